@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace VORN::Platform {
+
+/// An OpenGL ES 3.0 context with something to draw on: a Window or an OffscreenDisplay.
+///
+/// At most one exists. While it does, its context is current on the main thread, and framebuffer 0 is the screen: of
+/// Screen's size, with 8-bit colour, 24 bits of depth and 8 of stencil. The host owns it; free GL objects before it.
+class Display {
+public:
+    virtual ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    /// Null when the game runs without drawing; no GL call may be made then.
+    static Display* Current();
+
+    /// Passes what happened since the last call on to Input, Screen and Application.
+    virtual void PumpEvents() {}
+    /// Shows the frame that was drawn.
+    virtual void Present() = 0;
+
+    /// The frame drawn so far, as opaque RGBA rows from the top down. Call it before Present().
+    std::vector<uint8_t> ReadPixels() const;
+
+protected:
+    Display();
+};
+
+} // namespace VORN::Platform

@@ -1,0 +1,208 @@
+#include "platform/Input.h"
+
+#include "platform/Screen.h"
+
+#include <deque>
+#include <optional>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace VORN {
+namespace {
+
+constexpr float MouseAxisPerPixel = 0.1f;
+/// As a share of the screen's height: several times what any gesture needs, yet inside a portrait screen.
+constexpr float KeySwipeLength = 0.2f;
+
+/// What has happened and no frame has seen yet.
+struct Queued {
+    std::deque<Touch> Touches;
+    std::deque<std::variant<std::string, EditKey>> Typing;
+    bool PointerIsDown = false;
+    glm::vec2 Pointer{};
+    glm::vec2 Scroll{};
+    int BackPresses = 0;
+};
+
+struct Frame {
+    std::optional<Touch> Finger;
+    glm::vec2 Pointer{};
+    glm::vec2 PointerDelta{};
+    glm::vec2 Scroll{};
+    bool Back = false;
+    std::string Text;
+    std::vector<EditKey> EditKeys;
+};
+
+Queued queued;
+Frame frame;
+bool textInputActive = false;
+
+bool IsOver(TouchPhase phase) {
+    return phase == TouchPhase::Ended || phase == TouchPhase::Canceled;
+}
+
+void QueueKeyTouch(glm::vec2 travel) {
+    Input::QueuePointerCancel();
+    const glm::vec2 centre = glm::vec2(Screen::Width(), Screen::Height()) / 2.0f;
+    queued.Touches.push_back({.Phase = TouchPhase::Began, .Position = centre, .IsFromKey = true});
+    queued.Touches.push_back({.Phase = TouchPhase::Ended, .Position = centre + travel, .IsFromKey = true});
+}
+
+void AdvanceFinger() {
+    const std::optional<Touch> previous = frame.Finger && !IsOver(frame.Finger->Phase) ? frame.Finger : std::nullopt;
+    frame.Finger = previous;
+    if (!queued.Touches.empty()) {
+        frame.Finger = queued.Touches.front();
+        queued.Touches.pop_front();
+    } else if (previous) {
+        frame.Finger->Phase = TouchPhase::Stationary;
+    }
+    if (previous) {
+        frame.Finger->DeltaPosition = frame.Finger->Position - previous->Position;
+    }
+}
+
+/// Takes text and then keys; text that was typed after a key waits for the next frame, which keeps the order.
+void AdvanceTyping() {
+    frame.Text.clear();
+    frame.EditKeys.clear();
+    for (; !queued.Typing.empty(); queued.Typing.pop_front()) {
+        if (const auto* key = std::get_if<EditKey>(&queued.Typing.front())) {
+            frame.EditKeys.push_back(*key);
+        } else if (frame.EditKeys.empty()) {
+            frame.Text += std::get<std::string>(queued.Typing.front());
+        } else {
+            return;
+        }
+    }
+}
+
+} // namespace
+
+const Touch* Input::CurrentTouch() {
+    return frame.Finger ? &*frame.Finger : nullptr;
+}
+
+bool Input::IsPointerHeld() {
+    return frame.Finger && !frame.Finger->IsFromKey && !IsOver(frame.Finger->Phase);
+}
+
+glm::vec2 Input::PointerPosition() {
+    return frame.Pointer;
+}
+
+glm::vec2 Input::MouseAxes() {
+    return frame.PointerDelta * MouseAxisPerPixel;
+}
+
+glm::vec2 Input::ScrollDelta() {
+    return frame.Scroll;
+}
+
+bool Input::BackPressed() {
+    return frame.Back;
+}
+
+void Input::SetTextInputActive(bool active) {
+    textInputActive = active;
+}
+
+bool Input::IsTextInputActive() {
+    return textInputActive;
+}
+
+const std::string& Input::TypedText() {
+    return frame.Text;
+}
+
+std::span<const EditKey> Input::EditKeys() {
+    return frame.EditKeys;
+}
+
+void Input::QueuePointerDown(glm::vec2 position) {
+    QueuePointerCancel();
+    queued.PointerIsDown = true;
+    queued.Pointer = position;
+    queued.Touches.push_back({.Phase = TouchPhase::Began, .Position = position});
+}
+
+void Input::QueuePointerMove(glm::vec2 position) {
+    if (std::exchange(queued.Pointer, position) == position || !queued.PointerIsDown) {
+        return;
+    }
+    if (queued.Touches.empty() || queued.Touches.back().Phase != TouchPhase::Moved) {
+        queued.Touches.push_back({.Phase = TouchPhase::Moved});
+    }
+    queued.Touches.back().Position = position;
+}
+
+void Input::QueuePointerUp(glm::vec2 position) {
+    queued.Pointer = position;
+    if (std::exchange(queued.PointerIsDown, false)) {
+        queued.Touches.push_back({.Phase = TouchPhase::Ended, .Position = position});
+    }
+}
+
+void Input::QueuePointerCancel() {
+    if (std::exchange(queued.PointerIsDown, false)) {
+        queued.Touches.push_back({.Phase = TouchPhase::Canceled, .Position = queued.Pointer});
+    }
+}
+
+void Input::QueueScroll(glm::vec2 notches) {
+    queued.Scroll += notches;
+}
+
+void Input::QueueSwipe(SwipeDirection direction) {
+    const float length = KeySwipeLength * static_cast<float>(Screen::Height());
+    switch (direction) {
+    case SwipeDirection::Left: return QueueKeyTouch({-length, 0});
+    case SwipeDirection::Right: return QueueKeyTouch({length, 0});
+    case SwipeDirection::Up: return QueueKeyTouch({0, length});
+    case SwipeDirection::Down: return QueueKeyTouch({0, -length});
+    }
+}
+
+void Input::QueueDoubleTap() {
+    QueueKeyTouch({});
+    QueueKeyTouch({});
+}
+
+void Input::QueueBack() {
+    ++queued.BackPresses;
+}
+
+void Input::QueueText(std::string_view text) {
+    queued.Typing.emplace_back(std::string(text));
+}
+
+void Input::QueueEditKey(EditKey key) {
+    queued.Typing.emplace_back(key);
+}
+
+bool Input::HasQueuedEvents() {
+    return !queued.Touches.empty() || !queued.Typing.empty() || queued.BackPresses > 0;
+}
+
+void Input::BeginFrame() {
+    AdvanceFinger();
+    AdvanceTyping();
+
+    const bool pointing = frame.Finger && !frame.Finger->IsFromKey;
+    const glm::vec2 pointer = pointing ? frame.Finger->Position : queued.Pointer;
+    frame.PointerDelta = pointing ? frame.Finger->DeltaPosition : pointer - frame.Pointer;
+    frame.Pointer = pointer;
+    frame.Scroll = std::exchange(queued.Scroll, {});
+    frame.Back = queued.BackPresses > 0;
+    queued.BackPresses -= frame.Back ? 1 : 0;
+}
+
+void Input::Reset() {
+    queued = {};
+    frame = {};
+    textInputActive = false;
+}
+
+} // namespace VORN

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace VORN {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+/// The finger in one frame. The mouse is a finger while its left button is down.
+struct Touch {
+    int FingerId = 0;
+    TouchPhase Phase = TouchPhase::Began;
+    glm::vec2 Position{};      ///< Pixels from the bottom left of the screen.
+    glm::vec2 DeltaPosition{}; ///< Since the frame before.
+    /// Made from a key press. It is a gesture and points at nothing: the UI ignores it, and it is never over the UI.
+    bool IsFromKey = false;
+};
+
+enum class SwipeDirection { Left, Right, Up, Down };
+
+/// The keys that edit a text field.
+enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter };
+
+/// What the player did, as of the start of this frame. Main thread only.
+///
+/// The window, or a test, queues events at any time and BeginFrame() takes them. A touch changes phase at most once
+/// a frame, so a click shorter than a frame is still seen to begin and then to end.
+class Input {
+public:
+    /// The first finger, or null. Good until the next frame.
+    static const Touch* CurrentTouch();
+    static int TouchCount() { return CurrentTouch() ? 1 : 0; }
+
+    /// Whether the finger or the mouse button is down; key gestures do not count.
+    static bool IsPointerHeld();
+    /// Where the finger or the mouse last was, pressed or not.
+    static glm::vec2 PointerPosition();
+    /// The axes "Mouse X" and "Mouse Y": a tenth of the pixels that the pointer moved in this frame.
+    static glm::vec2 MouseAxes();
+    /// Notches of the wheel in this frame; y is positive away from the player.
+    static glm::vec2 ScrollDelta();
+
+    /// True for one frame for each press of the back key (Escape).
+    static bool BackPressed();
+
+    /// While text input is on, keys type and make no gestures.
+    static void SetTextInputActive(bool active);
+    static bool IsTextInputActive();
+    /// What was typed or pasted in this frame, in UTF-8. It came before EditKeys().
+    static const std::string& TypedText();
+    static std::span<const EditKey> EditKeys();
+
+    static void QueuePointerDown(glm::vec2 position);
+    static void QueuePointerMove(glm::vec2 position);
+    static void QueuePointerUp(glm::vec2 position);
+    static void QueuePointerCancel();
+    static void QueueScroll(glm::vec2 notches);
+    /// A key's swipe takes two frames, and its double tap four. Either cancels a touch in progress.
+    static void QueueSwipe(SwipeDirection direction);
+    static void QueueDoubleTap();
+    static void QueueBack();
+    static void QueueText(std::string_view text);
+    static void QueueEditKey(EditKey key);
+    static bool HasQueuedEvents();
+
+    /// Moves on to the next frame's input. The host calls it before each step of the frame loop.
+    static void BeginFrame();
+    /// Forgets everything, as at the start of the process.
+    static void Reset();
+};
+
+} // namespace VORN
