@@ -15,13 +15,16 @@ import numpy as np
 from PIL import Image
 from scipy import ndimage
 
+import effects
 import glyphs
 import items
 import languages
+import pictures
 import widgets
 
 ROOT = Path(__file__).resolve().parents[2]
-FOLDERS = {"kit": [widgets], "icons": [glyphs, items], "languages": [languages]}
+FOLDERS = {"kit": [widgets], "icons": [glyphs, items], "pictures": [pictures], "languages": [languages],
+           "effects": [effects]}
 SUPERSAMPLING = 2
 
 GUIDE = """# Sprites
