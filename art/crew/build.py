@@ -1,0 +1,126 @@
+"""Builds the characters, clips, props and pickups, and their pictures: blender -b --python art/crew/build.py"""
+
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+import chasers
+import pickups
+import props
+import runner_clips
+import runners
+import studio
+from bake import Occluder, bake
+from biped import Biped
+from glb import Glb
+from shapes import join, rotation
+
+ASSETS = Path(__file__).resolve().parents[2] / "assets"
+MODELS, SPRITES = ASSETS / "models", ASSETS / "sprites/crew"
+RUNNER = Biped()
+TRIANGLE_BUDGET = {"runner": 2000, "chasers": 2000, "coin": 40}
+MATERIALS = {
+    "crew_paint": "{type: Material, shader: character}",
+    "pickup_paint": "{type: Material, shader: pickup}",
+    "pickup_coin_gold": "{type: Material, shader: pickup, texture: pickup_coin_face}",
+}
+
+
+def check_budget(kind, meshes):
+    count = sum(len(mesh.triangles) for mesh in meshes)
+    if count > TRIANGLE_BUDGET[kind]:
+        raise ValueError(f"{kind}: {count} triangles, over the budget of {TRIANGLE_BUDGET[kind]}")
+
+
+def save_rigged(name, rig, meshes, clips):
+    glb = Glb("crew_paint" if meshes else None)
+    glb.add_skeleton(rig.skeleton)
+    if meshes:
+        glb.add_skin(rig.skeleton)
+    for mesh_name, mesh in meshes.items():
+        glb.add_mesh(mesh_name, mesh)
+    for clip_name, clip in clips.items():
+        glb.add_clip(clip_name, *clip.sample(rig))
+    glb.save(MODELS / "crew" / f"{name}.glb")
+
+
+def save_rigid(path, material, meshes, attach_points=()):
+    glb = Glb(material)
+    for name, mesh in meshes.items():
+        glb.add_mesh(name, mesh)
+    for name, position in dict(attach_points).items():
+        glb.add_node(name, position=position)
+    glb.save(MODELS / f"{path}.glb")
+
+
+def bake_outfit(pieces):
+    """Limbs swing clear of the body, so they shade only themselves; head, trunk and pack shade each other."""
+    whole = join(pieces.values())
+    whole.faces = [face for face in whole.faces
+                   if not any(joint.startswith(("Arm", "Forearm", "Tail")) for joint in whole.points[face.corners[0]].weights)]
+    occluder = Occluder(whole, reach=0.9)
+    return {name: bake(piece, occluder) for name, piece in pieces.items()}
+
+
+def build_runners():
+    portrait_pose = runner_clips.AKIMBO(head=(-3, -8, 6), spine=(-4, 0, -3))
+    for describe in runners.OUTFITS:
+        meshes = bake_outfit(describe())
+        check_budget("runner", meshes.values())
+        save_rigged(f"{describe.__name__}_model", RUNNER, meshes, {})
+        view = rotation(-4) @ rotation(yaw=170)
+        studio.sticker([studio.moved(studio.posed(mesh, RUNNER, portrait_pose), view) for mesh in meshes.values()],
+                       SPRITES / f"portrait_{describe.__name__}.png", centre=(0, 7.3), width=6.6)
+    shoes = {name: bake(shape) for name, shape in runners.power_shoes().items()}
+    save_rigged("runner_model", RUNNER, {**bake_outfit(runners.OUTFITS[0]()), **shoes}, {})
+    save_rigged("runner_clips", RUNNER, {}, runner_clips.CLIPS)
+
+
+def build_chasers():
+    guard, dog = bake_outfit({"Body": chasers.guard()}), {"Body": bake(chasers.dog())}
+    check_budget("chasers", [guard["Body"], dog["Body"]])
+    save_rigged("guard_model", chasers.GUARD, guard, chasers.GUARD_CLIPS)
+    save_rigged("dog_model", chasers.DOG, dog, chasers.DOG_CLIPS)
+
+
+def build_prop(describe):
+    prop = describe()
+    mesh = bake(prop.shape)
+    save_rigid(f"props/{describe.__name__}_model", "crew_paint", {"Model": mesh}, prop.attach_points)
+    return mesh
+
+
+def build_props():
+    for describe in props.CARRIED:
+        build_prop(describe)
+    view = rotation(-52) @ rotation(yaw=42)
+    for board, upgrade in props.BOARDS.items():
+        plain, addition = (studio.moved(build_prop(describe), view) for describe in (board, upgrade))
+        studio.sticker([plain], SPRITES / f"picture_{board.__name__}.png")
+        studio.sticker([plain, addition], SPRITES / f"picture_{upgrade.__name__}.png")
+
+
+def build_pickups():
+    for describe in pickups.PICKUPS:
+        save_rigid(f"pickups/pickup_{describe.__name__}_model", "pickup_paint", {"Model": bake(describe())})
+    save_rigid("pickups/pickup_letters_model", "pickup_paint",
+               {letter: bake(shape, lambda *_: 0) for letter, shape in pickups.letters().items()})
+    coin = bake(pickups.coin())
+    check_budget("coin", [coin])
+    save_rigid("pickups/pickup_coin_model", "pickup_coin_gold", {"Model": coin})
+    pickups.coin_face().save(MODELS / "pickups/pickup_coin_face.png", optimize=True)
+
+
+def write_materials():
+    (ASSETS / "materials").mkdir(exist_ok=True)
+    for name, text in MATERIALS.items():
+        (ASSETS / "materials" / f"{name}.asset.yaml").write_text(text + "\n")
+
+
+if __name__ == "__main__":
+    build_runners()
+    build_chasers()
+    build_props()
+    build_pickups()
+    write_materials()
