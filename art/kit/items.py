@@ -162,15 +162,16 @@ def face():
 
 def missions():
     rows = (line(f"M39 {y}l6 6l10 -12", LEAF, 6) + line(f"M66 {y}H88", NAVY, 6) for y in (50, 70, 90))
-    return (solid(rect(20, 18, 88, 98, 12, WOOD)) + rect(29, 30, 70, 74, 5, CREAM) + solid(rect(44, 11, 40, 21, 8, STEEL))
-            + group(*rows))
+    return (solid(rect(20, 18, 88, 98, 12, WOOD)) + rect(29, 30, 70, 74, 5, CREAM)
+            + solid(rect(44, 11, 40, 21, 8, STEEL)) + group(*rows))
 
 
 def mail(opened=False):
-    letter = solid(shape("M16 48L64 14L112 48Z", SAND, 2)) + rect(30, 28, 68, 50, 4, WHITE) if opened else ""
     if opened:
-        return letter + solid(shape("M15 50L64 82L113 50V106H15Z", CREAM, 3))
-    return solid(rect(12, 28, 104, 76, 11, CREAM)) + line("M18 35L64 72L110 35", WOOD, 5) + solid(disc(64, 72, 12, CORAL))
+        return (shape("M15 50L64 14L113 50V90H15Z", WOOD, 3) + rect(30, 28, 68, 56, 4, WHITE)
+                + line("M43 42H85M43 55H74", SLATE, 5) + solid(shape("M15 52L64 82L113 52V106H15Z", SAND, 3)))
+    return (solid(rect(12, 28, 104, 76, 11, CREAM)) + line("M18 35L64 72L110 35", WOOD, 5)
+            + solid(disc(64, 72, 12, CORAL)))
 
 
 def stopwatch():
@@ -196,25 +197,6 @@ def hand():
             + solid(rect(48, 100, 52, 17, 6, TEAL)))
 
 
-def city(sky, scene):
-    return disc(64, 64, 53, CREAM) + clipped("view", disc(64, 64, 47, sky), rect(0, 0, 128, 128, 0, sky),
-                                             disc(88, 44, 14, "#FFF08A"), scene)
-
-
-def new_york():
-    windows = (rect(x, y, 4, 6, 1, SUN) for x in (27, 36, 56, 66, 86, 95) for y in (74, 86, 98))
-    return city(SKY, rect(20, 62, 27, 60, 2, CORAL) + rect(80, 66, 28, 60, 2, PLUM)
-                + shape("M49 120V54H54V40H60L63 20L66 40H72V54H77V120Z", NAVY, 1) + group(*windows))
-
-
-def bali():
-    roofs = (shape(f"M{50 - w} {y}Q46 {y - 5} 50 {y - 17}Q54 {y - 5} {50 + w} {y}Z", NAVY, 2)
-             for w, y in ((12, 48), (18, 64), (24, 80)))
-    return city("#FFA66B", rect(0, 88, 128, 40, 0, TEAL) + oval(58, 98, 46, 10, SAND) + rect(42, 48, 16, 48, 0, RED)
-                + group(*roofs) + line("M88 96Q96 80 92 62", WOOD, 5)
-                + line("M92 62Q82 54 75 64M92 62Q102 52 110 62M92 62Q90 50 82 48M92 62Q104 64 105 74", "#2E9E57", 6))
-
-
 def word(letter):
     return place(solid(rect(20, 20, 88, 88, 20, ORANGE)) + caption(letter, 64, 86, 64), angle=-8)
 
@@ -226,8 +208,8 @@ def money_bag():
 
 def chest(loot):
     return (solid(rect(18, 18, 92, 50, 16, dark(WOOD))) + heap(loot, ((38, 58, 0.4), (90, 58, 0.4), (64, 48, 0.46)))
-            + solid(rect(14, 66, 100, 46, 8, WOOD)) + solid(rect(12, 64, 104, 13, 5, STEEL), rect(53, 68, 22, 25, 6, STEEL))
-            + disc(64, 80, 4, INK))
+            + solid(rect(14, 66, 100, 46, 8, WOOD))
+            + solid(rect(12, 64, 104, 13, 5, STEEL), rect(53, 68, 22, 25, 6, STEEL)) + disc(64, 80, 4, INK))
 
 
 def up_arrow(color):
@@ -294,14 +276,13 @@ MENUS = {
     "map_pin": solid(shape("M64 116Q24 76 24 52A40 40 0 0 1 104 52Q104 76 64 116Z", CORAL)) + disc(64, 51, 17, CREAM),
     "outfit": solid(shape("M46 20Q64 36 82 20L114 40L102 62L90 56V108H38V56L26 62L14 40Z", TEAL, 3))
     + shape(star_path(64, 68, 16, 8), SUN, 2),
-    "city_newyork_01": new_york(), "city_bali_01": bali(),
 }
 TIERS = {"bronze": BRONZE, "silver": STEEL, "gold": SUN, "diamond": ICE}
 
 
 def sprites():
     for use, family in (("currency", CURRENCIES), ("packs and heaps", PACKS), ("boxes", BOXES), ("powers", POWERS),
-                        ("menus and cities", MENUS)):
+                        ("menus", MENUS)):
         for name, body in family.items():
             yield icon(f"icon_{name}", body, use, density=2 if family in (CURRENCIES, PACKS, BOXES) else 1.5)
     for name, body in BOARD_POWERS.items():

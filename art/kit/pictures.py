@@ -127,7 +127,8 @@ def houses(side):
     for index in reversed(range(9)):
         near, x = 7 + 4 * index, 5.6 * side
         height, color = (8.6, 6.6, 9.6, 7.4)[(index + side) % 4], colors[(index + 2 * side) % 7]
-        yield quad(hazy(dark(color, 0.25), near), (x, 0, near), (x, height, near), (3 * x, height, near), (3 * x, 0, near))
+        yield quad(hazy(dark(color, 0.25), near),
+                   (x, 0, near), (x, height, near), (3 * x, height, near), (3 * x, 0, near))
         yield wall(hazy(light(color, 0.15), near), x, 0, height, near, near + 4)
         yield wall(hazy(CREAM, near), x, height - 0.35, height, near, near + 4)
         for storey in range(int(height / 1.8)):
@@ -144,7 +145,8 @@ def track(x):
         yield floor(hazy("#6B3D33", z), x - 0.95, x + 0.95, z, z + 0.3)
         yield floor(hazy("#9C5C3C", z), x - 0.95, x + 0.95, z, z + 0.3, 0.07)
     for rail in (x - 0.6, x + 0.6):
-        yield floor(NAVY, rail - 0.09, rail + 0.09, 3, 200, 0.08) + floor("#E8EEFA", rail - 0.06, rail + 0.06, 3, 200, 0.18)
+        yield floor(NAVY, rail - 0.09, rail + 0.09, 3, 200, 0.08)
+        yield floor("#E8EEFA", rail - 0.06, rail + 0.06, 3, 200, 0.18)
 
 
 def standing(body, x, y, z, size):

@@ -95,8 +95,8 @@ def interface():
     yield "popup_close", mix(whoosh(0.16, 2400, 600), (0.02, blip(0.13, 760, 330))), -18, "a popup closes"
     yield "error", run_of(pluck, "E4 C4", 0.11, 0.16), -16, "refused, cannot afford"
     yield "pling", roomy(chime("A6", 0.45)), -18, "a reward lands"
-    yield "cash", roomy(mix(hiss(0.05, 900, 4000), (0.05, 0.5 * clang(2100, 0.2)), (0.1, chord(chime, "E6 A6 C#7", 0.7)),
-                            (0.16, glitter(0.25, 5)))), -14, "a purchase"
+    yield "cash", roomy(mix(hiss(0.05, 900, 4000), (0.05, 0.5 * clang(2100, 0.2)),
+                            (0.1, chord(chime, "E6 A6 C#7", 0.7)), (0.16, glitter(0.25, 5)))), -14, "a purchase"
     yield "unlock", roomy(mix(WOODBLOCK, (0.06, 0.6 * clang(700, 0.15)),
                               (0.16, run_of(chime, "G5 C6 E6 G6", 0.06, 0.7)))), -13, "an item is unlocked"
     yield "tier_unlock", fanfare("D5 G5", "G4 D5 B5", 0.1, 0.45), -13, "a tier or mission set is reached"
@@ -105,7 +105,8 @@ def interface():
                                 (0.34, 2 * glitter(0.5, 10)))), -13, "a box bursts open (at 0.3 s)"
     yield "reward", roomy(mix(run_of(chime, "F5 A5 C6", 0.06), (0.18, chord(chime, "F6 A6 C6", 1)),
                               (0.2, glitter(0.5, 8, 1))), 0.5), -13, "a reward is shown"
-    yield "celebration_tap", roomy(mix(blip(0.07, 400, 1200), 0.6 * CLAP, glitter(0.2, 4, 2))), -16, "a celebration is tapped"
+    yield "celebration_tap", roomy(mix(blip(0.07, 400, 1200), 0.6 * CLAP,
+                                       glitter(0.2, 4, 2))), -16, "a celebration"
     yield "highscore", fanfare("G4 C5 E5 D5 F5 A5", "C5 E5 G5 C6", 0.115, 0.9), -12, "new high score"
     yield "dropdown", roomy(run_of(marimba, "E5 A5", 0.09)), -17, "a banner"
     yield "dropdown_special", roomy(mix(run_of(vibraphone, "E5 A5 C#6 E6", 0.07, 0.35),
@@ -116,8 +117,8 @@ def interface():
 
 def movement():
     for i in (1, 2):
-        yield (f"step_ground_{i}", mix(0.7 * thump(200 + 20 * i, 110, 0.07), 0.6 * hiss(0.09, 700, 3800, i, 0.004)), -27,
-               "footstep, surface Default")
+        yield (f"step_ground_{i}", mix(0.7 * thump(200 + 20 * i, 110, 0.07), 0.6 * hiss(0.09, 700, 3800, i, 0.004)),
+               -27, "footstep, surface Default")
     for i in (1, 2):
         yield (f"step_train_{i}", mix(thump(190, 120, 0.08), 0.7 * clang(270 + 35 * i, 0.2),
                                       0.3 * hiss(0.03, 1500, 5000, i)), -25, "footstep, surface TrainTop")
@@ -125,8 +126,8 @@ def movement():
     yield "dodge_left", whoosh(0.2, 700, 2300, 1000), -20, "lane change"
     yield "dodge_right", whoosh(0.2, 850, 2700, 1200, seed=1), -20, "lane change"
     for side, pitch in (("left", 260), ("right", 310)):
-        yield (f"board_dodge_{side}", mix(whoosh(0.26, 600, 2600, 900), 0.25 * zap(0.24, pitch, pitch * 1.9, pitch)), -19,
-               "lane change on a board")
+        yield (f"board_dodge_{side}", mix(whoosh(0.26, 600, 2600, 900), 0.25 * zap(0.24, pitch, pitch * 1.9, pitch)),
+               -19, "lane change on a board")
     yield "teleport", roomy(mix(zap(0.07, 1800, 300), (0.06, zap(0.1, 400, 2200)))), -19, "zap sideways"
     yield "jump", mix(whoosh(0.24, 500, 2400), 0.6 * blip(0.18, 250, 560)), -18, "jump"
     yield "super_jump", mix(spring(0.45, 170, 520), whoosh(0.45, 500, 3600)), -16, "jump in sneakers"
@@ -161,13 +162,14 @@ def mishaps():
 
 
 def pickups():
-    yield "coin", mix(0.55 * chime("G5", 0.07), (0.03, chime("D6", 0.24))), -18, "coin; stays sweet an octave higher"
+    yield "coin", mix(0.55 * chime("G5", 0.07), (0.03, chime("D6", 0.24))), -18, "coin"
     yield "pickup", roomy(mix(0.6 * blip(0.07, 400, 900), (0.03, run_of(chime, "A5 D6 F#6", 0.05)))), -15, "box, token"
     yield "key", roomy(mix(0.4 * clang(1900, 0.2), run_of(chime, "B5 F#6 B6", 0.06, 0.6)), 0.5), -15, "key"
     yield "letter", roomy(run_of(marimba, "D5 F#5 A5 D6", 0.055)), -15, "letter"
     yield "powerup", roomy(mix(run_of(pluck, "D4 A4 D5 E5 A5 D6", 0.045, 0.2), 0.6 * whoosh(0.4, 600, 5000),
                                (0.23, 0.6 * chime("A6", 0.5)))), -13, "a power starts"
-    yield "powerdown", roomy(mix(run_of(pluck, "A5 E5 D5 A4", 0.075, 0.16), 0.3 * blip(0.4, 700, 200))), -17, "a power ends"
+    yield "powerdown", roomy(mix(run_of(pluck, "A5 E5 D5 A4", 0.075, 0.16),
+                                 0.3 * blip(0.4, 700, 200))), -17, "a power ends"
     yield "board_on", roomy(mix(LOW_DRUM, 0.6 * zap(0.35, 140, 420, 590), whoosh(0.45, 500, 3500),
                                 (0.22, 0.5 * chime("D6")))), -14, "a board appears"
     yield "board_break", roomy(mix(impact(0.3), CLAP, (0.04, 0.5 * zap(0.35, 700, 110)),
@@ -176,8 +178,8 @@ def pickups():
         yield (f"headstart_{tier}", mix(impact(0.25), 1.5 * whoosh(1.1, 250 * lift, 2600 * lift, peak=0.25),
                                         0.4 * zap(0.8, 110 * lift, 520 * lift)), -13, "headstart, by tier")
     for tier, notes in enumerate(("C5 E5 G5", "E5 G5 C6", "G5 C6 E6 G6"), 1):
-        yield (f"score_booster_{tier}", roomy(mix(run_of(pluck, notes, 0.06, 0.25), run_of(chime, notes, 0.06, 0.6))), -14,
-               "score booster, by tier")
+        yield (f"score_booster_{tier}", roomy(mix(run_of(pluck, notes, 0.06, 0.25), run_of(chime, notes, 0.06, 0.6))),
+               -14, "score booster, by tier")
 
 
 def loops():

@@ -50,7 +50,8 @@ def vibraphone(note, seconds):
 def metallophone(note, seconds):
     """A pair of bronze bars tuned a few hertz apart, which makes them shimmer."""
     partials = ((1, 1, 0.4), (2, 0.2, 0.2), (2.76, 0.3, 0.09), (5.2, 0.14, 0.03))
-    return struck(hertz(note) - 1.5, seconds + 0.15, *partials) + 0.45 * struck(hertz(note) + 4, seconds + 0.15, *partials)
+    low, high = (struck(hertz(note) + offset, seconds + 0.15, *partials) for offset in (-1.5, 4))
+    return low + 0.45 * high
 
 
 @cache
@@ -99,7 +100,8 @@ def pad(note, seconds):
 def bass(note, seconds):
     t = clock(seconds)
     steady = np.full(len(t), hertz(note))
-    return (harmonics(steady, 420 + 1500 * np.exp(-t / 0.06)) + 0.4 * np.sin(phase(steady))) * decay(seconds, 0.5, 0.004)
+    string = harmonics(steady, 420 + 1500 * np.exp(-t / 0.06)) + 0.4 * np.sin(phase(steady))
+    return string * decay(seconds, 0.5, 0.004)
 
 
 def thump(high, low, seconds):
