@@ -1,0 +1,16 @@
+# Fails when a source includes a folder that its module does not use. The rules are written by tarnox_module().
+cmake_minimum_required(VERSION 3.25)
+include(${RULES})
+
+foreach(folder IN LISTS folders)
+    file(GLOB_RECURSE files ${SOURCES}/${folder}/*.h ${SOURCES}/${folder}/*.cpp)
+    foreach(file IN LISTS files)
+        file(STRINGS ${file} includes REGEX "^#include \"[a-z]+/")
+        foreach(line IN LISTS includes)
+            string(REGEX REPLACE "^#include \"([a-z]+)/.*" "\\1" included "${line}")
+            if(NOT included IN_LIST visible_${folder})
+                message(SEND_ERROR "${file}: ${folder}/ may not include ${included}/")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()

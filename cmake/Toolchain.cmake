@@ -1,0 +1,31 @@
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 19)
+    message(FATAL_ERROR "Tarnox Ploders needs clang 19 or later (g++ 12 miscompiles temporaries in co_await). "
+                        "Run scripts/setup, then configure with a preset.")
+endif()
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_CXX_SCAN_FOR_MODULES OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+set(TARNOX_SANITIZERS "" CACHE STRING "Value of -fsanitize=, or empty for none")
+set(TARNOX_ENGINE_OPTIONS "" CACHE STRING "Extra compiler options for the layers under the game")
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
+                    -Wno-missing-designated-field-initializers -fno-pie "SHELL:-Xclang -fno-pch-timestamp")
+add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT GLM_FORCE_XYZW_ONLY FMT_SHARED)
+add_link_options(-fuse-ld=mold -no-pie -Wl,--as-needed)
+include_directories(${PROJECT_SOURCE_DIR}/src)
+
+if(TARNOX_SANITIZERS)
+    add_compile_options(-fsanitize=${TARNOX_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${TARNOX_SANITIZERS})
+endif()
