@@ -1,0 +1,135 @@
+#include "core/Threads.h"
+
+#include "core/EngineLog.h"
+#include "core/Time.h"
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace VORN {
+namespace {
+
+using Job = std::function<void()>;
+
+const std::thread::id mainThreadId = std::this_thread::get_id();
+
+struct MainQueue {
+    std::mutex mutex;
+    std::vector<Job> posted;
+    std::vector<Job> spare; ///< The last drained batch, kept for its capacity.
+    std::multimap<double, Job> timers;
+};
+
+// The queue and the pool are never destroyed: a worker that is still blocked must not hold up or crash the exit.
+MainQueue& Queue() {
+    static MainQueue& queue = *new MainQueue;
+    return queue;
+}
+
+class WorkerPool {
+public:
+    void Post(Job job) {
+        const std::scoped_lock lock(_mutex);
+        _jobs.push_back(std::move(job));
+        ++_unfinished;
+        if (_unfinished > _threads && _threads < MaximumThreads) {
+            ++_threads;
+            std::thread(&WorkerPool::Work, this).detach();
+        }
+        _jobPosted.notify_one();
+    }
+
+    bool Busy() {
+        const std::scoped_lock lock(_mutex);
+        return _unfinished > 0;
+    }
+
+    void WaitUntilIdle() {
+        std::unique_lock lock(_mutex);
+        _idle.wait(lock, [this] { return _unfinished == 0; });
+    }
+
+private:
+    /// More than there are cores, because jobs block on the network.
+    static constexpr int MaximumThreads = 16;
+
+    void Work() {
+        std::unique_lock lock(_mutex);
+        for (;;) {
+            _jobPosted.wait(lock, [this] { return !_jobs.empty(); });
+            Job job = std::move(_jobs.front());
+            _jobs.pop_front();
+            lock.unlock();
+            Guarded(job);
+            job = nullptr;
+            lock.lock();
+            if (--_unfinished == 0)
+                _idle.notify_all();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _jobPosted;
+    std::condition_variable _idle;
+    std::deque<Job> _jobs;
+    int _threads = 0;
+    int _unfinished = 0;
+};
+
+WorkerPool& Pool() {
+    static WorkerPool& pool = *new WorkerPool;
+    return pool;
+}
+
+} // namespace
+
+bool MainThread::IsCurrent() { return std::this_thread::get_id() == mainThreadId; }
+
+void MainThread::Post(Job job) {
+    const std::scoped_lock lock(Queue().mutex);
+    Queue().posted.push_back(std::move(job));
+}
+
+void MainThread::PostAfter(double seconds, Job job) {
+    Queue().timers.emplace(Time::RealTime() + seconds, std::move(job));
+}
+
+void MainThread::Drain() {
+    MainQueue& queue = Queue();
+    std::vector<Job> batch = std::move(queue.spare);
+    {
+        const std::scoped_lock lock(queue.mutex);
+        batch.swap(queue.posted);
+    }
+    while (!queue.timers.empty() && queue.timers.begin()->first <= Time::RealTime())
+        batch.push_back(std::move(queue.timers.extract(queue.timers.begin()).mapped()));
+
+    for (Job& job : batch)
+        Guarded(std::exchange(job, nullptr));
+    batch.clear();
+    queue.spare = std::move(batch);
+}
+
+void MainThread::Clear() {
+    // Dropping a job destroys coroutines, whose locals may post again.
+    for (;;) {
+        std::vector<Job> posted;
+        const auto timers = std::exchange(Queue().timers, {});
+        {
+            const std::scoped_lock lock(Queue().mutex);
+            posted.swap(Queue().posted);
+        }
+        if (posted.empty() && timers.empty())
+            return;
+    }
+}
+
+void Workers::Post(Job job) { Pool().Post(std::move(job)); }
+bool Workers::Busy() { return Pool().Busy(); }
+void Workers::WaitUntilIdle() { Pool().WaitUntilIdle(); }
+
+} // namespace VORN

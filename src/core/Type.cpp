@@ -1,0 +1,255 @@
+#include "core/Reflect.h"
+
+#include "core/Exception.h"
+
+#include <algorithm>
+#include <charconv>
+#include <mutex>
+#include <ranges>
+#include <typeindex>
+#include <unordered_map>
+
+#include <fmt/format.h>
+
+namespace VORN {
+namespace {
+
+struct Registry {
+    std::mutex mutex; ///< Guards `storage` only: a container type is first mentioned on whichever thread needs it.
+    std::deque<Type> storage;
+    std::unordered_map<const Type*, void (*)(Type&)> undescribed;
+    std::vector<const Type*> sorted;
+    std::unordered_map<std::type_index, const Type*> byInfo;
+    std::unordered_multimap<std::string_view, const Type*> byName;
+};
+
+Registry& TheRegistry() {
+    static Registry& registry = *new Registry; // Never destroyed: descriptions outlive every static.
+    return registry;
+}
+
+/// Calls `visit` with each trimmed piece of a comma-separated list.
+template <class F>
+void ForEachName(std::string_view list, F visit) {
+    for (const auto piece : std::views::split(list, ',')) {
+        std::string_view name(piece.begin(), piece.end());
+        name.remove_prefix(std::min(name.find_first_not_of(' '), name.size()));
+        visit(name.substr(0, name.find_last_not_of(' ') + 1));
+    }
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    return std::ranges::equal(a, b, {}, lower, lower);
+}
+
+std::string DottedName(const std::type_info& info) {
+    std::string name = Demangle(info.name());
+    for (const auto& [from, to] : {std::pair<std::string_view, std::string_view>{"(anonymous namespace)::", ""}, {"::", "."}}) {
+        for (size_t at = 0; (at = name.find(from, at)) != std::string::npos;)
+            name.replace(at, from.size(), to);
+    }
+    return name;
+}
+
+void Enlist(Type& type, const std::type_info& info) {
+    if (type.IsDescribed)
+        throw InvalidOperationException(fmt::format("The type {} is described twice.", type.FullName));
+    type.IsDescribed = true;
+    Detail::SetFullName(type, DottedName(info));
+    TheRegistry().sorted.push_back(&type);
+    TheRegistry().byInfo.emplace(info, &type);
+}
+
+template <class Member>
+void PrependInherited(const Type& type, std::vector<Member>& members, std::vector<Member> Type::* list) {
+    std::vector<Member> all;
+    for (const Type::Base& base : type.Bases) {
+        for (Member member : base.BaseType->*list) {
+            member.Offset += base.Offset;
+            all.push_back(std::move(member));
+        }
+    }
+    members.insert(members.begin(), all.begin(), all.end());
+}
+
+void RunDescription(const Type* described) {
+    const auto pending = TheRegistry().undescribed.extract(described);
+    if (!pending)
+        return;
+    Type& type = const_cast<Type&>(*described);
+    pending.mapped()(type);
+    for (Field& field : type.Fields)
+        field.Serialized = !field.Find<NotSerialized>();
+    for (const Type::Base& base : type.Bases)
+        RunDescription(base.BaseType);
+    PrependInherited(type, type.Fields, &Type::Fields);
+    PrependInherited(type, type.Methods, &Type::Methods);
+}
+
+template <class Member>
+const Member* FindLast(const std::vector<Member>& members, std::string_view name) {
+    const auto found = std::find_if(members.rbegin(), members.rend(), [&](const Member& m) { return m.Name == name; });
+    return found == members.rend() ? nullptr : &*found;
+}
+
+} // namespace
+
+Type& Detail::NewType(TypeKind kind, const Type* element, const Type* key) {
+    const std::scoped_lock lock(TheRegistry().mutex);
+    Type& type = TheRegistry().storage.emplace_back();
+    type.Kind = kind;
+    type.Element = element;
+    type.Key = key;
+    return type;
+}
+
+void Detail::QueueDescription(Type& type, const std::type_info& info, void (*describe)(Type&)) {
+    Enlist(type, info);
+    TheRegistry().undescribed.emplace(&type, describe);
+}
+
+void Detail::SetFullName(Type& type, std::string_view fullName) {
+    const std::string_view definition = fullName.substr(0, fullName.find('<'));
+    const size_t dot = definition.rfind('.');
+    type.FullName = fullName;
+    type.Name = fullName.substr(dot + 1);
+    type.Module = dot == std::string_view::npos ? "" : definition.substr(0, dot);
+    if (definition.size() < fullName.size())
+        type.GenericDefinition = definition;
+}
+
+Field& Detail::AddField(Type& type, std::string_view name, const Type& valueType, ptrdiff_t offset, void* address) {
+    return type.Fields.emplace_back(Field{{}, name, &valueType, &type, offset, address});
+}
+
+bool Detail::RegisterEnum(Type& type, const std::type_info& info, std::string_view names,
+                          std::span<const int32_t> values, bool flags) {
+    Enlist(type, info);
+    type.IsFlags = flags;
+    ForEachName(names, [&](std::string_view name) {
+        if (!name.empty())
+            type.Members.push_back({name, values[type.Members.size()]});
+    });
+    return true;
+}
+
+std::string Type::DisplayName() const {
+    static constexpr const char* KindNames[] = {"Boolean", "Char",  "SByte",  "Byte",     "Int16", "UInt16", "Int32",
+                                                "UInt32",  "Int64", "UInt64", "Single",   "Double", "String", "Enum",
+                                                "Optional", "List", "Map",    "Shared",   "Ref",   "Record"};
+    if (!Name.empty())
+        return Name;
+    const char* kind = KindNames[static_cast<int>(Kind)];
+    if (Key)
+        return fmt::format("{}<{}, {}>", kind, Key->DisplayName(), Element->DisplayName());
+    return Element ? fmt::format("{}<{}>", kind, Element->DisplayName()) : kind;
+}
+
+std::optional<ptrdiff_t> Type::OffsetOf(const Type& base) const {
+    if (this == &base)
+        return 0;
+    for (const Base& direct : Bases) {
+        if (const auto offset = direct.BaseType->OffsetOf(base))
+            return direct.Offset + *offset;
+    }
+    return std::nullopt;
+}
+
+void* Type::Upcast(void* instance, const Type& base) const {
+    const auto offset = OffsetOf(base);
+    return instance && offset ? static_cast<char*>(instance) + *offset : nullptr;
+}
+
+Instance Type::MostDerived(void* instance) const {
+    if (instance && Identify) {
+        const auto [address, info] = Identify(instance);
+        if (const Type* dynamic = TypeRegistry::Find(*info))
+            return {dynamic, address};
+    }
+    return {this, instance};
+}
+
+const Field* Type::FindField(std::string_view name) const { return FindLast(Fields, name); }
+
+const Method* Type::FindMethod(std::string_view name) const { return FindLast(Methods, name); }
+
+std::string Type::EnumName(int32_t value) const {
+    if (const auto found = std::ranges::find(Members, value, &Member::Value); found != Members.end())
+        return std::string(found->Name);
+
+    std::string names;
+    int32_t unnamed = value;
+    for (const Member& member : Members) {
+        if (IsFlags && member.Value != 0 && (unnamed & member.Value) == member.Value) {
+            names.append(names.empty() ? "" : ", ").append(member.Name);
+            unnamed &= ~member.Value;
+        }
+    }
+    return names.empty() || unnamed != 0 ? std::to_string(value) : names;
+}
+
+std::optional<int32_t> Type::ParseEnum(std::string_view text, bool ignoreCase) const {
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc() && end == text.data() + text.size())
+        return value;
+
+    value = 0;
+    bool known = !text.empty();
+    ForEachName(text, [&](std::string_view name) {
+        const auto found = std::ranges::find_if(Members, [&](const Member& member) {
+            return ignoreCase ? SameLetters(member.Name, name) : member.Name == name;
+        });
+        if (found == Members.end())
+            known = false;
+        else
+            value |= found->Value;
+    });
+    return known ? std::optional(value) : std::nullopt;
+}
+
+void TypeRegistry::Freeze() {
+    static thread_local bool freezing = false; // An attribute's constructor may ask for a type.
+    if (freezing)
+        return;
+    [[maybe_unused]] static const bool frozen = [] {
+        freezing = true;
+        Registry& registry = TheRegistry();
+        for (const Type* type : registry.sorted)
+            RunDescription(type);
+        std::ranges::sort(registry.sorted, {}, &Type::FullName);
+        for (const Type* type : registry.sorted) {
+            registry.byName.emplace(type->FullName, type);
+            if (type->Name != type->FullName)
+                registry.byName.emplace(type->Name, type);
+        }
+        freezing = false;
+        return true;
+    }();
+}
+
+std::span<const Type* const> TypeRegistry::All() {
+    Freeze();
+    return TheRegistry().sorted;
+}
+
+const Type* TypeRegistry::Find(std::string_view name) {
+    Freeze();
+    const auto [first, last] = TheRegistry().byName.equal_range(name);
+    if (first == last)
+        return nullptr;
+    if (std::next(first) != last) {
+        throw ArgumentException(fmt::format("The type name {} is ambiguous: write {} or {}.", name,
+                                            first->second->FullName, std::next(first)->second->FullName));
+    }
+    return first->second;
+}
+
+const Type* TypeRegistry::Find(const std::type_info& type) {
+    Freeze();
+    const auto found = TheRegistry().byInfo.find(type);
+    return found == TheRegistry().byInfo.end() ? nullptr : found->second;
+}
+
+} // namespace VORN
