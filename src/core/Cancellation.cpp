@@ -5,6 +5,7 @@
 #include "core/Threads.h"
 
 #include <atomic>
+#include <utility>
 #include <vector>
 
 namespace VORN {
@@ -25,7 +26,9 @@ struct CancellationToken::State {
     }
 };
 
-bool CancellationToken::IsCancellationRequested() const { return _state && _state->cancelled; }
+bool CancellationToken::IsCancellationRequested() const {
+    return _state && _state->cancelled;
+}
 
 void CancellationToken::ThrowIfCancellationRequested() const {
     if (IsCancellationRequested())
@@ -45,17 +48,22 @@ std::shared_ptr<void> CancellationToken::Register(std::function<void()> callback
     return registration;
 }
 
-CancellationSource::CancellationSource() { _token._state = std::make_shared<CancellationToken::State>(); }
+CancellationSource::CancellationSource() {
+    _token._state = std::make_shared<CancellationToken::State>();
+}
 
 CancellationSource CancellationSource::Linked(std::initializer_list<CancellationToken> tokens) {
     CancellationSource source;
     const auto& state = source._token._state;
     for (const CancellationToken& token : tokens)
-        state->links.push_back(token.Register([weak = std::weak_ptr(state)] { CancellationToken::State::Cancel(weak); }));
+        state->links.push_back(
+            token.Register([weak = std::weak_ptr(state)] { CancellationToken::State::Cancel(weak); }));
     return source;
 }
 
-void CancellationSource::Cancel() const { CancellationToken::State::Cancel(_token._state); }
+void CancellationSource::Cancel() const {
+    CancellationToken::State::Cancel(_token._state);
+}
 
 void CancellationSource::CancelAfter(double seconds) const {
     MainThread::PostAfter(seconds, [weak = std::weak_ptr(_token._state)] { CancellationToken::State::Cancel(weak); });

@@ -39,7 +39,9 @@ void Unhandled(const std::exception_ptr& error) {
     Write(LogType::Exception, DescribeException(error));
 }
 
-int UnhandledCount() { return unhandledCount; }
+int UnhandledCount() {
+    return unhandledCount;
+}
 
 Hook::Hook(std::function<void(LogType, std::string_view)> onLine) : _onLine(std::move(onLine)) {
     const std::scoped_lock lock(AllHooks().mutex);

@@ -12,9 +12,15 @@ enum class LogType { Info, Warning, Error, Exception };
 namespace EngineLog {
 
 void Write(LogType type, std::string_view message);
-inline void Info(std::string_view message) { Write(LogType::Info, message); }
-inline void Warning(std::string_view message) { Write(LogType::Warning, message); }
-inline void Error(std::string_view message) { Write(LogType::Error, message); }
+inline void Info(std::string_view message) {
+    Write(LogType::Info, message);
+}
+inline void Warning(std::string_view message) {
+    Write(LogType::Warning, message);
+}
+inline void Error(std::string_view message) {
+    Write(LogType::Error, message);
+}
 
 /// Logs an error that nobody handled: one that left a callback, a routine or a task that was never awaited.
 void Unhandled(const std::exception_ptr& error);

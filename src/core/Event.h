@@ -70,7 +70,8 @@ public:
     }
 
     template <class F>
-        requires(!std::is_base_of_v<Listener, F> && (std::is_invocable_v<F&, const Args&...> || std::is_invocable_v<F&>))
+        requires(!std::is_base_of_v<Listener, F> &&
+                 (std::is_invocable_v<F&, const Args&...> || std::is_invocable_v<F&>))
     Delegate(F function) {
         if constexpr (std::is_pointer_v<F>) {
             Function[0] = reinterpret_cast<void*>(function);
@@ -80,9 +81,8 @@ public:
         } else {
             Lambda = std::make_shared<F>(std::move(function));
             Self = Lambda.get();
-            SetThunk([](const Listener& listener, const Args&... args) {
-                Call(*static_cast<F*>(listener.Self), args...);
-            });
+            SetThunk(
+                [](const Listener& listener, const Args&... args) { Call(*static_cast<F*>(listener.Self), args...); });
         }
     }
 

@@ -52,10 +52,10 @@ float NoiseSlope(int cellX, int cellY, float dx, float dy) {
 
 std::optional<Color> Color::TryParseHtml(std::string_view text) {
     static constexpr std::pair<std::string_view, std::string_view> Names[] = {
-        {"white", "#FFF"},     {"black", "#000"},     {"clear", "#0000"},    {"red", "#F00"},
-        {"lime", "#0F0"},      {"blue", "#00F"},      {"yellow", "#FF0"},    {"cyan", "#0FF"},
-        {"magenta", "#F0F"},   {"green", "#008000"},  {"grey", "#808080"},   {"silver", "#C0C0C0"},
-        {"orange", "#FFA500"}, {"purple", "#800080"}, {"brown", "#A52A2A"},  {"navy", "#000080"},
+        {"white", "#FFF"},     {"black", "#000"},     {"clear", "#0000"},   {"red", "#F00"},
+        {"lime", "#0F0"},      {"blue", "#00F"},      {"yellow", "#FF0"},   {"cyan", "#0FF"},
+        {"magenta", "#F0F"},   {"green", "#008000"},  {"grey", "#808080"},  {"silver", "#C0C0C0"},
+        {"orange", "#FFA500"}, {"purple", "#800080"}, {"brown", "#A52A2A"}, {"navy", "#000080"},
     };
     for (const auto& [name, code] : Names) {
         if (text == name)
@@ -84,7 +84,9 @@ std::string Color::ToHex() const {
     return fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(r), byte(g), byte(b), byte(a));
 }
 
-bool Bounds::Contains(Vec3 point) const { return Intersects({point, Vec3(0)}); }
+bool Bounds::Contains(Vec3 point) const {
+    return Intersects({point, Vec3(0)});
+}
 
 bool Bounds::Intersects(const Bounds& other) const {
     return glm::all(glm::lessThanEqual(glm::abs(other.Center - Center), Extents + other.Extents));
@@ -113,7 +115,9 @@ float Repeat(float value, float length) {
     return length > 0 ? std::clamp(value - std::floor(value / length) * length, 0.0f, length) : 0;
 }
 
-float PingPong(float value, float length) { return length - std::abs(Repeat(value, length * 2) - length); }
+float PingPong(float value, float length) {
+    return length - std::abs(Repeat(value, length * 2) - length);
+}
 
 float MoveTowards(float current, float target, float maxDelta) {
     return std::abs(target - current) <= maxDelta ? target : current + Sign(target - current) * maxDelta;
@@ -142,16 +146,32 @@ float PerlinNoise(float x, float y) {
     return 0.5f + 0.5f * SmoothStep(row(0), row(1), dy);
 }
 
-int TruncateToInt(double value) { return Saturate<int>(value); }
-int RoundToInt(double value) { return Saturate<int>(std::nearbyint(value)); }
-int FloorToInt(double value) { return Saturate<int>(std::floor(value)); }
-int CeilToInt(double value) { return Saturate<int>(std::ceil(value)); }
-int64_t TruncateToInt64(double value) { return Saturate<int64_t>(value); }
+int TruncateToInt(double value) {
+    return Saturate<int>(value);
+}
+int RoundToInt(double value) {
+    return Saturate<int>(std::nearbyint(value));
+}
+int FloorToInt(double value) {
+    return Saturate<int>(std::floor(value));
+}
+int CeilToInt(double value) {
+    return Saturate<int>(std::ceil(value));
+}
+int64_t TruncateToInt64(double value) {
+    return Saturate<int64_t>(value);
+}
 
-Vec3 Normalized(Vec3 vector) { return SafeNormalize(vector); }
-Vec2 Normalized(Vec2 vector) { return SafeNormalize(vector); }
+Vec3 Normalized(Vec3 vector) {
+    return SafeNormalize(vector);
+}
+Vec2 Normalized(Vec2 vector) {
+    return SafeNormalize(vector);
+}
 
-float AngleBetween(Vec3 a, Vec3 b) { return std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)) * Rad2Deg; }
+float AngleBetween(Vec3 a, Vec3 b) {
+    return std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)) * Rad2Deg;
+}
 
 Quat FromEuler(Vec3 degrees) {
     return AngleAxis(degrees.y, Axis::Up) * AngleAxis(degrees.x, Axis::Right) * AngleAxis(degrees.z, Axis::Forward);
@@ -166,11 +186,15 @@ Vec3 ToEuler(Quat rotation) {
     } else {
         radians.y = std::atan2(-m[0][2], m[0][0]); // Straight up or down: yaw and roll are one and the same.
     }
-    const auto wrap = [](float angle) { return angle < -1e-6f ? angle * Rad2Deg + 360 : std::max(angle, 0.0f) * Rad2Deg; };
+    const auto wrap = [](float angle) {
+        return angle < -1e-6f ? angle * Rad2Deg + 360 : std::max(angle, 0.0f) * Rad2Deg;
+    };
     return {wrap(radians.x), wrap(radians.y), wrap(radians.z)};
 }
 
-Quat AngleAxis(float degrees, Vec3 axis) { return glm::angleAxis(degrees * Deg2Rad, Normalized(axis)); }
+Quat AngleAxis(float degrees, Vec3 axis) {
+    return glm::angleAxis(degrees * Deg2Rad, Normalized(axis));
+}
 
 Quat LookRotation(Vec3 forward, Vec3 up) {
     forward = Normalized(forward);
@@ -182,23 +206,35 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
     return glm::normalize(glm::quat_cast(glm::mat3(right, glm::cross(forward, right), forward)));
 }
 
-Quat Slerp(Quat a, Quat b, float t) { return glm::normalize(glm::slerp(a, b, Clamp01(t))); }
+Quat Slerp(Quat a, Quat b, float t) {
+    return glm::normalize(glm::slerp(a, b, Clamp01(t)));
+}
 
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
     return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};
 }
 
-VORN_REFLECT(Vec2) { type.Name("VORN.Vec2").Field("x", &Vec2::x).Field("y", &Vec2::y); }
-VORN_REFLECT(Vec3) { type.Name("VORN.Vec3").Field("x", &Vec3::x).Field("y", &Vec3::y).Field("z", &Vec3::z); }
+VORN_REFLECT(Vec2) {
+    type.Name("VORN.Vec2").Field("x", &Vec2::x).Field("y", &Vec2::y);
+}
+VORN_REFLECT(Vec3) {
+    type.Name("VORN.Vec3").Field("x", &Vec3::x).Field("y", &Vec3::y).Field("z", &Vec3::z);
+}
 VORN_REFLECT(Vec4) {
     type.Name("VORN.Vec4").Field("x", &Vec4::x).Field("y", &Vec4::y).Field("z", &Vec4::z).Field("w", &Vec4::w);
 }
 VORN_REFLECT(Quat) {
     type.Name("VORN.Quat").Field("x", &Quat::x).Field("y", &Quat::y).Field("z", &Quat::z).Field("w", &Quat::w);
 }
-VORN_REFLECT(Color) { FIELDS(r, g, b, a); }
-VORN_REFLECT(Rect) { FIELDS(x, y, width, height); }
-VORN_REFLECT(Bounds) { FIELDS(Center, Extents); }
+VORN_REFLECT(Color) {
+    FIELDS(r, g, b, a);
+}
+VORN_REFLECT(Rect) {
+    FIELDS(x, y, width, height);
+}
+VORN_REFLECT(Bounds) {
+    FIELDS(Center, Extents);
+}
 
 } // namespace VORN

@@ -86,11 +86,17 @@ struct Bounds {
     Bounds Transformed(const Mat4& matrix) const;
 };
 
-constexpr float Clamp01(float value) { return value < 0 ? 0 : value > 1 ? 1 : value; }
+constexpr float Clamp01(float value) {
+    return value < 0 ? 0 : value > 1 ? 1 : value;
+}
 
-constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+constexpr float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 /// `t` is clamped to 0..1.
-constexpr float Lerp(float a, float b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
+constexpr float Lerp(float a, float b, float t) {
+    return LerpUnclamped(a, b, Clamp01(t));
+}
 
 template <class T>
     requires std::is_class_v<T>
@@ -104,9 +110,13 @@ constexpr T Lerp(const T& a, const T& b, float t) {
 }
 
 /// Where `value` lies between `a` and `b`, clamped to 0..1; 0 when they are equal.
-constexpr float InverseLerp(float a, float b, float value) { return a == b ? 0 : Clamp01((value - a) / (b - a)); }
+constexpr float InverseLerp(float a, float b, float value) {
+    return a == b ? 0 : Clamp01((value - a) / (b - a));
+}
 /// 1 for zero.
-constexpr float Sign(float value) { return value >= 0 ? 1 : -1; }
+constexpr float Sign(float value) {
+    return value >= 0 ? 1 : -1;
+}
 bool Approximately(float a, float b);
 /// From `a` to `b` with eased ends.
 float SmoothStep(float a, float b, float t);

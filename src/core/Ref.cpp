@@ -42,9 +42,13 @@ constinit LifetimeSlot ended;
 
 } // namespace
 
-void Detail::ThrowNullReference() { throw NullReferenceException("An empty or destroyed reference was used."); }
+void Detail::ThrowNullReference() {
+    throw NullReferenceException("An empty or destroyed reference was used.");
+}
 
-bool Trackable::IsAlive() const { return _slot != &ended; }
+bool Trackable::IsAlive() const {
+    return _slot != &ended;
+}
 
 void Trackable::EndLifetime() {
     if (_slot && _slot != &ended)

@@ -50,12 +50,13 @@
         return ::VORN::Detail::RegisterEnum<Described>(#__VA_ARGS__, {__VA_ARGS__}, flags);                            \
     }()
 
-// Applies a macro to up to 42 names; the rescans unroll the recursion.
-#define VORN_FOR_EACH(macro, ...) VORN_SCAN16(VORN_SCAN16(VORN_FOR_FIRST(macro, __VA_ARGS__)))
+// Applies a macro to each name; the rescans unroll the recursion.
+#define VORN_FOR_EACH(macro, ...) VORN_SCAN32(VORN_FOR_FIRST(macro, __VA_ARGS__))
 #define VORN_FOR_FIRST(macro, name, ...) macro(name) __VA_OPT__(; VORN_FOR_REST VORN_CALL(macro, __VA_ARGS__))
 #define VORN_FOR_REST() VORN_FOR_FIRST
 #define VORN_CALL ()
-#define VORN_SCAN16(...) VORN_SCAN4(VORN_SCAN4(VORN_SCAN4(VORN_SCAN4(__VA_ARGS__))))
+#define VORN_SCAN32(...)                                                                                               \
+    VORN_SCAN4(VORN_SCAN4(VORN_SCAN4(VORN_SCAN4(VORN_SCAN4(VORN_SCAN4(VORN_SCAN4(VORN_SCAN4(__VA_ARGS__))))))))
 #define VORN_SCAN4(...) VORN_SCAN(VORN_SCAN(VORN_SCAN(VORN_SCAN(__VA_ARGS__))))
 #define VORN_SCAN(...) __VA_ARGS__
 

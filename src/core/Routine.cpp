@@ -9,7 +9,9 @@ Routine::~Routine() {
         _handle.destroy();
 }
 
-bool Routine::IsDone() const { return !_handle || _handle.done(); }
+bool Routine::IsDone() const {
+    return !_handle || _handle.done();
+}
 
 bool Routine::Step() {
     if (IsDone())
@@ -61,9 +63,13 @@ std::suspend_always Routine::promise_type::Begin(Wait wait, double until) {
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(NextFrame) { return Begin(Wait::Frame); }
+std::suspend_always Routine::promise_type::await_transform(NextFrame) {
+    return Begin(Wait::Frame);
+}
 
-std::suspend_always Routine::promise_type::await_transform(EndOfFrame) { return Begin(Wait::EndOfFrame); }
+std::suspend_always Routine::promise_type::await_transform(EndOfFrame) {
+    return Begin(Wait::EndOfFrame);
+}
 
 std::suspend_always Routine::promise_type::await_transform(WaitSeconds wait) {
     return Begin(Wait::GameTime, Time::Now() + wait.Seconds);

@@ -68,7 +68,9 @@ void AnyTask::ContinueWith(std::function<void()> continuation) const {
         _state->Continuations.push_back(std::move(continuation));
 }
 
-void AnyTask::await_suspend(std::coroutine_handle<> waiter) const { _state->Await(waiter); }
+void AnyTask::await_suspend(std::coroutine_handle<> waiter) const {
+    _state->Await(waiter);
+}
 
 void AnyTask::await_resume() const {
     if (_state)

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace VORN {
@@ -171,7 +172,9 @@ private:
     std::shared_ptr<Producer> _producer = std::make_shared<Producer>();
 };
 
-inline Task<> CompletedTask() { co_return; }
+inline Task<> CompletedTask() {
+    co_return;
+}
 
 template <class T>
 Task<T> TaskFromResult(T value) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace VORN {
@@ -87,7 +88,9 @@ WorkerPool& Pool() {
 
 } // namespace
 
-bool MainThread::IsCurrent() { return std::this_thread::get_id() == mainThreadId; }
+bool MainThread::IsCurrent() {
+    return std::this_thread::get_id() == mainThreadId;
+}
 
 void MainThread::Post(Job job) {
     const std::scoped_lock lock(Queue().mutex);
@@ -128,8 +131,14 @@ void MainThread::Clear() {
     }
 }
 
-void Workers::Post(Job job) { Pool().Post(std::move(job)); }
-bool Workers::Busy() { return Pool().Busy(); }
-void Workers::WaitUntilIdle() { Pool().WaitUntilIdle(); }
+void Workers::Post(Job job) {
+    Pool().Post(std::move(job));
+}
+bool Workers::Busy() {
+    return Pool().Busy();
+}
+void Workers::WaitUntilIdle() {
+    Pool().WaitUntilIdle();
+}
 
 } // namespace VORN

@@ -45,7 +45,8 @@ bool SameLetters(std::string_view a, std::string_view b) {
 
 std::string DottedName(const std::type_info& info) {
     std::string name = Demangle(info.name());
-    for (const auto& [from, to] : {std::pair<std::string_view, std::string_view>{"(anonymous namespace)::", ""}, {"::", "."}}) {
+    for (const auto& [from, to] :
+         {std::pair<std::string_view, std::string_view>{"(anonymous namespace)::", ""}, {"::", "."}}) {
         for (size_t at = 0; (at = name.find(from, at)) != std::string::npos;)
             name.replace(at, from.size(), to);
     }
@@ -135,9 +136,9 @@ bool Detail::RegisterEnum(Type& type, const std::type_info& info, std::string_vi
 }
 
 std::string Type::DisplayName() const {
-    static constexpr const char* KindNames[] = {"Boolean", "Char",  "SByte",  "Byte",     "Int16", "UInt16", "Int32",
-                                                "UInt32",  "Int64", "UInt64", "Single",   "Double", "String", "Enum",
-                                                "Optional", "List", "Map",    "Shared",   "Ref",   "Record"};
+    static constexpr const char* KindNames[] = {"Boolean",  "Char",  "SByte",  "Byte",   "Int16",  "UInt16", "Int32",
+                                                "UInt32",   "Int64", "UInt64", "Single", "Double", "String", "Enum",
+                                                "Optional", "List",  "Map",    "Shared", "Ref",    "Record"};
     if (!Name.empty())
         return Name;
     const char* kind = KindNames[static_cast<int>(Kind)];
@@ -170,9 +171,13 @@ Instance Type::MostDerived(void* instance) const {
     return {this, instance};
 }
 
-const Field* Type::FindField(std::string_view name) const { return FindLast(Fields, name); }
+const Field* Type::FindField(std::string_view name) const {
+    return FindLast(Fields, name);
+}
 
-const Method* Type::FindMethod(std::string_view name) const { return FindLast(Methods, name); }
+const Method* Type::FindMethod(std::string_view name) const {
+    return FindLast(Methods, name);
+}
 
 std::string Type::EnumName(int32_t value) const {
     if (const auto found = std::ranges::find(Members, value, &Member::Value); found != Members.end())

@@ -55,7 +55,9 @@ struct Field : Attributed {
 
     bool IsStatic() const { return StaticAddress != nullptr; }
     bool IsPublic() const { return !Name.starts_with('_'); }
-    void* Address(void* instance) const { return StaticAddress ? StaticAddress : static_cast<char*>(instance) + Offset; }
+    void* Address(void* instance) const {
+        return StaticAddress ? StaticAddress : static_cast<char*>(instance) + Offset;
+    }
     const void* Address(const void* instance) const { return Address(const_cast<void*>(instance)); }
 };
 
@@ -72,7 +74,18 @@ struct Method {
 };
 
 enum class TypeKind {
-    Bool, Char, Int8, UInt8, Int16, UInt16, Int32, UInt32, Int64, UInt64, Float, Double,
+    Bool,
+    Char,
+    Int8,
+    UInt8,
+    Int16,
+    UInt16,
+    Int32,
+    UInt32,
+    Int64,
+    UInt64,
+    Float,
+    Double,
     String,
     Enum,     ///< Stored as a 32-bit integer.
     Optional, ///< `std::optional` of `Element`.
@@ -113,10 +126,10 @@ struct Type : Attributed {
     bool IsAbstract = false;
     bool IsFlags = false;
 
-    std::vector<Base> Bases;       ///< Direct ones: the base class first, then interfaces.
-    std::vector<Field> Fields;     ///< Inherited ones first, then in declaration order.
-    std::vector<Method> Methods;   ///< Inherited ones first.
-    std::vector<Member> Members;   ///< Of an enumeration, in declaration order.
+    std::vector<Base> Bases;     ///< Direct ones: the base class first, then interfaces.
+    std::vector<Field> Fields;   ///< Inherited ones first, then in declaration order.
+    std::vector<Method> Methods; ///< Inherited ones first.
+    std::vector<Member> Members; ///< Of an enumeration, in declaration order.
     std::vector<Constant> Constants;
     std::string GenericDefinition; ///< "VORN.Tarnox.ExpirableValue" for an instantiation of that template.
     std::vector<const Type*> GenericArguments;

@@ -26,13 +26,17 @@ struct IRinger {
     int Rings = 0;
     void Ring(int times) { Rings += times; }
 };
-VORN_REFLECT(IRinger) { METHOD(Ring); }
+VORN_REFLECT(IRinger) {
+    METHOD(Ring);
+}
 
 struct Vehicle {
     virtual ~Vehicle() = default;
     std::string Id = "cart";
 };
-VORN_REFLECT(Vehicle) { FIELD(Id); }
+VORN_REFLECT(Vehicle) {
+    FIELD(Id);
+}
 
 class Tram : public Vehicle, public IRinger {
 public:
@@ -43,7 +47,9 @@ private:
     VORN_REFLECTED;
     int _seats = 0;
 };
-VORN_REFLECT(Tram, Vehicle, IRinger) { FIELDS(Stops, _seats); }
+VORN_REFLECT(Tram, Vehicle, IRinger) {
+    FIELDS(Stops, _seats);
+}
 
 TEST(TypeRegistry, ReachesFieldsAndMethodsThroughTheDynamicType) {
     const Type& type = *TypeRegistry::Find("Tram");
@@ -196,7 +202,9 @@ Routine Throwing() {
     throw IOException("broken");
 }
 
-Routine Outer() { co_await Throwing(); }
+Routine Outer() {
+    co_await Throwing();
+}
 
 TEST(Routine, ReportsItsEndAfterAnError) {
     Routine job = Outer();
