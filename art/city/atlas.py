@@ -45,10 +45,11 @@ class Canvas:
         self.path(outline, "none", stroke=colour, stroke_width=width, stroke_linecap="round",
                   stroke_linejoin="round", **style)
 
-    def text(self, x, y, size, words, fill, outline=None, **style):
-        font = dict(x=x, y=y, font_size=size, font_family="'M PLUS 1'", font_weight=900, text_anchor="middle", **style)
+    def text(self, x, y, size, words, fill, outline=None, tilt=0):
+        font = dict(font_size=100, font_family="'M PLUS 1'", font_weight=900, text_anchor="middle",
+                    transform=f"translate({x} {y}) rotate({tilt}) scale({size / 100})")
         if outline:
-            self._add("text", words, stroke=outline, stroke_width=size * 0.26, stroke_linejoin="round", **font)
+            self._add("text", words, stroke=outline, stroke_width=26, stroke_linejoin="round", **font)
         self._add("text", words, fill=fill, **font)
 
     def scatter(self, count, radii, colours, squash=0.75, **style):
@@ -71,9 +72,11 @@ class Canvas:
         self.rect(x, y, width, height * 0.16, "#1F2544", radius, opacity=0.3)
 
     def image(self, width, height):
-        return rasterise(f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-                         f'viewBox="0 0 {self.width} {self.height}" preserveAspectRatio="none">'
-                         f'{"".join(self._elements)}</svg>')
+        # Stretched after drawing: text is centred wrongly under an uneven SVG scale.
+        scale = round(2 * max(width / self.width, height / self.height))
+        return rasterise(f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width * scale}" '
+                         f'height="{self.height * scale}" viewBox="0 0 {self.width} {self.height}">'
+                         f'{"".join(self._elements)}</svg>').resize((width, height), Image.LANCZOS)
 
 
 class Atlas:

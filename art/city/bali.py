@@ -12,8 +12,8 @@ from railway_tiles import tones
 from style import CORAL, CREAM, INK, LEAF, LOT_LENGTH, OUTSKIRTS, PLUM, SUN, TEAL, WHITE, Style
 
 STYLE = Style(id="bali", title="BALI", sky="#22B4EC", fog="#E2F8E4", ballast="#F0D7A2", sleeper="#A87044",
-              verge="#86CE5E", stone="#C9C2AE", metal="#C9743A", canopy="thatch",
-              metro=("#FFF1D0", "#F2553F", "#17B3AE"), engine=("#E8443A", "#FFC531", "#FFF0D2"),
+              verge="#86CE5E", stone="#EFD5AE", metal="#C9743A", canopy="thatch",
+              metro=("#FFF1D0", "#F2553F", "#4CCFC6"), engine=("#E8443A", "#FFC531", "#FFF0D2"),
               freight=("#8557DE", "#FFC531", "#C3A6F5"), cargo=("#FF9A2E", "#1FB5D6", "#F45D8C", "#FFC93D", "#3D7BE8"))
 GRASS, SAND, BAMBOO, TIMBER = "#86CE5E", "#FBE7B4", "#E6C665", "#A86B3E"
 JUNGLE = ("#4DB85C", "#6CCB5A", "#38A86C")
@@ -73,8 +73,8 @@ def paint(atlas):
     c = atlas.tile("bark", (1, 1), (4, 10), "#C99A68")
     for i in range(4):
         c.band(i * 2.5, 0.7, "#9C6E48")
-    c = atlas.tile("tunnel", (2, 2), (45, 44), "#8F9A86")
-    c.courses(9, 5.5, tones("#C4C8AE", 0.1), 0.5)
+    c = atlas.tile("tunnel", (2, 2), (45, 44), "#B9AE8C")
+    c.courses(9, 5.5, tones("#E6DDB8", 0.1), 0.5)
     c.band(26, 5, "#E08A5C")
     c.line("M2 28.5h45", SUN, 2, stroke_dasharray="0.5 4.5")
     for i in range(9):
@@ -85,10 +85,10 @@ def paint(atlas):
         for i in range(6):
             c.band(i * 3.5 + 0.2, 3.1, ("#FFFFFF", "#E9E6EC")[i % 2])
         c.rect(0, 0, width, 21, "none", stroke="#B4AEC0", stroke_width=3)
-        c.oval(width / 2, 10.5, 5.6, "#5A5478")
+        c.oval(width / 2, 10.5, 5.6, "#8A84A6")
         for i in range(5):
             c.oval(width / 2 + 2.5 * math.sin(i * 1.257), 10.5 - 2.5 * math.cos(i * 1.257), 1.7, WHITE)
-        c.oval(width / 2, 10.5, 1.1, "#5A5478")
+        c.oval(width / 2, 10.5, 1.1, "#8A84A6")
 
 
 def leaves(count, length, colour, lift, droop):
@@ -142,7 +142,8 @@ def pagoda(tiers, half=15):
     mesh.box((-half * 0.65, half * 0.65), (5, 23), (-half * 0.65, half * 0.65), "temple", "flr")
     for i in range(tiers):
         size, y = half * (1.15 - 0.75 * i / tiers), 22 + i * 10
-        mesh.box((-size, size), (y, y + 6.5), (-size, size), "thatch#9C8478", "flru", size * 0.62, under="#D9584A")
+        mesh.box((-size, size), (y, y + 6.5), (-size, size), "thatch#C4A08C", "flr", size * 0.62)
+        mesh.box((-size * 0.4, size * 0.4), (y - 2, y), (-size * 0.4, size * 0.4), "planks#F2825C", "flr", -size * 0.6)
         mesh.box((-size * 0.38, size * 0.38), (y + 6.5, y + 10), (-size * 0.38, size * 0.38), SUN, "flr")
     mesh.lathe((0, 22 + tiers * 10, 0), [(3.4, 0), (1.2, 3), (0, 9)], SUN, 4)
     return mesh
@@ -207,12 +208,13 @@ def verge(rng, length=LOT_LENGTH, wall="fence", coast=False):
     mesh.floor((35, 110), 0, z, "verge", (75, 45))
     mesh.floor((110, OUTSKIRTS), 0, z, GRASS)
     mesh.add(props.foliage(rng.uniform(28, 36), rng.choice(JUNGLE), 7), (rng.uniform(120, 140), -2, length / 2))
+    mesh.add(props.foliage(rng.uniform(14, 19), JUNGLE[1], 6), (100, -1, rng.choice((4, length - 4))))
     return mesh.add(props.foliage(6, rng.choice(JUNGLE), 5), (41, 2, rng.uniform(8, length - 8)))
 
 
 def village(rng):
     mesh = verge(rng).add(hut("hut", "thatch", 8), (56, 0, 26))
-    return mesh.add(palm(50, -9), (45, 0, 66)).add(fern("#F2708A"), (41, 5, 54))
+    return mesh.add(palm(50, -7), (51, 0, 66)).add(fern("#F2708A"), (41, 5, 54))
 
 
 def temple(rng):
@@ -221,7 +223,7 @@ def temple(rng):
 
 
 def beach(rng):
-    mesh = verge(rng, coast=True).add(palm(44, -10), (44, 0, 14)).add(boat(), (rng.uniform(76, 92), 0, 60))
+    mesh = verge(rng, coast=True).add(palm(44, -7), (51, 0, 14)).add(boat(), (rng.uniform(76, 92), 0, 60))
     for i, colour in enumerate((CORAL, TEAL, PLUM)):
         mesh.add(surfboard(colour), (39.5 + i * 4.8, 0, 44 + i * 2))
     return mesh.add(props.parasol(18, 9, (CORAL, CREAM)), (47, 0, 74))
@@ -235,7 +237,7 @@ def terraces(rng):
         ring = [(math.cos(math.tau * j / 9), math.sin(math.tau * j / 9)) for j in range(9)]
         mesh.face([(84 + radius * c, y, 45 + radius * s) for c, s in ring], "paddy",
                   [(0.5 + c / 2, 0.5 + s / 2) for c, s in ring])
-    return mesh.add(hut("hut", "thatch"), (84, 36, 45), scale=0.55).add(palm(42, -6), (43, 0, 84))
+    return mesh.add(hut("hut", "thatch"), (84, 36, 45), scale=0.55).add(palm(42, -4), (48, 0, 84))
 
 
 def gateway(rng):
@@ -251,7 +253,7 @@ def market(rng):
 
 
 def grove(rng):
-    mesh = verge(rng).add(palm(56, -12), (45, 0, 18)).add(palm(38, 5), (48, 0, 62))
+    mesh = verge(rng).add(palm(56, -10), (54, 0, 18)).add(palm(38, 5), (48, 0, 62))
     return mesh.add(props.foliage(15, JUNGLE[2], 7), (66, 0, 40)).add(fern("#FF9A4A"), (41, 5, 40))
 
 
@@ -262,7 +264,7 @@ def villa(rng):
 
 
 def filler(rng):
-    return verge(rng, LOT_LENGTH / 2).add(palm(rng.uniform(38, 48), -6), (45, 0, 22))
+    return verge(rng, LOT_LENGTH / 2).add(palm(rng.uniform(38, 48), -5), (49, 0, 22))
 
 
 LOTS = (village, temple, beach, terraces, gateway, market, grove, villa)
@@ -270,9 +272,10 @@ LOTS = (village, temple, beach, terraces, gateway, market, grove, villa)
 
 def terminus():
     """The temple behind the runner on the home screen."""
-    mesh = Mesh().add(split_gate(), (0, 0, -30), scale=(1.7, 1.25, 1)).add(pagoda(6, 17), (0, 0, 50), scale=1.2)
+    mesh = Mesh().add(pagoda(5, 17), (0, 14, 30))
+    mesh.box((-30, 30), (0, 14), (5, 50), "temple", "f", tiling=(15, 14))
     wing = Mesh().add(props.foliage(30, JUNGLE[0], 8), (52, 0, 40)).add(props.foliage(22, JUNGLE[2], 8), (84, 0, 10))
-    wing.add(palm(46, -7), (35, 0, -58))
+    wing.add(palm(44, -7), (35, 0, -50)).add(pagoda(3, 11), (30, 0, -5))
     return mesh.add(wing).add(wing, mirror=True)
 
 

@@ -65,7 +65,8 @@ def write_materials(style):
     materials = {
         "world": f"shader: world, texture: {style.id}_atlas",
         "lights": 'shader: unlit, color: "#FFF3B8"',
-        "backdrop": "shader: unlit",
+        "backdrop": "shader: skyline",
+        "shadow": 'shader: unlit_alpha, color: "#1F25444D"',
     }
     for name, fields in materials.items():
         asset_path("materials", f"{style.id}_{name}.asset.yaml").write_text(f"{{type: Material, {fields}}}\n")

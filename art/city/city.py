@@ -60,13 +60,16 @@ def _start(city):
     view.box((-22, 22), (0, 2), (39, 43), "masonry", "ft", tiling=(22, 22), top=CREAM)
     view.panel((-22, 22), (2, 19.5), 40, "mural")
     view.block((-22, 22), (19.5, 21), (39.3, 43), CREAM, 0.5, "fu")
-    view.add(props.bunting(40, 31, 5, 26), (0, 0, 60))
+    view.add(props.bunting(36, 33, 5, 24), (0, 0, 50))
     view.add(props.crate(6), (-12.5, 0, 20), 20).add(props.crate(4), (-12.5, 6, 20), -15)
     view.add(railway.bush(), (13, 0, 22), scale=0.8).add(railway.bush(), (-17, 0, 30), scale=0.8)
     for x, z, colour in ((7.5, 11, CORAL), (9.6, 13.5, TEAL), (-8, 14, PLUM), (-6.8, 17, SUN)):  # Tins of paint.
-        view.lathe((x, 0, z), [(1.1, 0), (1.1, 0.7), (1.1, 1.9), (1.15, 2.4), (0, 2.4)], "#FFFFFF", 8,
-                   [colour, colour, CREAM, CREAM, colour])
+        view.lathe((x, 0, z), [(1.1, 0), (1.1, 0.8)], colour, 8)
+        view.lathe((x, 0.8, z), [(1.1, 0), (1.1, 0.9)], CREAM, 8)
+        view.lathe((x, 1.7, z), [(1.1, 0), (1.2, 0.6), (0, 0.7)], colour, 8)
     view.add(city.terminus(), (0, 0, 115))
+    for x, y, width, puffs in ((-62, 128, 66, CLOUDS[0]), (56, 150, 52, CLOUDS[1])):
+        view.add(props.cloud(width, puffs, mix(style.sky, "#FFF0F0", 0.75)), (x, y, 260))
     mesh = Mesh().add(view, turn=180)
     for turned, face in zip(mesh.faces, view.faces):
         turned.normals = face.normals  # The sun shines down the track; this keeps the scene out of its own shade.

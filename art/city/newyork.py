@@ -8,8 +8,8 @@ from mesh import Mesh, mix
 from railway_tiles import tones
 from style import CORAL, CREAM, INK, LEAF, LOT_LENGTH, OUTSKIRTS, PLUM, SLATE, SUN, TEAL, WHITE, Style
 
-STYLE = Style(id="newyork", title="NEW YORK", sky="#3D9BF0", fog="#FBE3CB", ballast="#A99BA6", sleeper="#9A6240",
-              verge="#C9B39A", stone="#E3C9AC", metal="#2A9D8F", canopy="planks#3DB5A4",
+STYLE = Style(id="newyork", title="NEW YORK", sky="#3D9BF0", fog="#FBE3CB", ballast="#B3A5B0", sleeper="#9A6240",
+              verge="#D9C09E", stone="#EDD2B0", metal="#2A9D8F", canopy="planks#3DB5A4",
               metro=("#E6ECF8", "#1E7BEA", "#C5D2EE"), engine=("#FFB81F", "#E5392F", "#58608F"),
               freight=("#D8432F", "#7E2A2C", "#E9B99A"), cargo=("#14BDB6", "#FF8A2B", "#8B5CE8", "#58C84F", "#2F8CF5"))
 WALLS = ("#DD8068", "#F2CD8E", "#84C4C2", "#B993B4")
@@ -31,6 +31,7 @@ def paint(atlas):
                 if c.random.random() < 0.35:
                     c.rect(x - 0.6, y + 9.4, 7.2, 1.6, LEAF, 0.8)
                     c.rect(x - 0.8, y + 10.5, 7.6, 1.3, CORAL, 0.3)
+        c.band(0, 28, CREAM, opacity=0.14)  # Scenery stays paler than anything on the track.
     for i, (name, colour) in enumerate(SHOPS):
         c = atlas.tile(f"shop{i}", (3, 2), (42, 22), mix(colour, CREAM, 0.3))
         c.rect(2, 0.8, 38, 6.2, CREAM, 1)
@@ -47,7 +48,8 @@ def paint(atlas):
     c = atlas.tile("parapet", (4, 1), (45, 8), "#B9776A")
     c.courses(3.2, 1.6, tones("#D48F78", 0.1), 0.2)
     for x, word, colour in ((11, "ZOOM", SUN), (33, "hey!", "#6FE3DA")):
-        c.text(x, 6.4, 5.6, word, colour, "#5B3FA8", transform=f"rotate(-4 {x} 4)")
+        c.text(x, 6.4, 5.6, word, colour, "#5B3FA8", tilt=-4)
+    c.band(0, 8, CREAM, opacity=0.25)
     c = atlas.tile("billboard", (3, 2), (36, 20), CREAM)
     c.rect(1, 1, 34, 18, "#9A7BE6", 1)
     c.oval(9.5, 10, 6.8, "#F2B66B")
@@ -225,17 +227,22 @@ def terminus():
     mesh.box((-9, 9), (59, 74), (0, 18), "masonry")
     mesh.disc((0, 66.5, -0.4), 6.5, "clock", 16)
     mesh.add(crown(), (0, 74, 9), scale=1.5)
-    mesh.box((-20, 20), (39, 49), (-1.5, 0), CREAM, "flru", front="name", occlusion=0)
     wing = Mesh()
     wing.box((26, 110), (0, 46), (5, 30), "facade1", "f", tiling=(42, 24))
     wing.block((26, 110), (46, 49), (3, 30), CREAM, faces="fu")
-    wing.box((42, 74), (0, 104), (60, 90), "glass", "fl", tiling=(30, 36))
+    wing.block((44, 84), (0, 78), (60, 90), "glass", 2, "fl", CREAM, tiling=(30, 36))
+    wing.block((51, 77), (78, 102), (64, 90), "glass", 2, "fl", CREAM, occlusion=0.3)
     wing.add(props.tree(38), (33, 0, -24))
     return mesh.add(wing).add(wing, mirror=True).add(water_tower(), (-36, 49, 12))
 
 
 def start_ornament():
     return Mesh().add(props.lamp_post(STYLE.metal), scale=0.85)
+
+
+def _silhouette(mesh, x, y, z, colour):
+    corners = [(x[0], y[0], z), (x[1], y[0], z), (x[1], y[1], z), (x[0], y[1], z)]
+    props.gradient(mesh, corners, STYLE.fog, colour, (0, 130))
 
 
 def skyline(index):
@@ -245,7 +252,7 @@ def skyline(index):
     colour = "#B4C3EE" if far else "#8FA3E0"
     for i in range(8):
         left, right = -200 + i * 50, -150 + i * 50
-        top = rng.uniform(120, 215) if far else rng.uniform(70, 170)
+        top = rng.uniform(150, 235) if far else rng.uniform(90, 190)
         tiers = [(0, -200, top), (8, top, top + 16)]
         if i == 2 + index * 2:
             tiers = [(0, -200, 170), (7, 170, 215), (14, 215, 240), (20, 240, 256), (24, 256, 296)]
@@ -254,10 +261,9 @@ def skyline(index):
             split = a + (b - a) * 0.4
             for x0, x1, tone in ((a, split, mix(colour, "#FFE9DC", 0.45)), (split, b, colour)):
                 for y0, y1 in ((low, 0), (0, high)) if low < 0 else ((low, high),):
-                    props.gradient(mesh, [(x0, y0, 0), (x1, y0, 0), (x1, y1, 0), (x0, y1, 0)], STYLE.fog, tone, (0, 130))
+                    _silhouette(mesh, (x0, x1), (y0, y1), 0, tone)
         for x in () if far else (left + 26, left + 37):
-            props.gradient(mesh, [(x, 20, -2), (x + 4, 20, -2), (x + 4, tiers[0][2] - 10, -2), (x, tiers[0][2] - 10, -2)],
-                           STYLE.fog, "#D5DFFA", (0, 130))
+            _silhouette(mesh, (x, x + 4), (20, tiers[0][2] - 10), -2, "#D5DFFA")
     return mesh
 
 

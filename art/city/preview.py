@@ -1,4 +1,4 @@
-"""Draws a city roughly as the game does (bend, sun, fog, back faces culled), to judge it without building the game.
+"""Draws a city roughly as the game does (bend, sun, fog; no contact shadows), to judge it without building the game.
 
 python3 art/city/preview.py newyork /tmp/newyork.png
 """
@@ -56,6 +56,8 @@ def render(mesh, atlas, texture, style, eye, look):
     nearness, attributes = np.zeros((HEIGHT, WIDTH)), np.zeros((HEIGHT, WIDTH, 6))
     sun = unit(np.array(SUN_DIRECTION))
     for face in mesh.faces:
+        if face.material == "shadow":
+            continue
         points, colours, fog = face.points - eye, face.colours, np.zeros(len(face.points))
         if face.material != "backdrop":
             points = points + BEND * np.maximum(points[:, 2:], 0) ** 2
@@ -108,7 +110,7 @@ def main(city_id, path):
         ("train_metro_2", 0, -30), ("train_cargo_2", 1, 50), ("train_freight_1", -1, 70), ("gate_sides", 0, 330)])
     home = street(pieces, lots, lots, [("start", 0, 0)])
     views = ((run, (0, 32, -34), GAME_VIEW), (station, (0, 32, -34), GAME_VIEW), (roofs, (0, 60, -34), GAME_VIEW),
-             (home, (0, 9, 22), (0, 0, -1)))
+             (roofs, (0, 122, -34), GAME_VIEW), (home, (0, 9, 22), (0, 0, -1)))
     print(f"{run.triangles} triangles in the street")
     Image.fromarray(np.hstack([render(mesh, atlas, texture, module.STYLE, eye, look)
                                for mesh, eye, look in views])).save(path)

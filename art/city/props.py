@@ -11,8 +11,9 @@ FLAG_COLOURS = (CORAL, SUN, TEAL, CREAM, PLUM)
 def foliage(radius, colour=LEAF, sides=6, turn=0.0):
     mesh = Mesh()
     profile = np.array([(0.55, 0), (1, 0.6), (0.72, 1.35), (0, 1.7)]) * radius
-    rings = [mix(colour, "#145A5A", 0.6), mix(colour, "#145A5A", 0.15), mix(colour, "#F4F58A", 0.3),
-             mix(colour, "#F4F58A", 0.55)]
+    red, green, _ = rgb(colour)
+    dark, light = ("#145A5A", "#F4F58A") if green > red else ("#D03C6A", CREAM)  # Leaves, or blossom.
+    rings = [mix(colour, dark, 0.6), mix(colour, dark, 0.15), mix(colour, light, 0.3), mix(colour, light, 0.55)]
     mesh.lathe((0, 0, 0), profile, "leaves", sides, rings, turn)
     return mesh
 
@@ -20,7 +21,8 @@ def foliage(radius, colour=LEAF, sides=6, turn=0.0):
 def tree(height, colour=LEAF):
     mesh = Mesh()
     mesh.beam((0, 0, 0), (0.5, height * 0.5, 0), 2.6, "#94603E", 1.6)
-    mesh.add(foliage(height * 0.3, colour, 7), (0.5, height * 0.42, 0))
+    mesh.add(foliage(height * 0.3, colour, 7), (0.5, height * 0.45, 0))
+    mesh.add(foliage(height * 0.19, colour, 5), (-height * 0.17, height * 0.36, -height * 0.12))
     return mesh
 
 

@@ -43,6 +43,14 @@ def ramp():
     return mesh.add(side).add(side, mirror=True)
 
 
+def _contact_shadow(half_width, near, far):
+    """A translucent patch that seats a small obstacle on whatever ground it is given."""
+    mesh, x, cut = Mesh("shadow"), half_width, 1.5
+    mesh.face([(px, 0.25, pz) for px, pz in ((cut - x, near), (x - cut, near), (x, near + cut), (x, far - cut),
+                                             (x - cut, far), (cut - x, far), (-x, far - cut), (-x, near + cut))], WHITE)
+    return mesh
+
+
 def _posts(mesh, height, colour):
     for x in (-8.2, 8.2):
         mesh.box((x - 1.4, x + 1.4), (0, 1.6), (-1, 4.5), SLATE, taper=0.5)
@@ -56,24 +64,24 @@ def barrier_jump():
     mesh.block((-9, 9), (3.2, 10), (0, 3), RED, 0.7, cap=WHITE, front="jump_board", occlusion=0)
     for x in (-7, 7):
         mesh.lathe((x, 10, 1.5), [(1.1, 0), (1, 1.2), (0, 1.9)], SUN, 5)
-    return mesh
+    return mesh.add(_contact_shadow(10, -2.6, 8))
 
 
 def barrier_roll():
     mesh = Mesh()
-    _posts(mesh, 25, WHITE)
+    _posts(mesh, 25, "#1F62E0")
     mesh.block((-9, 9), (9, 24), (0, 1.2), "#1F62E0", 0.4, cap=WHITE, front="roll_board", occlusion=0)
     mesh.box((-9.3, 9.3), (6.6, 9), (-0.3, 1.2), SUN, front="hazard", occlusion=0)
     for x in (-8.2, 8.2):
         mesh.lathe((x, 25, 1.8), [(1.3, 0), (1.2, 1.4), (0, 2.2)], SUN, 5)
-    return mesh
+    return mesh.add(_contact_shadow(10, -2, 10))
 
 
 def barrier_either():
     mesh = Mesh()
     _posts(mesh, 10.6, SUN)
     mesh.block((-9.4, 9.4), (6, 10), (0, 1.4), SUN, 0.4, front="hazard", occlusion=0)
-    return mesh
+    return mesh.add(_contact_shadow(10, -2, 6))
 
 
 def wall():
@@ -117,7 +125,7 @@ def signal():
 def pillar(style):
     mesh = Mesh()
     mesh.block((-7, 7), (0, 6), (0, CELL_DEPTH), "hazard", cap=CREAM, occlusion=0.2)
-    mesh.box((-5.8, 5.8), (6, 60), (1, CELL_DEPTH - 1), "masonry", "flr", 0.5, (14, 27))
+    mesh.box((-5.8, 5.8), (6, 60), (1, CELL_DEPTH - 1), "masonry#F58F78", "flr", 0.5, (14, 27))
     mesh.box((-5.3, 5.3), (60, 66), (1.5, CELL_DEPTH - 1.5), style.metal, taper=(-3, -1.5))
     mesh.disc((0, 18, 0.7), 4, "stop", 10)
     return mesh
@@ -193,15 +201,18 @@ def tunnel_half(style):
 
 def tunnel_portal(style, crown):
     half = Mesh()
-    outer = [(60, 0), (60, 44), (60, TUNNEL_TOP), (24, TUNNEL_TOP), (0, TUNNEL_TOP)]
+    outer = [(40, 0), (40, 44), (40, TUNNEL_TOP), (24, TUNNEL_TOP), (0, TUNNEL_TOP)]
     half.panel((40, 120), (0, TUNNEL_TOP), 0, "masonry", (26, 25))
     half.face([(120, 0, 0), (OUTSKIRTS, 0, 0), (120, TUNNEL_TOP, 0)], style.stone)
     for i, ((x0, y0), (x1, y1)) in enumerate(zip(VAULT, VAULT[1:])):
-        spandrel = [(x0, y0), (min(outer[i][0], 40), outer[i][1]), (min(outer[i + 1][0], 40), outer[i + 1][1]), (x1, y1)]
+        spandrel = [(x0, y0), outer[i], outer[i + 1], (x1, y1)]
         half.face([(x, y, 0) for x, y in spandrel], "masonry", [(x / 40, y / TUNNEL_TOP) for x, y in spandrel])
         half.quad([(x0 * 0.95, y0 * 0.97, -2), (x0 * 1.14, y0 * 1.09, -2), (x1 * 1.14, y1 * 1.09, -2),
                    (x1 * 0.95, y1 * 0.97, -2)], "planks" + style.metal)
     half.block((-0.8, 120), (TUNNEL_TOP, TUNNEL_TOP + 4), (-2.5, 4), CREAM, faces="fu")
+    for x, radius in ((58, 9), (74, 13), (98, 11)):
+        half.add(props.foliage(radius), (x, TUNNEL_TOP + 1, 10))
+    half.box((42, 50), (0, TUNNEL_TOP), (-3, 0), "masonry#F5B49C", "fl", tiling=(12, 25))
     half.add(crown, (46, TUNNEL_TOP + 4, 2))
     mesh = Mesh().add(half).add(half, mirror=True)
     mesh.panel((-19, 19), (67, 76.5), -3.2, "name")
@@ -216,11 +227,16 @@ def station_half(style):
     mesh.floor((33, 58), 7, LOT, "ground", (25, 30), (0, 1, 1, 0))
     mesh.box((58, 70), (0, 44), LOT, "masonry", "flt", tiling=(45, 44), left="tunnel", top=style.stone)
     mesh.floor((70, OUTSKIRTS), 0, LOT, style.verge)
-    mesh.box((31, 66), (40, 42), LOT, style.metal, "flu", under=CREAM, occlusion=0)
+    mesh.box((31, 66), (40, 42), LOT, style.metal, "fl", occlusion=0)
+    mesh.quad([(31, 40, LOT[1]), (58, 40, LOT[1]), (58, 40, 0), (31, 40, 0)], "planks#FFEFC8", (14, 90))
     mesh.box((31, 66), (42, 51), LOT, style.canopy, "flr", (17.5, 0), (45, 30), 0)
     for z in (22, 67):
-        mesh.beam((39, 7, z), (39, 40, z), 2, style.metal)
-        mesh.beam((39, 31, z), (32, 40, z), 1.2, style.metal)
+        mesh.beam((41, 7, z), (41, 40, z), 1.7, CREAM)
+        mesh.beam((41, 33, z), (35, 40, z), 1, CREAM)
+        mesh.box((39.5, 42.5), (7, 14), (z - 1.5, z + 1.5), style.metal, "flt", 0.3)
+    for i in range(10):  # The valance.
+        mesh.face([(31, 40, 9 * i + 9), (31, 36.5, 9 * i + 4.5), (31, 40, 9 * i)], (CREAM, CORAL)[i % 2],
+                  both_sides=True)
     mesh.panel((34, 54), (27, 32), 20.5, "name")
     mesh.block((47, 52), (7, 11), (36, 54), "planks" + CORAL, 0.5, "fl")
     mesh.box((51, 52.5), (11, 16), (36, 54), "planks" + CORAL, "flt")

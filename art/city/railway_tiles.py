@@ -3,6 +3,8 @@
 from mesh import mix
 from style import CORAL, CREAM, INK, LEAF, PLUM, RED, SLATE, SUN, TEAL, WHITE
 
+GROUT = "#8A5A48"
+
 
 def tones(colour, spread=0.1):
     return [colour, mix(colour, WHITE, spread), mix(colour, INK, spread * 0.7)]
@@ -37,7 +39,7 @@ def _track(atlas, style):
 
     c = atlas.tile("verge", (2, 2), (20, 22.5), style.verge)
     c.scatter(110, (0.2, 0.55), tones(style.verge, 0.14))
-    c = atlas.tile("ground", (2, 2), (20, 22.5), mix(style.stone, INK, 0.22))
+    c = atlas.tile("ground", (2, 2), (20, 22.5), mix(style.stone, GROUT, 0.35))
     c.courses(20 / 3, 22.5 / 4, tones(style.stone, 0.09), 0.3)
 
 
@@ -62,7 +64,7 @@ def _trains(atlas, style):
         for leaf in (0.9, 4.3):
             c.window(x + leaf, 3, 1.8, 6.5, SLATE, border=0.2)
     c = atlas.tile("metro_end", (2, 3), (18, 25), body)
-    c.band(0, 2.6, roof)
+    c.band(0, 4.4, roof)
     c.path("M0 14.5h5l4 2.2l4 -2.2h5v8h-18z", stripe)
     c.window(2.2, 5.8, 13.6, 7, INK, radius=1.6)
     c.rect(5.2, 2.2, 7.6, 2.6, INK, 0.8)
@@ -81,7 +83,7 @@ def _trains(atlas, style):
     for i in range(14):
         c.rect(16 + i * 2.5, 2.5, 1.3, 6, mix(body, INK, 0.45), 0.6)
     c = atlas.tile("engine_end", (2, 3), (18, 25), body)
-    c.band(0, 2.6, roof)
+    c.band(0, 4.4, roof)
     for x in (2, 9.8):
         c.window(x, 5, 6.2, 5.6, INK, radius=1.3)
     c.path("M0 12l9 4l9 -4v2.6l-9 4l-9 -4z", stripe)
@@ -119,10 +121,9 @@ def _trains(atlas, style):
 
 
 def _obstacles(atlas):
-    c = atlas.tile("jump_board", (2, 1), (18, 6), WHITE)
-    for x in (-4.5, 4.5, 13.5):
-        c.path(f"M{x} 6l4.5 -6l4.5 6h-2.4l-2.1 -2.8l-2.1 2.8z", RED, stroke=RED, stroke_width=1)
-    c.rect(0, 0, 18, 6, "none", stroke=RED, stroke_width=0.9)
+    c = atlas.tile("jump_board", (2, 1), (18, 6), RED)
+    for x in (1.4, 7.1, 12.8):
+        c.line(f"M{x} 4.5l1.9 -2.9l1.9 2.9", WHITE, 1.5)
     c = atlas.tile("roll_board", (2, 2), (18, 15), "#1F62E0")
     c.rect(0.9, 0.9, 16.2, 13.2, "none", 1.2, stroke=WHITE, stroke_width=0.8)
     c.line("M5 3.6l4 3.2l4 -3.2M5 8.2l4 3.2l4 -3.2", WHITE, 2)
@@ -148,16 +149,16 @@ def _obstacles(atlas):
 
 
 def _materials(atlas, style):
-    c = atlas.tile("masonry", (2, 2), (24, 24), mix(style.stone, INK, 0.22))
-    c.courses(8, 4, tones(style.stone, 0.12), 0.35)
+    c = atlas.tile("masonry", (2, 2), (24, 24), mix(style.stone, GROUT, 0.35))
+    c.courses(8, 4, [style.stone, mix(style.stone, WHITE, 0.25), mix(style.stone, GROUT, 0.12)], 0.35)
     c = atlas.tile("planks", (1, 1), (10, 10), "#B9B2B8")
     for i in range(4):
         c.rect(i * 2.5 + 0.12, -1, 2.26, 12, ("#FFFFFF", "#ECE8E8")[i % 2])
     c = atlas.tile("crate", (1, 1), (10, 10), "#D9995A")
     c.line("M0 3.3h10M0 6.6h10", "#A86B38", 0.25)
     c.line("M.6 .6H9.4V9.4H.6V.6L9.4 9.4", "#F5C585", 1.3)
-    c = atlas.tile("leaves", (1, 1), (10, 10), "#E2E8DC")
-    c.scatter(26, (0.9, 1.6), [WHITE, "#CBD8CC", "#F2F6E4"])
+    c = atlas.tile("leaves", (1, 1), (10, 10), "#EEEEEA")
+    c.scatter(26, (0.9, 1.6), [WHITE, "#D8DAD8", "#F8F8F0"])
     c = atlas.tile("name", (3, 1), (36, 9), CREAM)
     c.rect(0.7, 0.7, 34.6, 7.6, mix(style.metal, INK, 0.45), 1.4)
     c.text(18, 6.5, 5.4, style.title, CREAM)
@@ -173,4 +174,4 @@ def _materials(atlas, style):
         c.path(f"M{x} {y - size}Q{x} {y} {x + size} {y}Q{x} {y} {x} {y + size}Q{x} {y} {x - size} {y}"
                f"Q{x} {y} {x} {y - size}", CREAM)
     for dy, fill in ((0.6, INK), (0, CREAM)):
-        c.text(28, 7.6 + dy, 6.2, "TARNOX", fill, INK, transform="rotate(-3 28 6)")
+        c.text(28, 7 + dy, 5.6, style.title, fill, INK, tilt=-3)
