@@ -143,7 +143,8 @@ def shoe(upper, tread, trim=CREAM, sides=8):
     """Stands on the origin, ankle above it. The tread is bright: the camera sees it on every stride."""
     def ring(y, half_width, heel, toe):
         outline = lathe([(1, 0, upper), (0, 0)], sides, 1, 0.7).points[:sides]
-        return [(p.position.x * half_width * (1 + 0.1 * p.position.z), y, (toe + heel + p.position.z * (toe - heel)) / 2)
+        return [(p.position.x * half_width * (1 + 0.1 * p.position.z), y,
+                 (toe + heel + p.position.z * (toe - heel)) / 2)
                 for p in outline]
     rings = [[(0, 0, 0.3)], ring(0, 0.55, -0.62, 1.3), ring(0.27, 0.57, -0.64, 1.33), ring(0.64, 0.5, -0.58, 1.08),
              ring(0.88, 0.42, -0.52, 0.52), ring(1.06, 0.44, -0.52, 0.5), [(0, 1.0, 0)]]
@@ -163,7 +164,8 @@ def collar(colour, sides=8):
 def streamer(colour, tip, side, length=3.0, width=0.5):
     """A scarf end that trails from the neck."""
     path = [((side * (0.4 + 0.6 * length * t ** 0.8), 5.75, -0.6 - length * t * 0.85), width * scale, paint)
-            for t, scale, paint in ((0, 0.6, colour), (0.35, 0.9, colour), (0.7, 1.1, tip), (0.9, 1.1, tip), (1, 0, tip))]
+            for t, scale, paint in ((0, 0.6, colour), (0.35, 0.9, colour), (0.7, 1.1, tip), (0.9, 1.1, tip),
+                                    (1, 0, tip))]
     return tube(path, 4, 0.25).blended((-2.6, "TailTip_jnt"), (-1.4, "Tail_jnt"), axis=2)
 
 

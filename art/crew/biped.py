@@ -15,7 +15,7 @@ SPIN_PIVOT = Vector((0, 4.2, 0))
 
 # Angles are (pitch, yaw, roll). Limb numbers read the same on both sides: x, spread and twist count outward.
 REST = Pose(
-    move=(0, 0, 0), spin=(0, 0, 0),  # the whole figure, board included
+    move=(0, 0, 0), spin=(0, 0, 0), shrink=(1,),  # the whole figure, board included
     stretch=(1,), flatten=(1,),  # scale along y and along z, about the ground
     hips=(0, 0, 0), pelvis=(0, 0, 0), spine=(0, 0, 0), head=(0, 0, 0),
     hair=(0, 0, 0), pack=(0, 0, 0), tail=(0, 0, 0), tip=(0, 0, 0),  # loose parts; pitch lifts what trails behind
@@ -67,7 +67,7 @@ class Biped:
 
     def solve(self, pose):
         whole = (Matrix.Translation(Vector(pose["move"]) + SPIN_PIVOT) @ rotation(*pose["spin"])
-                 @ Matrix.Translation(-SPIN_PIVOT))
+                 @ Matrix.Scale(*pose["shrink"], 4) @ Matrix.Translation(-SPIN_PIVOT))
         pelvis = Matrix.Translation(Vector(pose["hips"]) + Vector((0, HIP, 0))) @ rotation(*pose["pelvis"])
         half_bend = rotation(*(angle / 2 for angle in pose["spine"]))
         turns = {"Root": whole, "Root_jnt": pelvis, "Spine_jnt": half_bend, "Chest_jnt": half_bend}
@@ -84,7 +84,7 @@ class Biped:
         (stretch,), (flatten,), (blink,), (shout,) = (pose[name] for name in ("stretch", "flatten", "blink", "shout"))
         girth = stretch ** -0.5
         frame["Root", "translation"] = whole.translation * self.size
-        frame["Root", "scale"] = Vector((girth * flatten ** -0.2, stretch, girth * flatten))
+        frame["Root", "scale"] = Vector((girth * flatten ** -0.2, stretch, girth * flatten)) * pose["shrink"][0]
         frame["Root_jnt", "translation"] = pelvis.translation * self.size
         frame["BlendShapeControl", "translation"] = Vector((blink, shout, 0))
         frame["EyeControlSwitch", "translation"] = Vector((0, min(1, blink * 20), 0))

@@ -58,7 +58,8 @@ def bake_outfit(pieces):
     """Limbs swing clear of the body, so they shade only themselves; head, trunk and pack shade each other."""
     whole = join(pieces.values())
     whole.faces = [face for face in whole.faces
-                   if not any(joint.startswith(("Arm", "Forearm", "Tail")) for joint in whole.points[face.corners[0]].weights)]
+                   if not any(joint.startswith(("Arm", "Forearm", "Tail"))
+                              for joint in whole.points[face.corners[0]].weights)]
     occluder = Occluder(whole, reach=0.9)
     return {name: bake(piece, occluder) for name, piece in pieces.items()}
 

@@ -6,7 +6,7 @@ from PIL import Image, ImageDraw
 
 from palette import BLUE, CORAL, CREAM, INK, LEAF, ORANGE, PINK, PLUM, SKY, SUN, TEAL, WHITE, mix, shade
 from props import board_default, horseshoe, prop_jetpack, prop_pogostick
-from runners import super_sneaker
+from runners import sneaker_wing, super_sneaker
 from shapes import ball, box, join, lathe, lettering, loft, oval, plate, slab, star
 
 COIN_RADIUS = 2.7
@@ -65,10 +65,12 @@ def _flat_mark(outline, colour):
 
 
 def key():
-    bow = lathe([(0.8, -0.35, SKY), (1.25, -0.55), (1.9, -0.35, BLUE), (1.9, 0.35, SKY), (1.25, 0.55), (0.8, 0.35, BLUE),
+    blue = mix(BLUE, SKY, 0.3)
+    bow = lathe([(0.8, -0.35, blue), (1.25, -0.55), (1.9, -0.35, SKY), (1.9, 0.35, blue), (1.25, 0.55),
+                 (0.8, 0.35, SKY),
                  (0.8, -0.35)], 10).creased(30).turned(90).at(y=2.2)
-    shaft = box((0.95, 4.6, 0.8), SKY, 0.22).at(y=-1.6) + box((1.7, 0.55, 1.1), BLUE, 0.18).at(y=0.1)
-    teeth = box((1.5, 0.7, 0.65), SKY, 0.18).at(0.95, -3.3) + box((1.2, 0.7, 0.65), SKY, 0.18).at(0.8, -2.2)
+    shaft = box((0.95, 4.6, 0.8), blue, 0.22).at(y=-1.6) + box((1.7, 0.55, 1.1), SKY, 0.18).at(y=0.1)
+    teeth = box((1.5, 0.7, 0.65), blue, 0.18).at(0.95, -3.3) + box((1.2, 0.7, 0.65), blue, 0.18).at(0.8, -2.2)
     return fitted((bow + shaft + teeth).turned(roll=-20))
 
 
@@ -81,8 +83,9 @@ def jetpack():
 
 
 def sneakers():
-    shoe = super_sneaker()
-    return fitted((shoe + shoe.scaled(-0.98, 0.98, 0.98)).turned(-18).turned(yaw=90))
+    laces = join(box((0.75, 0.12, 0.13), WHITE, 0.04).turned(30).at(0, 1.2 - 0.1 * i, 0.68 + 0.22 * i)
+                 for i in range(3))
+    return fitted((super_sneaker() + sneaker_wing().scaled(-1, 1, 1) + laces).turned(-18).turned(yaw=90), 9)
 
 
 def pogostick():
@@ -90,7 +93,8 @@ def pogostick():
 
 
 def double_score():
-    return fitted(_puffy_star(4.4, 1.8, PLUM, SUN) + lettering("x2", 2.5, 0.5, WHITE, INK).at(z=-0.85).two_faced(), 8.5)
+    return fitted(_puffy_star(4.4, 1.8, LEAF, CREAM) + lettering("x2", 2.5, 0.5, WHITE, INK).at(z=-0.85).two_faced(),
+                  8.5)
 
 
 def double_coins():
@@ -108,11 +112,11 @@ def hoverboard():
 
 
 def mystery_box():
-    return fitted(_present(PLUM, SUN, lettering("?", 2.9, 0, CREAM, weight=0.015)), 7)
+    return fitted(_present(TEAL, SUN, lettering("?", 2.9, 0, CREAM, weight=0.015)), 7)
 
 
 def super_mystery_box():
-    return fitted(_present(SUN, CORAL, lettering("?", 2.9, 0, PLUM, weight=0.015)))
+    return fitted(_present(PLUM, SUN, _flat_mark(star(1.7), SUN)))
 
 
 def mini_mystery_box():
@@ -120,16 +124,21 @@ def mini_mystery_box():
 
 
 def token_box():
-    return fitted(_present(TEAL, PINK, _flat_mark(star(1.6), CREAM)), 7)
+    return fitted(_present(CORAL, CREAM, _flat_mark(oval(1.1, 1.5, 4), CREAM)), 7)
 
 
 def token():
-    return fitted(_medal(TEAL, CORAL, 8) + _puffy_star(2.2, 2, CREAM, SUN), 7)
+    gem = ball((1.6, 2.1, 1.6), mix(SKY, WHITE, 0.4), 4, 2).turned(yaw=45).scaled(1, 1, 0.8).creased(10)
+    return fitted(_medal(shade(TEAL), TEAL) + gem, 7)
 
 
 def letters():
-    return {letter: lettering(letter.upper(), 6.5, 1.5, CREAM, CORAL) for letter in ascii_lowercase}
+    """Each is raised on both sides of a tile, so that it never reads backwards while it spins."""
+    tile = box((6.8, 6.8, 6.8), ORANGE, 1.1).scaled(1, 1, 0.2)
+    return {letter: tile + lettering(letter.upper(), 4, 0.5, WHITE, INK).at(z=-0.85).two_faced()
+            for letter in ascii_lowercase}
 
 
-PICKUPS = [key, magnet, jetpack, sneakers, pogostick, double_score, double_coins, mystery_power, hoverboard, mystery_box,
+PICKUPS = [key, magnet, jetpack, sneakers, pogostick, double_score, double_coins, mystery_power, hoverboard,
+           mystery_box,
            super_mystery_box, mini_mystery_box, token_box, token]

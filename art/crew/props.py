@@ -3,8 +3,10 @@
 from collections import namedtuple
 from math import cos, pi, sin
 
+from mathutils import Vector
+
 from palette import BLUE, CORAL, CREAM, INK, NAVY, ORANGE, PINK, PLUM, RED, SKY, STEEL, SUN, TEAL, WHITE
-from shapes import Face, Shape, ball, bolt, box, join, lathe, loft, oval, plate, slab, star, tube
+from shapes import Face, Point, Shape, ball, bolt, box, join, lathe, loft, oval, plate, slab, star, tube
 
 Prop = namedtuple("Prop", "shape attach_points", defaults=({},))
 
@@ -16,7 +18,8 @@ def deck(stations, rail, belly):
              for z, width, rise, _ in stations]
     shape = loft(rings, [station[3] for station in stations]).creased(35)
     strips = rail, None, rail, belly, belly, belly
-    return Shape(shape.points, (face._replace(colour=strips[i % 6] or face.colour) for i, face in enumerate(shape.faces)))
+    return Shape(shape.points, (face._replace(colour=strips[i % 6] or face.colour)
+                                for i, face in enumerate(shape.faces)))
 
 
 def inlay(outline, colour, z=0.0, layer=1):
@@ -46,7 +49,7 @@ def rocket(colour, trim, sides=10):
 def board_default():
     stations = [(-4.1, 0, 0.4, CORAL), (-3.8, 1.05, 0.35, CORAL), (-3, 1.55, 0.05, CREAM), (-2.6, 1.65, 0, SUN),
                 (-2.2, 1.72, 0, TEAL), (0, 1.85, 0, TEAL), (2.2, 1.72, 0, SUN), (2.6, 1.62, 0, CREAM),
-                (3, 1.5, 0.06, CORAL), (3.9, 0.95, 0.4, CORAL), (4.4, 0, 0.65, CORAL)]
+                (3, 1.5, 0.06, CORAL), (3.7, 1.2, 0.3, CORAL), (4.2, 0.65, 0.55, CORAL), (4.35, 0, 0.65, CORAL)]
     return Prop(deck(stations, CREAM, NAVY) + inlay(star(1.15), SUN) + hover_pad(0, 2) + hover_pad(0, -2),
                 {"Attach_Trail": (0, -0.3, -4)})
 
@@ -57,15 +60,18 @@ def board_manta():
     horn = tube([((0.9, -0.2, 3), 0.42, PINK), ((1.1, 0, 4), 0.34), ((0.7, 0.2, 4.8), 0)], 5)
     tail = tube([((0, -0.2, -3), 0.3, PINK), ((0, 0.1, -4.3), 0.2, SUN), ((0, 0.9, -5.2), 0)], 5)
     eye = ball(0.42, WHITE, 8, 4).at(0.75, 0.1, 2.8) + ball(0.24, INK, 6, 4).at(0.8, 0.34, 2.92)
-    spots = join(inlay(oval(r, r, 8), SKY, z).at(x) for x, z, r in ((1.9, 0.1, 0.36), (1.2, 1.1, 0.28), (1.05, -0.6, 0.24)))
+    spots = join(inlay(oval(r, r, 8), SKY, z).at(x) for x, z,
+                 r in ((1.9, 0.1, 0.36), (1.2, 1.1, 0.28), (1.05, -0.6, 0.24)))
     return Prop(deck(stations, PINK, CREAM) + (horn + eye + spots).paired() + tail + hover_pad(0, 0.5),
                 {"Attach_Trail": (0, -0.3, -3.6)})
 
 
 def board_comet():
-    stations = [(-3.7, 0, 0, INK), (-3.65, 1.7, 0, INK), (-2.8, 1.85, 0, ORANGE), (-2.3, 1.85, 0, RED), (0.5, 1.7, 0, RED),
-                (2.3, 1.25, 0, CREAM), (2.9, 1.02, 0, INK), (4.9, 0, 0.25, INK)]
-    return Prop(deck(stations, SUN, INK) + inlay(bolt(1.8), SUN) + fin(RED, SUN).turned(roll=-28).at(1.4, -0.1, -2.9).paired()
+    stations = [(-3.7, 0, 0, NAVY), (-3.65, 1.7, 0, NAVY), (-2.8, 1.85, 0, ORANGE), (-2.3, 1.85, 0, RED),
+                (0.5, 1.7, 0, RED),
+                (2.3, 1.25, 0, CREAM), (2.9, 1.02, 0, NAVY), (4.9, 0, 0.25, NAVY)]
+    return Prop(deck(stations, SUN, INK) + inlay(bolt(1.8), SUN)
+                + fin(RED, SUN).turned(roll=-28).at(1.4, -0.1, -2.9).paired()
                 + hover_pad(0, 1.6) + hover_pad(0, -2), {"Attach_Trail": (0, -0.3, -3.7)})
 
 
@@ -77,12 +83,14 @@ def upgrade_default_springs():
 
 def upgrade_manta_glider():
     """Modelled spread; scaling it along x folds it away."""
-    root, tips = (1.6, -0.1, 1), [(6.4, 1.3, 0.9), (6.6, 1.2, -1), (5.2, 0.7, -2.3), (3.2, 0.2, -2.7), (1.2, -0.1, -2.2)]
-    wing = loft([[root], tips], [SUN])
-    wing.faces = [Face(face.corners, (SUN, CORAL)[i % 2], 10) for i, face in enumerate(wing.faces[1:])]
+    root, tips = (1.6, -0.1, 1), [(6.4, 1.3, 0.9), (6.6, 1.2, -1), (5.2, 0.7, -2.3), (3.2, 0.2, -2.7),
+                                  (1.2, -0.1, -2.2)]
+    wing = Shape((Point(Vector(corner)) for corner in (root, *tips)),
+                 (Face([0, i, i + 1], (CORAL, SUN)[i % 2], 10, decal=True) for i in range(1, len(tips))))
     spars = join(tube([(root, 0.14, CREAM), (tip, 0.1)], 4, across=(0, 1, 0)) + ball(0.2, TEAL, 5, 3).at(*tip)
                  for tip in tips[:4])
-    return Prop((wing + wing.flipped() + spars).paired(), {"Attach_TipL": (-6.6, 1.2, -1), "Attach_TipR": (6.6, 1.2, -1)})
+    return Prop((wing + wing.flipped().at(y=-0.08) + spars).paired(),
+                {"Attach_TipL": (-6.6, 1.2, -1), "Attach_TipR": (6.6, 1.2, -1)})
 
 
 def upgrade_comet_boosters():
@@ -92,31 +100,34 @@ def upgrade_comet_boosters():
 
 def prop_jetpack():
     wing = slab([(0, 0.5), (1.3, -0.6), (1.4, -1.5), (0, -1)], 0.22, SUN, ORANGE).at(1.7, 0, -1)
-    core = box((1.8, 2.1, 1.5), NAVY, 0.25).at(z=-0.65) + ball((0.36, 0.36, 0.2), SKY, 8, 4).at(0, 0.3, -1.45)
-    return Prop(core + (rocket(CREAM, CORAL).at(1.1, 0, -1) + wing).paired(),
+    core = box((1.8, 2.1, 1.5), NAVY, 0.25).at(z=-0.65) + ball((0.36, 0.36, 0.2), CORAL, 8, 4).at(0, 0.3, -1.45)
+    return Prop(core + (rocket(CREAM, TEAL).at(1.1, 0, -1) + wing).paired(),
                 {"Attach_ExhaustL": (-1.1, -2, -1), "Attach_ExhaustR": (1.1, -2, -1)})
 
 
 def prop_pogostick():
-    pole = lathe([(0, -2.4, INK), (0.5, -2.35), (0.42, -1.95, STEEL), (0.15, -1.9), (0.15, -0.3, PLUM), (0.42, -0.3),
-                  (0.45, 0.9, SUN), (0.45, 1.3, PLUM), (0.4, 2.2, STEEL), (0.2, 2.4), (0.2, 4.1, SUN), (0.4, 4.3), (0, 4.65)])
-    grip = tube([((0, 4.2, 0), 0.15, STEEL), ((0.7, 4.2, 0), 0.15, CORAL), ((0.72, 4.2, 0), 0.27), ((1.7, 4.2, 0), 0.27),
+    pole = lathe([(0, -2.4, CORAL), (0.5, -2.35), (0.42, -1.95, STEEL), (0.15, -1.9), (0.15, -0.3, ORANGE),
+                  (0.42, -0.3),
+                  (0.45, 0.9, SUN), (0.45, 1.3, ORANGE), (0.4, 2.2, STEEL), (0.2, 2.4), (0.2, 4.1, SUN), (0.4, 4.3),
+                  (0, 4.65)])
+    grip = tube([((0, 4.2, 0), 0.15, STEEL), ((0.7, 4.2, 0), 0.15, PLUM), ((0.72, 4.2, 0), 0.27), ((1.7, 4.2, 0), 0.27),
                  ((1.8, 4.2, 0), 0)], across=(0, 1, 0))
-    peg = box((1.3, 0.3, 1.2), CORAL, 0.1).at(0.85, -0.15, -0.3)
-    return Prop((pole.creased(50) + coil(0.48, 1.6, 3, 0.13, SUN).at(y=-1.9) + (grip + peg).paired()).at(z=1.4),
+    peg = box((1.3, 0.3, 1.2), PLUM, 0.1).at(0.85, -0.15, -0.3)
+    return Prop((pole.creased(50) + coil(0.48, 1.6, 3, 0.13, WHITE).at(y=-1.9) + (grip + peg).paired()).at(z=1.4),
                 {"Attach_Exhaust": (0, -2.4, 1.4)})
 
 
 def horseshoe():
     section = [(-0.42, -0.28), (-0.28, -0.42), (0.28, -0.42), (0.42, -0.28)]
     section += [(-a, -b) for a, b in section]
-    stations = [(pi / 2, 1.3), (pi / 2, 0.7)] + [(pi / 2 - i * pi / 8, 0) for i in range(9)] + [(-pi / 2, 0.7), (-pi / 2, 1.3)]
+    stations = [(pi / 2, 1.3), (pi / 2, 0.7)] + [(pi / 2 - i * pi / 8, 0)
+                                                 for i in range(9)] + [(-pi / 2, 0.7), (-pi / 2, 1.3)]
     rings = [[((1 + a) * sin(angle), rise - (1 + a) * cos(angle), b) for a, b in section] for angle, rise in stations]
     return loft([[(1, 1.36, 0)], *rings, [(-1, 1.36, 0)]], [WHITE] * 2 + [RED] * 10 + [WHITE] * 2).creased(50)
 
 
 def prop_magnet():
-    return Prop(horseshoe().scaled(0.85).at(y=0.9).turned(180), {"Attach_Pull": (0, -2, 0)})
+    return Prop(horseshoe().scaled(0.85).at(y=0.9).turned(180, 70), {"Attach_Pull": (0, -2, 0)})
 
 
 def prop_spray_can():
@@ -125,5 +136,6 @@ def prop_spray_can():
     return Prop(can.turned(90).at(y=-0.2), {"Attach_Nozzle": (0, -0.4, 1.2)})
 
 
-BOARDS = {board_default: upgrade_default_springs, board_manta: upgrade_manta_glider, board_comet: upgrade_comet_boosters}
+BOARDS = {board_default: upgrade_default_springs, board_manta: upgrade_manta_glider,
+          board_comet: upgrade_comet_boosters}
 CARRIED = [prop_jetpack, prop_pogostick, prop_magnet, prop_spray_can]

@@ -4,7 +4,8 @@ from biped import REST, mirrored
 from motion import Clip, loop
 
 STAND = REST(hips=(0, -0.12, 0), foot=(0.78, 0, 0, 0, 12), arm=(0, 17, 18), tail=(-48,), tip=(-35,))
-CROUCH = STAND(hips=(0, -1.2, -0.4), pelvis=(18,), spine=(22,), head=(-25,), arm=(-45, 35, 35), stretch=0.9, hair=(-12,))
+CROUCH = STAND(hips=(0, -1.2, -0.4), pelvis=(18,), spine=(22,), head=(-25,), arm=(-45, 35, 35), stretch=0.9,
+               hair=(-12,))
 CHEER = STAND(hips=(0, 0, 0), spine=(-12,), head=(-14,), arm=(10, 128, 20, 60), shout=1, stretch=1.08, hair=(10,))
 AKIMBO = STAND(arm=(-15, 48, 95, -80), spine=(-6,))
 
@@ -30,8 +31,8 @@ LAUNCH = REST(stretch=1.18, foot_l=(0.5, 0.6, 0.3, 45), foot_r=(0.5, 0, -0.5, 70
               hair=(-22,), tail=(-35,), tip=(-25,))
 DROP = REST(pelvis=(6,), head=(6,), foot_l=(0.85, 0.9, 0.7, 10), foot_r=(0.85, 0.5, -0.6, 50), arm=(-10, 105, 30, 60),
             stretch=1.05, hair=(18,), pack=(35,), tail=(35,), tip=(25,), shout=0.4)
-BALL = REST(hips=(0, 0, -1.3), pelvis=(25,), spine=(70,), head=(42,), foot=(0.6, 1.5, -0.1, 70), arm=(55, 22, 80, -30),
-            blink=1, tail=(-40,), tip=(-45,))
+BALL = REST(hips=(0, 0.7, -2), pelvis=(25,), spine=(75,), head=(50,), foot=(0.7, 1.9, -1, 70), arm=(55, 22, 80, -30),
+            blink=1, tail=(-75,), tip=(-30,))
 SPLAT = REST(arm=(0, 100, 50, 90), foot=(1.6, 0.6, 0, 0, 70), head=(0, 40, 0), blink=1, shout=1, hair=(25,), tail=(40,))
 ON_BACK = STAND(spin=(-86, 0, 0), move=(0, -2.7, -3.2), head=(14, 25, 0), arm=(-15, 80, 35, 80), blink=1, shout=0.6,
                 foot=(1.2, 0, -0.3, -10, 25), tail=(-80,), tip=(0,))
@@ -41,20 +42,21 @@ SEATED = STAND(hips=(0, -2.6, 0), pelvis=(-12,), spine=(20,), foot=(1.3, -0.1, 2
                shout=0.5)
 DANGLE = REST(move=(0, 2.2, 0), spin=(-6, 180, 0), head=(-16,), arm=(15, 35, 30), foot=(0.6, 0.1, 0, 50), tail=(-20,))
 
-SURF = REST(move=(0, 1.5, 0), hips=(-0.15, -0.75, 0), pelvis=(12, 58, 0), spine=(14, -20, 0), head=(-16, -34, 0),
+SURF = REST(move=(0, 1.5, 0), hips=(-0.4, -0.75, 0), pelvis=(8, 52, 0), spine=(10, -22, 6), head=(-16, -28, 0),
             foot_l=(0.1, 0, 1.3, 0, -50), foot_r=(0.1, 0, -1.3, 0, 85), arm_l=(5, 68, 25), arm_r=(-12, 62, 30),
             tail=(10, -30), tip=(12, -15))
-SURF_LOW = SURF(hips=(-0.55, -1.75, 0), pelvis=(38,), spine=(42,), head=(-42,), arm=(10, 80, 10), stretch=0.8,
+SURF_LOW = SURF(hips=(-0.5, -1.75, -0.6), pelvis=(36, 28), spine=(36, -12, 8), head=(-45, -10), arm=(10, 80, 10),
+                stretch=0.8,
                 move=(0, 0.8, 0))
 SURF_GRAB = SURF(hips=(-0.3, -1.5, 0), spine=(30,), arm_l=(10, 125, 20), arm_r=(35, 18, 10), shout=0.8, tail=(-25,))
 FLY = REST(spin=(58, 0, 0), spine=(-14,), head=(-36,), arm=(-15, 62, 15), foot_l=(0.7, 0.1, -0.3, 70),
-           foot_r=(0.7, 0.8, -1, 95), tail=(-30,), tip=(-10,), shout=0.5)
+           foot_r=(0.7, 0.8, -1, 95), tail=(-5,), shout=0.5)
 POGO = REST(move=(0, 2.4, 0), hips=(0, -0.35, -0.3), pelvis=(8,), spine=(6,), head=(-12,), foot=(0.8, 0, 0.5, 0, 8),
             arm=(42, 6, 48, -12))
 
 
 def _sides(name, right):
-    """A clip to the right, and its mirror image. Both start and end on whatever the first and last keys hold."""
+    """A clip to the right, and its mirror image."""
     left = Clip(right.length, {share: mirrored(pose) for share, pose in right.keys.items()}, right.loops)
     return {f"{name}_left": left, f"{name}_right": right}
 
@@ -81,7 +83,8 @@ def _menu():
         "idle": loop(2, sway, tall, mirrored(sway), tall),
         "idle_look": Clip(3, {0: sway, 0.15: look, 0.38: look(head=(0, 45, 0)), 0.52: mirrored(look),
                               0.8: mirrored(look(head=(0, 45, 0))), 1: sway}),
-        "idle_wave": Clip(2, {0: sway, 0.18: wave, 0.3: waved, 0.42: wave, 0.54: waved, 0.66: wave, 0.78: waved, 1: sway}),
+        "idle_wave": Clip(2, {0: sway, 0.18: wave, 0.3: waved, 0.42: wave, 0.54: waved, 0.66: wave, 0.78: waved,
+                              1: sway}),
         "idle_spray": Clip(3, {0: shake, 0.06: shaken, 0.12: shake, 0.18: shaken, 0.24: shake, 0.38: spray,
                                0.52: spray(arm_r=(65, 55, 15), hips=(0.3, -0.5, 0)), 0.68: spray(arm_r=(115, 25, 15)),
                                0.84: spray(arm_r=(70, 5, 25), hips=(-0.2, -0.45, 0))}, loops=True),
@@ -105,7 +108,7 @@ def _running():
                 arm_r=(25, 25, 100), foot_l=(1.5, 0.3, -0.6, 45), foot_r=(0.6, 1.4, 0.7, 20), tail=(5, 40), tip=(0, 30),
                 hair=(0, 0, 16), pack=(15, 0, -20))
     split = LEAP(foot=(2.3, 1.9, 0.7, 20, 40), arm=(10, 110, 10), pelvis=(10, 0), spine=(10, 0, 0), head=(-14, 0))
-    low = dict(move=(0, -1.7, 0), stretch=0.85, flatten=0.75)
+    low = dict(move=(0, -1.5, 0), shrink=0.8)
     return {
         "start": Clip(1, {0: STAND, 0.1: STAND(spine=(0, 35, 0), head=(0, 65, 0), stretch=0.93), 0.25: startled,
                           0.42: CROUCH, 0.53: stride[2], 0.6: stride[3], 0.68: stride[4], 0.76: stride[5],
@@ -124,7 +127,7 @@ def _running():
         "sneakers_run": loop(0.7, *bound, *map(mirrored, bound)),
         "sneakers_jump": Clip(0.9, {0: CROUCH(stretch=0.75), 0.1: LAUNCH(stretch=1.3), 0.35: LEAP(spin=(0, 150, 0)),
                                     0.65: split(spin=(0, 360, 0)), 1: DROP(spin=(0, 360, 0))}),
-        "hold_magnet": loop(0.55, RUN(arm_r=(35, 75, 50, 60)), RUN(arm_r=(40, 80, 42, 60))),
+        "run_magnet": loop(0.55, *(pose(arm_r=(20 + pose["arm_r"][0] / 8, 80, 55, 70)) for pose in stride)),
     }
 
 
@@ -143,8 +146,10 @@ def _mishaps():
         "stumble": Clip(0.55, {0: RUN, 0.2: trip, 0.5: mirrored(trip), 0.78: STRIDE[1](arm=(0, 80, 20)), 1: STRIDE[3]}),
         "stumble_head": Clip(0.5, {0: RUN, 0.2: duck, 0.6: CROUCH(arm=(110, 45, 100), blink=1), 1: RUN}),
         **_sides("stumble", Clip(0.5, {0: RUN, 0.18: mirrored(bump), 0.58: bump(spin=(0, 0, -9), blink=0), 1: RUN})),
-        "die": Clip(1, {0: RUN, 0.07: SPLAT(flatten=0.4, move=(0, 0.8, 0.8)), 0.26: SPLAT(flatten=0.5, move=(0, 0.6, 0.8)),
-                        0.46: tumble, 0.64: ON_BACK(foot=(0.9, 1.5, 2)), 0.78: ON_BACK(move=(0, -2.1, -3.2)), 1: ON_BACK}),
+        "die": Clip(1, {0: RUN, 0.07: SPLAT(flatten=0.4, move=(0, 0.8, 0.8)),
+                        0.26: SPLAT(flatten=0.5, move=(0, 0.6, 0.8)),
+                        0.46: tumble, 0.64: ON_BACK(foot=(0.9, 1.5, 2)), 0.78: ON_BACK(move=(0, -2.1, -3.2)),
+                        1: ON_BACK}),
         "die_head": Clip(0.9, {0: RUN, 0.12: duck, 0.35: tumble(spin=(-100, 0, 0)), 0.6: ON_BACK(foot=(0.9, 1.5, 2)),
                                0.76: ON_BACK(move=(0, -2.1, -3.2)), 1: ON_BACK}),
         "die_trip": Clip(0.9, {0: RUN, 0.16: trip, 0.36: ON_FACE(move=(0, -0.5, 1), spin=(70, 0, 0)),
@@ -163,12 +168,13 @@ def _mishaps():
 
 
 def _riding():
-    sway = SURF(move=(0, 1.85, 0), spin=(-2, 0, -4), hips=(-0.15, -0.95, 0), arm_l=(5, 80), arm_r=(-12, 52))
+    sway = SURF(move=(0, 1.85, 0), spin=(-2, 0, -4), hips=(-0.4, -0.95, 0), arm_l=(5, 80), arm_r=(-12, 52))
     hop = SURF(hips=(0, -0.15, 0), spin=(-24, 0, 0), arm=(0, 110, 15), stretch=1.08)
     grind = SURF(spin=(-6, 55, 0), move=(0, 0.7, 0), hips=(-0.2, -1.1, 0), head=(-16, -70), spine=(14, -40))
-    glide = SURF(spin=(-8, 0, 4), arm=(0, 92, 5), hips=(0, -0.45, 0), shout=0.5)
+    glide = SURF(spin=(-8, 0, 4), arm=(0, 92, 5), hips=(-0.3, -0.45, 0), shout=0.5)
     clips = {
-        "board_on": Clip(0.45, {0: RUN, 0.4: DROP(move=(0, 3.4, 0), board=(0, -160, 0)), 0.7: SURF_LOW(move=(0, 1.1, 0)),
+        "board_on": Clip(0.45, {0: RUN, 0.4: DROP(move=(0, 3.4, 0), board=(0, -160, 0)),
+                                0.7: SURF_LOW(move=(0, 1.1, 0)),
                                 1: SURF}),
         "board_ride": _flutter(1.2, SURF(spin=(1, 0, 3)), sway),
         "board_jump": Clip(0.6, {0: SURF_LOW, 0.2: hop, 0.6: SURF_GRAB(spin=(-12, 0, 22)), 1: SURF_GRAB}),
@@ -181,9 +187,11 @@ def _riding():
         "board_glide": _flutter(1.4, glide, glide(spin=(-8, 0, -6))),
         "jetpack_start": Clip(0.5, {0: CROUCH, 0.3: LAUNCH(arm=(-10, 20, 5), stretch=1.25), 1: FLY}),
         "jetpack_fly": _flutter(1, FLY(spin=(58, 5, 0)), mirrored(FLY(spin=(62, 5, 0), move=(0, 0.5, 0)))),
-        **_sides("jetpack", Clip(0.4, {0: FLY, 0.4: FLY(spin=(52, 20, -25), pelvis=(0, 35, 0), arm=(0, 90, 5)), 1: FLY})),
+        **_sides("jetpack", Clip(0.4, {0: FLY, 0.4: FLY(spin=(52, 20, -25), pelvis=(0, 35, 0), arm=(0, 90, 5)),
+                                       1: FLY})),
         "pogo_jump": Clip(0.6, {0: POGO(hips=(0, -1.2, -0.6), stretch=0.75, move=(0, 1.8, 0)),
-                                0.25: POGO(stretch=1.2, hips=(0, -0.1, 0), tail=(-40,), hair=(-20,), shout=1), 1: POGO}),
+                                0.25: POGO(stretch=1.2, hips=(0, -0.1, 0), tail=(-40,), hair=(-20,), shout=1),
+                                1: POGO}),
         "pogo_fly": _flutter(1, POGO(spin=(6, 0, 7), foot=(2, 1.1, -0.5, 50), shout=1),
                              POGO(spin=(6, 0, -7), arm_l=(10, 125, 20, 60), shout=0.6)),
         "pogo_trick": Clip(0.9, {0: POGO(spin=(0, -360, 0)), 0.5: POGO(spin=(12, -170, 0), foot=(2.3, 1.6, -0.5, 50)),

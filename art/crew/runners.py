@@ -1,6 +1,7 @@
 """The crew. An outfit is a function that returns its three skinned pieces; add new ones to OUTFITS."""
 
-from anatomy import (brows, collar, decal, eyes, grin, hair_cap, headband, nose_and_cheeks, on_right_foot, right_arm, right_leg,
+from anatomy import (brows, collar, decal, eyes, grin, hair_cap, headband, nose_and_cheeks, on_right_foot, right_arm,
+                     right_leg,
                      shoe, skull, straps, streamer, torso, tufts)
 from biped import HEAD_CENTRE
 from palette import (BLUE, CORAL, CREAM, INK, LEAF, NAVY, ORANGE, PINK, PLUM, RED, SKY, STEEL, SUN, TEAL, WHITE, mix,
@@ -115,11 +116,14 @@ def silhouette_default():
     return {**pieces, "Outfit": mark.bound("Chest_jnt")}
 
 
+def sneaker_wing():
+    return slab([(0, 0), (0.2, 0.6), (1.5, 1.3), (1.2, 0.7), (1.4, 0.6), (0.95, 0.25), (1.05, 0.1), (0.5, -0.15)],
+                0.12, WHITE, SKY).turned(yaw=62).at(0.6, 0.75, 0.1)
+
+
 def super_sneaker():
     """Big enough to swallow any runner's own shoe."""
-    wing = slab([(0, 0), (0.2, 0.6), (1.5, 1.3), (1.2, 0.7), (1.4, 0.6), (0.95, 0.25), (1.05, 0.1), (0.5, -0.15)],
-                0.12, WHITE, SKY).turned(yaw=62).at(0.6, 0.75, 0.1)
-    return shoe(LEAF, SUN, WHITE, 10).scaled(1.3, 1.4, 1.25).at(y=-0.08) + wing
+    return shoe(LEAF, SUN, WHITE, 10).scaled(1.3, 1.4, 1.25).at(y=-0.08) + sneaker_wing()
 
 
 def power_shoes():

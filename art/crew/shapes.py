@@ -77,7 +77,8 @@ class Shape:
 
     def painted(self, paint):
         """Recolours with `paint(face centre)`; a face keeps its colour where that gives None."""
-        return Shape(self.points, (face._replace(colour=paint(self.centre(face)) or face.colour) for face in self.faces))
+        return Shape(self.points, (face._replace(colour=paint(self.centre(face)) or face.colour)
+                                   for face in self.faces))
 
     def creased(self, angle):
         return Shape(self.points, (face._replace(crease=angle) for face in self.faces))

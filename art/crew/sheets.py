@@ -21,7 +21,7 @@ from shapes import rotation
 FOLDER = Path(__file__).resolve().parents[2] / "build/art"
 FRONT, SIDE, GAME = rotation(-8) @ rotation(yaw=160), rotation(-8) @ rotation(yaw=70), rotation(-36)
 CARRIED_IN = {"board": (props.board_default, "Attach_Board"), "jetpack": (props.prop_jetpack, "Attach_Back"),
-              "pogo": (props.prop_pogostick, "Attach_Board"), "hold_magnet": (props.prop_magnet, "Attach_HandR"),
+              "pogo": (props.prop_pogostick, "Attach_Board"), "run_magnet": (props.prop_magnet, "Attach_HandR"),
               "idle_spray": (props.prop_spray_can, "Attach_HandR")}
 
 
@@ -29,7 +29,8 @@ def save(name, cells, columns, cell_size=(11, 13), ground=2, width=1800):
     """Each cell is (label, view, meshes); `ground` is the height of its origin."""
     (across, down), rows = cell_size, -(-len(cells) // columns)
     scale = width / (columns * across)
-    meshes = [studio.moved(mesh, Matrix.Translation(((i % columns + 0.5) * across, ground - (i // columns + 1) * down, 0)) @ view)
+    meshes = [studio.moved(mesh, Matrix.Translation(((i % columns + 0.5) * across, ground - (i // columns + 1) * down,
+                                                     0)) @ view)
               for i, (_, view, cell) in enumerate(cells) for mesh in cell]
     path = FOLDER / f"{name}.png"
     studio.photograph(meshes, (columns * across / 2, -rows * down / 2), columns * across,
@@ -79,7 +80,8 @@ def chase():
             ({"Body": bake(chasers.dog())}, chasers.DOG, chasers.DOG_CLIPS)]
     shots = [("idle", 0, FRONT), ("run", 0, SIDE), ("run", 0.3, SIDE), ("lunge", 0.3, SIDE), ("run", 0.1, GAME),
              ("run", 0.4, GAME)]
-    cells = [(name, view, figure(meshes, rig, own[name].pose(share))) for meshes, rig, own in cast for name, share, view in shots]
+    cells = [(name, view, figure(meshes, rig, own[name].pose(share))) for meshes, rig, own in cast
+             for name, share, view in shots]
     runner = bake_outfit(runners.brisk_default())
     for share, view in (0, GAME), (0.5, rotation(-8)):
         catch = figure(runner, RUNNER, CLIPS["caught"].pose(share))

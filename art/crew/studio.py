@@ -53,7 +53,9 @@ def sticker(meshes, path, centre=None, width=None):
     photograph(meshes, centre or (low + high) / 2, width or 1.1 * max(high - low), (512, 512), path)
     picture = Image.open(path).convert("RGBA")
     outline = Image.new("RGBA", picture.size, tuple(round(255 * channel) for channel in INK))
-    outline.putalpha(picture.getchannel("A").filter(ImageFilter.GaussianBlur(5)).point(lambda a: min(255, max(0, a - 8) * 16)))
+    outline.putalpha(picture.getchannel("A").filter(ImageFilter.GaussianBlur(5)).point(lambda a: min(255,
+                                                                                                     max(0,
+                                                                                                         a - 8) * 16)))
     Image.alpha_composite(outline, picture).resize((256, 256), Image.LANCZOS).save(path, optimize=True)
 
 
