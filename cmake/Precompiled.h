@@ -1,6 +1,11 @@
 #pragma once
 
+// The stable algorithms of libstdc++ 12 call a function that it marks deprecated itself.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma clang diagnostic pop
+
 #include <array>
 #include <atomic>
 #include <chrono>
