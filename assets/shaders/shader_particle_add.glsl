@@ -1,0 +1,3 @@
+// Sparks and flashes: adds to what is behind it.
+#include "particle_alpha"
+#pragma blend add

@@ -1,0 +1,99 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace VORN {
+namespace {
+
+/// Calls with the same identity can be drawn as instances of one.
+auto Identity(const DrawList::Call& call) {
+    return std::tuple(reinterpret_cast<std::uintptr_t>(call.material), reinterpret_cast<std::uintptr_t>(call.mesh),
+                      call.range.firstIndex, call.mirrored);
+}
+
+} // namespace
+
+void DrawList::Begin(const Vec3& eye, const Quat& rotation) {
+    _eye = eye;
+    _rotation = rotation;
+    _forward = rotation * Vec3(0, 0, 1);
+    _items.clear();
+    _keys.clear();
+    _calls.clear();
+    _instances.clear();
+    _batchVertices.clear();
+    _batchIndices.clear();
+}
+
+void DrawList::Add(const Mesh& mesh, std::size_t subMesh, const Material& material, const Mat4& localToWorld,
+                   const Vec3& sortPoint, int sortingOrder) {
+    if (subMesh < mesh.SubMeshes().size() && mesh.SubMeshes()[subMesh].indexCount > 0) {
+        AddItem({.material = &material, .mesh = &mesh, .range = mesh.SubMeshes()[subMesh]}, localToWorld, sortPoint,
+                sortingOrder);
+    }
+}
+
+void DrawList::Add(const Batch& batch) {
+    if (!batch.material || batch.indices.empty()) {
+        return;
+    }
+    const auto firstVertex = static_cast<std::uint32_t>(_batchVertices.size());
+    const SubMesh range{static_cast<std::uint32_t>(_batchIndices.size()),
+                        static_cast<std::uint32_t>(batch.indices.size())};
+    _batchVertices.insert(_batchVertices.end(), batch.vertices.begin(), batch.vertices.end());
+    _batchIndices.resize(range.firstIndex + range.indexCount);
+    std::ranges::transform(batch.indices, _batchIndices.begin() + range.firstIndex,
+                           [=](std::uint32_t index) { return firstVertex + index; });
+    AddItem({.material = batch.material, .texture = batch.texture, .range = range, .scissor = batch.scissor},
+            batch.localToWorld, batch.sortPoint.value_or(Vec3(batch.localToWorld[3])), batch.sortingOrder);
+}
+
+void DrawList::AddItem(Call call, const Mat4& localToWorld, const Vec3& sortPoint, int sortingOrder) {
+    const float depth = glm::dot(sortPoint - _eye, _forward);
+    if (!std::isfinite(depth)) {
+        return; // it has no place in an order, nor on the screen
+    }
+    Mat4 relative = localToWorld;
+    relative[3] -= Vec4(_eye, 0);
+    const Mat4 rows = glm::transpose(relative);
+    call.mirrored = glm::determinant(glm::mat3(localToWorld)) < 0;
+
+    const int queue = call.material->renderQueue;
+    const bool blended = queue > RenderQueue::LastOpaque;
+    const auto index = static_cast<std::uint32_t>(_items.size());
+    _items.push_back({call, {rows[0], rows[1], rows[2]}});
+    _keys.push_back({blended, blended ? sortingOrder : 0, queue, blended ? -depth : depth, index, depth, index});
+}
+
+void DrawList::GatherCopies() {
+    const auto identity = [this](const SortKey& key) { return Identity(_items[key.item].call); };
+    const auto opaque = std::span(_keys.begin(), std::ranges::partition(_keys, std::not_fn(&SortKey::blended)).begin());
+    std::ranges::sort(opaque, {}, [&](const SortKey& key) { return std::tuple(identity(key), key.depth, key.item); });
+    for (std::size_t i = 1; i < opaque.size(); ++i) {
+        if (identity(opaque[i]) == identity(opaque[i - 1])) {
+            opaque[i].groupDepth = opaque[i - 1].groupDepth;
+            opaque[i].group = opaque[i - 1].group;
+        }
+    }
+}
+
+void DrawList::Finish() {
+    GatherCopies();
+    std::ranges::sort(_keys);
+    for (const SortKey& key : _keys) {
+        const Item& item = _items[key.item];
+        if (_calls.empty() || Identity(_calls.back()) != Identity(item.call)) {
+            _calls.push_back(item.call);
+            _calls.back().firstInstance = static_cast<std::uint32_t>(_instances.size());
+        }
+        ++_calls.back().instanceCount;
+        _instances.push_back(item.instance);
+    }
+}
+
+} // namespace VORN

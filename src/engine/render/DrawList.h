@@ -1,0 +1,115 @@
+#pragma once
+
+#include "core/Math.h"
+#include "engine/render/MeshData.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace VORN {
+
+class Material;
+class Mesh;
+class Texture;
+
+/// Pixels from the bottom left of a target.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/// A vertex of geometry that is handed over anew each frame. A shader reads the fields as aPosition, aColor, aUv,
+/// aParams and aColor2; the last two mean whatever that shader says.
+struct BatchVertex {
+    Vec3 position{0};
+    Color32 color{255, 255, 255, 255};
+    Vec2 uv{0};
+    Vec4 params{0};
+    Color32 color2{0, 0, 0, 0};
+};
+
+/// Triangles for one draw. The list copies the vertices and indices; the material and the texture must last until
+/// the end of the frame's drawing.
+struct Batch {
+    std::span<const BatchVertex> vertices;
+    std::span<const std::uint32_t> indices;
+    const Material* material = nullptr;
+    const Texture* texture = nullptr; ///< In place of the material's main texture.
+    Mat4 localToWorld{1};
+    std::optional<Vec3> sortPoint; ///< Where in the world it counts as being; by default its local origin.
+    int sortingOrder = 0;
+    std::optional<PixelRect> scissor;
+};
+
+/// What one camera draws in one frame. Opaque things come first: by render queue, then near to far, with the
+/// copies of a mesh gathered into one instanced draw. Blended things follow: by sorting order, render queue, far
+/// to near, and last in the order added. A list keeps its memory from frame to frame.
+class DrawList {
+public:
+    /// The rows of a matrix from local to camera-relative space.
+    using Instance = std::array<Vec4, 3>;
+
+    struct Call {
+        const Material* material = nullptr;
+        const Texture* texture = nullptr;
+        const Mesh* mesh = nullptr; ///< Null for a batch, whose range lies in BatchIndices.
+        SubMesh range;
+        bool mirrored = false;
+        std::optional<PixelRect> scissor;
+        std::uint32_t firstInstance = 0;
+        std::uint32_t instanceCount = 0;
+    };
+
+    /// Empties the list for a camera at that place.
+    void Begin(const Vec3& eye, const Quat& rotation);
+    const Vec3& Eye() const { return _eye; }
+    const Quat& EyeRotation() const { return _rotation; }
+
+    void Add(const Mesh& mesh, std::size_t subMesh, const Material& material, const Mat4& localToWorld,
+             const Vec3& sortPoint, int sortingOrder);
+    void Add(const Batch& batch);
+
+    /// Sorts what was added and works out the calls.
+    void Finish();
+    std::span<const Call> Calls() const { return _calls; }
+    std::span<const Instance> Instances() const { return _instances; }
+    std::span<const BatchVertex> BatchVertices() const { return _batchVertices; }
+    std::span<const std::uint32_t> BatchIndices() const { return _batchIndices; }
+
+private:
+    struct Item {
+        Call call;
+        Instance instance;
+    };
+
+    struct SortKey {
+        bool blended;
+        int sortingOrder;
+        int queue;
+        float groupDepth; ///< Opaque: that of the nearest copy. Blended: minus its own.
+        std::uint32_t group;
+        float depth;
+        std::uint32_t item;
+
+        auto operator<=>(const SortKey&) const = default;
+    };
+
+    void AddItem(Call call, const Mat4& localToWorld, const Vec3& sortPoint, int sortingOrder);
+    void GatherCopies();
+
+    Vec3 _eye{0};
+    Quat _rotation{1, 0, 0, 0};
+    Vec3 _forward{0, 0, 1};
+    std::vector<Item> _items;
+    std::vector<SortKey> _keys;
+    std::vector<Call> _calls;
+    std::vector<Instance> _instances;
+    std::vector<BatchVertex> _batchVertices;
+    std::vector<std::uint32_t> _batchIndices;
+};
+
+} // namespace VORN

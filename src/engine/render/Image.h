@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+namespace VORN {
+
+/// Pixels in memory: four bytes each (red, green, blue, straight alpha), the bottom row first.
+struct Image {
+    /// Larger files are refused before any memory is set aside for them.
+    static constexpr int MaxSide = 4096;
+
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+
+    /// Reads only the header of a PNG or JPEG file. Throws when it is neither, or larger than MaxSide.
+    static Size Measure(std::span<const std::byte> file);
+    /// Throws as Measure does, and when the file is damaged.
+    static Image Decode(std::span<const std::byte> file);
+
+    /// Gives clear pixels the colour of a visible neighbour, so that filtering draws no dark fringe round a shape.
+    void BleedEdges();
+    /// The next smaller mipmap level.
+    Image Halved() const;
+
+    std::vector<std::byte> EncodePng() const;
+    /// Throws when the file cannot be written.
+    void SavePng(const std::filesystem::path& path) const;
+
+    std::span<const std::uint8_t, 4> At(int x, int y) const {
+        return std::span(pixels).subspan(static_cast<std::size_t>(y * width + x) * 4).first<4>();
+    }
+};
+
+} // namespace VORN

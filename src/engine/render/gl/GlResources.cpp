@@ -1,0 +1,282 @@
+#include "engine/render/gl/GlResources.h"
+
+#include "core/Exception.h"
+#include "core/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <list>
+
+namespace VORN {
+namespace {
+
+int liveGeneration = 0;
+
+/// The slot's copy, made afresh when there is none or when it belongs to a context that has gone.
+template <class Copy>
+std::pair<Copy&, bool> Obtain(GpuSlot& slot, GlName Copy::*witness) {
+    const bool fresh = !slot.copy || !(static_cast<Copy&>(*slot.copy).*witness).IsLive();
+    if (fresh) {
+        slot.copy = std::make_unique<Copy>();
+    }
+    return {static_cast<Copy&>(*slot.copy), fresh};
+}
+
+template <class V>
+void DescribeAttribute(GlAttribute attribute, int components, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, components, type, type == GL_UNSIGNED_BYTE, sizeof(V),
+                          reinterpret_cast<const void*>(offset));
+}
+
+template <class V>
+void DescribeCommonLayout(const GlGeometry& geometry) {
+    glBindVertexArray(geometry.layout);
+    glBindBuffer(GL_ARRAY_BUFFER, geometry.vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.indices);
+    DescribeAttribute<V>(AtPosition, 3, GL_FLOAT, offsetof(V, position));
+    DescribeAttribute<V>(AtColor, 4, GL_UNSIGNED_BYTE, offsetof(V, color));
+    DescribeAttribute<V>(AtUv, 2, GL_FLOAT, offsetof(V, uv));
+    for (unsigned row = 0; row < 3; ++row) {
+        glEnableVertexAttribArray(AtModelRows + row);
+        glVertexAttribDivisor(AtModelRows + row, 1);
+    }
+}
+
+void AttachRenderbuffer(const GlName& buffer, GLenum attachment, GLenum format, const GlTarget& target) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, target.samples > 1 ? target.samples : 0, format, target.width,
+                                     target.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+void ApplySettings(const TextureSettings& settings, bool mipmapped) {
+    const GLint wrap = settings.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const GLint filter = settings.filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    // Blending two levels would double the cost of every textured pixel.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : filter);
+}
+
+void UploadFile(std::span<const std::byte> file, bool mipmapped, std::string_view name) {
+    Image image{1, 1, {255, 255, 255, 255}};
+    try {
+        image = Image::Decode(file);
+    } catch (const Exception& error) {
+        Log::Error("Texture {}: {}", name, error.what());
+    }
+    for (int level = 0;; ++level) {
+        image.BleedEdges();
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.pixels.data());
+        if (!mipmapped || (image.width == 1 && image.height == 1)) {
+            return;
+        }
+        image = image.Halved();
+    }
+}
+
+struct GlVariants : GpuCopy {
+    GlName witness{GlName::Kind::Buffer};
+    std::list<GlProgram> programs;
+};
+
+void CompileStage(const GlProgram& program, GLenum stage, const Shader& shader) {
+    std::string source = "#version 300 es\nprecision highp float;\n";
+    source += stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "#define FRAGMENT\n";
+    source += program.textured ? "#define TEXTURE_ENABLED\n" : "";
+    for (const PropertyId keyword : program.keywords) {
+        source += fmt::format("#define {}\n", keyword.Name());
+    }
+    source += shader.Source();
+
+    const GLuint object = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(object, 1, &text, nullptr);
+    glCompileShader(object);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(object, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) {
+        std::array<char, 2048> log{};
+        glGetShaderInfoLog(object, log.size(), nullptr, log.data());
+        Log::Error("Shader {}: {}", shader.name, log.data());
+    }
+    glAttachShader(program.name, object);
+    glDeleteShader(object);
+}
+
+void ListUniforms(GlProgram& program) {
+    constexpr std::array<GLenum, 4> VectorTypes{GL_FLOAT, GL_FLOAT_VEC2, GL_FLOAT_VEC3, GL_FLOAT_VEC4};
+    glUseProgram(program.name);
+    program.viewProjection = glGetUniformLocation(program.name, "_ViewProjection");
+    GLint count = 0;
+    glGetProgramiv(program.name, GL_ACTIVE_UNIFORMS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        std::array<char, 128> name{};
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(program.name, i, name.size(), nullptr, &size, &type, name.data());
+        const GLint location = glGetUniformLocation(program.name, name.data());
+        if (type == GL_SAMPLER_2D) {
+            glUniform1i(location, static_cast<GLint>(program.samplers.size()));
+            program.samplers.emplace_back(name.data());
+        } else if (const auto vector = std::ranges::find(VectorTypes, type); vector != VectorTypes.end()) {
+            program.uniforms.push_back({name.data(), location, static_cast<int>(vector - VectorTypes.begin()) + 1});
+        }
+    }
+}
+
+void Link(GlProgram& program, const Shader& shader) {
+    CompileStage(program, GL_VERTEX_SHADER, shader);
+    CompileStage(program, GL_FRAGMENT_SHADER, shader);
+    glLinkProgram(program.name);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program.name, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::array<char, 2048> log{};
+        glGetProgramInfoLog(program.name, log.size(), nullptr, log.data());
+        Log::Error("Shader {}: {}", shader.name, log.data());
+        return;
+    }
+    program.linked = true;
+    ListUniforms(program);
+}
+
+} // namespace
+
+GlName::GlName(Kind kind) : _kind(kind), _generation(liveGeneration) {
+    switch (kind) {
+    case Kind::Buffer: glGenBuffers(1, &_name); break;
+    case Kind::VertexArray: glGenVertexArrays(1, &_name); break;
+    case Kind::Texture: glGenTextures(1, &_name); break;
+    case Kind::Renderbuffer: glGenRenderbuffers(1, &_name); break;
+    case Kind::Framebuffer: glGenFramebuffers(1, &_name); break;
+    case Kind::Program: _name = glCreateProgram(); break;
+    }
+}
+
+GlName& GlName::operator=(GlName&& other) noexcept {
+    std::swap(_kind, other._kind);
+    std::swap(_name, other._name);
+    std::swap(_generation, other._generation);
+    return *this;
+}
+
+GlName::~GlName() {
+    if (!IsLive()) {
+        return;
+    }
+    switch (_kind) {
+    case Kind::Buffer: glDeleteBuffers(1, &_name); break;
+    case Kind::VertexArray: glDeleteVertexArrays(1, &_name); break;
+    case Kind::Texture: glDeleteTextures(1, &_name); break;
+    case Kind::Renderbuffer: glDeleteRenderbuffers(1, &_name); break;
+    case Kind::Framebuffer: glDeleteFramebuffers(1, &_name); break;
+    case Kind::Program: glDeleteProgram(_name); break;
+    }
+}
+
+void GlName::AbandonAll() {
+    ++liveGeneration;
+}
+
+bool GlName::IsLive() const {
+    return _generation == liveGeneration;
+}
+
+void GlGeometry::Bind(const Mesh& mesh) {
+    auto [geometry, fresh] = Obtain(mesh._gpu, &GlGeometry::layout);
+    if (fresh) {
+        DescribeCommonLayout<Vertex>(geometry);
+        DescribeAttribute<Vertex>(AtNormal, 3, GL_FLOAT, offsetof(Vertex, normal));
+    }
+    glBindVertexArray(geometry.layout);
+    if (std::exchange(geometry.vertexRevision, mesh._vertexRevision) != mesh._vertexRevision) {
+        glBindBuffer(GL_ARRAY_BUFFER, geometry.vertices);
+        glBufferData(GL_ARRAY_BUFFER, mesh.Vertices().size_bytes(), mesh.Vertices().data(),
+                     fresh ? GL_STATIC_DRAW : GL_STREAM_DRAW);
+    }
+    if (std::exchange(geometry.indexRevision, mesh._indexRevision) != mesh._indexRevision) {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.Indices().size_bytes(), mesh.Indices().data(), GL_STATIC_DRAW);
+    }
+}
+
+std::unique_ptr<GlGeometry> GlGeometry::ForBatches() {
+    auto geometry = std::make_unique<GlGeometry>();
+    DescribeCommonLayout<BatchVertex>(*geometry);
+    DescribeAttribute<BatchVertex>(AtParams, 4, GL_FLOAT, offsetof(BatchVertex, params));
+    DescribeAttribute<BatchVertex>(AtColor2, 4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, color2));
+    return geometry;
+}
+
+GlTarget::GlTarget(unsigned colorTexture, int width, int height, int samples)
+    : width(width), height(height), samples(samples) {
+    glBindFramebuffer(GL_FRAMEBUFFER, resolved);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture, 0);
+    if (samples > 1) {
+        multisampled = GlName(GlName::Kind::Framebuffer);
+        multisampledColor = GlName(GlName::Kind::Renderbuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, multisampled);
+        AttachRenderbuffer(multisampledColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, *this);
+    }
+    AttachRenderbuffer(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, *this);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw Exception(fmt::format("Cannot draw into a target of {}x{} with {} samples", width, height, samples));
+    }
+}
+
+void GlTarget::Resolve() const {
+    if (samples <= 1) {
+        return;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+GlTexture& GlTexture::Bind(const Texture& texture) {
+    auto [copy, fresh] = Obtain(texture._gpu, &GlTexture::name);
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+
+    const bool single = texture.Format() == TextureFormat::R8;
+    const GLenum format = single ? GL_RED : GL_RGBA;
+    const auto [firstRow, endRow] = std::exchange(texture._changedRows, {});
+    if (fresh) {
+        const bool mipmapped = texture.Settings().mipmaps && !texture._file.empty();
+        ApplySettings(texture.Settings(), mipmapped);
+        if (!texture._file.empty()) {
+            UploadFile(texture._file, mipmapped, texture.name);
+            return copy;
+        }
+        const std::vector<std::uint8_t> blank(texture._pixels.empty() ? texture.RowSize() * texture.Height() : 0);
+        glTexImage2D(GL_TEXTURE_2D, 0, single ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height(), 0, format,
+                     GL_UNSIGNED_BYTE, blank.empty() ? texture._pixels.data() : blank.data());
+    } else if (firstRow < endRow) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.Width(), endRow - firstRow, format, GL_UNSIGNED_BYTE,
+                        texture._pixels.data() + texture.RowSize() * firstRow);
+    }
+    return copy;
+}
+
+GlProgram* GlProgram::For(const Shader& shader, std::span<const PropertyId> keywords, bool textured) {
+    auto& programs = Obtain(shader._gpu, &GlVariants::witness).first.programs;
+    auto found = std::ranges::find_if(programs, [&](const GlProgram& program) {
+        return program.textured == textured && std::ranges::equal(program.keywords, keywords);
+    });
+    if (found == programs.end()) {
+        found = programs.insert(found, GlProgram{.keywords = {keywords.begin(), keywords.end()}, .textured = textured});
+        Link(*found, shader);
+    }
+    return found->linked ? &*found : nullptr;
+}
+
+} // namespace VORN

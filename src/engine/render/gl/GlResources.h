@@ -1,0 +1,101 @@
+#pragma once
+
+// Private to this folder: the OpenGL objects behind textures, meshes, shaders and render targets.
+
+#include "engine/render/GpuCopy.h"
+#include "engine/render/ShaderProperties.h"
+
+#include <span>
+#include <vector>
+
+namespace VORN {
+
+class Mesh;
+class Shader;
+
+/// Owns one OpenGL object. One that outlives its context went with it, and is not deleted again.
+class GlName {
+public:
+    enum class Kind { Buffer, VertexArray, Texture, Renderbuffer, Framebuffer, Program };
+
+    GlName() = default;
+    explicit GlName(Kind kind);
+    GlName(GlName&& other) noexcept { *this = std::move(other); }
+    GlName& operator=(GlName&& other) noexcept;
+    ~GlName();
+
+    /// Disowns every object made so far; called when the context is about to go.
+    static void AbandonAll();
+
+    bool IsLive() const;
+    operator unsigned() const { return _name; }
+
+private:
+    Kind _kind = Kind::Buffer;
+    unsigned _name = 0;
+    int _generation = -1;
+};
+
+/// The attribute locations that shader_common.glsl declares.
+enum GlAttribute : unsigned { AtPosition, AtColor, AtUv, AtNormal, AtParams, AtColor2, AtModelRows };
+
+/// Vertex and index buffers with their layout.
+struct GlGeometry : GpuCopy {
+    GlName layout{GlName::Kind::VertexArray};
+    GlName vertices{GlName::Kind::Buffer};
+    GlName indices{GlName::Kind::Buffer};
+    unsigned vertexRevision = 0;
+    unsigned indexRevision = 0;
+
+    /// Uploads what has changed, and binds it.
+    static void Bind(const Mesh& mesh);
+    /// Geometry laid out for BatchVertex, with no data yet.
+    static std::unique_ptr<GlGeometry> ForBatches();
+};
+
+/// Colour and depth to draw into. With multisampling, drawing goes to a second set that Resolve folds down.
+struct GlTarget {
+    GlTarget(unsigned colorTexture, int width, int height, int samples);
+
+    unsigned DrawFramebuffer() const { return samples > 1 ? multisampled : resolved; }
+    void Resolve() const;
+
+    int width;
+    int height;
+    int samples;
+    GlName resolved{GlName::Kind::Framebuffer};
+    GlName depth{GlName::Kind::Renderbuffer};
+    GlName multisampled;
+    GlName multisampledColor;
+};
+
+struct GlTexture : GpuCopy {
+    GlName name{GlName::Kind::Texture};
+    std::unique_ptr<GlTarget> target; ///< Only for a render texture that has been drawn into.
+
+    /// Uploads what has changed, and binds it to the active texture unit.
+    static GlTexture& Bind(const Texture& texture);
+};
+
+/// One variant of a shader, with the values that its uniforms hold now.
+struct GlProgram {
+    struct Uniform {
+        PropertyId id;
+        int location;
+        int components;
+        Vec4 value{0};
+    };
+
+    std::vector<PropertyId> keywords;
+    bool textured = false;
+    bool linked = false;
+    GlName name{GlName::Kind::Program};
+    std::vector<Uniform> uniforms;
+    std::vector<PropertyId> samplers; ///< In the order of their texture units.
+    int viewProjection = -1;
+
+    /// Compiles the variant at first use. Null when it does not compile, which is logged once.
+    static GlProgram* For(const Shader& shader, std::span<const PropertyId> keywords, bool textured);
+};
+
+} // namespace VORN

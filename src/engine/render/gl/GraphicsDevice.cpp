@@ -1,0 +1,230 @@
+#include "engine/render/gl/GraphicsDevice.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/GlResources.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+namespace VORN {
+namespace {
+
+void SetEnabled(GLenum capability, bool enabled) {
+    enabled ? glEnable(capability) : glDisable(capability);
+}
+
+void SetScissor(const PixelRect& rect) {
+    glScissor(rect.x, rect.y, std::max(rect.width, 0), std::max(rect.height, 0));
+}
+
+void SetBlend(BlendMode mode) {
+    // Alpha always accumulates as coverage, so that a render texture can in turn be blended over something.
+    const auto blend = [](GLenum source, GLenum destination) {
+        glBlendFuncSeparate(source, destination, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    };
+    SetEnabled(GL_BLEND, mode != BlendMode::Off);
+    switch (mode) {
+    case BlendMode::Off: break;
+    case BlendMode::Alpha: blend(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA); break;
+    case BlendMode::Premultiplied: blend(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+    case BlendMode::Add: blend(GL_SRC_ALPHA, GL_ONE); break;
+    case BlendMode::Keep: glBlendFunc(GL_ZERO, GL_ONE); break;
+    }
+}
+
+void ApplyState(const Material& material) {
+    static const PropertyId CullMode = "_CullMode";
+    static const PropertyId ZTest = "_ZTest";
+    const int cull = material.GetInt(CullMode);
+    SetBlend(material.GetShader().Blend());
+    SetEnabled(GL_CULL_FACE, cull != 0);
+    glCullFace(cull == 1 ? GL_FRONT : GL_BACK);
+    SetEnabled(GL_DEPTH_TEST, material.GetInt(ZTest) != 0);
+    glDepthMask(material.GetInt(Material::ZWriteId()) != 0);
+}
+
+void ApplyUniforms(GlProgram& program, const Material& material, const ShaderProperties& pass,
+                   const ShaderProperties& globals) {
+    for (GlProgram::Uniform& uniform : program.uniforms) {
+        const Vec4* found = material.Find(uniform.id);
+        found = found ? found : pass.Find(uniform.id);
+        const Vec4 value = found ? *found : globals.GetVector(uniform.id);
+        if (std::exchange(uniform.value, value) == value) {
+            continue;
+        }
+        constexpr std::array Setters{&glUniform1fv, &glUniform2fv, &glUniform3fv, &glUniform4fv};
+        Setters[uniform.components - 1](uniform.location, 1, &value.x);
+    }
+}
+
+template <class T>
+void Stream(GLenum binding, const GlName& buffer, std::span<const T> data) {
+    glBindBuffer(binding, buffer);
+    glBufferData(binding, data.size_bytes(), data.data(), GL_STREAM_DRAW);
+}
+
+/// ES 3.0 cannot start a draw at a given instance, so the attributes are pointed at it instead.
+void PointAtInstances(const GlName& buffer, std::size_t first) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    for (unsigned row = 0; row < 3; ++row) {
+        glVertexAttribPointer(AtModelRows + row, 4, GL_FLOAT, GL_FALSE, sizeof(DrawList::Instance),
+                              reinterpret_cast<const void*>(first * sizeof(DrawList::Instance) + row * sizeof(Vec4)));
+    }
+}
+
+} // namespace
+
+struct GraphicsDevice::State {
+    bool hasWindow = false;
+    int maxSamples = 1;
+    int width = 0;
+    int height = 0;
+    int samples = 1;
+    std::unique_ptr<RenderTexture> screen; ///< Stands in for the window when there is none, or to multisample.
+    const GlTarget* passTexture = nullptr;
+    PixelRect viewport;
+    GlName instances{GlName::Kind::Buffer};
+    std::unique_ptr<GlGeometry> batches = GlGeometry::ForBatches();
+
+    GlTarget& TargetOf(const RenderTexture& texture) const {
+        GlTexture& copy = GlTexture::Bind(texture);
+        if (!copy.target || copy.target->samples != samples) {
+            copy.target = std::make_unique<GlTarget>(copy.name, texture.Width(), texture.Height(), samples);
+        }
+        return *copy.target;
+    }
+};
+
+GraphicsDevice::GraphicsDevice() : _state(std::make_unique<State>()) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    _state->hasWindow = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glGetIntegerv(GL_MAX_SAMPLES, &_state->maxSamples);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+GraphicsDevice::~GraphicsDevice() {
+    _state.reset();
+    GlName::AbandonAll();
+}
+
+bool GraphicsDevice::IsSoftware() const {
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+}
+
+void GraphicsDevice::BeginFrame(int width, int height, int samples) {
+    State& state = *_state;
+    state.samples = std::max(std::min(samples, state.maxSamples), 1);
+    state.width = width;
+    state.height = height;
+    if (state.hasWindow && state.samples == 1) {
+        state.screen.reset();
+    } else if (!state.screen || state.screen->Width() != width || state.screen->Height() != height) {
+        state.screen = std::make_unique<RenderTexture>(width, height);
+    }
+}
+
+void GraphicsDevice::BeginPass(const RenderTexture* target, const PixelRect& viewport) {
+    State& state = *_state;
+    state.passTexture = target ? &state.TargetOf(*target) : nullptr;
+    state.viewport = viewport;
+    const RenderTexture* drawn = target ? target : state.screen.get();
+    glBindFramebuffer(GL_FRAMEBUFFER, drawn ? state.TargetOf(*drawn).DrawFramebuffer() : 0);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void GraphicsDevice::Clear(const std::optional<Color>& color, bool depth) {
+    SetScissor(_state->viewport);
+    if (color) {
+        glClearColor(color->r, color->g, color->b, color->a);
+    }
+    glDepthMask(GL_TRUE);
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+}
+
+void GraphicsDevice::Draw(const DrawList& list, const Mat4& viewProjection, const ShaderProperties& pass,
+                          const ShaderProperties& globals) {
+    State& state = *_state;
+    Stream(GL_ARRAY_BUFFER, state.instances, list.Instances());
+    if (!list.BatchIndices().empty()) {
+        glBindVertexArray(state.batches->layout);
+        Stream(GL_ARRAY_BUFFER, state.batches->vertices, list.BatchVertices());
+        Stream(GL_ELEMENT_ARRAY_BUFFER, state.batches->indices, list.BatchIndices());
+    }
+
+    const GlProgram* lastProgram = nullptr;
+    const Material* lastMaterial = nullptr;
+    for (const DrawList::Call& call : list.Calls()) {
+        const Material& material = *call.material;
+        const Texture* mainTexture = call.texture ? call.texture : material.FindTexture(Material::MainTextureId());
+        GlProgram* program = GlProgram::For(material.GetShader(), material.Keywords(), mainTexture != nullptr);
+        if (!program) {
+            continue;
+        }
+        if (program != lastProgram) {
+            glUseProgram(program->name);
+            glUniformMatrix4fv(program->viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+        }
+        if (program != lastProgram || &material != lastMaterial) {
+            ApplyState(material);
+            ApplyUniforms(*program, material, pass, globals);
+        }
+        lastProgram = program;
+        lastMaterial = &material;
+
+        for (GLenum unit = GL_TEXTURE0; const PropertyId sampler : program->samplers) {
+            const Texture* texture = sampler == Material::MainTextureId() ? mainTexture : material.FindTexture(sampler);
+            glActiveTexture(unit++);
+            GlTexture::Bind(texture ? *texture : *Texture::White());
+        }
+        call.mesh ? GlGeometry::Bind(*call.mesh) : glBindVertexArray(state.batches->layout);
+        PointAtInstances(state.instances, call.firstInstance);
+        SetScissor(call.scissor.value_or(state.viewport));
+        glFrontFace(call.mirrored ? GL_CCW : GL_CW);
+        glDrawElementsInstanced(GL_TRIANGLES, call.range.indexCount, GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(call.range.firstIndex * sizeof(std::uint32_t)),
+                                call.instanceCount);
+    }
+}
+
+void GraphicsDevice::EndPass() {
+    glDisable(GL_SCISSOR_TEST);
+    if (_state->passTexture) {
+        _state->passTexture->Resolve();
+    }
+}
+
+void GraphicsDevice::EndFrame() {
+    const State& state = *_state;
+    if (state.screen) {
+        const GlTarget& target = state.TargetOf(*state.screen);
+        target.Resolve();
+        if (state.hasWindow) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, target.resolved);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            glBlitFramebuffer(0, 0, state.width, state.height, 0, 0, state.width, state.height, GL_COLOR_BUFFER_BIT,
+                              GL_NEAREST);
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!state.hasWindow) {
+        glFinish(); // no buffer swap will pace the frames, and a timed frame must include its drawing
+    }
+}
+
+Image GraphicsDevice::Read(const RenderTexture* target) {
+    const State& state = *_state;
+    const RenderTexture* source = target ? target : state.screen.get();
+    Image image{source ? source->Width() : state.width, source ? source->Height() : state.height, {}};
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, source ? state.TargetOf(*source).resolved : 0u);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    return image;
+}
+
+} // namespace VORN
