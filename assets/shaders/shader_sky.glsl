@@ -7,6 +7,7 @@
 #pragma property _BottomColor 1 0.91 0.78
 #pragma property _SunColor 0.2 0.14 0.04
 #pragma property _Power 2.4
+#pragma unbent
 #include "common"
 
 varying vec3 vColor;

@@ -2,6 +2,7 @@
 //   COLOR_MODE_FULL      one flat _Color
 //   COLOR_MODE_GRADIENT  _GradientA at the foot (texture v = 0) to _GradientB at the top
 #pragma property _CullMode 0
+#pragma unbent
 #include "common"
 
 varying vec3 vColor;

@@ -3,6 +3,7 @@
 #pragma queue 2400
 #pragma blend keep
 #pragma property _CullMode 0
+#pragma unbent
 #include "common"
 
 #ifdef VERTEX

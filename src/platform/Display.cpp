@@ -10,12 +10,14 @@ namespace VORN::Platform {
 namespace {
 
 Display* current = nullptr;
+int displaysMade = 0;
 
 } // namespace
 
 Display::Display() {
     assert(!current);
     current = this;
+    ++displaysMade;
 }
 
 Display::~Display() {
@@ -24,6 +26,10 @@ Display::~Display() {
 
 Display* Display::Current() {
     return current;
+}
+
+int Display::CurrentSerial() {
+    return current ? displaysMade : 0;
 }
 
 std::vector<uint8_t> Display::ReadPixels() const {

@@ -17,6 +17,8 @@ public:
 
     /// Null when the game runs without drawing; no GL call may be made then.
     static Display* Current();
+    /// Tells the current display's context from every earlier one; 0 when there is none.
+    static int CurrentSerial();
 
     /// Passes what happened since the last call on to Input, Screen and Application.
     virtual void PumpEvents() {}

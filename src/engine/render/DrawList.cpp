@@ -63,7 +63,7 @@ void DrawList::AddItem(Call call, const Mat4& localToWorld, const Vec3& sortPoin
     const Mat4 rows = glm::transpose(relative);
     call.mirrored = glm::determinant(glm::mat3(localToWorld)) < 0;
 
-    const int queue = call.material->renderQueue;
+    const int queue = call.material->Queue;
     const bool blended = queue > RenderQueue::LastOpaque;
     const auto index = static_cast<std::uint32_t>(_items.size());
     _items.push_back({call, {rows[0], rows[1], rows[2]}});

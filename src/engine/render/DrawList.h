@@ -2,6 +2,7 @@
 
 #include "core/Math.h"
 #include "engine/render/MeshData.h"
+#include "platform/Screen.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,14 +14,6 @@ namespace VORN {
 class Material;
 class Mesh;
 class Texture;
-
-/// Pixels from the bottom left of a target.
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
 
 /// A vertex of geometry that is handed over anew each frame. A shader reads the fields as aPosition, aColor, aUv,
 /// aParams and aColor2; the last two mean whatever that shader says.

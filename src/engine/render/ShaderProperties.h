@@ -26,7 +26,7 @@ private:
 };
 
 /// Values for a shader's uniforms, by name. A uniform takes the first value found among the material's, the
-/// globals (RenderSettings::globals) and the shader's defaults.
+/// globals (RenderSettings::Globals) and the shader's defaults.
 class ShaderProperties {
 public:
     void SetFloat(PropertyId id, float value) { SetVector(id, {value, 0, 0, 0}); }

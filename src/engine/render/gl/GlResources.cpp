@@ -6,6 +6,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "platform/Display.h"
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
@@ -16,8 +17,6 @@
 
 namespace VORN {
 namespace {
-
-int liveGeneration = 0;
 
 /// The slot's copy, made afresh when there is none or when it belongs to a context that has gone.
 template <class Copy>
@@ -58,8 +57,8 @@ void AttachRenderbuffer(const GlName& buffer, GLenum attachment, GLenum format, 
 }
 
 void ApplySettings(const TextureSettings& settings, bool mipmapped) {
-    const GLint wrap = settings.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    const GLint filter = settings.filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
+    const GLint wrap = settings.Wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const GLint filter = settings.Filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -153,7 +152,7 @@ void Link(GlProgram& program, const Shader& shader) {
 
 } // namespace
 
-GlName::GlName(Kind kind) : _kind(kind), _generation(liveGeneration) {
+GlName::GlName(Kind kind) : _kind(kind), _context(Platform::Display::CurrentSerial()) {
     switch (kind) {
     case Kind::Buffer: glGenBuffers(1, &_name); break;
     case Kind::VertexArray: glGenVertexArrays(1, &_name); break;
@@ -167,7 +166,7 @@ GlName::GlName(Kind kind) : _kind(kind), _generation(liveGeneration) {
 GlName& GlName::operator=(GlName&& other) noexcept {
     std::swap(_kind, other._kind);
     std::swap(_name, other._name);
-    std::swap(_generation, other._generation);
+    std::swap(_context, other._context);
     return *this;
 }
 
@@ -185,12 +184,8 @@ GlName::~GlName() {
     }
 }
 
-void GlName::AbandonAll() {
-    ++liveGeneration;
-}
-
 bool GlName::IsLive() const {
-    return _generation == liveGeneration;
+    return _context == Platform::Display::CurrentSerial();
 }
 
 void GlGeometry::Bind(const Mesh& mesh) {
@@ -198,15 +193,13 @@ void GlGeometry::Bind(const Mesh& mesh) {
     if (fresh) {
         DescribeCommonLayout<Vertex>(geometry);
         DescribeAttribute<Vertex>(AtNormal, 3, GL_FLOAT, offsetof(Vertex, normal));
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.Indices().size_bytes(), mesh.Indices().data(), GL_STATIC_DRAW);
     }
     glBindVertexArray(geometry.layout);
-    if (std::exchange(geometry.vertexRevision, mesh._vertexRevision) != mesh._vertexRevision) {
+    if (const bool changed = std::exchange(mesh._verticesChanged, false); changed || fresh) {
         glBindBuffer(GL_ARRAY_BUFFER, geometry.vertices);
         glBufferData(GL_ARRAY_BUFFER, mesh.Vertices().size_bytes(), mesh.Vertices().data(),
-                     fresh ? GL_STATIC_DRAW : GL_STREAM_DRAW);
-    }
-    if (std::exchange(geometry.indexRevision, mesh._indexRevision) != mesh._indexRevision) {
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.Indices().size_bytes(), mesh.Indices().data(), GL_STATIC_DRAW);
+                     changed ? GL_STREAM_DRAW : GL_STATIC_DRAW);
     }
 }
 
@@ -251,7 +244,7 @@ GlTexture& GlTexture::Bind(const Texture& texture) {
     const GLenum format = single ? GL_RED : GL_RGBA;
     const auto [firstRow, endRow] = std::exchange(texture._changedRows, {});
     if (fresh) {
-        const bool mipmapped = texture.Settings().mipmaps && !texture._file.empty();
+        const bool mipmapped = texture.Settings().Mipmaps && !texture._file.empty();
         ApplySettings(texture.Settings(), mipmapped);
         if (!texture._file.empty()) {
             UploadFile(texture._file, mipmapped, texture.name);

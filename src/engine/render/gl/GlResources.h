@@ -24,16 +24,13 @@ public:
     GlName& operator=(GlName&& other) noexcept;
     ~GlName();
 
-    /// Disowns every object made so far; called when the context is about to go.
-    static void AbandonAll();
-
     bool IsLive() const;
     operator unsigned() const { return _name; }
 
 private:
     Kind _kind = Kind::Buffer;
     unsigned _name = 0;
-    int _generation = -1;
+    int _context = -1;
 };
 
 /// The attribute locations that shader_common.glsl declares.
@@ -44,8 +41,6 @@ struct GlGeometry : GpuCopy {
     GlName layout{GlName::Kind::VertexArray};
     GlName vertices{GlName::Kind::Buffer};
     GlName indices{GlName::Kind::Buffer};
-    unsigned vertexRevision = 0;
-    unsigned indexRevision = 0;
 
     /// Uploads what has changed, and binds it.
     static void Bind(const Mesh& mesh);

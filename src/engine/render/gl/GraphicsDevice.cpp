@@ -16,7 +16,7 @@ void SetEnabled(GLenum capability, bool enabled) {
 }
 
 void SetScissor(const PixelRect& rect) {
-    glScissor(rect.x, rect.y, std::max(rect.width, 0), std::max(rect.height, 0));
+    glScissor(rect.X, rect.Y, std::max(rect.Width, 0), std::max(rect.Height, 0));
 }
 
 void SetBlend(BlendMode mode) {
@@ -77,12 +77,9 @@ void PointAtInstances(const GlName& buffer, std::size_t first) {
 } // namespace
 
 struct GraphicsDevice::State {
-    bool hasWindow = false;
     int maxSamples = 1;
-    int width = 0;
-    int height = 0;
     int samples = 1;
-    std::unique_ptr<RenderTexture> screen; ///< Stands in for the window when there is none, or to multisample.
+    std::unique_ptr<RenderTexture> screen; ///< Stands in for the screen while multisampling.
     const GlTarget* passTexture = nullptr;
     PixelRect viewport;
     GlName instances{GlName::Kind::Buffer};
@@ -98,17 +95,16 @@ struct GraphicsDevice::State {
 };
 
 GraphicsDevice::GraphicsDevice() : _state(std::make_unique<State>()) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    _state->hasWindow = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glGetIntegerv(GL_MAX_SAMPLES, &_state->maxSamples);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
 }
 
-GraphicsDevice::~GraphicsDevice() {
-    _state.reset();
-    GlName::AbandonAll();
+GraphicsDevice::~GraphicsDevice() = default;
+
+bool GraphicsDevice::IsLive() const {
+    return _state->instances.IsLive();
 }
 
 bool GraphicsDevice::IsSoftware() const {
@@ -119,9 +115,7 @@ bool GraphicsDevice::IsSoftware() const {
 void GraphicsDevice::BeginFrame(int width, int height, int samples) {
     State& state = *_state;
     state.samples = std::max(std::min(samples, state.maxSamples), 1);
-    state.width = width;
-    state.height = height;
-    if (state.hasWindow && state.samples == 1) {
+    if (state.samples == 1) {
         state.screen.reset();
     } else if (!state.screen || state.screen->Width() != width || state.screen->Height() != height) {
         state.screen = std::make_unique<RenderTexture>(width, height);
@@ -134,7 +128,7 @@ void GraphicsDevice::BeginPass(const RenderTexture* target, const PixelRect& vie
     state.viewport = viewport;
     const RenderTexture* drawn = target ? target : state.screen.get();
     glBindFramebuffer(GL_FRAMEBUFFER, drawn ? state.TargetOf(*drawn).DrawFramebuffer() : 0);
-    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glViewport(viewport.X, viewport.Y, viewport.Width, viewport.Height);
     glEnable(GL_SCISSOR_TEST);
 }
 
@@ -200,31 +194,21 @@ void GraphicsDevice::EndPass() {
 }
 
 void GraphicsDevice::EndFrame() {
-    const State& state = *_state;
-    if (state.screen) {
-        const GlTarget& target = state.TargetOf(*state.screen);
+    if (const auto& screen = _state->screen) {
+        // Two steps, as a multisampled buffer resolves only into its own format, and the screen's may differ.
+        const GlTarget& target = _state->TargetOf(*screen);
         target.Resolve();
-        if (state.hasWindow) {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, target.resolved);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-            glBlitFramebuffer(0, 0, state.width, state.height, 0, 0, state.width, state.height, GL_COLOR_BUFFER_BIT,
-                              GL_NEAREST);
-        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target.resolved);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!state.hasWindow) {
-        glFinish(); // no buffer swap will pace the frames, and a timed frame must include its drawing
-    }
 }
 
-Image GraphicsDevice::Read(const RenderTexture* target) {
-    const State& state = *_state;
-    const RenderTexture* source = target ? target : state.screen.get();
-    Image image{source ? source->Width() : state.width, source ? source->Height() : state.height, {}};
-    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * 4);
-    glBindFramebuffer(GL_FRAMEBUFFER, source ? state.TargetOf(*source).resolved : 0u);
+void GraphicsDevice::Read(const RenderTexture* target, Image& image) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? _state->TargetOf(*target).resolved : 0u);
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    return image;
 }
 
 } // namespace VORN

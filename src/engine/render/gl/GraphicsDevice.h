@@ -11,13 +11,15 @@ namespace VORN {
 class RenderTexture;
 class ShaderProperties;
 
-/// Turns draw lists into OpenGL ES 3.0 calls. Made, used and destroyed on the main thread while a context is
-/// current. Resources may outlive it, and are uploaded again by the next device.
+/// Turns draw lists into OpenGL ES 3.0 calls. Main thread only. It serves the Display that is current when it is
+/// made; resources may outlive both, and are uploaded again for the next.
 class GraphicsDevice {
 public:
     GraphicsDevice();
     ~GraphicsDevice();
 
+    /// False once its display has gone.
+    bool IsLive() const;
     /// Whether the driver draws on the processor, where every pixel is dear.
     bool IsSoftware() const;
 
@@ -30,11 +32,11 @@ public:
     void Draw(const DrawList& list, const Mat4& viewProjection, const ShaderProperties& pass,
               const ShaderProperties& globals);
     void EndPass();
-    /// Leaves the picture in the window's back buffer, if there is a window.
+    /// Leaves the picture in the display's back buffer.
     void EndFrame();
 
-    /// The pixels of `target`, or of the frame just ended when that is null.
-    Image Read(const RenderTexture* target);
+    /// Fills `image` from `target`, or from the frame just ended when that is null.
+    void Read(const RenderTexture* target, Image& image);
 
 private:
     struct State;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/Event.h"
+#include "engine/render/Image.h"
+
+namespace VORN {
+
+class DrawList;
+class RenderTexture;
+
+struct FrameStats {
+    int Triangles = 0;
+    int Draws = 0;
+};
+
+/// Draws the cameras onto the current Display. Without a display drawing is off: a frame then costs nothing here,
+/// and nothing else behaves differently. Main thread only.
+class RenderPipeline {
+public:
+    /// Draws one frame, for the host to present.
+    static void Draw();
+    /// Of the last frame drawn. With drawing off, of what a frame would draw now, which is worked out at the call.
+    static FrameStats Stats();
+    /// The pixels of a render texture, or for null of the frame just drawn. All clear with drawing off.
+    static Image ReadPixels(const RenderTexture* target = nullptr);
+
+    /// Raised after the last camera, for batches given in screen pixels (z = 0) that go over everything.
+    static Event<DrawList&>& DrawingOverlay();
+};
+
+} // namespace VORN

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/ShaderProperties.h"
+
+#include <optional>
+
+namespace VORN {
+
+class Material;
+
+/// What all drawing shares. Main thread only.
+struct RenderSettings {
+    RenderSettings();
+
+    static RenderSettings& Current();
+
+    /// Values for every shader: the bend (_BendX, _BendY), and the light (_LightDirection, _LightDirect,
+    /// _LightAmbient), which starts as a warm afternoon sun with cool shade.
+    ShaderProperties Globals;
+
+    /// Fog thickens evenly between the two distances from the camera; there is none unless the end is the greater.
+    Color FogColor{1, 1, 1, 1};
+    float FogStartDistance = 0;
+    float FogEndDistance = 0;
+    Shared<Material> Skybox;
+
+    /// Samples for each pixel. Unset, it is 4 on a graphics processor and 1 in software, which cannot afford more.
+    std::optional<int> Samples;
+};
+
+} // namespace VORN

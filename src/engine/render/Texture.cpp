@@ -1,0 +1,51 @@
+#include "engine/render/Texture.h"
+
+#include "core/Exception.h"
+#include "engine/render/RenderPipeline.h"
+
+#include <algorithm>
+
+namespace VORN {
+
+Texture::Texture(int width, int height, TextureFormat format, TextureSettings settings)
+    : _width(width), _height(height), _format(format), _settings(settings) {
+    if (width < 1 || height < 1 || width > 4 * Image::MaxSide || height > 4 * Image::MaxSide) {
+        throw Exception(fmt::format("A texture cannot be {}x{}", width, height));
+    }
+}
+
+Texture::Texture(std::vector<std::byte> file, TextureSettings settings) : _settings(settings), _file(std::move(file)) {
+    const auto [width, height] = Image::Measure(_file);
+    _width = width;
+    _height = height;
+}
+
+const Shared<Texture>& Texture::White() {
+    static const Shared<Texture> white = [] {
+        auto texture = MakeShared<Texture>(1, 1);
+        texture->SetPixels(std::array<std::uint8_t, 4>{255, 255, 255, 255});
+        return texture;
+    }();
+    return white;
+}
+
+void Texture::SetPixels(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
+    const std::size_t rowSize = PixelSize() * width;
+    const bool inside = x >= 0 && y >= 0 && width >= 0 && height >= 0 && width <= _width - x && height <= _height - y;
+    if (!_file.empty() || !inside || pixels.size() != rowSize * height) {
+        throw Exception(fmt::format("Cannot write {}x{} pixels at ({}, {}) of this texture", width, height, x, y));
+    }
+    _pixels.resize(RowSize() * _height);
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(pixels.data() + rowSize * row, rowSize, _pixels.data() + RowSize() * (y + row) + PixelSize() * x);
+    }
+    auto& [first, end] = _changedRows;
+    first = first < end ? std::min(first, y) : y;
+    end = std::max(end, y + height);
+}
+
+Image RenderTexture::ReadPixels() const {
+    return RenderPipeline::ReadPixels(this);
+}
+
+} // namespace VORN

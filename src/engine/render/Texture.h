@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/Object.h"
+#include "engine/render/GpuCopy.h"
+#include "engine/render/Image.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace VORN {
+
+enum class TextureFormat { Rgba8, R8 };
+enum class TextureWrap { Clamp, Repeat };
+enum class TextureFilter { Bilinear, Point };
+
+struct TextureSettings {
+    TextureWrap Wrap = TextureWrap::Clamp;
+    TextureFilter Filter = TextureFilter::Bilinear;
+    bool Mipmaps = true; ///< Only a texture made from a file has them.
+};
+
+/// A picture that shaders can sample; row 0 and v = 0 are at the bottom. Shared by whoever draws with it.
+class Texture : public Asset {
+public:
+    /// A texture to write pixels into; it starts as all zero.
+    Texture(int width, int height, TextureFormat format = TextureFormat::Rgba8, TextureSettings settings = {});
+    /// From a PNG or JPEG file, which is decoded only when first drawn. Throws when its header is bad or its size
+    /// absurd; damage further in is logged then, and draws as white.
+    explicit Texture(std::vector<std::byte> file, TextureSettings settings = {});
+
+    /// One white pixel.
+    static const Shared<Texture>& White();
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    TextureFormat Format() const { return _format; }
+    const TextureSettings& Settings() const { return _settings; }
+
+    /// Replaces a rectangle with tightly packed rows, the bottom one first. Throws when it does not fit, or when
+    /// the texture came from a file.
+    void SetPixels(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
+    void SetPixels(std::span<const std::uint8_t> pixels) { SetPixels(0, 0, _width, _height, pixels); }
+    /// All that was written; empty before the first write.
+    std::span<const std::uint8_t> Pixels() const { return _pixels; }
+
+private:
+    friend struct GlTexture;
+
+    std::size_t PixelSize() const { return _format == TextureFormat::R8 ? 1 : 4; }
+    std::size_t RowSize() const { return PixelSize() * _width; }
+
+    int _width = 0;
+    int _height = 0;
+    TextureFormat _format = TextureFormat::Rgba8;
+    TextureSettings _settings;
+    std::vector<std::byte> _file;
+    std::vector<std::uint8_t> _pixels;
+    mutable std::pair<int, int> _changedRows; ///< [first, end) that the device has not seen.
+    mutable GpuSlot _gpu;
+};
+
+/// A texture with a depth buffer, for a Camera or a CommandBuffer to draw into. It starts clear. Blended things
+/// leave their colour in it multiplied by alpha.
+class RenderTexture final : public Texture {
+public:
+    RenderTexture(int width, int height) : Texture(width, height) {}
+
+    /// Waits for the drawing to finish. All clear when drawing is off.
+    Image ReadPixels() const;
+};
+
+} // namespace VORN
