@@ -12,8 +12,8 @@ namespace {
 
 /// Calls with the same identity can be drawn as instances of one.
 auto Identity(const DrawList::Call& call) {
-    return std::tuple(reinterpret_cast<std::uintptr_t>(call.material), reinterpret_cast<std::uintptr_t>(call.mesh),
-                      call.range.firstIndex, call.mirrored);
+    return std::tuple(reinterpret_cast<std::uintptr_t>(call.Material), reinterpret_cast<std::uintptr_t>(call.Mesh),
+                      call.Range.FirstIndex, call.Mirrored);
 }
 
 } // namespace
@@ -32,25 +32,25 @@ void DrawList::Begin(const Vec3& eye, const Quat& rotation) {
 
 void DrawList::Add(const Mesh& mesh, std::size_t subMesh, const Material& material, const Mat4& localToWorld,
                    const Vec3& sortPoint, int sortingOrder) {
-    if (subMesh < mesh.SubMeshes().size() && mesh.SubMeshes()[subMesh].indexCount > 0) {
-        AddItem({.material = &material, .mesh = &mesh, .range = mesh.SubMeshes()[subMesh]}, localToWorld, sortPoint,
+    if (subMesh < mesh.SubMeshes().size() && mesh.SubMeshes()[subMesh].IndexCount > 0) {
+        AddItem({.Material = &material, .Mesh = &mesh, .Range = mesh.SubMeshes()[subMesh]}, localToWorld, sortPoint,
                 sortingOrder);
     }
 }
 
 void DrawList::Add(const Batch& batch) {
-    if (!batch.material || batch.indices.empty()) {
+    if (!batch.Material || batch.Indices.empty()) {
         return;
     }
     const auto firstVertex = static_cast<std::uint32_t>(_batchVertices.size());
     const SubMesh range{static_cast<std::uint32_t>(_batchIndices.size()),
-                        static_cast<std::uint32_t>(batch.indices.size())};
-    _batchVertices.insert(_batchVertices.end(), batch.vertices.begin(), batch.vertices.end());
-    _batchIndices.resize(range.firstIndex + range.indexCount);
-    std::ranges::transform(batch.indices, _batchIndices.begin() + range.firstIndex,
+                        static_cast<std::uint32_t>(batch.Indices.size())};
+    _batchVertices.insert(_batchVertices.end(), batch.Vertices.begin(), batch.Vertices.end());
+    _batchIndices.resize(range.FirstIndex + range.IndexCount);
+    std::ranges::transform(batch.Indices, _batchIndices.begin() + range.FirstIndex,
                            [=](std::uint32_t index) { return firstVertex + index; });
-    AddItem({.material = batch.material, .texture = batch.texture, .range = range, .scissor = batch.scissor},
-            batch.localToWorld, batch.sortPoint.value_or(Vec3(batch.localToWorld[3])), batch.sortingOrder);
+    AddItem({.Material = batch.Material, .Texture = batch.Texture, .Range = range, .Scissor = batch.Scissor},
+            batch.LocalToWorld, batch.SortPoint.value_or(Vec3(batch.LocalToWorld[3])), batch.SortingOrder);
 }
 
 void DrawList::AddItem(Call call, const Mat4& localToWorld, const Vec3& sortPoint, int sortingOrder) {
@@ -61,9 +61,9 @@ void DrawList::AddItem(Call call, const Mat4& localToWorld, const Vec3& sortPoin
     Mat4 relative = localToWorld;
     relative[3] -= Vec4(_eye, 0);
     const Mat4 rows = glm::transpose(relative);
-    call.mirrored = glm::determinant(glm::mat3(localToWorld)) < 0;
+    call.Mirrored = glm::determinant(glm::mat3(localToWorld)) < 0;
 
-    const int queue = call.material->Queue;
+    const int queue = call.Material->Queue;
     const bool blended = queue > RenderQueue::LastOpaque;
     const auto index = static_cast<std::uint32_t>(_items.size());
     _items.push_back({call, {rows[0], rows[1], rows[2]}});
@@ -89,9 +89,9 @@ void DrawList::Finish() {
         const Item& item = _items[key.item];
         if (_calls.empty() || Identity(_calls.back()) != Identity(item.call)) {
             _calls.push_back(item.call);
-            _calls.back().firstInstance = static_cast<std::uint32_t>(_instances.size());
+            _calls.back().FirstInstance = static_cast<std::uint32_t>(_instances.size());
         }
-        ++_calls.back().instanceCount;
+        ++_calls.back().InstanceCount;
         _instances.push_back(item.instance);
     }
 }

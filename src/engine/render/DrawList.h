@@ -18,24 +18,24 @@ class Texture;
 /// A vertex of geometry that is handed over anew each frame. A shader reads the fields as aPosition, aColor, aUv,
 /// aParams and aColor2; the last two mean whatever that shader says.
 struct BatchVertex {
-    Vec3 position{0};
-    Color32 color{255, 255, 255, 255};
-    Vec2 uv{0};
-    Vec4 params{0};
-    Color32 color2{0, 0, 0, 0};
+    Vec3 Position{0};
+    Color32 Color{255, 255, 255, 255};
+    Vec2 Uv{0};
+    Vec4 Params{0};
+    Color32 Color2{0, 0, 0, 0};
 };
 
 /// Triangles for one draw. The list copies the vertices and indices; the material and the texture must last until
 /// the end of the frame's drawing.
 struct Batch {
-    std::span<const BatchVertex> vertices;
-    std::span<const std::uint32_t> indices;
-    const Material* material = nullptr;
-    const Texture* texture = nullptr; ///< In place of the material's main texture.
-    Mat4 localToWorld{1};
-    std::optional<Vec3> sortPoint; ///< Where in the world it counts as being; by default its local origin.
-    int sortingOrder = 0;
-    std::optional<PixelRect> scissor;
+    std::span<const BatchVertex> Vertices;
+    std::span<const std::uint32_t> Indices;
+    const VORN::Material* Material = nullptr;
+    const VORN::Texture* Texture = nullptr; ///< In place of the material's main texture.
+    Mat4 LocalToWorld{1};
+    std::optional<Vec3> SortPoint; ///< Where in the world it counts as being; by default its local origin.
+    int SortingOrder = 0;
+    std::optional<PixelRect> Scissor;
 };
 
 /// What one camera draws in one frame. Opaque things come first: by render queue, then near to far, with the
@@ -47,14 +47,14 @@ public:
     using Instance = std::array<Vec4, 3>;
 
     struct Call {
-        const Material* material = nullptr;
-        const Texture* texture = nullptr;
-        const Mesh* mesh = nullptr; ///< Null for a batch, whose range lies in BatchIndices.
-        SubMesh range;
-        bool mirrored = false;
-        std::optional<PixelRect> scissor;
-        std::uint32_t firstInstance = 0;
-        std::uint32_t instanceCount = 0;
+        const VORN::Material* Material = nullptr;
+        const VORN::Texture* Texture = nullptr;
+        const VORN::Mesh* Mesh = nullptr; ///< Null for a batch, whose range lies in BatchIndices.
+        SubMesh Range;
+        bool Mirrored = false;
+        std::optional<PixelRect> Scissor;
+        std::uint32_t FirstInstance = 0;
+        std::uint32_t InstanceCount = 0;
     };
 
     /// Empties the list for a camera at that place.

@@ -42,11 +42,11 @@ std::vector<std::uint8_t> Flipped(const std::uint8_t* pixels, int width, int hei
 Image::Size Image::Measure(std::span<const std::byte> file) {
     Size size;
     if (!IsPngOrJpeg(file) ||
-        !stbi_info_from_memory(Bytes(file), static_cast<int>(file.size()), &size.width, &size.height, nullptr)) {
+        !stbi_info_from_memory(Bytes(file), static_cast<int>(file.size()), &size.Width, &size.Height, nullptr)) {
         throw Exception("Not a readable PNG or JPEG image");
     }
-    if (size.width < 1 || size.height < 1 || size.width > MaxSide || size.height > MaxSide) {
-        throw Exception(fmt::format("An image of {}x{} is beyond the limit of {}", size.width, size.height, MaxSide));
+    if (size.Width < 1 || size.Height < 1 || size.Width > MaxSide || size.Height > MaxSide) {
+        throw Exception(fmt::format("An image of {}x{} is beyond the limit of {}", size.Width, size.Height, MaxSide));
     }
     return size;
 }
@@ -64,15 +64,15 @@ Image Image::Decode(std::span<const std::byte> file) {
 
 void Image::BleedEdges() {
     constexpr std::pair<int, int> Neighbours[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-    std::uint8_t* pixel = pixels.data();
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x, pixel += 4) {
+    std::uint8_t* pixel = Pixels.data();
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x, pixel += 4) {
             if (pixel[3] != 0) {
                 continue;
             }
             for (const auto& [dx, dy] : Neighbours) {
-                const std::ptrdiff_t offset = (dy * width + dx) * 4;
-                if (x + dx >= 0 && x + dx < width && y + dy >= 0 && y + dy < height && pixel[offset + 3] != 0) {
+                const std::ptrdiff_t offset = (dy * Width + dx) * 4;
+                if (x + dx >= 0 && x + dx < Width && y + dy >= 0 && y + dy < Height && pixel[offset + 3] != 0) {
                     std::copy_n(pixel + offset, 3, pixel);
                     break;
                 }
@@ -82,14 +82,14 @@ void Image::BleedEdges() {
 }
 
 Image Image::Halved() const {
-    Image half{std::max(width / 2, 1), std::max(height / 2, 1), {}};
-    half.pixels.resize(static_cast<std::size_t>(half.width) * half.height * 4);
-    const int right = width > 1 ? 4 : 0;
-    const int above = height > 1 ? width * 4 : 0;
-    std::uint8_t* out = half.pixels.data();
-    for (int y = 0; y < half.height; ++y) {
+    Image half{std::max(Width / 2, 1), std::max(Height / 2, 1), {}};
+    half.Pixels.resize(static_cast<std::size_t>(half.Width) * half.Height * 4);
+    const int right = Width > 1 ? 4 : 0;
+    const int above = Height > 1 ? Width * 4 : 0;
+    std::uint8_t* out = half.Pixels.data();
+    for (int y = 0; y < half.Height; ++y) {
         const std::uint8_t* in = At(0, y * 2).data();
-        for (int x = 0; x < half.width; ++x, in += right * 2, out += 4) {
+        for (int x = 0; x < half.Width; ++x, in += right * 2, out += 4) {
             // Weighted by alpha: what cannot be seen must not darken what can.
             int sum[3] = {};
             int weights = 0;
@@ -115,8 +115,8 @@ std::vector<std::byte> Image::EncodePng() const {
         auto& out = *static_cast<std::vector<std::byte>*>(context);
         out.insert(out.end(), static_cast<std::byte*>(data), static_cast<std::byte*>(data) + size);
     };
-    if (pixels.empty() ||
-        !stbi_write_png_to_func(append, &file, width, height, 4, Flipped(pixels.data(), width, height).data(), 0)) {
+    if (Pixels.empty() ||
+        !stbi_write_png_to_func(append, &file, Width, Height, 4, Flipped(Pixels.data(), Width, Height).data(), 0)) {
         throw Exception("The image cannot be encoded");
     }
     return file;

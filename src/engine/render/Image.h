@@ -14,13 +14,13 @@ struct Image {
     static constexpr int MaxSide = 4096;
 
     struct Size {
-        int width = 0;
-        int height = 0;
+        int Width = 0;
+        int Height = 0;
     };
 
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> pixels;
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint8_t> Pixels;
 
     /// Reads only the header of a PNG or JPEG file. Throws when it is neither, or larger than MaxSide.
     static Size Measure(std::span<const std::byte> file);
@@ -37,7 +37,7 @@ struct Image {
     void SavePng(const std::filesystem::path& path) const;
 
     std::span<const std::uint8_t, 4> At(int x, int y) const {
-        return std::span(pixels).subspan(static_cast<std::size_t>(y * width + x) * 4).first<4>();
+        return std::span(Pixels).subspan(static_cast<std::size_t>(y * Width + x) * 4).first<4>();
     }
 };
 

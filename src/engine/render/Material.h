@@ -8,13 +8,12 @@ namespace VORN {
 
 /// A shader with values for it. A material asset is shared by everything that names it: Clone it before changing
 /// it for one object. Renderers that share a material and a mesh are drawn together.
-class Material : public Asset, public ShaderProperties {
+class Material : public RenderAsset, public ShaderProperties {
 public:
     explicit Material(Shared<Shader> shader);
 
     static PropertyId MainTextureId();
     static PropertyId ColorId();
-    static PropertyId ZWriteId();
 
     Shared<Material> Clone() const;
     const Shader& GetShader() const { return *_shader; }

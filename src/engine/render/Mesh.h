@@ -1,15 +1,15 @@
 #pragma once
 
-#include "core/Object.h"
 #include "engine/render/GpuCopy.h"
 #include "engine/render/MeshData.h"
+#include "engine/render/RenderAsset.h"
 
 #include <span>
 
 namespace VORN {
 
 /// Triangles that renderers share. A change shows in every renderer that uses the mesh.
-class Mesh : public Asset {
+class Mesh : public RenderAsset {
 public:
     struct Placement {
         const Mesh* Source;
@@ -23,11 +23,11 @@ public:
     static Shared<Mesh> Combine(std::span<const Placement> parts);
 
     const MeshData& Data() const { return _data; }
-    std::span<const Vertex> Vertices() const { return _data.vertices; }
-    std::span<const std::uint32_t> Indices() const { return _data.indices; }
-    std::span<const SubMesh> SubMeshes() const { return _data.subMeshes; }
-    int VertexCount() const { return static_cast<int>(_data.vertices.size()); }
-    int BlendShapeCount() const { return static_cast<int>(_data.blendShapes.size()); }
+    std::span<const Vertex> Vertices() const { return _data.Vertices; }
+    std::span<const std::uint32_t> Indices() const { return _data.Indices; }
+    std::span<const SubMesh> SubMeshes() const { return _data.SubMeshes; }
+    int VertexCount() const { return static_cast<int>(_data.Vertices.size()); }
+    int BlendShapeCount() const { return static_cast<int>(_data.BlendShapes.size()); }
     /// -1 when there is none of that name.
     int BlendShapeIndex(std::string_view name) const;
 

@@ -1,7 +1,6 @@
 #include "engine/render/Shader.h"
 
 #include "core/Exception.h"
-#include "engine/assets/Assets.h"
 
 #include <algorithm>
 #include <iomanip>
@@ -19,10 +18,6 @@ Shader::Shader(std::string_view source, const IncludeReader& readInclude) {
     _defaults.SetInt("_CullMode", 2);
     std::set<std::string> included;
     Append(source, readInclude, included);
-}
-
-Shared<Shader> Shader::Find(std::string_view name) {
-    return Assets::Load<Shader>(fmt::format("shader_{}", name));
 }
 
 void Shader::Append(std::string_view source, const IncludeReader& readInclude, std::set<std::string>& included) {

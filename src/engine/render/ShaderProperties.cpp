@@ -36,14 +36,6 @@ void Store(std::vector<std::pair<PropertyId, T>>& entries, PropertyId id, T valu
     }
 }
 
-void AddMissing(auto& entries, const auto& others) {
-    for (const auto& entry : others) {
-        if (!Lookup(entries, entry.first)) {
-            entries.push_back(entry);
-        }
-    }
-}
-
 } // namespace
 
 PropertyId::PropertyId(std::string_view name) {
@@ -92,11 +84,6 @@ const Vec4* ShaderProperties::Find(PropertyId id) const {
 const Texture* ShaderProperties::FindTexture(PropertyId id) const {
     const auto* texture = Lookup(_textures, id);
     return texture ? texture->get() : nullptr;
-}
-
-void ShaderProperties::FillFrom(const ShaderProperties& other) {
-    AddMissing(_values, other._values);
-    AddMissing(_textures, other._textures);
 }
 
 } // namespace VORN

@@ -44,8 +44,6 @@ public:
 
     const Vec4* Find(PropertyId id) const;
     const Texture* FindTexture(PropertyId id) const;
-    /// Takes the other's values for the properties that are not set here.
-    void FillFrom(const ShaderProperties& other);
 
 private:
     std::vector<std::pair<PropertyId, Vec4>> _values;

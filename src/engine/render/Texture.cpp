@@ -22,7 +22,7 @@ Texture::Texture(std::vector<std::byte> file, TextureSettings settings) : _setti
 
 const Shared<Texture>& Texture::White() {
     static const Shared<Texture> white = [] {
-        auto texture = MakeShared<Texture>(1, 1);
+        auto texture = New<Texture>(1, 1);
         texture->SetPixels(std::array<std::uint8_t, 4>{255, 255, 255, 255});
         return texture;
     }();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Object.h"
 #include "engine/render/GpuCopy.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderAsset.h"
 
 #include <cstdint>
 #include <span>
@@ -21,7 +21,7 @@ struct TextureSettings {
 };
 
 /// A picture that shaders can sample; row 0 and v = 0 are at the bottom. Shared by whoever draws with it.
-class Texture : public Asset {
+class Texture : public RenderAsset {
 public:
     /// A texture to write pixels into; it starts as all zero.
     Texture(int width, int height, TextureFormat format = TextureFormat::Rgba8, TextureSettings settings = {});

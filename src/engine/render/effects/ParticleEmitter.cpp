@@ -122,7 +122,7 @@ void ParticleEmitter::BuildQuads(const ParticleSettings& settings, const Mat4& l
         Color color = particle.color * AtLife(settings.ColorOverLife, life, Color{1, 1, 1, 1});
         color.a *= AtLife(settings.AlphaOverLife, life, 1.0f);
         const auto first = static_cast<std::uint32_t>(vertices.size());
-        for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+        for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
             vertices.push_back({center + along * corner.x + across * corner.y, Color32(color), (corner + 1.0f) / 2.0f,
                                 Vec4(corner, 0, 0)});
         }

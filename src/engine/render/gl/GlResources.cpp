@@ -1,7 +1,7 @@
 #include "engine/render/gl/GlResources.h"
 
+#include "core/EngineLog.h"
 #include "core/Exception.h"
-#include "core/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
@@ -20,7 +20,7 @@ namespace {
 
 /// The slot's copy, made afresh when there is none or when it belongs to a context that has gone.
 template <class Copy>
-std::pair<Copy&, bool> Obtain(GpuSlot& slot, GlName Copy::*witness) {
+std::pair<Copy&, bool> Obtain(GpuSlot& slot, GlName Copy::* witness) {
     const bool fresh = !slot.copy || !(static_cast<Copy&>(*slot.copy).*witness).IsLive();
     if (fresh) {
         slot.copy = std::make_unique<Copy>();
@@ -40,9 +40,9 @@ void DescribeCommonLayout(const GlGeometry& geometry) {
     glBindVertexArray(geometry.layout);
     glBindBuffer(GL_ARRAY_BUFFER, geometry.vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.indices);
-    DescribeAttribute<V>(AtPosition, 3, GL_FLOAT, offsetof(V, position));
-    DescribeAttribute<V>(AtColor, 4, GL_UNSIGNED_BYTE, offsetof(V, color));
-    DescribeAttribute<V>(AtUv, 2, GL_FLOAT, offsetof(V, uv));
+    DescribeAttribute<V>(AtPosition, 3, GL_FLOAT, offsetof(V, Position));
+    DescribeAttribute<V>(AtColor, 4, GL_UNSIGNED_BYTE, offsetof(V, Color));
+    DescribeAttribute<V>(AtUv, 2, GL_FLOAT, offsetof(V, Uv));
     for (unsigned row = 0; row < 3; ++row) {
         glEnableVertexAttribArray(AtModelRows + row);
         glVertexAttribDivisor(AtModelRows + row, 1);
@@ -71,13 +71,13 @@ void UploadFile(std::span<const std::byte> file, bool mipmapped, std::string_vie
     try {
         image = Image::Decode(file);
     } catch (const Exception& error) {
-        Log::Error("Texture {}: {}", name, error.what());
+        EngineLog::Error(fmt::format("Texture {}: {}", name, error.what()));
     }
     for (int level = 0;; ++level) {
         image.BleedEdges();
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.pixels.data());
-        if (!mipmapped || (image.width == 1 && image.height == 1)) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.Width, image.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.Pixels.data());
+        if (!mipmapped || (image.Width == 1 && image.Height == 1)) {
             return;
         }
         image = image.Halved();
@@ -107,7 +107,7 @@ void CompileStage(const GlProgram& program, GLenum stage, const Shader& shader) 
     if (!compiled) {
         std::array<char, 2048> log{};
         glGetShaderInfoLog(object, log.size(), nullptr, log.data());
-        Log::Error("Shader {}: {}", shader.name, log.data());
+        EngineLog::Error(fmt::format("Shader {}: {}", shader.Name, log.data()));
     }
     glAttachShader(program.name, object);
     glDeleteShader(object);
@@ -143,7 +143,7 @@ void Link(GlProgram& program, const Shader& shader) {
     if (!linked) {
         std::array<char, 2048> log{};
         glGetProgramInfoLog(program.name, log.size(), nullptr, log.data());
-        Log::Error("Shader {}: {}", shader.name, log.data());
+        EngineLog::Error(fmt::format("Shader {}: {}", shader.Name, log.data()));
         return;
     }
     program.linked = true;
@@ -192,7 +192,7 @@ void GlGeometry::Bind(const Mesh& mesh) {
     auto [geometry, fresh] = Obtain(mesh._gpu, &GlGeometry::layout);
     if (fresh) {
         DescribeCommonLayout<Vertex>(geometry);
-        DescribeAttribute<Vertex>(AtNormal, 3, GL_FLOAT, offsetof(Vertex, normal));
+        DescribeAttribute<Vertex>(AtNormal, 3, GL_FLOAT, offsetof(Vertex, Normal));
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.Indices().size_bytes(), mesh.Indices().data(), GL_STATIC_DRAW);
     }
     glBindVertexArray(geometry.layout);
@@ -206,8 +206,8 @@ void GlGeometry::Bind(const Mesh& mesh) {
 std::unique_ptr<GlGeometry> GlGeometry::ForBatches() {
     auto geometry = std::make_unique<GlGeometry>();
     DescribeCommonLayout<BatchVertex>(*geometry);
-    DescribeAttribute<BatchVertex>(AtParams, 4, GL_FLOAT, offsetof(BatchVertex, params));
-    DescribeAttribute<BatchVertex>(AtColor2, 4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, color2));
+    DescribeAttribute<BatchVertex>(AtParams, 4, GL_FLOAT, offsetof(BatchVertex, Params));
+    DescribeAttribute<BatchVertex>(AtColor2, 4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, Color2));
     return geometry;
 }
 
@@ -247,7 +247,7 @@ GlTexture& GlTexture::Bind(const Texture& texture) {
         const bool mipmapped = texture.Settings().Mipmaps && !texture._file.empty();
         ApplySettings(texture.Settings(), mipmapped);
         if (!texture._file.empty()) {
-            UploadFile(texture._file, mipmapped, texture.name);
+            UploadFile(texture._file, mipmapped, texture.Name);
             return copy;
         }
         const std::vector<std::uint8_t> blank(texture._pixels.empty() ? texture.RowSize() * texture.Height() : 0);

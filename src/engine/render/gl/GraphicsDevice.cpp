@@ -37,12 +37,13 @@ void SetBlend(BlendMode mode) {
 void ApplyState(const Material& material) {
     static const PropertyId CullMode = "_CullMode";
     static const PropertyId ZTest = "_ZTest";
+    static const PropertyId ZWrite = "_ZWrite";
     const int cull = material.GetInt(CullMode);
     SetBlend(material.GetShader().Blend());
     SetEnabled(GL_CULL_FACE, cull != 0);
     glCullFace(cull == 1 ? GL_FRONT : GL_BACK);
     SetEnabled(GL_DEPTH_TEST, material.GetInt(ZTest) != 0);
-    glDepthMask(material.GetInt(Material::ZWriteId()) != 0);
+    glDepthMask(material.GetInt(ZWrite) != 0);
 }
 
 void ApplyUniforms(GlProgram& program, const Material& material, const ShaderProperties& pass,
@@ -154,8 +155,8 @@ void GraphicsDevice::Draw(const DrawList& list, const Mat4& viewProjection, cons
     const GlProgram* lastProgram = nullptr;
     const Material* lastMaterial = nullptr;
     for (const DrawList::Call& call : list.Calls()) {
-        const Material& material = *call.material;
-        const Texture* mainTexture = call.texture ? call.texture : material.FindTexture(Material::MainTextureId());
+        const Material& material = *call.Material;
+        const Texture* mainTexture = call.Texture ? call.Texture : material.FindTexture(Material::MainTextureId());
         GlProgram* program = GlProgram::For(material.GetShader(), material.Keywords(), mainTexture != nullptr);
         if (!program) {
             continue;
@@ -176,13 +177,13 @@ void GraphicsDevice::Draw(const DrawList& list, const Mat4& viewProjection, cons
             glActiveTexture(unit++);
             GlTexture::Bind(texture ? *texture : *Texture::White());
         }
-        call.mesh ? GlGeometry::Bind(*call.mesh) : glBindVertexArray(state.batches->layout);
-        PointAtInstances(state.instances, call.firstInstance);
-        SetScissor(call.scissor.value_or(state.viewport));
-        glFrontFace(call.mirrored ? GL_CCW : GL_CW);
-        glDrawElementsInstanced(GL_TRIANGLES, call.range.indexCount, GL_UNSIGNED_INT,
-                                reinterpret_cast<const void*>(call.range.firstIndex * sizeof(std::uint32_t)),
-                                call.instanceCount);
+        call.Mesh ? GlGeometry::Bind(*call.Mesh) : glBindVertexArray(state.batches->layout);
+        PointAtInstances(state.instances, call.FirstInstance);
+        SetScissor(call.Scissor.value_or(state.viewport));
+        glFrontFace(call.Mirrored ? GL_CCW : GL_CW);
+        glDrawElementsInstanced(GL_TRIANGLES, call.Range.IndexCount, GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(call.Range.FirstIndex * sizeof(std::uint32_t)),
+                                call.InstanceCount);
     }
 }
 
@@ -208,7 +209,7 @@ void GraphicsDevice::EndFrame() {
 
 void GraphicsDevice::Read(const RenderTexture* target, Image& image) {
     glBindFramebuffer(GL_FRAMEBUFFER, target ? _state->TargetOf(*target).resolved : 0u);
-    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glReadPixels(0, 0, image.Width, image.Height, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels.data());
 }
 
 } // namespace VORN

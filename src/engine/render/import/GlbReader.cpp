@@ -105,9 +105,9 @@ tinygltf::Model Parse(std::span<const std::byte> file) {
     tinygltf::Model gltf;
     std::string error;
     std::string warning;
-    const bool parsed = parser.LoadBinaryFromMemory(&gltf, &error, &warning,
-                                                    reinterpret_cast<const unsigned char*>(file.data()),
-                                                    static_cast<unsigned>(file.size()));
+    const bool parsed =
+        parser.LoadBinaryFromMemory(&gltf, &error, &warning, reinterpret_cast<const unsigned char*>(file.data()),
+                                    static_cast<unsigned>(file.size()));
     Require(parsed, error);
     return gltf;
 }
@@ -118,23 +118,23 @@ public:
 
     Model Read() && {
         for (const auto& mesh : _gltf.meshes) {
-            _model.meshes.push_back(ReadMesh(mesh));
+            _model.Meshes.push_back(ReadMesh(mesh));
         }
         for (const int root : Element(_gltf.scenes, std::max(_gltf.defaultScene, 0)).nodes) {
             ReadNode(root, -1, 0);
         }
         for (std::size_t i = 0; i < _gltf.nodes.size(); ++i) {
             if (_nodeIndex[i] >= 0 && _gltf.nodes[i].skin >= 0 && _gltf.nodes[i].mesh >= 0) {
-                ReadSkin(Element(_gltf.skins, _gltf.nodes[i].skin), _model.nodes[_nodeIndex[i]]);
+                ReadSkin(Element(_gltf.skins, _gltf.nodes[i].skin), _model.Nodes[_nodeIndex[i]]);
             }
         }
-        for (auto& mesh : _model.meshes) {
-            if (mesh.data.bindPoses.empty()) {
-                mesh.data.boneWeights.clear();
+        for (auto& mesh : _model.Meshes) {
+            if (mesh.Data.BindPoses.empty()) {
+                mesh.Data.BoneWeights.clear();
             }
         }
         for (const auto& animation : _gltf.animations) {
-            _model.clips.push_back(ReadClip(animation));
+            _model.Clips.push_back(ReadClip(animation));
         }
         return std::move(_model);
     }
@@ -158,7 +158,8 @@ private:
                 "data lies outside its buffer");
         const unsigned char* start = buffer.data() + view.byteOffset + offset;
         for (std::size_t i = 0; i < table.values.size(); ++i) {
-            table.values[i] = LoadComponent(start + i / columns * stride + i % columns * componentSize, type, normalized);
+            table.values[i] =
+                LoadComponent(start + i / columns * stride + i % columns * componentSize, type, normalized);
         }
         Require(std::ranges::all_of(table.values, [](float v) { return std::isfinite(v); }), "a number is not finite");
         return table;
@@ -197,46 +198,46 @@ private:
     void ReadVertices(const tinygltf::Primitive& primitive, MeshData& data) const {
         Require(primitive.attributes.contains("POSITION"), "a mesh has no positions");
         const Table positions = ReadTable(primitive.attributes.at("POSITION"), 3);
-        Require(data.vertices.size() + positions.rows <= MaxElements, "a mesh is too large");
+        Require(data.Vertices.size() + positions.rows <= MaxElements, "a mesh is too large");
         const Table normals = ReadAttribute(primitive.attributes, "NORMAL", 3, positions.rows);
         const Table uvs = ReadAttribute(primitive.attributes, "TEXCOORD_0", 2, positions.rows);
         const Table colors = ReadAttribute(primitive.attributes, "COLOR_0", 3, positions.rows);
         const Table joints = ReadAttribute(primitive.attributes, "JOINTS_0", 4, positions.rows);
         const Table weights = ReadAttribute(primitive.attributes, "WEIGHTS_0", 4, positions.rows);
 
-        data.vertices.reserve(data.vertices.size() + positions.rows);
+        data.Vertices.reserve(data.Vertices.size() + positions.rows);
         for (std::size_t i = 0; i < positions.rows; ++i) {
-            Vertex& vertex = data.vertices.emplace_back(Mirrored(positions[i]));
+            Vertex& vertex = data.Vertices.emplace_back(Mirrored(positions[i]));
             if (normals.rows) {
-                vertex.normal = Mirrored(normals[i]);
+                vertex.Normal = Mirrored(normals[i]);
             }
             if (uvs.rows) {
-                vertex.uv = {uvs[i][0], 1 - uvs[i][1]};
+                vertex.Uv = {uvs[i][0], 1 - uvs[i][1]};
             }
             if (colors.rows) {
                 const Vec3 rgb = glm::convertLinearToSRGB(glm::make_vec3(colors[i]));
-                vertex.color = Color32(Color{rgb.x, rgb.y, rgb.z, colors.columns > 3 ? colors[i][3] : 1});
+                vertex.Color = Color32(Color{rgb.x, rgb.y, rgb.z, colors.columns > 3 ? colors[i][3] : 1});
             }
             if (joints.rows && weights.rows) {
-                data.boneWeights.resize(data.vertices.size());
+                data.BoneWeights.resize(data.Vertices.size());
                 const float sum = std::accumulate(weights[i], weights[i] + 4, 0.0f);
                 for (int k = 0; k < 4 && sum > 0; ++k) {
-                    data.boneWeights.back().bones[k] = static_cast<std::uint16_t>(ToIndex(joints[i][k], 1 << 16));
-                    data.boneWeights.back().weights[k] = weights[i][k] / sum;
+                    data.BoneWeights.back().Bones[k] = static_cast<std::uint16_t>(ToIndex(joints[i][k], 1 << 16));
+                    data.BoneWeights.back().Weights[k] = weights[i][k] / sum;
                 }
             }
         }
     }
 
     void ReadBlendShapes(const tinygltf::Primitive& primitive, std::uint32_t firstVertex, MeshData& data) const {
-        const std::size_t count = data.vertices.size() - firstVertex;
-        data.blendShapes.resize(std::max(data.blendShapes.size(), primitive.targets.size()));
+        const std::size_t count = data.Vertices.size() - firstVertex;
+        data.BlendShapes.resize(std::max(data.BlendShapes.size(), primitive.targets.size()));
         for (std::size_t shape = 0; shape < primitive.targets.size(); ++shape) {
             const Table positions = ReadAttribute(primitive.targets[shape], "POSITION", 3, count);
             const Table normals = ReadAttribute(primitive.targets[shape], "NORMAL", 3, count);
             for (std::uint32_t i = 0; i < positions.rows; ++i) {
                 if (const Vec3 delta = Mirrored(positions[i]); delta != Vec3(0)) {
-                    data.blendShapes[shape].deltas.push_back(
+                    data.BlendShapes[shape].Deltas.push_back(
                         {firstVertex + i, delta, normals.rows ? Mirrored(normals[i]) : Vec3(0)});
                 }
             }
@@ -244,36 +245,37 @@ private:
     }
 
     void ReadTriangles(const tinygltf::Primitive& primitive, std::uint32_t firstVertex, MeshData& data) const {
-        const std::size_t vertexCount = data.vertices.size() - firstVertex;
+        const std::size_t vertexCount = data.Vertices.size() - firstVertex;
         const bool indexed = primitive.indices >= 0;
         const Table indices = indexed ? ReadTable(primitive.indices, 1) : Table{};
         const auto count = static_cast<std::uint32_t>((indexed ? indices.rows : vertexCount) / 3 * 3);
-        data.subMeshes.push_back({static_cast<std::uint32_t>(data.indices.size()), count});
+        data.SubMeshes.push_back({static_cast<std::uint32_t>(data.Indices.size()), count});
         for (std::uint32_t triangle = 0; triangle < count; triangle += 3) {
             for (const std::uint32_t i : {triangle, triangle + 2, triangle + 1}) { // glTF winds the other way
-                data.indices.push_back(firstVertex + (indexed ? ToIndex(*indices[i], vertexCount) : i));
+                data.Indices.push_back(firstVertex + (indexed ? ToIndex(*indices[i], vertexCount) : i));
             }
         }
     }
 
     Model::Geometry ReadMesh(const tinygltf::Mesh& mesh) const {
-        Model::Geometry geometry{.name = mesh.name};
-        MeshData& data = geometry.data;
+        Model::Geometry geometry{.Name = mesh.name};
+        MeshData& data = geometry.Data;
         for (const auto& primitive : mesh.primitives) {
             Require(primitive.mode == TINYGLTF_MODE_TRIANGLES, "only triangles are supported");
-            const auto firstVertex = static_cast<std::uint32_t>(data.vertices.size());
+            const auto firstVertex = static_cast<std::uint32_t>(data.Vertices.size());
             ReadVertices(primitive, data);
             ReadTriangles(primitive, firstVertex, data);
             ReadBlendShapes(primitive, firstVertex, data);
-            geometry.materials.push_back(primitive.material < 0 ? "" : Element(_gltf.materials, primitive.material).name);
+            geometry.Materials.push_back(primitive.material < 0 ? ""
+                                                                : Element(_gltf.materials, primitive.material).name);
         }
-        if (!data.boneWeights.empty()) {
-            data.boneWeights.resize(data.vertices.size());
+        if (!data.BoneWeights.empty()) {
+            data.BoneWeights.resize(data.Vertices.size());
         }
         if (mesh.extras.Has("targetNames")) {
             const auto& names = mesh.extras.Get("targetNames");
-            for (std::size_t i = 0; i < std::min(names.ArrayLen(), data.blendShapes.size()); ++i) {
-                data.blendShapes[i].name = names.Get(static_cast<int>(i)).Get<std::string>();
+            for (std::size_t i = 0; i < std::min(names.ArrayLen(), data.BlendShapes.size()); ++i) {
+                data.BlendShapes[i].Name = names.Get(static_cast<int>(i)).Get<std::string>();
             }
         }
         return geometry;
@@ -283,23 +285,23 @@ private:
         const auto& source = Element(_gltf.nodes, index);
         Require(_nodeIndex[index] < 0 && depth < MaxDepth, "the nodes do not form a tree");
         Require(source.matrix.empty(), "nodes must give translation, rotation and scale, not a matrix");
-        _nodeIndex[index] = static_cast<int>(_model.nodes.size());
+        _nodeIndex[index] = static_cast<int>(_model.Nodes.size());
 
-        Model::Node node{.name = source.name, .parent = parent};
+        Model::Node node{.Name = source.name, .Parent = parent};
         if (const auto& t = source.translation; t.size() == 3) {
-            node.position = Vec3(-t[0], t[1], t[2]);
+            node.Position = Vec3(-t[0], t[1], t[2]);
         }
         if (const auto& r = source.rotation; r.size() == 4) {
-            node.rotation = glm::normalize(Quat(glm::dquat(r[3], r[0], -r[1], -r[2])));
+            node.Rotation = glm::normalize(Quat(glm::dquat(r[3], r[0], -r[1], -r[2])));
         }
         if (const auto& s = source.scale; s.size() == 3) {
-            node.scale = Vec3(s[0], s[1], s[2]);
+            node.Scale = Vec3(s[0], s[1], s[2]);
         }
         if (source.mesh >= 0) {
-            Element(_model.meshes, source.mesh);
-            node.mesh = source.mesh;
+            Element(_model.Meshes, source.mesh);
+            node.Mesh = source.mesh;
         }
-        _model.nodes.push_back(std::move(node));
+        _model.Nodes.push_back(std::move(node));
         for (const int child : source.children) {
             ReadNode(child, _nodeIndex[index], depth + 1);
         }
@@ -317,55 +319,55 @@ private:
         Mat4 mirror(1);
         mirror[0][0] = -1;
 
-        MeshData& data = _model.meshes[node.mesh].data;
-        data.bindPoses.clear();
+        MeshData& data = _model.Meshes[node.Mesh].Data;
+        data.BindPoses.clear();
         for (std::size_t i = 0; i < poses.rows; ++i) {
-            node.bones.push_back(NodeOf(skin.joints[i]));
-            data.bindPoses.push_back(mirror * glm::make_mat4(poses[i]) * mirror);
+            node.Bones.push_back(NodeOf(skin.joints[i]));
+            data.BindPoses.push_back(mirror * glm::make_mat4(poses[i]) * mirror);
         }
-        for (const BoneWeights& vertex : data.boneWeights) {
-            Require(std::ranges::max(vertex.bones) < poses.rows, "a vertex uses a joint that its skin lacks");
+        for (const BoneWeights& vertex : data.BoneWeights) {
+            Require(std::ranges::max(vertex.Bones) < poses.rows, "a vertex uses a joint that its skin lacks");
         }
     }
 
     Model::Channel ReadChannel(const tinygltf::AnimationChannel& source,
                                const tinygltf::AnimationSampler& sampler) const {
-        using enum Model::Channel::Property;
-        Model::Channel channel{.node = NodeOf(source.target_node), .stepped = sampler.interpolation == "STEP"};
+        using enum Model::Channel::Target;
+        Model::Channel channel{.Node = NodeOf(source.target_node), .Stepped = sampler.interpolation == "STEP"};
         std::vector<float> signs; // what mirroring x does to each number of a key
         if (source.target_path == "translation") {
-            channel.property = Position;
+            channel.Property = Position;
             signs = {-1, 1, 1};
         } else if (source.target_path == "rotation") {
-            channel.property = Rotation;
+            channel.Property = Rotation;
             signs = {1, -1, -1, 1};
         } else if (source.target_path == "scale") {
-            channel.property = Scale;
+            channel.Property = Scale;
             signs = {1, 1, 1};
         } else {
-            channel.property = BlendShapeWeights;
-            signs.assign(Element(_model.meshes, _model.nodes[channel.node].mesh).data.blendShapes.size(), 1);
+            channel.Property = BlendShapeWeights;
+            signs.assign(Element(_model.Meshes, _model.Nodes[channel.Node].Mesh).Data.BlendShapes.size(), 1);
         }
 
-        channel.times = ReadTable(sampler.input, 1).values;
+        channel.Times = ReadTable(sampler.input, 1).values;
         const std::vector<float> output = ReadTable(sampler.output, 1).values;
         // A spline key is (in tangent, value, out tangent); only the value is kept.
         const std::size_t parts = sampler.interpolation == "CUBICSPLINE" ? 3 : 1;
-        Require(!output.empty() && output.size() == channel.times.size() * signs.size() * parts &&
-                    std::ranges::is_sorted(channel.times),
+        Require(!output.empty() && output.size() == channel.Times.size() * signs.size() * parts &&
+                    std::ranges::is_sorted(channel.Times),
                 "a clip's keys are inconsistent");
-        for (std::size_t key = 0; key < channel.times.size(); ++key) {
+        for (std::size_t key = 0; key < channel.Times.size(); ++key) {
             for (std::size_t i = 0; i < signs.size(); ++i) {
-                channel.values.push_back(output[(key * parts + parts / 2) * signs.size() + i] * signs[i]);
+                channel.Values.push_back(output[(key * parts + parts / 2) * signs.size() + i] * signs[i]);
             }
         }
         return channel;
     }
 
     Model::Clip ReadClip(const tinygltf::Animation& animation) const {
-        Model::Clip clip{.name = animation.name};
+        Model::Clip clip{.Name = animation.name};
         for (const auto& channel : animation.channels) {
-            clip.channels.push_back(ReadChannel(channel, Element(animation.samplers, channel.sampler)));
+            clip.Channels.push_back(ReadChannel(channel, Element(animation.samplers, channel.sampler)));
         }
         return clip;
     }
@@ -378,8 +380,8 @@ private:
 } // namespace
 
 std::string Model::PathOf(int node) const {
-    const Node& self = nodes[node];
-    return self.parent < 0 ? self.name : PathOf(self.parent) + '/' + self.name;
+    const Node& self = Nodes[node];
+    return self.Parent < 0 ? self.Name : PathOf(self.Parent) + '/' + self.Name;
 }
 
 Model ReadGlb(std::span<const std::byte> file) {

@@ -11,40 +11,40 @@ namespace VORN {
 /// been checked.
 struct Model {
     struct Node {
-        std::string name;
-        int parent = -1; ///< A parent comes before its children; -1 for a node at the top.
-        Vec3 position{0};
-        Quat rotation{1, 0, 0, 0};
-        Vec3 scale{1};
-        int mesh = -1;
-        std::vector<int> bones; ///< The nodes that the mesh's bind poses belong to.
+        std::string Name;
+        int Parent = -1; ///< A parent comes before its children; -1 for a node at the top.
+        Vec3 Position{0};
+        Quat Rotation{1, 0, 0, 0};
+        Vec3 Scale{1};
+        int Mesh = -1;
+        std::vector<int> Bones; ///< The nodes that the mesh's bind poses belong to.
     };
 
     struct Geometry {
-        std::string name;
-        MeshData data;
-        std::vector<std::string> materials; ///< One for each sub-mesh; empty where it has none.
+        std::string Name;
+        MeshData Data;
+        std::vector<std::string> Materials; ///< One for each sub-mesh; empty where it has none.
     };
 
     /// The keys of one property of one node.
     struct Channel {
-        enum class Property { Position, Rotation, Scale, BlendShapeWeights };
+        enum class Target { Position, Rotation, Scale, BlendShapeWeights };
 
-        int node = 0;
-        Property property = Property::Position;
-        bool stepped = false;
-        std::vector<float> times;
-        std::vector<float> values; ///< For each key: xyz, xyzw, or a weight (0 to 1) for each blend shape.
+        int Node = 0;
+        Target Property = Target::Position;
+        bool Stepped = false;
+        std::vector<float> Times;
+        std::vector<float> Values; ///< For each key: xyz, xyzw, or a weight (0 to 1) for each blend shape.
     };
 
     struct Clip {
-        std::string name;
-        std::vector<Channel> channels;
+        std::string Name;
+        std::vector<Channel> Channels;
     };
 
-    std::vector<Node> nodes;
-    std::vector<Geometry> meshes;
-    std::vector<Clip> clips;
+    std::vector<Node> Nodes;
+    std::vector<Geometry> Meshes;
+    std::vector<Clip> Clips;
 
     /// The names from the top down to the node, joined by '/'.
     std::string PathOf(int node) const;
