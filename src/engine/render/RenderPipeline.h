@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Event.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 namespace VORN {
 
@@ -22,7 +22,7 @@ public:
     /// Of the last frame drawn. With drawing off, of what a frame would draw now, which is worked out at the call.
     static FrameStats Stats();
     /// The pixels of a render texture, or for null of the frame just drawn. All clear with drawing off.
-    static Image ReadPixels(const RenderTexture* target = nullptr);
+    static Bitmap ReadPixels(const RenderTexture* target = nullptr);
 
     /// Raised after the last camera, for batches given in screen pixels (z = 0) that go over everything.
     static Event<DrawList&>& DrawingOverlay();

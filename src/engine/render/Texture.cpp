@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "core/EngineLog.h"
 #include "core/Exception.h"
 #include "engine/render/RenderPipeline.h"
 
@@ -9,13 +10,13 @@ namespace VORN {
 
 Texture::Texture(int width, int height, TextureFormat format, TextureSettings settings)
     : _width(width), _height(height), _format(format), _settings(settings) {
-    if (width < 1 || height < 1 || width > 4 * Image::MaxSide || height > 4 * Image::MaxSide) {
+    if (width < 1 || height < 1 || width > 4 * Bitmap::MaxSide || height > 4 * Bitmap::MaxSide) {
         throw Exception(fmt::format("A texture cannot be {}x{}", width, height));
     }
 }
 
 Texture::Texture(std::vector<std::byte> file, TextureSettings settings) : _settings(settings), _file(std::move(file)) {
-    const auto [width, height] = Image::Measure(_file);
+    const auto [width, height] = Bitmap::Measure(_file);
     _width = width;
     _height = height;
 }
@@ -27,6 +28,15 @@ const Shared<Texture>& Texture::White() {
         return texture;
     }();
     return white;
+}
+
+Bitmap Texture::Decode() const {
+    try {
+        return Bitmap::Decode(_file);
+    } catch (const Exception& error) {
+        EngineLog::Error(fmt::format("Texture {}: {}", Name, error.what()));
+        return {1, 1, {255, 255, 255, 255}};
+    }
 }
 
 void Texture::SetPixels(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
@@ -44,7 +54,7 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const std
     end = std::max(end, y + height);
 }
 
-Image RenderTexture::ReadPixels() const {
+Bitmap RenderTexture::ReadPixels() const {
     return RenderPipeline::ReadPixels(this);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/Bitmap.h"
 #include "engine/render/GpuCopy.h"
-#include "engine/render/Image.h"
 #include "engine/render/RenderAsset.h"
 
 #include <cstdint>
@@ -37,6 +37,10 @@ public:
     TextureFormat Format() const { return _format; }
     const TextureSettings& Settings() const { return _settings; }
 
+    bool IsFromFile() const { return !_file.empty(); }
+    /// The file's pixels, decoded anew. A damaged file is logged and gives one white pixel.
+    Bitmap Decode() const;
+
     /// Replaces a rectangle with tightly packed rows, the bottom one first. Throws when it does not fit, or when
     /// the texture came from a file.
     void SetPixels(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
@@ -67,7 +71,7 @@ public:
     RenderTexture(int width, int height) : Texture(width, height) {}
 
     /// Waits for the drawing to finish. All clear when drawing is off.
-    Image ReadPixels() const;
+    Bitmap ReadPixels() const;
 };
 
 } // namespace VORN

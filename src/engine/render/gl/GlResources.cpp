@@ -66,13 +66,7 @@ void ApplySettings(const TextureSettings& settings, bool mipmapped) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : filter);
 }
 
-void UploadFile(std::span<const std::byte> file, bool mipmapped, std::string_view name) {
-    Image image{1, 1, {255, 255, 255, 255}};
-    try {
-        image = Image::Decode(file);
-    } catch (const Exception& error) {
-        EngineLog::Error(fmt::format("Texture {}: {}", name, error.what()));
-    }
+void UploadFile(Bitmap image, bool mipmapped) {
     for (int level = 0;; ++level) {
         image.BleedEdges();
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.Width, image.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -247,7 +241,7 @@ GlTexture& GlTexture::Bind(const Texture& texture) {
         const bool mipmapped = texture.Settings().Mipmaps && !texture._file.empty();
         ApplySettings(texture.Settings(), mipmapped);
         if (!texture._file.empty()) {
-            UploadFile(texture._file, mipmapped, texture.Name);
+            UploadFile(texture.Decode(), mipmapped);
             return copy;
         }
         const std::vector<std::uint8_t> blank(texture._pixels.empty() ? texture.RowSize() * texture.Height() : 0);

@@ -207,7 +207,7 @@ void GraphicsDevice::EndFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GraphicsDevice::Read(const RenderTexture* target, Image& image) {
+void GraphicsDevice::Read(const RenderTexture* target, Bitmap& image) {
     glBindFramebuffer(GL_FRAMEBUFFER, target ? _state->TargetOf(*target).resolved : 0u);
     glReadPixels(0, 0, image.Width, image.Height, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels.data());
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Image.h"
 
 #include <memory>
 #include <optional>
@@ -36,7 +36,7 @@ public:
     void EndFrame();
 
     /// Fills `image` from `target`, or from the frame just ended when that is null.
-    void Read(const RenderTexture* target, Image& image);
+    void Read(const RenderTexture* target, Bitmap& image);
 
 private:
     struct State;

@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include "core/Exception.h"
 
@@ -39,7 +39,7 @@ std::vector<std::uint8_t> Flipped(const std::uint8_t* pixels, int width, int hei
 
 } // namespace
 
-Image::Size Image::Measure(std::span<const std::byte> file) {
+Bitmap::Size Bitmap::Measure(std::span<const std::byte> file) {
     Size size;
     if (!IsPngOrJpeg(file) ||
         !stbi_info_from_memory(Bytes(file), static_cast<int>(file.size()), &size.Width, &size.Height, nullptr)) {
@@ -51,7 +51,7 @@ Image::Size Image::Measure(std::span<const std::byte> file) {
     return size;
 }
 
-Image Image::Decode(std::span<const std::byte> file) {
+Bitmap Bitmap::Decode(std::span<const std::byte> file) {
     auto [width, height] = Measure(file);
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
         stbi_load_from_memory(Bytes(file), static_cast<int>(file.size()), &width, &height, nullptr, 4),
@@ -62,7 +62,7 @@ Image Image::Decode(std::span<const std::byte> file) {
     return {width, height, Flipped(decoded.get(), width, height)};
 }
 
-void Image::BleedEdges() {
+void Bitmap::BleedEdges() {
     constexpr std::pair<int, int> Neighbours[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     std::uint8_t* pixel = Pixels.data();
     for (int y = 0; y < Height; ++y) {
@@ -81,8 +81,8 @@ void Image::BleedEdges() {
     }
 }
 
-Image Image::Halved() const {
-    Image half{std::max(Width / 2, 1), std::max(Height / 2, 1), {}};
+Bitmap Bitmap::Halved() const {
+    Bitmap half{std::max(Width / 2, 1), std::max(Height / 2, 1), {}};
     half.Pixels.resize(static_cast<std::size_t>(half.Width) * half.Height * 4);
     const int right = Width > 1 ? 4 : 0;
     const int above = Height > 1 ? Width * 4 : 0;
@@ -109,7 +109,7 @@ Image Image::Halved() const {
     return half;
 }
 
-std::vector<std::byte> Image::EncodePng() const {
+std::vector<std::byte> Bitmap::EncodePng() const {
     std::vector<std::byte> file;
     const auto append = [](void* context, void* data, int size) {
         auto& out = *static_cast<std::vector<std::byte>*>(context);
@@ -122,7 +122,7 @@ std::vector<std::byte> Image::EncodePng() const {
     return file;
 }
 
-void Image::SavePng(const std::filesystem::path& path) const {
+void Bitmap::SavePng(const std::filesystem::path& path) const {
     const auto file = EncodePng();
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));

@@ -9,7 +9,7 @@
 namespace VORN {
 
 /// Pixels in memory: four bytes each (red, green, blue, straight alpha), the bottom row first.
-struct Image {
+struct Bitmap {
     /// Larger files are refused before any memory is set aside for them.
     static constexpr int MaxSide = 4096;
 
@@ -25,12 +25,12 @@ struct Image {
     /// Reads only the header of a PNG or JPEG file. Throws when it is neither, or larger than MaxSide.
     static Size Measure(std::span<const std::byte> file);
     /// Throws as Measure does, and when the file is damaged.
-    static Image Decode(std::span<const std::byte> file);
+    static Bitmap Decode(std::span<const std::byte> file);
 
     /// Gives clear pixels the colour of a visible neighbour, so that filtering draws no dark fringe round a shape.
     void BleedEdges();
     /// The next smaller mipmap level.
-    Image Halved() const;
+    Bitmap Halved() const;
 
     std::vector<std::byte> EncodePng() const;
     /// Throws when the file cannot be written.
