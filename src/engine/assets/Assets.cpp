@@ -1,0 +1,242 @@
+#include "engine/assets/Assets.h"
+
+#include "core/Task.h"
+#include "engine/assets/AssetFile.h"
+#include "engine/assets/DataReader.h"
+#include "engine/assets/TemplateBuilder.h"
+#include "engine/scene/Component.h"
+
+#include <fstream>
+#include <map>
+
+#include <fmt/format.h>
+
+namespace VORN {
+namespace {
+
+struct CatalogEntry {
+    std::string name;
+    std::string kind;
+    std::string source;
+    std::string file; ///< Within the packed folder.
+    DataNode settings;
+    std::optional<DataNode> data;
+    std::vector<std::shared_ptr<Object>> objects; ///< The asset, then its sub-assets; empty until loaded.
+    bool referenced = false;
+};
+
+struct Catalog {
+    std::filesystem::path folder;
+    std::map<std::string, CatalogEntry, std::less<>> entries;
+    std::map<std::string, void (*)(AssetImport&), std::less<>> importers;
+    int loadDepth = 0;
+};
+
+Catalog& Unmounted() {
+    static Catalog& catalog = *new Catalog; // Never destroyed: assets must go before the device does, in UnloadAll.
+    return catalog;
+}
+
+Catalog& TheCatalog() {
+    Catalog& catalog = Unmounted();
+    if (catalog.entries.empty()) {
+        Assets::Mount(catalog.folder.empty() ? std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data"
+                                             : catalog.folder);
+    }
+    return catalog;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    std::string bytes(file ? static_cast<size_t>(file.tellg()) : 0, '\0');
+    if (!file.seekg(0).read(bytes.data(), std::ssize(bytes)))
+        throw AssetException(fmt::format("{}: cannot be read", path.string()));
+    return bytes;
+}
+
+DataNode ReadPacked(const std::filesystem::path& path) {
+    const std::string bytes = ReadFile(path);
+    try {
+        return DataNode::Unpack(bytes);
+    } catch (const AssetException& error) {
+        throw AssetException(fmt::format("{}: {}", path.string(), error.what()));
+    }
+}
+
+CatalogEntry* FindEntry(std::string_view id) {
+    auto& entries = TheCatalog().entries;
+    const auto found = entries.find(AssetFile::IdOf(id.substr(0, id.find('#'))));
+    return found == entries.end() ? nullptr : &found->second;
+}
+
+CatalogEntry& GetEntry(std::string_view id) {
+    if (CatalogEntry* entry = FindEntry(id))
+        return *entry;
+    throw AssetException(fmt::format("there is no asset '{}'", id));
+}
+
+const DataNode& DataOf(CatalogEntry& entry) {
+    if (!entry.data && entry.kind.starts_with('.'))
+        throw AssetException(fmt::format("{}: is not authored data", entry.source));
+    if (!entry.data)
+        entry.data = ReadPacked(TheCatalog().folder / entry.file);
+    return *entry.data;
+}
+
+void Release(CatalogEntry& entry) {
+    for (const auto& object : std::exchange(entry.objects, {}))
+        DestroyImmediate(object.get());
+}
+
+void Import(CatalogEntry& entry) {
+    const auto importer = TheCatalog().importers.find(entry.kind);
+    if (importer == TheCatalog().importers.end())
+        throw AssetException(fmt::format("{}: a '{}' is not loaded as an object", entry.source, entry.kind));
+    try {
+        AssetImport import{AssetFile::IdOf(entry.name), entry.name,     entry.source,
+                           TheCatalog().folder / entry.file, entry.settings, entry.objects};
+        importer->second(import);
+        if (entry.objects.empty())
+            throw AssetException("it holds nothing");
+    } catch (const std::exception& error) {
+        throw AssetException(fmt::format("{}: {}", entry.source, error.what()));
+    }
+}
+
+/// Objects are listed before their fields are read, so that assets may refer to each other in a cycle.
+void Build(CatalogEntry& entry) {
+    if (entry.kind == "asset") {
+        DataReader(entry.source, &entry.objects).ReadAsset(DataOf(entry), entry.name);
+    } else if (entry.kind == "template") {
+        const Ref<SceneObject> root = SceneObject::CreateTemplate(entry.name);
+        entry.objects.push_back(root->shared_from_this());
+        TemplateBuilder(entry.objects).Build(*root, DataOf(entry), entry.source);
+    } else {
+        Import(entry);
+    }
+}
+
+RefBase AsType(Object& object, const Type& type) {
+    if (auto* root = dynamic_cast<SceneObject*>(&object))
+        return root->GetByType(type);
+    const Instance instance = object.Reflected();
+    return {instance.ValueType->Upcast(instance.Address, type), &object};
+}
+
+} // namespace
+
+std::string AssetImport::ReadBytes() const { return ReadFile(File); }
+
+void AssetImport::Add(std::shared_ptr<Object> object, std::string name) {
+    if (Objects.empty() || !name.empty() || object->Name().empty())
+        object->SetName(Objects.empty() || name.empty() ? Name : std::move(name));
+    Objects.push_back(std::move(object));
+}
+
+AssetImporter::AssetImporter(std::string_view extension, void (*import)(AssetImport&)) {
+    Unmounted().importers.emplace(extension, import);
+}
+
+void Assets::Mount(const std::filesystem::path& folder) {
+    DataNode listing = ReadPacked(folder / "catalog");
+    UnloadAll();
+    Unmounted().folder = folder;
+    for (const DataNode& item : listing.Items) {
+        Unmounted().entries[item.Key] = {item["name"].Text, item["kind"].Text, item["source"].Text, item["file"].Text,
+                                         item["settings"]};
+    }
+}
+
+std::filesystem::path Assets::BuiltInFolder() { return TheCatalog().folder / "builtin"; }
+
+bool Assets::Contains(std::string_view id) { return FindEntry(id) != nullptr; }
+
+std::vector<std::string> Assets::Ids() {
+    std::vector<std::string> ids;
+    for (const auto& [id, entry] : TheCatalog().entries)
+        ids.push_back(id);
+    return ids;
+}
+
+std::string Assets::KindOf(std::string_view id) { return Contains(id) ? GetEntry(id).kind : ""; }
+
+std::span<const std::shared_ptr<Object>> Assets::LoadAll(std::string_view id) {
+    CatalogEntry& entry = GetEntry(id);
+    int& depth = TheCatalog().loadDepth;
+    entry.referenced |= depth > 0;
+    if (!entry.objects.empty())
+        return entry.objects;
+
+    ++depth;
+    const Finally leave([&] { --depth; });
+    try {
+        Build(entry);
+    } catch (...) {
+        Release(entry);
+        throw;
+    }
+    for (const auto& object : entry.objects)
+        object->_instanceId = std::abs(object->_instanceId);
+    return entry.objects;
+}
+
+RefBase Assets::Load(std::string_view id, const Type& type) {
+    const size_t hash = id.find('#');
+    const auto objects = LoadAll(id);
+    for (const auto& object : objects.subspan(hash == id.npos ? 0 : 1)) {
+        if (hash != id.npos && object->Name() != id.substr(hash + 1))
+            continue;
+        if (const RefBase found = AsType(*object, type); found.Address())
+            return found;
+    }
+    throw AssetException(fmt::format("the asset '{}' ({}) gives no {}", id, SourceOf(id), type.DisplayName()));
+}
+
+std::string Assets::ReadBytes(std::string_view id) { return ReadFile(TheCatalog().folder / GetEntry(id).file); }
+
+const DataNode& Assets::ReadData(std::string_view id) { return DataOf(GetEntry(id)); }
+
+std::string Assets::SourceOf(std::string_view id) { return GetEntry(id).source; }
+
+void Assets::Add(std::string_view fileName, DataNode data) {
+    const AssetFile file(fileName);
+    const auto add = [&](const std::string& name, DataNode definition) {
+        CatalogEntry& entry = TheCatalog().entries[AssetFile::IdOf(name)];
+        Release(entry);
+        entry = {name, file.Kind, std::string(fileName), {}, {}, std::move(definition)};
+    };
+    if (!file.IsSet)
+        return add(file.Name, std::move(data));
+    for (const DataNode& item : data.Items)
+        add(item.Key, item);
+}
+
+void Assets::Unload(std::string_view id) {
+    if (CatalogEntry* entry = FindEntry(id); entry && !entry->referenced)
+        Release(*entry);
+}
+
+void Assets::UnloadAll() {
+    for (auto& [id, entry] : Unmounted().entries)
+        Release(entry);
+    Unmounted().entries.clear();
+}
+
+Ref<SceneObject> Assets::BuildScene(std::string_view id) {
+    CatalogEntry& entry = GetEntry(id);
+    if (entry.kind != "scene")
+        throw AssetException(fmt::format("{}: is not a scene", entry.source));
+
+    int& depth = ++TheCatalog().loadDepth;
+    const Finally leave([&] { --depth; });
+    const Ref<SceneObject> root = SceneObject::CreateTemplate(entry.name);
+    try {
+        TemplateBuilder(entry.objects).Build(*root, DataOf(entry), entry.source);
+    } catch (...) {
+        DestroyImmediate(root);
+        throw;
+    }
+    return root;
+}
+
+} // namespace VORN

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/Event.h"
+
+namespace VORN {
+
+/// The moments of a frame at which engine modules act, in order. Tasks resume, then components start, update and run
+/// their routines between `Input` and `Animation`; `LateUpdate` comes between `Physics` and `Layout`; end-of-frame
+/// routines and destruction follow `Render`.
+enum class FramePhase {
+    Input,
+    Animation,
+    Physics,
+    Layout,
+    Audio,
+    Render,
+    EndOfFrame,
+    Shutdown, ///< Not part of a frame: after `FrameLoop::Shutdown` has destroyed all objects and assets.
+};
+
+/// Runs frames. Whoever calls `Step` owns the pace: the window follows the display, the test driver a fixed step.
+namespace FrameLoop {
+
+/// One frame that is `seconds` after the last.
+void Step(float seconds);
+/// Adds a listener to a phase. An error that leaves it is logged and the frame goes on.
+void Add(FramePhase phase, Delegate<> listener);
+void Remove(FramePhase phase, const Delegate<>& listener);
+/// Destroys all scenes, drops pending tasks and unloads all assets. Frames may be run again afterwards.
+void Shutdown();
+
+} // namespace FrameLoop
+
+/// Lets a module join the frame from its own source file: `const FrameHook hook(FramePhase::Animation, &TickTweens);`
+struct FrameHook {
+    FrameHook(FramePhase phase, void (*function)()) { FrameLoop::Add(phase, function); }
+};
+
+} // namespace VORN
