@@ -8,6 +8,7 @@ foreach(flavour game engine)
     target_precompile_headers(precompiled_${flavour} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
 endforeach()
 target_compile_options(precompiled_engine PRIVATE ${TARNOX_ENGINE_OPTIONS})
+target_precompile_headers(precompiled_game PRIVATE ${PROJECT_SOURCE_DIR}/cmake/PrecompiledGame.h)
 
 # tarnox_module(<name> FOLDERS <under src/>... [USES <module>...] [LIBRARIES <library>...])
 # An object library, so that the linker drops no type that only registers itself.

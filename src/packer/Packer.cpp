@@ -19,7 +19,9 @@ std::map<std::string, PackStep::Function>& Steps() {
 
 } // namespace
 
-PackStep::PackStep(std::string folder, Function function) { Steps().emplace(std::move(folder), function); }
+PackStep::PackStep(std::string folder, Function function) {
+    Steps().emplace(std::move(folder), function);
+}
 
 Packer::Packer(fs::path assets, fs::path output) : _assets(std::move(assets)), _output(std::move(output)) {}
 
@@ -67,7 +69,9 @@ std::string Packer::Read(const fs::path& file) {
     return std::move(bytes).str();
 }
 
-std::string Packer::SourceName(const fs::path& file) const { return "assets" / file.lexically_relative(_assets); }
+std::string Packer::SourceName(const fs::path& file) const {
+    return "assets" / file.lexically_relative(_assets);
+}
 
 void Packer::Write(const std::string& outputPath, std::string_view bytes) {
     const fs::path path = _output / outputPath;

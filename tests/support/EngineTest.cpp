@@ -29,7 +29,9 @@ void EngineTest::RunFrames(int count, float step) {
         FrameLoop::Step(step);
 }
 
-void EngineTest::RunSeconds(float seconds, float step) { RunFrames(RoundToInt(seconds / step), step); }
+void EngineTest::RunSeconds(float seconds, float step) {
+    RunFrames(RoundToInt(seconds / step), step);
+}
 
 bool EngineTest::RunUntil(FunctionRef<bool()> condition, float seconds) {
     using namespace std::chrono_literals;

@@ -26,7 +26,8 @@ struct AssetFile {
             if (IsSet)
                 Kind.pop_back();
             if (Kind != "asset" && Kind != "template" && Kind != "scene" && Kind != "data")
-                throw AssetException("the name must end in .asset(s).yaml, .template(s).yaml, .scene.yaml or .data.yaml");
+                throw AssetException(
+                    "the name must end in .asset(s).yaml, .template(s).yaml, .scene.yaml or .data.yaml");
         } else if (Kind != ".glb" && Kind != ".png" && Kind != ".ogg" && Kind != ".webm" && Kind != ".mp4") {
             Name = fileName;
         }

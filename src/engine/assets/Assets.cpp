@@ -93,7 +93,7 @@ void Import(CatalogEntry& entry) {
     if (importer == TheCatalog().importers.end())
         throw AssetException(fmt::format("{}: a '{}' is not loaded as an object", entry.source, entry.kind));
     try {
-        AssetImport import{AssetFile::IdOf(entry.name), entry.name,     entry.source,
+        AssetImport import{AssetFile::IdOf(entry.name),      entry.name,     entry.source,
                            TheCatalog().folder / entry.file, entry.settings, entry.objects};
         importer->second(import);
         if (entry.objects.empty())
@@ -125,7 +125,9 @@ RefBase AsType(Object& object, const Type& type) {
 
 } // namespace
 
-std::string AssetImport::ReadBytes() const { return ReadFile(File); }
+std::string AssetImport::ReadBytes() const {
+    return ReadFile(File);
+}
 
 void AssetImport::Add(std::shared_ptr<Object> object, std::string name) {
     if (Objects.empty() || !name.empty() || object->Name().empty())
@@ -147,9 +149,13 @@ void Assets::Mount(const std::filesystem::path& folder) {
     }
 }
 
-std::filesystem::path Assets::BuiltInFolder() { return TheCatalog().folder / "builtin"; }
+std::filesystem::path Assets::BuiltInFolder() {
+    return TheCatalog().folder / "builtin";
+}
 
-bool Assets::Contains(std::string_view id) { return FindEntry(id) != nullptr; }
+bool Assets::Contains(std::string_view id) {
+    return FindEntry(id) != nullptr;
+}
 
 std::vector<std::string> Assets::Ids() {
     std::vector<std::string> ids;
@@ -158,7 +164,9 @@ std::vector<std::string> Assets::Ids() {
     return ids;
 }
 
-std::string Assets::KindOf(std::string_view id) { return Contains(id) ? GetEntry(id).kind : ""; }
+std::string Assets::KindOf(std::string_view id) {
+    return Contains(id) ? GetEntry(id).kind : "";
+}
 
 std::span<const std::shared_ptr<Object>> Assets::LoadAll(std::string_view id) {
     CatalogEntry& entry = GetEntry(id);
@@ -192,11 +200,17 @@ RefBase Assets::Load(std::string_view id, const Type& type) {
     throw AssetException(fmt::format("the asset '{}' ({}) gives no {}", id, SourceOf(id), type.DisplayName()));
 }
 
-std::string Assets::ReadBytes(std::string_view id) { return ReadFile(TheCatalog().folder / GetEntry(id).file); }
+std::string Assets::ReadBytes(std::string_view id) {
+    return ReadFile(TheCatalog().folder / GetEntry(id).file);
+}
 
-const DataNode& Assets::ReadData(std::string_view id) { return DataOf(GetEntry(id)); }
+const DataNode& Assets::ReadData(std::string_view id) {
+    return DataOf(GetEntry(id));
+}
 
-std::string Assets::SourceOf(std::string_view id) { return GetEntry(id).source; }
+std::string Assets::SourceOf(std::string_view id) {
+    return GetEntry(id).source;
+}
 
 void Assets::Add(std::string_view fileName, DataNode data) {
     const AssetFile file(fileName);

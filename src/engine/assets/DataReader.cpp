@@ -15,12 +15,15 @@ namespace {
 
 constexpr int MaximumBaseDepth = 16;
 
-bool IsVector(const Type& type) { return type.Is<Vec2>() || type.Is<Vec3>() || type.Is<Vec4>(); }
+bool IsVector(const Type& type) {
+    return type.Is<Vec2>() || type.Is<Vec3>() || type.Is<Vec4>();
+}
 
 } // namespace
 
 void DataReader::Fail(const DataNode& node, std::string_view problem) const {
-    throw AssetException(fmt::format("{}:{}: {}{}{}", _source, node.Line, node.Key, node.Key.empty() ? "" : ": ", problem));
+    throw AssetException(
+        fmt::format("{}:{}: {}{}{}", _source, node.Line, node.Key, node.Key.empty() ? "" : ": ", problem));
 }
 
 const DataNode& DataReader::Require(const DataNode& map, std::string_view key) const {

@@ -10,9 +10,15 @@ namespace {
 size_t SizeOfScalar(TypeKind kind) {
     using enum TypeKind;
     switch (kind) {
-    case Bool: case Char: case Int8: case UInt8: return 1;
-    case Int16: case UInt16: return 2;
-    case Int64: case UInt64: case Double: return 8;
+    case Bool:
+    case Char:
+    case Int8:
+    case UInt8: return 1;
+    case Int16:
+    case UInt16: return 2;
+    case Int64:
+    case UInt64:
+    case Double: return 8;
     default: return 4;
     }
 }
@@ -33,7 +39,9 @@ std::shared_ptr<Object> Cloner::Create(const Type& type) {
     return {created, static_cast<Object*>(type.Upcast(created.get(), TypeOf<Object>()))};
 }
 
-void Cloner::Pair(Object& original, Object& twin) { _twins[dynamic_cast<void*>(&original)] = &twin; }
+void Cloner::Pair(Object& original, Object& twin) {
+    _twins[dynamic_cast<void*>(&original)] = &twin;
+}
 
 void Cloner::CopyFields(Object& from, Object& to) const {
     const Instance source = from.Reflected();

@@ -23,7 +23,9 @@ void Component::StopRoutine(RoutineId id) {
         ComponentScheduler::StopRoutines(*this, id);
 }
 
-void Component::StopAllRoutines() { ComponentScheduler::StopRoutines(*this); }
+void Component::StopAllRoutines() {
+    ComponentScheduler::StopRoutines(*this);
+}
 
 void Component::Update() {
     _ticks[ComponentScheduler::Update] = false;

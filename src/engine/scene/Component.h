@@ -37,11 +37,17 @@ public:
 
     // The same look-ups as on the owner.
     template <class T>
-    Ref<T> GetComponent() const { return _owner->GetComponent<T>(); }
+    Ref<T> GetComponent() const {
+        return _owner->GetComponent<T>();
+    }
     template <class T>
-    std::vector<Ref<T>> GetComponents() const { return _owner->GetComponents<T>(); }
+    std::vector<Ref<T>> GetComponents() const {
+        return _owner->GetComponents<T>();
+    }
     template <class T>
-    Ref<T> GetComponentInParent() const { return _owner->GetComponentInParent<T>(); }
+    Ref<T> GetComponentInParent() const {
+        return _owner->GetComponentInParent<T>();
+    }
     template <class T>
     Ref<T> GetComponentInChildren(bool includeInactive = false) const {
         return _owner->GetComponentInChildren<T>(includeInactive);
@@ -72,7 +78,8 @@ protected:
     virtual void OnChildrenChanged() {}
     /// The object's rectangle changed its size or pivot.
     virtual void OnRectChanged() {}
-    /// The world placement or the layer changed; see `WatchTransform`. Only take note here: do not read or move transforms.
+    /// The world placement or the layer changed; see `WatchTransform`. Only take note here: do not read or move
+    /// transforms.
     virtual void OnTransformChanged() {}
 
     /// Asks for `OnTransformChanged`. It comes once, and again only after the world placement was read.
@@ -102,11 +109,12 @@ private:
     bool _running = false;
     bool _started = false;
     bool _hasRoutines = false;
-    std::array<bool, 2> _ticks{true, true};  ///< For Update and LateUpdate: not yet known to be empty.
+    std::array<bool, 2> _ticks{true, true}; ///< For Update and LateUpdate: not yet known to be empty.
     std::array<int, 2> _tickSlots{-1, -1};
 };
 
-/// A copy of the object that `original` sits on; returns the copy's twin of `original`. See `Instantiate(SceneObject*)`.
+/// A copy of the object that `original` sits on; returns the copy's twin of `original`. See
+/// `Instantiate(SceneObject*)`.
 template <std::derived_from<Component> T, class... Placement>
 Ref<T> Instantiate(T* original, Placement&&... placement) {
     if (!original)

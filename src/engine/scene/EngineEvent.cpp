@@ -92,6 +92,8 @@ std::vector<StoredCall> StoredCall::ReadList(const DataNode& node, DataReader& r
     return calls;
 }
 
-VORN_REFLECT(StoredCall) { FIELDS(Target, ObjectConstant); }
+VORN_REFLECT(StoredCall) {
+    FIELDS(Target, ObjectConstant);
+}
 
 } // namespace VORN

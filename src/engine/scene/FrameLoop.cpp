@@ -26,9 +26,13 @@ Phase& At(FramePhase phase) {
 
 } // namespace
 
-void FrameLoop::Add(FramePhase phase, Delegate<> listener) { At(phase).Add(listener); }
+void FrameLoop::Add(FramePhase phase, Delegate<> listener) {
+    At(phase).Add(listener);
+}
 
-void FrameLoop::Remove(FramePhase phase, const Delegate<>& listener) { At(phase).Remove(listener); }
+void FrameLoop::Remove(FramePhase phase, const Delegate<>& listener) {
+    At(phase).Remove(listener);
+}
 
 void FrameLoop::Step(float seconds) {
     Time::Advance(seconds);

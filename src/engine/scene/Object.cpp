@@ -25,9 +25,13 @@ std::vector<std::shared_ptr<Object>> graveyard;
 
 Object::Object() : _instanceId(--lastInstanceId) {}
 
-void Object::Dismantle() { EndLifetime(); }
+void Object::Dismantle() {
+    EndLifetime();
+}
 
-void Object::Bury(std::shared_ptr<Object> object) { graveyard.push_back(std::move(object)); }
+void Object::Bury(std::shared_ptr<Object> object) {
+    graveyard.push_back(std::move(object));
+}
 
 void Destroy(Object* object, float delay) {
     if (object)
@@ -66,7 +70,9 @@ void DataAsset::Dismantle() {
     Object::Dismantle();
 }
 
-VORN_REFLECT(Object) { type.Abstract(); }
+VORN_REFLECT(Object) {
+    type.Abstract();
+}
 VORN_REFLECT(DataAsset, Object) {}
 
 } // namespace VORN

@@ -75,9 +75,13 @@ std::vector<Ref<Scene>> Scene::Loaded() {
     return scenes;
 }
 
-Scene& Scene::Active() { return active ? *active : loaded.empty() ? Persistent() : *loaded.front(); }
+Scene& Scene::Active() {
+    return active ? *active : loaded.empty() ? Persistent() : *loaded.front();
+}
 
-void Scene::SetActive(Scene& scene) { active = &scene; }
+void Scene::SetActive(Scene& scene) {
+    active = &scene;
+}
 
 Scene& Scene::Persistent() {
     static Scene& scene = *new Scene("Persistent"); // Never destroyed: its roots point at it.

@@ -66,6 +66,8 @@ private:
 };
 
 /// Lets `object` survive the unloading of its scene.
-inline void KeepAcrossScenes(SceneObject& object) { Scene::Persistent().Adopt(object); }
+inline void KeepAcrossScenes(SceneObject& object) {
+    Scene::Persistent().Adopt(object);
+}
 
 } // namespace VORN

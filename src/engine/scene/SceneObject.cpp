@@ -46,7 +46,9 @@ SceneObject& SceneObject::Make(std::string name, bool withRect) {
     return *object;
 }
 
-Ref<SceneObject> SceneObject::CreateTemplate(std::string name, bool withRect) { return &Make(std::move(name), withRect); }
+Ref<SceneObject> SceneObject::CreateTemplate(std::string name, bool withRect) {
+    return &Make(std::move(name), withRect);
+}
 
 Ref<SceneObject> SceneObject::Create(std::string name, Transform* parent) {
     SceneObject& object = Make(std::move(name), false);
@@ -84,11 +86,17 @@ RectTransform& SceneObject::GetRectTransform() const {
     throw NullReferenceException("The object '" + Name() + "' has no rectangle.");
 }
 
-Scene* SceneObject::GetScene() const { return _transform->Root()._owner->_scene; }
+Scene* SceneObject::GetScene() const {
+    return _transform->Root()._owner->_scene;
+}
 
-uint64_t SceneObject::HierarchyVersion() { return hierarchyVersion; }
+uint64_t SceneObject::HierarchyVersion() {
+    return hierarchyVersion;
+}
 
-void SceneObject::TouchHierarchy() { ++hierarchyVersion; }
+void SceneObject::TouchHierarchy() {
+    ++hierarchyVersion;
+}
 
 void SceneObject::SetLayer(int layer) {
     if (std::exchange(_layer, layer) == layer)
@@ -238,7 +246,9 @@ RefBase SceneObject::GetByType(const Type& type) {
     return found;
 }
 
-void SceneObject::SendMessage(std::string_view method, Object* argument) { Deliver(Reach::Self, method, argument); }
+void SceneObject::SendMessage(std::string_view method, Object* argument) {
+    Deliver(Reach::Self, method, argument);
+}
 
 void SceneObject::BroadcastMessage(std::string_view method, Object* argument) {
     Deliver(Reach::ActiveDescendants, method, argument);

@@ -13,7 +13,8 @@ class Component;
 class Scene;
 
 /// A named node of a scene or a template, with a transform and components. It lives until it, an ancestor or its scene
-/// is destroyed. Look-ups take components and interfaces alike, and go in hierarchy order: self first, then depth first.
+/// is destroyed. Look-ups take components and interfaces alike, and go in hierarchy order: self first, then depth
+/// first.
 class SceneObject final : public Object {
 public:
     /// An empty, active object; without a parent it is a root of the active scene.
@@ -128,10 +129,10 @@ private:
     template <class T, class F>
     void ForEach(Reach reach, F&& visit) const {
         Search(reach, FunctionRef<void*(Object&)>([&](Object& object) -> void* {
-            if (T* found = dynamic_cast<T*>(&object))
-                visit(*found);
-            return nullptr;
-        }));
+                   if (T* found = dynamic_cast<T*>(&object))
+                       visit(*found);
+                   return nullptr;
+               }));
     }
     template <class T>
     std::vector<Ref<T>> Collect(Reach reach) const {

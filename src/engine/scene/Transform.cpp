@@ -14,9 +14,13 @@ Vec3 DivideOrZero(Vec3 value, Vec3 by) {
 
 } // namespace
 
-const std::string& Transform::Name() const { return _owner->Name(); }
+const std::string& Transform::Name() const {
+    return _owner->Name();
+}
 
-void Transform::SetName(std::string name) { _owner->SetName(std::move(name)); }
+void Transform::SetName(std::string name) {
+    _owner->SetName(std::move(name));
+}
 
 void Transform::SetLocalPosition(Vec3 position) {
     if (position == _localPosition)
@@ -43,9 +47,13 @@ void Transform::SetLocal(Vec3 position, Quat rotation, Vec3 scale) {
     SetLocalScale(scale);
 }
 
-Quat Transform::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
+Quat Transform::Rotation() const {
+    return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+}
 
-Vec3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _localScale : _localScale; }
+Vec3 Transform::LossyScale() const {
+    return _parent ? _parent->LossyScale() * _localScale : _localScale;
+}
 
 void Transform::SetPosition(Vec3 position) {
     SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
@@ -79,7 +87,9 @@ void Transform::Invalidate() {
         child->Invalidate();
 }
 
-Transform& Transform::Root() { return _parent ? _parent->Root() : *this; }
+Transform& Transform::Root() {
+    return _parent ? _parent->Root() : *this;
+}
 
 Ref<Transform> Transform::Find(std::string_view path) const {
     const size_t slash = path.find('/');
@@ -147,9 +157,13 @@ void Transform::SetSiblingIndex(int index) {
     SceneObject::TouchHierarchy();
 }
 
-RectTransform* Transform::AsRect() { return _isRect ? static_cast<RectTransform*>(this) : nullptr; }
+RectTransform* Transform::AsRect() {
+    return _isRect ? static_cast<RectTransform*>(this) : nullptr;
+}
 
-void Transform::Dismantle() { DestroyImmediate(_owner); }
+void Transform::Dismantle() {
+    DestroyImmediate(_owner);
+}
 
 VORN_REFLECT(Transform, Object) {
     FIELDS(_localPosition, _localRotation, _localScale);

@@ -14,7 +14,9 @@ struct LampStyle : DataAsset {
     float Period = 1;
     Ref<LampStyle> Next;
 };
-VORN_REFLECT(LampStyle, DataAsset) { FIELDS(Tint, Period, Next); }
+VORN_REFLECT(LampStyle, DataAsset) {
+    FIELDS(Tint, Period, Next);
+}
 
 class Lamp : public Component {
 public:
@@ -127,7 +129,8 @@ TEST_F(SceneTest, BrokenDataNamesItsFileAndKey) {
     };
     for (const auto& [yaml, message] : cases) {
         Author("bad.template.yaml", yaml);
-        EXPECT_THAT([] { Assets::Load<SceneObject>("bad"); }, testing::ThrowsMessage<AssetException>(HasSubstr(message)));
+        EXPECT_THAT([] { Assets::Load<SceneObject>("bad"); },
+                    testing::ThrowsMessage<AssetException>(HasSubstr(message)));
     }
 }
 
