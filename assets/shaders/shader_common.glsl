@@ -31,8 +31,9 @@ uniform vec4 _Color;
 uniform vec4 _MainTex_ST; // scale, offset
 uniform vec2 _ScrollSpeed;
 uniform vec3 _LightDirection; // towards the light
-uniform vec3 _LightDirect;
-uniform vec3 _LightAmbient;
+uniform float _LightDirect;
+uniform float _LightAmbient;
+uniform vec3 _SunColor;
 
 vec3 ModelPoint(vec3 point) {
     vec4 p = vec4(point, 1.0);
@@ -63,8 +64,10 @@ vec2 MainUv() {
 
 // A warm key light that wraps a little round the form, over a cool ambient that is brighter from above.
 vec3 Light(vec3 normal) {
+    const vec3 Cool = vec3(0.86, 0.91, 1.05);
+    const vec3 Warm = vec3(1.5, 1.28, 0.66);
     float key = clamp(dot(normal, normalize(_LightDirection)) * 0.85 + 0.2, 0.0, 1.0);
-    return _LightAmbient * (0.94 + 0.1 * normal.y) + _LightDirect * key;
+    return Cool * _LightAmbient * (0.95 + 0.08 * normal.y) + Warm * _SunColor * _LightDirect * key;
 }
 
 #else

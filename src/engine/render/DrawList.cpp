@@ -53,6 +53,12 @@ void DrawList::Add(const Batch& batch) {
             batch.LocalToWorld, batch.SortPoint.value_or(Vec3(batch.LocalToWorld[3])), batch.SortingOrder);
 }
 
+BatchBuffer& DrawList::Scratch() {
+    _scratch.Vertices.clear();
+    _scratch.Indices.clear();
+    return _scratch;
+}
+
 void DrawList::AddItem(Call call, const Mat4& localToWorld, const Vec3& sortPoint, int sortingOrder) {
     const float depth = glm::dot(sortPoint - _eye, _forward);
     if (!std::isfinite(depth)) {

@@ -25,6 +25,11 @@ struct BatchVertex {
     Color32 Color2{0, 0, 0, 0};
 };
 
+struct BatchBuffer {
+    std::vector<BatchVertex> Vertices;
+    std::vector<std::uint32_t> Indices;
+};
+
 /// Triangles for one draw. The list copies the vertices and indices; the material and the texture must last until
 /// the end of the frame's drawing.
 struct Batch {
@@ -65,6 +70,8 @@ public:
     void Add(const Mesh& mesh, std::size_t subMesh, const Material& material, const Mat4& localToWorld,
              const Vec3& sortPoint, int sortingOrder);
     void Add(const Batch& batch);
+    /// An empty buffer to build a batch in without allocating; good until the next call.
+    BatchBuffer& Scratch();
 
     /// Sorts what was added and works out the calls.
     void Finish();
@@ -97,6 +104,7 @@ private:
     Vec3 _eye{0};
     Quat _rotation{1, 0, 0, 0};
     Vec3 _forward{0, 0, 1};
+    BatchBuffer _scratch;
     std::vector<Item> _items;
     std::vector<SortKey> _keys;
     std::vector<Call> _calls;

@@ -15,7 +15,7 @@ struct RenderSettings {
     static RenderSettings& Current();
 
     /// Values for every shader: the bend (_BendX, _BendY), and the light (_LightDirection, _LightDirect,
-    /// _LightAmbient), which starts as a warm afternoon sun with cool shade.
+    /// _LightAmbient, _SunColor), which starts as a warm afternoon sun with cool shade.
     ShaderProperties Globals;
 
     /// Fog thickens evenly between the two distances from the camera; there is none unless the end is the greater.
@@ -24,7 +24,7 @@ struct RenderSettings {
     float FogEndDistance = 0;
     Shared<Material> Skybox;
 
-    /// Samples for each pixel. Unset, it is 4 on a graphics processor and 1 in software, which cannot afford more.
+    /// Samples for each pixel. Unset, it is 4 for as long as the machine keeps up, and 1 from then on.
     std::optional<int> Samples;
 };
 

@@ -91,7 +91,7 @@ void ParticleEmitter::Advance(float seconds) {
 }
 
 void ParticleEmitter::BuildQuads(const ParticleSettings& settings, const Mat4& localToWorld, const DrawList& view,
-                                 std::vector<BatchVertex>& vertices, std::vector<std::uint32_t>& indices) const {
+                                 BatchBuffer& quads) const {
     const glm::mat3 toWorld = settings.WorldSpace ? glm::mat3(1) : glm::mat3(localToWorld);
     const Vec3 emitter = settings.WorldSpace ? Vec3(localToWorld[3]) : Vec3(0);
     const float scale = SizeScaleOf(localToWorld);
@@ -121,12 +121,12 @@ void ParticleEmitter::BuildQuads(const ParticleSettings& settings, const Mat4& l
 
         Color color = particle.color * AtLife(settings.ColorOverLife, life, Color{1, 1, 1, 1});
         color.a *= AtLife(settings.AlphaOverLife, life, 1.0f);
-        const auto first = static_cast<std::uint32_t>(vertices.size());
+        const auto first = static_cast<std::uint32_t>(quads.Vertices.size());
         for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
-            vertices.push_back({center + along * corner.x + across * corner.y, Color32(color), (corner + 1.0f) / 2.0f,
+            quads.Vertices.push_back({center + along * corner.x + across * corner.y, Color32(color), (corner + 1.0f) / 2.0f,
                                 Vec4(corner, 0, 0)});
         }
-        indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
+        quads.Indices.insert(quads.Indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
     }
 }
 

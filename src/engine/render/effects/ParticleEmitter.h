@@ -24,7 +24,7 @@ enum class ParticleShape {
     Box,    ///< From within Box, along +z.
 };
 
-/// What particles look like and how they move. A change affects those born after it.
+/// What particles look like and how they move.
 struct ParticleSettings {
     float Duration = 1; ///< Seconds of emission in one cycle.
     bool Loop = false;
@@ -70,10 +70,12 @@ public:
     void Advance(float seconds);
     void Clear() { _particles.clear(); }
     int Count() const { return static_cast<int>(_particles.size()); }
+    /// Where the oldest particle was born; there must be one.
+    Vec3 OldestOrigin() const { return _particles.front().origin; }
 
     /// Appends a quad for each particle, in world axes and relative to the emitter's position.
     void BuildQuads(const ParticleSettings& settings, const Mat4& localToWorld, const DrawList& view,
-                    std::vector<BatchVertex>& vertices, std::vector<std::uint32_t>& indices) const;
+                    BatchBuffer& quads) const;
 
 private:
     struct Particle {

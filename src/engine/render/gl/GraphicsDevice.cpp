@@ -80,6 +80,7 @@ void PointAtInstances(const GlName& buffer, std::size_t first) {
 struct GraphicsDevice::State {
     int maxSamples = 1;
     int samples = 1;
+    bool smoothingScreen = false;
     std::unique_ptr<RenderTexture> screen; ///< Stands in for the screen while multisampling.
     const GlTarget* passTexture = nullptr;
     PixelRect viewport;
@@ -113,13 +114,15 @@ bool GraphicsDevice::IsSoftware() const {
     return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
 }
 
-void GraphicsDevice::BeginFrame(int width, int height, int samples) {
+void GraphicsDevice::BeginFrame(int samples, bool smoothScreen) {
     State& state = *_state;
     state.samples = std::max(std::min(samples, state.maxSamples), 1);
+    state.smoothingScreen = smoothScreen && state.samples > 1;
+    const bool fits = state.screen && state.screen->Width() == Screen::Width() && state.screen->Height() == Screen::Height();
     if (state.samples == 1) {
         state.screen.reset();
-    } else if (!state.screen || state.screen->Width() != width || state.screen->Height() != height) {
-        state.screen = std::make_unique<RenderTexture>(width, height);
+    } else if (smoothScreen && !fits) {
+        state.screen = std::make_unique<RenderTexture>(Screen::Width(), Screen::Height());
     }
 }
 
@@ -127,7 +130,7 @@ void GraphicsDevice::BeginPass(const RenderTexture* target, const PixelRect& vie
     State& state = *_state;
     state.passTexture = target ? &state.TargetOf(*target) : nullptr;
     state.viewport = viewport;
-    const RenderTexture* drawn = target ? target : state.screen.get();
+    const RenderTexture* drawn = target || !state.smoothingScreen ? target : state.screen.get();
     glBindFramebuffer(GL_FRAMEBUFFER, drawn ? state.TargetOf(*drawn).DrawFramebuffer() : 0);
     glViewport(viewport.X, viewport.Y, viewport.Width, viewport.Height);
     glEnable(GL_SCISSOR_TEST);
@@ -139,7 +142,8 @@ void GraphicsDevice::Clear(const std::optional<Color>& color, bool depth) {
         glClearColor(color->r, color->g, color->b, color->a);
     }
     glDepthMask(GL_TRUE);
-    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+    // The unused stencil shares its words with depth; clearing both spares a pass that would preserve it.
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
 }
 
 void GraphicsDevice::Draw(const DrawList& list, const Mat4& viewProjection, const ShaderProperties& pass,
@@ -194,17 +198,19 @@ void GraphicsDevice::EndPass() {
     }
 }
 
-void GraphicsDevice::EndFrame() {
-    if (const auto& screen = _state->screen) {
-        // Two steps, as a multisampled buffer resolves only into its own format, and the screen's may differ.
-        const GlTarget& target = _state->TargetOf(*screen);
-        target.Resolve();
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, target.resolved);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
+void GraphicsDevice::ResolveScreen() {
+    if (!std::exchange(_state->smoothingScreen, false)) {
+        return;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Two steps, as a multisampled buffer resolves only into its own format, and the display's may differ.
+    const GlTarget& target = _state->TargetOf(*_state->screen);
+    target.Resolve();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.resolved);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void GraphicsDevice::Read(const RenderTexture* target, Bitmap& image) {

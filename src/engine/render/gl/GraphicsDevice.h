@@ -23,8 +23,8 @@ public:
     /// Whether the driver draws on the processor, where every pixel is dear.
     bool IsSoftware() const;
 
-    /// `samples` above 1 turns multisampling on, for the screen and for render textures.
-    void BeginFrame(int width, int height, int samples);
+    /// `samples` above 1 multisamples render textures, and the screen too (until ResolveScreen) if `smoothScreen`.
+    void BeginFrame(int samples, bool smoothScreen);
     /// Directs what follows at a part of `target`, or of the screen when that is null.
     void BeginPass(const RenderTexture* target, const PixelRect& viewport);
     void Clear(const std::optional<Color>& color, bool depth);
@@ -32,8 +32,8 @@ public:
     void Draw(const DrawList& list, const Mat4& viewProjection, const ShaderProperties& pass,
               const ShaderProperties& globals);
     void EndPass();
-    /// Leaves the picture in the display's back buffer.
-    void EndFrame();
+    /// Moves a multisampled picture to the display, where later passes then draw. Depth does not move with it.
+    void ResolveScreen();
 
     /// Fills `image` from `target`, or from the frame just ended when that is null.
     void Read(const RenderTexture* target, Bitmap& image);
