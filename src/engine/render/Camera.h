@@ -3,6 +3,7 @@
 #include "core/Event.h"
 #include "core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/LayerMask.h"
 #include "platform/Screen.h"
 
 #include <optional>

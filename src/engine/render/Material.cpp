@@ -1,5 +1,6 @@
 #include "engine/render/Material.h"
 
+#include "engine/assets/DataReader.h"
 #include "core/Reflect.h"
 #include "engine/render/Texture.h"
 
@@ -13,10 +14,41 @@ PropertyId ScaleOffsetId() {
     return id;
 }
 
+void ReadMaterial(Material& material, const DataNode& node, DataReader& reader) {
+    reader.RejectUnknownKeys(node, {"shader", "texture", "color", "queue", "keywords", "floats", "colors", "vectors", "textures"});
+    if (node.Find("shader") || !material.HasShader()) {
+        const DataNode& name = reader.Require(node, "shader");
+        try {
+            material.SetShader(Shader::Find(name.Text));
+        } catch (const AssetException& error) {
+            reader.Fail(name, error.what());
+        }
+    }
+    if (const DataNode* texture = node.Find("texture"))
+        material.SetMainTexture(reader.Read<Shared<Texture>>(*texture));
+    if (const DataNode* color = node.Find("color"))
+        material.SetMainColor(reader.Read<Color>(*color));
+    if (const DataNode* queue = node.Find("queue"))
+        reader.Read(*queue, material.Queue);
+    for (const DataNode& keyword : node["keywords"].AsList())
+        material.EnableKeyword(std::string_view(keyword.Text));
+    for (const DataNode& entry : node["floats"].Items)
+        material.SetFloat(std::string_view(entry.Key), reader.Read<float>(entry));
+    for (const DataNode& entry : node["colors"].Items)
+        material.SetColor(std::string_view(entry.Key), reader.Read<Color>(entry));
+    for (const DataNode& entry : node["vectors"].Items)
+        material.SetVector(std::string_view(entry.Key), reader.Read<Vec4>(entry));
+    for (const DataNode& entry : node["textures"].Items)
+        material.SetTexture(std::string_view(entry.Key), reader.Read<Shared<Texture>>(entry));
+}
+
 } // namespace
 
-Material::Material(Shared<Shader> shader)
-    : ShaderProperties(shader->Defaults()), Queue(shader->Queue()), _shader(std::move(shader)) {}
+void Material::SetShader(Shared<Shader> shader) {
+    static_cast<ShaderProperties&>(*this) = shader->Defaults();
+    Queue = shader->Queue();
+    _shader = std::move(shader);
+}
 
 PropertyId Material::MainTextureId() {
     static const PropertyId id = "_MainTex";
@@ -29,7 +61,12 @@ PropertyId Material::ColorId() {
 }
 
 Shared<Material> Material::Clone() const {
-    return New<Material>(*this);
+    auto copy = New<Material>(_shader);
+    static_cast<ShaderProperties&>(*copy) = *this;
+    copy->Queue = Queue;
+    copy->_keywords = _keywords;
+    copy->SetName(Name());
+    return copy;
 }
 
 void Material::SetMainTexture(Shared<Texture> texture) {
@@ -62,5 +99,7 @@ void Material::DisableKeyword(PropertyId keyword) {
 bool Material::IsKeywordEnabled(PropertyId keyword) const {
     return std::ranges::binary_search(_keywords, keyword);
 }
+
+VORN_REFLECT(Material, Object) { type.Attribute(ReadWith(&ReadMaterial)); }
 
 } // namespace VORN

@@ -8,15 +8,20 @@ namespace VORN {
 
 /// A shader with values for it. A material asset is shared by everything that names it: Clone it before changing
 /// it for one object. Renderers that share a material and a mesh are drawn together.
-class Material : public RenderAsset, public ShaderProperties {
+class Material : public Object, public ShaderProperties {
 public:
-    explicit Material(Shared<Shader> shader);
+    /// Unusable until it has a shader.
+    Material() = default;
+    explicit Material(Shared<Shader> shader) { SetShader(std::move(shader)); }
 
     static PropertyId MainTextureId();
     static PropertyId ColorId();
 
     Shared<Material> Clone() const;
+    bool HasShader() const { return _shader != nullptr; }
     const Shader& GetShader() const { return *_shader; }
+    /// Also puts every property and the queue back to that shader's defaults.
+    void SetShader(Shared<Shader> shader);
 
     Color MainColor() const { return GetColor(ColorId()); }
     void SetMainColor(const Color& color) { SetColor(ColorId(), color); }
@@ -32,11 +37,14 @@ public:
     bool IsKeywordEnabled(PropertyId keyword) const;
     std::span<const PropertyId> Keywords() const { return _keywords; }
 
-    int Queue; ///< The render queue: lower ones are drawn first. It starts as the shader's.
+    int Queue = RenderQueue::Opaque; ///< The render queue: lower ones are drawn first. It starts as the shader's.
 
 private:
     Shared<Shader> _shader;
     std::vector<PropertyId> _keywords; ///< Sorted.
 };
+
+/// Properties are not described fields, so the general way of cloning an asset would leave them out.
+inline Shared<Material> Clone(Material& original) { return original.Clone(); }
 
 } // namespace VORN

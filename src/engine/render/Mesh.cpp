@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include "core/Reflect.h"
 #include "core/Exception.h"
 
 #include <algorithm>
@@ -73,5 +74,7 @@ void Mesh::RecalculateBounds() {
     }
     _bounds = Bounds::FromMinMax(low, high);
 }
+
+VORN_REFLECT(Mesh, Object) { type.Abstract(); }
 
 } // namespace VORN

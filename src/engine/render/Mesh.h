@@ -2,14 +2,14 @@
 
 #include "engine/render/GpuCopy.h"
 #include "engine/render/MeshData.h"
-#include "engine/render/RenderAsset.h"
+#include "engine/scene/Object.h"
 
 #include <span>
 
 namespace VORN {
 
 /// Triangles that renderers share. A change shows in every renderer that uses the mesh.
-class Mesh : public RenderAsset {
+class Mesh : public Object {
 public:
     struct Placement {
         const Mesh* Source;

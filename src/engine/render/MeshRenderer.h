@@ -22,7 +22,9 @@ protected:
 /// A mesh that bones and blend shapes deform. The work is done on the processor, and only when it is drawn.
 class SkinnedMeshRenderer final : public MeshRenderer {
 public:
-    /// Weights run from 0 to 100. An index that the mesh does not have reads as 0, and setting it has no effect.
+    static constexpr float FullWeight = 100;
+
+    /// Weights run from 0 to FullWeight. An index that the mesh does not have reads as 0, and setting it has no effect.
     float GetBlendShapeWeight(int index) const;
     void SetBlendShapeWeight(int index, float weight);
 

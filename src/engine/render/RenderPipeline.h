@@ -17,7 +17,7 @@ struct FrameStats {
 /// and nothing else behaves differently. Main thread only.
 class RenderPipeline {
 public:
-    /// Draws one frame, for the host to present.
+    /// Draws one frame, for the host to present. The frame loop calls it.
     static void Draw();
     /// Of the last frame drawn. With drawing off, of what a frame would draw now, which is worked out at the call.
     static FrameStats Stats();

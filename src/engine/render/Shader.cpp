@@ -1,5 +1,7 @@
 #include "engine/render/Shader.h"
 
+#include "engine/assets/Assets.h"
+#include "core/Reflect.h"
 #include "core/Exception.h"
 
 #include <algorithm>
@@ -7,6 +9,17 @@
 #include <sstream>
 
 namespace VORN {
+namespace {
+
+std::string AssetIdOf(std::string_view name) { return fmt::format("shader_{}.glsl", name); }
+
+void ImportShader(AssetImport& import) {
+    import.Add(New<Shader>(import.ReadBytes(), [](std::string_view name) { return Assets::ReadBytes(AssetIdOf(name)); }));
+}
+
+const AssetImporter importer(".glsl", &ImportShader);
+
+} // namespace
 
 Shader::Shader(std::string_view source, const IncludeReader& readInclude) {
     _defaults.SetVector("_Color", Vec4(1));
@@ -18,6 +31,10 @@ Shader::Shader(std::string_view source, const IncludeReader& readInclude) {
     _defaults.SetInt("_CullMode", 2);
     std::set<std::string> included;
     Append(source, readInclude, included);
+}
+
+Shared<Shader> Shader::Find(std::string_view name) {
+    return std::static_pointer_cast<Shader>(Assets::Load<Shader>(AssetIdOf(name))->shared_from_this());
 }
 
 void Shader::Append(std::string_view source, const IncludeReader& readInclude, std::set<std::string>& included) {
@@ -58,5 +75,7 @@ void Shader::ReadPragma(std::istream& words) {
         throw Exception(fmt::format("Bad shader pragma: {} {}", kind, name));
     }
 }
+
+VORN_REFLECT(Shader, Object) {}
 
 } // namespace VORN

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/GpuCopy.h"
-#include "engine/render/RenderAsset.h"
+#include "engine/scene/Object.h"
 #include "engine/render/ShaderProperties.h"
 
 #include <functional>
@@ -25,7 +25,7 @@ inline constexpr int Transparent = 3000;
 ///     #pragma unbent                tells culling that the shader does not bend the world
 ///     #pragma property _Name 1 0 0  what a material holds until it sets its own value
 /// Three properties set drawing state: _ZWrite (1), _ZTest (1) and _CullMode (0 none, 1 front, 2 back: the default).
-class Shader : public RenderAsset {
+class Shader : public Object {
 public:
     using IncludeReader = std::function<std::string(std::string_view name)>;
 

@@ -16,4 +16,6 @@ Vec2 Sprite::Size() const {
     return Region.Size() / PixelsPerUnit;
 }
 
+VORN_REFLECT(Sprite, Object) { FIELDS(Region, Border, PixelsPerUnit); }
+
 } // namespace VORN

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "core/Reflect.h"
 #include "core/EngineLog.h"
 #include "core/Exception.h"
 #include "engine/render/RenderPipeline.h"
@@ -57,5 +58,12 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const std
 Bitmap RenderTexture::ReadPixels() const {
     return RenderPipeline::ReadPixels(this);
 }
+
+VORN_ENUM(TextureWrap, Clamp, Repeat);
+VORN_ENUM(TextureFilter, Bilinear, Point);
+
+VORN_REFLECT(TextureSettings) { FIELDS(Wrap, Filter, Mipmaps); }
+VORN_REFLECT(Texture, Object) {}
+VORN_REFLECT(RenderTexture, Texture) {}
 
 } // namespace VORN

@@ -2,7 +2,7 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/GpuCopy.h"
-#include "engine/render/RenderAsset.h"
+#include "engine/scene/Object.h"
 
 #include <cstdint>
 #include <span>
@@ -21,7 +21,7 @@ struct TextureSettings {
 };
 
 /// A picture that shaders can sample; row 0 and v = 0 are at the bottom. Shared by whoever draws with it.
-class Texture : public RenderAsset {
+class Texture : public Object {
 public:
     /// A texture to write pixels into; it starts as all zero.
     Texture(int width, int height, TextureFormat format = TextureFormat::Rgba8, TextureSettings settings = {});

@@ -70,10 +70,10 @@ TEST(GlbReader, RefusesInconsistentFiles) {
 }
 
 TEST(Import, DamagedFilesGiveAnErrorOrAResult) {
-    const Image image{4, 4, std::vector<uint8_t>(64, 200)};
+    const Bitmap image{4, 4, std::vector<uint8_t>(64, 200)};
     const std::pair<std::vector<std::byte>, void (*)(std::span<const std::byte>)> readers[] = {
         {Glb(), [](std::span<const std::byte> file) { ReadGlb(file); }},
-        {image.EncodePng(), [](std::span<const std::byte> file) { Image::Decode(file); }},
+        {image.EncodePng(), [](std::span<const std::byte> file) { Bitmap::Decode(file); }},
     };
     std::minstd_rand random;
     for (const auto& [sound, read] : readers) {
@@ -89,17 +89,17 @@ TEST(Import, DamagedFilesGiveAnErrorOrAResult) {
     }
 }
 
-TEST(Image, SurvivesPngAndRefusesAbsurdSizes) {
-    const Image image{1, 2, {1, 2, 3, 4, 5, 6, 7, 8}};
+TEST(Bitmap, SurvivesPngAndRefusesAbsurdSizes) {
+    const Bitmap image{1, 2, {1, 2, 3, 4, 5, 6, 7, 8}};
     auto file = image.EncodePng();
-    EXPECT_EQ(Image::Decode(file).Pixels, image.Pixels);
+    EXPECT_EQ(Bitmap::Decode(file).Pixels, image.Pixels);
 
     file[17] = std::byte(1); // the width becomes 65537
     EXPECT_THROW(Texture{file}, Exception);
 }
 
-TEST(Image, ClearPixelsDoNotDarkenTheirNeighbours) {
-    Image image{2, 1, {255, 200, 0, 255, 0, 0, 0, 0}};
+TEST(Bitmap, ClearPixelsDoNotDarkenTheirNeighbours) {
+    Bitmap image{2, 1, {255, 200, 0, 255, 0, 0, 0, 0}};
     EXPECT_THAT(image.Halved().Pixels, ElementsAre(254, 199, 0, 128));
     image.BleedEdges();
     EXPECT_THAT(image.Pixels, ElementsAre(255, 200, 0, 255, 255, 200, 0, 0));

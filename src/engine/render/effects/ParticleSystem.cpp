@@ -2,22 +2,17 @@
 
 #include "core/Reflect.h"
 #include "core/Time.h"
+#include "engine/assets/DataReader.h"
 #include "engine/render/Material.h"
-#include "engine/scene/GameObject.h"
 
 #include <algorithm>
 
 namespace VORN {
 namespace {
 
-template <class Action>
-void ForEachSystem(Transform& root, Action action) {
-    if (const Ref<ParticleSystem> system = root.GetComponent<ParticleSystem>()) {
-        action(*system);
-    }
-    for (const auto& child : root.Children()) {
-        ForEachSystem(*child, action);
-    }
+void ReadRange(FloatRange& range, const DataNode& node, DataReader& reader) {
+    const auto limits = reader.Read<Vec2>(node);
+    range = {limits.x, limits.y};
 }
 
 float Longest(FloatRange range) {
@@ -27,15 +22,15 @@ float Longest(FloatRange range) {
 } // namespace
 
 void ParticleSystem::Play() {
-    ForEachSystem(GetTransform(), [](ParticleSystem& system) { system.PlaySelf(); });
+    Owner().ForEachComponentInChildren<ParticleSystem>([](ParticleSystem& system) { system.PlaySelf(); });
 }
 
 void ParticleSystem::Stop() {
-    ForEachSystem(GetTransform(), [](ParticleSystem& system) { system._emitting = false; });
+    Owner().ForEachComponentInChildren<ParticleSystem>([](ParticleSystem& system) { system._emitting = false; });
 }
 
 void ParticleSystem::Clear() {
-    ForEachSystem(GetTransform(), [](ParticleSystem& system) { system._emitter.Clear(); });
+    Owner().ForEachComponentInChildren<ParticleSystem>([](ParticleSystem& system) { system._emitter.Clear(); });
 }
 
 void ParticleSystem::Restart() {
@@ -146,6 +141,7 @@ VORN_ENUM(ParticleShape, Sphere, Cone, Circle, Box);
 
 VORN_REFLECT(FloatRange) {
     FIELDS(Min, Max);
+    type.Attribute(ReadWith(&ReadRange));
 }
 
 VORN_REFLECT(ParticleSystem, Renderer) {

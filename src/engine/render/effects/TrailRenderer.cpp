@@ -4,7 +4,6 @@
 #include "core/Time.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
-#include "engine/scene/GameObject.h"
 
 #include <algorithm>
 

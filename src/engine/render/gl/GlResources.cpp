@@ -101,7 +101,7 @@ void CompileStage(const GlProgram& program, GLenum stage, const Shader& shader) 
     if (!compiled) {
         std::array<char, 2048> log{};
         glGetShaderInfoLog(object, log.size(), nullptr, log.data());
-        EngineLog::Error(fmt::format("Shader {}: {}", shader.Name, log.data()));
+        EngineLog::Error(fmt::format("Shader {}: {}", shader.Name(), log.data()));
     }
     glAttachShader(program.name, object);
     glDeleteShader(object);
@@ -137,7 +137,7 @@ void Link(GlProgram& program, const Shader& shader) {
     if (!linked) {
         std::array<char, 2048> log{};
         glGetProgramInfoLog(program.name, log.size(), nullptr, log.data());
-        EngineLog::Error(fmt::format("Shader {}: {}", shader.Name, log.data()));
+        EngineLog::Error(fmt::format("Shader {}: {}", shader.Name(), log.data()));
         return;
     }
     program.linked = true;
