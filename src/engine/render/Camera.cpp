@@ -43,8 +43,8 @@ void Camera::OnDisable() {
 }
 
 PixelRect Camera::PixelViewport() const {
-    const Vec2 size = TargetTexture ? Vec2(TargetTexture->Width(), TargetTexture->Height())
-                                    : Vec2(Screen::Width(), Screen::Height());
+    const Vec2 size =
+        TargetTexture ? Vec2(TargetTexture->Width(), TargetTexture->Height()) : Vec2(Screen::Width(), Screen::Height());
     const glm::ivec2 low = glm::round(Viewport.Min() * size);
     const glm::ivec2 high = glm::round(Viewport.Max() * size);
     return {low.x, low.y, std::max(high.x - low.x, 1), std::max(high.y - low.y, 1)};

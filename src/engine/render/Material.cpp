@@ -1,7 +1,7 @@
 #include "engine/render/Material.h"
 
-#include "engine/assets/DataReader.h"
 #include "core/Reflect.h"
+#include "engine/assets/DataReader.h"
 #include "engine/render/Texture.h"
 
 #include <algorithm>
@@ -15,7 +15,8 @@ PropertyId ScaleOffsetId() {
 }
 
 void ReadMaterial(Material& material, const DataNode& node, DataReader& reader) {
-    reader.RejectUnknownKeys(node, {"shader", "texture", "color", "queue", "keywords", "floats", "colors", "vectors", "textures"});
+    reader.RejectUnknownKeys(
+        node, {"shader", "texture", "color", "queue", "keywords", "floats", "colors", "vectors", "textures"});
     if (node.Find("shader") || !material.HasShader()) {
         const DataNode& name = reader.Require(node, "shader");
         try {
@@ -100,6 +101,8 @@ bool Material::IsKeywordEnabled(PropertyId keyword) const {
     return std::ranges::binary_search(_keywords, keyword);
 }
 
-VORN_REFLECT(Material, Object) { type.Attribute(ReadWith(&ReadMaterial)); }
+VORN_REFLECT(Material, Object) {
+    type.Attribute(ReadWith(&ReadMaterial));
+}
 
 } // namespace VORN

@@ -45,6 +45,8 @@ private:
 };
 
 /// Properties are not described fields, so the general way of cloning an asset would leave them out.
-inline Shared<Material> Clone(Material& original) { return original.Clone(); }
+inline Shared<Material> Clone(Material& original) {
+    return original.Clone();
+}
 
 } // namespace VORN

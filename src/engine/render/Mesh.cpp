@@ -1,7 +1,7 @@
 #include "engine/render/Mesh.h"
 
-#include "core/Reflect.h"
 #include "core/Exception.h"
+#include "core/Reflect.h"
 
 #include <algorithm>
 
@@ -75,6 +75,8 @@ void Mesh::RecalculateBounds() {
     _bounds = Bounds::FromMinMax(low, high);
 }
 
-VORN_REFLECT(Mesh, Object) { type.Abstract(); }
+VORN_REFLECT(Mesh, Object) {
+    type.Abstract();
+}
 
 } // namespace VORN

@@ -40,7 +40,7 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
 }
 
 Mat4 SkinnedMeshRenderer::BoneMatrix(std::size_t bone) const {
-    const auto& bindPoses = SharedMesh->Data().bindPoses;
+    const auto& bindPoses = SharedMesh->Data().BindPoses;
     if (bone >= Bones.size() || bone >= bindPoses.size() || !Bones[bone]) {
         return GetTransform().LocalToWorld();
     }
@@ -59,35 +59,35 @@ Bounds SkinnedMeshRenderer::CullingBounds() const {
 }
 
 void SkinnedMeshRenderer::ApplyBlendShapes(std::span<Vertex> vertices) const {
-    for (int index = 0; const BlendShape& shape : SharedMesh->Data().blendShapes) {
+    for (int index = 0; const BlendShape& shape : SharedMesh->Data().BlendShapes) {
         const float weight = GetBlendShapeWeight(index++) / FullWeight;
         if (weight == 0) {
             continue;
         }
-        for (const BlendShape::Delta& delta : shape.deltas) {
-            vertices[delta.vertex].position += delta.position * weight;
-            vertices[delta.vertex].normal += delta.normal * weight;
+        for (const BlendShape::Delta& delta : shape.Deltas) {
+            vertices[delta.Vertex].Position += delta.Position * weight;
+            vertices[delta.Vertex].Normal += delta.Normal * weight;
         }
     }
 }
 
 void SkinnedMeshRenderer::ApplyBones(std::span<Vertex> vertices, const Vec3& origin) {
     const MeshData& data = SharedMesh->Data();
-    _boneMatrices.resize(data.bindPoses.size());
+    _boneMatrices.resize(data.BindPoses.size());
     for (std::size_t bone = 0; bone < _boneMatrices.size(); ++bone) {
         _boneMatrices[bone] = BoneMatrix(bone);
         _boneMatrices[bone][3] -= Vec4(origin, 0);
     }
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const auto& [bones, weights] = data.boneWeights[i];
+        const auto& [bones, weights] = data.BoneWeights[i];
         Mat4 matrix = _boneMatrices[bones[0]] * weights[0];
         for (std::size_t k = 1; k < bones.size(); ++k) {
             if (weights[k] != 0) {
                 matrix += _boneMatrices[bones[k]] * weights[k];
             }
         }
-        vertices[i].position = matrix * Vec4(vertices[i].position, 1);
-        vertices[i].normal = matrix * Vec4(vertices[i].normal, 0);
+        vertices[i].Position = matrix * Vec4(vertices[i].Position, 1);
+        vertices[i].Normal = matrix * Vec4(vertices[i].Normal, 0);
     }
 }
 
@@ -98,28 +98,32 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
     const MeshData& data = SharedMesh->Data();
     if (_posedSource != SharedMesh) {
         _posedSource = SharedMesh;
-        _posed = New<Mesh>(MeshData{data.vertices, data.indices, data.subMeshes});
+        _posed = New<Mesh>(MeshData{data.Vertices, data.Indices, data.SubMeshes});
     }
     const std::span<Vertex> vertices = _posed->EditVertices();
-    std::ranges::copy(data.vertices, vertices.begin());
+    std::ranges::copy(data.Vertices, vertices.begin());
     ApplyBlendShapes(vertices);
 
     Mat4 localToWorld = GetTransform().LocalToWorld();
-    if (!data.boneWeights.empty() && !Bones.empty()) {
+    if (!data.BoneWeights.empty() && !Bones.empty()) {
         // Posed in world axes round the object's position. A mirrored pose has its triangles inside out, which the
         // draw list mends when it sees a mirror in the matrix; so the mirror is moved from the vertices to there.
         const bool mirrored = glm::determinant(glm::mat3(BoneMatrix(0))) < 0;
         ApplyBones(vertices, localToWorld[3]);
         localToWorld = Mat4({mirrored ? -1 : 1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, localToWorld[3]);
         for (Vertex& vertex : vertices.first(mirrored ? vertices.size() : 0)) {
-            vertex.position.x *= -1;
-            vertex.normal.x *= -1;
+            vertex.Position.x *= -1;
+            vertex.Normal.x *= -1;
         }
     }
     SubmitMesh(list, *_posed, localToWorld);
 }
 
-VORN_REFLECT(MeshRenderer, Renderer) { type.Field("Mesh", &MeshRenderer::SharedMesh); }
-VORN_REFLECT(SkinnedMeshRenderer, MeshRenderer) { FIELDS(Bones); }
+VORN_REFLECT(MeshRenderer, Renderer) {
+    type.Field("Mesh", &MeshRenderer::SharedMesh);
+}
+VORN_REFLECT(SkinnedMeshRenderer, MeshRenderer) {
+    FIELDS(Bones);
+}
 
 } // namespace VORN

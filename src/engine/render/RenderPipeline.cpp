@@ -45,11 +45,11 @@ MeshData SkySheet() {
     MeshData sheet;
     for (std::uint32_t row = 0; row <= Rows; ++row) {
         for (std::uint32_t column = 0; column <= Columns; ++column) {
-            const auto at = static_cast<std::uint32_t>(sheet.vertices.size());
-            sheet.vertices.push_back({Vec3(Vec2(column, row) / Vec2(Columns, Rows) * 2.0f - 1.0f, 1)});
+            const auto at = static_cast<std::uint32_t>(sheet.Vertices.size());
+            sheet.Vertices.push_back({Vec3(Vec2(column, row) / Vec2(Columns, Rows) * 2.0f - 1.0f, 1)});
             if (row < Rows && column < Columns) {
                 const std::uint32_t above = at + Columns + 1;
-                sheet.indices.insert(sheet.indices.end(), {at, above, above + 1, above + 1, at + 1, at});
+                sheet.Indices.insert(sheet.Indices.end(), {at, above, above + 1, above + 1, at + 1, at});
             }
         }
     }
@@ -89,7 +89,9 @@ public:
 
         // Cameras before the last one that covers the screen cannot be seen. Flat ones after the last perspective
         // one have no edges to smooth, and are spared the cost.
-        const auto afterLast = [this](auto test) { return std::find_if(_cameras.rbegin(), _cameras.rend(), test).base(); };
+        const auto afterLast = [this](auto test) {
+            return std::find_if(_cameras.rbegin(), _cameras.rend(), test).base();
+        };
         const auto afterCover = afterLast(CoversScreen);
         const auto afterSmoothed = afterLast(DrawsPerspectiveOnScreen);
         const bool isCovered = afterCover != _cameras.begin();
@@ -168,9 +170,9 @@ private:
             }
         }
         RunPass({.target = buffer.Target.get(),
-                  .viewport = {0, 0, buffer.Target->Width(), buffer.Target->Height()},
-                  .viewProjection = buffer.Projection.value_or(camera.ProjectionMatrix()) * camera.ViewRotation(),
-                  .clearColor = Color{0, 0, 0, 0}});
+                 .viewport = {0, 0, buffer.Target->Width(), buffer.Target->Height()},
+                 .viewProjection = buffer.Projection.value_or(camera.ProjectionMatrix()) * camera.ViewRotation(),
+                 .clearColor = Color{0, 0, 0, 0}});
     }
 
     void DrawCamera(Camera& camera) {
@@ -187,10 +189,10 @@ private:
 
         const bool clearsColor = camera.Clear <= CameraClear::SolidColor;
         RunPass({.target = camera.TargetTexture.get(),
-                  .viewport = camera.PixelViewport(),
-                  .viewProjection = camera.ProjectionMatrix() * camera.ViewRotation(),
-                  .clearColor = clearsColor ? std::optional(camera.BackgroundColor) : std::nullopt,
-                  .clearDepth = camera.Clear != CameraClear::Nothing});
+                 .viewport = camera.PixelViewport(),
+                 .viewProjection = camera.ProjectionMatrix() * camera.ViewRotation(),
+                 .clearColor = clearsColor ? std::optional(camera.BackgroundColor) : std::nullopt,
+                 .clearDepth = camera.Clear != CameraClear::Nothing});
     }
 
     /// The sky's queue puts it after the opaque things, so only the pixels that they left are shaded.
@@ -213,13 +215,13 @@ private:
         Overlay.Raise(_list);
         const Vec2 size(Screen::Width(), Screen::Height());
         RunPass({.viewport = WholeScreen(),
-                  .viewProjection = glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -size.y, size.y)});
+                 .viewProjection = glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -size.y, size.y)});
     }
 
     void RunPass(const Pass& pass) {
         _list.Finish();
         for (const auto& call : _list.Calls()) {
-            Stats.Triangles += static_cast<int>(call.range.indexCount / 3 * call.instanceCount);
+            Stats.Triangles += static_cast<int>(call.Range.IndexCount / 3 * call.InstanceCount);
             ++Stats.Draws;
         }
         if (!_device) {
@@ -276,7 +278,7 @@ FrameStats RenderPipeline::Stats() {
 
 Bitmap RenderPipeline::ReadPixels(const RenderTexture* target) {
     Bitmap image{target ? target->Width() : Screen::Width(), target ? target->Height() : Screen::Height(), {}};
-    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * 4);
+    image.Pixels.resize(static_cast<std::size_t>(image.Width) * image.Height * 4);
     if (GraphicsDevice* device = Drawer().Device()) {
         device->Read(target, image);
     }

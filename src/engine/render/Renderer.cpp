@@ -77,6 +77,8 @@ void Renderer::Unlist() {
     _activeIndex = -1;
 }
 
-VORN_REFLECT(Renderer, Component) { FIELDS(Materials, SortingOrder); }
+VORN_REFLECT(Renderer, Component) {
+    FIELDS(Materials, SortingOrder);
+}
 
 } // namespace VORN

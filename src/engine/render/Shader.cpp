@@ -1,8 +1,8 @@
 #include "engine/render/Shader.h"
 
-#include "engine/assets/Assets.h"
-#include "core/Reflect.h"
 #include "core/Exception.h"
+#include "core/Reflect.h"
+#include "engine/assets/Assets.h"
 
 #include <algorithm>
 #include <iomanip>
@@ -11,10 +11,13 @@
 namespace VORN {
 namespace {
 
-std::string AssetIdOf(std::string_view name) { return fmt::format("shader_{}.glsl", name); }
+std::string AssetIdOf(std::string_view name) {
+    return fmt::format("shader_{}.glsl", name);
+}
 
 void ImportShader(AssetImport& import) {
-    import.Add(New<Shader>(import.ReadBytes(), [](std::string_view name) { return Assets::ReadBytes(AssetIdOf(name)); }));
+    import.Add(
+        New<Shader>(import.ReadBytes(), [](std::string_view name) { return Assets::ReadBytes(AssetIdOf(name)); }));
 }
 
 const AssetImporter importer(".glsl", &ImportShader);

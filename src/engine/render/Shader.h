@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/render/GpuCopy.h"
-#include "engine/scene/Object.h"
 #include "engine/render/ShaderProperties.h"
+#include "engine/scene/Object.h"
 
 #include <functional>
 #include <set>

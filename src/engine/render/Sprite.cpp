@@ -16,6 +16,8 @@ Vec2 Sprite::Size() const {
     return Region.Size() / PixelsPerUnit;
 }
 
-VORN_REFLECT(Sprite, Object) { FIELDS(Region, Border, PixelsPerUnit); }
+VORN_REFLECT(Sprite, Object) {
+    FIELDS(Region, Border, PixelsPerUnit);
+}
 
 } // namespace VORN

@@ -1,8 +1,8 @@
 #include "engine/render/Texture.h"
 
-#include "core/Reflect.h"
 #include "core/EngineLog.h"
 #include "core/Exception.h"
+#include "core/Reflect.h"
 #include "engine/render/RenderPipeline.h"
 
 #include <algorithm>
@@ -35,7 +35,7 @@ Bitmap Texture::Decode() const {
     try {
         return Bitmap::Decode(_file);
     } catch (const Exception& error) {
-        EngineLog::Error(fmt::format("Texture {}: {}", Name, error.what()));
+        EngineLog::Error(fmt::format("Texture {}: {}", Name(), error.what()));
         return {1, 1, {255, 255, 255, 255}};
     }
 }
@@ -62,7 +62,9 @@ Bitmap RenderTexture::ReadPixels() const {
 VORN_ENUM(TextureWrap, Clamp, Repeat);
 VORN_ENUM(TextureFilter, Bilinear, Point);
 
-VORN_REFLECT(TextureSettings) { FIELDS(Wrap, Filter, Mipmaps); }
+VORN_REFLECT(TextureSettings) {
+    FIELDS(Wrap, Filter, Mipmaps);
+}
 VORN_REFLECT(Texture, Object) {}
 VORN_REFLECT(RenderTexture, Texture) {}
 

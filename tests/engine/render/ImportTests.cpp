@@ -31,7 +31,9 @@ std::vector<std::byte> Glb(std::string_view from = {}, std::string_view to = {})
     const auto length = static_cast<uint32_t>(json.size());
 
     std::vector<std::byte> file;
-    const auto append = [&](const auto& part) { std::ranges::copy(std::as_bytes(std::span(part)), back_inserter(file)); };
+    const auto append = [&](const auto& part) {
+        std::ranges::copy(std::as_bytes(std::span(part)), back_inserter(file));
+    };
     append(std::array<uint32_t, 5>{0x46546C67, 2, length + 76, length, 0x4E4F534A});
     append(json);
     append(std::array<uint32_t, 2>{48, 0x004E4942});

@@ -123,8 +123,8 @@ void ParticleEmitter::BuildQuads(const ParticleSettings& settings, const Mat4& l
         color.a *= AtLife(settings.AlphaOverLife, life, 1.0f);
         const auto first = static_cast<std::uint32_t>(quads.Vertices.size());
         for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
-            quads.Vertices.push_back({center + along * corner.x + across * corner.y, Color32(color), (corner + 1.0f) / 2.0f,
-                                Vec4(corner, 0, 0)});
+            quads.Vertices.push_back({center + along * corner.x + across * corner.y, Color32(color),
+                                      (corner + 1.0f) / 2.0f, Vec4(corner, 0, 0)});
         }
         quads.Indices.insert(quads.Indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
     }

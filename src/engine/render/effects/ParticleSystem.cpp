@@ -98,7 +98,8 @@ void ParticleSystem::LateUpdate() {
     if (!_playing) {
         return;
     }
-    const float seconds = (UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()) * std::max(SimulationSpeed, 0.0f);
+    const float seconds =
+        (UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()) * std::max(SimulationSpeed, 0.0f);
     _emitter.Advance(seconds);
     if (_emitting) {
         EmitFor(seconds);

@@ -48,7 +48,8 @@ void TrailRenderer::Submit(DrawList& list) {
         const Point& point = _points[i];
         const Vec3 heading = _points[std::min(i + 1, _points.size() - 1)].position - _points[i ? i - 1 : 0].position;
         const float life = point.age / Lifetime;
-        const Vec3 side = Normalized(glm::cross(heading, point.position - list.Eye())) * (Lerp(StartWidth, EndWidth, life) / 2);
+        const Vec3 side =
+            Normalized(glm::cross(heading, point.position - list.Eye())) * (Lerp(StartWidth, EndWidth, life) / 2);
         for (const float edge : {-1.0f, 1.0f}) {
             ribbon.Vertices.push_back({point.position - origin + side * edge, Lerp(StartColor, EndColor, life),
                                        Vec2(life, (edge + 1) / 2), Vec4(0, edge, 0, 0)});

@@ -118,7 +118,8 @@ void GraphicsDevice::BeginFrame(int samples, bool smoothScreen) {
     State& state = *_state;
     state.samples = std::max(std::min(samples, state.maxSamples), 1);
     state.smoothingScreen = smoothScreen && state.samples > 1;
-    const bool fits = state.screen && state.screen->Width() == Screen::Width() && state.screen->Height() == Screen::Height();
+    const bool fits =
+        state.screen && state.screen->Width() == Screen::Width() && state.screen->Height() == Screen::Height();
     if (state.samples == 1) {
         state.screen.reset();
     } else if (smoothScreen && !fits) {
