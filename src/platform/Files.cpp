@@ -1,0 +1,127 @@
+#include "platform/Files.h"
+
+#include "core/Text.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace VORN::Platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Descriptor {
+public:
+    Descriptor(const fs::path& path, int flags) : _number(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+        if (_number < 0) {
+            ThrowFileError("cannot open", path);
+        }
+    }
+    ~Descriptor() { close(_number); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Number() const { return _number; }
+
+private:
+    int _number;
+};
+
+void Write(const fs::path& path, std::string_view bytes, int mode) {
+    if (path.has_parent_path()) {
+        fs::create_directories(path.parent_path());
+    }
+    const Descriptor file(path, O_WRONLY | O_CREAT | mode);
+    while (!bytes.empty()) {
+        const ssize_t written = TEMP_FAILURE_RETRY(write(file.Number(), bytes.data(), bytes.size()));
+        if (written < 0) {
+            ThrowFileError("cannot write", path);
+        }
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+}
+
+} // namespace
+
+void ThrowFileError(const char* action, const fs::path& path) {
+    const std::error_code error(errno, std::generic_category());
+    throw fs::filesystem_error(action, path, error);
+}
+
+std::string ReadFile(const fs::path& path) {
+    const Descriptor file(path, O_RDONLY);
+    std::string bytes;
+    std::array<char, 65536> chunk;
+    while (const ssize_t count = TEMP_FAILURE_RETRY(read(file.Number(), chunk.data(), chunk.size()))) {
+        if (count < 0) {
+            ThrowFileError("cannot read", path);
+        }
+        bytes.append(chunk.data(), static_cast<size_t>(count));
+    }
+    return bytes;
+}
+
+std::optional<std::string> TryReadFile(const fs::path& path) {
+    try {
+        return ReadFile(path);
+    } catch (const fs::filesystem_error&) {
+        return std::nullopt;
+    }
+}
+
+void WriteFile(const fs::path& path, std::string_view bytes) {
+    Write(path, bytes, O_TRUNC);
+}
+
+void AppendFile(const fs::path& path, std::string_view bytes) {
+    Write(path, bytes, O_APPEND);
+}
+
+void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+    const fs::path buffer = path.native() + ".new";
+    WriteFile(buffer, bytes);
+    CommitFile(buffer, path);
+}
+
+void CommitFile(const fs::path& finished, const fs::path& target) {
+    if (fsync(Descriptor(finished, O_RDONLY).Number()) != 0) {
+        ThrowFileError("cannot flush", finished);
+    }
+    fs::rename(finished, target);
+}
+
+KeyValues ReadKeyValues(const fs::path& path) {
+    KeyValues values;
+    for (const std::string& line : SplitAny(TryReadFile(path).value_or(""), "\r\n")) {
+        if (const size_t equals = line.find('='); equals != std::string::npos) {
+            values[PercentDecode(line.substr(0, equals))] = PercentDecode(line.substr(equals + 1));
+        }
+    }
+    return values;
+}
+
+void WriteKeyValues(const fs::path& path, const KeyValues& values) {
+    std::string text;
+    for (const auto& [key, value] : values) {
+        text += PercentEncode(key) + '=' + PercentEncode(value) + '\n';
+    }
+    WriteFileAtomically(path, text);
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = fs::temp_directory_path() / "tarnox-XXXXXX";
+    if (!mkdtemp(pattern.data())) {
+        ThrowFileError("cannot create", pattern);
+    }
+    _path = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(_path, ignored);
+}
+
+} // namespace VORN::Platform
