@@ -15,7 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Function statics, because a log channel may be opened, and so read its settings, during static initialisation.
 fs::path& ChosenPersistent() {
     static fs::path folder;
     return folder;

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/Task.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace VORN::Platform {
+
+/// Header lines in order. Names are compared without regard to case.
+class HttpHeaders {
+public:
+    /// Replaces any header of that name.
+    void Set(std::string name, std::string value);
+    void Remove(std::string_view name);
+    std::optional<std::string> Find(std::string_view name) const;
+
+    auto begin() const { return _lines.begin(); }
+    auto end() const { return _lines.end(); }
+
+private:
+    std::vector<std::pair<std::string, std::string>> _lines;
+};
+
+enum class HttpMethod { Get, Head, Post, Put, Delete };
+
+struct HttpRequest {
+    HttpMethod Method = HttpMethod::Get;
+    std::string Url;
+    HttpHeaders Headers;
+    std::string Body; ///< Sent with Post and Put, even when empty.
+};
+
+struct HttpResponse {
+    int StatusCode = 0;
+    std::string ReasonPhrase;
+    HttpHeaders Headers;
+    std::string Body;
+
+    bool IsSuccessStatusCode() const { return StatusCode >= 200 && StatusCode < 300; }
+};
+
+/// A request got no response.
+class HttpException : public Exception {
+public:
+    enum class Cause { Offline, Timeout, Other };
+
+    HttpException(Cause reason, std::string message) : Exception(std::move(message)), Reason(reason) {}
+
+    Cause Reason;
+};
+
+/// Sends requests from worker threads, without a proxy and without following redirects. Main thread only.
+/// Derive from it to answer requests in a test.
+class HttpClient {
+public:
+    virtual ~HttpClient() = default;
+
+    /// Ends with the response whatever its status. Fails with HttpException, or is cancelled.
+    virtual Task<HttpResponse> Send(HttpRequest request, CancellationToken token = {});
+
+    /// Sent unless the request has a header of the same name.
+    HttpHeaders DefaultRequestHeaders;
+    /// For the whole exchange, on the machine's own clock.
+    double TimeoutSeconds = 10;
+};
+
+/// Where requests go. Nothing leaves the machine: a host that is neither routed nor loopback counts as offline.
+/// Any thread may call.
+class HttpNetwork {
+public:
+    struct Route {
+        std::string Host;        ///< A host name, or "*.example.com" for all below a domain.
+        std::string Address;     ///< "127.0.0.1:8443".
+        std::string Certificate; ///< In PEM; the only one trusted for this host. Empty trusts the system's.
+    };
+
+    /// The latest route that matches a host wins.
+    static void AddRoute(Route route);
+    static void ClearRoutes();
+
+    /// Going offline also ends the requests under way and closes idle connections.
+    static void SetOffline(bool offline);
+    static bool IsOffline();
+};
+
+} // namespace VORN::Platform
