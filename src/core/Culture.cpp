@@ -1,9 +1,9 @@
 #include "core/Culture.h"
 
+#include "core/Exception.h"
 #include "core/Text.h"
 
 #include <memory>
-#include <stdexcept>
 #include <unicode/decimfmt.h>
 #include <unicode/locid.h>
 
@@ -43,8 +43,8 @@ NumberFormat NumbersOf(icu::Locale locale) {
     return {
         .DecimalSeparator = Narrow(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol)),
         // Few fonts have the narrow no-break space.
-        .GroupSeparator = Replace(Narrow(symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol)),
-                                  "\u202F", "\u00A0"),
+        .GroupSeparator =
+            Replace(Narrow(symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol)), "\u202F", "\u00A0"),
         .GroupSize = decimal->getGroupingSize(),
         .SecondaryGroupSize = secondary > 0 ? secondary : decimal->getGroupingSize(),
     };
@@ -55,7 +55,7 @@ NumberFormat NumbersOf(icu::Locale locale) {
 Culture::Culture(std::string_view name) {
     auto culture = TryCreate(name);
     if (!culture) {
-        throw std::invalid_argument("Culture name " + std::string(name) + " is not supported.");
+        throw ArgumentException("Culture name " + std::string(name) + " is not supported.");
     }
     *this = std::move(*culture);
 }

@@ -1,5 +1,7 @@
 #include "core/DateTime.h"
 
+#include "core/Exception.h"
+#include "core/Reflect.h"
 #include "core/Text.h"
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <ctime>
 #include <fmt/format.h>
 #include <mutex>
-#include <stdexcept>
 
 namespace VORN {
 namespace {
@@ -145,7 +146,7 @@ std::string TimeSpan::ToString() const {
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind) {
     const auto created = TryCreate(year, month, day, hour, minute, second, kind);
     if (!created) {
-        throw std::out_of_range(
+        throw ArgumentException(
             fmt::format("There is no {}-{:02}-{:02} {:02}:{:02}:{:02}", year, month, day, hour, minute, second));
     }
     *this = *created;
@@ -302,5 +303,7 @@ std::string DateTime::ToString(std::string_view pattern) const {
     }
     return text;
 }
+
+VORN_ENUM(DayOfWeek, Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday);
 
 } // namespace VORN

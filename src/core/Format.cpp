@@ -3,6 +3,7 @@
 #include "core/Culture.h"
 #include "core/DateTime.h"
 #include "core/Text.h"
+#include "core/Type.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,9 +39,11 @@ struct Decimal {
 };
 
 /// Keeps the digits that the type is good for: 0.1f is 0.1.
-template <std::floating_point T> constexpr int SignificantDigits = std::same_as<T, float> ? 7 : 15;
+template <std::floating_point T>
+constexpr int SignificantDigits = std::same_as<T, float> ? 7 : 15;
 
-template <std::floating_point T> Decimal ToDecimal(T value) {
+template <std::floating_point T>
+Decimal ToDecimal(T value) {
     const auto parts = Split(fmt::format("{:.{}e}", std::abs(value), SignificantDigits<T> - 1), 'e');
     std::string digits = Replace(parts[0], ".", "");
     const int point = *TryParseInt(parts[1]) + 1;
@@ -126,7 +129,8 @@ std::string Write(Decimal number, const Layout& layout, const NumberFormat& symb
                        number.Fraction.empty() ? "" : symbols.DecimalSeparator, number.Fraction, layout.Suffix);
 }
 
-template <std::floating_point T> std::string WriteReal(T value, std::string_view spec, const NumberFormat& symbols) {
+template <std::floating_point T>
+std::string WriteReal(T value, std::string_view spec, const NumberFormat& symbols) {
     if (!std::isfinite(value)) {
         return std::isnan(value) ? "NaN" : (value < 0 ? "-Infinity" : "Infinity");
     }
@@ -190,8 +194,9 @@ std::string FormatArgument::ToString(std::string_view spec) const {
     return ToString(spec, Culture::Invariant());
 }
 
-std::string FormatArgument::EnumText(const std::type_info&, int value) {
-    return std::to_string(value);
+std::string FormatArgument::EnumText(const std::type_info& type, int value) {
+    const Type* const described = TypeRegistry::Find(type);
+    return described ? described->EnumName(value) : std::to_string(value);
 }
 
 std::string FormatList(const Culture& culture, std::string_view pattern, std::span<const FormatArgument> arguments) {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/Exception.h"
+
 #include <array>
 #include <concepts>
 #include <cstdint>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -22,12 +23,6 @@
 namespace VORN {
 
 class Culture;
-
-/// A pattern is malformed or names an argument that was not given.
-class FormatException : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 /// One argument of a pattern; it owns its value. Takes numbers, text, bool ("True"), enums (by name), anything with
 /// ToString() or what(), and optionals and pointers to those (nothing, when empty).
@@ -53,7 +48,8 @@ private:
     };
     using Value = std::variant<std::string, Integer, float, double, Date>;
 
-    template <class T> static Value ValueOf(const T& value) {
+    template <class T>
+    static Value ValueOf(const T& value) {
         if constexpr (std::same_as<T, bool>) {
             return std::string(value ? "True" : "False");
         } else if constexpr (std::same_as<T, char>) {
@@ -87,16 +83,18 @@ private:
     Value _value;
 };
 
-/// Throws FormatException.
+/// Throws FormatException for a malformed pattern, or one that names an argument that was not given.
 std::string FormatList(const Culture& culture, std::string_view pattern, std::span<const FormatArgument> arguments);
 std::string FormatList(std::string_view pattern, std::span<const FormatArgument> arguments);
 
-template <class... Args> std::string Format(const Culture& culture, std::string_view pattern, const Args&... args) {
+template <class... Args>
+std::string Format(const Culture& culture, std::string_view pattern, const Args&... args) {
     return FormatList(culture, pattern, std::array<FormatArgument, sizeof...(Args)>{FormatArgument(args)...});
 }
 
 /// In the invariant culture.
-template <class... Args> std::string Format(std::string_view pattern, const Args&... args) {
+template <class... Args>
+std::string Format(std::string_view pattern, const Args&... args) {
     return FormatList(pattern, std::array<FormatArgument, sizeof...(Args)>{FormatArgument(args)...});
 }
 

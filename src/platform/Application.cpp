@@ -57,7 +57,7 @@ void Application::SetPaused(bool paused) {
 }
 
 void Application::QuitOnSignals() {
-    struct sigaction action {};
+    struct sigaction action{};
     action.sa_handler = [](int) { Quit(); };
     action.sa_flags = static_cast<int>(SA_RESETHAND | SA_RESTART);
     sigaction(SIGINT, &action, nullptr);

@@ -15,7 +15,8 @@ using Cause = HttpException::Cause;
 constexpr size_t MaxBodyBytes = size_t{256} << 20;
 constexpr size_t MaxIdleConnections = 4;
 
-template <auto Free> struct FreeWith {
+template <auto Free>
+struct FreeWith {
     void operator()(auto* resource) const { Free(resource); }
 };
 using Connection = std::unique_ptr<CURL, FreeWith<curl_easy_cleanup>>;
@@ -139,7 +140,8 @@ private:
             Set(CURLOPT_CONNECT_TO, _connectTo.get());
         }
         if (!route.Certificate.empty()) {
-            curl_blob certificate{const_cast<char*>(route.Certificate.data()), route.Certificate.size(), CURL_BLOB_COPY};
+            curl_blob certificate{const_cast<char*>(route.Certificate.data()), route.Certificate.size(),
+                                  CURL_BLOB_COPY};
             Set(CURLOPT_CAINFO_BLOB, &certificate);
             Set(CURLOPT_CAPATH, nullptr);
         }
@@ -219,7 +221,8 @@ void HttpHeaders::Remove(std::string_view name) {
 }
 
 std::optional<std::string> HttpHeaders::Find(std::string_view name) const {
-    const auto found = std::ranges::find_if(_lines, [&](const auto& line) { return EqualsIgnoreCase(line.first, name); });
+    const auto found =
+        std::ranges::find_if(_lines, [&](const auto& line) { return EqualsIgnoreCase(line.first, name); });
     return found != _lines.end() ? std::optional(found->second) : std::nullopt;
 }
 

@@ -17,7 +17,8 @@ struct Store {
 };
 
 /// Runs `use` on the store of the present data folder, under the lock.
-template <class Use> auto WithStore(Use use) {
+template <class Use>
+auto WithStore(Use use) {
     static std::mutex mutex;
     static Store store;
     const std::scoped_lock lock(mutex);

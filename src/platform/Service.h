@@ -5,7 +5,8 @@
 namespace VORN::Platform {
 
 /// Base of the interface to a phone service. `Interface::CreateDefault()` makes the desktop's stand-in.
-template <class Interface> class Service {
+template <class Interface>
+class Service {
 public:
     virtual ~Service() = default;
 

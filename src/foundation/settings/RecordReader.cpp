@@ -12,7 +12,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-template <class T> T& As(void* value) {
+template <class T>
+T& As(void* value) {
     return *static_cast<T*>(value);
 }
 
@@ -53,7 +54,8 @@ private:
         }
     }
 
-    template <class T> T Required(std::optional<T> value, const Type& type) const {
+    template <class T>
+    T Required(std::optional<T> value, const Type& type) const {
         Require(value.has_value(), type);
         return *value;
     }
@@ -71,7 +73,8 @@ private:
         return json.is_null() ? 0 : Required(TryParseDouble(ReadText(json, type)), type);
     }
 
-    template <class T> void ReadInteger(const Json& json, const Type& type, void* value) const {
+    template <class T>
+    void ReadInteger(const Json& json, const Type& type, void* value) const {
         const int64_t number = json.is_null() ? 0 : Required(TryParseLong(ReadText(json, type)), type);
         Require(std::in_range<T>(number), type);
         As<T>(value) = static_cast<T>(number);

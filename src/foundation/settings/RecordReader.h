@@ -35,7 +35,8 @@ enum class OmittedFields {
 /// JSON. Throws FormatException for a value that does not fit its field.
 bool ReadRecord(std::string_view json, const Type& type, void* record, OmittedFields omitted);
 
-template <class T> bool ReadRecord(std::string_view json, T& record, OmittedFields omitted = OmittedFields::Keep) {
+template <class T>
+bool ReadRecord(std::string_view json, T& record, OmittedFields omitted = OmittedFields::Keep) {
     return ReadRecord(json, TypeOf<T>(), &record, omitted);
 }
 

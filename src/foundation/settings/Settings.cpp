@@ -56,9 +56,9 @@ SettingsManager& Settings::Manager() {
 
 std::vector<std::shared_ptr<ISettingsReader>> Settings::GetReadersForEnvironment() {
     const auto serializer = std::make_shared<SettingsSerializerJson>();
-    return {std::make_shared<SettingsReaderFiles>(serializer, Platform::Folders::Persistent() / SettingsFolderName),
-            std::make_shared<SettingsReaderStreamingAssets>(serializer,
-                                                            Platform::Folders::BuiltIn() / SettingsFolderName)};
+    return {
+        std::make_shared<SettingsReaderFiles>(serializer, Platform::Folders::Persistent() / SettingsFolderName),
+        std::make_shared<SettingsReaderStreamingAssets>(serializer, Platform::Folders::BuiltIn() / SettingsFolderName)};
 }
 
 std::shared_ptr<ISettingsReadWriter> Settings::GetWriterForEnvironment() {

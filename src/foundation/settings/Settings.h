@@ -34,7 +34,8 @@ struct SettingsPresentationAttribute : Attribute {
 };
 
 /// For a record that decides itself how a file's values combine with its own.
-template <class T> class ISettingsMergable {
+template <class T>
+class ISettingsMergable {
 public:
     /// In `other`, every field that the file leaves out is zero or empty.
     virtual void MergeSettings(const T& other) = 0;
@@ -50,7 +51,8 @@ public:
     SettingsManager(std::shared_ptr<ISettingsReadWriter> writer, std::vector<std::shared_ptr<ISettingsReader>> readers);
 
     /// Throws when T has no SettingsAttribute. A file that cannot be used is skipped.
-    template <class T> Shared<T> Fetch(bool fresh = false) {
+    template <class T>
+    Shared<T> Fetch(bool fresh = false) {
         Merge merge = nullptr;
         if constexpr (std::is_base_of_v<ISettingsMergable<T>, T>) {
             merge = [](void* target, const void* source) {
@@ -77,7 +79,10 @@ private:
 class Settings {
 public:
     /// The one shared instance. `fresh` reads the files again, into a new one.
-    template <class T> static Shared<T> Fetch(bool fresh = false) { return Manager().Fetch<T>(fresh); }
+    template <class T>
+    static Shared<T> Fetch(bool fresh = false) {
+        return Manager().Fetch<T>(fresh);
+    }
 
     static SettingsManager& Manager();
     static std::vector<std::shared_ptr<ISettingsReader>> GetReadersForEnvironment();

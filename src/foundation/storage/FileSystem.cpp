@@ -51,7 +51,7 @@ private:
     }
 
     static struct stat Status(const string& path) {
-        struct stat status {};
+        struct stat status{};
         if (stat(path.c_str(), &status) != 0) {
             Platform::ThrowFileError("cannot examine", path);
         }
@@ -152,7 +152,8 @@ public:
     }
 
 private:
-    template <class T> static Entries<T> Wrap(const IDirectory::Listing& paths) {
+    template <class T>
+    static Entries<T> Wrap(const IDirectory::Listing& paths) {
         Entries<T> entries;
         for (const string& path : paths) {
             entries.push_back(Directories().Exists(path)

@@ -23,7 +23,8 @@ IDirectory& Directories() {
     return SystemDirectory::GetWrapper();
 }
 
-template <class List> void AppendOrLog(std::deque<std::string>& paths, List list) {
+template <class List>
+void AppendOrLog(std::deque<std::string>& paths, List list) {
     try {
         std::ranges::move(list(), std::back_inserter(paths));
     } catch (const fs::filesystem_error& error) {
@@ -76,8 +77,8 @@ std::string ConvertAbsolutePathToAssetFolderRelativePath(const std::string& abso
         return {};
     }
     if (!fs::path(absolutePath).is_absolute()) {
-        Logger().WarningFormat(
-            "The parsed in path '{0}' is not rooted, a rooted path is expected for this convertion.", absolutePath);
+        Logger().WarningFormat("The parsed in path '{0}' is not rooted, a rooted path is expected for this convertion.",
+                               absolutePath);
     }
     return fs::absolute(absolutePath).lexically_normal().lexically_relative(fs::current_path());
 }

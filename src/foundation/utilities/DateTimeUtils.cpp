@@ -43,7 +43,8 @@ DateTime DateTimeUtils::TryParseRFC3339(std::string_view timestamp) {
         rest += TimeSpan(std::llrint(ticksPerUnit * numbers[FractionPiece]));
     }
     if (hasOffset) {
-        const TimeSpan offset = TimeSpan::FromHours(numbers[offsetPiece]) + TimeSpan::FromMinutes(numbers[offsetPiece + 1]);
+        const TimeSpan offset =
+            TimeSpan::FromHours(numbers[offsetPiece]) + TimeSpan::FromMinutes(numbers[offsetPiece + 1]);
         rest += Contains(text, "+") ? -offset : offset;
     }
     const DateTime result = *time + rest;

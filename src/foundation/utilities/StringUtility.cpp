@@ -9,7 +9,7 @@ namespace {
 
 std::string MapFirstCharacter(std::string_view text, std::string (*map)(std::string_view)) {
     if (text.empty()) {
-        throw ArgumentOutOfRangeException("An empty text has no first character.");
+        throw ArgumentException("An empty text has no first character.");
     }
     size_t firstLength = 0;
     NextCodePoint(text, firstLength);
@@ -52,7 +52,7 @@ std::string StringUtility::Slice(std::string_view source, int start, int end) {
     const std::u16string units = ToUtf16(source);
     const int64_t stop = end < 0 ? std::ssize(units) + end : end;
     if (start < 0 || stop < start || stop > std::ssize(units)) {
-        throw ArgumentOutOfRangeException("The slice is not inside the text.");
+        throw ArgumentException("The slice is not inside the text.");
     }
     return ToUtf8(units.substr(static_cast<size_t>(start), static_cast<size_t>(stop - start)));
 }

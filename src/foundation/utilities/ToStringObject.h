@@ -15,12 +15,14 @@ public:
         : _objectTypeName(std::move(objectTypeName)), _isOneLine(isOneLine) {}
 
     /// Throws when the name was added before.
-    template <class T> void AddMember(std::string name, const T& value) {
+    template <class T>
+    void AddMember(std::string name, const T& value) {
         AddText(std::move(name), GetValueAsString(value));
     }
 
     /// The elements of a sequence are joined by ",".
-    template <class T> static std::string GetValueAsString(const T& value) {
+    template <class T>
+    static std::string GetValueAsString(const T& value) {
         if constexpr (std::ranges::range<T> && !std::convertible_to<const T&, std::string_view>) {
             return Join(value, ",", [](const auto& element) { return ToText(element); });
         } else {
