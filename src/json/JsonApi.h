@@ -18,13 +18,15 @@ public:
     static constexpr std::string_view INDENT_STRING = "\t";
 
     /// `T` is a described record, a list or map, or a part of a tree. Null for a broken or empty text, and for "null".
-    template <class T> static Shared<T> Deserialize(std::string_view json, JsonContext* context = nullptr) {
+    template <class T>
+    static Shared<T> Deserialize(std::string_view json, JsonContext* context = nullptr) {
         return ReflectionDeserializeDom<T>(DeserializeDom(json), context);
     }
     /// Never null: a text that is broken, or holds no object, gives a record with its initial values.
     static std::shared_ptr<void> Deserialize(std::string_view json, const Type& type, JsonContext* context = nullptr);
 
-    template <class T> static std::string Serialize(const T& obj, JsonContext* context = nullptr) {
+    template <class T>
+    static std::string Serialize(const T& obj, JsonContext* context = nullptr) {
         return Serialize(&obj, TypeOf<T>(), context);
     }
     static std::string Serialize(const void* obj, const Type& type, JsonContext* context = nullptr);
@@ -34,10 +36,12 @@ public:
     static std::string SerializeDom(const JsonValue& json, const JsonContext* context = nullptr);
 
     // Between trees and typed values; see JsonReflectionParser.
-    template <class T> static Shared<T> ReflectionDeserializeDom(const JsonValue& json, JsonContext* context = nullptr) {
+    template <class T>
+    static Shared<T> ReflectionDeserializeDom(const JsonValue& json, JsonContext* context = nullptr) {
         return JsonReflectionParser::Deserialize<T>(json, context);
     }
-    template <class T> static JsonValue ReflectionSerializeDom(const T& data, JsonContext* context = nullptr) {
+    template <class T>
+    static JsonValue ReflectionSerializeDom(const T& data, JsonContext* context = nullptr) {
         return JsonReflectionParser::Serialize(data, context);
     }
     static std::shared_ptr<void> ReflectionDeserializeDom(const Type& type, const JsonValue& json,

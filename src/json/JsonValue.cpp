@@ -73,7 +73,8 @@ std::optional<std::int64_t> JsonValue::ToInt64() const {
     case Kind::Int64: return _integer;
     case Kind::Double: {
         const double rounded = std::nearbyint(_double);
-        return rounded >= -0x1p63 && rounded < 0x1p63 ? std::optional(static_cast<std::int64_t>(rounded)) : std::nullopt;
+        return rounded >= -0x1p63 && rounded < 0x1p63 ? std::optional(static_cast<std::int64_t>(rounded))
+                                                      : std::nullopt;
     }
     case Kind::String: return TryParseLong(_string);
     default: return std::nullopt;

@@ -1,12 +1,12 @@
 #include "core/DateTime.h"
 #include "core/Guid.h"
+#include "support/LogCapture.h"
 #include "json/JsonApi.h"
 #include "json/JsonAttributes.h"
 #include "json/JsonExceptions.h"
 #include "json/JsonFileSerializer.h"
 #include "json/text/JsonParser.h"
 #include "json/text/StringCache.h"
-#include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -125,14 +125,17 @@ VORN_REFLECT(Book) {
 }
 
 /// Reads a value that is not a record.
-template <class T> T Read(std::string_view json) {
+template <class T>
+T Read(std::string_view json) {
     return *JsonApi::Deserialize<T>(json);
 }
 
 TEST(JsonMapping, WritesFieldsInOrderAndReadsLeniently) {
-    EXPECT_EQ(JsonApi::Serialize(Item{"a", 3, Size::Big, {"x", "y"}}), R"({"ID":"a","Count":3,"Kind":"Big","Tags":["x","y"]})");
+    EXPECT_EQ(JsonApi::Serialize(Item{"a", 3, Size::Big, {"x", "y"}}),
+              R"({"ID":"a","Count":3,"Kind":"Big","Tags":["x","y"]})");
 
-    const auto item = JsonApi::Deserialize<Item>(R"({"ID":"a",,"Count":null,"count":9,"Kind":"big","Tags":"x, y","Other":1})");
+    const auto item =
+        JsonApi::Deserialize<Item>(R"({"ID":"a",,"Count":null,"count":9,"Kind":"big","Tags":"x, y","Other":1})");
     EXPECT_EQ(JsonApi::Serialize(item), R"({"ID":"a","Count":1,"Kind":"Big","Tags":["x","y"]})");
 }
 
@@ -151,7 +154,8 @@ TEST(JsonMapping, ConvertsValues) {
     EXPECT_THAT(Read<std::vector<std::string>>("[1.5,true,3]"), ElementsAre("1.5", "True", "3"));
     EXPECT_THAT(Read<std::vector<Size>>(R"(["BIG","1",2,"7x","Huge",1.0])"),
                 ElementsAre(Size::Big, Size::Big, Size{2}, Size::Small, Size::Small, Size::Small));
-    EXPECT_THAT((Read<OrderedMap<Size, int>>(R"({"1":5,"Huge":6,"small":7})")), ElementsAre(Pair(Size::Big, 5), Pair(Size::Small, 7)));
+    EXPECT_THAT((Read<OrderedMap<Size, int>>(R"({"1":5,"Huge":6,"small":7})")),
+                ElementsAre(Pair(Size::Big, 5), Pair(Size::Small, 7)));
     EXPECT_EQ(JsonApi::Serialize(OrderedMap<Size, float>{{Size::Big, 0.5f}}), R"({"1":0.5})");
 
     const Guid guid = Guid::NewGuid();
@@ -159,11 +163,14 @@ TEST(JsonMapping, ConvertsValues) {
 }
 
 TEST(JsonMapping, RefusesWhatDoesNotFit) {
-    EXPECT_THAT([] { Read<Sparse>(R"({"Flag":1})"); }, ThrowsMessage<FormatException>("Cannot translate value 1 to a bool"));
-    EXPECT_THAT([] { Read<Limited>(R"({"Named":"x"})"); }, ThrowsMessage<FormatException>("Cannot translate value x to a Dictionary"));
+    EXPECT_THAT([] { Read<Sparse>(R"({"Flag":1})"); },
+                ThrowsMessage<FormatException>("Cannot translate value 1 to a bool"));
+    EXPECT_THAT([] { Read<Limited>(R"({"Named":"x"})"); },
+                ThrowsMessage<FormatException>("Cannot translate value x to a Dictionary"));
     EXPECT_THROW(Read<Node>(R"({"Next":[]})"), FormatException);
     EXPECT_THROW((Read<std::map<int, int>>(R"({"x":1})")), FormatException);
-    EXPECT_THAT([] { JsonApi::Serialize(std::uint64_t{1}); }, ThrowsMessage<JsonSerializationException>("ulongs are not supported."));
+    EXPECT_THAT([] { JsonApi::Serialize(std::uint64_t{1}); },
+                ThrowsMessage<JsonSerializationException>("ulongs are not supported."));
 
     struct Undescribed {};
     EXPECT_THROW(JsonApi::Serialize(Undescribed{}), JsonReflectionException);
@@ -198,7 +205,8 @@ TEST(JsonMapping, WritesByDynamicTypeAndReadsByDeclaredType) {
     EXPECT_EQ(JsonApi::Serialize(bird), R"({"legs":4,"_flies":true})");
 
     JsonContext context;
-    const auto animal = JsonApi::Deserialize<Animal>(R"({"legs":2,"_flies":false,"Cached":1,"Population":9})", &context);
+    const auto animal =
+        JsonApi::Deserialize<Animal>(R"({"legs":2,"_flies":false,"Cached":1,"Population":9})", &context);
     EXPECT_EQ(JsonApi::Serialize(animal), R"({"legs":2})");
     EXPECT_EQ(animal->Cached, 0);
     EXPECT_EQ(animal->Job.Get(), &context);
@@ -213,7 +221,8 @@ TEST(JsonMapping, LimitsTheSizeOfTexts) {
     EXPECT_EQ(JsonApi::Serialize(Limited{"ébcdef", "ébcd", {{Size::Big, Size::Small}}}),
               R"({"Cut":"\u00e9bcd","Strict":"\u00e9bcd","Named":{"Big":"Small"}})");
     EXPECT_THAT(log.Lines, ElementsAre(HasSubstr("Json - Truncating field value due to limit (4)")));
-    EXPECT_THAT([] { JsonApi::Serialize(Limited{.Strict = "abcdef"}); }, ThrowsMessage<SizeLimitException>(HasSubstr("Size: 6\nLimit: 4")));
+    EXPECT_THAT([] { JsonApi::Serialize(Limited{.Strict = "abcdef"}); },
+                ThrowsMessage<SizeLimitException>(HasSubstr("Size: 6\nLimit: 4")));
 }
 
 TEST(JsonMapping, PreparesNestedTypes) {
@@ -243,7 +252,8 @@ TEST(JsonContext, RefusesTwoRecordsWithOneKey) {
     JsonApi::Deserialize<Item>(R"({"ID":"b"})", &context);
     JsonApi::Deserialize<Item>(R"({"ID":"b"})", &earlier);
     EXPECT_THAT([&] { JsonApi::Deserialize<Item>(R"({"ID":"b"})", &context); },
-                ThrowsMessage<JsonReferenceException>("JsonObjectStore already contains the VORN.JsonMappingTests.Item with key b"));
+                ThrowsMessage<JsonReferenceException>(
+                    "JsonObjectStore already contains the VORN.JsonMappingTests.Item with key b"));
     EXPECT_EQ(Read<std::vector<Item>>("[{},{}]").size(), 2u) << "records without a key are not filed";
 }
 
@@ -281,7 +291,8 @@ TEST(JsonContext, GuardsItsBatches) {
 
     const auto loop = New<Node>();
     loop->Next = loop;
-    EXPECT_THAT([&] { JsonApi::Serialize(loop); }, ThrowsMessage<JsonSerializationException>("Nesting depth must be less than 100"));
+    EXPECT_THAT([&] { JsonApi::Serialize(loop); },
+                ThrowsMessage<JsonSerializationException>("Nesting depth must be less than 100"));
     loop->Next = nullptr;
 }
 
@@ -293,7 +304,8 @@ TEST(JsonCustomSerializer, TakesOverExactTypes) {
     context.CustomSerializers.AddSerializer<Bird>(std::make_shared<BirdSerializer>());
     context.CustomSerializers.AddSerializer<DateTime>(std::make_shared<DateTimeRfc3339Serializer>());
 
-    EXPECT_EQ(JsonApi::Serialize(std::vector<Shared<Animal>>{New<Bird>(), New<Animal>()}, &context), R"([{"tweet":true},{"legs":4}])");
+    EXPECT_EQ(JsonApi::Serialize(std::vector<Shared<Animal>>{New<Bird>(), New<Animal>()}, &context),
+              R"([{"tweet":true},{"legs":4}])");
     const std::vector dates{DateTime(2021, 3, 7, 9, 5, 1, DateTimeKind::Utc)};
     EXPECT_EQ(*context.Deserialize<std::vector<DateTime>>(context.Serialize(dates)), dates);
     EXPECT_EQ(*context.Deserialize<DateTime>(JsonDict{{"rfc3339", "never"}}), DateTime::UnixEpoch());
@@ -305,12 +317,15 @@ TEST(JsonFileSerializer, SplitsARecordIntoFiles) {
     const JsonFileSerializer serializer(
         [&](const std::string& name) { return files.contains(name) ? std::optional(files[name]) : std::nullopt; },
         [&](const std::string& name, const std::string& text) { files[name] = text; });
-    const auto read = [&] { return std::static_pointer_cast<Book>(serializer.DeserializeFromMultipleFiles(TypeOf<Book>(), "book")); };
+    const auto read = [&] {
+        return std::static_pointer_cast<Book>(serializer.DeserializeFromMultipleFiles(TypeOf<Book>(), "book"));
+    };
 
     const auto prize = New<Item>("gold", 7);
     const Book book{prize, {prize}};
     serializer.SerializeToMultipleFiles(TypeOf<Book>(), &book, "book");
-    EXPECT_THAT(files, ElementsAre(Pair("book", R"({"Cover":"gold"})"), Pair("first", "{}"), Pair("prize", HasSubstr("gold"))));
+    EXPECT_THAT(
+        files, ElementsAre(Pair("book", R"({"Cover":"gold"})"), Pair("first", "{}"), Pair("prize", HasSubstr("gold"))));
     const auto loaded = read();
     EXPECT_EQ(loaded->First.Prize->Count, 7);
     EXPECT_EQ(loaded->Cover, loaded->First.Prize);

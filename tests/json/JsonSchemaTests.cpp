@@ -1,7 +1,7 @@
+#include "support/LogCapture.h"
 #include "json/mapping/JsonClassInfo.h"
 #include "json/schema/JsonSchema.h"
 #include "json/schema/JsonSchemaAttributes.h"
-#include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -26,13 +26,16 @@ struct Offer {
 };
 VORN_REFLECT(Offer) {
     FIELD(Steps, RequiredAttribute(), ArrayMaxItemsAttribute(3), MinimumValueAttribute(0), MaximumValueAttribute(0.5));
-    FIELD(Name, EnumSchemaFromAttribute(TypeOf<Names>()), RequiredIfAttribute("Named", Mode::B), RequiredIfAttribute("Numbered", Mode::B));
+    FIELD(Name, EnumSchemaFromAttribute(TypeOf<Names>()), RequiredIfAttribute("Named", Mode::B),
+          RequiredIfAttribute("Numbered", Mode::B));
     FIELD(Named, SerializedAs("mode"), EnumAsString());
     FIELD(Numbered);
 }
 
 JsonSchema OfferSchema() {
-    return JsonSchema().AddProperty("Steps", JsonSchema(Array).SetItemsSchema(JsonSchema(Integer))).AddProperty("Name", JsonSchema(String));
+    return JsonSchema()
+        .AddProperty("Steps", JsonSchema(Array).SetItemsSchema(JsonSchema(Integer)))
+        .AddProperty("Name", JsonSchema(String));
 }
 
 void Apply(const JsonPropertyValidationAttribute& attribute, JsonSchema& schema, std::string_view field) {
@@ -67,7 +70,8 @@ TEST(JsonSchema, AttributesAddTheirConstraints) {
         "required": ["Steps"],
         "allOf": [
             {"if": {"properties": {"mode": {"const": "B"}}}, "then": {"required": ["Name"]}},
-            {"if": {"properties": {"Numbered": {"const": 1}}}, "then": {"required": ["Name"]}}]})").Serialize());
+            {"if": {"properties": {"Numbered": {"const": 1}}}, "then": {"required": ["Name"]}}]})")
+                                      .Serialize());
 }
 
 TEST(JsonSchema, MisplacedAttributesAreReported) {

@@ -1,9 +1,9 @@
+#include "support/LogCapture.h"
 #include "json/JsonApi.h"
 #include "json/JsonExceptions.h"
 #include "json/mapping/JsonContext.h"
 #include "json/text/JsonReader.h"
 #include "json/text/StringCache.h"
-#include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -45,15 +45,17 @@ TEST(JsonText, ReadsHandEditedText) {
 
 TEST(JsonText, KeepsTheKindOfANumber) {
     using enum JsonValue::Kind;
-    for (const auto [text, kind] : {std::pair{"0x10", Int32}, {"0x000000010", Int64}, {"10", Int64}, {"10.0", Double}}) {
+    for (const auto [text, kind] :
+         {std::pair{"0x10", Int32}, {"0x000000010", Int64}, {"10", Int64}, {"10.0", Double}}) {
         EXPECT_EQ(JsonApi::DeserializeDom(text).GetKind(), kind) << text;
     }
 }
 
 TEST(JsonText, FailsAtTheRightIndex) {
     const std::pair<const char*, int> cases[] = {
-        {"   ", 0},   {R"({"a":)", 5},  {R"({"a":[1, }]})", 8}, {R"(["é😀)", 5},           {"nul", 0},  {".5", 0},
-        {"12abc", 5}, {R"("\u12)", 3}, {R"("\u004")", 3},      {"9223372036854775808", 19}, {"1.0e999", 7}, {"[-]", 2},
+        {"   ", 0},     {R"({"a":)", 5}, {R"({"a":[1, }]})", 8}, {R"(["é😀)", 5},   {"nul", 0},
+        {".5", 0},      {"12abc", 5},    {R"("\u12)", 3},        {R"("\u004")", 3}, {"9223372036854775808", 19},
+        {"1.0e999", 7}, {"[-]", 2},
     };
     for (const auto [text, index] : cases) {
         EXPECT_TRUE(JsonApi::DeserializeDom(text).IsNull()) << text;
@@ -91,8 +93,14 @@ TEST(JsonText, WritesOnlyAscii) {
 
 TEST(JsonText, WritesNumbersThatReadBack) {
     const std::pair<double, const char*> cases[] = {
-        {1.0, "1"},      {0.0001, "0.0001"},  {0.00001, "1E-05"},  {1.5e-7, "1.5E-07"},
-        {1e15, "1E+15"}, {0.1f, "0.10000000149011612"}, {0.1 + 0.7, "0.79999999999999993"}, {123456789012345, "123456789012345"},
+        {1.0, "1"},
+        {0.0001, "0.0001"},
+        {0.00001, "1E-05"},
+        {1.5e-7, "1.5E-07"},
+        {1e15, "1E+15"},
+        {0.1f, "0.10000000149011612"},
+        {0.1 + 0.7, "0.79999999999999993"},
+        {123456789012345, "123456789012345"},
     };
     for (const auto [number, text] : cases) {
         EXPECT_EQ(JsonApi::SerializeDom(number), text);
@@ -105,8 +113,9 @@ TEST(JsonText, WritesNumbersThatReadBack) {
 TEST(JsonText, IndentsOnRequest) {
     JsonContext context;
     context.RemoveWhitespace = false;
-    EXPECT_EQ(JsonApi::SerializeDom(JsonDict{{"b", JsonList{true, nullptr}}, {"c", JsonDict()}, {"d", JsonList()}}, &context),
-              "{\n\t\"b\":[\n\t\ttrue,\n\t\tnull\n\t],\n\t\"c\":{\n\t},\n\t\"d\":[]\n}");
+    EXPECT_EQ(
+        JsonApi::SerializeDom(JsonDict{{"b", JsonList{true, nullptr}}, {"c", JsonDict()}, {"d", JsonList()}}, &context),
+        "{\n\t\"b\":[\n\t\ttrue,\n\t\tnull\n\t],\n\t\"c\":{\n\t},\n\t\"d\":[]\n}");
     EXPECT_EQ(JsonApi::BeautifyJson(R"({"k":["a\",{\\",2]})"), "{\n\t\"k\": [\n\t\t\"a\\\",{\\\\\",\n\t\t2\n\t]\n}");
 }
 
@@ -165,7 +174,8 @@ TEST(JsonDict, LargeObjectsFindEveryMember) {
 TEST(StringCache, FindsWholeTextsOnly) {
     StringCache cache;
     cache.Add("AbcdefghijKlmnopqrstUvwxy");
-    EXPECT_THAT(cache.GetValue("AbcdefghijKlmnopqrstUvwxy"), testing::Pointee(testing::Eq("AbcdefghijKlmnopqrstUvwxy")));
+    EXPECT_THAT(cache.GetValue("AbcdefghijKlmnopqrstUvwxy"),
+                testing::Pointee(testing::Eq("AbcdefghijKlmnopqrstUvwxy")));
     EXPECT_FALSE(cache.GetValue("AbcdefghijKlmnopqrst"));
 
     StringCacheCharTokenBuilder builder;

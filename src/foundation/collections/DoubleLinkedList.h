@@ -7,13 +7,15 @@
 namespace VORN {
 
 /// The base of an element of a DoubleLinkedList. It can be in one list at a time.
-template <class T> struct ILink {
+template <class T>
+struct ILink {
     T* Next = nullptr;
     T* Previous = nullptr;
 };
 
 /// Walks a DoubleLinkedList. Removing the link that it stands on ends the walk.
-template <class T> struct DoubleLinkedListEnumerator {
+template <class T>
+struct DoubleLinkedListEnumerator {
     using value_type = T;
     using difference_type = std::ptrdiff_t;
 
@@ -27,7 +29,8 @@ template <class T> struct DoubleLinkedListEnumerator {
 
 /// A list whose elements carry their own links (T derives from ILink<T>), so it never allocates. It owns nothing: an
 /// element must be removed before it is destroyed.
-template <class T> class DoubleLinkedList {
+template <class T>
+class DoubleLinkedList {
 public:
     DoubleLinkedList() = default;
     DoubleLinkedList(const DoubleLinkedList&) = delete;

@@ -10,11 +10,13 @@ namespace VORN::MathUtils {
 
 namespace {
 
-template <class Vector> float SquaredLength(Vector v) {
+template <class Vector>
+float SquaredLength(Vector v) {
     return glm::dot(v, v);
 }
 
-template <class Vector> Vector ClosestPointOnSegment(Vector point, Vector from, Vector to) {
+template <class Vector>
+Vector ClosestPointOnSegment(Vector point, Vector from, Vector to) {
     const Vector along = to - from;
     const float squaredLength = SquaredLength(along);
     return squaredLength > 0 ? from + along * Clamp01(glm::dot(point - from, along) / squaredLength) : from;
@@ -41,13 +43,17 @@ struct TimedSegment {
 };
 
 /// The ends of the segment that leads to `items[index]` and their outer neighbours; the list's ends repeat.
-template <class Item> std::array<Item, 4> AroundSegment(std::span<const Item> items, std::ptrdiff_t index) {
-    const auto at = [items](std::ptrdiff_t i) { return items[std::clamp<std::ptrdiff_t>(i, 0, std::ssize(items) - 1)]; };
+template <class Item>
+std::array<Item, 4> AroundSegment(std::span<const Item> items, std::ptrdiff_t index) {
+    const auto at = [items](std::ptrdiff_t i) {
+        return items[std::clamp<std::ptrdiff_t>(i, 0, std::ssize(items) - 1)];
+    };
     return {at(index - 2), at(index - 1), at(index), at(index + 1)};
 }
 
 std::array<Waypoint, 4> AroundTime(std::span<const Waypoint> nodes, float t) {
-    return AroundSegment(nodes, std::ranges::find_if(nodes, [t](const Waypoint& w) { return w.t >= t; }) - nodes.begin());
+    return AroundSegment(nodes,
+                         std::ranges::find_if(nodes, [t](const Waypoint& w) { return w.t >= t; }) - nodes.begin());
 }
 
 } // namespace
@@ -97,15 +103,15 @@ Vec3 QuadraticInterpolate(float t, Vec3 p0, Vec3 p1, Vec3 p2) {
 
 Vec3 ThreePointSplineInterpolate(float t, Vec3 p0, Vec3 p1, Vec3 p2) {
     const float c = Clamp01(t);
-    return c < 0.5f ? CatmulRomInterpolate(2 * c, p0, p0, p1, p2) : CatmulRomInterpolate(2 * (c - 0.5f), p0, p1, p2, p2);
+    return c < 0.5f ? CatmulRomInterpolate(2 * c, p0, p0, p1, p2)
+                    : CatmulRomInterpolate(2 * (c - 0.5f), p0, p1, p2, p2);
 }
 
 Vec3 CatmulRomInterpolate(float t, Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3) {
     return HermiteInterpolate(t, p1, 0.5f * (p2 - p0), p2, 0.5f * (p3 - p1));
 }
 
-Vec3 CatmulRomInterpolate(float t, Vec3 p0, float t0, Vec3 p1, float t1, Vec3 p2, float t2, Vec3 p3,
-                             float t3) {
+Vec3 CatmulRomInterpolate(float t, Vec3 p0, float t0, Vec3 p1, float t1, Vec3 p2, float t2, Vec3 p3, float t3) {
     return TimedSegment(t, {p0, t0}, {p1, t1}, {p2, t2}, {p3, t3}).Position();
 }
 
@@ -113,8 +119,8 @@ Vec3 CatmulRomInterpolate(float t, const Waypoint& w0, const Waypoint& w1, const
     return TimedSegment(t, w0, w1, w2, w3).Position();
 }
 
-Vec3 CatmulRomDerivativeInterpolate(float t, Vec3 p0, float t0, Vec3 p1, float t1, Vec3 p2, float t2,
-                                       Vec3 p3, float t3) {
+Vec3 CatmulRomDerivativeInterpolate(float t, Vec3 p0, float t0, Vec3 p1, float t1, Vec3 p2, float t2, Vec3 p3,
+                                    float t3) {
     return TimedSegment(t, {p0, t0}, {p1, t1}, {p2, t2}, {p3, t3}).Tangent();
 }
 

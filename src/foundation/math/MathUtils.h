@@ -29,7 +29,8 @@ float Distance(float x1, float y1, float z1, float x2, float y2, float z2, bool 
 bool BlinkState(float time);
 
 /// Both ends count, in either order.
-template <class Number> constexpr bool InRange(Number from, Number to, Number value) {
+template <class Number>
+constexpr bool InRange(Number from, Number to, Number value) {
     return (from <= value && value <= to) || (to <= value && value <= from);
 }
 
@@ -53,24 +54,28 @@ float SmootherStep(float from, float to, float t);
 /// Overshoots `end` and settles back.
 float Berp(float start, float end, float t);
 
-template <class Point> Point QuadraticBezier(Point p0, Point p1, Point p2, float t) {
+template <class Point>
+Point QuadraticBezier(Point p0, Point p1, Point p2, float t) {
     const float s = 1 - t;
     return s * s * p0 + 2 * s * t * p1 + t * t * p2;
 }
 
-template <class Point> Point CubicBezier(Point p0, Point p1, Point p2, Point p3, float t) {
+template <class Point>
+Point CubicBezier(Point p0, Point p1, Point p2, Point p3, float t) {
     const float s = 1 - t;
     return s * s * s * p0 + 3 * s * s * t * p1 + 3 * s * t * t * p2 + t * t * t * p3;
 }
 
 /// From `p0` to `p1` with the tangents `m0` and `m1`.
-template <class Point> Point HermiteInterpolate(float t, Point p0, Point m0, Point p1, Point m1) {
+template <class Point>
+Point HermiteInterpolate(float t, Point p0, Point m0, Point p1, Point m1) {
     const float t2 = t * t;
     const float t3 = t2 * t;
     return (2 * t3 - 3 * t2 + 1) * p0 + (t3 - 2 * t2 + t) * m0 + (3 * t2 - 2 * t3) * p1 + (t3 - t2) * m1;
 }
 
-template <class Point> Point HermiteDerivativeInterpolate(float t, Point p0, Point m0, Point p1, Point m1) {
+template <class Point>
+Point HermiteDerivativeInterpolate(float t, Point p0, Point m0, Point p1, Point m1) {
     const float t2 = t * t;
     return (6 * t2 - 6 * t) * p0 + (3 * t2 - 4 * t + 1) * m0 + (6 * t - 6 * t2) * p1 + (3 * t2 - 2 * t) * m1;
 }
@@ -83,12 +88,11 @@ Vec3 ThreePointSplineInterpolate(float t, Vec3 p0, Vec3 p1, Vec3 p2);
 /// From `p1` at 0 to `p2` at 1.
 Vec3 CatmulRomInterpolate(float t, Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3);
 /// From `p1` at `t1` to `p2` at `t2`.
-Vec3 CatmulRomInterpolate(float t, Vec3 p0, float t0, Vec3 p1, float t1, Vec3 p2, float t2, Vec3 p3,
-                             float t3);
+Vec3 CatmulRomInterpolate(float t, Vec3 p0, float t0, Vec3 p1, float t1, Vec3 p2, float t2, Vec3 p3, float t3);
 Vec3 CatmulRomInterpolate(float t, const Waypoint& w0, const Waypoint& w1, const Waypoint& w2, const Waypoint& w3);
 /// The change over the whole segment, not per unit of time.
-Vec3 CatmulRomDerivativeInterpolate(float t, Vec3 p0, float t0, Vec3 p1, float t1, Vec3 p2, float t2,
-                                       Vec3 p3, float t3);
+Vec3 CatmulRomDerivativeInterpolate(float t, Vec3 p0, float t0, Vec3 p1, float t1, Vec3 p2, float t2, Vec3 p3,
+                                    float t3);
 
 /// Follow `nodes`, which are in order of time. Beyond either end the path stands still; with fewer than two nodes the
 /// results are left as they were. The tangent is not normalised.

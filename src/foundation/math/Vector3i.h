@@ -18,7 +18,9 @@ struct Vector3i {
     static const Vector3i zero, one, forward, back, up, down, right, left;
 
     /// The number of steps along the axes from `a` to `b`.
-    static int Manhatten(Vector3i a, Vector3i b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.z - b.z); }
+    static int Manhatten(Vector3i a, Vector3i b) {
+        return std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.z - b.z);
+    }
 
     Vec3 AsVector3() const { return {x, y, z}; }
     explicit operator Vec3() const { return AsVector3(); }
@@ -48,6 +50,7 @@ inline constexpr Vector3i Vector3i::left{-1, 0, 0};
 
 } // namespace VORN
 
-template <> struct std::hash<VORN::Vector3i> {
+template <>
+struct std::hash<VORN::Vector3i> {
     std::size_t operator()(VORN::Vector3i v) const noexcept { return static_cast<unsigned>(v.GetHashCode()); }
 };

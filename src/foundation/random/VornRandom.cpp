@@ -21,7 +21,8 @@ int VornRandom::Range(int min, int max) {
     if (min >= max) {
         return min;
     }
-    // The limit itself is accepted. That is a hair off uniform, but seeded sequences depend on which values are redrawn.
+    // The limit itself is accepted. That is a hair off uniform, but seeded sequences depend on which values are
+    // redrawn.
     const auto span = static_cast<std::uint32_t>(std::int64_t{max} - min);
     const std::uint32_t limit = LargestValue - LargestValue % span;
     std::uint32_t value = NextUint();

@@ -12,8 +12,8 @@ namespace VORN {
 
 /// Anything that VornRandom::WeightedElement can pick: it has a field `Weight` or a method `Weight()`.
 template <class T>
-concept IWeightedElement = requires(const T& element) { int{element.Weight}; } ||
-                           requires(const T& element) { int{element.Weight()}; };
+concept IWeightedElement =
+    requires(const T& element) { int{element.Weight}; } || requires(const T& element) { int{element.Weight()}; };
 
 /// Game decisions drawn from an exchangeable generator. Each operation always takes the same values from the generator,
 /// so one seed gives the same decisions on every device. Copies share their generator. Not thread-safe.
@@ -44,7 +44,8 @@ public:
     }
 
     /// Throws when `list` is empty.
-    template <std::ranges::sized_range List> decltype(auto) RandomElement(List&& list) {
+    template <std::ranges::sized_range List>
+    decltype(auto) RandomElement(List&& list) {
         if (std::ranges::empty(list)) {
             throw ArgumentException("Cannot pick from an empty list.");
         }
@@ -75,7 +76,8 @@ public:
 
     /// Picks in proportion to weight. A list of values gives a pointer into it, a list of pointers or handles one of
     /// those; null when the list is empty or, with two or more elements, has no weight.
-    template <std::ranges::sized_range List> auto WeightedElement(List&& list) {
+    template <std::ranges::sized_range List>
+    auto WeightedElement(List&& list) {
         const auto handleOf = [](auto& element) {
             if constexpr (IWeightedElement<std::ranges::range_value_t<List>>) {
                 return &element;

@@ -57,7 +57,8 @@ std::string JsonFieldInfo::ToLimitedString(std::string text) const {
         throw SizeLimitException(Format("JsonField {0} Failed on Size Limit\nSize: {1}\nLimit: {2}\nFull string: {3}",
                                         SerializedName, Utf16Length(text), SizeLimit, text));
     }
-    AppLegacyLoggers::Instance().Json.ErrorFormat("Json - Truncating field value due to limit ({0})\n{1}", SizeLimit, text);
+    AppLegacyLoggers::Instance().Json.ErrorFormat("Json - Truncating field value due to limit ({0})\n{1}", SizeLimit,
+                                                  text);
     return ToUtf8(ToUtf16(text).substr(0, static_cast<std::size_t>(SizeLimit)));
 }
 
@@ -93,7 +94,8 @@ std::optional<JsonFieldInfo> JsonClassInfo::GetSerializationFieldInfoOrNull(cons
     if (!field.Serialized) {
         return std::nullopt;
     }
-    JsonFieldInfo info{.Field = &field, .ValueType = &LookupValueType(field), .SerializedName = GetSerializedName(field)};
+    JsonFieldInfo info{
+        .Field = &field, .ValueType = &LookupValueType(field), .SerializedName = GetSerializedName(field)};
     for (const auto& attribute : field.Attributes) {
         if (const auto* modifier = dynamic_cast<const JsonFieldInfoModifierAttribute*>(attribute.get())) {
             modifier->ModifyFieldInfo(info);

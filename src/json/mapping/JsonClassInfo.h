@@ -24,7 +24,9 @@ struct JsonFieldInfo {
     bool IgnoreIfDefault = false;
 
     /// The field within `record`.
-    Instance GetValue(const void* record) const { return {Field->ValueType, const_cast<void*>(Field->Address(record))}; }
+    Instance GetValue(const void* record) const {
+        return {Field->ValueType, const_cast<void*>(Field->Address(record))};
+    }
     /// The field's member of `json`; null when it is absent or null.
     const JsonValue* ReadValue(const JsonDict& json) const;
     void WriteValue(JsonValue value, JsonDict& json) const { json[SerializedName] = std::move(value); }

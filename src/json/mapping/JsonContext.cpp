@@ -12,7 +12,8 @@ using KeysByType = std::map<const Type*, std::set<std::string>>;
 
 void OpenBatch(int& counter) {
     if (++counter > JsonContext::MaximumNestingDepth) {
-        throw JsonSerializationException(Format("Nesting depth must be less than {0}", JsonContext::MaximumNestingDepth));
+        throw JsonSerializationException(
+            Format("Nesting depth must be less than {0}", JsonContext::MaximumNestingDepth));
     }
 }
 

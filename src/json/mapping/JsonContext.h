@@ -39,14 +39,16 @@ public:
     /// Without this queue, a job that meets a SerializeFile field fails.
     std::optional<std::deque<SubtreeFileReference>> JsonFileReferences;
 
-    template <class T> Shared<T> Deserialize(const JsonValue& json) {
+    template <class T>
+    Shared<T> Deserialize(const JsonValue& json) {
         BeginDeserialize();
         Shared<T> result = JsonReflectionParser::Deserialize<T>(json, this);
         EndDeserialize();
         return result;
     }
 
-    template <class T> JsonValue Serialize(const T& data) {
+    template <class T>
+    JsonValue Serialize(const T& data) {
         BeginSerialize();
         JsonValue result = JsonReflectionParser::Serialize(data, this);
         EndSerialize();

@@ -55,10 +55,12 @@ std::shared_ptr<void> JsonCustomSerializerCollection::Deserialize(const Type& ty
                                        : serializer.Deserialize(json.AsDict(), context);
 }
 
-void JsonCustomSerializerCollection::DeserializeOnto(Instance target, const JsonValue& json, JsonContext& context) const {
+void JsonCustomSerializerCollection::DeserializeOnto(Instance target, const JsonValue& json,
+                                                     JsonContext& context) const {
     const auto assign = EntryOf(*target.ValueType).Assign;
     if (!assign) {
-        throw JsonReflectionException(Format("{0} cannot be copied: hold it in a Shared.", target.ValueType->DisplayName()));
+        throw JsonReflectionException(
+            Format("{0} cannot be copied: hold it in a Shared.", target.ValueType->DisplayName()));
     }
     if (const auto value = Deserialize(*target.ValueType, json, context)) {
         assign(target.Address, value.get());

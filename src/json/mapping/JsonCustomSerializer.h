@@ -25,7 +25,8 @@ public:
 class JsonCustomSerializerCollection {
 public:
     /// Replaces an earlier serializer of `T`.
-    template <class T> void AddSerializer(std::shared_ptr<JsonCustomSerializer> serializer) {
+    template <class T>
+    void AddSerializer(std::shared_ptr<JsonCustomSerializer> serializer) {
         Entry& entry = _customSerializers[&TypeOf<T>()] = {std::move(serializer)};
         if constexpr (std::is_copy_assignable_v<T>) {
             entry.Assign = [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); };

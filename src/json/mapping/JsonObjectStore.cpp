@@ -7,7 +7,8 @@ namespace VORN {
 
 void JsonObjectStore::Set(const Type& type, std::string_view key, std::shared_ptr<void> record) {
     if (!_types[&type].try_emplace(key, std::move(record)).second) {
-        throw JsonReferenceException(Format("JsonObjectStore already contains the {0} with key {1}", type.FullName, key));
+        throw JsonReferenceException(
+            Format("JsonObjectStore already contains the {0} with key {1}", type.FullName, key));
     }
 }
 
@@ -18,7 +19,8 @@ const std::shared_ptr<void>& JsonObjectStore::Get(const Type& type, std::string_
     }
     const auto* record = entry->second.Find(key);
     if (!record) {
-        throw JsonReferenceException(Format("JsonObjectStore doesn't contain the {0} with key {1}", type.FullName, key));
+        throw JsonReferenceException(
+            Format("JsonObjectStore doesn't contain the {0} with key {1}", type.FullName, key));
     }
     return *record;
 }

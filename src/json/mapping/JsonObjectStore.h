@@ -16,8 +16,12 @@ public:
     const std::shared_ptr<void>& Get(const Type& type, std::string_view key) const;
     bool HasObject(const Type& type, std::string_view key) const;
 
-    template <class T> void Set(std::string_view key, Shared<T> record) { Set(TypeOf<T>(), key, std::move(record)); }
-    template <class T> Shared<T> Get(std::string_view key) const {
+    template <class T>
+    void Set(std::string_view key, Shared<T> record) {
+        Set(TypeOf<T>(), key, std::move(record));
+    }
+    template <class T>
+    Shared<T> Get(std::string_view key) const {
         return std::static_pointer_cast<T>(Get(TypeOf<T>(), key));
     }
 

@@ -10,7 +10,8 @@ namespace VORN {
 
 namespace {
 
-template <class Tree> const Tree& Require(const Tree* tree, const JsonValue& json, std::string_view target) {
+template <class Tree>
+const Tree& Require(const Tree* tree, const JsonValue& json, std::string_view target) {
     if (!tree) {
         JsonScalars::ThrowCannotTranslate(json, target);
     }
@@ -166,7 +167,8 @@ void JsonRecordReader::ReadMap(Instance map, const JsonDict& members, ItemReader
     for (const auto& [name, json] : members) {
         sources[insert(name)] = &json;
     }
-    type.ForEach(map.Address, [&](const void*, void* value) { (this->*readItem)({type.Element, value}, *sources.at(value)); });
+    type.ForEach(map.Address,
+                 [&](const void*, void* value) { (this->*readItem)({type.Element, value}, *sources.at(value)); });
 }
 
 bool JsonRecordReader::DictionaryResolveKey(Instance key, const std::string& name) const {

@@ -33,7 +33,8 @@ std::string GetKey(Instance key, const JsonFieldInfo& field) {
     if (auto text = JsonClassInfo::GetJsonTypeReflection(*record.ValueType).GetKey(record)) {
         return std::move(*text);
     }
-    throw JsonSerializationException(Format("A {0} without a JsonKey cannot be a key.", record.ValueType->DisplayName()));
+    throw JsonSerializationException(
+        Format("A {0} without a JsonKey cannot be a key.", record.ValueType->DisplayName()));
 }
 
 } // namespace
@@ -53,10 +54,12 @@ JsonValue JsonRecordWriter::RecursiveWriteValue(Instance value, const JsonFieldI
 
     switch (type.Kind) {
     case TypeKind::Optional:
-        return type.Size(value.Address) > 0 ? RecursiveWriteValue({type.Element, type.At(value.Address, 0)}, field) : nullptr;
+        return type.Size(value.Address) > 0 ? RecursiveWriteValue({type.Element, type.At(value.Address, 0)}, field)
+                                            : nullptr;
     case TypeKind::Shared: {
         const std::shared_ptr<void> shared = type.GetShared(value.Address);
-        return shared ? JsonRecordWriter(_context, shared).RecursiveWriteValue({type.Element, shared.get()}, field) : nullptr;
+        return shared ? JsonRecordWriter(_context, shared).RecursiveWriteValue({type.Element, shared.get()}, field)
+                      : nullptr;
     }
     case TypeKind::List: return WriteList(value, field);
     case TypeKind::Map: return WriteMap(value, field);

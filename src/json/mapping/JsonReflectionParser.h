@@ -16,7 +16,8 @@ class JsonReflectionParser {
 public:
     /// Null for null.
     static std::shared_ptr<void> Deserialize(const Type& type, const JsonValue& json, JsonContext* context = nullptr);
-    template <class T> static Shared<T> Deserialize(const JsonValue& json, JsonContext* context = nullptr) {
+    template <class T>
+    static Shared<T> Deserialize(const JsonValue& json, JsonContext* context = nullptr) {
         if constexpr (requires { typename T::value_type; }) {
             // The description of a container cannot make one.
             const Shared<T> container = json.IsNull() ? nullptr : New<T>();
@@ -28,14 +29,16 @@ public:
     }
 
     static JsonValue Serialize(const Type& type, const void* obj, JsonContext* context = nullptr);
-    template <class T> static JsonValue Serialize(const T& obj, JsonContext* context = nullptr) {
+    template <class T>
+    static JsonValue Serialize(const T& obj, JsonContext* context = nullptr) {
         return Serialize(TypeOf<T>(), &obj, context);
     }
 
     // The record forms open no batch: references and after-read calls wait until the caller's own batch ends.
     static std::shared_ptr<void> ReflectionDeserialize(const Type& objType, const JsonDict& json, JsonContext& context);
     static void ReflectionDeserializeOnto(const Type& objType, void* obj, const JsonDict& json, JsonContext* context);
-    template <class T> static void DeserializeOnto(T& obj, const JsonDict& json, JsonContext* context = nullptr) {
+    template <class T>
+    static void DeserializeOnto(T& obj, const JsonDict& json, JsonContext* context = nullptr) {
         ReflectionDeserializeOnto(TypeOf<T>(), &obj, json, context);
     }
     static JsonDict ReflectionSerialize(const Type& type, const void* obj, JsonContext& context);

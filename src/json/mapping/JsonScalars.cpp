@@ -18,7 +18,8 @@ namespace {
 constexpr std::string_view DateTimeFormatString = "yyyy'-'MM'-'dd'T'HH':'mm':'ss.FFFFFFF'Z'";
 constexpr std::string_view DateTimeFormatString2 = "yyyy'-'MM'-'dd'T'HH':'mm':'ss'Z'";
 
-template <class T> T& As(Instance value) {
+template <class T>
+T& As(Instance value) {
     return *static_cast<T*>(value.Address);
 }
 
@@ -39,7 +40,8 @@ auto VisitNumber(Instance value, auto visit) {
     }
 }
 
-template <class Number> std::optional<Number> Convert(const JsonValue& json) {
+template <class Number>
+std::optional<Number> Convert(const JsonValue& json) {
     if constexpr (std::floating_point<Number>) {
         const auto number = json.ToDouble();
         return number ? std::optional(static_cast<Number>(*number)) : std::nullopt;
@@ -68,7 +70,8 @@ void ConvertOrDefault(Instance target, const JsonValue& json) {
     if (TryConvert(target, json)) {
         return;
     }
-    constexpr std::array KindNames{"unknown type", "Boolean", "Int32", "Int64", "Double", "String", "JsonDict", "JsonList"};
+    constexpr std::array KindNames{"unknown type", "Boolean", "Int32",    "Int64",
+                                   "Double",       "String",  "JsonDict", "JsonList"};
     const std::string message =
         Format("Input JSON is invalid: failed to parse field of type {0} from data of type {1}. With value {2}",
                target.ValueType->DisplayName(), KindNames[static_cast<std::size_t>(json.GetKind())], json);

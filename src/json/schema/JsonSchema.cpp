@@ -30,7 +30,11 @@ std::string_view JsonSchema::GetTypeString(Type typeEnum) {
 }
 
 std::optional<std::string_view> JsonSchema::GetFormatString(StringFormatType formatType) {
-    constexpr std::array Texts{"date-time", "time", "date", "email", "idn-email", "hostname", "idn-hostname", "ipv4", "ipv6", "uri", "uri-reference", "iri", "iri-reference", "uri-template", "json-pointer", "relative-json-pointer", "regex"};
+    constexpr std::array Texts{"date-time",     "time",         "date",          "email",
+                               "idn-email",     "hostname",     "idn-hostname",  "ipv4",
+                               "ipv6",          "uri",          "uri-reference", "iri",
+                               "iri-reference", "uri-template", "json-pointer",  "relative-json-pointer",
+                               "regex"};
     const std::size_t index = static_cast<std::size_t>(formatType) - 1;
     return index < Texts.size() ? std::optional<std::string_view>(Texts[index]) : std::nullopt;
 }

@@ -22,8 +22,24 @@ class JsonSchema : public JsonDict {
 public:
     enum class Type { Null, Boolean, Object, Array, Number, Integer, String };
     enum class StringFormatType {
-        Default, DateTime, Time, Date, Email, IdnEmail, Hostname, IdnHostname, Ipv4, Ipv6, Uri, UriReference, Iri,
-        IriReference, UriTemplate, JsonPointer, RelativeJsonPointer, Regex
+        Default,
+        DateTime,
+        Time,
+        Date,
+        Email,
+        IdnEmail,
+        Hostname,
+        IdnHostname,
+        Ipv4,
+        Ipv6,
+        Uri,
+        UriReference,
+        Iri,
+        IriReference,
+        UriTemplate,
+        JsonPointer,
+        RelativeJsonPointer,
+        Regex
     };
 
     static constexpr std::string_view TypeKey = "type";

@@ -76,7 +76,8 @@ void MaximumValueAttribute::AddConstraint(JsonSchema& objectSchema, const JsonFi
 }
 
 void HexColorStringAttribute::AddConstraint(JsonSchema& objectSchema, const JsonFieldInfo& fieldInfo) const {
-    Require(FindProperty(objectSchema, fieldInfo, JsonSchema::Type::String), fieldInfo, "Color string").SetPattern(HexPattern);
+    Require(FindProperty(objectSchema, fieldInfo, JsonSchema::Type::String), fieldInfo, "Color string")
+        .SetPattern(HexPattern);
 }
 
 void ReferenceableAsAttribute::AddConstraint(JsonSchema& objectSchema, const JsonFieldInfo& fieldInfo) const {
@@ -84,7 +85,8 @@ void ReferenceableAsAttribute::AddConstraint(JsonSchema& objectSchema, const Jso
 }
 
 void ReferenceableDictionaryAttribute::AddConstraint(JsonSchema& objectSchema, const JsonFieldInfo& fieldInfo) const {
-    Require(AnyProperty(objectSchema, fieldInfo).GetPropertyNamesSchema(), fieldInfo, "Property names schema").SetVornReferenceable(*fieldInfo.ValueType);
+    Require(AnyProperty(objectSchema, fieldInfo).GetPropertyNamesSchema(), fieldInfo, "Property names schema")
+        .SetVornReferenceable(*fieldInfo.ValueType);
 }
 
 JsonList EnumSchemaHelper::GetEnumValues(const Type& provider) {
@@ -103,12 +105,15 @@ JsonList EnumSchemaHelper::GetEnumValues(const Type& provider) {
 void EnumSchemaFromAttribute::AddConstraint(JsonSchema& objectSchema, const JsonFieldInfo& fieldInfo) const {
     JsonSchema* property = FindProperty(objectSchema, fieldInfo, JsonSchema::Type::String);
     if (!property) {
-        EngineLog::Error(Format("Can't add enum values for {0}. EnumSchemaFromAttribute has to be used with a string field!", fieldInfo.SerializedName));
+        EngineLog::Error(
+            Format("Can't add enum values for {0}. EnumSchemaFromAttribute has to be used with a string field!",
+                   fieldInfo.SerializedName));
         return;
     }
     JsonList values = EnumSchemaHelper::GetEnumValues(*EnumSchemaProvider);
     if (values.empty()) {
-        EngineLog::Error(Format("No enum values found for type {0}. It needs static or const string fields.", EnumSchemaProvider->Name));
+        EngineLog::Error(Format("No enum values found for type {0}. It needs static or const string fields.",
+                                EnumSchemaProvider->Name));
         return;
     }
     property->SetEnumValues(std::move(values));
@@ -126,7 +131,10 @@ void RequiredIfAttribute::AddConstraint(JsonSchema& objectSchema, const JsonFiel
         const auto member = std::ranges::find(members, ReferenceValue.ToInt().value_or(0), &Type::Member::Value);
         value = member != members.end() ? JsonValue(member->Name) : JsonValue();
     }
-    objectSchema.AddAllOf({JsonSchema().If(JsonClassInfo::GetSerializedName(*condition), JsonSchema().SetConstValue(std::move(value))).Then(JsonSchema().AddRequired(fieldInfo.SerializedName))});
+    objectSchema.AddAllOf(
+        {JsonSchema()
+             .If(JsonClassInfo::GetSerializedName(*condition), JsonSchema().SetConstValue(std::move(value)))
+             .Then(JsonSchema().AddRequired(fieldInfo.SerializedName))});
 }
 
 } // namespace VORN

@@ -1,7 +1,7 @@
 #include "json/text/JsonWriter.h"
 
-#include "json/JsonExceptions.h"
 #include "core/Text.h"
+#include "json/JsonExceptions.h"
 #include "json/text/JsonParser.h"
 
 #include <fmt/format.h>

@@ -13,7 +13,8 @@ MATCHER_P(IsAt, expected, "") {
 }
 
 TEST(MathUtils, RoundsToPowersOfTwo) {
-    for (const auto [x, nearest] : {std::pair{1, 1}, {2, 2}, {3, 4}, {5, 4}, {6, 8}, {11, 8}, {12, 16}, {0, 2}, {-5, 4}}) {
+    for (const auto [x, nearest] :
+         {std::pair{1, 1}, {2, 2}, {3, 4}, {5, 4}, {6, 8}, {11, 8}, {12, 16}, {0, 2}, {-5, 4}}) {
         EXPECT_EQ(NearestPowerOf2(x), nearest) << x;
     }
     for (const auto [n, next] : {std::pair{-3, 1}, {0, 1}, {1, 1}, {5, 8}, {8, 8}}) {
@@ -74,7 +75,9 @@ TEST(MathUtils, RayHitsTheFirstSurfaceAhead) {
 }
 
 TEST(MathUtils, CapsulesOverlapByTheirSegments) {
-    const auto overlaps = [](Vec3 from, Vec3 to) { return CapsuleCapsuleOverlap({0, 0, 0}, {4, 0, 0}, 0.5f, from, to, 0.5f); };
+    const auto overlaps = [](Vec3 from, Vec3 to) {
+        return CapsuleCapsuleOverlap({0, 0, 0}, {4, 0, 0}, 0.5f, from, to, 0.5f);
+    };
     EXPECT_TRUE(overlaps({2, -2, 0.9f}, {2, 2, 0.9f})) << "crossing";
     EXPECT_FALSE(overlaps({2, -2, 1.1f}, {2, 2, 1.1f}));
     EXPECT_FALSE(overlaps({9, -2, 0}, {9, 2, 0})) << "only the endless lines cross";
