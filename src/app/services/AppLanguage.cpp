@@ -1,0 +1,64 @@
+#include "app/services/AppLanguage.h"
+
+#include "core/Text.h"
+#include "platform/Device.h"
+
+#include <algorithm>
+
+namespace VORN::Tarnox {
+namespace {
+
+constexpr std::string_view ChineseSpeaking = "zh";
+constexpr std::string_view ChineseFallback = "zh-CN";
+constexpr std::pair<std::string_view, std::string_view> JavaDeprecatedCodes[] = {{"iw", "he"}, {"in", "id"}, {"ji", "yi"}};
+
+bool IsAvailable(const Culture& culture) {
+    return std::ranges::count(AppLanguage::AvailableLanguages, ToLower(culture.Name())) > 0;
+}
+
+} // namespace
+
+AppLanguage::AppLanguage()
+    : DeviceCultureInfo(GetLanguageFromDevice()), DeviceRegion(ToLower(Platform::Device::Locale().Region)) {
+    if (DeviceRegion.empty())
+        DeviceRegion = FallbackRegion;
+}
+
+Culture AppLanguage::GetLanguageFromDevice() {
+    if (const auto exact = GetCultureInfo(GetLanguageID()))
+        return *exact;
+    return GetCultureInfo(GetLanguage()).value_or(Culture(FallbackLanguage));
+}
+
+std::string AppLanguage::GetLanguageID() { return Sanitize(Platform::Device::Locale().LanguageId()); }
+
+std::string AppLanguage::GetLanguage() { return Sanitize(Platform::Device::Locale().Language); }
+
+std::optional<Culture> AppLanguage::GetCultureInfo(std::string_view language) {
+    const auto culture = Culture::TryCreate(language);
+    if (!culture || IsAvailable(*culture))
+        return culture;
+    const Culture parent = culture->Parent();
+    if (IsAvailable(parent))
+        return parent;
+    return parent.Name() == ChineseSpeaking ? Culture::TryCreate(ChineseFallback) : std::nullopt;
+}
+
+std::string AppLanguage::Sanitize(std::string_view baseValue) {
+    const std::string lower = ToLower(baseValue);
+    const std::string name = Replace(lower.starts_with(ChineseSpeaking) ? SanitizeChinese(lower) : baseValue, "_", "-");
+    if (name == ChineseSpeaking)
+        return std::string(ChineseFallback);
+    for (const auto& [deprecated, current] : JavaDeprecatedCodes) {
+        if (name == deprecated)
+            return std::string(current);
+    }
+    return name;
+}
+
+std::string AppLanguage::SanitizeChinese(std::string_view baseValue) {
+    const auto parts = Split(baseValue, Contains(baseValue, "_") ? '_' : '-');
+    return parts.size() < 2 ? std::string(baseValue) : parts.front() + "_" + parts.back();
+}
+
+} // namespace VORN::Tarnox

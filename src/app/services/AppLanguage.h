@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/Culture.h"
+
+#include <array>
+
+namespace VORN::Tarnox {
+
+/// Which of the game's languages the device asks for, and its region. Measured once, at construction.
+class AppLanguage {
+public:
+    static constexpr std::array<std::string_view, 16> AvailableLanguages = {
+        "en", "es", "es-mx", "pt-br", "pt-pt", "fr", "de", "it", "nl", "id", "ru", "tr", "ja", "ko", "zh-cn", "zh-hk"};
+    static constexpr std::string_view FallbackLanguage = "en";
+    static constexpr std::string_view FallbackRegion = "us";
+
+    AppLanguage();
+
+    static Culture GetLanguageFromDevice();
+    /// The device's language with and without its country, sanitised; empty when unknown.
+    static std::string GetLanguageID();
+    static std::string GetLanguage();
+    /// The available language for a culture name: that culture or its parent.
+    static std::optional<Culture> GetCultureInfo(std::string_view language);
+    /// Turns a platform's locale name into a culture name.
+    static std::string Sanitize(std::string_view baseValue);
+    /// Drops what stands between the language and the last part: "zh-hans-cn" gives "zh_cn".
+    static std::string SanitizeChinese(std::string_view baseValue);
+
+    Culture DeviceCultureInfo; ///< Always an available language.
+    std::string DeviceRegion;  ///< In lower case.
+};
+
+} // namespace VORN::Tarnox

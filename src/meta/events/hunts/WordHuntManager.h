@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Ref.h"
+
+namespace VORN::Tarnox {
+
+/// Runs the daily word hunt. Owned by `AppManagers`.
+// TODO(word-hunt): the manager itself; until then it answers as if the feature had nothing on.
+class WordHuntManager : public Trackable {
+public:
+    void Initialize() {}
+};
+
+} // namespace VORN::Tarnox

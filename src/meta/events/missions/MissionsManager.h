@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Ref.h"
+
+namespace VORN::Tarnox {
+
+/// Tracks the missions and their sets. Owned by `AppManagers`.
+// TODO(missions): the manager itself; until then it answers as if the feature had nothing on.
+class MissionsManager : public Trackable {
+public:
+    void Initialize() {}
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Ref.h"
+
+namespace VORN::Tarnox {
+
+/// Fetches mail and hands out its rewards. Owned by `AppManagers`.
+// TODO(mail): the manager itself; until then it answers as if the feature had nothing on.
+class MailBoxManager : public Trackable {
+public:
+    void Initialize() {}
+};
+
+} // namespace VORN::Tarnox

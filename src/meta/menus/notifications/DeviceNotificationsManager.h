@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/Ref.h"
+
+namespace VORN::Tarnox {
+
+/// Schedules reminders on the device. Owned by `AppManagers`.
+// TODO(device-notifications): the manager itself; until then it answers as if the feature had nothing on.
+class DeviceNotificationsManager : public Trackable {
+public:
+    void Initialize() {}
+    void Update() {}
+};
+
+} // namespace VORN::Tarnox

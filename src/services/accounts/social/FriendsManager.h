@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/Ref.h"
+
+namespace VORN::Tarnox {
+
+/// Keeps the list of friends. Owned by `AppManagers`.
+// TODO(friends): the manager itself; until then it answers as if the feature had nothing on.
+class FriendsManager : public Trackable {
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Ref.h"
+
+namespace VORN::Tarnox {
+
+/// Redeems promo codes. Owned by `AppManagers`.
+// TODO(promo-codes): the manager itself; until then it answers as if the feature had nothing on.
+class PromoCodesManager : public Trackable {
+public:
+    void Initialize() {}
+};
+
+} // namespace VORN::Tarnox
