@@ -3,12 +3,17 @@ set(TARNOX_LAYER_RULES ${PROJECT_BINARY_DIR}/LayerRules.cmake)
 file(WRITE ${TARNOX_LAYER_RULES} "")
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Precompiled.cpp CONTENT "")
 
-foreach(flavour game engine)
-    add_library(precompiled_${flavour} OBJECT ${PROJECT_BINARY_DIR}/Precompiled.cpp)
-    target_precompile_headers(precompiled_${flavour} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
-endforeach()
+# tarnox_precompiled(<name> <header>...)
+function(tarnox_precompiled name)
+    add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/Precompiled.cpp)
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h ${ARGN})
+    # Not through ccache, which can answer with the header of before a change.
+    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "")
+endfunction()
+
+tarnox_precompiled(precompiled_game ${PROJECT_SOURCE_DIR}/cmake/PrecompiledGame.h)
+tarnox_precompiled(precompiled_engine)
 target_compile_options(precompiled_engine PRIVATE ${TARNOX_ENGINE_OPTIONS})
-target_precompile_headers(precompiled_game PRIVATE ${PROJECT_SOURCE_DIR}/cmake/PrecompiledGame.h)
 
 # tarnox_module(<name> FOLDERS <under src/>... [USES <module>...] [LIBRARIES <library>...])
 # An object library, so that the linker drops no type that only registers itself.

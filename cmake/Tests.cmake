@@ -2,8 +2,7 @@ include(GoogleTest)
 set(tests ${PROJECT_SOURCE_DIR}/tests)
 include_directories(${tests})
 
-add_library(precompiled_tests OBJECT ${PROJECT_BINARY_DIR}/Precompiled.cpp)
-target_precompile_headers(precompiled_tests PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h <gmock/gmock.h>)
+tarnox_precompiled(precompiled_tests <gmock/gmock.h>)
 
 # tarnox_test_library(<name> <folder under tests/> <precompiled header's target> <module>...)
 function(tarnox_test_library name folder precompiled)
