@@ -25,12 +25,24 @@ AppCore::AppCore() {
     FirebaseCrashlyticsWrapper::SetLanguage(ToLower(Language.DeviceCultureInfo.Name()));
 }
 
-std::string AppCore::DeviceName() { return VORN::Platform::Device::Name(); }
-std::string AppCore::Version() { return Application::Version(); }
-std::string AppCore::PersistentPath() { return VORN::Platform::Folders::Persistent(); }
-std::string AppCore::StreamingAssetsPath() { return VORN::Platform::Folders::BuiltIn(); }
-std::string AppCore::TempCachePath() { return VORN::Platform::Folders::Cache(); }
-std::string AppCore::DataPath() { return VORN::Platform::Folders::Data(); }
+std::string AppCore::DeviceName() {
+    return VORN::Platform::Device::Name();
+}
+std::string AppCore::Version() {
+    return Application::Version();
+}
+std::string AppCore::PersistentPath() {
+    return VORN::Platform::Folders::Persistent();
+}
+std::string AppCore::StreamingAssetsPath() {
+    return VORN::Platform::Folders::BuiltIn();
+}
+std::string AppCore::TempCachePath() {
+    return VORN::Platform::Folders::Cache();
+}
+std::string AppCore::DataPath() {
+    return VORN::Platform::Folders::Data();
+}
 
 void AppCore::Initialize(SceneObject& host) {
     LifeCycle = host.AddComponent<AppLifeCycle>();

@@ -45,7 +45,8 @@ void Tick(const Shared<M>& manager, Args... args) {
 } // namespace
 
 AppManagers& AppManagers::Instance() {
-    static AppManagers& instance = *new AppManagers; // Never destroyed: tasks and workers may still refer to it at exit.
+    static AppManagers& instance =
+        *new AppManagers; // Never destroyed: tasks and workers may still refer to it at exit.
     return instance;
 }
 

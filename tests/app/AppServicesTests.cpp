@@ -11,8 +11,8 @@ using Platform::Device;
 
 TEST(AppLanguage, PicksTheNearestAvailableLanguage) {
     const std::pair<const char*, const char*> cases[] = {
-        {"en_GB", "en"}, {"es_MX", "es-MX"}, {"es_AR", "es"}, {"pt_PT", "pt-PT"}, {"de_AT", "de"},
-        {"zh_HK", "zh-HK"}, {"zh", "zh-CN"}, {"in", "id"}, {"he_IL", "en"}, {"xx_YY", "en"}};
+        {"en_GB", "en"},    {"es_MX", "es-MX"}, {"es_AR", "es"}, {"pt_PT", "pt-PT"}, {"de_AT", "de"},
+        {"zh_HK", "zh-HK"}, {"zh", "zh-CN"},    {"in", "id"},    {"he_IL", "en"},    {"xx_YY", "en"}};
     for (const auto& [locale, language] : cases) {
         Device::Override.Locale = Platform::DeviceLocale::Parse(locale);
         EXPECT_EQ(AppLanguage().DeviceCultureInfo.Name(), language) << locale;
@@ -50,7 +50,8 @@ TEST(AppTime, ServerTimeRunsOnFromItsSampleOnceASecond) {
 
 TEST(AppEmail, BodyTextCannotAddFields) {
     AppEmail().SetAddress("help@tarnox.example").SetSubject("Hi").AddToBody("Name", "x&bcc=y").Send();
-    EXPECT_EQ(Platform::UrlOpener::LastOpened(), "mailto:help%40tarnox.example?subject=Hi&body=Name%3A%20x%26bcc%3Dy%0A");
+    EXPECT_EQ(Platform::UrlOpener::LastOpened(),
+              "mailto:help%40tarnox.example?subject=Hi&body=Name%3A%20x%26bcc%3Dy%0A");
 }
 
 } // namespace VORN::Tarnox

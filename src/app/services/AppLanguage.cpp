@@ -10,7 +10,8 @@ namespace {
 
 constexpr std::string_view ChineseSpeaking = "zh";
 constexpr std::string_view ChineseFallback = "zh-CN";
-constexpr std::pair<std::string_view, std::string_view> JavaDeprecatedCodes[] = {{"iw", "he"}, {"in", "id"}, {"ji", "yi"}};
+constexpr std::pair<std::string_view, std::string_view> JavaDeprecatedCodes[] = {
+    {"iw", "he"}, {"in", "id"}, {"ji", "yi"}};
 
 bool IsAvailable(const Culture& culture) {
     return std::ranges::count(AppLanguage::AvailableLanguages, ToLower(culture.Name())) > 0;
@@ -30,9 +31,13 @@ Culture AppLanguage::GetLanguageFromDevice() {
     return GetCultureInfo(GetLanguage()).value_or(Culture(FallbackLanguage));
 }
 
-std::string AppLanguage::GetLanguageID() { return Sanitize(Platform::Device::Locale().LanguageId()); }
+std::string AppLanguage::GetLanguageID() {
+    return Sanitize(Platform::Device::Locale().LanguageId());
+}
 
-std::string AppLanguage::GetLanguage() { return Sanitize(Platform::Device::Locale().Language); }
+std::string AppLanguage::GetLanguage() {
+    return Sanitize(Platform::Device::Locale().Language);
+}
 
 std::optional<Culture> AppLanguage::GetCultureInfo(std::string_view language) {
     const auto culture = Culture::TryCreate(language);

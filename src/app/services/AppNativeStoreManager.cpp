@@ -18,10 +18,16 @@ void AbstractStoreImplementation::OpenURL(const std::string& key, const std::str
     Platform::UrlOpener::Open(WebAddress(key, fallback));
 }
 
-std::string AppNativeStoreManager::GetTermsAndConditionsUrl() const { return WebAddress("terms_url", TermsOfService); }
+std::string AppNativeStoreManager::GetTermsAndConditionsUrl() const {
+    return WebAddress("terms_url", TermsOfService);
+}
 
-std::string AppNativeStoreManager::GetPrivacyPolicyUrl() const { return WebAddress("privacy_policy_url", PrivacyPolicy); }
+std::string AppNativeStoreManager::GetPrivacyPolicyUrl() const {
+    return WebAddress("privacy_policy_url", PrivacyPolicy);
+}
 
-std::string AppNativeStoreManager::GetSupportUrl() const { return WebAddress("support_url", Support); }
+std::string AppNativeStoreManager::GetSupportUrl() const {
+    return WebAddress("support_url", Support);
+}
 
 } // namespace VORN::Tarnox

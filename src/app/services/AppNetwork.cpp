@@ -7,7 +7,8 @@ namespace VORN::Tarnox {
 AppNetwork::AppNetwork() : HttpClient(New<Platform::HttpClient>()) {
     HttpClient->TimeoutSeconds = HttpClientTimeout / 1000.0;
     HttpClient->DefaultRequestHeaders.Set(ClientVersionHeader, Application::Version());
-    HttpClient->DefaultRequestHeaders.Set("User-Agent", Format("{0}/{1}", Application::Identifier, Application::Version()));
+    HttpClient->DefaultRequestHeaders.Set("User-Agent",
+                                          Format("{0}/{1}", Application::Identifier, Application::Version()));
 }
 
 void AppNetwork::Initialize() {

@@ -21,14 +21,20 @@ bool CustomDateTimeClock::Compare(const IDateTimeClock* other) const {
     return custom && SerializedDateTime(custom->StartingDateTime) == SerializedDateTime(StartingDateTime);
 }
 
-int64_t CustomDateTimeClock::GetMilliseconds() { return static_cast<int64_t>(Time::RealTime() * 1000); }
+int64_t CustomDateTimeClock::GetMilliseconds() {
+    return static_cast<int64_t>(Time::RealTime() * 1000);
+}
 
 std::string CustomDateTimeClock::ToString() const {
     return "StartingDateTime: " + StartingDateTime.ToString(DateTimeFormat) +
            " ActualStartingDateTime: " + ActualStartingDateTime.ToString(DateTimeFormat);
 }
 
-VORN_REFLECT(SerializedDateTime) { FIELDS(Day, Month, Year, Hour, Minute, Second); }
-VORN_REFLECT(CustomDateTimeClockData) { FIELDS(_startingDateTime, _actualStartingDateTime); }
+VORN_REFLECT(SerializedDateTime) {
+    FIELDS(Day, Month, Year, Hour, Minute, Second);
+}
+VORN_REFLECT(CustomDateTimeClockData) {
+    FIELDS(_startingDateTime, _actualStartingDateTime);
+}
 
 } // namespace VORN::Tarnox

@@ -40,7 +40,9 @@ private:
 class CurrentDateTimeClock final : public IDateTimeClock {
 public:
     DateTime Now() const override { return _cache.Get(&DateTime::Now); }
-    bool Compare(const IDateTimeClock* other) const override { return dynamic_cast<const CurrentDateTimeClock*>(other); }
+    bool Compare(const IDateTimeClock* other) const override {
+        return dynamic_cast<const CurrentDateTimeClock*>(other);
+    }
 
 private:
     OneSecondCache _cache;

@@ -6,7 +6,6 @@ namespace VORN::Tarnox {
 
 /// Tells which live and daily events are on. Owned by `AppManagers`.
 // TODO(live-events): the manager itself; until then it answers as if the feature had nothing on.
-class LiveEventsManager : public Trackable {
-};
+class LiveEventsManager : public Trackable {};
 
 } // namespace VORN::Tarnox

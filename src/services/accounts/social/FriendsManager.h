@@ -6,7 +6,6 @@ namespace VORN::Tarnox {
 
 /// Keeps the list of friends. Owned by `AppManagers`.
 // TODO(friends): the manager itself; until then it answers as if the feature had nothing on.
-class FriendsManager : public Trackable {
-};
+class FriendsManager : public Trackable {};
 
 } // namespace VORN::Tarnox
