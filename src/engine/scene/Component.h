@@ -74,7 +74,7 @@ protected:
     // While enabled and active only.
     /// The object or one of its ancestors got another parent.
     virtual void OnParentChanged() {}
-    /// A direct child was added, removed, reordered, activated or deactivated.
+    /// A direct child was added, removed, reordered, activated, deactivated or resized.
     virtual void OnChildrenChanged() {}
     /// The object's rectangle changed its size or pivot.
     virtual void OnRectChanged() {}

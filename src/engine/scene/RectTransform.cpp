@@ -72,6 +72,8 @@ void RectTransform::Layout() {
     for (size_t i = 0; i < _children.size(); ++i)
         _children[i]->OnParentLayoutChanged();
     _owner->Notify(&Component::OnRectChanged);
+    if (Parent())
+        Parent()->Owner().Notify(&Component::OnChildrenChanged);
 }
 
 VORN_REFLECT(RectTransform, Transform) {

@@ -1,0 +1,87 @@
+#include "engine/ui/draw/SpriteAtlas.h"
+
+#include "engine/render/Texture.h"
+#include "engine/ui/draw/ShelfPacker.h"
+
+#include <deque>
+
+namespace VORN::SpriteAtlas {
+namespace {
+
+constexpr int PageSide = 1024;
+constexpr size_t PagesKept = 2;
+constexpr int LargestSide = 384;
+
+struct Entry {
+    Ref<const Texture> Source;
+    int Halvings;
+    Rect Uv;
+};
+
+struct Page {
+    Shared<Texture> Pixels = New<Texture>(PageSide, PageSide);
+    ShelfPacker Space{PageSide};
+    std::vector<Entry> Entries;
+};
+
+/// Bilinear filtering is sound for up to two texels to a pixel.
+int HalvingsFor(const Texture& texture, float texelsPerPixel) {
+    int halvings = 0;
+    for (int side = std::min(texture.Width(), texture.Height()); texelsPerPixel > 2.1f && side >= 16; side /= 2) {
+        texelsPerPixel /= 2;
+        ++halvings;
+    }
+    return halvings;
+}
+
+/// The pixels with the outermost ones repeated once all round, so that filtering never reaches a neighbour.
+std::vector<uint8_t> WithGutter(const Bitmap& picture) {
+    std::vector<uint8_t> pixels;
+    pixels.reserve(static_cast<size_t>(picture.Width + 2) * (picture.Height + 2) * 4);
+    for (int y = -1; y <= picture.Height; ++y) {
+        for (int x = -1; x <= picture.Width; ++x) {
+            const auto pixel = picture.At(std::clamp(x, 0, picture.Width - 1), std::clamp(y, 0, picture.Height - 1));
+            pixels.insert(pixels.end(), pixel.begin(), pixel.end());
+        }
+    }
+    return pixels;
+}
+
+} // namespace
+
+AtlasSlot Place(const Shared<Texture>& texture, float texelsPerPixel) {
+    static std::deque<Page> pages;
+
+    const int halvings = HalvingsFor(*texture, texelsPerPixel);
+    const TextureSettings& settings = texture->Settings();
+    if (!texture->IsFromFile() || settings.Wrap != TextureWrap::Clamp || settings.Filter != TextureFilter::Bilinear ||
+        std::max(texture->Width(), texture->Height()) >> halvings > LargestSide)
+        return {texture};
+
+    for (const Page& page : pages | std::views::reverse) {
+        for (const Entry& entry : page.Entries) {
+            if (entry.Source.Get() == texture.get() && entry.Halvings == halvings)
+                return {page.Pixels, entry.Uv};
+        }
+    }
+
+    Bitmap picture = texture->Decode();
+    for (int i = 0; i < halvings; ++i)
+        picture = picture.Halved();
+    picture.BleedEdges();
+    const glm::ivec2 size(picture.Width + 2, picture.Height + 2);
+    std::optional<glm::ivec2> corner = pages.empty() ? std::nullopt : pages.back().Space.Allocate(size.x, size.y);
+    if (!corner) {
+        if (pages.size() == PagesKept)
+            pages.pop_front();
+        corner = pages.emplace_back().Space.Allocate(size.x, size.y);
+    }
+
+    Page& page = pages.back();
+    page.Pixels->SetPixels(corner->x, corner->y, size.x, size.y, WithGutter(picture));
+    const Rect uv = Rect::FromMinMax(Vec2(*corner + 1) / float{PageSide}, Vec2(*corner + size - 1) / float{PageSide});
+    page.Entries.push_back({texture, halvings, uv});
+    return {page.Pixels, uv};
+}
+
+} // namespace VORN::SpriteAtlas
