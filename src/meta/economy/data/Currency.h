@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/Ref.h"
+
+#include <string>
+
+namespace VORN {
+class JsonDict;
+}
+
+namespace VORN::Tarnox {
+
+/// Wallet files store these numbers. All of 20 to 29 count as character tokens.
+enum class CurrencyType {
+    None = 0, ///< As a cost: free, or paid by watching an advertisement.
+    Coins = 1,
+    Keys = 2,
+    Hoverboards = 3,
+    HeadStarts = 4,
+    ScoreBoosters = 5,
+    EventCoins = 6,
+    Tickets = 7,
+    SprayCan = 20,
+    Boombox = 21,
+    Hat = 22,
+    Guitar = 23,
+    UFO = 24,
+};
+
+namespace CurrencyExtensions {
+constexpr bool IsExpirableCurrency(CurrencyType type) {
+    return type == CurrencyType::EventCoins;
+}
+} // namespace CurrencyExtensions
+
+/// A price, an amount or a balance. Records share instances, so `Clone` one before changing it.
+struct Currency {
+    Currency() = default;
+    Currency(Tarnox::CurrencyType type, int value, std::string adPlacement = {})
+        : CurrencyType(type), Value(value), AdPlacement(std::move(adPlacement)) {}
+
+    static constexpr bool IsTokenType(Tarnox::CurrencyType type) {
+        return static_cast<int>(type) >= 20 && static_cast<int>(type) <= 29;
+    }
+    static bool IsNormalCurrencyOrScoreBooster(Tarnox::CurrencyType type);
+    /// By its exact name or its number; anything else is logged and gives `None`.
+    static Tarnox::CurrencyType ToCurrency(std::string_view text);
+    /// Reads a currency inside free-form data, where the value is called "amount". A bad one is reported and gives
+    /// null.
+    static Shared<Currency> Parse(const JsonDict& json);
+
+    bool IsToken() const { return IsTokenType(CurrencyType); }
+    bool IsAdCost() const { return CurrencyType == CurrencyType::None && !AdPlacement.empty(); }
+    bool IsExpirable() const { return CurrencyExtensions::IsExpirableCurrency(CurrencyType); }
+    /// Without the ad placement.
+    Shared<Currency> Clone() const { return New<Currency>(CurrencyType, Value); }
+    std::string ToString() const;
+    bool operator==(const Currency&) const = default;
+
+    Tarnox::CurrencyType CurrencyType = CurrencyType::None;
+    int Value = 0;
+    std::string AdPlacement; ///< Set when an advertisement pays.
+};
+
+/// A logistic curve that turns an amount, or a time left, into a price.
+struct CurrencyConversionData {
+    int Convert(double value) const { return Convert(Max, value); }
+    /// The same curve with `baseValue` as its ceiling.
+    int Convert(float baseValue, double timeLeftSeconds) const;
+
+    float Max = 0;
+    float Steepness = 0;
+    float Sheerness = 0;
+};
+
+} // namespace VORN::Tarnox
