@@ -1,0 +1,15 @@
+#include "foundation/common/CacheBehavior.h"
+
+#include "core/Reflect.h"
+#include "engine/render/Renderer.h"
+#include "foundation/common/SceneObjectExtensions.h"
+
+namespace VORN {
+
+Ref<Renderer> CacheBehavior::CachedRenderer() {
+    return CacheComponent(*this, _cachedRenderer);
+}
+
+VORN_REFLECT(CacheBehavior, Component) {}
+
+} // namespace VORN

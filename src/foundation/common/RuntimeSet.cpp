@@ -1,0 +1,23 @@
+#include "foundation/common/RuntimeSet.h"
+
+namespace VORN {
+
+void SceneObjectRuntimeSetElement::OnEnable() {
+    if (_runtimeSet) {
+        _runtimeSet->Add(&Owner());
+    }
+}
+
+void SceneObjectRuntimeSetElement::OnDisable() {
+    if (_runtimeSet) {
+        _runtimeSet->Remove(&Owner());
+    }
+}
+
+VORN_REFLECT(SceneObjectRuntimeSet, RuntimeSet<Ref<SceneObject>>) {}
+
+VORN_REFLECT(SceneObjectRuntimeSetElement, Component) {
+    FIELD(_runtimeSet);
+}
+
+} // namespace VORN

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <typeindex>
+#include <unordered_map>
+
+namespace VORN {
+
+/// A service of the run. As an asset it lives, with its state, until the game ends.
+class AssetSystem : public DataAsset {
+public:
+    /// Called by the start-up pipeline.
+    virtual void Initialize() {}
+    /// Called when a provider that lists it is destroyed.
+    virtual void Cleanup() {}
+};
+
+/// Lists the systems of a scene: `SystemProvider::Instance()->GetSystem<PowerSystem>()`.
+class SystemProvider final : public Component {
+public:
+    /// The provider created last; null once that is destroyed.
+    static Ref<SystemProvider> Instance() { return _instance; }
+
+    /// By exact type; null when there is none. Of two, the later one counts.
+    template <class T> Ref<T> GetSystem() const { return static_cast<T*>(Find(typeid(T))); }
+
+private:
+    VORN_REFLECTED;
+
+    void OnCreate() override;
+    void OnDestroy() override;
+    AssetSystem* Find(std::type_index type) const;
+
+    static inline Ref<SystemProvider> _instance;
+    /// Cleaned up in this order.
+    std::vector<Ref<AssetSystem>> _systems;
+    std::unordered_map<std::type_index, Ref<AssetSystem>> _systemDictionary;
+};
+
+} // namespace VORN

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/scene/EngineEvent.h"
+#include "foundation/input/GestureInputType.h"
+#include "foundation/singletons/SceneSingleton.h"
+
+#include <optional>
+
+namespace VORN {
+
+class Camera;
+struct Touch;
+
+using GestureInputTypeEvent = EngineEvent<GestureInputType>;
+
+/// Turns the first finger into gestures, at most one swipe for each touch.
+///
+/// A swipe is reported as soon as it is long enough, even if it began on the UI. Any other touch that ends away from
+/// the UI is a SingleTap, and then either a DelayedSingleTap (at once) or, as the second of a quick pair, a DoubleTap.
+class VornInput final : public SceneSingleton<VornInput> {
+public:
+    struct InputInfo {
+        /// The shortest swipe, in world units at two units in front of the main camera.
+        float distanceMin = 0.1f;
+        /// Seconds of real time.
+        float doubleTapDuration = 0.3f;
+    };
+
+    /// While set, no other gesture is reported.
+    std::optional<GestureInputType> ExclusiveInput() const { return _exclusiveInput; }
+    void SetExclusiveInput(std::optional<GestureInputType> input);
+    /// Whether that gesture is allowed now.
+    bool CheckInput(GestureInputType input) const { return !_exclusiveInput || input == *_exclusiveInput; }
+
+    /// Every gesture, taps included.
+    Event<GestureInputType> OnGestureInput;
+    Event<> OnSingleTap;
+    Event<> OnDelayedSingleTap;
+    Event<> OnDoubleTap;
+    Event<> OnExclusiveInputChanged;
+
+private:
+    VORN_REFLECTED;
+
+    /// Screen pixels.
+    struct Swipe {
+        Vec2 start;
+        Vec2 end;
+    };
+
+    void Update() override;
+    void HandleControls(const Touch& touch);
+    GestureInputType AnalyzeSwipe(const Swipe& swipe);
+    void CheckSwipeDir(GestureInputType direction) const;
+    void HandleTap();
+    void ReportTap(GestureInputType tap, const Event<>& event) const;
+
+    InputInfo _swipeInfo;
+    std::optional<GestureInputType> _exclusiveInput;
+    Ref<Camera> _camera;
+    std::optional<Swipe> _currentSwipe;
+    double _lastTapTime = 0;
+    bool _wasDoubleTapped = false;
+    bool _isTouchOverUI = false;
+};
+
+/// While enabled, passes gestures on to responses wired in data.
+class VornInputHandler final : public Component {
+public:
+    /// Every gesture, taps included.
+    GestureInputTypeEvent OnSwipe;
+    EngineEvent<> OnDoubleTap;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace VORN

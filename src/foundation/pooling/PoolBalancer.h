@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/Event.h"
+#include "foundation/pooling/SpawnPool.h"
+
+namespace VORN {
+
+/// The routine behind PoolManager's balancing, which runs on the default spawn pool. Use it through PoolManager.
+class PoolBalancer {
+public:
+    static PoolBalancer& Instance();
+
+    void Trigger();
+    void Begin(Delegate<float> onProgress);
+    bool Working() const { return _host != nullptr; }
+    /// A pool calls this when its routines stop, so that the next trigger starts afresh.
+    void StopIfHostedBy(SpawnPool& pool);
+
+    bool Enabled = false;
+
+private:
+    /// One spawn pool's preloading or culling.
+    struct PoolPriority {
+        int Priority = 0;
+        bool IsSpawnPriority = false;
+        Ref<SpawnPool> Pool;
+    };
+
+    Routine Balance();
+    Routine RunPass(Delegate<float> onProgress);
+    /// Returns the number of operations that the pass will take.
+    int UpdatePriorityList();
+
+    Ref<SpawnPool> _host;
+    RoutineId _routine = 0;
+    bool _restartBalancing = false;
+    bool _forceRestartBalancing = false;
+    /// For the next pass.
+    Delegate<float> _onProgress;
+    std::vector<PoolPriority> _priorities;
+    /// The work done in this frame.
+    Stopwatch _stopwatch;
+};
+
+} // namespace VORN

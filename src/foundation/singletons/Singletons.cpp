@@ -1,0 +1,16 @@
+#include "foundation/singletons/Singletons.h"
+
+namespace VORN {
+
+void SingletonInScenes::OnCreate() {
+    if (_instance) {
+        Destroy(&Owner());
+        return;
+    }
+    _instance = this;
+    KeepAcrossScenes(GetTransform().Root().Owner());
+}
+
+VORN_REFLECT(SingletonInScenes, Component) {}
+
+} // namespace VORN
