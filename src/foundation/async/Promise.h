@@ -38,19 +38,22 @@ private:
     virtual void AddHandler(std::function<void(const IPromise&)> handler) = 0;
 };
 
-template <class T = std::monostate, class E = std::monostate> class Promise : public IPromise {
+template <class T = std::monostate, class E = std::monostate>
+class Promise : public IPromise {
 public:
     /// Default-made unless the promise was resolved, or rejected, with one.
     virtual const T& Value() const = 0;
     virtual const E& Error() const = 0;
 
     void Then(std::function<void(const Promise&)> handler) {
-        IPromise::Then([handler = std::move(handler)](const IPromise& settled) { handler(static_cast<const Promise&>(settled)); });
+        IPromise::Then(
+            [handler = std::move(handler)](const IPromise& settled) { handler(static_cast<const Promise&>(settled)); });
     }
 };
 
 /// A promise that its maker settles. Only the first `Resolve` or `Reject` counts.
-template <class T = std::monostate, class E = std::monostate> class Deferred : public Promise<T, E> {
+template <class T = std::monostate, class E = std::monostate>
+class Deferred : public Promise<T, E> {
 public:
     void Resolve(T value = {}) { Settle(PromiseState::Resolved, _value, std::move(value)); }
     void Reject(E error = {}) { Settle(PromiseState::Rejected, _error, std::move(error)); }
@@ -60,7 +63,8 @@ public:
     const E& Error() const final { return _error; }
 
 private:
-    template <class Outcome> void Settle(PromiseState state, Outcome& slot, Outcome outcome) {
+    template <class Outcome>
+    void Settle(PromiseState state, Outcome& slot, Outcome outcome) {
         if (!this->Pending()) {
             return;
         }
@@ -104,11 +108,13 @@ private:
 
 /// Rejected with the first error among its promises. Otherwise resolved once all are, but not before its first `Then`,
 /// which is the sign that all have been added.
-template <class E> class WaitGroup final : public Promise<std::monostate, E> {
+template <class E>
+class WaitGroup final : public Promise<std::monostate, E> {
 public:
     using Empty = std::monostate;
 
-    template <class T> void Add(Promise<T, E>& promise) {
+    template <class T>
+    void Add(Promise<T, E>& promise) {
         ++_group->Pending;
         promise.Then([group = _group](const Promise<T, E>& settled) {
             --group->Pending;

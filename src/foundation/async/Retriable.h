@@ -7,13 +7,18 @@ namespace VORN::Retriable {
 
 inline constexpr int DefaultMaxRetries = 3;
 
-template <class T, class E> using PromiseMaker = std::function<std::shared_ptr<Promise<T, E>>(IRoutineHandler&)>;
-template <class T, class E> using PromiseMakerWithoutHandler = std::function<std::shared_ptr<Promise<T, E>>()>;
+template <class T, class E>
+using PromiseMaker = std::function<std::shared_ptr<Promise<T, E>>(IRoutineHandler&)>;
+template <class T, class E>
+using PromiseMakerWithoutHandler = std::function<std::shared_ptr<Promise<T, E>>()>;
 /// Whether the error may be retried.
-template <class E> using RetryErrorChecker = std::function<bool(const E&)>;
-template <class E> using RetryErrorLogger = std::function<void(const E&)>;
+template <class E>
+using RetryErrorChecker = std::function<bool(const E&)>;
+template <class E>
+using RetryErrorLogger = std::function<void(const E&)>;
 
-template <class T, class E> struct Config {
+template <class T, class E>
+struct Config {
     /// Compared with the retries already made, so there can be one more than this: 3 means five attempts.
     int maxRetries = DefaultMaxRetries;
     PromiseMaker<T, E> makePromise;
@@ -38,8 +43,10 @@ Config<T, E> Make(PromiseMakerWithoutHandler<T, E> makePromise, RetryErrorChecke
 }
 
 /// Runs the attempts in a routine on `handler`. The result is that of the last attempt.
-template <class T, class E> std::shared_ptr<Promise<T, E>> Execute(IRoutineHandler& handler, Config<T, E> config) {
-    const auto attempts = [](IRoutineHandler* handler, Config<T, E> config, std::shared_ptr<Deferred<T, E>> result) -> Routine {
+template <class T, class E>
+std::shared_ptr<Promise<T, E>> Execute(IRoutineHandler& handler, Config<T, E> config) {
+    const auto attempts = [](IRoutineHandler* handler, Config<T, E> config,
+                             std::shared_ptr<Deferred<T, E>> result) -> Routine {
         for (int retries = 0; result->Pending(); ++retries) {
             const auto attempt = config.makePromise(*handler);
             co_await WaitForPromise({attempt});

@@ -8,7 +8,8 @@
 namespace VORN {
 
 /// Spreads long main-thread work over frames. Jobs run one after another, a step at a time, until the frame's budget
-/// is spent; a frame with work takes at least one step. A step ends at any `co_await`, and what it waits for is ignored.
+/// is spent; a frame with work takes at least one step. A step ends at any `co_await`, and what it waits for is
+/// ignored.
 class WorkerQueue final : public SceneSingleton<WorkerQueue> {
 public:
     struct Task {

@@ -9,24 +9,31 @@
 namespace VORN {
 
 /// Holds at most one object for each type derived from `T`, found by that exact type.
-template <class T> class Context {
+template <class T>
+class Context {
 public:
-    template <std::derived_from<T> U> void Set(Shared<U> value) { _storage[typeid(U)] = std::move(value); }
+    template <std::derived_from<T> U>
+    void Set(Shared<U> value) {
+        _storage[typeid(U)] = std::move(value);
+    }
 
     /// Whether there is an entry; it may be null.
-    template <std::derived_from<T> U> bool TryGet(Shared<U>& value) const {
+    template <std::derived_from<T> U>
+    bool TryGet(Shared<U>& value) const {
         const auto found = _storage.find(typeid(U));
         value = found != _storage.end() ? std::static_pointer_cast<U>(found->second) : nullptr;
         return found != _storage.end();
     }
 
-    template <std::derived_from<T> U> Shared<U> Get() const {
+    template <std::derived_from<T> U>
+    Shared<U> Get() const {
         Shared<U> value;
         TryGet(value);
         return value;
     }
 
-    template <std::derived_from<T> U> Shared<U> GetOrCreate(auto createFunc) {
+    template <std::derived_from<T> U>
+    Shared<U> GetOrCreate(auto createFunc) {
         Shared<U> value;
         if (!TryGet(value)) {
             value = createFunc();
@@ -36,7 +43,8 @@ public:
     }
 
     /// Makes a null entry when there is none.
-    template <std::derived_from<T> U> Shared<U> GetOrDefault() {
+    template <std::derived_from<T> U>
+    Shared<U> GetOrDefault() {
         return GetOrCreate<U>([] { return nullptr; });
     }
 
@@ -51,7 +59,8 @@ class Session {
 public:
     struct ISessionData {};
 
-    template <std::derived_from<ISessionData> T> static T& GetSessionData() {
+    template <std::derived_from<ISessionData> T>
+    static T& GetSessionData() {
         static T data;
         return data;
     }

@@ -8,10 +8,12 @@
 namespace VORN {
 
 /// A view of a map that its holder cannot change. The map must outlive it.
-template <class Key, class Value> using ReadOnlyDictionary = const OrderedMap<Key, Value>&;
+template <class Key, class Value>
+using ReadOnlyDictionary = const OrderedMap<Key, Value>&;
 
 /// A map that data stores as two parallel lists, for keys that have no text form.
-template <class Key, class Value> class SerializableDictionary {
+template <class Key, class Value>
+class SerializableDictionary {
 public:
     void OnBeforeSerialize() {
         _keys.clear();

@@ -26,7 +26,8 @@ int CountElements(const auto& lst, auto predicate) {
 }
 
 /// A copy of the first match, else a default-made element (null for handles).
-template <class List> std::ranges::range_value_t<List> FirstOrDefault(const List& lst, auto predicate) {
+template <class List>
+std::ranges::range_value_t<List> FirstOrDefault(const List& lst, auto predicate) {
     const auto found = std::ranges::find_if(lst, predicate);
     return found != std::ranges::end(lst) ? *found : std::ranges::range_value_t<List>();
 }
@@ -114,7 +115,8 @@ void Dispose(auto& list) {
 } // namespace ListExtensions
 
 /// A list with a shared empty instance, for queries that return a reference.
-template <class T> struct CustomList : std::vector<T> {
+template <class T>
+struct CustomList : std::vector<T> {
     using std::vector<T>::vector;
 
     static const CustomList& Empty() {

@@ -24,6 +24,7 @@ class KeyAsset : public NamedAsset {};
 
 } // namespace VORN
 
-template <> struct std::hash<VORN::NamedAsset> {
+template <>
+struct std::hash<VORN::NamedAsset> {
     size_t operator()(const VORN::NamedAsset& asset) const { return std::hash<std::string>()(asset.CachedName()); }
 };

@@ -8,7 +8,8 @@
 namespace VORN {
 
 /// An asset that lists whatever has registered with it, in that order, so that nobody has to search the scene.
-template <class T> class RuntimeSet : public DataAsset {
+template <class T>
+class RuntimeSet : public DataAsset {
 public:
     /// An element that is already there is not added again.
     void Add(const T& element) {

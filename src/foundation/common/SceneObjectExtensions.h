@@ -8,7 +8,8 @@ namespace VORN {
 inline constexpr int HideInInspector = 2;
 
 /// Only a component that had to be added gets the mark.
-template <class T> Ref<T> GetOrAddComponent(SceneObject& target, bool willForceHideInInspector = false) {
+template <class T>
+Ref<T> GetOrAddComponent(SceneObject& target, bool willForceHideInInspector = false) {
     if (const Ref<T> existing = target.GetComponent<T>()) {
         return existing;
     }
@@ -31,7 +32,8 @@ inline Ref<Component> GetOrAddComponent(const Type* type, SceneObject* target, b
 }
 
 /// Looks for the sibling of `behaviour` only while `cacheVariable` is empty.
-template <class T> Ref<T> CacheComponent(const Component& behaviour, Ref<T>& cacheVariable) {
+template <class T>
+Ref<T> CacheComponent(const Component& behaviour, Ref<T>& cacheVariable) {
     if (!cacheVariable) {
         cacheVariable = behaviour.GetComponent<T>();
     }

@@ -23,7 +23,10 @@ public:
     static Ref<SystemProvider> Instance() { return _instance; }
 
     /// By exact type; null when there is none. Of two, the later one counts.
-    template <class T> Ref<T> GetSystem() const { return static_cast<T*>(Find(typeid(T))); }
+    template <class T>
+    Ref<T> GetSystem() const {
+        return static_cast<T*>(Find(typeid(T)));
+    }
 
 private:
     VORN_REFLECTED;

@@ -5,7 +5,8 @@
 namespace VORN {
 
 /// An override that data can switch on. Test `On` first: the value is there either way.
-template <class T> struct ToggleValue {
+template <class T>
+struct ToggleValue {
     bool On = false;
     T Value{};
 

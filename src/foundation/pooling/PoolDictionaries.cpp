@@ -30,7 +30,9 @@ void ReportMissing(const std::string& message) {
 Ref<SpawnPool> SpawnPoolsDict::Create(std::string_view poolName, SceneObject* owner) {
     const std::string name = WithoutReservedWord(poolName);
     if (name != poolName) {
-        Logger().WarningFormat("'{0}' has the word 'Pool' in it. This word is reserved for the default naming of scene objects. The pool name has been changed to '{1}'", poolName, name);
+        Logger().WarningFormat("'{0}' has the word 'Pool' in it. This word is reserved for the default naming of scene "
+                               "objects. The pool name has been changed to '{1}'",
+                               poolName, name);
     }
     if (_pools.contains(name)) {
         Logger().WarningFormat("A pool with the name '{0}' already exists", name);
@@ -76,7 +78,9 @@ std::string SpawnPoolsDict::ToString() const {
 bool SpawnPoolsDict::Add(SpawnPool& spawnPool) {
     const bool added = _pools.try_emplace(spawnPool.poolName, &spawnPool).second;
     if (!added) {
-        Logger().ErrorFormat("A pool with the name '{0}' already exists. This should only happen if a SpawnPool with this name is added to a scene twice.", spawnPool.poolName);
+        Logger().ErrorFormat("A pool with the name '{0}' already exists. This should only happen if a SpawnPool with "
+                             "this name is added to a scene twice.",
+                             spawnPool.poolName);
     }
     return added;
 }

@@ -12,7 +12,10 @@ void PreRuntimePoolItem::Start() {
         pool->Add(GetTransform(), templateName, despawnOnStart, !doNotReparent);
         return;
     }
-    AppLegacyLoggers::Instance().PoolManager.WarningFormat("PreRuntimePoolItem Error ('{0}'): No pool with the name '{1}' exists! Add a SpawnPool to the scene, or create one in code.", Name(), poolName);
+    AppLegacyLoggers::Instance().PoolManager.WarningFormat(
+        "PreRuntimePoolItem Error ('{0}'): No pool with the name '{1}' exists! Add a SpawnPool to the scene, or create "
+        "one in code.",
+        Name(), poolName);
 }
 
 void ParticleSystemRecycler::OnCreate() {

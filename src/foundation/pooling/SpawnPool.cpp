@@ -35,12 +35,17 @@ void SpawnPool::RegisterAuthoredPools() {
     for (const TemplatePoolGroup& authored : _templatePoolGroups) {
         for (const Shared<TemplatePool>& pool : authored.templatePools) {
             if (!pool || pool->IsInvalid()) {
-                Logger().WarningFormat("Initialization Warning: Pool '{0}' Group '{1}'contains a template pool with no template. Skipping.", poolName, authored.name);
+                Logger().WarningFormat("Initialization Warning: Pool '{0}' Group '{1}'contains a template pool with no "
+                                       "template. Skipping.",
+                                       poolName, authored.name);
                 continue;
             }
             CreateTemplatePool(pool);
             if (pool->cullDespawned && pool->cullAbove < pool->preloadAmount) {
-                Logger().WarningFormat("Initialization Warning: Pool '{0}' Group '{1}' contains a template pool whose culling level is below its preload amount. The preload amount is set to the culling amount.", poolName, authored.name);
+                Logger().WarningFormat(
+                    "Initialization Warning: Pool '{0}' Group '{1}' contains a template pool whose culling level is "
+                    "below its preload amount. The preload amount is set to the culling amount.",
+                    poolName, authored.name);
                 pool->preloadAmount = pool->cullAbove;
             }
         }
@@ -66,7 +71,9 @@ void SpawnPool::SetPersistAcrossScenes(bool persist) {
 void SpawnPool::CreateTemplatePool(const Shared<TemplatePool>& templatePool) {
     Transform& original = *templatePool->templateTransform;
     if (const auto existing = PoolManager::FindTemplatePool(original)) {
-        throw InvalidOperationException(Format("The template '{0}' is already in the SpawnPool '{1}'. A template cannot be in more than one SpawnPool.", original.Name(), existing->spawnPool->poolName));
+        throw InvalidOperationException(Format(
+            "The template '{0}' is already in the SpawnPool '{1}'. A template cannot be in more than one SpawnPool.",
+            original.Name(), existing->spawnPool->poolName));
     }
     templatePool->templateName = original.Name();
     templatePool->spawnPool = this;
@@ -88,7 +95,9 @@ Shared<TemplatePool> SpawnPool::GetTemplatePool(Transform& original) {
 }
 
 void SpawnPool::RemovePoolFor(std::string_view templateName) {
-    const auto isNamed = [name = std::string(templateName)](const Shared<TemplatePool>& pool) { return pool && pool->templateName == name; };
+    const auto isNamed = [name = std::string(templateName)](const Shared<TemplatePool>& pool) {
+        return pool && pool->templateName == name;
+    };
     templates.Remove(templateName);
     std::erase_if(_templatePools, isNamed);
     for (TemplatePoolGroup& poolGroup : _templatePoolGroups) {
@@ -118,11 +127,14 @@ Ref<Transform> SpawnPool::Spawn(Transform* original, Vec3 position, Quat rotatio
 void SpawnPool::Despawn(Transform* instance) {
     const PooledInstanceData* data = PoolManager::GetInstanceData(instance);
     if (!data) {
-        Logger().ErrorFormat("SpawnPool {0}: {1} not found in SpawnPool", poolName, instance ? instance->Name() : "null");
+        Logger().ErrorFormat("SpawnPool {0}: {1} not found in SpawnPool", poolName,
+                             instance ? instance->Name() : "null");
         return;
     }
     if (!data->inUse) {
-        Logger().ErrorFormat("SpawnPool {0}: {1} has already been despawned. You cannot despawn something more than once!", poolName, instance->Name());
+        Logger().ErrorFormat(
+            "SpawnPool {0}: {1} has already been despawned. You cannot despawn something more than once!", poolName,
+            instance->Name());
         return;
     }
     const Shared<TemplatePool> pool = data->pool;
@@ -153,7 +165,8 @@ void SpawnPool::DespawnAll() {
 }
 
 void SpawnPool::Add(Transform& instance, std::string_view templateName, bool despawn, bool parent) {
-    const auto found = std::ranges::find_if(_templatePools, [&](const auto& pool) { return pool->IsInvalid() || pool->templateName == templateName; });
+    const auto found = std::ranges::find_if(
+        _templatePools, [&](const auto& pool) { return pool->IsInvalid() || pool->templateName == templateName; });
     if (found == _templatePools.end()) {
         Logger().ErrorFormat("SpawnPool {0}: no template pool {1} was found.", poolName, templateName);
         return;

@@ -33,21 +33,26 @@ public:
     Ref<Transform> Spawn(Transform* original, Transform* parent = nullptr) { return Spawn(original, {}, {}, parent); }
 
     // The same placements, with the template given in another way.
-    template <class... Placement> Ref<Transform> Spawn(Ref<SceneObject> original, Placement... placement) {
+    template <class... Placement>
+    Ref<Transform> Spawn(Ref<SceneObject> original, Placement... placement) {
         return Spawn(&original->GetTransform(), placement...);
     }
-    template <class... Placement> Ref<Transform> Spawn(std::string_view templateName, Placement... placement) {
+    template <class... Placement>
+    Ref<Transform> Spawn(std::string_view templateName, Placement... placement) {
         return Spawn(templates[templateName], placement...);
     }
-    template <std::derived_from<Component> T, class... Placement> Ref<T> Spawn(Ref<T> original, Placement... placement) {
+    template <std::derived_from<Component> T, class... Placement>
+    Ref<T> Spawn(Ref<T> original, Placement... placement) {
         const Ref<Transform> instance = Spawn(&original->GetTransform(), placement...);
         return instance ? instance->Owner().GetComponent<T>() : nullptr;
     }
-    template <std::derived_from<Component> T, class... Placement> Ref<T> Spawn(T* original, Placement... placement) {
+    template <std::derived_from<Component> T, class... Placement>
+    Ref<T> Spawn(T* original, Placement... placement) {
         return Spawn(Ref<T>(original), placement...);
     }
     /// Plays the instance, and despawns it when it has finished.
-    Ref<AudioSource> SpawnAudio(Ref<AudioSource> original, Vec3 position = {}, Quat rotation = {}, Transform* parent = nullptr);
+    Ref<AudioSource> SpawnAudio(Ref<AudioSource> original, Vec3 position = {}, Quat rotation = {},
+                                Transform* parent = nullptr);
 
     /// Logs an error for an instance that is not spawned.
     void Despawn(Transform* instance);

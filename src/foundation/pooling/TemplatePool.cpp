@@ -59,8 +59,8 @@ Ref<Transform> TemplatePool::SpawnNew(Vec3 position, Quat rotation) {
     }
 
     const Transform& group = *spawnPool->group;
-    const Ref<SceneObject> copy = spawnPool->InstantiateTemplate(original, position == Vec3() ? group.Position() : position,
-                                                                 rotation == Quat() ? group.Rotation() : rotation);
+    const Ref<SceneObject> copy = spawnPool->InstantiateTemplate(
+        original, position == Vec3() ? group.Position() : position, rotation == Quat() ? group.Rotation() : rotation);
     Transform& instance = copy->GetTransform();
     Track(instance, true);
     spawnPool->Gather(instance);

@@ -22,8 +22,14 @@ class EventChannel : public EventChannelBase {
 public:
     void Raise();
 
-    template <class... Listener> void AddListener(Listener... listener) { _onTriggered.Add(std::move(listener)...); }
-    template <class... Listener> void RemoveListener(Listener... listener) { _onTriggered.Remove(listener...); }
+    template <class... Listener>
+    void AddListener(Listener... listener) {
+        _onTriggered.Add(std::move(listener)...);
+    }
+    template <class... Listener>
+    void RemoveListener(Listener... listener) {
+        _onTriggered.Remove(listener...);
+    }
     /// Removes all that were added with `target`, lambdas included.
     void RemoveListeners(const Trackable* target) { _onTriggered.RemoveAll(target); }
 
@@ -37,15 +43,22 @@ private:
 ///
 ///     class EventChannelHat : public TypedEventChannel<Ref<Hat>> {};
 ///     VORN_REFLECT(EventChannelHat, TypedEventChannel<Ref<Hat>>) {}
-template <class T> class TypedEventChannel : public EventChannelBase {
+template <class T>
+class TypedEventChannel : public EventChannelBase {
 public:
     void Raise(const T& args) {
         OnTriggered.Raise(args);
         LogRaise();
     }
 
-    template <class... Listener> void AddListener(Listener... listener) { OnTriggered.Add(std::move(listener)...); }
-    template <class... Listener> void RemoveListener(Listener... listener) { OnTriggered.Remove(listener...); }
+    template <class... Listener>
+    void AddListener(Listener... listener) {
+        OnTriggered.Add(std::move(listener)...);
+    }
+    template <class... Listener>
+    void RemoveListener(Listener... listener) {
+        OnTriggered.Remove(listener...);
+    }
     void RemoveAllListeners() { OnTriggered.Clear(); }
 
     static void Describe(TypeBuilder<TypedEventChannel>& type) {
@@ -78,8 +91,14 @@ public:
     /// On the channel when there is one, else on the local event.
     void AddListener(const Delegate<>& listener);
     void RemoveListener(const Delegate<>& listener);
-    template <class T, class F> void AddListener(T* target, F function) { AddListener({target, function}); }
-    template <class T, class F> void RemoveListener(T* target, F function) { RemoveListener({target, function}); }
+    template <class T, class F>
+    void AddListener(T* target, F function) {
+        AddListener({target, function});
+    }
+    template <class T, class F>
+    void RemoveListener(T* target, F function) {
+        RemoveListener({target, function});
+    }
 
 private:
     VORN_REFLECTED;

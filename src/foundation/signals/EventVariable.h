@@ -12,7 +12,8 @@ using StringEvent = EngineEvent<std::string>;
 
 /// An asset that holds one value and announces its changes. It starts with its authored value and keeps what it was
 /// last given until the game ends. A kind of asset is made by deriving, as the ones below do.
-template <class T> class EventVariable : public DataAsset {
+template <class T>
+class EventVariable : public DataAsset {
 public:
     using ValueType = T;
 
@@ -56,7 +57,8 @@ class StringVariable : public EventVariable<std::string> {};
 class Vector3Variable : public EventVariable<Vec3> {};
 
 /// A field that data fills with either a constant or a variable; the variable wins.
-template <class VariableType> struct VariableReference {
+template <class VariableType>
+struct VariableReference {
     using T = typename VariableType::ValueType;
 
     T Value() const { return Variable ? Variable->Value() : Constant; }

@@ -6,7 +6,8 @@
 namespace VORN {
 
 /// While enabled, passes a variable's changes on to responses wired in data.
-template <class VariableType> class VariableChangeListener : public Component {
+template <class VariableType>
+class VariableChangeListener : public Component {
 public:
     Ref<VariableType> Variable() const { return _variable; }
     /// Takes effect when the listener is next enabled.

@@ -19,22 +19,28 @@ Ref<SceneObject> SceneSingletonBase::InstantiateSceneObjectFromPath(std::string_
     constexpr std::string_view Extension = ".template.yaml";
     if (ToLower(path).ends_with(Extension)) {
         const std::string_view given = std::exchange(path, path.substr(0, path.size() - Extension.size()));
-        Logger().WarningFormat("Singleon.InstantiateFromPath({1}) The path of '{1}' has been automatically corrected to "
-                               "path '{0}' for proper functionality. Please it yourself and recompile.", path, given);
+        Logger().WarningFormat(
+            "Singleon.InstantiateFromPath({1}) The path of '{1}' has been automatically corrected to "
+            "path '{0}' for proper functionality. Please it yourself and recompile.",
+            path, given);
     }
     if (const Ref<SceneObject> original = Assets::TryLoad<SceneObject>(path.substr(path.rfind('/') + 1))) {
         return Instantiate(original);
     }
-    Logger().ErrorFormat("Singleton.InstantiateFromPath({0}) Path is not valid. It must name a template in the assets folder.", path);
+    Logger().ErrorFormat(
+        "Singleton.InstantiateFromPath({0}) Path is not valid. It must name a template in the assets folder.", path);
     return nullptr;
 }
 
-SceneSingletonBase* SceneSingletonBase::Provide(Slot& slot, const Type& type, FunctionRef<SceneSingletonBase*()> construct) {
+SceneSingletonBase* SceneSingletonBase::Provide(Slot& slot, const Type& type,
+                                                FunctionRef<SceneSingletonBase*()> construct) {
     if (const auto* attribute = type.FindInherited<TemplatePathAttribute>()) {
         if (!InstantiateSceneObjectFromPath(attribute->Path)) {
-            Logger().ErrorFormat("Singleton<{0}>.Instance - the template '{1}' was not found.", type.FullName, attribute->Path);
+            Logger().ErrorFormat("Singleton<{0}>.Instance - the template '{1}' was not found.", type.FullName,
+                                 attribute->Path);
         } else if (!slot) {
-            Logger().ErrorFormat("Singleton<{0}>.Instance - the template '{1}' holds no {0}.", type.FullName, attribute->Path);
+            Logger().ErrorFormat("Singleton<{0}>.Instance - the template '{1}' holds no {0}.", type.FullName,
+                                 attribute->Path);
         }
     } else if (SceneSingletonBase* made = construct(); !made) {
         Logger().ErrorFormat("Singleton<{0}>.Instance - invoked Construct but didn't return a {0}", type.FullName);
@@ -91,7 +97,8 @@ std::string SceneSingletonBase::ToString() const {
         return Format("[{0} (IsDestroyed={1})]", type.Name, IsDestroyed);
     }
     if (const auto* attribute = type.FindInherited<TemplatePathAttribute>()) {
-        return Format("[{0} (ID={1}, IsSavedInHierarchy={2}, Path={3})]", type.Name, ID(), IsSavedInHierarchy(), attribute->Path);
+        return Format("[{0} (ID={1}, IsSavedInHierarchy={2}, Path={3})]", type.Name, ID(), IsSavedInHierarchy(),
+                      attribute->Path);
     }
     return Format("[{0} (ID={1}, IsSavedInHierarchy={2})]", type.Name, ID(), IsSavedInHierarchy());
 }
@@ -112,7 +119,8 @@ void SceneSingletonManager::RegisterSingleton(SceneSingletonBase& singleton) {
 }
 
 void SceneSingletonManager::UnregisterSingleton(const SceneSingletonBase& singleton) {
-    if (const auto found = std::ranges::find(_singletons, &singleton, &Ref<SceneSingletonBase>::Identity); found != _singletons.end()) {
+    if (const auto found = std::ranges::find(_singletons, &singleton, &Ref<SceneSingletonBase>::Identity);
+        found != _singletons.end()) {
         _singletons.erase(found);
     }
 }
@@ -136,7 +144,8 @@ void SceneSingletonManager::RemoveAnyNullOrMissing() {
 
 SceneSingletonBase* SceneSingletonManager::FindLast(FunctionRef<bool(SceneSingletonBase&)> matches) {
     RemoveAnyNullOrMissing();
-    const auto found = std::find_if(_singletons.rbegin(), _singletons.rend(), [&](const auto& entry) { return matches(*entry); });
+    const auto found =
+        std::find_if(_singletons.rbegin(), _singletons.rend(), [&](const auto& entry) { return matches(*entry); });
     return found != _singletons.rend() ? found->Get() : nullptr;
 }
 
@@ -145,7 +154,8 @@ Ref<SceneSingletonBase> SceneSingletonManager::FindSingleton(const SceneObject* 
 }
 
 bool SceneSingletonManager::IsSingletonUniqueByType(const SceneSingletonBase& singleton) {
-    return !FindLast([&](SceneSingletonBase& entry) { return &entry != &singleton && typeid(entry) == typeid(singleton); });
+    return !FindLast(
+        [&](SceneSingletonBase& entry) { return &entry != &singleton && typeid(entry) == typeid(singleton); });
 }
 
 } // namespace VORN

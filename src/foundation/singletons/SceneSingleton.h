@@ -57,7 +57,8 @@ private:
 ///     VORN_REFLECT(Jukebox, SceneSingleton<Jukebox>) {}
 ///
 /// In `OnDisable` and `OnDestroy`, ask `IsInstantiated()` first, so that shutting down makes no new one.
-template <class T> class SceneSingleton : public SceneSingletonBase {
+template <class T>
+class SceneSingleton : public SceneSingletonBase {
 public:
     /// Null, with an error logged, only when it cannot be made.
     static Ref<T> Instance() {
@@ -100,16 +101,22 @@ public:
 
     /// The newest entry on that object, or of exactly that type.
     Ref<SceneSingletonBase> FindSingleton(const SceneObject* go);
-    template <class T> Ref<T> FindSingleton() {
+    template <class T>
+    Ref<T> FindSingleton() {
         return static_cast<T*>(FindLast([](SceneSingletonBase& entry) { return typeid(entry) == typeid(T); }));
     }
     bool HasSingleton(const SceneObject* go) { return FindSingleton(go) != nullptr; }
-    template <class T> bool HasSingleton() { return FindSingleton<T>() != nullptr; }
+    template <class T>
+    bool HasSingleton() {
+        return FindSingleton<T>() != nullptr;
+    }
     bool IsSingletonUniqueByType(const SceneSingletonBase& singleton);
 
     /// Derived types count too.
-    template <class T = SceneSingletonBase> int GetSingletonCount() const {
-        return static_cast<int>(std::ranges::count_if(_singletons, [](SceneSingletonBase* entry) { return dynamic_cast<T*>(entry) != nullptr; }));
+    template <class T = SceneSingletonBase>
+    int GetSingletonCount() const {
+        return static_cast<int>(std::ranges::count_if(
+            _singletons, [](SceneSingletonBase* entry) { return dynamic_cast<T*>(entry) != nullptr; }));
     }
 
 private:

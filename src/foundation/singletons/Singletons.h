@@ -9,7 +9,8 @@
 namespace VORN {
 
 /// A component that claims its place when it is created, and is never made on demand. A later one removes itself.
-template <class T> class SceneSingletonAsync : public Component {
+template <class T>
+class SceneSingletonAsync : public Component {
 public:
     /// Null until there is one.
     static Ref<T> Instance() { return _instance; }
@@ -42,7 +43,8 @@ private:
 namespace Singletons {
 
 /// Like SceneSingletonAsync, for the service libraries: only the one that stays is initialised.
-template <class T> class SceneSingleton : public SceneSingletonAsync<T> {
+template <class T>
+class SceneSingleton : public SceneSingletonAsync<T> {
 public:
     static void Describe(TypeBuilder<SceneSingleton>& type) { type.template Base<SceneSingletonAsync<T>>(); }
 
@@ -58,7 +60,8 @@ protected:
 };
 
 /// A plain object that is made on first use and never destroyed. Main thread only.
-template <class T> class Singleton {
+template <class T>
+class Singleton {
 public:
     virtual ~Singleton() = default;
 
