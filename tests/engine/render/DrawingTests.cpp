@@ -1,0 +1,277 @@
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/effects/TrailRenderer.h"
+#include "platform/OffscreenDisplay.h"
+#include "support/EngineTest.h"
+
+namespace VORN {
+namespace {
+
+constexpr Color Red{1, 0, 0};
+constexpr Color Green{0, 1, 0};
+constexpr Color Blue{0, 0, 1};
+constexpr int Side = 64;
+
+/// A square of side 2 that faces -z.
+MeshData Square() {
+    const Vec3 n = Axis::Back;
+    return {.Vertices = {{{-1, -1, 0}, n, {0, 0}},
+                         {{-1, 1, 0}, n, {0, 1}},
+                         {{1, 1, 0}, n, {1, 1}},
+                         {{1, -1, 0}, n, {1, 0}}},
+            .Indices = {0, 1, 2, 2, 3, 0}};
+}
+
+Shared<Material> Paint(Color color, std::string_view shader = "unlit") {
+    const auto material = New<Material>(Shader::Find(shader));
+    material->SetMainColor(color);
+    return material;
+}
+
+MATCHER_P(IsColor, expected, expected.ToHex()) {
+    *result_listener << arg.ToHex();
+    return glm::distance(arg.ToVec4(), expected.ToVec4()) < 0.03f;
+}
+
+/// A camera at the origin with a right-angled view on black: at z = 10 it sees from -10 to 10.
+class Drawing : public EngineTest {
+protected:
+    Drawing() { RenderSettings::Current().Samples = 1; }
+
+    template <class R = MeshRenderer>
+    Ref<R> Place(Shared<Material> material, Vec3 position, Vec3 scale = Vec3(1)) {
+        const Ref<R> renderer = SceneObject::Create("Thing")->AddComponent<R>();
+        renderer->GetTransform().SetLocal(position, {}, scale);
+        renderer->SetSharedMaterial(std::move(material));
+        if constexpr (std::derived_from<R, MeshRenderer>)
+            renderer->SharedMesh = square;
+        return renderer;
+    }
+
+    static Color PixelOf(const Bitmap& picture, Vec2 at) {
+        const auto p = picture.At(int(at.x), int(at.y));
+        return Color32(p[0], p[1], p[2], p[3]).ToColor();
+    }
+
+    /// Draws, and reads the pixel at which the camera says that a point lies.
+    Color Seen(Vec3 point) {
+        RenderPipeline::Draw();
+        return PixelOf(RenderPipeline::ReadPixels(), camera->WorldToScreenPoint(point));
+    }
+
+    std::optional<Platform::OffscreenDisplay> display{std::in_place, Side, Side};
+    Ref<Camera> camera = Spawn("Camera: {fieldOfView: 90}")->GetComponent<Camera>();
+    Shared<Mesh> square = New<Mesh>(Square());
+};
+
+TEST_F(Drawing, CopiesOfAMeshShareADrawAndHideWhatIsBehindThem) {
+    const auto red = Paint(Red);
+    Place(red, {-5, 5, 10});
+    Place(red, {5, 5, 10});
+    Place(red, {50, 0, 10});
+    Place(Paint(Green), {0, 0, 20}, Vec3(20));
+    Place(Paint(Blue), {-5, -5, 10}, {-1, 1, 1});
+    Place(Paint(Blue), {5, -5, 10})->GetTransform().SetLocalEulerAngles({0, 180, 0});
+
+    EXPECT_THAT(Seen({-5, 5, 10}), IsColor(Red));
+    EXPECT_THAT(Seen({5, 5, 10}), IsColor(Red));
+    EXPECT_THAT(Seen({-5, -5, 10}), IsColor(Blue)) << "a mirrored mesh still faces the camera";
+    EXPECT_THAT(Seen({5, -5, 10}), IsColor(Green)) << "a back face is not drawn";
+    EXPECT_EQ(RenderPipeline::Stats().Draws, 4);
+    EXPECT_EQ(RenderPipeline::Stats().Triangles, 10);
+}
+
+TEST_F(Drawing, CullingFollowsTheBendAndTheDisplacementWithDrawingOnOrOff) {
+    const Vec3 farAlong(0, 0, 49000);
+    camera->GetTransform().SetPosition(farAlong);
+    const auto bent = Place(Paint(Red), farAlong + Vec3(150, 0, 100), Vec3(10));
+    const auto train = Place(Paint(Green), farAlong + Vec3(0, 5, -20));
+    EXPECT_FALSE(bent->IsVisible() || train->IsVisible());
+
+    RenderSettings::Current().Globals.SetFloat("_BendX", -0.01f);
+    train->OwnMaterial()->SetFloat("_Displacement", 30);
+    EXPECT_THAT(Seen(farAlong + Vec3(50, 0, 100)), IsColor(Red));
+    EXPECT_THAT(Seen(farAlong + Vec3(-1, 5, 10)), IsColor(Green));
+
+    display.reset();
+    EXPECT_TRUE(bent->IsVisible() && train->IsVisible());
+    EXPECT_EQ(RenderPipeline::Stats().Draws, 2);
+
+    display.emplace(Side, Side);
+    EXPECT_THAT(Seen(farAlong + Vec3(50, 0, 100)), IsColor(Red)) << "everything is uploaded again";
+}
+
+TEST_F(Drawing, FogThickensWithDistanceAndTheSkyFillsTheRest) {
+    RenderSettings& settings = RenderSettings::Current();
+    settings.FogColor = Blue;
+    settings.FogStartDistance = 100;
+    settings.FogEndDistance = 300;
+    settings.Skybox = Paint(Colors::White, "sky");
+    settings.Skybox->SetColor("_BottomColor", Green);
+    Place(Paint(Red), {0, 0, 200}, Vec3(15));
+
+    EXPECT_THAT(Seen({0, 0, 200}), IsColor(Color{0.5f, 0, 0.5f}));
+    EXPECT_THAT(Seen({0, -8, 10}), IsColor(Green));
+    camera->BendAndFog = false;
+    EXPECT_THAT(Seen({0, 0, 200}), IsColor(Red));
+}
+
+TEST_F(Drawing, BonesAndBlendShapesMoveVertices) {
+    MeshData data = Square();
+    data.BindPoses = {Mat4(1), Compose({0, -1, 0}, {}, Vec3(1))};
+    data.BoneWeights = {{}, {{1}}, {{1}}, {}};
+    data.BlendShapes = {{"wide", {{2, {8, 0, 0}}, {3, {8, 0, 0}}}}};
+    const auto skin = Place<SkinnedMeshRenderer>(Paint(Red), {0, 0, 10});
+    skin->SharedMesh = New<Mesh>(data);
+    Transform& top = SceneObject::Create("Top", &skin->GetTransform())->GetTransform();
+    skin->Bones = {&skin->GetTransform(), &top};
+
+    top.SetLocalPosition({0, 7, 0});
+    EXPECT_THAT(Seen({0, 6.5f, 10}), IsColor(Red));
+    EXPECT_THAT(Seen({0, 7.7f, 10}), IsColor(Colors::Black));
+    skin->SetBlendShapeWeight(0, 50);
+    EXPECT_THAT(Seen({4.5f, 3, 10}), IsColor(Red));
+    EXPECT_THAT(Seen({5.7f, 3, 10}), IsColor(Colors::Black));
+    skin->GetTransform().SetLocalScale({-1, 1, 1});
+    EXPECT_THAT(Seen({-4.5f, 3, 10}), IsColor(Red));
+}
+
+TEST_F(Drawing, CamerasComposeByDepthAndBatchesSortAmongRenderers) {
+    const auto top =
+        Spawn("Camera: {depth: 1, clear: Depth, orthographic: true, cullingMask: UI}")->GetComponent<Camera>();
+    camera->CullingMask = ~top->CullingMask;
+    camera->SetEnabled(false);
+    camera->SetEnabled(true);
+    Place(Paint(Red), {0, 0, 2}, Vec3(5));
+    const auto veil = Place(Paint(Blue.WithAlpha(0.5f), "unlit_alpha"), {0, 0, 50}, Vec3(5));
+    veil->Owner().SetLayer(LayerMask::NameToLayer("UI"));
+
+    const auto green = Paint(Green, "unlit_alpha");
+    const BatchVertex vertices[] = {{{-20, -20, 10}}, {{0, 40, 10}}, {{20, -20, 10}}};
+    const uint32_t indices[] = {0, 1, 2};
+    top->Drawing.Add([&](DrawList& list) {
+        list.Add({.Vertices = vertices,
+                  .Indices = indices,
+                  .Material = green.get(),
+                  .SortPoint = Vec3(0, 0, 10),
+                  .Scissor = PixelRect{0, 0, Side / 2, Side}});
+    });
+
+    for (const int samples : {1, 4}) {
+        RenderSettings::Current().Samples = samples;
+        veil->SortingOrder = 0;
+        EXPECT_THAT(Seen({5, 0, 10}), IsColor(Color{0.5f, 0, 0.5f}));
+        EXPECT_THAT(Seen({-5, 0, 10}), IsColor(Green));
+        veil->SortingOrder = 1;
+        EXPECT_THAT(Seen({-5, 0, 10}), IsColor(Color{0, 0.5f, 0.5f}));
+    }
+}
+
+TEST_F(Drawing, ACommandBufferDrawsItsRenderersIntoATextureWhateverTheMask) {
+    camera->CullingMask = {};
+    const auto buffer =
+        New<CommandBuffer>(CommandBuffer{New<RenderTexture>(16, 16), {}, {Place(Paint(Red), {0, 5, 10}, Vec3(3))}});
+    camera->AddCommandBuffer(buffer);
+
+    EXPECT_THAT(Seen({0, 5, 10}), IsColor(Colors::Black));
+    EXPECT_THAT(PixelOf(buffer->Target->ReadPixels(), {8, 12}), IsColor(Red));
+    EXPECT_THAT(PixelOf(buffer->Target->ReadPixels(), {8, 4}), IsColor(Colors::Clear));
+}
+
+TEST_F(Drawing, WritesToATextureShowAtTheNextDraw) {
+    const auto texture = New<Texture>(1, 2, TextureFormat::R8, TextureSettings{.Filter = TextureFilter::Point});
+    Place(Paint(Colors::White), {0, 0, 10}, Vec3(10))->SharedMaterial()->SetMainTexture(texture);
+    EXPECT_THAT(Seen({0, 5, 10}), IsColor(Colors::Black));
+
+    texture->SetPixels(0, 1, 1, 1, std::array<uint8_t, 1>{255});
+    EXPECT_THAT(Seen({0, 5, 10}), IsColor(Red));
+    EXPECT_THAT(Seen({0, -5, 10}), IsColor(Colors::Black));
+}
+
+TEST_F(Drawing, EveryShaderCompilesWithItsKeywords) {
+    std::string errors;
+    const EngineLog::Hook hook([&](LogType, std::string_view line) { errors += line; });
+    const auto thing = Place(nullptr, {0, 0, 10});
+    for (const std::string& id : Assets::Ids()) {
+        if (!id.ends_with(".glsl") || id == "shader_common.glsl" || id == "shader_surface.glsl")
+            continue;
+        const auto material = Paint(Red, id.substr(7, id.size() - 12));
+        thing->SetSharedMaterial(material);
+        RenderPipeline::Draw();
+        material->SetMainTexture(Texture::White());
+        for (const char* keyword :
+             {"GROW_ENABLED", "INDENT_ENABLED", "ALTERNATE_COLORS_ENABLED", "COLOR_MODE_GRADIENT"})
+            material->EnableKeyword(keyword);
+        RenderPipeline::Draw();
+    }
+    EXPECT_EQ(errors, "");
+}
+
+TEST_F(Drawing, ScreenPointsLeadBackToTheWorld) {
+    camera->GetTransform().SetLocal({3, 4, 5}, FromEuler({20, 30, 0}), Vec3(1));
+    camera->Viewport = {0.5f, 0, 0.5f, 1};
+    for (const bool orthographic : {false, true}) {
+        camera->Orthographic = orthographic;
+        const Vec3 point(7, 2, 20);
+        EXPECT_LT(glm::distance(camera->ScreenToWorldPoint(camera->WorldToScreenPoint(point)), point), 1e-3f);
+    }
+}
+
+TEST_F(Drawing, ABurstFiresWhereTheEffectWasPutAndReportsItsEnd) {
+    const auto burst = Spawn("ParticleSystem: {materials: fx_dot, burst: 5, duration: 0, lifetime: [0.4, 0.5], "
+                             "startSpeed: 0, startSize: 4, startColor: red, worldSpace: true}")
+                           ->GetComponent<ParticleSystem>();
+    int stops = 0;
+    burst->Stopped.Add([&] { ++stops; });
+    burst->GetTransform().SetPosition({5, 0, 10});
+    RunFrames();
+    burst->GetTransform().SetPosition({-500, 0, 10});
+
+    EXPECT_THAT(Seen({5, 0, 10}), IsColor(Red));
+    burst->Play();
+    RunFrames();
+    EXPECT_EQ(burst->ParticleCount(), 10);
+    RunSeconds(1);
+    EXPECT_EQ(stops, 1);
+    EXPECT_FALSE(burst->IsPlaying());
+}
+
+TEST_F(Drawing, AStreamKeepsItsRateAtAnyStepAndStopsWithItsParent) {
+    const auto root =
+        Spawn("{ParticleSystem: {loop: true}, children: {Smoke: {ParticleSystem: {loop: true, rate: 40}}}}");
+    const auto smoke = root->GetTransform().Find("Smoke")->Owner().GetComponent<ParticleSystem>();
+    for (const float step : {1.0f / 144, 1.0f / 15}) {
+        RunSeconds(1.5f, step);
+        EXPECT_NEAR(smoke->ParticleCount(), 40, 1);
+    }
+    root->GetComponent<ParticleSystem>()->Stop();
+    RunSeconds(1.1f);
+    EXPECT_FALSE(smoke->IsPlaying());
+}
+
+TEST_F(Drawing, ATrailHasAGapWhereItWasOffAndFadesAway) {
+    const auto trail = Place<TrailRenderer>(Paint(Red, "particle_alpha"), {});
+    trail->Lifetime = 1;
+    trail->StartWidth = trail->EndWidth = 3;
+    trail->EndColor = Colors::White;
+    for (int x = -9; x <= 9; ++x) {
+        trail->Emitting = std::abs(x) > 2;
+        trail->GetTransform().SetPosition({x, 0, 10});
+        RunFrames();
+    }
+    EXPECT_THAT(Seen({-6, 0, 10}), IsColor(Red));
+    EXPECT_THAT(Seen({0, 0, 10}), IsColor(Colors::Black));
+    EXPECT_THAT(Seen({6, 0, 10}), IsColor(Red));
+    RunSeconds(1.1f);
+    EXPECT_THAT(Seen({6, 0, 10}), IsColor(Colors::Black));
+}
+
+} // namespace
+} // namespace VORN
