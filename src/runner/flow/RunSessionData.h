@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/Event.h"
+#include "core/Math.h"
+#include "meta/crew/data/ItemIdentifiers.h"
+#include "meta/economy/data/PendingLootboxes.h"
+
+namespace VORN::Tarnox {
+
+/// An amount gathered in a run, kept with its fraction.
+class RunSessionVariable {
+public:
+    /// Rounded down.
+    int Value() const { return FloorToInt(_value); }
+
+    void Add(float value);
+    void Reset();
+    void Toggle(bool active);
+    /// Announces again whether it is active.
+    void Activate() const { OnToggle.Raise(_isActive); }
+
+    Event<> OnChanged;
+    Event<bool> OnToggle; ///< Whether it is the one that now grows.
+
+private:
+    float _value = 0;
+    bool _isActive = false;
+};
+
+/// A run's total, and the same split by whether a board was under the runner.
+class RunVariableGroup {
+public:
+    void Add(float value);
+    void SetIsOnBoard(bool active);
+    void Reset();
+
+    RunSessionVariable Current;
+    RunSessionVariable OnBoard;
+    RunSessionVariable OnRunning;
+
+private:
+    bool _isOnBoard = false;
+};
+
+/// What the current run has earned; it reaches the wallet only when the run ends. `CoreRunnerManager` owns the one
+/// that serves every run.
+class RunSessionData {
+public:
+    int TotalCoins() const { return Coins.Current.Value() + BonusCoins; }
+    /// The points before the last addition.
+    int64_t PrevPointsEarned() const { return _prevPoints; }
+    /// 0 until the end score is set.
+    int EndScore() const { return EndGamePoints ? EndGamePoints->Current.Value() : 0; }
+
+    void AddCoins(float coins);
+    /// Ignores anything but a gain.
+    void AddPoints(float points);
+    void AddKeys(int keys) { AvailableKeysForUse += keys; }
+    void AddLootbox(const std::string& id, int priority);
+    /// Replaces the bonus; it does not add up.
+    void AddBonusCoins(int coins) { BonusCoins = coins; }
+    /// Spend from the run, and return how much of the request is left to pay: zero or less when the run covered it.
+    int ConsumeKeysAndGetRemaining(int keys);
+    int ConsumeCoinsAndGetRemaining(int coins);
+
+    /// Fixes the run's result and compares it with the profile's high score.
+    void SetEndGameScore(int multiplier);
+    void ResetNewHighscore() { IsNewHighScore = false; }
+    void SetHoverboardActive(bool active);
+
+    /// Points and coins back to 0.
+    void Initialize();
+    /// Also keys, bonus, boxes and distance. The last result stays, for the end screen.
+    void Reset();
+
+    CharacterOutfitIdentifier CharacterInRun;
+    std::string HoverboardInRun;
+    float Distance = 0; ///< From the run's start, across world shifts.
+    int AvailableKeysForUse = 0;
+    int AvailableCoinsForUse = 0;
+    PendingLootboxes LootboxQueue;
+    int BonusCoins = 0;
+    int MultiplierUsed = 0;
+    RunVariableGroup Points;
+    RunVariableGroup Coins;
+    Shared<RunVariableGroup> EndGamePoints; ///< Empty until the first end score is set.
+    bool IsNewHighScore = false;
+    bool PausedRunOnce = false;
+    bool HoverboardActive = false;
+
+private:
+    int64_t _prevPoints = 0;
+};
+
+} // namespace VORN::Tarnox

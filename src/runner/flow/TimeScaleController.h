@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/animation/AnimationCurve.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/EngineEvent.h"
+#include "foundation/common/ToggleValue.h"
+
+namespace VORN::Tarnox {
+
+/// The one owner of the engine's time scale: the run's pause, and timed changes of the game's speed.
+class TimeScaleController {
+public:
+    /// Takes the engine's present scale as the settled one.
+    static void Start();
+    /// Freezes game time, and with it a change that is under way.
+    static void Pause();
+    static void Resume();
+    /// Back to normal speed, with no change under way.
+    static void Reset();
+
+    /// Goes to `target` over `duration` real seconds. A curve over 0..1 gives the scale itself, in place of `target`.
+    static void StartScaling(float target, float duration, Delegate<> callback = {},
+                             std::optional<AnimationCurve> animationCurve = {});
+    /// `deltaTime` is unscaled.
+    static void Update(float deltaTime);
+};
+
+/// Starts a change of the game's speed when a wired event calls it.
+class BulletTimeInitiator : public Component {
+public:
+    void StartBulletTime();
+
+private:
+    VORN_REFLECTED;
+
+    ToggleValue<AnimationCurve> _curve;
+    float _timeScaleTarget = 1;
+    float _duration = 0;     ///< Real seconds.
+    EngineEvent<> _callback; ///< Raised at the end.
+};
+
+} // namespace VORN::Tarnox

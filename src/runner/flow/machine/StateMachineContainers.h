@@ -1,0 +1,66 @@
+#pragma once
+
+#include "foundation/signals/EventChannel.h"
+#include "foundation/signals/EventVariable.h"
+
+#include <unordered_map>
+
+namespace VORN::Tarnox {
+
+class ActivePowerups;
+class AnalyticsHelper;
+class JetpackCoinSpawner;
+class MissionTargetHelper;
+
+/// The channels of the run state machine, on its object. It remembers each raise until the machine has used it, so a
+/// raise that the current state does not care about takes effect in the first state that does.
+class StateMachineEventContainer : public Component {
+public:
+    bool HasTriggered(const EventChannel* channel) const;
+    void Reset(const EventChannel* channel);
+    void ResetAll();
+
+    Ref<EventChannel> PlayerStartedRun;
+    Ref<EventChannel> GameStartedRun;
+    Ref<EventChannel> CharacterDied;
+    Ref<EventChannel> PlayerStartedRevive;
+    Ref<EventChannel> PlayerStartedReviveAd;
+    Ref<EventChannel> GameReviveAdWatchSuccess;
+    Ref<EventChannel> GameReviveAdWatchFailure;
+    Ref<EventChannel> PlayerRevived;
+    Ref<EventChannel> GameUnpaused;
+    Ref<EventChannel> PlayerPausedRun;
+    Ref<EventChannel> PlayerUnpausedRun;
+    Ref<EventChannel> GamedEndedRun;
+    Ref<EventChannel> PlayerQuitRun;
+    Ref<EventChannel> Initialized;
+    Ref<EventChannel> StartBeingMoved;
+    Ref<EventChannel> EndBeingMoved;
+    Ref<EventChannel> PlayerGetCurrencyPause;
+    Ref<EventChannel> PlayerGetCurrencyUnpause;
+
+    // Only raised by states; not counted.
+    Ref<EventChannel> GameCountdownStarted;
+    Ref<EventChannel> InitializationFinishedEvent; ///< Must be the same channel as `Initialized`.
+    Ref<EventChannel> RunPlayStateEntered;
+
+private:
+    void OnCreate() override;
+
+    std::unordered_map<const EventChannel*, int> _triggeredCount;
+};
+
+/// The shared values that the run's states read and write, on the state machine's object.
+class StateMachineVariablesContainer : public Component {
+public:
+    Ref<IntVariable> PauseCountdown; ///< The number that a countdown shows.
+    Ref<BoolVariable> RunPaused;
+    Ref<BoolVariable> CountdownActive;
+    Ref<BoolVariable> IsInPlayState;
+    Ref<Tarnox::ActivePowerups> ActivePowerups;
+    Ref<Tarnox::JetpackCoinSpawner> JetpackCoinSpawner;
+    Ref<Tarnox::AnalyticsHelper> AnalyticsHelper;
+    Ref<Tarnox::MissionTargetHelper> MissionTargetHelper;
+};
+
+} // namespace VORN::Tarnox
