@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/Task.h"
+#include "profile/ProfileModel.h"
+
+namespace VORN::Tarnox {
+
+/// Owns the player's profile for the life of the process: loads it, merges the cloud copy into it, and saves every
+/// change. Reached as `AppManagers::Profiles()`. Main thread only; files and the network are handled on workers.
+class ProfileManager : public Trackable {
+public:
+    /// Seconds out of focus after which the cloud copy is read and merged again.
+    static constexpr float OutOfFocusSaveTolerance = 3600;
+
+    ProfileManager();
+    ~ProfileManager();
+
+    // Start-up, in the order of the calls.
+    /// Finds the newest local format that holds a profile, and downloads the cloud copy.
+    Task<> LoadProfile(CancellationToken ct = {});
+    bool IsLocalPrepared() const;
+    bool IsRemotePrepared() const;
+    /// The loaded profile in today's models; a new one when there was none.
+    Task<Shared<ProfileModel>> ApplyMigration(CancellationToken ct = {});
+    void SetActiveProfile(Shared<ProfileModel> profile);
+    Task<> MergeRemoteIfNeeded(CancellationToken ct = {});
+    /// Hands out what a new player starts with.
+    void ConfigureAsNewProfile();
+    void ApplyPatches(const Shared<ProfileModel>& profile);
+    /// From now on every change is saved.
+    void NotifyProfileLoaded();
+
+    void Update();
+    /// Queues every model that holds unsaved changes.
+    void ExecuteLocalSavePoint();
+    /// The same, and then an upload if anything has changed since the last.
+    void ExecuteRemoteSavePoint();
+    /// The run flow's hint that a run is on. Cloud saving does not depend on it.
+    void EnableRemoteSave(bool value) {}
+
+    /// After a sign-in: whether a cloud copy was merged. The caller then calls `NotifyProfileMerged`.
+    Task<bool> LoadRemoteMigrateAndMerge(CancellationToken ct = {});
+    void NotifyProfileMerged() { OnProfileMerged.Raise(*Current); }
+    /// The cloud document of a profile, and back.
+    std::string GenerateRemoteData(const ProfileModel& profile) const;
+    Shared<ProfileModel> GenerateRemoteProfile(int version, const std::string& data) const;
+
+    // For developers.
+    bool HasLocal() const;
+    bool HasLegacy() const;
+    bool HasMorve() const;
+    void DeleteAll();
+    void DeleteLocal();
+    void DeleteLegacy();
+    void DeleteMorve();
+    /// Replaces the local files with the models of a cloud document.
+    void ImportLatestFrom(const std::string& data);
+
+    /// Empty until start-up sets it; never replaced afterwards, and neither are its models.
+    Shared<ProfileModel> Current;
+    Shared<ProfileModel> LastRemote; ///< The cloud copy that was last read; may be empty.
+
+    Event<ProfileModel&> OnProfileLoaded;
+    Event<ProfileModel&> OnProfileMerged; ///< Only after a sign-in; other merges are silent.
+    Event<ModelBase&> OnAnyModelChanged;
+    Event<ModelBase&, bool> OnModelSaved; ///< With whether the write succeeded.
+    Event<bool> OnRemoteSaved;
+
+private:
+    struct Services;
+    std::unique_ptr<Services> _services;
+};
+
+} // namespace VORN::Tarnox
