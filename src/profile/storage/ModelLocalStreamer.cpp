@@ -4,9 +4,9 @@
 #include "core/Reflect.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "foundation/reporting/TarnoxException.h"
-#include "json/JsonAttributes.h"
 #include "profile/storage/ProfileFolder.h"
 #include "profile/versioning/ModelMigrators.h"
+#include "json/JsonAttributes.h"
 
 namespace VORN::Tarnox {
 
@@ -19,7 +19,8 @@ Shared<ModelBase> ModelLocalStreamer::Read(ProfileFolder& folder) const {
         if (const auto envelope = JsonApi::Deserialize<ModelStoredData>(*text))
             model = FromStoredData(*envelope);
     } catch (...) {
-        FirebaseCrashlyticsWrapper::LogTarnoxException("[ModelLocalStreamer]::Read::" + _path, std::current_exception());
+        FirebaseCrashlyticsWrapper::LogTarnoxException("[ModelLocalStreamer]::Read::" + _path,
+                                                       std::current_exception());
     }
     if (!model)
         folder.SetAside(_path);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "json/JsonApi.h"
 #include "profile/models/ModelBase.h"
+#include "json/JsonApi.h"
 
 #include <map>
 #include <unordered_map>
@@ -27,7 +27,9 @@ public:
     /// Reads files of that version as a `TStored`.
     template <class TStored>
     ModelLocalStreamer& AddEntry(int version) {
-        _entries[version] = [](std::string_view json) -> Shared<ModelBase> { return JsonApi::Deserialize<TStored>(json); };
+        _entries[version] = [](std::string_view json) -> Shared<ModelBase> {
+            return JsonApi::Deserialize<TStored>(json);
+        };
         return *this;
     }
 

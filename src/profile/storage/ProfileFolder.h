@@ -42,7 +42,7 @@ private:
     FileStorage _storage;
     uint64_t _lastCommit = 0;
 
-    std::mutex _mutex;                           ///< Held while files are written.
+    std::mutex _mutex;                          ///< Held while files are written.
     std::map<std::string, uint64_t> _writtenBy; ///< The newest commit that each file has seen.
 };
 

@@ -9,7 +9,8 @@ namespace VORN::Tarnox {
 namespace {
 
 void ReportFailedWrite() {
-    FirebaseCrashlyticsWrapper::LogTarnoxException("[ProfileLocalProvider]::Write Profile Failed", std::current_exception());
+    FirebaseCrashlyticsWrapper::LogTarnoxException("[ProfileLocalProvider]::Write Profile Failed",
+                                                   std::current_exception());
 }
 
 } // namespace

@@ -61,7 +61,7 @@ private:
 
     std::vector<Shared<ModelBase>> _localQueue; ///< Waiting, not yet being written.
     std::vector<Shared<ModelBase>> _writing;
-    Shared<ProfileModel> _remoteQueue;          ///< Set while an upload is waiting.
+    Shared<ProfileModel> _remoteQueue; ///< Set while an upload is waiting.
     Task<> _localSave;
     Task<> _remoteSave;
     RemoteWritePolicy _remoteWritePolicy = DefaultPolicy;

@@ -5,9 +5,18 @@
 namespace VORN::Tarnox {
 
 VORN_REFLECT(LegacyEventLibrary, AssetSystem) {
-    FIELDS(Initialized, GameCountdownStarted, PlayerStartedRun, GameStartedRun, PlayerStartedRevive, PlayerStartedReviveAd, GameReviveAdWatchSuccess, GameReviveAdWatchFailure, CharacterDied, PlayerRevived, GameUnpaused, PlayerPausedRun, PlayerUnpausedRun, GamedEndedRun, PlayerQuitRun, StartBeingMoved, EndBeingMoved, PlayerGetCurrencyPause, PlayerGetCurrencyUnpause, HoverboardEnabled, RunStatePlayEntered);
-    FIELDS(BackHandling, StopAllGameAudio, PlayBagOpenAudioEvent, PlayNewHighScoreEvent, PlayUnlockTierEvent, PlayPlingAudioEvent, PlayGuiTapAudioEvent, SeasonTokenPickedUp, PopMultiplier, PlayCoinsCountup, StopCoinsCountup, PlayKeysCountup, StopKeysCountup, MainMenuFullyShown, SkipMissionEvent, BoostersOpenWindow, BoxOpenedEvent, OnRewardMultiplier, UserWarning, GenericDropdownShow);
-    FIELDS(DoubleCoinsEnabled, DoubleJumpEnabled, RandomBoardEnabled, PlusTenScoreMultiplierEnabled, Score2XPickedUp, MagnetPickedUp, SneakersPickedUp, DebugTriggerAllMysteryPowerups, DisplayFreshMoves, DisplayDoubleTapForHoverboard, DisplayYouRock, HeadstartEndedEvent, BoostersOpenWindowEvent, JetpackStarted, PogostickStarted);
+    FIELDS(Initialized, GameCountdownStarted, PlayerStartedRun, GameStartedRun, PlayerStartedRevive,
+           PlayerStartedReviveAd, GameReviveAdWatchSuccess, GameReviveAdWatchFailure, CharacterDied, PlayerRevived,
+           GameUnpaused, PlayerPausedRun, PlayerUnpausedRun, GamedEndedRun, PlayerQuitRun, StartBeingMoved,
+           EndBeingMoved, PlayerGetCurrencyPause, PlayerGetCurrencyUnpause, HoverboardEnabled, RunStatePlayEntered);
+    FIELDS(BackHandling, StopAllGameAudio, PlayBagOpenAudioEvent, PlayNewHighScoreEvent, PlayUnlockTierEvent,
+           PlayPlingAudioEvent, PlayGuiTapAudioEvent, SeasonTokenPickedUp, PopMultiplier, PlayCoinsCountup,
+           StopCoinsCountup, PlayKeysCountup, StopKeysCountup, MainMenuFullyShown, SkipMissionEvent, BoostersOpenWindow,
+           BoxOpenedEvent, OnRewardMultiplier, UserWarning, GenericDropdownShow);
+    FIELDS(DoubleCoinsEnabled, DoubleJumpEnabled, RandomBoardEnabled, PlusTenScoreMultiplierEnabled, Score2XPickedUp,
+           MagnetPickedUp, SneakersPickedUp, DebugTriggerAllMysteryPowerups, DisplayFreshMoves,
+           DisplayDoubleTapForHoverboard, DisplayYouRock, HeadstartEndedEvent, BoostersOpenWindowEvent, JetpackStarted,
+           PogostickStarted);
 }
 
 } // namespace VORN::Tarnox

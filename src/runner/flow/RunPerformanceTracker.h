@@ -27,7 +27,8 @@ public:
 
     /// 0 before the first sample.
     float AverageFps() const {
-        return _samplesCount == 0 ? 0 : std::reduce(_averageFpsSamples.begin(), _averageFpsSamples.end()) / _samplesCount;
+        return _samplesCount == 0 ? 0
+                                  : std::reduce(_averageFpsSamples.begin(), _averageFpsSamples.end()) / _samplesCount;
     }
 
 private:

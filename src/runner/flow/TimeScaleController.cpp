@@ -24,7 +24,9 @@ bool paused = false;
 
 } // namespace
 
-void TimeScaleController::Start() { settledTimeScale = Time::TimeScale; }
+void TimeScaleController::Start() {
+    settledTimeScale = Time::TimeScale;
+}
 
 void TimeScaleController::Pause() {
     Time::TimeScale = 0;

@@ -4,7 +4,9 @@
 
 namespace VORN::Tarnox {
 
-VORN_REFLECT(BoxOpenedEventData) { FIELDS(Id, Origin); }
+VORN_REFLECT(BoxOpenedEventData) {
+    FIELDS(Id, Origin);
+}
 VORN_REFLECT(BoxOpenedEventChannel, TypedEventChannel<BoxOpenedEventData>) {}
 
 } // namespace VORN::Tarnox

@@ -18,7 +18,9 @@ bool StateMachineEventContainer::HasTriggered(const EventChannel* channel) const
     return found != _triggeredCount.end() && found->second > 0;
 }
 
-void StateMachineEventContainer::Reset(const EventChannel* channel) { _triggeredCount[channel] = 0; }
+void StateMachineEventContainer::Reset(const EventChannel* channel) {
+    _triggeredCount[channel] = 0;
+}
 
 void StateMachineEventContainer::ResetAll() {
     for (auto& [channel, count] : _triggeredCount)
@@ -28,8 +30,9 @@ void StateMachineEventContainer::ResetAll() {
 VORN_REFLECT(StateMachineEventContainer, Component) {
     FIELDS(PlayerStartedRun, GameStartedRun, CharacterDied, PlayerStartedRevive, PlayerStartedReviveAd,
            GameReviveAdWatchSuccess, GameReviveAdWatchFailure, GameCountdownStarted, PlayerRevived, GameUnpaused,
-           PlayerPausedRun, PlayerUnpausedRun, GamedEndedRun, PlayerQuitRun, Initialized, StartBeingMoved, EndBeingMoved,
-           PlayerGetCurrencyPause, PlayerGetCurrencyUnpause, InitializationFinishedEvent, RunPlayStateEntered);
+           PlayerPausedRun, PlayerUnpausedRun, GamedEndedRun, PlayerQuitRun, Initialized, StartBeingMoved,
+           EndBeingMoved, PlayerGetCurrencyPause, PlayerGetCurrencyUnpause, InitializationFinishedEvent,
+           RunPlayStateEntered);
 }
 
 VORN_REFLECT(StateMachineVariablesContainer, Component) {

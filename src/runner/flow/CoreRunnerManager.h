@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/OrderedMap.h"
+#include "core/Task.h"
+#include "meta/economy/data/Currency.h"
+#include "runner/flow/RunPerformanceTracker.h"
+#include "runner/flow/RunSessionData.h"
+
+namespace VORN::Tarnox {
+
+class ActiveGameModifiers;
+class CoreRunMultiplier;
+class Milestone;
+class MilestoneProvider;
+class ProfileModel;
+class RunHintsManager;
+struct ReviveChoice;
+
+/// The meta game's side of a run: opens it, keeps its takings safe while it is paused, and books its result.
+/// Reached as `AppManagers::CoreRunner()`.
+class CoreRunnerManager : public Trackable {
+public:
+    CoreRunnerManager();
+
+    void Initialize();
+    /// `deltaTime` is unscaled. Does nothing outside a run or while it is paused.
+    void Update(float deltaTime);
+
+    void StartRun();
+    /// Also on death. Saves the run's coins and keys, so that they are paid out even if the process dies.
+    void Pause();
+    void Resume() { IsRunPaused = false; }
+    /// Books statistics and the high score, then reports the run to the services without waiting.
+    void FinishRun();
+    /// Pays the run's coins, keys and boxes into the wallet.
+    void TransferRunWallet();
+    /// Ends a run without a result.
+    void CancelRun();
+
+    bool RunScoringShown() const { return _runScoringShown; }
+    void SetRunScoringShown(bool shown);
+
+    bool IsBoosterAllowed(CurrencyType boosterType) const;
+    void ConsumeBooster(CurrencyType boosterType);
+    /// Those picked up in this run and those in the wallet.
+    int GetAvailableKeysForUse() const;
+    /// Spends the run's keys first.
+    void ConsumeKeys(int keys);
+    void ReviveWithKeys(int cost) { OnRevivedWithKeys.Raise(cost); }
+    void MakeReviveChoice(const ReviveChoice& choice, bool actualRevive) {
+        OnReviveChoiceMade.Raise(choice, actualRevive);
+    }
+    /// The runner is on a board for as long as any effect is active.
+    void ActivateHoverboard(const Trackable* effect, bool active);
+
+    /// The nearest milestone not yet reached, of all groups or of one; empty when there is none.
+    Shared<MilestoneProvider> GetNextMilestone();
+    Shared<MilestoneProvider> GetNextMilestone(const std::string& groupId);
+
+    bool IsInActiveRun = false;
+    bool IsRunPaused = false;
+    Tarnox::RunSessionData RunSessionData;
+    Shared<CoreRunMultiplier> RunMultiplier;
+    Shared<ActiveGameModifiers> ActiveModifiers;
+    Shared<RunHintsManager> RunHints;
+    RunPerformanceTracker PerformanceTracker;
+
+    Event<> OnRunStarted;
+    Event<> OnRunEnded; ///< After the run was reported, which may be well into the next one.
+    Event<Shared<Milestone>> OnMilestoneCompleted;
+    Event<bool> OnHoverboardActivated;
+    Event<bool> OnScoringShownUpdated;
+    Event<int> OnRevivedWithKeys;                 ///< With the cost.
+    Event<ReviveChoice, bool> OnReviveChoiceMade; ///< With whether the runner was revived.
+
+private:
+    void HandleProfileLoaded(ProfileModel& profile);
+    void RefreshModifiers();
+    void BuildMilestones();
+    void CleanUpMilestones();
+    Task<> PostRun(Tarnox::RunSessionData finishedRun);
+
+    bool _runScoringShown = false;
+    Shared<ProfileModel> _profile; ///< Empty before the first run.
+    std::vector<const Trackable*> _activeHoverboards;
+    OrderedMap<std::string, std::vector<Shared<MilestoneProvider>>> _milestones; ///< By display group.
+};
+
+} // namespace VORN::Tarnox
