@@ -1,0 +1,18 @@
+#pragma once
+
+#include "json/JsonValue.h"
+
+#include <string>
+
+namespace VORN::Tarnox {
+
+enum class MutatorKind { SpeedMutator, SpawnMutator };
+
+/// A change to the run that a live event brings.
+struct MutatorData {
+    std::string ID;
+    Tarnox::MutatorKind MutatorKind = Tarnox::MutatorKind::SpeedMutator;
+    JsonDict MutatorSettings; ///< Each kind reads its own members.
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace VORN::Tarnox {
+
+/// The game's own id of an ad placement, matched against the `ID` of the placement records.
+struct AdPlacementOptionsId {
+    std::string Value;
+
+    const std::string& ToString() const { return Value; }
+    bool IsValid() const { return !Value.empty(); }
+    bool operator==(const AdPlacementOptionsId&) const = default;
+
+    static const AdPlacementOptionsId DailyVideoID, NeedHoverBoardsID, NeedScoreBoosterID, NeedHeadStartID, FreeCoinsID,
+        SkipCharacterID, SkipMissionID, ReviveWithAdsID, GachaBoxDuplicationID, WorldMapTryCityID, RewardDoublerID,
+        RewardTriplerID, RewardQuadruplerID, RewardMultiplierFiveAndHigher, CoinKingID, ChallengeRewardID,
+        ChallengeRewardDoublerID, FreeLootBoxID, FlashDealsDefault, MissedCalendarRewardID, SkipCharacterCooldown;
+};
+
+} // namespace VORN::Tarnox
