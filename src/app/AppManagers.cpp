@@ -1,5 +1,6 @@
 #include "app/AppManagers.h"
 
+#include "content/assets/AssetManager.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/TopRunManager.h"
 #include "meta/events/achievements/AchievementsManager.h"
@@ -48,6 +49,10 @@ AppManagers& AppManagers::Instance() {
     static AppManagers& instance =
         *new AppManagers; // Never destroyed: tasks and workers may still refer to it at exit.
     return instance;
+}
+
+AssetManager& AppManagers::Assets() {
+    return AssetManager::Instance();
 }
 
 AppManagers::AppManagers() {
@@ -128,6 +133,7 @@ void AppManagers::Update(float unscaledDeltaTime) {
     Tick(_deviceNotifications);
     Tick(_powerups);
     Tick(_session);
+    Assets().Update();
 }
 
 } // namespace VORN::Tarnox

@@ -7,6 +7,7 @@ namespace VORN::Tarnox {
 class AchievementsManager;
 class AdPlacementsManager;
 class AnalyticsManager;
+class AssetManager;
 class AuthManager;
 class BoardsManager;
 class CalendarManager;
@@ -86,6 +87,7 @@ public:
     static PickupDecorationManager& PickupDecorations() { return *Instance()._pickupDecorations; }
     static CoreRunnerManager& CoreRunner() { return *Instance()._coreRunner; }
     static CrossPromoPopupManager& CrossPromotions() { return *Instance()._crossPromotions; }
+    static AssetManager& Assets();
 
     /// Once, after the profiles are loaded and before they are merged. Managers subscribe to shared events here, so
     /// this is also the order in which they hear of a loaded profile or new game data.

@@ -1,8 +1,35 @@
 #include "app/services/AppNetwork.h"
 
+#include "content/network/HttpRequester.h"
+#include "content/network/NetworkConnectionListener.h"
 #include "platform/Application.h"
 
 namespace VORN::Tarnox {
+namespace {
+
+/// Answers from the connectivity listener.
+class NativeNetworkCheck final : public AbstractNetworkCheck {
+public:
+    void Initialize(Shared<Platform::HttpClient> httpClient, Log log) override {
+        _status.Initialize(New<Network::HttpRequester>(log, httpClient), log);
+        _status.InternetAvailabilityChanged.Add(this, &NativeNetworkCheck::NotifyChange);
+    }
+    bool IsAvailable() override {
+        _wasEverAvailable |= _status.IsInternetAvailable();
+        return _status.IsInternetAvailable();
+    }
+    bool WasEverAvailable() const override { return _wasEverAvailable; }
+    NetworkStatus CurrentNetworkStatus() const override { return _status.CurrentNetworkStatus(); }
+    DateTime ServerTime() const override { return _status.ServerTime(); }
+    bool HasServerTime() const override { return _status.HasFetchedServerTime(); }
+    Task<bool> ScheduleInternetConnectionCheck() override { return _status.ScheduleInternetConnectionCheck(); }
+
+private:
+    Network::NetworkConnectionListener& _status = Network::NetworkConnectionListener::Instance();
+    bool _wasEverAvailable = false;
+};
+
+} // namespace
 
 AppNetwork::AppNetwork() : HttpClient(New<Platform::HttpClient>()) {
     HttpClient->TimeoutSeconds = HttpClientTimeout / 1000.0;
@@ -12,7 +39,7 @@ AppNetwork::AppNetwork() : HttpClient(New<Platform::HttpClient>()) {
 }
 
 void AppNetwork::Initialize() {
-    // TODO(content): Initialize(New<NativeNetworkCheck>()), the adapter over the connectivity listener.
+    Initialize(New<NativeNetworkCheck>());
 }
 
 void AppNetwork::Initialize(Shared<AbstractNetworkCheck> check) {
@@ -22,7 +49,7 @@ void AppNetwork::Initialize(Shared<AbstractNetworkCheck> check) {
 }
 
 NetworkStatus AppNetwork::CurrentNetworkStatus() const {
-    return _check ? _check->CurrentNetworkStatus() : static_cast<NetworkStatus>(-1);
+    return _check ? _check->CurrentNetworkStatus() : NetworkStatus::Invalid;
 }
 
 Task<bool> AppNetwork::ScheduleInternetConnectionCheck() const {

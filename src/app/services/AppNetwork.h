@@ -5,9 +5,13 @@
 #include "foundation/logging/Log.h"
 #include "platform/HttpClient.h"
 
+namespace VORN::Network {
+enum class NetworkStatus;
+}
+
 namespace VORN::Tarnox {
 
-enum class NetworkStatus : int;
+using Network::NetworkStatus;
 
 /// A way to find out whether the internet can be reached, and what time the server says it is.
 class AbstractNetworkCheck : public Trackable {

@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 
 #include "core/Task.h"
+#include "core/Text.h"
 #include "engine/assets/AssetFile.h"
 #include "engine/assets/DataReader.h"
 #include "engine/assets/TemplateBuilder.h"
@@ -192,7 +193,7 @@ RefBase Assets::Load(std::string_view id, const Type& type) {
     const size_t hash = id.find('#');
     const auto objects = LoadAll(id);
     for (const auto& object : objects.subspan(hash == id.npos ? 0 : 1)) {
-        if (hash != id.npos && object->Name() != id.substr(hash + 1))
+        if (hash != id.npos && !EqualsIgnoreCase(object->Name(), id.substr(hash + 1)))
             continue;
         if (const RefBase found = AsType(*object, type); found.Address())
             return found;
@@ -223,6 +224,14 @@ void Assets::Add(std::string_view fileName, DataNode data) {
         return add(file.Name, std::move(data));
     for (const DataNode& item : data.Items)
         add(item.Key, item);
+}
+
+void Assets::AddFile(std::string_view fileName, const std::filesystem::path& packed) {
+    const AssetFile file(fileName);
+    CatalogEntry& entry = TheCatalog().entries[AssetFile::IdOf(file.Name)];
+    if (!entry.objects.empty())
+        return;
+    entry = {file.Name, file.Kind, std::string(fileName), std::filesystem::absolute(packed), std::move(entry.settings)};
 }
 
 void Assets::Unload(std::string_view id) {

@@ -74,6 +74,9 @@ public:
 
     /// Adds authored data under a file name such as "coin.template.yaml", until `UnloadAll`. For tests and tools.
     static void Add(std::string_view fileName, DataNode data);
+    /// Adds a packed file from outside the mounted folder, such as a download, under the name of its authored file.
+    /// An asset that is loaded under that id stays until it is unloaded.
+    static void AddFile(std::string_view fileName, const std::filesystem::path& packed);
     /// Destroys a loaded asset, unless another asset was loaded with a reference to it.
     static void Unload(std::string_view id);
     static void UnloadAll();

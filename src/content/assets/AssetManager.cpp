@@ -1,0 +1,115 @@
+#include "content/assets/AssetManager.h"
+
+#include "content/assets/AssetRequestKinds.h"
+#include "content/assets/AssetSystem.h"
+#include "content/assets/Catalogs.h"
+#include "content/assets/SpriteAtlasRequest.h"
+#include "core/EngineRandom.h"
+#include "core/Reflect.h"
+#include "core/Text.h"
+#include "engine/render/Sprite.h"
+#include "foundation/settings/Settings.h"
+#include "foundation/storage/FileStorage.h"
+#include "platform/Folders.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+constexpr int64_t SlowLoadMilliseconds = 1000;
+
+int ConcurrentLoads() {
+    const int configured = Settings::Fetch<AssetManagerSettings>()->MaxConcurrentLoads;
+    return configured >= 1 ? configured : AssetManagerSettings::DefaultConcurrentLoads;
+}
+
+} // namespace
+
+int AssetManagerDelaySettings::GetDelay() const {
+    return EngineRandom::Range(Min, Max);
+}
+
+AssetManager& AssetManager::Instance() {
+    static AssetManager& instance = *new AssetManager; // Never destroyed: loaders in other statics release into it.
+    return instance;
+}
+
+AssetManager::AssetManager()
+    : _logger(LogChannels::Engine("AssetManager", LogLevel::Error | LogLevel::Warning)),
+      _pictureSemaphore(ConcurrentLoads()), _defaultSemaphore(ConcurrentLoads()),
+      _spriteAtlasRequestResolver(std::make_unique<SpriteAtlasRequestResolver>(_logger)),
+      _tempStorage(New<FileStorage>(Platform::Folders::Cache() / "temp_session_files", _logger)) {}
+
+AssetManager::~AssetManager() = default;
+
+Task<> AssetManager::Initialize(Shared<Platform::HttpClient> httpClient) {
+    _httpClient = httpClient;
+    const std::string buildId(AssetCatalogs::LocalBuildId); // TODO(build-details): the running build's identifier.
+    if (buildId != AssetCatalogs::LocalBuildId)
+        AssetSystem::Instance().InternalIdTransform = &AssetCatalogs::CDN::InternalIdTransformFunc;
+    return WhenAll({_tempStorage->Prune({}, {}), AssetSystem::Instance().Initialize(httpClient, buildId)});
+}
+
+Ref<AssetRequest> AssetManager::GetRequest(std::string_view assetId, AssetType type) {
+    if (assetId.empty()) {
+        _logger.Warning("Trying to request a null assetId");
+        return nullptr;
+    }
+    auto& [key, request] = *_assetRequests.try_emplace(ToLower(assetId)).first;
+    if (!request)
+        request = std::make_unique<AssetCatalogsRequest>(*this, key, type);
+    return request.get();
+}
+
+Ref<AssetRequest> AssetManager::GetExternalRequest(std::string_view assetId, std::string_view url, AssetType type) {
+    if (url.empty() || assetId.empty()) {
+        _logger.Warning(url.empty() ? "Trying to request a null url" : "Trying to request a null assetId");
+        return nullptr;
+    }
+    auto& request = _assetRequests[ToLower(assetId)];
+    if (!request)
+        request = std::make_unique<ExternalAssetRequest>(*this, std::string(assetId), std::string(url), type);
+    return request.get();
+}
+
+void AssetManager::ReleaseRequest(std::string_view assetId, IAssetClient* client) {
+    if (assetId.empty())
+        return _logger.Warning("Trying to release a null assetId");
+    const auto found = _assetRequests.find(ToLower(assetId));
+    if (found == _assetRequests.end())
+        return _logger.WarningFormat("Releasing a client that was never requested - {0} - {1}", assetId,
+                                     client ? client->Identifier : "");
+    found->second->RemoveClient(client);
+}
+
+AsyncSemaphore& AssetManager::GetSemaphore(const AssetType& type) {
+    return type.Is<Texture>() || type.Is<Sprite>() ? _pictureSemaphore : _defaultSemaphore;
+}
+
+void AssetManager::LoadSpriteAtlas(std::string_view key) {
+    _spriteAtlasRequestResolver->Load(key);
+}
+
+void AssetManager::ClearCache() {
+    AssetSystem::Instance().ClearBundlesUnusedFor(CacheExpiration);
+}
+
+void AssetManager::TrackCompletion(const AssetRequest& request) const {
+    const bool success = request.Status() == RequestStatus::Completed;
+    if (success && request.GetElapsedTime() <= SlowLoadMilliseconds)
+        return;
+    // TODO(game-data): only when the general section has TrackAssetLoadingEvents.
+    OnLoadTracked.Raise(request.AssetId(), success, request.GetElapsedTime());
+}
+
+VORN_ENUM(RequestStatus, Idle, WaitingForLoadingSlot, Loading, Completed, Failed);
+
+VORN_REFLECT(AssetManagerDelaySettings) {
+    FIELDS(Min, Max);
+}
+
+VORN_REFLECT(AssetManagerSettings) {
+    type.Attribute(SettingsAttribute("asset_manager_settings"));
+    FIELDS(PreLoadDelay, PostLoadDelay, MaxConcurrentLoads);
+}
+
+} // namespace VORN::Tarnox

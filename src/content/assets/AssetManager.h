@@ -1,0 +1,96 @@
+#pragma once
+
+#include "content/assets/AssetRequest.h"
+#include "core/Event.h"
+#include "foundation/logging/Log.h"
+
+#include <unordered_map>
+
+namespace VORN {
+class IStorage;
+namespace Platform {
+class HttpClient;
+}
+} // namespace VORN
+
+namespace VORN::Tarnox {
+
+class SpriteAtlasRequestResolver;
+
+/// A range of milliseconds. Part of the settings format only: no load waits.
+struct AssetManagerDelaySettings {
+    bool IsValid() const { return Min >= 1 && Min < Max; }
+    /// From `Min` up to, but without, `Max`.
+    int GetDelay() const;
+
+    int Min = 250;
+    int Max = 500;
+};
+
+struct AssetManagerSettings {
+    static constexpr int DefaultConcurrentLoads = 5;
+
+    AssetManagerDelaySettings PreLoadDelay;
+    AssetManagerDelaySettings PostLoadDelay;
+    int MaxConcurrentLoads = DefaultConcurrentLoads; ///< Below 1 means the default.
+};
+
+/// Keeps one shared request for each asset id, whatever its case, from the catalogs or from a URL. Features use it
+/// through `AbstractAssetLoader` and `AbstractAssetLoaderGroup`. Main thread only.
+class AssetManager {
+public:
+    /// Seconds for which a downloaded bundle is kept unused.
+    static constexpr int CacheExpiration = 604'800;
+
+    static AssetManager& Instance();
+
+    void PreInitialize() {}
+    /// Needed before any download; assets that ship with the game load without it.
+    Task<> Initialize(Shared<Platform::HttpClient> httpClient);
+    /// Tells clients their outcomes and unloads what has none left. Call it once a frame.
+    void Update() { _queue.Process(); }
+
+    /// The id's request, of whatever kind and type it was first made. Loads nothing. Null for an empty id.
+    template <class T>
+    Ref<AssetRequest> GetRequest(std::string_view assetId) {
+        return GetRequest(assetId, AssetType::Of<T>());
+    }
+    Ref<AssetRequest> GetRequest(std::string_view assetId, AssetType type);
+    /// The same for a `Texture`, `Sprite` or `TextAsset` at a web address.
+    template <class T>
+    Ref<AssetRequest> GetExternalRequest(std::string_view assetId, std::string_view url) {
+        return GetExternalRequest(assetId, url, AssetType::Of<T>());
+    }
+    Ref<AssetRequest> GetExternalRequest(std::string_view assetId, std::string_view url, AssetType type);
+    void ReleaseRequest(std::string_view assetId, IAssetClient* client);
+
+    /// Pictures share one set of loading slots, and all other types another.
+    AsyncSemaphore& GetSemaphore(const AssetType& type);
+    /// Starts loading the atlas, which then stays.
+    void LoadSpriteAtlas(std::string_view key);
+    /// Drops the downloaded bundles that have expired.
+    void ClearCache();
+
+    /// A load failed or took over a second, and the game data asks to hear of it: id, success, milliseconds.
+    // TODO(analytics): listen to this and log an AssetLoadCompletionDataEvent.
+    Event<std::string, bool, int64_t> OnLoadTracked;
+
+private:
+    friend class AssetRequest;
+    friend class ExternalAssetRequest;
+
+    AssetManager();
+    ~AssetManager();
+    void TrackCompletion(const AssetRequest& request) const;
+
+    Log _logger;
+    AssetCompletionQueue _queue;
+    AsyncSemaphore _pictureSemaphore;
+    AsyncSemaphore _defaultSemaphore;
+    Shared<Platform::HttpClient> _httpClient;
+    std::unique_ptr<SpriteAtlasRequestResolver> _spriteAtlasRequestResolver;
+    Shared<IStorage> _tempStorage; ///< Downloads, until the next start.
+    std::unordered_map<std::string, std::unique_ptr<AssetRequest>> _assetRequests;
+};
+
+} // namespace VORN::Tarnox

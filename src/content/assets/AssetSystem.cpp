@@ -1,0 +1,141 @@
+#include "content/assets/AssetSystem.h"
+
+#include "content/assets/Catalogs.h"
+#include "content/network/Urls.h"
+#include "core/Digest.h"
+#include "core/EngineLog.h"
+#include "core/Text.h"
+#include "engine/assets/AssetFile.h"
+#include "engine/assets/Assets.h"
+#include "foundation/storage/FileStorage.h"
+#include "platform/Files.h"
+#include "platform/Folders.h"
+#include "platform/HttpClient.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* CatalogFile = "catalog.json";
+
+fs::path BundleFolder() {
+    return Platform::Folders::Cache() / "bundles";
+}
+
+std::string AssetOf(std::string_view key) {
+    return AssetFile::IdOf(key.substr(0, key.find('#')));
+}
+
+} // namespace
+
+AssetSystem& AssetSystem::Instance() {
+    static AssetSystem& instance = *new AssetSystem; // Never destroyed, like the requests that use it.
+    return instance;
+}
+
+fs::path AssetSystem::CatalogFolder() {
+    return Platform::Folders::Persistent() / "asset_catalogs";
+}
+
+Task<> AssetSystem::Initialize(Shared<Platform::HttpClient> httpClient, std::string buildId) {
+    _httpClient = std::move(httpClient);
+    _buildId = std::move(buildId);
+    const auto stored = InternalIdTransform ? Platform::TryReadFile(CatalogFolder() / CatalogFile) : std::nullopt;
+    if (!stored)
+        co_return;
+    try {
+        _bundles = ParseCatalog(*stored);
+        _catalog = *stored;
+    } catch (const Exception& error) {
+        EngineLog::Warning("Ignoring the stored asset catalog: " + error.Message());
+    }
+}
+
+Task<Ref<Object>> AssetSystem::Acquire(std::string key, Loader load) {
+    const std::string id = AssetOf(key);
+    ++_holders[id];
+    if (const auto bundle = _bundles.find(id); bundle != _bundles.end()) {
+        try {
+            co_await Mount(bundle->second);
+        } catch (const Exception&) {
+            // What the game shipped under this id is older, but better than nothing.
+            if (!Assets::Contains(id))
+                throw;
+        }
+    }
+    co_return Assets::Contains(id) ? load(key) : nullptr;
+}
+
+void AssetSystem::Release(std::string_view key) {
+    const std::string id = AssetOf(key);
+    if (--_holders[id] == 0)
+        Assets::Unload(id);
+}
+
+Task<> AssetSystem::Mount(Bundle bundle) {
+    FileStorage cache(BundleFolder());
+    if (!cache.Exists(bundle.Hash)) {
+        const auto response = co_await _httpClient->Send({.Url = AddressOf(bundle.File, ResourceLocation::Kind::Bundle)});
+        if (!response.IsSuccessStatusCode() || ToHex(Sha1(response.Body)) != bundle.Hash)
+            throw AssetException(Format("the bundle '{0}' is missing or damaged", bundle.File));
+        co_await cache.WriteTransactional(bundle.Hash, Convert::ToStream(response.Body), {});
+    }
+    const fs::path file = BundleFolder() / bundle.Hash;
+    fs::last_write_time(file, fs::file_time_type::clock::now());
+    Assets::AddFile(bundle.File, file);
+}
+
+Task<std::vector<std::string>> AssetSystem::CheckForCatalogUpdates(CancellationToken token) {
+    const std::string address = AddressOf(CatalogFile, ResourceLocation::Kind::Catalog);
+    if (!Network::IsWebAddress(address))
+        co_return {};
+    const Platform::HttpResponse response = co_await _httpClient->Send({.Url = address}, token);
+    if (!response.IsSuccessStatusCode())
+        throw IOException(Format("{0} answered {1}", address, response.StatusCode));
+    if (response.Body == _catalog)
+        co_return {};
+    _newerCatalog = response.Body;
+    co_return {address};
+}
+
+Task<> AssetSystem::UpdateCatalogs() {
+    auto bundles = ParseCatalog(_newerCatalog);
+    co_await FileStorage(CatalogFolder()).WriteTransactional(CatalogFile, Convert::ToStream(_newerCatalog), {});
+    _bundles = std::move(bundles);
+    _catalog = _newerCatalog;
+}
+
+void AssetSystem::ClearBundlesUnusedFor(int seconds) const {
+    const auto oldest = fs::file_time_type::clock::now() - std::chrono::seconds(seconds);
+    std::error_code ignored;
+    for (const fs::directory_entry& file : fs::directory_iterator(BundleFolder(), ignored)) {
+        if (file.last_write_time(ignored) < oldest)
+            fs::remove(file, ignored);
+    }
+}
+
+void AssetSystem::ClearBundles() {
+    std::error_code ignored;
+    fs::remove_all(BundleFolder(), ignored);
+    _bundles.clear();
+    _catalog.clear();
+}
+
+std::map<std::string, AssetSystem::Bundle> AssetSystem::ParseCatalog(std::string_view json) {
+    std::map<std::string, Bundle> bundles;
+    for (const auto& [file, hash] : AssetCatalogs::AssetCatalogsJson::Deserialize(json)) {
+        if (!FromHex(hash))
+            throw FormatException(Format("The bundle '{0}' has no hash.", file));
+        bundles[AssetFile::IdOf(AssetFile(file).Name)] = {file, hash};
+    }
+    return bundles;
+}
+
+std::string AssetSystem::AddressOf(std::string_view resource, ResourceLocation::Kind kind) const {
+    const ResourceLocation location{
+        Format("vorn://tarnox/{0}/{1}/{2}", _buildId, AssetCatalogs::DefaultContentTag, resource), kind};
+    return InternalIdTransform ? InternalIdTransform(location) : location.InternalId;
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,189 @@
+#include "content/network/NetworkConnectionListener.h"
+
+#include "content/network/HttpRequester.h"
+#include "core/Reflect.h"
+#include "core/Text.h"
+#include "core/Time.h"
+#include "platform/Application.h"
+
+#include <iomanip>
+#include <sstream>
+
+namespace VORN::Network {
+namespace {
+
+/// Reads "Sun, 06 Nov 1994 08:49:37 GMT".
+std::optional<DateTime> ParseHttpDate(const std::string& text) {
+    std::istringstream stream(text);
+    stream.imbue(std::locale::classic());
+    std::tm time{};
+    if (!(stream >> std::get_time(&time, "%a, %d %b %Y %H:%M:%S")))
+        return std::nullopt;
+    return DateTime::TryCreate(time.tm_year + 1900, time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min,
+                               time.tm_sec, DateTimeKind::Utc);
+}
+
+} // namespace
+
+void NCListenerSettings::MergeSettings(const NCListenerSettings& other) {
+    if (!IsBlank(other.PingHost))
+        PingHost = other.PingHost;
+    EnsurePingHostFormat();
+    if (other.PingPort >= 1)
+        PingPort = other.PingPort;
+    using Self = NCListenerSettings;
+    for (const auto seconds :
+         {&Self::PingTimeoutInSeconds, &Self::CheckIntervalInSeconds_NoConnection,
+          &Self::MinCheckIntervalInSeconds_WithConnection, &Self::MaxCheckIntervalInSeconds_WithConnection,
+          &Self::CheckInternetTaskDelayInSeconds}) {
+        if (other.*seconds > 0)
+            this->*seconds = other.*seconds;
+    }
+    UserRequestedCheckResetsSystem = other.UserRequestedCheckResetsSystem;
+    Offline_SecondInternetCheckDelaySeconds = other.Offline_SecondInternetCheckDelaySeconds;
+}
+
+void NCListenerSettings::EnsurePingHostFormat() {
+    if (!PingHost.starts_with("http"))
+        PingHost.insert(0, "https://");
+}
+
+DateTime ServerTimeHelper::ServerTime() const {
+    return HasFetchedServerTime() ? _onlineServerTime.AddSeconds(Time::RealTime() - _receivedAt) : _onlineServerTime;
+}
+
+void ServerTimeHelper::UpdateServerTime(std::optional<DateTime> date) {
+    if (!date)
+        return;
+    _onlineServerTime = date->ToUniversalTime();
+    _receivedAt = Time::RealTime();
+}
+
+void ServerTimeHelper::OnPauseChanged(bool paused) {
+    const auto now = std::chrono::steady_clock::now();
+    if (_pausedAt)
+        _receivedAt -= std::chrono::duration<double>(now - *_pausedAt).count();
+    _pausedAt = paused ? std::optional(now) : std::nullopt;
+}
+
+NetworkConnectionListener& NetworkConnectionListener::Instance() {
+    static auto& instance = *new NetworkConnectionListener; // Never destroyed: its tasks may still wait at exit.
+    return instance;
+}
+
+void NetworkConnectionListener::Initialize(Shared<IHttpRequester> requester, Log logger) {
+    if (IsInitialized())
+        throw InvalidOperationException("Already initialized");
+    _logger = std::move(logger);
+    _httpRequester = std::move(requester);
+    _ncListenerSettings = Settings::Fetch<NCListenerSettings>();
+    Application::PauseChanged.Add(this, [this](bool paused) { _serverTimeHelper.OnPauseChanged(paused); });
+    Application::Quitting.Add(this, [this] { _cancellationTokenSource.Cancel(); });
+    PollNetworkReachability();
+}
+
+Task<bool> NetworkConnectionListener::ScheduleInternetConnectionCheck(CancellationToken ct) {
+    if (!IsInitialized())
+        co_return false;
+    const TaskSource<> done = _waiting.emplace_back();
+    const auto registration = ct.Register([done] { done.TrySetCanceled(); });
+    _nextInternetCheckTime = 0;
+    if (_ncListenerSettings->UserRequestedCheckResetsSystem)
+        _expBackOff = 1;
+    CheckIfDue();
+    co_await done.GetTask();
+    co_return _isInternetAvailable;
+}
+
+Task<> NetworkConnectionListener::PollNetworkReachability() {
+    for (;;) {
+        CheckIfDue();
+        co_await Delay(_ncListenerSettings->CheckInternetTaskDelayInSeconds, _cancellationTokenSource.Token());
+    }
+}
+
+void NetworkConnectionListener::ReadNetworkStatus() {
+    const auto status = Platform::HttpNetwork::IsOffline() ? NetworkStatus::NoConnection : NetworkStatus::ConnectedToWIFI;
+    if (std::exchange(_networkStatus, status) == status)
+        return;
+    _nextInternetCheckTime = 0;
+    Announce(&NetworkStatusChanged, status);
+}
+
+bool NetworkConnectionListener::ShouldCheckInternet() const {
+    return !Application::IsPaused() && Time::RealTime() >= _nextInternetCheckTime;
+}
+
+void NetworkConnectionListener::CheckIfDue() {
+    if (!_check.IsCompleted())
+        return;
+    ReadNetworkStatus();
+    if (ShouldCheckInternet())
+        _check = PerformInternetCheck();
+}
+
+Task<> NetworkConnectionListener::PerformInternetCheck() {
+    const NCListenerSettings& settings = *_ncListenerSettings;
+    bool online = co_await PerformNativeInternetCheck();
+    if (!online && _isInternetAvailable) {
+        co_await Delay(settings.Offline_SecondInternetCheckDelaySeconds, _cancellationTokenSource.Token());
+        online = co_await PerformNativeInternetCheck();
+    }
+
+    float interval = settings.CheckIntervalInSeconds_NoConnection;
+    if (online) {
+        const float longest = settings.MaxCheckIntervalInSeconds_WithConnection;
+        interval = std::min(settings.MinCheckIntervalInSeconds_WithConnection * static_cast<float>(_expBackOff), longest);
+        _expBackOff += interval < longest;
+    } else {
+        _expBackOff = 1;
+    }
+    _nextInternetCheckTime = Time::RealTime() + interval;
+    SetInternetAvailable(online);
+
+    _check = {}; // Whoever resumes below may ask for another.
+    for (const TaskSource<>& waiter : std::exchange(_waiting, {}))
+        waiter.TrySetResult();
+}
+
+Task<bool> NetworkConnectionListener::PerformNativeInternetCheck() {
+    if (_networkStatus == NetworkStatus::NoConnection)
+        co_return false;
+    const auto deadline = CancellationSource::Linked({_cancellationTokenSource.Token()});
+    deadline.CancelAfter(_ncListenerSettings->PingTimeoutInSeconds);
+    try {
+        const auto response = co_await _httpRequester->Request({.Url = _ncListenerSettings->PingHost}, deadline.Token());
+        if (response.IsSuccessStatusCode())
+            _serverTimeHelper.UpdateServerTime(ParseHttpDate(response.Headers.Find("Date").value_or("")));
+        co_return response.IsSuccessStatusCode();
+    } catch (const std::exception&) {
+        co_return false;
+    }
+}
+
+void NetworkConnectionListener::SetInternetAvailable(bool available) {
+    if (std::exchange(_isInternetAvailable, available) != available)
+        Announce(&InternetAvailabilityChanged, available);
+}
+
+template <class T>
+Task<> NetworkConnectionListener::Announce(const Event<T>* event, T value) {
+    co_await Yield();
+    _cancellationTokenSource.Token().ThrowIfCancellationRequested();
+    try {
+        event->Raise(value);
+    } catch (...) {
+        _logger.Exception(std::current_exception());
+    }
+}
+
+VORN_ENUM(NetworkStatus, Invalid, NoConnection, ConnectedToWIFI, ConnectedToData);
+
+VORN_REFLECT(NCListenerSettings) {
+    type.Attribute(SettingsAttribute("vorn.network.connection.listener"));
+    FIELDS(PingHost, PingPort, PingTimeoutInSeconds, CheckIntervalInSeconds_NoConnection,
+           MinCheckIntervalInSeconds_WithConnection, MaxCheckIntervalInSeconds_WithConnection,
+           CheckInternetTaskDelayInSeconds, UserRequestedCheckResetsSystem, Offline_SecondInternetCheckDelaySeconds);
+}
+
+} // namespace VORN::Network
