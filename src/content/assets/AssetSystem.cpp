@@ -76,7 +76,8 @@ void AssetSystem::Release(std::string_view key) {
 Task<> AssetSystem::Mount(Bundle bundle) {
     FileStorage cache(BundleFolder());
     if (!cache.Exists(bundle.Hash)) {
-        const auto response = co_await _httpClient->Send({.Url = AddressOf(bundle.File, ResourceLocation::Kind::Bundle)});
+        const auto response =
+            co_await _httpClient->Send({.Url = AddressOf(bundle.File, ResourceLocation::Kind::Bundle)});
         if (!response.IsSuccessStatusCode() || ToHex(Sha1(response.Body)) != bundle.Hash)
             throw AssetException(Format("the bundle '{0}' is missing or damaged", bundle.File));
         co_await cache.WriteTransactional(bundle.Hash, Convert::ToStream(response.Body), {});

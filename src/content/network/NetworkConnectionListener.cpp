@@ -103,7 +103,8 @@ Task<> NetworkConnectionListener::PollNetworkReachability() {
 }
 
 void NetworkConnectionListener::ReadNetworkStatus() {
-    const auto status = Platform::HttpNetwork::IsOffline() ? NetworkStatus::NoConnection : NetworkStatus::ConnectedToWIFI;
+    const auto status =
+        Platform::HttpNetwork::IsOffline() ? NetworkStatus::NoConnection : NetworkStatus::ConnectedToWIFI;
     if (std::exchange(_networkStatus, status) == status)
         return;
     _nextInternetCheckTime = 0;
@@ -133,7 +134,8 @@ Task<> NetworkConnectionListener::PerformInternetCheck() {
     float interval = settings.CheckIntervalInSeconds_NoConnection;
     if (online) {
         const float longest = settings.MaxCheckIntervalInSeconds_WithConnection;
-        interval = std::min(settings.MinCheckIntervalInSeconds_WithConnection * static_cast<float>(_expBackOff), longest);
+        interval =
+            std::min(settings.MinCheckIntervalInSeconds_WithConnection * static_cast<float>(_expBackOff), longest);
         _expBackOff += interval < longest;
     } else {
         _expBackOff = 1;
@@ -152,7 +154,8 @@ Task<bool> NetworkConnectionListener::PerformNativeInternetCheck() {
     const auto deadline = CancellationSource::Linked({_cancellationTokenSource.Token()});
     deadline.CancelAfter(_ncListenerSettings->PingTimeoutInSeconds);
     try {
-        const auto response = co_await _httpRequester->Request({.Url = _ncListenerSettings->PingHost}, deadline.Token());
+        const auto response =
+            co_await _httpRequester->Request({.Url = _ncListenerSettings->PingHost}, deadline.Token());
         if (response.IsSuccessStatusCode())
             _serverTimeHelper.UpdateServerTime(ParseHttpDate(response.Headers.Find("Date").value_or("")));
         co_return response.IsSuccessStatusCode();
