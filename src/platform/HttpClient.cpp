@@ -27,6 +27,7 @@ struct Network {
 
     std::mutex Mutex;
     std::vector<HttpNetwork::Route> Routes;
+    std::shared_future<void> Routed;
     std::vector<Connection> Idle;
     std::atomic<bool> IsOffline = false;
 };
@@ -69,7 +70,12 @@ std::string HostOf(const std::string& url) {
 /// Loopback needs no route, and gets an empty one.
 HttpNetwork::Route RouteTo(const std::string& host) {
     Network& network = TheNetwork();
-    const std::scoped_lock lock(network.Mutex);
+    std::unique_lock lock(network.Mutex);
+    if (const std::shared_future routed = network.Routed; routed.valid()) {
+        lock.unlock();
+        routed.wait();
+        lock.lock();
+    }
     if (!network.IsOffline) {
         const auto route = std::find_if(network.Routes.rbegin(), network.Routes.rend(), [&](const auto& candidate) {
             return candidate.Host.starts_with("*.") ? host.ends_with(candidate.Host.substr(1)) : host == candidate.Host;
@@ -256,6 +262,11 @@ void HttpNetwork::ClearRoutes() {
     const std::scoped_lock lock(TheNetwork().Mutex);
     TheNetwork().Routes.clear();
     TheNetwork().Idle.clear();
+}
+
+void HttpNetwork::HoldRequestsUntil(std::shared_future<void> routed) {
+    const std::scoped_lock lock(TheNetwork().Mutex);
+    TheNetwork().Routed = std::move(routed);
 }
 
 void HttpNetwork::SetOffline(bool offline) {

@@ -2,6 +2,7 @@
 
 #include "core/Task.h"
 
+#include <future>
 #include <optional>
 #include <string>
 #include <utility>
@@ -80,6 +81,8 @@ public:
     /// The latest route that matches a host wins.
     static void AddRoute(Route route);
     static void ClearRoutes();
+    /// Makes requests wait, on their workers, for routes that another thread is about to add.
+    static void HoldRequestsUntil(std::shared_future<void> routed);
 
     /// Going offline also ends the requests under way and closes idle connections.
     static void SetOffline(bool offline);

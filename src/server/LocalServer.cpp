@@ -1,0 +1,93 @@
+#include "server/LocalServer.h"
+
+#include "core/DateTime.h"
+#include "core/Text.h"
+#include "server/Routes.h"
+
+#include <fmt/chrono.h>
+#include <httplib.h>
+
+namespace VORN::Server {
+namespace {
+
+constexpr const char* Loopback = "127.0.0.1";
+constexpr size_t Threads = 12; ///< Each open connection holds one, and a game keeps up to four.
+constexpr int KeepAliveSeconds = 2;
+constexpr size_t RequestsPerConnection = 1000;
+
+/// The library bounds only a plain body whose length is announced, so no other kind is read.
+httplib::Server::HandlerResponse RefuseUnboundedBodies(const httplib::Request& request, httplib::Response& response) {
+    const bool hasBody = request.method != "GET" && request.method != "HEAD" && request.method != "DELETE";
+    if (request.has_header("Transfer-Encoding") || (hasBody && !request.has_header("Content-Length")))
+        response.status = 411;
+    else if (request.has_header("Content-Encoding"))
+        response.status = 415;
+    else
+        return httplib::Server::HandlerResponse::Unhandled;
+    return httplib::Server::HandlerResponse::Handled;
+}
+
+void Answer(Request request, const httplib::Request& from, httplib::Response& to) {
+    request.Method = from.method;
+    request.Path = from.target.substr(0, from.target.find('?'));
+    request.Query.insert(from.params.begin(), from.params.end());
+    request.Body = from.body;
+    for (const auto& [name, value] : from.headers)
+        request.Headers.emplace(ToLower(name), value);
+
+    const Response response = RouteFamily::Dispatch(request);
+    to.status = response.Status;
+    to.set_content(response.Body, response.ContentType);
+    to.set_header("Date", fmt::format("{:%a, %d %b %Y %H:%M:%S} GMT", fmt::gmtime(DateTime::UtcNow().ToUnixSeconds())));
+    for (const auto& [name, value] : response.Headers)
+        to.set_header(name, value);
+}
+
+const RouteFamily ping("api", "", {{"GET", "/ping", [](const Request&) { return Response{.Body = "{}"}; }}});
+
+} // namespace
+
+LocalServer::LocalServer(const std::filesystem::path& dataFolder, int port)
+    : _folder(dataFolder), _database(_folder.DatabaseFile()) {
+    RouteFamily::CreateTables(_database);
+    _folder.EnsureCertificate();
+    _http = std::make_unique<httplib::SSLServer>(_folder.CertificateFile().c_str(), _folder.KeyFile().c_str());
+
+    const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
+        Answer({_database, _folder.Path()}, request, response);
+    };
+    _http->Get(".*", answer).Post(".*", answer).Put(".*", answer).Delete(".*", answer);
+    _http->set_pre_routing_handler(&RefuseUnboundedBodies).set_payload_max_length(MaxBodyBytes);
+    _http->set_keep_alive_timeout(KeepAliveSeconds).set_keep_alive_max_count(RequestsPerConnection);
+    _http->set_tcp_nodelay(true);
+    _http->new_task_queue = [] { return new httplib::ThreadPool(Threads); };
+    // By default a second server could take the same port, and they would share the clients.
+    _http->set_socket_options([this](int socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        _socket = socket;
+    });
+
+    _port = port == 0 ? _http->bind_to_any_port(Loopback) : _http->bind_to_port(Loopback, port) ? port : -1;
+    if (_port < 0)
+        throw IOException(fmt::format("The server cannot listen on port {}.", port));
+    listen(_socket, SOMAXCONN); // The library queues five, and a client beyond them waits a second to try again.
+    _listener = std::thread([this] { _http->listen_after_bind(); });
+    while (!_http->is_running()) // Until then it could not be stopped.
+        std::this_thread::yield();
+}
+
+LocalServer::~LocalServer() {
+    _http->stop();
+    _listener.join();
+}
+
+std::string LocalServer::Address() const {
+    return fmt::format("{}:{}", Loopback, _port);
+}
+
+std::string LocalServer::Certificate() const {
+    return ReadFile(_folder.CertificateFile()).value_or("");
+}
+
+} // namespace VORN::Server

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "server/Database.h"
+#include "server/ServerFolder.h"
+
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace VORN::Server {
+
+/// Stands in for the game's servers: every `RouteFamily`, over HTTPS on loopback, on threads of its own. It answers
+/// from the end of its construction to its destruction, and keeps its state in the data folder.
+class LocalServer {
+public:
+    /// A larger body is answered with 413.
+    static constexpr size_t MaxBodyBytes = size_t{2} << 20;
+
+    /// Port 0 takes a free one. Throws when the folder or the port cannot be used.
+    explicit LocalServer(const std::filesystem::path& dataFolder, int port = 0);
+    /// Waits up to a few seconds for connections that clients still hold open.
+    ~LocalServer();
+
+    int Port() const { return _port; }
+    /// "127.0.0.1:port".
+    std::string Address() const;
+    /// In PEM.
+    std::string Certificate() const;
+
+private:
+    ServerFolder _folder;
+    Database _database;
+    std::unique_ptr<httplib::Server> _http;
+    int _socket = -1; ///< The one that listens; `_http` owns it.
+    int _port = 0;
+    std::thread _listener;
+};
+
+} // namespace VORN::Server

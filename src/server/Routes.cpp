@@ -1,0 +1,128 @@
+#include "server/Routes.h"
+
+#include "core/EngineLog.h"
+#include "core/Text.h"
+
+#include <nlohmann/json.hpp>
+
+namespace VORN::Server {
+namespace {
+
+constexpr int MaxJsonDepth = 32;
+
+std::vector<const RouteFamily*>& Families() {
+    static std::vector<const RouteFamily*> families;
+    return families;
+}
+
+std::string ValueOf(const std::map<std::string, std::string>& map, const std::string& key) {
+    const auto found = map.find(key);
+    return found != map.end() ? found->second : "";
+}
+
+std::optional<std::map<std::string, std::string>> MatchPath(std::string_view pattern, std::string_view path) {
+    const std::vector<std::string> wanted = Split(pattern, '/');
+    std::vector<std::string> given = Split(path, '/');
+    if (pattern.ends_with("...}") && given.size() > wanted.size()) {
+        given[wanted.size() - 1] = Join(std::span(given).subspan(wanted.size() - 1), "/");
+        given.resize(wanted.size());
+    }
+    if (given.size() != wanted.size())
+        return std::nullopt;
+
+    std::map<std::string, std::string> params;
+    for (size_t index = 0; index < wanted.size(); ++index) {
+        if (wanted[index].starts_with('{') && !given[index].empty())
+            params[Trim(wanted[index], "{.}")] = PercentDecode(given[index]);
+        else if (wanted[index] != given[index])
+            return std::nullopt;
+    }
+    return params;
+}
+
+Response Refusal(const HttpError& error) {
+    return Response::Json({{"error", error.Message()}, {"kind", error.Kind}}, error.Status);
+}
+
+} // namespace
+
+std::string Request::Header(const std::string& name) const {
+    return ValueOf(Headers, name);
+}
+
+std::string Request::QueryValue(const std::string& name) const {
+    return ValueOf(Query, name);
+}
+
+std::string Request::BearerToken() const {
+    constexpr std::string_view Scheme = "Bearer ";
+    const std::string authorization = Header("authorization");
+    return authorization.starts_with(Scheme) ? authorization.substr(Scheme.size()) : "";
+}
+
+nlohmann::json Request::Json() const {
+    if (Body.empty())
+        return nlohmann::json::object();
+    // Copying and writing a document recurse, so a deep one could exhaust the stack.
+    nlohmann::json body = nlohmann::json::parse(Body, [](int depth, auto, const auto&) {
+        return depth <= MaxJsonDepth ? true : throw HttpError(400, "The body is nested too deeply.");
+    });
+    if (!body.is_object())
+        throw HttpError(400, "The body is not a JSON object.");
+    return body;
+}
+
+Response Response::Json(const nlohmann::json& body, int status) {
+    return {status, body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
+}
+
+RouteFamily::RouteFamily(std::string host, Database::Sql schema, std::vector<Route> routes)
+    : _host(std::move(host)), _schema(schema), _routes(std::move(routes)) {
+    Families().push_back(this);
+}
+
+void RouteFamily::CreateTables(Database& database) {
+    database.Transact([&] {
+        for (const RouteFamily* family : Families())
+            database.ExecuteScript(family->_schema);
+    });
+}
+
+const Route& RouteFamily::Match(Request& request) {
+    std::string host = ToLower(request.Header("host"));
+    host = host.substr(0, host.find('.'));
+    if (std::ranges::find(Families(), host, &RouteFamily::_host) == Families().end())
+        host = "api";
+
+    for (const RouteFamily* family : Families()) {
+        for (const Route& route : family->_routes) {
+            if (family->_host != host || route.Method != request.Method)
+                continue;
+            if (auto params = MatchPath(route.Pattern, request.Path)) {
+                request.Params = std::move(*params);
+                return route;
+            }
+        }
+    }
+    throw HttpError(404, "There is no such route.");
+}
+
+Response RouteFamily::Dispatch(Request& request) {
+    const Route* route = nullptr;
+    try {
+        route = &Match(request);
+        Response response;
+        request.Db.Transact([&] { response = route->Handle(request); });
+        return response;
+    } catch (const HttpError& error) {
+        return Refusal(error);
+    } catch (const nlohmann::json::exception&) {
+        return Refusal({400, "The body is malformed."});
+    } catch (const std::exception& error) {
+        // The pattern, because a path may hold a secret.
+        EngineLog::Error("server: " + (route ? route->Pattern : "routing") + " failed: " + error.what());
+        return Refusal({500, "The server failed."});
+    }
+}
+
+} // namespace VORN::Server
