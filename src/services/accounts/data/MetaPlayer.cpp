@@ -1,13 +1,23 @@
 #include "services/accounts/data/MetaPlayer.h"
 
+#include "app/AppManagers.h"
 #include "core/Text.h"
 #include "foundation/utilities/StringUtility.h"
+#include "profile/ProfileManager.h"
+#include "profile/models/IdentityModel.h"
 #include "services/accounts/data/FriendMetrics.h"
 #include "json/JsonAttributes.h"
 
 #include <algorithm>
 
 namespace VORN::Tarnox {
+namespace {
+
+const IdentityModel& MyIdentity() {
+    return *AppManagers::Profiles().Current->Identity;
+}
+
+} // namespace
 
 const PlayerMetaData* BaseMetaPlayer::FindDataEntry(std::string_view key) const {
     const auto entry = std::ranges::find(Metadata, key, &PlayerMetaData::key);
@@ -33,11 +43,11 @@ int64_t BaseMetaPlayer::GetScore() const {
 }
 
 std::string MetaPlayer::GetName() const {
-    return StringExtensions::WithoutNonBreakingSpaces(Name);
+    return StringExtensions::WithoutNonBreakingSpaces(IsMe ? MyIdentity().Name : Name);
 }
 
 std::string MetaPlayer::GetProfilePictureUrl() const {
-    return ProfilePictureUrl; // TODO(profile): this and GetName follow the identity model when IsMe
+    return IsMe ? MyIdentity().ProfilePictureUrl.value_or("") : ProfilePictureUrl;
 }
 
 void FriendMetaPlayer::SetMetrics(const FriendMetrics& metrics) {
