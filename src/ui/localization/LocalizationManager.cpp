@@ -1,0 +1,216 @@
+#include "ui/localization/LocalizationManager.h"
+
+#include "app/AppCore.h"
+#include "content/assets/AssetLoaderGroup.h"
+#include "content/assets/FontAssetConfiguration.h"
+#include "core/Reflect.h"
+#include "core/Text.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/ui/text/FontAsset.h"
+#include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
+#include "foundation/settings/Settings.h"
+#include "foundation/utilities/StringUtility.h"
+#include "json/JsonApi.h"
+#include "platform/Preferences.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+constexpr std::string_view LanguagePreference = "VORN.Components.Localization.LocalizationPrefs.Language";
+constexpr std::string_view NumberFormatter = "n0";
+constexpr char32_t NonBreakingSpaceCodes[] = {255, 160};
+
+Culture English() { return Culture(AppLanguage::FallbackLanguage); }
+
+std::string TableId(const std::string& language) { return "localization_data_" + language; }
+
+/// Empty for a language that the display face covers.
+std::string_view FallbackFontId(std::string_view language) {
+    static constexpr std::pair<std::string_view, std::string_view> Fonts[] = {
+        {"ja", "font_jp"}, {"ko", "font_korean"}, {"ru", "font_indonesian_ru"}, {"zh-cn", "font_simplifiedchinese"},
+        {"zh-hk", "font_traditionalchinese"}, {"id", "font_indonesian_ru"}, {"tr", "font_indonesian_ru"}};
+    for (const auto& [name, id] : Fonts) {
+        if (name == language)
+            return id;
+    }
+    return {};
+}
+
+void FixBreakingSpaces(FontAsset& font) {
+    for (const char32_t code : NonBreakingSpaceCodes) {
+        if (!font.HasCharacter(code))
+            font.AddBlankGlyph(code, 15);
+    }
+}
+
+Shared<FontAsset> Share(FontAsset& font) { return std::static_pointer_cast<FontAsset>(font.shared_from_this()); }
+
+/// Empty unless the text is one flat object of texts.
+std::optional<OrderedMap<std::string, std::string>> ParseTable(std::string_view json) {
+    const JsonValue table = JsonApi::DeserializeDom(json);
+    if (!table.AsDict())
+        return std::nullopt;
+    OrderedMap<std::string, std::string> texts;
+    texts.reserve(table.AsDict()->size());
+    for (const auto& [key, text] : *table.AsDict()) {
+        if (!text.AsString())
+            return std::nullopt;
+        texts[key] = *text.AsString();
+    }
+    return texts;
+}
+
+std::string DescribeArguments(std::span<const FormatArgument> arguments) {
+    if (arguments.empty() || arguments.size() > 3)
+        return Format("{0} arguments", arguments.size());
+    return Join(arguments, " & ", [](const FormatArgument& argument) { return argument.ToString(); }) +
+           (arguments.size() == 1 ? " as argument" : " as arguments");
+}
+
+} // namespace
+
+bool LocalizationPrefs::HasSavedLanguage() { return Platform::Preferences::HasKey(LanguagePreference); }
+
+Culture LocalizationPrefs::Language() {
+    return Culture::TryCreate(Platform::Preferences::GetString(LanguagePreference, "en")).value_or(English());
+}
+
+void LocalizationPrefs::SetLanguage(const Culture& culture) {
+    Platform::Preferences::SetString(LanguagePreference, culture.Name());
+}
+
+LocalizationManager::LocalizationManager()
+    : _log(LogChannels::Engine("LocalizationManager", LogLevel::Error | LogLevel::Warning)) {
+    const std::string delimiter = Settings::Fetch<LocalizationSettings>()->PluralizationDelimiter;
+    _pluralDelimiter = delimiter.empty() ? ',' : delimiter.front();
+}
+
+LocalizationManager::~LocalizationManager() = default;
+
+Task<bool> LocalizationManager::LoadDefault() {
+    Culture culture = LocalizationPrefs::HasSavedLanguage() ? LocalizationPrefs::Language()
+                                                            : AppCore::Instance().Language.DeviceCultureInfo;
+    if (std::ranges::count(AppLanguage::AvailableLanguages, ToLower(culture.Name())) == 0)
+        culture = English();
+    LocalizationPrefs::SetLanguage(culture);
+    return Load(culture);
+}
+
+Task<bool> LocalizationManager::Load(Culture culture) {
+    while (!co_await TryToLoad(culture)) {
+        _log.Error("Failed to load assets - Fallback to english");
+        OnLocalizationFailed.Raise(culture);
+        if (culture == English()) {
+            _log.Error("Failed to load the fallback language - Game not bootable");
+            co_return false;
+        }
+        culture = English();
+        LocalizationPrefs::SetLanguage(culture);
+    }
+    IsLoaded = true;
+    Guarded([this] { OnLocalizationLoaded.Raise(); });
+    co_return true;
+}
+
+Task<bool> LocalizationManager::TryToLoad(Culture culture) {
+    const std::string language = ToLower(culture.Name());
+    FirebaseCrashlyticsWrapper::SetLanguage(language);
+    CurrentCulture = culture;
+    _pluralRule = CreatePluralRule(culture);
+
+    const auto next = New<AbstractAssetLoaderGroup>(this);
+    const TaskSource<> reported;
+    next->OnRequestsSuccess.Add([reported] { MainThread::Post([reported] { reported.TrySetResult(); }); });
+    next->OnRequestsError = next->OnRequestsSuccess; // Posted, as the group may not be dropped inside its own report.
+    next->Register<TextAsset>(TableId(language));
+    if (!FallbackFontId(language).empty())
+        next->Register<FontAssetConfiguration>(FallbackFontId(language));
+    next->Load();
+    co_await reported.GetTask();
+
+    if (!next->IsFullyLoaded() || !Install(*next, language))
+        co_return false;
+    _assets = next;
+    co_return true;
+}
+
+bool LocalizationManager::Install(const AbstractAssetLoaderGroup& assets, const std::string& language) {
+    auto table = ParseTable(assets.GetAsset<TextAsset>(TableId(language))->Text);
+    if (!table)
+        return false;
+    Locales = std::move(*table);
+
+    FixBreakingSpaces(FontAsset::Default());
+    if (_fallbackFonts) {
+        for (const Ref<FontAsset>& font : _fallbackFonts->RichTextFontAssets)
+            FontAsset::RemoveGlobalFallback(Share(*font));
+    }
+    _fallbackFonts = assets.GetAsset<FontAssetConfiguration>(FallbackFontId(language));
+    if (_fallbackFonts) {
+        for (const Ref<FontAsset>& font : _fallbackFonts->RichTextFontAssets) {
+            FixBreakingSpaces(*font);
+            FontAsset::AddGlobalFallback(Share(*font));
+        }
+    }
+    return true;
+}
+
+const std::string& LocalizationManager::GetString(std::string_view key) const {
+    static const std::string missing;
+    const std::string* text = Locales.Find(key);
+    return text ? *text : missing;
+}
+
+const std::string& LocalizationManager::GetString(std::string_view space, std::string_view entry,
+                                                  std::string_view field) const {
+    fmt::memory_buffer key;
+    fmt::format_to(std::back_inserter(key), "{1}{0}{2}{0}{3}", Separator, space, entry, field);
+    return GetString({key.data(), key.size()});
+}
+
+std::string LocalizationManager::GetOrDefault(std::string_view key, std::string fallback) const {
+    return Locales.ValueOr(key, std::move(fallback));
+}
+
+std::string LocalizationManager::FormatStringList(std::string_view key, std::span<const FormatArgument> arguments) const {
+    try {
+        return FormatList(GetString(key), arguments);
+    } catch (const FormatException&) {
+        const std::string message =
+            Format("Invalid format for key: {0} - {1} with {2}.", key, GetString(key), DescribeArguments(arguments));
+        _log.Error(message);
+        return message;
+    }
+}
+
+std::string LocalizationManager::FormatNumber(const FormatArgument& number) const {
+    return StringExtensions::WithoutNonBreakingSpaces(number.ToString(NumberFormatter, CurrentCulture));
+}
+
+const std::string& LocalizationManager::GetMonthText(int month) const {
+    static constexpr std::array<std::string_view, 12> Months = {"january", "february", "march", "april", "may", "june",
+        "july", "august", "september", "october", "november", "december"};
+    return GetString("ui", "months", Months.at(month - 1));
+}
+
+std::string LocalizationManager::FormatDateSimplified(DateTime date) const {
+    return Format("{0} {1}", GetMonthText(date.Month()), date.Day());
+}
+
+std::string LocalizationManager::GetPluralForm(std::string_view key, int number) const {
+    if (!_pluralRule)
+        return {};
+    const std::vector<std::string> forms = Split(GetString(key), _pluralDelimiter);
+    if (std::ssize(forms) == _pluralRule->PluralForms)
+        return forms[_pluralRule->GetPluralFormIndex(std::abs(int64_t{number}))];
+    _log.ErrorFormat("Wrong amount of pluralizations. Expected {0}. Got {1}. Returning first pluralization",
+                     _pluralRule->PluralForms, forms.size());
+    return forms.front();
+}
+
+VORN_REFLECT(LocalizationSettings) {
+    type.Attribute(SettingsAttribute("localization_settings"));
+    FIELDS(DefaultLanguage, PluralizationDelimiter);
+}
+
+} // namespace VORN::Tarnox
