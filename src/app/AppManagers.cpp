@@ -1,6 +1,7 @@
 #include "app/AppManagers.h"
 
 #include "content/assets/AssetManager.h"
+#include "ui/localization/LocalizationManager.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/TopRunManager.h"
 #include "meta/events/achievements/AchievementsManager.h"
