@@ -1,7 +1,6 @@
 #include "app/AppManagers.h"
 
 #include "content/assets/AssetManager.h"
-#include "ui/localization/LocalizationManager.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/TopRunManager.h"
 #include "meta/events/achievements/AchievementsManager.h"
@@ -18,6 +17,7 @@
 #include "services/accounts/social/LeaderboardsManager.h"
 #include "services/accounts/social/PromoCodesManager.h"
 #include "services/ads/crosspromo/CrossPromoPopupManager.h"
+#include "ui/localization/LocalizationManager.h"
 
 namespace VORN::Tarnox {
 namespace {

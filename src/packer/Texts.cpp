@@ -63,7 +63,9 @@ std::set<char> Placeholders(std::string_view text) {
     return numbers;
 }
 
-bool IsPlural(const Entry& english) { return Contains(english.text, ";"); }
+bool IsPlural(const Entry& english) {
+    return Contains(english.text, ";");
+}
 
 void CheckTranslation(const std::string& key, const Entry& entry, const Entry& english, const Language& language) {
     if (Placeholders(entry.text) != Placeholders(english.text))

@@ -32,44 +32,108 @@ std::string Text(std::string_view space, std::string_view entry, std::string_vie
 std::string GetStringWithFallback(std::string_view key, std::string fallback);
 
 // Characters, boards and rewards.
-inline std::string GetCharacterName(std::string_view characterId) { return Text("characters", characterId, "name"); }
-inline std::string GetOutfitName(std::string_view characterId, std::string_view outfitId) { return Text("characters", characterId, outfitId); }
-inline std::string GetCharacterOutfitFormat() { return Text("ui", "rewardDetails", "characterOutfitFormat"); }
-inline std::string GetBoardName(std::string_view boardId) { return Text("boards", boardId, "name"); }
-inline std::string GetBoardDescription(std::string_view boardId) { return Text("boards", boardId, "description"); }
-inline std::string GetAchievementTitle(std::string_view titleId) { return Text("achievements", titleId, "title"); }
-inline std::string GetAchievementDescription(std::string_view descriptionId) { return Text("achievements", descriptionId, "description"); }
-inline std::string GetAchievementTierName(std::string_view tier) { return Text("ui", "achievements", tier); }
+inline std::string GetCharacterName(std::string_view characterId) {
+    return Text("characters", characterId, "name");
+}
+inline std::string GetOutfitName(std::string_view characterId, std::string_view outfitId) {
+    return Text("characters", characterId, outfitId);
+}
+inline std::string GetCharacterOutfitFormat() {
+    return Text("ui", "rewardDetails", "characterOutfitFormat");
+}
+inline std::string GetBoardName(std::string_view boardId) {
+    return Text("boards", boardId, "name");
+}
+inline std::string GetBoardDescription(std::string_view boardId) {
+    return Text("boards", boardId, "description");
+}
+inline std::string GetAchievementTitle(std::string_view titleId) {
+    return Text("achievements", titleId, "title");
+}
+inline std::string GetAchievementDescription(std::string_view descriptionId) {
+    return Text("achievements", descriptionId, "description");
+}
+inline std::string GetAchievementTierName(std::string_view tier) {
+    return Text("ui", "achievements", tier);
+}
 
 // Screens and places.
-inline std::string GetCountryName(std::string_view countryID) { return Text("countries", countryID, "name"); }
-inline std::string GetLanguage(std::string_view languageId) { return Text("ui", "languages", languageId); }
-inline std::string GetUIFlowText(std::string_view statusId) { return Text("ui", "flow", statusId); }
-inline std::string GetUILeavingTitle() { return Text("ui", "flow", "leaving"); }
-inline std::string GetUIGenericLeavingText() { return Text("ui", "shortTexts", "leaveAppExternalLink"); }
-inline std::string GetShortText(std::string_view textId) { return Text("ui", "shortTexts", textId); }
-inline std::string GetStoreText(std::string_view id) { return Text("ui", "store", id); }
-inline std::string GetNotEnoughOtherCurrencyText(std::string_view id) { return Text("ui", "noCurrency", id); }
-inline std::string GetUIDropdownText(std::string_view id) { return Text("ui", "dropdown", id); }
-inline std::string GetCommonText(std::string_view id) { return Text("ui", "common", id); }
-inline std::string GetFtueText(std::string_view entry, std::string_view id) { return Text("ftuePopups", entry, id); }
-inline std::string GetGenericChallengeText(std::string_view id) { return Text("ui", "challenge", id); }
+inline std::string GetCountryName(std::string_view countryID) {
+    return Text("countries", countryID, "name");
+}
+inline std::string GetLanguage(std::string_view languageId) {
+    return Text("ui", "languages", languageId);
+}
+inline std::string GetUIFlowText(std::string_view statusId) {
+    return Text("ui", "flow", statusId);
+}
+inline std::string GetUILeavingTitle() {
+    return Text("ui", "flow", "leaving");
+}
+inline std::string GetUIGenericLeavingText() {
+    return Text("ui", "shortTexts", "leaveAppExternalLink");
+}
+inline std::string GetShortText(std::string_view textId) {
+    return Text("ui", "shortTexts", textId);
+}
+inline std::string GetStoreText(std::string_view id) {
+    return Text("ui", "store", id);
+}
+inline std::string GetNotEnoughOtherCurrencyText(std::string_view id) {
+    return Text("ui", "noCurrency", id);
+}
+inline std::string GetUIDropdownText(std::string_view id) {
+    return Text("ui", "dropdown", id);
+}
+inline std::string GetCommonText(std::string_view id) {
+    return Text("ui", "common", id);
+}
+inline std::string GetFtueText(std::string_view entry, std::string_view id) {
+    return Text("ftuePopups", entry, id);
+}
+inline std::string GetGenericChallengeText(std::string_view id) {
+    return Text("ui", "challenge", id);
+}
 
 // Device notifications.
-inline std::string GetNotificationTitle() { return Text("notifications", "common", "title"); }
-inline std::string GetNotificationBodyInactivity() { return Text("notifications", "common", "inactivity"); }
-inline std::string GetNotificationBodySeasonHuntStart() { return Text("notifications", "seasonHunt", "start"); }
-inline std::string GetNotificationFallBackString() { return Text("notifications", "characterFallback", "name"); }
+inline std::string GetNotificationTitle() {
+    return Text("notifications", "common", "title");
+}
+inline std::string GetNotificationBodyInactivity() {
+    return Text("notifications", "common", "inactivity");
+}
+inline std::string GetNotificationBodySeasonHuntStart() {
+    return Text("notifications", "seasonHunt", "start");
+}
+inline std::string GetNotificationFallBackString() {
+    return Text("notifications", "characterFallback", "name");
+}
 
 // Keys, for labels that look their text up themselves.
-inline std::string GetEventFullNameKey(std::string_view eventId) { return Key("dailyEvents", eventId, "fullName"); }
-inline std::string GetEventHeadlineKey(std::string_view eventId) { return Key("dailyEvents", eventId, "headline"); }
-inline std::string GetEventDescriptionKey(std::string_view eventId) { return Key("dailyEvents", eventId, "description"); }
-inline std::string GetCelebrationKey(std::string_view id) { return Key("ui", "celebration", id); }
-inline std::string GetMilestoneChallengeKey() { return Key("ui", "run", "dropdownDailyChallengeReward"); }
-inline std::string GetMilestoneLeaderboardKey() { return Key("ui", "run", "highScore"); }
-inline std::string GetMilestoneTopRunKey() { return Key("ui", "toprun", "title"); }
-inline std::string GetReviveCommunicationKey(std::string_view id) { return Key("ui", "reviveCommunication", id); }
+inline std::string GetEventFullNameKey(std::string_view eventId) {
+    return Key("dailyEvents", eventId, "fullName");
+}
+inline std::string GetEventHeadlineKey(std::string_view eventId) {
+    return Key("dailyEvents", eventId, "headline");
+}
+inline std::string GetEventDescriptionKey(std::string_view eventId) {
+    return Key("dailyEvents", eventId, "description");
+}
+inline std::string GetCelebrationKey(std::string_view id) {
+    return Key("ui", "celebration", id);
+}
+inline std::string GetMilestoneChallengeKey() {
+    return Key("ui", "run", "dropdownDailyChallengeReward");
+}
+inline std::string GetMilestoneLeaderboardKey() {
+    return Key("ui", "run", "highScore");
+}
+inline std::string GetMilestoneTopRunKey() {
+    return Key("ui", "toprun", "title");
+}
+inline std::string GetReviveCommunicationKey(std::string_view id) {
+    return Key("ui", "reviveCommunication", id);
+}
 std::string GetReviveCommunicationDescription(std::string_view challengeID);
 std::string GetReviveBonusTooltipHeader(const RewardItemData& reward);
 std::string GetReviveBonusTooltipBody(const RewardItemData& reward);
@@ -84,7 +148,9 @@ std::string GetUsername();
 std::string GetMetaPlayerName(const MetaPlayer& player);
 
 // Composed texts. An empty outfit means the character alone.
-inline std::string ShortenValue(int64_t value) { return ToShortenNumber(value); }
+inline std::string ShortenValue(int64_t value) {
+    return ToShortenNumber(value);
+}
 std::string GetCharacterOutfitUnlockedText(std::string_view characterId, std::string_view outfitId = {});
 std::string GetTokenCollectToUnlockText(CurrencyType type, int missingTokens, std::string_view characterId,
                                         std::string_view outfitId = {});

@@ -10,8 +10,8 @@
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "foundation/settings/Settings.h"
 #include "foundation/utilities/StringUtility.h"
-#include "json/JsonApi.h"
 #include "platform/Preferences.h"
+#include "json/JsonApi.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -20,15 +20,23 @@ constexpr std::string_view LanguagePreference = "VORN.Components.Localization.Lo
 constexpr std::string_view NumberFormatter = "n0";
 constexpr char32_t NonBreakingSpaceCodes[] = {255, 160};
 
-Culture English() { return Culture(AppLanguage::FallbackLanguage); }
+Culture English() {
+    return Culture(AppLanguage::FallbackLanguage);
+}
 
-std::string TableId(const std::string& language) { return "localization_data_" + language; }
+std::string TableId(const std::string& language) {
+    return "localization_data_" + language;
+}
 
 /// Empty for a language that the display face covers.
 std::string_view FallbackFontId(std::string_view language) {
-    static constexpr std::pair<std::string_view, std::string_view> Fonts[] = {
-        {"ja", "font_jp"}, {"ko", "font_korean"}, {"ru", "font_indonesian_ru"}, {"zh-cn", "font_simplifiedchinese"},
-        {"zh-hk", "font_traditionalchinese"}, {"id", "font_indonesian_ru"}, {"tr", "font_indonesian_ru"}};
+    static constexpr std::pair<std::string_view, std::string_view> Fonts[] = {{"ja", "font_jp"},
+                                                                              {"ko", "font_korean"},
+                                                                              {"ru", "font_indonesian_ru"},
+                                                                              {"zh-cn", "font_simplifiedchinese"},
+                                                                              {"zh-hk", "font_traditionalchinese"},
+                                                                              {"id", "font_indonesian_ru"},
+                                                                              {"tr", "font_indonesian_ru"}};
     for (const auto& [name, id] : Fonts) {
         if (name == language)
             return id;
@@ -43,7 +51,9 @@ void FixBreakingSpaces(FontAsset& font) {
     }
 }
 
-Shared<FontAsset> Share(FontAsset& font) { return std::static_pointer_cast<FontAsset>(font.shared_from_this()); }
+Shared<FontAsset> Share(FontAsset& font) {
+    return std::static_pointer_cast<FontAsset>(font.shared_from_this());
+}
 
 /// Empty unless the text is one flat object of texts.
 std::optional<OrderedMap<std::string, std::string>> ParseTable(std::string_view json) {
@@ -69,7 +79,9 @@ std::string DescribeArguments(std::span<const FormatArgument> arguments) {
 
 } // namespace
 
-bool LocalizationPrefs::HasSavedLanguage() { return Platform::Preferences::HasKey(LanguagePreference); }
+bool LocalizationPrefs::HasSavedLanguage() {
+    return Platform::Preferences::HasKey(LanguagePreference);
+}
 
 Culture LocalizationPrefs::Language() {
     return Culture::TryCreate(Platform::Preferences::GetString(LanguagePreference, "en")).value_or(English());
@@ -172,7 +184,8 @@ std::string LocalizationManager::GetOrDefault(std::string_view key, std::string 
     return Locales.ValueOr(key, std::move(fallback));
 }
 
-std::string LocalizationManager::FormatStringList(std::string_view key, std::span<const FormatArgument> arguments) const {
+std::string LocalizationManager::FormatStringList(std::string_view key,
+                                                  std::span<const FormatArgument> arguments) const {
     try {
         return FormatList(GetString(key), arguments);
     } catch (const FormatException&) {
@@ -188,8 +201,9 @@ std::string LocalizationManager::FormatNumber(const FormatArgument& number) cons
 }
 
 const std::string& LocalizationManager::GetMonthText(int month) const {
-    static constexpr std::array<std::string_view, 12> Months = {"january", "february", "march", "april", "may", "june",
-        "july", "august", "september", "october", "november", "december"};
+    static constexpr std::array<std::string_view, 12> Months = {"january",   "february", "march",    "april",
+                                                                "may",       "june",     "july",     "august",
+                                                                "september", "october",  "november", "december"};
     return GetString("ui", "months", Months.at(month - 1));
 }
 
