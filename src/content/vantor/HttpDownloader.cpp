@@ -1,0 +1,78 @@
+#include "content/vantor/HttpDownloader.h"
+
+#include "content/network/Urls.h"
+#include "content/vantor/VantorException.h"
+#include "core/Text.h"
+
+namespace VORN::Vantor {
+namespace {
+
+std::string Address(std::string_view hostname, std::initializer_list<std::string_view> segments,
+                    std::string_view file) {
+    return Format("https://{0}/v1.0/{1}/{2}", hostname, Join(segments, "/", &Network::EscapeSegment),
+                  Network::EscapePath(file));
+}
+
+std::string StatusName(int status) {
+    static constexpr std::pair<int, std::string_view> Names[] = {
+        {400, "BadRequest"},      {401, "Unauthorized"},        {405, "MethodNotAllowed"},
+        {408, "RequestTimeout"},  {409, "Conflict"},            {410, "Gone"},
+        {429, "TooManyRequests"}, {500, "InternalServerError"}, {501, "NotImplemented"},
+        {504, "GatewayTimeout"}};
+    const auto known = std::ranges::find(Names, status, [](const auto& entry) { return entry.first; });
+    return known != std::end(Names) ? std::string(known->second) : std::to_string(status);
+}
+
+[[noreturn]] void ThrowForStatus(const std::string& url, const Platform::HttpResponse& response) {
+    const int status = response.StatusCode;
+    const std::string message = "Failed downloading: " + url + ", reason: " + response.ReasonPhrase;
+    if (status == 403 || status == 404)
+        throw NotfoundException(message);
+    if (status == 502 || status == 503)
+        throw Network::OfflineException(message);
+    throw Network::NetworkException(
+        Format("Failed downloading: {0}, status: {1} reason: {2}", url, StatusName(status), response.ReasonPhrase));
+}
+
+} // namespace
+
+std::string URL::ForClientManifest(std::string_view hostname, std::string_view game, std::string_view version,
+                                   std::string_view platform, std::string_view secret) {
+    return Address(hostname, {game, version, platform, secret}, "manifest.json");
+}
+
+std::string URL::ForClientManifestVariant(std::string_view hostname, std::string_view game, std::string_view version,
+                                          std::string_view platform, std::string_view secret,
+                                          std::string_view variant) {
+    return Address(hostname, {game, version, platform, secret, variant}, "manifest.json");
+}
+
+std::string URL::ForGamedataManifest(std::string_view hostname, std::string_view game, std::string_view key) {
+    return Address(hostname, {game, key}, "manifest.json");
+}
+
+std::string URL::ForGamedataObject(std::string_view hostname, std::string_view game, std::string_view key,
+                                   std::string_view filename) {
+    return Address(hostname, {game, key}, filename);
+}
+
+std::string URL::ForGamedataReference(std::string_view hostname, std::string_view game, std::string_view reference) {
+    return Address(hostname, {game}, reference);
+}
+
+Task<std::string> HttpDownloader::Download(std::string url, CancellationToken ct) {
+    const std::string shown = Network::MaskSecret(url);
+    try {
+        Platform::HttpResponse response = co_await _requester->Request({.Url = url}, ct);
+        if (!response.IsSuccessStatusCode())
+            ThrowForStatus(shown, response);
+        co_return std::move(response.Body);
+    } catch (const Network::NetworkException& error) {
+        ct.ThrowIfCancellationRequested(); // The requester calls the caller's own cancellation a time-out.
+        _logger.ErrorFormat("Failed downloading: {0}, type: {1}, message: {2}", shown, Demangle(typeid(error).name()),
+                            error);
+        throw;
+    }
+}
+
+} // namespace VORN::Vantor

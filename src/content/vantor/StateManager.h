@@ -1,0 +1,47 @@
+#pragma once
+
+#include "content/vantor/VantorJson.h"
+#include "foundation/storage/FileStorage.h"
+
+#include <any>
+#include <map>
+
+namespace VORN::Vantor {
+
+/// Small records that last between starts, one JSON file to a key. What was once read or written is answered from
+/// memory.
+class DefaultStateManager {
+public:
+    DefaultStateManager(Log logger, Shared<IStorage> storage)
+        : _logger(std::move(logger)), _storage(std::move(storage)) {}
+
+    /// Never fails: a file that is missing or broken, or a record of another type, gives the fallback.
+    template <class T>
+    T Read(const std::string& key, T fallback = {}) {
+        const std::any record = ReadRecord(key, [](std::string_view json) {
+            const std::optional<T> value = VantorJson::Deserialize<T>(json);
+            return value ? std::any(*value) : std::any();
+        });
+        const T* value = std::any_cast<T>(&record);
+        return value ? *value : fallback;
+    }
+
+    /// Reads give the value from now on, whatever becomes of the file.
+    template <class T>
+    Task<> Write(std::string key, T value, CancellationToken token) {
+        _cache[key] = value;
+        return WriteRecord(std::move(key), [value] { return VantorJson::Serialize(value); }, token);
+    }
+
+    Task<> Clear(std::string key, CancellationToken token);
+
+private:
+    std::any ReadRecord(const std::string& key, std::any (*parse)(std::string_view));
+    Task<> WriteRecord(std::string key, std::function<std::string()> serialize, CancellationToken token);
+
+    Log _logger;
+    Shared<IStorage> _storage;
+    std::map<std::string, std::any> _cache;
+};
+
+} // namespace VORN::Vantor
