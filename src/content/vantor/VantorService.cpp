@@ -124,6 +124,11 @@ Task<> DefaultVantorService::ClearOverride(CancellationToken ct) {
     return _stateManager.Clear(OverrideState, ct);
 }
 
+bool DefaultVantorService::HasStoredGamedata() {
+    return !_stateManager.Read<PinnedGamedata>(PinnedState).Key.empty() ||
+           !_stateManager.Read<GamedataReference>(OverrideState).Reference.empty();
+}
+
 Task<> DefaultVantorService::RevertToBuiltinGamedata(CancellationToken ct) {
     return WhenAll({ClearOverride(ct), _stateManager.Clear(PinnedState, ct), _gamedataManager->ClearCache(ct)});
 }
