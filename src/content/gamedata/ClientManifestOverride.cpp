@@ -3,9 +3,9 @@
 #include "core/Reflect.h"
 #include "core/Text.h"
 #include "foundation/storage/FileStorage.h"
+#include "platform/Folders.h"
 #include "json/JsonApi.h"
 #include "json/JsonAttributes.h"
-#include "platform/Folders.h"
 
 namespace VORN::Tarnox {
 

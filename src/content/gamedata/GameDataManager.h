@@ -48,7 +48,9 @@ public:
     Shared<ChallengeDataCollection> Challenges() const { return _dataObject->Challenges(); }
     Shared<MailBoxData> MailBox() const { return _dataObject->MailBox(); }
     Shared<PopupData> Popups() const { return _dataObject->Popups(); }
-    Shared<UserIngameCommunicationData> IngameCommunication() const { return _dataObject ? _dataObject->IngameCommunication() : nullptr; }
+    Shared<UserIngameCommunicationData> IngameCommunication() const {
+        return _dataObject ? _dataObject->IngameCommunication() : nullptr;
+    }
     Shared<CalendarDataCollection> Calendars() const { return _dataObject->Calendars(); }
 
     Event<> OnGameDataProcessed;   ///< Raised by the economy, after it has worked over the record.

@@ -36,7 +36,9 @@ inline constexpr const char* DefaultVariant = "default";
 /// Which manifest is asked for.
 struct ClientIdentifier {
     bool IsVariant() const { return Variant != DefaultVariant; }
-    ClientIdentifier WithVariant(std::string variant) const { return {Game, Version, Platform, Secret, std::move(variant)}; }
+    ClientIdentifier WithVariant(std::string variant) const {
+        return {Game, Version, Platform, Secret, std::move(variant)};
+    }
     ClientIdentifier WithoutVariant() const { return WithVariant(DefaultVariant); }
     /// Leaves out the secret.
     std::string ToString() const { return Game + "/" + Version + "/" + Platform + " (" + Variant + ")"; }

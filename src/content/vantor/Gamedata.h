@@ -64,7 +64,9 @@ using GamedataObjects = std::vector<GamedataObject>;
 
 /// A symbolic reference with what it stands for.
 struct GamedataReference {
-    std::string ToString() const { return Reference + " " + Branch + "/" + Version + " (" + LastModified.ToString() + ")"; }
+    std::string ToString() const {
+        return Reference + " " + Branch + "/" + Version + " (" + LastModified.ToString() + ")";
+    }
     bool operator==(const GamedataReference&) const = default;
 
     std::string Reference;

@@ -15,10 +15,9 @@ std::string Address(std::string_view hostname, std::initializer_list<std::string
 
 std::string StatusName(int status) {
     static constexpr std::pair<int, std::string_view> Names[] = {
-        {400, "BadRequest"},      {401, "Unauthorized"},        {405, "MethodNotAllowed"},
-        {408, "RequestTimeout"},  {409, "Conflict"},            {410, "Gone"},
-        {429, "TooManyRequests"}, {500, "InternalServerError"}, {501, "NotImplemented"},
-        {504, "GatewayTimeout"}};
+        {400, "BadRequest"},     {401, "Unauthorized"},  {405, "MethodNotAllowed"}, {408, "RequestTimeout"},
+        {409, "Conflict"},       {410, "Gone"},          {429, "TooManyRequests"},  {500, "InternalServerError"},
+        {501, "NotImplemented"}, {504, "GatewayTimeout"}};
     const auto known = std::ranges::find(Names, status, [](const auto& entry) { return entry.first; });
     return known != std::end(Names) ? std::string(known->second) : std::to_string(status);
 }

@@ -44,10 +44,10 @@ Shared<DefaultVantorService> DefaultVantorBuilder::FromSettings(const DefaultVan
     const FileStorageFactory stored(logger, Paths::Join({Platform::Folders::Persistent(), settings.PersistantPath}));
     const FileStorageFactory builtin(logger, Paths::Join({Platform::Folders::BuiltIn(), settings.BuiltinPath}));
 
-    const auto manifests = New<DefaultClientManifestManager>(
-        New<StoredClientManifestReader>(stored.Create({"client", "manifest"})),
-        New<BuiltinClientManifestReader>(builtin.Create({"client"})),
-        New<RemoteClientManifestReader>(downloader, settings.HostnameManifests));
+    const auto manifests =
+        New<DefaultClientManifestManager>(New<StoredClientManifestReader>(stored.Create({"client", "manifest"})),
+                                          New<BuiltinClientManifestReader>(builtin.Create({"client"})),
+                                          New<RemoteClientManifestReader>(downloader, settings.HostnameManifests));
     const auto resolver = New<ReferenceGamedataResolver>(logger, downloader, settings.HostnameGamedataReferences);
     const auto gamedata = New<DefaultGamedataManager>(
         logger, resolver,
