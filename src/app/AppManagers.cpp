@@ -1,5 +1,6 @@
 #include "app/AppManagers.h"
 
+#include "app/scenes/SceneManager.h"
 #include "content/assets/AssetManager.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/TopRunManager.h"
