@@ -19,6 +19,7 @@ endfunction()
 tarnox_test_library(support support precompiled_tests packer)
 tarnox_test_library(drive drive precompiled_game game)
 tarnox_test_library(game_support game_support precompiled_tests support drive)
+target_link_libraries(game_support PRIVATE PkgConfig::Server)
 
 tarnox_program(tarnox-drive MAIN tests/drive/main.cpp USES drive)
 if(TARGET tarnox-drive)

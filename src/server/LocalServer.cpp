@@ -27,7 +27,12 @@ httplib::Server::HandlerResponse RefuseUnboundedBodies(const httplib::Request& r
     return httplib::Server::HandlerResponse::Handled;
 }
 
-void Answer(Request request, const httplib::Request& from, httplib::Response& to) {
+const RouteFamily ping("api", "", {{"GET", "/ping", [](const Request&) { return Response{.Body = "{}"}; }}});
+
+} // namespace
+
+void Answer(Database& database, const ServerFolder& folder, const httplib::Request& from, httplib::Response& to) {
+    Request request{database, folder.Path()};
     request.Method = from.method;
     request.Path = from.target.substr(0, from.target.find('?'));
     request.Query.insert(from.params.begin(), from.params.end());
@@ -43,10 +48,6 @@ void Answer(Request request, const httplib::Request& from, httplib::Response& to
         to.set_header(name, value);
 }
 
-const RouteFamily ping("api", "", {{"GET", "/ping", [](const Request&) { return Response{.Body = "{}"}; }}});
-
-} // namespace
-
 LocalServer::LocalServer(const std::filesystem::path& dataFolder, int port)
     : _folder(dataFolder), _database(_folder.DatabaseFile()) {
     RouteFamily::CreateTables(_database);
@@ -54,7 +55,7 @@ LocalServer::LocalServer(const std::filesystem::path& dataFolder, int port)
     _http = std::make_unique<httplib::SSLServer>(_folder.CertificateFile().c_str(), _folder.KeyFile().c_str());
 
     const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
-        Answer({_database, _folder.Path()}, request, response);
+        Answer(_database, _folder, request, response);
     };
     _http->Get(".*", answer).Post(".*", answer).Put(".*", answer).Delete(".*", answer);
     _http->set_pre_routing_handler(&RefuseUnboundedBodies).set_payload_max_length(MaxBodyBytes);

@@ -7,9 +7,14 @@
 
 namespace httplib {
 class Server;
-}
+struct Request;
+struct Response;
+} // namespace httplib
 
 namespace VORN::Server {
+
+/// Answers one request of the HTTP library from the route families.
+void Answer(Database& database, const ServerFolder& folder, const httplib::Request& from, httplib::Response& to);
 
 /// Stands in for the game's servers: every `RouteFamily`, over HTTPS on loopback, on threads of its own. It answers
 /// from the end of its construction to its destruction, and keeps its state in the data folder.

@@ -1,0 +1,100 @@
+#include "game_support/FaultyServer.h"
+
+#include "core/Text.h"
+#include "platform/Folders.h"
+#include "platform/HttpClient.h"
+#include "server/LocalServer.h"
+#include "server/Routes.h"
+
+#include <httplib.h>
+
+namespace VORN {
+namespace {
+
+using Fault = FaultyServer::Fault;
+
+constexpr int ClosedPort = 1;
+
+void Spoil(httplib::Response& response, Fault fault) {
+    switch (fault) {
+    case Fault::Stall: break;
+    case Fault::CutShort:
+        response.set_content_provider(std::exchange(response.body, {}).size() + 2, "application/json",
+                                      [](size_t, size_t, httplib::DataSink& sink) { return !sink.write("{", 1); });
+        break;
+    case Fault::WrongBytes: response.body += ' '; break;
+    case Fault::Html: response.status = 200, response.body = "<html>Sign in to this network</html>"; break;
+    case Fault::Unauthorized: response.status = 401; break;
+    case Fault::NotFound: response.status = 404; break;
+    case Fault::ServerError: response.status = 500; break;
+    case Fault::Unavailable: response.status = 503; break;
+    }
+}
+
+} // namespace
+
+FaultyServer::FaultyServer() : _folder(Platform::Folders::Persistent()), _database(_folder.DatabaseFile()) {
+    Server::RouteFamily::CreateTables(_database);
+    _folder.EnsureCertificate();
+    _http = std::make_unique<httplib::SSLServer>(_folder.CertificateFile().c_str(), _folder.KeyFile().c_str());
+
+    const auto answer = [this, stopping = _stopping.get_future().share()](const auto& request, auto& response) {
+        const std::optional<Fault> fault = Note(request.path);
+        if (fault == Fault::Stall)
+            return std::shared_future(stopping).wait();
+        Server::Answer(_database, _folder, request, response);
+        if (fault)
+            Spoil(response, *fault);
+    };
+    _http->Get(".*", answer).Post(".*", httplib::Server::Handler(answer)).set_tcp_nodelay(true);
+    _http->set_keep_alive_timeout(1);
+    _http->new_task_queue = [] { return new httplib::ThreadPool(16); };
+    _port = _http->bind_to_any_port("127.0.0.1");
+    _listener = std::thread([this] { _http->listen_after_bind(); });
+    while (!_http->is_running())
+        std::this_thread::yield();
+    Route(_port);
+}
+
+FaultyServer::~FaultyServer() {
+    _stopping.set_value();
+    Workers::WaitUntilIdle();
+    Platform::HttpNetwork::ClearRoutes();
+    _http->stop();
+    _listener.join();
+}
+
+void FaultyServer::Fail(std::string part, Fault fault) {
+    const std::scoped_lock lock(_mutex);
+    _faults[std::move(part)] = fault;
+}
+
+void FaultyServer::Refuse() {
+    Route(ClosedPort);
+}
+
+void FaultyServer::Heal() {
+    Route(_port);
+    const std::scoped_lock lock(_mutex);
+    _faults.clear();
+}
+
+std::vector<std::string> FaultyServer::TakeRequests() {
+    const std::scoped_lock lock(_mutex);
+    return std::exchange(_requests, {});
+}
+
+std::optional<Fault> FaultyServer::Note(const std::string& path) {
+    const std::scoped_lock lock(_mutex);
+    _requests.push_back(path);
+    const auto found = std::ranges::find_if(_faults, [&](const auto& rule) { return Contains(path, rule.first); });
+    return found != _faults.end() ? std::optional(found->second) : std::nullopt;
+}
+
+void FaultyServer::Route(int port) const {
+    Platform::HttpNetwork::ClearRoutes();
+    Platform::HttpNetwork::AddRoute({fmt::format("*.{}", Server::Domain), fmt::format("127.0.0.1:{}", port),
+                                     Server::ReadFile(_folder.CertificateFile()).value()});
+}
+
+} // namespace VORN

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "server/Database.h"
+#include "server/ServerFolder.h"
+
+#include <future>
+#include <map>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace VORN {
+
+/// The local services behind a front that misbehaves on demand, over real HTTPS. While it lives the game's host names
+/// lead to it. Its state is in the game's data folder.
+class FaultyServer {
+public:
+    enum class Fault { Stall, CutShort, WrongBytes, Html, Unauthorized, NotFound, ServerError, Unavailable };
+
+    FaultyServer();
+    ~FaultyServer();
+
+    /// From now on, for every request whose path holds `part`.
+    void Fail(std::string part, Fault fault);
+    /// From now on connections are refused.
+    void Refuse();
+    void Heal();
+    /// The paths asked for since the last call.
+    std::vector<std::string> TakeRequests();
+
+private:
+    std::optional<Fault> Note(const std::string& path);
+    void Route(int port) const;
+
+    Server::ServerFolder _folder;
+    Server::Database _database;
+    std::unique_ptr<httplib::Server> _http;
+    int _port = 0;
+    std::thread _listener;
+    std::promise<void> _stopping;
+    std::mutex _mutex;
+    std::map<std::string, Fault> _faults;
+    std::vector<std::string> _requests;
+};
+
+} // namespace VORN

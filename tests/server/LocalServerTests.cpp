@@ -1,0 +1,65 @@
+#include "platform/Files.h"
+#include "platform/HttpClient.h"
+#include "server/LocalServer.h"
+#include "server/Routes.h"
+#include "support/EngineTest.h"
+
+#include <nlohmann/json.hpp>
+
+namespace VORN::Server {
+namespace {
+
+Response AddNote(const Request& request) {
+    request.Db.Execute("INSERT INTO test_notes VALUES (?)", {request.Param("name")});
+    if (!request.Json().at("keep").get<bool>())
+        throw HttpError(409, "Not kept.", 3);
+    return {};
+}
+
+Response ListNotes(const Request& request) {
+    return {.Body = request.Db.QueryOne("SELECT group_concat(name) FROM test_notes")->Text(0)};
+}
+
+const RouteFamily notes("notes", "CREATE TABLE IF NOT EXISTS test_notes (name TEXT)",
+                        {{"POST", "/{name}", &AddNote}, {"GET", "/", &ListNotes}});
+
+class LocalServerTest : public EngineTest {
+protected:
+    LocalServerTest() { Restart(); }
+    ~LocalServerTest() override { Platform::HttpNetwork::ClearRoutes(); }
+
+    void Restart() {
+        Platform::HttpNetwork::ClearRoutes();
+        _server.emplace(_folder.Path());
+        Platform::HttpNetwork::AddRoute({"*.tarnox.example", _server->Address(), _server->Certificate()});
+    }
+    Platform::HttpResponse Get(std::string url) { return Await(_client.Send({.Url = "https://" + url})); }
+    Platform::HttpResponse Post(std::string name, std::string body) {
+        return Await(_client.Send({Platform::HttpMethod::Post, "https://notes.tarnox.example/" + name, {}, body}));
+    }
+
+private:
+    Platform::TemporaryFolder _folder;
+    std::optional<LocalServer> _server;
+    Platform::HttpClient _client;
+};
+
+TEST_F(LocalServerTest, OnlyWhatSucceededIsKeptAcrossARestart) {
+    EXPECT_EQ(Post("it's%2Fmine", R"({"keep": true})").StatusCode, 200);
+    EXPECT_EQ(Post("dropped", R"({"keep": false})").Body, R"({"error":"Not kept.","kind":3})");
+    for (const std::string& body : std::vector<std::string>{"<html>", "[]", "{}", R"({"keep": 1})", std::string(99'999, '[')})
+        EXPECT_EQ(Post("malformed", body).StatusCode, 400) << body.substr(0, 20);
+    EXPECT_EQ(Post("oversized", std::string(LocalServer::MaxBodyBytes + 1, ' ')).StatusCode, 413);
+
+    Restart();
+    EXPECT_EQ(Get("notes.tarnox.example/").Body, "it's/mine");
+}
+
+TEST_F(LocalServerTest, NoPathLeavesTheFolderOfAssets) {
+    EXPECT_EQ(Get("cdn.tarnox.example/v1.0/..%2Fkey.pem").StatusCode, 400);
+    EXPECT_EQ(Get("cdn.tarnox.example/v1.0/%2Fetc%2Fpasswd").StatusCode, 400);
+    EXPECT_EQ(Get("cdn.tarnox.example/v1.0/absent").StatusCode, 404);
+}
+
+} // namespace
+} // namespace VORN::Server
