@@ -47,7 +47,8 @@ private:
 TEST_F(LocalServerTest, OnlyWhatSucceededIsKeptAcrossARestart) {
     EXPECT_EQ(Post("it's%2Fmine", R"({"keep": true})").StatusCode, 200);
     EXPECT_EQ(Post("dropped", R"({"keep": false})").Body, R"({"error":"Not kept.","kind":3})");
-    for (const std::string& body : std::vector<std::string>{"<html>", "[]", "{}", R"({"keep": 1})", std::string(99'999, '[')})
+    for (const std::string& body :
+         std::vector<std::string>{"<html>", "[]", "{}", R"({"keep": 1})", std::string(99'999, '[')})
         EXPECT_EQ(Post("malformed", body).StatusCode, 400) << body.substr(0, 20);
     EXPECT_EQ(Post("oversized", std::string(LocalServer::MaxBodyBytes + 1, ' ')).StatusCode, 413);
 

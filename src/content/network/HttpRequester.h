@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DateTime.h"
+#include "core/Ref.h"
 #include "foundation/logging/Log.h"
 #include "platform/HttpClient.h"
 
