@@ -18,6 +18,7 @@
 #include "services/accounts/social/LeaderboardsManager.h"
 #include "services/accounts/social/PromoCodesManager.h"
 #include "services/ads/crosspromo/CrossPromoPopupManager.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "ui/localization/LocalizationManager.h"
 
 namespace VORN::Tarnox {

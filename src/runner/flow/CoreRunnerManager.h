@@ -14,7 +14,7 @@ class Milestone;
 class MilestoneProvider;
 class ProfileModel;
 class RunHintsManager;
-struct ReviveChoice;
+struct ReviveChoiceInfo;
 
 /// The meta game's side of a run: opens it, keeps its takings safe while it is paused, and books its result.
 /// Reached as `AppManagers::CoreRunner()`.
@@ -47,7 +47,7 @@ public:
     /// Spends the run's keys first.
     void ConsumeKeys(int keys);
     void ReviveWithKeys(int cost) { OnRevivedWithKeys.Raise(cost); }
-    void MakeReviveChoice(const ReviveChoice& choice, bool actualRevive) {
+    void MakeReviveChoice(const ReviveChoiceInfo& choice, bool actualRevive) {
         OnReviveChoiceMade.Raise(choice, actualRevive);
     }
     /// The runner is on a board for as long as any effect is active.
@@ -70,8 +70,8 @@ public:
     Event<Shared<Milestone>> OnMilestoneCompleted;
     Event<bool> OnHoverboardActivated;
     Event<bool> OnScoringShownUpdated;
-    Event<int> OnRevivedWithKeys;                 ///< With the cost.
-    Event<ReviveChoice, bool> OnReviveChoiceMade; ///< With whether the runner was revived.
+    Event<int> OnRevivedWithKeys;                     ///< With the cost.
+    Event<ReviveChoiceInfo, bool> OnReviveChoiceMade; ///< With whether the runner was revived.
 
 private:
     void HandleProfileLoaded(ProfileModel& profile);

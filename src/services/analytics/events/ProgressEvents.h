@@ -1,0 +1,90 @@
+#pragma once
+
+#include "meta/economy/data/RewardOrigin.h"
+#include "meta/events/data/MissionsData.h"
+#include "meta/events/data/MissionsModel.h"
+#include "services/analytics/AnalyticsDataEvent.h"
+
+// Analytics events of unlocks, missions, achievements and hunts.
+
+namespace VORN::Tarnox {
+
+struct BoxOpenedEvent : AnalyticsDataEvent {
+    BoxOpenedEvent() : AnalyticsDataEvent("box_opened") {}
+    AnalyticsDataEvent& Configure(std::string_view id, RewardOrigin origin) {
+        return Clear()
+            .AddParameter("box_type", id)
+            .AddParameter("source", origin == RewardOrigin::Pickup ? RewardOrigin::Run : origin);
+    }
+};
+
+struct PermanentlyUnlockedEvent : AnalyticsDataEvent {
+    PermanentlyUnlockedEvent() : AnalyticsDataEvent("permanently_unlocked") {}
+    AnalyticsDataEvent& Configure(AnalyticsProductType type, std::string_view itemId, RewardOrigin origin) {
+        return Clear().AddParameter("item_type", type).AddParameter("item_id", itemId).AddParameter("source", origin);
+    }
+};
+
+struct PromoCodeRedeemedEvent : AnalyticsDataEvent {
+    PromoCodeRedeemedEvent() : AnalyticsDataEvent("promocode_redeemed") {}
+    AnalyticsDataEvent& Configure(std::string_view promoCode) { return Clear().AddParameter("promocode", promoCode); }
+};
+
+struct MissionCompletedEvent : AnalyticsDataEvent {
+    MissionCompletedEvent() : AnalyticsDataEvent("mission_completed") {}
+    AnalyticsDataEvent& Configure(MissionTarget target, MissionCondition condition, int goal, int currentSet,
+                                  MissionCompletion completionType) {
+        return Clear()
+            .AddParameter("target", target)
+            .AddParameter("condition", condition)
+            .AddParameter("goal", goal)
+            .AddParameter("mission_set_no", currentSet)
+            .AddParameter("completion", completionType);
+    }
+};
+
+struct AchievementCollectedEvent : AnalyticsDataEvent {
+    AchievementCollectedEvent() : AnalyticsDataEvent("achievement_claimed") {}
+    AnalyticsDataEvent& Configure(std::string_view type, int goal, int currentTier, int nextValue) {
+        return Clear()
+            .AddParameter("type", type)
+            .AddParameter("goal", goal)
+            .AddParameter("tier", currentTier)
+            .AddParameter("keys_collected", nextValue);
+    }
+};
+
+struct SeasonHuntRewardUnlockedEvent : AnalyticsDataEvent {
+    SeasonHuntRewardUnlockedEvent() : AnalyticsDataEvent("seasonhunt_reward_unlocked") {}
+    AnalyticsDataEvent& Configure(int currentGameNumber, int runNumber, std::string_view seasonHuntId, int rewardNumber,
+                                  int tokensRequired, int totalTokens, bool isNextRewardTimegated,
+                                  bool isPremiumTrack) {
+        return Clear()
+            .AddParameter("game_no", currentGameNumber)
+            .AddParameter("run_no", runNumber)
+            .AddParameter("season_hunt_id", seasonHuntId)
+            .AddParameter("reward_no", rewardNumber)
+            .AddParameter("tokens_required", tokensRequired)
+            .AddParameter("total_tokens_required", totalTokens)
+            .AddParameter("next_reward_is_timegated", isNextRewardTimegated)
+            .AddParameter("is_premium_track", isPremiumTrack);
+    }
+};
+
+struct SeasonHuntRewardClaimedEvent : AnalyticsDataEvent {
+    SeasonHuntRewardClaimedEvent() : AnalyticsDataEvent("seasonhunt_reward_claimed") {}
+    AnalyticsDataEvent& Configure(int currentGameNumber, std::string_view seasonHuntId, int rewardNumber,
+                                  int tokensRequired, int totalTokens, bool isNextRewardTimegated,
+                                  bool isPremiumTrack) {
+        return Clear()
+            .AddParameter("game_no", currentGameNumber)
+            .AddParameter("season_hunt_id", seasonHuntId)
+            .AddParameter("reward_no", rewardNumber)
+            .AddParameter("tokens_required", tokensRequired)
+            .AddParameter("total_tokens_required", totalTokens)
+            .AddParameter("next_reward_is_timegated", isNextRewardTimegated)
+            .AddParameter("is_premium_track", isPremiumTrack);
+    }
+};
+
+} // namespace VORN::Tarnox
