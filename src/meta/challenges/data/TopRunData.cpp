@@ -5,21 +5,21 @@
 namespace VORN::Tarnox {
 
 VORN_REFLECT(TopRunBracketData) {
-    FIELD(Bracket, SerializedAs("bracket"));
-    FIELD(Name, SerializedAs("name"));
-    FIELD(SortingOrder, SerializedAs("sortingOrder"));
-    FIELD(Rewards, SerializedAs("rewards"));
+    FIELD(Bracket);
+    FIELD(Name);
+    FIELD(SortingOrder);
+    FIELD(Rewards);
 }
 
 VORN_REFLECT(TopRunRulesData) {
-    FIELD(Brackets, SerializedAs("brackets"));
+    FIELD(Brackets);
 }
 
 VORN_REFLECT(TopRunData) {
     type.Attribute(ValidatableDataAttribute());
-    FIELD(UpdateFrequency, SerializedAs("updateFrequency"));
-    FIELD(Countries, SerializedAs("countries"));
-    FIELD(Rules, SerializedAs("rules"));
+    FIELD(UpdateFrequency);
+    FIELD(Countries);
+    FIELD(Rules);
 }
 
 } // namespace VORN::Tarnox

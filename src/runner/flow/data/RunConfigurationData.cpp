@@ -13,7 +13,7 @@ float RunConfigurationData::GetConvertionRateToPoints(CurrencyType currency) con
 VORN_REFLECT(RunConfigurationData) {
     type.Attribute(ValidatableDataAttribute());
     FIELD(ReviveCosts, SerializedAs("reviveCosts"), RequiredAttribute());
-    FIELD(ConversationRate, SerializedAs("conversationRate"));
+    FIELD(ConversationRate);
     FIELD(ReviveWithSingleBonusData, SerializedAs("reviveWithSingleBonusData"));
     FIELD(ReviveWithMultipleBonusData, SerializedAs("reviveWithMultipleBonusData"));
 }

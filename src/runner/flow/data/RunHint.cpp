@@ -7,10 +7,10 @@ namespace VORN::Tarnox {
 VORN_ENUM(RunHintCondition, None, NotOnHoverboard);
 
 VORN_REFLECT(RunHint) {
-    FIELD(Condition, SerializedAs("condition"), EnumAsString());
-    FIELD(TextKey, SerializedAs("textKey"));
-    FIELD(VisualId, SerializedAs("visualId"));
-    FIELD(Priority, SerializedAs("priority"));
+    FIELD(Condition, EnumAsString());
+    FIELD(TextKey);
+    FIELD(VisualId);
+    FIELD(Priority);
 }
 
 } // namespace VORN::Tarnox

@@ -7,9 +7,9 @@ namespace VORN::Tarnox {
 VORN_ENUM(MutatorKind, SpeedMutator, SpawnMutator);
 
 VORN_REFLECT(MutatorData) {
-    FIELD(ID, SerializedAs("id"));
-    FIELD(MutatorKind, SerializedAs("mutatorKind"), EnumAsString());
-    FIELD(MutatorSettings, SerializedAs("mutatorSettings"));
+    FIELD(ID);
+    FIELD(MutatorKind, EnumAsString());
+    FIELD(MutatorSettings);
 }
 
 } // namespace VORN::Tarnox
