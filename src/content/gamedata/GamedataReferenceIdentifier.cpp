@@ -16,7 +16,8 @@ GamedataReferenceIdentifier::GamedataReferenceIdentifier(std::string_view refere
     const bool hasBranch = slash != std::string_view::npos;
     _version = hasBranch ? reference.substr(slash + 1) : reference;
     if (version.empty())
-        EngineLog::Error(Format("The gamedata reference provided has a non-valid format {0}. Unable to get the branch name", reference));
+        EngineLog::Error(Format(
+            "The gamedata reference provided has a non-valid format {0}. Unable to get the branch name", reference));
     else
         _branch = hasBranch ? reference.substr(0, slash) : DefaultBranch;
 }

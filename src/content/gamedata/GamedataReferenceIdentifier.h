@@ -22,7 +22,9 @@ public:
     const std::string& Experiment() const { return _experiment; }
 
     std::string ToString() const { return _branch + "/" + _version + "/" + _experiment; }
-    bool operator==(const GamedataReferenceIdentifier& other) const { return _branch == other._branch && _version == other._version; }
+    bool operator==(const GamedataReferenceIdentifier& other) const {
+        return _branch == other._branch && _version == other._version;
+    }
 
 private:
     static constexpr std::string_view DefaultBranch = "master";

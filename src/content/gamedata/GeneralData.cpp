@@ -4,7 +4,6 @@
 #include "content/gamedata/TypedKeyReferenceAttribute.h"
 #include "core/Text.h"
 #include "json/schema/JsonSchemaAttributes.h"
-#include "meta/events/data/SchedulerData.h"
 
 #include <algorithm>
 
@@ -16,7 +15,8 @@ Shared<TimeSlotData> PickupDecorationEntry::TimeSlot() const {
 
 int GeneralData::GetRegionTier(std::string_view region) const {
     const std::string code = ToLower(region);
-    const auto tier = std::ranges::find_if(RegionTiers, [&](const auto& codes) { return std::ranges::count(codes, code) > 0; });
+    const auto tier =
+        std::ranges::find_if(RegionTiers, [&](const auto& codes) { return std::ranges::count(codes, code) > 0; });
     return code.empty() || tier == RegionTiers.end() ? -1 : static_cast<int>(tier - RegionTiers.begin()) + 1;
 }
 

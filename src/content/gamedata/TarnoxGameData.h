@@ -39,7 +39,9 @@ public:
 
     void RegisterReferences() override;
     /// A section that the game cannot do without is missing; such data must not be installed.
-    bool HasNullData() const { return !_lootBoxes || !_lootTables || !_characters || !_products || !_shop || !_scheduler || !_challenges; }
+    bool HasNullData() const {
+        return !_lootBoxes || !_lootTables || !_characters || !_products || !_shop || !_scheduler || !_challenges;
+    }
 
 private:
     VORN_REFLECTED;

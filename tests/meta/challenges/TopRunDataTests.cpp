@@ -1,6 +1,6 @@
-#include "json/JsonApi.h"
 #include "meta/challenges/data/TopRunGroup.h"
 #include "meta/challenges/data/TopRunModel.h"
+#include "json/JsonApi.h"
 
 #include <gmock/gmock.h>
 

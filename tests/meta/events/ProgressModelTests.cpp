@@ -1,10 +1,10 @@
-#include "json/JsonApi.h"
 #include "meta/events/data/AchievementData.h"
 #include "meta/events/data/CalendarModel.h"
 #include "meta/events/data/MissionsData.h"
 #include "meta/events/data/SeasonHuntData.h"
 #include "meta/events/data/SeasonHuntModel.h"
 #include "meta/events/data/WordHuntModel.h"
+#include "json/JsonApi.h"
 
 #include <gmock/gmock.h>
 
@@ -101,7 +101,8 @@ TEST(AchievementData, TakesItsTypesAttributesUnlessItGivesItsOwn) {
 }
 
 TEST(MissionData, ReadsSeveralConditionsByName) {
-    const auto mission = JsonApi::Deserialize<MissionData>(R"({"target": "Roll", "condition": "SingleRun, WhileInAir"})");
+    const auto mission =
+        JsonApi::Deserialize<MissionData>(R"({"target": "Roll", "condition": "SingleRun, WhileInAir"})");
     EXPECT_EQ(static_cast<int>(mission->Target), 25);
     EXPECT_EQ(static_cast<int>(mission->Condition), 2 + 32768);
 }

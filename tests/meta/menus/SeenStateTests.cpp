@@ -1,7 +1,7 @@
-#include "json/JsonApi.h"
 #include "meta/menus/data/InGameNotificationsHelper.h"
 #include "meta/menus/data/InGameNotificationsModel.h"
 #include "meta/menus/data/UISeenModel.h"
+#include "json/JsonApi.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
 #include "core/Exception.h"
-#include "json/JsonApi.h"
 #include "runner/world/data/SpawnData.h"
+#include "json/JsonApi.h"
 
 #include <gmock/gmock.h>
 

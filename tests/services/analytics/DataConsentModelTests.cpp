@@ -24,7 +24,8 @@ TEST(DataConsentModel, RefusedTrackingOverridesGivenConsent) {
     DataConsentModel model;
     model.SetConsent(ConsentStatus::Given);
     EXPECT_TRUE(model.IsConsentGiven());
-    model.SetATTAuthorizationStatus(Ads::ATTrackingManagerAuthorizationStatus::ATTrackingManagerAuthorizationStatusDenied);
+    model.SetATTAuthorizationStatus(
+        Ads::ATTrackingManagerAuthorizationStatus::ATTrackingManagerAuthorizationStatusDenied);
     EXPECT_FALSE(model.IsConsentGiven());
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/DateTime.h"
-#include "json/JsonAttributes.h"
 #include "meta/challenges/data/MilestoneDisplayData.h"
 #include "meta/economy/data/Currency.h"
 #include "meta/economy/data/RewardItemData.h"
 #include "profile/requirements/RequirementsCollection.h"
+#include "json/JsonAttributes.h"
 
 #include <string>
 #include <vector>
@@ -25,7 +25,7 @@ struct RewardTier {
     int RequiredScore = 0; ///< Before the requirement multiplier.
     bool AdRequired = false;
     int OptionalMultiplier = 0; ///< Above 0 the ad is optional, and multiplies the rewards by this.
-    int GroupId = 0; ///< Its stage.
+    int GroupId = 0;            ///< Its stage.
     bool IsUnique = false;
     std::vector<Shared<RewardWithFallback>> Rewards;
 };
@@ -41,7 +41,7 @@ struct EliteChallenge {
     Shared<Tarnox::MilestoneDisplayData> MilestoneDisplayData;
     EliteChallengeUnlockType UnlockingType = EliteChallengeUnlockType::Tier;
     int UnlockingValue = 0;
-    int RequiredScoreRounding = 0; ///< Below 1 for none.
+    int RequiredScoreRounding = 0;        ///< Below 1 for none.
     float RequiredScoreMultiplierMin = 0; ///< The tiers are scaled by a factor drawn each day from this range.
     float RequiredScoreMultiplierMax = 0;
     std::vector<EliteRewardTier> Tiers; ///< Ascending.

@@ -13,9 +13,9 @@ struct MilestoneDisplayData {
     std::string TitleTextKey;
     std::string ImageId;
     std::string GroupId{DefaultMilestoneGroupId}; ///< The milestones of one group share a ticker.
-    std::string DropdownTextKey; ///< Shown when the milestone is reached.
-    std::string SchemaId; ///< Its colour schema, set at run time; not stored.
-    const std::type_info* SchemaType = nullptr; ///< That schema's class.
+    std::string DropdownTextKey;                  ///< Shown when the milestone is reached.
+    std::string SchemaId;                         ///< Its colour schema, set at run time; not stored.
+    const std::type_info* SchemaType = nullptr;   ///< That schema's class.
 };
 
 /// The text keys with which the revive screen points at a milestone.

@@ -25,7 +25,10 @@ void RewardTierData::ApplyOptionalMultiplier() {
 
 bool RewardTierData::Equals(const RewardTierData& other) const {
     const auto isSame = [](const auto& theirs, const auto& ours) { return !ours || ours == theirs; };
-    return RequiredScore == other.RequiredScore && AdRequired == other.AdRequired && OptionalMultiplier == other.OptionalMultiplier && GroupId == other.GroupId && IsUnique == other.IsUnique && Rewards.size() >= other.Rewards.size() && std::equal(other.Rewards.begin(), other.Rewards.end(), Rewards.begin(), isSame);
+    return RequiredScore == other.RequiredScore && AdRequired == other.AdRequired &&
+           OptionalMultiplier == other.OptionalMultiplier && GroupId == other.GroupId && IsUnique == other.IsUnique &&
+           Rewards.size() >= other.Rewards.size() &&
+           std::equal(other.Rewards.begin(), other.Rewards.end(), Rewards.begin(), isSame);
 }
 
 void EliteChallengeInstanceData::UpdateEliteChallengeRewards(int64_t score) {
