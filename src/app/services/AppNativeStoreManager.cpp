@@ -1,5 +1,8 @@
 #include "app/services/AppNativeStoreManager.h"
 
+#include "content/gamedata/ManifestExtensions.h"
+#include "content/gamedata/VantorHelperAsync.h"
+#include "content/network/Urls.h"
 #include "platform/UrlOpener.h"
 
 namespace VORN::Tarnox {
@@ -7,9 +10,8 @@ namespace {
 
 /// The manifest comes from a server, so nothing but a web address is taken from it.
 std::string WebAddress(const std::string& key, const std::string& fallback) {
-    const std::string url = fallback; // TODO(content): the client manifest's metadata under `key`.
-    const bool isWeb = url.starts_with("https://") || url.starts_with("http://");
-    return isWeb && Platform::UrlOpener::IsAllowed(url) ? url : fallback;
+    const std::string url = ManifestExtensions::GetMetadata(VantorHelperAsync::Instance().Manifest, key, fallback);
+    return Network::IsWebAddress(url) && Platform::UrlOpener::IsAllowed(url) ? url : fallback;
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "content/assets/AssetSystem.h"
 #include "content/assets/Catalogs.h"
 #include "content/assets/SpriteAtlasRequest.h"
+#include "content/gamedata/GameDataManager.h"
+#include "content/gamedata/GeneralData.h"
 #include "core/EngineRandom.h"
 #include "core/Reflect.h"
 #include "core/Text.h"
@@ -97,8 +99,8 @@ void AssetManager::TrackCompletion(const AssetRequest& request) const {
     const bool success = request.Status() == RequestStatus::Completed;
     if (success && request.GetElapsedTime() <= SlowLoadMilliseconds)
         return;
-    // TODO(game-data): only when the general section has TrackAssetLoadingEvents.
-    OnLoadTracked.Raise(request.AssetId(), success, request.GetElapsedTime());
+    if (const auto general = GameDataManager::Instance().General(); general && general->TrackAssetLoadingEvents)
+        OnLoadTracked.Raise(request.AssetId(), success, request.GetElapsedTime());
 }
 
 VORN_ENUM(RequestStatus, Idle, WaitingForLoadingSlot, Loading, Completed, Failed);

@@ -15,6 +15,7 @@ class DefaultVantorService;
 
 namespace VORN::Tarnox {
 
+class GamedataReferenceIdentifier;
 class TarnoxGameData;
 
 /// The game's one entry to content delivery. At start-up it fetches the client manifest, brings the newest game data
@@ -46,6 +47,7 @@ public:
     std::string MetaServiceUrl() const;
     /// The key of the set that was loaded last.
     std::string GetGameDataHash() const;
+    GamedataReferenceIdentifier GetGamedataReferenceIdentifier() const;
 
     Shared<Platform::HttpClient> HttpClient;
     Shared<Vantor::ClientManifest> Manifest; ///< Null until it is loaded.
