@@ -5,8 +5,8 @@
 #include "content/gamedata/TarnoxGameData.h"
 #include "content/vantor/VantorBuilder.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
-#include "json/JsonApi.h"
 #include "tools/DebugInGameSettings.h"
+#include "json/JsonApi.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -29,7 +29,8 @@ Shared<TarnoxGameData> DeserializeData(const JsonValue& dict) {
 
 /// Whether every object parsed, and together they make a whole record.
 bool IsUsable(const JsonValue& objects) {
-    if (objects.IsNull() || std::ranges::any_of(*objects.AsDict(), [](const auto& entry) { return entry.Value.IsNull(); }))
+    if (objects.IsNull() ||
+        std::ranges::any_of(*objects.AsDict(), [](const auto& entry) { return entry.Value.IsNull(); }))
         return false;
     try {
         const Shared<TarnoxGameData> data = DeserializeData(objects);
@@ -49,7 +50,8 @@ VantorHelperAsync& VantorHelperAsync::Instance() {
 void VantorHelperAsync::Initialize(Shared<Platform::HttpClient> httpClient) {
     HttpClient = std::move(httpClient);
     _logger = LogChannels::Engine("vantor", LogLevel::Error | LogLevel::Warning);
-    _service = Vantor::DefaultVantorBuilder::FromLoadSettings(_logger, New<Network::HttpRequester>(_logger, HttpClient));
+    _service =
+        Vantor::DefaultVantorBuilder::FromLoadSettings(_logger, New<Network::HttpRequester>(_logger, HttpClient));
 }
 
 Task<> VantorHelperAsync::SetupManifestAndLoadGameData(std::string experiment, std::string variant) {
