@@ -1,5 +1,6 @@
 #include "content/assets/AssetManager.h"
 
+#include "app/AppManagers.h"
 #include "content/assets/AssetRequestKinds.h"
 #include "content/assets/AssetSystem.h"
 #include "content/assets/Catalogs.h"
@@ -13,6 +14,8 @@
 #include "foundation/settings/Settings.h"
 #include "foundation/storage/FileStorage.h"
 #include "platform/Folders.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/events/AppEvents.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -100,7 +103,8 @@ void AssetManager::TrackCompletion(const AssetRequest& request) const {
     if (success && request.GetElapsedTime() <= SlowLoadMilliseconds)
         return;
     if (const auto general = GameDataManager::Instance().General(); general && general->TrackAssetLoadingEvents)
-        OnLoadTracked.Raise(request.AssetId(), success, request.GetElapsedTime());
+        AppManagers::Analytics().LogEvent(
+            AssetLoadCompletionDataEvent().Configure(request.AssetId(), success, request.GetElapsedTime()));
 }
 
 VORN_ENUM(RequestStatus, Idle, WaitingForLoadingSlot, Loading, Completed, Failed);

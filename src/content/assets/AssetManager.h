@@ -1,7 +1,6 @@
 #pragma once
 
 #include "content/assets/AssetRequest.h"
-#include "core/Event.h"
 #include "foundation/logging/Log.h"
 
 #include <unordered_map>
@@ -71,16 +70,13 @@ public:
     /// Drops the downloaded bundles that have expired.
     void ClearCache();
 
-    /// A load failed or took over a second, and the game data asks to hear of it: id, success, milliseconds.
-    // TODO(analytics): listen to this and log an AssetLoadCompletionDataEvent.
-    Event<std::string, bool, int64_t> OnLoadTracked;
-
 private:
     friend class AssetRequest;
     friend class ExternalAssetRequest;
 
     AssetManager();
     ~AssetManager();
+    /// Reports a load that failed or was slow to analytics, when the game data asks for that.
     void TrackCompletion(const AssetRequest& request) const;
 
     Log _logger;

@@ -99,7 +99,7 @@ void AssetRequest::NotifyCallers() {
         return;
     if (!HasClients())
         return _manager._queue.RegisterUnload(*this);
-    _manager.TrackCompletion(*this);
+    Guarded([&] { _manager.TrackCompletion(*this); });
     Notify(std::vector(_registeredClients));
 }
 
