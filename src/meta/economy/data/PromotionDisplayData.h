@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/Ref.h"
+
+#include <string>
+
+namespace VORN::Tarnox {
+
+enum class DisplayInfoType { None, HomeButton, ShopWidget, Popup, EndRunBanner, MeMenu };
+
+enum class CallToActionType { OpenPopup, PurchaseOrView, Inspect, OpenStore, OpenOffers, OpenChallenge, OpenMeCharacters, OpenMeBoards };
+
+enum class PromotionPopupType { Default, BundleWithHighlight, SingleProduct, ThreeSeparateItems, TwoBundles };
+enum class PromotionShopWidgetType { Default, CurrencyPack, CurrencyBanner };
+enum class PromotionEndRunBannerWidgetType { Default, SingleProduct, MixedContent };
+
+/// The texts and colours that all displays of a promotion start from.
+struct SharedPromotionDisplayData {
+    /// A copy for one display. `overrider` may be null; its empty fields change nothing.
+    Shared<SharedPromotionDisplayData> With(const Shared<SharedPromotionDisplayData>& overrider) const;
+
+    std::string HeadlineTextKey;
+    std::string DescriptionTextKey;
+    std::string AddedValueTextKey;
+    std::string AdditionalTextKey;       ///< Cannot be overridden.
+    std::string LastCallNotificationKey; ///< Only the promotion's own record has it.
+    std::string ColorSchema;
+};
+
+/// How a promotion looks on one surface of the menus.
+struct BasePromotionDisplayData {
+    virtual ~BasePromotionDisplayData() = default;
+    virtual Tarnox::DisplayInfoType DisplayInfoType() const { return DisplayInfoType::None; }
+
+    /// An empty text, or one that names no action, opens the popup.
+    Tarnox::CallToActionType GetCallActionType() const;
+
+    std::string CallToActionType = "OpenPopup";
+    std::string BackgroundImageId;
+    std::string IconId;
+    Shared<SharedPromotionDisplayData> Overrider;
+    Shared<SharedPromotionDisplayData> SharedDisplayData; ///< What to show; made by the data pass.
+};
+
+struct HomeButtonPromotionDisplayData : BasePromotionDisplayData {
+    Tarnox::DisplayInfoType DisplayInfoType() const override { return DisplayInfoType::HomeButton; }
+
+    bool ShowTimer = false;
+};
+
+struct ShopPromotionDisplayData : BasePromotionDisplayData {
+    Tarnox::DisplayInfoType DisplayInfoType() const override { return DisplayInfoType::ShopWidget; }
+
+    PromotionShopWidgetType SubType = PromotionShopWidgetType::Default;
+    std::string Widget;
+};
+
+struct PopupPromotionDisplayData : BasePromotionDisplayData {
+    Tarnox::DisplayInfoType DisplayInfoType() const override { return DisplayInfoType::Popup; }
+
+    int MainScreenCooldownSeconds = 0; ///< With 0 the popup never opens by itself.
+    std::string BannerType;
+    PromotionPopupType SubType = PromotionPopupType::Default;
+};
+
+struct EndRunBannerDisplayData : BasePromotionDisplayData {
+    Tarnox::DisplayInfoType DisplayInfoType() const override { return DisplayInfoType::EndRunBanner; }
+
+    PromotionEndRunBannerWidgetType SubType = PromotionEndRunBannerWidgetType::Default;
+};
+
+struct MeMenuPromotionDisplayData : BasePromotionDisplayData {
+    Tarnox::DisplayInfoType DisplayInfoType() const override { return DisplayInfoType::MeMenu; }
+};
+
+} // namespace VORN::Tarnox
