@@ -8,6 +8,7 @@
 #include "meta/challenges/data/ChallengeUIData.h"
 #include "meta/challenges/data/MilestoneDisplayData.h"
 #include "meta/economy/data/Currency.h"
+#include "meta/events/data/SchedulerData.h"
 #include "profile/requirements/RequirementsCollection.h"
 #include "runner/flow/data/RunHint.h"
 
@@ -19,8 +20,6 @@
 namespace VORN::Tarnox {
 
 class ChallengeSet;
-struct TimeSlotData;
-struct TimeSlotStatus;
 
 /// These are bits, so that kinds can be asked for together.
 enum class ChallengeKind { Daily = 1, Meter = 2, City = 4, None = 65536 };

@@ -2,8 +2,8 @@
 
 #include "content/gamedata/TypedKeyReferenceAttribute.h"
 #include "core/EngineLog.h"
-#include "core/Text.h"
 #include "core/Lists.h"
+#include "core/Text.h"
 
 namespace VORN::Tarnox {
 
@@ -12,7 +12,8 @@ struct ProductData;
 namespace {
 
 void LogAdded(const std::string& id, bool wasKnown) {
-    EngineLog::Info((wasKnown ? " [Add new content] Added upgrade to board " : " [Add new content] Added new board ") + id);
+    EngineLog::Info((wasKnown ? " [Add new content] Added upgrade to board " : " [Add new content] Added new board ") +
+                    id);
 }
 
 Shared<BoardVariationData> CreateVariation(const std::string& boardId, std::string_view variationId) {
@@ -28,7 +29,8 @@ std::string HoverboardPower::ToString() const {
     return EnumName(PowerType);
 }
 
-Shared<BoardData> BoardData::CreateBoardDataFromID(const std::string& id, const std::vector<std::string>& variationIds, int priority) {
+Shared<BoardData> BoardData::CreateBoardDataFromID(const std::string& id, const std::vector<std::string>& variationIds,
+                                                   int priority) {
     const auto board = New<BoardData>();
     board->ID = id;
     board->Priority = priority;
@@ -55,7 +57,8 @@ Shared<BoardUpgradeData> BoardData::GetUpgrade(int index) const {
 Shared<BoardUpgradeData> BoardData::GetUpgrade(std::string_view upgradeId) const {
     if (IsBlank(upgradeId))
         return nullptr;
-    return FindFirst(Upgrades, [&](const BoardUpgradeData& upgrade) { return EqualsIgnoreCase(upgrade.ID, upgradeId); });
+    return FindFirst(Upgrades,
+                     [&](const BoardUpgradeData& upgrade) { return EqualsIgnoreCase(upgrade.ID, upgradeId); });
 }
 
 std::vector<std::string> BoardData::GetAllUpgradeIds() const {
@@ -86,7 +89,8 @@ void BoardDataCollection::AddBoardsData(const std::vector<Shared<BoardData>>& da
         LogAdded(board->ID, std::exchange(collection.Boards[board->ID], board) != nullptr);
 }
 
-VORN_ENUM(HoverboardPowerType, None, SuperJump, StayLow, SuperSpeed, Speed, DoubleJump, SmoothDrift, ZapSideways, Vanity);
+VORN_ENUM(HoverboardPowerType, None, SuperJump, StayLow, SuperSpeed, Speed, DoubleJump, SmoothDrift, ZapSideways,
+          Vanity);
 
 VORN_REFLECT(HoverboardPower) {
     FIELDS(PowerType, CustomPowerEffectId);

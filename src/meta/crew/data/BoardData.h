@@ -4,7 +4,17 @@
 
 namespace VORN::Tarnox {
 
-enum class HoverboardPowerType { None, SuperJump, StayLow, SuperSpeed, Speed, DoubleJump, SmoothDrift, ZapSideways, Vanity };
+enum class HoverboardPowerType {
+    None,
+    SuperJump,
+    StayLow,
+    SuperSpeed,
+    Speed,
+    DoubleJump,
+    SmoothDrift,
+    ZapSideways,
+    Vanity
+};
 
 /// One power that a board brings to a run.
 struct HoverboardPower {
@@ -16,7 +26,9 @@ struct HoverboardPower {
 
 /// The power, price and icon of a plain board or of one upgrade.
 struct BoardVariationData {
-    bool HasIconVisualOverride() const { return !OverrideIcon.empty() || !IconForegroundColor.empty() || !IconBackgroundColor.empty(); }
+    bool HasIconVisualOverride() const {
+        return !OverrideIcon.empty() || !IconForegroundColor.empty() || !IconBackgroundColor.empty();
+    }
 
     HoverboardPowerType PowerType = HoverboardPowerType::None;
     std::string UnlockProduct;
@@ -40,14 +52,17 @@ struct BoardUpgradeData : ISkinData {
 /// A board's skins are the board itself, then its upgrades.
 struct BoardData : SkinnableItemData, ISkinData {
     /// For the developer's content injector.
-    static Shared<BoardData> CreateBoardDataFromID(const std::string& id, const std::vector<std::string>& variationIds, int priority);
+    static Shared<BoardData> CreateBoardDataFromID(const std::string& id, const std::vector<std::string>& variationIds,
+                                                   int priority);
 
     RewardType ItemType() const override { return RewardType::Hoverboard; }
     int SkinCount() const override { return GetUpgradeCount() + 1; }
     const ISkinData* GetSkinData(int index) const override;
     std::string_view SkinId() const override { return DefaultSkinId; }
     std::string_view SkinProductId() const override { return UnlockProduct(); }
-    std::string_view UnlockProduct() const { return DefaultVariation ? std::string_view(DefaultVariation->UnlockProduct) : ""; }
+    std::string_view UnlockProduct() const {
+        return DefaultVariation ? std::string_view(DefaultVariation->UnlockProduct) : "";
+    }
 
     Shared<BoardUpgradeData> GetUpgrade(int index) const;
     /// In any letter case.
@@ -63,13 +78,16 @@ struct BoardData : SkinnableItemData, ISkinData {
 };
 
 struct DefaultBoardsData {
-    std::vector<std::string> StartingBoardIDs; ///< "board" or "board.upgrade". The first is selected whole, so it must be a plain board.
+    std::vector<std::string>
+        StartingBoardIDs; ///< "board" or "board.upgrade". The first is selected whole, so it must be a plain board.
 };
 
 /// The game-data section "boards". Board ids are matched exactly.
 struct BoardDataCollection {
     bool BoardExists(std::string_view boardId) const { return GetBoard(boardId) != nullptr; }
-    Shared<BoardData> GetBoard(std::string_view boardId) const { return boardId.empty() ? nullptr : Boards.ValueOr(boardId); }
+    Shared<BoardData> GetBoard(std::string_view boardId) const {
+        return boardId.empty() ? nullptr : Boards.ValueOr(boardId);
+    }
 
     /// For the content injector: the first adds the upgrades of a known board to it, the second replaces it.
     void AddBoardsData(const std::vector<Shared<BoardData>>& data);

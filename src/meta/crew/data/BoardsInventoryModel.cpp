@@ -6,14 +6,17 @@ namespace VORN::Tarnox {
 
 void OwnedBoardEntry::AddUpgrade(std::string_view upgradeId, bool automaticallyTurnOn) {
     if (!OwnedUpgrades.try_emplace(upgradeId, ExpirableFactory::Permanent(automaticallyTurnOn)).second)
-        EngineLog::Error(Format("Trying to add upgrade with id '{0}', but it's already owned. Board: {1}", upgradeId, ID));
+        EngineLog::Error(
+            Format("Trying to add upgrade with id '{0}', but it's already owned. Board: {1}", upgradeId, ID));
 }
 
 void OwnedBoardEntry::SetUpgradeState(std::string_view upgradeId, bool isOn) {
     if (auto* upgrade = OwnedUpgrades.Find(upgradeId))
         upgrade->Value = isOn;
     else
-        EngineLog::Error(Format("{1}: Trying to set state for upgrade {0} that we don't own! This shouldn't be happening! ", upgradeId, ID));
+        EngineLog::Error(
+            Format("{1}: Trying to set state for upgrade {0} that we don't own! This shouldn't be happening! ",
+                   upgradeId, ID));
 }
 
 std::vector<std::string> OwnedBoardEntry::GetActiveUpgrades() const {
@@ -51,7 +54,8 @@ bool BoardsInventoryModel::HasBoardUpgrade(const BoardUpgradeIdentifier& identif
 }
 
 int BoardsInventoryModel::NumberOfOwnedBoards() const {
-    return static_cast<int>(std::ranges::count_if(OwnedBoards, [](const auto& entry) { return entry.second.Value && entry.second.IsPermanent(); }));
+    return static_cast<int>(std::ranges::count_if(
+        OwnedBoards, [](const auto& entry) { return entry.second.Value && entry.second.IsPermanent(); }));
 }
 
 void BoardsInventoryModel::SetSelectedBoard(std::string board) {

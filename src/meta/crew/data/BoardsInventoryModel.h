@@ -47,7 +47,8 @@ public:
     void CheckExpired(int64_t clientUnixTime);
 
     std::string SelectedBoard;
-    std::optional<std::string> LastPermanentSelectedBoard; ///< Absent until a borrowed board is selected; empty once restored.
+    std::optional<std::string>
+        LastPermanentSelectedBoard; ///< Absent until a borrowed board is selected; empty once restored.
     OrderedMap<std::string, ExpirableValue<Shared<OwnedBoardEntry>>> OwnedBoards;
 };
 

@@ -2,8 +2,8 @@
 
 #include "content/gamedata/TypedKeyReferenceAttribute.h"
 #include "core/EngineLog.h"
-#include "core/Text.h"
 #include "core/Lists.h"
+#include "core/Text.h"
 
 namespace VORN::Tarnox {
 
@@ -12,12 +12,15 @@ struct ProductData;
 namespace {
 
 void LogAdded(const std::string& id, bool wasKnown) {
-    EngineLog::Info((wasKnown ? " [Add new content] Added new upgrade to Character " : " [Add new content] Added new Character ") + id);
+    EngineLog::Info(
+        (wasKnown ? " [Add new content] Added new upgrade to Character " : " [Add new content] Added new Character ") +
+        id);
 }
 
 } // namespace
 
-Shared<CharacterData> CharacterData::CreateCharacterDataFromID(const std::string& characterId, std::vector<std::string> outfitIds, int priority) {
+Shared<CharacterData> CharacterData::CreateCharacterDataFromID(const std::string& characterId,
+                                                               std::vector<std::string> outfitIds, int priority) {
     std::erase(outfitIds, DefaultSkinId);
     outfitIds.emplace(outfitIds.begin(), DefaultSkinId);
 
@@ -43,7 +46,8 @@ Shared<OutfitData> CharacterData::GetOutfit(std::string_view id) const {
 }
 
 void CharacterDataCollection::RegisterReferences() {
-    TypedKeyReferences::CreateEntry<CharacterData>().Register([self = shared_from_this()]() -> auto& { return self->Characters; });
+    TypedKeyReferences::CreateEntry<CharacterData>().Register(
+        [self = shared_from_this()]() -> auto& { return self->Characters; });
 }
 
 Shared<OutfitData> CharacterDataCollection::GetOutfit(std::string_view characterId, std::string_view outfitId) const {
@@ -61,7 +65,8 @@ void CharacterDataCollection::AddCharacters(const std::vector<Shared<CharacterDa
     }
 }
 
-void CharacterDataCollection::AddCharacters(const std::vector<Shared<CharacterData>>& data, CharacterDataCollection& collection) {
+void CharacterDataCollection::AddCharacters(const std::vector<Shared<CharacterData>>& data,
+                                            CharacterDataCollection& collection) {
     for (const auto& character : data)
         LogAdded(character->ID, std::exchange(collection.Characters[character->ID], character) != nullptr);
     KeyReference<CharacterData>::ClearReferences();
@@ -84,7 +89,8 @@ VORN_REFLECT(CharacterData, SkinnableItemData) {
 VORN_REFLECT(DefaultCharactersData) {
     FIELD(StartingCharacterIDs, SerializedAs("startingCharacters"));
     FIELD(FacebookLoginCharacterID, SerializedAs("facebookLoginCharacter"));
-    FIELD(TokenCharacterIds, SerializedAs("tokenCharacters"), RequiredAttribute(), ArrayMinItemsAttribute(1), TypedKeyReference<CharacterData>());
+    FIELD(TokenCharacterIds, SerializedAs("tokenCharacters"), RequiredAttribute(), ArrayMinItemsAttribute(1),
+          TypedKeyReference<CharacterData>());
 }
 
 VORN_REFLECT(CharacterDataCollection) {

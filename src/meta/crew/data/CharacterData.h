@@ -18,7 +18,8 @@ struct OutfitData : ISkinData {
 
 struct CharacterData : SkinnableItemData {
     /// For the developer's content injector. "default" becomes the first outfit, whether listed or not.
-    static Shared<CharacterData> CreateCharacterDataFromID(const std::string& characterId, std::vector<std::string> outfitIds, int priority);
+    static Shared<CharacterData> CreateCharacterDataFromID(const std::string& characterId,
+                                                           std::vector<std::string> outfitIds, int priority);
 
     RewardType ItemType() const override { return RewardType::Character; }
     int SkinCount() const override { return static_cast<int>(Outfits.size()); }
@@ -36,7 +37,9 @@ enum class SpecialCharacterType { None, FacebookLogin };
 
 struct DefaultCharactersData {
     /// Null for an id that names no character.
-    const std::vector<Shared<CharacterData>>& TokenCharacters() const { return KeyReference<CharacterData>::GetArray(_cacheKey, TokenCharacterIds); }
+    const std::vector<Shared<CharacterData>>& TokenCharacters() const {
+        return KeyReference<CharacterData>::GetArray(_cacheKey, TokenCharacterIds);
+    }
 
     std::vector<std::string> StartingCharacterIDs;
     std::string FacebookLoginCharacterID;
@@ -50,7 +53,9 @@ private:
 struct CharacterDataCollection : std::enable_shared_from_this<CharacterDataCollection> {
     void RegisterReferences();
     const OrderedMap<std::string, Shared<CharacterData>>& GetCharacters() const { return Characters; }
-    Shared<CharacterData> GetCharacter(std::string_view characterId) const { return characterId.empty() ? nullptr : Characters.ValueOr(characterId); }
+    Shared<CharacterData> GetCharacter(std::string_view characterId) const {
+        return characterId.empty() ? nullptr : Characters.ValueOr(characterId);
+    }
     Shared<OutfitData> GetOutfit(std::string_view characterId, std::string_view outfitId) const;
 
     /// For the content injector: the first adds the outfits of a known character to it, the second replaces it.

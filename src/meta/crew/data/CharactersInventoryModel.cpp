@@ -25,7 +25,9 @@ bool OwnedCharacterState::HasOutfit(std::string_view outfitId) const {
 }
 
 void OwnedCharacterState::RemoveOutfit(std::string_view outfitId) {
-    std::erase_if(OwnedOutfits, [id = std::string(outfitId)](const Outfit& outfit) { return outfit.Value.empty() || outfit.Value == id; });
+    std::erase_if(OwnedOutfits, [id = std::string(outfitId)](const Outfit& outfit) {
+        return outfit.Value.empty() || outfit.Value == id;
+    });
 }
 
 void OwnedCharacterState::Merge(const OwnedCharacterState& otherCharacter) {
@@ -50,13 +52,15 @@ bool CharactersInventoryModel::HasOutfit(const CharacterOutfitIdentifier& identi
 
 bool CharactersInventoryModel::IsTemporaryOwnership(const CharacterOutfitIdentifier& identifier) const {
     const auto character = OwnedCharacters.ValueOr(identifier.Character);
-    return !character.Value || !character.IsPermanent() || std::ranges::any_of(character.Value->OwnedOutfits, [&](const Outfit& outfit) {
-        return outfit.Value == identifier.Outfit && !outfit.IsPermanent();
-    });
+    return !character.Value || !character.IsPermanent() ||
+           std::ranges::any_of(character.Value->OwnedOutfits, [&](const Outfit& outfit) {
+               return outfit.Value == identifier.Outfit && !outfit.IsPermanent();
+           });
 }
 
 int CharactersInventoryModel::NumberOfOwnedCharacter() const {
-    return static_cast<int>(std::ranges::count_if(OwnedCharacters, [](const auto& entry) { return entry.second.IsPermanent(); }));
+    return static_cast<int>(
+        std::ranges::count_if(OwnedCharacters, [](const auto& entry) { return entry.second.IsPermanent(); }));
 }
 
 int CharactersInventoryModel::NumberOfOwnedOutfits() const {
@@ -75,7 +79,9 @@ void CharactersInventoryModel::SelectCharacterOutfit(const CharacterOutfitIdenti
     NotifyChanges();
 }
 
-Shared<OwnedCharacterState> CharactersInventoryModel::AddCharacter(const CharacterOutfitIdentifier& identifier, ExpirationType expirationType, int64_t expirationValue) {
+Shared<OwnedCharacterState> CharactersInventoryModel::AddCharacter(const CharacterOutfitIdentifier& identifier,
+                                                                   ExpirationType expirationType,
+                                                                   int64_t expirationValue) {
     auto& character = OwnedCharacters[identifier.Character];
     if (character.Value) {
         GrantOutfit(*character.Value, ExpirableFactory::From(identifier.Outfit, expirationType, expirationValue));
@@ -105,9 +111,11 @@ void CharactersInventoryModel::ConsumeCharacterUsage() {
 }
 
 void CharactersInventoryModel::CheckExpired(int64_t clientUnixTime) {
-    size_t removed = OwnedCharacters.EraseIf([&](const auto& entry) { return !entry.second.Value || entry.second.IsExpired(clientUnixTime); });
+    size_t removed = OwnedCharacters.EraseIf(
+        [&](const auto& entry) { return !entry.second.Value || entry.second.IsExpired(clientUnixTime); });
     for (const auto& [id, character] : OwnedCharacters)
-        removed += std::erase_if(character.Value->OwnedOutfits, [&](const Outfit& outfit) { return outfit.IsExpired(clientUnixTime); });
+        removed += std::erase_if(character.Value->OwnedOutfits,
+                                 [&](const Outfit& outfit) { return outfit.IsExpired(clientUnixTime); });
     if (removed > 0)
         NotifyChanges();
 }

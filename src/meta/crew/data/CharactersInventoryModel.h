@@ -8,7 +8,8 @@ namespace VORN::Tarnox {
 
 /// The outfits owned of one character. Outfit ids are matched exactly.
 struct OwnedCharacterState {
-    void AddOutfit(std::string outfitId, ExpirationType expirationType = ExpirationType::None, int64_t expirationValue = 0);
+    void AddOutfit(std::string outfitId, ExpirationType expirationType = ExpirationType::None,
+                   int64_t expirationValue = 0);
     bool HasOutfit(std::string_view outfitId) const;
     void RemoveOutfit(std::string_view outfitId);
     /// Adds the outfits that this lacks; one that either side owns for good is owned for good.
@@ -33,7 +34,9 @@ public:
     bool OwnsSelectedOutfit() const { return HasOutfit(SelectedCharacter); }
     /// Also true for a character that is not owned at all.
     bool IsTemporaryOwnership(const CharacterOutfitIdentifier& identifier) const;
-    bool OwnsForGood(const CharacterOutfitIdentifier& identifier) const { return HasOutfit(identifier) && !IsTemporaryOwnership(identifier); }
+    bool OwnsForGood(const CharacterOutfitIdentifier& identifier) const {
+        return HasOutfit(identifier) && !IsTemporaryOwnership(identifier);
+    }
     /// These count what is owned for good; a character's first outfit is not counted as an outfit.
     int NumberOfOwnedCharacter() const;
     int NumberOfOwnedOutfits() const;
@@ -41,7 +44,9 @@ public:
     /// Selecting something on trial remembers the permanent selection to return to.
     void SelectCharacterOutfit(const CharacterOutfitIdentifier& identifier);
     /// The expiry goes to the character when it is new, else to the new outfit. A permanent grant ends a trial of both.
-    Shared<OwnedCharacterState> AddCharacter(const CharacterOutfitIdentifier& identifier, ExpirationType expirationType = ExpirationType::None, int64_t expirationValue = 0);
+    Shared<OwnedCharacterState> AddCharacter(const CharacterOutfitIdentifier& identifier,
+                                             ExpirationType expirationType = ExpirationType::None,
+                                             int64_t expirationValue = 0);
     /// One run was played with the selected character.
     void ConsumeCharacterUsage();
     void CheckExpired(int64_t clientUnixTime);

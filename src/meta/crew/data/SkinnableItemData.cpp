@@ -16,7 +16,8 @@ bool SkinnableItemData::ContainsSkinWithId(std::string_view id) const {
     return skinId.empty();
 }
 
-VORN_ENUM(ItemAvailability, None, ProductGroup, SpecialContent, SeasonHuntReward, Event, ZodovEzuzavo, Promotion, Bundle, Challenge);
+VORN_ENUM(ItemAvailability, None, ProductGroup, SpecialContent, SeasonHuntReward, Event, ZodovEzuzavo, Promotion,
+          Bundle, Challenge);
 
 VORN_REFLECT(SkinnableItemData) {
     FIELD(ID, SerializedAs("id"), JsonKey());

@@ -1,8 +1,8 @@
 #include "meta/economy/data/LootRolledModel.h"
 
 #include "app/AppCore.h"
-#include "json/JsonAttributes.h"
 #include "core/Lists.h"
+#include "json/JsonAttributes.h"
 
 namespace VORN::Tarnox {
 

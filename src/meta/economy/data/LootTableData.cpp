@@ -2,13 +2,14 @@
 
 #include "content/gamedata/KeyReference.h"
 #include "content/gamedata/TypedKeyReferenceAttribute.h"
-#include "core/Math.h"
 #include "core/Lists.h"
+#include "core/Math.h"
 
 namespace VORN::Tarnox {
 
 bool LootTableEntryData::operator==(const LootTableEntryData& other) const {
-    return Type == other.Type && ID == other.ID && Min == other.Min && Max == other.Max && Multiplier == other.Multiplier;
+    return Type == other.Type && ID == other.ID && Min == other.Min && Max == other.Max &&
+           Multiplier == other.Multiplier;
 }
 
 Shared<LootTableData> LootTableRewardOverrideData::LootTable() const {
@@ -47,7 +48,8 @@ Shared<LootTableData> LootBoxData::LootTable() const {
 }
 
 void LootBoxDataCollection::RegisterReferences() {
-    TypedKeyReferences::CreateEntry<LootBoxData>().Register([self = shared_from_this()]() -> auto& { return self->LootBoxes; });
+    TypedKeyReferences::CreateEntry<LootBoxData>().Register(
+        [self = shared_from_this()]() -> auto& { return self->LootBoxes; });
 }
 
 VORN_ENUM(LootTableEntryType, None, Currency, Token, Trophy, LootBox, Powerup, SeasonHuntToken);
@@ -71,7 +73,8 @@ VORN_REFLECT(LootTableRewardOverrideData) {
 
 VORN_REFLECT(MultiplierOverrideEntry) {
     FIELD(Index, SerializedAs("index"), RequiredAttribute());
-    FIELD(ActivationChance, SerializedAs("activationChance"), RequiredAttribute(), MinimumValueAttribute(0), MaximumValueAttribute(1));
+    FIELD(ActivationChance, SerializedAs("activationChance"), RequiredAttribute(), MinimumValueAttribute(0),
+          MaximumValueAttribute(1));
 }
 
 VORN_REFLECT(LootTableMultiplierOverrideData) {

@@ -1,12 +1,13 @@
 #include "meta/economy/data/PendingLootboxes.h"
 
-#include "json/JsonAttributes.h"
 #include "core/Lists.h"
+#include "json/JsonAttributes.h"
 
 namespace VORN::Tarnox {
 
 void PendingLootboxes::AddPendingLootBox(std::string id, RewardOrigin origin, int priority, bool addToFrontOfQueue) {
-    AddPendingLootBox(New<PendingLootboxItem>(PendingLootboxItem{std::move(id), priority, origin, origin}), addToFrontOfQueue);
+    AddPendingLootBox(New<PendingLootboxItem>(PendingLootboxItem{std::move(id), priority, origin, origin}),
+                      addToFrontOfQueue);
 }
 
 void PendingLootboxes::AddPendingLootBox(Shared<PendingLootboxItem> item, bool addToFrontOfQueue) {
@@ -54,10 +55,6 @@ VORN_REFLECT(PendingLootboxes) {
 
 VORN_REFLECT(PendingLootboxesV1) {
     FIELD(UnopenedLootBoxes, SerializedAs("unopenedLootboxes"));
-}
-
-VORN_REFLECT(BoxOpenedEventData) {
-    FIELDS(Id, Origin);
 }
 
 } // namespace VORN::Tarnox

@@ -38,10 +38,4 @@ struct PendingLootboxesV1 {
     OrderedMap<RewardOrigin, std::vector<Shared<PendingLootboxItem>>> UnopenedLootBoxes;
 };
 
-/// What the box-opening screen announces after each box.
-struct BoxOpenedEventData {
-    std::string Id;
-    RewardOrigin Origin = RewardOrigin::Default;
-};
-
 } // namespace VORN::Tarnox

@@ -3,10 +3,10 @@
 #include "content/gamedata/KeyReference.h"
 #include "core/EngineLog.h"
 #include "core/Format.h"
+#include "core/Lists.h"
 #include "core/Text.h"
 #include "meta/economy/data/GameDataValidators.h"
 #include "meta/economy/data/PromotionData.h"
-#include "core/Lists.h"
 
 namespace VORN::Tarnox {
 
@@ -76,7 +76,8 @@ bool ProductData::ContainsItem(const RewardItemData& item) const {
 }
 
 bool ProductData::IsConsumableType() const {
-    return ProductType == ProductType::CurrencyPack || ProductType == ProductType::LootBox || ProductType == ProductType::SeasonHuntToken;
+    return ProductType == ProductType::CurrencyPack || ProductType == ProductType::LootBox ||
+           ProductType == ProductType::SeasonHuntToken;
 }
 
 bool ProductData::IsCharacterTokenPack() const {
@@ -92,7 +93,8 @@ bool ProductData::IsBuyableWithAds() const {
 }
 
 bool ProductData::IsBuyableWith(CurrencyType currencyType) const {
-    return (Cost && Cost->CurrencyType == currencyType) || (AlternativeCost && AlternativeCost->CurrencyType == currencyType);
+    return (Cost && Cost->CurrencyType == currencyType) ||
+           (AlternativeCost && AlternativeCost->CurrencyType == currencyType);
 }
 
 std::string ProductData::GetAdPlacement() const {
@@ -123,7 +125,8 @@ DynamicProductData::DynamicProductData(const ProductData& templateProduct) : Pro
 }
 
 bool DynamicProductData::MatchesSale(const SalesData& sale) const {
-    return ProductData::MatchesSale(sale) && GetMainQuantity() == sale.ItemAmount && IsSamePrice(Cost, sale.DiscountPrice);
+    return ProductData::MatchesSale(sale) && GetMainQuantity() == sale.ItemAmount &&
+           IsSamePrice(Cost, sale.DiscountPrice);
 }
 
 bool DynamicProductContent::MatchesContent(const SalesData& sale) const {
@@ -131,7 +134,8 @@ bool DynamicProductContent::MatchesContent(const SalesData& sale) const {
 }
 
 void ProductDataCollection::RegisterReferences() {
-    TypedKeyReferences::CreateEntry<ProductData>().Register([self = shared_from_this()]() -> auto& { return self->Products; });
+    TypedKeyReferences::CreateEntry<ProductData>().Register(
+        [self = shared_from_this()]() -> auto& { return self->Products; });
 }
 
 void ProductDataCollection::AddProductsData(const std::vector<Shared<ProductData>>& products) {
@@ -160,7 +164,7 @@ VORN_REFLECT(ProductData) {
     FIELD(Description, SerializedAs("description"));
     FIELD(Icon, SerializedAs("icon"));
     FIELD(IsDynamic, SerializedAs("isDynamic"));
-    FIELD(Cost, SerializedAs("cost"), RequiredIfAttribute("IsDynamic",false));
+    FIELD(Cost, SerializedAs("cost"), RequiredIfAttribute("IsDynamic", false));
     FIELD(AlternativeCost, SerializedAs("alternativeCost"));
     FIELD(CanOnlyBeBoughtOnce, SerializedAs("canOnlyBeBoughtOnce"));
     FIELD(Items, SerializedAs("items"), RequiredAttribute(), ArrayMinItemsAttribute(1), ProductItemsValidator());

@@ -10,7 +10,17 @@ struct ProductData;
 struct SalesData;
 struct ScheduledPromotionData;
 
-enum class ProductType { CurrencyPack, LootBox, Character, Hoverboard, City, Upgrade, Bundle, Powerup, SeasonHuntToken };
+enum class ProductType {
+    CurrencyPack,
+    LootBox,
+    Character,
+    Hoverboard,
+    City,
+    Upgrade,
+    Bundle,
+    Powerup,
+    SeasonHuntToken
+};
 
 /// What added a product to a shop group.
 enum class ProductOrigin { Default, Promotion, PromotionBundle, Event };

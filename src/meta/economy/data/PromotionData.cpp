@@ -3,11 +3,11 @@
 #include "app/AppManagers.h"
 #include "content/gamedata/KeyReference.h"
 #include "content/gamedata/TypedKeyReferenceAttribute.h"
+#include "core/Lists.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/economy/data/ShopModel.h"
 #include "meta/events/scheduler/SchedulerManager.h"
 #include "profile/requirements/RequirementsCollection.h"
-#include "core/Lists.h"
 
 namespace VORN::Tarnox {
 
@@ -16,7 +16,8 @@ struct LiveEventData;
 struct ProductGroupData;
 
 std::vector<Shared<BasePromotionDisplayData>> PromotionData::AllPromotionDisplays() const {
-    std::vector<Shared<BasePromotionDisplayData>> displays{MeMenuPromotionDisplayData, HomeButtonPromotionDisplayData, PopupPromotionDisplayData};
+    std::vector<Shared<BasePromotionDisplayData>> displays{MeMenuPromotionDisplayData, HomeButtonPromotionDisplayData,
+                                                           PopupPromotionDisplayData};
     displays.insert(displays.end(), ShopPromotionDisplayData.begin(), ShopPromotionDisplayData.end());
     displays.push_back(EndRunBannerDisplayData);
     std::erase(displays, nullptr);
@@ -59,7 +60,8 @@ bool PromotionData::HasMixedContent() const {
         return false;
     const ProductData& bundle = *ProductsData[0];
     if (bundle.Items.empty()) {
-        AppLegacyLoggers::Instance().Meta.Warning("The products of the bundle are not set! Or the bundle just contains one item, we don't need a bundle fot a single item!");
+        AppLegacyLoggers::Instance().Meta.Warning("The products of the bundle are not set! Or the bundle just contains "
+                                                  "one item, we don't need a bundle fot a single item!");
     }
     return bundle.ContainsNonConsumable() && std::ranges::any_of(bundle.Items, &RewardItemData::IsConsumable);
 }
@@ -84,7 +86,8 @@ Shared<TimeSlotData> ScheduledPromotionData::TimeSlot() const {
 bool ScheduledPromotionData::InitTimeSlotData() const {
     if (TimeSlot())
         return true;
-    AppLegacyLoggers::Instance().Meta.ErrorFormat("The timeSlot {0} from the ad-hoc promotion {1} is not valid.", TimeSlotId, ID);
+    AppLegacyLoggers::Instance().Meta.ErrorFormat("The timeSlot {0} from the ad-hoc promotion {1} is not valid.",
+                                                  TimeSlotId, ID);
     return false;
 }
 
@@ -95,8 +98,10 @@ void ScheduledPromotionData::InitPromotionData(Shared<Tarnox::PromotionData> pro
 
 bool ScheduledPromotionData::IsPromotingAnyNonConsumables(const RewardList& rewards) const {
     return PromotionData && std::ranges::any_of(rewards, [&](const auto& reward) {
-        return !reward->IsConsumable() && std::ranges::any_of(PromotionData->ProductsData, [&](const auto& product) { return product->ContainsItem(*reward); });
-    });
+               return !reward->IsConsumable() &&
+                      std::ranges::any_of(PromotionData->ProductsData,
+                                          [&](const auto& product) { return product->ContainsItem(*reward); });
+           });
 }
 
 void PromotionDataCollection::CollectAllPromotions() {
@@ -108,7 +113,8 @@ void PromotionDataCollection::CollectAllPromotions() {
         PromotionsMap.try_emplace(promotion->ID, promotion);
 }
 
-Shared<ScheduledPromotionData> PromotionDataCollection::GetScheduledDataPromotion(std::string_view promotionId, bool activeOnly) const {
+Shared<ScheduledPromotionData> PromotionDataCollection::GetScheduledDataPromotion(std::string_view promotionId,
+                                                                                  bool activeOnly) const {
     return FindFirst(AllPromotions, [&](const ScheduledPromotionData& promotion) {
         return promotion.ID == promotionId && (!activeOnly || promotion.PromotionData);
     });

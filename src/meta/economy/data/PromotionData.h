@@ -81,7 +81,9 @@ struct ScheduledPromotionData {
 
     Shared<TimeSlotData> TimeSlot() const;
     /// By its own id or its group's.
-    bool MatchesId(std::string_view id) const { return ID == id || (!PromotionGroupID.empty() && PromotionGroupID == id); }
+    bool MatchesId(std::string_view id) const {
+        return ID == id || (!PromotionGroupID.empty() && PromotionGroupID == id);
+    }
     /// False, and logged, when the time slot does not exist.
     bool InitTimeSlotData() const;
     void InitPromotionData(Shared<Tarnox::PromotionData> promotionData);
@@ -107,7 +109,9 @@ struct PromotionDataCollection {
     Shared<ScheduledPromotionData> GetScheduledDataPromotion(std::string_view promotionId, bool activeOnly) const;
     /// It is resolved and its time slot is happening.
     bool HasActivePromotion(std::string_view promotionId) const;
-    Shared<PromotionData> GetPromotionData(std::string_view promotionId) const { return PromotionsMap.ValueOr(promotionId); }
+    Shared<PromotionData> GetPromotionData(std::string_view promotionId) const {
+        return PromotionsMap.ValueOr(promotionId);
+    }
 
     std::vector<Shared<PromotionData>> Promotions;
     std::vector<Shared<ScheduledPromotionData>> AdHocPromotions;

@@ -5,13 +5,15 @@
 
 namespace VORN::Tarnox {
 
-Shared<SharedPromotionDisplayData> SharedPromotionDisplayData::With(const Shared<SharedPromotionDisplayData>& overrider) const {
+Shared<SharedPromotionDisplayData>
+SharedPromotionDisplayData::With(const Shared<SharedPromotionDisplayData>& overrider) const {
     using Self = SharedPromotionDisplayData;
     const auto copy = New<Self>(*this);
     copy->LastCallNotificationKey.clear();
     if (!overrider)
         return copy;
-    for (const auto text : {&Self::HeadlineTextKey, &Self::DescriptionTextKey, &Self::AddedValueTextKey, &Self::ColorSchema}) {
+    for (const auto text :
+         {&Self::HeadlineTextKey, &Self::DescriptionTextKey, &Self::AddedValueTextKey, &Self::ColorSchema}) {
         if (!((*overrider).*text).empty())
             (*copy).*text = (*overrider).*text;
     }
@@ -26,7 +28,8 @@ CallToActionType BasePromotionDisplayData::GetCallActionType() const {
 }
 
 VORN_ENUM(DisplayInfoType, None, HomeButton, ShopWidget, Popup, EndRunBanner, MeMenu);
-VORN_ENUM(CallToActionType, OpenPopup, PurchaseOrView, Inspect, OpenStore, OpenOffers, OpenChallenge, OpenMeCharacters, OpenMeBoards);
+VORN_ENUM(CallToActionType, OpenPopup, PurchaseOrView, Inspect, OpenStore, OpenOffers, OpenChallenge, OpenMeCharacters,
+          OpenMeBoards);
 VORN_ENUM(PromotionPopupType, Default, BundleWithHighlight, SingleProduct, ThreeSeparateItems, TwoBundles);
 VORN_ENUM(PromotionShopWidgetType, Default, CurrencyPack, CurrencyBanner);
 VORN_ENUM(PromotionEndRunBannerWidgetType, Default, SingleProduct, MixedContent);

@@ -8,7 +8,16 @@ namespace VORN::Tarnox {
 
 enum class DisplayInfoType { None, HomeButton, ShopWidget, Popup, EndRunBanner, MeMenu };
 
-enum class CallToActionType { OpenPopup, PurchaseOrView, Inspect, OpenStore, OpenOffers, OpenChallenge, OpenMeCharacters, OpenMeBoards };
+enum class CallToActionType {
+    OpenPopup,
+    PurchaseOrView,
+    Inspect,
+    OpenStore,
+    OpenOffers,
+    OpenChallenge,
+    OpenMeCharacters,
+    OpenMeBoards
+};
 
 enum class PromotionPopupType { Default, BundleWithHighlight, SingleProduct, ThreeSeparateItems, TwoBundles };
 enum class PromotionShopWidgetType { Default, CurrencyPack, CurrencyBanner };

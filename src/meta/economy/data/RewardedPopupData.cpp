@@ -2,8 +2,8 @@
 
 #include "content/gamedata/KeyReference.h"
 #include "content/gamedata/TypedKeyReferenceAttribute.h"
-#include "foundation/random/VornRandom.h"
 #include "core/Lists.h"
+#include "foundation/random/VornRandom.h"
 
 namespace VORN::Tarnox {
 
@@ -29,7 +29,9 @@ Shared<LootBoxData> SurpriseGiftRewardedPopupData::LootBoxData() const {
 }
 
 std::string TryItemPopupData::GetNextProductId(const std::vector<std::string>& lastOfferedProducts) const {
-    const auto remaining = FindAll(AvailableProducts, [&](const TryItemPoolEntry& entry) { return !Includes(lastOfferedProducts, entry.ProductId); });
+    const auto remaining = FindAll(AvailableProducts, [&](const TryItemPoolEntry& entry) {
+        return !Includes(lastOfferedProducts, entry.ProductId);
+    });
     const auto drawn = VornRandomContainer::Instance().Random.WeightedElement(remaining);
     return drawn ? drawn->ProductId : "";
 }

@@ -53,7 +53,8 @@ void RewardedPopupModel::IncrementPromoRewardsGiven(std::string_view id, DateTim
 }
 
 void RewardedPopupModel::CleanExistingPromos(DateTime now) {
-    if (CrossPromoRewardsGiven.EraseIf([&](const auto& entry) { return !entry.second || entry.second->RemoveAtTime < now; }) > 0)
+    if (CrossPromoRewardsGiven.EraseIf(
+            [&](const auto& entry) { return !entry.second || entry.second->RemoveAtTime < now; }) > 0)
         NotifyChanges();
 }
 

@@ -60,7 +60,8 @@ VORN_REFLECT(BoostsData) {
 }
 
 VORN_REFLECT(FreeStuffData) {
-    FIELD(WeeklyFacebookGiftTimeSlotId, SerializedAs("weeklyFacebookGiftTimeSlot"), RequiredAttribute(), TypedKeyReference<TimeSlotData>());
+    FIELD(WeeklyFacebookGiftTimeSlotId, SerializedAs("weeklyFacebookGiftTimeSlot"), RequiredAttribute(),
+          TypedKeyReference<TimeSlotData>());
     FIELD(FreeLootBoxTime, SerializedAs("freeLootBoxTime"), RequiredAttribute(), MinimumValueAttribute(0));
     FIELD(MaxAdLootBoxes, SerializedAs("maxAdLootBoxes"), RequiredAttribute(), MinimumValueAttribute(0));
     FIELD(AdditionalFacebookConnectRewards, SerializedAs("additionalfacebookConnectRewards"), RequiredAttribute());
@@ -68,7 +69,8 @@ VORN_REFLECT(FreeStuffData) {
 
 VORN_REFLECT(ShopData) {
     type.Attribute(ValidatableDataAttribute());
-    FIELD(ValuePacksGroupId, SerializedAs("valuePacksGroupId"), RequiredAttribute(), TypedKeyReference<ProductGroupData>());
+    FIELD(ValuePacksGroupId, SerializedAs("valuePacksGroupId"), RequiredAttribute(),
+          TypedKeyReference<ProductGroupData>());
     FIELD(Groups, SerializedAs("groups"), RequiredAttribute());
     FIELD(ShopLayout, SerializedAs("shopLayout"), RequiredAttribute());
     FIELD(OffersLayout, SerializedAs("offersLayout"), RequiredAttribute());

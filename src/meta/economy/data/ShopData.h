@@ -11,7 +11,9 @@ struct TimeSlotData;
 struct ProductGroupData {
     const std::string& JsonKey() const { return Id; }
     /// Null for a key that names nothing. A data pass adds promoted and event products to this list.
-    std::vector<Shared<ProductData>>& Products() const { return KeyReference<ProductData>::GetList(_cacheKey, ProductIds); }
+    std::vector<Shared<ProductData>>& Products() const {
+        return KeyReference<ProductData>::GetList(_cacheKey, ProductIds);
+    }
     bool ContainsProduct(const Shared<ProductData>& product) const;
     /// Without what a data pass has added.
     Shared<ProductGroupData> Clone() const { return New<ProductGroupData>(*this); }
@@ -30,7 +32,9 @@ enum class ShopWidgetAction { Purchase, MultiplierPopup };
 /// One cell of the store or offers page.
 struct ShopWidgetData {
     /// The product put here by `SetProduct`, else the one that `ProductId` names; may be null.
-    Shared<ProductData> Product() const { return _overrideProduct ? _overrideProduct : KeyReference<ProductData>::Get(ProductId); }
+    Shared<ProductData> Product() const {
+        return _overrideProduct ? _overrideProduct : KeyReference<ProductData>::Get(ProductId);
+    }
     void SetProduct(Shared<ProductData> product) { _overrideProduct = std::move(product); }
 
     std::string Widget; ///< The kind of cell.
@@ -57,7 +61,9 @@ struct ShopLayoutData {
 
 /// The products that raise one power-up; entry i buys level i + 1.
 struct UpgradesList {
-    const std::vector<Shared<ProductData>>& Levels() const { return KeyReference<ProductData>::GetArray(_cacheKey, LevelIds); }
+    const std::vector<Shared<ProductData>>& Levels() const {
+        return KeyReference<ProductData>::GetArray(_cacheKey, LevelIds);
+    }
 
     std::string UpgradeType; ///< The power-up's id.
     std::vector<std::string> LevelIds;
@@ -74,7 +80,9 @@ struct BoostsData {
 };
 
 struct FreeStuffData {
-    Shared<TimeSlotData> WeeklyFacebookGiftTimeSlot() const { return KeyReference<TimeSlotData>::Get(WeeklyFacebookGiftTimeSlotId); }
+    Shared<TimeSlotData> WeeklyFacebookGiftTimeSlot() const {
+        return KeyReference<TimeSlotData>::Get(WeeklyFacebookGiftTimeSlotId);
+    }
 
     std::string WeeklyFacebookGiftTimeSlotId;
     int FreeLootBoxTime = 0; ///< Seconds between free boxes.

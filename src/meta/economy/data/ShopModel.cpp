@@ -1,8 +1,8 @@
 #include "meta/economy/data/ShopModel.h"
 
-#include "json/JsonAttributes.h"
-#include "meta/economy/data/PromotionData.h"
 #include "core/Lists.h"
+#include "meta/economy/data/PromotionData.h"
+#include "json/JsonAttributes.h"
 
 namespace VORN::Tarnox {
 
@@ -11,7 +11,9 @@ bool ResolvedPromotionProduct::MatchesSale(const SalesData& sale) const {
 }
 
 void ResolvedPromotionInstance::AddProduct(const ProductData& product) {
-    AddProduct(product.Id, product.IsDynamic ? New<DynamicProductContent>(DynamicProductContent{product.GetMainQuantity(), product.Cost}) : nullptr);
+    AddProduct(product.Id, product.IsDynamic ? New<DynamicProductContent>(
+                                                   DynamicProductContent{product.GetMainQuantity(), product.Cost})
+                                             : nullptr);
 }
 
 void ResolvedPromotionInstance::AddProduct(const std::string& id, Shared<DynamicProductContent> content) {
@@ -31,12 +33,14 @@ void ShopModel::ReplaceResolvedPromotion(const ScheduledPromotionData& promotion
 
 void ShopModel::SaveResolvedPromotion(const ScheduledPromotionData& promotionData, DateTime resolutionTime) {
     const auto stored = GetResolvedPromotion(promotionData.ID);
-    if (stored && stored->OfferTime <= resolutionTime && resolutionTime - stored->OfferTime < promotionData.TimeSlot()->Duration())
+    if (stored && stored->OfferTime <= resolutionTime &&
+        resolutionTime - stored->OfferTime < promotionData.TimeSlot()->Duration())
         return;
     ReplaceResolvedPromotion(promotionData, resolutionTime);
 }
 
-void ShopModel::AddProductToResolvedPromotion(const ScheduledPromotionData& promotionData, const ProductData& productData) {
+void ShopModel::AddProductToResolvedPromotion(const ScheduledPromotionData& promotionData,
+                                              const ProductData& productData) {
     if (FindProduct(promotionData.ID, productData))
         return;
     GetResolvedPromotion(promotionData.ID)->AddProduct(productData);
@@ -99,7 +103,8 @@ void ShopModel::AddSocialMediaRewardsClaimed(const std::string& id) {
     NotifyChanges();
 }
 
-Shared<ResolvedPromotionProduct> ShopModel::FindProduct(std::string_view promotionId, const ProductData& productData) const {
+Shared<ResolvedPromotionProduct> ShopModel::FindProduct(std::string_view promotionId,
+                                                        const ProductData& productData) const {
     const auto instance = GetResolvedPromotion(promotionId);
     return instance ? instance->GetProduct(productData.Id) : nullptr;
 }

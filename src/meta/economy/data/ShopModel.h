@@ -35,7 +35,9 @@ public:
     std::string_view Identifier() const override { return "freeContent"; }
     std::string_view FileName() const override { return FilePath; }
 
-    Shared<ResolvedPromotionInstance> GetResolvedPromotion(std::string_view promotionId) const { return ResolvedPromotions.ValueOr(promotionId); }
+    Shared<ResolvedPromotionInstance> GetResolvedPromotion(std::string_view promotionId) const {
+        return ResolvedPromotions.ValueOr(promotionId);
+    }
     /// Stores the promotion's current products; its purchase counts start again.
     void ReplaceResolvedPromotion(const ScheduledPromotionData& promotionData, DateTime resolutionTime);
     /// The same, unless the stored instance is younger than the promotion's time slot is long.

@@ -23,7 +23,9 @@ public:
     bool CanAfford(const Currency& cost) const { return CanAfford(cost.CurrencyType, cost.Value); }
     /// Zero or less when affordable.
     Currency GetMissingCurrency(CurrencyType type, int amount) const;
-    Currency GetMissingCurrency(const Currency& cost) const { return GetMissingCurrency(cost.CurrencyType, cost.Value); }
+    Currency GetMissingCurrency(const Currency& cost) const {
+        return GetMissingCurrency(cost.CurrencyType, cost.Value);
+    }
     bool HasExpired(CurrencyType type) const;
 
     /// `expiration`, in Unix milliseconds, replaces that of the whole balance; only event coins heed it.

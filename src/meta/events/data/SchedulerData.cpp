@@ -1,8 +1,8 @@
 #include "meta/events/data/SchedulerData.h"
 
 #include "content/gamedata/KeyReference.h"
-#include "json/schema/JsonSchemaAttributes.h"
 #include "core/Lists.h"
+#include "json/schema/JsonSchemaAttributes.h"
 
 namespace VORN::Tarnox {
 
@@ -14,7 +14,9 @@ TimeSpan TimeSlotData::Duration() const {
 }
 
 void SchedulerData::RegisterReferences() {
-    TypedKeyReferences::CreateEntry<TimeSlotData>().Register([slots = TimeSlots] { return slots; }).Register([slots = EventBasedTimeSlots] { return slots; });
+    TypedKeyReferences::CreateEntry<TimeSlotData>()
+        .Register([slots = TimeSlots] { return slots; })
+        .Register([slots = EventBasedTimeSlots] { return slots; });
 }
 
 Shared<TimeSlotData> SchedulerData::GetTimeSlotData(std::string_view id) const {
@@ -29,7 +31,6 @@ Shared<TimeSlotData> SchedulerData::GetEventBasedTimeSlotData(std::string_view i
 VORN_ENUM(TimeSlotType, Regular, EventBasedStartTime);
 VORN_ENUM(TimeRepetitionFrequency, None, Daily, Weekly, Monthly, Yearly);
 VORN_ENUM(WeekDayInMonth, None, First, Second, Third, Fourth, Last);
-VORN_ENUM(DayOfWeek, Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday);
 
 VORN_REFLECT(TimeRepetitionData) {
     FIELD(RepeatUntil, SerializedAs("repeatUntil"));

@@ -33,10 +33,10 @@ struct TimeSlotData {
     std::string ID;
     Tarnox::TimeSlotType TimeSlotType = TimeSlotType::Regular;
     DateTime StartTime;
-    int DurationInSeconds = 0; ///< Used when `EndTime` is unset.
-    DateTime EndTime;          ///< Of the first occurrence.
+    int DurationInSeconds = 0;                 ///< Used when `EndTime` is unset.
+    DateTime EndTime;                          ///< Of the first occurrence.
     Shared<TimeRepetitionData> RepetitionData; ///< Null for a slot that happens once.
-    std::string EventId; ///< "TutorialCompleted" or "PromotionOffered", for an event-based slot.
+    std::string EventId;                       ///< "TutorialCompleted" or "PromotionOffered", for an event-based slot.
 };
 
 /// One occurrence of a slot. Its times are readings of the device's clock.

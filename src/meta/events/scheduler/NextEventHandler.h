@@ -23,12 +23,14 @@ public:
     NextEventHandler();
 
     /// A slot that will never change again is not kept.
-    void Register(DateTime now, const Shared<TimeSlotData>& timeSlotData, const ProfileModel& profileModel, bool isGameDataTime);
+    void Register(DateTime now, const Shared<TimeSlotData>& timeSlotData, const ProfileModel& profileModel,
+                  bool isGameDataTime);
     void Update();
     /// Runs at most one pass, however many entries are due.
     void CheckForTimeSlotExpiration(DateTime now);
     /// The minimum date for none.
-    static DateTime ComputeNextChange(DateTime now, const TimeSlotData& timeSlotData, const ProfileModel& profile, bool isGameDataTime);
+    static DateTime ComputeNextChange(DateTime now, const TimeSlotData& timeSlotData, const ProfileModel& profile,
+                                      bool isGameDataTime);
 
     std::vector<NextEventEntry> NextEventEntries; ///< Earliest first.
 

@@ -20,29 +20,37 @@ public:
     /// A null slot is ignored.
     void ObserveTimeSlot(DateTime now, const Shared<TimeSlotData>& data, const ProfileModel& profileModel);
     /// `isGameDataTime`: the two times were read from game data, and are not yet readings of the device's clock.
-    void ObserveTimeSlot(std::string id, DateTime now, DateTime startTime, DateTime endTime, const ProfileModel& profileModel, bool isGameDataTime);
+    void ObserveTimeSlot(std::string id, DateTime now, DateTime startTime, DateTime endTime,
+                         const ProfileModel& profileModel, bool isGameDataTime);
 
     /// `NotHappening` for an unknown or null slot.
     static TimeSlotStatus GetTimeSlotStatus(std::string_view timeSlotId);
     static TimeSlotStatus GetTimeSlotStatus(const Shared<TimeSlotData>& timeSlotData);
     static TimeSlotStatus GetDerivedTimeSlotStatus(const TimeSlotData& timeSlotData, const ProfileModel& profile);
 
-    static DateTime GetActualStartTime(const TimeSlotData& timeSlotData, const ProfileModel& profile, bool isGameDataTime);
+    static DateTime GetActualStartTime(const TimeSlotData& timeSlotData, const ProfileModel& profile,
+                                       bool isGameDataTime);
     /// Ignores the event of an event-based slot.
     static DateTime GetActualStartTime(const TimeSlotData& timeSlotData, bool isGameDataTime);
     /// The maximum date for an event that is not supported.
     static DateTime GetEventStartTime(const TimeSlotData& timeSlotData, const ProfileModel& profile);
 
-    /// For daily and weekly slots; any other gives its first occurrence. Once a slot has run out, the result lies in the past.
+    /// For daily and weekly slots; any other gives its first occurrence. Once a slot has run out, the result lies in
+    /// the past.
     static TimeSlotStatus GetNextOccurrence(const TimeSlotData& timeSlotData);
     static TimeSlotStatus GetNextOccurrence(DateTime now, const TimeSlotData& timeSlotData, bool includeHappening);
-    static TimeSlotStatus GetNextOccurrence(DateTime now, const TimeSlotData& timeSlotData, const ProfileModel& profile, bool includeHappening, bool isGameDataTime = true);
+    static TimeSlotStatus GetNextOccurrence(DateTime now, const TimeSlotData& timeSlotData, const ProfileModel& profile,
+                                            bool includeHappening, bool isGameDataTime = true);
     /// The one that began most recently, running or over. The slot's limits are not applied.
     static TimeSlotStatus GetLatestOccurrence(DateTime now, const TimeSlotData& timeSlotData);
 
     /// Both ends are included.
-    static bool TimeFrameHappening(DateTime now, DateTime startTime, DateTime endTime) { return startTime <= now && now <= endTime; }
-    static bool IsHappening(DateTime now, DateTime startTime, DateTime endTime) { return TimeFrameHappening(now, startTime, endTime); }
+    static bool TimeFrameHappening(DateTime now, DateTime startTime, DateTime endTime) {
+        return startTime <= now && now <= endTime;
+    }
+    static bool IsHappening(DateTime now, DateTime startTime, DateTime endTime) {
+        return TimeFrameHappening(now, startTime, endTime);
+    }
     static bool IsHappening(DateTime now, const TimeSlotStatus& status);
     static bool IsHappening(DateTime now, const Shared<TimeSlotData>& timeSlot);
     static bool IsHappening(DateTime startTime, DateTime endTime);

@@ -4,10 +4,12 @@
 
 namespace VORN::Tarnox {
 
-float ProductModifier::GetTotalModifierValue(ModifierSubType type, bool alsoGlobal, ModifierType run, ModifierType global) const {
+float ProductModifier::GetTotalModifierValue(ModifierSubType type, bool alsoGlobal, ModifierType run,
+                                             ModifierType global) const {
     float total = 0;
     for (const auto& modifier : Modifiers) {
-        if (modifier->ModifierSubType == type && (modifier->ModifierType == run || (alsoGlobal && modifier->ModifierType == global)))
+        if (modifier->ModifierSubType == type &&
+            (modifier->ModifierType == run || (alsoGlobal && modifier->ModifierType == global)))
             total += modifier->Value;
     }
     return total;

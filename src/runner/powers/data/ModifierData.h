@@ -30,7 +30,7 @@ struct ProductModifier {
 
     std::string ID;
     ModifierExpirationStrategy ExpirationStrategy = ModifierExpirationStrategy::None; ///< `None` is for good.
-    int Duration = 0; ///< Seconds.
+    int Duration = 0;                                                                 ///< Seconds.
     std::vector<Shared<ModifierData>> Modifiers;
 };
 

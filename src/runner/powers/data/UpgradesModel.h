@@ -31,7 +31,9 @@ public:
     /// Replaces a modifier of the same id, and its expiry.
     void SetModifier(const ModifierData& data, ExpirationType expireType, int64_t expireTime);
     void SetPermanentModifier(const ModifierData& data) { SetModifier(data, ExpirationType::None, 0); }
-    void SetTimedModifier(const ModifierData& data, int64_t expireTime) { SetModifier(data, ExpirationType::Time, expireTime); }
+    void SetTimedModifier(const ModifierData& data, int64_t expireTime) {
+        SetModifier(data, ExpirationType::Time, expireTime);
+    }
     void ClearModifier(std::string_view id);
     /// An expired modifier counts everywhere until this removes it.
     void CheckExpired(int64_t clientUnixTime);

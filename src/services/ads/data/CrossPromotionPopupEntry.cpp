@@ -13,11 +13,6 @@ VORN_REFLECT(LinkData) {
     FIELD(SchemaId);
 }
 
-VORN_REFLECT(HomeButtonPromotionDisplayData) {
-    FIELD(BackgroundImageId);
-    FIELD(IconId);
-}
-
 VORN_REFLECT(CrossPromotionPopupEntry, PopupEntry) {
     FIELD(Id);
     FIELD(CreativeId);

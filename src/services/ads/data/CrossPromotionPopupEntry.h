@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/economy/data/PromotionDisplayData.h"
 #include "meta/economy/data/RewardItemData.h"
 #include "meta/menus/data/PopupData.h"
 
@@ -18,11 +19,6 @@ struct LinkData {
     std::string SchemaId; ///< The promoted game's link scheme, and its id in analytics.
 
     const std::string& GetLink() const { return Singular.empty() ? Android : Singular; }
-};
-
-struct HomeButtonPromotionDisplayData {
-    std::string BackgroundImageId;
-    std::string IconId;
 };
 
 /// A popup or a main-menu button that promotes another game. Here a negative cap is no cap.
