@@ -27,11 +27,11 @@ Shared<TarnoxGameData> DeserializeData(const JsonValue& dict) {
     return JsonApi::ReflectionDeserializeDom<TarnoxGameData>(dict);
 }
 
-/// Whether every object parsed, and together they make a whole record.
-bool IsUsable(const JsonValue& objects) {
-    if (objects.IsNull() ||
-        std::ranges::any_of(*objects.AsDict(), [](const auto& entry) { return entry.Value.IsNull(); }))
-        return false;
+bool AllParsed(const JsonValue& objects) {
+    return !objects.IsNull() && std::ranges::none_of(*objects.AsDict(), &JsonValue::IsNull, &JsonMember::Value);
+}
+
+bool MakeAWholeRecord(const JsonValue& objects) {
     try {
         const Shared<TarnoxGameData> data = DeserializeData(objects);
         return data && !data->HasNullData();
@@ -95,8 +95,8 @@ Task<> VantorHelperAsync::UpdateGameData() {
 
 Task<> VantorHelperAsync::LoadInitialGameData() {
     JsonValue objects = std::move(*co_await LoadAndParseGameData());
-    // The build checks the set that ships; only what came through the cache can be damaged.
-    if (_service->HasStoredGamedata() && !IsUsable(objects)) {
+    // The cache comes first even for the set that ships, but only a downloaded set is worth a trial of the record.
+    if (!AllParsed(objects) || (_service->HasStoredGamedata() && !MakeAWholeRecord(objects))) {
         _logger.Error("The stored game data is unusable; going back to the built-in set.");
         co_await _service->RevertToBuiltinGamedata(_refreshCancellationToken.Token());
         objects = std::move(*co_await LoadAndParseGameData());

@@ -58,7 +58,7 @@ public:
     Task<> SetExperiment(ClientExperiment experiment, CancellationToken ct = {});
     Task<> ClearExperiment(CancellationToken ct = {});
     Task<> ClearOverride(CancellationToken ct = {});
-    /// Whether an update was ever applied or an override is set, so that the cache has a say in what is loaded.
+    /// Whether an update was ever applied or an override is set.
     bool HasStoredGamedata();
     /// Forgets the override, the pin and the cache, after they turned out damaged: the built-in set is current again.
     Task<> RevertToBuiltinGamedata(CancellationToken ct = {});
