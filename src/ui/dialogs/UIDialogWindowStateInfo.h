@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/Event.h"
+#include "ui/localization/LocalizationHelper.h"
+#include "ui/navigation/StateInfo.h"
+
+namespace VORN::Tarnox {
+
+enum class UIDialogWindowType { Message, Choice };
+enum class UIDialogWindowResult { Positive, Negative };
+
+/// What "ui_dialog_window_popup_view" shows, in ready texts, and whom it tells the answer.
+struct UIDialogWindowStateInfo : StateInfo {
+    using Callback = Delegate<UIDialogWindowResult>;
+
+    static Shared<UIDialogWindowStateInfo> AsMessage(std::string title, std::string message, std::string label,
+        bool showCornerButton = false, UIDialogWindowResult cornerButtonResult = UIDialogWindowResult::Positive, Callback callback = {}) {
+        const auto info = New<UIDialogWindowStateInfo>();
+        info->HeaderText = std::move(title);
+        info->ContentText = std::move(message);
+        info->PositiveButtonText = std::move(label);
+        info->ShowCornerCloseButton = showCornerButton;
+        info->CornerCloseButtonResult = cornerButtonResult;
+        info->OnResultCallback = std::move(callback);
+        return info;
+    }
+
+    /// `label` is the positive answer.
+    static Shared<UIDialogWindowStateInfo> AsChoice(std::string title, std::string message, std::string label,
+        std::string cancelLabel, bool showCornerButton, UIDialogWindowResult cornerButtonResult, Callback callback) {
+        const auto info = AsMessage(std::move(title), std::move(message), std::move(label), showCornerButton, cornerButtonResult, std::move(callback));
+        info->DialogWindowType = UIDialogWindowType::Choice;
+        info->NegativeButtonText = std::move(cancelLabel);
+        return info;
+    }
+
+    UIDialogWindowType DialogWindowType = UIDialogWindowType::Message;
+    bool ShowCornerCloseButton = false;
+    UIDialogWindowResult CornerCloseButtonResult = UIDialogWindowResult::Positive;
+    std::string HeaderText;
+    std::string ContentText;
+    std::string PositiveButtonText;
+    std::string NegativeButtonText;
+    Callback OnResultCallback; ///< Called after the dialog has begun to close; may be empty.
+};
+
+/// The usual button labels, in the current language.
+namespace UIDialogWindowHelper {
+inline std::string DefaultOKText() { return LocalizationHelper::GetCommonText("ok"); }
+inline std::string DefaultCancelText() { return LocalizationHelper::GetCommonText("cancel"); }
+inline std::string DefaultYesText() { return LocalizationHelper::GetCommonText("yes"); }
+inline std::string DefaultNoText() { return LocalizationHelper::GetCommonText("no"); }
+inline std::string DefaultLeaveText() { return LocalizationHelper::GetCommonText("leave"); }
+inline std::string DefaultStayText() { return LocalizationHelper::GetCommonText("stay"); }
+} // namespace UIDialogWindowHelper
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,92 @@
+#include "ui/navigation/Slice.h"
+
+#include "core/Reflect.h"
+#include "engine/render/Camera.h"
+#include "foundation/logging/AppLegacyLoggers.h"
+#include "runner/flow/LegacyEventLibrary.h"
+#include "ui/transitions/AnimationTargets.h"
+
+namespace VORN::Tarnox {
+
+void Slice::OnCreate() {
+    if (_cameras.empty())
+        _cameras = GetComponentsInChildren<Camera>();
+    ToggleCameras(false);
+}
+
+void Slice::Initialize() {
+    if (const auto systems = SystemProvider::Instance())
+        _eventLibrary = systems->GetSystem<LegacyEventLibrary>();
+    OnInitialize.Raise();
+}
+
+void Slice::ViewFullyShown() {
+    if (!std::exchange(_wasShown, true))
+        OnAnyFirstFullyShown.Raise(SliceName);
+    OnViewFullyShown.Raise();
+}
+
+void Slice::Hide() {
+    OnAnyHidden.Raise(SliceName);
+    OnHide.Raise();
+}
+
+void Slice::SetNavigationContext(Shared<Tarnox::NavigationContext> context) {
+    if (context)
+        NavigationContext = std::move(context);
+    else
+        AppLegacyLoggers::Instance().UI.WarningFormat("Slice {0} got a null NavigationContext parsed in.", SliceName);
+}
+
+void Slice::SetRenderingDepth(int firstCameraDepth) {
+    for (const Ref<Camera>& camera : _cameras)
+        camera->Depth = static_cast<float>(firstCameraDepth++);
+}
+
+int Slice::GetRenderingDepth() const { return TruncateToInt(_cameras.at(0)->Depth); }
+
+Ref<Camera> Slice::GetOrthoCamera() const {
+    const auto found = std::ranges::find_if(_cameras, [](const Ref<Camera>& camera) { return camera->Orthographic; });
+    return found == _cameras.end() ? nullptr : *found;
+}
+
+void Slice::ToggleCameras(bool enable) {
+    for (const Ref<Camera>& camera : _cameras)
+        camera->Owner().SetActive(enable);
+}
+
+Ref<AnimationTargets> Slice::GetAnimationTargets() const {
+    return _animationTargets ? _animationTargets : GetComponent<AnimationTargets>();
+}
+
+std::string Slice::ToString() const { return Format("[Slice (ID:{0}, Name:{1})]", Identifier, SliceName); }
+
+void SliceEventTrigger::OnCreate() {
+    using enum SliceEventTriggerType;
+    Slice& slice = *GetComponent<Slice>();
+    const std::pair<Event<>&, SliceEventTriggerType> points[] = {
+        {slice.OnInitialize, OnInitialize}, {slice.OnPrepareShow, OnPrepareShow}, {slice.OnShow, OnShown},
+        {slice.OnUpdateContext, OnUpdateContext}, {slice.OnViewFullyShown, OnViewFullyShown},
+        {slice.OnPrepareHide, OnPrepareHide}, {slice.OnHide, OnHidden}, {slice.OnCleanup, OnCleanup}};
+    for (const auto& [event, type] : points)
+        event.Add(this, [this, type] { Execute(type); });
+}
+
+void SliceEventTrigger::Execute(SliceEventTriggerType type) {
+    for (const Entry& entry : Triggers) {
+        if (entry.EventID == type)
+            entry.Callback.Raise();
+    }
+}
+
+void TemplateLinkBreaker::Start() {
+    AppLegacyLoggers::Instance().UI.Error("TemplateLinkBreaker on '" + Name() + "' is used outside of editing.");
+}
+
+VORN_ENUM(SliceEventTriggerType, OnInitialize, OnPrepareShow, OnShown, OnUpdateContext, OnViewFullyShown, OnPrepareHide, OnHidden, OnCleanup);
+VORN_REFLECT(Slice, Component) { FIELDS(SliceName, _cameras, _animationTargets); }
+VORN_REFLECT(SliceEventTrigger::Entry) { FIELDS(EventID, Callback); }
+VORN_REFLECT(SliceEventTrigger, Component) { FIELD(Triggers); }
+VORN_REFLECT(TemplateLinkBreaker, Component) {}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+namespace VORN::Tarnox {
+
+class BaseViewBackground;
+class DefaultNavigationContextBase;
+class Slice;
+class TransitionConfig;
+
+enum class ViewOcclusion { None, Popup, FullScreen };
+
+enum class TopBarElementsVisibility { None = 0, ShowSettings = 1, ShowCurrencies = 2, ShowEventCoins = 4, ShowMultiplier = 8 };
+
+constexpr bool HasFlag(TopBarElementsVisibility elements, TopBarElementsVisibility flag) {
+    return (static_cast<int>(elements) & static_cast<int>(flag)) != 0;
+}
+
+/// One slice of a view. In data it may be just the template's id.
+struct SliceConfig {
+    const std::string& SliceName() const;
+
+    Ref<Tarnox::Slice> Slice; ///< The template.
+    bool OverrideViewShowTransition = false;
+    bool OverrideViewHideTransition = false;
+    Ref<TransitionConfig> ShowTransitionConfig; ///< Used only with its override.
+    Ref<TransitionConfig> HideTransitionConfig;
+};
+
+/// A screen: the slices that are shown together, and how they come, go and cover what is below. Its asset id is the
+/// view's id.
+class ViewConfig : public DataAsset {
+public:
+    ViewOcclusion Occlusion = ViewOcclusion::None; ///< `Popup` dims what is below.
+    bool HidePrevious = true; ///< The slices below are destroyed while this view is up, and made anew on going back.
+    bool BlockInteractionDuringTransition = true;
+    Ref<TransitionConfig> ShowTransitionConfig;
+    Ref<TransitionConfig> HideTransitionConfig;
+    std::vector<SliceConfig> SliceConfigList; ///< Back to front; their names must differ.
+    Ref<BaseViewBackground> CustomBackground; ///< A template, shown just under the slices.
+    bool TopBarVisible = false;
+    TopBarElementsVisibility TopBarElements = TopBarElementsVisibility::None;
+    std::vector<Ref<DefaultNavigationContextBase>> DefaultContexts;
+};
+
+/// The id of a view, in data that must not load the view. An id that no asset has fails the load.
+struct ViewConfigId {
+    std::string value;
+
+    bool IsEmpty() const { return value.empty(); }
+    bool operator==(const ViewConfigId&) const = default;
+};
+
+} // namespace VORN::Tarnox

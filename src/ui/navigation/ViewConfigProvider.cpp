@@ -1,0 +1,50 @@
+#include "ui/navigation/ViewConfigProvider.h"
+
+#include "core/Text.h"
+#include "ui/navigation/ViewConfigLibrary.h"
+
+namespace VORN::Tarnox {
+
+AddressableMultiViewConfigProvider::AddressableMultiViewConfigProvider() {
+    _loader.OnRequestSingleSuccess.Add(this, [this](Ref<AssetRequest> request) { OnAnswer(*request, true); });
+    _loader.OnRequestSingleError.Add(this, [this](Ref<AssetRequest> request) { OnAnswer(*request, false); });
+}
+
+void AddressableMultiViewConfigProvider::LoadView(const std::string& id, OnDone onDone) {
+    _onDone = std::move(onDone);
+    _latestId = id;
+    Status = RequestStatus::Loading;
+    // A view that is opened again while it is still in the history stays listed once, so one unload frees it.
+    if (!_loader.GetAsset<ViewConfig>(id))
+        _loader.Register<ViewConfig>(id);
+    _loader.Load();
+}
+
+void AddressableMultiViewConfigProvider::OnAnswer(const AssetRequest& request, bool success) {
+    if (!IsLoading() || !EqualsIgnoreCase(request.AssetId(), _latestId))
+        return;
+    const Ref<ViewConfig> view = success ? _loader.GetAsset<ViewConfig>(_latestId) : nullptr;
+    if (!view)
+        UnloadView(_latestId);
+    Status = view ? RequestStatus::Completed : RequestStatus::Failed;
+    std::exchange(_onDone, nullptr)(view);
+}
+
+void LibraryViewConfigProvider::LoadView(const std::string& id, OnDone onDone) {
+    Status = RequestStatus::Loading;
+    if (_fallback.IsLoading())
+        _fallback.CancelLoading();
+
+    const Ref<SystemProvider> systems = SystemProvider::Instance();
+    const Ref<ViewConfigLibrary> library = systems ? systems->GetSystem<ViewConfigLibrary>() : nullptr;
+    if (const Ref<ViewConfig> view = library ? library->GetView(id) : nullptr) {
+        Status = RequestStatus::Completed;
+        return onDone(view);
+    }
+    _fallback.LoadView(id, {this, [this, onDone](Ref<ViewConfig> view) {
+        Status = _fallback.Status;
+        onDone(view);
+    }});
+}
+
+} // namespace VORN::Tarnox
