@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/Type.h"
+
+namespace VORN {
+
+/// Which fields to list. A field must match in both visibility and kind.
+enum class BindingFlags { Public = 1, NonPublic = 2, Instance = 4, Static = 8 };
+
+constexpr BindingFlags operator|(BindingFlags a, BindingFlags b) {
+    return static_cast<BindingFlags>(static_cast<int>(a) | static_cast<int>(b));
+}
+
+/// Questions about described types that take more than a look at their `Type`. Lists of types are sorted by full name;
+/// an "assembly" is a `Type::Module`. Safe on any thread.
+namespace ReflectionWrapper {
+
+/// With `inherit`, those of the base classes follow the type's own.
+std::vector<const Attribute*> GetCustomAttributes(const Type& type, bool inherit);
+inline bool HasCustomAttributes(const Type& type, bool inherit) {
+    return !GetCustomAttributes(type, inherit).empty();
+}
+/// On a type or a field; null when it has none.
+template <std::derived_from<Attribute> A> const A* GetCustomAttribute(const Attributed& member) {
+    return member.Find<A>();
+}
+template <std::derived_from<Attribute> A> bool IsAttributeDefined(const Attributed& member) {
+    return member.Find<A>() != nullptr;
+}
+
+inline const Method* GetMethod(const Type& type, std::string_view methodName) {
+    return type.FindMethod(methodName);
+}
+/// The default constructor; null when the type has none or is abstract.
+inline auto GetConstructor(const Type& type) {
+    return type.Create;
+}
+
+/// Through base classes and interfaces; a type derives from itself.
+inline bool DerivesFrom(const Type& type, const Type& parentType) {
+    return type.IsA(parentType);
+}
+/// Through base classes only.
+bool IsDerivedOrEqual(const Type* a, const Type* b);
+
+std::vector<const Type*> FindTypes(FunctionRef<bool(const Type&)> matches);
+/// The parent is among them.
+std::vector<const Type*> GetDerivedTypes(const Type& parentType);
+template <std::derived_from<Attribute> A> std::vector<const Type*> GetTypesWithAttribute() {
+    return FindTypes([](const Type& type) { return type.FindInherited<A>() != nullptr; });
+}
+std::vector<const Type*> GetTypes(std::string_view assembly);
+
+/// Inherited fields first, then in declaration order.
+std::vector<const Field*> GetFieldsForTree(const Type& type, BindingFlags bindingFlags);
+/// The same without the private fields of base classes.
+std::vector<const Field*> GetFields(const Type& type, BindingFlags bindingFlags);
+
+/// The instantiation of a class template, named in full and without arguments, that the type is or derives from; null
+/// when there is none. Throws ArgumentException when there are two. Lists and maps are told by `Type::Kind` instead.
+const Type* GetInterface(const Type& type, std::string_view genericDefinition);
+
+inline bool IsGenericType(const Type& type) {
+    return !type.GenericDefinition.empty() || type.Element;
+}
+/// For a map, key and value; for another container, its element.
+std::vector<const Type*> GetGenericArguments(const Type& type);
+
+inline bool IsEnum(const Type& type) {
+    return type.Kind == TypeKind::Enum;
+}
+inline bool IsNullablePrimitive(const Type& type) {
+    return type.Kind == TypeKind::Optional && type.Element->IsPrimitive();
+}
+
+} // namespace ReflectionWrapper
+
+} // namespace VORN

@@ -1,0 +1,90 @@
+#include "foundation/reflection/TypeDiscovery.h"
+
+#include "core/Exception.h"
+#include "core/Reflect.h"
+#include "foundation/reflection/ReflectionWrapper.h"
+
+#include <algorithm>
+
+namespace VORN {
+
+using ReflectionWrapper::FindTypes;
+
+std::vector<const Type*> ReflectionUtils::GetAllDerivedTypes(const Type& baseType, bool includeBaseType,
+                                                             std::string_view assemblyPrefixFilter) {
+    std::vector<const Type*> types = FindTypes([&](const Type& type) {
+        return &type != &baseType && type.Module.starts_with(assemblyPrefixFilter) && type.IsA(baseType);
+    });
+    if (includeBaseType) {
+        types.push_back(&baseType);
+    }
+    return types;
+}
+
+std::vector<const Type*> ReflectionUtils::GetAllInterfaceImplementations(std::string_view assemblyPrefixFilter,
+                                                                         const std::vector<const Type*>& interfaceTypes) {
+    return FindTypes([&](const Type& type) {
+        return !type.IsAbstract && type.Module.starts_with(assemblyPrefixFilter) &&
+               std::ranges::any_of(interfaceTypes, [&](const Type* each) { return type.IsA(*each); });
+    });
+}
+
+std::vector<const Type*> SubTypeReflector::GetSubTypes(const Type& typeT) {
+    if (typeT.Kind != TypeKind::Record) {
+        throw ArgumentException("Given type must be a class.");
+    }
+    return FindTypes([&](const Type& type) { return !IsUnwantedAssembly(type.Module) && IsCorrectType(type, typeT); });
+}
+
+std::vector<const Type*> SubTypeReflector::GetSubTypes(std::string_view genericDefinition) {
+    return FindTypes([&](const Type& type) {
+        return !IsUnwantedAssembly(type.Module) && !type.IsAbstract && IsSubclassOfGenericType(type, genericDefinition);
+    });
+}
+
+bool SubTypeReflector::IsUnwantedAssembly(std::string_view assembly) {
+    return assembly.starts_with("std") || assembly.starts_with("glm");
+}
+
+bool SubTypeReflector::IsCorrectType(const Type& type, const Type& typeT) {
+    return !type.IsAbstract && &type != &typeT && type.IsA(typeT);
+}
+
+bool SubTypeReflector::IsSubclassOfGenericType(const Type& type, std::string_view genericDefinition) {
+    return type.GenericDefinition == genericDefinition ||
+           (type.BaseType() && IsSubclassOfGenericType(*type.BaseType(), genericDefinition));
+}
+
+const Type* AssemblyHelper::GetTypeOrNull(std::string_view typeName) {
+    const auto types = TypeRegistry::All();
+    const auto found = std::ranges::lower_bound(types, typeName, std::less(), &Type::FullName);
+    return found != types.end() && (*found)->FullName == typeName ? *found : nullptr;
+}
+
+SerializableSystemType::SerializableSystemType(std::string shortName, std::string fullName, std::string assemblyHint)
+    : _typeName(std::move(shortName)), _typeFullName(std::move(fullName)), _assemblyHint(std::move(assemblyHint)) {
+    OnAfterDeserialize();
+}
+
+std::string SerializableSystemType::ToString() const {
+    if (!_typeFullName.empty()) {
+        return _typeFullName;
+    }
+    return SystemType ? SystemType->FullName : "null";
+}
+
+void SerializableSystemType::OnBeforeSerialize() {
+    _typeName = SystemType ? SystemType->Name : "";
+    _typeFullName = SystemType ? SystemType->FullName : "";
+    _assemblyHint = SystemType ? SystemType->Module : "";
+}
+
+void SerializableSystemType::OnAfterDeserialize() {
+    SystemType = AssemblyHelper::GetTypeOrNull(_typeFullName);
+}
+
+VORN_REFLECT(SerializableSystemType) {
+    FIELDS(_typeName, _typeFullName, _assemblyHint);
+}
+
+} // namespace VORN

@@ -1,0 +1,97 @@
+#include "foundation/environments/EnvironmentUtility.h"
+#include "foundation/reflection/EditorAnnotations.h"
+#include "foundation/reflection/ReflectionWrapper.h"
+#include "foundation/reflection/TypeDiscovery.h"
+#include "foundation/signals/EventVariable.h"
+#include "json/JsonApi.h"
+#include "support/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+namespace VORN::ReflectionTests {
+
+using testing::ElementsAre;
+
+struct Marked : Attribute {};
+struct IPlugin {
+    virtual ~IPlugin() = default;
+};
+
+class Provider {
+    VORN_REFLECTED;
+    int _secret = 0;
+
+public:
+    virtual ~Provider() = default;
+    int Rank = 0;
+    static inline Shared<Provider> Fallback;
+};
+VORN_REFLECT(Provider) {
+    type.Abstract().Attribute(Marked());
+    FIELDS(Rank, _secret, Fallback);
+}
+
+struct Local : Provider, IPlugin {
+    int Port = 0;
+};
+VORN_REFLECT(Local, Provider, IPlugin) {
+    FIELD(Port);
+}
+
+struct Remote : Local {};
+VORN_REFLECT(Remote, Local) {
+    type.Module("Elsewhere");
+}
+
+template <class Described> std::vector<std::string> Names(const std::vector<const Described*>& all) {
+    std::vector<std::string> names;
+    for (const Described* each : all) {
+        names.emplace_back(each->Name);
+    }
+    return names;
+}
+
+TEST(Reflection, FindsTypes) {
+    const Type& provider = TypeOf<Provider>();
+    EXPECT_THAT(Names(SubTypeReflector::GetSubTypes<Provider>()), ElementsAre("Local", "Remote"));
+    EXPECT_THAT(Names(ReflectionUtils::GetAllDerivedTypes(provider, true, "Else")), ElementsAre("Remote", "Provider"));
+    EXPECT_THAT(Names(ReflectionUtils::GetAllInterfaceImplementations("VORN", {&provider, &TypeOf<IPlugin>()})), ElementsAre("Local"));
+    EXPECT_THAT(Names(LimitTypeSelectionAttribute(std::type_identity<Marked>()).GetApplicableTypes()), ElementsAre("Local", "Provider", "Remote"));
+    EXPECT_THAT(Names(SubTypeReflector::GetSubTypes("VORN.EventVariable")), testing::IsSupersetOf({"IntVariable", "BoolVariable"}));
+    EXPECT_THROW(SubTypeReflector::GetSubTypes<int>(), ArgumentException);
+    EXPECT_FALSE(ReflectionWrapper::IsDerivedOrEqual(&TypeOf<Local>(), &TypeOf<IPlugin>()));
+}
+
+TEST(Reflection, ListsFieldsAndGenericArguments) {
+    using namespace ReflectionWrapper;
+    constexpr auto AllInstance = BindingFlags::Public | BindingFlags::NonPublic | BindingFlags::Instance;
+    EXPECT_THAT(Names(GetFieldsForTree(TypeOf<Local>(), AllInstance)), ElementsAre("Rank", "_secret", "Port"));
+    EXPECT_THAT(Names(GetFields(TypeOf<Local>(), AllInstance)), ElementsAre("Rank", "Port"));
+    EXPECT_THAT(GetGenericArguments(*GetInterface(TypeOf<IntVariable>(), "VORN.EventVariable")), ElementsAre(&TypeOf<int>()));
+
+    LogCapture log;
+    AssetVerificationHelper::VerifyAssetFields<Provider>();
+    EXPECT_THAT(log.Lines, ElementsAre(testing::HasSubstr("Field Fallback was found to be null")));
+}
+
+TEST(Reflection, AStoredTypeComesBackByName) {
+    SerializableSystemType stored(&TypeOf<Remote>());
+    stored.OnBeforeSerialize();
+    EXPECT_EQ(JsonApi::Deserialize<SerializableSystemType>(JsonApi::Serialize(stored))->SystemType, &TypeOf<Remote>());
+
+    const SerializableSystemType gone("Gone", "VORN.Gone", "VORN");
+    EXPECT_TRUE(gone == SerializableSystemType());
+    EXPECT_EQ(gone.ToString(), "VORN.Gone");
+}
+
+TEST(EnvironmentUtility, AnEmptyVariableCountsAsAbsent) {
+    using namespace EnvironmentUtility;
+    SetEnvironmentVariable(EnvironmentVariables::BUILD_NUMBER, "");
+    EXPECT_FALSE(HasEnvironmentVariable(EnvironmentVariables::BUILD_NUMBER));
+    EXPECT_EQ(BuildNumber(), "");
+    SetEnvironmentVariable(EnvironmentVariables::BUILD_NUMBER, std::nullopt);
+    EXPECT_FALSE(BuildNumber());
+    EXPECT_THROW(SetEnvironmentVariable("A=B", "c"), EnvironmentException);
+}
+
+} // namespace VORN::ReflectionTests
