@@ -74,7 +74,7 @@ public:
     bool ReceivesInput = true;
 
 protected:
-    void OnCreate() override { Fit(); }
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnParentChanged() override;
@@ -94,17 +94,27 @@ private:
         bool TakesTouches = true;
     };
 
+    struct Pose {
+        Vec3 Position;
+        Quat Rotation;
+        float Scale = 0;
+
+        bool operator==(const Pose&) const = default;
+    };
+
     bool IsRoot() const { return Of(GetTransform()) == this; }
     void Join();
     void Leave();
     void Fit();
-    Mat4 CanvasToWorld() const;
+    Pose WorldPose() const;
     float WorldUnitsPerUnit() const;
     void Collect(Transform& object, size_t parent);
     void PlaceNodes();
     void Submit(DrawList& list);
 
     Ref<Camera> _camera;
+    Pose _fittedPose;
+    uint32_t _fittedVersion = 0;
     std::vector<Node> _nodes;
     std::pair<uint64_t, uint64_t> _nodeVersions{~0ull, 0};
     std::vector<const Graphic*> _batched;

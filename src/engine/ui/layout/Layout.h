@@ -42,7 +42,7 @@ public:
     void OnFieldsChanged() override { MarkDirty(); }
 
 protected:
-    void MarkDirty() const;
+    virtual void MarkDirty() const;
     void OnEnable() override { MarkDirty(); }
     void OnDisable() override { MarkDirty(); }
     void OnParentChanged() override { MarkDirty(); }
@@ -83,6 +83,8 @@ public:
 
 private:
     VORN_REFLECTED;
+
+    void MarkDirty() const override;
 
     bool _ignoreLayout = false;
     float _minWidth = -1;

@@ -58,6 +58,7 @@ protected:
 private:
     VORN_REFLECTED;
 
+    void SetTextFromData(const std::string& text) { SetText(text); }
     void Reshape();
     void Rearrange();
     void EnsureShaped();

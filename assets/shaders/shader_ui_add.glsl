@@ -1,0 +1,3 @@
+// Glows on a canvas.
+#include "ui"
+#pragma blend add
