@@ -1,5 +1,6 @@
 // Teaches the asset catalog pictures and models.
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/DataReader.h"
 #include "engine/render/Material.h"
@@ -60,6 +61,51 @@ void BuildHierarchy(const Model& model, std::span<const Shared<Mesh>> meshes, Sc
     }
 }
 
+/// A blend-shape channel gives a track for each shape; any other gives one.
+void AddTracks(const Model& model, const Model::Channel& channel, AnimationClip& clip) {
+    constexpr std::array Properties{"Position", "Rotation", "Scale"};
+    const bool isWeights = channel.Property == Model::Channel::Target::BlendShapeWeights;
+    const size_t stride = channel.Values.size() / channel.Times.size();
+    const size_t lanes = isWeights ? 1 : stride;
+    for (size_t first = 0; first < stride; first += lanes) {
+        ClipTrack& track = clip.Tracks.emplace_back();
+        track.Path = model.PathOf(channel.Node);
+        track.Property = isWeights ? fmt::format("BlendShape.{}", first) : Properties[size_t(channel.Property)];
+        track.Stepped = channel.Stepped;
+        for (size_t key = 0; key < channel.Times.size(); ++key) {
+            Vec4 value;
+            std::copy_n(&channel.Values[key * stride + first], lanes, &value.x);
+            track.Keys.push_back({channel.Times[key], isWeights ? value * SkinnedMeshRenderer::FullWeight : value});
+        }
+    }
+}
+
+void ImportClips(const Model& model, AssetImport& import) {
+    DataReader reader("import.yaml", &import.Objects);
+    const auto looping = import.Settings["loop"].AsList();
+    const DataNode& overrides = import.Settings["clips"];
+    const auto requireClip = [&](const DataNode& node, const std::string& name) {
+        if (std::ranges::count(model.Clips, name, &Model::Clip::Name) == 0)
+            reader.Fail(node, fmt::format("there is no clip '{}'", name));
+    };
+    for (const DataNode& name : looping)
+        requireClip(name, name.Text);
+    for (const DataNode& entry : overrides.Items)
+        requireClip(entry, entry.Key);
+
+    for (const Model::Clip& source : model.Clips) {
+        const auto clip = New<AnimationClip>();
+        for (const Model::Channel& channel : source.Channels)
+            AddTracks(model, channel, *clip);
+        if (std::ranges::count(looping, source.Name, &DataNode::Text) > 0)
+            clip->Wrap = WrapMode::Loop;
+        if (const DataNode* fields = overrides.Find(source.Name))
+            reader.ReadFields(*fields, TypeOf<AnimationClip>(), clip.get());
+        clip->OnAfterDeserialize();
+        import.Add(clip, source.Name);
+    }
+}
+
 void ImportModel(AssetImport& import) {
     if (!import.Settings.IsNull())
         DataReader("import.yaml").RejectUnknownKeys(import.Settings, {"loop", "clips"});
@@ -71,6 +117,7 @@ void ImportModel(AssetImport& import) {
     for (Model::Geometry& geometry : model.Meshes)
         import.Add(meshes.emplace_back(New<Mesh>(std::move(geometry.Data))), geometry.Name);
     BuildHierarchy(model, meshes, *root);
+    ImportClips(model, import);
 }
 
 const AssetImporter pictureImporter(".png", &ImportPicture);

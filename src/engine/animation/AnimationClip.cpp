@@ -1,0 +1,88 @@
+#include "engine/animation/AnimationClip.h"
+
+#include "core/EngineLog.h"
+#include "core/Reflect.h"
+#include "engine/scene/Component.h"
+
+#include <algorithm>
+
+namespace VORN {
+namespace {
+
+void Call(Component& component, const AnimationEvent& event) {
+    const Instance receiver = component.Reflected();
+    const Method* method = receiver.ValueType->FindMethod(event.Call);
+    if (!method)
+        return;
+    const auto invoke = [&](const auto& argument) { method->Invoke(receiver.Address, &argument); };
+    if (!method->Parameter)
+        return method->Invoke(receiver.Address);
+
+    switch (method->Parameter->Kind) {
+    case TypeKind::Float: return invoke(event.Number);
+    case TypeKind::Bool: return invoke(event.Number != 0);
+    case TypeKind::Enum:
+    case TypeKind::Int32: return invoke(RoundToInt(event.Number));
+    case TypeKind::String: return invoke(event.Text);
+    case TypeKind::Ref: {
+        const Instance given = event.Object ? event.Object->Reflected() : Instance{&TypeOf<Object>()};
+        return invoke(RefBase(given.ValueType->Upcast(given.Address, *method->Parameter->Element), event.Object));
+    }
+    default: throw ArgumentException("An animation event has no value for " + event.Call);
+    }
+}
+
+} // namespace
+
+Vec4 ClipTrack::Sample(float time, bool isRotation) const {
+    const auto next = std::ranges::upper_bound(Keys, time, {}, &ClipKey::Time);
+    if (next == Keys.begin())
+        return Keys.empty() ? Vec4() : next->Value;
+    const ClipKey& previous = next[-1];
+    if (next == Keys.end() || Stepped)
+        return previous.Value;
+    // A quaternion and its negation are one rotation; the nearer one turns the short way.
+    const Vec4 target = isRotation && glm::dot(previous.Value, next->Value) < 0 ? -next->Value : next->Value;
+    return LerpUnclamped(previous.Value, target, Eased(next->Pace, InverseLerp(previous.Time, next->Time, time)));
+}
+
+void AnimationEvent::Send(SceneObject& receiver) const {
+    for (size_t i = 0; i < receiver.Components().size(); ++i)
+        Guarded([&] { VORN::Call(*receiver.Components()[i], *this); });
+}
+
+void AnimationClip::CollectEvents(double from, double to, bool starting, bool looping,
+                                  std::vector<const AnimationEvent*>& into) const {
+    if (Events.empty())
+        return;
+    // However long the step, it passes the end of at most one whole pass and the start of another.
+    const bool repeats = looping && Length > 0;
+    const double lastPass = repeats ? std::floor(to / Length) : 0;
+    for (double pass = repeats ? std::max(std::floor(from / Length), lastPass - 1) : 0; pass <= lastPass; ++pass) {
+        for (const AnimationEvent& event : Events) {
+            const double time = pass * Length + event.Time;
+            if (time <= to && (time > from || (starting && time == from)))
+                into.push_back(&event);
+        }
+    }
+}
+
+void AnimationClip::OnAfterDeserialize() {
+    std::ranges::stable_sort(Events, {}, &AnimationEvent::Time);
+    if (!Events.empty())
+        Length = std::max(Length, Events.back().Time);
+    std::erase_if(Tracks, [](const ClipTrack& track) { return track.Keys.empty(); });
+    for (ClipTrack& track : Tracks) {
+        std::ranges::stable_sort(track.Keys, {}, &ClipKey::Time);
+        Length = std::max(Length, track.Keys.back().Time);
+        if (std::ranges::count(track.Keys, track.Keys.front().Value, &ClipKey::Value) == std::ssize(track.Keys))
+            track.Keys = {track.Keys.front()};
+    }
+}
+
+VORN_REFLECT(ClipKey) { FIELDS(Time, Value, Pace); }
+VORN_REFLECT(ClipTrack) { FIELDS(Path, Property, Keys, Stepped); }
+VORN_REFLECT(AnimationEvent) { FIELDS(Time, Call, Number, Text, Object); }
+VORN_REFLECT(AnimationClip, DataAsset) { FIELDS(Tracks, Events, Wrap, Length, Legacy); }
+
+} // namespace VORN

@@ -1,0 +1,97 @@
+#include "runner/flow/RunSessionData.h"
+
+#include "app/AppManagers.h"
+#include "profile/ProfileManager.h"
+#include "profile/models/UserStatsModel.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+int Consume(int& available, int request) { return request - std::exchange(available, std::max(available - request, 0)); }
+
+} // namespace
+
+void RunSessionVariable::Add(float value) {
+    _value += value;
+    OnChanged.Raise();
+}
+
+void RunSessionVariable::Reset() {
+    _value = 0;
+    OnChanged.Raise();
+}
+
+void RunSessionVariable::Toggle(bool active) {
+    _isActive = active;
+    Activate();
+}
+
+void RunVariableGroup::Add(float value) {
+    Current.Add(value);
+    (_isOnBoard ? OnBoard : OnRunning).Add(value);
+}
+
+void RunVariableGroup::SetIsOnBoard(bool active) {
+    _isOnBoard = active;
+    OnBoard.Toggle(active);
+    OnRunning.Toggle(!active);
+}
+
+void RunVariableGroup::Reset() {
+    Current.Reset();
+    OnBoard.Reset();
+    OnRunning.Reset();
+    Current.Toggle(true);
+    SetIsOnBoard(_isOnBoard);
+}
+
+void RunSessionData::AddCoins(float coins) {
+    if (coins != 0)
+        Coins.Add(coins);
+}
+
+void RunSessionData::AddPoints(float points) {
+    if (points <= 0)
+        return;
+    _prevPoints = Points.Current.Value();
+    Points.Add(points);
+}
+
+void RunSessionData::AddLootbox(const std::string& id, int priority) {
+    LootboxQueue.AddPendingLootBox(id, RewardOrigin::Run, priority, false);
+}
+
+int RunSessionData::ConsumeKeysAndGetRemaining(int keys) { return Consume(AvailableKeysForUse, keys); }
+
+int RunSessionData::ConsumeCoinsAndGetRemaining(int coins) { return Consume(AvailableCoinsForUse, coins); }
+
+void RunSessionData::SetEndGameScore(int multiplier) {
+    MultiplierUsed = multiplier;
+    EndGamePoints = New<RunVariableGroup>();
+    for (const auto variable : {&RunVariableGroup::Current, &RunVariableGroup::OnBoard, &RunVariableGroup::OnRunning})
+        (*EndGamePoints.*variable).Add(static_cast<float>((Points.*variable).Value()));
+    IsNewHighScore = AppManagers::Profiles().Current->Stats->Highscore < EndScore();
+}
+
+void RunSessionData::SetHoverboardActive(bool active) {
+    HoverboardActive = active;
+    Coins.SetIsOnBoard(active);
+    Points.SetIsOnBoard(active);
+}
+
+void RunSessionData::Initialize() {
+    Points.Reset();
+    Coins.Reset();
+}
+
+void RunSessionData::Reset() {
+    Coins.Reset();
+    Points.Reset();
+    AvailableKeysForUse = 0;
+    BonusCoins = 0;
+    LootboxQueue.Clear();
+    _prevPoints = 0;
+    Distance = 0;
+}
+
+} // namespace VORN::Tarnox
