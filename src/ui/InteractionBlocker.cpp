@@ -19,7 +19,8 @@ void InteractionBlocker::SetActiveState(bool active) {
 
 void InteractionBlocker::OnCreate() {
     if (_instance)
-        return EngineLog::Error("There are multiple instances of InteractionBlocker in the scene! This should never happen.");
+        return EngineLog::Error(
+            "There are multiple instances of InteractionBlocker in the scene! This should never happen.");
     _instance = this;
     if (!_wasRequested)
         Owner().SetActive(false);

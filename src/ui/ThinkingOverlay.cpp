@@ -18,7 +18,8 @@ void ThinkingOverlay::Hide() {
 
 void ThinkingOverlay::OnCreate() {
     if (_instance)
-        return EngineLog::Error("There seems to be 2 instances of the ThinkingOverlay in the scene. There should only be one.");
+        return EngineLog::Error(
+            "There seems to be 2 instances of the ThinkingOverlay in the scene. There should only be one.");
     _instance = this;
     _defaultAlpha = _background->Alpha();
     if (_updateChannel)
@@ -45,6 +46,8 @@ void ThinkingOverlay::Display(bool show) {
     _showSequence = Tween::Progress(*this, FadeSeconds, fade).SetDelay(_displayDelay).SetUnscaled();
 }
 
-VORN_REFLECT(ThinkingOverlay, Component) { FIELDS(_mainLayer, _background, _spinner, _displayDelay, _updateChannel); }
+VORN_REFLECT(ThinkingOverlay, Component) {
+    FIELDS(_mainLayer, _background, _spinner, _displayDelay, _updateChannel);
+}
 
 } // namespace VORN::Tarnox

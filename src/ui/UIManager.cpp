@@ -5,7 +5,9 @@
 
 namespace VORN::Tarnox {
 
-Ref<BaseTopBar> UIManager::TopBar() const { return NavigationManager->SliceManager->TopBar; }
+Ref<BaseTopBar> UIManager::TopBar() const {
+    return NavigationManager->SliceManager->TopBar;
+}
 
 void UIManager::StartNavigation() {
     if (_startView.IsEmpty())

@@ -117,7 +117,8 @@ void Animation::Animate() {
             continue;
         }
         // Measured from the last update, so that events also come when the owner sets the time by hand.
-        const bool starting = !state._eventsSentUntil || (state.Speed >= 0 && state.Time < *state._eventsSentUntil - Time::MaximumDeltaTime);
+        const bool starting = !state._eventsSentUntil ||
+                              (state.Speed >= 0 && state.Time < *state._eventsSentUntil - Time::MaximumDeltaTime);
         const float from = starting ? 0 : *state._eventsSentUntil;
         state.Time += Time::DeltaTime() * state.Speed;
         state.Clip->CollectEvents(from, state.Time, starting, state.Wrap == WrapMode::Loop, _events);
@@ -125,7 +126,8 @@ void Animation::Animate() {
     }
     Sample();
     for (AnimationState& state : _states) {
-        if (state.Enabled && state.Wrap == WrapMode::Once && (state.Speed < 0 ? state.Time <= 0 : state.Time >= state.Length())) {
+        if (state.Enabled && state.Wrap == WrapMode::Once &&
+            (state.Speed < 0 ? state.Time <= 0 : state.Time >= state.Length())) {
             state.Stop();
         }
     }

@@ -80,9 +80,17 @@ void AnimationClip::OnAfterDeserialize() {
     }
 }
 
-VORN_REFLECT(ClipKey) { FIELDS(Time, Value, Pace); }
-VORN_REFLECT(ClipTrack) { FIELDS(Path, Property, Keys, Stepped); }
-VORN_REFLECT(AnimationEvent) { FIELDS(Time, Call, Number, Text, Object); }
-VORN_REFLECT(AnimationClip, DataAsset) { FIELDS(Tracks, Events, Wrap, Length, Legacy); }
+VORN_REFLECT(ClipKey) {
+    FIELDS(Time, Value, Pace);
+}
+VORN_REFLECT(ClipTrack) {
+    FIELDS(Path, Property, Keys, Stepped);
+}
+VORN_REFLECT(AnimationEvent) {
+    FIELDS(Time, Call, Number, Text, Object);
+}
+VORN_REFLECT(AnimationClip, DataAsset) {
+    FIELDS(Tracks, Events, Wrap, Length, Legacy);
+}
 
 } // namespace VORN

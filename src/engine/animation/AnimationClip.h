@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Math.h"
-#include "engine/scene/Object.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/animation/Ease.h"
+#include "engine/scene/Object.h"
 
 #include <string>
 #include <vector>
@@ -57,7 +57,8 @@ public:
 
     /// Appends the events passed in going forwards from one time to another, both counted on through the loops. An
     /// event at `from` itself counts only when playing starts there.
-    void CollectEvents(double from, double to, bool starting, bool looping, std::vector<const AnimationEvent*>& into) const;
+    void CollectEvents(double from, double to, bool starting, bool looping,
+                       std::vector<const AnimationEvent*>& into) const;
 
     /// Puts keys and events in order, drops the keys that change nothing and settles `Length`. Call it after filling
     /// in a clip.

@@ -4,6 +4,7 @@
 #include "core/Reflect.h"
 #include "core/Time.h"
 #include "engine/animation/Pose.h"
+#include "engine/scene/Cloner.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 
@@ -69,7 +70,7 @@ public:
             }
             auto& copies = BehavioursByNode.emplace_back();
             for (const auto& pattern : node.State->Behaviours) {
-                copies.push_back(Clone(pattern));
+                copies.push_back(Cloner::CopyOf(pattern));
             }
         }
         Values.resize(Controller->Parameters().size());
@@ -180,7 +181,8 @@ private:
     bool Contains(int group, int node) const { return node >= group && node < _nodes[group].End; }
 
     bool Holds(const AnimatorTransition& way) const {
-        return std::ranges::all_of(way.Conditions, [this](const auto& test) { return test.Holds(Values[test.Parameter]); });
+        return std::ranges::all_of(way.Conditions,
+                                   [this](const auto& test) { return test.Holds(Values[test.Parameter]); });
     }
 
     Destination Take(const AnimatorTransition& way) {

@@ -54,7 +54,7 @@ struct AnimatorState {
     /// Patterns: every animator makes its own copies. A group's hear of every state inside it.
     std::vector<Shared<StateBehaviour>> Behaviours;
 
-    std::vector<AnimatorState> States;     ///< A group starts in its first, unless one of `Entry` holds.
+    std::vector<AnimatorState> States; ///< A group starts in its first, unless one of `Entry` holds.
     std::vector<AnimatorTransition> Entry;
 };
 

@@ -78,7 +78,10 @@ void Pose::Channel::Write(Vec4 value) const {
 
 std::optional<Pose::Channel> Pose::Resolve(Transform& object, std::string_view property) {
     static constexpr std::pair<std::string_view, Kind> OfTransform[] = {{"Position", Kind::Position},
-        {"Rotation", Kind::Rotation}, {"EulerAngles", Kind::EulerAngles}, {"Scale", Kind::Scale}, {"Active", Kind::Active}};
+                                                                        {"Rotation", Kind::Rotation},
+                                                                        {"EulerAngles", Kind::EulerAngles},
+                                                                        {"Scale", Kind::Scale},
+                                                                        {"Active", Kind::Active}};
     if (property.empty())
         return std::nullopt;
     const int lane = TakeLane(property);
@@ -90,7 +93,8 @@ std::optional<Pose::Channel> Pose::Resolve(Transform& object, std::string_view p
     const size_t dot = property.find('.');
     const std::string_view owner = property.substr(0, dot), member = property.substr(dot + 1);
     if (owner == "BlendShape")
-        return Channel{object.Owner().GetComponent<SkinnedMeshRenderer>(), Kind::BlendShape, nullptr, TryParseInt(member).value_or(0)};
+        return Channel{object.Owner().GetComponent<SkinnedMeshRenderer>(), Kind::BlendShape, nullptr,
+                       TryParseInt(member).value_or(0)};
 
     const Type* type = TypeRegistry::Find(owner);
     const VORN::Field* field = type ? DataReader::FindField(*type, member) : nullptr;
@@ -101,7 +105,8 @@ std::optional<Pose::Channel> Pose::Resolve(Transform& object, std::string_view p
         return std::nullopt;
 
     const Type& value = *field->ValueType;
-    Channel channel{static_cast<Object*>(type->Upcast(component, TypeOf<Object>())), Kind::Floats, field->Address(component), FloatCount(value), lane};
+    Channel channel{static_cast<Object*>(type->Upcast(component, TypeOf<Object>())), Kind::Floats,
+                    field->Address(component), FloatCount(value), lane};
     if (field->Name == "_enabled")
         channel.Property = Kind::Enabled;
     else if (value.Is<bool>() || value.Is<int>())
@@ -115,7 +120,9 @@ int Pose::ChannelFor(const ClipTrack& track) {
     if (!channel || !channel->Target)
         return -1;
 
-    const auto identity = [](const Channel& c) { return std::tuple(c.Target.Identity(), c.Property, c.Field, c.Index, c.Lane); };
+    const auto identity = [](const Channel& c) {
+        return std::tuple(c.Target.Identity(), c.Property, c.Field, c.Index, c.Lane);
+    };
     if (const auto known = std::ranges::find(_channels, identity(*channel), identity); known != _channels.end())
         return static_cast<int>(known - _channels.begin());
     channel->Rest = channel->Lane < 0 ? channel->Read() : Vec4(channel->Read()[channel->Lane]);

@@ -177,7 +177,8 @@ Tween Displace(Transform& target, Get get, Set set, float seconds, Offset offset
     return Tween::Progress(target, seconds, apply).SetEase(Ease::Linear);
 }
 
-template <class T, class Get, class Set> Tween Drive(Transform& target, Get get, Set set, T to, float seconds) {
+template <class T, class Get, class Set>
+Tween Drive(Transform& target, Get get, Set set, T to, float seconds) {
     return Tween::To(target, std::bind_front(get, &target), std::bind_front(set, &target), to, seconds);
 }
 
@@ -241,7 +242,8 @@ Tween Tween::Sequence(const Trackable& owner) {
     return Tween(Launch(owner));
 }
 
-template <class Change> Tween Tween::With(Change change) const {
+template <class Change>
+Tween Tween::With(Change change) const {
     if (const auto state = _state.lock(); state && state->IsAlive()) {
         change(*state);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Object.h"
 #include "core/OrderedMap.h"
+#include "engine/scene/Object.h"
 
 #include <optional>
 #include <string>

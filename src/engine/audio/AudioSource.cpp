@@ -1,8 +1,8 @@
 #include "engine/audio/AudioSource.h"
 
 #include "core/Reflect.h"
-#include "engine/scene/FrameLoop.h"
 #include "core/Time.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Transform.h"
 
 #include <algorithm>

@@ -55,7 +55,8 @@ void CharacterController::GatherObstacles(const Shape& capsule, const PreciseVec
         if (&other == this || other.IsTrigger || !Physics::LayersCollide(layer, other.Owner().Layer())) {
             return;
         }
-        if (const auto* controller = dynamic_cast<CharacterController*>(&other); !controller || controller->DetectCollisions) {
+        if (const auto* controller = dynamic_cast<CharacterController*>(&other);
+            !controller || controller->DetectCollisions) {
             _obstacles.push_back(shape);
             _obstacleColliders.emplace_back(&other);
         }

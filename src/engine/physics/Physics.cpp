@@ -50,7 +50,8 @@ int Physics::Raycast(Vec3 origin, Vec3 direction, std::span<RaycastHit> hits, fl
         if (!contact || (contact->Fraction == 0 && dynamic_cast<CharacterController*>(&collider))) {
             return;
         }
-        const RaycastHit hit{&collider, contact->Point, contact->Normal, static_cast<float>(contact->Fraction * length)};
+        const RaycastHit hit{&collider, contact->Point, contact->Normal,
+                             static_cast<float>(contact->Fraction * length)};
         const auto place = std::ranges::upper_bound(hits.first(count), hit.Distance, {}, &RaycastHit::Distance);
         if (place != hits.end()) {
             count = std::min(count + 1, hits.size());

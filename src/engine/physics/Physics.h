@@ -29,14 +29,16 @@ inline constexpr float MaxRayLength = 1e6f;
 /// The nearest hit. `direction` need not be of unit length. A collider that contains the origin is hit at distance 0,
 /// except a character controller, whose own rays start inside it.
 std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float distance = MaxRayLength,
-                                  LayerMask layers = LayerMask::Everything(), TriggerRule triggers = TriggerRule::Collide);
+                                  LayerMask layers = LayerMask::Everything(),
+                                  TriggerRule triggers = TriggerRule::Collide);
 /// Fills `hits` with the nearest that fit, nearest first, and returns how many.
 int Raycast(Vec3 origin, Vec3 direction, std::span<RaycastHit> hits, float distance = MaxRayLength,
             LayerMask layers = LayerMask::Everything(), TriggerRule triggers = TriggerRule::Collide);
 
 /// Both fill `found` with as many overlapping colliders as fit, in no set order, and return how many.
-int OverlapBox(Vec3 center, Vec3 halfExtents, std::span<Ref<Collider>> found, LayerMask layers = LayerMask::Everything(),
-               TriggerRule triggers = TriggerRule::Collide, Quat rotation = {});
+int OverlapBox(Vec3 center, Vec3 halfExtents, std::span<Ref<Collider>> found,
+               LayerMask layers = LayerMask::Everything(), TriggerRule triggers = TriggerRule::Collide,
+               Quat rotation = {});
 int OverlapSphere(Vec3 center, float radius, std::span<Ref<Collider>> found, LayerMask layers = LayerMask::Everything(),
                   TriggerRule triggers = TriggerRule::Collide);
 

@@ -18,6 +18,14 @@ public:
     void Pair(Object& original, Object& twin);
     void CopyFields(Object& from, Object& to) const;
 
+    /// A deep copy of a described record, of its dynamic type.
+    template <class T>
+    static Shared<T> CopyOf(Shared<T> record) {
+        Shared<T> copy;
+        Cloner().Copy(TypeOf<Shared<T>>(), &record, &copy);
+        return copy;
+    }
+
 private:
     void Copy(const Type& type, void* from, void* to) const;
     void CopyRecord(const Type& type, void* from, void* to) const;

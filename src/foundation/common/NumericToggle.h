@@ -5,7 +5,8 @@
 namespace VORN {
 
 /// A tunable number with a switch and a note, which remembers how it began.
-template <class Number> class NumericToggle {
+template <class Number>
+class NumericToggle {
 public:
     static constexpr const char* DefaultMessage = "(Default)";
     static constexpr int UnsetInt = -1;
@@ -32,7 +33,8 @@ public:
     }
 
     static void Describe(TypeBuilder<NumericToggle>& type) {
-        FIELDS(_value, _valueOriginal, IsEnabled, IsEnabledOriginal, InspectorMessage, InspectorMessageOriginal, ShowInspectorMessage);
+        FIELDS(_value, _valueOriginal, IsEnabled, IsEnabledOriginal, InspectorMessage, InspectorMessageOriginal,
+               ShowInspectorMessage);
     }
 
     bool IsEnabled = false;

@@ -23,7 +23,8 @@ struct InvalidDataException : Exception {
 };
 
 /// A rule for values, which can also mend one that breaks it.
-template <class T> class Validator {
+template <class T>
+class Validator {
 public:
     virtual ~Validator() = default;
 
@@ -42,7 +43,8 @@ struct IAsset {
 };
 
 /// Gives a plain value an identity, when held in a `Shared`.
-template <class T> struct ClassWrapper {
+template <class T>
+struct ClassWrapper {
     T Value{};
 
     bool operator==(const ClassWrapper&) const = default;
@@ -50,6 +52,7 @@ template <class T> struct ClassWrapper {
 
 } // namespace VORN
 
-template <class T> struct std::hash<VORN::ClassWrapper<T>> {
+template <class T>
+struct std::hash<VORN::ClassWrapper<T>> {
     size_t operator()(const VORN::ClassWrapper<T>& wrapper) const { return std::hash<T>()(wrapper.Value); }
 };

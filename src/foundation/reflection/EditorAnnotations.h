@@ -79,7 +79,8 @@ namespace AssetVerificationHelper {
 
 /// Logs an error for each described public static `Ref` or `Shared` of the type that is null.
 void VerifyAssetFields(const Type& type);
-template <class T> void VerifyAssetFields() {
+template <class T>
+void VerifyAssetFields() {
     VerifyAssetFields(TypeOf<T>());
 }
 

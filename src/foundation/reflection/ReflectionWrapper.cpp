@@ -22,7 +22,8 @@ bool IsDerivedOrEqual(const Type* a, const Type* b) {
 
 std::vector<const Type*> FindTypes(FunctionRef<bool(const Type&)> matches) {
     std::vector<const Type*> types;
-    std::ranges::copy_if(TypeRegistry::All(), std::back_inserter(types), [&](const Type* type) { return matches(*type); });
+    std::ranges::copy_if(TypeRegistry::All(), std::back_inserter(types),
+                         [&](const Type* type) { return matches(*type); });
     return types;
 }
 

@@ -21,10 +21,12 @@ inline bool HasCustomAttributes(const Type& type, bool inherit) {
     return !GetCustomAttributes(type, inherit).empty();
 }
 /// On a type or a field; null when it has none.
-template <std::derived_from<Attribute> A> const A* GetCustomAttribute(const Attributed& member) {
+template <std::derived_from<Attribute> A>
+const A* GetCustomAttribute(const Attributed& member) {
     return member.Find<A>();
 }
-template <std::derived_from<Attribute> A> bool IsAttributeDefined(const Attributed& member) {
+template <std::derived_from<Attribute> A>
+bool IsAttributeDefined(const Attributed& member) {
     return member.Find<A>() != nullptr;
 }
 
@@ -46,7 +48,8 @@ bool IsDerivedOrEqual(const Type* a, const Type* b);
 std::vector<const Type*> FindTypes(FunctionRef<bool(const Type&)> matches);
 /// The parent is among them.
 std::vector<const Type*> GetDerivedTypes(const Type& parentType);
-template <std::derived_from<Attribute> A> std::vector<const Type*> GetTypesWithAttribute() {
+template <std::derived_from<Attribute> A>
+std::vector<const Type*> GetTypesWithAttribute() {
     return FindTypes([](const Type& type) { return type.FindInherited<A>() != nullptr; });
 }
 std::vector<const Type*> GetTypes(std::string_view assembly);

@@ -21,8 +21,9 @@ std::vector<const Type*> ReflectionUtils::GetAllDerivedTypes(const Type& baseTyp
     return types;
 }
 
-std::vector<const Type*> ReflectionUtils::GetAllInterfaceImplementations(std::string_view assemblyPrefixFilter,
-                                                                         const std::vector<const Type*>& interfaceTypes) {
+std::vector<const Type*>
+ReflectionUtils::GetAllInterfaceImplementations(std::string_view assemblyPrefixFilter,
+                                                const std::vector<const Type*>& interfaceTypes) {
     return FindTypes([&](const Type& type) {
         return !type.IsAbstract && type.Module.starts_with(assemblyPrefixFilter) &&
                std::ranges::any_of(interfaceTypes, [&](const Type* each) { return type.IsA(*each); });

@@ -22,7 +22,8 @@ namespace SubTypeReflector {
 
 /// The concrete types derived from a class. Throws ArgumentException for any other kind of type.
 std::vector<const Type*> GetSubTypes(const Type& typeT);
-template <class T> std::vector<const Type*> GetSubTypes() {
+template <class T>
+std::vector<const Type*> GetSubTypes() {
     return GetSubTypes(TypeOf<T>());
 }
 /// The same for any instantiation of a class template, such as "VORN.EventVariable".

@@ -47,7 +47,8 @@ void TickableScheduler::Update() {
     const float whilePlaying = Time::TimeScale != 0 ? Time::DeltaTime() / Time::TimeScale : 0;
     for (_unticked = std::ssize(_registeredTickables); _unticked > 0;) {
         if (ITickable* tickable = _registeredTickables[--_unticked]) {
-            tickable->OnTick(Application::IsFocused(), IsPaused, Time::DeltaTime(), Time::UnscaledDeltaTime(), whilePlaying);
+            tickable->OnTick(Application::IsFocused(), IsPaused, Time::DeltaTime(), Time::UnscaledDeltaTime(),
+                             whilePlaying);
         }
     }
 }

@@ -7,7 +7,9 @@
 namespace VORN::Tarnox {
 namespace {
 
-int Consume(int& available, int request) { return request - std::exchange(available, std::max(available - request, 0)); }
+int Consume(int& available, int request) {
+    return request - std::exchange(available, std::max(available - request, 0));
+}
 
 } // namespace
 
@@ -61,9 +63,13 @@ void RunSessionData::AddLootbox(const std::string& id, int priority) {
     LootboxQueue.AddPendingLootBox(id, RewardOrigin::Run, priority, false);
 }
 
-int RunSessionData::ConsumeKeysAndGetRemaining(int keys) { return Consume(AvailableKeysForUse, keys); }
+int RunSessionData::ConsumeKeysAndGetRemaining(int keys) {
+    return Consume(AvailableKeysForUse, keys);
+}
 
-int RunSessionData::ConsumeCoinsAndGetRemaining(int coins) { return Consume(AvailableCoinsForUse, coins); }
+int RunSessionData::ConsumeCoinsAndGetRemaining(int coins) {
+    return Consume(AvailableCoinsForUse, coins);
+}
 
 void RunSessionData::SetEndGameScore(int multiplier) {
     MultiplierUsed = multiplier;
@@ -89,7 +95,7 @@ void RunSessionData::Reset() {
     Points.Reset();
     AvailableKeysForUse = 0;
     BonusCoins = 0;
-    LootboxQueue.Clear();
+    LootboxQueue = {};
     _prevPoints = 0;
     Distance = 0;
 }

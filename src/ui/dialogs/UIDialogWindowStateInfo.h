@@ -13,8 +13,9 @@ enum class UIDialogWindowResult { Positive, Negative };
 struct UIDialogWindowStateInfo : StateInfo {
     using Callback = Delegate<UIDialogWindowResult>;
 
-    static Shared<UIDialogWindowStateInfo> AsMessage(std::string title, std::string message, std::string label,
-        bool showCornerButton = false, UIDialogWindowResult cornerButtonResult = UIDialogWindowResult::Positive, Callback callback = {}) {
+    static Shared<UIDialogWindowStateInfo>
+    AsMessage(std::string title, std::string message, std::string label, bool showCornerButton = false,
+              UIDialogWindowResult cornerButtonResult = UIDialogWindowResult::Positive, Callback callback = {}) {
         const auto info = New<UIDialogWindowStateInfo>();
         info->HeaderText = std::move(title);
         info->ContentText = std::move(message);
@@ -27,8 +28,10 @@ struct UIDialogWindowStateInfo : StateInfo {
 
     /// `label` is the positive answer.
     static Shared<UIDialogWindowStateInfo> AsChoice(std::string title, std::string message, std::string label,
-        std::string cancelLabel, bool showCornerButton, UIDialogWindowResult cornerButtonResult, Callback callback) {
-        const auto info = AsMessage(std::move(title), std::move(message), std::move(label), showCornerButton, cornerButtonResult, std::move(callback));
+                                                    std::string cancelLabel, bool showCornerButton,
+                                                    UIDialogWindowResult cornerButtonResult, Callback callback) {
+        const auto info = AsMessage(std::move(title), std::move(message), std::move(label), showCornerButton,
+                                    cornerButtonResult, std::move(callback));
         info->DialogWindowType = UIDialogWindowType::Choice;
         info->NegativeButtonText = std::move(cancelLabel);
         return info;
@@ -46,12 +49,24 @@ struct UIDialogWindowStateInfo : StateInfo {
 
 /// The usual button labels, in the current language.
 namespace UIDialogWindowHelper {
-inline std::string DefaultOKText() { return LocalizationHelper::GetCommonText("ok"); }
-inline std::string DefaultCancelText() { return LocalizationHelper::GetCommonText("cancel"); }
-inline std::string DefaultYesText() { return LocalizationHelper::GetCommonText("yes"); }
-inline std::string DefaultNoText() { return LocalizationHelper::GetCommonText("no"); }
-inline std::string DefaultLeaveText() { return LocalizationHelper::GetCommonText("leave"); }
-inline std::string DefaultStayText() { return LocalizationHelper::GetCommonText("stay"); }
+inline std::string DefaultOKText() {
+    return LocalizationHelper::GetCommonText("ok");
+}
+inline std::string DefaultCancelText() {
+    return LocalizationHelper::GetCommonText("cancel");
+}
+inline std::string DefaultYesText() {
+    return LocalizationHelper::GetCommonText("yes");
+}
+inline std::string DefaultNoText() {
+    return LocalizationHelper::GetCommonText("no");
+}
+inline std::string DefaultLeaveText() {
+    return LocalizationHelper::GetCommonText("leave");
+}
+inline std::string DefaultStayText() {
+    return LocalizationHelper::GetCommonText("stay");
+}
 } // namespace UIDialogWindowHelper
 
 } // namespace VORN::Tarnox

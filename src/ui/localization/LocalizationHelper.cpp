@@ -14,7 +14,9 @@
 
 namespace VORN::Tarnox {
 
-std::string ToFormattedNumber(const FormatArgument& value) { return AppManagers::Localization().FormatNumber(value); }
+std::string ToFormattedNumber(const FormatArgument& value) {
+    return AppManagers::Localization().FormatNumber(value);
+}
 
 std::string ToShortenNumber(int64_t value) {
     if (value < 1000)
@@ -27,16 +29,20 @@ namespace {
 
 /// For leaderboard players who have no name.
 constexpr std::array<std::string_view, 100> FakeNames = {
-    "Abby", "Adam", "Alex", "Alice", "Amber", "Amy", "Andy", "Anna", "Archie", "Ava", "Bella", "Ben", "Beth", "Billy",
-    "Bonnie", "Callum", "Cara", "Charlie", "Chloe", "Colin", "Daisy", "Dan", "David", "Dora", "Dylan", "Eddie", "Eliza",
-    "Ella", "Emma", "Eric", "Ethan", "Eve", "Faye", "Felix", "Finn", "Flora", "Freya", "Gavin", "Gemma", "George",
-    "Grace", "Hannah", "Harvey", "Hazel", "Henry", "Holly", "Hugo", "Ian", "Iris", "Isaac", "Ivy", "James", "Jenny",
-    "Joel", "Josie", "Julia", "Kate", "Kevin", "Kit", "Laura", "Leo", "Lewis", "Lily", "Luke", "Maisie", "Martin", "Max",
-    "Megan", "Mia", "Molly", "Nathan", "Nina", "Noah", "Olive", "Oscar", "Owen", "Paige", "Peter", "Phoebe", "Poppy",
-    "Quinn", "Rachel", "Robin", "Rory", "Rose", "Ruby", "Ryan", "Sally", "Sam", "Simon", "Sophie", "Tess", "Theo",
-    "Toby", "Tom", "Vera", "Victor", "Wendy", "Will", "Zack"};
+    "Abby",   "Adam",   "Alex",   "Alice", "Amber",  "Amy",    "Andy",   "Anna",    "Archie", "Ava",
+    "Bella",  "Ben",    "Beth",   "Billy", "Bonnie", "Callum", "Cara",   "Charlie", "Chloe",  "Colin",
+    "Daisy",  "Dan",    "David",  "Dora",  "Dylan",  "Eddie",  "Eliza",  "Ella",    "Emma",   "Eric",
+    "Ethan",  "Eve",    "Faye",   "Felix", "Finn",   "Flora",  "Freya",  "Gavin",   "Gemma",  "George",
+    "Grace",  "Hannah", "Harvey", "Hazel", "Henry",  "Holly",  "Hugo",   "Ian",     "Iris",   "Isaac",
+    "Ivy",    "James",  "Jenny",  "Joel",  "Josie",  "Julia",  "Kate",   "Kevin",   "Kit",    "Laura",
+    "Leo",    "Lewis",  "Lily",   "Luke",  "Maisie", "Martin", "Max",    "Megan",   "Mia",    "Molly",
+    "Nathan", "Nina",   "Noah",   "Olive", "Oscar",  "Owen",   "Paige",  "Peter",   "Phoebe", "Poppy",
+    "Quinn",  "Rachel", "Robin",  "Rory",  "Rose",   "Ruby",   "Ryan",   "Sally",   "Sam",    "Simon",
+    "Sophie", "Tess",   "Theo",   "Toby",  "Tom",    "Vera",   "Victor", "Wendy",   "Will",   "Zack"};
 
-const LocalizationManager& Texts() { return AppManagers::Localization(); }
+const LocalizationManager& Texts() {
+    return AppManagers::Localization();
+}
 
 template <class... Args>
 std::string Composed(std::string_view space, std::string_view entry, std::string_view field, const Args&... args) {
@@ -44,7 +50,9 @@ std::string Composed(std::string_view space, std::string_view entry, std::string
 }
 
 /// Only "<" is set apart, so that the name cannot end the literal stretch itself.
-std::string Literally(std::string_view name) { return Replace(name, "<", "<noparse><</noparse>"); }
+std::string Literally(std::string_view name) {
+    return Replace(name, "<", "<noparse><</noparse>");
+}
 
 std::string CharacterWithOutfit(std::string_view characterId, std::string_view outfitId) {
     if (outfitId.empty())
@@ -65,7 +73,9 @@ std::string_view EntryAt(const std::string_view (&entries)[Count], Enum value) {
     return index < Count ? entries[index] : "";
 }
 
-bool IsCrewBonus(ScoreMultiplierType type) { return EnumName(type) == "BonusCrewMultiplier"; }
+bool IsCrewBonus(ScoreMultiplierType type) {
+    return EnumName(type) == "BonusCrewMultiplier";
+}
 
 } // namespace
 
@@ -85,9 +95,13 @@ std::string GetReviveCommunicationDescription(std::string_view challengeID) {
     return GetReviveCommunicationKey(fmt::format("{}Description", challengeID));
 }
 
-std::string GetReviveBonusTooltipHeader(const RewardItemData& reward) { return Key("products", reward.ID, "tooltip_header"); }
+std::string GetReviveBonusTooltipHeader(const RewardItemData& reward) {
+    return Key("products", reward.ID, "tooltip_header");
+}
 
-std::string GetReviveBonusTooltipBody(const RewardItemData& reward) { return Key("products", reward.ID, "tooltip_body"); }
+std::string GetReviveBonusTooltipBody(const RewardItemData& reward) {
+    return Key("products", reward.ID, "tooltip_body");
+}
 
 std::string GetCurrencyNameKey(CurrencyType type) {
     const std::string_view entry =
@@ -120,7 +134,8 @@ std::string GetMetaPlayerName(const MetaPlayer& player) {
     if (player.IsMe)
         return GetUsername();
     const std::string name = player.GetName();
-    return name.empty() ? std::string(FakeNames[static_cast<size_t>(player.FakeDataIndex) % FakeNames.size()]) : Literally(name);
+    return name.empty() ? std::string(FakeNames[static_cast<size_t>(player.FakeDataIndex) % FakeNames.size()])
+                        : Literally(name);
 }
 
 std::string GetCharacterOutfitUnlockedText(std::string_view characterId, std::string_view outfitId) {
@@ -134,7 +149,8 @@ std::string GetTokenCollectToUnlockText(CurrencyType type, int missingTokens, st
 }
 
 std::string_view GetHoverboardPowerEntry(HoverboardPowerType powerType) {
-    return EntryAt({"", "Jumper", "Lowrider", "HighSpeed", "Speed", "DoubleJump", "Glider", "Teleport", "Vanity"}, powerType);
+    return EntryAt({"", "Jumper", "Lowrider", "HighSpeed", "Speed", "DoubleJump", "Glider", "Teleport", "Vanity"},
+                   powerType);
 }
 
 std::string GetBoardPowerName(HoverboardPowerType powerType) {
@@ -147,35 +163,52 @@ std::string GetBoardPowerName(const BoardVariationData* variation) {
     return variation->Name.empty() ? GetBoardPowerName(variation->PowerType) : Texts().GetString(variation->Name);
 }
 
-std::string GetCurrencyName(CurrencyType type) { return Texts().GetString(GetCurrencyNameKey(type)); }
+std::string GetCurrencyName(CurrencyType type) {
+    return Texts().GetString(GetCurrencyNameKey(type));
+}
 
-std::string GetCurrencyRewardName(CurrencyType type) { return Text("currencies", EnumName(type), "name"); }
+std::string GetCurrencyRewardName(CurrencyType type) {
+    return Text("currencies", EnumName(type), "name");
+}
 
-std::string GetCurrencyRewardSubtitle(CurrencyType type) { return Text("currencies", EnumName(type), "rewardSubtitle"); }
+std::string GetCurrencyRewardSubtitle(CurrencyType type) {
+    return Text("currencies", EnumName(type), "rewardSubtitle");
+}
 
-std::string GetCurrencyRewardText(CurrencyType type, int value) { return GetCurrencyRewardText(type, ToFormattedNumber(value)); }
+std::string GetCurrencyRewardText(CurrencyType type, int value) {
+    return GetCurrencyRewardText(type, ToFormattedNumber(value));
+}
 
 std::string GetCurrencyRewardText(CurrencyType type, std::string_view value) {
     return Composed("currencies", EnumName(type), "rewardText", value);
 }
 
-std::string GetCurrencyValue(const RewardItemData& reward) { return GetCurrencyRewardText(reward.GetCurrencyType(), reward.Value); }
+std::string GetCurrencyValue(const RewardItemData& reward) {
+    return GetCurrencyRewardText(reward.GetCurrencyType(), reward.Value);
+}
 
 std::string GetShortenCurrencyValue(const RewardItemData& reward) {
     return GetCurrencyRewardText(reward.GetCurrencyType(), ShortenValue(reward.Value));
 }
 
-std::string GetKeysValue(int value) { return GetCurrencyRewardText(CurrencyType::Keys, value); }
+std::string GetKeysValue(int value) {
+    return GetCurrencyRewardText(CurrencyType::Keys, value);
+}
 
-std::string GetCoinsValue(int value) { return GetCurrencyRewardText(CurrencyType::Coins, value); }
+std::string GetCoinsValue(int value) {
+    return GetCurrencyRewardText(CurrencyType::Coins, value);
+}
 
 std::string GetReviveBonusName(const RewardItemData& reward) {
     static constexpr std::pair<std::string_view, std::string_view> BoxKeys[] = {
-        {"super_mystery_box", "ui.rewards.superMysteryBox"}, {"mystery_box", "ui.rewards.mysteryBox"},
-        {"mini_mystery_box", "ui.rewards.miniMysteryBox"}, {"tokenBox", "products.tokenBox.name"}};
+        {"super_mystery_box", "ui.rewards.superMysteryBox"},
+        {"mystery_box", "ui.rewards.mysteryBox"},
+        {"mini_mystery_box", "ui.rewards.miniMysteryBox"},
+        {"tokenBox", "products.tokenBox.name"}};
 
     if (reward.Type == RewardType::Powerup)
-        return Text("products", reward.ID, reward.ID == "hoverboard" || reward.ID == "headstart" ? "name" : "nameInGame");
+        return Text("products", reward.ID,
+                    reward.ID == "hoverboard" || reward.ID == "headstart" ? "name" : "nameInGame");
     if (reward.Type == RewardType::Currency) {
         return reward.Value > 0 ? Composed("currencies", reward.ID, "rewardText", reward.Value)
                                 : Text("currencies", reward.ID, "rewardText");
@@ -192,22 +225,31 @@ std::string GetLootBoxDescription(const std::string& id) {
     return box ? Texts().GetString(box->Name) : "";
 }
 
-std::string GetTrophyName(std::string_view id) { return Text("trophies", Replace(id, ".", "_"), "name"); }
+std::string GetTrophyName(std::string_view id) {
+    return Text("trophies", Replace(id, ".", "_"), "name");
+}
 
 std::string GetMissionDescription(const MissionData& mission, Color goalColor) {
     return Composed("missions", Format("{0}_{1}", mission.Target, mission.Condition), "description",
                     Format("<color=#{0}>{1}</color>", goalColor.ToHex(), mission.Goal));
 }
 
-std::string GetCityName(std::string_view cityID) { return Text("cities", ToLower(cityID), "name"); }
+std::string GetCityName(std::string_view cityID) {
+    return Text("cities", ToLower(cityID), "name");
+}
 
-std::string GetUILeavingSocialNetwork(std::string_view name) { return Replace(GetShortText("leaveAppSocialNetwork"), "{0}", name); }
+std::string GetUILeavingSocialNetwork(std::string_view name) {
+    return Replace(GetShortText("leaveAppSocialNetwork"), "{0}", name);
+}
 
-std::string GetMonthText(int month) { return Texts().GetMonthText(month); }
+std::string GetMonthText(int month) {
+    return Texts().GetMonthText(month);
+}
 
 std::string_view GetWeekDayEntry(DayOfWeek day) {
     return EntryAt({"zodovEzuzavo", "mysteryMonday", "terrificTuesday", "wildWednesday", "characterThursday",
-                    "fabulousFriday", "zodovEzuzavo"}, day);
+                    "fabulousFriday", "zodovEzuzavo"},
+                   day);
 }
 
 std::string GetScoreMultiplierHeaderText(ScoreMultiplierType) {
@@ -220,22 +262,34 @@ std::string GetScoreMultiplierSubtitleText(ScoreMultiplierType type) {
 
 std::string GetScoreMultiplierDescriptionText(ScoreMultiplierType type, int value) {
     return Composed("ui", "celebration",
-                    IsCrewBonus(type) ? "crew_bonus_multiplier_description" : "permanent_mission_set_multiplier_description", value);
+                    IsCrewBonus(type) ? "crew_bonus_multiplier_description"
+                                      : "permanent_mission_set_multiplier_description",
+                    value);
 }
 
-std::string GetChallengeKindText(ChallengeKind kind, std::string_view id) { return Text("ui", "challenge" + EnumName(kind), id); }
+std::string GetChallengeKindText(ChallengeKind kind, std::string_view id) {
+    return Text("ui", "challenge" + EnumName(kind), id);
+}
 
 std::string GetChallengeLockedText(ChallengeKind kind, std::string_view challengeID, std::string_view id) {
     return GetStringWithFallback(Key("ui", challengeID, id), GetChallengeKindText(kind, id));
 }
 
-std::string GetNotificationBodySeasonHuntEnd(int tokensLeft) { return Composed("notifications", "seasonHunt", "end", tokensLeft); }
+std::string GetNotificationBodySeasonHuntEnd(int tokensLeft) {
+    return Composed("notifications", "seasonHunt", "end", tokensLeft);
+}
 
-std::string GetNotificationBodyTopRun(std::string_view user) { return NotificationBody("toprun", user); }
+std::string GetNotificationBodyTopRun(std::string_view user) {
+    return NotificationBody("toprun", user);
+}
 
-std::string GetNotificationBodyDailyGift(std::string_view user) { return NotificationBody("dailyGift", user); }
+std::string GetNotificationBodyDailyGift(std::string_view user) {
+    return NotificationBody("dailyGift", user);
+}
 
-std::string GetNotificationBodyDailyVideo(std::string_view user) { return NotificationBody("dailyVideo", user); }
+std::string GetNotificationBodyDailyVideo(std::string_view user) {
+    return NotificationBody("dailyVideo", user);
+}
 
 std::string GetNotificationBodyWordHunt(std::string_view user, const RewardItemData& reward) {
     return NotificationBody("wordHunt", user, GetNotificationRewardDescription(reward));
@@ -247,7 +301,9 @@ std::string GetNotificationRewardDescription(const RewardItemData& reward) {
     return reward.IsCurrency() ? GetCurrencyValue(reward) : "";
 }
 
-bool IsLoadingTip(std::string_view key) { return key.starts_with("loadingTips") && key.ends_with("tip"); }
+bool IsLoadingTip(std::string_view key) {
+    return key.starts_with("loadingTips") && key.ends_with("tip");
+}
 
 LoadingTip GetLoadingTip(int tipNumber) {
     const std::string entry = Format("tip_{0:00}", tipNumber);

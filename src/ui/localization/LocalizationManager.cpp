@@ -157,7 +157,8 @@ bool LocalizationManager::Install(const AbstractAssetLoaderGroup& assets, const 
         for (const Ref<FontAsset>& font : _fallbackFonts->RichTextFontAssets)
             FontAsset::RemoveGlobalFallback(Share(*font));
     }
-    _fallbackFonts = assets.GetAsset<FontAssetConfiguration>(FallbackFontId(language));
+    const std::string_view fonts = FallbackFontId(language);
+    _fallbackFonts = fonts.empty() ? nullptr : assets.GetAsset<FontAssetConfiguration>(fonts);
     if (_fallbackFonts) {
         for (const Ref<FontAsset>& font : _fallbackFonts->RichTextFontAssets) {
             FixBreakingSpaces(*font);

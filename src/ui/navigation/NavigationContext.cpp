@@ -14,7 +14,8 @@ Shared<NavigationContext> Fill(Shared<NavigationContext> context, Shared<StateIn
 
 } // namespace
 
-NavigationContext::NavigationContext(Tarnox::ViewConfig& viewConfig) : ViewConfig(&viewConfig), ViewConfigId(viewConfig.Name()) {}
+NavigationContext::NavigationContext(Tarnox::ViewConfig& viewConfig)
+    : ViewConfig(&viewConfig), ViewConfigId(viewConfig.Name()) {}
 
 Shared<NavigationContext> NavigationContext::Build(std::string viewConfigId, Shared<StateInfo> stateInfo) {
     return Fill(New<NavigationContext>(std::move(viewConfigId)), std::move(stateInfo));

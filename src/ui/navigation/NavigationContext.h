@@ -64,7 +64,8 @@ struct GoBackNavigationContext final : NavigationContext {
 /// A navigation that tells the analytics of screen changes more about itself.
 struct AnalyticsNavigationContext final : NavigationContext {
     using NavigationContext::NavigationContext;
-    static Shared<NavigationContext> Build(std::string viewConfigId, std::string trackingData, Shared<StateInfo> stateInfo = nullptr);
+    static Shared<NavigationContext> Build(std::string viewConfigId, std::string trackingData,
+                                           Shared<StateInfo> stateInfo = nullptr);
 
     std::string TrackingData;
 };

@@ -15,12 +15,15 @@
 namespace VORN::Tarnox {
 namespace {
 
-constexpr std::string_view NotReady = "NavigationManager is not ready for navigation, a navigation is currently in progress.";
+constexpr std::string_view NotReady =
+    "NavigationManager is not ready for navigation, a navigation is currently in progress.";
 constexpr std::string_view NoCurrentView =
     "{0} was requested at a time where no views are available in history. Will return null. You may want to check if a "
     "current view is available before trying to fetch it.";
 
-const Log& UILog() { return AppLegacyLoggers::Instance().UI; }
+const Log& UILog() {
+    return AppLegacyLoggers::Instance().UI;
+}
 
 // A view that lacks a transition still opens and closes, at once.
 Shared<Transition> ShowTransitionOf(const TransitionConfig* config) {
@@ -60,7 +63,9 @@ void NavigationManager::QueueGoBackNavigation() {
         _navigationQueue.push_back(New<GoBackNavigationContext>());
 }
 
-bool NavigationManager::CanStartNavigation() const { return _isReady && !_viewProvider->IsLoading(); }
+bool NavigationManager::CanStartNavigation() const {
+    return _isReady && !_viewProvider->IsLoading();
+}
 
 void NavigationManager::Update() {
     if (HasNavigationQueued() && IsReadyForNavigation() && CanStartNavigation()) {
@@ -123,7 +128,8 @@ bool NavigationManager::Accepts(const NavigationContext& context) const {
     else if (HasCurrentView() && _historyStack.back().View == context.ViewConfig)
         UILog().WarningFormat("Not opening {0} because it's already open and current.", context.ViewConfigId);
     else if (context.ViewConfig->SliceConfigList.empty())
-        UILog().WarningFormat("NavigationManager will not navigate to {0} because the view has no associated slices.", context.ViewConfigId);
+        UILog().WarningFormat("NavigationManager will not navigate to {0} because the view has no associated slices.",
+                              context.ViewConfigId);
     else
         return true;
     return false;
@@ -147,7 +153,8 @@ void NavigationManager::StartNavigation(Shared<NavigationContext> context) {
     _expectedSliceCount = static_cast<int>(view->SliceConfigList.size());
     _historyStack.push_back({context->ViewConfigId, view, context});
     if (!view->ShowTransitionConfig)
-        UILog().Error("The show transition config for the requested view is null. Did you remember to set this on the view config?");
+        UILog().Error("The show transition config for the requested view is null. Did you remember to set this on the "
+                      "view config?");
 
     ShowSlices(context);
     SliceManager->UpdateSlicesAfterNavigation(GetVisibleViews());
@@ -180,7 +187,8 @@ void NavigationManager::ShowSlices(const Shared<NavigationContext>& context) {
         slice->ToggleCameras(!isDelayed);
         AfterOffset(transition, [=, this] {
             slice->EnableCameras();
-            SliceManager->ShowSlice(slice, ShowTransitionOf(transition), context, {this, [=, this] { FinishSlice(context); }});
+            SliceManager->ShowSlice(slice, ShowTransitionOf(transition), context,
+                                    {this, [=, this] { FinishSlice(context); }});
             if (isDelayed && !_isReady)
                 BringViewToFront(*context->ViewConfig);
         });
@@ -234,9 +242,11 @@ void NavigationManager::GoBack() {
             FinishGoBack();
             continue;
         }
-        const Ref<TransitionConfig> transition = config.OverrideViewHideTransition ? config.HideTransitionConfig : closing->HideTransitionConfig;
+        const Ref<TransitionConfig> transition =
+            config.OverrideViewHideTransition ? config.HideTransitionConfig : closing->HideTransitionConfig;
         AfterOffset(transition, [this, transition, name = config.SliceName()] {
-            SliceManager->HideSlice(SliceManager->GetActiveSlice(name), HideTransitionOf(transition), {this, &NavigationManager::FinishGoBack});
+            SliceManager->HideSlice(SliceManager->GetActiveSlice(name), HideTransitionOf(transition),
+                                    {this, &NavigationManager::FinishGoBack});
         });
     }
 }
@@ -253,7 +263,8 @@ std::set<std::string> NavigationManager::RestoreCoveredSlices() {
     std::vector<Returning> list;
     for (const HistoryInfo& entry : visible) {
         for (const SliceConfig& config : entry.View->SliceConfigList) {
-            std::erase_if(list, [&](const Returning& older) { return older.sliceTemplate->SliceName == config.SliceName(); });
+            std::erase_if(list,
+                          [&](const Returning& older) { return older.sliceTemplate->SliceName == config.SliceName(); });
             list.push_back({config.Slice, entry.Context});
         }
     }
@@ -357,7 +368,8 @@ std::vector<std::string> NavigationManager::GetLastVisitedViewIds(int n) const {
 }
 
 bool NavigationManager::IsInHistory(std::string_view id) const {
-    return std::ranges::any_of(_historyStack, [&](const HistoryInfo& entry) { return EqualsIgnoreCase(entry.ViewConfigId, id); });
+    return std::ranges::any_of(_historyStack,
+                               [&](const HistoryInfo& entry) { return EqualsIgnoreCase(entry.ViewConfigId, id); });
 }
 
 bool NavigationManager::IsShowingOrLoadingView(std::string_view id) const {
@@ -383,8 +395,14 @@ void Navigation::ExecuteNavigation() {
                   "selection for navigation target has been made.");
 }
 
-VORN_REFLECT(NavigationManager, Component) { FIELDS(SliceManager, _interactionBlocker); }
-VORN_REFLECT(AbstractNavigation, Component) { METHOD(ExecuteNavigation); }
-VORN_REFLECT(Navigation, AbstractNavigation) { FIELDS(goBack, navigationTargetId); }
+VORN_REFLECT(NavigationManager, Component) {
+    FIELDS(SliceManager, _interactionBlocker);
+}
+VORN_REFLECT(AbstractNavigation, Component) {
+    METHOD(ExecuteNavigation);
+}
+VORN_REFLECT(Navigation, AbstractNavigation) {
+    FIELDS(goBack, navigationTargetId);
+}
 
 } // namespace VORN::Tarnox

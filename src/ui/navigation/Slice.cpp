@@ -43,7 +43,9 @@ void Slice::SetRenderingDepth(int firstCameraDepth) {
         camera->Depth = static_cast<float>(firstCameraDepth++);
 }
 
-int Slice::GetRenderingDepth() const { return TruncateToInt(_cameras.at(0)->Depth); }
+int Slice::GetRenderingDepth() const {
+    return TruncateToInt(_cameras.at(0)->Depth);
+}
 
 Ref<Camera> Slice::GetOrthoCamera() const {
     const auto found = std::ranges::find_if(_cameras, [](const Ref<Camera>& camera) { return camera->Orthographic; });
@@ -59,15 +61,21 @@ Ref<AnimationTargets> Slice::GetAnimationTargets() const {
     return _animationTargets ? _animationTargets : GetComponent<AnimationTargets>();
 }
 
-std::string Slice::ToString() const { return Format("[Slice (ID:{0}, Name:{1})]", Identifier, SliceName); }
+std::string Slice::ToString() const {
+    return Format("[Slice (ID:{0}, Name:{1})]", Identifier, SliceName);
+}
 
 void SliceEventTrigger::OnCreate() {
     using enum SliceEventTriggerType;
     Slice& slice = *GetComponent<Slice>();
-    const std::pair<Event<>&, SliceEventTriggerType> points[] = {
-        {slice.OnInitialize, OnInitialize}, {slice.OnPrepareShow, OnPrepareShow}, {slice.OnShow, OnShown},
-        {slice.OnUpdateContext, OnUpdateContext}, {slice.OnViewFullyShown, OnViewFullyShown},
-        {slice.OnPrepareHide, OnPrepareHide}, {slice.OnHide, OnHidden}, {slice.OnCleanup, OnCleanup}};
+    const std::pair<Event<>&, SliceEventTriggerType> points[] = {{slice.OnInitialize, OnInitialize},
+                                                                 {slice.OnPrepareShow, OnPrepareShow},
+                                                                 {slice.OnShow, OnShown},
+                                                                 {slice.OnUpdateContext, OnUpdateContext},
+                                                                 {slice.OnViewFullyShown, OnViewFullyShown},
+                                                                 {slice.OnPrepareHide, OnPrepareHide},
+                                                                 {slice.OnHide, OnHidden},
+                                                                 {slice.OnCleanup, OnCleanup}};
     for (const auto& [event, type] : points)
         event.Add(this, [this, type] { Execute(type); });
 }
@@ -83,10 +91,17 @@ void TemplateLinkBreaker::Start() {
     AppLegacyLoggers::Instance().UI.Error("TemplateLinkBreaker on '" + Name() + "' is used outside of editing.");
 }
 
-VORN_ENUM(SliceEventTriggerType, OnInitialize, OnPrepareShow, OnShown, OnUpdateContext, OnViewFullyShown, OnPrepareHide, OnHidden, OnCleanup);
-VORN_REFLECT(Slice, Component) { FIELDS(SliceName, _cameras, _animationTargets); }
-VORN_REFLECT(SliceEventTrigger::Entry) { FIELDS(EventID, Callback); }
-VORN_REFLECT(SliceEventTrigger, Component) { FIELD(Triggers); }
+VORN_ENUM(SliceEventTriggerType, OnInitialize, OnPrepareShow, OnShown, OnUpdateContext, OnViewFullyShown, OnPrepareHide,
+          OnHidden, OnCleanup);
+VORN_REFLECT(Slice, Component) {
+    FIELDS(SliceName, _cameras, _animationTargets);
+}
+VORN_REFLECT(SliceEventTrigger::Entry) {
+    FIELDS(EventID, Callback);
+}
+VORN_REFLECT(SliceEventTrigger, Component) {
+    FIELD(Triggers);
+}
 VORN_REFLECT(TemplateLinkBreaker, Component) {}
 
 } // namespace VORN::Tarnox

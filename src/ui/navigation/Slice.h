@@ -56,7 +56,8 @@ public:
     int Identifier = 0;
     Shared<Tarnox::NavigationContext> NavigationContext;
 
-    Event<> OnInitialize, OnPrepareShow, OnShow, OnUpdateContext, OnViewFullyShown, OnUpdateSlice, OnPrepareHide, OnHide, OnCleanup;
+    Event<> OnInitialize, OnPrepareShow, OnShow, OnUpdateContext, OnViewFullyShown, OnUpdateSlice, OnPrepareHide,
+        OnHide, OnCleanup;
     /// For any slice, with its name; tooltips come and go by these.
     static inline Event<std::string> OnAnyFirstFullyShown;
     static inline Event<std::string> OnAnyHidden;
@@ -76,7 +77,16 @@ private:
     bool _wasShown = false;
 };
 
-enum class SliceEventTriggerType { OnInitialize, OnPrepareShow, OnShown, OnUpdateContext, OnViewFullyShown, OnPrepareHide, OnHidden, OnCleanup };
+enum class SliceEventTriggerType {
+    OnInitialize,
+    OnPrepareShow,
+    OnShown,
+    OnUpdateContext,
+    OnViewFullyShown,
+    OnPrepareHide,
+    OnHidden,
+    OnCleanup
+};
 
 /// Lets data act at points of the life of the slice beside it.
 class SliceEventTrigger : public Component {

@@ -11,7 +11,9 @@
 namespace VORN::Tarnox {
 namespace {
 
-const Log& UILog() { return AppLegacyLoggers::Instance().UI; }
+const Log& UILog() {
+    return AppLegacyLoggers::Instance().UI;
+}
 
 template <class Matches>
 Ref<Slice> FindSlice(const std::vector<Ref<Slice>>& slices, Matches matches) {

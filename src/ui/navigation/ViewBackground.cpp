@@ -42,7 +42,11 @@ int ViewBackgroundController::UpdateBackgroundDepth(int depth) {
     return DisplayedBackground->CameraCount();
 }
 
-VORN_REFLECT(BaseViewBackground, Component) { FIELDS(_cameras, _root); }
-VORN_REFLECT(ViewBackgroundController, Component) { FIELDS(_popupBackground, _backgroundRoot); }
+VORN_REFLECT(BaseViewBackground, Component) {
+    FIELDS(_cameras, _root);
+}
+VORN_REFLECT(ViewBackgroundController, Component) {
+    FIELDS(_popupBackground, _backgroundRoot);
+}
 
 } // namespace VORN::Tarnox

@@ -23,7 +23,9 @@ void ReadViewId(ViewConfigId& id, const DataNode& node, DataReader& reader) {
 
 } // namespace
 
-const std::string& SliceConfig::SliceName() const { return Slice->SliceName; }
+const std::string& SliceConfig::SliceName() const {
+    return Slice->SliceName;
+}
 
 VORN_ENUM(ViewOcclusion, None, Popup, FullScreen);
 VORN_FLAGS(TopBarElementsVisibility, None, ShowSettings, ShowCurrencies, ShowEventCoins, ShowMultiplier);

@@ -11,7 +11,13 @@ class TransitionConfig;
 
 enum class ViewOcclusion { None, Popup, FullScreen };
 
-enum class TopBarElementsVisibility { None = 0, ShowSettings = 1, ShowCurrencies = 2, ShowEventCoins = 4, ShowMultiplier = 8 };
+enum class TopBarElementsVisibility {
+    None = 0,
+    ShowSettings = 1,
+    ShowCurrencies = 2,
+    ShowEventCoins = 4,
+    ShowMultiplier = 8
+};
 
 constexpr bool HasFlag(TopBarElementsVisibility elements, TopBarElementsVisibility flag) {
     return (static_cast<int>(elements) & static_cast<int>(flag)) != 0;

@@ -18,6 +18,8 @@ void ViewConfigLibrary::ShowDialog(Shared<UIDialogWindowStateInfo> info) {
     UIManager::Navigation().QueueNavigation(ViewConfigIds::UiDialogWindowPopupView, std::move(info));
 }
 
-VORN_REFLECT(ViewConfigLibrary, AssetSystem) { FIELDS(_views, _rewardViews, _inspectViews, _promotionViews); }
+VORN_REFLECT(ViewConfigLibrary, AssetSystem) {
+    FIELDS(_views, _rewardViews, _inspectViews, _promotionViews);
+}
 
 } // namespace VORN::Tarnox

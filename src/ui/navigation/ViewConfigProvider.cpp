@@ -42,9 +42,9 @@ void LibraryViewConfigProvider::LoadView(const std::string& id, OnDone onDone) {
         return onDone(view);
     }
     _fallback.LoadView(id, {this, [this, onDone](Ref<ViewConfig> view) {
-        Status = _fallback.Status;
-        onDone(view);
-    }});
+                                Status = _fallback.Status;
+                                onDone(view);
+                            }});
 }
 
 } // namespace VORN::Tarnox

@@ -11,7 +11,11 @@ void AnimationTargets::ResetAnimationTargets() {
     }
 }
 
-VORN_REFLECT(AnimationTargets, Component) { FIELDS(DefaultTarget, AllTargets); }
-VORN_REFLECT(AnimationTargetEvents, Component) { METHODS(FireAnimateInDoneEvent, FireAnimateOutDoneEvent); }
+VORN_REFLECT(AnimationTargets, Component) {
+    FIELDS(DefaultTarget, AllTargets);
+}
+VORN_REFLECT(AnimationTargetEvents, Component) {
+    METHODS(FireAnimateInDoneEvent, FireAnimateOutDoneEvent);
+}
 
 } // namespace VORN::Tarnox

@@ -32,8 +32,9 @@ void NormalizedPositionController::OnCreate() {
         _canvasRect = &parent->Owner().GetRectTransform();
         return;
     }
-    AppLegacyLoggers::Instance().UI.Error("NormalizedPositionController is expected to be placed on the child of a "
-                                          "canvas! This must be addressed for position related animations to function.");
+    AppLegacyLoggers::Instance().UI.Error(
+        "NormalizedPositionController is expected to be placed on the child of a "
+        "canvas! This must be addressed for position related animations to function.");
 }
 
 void NormalizedPositionController::SetPosition(Vec2 position) {
@@ -53,12 +54,22 @@ void NormalizedPositionPropagator::Sync() {
         member->SetPosition(_pushed);
 }
 
-VORN_REFLECT(RootPropagator, Component) { type.Abstract(); }
-VORN_REFLECT(AlphaPropagator, BasePropagator<CanvasGroup>) { FIELD(Alpha); }
+VORN_REFLECT(RootPropagator, Component) {
+    type.Abstract();
+}
+VORN_REFLECT(AlphaPropagator, BasePropagator<CanvasGroup>) {
+    FIELD(Alpha);
+}
 VORN_REFLECT(ScaleRotationPropagator, BasePropagator<RectTransform>) {}
 VORN_REFLECT(NormalizedPositionController, Component) {}
-VORN_REFLECT(NormalizedPositionPropagator, BasePropagator<NormalizedPositionController>) { FIELDS(XPositionNormalized, YPositionNormalized); }
-VORN_REFLECT(SlicePanel, Component) { FIELD(PanelAnimationAssociation); }
-VORN_REFLECT(AnimationPropagator, Component) { FIELDS(Panels, Propagators); }
+VORN_REFLECT(NormalizedPositionPropagator, BasePropagator<NormalizedPositionController>) {
+    FIELDS(XPositionNormalized, YPositionNormalized);
+}
+VORN_REFLECT(SlicePanel, Component) {
+    FIELD(PanelAnimationAssociation);
+}
+VORN_REFLECT(AnimationPropagator, Component) {
+    FIELDS(Panels, Propagators);
+}
 
 } // namespace VORN::Tarnox

@@ -9,7 +9,9 @@
 namespace VORN::Tarnox {
 namespace {
 
-const Log& UILog() { return AppLegacyLoggers::Instance().UI; }
+const Log& UILog() {
+    return AppLegacyLoggers::Instance().UI;
+}
 
 enum class Way { In, Out };
 
@@ -38,7 +40,9 @@ protected:
     Tween Run(std::function<void(float)> apply) {
         const float from = _way == Way::In ? 0 : 1;
         apply(from);
-        return Tween::Value(*this, from, 1 - from, _time, std::move(apply)).SetEase(_ease).OnComplete([this] { NotifyOnDone(); });
+        return Tween::Value(*this, from, 1 - from, _time, std::move(apply)).SetEase(_ease).OnComplete([this] {
+            NotifyOnDone();
+        });
     }
 
     Way _way;
@@ -62,7 +66,8 @@ class ScaleTransition final : public TweenedTransition {
 
 class SlideTransition final : public TweenedTransition {
 public:
-    SlideTransition(const SlideTransitionConfig& config, Way way) : TweenedTransition(config, way), _side(SideOf(config.SlideDirection)) {}
+    SlideTransition(const SlideTransitionConfig& config, Way way)
+        : TweenedTransition(config, way), _side(SideOf(config.SlideDirection)) {}
 
 private:
     static Vec2 SideOf(SlideDirection direction) {
@@ -95,7 +100,8 @@ private:
 
 class AnimatorTransition final : public Transition {
 public:
-    AnimatorTransition(const AnimatorTransitionTrigger* trigger, Way way) : _trigger(trigger ? trigger->Trigger : ""), _way(way) {}
+    AnimatorTransition(const AnimatorTransitionTrigger* trigger, Way way)
+        : _trigger(trigger ? trigger->Trigger : ""), _way(way) {}
 
 private:
     void DoTransition(AnimationTargets& targets) override {
@@ -109,9 +115,11 @@ private:
         const Ref<Animator> animator = target.GetComponent<Animator>();
         const Ref<AnimationTargetEvents> events = target.GetComponent<AnimationTargetEvents>();
         if (!animator)
-            return UILog().Warning("Unable to find Animatior component, panels using animations for transitioning should have an Animator component! No animation will be played.");
+            return UILog().Warning("Unable to find Animatior component, panels using animations for transitioning "
+                                   "should have an Animator component! No animation will be played.");
         if (!events)
-            return UILog().Warning("Unable to find PanelAnimationEvents, panels using animations for transitioning should have a PanelAnimationEvents component!  No animation will be played.");
+            return UILog().Warning("Unable to find PanelAnimationEvents, panels using animations for transitioning "
+                                   "should have a PanelAnimationEvents component!  No animation will be played.");
 
         ++_running;
         Event<>& done = _way == Way::In ? events->OnAnimateInDone : events->OnAnimateOutDone;
@@ -128,7 +136,9 @@ private:
     std::string TriggerFor(const Animator& animator) const {
         if (animator.FindParameter(_trigger))
             return _trigger;
-        UILog().WarningFormat("AnimatorTransition was unable to match the parsed in trigger {0} to a parameter in the related animator. Will transition instant as fallback.", _trigger);
+        UILog().WarningFormat("AnimatorTransition was unable to match the parsed in trigger {0} to a parameter in the "
+                              "related animator. Will transition instant as fallback.",
+                              _trigger);
         return _way == Way::In ? "InstantInTrigger" : "InstantOutTrigger";
     }
 
@@ -139,22 +149,48 @@ private:
 
 } // namespace
 
-Shared<Transition> InstantTransitionConfig::GetShowTransition() const { return New<InstantTransition>(Way::In); }
-Shared<Transition> InstantTransitionConfig::GetHideTransition() const { return New<InstantTransition>(Way::Out); }
-Shared<Transition> ScaleTransitionConfig::GetShowTransition() const { return New<ScaleTransition>(*this, Way::In); }
-Shared<Transition> ScaleTransitionConfig::GetHideTransition() const { return New<ScaleTransition>(*this, Way::Out); }
-Shared<Transition> SlideTransitionConfig::GetShowTransition() const { return New<SlideTransition>(*this, Way::In); }
-Shared<Transition> SlideTransitionConfig::GetHideTransition() const { return New<SlideTransition>(*this, Way::Out); }
-Shared<Transition> AnimatorTransitionConfig::GetShowTransition() const { return New<AnimatorTransition>(InTrigger, Way::In); }
-Shared<Transition> AnimatorTransitionConfig::GetHideTransition() const { return New<AnimatorTransition>(OutTrigger, Way::Out); }
+Shared<Transition> InstantTransitionConfig::GetShowTransition() const {
+    return New<InstantTransition>(Way::In);
+}
+Shared<Transition> InstantTransitionConfig::GetHideTransition() const {
+    return New<InstantTransition>(Way::Out);
+}
+Shared<Transition> ScaleTransitionConfig::GetShowTransition() const {
+    return New<ScaleTransition>(*this, Way::In);
+}
+Shared<Transition> ScaleTransitionConfig::GetHideTransition() const {
+    return New<ScaleTransition>(*this, Way::Out);
+}
+Shared<Transition> SlideTransitionConfig::GetShowTransition() const {
+    return New<SlideTransition>(*this, Way::In);
+}
+Shared<Transition> SlideTransitionConfig::GetHideTransition() const {
+    return New<SlideTransition>(*this, Way::Out);
+}
+Shared<Transition> AnimatorTransitionConfig::GetShowTransition() const {
+    return New<AnimatorTransition>(InTrigger, Way::In);
+}
+Shared<Transition> AnimatorTransitionConfig::GetHideTransition() const {
+    return New<AnimatorTransition>(OutTrigger, Way::Out);
+}
 
 VORN_ENUM(SlideDirection, Left, Right, Up, Down);
-VORN_REFLECT(TransitionConfig, DataAsset) { FIELD(Offset); }
+VORN_REFLECT(TransitionConfig, DataAsset) {
+    FIELD(Offset);
+}
 VORN_REFLECT(InstantTransitionConfig, TransitionConfig) {}
-VORN_REFLECT(ScriptedTransitionConfig, TransitionConfig) { FIELDS(time, ShowEase, HideEase); }
+VORN_REFLECT(ScriptedTransitionConfig, TransitionConfig) {
+    FIELDS(time, ShowEase, HideEase);
+}
 VORN_REFLECT(ScaleTransitionConfig, ScriptedTransitionConfig) {}
-VORN_REFLECT(SlideTransitionConfig, ScriptedTransitionConfig) { FIELD(SlideDirection); }
-VORN_REFLECT(AnimatorTransitionTrigger, DataAsset) { FIELD(Trigger); }
-VORN_REFLECT(AnimatorTransitionConfig, TransitionConfig) { FIELDS(InTrigger, OutTrigger); }
+VORN_REFLECT(SlideTransitionConfig, ScriptedTransitionConfig) {
+    FIELD(SlideDirection);
+}
+VORN_REFLECT(AnimatorTransitionTrigger, DataAsset) {
+    FIELD(Trigger);
+}
+VORN_REFLECT(AnimatorTransitionConfig, TransitionConfig) {
+    FIELDS(InTrigger, OutTrigger);
+}
 
 } // namespace VORN::Tarnox

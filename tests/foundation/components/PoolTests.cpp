@@ -28,8 +28,11 @@ struct Pools : EngineTest {
 
     /// A pool at x = 5 with these settings for the token.
     Ref<SpawnPool> MakePool(const std::string& settings = "") {
-        const auto pool = Spawn("name: ItemsPool\nposition: [5, 0, 0]\nSpawnPool: {sendSpawnMessages: true, templatePoolGroups: "
-                                "[{templatePools: [{template: token, " + settings + "}]}]}")->GetComponent<SpawnPool>();
+        const auto pool =
+            Spawn("name: ItemsPool\nposition: [5, 0, 0]\nSpawnPool: {sendSpawnMessages: true, templatePoolGroups: "
+                  "[{templatePools: [{template: token, " +
+                  settings + "}]}]}")
+                ->GetComponent<SpawnPool>();
         Tokens = pool->GetTemplatePool(0);
         return pool;
     }
@@ -67,7 +70,8 @@ TEST_F(Pools, ReportsMisuse) {
     pool->Despawn(instance);
     pool->Despawn(pool->group);
     PoolManager::Despawn(pool->group);
-    EXPECT_THAT(log.Lines, ElementsAre(HasSubstr("SpawnPool Items: Token(Clone)001 has already been despawned. You cannot despawn something more than once!"),
+    EXPECT_THAT(log.Lines, ElementsAre(HasSubstr("SpawnPool Items: Token(Clone)001 has already been despawned. You "
+                                                 "cannot despawn something more than once!"),
                                        HasSubstr("not found in SpawnPool")));
 
     DestroyImmediate(&instance->Owner());

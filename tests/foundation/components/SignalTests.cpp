@@ -43,7 +43,8 @@ struct Signals : EngineTest {
 };
 
 TEST_F(Signals, AWiredLabelFollowsItsVariableWhileEnabled) {
-    const auto probe = SpawnProbe("{SignalProbe: , IntVariableChangeListener: {variable: probe_coins, onChanged: $.Show}}");
+    const auto probe =
+        SpawnProbe("{SignalProbe: , IntVariableChangeListener: {variable: probe_coins, onChanged: $.Show}}");
     const auto coins = Assets::Load<IntVariable>("probe_coins");
     coins->SetValue(5);
     coins->SetValue(8);
@@ -75,7 +76,8 @@ ConditionalTrigger:
 }
 
 TEST_F(Signals, ReferencesPreferTheirVariable) {
-    const auto probe = SpawnProbe("SignalProbe: {speed: {constant: 2, variable: probe_coins}, gravity: {on: true, value: 3}}");
+    const auto probe =
+        SpawnProbe("SignalProbe: {speed: {constant: 2, variable: probe_coins}, gravity: {on: true, value: 3}}");
     probe->Speed.SetValue(7);
     EXPECT_EQ(Assets::Load<IntVariable>("probe_coins")->Value(), 7);
     probe->Speed.Variable = nullptr;
@@ -161,7 +163,10 @@ TEST_F(Signals, NamedAssetsCompareByTheirFirstName) {
 TEST_F(Signals, SmallComponentsActOnTheirObject) {
     EXPECT_FALSE(Spawn("SetActiveComponent: {isActiveOnCreate: false}")->ActiveSelf());
 
-    const auto moon = Spawn("children: {Moon: {position: [0, 0, 2], RotateAroundObject: {pivot: $.., autoRotate: true, rotationSpeeds: [90, 0]}}}")->GetTransform().Find("Moon");
+    const auto moon = Spawn("children: {Moon: {position: [0, 0, 2], RotateAroundObject: {pivot: $.., autoRotate: true, "
+                            "rotationSpeeds: [90, 0]}}}")
+                          ->GetTransform()
+                          .Find("Moon");
     RunFrames(60);
     EXPECT_NEAR(moon->Position().x, 2, 0.01f);
 

@@ -50,7 +50,8 @@ TEST_F(Gestures, ADragIsReportedOnceBeforeRelease) {
 }
 
 TEST_F(Gestures, KeysSwipe) {
-    for (const auto direction : {SwipeDirection::Left, SwipeDirection::Right, SwipeDirection::Up, SwipeDirection::Down}) {
+    for (const auto direction :
+         {SwipeDirection::Left, SwipeDirection::Right, SwipeDirection::Up, SwipeDirection::Down}) {
         Input::QueueSwipe(direction);
         Play();
     }
@@ -63,7 +64,8 @@ TEST_F(Gestures, QuickTapsPairUp) {
     }
     RunSeconds(0.4f);
     Click();
-    EXPECT_THAT(Seen, ElementsAre(SingleTap, DelayedSingleTap, SingleTap, DoubleTap, SingleTap, SingleTap, DoubleTap, SingleTap, DelayedSingleTap));
+    EXPECT_THAT(Seen, ElementsAre(SingleTap, DelayedSingleTap, SingleTap, DoubleTap, SingleTap, SingleTap, DoubleTap,
+                                  SingleTap, DelayedSingleTap));
 }
 
 TEST_F(Gestures, AnExclusiveGestureHidesTheOthers) {

@@ -98,7 +98,8 @@ TEST(NumericToggle, ShowsItsNoteAtTheOriginalValue) {
 }
 
 TEST(SwitchDefaultException, NamesTheValue) {
-    EXPECT_THAT([] { SwitchDefaultException::Throw(7); }, testing::ThrowsMessage<SwitchDefaultException>("Add case for '7'."));
+    EXPECT_THAT([] { SwitchDefaultException::Throw(7); },
+                testing::ThrowsMessage<SwitchDefaultException>("Add case for '7'."));
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 #include "foundation/reflection/ReflectionWrapper.h"
 #include "foundation/reflection/TypeDiscovery.h"
 #include "foundation/signals/EventVariable.h"
-#include "json/JsonApi.h"
 #include "support/LogCapture.h"
+#include "json/JsonApi.h"
 
 #include <gmock/gmock.h>
 
@@ -43,7 +43,8 @@ VORN_REFLECT(Remote, Local) {
     type.Module("Elsewhere");
 }
 
-template <class Described> std::vector<std::string> Names(const std::vector<const Described*>& all) {
+template <class Described>
+std::vector<std::string> Names(const std::vector<const Described*>& all) {
     std::vector<std::string> names;
     for (const Described* each : all) {
         names.emplace_back(each->Name);
@@ -55,9 +56,12 @@ TEST(Reflection, FindsTypes) {
     const Type& provider = TypeOf<Provider>();
     EXPECT_THAT(Names(SubTypeReflector::GetSubTypes<Provider>()), ElementsAre("Local", "Remote"));
     EXPECT_THAT(Names(ReflectionUtils::GetAllDerivedTypes(provider, true, "Else")), ElementsAre("Remote", "Provider"));
-    EXPECT_THAT(Names(ReflectionUtils::GetAllInterfaceImplementations("VORN", {&provider, &TypeOf<IPlugin>()})), ElementsAre("Local"));
-    EXPECT_THAT(Names(LimitTypeSelectionAttribute(std::type_identity<Marked>()).GetApplicableTypes()), ElementsAre("Local", "Provider", "Remote"));
-    EXPECT_THAT(Names(SubTypeReflector::GetSubTypes("VORN.EventVariable")), testing::IsSupersetOf({"IntVariable", "BoolVariable"}));
+    EXPECT_THAT(Names(ReflectionUtils::GetAllInterfaceImplementations("VORN", {&provider, &TypeOf<IPlugin>()})),
+                ElementsAre("Local"));
+    EXPECT_THAT(Names(LimitTypeSelectionAttribute(std::type_identity<Marked>()).GetApplicableTypes()),
+                ElementsAre("Local", "Provider", "Remote"));
+    EXPECT_THAT(Names(SubTypeReflector::GetSubTypes("VORN.EventVariable")),
+                testing::IsSupersetOf({"IntVariable", "BoolVariable"}));
     EXPECT_THROW(SubTypeReflector::GetSubTypes<int>(), ArgumentException);
     EXPECT_FALSE(ReflectionWrapper::IsDerivedOrEqual(&TypeOf<Local>(), &TypeOf<IPlugin>()));
 }
@@ -67,7 +71,8 @@ TEST(Reflection, ListsFieldsAndGenericArguments) {
     constexpr auto AllInstance = BindingFlags::Public | BindingFlags::NonPublic | BindingFlags::Instance;
     EXPECT_THAT(Names(GetFieldsForTree(TypeOf<Local>(), AllInstance)), ElementsAre("Rank", "_secret", "Port"));
     EXPECT_THAT(Names(GetFields(TypeOf<Local>(), AllInstance)), ElementsAre("Rank", "Port"));
-    EXPECT_THAT(GetGenericArguments(*GetInterface(TypeOf<IntVariable>(), "VORN.EventVariable")), ElementsAre(&TypeOf<int>()));
+    EXPECT_THAT(GetGenericArguments(*GetInterface(TypeOf<IntVariable>(), "VORN.EventVariable")),
+                ElementsAre(&TypeOf<int>()));
 
     LogCapture log;
     AssetVerificationHelper::VerifyAssetFields<Provider>();

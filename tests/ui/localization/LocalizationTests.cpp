@@ -49,8 +49,9 @@ TEST_F(Localization, BadTextsGiveAMessageOrTheFirstForm) {
 
 TEST(PluralRule, FollowsTheLanguage) {
     const std::tuple<const char*, int, int> cases[] = {
-        {"en", 0, 1}, {"en", 1, 0}, {"pt-BR", 0, 0}, {"pt-PT", 0, 1}, {"ru", 21, 0}, {"ru", 104, 1}, {"ru", 112, 2},
-        {"pl", 21, 2}, {"ar", 0, 5}, {"ar", 102, 3}, {"ar", 110, 2}, {"br", 71, 4}, {"br", 1'000'000, 3}, {"zh-HK", 2, 0}};
+        {"en", 0, 1},   {"en", 1, 0},   {"pt-BR", 0, 0},      {"pt-PT", 0, 1}, {"ru", 21, 0},
+        {"ru", 104, 1}, {"ru", 112, 2}, {"pl", 21, 2},        {"ar", 0, 5},    {"ar", 102, 3},
+        {"ar", 110, 2}, {"br", 71, 4},  {"br", 1'000'000, 3}, {"zh-HK", 2, 0}};
     for (const auto& [language, number, form] : cases)
         EXPECT_EQ(CreatePluralRule(Culture(language)).GetPluralFormIndex(number), form) << language << ' ' << number;
 }

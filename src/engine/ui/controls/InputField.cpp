@@ -118,23 +118,12 @@ void InputField::Press(EditKey key) {
         if (_caretIndex > 0)
             _characters.erase(--_caretIndex, 1);
         break;
-    case EditKey::Delete:
-        _characters.erase(_caretIndex, 1);
-        break;
-    case EditKey::Left:
-        _caretIndex -= _caretIndex > 0;
-        break;
-    case EditKey::Right:
-        _caretIndex += _caretIndex < _characters.size();
-        break;
-    case EditKey::Home:
-        _caretIndex = 0;
-        break;
-    case EditKey::End:
-        _caretIndex = _characters.size();
-        break;
-    case EditKey::Enter:
-        break;
+    case EditKey::Delete: _characters.erase(_caretIndex, 1); break;
+    case EditKey::Left: _caretIndex -= _caretIndex > 0; break;
+    case EditKey::Right: _caretIndex += _caretIndex < _characters.size(); break;
+    case EditKey::Home: _caretIndex = 0; break;
+    case EditKey::End: _caretIndex = _characters.size(); break;
+    case EditKey::Enter: break;
     }
 }
 

@@ -42,7 +42,8 @@ LayoutSizes LinearLayoutGroup::Measure(std::span<RectTransform* const> children,
         const float gap = _asked.empty() ? 0 : _spacing;
         _asked.push_back(sizes);
         if (axis == _axis)
-            total = {total.Min + gap + sizes.Min, total.Preferred + gap + sizes.Preferred, total.Flexible + sizes.Flexible};
+            total = {total.Min + gap + sizes.Min, total.Preferred + gap + sizes.Preferred,
+                     total.Flexible + sizes.Flexible};
         else
             total = {std::max(total.Min, sizes.Min), std::max(total.Preferred, sizes.Preferred)};
     }
