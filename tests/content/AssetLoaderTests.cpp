@@ -165,7 +165,7 @@ protected:
     FaultyServer Server;
 };
 
-TEST_F(AssetDownloads, DISABLED_APictureIsFetchedOnceAndThenShownFromItsFile) {
+TEST_F(AssetDownloads, APictureIsFetchedOnceAndThenShownFromItsFile) {
     const auto png = Bitmap{3, 2, std::vector<uint8_t>(24, 255)}.EncodePng();
     const std::string url = Serve("face.png", {reinterpret_cast<const char*>(png.data()), png.size()});
     const Ref<SceneObject> object = Spawn("{rect: fill, RawImage: , TextureLoader: {image: $}}");
