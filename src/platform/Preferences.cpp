@@ -16,12 +16,14 @@ struct Store {
     KeyValues Values;
 };
 
+std::mutex mutex;
+Store sharedStore;
+
 /// Runs `use` on the store of the present data folder, under the lock.
 template <class Use>
 auto WithStore(Use use) {
-    static std::mutex mutex;
-    static Store store;
     const std::scoped_lock lock(mutex);
+    Store& store = sharedStore;
     if (auto file = Folders::Persistent() / "preferences.txt"; file != store.File) {
         store.Values = store.Saved = ReadKeyValues(file);
         store.File = std::move(file);
