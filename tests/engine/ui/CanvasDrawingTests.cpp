@@ -1,0 +1,78 @@
+#include "UITest.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/input/EventSystem.h"
+#include "platform/OffscreenDisplay.h"
+
+namespace VORN {
+namespace {
+
+class CanvasDrawing : public UITest {
+protected:
+    static Color32 PixelAt(Vec2 point) {
+        const Bitmap picture = RenderPipeline::ReadPixels();
+        const auto pixel = picture.At(int(point.x), int(point.y));
+        return {pixel[0], pixel[1], pixel[2], 255};
+    }
+    void Draw() {
+        Step();
+        RenderPipeline::Draw();
+    }
+
+    Platform::OffscreenDisplay display{540, 960};
+};
+
+TEST_F(CanvasDrawing, MasksFadesAndFillsShowAndFollowChanges) {
+    Show(R"(Mask: {rect: [200, 200], RectMask: , CanvasGroup: , children: {
+        Red: {rect: [800, 800], Image: {color: "#FF0000", type: Filled}}}})");
+    Draw();
+    EXPECT_EQ(PixelAt({318, 480}).r, 255);
+    EXPECT_EQ(PixelAt({322, 480}).r, 0);
+
+    Get<CanvasGroup>("Mask").Alpha = 0.5f;
+    Get<Image>("Red").SetFillAmount(0.5f);
+    Draw();
+    EXPECT_NEAR(PixelAt({260, 480}).r, 128, 2);
+    EXPECT_EQ(PixelAt({280, 480}).r, 0);
+    Get("Red").Owner().SetActive(false);
+    Draw();
+    EXPECT_EQ(PixelAt({260, 480}).r, 0);
+}
+
+TEST_F(CanvasDrawing, SlicedCornersDoNotStretch) {
+    Show(R"(Small: {rect: {anchor: bottom-left, size: [128, 136]}, Image: {sprite: panel_cream}},
+        Large: {rect: {anchor: bottom-left, pos: [200, 0], size: [800, 900]}, Image: {sprite: panel_cream}})");
+    Draw();
+    EXPECT_GT(PixelAt({23, 23}).r, 100);
+    for (float i = 0; i < 24; i += 2)
+        EXPECT_NEAR(PixelAt({i, i}).r, PixelAt({100 + i, i}).r, 2) << i;
+}
+
+TEST_F(CanvasDrawing, RowsOfSpritesAndTextShareDraws) {
+    std::string rows;
+    for (int i = 0; i < 10; ++i) {
+        rows += R"({rect: [900, 160], Image: {sprite: card_white}, children: {
+            Icon: {rect: {anchor: left}, Image: {sprite: icon_coins}},
+            Name: {rect: [600, 100], TextLabel: {text: Бег ラン, style: text_outline}}}},)";
+    }
+    Show("List: {rect: fill, VerticalLayoutGroup: , children: [" + rows + "]}");
+    EXPECT_THAT(canvas->BuildDraws().size(), testing::AnyOf(2u, 3u)); // The sprites may lie on two atlas pages.
+}
+
+TEST_F(CanvasDrawing, TheCanvasOfTheLaterCameraIsSeenAndHit) {
+    const auto slice = [](int depth, std::string_view color) {
+        return Spawn(fmt::format(R"({{position: [0, 0, {0}000], children: {{
+            Eye: {{Camera: {{orthographic: true, depth: {0}, clear: Depth}}}},
+            Canvas: {{rect: , Canvas: {{camera: $Eye}}, children: {{Box: {{rect: , Image: {{color: {1}}}}}}}}}}}}})",
+                                 depth, color));
+    };
+    const Ref<SceneObject> front = slice(11, "red");
+    slice(10, "blue");
+    Draw();
+    EXPECT_EQ(PixelAt({293, 480}), Color32(255, 0, 0, 255));
+    EXPECT_EQ(PixelAt({297, 480}), Color32(0, 0, 0, 255));
+    EXPECT_TRUE(EventSystem::Raycast({293, 480})->GetTransform().IsChildOf(&front->GetTransform()));
+}
+
+} // namespace
+} // namespace VORN
