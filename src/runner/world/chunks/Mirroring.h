@@ -1,0 +1,23 @@
+#pragma once
+
+namespace VORN::Tarnox {
+
+/// Implemented by a component that has more to flip than its position when its chunk is mirrored.
+class IMirrorableCallback {
+public:
+    virtual void MirrorCallback() = 0;
+
+protected:
+    ~IMirrorableCallback() = default;
+};
+
+/// Implemented by a component that reaches to the right of its origin, so that mirroring must shift it.
+class ICellMirrorable {
+public:
+    virtual int MirrorCellWidth() const = 0;
+
+protected:
+    ~ICellMirrorable() = default;
+};
+
+} // namespace VORN::Tarnox
