@@ -1,0 +1,123 @@
+#pragma once
+
+#include "foundation/signals/EventChannel.h"
+#include "runner/character/motor/CharacterMotorEvents.h"
+
+namespace VORN::Tarnox {
+
+class TutorialSystem;
+
+/// How the chaser makes a catch.
+class DeathAnimationSet final : public DataAsset {
+public:
+    /// The chaser's animator trigger.
+    const std::string& Trigger() const { return _trigger; }
+    /// Seconds that it takes to close in.
+    float CatchupTime() const { return _catchupTime; }
+
+private:
+    VORN_REFLECTED;
+
+    std::string _trigger;
+    float _catchupTime = 0.15f;
+};
+
+enum class DeathCauseType { Unknown, Wall, Entity, Boundary };
+
+/// Travels with every stumble and death.
+struct DeathCause {
+    /// A block makes it a wall, whatever its entity type.
+    static DeathCause FromCollisionEventData(const CollisionEventData& eventData);
+    /// Whether an entity of that type was met head-on, above the legs.
+    bool IsHeadOnWith(const Tarnox::EntityType* type) const;
+    std::string ToString() const;
+
+    DeathCauseType Type = DeathCauseType::Unknown;
+    HorizontalImpactType HorizontalImpact = HorizontalImpactType::Left;
+    VerticalImpactType VerticalImpact = VerticalImpactType::Head;
+    Ref<Tarnox::EntityType> EntityType;
+    Ref<Tarnox::Block> Block;
+    bool WasStumbling = false;             ///< It came inside a stumble window.
+    Ref<DeathAnimationSet> DeathAnimation; ///< Set for `OnKilled` only.
+};
+
+using DeathCauseEvent = EngineEvent<DeathCause>;
+
+enum class StumbleType { Normal, Minor, Boundary };
+
+struct StumbleData {
+    Tarnox::StumbleType StumbleType = Tarnox::StumbleType::Normal;
+    VerticalImpactType VerticalHit = VerticalImpactType::Head;
+    HorizontalImpactType HorizontalHit = HorizontalImpactType::Left;
+};
+
+/// Decides what an impact means. A stumble opens a window in which a second one is fatal. Powers can make the runner
+/// invincible or turn a death into a revive, and the tutorial turns it into a rewind.
+class CharacterStumble final : public Component {
+public:
+    /// `Reviving` ignores stumbles, but not crashes.
+    enum class State { Normal, Stumbling, StumblingToDeath, Killed, Invincible, Reviving };
+
+    State CurrentState() const { return _state; }
+    bool IsAlive() const { return _isAlive.Value(); }
+    bool HeadstartAllowed() const;
+
+    /// At the start of each run.
+    void InitializeStumble();
+    void ResetStumbleState();
+    /// Once a frame while a run is entered or played.
+    void UpdateStumbleState();
+
+    void Stumble(const DeathCause& cause);
+    void Kill(DeathCause cause);
+    void Revive();
+    void ExecuteAutoRevive();
+    void RecoverIfStumbling();
+
+    // Each holds while it has any owner. Any address will do as one.
+    void AddInvincibilityOwner(const void* owner, bool allowSafeStumble = false);
+    void RemoveInvincibilityOwner(const void* owner);
+    void SetAutoRevive(const void* power, bool enable);
+    void AddAutoReviveOwner(const void* owner);
+    void RemoveAutoReviveOwner(const void* owner);
+    bool IsAutoReviveEnabled() const { return !_autoreviveOwners.empty(); }
+
+    StumbleType GetStumbleType(const DeathCause& cause) const;
+    StumbleData GetStumbleData(const DeathCause& cause) const;
+
+    DeathCauseEvent OnStumble;
+    DeathCauseEvent OnKilled;
+    DeathCauseEvent OnAutoRevive;
+    EngineEvent<> OnStumbleRecovered;
+    EngineEvent<> OnStumbleReset;
+
+    DeathCause LastDeathCause;
+    float StumbleDuration = 0; ///< The window in force; set anew for each run.
+
+private:
+    VORN_REFLECTED;
+
+    bool IsStumbling() const { return _state == State::Stumbling || _state == State::StumblingToDeath; }
+    void Enter(State state);
+
+    Ref<EventChannel> _characterCaughtEvent;
+    Ref<EventChannel> _characterStumbleEvent;
+    Ref<EventChannel> _characterHitByMovingTrainEvent;
+    Ref<EventChannel> _playerAutoReviveEvent;
+    BoolReference _isAlive;
+    bool _startStumbled = true; ///< Each run begins inside a stumble window, with the chaser close.
+    float _stumbleDuration = 5;
+    float _stumbleToDeathDuration = 0.2f;
+    float _postReviveInvincibilityDuration = 1;
+    std::vector<Ref<EntityType>> _stumbleEntities; ///< Stumbles over these are minor.
+    Ref<EntityType> _movingTrainType;
+    std::vector<Ref<DeathAnimationSet>> _possibleDeathAnimations;
+
+    float _stumbleTimer = 0;
+    State _state = State::Normal;
+    std::vector<const void*> _invincibleOwners;
+    std::vector<const void*> _autoreviveOwners;
+    Ref<TutorialSystem> _tutorialSystem;
+};
+
+} // namespace VORN::Tarnox
