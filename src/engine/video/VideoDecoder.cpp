@@ -303,25 +303,25 @@ std::optional<double> VideoDecoder::NextFrame() {
     return _state->track.Decode() ? std::optional(_state->track.FrameTime()) : std::nullopt;
 }
 
-void VideoDecoder::CopyFrame(std::span<uint8_t> rgba) {
+void VideoDecoder::CopyFrame(std::span<uint8_t> rgba, int width, int height) {
     const AVFrame& frame = _state->track.Frame();
     if (!frame.data[0]) {
         return;
     }
     _state->scaler.reset(Av().sws_getCachedContext(_state->scaler.release(), frame.width, frame.height,
-                                                   static_cast<AVPixelFormat>(frame.format), Width(), Height(),
+                                                   static_cast<AVPixelFormat>(frame.format), width, height,
                                                    AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!_state->scaler) {
         return;
     }
     // The scaler works in whole vector registers and may write past the end of a row.
-    const int rowBytes = Width() * 4;
+    const int rowBytes = width * 4;
     const int strides[4] = {FFALIGN(rowBytes, 64) + 64};
-    _state->padded.resize(static_cast<size_t>(strides[0] * (Height() + 1)));
+    _state->padded.resize(static_cast<size_t>(strides[0] * (height + 1)));
     uint8_t* const planes[4] = {_state->padded.data()};
     Av().sws_scale(_state->scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
-    for (int row = 0; row < Height(); ++row) {
-        std::copy_n(planes[0] + row * strides[0], rowBytes, rgba.begin() + row * rowBytes);
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(planes[0] + row * strides[0], rowBytes, rgba.begin() + (height - 1 - row) * rowBytes);
     }
 }
 

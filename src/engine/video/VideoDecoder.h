@@ -25,8 +25,8 @@ public:
 
     /// Decodes the next picture and returns when it is due, in seconds; nothing at the end or at damaged data.
     std::optional<double> NextFrame();
-    /// Writes the picture last decoded as Width x Height RGBA pixels, top row first.
-    void CopyFrame(std::span<uint8_t> rgba);
+    /// Writes the picture last decoded as RGBA pixels, bottom row first, stretched to the size given.
+    void CopyFrame(std::span<uint8_t> rgba, int width, int height);
     /// Goes back or forward to the last key frame at or before that time.
     void Seek(double seconds);
 

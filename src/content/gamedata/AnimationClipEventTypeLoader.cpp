@@ -1,0 +1,7 @@
+#include "content/gamedata/AnimationClipEventTypeLoader.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(AnimationClipEventTypeLoader, AssetCollection<AnimationClipEventType>) {}
+
+} // namespace VORN::Tarnox

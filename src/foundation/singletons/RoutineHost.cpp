@@ -1,0 +1,7 @@
+#include "foundation/singletons/RoutineHost.h"
+
+namespace VORN {
+
+VORN_REFLECT(RoutineHost, SceneSingleton<RoutineHost>) {}
+
+} // namespace VORN
