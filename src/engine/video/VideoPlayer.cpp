@@ -4,7 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Texture.h"
 #include "engine/video/VideoDecoder.h"
-#include "platform/Http.h"
+#include "platform/HttpClient.h"
 
 namespace VORN {
 namespace {
