@@ -151,7 +151,7 @@ Shared<AnimationClip> AnimatorOverrideController::Resolve(const Shared<Animation
             return replacement.With;
         }
     }
-    return Base->Resolve(clip);
+    return Source->Resolve(clip);
 }
 
 VORN_ENUM(AnimatorParameterType, Float, Int, Bool, Trigger);
@@ -181,7 +181,7 @@ VORN_REFLECT(AnimatorOverrideController::Override) {
 }
 
 VORN_REFLECT(AnimatorOverrideController, AnimatorController) {
-    FIELDS(Base, Overrides);
+    FIELDS(Source, Overrides);
 }
 
 } // namespace VORN

@@ -117,10 +117,10 @@ public:
         Shared<AnimationClip> With;
     };
 
-    Shared<AnimatorController> Base;
+    Shared<AnimatorController> Source;
     std::vector<Override> Overrides;
 
-    const AnimatorController& Machine() const override { return Base->Machine(); }
+    const AnimatorController& Machine() const override { return Source->Machine(); }
     Shared<AnimationClip> Resolve(const Shared<AnimationClip>& clip) const override;
 };
 

@@ -136,10 +136,12 @@ TEST_F(AnimatorTest, DisablingFreezesItAndDeactivatingRestartsIt) {
 
 TEST_F(AnimatorTest, AControllerWithAMistakeFailsToLoad) {
     int index = 0;
-    for (const char* transition : {"{to: Nowhere}", "{to: A, when: Missing}", "{to: A, when: N ~ 1}", "{to: A, when: N >}"}) {
+    for (const char* transition :
+         {"{to: Nowhere}", "{to: A, when: Missing}", "{to: A, when: N ~ 1}", "{to: A, when: N >}"}) {
         const std::string id = fmt::format("broken_{}", index++);
         Author(id + ".asset.yaml", "{type: AnimatorController, parameters: {N: int}, layers: [{states: [{name: A, "
-                                   "transitions: [" + std::string(transition) + "]}]}]}");
+                                   "transitions: [" +
+                                       std::string(transition) + "]}]}]}");
         EXPECT_THROW(Assets::Load<AnimatorController>(id), Exception) << transition;
     }
 }

@@ -25,10 +25,10 @@ TEST(Curves, PassThroughTheirKeysWithoutOvershooting) {
 
 TEST_F(TweenTest, YoyoGoesOutAndBackThenCompletesOnce) {
     int completions = 0;
-    const Tween tween = Tween::LocalMove(Target, {8, 0, 0}, 0.25f)
-                            .SetEase(Ease::Linear)
-                            .SetLoops(2, LoopType::Yoyo)
-                            .OnComplete([&] { ++completions; });
+    const Tween tween =
+        Tween::LocalMove(Target, {8, 0, 0}, 0.25f).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo).OnComplete([&] {
+            ++completions;
+        });
     RunFrames(5, 1 / 16.0f);
     EXPECT_FLOAT_EQ(Target.LocalPosition().x, 6);
     RunSeconds(1);

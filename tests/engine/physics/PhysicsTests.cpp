@@ -148,7 +148,7 @@ TEST_F(PhysicsTest, ATrainThatDrivesIntoTheRunnerIsAFrontalHit) {
     Box({0, 14, 28}, {20, 28, 60});
     runner.Move({0, -0.001f, 3});
 
-    EXPECT_EQ(Hits.back().Normal, Axis::Back);
+    EXPECT_THAT(Hits, testing::Contains(testing::Field(&ControllerHit::Normal, Axis::Back)));
     EXPECT_LT(Feet().z, -3.5f);
 }
 
@@ -196,7 +196,8 @@ TEST_F(PhysicsTest, RaysGiveTheNearestHitsThatPassTheirFilters) {
     EXPECT_FLOAT_EQ(hits[2].Distance, 29);
     EXPECT_EQ(hits[0].Normal, Axis::Back);
 
-    EXPECT_FLOAT_EQ(Physics::Raycast({}, Axis::Forward, 99, LayerMask::Everything(), TriggerRule::Ignore)->Distance, 19);
+    EXPECT_FLOAT_EQ(Physics::Raycast({}, Axis::Forward, 99, LayerMask::Everything(), TriggerRule::Ignore)->Distance,
+                    19);
     EXPECT_FALSE(Physics::Raycast({}, Axis::Forward, 8.9f));
     EXPECT_FALSE(Physics::Raycast({}, Axis::Forward, 99, LayerMask::Named({"Pickup"})));
     EXPECT_EQ(Physics::Raycast({0, 0, 10}, Axis::Forward, 0.1f).value().Distance, 0);

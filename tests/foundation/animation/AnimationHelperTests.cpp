@@ -42,7 +42,8 @@ TEST_F(AnimationHelperTest, AClipEventReachesTheGeneralListenerThenItsOwnEntries
     const auto handler = Spawn(R"(
 Animator: {controller: marcher}
 AnimationEventsHandler: {animationClipEventEntries: [[step], [clap], [step]]}
-)")->GetComponent<AnimationEventsHandler>();
+)")
+                             ->GetComponent<AnimationEventsHandler>();
     std::string calls;
     handler->OnAnimationClipEvent.Add([&] { calls += '*'; });
     for (int i = 0; i < 3; ++i) {
