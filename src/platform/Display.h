@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 namespace VORN::Platform {
 
@@ -24,9 +23,6 @@ public:
     virtual void PumpEvents() {}
     /// Shows the frame that was drawn.
     virtual void Present() = 0;
-
-    /// The frame drawn so far, as opaque RGBA rows from the top down. Call it before Present().
-    std::vector<uint8_t> ReadPixels() const;
 
 protected:
     Display();

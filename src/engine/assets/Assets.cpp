@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "platform/Folders.h"
 
 #include "core/Task.h"
 #include "core/Text.h"
@@ -41,7 +42,7 @@ Catalog& Unmounted() {
 Catalog& TheCatalog() {
     Catalog& catalog = Unmounted();
     if (catalog.entries.empty()) {
-        Assets::Mount(catalog.folder.empty() ? std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data"
+        Assets::Mount(catalog.folder.empty() ? Platform::Folders::Data()
                                              : catalog.folder);
     }
     return catalog;

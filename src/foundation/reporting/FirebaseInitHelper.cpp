@@ -63,4 +63,6 @@ Task<> FirebaseInitHelper::StartFirebase() {
     co_await config.Activate();
 }
 
+VORN_REFLECT(FirebaseInitHelper, Component) {}
+
 } // namespace VORN

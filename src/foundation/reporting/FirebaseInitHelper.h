@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/EngineLog.h"
-#include "core/Ref.h"
+#include "engine/scene/Component.h"
 #include "platform/CrashReporter.h"
 
 #include <atomic>
@@ -11,7 +11,7 @@ namespace VORN {
 
 /// Starts crash reporting and remote configuration, and while it lives turns the engine log into breadcrumbs. Its
 /// state is the process's, and any thread may read it.
-class FirebaseInitHelper : public Trackable {
+class FirebaseInitHelper : public Component {
 public:
     static constexpr const char* EXPERIMENT_KEY = "experiment";
     static constexpr const char* VARIANT_KEY = "variant";
@@ -29,7 +29,9 @@ public:
     /// This build receives no push messages, so the callback is never called.
     static void RequestToken(const std::function<void(std::string)>& callback) {}
 
-    void Start();
+protected:
+    void Start() override;
+    void OnDestroy() override { _logHook.reset(); }
 
 private:
     static Task<> StartFirebase();

@@ -1,0 +1,138 @@
+#include "app/GameHost.h"
+
+#include "core/EngineLog.h"
+#include "core/Time.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scene.h"
+#include "platform/Application.h"
+#include "platform/HttpClient.h"
+#include "platform/Input.h"
+#include "platform/OffscreenDisplay.h"
+#include "platform/Preferences.h"
+#include "platform/Screen.h"
+#include "platform/UrlOpener.h"
+#include "platform/Window.h"
+
+#include <thread>
+
+namespace VORN::Tarnox {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+constexpr double QuitGraceSeconds = 2;
+constexpr auto PausedPollInterval = 50ms;
+
+std::filesystem::path AdoptDataFolder(const std::filesystem::path& folder) {
+    if (!folder.empty()) {
+        Platform::Folders::SetPersistent(folder);
+    }
+    return Platform::Folders::Persistent();
+}
+
+std::unique_ptr<Platform::Display> OpenDisplay(const GameHost::Options& options) {
+    if (options.Shown == GameHost::Output::Window) {
+        return std::make_unique<Platform::Window>(options.Size);
+    }
+    const glm::ivec2 size = options.Size.value_or(glm::ivec2(Screen::DefaultWidth, Screen::DefaultHeight));
+    if (options.Shown == GameHost::Output::Offscreen) {
+        return std::make_unique<Platform::OffscreenDisplay>(size.x, size.y);
+    }
+    Screen::SetSize(size.x, size.y);
+    return nullptr;
+}
+
+Clock::duration FramePeriod() {
+    const int rate = Application::TargetFrameRate > 0 ? Application::TargetFrameRate : Screen::RefreshRate();
+    return Clock::duration(1s) / rate;
+}
+
+/// Lets work that hops between workers and the main thread run on, without frames, until it rests or time is up.
+void LetWorkFinish() {
+    constexpr int QuietDrainsNeeded = 4;
+    const Stopwatch waited;
+    for (int quiet = 0; quiet < QuietDrainsNeeded && waited.ElapsedSeconds() < QuitGraceSeconds;) {
+        const bool wasBusy = Workers::Busy();
+        MainThread::Drain();
+        quiet = wasBusy || Workers::Busy() ? 0 : quiet + 1;
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
+} // namespace
+
+GameHost::GameHost(const Options& options)
+    : _lock(AdoptDataFolder(options.DataFolder)), _display(OpenDisplay(options)), _services(options.Services) {
+    TypeRegistry::Freeze();
+    if (options.Shown == Output::Window) {
+        _audio.emplace();
+    }
+    Platform::UrlOpener::SetLaunching(options.Shown == Output::Window);
+    Application::LaunchUrl = options.LaunchUrl;
+
+    try {
+        if (!options.FirstScene.empty()) {
+            Scene::Load(options.FirstScene);
+        }
+    } catch (...) {
+        Quit(); // no destructor will run, and the display must outlive what was loaded
+        throw;
+    }
+}
+
+GameHost::~GameHost() {
+    Quit();
+}
+
+void GameHost::Step(float seconds) {
+    if (_display) {
+        _display->PumpEvents();
+    }
+    if (std::exchange(_hadFocus, Application::IsFocused()) && !Application::IsFocused()) {
+        Guarded(Platform::Preferences::Save);
+    }
+
+    Input::BeginFrame();
+    FrameLoop::Step(seconds);
+    if (_display) {
+        _display->Present();
+    }
+}
+
+void GameHost::Run() {
+    Clock::time_point lastFrame = Clock::now();
+    Clock::time_point due = lastFrame;
+    while (!Application::IsQuitRequested()) {
+        if (Application::IsPaused()) {
+            _display->PumpEvents();
+            MainThread::Drain(); // the saves that the pause began must still finish
+            std::this_thread::sleep_for(PausedPollInterval);
+            lastFrame = Clock::now();
+            continue;
+        }
+        const Clock::time_point now = Clock::now();
+        Step(Seconds(now - std::exchange(lastFrame, now)).count());
+
+        // Where presenting waits for the display this has nothing left to wait; a late frame is not made up for.
+        due = std::max(due + FramePeriod(), Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void GameHost::Quit() {
+    Guarded([] { Application::Quitting.Raise(); });
+    LetWorkFinish();
+    Platform::HttpNetwork::SetOffline(true);
+    Workers::WaitUntilIdle();
+
+    FrameLoop::Shutdown();
+    Workers::WaitUntilIdle();
+    MainThread::Clear();
+    Guarded(Platform::Preferences::Save);
+    Input::Reset();
+    Application::Reset();
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,181 @@
+#include "drive/Driver.h"
+
+#include "core/EngineLog.h"
+#include "core/Format.h"
+#include "core/Time.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/input/EventSystem.h"
+#include "platform/Alerts.h"
+#include "platform/Application.h"
+#include "ui/navigation/NavigationManager.h"
+
+#include <nlohmann/json.hpp>
+#include <thread>
+
+namespace VORN::Tarnox {
+namespace {
+
+constexpr float StepSeconds = 1.0f / Driver::FramesPerSecond;
+constexpr int DragFrames = 8;
+
+/// Holds the frame to real time while workers are busy, or the game's time-outs would beat every request.
+void GiveWorkersTheirTime() {
+    for (const Stopwatch waited; Workers::Busy() && waited.ElapsedSeconds() < StepSeconds;) {
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+}
+
+/// The centre of the frontmost object of that name that a finger can reach.
+Vec2 AimAt(std::string_view name) {
+    std::string problem = "is not on the screen";
+    const std::vector<VisibleObject> objects = EventSystem::VisibleObjects();
+    for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
+        if (object->Name != name) {
+            continue;
+        }
+        const Vec2 centre = object->ScreenRect.Center();
+        const Ref<Graphic> hit = EventSystem::Raycast(centre);
+        if (hit && hit->GetTransform().IsChildOf(&object->Object->GetTransform())) {
+            return centre;
+        }
+        problem = hit ? "is covered by " + hit->Name() : "takes no touches";
+    }
+    throw DriveException(Format("{0} {1}.", name, problem));
+}
+
+} // namespace
+
+Driver::Driver(const Options& options) : _unhandledErrors(EngineLog::UnhandledCount()) {
+    const DateTime start = options.Clock.value_or(DateTime::UtcNow()).ToUniversalTime();
+    DateTime::SetClock([this, start] { return start.AddTicks(_frames * TimeSpan::TicksPerSecond / FramesPerSecond); });
+    try {
+        _host.emplace(options.Host);
+    } catch (...) {
+        DateTime::SetClock({});
+        throw;
+    }
+}
+
+Driver::~Driver() {
+    _host.reset();
+    DateTime::SetClock({});
+}
+
+void Driver::Frames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        Step();
+    }
+}
+
+void Driver::WaitUntil(std::string_view what, FunctionRef<bool()> condition, double seconds) {
+    for (const Stopwatch waited; !condition(); Step()) {
+        if (waited.ElapsedSeconds() > seconds) {
+            throw DriveException(Format("Gave up waiting for {0}.", what));
+        }
+    }
+}
+
+void Driver::WaitForView(std::string_view id, double seconds) {
+    Ref<NavigationManager> navigation;
+    const auto isReady = [&] {
+        if (!navigation) {
+            navigation = Scene::FindComponent<NavigationManager>();
+        }
+        return navigation && navigation->CurrentViewId() == id && !navigation->IsInputBlocked();
+    };
+    WaitUntil(Format("the view {0}", id), isReady, seconds);
+}
+
+void Driver::Tap(std::string_view name) {
+    const Vec2 target = AimAt(name);
+    Input::QueuePointerDown(target);
+    Input::QueuePointerUp(target);
+    DeliverInput();
+}
+
+void Driver::Drag(std::string_view name, glm::vec2 travel) {
+    const Vec2 start = AimAt(name);
+    Input::QueuePointerDown(start);
+    for (int frame = 1; frame <= DragFrames; ++frame) {
+        DeliverInput();
+        Input::QueuePointerMove(start + travel * (static_cast<float>(frame) / DragFrames));
+    }
+    Input::QueuePointerUp(start + travel);
+    DeliverInput();
+}
+
+void Driver::Swipe(SwipeDirection direction) {
+    Input::QueueSwipe(direction);
+    DeliverInput();
+}
+
+void Driver::DoubleTap() {
+    Input::QueueDoubleTap();
+    DeliverInput();
+}
+
+void Driver::Back() {
+    Input::QueueBack();
+    DeliverInput();
+}
+
+void Driver::Focus(bool focused) {
+    Application::SetFocused(focused);
+    Step();
+}
+
+std::string Driver::Tree() const {
+    auto tree = nlohmann::ordered_json::array();
+    for (const VisibleObject& object : EventSystem::VisibleObjects()) {
+        const Rect& rect = object.ScreenRect;
+        tree.push_back({{"name", object.Name},
+                        {"rect", {std::lround(rect.x), std::lround(rect.y), std::lround(rect.width), std::lround(rect.height)}},
+                        {"text", object.Text}});
+    }
+    return tree.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+    if (!Platform::Display::Current()) {
+        throw DriveException("Nothing is drawn, so there is no picture.");
+    }
+    if (_frames == 0) {
+        Step();
+    }
+    RenderPipeline::ReadPixels().SavePng(file);
+}
+
+void Driver::Quit() {
+    _host.reset();
+    ThrowOnUnhandledErrors();
+}
+
+void Driver::Step() {
+    if (HasQuit() || Application::IsQuitRequested()) {
+        throw DriveException("The game has quit.");
+    }
+    GiveWorkersTheirTime();
+    ++_frames;
+    _host->Step(StepSeconds);
+    // An alert has one button, so a player can only confirm it.
+    if (const auto alert = Platform::Alerts::TakeNext(); alert && alert->OnConfirm) {
+        alert->OnConfirm();
+    }
+    ThrowOnUnhandledErrors();
+}
+
+void Driver::DeliverInput() {
+    while (Input::HasQueuedEvents()) {
+        Step();
+    }
+}
+
+void Driver::ThrowOnUnhandledErrors() {
+    if (std::exchange(_unhandledErrors, EngineLog::UnhandledCount()) != EngineLog::UnhandledCount()) {
+        throw DriveException("An error reached the frame loop; the log has it.");
+    }
+}
+
+} // namespace VORN::Tarnox

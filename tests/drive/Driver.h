@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/GameHost.h"
+#include "core/DateTime.h"
+#include "core/Exception.h"
+#include "core/FunctionRef.h"
+#include "platform/Input.h"
+
+#include <atomic>
+
+namespace VORN::Tarnox {
+
+/// A step of a play test did not go as written.
+struct DriveException : Exception {
+    using Exception::Exception;
+};
+
+/// Plays the real game without a window, at a fixed step and as fast as it can, through input events only. The game's
+/// clocks follow the steps. Every action throws DriveException when it cannot be done, or when an error has reached
+/// the frame loop. Destruction quits the game as a player would.
+class Driver {
+public:
+    static constexpr int FramesPerSecond = 60;
+    static constexpr double DefaultWaitSeconds = 30;
+
+    struct Options {
+        GameHost::Options Host{.Shown = GameHost::Output::None};
+        std::optional<DateTime> Clock; ///< When the game starts; the machine's time unless given.
+    };
+
+    explicit Driver(const Options& options);
+    ~Driver();
+
+    void Frames(int count);
+    /// Runs frames until `condition` holds; `what` completes "Gave up waiting for". The limit is in real time.
+    void WaitUntil(std::string_view what, FunctionRef<bool()> condition, double seconds = DefaultWaitSeconds);
+    /// Until that view is on top and takes input.
+    void WaitForView(std::string_view id, double seconds = DefaultWaitSeconds);
+
+    /// At the visible UI object of that name, which must not be covered. A drag is in pixels, y up.
+    void Tap(std::string_view name);
+    void Drag(std::string_view name, glm::vec2 travel);
+    void Swipe(SwipeDirection direction);
+    void DoubleTap();
+    void Back();
+    void Focus(bool focused);
+
+    /// The visible UI objects as one line of JSON.
+    std::string Tree() const;
+    /// Saves the last frame as a PNG file.
+    void Shot(const std::filesystem::path& file);
+
+    /// Quits the game, and throws if that went wrong. Nothing can be done afterwards.
+    void Quit();
+    bool HasQuit() const { return !_host; }
+
+private:
+    void Step();
+    void DeliverInput();
+    void ThrowOnUnhandledErrors();
+
+    std::atomic<int64_t> _frames = 0;
+    int _unhandledErrors;
+    std::optional<GameHost> _host;
+};
+
+} // namespace VORN::Tarnox

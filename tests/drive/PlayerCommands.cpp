@@ -1,0 +1,35 @@
+#include "drive/Script.h"
+
+#include <csignal>
+#include <ostream>
+
+// The commands that any screen understands.
+// TODO(run-driving): seed, autopilot and state.
+
+namespace VORN::Tarnox {
+namespace {
+
+using Line = const ScriptLine&;
+
+const ScriptCommand commands[] = {
+    {"frames N", [](Line line) { line.Game.Frames(line.Int(0)); }},
+    {"wait SECONDS", [](Line line) { line.Game.Frames(static_cast<int>(std::lround(line.Number(0) * Driver::FramesPerSecond))); }},
+    {"wait-view ID [SECONDS]",
+     [](Line line) {
+         line.Game.WaitForView(line.Words[0], line.Words.size() > 1 ? line.Number(1) : Driver::DefaultWaitSeconds);
+     }},
+    {"tap NAME...", [](Line line) { line.Game.Tap(line.Rest(0)); }},
+    {"drag NAME DX DY", [](Line line) { line.Game.Drag(line.Words[0], glm::vec2(line.Number(1), line.Number(2))); }},
+    {"swipe left|right|up|down",
+     [](Line line) { line.Game.Swipe(static_cast<SwipeDirection>(line.Choice(0, "left|right|up|down"))); }},
+    {"double-tap", [](Line line) { line.Game.DoubleTap(); }},
+    {"back", [](Line line) { line.Game.Back(); }},
+    {"focus on|off", [](Line line) { line.Game.Focus(line.Choice(0, "on|off") == 0); }},
+    {"tree", [](Line line) { line.Out << line.Game.Tree() << std::endl; }},
+    {"shot FILE.png", [](Line line) { line.Game.Shot(line.Words[0]); }},
+    {"quit", [](Line line) { line.Game.Quit(); }},
+    {"kill", [](Line) { std::raise(SIGKILL); }},
+};
+
+} // namespace
+} // namespace VORN::Tarnox

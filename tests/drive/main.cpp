@@ -1,0 +1,40 @@
+#include "app/HostCommandLine.h"
+#include "drive/Script.h"
+
+#include <fstream>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    using namespace VORN;
+    using namespace VORN::Tarnox;
+
+    Driver::Options options;
+    std::string scriptFile;
+    bool noDraw = false;
+    const auto setClock = [&](const std::string& text) {
+        options.Clock = DateTime::TryParse(text);
+        if (!options.Clock) {
+            throw CLI::ValidationError("--clock", "\"" + text + "\" is not a time like 2024-01-02T03:04:05Z");
+        }
+    };
+
+    CLI::App app("Plays Tarnox Ploders from a script, without a window. The data folder is temporary unless given.",
+                 "tarnox-drive");
+    AddHostOptions(app, options.Host);
+    app.add_flag("--no-draw", noDraw, "Run without drawing");
+    app.add_option_function<std::string>("--clock", setClock, "The time at the start")->type_name("ISO8601");
+    app.add_option("--scene", options.Host.FirstScene, "The first scene")->capture_default_str();
+    app.add_option("script", scriptFile, "A file, or - for standard input")->required();
+    app.footer("Commands:\n" + DescribeScriptCommands());
+
+    return RunProgram(app, argc, argv, [&] {
+        std::ifstream file(scriptFile);
+        if (scriptFile != "-" && !file) {
+            throw IOException("The script " + scriptFile + " cannot be read.");
+        }
+        options.Host.Shown = noDraw ? GameHost::Output::None : GameHost::Output::Offscreen;
+        Driver game(options);
+        PlayScript(game, scriptFile == "-" ? std::cin : file, std::cout);
+        game.Quit();
+    });
+}
