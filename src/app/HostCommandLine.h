@@ -20,7 +20,8 @@ inline void AddHostOptions(CLI::App& app, GameHost::Options& options) {
         return std::pair(parts.str(1), parts.str(2));
     };
     const auto setSize = [&options, parse](const std::string& text) {
-        const auto [width, height] = parse("--size", text, "([1-9][0-9]{1,3})x([1-9][0-9]{1,3})", "a size like 540x960");
+        const auto [width, height] =
+            parse("--size", text, "([1-9][0-9]{1,3})x([1-9][0-9]{1,3})", "a size like 540x960");
         options.Size = {std::stoi(width), std::stoi(height)};
     };
     const auto setServer = [&options, parse](const std::string& text) {

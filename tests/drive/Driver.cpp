@@ -2,6 +2,7 @@
 
 #include "core/EngineLog.h"
 #include "core/Format.h"
+#include "core/Text.h"
 #include "core/Time.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/scene/Scene.h"
@@ -83,7 +84,8 @@ void Driver::WaitForView(std::string_view id, double seconds) {
         if (!navigation) {
             navigation = Scene::FindComponent<NavigationManager>();
         }
-        return navigation && navigation->CurrentViewId() == id && !navigation->IsInputBlocked();
+        return navigation && navigation->IsReadyForNavigation() && !navigation->HasNavigationQueued() &&
+               navigation->HasCurrentView() && EqualsIgnoreCase(navigation->CurrentViewId(), id);
     };
     WaitUntil(Format("the view {0}", id), isReady, seconds);
 }
@@ -130,9 +132,10 @@ std::string Driver::Tree() const {
     auto tree = nlohmann::ordered_json::array();
     for (const VisibleObject& object : EventSystem::VisibleObjects()) {
         const Rect& rect = object.ScreenRect;
-        tree.push_back({{"name", object.Name},
-                        {"rect", {std::lround(rect.x), std::lround(rect.y), std::lround(rect.width), std::lround(rect.height)}},
-                        {"text", object.Text}});
+        tree.push_back(
+            {{"name", object.Name},
+             {"rect", {std::lround(rect.x), std::lround(rect.y), std::lround(rect.width), std::lround(rect.height)}},
+             {"text", object.Text}});
     }
     return tree.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

@@ -13,7 +13,8 @@ using Line = const ScriptLine&;
 
 const ScriptCommand commands[] = {
     {"frames N", [](Line line) { line.Game.Frames(line.Int(0)); }},
-    {"wait SECONDS", [](Line line) { line.Game.Frames(static_cast<int>(std::lround(line.Number(0) * Driver::FramesPerSecond))); }},
+    {"wait SECONDS",
+     [](Line line) { line.Game.Frames(static_cast<int>(std::lround(line.Number(0) * Driver::FramesPerSecond))); }},
     {"wait-view ID [SECONDS]",
      [](Line line) {
          line.Game.WaitForView(line.Words[0], line.Words.size() > 1 ? line.Number(1) : Driver::DefaultWaitSeconds);

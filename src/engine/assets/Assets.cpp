@@ -42,8 +42,7 @@ Catalog& Unmounted() {
 Catalog& TheCatalog() {
     Catalog& catalog = Unmounted();
     if (catalog.entries.empty()) {
-        Assets::Mount(catalog.folder.empty() ? Platform::Folders::Data()
-                                             : catalog.folder);
+        Assets::Mount(catalog.folder.empty() ? Platform::Folders::Data() : catalog.folder);
     }
     return catalog;
 }

@@ -6,7 +6,8 @@
 namespace VORN::Build {
 namespace {
 
-template <class T> Shared<T> BuiltIn(const char* id, int priority, const char* define) {
+template <class T>
+Shared<T> BuiltIn(const char* id, int priority, const char* define) {
     auto environment = New<T>();
     static_cast<BaseEnvironment&>(*environment) = {id, priority, true, define};
     return environment;

@@ -11,7 +11,10 @@ namespace VORN::Build {
 /// What the two kinds of environment record share. The build tools write them, and read most of their fields.
 struct BaseEnvironment {
     /// A record at its defaults, to be filled from a file.
-    template <class T> static Shared<T> CreateDummyEnvironment() { return New<T>(); }
+    template <class T>
+    static Shared<T> CreateDummyEnvironment() {
+        return New<T>();
+    }
 
     std::string Id;
     int Priority = 0; ///< Its rank among those of its kind.

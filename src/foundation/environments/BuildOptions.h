@@ -11,7 +11,8 @@
 namespace VORN::Build {
 
 /// A choice that files name by a text id, as {"id": "upload"}. `Kind` lists its members in All() and has a Default().
-template <class Kind> struct IdValue {
+template <class Kind>
+struct IdValue {
     /// The member of that id in any case, else the default.
     static Kind FromText(std::string_view text) {
         const auto all = Kind::All();

@@ -6,7 +6,8 @@
 namespace VORN::Build {
 namespace {
 
-template <class T> Shared<T> ReadEnvironment(const std::filesystem::path& file) {
+template <class T>
+Shared<T> ReadEnvironment(const std::filesystem::path& file) {
     Shared<T> environment = BaseEnvironment::CreateDummyEnvironment<T>();
     if (!ReadRecord(Platform::ReadFile(file), *environment)) {
         throw FormatException(file.native() + " is not JSON.");

@@ -15,7 +15,8 @@ TextFileContent ResourcesWrapper::ReadAllText(const std::string& filePath) const
 
 std::vector<TextFileContent> ResourcesWrapper::ReadAllTextForAllTextAssets(const std::string& directoryPath) const {
     std::vector<TextFileContent> contents;
-    for (const auto& file : FileUtility::GetAllFilesInDirectoryRecursive(Platform::Folders::BuiltIn() / directoryPath)) {
+    for (const auto& file :
+         FileUtility::GetAllFilesInDirectoryRecursive(Platform::Folders::BuiltIn() / directoryPath)) {
         contents.push_back(ReadAllText(file->FullName()));
     }
     return contents;
