@@ -1,0 +1,106 @@
+#include "foundation/storage/FileStorage.h"
+#include "foundation/storage/FileUtility.h"
+#include "foundation/storage/PersistentDataPathUtility.h"
+#include "platform/Files.h"
+#include "support/EngineTest.h"
+
+#include <csignal>
+#include <istream>
+
+namespace VORN {
+namespace {
+
+using testing::ElementsAre;
+
+/// Gives one chunk, then has a mishap when it is asked for more.
+class TroubledStream : private std::streambuf, public std::istream {
+public:
+    explicit TroubledStream(std::function<void()> mishap) : std::istream(this), _mishap(std::move(mishap)) {}
+
+private:
+    std::streamsize xsgetn(char* bytes, std::streamsize count) override {
+        if (std::exchange(_started, true))
+            _mishap();
+        std::fill_n(bytes, count, 'x');
+        return count;
+    }
+
+    std::function<void()> _mishap;
+    bool _started = false;
+};
+
+class Storage : public EngineTest {
+protected:
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const std::string& file : FileUtility::GetFiles(root, "*"))
+            names.push_back(file.substr(root.size() + 1));
+        return names;
+    }
+
+    Platform::TemporaryFolder folder;
+    std::string root = folder.Path();
+    FileStorage storage{root + "/store"};
+};
+
+TEST_F(Storage, KeysStayInsideTheFolderAndPruneKeepsOnlyThoseNamed) {
+    EXPECT_THROW(storage.ReadStream("a/b"), FileNotFoundException);
+    for (const char* key : {"a/b", "..\\..\\x", "other"})
+        Await(storage.WriteTransactional(key, Convert::ToStream("\uFEFFtext"), {}));
+    for (const char* key : {"", ".", ".."})
+        EXPECT_THROW(storage.Write(key, Convert::ToStream("")), ArgumentException);
+    EXPECT_THAT(Files(), ElementsAre("store/.._.._x", "store/a_b", "store/other"));
+    EXPECT_EQ(Convert::ToString(storage.ReadStream("a/b")), "text");
+
+    Platform::WriteFile(root + "/store/sub/kept", "");
+    Await(storage.Prune({"a/b"}, {}));
+    EXPECT_THAT(Files(), ElementsAre("store/a_b", "store/sub/kept"));
+}
+
+TEST_F(Storage, AFailedCancelledOrKilledWriteLeavesTheOldContent) {
+    storage.WriteTransactional("profile", Convert::ToStream("old"));
+
+    const auto failing = std::make_shared<TroubledStream>([] { throw IOException("lost"); });
+    EXPECT_THROW(storage.WriteTransactional("profile", failing), IOException);
+    const auto fatal = std::make_shared<TroubledStream>([] { std::raise(SIGKILL); });
+    EXPECT_THAT(Files(), ElementsAre("store/profile"));
+    EXPECT_EXIT(storage.WriteTransactional("profile", fatal), testing::KilledBySignal(SIGKILL), "");
+    storage.Prune({"profile"});
+
+    const CancellationSource cancellation;
+    const auto endless = std::make_shared<TroubledStream>([&, posted = false]() mutable {
+        if (!std::exchange(posted, true))
+            MainThread::Post([&] { cancellation.Cancel(); });
+    });
+    EXPECT_THROW(Await(storage.WriteTransactional("profile", endless, cancellation.Token())),
+                 OperationCanceledException);
+    EXPECT_THAT(Files(), ElementsAre("store/profile"));
+    EXPECT_EQ(Convert::ToString(storage.ReadStream("profile")), "old");
+}
+
+TEST_F(Storage, ALocationMustBeStrictlyBelowItsParent) {
+    const PersistentDataPathUtility utility(root + "/data");
+    Platform::WriteFile(utility.CreateStorageLocation("a/b", "file"), "");
+    for (const char* outside : {"", ".", "..", "a/..", "a/../", "a\\..\\..", "/tmp/none"})
+        EXPECT_THROW(utility.GetStorageLocationDirectory(outside), ArgumentException) << outside;
+    EXPECT_THROW(utility.CreateStorageLocation("a", "../../x"), ArgumentException);
+    EXPECT_TRUE(utility.DeleteStorageLocation("a"));
+    EXPECT_FALSE(utility.DeleteStorageLocation("a"));
+}
+
+TEST_F(Storage, DirectoriesAreCopiedMovedAndWalkedBreadthFirst) {
+    for (const char* file : {"/Data/z.txt", "/Data/z.meta", "/Data/a/deep.txt"})
+        SystemFile::GetWrapper().WriteAllLines(root + file, {"one", "two"});
+    FileUtility::DirectoryCopy(root + "/Data", root + "/copy", true);
+    FileUtility::MoveDirectory(root + "/Data", root + "/data");
+    FileUtility::DirectoryCopySafe(root + "/none", root + "/unmade", true);
+    EXPECT_THROW(FileUtility::DirectoryCopy(root + "/none", root + "/unmade", true), IOException);
+
+    EXPECT_THAT(Files(), ElementsAre("copy/z.txt", "data/z.meta", "data/z.txt", "copy/a/deep.txt", "data/a/deep.txt"));
+    EXPECT_THAT(SystemFile::GetWrapper().ReadAllLines(root + "/copy/z.txt"), ElementsAre("one", "two"));
+    const auto copy = SystemFile::GetWrapper().GetInfo(root + "/copy/z.txt")->Directory();
+    EXPECT_EQ(copy->GetFiles("d*.txt", SearchOption::AllDirectories).at(0)->Length(), 8);
+}
+
+} // namespace
+} // namespace VORN

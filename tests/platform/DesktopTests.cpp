@@ -1,0 +1,103 @@
+#include "platform/Application.h"
+#include "platform/Device.h"
+#include "platform/Files.h"
+#include "platform/Folders.h"
+#include "platform/Input.h"
+#include "platform/Preferences.h"
+#include "platform/UrlOpener.h"
+
+#include <csignal>
+#include <gmock/gmock.h>
+
+namespace VORN::Platform {
+namespace {
+
+using enum TouchPhase;
+using testing::ElementsAre;
+
+std::vector<TouchPhase> PhasesOfQueuedInput() {
+    std::vector<TouchPhase> phases;
+    while (Input::HasQueuedEvents()) {
+        Input::BeginFrame();
+        phases.push_back(Input::CurrentTouch()->Phase);
+    }
+    return phases;
+}
+
+TEST(Input, AClickWithinOneFrameShowsEveryPhase) {
+    Input::QueuePointerDown({10, 10});
+    Input::QueuePointerMove({11, 10});
+    Input::QueuePointerMove({15, 10});
+    Input::QueuePointerUp({15, 10});
+    EXPECT_THAT(PhasesOfQueuedInput(), ElementsAre(Began, Moved, Ended));
+    Input::BeginFrame();
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+TEST(Input, AKeyCancelsTheFingerAndSwipesInTwoFrames) {
+    Input::QueuePointerDown({10, 10});
+    Input::BeginFrame();
+    Input::BeginFrame();
+    EXPECT_EQ(Input::CurrentTouch()->Phase, Stationary);
+
+    Input::QueueSwipe(SwipeDirection::Up);
+    Input::QueuePointerUp({10, 10});
+    EXPECT_THAT(PhasesOfQueuedInput(), ElementsAre(Canceled, Began, Ended));
+    EXPECT_TRUE(Input::CurrentTouch()->IsFromKey);
+    EXPECT_EQ(Input::CurrentTouch()->DeltaPosition.x, 0);
+    EXPECT_GT(Input::CurrentTouch()->DeltaPosition.y, 100);
+}
+
+TEST(Application, ATerminationSignalAsksToQuit) {
+    Application::QuitOnSignals();
+    std::raise(SIGTERM);
+    EXPECT_TRUE(Application::IsQuitRequested());
+    Application::Reset();
+}
+
+TEST(DataFolder, HasOneOwnerAndMustBeWritable) {
+    const TemporaryFolder folder;
+    {
+        const DataFolderLock first(folder.Path());
+        EXPECT_THROW(DataFolderLock second(folder.Path()), std::runtime_error);
+    }
+    EXPECT_NO_THROW(DataFolderLock again(folder.Path()));
+    EXPECT_THROW(DataFolderLock belowAFile(folder.Path() / "lock" / "data"), std::runtime_error);
+}
+
+TEST(Preferences, KeepOnlyWhatWasSaved) {
+    const TemporaryFolder first, second;
+    Folders::SetPersistent(first.Path());
+    Preferences::SetString("a=b", "two\nlines");
+    Preferences::SetFloat("volume", 0.1f);
+    Preferences::Save();
+    Preferences::SetInt("unsaved", 1);
+
+    Folders::SetPersistent(second.Path());
+    EXPECT_FALSE(Preferences::HasKey("volume"));
+    Folders::SetPersistent(first.Path());
+    EXPECT_EQ(Preferences::GetString("a=b"), "two\nlines");
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.1f);
+    EXPECT_EQ(Preferences::GetInt("a=b", 7), 7);
+    EXPECT_FALSE(Preferences::HasKey("unsaved"));
+    Folders::SetPersistent({});
+}
+
+TEST(Device, ReadsLocaleNames) {
+    for (const auto& [name, id] : {std::pair("pt_BR.UTF-8", "pt_BR"),
+                                   {"de_DE@euro", "de_DE"},
+                                   {"C.UTF-8", "en_US"},
+                                   {"", "en_US"},
+                                   {"ja", "ja"}})
+        EXPECT_EQ(DeviceLocale::Parse(name).LanguageId(), id);
+}
+
+TEST(UrlOpener, TakesOnlyWebAndMailAddresses) {
+    EXPECT_TRUE(UrlOpener::Open("HTTPS://tarnox.example/help?a=1"));
+    for (const char* url : {"file:///etc/passwd", "javascript:x", "--help", "/bin/sh", "https://a\nb", ""})
+        EXPECT_FALSE(UrlOpener::Open(url)) << url;
+    EXPECT_EQ(UrlOpener::LastOpened(), "HTTPS://tarnox.example/help?a=1");
+}
+
+} // namespace
+} // namespace VORN::Platform
