@@ -2,6 +2,7 @@
 
 #include "core/Reflect.h"
 #include "core/Text.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "foundation/pooling/PoolBalancer.h"
@@ -122,6 +123,27 @@ Ref<Transform> SpawnPool::Spawn(Transform* original, Vec3 position, Quat rotatio
         instance->Owner().BroadcastMessage("OnSpawned", this);
     }
     return instance;
+}
+
+Ref<AudioSource> SpawnPool::SpawnAudio(Ref<AudioSource> original, Vec3 position, Quat rotation, Transform* parent) {
+    const Ref<AudioSource> source = Spawn(original, position, rotation, parent);
+    if (source) {
+        source->Play();
+        StartRoutine(DespawnWhenSilent(source));
+    }
+    return source;
+}
+
+Routine SpawnPool::DespawnWhenSilent(Ref<AudioSource> source) {
+    do {
+        co_await NextFrame{};
+    } while (source && source->IsPlaying());
+
+    if (source && source->Owner().ActiveInHierarchy()) {
+        Despawn(&source->GetTransform());
+    } else if (source) {
+        source->Stop();
+    }
 }
 
 void SpawnPool::Despawn(Transform* instance) {
