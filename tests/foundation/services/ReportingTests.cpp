@@ -5,6 +5,7 @@
 #include "platform/Journal.h"
 #include "platform/RemoteConfig.h"
 #include "support/EngineTest.h"
+#include "json/JsonApi.h"
 
 namespace VORN {
 namespace {
@@ -40,6 +41,13 @@ protected:
 
     std::shared_ptr<RecordingReporter> reporter = std::make_shared<RecordingReporter>();
 };
+
+TEST_F(Reporting, ANumberOutOfRangeInJsonIsANonFatal) {
+    StartServices();
+    EXPECT_THAT(*JsonApi::Deserialize<std::vector<int>>("[3000000000]"), ElementsAre(0));
+    EXPECT_THAT(reporter->Seen,
+                testing::Contains(HasSubstr("Input JSON is invalid: failed to parse field of type Int32")));
+}
 
 TEST_F(Reporting, EarlyReportsArriveInOrderEvenAtOneInstant) {
     DateTime::SetClock([] { return DateTime(2024, 1, 1); });
