@@ -68,7 +68,14 @@ public:
 
 private:
     struct Services;
+
+    void StartListening();
+    void OnModelChanged(ModelBase& model);
+    void OnAppFocusChanged(bool onFocus);
+    void OnAppQuit();
+
     std::unique_ptr<Services> _services;
+    bool _isQuitting = false;
 };
 
 } // namespace VORN::Tarnox

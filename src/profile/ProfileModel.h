@@ -18,6 +18,7 @@ class IdentityModel;
 class InGameNotificationsModel;
 class LootRolledModel;
 class MissionsModel;
+class ModelStreamers;
 class RateAppModel;
 class RewardedPopupModel;
 class SeasonHuntModel;
@@ -43,6 +44,9 @@ public:
     std::vector<Shared<ModelBase>> Models() const;
     /// Offers each model to `read`, and takes what it returns in its place, unless that is empty.
     void ReplaceModels(FunctionRef<Shared<ModelBase>(const ModelBase& current)> read);
+
+    /// Registers every stored version of every model.
+    static void AddStreamers(ModelStreamers& streamers);
 
     /// Pays out what an interrupted run had saved.
     void ApplyOnRunWallet();

@@ -67,6 +67,7 @@ public:
         return streamer.template AddEntry<TModel>(version);
     }
 
+    bool Has(const ModelBase& model) const { return _streamers.contains(&model.GetCachedType()); }
     /// Throws for a type without a streamer.
     const ModelLocalStreamer& For(const ModelBase& model) const { return _streamers.at(&model.GetCachedType()); }
 

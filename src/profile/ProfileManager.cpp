@@ -1,0 +1,172 @@
+#include "profile/ProfileManager.h"
+
+#include "app/AppCore.h"
+#include "app/AppManagers.h"
+#include "app/bootstrap/BootstrapAsync.h"
+#include "content/gamedata/GameDataManager.h"
+#include "content/gamedata/GeneralData.h"
+#include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
+#include "meta/crew/data/BoardData.h"
+#include "meta/crew/data/BoardsInventoryModel.h"
+#include "meta/crew/data/CharactersInventoryModel.h"
+#include "meta/events/data/MissionsModel.h"
+#include "profile/models/IdentityModel.h"
+#include "profile/models/UserStatsModel.h"
+#include "profile/storage/ModelLocalStreamer.h"
+#include "profile/storage/ProfileSaveProcessor.h"
+#include "profile/versioning/ModelMigrators.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/events/AppEvents.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+constexpr const char* DefaultCharacter = "brisk";
+
+// TODO(cloud-save): the cloud provider takes this place.
+class NoCloud final : public IProfileUploader {
+    bool CanUpload() const override { return false; }
+    Task<> Upload(Shared<ProfileModel>) override { co_return; }
+};
+
+} // namespace
+
+struct ProfileManager::Services {
+    Services() { ProfileModel::AddStreamers(Streamers); }
+
+    Log Logger = LogChannels::Engine("ProfileManager", LogLevel::Error);
+    Shared<ProfileFolder> Folder = New<ProfileFolder>(AppCore::PersistentPath() + "/profile/", Logger);
+    ModelMigrators Migrators;
+    ModelStreamers Streamers{Migrators};
+    ProfileLocalProvider LocalProvider{Folder, Streamers};
+    NoCloud RemoteProvider;
+    ProfilePrioritizedProvider PrioritizedLocalProvider{{&LocalProvider}};
+    ProfileSaveProcessor SaveProcessor{LocalProvider, RemoteProvider, Logger};
+    ProfileProvider* PreparedLocalProvider = nullptr;
+};
+
+ProfileManager::ProfileManager() : _services(std::make_unique<Services>()) {
+    _services->SaveProcessor.OnModelSaved.Add(this,
+                                              [this](ModelBase& model, bool ok) { OnModelSaved.Raise(model, ok); });
+    _services->SaveProcessor.OnRemoteSaved.Add(this, [this](bool ok) { OnRemoteSaved.Raise(ok); });
+    if (const auto lifeCycle = AppCore::Instance().LifeCycle) {
+        lifeCycle->OnApplicationFocusEvent.Add(this, &ProfileManager::OnAppFocusChanged);
+        lifeCycle->OnApplicationQuitEvent.Add(this, &ProfileManager::OnAppQuit);
+    }
+}
+
+ProfileManager::~ProfileManager() = default;
+
+Task<> ProfileManager::LoadProfile(CancellationToken ct) {
+    ProfileProvider* found = co_await _services->PrioritizedLocalProvider.Load(ct);
+    _services->PreparedLocalProvider = found ? found : &_services->LocalProvider;
+}
+
+bool ProfileManager::IsLocalPrepared() const {
+    return _services->PreparedLocalProvider != nullptr;
+}
+
+bool ProfileManager::IsRemotePrepared() const {
+    return IsLocalPrepared(); // TODO(cloud-save): ask the cloud provider.
+}
+
+Task<Shared<ProfileModel>> ProfileManager::ApplyMigration(CancellationToken ct) {
+    return _services->PreparedLocalProvider->Migrate(ct);
+}
+
+void ProfileManager::SetActiveProfile(Shared<ProfileModel> profile) {
+    Current = std::move(profile);
+    FirebaseCrashlyticsWrapper::SetProfileId(Current->Identity->ProfileID);
+}
+
+Task<> ProfileManager::MergeRemoteIfNeeded(CancellationToken ct) {
+    co_return; // TODO(cloud-save): merge the copy that `LoadProfile` downloaded.
+}
+
+void ProfileManager::ConfigureAsNewProfile() {
+    const GameDataManager& gameData = GameDataManager::Instance();
+    // TODO(rewards): grant `General()->NewProfileRewards`.
+
+    const auto& startingBoards = gameData.Boards()->DefaultBoards->StartingBoardIDs;
+    for (const std::string& id : startingBoards) {
+        if (Current->Boards->GetOwnedBoard(id))
+            continue;
+        const auto board = BoardUpgradeIdentifier::FromID(id);
+        Current->Boards->AddBoard(board.ID, board.UpgradeID);
+    }
+    if (!startingBoards.empty())
+        Current->Boards->SelectedBoard = startingBoards.front();
+
+    CharactersInventoryModel& characters = *Current->Characters;
+    characters.SelectedCharacter = CharacterOutfitIdentifier::DefaultFromCharacter(DefaultCharacter);
+    if (characters.OwnedCharacters.empty())
+        characters.AddCharacter(characters.SelectedCharacter);
+
+    Current->Missions->ScoreMultiplierLastVisit = 1;
+    for (const auto& model : Current->Models())
+        model->MarkAsDirty();
+    AppManagers::Analytics().LogEvent(NewProfileCreatedDataEvent().Configure(Current->Identity->ProfileID));
+}
+
+void ProfileManager::ApplyPatches(const Shared<ProfileModel>& profile) {
+    // TODO(profile-versions): run each model's patch group.
+}
+
+void ProfileManager::NotifyProfileLoaded() {
+    StartListening();
+    OnProfileLoaded.Raise(*Current);
+}
+
+void ProfileManager::StartListening() {
+    for (const auto& model : Current->Models())
+        model->OnChanged.Add(this, &ProfileManager::OnModelChanged);
+    // TODO(cloud-save): follow consent changes and sign-outs.
+    GameDataManager::Instance().OnGameDataProcessed.Add(
+        this, [this] { Current->Stats->TryToCountNewDay(AppCore::Time().ClientTime()); });
+    if (const auto bootstrap = BootstrapAsync::Instance())
+        bootstrap->BootstrapComplete.Add(this, [this] { Current->Stats->CountNewSession(AppCore::Time().ClientTime()); });
+}
+
+void ProfileManager::OnModelChanged(ModelBase& model) {
+    OnAnyModelChanged.Raise(model);
+    _services->SaveProcessor.EnqueueLocalSave(Current, model);
+    // There are no more frames after the quit notice, and others still change the profile as they hear it.
+    if (_isQuitting)
+        _services->SaveProcessor.Flush(*Current);
+}
+
+void ProfileManager::Update() {
+    _services->SaveProcessor.CheckSaveQueue();
+}
+
+void ProfileManager::ExecuteLocalSavePoint() {
+    if (Current)
+        _services->SaveProcessor.ExecuteLocalSavePoint(Current);
+}
+
+void ProfileManager::ExecuteRemoteSavePoint() {
+    if (Current)
+        _services->SaveProcessor.ExecuteRemoteSavePoint(Current);
+}
+
+void ProfileManager::OnAppFocusChanged(bool onFocus) {
+    // TODO(cloud-save): read and merge the cloud copy after a long absence.
+    if (!onFocus)
+        ExecuteLocalSavePoint();
+}
+
+void ProfileManager::OnAppQuit() {
+    _isQuitting = true;
+    if (Current)
+        _services->SaveProcessor.Flush(*Current);
+}
+
+bool ProfileManager::HasLocal() const {
+    return _services->LocalProvider.HasData();
+}
+
+void ProfileManager::DeleteLocal() {
+    _services->LocalProvider.Delete();
+}
+
+} // namespace VORN::Tarnox
