@@ -92,7 +92,7 @@ void ProfileManager::ConfigureAsNewProfile() {
         if (Current->Boards->GetOwnedBoard(id))
             continue;
         const auto board = BoardUpgradeIdentifier::FromID(id);
-        Current->Boards->AddBoard(board.ID, board.UpgradeID);
+        Current->Boards->AddBoard(board.Board, board.Upgrade);
     }
     if (!startingBoards.empty())
         Current->Boards->SelectedBoard = startingBoards.front();
@@ -124,7 +124,8 @@ void ProfileManager::StartListening() {
     GameDataManager::Instance().OnGameDataProcessed.Add(
         this, [this] { Current->Stats->TryToCountNewDay(AppCore::Time().ClientTime()); });
     if (const auto bootstrap = BootstrapAsync::Instance())
-        bootstrap->BootstrapComplete.Add(this, [this] { Current->Stats->CountNewSession(AppCore::Time().ClientTime()); });
+        bootstrap->BootstrapComplete.Add(this,
+                                         [this] { Current->Stats->CountNewSession(AppCore::Time().ClientTime()); });
 }
 
 void ProfileManager::OnModelChanged(ModelBase& model) {

@@ -1,7 +1,6 @@
 #include "profile/ProfileModel.h"
 
 #include "app/AppCore.h"
-#include "profile/storage/ModelLocalStreamer.h"
 #include "app/data/RateAppModel.h"
 #include "meta/challenges/data/ChallengeModel.h"
 #include "meta/challenges/data/TopRunModel.h"
@@ -23,6 +22,7 @@
 #include "profile/models/IdentityModel.h"
 #include "profile/models/SettingsModel.h"
 #include "profile/models/UserStatsModel.h"
+#include "profile/storage/ModelLocalStreamer.h"
 #include "runner/flow/data/TutorialModel.h"
 #include "runner/powers/data/UpgradesModel.h"
 #include "services/ads/data/AdPlacementsModel.h"
@@ -62,7 +62,8 @@ void ProfileModel::ReplaceModels(FunctionRef<Shared<ModelBase>(const ModelBase& 
 
 void ProfileModel::AddStreamers(ModelStreamers& streamers) {
     streamers.AddDefault<WalletModel>(3).AddEntry<WalletModelV1>(1).AddEntry<WalletModelV2>(2);
-    streamers.AddDefault<BoardsInventoryModel>(3).AddEntry<BoardsInventoryModelV1>(1).AddEntry<BoardsInventoryModelV2>(2);
+    streamers.AddDefault<BoardsInventoryModel>(3).AddEntry<BoardsInventoryModelV1>(1).AddEntry<BoardsInventoryModelV2>(
+        2);
     streamers.AddDefault<CharactersInventoryModel>(3)
         .AddEntry<CharactersInventoryModelV1>(1)
         .AddEntry<CharactersInventoryModelV2>(2);
