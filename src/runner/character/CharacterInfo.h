@@ -48,6 +48,7 @@ private:
     void HandleLand();
     void StartPogostick();
     void EndPogostickUnlessBouncing();
+    void EndPogostickIfRunning();
     void EndPogostick();
 
     Ref<CharacterMotor> _characterMotor;

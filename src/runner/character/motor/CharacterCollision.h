@@ -22,6 +22,7 @@ struct ImpactFrameState {
     Ref<Block> FrontalBlock;
     Ref<IEntityProvider> FrontalEntity;
     Ref<EntityType> FrontalEntityType;
+    Ref<SceneObject> FrontalObstacle; ///< Tells obstacles apart, entities or not.
     FrontalImpactOffset FrontalOffset = FrontalImpactOffset::Middle;
 
     bool LowerFrontal = false;         ///< An edge low enough to trip over.
@@ -37,6 +38,7 @@ struct ImpactFrameState {
     Ref<Block> SideBlock;
     Ref<IEntityProvider> SideEntity;
     Ref<EntityType> SideEntityType;
+    Ref<SceneObject> SideObstacle;
     SideImpactDepth SideDepth = SideImpactDepth::Middle;
 
     bool Bottom = false;

@@ -49,7 +49,7 @@ struct LaneStateInfo {
     float RunDistanceWhileLaneChanging = 0;
     int TargetLane = 0;
     float SourceLanePosition = 0;           ///< Where the change began, in lanes.
-    Ref<IEntityProvider> EntityHitThisMove; ///< Already reported during this change.
+    Ref<SceneObject> EntityHitThisMove; ///< Already reported during this change.
     bool StartedOnRamp = false;
     bool HadBoundaryImpact = false;
 };
@@ -188,6 +188,7 @@ public:
 
     Vec3 Velocity;
     Event<float> OnWorldRepositioned;
+    Event<> OnStateSwitched;
     bool IsActive = false;              ///< Running, and open to impacts.
     bool DisableBoundaryImpact = false; ///< A swipe against the route's edge is no stumble.
 
@@ -201,6 +202,7 @@ private:
     void UpdateGrounding();
     void ProbeRamps();
     bool HandleCornerImpact(const ImpactFrameState& impact);
+    bool IsAlreadyReported(const SceneObject* obstacle) const { return obstacle && obstacle == _laneStateInfo.EntityHitThisMove; }
     void SetUser(CharacterAbilityInstance& ability, bool uses);
 
     Ref<CharacterMotorConfig> _config;
