@@ -9,6 +9,9 @@ class CharacterMotor;
 
 using CharacterTriggerEvent = EngineEvent<Ref<CharacterMotor>>;
 
+/// Puts `object` on the layer of triggers for the runner, and gives it a trigger box.
+void AddCharacterTriggerBox(SceneObject& object, Vec3 center, Vec3 size);
+
 /// Tells a piece of the route that the runner is passing.
 class TriggerBase : public Component {
 public:
