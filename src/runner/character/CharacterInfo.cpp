@@ -27,7 +27,9 @@ void CharacterInfo::OnCreate() {
 void CharacterInfo::Initialize(Vec3 origin) {
     _characterMotor->Teleport(origin);
     _characterMotor->ResetMotor(false);
-    if (_graphicsController) { _graphicsController->ReloadCharacter(); }
+    if (_graphicsController) {
+        _graphicsController->ReloadCharacter();
+    }
 }
 
 void CharacterInfo::PreRunSetup(Vec3) {
@@ -38,7 +40,9 @@ void CharacterInfo::PreRunSetup(Vec3) {
 
 Routine CharacterInfo::WaitForTransitionAndStartRun(float transitionDuration) {
     co_await WaitSeconds{transitionDuration};
-    if (_gameStartedRunEvent) { _gameStartedRunEvent->Raise(); }
+    if (_gameStartedRunEvent) {
+        _gameStartedRunEvent->Raise();
+    }
 }
 
 void CharacterInfo::HandleGlancingImpact(const CollisionEventData& impact) {
@@ -55,26 +59,38 @@ void CharacterInfo::HandleCrash(const CollisionEventData& impact) {
 }
 
 void CharacterInfo::HandleKilled(const DeathCause& cause) {
-    if (const auto channel = cause.WasStumbling ? _characterStumbleTwiceEvent : _characterHitEvent) { channel->Raise(); }
+    if (const auto channel = cause.WasStumbling ? _characterStumbleTwiceEvent : _characterHitEvent) {
+        channel->Raise();
+    }
     _characterMotor->SwitchState<DeathState>();
-    if (_characterMotor->Grounded()) { _characterDiedEvent->Raise(); }
+    if (_characterMotor->Grounded()) {
+        _characterDiedEvent->Raise();
+    }
 }
 
 void CharacterInfo::HandleLand() {
-    if (!_isAlive->Value()) { _characterDiedEvent->Raise(); }
+    if (!_isAlive->Value()) {
+        _characterDiedEvent->Raise();
+    }
 }
 
 void CharacterInfo::StartPogostick() {
-    if (!std::exchange(_hasPogostick, true)) { _characterStumble->AddInvincibilityOwner(this); }
+    if (!std::exchange(_hasPogostick, true)) {
+        _characterStumble->AddInvincibilityOwner(this);
+    }
 }
 
 void CharacterInfo::EndPogostickUnlessBouncing() {
-    if (!_characterMotor->IsIn<CustomJumpingState>()) { EndPogostick(); }
+    if (!_characterMotor->IsIn<CustomJumpingState>()) {
+        EndPogostick();
+    }
 }
 
 // A bounce that ends on a roof goes straight to running, without a fall.
 void CharacterInfo::EndPogostickIfRunning() {
-    if (_characterMotor->IsIn<RunningState>()) { EndPogostick(); }
+    if (_characterMotor->IsIn<RunningState>()) {
+        EndPogostick();
+    }
 }
 
 void CharacterInfo::EndPogostick() {

@@ -12,7 +12,9 @@ void CharacterInputController::OnEnable() {
 }
 
 void CharacterInputController::OnDisable() {
-    if (VornInput::IsInstantiated()) { VornInput::Instance()->OnGestureInput.RemoveAll(this); }
+    if (VornInput::IsInstantiated()) {
+        VornInput::Instance()->OnGestureInput.RemoveAll(this);
+    }
 }
 
 void CharacterInputController::VornInput_OnGestureInput(GestureInputType gesture) {
@@ -24,10 +26,14 @@ void CharacterInputController::VornInput_OnGestureInput(GestureInputType gesture
 
 void CharacterInputController::Update() {
     const Shared<MotorState> state = _motor->CurrentState();
-    if (!state || _queuedInput == GestureInputType::None) { return; }
+    if (!state || _queuedInput == GestureInputType::None) {
+        return;
+    }
     const GestureInputType gesture = std::exchange(_queuedInput, GestureInputType::None);
     _queuedInputTimer += Time::DeltaTime();
-    if (_queuedInputTimer > MaximumInputQueueDuration) { return; }
+    if (_queuedInputTimer > MaximumInputQueueDuration) {
+        return;
+    }
 
     if (state->ProcessInput(gesture)) {
         _moveCounter.SetValue(_moveCounter.Value() + 1);
@@ -38,6 +44,8 @@ void CharacterInputController::Update() {
     }
 }
 
-VORN_REFLECT(CharacterInputController, Component) { FIELDS(_motor, _moveCounter, _doubleTapEvent, _runPaused); }
+VORN_REFLECT(CharacterInputController, Component) {
+    FIELDS(_motor, _moveCounter, _doubleTapEvent, _runPaused);
+}
 
 } // namespace VORN::Tarnox

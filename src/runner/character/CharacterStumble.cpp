@@ -39,7 +39,9 @@ bool RemoveOwner(Owners& owners, const void* owner, std::string_view what) {
 
 DeathCause DeathCause::FromCollisionEventData(const CollisionEventData& eventData) {
     using enum DeathCauseType;
-    return {.Type = eventData.Block ? Wall : eventData.EntityType ? Entity : Boundary,
+    return {.Type = eventData.Block        ? Wall
+                    : eventData.EntityType ? Entity
+                                           : Boundary,
             .HorizontalImpact = eventData.HorizontalImpact,
             .VerticalImpact = eventData.VerticalImpact,
             .EntityType = eventData.Block ? nullptr : eventData.EntityType,
@@ -47,11 +49,14 @@ DeathCause DeathCause::FromCollisionEventData(const CollisionEventData& eventDat
 }
 
 bool DeathCause::IsHeadOnWith(const Tarnox::EntityType* type) const {
-    return type && EntityType == type && HorizontalImpact == HorizontalImpactType::Frontal && VerticalImpact != VerticalImpactType::Legs;
+    return type && EntityType == type && HorizontalImpact == HorizontalImpactType::Frontal &&
+           VerticalImpact != VerticalImpactType::Legs;
 }
 
 std::string DeathCause::ToString() const {
-    if (Type == DeathCauseType::Entity) { return Format("[DeathCause: Entity ({0})]", EntityType ? EntityType->Name() : "NULL"); }
+    if (Type == DeathCauseType::Entity) {
+        return Format("[DeathCause: Entity ({0})]", EntityType ? EntityType->Name() : "NULL");
+    }
     return Format("[DeathCause: {0} {1} {2} {3}]", Type, HorizontalImpact, VerticalImpact, Block ? Block->Name() : "");
 }
 
@@ -68,7 +73,9 @@ void CharacterStumble::InitializeStumble() {
     _tutorialSystem = SystemProvider::Instance()->GetSystem<TutorialSystem>();
     StumbleDuration = _stumbleDuration;
     ResetStumbleState();
-    if (_startStumbled) { Enter(State::Stumbling); }
+    if (_startStumbled) {
+        Enter(State::Stumbling);
+    }
 }
 
 void CharacterStumble::ResetStumbleState() {
@@ -92,7 +99,9 @@ void CharacterStumble::UpdateStumbleState() {
 }
 
 void CharacterStumble::Stumble(const DeathCause& cause) {
-    if (_state == State::Invincible) { return; }
+    if (_state == State::Invincible) {
+        return;
+    }
     if (_state == State::Normal) {
         Enter(State::Stumbling);
         OnStumble.Raise(cause);
@@ -102,17 +111,23 @@ void CharacterStumble::Stumble(const DeathCause& cause) {
         LastDeathCause.WasStumbling = true;
         OnStumble.Raise(LastDeathCause);
     }
-    if (_characterStumbleEvent) { _characterStumbleEvent->Raise(); }
+    if (_characterStumbleEvent) {
+        _characterStumbleEvent->Raise();
+    }
 }
 
 void CharacterStumble::Kill(DeathCause cause) {
-    if (_state == State::Invincible) { return; }
+    if (_state == State::Invincible) {
+        return;
+    }
     LastDeathCause = cause;
     if (IsAutoReviveEnabled()) {
         ExecuteAutoRevive();
         return;
     }
-    if (_state == State::Killed) { return; }
+    if (_state == State::Killed) {
+        return;
+    }
     if (_tutorialSystem && _tutorialSystem->IsRunTutorialActive()) {
         _tutorialSystem->SetLastDeathCause(cause);
         _tutorialSystem->RewindToLastCheckpoint();
@@ -124,7 +139,8 @@ void CharacterStumble::Kill(DeathCause cause) {
     if (const int count = static_cast<int>(_possibleDeathAnimations.size()); count > 0) {
         cause.DeathAnimation = _possibleDeathAnimations[EngineRandom::Range(0, count)];
     }
-    if (const auto channel = cause.IsHeadOnWith(_movingTrainType) ? _characterHitByMovingTrainEvent : _characterCaughtEvent) {
+    if (const auto channel =
+            cause.IsHeadOnWith(_movingTrainType) ? _characterHitByMovingTrainEvent : _characterCaughtEvent) {
         channel->Raise();
     }
     OnKilled.Raise(cause);
@@ -138,7 +154,9 @@ void CharacterStumble::Revive() {
 
 void CharacterStumble::ExecuteAutoRevive() {
     OnAutoRevive.Raise(LastDeathCause);
-    if (IsStumbling()) { OnStumbleRecovered.Raise(); }
+    if (IsStumbling()) {
+        OnStumbleRecovered.Raise();
+    }
     Revive();
     _playerAutoReviveEvent->Raise();
 }
@@ -151,13 +169,19 @@ void CharacterStumble::RecoverIfStumbling() {
 }
 
 void CharacterStumble::AddInvincibilityOwner(const void* owner, bool) {
-    if (!AddOwner(_invincibleOwners, owner, "invincibility")) { return; }
-    if (IsStumbling()) { OnStumbleRecovered.Raise(); }
+    if (!AddOwner(_invincibleOwners, owner, "invincibility")) {
+        return;
+    }
+    if (IsStumbling()) {
+        OnStumbleRecovered.Raise();
+    }
     Enter(State::Invincible);
 }
 
 void CharacterStumble::RemoveInvincibilityOwner(const void* owner) {
-    if (RemoveOwner(_invincibleOwners, owner, "invincibility") && _invincibleOwners.empty()) { Enter(State::Normal); }
+    if (RemoveOwner(_invincibleOwners, owner, "invincibility") && _invincibleOwners.empty()) {
+        Enter(State::Normal);
+    }
 }
 
 void CharacterStumble::SetAutoRevive(const void* power, bool enable) {
@@ -168,13 +192,20 @@ void CharacterStumble::SetAutoRevive(const void* power, bool enable) {
     }
 }
 
-void CharacterStumble::AddAutoReviveOwner(const void* owner) { AddOwner(_autoreviveOwners, owner, "autorevive"); }
+void CharacterStumble::AddAutoReviveOwner(const void* owner) {
+    AddOwner(_autoreviveOwners, owner, "autorevive");
+}
 
-void CharacterStumble::RemoveAutoReviveOwner(const void* owner) { RemoveOwner(_autoreviveOwners, owner, "autorevive"); }
+void CharacterStumble::RemoveAutoReviveOwner(const void* owner) {
+    RemoveOwner(_autoreviveOwners, owner, "autorevive");
+}
 
 StumbleType CharacterStumble::GetStumbleType(const DeathCause& cause) const {
-    if (cause.Type == DeathCauseType::Boundary) { return StumbleType::Boundary; }
-    const bool minor = std::ranges::any_of(_stumbleEntities, [&](const EntityType* type) { return type == cause.EntityType; });
+    if (cause.Type == DeathCauseType::Boundary) {
+        return StumbleType::Boundary;
+    }
+    const bool minor =
+        std::ranges::any_of(_stumbleEntities, [&](const EntityType* type) { return type == cause.EntityType; });
     return minor ? StumbleType::Minor : StumbleType::Normal;
 }
 
@@ -185,12 +216,15 @@ StumbleData CharacterStumble::GetStumbleData(const DeathCause& cause) const {
 VORN_ENUM(DeathCauseType, Unknown, Wall, Entity, Boundary);
 VORN_ENUM(StumbleType, Normal, Minor, Boundary);
 
-VORN_REFLECT(DeathAnimationSet, DataAsset) { FIELDS(_trigger, _catchupTime); }
+VORN_REFLECT(DeathAnimationSet, DataAsset) {
+    FIELDS(_trigger, _catchupTime);
+}
 
 VORN_REFLECT(CharacterStumble, Component) {
     FIELDS(OnStumble, OnKilled, OnAutoRevive, OnStumbleRecovered, OnStumbleReset);
-    FIELDS(_characterCaughtEvent, _characterStumbleEvent, _characterHitByMovingTrainEvent, _playerAutoReviveEvent, _isAlive, _startStumbled,
-           _stumbleDuration, _stumbleToDeathDuration, _postReviveInvincibilityDuration, _stumbleEntities, _movingTrainType, _possibleDeathAnimations);
+    FIELDS(_characterCaughtEvent, _characterStumbleEvent, _characterHitByMovingTrainEvent, _playerAutoReviveEvent,
+           _isAlive, _startStumbled, _stumbleDuration, _stumbleToDeathDuration, _postReviveInvincibilityDuration,
+           _stumbleEntities, _movingTrainType, _possibleDeathAnimations);
 }
 
 } // namespace VORN::Tarnox

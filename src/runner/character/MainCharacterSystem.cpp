@@ -9,17 +9,25 @@ namespace {
 
 template <class T>
 Ref<T> FindOnce(Ref<T>& cached) {
-    if (!cached) { cached = Scene::FindComponent<T>(); }
+    if (!cached) {
+        cached = Scene::FindComponent<T>();
+    }
     return cached;
 }
 
 } // namespace
 
-Ref<CharacterInfo> MainCharacterSystem::MainCharacter() { return FindOnce(_characterInfo); }
+Ref<CharacterInfo> MainCharacterSystem::MainCharacter() {
+    return FindOnce(_characterInfo);
+}
 
-Ref<CameraController> MainCharacterSystem::MainCamera() { return FindOnce(_cameraController); }
+Ref<CameraController> MainCharacterSystem::MainCamera() {
+    return FindOnce(_cameraController);
+}
 
-Ref<CameraRigController> MainCharacterSystem::MainCameraRig() { return FindOnce(_cameraRigController); }
+Ref<CameraRigController> MainCharacterSystem::MainCameraRig() {
+    return FindOnce(_cameraRigController);
+}
 
 VORN_REFLECT(MainCharacterSystem, AssetSystem) {}
 

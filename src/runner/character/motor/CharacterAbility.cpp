@@ -12,24 +12,38 @@ void CharacterAbilityInstance::RegisterUser(const void* user) {
 }
 
 void CharacterAbilityInstance::UnregisterUser(const void* user) {
-    if (std::erase(_users, user) > 0) { UserCountChanged.Raise(UserCount()); }
+    if (std::erase(_users, user) > 0) {
+        UserCountChanged.Raise(UserCount());
+    }
 }
 
-void MovementAbilityInstance::SetT(float t) { _t = Clamp01(t); }
+void MovementAbilityInstance::SetT(float t) {
+    _t = Clamp01(t);
+}
 
 VORN_REFLECT(CharacterAbilityBlueprint, DataAsset) {
     type.Abstract();
     FIELD(_abilityId);
 }
 
-VORN_REFLECT(JumpAbility, CharacterAbilityBlueprint) { FIELDS(JumpLimit, JumpHeight, JumpHeightMultiplier, AirJumpHeight, JumpCurveOverride); }
+VORN_REFLECT(JumpAbility, CharacterAbilityBlueprint) {
+    FIELDS(JumpLimit, JumpHeight, JumpHeightMultiplier, AirJumpHeight, JumpCurveOverride);
+}
 
-VORN_REFLECT(MovementAbility, CharacterAbilityBlueprint) { FIELDS(MinSpeedAddition, MaxSpeedAddition, Gravity, GravityMultiplier); }
+VORN_REFLECT(MovementAbility, CharacterAbilityBlueprint) {
+    FIELDS(MinSpeedAddition, MaxSpeedAddition, Gravity, GravityMultiplier);
+}
 
-VORN_REFLECT(LaneChangeAbility, CharacterAbilityBlueprint) { FIELD(LaneChangeDuration); }
+VORN_REFLECT(LaneChangeAbility, CharacterAbilityBlueprint) {
+    FIELD(LaneChangeDuration);
+}
 
-VORN_REFLECT(CollisionAbility, CharacterAbilityBlueprint) { FIELDS(ColliderHeight, ColliderHeightMultiplier, NoLowerCollision, NoCornerCollision); }
+VORN_REFLECT(CollisionAbility, CharacterAbilityBlueprint) {
+    FIELDS(ColliderHeight, ColliderHeightMultiplier, NoLowerCollision, NoCornerCollision);
+}
 
-VORN_REFLECT(RollAbility, CharacterAbilityBlueprint) { FIELD(DiveSpeed); }
+VORN_REFLECT(RollAbility, CharacterAbilityBlueprint) {
+    FIELD(DiveSpeed);
+}
 
 } // namespace VORN::Tarnox

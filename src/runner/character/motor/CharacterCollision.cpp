@@ -21,8 +21,12 @@ bool HasRoom(Vec3 origin, Vec3 direction) {
 /// What the world says about a collider. A bare one says nothing, and is a wall all the same.
 struct CharacterCollision::Obstacle {
     explicit Obstacle(const Collider& collider) : Entity(collider.GetComponent<IEntityProvider>()) {
-        if (const auto blockCollider = collider.GetComponent<BlockCollider>()) { Block = blockCollider->Block; }
-        if (Entity) { Type = Entity->EntityType(); }
+        if (const auto blockCollider = collider.GetComponent<BlockCollider>()) {
+            Block = blockCollider->Block;
+        }
+        if (Entity) {
+            Type = Entity->EntityType();
+        }
     }
 
     bool HasCorner(CollisionDirectionForEntity side) const {
@@ -34,7 +38,9 @@ struct CharacterCollision::Obstacle {
     Ref<EntityType> Type;
 };
 
-void CharacterCollision::OnCreate() { _controller->OnHit.Add(this, &CharacterCollision::HandleHit); }
+void CharacterCollision::OnCreate() {
+    _controller->OnHit.Add(this, &CharacterCollision::HandleHit);
+}
 
 void CharacterCollision::ClearImpactFrame() {
     _impactFrameState = {};
@@ -48,7 +54,9 @@ void CharacterCollision::SetColliderEnable(bool enable) {
 
 void CharacterCollision::UpdateLayers() {
     const int layer = (ColliderEnable() ? Layers::Character : Layers::CharacterNoCollision).Value();
-    if (Owner().Layer() != layer) { Owner().SetLayer(layer); }
+    if (Owner().Layer() != layer) {
+        Owner().SetLayer(layer);
+    }
 }
 
 void CharacterCollision::SetFrontalImpact(Ref<EntityType> entityType, Ref<Block> block, Ref<IEntityProvider> entity) {
@@ -78,7 +86,9 @@ void CharacterCollision::HandleHit(const ControllerHit& hit) {
     const bool low = hit.Point.y < soleY + 0.9f * _controller->Radius();
     const bool side = std::abs(hit.Normal.x) > SideImpactThreshold;
     const bool frontal = hit.Normal.z < FrontalImpactThreshold;
-    if (!low && !side && !frontal) { return; }
+    if (!low && !side && !frontal) {
+        return;
+    }
 
     const Obstacle obstacle(*hit.Collider);
     if (low) {
@@ -103,8 +113,10 @@ void CharacterCollision::ClassifySide(const ControllerHit& hit, const BoxCollide
     impact.SideObstacle = &box.Owner();
 
     const Bounds bounds = box.WorldBounds();
-    const float pace = InverseLerp(_config->InitialTargetSpeed, _config->FinalTargetSpeed, _motor->ForwardSpeedTarget());
-    const float cornerDepth = std::min(Lerp(_config->CornerImpactRegionDepthMin, _config->CornerImpactRegionDepthMax, pace), box.Size().z / 2);
+    const float pace =
+        InverseLerp(_config->InitialTargetSpeed, _config->FinalTargetSpeed, _motor->ForwardSpeedTarget());
+    const float cornerDepth = std::min(
+        Lerp(_config->CornerImpactRegionDepthMin, _config->CornerImpactRegionDepthMax, pace), box.Size().z / 2);
     if (hit.Point.z < bounds.Min().z + cornerDepth) {
         impact.SideDepth = SideImpactDepth::FrontCorner;
     } else if (hit.Point.z > bounds.Max().z - cornerDepth) {
@@ -158,6 +170,8 @@ bool CharacterCollision::CanGetOver(float edgeY) const {
     return edgeY <= feet.y + reach && HasRoom({feet.x, edgeY + reach, feet.z}, Axis::Forward);
 }
 
-VORN_REFLECT(CharacterCollision, Component) { FIELDS(_motor, _config, _controller); }
+VORN_REFLECT(CharacterCollision, Component) {
+    FIELDS(_motor, _config, _controller);
+}
 
 } // namespace VORN::Tarnox

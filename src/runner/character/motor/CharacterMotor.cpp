@@ -40,7 +40,9 @@ void CharacterMotor::ResetRunAndLaneStateInfo(float elapsedRunTime) {
 
 void CharacterMotor::SwitchState(Shared<MotorState> newState) {
     const Shared<MotorState> previous = _currentState;
-    if (previous) { previous->OnExit(newState); }
+    if (previous) {
+        previous->OnExit(newState);
+    }
     _currentState = newState;
     newState->Motor = this;
     newState->OnEnter(previous);
@@ -54,7 +56,9 @@ void CharacterMotor::Teleport(Vec3 rootPosition) {
 
 void CharacterMotor::WorldReposition(float amount) {
     _controller->GetTransform().SetPosition(WorldPlacerPosition() + Axis::Back * amount);
-    if (_currentState) { _currentState->OnWorldRepositioned(amount); }
+    if (_currentState) {
+        _currentState->OnWorldRepositioned(amount);
+    }
     OnWorldRepositioned.Raise(amount);
 }
 
@@ -77,7 +81,9 @@ void CharacterMotor::AdjustSpeedTarget(float offset) {
     UpdateForwardSpeedTarget();
 }
 
-float CharacterMotor::LanePosition() const { return WorldBodyCenterPosition().x / CellWidth; }
+float CharacterMotor::LanePosition() const {
+    return WorldBodyCenterPosition().x / CellWidth;
+}
 
 bool CharacterMotor::CanChangeLane(int direction) const {
     const LaneStateInfo& lane = _laneStateInfo;
@@ -91,9 +97,13 @@ bool CharacterMotor::IsChangingLaneTowardsBoundary(int direction) const {
 }
 
 bool CharacterMotor::ChangeLane(int laneOffset) {
-    if (laneOffset == 0 || _laneStateInfo.LaneChangeSpeedModifier == 0 || !CanChangeLane(laneOffset)) { return false; }
+    if (laneOffset == 0 || _laneStateInfo.LaneChangeSpeedModifier == 0 || !CanChangeLane(laneOffset)) {
+        return false;
+    }
     if (!_config->AllowLaneChangingTowardsBoundaries && IsChangingLaneTowardsBoundary(laneOffset)) {
-        if (!std::exchange(_laneStateInfo.HadBoundaryImpact, true)) { ForceBoundaryImpact(laneOffset); }
+        if (!std::exchange(_laneStateInfo.HadBoundaryImpact, true)) {
+            ForceBoundaryImpact(laneOffset);
+        }
         return true;
     }
 
@@ -129,7 +139,8 @@ void CharacterMotor::BeginLaneChange(int laneOffset, float duration) {
     lane.StartedOnRamp = _runStateInfo.TouchingRamp;
 
     const bool standing = Grounded() && !IsIn<JumpingState>() && !IsIn<DeterministicJumpingState>();
-    if (_config->JumpOnGroundedLaneChanges && !lane.StartedOnRamp && standing && GetSurfaceKind() == SurfaceKind::TrainTop) {
+    if (_config->JumpOnGroundedLaneChanges && !lane.StartedOnRamp && standing &&
+        GetSurfaceKind() == SurfaceKind::TrainTop) {
         Velocity.y = JumpUtils::EvalulateInitialJumpVelocity(0, 0, _abilities->Gravity(), duration);
     }
 }
@@ -152,7 +163,9 @@ void CharacterMotor::ReverseLaneChange(int laneOffset, float duration) {
 void CharacterMotor::CancelLaneChanging() {
     constexpr float SecondsPerLane = 0.5f;
     LaneStateInfo& lane = _laneStateInfo;
-    if (!lane.IsChangingLane) { return; }
+    if (!lane.IsChangingLane) {
+        return;
+    }
     lane.TargetLane = RoundToInt(lane.SourceLanePosition);
     lane.SourceLanePosition = LanePosition();
     lane.LaneChangeElapsedTime = 0;
@@ -214,17 +227,24 @@ void CharacterMotor::ForceRelativeJump(float height) {
 void CharacterMotor::ForceCustomJump(float height, const AnimationCurve& curve, bool incrementJumpCounter) {
     const Vec3 feet = WorldPlacerPosition();
     const float seconds = JumpUtils::JumpApexTime(std::max(height, 0.0f), _config->Gravity);
-    CustomJumpSettings settings{.HeightCurve = curve, .Speed = ForwardSpeedTarget(), .Height = height,
-                                .Distance = seconds * ForwardSpeedTarget(), .ApexTime = 0.5f, .IsUserTriggeredJump = true};
+    CustomJumpSettings settings{.HeightCurve = curve,
+                                .Speed = ForwardSpeedTarget(),
+                                .Height = height,
+                                .Distance = seconds * ForwardSpeedTarget(),
+                                .ApexTime = 0.5f,
+                                .IsUserTriggeredJump = true};
     ForceCustomJump(feet.z, feet.y, std::move(settings), incrementJumpCounter);
 }
 
-void CharacterMotor::ForceCustomJump(float startZ, float startY, CustomJumpSettings settings, bool incrementJumpCounter) {
+void CharacterMotor::ForceCustomJump(float startZ, float startY, CustomJumpSettings settings,
+                                     bool incrementJumpCounter) {
     const JumpEventData jump{settings.IsUserTriggeredJump};
     settings.Height = std::max(settings.Height, 0.0f);
     SwitchState<CustomJumpingState>()->SetupJump(startZ, startY, std::move(settings));
     _events->OnJumpStarted.Raise(jump);
-    if (incrementJumpCounter) { ++_runStateInfo.JumpCount; }
+    if (incrementJumpCounter) {
+        ++_runStateInfo.JumpCount;
+    }
     SetCanAccelerateForward(true);
 }
 
@@ -255,12 +275,15 @@ bool CharacterMotor::Dive() {
 }
 
 void CharacterMotor::CancelRolling() {
-    if (const auto rolling = _currentState.As<RollingState>()) { rolling->CancelRoll(); }
+    if (const auto rolling = _currentState.As<RollingState>()) {
+        rolling->CancelRoll();
+    }
 }
 
 void CharacterMotor::Fly(float targetHeight, float duration, float flightSpeed, float heightAdjustTime) {
     const Vec3 feet = WorldPlacerPosition();
-    SwitchState<FlyingState>()->SetupFlight(feet.z, feet.y, std::max(targetHeight, 0.0f), duration, flightSpeed, heightAdjustTime);
+    SwitchState<FlyingState>()->SetupFlight(feet.z, feet.y, std::max(targetHeight, 0.0f), duration, flightSpeed,
+                                            heightAdjustTime);
     SetCanAccelerateForward(true);
     ++_runStateInfo.JumpCount;
 }
@@ -282,9 +305,13 @@ void CharacterMotor::SetUser(CharacterAbilityInstance& ability, bool uses) {
     }
 }
 
-void CharacterMotor::SetFastDive(bool fastDive) { SetUser(*_abilities->FastDiveAbility(), fastDive); }
+void CharacterMotor::SetFastDive(bool fastDive) {
+    SetUser(*_abilities->FastDiveAbility(), fastDive);
+}
 
-void CharacterMotor::ShrinkColliders(bool shrink) { SetUser(*_abilities->ShrinkAbility(), shrink); }
+void CharacterMotor::ShrinkColliders(bool shrink) {
+    SetUser(*_abilities->ShrinkAbility(), shrink);
+}
 
 void CharacterMotor::UpdateCollision() {
     const float height = _abilities->ColliderHeight();
@@ -296,25 +323,33 @@ VORN_ENUM(HorizontalImpactType, Unknown, Left, CornerLeft, Frontal, CornerRight,
 VORN_ENUM(VerticalImpactType, Unknown, Head, Center, Legs);
 
 VORN_REFLECT(CustomJumpSettings) {
-    FIELDS(HeightCurve, Speed, Height, Distance, ApexTime, DisableDoubleTapDuringJump, EnableFastDive, DisallowJump, IsUserTriggeredJump);
+    FIELDS(HeightCurve, Speed, Height, Distance, ApexTime, DisableDoubleTapDuringJump, EnableFastDive, DisallowJump,
+           IsUserTriggeredJump);
 }
 
 VORN_REFLECT(CharacterMotorConfig, DataAsset) {
-    FIELDS(Gravity, StickToGround, SkipHolesLookaheadDistance, InitialTargetSpeed, FinalTargetSpeed, TargetSpeedAccelerationDuration);
-    FIELDS(LaneChangeDuration, LaneChangeXCurve, JumpOnGroundedLaneChanges, MinimumTravelBeforeAllowingLaneChange, AllowLaneChangingTowardsBoundaries);
-    FIELDS(JumpHeight, AirJumpHeight, GroundedTimeExtensionForForgivingJumps, JumpDiveVelocityY, RollDuration, _endRollAutomatically);
-    FIELDS(ColliderHeight, LowerImpactMaxHeight, UpperImpactMinHeight, FrontalImpactKnocbackDuration, FrontalImpactKnocbackDistance,
-           LowerImpactHeightRatioThreshold, CornerImpactRegionDepthMin, CornerImpactRegionDepthMax, CornerImpactRegionWidth, SurfaceMaxUpwardsSpeed);
-    FIELDS(WallClimbEnabled, MaxWallClimpDistance, WallClimpFinishJumpHeight, WallClimpFinishJumpSpeed, WallClimpAcceleration,
-           WallClimpTargetSpeed, WallClimpMaxZenithAngle, SpeedBoostMaxSpeed);
+    FIELDS(Gravity, StickToGround, SkipHolesLookaheadDistance, InitialTargetSpeed, FinalTargetSpeed,
+           TargetSpeedAccelerationDuration);
+    FIELDS(LaneChangeDuration, LaneChangeXCurve, JumpOnGroundedLaneChanges, MinimumTravelBeforeAllowingLaneChange,
+           AllowLaneChangingTowardsBoundaries);
+    FIELDS(JumpHeight, AirJumpHeight, GroundedTimeExtensionForForgivingJumps, JumpDiveVelocityY, RollDuration,
+           _endRollAutomatically);
+    FIELDS(ColliderHeight, LowerImpactMaxHeight, UpperImpactMinHeight, FrontalImpactKnocbackDuration,
+           FrontalImpactKnocbackDistance, LowerImpactHeightRatioThreshold, CornerImpactRegionDepthMin,
+           CornerImpactRegionDepthMax, CornerImpactRegionWidth, SurfaceMaxUpwardsSpeed);
+    FIELDS(WallClimbEnabled, MaxWallClimpDistance, WallClimpFinishJumpHeight, WallClimpFinishJumpSpeed,
+           WallClimpAcceleration, WallClimpTargetSpeed, WallClimpMaxZenithAngle, SpeedBoostMaxSpeed);
 }
 
 VORN_REFLECT(CharacterMotorEvents, Component) {
-    FIELDS(OnLand, OnJumpStarted, OnRollStarted, OnRollFinished, OnFallStarted, OnLaneChangeStarted, OnLaneChangeFinished, OnDiveStarted,
-           OnTeleportingStarted, OnTeleportingFinished, OnFlightStarted, OnFlightFinished);
+    FIELDS(OnLand, OnJumpStarted, OnRollStarted, OnRollFinished, OnFallStarted, OnLaneChangeStarted,
+           OnLaneChangeFinished, OnDiveStarted, OnTeleportingStarted, OnTeleportingFinished, OnFlightStarted,
+           OnFlightFinished);
     FIELDS(OnLaneChangeFrontalImpact, OnFrontalImpact, OnLowerImpact, OnUpperImpact, OnSideImpact);
 }
 
-VORN_REFLECT(CharacterMotor, Component) { FIELDS(_config, _events, _abilities, _collision, _controller, _entityTypes); }
+VORN_REFLECT(CharacterMotor, Component) {
+    FIELDS(_config, _events, _abilities, _collision, _controller, _entityTypes);
+}
 
 } // namespace VORN::Tarnox

@@ -48,7 +48,7 @@ struct LaneStateInfo {
     float LaneChangeSpeedModifier = 1; ///< From the block underfoot; 0 forbids lane changes.
     float RunDistanceWhileLaneChanging = 0;
     int TargetLane = 0;
-    float SourceLanePosition = 0;           ///< Where the change began, in lanes.
+    float SourceLanePosition = 0;       ///< Where the change began, in lanes.
     Ref<SceneObject> EntityHitThisMove; ///< Already reported during this change.
     bool StartedOnRamp = false;
     bool HadBoundaryImpact = false;
@@ -202,7 +202,9 @@ private:
     void UpdateGrounding();
     void ProbeRamps();
     bool HandleCornerImpact(const ImpactFrameState& impact);
-    bool IsAlreadyReported(const SceneObject* obstacle) const { return obstacle && obstacle == _laneStateInfo.EntityHitThisMove; }
+    bool IsAlreadyReported(const SceneObject* obstacle) const {
+        return obstacle && obstacle == _laneStateInfo.EntityHitThisMove;
+    }
     void SetUser(CharacterAbilityInstance& ability, bool uses);
 
     Ref<CharacterMotorConfig> _config;

@@ -13,10 +13,13 @@ constexpr auto Smallest = std::ranges::min;
 
 /// Folds the switched-on values of one toggle, or gives `fallback` when there are none.
 template <class Instance, class Values, class T, class Fold>
-T Combine(const std::vector<const Instance*>& abilities, ToggleValue<T> Values::* toggle, Fold fold, std::type_identity_t<T> fallback) {
+T Combine(const std::vector<const Instance*>& abilities, ToggleValue<T> Values::* toggle, Fold fold,
+          std::type_identity_t<T> fallback) {
     std::optional<T> result;
     for (const Instance* ability : abilities) {
-        if (const auto& [on, value] = ability->*toggle; on) { result = result ? fold(*result, value) : value; }
+        if (const auto& [on, value] = ability->*toggle; on) {
+            result = result ? fold(*result, value) : value;
+        }
     }
     return result.value_or(fallback);
 }
@@ -34,8 +37,12 @@ void CollectInUse(const std::vector<Shared<CharacterAbilityInstance>>& all, std:
 } // namespace
 
 void CharacterMotorAbilities::OnCreate() {
-    if (_shrinkAbility) { AddAbility(New<CollisionAbilityInstance>(*_shrinkAbility)); }
-    if (_fastDiveAbility) { AddAbility(New<RollAbilityInstance>(*_fastDiveAbility)); }
+    if (_shrinkAbility) {
+        AddAbility(New<CollisionAbilityInstance>(*_shrinkAbility));
+    }
+    if (_fastDiveAbility) {
+        AddAbility(New<RollAbilityInstance>(*_fastDiveAbility));
+    }
 }
 
 Shared<CharacterAbilityInstance> CharacterMotorAbilities::Add(Shared<CharacterAbilityInstance> ability, bool process) {
@@ -43,15 +50,20 @@ Shared<CharacterAbilityInstance> CharacterMotorAbilities::Add(Shared<CharacterAb
         EngineLog::Error("Attempting to add null-ability as character abilities. This should never happen.");
         return nullptr;
     }
-    if (auto existing = Find(ability->AbilityID())) { return existing; }
+    if (auto existing = Find(ability->AbilityID())) {
+        return existing;
+    }
     _abilities.push_back(ability);
     ability->UserCountChanged.Add(this, &CharacterMotorAbilities::HandleUserCountChanged);
-    if (process) { ProcessAbilities(_config); }
+    if (process) {
+        ProcessAbilities(_config);
+    }
     return ability;
 }
 
 Shared<CharacterAbilityInstance> CharacterMotorAbilities::Find(std::string_view id) const {
-    const auto found = std::ranges::find_if(_abilities, [id](const auto& ability) { return ability->AbilityID() == id; });
+    const auto found =
+        std::ranges::find_if(_abilities, [id](const auto& ability) { return ability->AbilityID() == id; });
     return found == _abilities.end() ? nullptr : *found;
 }
 
@@ -61,7 +73,9 @@ bool CharacterMotorAbilities::IsInUse(const CharacterAbilityBlueprint* blueprint
 }
 
 void CharacterMotorAbilities::HandleUserCountChanged(int count) {
-    if (count <= 1) { ProcessAbilities(_config); }
+    if (count <= 1) {
+        ProcessAbilities(_config);
+    }
 }
 
 void CharacterMotorAbilities::ProcessAbilities(Ref<CharacterMotorConfig> config) {
@@ -76,14 +90,20 @@ void CharacterMotorAbilities::ProcessAbilities(Ref<CharacterMotorConfig> config)
 float CharacterMotorAbilities::SpeedAddition(ToggleFloat MovementAbilityValues::* addition) const {
     float sum = 0;
     for (const MovementAbilityInstance* ability : _movementAbilities) {
-        if (const auto& [on, value] = ability->*addition; on) { sum += value * ability->T(); }
+        if (const auto& [on, value] = ability->*addition; on) {
+            sum += value * ability->T();
+        }
     }
     return sum;
 }
 
-float CharacterMotorAbilities::MinSpeed() const { return _config->InitialTargetSpeed + SpeedAddition(&MovementAbilityValues::MinSpeedAddition); }
+float CharacterMotorAbilities::MinSpeed() const {
+    return _config->InitialTargetSpeed + SpeedAddition(&MovementAbilityValues::MinSpeedAddition);
+}
 
-float CharacterMotorAbilities::MaxSpeed() const { return _config->FinalTargetSpeed + SpeedAddition(&MovementAbilityValues::MaxSpeedAddition); }
+float CharacterMotorAbilities::MaxSpeed() const {
+    return _config->FinalTargetSpeed + SpeedAddition(&MovementAbilityValues::MaxSpeedAddition);
+}
 
 float CharacterMotorAbilities::Gravity() const {
     return Combine(_movementAbilities, &MovementAbilityValues::Gravity, Smallest, _config->Gravity) *
@@ -100,15 +120,19 @@ float CharacterMotorAbilities::AirJumpHeight() const {
            Combine(_jumpAbilities, &JumpAbilityValues::JumpHeightMultiplier, Sum, 1);
 }
 
-int CharacterMotorAbilities::JumpLimit() const { return std::max(1, Combine(_jumpAbilities, &JumpAbilityValues::JumpLimit, Largest, 1)); }
+int CharacterMotorAbilities::JumpLimit() const {
+    return std::max(1, Combine(_jumpAbilities, &JumpAbilityValues::JumpLimit, Largest, 1));
+}
 
 const AnimationCurve* CharacterMotorAbilities::JumpCurveOverride() const {
-    const auto first = std::ranges::find_if(_jumpAbilities, [](const auto* ability) { return ability->JumpCurveOverride.On; });
+    const auto first =
+        std::ranges::find_if(_jumpAbilities, [](const auto* ability) { return ability->JumpCurveOverride.On; });
     return first == _jumpAbilities.end() ? nullptr : &(*first)->JumpCurveOverride.Value;
 }
 
 float CharacterMotorAbilities::LaneChangeDuration() const {
-    return Combine(_laneChangeAbilities, &LaneChangeAbilityValues::LaneChangeDuration, Smallest, _config->LaneChangeDuration);
+    return Combine(_laneChangeAbilities, &LaneChangeAbilityValues::LaneChangeDuration, Smallest,
+                   _config->LaneChangeDuration);
 }
 
 float CharacterMotorAbilities::ColliderHeight() const {
@@ -116,14 +140,24 @@ float CharacterMotorAbilities::ColliderHeight() const {
            Combine(_collisionAbilities, &CollisionAbilityValues::ColliderHeightMultiplier, Sum, 1);
 }
 
-bool CharacterMotorAbilities::NoLowerCollision() const { return Combine(_collisionAbilities, &CollisionAbilityValues::NoLowerCollision, All, false); }
+bool CharacterMotorAbilities::NoLowerCollision() const {
+    return Combine(_collisionAbilities, &CollisionAbilityValues::NoLowerCollision, All, false);
+}
 
-bool CharacterMotorAbilities::NoCornerCollision() const { return Combine(_collisionAbilities, &CollisionAbilityValues::NoCornerCollision, All, false); }
+bool CharacterMotorAbilities::NoCornerCollision() const {
+    return Combine(_collisionAbilities, &CollisionAbilityValues::NoCornerCollision, All, false);
+}
 
-float CharacterMotorAbilities::DiveSpeed() const { return Combine(_rollAbilities, &RollAbilityValues::DiveSpeed, Sum, _config->JumpDiveVelocityY); }
+float CharacterMotorAbilities::DiveSpeed() const {
+    return Combine(_rollAbilities, &RollAbilityValues::DiveSpeed, Sum, _config->JumpDiveVelocityY);
+}
 
-float CharacterMotorAbilities::RollDuration() const { return _config->RollDuration; }
+float CharacterMotorAbilities::RollDuration() const {
+    return _config->RollDuration;
+}
 
-VORN_REFLECT(CharacterMotorAbilities, Component) { FIELDS(_shrinkAbility, _fastDiveAbility, _config); }
+VORN_REFLECT(CharacterMotorAbilities, Component) {
+    FIELDS(_shrinkAbility, _fastDiveAbility, _config);
+}
 
 } // namespace VORN::Tarnox

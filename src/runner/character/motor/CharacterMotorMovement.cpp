@@ -12,10 +12,13 @@ namespace {
 constexpr float kRampRayDistance = 50;
 
 /// `normal` is of unit length.
-Vec3 Project(Vec3 vector, Vec3 normal) { return normal * glm::dot(vector, normal); }
+Vec3 Project(Vec3 vector, Vec3 normal) {
+    return normal * glm::dot(vector, normal);
+}
 
 std::optional<RaycastHit> FindRamp(Vec3 origin, Vec3 direction) {
-    const auto hit = Physics::Raycast(origin, direction, kRampRayDistance, Layers::Environment.Mask(), TriggerRule::Ignore);
+    const auto hit =
+        Physics::Raycast(origin, direction, kRampRayDistance, Layers::Environment.Mask(), TriggerRule::Ignore);
     return hit && hit->Collider->Owner().Tag == RampTag ? hit : std::nullopt;
 }
 
@@ -44,7 +47,9 @@ void CharacterMotor::UpdateMovement() {
     state()->OnCollision(_impactFrameState);
 
     // A paused frame touches nothing, which must not read as a fall.
-    if (dt <= 0) { _impactFrameState.Bottom = Grounded(); }
+    if (dt <= 0) {
+        _impactFrameState.Bottom = Grounded();
+    }
     if (_impactFrameState.LowerSide) {
         const Vec3 feet = WorldPlacerPosition();
         Teleport({feet.x, _impactFrameState.SideImpactY, feet.z});
@@ -60,7 +65,9 @@ void CharacterMotor::UpdateGrounding() {
         run.Grounded = run.Grounded && std::abs(Velocity.y) <= MinimalVerticalSpeed;
         return;
     }
-    if (run.Grounded) { return; }
+    if (run.Grounded) {
+        return;
+    }
 
     run.Grounded = true;
     run.GroundedDistance = 0;
@@ -69,7 +76,9 @@ void CharacterMotor::UpdateGrounding() {
     Velocity.y = -MinimalVerticalSpeed;
     SetFastDive(false);
     NotifyLanding();
-    if (std::exchange(run.StopRunningWhenGroundedNext, false)) { Velocity.z = 0; }
+    if (std::exchange(run.StopRunningWhenGroundedNext, false)) {
+        Velocity.z = 0;
+    }
 }
 
 void CharacterMotor::ProbeRamps() {
@@ -80,14 +89,18 @@ void CharacterMotor::ProbeRamps() {
 
     // The camera and the chaser follow this height, so it starts to rise as the ramp comes near.
     float& groundY = _runStateInfo.LastGroundedY;
-    if (below) { groundY = std::max(groundY, below->Point.y); }
+    if (below) {
+        groundY = std::max(groundY, below->Point.y);
+    }
     if (ahead && ahead->Point.y > groundY) {
         groundY = Lerp(groundY, ahead->Point.y, (1 - ahead->Distance / kRampRayDistance) * 0.25f);
     }
 }
 
 void CharacterMotor::ApplyGravity() {
-    if (_impactFrameState.Bottom && JumpCount() < 1) { return; }
+    if (_impactFrameState.Bottom && JumpCount() < 1) {
+        return;
+    }
     _gravityThisFrame = _abilities->Gravity() * Time::DeltaTime();
     Velocity.y += _gravityThisFrame;
 }
@@ -112,7 +125,10 @@ void CharacterMotor::ApplyLaneChangeVelocity() {
     lane.LaneChangeElapsedTime += dt * lane.LaneChangeSpeedModifier;
 
     const bool timeIsUp = lane.LaneChangeElapsedTime > lane.LaneChangeDuration;
-    const float share = timeIsUp ? 1 : _config->LaneChangeXCurve.Evaluate(InverseLerp(0, lane.LaneChangeDuration, lane.LaneChangeElapsedTime));
+    const float share =
+        timeIsUp
+            ? 1
+            : _config->LaneChangeXCurve.Evaluate(InverseLerp(0, lane.LaneChangeDuration, lane.LaneChangeElapsedTime));
     const float goal = std::lerp(lane.SourceLanePosition, static_cast<float>(lane.TargetLane), share);
     const float gap = goal * WorldConstants::CellWidth - WorldBodyCenterPosition().x;
     Velocity.x = gap / dt;
@@ -129,7 +145,9 @@ void CharacterMotor::AdjustVelocityToSurface(Vec3 surfaceNormal) {
 }
 
 void CharacterMotor::StickToGround() {
-    if (!_config->StickToGround || (IsChangingLane() && !_laneStateInfo.StartedOnRamp)) { return; }
+    if (!_config->StickToGround || (IsChangingLane() && !_laneStateInfo.StartedOnRamp)) {
+        return;
+    }
     const LayerMask ground = Layers::Environment.Mask() | Layers::Ground.Mask();
     const Vec3 center = WorldBodyCenterPosition();
     const float reach = _controller->Height() / 2 + 0.5f;
@@ -137,7 +155,8 @@ void CharacterMotor::StickToGround() {
 
     const auto below = Physics::Raycast(center, Axis::Down, 2 * reach, ground);
     if (const auto hit = below ? below : Physics::Raycast(lookahead, Axis::Down, reach, ground)) {
-        // Off a low ledge the ground is in reach but not touched: keep the speed of the drop, or the runner would hover.
+        // Off a low ledge the ground is in reach but not touched: keep the speed of the drop, or the runner would
+        // hover.
         const bool dropping = below && !_impactFrameState.Bottom;
         const float alongSurface = Velocity.y - Project(Velocity, hit->Normal).y;
         Velocity.y = std::min({-MinimalVerticalSpeed, alongSurface, dropping ? Velocity.y : 0});
@@ -158,24 +177,32 @@ void CharacterMotor::UpdateGroundedInfo() {
 }
 
 bool CharacterMotor::CheckFalling() {
-    if (Grounded() || Velocity.y >= 0) { return false; }
+    if (Grounded() || Velocity.y >= 0) {
+        return false;
+    }
     SwitchState<FallingState>();
     return true;
 }
 
 SurfaceKind CharacterMotor::GetSurfaceKind() const {
     const LayerMask surfaces = Layers::Environment.Mask() | Layers::Ground.Mask() | Layers::UpperFloor.Mask();
-    const auto hit = Physics::Raycast(WorldBodyCenterPosition(), Axis::Down, _controller->Height(), surfaces, TriggerRule::Ignore);
+    const auto hit =
+        Physics::Raycast(WorldBodyCenterPosition(), Axis::Down, _controller->Height(), surfaces, TriggerRule::Ignore);
     const Ref<IEntityProvider> entity = hit ? hit->Collider->GetComponent<IEntityProvider>() : nullptr;
     const EntityType* type = entity ? entity->EntityType() : nullptr;
-    const bool onTrain = type && (type == _entityTypes->Train || type == _entityTypes->MovingTrain || type == _entityTypes->Ramp);
+    const bool onTrain =
+        type && (type == _entityTypes->Train || type == _entityTypes->MovingTrain || type == _entityTypes->Ramp);
     return onTrain ? SurfaceKind::TrainTop : SurfaceKind::Default;
 }
 
 bool CharacterMotor::CheckFrontalImpact(const ImpactFrameState& impact) {
-    if (!IsActive) { return false; }
+    if (!IsActive) {
+        return false;
+    }
     if (!impact.Frontal && !impact.UpperFrontal) {
-        if (!impact.LowerFrontal) { return false; }
+        if (!impact.LowerFrontal) {
+            return false;
+        }
         const Vec3 feet = WorldPlacerPosition();
         Teleport({feet.x, impact.LowerFrontalTargetRootY, feet.z});
         Velocity.y = 0;
@@ -183,45 +210,60 @@ bool CharacterMotor::CheckFrontalImpact(const ImpactFrameState& impact) {
         SwitchState<RunningState>();
         return true;
     }
-    if (IsChangingLane() && impact.FrontalOffset != FrontalImpactOffset::Middle) { return HandleCornerImpact(impact); }
+    if (IsChangingLane() && impact.FrontalOffset != FrontalImpactOffset::Middle) {
+        return HandleCornerImpact(impact);
+    }
 
     const bool climbable = impact.FrontalBlock && impact.FrontalBlock->IsClimbable();
     if (_config->WallClimbEnabled && climbable && !Grounded() &&
         AngleBetween(impact.ImpactVelocity, Axis::Up) < _config->WallClimpMaxZenithAngle) {
         SwitchState<WallClimpingState>();
     } else if (impact.UpperFrontal) {
-        _events->OnUpperImpact.Raise({impact.FrontalBlock, impact.FrontalEntityType, HorizontalImpactType::Frontal, VerticalImpactType::Head});
+        _events->OnUpperImpact.Raise(
+            {impact.FrontalBlock, impact.FrontalEntityType, HorizontalImpactType::Frontal, VerticalImpactType::Head});
     } else {
         SetCanAccelerateForward(false);
-        _events->OnFrontalImpact.Raise({impact.FrontalBlock, impact.FrontalEntityType, HorizontalImpactType::Frontal, VerticalImpactType::Center});
+        _events->OnFrontalImpact.Raise(
+            {impact.FrontalBlock, impact.FrontalEntityType, HorizontalImpactType::Frontal, VerticalImpactType::Center});
     }
     return true;
 }
 
 bool CharacterMotor::HandleCornerImpact(const ImpactFrameState& impact) {
     LaneStateInfo& lane = _laneStateInfo;
-    if (IsAlreadyReported(impact.FrontalObstacle)) { return true; }
+    if (IsAlreadyReported(impact.FrontalObstacle)) {
+        return true;
+    }
 
     const float heading = lane.TargetLane - lane.SourceLanePosition;
     const bool nearCorner = impact.FrontalOffset == FrontalImpactOffset::LeftCorner ? heading > 0 : heading < 0;
     const bool hard = impact.FrontalEntityType && impact.FrontalEntityType->ImpactType == ImpactType::Hard;
     const bool bounces = nearCorner && !hard;
-    if (bounces) { ChangeLane(TruncateToInt(-heading)); }
+    if (bounces) {
+        ChangeLane(TruncateToInt(-heading));
+    }
     lane.EntityHitThisMove = impact.FrontalObstacle;
-    if (!bounces && _abilities->NoCornerCollision()) { return false; }
+    if (!bounces && _abilities->NoCornerCollision()) {
+        return false;
+    }
 
     const auto corner = heading > 0 ? HorizontalImpactType::CornerLeft : HorizontalImpactType::CornerRight;
-    _events->OnLaneChangeFrontalImpact.Raise({impact.FrontalBlock, impact.FrontalEntityType, corner, VerticalImpactType::Center});
+    _events->OnLaneChangeFrontalImpact.Raise(
+        {impact.FrontalBlock, impact.FrontalEntityType, corner, VerticalImpactType::Center});
     return true;
 }
 
 bool CharacterMotor::CheckSideImpact(const ImpactFrameState& impact) {
-    if (!IsActive || !impact.Side()) { return false; }
+    if (!IsActive || !impact.Side()) {
+        return false;
+    }
     if (impact.LowerSide) {
         Velocity.y = 0;
         return true;
     }
-    if (IsAlreadyReported(impact.SideObstacle)) { return true; }
+    if (IsAlreadyReported(impact.SideObstacle)) {
+        return true;
+    }
     _laneStateInfo.EntityHitThisMove = impact.SideObstacle;
 
     // The far end of an obstacle is about to pass, so the change goes on.
@@ -239,11 +281,13 @@ bool CharacterMotor::CheckSideImpact(const ImpactFrameState& impact) {
 
 void CharacterMotor::NotifyLowerImpact(const ImpactFrameState& impact) {
     if (!_abilities->NoLowerCollision()) {
-        _events->OnLowerImpact.Raise({impact.FrontalBlock, impact.LowerFrontalEntityType, HorizontalImpactType::Frontal, VerticalImpactType::Legs});
+        _events->OnLowerImpact.Raise({impact.FrontalBlock, impact.LowerFrontalEntityType, HorizontalImpactType::Frontal,
+                                      VerticalImpactType::Legs});
     }
 }
 
-void CharacterMotor::NotifySideImpact(HorizontalImpactType horizontalImpact, Ref<Block> sideBlock, Ref<EntityType> entityType) {
+void CharacterMotor::NotifySideImpact(HorizontalImpactType horizontalImpact, Ref<Block> sideBlock,
+                                      Ref<EntityType> entityType) {
     _events->OnSideImpact.Raise({sideBlock, entityType, horizontalImpact, VerticalImpactType::Center});
 }
 

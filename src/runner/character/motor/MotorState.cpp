@@ -4,9 +4,13 @@ namespace VORN::Tarnox {
 
 void MotorState::OnCollision(const ImpactFrameState& impactFrame) {
     for (const ControllerHit& hit : Motor->Collision().Hits()) {
-        if (hit.Normal != Axis::Down) { Motor->AdjustVelocityToSurface(hit.Normal); }
+        if (hit.Normal != Axis::Down) {
+            Motor->AdjustVelocityToSurface(hit.Normal);
+        }
     }
-    if (impactFrame.Bottom) { Motor->UpdateLaneChangeSpeedModifier(impactFrame.BottomBlock); }
+    if (impactFrame.Bottom) {
+        Motor->UpdateLaneChangeSpeedModifier(impactFrame.BottomBlock);
+    }
     Motor->CheckSideImpact(impactFrame);
 }
 
@@ -23,11 +27,15 @@ bool MotorState::ProcessInput(GestureInputType input) {
 void RunningState::OnBeforeMovement() {
     Motor->ApplyGravity();
     Motor->ApplyLaneChangeVelocity();
-    if (Motor->Grounded()) { Motor->AccelerateToTargetSpeed(); }
+    if (Motor->Grounded()) {
+        Motor->AccelerateToTargetSpeed();
+    }
 }
 
 void RunningState::OnAfterMovement(const ImpactFrameState& impactState) {
-    if (Motor->CheckFrontalImpact(impactState)) { return; }
+    if (Motor->CheckFrontalImpact(impactState)) {
+        return;
+    }
     Motor->StickToGround();
     Motor->CheckFalling();
 }
@@ -40,11 +48,17 @@ void JumpingState::OnBeforeMovement() {
 
 void JumpingState::OnAfterMovement(const ImpactFrameState& impactState) {
     _didLeaveGround = _didLeaveGround || !Motor->Grounded();
-    if (Motor->CheckFrontalImpact(impactState) || Motor->CheckFalling()) { return; }
-    if (_didLeaveGround && Motor->Grounded()) { Motor->SwitchState<RunningState>(); }
+    if (Motor->CheckFrontalImpact(impactState) || Motor->CheckFalling()) {
+        return;
+    }
+    if (_didLeaveGround && Motor->Grounded()) {
+        Motor->SwitchState<RunningState>();
+    }
 }
 
-void FallingState::OnEnter(const Shared<MotorState>&) { Motor->Events().OnFallStarted.Raise(); }
+void FallingState::OnEnter(const Shared<MotorState>&) {
+    Motor->Events().OnFallStarted.Raise();
+}
 
 void FallingState::OnBeforeMovement() {
     Motor->ApplyLaneChangeVelocity();
@@ -53,9 +67,13 @@ void FallingState::OnBeforeMovement() {
 }
 
 void FallingState::OnAfterMovement(const ImpactFrameState& impactState) {
-    if (Motor->CheckFrontalImpact(impactState)) { return; }
+    if (Motor->CheckFrontalImpact(impactState)) {
+        return;
+    }
     Motor->UpdateGroundedInfo();
-    if (impactState.Bottom) { Motor->SwitchState<RunningState>(); }
+    if (impactState.Bottom) {
+        Motor->SwitchState<RunningState>();
+    }
 }
 
 void DivingState::OnEnter(const Shared<MotorState>&) {
@@ -70,7 +88,9 @@ void DivingState::OnBeforeMovement() {
 }
 
 void DivingState::OnAfterMovement(const ImpactFrameState& impactState) {
-    if (!Motor->CheckFrontalImpact(impactState) && impactState.Bottom) { Motor->SwitchState<RollingState>(); }
+    if (!Motor->CheckFrontalImpact(impactState) && impactState.Bottom) {
+        Motor->SwitchState<RollingState>();
+    }
 }
 
 bool DivingState::ProcessInput(GestureInputType input) {
@@ -101,10 +121,15 @@ void RollingState::OnBeforeMovement() {
 }
 
 void RollingState::OnAfterMovement(const ImpactFrameState& impactState) {
-    if (Motor->CheckFrontalImpact(impactState)) { return; }
+    if (Motor->CheckFrontalImpact(impactState)) {
+        return;
+    }
     Motor->StickToGround();
-    const bool timedOut = Motor->Config().EndRollAutomatically() && _rollElapsedTime > Motor->Abilities().RollDuration();
-    if ((_rollCancelled || timedOut) && !Motor->CheckFalling()) { Motor->SwitchState<RunningState>(); }
+    const bool timedOut =
+        Motor->Config().EndRollAutomatically() && _rollElapsedTime > Motor->Abilities().RollDuration();
+    if ((_rollCancelled || timedOut) && !Motor->CheckFalling()) {
+        Motor->SwitchState<RunningState>();
+    }
 }
 
 bool RollingState::ProcessInput(GestureInputType input) {

@@ -18,7 +18,9 @@ void DeterministicJumpingState::SetupJump(float startZ, float startY, float jump
 void DeterministicJumpingState::OnBeforeMovement() {
     const float dt = Time::DeltaTime();
     _jumpT += dt;
-    if (dt <= 0 || _jumpT < 0) { return; }
+    if (dt <= 0 || _jumpT < 0) {
+        return;
+    }
     Motor->ApplyLaneChangeVelocity();
     const Vec3 feet = Motor->WorldPlacerPosition();
     const float arcY = _startY + JumpUtils::RelativeJumpY(_jumpT, _jumpHeight, _gravity);
@@ -30,7 +32,9 @@ void DeterministicJumpingState::OnBeforeMovement() {
 void DeterministicJumpingState::OnAfterMovement(const ImpactFrameState& impactState) {
     if (Motor->CheckFrontalImpact(impactState)) {
         // A fatal impact has put the runner into another state, which must stand.
-        if (Motor->CurrentState().get() == this) { Motor->SwitchState<FallingState>(); }
+        if (Motor->CurrentState().get() == this) {
+            Motor->SwitchState<FallingState>();
+        }
     } else if (_jumpT > _apexTime && !Motor->CheckFalling() && impactState.Bottom) {
         Motor->SwitchState<RunningState>();
     }
@@ -45,14 +49,20 @@ void CustomJumpingState::SetupJump(float startZ, float startY, CustomJumpSetting
     _cappedY = startY + _settings.Height;
     _isFalling = false;
     Motor->SetJumpDisallowed(_settings.DisallowJump);
-    if (_settings.EnableFastDive) { Motor->SetFastDive(true); }
+    if (_settings.EnableFastDive) {
+        Motor->SetFastDive(true);
+    }
 }
 
-void CustomJumpingState::OnExit(const Shared<MotorState>&) { Motor->SetJumpDisallowed(false); }
+void CustomJumpingState::OnExit(const Shared<MotorState>&) {
+    Motor->SetJumpDisallowed(false);
+}
 
 void CustomJumpingState::OnBeforeMovement() {
     const float dt = Time::DeltaTime();
-    if (dt <= 0) { return; }
+    if (dt <= 0) {
+        return;
+    }
     _jumpTime += dt;
     JumpT = _jumpTime / _totalJumpTime;
     Motor->ApplyLaneChangeVelocity();
@@ -68,25 +78,32 @@ void CustomJumpingState::OnBeforeMovement() {
 
 void CustomJumpingState::OnCollision(const ImpactFrameState& impactFrame) {
     MotorState::OnCollision(impactFrame);
-    if (std::ranges::any_of(Motor->Collision().Hits(), [](const ControllerHit& hit) { return hit.Normal == Axis::Down; })) {
+    if (std::ranges::any_of(Motor->Collision().Hits(),
+                            [](const ControllerHit& hit) { return hit.Normal == Axis::Down; })) {
         _cappedY = Motor->WorldPlacerPosition().y;
     }
 }
 
 void CustomJumpingState::OnAfterMovement(const ImpactFrameState& impactState) {
-    if (Motor->CheckFrontalImpact(impactState)) { return; }
+    if (Motor->CheckFrontalImpact(impactState)) {
+        return;
+    }
     if (!_isFalling && JumpT >= _settings.ApexTime) {
         _isFalling = true;
         Motor->Events().OnFallStarted.Raise();
     }
-    if (JumpT >= 1 && !Motor->CheckFalling() && impactState.Bottom) { Motor->SwitchState<RunningState>(); }
+    if (JumpT >= 1 && !Motor->CheckFalling() && impactState.Bottom) {
+        Motor->SwitchState<RunningState>();
+    }
 }
 
 bool CustomJumpingState::ProcessInput(GestureInputType input) {
-    return (input == GestureInputType::DoubleTap && _settings.DisableDoubleTapDuringJump) || MotorState::ProcessInput(input);
+    return (input == GestureInputType::DoubleTap && _settings.DisableDoubleTapDuringJump) ||
+           MotorState::ProcessInput(input);
 }
 
-void FlyingState::SetupFlight(float startZ, float startY, float targetHeight, float duration, float flightSpeed, float heightAdjustTime) {
+void FlyingState::SetupFlight(float startZ, float startY, float targetHeight, float duration, float flightSpeed,
+                              float heightAdjustTime) {
     _startZ = startZ;
     _startY = startY;
     ExtendFlight(targetHeight, duration, flightSpeed);
@@ -106,7 +123,9 @@ void FlyingState::FinishFlight() {
     if (!std::exchange(_finished, true)) {
         Motor->Events().OnFlightFinished.Raise();
         // A listener may have started the next flight already.
-        if (Motor->CurrentState().get() != this) { return; }
+        if (Motor->CurrentState().get() != this) {
+            return;
+        }
         Release();
     }
     Motor->ApplyGravity();
@@ -129,25 +148,33 @@ void FlyingState::OnEnter(const Shared<MotorState>&) {
     Motor->SetIsFlying(true);
 }
 
-void FlyingState::OnExit(const Shared<MotorState>&) { Release(); }
+void FlyingState::OnExit(const Shared<MotorState>&) {
+    Release();
+}
 
 void FlyingState::OnBeforeMovement() {
     const float dt = Time::DeltaTime();
-    if (dt <= 0) { return; }
+    if (dt <= 0) {
+        return;
+    }
     const Vec3 feet = Motor->WorldPlacerPosition();
     if (_finished || feet.z - _startZ >= _flightDistance) {
         FinishFlight();
         return;
     }
     _heightTimer += dt;
-    if (HeightDelta() >= 1) { Motor->SetColliderEnable(true); }
+    if (HeightDelta() >= 1) {
+        Motor->SetColliderEnable(true);
+    }
     Motor->ApplyLaneChangeVelocity();
     Motor->Velocity.y = (SmoothStep(_startY, TargetHeight, HeightDelta()) - feet.y) / dt;
     Motor->Velocity.z = _flightSpeed;
 }
 
 void FlyingState::OnAfterMovement(const ImpactFrameState&) {
-    if (_finished && Motor->Grounded()) { Motor->SwitchState<RunningState>(); }
+    if (_finished && Motor->Grounded()) {
+        Motor->SwitchState<RunningState>();
+    }
 }
 
 bool FlyingState::ProcessInput(GestureInputType input) {
@@ -157,7 +184,9 @@ bool FlyingState::ProcessInput(GestureInputType input) {
 
 void FlyingState::OnWorldRepositioned(float amount) {
     _startZ -= amount;
-    if (!_finished) { Motor->SetLandingPoint(Motor->LandingPoint() - amount); }
+    if (!_finished) {
+        Motor->SetLandingPoint(Motor->LandingPoint() - amount);
+    }
 }
 
 void TeleportingState::OnEnter(const Shared<MotorState>& prevState) {
@@ -177,11 +206,15 @@ void TeleportingState::OnExit(const Shared<MotorState>&) {
 }
 
 void TeleportingState::OnBeforeMovement() {
-    if (Time::DeltaTime() <= 0) { return; }
+    if (Time::DeltaTime() <= 0) {
+        return;
+    }
     _timer += Time::DeltaTime();
     const Vec3 exit = ExitPad->GetTransform().Position();
     Motor->Teleport(Lerp(_entryPosition, exit, _timer / _teleportDuration));
-    if (_timer < _teleportDuration) { return; }
+    if (_timer < _teleportDuration) {
+        return;
+    }
 
     const bool divedIn = _prevState.As<DivingState>() != nullptr;
     if (const auto curve = ExitPad->GetExitCurveOrNull(glm::length(_velocityOnEntry), divedIn)) {
@@ -203,7 +236,9 @@ void TreadmillingState::OnExit(const Shared<MotorState>&) {
 
 void TreadmillingState::OnBeforeMovement() {
     const float dt = Time::DeltaTime();
-    if (dt <= 0) { return; }
+    if (dt <= 0) {
+        return;
+    }
     _timer += dt;
     const Vec3 pull = (TargetPosition - Motor->WorldPlacerPosition()) * (Clamp01(_timer / _minDuration) / dt);
     Motor->Velocity.x = pull.x;
@@ -213,7 +248,9 @@ void TreadmillingState::OnBeforeMovement() {
 
 bool TreadmillingState::ProcessInput(GestureInputType input) {
     // An early gesture was meant for the run-up and is dropped; a later one waits in the buffer.
-    if (_timer < _minDuration) { return _timer < 0.3f * _minDuration; }
+    if (_timer < _minDuration) {
+        return _timer < 0.3f * _minDuration;
+    }
     return MotorState::ProcessInput(input);
 }
 

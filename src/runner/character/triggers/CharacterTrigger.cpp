@@ -16,7 +16,9 @@ void AddCharacterTriggerBox(SceneObject& object, Vec3 center, Vec3 size) {
     });
 }
 
-void CharacterTrigger::MakeBoxCollider(Vec3 offset, Vec3 size) { AddCharacterTriggerBox(Owner(), offset, size); }
+void CharacterTrigger::MakeBoxCollider(Vec3 offset, Vec3 size) {
+    AddCharacterTriggerBox(Owner(), offset, size);
+}
 
 void CharacterTrigger::OnCreate() {
     if (_colliderType != ColliderType::Custom) {
@@ -24,25 +26,34 @@ void CharacterTrigger::OnCreate() {
         if (_colliderType == ColliderType::LowCell) {
             size.y /= 3;
         } else {
-            EngineLog::Warning("CharacterTrigger " + Name() + " is puttin a weird collider on itself because it has collider type default. Are you SURE you want to do that??");
+            EngineLog::Warning("CharacterTrigger " + Name() +
+                               " is puttin a weird collider on itself because it has collider type default. Are you "
+                               "SURE you want to do that??");
         }
         MakeBoxCollider({0, size.y / 2, size.z / 2}, size);
         return;
     }
     if (const int layer = Layers::CharacterTrigger.Value(); Owner().Layer() != layer) {
-        EngineLog::Warning(fmt::format("Changing layer on Character Trigger from {0} to CharacterTrigger. GO Name: {1}", Owner().Layer(), Name()));
+        EngineLog::Warning(fmt::format("Changing layer on Character Trigger from {0} to CharacterTrigger. GO Name: {1}",
+                                       Owner().Layer(), Name()));
         Owner().SetLayer(layer);
     }
-    if (!GetComponent<Collider>()) { EngineLog::Error("Missing collider on CharacterTrigger " + Name()); }
+    if (!GetComponent<Collider>()) {
+        EngineLog::Error("Missing collider on CharacterTrigger " + Name());
+    }
 }
 
 void CharacterTrigger::OnDisable() {
-    if (_forceComplete && _lastCollider) { OnTriggerExit(*_lastCollider); }
+    if (_forceComplete && _lastCollider) {
+        OnTriggerExit(*_lastCollider);
+    }
 }
 
 void CharacterTrigger::OnTriggerEnter(Collider& other) {
     const Ref<CharacterMotor> motor = other.GetComponent<CharacterMotor>();
-    if (!motor) { return; }
+    if (!motor) {
+        return;
+    }
     _lastCollider = &other;
     if (DetectCollisions && (!_triggerOnce || _state == TriggerState::Ready)) {
         _state = TriggerState::Entered;
@@ -58,10 +69,14 @@ void CharacterTrigger::OnTriggerExit(Collider& other) {
     }
 }
 
-void ProximityTrigger::OnCreate() { AddCharacterTriggerBox(Owner(), Axis::Back * _distance, GetBoxSize()); }
+void ProximityTrigger::OnCreate() {
+    AddCharacterTriggerBox(Owner(), Axis::Back * _distance, GetBoxSize());
+}
 
 void ProximityTrigger::OnTriggerEnter(Collider& other) {
-    if (const Ref<CharacterMotor> motor = other.GetComponent<CharacterMotor>()) { OnCharacterEnter.Raise(motor); }
+    if (const Ref<CharacterMotor> motor = other.GetComponent<CharacterMotor>()) {
+        OnCharacterEnter.Raise(motor);
+    }
 }
 
 VORN_ENUM(CharacterTrigger::ColliderType, Default, LowCell, Custom);
@@ -71,8 +86,12 @@ VORN_REFLECT(TriggerBase, Component) {
     FIELDS(OnCharacterEnter, OnCharacterExit);
 }
 
-VORN_REFLECT(CharacterTrigger, TriggerBase) { FIELDS(_colliderType, _triggerOnce, _forceComplete, DetectCollisions); }
+VORN_REFLECT(CharacterTrigger, TriggerBase) {
+    FIELDS(_colliderType, _triggerOnce, _forceComplete, DetectCollisions);
+}
 
-VORN_REFLECT(ProximityTrigger, TriggerBase) { FIELD(_distance); }
+VORN_REFLECT(ProximityTrigger, TriggerBase) {
+    FIELD(_distance);
+}
 
 } // namespace VORN::Tarnox

@@ -8,32 +8,45 @@
 namespace VORN::Tarnox {
 
 void SpeedTrigger::OnCreate() {
-    _trigger->OnCharacterEnter.Add(this, [this](Ref<CharacterMotor> motor) { motor->AddSpeedBoost(_additiveAmount, _multiplerAmount); });
+    _trigger->OnCharacterEnter.Add(
+        this, [this](Ref<CharacterMotor> motor) { motor->AddSpeedBoost(_additiveAmount, _multiplerAmount); });
 }
 
 void SpeedPad::OnCreate() {
-    GetComponent<CharacterTrigger>()->OnCharacterEnter.Add(this, [this](Ref<CharacterMotor> motor) { motor->SetFixedSpeedBoost(_speed); });
+    GetComponent<CharacterTrigger>()->OnCharacterEnter.Add(
+        this, [this](Ref<CharacterMotor> motor) { motor->SetFixedSpeedBoost(_speed); });
 }
 
-void StumbleTrigger::OnCreate() { _trigger->OnCharacterEnter.Add(this, &StumbleTrigger::Trip); }
+void StumbleTrigger::OnCreate() {
+    _trigger->OnCharacterEnter.Add(this, &StumbleTrigger::Trip);
+}
 
 void StumbleTrigger::Trip(Ref<CharacterMotor> motor) {
-    motor->GetComponent<CharacterInfo>()->Stumble()->Stumble({_deathCauseType, HorizontalImpactType::Frontal, VerticalImpactType::Center, _entityType});
+    motor->GetComponent<CharacterInfo>()->Stumble()->Stumble(
+        {_deathCauseType, HorizontalImpactType::Frontal, VerticalImpactType::Center, _entityType});
 }
 
 void JumpCurve::LaunchFrom(Vec3 cell, CharacterMotor& motor) const {
     motor.ForceJumpTo(cell.z + WorldConstants::HalfCellDepth, cell.y, _height, _targetSpeed);
 }
 
-void JumpPad::OnCreate() { GetComponent<CharacterTrigger>()->OnCharacterEnter.Add(this, &JumpPad::ForceJump); }
+void JumpPad::OnCreate() {
+    GetComponent<CharacterTrigger>()->OnCharacterEnter.Add(this, &JumpPad::ForceJump);
+}
 
-void TapLaunchPad::OnCreate() { _trigger->OnCharacterEnter.Add(this, &TapLaunchPad::Hold); }
+void TapLaunchPad::OnCreate() {
+    _trigger->OnCharacterEnter.Add(this, &TapLaunchPad::Hold);
+}
 
-void TapLaunchPad::OnEnable() { VornInput::Instance()->OnSingleTap.Add(this, &TapLaunchPad::Launch); }
+void TapLaunchPad::OnEnable() {
+    VornInput::Instance()->OnSingleTap.Add(this, &TapLaunchPad::Launch);
+}
 
 void TapLaunchPad::OnDisable() {
     _motor = nullptr;
-    if (VornInput::IsInstantiated()) { VornInput::Instance()->OnSingleTap.RemoveAll(this); }
+    if (VornInput::IsInstantiated()) {
+        VornInput::Instance()->OnSingleTap.RemoveAll(this);
+    }
 }
 
 void TapLaunchPad::Hold(Ref<CharacterMotor> motor) {
@@ -63,30 +76,41 @@ void TapLaunchPad::Launch() {
 }
 
 void TeleportExitPad::OnCreate() {
-    if (std::ssize(_exitCurves) != GetTransform().ChildCount()) { EngineLog::Warning("ExitCurve list count does not match amount of children."); }
+    if (std::ssize(_exitCurves) != GetTransform().ChildCount()) {
+        EngineLog::Warning("ExitCurve list count does not match amount of children.");
+    }
 }
 
 Ref<TeleporterJumpCurve> TeleportExitPad::GetExitCurveOrNull(float currentForwardVelocity, bool forceFirstEntry) const {
     Ref<TeleporterJumpCurve> best = forceFirstEntry && !_exitCurves.empty() ? _exitCurves.front() : nullptr;
     for (const Ref<TeleporterJumpCurve>& curve : _exitCurves) {
         const float condition = curve->CharacterSpeedCondition();
-        if (condition <= currentForwardVelocity && (!best || condition > best->CharacterSpeedCondition())) { best = curve; }
+        if (condition <= currentForwardVelocity && (!best || condition > best->CharacterSpeedCondition())) {
+            best = curve;
+        }
     }
     return best;
 }
 
 void TreadmillPad::OnCreate() {
     _trigger->OnCharacterEnter.Add(this, [this] {
-        const std::string center = fmt::format("({}, {}, {})", _treadmillCenter.x, _treadmillCenter.y, _treadmillCenter.z);
+        const std::string center =
+            fmt::format("({}, {}, {})", _treadmillCenter.x, _treadmillCenter.y, _treadmillCenter.z);
         EngineLog::Info(fmt::format("Character entered treadmill. Center {0}, exit speed {1}", center, _exitSpeed));
     });
 }
 
-VORN_REFLECT(SpeedTrigger, Component) { FIELDS(_trigger, _additiveAmount, _multiplerAmount); }
+VORN_REFLECT(SpeedTrigger, Component) {
+    FIELDS(_trigger, _additiveAmount, _multiplerAmount);
+}
 
-VORN_REFLECT(SpeedPad, Component) { FIELD(_speed); }
+VORN_REFLECT(SpeedPad, Component) {
+    FIELD(_speed);
+}
 
-VORN_REFLECT(StumbleTrigger, Component) { FIELDS(_trigger, _deathCauseType, _entityType); }
+VORN_REFLECT(StumbleTrigger, Component) {
+    FIELDS(_trigger, _deathCauseType, _entityType);
+}
 
 VORN_REFLECT(JumpCurve, Component) {
     type.Abstract();
@@ -95,12 +119,20 @@ VORN_REFLECT(JumpCurve, Component) {
 
 VORN_REFLECT(JumpPad, JumpCurve) {}
 
-VORN_REFLECT(TapLaunchPad, JumpCurve) { FIELDS(_trigger, _minDuration, _characterPlacement); }
+VORN_REFLECT(TapLaunchPad, JumpCurve) {
+    FIELDS(_trigger, _minDuration, _characterPlacement);
+}
 
-VORN_REFLECT(TeleporterJumpCurve, JumpCurve) { FIELD(_characterSpeedCondition); }
+VORN_REFLECT(TeleporterJumpCurve, JumpCurve) {
+    FIELD(_characterSpeedCondition);
+}
 
-VORN_REFLECT(TeleportExitPad, Component) { FIELD(_exitCurves); }
+VORN_REFLECT(TeleportExitPad, Component) {
+    FIELD(_exitCurves);
+}
 
-VORN_REFLECT(TreadmillPad, Component) { FIELDS(_trigger, _exitSpeed, _treadmillCenter); }
+VORN_REFLECT(TreadmillPad, Component) {
+    FIELDS(_trigger, _exitSpeed, _treadmillCenter);
+}
 
 } // namespace VORN::Tarnox

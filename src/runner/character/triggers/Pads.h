@@ -90,7 +90,7 @@ private:
     void Launch();
 
     Ref<CharacterTrigger> _trigger;
-    float _minDuration = 0.5f;               ///< Of the glide onto the spot.
+    float _minDuration = 0.5f;              ///< Of the glide onto the spot.
     Vec3 _characterPlacement{0, 0, 5.625f}; ///< The spot, from the pad.
     float _timer = 0;
     Ref<CharacterMotor> _motor; ///< While one is held.
