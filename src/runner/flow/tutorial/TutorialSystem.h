@@ -9,6 +9,7 @@ namespace VORN::Tarnox {
 class TutorialSystem final : public AssetSystem {
 public:
     bool IsRunTutorialActive() const { return false; }
+    bool ShowTutorialUI() const { return false; }
     void SetLastDeathCause(const DeathCause& cause) { _lastDeathCause = cause; }
     void RewindToLastCheckpoint() {}
 
