@@ -14,6 +14,7 @@
 #include "meta/menus/badges/InGameNotificationsManager.h"
 #include "meta/menus/mail/MailBoxManager.h"
 #include "meta/menus/notifications/DeviceNotificationsManager.h"
+#include "meta/menus/popups/PopupManager.h"
 #include "profile/ProfileManager.h"
 #include "services/accounts/social/FriendsManager.h"
 #include "services/accounts/social/LeaderboardsManager.h"

@@ -1,0 +1,11 @@
+#include "meta/challenges/ChallengeWidgets.h"
+
+#include "core/Reflect.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(MilestoneWidgetController, Component) {}
+VORN_REFLECT(ChallengeHeaderWidget, Component) {}
+VORN_REFLECT(ChallengeObjectiveBanner, Component) {}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace VORN::Tarnox {
+
+class ChallengeInstanceData;
+
+// TODO(challenges): these widgets of the run's screens show nothing yet.
+
+/// Ticks through the milestones that the run passes.
+class MilestoneWidgetController : public Component {};
+
+/// Names the challenge that is being played.
+class ChallengeHeaderWidget : public Component {
+public:
+    void Initialize(const Shared<ChallengeInstanceData>&) {}
+    void UpdateVisuals(bool /*showElements*/) {}
+};
+
+/// Announces the challenge's next target as a run starts.
+class ChallengeObjectiveBanner : public Component {
+public:
+    void Initialize(const Shared<ChallengeInstanceData>&) {}
+    void UpdateVisuals(bool /*show*/) {}
+
+    Ref<MilestoneWidgetController> MilestoneWidget;
+};
+
+} // namespace VORN::Tarnox

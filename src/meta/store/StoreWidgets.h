@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace VORN::Tarnox {
+
+/// The offer at the foot of the end screen.
+// TODO(promotions): the offers.
+class EndRunBanner : public Component {
+public:
+    void Initialize(bool /*doRefresh*/) {}
+    void Refresh() {}
+};
+
+/// The home screen's buttons for the running promotions.
+// TODO(promotions): the buttons.
+class PromotionsButtonWidget : public Component {
+public:
+    void ShowPromotions() {}
+};
+
+} // namespace VORN::Tarnox
