@@ -14,7 +14,9 @@
 #include "profile/models/UserStatsModel.h"
 #include "profile/storage/ModelLocalStreamer.h"
 #include "profile/storage/ProfileSaveProcessor.h"
+#include "profile/versioning/ModelMergers.h"
 #include "profile/versioning/ModelMigrators.h"
+#include "profile/versioning/ModelPatchers.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/events/AppEvents.h"
 
@@ -37,6 +39,8 @@ struct ProfileManager::Services {
     Log Logger = LogChannels::Engine("ProfileManager", LogLevel::Error);
     Shared<ProfileFolder> Folder = New<ProfileFolder>(AppCore::PersistentPath() + "/profile/", Logger);
     ModelMigrators Migrators;
+    ModelPatchers Patchers;
+    ModelMergers Mergers;
     ModelStreamers Streamers{Migrators};
     ProfileLocalProvider LocalProvider{Folder, Streamers};
     NoCloud RemoteProvider;
@@ -88,12 +92,7 @@ void ProfileManager::ConfigureAsNewProfile() {
     // TODO(rewards): grant `General()->NewProfileRewards`.
 
     const auto& startingBoards = gameData.Boards()->DefaultBoards->StartingBoardIDs;
-    for (const std::string& id : startingBoards) {
-        if (Current->Boards->GetOwnedBoard(id))
-            continue;
-        const auto board = BoardUpgradeIdentifier::FromID(id);
-        Current->Boards->AddBoard(board.Board, board.Upgrade);
-    }
+    Current->Boards->AddMissingBoards(startingBoards);
     if (!startingBoards.empty())
         Current->Boards->SelectedBoard = startingBoards.front();
 
@@ -103,13 +102,18 @@ void ProfileManager::ConfigureAsNewProfile() {
         characters.AddCharacter(characters.SelectedCharacter);
 
     Current->Missions->ScoreMultiplierLastVisit = 1;
-    for (const auto& model : Current->Models())
+    for (const auto& model : Current->Models()) {
+        model->Patch = _services->Patchers.GetLatest(model->GetCachedType());
         model->MarkAsDirty();
+    }
     AppManagers::Analytics().LogEvent(NewProfileCreatedDataEvent().Configure(Current->Identity->ProfileID));
 }
 
 void ProfileManager::ApplyPatches(const Shared<ProfileModel>& profile) {
-    // TODO(profile-versions): run each model's patch group.
+    if (!profile)
+        return;
+    for (const auto& model : profile->Models())
+        _services->Patchers.Patch(*model);
 }
 
 void ProfileManager::NotifyProfileLoaded() {

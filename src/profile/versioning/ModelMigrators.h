@@ -29,10 +29,7 @@ protected:
 /// The migrators by old model type. Filled once, then read from any thread.
 class ModelMigrators {
 public:
-    template <class Migrator>
-    void Add() {
-        _migrators.emplace(&TypeOf<typename Migrator::Stored>(), std::make_unique<Migrator>());
-    }
+    ModelMigrators();
 
     /// A model of an old type comes back converted, dirty and with its patch count; any other as it is.
     Shared<ModelBase> Migrate(const Shared<ModelBase>& baseModel) const {
@@ -46,6 +43,11 @@ public:
     }
 
 private:
+    template <class... Migrators>
+    void Add() {
+        (_migrators.emplace(&TypeOf<typename Migrators::Stored>(), std::make_unique<Migrators>()), ...);
+    }
+
     std::unordered_map<const Type*, std::unique_ptr<ModelMigrator>> _migrators;
 };
 

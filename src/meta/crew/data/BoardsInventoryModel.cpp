@@ -85,6 +85,15 @@ Shared<OwnedBoardEntry> BoardsInventoryModel::AddBoard(std::string_view board, s
     return entry;
 }
 
+void BoardsInventoryModel::AddMissingBoards(const std::vector<std::string>& ids) {
+    for (const std::string& id : ids) {
+        if (GetOwnedBoard(id))
+            continue;
+        const auto identifier = BoardUpgradeIdentifier::FromID(id);
+        AddBoard(identifier.Board, identifier.Upgrade);
+    }
+}
+
 void BoardsInventoryModel::ConsumeBoardUsage() {
     auto* board = OwnedBoards.Find(SelectedBoard);
     if (!board || !board->Value)

@@ -42,6 +42,8 @@ public:
     void SetUpgradeState(std::string_view board, std::string_view upgrade, bool isOn);
     /// For good. `upgrade` may be empty; a new one is switched on.
     Shared<OwnedBoardEntry> AddBoard(std::string_view board, std::string_view upgrade = {});
+    /// Each id is "board" or "board.upgrade".
+    void AddMissingBoards(const std::vector<std::string>& ids);
     /// One run was played with the selected board.
     void ConsumeBoardUsage();
     void CheckExpired(int64_t clientUnixTime);

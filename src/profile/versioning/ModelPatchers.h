@@ -1,0 +1,48 @@
+#pragma once
+
+#include "profile/models/ModelBase.h"
+
+#include <unordered_map>
+
+namespace VORN::Tarnox {
+
+/// A correction that runs once on a stored model. Some read the game data, so that must be installed.
+class ModelPatcher {
+public:
+    virtual ~ModelPatcher() = default;
+    virtual void ApplyPatches(ModelBase& baseModel) const = 0;
+};
+
+template <class TOutput>
+class TypedModelPatcher : public ModelPatcher {
+public:
+    using Model = TOutput;
+
+    void ApplyPatches(ModelBase& baseModel) const final { ApplyPatchesInner(dynamic_cast<TOutput&>(baseModel)); }
+
+protected:
+    virtual void ApplyPatchesInner(TOutput& model) const = 0;
+};
+
+/// Every model's patches. A model stores how many of its own it has had, so a new patch goes to the end of its group.
+class ModelPatchers {
+public:
+    ModelPatchers();
+
+    /// The number of patches of that type, which is what a new model starts with.
+    int GetLatest(const Type& type) const;
+    /// Applies the patches that the model has not had yet.
+    void Patch(ModelBase& source) const;
+
+private:
+    using ModelPatchGroup = std::vector<std::unique_ptr<ModelPatcher>>;
+
+    template <class... Patchers>
+    void Add() {
+        (_patchers[&TypeOf<typename Patchers::Model>()].push_back(std::make_unique<Patchers>()), ...);
+    }
+
+    std::unordered_map<const Type*, ModelPatchGroup> _patchers;
+};
+
+} // namespace VORN::Tarnox
