@@ -13,6 +13,7 @@ class BaseTopBar;
 class DropdownPanel;
 class FlyingSpriteController;
 class UIColorSchemaProvider;
+class ViewConfigLibrary;
 
 /// The UI root of the first scene, through which the game reaches the screen system.
 class UIManager : public SceneSingleton<UIManager> {
@@ -30,6 +31,7 @@ public:
     void OnAbsInitialized() { StartNavigation(); }
 
     Ref<Tarnox::NavigationManager> NavigationManager;
+    Ref<ViewConfigLibrary> Views;
     Ref<Tarnox::InteractionBlocker> InteractionBlocker;
     Ref<Tarnox::DropdownPanel> DropdownPanel;
     Ref<FlyingSpriteController> FlyingSprite;

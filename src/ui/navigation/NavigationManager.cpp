@@ -264,7 +264,7 @@ std::set<std::string> NavigationManager::RestoreCoveredSlices() {
     for (const HistoryInfo& entry : visible) {
         for (const SliceConfig& config : entry.View->SliceConfigList) {
             std::erase_if(list,
-                          [&](const Returning& older) { return older.sliceTemplate->SliceName == config.SliceName(); });
+                          [&](const Returning& older) { return older.sliceTemplate->TemplateSliceName() == config.SliceName(); });
             list.push_back({config.Slice, entry.Context});
         }
     }
@@ -272,8 +272,8 @@ std::set<std::string> NavigationManager::RestoreCoveredSlices() {
 
     std::set<std::string> names;
     for (const auto& [sliceTemplate, context] : list) {
-        names.insert(sliceTemplate->SliceName);
-        if (const Ref<Slice> active = SliceManager->GetActiveSlice(sliceTemplate->SliceName)) {
+        names.insert(sliceTemplate->TemplateSliceName());
+        if (const Ref<Slice> active = SliceManager->GetActiveSlice(sliceTemplate->TemplateSliceName())) {
             SliceManager->UpdateSliceNavigationContext(active, context);
             SliceManager->SendToFront(active);
         } else {

@@ -52,7 +52,11 @@ public:
     Ref<AnimationTargets> GetAnimationTargets() const;
     virtual std::string ToString() const;
 
-    std::string SliceName; ///< A view that lists an active slice's name reuses that slice.
+    /// On a template: the name that its instances get.
+    const std::string& TemplateSliceName() const { return SliceName.empty() ? Name() : SliceName; }
+
+    /// A view that lists an active slice's name reuses that slice. Left empty, the id of its template.
+    std::string SliceName;
     int Identifier = 0;
     Shared<Tarnox::NavigationContext> NavigationContext;
 

@@ -24,7 +24,7 @@ void ReadViewId(ViewConfigId& id, const DataNode& node, DataReader& reader) {
 } // namespace
 
 const std::string& SliceConfig::SliceName() const {
-    return Slice->SliceName;
+    return Slice->TemplateSliceName();
 }
 
 VORN_ENUM(ViewOcclusion, None, Popup, FullScreen);

@@ -1,6 +1,7 @@
 #include "ui/navigation/ViewConfigProvider.h"
 
 #include "core/Text.h"
+#include "ui/UIManager.h"
 #include "ui/navigation/ViewConfigLibrary.h"
 
 namespace VORN::Tarnox {
@@ -35,8 +36,7 @@ void LibraryViewConfigProvider::LoadView(const std::string& id, OnDone onDone) {
     if (_fallback.IsLoading())
         _fallback.CancelLoading();
 
-    const Ref<SystemProvider> systems = SystemProvider::Instance();
-    const Ref<ViewConfigLibrary> library = systems ? systems->GetSystem<ViewConfigLibrary>() : nullptr;
+    const Ref<ViewConfigLibrary> library = UIManager::Instance()->Views;
     if (const Ref<ViewConfig> view = library ? library->GetView(id) : nullptr) {
         Status = RequestStatus::Completed;
         return onDone(view);

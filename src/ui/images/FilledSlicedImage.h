@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/ui/Image.h"
+
+namespace VORN::Tarnox {
+
+/// An image that is sliced and filled at once: its end caps keep their shape, and the moving edge cuts the picture.
+/// It fills along x or y; a radial fill shows it whole.
+class FilledSlicedImage : public Image {
+protected:
+    void PopulateMesh(UIMesh& mesh) override;
+};
+
+} // namespace VORN::Tarnox

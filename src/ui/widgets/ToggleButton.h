@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/scene/EngineEvent.h"
+#include "ui/widgets/Clickable.h"
+
+#include <functional>
+
+namespace VORN::Tarnox {
+
+class BaseNotificationNode;
+class RadioGroup;
+class RichTextLocalized;
+
+/// An on/off control, shown by its animator. Alone it needs `initializeOnAwake`; below a `RadioGroup` it must not have
+/// that, or it would not join the group.
+class ToggleButton : public Clickable {
+public:
+    /// Once, unless forced. `group` may be null.
+    void Initialize(Ref<RadioGroup> group = nullptr, bool force = false);
+
+    bool ToggleState() const { return _toggleState; }
+    /// Raises the events if that is a change.
+    void SetToggleState(bool state);
+    void Toggle() { SetToggleState(!_toggleState); }
+    void SilentToggle(bool state);
+    void SetLabel(std::function<std::string()> text);
+
+    EngineEvent<bool> OnToggle;
+    EngineEvent<> OnToggledOn;
+    EngineEvent<> OnToggledOff;
+    Ref<BaseNotificationNode> IngameNotificationNode; ///< Its badge, kept here for its screen; may be unset.
+
+protected:
+    void OnCreate() override;
+    void Clicked() override;
+    void UpdateVisuals() override;
+
+private:
+    VORN_REFLECTED;
+    static constexpr const char* AnimatorParameterToggleState = "ToggleState";
+
+    Ref<RichTextLocalized> _label;
+    bool _initializeOnAwake = false;
+
+    Ref<RadioGroup> _radioGroup;
+    bool _isInitialized = false;
+    bool _toggleState = false;
+    bool _parametersMapped = false;
+};
+
+/// Keeps one of the active toggle buttons below it switched on.
+class RadioGroup : public Component {
+public:
+    /// Once. A silent start raises no events.
+    void Initialize(bool silentInitialize, int activeStartIndex);
+    /// Collects and binds the buttons; once, unless forced.
+    void InitializeToggles(bool force = false);
+    /// In hierarchy order.
+    const std::vector<Ref<ToggleButton>>& ToggleButtons() const { return _toggleButtons; }
+
+    EngineEvent<int> OnIndexChosen;
+    bool IsInitialized = false;
+    bool IsTogglesInitialized = false;
+
+private:
+    VORN_REFLECTED;
+
+    void Start() override;
+    void Choose(size_t index);
+
+    bool _initializeOnAwake = false;
+    bool _silentInitialize = false;
+    int _activeStartIndex = 0;
+    std::vector<Ref<ToggleButton>> _toggleButtons;
+};
+
+} // namespace VORN::Tarnox
