@@ -26,7 +26,8 @@ void UIManager::StartUISystemsWithView(std::string viewId) {
 }
 
 VORN_REFLECT(UIManager, SceneSingleton<UIManager>) {
-    FIELDS(_startView, NavigationManager, Views, InteractionBlocker, DropdownPanel, FlyingSprite, Schemas, TooltipSpawnPool);
+    FIELDS(_startView, NavigationManager, Views, InteractionBlocker, DropdownPanel, FlyingSprite, Schemas,
+           TooltipSpawnPool);
     METHODS(StartNavigation, StartUISystems, StartUISystemsWithView, StartUISystemsSilentWithView, OnAbsInitialized);
 }
 

@@ -1,6 +1,5 @@
 #include "ui/dialogs/InfoSlice.h"
 
-
 namespace VORN::Tarnox {
 
 void InfoSlice::PrepareShow() {

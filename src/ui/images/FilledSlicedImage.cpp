@@ -9,7 +9,7 @@ void FilledSlicedImage::PopulateMesh(UIMesh& mesh) {
     constexpr float LeastFill = 0.001f;
     if (FillAmount() <= LeastFill)
         return;
-    AddWholeSprite(mesh);
+    Image::PopulateMesh(mesh);
     if (GetFillMethod() == FillMethod::Radial)
         return;
 

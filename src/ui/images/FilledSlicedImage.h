@@ -5,7 +5,7 @@
 namespace VORN::Tarnox {
 
 /// An image that is sliced and filled at once: its end caps keep their shape, and the moving edge cuts the picture.
-/// It fills along x or y; a radial fill shows it whole.
+/// It fills along x or y, by the fill fields alone: leave its type as it is.
 class FilledSlicedImage : public Image {
 protected:
     void PopulateMesh(UIMesh& mesh) override;

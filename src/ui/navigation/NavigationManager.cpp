@@ -263,8 +263,9 @@ std::set<std::string> NavigationManager::RestoreCoveredSlices() {
     std::vector<Returning> list;
     for (const HistoryInfo& entry : visible) {
         for (const SliceConfig& config : entry.View->SliceConfigList) {
-            std::erase_if(list,
-                          [&](const Returning& older) { return older.sliceTemplate->TemplateSliceName() == config.SliceName(); });
+            std::erase_if(list, [&](const Returning& older) {
+                return older.sliceTemplate->TemplateSliceName() == config.SliceName();
+            });
             list.push_back({config.Slice, entry.Context});
         }
     }

@@ -65,7 +65,8 @@ protected:
             if (look.Button)
                 look.Button->OnClick.Add(this, [this, state = look.StateType] { OnButtonClicked(state); });
             if (look.Toggle)
-                look.Toggle->OnToggle.Add(this, [this, state = look.StateType](bool on) { OnToggleClicked(state, on); });
+                look.Toggle->OnToggle.Add(this,
+                                          [this, state = look.StateType](bool on) { OnToggleClicked(state, on); });
         }
     }
 };

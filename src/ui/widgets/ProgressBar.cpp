@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "foundation/logging/AppLegacyLoggers.h"
+#include "ui/images/FilledSlicedImage.h"
 
 namespace VORN::Tarnox {
 
@@ -30,7 +31,8 @@ float Progress::ValueNormalized() const {
     if (Approximately(_minimumValue, _maximumValue))
         UILog().Warning("Minimum setting equals Maximum for this progress, this is not allowed - will return 0");
     else if (_minimumValue > _maximumValue)
-        UILog().Warning("Minimum setting is larger than Maximum for this progress, this is not allowed - will return 0");
+        UILog().Warning(
+            "Minimum setting is larger than Maximum for this progress, this is not allowed - will return 0");
     else
         return InverseLerp(_minimumValue, _maximumValue, _value);
     return 0;
@@ -84,7 +86,8 @@ void ProgressBar::Update() {
         return;
     _run->Elapsed += Time::UnscaledDeltaTime();
     if (_run->Elapsed < _run->Seconds)
-        return Draw(Lerp(_run->From, ValueNormalized(), _updateBarCurve.EvaluateNormalized(_run->Elapsed / _run->Seconds)));
+        return Draw(
+            Lerp(_run->From, ValueNormalized(), _updateBarCurve.EvaluateNormalized(_run->Elapsed / _run->Seconds)));
     Draw(ValueNormalized());
     _forcedTime.reset();
     _run.reset();
@@ -132,15 +135,17 @@ void FillFollower::OnCreate() {
 
 std::string FillFollower::FindProblem() const {
     if (!_fillImage)
-        return "No reference found to fillImage. A reference to a fillImage must be provided in order to follow it's fill.";
+        return "No reference found to fillImage. A reference to a fillImage must be provided in order to follow it's "
+               "fill.";
     if (!_fillTip)
         return "No reference found to fillTip. A reference to an object must be provided in order for it to follow the "
                "fill of the fillImage.";
     if (_fillTip->Parent() != &_fillImage->GetTransform())
         return Format("The fillTip object '{0}' must be parented under the fillImage object '{1}'.", _fillTip->Name(),
                       _fillImage->Name());
-    if (_fillImage->GetImageType() != ImageType::Filled)
-        return Format("The Image Type '{0}' is not supported. Image Type must be 'Filled'.", _fillImage->GetImageType());
+    if (_fillImage->GetImageType() != ImageType::Filled && !dynamic_cast<FilledSlicedImage*>(_fillImage.Get()))
+        return Format("The Image Type '{0}' is not supported. Image Type must be 'Filled'.",
+                      _fillImage->GetImageType());
     if (_fillImage->GetFillMethod() == FillMethod::Radial)
         return Format("The fillMethod '{0}' on the referenced fillImage is not currently supported. Only Vertical and "
                       "Horizontal fills is supported at the moment.",

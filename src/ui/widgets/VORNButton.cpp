@@ -17,7 +17,8 @@ void VORNButton::OnCreate() {
     if (_animator) {
         _parametersMapped = RequireParameter("VORNButton", AnimatorParameterIsPointerOnTop);
         _parametersMapped &= RequireParameter("VORNButton", AnimatorParameterIsPressed);
-        _parametersMapped &= RequireParameter("VORNButton", AnimatorParameterInteractionChanged, "IsInteractionChanged");
+        _parametersMapped &=
+            RequireParameter("VORNButton", AnimatorParameterInteractionChanged, "IsInteractionChanged");
     }
     OnAwake();
 }

@@ -1,0 +1,38 @@
+#include "app/AppManagers.h"
+#include "drive/Script.h"
+#include "ui/UIManager.h"
+#include "ui/dialogs/UIDialogWindowStateInfo.h"
+#include "ui/localization/LocalizationManager.h"
+#include "ui/navigation/ViewConfigLibrary.h"
+
+// Short cuts for looking at screens.
+
+namespace VORN::Tarnox {
+
+namespace {
+
+using Line = const ScriptLine&;
+
+const ScriptCommand commands[] = {
+    {"open VIEW",
+     [](Line line) {
+         UIManager::Navigation().QueueNavigation(line.Words[0]);
+         line.Game.WaitForView(line.Words[0]);
+     }},
+    {"dialog TITLE MESSAGE...",
+     [](Line line) {
+         ViewConfigLibrary::ShowDialog(UIDialogWindowStateInfo::AsChoice(
+             line.Words[0], line.Rest(1), UIDialogWindowHelper::DefaultOKText(),
+             UIDialogWindowHelper::DefaultCancelText(), true, UIDialogWindowResult::Negative, {}));
+         line.Game.WaitForView(ViewConfigIds::UiDialogWindowPopupView);
+     }},
+    {"language NAME",
+     [](Line line) {
+         const Task<bool> load = AppManagers::Localization().Load(Culture(line.Words[0]));
+         line.Game.WaitUntil("the language", [&] { return load.IsCompleted(); });
+     }},
+};
+
+} // namespace
+
+} // namespace VORN::Tarnox
