@@ -51,9 +51,14 @@ void MainCameraController::LateUpdate() {
 }
 
 void MainCameraController::Shake() {
-    constexpr int Vibrato = 10;
+    constexpr float SwingsPerSecond = 10;
+    const auto jitter = [this](float progress) {
+        const float phase = Pi * SwingsPerSecond * _shakeDuration * progress;
+        // Rates with no common beat keep the axes from moving along one line.
+        _shake = Vec3(std::sin(phase), -std::sin(1.37f * phase), 0) * (_shakeStrength * (1 - progress));
+    };
     _shakeTween.Kill();
-    _shakeTween = Tween::Shake(*this, {_shakeStrength, _shakeStrength, 0}, _shakeDuration, Vibrato, [this](Vec3 offset) { _shake = offset; });
+    _shakeTween = Tween::Progress(*this, _shakeDuration, jitter).SetEase(Ease::Linear);
 }
 
 void CameraFovScreenAspectAdjuster::RefreshFOV() {

@@ -17,7 +17,7 @@ class ThemeConfig;
 class GuardAndDogBehaviour final : public Component {
 public:
     /// For the home screen.
-    void ResetWorldPosition() { GetTransform().SetLocalPosition({}); }
+    void ResetWorldPosition();
     void EnterRunSetup();
     void ReviveReset();
     /// Once a frame while a run is entered, played or rewound.
