@@ -14,7 +14,9 @@ TEST_F(Chase, TheChaserDropsBackAndReturnsOnAStumble) {
     EXPECT_NEAR(ChaserGap(), 30, 0.01f);
     EXPECT_FALSE(ChaserVisible());
 
-    Spawn(fmt::format("{{position: [0, 0, {}], CharacterTrigger: {{colliderType: LowCell}}, StumbleTrigger: {{trigger: $, deathCauseType: Entity, entityType: entity_bush}}}}", Feet().z + 20));
+    Spawn(fmt::format("{{position: [0, 0, {}], CharacterTrigger: {{colliderType: LowCell}}, StumbleTrigger: {{trigger: "
+                      "$, deathCauseType: Entity, entityType: entity_bush}}}}",
+                      Feet().z + 20));
     PlayUntil([&] { return !Stumbles.empty(); });
     EXPECT_EQ(Tracker->GetStumbleType(Stumbles.at(0)), StumbleType::Minor);
     Play(0.75f);
@@ -62,7 +64,8 @@ TEST_F(Chase, AMovingTrainSendsTheChaserPastTheCamera) {
     PlayTo(200);
     Play(0.3f);
     EXPECT_EQ(hits, 1);
-    EXPECT_NEAR(Chaser->GetComponentInChildren<GuardAndDogGraphics>()->DogTransform().Position().z, Eye().z + 32, 0.01f);
+    EXPECT_NEAR(Chaser->GetComponentInChildren<GuardAndDogGraphics>()->DogTransform().Position().z, Eye().z + 32,
+                0.01f);
 }
 
 TEST_F(Chase, ABoardTurnsACrashIntoAReviveThatIgnoresStumblesButNotCrashes) {
@@ -97,7 +100,8 @@ TEST_F(Chase, ACrashOnAPadsArcLeavesTheRunnerDead) {
 TEST_F(Chase, APogoBounceThatEndsOnTheGroundEndsTheInvincibility) {
     Channel("PogostickStarted")->Raise();
     const AnimationCurve arc{{{0, 0}, {0.4f, 1}, {0.8f, -0.1f}}};
-    Motor->ForceCustomJump(Feet().z, 0, {.HeightCurve = arc, .Speed = 100, .Height = 60, .Distance = 200, .ApexTime = 0.4f}, true);
+    Motor->ForceCustomJump(Feet().z, 0,
+                           {.HeightCurve = arc, .Speed = 100, .Height = 60, .Distance = 200, .ApexTime = 0.4f}, true);
     Play(1);
     EXPECT_EQ(Tracker->CurrentState(), State::Invincible);
     EXPECT_EQ(View->CurrentConfig()->Name(), "camera_pogo");

@@ -42,9 +42,9 @@ TEST_P(Motion, AJumpHasTheSameArcAndClearsABarrier) {
     Tick();
     float apex = 0;
     const float airTime = Step + PlayUntil([&] {
-        apex = std::max(apex, Feet().y);
-        return Motor->Grounded();
-    });
+                              apex = std::max(apex, Feet().y);
+                              return Motor->Grounded();
+                          });
     EXPECT_NEAR(apex, 20 + Skin, 0.05f);
     EXPECT_NEAR(airTime, 0.8f, 1.1f * Step);
     EXPECT_TRUE(Motor->IsIn<RunningState>());
@@ -167,9 +167,12 @@ TEST_F(Running, AnEarlySwipeJumpsOnLandingAndADiveEndsInARoll) {
 
 TEST_F(Running, AbilitiesCombineWhileTheyHaveUsers) {
     CharacterMotorAbilities& abilities = Motor->Abilities();
-    const auto twice = abilities.AddAbility(New<JumpAbilityInstance>(JumpAbilityValues{.JumpLimit{true, 2}, .JumpHeightMultiplier{true, 1.5f}}, "twice"));
-    const auto high = abilities.AddAbility(New<JumpAbilityInstance>(JumpAbilityValues{.JumpHeight{true, 30}, .JumpHeightMultiplier{true, 1.5f}}, "high"));
-    const auto fast = abilities.AddAbility(New<MovementAbilityInstance>(MovementAbilityValues{.MinSpeedAddition{true, 40}}, "fast"));
+    const auto twice = abilities.AddAbility(
+        New<JumpAbilityInstance>(JumpAbilityValues{.JumpLimit{true, 2}, .JumpHeightMultiplier{true, 1.5f}}, "twice"));
+    const auto high = abilities.AddAbility(
+        New<JumpAbilityInstance>(JumpAbilityValues{.JumpHeight{true, 30}, .JumpHeightMultiplier{true, 1.5f}}, "high"));
+    const auto fast =
+        abilities.AddAbility(New<MovementAbilityInstance>(MovementAbilityValues{.MinSpeedAddition{true, 40}}, "fast"));
     EXPECT_EQ(abilities.AddAbility(New<JumpAbilityInstance>(JumpAbilityValues{}, "high")), high);
     EXPECT_FLOAT_EQ(abilities.JumpHeight(), 20);
 
@@ -216,7 +219,8 @@ TEST_F(Running, AFlightTakesOnlyLaneChangesAndEndsOnce) {
 
 TEST_F(Running, PadsLaunchAlongTheirArcAndATapPadWaitsForTheTap) {
     Spawn("{position: [0, 0, 50], CharacterTrigger: {colliderType: LowCell}, JumpPad: {targetSpeed: 120, height: 45}}");
-    Spawn("{position: [0, 0, 400], CharacterTrigger: {colliderType: LowCell}, TapLaunchPad: {trigger: $, targetSpeed: 120}}");
+    Spawn("{position: [0, 0, 400], CharacterTrigger: {colliderType: LowCell}, TapLaunchPad: {trigger: $, targetSpeed: "
+          "120}}");
     PlayUntil([&] { return Motor->IsIn<FallingState>(); });
     EXPECT_NEAR(Feet().y, 45, 0.3f);
     EXPECT_NEAR(Feet().z, 55.625f + 120 * 0.6f, 4);

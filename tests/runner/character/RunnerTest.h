@@ -64,28 +64,36 @@ protected:
         View->UpdateGameplay();
     }
     void Play(float seconds) {
-        for (int frame = RoundToInt(seconds / Step); frame > 0; --frame) { Tick(); }
+        for (int frame = RoundToInt(seconds / Step); frame > 0; --frame) {
+            Tick();
+        }
     }
     /// The seconds that it took; fails the test after 20.
     float PlayUntil(FunctionRef<bool()> done) {
         float seconds = 0;
-        for (; !done() && seconds < 20; seconds += Step) { Tick(); }
+        for (; !done() && seconds < 20; seconds += Step) {
+            Tick();
+        }
         EXPECT_TRUE(done());
         return seconds;
     }
-    void PlayTo(float z) { PlayUntil([&] { return Feet().z >= z || Deaths > 0; }); }
+    void PlayTo(float z) {
+        PlayUntil([&] { return Feet().z >= z || Deaths > 0; });
+    }
     static void Swipe(GestureInputType gesture) { VornInput::Instance()->OnGestureInput.Raise(gesture); }
 
     /// A block of cells, as a chunk holds them.
     static Ref<SceneObject> PlaceBlock(Vec3 at, Vector3i cells, std::string_view shape = "Box") {
-        const auto object = Spawn(fmt::format("{{position: [{}, {}, {}], Block: {{size: [{}, {}, {}], config: {{colliderType: {}}}}}}}",
-                                              at.x, at.y, at.z, cells.x, cells.y, cells.z, shape));
+        const auto object =
+            Spawn(fmt::format("{{position: [{}, {}, {}], Block: {{size: [{}, {}, {}], config: {{colliderType: {}}}}}}}",
+                              at.x, at.y, at.z, cells.x, cells.y, cells.z, shape));
         object->GetComponent<Block>()->Initialize(nullptr);
         return object;
     }
     /// An entity across the middle lane.
     static Ref<SceneObject> PlaceEntity(float z, float bottom, float top, std::string_view type = "entity_barrier") {
-        return Spawn(fmt::format("{{layer: Environment, position: [0, {}, {}], TarnoxEntity: {{entityType: {}}}, BoxCollider: {{size: [20, {}, 2]}}}}",
+        return Spawn(fmt::format("{{layer: Environment, position: [0, {}, {}], TarnoxEntity: {{entityType: {}}}, "
+                                 "BoxCollider: {{size: [20, {}, 2]}}}}",
                                  (bottom + top) / 2, z + 1, type, top - bottom));
     }
 

@@ -11,16 +11,22 @@ namespace VORN::Tarnox {
 
 void CameraEffectsController::Start() {
     _pool = PoolManager::Pools.TryGetValue(_effectsPoolName);
-    if (!_pool) { _pool = PoolManager::Pools.Create(_effectsPoolName); }
+    if (!_pool) {
+        _pool = PoolManager::Pools.Create(_effectsPoolName);
+    }
 }
 
 void CameraEffectsController::PlayReviveEffect() {
-    if (!_reviveEffect) { _reviveEffect = Instantiate(_reviveEffectTemplate, _reviveEffectParent.Get()); }
+    if (!_reviveEffect) {
+        _reviveEffect = Instantiate(_reviveEffectTemplate, _reviveEffectParent.Get());
+    }
     _reviveEffect->Play();
 }
 
 void CameraEffectsController::PlaySpeedStripes() {
-    if (_speedStripes) { return; }
+    if (_speedStripes) {
+        return;
+    }
     const Ref<Transform> stripes = _pool->Spawn(_speedStripesEffect);
     stripes->SetParent(_speedStripesParent, false);
     _speedStripes = stripes->Owner().GetComponent<SpeedStripesEffectController>();
@@ -39,9 +45,13 @@ void CameraEffectsController::StopEffect(Transform& effect) {
     effect.SetLocal({}, {}, Vec3(1));
 }
 
-void CameraRigController::OnStart() { _animator->SetTrigger("Start"); }
+void CameraRigController::OnStart() {
+    _animator->SetTrigger("Start");
+}
 
-void CameraRigController::OnReset() { _animator->SetTrigger("Reset"); }
+void CameraRigController::OnReset() {
+    _animator->SetTrigger("Reset");
+}
 
 void MainCameraController::LateUpdate() {
     if (CurrentTransformTarget) {
@@ -62,26 +72,35 @@ void MainCameraController::Shake() {
 }
 
 void CameraFovScreenAspectAdjuster::RefreshFOV() {
-    if (!_camera) { return; }
+    if (!_camera) {
+        return;
+    }
     const float tallness = (_camera->Aspect() - _maxAspect) / (_scalingAspect - _maxAspect);
     _camera->FieldOfView = LerpUnclamped(_maxFov, _scalingFov, std::max(tallness, 0.0f));
 }
 
-Vec3 CameraUtils::ConvertPositionBetweenCameraSpaces(const Camera& source, const Camera& target, Vec3 position, std::optional<float> distance) {
+Vec3 CameraUtils::ConvertPositionBetweenCameraSpaces(const Camera& source, const Camera& target, Vec3 position,
+                                                     std::optional<float> distance) {
     Vec3 viewport = source.WorldToViewportPoint(position);
     viewport.z = distance.value_or(glm::distance(source.GetTransform().Position(), position));
     return target.ViewportToWorldPoint(viewport);
 }
 
-VORN_REFLECT(CameraEffectsController, Component) { FIELDS(_effectsPoolName, _reviveEffectParent, _speedStripesParent, _reviveEffectTemplate, _speedStripesEffect); }
+VORN_REFLECT(CameraEffectsController, Component) {
+    FIELDS(_effectsPoolName, _reviveEffectParent, _speedStripesParent, _reviveEffectTemplate, _speedStripesEffect);
+}
 
-VORN_REFLECT(CameraRigController, Component) { FIELD(_animator); }
+VORN_REFLECT(CameraRigController, Component) {
+    FIELD(_animator);
+}
 
 VORN_REFLECT(MainCameraController, Component) {
     FIELDS(_shakeStrength, _shakeDuration, CurrentTransformTarget);
     METHOD(Shake);
 }
 
-VORN_REFLECT(CameraFovScreenAspectAdjuster, Component) { FIELDS(_camera, _maxAspect, _maxFov, _scalingAspect, _scalingFov); }
+VORN_REFLECT(CameraFovScreenAspectAdjuster, Component) {
+    FIELDS(_camera, _maxAspect, _maxFov, _scalingAspect, _scalingFov);
+}
 
 } // namespace VORN::Tarnox

@@ -22,23 +22,33 @@ void CameraConfig::ApplyModifiers(CameraContext& context) {
 }
 
 void CameraConfigWrapper::SetIsActive(bool active) {
-    if (std::exchange(_isActive, active) != active) { StateChanged.Raise(Config); }
+    if (std::exchange(_isActive, active) != active) {
+        StateChanged.Raise(Config);
+    }
 }
 
 void CameraConfigEventWrapper::Initialize() {
     CameraConfigWrapper::Initialize();
-    if (_onEvent) { _onEvent->AddListener(this, [this] { SetIsActive(true); }); }
-    if (_offEvent) { _offEvent->AddListener(this, [this] { SetIsActive(false); }); }
+    if (_onEvent) {
+        _onEvent->AddListener(this, [this] { SetIsActive(true); });
+    }
+    if (_offEvent) {
+        _offEvent->AddListener(this, [this] { SetIsActive(false); });
+    }
 }
 
 void CameraConfigEventWrapper::Uninitialize() {
     for (const Ref<EventChannel>& channel : {_onEvent, _offEvent}) {
-        if (channel) { channel->RemoveListeners(this); }
+        if (channel) {
+            channel->RemoveListeners(this);
+        }
     }
 }
 
 void CameraEnvironmentModifier::Register(Ref<ICameraEnvironment> environment) {
-    if (std::ranges::find(_environments, environment) == _environments.end()) { _environments.push_back(environment); }
+    if (std::ranges::find(_environments, environment) == _environments.end()) {
+        _environments.push_back(environment);
+    }
 }
 
 void CameraEnvironmentModifier::Unregister(Ref<ICameraEnvironment> environment) {
@@ -46,17 +56,24 @@ void CameraEnvironmentModifier::Unregister(Ref<ICameraEnvironment> environment) 
 }
 
 bool CameraEnvironmentModifier::Apply(CameraContext& context) {
-    return std::ranges::any_of(_environments, [&](ICameraEnvironment* environment) { return environment && environment->Apply(context); });
+    return std::ranges::any_of(
+        _environments, [&](ICameraEnvironment* environment) { return environment && environment->Apply(context); });
 }
 
 VORN_REFLECT(CameraModifier, DataAsset) {}
 
 VORN_REFLECT(CameraEnvironmentModifier, CameraModifier) {}
 
-VORN_REFLECT(CameraConfig, DataAsset) { FIELDS(Priority, Speed, Offset, OffsetBias, FieldOfView, ApplyInstantly, _modifiers); }
+VORN_REFLECT(CameraConfig, DataAsset) {
+    FIELDS(Priority, Speed, Offset, OffsetBias, FieldOfView, ApplyInstantly, _modifiers);
+}
 
-VORN_REFLECT(CameraConfigWrapper) { FIELD(Config); }
+VORN_REFLECT(CameraConfigWrapper) {
+    FIELD(Config);
+}
 
-VORN_REFLECT(CameraConfigEventWrapper, CameraConfigWrapper) { FIELDS(_onEvent, _offEvent); }
+VORN_REFLECT(CameraConfigEventWrapper, CameraConfigWrapper) {
+    FIELDS(_onEvent, _offEvent);
+}
 
 } // namespace VORN::Tarnox

@@ -15,8 +15,11 @@ void CameraController::Initialize(Ref<CharacterInfo> character) {
     events.OnFlightFinished.Add(this, [this] { _flightConfigWrapper.SetIsActive(false); });
 
     _configStates = {&_flightConfigWrapper};
-    for (CameraConfigEventWrapper& wrapper : _eventStates) { _configStates.push_back(&wrapper); }
-    std::ranges::stable_sort(_configStates, {}, [](const CameraConfigWrapper* wrapper) { return wrapper->Config->Priority; });
+    for (CameraConfigEventWrapper& wrapper : _eventStates) {
+        _configStates.push_back(&wrapper);
+    }
+    std::ranges::stable_sort(_configStates, {},
+                             [](const CameraConfigWrapper* wrapper) { return wrapper->Config->Priority; });
     for (CameraConfigWrapper* wrapper : _configStates) {
         wrapper->Initialize();
         wrapper->StateChanged.Add(this, &CameraController::SelectConfig);
@@ -25,7 +28,9 @@ void CameraController::Initialize(Ref<CharacterInfo> character) {
 }
 
 void CameraController::OnDestroy() {
-    for (CameraConfigWrapper* wrapper : _configStates) { wrapper->Uninitialize(); }
+    for (CameraConfigWrapper* wrapper : _configStates) {
+        wrapper->Uninitialize();
+    }
 }
 
 void CameraController::ResetController() {
@@ -51,7 +56,9 @@ void CameraController::SelectConfig() {
 }
 
 void CameraController::UpdateGameplay() {
-    if (!_config || !_cameraGameplay->Value()) { return; }
+    if (!_config || !_cameraGameplay->Value()) {
+        return;
+    }
     _context.Speed = _config->Speed;
     _config->ApplyModifiers(_context);
 
@@ -59,23 +66,30 @@ void CameraController::UpdateGameplay() {
     const Vec3 follow = glm::clamp(_context.Speed * Time::DeltaTime(), 0.0f, 1.0f);
     const Vec3 current = transform.Position();
     Vec3 position = current + (_context.Position - current) * follow;
-    if (!_isAlive->Value()) { position.z = current.z; }
+    if (!_isAlive->Value()) {
+        position.z = current.z;
+    }
 
     _tiltOffset = Lerp(_tiltOffset, _context.FocusOffset.y, follow.y);
-    transform.SetRotation(LookRotation(_context.Focus + Vec3(_context.FocusOffset.x, _tiltOffset, _context.FocusOffset.z)));
+    transform.SetRotation(
+        LookRotation(_context.Focus + Vec3(_context.FocusOffset.x, _tiltOffset, _context.FocusOffset.z)));
     transform.SetPosition(position + NextShakeOffset());
     _camera->FieldOfView = _context.FieldOfView;
 }
 
 Vec3 CameraController::NextShakeOffset() {
-    if (_shakeLength <= 0) { return {}; }
+    if (_shakeLength <= 0) {
+        return {};
+    }
     const auto seed = static_cast<float>(_shakeLength * Time::Now());
     _shakeLength -= Time::DeltaTime();
     return Vec3(2 * PerlinNoise(seed, 0.5f) - 1, 2 * PerlinNoise(0.5f, seed) - 1, 0) * _shakePower;
 }
 
 void CameraController::UpdateMenu() {
-    if (!_menuConfig) { return; }
+    if (!_menuConfig) {
+        return;
+    }
     _menuHandheldPhase += Time::DeltaTime() * MenuHandheldSpeed * MenuHandheldDistance;
     const Vec3 sway{std::cos(_menuHandheldPhase.x), std::sin(_menuHandheldPhase.y), std::sin(_menuHandheldPhase.z)};
     _camera->GetTransform().SetLocalPosition(_menuConfig->Offset + sway);
@@ -90,8 +104,8 @@ void CameraController::WorldReposition(float amount) {
 }
 
 VORN_REFLECT(CameraController, Component) {
-    FIELDS(_camera, _focus, _shakePower, _effects, _arrowRoot, _environmentModifier, _defaultConfig, _menuConfig, _flightConfigWrapper,
-           _eventStates, _isAlive, _cameraGameplay, MenuHandheldDistance, MenuHandheldSpeed);
+    FIELDS(_camera, _focus, _shakePower, _effects, _arrowRoot, _environmentModifier, _defaultConfig, _menuConfig,
+           _flightConfigWrapper, _eventStates, _isAlive, _cameraGameplay, MenuHandheldDistance, MenuHandheldSpeed);
     METHOD(Shake);
 }
 

@@ -9,7 +9,8 @@ namespace {
 
 template <class Entry>
 const Entry* FirstInUse(const std::vector<Entry>& entries, const CharacterMotor& motor) {
-    const auto found = std::ranges::find_if(entries, [&](const Entry& entry) { return motor.Abilities().IsInUse(entry.Ability); });
+    const auto found =
+        std::ranges::find_if(entries, [&](const Entry& entry) { return motor.Abilities().IsInUse(entry.Ability); });
     return found == entries.end() ? nullptr : &*found;
 }
 
@@ -22,13 +23,17 @@ bool CameraOffsetModifier::Apply(CameraContext& context) {
 }
 
 CharacterMotor& CameraMotorModifier::Motor() {
-    if (!_mainCharacterSystem) { _mainCharacterSystem = SystemProvider::Instance()->GetSystem<MainCharacterSystem>(); }
+    if (!_mainCharacterSystem) {
+        _mainCharacterSystem = SystemProvider::Instance()->GetSystem<MainCharacterSystem>();
+    }
     return *_mainCharacterSystem->MainCharacter()->Motor();
 }
 
 bool CameraGroundedModifier::Apply(CameraContext& context) {
     const CharacterMotor& motor = Motor();
-    if (motor.WorldBodyCenterPosition().y < motor.LastGroundedY()) { return false; }
+    if (motor.WorldBodyCenterPosition().y < motor.LastGroundedY()) {
+        return false;
+    }
     context.Position.y = motor.LastGroundedY() + Config->Offset.y;
     return true;
 }
@@ -38,7 +43,9 @@ bool CameraJumpModifier::Apply(CameraContext& context) {
     if (std::exchange(_lastJump, motor.JumpCount()) != motor.JumpCount()) {
         _activeSettings = motor.Grounded() ? nullptr : FirstInUse(_abilitySettings, motor);
     }
-    if (!_activeSettings || motor.Grounded()) { return false; }
+    if (!_activeSettings || motor.Grounded()) {
+        return false;
+    }
     const float gained = motor.WorldBodyCenterPosition().y - motor.LastGroundedY();
     context.Position.y = motor.LastGroundedY() + Config->Offset.y + gained * _activeSettings->OffsetFactor;
     context.Position = ClampPosition(context.Position, context);
@@ -64,7 +71,8 @@ bool CameraPogoModifier::Apply(CameraContext& context) {
         _originalPosition = context.Position;
     }
     if (_jumpState) {
-        context.Position.y = Lerp(_originalPosition.y, context.Position.y, _yPositionOffset.Evaluate(_jumpState->JumpT));
+        context.Position.y =
+            Lerp(_originalPosition.y, context.Position.y, _yPositionOffset.Evaluate(_jumpState->JumpT));
         context.Position = ClampPosition(context.Position, context);
         context.FocusOffset.y = _yFocusOffset.Evaluate(_jumpState->JumpT);
     }
@@ -80,20 +88,34 @@ bool CameraFieldOfViewModifier::Apply(CameraContext& context) {
 
 VORN_REFLECT(CameraOffsetModifier, CameraModifier) {}
 
-VORN_REFLECT(CameraMotorModifier, CameraModifier) { FIELD(_mainCharacterSystem); }
+VORN_REFLECT(CameraMotorModifier, CameraModifier) {
+    FIELD(_mainCharacterSystem);
+}
 
 VORN_REFLECT(CameraGroundedModifier, CameraMotorModifier) {}
 
-VORN_REFLECT(CameraJumpModifier::AbilitySettings) { FIELDS(Ability, OffsetFactor); }
+VORN_REFLECT(CameraJumpModifier::AbilitySettings) {
+    FIELDS(Ability, OffsetFactor);
+}
 
-VORN_REFLECT(CameraJumpModifier, CameraMotorModifier) { FIELD(_abilitySettings); }
+VORN_REFLECT(CameraJumpModifier, CameraMotorModifier) {
+    FIELD(_abilitySettings);
+}
 
-VORN_REFLECT(CameraFlyModifier, CameraMotorModifier) { FIELDS(_yPositionOffset, _zPositionOffset, _yFocusOffset); }
+VORN_REFLECT(CameraFlyModifier, CameraMotorModifier) {
+    FIELDS(_yPositionOffset, _zPositionOffset, _yFocusOffset);
+}
 
-VORN_REFLECT(CameraPogoModifier, CameraMotorModifier) { FIELDS(_yPositionOffset, _yFocusOffset); }
+VORN_REFLECT(CameraPogoModifier, CameraMotorModifier) {
+    FIELDS(_yPositionOffset, _yFocusOffset);
+}
 
-VORN_REFLECT(CameraFieldOfViewModifier::AbilitySettings) { FIELDS(Ability, FieldOfViewOffset); }
+VORN_REFLECT(CameraFieldOfViewModifier::AbilitySettings) {
+    FIELDS(Ability, FieldOfViewOffset);
+}
 
-VORN_REFLECT(CameraFieldOfViewModifier, CameraMotorModifier) { FIELDS(_smoothSpeed, _abilitySettings); }
+VORN_REFLECT(CameraFieldOfViewModifier, CameraMotorModifier) {
+    FIELDS(_smoothSpeed, _abilitySettings);
+}
 
 } // namespace VORN::Tarnox

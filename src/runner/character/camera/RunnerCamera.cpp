@@ -9,7 +9,9 @@ namespace VORN::Tarnox {
 namespace {
 
 /// One frame of closing the gap by a factor of e in 1 / `rate` seconds.
-float Approach(float value, float target, float rate) { return Lerp(value, target, 1 - std::exp(-rate * Time::DeltaTime())); }
+float Approach(float value, float target, float rate) {
+    return Lerp(value, target, 1 - std::exp(-rate * Time::DeltaTime()));
+}
 
 } // namespace
 
@@ -19,18 +21,26 @@ void CameraZone::OnCreate() {
 }
 
 void CameraZone::OnDisable() {
-    if (const auto detector = std::exchange(Detector, nullptr)) { detector->RemoveZone(this); }
+    if (const auto detector = std::exchange(Detector, nullptr)) {
+        detector->RemoveZone(this);
+    }
 }
 
-float CameraZone::GetMaxHeight() const { return GetTransform().Position().y + _size.y * WorldConstants::CellHeight - _topOffsetY; }
+float CameraZone::GetMaxHeight() const {
+    return GetTransform().Position().y + _size.y * WorldConstants::CellHeight - _topOffsetY;
+}
 
 float CameraZoneDetector::GetMaxCameraHeight() const {
     float lowest = std::numeric_limits<float>::infinity();
-    for (const Ref<CameraZone>& zone : _activeZones) { lowest = std::min(lowest, zone->GetMaxHeight()); }
+    for (const Ref<CameraZone>& zone : _activeZones) {
+        lowest = std::min(lowest, zone->GetMaxHeight());
+    }
     return lowest;
 }
 
-bool CameraZoneDetector::StopsCamera() const { return std::ranges::any_of(_activeZones, &CameraZone::StopsCamera); }
+bool CameraZoneDetector::StopsCamera() const {
+    return std::ranges::any_of(_activeZones, &CameraZone::StopsCamera);
+}
 
 void CameraZoneDetector::RemoveZone(const CameraZone* zone) {
     std::erase_if(_activeZones, [zone](const CameraZone* active) { return !active || active == zone; });
@@ -43,7 +53,9 @@ void CameraZoneDetector::OnTriggerEnter(Collider& other) {
     }
 }
 
-void CameraZoneDetector::OnTriggerExit(Collider& other) { RemoveZone(other.GetComponent<CameraZone>()); }
+void CameraZoneDetector::OnTriggerExit(Collider& other) {
+    RemoveZone(other.GetComponent<CameraZone>());
+}
 
 void RunnerCameraController::Start() {
     ResetPosition();
@@ -60,16 +72,24 @@ void RunnerCameraController::ResetPosition() {
 }
 
 void RunnerCameraController::UpdateCamera() {
-    if (!_characterMotion || !Camera::Main()) { return; }
+    if (!_characterMotion || !Camera::Main()) {
+        return;
+    }
     const float dt = Time::DeltaTime();
     const Vec3 center = _characterMotion->WorldBodyCenterPosition();
     const float target = center.y + DefaultCameraOffset().y;
     GetTransform().SetEulerAngles(_config->DefaultCameraRotation);
 
     // On a slope it moves with the runner, instead of trailing behind.
-    if (_characterMotion->Grounded()) { _velocityY = Lerp(_velocityY, _characterMotion->Velocity.y, 2 * dt); }
-    if ((target - _cameraCurrentHeight) * _velocityY > 0) { _cameraCurrentHeight += dt * _velocityY; }
-    if (_detector->StopsCamera()) { return; }
+    if (_characterMotion->Grounded()) {
+        _velocityY = Lerp(_velocityY, _characterMotion->Velocity.y, 2 * dt);
+    }
+    if ((target - _cameraCurrentHeight) * _velocityY > 0) {
+        _cameraCurrentHeight += dt * _velocityY;
+    }
+    if (_detector->StopsCamera()) {
+        return;
+    }
 
     FollowHeight(std::min(target, _detector->GetMaxCameraHeight()), center.y);
     FollowLane(center.x);
@@ -81,7 +101,8 @@ void RunnerCameraController::FollowHeight(float target, float centerY) {
     const float slack = _characterMotion->Grounded() ? 0 : _characterMotion->Abilities().JumpHeight();
     const float height = Approach(_cameraCurrentHeight, std::clamp(_cameraCurrentHeight, target - slack, target), 5);
     const float offset = DefaultCameraOffset().y;
-    _cameraCurrentHeight = std::min(std::max(height, centerY + offset * _minOffsetYScale), centerY + offset + _maxOffsetY);
+    _cameraCurrentHeight =
+        std::min(std::max(height, centerY + offset * _minOffsetYScale), centerY + offset + _maxOffsetY);
 }
 
 void RunnerCameraController::FollowLane(float centerX) {
@@ -100,12 +121,18 @@ void RunnerCameraController::MoveThroughPortal(Vec3 oldCharacterCenterPosition) 
     GetTransform().SetPosition(position);
 }
 
-VORN_REFLECT(CameraZone, Component) { FIELDS(_size, _topOffsetY, _stopsCamera); }
+VORN_REFLECT(CameraZone, Component) {
+    FIELDS(_size, _topOffsetY, _stopsCamera);
+}
 
 VORN_REFLECT(CameraZoneDetector, Component) {}
 
-VORN_REFLECT(RunnerCameraConfig, DataAsset) { FIELDS(DefaultCameraOffset, DefaultCameraRotation); }
+VORN_REFLECT(RunnerCameraConfig, DataAsset) {
+    FIELDS(DefaultCameraOffset, DefaultCameraRotation);
+}
 
-VORN_REFLECT(RunnerCameraController, Component) { FIELDS(_characterMotion, _config, _detector, _maxOffsetY, _minOffsetYScale); }
+VORN_REFLECT(RunnerCameraController, Component) {
+    FIELDS(_characterMotion, _config, _detector, _maxOffsetY, _minOffsetYScale);
+}
 
 } // namespace VORN::Tarnox

@@ -11,8 +11,6 @@
 #include "runner/character/motor/JumpUtils.h"
 #include "runner/flow/tutorial/TutorialSystem.h"
 #include "runner/world/Layers.h"
-#include "runner/world/themes/ThemeConfig.h"
-#include "runner/world/themes/ThemeSystem.h"
 
 namespace VORN::Tarnox {
 
@@ -21,7 +19,6 @@ void GuardAndDogBehaviour::OnCreate() {
     _followY.Duration = _groundHeightSmoothTime;
     _guardOriginalLocalPosition = _guardAndDogGraphics->GuardTransform().LocalPosition();
     _dogOriginalLocalPosition = _guardAndDogGraphics->DogTransform().LocalPosition();
-    ThemeSystem::Instance().OnThemeConfigLoaded.Add(this, &GuardAndDogBehaviour::HandleThemeLoaded);
 }
 
 void GuardAndDogBehaviour::Start() {
@@ -37,14 +34,22 @@ void GuardAndDogBehaviour::Start() {
     Stumble().OnStumble.Add(this, &GuardAndDogBehaviour::HandleStumble);
     Stumble().OnStumbleRecovered.Add(this, &GuardAndDogBehaviour::HandleStumbleRecovered);
     Stumble().OnKilled.Add(this, &GuardAndDogBehaviour::HandleOnKilled);
-    if (_tutorialSystem) { _tutorialSystem->PlayerRewindTriggered.Add(this, &GuardAndDogBehaviour::HandleRewind); }
+    if (_tutorialSystem) {
+        _tutorialSystem->PlayerRewindTriggered.Add(this, &GuardAndDogBehaviour::HandleRewind);
+    }
 }
 
-CharacterMotor& GuardAndDogBehaviour::Motor() const { return *_mainCharacterSystem->MainCharacter()->Motor(); }
+CharacterMotor& GuardAndDogBehaviour::Motor() const {
+    return *_mainCharacterSystem->MainCharacter()->Motor();
+}
 
-CharacterStumble& GuardAndDogBehaviour::Stumble() const { return *_mainCharacterSystem->MainCharacter()->Stumble(); }
+CharacterStumble& GuardAndDogBehaviour::Stumble() const {
+    return *_mainCharacterSystem->MainCharacter()->Stumble();
+}
 
-float GuardAndDogBehaviour::ReactionDelay() const { return _currentDistanceToCharacter / Motor().ForwardSpeedTarget(); }
+float GuardAndDogBehaviour::ReactionDelay() const {
+    return _currentDistanceToCharacter / Motor().ForwardSpeedTarget();
+}
 
 void GuardAndDogBehaviour::ResetWorldPosition() {
     // That is the runner's spot on the home screen, so the last catch must not be left standing there.
@@ -79,7 +84,9 @@ void GuardAndDogBehaviour::ResetGuardAndDogPosition(float distance) {
 }
 
 void GuardAndDogBehaviour::UpdateMovement() {
-    if (!Stumble().IsAlive()) { return; }
+    if (!Stumble().IsAlive()) {
+        return;
+    }
     const CharacterMotor& motor = Motor();
     const Vec3 runner = motor.WorldBodyCenterPosition();
     _followX.Target = runner.x;
@@ -87,18 +94,25 @@ void GuardAndDogBehaviour::UpdateMovement() {
     _followX.Update();
     _followY.Update();
 
-    if (IsInAir()) { _jumpVelocity += motor.Config().Gravity * Time::DeltaTime(); }
+    if (IsInAir()) {
+        _jumpVelocity += motor.Config().Gravity * Time::DeltaTime();
+    }
     _guardY = std::max(_guardY + _jumpVelocity * Time::DeltaTime(), _followY.Value);
     // A gliding runner stays up long after the chaser is down again.
-    if (IsGliderAbilityActive && !IsInAir()) { _guardAndDogGraphics->SetBool("Jumping", false); }
+    if (IsGliderAbilityActive && !IsInAir()) {
+        _guardAndDogGraphics->SetBool("Jumping", false);
+    }
     GetTransform().SetLocalPosition({_followX.Value, _guardY, runner.z - _currentDistanceToCharacter});
 }
 
-void GuardAndDogBehaviour::WorldReposition(float amount) { GetTransform().SetPosition(GetTransform().Position() + Axis::Back * amount); }
+void GuardAndDogBehaviour::WorldReposition(float amount) {
+    GetTransform().SetPosition(GetTransform().Position() + Axis::Back * amount);
+}
 
 Tween GuardAndDogBehaviour::TweenDistance(float wanted, float seconds) {
     _currentTween.Kill();
-    _currentTween = Tween::Value(*this, _currentDistanceToCharacter, wanted, seconds, [this](float distance) { _currentDistanceToCharacter = distance; });
+    _currentTween = Tween::Value(*this, _currentDistanceToCharacter, wanted, seconds,
+                                 [this](float distance) { _currentDistanceToCharacter = distance; });
     return _currentTween;
 }
 
@@ -115,7 +129,10 @@ void GuardAndDogBehaviour::CatchUp(float duration) {
     StopTweens();
     const LayerMask ground = Layers::Environment.Mask() | Layers::Ground.Mask() | Layers::UpperFloor.Mask();
     Vec3 spot = Motor().WorldPlacerPosition();
-    if (const auto hit = Physics::Raycast(Motor().WorldBodyCenterPosition(), Axis::Down, _deathRaycastDistance, ground)) { spot.y = hit->Point.y; }
+    if (const auto hit =
+            Physics::Raycast(Motor().WorldBodyCenterPosition(), Axis::Down, _deathRaycastDistance, ground)) {
+        spot.y = hit->Point.y;
+    }
     _sequence = Tween::Sequence(*this)
                     .Append(Tween::LocalMove(GetTransform(), spot, duration))
                     .Join(Tween::LocalMove(_guardAndDogGraphics->GuardTransform(), {}, duration))
@@ -123,7 +140,9 @@ void GuardAndDogBehaviour::CatchUp(float duration) {
 }
 
 void GuardAndDogBehaviour::RunIntoTrain() {
-    if (!_guardAndDogGraphics->IsVisible()) { return; }
+    if (!_guardAndDogGraphics->IsVisible()) {
+        return;
+    }
     StopTweens();
     const Vec3 camera = _mainCharacterSystem->MainCamera()->GetTransform().Position();
     const Vec3 spot{camera.x, 0, camera.z + _movingTrainHitCameraDistance};
@@ -149,7 +168,9 @@ Routine GuardAndDogBehaviour::DelayedDive() {
 }
 
 void GuardAndDogBehaviour::HandleLaneChange(int direction) {
-    if (!IsInAir() && !_killed && direction != 0) { _guardAndDogGraphics->SetTrigger(direction < 0 ? "LaneChangeLeft" : "LaneChangeRight"); }
+    if (!IsInAir() && !_killed && direction != 0) {
+        _guardAndDogGraphics->SetTrigger(direction < 0 ? "LaneChangeLeft" : "LaneChangeRight");
+    }
 }
 
 void GuardAndDogBehaviour::HandleJump() {
@@ -174,13 +195,19 @@ void GuardAndDogBehaviour::HandleLand() {
 }
 
 void GuardAndDogBehaviour::HandleFlight() {
-    if (_guardAndDogGraphics->IsVisible()) { FallBack(_characterFlyFallback); }
+    if (_guardAndDogGraphics->IsVisible()) {
+        FallBack(_characterFlyFallback);
+    }
 }
 
 void GuardAndDogBehaviour::HandleStumble(const DeathCause& cause) {
-    if (_killed || (_tutorialSystem && _tutorialSystem->IsRunTutorialActive())) { return; }
+    if (_killed || (_tutorialSystem && _tutorialSystem->IsRunTutorialActive())) {
+        return;
+    }
     _guardAndDogGraphics->SetTrigger("Stumble");
-    if (!cause.WasStumbling && _playGuardProximityAudio) { _playGuardProximityAudio->Raise(); }
+    if (!cause.WasStumbling && _playGuardProximityAudio) {
+        _playGuardProximityAudio->Raise();
+    }
     _guardAndDogGraphics->SetVisible(true);
     TweenDistance(_minDistance, _catchupTime);
 }
@@ -189,8 +216,10 @@ void GuardAndDogBehaviour::HandleOnKilled(const DeathCause& cause) {
     _killed = true;
     StopAllRoutines();
     if (_debug) {
-        EngineLog::Info(Format("HandleOnKilled. Cause type: {0} Stumble type: {1} horizontal impact: {2}, vertical impact: {3} was stumbling {4} ",
-                               cause.Type, Stumble().GetStumbleType(cause), cause.HorizontalImpact, cause.VerticalImpact, cause.WasStumbling));
+        EngineLog::Info(Format("HandleOnKilled. Cause type: {0} Stumble type: {1} horizontal impact: {2}, vertical "
+                               "impact: {3} was stumbling {4} ",
+                               cause.Type, Stumble().GetStumbleType(cause), cause.HorizontalImpact,
+                               cause.VerticalImpact, cause.WasStumbling));
     }
     if (cause.IsHeadOnWith(_movingTrainType)) {
         RunIntoTrain();
@@ -202,24 +231,25 @@ void GuardAndDogBehaviour::HandleOnKilled(const DeathCause& cause) {
 }
 
 void GuardAndDogBehaviour::HandleRewind() {
-    if (_guardAndDogGraphics->IsVisible()) { TweenDistance(_guardTutorialFallbackDistance, _catchupTime); }
-}
-
-void GuardAndDogBehaviour::HandleThemeLoaded(Ref<ThemeConfig> themeConfig) {
-    _guardAndDogGraphics->SetVisuals(*themeConfig);
-    _guardAndDogGraphics->SetVisible(false);
-    _guardAndDogGraphics->GetTransform().SetLocalPosition({});
+    if (_guardAndDogGraphics->IsVisible()) {
+        TweenDistance(_guardTutorialFallbackDistance, _catchupTime);
+    }
 }
 
 Ref<GuardAndDogBehaviour> EnemySystem::GuardAndDogBehaviour() {
-    if (!_guardAndDogBehaviour) { _guardAndDogBehaviour = Scene::FindComponent<Tarnox::GuardAndDogBehaviour>(); }
+    if (!_guardAndDogBehaviour) {
+        _guardAndDogBehaviour = Scene::FindComponent<Tarnox::GuardAndDogBehaviour>();
+    }
     return _guardAndDogBehaviour;
 }
 
 VORN_REFLECT(GuardAndDogBehaviour, Component) {
-    FIELDS(_minDistance, _maxDistance, _catchupTime, _catchupResetTime, _laneChangeSmoothTime, _groundHeightSmoothTime, _relativeGuardJumpHeight);
-    FIELDS(_dogTrainFlyDelay, _guardTrainFlyDelay, _movingTrainHitCameraDistance, _trainHitCatchupTime, _movingTrainType);
-    FIELDS(_characterFlyFallback, _guardTutorialFallbackDistance, _deathRaycastDistance, _playGuardProximityAudio, _debug, _guardAndDogGraphics);
+    FIELDS(_minDistance, _maxDistance, _catchupTime, _catchupResetTime, _laneChangeSmoothTime, _groundHeightSmoothTime,
+           _relativeGuardJumpHeight);
+    FIELDS(_dogTrainFlyDelay, _guardTrainFlyDelay, _movingTrainHitCameraDistance, _trainHitCatchupTime,
+           _movingTrainType);
+    FIELDS(_characterFlyFallback, _guardTutorialFallbackDistance, _deathRaycastDistance, _playGuardProximityAudio,
+           _debug, _guardAndDogGraphics);
 }
 
 VORN_REFLECT(EnemySystem, AssetSystem) {}

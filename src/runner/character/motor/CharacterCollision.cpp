@@ -16,6 +16,17 @@ bool HasRoom(Vec3 origin, Vec3 direction) {
     return !Physics::Raycast(origin, direction, Reach, Layers::Environment.Mask());
 }
 
+Vec3 FarTopCorner(const BoxCollider& box) {
+    return box.GetTransform().TransformPoint(box.Center() + box.Size() / 2.0f);
+}
+
+/// The height of a tilted box's top at that depth.
+float TopFaceY(const BoxCollider& box, float z) {
+    const Vec3 corner = FarTopCorner(box);
+    const Vec3 slope = box.GetTransform().Forward();
+    return corner.y + (z - corner.z) * slope.y / slope.z;
+}
+
 } // namespace
 
 /// What the world says about a collider. A bare one says nothing, and is a wall all the same.
@@ -123,18 +134,22 @@ void CharacterCollision::ClassifySide(const ControllerHit& hit, const BoxCollide
         impact.SideDepth = SideImpactDepth::BackCorner;
     }
 
+    if (!obstacle.Block || obstacle.Block->ColliderType() != BlockColliderType::Ramp) {
+        return;
+    }
+    // The capsule touches a tall side all along its height, so it is the slope above the contact that counts.
+    const float edgeY = TopFaceY(box, hit.Point.z);
     const Vec3 feet = _motor->WorldPlacerPosition();
     const float height = _controller->Height();
-    const bool isRamp = obstacle.Block && obstacle.Block->ColliderType() == BlockColliderType::Ramp;
-    if (isRamp && hit.Point.y < feet.y + height * _config->LowerImpactHeightRatioThreshold &&
+    if (edgeY < feet.y + height * _config->LowerImpactHeightRatioThreshold &&
         HasRoom(feet + Axis::Up * height, Axis::Right * Sign(hit.Normal.x))) {
         impact.LowerSide = true;
-        impact.SideImpactY = std::max(hit.Point.y, impact.SideImpactY);
+        impact.SideImpactY = std::max(edgeY, impact.SideImpactY);
     }
 }
 
 void CharacterCollision::ClassifyFront(const ControllerHit& hit, const BoxCollider& box, const Obstacle& obstacle) {
-    const float edgeY = box.GetTransform().TransformPoint(box.Center() + box.Size() / 2.0f).y;
+    const float edgeY = FarTopCorner(box).y;
     const Bounds bounds = box.WorldBounds();
     const Bounds body = _controller->WorldBounds();
     const float overlapMiddle = (std::max(body.Min().y, bounds.Min().y) + std::min(body.Max().y, bounds.Max().y)) / 2;

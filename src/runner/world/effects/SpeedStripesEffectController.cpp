@@ -12,10 +12,16 @@ void SpeedStripesEffectController::OnCreate() {
 }
 
 void SpeedStripesEffectController::Activate(bool active) {
-    if (_animator) { _animator->SetBool("Active", active); }
-    for (const Ref<Renderer>& renderer : _renderers) { renderer->SetEnabled(active); }
+    if (_animator) {
+        _animator->SetBool("Active", active);
+    }
+    for (const Ref<Renderer>& renderer : _renderers) {
+        renderer->SetEnabled(active);
+    }
 }
 
-VORN_REFLECT(SpeedStripesEffectController, Component) { FIELD(_animator); }
+VORN_REFLECT(SpeedStripesEffectController, Component) {
+    FIELD(_animator);
+}
 
 } // namespace VORN::Tarnox
