@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/Math.h"
+#include "foundation/common/NamedAsset.h"
+
+namespace VORN {
+class AnimatorOverrideController;
+class AudioClip;
+class Material;
+class Mesh;
+class SceneObject;
+}
+
+namespace VORN::Tarnox {
+
+class BackgroundLayerObject;
+class BoundaryConfig;
+class Theme;
+class ThemeEffect;
+
+enum class BgLayerStyle { FillRandom, FillSequential, SingleRandom, SingleSequential };
+enum class BgLayerColorMode { Full, Gradient, VertexColor };
+
+/// One layer of the skyline.
+struct BackgroundLayer {
+    std::vector<Ref<BackgroundLayerObject>> Templates;
+    BgLayerStyle Style = BgLayerStyle::FillRandom;
+    float Speed = 0; ///< Units to the right for each unit that the runner covers.
+    Vec3 Offset;
+    BgLayerColorMode ColorMode = BgLayerColorMode::Full;
+    Color Tint;
+    Color GradientA;
+    Color GradientB;
+};
+
+/// A large set piece that keeps coming back far ahead of the runner.
+struct LegendaryPieceConfig {
+    Ref<SceneObject> Template;
+    int MinimumTimeSec = 0;  ///< The pause after it was passed.
+    int MaximumTimeSec = 0;  ///< Excluded.
+    int TriggerDistance = 0; ///< It plays from this far before it,
+    int SeenDistance = 0;    ///< until this far past it.
+    int VisibleOffset = 1000;
+};
+
+/// All that makes a city look and sound like itself. The asset is named "<City>_Config".
+class ThemeConfig final : public KeyAsset {
+public:
+    /// Sets fog, sky and light for the whole game.
+    void ApplyRenderSettings() const;
+    /// In lower case.
+    std::string GetCityId() const;
+
+    Ref<Tarnox::Theme> Theme;
+    Ref<BoundaryConfig> Boundaries;
+
+    // The chasers keep their own looks where these are null.
+    Shared<Mesh> GuardMesh;
+    Shared<Mesh> DogMesh;
+    Shared<Material> GuardAndDogMaterial;
+    Shared<AnimatorOverrideController> GuardAnimatorControllerOverride;
+    Shared<AnimatorOverrideController> DogAnimatorControllerOverride;
+
+    Shared<AudioClip> BackgroundMusic;
+    float BackgroundMusicVolume = 0.3f;
+
+    Shared<Material> Lights; ///< Of the moving trains' lamps.
+    Color TrainLight{1, 0.6627451f, 0, 1};
+    std::vector<Ref<ThemeEffect>> ThemeEffects;
+    Color BushCollisionColor{0.09411765f, 0.509804f, 0.1764706f, 1};
+    Color RollDirtRockColor = Colors::Clear;
+    Color RollDirtDustColorMin = Colors::Clear;
+    Color RollDirtDustColorMax = Colors::Clear;
+
+    Color FogColor = Colors::Clear;
+    float FogStartDistance = 0;
+    float FogEndDistance = 0;
+    float CameraFar = 1100; ///< Must reach the skyline.
+    float LightDirect = 0.25f;
+    float LightAmbient = 0.75f;
+    Vec3 LightDirection = Axis::Up; ///< Towards the sun.
+    Color LightColor;
+    Shared<Material> OverrideShadowMaterial;
+    Shared<Material> Skybox;
+
+    float DistanceFromPlayer = 1000; ///< Of the skyline.
+    Vec2 Limits;                     ///< Its left and right ends.
+    bool ForceSkylineToBack = false;
+    std::vector<BackgroundLayer> BackgroundLayers;
+    std::vector<LegendaryPieceConfig> LegendaryPieces;
+};
+
+} // namespace VORN::Tarnox
