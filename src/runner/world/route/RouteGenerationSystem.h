@@ -1,0 +1,128 @@
+#pragma once
+
+#include "foundation/async/WorkerQueue.h"
+#include "foundation/common/SystemProvider.h"
+#include "foundation/common/ToggleValue.h"
+#include "foundation/random/VornRandom.h"
+#include "runner/world/entities/EntityManager.h"
+#include "runner/world/route/ChunkBuilder.h"
+#include "runner/world/route/Sections.h"
+
+namespace VORN::Tarnox {
+
+class RunnerCoreThemeAdapter;
+class Scheduler;
+class TarnoxChunk;
+class ThemeConfig;
+
+/// What a route is made from.
+class RouteConfig final : public DataAsset {
+public:
+    Ref<Tarnox::Scheduler> Scheduler() const { return _scheduler; }
+    /// A side that is set here overrides that of every section.
+    const ConstraintPair& Constraints() const { return _forceConstraints; }
+    /// A new one at each call, unless it is forced.
+    int Seed() const;
+    bool IsSeedForced() const { return _forceSeed.On; }
+    /// Makes every route from now on the same.
+    void OverrideSeed(int seed) { _forceSeed = {true, seed}; }
+
+private:
+    VORN_REFLECTED;
+
+    Ref<Tarnox::Scheduler> _scheduler;
+    ToggleInt _forceSeed;
+    ConstraintPair _forceConstraints;
+};
+
+/// What the builders of a route share.
+struct RouteContext {
+    std::optional<Tarnox::ChunkBuilder> ChunkBuilder;
+    std::optional<Tarnox::EntityManager> EntityManager;
+    VornRandom Random; ///< Every decision about the layout draws from it, so that a seed replays a route.
+    Ref<Tarnox::RouteConfig> RouteConfig;
+    Ref<SpawnPool> ChunkPool;
+    Ref<SpawnPool> BlockPool;
+};
+
+/// For trying out one chunk: while it holds one, nothing else is placed.
+class QuickPlayChunkManager final : public Component {
+public:
+    Ref<Chunk> Asset;
+};
+
+/// For trying out one section: while it holds one, routes begin with it.
+class QuickPlaySectionConfigManager final : public Component {
+public:
+    Ref<SectionConfig> Asset;
+};
+
+/// Keeps the endless route built ahead of an observer and clears it away behind. The work is done in steps on the worker
+/// queue.
+class RouteGenerationSystem final : public AssetSystem {
+public:
+    static constexpr std::string_view ChunkPoolName = "Chunks";
+    /// How far ahead chunks are placed, and how far ahead placed ones are spawned.
+    static constexpr float DefaultPlaceDistance = 2000;
+    static constexpr float DefaultSpawnDistance = 1800;
+
+    void Initialize() override;
+    void PrepareTheme(Ref<ThemeConfig> themeConfig);
+    /// Drops the route and begins a new one, by default from its own config. Needs a theme.
+    void PrepareRoute(Ref<RouteConfig> routeConfig = nullptr);
+    /// Drops the route and all instances of the theme's templates.
+    void UnloadTheme();
+
+    /// Every frame.
+    void Process(Vec3 observerPosition);
+    /// Moves the route back along z. Call it when `ShouldResetWorld`.
+    void WorldReposition(float amount);
+    /// The start of the next chunk.
+    Vec3 FindReviveSpot(Vec3 position) const;
+
+    Vec3 Origin() const { return _origin; }
+    /// Where the runner started this route; it moves with the world.
+    Vec3 StartPos() const { return _currentStartPos; }
+    float WorldResetDistance() const { return _worldResetDistance; }
+    bool ShouldResetWorld() const { return _shouldResetWorld; }
+    RouteContext& Context() { return _context; }
+    Ref<RouteConfig> DefaultRouteConfig() const { return _routeConfig; }
+
+    bool IsWorking() const { return _spawnJob && _spawnJob->State != WorkerQueue::Task::TaskState::Done; }
+    bool DidSpawnAllChunks() const { return !_currentSection.IsValid() || !_currentSection.Iterator->HasNextChunk(); }
+    bool ShouldPlaceMoreChunks() const;
+    bool ShouldSpawnMoreChunks() const;
+
+private:
+    VORN_REFLECTED;
+
+    Shared<WorkerQueue::Task> Enqueue(Routine job);
+    void ClearRoute();
+    Routine PreloadSpawnPools(ChunkTemplates templates, int amount);
+    Routine SpawnChunks();
+    bool BeginNextSection(float depth);
+    void PlaceNextChunk();
+    void SpawnNearestChunk();
+
+    Vec3 _origin{0, 0, -180}; ///< Where the first chunk begins.
+    Vec3 _startPos;
+    float _worldResetDistance = 50000;
+    Ref<RouteConfig> _routeConfig;
+
+    RouteContext _context;
+    Vec3 _currentStartPos;
+    SectionInstance _currentSection;
+    float _currentSectionRequestedZ = 0;            ///< Above 0, the depth at which its next chunk is inserted.
+    std::vector<Ref<TarnoxChunk>> _chunkSpawnQueue; ///< Placed but not spawned; the nearest is last.
+    Shared<WorkerQueue::Task> _spawnJob;
+    std::vector<Shared<WorkerQueue::Task>> _jobs; ///< All that may be unfinished.
+    Shared<RunnerCoreThemeAdapter> _currentThemeAdapter;
+    Ref<ThemeConfig> _themeConfig;
+    VornRandom _assetSpawnRandom;
+    float _observerPosition = 0;
+    bool _shouldResetWorld = false;
+    Ref<QuickPlayChunkManager> _quickPlayChunk;
+    Ref<QuickPlaySectionConfigManager> _quickPlaySection;
+};
+
+} // namespace VORN::Tarnox

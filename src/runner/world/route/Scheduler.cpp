@@ -1,0 +1,89 @@
+#include "runner/world/route/Scheduler.h"
+
+#include "app/AppManagers.h"
+#include "core/EngineLog.h"
+#include "core/Reflect.h"
+#include "foundation/random/VornRandom.h"
+#include "foundation/signals/EventChannel.h"
+#include "profile/ProfileManager.h"
+#include "profile/ProfileModel.h"
+#include "runner/flow/data/TutorialModel.h"
+
+#include <algorithm>
+
+namespace VORN::Tarnox {
+
+void WeightedScheduler::Reset() {
+    for (const SpawnEntry& entry : _entries) {
+        entry.Section->Reset();
+    }
+}
+
+void WeightedScheduler::OnPrepare(VornRandom&) {
+    _entryQueue = {{_introSection}};
+    const Shared<ProfileModel> profile = AppManagers::Profiles().Current;
+    if (profile && !profile->Tutorial->RunTutorialCompleted) {
+        _entryQueue.push_back({_tutorialSection});
+    }
+    _scheduleLandingEvent->RemoveListener(this, &WeightedScheduler::HandleOnLandingScheduled);
+    _scheduleLandingEvent->AddListener(this, &WeightedScheduler::HandleOnLandingScheduled);
+    _lastSpawnEndPositions.clear();
+}
+
+Ref<SectionConfig> WeightedScheduler::GetNextSection(int distance, VornRandom& random, float& requestedPosition) {
+    const auto position = static_cast<float>(distance);
+    const std::optional<SpawnEntry> entry = TakeEntry(position, random);
+    if (!entry) {
+        EngineLog::Warning("LevelGen: No available section to spawn. Using fallback");
+        requestedPosition = 0;
+        return _fallbackSection;
+    }
+    requestedPosition = entry->RequestedZ;
+    _lastSpawnEndPositions[entry->Section] = position + entry->Section->MaxSize();
+    return entry->Section;
+}
+
+ChunkTemplates WeightedScheduler::GetAllChunkTemplates() const {
+    ChunkTemplates templates;
+    for (const SpawnEntry& entry : _entries) {
+        if (entry.Section) {
+            std::ranges::copy(entry.Section->GetChunkTemplates(), std::back_inserter(templates));
+        }
+    }
+    return templates;
+}
+
+std::optional<SpawnEntry> WeightedScheduler::TakeEntry(float position, VornRandom& random) {
+    if (HasQueuedSection() && _entryQueue.front().RequestedZ <= position) {
+        const SpawnEntry due = _entryQueue.front();
+        _entryQueue.erase(_entryQueue.begin());
+        return due;
+    }
+    _candidates.clear();
+    for (const SpawnEntry& entry : _entries) {
+        if (IsAdmissible(entry, position)) {
+            _candidates.push_back(&entry);
+        }
+    }
+    const SpawnEntry* picked = random.WeightedElement(_candidates);
+    return picked ? std::optional(*picked) : std::nullopt;
+}
+
+bool WeightedScheduler::IsAdmissible(const SpawnEntry& entry, float position) const {
+    const auto booked = _lastSpawnEndPositions.find(entry.Section);
+    return entry.Section && (entry.MinimumZ <= 0 || position > entry.MinimumZ) && (entry.MaximumZ <= 0 || position < entry.MaximumZ) &&
+           (booked == _lastSpawnEndPositions.end() || position >= booked->second + _minimumRepeatDistance);
+}
+
+void WeightedScheduler::HandleOnLandingScheduled(float position) {
+    const auto place = std::ranges::upper_bound(_entryQueue, position, {}, &SpawnEntry::RequestedZ);
+    _entryQueue.insert(place, {.Section = _landingSection, .RequestedZ = position});
+}
+
+VORN_REFLECT(Scheduler, DataAsset) {}
+VORN_REFLECT(SpawnEntry) { FIELDS(Section, Weight, MinimumZ, MaximumZ, RequestedZ); }
+VORN_REFLECT(WeightedScheduler, Scheduler) {
+    FIELDS(_entries, _introSection, _tutorialSection, _fallbackSection, _landingSection, _scheduleLandingEvent, _minimumRepeatDistance);
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "runner/world/route/Sections.h"
+
+#include <unordered_map>
+
+namespace VORN {
+class EventChannelFloat;
+}
+
+namespace VORN::Tarnox {
+
+/// Chooses the route's sections. All its depths count from the route's start position.
+class Scheduler : public DataAsset {
+public:
+    /// Puts the sections back as they were before their first use.
+    virtual void Reset() {}
+    /// Begins a route.
+    virtual void OnPrepare(VornRandom& random) {}
+    virtual bool HasQueuedSection() const = 0;
+    /// `requestedPosition` becomes the depth at which the section is to be inserted, or 0 to append it.
+    virtual Ref<SectionConfig> GetNextSection(int distance, VornRandom& random, float& requestedPosition) = 0;
+    /// The chunks that are worth making ahead of time.
+    virtual ChunkTemplates GetAllChunkTemplates() const = 0;
+};
+
+struct SpawnEntry {
+    Ref<SectionConfig> Section;
+    int Weight = 0;
+    float MinimumZ = 0; ///< Both bounds are excluded; 0 is none.
+    float MaximumZ = 0;
+    float RequestedZ = 0;
+};
+
+/// The intro, a new player's tutorial, then weighted picks among the sections that suit the depth and were not seen
+/// lately, with a landing wherever a flight asks for one.
+class WeightedScheduler final : public Scheduler {
+public:
+    void Reset() override;
+    void OnPrepare(VornRandom& random) override;
+    bool HasQueuedSection() const override { return !_entryQueue.empty(); }
+    Ref<SectionConfig> GetNextSection(int distance, VornRandom& random, float& requestedPosition) override;
+    ChunkTemplates GetAllChunkTemplates() const override;
+
+private:
+    VORN_REFLECTED;
+
+    std::optional<SpawnEntry> TakeEntry(float position, VornRandom& random);
+    bool IsAdmissible(const SpawnEntry& entry, float position) const;
+    void HandleOnLandingScheduled(float position);
+
+    std::vector<SpawnEntry> _entries;
+    Ref<SectionConfig> _introSection;
+    Ref<SectionConfig> _tutorialSection;
+    Ref<SectionConfig> _fallbackSection;
+    Ref<SectionConfig> _landingSection;
+    Ref<EventChannelFloat> _scheduleLandingEvent;
+    float _minimumRepeatDistance = 1900; ///< From a section's booked end to its next start.
+
+    std::vector<SpawnEntry> _entryQueue;
+    std::vector<const SpawnEntry*> _candidates;
+    std::unordered_map<Ref<SectionConfig>, float> _lastSpawnEndPositions;
+};
+
+} // namespace VORN::Tarnox
