@@ -2,6 +2,8 @@
 
 #include "core/Ref.h"
 
+#include <string>
+
 namespace VORN::Tarnox {
 
 /// Runs the weekend character hunt. Owned by `AppManagers`.
@@ -9,6 +11,8 @@ namespace VORN::Tarnox {
 class CharacterHuntManager : public Trackable {
 public:
     void Initialize() {}
+    std::string CurrentWord() const { return {}; }
+    bool HasCurrentLetter() const { return false; }
 };
 
 } // namespace VORN::Tarnox

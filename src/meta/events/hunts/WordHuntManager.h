@@ -9,6 +9,7 @@ namespace VORN::Tarnox {
 class WordHuntManager : public Trackable {
 public:
     void Initialize() {}
+    bool HasCurrentLetter() const { return false; }
 };
 
 } // namespace VORN::Tarnox

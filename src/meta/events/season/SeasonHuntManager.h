@@ -9,6 +9,8 @@ namespace VORN::Tarnox {
 class SeasonHuntManager : public Trackable {
 public:
     void Initialize() {}
+    bool ShouldSpawnToken() const { return false; }
+    bool IsCurrentHuntComplete() const { return false; }
 };
 
 } // namespace VORN::Tarnox

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "runner/world/Layers.h"
 #include "runner/world/WorldConstants.h"
+#include "runner/world/entities/TarnoxEntity.h"
 
 namespace VORN::Tarnox {
 
@@ -22,6 +23,7 @@ void BlockCollider::Initialize(Tarnox::Block& owner) {
     const Bounds box = owner.ColliderType() != BlockColliderType::Box ? LayOnSlope()
                        : owner.GenerateThinCollider()                 ? ComputeThinBoxBounds({})
                                                                       : ComputeBoxBounds({}, owner.CellSize());
+    Owner().AddComponent<EntityChildCollider>();
     _boxCollider = Owner().AddComponent<BoxCollider>();
     _boxCollider->SetCenter(box.Center);
     _boxCollider->SetSize(box.Size());
