@@ -6,6 +6,7 @@
 #include "meta/challenges/TopRunManager.h"
 #include "meta/events/achievements/AchievementsManager.h"
 #include "meta/events/calendars/CalendarManager.h"
+#include "meta/events/cities/CitiesManager.h"
 #include "meta/events/hunts/CharacterHuntManager.h"
 #include "meta/events/hunts/WordHuntManager.h"
 #include "meta/events/live/LiveEventsManager.h"
@@ -16,14 +17,13 @@
 #include "meta/menus/notifications/DeviceNotificationsManager.h"
 #include "meta/menus/popups/PopupManager.h"
 #include "profile/ProfileManager.h"
-#include "meta/events/cities/CitiesManager.h"
 #include "runner/powers/MutatorManager.h"
-#include "services/analytics/privacy/DataProtectionManager.h"
 #include "services/accounts/social/FriendsManager.h"
 #include "services/accounts/social/LeaderboardsManager.h"
 #include "services/accounts/social/PromoCodesManager.h"
 #include "services/ads/crosspromo/CrossPromoPopupManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/privacy/DataProtectionManager.h"
 #include "ui/localization/LocalizationManager.h"
 
 namespace VORN::Tarnox {

@@ -70,6 +70,24 @@ const ShaderKeywords ShaderKeywords::COLOR_MODE_VERTEX_COLOR{"COLOR_MODE_VERTEX_
 const ShaderKeywords ShaderKeywords::FADE_MODE_ALPHA{"FADE_MODE_ALPHA", "FADE_MODE"};
 const ShaderKeywords ShaderKeywords::FADE_MODE_ADDITIVE{"FADE_MODE_ADDITIVE_SCREEN", "FADE_MODE"};
 const ShaderKeywords ShaderKeywords::FADE_MODE_MULTIPLY{"FADE_MODE_MULTIPLY", "FADE_MODE"};
-const std::array<ShaderKeywords, 19> ShaderKeywords::All{VERTEX_COLORS, DISPLACEMENT, REFLECTIONS, TINT, SCROLL, RIM, OFFSET, TEXTURE, SCREENSPACE, FOG_MULTIPLIER, MULTIPLIER_ENABLED, ALTERNATE_COLORS_ENABLED, NORMAL_OUTLINE_ENABLED, COLOR_MODE_FULL, COLOR_MODE_GRADIENT, COLOR_MODE_VERTEX_COLOR, FADE_MODE_ALPHA, FADE_MODE_ADDITIVE, FADE_MODE_MULTIPLY};
+const std::array<ShaderKeywords, 19> ShaderKeywords::All{VERTEX_COLORS,
+                                                         DISPLACEMENT,
+                                                         REFLECTIONS,
+                                                         TINT,
+                                                         SCROLL,
+                                                         RIM,
+                                                         OFFSET,
+                                                         TEXTURE,
+                                                         SCREENSPACE,
+                                                         FOG_MULTIPLIER,
+                                                         MULTIPLIER_ENABLED,
+                                                         ALTERNATE_COLORS_ENABLED,
+                                                         NORMAL_OUTLINE_ENABLED,
+                                                         COLOR_MODE_FULL,
+                                                         COLOR_MODE_GRADIENT,
+                                                         COLOR_MODE_VERTEX_COLOR,
+                                                         FADE_MODE_ALPHA,
+                                                         FADE_MODE_ADDITIVE,
+                                                         FADE_MODE_MULTIPLY};
 
 } // namespace VORN::Tarnox

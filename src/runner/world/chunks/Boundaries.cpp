@@ -63,7 +63,8 @@ const BoundaryTrackInfo& BoundaryConfig::GetTrackInfo(Ref<BoundarySlotAssetType>
     return found != TrackInfos.end() ? *found : BoundaryTrackInfo::Default;
 }
 
-const BoundaryTransitionInfo& BoundaryConfig::GetTransitionInfo(Ref<BoundarySlotAssetType> assetType, TransitionType transition) const {
+const BoundaryTransitionInfo& BoundaryConfig::GetTransitionInfo(Ref<BoundarySlotAssetType> assetType,
+                                                                TransitionType transition) const {
     const auto found = std::ranges::find_if(TransitionInfo, [&](const BoundaryTransitionInfo& info) {
         return info.BoundaryType == assetType && info.Transition == transition;
     });
@@ -72,13 +73,29 @@ const BoundaryTransitionInfo& BoundaryConfig::GetTransitionInfo(Ref<BoundarySlot
 
 VORN_ENUM(SideType, Left, Right);
 VORN_ENUM(TransitionType, Entering, Exiting);
-VORN_REFLECT(ChunkBoundarySlot) { FIELDS(Side, Offset, Constraint); }
-VORN_REFLECT(BoundarySlotStreak) { FIELDS(Side, StartOffset, Constraint, Length); }
-VORN_REFLECT(BoundarySlotAssetType, ThemedAssetType) { FIELDS(CellDepth, Side); }
-VORN_REFLECT(BoundaryAssetConfig, Component) { FIELDS(FirstSpawn, FirstSpawnJitter, SpawnCooldown, SpawnCooldownJitter); }
-VORN_REFLECT(ConstraintPair) { FIELDS(Left, Right); }
-VORN_REFLECT(BoundaryTrackInfo) { FIELDS(BoundaryType, SpawnTracks, ShowShadows); }
-VORN_REFLECT(BoundaryTransitionInfo) { FIELDS(BoundaryType, AssetType, Transition, Probability, Exceptions); }
-VORN_REFLECT(BoundaryConfig, DataAsset) { FIELDS(TrackInfos, TransitionInfo); }
+VORN_REFLECT(ChunkBoundarySlot) {
+    FIELDS(Side, Offset, Constraint);
+}
+VORN_REFLECT(BoundarySlotStreak) {
+    FIELDS(Side, StartOffset, Constraint, Length);
+}
+VORN_REFLECT(BoundarySlotAssetType, ThemedAssetType) {
+    FIELDS(CellDepth, Side);
+}
+VORN_REFLECT(BoundaryAssetConfig, Component) {
+    FIELDS(FirstSpawn, FirstSpawnJitter, SpawnCooldown, SpawnCooldownJitter);
+}
+VORN_REFLECT(ConstraintPair) {
+    FIELDS(Left, Right);
+}
+VORN_REFLECT(BoundaryTrackInfo) {
+    FIELDS(BoundaryType, SpawnTracks, ShowShadows);
+}
+VORN_REFLECT(BoundaryTransitionInfo) {
+    FIELDS(BoundaryType, AssetType, Transition, Probability, Exceptions);
+}
+VORN_REFLECT(BoundaryConfig, DataAsset) {
+    FIELDS(TrackInfos, TransitionInfo);
+}
 
 } // namespace VORN::Tarnox

@@ -87,7 +87,8 @@ class BoundaryConfig final : public DataAsset {
 public:
     /// Both give the default for a type that is not listed.
     const BoundaryTrackInfo& GetTrackInfo(Ref<BoundarySlotAssetType> assetType) const;
-    const BoundaryTransitionInfo& GetTransitionInfo(Ref<BoundarySlotAssetType> assetType, TransitionType transition) const;
+    const BoundaryTransitionInfo& GetTransitionInfo(Ref<BoundarySlotAssetType> assetType,
+                                                    TransitionType transition) const;
 
     std::vector<BoundaryTrackInfo> TrackInfos;
     std::vector<BoundaryTransitionInfo> TransitionInfo;

@@ -19,11 +19,15 @@ namespace {
 
 using SideType = ChunkBoundarySlot::SideType;
 
-SideType Opposite(SideType side) { return side == SideType::Left ? SideType::Right : SideType::Left; }
+SideType Opposite(SideType side) {
+    return side == SideType::Left ? SideType::Right : SideType::Left;
+}
 
 } // namespace
 
-float Chunk::Depth() const { return static_cast<float>(_info.ExitAnchorOffset.z) * WorldConstants::CellDepth; }
+float Chunk::Depth() const {
+    return static_cast<float>(_info.ExitAnchorOffset.z) * WorldConstants::CellDepth;
+}
 
 Vec3 Chunk::ExitAnchorWorldPosition() const {
     return GetTransform().LocalPosition() + WorldConstants::WorldFromCellPosition(_info.ExitAnchorOffset);
@@ -75,7 +79,9 @@ void Chunk::Spawn() {
     OnSpawned.Raise(this);
 }
 
-void Chunk::Despawn() { OnDespawned.Raise(this); }
+void Chunk::Despawn() {
+    OnDespawned.Raise(this);
+}
 
 void Chunk::MirrorCallback() {
     _info.ExitAnchorOffset.x *= -1;
@@ -108,7 +114,8 @@ void TarnoxChunk::OnCreate() {
     Entities = GetComponentsInChildren<TarnoxEntity>(true);
     ChunkBlockRenderer()->BoundarySpawned.Add(this, &TarnoxChunk::HandleBoundarySpawned);
     if (Tracks.empty()) {
-        EngineLog::Warning("There are no tracks defined in " + Name() + ". Computing in runtime (We don't want this!!)");
+        EngineLog::Warning("There are no tracks defined in " + Name() +
+                           ". Computing in runtime (We don't want this!!)");
         ComputeTracks();
     }
     if (!_trackHandler) {
@@ -198,7 +205,8 @@ const BoundaryTrackInfo& TarnoxChunk::GetBoundaryInfoAt(float depth) const {
     if (streak == streaks.rend()) {
         return BoundaryTrackInfo::Default;
     }
-    return ThemeConfig->Boundaries->GetTrackInfo(streak->Constraint ? streak->Constraint : ChunkBlockRenderer()->Constraints.Left);
+    return ThemeConfig->Boundaries->GetTrackInfo(streak->Constraint ? streak->Constraint
+                                                                    : ChunkBlockRenderer()->Constraints.Left);
 }
 
 void TarnoxChunk::HandleOnGraphicsSpawned() {
@@ -215,13 +223,16 @@ void TarnoxChunk::HandleBoundarySpawned(Ref<BoundarySlotAssetType> boundaryType,
     }
     if (boundaryType != LastBoundaryType && ThemeConfig && ThemeConfig->Boundaries) {
         const BoundaryConfig& boundaries = *ThemeConfig->Boundaries;
-        PlaceTransition(boundaries.GetTransitionInfo(boundaryType, TransitionType::Entering), LastBoundaryType, position);
-        PlaceTransition(boundaries.GetTransitionInfo(LastBoundaryType, TransitionType::Exiting), boundaryType, position);
+        PlaceTransition(boundaries.GetTransitionInfo(boundaryType, TransitionType::Entering), LastBoundaryType,
+                        position);
+        PlaceTransition(boundaries.GetTransitionInfo(LastBoundaryType, TransitionType::Exiting), boundaryType,
+                        position);
     }
     LastBoundaryType = boundaryType;
 }
 
-void TarnoxChunk::PlaceTransition(const BoundaryTransitionInfo& info, Ref<BoundarySlotAssetType> neighbour, Vec3 position) {
+void TarnoxChunk::PlaceTransition(const BoundaryTransitionInfo& info, Ref<BoundarySlotAssetType> neighbour,
+                                  Vec3 position) {
     if (!info.AssetType || std::ranges::count(info.Exceptions, neighbour) > 0) {
         return;
     }
@@ -230,9 +241,17 @@ void TarnoxChunk::PlaceTransition(const BoundaryTransitionInfo& info, Ref<Bounda
     }
 }
 
-VORN_REFLECT(ChunkInfo) { FIELDS(ExitAnchorOffset, SpawnBoundaryAssets, BoundarySlots, BoundaryStreaks); }
-VORN_REFLECT(ChunkAssetPlacer, Component) { FIELDS(AssetType, VisualVariant); }
-VORN_REFLECT(Chunk, CacheBehavior) { FIELDS(_info, _chunkBlockRenderer); }
-VORN_REFLECT(TarnoxChunk, Chunk) { FIELDS(Tracks, _trackHandler); }
+VORN_REFLECT(ChunkInfo) {
+    FIELDS(ExitAnchorOffset, SpawnBoundaryAssets, BoundarySlots, BoundaryStreaks);
+}
+VORN_REFLECT(ChunkAssetPlacer, Component) {
+    FIELDS(AssetType, VisualVariant);
+}
+VORN_REFLECT(Chunk, CacheBehavior) {
+    FIELDS(_info, _chunkBlockRenderer);
+}
+VORN_REFLECT(TarnoxChunk, Chunk) {
+    FIELDS(Tracks, _trackHandler);
+}
 
 } // namespace VORN::Tarnox

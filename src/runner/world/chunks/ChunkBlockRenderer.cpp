@@ -18,7 +18,8 @@ void ChunkBlockRenderer::Initialize(Chunk& chunk) {
     chunk.OnDespawned.Add(this, &ChunkBlockRenderer::CleanupBlockAssets);
 }
 
-Routine ChunkBlockRenderer::SpawnBlockAssets(Shared<RunnerCoreThemeAdapter> theme, Ref<SpawnPool> pool, int currentSpawn, VornRandom* random) {
+Routine ChunkBlockRenderer::SpawnBlockAssets(Shared<RunnerCoreThemeAdapter> theme, Ref<SpawnPool> pool,
+                                             int currentSpawn, VornRandom* random) {
     _chunk->OnGraphicsSpawnStarted.Raise(_chunk);
     _blockPool = pool;
     _nestedPlacers.clear();
@@ -31,9 +32,11 @@ Routine ChunkBlockRenderer::SpawnBlockAssets(Shared<RunnerCoreThemeAdapter> them
     for (const BoundarySlotStreak& streak : _chunk->Info().BoundaryStreaks) {
         const int end = streak.StartOffset.z + streak.Length * WorldConstants::ChunkBorderCellDepth;
         for (Vector3i offset = streak.StartOffset; _chunk->Info().SpawnBoundaryAssets && offset.z < end;) {
-            const BoundaryAssetResult picked = PickBoundary(streak, end - offset.z, currentSpawn + offset.z, *theme, *random);
+            const BoundaryAssetResult picked =
+                PickBoundary(streak, end - offset.z, currentSpawn + offset.z, *theme, *random);
             if (!picked.Slot) {
-                EngineLog::Error(fmt::format("Couldn't find a Boundary asset for side {} and length {}", EnumName(streak.Side), end - offset.z));
+                EngineLog::Error(fmt::format("Couldn't find a Boundary asset for side {} and length {}",
+                                             EnumName(streak.Side), end - offset.z));
                 break;
             }
             if (picked.Template) {
@@ -92,8 +95,10 @@ void ChunkBlockRenderer::DressBlock(const Block& block, const RunnerCoreThemeAda
     SpawnAsset((*templates)[index], {}, block.GetTransform());
 }
 
-BoundaryAssetResult ChunkBlockRenderer::PickBoundary(const BoundarySlotStreak& streak, int length, int distance, RunnerCoreThemeAdapter& theme, VornRandom& random) const {
-    const Ref<BoundarySlotAssetType> type = streak.Constraint ? streak.Constraint : Constraints.GetConstraint(streak.Side);
+BoundaryAssetResult ChunkBlockRenderer::PickBoundary(const BoundarySlotStreak& streak, int length, int distance,
+                                                     RunnerCoreThemeAdapter& theme, VornRandom& random) const {
+    const Ref<BoundarySlotAssetType> type =
+        streak.Constraint ? streak.Constraint : Constraints.GetConstraint(streak.Side);
     if (!type) {
         return theme.GetBoundaryAsset(streak.Side, length, distance, random);
     }
@@ -101,11 +106,14 @@ BoundaryAssetResult ChunkBlockRenderer::PickBoundary(const BoundarySlotStreak& s
     return {type, templates && !templates->empty() ? random.RandomElement(*templates) : nullptr};
 }
 
-Ref<ThemedAsset> ChunkBlockRenderer::Fill(ChunkAssetPlacer& placer, const RunnerCoreThemeAdapter& theme, VornRandom& random) {
-    const Ref<ThemedAsset> original = ThemedAssetExtensions::Variant(theme.RequestAssets(placer.AssetType), placer.VisualVariant, &random);
+Ref<ThemedAsset> ChunkBlockRenderer::Fill(ChunkAssetPlacer& placer, const RunnerCoreThemeAdapter& theme,
+                                          VornRandom& random) {
+    const Ref<ThemedAsset> original =
+        ThemedAssetExtensions::Variant(theme.RequestAssets(placer.AssetType), placer.VisualVariant, &random);
     if (!original) {
         const std::string type = placer.AssetType ? placer.AssetType->Name() : "";
-        FirebaseCrashlyticsWrapper::LogException(std::make_exception_ptr(TarnoxException("asset is null for asset type " + type)));
+        FirebaseCrashlyticsWrapper::LogException(
+            std::make_exception_ptr(TarnoxException("asset is null for asset type " + type)));
         return nullptr;
     }
     return SpawnAsset(original, {}, placer.GetTransform());
@@ -113,7 +121,8 @@ Ref<ThemedAsset> ChunkBlockRenderer::Fill(ChunkAssetPlacer& placer, const Runner
 
 void ChunkBlockRenderer::Unfold(ThemedAsset& asset, VornRandom& random) {
     asset.ApplyRandomizers(random);
-    asset.Owner().ForEachComponentInChildren<ChunkAssetPlacer>([&](ChunkAssetPlacer& placer) { _nestedPlacers.emplace_back(&placer); });
+    asset.Owner().ForEachComponentInChildren<ChunkAssetPlacer>(
+        [&](ChunkAssetPlacer& placer) { _nestedPlacers.emplace_back(&placer); });
 }
 
 VORN_REFLECT(ChunkBlockRenderer, Component) {}

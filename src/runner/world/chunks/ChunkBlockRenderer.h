@@ -17,7 +17,8 @@ public:
 
     /// A job for the worker queue that places one block or piece of scenery a step. `currentSpawn` is the chunk's z.
     /// `random` must outlive the job.
-    Routine SpawnBlockAssets(Shared<RunnerCoreThemeAdapter> theme, Ref<SpawnPool> pool, int currentSpawn, VornRandom* random);
+    Routine SpawnBlockAssets(Shared<RunnerCoreThemeAdapter> theme, Ref<SpawnPool> pool, int currentSpawn,
+                             VornRandom* random);
     Ref<ThemedAsset> SpawnAsset(Ref<ThemedAsset> original, Vec3 localPosition, Transform& parent);
     void CleanupBlockAssets();
 
@@ -26,7 +27,8 @@ public:
 
 private:
     void DressBlock(const Block& block, const RunnerCoreThemeAdapter& theme);
-    BoundaryAssetResult PickBoundary(const BoundarySlotStreak& streak, int length, int distance, RunnerCoreThemeAdapter& theme, VornRandom& random) const;
+    BoundaryAssetResult PickBoundary(const BoundarySlotStreak& streak, int length, int distance,
+                                     RunnerCoreThemeAdapter& theme, VornRandom& random) const;
     /// Null when the city has nothing for the placer.
     Ref<ThemedAsset> Fill(ChunkAssetPlacer& placer, const RunnerCoreThemeAdapter& theme, VornRandom& random);
     /// Varies a placed asset and notes the placers that it brought along.

@@ -17,7 +17,8 @@ void BlockRaiser::OnDisable() {
 }
 
 Routine BlockRaiser::Raise() {
-    const float startY = _targetY - static_cast<float>(GetComponent<Block>()->CellSize().y) * WorldConstants::CellHeight;
+    const float startY =
+        _targetY - static_cast<float>(GetComponent<Block>()->CellSize().y) * WorldConstants::CellHeight;
     for (float t = 0; t < _raiseDuration; t += Time::DeltaTime()) {
         SetHeight(Lerp(startY, _targetY, t / _raiseDuration));
         co_await NextFrame{};
@@ -85,9 +86,17 @@ void AnimationActivator::OnCreate() {
     }
 }
 
-VORN_REFLECT(BlockRaiser, Component) { FIELD(_raiseDuration); }
-VORN_REFLECT(LandingChunkHelper, Component) { FIELD(_landingPlacedEvent); }
-VORN_REFLECT(SequenceActivator, Component) { FIELDS(_triggerOrNull, _interval, _hideAllByDefault); }
-VORN_REFLECT(AnimationActivator, Component) { FIELDS(_triggerOrNull, _animator, _triggerName); }
+VORN_REFLECT(BlockRaiser, Component) {
+    FIELD(_raiseDuration);
+}
+VORN_REFLECT(LandingChunkHelper, Component) {
+    FIELD(_landingPlacedEvent);
+}
+VORN_REFLECT(SequenceActivator, Component) {
+    FIELDS(_triggerOrNull, _interval, _hideAllByDefault);
+}
+VORN_REFLECT(AnimationActivator, Component) {
+    FIELDS(_triggerOrNull, _animator, _triggerName);
+}
 
 } // namespace VORN::Tarnox

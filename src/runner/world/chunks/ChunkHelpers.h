@@ -5,7 +5,7 @@
 namespace VORN {
 class Animator;
 class EventChannelFloat;
-}
+} // namespace VORN
 
 namespace VORN::Tarnox {
 

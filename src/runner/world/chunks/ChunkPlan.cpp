@@ -44,7 +44,8 @@ void ChunkPlan::LayTrack(const DataNode& row, const DataReader& reader) {
 }
 
 void ChunkPlan::LayRow(const DataNode& row, int lane, const DataReader& reader) {
-    for (size_t at = row.Text.find_first_not_of('.'); at != std::string::npos; at = row.Text.find_first_not_of('.', at)) {
+    for (size_t at = row.Text.find_first_not_of('.'); at != std::string::npos;
+         at = row.Text.find_first_not_of('.', at)) {
         const std::string_view rest = std::string_view(row.Text).substr(at);
         std::string_view longest;
         Ref<SceneObject> piece;
@@ -69,7 +70,9 @@ Ref<SceneObject> ChunkPlan::Lay(SceneObject& piece, Vec3 offset) {
     return copy;
 }
 
-VORN_REFLECT(ChunkLegend, DataAsset) { FIELD(Pieces); }
+VORN_REFLECT(ChunkLegend, DataAsset) {
+    FIELD(Pieces);
+}
 VORN_REFLECT(ChunkPlan, Component) {
     FIELDS(_legend, _track);
     type.Attribute(ReadWith(&ChunkPlan::Read));

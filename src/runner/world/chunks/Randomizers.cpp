@@ -29,7 +29,8 @@ std::string PathInChunk(const Transform& transform) {
 }
 
 Vec3 Jitter(Vec3 range) {
-    return {EngineRandom::Range(-range.x, range.x), EngineRandom::Range(-range.y, range.y), EngineRandom::Range(-range.z, range.z)};
+    return {EngineRandom::Range(-range.x, range.x), EngineRandom::Range(-range.y, range.y),
+            EngineRandom::Range(-range.z, range.z)};
 }
 
 } // namespace
@@ -61,11 +62,15 @@ bool MirrorRandomizer::InheritedState() const {
     if (const auto above = GetTransform().Parent()->Owner().GetComponentInParent<MirrorRandomizer>()) {
         return above->_mirrored;
     }
-    EngineLog::Warning("MirrorRandomizer on " + PathInChunk(GetTransform()) + " is set to inherit mirroring from parent, but no parent MirrorRandomizer script found! Defaulting to not-mirror");
+    EngineLog::Warning("MirrorRandomizer on " + PathInChunk(GetTransform()) +
+                       " is set to inherit mirroring from parent, but no parent MirrorRandomizer script found! "
+                       "Defaulting to not-mirror");
     return false;
 }
 
-void ActivationRandomizer::ApplyRandomizer(VornRandom& random) { Owner().SetActive(random.Value() < _activationProbability); }
+void ActivationRandomizer::ApplyRandomizer(VornRandom& random) {
+    Owner().SetActive(random.Value() < _activationProbability);
+}
 
 void RandomChildRandomizer::Initialize() {
     _children.clear();
@@ -96,7 +101,9 @@ void WeightedChildRandomizer::ApplyRandomizer(VornRandom& random) {
     }
 }
 
-void GroupActivationRandomizer::ApplyRandomizer(VornRandom& random) { Show(random.WeightedElement(_groups)); }
+void GroupActivationRandomizer::ApplyRandomizer(VornRandom& random) {
+    Show(random.WeightedElement(_groups));
+}
 
 void GroupActivationRandomizer::Show(const Group* shown) const {
     for (const Group& group : _groups) {
@@ -150,7 +157,9 @@ void DistanceRequiredChildRandomizer::ApplyRandomizer(VornRandom&) {
     _fallbackFiller->SetActive(!shown);
 }
 
-void NonCoppaOnlyChildRandomizer::ApplyRandomizer(VornRandom&) { SetChildrenActive(AppManagers::DataProtection().IsOfSafeAge()); }
+void NonCoppaOnlyChildRandomizer::ApplyRandomizer(VornRandom&) {
+    SetChildrenActive(AppManagers::DataProtection().IsOfSafeAge());
+}
 
 void CoppaObjectSwitcher::ApplyRandomizer(VornRandom&) {
     const bool isOfSafeAge = AppManagers::DataProtection().IsOfSafeAge();
@@ -163,17 +172,39 @@ void CoppaObjectSwitcher::ApplyRandomizer(VornRandom&) {
 }
 
 VORN_REFLECT(ChunkRandomizer, Component) {}
-VORN_REFLECT(MirrorRandomizer, ChunkRandomizer) { FIELDS(_mirrorProbability, _inheritParentMirroring); }
-VORN_REFLECT(ActivationRandomizer, ChunkRandomizer) { FIELD(_activationProbability); }
-VORN_REFLECT(RandomChildRandomizer, ChunkRandomizer) { FIELD(_activationProbability); }
-VORN_REFLECT(WeightedChildRandomizer::WeightedChild) { FIELDS(SceneObject, Weight); }
-VORN_REFLECT(WeightedChildRandomizer, ChunkRandomizer) { FIELDS(_activationProbability, _children); }
-VORN_REFLECT(GroupActivationRandomizer::Group) { FIELDS(Weight, SceneObjects); }
-VORN_REFLECT(GroupActivationRandomizer, ChunkRandomizer) { FIELD(_groups); }
-VORN_REFLECT(RandomLane, ChunkRandomizer) { FIELDS(_left, _middle, _right); }
-VORN_REFLECT(TransformRandomizer, ChunkRandomizer) { FIELDS(_offsetJitter, _rotationJitter); }
-VORN_REFLECT(DistanceRequiredChildRandomizer, ChunkRandomizer) { FIELDS(_uniqueFiller, _fallbackFiller, _minimumDistance, _initialRandomizedDistance); }
+VORN_REFLECT(MirrorRandomizer, ChunkRandomizer) {
+    FIELDS(_mirrorProbability, _inheritParentMirroring);
+}
+VORN_REFLECT(ActivationRandomizer, ChunkRandomizer) {
+    FIELD(_activationProbability);
+}
+VORN_REFLECT(RandomChildRandomizer, ChunkRandomizer) {
+    FIELD(_activationProbability);
+}
+VORN_REFLECT(WeightedChildRandomizer::WeightedChild) {
+    FIELDS(SceneObject, Weight);
+}
+VORN_REFLECT(WeightedChildRandomizer, ChunkRandomizer) {
+    FIELDS(_activationProbability, _children);
+}
+VORN_REFLECT(GroupActivationRandomizer::Group) {
+    FIELDS(Weight, SceneObjects);
+}
+VORN_REFLECT(GroupActivationRandomizer, ChunkRandomizer) {
+    FIELD(_groups);
+}
+VORN_REFLECT(RandomLane, ChunkRandomizer) {
+    FIELDS(_left, _middle, _right);
+}
+VORN_REFLECT(TransformRandomizer, ChunkRandomizer) {
+    FIELDS(_offsetJitter, _rotationJitter);
+}
+VORN_REFLECT(DistanceRequiredChildRandomizer, ChunkRandomizer) {
+    FIELDS(_uniqueFiller, _fallbackFiller, _minimumDistance, _initialRandomizedDistance);
+}
 VORN_REFLECT(NonCoppaOnlyChildRandomizer, ChunkRandomizer) {}
-VORN_REFLECT(CoppaObjectSwitcher, ChunkRandomizer) { FIELDS(_aboveAge, _underAge); }
+VORN_REFLECT(CoppaObjectSwitcher, ChunkRandomizer) {
+    FIELDS(_aboveAge, _underAge);
+}
 
 } // namespace VORN::Tarnox

@@ -125,7 +125,8 @@ private:
     bool _initialized = false;
 };
 
-/// Shows a rare filler at most once in a given distance, however many chunks carry one of that name, and else a plain one.
+/// Shows a rare filler at most once in a given distance, however many chunks carry one of that name, and else a plain
+/// one.
 class DistanceRequiredChildRandomizer final : public ChunkRandomizer {
 public:
     void ApplyRandomizer(VornRandom&) override;

@@ -32,6 +32,8 @@ void ThemeEffect::OnDisable() {
     }
 }
 
-VORN_REFLECT(ThemeEffect, CacheBehavior) { FIELDS(_runOnly, _toggleable, _disableEvent, _enableEvent); }
+VORN_REFLECT(ThemeEffect, CacheBehavior) {
+    FIELDS(_runOnly, _toggleable, _disableEvent, _enableEvent);
+}
 
 } // namespace VORN::Tarnox

@@ -34,16 +34,22 @@ bool CameraVolume::Apply(CameraContext& context) {
     return true;
 }
 
-void TunnelEffectsModifier::OnEnterTunnel() { _enterEvent->Raise(); }
+void TunnelEffectsModifier::OnEnterTunnel() {
+    _enterEvent->Raise();
+}
 
-void TunnelEffectsModifier::OnExitTunnel() { _exitEvent->Raise(); }
+void TunnelEffectsModifier::OnExitTunnel() {
+    _exitEvent->Raise();
+}
 
 VORN_REFLECT(CameraVolume, Component) {
     FIELD(_collider);
     METHODS(OnCharacterEnter, OnCharacterExit);
 }
 VORN_REFLECT(TunnelController, CameraVolume) {}
-VORN_REFLECT(GateController, CameraVolume) { FIELD(_cameraOffset); }
+VORN_REFLECT(GateController, CameraVolume) {
+    FIELD(_cameraOffset);
+}
 VORN_REFLECT(TunnelEffectsModifier, Component) {
     FIELDS(_enterEvent, _exitEvent);
     METHODS(OnEnterTunnel, OnExitTunnel);

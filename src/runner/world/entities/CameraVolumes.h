@@ -7,7 +7,7 @@
 namespace VORN {
 class Collider;
 class EventChannel;
-}
+} // namespace VORN
 
 namespace VORN::Tarnox {
 

@@ -71,15 +71,23 @@ void CharacterDistanceDespawner::DespawnAll() {
     }
 }
 
-bool CharacterDistanceDespawner::ShouldDespawn() const { return _character && _character->WorldPlacerPosition().z > _despawnDistance; }
+bool CharacterDistanceDespawner::ShouldDespawn() const {
+    return _character && _character->WorldPlacerPosition().z > _despawnDistance;
+}
 
 void CharacterDistanceDespawner::HandleWorldRepositioned(float amount) {
     GetTransform().SetPosition(GetTransform().Position() - Axis::Forward * amount);
     _despawnDistance -= amount;
 }
 
-VORN_REFLECT(AutoDespawner, Component) { FIELD(_selfDestructWhenDone); }
-VORN_REFLECT(EventDespawner, AutoDespawner) { FIELDS(_eventChannel, _delay); }
-VORN_REFLECT(CharacterDistanceDespawner, AutoDespawner) { FIELD(_gameEndedRun); }
+VORN_REFLECT(AutoDespawner, Component) {
+    FIELD(_selfDestructWhenDone);
+}
+VORN_REFLECT(EventDespawner, AutoDespawner) {
+    FIELDS(_eventChannel, _delay);
+}
+VORN_REFLECT(CharacterDistanceDespawner, AutoDespawner) {
+    FIELD(_gameEndedRun);
+}
 
 } // namespace VORN::Tarnox

@@ -82,6 +82,8 @@ void EntityManager::ReturnDespawned() {
     });
 }
 
-VORN_REFLECT(EntityController, CacheBehavior) { FIELD(_validConversionTypes); }
+VORN_REFLECT(EntityController, CacheBehavior) {
+    FIELD(_validConversionTypes);
+}
 
 } // namespace VORN::Tarnox

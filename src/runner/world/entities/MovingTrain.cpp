@@ -106,19 +106,25 @@ void MovingTrainBlinker::OnCharacterEnter() {
     // Looked up each time: the pool gives the train other looks from use to use.
     const auto looks = GetTransform().Parent()->Owner().GetComponentInChildren<TrainMaterialHelper>();
     const Ref<ThemeConfig> theme = ThemeSystem::Instance().Theme();
-    const Shared<Material> lights = looks && theme && theme->Lights ? looks->GetCachedMaterial(theme->Lights->InstanceId()) : nullptr;
+    const Shared<Material> lights =
+        looks && theme && theme->Lights ? looks->GetCachedMaterial(theme->Lights->InstanceId()) : nullptr;
     if (!lights) {
         return;
     }
     const Color lit = theme->Lights->MainColor();
-    _tweener = Tween::Value(*this, 0, 1, _config->Duration, [=](int on) { lights->SetMainColor(lit * static_cast<float>(on)); })
+    _tweener = Tween::Value(*this, 0, 1, _config->Duration,
+                            [=](int on) { lights->SetMainColor(lit * static_cast<float>(on)); })
                    .SetEase(_config->Animation)
                    .SetLoops(_config->Loops);
 }
 
 VORN_REFLECT(TrainMaterialHelper, Component) {}
-VORN_REFLECT(MovingTrain, TarnoxEntity) { FIELDS(_pickups, _speed, _wagons); }
-VORN_REFLECT(MovingTrainBlinkerConfig, DataAsset) { FIELDS(Animation, Duration, Loops); }
+VORN_REFLECT(MovingTrain, TarnoxEntity) {
+    FIELDS(_pickups, _speed, _wagons);
+}
+VORN_REFLECT(MovingTrainBlinkerConfig, DataAsset) {
+    FIELDS(Animation, Duration, Loops);
+}
 VORN_REFLECT(MovingTrainBlinker, Component) {
     FIELD(_config);
     METHOD(OnCharacterEnter);

@@ -14,7 +14,8 @@ using ColliderBuffer = std::array<Ref<Collider>, 100>;
 
 } // namespace
 
-void TarnoxEntityHelper::FindEntitiesWithinSphere(Vec3 position, float radius, std::vector<Ref<TarnoxEntity>>& results, LayerMask layerMask) {
+void TarnoxEntityHelper::FindEntitiesWithinSphere(Vec3 position, float radius, std::vector<Ref<TarnoxEntity>>& results,
+                                                  LayerMask layerMask) {
     ColliderBuffer colliders;
     const int count = Physics::OverlapSphere(position, radius, colliders, layerMask);
     results.clear();
@@ -25,9 +26,12 @@ void TarnoxEntityHelper::FindEntitiesWithinSphere(Vec3 position, float radius, s
     }
 }
 
-std::vector<Ref<TarnoxEntity>> TarnoxEntityHelper::FindEntitiesWithinBox(Vec3 startPosition, float distance, float width, float height, LayerMask layerMask) {
+std::vector<Ref<TarnoxEntity>> TarnoxEntityHelper::FindEntitiesWithinBox(Vec3 startPosition, float distance,
+                                                                         float width, float height,
+                                                                         LayerMask layerMask) {
     ColliderBuffer colliders;
-    const int count = Physics::OverlapBox(startPosition + Axis::Forward * (distance / 2), {width, height, distance / 2}, colliders, layerMask);
+    const int count = Physics::OverlapBox(startPosition + Axis::Forward * (distance / 2), {width, height, distance / 2},
+                                          colliders, layerMask);
     std::vector<Ref<TarnoxEntity>> results;
     for (const Ref<Collider>& collider : std::span(colliders).first(count)) {
         Ref<TarnoxEntity> entity = collider->GetComponent<TarnoxEntity>();
@@ -41,7 +45,8 @@ std::vector<Ref<TarnoxEntity>> TarnoxEntityHelper::FindEntitiesWithinBox(Vec3 st
     return results;
 }
 
-std::vector<Ref<TarnoxEntity>> TarnoxEntityHelper::FindEntitiesInDirection(Vec3 startPosition, Vec3 direction, float distance, LayerMask layerMask) {
+std::vector<Ref<TarnoxEntity>> TarnoxEntityHelper::FindEntitiesInDirection(Vec3 startPosition, Vec3 direction,
+                                                                           float distance, LayerMask layerMask) {
     const auto hit = Physics::Raycast(startPosition, direction, distance, layerMask);
     if (const auto entity = hit ? hit->Collider->GetComponent<TarnoxEntity>() : nullptr) {
         return {entity};
@@ -56,6 +61,8 @@ void NestedEntityController::OnCreate() {
     }
 }
 
-VORN_REFLECT(NestedEntityController, Component) { FIELD(_asset); }
+VORN_REFLECT(NestedEntityController, Component) {
+    FIELD(_asset);
+}
 
 } // namespace VORN::Tarnox

@@ -13,12 +13,16 @@ namespace TarnoxEntityHelper {
 inline constexpr float DefaultBoxHeight = 60;
 
 /// Only entities on the colliders' own objects. Replaces what `results` held.
-void FindEntitiesWithinSphere(Vec3 position, float radius, std::vector<Ref<TarnoxEntity>>& results, LayerMask layerMask);
+void FindEntitiesWithinSphere(Vec3 position, float radius, std::vector<Ref<TarnoxEntity>>& results,
+                              LayerMask layerMask);
 /// In a box that reaches `distance` ahead, and `width` and `height` to either side. An entity is found on a collider's
 /// object or its parent, once for each collider.
-std::vector<Ref<TarnoxEntity>> FindEntitiesWithinBox(Vec3 startPosition, float distance, float width = DefaultBoxHeight, float height = DefaultBoxHeight, LayerMask layerMask = LayerMask::Everything());
+std::vector<Ref<TarnoxEntity>> FindEntitiesWithinBox(Vec3 startPosition, float distance, float width = DefaultBoxHeight,
+                                                     float height = DefaultBoxHeight,
+                                                     LayerMask layerMask = LayerMask::Everything());
 /// The entity of the first collider along the ray, if it has one.
-std::vector<Ref<TarnoxEntity>> FindEntitiesInDirection(Vec3 startPosition, Vec3 direction, float distance, LayerMask layerMask);
+std::vector<Ref<TarnoxEntity>> FindEntitiesInDirection(Vec3 startPosition, Vec3 direction, float distance,
+                                                       LayerMask layerMask);
 
 } // namespace TarnoxEntityHelper
 

@@ -34,14 +34,17 @@ const ThemedTrackConfiguration* ThemedTrack::GetConfig(TrackType trackType) cons
     return found != _configurations.end() ? &*found : nullptr;
 }
 
-float TrackController::Depth() const { return static_cast<float>(_cellDepth) * WorldConstants::CellDepth; }
+float TrackController::Depth() const {
+    return static_cast<float>(_cellDepth) * WorldConstants::CellDepth;
+}
 
 void TrackController::Prepare(bool hasTracks, bool hasShadow) {
     HasTracks = hasTracks;
     HasShadow = hasShadow;
 }
 
-TrackType TrackControllerDynamic::GetTrackType(bool hasShadow, bool previousHasShadow, bool nextHasShadow, bool showTracks) {
+TrackType TrackControllerDynamic::GetTrackType(bool hasShadow, bool previousHasShadow, bool nextHasShadow,
+                                               bool showTracks) {
     using enum TrackType;
     if (!hasShadow) {
         return showTracks ? TrackNormal : GroundNormal;
@@ -58,7 +61,9 @@ TrackType TrackControllerDynamic::GetTrackType(bool hasShadow, bool previousHasS
     return showTracks ? TrackShadowStartEnd : GroundShadowStartEnd;
 }
 
-bool TrackControllerDynamic::IsDoneInitializing() const { return std::ranges::none_of(_tracks, std::logical_not()); }
+bool TrackControllerDynamic::IsDoneInitializing() const {
+    return std::ranges::none_of(_tracks, std::logical_not());
+}
 
 void TrackControllerDynamic::Refresh(bool previousHasShadow, bool nextHasShadow) {
     if (!IsDoneInitializing()) {
@@ -66,7 +71,8 @@ void TrackControllerDynamic::Refresh(bool previousHasShadow, bool nextHasShadow)
     }
     for (size_t lane = 0; lane < _tracks.size(); ++lane) {
         const bool showTracks = ShowTracks(Lanes()[lane]->AssetType);
-        _tracks[lane]->SetType(HasTracks ? GetTrackType(HasShadow, previousHasShadow, nextHasShadow, showTracks) : TrackType::Invisible);
+        _tracks[lane]->SetType(HasTracks ? GetTrackType(HasShadow, previousHasShadow, nextHasShadow, showTracks)
+                                         : TrackType::Invisible);
     }
 }
 
@@ -75,7 +81,8 @@ void TrackControllerDynamic::OnCreate() {
         Lanes()[lane]->OnAssetSpawned.Add(this, [this, lane] {
             _tracks[lane] = Lanes()[lane]->GetComponentInChildren<ThemedTrack>();
             if (!_tracks[lane]) {
-                EngineLog::Warning(fmt::format("Themed track is null for chunk {} at frame {}", GetTransform().Root().Name(), Time::FrameCount()));
+                EngineLog::Warning(fmt::format("Themed track is null for chunk {} at frame {}",
+                                               GetTransform().Root().Name(), Time::FrameCount()));
             }
         });
     }
@@ -105,12 +112,25 @@ bool ChunkTrackHandler::NextHasShadow(size_t index, const TrackController* next)
     return index + 1 < _trackControllers.size() ? _trackControllers[index + 1]->HasShadow : next && next->HasShadow;
 }
 
-VORN_ENUM(TrackType, Invisible, TrackNormal, TrackShadow, TrackShadowStart, TrackShadowEnd, TrackShadowStartEnd, GroundNormal, GroundShadow, GroundShadowStart, GroundShadowEnd, GroundShadowStartEnd);
-VORN_REFLECT(ThemedTrackConfiguration) { FIELDS(TrackType, MeshLOD0, Materials, MeshLOD1); }
-VORN_REFLECT(ThemedTrack, ThemedAsset) { FIELDS(_configurations, _meshRendererLOD0, _meshRendererLOD1); }
-VORN_REFLECT(TrackController, TarnoxEntity) { FIELD(_cellDepth); }
-VORN_REFLECT(TrackControllerStatic, TrackController) { FIELDS(_hasTracks, _hasShadow); }
-VORN_REFLECT(TrackControllerDynamic, TrackController) { FIELDS(_leftLane, _middleLane, _rightLane, _trackedAssetType); }
-VORN_REFLECT(ChunkTrackHandler, Component) { FIELD(_trackControllers); }
+VORN_ENUM(TrackType, Invisible, TrackNormal, TrackShadow, TrackShadowStart, TrackShadowEnd, TrackShadowStartEnd,
+          GroundNormal, GroundShadow, GroundShadowStart, GroundShadowEnd, GroundShadowStartEnd);
+VORN_REFLECT(ThemedTrackConfiguration) {
+    FIELDS(TrackType, MeshLOD0, Materials, MeshLOD1);
+}
+VORN_REFLECT(ThemedTrack, ThemedAsset) {
+    FIELDS(_configurations, _meshRendererLOD0, _meshRendererLOD1);
+}
+VORN_REFLECT(TrackController, TarnoxEntity) {
+    FIELD(_cellDepth);
+}
+VORN_REFLECT(TrackControllerStatic, TrackController) {
+    FIELDS(_hasTracks, _hasShadow);
+}
+VORN_REFLECT(TrackControllerDynamic, TrackController) {
+    FIELDS(_leftLane, _middleLane, _rightLane, _trackedAssetType);
+}
+VORN_REFLECT(ChunkTrackHandler, Component) {
+    FIELD(_trackControllers);
+}
 
 } // namespace VORN::Tarnox

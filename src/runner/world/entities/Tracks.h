@@ -9,13 +9,25 @@ namespace VORN {
 class Material;
 class Mesh;
 class MeshRenderer;
-}
+} // namespace VORN
 
 namespace VORN::Tarnox {
 
 class ChunkAssetPlacer;
 
-enum class TrackType { Invisible, TrackNormal, TrackShadow, TrackShadowStart, TrackShadowEnd, TrackShadowStartEnd, GroundNormal, GroundShadow, GroundShadowStart, GroundShadowEnd, GroundShadowStartEnd };
+enum class TrackType {
+    Invisible,
+    TrackNormal,
+    TrackShadow,
+    TrackShadowStart,
+    TrackShadowEnd,
+    TrackShadowStartEnd,
+    GroundNormal,
+    GroundShadow,
+    GroundShadowStart,
+    GroundShadowEnd,
+    GroundShadowStartEnd
+};
 
 struct ThemedTrackConfiguration {
     Tarnox::TrackType TrackType = Tarnox::TrackType::Invisible;

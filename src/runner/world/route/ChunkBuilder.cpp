@@ -10,22 +10,32 @@
 namespace VORN::Tarnox {
 namespace {
 
-float StartOf(const Chunk* chunk) { return chunk->GetTransform().LocalPosition().z; }
+float StartOf(const Chunk* chunk) {
+    return chunk->GetTransform().LocalPosition().z;
+}
 
-float EndOf(const Chunk* chunk) { return chunk->ExitAnchorWorldPosition().z; }
+float EndOf(const Chunk* chunk) {
+    return chunk->ExitAnchorWorldPosition().z;
+}
 
 Ref<SectionConfig> SectionOf(Ref<Chunk> chunk) {
     const auto owned = chunk.As<TarnoxChunk>();
     return owned ? owned->OwningSection : nullptr;
 }
 
-std::string SectionNameOf(Ref<Chunk> chunk) { return SectionOf(chunk) ? SectionOf(chunk)->Name() : ""; }
+std::string SectionNameOf(Ref<Chunk> chunk) {
+    return SectionOf(chunk) ? SectionOf(chunk)->Name() : "";
+}
 
 } // namespace
 
-ChunkBuilder::ChunkBuilder(Ref<SpawnPool> chunkPool) : _chunkPool(chunkPool) { _chunkPool->dontReparent = true; }
+ChunkBuilder::ChunkBuilder(Ref<SpawnPool> chunkPool) : _chunkPool(chunkPool) {
+    _chunkPool->dontReparent = true;
+}
 
-Ref<Chunk> ChunkBuilder::BeginChunkPlacement(Ref<Chunk> original) { return Place(original, _chunks.size(), _nextAnchorPosition); }
+Ref<Chunk> ChunkBuilder::BeginChunkPlacement(Ref<Chunk> original) {
+    return Place(original, _chunks.size(), _nextAnchorPosition);
+}
 
 Ref<Chunk> ChunkBuilder::BeginChunkInsertPlacement(Ref<Chunk> original, float preferredPosition) {
     size_t index = _chunks.size();
@@ -44,7 +54,9 @@ Ref<Chunk> ChunkBuilder::BeginChunkInsertPlacement(Ref<Chunk> original, float pr
     return chunk;
 }
 
-void ChunkBuilder::FinishChunkPlacement() { _nextAnchorPosition = LastChunk()->ExitAnchorWorldPosition(); }
+void ChunkBuilder::FinishChunkPlacement() {
+    _nextAnchorPosition = LastChunk()->ExitAnchorWorldPosition();
+}
 
 Ref<Chunk> ChunkBuilder::Place(Ref<Chunk> original, size_t index, Vec3 position) {
     const Ref<Chunk> chunk = _chunkPool->Spawn(original, position, Quat());
@@ -95,19 +107,23 @@ Ref<Chunk> ChunkBuilder::FindNextChunk(Vec3 position) const {
 }
 
 Ref<Chunk> ChunkBuilder::FindCurrentChunk(Vec3 position) const {
-    const auto found = std::ranges::find_if(_chunks, [&](const Chunk* chunk) { return StartOf(chunk) < position.z && position.z < EndOf(chunk); });
+    const auto found = std::ranges::find_if(
+        _chunks, [&](const Chunk* chunk) { return StartOf(chunk) < position.z && position.z < EndOf(chunk); });
     return found != _chunks.end() ? *found : nullptr;
 }
 
 Ref<Chunk> ChunkBuilder::FindPreviousChunk(Vec3 position) const {
-    const auto found = std::find_if(_chunks.rbegin(), _chunks.rend(), [&](const Chunk* chunk) { return EndOf(chunk) < position.z; });
+    const auto found =
+        std::find_if(_chunks.rbegin(), _chunks.rend(), [&](const Chunk* chunk) { return EndOf(chunk) < position.z; });
     return found != _chunks.rend() ? *found : nullptr;
 }
 
 void ChunkBuilder::PrintSpawnedSections() const {
     std::string text = "Spawned Sections:\n";
     for (auto first = _chunks.begin(); first != _chunks.end();) {
-        const auto end = std::find_if(first, _chunks.end(), [&](Ref<Chunk> chunk) { return SectionOf(chunk) && SectionOf(chunk) != SectionOf(*first); });
+        const auto end = std::find_if(first, _chunks.end(), [&](Ref<Chunk> chunk) {
+            return SectionOf(chunk) && SectionOf(chunk) != SectionOf(*first);
+        });
         text += fmt::format("\n[{}, {}] {}", StartOf(*first), EndOf(*std::prev(end)), SectionNameOf(*first));
         first = end;
     }

@@ -24,8 +24,8 @@ public:
     void Prepare(Vec3 startPosition) { _nextAnchorPosition = startPosition; }
     /// Appends an instance of the template.
     Ref<Chunk> BeginChunkPlacement(Ref<Chunk> original);
-    /// Inserts one after the first chunk of the earliest section whose first chunk reaches `preferredPosition`, a world z,
-    /// and moves the later chunks along. Without such a place it appends.
+    /// Inserts one after the first chunk of the earliest section whose first chunk reaches `preferredPosition`, a world
+    /// z, and moves the later chunks along. Without such a place it appends.
     Ref<Chunk> BeginChunkInsertPlacement(Ref<Chunk> original, float preferredPosition);
     /// Moves the anchor to the end of the route.
     void FinishChunkPlacement();

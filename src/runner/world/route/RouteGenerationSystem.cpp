@@ -27,11 +27,15 @@ Ref<T> FindOrCreateOverride(std::string name) {
     return found;
 }
 
-float ZOf(const Chunk* chunk) { return chunk->GetTransform().LocalPosition().z; }
+float ZOf(const Chunk* chunk) {
+    return chunk->GetTransform().LocalPosition().z;
+}
 
 } // namespace
 
-int RouteConfig::Seed() const { return _forceSeed.On ? _forceSeed.Value : EngineRandom::Range(0, INT32_MAX); }
+int RouteConfig::Seed() const {
+    return _forceSeed.On ? _forceSeed.Value : EngineRandom::Range(0, INT32_MAX);
+}
 
 void RouteGenerationSystem::Initialize() {
     _themeConfig = nullptr;
@@ -132,14 +136,17 @@ Vec3 RouteGenerationSystem::FindReviveSpot(Vec3 position) const {
 }
 
 bool RouteGenerationSystem::ShouldPlaceMoreChunks() const {
-    return _context.RouteConfig->Scheduler()->HasQueuedSection() || _context.ChunkBuilder->NextAnchorPosition().z < _observerPosition + DefaultPlaceDistance;
+    return _context.RouteConfig->Scheduler()->HasQueuedSection() ||
+           _context.ChunkBuilder->NextAnchorPosition().z < _observerPosition + DefaultPlaceDistance;
 }
 
 bool RouteGenerationSystem::ShouldSpawnMoreChunks() const {
     return !_chunkSpawnQueue.empty() && ZOf(_chunkSpawnQueue.back()) < _observerPosition + DefaultSpawnDistance;
 }
 
-Shared<WorkerQueue::Task> RouteGenerationSystem::Enqueue(Routine job) { return _jobs.emplace_back(WorkerQueue::Instance()->Enqueue(std::move(job))); }
+Shared<WorkerQueue::Task> RouteGenerationSystem::Enqueue(Routine job) {
+    return _jobs.emplace_back(WorkerQueue::Instance()->Enqueue(std::move(job)));
+}
 
 Routine RouteGenerationSystem::PreloadSpawnPools(ChunkTemplates templates, int amount) {
     for (const Ref<Chunk>& original : templates) {
@@ -160,7 +167,8 @@ Routine RouteGenerationSystem::PreloadSpawnPools(ChunkTemplates templates, int a
 
 Routine RouteGenerationSystem::SpawnChunks() {
     while (ShouldPlaceMoreChunks()) {
-        if (DidSpawnAllChunks() && !BeginNextSection(_context.ChunkBuilder->NextAnchorPosition().z - _currentStartPos.z)) {
+        if (DidSpawnAllChunks() &&
+            !BeginNextSection(_context.ChunkBuilder->NextAnchorPosition().z - _currentStartPos.z)) {
             break;
         }
         PlaceNextChunk();
@@ -173,7 +181,8 @@ Routine RouteGenerationSystem::SpawnChunks() {
 }
 
 bool RouteGenerationSystem::BeginNextSection(float depth) {
-    const Ref<SectionConfig> section = _context.RouteConfig->Scheduler()->GetNextSection(TruncateToInt(depth), _context.Random, _currentSectionRequestedZ);
+    const Ref<SectionConfig> section = _context.RouteConfig->Scheduler()->GetNextSection(
+        TruncateToInt(depth), _context.Random, _currentSectionRequestedZ);
     if (section) {
         _currentSection = section->MakeInstance(_context.Random);
     }
@@ -186,16 +195,20 @@ void RouteGenerationSystem::PlaceNextChunk() {
     const Ref<Chunk> scheduled = _currentSection.Iterator->GetNextChunkTemplate(_context.Random);
     const Ref<Chunk> original = _quickPlayChunk->Asset ? _quickPlayChunk->Asset : scheduled;
     if (!original) {
-        return EngineLog::Error(fmt::format("RouteGenerator: Section {} returned null chunk", _currentSection.Config->Name()));
+        return EngineLog::Error(
+            fmt::format("RouteGenerator: Section {} returned null chunk", _currentSection.Config->Name()));
     }
 
     const bool inserts = _currentSectionRequestedZ > 0;
-    const Ref<Chunk> placed = inserts ? builder.BeginChunkInsertPlacement(original, _currentSectionRequestedZ + _currentStartPos.z) : builder.BeginChunkPlacement(original);
+    const Ref<Chunk> placed =
+        inserts ? builder.BeginChunkInsertPlacement(original, _currentSectionRequestedZ + _currentStartPos.z)
+                : builder.BeginChunkPlacement(original);
     TarnoxChunk& chunk = *placed.As<TarnoxChunk>();
 
     const ConstraintPair* own = _currentSection.Config->GetConstraints(_context.Random);
     const ConstraintPair& forced = _context.RouteConfig->Constraints();
-    chunk.ChunkBlockRenderer()->Constraints = {forced.Left || !own ? forced.Left : own->Left, forced.Right || !own ? forced.Right : own->Right};
+    chunk.ChunkBlockRenderer()->Constraints = {forced.Left || !own ? forced.Left : own->Left,
+                                               forced.Right || !own ? forced.Right : own->Right};
     chunk.Theme = _currentThemeAdapter;
     chunk.Prepare(_context.Random, _themeConfig, _currentSection.Config);
     chunk.DisableColliders();
@@ -214,12 +227,21 @@ void RouteGenerationSystem::SpawnNearestChunk() {
     _chunkSpawnQueue.pop_back();
     chunk.Spawn();
     chunk.EnableColliders();
-    Enqueue(chunk.ChunkBlockRenderer()->SpawnBlockAssets(_currentThemeAdapter, _context.BlockPool, FloorToInt(ZOf(&chunk)), &_context.Random));
+    Enqueue(chunk.ChunkBlockRenderer()->SpawnBlockAssets(_currentThemeAdapter, _context.BlockPool,
+                                                         FloorToInt(ZOf(&chunk)), &_context.Random));
 }
 
-VORN_REFLECT(RouteConfig, DataAsset) { FIELDS(_scheduler, _forceSeed, _forceConstraints); }
-VORN_REFLECT(QuickPlayChunkManager, Component) { FIELD(Asset); }
-VORN_REFLECT(QuickPlaySectionConfigManager, Component) { FIELD(Asset); }
-VORN_REFLECT(RouteGenerationSystem, AssetSystem) { FIELDS(_origin, _startPos, _worldResetDistance, _routeConfig); }
+VORN_REFLECT(RouteConfig, DataAsset) {
+    FIELDS(_scheduler, _forceSeed, _forceConstraints);
+}
+VORN_REFLECT(QuickPlayChunkManager, Component) {
+    FIELD(Asset);
+}
+VORN_REFLECT(QuickPlaySectionConfigManager, Component) {
+    FIELD(Asset);
+}
+VORN_REFLECT(RouteGenerationSystem, AssetSystem) {
+    FIELDS(_origin, _startPos, _worldResetDistance, _routeConfig);
+}
 
 } // namespace VORN::Tarnox

@@ -57,8 +57,8 @@ public:
     Ref<SectionConfig> Asset;
 };
 
-/// Keeps the endless route built ahead of an observer and clears it away behind. The work is done in steps on the worker
-/// queue.
+/// Keeps the endless route built ahead of an observer and clears it away behind. The work is done in steps on the
+/// worker queue.
 class RouteGenerationSystem final : public AssetSystem {
 public:
     static constexpr std::string_view ChunkPoolName = "Chunks";

@@ -71,7 +71,8 @@ std::optional<SpawnEntry> WeightedScheduler::TakeEntry(float position, VornRando
 
 bool WeightedScheduler::IsAdmissible(const SpawnEntry& entry, float position) const {
     const auto booked = _lastSpawnEndPositions.find(entry.Section);
-    return entry.Section && (entry.MinimumZ <= 0 || position > entry.MinimumZ) && (entry.MaximumZ <= 0 || position < entry.MaximumZ) &&
+    return entry.Section && (entry.MinimumZ <= 0 || position > entry.MinimumZ) &&
+           (entry.MaximumZ <= 0 || position < entry.MaximumZ) &&
            (booked == _lastSpawnEndPositions.end() || position >= booked->second + _minimumRepeatDistance);
 }
 
@@ -81,9 +82,12 @@ void WeightedScheduler::HandleOnLandingScheduled(float position) {
 }
 
 VORN_REFLECT(Scheduler, DataAsset) {}
-VORN_REFLECT(SpawnEntry) { FIELDS(Section, Weight, MinimumZ, MaximumZ, RequestedZ); }
+VORN_REFLECT(SpawnEntry) {
+    FIELDS(Section, Weight, MinimumZ, MaximumZ, RequestedZ);
+}
 VORN_REFLECT(WeightedScheduler, Scheduler) {
-    FIELDS(_entries, _introSection, _tutorialSection, _fallbackSection, _landingSection, _scheduleLandingEvent, _minimumRepeatDistance);
+    FIELDS(_entries, _introSection, _tutorialSection, _fallbackSection, _landingSection, _scheduleLandingEvent,
+           _minimumRepeatDistance);
 }
 
 } // namespace VORN::Tarnox

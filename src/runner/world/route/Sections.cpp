@@ -30,7 +30,9 @@ public:
     explicit SequentialIterator(std::span<const Ref<Chunk>> chunks) : _chunks(chunks) {}
 
     bool HasNextChunk() const override { return _currentChunkIndex < _chunks.size(); }
-    Ref<Chunk> GetNextChunkTemplate(VornRandom&) override { return HasNextChunk() ? _chunks[_currentChunkIndex++] : nullptr; }
+    Ref<Chunk> GetNextChunkTemplate(VornRandom&) override {
+        return HasNextChunk() ? _chunks[_currentChunkIndex++] : nullptr;
+    }
 
 private:
     std::span<const Ref<Chunk>> _chunks;
@@ -63,7 +65,8 @@ public:
 
     void PrepareSection(VornRandom& random) override { Enter(0, random); }
     bool HasNextChunk() const override {
-        return _currentSection.IsValid() && (_index + 1 < _config.Sections.size() || _currentSection.Iterator->HasNextChunk());
+        return _currentSection.IsValid() &&
+               (_index + 1 < _config.Sections.size() || _currentSection.Iterator->HasNextChunk());
     }
     Ref<Chunk> GetNextChunkTemplate(VornRandom& random) override {
         if (_currentSection.IsValid() && !_currentSection.Iterator->HasNextChunk()) {
@@ -74,7 +77,8 @@ public:
         }
         const Ref<Chunk> chunk = _currentSection.Iterator->GetNextChunkTemplate(random);
         if (!chunk) {
-            EngineLog::Error(fmt::format("Sub section {} (index {}) in composite section {} returned null chunk", _currentSection.Config->Name(), _index, _config.Name()));
+            EngineLog::Error(fmt::format("Sub section {} (index {}) in composite section {} returned null chunk",
+                                         _currentSection.Config->Name(), _index, _config.Name()));
         }
         return chunk;
     }
@@ -82,7 +86,8 @@ public:
 private:
     void Enter(size_t index, VornRandom& random) {
         _index = index;
-        _currentSection = index < _config.Sections.size() ? _config.Sections[index]->MakeInstance(random) : SectionInstance();
+        _currentSection =
+            index < _config.Sections.size() ? _config.Sections[index]->MakeInstance(random) : SectionInstance();
     }
 
     const SectionCompositeConfig& _config;
@@ -122,21 +127,28 @@ float SectionConfig::MaxSize() const {
     return longest;
 }
 
-int SectionRandomOneConfig::GetNextIndex(VornRandom& random) { return random.RandomElementIndex(Chunks); }
+int SectionRandomOneConfig::GetNextIndex(VornRandom& random) {
+    return random.RandomElementIndex(Chunks);
+}
 
-std::unique_ptr<ISectionIterator> SectionRandomOneConfig::GetIterator() { return std::make_unique<RandomOneIterator>(*this); }
+std::unique_ptr<ISectionIterator> SectionRandomOneConfig::GetIterator() {
+    return std::make_unique<RandomOneIterator>(*this);
+}
 
 int SectionAlternatingOneConfig::GetNextIndex(VornRandom& random) {
     if (_nextIndex < 0) {
         if (Chunks.size() > 2) {
-            EngineLog::Warning("SectionAlternatingOneConfig " + Name() + " has more than two chunk entries. This might lead to unintended behavior");
+            EngineLog::Warning("SectionAlternatingOneConfig " + Name() +
+                               " has more than two chunk entries. This might lead to unintended behavior");
         }
         _nextIndex = random.RandomElementIndex(Chunks);
     }
     return std::exchange(_nextIndex, (_nextIndex + 1) % static_cast<int>(Chunks.size()));
 }
 
-std::unique_ptr<ISectionIterator> SectionSequentialConfig::GetIterator() { return std::make_unique<SequentialIterator>(Chunks); }
+std::unique_ptr<ISectionIterator> SectionSequentialConfig::GetIterator() {
+    return std::make_unique<SequentialIterator>(Chunks);
+}
 
 ChunkTemplates SectionDeckConfig::GetChunkTemplates() const {
     ChunkTemplates templates = DeckChunks;
@@ -146,9 +158,13 @@ ChunkTemplates SectionDeckConfig::GetChunkTemplates() const {
     return templates;
 }
 
-std::unique_ptr<ISectionIterator> SectionDeckConfig::GetIterator() { return std::make_unique<DeckIterator>(*this); }
+std::unique_ptr<ISectionIterator> SectionDeckConfig::GetIterator() {
+    return std::make_unique<DeckIterator>(*this);
+}
 
-void SectionCompositeConfig::Reset() { std::ranges::for_each(Sections, &SectionConfig::Reset); }
+void SectionCompositeConfig::Reset() {
+    std::ranges::for_each(Sections, &SectionConfig::Reset);
+}
 
 ChunkTemplates SectionCompositeConfig::GetChunkTemplates() const {
     ChunkTemplates templates;
@@ -174,13 +190,25 @@ float SectionCompositeConfig::MaxSize() const {
     return size;
 }
 
-std::unique_ptr<ISectionIterator> SectionCompositeConfig::GetIterator() { return std::make_unique<CompositeIterator>(*this); }
+std::unique_ptr<ISectionIterator> SectionCompositeConfig::GetIterator() {
+    return std::make_unique<CompositeIterator>(*this);
+}
 
-VORN_REFLECT(SectionConfig, DataAsset) { FIELD(_constraints); }
-VORN_REFLECT(SectionRandomOneConfig, SectionConfig) { FIELD(Chunks); }
+VORN_REFLECT(SectionConfig, DataAsset) {
+    FIELD(_constraints);
+}
+VORN_REFLECT(SectionRandomOneConfig, SectionConfig) {
+    FIELD(Chunks);
+}
 VORN_REFLECT(SectionAlternatingOneConfig, SectionRandomOneConfig) {}
-VORN_REFLECT(SectionSequentialConfig, SectionConfig) { FIELD(Chunks); }
-VORN_REFLECT(SectionDeckConfig, SectionConfig) { FIELDS(PreludeChunk, DeckChunks); }
-VORN_REFLECT(SectionCompositeConfig, SectionConfig) { FIELD(Sections); }
+VORN_REFLECT(SectionSequentialConfig, SectionConfig) {
+    FIELD(Chunks);
+}
+VORN_REFLECT(SectionDeckConfig, SectionConfig) {
+    FIELDS(PreludeChunk, DeckChunks);
+}
+VORN_REFLECT(SectionCompositeConfig, SectionConfig) {
+    FIELD(Sections);
+}
 
 } // namespace VORN::Tarnox

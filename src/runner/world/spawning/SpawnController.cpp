@@ -23,9 +23,13 @@
 namespace VORN::Tarnox {
 namespace {
 
-VornRandom& SharedRandom() { return VornRandomContainer::Instance().Random; }
+VornRandom& SharedRandom() {
+    return VornRandomContainer::Instance().Random;
+}
 
-float ZOf(const SpawnLocation* location) { return location->GetTransform().Position().z; }
+float ZOf(const SpawnLocation* location) {
+    return location->GetTransform().Position().z;
+}
 
 /// A heading, then one line for each item.
 void LogList(std::string_view heading, const auto& items, const auto& describe) {
@@ -47,7 +51,8 @@ bool SpawnModeHelper::ShouldActivate(ActivationMode mode, float chance) {
 }
 
 bool SpawnModeHelper::CanActivate(ActivationMode mode, float chance) {
-    return mode == ActivationMode::Always || mode == ActivationMode::SeasonToken || (mode == ActivationMode::Chance && chance > 0);
+    return mode == ActivationMode::Always || mode == ActivationMode::SeasonToken ||
+           (mode == ActivationMode::Chance && chance > 0);
 }
 
 void SpawnController::ResetSpawnController() {
@@ -60,7 +65,9 @@ void SpawnController::ResetSpawnController() {
 
 void SpawnController::UpdateSpawns() {
     // A location registers when it is enabled, and its chunk's randomizers or its pool may have switched it off since.
-    std::erase_if(_pendingLocations, [](const SpawnLocation* location) { return !location || !location->IsActiveAndEnabled() || location->HasBeenFilled(); });
+    std::erase_if(_pendingLocations, [](const SpawnLocation* location) {
+        return !location || !location->IsActiveAndEnabled() || location->HasBeenFilled();
+    });
     if (_pendingLocations.empty()) {
         return;
     }
@@ -112,15 +119,23 @@ float SpawnController::GetLastSpawnZ(std::string_view name) const {
     return found != _lastSpawnZ.end() ? found->second : std::numeric_limits<float>::lowest();
 }
 
-bool SpawnController::CanSpawnToken() const { return AppManagers::SeasonHunt().ShouldSpawnToken(); }
+bool SpawnController::CanSpawnToken() const {
+    return AppManagers::SeasonHunt().ShouldSpawnToken();
+}
 
-bool SpawnController::CanSpawnMysteryPowerup() const { return AppManagers::Mutators().IsMutatorActive("mysteryMutator"); }
+bool SpawnController::CanSpawnMysteryPowerup() const {
+    return AppManagers::Mutators().IsMutatorActive("mysteryMutator");
+}
 
-bool SpawnController::CanSpawnWordHunt() const { return AppManagers::WordHunt().HasCurrentLetter(); }
+bool SpawnController::CanSpawnWordHunt() const {
+    return AppManagers::WordHunt().HasCurrentLetter();
+}
 
 bool SpawnController::CanSpawnCharacterWordHunt() const {
     const CharacterHuntManager& hunt = AppManagers::CharacterHunt();
-    return hunt.HasCurrentLetter() && EqualsIgnoreCase(AppManagers::Profiles().Current->Characters->SelectedCharacter.Character, hunt.CurrentWord());
+    return hunt.HasCurrentLetter() &&
+           EqualsIgnoreCase(AppManagers::Profiles().Current->Characters->SelectedCharacter.Character,
+                            hunt.CurrentWord());
 }
 
 void SpawnController::UpdateActiveSpawnSets() {
@@ -147,13 +162,16 @@ void SpawnController::UpdateActiveSpawnSets() {
     std::ranges::stable_sort(_activeSpawnSets, std::less<>());
     if (_showDebugLogs) {
         LogList("Active Spawn Sets", _activeSpawnSets, [](const SpawnSetData& set) {
-            return fmt::format("ID: {}. Priority: {}. ActivationMode: {}. AllowOther: {}", set.ID, set.Priority, EnumName(set.ActivationMode), set.AllowsOtherSpawnSets);
+            return fmt::format("ID: {}. Priority: {}. ActivationMode: {}. AllowOther: {}", set.ID, set.Priority,
+                               EnumName(set.ActivationMode), set.AllowsOtherSpawnSets);
         });
     }
 }
 
 void SpawnController::PurgeAnyInvalidBlockingSets() {
-    const auto isValid = [this](const SpawnEntryData& entry) { return ValidateEntry(entry, nullptr) == EntryValidationState::Valid; };
+    const auto isValid = [this](const SpawnEntryData& entry) {
+        return ValidateEntry(entry, nullptr) == EntryValidationState::Valid;
+    };
     std::erase_if(_activeSpawnSets, [&](const SpawnSetData& set) {
         const bool blocksInVain = !set.AllowsOtherSpawnSets && std::ranges::none_of(set.SpawnEntries, isValid);
         if (blocksInVain && _showDebugLogs) {
@@ -175,7 +193,8 @@ EntryValidationState SpawnController::ValidateEntry(const SpawnEntryData& entry,
     if (location && ZOf(location) < GetLastSpawnZ(entry.SpawnID) + static_cast<float>(entry.MinDistanceToPrevious)) {
         return TooClose;
     }
-    if ((id == _wordHuntSpawnID && !CanSpawnWordHunt()) || (id == _characterWordHuntSpawnID && !CanSpawnCharacterWordHunt())) {
+    if ((id == _wordHuntSpawnID && !CanSpawnWordHunt()) ||
+        (id == _characterWordHuntSpawnID && !CanSpawnCharacterWordHunt())) {
         return NoWordHunt;
     }
     if (id == _tokenSpawnID && !CanSpawnToken()) {
@@ -214,7 +233,9 @@ void SpawnController::TryFillSpawnLocation(const SpawnSetData& set, SpawnLocatio
         return;
     }
     if (_showDebugLogs) {
-        EngineLog::Info(fmt::format("[SpawnController] Activating Spawn Set '{}'. Last Spawn: {} (+{})\nLocationZ: {}. Group: {}", set.ID, GetLastSpawnZ(set.ID), set.MinDistanceToPrevious, z, EnumName(location.SpawnGroup())));
+        EngineLog::Info(
+            fmt::format("[SpawnController] Activating Spawn Set '{}'. Last Spawn: {} (+{})\nLocationZ: {}. Group: {}",
+                        set.ID, GetLastSpawnZ(set.ID), set.MinDistanceToPrevious, z, EnumName(location.SpawnGroup())));
     }
     const auto entries = GetValidEntries(set, location);
     const SpawnEntryData* picked = SharedRandom().WeightedElement(entries);
@@ -222,16 +243,19 @@ void SpawnController::TryFillSpawnLocation(const SpawnSetData& set, SpawnLocatio
         return;
     }
     if (_showDebugLogs) {
-        LogList(fmt::format("Picked SpawnID '{}' for location {} from", picked->SpawnID, z), entries, [this](const SpawnEntryData* entry) {
-            return fmt::format("ID: {}. Weight: {}. LastSpawn: {} (+{})", entry->SpawnID, entry->Weight, GetLastSpawnZ(entry->SpawnID), entry->MinDistanceToPrevious);
-        });
+        LogList(fmt::format("Picked SpawnID '{}' for location {} from", picked->SpawnID, z), entries,
+                [this](const SpawnEntryData* entry) {
+                    return fmt::format("ID: {}. Weight: {}. LastSpawn: {} (+{})", entry->SpawnID, entry->Weight,
+                                       GetLastSpawnZ(entry->SpawnID), entry->MinDistanceToPrevious);
+                });
     }
     location.FillSpawnLocation(_spawnIds->GetAsset(picked->SpawnID)->Spawner());
     _lastSpawnZ[set.ID] = z;
     _lastSpawnZ[picked->SpawnID] = z;
 }
 
-std::span<const SpawnEntryData* const> SpawnController::GetValidEntries(const SpawnSetData& set, const SpawnLocation& location) {
+std::span<const SpawnEntryData* const> SpawnController::GetValidEntries(const SpawnSetData& set,
+                                                                        const SpawnLocation& location) {
     _validEntries.clear();
     for (const SpawnEntryData& entry : set.SpawnEntries) {
         if (ValidateEntry(entry, &location) == EntryValidationState::Valid) {
@@ -246,9 +270,14 @@ std::span<const SpawnEntryData* const> SpawnController::GetValidEntries(const Sp
     return _validEntries;
 }
 
-VORN_ENUM(EntryValidationState, Valid, NoSpawnIDFound, ZeroWeight, TooClose, WrongGroup, NoWordHunt, NoTokens, NoMysteryPowerup);
-VORN_REFLECT(SpawnID, DataAsset) { FIELD(_spawner); }
+VORN_ENUM(EntryValidationState, Valid, NoSpawnIDFound, ZeroWeight, TooClose, WrongGroup, NoWordHunt, NoTokens,
+          NoMysteryPowerup);
+VORN_REFLECT(SpawnID, DataAsset) {
+    FIELD(_spawner);
+}
 VORN_REFLECT(SpawnIDCollection, AssetCollection<SpawnID>) {}
-VORN_REFLECT(SpawnController, AssetSystem) { FIELDS(_showDebugLogs, _spawnIds, _wordHuntSpawnID, _characterWordHuntSpawnID, _tokenSpawnID, _mysteryPowerupID); }
+VORN_REFLECT(SpawnController, AssetSystem) {
+    FIELDS(_showDebugLogs, _spawnIds, _wordHuntSpawnID, _characterWordHuntSpawnID, _tokenSpawnID, _mysteryPowerupID);
+}
 
 } // namespace VORN::Tarnox

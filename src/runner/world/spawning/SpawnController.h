@@ -24,17 +24,26 @@ private:
 
 class SpawnIDCollection final : public AssetCollection<SpawnID> {};
 
-enum class EntryValidationState { Valid, NoSpawnIDFound, ZeroWeight, TooClose, WrongGroup, NoWordHunt, NoTokens, NoMysteryPowerup };
+enum class EntryValidationState {
+    Valid,
+    NoSpawnIDFound,
+    ZeroWeight,
+    TooClose,
+    WrongGroup,
+    NoWordHunt,
+    NoTokens,
+    NoMysteryPowerup
+};
 
 namespace SpawnModeHelper {
 /// One draw.
 bool ShouldActivate(ActivationMode mode, float chance);
 /// Whether any draw could succeed.
 bool CanActivate(ActivationMode mode, float chance);
-}
+} // namespace SpawnModeHelper
 
-/// Decides what goes on the route's spawn locations, from the spawn sets of game data and live events. It draws from the
-/// game's shared random, so a route's seed does not replay its pickups.
+/// Decides what goes on the route's spawn locations, from the spawn sets of game data and live events. It draws from
+/// the game's shared random, so a route's seed does not replay its pickups.
 class SpawnController final : public AssetSystem {
 public:
     /// Before each run: forgets all locations and distances, and takes the sets that hold now.

@@ -54,14 +54,17 @@ void SpawnLocation::RespawnAll() {
     }
 }
 
-void SpawnLocation::DespawnAll() { DespawnChildren(GetTransform()); }
+void SpawnLocation::DespawnAll() {
+    DespawnChildren(GetTransform());
+}
 
 bool SpawnLocation::IsWithinPreserveRange() const {
     return GetTransform().Position().z < _motor->WorldBodyCenterPosition().z + _preserveWhenFlyoverDistance;
 }
 
 bool SpawnLocation::IsPlayerGonnaFlyOver() const {
-    return _alwaysDisableWhenFlyingOver || (!IsWithinPreserveRange() && GetTransform().Position().z < _motor->LandingPoint());
+    return _alwaysDisableWhenFlyingOver ||
+           (!IsWithinPreserveRange() && GetTransform().Position().z < _motor->LandingPoint());
 }
 
 void SpawnLocation::HandleOnFlightStarted() {
@@ -70,6 +73,8 @@ void SpawnLocation::HandleOnFlightStarted() {
     }
 }
 
-VORN_REFLECT(SpawnLocation, TarnoxEntity) { FIELDS(_spawnerOverride, _spawnGroup, _debug, _alwaysDisableWhenFlyingOver, _preserveWhenFlyoverDistance); }
+VORN_REFLECT(SpawnLocation, TarnoxEntity) {
+    FIELDS(_spawnerOverride, _spawnGroup, _debug, _alwaysDisableWhenFlyingOver, _preserveWhenFlyoverDistance);
+}
 
 } // namespace VORN::Tarnox

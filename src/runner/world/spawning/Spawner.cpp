@@ -22,7 +22,8 @@ void TellPickup(const Transform& item, bool isInAir, float spawnZ) {}
 } // namespace
 
 Ref<Transform> Spawner::SpawnItem(Vec3 position, Quat rotation, Transform* parent) const {
-    Ref<SpawnPool> pool = _poolName.empty() ? PoolManager::GetDefaultSpawnPool() : PoolManager::Pools.TryGetValue(_poolName);
+    Ref<SpawnPool> pool =
+        _poolName.empty() ? PoolManager::GetDefaultSpawnPool() : PoolManager::Pools.TryGetValue(_poolName);
     if (!pool) {
         pool = PoolManager::Pools.Create(_poolName);
     }
@@ -48,7 +49,8 @@ void Curve::CheckValues() const {
     }
     for (const auto [axis, scale] : {std::pair('y', _yScale), {'z', _zScale}}) {
         if (scale <= 0) {
-            EngineLog::Warning(fmt::format("Curve {} has a {}-scale of zero or less [{}]. That's silly.", Name(), axis, scale));
+            EngineLog::Warning(
+                fmt::format("Curve {} has a {}-scale of zero or less [{}]. That's silly.", Name(), axis, scale));
         }
     }
 }
@@ -95,10 +97,18 @@ void CurveItemRepositioner::SpeedChanged() {
     }
 }
 
-VORN_REFLECT(Spawner, DataAsset) { FIELDS(_template, _poolName); }
+VORN_REFLECT(Spawner, DataAsset) {
+    FIELDS(_template, _poolName);
+}
 VORN_REFLECT(SingleSpawner, Spawner) {}
-VORN_REFLECT(Curve, DataAsset) { FIELDS(_animationCurve, _zScale, _yScale, _fixedLengthOffset); }
-VORN_REFLECT(CurveSpawner, Spawner) { FIELDS(_curve, _baseNumItems, _scaleWithSpeed, _repositionWithSpeed, _scaleT, _isInAir); }
-VORN_REFLECT(CurveItemRepositioner, Component) { FIELD(_speedChangeEventChannel); }
+VORN_REFLECT(Curve, DataAsset) {
+    FIELDS(_animationCurve, _zScale, _yScale, _fixedLengthOffset);
+}
+VORN_REFLECT(CurveSpawner, Spawner) {
+    FIELDS(_curve, _baseNumItems, _scaleWithSpeed, _repositionWithSpeed, _scaleT, _isInAir);
+}
+VORN_REFLECT(CurveItemRepositioner, Component) {
+    FIELD(_speedChangeEventChannel);
+}
 
 } // namespace VORN::Tarnox

@@ -86,24 +86,29 @@ void BackgroundLayerObject::OnCreate() {
     CachedBounds = GetBounds();
 }
 
-Bounds BackgroundLayerObject::GetBounds() const { return _renderer->WorldBounds(); }
+Bounds BackgroundLayerObject::GetBounds() const {
+    return _renderer->WorldBounds();
+}
 
-void BackgroundLayerObject::SetMaterial(Shared<Material> material) { _renderer->SetSharedMaterial(std::move(material)); }
+void BackgroundLayerObject::SetMaterial(Shared<Material> material) {
+    _renderer->SetSharedMaterial(std::move(material));
+}
 
-std::unique_ptr<BackgroundLayerController> BackgroundLayerController::CreateLayerController(Transform& parent, const BackgroundLayer& layerConfig, const Material& baseMaterial) {
+std::unique_ptr<BackgroundLayerController>
+BackgroundLayerController::CreateLayerController(Transform& parent, const BackgroundLayer& layerConfig,
+                                                 const Material& baseMaterial) {
     switch (layerConfig.Style) {
     case BgLayerStyle::FillRandom:
     case BgLayerStyle::FillSequential:
         return std::make_unique<FilledBackgroundLayer>(parent, layerConfig, baseMaterial);
-    case BgLayerStyle::SingleRandom:
-        return std::make_unique<SingleBackgroundLayer>(parent, layerConfig, baseMaterial);
-    case BgLayerStyle::SingleSequential:
-        break;
+    case BgLayerStyle::SingleRandom: return std::make_unique<SingleBackgroundLayer>(parent, layerConfig, baseMaterial);
+    case BgLayerStyle::SingleSequential: break;
     }
     return nullptr;
 }
 
-BackgroundLayerController::BackgroundLayerController(Transform& parent, const BackgroundLayer& config, const Material& baseMaterial)
+BackgroundLayerController::BackgroundLayerController(Transform& parent, const BackgroundLayer& config,
+                                                     const Material& baseMaterial)
     : _config(config), _parent(&parent), _sharedMaterial(baseMaterial.Clone()) {
     Material& material = *_sharedMaterial;
     material.DisableKeyword(ShaderKeywords::COLOR_MODE_FULL.keyword);
@@ -119,9 +124,7 @@ BackgroundLayerController::BackgroundLayerController(Transform& parent, const Ba
         material.SetColor(ShaderConstants::_GradientA, config.GradientA);
         material.SetColor(ShaderConstants::_GradientB, config.GradientB);
         break;
-    case BgLayerColorMode::VertexColor:
-        material.EnableKeyword(ShaderKeywords::COLOR_MODE_VERTEX_COLOR.keyword);
-        break;
+    case BgLayerColorMode::VertexColor: material.EnableKeyword(ShaderKeywords::COLOR_MODE_VERTEX_COLOR.keyword); break;
     }
 }
 
@@ -146,7 +149,8 @@ void BackgroundLayerController::ForceSkylineToBack(const Shared<Material>& depth
 }
 
 size_t BackgroundLayerController::Pick(size_t count) {
-    return _config.Style == BgLayerStyle::FillSequential ? _picks++ % count : EngineRandom::Range(0, static_cast<int>(count));
+    return _config.Style == BgLayerStyle::FillSequential ? _picks++ % count
+                                                         : EngineRandom::Range(0, static_cast<int>(count));
 }
 
 BackgroundLayerObject& BackgroundLayerController::AddObject(Ref<BackgroundLayerObject> original) {
@@ -165,7 +169,9 @@ void BackgroundLayerController::Place(size_t index, float x, bool shown) {
     }
 }
 
-void BackgroundController::OnCreate() { ThemeSystem::Instance().OnThemeConfigLoaded.Add(this, &BackgroundController::HandleThemePrepared); }
+void BackgroundController::OnCreate() {
+    ThemeSystem::Instance().OnThemeConfigLoaded.Add(this, &BackgroundController::HandleThemePrepared);
+}
 
 void BackgroundController::LateUpdate() {
     const Ref<CharacterMotor> motor = FindRunnerMotor();
@@ -185,7 +191,8 @@ void BackgroundController::HandleThemePrepared(Ref<ThemeConfig> config) {
     _distanceFromPlayer = config->DistanceFromPlayer;
     _layers.clear();
     for (int i = 0; i < std::ssize(config->BackgroundLayers); ++i) {
-        auto layer = BackgroundLayerController::CreateLayerController(GetTransform(), config->BackgroundLayers[i], *_baseMaterial);
+        auto layer = BackgroundLayerController::CreateLayerController(GetTransform(), config->BackgroundLayers[i],
+                                                                      *_baseMaterial);
         if (!layer) {
             continue;
         }
@@ -208,6 +215,8 @@ void BendShaderController::ApplyBend(float x, float y) {
 }
 
 VORN_REFLECT(BackgroundLayerObject, CacheBehavior) {}
-VORN_REFLECT(BackgroundController, Component) { FIELDS(_runPaused, _baseMaterial, _depthMaterial); }
+VORN_REFLECT(BackgroundController, Component) {
+    FIELDS(_runPaused, _baseMaterial, _depthMaterial);
+}
 
 } // namespace VORN::Tarnox

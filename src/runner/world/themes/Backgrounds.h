@@ -31,7 +31,8 @@ public:
     static constexpr int SkylineFirstDrawQueue = 1900;
 
     /// Null for a style that has no controller.
-    static std::unique_ptr<BackgroundLayerController> CreateLayerController(Transform& parent, const BackgroundLayer& layerConfig, const Material& baseMaterial);
+    static std::unique_ptr<BackgroundLayerController>
+    CreateLayerController(Transform& parent, const BackgroundLayer& layerConfig, const Material& baseMaterial);
 
     BackgroundLayerController(Transform& parent, const BackgroundLayer& config, const Material& baseMaterial);
     BackgroundLayerController(const BackgroundLayerController&) = delete;

@@ -16,7 +16,8 @@ RunnerCoreThemeAdapter::RunnerCoreThemeAdapter(Ref<Theme> theme) : _theme(theme)
     }
 }
 
-BoundaryAssetResult RunnerCoreThemeAdapter::GetBoundaryAsset(ChunkBoundarySlot::SideType side, int maxDepth, int currentDistance, VornRandom& random) {
+BoundaryAssetResult RunnerCoreThemeAdapter::GetBoundaryAsset(ChunkBoundarySlot::SideType side, int maxDepth,
+                                                             int currentDistance, VornRandom& random) {
     _availableBoundaryAssetCache.clear();
     for (BoundaryAssetSpawnState& state : _boundaryAssets) {
         const bool isDue = !state.Config || state.NextSpawn <= currentDistance;
@@ -29,14 +30,16 @@ BoundaryAssetResult RunnerCoreThemeAdapter::GetBoundaryAsset(ChunkBoundarySlot::
     }
     BoundaryAssetSpawnState& picked = *random.RandomElement(_availableBoundaryAssetCache);
     if (picked.Config) {
-        picked.NextSpawn = currentDistance + picked.Config->SpawnCooldown + random.Range(0, picked.Config->SpawnCooldownJitter);
+        picked.NextSpawn =
+            currentDistance + picked.Config->SpawnCooldown + random.Range(0, picked.Config->SpawnCooldownJitter);
     }
     return {picked.Slot, picked.Template};
 }
 
 void RunnerCoreThemeAdapter::ResetSpawnStates(VornRandom& random) {
     for (BoundaryAssetSpawnState& state : _boundaryAssets) {
-        state.NextSpawn = state.Config ? state.Config->FirstSpawn + random.Range(0, state.Config->FirstSpawnJitter) : -1;
+        state.NextSpawn =
+            state.Config ? state.Config->FirstSpawn + random.Range(0, state.Config->FirstSpawnJitter) : -1;
     }
 }
 

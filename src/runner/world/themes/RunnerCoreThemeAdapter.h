@@ -21,7 +21,8 @@ public:
 
     const ThemedAssets* RequestAssets(Ref<ThemedAssetType> type) const { return _theme->RequestAssets(type); }
     /// Picks scenery of at most `maxDepth` cells that is due at `currentDistance`, and starts its cool-down.
-    BoundaryAssetResult GetBoundaryAsset(ChunkBoundarySlot::SideType side, int maxDepth, int currentDistance, VornRandom& random);
+    BoundaryAssetResult GetBoundaryAsset(ChunkBoundarySlot::SideType side, int maxDepth, int currentDistance,
+                                         VornRandom& random);
     void ResetSpawnStates(VornRandom& random);
     void WorldReposition(float amount);
     void SetBlockPreloadAmounts(SpawnPool& spawnPool) const;

@@ -10,7 +10,9 @@
 namespace VORN::Tarnox {
 namespace {
 
-bool Overrides(const Theme::Entry& entry) { return !entry.InheritParentAssets || !entry.Templates.empty(); }
+bool Overrides(const Theme::Entry& entry) {
+    return !entry.InheritParentAssets || !entry.Templates.empty();
+}
 
 } // namespace
 
@@ -78,7 +80,8 @@ const ThemedAssets* Theme::RequestAssets(Ref<ThemedAssetType> type) {
 
 void Theme::Resolve(const Theme& level, int depth) {
     if (depth > MaxParents) {
-        return EngineLog::Error(fmt::format("More than 10 parents in Theme {}. This is most likely an infinite loop. Breaking out", Name()));
+        return EngineLog::Error(fmt::format(
+            "More than 10 parents in Theme {}. This is most likely an infinite loop. Breaking out", Name()));
     }
     if (level._parent) {
         Resolve(*level._parent, depth + 1);
@@ -128,8 +131,14 @@ void Theme::SaveParentOverrideList(const std::vector<Group>& groups) {
 
 VORN_REFLECT(ThemedAsset, Component) {}
 VORN_REFLECT(ThemedAssetRandomizerController, Component) {}
-VORN_REFLECT(Theme::Entry) { FIELDS(Type, Templates, InheritParentAssets); }
-VORN_REFLECT(Theme::Group) { FIELDS(Name, Entries); }
-VORN_REFLECT(Theme, DataAsset) { FIELDS(_parent, _parentOverride, _groups); }
+VORN_REFLECT(Theme::Entry) {
+    FIELDS(Type, Templates, InheritParentAssets);
+}
+VORN_REFLECT(Theme::Group) {
+    FIELDS(Name, Entries);
+}
+VORN_REFLECT(Theme, DataAsset) {
+    FIELDS(_parent, _parentOverride, _groups);
+}
 
 } // namespace VORN::Tarnox

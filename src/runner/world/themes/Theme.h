@@ -41,7 +41,7 @@ using ThemedAssets = std::vector<Ref<ThemedAsset>>;
 namespace ThemedAssetExtensions {
 /// The template at `variant`, or a random one when that is out of range. Null, with an error, when there are none.
 Ref<ThemedAsset> Variant(const ThemedAssets* assets, int variant, VornRandom* random);
-}
+} // namespace ThemedAssetExtensions
 
 /// Which templates fill each role in one city. It may start from another theme's.
 class Theme final : public DataAsset {

@@ -27,7 +27,8 @@ void ThemeConfig::ApplyRenderSettings() const {
         Lights->SetMainColor(TrainLight);
     }
 
-    const auto nearest = std::ranges::min_element(BackgroundLayers, {}, [](const auto& layer) { return layer.Offset.z; });
+    const auto nearest =
+        std::ranges::min_element(BackgroundLayers, {}, [](const auto& layer) { return layer.Offset.z; });
     const float nearestOffset = nearest != BackgroundLayers.end() ? nearest->Offset.z : 0;
     settings.Globals.SetFloat(ShaderConstants::_BGDistanceFromPlayer, DistanceFromPlayer + nearestOffset);
     settings.Globals.SetFloat(ShaderConstants::_LightDirect, LightDirect);
@@ -36,16 +37,25 @@ void ThemeConfig::ApplyRenderSettings() const {
     settings.Globals.SetColor(ShaderConstants::_SunColor, LightColor);
 }
 
-std::string ThemeConfig::GetCityId() const { return ToLower(Replace(Name(), "_Config", "")); }
+std::string ThemeConfig::GetCityId() const {
+    return ToLower(Replace(Name(), "_Config", ""));
+}
 
 VORN_ENUM(BgLayerStyle, FillRandom, FillSequential, SingleRandom, SingleSequential);
 VORN_ENUM(BgLayerColorMode, Full, Gradient, VertexColor);
-VORN_REFLECT(BackgroundLayer) { FIELDS(Templates, Style, Speed, Offset, ColorMode, Tint, GradientA, GradientB); }
-VORN_REFLECT(LegendaryPieceConfig) { FIELDS(Template, MinimumTimeSec, MaximumTimeSec, TriggerDistance, SeenDistance, VisibleOffset); }
+VORN_REFLECT(BackgroundLayer) {
+    FIELDS(Templates, Style, Speed, Offset, ColorMode, Tint, GradientA, GradientB);
+}
+VORN_REFLECT(LegendaryPieceConfig) {
+    FIELDS(Template, MinimumTimeSec, MaximumTimeSec, TriggerDistance, SeenDistance, VisibleOffset);
+}
 VORN_REFLECT(ThemeConfig, KeyAsset) {
-    FIELDS(Theme, Boundaries, GuardMesh, DogMesh, GuardAndDogMaterial, GuardAnimatorControllerOverride, DogAnimatorControllerOverride);
-    FIELDS(BackgroundMusic, BackgroundMusicVolume, Lights, TrainLight, ThemeEffects, BushCollisionColor, RollDirtRockColor, RollDirtDustColorMin, RollDirtDustColorMax);
-    FIELDS(FogColor, FogStartDistance, FogEndDistance, CameraFar, LightDirect, LightAmbient, LightDirection, LightColor, OverrideShadowMaterial, Skybox);
+    FIELDS(Theme, Boundaries, GuardMesh, DogMesh, GuardAndDogMaterial, GuardAnimatorControllerOverride,
+           DogAnimatorControllerOverride);
+    FIELDS(BackgroundMusic, BackgroundMusicVolume, Lights, TrainLight, ThemeEffects, BushCollisionColor,
+           RollDirtRockColor, RollDirtDustColorMin, RollDirtDustColorMax);
+    FIELDS(FogColor, FogStartDistance, FogEndDistance, CameraFar, LightDirect, LightAmbient, LightDirection, LightColor,
+           OverrideShadowMaterial, Skybox);
     FIELDS(DistanceFromPlayer, Limits, ForceSkylineToBack, BackgroundLayers, LegendaryPieces);
 }
 

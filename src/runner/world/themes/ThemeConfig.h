@@ -9,7 +9,7 @@ class AudioClip;
 class Material;
 class Mesh;
 class SceneObject;
-}
+} // namespace VORN
 
 namespace VORN::Tarnox {
 

@@ -16,14 +16,18 @@ ThemeSystem& ThemeSystem::Instance() {
     return instance;
 }
 
-void ThemeSystem::Initialize() { _routeGenerationSystem = SystemProvider::Instance()->GetSystem<RouteGenerationSystem>(); }
+void ThemeSystem::Initialize() {
+    _routeGenerationSystem = SystemProvider::Instance()->GetSystem<RouteGenerationSystem>();
+}
 
 void ThemeSystem::TravelTo(std::string_view cityId) {
     _loadingWatch.emplace();
     TryToLoad(cityId, true);
 }
 
-void ThemeSystem::GenerateRoute() { StartRoute({}); }
+void ThemeSystem::GenerateRoute() {
+    StartRoute({});
+}
 
 void ThemeSystem::WaitForNewRoute() {
     ThinkingOverlay::Show();
@@ -44,14 +48,18 @@ void ThemeSystem::NotifyThemeLoaded(Ref<ThemeConfig> config) {
     OnThemeConfigLoaded.Raise(config);
 }
 
-bool ThemeSystem::IsInCity(std::string_view id) const { return !id.empty() && EqualsIgnoreCase(id, _currentCity); }
+bool ThemeSystem::IsInCity(std::string_view id) const {
+    return !id.empty() && EqualsIgnoreCase(id, _currentCity);
+}
 
 std::string ThemeSystem::GetFeaturedCityId() const {
     const auto featured = AppManagers::Cities().FeaturedCity();
     return featured ? ToLower(featured->ID) : "";
 }
 
-std::string ThemeSystem::GetBuiltInCityId() const { return ToLower(Settings::Fetch<ThemeSettings>()->BuiltInCityID); }
+std::string ThemeSystem::GetBuiltInCityId() const {
+    return ToLower(Settings::Fetch<ThemeSettings>()->BuiltInCityID);
+}
 
 std::string ThemeSystem::GetFeaturedOrBuiltInCityID() const {
     const std::string featured = GetFeaturedCityId();
@@ -59,7 +67,8 @@ std::string ThemeSystem::GetFeaturedOrBuiltInCityID() const {
 }
 
 std::string ThemeSystem::GetCityIconId(std::string_view cityId) const {
-    return fmt::format("icon_city_{}_01", cityId.empty() || cityId == "default" ? GetFeaturedOrBuiltInCityID() : std::string(cityId));
+    return fmt::format("icon_city_{}_01",
+                       cityId.empty() || cityId == "default" ? GetFeaturedOrBuiltInCityID() : std::string(cityId));
 }
 
 void ThemeSystem::TryToLoad(std::string_view cityId, bool generate) {

@@ -20,7 +20,9 @@ void ThemeSystemStep::Finish(bool succeeded) {
     std::exchange(_callback, {})();
 }
 
-std::string ThemeLoading::ToConfigAssetId(std::string_view cityId) { return ToLower(cityId) + "_config"; }
+std::string ThemeLoading::ToConfigAssetId(std::string_view cityId) {
+    return ToLower(cityId) + "_config";
+}
 
 ThemeLoading::ThemeLoading(std::string_view cityId) : _id(ToConfigAssetId(cityId)) {
     _loader.OnRequestSuccess.Add(this, &ThemeLoading::OnLoaded);
@@ -57,7 +59,9 @@ void ThemeActivate::OnExecute() {
     Finish();
 }
 
-void ThemeGenerate::Clean() { WorkerQueue::Instance()->OnWorkDone.RemoveAll(this); }
+void ThemeGenerate::Clean() {
+    WorkerQueue::Instance()->OnWorkDone.RemoveAll(this);
+}
 
 void ThemeGenerate::OnExecute() {
     WorkerQueue::Instance()->OnWorkDone.Add(this, &ThemeGenerate::OnWorkDone);

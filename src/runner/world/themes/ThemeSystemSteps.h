@@ -55,7 +55,8 @@ private:
 /// Makes the loaded city the player's, and the route generator's.
 class ThemeActivate final : public ThemeSystemStep {
 public:
-    ThemeActivate(Ref<ThemeLoading> loading, Ref<RouteGenerationSystem> routeGeneration) : _loading(loading), _routeGeneration(routeGeneration) {}
+    ThemeActivate(Ref<ThemeLoading> loading, Ref<RouteGenerationSystem> routeGeneration)
+        : _loading(loading), _routeGeneration(routeGeneration) {}
 
 private:
     void OnExecute() override;
