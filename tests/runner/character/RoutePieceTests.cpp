@@ -29,7 +29,9 @@ TEST_F(RoutePieces, ATriggerReportsOnePassUntilItIsEnabledAgain) {
 
 TEST_F(RoutePieces, AProximityTriggerSeesARunnerWhoIsPassingThroughEverything) {
     float seenAt = 0;
-    Spawn("{position: [0, 0, 100], ProximityTrigger: }")->GetComponent<TriggerBase>()->OnCharacterEnter.Add([&] { seenAt = Feet().z; });
+    Spawn("{position: [0, 0, 100], ProximityTrigger: }")->GetComponent<TriggerBase>()->OnCharacterEnter.Add([&] {
+        seenAt = Feet().z;
+    });
     Motor->Fly(90, 3, 150, 1);
     PlayTo(100);
     EXPECT_NEAR(seenAt, 60, 3);
@@ -42,7 +44,8 @@ TeleportExitPad: {exitCurves: [$Slow, $Fast, $Faster]}
 children:
   Slow: {TeleporterJumpCurve: {characterSpeedCondition: 50, height: 10, targetSpeed: 100}}
   Fast: {TeleporterJumpCurve: {characterSpeedCondition: 90, height: 45, targetSpeed: 100}}
-  Faster: {TeleporterJumpCurve: {characterSpeedCondition: 150, height: 80, targetSpeed: 100}})")->GetComponent<TeleportExitPad>();
+  Faster: {TeleporterJumpCurve: {characterSpeedCondition: 150, height: 80, targetSpeed: 100}})")
+                         ->GetComponent<TeleportExitPad>();
     EXPECT_FALSE(pad->GetExitCurveOrNull(20, false));
     EXPECT_EQ(pad->GetExitCurveOrNull(20, true)->Name(), "Slow");
 

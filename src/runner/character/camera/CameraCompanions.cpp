@@ -6,6 +6,7 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "foundation/pooling/PoolManager.h"
 #include "runner/world/effects/SpeedStripesEffectController.h"
+#include "ui/UIManager.h"
 
 namespace VORN::Tarnox {
 
@@ -53,6 +54,31 @@ void CameraRigController::OnReset() {
     _animator->SetTrigger("Reset");
 }
 
+void CameraOccluder::OnCreate() {
+    _camera = GetComponent<Camera>();
+}
+
+void CameraOccluder::OnEnable() {
+    if (!UIManager::IsInstantiated()) {
+        return;
+    }
+    NavigationManager& navigation = UIManager::Navigation();
+    navigation.OnOcclusionUpdate.Add(this, &CameraOccluder::OnOcclusionUpdate);
+    if (navigation.HasCurrentView()) {
+        OnOcclusionUpdate(navigation.CurrentView()->Occlusion);
+    }
+}
+
+void CameraOccluder::OnDisable() {
+    if (UIManager::IsInstantiated() && UIManager::Instance()->NavigationManager) {
+        UIManager::Navigation().OnOcclusionUpdate.RemoveAll(this);
+    }
+}
+
+void CameraOccluder::OnOcclusionUpdate(ViewOcclusion occlusion) {
+    _camera->SetEnabled(occlusion != ViewOcclusion::FullScreen);
+}
+
 void MainCameraController::LateUpdate() {
     if (CurrentTransformTarget) {
         GetTransform().SetPosition(CurrentTransformTarget->Position() + _shake);
@@ -93,6 +119,8 @@ VORN_REFLECT(CameraEffectsController, Component) {
 VORN_REFLECT(CameraRigController, Component) {
     FIELD(_animator);
 }
+
+VORN_REFLECT(CameraOccluder, Component) {}
 
 VORN_REFLECT(MainCameraController, Component) {
     FIELDS(_shakeStrength, _shakeDuration, CurrentTransformTarget);

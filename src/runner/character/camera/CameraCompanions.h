@@ -15,6 +15,7 @@ class SpawnPool;
 namespace VORN::Tarnox {
 
 class SpeedStripesEffectController;
+enum class ViewOcclusion;
 
 /// The effects that hang in front of the game camera.
 class CameraEffectsController final : public Component {
@@ -52,6 +53,19 @@ private:
     VORN_REFLECTED;
 
     Ref<Animator> _animator;
+};
+
+/// Switches its object's camera off while a full-screen view hides the world.
+class CameraOccluder final : public Component {
+public:
+    void OnOcclusionUpdate(ViewOcclusion occlusion);
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Ref<Camera> _camera;
 };
 
 /// Glues its object to a target, with a shake on top.

@@ -11,6 +11,8 @@
 #include "runner/character/motor/JumpUtils.h"
 #include "runner/flow/tutorial/TutorialSystem.h"
 #include "runner/world/Layers.h"
+#include "runner/world/themes/ThemeConfig.h"
+#include "runner/world/themes/ThemeSystem.h"
 
 namespace VORN::Tarnox {
 
@@ -19,6 +21,7 @@ void GuardAndDogBehaviour::OnCreate() {
     _followY.Duration = _groundHeightSmoothTime;
     _guardOriginalLocalPosition = _guardAndDogGraphics->GuardTransform().LocalPosition();
     _dogOriginalLocalPosition = _guardAndDogGraphics->DogTransform().LocalPosition();
+    ThemeSystem::Instance().OnThemeConfigLoaded.Add(this, &GuardAndDogBehaviour::HandleThemeLoaded);
 }
 
 void GuardAndDogBehaviour::Start() {
@@ -234,6 +237,12 @@ void GuardAndDogBehaviour::HandleRewind() {
     if (_guardAndDogGraphics->IsVisible()) {
         TweenDistance(_guardTutorialFallbackDistance, _catchupTime);
     }
+}
+
+void GuardAndDogBehaviour::HandleThemeLoaded(Ref<ThemeConfig> themeConfig) {
+    _guardAndDogGraphics->SetVisuals(*themeConfig);
+    _guardAndDogGraphics->SetVisible(false);
+    _guardAndDogGraphics->GetTransform().SetLocalPosition({});
 }
 
 Ref<GuardAndDogBehaviour> EnemySystem::GuardAndDogBehaviour() {

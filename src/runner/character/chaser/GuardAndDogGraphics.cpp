@@ -5,8 +5,35 @@
 #include "core/Reflect.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/MeshRenderer.h"
+#include "runner/world/themes/ThemeConfig.h"
 
 namespace VORN::Tarnox {
+namespace {
+
+void Dress(SkinnedMeshRenderer& renderer, const Shared<Mesh>& mesh, const Shared<Material>& material) {
+    if (mesh) {
+        renderer.SharedMesh = mesh;
+    }
+    if (material) {
+        renderer.SetSharedMaterial(material);
+    }
+}
+
+void SetAnimatorOverride(Animator* animator, const Shared<AnimatorController>& defaultController,
+                         const Shared<AnimatorController>& controllerOverride) {
+    if (animator) {
+        animator->SetController(controllerOverride ? controllerOverride : defaultController);
+    }
+}
+
+} // namespace
+
+void GuardAndDogGraphics::SetVisuals(const ThemeConfig& themeConfig) {
+    Dress(*_guardRenderer, themeConfig.GuardMesh, themeConfig.GuardAndDogMaterial);
+    Dress(*_dogRenderer, themeConfig.DogMesh, themeConfig.GuardAndDogMaterial);
+    SetAnimatorOverride(_guardAnimator, _defaultGuardAnimatorController, themeConfig.GuardAnimatorControllerOverride);
+    SetAnimatorOverride(_dogAnimator, _defaultDogAnimatorController, themeConfig.DogAnimatorControllerOverride);
+}
 
 void GuardAndDogGraphics::SetVisible(bool visible) {
     _isVisible = visible;

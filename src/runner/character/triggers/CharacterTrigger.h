@@ -6,6 +6,7 @@
 namespace VORN::Tarnox {
 
 class CharacterMotor;
+class ThemedAsset;
 
 using CharacterTriggerEvent = EngineEvent<Ref<CharacterMotor>>;
 
@@ -65,6 +66,20 @@ private:
     void OnTriggerEnter(Collider& other) override;
 
     float _distance = 40;
+};
+
+/// Inside a city's template: passes on the entries of the nearest trigger above the place where it is spawned.
+class ThemedAssetCharacterTrigger final : public TriggerBase {
+private:
+    VORN_REFLECTED;
+
+    void OnCreate() override;
+    void Attach();
+    void Detach();
+    void Relay(Ref<CharacterMotor> motor);
+
+    Ref<ThemedAsset> _asset;
+    Ref<TriggerBase> _trigger; ///< While spawned.
 };
 
 } // namespace VORN::Tarnox
