@@ -10,6 +10,7 @@
 #include "meta/crew/data/BoardsInventoryModel.h"
 #include "meta/crew/data/CharactersInventoryModel.h"
 #include "meta/events/data/MissionsModel.h"
+#include "profile/imports/ProfileImports.h"
 #include "profile/models/IdentityModel.h"
 #include "profile/models/UserStatsModel.h"
 #include "profile/storage/ModelLocalStreamer.h"
@@ -43,8 +44,11 @@ struct ProfileManager::Services {
     ModelMergers Mergers;
     ModelStreamers Streamers{Migrators};
     ProfileLocalProvider LocalProvider{Folder, Streamers};
+    ProfileLegacyModelMigrator LegacyModelMigrator{Migrators};
+    ProfileLegacyLocalProvider LegacyLocalProvider{LocalProvider, LegacyModelMigrator};
+    ProfileMorveLocalProvider MorveLocalProvider{LocalProvider};
     NoCloud RemoteProvider;
-    ProfilePrioritizedProvider PrioritizedLocalProvider{{&LocalProvider}};
+    ProfilePrioritizedProvider PrioritizedLocalProvider{{&LocalProvider, &LegacyLocalProvider, &MorveLocalProvider}};
     ProfileSaveProcessor SaveProcessor{LocalProvider, RemoteProvider, Logger};
     ProfileProvider* PreparedLocalProvider = nullptr;
 };
@@ -168,6 +172,44 @@ void ProfileManager::OnAppQuit() {
 
 bool ProfileManager::HasLocal() const {
     return _services->LocalProvider.HasData();
+}
+
+bool ProfileManager::HasLegacy() const {
+    return _services->LegacyLocalProvider.HasData();
+}
+
+bool ProfileManager::HasMorve() const {
+    return _services->MorveLocalProvider.HasData();
+}
+
+void ProfileManager::DeleteAll() {
+    DeleteLocal();
+    DeleteLegacy();
+    DeleteMorve();
+}
+
+void ProfileManager::DeleteLegacy() {
+    _services->LegacyLocalProvider.Delete();
+}
+
+void ProfileManager::DeleteMorve() {
+    _services->MorveLocalProvider.Delete();
+}
+
+void ProfileManager::ImportLatestFrom(const std::string& data) {
+    const std::vector<Shared<ModelBase>> models = ProfileModel().Models();
+    ProfileFolder::Files files{{ProfileLocalProvider::ProfileExistenceFlagFile, ""}};
+    for (const auto& [identifier, stored] : JsonDict::Deserialize(data)) {
+        const auto model = std::ranges::find(models, identifier, &ModelBase::Identifier);
+        const JsonValue* content = stored.AsDict() ? stored.AsDict()->Find("data") : nullptr;
+        if (model == models.end() || !content) {
+            EngineLog::Info("Missing file for: " + identifier);
+            continue;
+        }
+        const std::string text = content->AsString() ? *content->AsString() : JsonApi::SerializeDom(*content);
+        files[std::string((*model)->FileName())] = JsonApi::Serialize(ModelStoredData{stored.AsDict()->GetInt("version"), text});
+    }
+    _services->Folder->CommitNow(std::move(files));
 }
 
 void ProfileManager::DeleteLocal() {

@@ -9,6 +9,7 @@ namespace VORN::Tarnox {
 class WordHuntManager : public Trackable {
 public:
     void Initialize() {}
+    int GetCurrentWordIndex() const { return 0; }
     bool HasCurrentLetter() const { return false; }
 };
 

@@ -1,0 +1,200 @@
+#include "app/AppCore.h"
+#include "app/AppManagers.h"
+#include "app/data/RateAppModel.h"
+#include "core/Guid.h"
+#include "meta/challenges/data/TopRunModel.h"
+#include "meta/economy/data/RewardedPopupModel.h"
+#include "meta/economy/data/ShopModel.h"
+#include "meta/events/data/AchievementsModel.h"
+#include "meta/events/data/CharacterHuntModel.h"
+#include "meta/events/data/TrophiesModel.h"
+#include "meta/events/data/WordHuntModel.h"
+#include "meta/events/hunts/WordHuntManager.h"
+#include "meta/menus/data/UISeenModel.h"
+#include "platform/Preferences.h"
+#include "profile/imports/ProfileImports.h"
+#include "profile/imports/ProfileLegacy.h"
+#include "profile/models/IdentityModel.h"
+#include "profile/models/SettingsModel.h"
+#include "profile/models/UserStatsModel.h"
+#include "profile/versioning/ModelMigrators.h"
+#include "runner/flow/data/TutorialModel.h"
+#include "runner/powers/data/UpgradesModel.h"
+#include "services/ads/data/AdPlacementsModel.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+/// By the number that the old file stored.
+constexpr std::array AchievementIds = {"TrophySet1", "TrophySet2", "CoinsFromFriends", "OwnCharacters", "CompleteMissions", "CompleteDailyInRow", "OwnBoards", "TopRunMedal", "PickupPowerups", "OwnOutfits", "ScoreNoCoinsSingleRun", "MissionsSingleRun", "TopRunRank1", "SneakersActive", "PickupCoinsSingleRun", "PickupKeys", "OpenMysteryBoxes", "TopRunBeatFriends", "ScoreNoDodgeSingleRun", "ZodovsComplete", "ZodovsCompleteSingleEvent", "Jackpots", "OpenSuperMysteryBoxes", "TopRunRank0", "ScoreSingleLane", "WatchAdForKeys"};
+
+void Apply(const ProfileLegacyDataConsent& old, DataConsentModel& consent) {
+    consent.Consent = old.Consent;
+    consent.Age = old.Age;
+    consent.RegistrationDate = old.RegistrationDate;
+    if (old.Age != 0 || old.BirthYear <= 0)
+        return;
+    // The model adds the years since its registration, so an age as of today must be registered today.
+    const DateTime today = AppCore::Time().ClientToday();
+    consent.Age = today.Year() - old.BirthYear - (old.BirthMonth >= today.Month() ? 1 : 0);
+    consent.RegistrationDate = today;
+}
+
+void Apply(const ProfileLegacyMissions& old, MissionsModel& missions) {
+    missions.CurrentMissionSet = old.CurrentMissionSet;
+    missions.MissionSetLastAdsCheckUpdateTime = old.CurrentCompleteWithAdsMissionSetAt;
+    missions.CurrentSkipWithAdsMission = old.CurrentSkipWithAdsMission;
+    for (const auto& mission : old.ActiveMissions) {
+        if (mission)
+            missions.ActiveMissions.emplace_back(mission)->ClaimedProgress = mission->Progress;
+    }
+}
+
+void Apply(const ProfileLegacyAchievements& old, AchievementsModel& model) {
+    for (const auto& [type, progress, tier] : old.Achievements) {
+        if (type >= 0 && type < std::ssize(AchievementIds))
+            model.Achievements.push_back(New<AchievementState>(AchievementState{AchievementIds[type], progress, tier}));
+    }
+}
+
+void Apply(const ProfileLegacyTopRun& old, TopRunModel& topRun) {
+    topRun.CurrentCountry = old.CurrentCountry;
+    topRun.NextCountry = old.NextCountry;
+    topRun.CurrentScore = old.CurrentScore;
+    topRun.HasUnclaimedReward = old.HasUnclaimedTopRunReward;
+}
+
+void Apply(const ProfileLegacyWordHunt& old, WordHuntModel& hunt) {
+    const double days = static_cast<double>(old.LastCheckedWordIndex) - AppManagers::WordHunt().GetCurrentWordIndex();
+    hunt.LastCheckedDate = AppCore::Time().ClientToday().AddDays(days <= 0 ? days : -1);
+    hunt.CurrentStreak = old.CurrentStreak;
+    hunt.CurrentLetterIndex = old.CurrentLetterIndex;
+}
+
+void Apply(const ProfileLegacyCharacterHunt& old, CharacterHuntModel& hunt) {
+    // TODO(character-hunt): when occurrence `old.CurrentOccurrence` is happening, its first day is `CurrentEventStart`.
+    hunt.CurrentLetterIndex = old.CurrentLetterIndex;
+    hunt.CurrentWordIndex = old.CurrentWordIndex;
+    hunt.PendingCharacterRewards = old.PendingCharacterRewards;
+    hunt.HasCompletedPreviousCharacter = old.HasCompletedPreviousCharacter;
+}
+
+void Apply(const ProfileLegacyTutorial& old, TutorialModel& tutorial) {
+    tutorial.RunTutorialCompleted = old.RunTutorialCompleted;
+    tutorial.TutorialCompletionTime = old.TutorialCompletionTime;
+    tutorial.HoverboardAllowed = old.HoverboardAllowed;
+    tutorial.FinalHoverboardNudgeShown = old.FinalHoverboardNudgeShown;
+}
+
+void Apply(const ProfileLegacyBreadcrumbNotifications& old, InGameNotificationsModel& model) {
+    for (const auto& [path, type, creationTime, expiration, seenPath, canBeSeen] : old.CurrentNotifications) {
+        const InGameNotificationInstance instance{path, type, creationTime, expiration, seenPath, canBeSeen};
+        model.CurrentNotifications.push_back(New<InGameNotificationInstance>(instance));
+    }
+}
+
+void Apply(const ProfileLegacyFreeContent& old, ShopModel& shop) {
+    shop.SocialMediaRewardsClaimed = old.SocialMediaRewardsClaimed;
+    shop.LastCollectedFreeLootboxTime = old.LastCollectedFreeLootboxTime;
+    shop.LastWeekFacebookGiftWasCollected = old.LastWeekFacebookGiftWasCollected;
+    shop.FreeTokenBoxClaimed = old.FreeTokenBoxClaimed;
+}
+
+void ApplyPlayer(const ProfileLegacyState& state, ProfileModel& profile) {
+    profile.Stats->TotalRuns = state.TotalRuns;
+    profile.Stats->TotalIAPs = state.TotalIAPs;
+    profile.Stats->TotalTimeInRuns = state.TotalTimeInRuns;
+    profile.Stats->Highscore = state.Highscore;
+    profile.Identity->Device = state.Device;
+    profile.Identity->ProfileID = state.ProfileID;
+    profile.Identity->CreationDate = state.CreationDate;
+    profile.UISeen->UpdateAppViewLastSeen = state.UpdateViewLastSeen;
+    profile.UISeen->FTUEPopupsSeen = state.FTUEPopupsSeen;
+    profile.UISeen->HasSeenFirstTimeWelcome = state.IsFirstWelcome;
+    profile.RateApp->AskAfterRunNumber = state.RateAppInfo.AskAfterRunNumber;
+    profile.RateApp->HasRated = state.RateAppInfo.HasRated;
+    profile.RateApp->NeverAskForRating = state.RateAppInfo.NeverAskForRating;
+    profile.AdPlacement->TotalDailyCount = state.AdPlacementInfo.DailyCount;
+    profile.AdPlacement->AdPlacementsDailyViews.LastCapReset = state.AdPlacementInfo.DailyCountDate;
+    profile.RewardedPopups->LastTimeOfflineEarningsGiven = state.RewardedPopupInfo.LastTimeOfflineEarningsGiven;
+    profile.RewardedPopups->LastTryItemReset = state.RewardedPopupInfo.LastCapReset;
+    Apply(state.TutorialInfo, *profile.Tutorial);
+    Apply(state.BreadcrumbsNotificationsInfo, *profile.InGameNotifications);
+}
+
+} // namespace
+
+template <class Model, class Stored>
+Shared<Model> ProfileLegacyModelMigrator::Migrate(const Shared<Stored>& stored) const {
+    return std::static_pointer_cast<Model>(_migrators.Migrate(stored));
+}
+
+void ProfileLegacyModelMigrator::ApplyPossessions(const ProfileLegacyState& state, ProfileModel& profile) const {
+    const auto wallet = New<WalletModelV1>();
+    wallet->Currencies = state.Wallet.CurrencyInventory;
+    wallet->LootboxQueue.UnopenedLootBoxes = state.Wallet.LootboxQueue.UnopenedLootBoxes;
+    wallet->CurrencyAllowedInRun = state.CurrencyAllowedInRun;
+    wallet->LootBoxesOpened = state.LootBoxesOpened;
+    wallet->OwnedOnlyBuyOnceProducts = state.OwnedOnlyBuyOnceProducts;
+    profile.Wallet = Migrate<WalletModel>(wallet);
+
+    const auto boards = New<BoardsInventoryModelV1>();
+    boards->SelectedBoard = state.BoardInventoryInfo.SelectedBoard;
+    boards->OwnedBoards = state.BoardInventoryInfo.OwnedBoards;
+    profile.Boards = Migrate<BoardsInventoryModel>(boards);
+
+    const auto characters = New<CharactersInventoryModelV1>();
+    characters->SelectedCharacter = state.CharactersInventoryInfo.SelectedCharacter;
+    characters->OwnedCharacters = state.CharactersInventoryInfo.OwnedCharacters;
+    profile.Characters = Migrate<CharactersInventoryModel>(characters);
+
+    Apply(state.FreeContentInfo, *profile.Shop);
+    profile.Upgrades->PowerupLevels = state.UpgradesInfo.PowerupLevels;
+    if (state.UpgradesInfo.DoubleCoinsActive)
+        GrantDoubleCoins(*profile.Upgrades);
+}
+
+void ProfileLegacyModelMigrator::ApplyEvents(const ProfileLegacyState& state, ProfileModel& profile) const {
+    Apply(state.MissionsInfo, *profile.Missions);
+    Apply(state.AchievementInfo, *profile.Achievements);
+    profile.Trophies->TrophiesEarned = state.AchievementInfo.TrophyCase.TrophiesEarned;
+    Apply(state.TopRunInfo, *profile.TopRun);
+    profile.TopRun->FriendRuns = state.FriendRuns;
+    Apply(state.WordHuntInfo, *profile.WordHunt);
+    Apply(state.CharacterHuntInfo, *profile.CharacterHunt);
+
+    const auto season = New<SeasonHuntModelV1>();
+    season->CollectedTokens = state.SeasonHuntInfo.TokensPickedUpThisSeason;
+    season->ShownNewSeasonPopup = state.SeasonHuntInfo.ShownNewSeasonPopup;
+    season->CurrentTimeSlotId = state.SeasonHuntInfo.ThisSeasonTimeSlotId;
+    season->Rewards = state.SeasonHuntInfo.RewardsThisSeason;
+    season->LastUnlockedTierSeen = Platform::Preferences::GetInt(LastUnlockedTierSeen);
+    profile.SeasonHunt = Migrate<SeasonHuntModel>(season);
+}
+
+Shared<ProfileModel> ProfileLegacyModelMigrator::From(const ProfileLegacyState& legacyState) const {
+    const auto profile = New<ProfileModel>();
+    ApplyPlayer(legacyState, *profile);
+    ApplyPossessions(legacyState, *profile);
+    ApplyEvents(legacyState, *profile);
+    return profile;
+}
+
+Shared<ProfileModel> ProfileLegacyModelMigrator::From(const ProfileLegacy& legacyProfile) const {
+    const auto profile = legacyProfile.LegacyProfile ? From(*legacyProfile.LegacyProfile) : New<ProfileModel>();
+    if (legacyProfile.DataConsent)
+        Apply(*legacyProfile.DataConsent, *profile->DataConsent);
+    profile->DataConsent->Region = legacyProfile.Region;
+    profile->Settings->MusicEnabled = legacyProfile.MusicEnabled;
+    profile->Settings->SoundEnabled = legacyProfile.SoundEffectsEnabled;
+    profile->Settings->RemindersEnabled = legacyProfile.RemindersEnabled;
+    profile->Settings->TopRunFriendsVisible = legacyProfile.TopRunFriendsVisible;
+    profile->UISeen->LastSeasonShownId = legacyProfile.NewFeaturedCityPopupShownForID;
+    profile->CloudSync->LastSync = legacyProfile.SavedRemoteHash;
+    // A profile without an id would count as new at the next start, and be handed the starting items over its own.
+    if (profile->Identity->ProfileID.empty())
+        profile->Identity->ProfileID = Guid::NewGuid().ToString();
+    return profile;
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,39 @@
+// Conditions on features that the game does not have yet. They answer as they would with the feature having nothing on;
+// a type without any kind would always hold. A feature takes its lines out of here when it brings its own kinds.
+
+#include "profile/requirements/RequirementsFactory.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+struct NothingOn final : AbstractRequirementInstance {
+    bool Validate() override { return false; }
+};
+
+// TODO(season-hunt): the hunt's own conditions.
+VORN_REQUIREMENT(SeasonStarted, NothingOn);
+VORN_REQUIREMENT(HoursFromSeasonEnd, NothingOn);
+VORN_REQUIREMENT(HasUnlockedHuntTierOlderThan, NothingOn);
+VORN_REQUIREMENT(HasActiveSeasonHunt, NothingOn);
+// TODO(challenges): the challenges' own conditions.
+VORN_REQUIREMENT(HasUnclaimedChallenge, NothingOn);
+VORN_REQUIREMENT(ShouldShowChallengeOnBoarding, NothingOn);
+VORN_REQUIREMENT(HoursSinceChallengeStartPopup, NothingOn);
+// TODO(calendars): the calendars' own conditions.
+VORN_REQUIREMENT(UnclaimedCalendarRewardStreak, NothingOn);
+VORN_REQUIREMENT(UnclaimedCalendarMegaReward, NothingOn);
+VORN_REQUIREMENT(AnyUnclaimedCalendarReward, NothingOn);
+// TODO(top-run): the hours to the tournament's end.
+VORN_REQUIREMENT(HoursFromTopRunEnd, NothingOn);
+// TODO(missions): whether the set can be claimed.
+VORN_REQUIREMENT(UnclaimedMissionSet, NothingOn);
+// TODO(mail): whether there is unread mail.
+VORN_REQUIREMENT(HasAnyMail, NothingOn);
+// TODO(store): whether a payment is pending.
+VORN_REQUIREMENT(HasDeferredPayments, NothingOn);
+// TODO(social): which providers are allowed.
+VORN_REQUIREMENT(HasSocialProviders, NothingOn);
+VORN_REQUIREMENT(FacebookAllowed, NothingOn);
+
+} // namespace
+} // namespace VORN::Tarnox
