@@ -207,7 +207,8 @@ void ProfileManager::ImportLatestFrom(const std::string& data) {
             continue;
         }
         const std::string text = content->AsString() ? *content->AsString() : JsonApi::SerializeDom(*content);
-        files[std::string((*model)->FileName())] = JsonApi::Serialize(ModelStoredData{stored.AsDict()->GetInt("version"), text});
+        files[std::string((*model)->FileName())] =
+            JsonApi::Serialize(ModelStoredData{stored.AsDict()->GetInt("version"), text});
     }
     _services->Folder->CommitNow(std::move(files));
 }

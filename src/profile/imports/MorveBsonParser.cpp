@@ -103,8 +103,9 @@ std::string MorveBsonParser::ReadBinary() {
 }
 
 std::string MorveBsonParser::ReadDatetime() {
-    const int64_t milliseconds = std::clamp(Read<int64_t>(), DateTime(0, DateTimeKind::Utc).ToUnixMilliseconds(),
-                                            DateTime(DateTime::MaxTicks, DateTimeKind::Utc).ToUnixMilliseconds());
+    const int64_t milliseconds =
+        std::clamp(Read<int64_t>(), DateTime(0, DateTimeKind::Utc).ToUnixMilliseconds(),
+                   DateTime(DateTime::MaxValue().Ticks(), DateTimeKind::Utc).ToUnixMilliseconds());
     return DateTime::FromUnixMilliseconds(milliseconds).ToString("yyyy'-'MM'-'dd'T'HH':'mm':'ss.FFFFFFF'Z'");
 }
 

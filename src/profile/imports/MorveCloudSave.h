@@ -11,7 +11,46 @@ namespace VORN::Tarnox {
 enum class AwardTierType { Bronze, Silver, Gold, Diamond };
 enum class BundleTier { None, BundleTier1, BundleTier2, BundleTier3, BundleTier4, BundleTier5 };
 /// An index into `MorveCloudSave::statValues`.
-enum class Stat { NotSet, Diamond, Goldbar, GoldChainClock, GoldChainDollar, GoldSkull, Headphones, LpBlack, TapeBlack, CoinsFriends, AllCoinsJetpack, OwnCharacters, MissionSetCompleted, MissionCompleted, TopRunRank1, TopRunRank2, TopRunRank3, TopRunRank4, TopRunRank5, TopRunRank6, TopRunRank7, TopRunRank8, TopRunRank9, TopRunRank10, TopRunRank5orBetter, PickupPowerup, PokeFriend, KeysCollected, TopRunRank0, MysteryBoxesOpened, TopRunFriendsBeaten, ZodovEzuzavoChallengesCompleted, JackpotsWon, TotalJackpotsWon, ZodovEzuzavoChallengesCompletedOneWeekend, SuperMysteryBoxesOpened, HuntsCompletedInOneRun, VideoAdsWatchedForKeys };
+enum class Stat {
+    NotSet,
+    Diamond,
+    Goldbar,
+    GoldChainClock,
+    GoldChainDollar,
+    GoldSkull,
+    Headphones,
+    LpBlack,
+    TapeBlack,
+    CoinsFriends,
+    AllCoinsJetpack,
+    OwnCharacters,
+    MissionSetCompleted,
+    MissionCompleted,
+    TopRunRank1,
+    TopRunRank2,
+    TopRunRank3,
+    TopRunRank4,
+    TopRunRank5,
+    TopRunRank6,
+    TopRunRank7,
+    TopRunRank8,
+    TopRunRank9,
+    TopRunRank10,
+    TopRunRank5orBetter,
+    PickupPowerup,
+    PokeFriend,
+    KeysCollected,
+    TopRunRank0,
+    MysteryBoxesOpened,
+    TopRunFriendsBeaten,
+    ZodovEzuzavoChallengesCompleted,
+    JackpotsWon,
+    TotalJackpotsWon,
+    ZodovEzuzavoChallengesCompletedOneWeekend,
+    SuperMysteryBoxesOpened,
+    HuntsCompletedInOneRun,
+    VideoAdsWatchedForKeys
+};
 
 struct BoardThemeLevel {
     bool isOwned = false;
@@ -26,7 +65,10 @@ struct AwardProgress {
 };
 
 struct MorveCloudSave {
-    bool HasDoneIAPPurchase() const { return inAppConsumablePurchaseCount > 0 || inAppNonConsumablePurchaseCount > 0 || inAppRestoredPurchaseCount > 0 || inAppLegacyPurchaseCount > 0; }
+    bool HasDoneIAPPurchase() const {
+        return inAppConsumablePurchaseCount > 0 || inAppNonConsumablePurchaseCount > 0 ||
+               inAppRestoredPurchaseCount > 0 || inAppLegacyPurchaseCount > 0;
+    }
     /// 0 for one that the save does not hold.
     int StatValue(Stat stat) const {
         const auto index = static_cast<size_t>(stat);

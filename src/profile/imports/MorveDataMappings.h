@@ -20,14 +20,15 @@ struct MorveDataMappings {
     static constexpr const char* AwardCollectible = "Collectible";
     static constexpr const char* AwardFinished = "Finished";
     /// In the order of `MorveCloudSave::mysteryBoxesOpened`.
-    static constexpr std::array MysteryBoxMapping = {"mystery_box", "super_mystery_box", "mini_mystery_box", "token_box"};
+    static constexpr std::array MysteryBoxMapping = {"mystery_box", "super_mystery_box", "mini_mystery_box",
+                                                     "token_box"};
     /// From the first bundle tier up.
     static constexpr std::array ValuePacks = {"pemba_value_pack_01", "pemba_value_pack_02", "pemba_value_pack_03",
                                               "pemba_value_pack_04", "pemba_value_pack_05"};
 
     static const IdMap CharacterIDMapping;
     static const IdMap BoardIDMapping;
-    static const IdMap BoardThemeMapping; ///< To a board's upgrade.
+    static const IdMap BoardThemeMapping;                                             ///< To a board's upgrade.
     static const std::map<std::string, IdMap, std::less<>> BoardThemeSpecialMappings; ///< By old board; these win.
     static const std::map<std::string, CurrencyType, std::less<>> CharacterTokenMapping;
     static const std::set<int> MissionsNotMigrated; ///< Counted from 1 through all sets.

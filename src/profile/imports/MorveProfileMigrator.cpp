@@ -1,8 +1,8 @@
 #include "app/AppCore.h"
+#include "app/data/RateAppModel.h"
 #include "content/gamedata/GameDataManager.h"
 #include "core/EngineLog.h"
 #include "core/Guid.h"
-#include "app/data/RateAppModel.h"
 #include "meta/crew/data/BoardData.h"
 #include "meta/crew/data/BoardsInventoryModel.h"
 #include "meta/crew/data/CharacterData.h"
@@ -60,14 +60,18 @@ void MigrateCurrency(WalletModel& wallet, const MorveCloudSave& save) {
 }
 
 void MigratePowerupUpgrades(UpgradesModel& upgrades, const MorveCloudSave& save) {
-    constexpr std::pair<const char*, const char*> Powerups[] = {{"jetpack", "jetpack"}, {"supersneakers", "superSneakers"}, {"coinmagnet", "magnet"}, {"doubleMultiplier", "doubleScore"}};
+    constexpr std::pair<const char*, const char*> Powerups[] = {{"jetpack", "jetpack"},
+                                                                {"supersneakers", "superSneakers"},
+                                                                {"coinmagnet", "magnet"},
+                                                                {"doubleMultiplier", "doubleScore"}};
     for (const auto& [oldId, id] : Powerups) {
         if (const int* level = save.upgrades.Find(oldId))
             upgrades.UpgradePowerupLevel(id, *level, RewardOrigin::Default);
     }
 }
 
-void MigrateCharacter(OwnedCharacterState& owned, const CharacterData& data, std::vector<int> unlockedOutfits, int selectedOutfit) {
+void MigrateCharacter(OwnedCharacterState& owned, const CharacterData& data, std::vector<int> unlockedOutfits,
+                      int selectedOutfit) {
     const Shared<OutfitData> selected = data.GetOutfit(selectedOutfit);
     owned.LastSelectedOutfit = selected ? selected->ID : data.GetDefaultOutfitId();
     unlockedOutfits.insert(unlockedOutfits.begin(), 0);
@@ -95,7 +99,8 @@ void MigrateCharacters(CharactersInventoryModel& characters, const MorveCloudSav
         const std::string* id = Find(Mappings::CharacterIDMapping, oldId);
         const Shared<CharacterData> data = id ? GameDataManager::Instance().Characters()->GetCharacter(*id) : nullptr;
         if (!data) {
-            EngineLog::Warning(id ? "Failed to find character data for '" + *id + "'" : "Failed to find character id mapping for '" + oldId + "'");
+            EngineLog::Warning(id ? "Failed to find character data for '" + *id + "'"
+                                  : "Failed to find character id mapping for '" + oldId + "'");
             continue;
         }
         std::vector<int> outfits = save.unlockedOutfits.ValueOr(oldId);
@@ -128,10 +133,12 @@ void MigrateBoards(BoardsInventoryModel& boards, const MorveCloudSave& save) {
     for (const std::string& oldId : save.unlockedBoards) {
         const std::string* id = Find(Mappings::BoardIDMapping, oldId);
         if (!id || !GameDataManager::Instance().Boards()->BoardExists(*id)) {
-            EngineLog::Warning(id ? "Failed to find board data for '" + *id + "'" : "Failed to find board id mapping for " + oldId);
+            EngineLog::Warning(id ? "Failed to find board data for '" + *id + "'"
+                                  : "Failed to find board id mapping for " + oldId);
             continue;
         }
-        MigrateBoard(Own(boards.OwnedBoards, *id), save.boardThemeData.ValueOr(oldId), Find(Mappings::BoardThemeSpecialMappings, oldId));
+        MigrateBoard(Own(boards.OwnedBoards, *id), save.boardThemeData.ValueOr(oldId),
+                     Find(Mappings::BoardThemeSpecialMappings, oldId));
     }
 }
 
@@ -159,7 +166,9 @@ void MigrateTrophies(TrophiesModel& trophies, const AwardProgress& award, const 
 }
 
 int GetAchievementProgress(const AchievementData& achievement, const AwardProgress& award, const MorveCloudSave& save) {
-    const auto goal = [&](int tier) { return tier >= 0 && tier < std::ssize(achievement.Tiers) ? achievement.Tiers[tier].Goal : 0; };
+    const auto goal = [&](int tier) {
+        return tier >= 0 && tier < std::ssize(achievement.Tiers) ? achievement.Tiers[tier].Goal : 0;
+    };
     const int tier = static_cast<int>(award.activeTierType);
     const std::string& state = award.currentActiveAwardState;
     if (state == Mappings::AwardCollectible || state == Mappings::AwardFinished)
@@ -187,9 +196,12 @@ void MigrateAchievements(ProfileModel& profile, const MorveCloudSave& save) {
 
         AchievementState& state = *profile.Achievements->Achievements.emplace_back(New<AchievementState>());
         state.Type = *id;
-        const int tier = std::clamp(static_cast<int>(award.activeTierType), 0, static_cast<int>(AwardTierType::Diamond));
+        const int tier =
+            std::clamp(static_cast<int>(award.activeTierType), 0, static_cast<int>(AwardTierType::Diamond));
         state.Tier = tier + (award.currentActiveAwardState == Mappings::AwardFinished ? 1 : 0);
-        state.Progress = std::max(0, *id == AchievementData::CompleteDailyInRow ? save.wordHuntWordsInRow : GetAchievementProgress(*data, award, save));
+        state.Progress =
+            std::max(0, *id == AchievementData::CompleteDailyInRow ? save.wordHuntWordsInRow
+                                                                   : GetAchievementProgress(*data, award, save));
     }
 }
 

@@ -2,16 +2,16 @@
 
 #include "app/AppCore.h"
 #include "content/gamedata/GameDataManager.h"
-#include "platform/Files.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
-#include "json/JsonApi.h"
 #include "meta/economy/data/ProductData.h"
+#include "platform/Files.h"
 #include "platform/Preferences.h"
 #include "profile/imports/MorveBsonParser.h"
 #include "profile/imports/MorveCloudSave.h"
 #include "profile/imports/ProfileLegacy.h"
 #include "profile/storage/ProfileLocalProvider.h"
 #include "runner/powers/data/UpgradesModel.h"
+#include "json/JsonApi.h"
 
 namespace VORN::Tarnox {
 
@@ -51,8 +51,11 @@ Task<Shared<ProfileModel>> ProfileImportProvider::Migrate(CancellationToken ct) 
     co_return profile;
 }
 
-ProfileLegacyLocalProvider::ProfileLegacyLocalProvider(ProfileLocalProvider& localProvider, const ProfileLegacyModelMigrator& modelMigrator)
-    : ProfileImportProvider(localProvider, ProfileOrigin::FromLegacy, std::filesystem::path(AppCore::PersistentPath()) / "Pemba" / LegacyFileName, "[ProfileLegacyLocalStorage]::Read"),
+ProfileLegacyLocalProvider::ProfileLegacyLocalProvider(ProfileLocalProvider& localProvider,
+                                                       const ProfileLegacyModelMigrator& modelMigrator)
+    : ProfileImportProvider(localProvider, ProfileOrigin::FromLegacy,
+                            std::filesystem::path(AppCore::PersistentPath()) / "Pemba" / LegacyFileName,
+                            "[ProfileLegacyLocalStorage]::Read"),
       _modelMigrator(modelMigrator) {}
 
 ProfileImportProvider::Import ProfileLegacyLocalProvider::Parse(std::string_view content) const {
@@ -63,7 +66,8 @@ ProfileImportProvider::Import ProfileLegacyLocalProvider::Parse(std::string_view
 }
 
 ProfileMorveLocalProvider::ProfileMorveLocalProvider(ProfileLocalProvider& localProvider)
-    : ProfileImportProvider(localProvider, ProfileOrigin::FromMorvo, GetCloudsaveFilename(), "[ProfileMorveLocalProvider]::Load") {}
+    : ProfileImportProvider(localProvider, ProfileOrigin::FromMorvo, GetCloudsaveFilename(),
+                            "[ProfileMorveLocalProvider]::Load") {}
 
 std::filesystem::path ProfileMorveLocalProvider::GetCloudsaveFilename() {
     const std::string name = CLOUDSAVE_PREFIX + Platform::Preferences::GetString(CLOUDSAVE_TAGKEY);
@@ -71,7 +75,8 @@ std::filesystem::path ProfileMorveLocalProvider::GetCloudsaveFilename() {
 }
 
 ProfileImportProvider::Import ProfileMorveLocalProvider::Parse(std::string_view content) const {
-    const Shared<MorveCloudSave> save = JsonApi::ReflectionDeserializeDom<MorveCloudSave>(MorveBsonApi::ParseFile(content));
+    const Shared<MorveCloudSave> save =
+        JsonApi::ReflectionDeserializeDom<MorveCloudSave>(MorveBsonApi::ParseFile(content));
     return [save] { return MorveProfileMigrator::ToProfileModel(*save); };
 }
 

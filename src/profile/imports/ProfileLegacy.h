@@ -8,7 +8,8 @@
 #include "meta/menus/data/InGameNotificationsModel.h"
 #include "services/analytics/data/DataConsentModel.h"
 
-// The single file in which earlier releases kept the whole profile. It is only read, and only what is imported is named.
+// The single file in which earlier releases kept the whole profile. It is only read, and only what is imported is
+// named.
 
 namespace VORN::Tarnox {
 

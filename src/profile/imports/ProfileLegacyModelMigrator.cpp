@@ -26,7 +26,32 @@ namespace VORN::Tarnox {
 namespace {
 
 /// By the number that the old file stored.
-constexpr std::array AchievementIds = {"TrophySet1", "TrophySet2", "CoinsFromFriends", "OwnCharacters", "CompleteMissions", "CompleteDailyInRow", "OwnBoards", "TopRunMedal", "PickupPowerups", "OwnOutfits", "ScoreNoCoinsSingleRun", "MissionsSingleRun", "TopRunRank1", "SneakersActive", "PickupCoinsSingleRun", "PickupKeys", "OpenMysteryBoxes", "TopRunBeatFriends", "ScoreNoDodgeSingleRun", "ZodovsComplete", "ZodovsCompleteSingleEvent", "Jackpots", "OpenSuperMysteryBoxes", "TopRunRank0", "ScoreSingleLane", "WatchAdForKeys"};
+constexpr std::array AchievementIds = {"TrophySet1",
+                                       "TrophySet2",
+                                       "CoinsFromFriends",
+                                       "OwnCharacters",
+                                       "CompleteMissions",
+                                       "CompleteDailyInRow",
+                                       "OwnBoards",
+                                       "TopRunMedal",
+                                       "PickupPowerups",
+                                       "OwnOutfits",
+                                       "ScoreNoCoinsSingleRun",
+                                       "MissionsSingleRun",
+                                       "TopRunRank1",
+                                       "SneakersActive",
+                                       "PickupCoinsSingleRun",
+                                       "PickupKeys",
+                                       "OpenMysteryBoxes",
+                                       "TopRunBeatFriends",
+                                       "ScoreNoDodgeSingleRun",
+                                       "ZodovsComplete",
+                                       "ZodovsCompleteSingleEvent",
+                                       "Jackpots",
+                                       "OpenSuperMysteryBoxes",
+                                       "TopRunRank0",
+                                       "ScoreSingleLane",
+                                       "WatchAdForKeys"};
 
 void Apply(const ProfileLegacyDataConsent& old, DataConsentModel& consent) {
     consent.Consent = old.Consent;

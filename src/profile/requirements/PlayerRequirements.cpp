@@ -5,8 +5,8 @@
 #include "app/data/RateAppModel.h"
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/GeneralData.h"
-#include "content/vantor/ClientManifest.h"
 #include "content/gamedata/VantorHelperAsync.h"
+#include "content/vantor/ClientManifest.h"
 #include "core/Text.h"
 #include "foundation/random/VornRandom.h"
 #include "meta/challenges/data/TopRunModel.h"
@@ -32,7 +32,8 @@ TimeSpan Since(DateTime time) {
 }
 
 bool IsPastGracePeriod() {
-    return Since(Profile().Identity->CreationDate).TotalMinutes() >= GameDataManager::Instance().General()->InterstitialGracePeriodInMinutes;
+    return Since(Profile().Identity->CreationDate).TotalMinutes() >=
+           GameDataManager::Instance().General()->InterstitialGracePeriodInMinutes;
 }
 
 struct RequirementIsPayee final : AbstractRequirementInstance {
@@ -100,14 +101,18 @@ struct RequirementRegion final : RequirementStringArrayInstance {
 VORN_REQUIREMENT(Region, RequirementRegion);
 
 struct RequirementIsRegionTier final : RequirementWithOperatorIntInstance {
-    explicit RequirementIsRegionTier(const std::string& rawValue) : RequirementWithOperatorInstance(rawValue, RequirementOperation::Equal) {}
-    bool Validate() override { return Compare(GameDataManager::Instance().General()->GetRegionTier(Profile().DataConsent->Region)); }
+    explicit RequirementIsRegionTier(const std::string& rawValue)
+        : RequirementWithOperatorInstance(rawValue, RequirementOperation::Equal) {}
+    bool Validate() override {
+        return Compare(GameDataManager::Instance().General()->GetRegionTier(Profile().DataConsent->Region));
+    }
 };
 VORN_REQUIREMENT(IsRegionTier, RequirementIsRegionTier);
 
 /// Draws anew each time that it is asked.
 struct RequirementRandomChance final : RequirementWithOperatorDoubleInstance {
-    explicit RequirementRandomChance(const std::string& rawValue) : RequirementWithOperatorInstance(rawValue, RequirementOperation::Lower) {}
+    explicit RequirementRandomChance(const std::string& rawValue)
+        : RequirementWithOperatorInstance(rawValue, RequirementOperation::Lower) {}
     bool Validate() override { return Compare(RequirementsFactory::Random().Value()); }
 };
 VORN_REQUIREMENT(RandomChance, RequirementRandomChance);
@@ -142,13 +147,19 @@ VORN_REQUIREMENT(DaysPlayed, RequirementDaysPlayed);
 
 struct RequirementDaysSinceLastPlayed final : RequirementWithOperatorDoubleInstance {
     using RequirementWithOperatorInstance::RequirementWithOperatorInstance;
-    bool Validate() override { const DateTime played = Profile().Stats->PrevDateLastPlayed; return played != DateTime() && Compare(Since(played).TotalDays()); }
+    bool Validate() override {
+        const DateTime played = Profile().Stats->PrevDateLastPlayed;
+        return played != DateTime() && Compare(Since(played).TotalDays());
+    }
 };
 VORN_REQUIREMENT(DaysSinceLastPlayed, RequirementDaysSinceLastPlayed);
 
 struct RequirementHoursSinceLastIAP final : RequirementWithOperatorDoubleInstance {
     using RequirementWithOperatorInstance::RequirementWithOperatorInstance;
-    bool Validate() override { const DateTime bought = Profile().Stats->LastIAPDate; return bought != DateTime() && Compare(Since(bought).TotalHours()); }
+    bool Validate() override {
+        const DateTime bought = Profile().Stats->LastIAPDate;
+        return bought != DateTime() && Compare(Since(bought).TotalHours());
+    }
 };
 VORN_REQUIREMENT(HoursSinceLastIAP, RequirementHoursSinceLastIAP);
 
@@ -176,23 +187,32 @@ struct RequirementShouldAskForRating final : AbstractRequirementInstance {
 VORN_REQUIREMENT(ShouldAskForRating, RequirementShouldAskForRating);
 
 struct RequirementAppDeprecated final : AbstractRequirementInstance {
-    bool Validate() override { const auto& manifest = VantorHelperAsync::Instance().Manifest; return manifest && manifest->Lifecycle == Vantor::LIFE::deprecated; }
+    bool Validate() override {
+        const auto& manifest = VantorHelperAsync::Instance().Manifest;
+        return manifest && manifest->Lifecycle == Vantor::ManifestLifecycle::deprecated;
+    }
 };
 VORN_REQUIREMENT(AppDeprecated, RequirementAppDeprecated);
 
 struct RequirementHasExpiredCurrency final : RequirementTextInstance {
     using RequirementTextInstance::RequirementTextInstance;
-    bool Validate() override { const CurrencyType type = Currency::ToCurrency(_rawValue); return type != CurrencyType::None && Profile().Wallet->HasCurrency(type) && Profile().Wallet->HasExpired(type); }
+    bool Validate() override {
+        const CurrencyType type = Currency::ToCurrency(_rawValue);
+        return type != CurrencyType::None && Profile().Wallet->HasCurrency(type) && Profile().Wallet->HasExpired(type);
+    }
 };
 VORN_REQUIREMENT(HasExpiredCurrency, RequirementHasExpiredCurrency);
 
 /// "Coins:500", or the name alone for an amount of 0.
 struct RequirementHasCurrency final : RequirementTextInstance {
     using RequirementTextInstance::RequirementTextInstance;
-    bool Validate() override { const size_t colon = _rawValue.find(':');
-const CurrencyType type = Currency::ToCurrency(_rawValue.substr(0, colon));
-const std::optional<int> amount = RequirementWithOperatorIntInstance::Convert(colon == std::string::npos ? "" : _rawValue.substr(colon + 1));
-return type != CurrencyType::None && amount && Profile().Wallet->CanAfford(type, *amount); }
+    bool Validate() override {
+        const size_t colon = _rawValue.find(':');
+        const CurrencyType type = Currency::ToCurrency(_rawValue.substr(0, colon));
+        const std::optional<int> amount =
+            RequirementWithOperatorIntInstance::Convert(colon == std::string::npos ? "" : _rawValue.substr(colon + 1));
+        return type != CurrencyType::None && amount && Profile().Wallet->CanAfford(type, *amount);
+    }
 };
 VORN_REQUIREMENT(HasCurrency, RequirementHasCurrency);
 
@@ -220,18 +240,24 @@ struct RequirementHasReadMailId final : RequirementTextInstance {
 VORN_REQUIREMENT(HasReadMailId, RequirementHasReadMailId);
 
 struct RequirementHasTopRunRewards final : AbstractRequirementInstance {
-    bool Validate() override { return Profile().TopRun->HasUnclaimedReward && Profile().TopRun->UnsubmittedScore.Score > 0; }
+    bool Validate() override {
+        return Profile().TopRun->HasUnclaimedReward && Profile().TopRun->UnsubmittedScore.Score > 0;
+    }
 };
 VORN_REQUIREMENT(HasTopRunRewards, RequirementHasTopRunRewards);
 
 struct RequirementHoursSinceSeasonStartPopup final : RequirementWithOperatorDoubleInstance {
     using RequirementWithOperatorInstance::RequirementWithOperatorInstance;
-    bool Validate() override { const auto seen = Profile().UISeen->PopupSeenInfo.ValueOr(PopupType::SeasonStarted); return seen && Compare(Since(seen->LastSeenTime).TotalHours()); }
+    bool Validate() override {
+        const auto seen = Profile().UISeen->PopupSeenInfo.ValueOr(PopupType::SeasonStarted);
+        return seen && Compare(Since(seen->LastSeenTime).TotalHours());
+    }
 };
 VORN_REQUIREMENT(HoursSinceSeasonStartPopup, RequirementHoursSinceSeasonStartPopup);
 
 struct RequirementPreviousGameVersion final : RequirementWithOperatorIntInstance {
-    RequirementPreviousGameVersion(const std::string& rawValue, RequirementOperation operation) : RequirementWithOperatorInstance(operation, VersionToInt(rawValue)) {}
+    RequirementPreviousGameVersion(const std::string& rawValue, RequirementOperation operation)
+        : RequirementWithOperatorInstance(operation, VersionToInt(rawValue)) {}
 
     /// 3.10.2 is 3,010,002; a text without three pieces is 0.
     static std::optional<int> VersionToInt(const std::string& patchString) {
@@ -248,9 +274,12 @@ struct RequirementPreviousGameVersion final : RequirementWithOperatorIntInstance
         return std::in_range<int>(version) ? std::optional(static_cast<int>(version)) : std::nullopt;
     }
 
-    bool Validate() override { const IdentityModel& identity = *Profile().Identity;
-const auto version = VersionToInt(identity.PreviousGameVersion.empty() ? identity.GameVersion : identity.PreviousGameVersion);
-return version && Compare(*version); }
+    bool Validate() override {
+        const IdentityModel& identity = *Profile().Identity;
+        const auto version =
+            VersionToInt(identity.PreviousGameVersion.empty() ? identity.GameVersion : identity.PreviousGameVersion);
+        return version && Compare(*version);
+    }
 };
 VORN_REQUIREMENT(PreviousGameVersion, RequirementPreviousGameVersion);
 
