@@ -1,0 +1,194 @@
+#include "content/assets/AssetManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/FrameLoop.h"
+#include "foundation/signals/EventChannel.h"
+#include "runner/world/Layers.h"
+#include "runner/world/chunks/Chunk.h"
+#include "runner/world/route/RouteGenerationSystem.h"
+#include "runner/world/route/Scheduler.h"
+#include "runner/world/themes/Backgrounds.h"
+#include "runner/world/themes/Theme.h"
+#include "runner/world/themes/ThemeSystem.h"
+#include "support/EngineTest.h"
+#include "support/LogCapture.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+/// The shipped route and cities, with a point that moves along in place of the runner.
+class Route : public EngineTest {
+protected:
+    void SetUp() override {
+        FrameLoop::Add(FramePhase::EndOfFrame, [] { AssetManager::Instance().Update(); });
+        Spawn("SystemProvider: {systems: [route_generation_system, spawn_controller]}");
+        BendShaderController::Instance().EnableBend();
+        Themes.Initialize();
+        System->Initialize();
+        Travel("newYork");
+    }
+
+    void Travel(std::string_view city) {
+        Themes.TravelTo(city);
+        AwaitRoute();
+    }
+
+    void Restart(int seed) {
+        System->DefaultRouteConfig()->OverrideSeed(seed);
+        Themes.GenerateRoute();
+        AwaitRoute();
+    }
+
+    void AwaitRoute() {
+        Z = 0;
+        ASSERT_TRUE(RunUntil([&] {
+            System->Process({});
+            return Themes.IsRouteReady();
+        }));
+    }
+
+    /// Moves on as the Playing state would, calling `look` at each stop, when the jobs have caught up.
+    void Advance(float distance, FunctionRef<void()> look = [] {}) {
+        for (float covered = 0; covered < distance; covered += Stride) {
+            System->Process({0, 0, Z += Stride});
+            if (System->ShouldResetWorld()) {
+                System->WorldReposition(System->WorldResetDistance());
+                Z -= System->WorldResetDistance();
+            }
+            RunUntil([] { return !WorkerQueue::Instance()->HasQueuedWork(); });
+            look();
+        }
+    }
+
+    const std::vector<Ref<Chunk>>& Chunks() { return System->Context().ChunkBuilder->Chunks(); }
+
+    /// The solid things that the route passes through, as text.
+    std::vector<std::string> Obstacles(float distance) {
+        std::vector<std::string> seen;
+        Advance(distance, [&] {
+            for (const float x : {-20.0f, 0.0f, 20.0f}) {
+                for (const float y : {3.0f, 8.0f, 20.0f}) {
+                    if (const auto hit =
+                            Physics::Raycast({x, y, Z}, Axis::Forward, Stride, Layers::Environment.Mask())) {
+                        seen.push_back(fmt::format("{} {} {:.0f}", x, y, hit->Point.z));
+                    }
+                }
+            }
+        });
+        return seen;
+    }
+
+    /// The names of the templates that dress the chunk under the observer.
+    std::string Dressing() {
+        std::string names;
+        const Ref<Chunk> chunk = System->Context().ChunkBuilder->FindCurrentChunk({0, 0, Z + 1});
+        for (const Ref<ThemedAsset>& asset : chunk->GetComponentsInChildren<ThemedAsset>()) {
+            names += asset->Name() + " ";
+        }
+        return names;
+    }
+
+    static constexpr float Stride = 100;
+    ThemeSystem& Themes = ThemeSystem::Instance();
+    Ref<RouteGenerationSystem> System = Assets::Load<RouteGenerationSystem>("route_generation_system");
+    float Z = 0;
+};
+
+TEST_F(Route, StaysWholeAndWithinBudgetPastTheWorldShift) {
+    const auto camera = Spawn("Camera: {fieldOfView: 68, farClip: 1200}");
+    for (const std::string city : {"newyork", "bali"}) {
+        Travel(city);
+        Restart(7);
+        const LogCapture log;
+        Advance(56000, [&] {
+            ASSERT_TRUE(Physics::Raycast({20, 0.5f, Z}, Axis::Down, 1)) << "no floor at " << Z;
+            const Ref<Chunk> ahead = System->Context().ChunkBuilder->FindCurrentChunk({0, 0, Z + 1201});
+            ASSERT_TRUE(ahead && ahead.As<TarnoxChunk>()->GraphicsSpawned) << "bare at " << Z;
+            ASSERT_THAT(Dressing(), HasSubstr("left"));
+
+            camera->GetTransform().SetLocal({0, 32, Z - 34}, LookRotation({0, -25, 60}), Vec3(1));
+            const FrameStats stats = RenderPipeline::Stats();
+            ASSERT_LT(stats.Triangles, 14000); // The rest is for the characters, the skyline and the screen.
+            ASSERT_LT(stats.Draws, 100);
+        });
+        EXPECT_EQ(Z - System->StartPos().z, 56000);
+        EXPECT_LT(Z, 50000);
+        EXPECT_THAT(log.Lines, IsEmpty());
+    }
+}
+
+TEST_F(Route, ASeedReplaysItsObstaclesAndASecondRunHasAllItsScenery) {
+    Restart(3);
+    const auto first = Obstacles(15000);
+    Restart(4);
+    EXPECT_NE(Obstacles(15000), first);
+    Restart(3);
+    EXPECT_THAT(Dressing(), HasSubstr("side_left_0"));
+    EXPECT_EQ(Obstacles(15000), first);
+}
+
+TEST_F(Route, AFlightIsGivenAClearStretchToLandOn) {
+    Restart(5);
+    float landing = 0;
+    Assets::Load<EventChannelFloat>("LandingPlaced")->AddListener([&](float z) { landing = z; });
+    Assets::Load<EventChannelFloat>("ScheduleLanding")->Raise(5000);
+    Advance(Stride);
+    ASSERT_GE(landing, 5000);
+
+    Advance(landing - 2 * Stride);
+    EXPECT_THAT(Obstacles(400), IsEmpty());
+    for (size_t i = 1; i < Chunks().size(); ++i) {
+        EXPECT_EQ(Chunks()[i]->GetTransform().Position(), Chunks()[i - 1]->ExitAnchorWorldPosition());
+        EXPECT_EQ(Chunks()[i]->Previous, Chunks()[i - 1]);
+    }
+    EXPECT_FALSE(Chunks().front()->Previous);
+    EXPECT_FALSE(Chunks().back()->Next());
+}
+
+TEST_F(Route, TravelChangesTheCityEvenWhileChunksAreBeingDressed) {
+    const Color fog = RenderSettings::Current().FogColor;
+    WorkerQueue::Instance()->MaxTimePerIteration_ms = 0;
+    System->Process({0, 0, 3000});
+    RunFrames(12);
+    ASSERT_TRUE(WorkerQueue::Instance()->HasQueuedWork());
+    WorkerQueue::Instance()->MaxTimePerIteration_ms = 2;
+
+    std::vector<std::string> done;
+    Themes.OnSequenceDone.Add([&](const std::string& city) { done.push_back(city); });
+    Themes.TravelTo("Bali");
+    Travel("bali");
+    EXPECT_THAT(done, testing::ElementsAre("bali"));
+    EXPECT_TRUE(Themes.HasTravelled());
+    EXPECT_NE(RenderSettings::Current().FogColor, fog);
+    EXPECT_THAT(Dressing(), testing::AllOf(HasSubstr("bali"), Not(HasSubstr("newyork"))));
+
+    Travel("atlantis");
+    EXPECT_EQ(Themes.CurrentCity(), "newyork");
+    EXPECT_THAT(Dressing(), HasSubstr("newyork"));
+}
+
+TEST_F(Route, ASectionRestsForTheRepeatDistanceAndTheFallbackFillsIn) {
+    Author("lonely.asset.yaml", "{base: route_scheduler, entries: [[section_trains, 1, 1000]]}");
+    const Ref<Scheduler> scheduler = Assets::Load<Scheduler>("lonely");
+    VornRandom random(1);
+    float requested = 0;
+    const auto next = [&](int distance) { return scheduler->GetNextSection(distance, random, requested)->Name(); };
+    const LogCapture log;
+
+    EXPECT_EQ(next(1000), "section_fallback");
+    EXPECT_EQ(next(1001), "section_trains");
+    EXPECT_EQ(next(1001 + 720 + 1899), "section_fallback");
+    EXPECT_EQ(next(1001 + 720 + 1900), "section_trains");
+    EXPECT_THAT(log.Lines, Contains("LevelGen: No available section to spawn. Using fallback").Times(2));
+}
+
+} // namespace
+} // namespace VORN::Tarnox
