@@ -41,7 +41,8 @@ Rect UIExtensions::GetLocalRectRelativeTo(const RectTransform& source, const Tra
 
 bool UIExtensions::IsInsideViewport(const RectTransform& target, const Camera& camera, const RectTransform* viewport) {
     const auto toScreen = [&](Vec3 corner) { return camera.WorldToScreenPoint(corner); };
-    const Rect view = viewport ? CornersThrough(*viewport, toScreen) : Rect::FromMinMax({}, SafeAreaProvider::CurrentScreen);
+    const Rect view =
+        viewport ? CornersThrough(*viewport, toScreen) : Rect::FromMinMax({}, SafeAreaProvider::CurrentScreen);
     const Rect area = CornersThrough(target, toScreen);
     return area.x <= view.Max().x - 1 && area.y <= view.Max().y - 1 && area.Max().x >= view.x + 1 &&
            area.Max().y >= view.y + 1;

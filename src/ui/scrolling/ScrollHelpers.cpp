@@ -9,12 +9,14 @@ RectTransform& ScrollListSnapping::View() const {
     return _scrollRect->Viewport();
 }
 
-Tween ScrollListSnapping::ScrollToElement(const RectTransform& element, float forceDuration, AnimationCurve forcedCurve) {
+Tween ScrollListSnapping::ScrollToElement(const RectTransform& element, float forceDuration,
+                                          AnimationCurve forcedCurve) {
     const int axis = ScrollAxis();
     const float current = GetNormalizedPos(); // First, as it brings the layout up to date.
     const Rect& view = View().GetRect();
     const float delta = view.Center()[axis] - UIExtensions::GetLocalRectRelativeTo(element, View()).Center()[axis];
-    const float range = UIExtensions::GetLocalRectRelativeTo(*_scrollRect->Content(), View()).Size()[axis] - view.Size()[axis];
+    const float range =
+        UIExtensions::GetLocalRectRelativeTo(*_scrollRect->Content(), View()).Size()[axis] - view.Size()[axis];
     const float target = range > 0 ? Clamp01(current - delta / range) : current;
     if (forceDuration == 0) {
         SetScrollPos(target);
@@ -27,7 +29,8 @@ Tween ScrollListSnapping::ScrollToElement(const RectTransform& element, float fo
 
 Tween ScrollListSnapping::DOScroll(float endValue, float duration) {
     return Tween::To(
-               *this, [this] { return GetNormalizedPos(); }, [this](float value) { SetScrollPos(value); }, endValue, duration)
+               *this, [this] { return GetNormalizedPos(); }, [this](float value) { SetScrollPos(value); }, endValue,
+               duration)
         .SetUnscaled();
 }
 
@@ -64,7 +67,8 @@ void ScrollListFrozenElement::Refresh() {
     _frozenElement->SetActive(oneAxis ? !isInside(_scrollRect->Vertical ? 1 : 0) : !isInside(0) || !isInside(1));
 }
 
-void ScrollingGridController::Setup(int numberOfElements, Ref<UIRecycleScrollingElement> contentTemplate, BuildCallback build) {
+void ScrollingGridController::Setup(int numberOfElements, Ref<UIRecycleScrollingElement> contentTemplate,
+                                    BuildCallback build) {
     _contentTemplate = contentTemplate;
     _build = std::move(build);
     _recycleScrolling->SetProvider(this);
@@ -110,7 +114,8 @@ VORN_REFLECT(ScrollListFrozenElement, Component) {
     FIELDS(_scrollRect, _frozenElement, _mode);
 }
 VORN_REFLECT(ScrollingGridController, Component) {
-    FIELDS(_recycleScrolling, _elementsRoot, _emptyCellTemplate, _maxCellsPerRow, _minCellsPerRow, _minRows, _scrollListSnapping);
+    FIELDS(_recycleScrolling, _elementsRoot, _emptyCellTemplate, _maxCellsPerRow, _minCellsPerRow, _minRows,
+           _scrollListSnapping);
 }
 
 } // namespace VORN::Tarnox

@@ -62,7 +62,8 @@ void ScrollingSelector::SnapToElement(int index) {
         _scrollRect->StopMovement();
         _scrollRect->SetVerticalNormalizedPosition(position);
     };
-    _snap = Tween::Value(*this, _scrollRect->VerticalNormalizedPosition(), NormalizedPositionOf(index), _snapTime, scroll);
+    _snap =
+        Tween::Value(*this, _scrollRect->VerticalNormalizedPosition(), NormalizedPositionOf(index), _snapTime, scroll);
 }
 
 void ScrollingSelector::SnapToElementImmediate(int index) {
@@ -112,7 +113,8 @@ float ScrollingSelector::DistanceFromFrame(const Component& component) const {
 
 int ScrollingSelector::NearestIndex() const {
     const auto& slots = _recycleScrolling->RecycleScrollingSlots();
-    const auto nearest = std::ranges::min_element(slots, {}, [this](const auto& slot) { return slot ? DistanceFromFrame(*slot) : INFINITY; });
+    const auto nearest = std::ranges::min_element(
+        slots, {}, [this](const auto& slot) { return slot ? DistanceFromFrame(*slot) : INFINITY; });
     return nearest == slots.end() ? -1 : static_cast<int>(nearest - slots.begin());
 }
 

@@ -82,7 +82,8 @@ void UIRecycleScrolling::NotifyDataReordered() {
         if (!slot)
             continue;
         const bool wasFilled = slot->IsFilled();
-        if (const auto elementTemplate = _provider->GetElementTemplate(*this, index); elementTemplate != slot->ElementTemplate) {
+        if (const auto elementTemplate = _provider->GetElementTemplate(*this, index);
+            elementTemplate != slot->ElementTemplate) {
             Free(*slot);
             ShapeAfter(*slot, elementTemplate);
         }
@@ -146,7 +147,8 @@ bool UIRecycleScrolling::IsInside(const UIRecycleScrollingSlot& slot, const std:
 }
 
 void UIRecycleScrolling::Fill(UIRecycleScrollingSlot& slot, int index) {
-    if (const auto elementTemplate = _provider->GetElementTemplate(*this, index); elementTemplate != slot.ElementTemplate)
+    if (const auto elementTemplate = _provider->GetElementTemplate(*this, index);
+        elementTemplate != slot.ElementTemplate)
         ShapeAfter(slot, elementTemplate);
     if (!slot.ElementTemplate)
         return;

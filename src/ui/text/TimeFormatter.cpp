@@ -65,11 +65,13 @@ std::string TimeFormatter::FormatTimeSimple(const SimpleTimeData& data) {
     return text;
 }
 
-std::optional<std::string> TimeFormatter::TryFormatTimeShowNumbers(TimeSpan previous, TimeSpan current, int showNumbers) {
+std::optional<std::string> TimeFormatter::TryFormatTimeShowNumbers(TimeSpan previous, TimeSpan current,
+                                                                   int showNumbers) {
     return FormatIfChanged(SimpleTimeData::From(previous, showNumbers), SimpleTimeData::From(current, showNumbers));
 }
 
-std::optional<std::string> TimeFormatter::TryFormatTimeSimple(TimeSpan previous, TimeSpan current, SimpleTimeFormat format) {
+std::optional<std::string> TimeFormatter::TryFormatTimeSimple(TimeSpan previous, TimeSpan current,
+                                                              SimpleTimeFormat format) {
     return FormatIfChanged(SimpleTimeData::From(previous, format), SimpleTimeData::From(current, format));
 }
 

@@ -20,7 +20,8 @@ DateTime Now(bool local) {
 
 } // namespace
 
-void UITimeUpdater::Init(DateTime endTime, bool showBackground, std::string textKey, bool updateTimer, bool usesLocalTime) {
+void UITimeUpdater::Init(DateTime endTime, bool showBackground, std::string textKey, bool updateTimer,
+                         bool usesLocalTime) {
     _endTime = endTime;
     _textKey = std::move(textKey);
     _usesLocalTime = usesLocalTime;

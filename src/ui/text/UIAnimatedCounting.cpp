@@ -62,15 +62,17 @@ Tween TweenExtensions::DOValueCountUp(TextLabel& label, float currentValue, floa
                                       float forcedDuration, float delay, std::string format, Delegate<> callback) {
     if (currentValue < 0 || targetValue < 0)
         return {};
-    const float seconds = CountDuration(targetValue - currentValue, countTimePerThousand, minCountTime, maxCountTime, forcedDuration);
+    const float seconds =
+        CountDuration(targetValue - currentValue, countTimePerThousand, minCountTime, maxCountTime, forcedDuration);
     const auto show = [&label, targetCap, format](float value) {
         const std::string number = ToFormattedNumber(value);
         label.SetText(targetCap > -1 ? Format(format, number, ToFormattedNumber(targetCap)) : number);
     };
-    return Tween::Value(label, currentValue, targetValue, seconds, show).SetDelay(delay).SetUnscaled().OnComplete(callback);
+    return Tween::Value(label, currentValue, targetValue, seconds, show)
+        .SetDelay(delay)
+        .SetUnscaled()
+        .OnComplete(callback);
 }
-
-
 
 Tween Vector2ParameterSet::DOScale() const {
     return Target ? Tween::Scale(*Target, Vec3(Value, Target->LocalScale().z), Duration).SetEase(Curve) : Tween();

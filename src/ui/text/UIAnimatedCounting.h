@@ -42,9 +42,9 @@ namespace TweenExtensions {
 
 Tween DOValueNormalized(Progress& progress, float targetValue, float duration);
 /// With a cap of 0 or more, `format` gets the number as {0} and the cap as {1}. Empty for a negative value.
-Tween DOValueCountUp(TextLabel& label, float currentValue, float targetValue, float targetCap, float countTimePerThousand,
-                     float minCountTime, float maxCountTime, float forcedDuration, float delay, std::string format,
-                     Delegate<> callback = {});
+Tween DOValueCountUp(TextLabel& label, float currentValue, float targetValue, float targetCap,
+                     float countTimePerThousand, float minCountTime, float maxCountTime, float forcedDuration,
+                     float delay, std::string format, Delegate<> callback = {});
 
 } // namespace TweenExtensions
 

@@ -93,7 +93,8 @@ void BaseProgressWidget::OnEnable() {
         UpdateVisibleElements(_lastDisplayed);
 }
 
-void BaseProgressWidget::Display(const IRewardProgress& progress, float forcedDuration, bool immediate, bool forceFill) {
+void BaseProgressWidget::Display(const IRewardProgress& progress, float forcedDuration, bool immediate,
+                                 bool forceFill) {
     const auto [done, target] = GetProgressAndTarget(progress, forceFill);
     _progressBar->ForceAnimationTime(forcedDuration);
     _progressBar->Set(target > 0 ? static_cast<float>(done) / static_cast<float>(target) : 1, immediate);
@@ -105,7 +106,8 @@ void BaseProgressWidget::Display(const IRewardProgress& progress, float forcedDu
 
 void BaseProgressWidget::Update() {
     if (_followedTarget)
-        WriteLabel(RoundToInt(_progressBar->DisplayedValue() * static_cast<double>(*_followedTarget)), *_followedTarget);
+        WriteLabel(RoundToInt(_progressBar->DisplayedValue() * static_cast<double>(*_followedTarget)),
+                   *_followedTarget);
 }
 
 void BaseProgressWidget::WriteLabel(int64_t progress, int64_t target) {

@@ -14,7 +14,8 @@ void BaseState::Save(SceneObject& target) {
             rect->AnchorMin(), rect->AnchorMax(), rect->AnchoredPosition(), rect->LocalPosition().z, rect->SizeDelta(),
             rect->Pivot(), rect->LocalRotation(), rect->LocalScale(), rect->SiblingIndex()});
     } else {
-        Placement = New<TransformState>(TransformState{transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale()});
+        Placement = New<TransformState>(
+            TransformState{transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale()});
     }
     if (const Ref<Image> image = target.GetComponent<Image>())
         Picture = New<ImageState>(ImageState{image, image->GetColor(), image->GetSprite()});

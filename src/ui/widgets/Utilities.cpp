@@ -9,7 +9,8 @@ namespace VORN::Tarnox {
 
 SpawnPool& UIElementSpawner::Pool() {
     if (!_spawnPool)
-        _spawnPool = PoolManager::Pools.ContainsKey(_spawnPoolName) ? PoolManager::Pools[_spawnPoolName] : PoolManager::Pools.Create(_spawnPoolName);
+        _spawnPool = PoolManager::Pools.ContainsKey(_spawnPoolName) ? PoolManager::Pools[_spawnPoolName]
+                                                                    : PoolManager::Pools.Create(_spawnPoolName);
     return *_spawnPool;
 }
 
