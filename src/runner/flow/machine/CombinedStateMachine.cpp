@@ -1,0 +1,68 @@
+#include "runner/flow/machine/CombinedStateMachine.h"
+
+#include "engine/scene/Scene.h"
+#include "runner/flow/machine/RunStates.h"
+
+namespace VORN::Tarnox {
+
+void CombinedStateMachine::AddStates() {
+    using enum CombinedStateMachineState;
+    AddState<RunStateInitialize>(Initialize);
+    AddState<RunStateMainMenu>(MainMenu);
+    AddState<RunStateEnterRun>(EnterRun);
+    AddState<RunStatePlaying>(Playing);
+    AddState<RunStateBeingMoved>(BeingMoved);
+    AddState<RunStatePaused>(Paused);
+    AddState<RunStatePauseCountdown>(PauseCountdown);
+    AddState<RunStateDead>(Dead);
+    AddState<RunStateEmpty>(ReviveAd);
+    AddState<RunStateReviveCountdown>(ReviveCountdown);
+    AddState<RunStatePaused>(PausedRevive);
+    AddState<RunStateRevive>(Revive);
+    AddState<RunStateEndRun>(EndRun);
+
+    // Of one state's connections, the earlier wins a tie.
+    const StateMachineEventContainer& on = *_eventContainer;
+    AddConnection(on.Initialized, Initialize, MainMenu);
+    AddConnection(on.PlayerStartedRun, MainMenu, EnterRun);
+    AddConnection(on.GameStartedRun, EnterRun, Playing);
+    AddConnection(on.StartBeingMoved, Playing, BeingMoved);
+    AddConnection(on.CharacterDied, Playing, Dead);
+    AddConnection(on.PlayerPausedRun, Playing, Paused);
+    AddConnection(on.PlayerGetCurrencyPause, Playing, Paused);
+    AddConnection(on.EndBeingMoved, BeingMoved, Playing);
+    AddConnection(on.PlayerStartedRevive, Dead, Revive);
+    AddConnection(on.PlayerQuitRun, Dead, EndRun);
+    AddConnection(on.PlayerStartedReviveAd, Dead, ReviveAd);
+    AddConnection(on.GameReviveAdWatchFailure, ReviveAd, Dead);
+    AddConnection(on.GameReviveAdWatchSuccess, ReviveAd, ReviveCountdown);
+    AddConnection(on.PlayerQuitRun, ReviveAd, EndRun);
+    AddConnection(on.PlayerStartedRevive, ReviveCountdown, Revive);
+    AddConnection(on.PlayerPausedRun, ReviveCountdown, PausedRevive);
+    AddConnection(on.PlayerUnpausedRun, PausedRevive, ReviveCountdown);
+    AddConnection(on.PlayerQuitRun, PausedRevive, EndRun);
+    AddConnection(on.PlayerUnpausedRun, Paused, PauseCountdown);
+    AddConnection(on.PlayerQuitRun, Paused, EndRun);
+    AddConnection(on.PlayerGetCurrencyUnpause, Paused, PauseCountdown);
+    AddConnection(on.GameUnpaused, PauseCountdown, Playing);
+    AddConnection(on.PlayerRevived, Revive, Playing);
+    AddConnection(on.GamedEndedRun, EndRun, MainMenu);
+}
+
+void RunStateSystem::Initialize() {
+    _machine = Instantiate(_template);
+    KeepAcrossScenes(_machine->Owner());
+}
+
+CombinedStateMachineState RunStateSystem::CurrentState() const {
+    return _machine ? _machine->CurrentStateType() : CombinedStateMachineState::Default;
+}
+
+VORN_ENUM(CombinedStateMachineState, Default, Initialize, MainMenu, EnterRun, Playing, BeingMoved, PauseCountdown,
+          Paused, Dead, Revive, ReviveCountdown, PausedRevive, ReviveAd, EndRun);
+VORN_REFLECT(CombinedStateMachine, StateMachine<CombinedStateMachineState>) {}
+VORN_REFLECT(RunStateSystem, AssetSystem) {
+    FIELD(_template);
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,248 @@
+#include "runner/flow/machine/RunStates.h"
+
+#include "app/AppCore.h"
+#include "app/AppManagers.h"
+#include "meta/events/achievements/AchievementsManager.h"
+#include "meta/events/hunts/WordHuntManager.h"
+#include "meta/events/season/SeasonHuntManager.h"
+#include "meta/menus/badges/InGameNotificationsManager.h"
+#include "meta/menus/mail/MailBoxManager.h"
+#include "profile/ProfileManager.h"
+#include "runner/character/CharacterInfo.h"
+#include "runner/character/CharacterStumble.h"
+#include "runner/character/MainCharacterSystem.h"
+#include "runner/character/camera/CameraCompanions.h"
+#include "runner/character/camera/CameraController.h"
+#include "runner/character/chaser/GuardAndDogBehaviour.h"
+#include "runner/character/graphics/CharacterGraphicsController.h"
+#include "runner/character/motor/CharacterMotor.h"
+#include "runner/flow/CoreRunnerManager.h"
+#include "runner/flow/TimeScaleController.h"
+#include "runner/flow/audio/TrainAudioSystem.h"
+#include "runner/flow/tutorial/TutorialSystem.h"
+#include "runner/world/route/RouteGenerationSystem.h"
+#include "runner/world/spawning/SpawnController.h"
+#include "runner/world/themes/ThemeConfig.h"
+#include "runner/world/themes/ThemeSystem.h"
+#include "ui/UIManager.h"
+#include "ui/navigation/ViewConfigIds.h"
+
+namespace VORN::Tarnox {
+
+void RunWorldState::OnInitSystems() {
+    const auto characters = GetSystem<MainCharacterSystem>();
+    _character = characters->MainCharacter();
+    _camera = characters->MainCamera();
+    _cameraRig = characters->MainCameraRig();
+    _chaser = GetSystem<EnemySystem>()->GuardAndDogBehaviour();
+    _route = GetSystem<RouteGenerationSystem>();
+    _spawns = GetSystem<SpawnController>();
+}
+
+void RunWorldState::ProcessRoute() const {
+    _route->Process(_character->Motor()->WorldBodyCenterPosition());
+}
+
+void RunStateInitialize::OnEnterState() {
+    _workingSystems = TotalWorkingSystems;
+    ThemeSystem& themes = ThemeSystem::Instance();
+    themes.OnThemeConfigLoaded.Add(this, [this](Ref<ThemeConfig> config) {
+        _camera->Camera()->FARCLIP = config->CAMERAFAR;
+        --_workingSystems;
+    });
+    _camera->Initialize(_character);
+    _route->Initialize(); // Loading a city already uses its builders.
+    themes.LoadFeaturedOrBuiltInCity();
+
+    // TODO(character-graphics): count this when the load has succeeded; after a failure select the default character.
+    _character->Graphics()->ReloadCharacter();
+    --_workingSystems;
+    // TODO(powers): count this when the selected board has loaded, and set up the random boards.
+    --_workingSystems;
+
+    GetSystem<TrainAudioSystem>()->Initialize();
+    AppManagers::InGameNotifications().GatherNotifications();
+    TimeScaleController::Start();
+}
+
+void RunStateInitialize::OnStateUpdate() {
+    if (_workingSystems > 0)
+        return;
+    _character->Initialize(_route->StartPos());
+    _events->InitializationFinishedEvent->Raise();
+}
+
+void RunStateInitialize::ExitState() {
+    ThemeSystem::Instance().OnThemeConfigLoaded.RemoveAll(this);
+}
+
+void RunStateMainMenu::OnEnterState() {
+    ThemeSystem::Instance().GenerateRoute();
+    AppManagers::SeasonHunt().Refresh();
+    _character->Motor()->Teleport(_route->StartPos());
+    _character->Motor()->ResetMotor(false);
+    // TODO(character-graphics): reset the graphics.
+    _cameraRig->OnReset();
+    _camera->ResetController();
+    AppManagers::MailBox().FetchMail();
+
+    CoreRunnerManager& coreRunner = AppManagers::CoreRunner();
+    coreRunner.RunSessionData.Distance = 0;
+    // TODO(powers): reset the active power-ups and the run multiplier.
+    _variables->RunPaused->SetValue(false);
+    coreRunner.Resume();
+    _spawns->ResetSpawnController();
+    _chaser->ResetWorldPosition();
+    // TODO(powers): reset the revive system.
+}
+
+void RunStateMainMenu::OnStateUpdate() {
+    _camera->UpdateMenu();
+    ProcessRoute();
+}
+
+void RunStateMainMenu::ExitState() {
+    // What was raised too late for the last run, such as a pause after the death, must not reach the next one.
+    _events->ResetAll();
+}
+
+void RunStateEnterRun::OnEnterState() {
+    AppManagers::CoreRunner().RunSessionData.Reset();
+    // TODO(powers): reset the run multiplier, and prepare the graphics with the selected board.
+    _character->PreRunSetup(_route->StartPos());
+    _cameraRig->OnStart();
+    _chaser->EnterRunSetup();
+    AppManagers::WordHunt().Refresh();
+    _spawns->ResetSpawnController();
+    _variables->IsInPlayState->SetValue(true);
+}
+
+void RunStateEnterRun::OnStateUpdate() {
+    _character->Stumble()->UpdateStumbleState();
+    _chaser->UpdateMovement();
+}
+
+void RunStateEnterRun::ExitState() {
+    _character->Motor()->StartMotor(0);
+}
+
+void RunStatePlaying::OnEnterState() {
+    _anchorPosition = _route->StartPos();
+    _events->RunPlayStateEntered->Raise();
+    AppManagers::CoreRunner().Resume();
+}
+
+void RunStatePlaying::OnStateUpdate() {
+    CharacterMotor& motor = *_character->Motor();
+    // TODO(powers): update the powers, then the boosters.
+    motor.UpdateMovement();
+    _character->Stumble()->UpdateStumbleState();
+    _chaser->UpdateMovement();
+    ProcessRoute();
+    _spawns->UpdateSpawns();
+    // TODO(train-audio): update it.
+    AppManagers::CoreRunner().RunSessionData.Distance = motor.WorldBodyCenterPosition().z - _anchorPosition.z;
+    _camera->UpdateGameplay();
+    if (_route->ShouldResetWorld())
+        RepositionWorld();
+    // TODO(missions): hand the frame's time to the mission progress.
+}
+
+void RunStatePlaying::RepositionWorld() {
+    const float distance = _route->WorldResetDistance();
+    _character->Motor()->WorldReposition(distance);
+    _camera->WorldReposition(distance);
+    _chaser->WorldReposition(distance);
+    _route->WorldReposition(distance);
+    _spawns->WorldReposition(distance);
+    // TODO(powers): move the jetpack's coins and the boosters back.
+    _anchorPosition = _route->StartPos();
+}
+
+void RunStatePaused::OnEnterState() {
+    _variables->RunPaused->SetValue(true);
+    AppManagers::CoreRunner().Pause();
+    TimeScaleController::Pause();
+}
+
+void RunStateCountdown::OnEnterState() {
+    _events->GameCountdownStarted->Raise();
+    _paused = false;
+    _variables->CountdownActive->SetValue(true);
+    _lastCountdown = GetCountdownTime();
+    _countdown = static_cast<float>(_lastCountdown);
+    _variables->PauseCountdown->OnValueChanged.Raise(_lastCountdown);
+    AppManagers::CoreRunner().Pause();
+    TimeScaleController::Pause();
+    AppCore::Instance().LifeCycle->OnApplicationFocusEvent.Add(this, &RunStateCountdown::OnFocusChanged);
+}
+
+void RunStateCountdown::OnStateUpdate() {
+    if (_paused || std::exchange(_skipFrame, false))
+        return;
+    _countdown -= Time::UnscaledDeltaTime() * CountdownSpeed;
+    if (_countdown <= 0) {
+        _variables->RunPaused->SetValue(false);
+        GetCountdownStartedEvent()->Raise();
+        _variables->CountdownActive->SetValue(false);
+        TimeScaleController::Resume();
+    } else if (const int shown = CeilToInt(_countdown); shown < _lastCountdown) {
+        _variables->PauseCountdown->SetValue(_lastCountdown = shown);
+    }
+}
+
+void RunStateCountdown::OnFocusChanged(bool hasFocus) {
+    _paused = !hasFocus;
+    _skipFrame = hasFocus;
+    _lastCountdown = GetCountdownTime();
+    _countdown = static_cast<float>(_lastCountdown);
+    _variables->PauseCountdown->SetValue(_lastCountdown);
+}
+
+void RunStateCountdown::ExitState() {
+    _variables->CountdownActive->SetValue(false);
+    _variables->PauseCountdown->SetValue(_lastCountdown = 0);
+    _variables->RunPaused->SetValue(false);
+    AppCore::Instance().LifeCycle->OnApplicationFocusEvent.RemoveAll(this);
+}
+
+void RunStateDead::OnStateUpdate() {
+    _camera->UpdateGameplay();
+}
+
+void RunStateRevive::OnEnterState() {
+    _character->Motor()->MoveToNearestLane();
+    _camera->Effects()->PlayReviveEffect();
+    // TODO(powers): let the revive system clear the area.
+    _chaser->ReviveReset();
+    // TODO(powers): activate the revive bonus.
+    _events->PlayerRevived->Raise();
+}
+
+void RunStateRevive::ExitState() {
+    CharacterMotor& motor = *_character->Motor();
+    motor.StartMotor(motor.ElapsedRunTime());
+}
+
+void RunStateBeingMoved::OnStateUpdate() {
+    _camera->UpdateGameplay();
+    // TODO(run-tutorial): update the rewind.
+    _chaser->UpdateMovement();
+}
+
+void RunStateEndRun::OnEnterState() {
+    CoreRunnerManager& coreRunner = AppManagers::CoreRunner();
+    _character->Graphics()->GetTransform().SetLocalPosition({});
+    _variables->RunPaused->SetValue(false);
+    coreRunner.Resume();
+    _variables->IsInPlayState->SetValue(false);
+    TimeScaleController::Reset();
+    AppManagers::Achievements().SaveState();
+    coreRunner.FinishRun();
+    coreRunner.TransferRunWallet();
+    AppManagers::Profiles().ExecuteRemoteSavePoint();
+    _events->GamedEndedRun->Raise();
+    UIManager::Navigation().QueueNavigation(ViewConfigIds::UiEndRunView);
+}
+
+} // namespace VORN::Tarnox
