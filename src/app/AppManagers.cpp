@@ -17,6 +17,7 @@
 #include "meta/menus/notifications/DeviceNotificationsManager.h"
 #include "meta/menus/popups/PopupManager.h"
 #include "profile/ProfileManager.h"
+#include "runner/flow/CoreRunnerManager.h"
 #include "runner/powers/MutatorManager.h"
 #include "services/accounts/social/FriendsManager.h"
 #include "services/accounts/social/LeaderboardsManager.h"

@@ -1,13 +1,27 @@
 #pragma once
 
 #include "core/Ref.h"
+#include "core/Task.h"
+#include "meta/challenges/Milestone.h"
 
 namespace VORN::Tarnox {
+
+class RunSessionData;
+
+// TODO(challenges): the submission of scores.
+class ChallengeProgressTracker {
+public:
+    Task<> SubmitChallengesProgress(const RunSessionData* runSession) { co_return; }
+};
 
 /// Runs the city, daily and elite challenges. Owned by `AppManagers`.
 // TODO(challenges): the manager itself; until then it answers as if the feature had nothing on.
 class ChallengeManager : public Trackable {
 public:
+    void GetRunMilestones(Milestones& list) const {}
+    void TakeProgressSnapshot() {}
+    void SetCurrentChallengeFinish(const RunSessionData& runSession) {}
+    ChallengeProgressTracker ProgressTracker;
     void Initialize() {}
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Ref.h"
+#include "meta/challenges/Milestone.h"
 
 namespace VORN::Tarnox {
 
@@ -8,6 +9,7 @@ namespace VORN::Tarnox {
 // TODO(top-run): the manager itself; until then it answers as if the feature had nothing on.
 class TopRunManager : public Trackable {
 public:
+    void GetRunMilestone(Milestones& list, int64_t currentScore) const {}
     void Initialize() {}
 };
 

@@ -8,6 +8,7 @@ namespace VORN::Tarnox {
 // TODO(achievements): the manager itself; until then it answers as if the feature had nothing on.
 class AchievementsManager : public Trackable {
 public:
+    void SaveState() {}
     void Initialize() {}
 };
 

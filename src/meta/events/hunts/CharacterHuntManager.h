@@ -10,6 +10,7 @@ namespace VORN::Tarnox {
 // TODO(character-hunt): the manager itself; until then it answers as if the feature had nothing on.
 class CharacterHuntManager : public Trackable {
 public:
+    void CharacterHuntLetterPickedUp() {}
     void Initialize() {}
     std::string CurrentWord() const { return {}; }
     bool HasCurrentLetter() const { return false; }

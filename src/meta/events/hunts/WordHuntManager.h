@@ -8,6 +8,8 @@ namespace VORN::Tarnox {
 // TODO(word-hunt): the manager itself; until then it answers as if the feature had nothing on.
 class WordHuntManager : public Trackable {
 public:
+    void Refresh() {}
+    void WordHuntLetterPickedUp() {}
     void Initialize() {}
     int GetCurrentWordIndex() const { return 0; }
     bool HasCurrentLetter() const { return false; }

@@ -8,6 +8,9 @@ namespace VORN::Tarnox {
 // TODO(season-hunt): the manager itself; until then it answers as if the feature had nothing on.
 class SeasonHuntManager : public Trackable {
 public:
+    void Refresh() {}
+    void TakeProgressSnapshot() {}
+    void SeasonTokenPickedUp() {}
     void Initialize() {}
     bool ShouldSpawnToken() const { return false; }
     bool IsCurrentHuntComplete() const { return false; }

@@ -8,6 +8,7 @@ namespace VORN::Tarnox {
 // TODO(badges): the manager itself; until then it answers as if the feature had nothing on.
 class InGameNotificationsManager : public Trackable {
 public:
+    void GatherNotifications() {}
     void Initialize() {}
 };
 

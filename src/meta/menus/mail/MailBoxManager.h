@@ -8,6 +8,7 @@ namespace VORN::Tarnox {
 // TODO(mail): the manager itself; until then it answers as if the feature had nothing on.
 class MailBoxManager : public Trackable {
 public:
+    void FetchMail() {}
     void Initialize() {}
 };
 

@@ -4,6 +4,7 @@
 #include "app/AppManagers.h"
 #include "meta/events/achievements/AchievementsManager.h"
 #include "meta/events/hunts/WordHuntManager.h"
+#include "meta/events/missions/MissionTargetHelper.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/menus/badges/InGameNotificationsManager.h"
 #include "meta/menus/mail/MailBoxManager.h"
@@ -47,7 +48,7 @@ void RunStateInitialize::OnEnterState() {
     _workingSystems = TotalWorkingSystems;
     ThemeSystem& themes = ThemeSystem::Instance();
     themes.OnThemeConfigLoaded.Add(this, [this](Ref<ThemeConfig> config) {
-        _camera->Camera()->FARCLIP = config->CAMERAFAR;
+        _camera->Camera()->FarClip = config->CameraFar;
         --_workingSystems;
     });
     _camera->Initialize(_character);
@@ -145,7 +146,7 @@ void RunStatePlaying::OnStateUpdate() {
     _camera->UpdateGameplay();
     if (_route->ShouldResetWorld())
         RepositionWorld();
-    // TODO(missions): hand the frame's time to the mission progress.
+    _variables->MissionTargetHelper->HandleRunTime(Time::DeltaTime());
 }
 
 void RunStatePlaying::RepositionWorld() {
@@ -171,7 +172,7 @@ void RunStateCountdown::OnEnterState() {
     _variables->CountdownActive->SetValue(true);
     _lastCountdown = GetCountdownTime();
     _countdown = static_cast<float>(_lastCountdown);
-    _variables->PauseCountdown->OnValueChanged.Raise(_lastCountdown);
+    _variables->PauseCountdown->OnChanged.Raise(_lastCountdown);
     AppManagers::CoreRunner().Pause();
     TimeScaleController::Pause();
     AppCore::Instance().LifeCycle->OnApplicationFocusEvent.Add(this, &RunStateCountdown::OnFocusChanged);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/Ref.h"
+#include "core/Task.h"
+#include "meta/challenges/Milestone.h"
 
 namespace VORN::Tarnox {
 
@@ -8,6 +10,8 @@ namespace VORN::Tarnox {
 // TODO(leaderboards): the manager itself; until then it answers as if the feature had nothing on.
 class LeaderboardsManager : public Trackable {
 public:
+    void GetRunMilestones(Milestones& list, int64_t currentScore) const {}
+    Task<> RefreshLeaderboards() { co_return; }
     void Initialize() {}
 };
 

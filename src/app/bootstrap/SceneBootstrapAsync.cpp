@@ -1,0 +1,119 @@
+// The second half of start-up, in the main scene: from the run's systems to the home screen.
+
+#include "app/AppCore.h"
+#include "app/AppManagers.h"
+#include "app/bootstrap/BootstrapItemStateInfoAsync.h"
+#include "foundation/common/SystemProvider.h"
+#include "foundation/pooling/PoolManager.h"
+#include "foundation/signals/EventChannel.h"
+#include "meta/menus/home/UIViewController.h"
+#include "profile/ProfileManager.h"
+#include "runner/world/themes/Backgrounds.h"
+#include "runner/world/themes/ThemeSystem.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/data/DataConsentModel.h"
+#include "services/analytics/events/AppEvents.h"
+#include "ui/UIManager.h"
+#include "ui/navigation/SliceManager.h"
+#include "core/Digest.h"
+#include "core/Reflect.h"
+#include "core/Text.h"
+
+namespace VORN::Tarnox {
+
+/// Runs its items when its scene is activated, and carries on the loading view's bar from the middle.
+class SceneBootstrapAsync : public Component, public BootstrapItemList {
+public:
+    Task<> Refresh() { return RunItems(Owner().Name(), 0.5f); }
+
+protected:
+    void Start() override {
+        InitializeItems(LogChannels::Engine("BootstrapStartAsync", LogLevel::All));
+        const Shared<NavigationContext> view = UIManager::Navigation().CurrentViewContext();
+        if (const auto loadingSliceCtx = view ? view->TryGet<BootstrapItemStateInfoAsync>() : nullptr) {
+            loadingSliceCtx->Follow(*this);
+            BootstrapComplete.Add(&LogCompletion);
+        }
+        Refresh();
+    }
+
+private:
+    static void LogCompletion() {
+        std::string sequenceId = ToBase64(SecureRandomBytes(16));
+        std::erase(sequenceId, '=');
+        const DataConsentModel& consent = *AppManagers::Profiles().Current->DataConsent;
+        AppManagers::Analytics().LogEvent(BootstrapCompletedEvent().Configure(
+            sequenceId, consent.Consent, static_cast<int>(consent.ATTAuthorizationStatus), consent.GetAge(),
+            consent.Region, AppCore::Network().IsAvailable(), AppCore::Time().GetAppElapsedTime()));
+    }
+};
+
+/// The main scene's pipeline, which first hands the UI what was too heavy for the first scene.
+class BootstrapStartAsync final : public SceneBootstrapAsync {
+    void Start() override {
+        // TODO(main-scene): the drop-down widgets, the flying sprites, the colour schemas, and the mappings of the
+        // tooltips and the pickup decorations.
+        if (_topBarTemplate)
+            UIManager::Navigation().SliceManager->AssignTopBarTemplate(_topBarTemplate);
+        SceneBootstrapAsync::Start();
+    }
+
+    VORN_REFLECTED;
+    Ref<BaseTopBar> _topBarTemplate;
+};
+
+class RunSystemsBootstrapItemAsync final : public BootstrapItemAsync {
+    Task<> RefreshImplementation() override {
+        BendShaderController::Instance().EnableBend();
+        ThemeSystem::Instance().Initialize();
+        for (const auto& system : _systems)
+            system->Initialize();
+        co_return;
+    }
+
+    VORN_REFLECTED;
+    std::vector<Ref<VORN::AssetSystem>> _systems;
+};
+
+/// The last step: waits for the first route, then enters the home screen.
+class WaitForFirstRouteGenerationBootstrapItemAsync final : public BootstrapItemAsync {
+    static constexpr int LoadStepWaitTimeInMilis = 300;
+    static constexpr float Step = 0.05f; ///< Of this item's progress, for each wait.
+    static constexpr int PoolBudgetWhilePlayingMS = 10;
+
+    Task<> RefreshImplementation() override {
+        co_await WaitUntil([] { return !PoolManager::Working(); });
+        ThemeSystem& themes = ThemeSystem::Instance();
+        // The bar moves in steps, but the route is looked at every frame: nobody waits out a step.
+        float progress = 0;
+        for (float waited = 0; !themes.IsRouteReady(); waited += Time::UnscaledDeltaTime()) {
+            co_await Yield();
+            if (waited * 1000 >= LoadStepWaitTimeInMilis) {
+                waited = 0;
+                OnLoadStepComplete(progress = std::min(progress + Step, 1.0f));
+            }
+        }
+
+        themes.NotifyThemeLoaded(themes.Theme());
+        PoolManager::BalancingBudgetMS = PoolBudgetWhilePlayingMS;
+        PoolManager::SetBalancingEnabled(true);
+        _uiDropdownsAllowedEvent->Raise(true);
+        UIViewController::EnterHomeScreen();
+    }
+
+    VORN_REFLECTED;
+    Ref<EventChannelBool> _uiDropdownsAllowedEvent;
+};
+
+VORN_REFLECT(SceneBootstrapAsync, Component, BootstrapItemList) {}
+VORN_REFLECT(BootstrapStartAsync, SceneBootstrapAsync) {
+    FIELD(_topBarTemplate);
+}
+VORN_REFLECT(RunSystemsBootstrapItemAsync, BootstrapItemAsync) {
+    FIELD(_systems);
+}
+VORN_REFLECT(WaitForFirstRouteGenerationBootstrapItemAsync, BootstrapItemAsync) {
+    FIELD(_uiDropdownsAllowedEvent);
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,221 @@
+#include "runner/flow/CoreRunnerManager.h"
+
+#include "app/AppManagers.h"
+#include "meta/challenges/ChallengeManager.h"
+#include "meta/challenges/TopRunManager.h"
+#include "meta/crew/data/BoardsInventoryModel.h"
+#include "meta/crew/data/CharactersInventoryModel.h"
+#include "meta/economy/data/WalletModel.h"
+#include "meta/events/season/SeasonHuntManager.h"
+#include "profile/ProfileManager.h"
+#include "profile/models/UserStatsModel.h"
+#include "runner/flow/TimeScaleController.h"
+#include "runner/flow/data/TutorialModel.h"
+#include "runner/powers/data/UpgradesModel.h"
+#include "services/accounts/social/LeaderboardsManager.h"
+#include "services/analytics/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/events/FTUEStepEvent.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+constexpr const char* DefaultMilestoneGroup = "default";
+
+WalletModel& Wallet() {
+    return *AppManagers::Profiles().Current->Wallet;
+}
+
+/// Score milestones first, then the nearest.
+auto MilestoneOrder(const Shared<Milestone>& milestone) {
+    return std::tuple(milestone->MilestoneType != MilestoneType::ScoreMilestone, milestone->ConvertedTarget, milestone->Priority);
+}
+
+/// One service's failure does not keep the run from the others.
+Task<> Attempt(std::function<Task<>()> step) {
+    try {
+        co_await step();
+    } catch (const std::exception& error) {
+        EngineLog::Error(std::string("Reporting the run failed: ") + error.what());
+    }
+}
+
+} // namespace
+
+// TODO(powers): create `RunMultiplier` and `ActiveModifiers`.
+// TODO(run-hints): create `RunHints`.
+CoreRunnerManager::CoreRunnerManager() = default;
+
+void CoreRunnerManager::Initialize() {
+    AppManagers::Profiles().OnProfileLoaded.Add(this, &CoreRunnerManager::HandleProfileLoaded);
+    AppManagers::Profiles().OnProfileMerged.Add(this, [this](ProfileModel&) { RefreshModifiers(); });
+}
+
+void CoreRunnerManager::HandleProfileLoaded(ProfileModel& profile) {
+    RefreshModifiers();
+    profile.Upgrades->OnUpgradesChanged.Add(this, &CoreRunnerManager::RefreshModifiers);
+}
+
+void CoreRunnerManager::RefreshModifiers() {
+    // TODO(powers): fill `ActiveModifiers` from the current profile's upgrades.
+}
+
+void CoreRunnerManager::Update(float deltaTime) {
+    if (!IsInActiveRun || IsRunPaused)
+        return;
+    _profile->Stats->TotalTimeInRuns += deltaTime;
+    if (AnalyticsHelper::Instance)
+        AnalyticsHelper::Instance->AddRunTime(deltaTime);
+    TimeScaleController::Update(deltaTime);
+    PerformanceTracker.Update(deltaTime);
+}
+
+void CoreRunnerManager::StartRun() {
+    IsInActiveRun = true;
+    IsRunPaused = false;
+    PerformanceTracker.Start();
+    _profile = AppManagers::Profiles().Current;
+    RunSessionData.CharacterInRun = _profile->Characters->SelectedCharacter;
+    RunSessionData.HoverboardInRun = _profile->Boards->SelectedBoard;
+    BuildMilestones();
+    RunSessionData.Initialize();
+    // TODO(run-hints): hand the challenges' hints, sorted, to `RunHints`.
+    RefreshModifiers();
+    AppManagers::Profiles().EnableRemoteSave(false);
+    AppManagers::SeasonHunt().TakeProgressSnapshot();
+    AppManagers::Challenges().TakeProgressSnapshot();
+    // TODO(powers): update the pickup decorations.
+    OnRunStarted.Raise();
+}
+
+void CoreRunnerManager::Pause() {
+    IsRunPaused = true;
+    RunSessionData.PausedRunOnce = true;
+    if (_profile) {
+        _profile->WalletOnRun->SetCoins(RunSessionData.TotalCoins());
+        _profile->WalletOnRun->SetKeys(RunSessionData.AvailableKeysForUse);
+    }
+    AppManagers::Profiles().ExecuteRemoteSavePoint();
+}
+
+void CoreRunnerManager::FinishRun() {
+    PerformanceTracker.Stop();
+    CleanUpMilestones();
+    AppManagers::Profiles().EnableRemoteSave(true);
+    RefreshModifiers();
+    _activeHoverboards.clear();
+    _profile->ConsumeExpirable();
+
+    UserStatsModel& stats = *_profile->Stats;
+    const int endScore = RunSessionData.EndScore();
+    if (endScore > 0 && stats.Highscore == 0)
+        AppManagers::Analytics().LogEvent(FTUEStepEvent().Configure(FTUEStep::FirstHighScore));
+    stats.MarkAsDirty();
+    if (_profile->Tutorial->RunTutorialCompleted)
+        stats.AddTotalRuns(1);
+    stats.SetHighscore(endScore);
+
+    IsInActiveRun = IsRunPaused = RunSessionData.PausedRunOnce = false;
+    PostRun(RunSessionData);
+}
+
+// It works on a copy, since the next run may start before the services have answered.
+Task<> CoreRunnerManager::PostRun(Tarnox::RunSessionData finishedRun) {
+    co_await Attempt([] { return AppManagers::Leaderboards().RefreshLeaderboards(); });
+    co_await Attempt([&] {
+        AppManagers::Challenges().SetCurrentChallengeFinish(finishedRun);
+        return AppManagers::Challenges().ProgressTracker.SubmitChallengesProgress(&finishedRun);
+    });
+    // TODO(backend): post the high score and the number of runs to the friends service.
+    OnRunEnded.Raise();
+}
+
+void CoreRunnerManager::TransferRunWallet() {
+    _profile->WalletOnRun->Reset();
+    Wallet().TransferFrom(RunSessionData.TotalCoins(), RunSessionData.AvailableKeysForUse, RunSessionData.LootboxQueue);
+}
+
+void CoreRunnerManager::CancelRun() {
+    AppManagers::Profiles().Current->ConsumeExpirable();
+    PerformanceTracker.Stop();
+}
+
+void CoreRunnerManager::SetRunScoringShown(bool shown) {
+    if (std::exchange(_runScoringShown, shown) != shown)
+        OnScoringShownUpdated.Raise(shown);
+}
+
+bool CoreRunnerManager::IsBoosterAllowed(CurrencyType boosterType) const {
+    return Wallet().CurrencyAllowedInRun.ValueOr(boosterType);
+}
+
+void CoreRunnerManager::ConsumeBooster(CurrencyType boosterType) {
+    Wallet().MarkCurrencyAsAllowedInRun(boosterType);
+    Wallet().RemoveCurrency(boosterType, 1, RewardOrigin::Run);
+}
+
+int CoreRunnerManager::GetAvailableKeysForUse() const {
+    return RunSessionData.AvailableKeysForUse + Wallet().GetCurrency(CurrencyType::Keys);
+}
+
+void CoreRunnerManager::ConsumeKeys(int keys) {
+    if (const int remaining = RunSessionData.ConsumeKeysAndGetRemaining(keys); remaining > 0)
+        Wallet().RemoveCurrency(CurrencyType::Keys, remaining);
+}
+
+void CoreRunnerManager::ActivateHoverboard(const Trackable* effect, bool active) {
+    std::erase(_activeHoverboards, effect);
+    if (active)
+        _activeHoverboards.push_back(effect);
+    const bool isOnBoard = !_activeHoverboards.empty();
+    const bool wasOnBoard = RunSessionData.HoverboardActive;
+    RunSessionData.SetHoverboardActive(isOnBoard);
+    if (isOnBoard != wasOnBoard)
+        OnHoverboardActivated.Raise(isOnBoard);
+}
+
+void CoreRunnerManager::BuildMilestones() {
+    CleanUpMilestones();
+    const int previousScore = RunSessionData.Points.Current.Value();
+    Milestones milestones;
+    AppManagers::TopRun().GetRunMilestone(milestones, previousScore);
+    AppManagers::Leaderboards().GetRunMilestones(milestones, previousScore);
+    AppManagers::Challenges().GetRunMilestones(milestones);
+    std::ranges::stable_sort(milestones, {}, MilestoneOrder);
+
+    for (const Shared<Milestone>& milestone : milestones) {
+        const Shared<MilestoneProvider> provider = MilestoneProviderFactory::GetProvider(milestone, RunSessionData);
+        provider->StartListening();
+        provider->OnMilestoneReached.Add(this, [this](Shared<Milestone> reached) { OnMilestoneCompleted.Raise(reached); });
+        _milestones[milestone->GroupId].push_back(provider);
+    }
+}
+
+void CoreRunnerManager::CleanUpMilestones() {
+    for (auto& [groupId, providers] : _milestones) {
+        for (const Shared<MilestoneProvider>& provider : std::exchange(providers, {})) {
+            provider->StopListening();
+            provider->OnMilestoneReached.RemoveAll(this);
+        }
+    }
+}
+
+Shared<MilestoneProvider> CoreRunnerManager::GetNextMilestone() {
+    Shared<MilestoneProvider> nearest;
+    for (const auto& [groupId, providers] : _milestones) {
+        const Shared<MilestoneProvider> next = GetNextMilestone(groupId);
+        if (next && (!nearest || next->data->ConvertedTarget < nearest->data->ConvertedTarget))
+            nearest = next;
+    }
+    return nearest;
+}
+
+Shared<MilestoneProvider> CoreRunnerManager::GetNextMilestone(const std::string& groupId) {
+    auto* providers = _milestones.Find(groupId.empty() ? DefaultMilestoneGroup : groupId);
+    if (!providers)
+        return nullptr;
+    providers->erase(providers->begin(), std::ranges::find_if_not(*providers, &MilestoneProvider::IsReached));
+    return providers->empty() ? nullptr : providers->front();
+}
+
+} // namespace VORN::Tarnox

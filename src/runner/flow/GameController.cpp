@@ -1,0 +1,171 @@
+// The glue between the run's channels and the rest of the game. Both components live in the main scene.
+
+#include "app/AppCore.h"
+#include "app/AppManagers.h"
+#include "foundation/signals/EventVariable.h"
+#include "meta/economy/data/WalletModel.h"
+#include "meta/events/data/MissionsModel.h"
+#include "meta/events/hunts/CharacterHuntManager.h"
+#include "meta/events/hunts/WordHuntManager.h"
+#include "meta/events/season/SeasonHuntManager.h"
+#include "meta/menus/home/UIViewController.h"
+#include "meta/store/RewardViewSystem.h"
+#include "profile/ProfileManager.h"
+#include "profile/models/UserStatsModel.h"
+#include "runner/flow/CoreRunnerManager.h"
+#include "runner/flow/LegacyEventLibrary.h"
+#include "core/Reflect.h"
+#include "engine/scene/Scene.h"
+
+namespace VORN::Tarnox {
+
+/// Pauses the run when the player leaves the window.
+class GameController final : public Component {
+    void OnCreate() override {
+        UIViewController::Initialize();
+        _isInPlaystate->SetValue(false);
+        if (const auto lifeCycle = AppCore::Instance().LifeCycle) {
+            lifeCycle->OnApplicationPauseEvent.Add(this, [this](bool isPaused) { OnFocusChanged(!isPaused); });
+            lifeCycle->OnApplicationFocusEvent.Add(this, &GameController::OnFocusChanged);
+        }
+    }
+
+    void OnFocusChanged(bool hasFocus) {
+        if (!hasFocus)
+            HandleOnLostFocus();
+    }
+
+    void HandleOnLostFocus() {
+        // TODO(ads): not while an ad is playing.
+        if (_isInPlaystate->Value() && _isAlive->Value() && !_runPaused->Value())
+            SystemProvider::Instance()->GetSystem<LegacyEventLibrary>()->PlayerPausedRun->Raise();
+    }
+
+    VORN_REFLECTED;
+    Ref<BoolVariable> _isInPlaystate;
+    Ref<BoolVariable> _isAlive;
+    Ref<BoolVariable> _runPaused;
+};
+
+/// A shared variable that shows an amount in the wallet.
+struct CurrencyVariableMapping {
+    CurrencyType Type = CurrencyType::None;
+    Ref<IntVariable> CurrencyVariable;
+};
+
+/// Opens the run in the meta game, books what is picked up, and decides what follows a death.
+class GameStateEventController final : public Component {
+public:
+    void HandleOnMissionSetCompleted(const ActiveMissionsSnapshot& missionSet) {
+        if (missionSet.Reward && !AppManagers::CoreRunner().IsInActiveRun)
+            StartRoutine(ShowReward(missionSet.Reward));
+    }
+
+private:
+    void OnEnable() override {
+        if (const Shared<ProfileModel> profile = AppManagers::Profiles().Current)
+            HandleProfileLoaded(*profile);
+    }
+
+    void Start() override {
+        const auto listen = [this](const Ref<EventChannel>& channel, auto handler) {
+            if (channel)
+                _channels.emplace_back(channel)->AddListener(this, handler);
+        };
+        listen(_seasonTokenPickedUp, [] { AppManagers::SeasonHunt().SeasonTokenPickedUp(); });
+        listen(_wordHuntLetterPickedUp, [] { AppManagers::WordHunt().WordHuntLetterPickedUp(); });
+        listen(_characterLetterPickedUp, [] { AppManagers::CharacterHunt().CharacterHuntLetterPickedUp(); });
+        listen(_keyPickedUp, [] { Session().AddKeys(1); });
+        listen(_mysterBoxPickedUp, [] { Session().AddLootbox("mystery_box", 1); });
+        listen(_superMysterBoxPickedUp, [] { Session().AddLootbox("super_mystery_box", 0); });
+        listen(_playerDiedEvent, &GameStateEventController::HandlePlayerDied);
+        listen(_playerStartedRun, &GameStateEventController::HandleRunStarted);
+
+        ProfileManager& profiles = AppManagers::Profiles();
+        profiles.OnProfileLoaded.Add(this, &GameStateEventController::HandleProfileLoaded);
+        profiles.OnProfileMerged.Add(this, [this](ProfileModel&) { RefreshAllCurrency(); });
+        // TODO(powers): have the board system refresh when the selected board or one of its upgrades changes.
+    }
+
+    void OnDisable() override {
+        for (const Ref<EventChannel>& channel : std::exchange(_channels, {}))
+            channel->RemoveListeners(this);
+        ProfileManager& profiles = AppManagers::Profiles();
+        profiles.OnProfileLoaded.RemoveAll(this);
+        profiles.OnProfileMerged.RemoveAll(this);
+        if (profiles.Current)
+            profiles.Current->Wallet->OnCurrencyUpdated.RemoveAll(this);
+    }
+
+    static RunSessionData& Session() { return AppManagers::CoreRunner().RunSessionData; }
+
+    void HandleProfileLoaded(ProfileModel& profile) {
+        profile.Wallet->OnCurrencyUpdated.Add(this, &GameStateEventController::HandleCurrencyUpdated);
+        RefreshAllCurrency();
+    }
+
+    void RefreshAllCurrency() {
+        for (const auto& [type, variable] : _currencyVariables) {
+            if (variable)
+                variable->SetValue(AppManagers::Profiles().Current->Wallet->GetCurrency(type));
+        }
+    }
+
+    void HandleCurrencyUpdated(const Currency& currency, int delta, RewardOrigin origin) {
+        const auto mapping = std::ranges::find(_currencyVariables, currency.CurrencyType, &CurrencyVariableMapping::Type);
+        if (mapping != _currencyVariables.end() && mapping->CurrencyVariable)
+            mapping->CurrencyVariable->SetValue(currency.Value);
+    }
+
+    void HandleRunStarted() {
+        AppManagers::CoreRunner().StartRun();
+        AppManagers::CoreRunner().SetRunScoringShown(false);
+        // TODO(ads): reset the session's view count of the placement "dailyVideo_endRun".
+    }
+
+    void HandlePlayerDied() {
+        AppManagers::CoreRunner().Pause();
+        // TODO(powers): offer a revive for an ad or for keys, after `_reviveEndScreenDelay`, when either is allowed.
+        StartRoutine(EndRunWithoutRevive());
+    }
+
+    Routine EndRunWithoutRevive() {
+        co_await WaitRealSeconds{_noReviveEndScreenDelay};
+        _reviveCancelledEvent->Raise();
+    }
+
+    Routine ShowReward(Shared<RewardItemData> reward) {
+        co_await NextFrame{};
+        SystemProvider::Instance()->GetSystem<RewardViewSystem>()->QueueRewardView(*reward, RewardPlacement::Default);
+    }
+
+    VORN_REFLECTED;
+    Ref<EventChannel> _playerStartedRun;
+    Ref<EventChannel> _wordHuntLetterPickedUp;
+    Ref<EventChannel> _characterLetterPickedUp;
+    Ref<EventChannel> _playerDiedEvent;
+    Ref<EventChannel> _reviveCancelledEvent;
+    Ref<EventChannel> _keyPickedUp;
+    Ref<EventChannel> _seasonTokenPickedUp;
+    Ref<EventChannel> _mysterBoxPickedUp;
+    Ref<EventChannel> _superMysterBoxPickedUp;
+    std::vector<CurrencyVariableMapping> _currencyVariables;
+    float _noReviveEndScreenDelay = 2; ///< Real seconds from a death to the end screen,
+    float _reviveEndScreenDelay = 1;   ///< and to the offer of a revive.
+
+    std::vector<Ref<EventChannel>> _channels; ///< Those that are listened to.
+};
+
+VORN_REFLECT(GameController, Component) {
+    FIELDS(_isInPlaystate, _isAlive, _runPaused);
+}
+VORN_REFLECT(CurrencyVariableMapping) {
+    FIELDS(Type, CurrencyVariable);
+}
+VORN_REFLECT(GameStateEventController, Component) {
+    FIELDS(_playerStartedRun, _wordHuntLetterPickedUp, _characterLetterPickedUp, _playerDiedEvent, _reviveCancelledEvent,
+           _keyPickedUp, _seasonTokenPickedUp, _mysterBoxPickedUp, _superMysterBoxPickedUp, _currencyVariables,
+           _noReviveEndScreenDelay, _reviveEndScreenDelay);
+}
+
+} // namespace VORN::Tarnox
