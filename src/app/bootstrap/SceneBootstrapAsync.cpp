@@ -3,6 +3,9 @@
 #include "app/AppCore.h"
 #include "app/AppManagers.h"
 #include "app/bootstrap/BootstrapItemStateInfoAsync.h"
+#include "core/Digest.h"
+#include "core/Reflect.h"
+#include "core/Text.h"
 #include "foundation/common/SystemProvider.h"
 #include "foundation/pooling/PoolManager.h"
 #include "foundation/signals/EventChannel.h"
@@ -15,9 +18,6 @@
 #include "services/analytics/events/AppEvents.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/SliceManager.h"
-#include "core/Digest.h"
-#include "core/Reflect.h"
-#include "core/Text.h"
 
 namespace VORN::Tarnox {
 

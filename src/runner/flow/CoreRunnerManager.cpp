@@ -28,7 +28,8 @@ WalletModel& Wallet() {
 
 /// Score milestones first, then the nearest.
 auto MilestoneOrder(const Shared<Milestone>& milestone) {
-    return std::tuple(milestone->MilestoneType != MilestoneType::ScoreMilestone, milestone->ConvertedTarget, milestone->Priority);
+    return std::tuple(milestone->MilestoneType != MilestoneType::ScoreMilestone, milestone->ConvertedTarget,
+                      milestone->Priority);
 }
 
 /// One service's failure does not keep the run from the others.
@@ -186,7 +187,8 @@ void CoreRunnerManager::BuildMilestones() {
     for (const Shared<Milestone>& milestone : milestones) {
         const Shared<MilestoneProvider> provider = MilestoneProviderFactory::GetProvider(milestone, RunSessionData);
         provider->StartListening();
-        provider->OnMilestoneReached.Add(this, [this](Shared<Milestone> reached) { OnMilestoneCompleted.Raise(reached); });
+        provider->OnMilestoneReached.Add(this,
+                                         [this](Shared<Milestone> reached) { OnMilestoneCompleted.Raise(reached); });
         _milestones[milestone->GroupId].push_back(provider);
     }
 }

@@ -2,6 +2,8 @@
 
 #include "app/AppCore.h"
 #include "app/AppManagers.h"
+#include "core/Reflect.h"
+#include "engine/scene/Scene.h"
 #include "foundation/signals/EventVariable.h"
 #include "meta/economy/data/WalletModel.h"
 #include "meta/events/data/MissionsModel.h"
@@ -14,8 +16,6 @@
 #include "profile/models/UserStatsModel.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/flow/LegacyEventLibrary.h"
-#include "core/Reflect.h"
-#include "engine/scene/Scene.h"
 
 namespace VORN::Tarnox {
 
@@ -112,7 +112,8 @@ private:
     }
 
     void HandleCurrencyUpdated(const Currency& currency, int delta, RewardOrigin origin) {
-        const auto mapping = std::ranges::find(_currencyVariables, currency.CurrencyType, &CurrencyVariableMapping::Type);
+        const auto mapping =
+            std::ranges::find(_currencyVariables, currency.CurrencyType, &CurrencyVariableMapping::Type);
         if (mapping != _currencyVariables.end() && mapping->CurrencyVariable)
             mapping->CurrencyVariable->SetValue(currency.Value);
     }
@@ -163,9 +164,9 @@ VORN_REFLECT(CurrencyVariableMapping) {
     FIELDS(Type, CurrencyVariable);
 }
 VORN_REFLECT(GameStateEventController, Component) {
-    FIELDS(_playerStartedRun, _wordHuntLetterPickedUp, _characterLetterPickedUp, _playerDiedEvent, _reviveCancelledEvent,
-           _keyPickedUp, _seasonTokenPickedUp, _mysterBoxPickedUp, _superMysterBoxPickedUp, _currencyVariables,
-           _noReviveEndScreenDelay, _reviveEndScreenDelay);
+    FIELDS(_playerStartedRun, _wordHuntLetterPickedUp, _characterLetterPickedUp, _playerDiedEvent,
+           _reviveCancelledEvent, _keyPickedUp, _seasonTokenPickedUp, _mysterBoxPickedUp, _superMysterBoxPickedUp,
+           _currencyVariables, _noReviveEndScreenDelay, _reviveEndScreenDelay);
 }
 
 } // namespace VORN::Tarnox

@@ -56,7 +56,8 @@ void RunStateInitialize::OnEnterState() {
     themes.LoadFeaturedOrBuiltInCity();
 
     // TODO(character-graphics): count this when the load has succeeded; after a failure select the default character.
-    _character->Graphics()->ReloadCharacter();
+    if (const auto graphics = _character->Graphics())
+        graphics->ReloadCharacter();
     --_workingSystems;
     // TODO(powers): count this when the selected board has loaded, and set up the random boards.
     --_workingSystems;
@@ -233,7 +234,8 @@ void RunStateBeingMoved::OnStateUpdate() {
 
 void RunStateEndRun::OnEnterState() {
     CoreRunnerManager& coreRunner = AppManagers::CoreRunner();
-    _character->Graphics()->GetTransform().SetLocalPosition({});
+    if (const auto graphics = _character->Graphics())
+        graphics->GetTransform().SetLocalPosition({});
     _variables->RunPaused->SetValue(false);
     coreRunner.Resume();
     _variables->IsInPlayState->SetValue(false);
