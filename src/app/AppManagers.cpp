@@ -16,6 +16,7 @@
 #include "meta/menus/mail/MailBoxManager.h"
 #include "meta/menus/notifications/DeviceNotificationsManager.h"
 #include "meta/menus/popups/PopupManager.h"
+#include "meta/menus/tooltips/TooltipManager.h"
 #include "profile/ProfileManager.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/powers/MutatorManager.h"

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/Event.h"
+#include "ui/navigation/StateInfo.h"
+
+#include <string>
+
+namespace VORN::Tarnox {
+
+class ChallengeRequirements;
+
+// TODO(challenges): the screens that take these payloads.
+
+struct ChallengePopupStateInfo : StateInfo {
+    std::string ChallengeId;
+    std::string PreviousViewId;
+};
+
+struct ChallengeStateInfo : StateInfo {
+    std::string ChallengeId;
+    std::string RelatedChallengeId;
+};
+
+struct WorldTourStateInfo : StateInfo {};
+
+struct TravelingStateInfo : StateInfo {
+    std::string TargetCityId;
+    Shared<StateInfo> Origin; ///< Of the screen that sent the player.
+    Delegate<> OnLoadCitySuccess;
+};
+
+struct SelectCrewStateInfo : StateInfo {
+    std::string ChallengeId;
+    Shared<ChallengeRequirements> Requirements; ///< Names the characters and boards to choose from.
+    Delegate<> HandleTravel;
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "foundation/signals/EventChannel.h"
+#include "ui/navigation/ViewConfig.h"
+
+namespace VORN {
+class TextLabel;
+} // namespace VORN
+
+namespace VORN::Tarnox {
+
+class ImageLoader;
+class UIAnimation;
+
+/// The slot of a banner in the panel.
+enum class DropdownType {
+    WordHuntProgressDropdown,
+    WordHuntCompleteRewardDropdown,
+    MissionCompleteDropdown,
+    MissionSetCompleteDropdown,
+    CurrencyDropdown,
+    UserWarningDropdown,
+    AchievementCompleteDropdown,
+    SeasonHuntRewardDropdown,
+    GenericDropdown,
+    ChallengeDropdown = 10,
+    MaxDropDownTypes = 12,
+};
+
+/// Base of the banners: short notices that one clip brings onto the screen and takes away again. The panel keeps one of
+/// each kind, and fills it anew for every request.
+class Dropdown : public Component {
+public:
+    enum class SoundType { Normal, Special };
+    static constexpr const char* DropDownAnim = "DropDown_Anim_01";
+
+    void Configure(Delegate<> onHide) { _onHideFunction = std::move(onHide); }
+    virtual void Show();
+    /// Whether it may appear on the current view.
+    bool ShouldShow() const;
+
+    SoundType Sound = SoundType::Normal;
+    DropdownType DropDownType = DropdownType::GenericDropdown;
+    std::vector<ViewConfigId> Exclusions;
+    std::vector<ViewConfigId> ExclusiveShow; ///< When there are any, the only views that it appears on.
+
+protected:
+    void OnCreate() override;
+
+private:
+    VORN_REFLECTED;
+    void Hide();
+
+    Ref<UIAnimation> _animation;
+    Delegate<> _onHideFunction;
+    bool _active = false;
+};
+
+class GenericDropdown final : public Dropdown {
+public:
+    void Initialize(std::string_view text);
+
+private:
+    VORN_REFLECTED;
+    Ref<TextLabel> _labelText;
+};
+
+class UserWarningDropdown final : public Dropdown {
+public:
+    void Initialize(const UserWarning& info);
+    bool Equals(const UserWarning& info) const {
+        return _info.Header == info.Header && _info.Description == info.Description && _info.ImageKey == info.ImageKey;
+    }
+
+private:
+    VORN_REFLECTED;
+    Ref<TextLabel> _headerText;
+    Ref<TextLabel> _descriptionText;
+    Ref<ImageLoader> _imageLoader;
+    Ref<SceneObject> _imageContainer;
+    UserWarning _info;
+};
+
+/// While enabled, keeps a kind of banner to a view, or away from it.
+class DropdownOverrideHelper final : public Component {
+public:
+    enum class OverrideType { AddToExclusiveShowList, AddToExclusionList };
+
+private:
+    VORN_REFLECTED;
+    void OnEnable() override;
+    void OnDisable() override;
+    std::vector<ViewConfigId>& List() const;
+
+    DropdownType _type = DropdownType::GenericDropdown;
+    ViewConfigId _viewConfigId;
+    OverrideType _overrideType = OverrideType::AddToExclusiveShowList;
+    Ref<Dropdown> _targetDropdown;
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/Culture.h"
+#include "meta/economy/data/Currency.h"
+#include "meta/economy/data/RewardOrigin.h"
+#include "meta/menus/banners/Dropdown.h"
+
+#include <deque>
+
+namespace VORN::Tarnox {
+
+/// Turns the game's events into banners, and shows them one at a time in the order of their coming. It lives on the UI
+/// root, as `UIManager::Instance()->DropdownPanel`.
+class DropdownPanel final : public Component {
+public:
+    /// Fills a banner just before it is shown; may be empty.
+    using Build = std::function<void(Dropdown&)>;
+
+    /// Makes a banner from each template.
+    void InitializeWidgets(std::span<const Ref<Dropdown>> widgets);
+    void DestroyDropdowns();
+    /// Null for an empty slot, and, with a warning, until banners have first been allowed or disallowed.
+    Ref<Dropdown> GetDropdown(DropdownType type) const;
+
+    /// Dropped while banners are not allowed, or when this one does not belong on the current view.
+    void QueueDropdown(DropdownType type, Build build);
+    /// At once.
+    void Show(DropdownType type, const Build& build);
+    /// Dropped when the same warning is on screen.
+    void HandleUserWarning(const UserWarning& info);
+    void HandleGenericDropdown(const std::string& text);
+
+    bool AreDropdownsAllowed = false; ///< What is already queued shows either way.
+
+private:
+    VORN_REFLECTED;
+    struct QueuedDropdown {
+        DropdownType Type;
+        Build InitializeDropdown;
+    };
+
+    void OnEnable() override { _dropdownAllowedEvent->AddListener(this, &DropdownPanel::HandleAllowed); }
+    void OnDisable() override { _dropdownAllowedEvent->RemoveListener(this, &DropdownPanel::HandleAllowed); }
+    void Update() override;
+
+    /// Queues `banner.Initialize(arguments...)` for the kind of banner that the slot holds.
+    template <class Banner, class... Args>
+    void Queue(DropdownType type, Args... arguments) {
+        QueueDropdown(type, [=](Dropdown& banner) { dynamic_cast<Banner&>(banner).Initialize(arguments...); });
+    }
+    Ref<Dropdown> BannerToShow(DropdownType type) const;
+    void HandleAllowed(bool allowed);
+    void Subscribe();
+    void HandleCurrencyUpdated(const Currency& currency, int amount, RewardOrigin);
+    void HandleLocalizationFailed(const Culture& culture);
+
+    Ref<Transform> _dropdownRoot;
+    Ref<EventChannelBool> _dropdownAllowedEvent;
+    Ref<EventChannelString> _genericDropdownShow;
+    Ref<EventChannel> _playNormalDropdownSound; ///< These two may be unset.
+    Ref<EventChannel> _playSpecialDropdownSound;
+
+    std::array<Ref<Dropdown>, static_cast<size_t>(DropdownType::MaxDropDownTypes)> _dropdownInstances;
+    std::deque<QueuedDropdown> _dropdownQueue;
+    Ref<Dropdown> _activeDropdown;
+    bool _isInitialized = false;
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,13 @@
+#include "services/ads/screens/AdControls.h"
+
+#include "core/Reflect.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(InterstitialsControl, Component) {}
+VORN_REFLECT(MainMenuInterstitialsControl, InterstitialsControl) {}
+VORN_REFLECT(EndRunInterstitialsControl, InterstitialsControl) {}
+VORN_REFLECT(MainMenuAdWatchingControl, Component) {}
+VORN_REFLECT(DoubleCoinsAdWatchingControl, Component) {}
+
+} // namespace VORN::Tarnox
