@@ -1,0 +1,132 @@
+#pragma once
+
+#include "core/Event.h"
+#include "engine/scene/SceneObject.h"
+
+namespace VORN {
+class Sprite;
+} // namespace VORN
+
+namespace VORN::Tarnox {
+
+class AbstractAssetLoaderGroup;
+enum class CurrencyType;
+enum class RewardType;
+enum class ScoreMultiplierType;
+
+/// How an item looks in the menus.
+struct ItemVisualSet {
+    virtual ~ItemVisualSet() = default;
+
+    Shared<Sprite> Icon;
+    Ref<SceneObject> MenuModel; ///< A template.
+};
+
+/// Visuals that are loaded by id. The ids come from formats, whose {0} a derived set may fill by the season.
+class AddressableItemVisualSet : public ItemVisualSet, public Trackable {
+public:
+    /// The icon stays until the load has ended; after a failure there is neither icon nor model.
+    void ReloadAssets(Delegate<bool> onDoneLoading);
+    void CleanupAssets();
+    bool IsComplete() const;
+
+    std::string GetCurrentIconAddress() const;
+    /// Empty for a set without a model.
+    std::string GetCurrentMenuAddress() const;
+
+protected:
+    virtual std::string GetVisualsId() const { return {}; }
+
+private:
+    VORN_REFLECTED;
+
+    void Finish(bool success);
+
+    std::string _iconAddressFormat;
+    std::string _menuModelAddressFormat;
+
+    Shared<AbstractAssetLoaderGroup> _assetLoader;
+    Delegate<bool> _onDoneLoading;
+    std::string _currentIconAddress;
+    std::string _currentMenuModelAddress;
+};
+
+class AddressableSeasonalCurrencyVisualSet : public AddressableItemVisualSet {
+    // TODO(season-hunt): the current hunt's CurrencyVisualsId, when it has one.
+    std::string GetVisualsId() const override { return "event_coin_purple"; }
+};
+
+class AddressableSeasonHuntTokenVisualSet : public AddressableItemVisualSet {
+    // TODO(season-hunt): the current hunt's SeasonTokenId, when it has one.
+    std::string GetVisualsId() const override { return "default"; }
+};
+
+class IDReferencedItemVisuals : public DataAsset {
+public:
+    std::string ID;
+    Tarnox::ItemVisualSet ItemVisualSet;
+};
+class LootboxVisuals : public IDReferencedItemVisuals {};
+class TrophyVisuals : public IDReferencedItemVisuals {};
+
+struct ScoreMultiplierItemVisual {
+    Tarnox::ScoreMultiplierType ScoreMultiplierType{};
+    ItemVisualSet VisualSet;
+    std::string Id;
+};
+
+struct IDReferencedIcon {
+    std::string Id;
+    Shared<Sprite> Icon;
+};
+
+class IconCollection : public DataAsset {
+public:
+    /// Null, with a warning, for an unknown id.
+    Shared<Sprite> GetIcon(std::string_view id) const;
+
+    std::vector<IDReferencedIcon> Icons;
+};
+
+/// The look of the amounts above `Start`, up to and with `End`.
+struct CurrencyPackVisuals {
+    bool IsInRange(int amount) const { return amount > Start && amount <= End; }
+
+    int Start = 0;
+    int End = 100;
+    Shared<ItemVisualSet> Visuals;
+};
+
+/// The look of one currency and of its packs. Each set is fixed, or is an `AddressableItemVisualSet`.
+class CurrencyVisuals : public DataAsset {
+public:
+    /// Null while it is loading.
+    Shared<Sprite> Icon() const { return Visuals->Icon; }
+    /// The last pack also stands for all above it. Null when none fits.
+    const CurrencyPackVisuals* GetPackVisuals(int amount) const;
+    /// Reports once all addressable sets have loaded, so never when there are none.
+    void PreloadAssets(Delegate<Tarnox::CurrencyType> onDone);
+    void CleanupAssets();
+
+    Tarnox::CurrencyType CurrencyType{};
+    std::string CustomFormat; ///< Replaces the screens' format of an amount, unless empty.
+    bool ShowIconWithAmount = false;
+    Shared<ItemVisualSet> Visuals;
+    std::vector<CurrencyPackVisuals> Packs;
+
+private:
+    std::vector<Shared<AddressableItemVisualSet>> AddressableSets() const;
+};
+
+/// The look of a type of reward.
+class AddressableRewardVisuals : public DataAsset {
+public:
+    /// Reports only a load that succeeded.
+    void PreloadAssets(Delegate<Tarnox::RewardType> onDone);
+    void CleanupAssets() { VisualSet->CleanupAssets(); }
+
+    Tarnox::RewardType RewardType{};
+    Shared<AddressableItemVisualSet> VisualSet;
+};
+
+} // namespace VORN::Tarnox
