@@ -28,7 +28,8 @@ void AddressableItemVisualSet::Finish(bool success) {
     Icon = nullptr;
     MenuModel = nullptr;
     if (success) {
-        Icon = std::static_pointer_cast<Sprite>(_assetLoader->GetAsset<Sprite>(_currentIconAddress)->shared_from_this());
+        Icon =
+            std::static_pointer_cast<Sprite>(_assetLoader->GetAsset<Sprite>(_currentIconAddress)->shared_from_this());
         MenuModel = _assetLoader->GetAsset<SceneObject>(_currentMenuModelAddress);
     } else {
         const auto named = [](const std::string& address) { return address.empty() ? "null" : address; };

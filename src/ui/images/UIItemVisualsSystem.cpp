@@ -85,7 +85,8 @@ ItemVisualSet UIItemVisualsSystem::Reward(RewardType type) const {
 }
 
 Shared<Sprite> UIItemVisualsSystem::GetBackground(std::string_view name) const {
-    const auto found = std::ranges::find(_backgrounds, name, [](const auto& sprite) { return ToLower(sprite->Name()); });
+    const auto found =
+        std::ranges::find(_backgrounds, name, [](const auto& sprite) { return ToLower(sprite->Name()); });
     return found == _backgrounds.end() ? nullptr : *found;
 }
 
@@ -97,13 +98,14 @@ Shared<Sprite> UIItemVisualsSystem::GetGenericLootableEntry(LootTableEntryType l
     if (lootableEntryType == LootTableEntryType::Trophy)
         return _defaultTrophiesIcon;
     if (lootableEntryType != LootTableEntryType::Token)
-        EngineLog::Warning(Format(" There isn't any generic sprite for the lootableEntryType {0}: ", lootableEntryType));
+        EngineLog::Warning(
+            Format(" There isn't any generic sprite for the lootableEntryType {0}: ", lootableEntryType));
     return _defaultTokensIcon;
 }
 
 VORN_REFLECT(UIItemVisualsSystem, AssetSystem) {
-    FIELDS(_lootBoxVisuals, _currencyVisuals, _achievementTierIcons, _trophyVisuals, _scoreMultiplierVisuals, _backgrounds,
-           _seasonTokenRewardContainer, _rewardVisuals, _defaultTokensIcon, _defaultTrophiesIcon);
+    FIELDS(_lootBoxVisuals, _currencyVisuals, _achievementTierIcons, _trophyVisuals, _scoreMultiplierVisuals,
+           _backgrounds, _seasonTokenRewardContainer, _rewardVisuals, _defaultTokensIcon, _defaultTrophiesIcon);
 }
 
 } // namespace VORN::Tarnox

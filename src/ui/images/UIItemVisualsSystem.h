@@ -17,7 +17,9 @@ public:
     Ref<CurrencyVisuals> GetCurrencyVisuals(CurrencyType currencyType) const;
     Shared<Sprite> GetCurrencyIcon(CurrencyType currencyType) const;
     Shared<Sprite> GetCurrencyPackIcon(CurrencyType type, int value) const { return Pack(type, value).Icon; }
-    Ref<SceneObject> GetCurrencyPackMenuModel(CurrencyType type, int value) const { return Pack(type, value).MenuModel; }
+    Ref<SceneObject> GetCurrencyPackMenuModel(CurrencyType type, int value) const {
+        return Pack(type, value).MenuModel;
+    }
 
     Ref<LootboxVisuals> GetLootboxVisuals(std::string_view id) const;
     Shared<Sprite> GetLootBoxIcon(std::string_view id) const { return LootBox(id).Icon; }
