@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/Device.h"
 #include "platform/Folders.h"
+#include "services/analytics/attribution/AppUserAttribution.h"
 
 namespace VORN::Tarnox {
 
@@ -19,7 +20,7 @@ AppCore& AppCore::Instance() {
     return instance;
 }
 
-AppCore::AppCore() {
+AppCore::AppCore() : UserAttribution(New<AppUserAttribution>()) {
     FirebaseCrashlyticsWrapper::SetPlatform(Platform);
     FirebaseCrashlyticsWrapper::SetRegion(Language.DeviceRegion);
     FirebaseCrashlyticsWrapper::SetLanguage(ToLower(Language.DeviceCultureInfo.Name()));

@@ -19,6 +19,8 @@
 #include "profile/versioning/ModelMigrators.h"
 #include "profile/versioning/ModelPatchers.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/attribution/AppUserAttribution.h"
+#include "services/analytics/data/DataConsentModel.h"
 #include "services/analytics/events/AppEvents.h"
 
 namespace VORN::Tarnox {
@@ -128,7 +130,11 @@ void ProfileManager::NotifyProfileLoaded() {
 void ProfileManager::StartListening() {
     for (const auto& model : Current->Models())
         model->OnChanged.Add(this, &ProfileManager::OnModelChanged);
-    // TODO(cloud-save): follow consent changes and sign-outs.
+    Current->DataConsent->OnConsentStatusChanged.Add(this, [this] {
+        // TODO(ads, accounts): tell the ad manager, once it is initialised, and the social providers.
+        AppCore::Instance().UserAttribution->SetUserConsent(Current->DataConsent->IsConsentGiven());
+    });
+    // TODO(cloud-save): follow sign-outs.
     GameDataManager::Instance().OnGameDataProcessed.Add(
         this, [this] { Current->Stats->TryToCountNewDay(AppCore::Time().ClientTime()); });
     if (const auto bootstrap = BootstrapAsync::Instance())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Task.h"
 #include "engine/animation/Tween.h"
 #include "foundation/signals/EventChannel.h"
 
@@ -16,6 +17,13 @@ public:
     static void Show();
     /// One too many is ignored.
     static void Hide();
+    /// Shows it until the task has ended, in whichever way.
+    template <class T>
+    static Task<T> During(Task<T> task) {
+        Show();
+        task.ContinueWith(&Hide);
+        return task;
+    }
     static bool IsShowing() { return _instance && _instance->_retainCount > 0; }
 
 private:

@@ -8,6 +8,7 @@
 #include "profile/ProfileModel.h"
 #include "profile/requirements/RequirementsFactory.h"
 #include "services/analytics/attribution/AppUserAttribution.h"
+#include "services/analytics/privacy/DataDeletionPopup.h"
 #include "ui/UIManager.h"
 
 namespace VORN::Tarnox {
@@ -87,6 +88,8 @@ void PopupManager::Initialize() {
     const Shared<PopupOpening> basic = New<PopupOpeningBasic>();
     for (const PopupType type : {RateUs, FTUE_CloudSave, FTUE_Connect, AppUpdate, SeasonOver})
         Register(type, nullptr, basic);
+    Register(DataDeletionRequest, New<CustomPopupRequirementDataDeletionRequest>(),
+             New<PopupOpeningDataDeletionRequest>());
 
     if (const Shared<AppUserAttribution> attribution = AppCore::Instance().UserAttribution)
         attribution->RegisterToAttributionReceived({this, &PopupManager::OnAttributionReceived});

@@ -42,11 +42,10 @@ bool DataConsentModel::HasJobStatus(DataProtectionJobStatus flag) const {
     return (static_cast<int>(DataJobStatus) & bits) == bits;
 }
 
-bool DataConsentModel::IsConsentGiven() const {
+bool DataConsentModel::IsTrackingRefused() const {
     using enum Ads::ATTrackingManagerAuthorizationStatus;
-    return Consent == ConsentStatus::Given &&
-           ATTAuthorizationStatus != ATTrackingManagerAuthorizationStatusRestricted &&
-           ATTAuthorizationStatus != ATTrackingManagerAuthorizationStatusDenied;
+    return ATTAuthorizationStatus == ATTrackingManagerAuthorizationStatusRestricted ||
+           ATTAuthorizationStatus == ATTrackingManagerAuthorizationStatusDenied;
 }
 
 int DataConsentModel::GetAge() const {

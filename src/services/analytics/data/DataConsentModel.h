@@ -30,8 +30,8 @@ public:
 
     bool HasJobStatus(DataProtectionJobStatus flag) const;
     bool HasAgeData() const { return Age != 0; }
-    /// Consent is given and tracking is not refused.
-    bool IsConsentGiven() const;
+    bool IsTrackingRefused() const;
+    bool IsConsentGiven() const { return Consent == ConsentStatus::Given && !IsTrackingRefused(); }
     /// The entered age plus the whole years since, from 0 to 200.
     int GetAge() const;
 

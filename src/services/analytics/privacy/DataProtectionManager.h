@@ -1,21 +1,57 @@
 #pragma once
 
-#include "app/AppManagers.h"
-#include "profile/ProfileManager.h"
-#include "profile/ProfileModel.h"
+#include "services/accounts/backend/DataProtectionService.h"
+#include "services/analytics/data/AgeGroupsData.h"
 #include "services/analytics/data/DataConsentModel.h"
 
 namespace VORN::Tarnox {
 
-/// Looks after the player's age and consent. Owned by `AppManagers`.
-// TODO(privacy): consent, and the requests for the player's data.
+/// The rules about the player's age and consent, and the requests for a copy or the deletion of their data. Reached as
+/// `AppManagers::DataProtection()`. Before a profile is active the player counts as a child who has not been asked.
 class DataProtectionManager : public Trackable {
 public:
-    void Initialize() {}
-    bool IsOfSafeAge() const {
-        const Shared<ProfileModel> profile = AppManagers::Profiles().Current;
-        return profile && profile->DataConsent && profile->DataConsent->GetAge() > 15;
-    }
+    using JobTask = Task<std::optional<DataProcessingJob>>;
+
+    static constexpr int SafeAgeOfConsentThreshold = 16;
+
+    /// The game data's, else `DefaultAgeGroups`.
+    const AgeGroupsData& AgeGroups() const;
+    int GetLocalMinimumConsentAge() const;
+
+    bool HasAgeData() const;
+    bool IsOfLegalAgeForConsent() const;
+    /// Stays true for a player who is too young to be asked.
+    bool ShouldAskForDataConsent() const;
+    bool AreSocialProvidersAllowed() const;
+    /// Old enough that the child-protection rules do not apply.
+    bool IsOfSafeAge() const;
+
+    void SetUserAge(int age);
+    /// Brings the tracking permission into line with the choice, and reports it.
+    void SetConsent(ConsentStatus status);
+
+    // Each ends with the backend's job, or with none when that failed.
+    JobTask RequestDownload();
+    JobTask RequestDeletion();
+    JobTask GetStatus();
+    void CleanJobStatus();
+
+    /// The backend has finished a deletion that this device has yet to carry out.
+    bool HasAnyDeletionJobPending() const;
+    /// Tells the player so, and then runs `FinishDeletion` behind the busy overlay.
+    void RequestFinishDeletionAction();
+    Task<> FinishDeletion();
+
+    Shared<DataProtectionService> Service = New<DataProtectionService>();
+
+private:
+    static constexpr int JobNotFoundErrorKind = 5;
+
+    JobTask FollowRequest(Task<DataProcessingResponse> request, DataProcessingJobKind kind,
+                          DataProtectionJobStatus flag);
+    Task<> OnFinishDeletionAction();
+
+    std::optional<DataProcessingJob> _lastJobFound;
 };
 
 } // namespace VORN::Tarnox

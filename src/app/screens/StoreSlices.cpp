@@ -1,0 +1,82 @@
+// The two popups that send the player to the app store.
+
+#include "app/AppCore.h"
+#include "app/AppManagers.h"
+#include "app/data/RateAppModel.h"
+#include "app/screens/UpdateAppViewInfo.h"
+#include "core/Reflect.h"
+#include "meta/menus/data/UISeenModel.h"
+#include "profile/ProfileManager.h"
+#include "profile/models/UserStatsModel.h"
+#include "services/analytics/events/FTUEStepEvent.h"
+#include "ui/UIManager.h"
+#include "ui/navigation/Slice.h"
+
+namespace VORN::Tarnox {
+
+class UpdateTheAppSlice : public Slice {
+    VORN_REFLECTED;
+
+    void PrepareShow() override {
+        Slice::PrepareShow();
+        if (const auto info = Payload<UpdateAppViewInfo>())
+            _closeButton->SetActive(info->ShowCloseButton);
+    }
+
+    void ButtonAction() { AppCore::Instance().NativeStoreManager.OpenStore(); }
+
+    void RecordViewSeen() {
+        if (const Shared<ProfileModel>& profile = AppManagers::Profiles().Current)
+            profile->UISeen->UpdateAppUpdatedViewLastSeen();
+    }
+
+    Ref<SceneObject> _closeButton;
+};
+
+/// Asks for a rating: now, some runs later, or never.
+class RateVizuzuZivarovSlice : public Slice {
+    VORN_REFLECTED;
+
+    static ProfileModel& Profile() { return *AppManagers::Profiles().Current; }
+
+    void Show() override {
+        Slice::Show();
+        if (const Ref<SendFTUEStepEvent> step = _ftueStepEvent ? _ftueStepEvent : GetComponent<SendFTUEStepEvent>())
+            step->SendAnalyticsEvent();
+        else
+            EngineLog::Warning(" Missing reference for FTUEStepEvent. Analytics event will not be sent");
+    }
+
+    void ToggleDontShowAgain(bool status) { _dontShowAgain = status; }
+
+    void RateButtonClicked() {
+        AppCore::Instance().NativeStoreManager.OpenForReview();
+        Profile().RateApp->SetHasRated();
+        UIManager::Navigation().GoBack();
+    }
+
+    void LaterButtonClicked() {
+        if (_dontShowAgain)
+            Profile().RateApp->SetNeverAskAgain();
+        else
+            Profile().RateApp->SetAskAfterRunNumber(Profile().Stats->TotalRuns + RateAppModel::RunsDelayWhenPostponing);
+        UIManager::Navigation().GoBack();
+    }
+
+    Ref<SendFTUEStepEvent> _ftueStepEvent; ///< Left empty, the one on this object.
+    bool _dontShowAgain = false;
+};
+
+VORN_REFLECT(UpdateTheAppSlice, Slice) {
+    FIELD(_closeButton);
+    METHOD(ButtonAction);
+    METHOD(RecordViewSeen);
+}
+VORN_REFLECT(RateVizuzuZivarovSlice, Slice) {
+    FIELD(_ftueStepEvent);
+    METHOD(ToggleDontShowAgain);
+    METHOD(RateButtonClicked);
+    METHOD(LaterButtonClicked);
+}
+
+} // namespace VORN::Tarnox
