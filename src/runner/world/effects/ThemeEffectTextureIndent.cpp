@@ -1,0 +1,138 @@
+#include "runner/world/effects/ThemeEffectTextureIndent.h"
+
+#include "core/Reflect.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "runner/character/motor/CharacterMotor.h"
+#include "runner/world/Runner.h"
+#include "runner/world/ShaderConstants.h"
+
+#include <algorithm>
+
+namespace VORN::Tarnox {
+namespace {
+
+constexpr int FullDepth = 255;
+constexpr int ExplosionRadius = 8; ///< In pixels.
+
+} // namespace
+
+void ThemeEffectTextureIndent::Initialize(Transform& root) {
+    ThemeEffectSegments::Initialize(root);
+    Detach(_staticSegment);
+    for (Trail& trail : _trails) {
+        trail.Texture = New<Texture>(TextureSize, TextureSize, TextureFormat::R8);
+        trail.Texture->SetPixels(trail.Pixels);
+    }
+    _rendererSegmentA->OwnMaterial()->SetTexture(ShaderConstants::_IndentTex, _trails[0].Texture);
+    _rendererSegmentB->OwnMaterial()->SetTexture(ShaderConstants::_IndentTex, _trails[1].Texture);
+}
+
+void ThemeEffectTextureIndent::OnEnable() {
+    ThemeEffectSegments::OnEnable();
+    _isIndenting = true; // So that the first frame without a trail stops the spray.
+}
+
+void ThemeEffectTextureIndent::OnUpdateActiveEffect() {
+    ThemeEffectSegments::OnUpdateActiveEffect();
+    bool indents = false;
+    if (ShouldIndent() && FindRunnerMotor()->IsActive) {
+        indents |= FillIn(0);
+        indents |= FillIn(1);
+    }
+    if (std::exchange(_isIndenting, indents) != indents) {
+        OnIndentChange(indents);
+    }
+}
+
+void ThemeEffectTextureIndent::OnSegmentSwap() {
+    Trail& trail = _trails[ActiveSegment()];
+    trail.Pixels = {};
+    trail.Texture->SetPixels(trail.Pixels);
+    _staticSegment->SetPosition(Segment(ActiveSegment()).Position() + Axis::Forward * (SegmentSize() / 2));
+}
+
+void ThemeEffectTextureIndent::OnIndentChange(bool isIndenting) {
+    if (_playerParticleSpray) {
+        isIndenting ? _playerParticleSpray->Play() : _playerParticleSpray->Stop();
+    }
+}
+
+glm::ivec2 ThemeEffectTextureIndent::PixelOn(size_t segment) const {
+    constexpr int Last = TextureSize - 1;
+    const Vec3 offset = RunnerPosition() - Segment(segment).Position();
+    const int u = TruncateToInt((offset.x / _trackWidth + 0.5) * TextureSize);
+    const int v = TruncateToInt((offset.z / SegmentSize() + 0.5) * TextureSize);
+    const double padding = _UVPadding * TextureSize;
+    return {Last - TruncateToInt(padding + (TextureSize - 2 * padding) * (u - 1) / Last), Last - v};
+}
+
+bool ThemeEffectTextureIndent::FillIn(size_t segment) {
+    const float intensity = SmoothStep(1, 0, Clamp01(RunnerPosition().y - Segment(segment).Position().y));
+    const glm::ivec2 pixel = PixelOn(segment);
+    if (intensity > 0 && std::min(pixel.x, pixel.y) >= 0 && std::max(pixel.x, pixel.y) < TextureSize) {
+        uint8_t& depth = _trails[segment].Pixels[pixel.y * TextureSize + pixel.x];
+        depth = static_cast<uint8_t>(std::min(depth + CeilToInt(intensity * FullDepth / 2), FullDepth));
+        _trails[segment].Texture->SetPixels(pixel.x, pixel.y, 1, 1, {&depth, 1});
+    }
+    return intensity > 0;
+}
+
+void ThemeEffectTextureIndent::Explode() {
+    for (size_t segment = 0; segment < _trails.size(); ++segment) {
+        Trail& trail = _trails[segment];
+        const Vec2 center = PixelOn(segment);
+        for (int i = 0; i < std::ssize(trail.Pixels); ++i) {
+            if (glm::distance(Vec2(i % TextureSize, i / TextureSize), center) <= ExplosionRadius) {
+                trail.Pixels[i] = FullDepth;
+            }
+        }
+        trail.Texture->SetPixels(trail.Pixels);
+    }
+}
+
+void ThemeEffectChristmas::Initialize(Transform& root) {
+    ThemeEffectTextureIndent::Initialize(root);
+    std::ranges::for_each(_boardParticles, &ParticleSystem::Stop);
+    std::ranges::for_each(_boardParticles, &ParticleSystem::Clear);
+}
+
+void ThemeEffectChristmas::OnUpdateActiveEffect() {
+    ThemeEffectTextureIndent::OnUpdateActiveEffect();
+    _snowTrailPauseTimer -= Time::DeltaTime();
+}
+
+void ThemeEffectChristmas::OnBoardEnabled() {
+    StopRoutine(_clearing);
+    std::ranges::for_each(_boardParticles, &ParticleSystem::Restart);
+}
+
+void ThemeEffectChristmas::OnBoardDisabled() {
+    std::ranges::for_each(_boardParticles, &ParticleSystem::Stop);
+    _clearing = StartRoutine(ClearBoardParticlesLater());
+}
+
+void ThemeEffectChristmas::OnMilestone() {
+    if (_milestoneEffect) {
+        _milestoneEffect->Restart();
+    }
+    StartRoutine(ExplodeLater());
+}
+
+Routine ThemeEffectChristmas::ExplodeLater() {
+    co_await WaitRealSeconds{_explosionDelay};
+    Explode();
+    _snowTrailPauseTimer = _explosionSnowPause;
+}
+
+Routine ThemeEffectChristmas::ClearBoardParticlesLater() {
+    co_await WaitRealSeconds{2};
+    std::ranges::for_each(_boardParticles, &ParticleSystem::Clear);
+}
+
+VORN_REFLECT(ThemeEffectTextureIndent, ThemeEffectSegments) { FIELDS(_rendererSegmentA, _rendererSegmentB, _UVPadding, _trackWidth, _staticSegment, _playerParticleSpray); }
+VORN_REFLECT(ThemeEffectChristmas, ThemeEffectTextureIndent) { FIELDS(_milestoneEffect, _explosionDelay, _explosionSnowPause, _boardParticles); }
+
+} // namespace VORN::Tarnox
