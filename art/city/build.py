@@ -13,6 +13,7 @@ sys.dont_write_bytecode = True
 import bali  # noqa: E402
 import city  # noqa: E402
 import newyork  # noqa: E402
+import snow  # noqa: E402
 
 ASSETS = HERE.parents[1] / "assets"
 ICON_SIZE = 256
@@ -82,6 +83,7 @@ def main():
         write_materials(module.STYLE)
         for name, mesh in city.pieces(module).items():
             export(city_id, name, mesh, atlas)
+    snow.export(asset_path("models", "props", "snow_sheet.glb"))
 
 
 if __name__ == "__main__":
