@@ -145,7 +145,9 @@ TEST_F(RunningTheRoute, SpawnSetsFillLocationsByPriorityDistanceAndGroup) {
         rare: {type: SpawnID, spawner: {template: piece_bush}}
         common: {type: SpawnID, spawner: {template: piece_bush}}
         controller: {type: SpawnController, spawnIds: {loadedAssets: [rare, common]}})");
-    GameDataManager::Instance().SetDataObject(JsonApi::Deserialize<TarnoxGameData>(R"({"spawnChances": {"spawnSets": [
+    GameDataManager::Instance().SetDataObject(JsonApi::Deserialize<TarnoxGameData>(R"({
+        "lootboxes": {}, "loottables": {}, "characters": {}, "products": {}, "shop": {}, "scheduler": {}, "challenges": {},
+        "spawnChances": {"spawnSets": [
         {"id": "low", "activationMode": "Always", "spawnEntries": [{"spawnId": "common", "weight": 1, "groups": ["Easy"]}]},
         {"id": "idle", "priority": 9, "allowsOtherSpawnSets": false, "activationMode": "Always"},
         {"id": "high", "priority": 5, "activationMode": "Always", "minDistanceToPrevious": 300, "spawnEntries": [
