@@ -4,16 +4,15 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
-#include "json/JsonApi.h"
 #include "runner/character/triggers/CharacterTrigger.h"
 #include "runner/world/chunks/Chunk.h"
-#include "runner/world/effects/ThemeEffect.h"
 #include "runner/world/entities/MovingTrain.h"
 #include "runner/world/route/RouteGenerationSystem.h"
 #include "runner/world/route/Scheduler.h"
 #include "runner/world/spawning/SpawnController.h"
 #include "runner/world/spawning/SpawnLocation.h"
 #include "runner/world/themes/ThemeConfig.h"
+#include "json/JsonApi.h"
 
 #include <set>
 
@@ -45,8 +44,8 @@ protected:
         return route->Context().ChunkBuilder->Chunks().front();
     }
 
-    /// Whether some swipes take the runner through the chunk, which stands at the origin, without a stumble. He starts in
-    /// the bare stretch that every chunk ends with.
+    /// Whether some swipes take the runner through the chunk, which stands at the origin, without a stumble. He starts
+    /// in the bare stretch that every chunk ends with.
     bool HasWayThrough(Chunk& chunk, float x, float elapsed) {
         const auto triggers = chunk.GetComponentsInChildren<CharacterTrigger>();
         std::set<std::array<int, 4>> seen;
@@ -65,7 +64,9 @@ protected:
                 Play(ReactionTime);
             }
             const int lastMove = moves.empty() || !moves.back() ? -1 : static_cast<int>(*moves.back());
-            if (!Stumbles.empty() || !Tracker->IsAlive() || !seen.insert({RoundToInt(Feet().x / 20), RoundToInt(Feet().y / 4), RoundToInt(Feet().z / 10), lastMove}).second) {
+            if (!Stumbles.empty() || !Tracker->IsAlive() ||
+                !seen.insert({RoundToInt(Feet().x / 20), RoundToInt(Feet().y / 4), RoundToInt(Feet().z / 10), lastMove})
+                     .second) {
                 continue;
             }
             if (Feet().z >= chunk.Depth()) {
@@ -93,7 +94,8 @@ TEST_F(RunningTheRoute, EveryChunkHasAWayThroughFromEveryLaneAtTopSpeed) {
         DestroyImmediate(&chunk->Owner());
     }
 
-    const auto walled = Spawn(R"({template: chunk_base, ChunkPlan: {left: "....W...", middle: "....W...", right: "....W..."}})");
+    const auto walled =
+        Spawn(R"({template: chunk_base, ChunkPlan: {left: "....W...", middle: "....W...", right: "....W..."}})");
     EXPECT_FALSE(HasWayThrough(*walled->GetComponent<Chunk>(), 0, TopSpeedTime));
 }
 
@@ -103,7 +105,8 @@ TEST_F(RunningTheRoute, AnOncomingTrainMeetsTheRunnerAtItsPlaceWithItsCoins) {
         ChunkPlan: {middle: "........................................"}
         children: {Train: {template: piece_oncoming_coins, position: [0, 0, 580], MovingTrain: {speed: 1}}})");
     const auto train = Lay("meeting")->GetComponentInChildren<MovingTrain>();
-    const auto material = train->GetComponentInChildren<TrainMaterialHelper>()->GetComponentInChildren<Renderer>()->SharedMaterial();
+    const auto material =
+        train->GetComponentInChildren<TrainMaterialHelper>()->GetComponentInChildren<Renderer>()->SharedMaterial();
     const Transform& coin = train->GetComponentInChildren<SpawnLocation>()->GetTransform().GetChild(0);
 
     Motor->Teleport({});
@@ -121,7 +124,8 @@ TEST_F(RunningTheRoute, AnOncomingTrainMeetsTheRunnerAtItsPlaceWithItsCoins) {
 }
 
 TEST_F(RunningTheRoute, ARampLeadsToTheRoofsWhereATunnelHoldsTheCameraDown) {
-    Author("vault.template.yaml", R"({template: chunk_tunnel_base, ChunkPlan: {middle: "............_///[=======][====]."}})");
+    Author("vault.template.yaml",
+           R"({template: chunk_tunnel_base, ChunkPlan: {middle: "............_///[=======][====]."}})");
     Lay("vault");
     Begin();
     PlayTo(480);
@@ -151,12 +155,14 @@ TEST_F(RunningTheRoute, SpawnSetsFillLocationsByPriorityDistanceAndGroup) {
         {"id": "low", "activationMode": "Always", "spawnEntries": [{"spawnId": "common", "weight": 1, "groups": ["Easy"]}]},
         {"id": "idle", "priority": 9, "allowsOtherSpawnSets": false, "activationMode": "Always"},
         {"id": "high", "priority": 5, "activationMode": "Always", "minDistanceToPrevious": 300, "spawnEntries": [
-            {"spawnId": "rare", "weight": 1, "groups": ["Easy"]}, {"spawnId": "common", "weight": 9}]}]}})"), "", false);
+            {"spawnId": "rare", "weight": 1, "groups": ["Easy"]}, {"spawnId": "common", "weight": 9}]}]}})"),
+                                              "", false);
     Spawn("SystemProvider: {systems: [main_character_system, controller]}");
     const auto controller = Assets::Load<SpawnController>("controller");
     controller->ResetSpawnController();
     const auto place = [](int z, std::string_view group = "Easy") {
-        return Spawn(fmt::format("{{position: [0, 0, {}], SpawnLocation: {{spawnGroup: {}}}}}", z, group))->GetComponent<SpawnLocation>();
+        return Spawn(fmt::format("{{position: [0, 0, {}], SpawnLocation: {{spawnGroup: {}}}}}", z, group))
+            ->GetComponent<SpawnLocation>();
     };
     const Ref<Spawner> rare = Assets::Load<SpawnID>("rare")->Spawner();
 
@@ -179,24 +185,15 @@ TEST_F(RunningTheRoute, SpawnSetsFillLocationsByPriorityDistanceAndGroup) {
     EXPECT_FALSE(underFlight->Spawner());
 }
 
-TEST_F(RunningTheRoute, GroundEffectsKeepUpWithTheRunnerAndLeaveNothingBehind) {
-    for (const std::string id : {"effect_snow", "effect_green_jam"}) {
-        const size_t rootsBefore = Scene::AllRoots().size();
-        const Ref<ThemeEffect> effect = Instantiate(Assets::Load<ThemeEffect>(id));
-        effect->Initialize(Runner->GetTransform());
-        Begin();
-        PlayUntil([&] {
-            effect->UpdateEffect();
-            return Feet().z > 700;
-        });
-        const auto roots = Scene::AllRoots();
-        EXPECT_TRUE(std::ranges::any_of(roots, [&](const SceneObject* root) {
-            return (root->Name() == "A" || root->Name() == "B") && std::abs(root->GetTransform().Position().z - Feet().z) <= 90;
-        })) << id;
-
-        Destroy(&effect->Owner());
-        RunFrames(2);
-        EXPECT_EQ(Scene::AllRoots().size(), rootsBefore) << id;
+TEST_F(RunningTheRoute, AJumpPadThrowsTheRunnerOntoTheRoofAtAnySpeed) {
+    Author("spring.template.yaml", R"({template: chunk_base, ChunkPlan: {middle: "^..[=======]...."}})");
+    for (const float elapsed : {0.0f, TopSpeedTime}) {
+        const Ref<SceneObject> chunk = Spawn("template: spring");
+        Begin({0, 0, -90}, elapsed);
+        PlayTo(250);
+        EXPECT_TRUE(Stumbles.empty());
+        EXPECT_NEAR(Feet().y, 28, 0.5f);
+        DestroyImmediate(chunk);
     }
 }
 

@@ -62,17 +62,22 @@ void ThemeEffectBaseChallenge::Detach(Ref<Transform> part) {
     }
 }
 
-Vec3 ThemeEffectBaseChallenge::RunnerPosition() { return FindRunnerMotor()->WorldPlacerPosition(); }
+Vec3 ThemeEffectBaseChallenge::RunnerPosition() {
+    return FindRunnerMotor()->WorldPlacerPosition();
+}
 
 void ThemeEffectBaseChallenge::BoardStateChanged(bool active) {
     if (_effectRequiresBoard) {
-        _isEffectActive = active && (_specialBoardRequired.empty() || AppManagers::Profiles().Current->Boards->SelectedBoard == _specialBoardRequired);
+        _isEffectActive = active && (_specialBoardRequired.empty() ||
+                                     AppManagers::Profiles().Current->Boards->SelectedBoard == _specialBoardRequired);
         Play();
     }
     active ? OnBoardEnabled() : OnBoardDisabled();
 }
 
-void ThemeEffectBirthday::OnMilestone() { std::ranges::for_each(_particles, &ParticleSystem::Restart); }
+void ThemeEffectBirthday::OnMilestone() {
+    std::ranges::for_each(_particles, &ParticleSystem::Restart);
+}
 
 void ThemeEffectSegments::Initialize(Transform& root) {
     ShowSegments(false);
@@ -109,8 +114,12 @@ void ThemeEffectSegments::ShowSegments(bool shown) {
     _segmentB->Owner().SetActive(shown);
 }
 
-VORN_REFLECT(ThemeEffectBaseChallenge, ThemeEffect) { FIELDS(_challengeId, _followRootZ, _followRootZX, _effectRequiresBoard, _specialBoardRequired); }
-VORN_REFLECT(ThemeEffectBirthday, ThemeEffectBaseChallenge) { FIELD(_particles); }
+VORN_REFLECT(ThemeEffectBaseChallenge, ThemeEffect) {
+    FIELDS(_challengeId, _followRootZ, _followRootZX, _effectRequiresBoard, _specialBoardRequired);
+}
+VORN_REFLECT(ThemeEffectBirthday, ThemeEffectBaseChallenge) {
+    FIELD(_particles);
+}
 VORN_REFLECT(ThemeEffectSegments, ThemeEffectBaseChallenge) {
     type.Abstract();
     FIELDS(_segmentSize, _segmentA, _segmentB, _offset, _distanceMultiplierForResetting);

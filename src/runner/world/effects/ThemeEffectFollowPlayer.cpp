@@ -11,14 +11,18 @@ void ThemeEffectFollowPlayer::Initialize(Transform& root) {
     UpdateEffect();
 }
 
-void ThemeEffectFollowPlayer::UpdateEffect() { GetTransform().SetPosition(Anchor(FindRunnerMotor()->WorldBodyCenterPosition()) + _offset); }
+void ThemeEffectFollowPlayer::UpdateEffect() {
+    GetTransform().SetPosition(Anchor(FindRunnerMotor()->WorldBodyCenterPosition()) + _offset);
+}
 
 void ThemeEffectFollowPlayerZOnly::Initialize(Transform& root) {
     _originalPosition = GetTransform().Position();
     ThemeEffectFollowPlayer::Initialize(root);
 }
 
-VORN_REFLECT(ThemeEffectFollowPlayer, ThemeEffect) { FIELDS(_offset, _playEffect, _stopEffect); }
+VORN_REFLECT(ThemeEffectFollowPlayer, ThemeEffect) {
+    FIELDS(_offset, _playEffect, _stopEffect);
+}
 VORN_REFLECT(ThemeEffectFollowPlayerZOnly, ThemeEffectFollowPlayer) {}
 
 } // namespace VORN::Tarnox

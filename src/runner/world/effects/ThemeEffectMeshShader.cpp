@@ -18,7 +18,9 @@ namespace {
 /// Far off the track, where nothing grows.
 constexpr Vec4 ParkedPosition{5000, 0, 0, 0};
 
-ShaderProperties& Globals() { return RenderSettings::Current().Globals; }
+ShaderProperties& Globals() {
+    return RenderSettings::Current().Globals;
+}
 
 } // namespace
 
@@ -61,7 +63,8 @@ void ThemeEffectGreenJam::OnEnable() {
     const Shared<ProfileModel> profile = AppManagers::Profiles().Current;
     if (const auto challenge = profile ? profile->Challenge->ChallengeInstances.ValueOr(_challengeId) : nullptr) {
         _totalTiers = static_cast<int>(challenge->RewardTiers.size());
-        _completedTiers = _totalTiers - static_cast<int>(std::ranges::count_if(challenge->RewardTiers, &RewardTierData::IsLocked));
+        _completedTiers =
+            _totalTiers - static_cast<int>(std::ranges::count_if(challenge->RewardTiers, &RewardTierData::IsLocked));
     }
     ShowProgress();
 }
@@ -71,7 +74,9 @@ void ThemeEffectGreenJam::OnUpdateActiveEffect() {
     _flowersRoot->SetPosition(RunnerPosition() * Vec3(1, 0, 1));
 }
 
-void ThemeEffectGreenJam::OnBoardEnabled() { std::ranges::for_each(_particles, &ParticleSystem::Restart); }
+void ThemeEffectGreenJam::OnBoardEnabled() {
+    std::ranges::for_each(_particles, &ParticleSystem::Restart);
+}
 
 void ThemeEffectGreenJam::OnMilestone() {
     std::ranges::for_each(_particles, &ParticleSystem::Restart);
@@ -91,7 +96,11 @@ void ThemeEffectGreenJam::ShowProgress() const {
     Globals().SetFloat(ShaderConstants::_AlternateColorRatio, progress);
 }
 
-VORN_REFLECT(ThemeEffectMeshShader, ThemeEffectSegments) { FIELDS(_smoothStepStart, _smoothStepEnd, _greySmoothMultiplier, _meshSmoothMultiplier, _spawnTime); }
-VORN_REFLECT(ThemeEffectGreenJam, ThemeEffectMeshShader) { FIELDS(_treesRoot, _flowersRoot, _delayTime, _particles, _delayedParticles); }
+VORN_REFLECT(ThemeEffectMeshShader, ThemeEffectSegments) {
+    FIELDS(_smoothStepStart, _smoothStepEnd, _greySmoothMultiplier, _meshSmoothMultiplier, _spawnTime);
+}
+VORN_REFLECT(ThemeEffectGreenJam, ThemeEffectMeshShader) {
+    FIELDS(_treesRoot, _flowersRoot, _delayTime, _particles, _delayedParticles);
+}
 
 } // namespace VORN::Tarnox

@@ -132,7 +132,11 @@ Routine ThemeEffectChristmas::ClearBoardParticlesLater() {
     std::ranges::for_each(_boardParticles, &ParticleSystem::Clear);
 }
 
-VORN_REFLECT(ThemeEffectTextureIndent, ThemeEffectSegments) { FIELDS(_rendererSegmentA, _rendererSegmentB, _UVPadding, _trackWidth, _staticSegment, _playerParticleSpray); }
-VORN_REFLECT(ThemeEffectChristmas, ThemeEffectTextureIndent) { FIELDS(_milestoneEffect, _explosionDelay, _explosionSnowPause, _boardParticles); }
+VORN_REFLECT(ThemeEffectTextureIndent, ThemeEffectSegments) {
+    FIELDS(_rendererSegmentA, _rendererSegmentB, _UVPadding, _trackWidth, _staticSegment, _playerParticleSpray);
+}
+VORN_REFLECT(ThemeEffectChristmas, ThemeEffectTextureIndent) {
+    FIELDS(_milestoneEffect, _explosionDelay, _explosionSnowPause, _boardParticles);
+}
 
 } // namespace VORN::Tarnox

@@ -8,7 +8,7 @@ namespace VORN {
 class Material;
 class MeshRenderer;
 class Texture;
-}
+} // namespace VORN
 
 namespace VORN::Tarnox {
 
@@ -47,7 +47,7 @@ private:
     Ref<MeshRenderer> _rendererSegmentB;
     float _UVPadding = 0.1875f; ///< The part of the texture on either side that lies beside the track.
     float _trackWidth = 64;
-    Ref<Transform> _staticSegment;           ///< Plain ground that reaches on from the segments.
+    Ref<Transform> _staticSegment;            ///< Plain ground that reaches on from the segments.
     Ref<ParticleSystem> _playerParticleSpray; ///< May be null.
     std::array<Trail, 2> _trails;
     bool _isIndenting = false;
