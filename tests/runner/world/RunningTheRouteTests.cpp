@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "runner/character/triggers/CharacterTrigger.h"
 #include "runner/world/chunks/Chunk.h"
+#include "runner/world/effects/ThemeEffect.h"
 #include "runner/world/entities/MovingTrain.h"
 #include "runner/world/route/RouteGenerationSystem.h"
 #include "runner/world/route/Scheduler.h"
@@ -190,10 +191,33 @@ TEST_F(RunningTheRoute, AJumpPadThrowsTheRunnerOntoTheRoofAtAnySpeed) {
     for (const float elapsed : {0.0f, TopSpeedTime}) {
         const Ref<SceneObject> chunk = Spawn("template: spring");
         Begin({0, 0, -90}, elapsed);
+        PlayTo(75);
+        EXPECT_GT(Eye().y, Feet().y);
         PlayTo(250);
         EXPECT_TRUE(Stumbles.empty());
         EXPECT_NEAR(Feet().y, 28, 0.5f);
         DestroyImmediate(chunk);
+    }
+}
+
+TEST_F(RunningTheRoute, GroundEffectsKeepUpWithTheRunnerAndLeaveNothingBehind) {
+    for (const std::string id : {"effect_snow", "effect_green_jam"}) {
+        const size_t rootsBefore = Scene::AllRoots().size();
+        const Ref<ThemeEffect> effect = Instantiate(Assets::Load<ThemeEffect>(id));
+        effect->Initialize(Runner->GetTransform());
+        Begin();
+        PlayUntil([&] {
+            effect->UpdateEffect();
+            return Feet().z > 700;
+        });
+        const auto roots = Scene::AllRoots();
+        EXPECT_TRUE(std::ranges::any_of(roots, [&](const SceneObject* root) {
+            return (root->Name() == "A" || root->Name() == "B") && std::abs(root->GetTransform().Position().z - Feet().z) <= 90;
+        })) << id;
+
+        Destroy(&effect->Owner());
+        RunFrames(2);
+        EXPECT_EQ(Scene::AllRoots().size(), rootsBefore) << id;
     }
 }
 
