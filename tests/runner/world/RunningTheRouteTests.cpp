@@ -212,7 +212,8 @@ TEST_F(RunningTheRoute, GroundEffectsKeepUpWithTheRunnerAndLeaveNothingBehind) {
         });
         const auto roots = Scene::AllRoots();
         EXPECT_TRUE(std::ranges::any_of(roots, [&](const SceneObject* root) {
-            return (root->Name() == "A" || root->Name() == "B") && std::abs(root->GetTransform().Position().z - Feet().z) <= 90;
+            return (root->Name() == "A" || root->Name() == "B") &&
+                   std::abs(root->GetTransform().Position().z - Feet().z) <= 90;
         })) << id;
 
         Destroy(&effect->Owner());
