@@ -1,17 +1,62 @@
 #pragma once
 
-#include "core/Ref.h"
+#include "core/Event.h"
 #include "meta/events/data/CityData.h"
 
 namespace VORN::Tarnox {
 
-/// Knows the featured city and the one that the player is in. Owned by `AppManagers`.
-// TODO(cities): the manager itself; until then no city is featured.
+/// An active city. Ownership lives in memory only, and starts again with every rebuild of the list.
+struct MapCity {
+    bool IsOwned() const { return IsPermanentlyOwned || IsTemporarilyOwned; }
+
+    std::string ID;
+    Shared<CityData> MapCityData;
+    bool IsPermanentlyOwned = false;
+    bool IsTemporarilyOwned = false;
+};
+
+/// Knows the active cities, the featured one and the one that the player is in. City ids are matched in any letter
+/// case. Reached as `AppManagers::Cities()`.
 class CitiesManager : public Trackable {
 public:
-    void Initialize() {}
-    Shared<CityData> FeaturedCity() const { return nullptr; }
-    void SetCurrentSelectedCity(std::string_view cityId) {}
+    void Initialize();
+    /// Rebuilds everything from the game data; the selection stays while its city is active.
+    void Setup();
+    void RefreshActiveCities();
+    void DetermineCurrentlyFeaturedCity();
+    /// Null for none.
+    void SetFeaturedCity(const Shared<FeatureCityData>& featureData);
+
+    // Each of these may be null.
+    Shared<MapCity> GetCity(std::string_view id) const;
+    Shared<MapCity> FeaturedCity() const { return _featuredCity; }
+    Shared<TimeSlotData> FeaturedCityTimeSlot() const { return _featuredCityTimeSlot; }
+    /// The city that ships with the game.
+    Shared<MapCity> FallbackBundledCity() const;
+    Shared<MapCity> GetCurrentFallbackCity() const { return _featuredCity ? _featuredCity : FallbackBundledCity(); }
+    Shared<MapCity> CurrentSelectedCity() const { return GetCity(_selectedCityId); }
+
+    const std::vector<Shared<MapCity>>& GetCities() const { return _activeCities; }
+    std::string GetFeaturedOrBuiltIn() const;
+    const std::string& SelectedCityId() const { return _selectedCityId; }
+    void SetCurrentSelectedCity(std::string_view id);
+    void SetCityPermanentlyOwned(const Shared<MapCity>& mapCity);
+    static void SetCityTemporarilyOwned(const Shared<MapCity>& mapCity) { mapCity->IsTemporarilyOwned = true; }
+
+    /// The player is in the featured city and has not been welcomed to it.
+    bool ShouldShowNewFeaturedCityPopup() const;
+    void FlagFeaturedCityPopupAsShown() const;
+
+    Event<Shared<MapCity>, Shared<MapCity>> OnFeaturedCityChanged; ///< The previous, then the new one.
+    Event<Shared<MapCity>> OnCurrentSelectedCityChanged;
+    Event<Shared<MapCity>> OnCityOwnedStateChanged;
+    Event<> OnActiveCitiesChanged;
+
+private:
+    std::vector<Shared<MapCity>> _activeCities;
+    Shared<MapCity> _featuredCity;
+    Shared<TimeSlotData> _featuredCityTimeSlot;
+    std::string _selectedCityId;
 };
 
 } // namespace VORN::Tarnox

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "meta/crew/AvailableItems.h"
+
+namespace VORN::Tarnox {
+
+enum class UINotificationType;
+
+/// Keeps the list of characters that the crew screens show, grants characters and outfits, and changes the selection.
+/// There is one `AvailableCharacter` for each id for good, so a screen that holds one sees later changes.
+/// Reached as `AppManagers::Characters()`.
+class CharactersManager : public Trackable {
+public:
+    static constexpr const char* CharactersProductGroupId = "characters";
+
+    void Initialize();
+    /// Repairs the selection, then adds what has become obtainable and drops what no longer is.
+    void ForceRefreshAvailableCharacters();
+    /// Lists everything anew from the catalogue and the inventory.
+    void ForceRebuildAvailableCharacters();
+    /// By priority, highest first.
+    const std::vector<Shared<AvailableCharacter>>& GetAvailableCharacters() const { return _available; }
+
+    static CharacterOutfitIdentifier SelectedCharacter();
+    static CharacterOutfitIdentifier GetDefaultCharacter() {
+        return CharacterOutfitIdentifier::DefaultFromCharacter("brisk");
+    }
+    /// These give null for a character that is not listed.
+    Shared<AvailableCharacter> GetCharacter(std::string_view id) const;
+    Shared<AvailableCharacter> GetSelectedCharacter() const { return GetCharacter(SelectedCharacter().Character); }
+    bool IsAvailable(std::string_view characterId, std::string_view skinId = {}) const;
+    /// Also while on trial.
+    bool IsOwned(const CharacterOutfitIdentifier& characterOutfitIdentifier) const;
+    bool IsOwned(std::string_view id) const { return IsOwned(CharacterOutfitIdentifier::FromID(id)); }
+    /// Both ids exactly.
+    static bool IsSelected(std::string_view characterId, std::string_view outfitId);
+    static bool IsSeasonHuntRewardCharacter(std::string_view id);
+    static bool IsSeasonHuntRewardCharacter(std::string characterId, std::string outfit);
+    std::string GetDefaultOutfit(std::string_view characterId) const;
+    /// These two come in their last selected outfit.
+    CharacterOutfitIdentifier GetFirstAvailableCharacterIdentifier(const std::vector<std::string>& characters) const;
+    CharacterOutfitIdentifier GetHuntCharacterBundle(const std::string& characterId) const;
+
+    /// Ownership is not checked. What the catalogue lacks becomes the default character, or the first outfit.
+    void SelectCharacter(CharacterOutfitIdentifier characterOutfitId);
+    void SelectCharacter(const AvailableCharacter& character) {
+        SelectCharacter(character.ID(), character.GetLastSelectedOutfitOrDefault());
+    }
+    void SelectCharacter(std::string character, std::string outfit) {
+        SelectCharacter(CharacterOutfitIdentifier::FromIDs(std::move(character), std::move(outfit)));
+    }
+    void SelectDefaultCharacter() { SelectCharacter(GetDefaultCharacter()); }
+
+    /// Both select what they grant, unless a run is on, and throw for an outfit that the character lacks.
+    void AddCharacter(const CharacterOutfitIdentifier& characterOutfitId, RewardOrigin origin) {
+        AddInnerCharacter(characterOutfitId, origin, ExpirationType::None, 0);
+    }
+    void TryCharacter(const CharacterOutfitIdentifier& characterOutfitId, RewardOrigin origin,
+                      ExpirationType expirationType, int64_t expirationValue) {
+        AddInnerCharacter(characterOutfitId, origin, expirationType, expirationValue);
+    }
+
+    static SpecialCharacterType GetSpecialCharacterTypeFromCharacter(std::string_view characterId);
+    static bool IsSpecialCharacter(std::string_view characterId, SpecialCharacterType type) {
+        return GetSpecialCharacterTypeFromCharacter(characterId) == type;
+    }
+    /// `None` unless it is listed.
+    CharacterOutfitIdentifier GetSpecialCharacterIdentifier(SpecialCharacterType type) const;
+    /// Grants it; `None` when it is already owned or there is none.
+    CharacterOutfitIdentifier TryGetSpecialCharacter(SpecialCharacterType type, RewardOrigin origin);
+
+    /// The price in this token of all outfits not yet owned.
+    static int GetRemainingRequiredTokens(CurrencyType tokenType);
+    static bool AreAllRequiredTokensOwned();
+    /// `targetTokens` gets its price. The outfit is empty while the character itself is not owned.
+    CharacterOutfitIdentifier GetNextTokenUnlockableOutfit(CurrencyType tokenType, int& targetTokens) const;
+    /// Buys the first next outfit that the tokens pay for. Calls back with `None` when nothing was bought.
+    void TryUnlockTokenCharacter(CurrencyType tokenType,
+                                 const Delegate<CharacterOutfitIdentifier>& onCharacterAdded) const;
+
+    static void AddCharacterNotification(std::string_view characterId, UINotificationType notificationType,
+                                         DateTime expirationTime);
+    static void RemoveCharacterNotification(std::string_view characterId, UINotificationType notificationType);
+
+    Event<CharacterOutfitIdentifier> OnSelectedCharacterChanged;
+    Event<CharacterOutfitIdentifier, RewardOrigin> OnCharacterAdded;
+    Event<CharacterOutfitIdentifier, RewardOrigin> OnOutfitAdded;
+    Event<> OnAvailableCharactersRefreshed;
+
+private:
+    void HandleProfileLoaded();
+    void InitializeCharacters();
+    Shared<AvailableCharacter> Prepare(const Shared<CharacterData>& data);
+    void AddInnerCharacter(CharacterOutfitIdentifier identifier, RewardOrigin origin, ExpirationType expirationType,
+                           int64_t expirationValue);
+
+    std::vector<Shared<AvailableCharacter>> _available;
+    OrderedMap<std::string, Shared<AvailableCharacter>> _instances;
+};
+
+} // namespace VORN::Tarnox

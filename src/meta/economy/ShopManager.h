@@ -1,0 +1,116 @@
+#pragma once
+
+#include "core/Event.h"
+#include "core/Task.h"
+#include "meta/economy/PurchaseEventData.h"
+#include "meta/economy/data/PromotionData.h"
+#include "meta/economy/data/ShopData.h"
+
+namespace VORN::Tarnox {
+
+struct CrewBonusEntryData;
+struct SkinnableItemData;
+
+/// Sells products for the game's own currencies, tells what is owned and which promotions run, and keeps the timers of
+/// the free things. Reached as `AppManagers::Shop()`.
+class ShopManager : public Trackable {
+public:
+    /// Claiming one of these is buying the product of that id.
+    static constexpr std::array<std::string_view, 6> SocialMediaRewards{
+        "free_social_media_facebook",  "free_social_media_twitter", "free_social_media_youtube",
+        "free_social_media_instagram", "free_social_media_tiktok",  "free_social_media_discord"};
+
+    void Initialize();
+
+    // Buying.
+    /// Decides in a later frame, and always calls back. Nothing is charged unless the product can be granted.
+    Task<> TryPurchaseProduct(Shared<ProductData> product, Delegate<PurchaseEventData> purchaseCallback = nullptr);
+    /// Takes the cost, if the wallet holds it; grants nothing.
+    static PurchaseEventData PurchaseWithCurrency(const Shared<ProductData>& product);
+    /// Completes a purchase that is paid for, as by an advertisement.
+    void ProcessPurchasedProduct(const Shared<ProductData>& product);
+    static void AddProductToProfile(const ProductData& product, RewardOrigin origin);
+
+    // Ownership. An item on trial counts as owned, though it can still be bought.
+    /// A bundle with plain consumables in it is never owned, unless it can be bought only once.
+    bool IsProductOwned(const ProductData& product) const;
+    bool IsConsumableOwned(const ProductData& product) const;
+    static bool IsLimitedConsumable(const RewardItemData& item);
+    static bool IsProductItemOwned(const RewardItemData& productItem);
+    /// The player has no more use for it.
+    static bool IsCurrencyOwned(CurrencyType currencyType);
+    static bool HasNotOwnedItems(const ProductData& product);
+    /// The group's products that sell any skin of the item, once for each.
+    static std::vector<Shared<ProductData>> GetProductsWithItemInGroup(const SkinnableItemData& itemData,
+                                                                       std::string_view groupId);
+    /// Those that grant that skin; every skin brings the first one with it.
+    static std::vector<Shared<ProductData>>
+    GetProductsWithItemInGroup(const SkinnableItemData& itemData, std::string_view skinId, std::string_view groupId);
+    /// Null once all are bought.
+    static Shared<ProductData> GetNextValuePackProduct();
+    static Shared<ProductData> GetCoinDoublerProduct();
+
+    // Promotions. Active means resolved and happening; valid, that it also has that kind of display.
+    bool IsPromotionProduct(std::string_view productId) const { return _productPromotions.contains(productId); }
+    /// The promotion that sells it, or null.
+    Shared<ScheduledPromotionData> FindPromotionOf(std::string_view productId) const;
+    Shared<ScheduledPromotionData> FindPromotionOf(const ProductData& product) const;
+    static bool IsPromotionActive(const ScheduledPromotionData& promotionData);
+    static bool IsValidPromotion(const ScheduledPromotionData& data, DisplayInfoType displayType);
+    std::vector<Shared<ScheduledPromotionData>> GetActivePromotions() const;
+    /// Resolved or not.
+    static std::vector<Shared<ScheduledPromotionData>> GetActivePromotionsForTime(DateTime time);
+    /// Of those with something left to buy, the last with the highest priority; never one below 0.
+    Shared<ScheduledPromotionData> GetActivePromotionByDisplayType(DisplayInfoType displayType) const;
+    std::vector<Shared<ScheduledPromotionData>> FindPromotionsByGroupId(std::string_view promotionGroupId) const;
+    Shared<ScheduledPromotionData> FindValidPromotionForWidget(const ShopWidgetData& shopWidgetData) const;
+    bool IsAnyPromotionShopWidgetActive(PromotionShopWidgetType subType) const;
+    Shared<ShopPromotionDisplayData>
+    GetPromotionDisplayDataBySubtypeForProduct(PromotionShopWidgetType type, std::string_view productId,
+                                               std::string_view replacedProductId) const;
+    static Shared<PromotionData> GetPromotionData(std::string_view promotionId);
+    static Shared<ScheduledPromotionData> GetScheduledPromotionData(std::string_view promotionId);
+    /// Nothing of it is left to buy.
+    static bool ArePromotionProductsOwned(std::string_view promotionId);
+    static bool ArePromotionProductsOwned(const PromotionData& promotion);
+    bool AllPromotionsInGroupOwned(std::string_view promotionGroupId) const;
+    static bool AreProductItemsInPromotion(const ProductData& product);
+    /// The season's crew bonuses of what the cell's promotion group sells.
+    std::vector<CrewBonusEntryData> BonusEntriesForWidgetData(const ShopWidgetData& data) const;
+
+    // For the data pass.
+    /// Forgets the stored instances of promotions that the game data no longer schedules.
+    static void CleanupResolvedPromotions();
+    /// `newMapping` leads from product id to promotion id.
+    void SetNewProductPromotionMapping(OrderedMap<std::string, std::string> newMapping,
+                                       std::vector<Shared<ScheduledPromotionData>> resolvedPromotions);
+
+    // Free things.
+    /// Seconds; negative once the wait is over.
+    static int GetTimeToNextFreeLootBox();
+    static bool IsFreeLootBoxAvailable() { return GetTimeToNextFreeLootBox() < 1; }
+    static bool CanGetFreeLootBoxFromAds();
+    static void HandleCollectFreeLootBox();
+    static void HandleCollectFreeAdLootBox();
+    static bool HasCollectedFreeTokenBox();
+    static void SetFreeTokenBoxClaimed();
+    static bool IsFacebookWeeklyGiftAvailable();
+    static void CollectWeeklyFacebookGift();
+    static bool IsSocialMediaRewardClaimed(std::string_view id);
+    static bool AllSocialMediaRewardsClaimed();
+    void SetSocialMediaRewardClaimed(const std::string& id);
+    static RewardOrigin GetSourceFromSocialMediaLink(std::string_view url);
+
+    Event<Shared<ProductData>> PurchaseComplete; ///< The product is already in the profile.
+    Event<> OnAllSocialMediaClaimed;
+    std::vector<Shared<ScheduledPromotionData>> ResolvedPromotions; ///< By the last data pass.
+
+private:
+    PurchaseEventData Purchase(const Shared<ProductData>& product);
+    static void ForceSavePurchaseCountForProduct(const ScheduledPromotionData& promotionData,
+                                                 const ProductData& productData);
+
+    OrderedMap<std::string, std::string> _productPromotions;
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,36 @@
+#include "runner/powers/UpgradesMetaHelper.h"
+
+#include "app/AppManagers.h"
+#include "content/gamedata/GameDataManager.h"
+#include "meta/economy/RewardsManager.h"
+#include "meta/economy/data/ShopData.h"
+#include "profile/ProfileManager.h"
+#include "runner/powers/data/UpgradesModel.h"
+
+namespace VORN::Tarnox {
+
+std::vector<Shared<ProductData>> UpgradesMetaHelper::GetProductsForPowerupUpgrade() {
+    std::vector<Shared<ProductData>> products;
+    for (const auto& upgrade : GameDataManager::Instance().Shop()->Boosts->UpgradesList) {
+        const auto& levels = upgrade->Levels();
+        const size_t level = AppManagers::Profiles().Current->Upgrades->GetPowerupLevel(upgrade->UpgradeType);
+        if (!levels.empty())
+            products.push_back(levels[std::min(level, levels.size() - 1)]);
+    }
+    return products;
+}
+
+void UpgradesMetaHelper::HandleModifierPurchased(const RewardItemData& item) {
+    const auto purchased = GameDataManager::Instance().Products()->Modifiers.ValueOr(item.ID);
+    if (!purchased)
+        return;
+    UpgradesModel& upgrades = *AppManagers::Profiles().Current->Upgrades;
+    for (const auto& modifier : purchased->Modifiers) {
+        if (purchased->ExpirationStrategy == ModifierExpirationStrategy::None)
+            upgrades.SetPermanentModifier(*modifier);
+        else
+            upgrades.SetTimedModifier(*modifier, RewardsManager::GetProductExpiration(*purchased));
+    }
+}
+
+} // namespace VORN::Tarnox
