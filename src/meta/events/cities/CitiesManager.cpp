@@ -1,0 +1,90 @@
+#include "meta/events/cities/CitiesManager.h"
+
+#include "app/AppManagers.h"
+#include "content/gamedata/GameDataManager.h"
+#include "core/Text.h"
+#include "meta/events/scheduler/SchedulerManager.h"
+#include "meta/menus/data/UISeenModel.h"
+#include "profile/ProfileManager.h"
+#include "profile/requirements/RequirementsFactory.h"
+#include "runner/world/themes/ThemeSystem.h"
+
+namespace VORN::Tarnox {
+
+void CitiesManager::Initialize() {
+    AppManagers::Profiles().OnProfileLoaded.Add(this, &CitiesManager::Setup);
+    AppManagers::Profiles().OnProfileMerged.Add(this, &CitiesManager::Setup);
+    GameDataManager::Instance().OnGameDataProcessed.Add(this, &CitiesManager::Setup);
+}
+
+void CitiesManager::Setup() {
+    RefreshActiveCities();
+    DetermineCurrentlyFeaturedCity();
+    if (const auto builtIn = FallbackBundledCity())
+        SetCityPermanentlyOwned(builtIn);
+    if (const auto fallback = GetCurrentFallbackCity(); fallback && !CurrentSelectedCity())
+        SetCurrentSelectedCity(fallback->ID);
+}
+
+void CitiesManager::RefreshActiveCities() {
+    _activeCities.clear();
+    for (const auto& city : FindAll(GameDataManager::Instance().Cities()->CityData, &CityData::IsActive))
+        _activeCities.push_back(New<MapCity>(MapCity{city->ID, city}));
+    OnActiveCitiesChanged.Raise();
+}
+
+void CitiesManager::DetermineCurrentlyFeaturedCity() {
+    SetFeaturedCity(FindFirst(GameDataManager::Instance().Cities()->FeaturedCityData, [](const FeatureCityData& feature) {
+        return SchedulerManager::GetTimeSlotStatus(feature.TimeSlot()).Happening;
+    }));
+}
+
+void CitiesManager::SetFeaturedCity(const Shared<FeatureCityData>& featureData) {
+    const auto previous = std::exchange(_featuredCity, featureData ? GetCity(featureData->FeaturedCityID) : nullptr);
+    _featuredCityTimeSlot = featureData ? featureData->TimeSlot() : nullptr;
+    if (previous && featureData ? !EqualsIgnoreCase(previous->ID, featureData->FeaturedCityID) : previous || featureData)
+        OnFeaturedCityChanged.Raise(previous, _featuredCity);
+}
+
+Shared<MapCity> CitiesManager::GetCity(std::string_view id) const {
+    return FindFirst(_activeCities, [&](const MapCity& city) { return !id.empty() && EqualsIgnoreCase(city.ID, id); });
+}
+
+Shared<MapCity> CitiesManager::FallbackBundledCity() const {
+    return GetCity(ThemeSystem::Instance().GetBuiltInCityId());
+}
+
+std::string CitiesManager::GetFeaturedOrBuiltIn() const {
+    const auto city = GetCurrentFallbackCity();
+    return city ? city->ID : "";
+}
+
+void CitiesManager::SetCurrentSelectedCity(std::string_view id) {
+    if (!_selectedCityId.empty() && EqualsIgnoreCase(_selectedCityId, id))
+        return;
+    _selectedCityId = id;
+    OnCurrentSelectedCityChanged.Raise(CurrentSelectedCity());
+}
+
+void CitiesManager::SetCityPermanentlyOwned(const Shared<MapCity>& mapCity) {
+    mapCity->IsPermanentlyOwned = true;
+    OnCityOwnedStateChanged.Raise(mapCity);
+}
+
+bool CitiesManager::ShouldShowNewFeaturedCityPopup() const {
+    return _featuredCity && EqualsIgnoreCase(_selectedCityId, _featuredCity->ID) && !EqualsIgnoreCase(AppManagers::Profiles().Current->UISeen->LastSeasonShownId, _featuredCity->ID);
+}
+
+void CitiesManager::FlagFeaturedCityPopupAsShown() const {
+    if (_featuredCity)
+        AppManagers::Profiles().Current->UISeen->SetLastSeenSeason(_featuredCity->ID);
+}
+
+class RequirementIsCity final : public RequirementStringArrayInstance {
+public:
+    using RequirementArrayInstance::RequirementArrayInstance;
+    bool Validate() override { return Compare(ThemeSystem::Instance().CurrentCity()); }
+};
+VORN_REQUIREMENT(City, RequirementIsCity);
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,63 @@
+#include "meta/events/scheduler/NextEventHandler.h"
+
+#include "app/AppCore.h"
+#include "app/AppManagers.h"
+#include "content/gamedata/GameDataManager.h"
+#include "meta/economy/DataProcessor.h"
+#include "meta/events/scheduler/SchedulerManager.h"
+#include "profile/ProfileManager.h"
+
+namespace VORN::Tarnox {
+
+NextEventHandler::NextEventHandler() : _lastCheck(AppCore::Time().ClientTime()) {}
+
+void NextEventHandler::Register(DateTime now, const Shared<TimeSlotData>& timeSlotData, const ProfileModel& profileModel, bool isGameDataTime) {
+    const DateTime next = ComputeNextChange(now, *timeSlotData, profileModel, isGameDataTime);
+    if (next == DateTime::MinValue())
+        return;
+    const auto minuteOf = [](DateTime time) { return time.Ticks() / TimeSpan::TicksPerMinute; };
+    for (NextEventEntry& entry : NextEventEntries) {
+        if (minuteOf(entry.NextChange) == minuteOf(next)) {
+            entry.TimeSlotData.try_emplace(timeSlotData->ID, timeSlotData);
+            return;
+        }
+    }
+    NextEventEntries.push_back({next, timeSlotData, {{timeSlotData->ID, timeSlotData}}});
+    SortEntries();
+}
+
+void NextEventHandler::Update() {
+    const DateTime now = AppCore::Time().ClientTime();
+    if (DataProcessor::ProcessInProgress || _lastCheck > now)
+        _lastCheck = now;
+    if (now <= _lastCheck.AddSeconds(SecondsBetweenUpdates))
+        return;
+    _lastCheck = now;
+    CheckForTimeSlotExpiration(now);
+}
+
+void NextEventHandler::CheckForTimeSlotExpiration(DateTime now) {
+    if (NextEventEntries.empty() || now < NextEventEntries.front().NextChange)
+        return;
+    for (NextEventEntry& entry : NextEventEntries) {
+        if (entry.NextChange <= now)
+            entry.NextChange = ComputeNextChange(now, *entry.MainTimeSlotData, *AppManagers::Profiles().Current, true);
+    }
+    std::erase_if(NextEventEntries, [](const NextEventEntry& entry) { return entry.NextChange == DateTime::MinValue(); });
+    SortEntries();
+    if (!DataProcessor::ProcessInProgress)
+        DataProcessor::ProcessData();
+}
+
+DateTime NextEventHandler::ComputeNextChange(DateTime now, const TimeSlotData& timeSlotData, const ProfileModel& profile, bool isGameDataTime) {
+    const TimeSlotStatus next = SchedulerManager::GetNextOccurrence(now, timeSlotData, profile, false, isGameDataTime);
+    if (next.Happening)
+        return next.EndTime;
+    return next.StartTime > now ? next.StartTime : DateTime::MinValue();
+}
+
+void NextEventHandler::SortEntries() {
+    std::ranges::stable_sort(NextEventEntries, {}, &NextEventEntry::NextChange);
+}
+
+} // namespace VORN::Tarnox
