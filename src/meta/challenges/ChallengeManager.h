@@ -13,6 +13,7 @@ class ChallengeProgressTracker {
 public:
     Task<> SubmitChallengesProgress(const RunSessionData* runSession) { co_return; }
 };
+struct SkinnableItemData;
 
 /// Runs the city, daily and elite challenges. Owned by `AppManagers`.
 // TODO(challenges): the manager itself; until then it answers as if the feature had nothing on.
@@ -23,6 +24,7 @@ public:
     void SetCurrentChallengeFinish(const RunSessionData& runSession) {}
     ChallengeProgressTracker ProgressTracker;
     void Initialize() {}
+    bool IsChallengeItem(const SkinnableItemData& itemData) const { return false; }
 };
 
 } // namespace VORN::Tarnox

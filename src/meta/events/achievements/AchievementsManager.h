@@ -1,8 +1,15 @@
 #pragma once
 
 #include "core/Ref.h"
+#include "core/Event.h"
 
 namespace VORN::Tarnox {
+
+// TODO(achievements): tiers and goals.
+class Achievement {
+public:
+    int Progress = 0;
+};
 
 /// Tracks achievements and trophies. Owned by `AppManagers`.
 // TODO(achievements): the manager itself; until then it answers as if the feature had nothing on.
@@ -10,6 +17,11 @@ class AchievementsManager : public Trackable {
 public:
     void SaveState() {}
     void Initialize() {}
+    /// Null when the game data has none of that type.
+    Shared<Achievement> GetAchievement(std::string_view type) const { return nullptr; }
+    void SaveState() {}
+
+    Event<> AchievementsUpdated;
 };
 
 } // namespace VORN::Tarnox

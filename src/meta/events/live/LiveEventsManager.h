@@ -1,15 +1,38 @@
 #pragma once
 
 #include "core/Ref.h"
+#include "meta/events/data/LiveEventData.h"
+#include "meta/events/data/SchedulerData.h"
 #include "runner/world/data/SpawnData.h"
 
 namespace VORN::Tarnox {
+
+struct BoardData;
+struct CharacterData;
+
+/// An event that is happening.
+struct LiveEventInstance {
+    /// May be null.
+    Shared<RecurringLiveEventData> GetCurrentOccurrenceData() const { return Data->GetRecurringData(TimeSlot.Occurrence); }
+
+    std::string EventId;
+    Shared<LiveEventData> Data;
+    TimeSlotStatus TimeSlot;
+};
 
 /// Tells which live and daily events are on. Owned by `AppManagers`.
 // TODO(live-events): the manager itself; until then it answers as if the feature had nothing on.
 class LiveEventsManager : public Trackable {
 public:
     std::vector<Shared<SpawnSetData>> EventSpawnSets;
+
+    void FindEventsHappening() {}
+    const OrderedMap<std::string, Shared<LiveEventInstance>>& GetEventsHappening() const { return _eventsHappening; }
+    bool IsEventCharacter(const CharacterData&) const { return false; }
+    bool IsEventBoard(const BoardData&) const { return false; }
+
+private:
+    OrderedMap<std::string, Shared<LiveEventInstance>> _eventsHappening;
 };
 
 } // namespace VORN::Tarnox

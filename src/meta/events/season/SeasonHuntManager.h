@@ -1,8 +1,22 @@
 #pragma once
 
 #include "core/Ref.h"
+#include "core/Event.h"
+#include "meta/events/data/SchedulerData.h"
+#include "meta/events/data/SeasonHuntData.h"
 
 namespace VORN::Tarnox {
+
+/// The season shown, joined with the player's progress in it.
+// TODO(season-hunt): tiers and progress.
+class SeasonHunt {
+public:
+    bool IsComplete() const { return false; }
+
+    Shared<SeasonHuntData> Data; ///< Null when the game data has no season.
+    TimeSlotStatus TimeSlot;
+    bool IsExpired = false;
+};
 
 /// Runs the season hunt. Owned by `AppManagers`.
 // TODO(season-hunt): the manager itself; until then it answers as if the feature had nothing on.
@@ -11,9 +25,19 @@ public:
     void Refresh() {}
     void TakeProgressSnapshot() {}
     void SeasonTokenPickedUp() {}
-    void Initialize() {}
+    void Initialize();
     bool ShouldSpawnToken() const { return false; }
     bool IsCurrentHuntComplete() const { return false; }
+    bool IsWithinActiveSeason() const { return false; }
+    bool AllowLootTableSeasonTokens() const { return false; }
+    int64_t GetEventCoinsExpirationValue() const { return 0; }
+    void AddSeasonTokens(int tokenCount, bool isPurchase) {}
+    Shared<RewardItemData> FindSeasonHuntCharacterReward(const CharacterOutfitIdentifier&) const { return nullptr; }
+    Shared<RewardItemData> FindSeasonHuntBoardReward(const BoardUpgradeIdentifier&) const { return nullptr; }
+
+    Shared<SeasonHunt> CurrentSeasonHunt; ///< May be null.
+    /// On every profile load, merge and data pass, season or not: the crew lists are built on it.
+    Event<> OnSeasonHuntRefreshed;
 };
 
 } // namespace VORN::Tarnox

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Ref.h"
+#include "meta/menus/data/InGameNotificationsModel.h"
 
 namespace VORN::Tarnox {
 
@@ -10,6 +11,8 @@ class InGameNotificationsManager : public Trackable {
 public:
     void GatherNotifications() {}
     void Initialize() {}
+    void AddOrUpdateNotification(const std::string& id, UINotificationType type, DateTime expirationDate, bool canBeSeen) {}
+    void RemoveNotification(const std::string& id, UINotificationType type) {}
 };
 
 } // namespace VORN::Tarnox

@@ -1,0 +1,239 @@
+#include "meta/crew/BoardsManager.h"
+
+#include "app/AppCore.h"
+#include "app/AppManagers.h"
+#include "content/gamedata/GameDataManager.h"
+#include "foundation/logging/Log.h"
+#include "foundation/random/VornRandom.h"
+#include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
+#include "foundation/reporting/TarnoxException.h"
+#include "meta/challenges/ChallengeManager.h"
+#include "meta/crew/CrewListing.h"
+#include "meta/events/achievements/AchievementsManager.h"
+#include "meta/events/live/LiveEventsManager.h"
+#include "meta/events/season/SeasonHuntManager.h"
+#include "meta/menus/badges/InGameNotificationsManager.h"
+#include "meta/menus/data/InGameNotificationsHelper.h"
+#include "profile/ProfileManager.h"
+#include "runner/flow/CoreRunnerManager.h"
+
+namespace VORN::Tarnox {
+
+namespace {
+
+const Log& Logger() {
+    static const Log log = LogChannels::Engine("BoardsManager", LogLevel::Error | LogLevel::Warning | LogLevel::Info);
+    return log;
+}
+
+BoardsInventoryModel& Inventory() {
+    return *AppManagers::Profiles().Current->Boards;
+}
+
+BoardDataCollection& Catalogue() {
+    return *GameDataManager::Instance().Boards();
+}
+
+/// `None` when the board cannot be had just now.
+ItemAvailability AvailabilityOf(const BoardData& board) {
+    using enum ItemAvailability;
+    if (const auto inShop = CrewListing::AvailabilityInShop(board, BoardsManager::BoardsProductGroupId); inShop != None)
+        return inShop;
+    if (BoardsManager::IsSeasonHuntRewardBoard(board.ID))
+        return SeasonHuntReward;
+    if (AppManagers::LiveEvents().IsEventBoard(board))
+        return Event;
+    return AppManagers::Challenges().IsChallengeItem(board) ? Challenge : None;
+}
+
+/// Brings a listed board up to date, or makes one.
+Shared<AvailableBoard> Prepare(Shared<AvailableBoard> board, const Shared<BoardData>& data) {
+    if (!board)
+        board = New<AvailableBoard>();
+    board->Data = data;
+    board->State = Inventory().GetOwnedBoard(data->ID);
+    board->Initialize(*GameDataManager::Instance().Products());
+    return board;
+}
+
+std::string UpgradePath(const BoardUpgradeIdentifier& id) {
+    return InGameNotificationsHelper::BoardUpgradeNotification(id.Board, id.Upgrade.empty() ? DefaultSkinId : id.Upgrade);
+}
+
+} // namespace
+
+void BoardsManager::Initialize() {
+    AppManagers::Profiles().OnProfileLoaded.Add(this, &BoardsManager::HandleProfileLoaded);
+    AppManagers::Profiles().OnProfileMerged.Add(this, &BoardsManager::HandleProfileLoaded);
+    GameDataManager::Instance().OnGameDataProcessed.Add(this, &BoardsManager::ForceRefreshAvailableBoards);
+    AppManagers::SeasonHunt().OnSeasonHuntRefreshed.Add(this, &BoardsManager::ForceRefreshAvailableBoards);
+    AppManagers::Achievements().AchievementsUpdated.Add(&RefreshAchievements);
+}
+
+void BoardsManager::HandleProfileLoaded() {
+    // A borrowed board may have been selected when the game stopped; its run counts as played.
+    if (Inventory().LastPermanentSelectedBoard) {
+        Inventory().ConsumeBoardUsage();
+        Inventory().CheckExpired(AppCore::Time().ClientUnixTime());
+    }
+    ForceRebuildAvailableBoards();
+}
+
+void BoardsManager::ForceRefreshAvailableBoards() {
+    UpdateList();
+    OnAvailableBoardsRefreshed.Raise();
+}
+
+void BoardsManager::ForceRebuildAvailableBoards() {
+    BoardsInventoryModel& inventory = Inventory();
+    const auto& startingBoards = Catalogue().DefaultBoards->StartingBoardIDs;
+    if (!Catalogue().BoardExists(inventory.SelectedBoard) && !startingBoards.empty())
+        inventory.SelectedBoard = startingBoards.front();
+    inventory.AddMissingBoards(startingBoards);
+    inventory.OwnedBoards.EraseIf([](const auto& entry) { return !Catalogue().BoardExists(entry.first); });
+    _available.clear();
+    UpdateList();
+}
+
+void BoardsManager::UpdateList() {
+    std::vector<Shared<AvailableBoard>> listed;
+    for (const auto& [id, data] : Catalogue().Boards) {
+        const auto board = Prepare(GetBoard(id), data);
+        board->Availability = board->IsOwned() ? ItemAvailability::None : AvailabilityOf(*data);
+        if (board->IsOwned() || board->Availability != ItemAvailability::None)
+            listed.push_back(board);
+    }
+    CrewListing::SortByPriority(listed);
+    _available = std::move(listed);
+}
+
+std::string BoardsManager::SelectedBoard() {
+    return Inventory().SelectedBoard;
+}
+
+Shared<AvailableBoard> BoardsManager::GetBoard(std::string_view id) const {
+    return FindBy(_available, &AvailableBoard::ID, id);
+}
+
+Shared<OwnedBoardEntry> BoardsManager::SelectedBoardState() const {
+    const auto board = GetSelectedBoard();
+    return board ? board->State : nullptr;
+}
+
+Shared<AvailableBoard> BoardsManager::GetRandomOwnedBoard() const {
+    const auto& owned = Inventory().OwnedBoards;
+    return owned.empty() ? nullptr : GetBoard(VornRandomContainer::Instance().Random.RandomElement(owned).first);
+}
+
+bool BoardsManager::IsAvailable(std::string_view boardId, std::string_view upgrade) const {
+    const auto board = GetBoard(boardId);
+    return board && (upgrade.empty() || board->HasUpgrade(upgrade));
+}
+
+bool BoardsManager::IsOwned(const BoardUpgradeIdentifier& boardUpgradeId) const {
+    const auto board = GetBoard(boardUpgradeId.Board);
+    return board && (boardUpgradeId.IsDefault() ? board->IsOwned() : board->IsUpgradeOwned(boardUpgradeId.Upgrade));
+}
+
+bool BoardsManager::IsSeasonHuntRewardBoard(std::string_view boardId) {
+    return AppManagers::SeasonHunt().FindSeasonHuntBoardReward(BoardUpgradeIdentifier::FromID(boardId)) != nullptr;
+}
+
+bool BoardsManager::IsSeasonHuntRewardBoard(std::string boardId, std::string upgradeId) {
+    return AppManagers::SeasonHunt().FindSeasonHuntBoardReward({std::move(boardId), std::move(upgradeId)}) != nullptr;
+}
+
+Shared<BoardVariationData> BoardsManager::GetBoardVariationData(const BoardUpgradeIdentifier& identifier) {
+    const auto board = Catalogue().GetBoard(identifier.Board);
+    return board ? board->GetVariationData(identifier.Upgrade) : nullptr;
+}
+
+std::vector<std::string> BoardsManager::GetBoardActiveUpgrades(std::string_view id) {
+    const auto owned = Inventory().GetOwnedBoard(id);
+    const auto data = Catalogue().GetBoard(id);
+    if (!owned || !data)
+        return {};
+    auto upgrades = owned->GetActiveUpgrades();
+    std::erase_if(upgrades, [&](const std::string& upgrade) { return !data->GetUpgrade(upgrade); });
+    return upgrades;
+}
+
+BoardUpgradeIdentifier BoardsManager::GetFirstAvailableBoardIdentifier(const std::vector<std::string>& boards) const {
+    for (const std::string& id : boards) {
+        if (GetBoard(id))
+            return BoardUpgradeIdentifier::FromID(id);
+    }
+    Logger().Error("GetFirstAvailableBoardIdentifier: No boards available!");
+    return BoardUpgradeIdentifier::None;
+}
+
+void BoardsManager::SelectBoard(std::string boardId) {
+    if (IsSelectedBoard(boardId))
+        return;
+    Inventory().SetSelectedBoard(Catalogue().BoardExists(boardId) ? std::move(boardId) : "default");
+    OnSelectedBoardChanged.Raise(GetSelectedBoard());
+}
+
+void BoardsManager::TurnOnUpgrade(const BoardUpgradeIdentifier& boardUpgradeId) {
+    const auto board = GetBoard(boardUpgradeId.Board);
+    SetUpgradeState(boardUpgradeId, true);
+    SelectBoard(boardUpgradeId.Board);
+    OnBoardUpgradeStateChanged.Raise(board);
+}
+
+void BoardsManager::TurnOffUpgrade(BoardUpgradeIdentifier boardUpgradeId) {
+    if (boardUpgradeId.Upgrade.empty()) {
+        FirebaseCrashlyticsWrapper::Log("[TurnOffUpgrade] " + boardUpgradeId.Board + " without providing an upgradeID. Default Updrade applied.");
+        boardUpgradeId.Upgrade = DefaultSkinId;
+    }
+    SetUpgradeState(boardUpgradeId, false);
+    OnBoardUpgradeStateChanged.Raise(GetBoard(boardUpgradeId.Board));
+}
+
+void BoardsManager::SetUpgradeState(const BoardUpgradeIdentifier& identifier, bool isEquiped) {
+    Inventory().SetUpgradeState(identifier.Board, identifier.Upgrade, isEquiped);
+}
+
+void BoardsManager::AddBoardOrUpgrade(const BoardUpgradeIdentifier& identifier, RewardOrigin origin) {
+    const auto data = Catalogue().GetBoard(identifier.Board);
+    if (!data) {
+        Logger().WarningFormat("Trying to add invalid board {0}! Maybe available boards have not being initialized yet.", identifier);
+        return;
+    }
+    const auto board = Prepare(GetBoard(data->ID), data);
+    if (!GetBoard(data->ID))
+        CrewListing::InsertByPriority(_available, board);
+    if (IsOwned(identifier))
+        return;
+
+    const bool wasOwned = board->IsOwned();
+    const bool isUpgrade = data->GetUpgrade(identifier.Upgrade) != nullptr;
+    if (wasOwned && !isUpgrade) {
+        FirebaseCrashlyticsWrapper::LogException(std::make_exception_ptr(TarnoxException(Format("No upgrade found for {0}", identifier))));
+        return;
+    }
+    board->State = Inventory().AddBoard(identifier.Board, identifier.Upgrade);
+    (wasOwned ? OnBoardUpgradeAdded : OnBoardAdded).Raise(identifier, origin);
+    RefreshAchievements();
+    CrewListing::ClearNotifications(board->GetProduct(identifier.Upgrade), InGameNotificationsHelper::BoardNotification(data->ID), UpgradePath(identifier));
+
+    if (AppManagers::CoreRunner().IsInActiveRun)
+        return;
+    if (isUpgrade)
+        TurnOnUpgrade(identifier);
+    else
+        SelectBoard(identifier.Board);
+}
+
+void BoardsManager::RemoveBoardUpgradeNotification(const BoardUpgradeIdentifier& boardUpgradeId, UINotificationType type) {
+    AppManagers::InGameNotifications().RemoveNotification(UpgradePath(boardUpgradeId), type);
+}
+
+void BoardsManager::RefreshAchievements() {
+    if (const auto achievement = AppManagers::Achievements().GetAchievement("OwnBoards")) {
+        achievement->Progress = static_cast<int>(Inventory().OwnedBoards.size());
+        AppManagers::Achievements().SaveState();
+    }
+}
+
+} // namespace VORN::Tarnox

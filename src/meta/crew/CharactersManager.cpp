@@ -1,0 +1,298 @@
+#include "meta/crew/CharactersManager.h"
+
+#include "app/AppCore.h"
+#include "app/AppManagers.h"
+#include "content/gamedata/GameDataManager.h"
+#include "foundation/logging/AppLegacyLoggers.h"
+#include "foundation/reporting/TarnoxException.h"
+#include "meta/challenges/ChallengeManager.h"
+#include "meta/crew/CrewListing.h"
+#include "meta/economy/ShopManager.h"
+#include "meta/economy/data/WalletModel.h"
+#include "meta/events/hunts/CharacterHuntManager.h"
+#include "meta/events/live/LiveEventsManager.h"
+#include "meta/events/season/SeasonHuntManager.h"
+#include "meta/menus/badges/InGameNotificationsManager.h"
+#include "meta/menus/data/InGameNotificationsHelper.h"
+#include "profile/ProfileManager.h"
+#include "runner/flow/CoreRunnerManager.h"
+#include "services/accounts/AuthManager.h"
+
+namespace VORN::Tarnox {
+
+namespace {
+
+CharactersInventoryModel& Inventory() {
+    return *AppManagers::Profiles().Current->Characters;
+}
+
+CharacterDataCollection& Catalogue() {
+    return *GameDataManager::Instance().Characters();
+}
+
+/// `None` when the character cannot be had just now.
+ItemAvailability AvailabilityOf(const CharacterData& character) {
+    using enum ItemAvailability;
+    if (CharactersManager::IsSpecialCharacter(character.ID, SpecialCharacterType::FacebookLogin))
+        return AppManagers::Profiles().Current->AllowsSocialRewards() && AppManagers::Auth().SocialIntegration.IsProviderAllowed("facebook") ? SpecialContent : None;
+    if (const auto inShop = CrewListing::AvailabilityInShop(character, CharactersManager::CharactersProductGroupId); inShop != None)
+        return inShop;
+    if (CharactersManager::IsSeasonHuntRewardCharacter(character.ID))
+        return SeasonHuntReward;
+    if (AppManagers::CharacterHunt().IsCurrentHuntCharacter(character.ID))
+        return ZodovEzuzavo;
+    if (AppManagers::LiveEvents().IsEventCharacter(character))
+        return Event;
+    return AppManagers::Challenges().IsChallengeItem(character) ? Challenge : None;
+}
+
+bool Costs(const Shared<ProductData>& product, CurrencyType type) {
+    return product && product->Cost && product->Cost->CurrencyType == type;
+}
+
+Shared<OutfitData> NextOutfitFor(const AvailableCharacter& character, CurrencyType tokenType) {
+    if (!character.IsUnlockableByTokens())
+        return nullptr;
+    return FindFirst(character.Data->Outfits, [&](const OutfitData& outfit) {
+        return !character.IsOutfitOwned(outfit.ID) && Costs(character.GetProduct(outfit.ID), tokenType);
+    });
+}
+
+} // namespace
+
+void CharactersManager::Initialize() {
+    AppManagers::Profiles().OnProfileLoaded.Add(this, &CharactersManager::HandleProfileLoaded);
+    AppManagers::Profiles().OnProfileMerged.Add(this, &CharactersManager::HandleProfileLoaded);
+    GameDataManager::Instance().OnGameDataProcessed.Add(this, &CharactersManager::ForceRefreshAvailableCharacters);
+    AppManagers::SeasonHunt().OnSeasonHuntRefreshed.Add(this, &CharactersManager::InitializeCharacters);
+}
+
+void CharactersManager::HandleProfileLoaded() {
+    // A trial was selected when the game stopped, so its run counts as played.
+    if (!Inventory().LastPermanentSelectedCharacter.Character.empty()) {
+        Inventory().ConsumeCharacterUsage();
+        Inventory().CheckExpired(AppCore::Time().ClientUnixTime());
+    }
+    ForceRefreshAvailableCharacters();
+}
+
+void CharactersManager::ForceRefreshAvailableCharacters() {
+    CharacterOutfitIdentifier& selected = Inventory().SelectedCharacter;
+    if (!selected.Character.empty() && !Catalogue().GetOutfit(selected.Character, selected.Outfit))
+        selected = GetDefaultCharacter();
+    if (Inventory().OwnedCharacters.empty())
+        Inventory().AddCharacter(GetDefaultCharacter());
+    ForceRebuildAvailableCharacters();
+    OnAvailableCharactersRefreshed.Raise();
+}
+
+void CharactersManager::ForceRebuildAvailableCharacters() {
+    _available.clear();
+    for (const auto& [id, data] : Catalogue().Characters) {
+        const auto character = Prepare(data);
+        character->Availability = character->State ? ItemAvailability::None : AvailabilityOf(*data);
+        if (character->State || character->Availability != ItemAvailability::None)
+            _available.push_back(character);
+    }
+    CrewListing::SortByPriority(_available);
+}
+
+void CharactersManager::InitializeCharacters() {
+    CharactersInventoryModel& inventory = Inventory();
+    if (inventory.OwnedCharacters.empty()) {
+        for (const std::string& id : Catalogue().DefaultCharacters->StartingCharacterIDs) {
+            auto starter = CharacterOutfitIdentifier::FromID(id);
+            if (starter.Outfit.empty())
+                starter.Outfit = Catalogue().GetCharacter(starter.Character)->GetDefaultOutfitId();
+            inventory.AddCharacter(starter);
+        }
+    }
+    ForceRebuildAvailableCharacters();
+    if (const auto first = inventory.GetFirstAvailable(); first && !inventory.OwnsSelectedOutfit())
+        inventory.SelectedCharacter = {first->ID, first->OwnedOutfits.empty() ? std::string(DefaultSkinId) : first->OwnedOutfits[0].Value};
+    OnSelectedCharacterChanged.Raise(SelectedCharacter());
+}
+
+Shared<AvailableCharacter> CharactersManager::Prepare(const Shared<CharacterData>& data) {
+    auto& character = _instances[data->ID];
+    if (!character)
+        character = New<AvailableCharacter>();
+    character->Data = data;
+    character->State = Inventory().GetCharacter(data->ID);
+    character->Initialize(*GameDataManager::Instance().Products());
+    return character;
+}
+
+CharacterOutfitIdentifier CharactersManager::SelectedCharacter() {
+    return Inventory().SelectedCharacter;
+}
+
+Shared<AvailableCharacter> CharactersManager::GetCharacter(std::string_view id) const {
+    return FindBy(_available, &AvailableCharacter::ID, id);
+}
+
+bool CharactersManager::IsAvailable(std::string_view characterId, std::string_view skinId) const {
+    const auto character = GetCharacter(characterId);
+    return character && (skinId.empty() || character->IsOutfitAvailable(skinId));
+}
+
+bool CharactersManager::IsOwned(const CharacterOutfitIdentifier& characterOutfitIdentifier) const {
+    const auto& [id, outfit] = characterOutfitIdentifier;
+    const auto character = GetCharacter(id);
+    return character && character->IsOwned() && (outfit.empty() || character->IsOutfitOwned(outfit));
+}
+
+bool CharactersManager::IsSelected(std::string_view characterId, std::string_view outfitId) {
+    const CharacterOutfitIdentifier& selected = Inventory().SelectedCharacter;
+    return selected.Character == characterId && selected.Outfit == outfitId;
+}
+
+bool CharactersManager::IsSeasonHuntRewardCharacter(std::string_view id) {
+    return AppManagers::SeasonHunt().FindSeasonHuntCharacterReward(CharacterOutfitIdentifier::FromID(id)) != nullptr;
+}
+
+bool CharactersManager::IsSeasonHuntRewardCharacter(std::string characterId, std::string outfit) {
+    return AppManagers::SeasonHunt().FindSeasonHuntCharacterReward({std::move(characterId), std::move(outfit)}) != nullptr;
+}
+
+std::string CharactersManager::GetDefaultOutfit(std::string_view characterId) const {
+    const auto character = GetCharacter(characterId);
+    return character ? character->Data->GetDefaultOutfitId() : std::string(DefaultSkinId);
+}
+
+CharacterOutfitIdentifier CharactersManager::GetFirstAvailableCharacterIdentifier(const std::vector<std::string>& characters) const {
+    for (const std::string& id : characters) {
+        if (const auto character = GetCharacter(id))
+            return {id, character->GetLastSelectedOutfitOrDefault()};
+    }
+    AppLegacyLoggers::Instance().Meta.Error("GetFirstAvailableCharacterIdentifier: No characters available!");
+    return CharacterOutfitIdentifier::None;
+}
+
+CharacterOutfitIdentifier CharactersManager::GetHuntCharacterBundle(const std::string& characterId) const {
+    if (const auto character = GetCharacter(characterId))
+        return {characterId, character->GetLastSelectedOutfitOrDefault()};
+    const auto data = Catalogue().GetCharacter(characterId);
+    return {characterId, data ? data->GetDefaultOutfitId() : std::string(DefaultSkinId)};
+}
+
+void CharactersManager::SelectCharacter(CharacterOutfitIdentifier characterOutfitId) {
+    if (characterOutfitId == Inventory().SelectedCharacter)
+        return;
+    const auto data = Catalogue().GetCharacter(characterOutfitId.Character);
+    if (!data)
+        characterOutfitId = GetDefaultCharacter();
+    else if (!data->GetOutfit(characterOutfitId.Outfit))
+        characterOutfitId.Outfit = data->GetDefaultOutfitId();
+
+    if (const auto state = Inventory().GetCharacter(characterOutfitId.Character))
+        state->LastSelectedOutfit = characterOutfitId.Outfit;
+    Inventory().SelectCharacterOutfit(characterOutfitId);
+    OnSelectedCharacterChanged.Raise(characterOutfitId);
+}
+
+void CharactersManager::AddInnerCharacter(CharacterOutfitIdentifier identifier, RewardOrigin origin, ExpirationType expirationType, int64_t expirationValue) {
+    const auto data = Catalogue().GetCharacter(identifier.Character);
+    if (!data) {
+        EngineLog::Info(Format("Trying to add invalid character {0}! Maybe available characters have not being initialized yet.", identifier));
+        return;
+    }
+    const auto outfit = identifier.Outfit.empty() ? data->GetOutfit(0) : data->GetOutfit(identifier.Outfit);
+    if (!outfit)
+        throw TarnoxException(Format("No outfit found for {0}", identifier));
+    identifier.Outfit = outfit->ID;
+
+    // Something on trial is granted again when it comes for good.
+    CharactersInventoryModel& inventory = Inventory();
+    const auto isHeld = [&](const CharacterOutfitIdentifier& id) { return expirationType == ExpirationType::None ? inventory.OwnsForGood(id) : inventory.HasOutfit(id); };
+    if (isHeld(identifier))
+        return;
+
+    const auto character = Prepare(data);
+    if (!GetCharacter(data->ID))
+        CrewListing::InsertByPriority(_available, character);
+    if (const auto plain = CharacterOutfitIdentifier::DefaultFromCharacter(data->ID); !isHeld(plain)) {
+        character->State = inventory.AddCharacter(plain, expirationType, expirationValue);
+        OnCharacterAdded.Raise(plain, origin);
+    }
+    if (!identifier.IsDefault()) {
+        inventory.AddCharacter(identifier, expirationType, expirationValue);
+        OnOutfitAdded.Raise(identifier, origin);
+    }
+
+    CrewListing::ClearNotifications(character->GetProduct(identifier.Outfit), InGameNotificationsHelper::CharacterNotification(data->ID), InGameNotificationsHelper::OutfitNotification(identifier));
+    if (!AppManagers::CoreRunner().IsInActiveRun)
+        SelectCharacter(identifier);
+}
+
+SpecialCharacterType CharactersManager::GetSpecialCharacterTypeFromCharacter(std::string_view characterId) {
+    return characterId == Catalogue().DefaultCharacters->FacebookLoginCharacterID ? SpecialCharacterType::FacebookLogin : SpecialCharacterType::None;
+}
+
+CharacterOutfitIdentifier CharactersManager::GetSpecialCharacterIdentifier(SpecialCharacterType type) const {
+    const auto character = GetCharacter(Catalogue().DefaultCharacters->FacebookLoginCharacterID);
+    if (type != SpecialCharacterType::FacebookLogin || !character)
+        return CharacterOutfitIdentifier::None;
+    return {character->ID(), character->Data->GetDefaultOutfitId()};
+}
+
+CharacterOutfitIdentifier CharactersManager::TryGetSpecialCharacter(SpecialCharacterType type, RewardOrigin origin) {
+    auto identifier = GetSpecialCharacterIdentifier(type);
+    if (identifier == CharacterOutfitIdentifier::None || Inventory().OwnsForGood(identifier))
+        return CharacterOutfitIdentifier::None;
+    AddCharacter(identifier, origin);
+    return identifier;
+}
+
+int CharactersManager::GetRemainingRequiredTokens(CurrencyType tokenType) {
+    int remaining = 0;
+    for (const auto& character : Catalogue().DefaultCharacters->TokenCharacters()) {
+        if (!character)
+            continue;
+        for (const auto& outfit : character->Outfits) {
+            const auto product = GameDataManager::Instance().Products()->GetProduct(outfit->UnlockProduct);
+            if (Costs(product, tokenType) && !Inventory().HasOutfit({character->ID, outfit->ID}))
+                remaining += product->Cost->Value;
+        }
+    }
+    return remaining;
+}
+
+bool CharactersManager::AreAllRequiredTokensOwned() {
+    return std::ranges::none_of(EnumValues<CurrencyType>(), [](CurrencyType type) { return Currency::IsTokenType(type) && GetRemainingRequiredTokens(type) > 0; });
+}
+
+CharacterOutfitIdentifier CharactersManager::GetNextTokenUnlockableOutfit(CurrencyType tokenType, int& targetTokens) const {
+    targetTokens = 0;
+    for (const auto& character : _available) {
+        if (const auto outfit = NextOutfitFor(*character, tokenType)) {
+            targetTokens = character->GetProduct(outfit->ID)->Cost->Value;
+            return {character->ID(), character->State ? outfit->ID : ""};
+        }
+    }
+    return CharacterOutfitIdentifier::None;
+}
+
+void CharactersManager::TryUnlockTokenCharacter(CurrencyType tokenType, const Delegate<CharacterOutfitIdentifier>& onCharacterAdded) const {
+    for (const auto& character : _available) {
+        const auto outfit = NextOutfitFor(*character, tokenType);
+        const auto product = outfit ? character->GetProduct(outfit->ID) : nullptr;
+        if (!product || !AppManagers::Profiles().Current->Wallet->CanAfford(*product->Cost))
+            continue;
+        AppManagers::Shop().TryPurchaseProduct(product, [onCharacterAdded](const PurchaseEventData& result) {
+            onCharacterAdded(result.Status == PurchaseStatus::Success ? result.Product->Items.at(0)->GetCharacterOutfitId() : CharacterOutfitIdentifier::None);
+        });
+        return;
+    }
+    onCharacterAdded(CharacterOutfitIdentifier::None);
+}
+
+void CharactersManager::AddCharacterNotification(std::string_view characterId, UINotificationType notificationType, DateTime expirationTime) {
+    AppManagers::InGameNotifications().AddOrUpdateNotification(InGameNotificationsHelper::CharacterNotification(characterId), notificationType, expirationTime, true);
+}
+
+void CharactersManager::RemoveCharacterNotification(std::string_view characterId, UINotificationType notificationType) {
+    AppManagers::InGameNotifications().RemoveNotification(InGameNotificationsHelper::CharacterNotification(characterId), notificationType);
+}
+
+} // namespace VORN::Tarnox

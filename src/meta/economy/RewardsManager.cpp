@@ -1,0 +1,199 @@
+#include "meta/economy/RewardsManager.h"
+
+#include "app/AppManagers.h"
+#include "content/gamedata/GameDataManager.h"
+#include "content/gamedata/GeneralData.h"
+#include "core/EngineLog.h"
+#include "core/Text.h"
+#include "meta/challenges/data/RewardTierData.h"
+#include "meta/crew/BoardsManager.h"
+#include "meta/crew/CharactersManager.h"
+#include "meta/economy/data/ShopData.h"
+#include "meta/economy/data/WalletModel.h"
+#include "meta/events/cities/CitiesManager.h"
+#include "meta/events/data/TrophiesModel.h"
+#include "meta/events/scheduler/SchedulerManager.h"
+#include "meta/events/season/SeasonHuntManager.h"
+#include "meta/store/RewardViewSystem.h"
+#include "profile/ProfileManager.h"
+#include "runner/powers/data/UpgradesModel.h"
+#include "ui/localization/LocalizationHelper.h"
+
+namespace VORN::Tarnox {
+
+void RewardsManager::AddRewardToWallet(const Shared<RewardItemData>& reward, RewardOrigin origin, bool forceQueue) {
+    if (!reward)
+        return;
+    const ProfileModel& profile = *AppManagers::Profiles().Current;
+    switch (reward->Type) {
+    case RewardType::LootBox:
+        profile.Wallet->AddPendingLootBox(reward->ID, origin, !forceQueue && !ShouldQueueLootboxFrom(origin));
+        break;
+    case RewardType::Currency: {
+        const CurrencyType type = reward->GetCurrencyType();
+        profile.Wallet->AddCurrency(type, reward->Value, origin, GetCurrencyExpiration(type));
+        break;
+    }
+    case RewardType::Character:
+        AppManagers::Characters().AddCharacter(reward->GetCharacterOutfitId(), origin);
+        OnNonConsumableAdded.Raise();
+        break;
+    case RewardType::Hoverboard:
+        AppManagers::Boards().AddBoardOrUpgrade(reward->GetBoardUpgradeId(), origin);
+        OnNonConsumableAdded.Raise();
+        break;
+    case RewardType::Trophy: profile.Trophies->AddTrophy(reward->ID); break;
+    case RewardType::SeasonHuntToken: AppManagers::SeasonHunt().AddSeasonTokens(reward->Value, false); break;
+    case RewardType::ScoreMultiplier: AddPurchasedUpgrade(*reward); break;
+    case RewardType::City:
+    case RewardType::Upgrade:
+    case RewardType::Powerup: break;
+    default: EngineLog::Warning(Format("{0} received as a reward! This shouldn't be happening yet!", reward->Type));
+    }
+}
+
+void RewardsManager::AddRewardsToWallet(const RewardList& rewards, RewardOrigin origin) {
+    for (const auto& reward : rewards)
+        AddRewardToWallet(reward, origin);
+}
+
+void RewardsManager::AddReward(const Shared<RewardItemData>& reward, RewardOrigin origin) {
+    if (reward && reward->Type == RewardType::Upgrade)
+        AddPurchasedUpgrade(*reward);
+    else if (reward && reward->Type == RewardType::Powerup)
+        AddPurchasedPowerup({reward}, origin);
+    else
+        AddRewardToWallet(reward, origin);
+}
+
+void RewardsManager::AddPurchasedPowerup(const RewardList& rewards, RewardOrigin origin) {
+    for (const auto& reward : rewards)
+        AppManagers::Profiles().Current->Upgrades->UpgradePowerupLevel(reward->ID, reward->Value, origin);
+}
+
+void RewardsManager::AddPurchasedUpgrade(const ProductData& product) {
+    for (const auto& item : product.Items)
+        AddPurchasedUpgrade(*item);
+}
+
+void RewardsManager::GiveSocialProviderRewards(std::string_view providerId) {
+    if (providerId != "facebook" || !AppManagers::Profiles().Current->AllowsSocialRewards())
+        return;
+    const auto character = AppManagers::Characters().GetSpecialCharacterIdentifier(SpecialCharacterType::FacebookLogin);
+    if (character == CharacterOutfitIdentifier::None || AppManagers::Characters().IsOwned(character))
+        return;
+    RewardList rewards = GameDataManager::Instance().Shop()->FreeStuff->AdditionalFacebookConnectRewards;
+    rewards.push_back(New<RewardItemData>(RewardType::Character, character.ToString()));
+    AddRewardsToWallet(rewards, RewardOrigin::SocialUnlock);
+    const auto systems = SystemProvider::Instance();
+    if (const auto views = systems ? systems->GetSystem<RewardViewSystem>() : nullptr)
+        views->ShowMultipleRewardViews(rewards, RewardPlacement::Default);
+}
+
+bool RewardsManager::ShouldQueueLootboxFrom(RewardOrigin origin) {
+    using enum RewardOrigin;
+    return origin == Default || origin == Pickup || origin == WordHunt || origin == ZodovEzuzavo;
+}
+
+int64_t RewardsManager::GetCurrencyExpiration(CurrencyType type) {
+    return CurrencyExtensions::IsExpirableCurrency(type) ? AppManagers::SeasonHunt().GetEventCoinsExpirationValue() : 0;
+}
+
+int64_t RewardsManager::GetProductExpiration(const ProductModifier& data) {
+    return SchedulerManager::GetExpirationFromDuration(int64_t{data.Duration} * 1000, data.ExpirationStrategy);
+}
+
+bool RewardsManager::IsRewardAvailable(const RewardItemData& reward) {
+    switch (reward.Type) {
+    case RewardType::Currency: return CanReceiveCurrency(reward.GetCurrencyType());
+    case RewardType::Character: return !AppManagers::Profiles().Current->Characters->OwnsForGood(reward.GetCharacterOutfitId());
+    case RewardType::Hoverboard: return !AppManagers::Boards().IsOwned(reward.GetBoardUpgradeId());
+    case RewardType::City: {
+        const auto city = AppManagers::Cities().GetCity(reward.ID);
+        return city && !city->IsOwned();
+    }
+    case RewardType::SeasonHuntToken: return AppManagers::SeasonHunt().AllowLootTableSeasonTokens();
+    default: return true;
+    }
+}
+
+bool RewardsManager::CanReceiveCurrency(CurrencyType type) {
+    if (Currency::IsTokenType(type))
+        return HasTokensToReceive(type);
+    const auto& hunt = AppManagers::SeasonHunt().CurrentSeasonHunt;
+    return type != CurrencyType::EventCoins || (hunt && !hunt->IsExpired);
+}
+
+bool RewardsManager::HasTokensToReceive(CurrencyType type) {
+    return CharactersManager::GetRemainingRequiredTokens(type) > 0;
+}
+
+Shared<RewardItemData> RewardsManager::GetAvailableReward(const RewardWithFallback& reward, bool* wasAvailable) {
+    const bool isAvailable = IsRewardAvailable(*reward.Reward);
+    if (wasAvailable)
+        *wasAvailable = isAvailable;
+    return isAvailable ? reward.Reward : GetFallbackRewardFrom(reward);
+}
+
+Shared<RewardItemData> RewardsManager::GetClaimedReward(const RewardWithFallback& reward, bool* wasAvailable) {
+    if (wasAvailable)
+        *wasAvailable = reward.Reward->Claimed;
+    return FindFirst(std::array{reward.Reward, reward.FallbackReward}, &RewardItemData::Claimed);
+}
+
+Shared<RewardItemData> RewardsManager::GetFallbackRewardFrom(const RewardWithFallback& reward) {
+    if (reward.FallbackReward)
+        return reward.FallbackReward;
+    if (const auto entry = GameDataManager::Instance().General()->GlobalFallbackRewards.ValueOr(EnumName(reward.Reward->Type)))
+        return CreateFallbackFrom(*reward.Reward, *entry->CustomIds.ValueOr(reward.Reward->ID, entry->Default));
+    return New<RewardItemData>(RewardType::Currency, "Coins", 10);
+}
+
+Shared<RewardItemData> RewardsManager::CreateFallbackFrom(const RewardItemData& input, const GlobalFallbackReward& fallback) {
+    const float amount = fallback.Amount * (fallback.Type == GlobalFallbackRewardType::Ratio ? input.Value : 1);
+    return New<RewardItemData>(fallback.Reward->Type, fallback.Reward->ID, TruncateToInt(amount));
+}
+
+RewardList RewardsManager::GetClaimableRewardsForTier(const RewardTierData& tier, int groupId) {
+    RewardList rewards;
+    if (!tier.IsUnclaimed() || !tier.IsGroup(groupId))
+        return rewards;
+    for (const auto& reward : tier.Rewards)
+        rewards.push_back(GetAvailableReward(*reward));
+    return rewards;
+}
+
+bool RewardsManager::ContainsNotConsumableReward(const RewardList& rewards) {
+    return !std::ranges::all_of(rewards, &RewardItemData::IsConsumable);
+}
+
+RewardList RewardsManager::MergeAllRewards(RewardList rewards) {
+    std::ranges::stable_sort(rewards, [](const auto& a, const auto& b) { return CompareIgnoreCase(a->ID, b->ID) < 0; });
+    RewardList merged;
+    for (const auto& reward : rewards) {
+        const auto match = std::find_if(merged.rbegin(), merged.rend(), [&](const auto& other) {
+            return other->ID.empty() || reward->ID.empty() ? other->Type == reward->Type : other->ID == reward->ID;
+        });
+        if (match == merged.rend()) {
+            merged.push_back(reward->Clone());
+            continue;
+        }
+        (*match)->Value += reward->Value;
+        (*match)->Multiplier = std::max((*match)->Multiplier, reward->Multiplier);
+    }
+    return merged;
+}
+
+std::string RewardsManager::GetLocalizedRewardName(const RewardItemData& reward) {
+    if (reward.IsCharacter()) {
+        const auto id = reward.GetCharacterOutfitId();
+        return id.IsDefault() ? LocalizationHelper::GetCharacterName(id.Character) : LocalizationHelper::GetOutfitName(id.Character, id.Outfit);
+    }
+    if (reward.IsBoard()) {
+        const auto id = reward.GetBoardUpgradeId();
+        return id.IsDefault() ? LocalizationHelper::GetBoardName(id.Board) : LocalizationHelper::GetBoardAndPowerFormatted(id);
+    }
+    return LocalizationHelper::GetCurrencyRewardText(reward.GetCurrencyType(), reward.Value);
+}
+
+} // namespace VORN::Tarnox
