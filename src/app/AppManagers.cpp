@@ -27,6 +27,13 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/privacy/DataProtectionManager.h"
 #include "ui/localization/LocalizationManager.h"
+#include "meta/crew/BoardsManager.h"
+#include "meta/crew/CharactersManager.h"
+#include "meta/economy/RewardsManager.h"
+#include "meta/economy/ShopManager.h"
+#include "meta/events/scheduler/SchedulerManager.h"
+#include "runner/powers/ScoreMultiplierManager.h"
+#include "services/accounts/AuthManager.h"
 
 namespace VORN::Tarnox {
 namespace {

@@ -22,6 +22,7 @@
 #include "services/analytics/attribution/AppUserAttribution.h"
 #include "services/analytics/data/DataConsentModel.h"
 #include "services/analytics/events/AppEvents.h"
+#include "meta/economy/RewardsManager.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -95,7 +96,7 @@ Task<> ProfileManager::MergeRemoteIfNeeded(CancellationToken ct) {
 
 void ProfileManager::ConfigureAsNewProfile() {
     const GameDataManager& gameData = GameDataManager::Instance();
-    // TODO(rewards): grant `General()->NewProfileRewards`.
+    AppManagers::Rewards().AddRewardsToWallet(gameData.General()->NewProfileRewards, RewardOrigin::Default);
 
     const auto& startingBoards = gameData.Boards()->DefaultBoards->StartingBoardIDs;
     Current->Boards->AddMissingBoards(startingBoards);

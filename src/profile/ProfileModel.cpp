@@ -27,6 +27,9 @@
 #include "runner/powers/data/UpgradesModel.h"
 #include "services/ads/data/AdPlacementsModel.h"
 #include "services/analytics/data/DataConsentModel.h"
+#include "app/AppManagers.h"
+#include "meta/crew/BoardsManager.h"
+#include "meta/crew/CharactersManager.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -97,11 +100,14 @@ void ProfileModel::ConsumeExpirable() {
     Characters->CheckExpired(now);
     Boards->CheckExpired(now);
 
-    // TODO(crew-managers): rebuild the available items and select through the character and board managers.
-    if (!Characters->OwnsSelectedOutfit())
-        Characters->SelectCharacterOutfit(std::exchange(Characters->LastPermanentSelectedCharacter, {}));
-    if (!Boards->OwnsSelectedBoard())
-        Boards->SetSelectedBoard(std::exchange(Boards->LastPermanentSelectedBoard, "").value_or(""));
+    if (!Characters->OwnsSelectedOutfit()) {
+AppManagers::Characters().ForceRebuildAvailableCharacters();
+AppManagers::Characters().SelectCharacter(std::exchange(Characters->LastPermanentSelectedCharacter, {}));
+}
+if (!Boards->OwnsSelectedBoard()) {
+AppManagers::Boards().ForceRebuildAvailableBoards();
+AppManagers::Boards().SelectBoard(std::exchange(Boards->LastPermanentSelectedBoard, "").value_or(""));
+}
 }
 
 } // namespace VORN::Tarnox

@@ -15,6 +15,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/data/DataConsentModel.h"
 #include "services/analytics/events/AppEvents.h"
+#include "meta/economy/DataProcessor.h"
 
 namespace VORN::Tarnox {
 
@@ -64,7 +65,7 @@ class FinishProfileBootstrapItemAsync : public BootstrapItemAsync {
 
         profiles.SetActiveProfile(profile);
         co_await profiles.MergeRemoteIfNeeded();
-        // TODO(economy): `DataProcessor::ProcessPreparedData()`.
+        DataProcessor::ProcessPreparedData();
         if (identity.IsNewAccount)
             profiles.ConfigureAsNewProfile();
         if (identity.HasBeenMigratedFromMorve)

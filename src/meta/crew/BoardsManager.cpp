@@ -16,6 +16,7 @@
 #include "meta/menus/data/InGameNotificationsHelper.h"
 #include "profile/ProfileManager.h"
 #include "runner/flow/CoreRunnerManager.h"
+#include "core/Lists.h"
 
 namespace VORN::Tarnox {
 

@@ -17,6 +17,7 @@
 #include "profile/ProfileManager.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "services/accounts/AuthManager.h"
+#include "core/Lists.h"
 
 namespace VORN::Tarnox {
 

@@ -4,6 +4,7 @@
 #include "meta/economy/ShopManager.h"
 #include "meta/menus/badges/InGameNotificationsManager.h"
 #include "meta/menus/data/InGameNotificationsHelper.h"
+#include "core/Lists.h"
 
 namespace VORN::Tarnox {
 

@@ -8,6 +8,7 @@
 #include "meta/economy/ShopManager.h"
 #include "meta/economy/data/ShopModel.h"
 #include "profile/ProfileManager.h"
+#include "core/Lists.h"
 
 namespace VORN::Tarnox {
 

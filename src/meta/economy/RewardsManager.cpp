@@ -18,6 +18,7 @@
 #include "profile/ProfileManager.h"
 #include "runner/powers/data/UpgradesModel.h"
 #include "ui/localization/LocalizationHelper.h"
+#include "core/Lists.h"
 
 namespace VORN::Tarnox {
 

@@ -10,6 +10,7 @@
 #include "meta/events/data/TrophiesModel.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "profile/ProfileManager.h"
+#include "core/Lists.h"
 
 namespace VORN::Tarnox {
 

@@ -18,6 +18,7 @@
 #include "meta/events/season/SeasonHuntManager.h"
 #include "profile/ProfileManager.h"
 #include "runner/powers/data/UpgradesModel.h"
+#include "core/Lists.h"
 
 namespace VORN::Tarnox {
 

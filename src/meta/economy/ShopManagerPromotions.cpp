@@ -8,6 +8,7 @@
 #include "meta/events/season/SeasonHuntManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/requirements/RequirementsFactory.h"
+#include "core/Lists.h"
 
 namespace VORN::Tarnox {
 

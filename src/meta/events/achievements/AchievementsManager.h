@@ -19,7 +19,6 @@ public:
     void Initialize() {}
     /// Null when the game data has none of that type.
     Shared<Achievement> GetAchievement(std::string_view type) const { return nullptr; }
-    void SaveState() {}
 
     Event<> AchievementsUpdated;
 };

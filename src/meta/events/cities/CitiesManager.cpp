@@ -8,6 +8,7 @@
 #include "profile/ProfileManager.h"
 #include "profile/requirements/RequirementsFactory.h"
 #include "runner/world/themes/ThemeSystem.h"
+#include "core/Lists.h"
 
 namespace VORN::Tarnox {
 

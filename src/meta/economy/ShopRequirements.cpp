@@ -1,0 +1,52 @@
+#include "app/AppManagers.h"
+#include "content/gamedata/GameDataManager.h"
+#include "core/EngineLog.h"
+#include "meta/economy/ShopManager.h"
+#include "meta/events/scheduler/SchedulerManager.h"
+#include "profile/ProfileManager.h"
+#include "profile/requirements/RequirementsFactory.h"
+
+namespace VORN::Tarnox {
+
+namespace {
+
+class RequirementProductOwned final : public RequirementTextInstance {
+public:
+    RequirementProductOwned(std::string productId, RequirementOperation operation) : RequirementTextInstance(std::move(productId)), _operation(operation) {}
+
+    bool Validate() override {
+        if (const auto product = GameDataManager::Instance().Products()->GetProduct(_rawValue))
+            return AppManagers::Shop().IsProductOwned(*product) != (_operation == RequirementOperation::Not);
+        EngineLog::Error("Product " + _rawValue + " not found in requirement RequirementProductOwned");
+        return false;
+    }
+
+private:
+    RequirementOperation _operation;
+};
+
+class RequirementNoDailyGift final : public AbstractRequirementInstance {
+public:
+    bool Validate() override { return !ShopManager::IsFreeLootBoxAvailable(); }
+};
+
+class RequirementNoPromotionsInGroup final : public RequirementTextInstance {
+public:
+    using RequirementTextInstance::RequirementTextInstance;
+    bool Validate() override { return AppManagers::Shop().AllPromotionsInGroupOwned(_rawValue); }
+};
+
+class RequirementIsInTimeslot final : public RequirementTextInstance {
+public:
+    using RequirementTextInstance::RequirementTextInstance;
+    bool Validate() override { return SchedulerManager::GetTimeSlotStatus(_rawValue).Happening; }
+};
+
+} // namespace
+
+VORN_REQUIREMENT(IsProductOwned, RequirementProductOwned);
+VORN_REQUIREMENT(NoDailyGift, RequirementNoDailyGift);
+VORN_REQUIREMENT(NoPromotionsInGroup, RequirementNoPromotionsInGroup);
+VORN_REQUIREMENT(IsInTimeSlot, RequirementIsInTimeslot);
+
+} // namespace VORN::Tarnox

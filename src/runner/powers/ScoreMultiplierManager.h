@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/Ref.h"
+
+#include <string>
+
+namespace VORN::Tarnox {
+
+struct TemporaryMultiplierData;
+
+/// Sums the multipliers that a run starts with. Owned by `AppManagers`.
+// TODO(score-multipliers): the manager itself.
+class ScoreMultiplierManager : public Trackable {
+public:
+    void Initialize() {}
+    void ClearContentMultipliers() {}
+    void AddEventScoreMultiplier(const std::string& eventId, const TemporaryMultiplierData& data) {}
+};
+
+} // namespace VORN::Tarnox
