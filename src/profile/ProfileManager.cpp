@@ -9,6 +9,7 @@
 #include "meta/crew/data/BoardData.h"
 #include "meta/crew/data/BoardsInventoryModel.h"
 #include "meta/crew/data/CharactersInventoryModel.h"
+#include "meta/economy/RewardsManager.h"
 #include "meta/events/data/MissionsModel.h"
 #include "profile/imports/ProfileImports.h"
 #include "profile/models/IdentityModel.h"
@@ -22,7 +23,6 @@
 #include "services/analytics/attribution/AppUserAttribution.h"
 #include "services/analytics/data/DataConsentModel.h"
 #include "services/analytics/events/AppEvents.h"
-#include "meta/economy/RewardsManager.h"
 
 namespace VORN::Tarnox {
 namespace {

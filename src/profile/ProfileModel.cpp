@@ -1,9 +1,12 @@
 #include "profile/ProfileModel.h"
 
 #include "app/AppCore.h"
+#include "app/AppManagers.h"
 #include "app/data/RateAppModel.h"
 #include "meta/challenges/data/ChallengeModel.h"
 #include "meta/challenges/data/TopRunModel.h"
+#include "meta/crew/BoardsManager.h"
+#include "meta/crew/CharactersManager.h"
 #include "meta/crew/data/BoardsInventoryModel.h"
 #include "meta/crew/data/CharactersInventoryModel.h"
 #include "meta/economy/data/LootRolledModel.h"
@@ -27,9 +30,6 @@
 #include "runner/powers/data/UpgradesModel.h"
 #include "services/ads/data/AdPlacementsModel.h"
 #include "services/analytics/data/DataConsentModel.h"
-#include "app/AppManagers.h"
-#include "meta/crew/BoardsManager.h"
-#include "meta/crew/CharactersManager.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -101,13 +101,13 @@ void ProfileModel::ConsumeExpirable() {
     Boards->CheckExpired(now);
 
     if (!Characters->OwnsSelectedOutfit()) {
-AppManagers::Characters().ForceRebuildAvailableCharacters();
-AppManagers::Characters().SelectCharacter(std::exchange(Characters->LastPermanentSelectedCharacter, {}));
-}
-if (!Boards->OwnsSelectedBoard()) {
-AppManagers::Boards().ForceRebuildAvailableBoards();
-AppManagers::Boards().SelectBoard(std::exchange(Boards->LastPermanentSelectedBoard, "").value_or(""));
-}
+        AppManagers::Characters().ForceRebuildAvailableCharacters();
+        AppManagers::Characters().SelectCharacter(std::exchange(Characters->LastPermanentSelectedCharacter, {}));
+    }
+    if (!Boards->OwnsSelectedBoard()) {
+        AppManagers::Boards().ForceRebuildAvailableBoards();
+        AppManagers::Boards().SelectBoard(std::exchange(Boards->LastPermanentSelectedBoard, "").value_or(""));
+    }
 }
 
 } // namespace VORN::Tarnox

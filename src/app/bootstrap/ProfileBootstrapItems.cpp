@@ -7,6 +7,7 @@
 #include "content/gamedata/VantorHelperAsync.h"
 #include "core/Reflect.h"
 #include "foundation/pooling/PoolManager.h"
+#include "meta/economy/DataProcessor.h"
 #include "meta/economy/data/RewardedPopupModel.h"
 #include "meta/menus/data/UISeenModel.h"
 #include "platform/Preferences.h"
@@ -15,7 +16,6 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/data/DataConsentModel.h"
 #include "services/analytics/events/AppEvents.h"
-#include "meta/economy/DataProcessor.h"
 
 namespace VORN::Tarnox {
 

@@ -3,6 +3,7 @@
 #include "app/AppCore.h"
 #include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
+#include "core/Lists.h"
 #include "foundation/logging/Log.h"
 #include "foundation/random/VornRandom.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
@@ -16,7 +17,6 @@
 #include "meta/menus/data/InGameNotificationsHelper.h"
 #include "profile/ProfileManager.h"
 #include "runner/flow/CoreRunnerManager.h"
-#include "core/Lists.h"
 
 namespace VORN::Tarnox {
 
@@ -58,7 +58,8 @@ Shared<AvailableBoard> Prepare(Shared<AvailableBoard> board, const Shared<BoardD
 }
 
 std::string UpgradePath(const BoardUpgradeIdentifier& id) {
-    return InGameNotificationsHelper::BoardUpgradeNotification(id.Board, id.Upgrade.empty() ? DefaultSkinId : id.Upgrade);
+    return InGameNotificationsHelper::BoardUpgradeNotification(id.Board,
+                                                               id.Upgrade.empty() ? DefaultSkinId : id.Upgrade);
 }
 
 } // namespace
@@ -184,7 +185,8 @@ void BoardsManager::TurnOnUpgrade(const BoardUpgradeIdentifier& boardUpgradeId) 
 
 void BoardsManager::TurnOffUpgrade(BoardUpgradeIdentifier boardUpgradeId) {
     if (boardUpgradeId.Upgrade.empty()) {
-        FirebaseCrashlyticsWrapper::Log("[TurnOffUpgrade] " + boardUpgradeId.Board + " without providing an upgradeID. Default Updrade applied.");
+        FirebaseCrashlyticsWrapper::Log("[TurnOffUpgrade] " + boardUpgradeId.Board +
+                                        " without providing an upgradeID. Default Updrade applied.");
         boardUpgradeId.Upgrade = DefaultSkinId;
     }
     SetUpgradeState(boardUpgradeId, false);
@@ -198,7 +200,8 @@ void BoardsManager::SetUpgradeState(const BoardUpgradeIdentifier& identifier, bo
 void BoardsManager::AddBoardOrUpgrade(const BoardUpgradeIdentifier& identifier, RewardOrigin origin) {
     const auto data = Catalogue().GetBoard(identifier.Board);
     if (!data) {
-        Logger().WarningFormat("Trying to add invalid board {0}! Maybe available boards have not being initialized yet.", identifier);
+        Logger().WarningFormat(
+            "Trying to add invalid board {0}! Maybe available boards have not being initialized yet.", identifier);
         return;
     }
     const auto board = Prepare(GetBoard(data->ID), data);
@@ -210,13 +213,15 @@ void BoardsManager::AddBoardOrUpgrade(const BoardUpgradeIdentifier& identifier, 
     const bool wasOwned = board->IsOwned();
     const bool isUpgrade = data->GetUpgrade(identifier.Upgrade) != nullptr;
     if (wasOwned && !isUpgrade) {
-        FirebaseCrashlyticsWrapper::LogException(std::make_exception_ptr(TarnoxException(Format("No upgrade found for {0}", identifier))));
+        FirebaseCrashlyticsWrapper::LogException(
+            std::make_exception_ptr(TarnoxException(Format("No upgrade found for {0}", identifier))));
         return;
     }
     board->State = Inventory().AddBoard(identifier.Board, identifier.Upgrade);
     (wasOwned ? OnBoardUpgradeAdded : OnBoardAdded).Raise(identifier, origin);
     RefreshAchievements();
-    CrewListing::ClearNotifications(board->GetProduct(identifier.Upgrade), InGameNotificationsHelper::BoardNotification(data->ID), UpgradePath(identifier));
+    CrewListing::ClearNotifications(board->GetProduct(identifier.Upgrade),
+                                    InGameNotificationsHelper::BoardNotification(data->ID), UpgradePath(identifier));
 
     if (AppManagers::CoreRunner().IsInActiveRun)
         return;
@@ -226,7 +231,8 @@ void BoardsManager::AddBoardOrUpgrade(const BoardUpgradeIdentifier& identifier, 
         SelectBoard(identifier.Board);
 }
 
-void BoardsManager::RemoveBoardUpgradeNotification(const BoardUpgradeIdentifier& boardUpgradeId, UINotificationType type) {
+void BoardsManager::RemoveBoardUpgradeNotification(const BoardUpgradeIdentifier& boardUpgradeId,
+                                                   UINotificationType type) {
     AppManagers::InGameNotifications().RemoveNotification(UpgradePath(boardUpgradeId), type);
 }
 

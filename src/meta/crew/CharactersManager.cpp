@@ -3,6 +3,7 @@
 #include "app/AppCore.h"
 #include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
+#include "core/Lists.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "foundation/reporting/TarnoxException.h"
 #include "meta/challenges/ChallengeManager.h"
@@ -17,7 +18,6 @@
 #include "profile/ProfileManager.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "services/accounts/AuthManager.h"
-#include "core/Lists.h"
 
 namespace VORN::Tarnox {
 
@@ -35,8 +35,12 @@ CharacterDataCollection& Catalogue() {
 ItemAvailability AvailabilityOf(const CharacterData& character) {
     using enum ItemAvailability;
     if (CharactersManager::IsSpecialCharacter(character.ID, SpecialCharacterType::FacebookLogin))
-        return AppManagers::Profiles().Current->AllowsSocialRewards() && AppManagers::Auth().SocialIntegration.IsProviderAllowed("facebook") ? SpecialContent : None;
-    if (const auto inShop = CrewListing::AvailabilityInShop(character, CharactersManager::CharactersProductGroupId); inShop != None)
+        return AppManagers::Profiles().Current->AllowsSocialRewards() &&
+                       AppManagers::Auth().SocialIntegration.IsProviderAllowed("facebook")
+                   ? SpecialContent
+                   : None;
+    if (const auto inShop = CrewListing::AvailabilityInShop(character, CharactersManager::CharactersProductGroupId);
+        inShop != None)
         return inShop;
     if (CharactersManager::IsSeasonHuntRewardCharacter(character.ID))
         return SeasonHuntReward;
@@ -110,7 +114,8 @@ void CharactersManager::InitializeCharacters() {
     }
     ForceRebuildAvailableCharacters();
     if (const auto first = inventory.GetFirstAvailable(); first && !inventory.OwnsSelectedOutfit())
-        inventory.SelectedCharacter = {first->ID, first->OwnedOutfits.empty() ? std::string(DefaultSkinId) : first->OwnedOutfits[0].Value};
+        inventory.SelectedCharacter = {first->ID, first->OwnedOutfits.empty() ? std::string(DefaultSkinId)
+                                                                              : first->OwnedOutfits[0].Value};
     OnSelectedCharacterChanged.Raise(SelectedCharacter());
 }
 
@@ -153,7 +158,8 @@ bool CharactersManager::IsSeasonHuntRewardCharacter(std::string_view id) {
 }
 
 bool CharactersManager::IsSeasonHuntRewardCharacter(std::string characterId, std::string outfit) {
-    return AppManagers::SeasonHunt().FindSeasonHuntCharacterReward({std::move(characterId), std::move(outfit)}) != nullptr;
+    return AppManagers::SeasonHunt().FindSeasonHuntCharacterReward({std::move(characterId), std::move(outfit)}) !=
+           nullptr;
 }
 
 std::string CharactersManager::GetDefaultOutfit(std::string_view characterId) const {
@@ -161,7 +167,8 @@ std::string CharactersManager::GetDefaultOutfit(std::string_view characterId) co
     return character ? character->Data->GetDefaultOutfitId() : std::string(DefaultSkinId);
 }
 
-CharacterOutfitIdentifier CharactersManager::GetFirstAvailableCharacterIdentifier(const std::vector<std::string>& characters) const {
+CharacterOutfitIdentifier
+CharactersManager::GetFirstAvailableCharacterIdentifier(const std::vector<std::string>& characters) const {
     for (const std::string& id : characters) {
         if (const auto character = GetCharacter(id))
             return {id, character->GetLastSelectedOutfitOrDefault()};
@@ -192,10 +199,13 @@ void CharactersManager::SelectCharacter(CharacterOutfitIdentifier characterOutfi
     OnSelectedCharacterChanged.Raise(characterOutfitId);
 }
 
-void CharactersManager::AddInnerCharacter(CharacterOutfitIdentifier identifier, RewardOrigin origin, ExpirationType expirationType, int64_t expirationValue) {
+void CharactersManager::AddInnerCharacter(CharacterOutfitIdentifier identifier, RewardOrigin origin,
+                                          ExpirationType expirationType, int64_t expirationValue) {
     const auto data = Catalogue().GetCharacter(identifier.Character);
     if (!data) {
-        EngineLog::Info(Format("Trying to add invalid character {0}! Maybe available characters have not being initialized yet.", identifier));
+        EngineLog::Info(
+            Format("Trying to add invalid character {0}! Maybe available characters have not being initialized yet.",
+                   identifier));
         return;
     }
     const auto outfit = identifier.Outfit.empty() ? data->GetOutfit(0) : data->GetOutfit(identifier.Outfit);
@@ -205,7 +215,9 @@ void CharactersManager::AddInnerCharacter(CharacterOutfitIdentifier identifier, 
 
     // Something on trial is granted again when it comes for good.
     CharactersInventoryModel& inventory = Inventory();
-    const auto isHeld = [&](const CharacterOutfitIdentifier& id) { return expirationType == ExpirationType::None ? inventory.OwnsForGood(id) : inventory.HasOutfit(id); };
+    const auto isHeld = [&](const CharacterOutfitIdentifier& id) {
+        return expirationType == ExpirationType::None ? inventory.OwnsForGood(id) : inventory.HasOutfit(id);
+    };
     if (isHeld(identifier))
         return;
 
@@ -221,13 +233,16 @@ void CharactersManager::AddInnerCharacter(CharacterOutfitIdentifier identifier, 
         OnOutfitAdded.Raise(identifier, origin);
     }
 
-    CrewListing::ClearNotifications(character->GetProduct(identifier.Outfit), InGameNotificationsHelper::CharacterNotification(data->ID), InGameNotificationsHelper::OutfitNotification(identifier));
+    CrewListing::ClearNotifications(character->GetProduct(identifier.Outfit),
+                                    InGameNotificationsHelper::CharacterNotification(data->ID),
+                                    InGameNotificationsHelper::OutfitNotification(identifier));
     if (!AppManagers::CoreRunner().IsInActiveRun)
         SelectCharacter(identifier);
 }
 
 SpecialCharacterType CharactersManager::GetSpecialCharacterTypeFromCharacter(std::string_view characterId) {
-    return characterId == Catalogue().DefaultCharacters->FacebookLoginCharacterID ? SpecialCharacterType::FacebookLogin : SpecialCharacterType::None;
+    return characterId == Catalogue().DefaultCharacters->FacebookLoginCharacterID ? SpecialCharacterType::FacebookLogin
+                                                                                  : SpecialCharacterType::None;
 }
 
 CharacterOutfitIdentifier CharactersManager::GetSpecialCharacterIdentifier(SpecialCharacterType type) const {
@@ -260,10 +275,13 @@ int CharactersManager::GetRemainingRequiredTokens(CurrencyType tokenType) {
 }
 
 bool CharactersManager::AreAllRequiredTokensOwned() {
-    return std::ranges::none_of(EnumValues<CurrencyType>(), [](CurrencyType type) { return Currency::IsTokenType(type) && GetRemainingRequiredTokens(type) > 0; });
+    return std::ranges::none_of(EnumValues<CurrencyType>(), [](CurrencyType type) {
+        return Currency::IsTokenType(type) && GetRemainingRequiredTokens(type) > 0;
+    });
 }
 
-CharacterOutfitIdentifier CharactersManager::GetNextTokenUnlockableOutfit(CurrencyType tokenType, int& targetTokens) const {
+CharacterOutfitIdentifier CharactersManager::GetNextTokenUnlockableOutfit(CurrencyType tokenType,
+                                                                          int& targetTokens) const {
     targetTokens = 0;
     for (const auto& character : _available) {
         if (const auto outfit = NextOutfitFor(*character, tokenType)) {
@@ -274,26 +292,32 @@ CharacterOutfitIdentifier CharactersManager::GetNextTokenUnlockableOutfit(Curren
     return CharacterOutfitIdentifier::None;
 }
 
-void CharactersManager::TryUnlockTokenCharacter(CurrencyType tokenType, const Delegate<CharacterOutfitIdentifier>& onCharacterAdded) const {
+void CharactersManager::TryUnlockTokenCharacter(CurrencyType tokenType,
+                                                const Delegate<CharacterOutfitIdentifier>& onCharacterAdded) const {
     for (const auto& character : _available) {
         const auto outfit = NextOutfitFor(*character, tokenType);
         const auto product = outfit ? character->GetProduct(outfit->ID) : nullptr;
         if (!product || !AppManagers::Profiles().Current->Wallet->CanAfford(*product->Cost))
             continue;
         AppManagers::Shop().TryPurchaseProduct(product, [onCharacterAdded](const PurchaseEventData& result) {
-            onCharacterAdded(result.Status == PurchaseStatus::Success ? result.Product->Items.at(0)->GetCharacterOutfitId() : CharacterOutfitIdentifier::None);
+            onCharacterAdded(result.Status == PurchaseStatus::Success
+                                 ? result.Product->Items.at(0)->GetCharacterOutfitId()
+                                 : CharacterOutfitIdentifier::None);
         });
         return;
     }
     onCharacterAdded(CharacterOutfitIdentifier::None);
 }
 
-void CharactersManager::AddCharacterNotification(std::string_view characterId, UINotificationType notificationType, DateTime expirationTime) {
-    AppManagers::InGameNotifications().AddOrUpdateNotification(InGameNotificationsHelper::CharacterNotification(characterId), notificationType, expirationTime, true);
+void CharactersManager::AddCharacterNotification(std::string_view characterId, UINotificationType notificationType,
+                                                 DateTime expirationTime) {
+    AppManagers::InGameNotifications().AddOrUpdateNotification(
+        InGameNotificationsHelper::CharacterNotification(characterId), notificationType, expirationTime, true);
 }
 
 void CharactersManager::RemoveCharacterNotification(std::string_view characterId, UINotificationType notificationType) {
-    AppManagers::InGameNotifications().RemoveNotification(InGameNotificationsHelper::CharacterNotification(characterId), notificationType);
+    AppManagers::InGameNotifications().RemoveNotification(InGameNotificationsHelper::CharacterNotification(characterId),
+                                                          notificationType);
 }
 
 } // namespace VORN::Tarnox

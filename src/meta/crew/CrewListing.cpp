@@ -1,10 +1,10 @@
 #include "meta/crew/CrewListing.h"
 
 #include "app/AppManagers.h"
+#include "core/Lists.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/menus/badges/InGameNotificationsManager.h"
 #include "meta/menus/data/InGameNotificationsHelper.h"
-#include "core/Lists.h"
 
 namespace VORN::Tarnox {
 
@@ -12,19 +12,23 @@ ItemAvailability CrewListing::AvailabilityInShop(const SkinnableItemData& item, 
     const auto products = ShopManager::GetProductsWithItemInGroup(item, groupId);
     if (products.empty())
         return ItemAvailability::None;
-    const auto single = FindFirst(products, [](const ProductData& product) { return product.ProductType != ProductType::Bundle; });
+    const auto single =
+        FindFirst(products, [](const ProductData& product) { return product.ProductType != ProductType::Bundle; });
     if (!single)
         return ItemAvailability::Bundle;
-    return AppManagers::Shop().IsPromotionProduct(single->Id) ? ItemAvailability::Promotion : ItemAvailability::ProductGroup;
+    return AppManagers::Shop().IsPromotionProduct(single->Id) ? ItemAvailability::Promotion
+                                                              : ItemAvailability::ProductGroup;
 }
 
-void CrewListing::ClearNotifications(const Shared<ProductData>& product, const std::string& itemPath, const std::string& skinPath) {
+void CrewListing::ClearNotifications(const Shared<ProductData>& product, const std::string& itemPath,
+                                     const std::string& skinPath) {
     if (!product)
         return;
     InGameNotificationsManager& notifications = AppManagers::InGameNotifications();
     if (product->IsFree()) {
         notifications.RemoveNotification(skinPath, UINotificationType::Gift);
-        notifications.RemoveNotification(InGameNotificationsHelper::OffersFreeNonConsumable(product->Id), UINotificationType::Generic);
+        notifications.RemoveNotification(InGameNotificationsHelper::OffersFreeNonConsumable(product->Id),
+                                         UINotificationType::Generic);
     }
     if (product->Origin == ProductOrigin::Event)
         notifications.RemoveNotification(itemPath, UINotificationType::Event);

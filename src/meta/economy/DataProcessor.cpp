@@ -25,7 +25,8 @@ const Log& Logger() {
     return AppLegacyLoggers::Instance().Meta;
 }
 
-void AddProductToGroup(const Shared<ProductData>& product, const Shared<ProductGroupData>& group, ProductOrigin origin) {
+void AddProductToGroup(const Shared<ProductData>& product, const Shared<ProductGroupData>& group,
+                       ProductOrigin origin) {
     if (!product || !group || group->ContainsProduct(product))
         return;
     group->Products().push_back(product);
@@ -36,7 +37,8 @@ void AddProductToGroup(const Shared<ProductData>& product, const Shared<ProductG
 void ApplyLootTableOverride(const LootTableOverride& change) {
     const auto table = GameDataManager::Instance().LootTables()->GetLootTableData(change.LootTableId);
     if (!table || change.ToOverrideWith.size() < change.ToOverride.size()) {
-        Logger().ErrorFormat("The override of the loot table {0} names no table, or lacks replacements.", change.LootTableId);
+        Logger().ErrorFormat("The override of the loot table {0} names no table, or lacks replacements.",
+                             change.LootTableId);
         return;
     }
     for (size_t index = 0; index < change.ToOverride.size(); ++index) {
@@ -59,7 +61,8 @@ void ApplyLiveEvent(const LiveEventInstance& event) {
     for (const AddProductToGroupData& addition : occurrence->ProductToGroups) {
         // A key resolves to the authored group, while the shop reads its working copy.
         AddProductToGroup(addition.Product(), addition.Group(), ProductOrigin::Event);
-        AddProductToGroup(addition.Product(), GameDataManager::Instance().Shop()->GetProductGroup(addition.GroupId), ProductOrigin::Event);
+        AddProductToGroup(addition.Product(), GameDataManager::Instance().Shop()->GetProductGroup(addition.GroupId),
+                          ProductOrigin::Event);
     }
     for (const auto& multiplier : occurrence->Multipliers)
         AppManagers::ScoreMultiplier().AddEventScoreMultiplier(event.EventId, *multiplier);
@@ -89,7 +92,8 @@ void ApplyIndividualSale(const Shared<ProductData>& product, const SalesData& sa
     } else if (sale.DiscountPercentage > 0) {
         info.Discount = sale.DiscountPercentage;
         info.DiscountType = DiscountType::DiscountPercentage;
-        product->Cost = New<Currency>(price->CurrencyType, FloorToInt(sale.DiscountPercentage * static_cast<float>(price->Value)));
+        product->Cost =
+            New<Currency>(price->CurrencyType, FloorToInt(sale.DiscountPercentage * static_cast<float>(price->Value)));
     } else if (sale.ReplacementProduct) {
         info.ReplacedPrice = nullptr;
         info.ReplacedProduct = New<ProductData>(*product);
@@ -133,7 +137,8 @@ bool Resolve(const Shared<ScheduledPromotionData>& scheduled, std::vector<Shared
 }
 
 /// Lists a promoted character or board on the crew screens.
-void JoinCrewGroup(const Shared<ProductData>& product, std::string_view groupId, ProductType productType, RewardType itemType) {
+void JoinCrewGroup(const Shared<ProductData>& product, std::string_view groupId, ProductType productType,
+                   RewardType itemType) {
     const auto group = GameDataManager::Instance().Shop()->GetProductGroup(groupId);
     if (product->ProductType == productType)
         AddProductToGroup(product, group, ProductOrigin::Promotion);
@@ -155,8 +160,10 @@ void ProcessPromotions() {
         resolved.push_back(scheduled);
         for (const auto& product : scheduled->PromotionData->ProductsData) {
             productPromotions[product->Id] = scheduled->ID;
-            JoinCrewGroup(product, CharactersManager::CharactersProductGroupId, ProductType::Character, RewardType::Character);
-            JoinCrewGroup(product, BoardsManager::BoardsProductGroupId, ProductType::Hoverboard, RewardType::Hoverboard);
+            JoinCrewGroup(product, CharactersManager::CharactersProductGroupId, ProductType::Character,
+                          RewardType::Character);
+            JoinCrewGroup(product, BoardsManager::BoardsProductGroupId, ProductType::Hoverboard,
+                          RewardType::Hoverboard);
         }
     }
     AppManagers::Shop().SetNewProductPromotionMapping(std::move(productPromotions), std::move(resolved));

@@ -3,12 +3,12 @@
 #include "app/AppCore.h"
 #include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
+#include "core/Lists.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "foundation/random/VornRandom.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/economy/data/ShopModel.h"
 #include "profile/ProfileManager.h"
-#include "core/Lists.h"
 
 namespace VORN::Tarnox {
 
@@ -18,7 +18,8 @@ namespace {
 class Resolution {
 public:
     Resolution(Shared<ScheduledPromotionData> promotion, std::vector<Shared<SalesData>>& activeSales)
-        : _promotion(std::move(promotion)), _data(*_promotion->PromotionData), _activeSales(activeSales), _stored(AppManagers::Profiles().Current->Shop->GetResolvedPromotion(_promotion->ID)) {}
+        : _promotion(std::move(promotion)), _data(*_promotion->PromotionData), _activeSales(activeSales),
+          _stored(AppManagers::Profiles().Current->Shop->GetResolvedPromotion(_promotion->ID)) {}
 
     void OfferAll() {
         for (const auto& sale : _data.ProductSales)
@@ -30,7 +31,9 @@ public:
     /// Each occurrence offers the next sale, and counts its purchases anew.
     void OfferRecurring(const TimeSlotStatus& status) {
         TryAdd(_data.ProductSales[static_cast<size_t>(status.Occurrence) % _data.ProductSales.size()]);
-        const bool isCurrent = IsStoredForThisSlot() && (!status.Happening || (_stored->OfferTime >= status.StartTime && _stored->OfferTime < status.EndTime));
+        const bool isCurrent =
+            IsStoredForThisSlot() &&
+            (!status.Happening || (_stored->OfferTime >= status.StartTime && _stored->OfferTime < status.EndTime));
         if (NeedsInstance() && !isCurrent)
             SaveToProfile();
     }
@@ -42,7 +45,8 @@ public:
             return;
 
         static VornRandom random;
-        const auto candidates = _data.PromotionType == PromotionType::RandomNotOnSale ? NotOnSaleCandidates() : NotOwnedCandidates();
+        const auto candidates =
+            _data.PromotionType == PromotionType::RandomNotOnSale ? NotOnSaleCandidates() : NotOwnedCandidates();
         if (const auto sale = random.WeightedElement(candidates)) {
             TryAdd(sale);
             SaveToProfile();
@@ -53,25 +57,34 @@ private:
     /// Seconds by which a stored offer may lie in the future, as when the clock was corrected.
     static constexpr double MinOfferStartOffset = -60;
 
-    static Shared<ProductData> ProductOf(const SalesData& sale) { return GameDataManager::Instance().Products()->GetProduct(sale.ProductID); }
+    static Shared<ProductData> ProductOf(const SalesData& sale) {
+        return GameDataManager::Instance().Products()->GetProduct(sale.ProductID);
+    }
     static bool IsWanted(const SalesData& sale) { return ShopManager::HasNotOwnedItems(*ProductOf(sale)); }
-    static bool IsNotPromoted(const SalesData& sale) { return !ShopManager::AreProductItemsInPromotion(*ProductOf(sale)); }
+    static bool IsNotPromoted(const SalesData& sale) {
+        return !ShopManager::AreProductItemsInPromotion(*ProductOf(sale));
+    }
 
     /// Those that match, or all when none does.
-    static std::vector<Shared<SalesData>> Prefer(const std::vector<Shared<SalesData>>& sales, bool (*matches)(const SalesData&)) {
+    static std::vector<Shared<SalesData>> Prefer(const std::vector<Shared<SalesData>>& sales,
+                                                 bool (*matches)(const SalesData&)) {
         const auto preferred = FindAll(sales, matches);
         return preferred.empty() ? sales : preferred;
     }
 
     static void LogUnknownProduct(const SalesData& sale) {
-        AppLegacyLoggers::Instance().Meta.ErrorFormat(" Trying to retrieve a ProductData from an unexisting/non-valid productId: {0}", sale.ProductID);
+        AppLegacyLoggers::Instance().Meta.ErrorFormat(
+            " Trying to retrieve a ProductData from an unexisting/non-valid productId: {0}", sale.ProductID);
     }
 
     bool NeedsInstance() const {
-        return std::ranges::any_of(_data.ProductSales, [](const auto& sale) { return sale->PurchaseCap > 0 || sale->ItemAmount > 0; });
+        return std::ranges::any_of(_data.ProductSales,
+                                   [](const auto& sale) { return sale->PurchaseCap > 0 || sale->ItemAmount > 0; });
     }
     bool IsStoredForThisSlot() const { return _stored && _stored->TimeSlotId == _promotion->TimeSlotId; }
-    void SaveToProfile() const { AppManagers::Profiles().Current->Shop->ReplaceResolvedPromotion(*_promotion, AppCore::Time().ClientTime()); }
+    void SaveToProfile() const {
+        AppManagers::Profiles().Current->Shop->ReplaceResolvedPromotion(*_promotion, AppCore::Time().ClientTime());
+    }
 
     void TryAdd(const Shared<SalesData>& sale) {
         if (sale->IsProductSale())
@@ -135,7 +148,9 @@ private:
         return sales;
     }
 
-    std::vector<Shared<SalesData>> NotOwnedCandidates() const { return WithoutPrevious(Prefer(FindAll(SalesWithProducts(), IsWanted), IsNotPromoted)); }
+    std::vector<Shared<SalesData>> NotOwnedCandidates() const {
+        return WithoutPrevious(Prefer(FindAll(SalesWithProducts(), IsWanted), IsNotPromoted));
+    }
 
     std::vector<Shared<SalesData>> NotOnSaleCandidates() const {
         const auto sales = SalesWithProducts();
@@ -150,11 +165,15 @@ private:
                 continue;
             sale->NestedPromotion = ShopManager::GetPromotionData(nestedId);
             if (nestedId.empty())
-                EngineLog::Error("Sales in " + _data.ID + " should have a importFromPromotionID defined to use a RandomNotOwnedNestedPromotionStrategy type.");
+                EngineLog::Error("Sales in " + _data.ID +
+                                 " should have a importFromPromotionID defined to use a "
+                                 "RandomNotOwnedNestedPromotionStrategy type.");
             else if (!sale->NestedPromotion)
-                EngineLog::Error("No promotion with id " + nestedId + " found to import for sales in " + _data.ID + ".");
+                EngineLog::Error("No promotion with id " + nestedId + " found to import for sales in " + _data.ID +
+                                 ".");
             else if (sale->NestedPromotion->ProductSales.empty())
-                EngineLog::Error("Nested promotion " + nestedId + " has no product sales to import inside " + _data.ID + ".");
+                EngineLog::Error("Nested promotion " + nestedId + " has no product sales to import inside " + _data.ID +
+                                 ".");
             else
                 sale->ProductID = sale->NestedPromotion->ProductSales[0]->ProductID;
         }
@@ -170,7 +189,8 @@ private:
 
 } // namespace
 
-void ResolveProductSales(const Shared<ScheduledPromotionData>& promotion, std::vector<Shared<SalesData>>& activeSales, const TimeSlotStatus& timeSlotStatus) {
+void ResolveProductSales(const Shared<ScheduledPromotionData>& promotion, std::vector<Shared<SalesData>>& activeSales,
+                         const TimeSlotStatus& timeSlotStatus) {
     PromotionData& data = *promotion->PromotionData;
     data.ProductsData.clear();
     if (data.ProductSales.empty())

@@ -4,6 +4,7 @@
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/GeneralData.h"
 #include "core/EngineLog.h"
+#include "core/Lists.h"
 #include "core/Text.h"
 #include "meta/challenges/data/RewardTierData.h"
 #include "meta/crew/BoardsManager.h"
@@ -18,7 +19,6 @@
 #include "profile/ProfileManager.h"
 #include "runner/powers/data/UpgradesModel.h"
 #include "ui/localization/LocalizationHelper.h"
-#include "core/Lists.h"
 
 namespace VORN::Tarnox {
 
@@ -107,7 +107,8 @@ int64_t RewardsManager::GetProductExpiration(const ProductModifier& data) {
 bool RewardsManager::IsRewardAvailable(const RewardItemData& reward) {
     switch (reward.Type) {
     case RewardType::Currency: return CanReceiveCurrency(reward.GetCurrencyType());
-    case RewardType::Character: return !AppManagers::Profiles().Current->Characters->OwnsForGood(reward.GetCharacterOutfitId());
+    case RewardType::Character:
+        return !AppManagers::Profiles().Current->Characters->OwnsForGood(reward.GetCharacterOutfitId());
     case RewardType::Hoverboard: return !AppManagers::Boards().IsOwned(reward.GetBoardUpgradeId());
     case RewardType::City: {
         const auto city = AppManagers::Cities().GetCity(reward.ID);
@@ -145,12 +146,14 @@ Shared<RewardItemData> RewardsManager::GetClaimedReward(const RewardWithFallback
 Shared<RewardItemData> RewardsManager::GetFallbackRewardFrom(const RewardWithFallback& reward) {
     if (reward.FallbackReward)
         return reward.FallbackReward;
-    if (const auto entry = GameDataManager::Instance().General()->GlobalFallbackRewards.ValueOr(EnumName(reward.Reward->Type)))
+    if (const auto entry =
+            GameDataManager::Instance().General()->GlobalFallbackRewards.ValueOr(EnumName(reward.Reward->Type)))
         return CreateFallbackFrom(*reward.Reward, *entry->CustomIds.ValueOr(reward.Reward->ID, entry->Default));
     return New<RewardItemData>(RewardType::Currency, "Coins", 10);
 }
 
-Shared<RewardItemData> RewardsManager::CreateFallbackFrom(const RewardItemData& input, const GlobalFallbackReward& fallback) {
+Shared<RewardItemData> RewardsManager::CreateFallbackFrom(const RewardItemData& input,
+                                                          const GlobalFallbackReward& fallback) {
     const float amount = fallback.Amount * (fallback.Type == GlobalFallbackRewardType::Ratio ? input.Value : 1);
     return New<RewardItemData>(fallback.Reward->Type, fallback.Reward->ID, TruncateToInt(amount));
 }
@@ -188,11 +191,13 @@ RewardList RewardsManager::MergeAllRewards(RewardList rewards) {
 std::string RewardsManager::GetLocalizedRewardName(const RewardItemData& reward) {
     if (reward.IsCharacter()) {
         const auto id = reward.GetCharacterOutfitId();
-        return id.IsDefault() ? LocalizationHelper::GetCharacterName(id.Character) : LocalizationHelper::GetOutfitName(id.Character, id.Outfit);
+        return id.IsDefault() ? LocalizationHelper::GetCharacterName(id.Character)
+                              : LocalizationHelper::GetOutfitName(id.Character, id.Outfit);
     }
     if (reward.IsBoard()) {
         const auto id = reward.GetBoardUpgradeId();
-        return id.IsDefault() ? LocalizationHelper::GetBoardName(id.Board) : LocalizationHelper::GetBoardAndPowerFormatted(id);
+        return id.IsDefault() ? LocalizationHelper::GetBoardName(id.Board)
+                              : LocalizationHelper::GetBoardAndPowerFormatted(id);
     }
     return LocalizationHelper::GetCurrencyRewardText(reward.GetCurrencyType(), reward.Value);
 }

@@ -1,6 +1,7 @@
 #include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
 #include "core/EngineLog.h"
+#include "core/Lists.h"
 #include "foundation/random/VornRandom.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/economy/RewardsManager.h"
@@ -10,7 +11,6 @@
 #include "meta/events/data/TrophiesModel.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "profile/ProfileManager.h"
-#include "core/Lists.h"
 
 namespace VORN::Tarnox {
 
@@ -23,7 +23,8 @@ VornRandom& SharedRandom() {
 /// The wallet holds fewer than the outfits still to unlock cost.
 bool NeedsToken(std::string_view name) {
     const CurrencyType token = Currency::ToCurrency(name);
-    return Currency::IsTokenType(token) && AppManagers::Profiles().Current->Wallet->GetCurrency(token) < CharactersManager::GetRemainingRequiredTokens(token);
+    return Currency::IsTokenType(token) && AppManagers::Profiles().Current->Wallet->GetCurrency(token) <
+                                               CharactersManager::GetRemainingRequiredTokens(token);
 }
 
 std::vector<WeightedToken> GetAvailableTokens() {
@@ -39,7 +40,9 @@ std::string GetRandomCharacterTokenFromWeights(VornRandom& random) {
 }
 
 Shared<LootTableEntryData> Reroll(const LootTableData& table, VornRandom& random) {
-    const auto canComeUp = [&](const auto& entry) { return RewardsManager::IsValid(entry) && (entry->Weight > 0 || table.Entries.size() == 1); };
+    const auto canComeUp = [&](const auto& entry) {
+        return RewardsManager::IsValid(entry) && (entry->Weight > 0 || table.Entries.size() == 1);
+    };
     if (std::ranges::none_of(table.Entries, canComeUp))
         return nullptr;
     while (true) {
@@ -57,7 +60,8 @@ Shared<LootTableEntryData> GetFallbackRewardFromLootTable(const LootTableData& t
             return nullptr;
         }
         if (!fallback->Reward)
-            EngineLog::Error("Null reward for fallback behaviour of type `Reward`. Please fix. Loot table: " + table.ID);
+            EngineLog::Error("Null reward for fallback behaviour of type `Reward`. Please fix. Loot table: " +
+                             table.ID);
         if (RewardsManager::IsValid(fallback->Reward))
             return fallback->Reward;
     }
@@ -118,15 +122,18 @@ Shared<RewardItemData> RewardsManager::GetRewardItemFromLootTable(const Shared<L
     return GetSeededRewardItemFromLootTable(table, SharedRandom(), index);
 }
 
-Shared<RewardItemData> RewardsManager::GetSeededRewardItemFromLootTable(const Shared<LootTableData>& table, VornRandom& random, int index) {
+Shared<RewardItemData> RewardsManager::GetSeededRewardItemFromLootTable(const Shared<LootTableData>& table,
+                                                                        VornRandom& random, int index) {
     if (const auto entry = GetRewardFromLootTable(index, table, random))
         return GetSeededRewardFromEntry(table, *entry, random);
     if (table)
-        EngineLog::Error(Format("{0}: Invalid loot table entry was selected and no fallback behaviour could fix it.", table->ID));
+        EngineLog::Error(
+            Format("{0}: Invalid loot table entry was selected and no fallback behaviour could fix it.", table->ID));
     return nullptr;
 }
 
-Shared<LootTableEntryData> RewardsManager::GetRewardFromLootTable(int index, Shared<LootTableData> table, VornRandom& random) {
+Shared<LootTableEntryData> RewardsManager::GetRewardFromLootTable(int index, Shared<LootTableData> table,
+                                                                  VornRandom& random) {
     std::vector<Shared<LootTableData>> visited;
     while (table && !Includes(visited, table)) {
         const auto rewardOverride = table->GetRewardOverrideAt(index);
@@ -139,19 +146,28 @@ Shared<LootTableEntryData> RewardsManager::GetRewardFromLootTable(int index, Sha
     return nullptr;
 }
 
-Shared<RewardItemData> RewardsManager::GetRewardFromEntry(const Shared<LootTableData>& table, const LootTableEntryData& entry) {
+Shared<RewardItemData> RewardsManager::GetRewardFromEntry(const Shared<LootTableData>& table,
+                                                          const LootTableEntryData& entry) {
     return GetSeededRewardFromEntry(table, entry, SharedRandom());
 }
 
-Shared<RewardItemData> RewardsManager::GetSeededRewardFromEntry(const Shared<LootTableData>& table, const LootTableEntryData& entry, VornRandom& random) {
-    const auto withAmount = [&](RewardType type, std::string id) { return New<RewardItemData>(type, std::move(id), random.Range(entry.Min, entry.Max + 1)); };
+Shared<RewardItemData> RewardsManager::GetSeededRewardFromEntry(const Shared<LootTableData>& table,
+                                                                const LootTableEntryData& entry, VornRandom& random) {
+    const auto withAmount = [&](RewardType type, std::string id) {
+        return New<RewardItemData>(type, std::move(id), random.Range(entry.Min, entry.Max + 1));
+    };
     auto reward = New<RewardItemData>();
     switch (entry.Type) {
     case LootTableEntryType::Currency: reward = withAmount(RewardType::Currency, entry.ID); break;
-    case LootTableEntryType::Token: reward = withAmount(RewardType::Currency, entry.ID.empty() ? GetRandomCharacterTokenFromWeights(random) : entry.ID); break;
+    case LootTableEntryType::Token:
+        reward =
+            withAmount(RewardType::Currency, entry.ID.empty() ? GetRandomCharacterTokenFromWeights(random) : entry.ID);
+        break;
     case LootTableEntryType::LootBox: reward = withAmount(RewardType::LootBox, entry.ID); break;
     case LootTableEntryType::Powerup: reward = withAmount(RewardType::Powerup, entry.ID); break;
-    case LootTableEntryType::SeasonHuntToken: reward = New<RewardItemData>(RewardType::SeasonHuntToken, entry.ID, random.Range(entry.Min, entry.Max)); break;
+    case LootTableEntryType::SeasonHuntToken:
+        reward = New<RewardItemData>(RewardType::SeasonHuntToken, entry.ID, random.Range(entry.Min, entry.Max));
+        break;
     case LootTableEntryType::Trophy:
         if (const auto missing = GetMissingTrophies(entry); !missing.empty())
             reward = New<RewardItemData>(RewardType::Trophy, random.RandomElement(missing));

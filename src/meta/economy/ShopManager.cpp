@@ -4,6 +4,7 @@
 #include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
 #include "core/EngineLog.h"
+#include "core/Lists.h"
 #include "core/Text.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "foundation/reporting/TarnoxException.h"
@@ -18,7 +19,6 @@
 #include "meta/events/season/SeasonHuntManager.h"
 #include "profile/ProfileManager.h"
 #include "runner/powers/data/UpgradesModel.h"
-#include "core/Lists.h"
 
 namespace VORN::Tarnox {
 
@@ -91,7 +91,8 @@ PurchaseEventData ShopManager::Purchase(const Shared<ProductData>& product) {
     if (!product)
         throw TarnoxException("Attempted to purchase an unexpectedly null product");
     if (!product->Cost || product->Items.empty() || !std::ranges::all_of(product->Items, CanGrant))
-        throw TarnoxException(Format("The product {0} has no cost, or holds something that cannot be granted.", product->Id));
+        throw TarnoxException(
+            Format("The product {0} has no cost, or holds something that cannot be granted.", product->Id));
     if (IsProductOwned(*product) && !EndsATrial(*product))
         return PurchaseEventData::BuildAlreadyPurchased(product);
     auto result = PurchaseWithCurrency(product);
@@ -112,9 +113,12 @@ PurchaseEventData ShopManager::PurchaseWithCurrency(const Shared<ProductData>& p
 }
 
 void ShopManager::ProcessPurchasedProduct(const Shared<ProductData>& product) {
-    AddProductToProfile(*product, product->IsFree() ? RewardOrigin::FreeUnlock : product->Cost->IsToken() ? RewardOrigin::TokenUnlock : RewardOrigin::IngameCurrencyPurchase);
+    AddProductToProfile(*product, product->IsFree()          ? RewardOrigin::FreeUnlock
+                                  : product->Cost->IsToken() ? RewardOrigin::TokenUnlock
+                                                             : RewardOrigin::IngameCurrencyPurchase);
     const auto promotion = FindPromotionOf(*product);
-    if (promotion && !Profile().Shop->IncrementPurchaseCount(*promotion, *product) && promotion->PromotionData->GetPurchaseCapForProduct(*product) > 0)
+    if (promotion && !Profile().Shop->IncrementPurchaseCount(*promotion, *product) &&
+        promotion->PromotionData->GetPurchaseCapForProduct(*product) > 0)
         ForceSavePurchaseCountForProduct(*promotion, *product);
     PurchaseComplete.Raise(product);
 }
@@ -135,7 +139,8 @@ void ShopManager::AddProductToProfile(const ProductData& product, RewardOrigin o
         Guarded([&] { AppManagers::Rewards().AddRewardToWallet(item, origin); });
 }
 
-void ShopManager::ForceSavePurchaseCountForProduct(const ScheduledPromotionData& promotionData, const ProductData& productData) {
+void ShopManager::ForceSavePurchaseCountForProduct(const ScheduledPromotionData& promotionData,
+                                                   const ProductData& productData) {
     ShopModel& shop = *Profile().Shop;
     shop.SaveResolvedPromotion(promotionData, SchedulerManager::GetTimeSlotStatus(promotionData.TimeSlot()).StartTime);
     shop.AddProductToResolvedPromotion(promotionData, productData);
@@ -157,12 +162,14 @@ bool ShopManager::IsConsumableOwned(const ProductData& product) const {
             return true;
     }
     const auto mainItem = product.GetMainItem();
-    return mainItem && IsLimitedConsumable(*mainItem) && std::ranges::all_of(product.Items, [](const auto& item) { return IsProductItemOwned(*item); });
+    return mainItem && IsLimitedConsumable(*mainItem) &&
+           std::ranges::all_of(product.Items, [](const auto& item) { return IsProductItemOwned(*item); });
 }
 
 bool ShopManager::IsLimitedConsumable(const RewardItemData& item) {
     const CurrencyType currency = item.GetCurrencyType();
-    return item.Type == RewardType::SeasonHuntToken || Currency::IsTokenType(currency) || currency == CurrencyType::EventCoins;
+    return item.Type == RewardType::SeasonHuntToken || Currency::IsTokenType(currency) ||
+           currency == CurrencyType::EventCoins;
 }
 
 bool ShopManager::IsProductItemOwned(const RewardItemData& productItem) {
@@ -189,11 +196,13 @@ bool ShopManager::IsCurrencyOwned(CurrencyType currencyType) {
 bool ShopManager::HasNotOwnedItems(const ProductData& product) {
     if (product.CanOnlyBeBoughtOnce && Profile().Wallet->OwnsProduct(product.Id))
         return false;
-    const auto ownable = FindAll(product.Items, [](const RewardItemData& item) { return !item.IsConsumable() || IsLimitedConsumable(item); });
+    const auto ownable = FindAll(
+        product.Items, [](const RewardItemData& item) { return !item.IsConsumable() || IsLimitedConsumable(item); });
     return ownable.empty() || !std::ranges::all_of(ownable, [](const auto& item) { return IsProductItemOwned(*item); });
 }
 
-std::vector<Shared<ProductData>> ShopManager::GetProductsWithItemInGroup(const SkinnableItemData& itemData, std::string_view groupId) {
+std::vector<Shared<ProductData>> ShopManager::GetProductsWithItemInGroup(const SkinnableItemData& itemData,
+                                                                         std::string_view groupId) {
     std::vector<Shared<ProductData>> found;
     const auto group = GameDataManager::Instance().Shop()->GetProductGroup(groupId);
     if (!group)
@@ -206,14 +215,17 @@ std::vector<Shared<ProductData>> ShopManager::GetProductsWithItemInGroup(const S
                 found.push_back(product);
         }
         for (const auto& item : product->Items) {
-            if (product->ProductType == ProductType::Bundle && item->Type == itemData.ItemType() && itemData.ContainsSkinWithId(item->ID))
+            if (product->ProductType == ProductType::Bundle && item->Type == itemData.ItemType() &&
+                itemData.ContainsSkinWithId(item->ID))
                 found.push_back(product);
         }
     }
     return found;
 }
 
-std::vector<Shared<ProductData>> ShopManager::GetProductsWithItemInGroup(const SkinnableItemData& itemData, std::string_view skinId, std::string_view groupId) {
+std::vector<Shared<ProductData>> ShopManager::GetProductsWithItemInGroup(const SkinnableItemData& itemData,
+                                                                         std::string_view skinId,
+                                                                         std::string_view groupId) {
     std::vector<Shared<ProductData>> found;
     const auto group = GameDataManager::Instance().Shop()->GetProductGroup(groupId);
     if (!group)
@@ -235,7 +247,8 @@ Shared<ProductData> ShopManager::GetNextValuePackProduct() {
     const auto group = GameDataManager::Instance().Shop()->GetValuePacksProductsGroup();
     if (!group)
         return nullptr;
-    return FindFirst(group->Products(), [](const ProductData& pack) { return !Profile().Wallet->OwnsProduct(pack.Id); });
+    return FindFirst(group->Products(),
+                     [](const ProductData& pack) { return !Profile().Wallet->OwnsProduct(pack.Id); });
 }
 
 Shared<ProductData> ShopManager::GetCoinDoublerProduct() {
@@ -291,7 +304,9 @@ void ShopManager::SetSocialMediaRewardClaimed(const std::string& id) {
 
 RewardOrigin ShopManager::GetSourceFromSocialMediaLink(std::string_view url) {
     using enum RewardOrigin;
-    constexpr std::pair<std::string_view, RewardOrigin> sources[]{{"facebook", SocialFacebook}, {"twitter", SocialTwitter}, {"youtube", SocialYoutube}, {"instagram", SocialInstagram}, {"tiktok", SocialTiktok}, {PartnerCampaignLinkWord, SocialPartnerCampaign}};
+    constexpr std::pair<std::string_view, RewardOrigin> sources[]{
+        {"facebook", SocialFacebook},   {"twitter", SocialTwitter}, {"youtube", SocialYoutube},
+        {"instagram", SocialInstagram}, {"tiktok", SocialTiktok},   {PartnerCampaignLinkWord, SocialPartnerCampaign}};
     for (const auto& [word, origin] : sources) {
         if (Contains(url, word))
             return origin;

@@ -1,5 +1,6 @@
 #include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
+#include "core/Lists.h"
 #include "foundation/logging/Log.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/economy/data/ShopModel.h"
@@ -8,7 +9,6 @@
 #include "meta/events/season/SeasonHuntManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/requirements/RequirementsFactory.h"
-#include "core/Lists.h"
 
 namespace VORN::Tarnox {
 
@@ -48,33 +48,47 @@ std::vector<Shared<ScheduledPromotionData>> ShopManager::GetActivePromotions() c
 }
 
 std::vector<Shared<ScheduledPromotionData>> ShopManager::GetActivePromotionsForTime(DateTime time) {
-    return FindAll(Promotions().AllPromotions, [&](const ScheduledPromotionData& promotion) { return SchedulerManager::GetTimeSlotStatus(promotion.TimeSlot()).Contains(time); });
+    return FindAll(Promotions().AllPromotions, [&](const ScheduledPromotionData& promotion) {
+        return SchedulerManager::GetTimeSlotStatus(promotion.TimeSlot()).Contains(time);
+    });
 }
 
 Shared<ScheduledPromotionData> ShopManager::GetActivePromotionByDisplayType(DisplayInfoType displayType) const {
     Shared<ScheduledPromotionData> best;
     for (const auto& promotion : ResolvedPromotions) {
         const PromotionData& data = *promotion->PromotionData;
-        if (IsValidPromotion(*promotion, displayType) && RequirementsFactory::Validate(data.Requirements, true) && !ArePromotionProductsOwned(data) && data.Priority >= (best ? best->PromotionData->Priority : 0))
+        if (IsValidPromotion(*promotion, displayType) && RequirementsFactory::Validate(data.Requirements, true) &&
+            !ArePromotionProductsOwned(data) && data.Priority >= (best ? best->PromotionData->Priority : 0))
             best = promotion;
     }
     return best;
 }
 
-std::vector<Shared<ScheduledPromotionData>> ShopManager::FindPromotionsByGroupId(std::string_view promotionGroupId) const {
-    return FindAll(ResolvedPromotions, [&](const ScheduledPromotionData& promotion) { return promotion.PromotionGroupID == promotionGroupId && IsShopWidget(promotion); });
+std::vector<Shared<ScheduledPromotionData>>
+ShopManager::FindPromotionsByGroupId(std::string_view promotionGroupId) const {
+    return FindAll(ResolvedPromotions, [&](const ScheduledPromotionData& promotion) {
+        return promotion.PromotionGroupID == promotionGroupId && IsShopWidget(promotion);
+    });
 }
 
 Shared<ScheduledPromotionData> ShopManager::FindValidPromotionForWidget(const ShopWidgetData& shopWidgetData) const {
-    return FindFirst(ResolvedPromotions, [&](const ScheduledPromotionData& promotion) { return promotion.MatchesId(shopWidgetData.Promotion) && IsShopWidget(promotion); });
+    return FindFirst(ResolvedPromotions, [&](const ScheduledPromotionData& promotion) {
+        return promotion.MatchesId(shopWidgetData.Promotion) && IsShopWidget(promotion);
+    });
 }
 
 bool ShopManager::IsAnyPromotionShopWidgetActive(PromotionShopWidgetType subType) const {
-    return std::ranges::any_of(GetActivePromotions(), [&](const auto& promotion) { return promotion->PromotionData->GetShopDisplayDataBySubtype(subType) != nullptr; });
+    return std::ranges::any_of(GetActivePromotions(), [&](const auto& promotion) {
+        return promotion->PromotionData->GetShopDisplayDataBySubtype(subType) != nullptr;
+    });
 }
 
-Shared<ShopPromotionDisplayData> ShopManager::GetPromotionDisplayDataBySubtypeForProduct(PromotionShopWidgetType type, std::string_view productId, std::string_view replacedProductId) const {
-    const auto matches = [&](const auto& sale) { return sale->ProductID == productId && sale->ReplacementProductID == replacedProductId; };
+Shared<ShopPromotionDisplayData>
+ShopManager::GetPromotionDisplayDataBySubtypeForProduct(PromotionShopWidgetType type, std::string_view productId,
+                                                        std::string_view replacedProductId) const {
+    const auto matches = [&](const auto& sale) {
+        return sale->ProductID == productId && sale->ReplacementProductID == replacedProductId;
+    };
     for (const auto& promotion : GetActivePromotions()) {
         auto display = promotion->PromotionData->GetShopDisplayDataBySubtype(type);
         if (display && std::ranges::any_of(promotion->PromotionData->ProductSales, matches))
@@ -99,25 +113,31 @@ bool ShopManager::ArePromotionProductsOwned(std::string_view promotionId) {
 bool ShopManager::ArePromotionProductsOwned(const PromotionData& promotion) {
     if (promotion.ProductSales.empty())
         return false;
-    const bool drawsUnowned = promotion.PromotionType == PromotionType::RandomNotOwned || promotion.PromotionType == PromotionType::RandomNotOwnedNested;
+    const bool drawsUnowned = promotion.PromotionType == PromotionType::RandomNotOwned ||
+                              promotion.PromotionType == PromotionType::RandomNotOwnedNested;
     if (promotion.ProductsData.empty() && !drawsUnowned) {
-        Log(LogChannels::Engine("ShopManager", LogLevel::Error | LogLevel::Info)).ErrorFormat("None product added to Promotion {0}", promotion.ID);
+        Log(LogChannels::Engine("ShopManager", LogLevel::Error | LogLevel::Info))
+            .ErrorFormat("None product added to Promotion {0}", promotion.ID);
         return false;
     }
     return std::ranges::all_of(promotion.ProductsData, [&](const auto& product) {
         if (product->CanOnlyBeBoughtOnce && AppManagers::Profiles().Current->Wallet->OwnsProduct(product->Id))
             return true;
         const int cap = product->ContainsNonConsumable() ? 0 : promotion.GetPurchaseCapForProduct(*product);
-        return cap > 0 ? AppManagers::Profiles().Current->Shop->GetPurchaseCount(promotion.ID, *product) >= cap : !HasNotOwnedItems(*product);
+        return cap > 0 ? AppManagers::Profiles().Current->Shop->GetPurchaseCount(promotion.ID, *product) >= cap
+                       : !HasNotOwnedItems(*product);
     });
 }
 
 bool ShopManager::AllPromotionsInGroupOwned(std::string_view promotionGroupId) const {
-    return std::ranges::all_of(FindPromotionsByGroupId(promotionGroupId), [](const auto& promotion) { return ArePromotionProductsOwned(promotion->ID); });
+    return std::ranges::all_of(FindPromotionsByGroupId(promotionGroupId),
+                               [](const auto& promotion) { return ArePromotionProductsOwned(promotion->ID); });
 }
 
 bool ShopManager::AreProductItemsInPromotion(const ProductData& product) {
-    return std::ranges::any_of(Promotions().AllPromotions, [&](const auto& promotion) { return promotion->IsPromotingAnyNonConsumables(product.Items) && IsPromotionActive(*promotion); });
+    return std::ranges::any_of(Promotions().AllPromotions, [&](const auto& promotion) {
+        return promotion->IsPromotingAnyNonConsumables(product.Items) && IsPromotionActive(*promotion);
+    });
 }
 
 std::vector<CrewBonusEntryData> ShopManager::BonusEntriesForWidgetData(const ShopWidgetData& data) const {
@@ -133,7 +153,9 @@ std::vector<CrewBonusEntryData> ShopManager::BonusEntriesForWidgetData(const Sho
                 continue;
             // Both kinds of id are spelt alike, so one comparison serves.
             const auto& crew = item->IsCharacter() ? bonus.CharacterCrew : bonus.BoardCrew;
-            const auto entry = std::ranges::find_if(crew, [&](const CrewBonusEntryData& each) { return BoardUpgradeIdentifier::FromID(each.CrewId) == BoardUpgradeIdentifier::FromID(item->ID); });
+            const auto entry = std::ranges::find_if(crew, [&](const CrewBonusEntryData& each) {
+                return BoardUpgradeIdentifier::FromID(each.CrewId) == BoardUpgradeIdentifier::FromID(item->ID);
+            });
             if (entry != crew.end() && entry->Bonus > 0)
                 entries.push_back(*entry);
         }
@@ -151,7 +173,8 @@ void ShopManager::CleanupResolvedPromotions() {
     shop.DeleteResolvedPromotions(unscheduled);
 }
 
-void ShopManager::SetNewProductPromotionMapping(OrderedMap<std::string, std::string> newMapping, std::vector<Shared<ScheduledPromotionData>> resolvedPromotions) {
+void ShopManager::SetNewProductPromotionMapping(OrderedMap<std::string, std::string> newMapping,
+                                                std::vector<Shared<ScheduledPromotionData>> resolvedPromotions) {
     _productPromotions = std::move(newMapping);
     ResolvedPromotions = std::move(resolvedPromotions);
 }

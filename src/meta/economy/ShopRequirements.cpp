@@ -12,7 +12,8 @@ namespace {
 
 class RequirementProductOwned final : public RequirementTextInstance {
 public:
-    RequirementProductOwned(std::string productId, RequirementOperation operation) : RequirementTextInstance(std::move(productId)), _operation(operation) {}
+    RequirementProductOwned(std::string productId, RequirementOperation operation)
+        : RequirementTextInstance(std::move(productId)), _operation(operation) {}
 
     bool Validate() override {
         if (const auto product = GameDataManager::Instance().Products()->GetProduct(_rawValue))

@@ -38,7 +38,8 @@ public:
     bool IsDisplaying() const { return false; }
     void QueueRewardView(const RewardItemData&, RewardPlacement, const std::string& /*nextView*/ = {},
                          Shared<StateInfo> = nullptr) {}
-    void ShowMultipleRewardViews(const std::vector<Shared<RewardItemData>>&, RewardPlacement, const std::string& /*nextView*/ = {}, Shared<StateInfo> = nullptr) {}
+    void ShowMultipleRewardViews(const std::vector<Shared<RewardItemData>>&, RewardPlacement,
+                                 const std::string& /*nextView*/ = {}, Shared<StateInfo> = nullptr) {}
     void ShowRewardViewForProduct(const ProductData&, RewardPlacement, const std::string& /*nextView*/, RewardOrigin) {
         OnLastRewardShown.Raise();
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Ref.h"
 #include "core/Event.h"
+#include "core/Ref.h"
 
 namespace VORN::Tarnox {
 

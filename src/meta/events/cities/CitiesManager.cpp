@@ -2,13 +2,13 @@
 
 #include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
+#include "core/Lists.h"
 #include "core/Text.h"
 #include "meta/events/scheduler/SchedulerManager.h"
 #include "meta/menus/data/UISeenModel.h"
 #include "profile/ProfileManager.h"
 #include "profile/requirements/RequirementsFactory.h"
 #include "runner/world/themes/ThemeSystem.h"
-#include "core/Lists.h"
 
 namespace VORN::Tarnox {
 
@@ -35,15 +35,17 @@ void CitiesManager::RefreshActiveCities() {
 }
 
 void CitiesManager::DetermineCurrentlyFeaturedCity() {
-    SetFeaturedCity(FindFirst(GameDataManager::Instance().Cities()->FeaturedCityData, [](const FeatureCityData& feature) {
-        return SchedulerManager::GetTimeSlotStatus(feature.TimeSlot()).Happening;
-    }));
+    SetFeaturedCity(
+        FindFirst(GameDataManager::Instance().Cities()->FeaturedCityData, [](const FeatureCityData& feature) {
+            return SchedulerManager::GetTimeSlotStatus(feature.TimeSlot()).Happening;
+        }));
 }
 
 void CitiesManager::SetFeaturedCity(const Shared<FeatureCityData>& featureData) {
     const auto previous = std::exchange(_featuredCity, featureData ? GetCity(featureData->FeaturedCityID) : nullptr);
     _featuredCityTimeSlot = featureData ? featureData->TimeSlot() : nullptr;
-    if (previous && featureData ? !EqualsIgnoreCase(previous->ID, featureData->FeaturedCityID) : previous || featureData)
+    if (previous && featureData ? !EqualsIgnoreCase(previous->ID, featureData->FeaturedCityID)
+                                : previous || featureData)
         OnFeaturedCityChanged.Raise(previous, _featuredCity);
 }
 
@@ -73,7 +75,8 @@ void CitiesManager::SetCityPermanentlyOwned(const Shared<MapCity>& mapCity) {
 }
 
 bool CitiesManager::ShouldShowNewFeaturedCityPopup() const {
-    return _featuredCity && EqualsIgnoreCase(_selectedCityId, _featuredCity->ID) && !EqualsIgnoreCase(AppManagers::Profiles().Current->UISeen->LastSeasonShownId, _featuredCity->ID);
+    return _featuredCity && EqualsIgnoreCase(_selectedCityId, _featuredCity->ID) &&
+           !EqualsIgnoreCase(AppManagers::Profiles().Current->UISeen->LastSeasonShownId, _featuredCity->ID);
 }
 
 void CitiesManager::FlagFeaturedCityPopupAsShown() const {

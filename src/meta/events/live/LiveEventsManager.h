@@ -13,7 +13,9 @@ struct CharacterData;
 /// An event that is happening.
 struct LiveEventInstance {
     /// May be null.
-    Shared<RecurringLiveEventData> GetCurrentOccurrenceData() const { return Data->GetRecurringData(TimeSlot.Occurrence); }
+    Shared<RecurringLiveEventData> GetCurrentOccurrenceData() const {
+        return Data->GetRecurringData(TimeSlot.Occurrence);
+    }
 
     std::string EventId;
     Shared<LiveEventData> Data;

@@ -11,7 +11,8 @@ namespace VORN::Tarnox {
 
 NextEventHandler::NextEventHandler() : _lastCheck(AppCore::Time().ClientTime()) {}
 
-void NextEventHandler::Register(DateTime now, const Shared<TimeSlotData>& timeSlotData, const ProfileModel& profileModel, bool isGameDataTime) {
+void NextEventHandler::Register(DateTime now, const Shared<TimeSlotData>& timeSlotData,
+                                const ProfileModel& profileModel, bool isGameDataTime) {
     const DateTime next = ComputeNextChange(now, *timeSlotData, profileModel, isGameDataTime);
     if (next == DateTime::MinValue())
         return;
@@ -43,13 +44,15 @@ void NextEventHandler::CheckForTimeSlotExpiration(DateTime now) {
         if (entry.NextChange <= now)
             entry.NextChange = ComputeNextChange(now, *entry.MainTimeSlotData, *AppManagers::Profiles().Current, true);
     }
-    std::erase_if(NextEventEntries, [](const NextEventEntry& entry) { return entry.NextChange == DateTime::MinValue(); });
+    std::erase_if(NextEventEntries,
+                  [](const NextEventEntry& entry) { return entry.NextChange == DateTime::MinValue(); });
     SortEntries();
     if (!DataProcessor::ProcessInProgress)
         DataProcessor::ProcessData();
 }
 
-DateTime NextEventHandler::ComputeNextChange(DateTime now, const TimeSlotData& timeSlotData, const ProfileModel& profile, bool isGameDataTime) {
+DateTime NextEventHandler::ComputeNextChange(DateTime now, const TimeSlotData& timeSlotData,
+                                             const ProfileModel& profile, bool isGameDataTime) {
     const TimeSlotStatus next = SchedulerManager::GetNextOccurrence(now, timeSlotData, profile, false, isGameDataTime);
     if (next.Happening)
         return next.EndTime;

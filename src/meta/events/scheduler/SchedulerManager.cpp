@@ -54,7 +54,8 @@ int DayInMonth(const TimeRepetitionData& repetition, int year, int month) {
         return 0;
     const int toWeekDay = static_cast<int>(repetition.WeekDay) - static_cast<int>(DateTime(year, month, 1).DayOfWeek());
     const int day = 1 + (toWeekDay + 7) % 7 + 7 * static_cast<int>(repetition.WeekDayInMonth);
-    return repetition.WeekDayInMonth == WeekDayInMonth::Last && day > DateTime::DaysInMonth(year, month) ? day - 7 : day;
+    return repetition.WeekDayInMonth == WeekDayInMonth::Last && day > DateTime::DaysInMonth(year, month) ? day - 7
+                                                                                                         : day;
 }
 
 /// The occurrence of the period that `now` lies in. A monthly or yearly one is given only while it runs.
@@ -63,19 +64,22 @@ TimeSlotStatus CurrentPeriod(DateTime now, DateTime start, const TimeSlotData& s
         return PeriodicWindow(now, start, slot, (now - start).Days() / period);
 
     const auto on = [&](int month, int day, int occurrence) {
-        const auto date = DateTime::TryCreate(now.Year(), month, day, start.Hour(), start.Minute(), start.Second(), start.Kind());
+        const auto date =
+            DateTime::TryCreate(now.Year(), month, day, start.Hour(), start.Minute(), start.Second(), start.Kind());
         return date ? IfHappening(Window(now, *date, slot.Duration(), occurrence)) : TimeSlotStatus::NotHappening;
     };
     const TimeRepetitionData& repetition = *slot.RepetitionData;
     const int years = now.Year() - start.Year();
     if (repetition.Frequency == Frequency::Monthly)
-        return on(now.Month(), DayInMonth(repetition, now.Year(), now.Month()), years * 12 + now.Month() - start.Month());
+        return on(now.Month(), DayInMonth(repetition, now.Year(), now.Month()),
+                  years * 12 + now.Month() - start.Month());
     if (repetition.Frequency == Frequency::Yearly && years > 0)
         return on(start.Month(), start.Day(), years);
     return TimeSlotStatus::NotHappening;
 }
 
-TimeSlotStatus GetNextOcurrenceFromStartTime(DateTime now, DateTime start, const TimeSlotData& slot, bool includeHappening) {
+TimeSlotStatus GetNextOcurrenceFromStartTime(DateTime now, DateTime start, const TimeSlotData& slot,
+                                             bool includeHappening) {
     if (now < start && slot.TimeSlotType == TimeSlotType::EventBasedStartTime)
         return TimeSlotStatus::NotHappening;
     const TimeSlotStatus first = Window(now, start, slot.Duration(), 0);
@@ -84,7 +88,8 @@ TimeSlotStatus GetNextOcurrenceFromStartTime(DateTime now, DateTime start, const
         return first;
 
     const TimeRepetitionData& repetition = *slot.RepetitionData;
-    const int occurrence = std::min((now - start).Days() / period + (includeHappening ? 0 : 1), repetition.LastOccurrence());
+    const int occurrence =
+        std::min((now - start).Days() / period + (includeHappening ? 0 : 1), repetition.LastOccurrence());
     const int daysTooLate = (PeriodicWindow(now, start, slot, occurrence).StartTime - repetition.LastInstant()).Days();
     return PeriodicWindow(now, start, slot, occurrence - std::clamp(daysTooLate / period, 0, occurrence));
 }
@@ -116,12 +121,14 @@ void SchedulerManager::Update() {
     handler->Update();
 }
 
-void SchedulerManager::ObserveTimeSlot(DateTime now, const Shared<TimeSlotData>& data, const ProfileModel& profileModel) {
+void SchedulerManager::ObserveTimeSlot(DateTime now, const Shared<TimeSlotData>& data,
+                                       const ProfileModel& profileModel) {
     if (data)
         _nextEventHandler->Register(now, data, profileModel, true);
 }
 
-void SchedulerManager::ObserveTimeSlot(std::string id, DateTime now, DateTime startTime, DateTime endTime, const ProfileModel& profileModel, bool isGameDataTime) {
+void SchedulerManager::ObserveTimeSlot(std::string id, DateTime now, DateTime startTime, DateTime endTime,
+                                       const ProfileModel& profileModel, bool isGameDataTime) {
     const auto slot = New<TimeSlotData>();
     slot->ID = std::move(id);
     // A reading marked as UTC is one that no later conversion moves.
@@ -135,10 +142,12 @@ TimeSlotStatus SchedulerManager::GetTimeSlotStatus(std::string_view timeSlotId) 
 }
 
 TimeSlotStatus SchedulerManager::GetTimeSlotStatus(const Shared<TimeSlotData>& timeSlotData) {
-    return timeSlotData ? GetDerivedTimeSlotStatus(*timeSlotData, *AppManagers::Profiles().Current) : TimeSlotStatus::NotHappening;
+    return timeSlotData ? GetDerivedTimeSlotStatus(*timeSlotData, *AppManagers::Profiles().Current)
+                        : TimeSlotStatus::NotHappening;
 }
 
-TimeSlotStatus SchedulerManager::GetDerivedTimeSlotStatus(const TimeSlotData& timeSlotData, const ProfileModel& profile) {
+TimeSlotStatus SchedulerManager::GetDerivedTimeSlotStatus(const TimeSlotData& timeSlotData,
+                                                          const ProfileModel& profile) {
     const DateTime start = GetActualStartTime(timeSlotData, profile, true);
     const DateTime now = Now();
     if (now < start)
@@ -152,8 +161,11 @@ TimeSlotStatus SchedulerManager::GetDerivedTimeSlotStatus(const TimeSlotData& ti
     return status.Occurrence > repetition->LastOccurrence() ? TimeSlotStatus::NotHappening : IfHappening(status);
 }
 
-DateTime SchedulerManager::GetActualStartTime(const TimeSlotData& timeSlotData, const ProfileModel& profile, bool isGameDataTime) {
-    return timeSlotData.TimeSlotType == TimeSlotType::EventBasedStartTime ? GetEventStartTime(timeSlotData, profile) : GetActualStartTime(timeSlotData, isGameDataTime);
+DateTime SchedulerManager::GetActualStartTime(const TimeSlotData& timeSlotData, const ProfileModel& profile,
+                                              bool isGameDataTime) {
+    return timeSlotData.TimeSlotType == TimeSlotType::EventBasedStartTime
+               ? GetEventStartTime(timeSlotData, profile)
+               : GetActualStartTime(timeSlotData, isGameDataTime);
 }
 
 DateTime SchedulerManager::GetActualStartTime(const TimeSlotData& timeSlotData, bool isGameDataTime) {
@@ -173,12 +185,16 @@ TimeSlotStatus SchedulerManager::GetNextOccurrence(const TimeSlotData& timeSlotD
     return GetNextOccurrence(Now(), timeSlotData, false);
 }
 
-TimeSlotStatus SchedulerManager::GetNextOccurrence(DateTime now, const TimeSlotData& timeSlotData, bool includeHappening) {
+TimeSlotStatus SchedulerManager::GetNextOccurrence(DateTime now, const TimeSlotData& timeSlotData,
+                                                   bool includeHappening) {
     return GetNextOcurrenceFromStartTime(now, GetActualStartTime(timeSlotData, true), timeSlotData, includeHappening);
 }
 
-TimeSlotStatus SchedulerManager::GetNextOccurrence(DateTime now, const TimeSlotData& timeSlotData, const ProfileModel& profile, bool includeHappening, bool isGameDataTime) {
-    return GetNextOcurrenceFromStartTime(now, GetActualStartTime(timeSlotData, profile, isGameDataTime), timeSlotData, includeHappening);
+TimeSlotStatus SchedulerManager::GetNextOccurrence(DateTime now, const TimeSlotData& timeSlotData,
+                                                   const ProfileModel& profile, bool includeHappening,
+                                                   bool isGameDataTime) {
+    return GetNextOcurrenceFromStartTime(now, GetActualStartTime(timeSlotData, profile, isGameDataTime), timeSlotData,
+                                         includeHappening);
 }
 
 TimeSlotStatus SchedulerManager::GetLatestOccurrence(DateTime now, const TimeSlotData& timeSlotData) {
@@ -218,7 +234,8 @@ bool SchedulerManager::IsHappening(const Shared<TimeSlotData>& timeSlot) {
 int64_t SchedulerManager::GetExpirationFromDuration(int64_t durationMs, ModifierExpirationStrategy strategy) {
     const int64_t now = AppCore::Time().ClientUnixTime();
     const auto& hunt = AppManagers::SeasonHunt().CurrentSeasonHunt;
-    const int64_t toSeasonEnd = hunt ? (hunt->TimeSlot.EndTime - Now()).Ticks() / TimeSpan::TicksPerMillisecond : durationMs;
+    const int64_t toSeasonEnd =
+        hunt ? (hunt->TimeSlot.EndTime - Now()).Ticks() / TimeSpan::TicksPerMillisecond : durationMs;
     switch (strategy) {
     case ModifierExpirationStrategy::Time: return now + durationMs;
     case ModifierExpirationStrategy::CurrentSeason: return now + toSeasonEnd;

@@ -11,7 +11,8 @@ class InGameNotificationsManager : public Trackable {
 public:
     void GatherNotifications() {}
     void Initialize() {}
-    void AddOrUpdateNotification(const std::string& id, UINotificationType type, DateTime expirationDate, bool canBeSeen) {}
+    void AddOrUpdateNotification(const std::string& id, UINotificationType type, DateTime expirationDate,
+                                 bool canBeSeen) {}
     void RemoveNotification(const std::string& id, UINotificationType type) {}
 };
 
