@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/schemas/ColorSchemas.h"
+
+namespace VORN {
+class Graphic;
+class Image;
+} // namespace VORN
+
+namespace VORN::Tarnox {
+
+class GradientImageEffect;
+class SquareRepeatImageEffect;
+
+/// Paints a widget's graphics from a schema, or from one part of one. Any of its graphics may be unset.
+class UIElementColorReceiver : public Component {
+public:
+    /// An empty id means the default one.
+    virtual void ApplySchema(const std::string& /*schemaID*/) {}
+    virtual void ApplySchemaObject(const Shared<UIColorSchema>& /*schema*/) {}
+    virtual void ApplyColorData(const Shared<ColorData>& /*data*/) {}
+    virtual void ApplyStateColorData(std::span<const Shared<StateColorData>> /*data*/, SkinState /*currentState*/) {}
+
+    std::string DefaultColorSchemaId;
+
+protected:
+    template <class T>
+    Shared<T> GetSchema(const std::string& schemaID) {
+        return FindSchema(schemaID, TypeOf<T>()).template As<T>();
+    }
+
+    /// A colour whose alpha is 0 deactivates the object instead, and no colour brings it back.
+    static void ApplyColor(Graphic* graphic, Color color);
+    static void ApplyColor(SquareRepeatImageEffect* effect, Color color);
+    static void ApplyColors(std::span<const Ref<Graphic>> graphics, Color color);
+    static void ApplySprite(Image* image, const Shared<Sprite>& sprite);
+    static void ApplyGradients(GradientImageEffect* effect, Color colorTop, Color colorBottom);
+    static void ApplyFontStyle(TextLabel* label, const LabelFontData& fontData);
+    static void ApplyReceiverData(UIElementColorReceiver* receiver, const Shared<ColorData>& data);
+
+private:
+    Shared<UIColorSchema> FindSchema(const std::string& schemaID, const Type& schemaType) const;
+};
+
+/// Paints graphics with one of a list of HTML colours.
+struct ColorReceiver {
+    /// Nothing happens when the list lacks its colour.
+    void ApplyColor(std::span<const std::string> colors) const;
+
+    int ColorIndex = 0;
+    std::vector<Ref<Graphic>> Graphics;
+};
+
+} // namespace VORN::Tarnox
