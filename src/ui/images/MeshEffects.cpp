@@ -72,9 +72,11 @@ void SquareRepeatImageEffect::ModifyMesh(UIMesh& mesh) {
     mesh.Clear();
     for (const bool below : {false, true}) {
         for (const bool right : {false, true}) {
-            const Rect area{rect.x + (right ? rect.width : 0), rect.y - (below ? rect.height : 0), rect.width, rect.height};
+            const Rect area{rect.x + (right ? rect.width : 0), rect.y - (below ? rect.height : 0), rect.width,
+                            rect.height};
             mesh.AddQuad(area, _color,
-                         Rect::FromMinMax({right ? to.x : from.x, below ? to.y : from.y}, {right ? from.x : to.x, below ? from.y : to.y}));
+                         Rect::FromMinMax({right ? to.x : from.x, below ? to.y : from.y},
+                                          {right ? from.x : to.x, below ? from.y : to.y}));
         }
     }
 }

@@ -30,7 +30,9 @@ glm::ivec2 RenderImage::Resolution() const {
     Vec2 size = glm::max(GetRectTransform().Size(), 0.0f);
     if (_forceResolution.x >= 1 && _forceResolution.y >= 1)
         size = glm::min(size, _forceResolution);
-    const auto side = [](float length) { return std::min(MathUtils::NearestPowerOf2(TruncateToInt(length)), MaxResolution); };
+    const auto side = [](float length) {
+        return std::min(MathUtils::NearestPowerOf2(TruncateToInt(length)), MaxResolution);
+    };
     return {side(size.x), side(size.y)};
 }
 
@@ -57,7 +59,8 @@ void RenderImage::OnDisable() {
 void RenderImage::LateUpdate() {
     if (std::exchange(_isDirty, false))
         Record();
-    else if (_renderOneFrame && _renderOneFrameCount <= RenderFrameCountTolerance && ++_renderOneFrameCount > RenderFrameCountTolerance)
+    else if (_renderOneFrame && _renderOneFrameCount <= RenderFrameCountTolerance &&
+             ++_renderOneFrameCount > RenderFrameCountTolerance)
         Detach();
 }
 

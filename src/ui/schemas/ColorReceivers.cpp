@@ -174,10 +174,12 @@ VORN_REFLECT(ModularBackgroundColorReceiver, UIElementColorReceiver) {
     FIELDS(_background, _glow, _rays, _secondRays);
 }
 VORN_REFLECT(WorldTourWidgetColorReceiver, UIElementColorReceiver) {
-    FIELDS(_timer, _secondaryHeadline, _scoreTypeBackground, _rewardsInfoBackground, _lockedOverlay, _lockedInfoBackground, _widgetBackground);
+    FIELDS(_timer, _secondaryHeadline, _scoreTypeBackground, _rewardsInfoBackground, _lockedOverlay,
+           _lockedInfoBackground, _widgetBackground);
 }
 VORN_REFLECT(StripedBackgroundColorReceiver, UIElementColorReceiver) {
-    FIELDS(_outline, _shadowBottom, _shadowLeft, _shadowRight, _highlightTop, _backgroundShadow, _gradient, _glow, _stripes, _stripesEffect);
+    FIELDS(_outline, _shadowBottom, _shadowLeft, _shadowRight, _highlightTop, _backgroundShadow, _gradient, _glow,
+           _stripes, _stripesEffect);
 }
 VORN_REFLECT(TimerColorReceiver, UIElementColorReceiver) {
     FIELDS(_background, _animatedImages, _timerLabel, _endsInLabel);

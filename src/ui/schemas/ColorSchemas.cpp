@@ -13,7 +13,8 @@ VORN_REFLECT(UIColorSchema) {
     FIELD(ID);
 }
 VORN_REFLECT(StripedBackgroundColorData, ColorData) {
-    FIELDS(Outline, ShadowBottom, ShadowLeft, ShadowRight, HighlightTop, backgroundShadow, GradientTop, GradientBottom, Stripes, Glow);
+    FIELDS(Outline, ShadowBottom, ShadowLeft, ShadowRight, HighlightTop, backgroundShadow, GradientTop, GradientBottom,
+           Stripes, Glow);
 }
 VORN_REFLECT(TimerColorData, ColorData) {
     FIELDS(Background, TimeColor, EndsInTimeColor, ClockColor);
@@ -46,7 +47,9 @@ VORN_REFLECT(SkinRewardColorData, StateColorData) {
     FIELDS(BackgroundColorData, BackgroundLabelColorData, TextColorData, OverlayColor);
 }
 VORN_REFLECT(ChallengeWidgetColorSchema, UIColorSchema) {
-    FIELDS(BackgroundColor, StripedBackgroundColor, GlowColor, PrimaryText, BubbleBackgroundColor, SecondaryText, TimerColorData, ScoreBg, ScoreText, BottomBannerBgTop, BottomBannerBgBottom, ClaimRewardText, ChallengeIcon, ChallengeTierColorData, EventListColorData);
+    FIELDS(BackgroundColor, StripedBackgroundColor, GlowColor, PrimaryText, BubbleBackgroundColor, SecondaryText,
+           TimerColorData, ScoreBg, ScoreText, BottomBannerBgTop, BottomBannerBgBottom, ClaimRewardText, ChallengeIcon,
+           ChallengeTierColorData, EventListColorData);
 }
 VORN_REFLECT(CalendarWidgetColorSchema, UIColorSchema) {
     FIELDS(TopRibbonHeader, BodyText, MegaReward, RegularReward, CompletedOverlay, MenuButtonBackground);
@@ -55,16 +58,20 @@ VORN_REFLECT(BasePromoWidgetColorSchema, UIColorSchema) {
     FIELDS(Headline, Description, BackgroundColorsData);
 }
 VORN_REFLECT(PromotionWidgetColorSchema, BasePromoWidgetColorSchema) {
-    FIELDS(DiscountBadgeColorData, TimerColorData, PriceFontData, InspectFontData, PurchaseDisplayBackgroundColor, RibbonBackgroundColor, RibbonFontData);
+    FIELDS(DiscountBadgeColorData, TimerColorData, PriceFontData, InspectFontData, PurchaseDisplayBackgroundColor,
+           RibbonBackgroundColor, RibbonFontData);
 }
 VORN_REFLECT(PromotionMixedContentWidgetColorSchema, PromotionWidgetColorSchema) {
     FIELDS(ThumbnailColorData, RewardLayoutData);
 }
 VORN_REFLECT(CurrencySaleWidgetColorSchema, BasePromoWidgetColorSchema) {
-    FIELDS(BannerBg, BannerText, PurchasedBannerBg, PurchasedBannerText, ProductText, DiscountProductText, CrossingOut, PriceFontData, InspectFontData, PurchaseDisplayBackgroundColor, HeadlineText, DescriptionText, TimerColorData);
+    FIELDS(BannerBg, BannerText, PurchasedBannerBg, PurchasedBannerText, ProductText, DiscountProductText, CrossingOut,
+           PriceFontData, InspectFontData, PurchaseDisplayBackgroundColor, HeadlineText, DescriptionText,
+           TimerColorData);
 }
 VORN_REFLECT(PromotionSingleItemWidgetColorSchema, UIColorSchema) {
-    FIELDS(RewardColorData, PriceFontData, BgColorData, PriceRibbonColor, OwnedBgColorData, LabelOwnedFontData, OwnedRibbonColor);
+    FIELDS(RewardColorData, PriceFontData, BgColorData, PriceRibbonColor, OwnedBgColorData, LabelOwnedFontData,
+           OwnedRibbonColor);
 }
 VORN_REFLECT(ModularBackgroundColorSchema, UIColorSchema) {
     FIELDS(Background, Glow, Rays, Rays_02);

@@ -1,6 +1,5 @@
 #include "ui/schemas/UIColorSchemaProvider.h"
 
-
 namespace VORN::Tarnox {
 
 namespace {
@@ -38,7 +37,8 @@ Shared<UIColorSchema> UIColorSchemaCollection::Get(std::string_view id, const Ty
 }
 
 Ref<UIColorSchemaGroup> UIColorSchemaCollection::GetGroup(const Type& schemaType) const {
-    const auto found = std::ranges::find(Groups, &schemaType, [](const auto& group) { return &group->GetSchemaType(); });
+    const auto found =
+        std::ranges::find(Groups, &schemaType, [](const auto& group) { return &group->GetSchemaType(); });
     return found == Groups.end() ? nullptr : *found;
 }
 

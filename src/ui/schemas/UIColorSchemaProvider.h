@@ -35,7 +35,8 @@ public:
         if (Shared<T> typed = schema.As<T>())
             return (asDefault ? _defaultSchemas : _schemas).push_back(std::move(typed));
         const UIColorSchema& other = *schema;
-        EngineLog::Error("Trying to add a schema of the wrong type. Should be T instead of " + Demangle(typeid(other).name()));
+        EngineLog::Error("Trying to add a schema of the wrong type. Should be T instead of " +
+                         Demangle(typeid(other).name()));
     }
 
 private:
@@ -72,7 +73,9 @@ public:
 /// On the UI root, as `UIManager::Schemas`.
 class UIColorSchemaProvider : public Component {
 public:
-    Shared<UIColorSchema> Get(std::string_view id, const Type& schemaType) const { return Schemas->Get(id, schemaType); }
+    Shared<UIColorSchema> Get(std::string_view id, const Type& schemaType) const {
+        return Schemas->Get(id, schemaType);
+    }
     template <class T>
     Shared<T> Get(std::string_view id) const {
         return Get(id, TypeOf<T>()).template As<T>();
