@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         Spawn("SystemProvider: {systems: [main_character_system, enemy_system]}");
         Spawn("{layer: Ground, BoxCollider: {center: [0, -5, 25000], size: [60, 10, 60000]}}");
-        Spawn("template: run_character");
+        Spawn("template: run_character_logic");
         const auto system = SystemProvider::Instance()->GetSystem<MainCharacterSystem>();
         Runner = system->MainCharacter();
         Motor = Runner->Motor();

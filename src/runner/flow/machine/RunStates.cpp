@@ -2,6 +2,7 @@
 
 #include "app/AppCore.h"
 #include "app/AppManagers.h"
+#include "meta/crew/CharactersManager.h"
 #include "meta/events/achievements/AchievementsManager.h"
 #include "meta/events/hunts/WordHuntManager.h"
 #include "meta/events/missions/MissionTargetHelper.h"
@@ -55,16 +56,22 @@ void RunStateInitialize::OnEnterState() {
     _route->Initialize(); // Loading a city already uses its builders.
     themes.LoadFeaturedOrBuiltInCity();
 
-    // TODO(character-graphics): count this when the load has succeeded; after a failure select the default character.
-    if (const auto graphics = _character->Graphics())
-        graphics->ReloadCharacter();
-    --_workingSystems;
+    _character->Graphics()->OnLoadingDone.Add(this, &RunStateInitialize::HandleCharacterLoaded);
+    _character->Graphics()->ReloadCharacter();
     // TODO(powers): count this when the selected board has loaded, and set up the random boards.
     --_workingSystems;
 
     GetSystem<TrainAudioSystem>()->Initialize();
     AppManagers::InGameNotifications().GatherNotifications();
     TimeScaleController::Start();
+}
+
+void RunStateInitialize::HandleCharacterLoaded(bool loaded) {
+    if (!loaded)
+        return AppManagers::Characters().SelectDefaultCharacter(); // Which loads again.
+    _character->Graphics()->OnLoadingDone.RemoveAll(this);
+    _character->Graphics()->EnableFallback = true;
+    --_workingSystems;
 }
 
 void RunStateInitialize::OnStateUpdate() {
@@ -83,7 +90,7 @@ void RunStateMainMenu::OnEnterState() {
     AppManagers::SeasonHunt().Refresh();
     _character->Motor()->Teleport(_route->StartPos());
     _character->Motor()->ResetMotor(false);
-    // TODO(character-graphics): reset the graphics.
+    _character->Graphics()->OnReset();
     _cameraRig->OnReset();
     _camera->ResetController();
     AppManagers::MailBox().FetchMail();
@@ -110,7 +117,8 @@ void RunStateMainMenu::ExitState() {
 
 void RunStateEnterRun::OnEnterState() {
     AppManagers::CoreRunner().RunSessionData.Reset();
-    // TODO(powers): reset the run multiplier, and prepare the graphics with the selected board.
+    // TODO(powers): reset the run multiplier, and give the graphics the selected board.
+    _character->Graphics()->PrepareForRun(nullptr);
     _character->PreRunSetup(_route->StartPos());
     _cameraRig->OnStart();
     _chaser->EnterRunSetup();
@@ -234,8 +242,7 @@ void RunStateBeingMoved::OnStateUpdate() {
 
 void RunStateEndRun::OnEnterState() {
     CoreRunnerManager& coreRunner = AppManagers::CoreRunner();
-    if (const auto graphics = _character->Graphics())
-        graphics->GetTransform().SetLocalPosition({});
+    _character->Graphics()->ModelGraphics()->GetTransform().SetLocalPosition({});
     _variables->RunPaused->SetValue(false);
     coreRunner.Resume();
     _variables->IsInPlayState->SetValue(false);

@@ -36,6 +36,8 @@ class RunStateInitialize final : public RunWorldState {
     void OnStateUpdate() override;
     void ExitState() override;
 
+    void HandleCharacterLoaded(bool loaded);
+
     int _workingSystems = TotalWorkingSystems;
 };
 

@@ -38,9 +38,8 @@ void SmoothFollow::LateUpdate() {
                                                                 _posSmoothVelocity, moves[axis].Value);
         }
         if (turns[axis].On) {
-            const float turn = Repeat(Target->LocalEulerAngles()[axis] - angles[axis], 360);
-            angles[axis] = DampedStep(angles[axis], angles[axis] + (turn > 180 ? turn - 360 : turn), _rotSmoothVelocity,
-                                      turns[axis].Value);
+            angles[axis] =
+                DampedAngleStep(angles[axis], Target->LocalEulerAngles()[axis], _rotSmoothVelocity, turns[axis].Value);
         }
     }
     GetTransform().SetPosition(position);

@@ -13,6 +13,12 @@ inline float DampedStep(float current, float target, float& velocity, float dura
     return std::isnan(next) ? current : next;
 }
 
+/// The same for degrees, the short way round.
+inline float DampedAngleStep(float current, float target, float& velocity, float duration) {
+    const float turn = Repeat(target - current, 360);
+    return DampedStep(current, current + (turn > 180 ? turn - 360 : turn), velocity, duration);
+}
+
 /// A number that glides to its target, a step for each `Update`, and never passes it.
 class SmoothFloat {
 public:

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "runner/character/animation/CharacterAnimationEvents.h"
+
+namespace VORN::Tarnox {
+
+class BoardController;
+class HoverboardLoader;
+class MenuCharacter;
+class MenuTeleportEffectController;
+
+/// What a board does while a menu shows it: effects, sneakers on its rider, answers to the rider's animation events.
+class MenuHoverboardController final : public Component, public ICharacterAnimationEventListener {
+public:
+    /// A board shown by itself has no character.
+    void Initialize(Ref<MenuCharacter> character, bool showEffects);
+    void Initialize(bool showEffects);
+    void OnEventTriggered(Ref<CharacterAnimationEventType> eventType) override;
+
+private:
+    VORN_REFLECTED;
+
+    void OnDisable() override;
+
+    std::vector<CharacterAnimationEventHandler> _eventHandlers;
+    bool _showSneakers = false;
+    std::vector<Ref<SceneObject>> _effects;
+    Ref<MenuTeleportEffectController> _teleportVFX;
+    Ref<MenuCharacter> _character;
+};
+
+/// Shows one board, without a rider, on its parent's layer.
+class MenuHoverboardContainer final : public Component {
+public:
+    void ShowHoverboard(const std::string& boardId, const std::string& upgradeId);
+    void HandleHoverboardSetFailed(const std::string& boardId);
+
+private:
+    VORN_REFLECTED;
+
+    void HandleLoaded();
+
+    Ref<Transform> _modelRoot;
+    Shared<HoverboardLoader> _loader;
+    Ref<BoardController> _boardController;
+};
+
+} // namespace VORN::Tarnox
