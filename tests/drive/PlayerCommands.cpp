@@ -4,7 +4,6 @@
 #include <ostream>
 
 // The commands that any screen understands.
-// TODO(run-driving): seed, autopilot and state.
 
 namespace VORN::Tarnox {
 namespace {

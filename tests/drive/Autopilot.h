@@ -1,0 +1,20 @@
+#pragma once
+
+#include "drive/Driver.h"
+
+namespace VORN::Tarnox {
+
+/// Plays a run as a careful player would: it looks at the colliders ahead and answers with swipes.
+class Autopilot {
+public:
+    /// The swipe to make in this frame, if any.
+    std::optional<SwipeDirection> Decide();
+
+    /// Plays that much game time; false when the run stopped being played before that.
+    bool Play(Driver& game, double seconds);
+
+private:
+    int _framesToRest = 0; ///< A swipe takes a few frames to show in the runner.
+};
+
+} // namespace VORN::Tarnox

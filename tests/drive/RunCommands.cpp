@@ -1,0 +1,92 @@
+#include "drive/Autopilot.h"
+#include "drive/Script.h"
+#include "app/AppManagers.h"
+#include "engine/render/RenderPipeline.h"
+#include "foundation/random/VornRandom.h"
+#include "json/JsonValue.h"
+#include "meta/economy/data/WalletModel.h"
+#include "profile/ProfileManager.h"
+#include "profile/models/UserStatsModel.h"
+#include "runner/character/CharacterInfo.h"
+#include "runner/character/MainCharacterSystem.h"
+#include "runner/character/motor/CharacterMotor.h"
+#include "runner/flow/CoreRunnerManager.h"
+#include "runner/flow/machine/CombinedStateMachine.h"
+#include "runner/world/route/RouteGenerationSystem.h"
+#include "runner/world/themes/ThemeSystem.h"
+#include "ui/UIManager.h"
+#include "core/EngineRandom.h"
+
+#include <ostream>
+
+// The commands that play and look at a run.
+
+namespace VORN::Tarnox {
+namespace {
+
+using Line = const ScriptLine&;
+
+template <class T>
+Ref<T> System() {
+    const Ref<SystemProvider> provider = SystemProvider::Instance();
+    if (!provider)
+        throw DriveException("The main scene is not up yet.");
+    return provider->GetSystem<T>();
+}
+
+std::string RunState() {
+    return SystemProvider::Instance() ? EnumName(System<RunStateSystem>()->CurrentState()) : "Default";
+}
+
+JsonDict State() {
+    const CharacterMotor& motor = *System<MainCharacterSystem>()->MainCharacter()->Motor();
+    const Vec3 position = motor.WorldPlacerPosition();
+    const RunSessionData& run = AppManagers::CoreRunner().RunSessionData;
+    const ProfileModel& profile = *AppManagers::Profiles().Current;
+    return {{"view", UIManager::Navigation().CurrentViewId()},
+            {"run_state", RunState()},
+            {"position", JsonList{position.x, position.y, position.z}},
+            {"speed", motor.Velocity.z},
+            {"distance", run.Distance},
+            {"score", run.Points.Current.Value()},
+            {"run_coins", run.TotalCoins()},
+            {"coins", profile.Wallet->GetCurrency(CurrencyType::Coins)},
+            {"keys", profile.Wallet->GetCurrency(CurrencyType::Keys)},
+            {"runs", profile.Stats->TotalRuns},
+            {"highscore", profile.Stats->Highscore},
+            {"triangles", RenderPipeline::STATS.Triangles},
+            {"draws", RenderPipeline::STATS.Draws}};
+}
+
+/// On the home screen the next route is already being built, so it is begun again.
+void Seed(Line line) {
+    const int seed = line.Int(0);
+    System<RouteGenerationSystem>()->DefaultRouteConfig()->OverrideSeed(seed);
+    VornRandomContainer::Instance().Random = VornRandom(seed);
+    EngineRandom::Seed(seed);
+    if (RunState() != "MainMenu")
+        return;
+    ThemeSystem::Instance().GenerateRoute();
+    line.Game.WaitUntil("the route", [] { return ThemeSystem::Instance().IsRouteReady(); });
+}
+
+void Expect(Line line) {
+    const std::string& key = line.Words[0];
+    const JsonValue value = State().At(key);
+    const size_t comparison = line.Choice(1, "=|<|>");
+    const auto order = value.AsString() ? std::partial_ordering(*value.AsString() <=> line.Words[2]) : value.ToDouble().value_or(NAN) <=> line.Number(2);
+    if (!(comparison == 0 ? order == 0 : comparison == 1 ? order < 0 : order > 0))
+        throw DriveException(key + " is " + value.ToString() + ".");
+}
+
+const ScriptCommand commands[] = {
+    {"seed N", &Seed},
+    {"autopilot SECONDS", [](Line line) { Autopilot().Play(line.Game, line.Number(0)); }},
+    {"state", [](Line line) { line.Out << State().Serialize() << std::endl; }},
+    {"expect KEY =|<|> VALUE", &Expect},
+    {"wait-state NAME",
+     [](Line line) { line.Game.WaitUntil("the state " + line.Words[0], [&] { return RunState() == line.Words[0]; }); }},
+};
+
+} // namespace
+} // namespace VORN::Tarnox
