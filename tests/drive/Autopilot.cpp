@@ -48,7 +48,7 @@ LaneView Look(int lane, const CharacterMotor& motor) {
     float floor = motor.LastGroundedY();
     float floorEnd = z;
     for (const Ref<Collider>& collider : std::span(found.begin(), last)) {
-        if (collider->Owner().Layer() == motor.Owner().Layer() || collider->GetComponentInParent<CharacterInfo>())
+        if (collider->GetComponentInParent<CharacterInfo>())
             continue;
         const Vec3 low = collider->WorldBounds().Min();
         const Vec3 high = collider->WorldBounds().Max();
@@ -64,7 +64,7 @@ LaneView Look(int lane, const CharacterMotor& motor) {
 
         const float seconds = (low.z - z) / (collider->GetComponentInParent<MovingTrain>() ? 2 * speed : speed);
         view.CanEnter &= seconds > LaneChangeSeconds + 0.1f;
-        if (collider->Owner().Tag() == RampTag) {
+        if (collider->Owner().Tag == RampTag) {
             floor = high.y;
             floorEnd = high.z;
             continue;
@@ -131,6 +131,7 @@ std::optional<SwipeDirection> Autopilot::Decide() {
 bool Autopilot::Play(Driver& game, double seconds) {
     using enum CombinedStateMachineState;
     const auto states = SystemProvider::Instance()->GetSystem<RunStateSystem>();
+    game.Frames(1); // A run that was only just asked for begins in this frame.
     for (const int64_t end = Time::FrameCount() + std::lround(seconds * Driver::FramesPerSecond); Time::FrameCount() < end;) {
         const CombinedStateMachineState state = states->CurrentState();
         if (state != Playing && state != EnterRun && state != BeingMoved)

@@ -16,6 +16,7 @@
 #include "runner/world/themes/ThemeSystem.h"
 #include "ui/UIManager.h"
 #include "core/EngineRandom.h"
+#include "engine/assets/Assets.h"
 
 #include <ostream>
 
@@ -54,8 +55,8 @@ JsonDict State() {
             {"keys", profile.Wallet->GetCurrency(CurrencyType::Keys)},
             {"runs", profile.Stats->TotalRuns},
             {"highscore", profile.Stats->Highscore},
-            {"triangles", RenderPipeline::STATS.Triangles},
-            {"draws", RenderPipeline::STATS.Draws}};
+            {"triangles", RenderPipeline::Stats().Triangles},
+            {"draws", RenderPipeline::Stats().Draws}};
 }
 
 /// On the home screen the next route is already being built, so it is begun again.
@@ -81,6 +82,7 @@ void Expect(Line line) {
 
 const ScriptCommand commands[] = {
     {"seed N", &Seed},
+    {"raise CHANNEL", [](Line line) { Assets::Load<EventChannel>(line.Words[0])->Raise(); }},
     {"autopilot SECONDS", [](Line line) { Autopilot().Play(line.Game, line.Number(0)); }},
     {"state", [](Line line) { line.Out << State().Serialize() << std::endl; }},
     {"expect KEY =|<|> VALUE", &Expect},

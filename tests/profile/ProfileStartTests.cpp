@@ -1,0 +1,148 @@
+// The profile as the whole game loads it, from data folders that earlier starts and earlier releases left behind.
+
+#include "app/AppManagers.h"
+#include "app/data/RateAppModel.h"
+#include "drive/Driver.h"
+#include "json/JsonValue.h"
+#include "meta/crew/data/CharactersInventoryModel.h"
+#include "meta/economy/data/WalletModel.h"
+#include "platform/Files.h"
+#include "profile/ProfileManager.h"
+#include "profile/imports/MorveBsonParser.h"
+#include "profile/models/SettingsModel.h"
+#include "profile/models/UserStatsModel.h"
+#include "profile/requirements/RequirementsFactory.h"
+#include "services/analytics/data/DataConsentModel.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace VORN::Tarnox {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProfileStart : public testing::Test {
+protected:
+    ~ProfileStart() override {
+        _game.reset();
+        fs::remove_all(_folder);
+    }
+
+    void Put(const fs::path& name, std::string_view content) const {
+        fs::create_directories((_folder / name).parent_path());
+        std::ofstream(_folder / name, std::ios::binary) << content;
+    }
+    void PutModel(const std::string& name, int version, const std::string& data) const {
+        Put("profile/profile_flag.json", "FromDefault");
+        Put("profile/" + name, JsonDict{{"version", version}, {"data", data}}.Serialize());
+    }
+    std::string Get(const fs::path& name) const { return Platform::ReadFile(_folder / name); }
+    std::string GetModel(const std::string& name) const { return JsonDict::Deserialize(Get("profile/" + name)).GetString("data"); }
+
+    ProfileModel& Start() {
+        Driver::Options options;
+        options.Host.DataFolder = _folder;
+        options.Clock = DateTime(2026, 6, 20, 12);
+        _game.emplace(options);
+        bool isLoaded = false;
+        struct : Trackable {
+        } listener;
+        _game->Frames(1);
+        AppManagers::Profiles().OnProfileLoaded.Add(&listener, [&](ProfileModel&) { isLoaded = true; });
+        _game->WaitUntil("the profile", [&] { return isLoaded; });
+        return *AppManagers::Profiles().Current;
+    }
+
+    const fs::path _folder = fs::temp_directory_path() / ("tarnox-profile-" + std::to_string(getpid()));
+    std::optional<Driver> _game;
+};
+
+std::string Int32(int32_t value) {
+    return {reinterpret_cast<const char*>(&value), sizeof value};
+}
+std::string Element(char kind, const std::string& key, const std::string& value) {
+    return kind + key + '\0' + value;
+}
+std::string Text(const std::string& key, const std::string& text) {
+    return Element(0x02, key, Int32(static_cast<int>(text.size()) + 1) + text + '\0');
+}
+std::string Document(const std::string& elements) {
+    return Int32(static_cast<int>(elements.size()) + 5) + elements + '\0';
+}
+
+TEST_F(ProfileStart, AChangeJustBeforeQuittingIsSaved) {
+    ProfileModel& profile = Start();
+    EXPECT_EQ(profile.Characters->SelectedCharacter.ToString(), "brisk.default");
+    profile.Settings->SetMusicEnabled(false);
+    _game->Quit();
+    EXPECT_NE(GetModel("user_settings.json").find(R"("musicEnabled":false)"), std::string::npos);
+}
+
+TEST_F(ProfileStart, AnInterruptedRunIsPaidOutOnce) {
+    PutModel("identity.json", 1, R"({"profileID":"returning"})");
+    PutModel("wallet_on_run.json", 1, R"({"coins":37})");
+    EXPECT_EQ(Start().Wallet->GetCurrency(CurrencyType::Coins), 37);
+    _game->Quit();
+    EXPECT_EQ(JsonDict::Deserialize(GetModel("wallet_on_run.json")).GetInt("coins"), 0);
+    EXPECT_NE(GetModel("wallet.json").find(":37"), std::string::npos);
+}
+
+TEST_F(ProfileStart, AnUnreadableFileIsSetAsideAndTheRestLoads) {
+    PutModel("user_stats.json", 1, R"({"totalRuns":12})");
+    PutModel("wallet.json", 3, R"({"currencies":"precious"})");
+    EXPECT_EQ(Start().Stats->TotalRuns, 12);
+    _game->Quit();
+    EXPECT_TRUE(std::ranges::any_of(fs::directory_iterator(_folder / "profile"), [](const fs::path& file) {
+        return file.filename() != "wallet.json" && Platform::ReadFile(file).find("precious") != std::string::npos;
+    }));
+}
+
+TEST_F(ProfileStart, ImportsAPartnerSave) {
+    Put("morve/Save/cloud", Int32(20) + std::string(20, '#') + Int32(0) +
+            Document(Element(0x10, "obfuscatedCoins", Int32(100)) + Element(0x10, "obfuscatedUnrewardedCoins", Int32(20)) +
+                     Element(0x10, "completedRunCount", Int32(7)) +
+                     Element(0x04, "unlockedCharacters", Document(Text("0", "swift") + Text("1", "nobody")))));
+    const ProfileModel& profile = Start();
+    EXPECT_EQ(profile.Wallet->GetCurrency(CurrencyType::Coins), 120);
+    EXPECT_TRUE(profile.Characters->GetCharacter("brisk"));
+    EXPECT_EQ(profile.RateApp->AskAfterRunNumber, 17);
+    EXPECT_EQ(Get("profile/profile_flag.json"), "FromMorvo");
+}
+
+TEST_F(ProfileStart, ImportsTheSingleFileProfileWithoutAgeingAChild) {
+    Put("Pemba/local_storage.json", R"({"MusicEnabled":false,"DataConsent":{"birthYear":2016,"birthMonth":3},
+        "Profile":{"totalRuns":5,"wallet":{"currencies":{"Coins":900}}}})");
+    const ProfileModel& profile = Start();
+    EXPECT_EQ(profile.Wallet->GetCurrency(CurrencyType::Coins), 900);
+    EXPECT_FALSE(profile.Settings->MusicEnabled);
+    EXPECT_EQ(profile.DataConsent->GetAge(), 10);
+    EXPECT_EQ(Get("profile/profile_flag.json"), "FromLegacy");
+
+    using enum RequirementType;
+    using enum RequirementOperation;
+    const struct {
+        RequirementData Condition;
+        bool Holds;
+    } cases[] = {
+        {{RunCounts, Greater, "5", {}}, true},       {{RunCounts, Greater, "6", {}}, false},
+        {{HasCurrency, Equal, "Coins:900", {}}, true}, {{HasCurrency, Equal, "Coins:901", {}}, false},
+        {{RandomChance, Equal, "1", {}}, true},      {{RandomChance, Equal, "0", {}}, false},
+        {{PreviousGameVersion, Greater, "0.x.1", {}}, false},
+    };
+    for (const auto& [condition, holds] : cases)
+        EXPECT_EQ(RequirementsFactory::Generate(New<RequirementData>(condition))->Validate(), holds) << condition.Value;
+}
+
+TEST(MorveBsonParser, RefusesWhatIsNotAWholeDocument) {
+    std::string deep = Document("");
+    for (int level = 0; level < 1000; ++level)
+        deep = Document(Element(0x03, "a", deep));
+    for (const std::string& bytes : {deep, Document(Element(0x02, "a", Int32(1 << 30))), Document(Element(0x05, "a", Int32(-1) + '\0')),
+                                     Document(Element(0x0B, "a", "")), Int32(100) + "\x10key", std::string()})
+        EXPECT_THROW(MorveBsonParser::Parse(bytes), std::exception);
+}
+
+} // namespace
+} // namespace VORN::Tarnox
