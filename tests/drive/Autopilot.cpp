@@ -6,9 +6,9 @@
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/flow/machine/CombinedStateMachine.h"
-#include "runner/world/entities/MovingTrain.h"
 #include "runner/world/Layers.h"
 #include "runner/world/WorldConstants.h"
+#include "runner/world/entities/MovingTrain.h"
 
 #include <algorithm>
 #include <array>
@@ -41,7 +41,9 @@ LaneView Look(int lane, const CharacterMotor& motor) {
     const float reach = speed * LookAheadSeconds;
 
     std::array<Ref<Collider>, 64> found;
-    const auto last = found.begin() + Physics::OverlapBox({static_cast<float>(lane) * CellWidth, 30, z + reach - 4}, {2, 29, reach}, found, LayerMask::Everything(), TriggerRule::Ignore);
+    const auto last =
+        found.begin() + Physics::OverlapBox({static_cast<float>(lane) * CellWidth, 30, z + reach - 4}, {2, 29, reach},
+                                            found, LayerMask::Everything(), TriggerRule::Ignore);
     std::ranges::sort(found.begin(), last, {}, [](const auto& collider) { return collider->WorldBounds().Min().z; });
 
     LaneView view;
@@ -109,7 +111,8 @@ int ChooseSide(int lane, const std::array<LaneView, 3>& lanes) {
 } // namespace
 
 std::optional<SwipeDirection> Autopilot::Decide() {
-    const CharacterMotor& motor = *SystemProvider::Instance()->GetSystem<MainCharacterSystem>()->MainCharacter()->Motor();
+    const CharacterMotor& motor =
+        *SystemProvider::Instance()->GetSystem<MainCharacterSystem>()->MainCharacter()->Motor();
     if (--_framesToRest > 0 || motor.IsFlying())
         return std::nullopt;
 
@@ -132,7 +135,8 @@ bool Autopilot::Play(Driver& game, double seconds) {
     using enum CombinedStateMachineState;
     const auto states = SystemProvider::Instance()->GetSystem<RunStateSystem>();
     game.Frames(1); // A run that was only just asked for begins in this frame.
-    for (const int64_t end = Time::FrameCount() + std::lround(seconds * Driver::FramesPerSecond); Time::FrameCount() < end;) {
+    for (const int64_t end = Time::FrameCount() + std::lround(seconds * Driver::FramesPerSecond);
+         Time::FrameCount() < end;) {
         const CombinedStateMachineState state = states->CurrentState();
         if (state != Playing && state != EnterRun && state != BeingMoved)
             return false;

@@ -1,9 +1,10 @@
+#include "app/AppManagers.h"
+#include "core/EngineRandom.h"
 #include "drive/Autopilot.h"
 #include "drive/Script.h"
-#include "app/AppManagers.h"
+#include "engine/assets/Assets.h"
 #include "engine/render/RenderPipeline.h"
 #include "foundation/random/VornRandom.h"
-#include "json/JsonValue.h"
 #include "meta/economy/data/WalletModel.h"
 #include "profile/ProfileManager.h"
 #include "profile/models/UserStatsModel.h"
@@ -15,8 +16,7 @@
 #include "runner/world/route/RouteGenerationSystem.h"
 #include "runner/world/themes/ThemeSystem.h"
 #include "ui/UIManager.h"
-#include "core/EngineRandom.h"
-#include "engine/assets/Assets.h"
+#include "json/JsonValue.h"
 
 #include <ostream>
 
@@ -75,7 +75,8 @@ void Expect(Line line) {
     const std::string& key = line.Words[0];
     const JsonValue value = State().At(key);
     const size_t comparison = line.Choice(1, "=|<|>");
-    const auto order = value.AsString() ? std::partial_ordering(*value.AsString() <=> line.Words[2]) : value.ToDouble().value_or(NAN) <=> line.Number(2);
+    const auto order = value.AsString() ? std::partial_ordering(*value.AsString() <=> line.Words[2])
+                                        : value.ToDouble().value_or(NAN) <=> line.Number(2);
     if (!(comparison == 0 ? order == 0 : comparison == 1 ? order < 0 : order > 0))
         throw DriveException(key + " is " + value.ToString() + ".");
 }

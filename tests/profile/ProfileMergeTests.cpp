@@ -1,4 +1,3 @@
-#include "json/JsonApi.h"
 #include "meta/challenges/data/TopRunModel.h"
 #include "meta/crew/data/BoardsInventoryModel.h"
 #include "meta/crew/data/CharactersInventoryModel.h"
@@ -10,6 +9,7 @@
 #include "profile/versioning/ModelMergers.h"
 #include "profile/versioning/ModelMigrators.h"
 #include "runner/powers/data/UpgradesModel.h"
+#include "json/JsonApi.h"
 
 #include <gtest/gtest.h>
 
@@ -128,7 +128,8 @@ TEST(ProfileStorage, AFirstVersionWalletIsMigrated) {
     old.Currencies[CurrencyType::Coins] = 1200;
     old.OwnedOnlyBuyOnceProducts = {"pemba_coin_doubler_android", "pemba_coin_doubler_android"};
 
-    const auto wallet = std::dynamic_pointer_cast<WalletModel>(streamers.For(WalletModel()).FromStoredData({1, JsonApi::Serialize(old)}));
+    const auto wallet = std::dynamic_pointer_cast<WalletModel>(
+        streamers.For(WalletModel()).FromStoredData({1, JsonApi::Serialize(old)}));
     ASSERT_TRUE(wallet);
     EXPECT_EQ(wallet->GetCurrency(CurrencyType::Coins), 1200);
     EXPECT_EQ(wallet->OwnedOnlyBuyOnceProducts, std::vector<std::string>{"coin_doubler"});

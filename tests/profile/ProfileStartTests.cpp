@@ -3,7 +3,6 @@
 #include "app/AppManagers.h"
 #include "app/data/RateAppModel.h"
 #include "drive/Driver.h"
-#include "json/JsonValue.h"
 #include "meta/crew/data/CharactersInventoryModel.h"
 #include "meta/economy/data/WalletModel.h"
 #include "platform/Files.h"
@@ -13,6 +12,7 @@
 #include "profile/models/UserStatsModel.h"
 #include "profile/requirements/RequirementsFactory.h"
 #include "services/analytics/data/DataConsentModel.h"
+#include "json/JsonValue.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -39,7 +39,9 @@ protected:
         Put("profile/" + name, JsonDict{{"version", version}, {"data", data}}.Serialize());
     }
     std::string Get(const fs::path& name) const { return Platform::ReadFile(_folder / name); }
-    std::string GetModel(const std::string& name) const { return JsonDict::Deserialize(Get("profile/" + name)).GetString("data"); }
+    std::string GetModel(const std::string& name) const {
+        return JsonDict::Deserialize(Get("profile/" + name)).GetString("data");
+    }
 
     ProfileModel& Start() {
         Driver::Options options;
@@ -100,8 +102,10 @@ TEST_F(ProfileStart, AnUnreadableFileIsSetAsideAndTheRestLoads) {
 }
 
 TEST_F(ProfileStart, ImportsAPartnerSave) {
-    Put("morve/Save/cloud", Int32(20) + std::string(20, '#') + Int32(0) +
-            Document(Element(0x10, "obfuscatedCoins", Int32(100)) + Element(0x10, "obfuscatedUnrewardedCoins", Int32(20)) +
+    Put("morve/Save/cloud",
+        Int32(20) + std::string(20, '#') + Int32(0) +
+            Document(Element(0x10, "obfuscatedCoins", Int32(100)) +
+                     Element(0x10, "obfuscatedUnrewardedCoins", Int32(20)) +
                      Element(0x10, "completedRunCount", Int32(7)) +
                      Element(0x04, "unlockedCharacters", Document(Text("0", "swift") + Text("1", "nobody")))));
     const ProfileModel& profile = Start();
@@ -126,9 +130,12 @@ TEST_F(ProfileStart, ImportsTheSingleFileProfileWithoutAgeingAChild) {
         RequirementData Condition;
         bool Holds;
     } cases[] = {
-        {{RunCounts, Greater, "5", {}}, true},       {{RunCounts, Greater, "6", {}}, false},
-        {{HasCurrency, Equal, "Coins:900", {}}, true}, {{HasCurrency, Equal, "Coins:901", {}}, false},
-        {{RandomChance, Equal, "1", {}}, true},      {{RandomChance, Equal, "0", {}}, false},
+        {{RunCounts, Greater, "5", {}}, true},
+        {{RunCounts, Greater, "6", {}}, false},
+        {{HasCurrency, Equal, "Coins:900", {}}, true},
+        {{HasCurrency, Equal, "Coins:901", {}}, false},
+        {{RandomChance, Equal, "1", {}}, true},
+        {{RandomChance, Equal, "0", {}}, false},
         {{PreviousGameVersion, Greater, "0.x.1", {}}, false},
     };
     for (const auto& [condition, holds] : cases)
@@ -139,8 +146,9 @@ TEST(MorveBsonParser, RefusesWhatIsNotAWholeDocument) {
     std::string deep = Document("");
     for (int level = 0; level < 1000; ++level)
         deep = Document(Element(0x03, "a", deep));
-    for (const std::string& bytes : {deep, Document(Element(0x02, "a", Int32(1 << 30))), Document(Element(0x05, "a", Int32(-1) + '\0')),
-                                     Document(Element(0x0B, "a", "")), Int32(100) + "\x10key", std::string()})
+    for (const std::string& bytes :
+         {deep, Document(Element(0x02, "a", Int32(1 << 30))), Document(Element(0x05, "a", Int32(-1) + '\0')),
+          Document(Element(0x0B, "a", "")), Int32(100) + "\x10key", std::string()})
         EXPECT_THROW(MorveBsonParser::Parse(bytes), std::exception);
 }
 
