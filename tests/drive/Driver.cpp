@@ -10,7 +10,7 @@
 #include "engine/ui/input/EventSystem.h"
 #include "platform/Alerts.h"
 #include "platform/Application.h"
-#include "ui/navigation/NavigationManager.h"
+#include "ui/UIManager.h"
 
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -78,16 +78,14 @@ void Driver::WaitUntil(std::string_view what, FunctionRef<bool()> condition, dou
     }
 }
 
+bool Driver::IsViewReady(std::string_view id) const {
+    const Ref<NavigationManager> navigation = UIManager::Instance() ? UIManager::Instance()->NavigationManager : nullptr;
+    return navigation && navigation->IsReadyForNavigation() && !navigation->HasNavigationQueued() &&
+           navigation->HasCurrentView() && EqualsIgnoreCase(navigation->CurrentViewId(), id);
+}
+
 void Driver::WaitForView(std::string_view id, double seconds) {
-    Ref<NavigationManager> navigation;
-    const auto isReady = [&] {
-        if (!navigation) {
-            navigation = Scene::FindComponent<NavigationManager>();
-        }
-        return navigation && navigation->IsReadyForNavigation() && !navigation->HasNavigationQueued() &&
-               navigation->HasCurrentView() && EqualsIgnoreCase(navigation->CurrentViewId(), id);
-    };
-    WaitUntil(Format("the view {0}", id), isReady, seconds);
+    WaitUntil(Format("the view {0}", id), [&] { return IsViewReady(id); }, seconds);
 }
 
 void Driver::Tap(std::string_view name) {

@@ -34,7 +34,8 @@ public:
     void Frames(int count);
     /// Runs frames until `condition` holds; `what` completes "Gave up waiting for". The limit is in real time.
     void WaitUntil(std::string_view what, FunctionRef<bool()> condition, double seconds = DefaultWaitSeconds);
-    /// Until that view is on top and takes input.
+    /// Whether that view is on top and takes input.
+    bool IsViewReady(std::string_view id) const;
     void WaitForView(std::string_view id, double seconds = DefaultWaitSeconds);
 
     /// At the visible UI object of that name, which must not be covered. A drag is in pixels, y up.
