@@ -74,7 +74,8 @@ double ProcessAgeMS() {
         stat >> field;
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6 - std::stod(field) * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6 -
+           std::stod(field) * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 double Percentile(std::vector<double> samples, double share) {
@@ -104,7 +105,8 @@ public:
         const int64_t allocationsBefore = allocations;
         const Clock::time_point start = Clock::now();
         _game.Frames(1);
-        return {std::chrono::duration<double, std::milli>(Clock::now() - start).count(), static_cast<double>(allocations - allocationsBefore)};
+        return {std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
+                static_cast<double>(allocations - allocationsBefore)};
     }
 
 private:

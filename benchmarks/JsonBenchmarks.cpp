@@ -1,6 +1,6 @@
 #include "engine/assets/Assets.h"
-#include "json/text/JsonParser.h"
 #include "platform/Files.h"
+#include "json/text/JsonParser.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>

@@ -79,7 +79,8 @@ void Driver::WaitUntil(std::string_view what, FunctionRef<bool()> condition, dou
 }
 
 bool Driver::IsViewReady(std::string_view id) const {
-    const Ref<NavigationManager> navigation = UIManager::Instance() ? UIManager::Instance()->NavigationManager : nullptr;
+    const Ref<NavigationManager> navigation =
+        UIManager::Instance() ? UIManager::Instance()->NavigationManager : nullptr;
     return navigation && navigation->IsReadyForNavigation() && !navigation->HasNavigationQueued() &&
            navigation->HasCurrentView() && EqualsIgnoreCase(navigation->CurrentViewId(), id);
 }
