@@ -30,6 +30,7 @@
 #include "services/accounts/social/FriendsManager.h"
 #include "services/accounts/social/LeaderboardsManager.h"
 #include "services/accounts/social/PromoCodesManager.h"
+#include "services/ads/AdPlacementsManager.h"
 #include "services/ads/crosspromo/CrossPromoPopupManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/privacy/DataProtectionManager.h"

@@ -9,7 +9,10 @@
 #include "foundation/common/SystemProvider.h"
 #include "foundation/pooling/PoolManager.h"
 #include "foundation/signals/EventChannel.h"
+#include "meta/menus/banners/DropdownPanel.h"
 #include "meta/menus/home/UIViewController.h"
+#include "meta/menus/tooltips/TooltipManager.h"
+#include "meta/menus/tooltips/TooltipTemplate.h"
 #include "profile/ProfileManager.h"
 #include "runner/world/themes/Backgrounds.h"
 #include "runner/world/themes/ThemeSystem.h"
@@ -51,14 +54,17 @@ private:
 /// The main scene's pipeline, which first hands the UI what was too heavy for the first scene.
 class BootstrapStartAsync final : public SceneBootstrapAsync {
     void Start() override {
-        // TODO(main-scene): the drop-down widgets, the flying sprites, the colour schemas, and the mappings of the
-        // tooltips and the pickup decorations.
+        // TODO(main-scene): the flying sprites, the colour schemas, and the mapping of the pickup decorations.
+        UIManager::Instance()->DropdownPanel->InitializeWidgets(_dropdownsWidgets);
+        AppManagers::Tooltips().SetMapping(_tooltipMapping);
         if (_topBarTemplate)
             UIManager::Navigation().SliceManager->AssignTopBarTemplate(_topBarTemplate);
         SceneBootstrapAsync::Start();
     }
 
     VORN_REFLECTED;
+    std::vector<Ref<Dropdown>> _dropdownsWidgets;
+    std::vector<TooltipMapping> _tooltipMapping;
     Ref<BaseTopBar> _topBarTemplate;
 };
 
@@ -107,7 +113,7 @@ class WaitForFirstRouteGenerationBootstrapItemAsync final : public BootstrapItem
 
 VORN_REFLECT(SceneBootstrapAsync, Component, BootstrapItemList) {}
 VORN_REFLECT(BootstrapStartAsync, SceneBootstrapAsync) {
-    FIELD(_topBarTemplate);
+    FIELDS(_dropdownsWidgets, _tooltipMapping, _topBarTemplate);
 }
 VORN_REFLECT(RunSystemsBootstrapItemAsync, BootstrapItemAsync) {
     FIELD(_systems);

@@ -6,7 +6,19 @@
 
 namespace VORN::Tarnox {
 
+class ChallengeInstanceData;
 class RunSessionData;
+
+enum class AccessState {
+    None,
+    FreeAccess,
+    PurchaseAccessAvailable,
+    PurchaseAccessNotAvailable,
+    TravelStarted,
+    Disabled,
+    NotAvailable,
+    Gated
+};
 
 // TODO(challenges): the submission of scores.
 class ChallengeProgressTracker {
@@ -22,6 +34,16 @@ public:
     void GetRunMilestones(Milestones& list) const {}
     void TakeProgressSnapshot() {}
     void SetCurrentChallengeFinish(const RunSessionData& runSession) {}
+    /// An empty city means the challenge's own.
+    AccessState GetAccessState(const ChallengeInstanceData&, const std::string& /*city*/ = {}) const {
+        return AccessState::None;
+    }
+    bool IsAccessGranted(const ChallengeInstanceData&) const { return false; }
+    /// Seconds.
+    float GetAccessToTargetCityTimeLeft(const std::string& /*city*/) const { return 0; }
+    void DisableCurrentChallenge() { CurrentChallenge = nullptr; }
+
+    Shared<ChallengeInstanceData> CurrentChallenge; ///< Empty outside a challenge.
     ChallengeProgressTracker ProgressTracker;
     void Initialize() {}
     bool IsChallengeItem(const SkinnableItemData& itemData) const { return false; }

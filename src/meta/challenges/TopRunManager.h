@@ -11,6 +11,7 @@ class TopRunManager : public Trackable {
 public:
     void GetRunMilestone(Milestones& list, int64_t currentScore) const {}
     void Initialize() {}
+    std::string CurrentCountry() const { return {}; }
 };
 
 } // namespace VORN::Tarnox

@@ -13,6 +13,8 @@ struct TemporaryMultiplierData;
 class ScoreMultiplierManager : public Trackable {
 public:
     void Initialize() {}
+    int BaseMultiplierSum() const { return 1; }
+    int GetCharacterTotalMultiplierValue(const std::string& characterId) const { return 0; }
     void ClearContentMultipliers() {}
     void AddEventScoreMultiplier(const std::string& eventId, const TemporaryMultiplierData& data) {}
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Event.h"
 #include "core/Ref.h"
 
 namespace VORN::Tarnox {
@@ -9,6 +10,10 @@ namespace VORN::Tarnox {
 class MissionsManager : public Trackable {
 public:
     void Initialize() {}
+    bool IsActiveSetClaimable() const { return false; }
+    int CurrentMissionSetIndex() const { return 0; }
+
+    Event<> OnMissionSetClaimable;
 };
 
 } // namespace VORN::Tarnox

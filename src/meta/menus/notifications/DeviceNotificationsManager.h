@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Ref.h"
+#include "core/Task.h"
 
 namespace VORN::Tarnox {
 
@@ -9,6 +10,8 @@ namespace VORN::Tarnox {
 class DeviceNotificationsManager : public Trackable {
 public:
     void Initialize() {}
+    Task<> RequestAuthorization() { co_return; }
+    bool HasAuthorization() const { return false; }
     void Update() {}
 };
 

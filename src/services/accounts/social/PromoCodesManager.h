@@ -9,6 +9,8 @@ namespace VORN::Tarnox {
 class PromoCodesManager : public Trackable {
 public:
     void Initialize() {}
+    bool HasPendingClaims() const { return false; }
+    void ConsumePending() {}
 };
 
 } // namespace VORN::Tarnox

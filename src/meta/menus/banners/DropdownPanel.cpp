@@ -1,0 +1,108 @@
+#include "meta/menus/banners/DropdownPanel.h"
+
+#include "app/AppManagers.h"
+#include "core/EngineLog.h"
+#include "core/Reflect.h"
+#include "core/Text.h"
+#include "meta/economy/data/WalletModel.h"
+#include "meta/store/currency/CurrencyWidgets.h"
+#include "profile/ProfileManager.h"
+#include "profile/ProfileModel.h"
+#include "runner/flow/LegacyEventLibrary.h"
+#include "ui/localization/LocalizationManager.h"
+
+namespace VORN::Tarnox {
+
+void DropdownPanel::InitializeWidgets(std::span<const Ref<Dropdown>> widgets) {
+    for (const Ref<Dropdown>& widget : widgets) {
+        const Ref<Dropdown> banner = Instantiate(widget, _dropdownRoot.Get());
+        banner->Configure({this, [this] { _activeDropdown = nullptr; }});
+        _dropdownInstances.at(static_cast<size_t>(banner->DropDownType)) = banner;
+    }
+}
+
+void DropdownPanel::DestroyDropdowns() {
+    for (Ref<Dropdown>& slot : _dropdownInstances) {
+        if (const Ref<Dropdown> banner = std::exchange(slot, nullptr))
+            Destroy(&banner->Owner());
+    }
+}
+
+Ref<Dropdown> DropdownPanel::GetDropdown(DropdownType type) const {
+    if (_isInitialized)
+        return _dropdownInstances.at(static_cast<size_t>(type));
+    EngineLog::Warning(Format("Trying to get dropdown {0} before panel is initialized. This should not happen!", type));
+    return nullptr;
+}
+
+Ref<Dropdown> DropdownPanel::BannerToShow(DropdownType type) const {
+    const Ref<Dropdown>& banner = _dropdownInstances.at(static_cast<size_t>(type));
+    return banner && banner->ShouldShow() ? banner : nullptr;
+}
+
+void DropdownPanel::QueueDropdown(DropdownType type, Build build) {
+    if (AreDropdownsAllowed && BannerToShow(type))
+        _dropdownQueue.push_back({type, std::move(build)});
+}
+
+void DropdownPanel::Update() {
+    if (_dropdownQueue.empty() || _activeDropdown)
+        return;
+    const QueuedDropdown next = std::move(_dropdownQueue.front());
+    _dropdownQueue.pop_front();
+    Show(next.Type, next.InitializeDropdown);
+}
+
+void DropdownPanel::Show(DropdownType type, const Build& build) {
+    const Ref<Dropdown> banner = BannerToShow(type);
+    if (!banner)
+        return;
+    if (build)
+        build(*banner);
+    if (const Ref<EventChannel> sound =
+            banner->Sound == Dropdown::SoundType::Special ? _playSpecialDropdownSound : _playNormalDropdownSound)
+        sound->Raise();
+    _activeDropdown = banner;
+    banner->Show();
+}
+
+void DropdownPanel::HandleUserWarning(const UserWarning& info) {
+    const auto* shown = dynamic_cast<const UserWarningDropdown*>(_activeDropdown.Get());
+    if (!shown || !shown->Equals(info))
+        Queue<UserWarningDropdown>(DropdownType::UserWarningDropdown, info);
+}
+
+void DropdownPanel::HandleGenericDropdown(const std::string& text) {
+    Queue<GenericDropdown>(DropdownType::GenericDropdown, text);
+}
+
+void DropdownPanel::HandleAllowed(bool allowed) {
+    if (!std::exchange(_isInitialized, true))
+        Subscribe();
+    AreDropdownsAllowed = allowed;
+}
+
+void DropdownPanel::Subscribe() {
+    SystemProvider::Instance()->GetSystem<LegacyEventLibrary>()->UserWarning->AddListener(
+        this, &DropdownPanel::HandleUserWarning);
+    AppManagers::Profiles().Current->Wallet->OnCurrencyUpdated.Add(this, &DropdownPanel::HandleCurrencyUpdated);
+    // TODO(achievements, missions, hunts, season-hunt, challenges, social): their banners and the events behind them.
+    _genericDropdownShow->AddListener(this, &DropdownPanel::HandleGenericDropdown);
+    AppManagers::Localization().OnLocalizationFailed.Add(this, &DropdownPanel::HandleLocalizationFailed);
+}
+
+void DropdownPanel::HandleCurrencyUpdated(const Currency& currency, int amount, RewardOrigin) {
+    if (amount > 0)
+        Queue<CurrencyDropdown>(DropdownType::CurrencyDropdown, currency, amount);
+}
+
+void DropdownPanel::HandleLocalizationFailed(const Culture& culture) {
+    HandleUserWarning({.ImageKey = Format("{0}_warning", ToLower(culture.Name()))});
+}
+
+VORN_REFLECT(DropdownPanel, Component) {
+    FIELDS(_dropdownRoot, _dropdownAllowedEvent, _genericDropdownShow, _playNormalDropdownSound,
+           _playSpecialDropdownSound);
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,137 @@
+#include "meta/menus/home/MainMenuSlice.h"
+
+#include "app/AppManagers.h"
+#include "core/Reflect.h"
+#include "engine/ui/text/TextLabel.h"
+#include "meta/events/EventWidgets.h"
+#include "meta/menus/home/MainMenuStateInfo.h"
+#include "meta/store/RewardViewSystem.h"
+#include "meta/store/StoreWidgets.h"
+#include "profile/ProfileManager.h"
+#include "profile/ProfileModel.h"
+#include "profile/models/UserStatsModel.h"
+#include "runner/flow/data/TutorialModel.h"
+#include "runner/world/themes/ThemeSystem.h"
+#include "services/accounts/social/PromoCodesManager.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/screens/AdControls.h"
+#include "ui/UIManager.h"
+#include "ui/localization/LocalizationHelper.h"
+#include "ui/navigation/ViewConfigIds.h"
+
+namespace VORN::Tarnox {
+
+void MainMenuSlice::PrepareShow() {
+    BaseMainMenuSlice::PrepareShow();
+    if (const auto info = Payload<MainMenuStateInfo>())
+        _interstitialsControl->SetPreviousView(std::exchange(info->PreviousView, {}));
+
+    UIManager::Navigation().OnGoBack.Add(this, [this] { _interstitialsControl->HandleGoBack(); });
+    AppManagers::Profiles().Current->Stats->OnChanged.Add(this, &MainMenuSlice::RefreshHighscore);
+    AppManagers::Profiles().OnProfileMerged.Add(this, &MainMenuSlice::RefreshUI);
+    AdManager::Instance().OnAnyAdClosed.Add(this, &MainMenuSlice::OnAnyAdClosed);
+    AppManagers::Popups().OnExternalPopupRequest.Add(this, &MainMenuSlice::OnExternalPopupReceived);
+    RefreshUI();
+}
+
+void MainMenuSlice::UpdateContext() {
+    BaseMainMenuSlice::UpdateContext();
+    _rewardedAdWatchingControl->Dismiss();
+    _rewardedAdWatchingControl->Prepare();
+    _promotionsButtonWidget->ShowPromotions();
+    RefreshHighscore(); // The language may have changed.
+    // TODO(social): refresh the first-time badge of the sign-in once the player is connected.
+}
+
+void MainMenuSlice::ViewFullyShown() {
+    if (UIManager::Navigation().HasCurrentView())
+        UIManager::Navigation().ClearNavigationHistory();
+    ScheduleInterruption();
+    BaseMainMenuSlice::ViewFullyShown();
+}
+
+void MainMenuSlice::PrepareHide() {
+    BaseMainMenuSlice::PrepareHide();
+    AppManagers::Profiles().Current->Stats->OnChanged.RemoveAll(this);
+    AdManager::Instance().OnAnyAdClosed.RemoveAll(this);
+    AppManagers::Popups().OnExternalPopupRequest.RemoveAll(this);
+    AppManagers::Profiles().OnProfileMerged.RemoveAll(this);
+    UIManager::Navigation().OnGoBack.RemoveAll(this);
+    _rewardedAdWatchingControl->Dismiss();
+}
+
+void MainMenuSlice::RefreshUI() {
+    _huntsWidget->Refresh();
+    RefreshHighscore();
+    _promotionsButtonWidget->ShowPromotions();
+    _rewardedAdWatchingControl->Prepare();
+    EvaluatePopups();
+}
+
+void MainMenuSlice::RefreshHighscore() {
+    _highscoreText->SetText(ToFormattedNumber(AppManagers::Profiles().Current->Stats->Highscore));
+}
+
+void MainMenuSlice::EvaluatePopups() {
+    _eligiblePopups = AppManagers::Popups().GetEligiblePopups(PopupPlacement::Pre | PopupPlacement::Post);
+}
+
+void MainMenuSlice::ScheduleInterruption() {
+    StopRoutine(_interstitialsNextFrameCheck);
+    _interstitialsNextFrameCheck = StartRoutine(Interrupt());
+    _rewardedAdWatchingControl->SetBackFromAdWatch(false);
+}
+
+Routine MainMenuSlice::Interrupt() {
+    // Leaves time for views that are queued as this one appears.
+    co_await EndOfFrame{};
+    co_await EndOfFrame{};
+    if (SystemProvider::Instance()->GetSystem<RewardViewSystem>()->IsDisplaying())
+        co_return;
+    if (AppManagers::PromoCodes().HasPendingClaims())
+        AppManagers::PromoCodes().ConsumePending();
+    else if (!_eligiblePopups.TryOpenFirstOfPlacement(PopupPlacement::Pre) &&
+             !_interstitialsControl->AttemptShowInterstitial())
+        OnAnyAdClosed();
+}
+
+void MainMenuSlice::OnAnyAdClosed() {
+    if (!_eligiblePopups.TryOpenFirstOfPlacement(PopupPlacement::Post))
+        _rewardedAdWatchingControl->TryPlayShowUpAnimation();
+}
+
+void MainMenuSlice::OnExternalPopupReceived() {
+    EvaluatePopups();
+    ScheduleInterruption();
+}
+
+void MainMenuFTUE_Slice::OnCreate() {
+    BaseMainMenuSlice::OnCreate();
+    AppManagers::Profiles().OnProfileMerged.Add(this, &MainMenuFTUE_Slice::HandleProfileMerged);
+}
+
+void MainMenuFTUE_Slice::PrepareShow() {
+    BaseMainMenuSlice::PrepareShow();
+    StartRoutine(ConsumePromoCodes());
+}
+
+void MainMenuFTUE_Slice::HandleProfileMerged() {
+    if (!AppManagers::Profiles().Current->Tutorial->RunTutorialCompleted)
+        return;
+    ThemeSystem::Instance().WaitForNewRoute();
+    UIManager::Navigation().QueueNavigation(ViewConfigIds::UiMainMenuView);
+}
+
+Routine MainMenuFTUE_Slice::ConsumePromoCodes() {
+    co_await EndOfFrame{};
+    co_await EndOfFrame{};
+    if (AppManagers::PromoCodes().HasPendingClaims())
+        AppManagers::PromoCodes().ConsumePending();
+}
+
+VORN_REFLECT(MainMenuFTUE_Slice, BaseMainMenuSlice) {}
+VORN_REFLECT(MainMenuSlice, BaseMainMenuSlice) {
+    FIELDS(_highscoreText, _promotionsButtonWidget, _huntsWidget, _rewardedAdWatchingControl, _interstitialsControl);
+}
+
+} // namespace VORN::Tarnox

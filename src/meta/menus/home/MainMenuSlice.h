@@ -1,0 +1,56 @@
+#pragma once
+
+#include "meta/menus/home/BaseMainMenuSlice.h"
+#include "meta/menus/popups/PopupManager.h"
+
+namespace VORN {
+class TextLabel;
+} // namespace VORN
+
+namespace VORN::Tarnox {
+
+class HuntsMainMenuWidget;
+class MainMenuAdWatchingControl;
+class MainMenuInterstitialsControl;
+class PromotionsButtonWidget;
+
+/// The home screen. Each time it comes to rest it lets at most one thing interrupt the player.
+class MainMenuSlice final : public BaseMainMenuSlice {
+public:
+    void PrepareShow() override;
+    void UpdateContext() override;
+    void ViewFullyShown() override;
+    void PrepareHide() override;
+
+private:
+    VORN_REFLECTED;
+    void RefreshUI();
+    void RefreshHighscore();
+    void EvaluatePopups();
+    void ScheduleInterruption();
+    Routine Interrupt();
+    void OnAnyAdClosed();
+    void OnExternalPopupReceived();
+
+    Ref<TextLabel> _highscoreText;
+    Ref<PromotionsButtonWidget> _promotionsButtonWidget;
+    Ref<HuntsMainMenuWidget> _huntsWidget;
+    Ref<MainMenuAdWatchingControl> _rewardedAdWatchingControl;
+    Ref<MainMenuInterstitialsControl> _interstitialsControl;
+    RoutineId _interstitialsNextFrameCheck = 0;
+    PopupCollection _eligiblePopups; ///< Those before and after the interstitial share its maximum.
+};
+
+/// The home screen until the tutorial is completed.
+class MainMenuFTUE_Slice final : public BaseMainMenuSlice {
+public:
+    void PrepareShow() override;
+
+private:
+    void OnCreate() override;
+    /// The cloud may know a player whom this device does not.
+    void HandleProfileMerged();
+    Routine ConsumePromoCodes();
+};
+
+} // namespace VORN::Tarnox

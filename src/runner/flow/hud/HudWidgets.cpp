@@ -1,0 +1,138 @@
+#include "runner/flow/hud/HudWidgets.h"
+
+#include "core/EngineLog.h"
+#include "core/Reflect.h"
+#include "engine/animation/Animation.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/text/TextLabel.h"
+#include "ui/widgets/ProgressBar.h"
+#include "ui/widgets/UIAnimation.h"
+
+namespace VORN::Tarnox {
+
+void PowerupIndicator::Initialize() {
+    Trace("Initialize");
+    IsShown = true;
+    RefreshCountLabel();
+    if (_powerUpCountVariable) {
+        _powerUpCountVariable->OnChanged.RemoveAll(this);
+        _powerUpCountVariable->OnChanged.Add(this, &PowerupIndicator::RefreshCountLabel);
+    }
+    if (ShouldHideIndicator())
+        HideIndicator();
+}
+
+void PowerupIndicator::ShowIndicator() {
+    Trace("ShowIndicator");
+    IsShown = true;
+    _rootCanvas->Alpha = 1;
+    RefreshCountLabel();
+    _durationBarCanvas->Alpha = 1;
+    _durationBar->SetValue(FillDegree());
+    Shown.Raise(this);
+}
+
+void PowerupIndicator::HideIndicator() {
+    Trace("HideIndicator");
+    IsShown = false;
+    _rootCanvas->Alpha = 0;
+    _durationBarCanvas->Alpha = 0;
+    if (_cooldownAnimation)
+        _cooldownAnimation->Stop();
+    Hidden.Raise(this);
+}
+
+float PowerupIndicator::FillDegree() const {
+    return _durationVariable ? _durationVariable->Value() : 0;
+}
+
+bool PowerupIndicator::InCooldown() const {
+    return false;
+}
+
+bool PowerupIndicator::ShouldHideIndicator() const {
+    return _rootCanvas->Alpha > 0 && !InCooldown() && FillDegree() <= 0;
+}
+
+void PowerupIndicator::Update() {
+    if (_durationBarCanvas->Alpha > 0)
+        UpdateBar();
+    if (ShouldHideIndicator())
+        HideIndicator();
+    if (_cooldownAnimation && !_cooldownAnimation->IsPlaying() && InCooldown())
+        _cooldownAnimation->Play(CooldownAnim);
+}
+
+void PowerupIndicator::UpdateBar() {
+    const float fill = FillDegree();
+    _durationBar->SetValue(fill);
+    _durationBarBase->SetColor(_durationBarGradient.Evaluate(fill));
+    if (fill <= 0)
+        _durationBarCanvas->Alpha = 0;
+}
+
+void PowerupIndicator::ResetBlinkScale() {
+    Trace("Resetting animation scale");
+    if (_uiAnimation)
+        _uiAnimation->GetTransform().SetLocalScale(Vec3(1));
+}
+
+void PowerupIndicator::RefreshCountLabel() {
+    _countLabel->SetEnabled(_powerUpCountVariable != nullptr);
+    if (_powerUpCountVariable)
+        _countLabel->SetText(std::to_string(_powerUpCountVariable->Value()));
+}
+
+void PowerupIndicator::Trace(std::string_view step) const {
+    if (_debug)
+        EngineLog::Info(step);
+}
+
+void PowerupModelView::OnEnable() {
+    SetVisibilityStatus(false);
+    _enableChannel->AddListener(this, [this] { SetVisibilityStatus(true); });
+    _disableChannel->AddListener(this, [this] { SetVisibilityStatus(false); });
+}
+
+void PowerupModelView::OnDisable() {
+    _enableChannel->RemoveListeners(this);
+    _disableChannel->RemoveListeners(this);
+}
+
+void CountdownWidget::OnEnable() {
+    _countdownActive->OnChanged.Add(this, [this](bool active) { _mainGroup->SetActive(active); });
+    _countdownVariable->OnChanged.Add(this, &CountdownWidget::ShowNumber);
+    _mainGroup->SetActive(_countdownActive->Value());
+}
+
+void CountdownWidget::OnDisable() {
+    _countdownActive->OnChanged.RemoveAll(this);
+    _countdownVariable->OnChanged.RemoveAll(this);
+}
+
+void CountdownWidget::ShowNumber(int number) {
+    _tweener.Kill();
+    _labelCountdown->SetText(std::to_string(number));
+    _labelCountdown->SetFontSize(MinCountdownTextSize);
+    _tweener =
+        Tween::Value(*this, MinCountdownTextSize, MaxCountdownTextSize, CountdownTextScaleSpeed, [this](float size) {
+            _labelCountdown->SetFontSize(size);
+        }).SetUnscaled();
+}
+
+VORN_REFLECT(PowerupIndicator, Component) {
+    FIELDS(_rootCanvas, _countLabel, _durationBar, _durationBarBase, _durationBarGradient, _durationBarCanvas,
+           _powerUpCountVariable, _durationVariable, _cooldownAnimation, _uiAnimation, _powerId, _finishAnimationTime,
+           _debug);
+    METHODS(ShowIndicator, HideIndicator);
+}
+VORN_REFLECT(PowerupModelView, Component) {
+    FIELDS(_enableChannel, _disableChannel, _powerupModelRoot);
+    METHOD(SetVisibilityStatus);
+}
+VORN_REFLECT(CountdownWidget, Component) {
+    FIELDS(_labelCountdown, _mainGroup, _countdownActive, _countdownVariable);
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,92 @@
+#include "runner/flow/screens/EndRunCoinWidget.h"
+
+#include "app/AppCore.h"
+#include "app/AppManagers.h"
+#include "core/Reflect.h"
+#include "meta/economy/RewardsManager.h"
+#include "meta/economy/ShopManager.h"
+#include "meta/economy/data/ProductData.h"
+#include "meta/economy/data/RewardItemData.h"
+#include "meta/store/purchase/PriceDisplay.h"
+#include "profile/ProfileManager.h"
+#include "profile/ProfileModel.h"
+#include "runner/flow/CoreRunnerManager.h"
+#include "runner/flow/screens/EndRunSequence.h"
+#include "runner/powers/data/UpgradesModel.h"
+#include "services/ads/AdPlacementsManager.h"
+#include "services/ads/screens/AdControls.h"
+
+namespace VORN::Tarnox {
+
+void EndRunCoinDoubler::Initialize(bool ownsCoinDoubler) {
+    _doubleCoinsProduct = AppManagers::Shop().GetCoinDoublerProduct();
+    _buyDoubleCoinsPriceDisplay->SetPrice(*_doubleCoinsProduct->Cost, false);
+    ShowOwned(ownsCoinDoubler);
+}
+
+void EndRunCoinDoubler::DoubleCoinsButton_Clicked() {
+    ShowLoading(true);
+    _purchaseFlowController.DoPurchase(_doubleCoinsProduct, {this, [this] { ShowOwned(true); }},
+                                       {this, [this] { ShowLoading(false); }});
+}
+
+void EndRunCoinDoubler::ShowOwned(bool owned) {
+    _purchaseCoinDoublerGroup->SetActive(!owned);
+    _coinDoublerOwnedGroup->SetActive(owned);
+}
+
+void EndRunCoinDoubler::ShowLoading(bool loading) {
+    _activeVisuals->SetActive(!loading);
+    _loadingVisuals->SetActive(loading);
+}
+
+bool EndRunCoinWidget::OwnsCoinDoubler() {
+    return AppManagers::Profiles().Current->Upgrades->HasModifierFor("doubleCoins");
+}
+
+void EndRunCoinWidget::SequenceStarted() {
+    if (OwnsCoinDoubler())
+        ShowCoinDoubler();
+}
+
+void EndRunCoinWidget::SequenceEnded() {
+    if (OwnsCoinDoubler())
+        ShowCoinDoubler();
+    else if (!AppCore::Network().IsAvailable())
+        Owner().SetActive(false);
+    else if (AppManagers::CoreRunner().RunSessionData.BonusCoins <= 0)
+        ShowBonusCoins();
+    else
+        ShowCoinDoubler();
+}
+
+void EndRunCoinWidget::ShowBonusCoins() {
+    _doubleCoinsAdControl->Owner().SetActive(true);
+    _doubleCoinsAdControl->Initialize(AppManagers::AdPlacements().GetAdPlacementData(AdPlacementOptionsId::CoinKingID));
+    _doubleCoinsAdControl->OnAdWatchedSuccess.RemoveAll(this);
+    _doubleCoinsAdControl->OnAdWatchedSuccess.Add(this, &EndRunCoinWidget::HandleAdWatched);
+}
+
+void EndRunCoinWidget::ShowCoinDoubler() {
+    _doubleCoinsAdControl->Owner().SetActive(false);
+    _coinDoubler->Initialize(OwnsCoinDoubler());
+}
+
+void EndRunCoinWidget::HandleAdWatched(const Shared<RewardItemData>& reward) {
+    AppManagers::Rewards().AddRewardToWallet(reward, RewardOrigin::RewardedVideo, false);
+    AppManagers::CoreRunner().RunSessionData.AddBonusCoins(reward->Value);
+    _endRunSequence->ShowBonusCoins();
+    ShowCoinDoubler();
+}
+
+VORN_REFLECT(EndRunCoinDoubler, Component) {
+    FIELDS(_purchaseCoinDoublerGroup, _activeVisuals, _loadingVisuals, _coinDoublerOwnedGroup,
+           _buyDoubleCoinsPriceDisplay);
+    METHOD(DoubleCoinsButton_Clicked);
+}
+VORN_REFLECT(EndRunCoinWidget, Component) {
+    FIELDS(_endRunSequence, _doubleCoinsAdControl, _coinDoubler);
+    METHOD(SequenceStarted);
+}
+
+} // namespace VORN::Tarnox

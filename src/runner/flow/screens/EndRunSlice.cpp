@@ -1,0 +1,258 @@
+#include "runner/flow/screens/EndRunSlice.h"
+
+#include "app/AppManagers.h"
+#include "content/gamedata/GameDataManager.h"
+#include "content/gamedata/GeneralData.h"
+#include "core/Reflect.h"
+#include "meta/challenges/ChallengeManager.h"
+#include "meta/challenges/ChallengeStateInfos.h"
+#include "meta/challenges/ChallengeWidgets.h"
+#include "meta/challenges/data/ChallengeInstanceData.h"
+#include "meta/crew/display/MenuCharacter.h"
+#include "meta/events/missions/MissionsManager.h"
+#include "meta/menus/home/BaseMainMenuSlice.h"
+#include "meta/menus/home/UIViewController.h"
+#include "meta/store/ShowLootboxViewUIFeedback.h"
+#include "meta/store/StoreWidgets.h"
+#include "profile/ProfileManager.h"
+#include "runner/flow/CoreRunnerManager.h"
+#include "runner/flow/LegacyEventLibrary.h"
+#include "runner/flow/screens/EndRunSequence.h"
+#include "runner/powers/ScoreMultiplierManager.h"
+#include "runner/world/themes/ThemeSystem.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/screens/AdControls.h"
+#include "ui/UIHelper.h"
+#include "ui/UIManager.h"
+#include "ui/dialogs/InfoSlice.h"
+#include "ui/navigation/ViewConfigIds.h"
+#include "ui/text/Localized.h"
+#include "ui/widgets/VORNButton.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+int EndRunGroup() {
+    return GameDataManager::Instance().General()->EndRunGroup;
+}
+
+} // namespace
+
+void EndRunSlice::PrepareShow() {
+    TabbedSlice::PrepareShow();
+    UpdateControls();
+    _lowerBanner->Initialize(true);
+    ShowCharacter();
+    // TODO(social): offer the sign-in here while the player is not connected.
+    _eligiblePopups = AppManagers::Popups().GetEligiblePopups(PopupPlacement::EndRun);
+    if (const auto challenge = AppManagers::Challenges().CurrentChallenge) {
+        _challengeHeaderWidget->Initialize(challenge);
+        _challengeHeaderWidget->UpdateVisuals(true);
+    }
+    _endRunSequence->Init();
+    ProcessFeedback();
+}
+
+void EndRunSlice::UpdateContext() {
+    TabbedSlice::UpdateContext();
+    _lowerBanner->Refresh();
+    _topRunTab->RefreshPanel();
+    _leaderboardsTab->RefreshPanel();
+}
+
+void EndRunSlice::PrepareHide() {
+    TabbedSlice::PrepareHide();
+    _leaderboardsTab->ClearNotification();
+    _eventLibrary->BackHandling->RemoveListeners(this);
+    for (const Ref<VORNButton>& button : Buttons())
+        button->OnClick.RemoveAll(this);
+    AdManager::Instance().OnAnyAdClosed.RemoveAll(this);
+    _menuCharacter->CleanLoadRequest();
+    Destroy(&_menuCharacter->Owner());
+    _endRunSequence->KillSequence();
+}
+
+std::array<Ref<VORNButton>, 7> EndRunSlice::Buttons() const {
+    return {_homeButton,          _playButton,          _boostsButton,          _continueButton,
+            _visitCityHomeButton, _visitCityPlayButton, _visitCityExpiredButton};
+}
+
+void EndRunSlice::Offer(VORNButton& button, Handler onClick) {
+    button.Owner().SetActive(true);
+    button.OnClick.Add(this, onClick);
+}
+
+void EndRunSlice::UpdateControls() {
+    for (const Ref<VORNButton>& button : Buttons())
+        button->Owner().SetActive(false);
+
+    const auto challenge = AppManagers::Challenges().CurrentChallenge;
+    const Handler leave = challenge ? &EndRunSlice::HandleTryToTravel : &EndRunSlice::QuitButton_OnClicked;
+    const bool onlyContinue = EndRunGroup() == GeneralData::EndRunGroupContinue;
+    if (challenge || !onlyContinue)
+        _eventLibrary->BackHandling->AddListener(this, leave);
+    if (!challenge || !onlyContinue) {
+        _challengeHeaderWidget->Owner().SetActive(challenge != nullptr);
+        _groupLeaderboardRoot->SetActive(!challenge);
+    }
+    if (onlyContinue)
+        return Offer(*_continueButton, leave);
+
+    Offer(*_boostsButton, &EndRunSlice::BoosterButton_OnClicked);
+    Offer(challenge ? *_visitCityHomeButton : *_homeButton, leave);
+    if (challenge)
+        ShowChallengePlayButton(challenge);
+    else
+        Offer(*_playButton, &EndRunSlice::PlayButton_OnClicked);
+}
+
+void EndRunSlice::ShowChallengePlayButton(const Shared<ChallengeInstanceData>& challenge) {
+    const ChallengeManager& challenges = AppManagers::Challenges();
+    const std::string city =
+        challenge->TargetCity.empty() ? ThemeSystem::Instance().CurrentCity() : challenge->TargetCity;
+    const AccessState access = challenges.GetAccessState(*challenge, city);
+    if (access == AccessState::FreeAccess || access == AccessState::Disabled || access == AccessState::Gated) {
+        Offer(*_playButton, &EndRunSlice::PlayButton_OnClicked);
+    } else if (challenges.IsAccessGranted(*challenge)) {
+        Offer(*_visitCityPlayButton, &EndRunSlice::PlayButton_OnClicked);
+        _travelTimeLeftText->SetText(
+            [city] { return UIHelper::FormatTime(AppManagers::Challenges().GetAccessToTargetCityTimeLeft(city)); });
+    } else {
+        _visitCityExpiredButton->Owner().SetActive(true);
+        _travelTimeExpiredText->SetText([] { return UIHelper::FormatTime(0); });
+    }
+}
+
+void EndRunSlice::ShowCharacter() {
+    const CharacterOutfitIdentifier& runner = AppManagers::CoreRunner().RunSessionData.CharacterInRun;
+    _menuCharacter = Instantiate(_menuCharacterTemplate, _menuCharacterRoot.Get());
+    _menuCharacter->AssignEyeFocusPoint(_characterEyeFocusPoint);
+    _menuCharacter->Owner().SetActive(false);
+    _menuCharacter->SetUseUnlockOutfitIdles(true);
+    _menuCharacter->EnableFallback = true;
+    _menuCharacter->LoadAndShowCharacter(runner.Character, runner.Outfit, OutfitVisualMode::Idle, true);
+    _menuCharacter->SetStarParticlesActive(
+        _characterEventActive || AppManagers::ScoreMultiplier().GetCharacterTotalMultiplierValue(runner.Character) > 0);
+}
+
+void EndRunSlice::ProcessFeedback() {
+    CoreRunnerManager& runner = AppManagers::CoreRunner();
+    _feedbackQueue.OnDone.Add(this, &EndRunSlice::HandleFeedbackDone);
+    _interstitialControl->requestedReRun = false;
+
+    _feedbackQueue.Enqueue(New<InterstitialUIFeedback>(_interstitialControl));
+    if (runner.RunSessionData.IsNewHighScore) {
+        runner.RunSessionData.ResetNewHighscore();
+        _feedbackQueue.Enqueue(
+            New<ShowViewWithCallbackUIFeedback>(New<StateInfoWithCallbacks>(), ViewConfigIds::UiNewHighScoreView));
+    }
+    QueueMissionsFeedback();
+    _feedbackQueue.Enqueue(New<ShowLootboxViewUIFeedback>());
+    if (runner.RunScoringShown())
+        _endRunSequence->SkipToEnd();
+    else
+        _feedbackQueue.Enqueue(New<EndRunSequenceUIFeedback>(_endRunSequence));
+
+    _inputBlocker->SetActive(true);
+    _feedbackQueue.Execute();
+}
+
+void EndRunSlice::QueueMissionsFeedback() {
+    const MissionsManager& missions = AppManagers::Missions();
+    if (!missions.IsActiveSetClaimable())
+        return;
+    _feedbackQueue.Enqueue(
+        New<ShowViewWithCallbackUIFeedback>(New<StateInfoWithCallbacks>(), ViewConfigIds::UiMissionsOverlayView));
+    // TODO(powers): the multiplier that flies to the top bar.
+}
+
+void EndRunSlice::HandleFeedbackDone() {
+    _eligiblePopups.TryOpenFirstOfPlacement(PopupPlacement::EndRun);
+    _inputBlocker->SetActive(false);
+}
+
+void EndRunSlice::QuitButton_OnClicked() {
+    if (!CanLeave())
+        return;
+    AppManagers::Profiles().ExecuteRemoteSavePoint();
+    UIViewController::EnterHomeScreen();
+}
+
+void EndRunSlice::BoosterButton_OnClicked() {
+    UIManager::Navigation().QueueNavigation(ViewConfigIds::UiBoostsPopupView);
+}
+
+void EndRunSlice::HandleTryToTravel() {
+    if (!CanLeave())
+        return;
+    const auto travel = New<TravelingStateInfo>();
+    travel->TargetCityId = ThemeSystem::Instance().GetFeaturedOrBuiltInCityID();
+    if (travel->TargetCityId.empty())
+        return;
+    travel->Origin = New<WorldTourStateInfo>();
+    travel->OnLoadCitySuccess = {&AppManagers::Challenges(), &ChallengeManager::DisableCurrentChallenge};
+    UIManager::Navigation().QueueNavigation(ViewConfigIds::UiCityLoadingView, travel);
+}
+
+void EndRunSlice::PlayButton_OnClicked() {
+    if (AppManagers::Popups().TryShowSpecific(PopupType::BuyTrialItems, PopupPlacement::EndRun,
+                                              BuyTrialItemData{{this, &EndRunSlice::ReRun}}))
+        return;
+    if (const auto challenge = AppManagers::Challenges().CurrentChallenge;
+        !challenge || !TryOpenChallengeView(*challenge))
+        StartRun();
+}
+
+bool EndRunSlice::TryOpenChallengeView(const ChallengeInstanceData& challenge) {
+    if (!challenge.Requirements || !challenge.Requirements->HasRequiredItems())
+        return false;
+
+    NavigationManager& navigation = UIManager::Navigation();
+    const AccessState access = AppManagers::Challenges().GetAccessState(challenge);
+    if (challenge.IsCompleteAndClaimed()) {
+        const auto info = New<ChallengePopupStateInfo>();
+        info->ChallengeId = challenge.ChallengeID;
+        info->PreviousViewId = ViewConfigIds::UiEndRunView;
+        navigation.QueueNavigation(ViewConfigIds::UiChallengeCompletedPopupView, info);
+    } else if (access == AccessState::Disabled || access == AccessState::Gated) {
+        const auto info = New<ChallengeStateInfo>();
+        info->ChallengeId = challenge.ChallengeID;
+        info->RelatedChallengeId = challenge.RelatedChallenge;
+        navigation.QueueNavigation(
+            AnalyticsNavigationContext::Build(ViewConfigIds::UiGenericChallengePopupView, challenge.ChallengeID, info));
+    } else {
+        const auto info = New<SelectCrewStateInfo>();
+        info->ChallengeId = challenge.ChallengeID;
+        info->Requirements = challenge.Requirements;
+        info->HandleTravel = {this, &EndRunSlice::StartRun};
+        navigation.QueueNavigation(ViewConfigIds::UiSelectCrewPopupView, info);
+    }
+    return true;
+}
+
+void EndRunSlice::StartRun() {
+    WhenRunnerIsLoaded(*this, {this, &EndRunSlice::ReRun});
+}
+
+void EndRunSlice::ReRun() {
+    _interstitialControl->requestedReRun = true;
+    if (EndRunGroup() == GeneralData::EndRunGroupReRunInterstitial && _interstitialControl->AttemptShowInterstitial())
+        AdManager::Instance().OnAnyAdClosed.Add(this, &EndRunSlice::RaiseStartedRun);
+    else
+        RaiseStartedRun();
+}
+
+void EndRunSlice::RaiseStartedRun() {
+    AdManager::Instance().OnAnyAdClosed.RemoveAll(this);
+    _eventLibrary->PlayerStartedRun->Raise();
+}
+
+VORN_REFLECT(EndRunSlice, TabbedSlice) {
+    FIELDS(_endRunSequence, _interstitialControl, _menuCharacterTemplate, _menuCharacterRoot, _characterEyeFocusPoint,
+           _lowerBanner, _topRunTab, _leaderboardsTab, _groupLeaderboardRoot, _inputBlocker, _challengeHeaderWidget,
+           _characterEventActive);
+    FIELDS(_homeButton, _playButton, _boostsButton, _continueButton, _visitCityHomeButton, _visitCityPlayButton,
+           _visitCityExpiredButton, _travelTimeLeftText, _travelTimeExpiredText);
+}
+
+} // namespace VORN::Tarnox

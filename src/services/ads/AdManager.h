@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/Event.h"
+
+namespace VORN::Tarnox {
+
+// TODO(ads): the manager itself; until then no ad ever plays.
+class AdManager {
+public:
+    static AdManager& Instance() {
+        static AdManager instance;
+        return instance;
+    }
+
+    Event<> OnAnyAdClosed;
+};
+
+} // namespace VORN::Tarnox
