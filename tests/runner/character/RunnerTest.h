@@ -20,10 +20,12 @@ protected:
     using enum GestureInputType;
     using State = CharacterStumble::State;
 
-    void SetUp() override {
+    void SetUp() override { SetUpRunner("run_character_logic"); }
+    void SetUpRunner(const std::string& runnerTemplate) {
         Spawn("SystemProvider: {systems: [main_character_system, enemy_system]}");
-        Spawn("{layer: Ground, BoxCollider: {center: [0, -5, 25000], size: [60, 10, 60000]}}");
-        Spawn("template: run_character_logic");
+        Spawn("{layer: Ground, TarnoxEntity: {entityType: entity_ground}, "
+              "BoxCollider: {center: [0, -5, 25000], size: [60, 10, 60000]}}");
+        Spawn("template: " + runnerTemplate);
         const auto system = SystemProvider::Instance()->GetSystem<MainCharacterSystem>();
         Runner = system->MainCharacter();
         Motor = Runner->Motor();

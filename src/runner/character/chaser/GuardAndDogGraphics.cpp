@@ -39,6 +39,9 @@ void GuardAndDogGraphics::SetVisible(bool visible) {
     _isVisible = visible;
     _guardRenderer->SetEnabled(visible);
     _dogRenderer->SetEnabled(visible);
+    for (const Ref<SceneObject>& shadow : _shadows) {
+        shadow->SetActive(visible);
+    }
 }
 
 void GuardAndDogGraphics::SetTrigger(std::string_view trigger) {
@@ -88,7 +91,7 @@ Transform& GuardAndDogGraphics::DogTransform() const {
 
 VORN_REFLECT(GuardAndDogGraphics, Component) {
     FIELDS(_guardAnimator, _dogAnimator, _defaultGuardAnimatorController, _defaultDogAnimatorController, _guardRenderer,
-           _dogRenderer, _debug);
+           _dogRenderer, _shadows, _debug);
 }
 
 } // namespace VORN::Tarnox

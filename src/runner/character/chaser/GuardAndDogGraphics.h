@@ -39,6 +39,7 @@ private:
     Shared<AnimatorController> _defaultDogAnimatorController;
     Ref<SkinnedMeshRenderer> _guardRenderer;
     Ref<SkinnedMeshRenderer> _dogRenderer;
+    std::vector<Ref<SceneObject>> _shadows;
     bool _debug = false;
     bool _isVisible = false;
 };
