@@ -150,7 +150,7 @@ void RunStatePlaying::OnStateUpdate() {
     _chaser->UpdateMovement();
     ProcessRoute();
     _spawns->UpdateSpawns();
-    // TODO(train-audio): update it.
+    GetSystem<TrainAudioSystem>()->UpdateTrainAudio();
     AppManagers::CoreRunner().RunSessionData.Distance = motor.WorldBodyCenterPosition().z - _anchorPosition.z;
     _camera->UpdateGameplay();
     if (_route->ShouldResetWorld())

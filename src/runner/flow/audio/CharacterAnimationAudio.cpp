@@ -1,0 +1,108 @@
+#include "runner/flow/audio/CharacterAnimationAudio.h"
+
+#include "core/EngineLog.h"
+#include "core/Format.h"
+#include "core/Reflect.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "runner/character/CharacterInfo.h"
+#include "runner/character/MainCharacterSystem.h"
+#include "runner/character/animation/CharacterAnimationConfig.h"
+#include "runner/character/model/CharacterGraphics.h"
+#include "runner/character/motor/CharacterMotor.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+constexpr float ClipFrameRate = 30;
+
+} // namespace
+
+void CharacterAnimationAudio::OnCreate() {
+    SetupAudioSources();
+    _characterGraphics = GetComponent<CharacterGraphics>();
+    _characterGraphics->OnAnimatorControllerChanged.Add(this, [this] { WriteEvents(); });
+}
+
+void CharacterAnimationAudio::WriteEvents() {
+    _cues.clear();
+    const std::vector<Shared<AnimationClip>> clips = _characterGraphics->Animator()->Controller()->AnimationClips();
+    for (const Ref<KeyFrameAudioEventObject>& sounds : _keyFrameAudioEventObjects) {
+        const std::string& name = sounds->AnimationClipName;
+        if (std::ranges::count(_excludedClips, name) > 0)
+            continue;
+        if (const auto clip = std::ranges::find(clips, name, &AnimationClip::Name); clip != clips.end())
+            WriteEvents(**clip, sounds);
+        else
+            EngineLog::Warning(
+                "<color=#008000ff>" + name +
+                "</color> Query produced no valid result. check: correct enum is "
+                "selected in keyframe audio object and that all needed information in the object is present");
+    }
+}
+
+void CharacterAnimationAudio::WriteEvents(AnimationClip& clip, Ref<KeyFrameAudioEventObject> sounds) {
+    clip.Events.clear();
+    for (const KeyFrameInfo& info : sounds->KeyFrameInfomation) {
+        clip.Events.push_back({.Time = info.Keyframe / ClipFrameRate,
+                               .Call = ToText(info.Callback),
+                               .Number = static_cast<float>(_cues.size())});
+        _cues.push_back({info.Audio, sounds});
+    }
+}
+
+const CharacterAnimationAudio::Cue* CharacterAnimationAudio::FindCue(int index) const {
+    return index >= 0 && index < std::ssize(_cues) ? &_cues[index] : nullptr;
+}
+
+void CharacterAnimationAudio::PlayKeyframeAnimation(int soundIndex) {
+    const auto hasWeight = [this](CharacterAnimatorConstants::Layer layer) {
+        return _characterGraphics->Animator()->GetLayerWeight(static_cast<int>(layer)) > 0;
+    };
+    if (const Cue* cue = FindCue(soundIndex); cue && std::ranges::none_of(cue->Source->MutedOnLayers, hasWeight))
+        PlayClip(*cue->Audio);
+}
+
+void CharacterAnimationAudio::PlayJump(int soundIndex) {
+    if (const Cue* cue = FindCue(soundIndex))
+        PlayClip(_animationConfig->SuperSneakersOverride.IsApplied(*_characterGraphics->Animator()) ? *_superJumpAudio
+                                                                                                    : *cue->Audio);
+}
+
+SurfaceKind FootstepAudioClipInfo::GetSurface() const {
+    if (std::exchange(_lastSurfaceFetchFrame, Time::FrameCount()) != Time::FrameCount())
+        _lastSurface =
+            SystemProvider::Instance()->GetSystem<MainCharacterSystem>()->MainCharacter()->Motor()->GetSurfaceKind();
+    return _lastSurface;
+}
+
+const FootstepMapping& FootstepAudioClipInfo::GetMappingForSurface(SurfaceKind surface) const {
+    if (const auto found = std::ranges::find(_mapping, surface, &FootstepMapping::SurfaceKind); found != _mapping.end())
+        return *found;
+    EngineLog::Warning(Format(
+        "Unable to find audio clip for surface kind {0} for {1}! Something is not set up correctly, please fix!!",
+        surface, Name()));
+    return _mapping.at(0);
+}
+
+VORN_ENUM(SurfaceKind, None, Default, TrainTop);
+VORN_ENUM(CharacterAnimatorConstants::Layer, Base, Pogostick, Jetpack, Sneakers, Hoverboard);
+VORN_ENUM(AnimationCallback, PlayKeyframeAnimation, PlayJump);
+VORN_REFLECT(KeyFrameInfo) {
+    FIELDS(Keyframe, Audio, Callback);
+}
+VORN_REFLECT(KeyFrameAudioEventObject, DataAsset) {
+    FIELDS(AnimationClipName, MutedOnLayers, KeyFrameInfomation);
+}
+VORN_REFLECT(CharacterAnimationAudio, AudioHandler) {
+    FIELDS(_keyFrameAudioEventObjects, _excludedClips, _animationConfig, _superJumpAudio);
+    METHODS(PlayKeyframeAnimation, PlayJump);
+}
+VORN_REFLECT(FootstepMapping) {
+    FIELDS(SurfaceKind, AudioClip, MinPitch, MaxPitch, MinVolume, MaxVolume);
+}
+VORN_REFLECT(FootstepAudioClipInfo, AudioClipInfo) {
+    FIELD(_mapping);
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "runner/character/animation/CharacterAnimatorConstants.h"
+#include "runner/flow/audio/AudioHandler.h"
+
+namespace VORN {
+class AnimationClip;
+} // namespace VORN
+
+namespace VORN::Tarnox {
+
+class CharacterAnimationConfig;
+class CharacterGraphics;
+class CharacterMotor;
+enum class SurfaceKind;
+
+enum class AnimationCallback { PlayKeyframeAnimation, PlayJump };
+
+struct KeyFrameInfo {
+    int Keyframe = 0; ///< At 30 frames a second, as the clips are made.
+    Ref<AudioClipInfo> Audio;
+    AnimationCallback Callback = AnimationCallback::PlayKeyframeAnimation;
+};
+
+/// The sounds of one animation clip.
+class KeyFrameAudioEventObject final : public DataAsset {
+public:
+    std::string AnimationClipName;
+    std::vector<CharacterAnimatorConstants::Layer> MutedOnLayers; ///< While any of them has weight.
+    std::vector<KeyFrameInfo> KeyFrameInfomation;
+};
+
+/// Beside a model's graphics: writes events for sounds into the clips of each controller that the model gets, in place
+/// of those that the clips had, and plays them.
+class CharacterAnimationAudio final : public AudioHandler {
+public:
+    // What the events call. An unknown index is ignored.
+    void PlayKeyframeAnimation(int soundIndex);
+    void PlayJump(int soundIndex);
+
+private:
+    VORN_REFLECTED;
+    struct Cue {
+        Ref<AudioClipInfo> Audio;
+        Ref<KeyFrameAudioEventObject> Source;
+    };
+
+    void OnCreate() override;
+    void WriteEvents();
+    void WriteEvents(AnimationClip& clip, Ref<KeyFrameAudioEventObject> sounds);
+    const Cue* FindCue(int index) const;
+
+    std::vector<Ref<KeyFrameAudioEventObject>> _keyFrameAudioEventObjects;
+    std::vector<std::string> _excludedClips;
+    Ref<CharacterAnimationConfig> _animationConfig;
+    Ref<AudioClipInfo> _superJumpAudio; ///< Any jump in sneakers.
+
+    Ref<CharacterGraphics> _characterGraphics;
+    std::vector<Cue> _cues;
+};
+
+struct FootstepMapping {
+    Tarnox::SurfaceKind SurfaceKind{};
+    Shared<VORN::AudioClip> AudioClip;
+    float MinPitch = 1;
+    float MaxPitch = 1;
+    float MinVolume = 1;
+    float MaxVolume = 1;
+};
+
+/// A sound that depends on what the runner stands on.
+class FootstepAudioClipInfo final : public AudioClipInfo {
+public:
+    Shared<AudioClip> Clip() const override { return Current().AudioClip; }
+    float MinPitch() const override { return Current().MinPitch; }
+    float MaxPitch() const override { return Current().MaxPitch; }
+    float MinVolume() const override { return Current().MinVolume; }
+    float MaxVolume() const override { return Current().MaxVolume; }
+
+    /// Asks the motor at most once a frame.
+    SurfaceKind GetSurface() const;
+    /// The first of all, with a warning, when the surface has none.
+    const FootstepMapping& GetMappingForSurface(SurfaceKind surface) const;
+
+private:
+    VORN_REFLECTED;
+    const FootstepMapping& Current() const { return GetMappingForSurface(GetSurface()); }
+
+    std::vector<FootstepMapping> _mapping;
+    mutable int64_t _lastSurfaceFetchFrame = -1;
+    mutable SurfaceKind _lastSurface{};
+};
+
+} // namespace VORN::Tarnox
