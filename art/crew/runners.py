@@ -105,6 +105,35 @@ def mellow_default():
     return outfit(head, springy(bobble), trunk, limbs, pack)
 
 
+def recoloured(pieces, swaps):
+    return {name: Shape(shape.points, (face._replace(colour=swaps.get(face.colour, face.colour)) for face in shape.faces))
+            for name, shape in pieces.items()}
+
+
+def tagger_default():
+    """Brisk's cousin, who paints the trains: green hair and a plum hoodie."""
+    return recoloured(brisk_default(), {PEACH: COCOA, GINGER: shade(LEAF), ORANGE: LEAF, shade(GINGER): INK, TEAL: PLUM,
+                                        SUN: PINK, CORAL: SUN, NAVY: INK})
+
+
+def tempo_default():
+    """Mellow's loud brother, in red and blue."""
+    return recoloured(mellow_default(), {HONEY: COCOA, LEAF: RED, shade(LEAF): shade(RED), SUN: BLUE, ORANGE: WHITE,
+                                         PLUM: INK, CORAL: SUN, TEAL: STEEL})
+
+
+def frost_default():
+    """Never seen without the woolly hat."""
+    return recoloured(mellow_default(), {HONEY: PEACH, LEAF: SKY, shade(LEAF): BLUE, SUN: WHITE, ORANGE: SKY,
+                                         PLUM: NAVY, CORAL: PINK, TEAL: BLUE})
+
+
+def riff_default():
+    """Plays in Nimble's band: red hair and a black jacket."""
+    return recoloured(nimble_default(), {COCOA: PEACH, rgb("#6234B8"): shade(RED), PLUM: RED, PINK: INK, NAVY: PLUM,
+                                         SKY: RED, TEAL: RED})
+
+
 def silhouette_default():
     """Stands in for an outfit that is not there."""
     dusk = mix(INK, PLUM, 0.3)
@@ -134,4 +163,5 @@ def power_shoes():
             "Jumpers": on_right_foot((coils + pad).at(z=0.3)).paired()}
 
 
-OUTFITS = [brisk_default, brisk_astro, nimble_default, mellow_default, silhouette_default]
+OUTFITS = [brisk_default, brisk_astro, nimble_default, mellow_default, tagger_default, tempo_default, frost_default,
+           riff_default, silhouette_default]
