@@ -1,0 +1,71 @@
+#include "app/AppCore.h"
+#include "app/AppManagers.h"
+#include "content/gamedata/GameDataManager.h"
+#include "content/gamedata/TarnoxGameData.h"
+#include "core/Text.h"
+#include "game_support/MetaTest.h"
+#include "json/JsonApi.h"
+#include "json/JsonAttributes.h"
+#include "meta/economy/DataProcessor.h"
+#include "meta/events/scheduler/SchedulerManager.h"
+#include "platform/Files.h"
+#include "platform/Folders.h"
+#include "profile/ProfileManager.h"
+
+namespace VORN::Tarnox {
+
+namespace {
+
+void Merge(JsonDict& into, const JsonDict& changes) {
+    for (const auto& [name, value] : changes) {
+        if (JsonDict* inner = into[name].AsDict(); inner && value.AsDict())
+            Merge(*inner, *value.AsDict());
+        else
+            into[name] = value;
+    }
+}
+
+} // namespace
+
+struct MetaTest::SetClock final : IDateTimeClock {
+    DateTime Now() const override { return Time; }
+    bool Compare(const IDateTimeClock* other) const override { return other == this; }
+
+    DateTime Time{2025, 1, 6, 12, 0, 0, DateTimeKind::Local};
+};
+
+MetaTest::MetaTest() : _clock(New<SetClock>()) {
+    AppCore::Time().Client.Clock = _clock;
+    for (const Field& field : TypeOf<TarnoxGameData>().Fields) {
+        const std::string& name = field.Find<SerializedAs>()->SerializeAsName;
+        _data[name] = Section(name);
+    }
+}
+
+JsonDict MetaTest::Section(const std::string& name) {
+    return JsonDict::Deserialize(Platform::ReadFile(Platform::Folders::BuiltIn() / "vantor/gamedata" / (ToLower(name) + ".json")));
+}
+
+void MetaTest::Change(const std::string& section, std::string_view json) {
+    const JsonDict changes = JsonDict::Deserialize(json);
+    ASSERT_FALSE(changes.empty()) << json;
+    Merge(_data.GetOrCreateDict(section), changes);
+}
+
+void MetaTest::Start() {
+    GameDataManager::Instance().SetDataObject(JsonApi::Deserialize<TarnoxGameData>(_data.Serialize()), "", false);
+    AppManagers::Instance().Initialize();
+    ProfileManager& profiles = AppManagers::Profiles();
+    profiles.SetActiveProfile(Profile);
+    DataProcessor::ProcessPreparedData();
+    profiles.ConfigureAsNewProfile();
+    profiles.OnProfileLoaded.Raise(*Profile);
+}
+
+void MetaTest::SetTime(std::string_view localTime) {
+    _clock->Time = DateTime::TryParse(localTime).value().WithKind(DateTimeKind::Local);
+    if (AppManagers::Profiles().Current)
+        AppManagers::Scheduler().Update();
+}
+
+} // namespace VORN::Tarnox

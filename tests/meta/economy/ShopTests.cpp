@@ -1,0 +1,213 @@
+#include "app/AppManagers.h"
+#include "content/gamedata/GameDataManager.h"
+#include "game_support/MetaTest.h"
+#include "json/JsonApi.h"
+#include "meta/crew/BoardsManager.h"
+#include "meta/crew/CharactersManager.h"
+#include "meta/economy/DataProcessor.h"
+#include "meta/economy/RewardsManager.h"
+#include "meta/economy/ShopManager.h"
+#include "meta/economy/data/ShopModel.h"
+#include "meta/economy/data/WalletModel.h"
+#include "profile/ProfileManager.h"
+#include "runner/flow/CoreRunnerManager.h"
+#include "runner/powers/data/UpgradesModel.h"
+
+namespace VORN::Tarnox {
+
+namespace {
+
+using enum PurchaseStatus;
+
+class Shop : public MetaTest {
+protected:
+    static Shared<ProductData> Product(std::string_view id) { return GameDataManager::Instance().Products()->GetProduct(id); }
+    int Coins() const { return Profile->Wallet->GetCurrency(CurrencyType::Coins); }
+    void SetCoins(int coins) const { Profile->Wallet->SetCurrency(CurrencyType::Coins, coins); }
+    static PurchaseEventData Buy(std::string_view id) {
+        PurchaseEventData result;
+        const Task<> purchase = AppManagers::Shop().TryPurchaseProduct(Product(id), [&](const PurchaseEventData& outcome) { result = outcome; });
+        EXPECT_EQ(result.Status, None) << "called back at once";
+        Await(purchase);
+        return result;
+    }
+    void Promote(const std::string& promotion, const std::string& slot = "daily") {
+        Change("promotions", R"({"promotions": [{"id": "p", )" + promotion + R"(}], "userCateredPromotions": [], "adHocPromotions": [{"id": "p", "timeSlot": ")" + slot + R"("}]})");
+    }
+};
+
+TEST_F(Shop, TakesExactlyThePriceOrNothing) {
+    Start();
+    SetCoins(499);
+    const PurchaseEventData refused = Buy("magnet_level_1");
+    EXPECT_EQ(refused.Status, InsufficientFunds);
+    EXPECT_EQ(refused.MissingCurrency, Currency(CurrencyType::Coins, 1));
+    EXPECT_EQ(Coins(), 499);
+
+    SetCoins(500);
+    EXPECT_EQ(Buy("magnet_level_1").Status, Success);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Profile->Upgrades->GetPowerupLevel("magnet"), 1);
+    EXPECT_EQ(RewardsManager::GetPurchasablePowerupUpgrades()[2]->Id, "magnet_level_2");
+    EXPECT_EQ(Buy("magnet_level_1").Status, AlreadyPurchased);
+}
+
+TEST_F(Shop, NoFailureKeepsTheMoney) {
+    Change("products", R"({"products": {"nimble": {"items": [{"type": "Character", "id": "nimble.unknown"}]}}})");
+    Start();
+    SetCoins(9000);
+    EXPECT_EQ(Buy("nimble").Status, Error);
+    EXPECT_EQ(Buy("no_such_product").Error, &PurchaseError::ProductNotFound);
+    EXPECT_EQ(Coins(), 9000);
+
+    Profile->Wallet->OnCurrencyUpdated.Add([] { throw IOException("a broken listener"); });
+    ExpectedErrors = 1;
+    EXPECT_EQ(Buy("manta_default").Status, Success);
+    EXPECT_TRUE(AppManagers::Boards().IsOwned("manta"));
+}
+
+TEST_F(Shop, WalletSaturatesIgnoresNegativeAmountsAndKeepsItsStoredForm) {
+    WalletModel wallet;
+    wallet.AddCurrency(CurrencyType::Coins, INT32_MAX, RewardOrigin::Run);
+    wallet.AddCurrency(CurrencyType::Coins, 5, RewardOrigin::Run);
+    wallet.AddCurrency(CurrencyType::EventCoins, 3, RewardOrigin::Run, 1000);
+    wallet.RemoveCurrency(CurrencyType::EventCoins, -7);
+    EXPECT_TRUE(wallet.HasExpired(CurrencyType::EventCoins));
+    EXPECT_THAT(JsonApi::Serialize(wallet), testing::HasSubstr(R"("currencies":{"1":{"value":2147483647},"6":{"value":3,"expirationValue":1000,"expirationType":1}})"));
+}
+
+TEST_F(Shop, SaleEndsWithItsSlotAndAProductSaleBeatsAGroupSale) {
+    Change("products", R"({"products": {"hoverboard": {"cost": {"value": 75}}}})");
+    Change("scheduler", R"({"timeSlots": [{"id": "once", "startTime": "2025-01-06T10:00:00Z", "duration": 14400}]})");
+    Promote(R"("productSales": [{"productGroupID": "single_use_boosts", "discountPercentage": 0.25}, {"productID": "hoverboard", "discountPercentage": 0.5}, {"productID": "coins_small", "replacementProduct": "coins_large"}])", "once");
+    Start();
+    DataProcessor::ProcessData();
+    SetTime("2025-01-06T13:59:58");
+    EXPECT_EQ(Product("hoverboard")->Cost->Value, 37);
+    EXPECT_EQ(Product("headstart")->Cost->Value, 200);
+    EXPECT_EQ(Product("coins_small")->Id, "coins_large");
+
+    SetTime("2025-01-06T14:00:01");
+    EXPECT_EQ(Product("hoverboard")->Cost->Value, 75);
+    EXPECT_EQ(Product("coins_small")->Id, "coins_small");
+    EXPECT_FALSE(AppManagers::Shop().IsPromotionProduct("hoverboard"));
+}
+
+TEST_F(Shop, PurchaseCapHoldsUntilTheNextOccurrence) {
+    Promote(R"("type": "Recurring", "productSales": [{"productID": "hoverboard", "purchaseCap": 2}])");
+    Start();
+    SetCoins(9000);
+    EXPECT_EQ(Buy("hoverboard").Status, Success);
+    DataProcessor::ProcessData();
+    EXPECT_EQ(Buy("hoverboard").Status, Success);
+    EXPECT_EQ(Buy("hoverboard").Status, AlreadyPurchased);
+    EXPECT_TRUE(ShopManager::ArePromotionProductsOwned("p"));
+
+    SetTime("2025-01-07T00:00:01");
+    EXPECT_EQ(Buy("hoverboard").Status, Success);
+}
+
+TEST_F(Shop, RandomOfferStaysForItsFrequencyAndEndsWhenAllIsOwned) {
+    Change("promotions", R"({"adHocPromotions": [{"id": "no_data", "timeSlot": "daily"}], "userCateredPromotions": [{"id": "p", "timeSlot": "weekly", "offerFrequency": 3600}],
+        "promotions": [{"id": "p", "type": "RandomNotOwned", "productSales": [{"productID": "nimble", "weight": 1}, {"productID": "gone", "weight": 1}, {"productID": "manta_default", "weight": 1}]}]})");
+    Start();
+    const auto offerAt = [&](std::string_view time) {
+        SetTime(time);
+        DataProcessor::ProcessData();
+        const auto& products = ShopManager::GetPromotionData("p")->ProductsData;
+        return products.empty() ? "" : products[0]->Id;
+    };
+    const std::string first = offerAt("2025-01-06T12:00");
+    EXPECT_EQ(offerAt("2025-01-06T13:00"), first);
+    const std::string second = offerAt("2025-01-06T13:00:01");
+    EXPECT_NE(second, first);
+    EXPECT_EQ(offerAt("2025-01-06T13:30"), second);
+
+    SetCoins(9000);
+    Buy(first);
+    Buy(second);
+    EXPECT_EQ(offerAt("2025-01-06T15:00"), "");
+    EXPECT_TRUE(ShopManager::ArePromotionProductsOwned("p"));
+}
+
+TEST_F(Shop, FreeBoxComesBackAfterItsWait) {
+    Start();
+    EXPECT_TRUE(ShopManager::IsFreeLootBoxAvailable());
+    ShopManager::HandleCollectFreeLootBox();
+    SetTime("2025-01-06T15:59:59.6");
+    EXPECT_EQ(ShopManager::GetTimeToNextFreeLootBox(), 1);
+    SetTime("2025-01-06T16:00");
+    EXPECT_TRUE(ShopManager::IsFreeLootBoxAvailable());
+}
+
+class Crew : public Shop {
+protected:
+    void TryOn(std::string_view id) { Characters.TryCharacter(CharacterOutfitIdentifier::FromID(id), RewardOrigin::TryAnItem, ExpirationType::Runs, 1); }
+    static std::string Selected() { return CharactersManager::SelectedCharacter().ToString(); }
+
+    CharactersManager& Characters = AppManagers::Characters();
+};
+
+TEST_F(Crew, NewProfileHasTheStartersAndSeesTheRestByPriority) {
+    Change("characters", R"({"characters": {"riff": {"priority": 1000}}})");
+    Start();
+    EXPECT_EQ(Selected(), "brisk.default");
+    EXPECT_TRUE(Characters.IsOwned("brisk"));
+    EXPECT_EQ(AppManagers::Boards().GetSelectedBoard()->ID(), "default");
+    EXPECT_TRUE(AppManagers::Boards().IsOwned("default"));
+    EXPECT_EQ(Characters.GetAvailableCharacters().front()->ID(), "riff");
+    EXPECT_EQ(Characters.GetCharacter("nimble")->Availability, ItemAvailability::ProductGroup);
+}
+
+TEST_F(Crew, TrialEndsWithItsRunAndCanBeBoughtAfterwards) {
+    Start();
+    for (const std::string_view id : {"nimble.default", "brisk.astro"}) {
+        TryOn(id);
+        EXPECT_EQ(Selected(), id);
+        Profile->ConsumeExpirable();
+        EXPECT_EQ(Selected(), "brisk.default");
+        EXPECT_FALSE(Characters.IsOwned(id));
+    }
+    SetCoins(5000);
+    EXPECT_EQ(Buy("nimble").Status, Success);
+    EXPECT_TRUE(Profile->Characters->OwnsForGood(CharacterOutfitIdentifier::FromID("nimble")));
+}
+
+TEST_F(Crew, TrialThatIsBoughtOrWonMeanwhileStays) {
+    Start();
+    SetCoins(5000);
+    TryOn("nimble");
+    EXPECT_EQ(Buy("nimble").Status, Success);
+    Profile->ConsumeExpirable();
+    EXPECT_EQ(Selected(), "nimble.default");
+
+    TryOn("brisk.astro");
+    AppManagers::Rewards().AddReward(RewardsManager::GetAvailableReward({New<RewardItemData>(RewardType::Character, "brisk.astro"), nullptr}), RewardOrigin::Calendar);
+    Profile->ConsumeExpirable();
+    EXPECT_EQ(Selected(), "brisk.astro");
+}
+
+TEST_F(Crew, WhatIsWonDuringARunIsOwnedButNotSelected) {
+    Start();
+    AppManagers::CoreRunner().IsInActiveRun = true;
+    AppManagers::Rewards().AddRewardsToWallet({New<RewardItemData>(RewardType::Character, "mellow"), New<RewardItemData>(RewardType::Hoverboard, "manta.glider")}, RewardOrigin::Pickup);
+    EXPECT_TRUE(Characters.IsOwned("mellow"));
+    EXPECT_EQ(Selected(), "brisk.default");
+    EXPECT_EQ(BoardsManager::SelectedBoard(), "default");
+    EXPECT_EQ(AppManagers::Boards().GetBoard("manta")->GetSelectedPowers().back().PowerType, HoverboardPowerType::SmoothDrift);
+}
+
+TEST_F(Crew, TokensUnlockTheirCharacterAndThenGiveWayToTheFallback) {
+    Start();
+    const RewardWithFallback hats{New<RewardItemData>(RewardType::Currency, "Hat", 15), nullptr};
+    AppManagers::Rewards().AddReward(RewardsManager::GetAvailableReward(hats), RewardOrigin::Box);
+    std::string unlocked;
+    Characters.TryUnlockTokenCharacter(CurrencyType::Hat, [&](const CharacterOutfitIdentifier& id) { unlocked = id.ToString(); });
+    RunFrames(2);
+    EXPECT_EQ(unlocked, "frost.default");
+    EXPECT_EQ(*RewardsManager::GetAvailableReward(hats), RewardItemData(RewardType::Currency, "Coins", 150));
+}
+
+} // namespace
+
+} // namespace VORN::Tarnox
