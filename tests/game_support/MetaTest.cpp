@@ -1,16 +1,16 @@
+#include "game_support/MetaTest.h"
 #include "app/AppCore.h"
 #include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/TarnoxGameData.h"
 #include "core/Text.h"
-#include "game_support/MetaTest.h"
-#include "json/JsonApi.h"
-#include "json/JsonAttributes.h"
 #include "meta/economy/DataProcessor.h"
 #include "meta/events/scheduler/SchedulerManager.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "profile/ProfileManager.h"
+#include "json/JsonApi.h"
+#include "json/JsonAttributes.h"
 
 namespace VORN::Tarnox {
 
@@ -43,7 +43,8 @@ MetaTest::MetaTest() : _clock(New<SetClock>()) {
 }
 
 JsonDict MetaTest::Section(const std::string& name) {
-    return JsonDict::Deserialize(Platform::ReadFile(Platform::Folders::BuiltIn() / "vantor/gamedata" / (ToLower(name) + ".json")));
+    return JsonDict::Deserialize(
+        Platform::ReadFile(Platform::Folders::BuiltIn() / "vantor/gamedata" / (ToLower(name) + ".json")));
 }
 
 void MetaTest::Change(const std::string& section, std::string_view json) {

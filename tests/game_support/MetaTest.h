@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/services/DateTimeClock.h"
-#include "json/JsonValue.h"
 #include "profile/ProfileModel.h"
 #include "support/EngineTest.h"
+#include "json/JsonValue.h"
 
 namespace VORN::Tarnox {
 

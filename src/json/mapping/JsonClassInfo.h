@@ -22,6 +22,7 @@ struct JsonFieldInfo {
     bool SerializeByKey = false;
     bool EnumAsString = false;
     bool IgnoreIfDefault = false;
+    bool IgnoreZeroMember = false; ///< With IgnoreIfDefault: also for an enumeration that is written as a number.
 
     /// The field within `record`.
     Instance GetValue(const void* record) const {

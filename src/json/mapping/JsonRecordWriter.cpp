@@ -20,7 +20,8 @@ bool IsDefaultValue(Instance declared, const JsonFieldInfo& field) {
     case TypeKind::Record: return type.Is<JsonValue>() && static_cast<const JsonValue*>(value.Address)->IsNull();
     default:
         // An optional number that is set says something, even when it is zero.
-        const bool hasZero = type.IsPrimitive() || (type.Kind == TypeKind::Enum && field.EnumAsString);
+        const bool hasZero =
+            type.IsPrimitive() || (type.Kind == TypeKind::Enum && (field.EnumAsString || field.IgnoreZeroMember));
         return hasZero && &type == declared.ValueType && JsonScalars::Write(value, false).ToDouble() == 0;
     }
 }

@@ -1,6 +1,12 @@
 #include "profile/models/ExpirableValue.h"
 
+#include "json/mapping/JsonClassInfo.h"
+
 namespace VORN::Tarnox {
+
+void IgnoreIfNone::ModifyFieldInfo(JsonFieldInfo& fieldInfo) const {
+    fieldInfo.IgnoreIfDefault = fieldInfo.IgnoreZeroMember = true;
+}
 
 VORN_ENUM(ExpirationType, None, Time, Runs);
 

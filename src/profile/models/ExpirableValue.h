@@ -8,6 +8,11 @@ namespace VORN::Tarnox {
 
 enum class ExpirationType { None, Time, Runs };
 
+/// Leaves out an enumeration's member 0, which `IgnoreIfDefault` does only for those written by name.
+struct IgnoreIfNone : JsonFieldInfoModifierAttribute {
+    void ModifyFieldInfo(JsonFieldInfo& fieldInfo) const override;
+};
+
 /// Something owned for good, until an instant or for some runs. Its model counts the runs and removes it.
 template <class T>
 struct ExpirableValue {
@@ -43,7 +48,7 @@ struct ExpirableValue {
     static void Describe(TypeBuilder<ExpirableValue>& type) {
         FIELD(Value, SerializedAs("value"));
         FIELD(ExpirationValue, SerializedAs("expirationValue"), IgnoreIfDefault());
-        FIELD(ExpirationType, SerializedAs("expirationType"), IgnoreIfDefault());
+        FIELD(ExpirationType, SerializedAs("expirationType"), IgnoreIfNone());
     }
 };
 

@@ -24,7 +24,8 @@ protected:
 };
 
 TEST_F(Loot, SuperBoxOpensFirstAndAnOverrideDecidesOneOpeningOnly) {
-    StartWith(R"({"id": "super_mystery_box", "entries": [{"type": "Currency", "id": "Coins", "min": 100000, "max": 100000}]},
+    StartWith(
+        R"({"id": "super_mystery_box", "entries": [{"type": "Currency", "id": "Coins", "min": 100000, "max": 100000}]},
         {"id": "mystery_box", "entries": [{"type": "Currency", "id": "Coins", "min": 7, "max": 7}], "rewardOverrides": [{"index": 0, "lootTable": "first"}]},
         {"id": "first", "entries": [{"type": "Currency", "id": "Coins", "min": 500, "max": 500}]})");
     PendingLootboxes run;
@@ -37,7 +38,8 @@ TEST_F(Loot, SuperBoxOpensFirstAndAnOverrideDecidesOneOpeningOnly) {
     AppManagers::Rewards().JackpotAquired.Add([&] { ++jackpots; });
     std::vector<int> won;
     while (RewardsManager::PeekNextLootBoxInQueue())
-        AppManagers::Rewards().OpenQueuedLootbox([&](const auto&, const RewardList& rewards) { won.push_back(rewards.at(0)->Value); });
+        AppManagers::Rewards().OpenQueuedLootbox(
+            [&](const auto&, const RewardList& rewards) { won.push_back(rewards.at(0)->Value); });
     EXPECT_THAT(won, testing::ElementsAre(100000, 500, 7));
     EXPECT_EQ(jackpots, 1);
     EXPECT_EQ(Profile->Wallet->GetCurrency(CurrencyType::Coins), 100507);
@@ -70,7 +72,8 @@ TEST_F(Loot, OpeningThatCanGiveNothingEndsWithAnEmptyList) {
 }
 
 TEST_F(Loot, MultiplierOverrideFollowsTheDaysRolls) {
-    StartWith(R"({"id": "mystery_box", "entries": [{"type": "Currency", "id": "Coins", "min": 1, "max": 1, "multiplier": 2}],
+    StartWith(
+        R"({"id": "mystery_box", "entries": [{"type": "Currency", "id": "Coins", "min": 1, "max": 1, "multiplier": 2}],
         "multiplierOverrideData": {"requiredMultiplier": 2, "appliedMultiplier": 3, "overrideEntries": [{"index": 0, "activationChance": 2}]}})");
     EXPECT_EQ(Open("mystery_box")[0]->Multiplier, 3);
     EXPECT_EQ(Open("mystery_box")[0]->Multiplier, 2);
@@ -79,7 +82,9 @@ TEST_F(Loot, MultiplierOverrideFollowsTheDaysRolls) {
 }
 
 TEST_F(Loot, MergingLeavesItsInputAlone) {
-    const RewardList rewards{New<RewardItemData>(RewardType::Currency, "Coins", 100, 1), New<RewardItemData>(RewardType::Currency, "Keys"), New<RewardItemData>(RewardType::Currency, "Coins", 50, 2)};
+    const RewardList rewards{New<RewardItemData>(RewardType::Currency, "Coins", 100, 1),
+                             New<RewardItemData>(RewardType::Currency, "Keys"),
+                             New<RewardItemData>(RewardType::Currency, "Coins", 50, 2)};
     const RewardList merged = RewardsManager::MergeAllRewards(rewards);
     ASSERT_EQ(merged.size(), 2u);
     EXPECT_EQ(*merged[0], RewardItemData(RewardType::Currency, "Coins", 150, 2));

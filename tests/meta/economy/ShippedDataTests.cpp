@@ -1,9 +1,8 @@
 #include "app/AppManagers.h"
 #include "content/assets/AssetManager.h"
 #include "content/gamedata/GameDataManager.h"
+#include "core/Lists.h"
 #include "game_support/MetaTest.h"
-#include "json/mapping/JsonClassInfo.h"
-#include "json/schema/JsonSchema.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/economy/RewardsManager.h"
@@ -13,7 +12,8 @@
 #include "meta/events/data/CityData.h"
 #include "profile/ProfileManager.h"
 #include "ui/localization/LocalizationManager.h"
-#include "core/Lists.h"
+#include "json/mapping/JsonClassInfo.h"
+#include "json/schema/JsonSchema.h"
 
 namespace VORN::Tarnox {
 
@@ -26,7 +26,9 @@ bool Exists(std::string_view recordType, std::string_view id) {
     if (recordType.ends_with("CityData"))
         return data.Cities()->GetById(id) != nullptr;
     const std::string item = ItemSkinIdentifier::FromId(id).ItemId;
-    const Shared<SkinnableItemData> found = recordType.ends_with("BoardData") ? Shared<SkinnableItemData>(data.Boards()->GetBoard(item)) : data.Characters()->GetCharacter(item);
+    const Shared<SkinnableItemData> found = recordType.ends_with("BoardData")
+                                                ? Shared<SkinnableItemData>(data.Boards()->GetBoard(item))
+                                                : data.Characters()->GetCharacter(item);
     return found && found->ContainsSkinWithId(id);
 }
 
@@ -35,7 +37,8 @@ bool Satisfies(const JsonValue& value, const JsonDict& schema) {
     const auto holds = [&](const JsonMember& keyword) {
         const auto& [name, rule] = keyword;
         if (name == "allOf")
-            return std::ranges::all_of(*rule.AsList(), [&](const JsonValue& each) { return Satisfies(value, *each.AsDict()); });
+            return std::ranges::all_of(*rule.AsList(),
+                                       [&](const JsonValue& each) { return Satisfies(value, *each.AsDict()); });
         if (name == "if")
             return !Satisfies(value, *rule.AsDict()) || Satisfies(value, schema.GetDict("then"));
         if (name == "not")
@@ -47,9 +50,12 @@ bool Satisfies(const JsonValue& value, const JsonDict& schema) {
         if (name == "maxItems")
             return std::ssize(*value.AsList()) <= rule.AsInteger();
         if (name == "items")
-            return std::ranges::all_of(*value.AsList(), [&](const JsonValue& each) { return Satisfies(each, *rule.AsDict()); });
+            return std::ranges::all_of(*value.AsList(),
+                                       [&](const JsonValue& each) { return Satisfies(each, *rule.AsDict()); });
         if (name == "properties")
-            return std::ranges::all_of(*rule.AsDict(), [&](const JsonMember& each) { return Satisfies(value.AsDict()->At(each.Name), *each.Value.AsDict()); });
+            return std::ranges::all_of(*rule.AsDict(), [&](const JsonMember& each) {
+                return Satisfies(value.AsDict()->At(each.Name), *each.Value.AsDict());
+            });
         return name != JsonSchema::VornClassReferenceKey || Exists(rule.ToString(), value.ToString());
     };
     return std::ranges::all_of(schema, holds);
@@ -59,7 +65,9 @@ bool IsValidProduct(const JsonValue& product) {
     JsonSchema productRules, itemRules;
     ProductItemsValidator().AddConstraint(productRules, {});
     RewardIDValidator().AddConstraint(itemRules, {});
-    return Satisfies(product, productRules) && std::ranges::all_of(product.AsDict()->GetList("items"), [&](const JsonValue& item) { return Satisfies(item, itemRules); });
+    return Satisfies(product, productRules) &&
+           std::ranges::all_of(product.AsDict()->GetList("items"),
+                               [&](const JsonValue& item) { return Satisfies(item, itemRules); });
 }
 
 using ShippedEconomy = MetaTest;
@@ -70,9 +78,9 @@ TEST_F(ShippedEconomy, ProductsPassTheValidators) {
     for (const auto& [id, product] : section.GetDict("products"))
         EXPECT_TRUE(IsValidProduct(product)) << id;
     for (const char* bad : {R"({"productType": "Character", "items": [{"type": "Hoverboard", "id": "default"}]})",
-        R"({"productType": "LootBox", "items": [{"type": "LootBox", "id": "none"}]})",
-        R"({"productType": "Bundle", "items": [{"type": "Currency", "id": "Gold"}]})",
-        R"({"productType": "Powerup", "items": [{"type": "Powerup"}, {"type": "Powerup"}]})"})
+                            R"({"productType": "LootBox", "items": [{"type": "LootBox", "id": "none"}]})",
+                            R"({"productType": "Bundle", "items": [{"type": "Currency", "id": "Gold"}]})",
+                            R"({"productType": "Powerup", "items": [{"type": "Powerup"}, {"type": "Powerup"}]})"})
         EXPECT_FALSE(IsValidProduct(JsonDict::Deserialize(bad))) << bad;
 }
 
@@ -87,7 +95,9 @@ TEST_F(ShippedEconomy, EveryIdLeadsToARecordAnAssetAndAText) {
     const auto expectText = [&](const std::string& key) { EXPECT_TRUE(key.empty() || texts.HasKey(key)) << key; };
     const auto expectAsset = [](const std::string& id) { EXPECT_TRUE(id.empty() || Assets::Contains(id)) << id; };
     const GameDataManager& data = GameDataManager::Instance();
-    const auto expectProduct = [&](std::string_view id) { EXPECT_TRUE(id.empty() || data.Products()->GetProduct(id)) << id; };
+    const auto expectProduct = [&](std::string_view id) {
+        EXPECT_TRUE(id.empty() || data.Products()->GetProduct(id)) << id;
+    };
 
     for (const auto& [id, product] : data.Products()->Products) {
         EXPECT_EQ(id, product->Id);

@@ -1,7 +1,6 @@
 #include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
 #include "game_support/MetaTest.h"
-#include "json/JsonApi.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/economy/DataProcessor.h"
@@ -12,6 +11,7 @@
 #include "profile/ProfileManager.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/powers/data/UpgradesModel.h"
+#include "json/JsonApi.h"
 
 namespace VORN::Tarnox {
 
@@ -21,18 +21,23 @@ using enum PurchaseStatus;
 
 class Shop : public MetaTest {
 protected:
-    static Shared<ProductData> Product(std::string_view id) { return GameDataManager::Instance().Products()->GetProduct(id); }
+    static Shared<ProductData> Product(std::string_view id) {
+        return GameDataManager::Instance().Products()->GetProduct(id);
+    }
     int Coins() const { return Profile->Wallet->GetCurrency(CurrencyType::Coins); }
     void SetCoins(int coins) const { Profile->Wallet->SetCurrency(CurrencyType::Coins, coins); }
     static PurchaseEventData Buy(std::string_view id) {
         PurchaseEventData result;
-        const Task<> purchase = AppManagers::Shop().TryPurchaseProduct(Product(id), [&](const PurchaseEventData& outcome) { result = outcome; });
+        const Task<> purchase = AppManagers::Shop().TryPurchaseProduct(
+            Product(id), [&](const PurchaseEventData& outcome) { result = outcome; });
         EXPECT_EQ(result.Status, None) << "called back at once";
         Await(purchase);
         return result;
     }
     void Promote(const std::string& promotion, const std::string& slot = "daily") {
-        Change("promotions", R"({"promotions": [{"id": "p", )" + promotion + R"(}], "userCateredPromotions": [], "adHocPromotions": [{"id": "p", "timeSlot": ")" + slot + R"("}]})");
+        Change("promotions", R"({"promotions": [{"id": "p", )" + promotion +
+                                 R"(}], "userCateredPromotions": [], "adHocPromotions": [{"id": "p", "timeSlot": ")" +
+                                 slot + R"("}]})");
     }
 };
 
@@ -73,13 +78,18 @@ TEST_F(Shop, WalletSaturatesIgnoresNegativeAmountsAndKeepsItsStoredForm) {
     wallet.AddCurrency(CurrencyType::EventCoins, 3, RewardOrigin::Run, 1000);
     wallet.RemoveCurrency(CurrencyType::EventCoins, -7);
     EXPECT_TRUE(wallet.HasExpired(CurrencyType::EventCoins));
-    EXPECT_THAT(JsonApi::Serialize(wallet), testing::HasSubstr(R"("currencies":{"1":{"value":2147483647},"6":{"value":3,"expirationValue":1000,"expirationType":1}})"));
+    EXPECT_THAT(
+        JsonApi::Serialize(wallet),
+        testing::HasSubstr(
+            R"("currencies":{"1":{"value":2147483647},"6":{"value":3,"expirationValue":1000,"expirationType":1}})"));
 }
 
 TEST_F(Shop, SaleEndsWithItsSlotAndAProductSaleBeatsAGroupSale) {
     Change("products", R"({"products": {"hoverboard": {"cost": {"value": 75}}}})");
     Change("scheduler", R"({"timeSlots": [{"id": "once", "startTime": "2025-01-06T10:00:00Z", "duration": 14400}]})");
-    Promote(R"("productSales": [{"productGroupID": "single_use_boosts", "discountPercentage": 0.25}, {"productID": "hoverboard", "discountPercentage": 0.5}, {"productID": "coins_small", "replacementProduct": "coins_large"}])", "once");
+    Promote(
+        R"("productSales": [{"productGroupID": "single_use_boosts", "discountPercentage": 0.25}, {"productID": "hoverboard", "discountPercentage": 0.5}, {"productID": "coins_small", "replacementProduct": "coins_large"}])",
+        "once");
     Start();
     DataProcessor::ProcessData();
     SetTime("2025-01-06T13:59:58");
@@ -108,7 +118,9 @@ TEST_F(Shop, PurchaseCapHoldsUntilTheNextOccurrence) {
 }
 
 TEST_F(Shop, RandomOfferStaysForItsFrequencyAndEndsWhenAllIsOwned) {
-    Change("promotions", R"({"adHocPromotions": [{"id": "no_data", "timeSlot": "daily"}], "userCateredPromotions": [{"id": "p", "timeSlot": "weekly", "offerFrequency": 3600}],
+    Change(
+        "promotions",
+        R"({"adHocPromotions": [{"id": "no_data", "timeSlot": "daily"}], "userCateredPromotions": [{"id": "p", "timeSlot": "weekly", "offerFrequency": 3600}],
         "promotions": [{"id": "p", "type": "RandomNotOwned", "productSales": [{"productID": "nimble", "weight": 1}, {"productID": "gone", "weight": 1}, {"productID": "manta_default", "weight": 1}]}]})");
     Start();
     const auto offerAt = [&](std::string_view time) {
@@ -142,7 +154,10 @@ TEST_F(Shop, FreeBoxComesBackAfterItsWait) {
 
 class Crew : public Shop {
 protected:
-    void TryOn(std::string_view id) { Characters.TryCharacter(CharacterOutfitIdentifier::FromID(id), RewardOrigin::TryAnItem, ExpirationType::Runs, 1); }
+    void TryOn(std::string_view id) {
+        Characters.TryCharacter(CharacterOutfitIdentifier::FromID(id), RewardOrigin::TryAnItem, ExpirationType::Runs,
+                                1);
+    }
     static std::string Selected() { return CharactersManager::SelectedCharacter().ToString(); }
 
     CharactersManager& Characters = AppManagers::Characters();
@@ -182,7 +197,9 @@ TEST_F(Crew, TrialThatIsBoughtOrWonMeanwhileStays) {
     EXPECT_EQ(Selected(), "nimble.default");
 
     TryOn("brisk.astro");
-    AppManagers::Rewards().AddReward(RewardsManager::GetAvailableReward({New<RewardItemData>(RewardType::Character, "brisk.astro"), nullptr}), RewardOrigin::Calendar);
+    AppManagers::Rewards().AddReward(
+        RewardsManager::GetAvailableReward({New<RewardItemData>(RewardType::Character, "brisk.astro"), nullptr}),
+        RewardOrigin::Calendar);
     Profile->ConsumeExpirable();
     EXPECT_EQ(Selected(), "brisk.astro");
 }
@@ -190,11 +207,14 @@ TEST_F(Crew, TrialThatIsBoughtOrWonMeanwhileStays) {
 TEST_F(Crew, WhatIsWonDuringARunIsOwnedButNotSelected) {
     Start();
     AppManagers::CoreRunner().IsInActiveRun = true;
-    AppManagers::Rewards().AddRewardsToWallet({New<RewardItemData>(RewardType::Character, "mellow"), New<RewardItemData>(RewardType::Hoverboard, "manta.glider")}, RewardOrigin::Pickup);
+    AppManagers::Rewards().AddRewardsToWallet({New<RewardItemData>(RewardType::Character, "mellow"),
+                                               New<RewardItemData>(RewardType::Hoverboard, "manta.glider")},
+                                              RewardOrigin::Pickup);
     EXPECT_TRUE(Characters.IsOwned("mellow"));
     EXPECT_EQ(Selected(), "brisk.default");
     EXPECT_EQ(BoardsManager::SelectedBoard(), "default");
-    EXPECT_EQ(AppManagers::Boards().GetBoard("manta")->GetSelectedPowers().back().PowerType, HoverboardPowerType::SmoothDrift);
+    EXPECT_EQ(AppManagers::Boards().GetBoard("manta")->GetSelectedPowers().back().PowerType,
+              HoverboardPowerType::SmoothDrift);
 }
 
 TEST_F(Crew, TokensUnlockTheirCharacterAndThenGiveWayToTheFallback) {
@@ -202,7 +222,8 @@ TEST_F(Crew, TokensUnlockTheirCharacterAndThenGiveWayToTheFallback) {
     const RewardWithFallback hats{New<RewardItemData>(RewardType::Currency, "Hat", 15), nullptr};
     AppManagers::Rewards().AddReward(RewardsManager::GetAvailableReward(hats), RewardOrigin::Box);
     std::string unlocked;
-    Characters.TryUnlockTokenCharacter(CurrencyType::Hat, [&](const CharacterOutfitIdentifier& id) { unlocked = id.ToString(); });
+    Characters.TryUnlockTokenCharacter(CurrencyType::Hat,
+                                       [&](const CharacterOutfitIdentifier& id) { unlocked = id.ToString(); });
     RunFrames(2);
     EXPECT_EQ(unlocked, "frost.default");
     EXPECT_EQ(*RewardsManager::GetAvailableReward(hats), RewardItemData(RewardType::Currency, "Coins", 150));

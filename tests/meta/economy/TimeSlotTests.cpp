@@ -1,10 +1,10 @@
 #include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
 #include "game_support/MetaTest.h"
-#include "json/JsonApi.h"
 #include "meta/events/cities/CitiesManager.h"
 #include "meta/events/scheduler/SchedulerManager.h"
 #include "profile/ProfileManager.h"
+#include "json/JsonApi.h"
 
 namespace VORN::Tarnox {
 
@@ -18,10 +18,12 @@ protected:
         tzset();
     }
     static Shared<TimeSlotData> Slot(const std::string& repeats) {
-        return JsonApi::Deserialize<TimeSlotData>(R"({"startTime": "2025-01-31T10:00:00Z", "duration": 7200, "repeats": {)" + repeats + "}}");
+        return JsonApi::Deserialize<TimeSlotData>(
+            R"({"startTime": "2025-01-31T10:00:00Z", "duration": 7200, "repeats": {)" + repeats + "}}");
     }
 };
-INSTANTIATE_TEST_SUITE_P(Zones, TimeSlots, testing::Values("UTC0", "EET-2EEST,M3.5.0/3,M10.5.0/4", "EST5EDT,M3.2.0,M11.1.0"));
+INSTANTIATE_TEST_SUITE_P(Zones, TimeSlots,
+                         testing::Values("UTC0", "EET-2EEST,M3.5.0/3,M10.5.0/4", "EST5EDT,M3.2.0,M11.1.0"));
 
 TEST_P(TimeSlots, StartAndEndByTheDevicesClock) {
     Start();
@@ -45,18 +47,25 @@ TEST_P(TimeSlots, StartAndEndByTheDevicesClock) {
         {R"("frequency": "Yearly")", "2027-01-31", 2},
     };
     for (const auto& [repeats, day, occurrence] : cases) {
-        for (const auto& [time, inside] : {std::pair("T09:59:59", false), {"T10:00", true}, {"T12:00", true}, {"T12:00:01", false}}) {
+        for (const auto& [time, inside] :
+             {std::pair("T09:59:59", false), {"T10:00", true}, {"T12:00", true}, {"T12:00:01", false}}) {
             SetTime(day + time);
             const TimeSlotStatus status = SchedulerManager::GetTimeSlotStatus(Slot(repeats));
-            EXPECT_EQ(status.Happening ? status.Occurrence : -1, inside ? occurrence : -1) << repeats << ' ' << day << time;
+            EXPECT_EQ(status.Happening ? status.Occurrence : -1, inside ? occurrence : -1)
+                << repeats << ' ' << day << time;
         }
     }
-    const auto acrossTheChange = JsonApi::Deserialize<TimeSlotData>(R"({"startTime": "2025-03-01T10:00:00Z", "endTime": "2025-04-01T10:00:00Z"})");
+    const auto acrossTheChange = JsonApi::Deserialize<TimeSlotData>(
+        R"({"startTime": "2025-03-01T10:00:00Z", "endTime": "2025-04-01T10:00:00Z"})");
     EXPECT_EQ(acrossTheChange->Duration(), TimeSpan::FromDays(31));
 }
 
 TEST_P(TimeSlots, NextOccurrenceKeepsToItsLimits) {
-    const auto next = [](const std::string& limit) { return SchedulerManager::GetNextOccurrence(DateTime(2025, 2, 10, 11), *Slot(R"("frequency": "Daily", )" + limit), false).Occurrence; };
+    const auto next = [](const std::string& limit) {
+        return SchedulerManager::GetNextOccurrence(DateTime(2025, 2, 10, 11),
+                                                   *Slot(R"("frequency": "Daily", )" + limit), false)
+            .Occurrence;
+    };
     EXPECT_EQ(next(R"("maxOccurrences": 3)"), 2);
     EXPECT_EQ(next(R"("maxOccurrences": 0)"), 11);
     EXPECT_EQ(next(R"("repeatUntil": "0001-01-01T00:00:00Z")"), 11);
