@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
+#include <fstream>
 #include <sys/utsname.h>
 #include <thread>
 #include <unistd.h>
@@ -21,6 +23,16 @@ utsname SystemNames() {
     utsname names{};
     uname(&names);
     return names;
+}
+
+std::string ProcessorFact(std::string_view name) {
+    std::ifstream facts("/proc/cpuinfo");
+    for (std::string line; std::getline(facts, line);) {
+        if (line.starts_with(name)) {
+            return Trim(line.substr(line.find(':') + 1));
+        }
+    }
+    return "";
 }
 
 } // namespace
@@ -50,6 +62,14 @@ std::string Device::OperatingSystem() {
     return std::string(names.sysname) + " " + names.release;
 }
 
+std::string Device::ProcessorType() {
+    return ProcessorFact("model name");
+}
+
+int Device::ProcessorMegahertz() {
+    return std::atoi(ProcessorFact("cpu MHz").c_str());
+}
+
 int Device::ProcessorCount() {
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
@@ -66,6 +86,11 @@ std::string Device::UniqueIdentifier() {
         Preferences::Save();
     }
     return Preferences::GetString(Key);
+}
+
+std::pair<std::string, int> Device::StandardTimeZone() {
+    tzset();
+    return {tzname[0], static_cast<int>(-timezone / 60)};
 }
 
 DeviceLocale Device::Locale() {

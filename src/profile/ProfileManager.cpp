@@ -128,6 +128,13 @@ void ProfileManager::NotifyProfileLoaded() {
     OnProfileLoaded.Raise(*Current);
 }
 
+std::string ProfileManager::GenerateRemoteData(const ProfileModel& profile) const {
+    OrderedMap<std::string, ModelStoredData> document;
+    for (const auto& model : profile.Models())
+        document[std::string(model->Identifier())] = _services->Streamers.For(*model).GetStoredModel(*model);
+    return JsonApi::Serialize(document);
+}
+
 void ProfileManager::StartListening() {
     for (const auto& model : Current->Models())
         model->OnChanged.Add(this, &ProfileManager::OnModelChanged);

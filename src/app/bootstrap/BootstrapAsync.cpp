@@ -10,6 +10,7 @@
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
+#include "services/analytics/events/DeviceInfoEvent.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/ViewConfig.h"
 
@@ -64,7 +65,7 @@ Routine BootstrapsLoader::Load() {
 void BootstrapsLoader::OnBootstrapComplete() {
     Application::TargetFrameRate = Screen::RefreshRate();
     // TODO(ads): start the app session.
-    // TODO(start-up): `DeviceVersionLogging::AttemptLog()`.
+    DeviceVersionLogging::AttemptLog();
     AssetManager::Instance().ClearCache();
 }
 

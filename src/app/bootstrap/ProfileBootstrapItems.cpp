@@ -13,6 +13,7 @@
 #include "platform/Preferences.h"
 #include "profile/ProfileManager.h"
 #include "profile/models/IdentityModel.h"
+#include "services/analytics/AnalyticsEventController.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/data/DataConsentModel.h"
 #include "services/analytics/events/AppEvents.h"
@@ -46,7 +47,7 @@ class FinishProfileBootstrapItemAsync : public BootstrapItemAsync {
 
     Task<> RefreshImplementation() override {
         AppManagers::Instance().Initialize();
-        // TODO(start-up): initialise `_analyticsEventController`.
+        _analyticsEventController->Initialize();
         co_await FinishProfile();
         RecordInstall();
     }
@@ -88,6 +89,9 @@ class FinishProfileBootstrapItemAsync : public BootstrapItemAsync {
         Preferences::SetInt(FreshInstallKey, 1);
         Preferences::Save();
     }
+
+    VORN_REFLECTED;
+    Ref<AnalyticsEventController> _analyticsEventController;
 };
 
 class NotifyProfileLoadedBootstrapItemAsync : public BootstrapItemAsync {
@@ -102,7 +106,9 @@ class NotifyProfileLoadedBootstrapItemAsync : public BootstrapItemAsync {
 
 VORN_REFLECT(PlayerProfileBootstrapItemAsync, BootstrapItemAsync) {}
 VORN_REFLECT(SynchronizationBootstrapItemAsync, BootstrapItemAsync) {}
-VORN_REFLECT(FinishProfileBootstrapItemAsync, BootstrapItemAsync) {}
+VORN_REFLECT(FinishProfileBootstrapItemAsync, BootstrapItemAsync) {
+    FIELD(_analyticsEventController);
+}
 VORN_REFLECT(NotifyProfileLoadedBootstrapItemAsync, BootstrapItemAsync) {}
 
 } // namespace VORN::Tarnox

@@ -15,6 +15,8 @@ public:
     void Initialize() {}
     int BaseMultiplierSum() const { return 1; }
     int GetCharacterTotalMultiplierValue(const std::string& characterId) const { return 0; }
+    int BaseMultiplier() const { return 1; }
+    int TemporaryBaseMultipliers() const { return 0; }
     void ClearContentMultipliers() {}
     void AddEventScoreMultiplier(const std::string& eventId, const TemporaryMultiplierData& data) {}
 };

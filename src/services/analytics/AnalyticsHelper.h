@@ -48,6 +48,8 @@ public:
     void StartNewGame() { Reset(); }
     void Reset();
     void HandleRevive(ReviveChoiceType type);
+    /// Samples speed and frame rate as a segment ends. Does nothing without a runner.
+    void UpdateRunEndStats();
     void AddRunTime(float seconds) { Count(&RunStatsGroup::RunTime, seconds); }
 
     void HandleHoverboardUsed() { Count(&RunStatsGroup::HoverboardsUsed); }

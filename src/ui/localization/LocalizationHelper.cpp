@@ -3,6 +3,7 @@
 #include "app/AppManagers.h"
 #include "content/gamedata/KeyReference.h"
 #include "core/Text.h"
+#include "meta/crew/BoardsManager.h"
 #include "meta/crew/data/BoardData.h"
 #include "meta/economy/data/LootTableData.h"
 #include "meta/economy/data/RewardItemData.h"
@@ -151,6 +152,11 @@ std::string GetTokenCollectToUnlockText(CurrencyType type, int missingTokens, st
 std::string_view GetHoverboardPowerEntry(HoverboardPowerType powerType) {
     return EntryAt({"", "Jumper", "Lowrider", "HighSpeed", "Speed", "DoubleJump", "Glider", "Teleport", "Vanity"},
                    powerType);
+}
+
+std::string GetBoardAndPowerFormatted(const BoardUpgradeIdentifier& id) {
+    const Shared<BoardVariationData> variation = BoardsManager::GetBoardVariationData(id);
+    return GetBoardName(id.Board) + " " + GetBoardPowerName(variation ? &*variation : nullptr);
 }
 
 std::string GetBoardPowerName(HoverboardPowerType powerType) {

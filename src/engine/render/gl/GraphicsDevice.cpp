@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlResources.h"
+#include "platform/Device.h"
 
 #include <GLES3/gl3.h>
 
@@ -97,6 +98,9 @@ struct GraphicsDevice::State {
 };
 
 GraphicsDevice::GraphicsDevice() : _state(std::make_unique<State>()) {
+    Platform::GraphicsInfo& info = Platform::Device::Graphics;
+    info = {reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "OpenGLES3"};
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &info.MaxTextureSize);
     glGetIntegerv(GL_MAX_SAMPLES, &_state->maxSamples);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDepthFunc(GL_LEQUAL);

@@ -26,6 +26,7 @@ public:
     void TakeProgressSnapshot() {}
     void SeasonTokenPickedUp() {}
     void Initialize();
+    std::string GetSeasonIdIfExists() const { return ""; }
     bool ShouldSpawnToken() const { return false; }
     bool IsCurrentHuntComplete() const { return false; }
     bool IsWithinActiveSeason() const { return false; }

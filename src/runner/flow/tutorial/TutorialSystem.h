@@ -7,7 +7,7 @@ namespace VORN::Tarnox {
 
 enum class TutorialStep { Started = -1, AllowHoverboard, FinalNudge, Completed };
 
-// TODO(run-tutorial): checkpoints, arrows and the rewind.
+// TODO(run-tutorial): checkpoints, arrows and the rewind; report its start and end to `UserAttributionManager`.
 class TutorialSystem final : public AssetSystem {
 public:
     bool IsRunTutorialActive() const { return false; }

@@ -7,6 +7,7 @@
 #include "meta/events/cities/CitiesManager.h"
 #include "runner/world/route/RouteGenerationSystem.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/events/RunEvents.h"
 #include "ui/ThinkingOverlay.h"
 
 namespace VORN::Tarnox {
@@ -105,11 +106,7 @@ void ThemeSystem::OnSequenceCompleted() {
     }
     _currentCity = _currentLoadStep->Current ? _currentLoadStep->Current->GetCityId() : "";
     const bool success = IsInCity(std::exchange(_targetCity, {}));
-    AppManagers::Analytics().LogEvent(AnalyticsDataEvent("city_travel")
-                                          .AddParameter("city", _currentCity)
-                                          .AddParameter("previous_city", GetFeaturedOrBuiltInCityID())
-                                          .AddParameter("loading_time_elapsed", _lastTravelMilliseconds)
-                                          .AddParameter("load_state", success));
+    AppManagers::Analytics().LogEvent(CityTravelDataEvent().Configure(_lastTravelMilliseconds, success));
     OnSequenceDone.Raise(std::string(_currentCity));
 }
 

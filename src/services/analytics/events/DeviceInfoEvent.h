@@ -1,0 +1,18 @@
+#pragma once
+
+#include "services/analytics/AnalyticsDataEvent.h"
+
+namespace VORN::Tarnox {
+
+/// The screen, graphics and processor. A figure that the platform does not tell is 0.
+struct DeviceInfoEvent : AnalyticsDataEvent {
+    DeviceInfoEvent() : AnalyticsDataEvent("device_info") {}
+    AnalyticsDataEvent& Configure();
+};
+
+namespace DeviceVersionLogging {
+/// Reports the device once for each version of the game.
+void AttemptLog();
+} // namespace DeviceVersionLogging
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,47 @@
+#include "services/analytics/events/EconomyEvents.h"
+
+#include "app/AppManagers.h"
+#include "meta/crew/data/ItemIdentifiers.h"
+#include "meta/economy/data/ProductData.h"
+#include "meta/events/data/SeasonHuntData.h"
+#include "meta/events/season/SeasonHuntManager.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+AnalyticsProductType Classify(const ProductData& product) {
+    using enum AnalyticsProductType;
+    switch (product.ProductType) {
+    case ProductType::CurrencyPack: return Consumable;
+    case ProductType::LootBox: return LootBox;
+    case ProductType::Character:
+        return CharacterOutfitIdentifier::FromID(product.GetMainItem()->ID).IsDefault() ? Character : Outfit;
+    case ProductType::Hoverboard:
+        return BoardUpgradeIdentifier::FromID(product.GetMainItem()->ID).IsDefault() ? Board : BoardAbility;
+    case ProductType::City: return City;
+    case ProductType::Upgrade: return Upgrade;
+    case ProductType::Bundle: return Bundle;
+    default: return None;
+    }
+}
+
+} // namespace
+
+std::string GetCurrencyTypeDescription(CurrencyType type) {
+    // TODO(season-hunt): between seasons, the last active one.
+    const Shared<SeasonHunt>& hunt = AppManagers::SeasonHunt().CurrentSeasonHunt;
+    return type == CurrencyType::EventCoins && hunt && hunt->Data ? "EventCoins." + hunt->Data->TimeSlotId
+                                                                  : EnumName(type);
+}
+
+std::string GetAnalyticsProductTypeDescription(const ProductData& product) {
+    return EnumName(Classify(product));
+}
+
+AnalyticsDataEvent& CurrencySpentEvent::Configure(const ProductData& productData, int currentBalance,
+                                                  int currentBalanceInRun) {
+    return Configure(productData.Cost->CurrencyType, productData.Cost->Value, currentBalance, currentBalanceInRun,
+                     GetAnalyticsProductTypeDescription(productData), productData.Id, productData.GetMainQuantity());
+}
+
+} // namespace VORN::Tarnox

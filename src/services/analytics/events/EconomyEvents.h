@@ -1,0 +1,44 @@
+#pragma once
+
+#include "meta/economy/data/Currency.h"
+#include "meta/economy/data/RewardOrigin.h"
+#include "services/analytics/AnalyticsDataEvent.h"
+
+// Analytics events of earning and spending.
+
+namespace VORN::Tarnox {
+
+struct ProductData;
+
+/// The enumerator's name; event coins also name their season.
+std::string GetCurrencyTypeDescription(CurrencyType type);
+std::string GetAnalyticsProductTypeDescription(const ProductData& product);
+
+struct CurrencyReceivedEvent : AnalyticsDataEvent {
+    CurrencyReceivedEvent() : AnalyticsDataEvent("currency_received") {}
+    AnalyticsDataEvent& Configure(CurrencyType currency, int amount, RewardOrigin source, int ownedTotal) {
+        return Clear()
+            .AddParameter("currency_type", GetCurrencyTypeDescription(currency))
+            .AddParameter("currency_received", amount)
+            .AddParameter("currency_balance_after", ownedTotal)
+            .AddParameter("source", source);
+    }
+};
+
+struct CurrencySpentEvent : AnalyticsDataEvent {
+    CurrencySpentEvent() : AnalyticsDataEvent("currency_spent") {}
+    AnalyticsDataEvent& Configure(const ProductData& productData, int currentBalance, int currentBalanceInRun);
+    AnalyticsDataEvent& Configure(CurrencyType currencyType, int cost, int currentBalance, int currentBalanceInRun,
+                                  std::string_view productType, std::string_view productId, int quantity) {
+        return Clear()
+            .AddParameter("currency_type", GetCurrencyTypeDescription(currencyType))
+            .AddParameter("currency_spent", cost)
+            .AddParameter("currency_balance_after", currentBalance)
+            .AddParameter("currency_balance_after_in_run", currentBalanceInRun)
+            .AddParameter("product_type", productType)
+            .AddParameter("product_id", productId)
+            .AddParameter("item_quantity", quantity);
+    }
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,122 @@
+#include "services/analytics/events/RunEvents.h"
+
+#include "app/AppManagers.h"
+#include "core/Reflect.h"
+#include "core/Text.h"
+#include "meta/crew/BoardsManager.h"
+#include "meta/crew/CharactersManager.h"
+#include "meta/events/season/SeasonHuntManager.h"
+#include "profile/ProfileManager.h"
+#include "profile/models/UserStatsModel.h"
+#include "runner/powers/ScoreMultiplierManager.h"
+#include "runner/powers/data/ReviveChoiceInfo.h"
+#include "runner/powers/data/UpgradesModel.h"
+#include "runner/world/themes/ThemeSystem.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+const ProfileModel& Profile() {
+    return *AppManagers::Profiles().Current;
+}
+
+// The stretches that the segment's event and the game's have in common.
+
+void AddLength(AnalyticsDataEvent& event, int runNumber, const RunStatsGroup& stats) {
+    event.AddParameter("game_no", Profile().Stats->CurrentRun())
+        .AddParameter("run_no", runNumber)
+        .AddParameter("run_time", FloorToInt(stats.RunTime));
+}
+
+void AddItems(AnalyticsDataEvent& event, const RunStatsGroup& stats) {
+    event.AddParameter("hoverboards_used", stats.HoverboardsUsed)
+        .AddParameter("hoverboard_hits", stats.HoverboardHits)
+        .AddParameter("headstarts_used", stats.HeadstartsUsed)
+        .AddParameter("score_boosters_used", stats.ScoreBoostersUsed)
+        .AddParameter("coins_collected", stats.CoinsCollected)
+        .AddParameter("keys_collected", stats.KeysCollected)
+        .AddParameter("boxes_collected", stats.BoxesCollected)
+        .AddParameter("tokens_collected", stats.TokensCollected);
+}
+
+void AddResult(AnalyticsDataEvent& event, const RunStatsGroup& stats) {
+    event.AddParameter("score", stats.Points)
+        .AddParameter("letters_collected", stats.LettersCollected)
+        .AddParameter("stumbles", stats.StumbleCount)
+        .AddParameter("double_coin", Profile().Upgrades->HasModifierFor("doubleCoins"))
+        .AddParameter("run_speed", stats.RunSpeed);
+}
+
+AnalyticsDataEvent& AddSetting(AnalyticsDataEvent& event, const RunStats& runStats) {
+    return event.AddParameter("selected_city", ThemeSystem::Instance().CurrentCity())
+        .AddParameter("challenge_sets_active", runStats.ChallengeSetsActive)
+        .AddParameter("season_id", AppManagers::SeasonHunt().GetSeasonIdIfExists());
+}
+
+} // namespace
+
+AnalyticsDataEvent& GameStartedEvent::Configure(const RunStats& runStats) {
+    const CharacterOutfitIdentifier character = CharactersManager::SelectedCharacter();
+    const ScoreMultiplierManager& multipliers = AppManagers::ScoreMultiplier();
+    return Clear()
+        .AddParameter("game_no", Profile().Stats->CurrentRun())
+        .AddParameter("selected_city", ThemeSystem::Instance().CurrentCity())
+        .AddParameter("character", character.Character)
+        .AddParameter("character_outfit", Replace(character.Outfit, "Outfit", ""))
+        .AddParameter("board", BoardsManager::SelectedBoard())
+        .AddParameter("board_ability", "") // TODO(hoverboards): the selected board's power types, joined by ",".
+        .AddParameter("score_multiplier", multipliers.BaseMultiplier())
+        .AddParameter("additional_score_multipliers", multipliers.TemporaryBaseMultipliers())
+        .AddParameter("challenge_sets_active", runStats.ChallengeSetsActive)
+        .AddParameter("season_id", AppManagers::SeasonHunt().GetSeasonIdIfExists());
+}
+
+AnalyticsDataEvent& RunFinishedEvent::Configure(RunEndedReason endedReason, const RunStats& runStats) {
+    const RunStatsGroup& segment = runStats.CurrentRunStats;
+    AddLength(Clear(), runStats.RunNumber, segment);
+    AddParameter("end_reason", endedReason);
+    AddItems(*this, segment);
+    AddResult(*this, segment);
+    AddParameter("avg_fps", RoundToInt(segment.AvgFps));
+    return AddSetting(*this, runStats);
+}
+
+AnalyticsDataEvent& GameEndedEvent::Configure(const RunStats& runStats) {
+    AddLength(Clear(), runStats.RunNumber, runStats.TotalRunStats);
+    AddItems(*this, runStats.TotalRunStats);
+    AddParameter("key_revives", runStats.TotalKeyRevives).AddParameter("ad_revives", runStats.TotalAdRevives);
+    AddResult(*this, runStats.TotalRunStats);
+    return AddSetting(*this, runStats);
+}
+
+AnalyticsDataEvent& ReviveOfferedEvent::Configure(const ReviveChoiceInfo& choiceInfo, int currentGameNumber,
+                                                  int runNumber, bool hasReviveHint, std::string_view reviveHintType,
+                                                  int64_t reviveHintValue) {
+    return Clear()
+        .AddParameter("game_no", currentGameNumber)
+        .AddParameter("run_no", runNumber)
+        .AddParameter("revived", ToText(choiceInfo.Revived))
+        .AddParameter("revive_choice", choiceInfo.Choice)
+        .AddParameter("key_revive_offered", ToText(choiceInfo.KeyReviveOffered))
+        .AddParameter("ad_revive_offered", ToText(choiceInfo.AdReviveOffered))
+        .AddParameter("bonus_revive_offered", ToText(choiceInfo.BonusReviveOffered))
+        .AddParameter("communication_offered", hasReviveHint)
+        .AddParameter("communication_type", reviveHintType)
+        .AddParameter("communication_value", reviveHintValue)
+        .AddParameter("revival_bonus", choiceInfo.BonusReviveId)
+        .AddParameter("bonus_number", choiceInfo.ChoiceNumber)
+        .AddParameter("bonus_item_count", choiceInfo.AllBonusItems.size())
+        .AddParameter("bundle_id", Join(choiceInfo.AllBonusItems, "_"));
+}
+
+AnalyticsDataEvent& CityTravelDataEvent::Configure(int64_t loadingTimeMs, bool loadSuccess) {
+    return Clear()
+        .AddParameter("city", ThemeSystem::Instance().CurrentCity())
+        .AddParameter("previous_city", ThemeSystem::Instance().GetFeaturedOrBuiltInCityID())
+        .AddParameter("loading_time_elapsed", loadingTimeMs)
+        .AddParameter("load_state", loadSuccess);
+}
+
+VORN_ENUM(RunEndedReason, None, Hit, Stumble, Leave, Quit);
+
+} // namespace VORN::Tarnox

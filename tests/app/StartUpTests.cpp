@@ -1,0 +1,135 @@
+#include "app/AppCore.h"
+#include "app/data/RateAppModel.h"
+#include "app/support/CustomerSupportUserInfo.h"
+#include "content/gamedata/VantorHelperAsync.h"
+#include "content/vantor/ClientManifest.h"
+#include "core/Text.h"
+#include "game_support/GameTest.h"
+#include "platform/Application.h"
+#include "platform/Device.h"
+#include "platform/Journal.h"
+#include "platform/UrlOpener.h"
+#include "profile/models/UserStatsModel.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/data/DataConsentModel.h"
+#include "ui/UIManager.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+using namespace testing;
+using Platform::UrlOpener;
+
+class StartUp : public GameTest {
+protected:
+    static void SetLifecycle(Vantor::ManifestLifecycle stage) {
+        BootstrapItemAsync::OnStartRefresh.Add([stage](const std::string& name) {
+            if (name == "bootstrap_check_update")
+                VantorHelperAsync::Instance().Manifest->Lifecycle = stage;
+        });
+    }
+};
+
+TEST_F(StartUp, AnAdultAnswersThreeQuestionsAndStartUpIsReported) {
+    Launch();
+    static std::vector<std::string> events;
+    AppManagers::Analytics().OnEvent.Add([](const AnalyticsDataEvent& event) { events.push_back(event.Name); });
+    Play("wait-view ui_age_gate_view\ntap ConfirmAge\nback\nframes 30");
+    EXPECT_FALSE(Profile().DataConsent->HasAgeData());
+    EXPECT_THAT(Game->Tree(), AllOf(HasSubstr("Loading..."), HasSubstr(AppCore::Version() + "-")));
+
+    Play("drag AgeSlider 250 0\nframes 30");
+    EXPECT_THAT(Game->Tree(), HasSubstr("\"65+\""));
+    Play("tap ConfirmAge\nwait-view ui_data_handling_view\ntap ConfirmNotice\nwait-view ui_data_consent_view\ntap "
+         "Refuse");
+    FinishStartUp();
+
+    EXPECT_EQ(Profile().DataConsent->Age, 65);
+    EXPECT_EQ(Profile().DataConsent->Consent, ConsentStatus::Refused);
+    EXPECT_FALSE(UIManager::Navigation().IsInHistory(ViewConfigIds::UiAgeConsentBackgroundView));
+    EXPECT_THAT(events, IsSupersetOf({"age_gate", "data_handling", "device_info", "bootstrap_completed"}));
+    EXPECT_THAT(events, Not(testing::Contains("data_consent")));
+}
+
+TEST_F(StartUp, AChildIsAskedOnlyForTheAgeAndIsNotTracked) {
+    Launch();
+    Play("wait-view ui_age_gate_view\ndrag AgeSlider -112 0\ntap ConfirmAge");
+    FinishStartUp();
+    EXPECT_EQ(Profile().DataConsent->Age, 12);
+    EXPECT_EQ(Profile().DataConsent->Consent, ConsentStatus::Default);
+    EXPECT_FALSE(std::filesystem::exists(Platform::Journal("attribution").Path()));
+}
+
+TEST_F(StartUp, AReturningPlayerOfADeprecatedVersionIsAskedNothing) {
+    SetLifecycle(Vantor::ManifestLifecycle::deprecated);
+    LaunchReturning();
+    FinishStartUp();
+    EXPECT_THAT(Steps, Not(testing::Contains("bootstrap_age_gate")));
+    EXPECT_TRUE(std::filesystem::exists(Platform::Journal("attribution").Path()));
+}
+
+TEST_F(StartUp, AWithdrawnVersionOnlyLeadsToTheStore) {
+    SetLifecycle(Vantor::ManifestLifecycle::retired);
+    LaunchReturning();
+    Play("wait-view ui_update_app_popup_view\ntap UpdateButton\nback\nframes 300");
+    EXPECT_EQ(UrlOpener::LastOpened(), GoogleStoreImplementation::GoogleStoreUrl);
+    EXPECT_EQ(UIManager::Navigation().CurrentViewId(), ViewConfigIds::UiUpdateAppPopupView);
+    EXPECT_THAT(Game->Tree(), Not(HasSubstr("\"Close\"")));
+    EXPECT_THAT(Steps, Not(testing::Contains("bootstrap_check_update")));
+}
+
+TEST_F(StartUp, ANearlyFullDiskIsAnnouncedInTheDeviceLanguage) {
+    Platform::Device::Override = {.Locale = Platform::DeviceLocale{"de", "DE"}, .FreeMegabytes = 95};
+    std::atomic<int> alerts = 0;
+    const EngineLog::Hook hook(
+        [&](LogType, std::string_view line) { alerts += line.find("Geringer Speicherplatz!") != line.npos; });
+    LaunchReturning();
+    FinishStartUp();
+    EXPECT_EQ(alerts, 1);
+}
+
+class Started : public GameTest {
+protected:
+    void SetUp() override {
+        LaunchReturning();
+        FinishStartUp();
+        Play("wait-view ui_main_menu_view");
+    }
+};
+
+TEST_F(Started, TheRatingPromptIsPostponedDeclinedOrFollowed) {
+    const RateAppModel& rating = *Profile().RateApp;
+    Profile().Stats->TotalRuns = 12;
+    const std::string open = "frames 30\nopen ui_rate_tarnox_ploders_popup_view\nframes 30\n";
+    Play(open + "tap Later");
+    EXPECT_EQ(rating.AskAfterRunNumber, 22);
+    EXPECT_FALSE(rating.NeverAskForRating);
+    Play(open + "tap DontAskAgain\nframes 30\ntap Later");
+    EXPECT_TRUE(rating.NeverAskForRating);
+    Play(open + "tap Rate");
+    EXPECT_TRUE(rating.HasRated);
+    EXPECT_EQ(UrlOpener::LastOpened(), GoogleStoreImplementation::GoogleReviewUrl);
+}
+
+TEST_F(Started, TheBackKeyAsksBeforeItQuits) {
+    const std::string ask = "wait-view ui_main_menu_view\nback\nwait-view ui_dialog_window_popup_view\n";
+    Play(ask + "back\n" + ask + "tap Positive\n" + ask + "tap Close\n" + ask);
+    EXPECT_FALSE(Application::IsQuitRequested());
+    Play("tap Negative");
+    EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(Started, SupportGetsEverySectionAndSafeParameters) {
+    const std::string report = CustomerSupportUserInfo::Build();
+    EXPECT_THAT(report, ContainsRegex("^System Information\n\t.*\n\nGame Information.*\n\nDevice Information.*"
+                                      "\n\nTime Information.*\n\nAuth Information.*\n\nUser Information.*"
+                                      "\tConsent: Given\n.*\n\n\nContent Hash\n\t"));
+    EXPECT_THAT(report, EndsWith(ToBase64(AppManagers::Profiles().GenerateRemoteData(Profile())) + "\n"));
+
+    Platform::Device::Override.Model = "Big Box&a=1#";
+    EXPECT_THAT(CustomerSupportUserInfo::GetQueryParametersString(),
+                AllOf(StartsWith("c=true&p=google&v="), HasSubstr("&m=Big_Box%26a%3D1%23&"), EndsWith("&a=")));
+}
+
+} // namespace
+} // namespace VORN::Tarnox

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/AppManagers.h"
+#include "app/bootstrap/BootstrapItemAsync.h"
+#include "drive/Script.h"
+#include "platform/Folders.h"
+#include "profile/ProfileManager.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace VORN::Tarnox {
+
+/// A test that starts the whole game, undrawn and offline, in a temporary data folder. A process can do so once.
+class GameTest : public testing::Test, public Trackable {
+protected:
+    /// As a new player. No frame has run yet.
+    void Launch(std::string link = {}) {
+        BootstrapItemAsync::OnEndRefresh.Add(this, [this](const std::string& name) { Steps.push_back(name); });
+        Game.emplace(Driver::Options{
+            .Host = {.Shown = GameHost::Output::None, .Services = {.Offline = true}, .LaunchUrl = std::move(link)}});
+    }
+
+    /// As the player of tests/fixtures/returning_player.
+    void LaunchReturning(std::string link = {}) {
+        std::filesystem::copy(std::filesystem::path(__FILE__).parent_path() / "../fixtures/returning_player",
+                              Platform::Folders::Persistent(), std::filesystem::copy_options::recursive);
+        Launch(std::move(link));
+    }
+
+    /// Until the last step of start-up has run.
+    void FinishStartUp() {
+        Game->WaitUntil("start-up", [this] { return std::ranges::count(Steps, "bootstrap_first_route") > 0; });
+    }
+
+    /// Lines of the driver's script language.
+    void Play(const std::string& lines) {
+        std::istringstream script(lines);
+        std::ostringstream out;
+        PlayScript(*Game, script, out);
+    }
+
+    static ProfileModel& Profile() { return *AppManagers::Profiles().Current; }
+
+    std::vector<std::string> Steps; ///< The start-up items that have ended.
+    std::optional<Driver> Game;
+};
+
+} // namespace VORN::Tarnox
