@@ -8,6 +8,7 @@
 namespace VORN::Tarnox {
 
 class ChallengeRequirements;
+struct ChallengeData;
 
 // TODO(challenges): the screens that take these payloads.
 
@@ -23,7 +24,16 @@ struct ChallengeStateInfo : StateInfo {
 
 struct WorldTourStateInfo : StateInfo {};
 
+struct GetResultStateInfo : StateInfo {
+    std::string BracketId; // TODO(top-run): the whole result.
+};
+
 struct TravelingStateInfo : StateInfo {
+    bool IsReturning() const { return !TargetChallenge; }
+    // TODO(challenges): the current challenge, when there is no target.
+    Shared<ChallengeData> GetTargetChallengeOrDefault() const { return TargetChallenge; }
+
+    Shared<ChallengeData> TargetChallenge;
     std::string TargetCityId;
     Shared<StateInfo> Origin; ///< Of the screen that sent the player.
     Delegate<> OnLoadCitySuccess;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "meta/menus/data/InfoPopupItemData.h"
+#include "ui/navigation/StateInfo.h"
+
+#include <optional>
+#include <vector>
+
+namespace VORN::Tarnox {
+
+struct InfoPopupData {
+    std::string TitleTextKey;
+    std::string SpeechBubbleTextKey; ///< Empty hides the bubble.
+    std::string TitleImageId;
+    std::optional<std::vector<InfoPopupItemData>> Items;
+};
+
+/// What "ui_info_popup_view" shows.
+struct InfoPopupStateInfo : StateInfo {
+    static Shared<InfoPopupStateInfo> Build(std::string titleKey, std::string imageId, std::vector<InfoPopupItemData> items);
+    /// With rows of a text alone.
+    static Shared<InfoPopupStateInfo> Build(std::string titleKey, std::string imageId, const std::vector<std::string>& textKeys);
+
+    InfoPopupData PopupData;
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,89 @@
+#include "ui/video/GenericVideoPlayerSlice.h"
+
+#include "content/assets/TextureLoader.h"
+#include "runner/flow/LegacyEventLibrary.h"
+#include "ui/UIManager.h"
+#include "ui/images/ImageLoader.h"
+#include "ui/video/VideoPlayerWidget.h"
+#include "ui/widgets/VORNButton.h"
+
+namespace VORN::Tarnox {
+
+void VideoPlayerPlayButtonWidget::OnCreate() {
+    _playButton->OnClick.Add(this, &VideoPlayerPlayButtonWidget::ForcePlayClick);
+    _renderer->Player().OnEnded.Add(this, &VideoPlayerPlayButtonWidget::OnPlayEnd);
+    _renderer->OnVideoPrepared.Add(this, [this] {
+        if (std::exchange(_playWhenLoaded, false))
+            _renderer->PlayVideo();
+    });
+}
+
+void VideoPlayerPlayButtonWidget::InitializeUrl(std::string id, std::string url, bool allowReplay) {
+    _allowReplay = allowReplay;
+    if (!VideoPlayerDataUrl::AcceptUrl(url))
+        return;
+    _textureLoader->Owner().SetActive(true);
+    _textureLoader->RequestExternal(std::move(id), std::move(url));
+}
+
+void VideoPlayerPlayButtonWidget::InitializeAddressable(std::string assetId, bool allowReplay) {
+    _allowReplay = allowReplay;
+    _imageLoader->Owner().SetActive(!assetId.empty());
+    _imageLoader->Request(std::move(assetId));
+}
+
+void VideoPlayerPlayButtonWidget::ForcePlayClick() {
+    if (!_active || (_hasEnded && !_allowReplay))
+        return;
+    VideoPlayer& player = _renderer->Player();
+    if (std::exchange(_hasEnded, false))
+        player.SetFrame(0);
+
+    const bool pausing = player.IsPlaying();
+    _playIcon->SetActive(pausing);
+    _previewContainer->SetActive(pausing && player.Frame() == 0);
+    pausing ? _renderer->PauseVideo() : _renderer->PlayVideo();
+    _playWhenLoaded = !pausing && !player.IsPlaying();
+}
+
+void VideoPlayerPlayButtonWidget::OnPlayEnd() {
+    _hasEnded = true;
+    _renderer->PauseVideo();
+    _playIcon->SetActive(_allowReplay);
+}
+
+void VideoPlayerPlayButtonWidget::SetButtonActiveState(bool newState) {
+    _active = newState;
+    _playIcon->SetActive(newState);
+}
+
+void GenericVideoPlayerSlice::PrepareShow() {
+    Slice::PrepareShow();
+    if (const auto info = Payload<GenericVideoPlayerStateInfo>()) {
+        _renderer->Initialize(info->VideoData);
+        _playButton->InitializeAddressable(info->VideoPreviewImage, true);
+    }
+    if (_eventLibrary)
+        _eventLibrary->BackHandling->AddListener(this, &GenericVideoPlayerSlice::HandleCloseClick);
+    _closeButton->OnClick.Add(this, &GenericVideoPlayerSlice::HandleCloseClick);
+}
+
+void GenericVideoPlayerSlice::PrepareHide() {
+    Slice::PrepareHide();
+    if (_eventLibrary)
+        _eventLibrary->BackHandling->RemoveListeners(this);
+    _closeButton->OnClick.RemoveAll(this);
+}
+
+void GenericVideoPlayerSlice::HandleCloseClick() {
+    UIManager::Navigation().GoBack();
+}
+
+VORN_REFLECT(VideoPlayerPlayButtonWidget, Component) {
+    FIELDS(_renderer, _playButton, _playIcon, _previewContainer, _textureLoader, _imageLoader);
+}
+VORN_REFLECT(GenericVideoPlayerSlice, Slice) {
+    FIELDS(_playButton, _closeButton, _renderer);
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ui/navigation/Slice.h"
+
+namespace VORN::Tarnox {
+
+class ImageLoader;
+class TextureLoader;
+class VideoPlayerData;
+class VideoPlayerWidget;
+class VORNButton;
+
+/// The play and pause button over a video, with a preview picture until it starts.
+class VideoPlayerPlayButtonWidget : public Component {
+public:
+    /// The preview comes from an http or https address, or from an asset.
+    void InitializeUrl(std::string id, std::string url, bool allowReplay);
+    void InitializeAddressable(std::string assetId, bool allowReplay);
+    void ForcePlayClick();
+    void SetButtonActiveState(bool newState);
+
+private:
+    VORN_REFLECTED;
+
+    void OnCreate() override;
+    void OnPlayEnd();
+
+    // TODO(cross-promotion): its video renderer, when that brings sources of its own.
+    Ref<VideoPlayerWidget> _renderer;
+    Ref<VORNButton> _playButton;
+    Ref<SceneObject> _playIcon;
+    Ref<SceneObject> _previewContainer;
+    Ref<TextureLoader> _textureLoader; ///< Both loaders' objects are inactive until they are used.
+    Ref<ImageLoader> _imageLoader;
+
+    bool _allowReplay = false;
+    bool _active = true;
+    bool _hasEnded = false;
+    bool _playWhenLoaded = false;
+};
+
+struct GenericVideoPlayerStateInfo : StateInfo {
+    Shared<VideoPlayerData> VideoData;
+    std::string VideoPreviewImage; ///< A sprite's id.
+};
+
+/// Shows the video of its payload: "ui_video_popup_view".
+class GenericVideoPlayerSlice : public Slice {
+public:
+    void PrepareShow() override;
+    void PrepareHide() override;
+    void HandleCloseClick();
+
+private:
+    VORN_REFLECTED;
+
+    Ref<VideoPlayerPlayButtonWidget> _playButton;
+    Ref<VORNButton> _closeButton;
+    Ref<VideoPlayerWidget> _renderer;
+};
+
+} // namespace VORN::Tarnox
