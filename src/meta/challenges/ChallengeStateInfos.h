@@ -8,7 +8,7 @@
 namespace VORN::Tarnox {
 
 class ChallengeRequirements;
-struct ChallengeData;
+class ChallengeData;
 
 // TODO(challenges): the screens that take these payloads.
 

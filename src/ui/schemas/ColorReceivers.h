@@ -49,8 +49,8 @@ private:
 
     Ref<Graphic> _background;
     Ref<Graphic> _glow;
-    Ref<SquareRepeatImageEffect> _rays;
-    Ref<SquareRepeatImageEffect> _secondRays;
+    Ref<Graphic> _rays;
+    Ref<Graphic> _secondRays;
 };
 
 class WorldTourWidgetColorReceiver : public UIElementColorReceiver {

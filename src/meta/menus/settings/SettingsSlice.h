@@ -63,7 +63,7 @@ private:
 };
 
 /// A row of the lists that pick a language, a song or a country.
-class SettingsButtonWidget final : public Component {
+class SettingsButtonWidget : public Component {
 public:
     void InitializeButton(std::string_view buttonText, std::string buttonData);
     void SetSelected(bool selected);

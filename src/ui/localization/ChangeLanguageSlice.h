@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/Culture.h"
+#include "meta/menus/settings/SettingsSlice.h"
+#include "ui/dialogs/UIDialogWindow.h"
+
+namespace VORN::Tarnox {
+
+class ImageLoader;
+
+/// A language's row: its own name as a picture, and its name in the current language.
+class LanguageSettingsButtonWidget : public SettingsButtonWidget {
+public:
+    void InitializeButton(const Culture& culture);
+
+private:
+    VORN_REFLECTED;
+
+    Ref<ImageLoader> _imageLoader;
+    Ref<RichTextLocalized> _localizedText;
+};
+
+/// The list of languages, with the current one ticked. A change is confirmed in a popup first.
+class ChangeLanguageSlice : public Slice {
+public:
+    void PrepareShow() override;
+
+private:
+    VORN_REFLECTED;
+
+    void HandleLanguageSelected(const std::string& language);
+    Task<> ChangeLanguage(Culture culture);
+    void ShowCurrent(const Culture& culture);
+
+    Ref<TextLabel> _currentLanguageLabel;
+    Ref<LanguageSettingsButtonWidget> _languageButtonTemplate;
+    Ref<Transform> _buttonRoot;
+
+    std::vector<Ref<LanguageSettingsButtonWidget>> _buttons;
+    std::string _currentLanguage;
+};
+
+struct ChangeLanguagePopupStateInfo : UIDialogWindowStateInfo {
+    Culture language;
+};
+
+/// The dialog that confirms a language, with its picture.
+class ChangeLanguagePopupSlice : public UIDialogWindow {
+    VORN_REFLECTED;
+
+    void SetDialogContentFromContext() override;
+
+    Ref<ImageLoader> _imageLoader;
+};
+
+} // namespace VORN::Tarnox
