@@ -1,0 +1,172 @@
+#include "ui/ScreenTest.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "foundation/signals/EventChannel.h"
+#include "meta/economy/data/RewardItemData.h"
+#include "meta/store/RewardSliceStateInfo.h"
+#include "ui/InteractionBlocker.h"
+#include "ui/ModularBackground.h"
+#include "ui/ThinkingOverlay.h"
+#include "ui/dialogs/InfoSlice.h"
+#include "ui/dialogs/UIDialogWindowStateInfo.h"
+#include "ui/dialogs/UIFeedbackQueue.h"
+#include "ui/navigation/SliceManager.h"
+#include "ui/navigation/Tabs.h"
+#include "ui/navigation/ViewBackground.h"
+#include "engine/render/Camera.h"
+
+namespace VORN::Tarnox {
+
+namespace {
+
+using testing::ElementsAre;
+using Navigating = ScreenTest;
+constexpr const char* Dialog = ViewConfigIds::UiDialogWindowPopupView;
+
+TEST_F(Navigating, APopupDimsWhatIsBelowAndBackClosesOnlyIt) {
+    Open("home");
+    Time::TimeScale = 0;
+    Open(Dialog, UIDialogWindowStateInfo::AsMessage("Title", "Text", "OK"));
+    const SliceManager& slices = *Navigator().SliceManager;
+    const auto backgrounds = Scene::FindComponent<ViewBackgroundController>();
+    EXPECT_LT(slices.GetSliceAt(0)->GetRenderingDepth(), backgrounds->DisplayedBackground->Depth);
+    EXPECT_GT(slices.GetSliceAt(1)->GetRenderingDepth(), backgrounds->DisplayedBackground->Depth);
+    EXPECT_THROW(Tap("Back"), DriveException);
+
+    Navigator().GoBack();
+    game.WaitForView("home");
+    EXPECT_FALSE(backgrounds->DisplayedBackground);
+    Tap("Back");
+    game.WaitForView("home");
+    EXPECT_EQ(slices.ActiveSlices().size(), 1u);
+}
+
+TEST_F(Navigating, ADialogAnswersOnceForEachPayload) {
+    using enum UIDialogWindowResult;
+    std::vector<UIDialogWindowResult> answers;
+    const auto choice = [&] {
+        return UIDialogWindowStateInfo::AsChoice("Title", "Text", "Yes", "No", true, Negative,
+                                                 [&](UIDialogWindowResult answer) { answers.push_back(answer); });
+    };
+    Author("second.asset.yaml", "{base: ui_dialog_window_popup_view}");
+    Open("home");
+    Open(Dialog, choice());
+    Open("second", choice()); // Reuses the window, which then goes back to the first payload.
+    Tap("Close");
+    game.WaitForView(Dialog);
+    Tap("Positive");
+    game.WaitForView("home");
+    EXPECT_THAT(answers, ElementsAre(Negative, Positive));
+
+    Navigator().QueueNavigation(Dialog); // Without a payload it closes itself.
+    game.WaitForView("home");
+}
+
+TEST_F(Navigating, AViewThatCannotOpenLeavesInputWorking) {
+    Author("hollow.asset.yaml", "{base: ui_screen_view_base}");
+    Open("home");
+    Navigator().QueueNavigation("hollow");
+    EXPECT_TRUE(InteractionBlocker::IsBlocking());
+    game.WaitUntil("the refusal", [] { return !InteractionBlocker::IsBlocking() && !ThinkingOverlay::IsShowing(); }, 5);
+
+    Navigator().QueueNavigation("no_such_view");
+    game.WaitForView(Dialog);
+    EXPECT_TRUE(Shows("Oops!"));
+    EXPECT_THROW(Tap("Negative"), DriveException);
+    Tap("Positive");
+    game.WaitForView("home");
+    EXPECT_FALSE(ThinkingOverlay::IsShowing());
+}
+
+TEST_F(Navigating, TheSpinnerFadesInOnlyAfterAMoment) {
+    ThinkingOverlay::Show();
+    const auto spinner = UIManager::Instance()->GetTransform().Find("Overlay/Canvas/Thinking/Spinner")->Owner().GetComponent<Image>();
+    game.Frames(11);
+    EXPECT_EQ(spinner->Alpha(), 0);
+    game.Frames(15);
+    EXPECT_THAT(spinner->Alpha(), testing::AllOf(testing::Gt(0), testing::Lt(1)));
+    game.Frames(18);
+    EXPECT_EQ(spinner->Alpha(), 1);
+}
+
+TEST_F(Navigating, GoingBackReopensTheTabAndOnlyChosenTabsSound) {
+    Author("tabs.asset.yaml", "{base: ui_screen_view_base, sliceConfigList: tabs_slice}");
+    Author("tabs_slice.template.yaml", R"(
+template: ui_screen
+TabbedSlice: {radioGroup: $Tabs, tabPanels: [$A, $B]}
+children:
+  $Content:
+    children:
+      Tabs: {template: ui_tab_bar, children: {First: {template: ui_tab}, Second: {template: ui_tab}}}
+      A: {template: ui_label, TextLabel: {text: one}, TabbedPanel: }
+      B: {template: ui_label, TextLabel: {text: two}, TabbedPanel: }
+)");
+    Spawn("SystemProvider: {systems: event_library}");
+    const auto sounds = std::make_shared<int>();
+    Assets::Load<EventChannel>("PlayGuiTapAudioEvent")->AddListener([sounds] { ++*sounds; });
+    Open("tabs");
+    EXPECT_TRUE(Shows("one") && !Shows("two"));
+    Tap("Second");
+    Open("other");
+    EXPECT_FALSE(Shows("two"));
+    Navigator().GoBack();
+    game.WaitForView("tabs");
+    EXPECT_TRUE(Shows("two") && !Shows("one"));
+    EXPECT_EQ(*sounds, 1);
+}
+
+TEST_F(Navigating, TheLanguageChangesOnlyWhenConfirmed) {
+    Open("home");
+    Open(ViewConfigIds::UiChangeLanguageView);
+    Tap("Language en");
+    EXPECT_FALSE(Navigator().IsShowingOrLoadingView(ViewConfigIds::UiChangeLanguagePopupView));
+    for (const char* answer : {"Negative", "Positive"}) {
+        EXPECT_TRUE(Shows("Japanese") && Shows("Chinese (Traditional)"));
+        EXPECT_EQ(LocalizationPrefs::Language().Name(), "en");
+        Tap("Language ja");
+        game.WaitForView(ViewConfigIds::UiChangeLanguagePopupView);
+        Tap(answer);
+        game.WaitForView(ViewConfigIds::UiChangeLanguageView);
+    }
+    game.WaitUntil("Japanese", [] { return !ThinkingOverlay::IsShowing(); });
+    EXPECT_TRUE(Shows("ドイツ語"));
+    EXPECT_EQ(LocalizationPrefs::Language().Name(), "ja");
+}
+
+TEST_F(Navigating, FeedbackStepsWaitForTheirViews) {
+    Author("told.asset.yaml", "{base: ui_popup_view_base, sliceConfigList: told_slice}");
+    Author("told_slice.template.yaml", "{template: ui_popup, InfoSlice: }");
+    Open("home");
+    UIFeedbackQueue queue;
+    int done = 0;
+    queue.OnDone.Add([&] { ++done; });
+    for (int step = 0; step < 2; ++step)
+        queue.Enqueue(New<ShowViewWithCallbackUIFeedback>(New<StateInfoWithCallbacks>(), "told"));
+    queue.Execute();
+    for (int step = 0; step < 2; ++step) {
+        game.WaitForView("told");
+        EXPECT_EQ(done, 0);
+        Tap("Close");
+    }
+    game.WaitForView("home");
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(Navigating, TheBackgroundIsPurpleForCrewRewards) {
+    Author("prize.asset.yaml", "{base: ui_screen_view_base, sliceConfigList: ui_modular_background_slice,"
+                               " defaultContexts: sparkling_background_context}");
+    Open("home");
+    for (const auto& [type, color] : {std::pair(RewardType::Character, "5B2BB0FF"), std::pair(RewardType::Hoverboard, "5B2BB0FF"),
+                                      std::pair(RewardType::Currency, "2460C8FF")}) {
+        const auto info = New<RewardSliceStateInfo>();
+        info->RewardData = New<RewardItemData>(type, "any");
+        Open("prize", info);
+        EXPECT_EQ(Navigator().SliceManager->GetTopMostSlice()->GetComponentInChildren<Image>()->GetColor().ToHex(), color);
+        Navigator().GoBack();
+        game.WaitForView("home");
+    }
+}
+
+} // namespace
+
+} // namespace VORN::Tarnox

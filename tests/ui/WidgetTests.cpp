@@ -1,0 +1,253 @@
+#include "ui/ScreenTest.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/text/TextLabel.h"
+#include "engine/video/VideoPlayer.h"
+#include "ui/SafeArea.h"
+#include "ui/flying/FlyingSpriteController.h"
+#include "ui/images/FilledSlicedImage.h"
+#include "ui/images/MeshEffects.h"
+#include "ui/scrolling/ScrollHelpers.h"
+#include "ui/scrolling/ScrollingSelector.h"
+#include "ui/text/TextWidgets.h"
+#include "ui/text/TimeLabels.h"
+#include "ui/widgets/BaseProgressWidget.h"
+#include "ui/widgets/ProgressBar.h"
+#include "ui/widgets/ToggleButton.h"
+#include "ui/widgets/VORNButton.h"
+#include "ui/video/GenericVideoPlayerSlice.h"
+#include "ui/video/VideoPlayerWidget.h"
+#include "meta/economy/data/IRewardProgress.h"
+
+#include <fstream>
+
+namespace VORN::Tarnox {
+
+namespace {
+
+using testing::ElementsAre;
+using Widgets = ScreenTest;
+
+constexpr const char* Grid = R"({List: {template: ui_recycle_list, rect: {anchor: center, size: [600, 600]},
+    ScrollRect: {inertia: false}, ScrollListSnapping: {scrollRect: $},
+    ScrollingGridController: {recycleScrolling: $, elementsRoot: $Content, maxCellsPerRow: 1, scrollListSnapping: $}}})";
+
+Ref<UIRecycleScrollingElement> RowTemplate() {
+    return Assets::Load<UIRecycleScrollingElement>("row");
+}
+
+TEST_F(Widgets, ALongListHasOnlyItsVisibleRowsAndADragClicksNone) {
+    Author("row.template.yaml", "{template: ui_button, LayoutElement: , UIRecycleScrollingElement: }");
+    const auto grid = Show<ScrollingGridController>(Grid);
+    std::vector<int> clicked;
+    grid->Setup(500, RowTemplate(), [&](UIRecycleScrollingElement& row, int index) {
+        row.SetName(Format("Row {0}", index));
+        row.GetComponent<VORNButton>()->OnClick.Clear();
+        row.GetComponent<VORNButton>()->OnClick.Add([&clicked, index] { clicked.push_back(index); });
+    });
+    game.Frames(2);
+    game.Drag("Row 2", {0, 100});
+    EXPECT_THAT(clicked, ElementsAre());
+    Tap("Row 2");
+    game.Tap("Row 3"); // Too soon after the last.
+    Tap("Row 3");
+    EXPECT_THAT(clicked, ElementsAre(2, 3));
+
+    grid->ScrollToSlot(400);
+    game.Frames(100);
+    Tap("Row 400");
+    EXPECT_EQ(clicked.back(), 400);
+    EXPECT_LE(grid->GetComponentsInChildren<VORNButton>(true).size(), 7u);
+
+    grid->RebuildGrid(1); // It no longer has anywhere to scroll.
+    grid->ScrollToSlot(0);
+    game.Frames(100);
+    Tap("Row 0");
+    EXPECT_EQ(clicked.back(), 0);
+}
+
+TEST_F(Widgets, TheWheelSnapsToTheNearestEntryAndToATappedOne) {
+    Author("entry.template.yaml", "{rect: [400, 120], HitArea: , LayoutElement: , ScrollingSelectorElement: }");
+    const auto wheel = Show<ScrollingSelector>("{Years: {template: ui_wheel, children: {Wheel: "
+                                               "{ScrollRect: {inertia: false}, ScrollingSelector: {entryTemplate: entry}}}}}");
+    std::vector<int> byUser;
+    wheel->SelectedIndexChangedByUser.Add([&](int index) { byUser.push_back(index); });
+    const Task<> setup = wheel->Setup(100, [](auto& entry, int index) { entry.SetName(Format("Entry {0}", index)); }, 5);
+    game.WaitUntil("the set-up", [&] { return setup.IsCompleted(); });
+    const auto scrolledEntries = [&] { return wheel->ScrollRect().Content()->AnchoredPosition().y / 120; };
+    EXPECT_NEAR(scrolledEntries(), 5, 0.01);
+
+    game.Drag("Entry 5", {0, 145}); // Two pixels are one unit.
+    game.Frames(14);
+    EXPECT_NEAR(scrolledEntries(), 7, 0.01);
+    Tap("Entry 6");
+    game.Frames(14);
+    EXPECT_NEAR(scrolledEntries(), 6, 0.01);
+    EXPECT_THAT(byUser, ElementsAre(7, 6));
+}
+
+TEST_F(Widgets, ARadioGroupSwitchesTheOthersOffBeforeItReports) {
+    const auto group = Show<RadioGroup>("{Bar: {template: ui_tab_bar, children: {A: {template: ui_tab}, B: {template: ui_tab}}}}");
+    std::vector<std::string> heard;
+    group->OnIndexChosen.Add([&](int index) { heard.push_back(Format("chose {0}", index)); });
+    group->Initialize(true, 7);
+    group->ToggleButtons()[0]->OnToggledOff.Add([&] { heard.emplace_back("A off"); });
+    group->ToggleButtons()[1]->OnToggledOn.Add([&] { heard.emplace_back("B on"); });
+    Tap("A");
+    Tap("B");
+    EXPECT_THAT(heard, ElementsAre("A off", "chose 1", "B on"));
+}
+
+TEST_F(Widgets, TimeLeftShowsItsTwoLargestUnits) {
+    const std::pair<TimeSpan, std::string> cases[] = {{{2, 3, 4, 0}, "2d 3h "}, {{1, 0, 5, 0}, "1d 5m "}, {{0, 3, 20}, "3m 20s"},
+                                                      {{0, 7, 30}, "7m "},      {{0, 0, 0}, ""},          {{-1, -3, 0}, ""}};
+    for (const auto& [span, text] : cases)
+        EXPECT_EQ(TimeFormatter::FormatTimeShowNumbers(span, 2), text);
+    EXPECT_EQ(TimeFormatter::FormatTimeSimple({26, 0, 0}, SimpleTimeFormat::HoursMinutes), "26h ");
+
+    const auto timer = Show<UITimeUpdater>("{Timer: {template: ui_timer}}");
+    int expired = 0;
+    timer->OnTimeExpired.Add([&] { ++expired; });
+    timer->Init(timer->LocalTime().AddSeconds(3));
+    EXPECT_TRUE(Shows("3s"));
+    game.Frames(360);
+    EXPECT_EQ(expired, 1);
+}
+
+struct Tiered : IRewardProgress {
+    Tiered(int64_t score, int previous, int next) : Score(score), Previous(previous), Next(next) {}
+    int64_t AbsoluteProgress() const override { return Score; }
+    int PreviousRewardTarget() const override { return Previous; }
+    int NextRewardTarget() const override { return Next; }
+    bool HasUnclaimedReward() const override { return false; }
+
+    int64_t Score;
+    int Previous, Next;
+};
+
+} // namespace
+
+struct TieredWidget : BaseProgressWidget {
+    ProgressData GetCurrentProgress() override { return Now; }
+    ProgressData GetLastProgressSnapshot() override { return Before; }
+    bool HasAnyProgress(const ProgressData&) override { return true; }
+
+    ProgressData Before, Now;
+};
+VORN_REFLECT(TieredWidget, BaseProgressWidget) {}
+
+namespace {
+
+TEST_F(Widgets, RewardProgressFillsItsBarAndThenShowsTheNextTier) {
+    const auto widget = Show<TieredWidget>("{Bar: {template: ui_bar, TieredWidget: {progressBar: $, progressLabel: $Label}}}");
+    const auto bar = widget->GetComponent<ProgressBar>();
+    widget->Before = New<Tiered>(150, 100, 200);
+    widget->Now = New<Tiered>(260, 200, 400);
+    widget->PrepareProgressAnimation();
+    EXPECT_TRUE(Shows("50/100"));
+    widget->AnimateProgress(2);
+    game.Frames(60);
+    EXPECT_NEAR(bar->DisplayedValue(), 0.75, 0.02);
+    game.Frames(65);
+    EXPECT_TRUE(Shows("60/200"));
+
+    widget->Now = New<Tiered>(400, 400, 400); // Past the last tier.
+    widget->ShowProgress();
+    EXPECT_EQ(bar->DisplayedValue(), 1);
+
+    const auto ranged = Show<ProgressBar>("{Bar: {template: ui_bar, ProgressBar: {minimumValue: 10, maximumValue: 20}}}");
+    ranged->SetValueNormalized(0.5f, true);
+    EXPECT_EQ(ranged->Value(), 15);
+    const auto& vertices = ranged->GetComponentInChildren<FilledSlicedImage>()->GetMesh().Vertices;
+    EXPECT_NEAR(std::ranges::max(vertices, {}, [](const BatchVertex& each) { return each.Position.x; }).Position.x, 0, 0.01);
+}
+
+TEST_F(Widgets, HiddenTextDoesNotComeBack) {
+    const auto text = Show<FadingText>("{Text: {template: ui_label, FadingText: {label: $}}}");
+    text->FadeToAlpha(1, 1);
+    text->HideText();
+    game.Frames(30);
+    EXPECT_EQ(text->GetComponent<TextLabel>()->Alpha(), 0);
+}
+
+TEST_F(Widgets, AGradientShowsNewColoursAtOnce) {
+    const auto image = Show<Image>("{Plate: {rect: [100, 100], Image: , GradientImageEffect: {gradientType: Vertical}}}");
+    EXPECT_EQ(image->GetMesh().Vertices[0].Color, Color32(Colors::Black));
+    image->GetComponent<GradientImageEffect>()->ApplyColors({1, 0, 0, 1}, Colors::Black);
+    EXPECT_EQ(image->GetMesh().Vertices[0].Color, Color32(255, 0, 0, 255));
+    EXPECT_EQ(image->GetMesh().Vertices[1].Color, Color32(Colors::Black));
+}
+
+TEST_F(Widgets, ContentStaysInsideTheSafeArea) {
+    const auto safe = Show<SafeAreaAnchoring>("{}");
+    Screen::SetSize(1080, 2340);
+    Screen::SetSafeArea(PixelRect{0, 60, 1080, 2180});
+    safe->verticalAnchoring = SafeAreaAnchoringType::AnchorMirrored;
+    game.Frames(1);
+    EXPECT_NEAR(safe->GetRectTransform().AnchorMin().y, 0.0427, 0.0001);
+    EXPECT_NEAR(safe->GetRectTransform().AnchorMax().y, 0.9573, 0.0001);
+    Screen::SetSafeArea({});
+}
+
+} // namespace
+
+struct TallyingListener : FlyingSpriteListener {
+    void HandleOperationAdded(FlyingSpriteOperation& operation) override {
+        ++Flights;
+        operation.OnSpriteDespawned.Add(this, [this](Ref<FlyingSpriteOperation> flight) { Raises.push_back(flight->AmountPerSpawn()); });
+    }
+
+    int Flights = 0;
+    std::vector<int> Raises;
+};
+VORN_REFLECT(TallyingListener, FlyingSpriteListener) {}
+
+namespace {
+
+TEST_F(Widgets, CoinsFlyAsIconsThatShareTheAmount) {
+    const auto counter = Show<TallyingListener>("{Counter: {rect: {anchor: top}, TallyingListener: "
+                                                "{destinations: [{rewardType: Currency, rewardID: Coins, root: $}]}}}");
+    game.Frames(1);
+    FlyingSpriteController& flying = *UIManager::Instance()->FlyingSprite;
+    const auto claim = [&](int coins) { flying.TriggerFlyingSprite({RewardType::Currency, "Coins", coins}, flying.GetTransform()); };
+    const auto inTheAir = [&] { return flying.GetComponentsInChildren<FlyingSprite>().size(); };
+    claim(0);
+    EXPECT_EQ(counter->Flights, 0);
+
+    claim(250);
+    game.Frames(3);
+    EXPECT_EQ(inTheAir(), 1u);
+    game.Frames(21);
+    EXPECT_EQ(inTheAir(), 5u);
+    game.Frames(60);
+    EXPECT_THAT(counter->Raises, ElementsAre(50, 50, 50, 50, 50));
+
+    claim(250);
+    game.Frames(10);
+    DestroyImmediate(&counter->Owner());
+    game.Frames(10);
+    EXPECT_EQ(inTheAir(), 0u);
+}
+
+TEST_F(Widgets, AVideoPlaysOnATapAndAgainAfterItsEnd) {
+    EXPECT_FALSE(VideoPlayerDataUrl::AcceptUrl("file:///etc/passwd"));
+    const auto info = New<GenericVideoPlayerStateInfo>();
+    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "../fixtures/video/red_then_green.webm", std::ios::binary);
+    info->VideoData = New<VideoPlayerDataClip>(New<VideoClip>(std::string(std::istreambuf_iterator<char>(file), {})));
+    info->VideoPreviewImage = "logo";
+    Open("home");
+    Open(ViewConfigIds::UiVideoPopupView, info);
+    const auto player = Scene::FindComponent<VideoPlayer>();
+    for (int pass = 0; pass < 2; ++pass) {
+        Tap("Screen");
+        game.WaitUntil("the start", [&] { return player->IsPlaying(); });
+        game.WaitUntil("the end", [&] { return !player->IsPlaying(); });
+        EXPECT_GT(player->Frame(), 0);
+    }
+    Tap("Close");
+    game.WaitForView("home");
+}
+
+} // namespace
+
+} // namespace VORN::Tarnox
