@@ -108,8 +108,11 @@ void ModularBackgroundSlice::ShowRing(const Shared<DynamicBackgroundSettings>& s
     ring->ShowParticles();
     if (!settings->ChangeParticleSpeed)
         return;
-    const auto setSpeed = [ring, settings](float t) { ring->SetSimulationSpeed(settings->ParticleSpeedChangeCurve.Evaluate(t)); };
-    _speedChange = Tween::Progress(*this, settings->ParticleSpeedChangeTime, setSpeed).SetEase(Ease::Linear).SetUnscaled();
+    const auto setSpeed = [ring, settings](float t) {
+        ring->SetSimulationSpeed(settings->ParticleSpeedChangeCurve.Evaluate(t));
+    };
+    _speedChange =
+        Tween::Progress(*this, settings->ParticleSpeedChangeTime, setSpeed).SetEase(Ease::Linear).SetUnscaled();
 }
 
 void ModularBackgroundSlice::Update() {
@@ -130,7 +133,8 @@ VORN_REFLECT(ModularBackgroundContext, DefaultNavigationContextBase) {
     FIELDS(DynamicBackgroundSettings, BackgroundSchemaId);
 }
 VORN_REFLECT(ModularBackgroundSlice, Slice) {
-    FIELDS(_colorReceiver, _rays, _secondRays, _raysRotationSpeed, _secondRaysRotationSpeed, _regularRing, _reversedRing);
+    FIELDS(_colorReceiver, _rays, _secondRays, _raysRotationSpeed, _secondRaysRotationSpeed, _regularRing,
+           _reversedRing);
 }
 
 } // namespace VORN::Tarnox

@@ -37,7 +37,7 @@ struct DynamicBackgroundSettings {
     bool ShowParticles = false;
     ParticleDirection Direction = ParticleDirection::ByContext;
     bool ChangeParticleSpeed = false;
-    float ParticleSpeedChangeTime = 0;      ///< Real seconds.
+    float ParticleSpeedChangeTime = 0;       ///< Real seconds.
     AnimationCurve ParticleSpeedChangeCurve; ///< The simulation speed, from time 0 to 1.
 };
 
@@ -77,7 +77,7 @@ private:
 
     Ref<ModularBackgroundColorReceiver> _colorReceiver;
     Ref<Transform> _rays;
-    Ref<Transform> _secondRays;      ///< May be unset.
+    Ref<Transform> _secondRays;     ///< May be unset.
     float _raysRotationSpeed = -10; ///< Degrees a second.
     float _secondRaysRotationSpeed = -10;
     Ref<BackgroundCylinderParticles> _regularRing;

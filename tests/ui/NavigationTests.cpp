@@ -1,4 +1,4 @@
-#include "ui/ScreenTest.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "foundation/signals/EventChannel.h"
@@ -6,6 +6,7 @@
 #include "meta/store/RewardSliceStateInfo.h"
 #include "ui/InteractionBlocker.h"
 #include "ui/ModularBackground.h"
+#include "ui/ScreenTest.h"
 #include "ui/ThinkingOverlay.h"
 #include "ui/dialogs/InfoSlice.h"
 #include "ui/dialogs/UIDialogWindowStateInfo.h"
@@ -13,7 +14,6 @@
 #include "ui/navigation/SliceManager.h"
 #include "ui/navigation/Tabs.h"
 #include "ui/navigation/ViewBackground.h"
-#include "engine/render/Camera.h"
 
 namespace VORN::Tarnox {
 
@@ -80,7 +80,8 @@ TEST_F(Navigating, AViewThatCannotOpenLeavesInputWorking) {
 
 TEST_F(Navigating, TheSpinnerFadesInOnlyAfterAMoment) {
     ThinkingOverlay::Show();
-    const auto spinner = UIManager::Instance()->GetTransform().Find("Overlay/Canvas/Thinking/Spinner")->Owner().GetComponent<Image>();
+    const auto spinner =
+        UIManager::Instance()->GetTransform().Find("Overlay/Canvas/Thinking/Spinner")->Owner().GetComponent<Image>();
     game.Frames(11);
     EXPECT_EQ(spinner->Alpha(), 0);
     game.Frames(15);
@@ -156,12 +157,14 @@ TEST_F(Navigating, TheBackgroundIsPurpleForCrewRewards) {
     Author("prize.asset.yaml", "{base: ui_screen_view_base, sliceConfigList: ui_modular_background_slice,"
                                " defaultContexts: sparkling_background_context}");
     Open("home");
-    for (const auto& [type, color] : {std::pair(RewardType::Character, "5B2BB0FF"), std::pair(RewardType::Hoverboard, "5B2BB0FF"),
-                                      std::pair(RewardType::Currency, "2460C8FF")}) {
+    for (const auto& [type, color] :
+         {std::pair(RewardType::Character, "5B2BB0FF"), std::pair(RewardType::Hoverboard, "5B2BB0FF"),
+          std::pair(RewardType::Currency, "2460C8FF")}) {
         const auto info = New<RewardSliceStateInfo>();
         info->RewardData = New<RewardItemData>(type, "any");
         Open("prize", info);
-        EXPECT_EQ(Navigator().SliceManager->GetTopMostSlice()->GetComponentInChildren<Image>()->GetColor().ToHex(), color);
+        EXPECT_EQ(Navigator().SliceManager->GetTopMostSlice()->GetComponentInChildren<Image>()->GetColor().ToHex(),
+                  color);
         Navigator().GoBack();
         game.WaitForView("home");
     }

@@ -38,7 +38,8 @@ protected:
     /// Puts authored objects into the middle of a new slice, and gives the first component of that type.
     template <class T>
     static Ref<T> Show(const std::string& yaml) {
-        return Spawn("{template: ui_slice, children: {$Safe: {children: " + yaml + "}}}")->GetComponentInChildren<T>(true);
+        return Spawn("{template: ui_slice, children: {$Safe: {children: " + yaml + "}}}")
+            ->GetComponentInChildren<T>(true);
     }
 
     static bool Shows(std::string_view text) {

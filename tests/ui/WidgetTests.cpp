@@ -1,9 +1,10 @@
-#include "ui/ScreenTest.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/text/TextLabel.h"
 #include "engine/video/VideoPlayer.h"
+#include "meta/economy/data/IRewardProgress.h"
 #include "ui/SafeArea.h"
+#include "ui/ScreenTest.h"
 #include "ui/flying/FlyingSpriteController.h"
 #include "ui/images/FilledSlicedImage.h"
 #include "ui/images/MeshEffects.h"
@@ -11,13 +12,12 @@
 #include "ui/scrolling/ScrollingSelector.h"
 #include "ui/text/TextWidgets.h"
 #include "ui/text/TimeLabels.h"
+#include "ui/video/GenericVideoPlayerSlice.h"
+#include "ui/video/VideoPlayerWidget.h"
 #include "ui/widgets/BaseProgressWidget.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/ToggleButton.h"
 #include "ui/widgets/VORNButton.h"
-#include "ui/video/GenericVideoPlayerSlice.h"
-#include "ui/video/VideoPlayerWidget.h"
-#include "meta/economy/data/IRewardProgress.h"
 
 #include <fstream>
 
@@ -68,11 +68,13 @@ TEST_F(Widgets, ALongListHasOnlyItsVisibleRowsAndADragClicksNone) {
 
 TEST_F(Widgets, TheWheelSnapsToTheNearestEntryAndToATappedOne) {
     Author("entry.template.yaml", "{rect: [400, 120], HitArea: , LayoutElement: , ScrollingSelectorElement: }");
-    const auto wheel = Show<ScrollingSelector>("{Years: {template: ui_wheel, children: {Wheel: "
-                                               "{ScrollRect: {inertia: false}, ScrollingSelector: {entryTemplate: entry}}}}}");
+    const auto wheel =
+        Show<ScrollingSelector>("{Years: {template: ui_wheel, children: {Wheel: "
+                                "{ScrollRect: {inertia: false}, ScrollingSelector: {entryTemplate: entry}}}}}");
     std::vector<int> byUser;
     wheel->SelectedIndexChangedByUser.Add([&](int index) { byUser.push_back(index); });
-    const Task<> setup = wheel->Setup(100, [](auto& entry, int index) { entry.SetName(Format("Entry {0}", index)); }, 5);
+    const Task<> setup =
+        wheel->Setup(100, [](auto& entry, int index) { entry.SetName(Format("Entry {0}", index)); }, 5);
     game.WaitUntil("the set-up", [&] { return setup.IsCompleted(); });
     const auto scrolledEntries = [&] { return wheel->ScrollRect().Content()->AnchoredPosition().y / 120; };
     EXPECT_NEAR(scrolledEntries(), 5, 0.01);
@@ -87,7 +89,8 @@ TEST_F(Widgets, TheWheelSnapsToTheNearestEntryAndToATappedOne) {
 }
 
 TEST_F(Widgets, ARadioGroupSwitchesTheOthersOffBeforeItReports) {
-    const auto group = Show<RadioGroup>("{Bar: {template: ui_tab_bar, children: {A: {template: ui_tab}, B: {template: ui_tab}}}}");
+    const auto group =
+        Show<RadioGroup>("{Bar: {template: ui_tab_bar, children: {A: {template: ui_tab}, B: {template: ui_tab}}}}");
     std::vector<std::string> heard;
     group->OnIndexChosen.Add([&](int index) { heard.push_back(Format("chose {0}", index)); });
     group->Initialize(true, 7);
@@ -99,8 +102,9 @@ TEST_F(Widgets, ARadioGroupSwitchesTheOthersOffBeforeItReports) {
 }
 
 TEST_F(Widgets, TimeLeftShowsItsTwoLargestUnits) {
-    const std::pair<TimeSpan, std::string> cases[] = {{{2, 3, 4, 0}, "2d 3h "}, {{1, 0, 5, 0}, "1d 5m "}, {{0, 3, 20}, "3m 20s"},
-                                                      {{0, 7, 30}, "7m "},      {{0, 0, 0}, ""},          {{-1, -3, 0}, ""}};
+    const std::pair<TimeSpan, std::string> cases[] = {{{2, 3, 4, 0}, "2d 3h "}, {{1, 0, 5, 0}, "1d 5m "},
+                                                      {{0, 3, 20}, "3m 20s"},   {{0, 7, 30}, "7m "},
+                                                      {{0, 0, 0}, ""},          {{-1, -3, 0}, ""}};
     for (const auto& [span, text] : cases)
         EXPECT_EQ(TimeFormatter::FormatTimeShowNumbers(span, 2), text);
     EXPECT_EQ(TimeFormatter::FormatTimeSimple({26, 0, 0}, SimpleTimeFormat::HoursMinutes), "26h ");
@@ -139,7 +143,8 @@ VORN_REFLECT(TieredWidget, BaseProgressWidget) {}
 namespace {
 
 TEST_F(Widgets, RewardProgressFillsItsBarAndThenShowsTheNextTier) {
-    const auto widget = Show<TieredWidget>("{Bar: {template: ui_bar, TieredWidget: {progressBar: $, progressLabel: $Label}}}");
+    const auto widget =
+        Show<TieredWidget>("{Bar: {template: ui_bar, TieredWidget: {progressBar: $, progressLabel: $Label}}}");
     const auto bar = widget->GetComponent<ProgressBar>();
     widget->Before = New<Tiered>(150, 100, 200);
     widget->Now = New<Tiered>(260, 200, 400);
@@ -155,11 +160,13 @@ TEST_F(Widgets, RewardProgressFillsItsBarAndThenShowsTheNextTier) {
     widget->ShowProgress();
     EXPECT_EQ(bar->DisplayedValue(), 1);
 
-    const auto ranged = Show<ProgressBar>("{Bar: {template: ui_bar, ProgressBar: {minimumValue: 10, maximumValue: 20}}}");
+    const auto ranged =
+        Show<ProgressBar>("{Bar: {template: ui_bar, ProgressBar: {minimumValue: 10, maximumValue: 20}}}");
     ranged->SetValueNormalized(0.5f, true);
     EXPECT_EQ(ranged->Value(), 15);
     const auto& vertices = ranged->GetComponentInChildren<FilledSlicedImage>()->GetMesh().Vertices;
-    EXPECT_NEAR(std::ranges::max(vertices, {}, [](const BatchVertex& each) { return each.Position.x; }).Position.x, 0, 0.01);
+    EXPECT_NEAR(std::ranges::max(vertices, {}, [](const BatchVertex& each) { return each.Position.x; }).Position.x, 0,
+                0.01);
 }
 
 TEST_F(Widgets, HiddenTextDoesNotComeBack) {
@@ -171,7 +178,8 @@ TEST_F(Widgets, HiddenTextDoesNotComeBack) {
 }
 
 TEST_F(Widgets, AGradientShowsNewColoursAtOnce) {
-    const auto image = Show<Image>("{Plate: {rect: [100, 100], Image: , GradientImageEffect: {gradientType: Vertical}}}");
+    const auto image =
+        Show<Image>("{Plate: {rect: [100, 100], Image: , GradientImageEffect: {gradientType: Vertical}}}");
     EXPECT_EQ(image->GetMesh().Vertices[0].Color, Color32(Colors::Black));
     image->GetComponent<GradientImageEffect>()->ApplyColors({1, 0, 0, 1}, Colors::Black);
     EXPECT_EQ(image->GetMesh().Vertices[0].Color, Color32(255, 0, 0, 255));
@@ -194,7 +202,8 @@ TEST_F(Widgets, ContentStaysInsideTheSafeArea) {
 struct TallyingListener : FlyingSpriteListener {
     void HandleOperationAdded(FlyingSpriteOperation& operation) override {
         ++Flights;
-        operation.OnSpriteDespawned.Add(this, [this](Ref<FlyingSpriteOperation> flight) { Raises.push_back(flight->AmountPerSpawn()); });
+        operation.OnSpriteDespawned.Add(
+            this, [this](Ref<FlyingSpriteOperation> flight) { Raises.push_back(flight->AmountPerSpawn()); });
     }
 
     int Flights = 0;
@@ -209,7 +218,9 @@ TEST_F(Widgets, CoinsFlyAsIconsThatShareTheAmount) {
                                                 "{destinations: [{rewardType: Currency, rewardID: Coins, root: $}]}}}");
     game.Frames(1);
     FlyingSpriteController& flying = *UIManager::Instance()->FlyingSprite;
-    const auto claim = [&](int coins) { flying.TriggerFlyingSprite({RewardType::Currency, "Coins", coins}, flying.GetTransform()); };
+    const auto claim = [&](int coins) {
+        flying.TriggerFlyingSprite({RewardType::Currency, "Coins", coins}, flying.GetTransform());
+    };
     const auto inTheAir = [&] { return flying.GetComponentsInChildren<FlyingSprite>().size(); };
     claim(0);
     EXPECT_EQ(counter->Flights, 0);
@@ -232,7 +243,8 @@ TEST_F(Widgets, CoinsFlyAsIconsThatShareTheAmount) {
 TEST_F(Widgets, AVideoPlaysOnATapAndAgainAfterItsEnd) {
     EXPECT_FALSE(VideoPlayerDataUrl::AcceptUrl("file:///etc/passwd"));
     const auto info = New<GenericVideoPlayerStateInfo>();
-    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "../fixtures/video/red_then_green.webm", std::ios::binary);
+    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "../fixtures/video/red_then_green.webm",
+                       std::ios::binary);
     info->VideoData = New<VideoPlayerDataClip>(New<VideoClip>(std::string(std::istreambuf_iterator<char>(file), {})));
     info->VideoPreviewImage = "logo";
     Open("home");

@@ -1,19 +1,22 @@
 #include "ui/dialogs/InfoPopup.h"
 
 #include "core/EngineLog.h"
-#include "json/JsonAttributes.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/text/Localized.h"
+#include "json/JsonAttributes.h"
 
 namespace VORN::Tarnox {
 
-Shared<InfoPopupStateInfo> InfoPopupStateInfo::Build(std::string titleKey, std::string imageId, std::vector<InfoPopupItemData> items) {
+Shared<InfoPopupStateInfo> InfoPopupStateInfo::Build(std::string titleKey, std::string imageId,
+                                                     std::vector<InfoPopupItemData> items) {
     const auto info = New<InfoPopupStateInfo>();
-    info->PopupData = {.TitleTextKey = std::move(titleKey), .TitleImageId = std::move(imageId), .Items = std::move(items)};
+    info->PopupData = {
+        .TitleTextKey = std::move(titleKey), .TitleImageId = std::move(imageId), .Items = std::move(items)};
     return info;
 }
 
-Shared<InfoPopupStateInfo> InfoPopupStateInfo::Build(std::string titleKey, std::string imageId, const std::vector<std::string>& textKeys) {
+Shared<InfoPopupStateInfo> InfoPopupStateInfo::Build(std::string titleKey, std::string imageId,
+                                                     const std::vector<std::string>& textKeys) {
     std::vector<InfoPopupItemData> items;
     for (const std::string& key : textKeys)
         items.push_back({.TextKey = key});

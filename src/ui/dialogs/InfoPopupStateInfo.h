@@ -17,9 +17,11 @@ struct InfoPopupData {
 
 /// What "ui_info_popup_view" shows.
 struct InfoPopupStateInfo : StateInfo {
-    static Shared<InfoPopupStateInfo> Build(std::string titleKey, std::string imageId, std::vector<InfoPopupItemData> items);
+    static Shared<InfoPopupStateInfo> Build(std::string titleKey, std::string imageId,
+                                            std::vector<InfoPopupItemData> items);
     /// With rows of a text alone.
-    static Shared<InfoPopupStateInfo> Build(std::string titleKey, std::string imageId, const std::vector<std::string>& textKeys);
+    static Shared<InfoPopupStateInfo> Build(std::string titleKey, std::string imageId,
+                                            const std::vector<std::string>& textKeys);
 
     InfoPopupData PopupData;
 };

@@ -22,7 +22,8 @@ void FlyingSprite::Init(float delay, float flightTime, Vec3 endPosition) {
                     .Append(Tween::Move(transform, endPosition, flightTime).SetEase(_speedCurve))
                     .Join(Tween::ShakeRotation(transform, Axis::Forward * _rotationStrength, flightTime))
                     .Insert(delay, Tween::Scale(transform, Vec3(1), _scaleUpEndsAt * flightTime))
-                    .Insert(delay + _fadeStartsAt * flightTime, Tween::Value(*this, 1.0f, 0.0f, (1 - _fadeStartsAt) * flightTime, setAlpha))
+                    .Insert(delay + _fadeStartsAt * flightTime,
+                            Tween::Value(*this, 1.0f, 0.0f, (1 - _fadeStartsAt) * flightTime, setAlpha))
                     .OnComplete([this] { Done = true; })
                     .SetUnscaled();
 }

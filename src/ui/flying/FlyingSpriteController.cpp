@@ -55,7 +55,9 @@ void FlyingSpriteListener::OnDestroy() {
 void FlyingSpriteController::UnregisterListener(const FlyingSpriteListener* listener) {
     std::erase_if(_listeners, [&](const auto& each) { return !each || each.Get() == listener; });
     for (const Shared<FlyingSpriteOperation>& operation : _operations) {
-        const auto waitsForIt = [&](const auto& each) { return each->InterestedInFlyingSpriteIdentifier(operation->RewardItem); };
+        const auto waitsForIt = [&](const auto& each) {
+            return each->InterestedInFlyingSpriteIdentifier(operation->RewardItem);
+        };
         if (std::ranges::none_of(_listeners, waitsForIt))
             operation->Abandon();
     }

@@ -16,7 +16,8 @@ void AddressableMultiViewConfigProvider::LoadView(const std::string& id, OnDone 
     _latestId = id;
     Status = RequestStatus::Loading;
     // A view that is opened again while it is still in the history stays listed once, so one unload frees it.
-    if (!_loader.GetAsset<ViewConfig>(id))
+    const auto isThatView = [&](const Ref<AssetRequest>& request) { return EqualsIgnoreCase(request->AssetId(), id); };
+    if (std::ranges::none_of(_loader.Requests(), isThatView))
         _loader.Register<ViewConfig>(id);
     _loader.Load();
 }

@@ -78,7 +78,8 @@ void VideoPlayerWidget::Prepare() {
 }
 
 void VideoPlayerWidget::OnPrepared() {
-    _aspectFitter->SetAspectRatio(static_cast<float>(_videoPlayer->Width()) / static_cast<float>(_videoPlayer->Height()));
+    _aspectFitter->SetAspectRatio(static_cast<float>(_videoPlayer->Width()) /
+                                  static_cast<float>(_videoPlayer->Height()));
     if (_autoPlay)
         PlayVideo();
     OnVideoPrepared.Raise();
