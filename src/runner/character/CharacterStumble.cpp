@@ -129,7 +129,7 @@ void CharacterStumble::Kill(DeathCause cause) {
         return;
     }
     if (_tutorialSystem && _tutorialSystem->IsRunTutorialActive()) {
-        _tutorialSystem->SetLastDeathCause(cause);
+        _tutorialSystem->SetDeathCause(cause);
         _tutorialSystem->RewindToLastCheckpoint();
         return;
     }

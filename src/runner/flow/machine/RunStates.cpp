@@ -236,7 +236,7 @@ void RunStateRevive::ExitState() {
 
 void RunStateBeingMoved::OnStateUpdate() {
     _camera->UpdateGameplay();
-    // TODO(run-tutorial): update the rewind.
+    GetSystem<TutorialSystem>()->UpdateRewind();
     _chaser->UpdateMovement();
 }
 

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ui/navigation/Slice.h"
+
+namespace VORN {
+class Animation;
+class Animator;
+} // namespace VORN
+
+namespace VORN::Tarnox {
+
+class FadingText;
+
+/// The tutorial's words over the run, and the hand that shows the double tap.
+class TutorialSlice final : public Slice {
+public:
+    void PrepareShow() override;
+    void PrepareHide() override;
+
+private:
+    VORN_REFLECTED;
+    static constexpr const char* FreshMovesKey = "ui.tutorial.freshMoves";
+    static constexpr const char* DoubleTapForHoverboardKey = "ui.tutorial.doubleTapForHoverboard";
+    static constexpr const char* YouRockKey = "ui.tutorial.youRock";
+
+    void ShowPraise(const char* key);
+    /// Its text stays until the animation is hidden.
+    void ShowDoubleTapAnimation();
+    void HideDoubleTapAnimation();
+    Routine HideAfterClip();
+
+    Ref<FadingText> _text;
+    float _displayTime = 2; ///< Real seconds.
+    float _fadeTime = 1;
+    Ref<Animation> _hoverboardAnimation;
+    RoutineId _hideRoutine = 0;
+};
+
+/// The arrow before the camera that shows which way to swipe.
+class TutorialArrow final : public Component {
+public:
+    /// Degrees from up; -90 is left.
+    void ShowArrow(float rotation);
+
+private:
+    VORN_REFLECTED;
+    Ref<Animator> _animator;
+};
+
+/// Keeps one of two versions of the board lesson, as the game data asks.
+class HoverboardTutorialHandler final : public Component {
+    VORN_REFLECTED;
+    void OnCreate() override;
+
+    Ref<SceneObject> _forcedTutorialElement;
+    Ref<SceneObject> _regularTutorialElement;
+};
+
+} // namespace VORN::Tarnox
