@@ -28,6 +28,7 @@ const ScriptCommand commands[] = {
      }},
     {"language NAME",
      [](Line line) {
+         LocalizationPrefs::SetLanguage(Culture(line.Words[0]));
          const Task<bool> load = AppManagers::Localization().Load(Culture(line.Words[0]));
          line.Game.WaitUntil("the language", [&] { return load.IsCompleted(); });
      }},
