@@ -1,0 +1,111 @@
+#include "app/AppCore.h"
+#include "content/gamedata/GameDataManager.h"
+#include "engine/scene/Scene.h"
+#include "game_support/GameTest.h"
+#include "meta/economy/ShopManager.h"
+#include "meta/economy/data/ProductData.h"
+#include "meta/economy/data/WalletModel.h"
+#include "meta/menus/banners/DropdownPanel.h"
+#include "meta/menus/data/UISeenModel.h"
+#include "meta/menus/tooltips/TooltipManager.h"
+#include "meta/menus/tooltips/TooltipTemplate.h"
+#include "meta/store/purchase/PurchaseFlowController.h"
+#include "profile/models/UserStatsModel.h"
+#include "ui/InteractionBlocker.h"
+#include "ui/UIManager.h"
+
+#include <gmock/gmock.h>
+
+namespace VORN::Tarnox {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class HomeScreen : public GameTest {
+protected:
+    HomeScreen() {
+        LaunchReturning();
+        Play("wait-view ui_main_menu_view");
+    }
+
+    /// The banners that come up in that time, in order.
+    std::vector<DropdownType> WatchBanners(int seconds) {
+        std::vector<DropdownType> shown;
+        Ref<Dropdown> last;
+        for (int frame = 0; frame < seconds * Driver::FramesPerSecond; ++frame) {
+            Game->Frames(1);
+            const Ref<Dropdown> banner = Scene::FindComponent<Dropdown>();
+            if (banner && banner != last)
+                shown.push_back(banner->DropDownType);
+            last = banner;
+        }
+        return shown;
+    }
+};
+
+TEST_F(HomeScreen, WarnsOnceOfBeingOfflineAndAnnouncesEachGainInTurn) {
+    EXPECT_THAT(WatchBanners(5), ElementsAre());
+    EXPECT_THAT(WatchBanners(20), ElementsAre(DropdownType::UserWarningDropdown));
+
+    WalletModel& wallet = *Profile().Wallet;
+    wallet.AddCurrency(CurrencyType::Coins, 1500, RewardOrigin::Default);
+    wallet.RemoveCurrency(CurrencyType::Coins, 266);
+    wallet.AddCurrency(CurrencyType::Keys, 2, RewardOrigin::Default);
+    EXPECT_THAT(WatchBanners(10), ElementsAre(DropdownType::CurrencyDropdown, DropdownType::CurrencyDropdown));
+    EXPECT_THAT(Game->Tree(), HasSubstr("1,234"));
+}
+
+TEST_F(HomeScreen, ATooltipGoesWithAPressOfItsButtonAndRestsForItsCooldown) {
+    TooltipManager& tooltips = AppManagers::Tooltips();
+    TooltipContext& context = GameDataManager::Instance().IngameCommunication()->Tooltips["test"];
+    const TooltipEntry entry{.Id = "tip",
+                             .Cooldown = 24,
+                             .Identifier = TooltipIdentifier::GenericClickable,
+                             .Location = TooltipLocation::SettingsButton,
+                             .Locale = "ui.common.ok"};
+    context = {.MaxTooltipsPerSession = 5, .Entries = {entry, entry, entry}};
+    context.Entries[0].Identifier = TooltipIdentifier::GenericDouble; // Needs a second text, so it is skipped.
+
+    tooltips.TryShowTooltips("test");
+    Game->Frames(30);
+    EXPECT_EQ(Scene::FindComponents<TooltipTemplate>().size(), 1);
+    Play("tap SettingsButton\nframes 2");
+    EXPECT_FALSE(Scene::FindComponent<TooltipTemplate>());
+    EXPECT_FALSE(tooltips.CanShow(entry));
+
+    const DateTime now = AppCore::Time().ClientTime();
+    Profile().UISeen->MarkTooltipAsSeen("tip", now.AddHours(-23));
+    EXPECT_FALSE(tooltips.CanShow(entry));
+    Profile().UISeen->MarkTooltipAsSeen("tip", now.AddHours(-24));
+    EXPECT_TRUE(tooltips.CanShow(entry));
+}
+
+TEST_F(HomeScreen, APurchaseHoldsTheScreenOnlyUntilItsAnswer) {
+    PurchaseFlowController flow;
+    std::vector<std::string> outcomes;
+    const auto buy = [&](Shared<ProductData> product) {
+        flow.DoPurchase(
+            product, [&] { outcomes.push_back("bought"); }, [&] { outcomes.push_back("failed"); },
+            RewardOrigin::Default, RewardPlacement::Store, false);
+    };
+
+    buy(nullptr);
+    EXPECT_TRUE(InteractionBlocker::IsBlocking());
+    Game->Frames(40);
+    EXPECT_FALSE(InteractionBlocker::IsBlocking());
+    EXPECT_THAT(Game->Tree(), HasSubstr("Code: 1002"));
+
+    const Shared<ProductData> doubler = ShopManager::GetCoinDoublerProduct();
+    Profile().Wallet->SetCurrency(doubler->Cost->CurrencyType, doubler->Cost->Value);
+    buy(doubler);
+    buy(doubler);
+    Game->Frames(5);
+    EXPECT_THAT(outcomes, ElementsAre("failed", "failed", "bought"));
+    EXPECT_EQ(Profile().Wallet->GetCurrency(doubler->Cost->CurrencyType), 0);
+    EXPECT_FALSE(InteractionBlocker::IsBlocking());
+}
+
+} // namespace
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,97 @@
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/Scene.h"
+#include "game_support/GameTest.h"
+#include "profile/models/SettingsModel.h"
+#include "runner/flow/audio/GameAudio.h"
+
+#include <gmock/gmock.h>
+
+namespace VORN::Tarnox {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class Audio : public GameTest {
+protected:
+    Audio() {
+        LaunchReturning();
+        Play("wait-view ui_main_menu_view\nframes 20");
+    }
+
+    static AudioSource& Music() { return *Scene::FindComponent<GameAudio>()->GetComponent<AudioSource>(); }
+
+    static std::vector<std::string> MutedGroups() {
+        std::vector<std::string> muted;
+        for (const auto& [name, group] : Assets::Load<AudioMixer>("game_mixer")->Parameters) {
+            if (group->Gain() == 0)
+                muted.push_back(name);
+        }
+        return muted;
+    }
+
+    /// The clips that play at some time in the next frames.
+    std::set<std::string> Listen(int frames) {
+        std::set<std::string> heard;
+        while (frames-- > 0) {
+            Game->Frames(1);
+            for (const Ref<AudioSource>& source : Scene::FindComponents<AudioSource>()) {
+                if (source->IsPlaying())
+                    heard.insert(source->Clip()->Name());
+            }
+        }
+        return heard;
+    }
+};
+
+TEST_F(Audio, APauseMutesTheRunsEffectsAndTheSettingsMuteTheRest) {
+    EXPECT_TRUE(Music().IsPlaying());
+    Play("tap PlayButton\nwait-state Playing\nback\nwait-view ui_pause_view\nframes 20");
+    EXPECT_THAT(MutedGroups(), ElementsAre("EffectsVolume"));
+
+    Play("tap PauseSettingsButton\nwait-view ui_settings_view\nframes 20\ntap SoundSwitch\nframes 20\ntap "
+         "MusicSwitch\nframes 20");
+    EXPECT_THAT(MutedGroups(), ElementsAre("EffectsVolume", "MusicVolume", "UIVolume"));
+    Play("tap SoundSwitch\nframes 20");
+    EXPECT_THAT(MutedGroups(), ElementsAre("EffectsVolume", "MusicVolume"));
+    Play("back\nwait-view ui_pause_view\nback\nwait-state Playing");
+    EXPECT_THAT(MutedGroups(), ElementsAre("MusicVolume"));
+}
+
+TEST_F(Audio, ARunRestartsMusicThatHasPlayedForTenSeconds) {
+    Music().SetPlaybackTime(12);
+    Play("tap PlayButton\nframes 5");
+    EXPECT_LT(Music().PlaybackTime(), 1);
+}
+
+TEST_F(Audio, AChosenSongTakesOverWhereTheLastWasAndAnEarlyRunLeavesItAlone) {
+    Music().SetPlaybackTime(3);
+    const std::string song = Music().Clip()->Name() == "music_bali" ? "music_newyork" : "music_bali";
+    Play("tap SettingsButton\nwait-view ui_settings_view\nframes 20\ntap SongButton\nwait-view ui_change_music_view\n"
+         "frames 20\ntap Song_" +
+         song);
+    Game->WaitUntil("the song", [&] { return Music().Clip()->Name() == song; });
+    EXPECT_EQ(Profile().Settings->SelectedMusic, song);
+    EXPECT_GT(Music().PlaybackTime(), 3);
+
+    Play("back\nwait-view ui_settings_view\nback\nwait-view ui_main_menu_view\nframes 20");
+    Music().SetPlaybackTime(8);
+    Play("tap PlayButton\nframes 5");
+    EXPECT_GT(Music().PlaybackTime(), 8);
+}
+
+TEST_F(Audio, EachMoveIsHeard) {
+    Play("tap PlayButton\nwait-state Playing");
+    EXPECT_THAT(Listen(40), testing::IsSupersetOf({"sfx_step_ground_1", "sfx_step_ground_2"}));
+    Game->Swipe(SwipeDirection::Left);
+    EXPECT_THAT(Listen(20), Contains("sfx_dodge_left"));
+    Game->Swipe(SwipeDirection::Up);
+    EXPECT_THAT(Listen(70), testing::IsSupersetOf({"sfx_jump", "sfx_land"}));
+    Game->Swipe(SwipeDirection::Down);
+    EXPECT_THAT(Listen(20), Contains("sfx_roll"));
+}
+
+} // namespace
+
+} // namespace VORN::Tarnox
