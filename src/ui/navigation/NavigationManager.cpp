@@ -211,11 +211,12 @@ void NavigationManager::FinishSlice(Shared<NavigationContext> context) {
         if (view->HidePrevious)
             SliceManager->HideSlice(slice, HideTransitionOf(nullptr));
     }
+    // The top bar is in place first, also after an instant transition, since tooltips may point at it.
+    BringViewToFront(*view);
     AnnounceFullyShown();
     UnloadViewsThatLeftTheHistory();
     SetInputBlocked(false);
     _isReady = true;
-    BringViewToFront(*view);
     OnOcclusionUpdate.Raise(view->Occlusion);
     OnNavigationDone.Raise(context);
 }
