@@ -8,6 +8,7 @@ namespace VORN::Tarnox {
 
 class ChallengeInstanceData;
 class RunSessionData;
+struct RunHint;
 
 enum class AccessState {
     None,
@@ -32,6 +33,7 @@ struct SkinnableItemData;
 class ChallengeManager : public Trackable {
 public:
     void GetRunMilestones(Milestones& list) const {}
+    void GetRunHints(std::vector<RunHint>& hints) const {}
     void TakeProgressSnapshot() {}
     void SetCurrentChallengeFinish(const RunSessionData& runSession) {}
     /// An empty city means the challenge's own.

@@ -11,6 +11,7 @@
 #include "profile/models/UserStatsModel.h"
 #include "runner/flow/TimeScaleController.h"
 #include "runner/flow/data/TutorialModel.h"
+#include "runner/flow/hints/RunHintsManager.h"
 #include "runner/powers/data/UpgradesModel.h"
 #include "services/accounts/social/LeaderboardsManager.h"
 #include "services/analytics/AnalyticsHelper.h"
@@ -32,6 +33,13 @@ auto MilestoneOrder(const Shared<Milestone>& milestone) {
                       milestone->Priority);
 }
 
+std::vector<RunHint> CollectHints() {
+    std::vector<RunHint> hints;
+    AppManagers::Challenges().GetRunHints(hints);
+    std::ranges::stable_sort(hints, {}, &RunHint::Priority);
+    return hints;
+}
+
 /// One service's failure does not keep the run from the others.
 Task<> Attempt(std::function<Task<>()> step) {
     try {
@@ -44,8 +52,7 @@ Task<> Attempt(std::function<Task<>()> step) {
 } // namespace
 
 // TODO(powers): create `RunMultiplier` and `ActiveModifiers`.
-// TODO(run-hints): create `RunHints`.
-CoreRunnerManager::CoreRunnerManager() = default;
+CoreRunnerManager::CoreRunnerManager() : RunHints(New<RunHintsManager>()) {}
 
 void CoreRunnerManager::Initialize() {
     AppManagers::Profiles().OnProfileLoaded.Add(this, &CoreRunnerManager::HandleProfileLoaded);
@@ -80,7 +87,7 @@ void CoreRunnerManager::StartRun() {
     RunSessionData.HoverboardInRun = _profile->Boards->SelectedBoard;
     BuildMilestones();
     RunSessionData.Initialize();
-    // TODO(run-hints): hand the challenges' hints, sorted, to `RunHints`.
+    RunHints->Initialize(CollectHints());
     RefreshModifiers();
     AppManagers::Profiles().EnableRemoteSave(false);
     AppManagers::SeasonHunt().TakeProgressSnapshot();

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "ui/dialogs/UIFeedbackQueue.h"
+
+namespace VORN::Tarnox {
+
+struct StateInfo;
+
+/// When a popup that introduces a feature is due: from its first run target on, until the player has seen it.
+class FTUEPopupItem : public DataAsset {
+public:
+    virtual bool ShouldShow() const;
+    virtual bool ShouldShowNotification() const { return !_notificationPath.empty() && ShouldShow(); }
+    void ShowPopup(Shared<StateInfo> stateInfo) const;
+    void MarkAsSeen() const;
+    /// Puts up the popup's badge, if it is due.
+    void AddOrUpdateNotification() const;
+
+    const std::string& ID() const { return _id; }
+    const std::string& NotificationPath() const { return _notificationPath; }
+    static int TotalRuns();
+
+private:
+    VORN_REFLECTED;
+
+    /// Empty when it is due.
+    std::string_view ReasonNotToShow() const;
+
+    std::string _notificationPath; ///< Empty for no badge.
+    std::string _targetViewId;
+    std::string _id; ///< Kept in the profile once seen.
+    std::vector<int> _runTargets;
+    bool _requiresSocialProvider = false;
+    bool _requiresFacebook = false;
+    bool _showWhenConnectedToFacebook = true;
+    bool _activeOnExactRuns = false; ///< Due only while the run count equals a target.
+    bool _checkRewardsEnabled = false;
+    bool _requiresInternetConnection = false;
+    bool _debug = false;
+};
+
+/// A badge or button that is there only while its popup is due.
+class FTUEPopupNotification final : public Component {
+public:
+    bool ShouldShow() const { return _ftuePopupItem->ShouldShow(); }
+    void ShowView();
+
+private:
+    VORN_REFLECTED;
+
+    void OnEnable() override { Owner().SetActive(ShouldShow()); }
+
+    Shared<FTUEPopupItem> _ftuePopupItem;
+};
+
+/// Shows a first-time popup and is done when it closes, or at once when it is neither due nor forced.
+class ShowFTUEItemUIFeedback final : public UIEnqueueFeedback {
+public:
+    ShowFTUEItemUIFeedback(Shared<StateInfoWithCallbacks> data, Shared<FTUEPopupItem> item, bool forceShow)
+        : _ftueItem(std::move(item)), _data(std::move(data)), _forceShow(forceShow) {}
+
+    void Execute() override;
+    void Dismiss() override;
+
+private:
+    Shared<FTUEPopupItem> _ftueItem;
+    Shared<StateInfoWithCallbacks> _data;
+    bool _forceShow;
+};
+
+} // namespace VORN::Tarnox
