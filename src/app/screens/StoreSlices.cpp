@@ -41,10 +41,7 @@ class RateVizuzuZivarovSlice : public Slice {
 
     void Show() override {
         Slice::Show();
-        if (const Ref<SendFTUEStepEvent> step = _ftueStepEvent ? _ftueStepEvent : GetComponent<SendFTUEStepEvent>())
-            step->SendAnalyticsEvent();
-        else
-            EngineLog::Warning(" Missing reference for FTUEStepEvent. Analytics event will not be sent");
+        SendFTUEStepEvent::SendFrom(_ftueStepEvent, *this);
     }
 
     void ToggleDontShowAgain(bool status) { _dontShowAgain = status; }

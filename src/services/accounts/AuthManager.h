@@ -2,13 +2,16 @@
 
 #include "core/Ref.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace VORN::Tarnox {
 
 // TODO(accounts): the sign-in providers; until then none is allowed.
 class AuthSocialIntegration {
 public:
+    std::vector<std::string> GetAllowedProviders() const { return {}; }
     bool IsProviderAllowed(std::string_view providerId) const { return false; }
 };
 
@@ -17,6 +20,7 @@ public:
 class AuthManager : public Trackable {
 public:
     void Initialize() {}
+    bool IsConnectedToProvider(std::string_view providerId) const { return false; }
 
     AuthSocialIntegration SocialIntegration;
 };

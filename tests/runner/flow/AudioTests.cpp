@@ -31,6 +31,12 @@ protected:
         return muted;
     }
 
+    static std::vector<Ref<AudioSource>> Playing(std::string_view clip) {
+        auto sources = Scene::FindComponents<AudioSource>();
+        std::erase_if(sources, [&](const auto& each) { return !each->IsPlaying() || each->Clip()->Name() != clip; });
+        return sources;
+    }
+
     /// The clips that play at some time in the next frames.
     std::set<std::string> Listen(int frames) {
         std::set<std::string> heard;
@@ -79,6 +85,27 @@ TEST_F(Audio, AChosenSongTakesOverWhereTheLastWasAndAnEarlyRunLeavesItAlone) {
     Music().SetPlaybackTime(8);
     Play("tap PlayButton\nframes 5");
     EXPECT_GT(Music().PlaybackTime(), 8);
+}
+
+TEST_F(Audio, ASongShorterThanTheTimePlayedStartsAtItsBeginning) {
+    const auto choose = [this](const std::string& song) {
+        Profile().Settings->SetSelectedMusic(song);
+        Game->WaitUntil(song, [&] { return !Playing(song).empty(); });
+    };
+    choose("music_bali");
+    Music().SetPlaybackTime(79); // The other song lasts 77.4 s.
+    choose("music_newyork");
+    EXPECT_LT(Music().PlaybackTime(), 1);
+}
+
+TEST_F(Audio, TrainsAreHeardButNeverMoreThanThree) {
+    Play("seed 1\ntap PlayButton\nwait-state Playing");
+    size_t most = 0;
+    for (int step = 0; step < 600; ++step) {
+        Play("autopilot 0.1");
+        most = std::max(most, Playing("sfx_train_loop").size());
+    }
+    EXPECT_THAT(most, testing::AllOf(testing::Ge(1u), testing::Le(3u)));
 }
 
 TEST_F(Audio, EachMoveIsHeard) {

@@ -13,6 +13,7 @@ public:
     void Initialize() {}
     void AddOrUpdateNotification(const std::string& id, UINotificationType type, DateTime expirationDate,
                                  bool canBeSeen) {}
+    void ClearNotifications(const std::string& nodePath) {}
     void RemoveNotification(const std::string& id, UINotificationType type) {}
 };
 

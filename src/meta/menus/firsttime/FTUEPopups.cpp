@@ -2,10 +2,10 @@
 
 #include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
-#include "core/EngineLog.h"
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
 #include "meta/economy/ShopManager.h"
+#include "meta/economy/data/ProductData.h"
 #include "meta/economy/data/WalletModel.h"
 #include "meta/menus/badges/InGameNotificationsManager.h"
 #include "meta/menus/data/InGameNotificationsHelper.h"
@@ -87,7 +87,7 @@ class FTUETokenBox final : public FTUEPopupBase {
     }
 
     void HandlePurchaseComplete(const Shared<ProductData>& product) {
-        if (product->ID != ProductId)
+        if (product->Id != ProductId)
             return;
         ShopManager::SetFreeTokenBoxClaimed();
         InGameNotificationsManager& badges = AppManagers::InGameNotifications();

@@ -1,6 +1,7 @@
 #include "services/analytics/events/FTUEStepEvent.h"
 
 #include "app/AppManagers.h"
+#include "core/EngineLog.h"
 #include "core/Reflect.h"
 #include "services/analytics/AnalyticsManager.h"
 
@@ -9,6 +10,15 @@ namespace VORN::Tarnox {
 void SendFTUEStepEvent::SendAnalyticsEvent() const {
     if (_step != FTUEStep::None)
         AppManagers::Analytics().LogEvent(FTUEStepEvent().Configure(_step));
+}
+
+void SendFTUEStepEvent::SendFrom(Ref<SendFTUEStepEvent> sender, Component& screen) {
+    if (!sender)
+        sender = screen.GetComponent<SendFTUEStepEvent>();
+    if (sender)
+        sender->SendAnalyticsEvent();
+    else
+        EngineLog::Warning(" Missing reference for FTUEStepEvent. Analytics event will not be sent");
 }
 
 VORN_ENUM(FTUEStep, None, TapToPlay, Jump1, Jump2, Roll1, Roll2, Left1, Right1, Right2, Left2, FirstHighScore,
