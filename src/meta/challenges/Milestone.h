@@ -16,7 +16,7 @@ enum class MilestoneType { ScoreMilestone = 3 };
 class Milestone {
 public:
     Tarnox::MilestoneType MilestoneType = MilestoneType::ScoreMilestone;
-    int64_t Target = 0; ///< In the unit of its type.
+    int64_t Target = 0;          ///< In the unit of its type.
     int64_t ConvertedTarget = 0; ///< In points.
     int Priority = 0;
     std::string ChallengeID;

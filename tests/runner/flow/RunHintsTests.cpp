@@ -1,10 +1,10 @@
 #include "engine/scene/Scene.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game_support/GameTest.h"
 #include "meta/challenges/Milestone.h"
 #include "meta/challenges/data/ChallengeInstanceData.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/flow/hints/RunHintsController.h"
-#include "engine/ui/text/TextLabel.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -21,14 +21,18 @@ protected:
 
     static CoreRunnerManager& Runner() { return AppManagers::CoreRunner(); }
     static RunHint Hint(std::string textKey) {
-        return {.Condition = RunHintCondition::NotOnHoverboard, .TextKey = std::move(textKey), .VisualId = "hoverboard"};
+        return {
+            .Condition = RunHintCondition::NotOnHoverboard, .TextKey = std::move(textKey), .VisualId = "hoverboard"};
     }
 
     /// The text that shows that many seconds on; the picture must come and go with it.
     std::string ShownAfter(double seconds) {
         Play(fmt::format("autopilot {}", seconds));
-        const Ref<TextLabel> label =
-            Scene::FindComponent<RunHintsController>()->GetTransform().Find("HintText")->Owner().GetComponent<TextLabel>();
+        const Ref<TextLabel> label = Scene::FindComponent<RunHintsController>()
+                                         ->GetTransform()
+                                         .Find("HintText")
+                                         ->Owner()
+                                         .GetComponent<TextLabel>();
         const bool isShown = label->Owner().ActiveSelf() && label->Alpha() > 0;
         EXPECT_EQ(bool(Scene::FindComponent<RunHintVisualController>()), isShown);
         return isShown ? std::string(label->Text()) : "";
@@ -80,7 +84,8 @@ TEST_F(RunHints, OnlyItsChallengesLastMilestoneEndsAHint) {
     bool isOffered = false;
     Runner().RunHints->HintListeners.at(0)->OnHintStateChanged.Add(this, [&](bool now) { isOffered = now; });
 
-    for (const auto& [id, target, offered] : {std::tuple("surf", 499, true), {"other", 500, true}, {"surf", 500, false}}) {
+    for (const auto& [id, target, offered] :
+         {std::tuple("surf", 499, true), {"other", 500, true}, {"surf", 500, false}}) {
         Runner().OnMilestoneCompleted.Raise(New<Milestone>(Milestone{.Target = target, .ChallengeID = id}));
         Runner().ActivateHoverboard(this, true);
         Runner().ActivateHoverboard(this, false);

@@ -60,13 +60,15 @@ void FTUEPopupItem::ShowPopup(Shared<StateInfo> stateInfo) const {
 
 void FTUEPopupItem::MarkAsSeen() const {
     Profile().UISeen->AddFTUEPopup(_id);
-    AppManagers::InGameNotifications().ClearNotifications(InGameNotificationsHelper::NotificationFTUE(_notificationPath));
+    AppManagers::InGameNotifications().ClearNotifications(
+        InGameNotificationsHelper::NotificationFTUE(_notificationPath));
 }
 
 void FTUEPopupItem::AddOrUpdateNotification() const {
     if (ShouldShowNotification())
         AppManagers::InGameNotifications().AddOrUpdateNotification(
-            InGameNotificationsHelper::NotificationFTUE(_notificationPath), UINotificationType::Generic, DateTime(), true);
+            InGameNotificationsHelper::NotificationFTUE(_notificationPath), UINotificationType::Generic, DateTime(),
+            true);
 }
 
 void FTUEPopupNotification::ShowView() {
