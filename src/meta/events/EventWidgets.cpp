@@ -1,9 +1,12 @@
 #include "meta/events/EventWidgets.h"
 
 #include "core/Reflect.h"
+#include "meta/events/EventDropdowns.h"
+#include "meta/events/data/AchievementData.h"
 
 namespace VORN::Tarnox {
 
+VORN_REFLECT(EventChannelAchievement, TypedEventChannel<Shared<AchievementData>>) {}
 VORN_REFLECT(MissionStatusOverview, Component) {}
 VORN_REFLECT(SeasonTokenDisplayWidget, Component) {}
 VORN_REFLECT(HuntsMainMenuWidget, Component) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Event.h"
 #include "core/Ref.h"
 
 #include <string>
@@ -7,6 +8,7 @@
 namespace VORN::Tarnox {
 
 struct CharacterSetSelectionData;
+struct RewardItemData;
 struct TimeSlotStatus;
 
 /// Runs the weekend character hunt. Owned by `AppManagers`.
@@ -20,6 +22,11 @@ public:
     bool IsCurrentHuntCharacter(std::string_view characterId) const { return false; }
     void ClearEventData() {}
     void ApplyEventData(const CharacterSetSelectionData&, const TimeSlotStatus&, const std::string& eventId) {}
+    Shared<RewardItemData> CurrentReward() const { return nullptr; }
+    std::string LastCompletedCharacterId() const { return {}; }
+
+    Event<> OnCharacterHuntProgress;
+    Event<> OnCharacterHuntCompleted;
 };
 
 } // namespace VORN::Tarnox

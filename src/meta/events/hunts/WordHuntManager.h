@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/Event.h"
 #include "core/Ref.h"
 
 namespace VORN::Tarnox {
+
+struct RewardItemData;
 
 /// Runs the daily word hunt. Owned by `AppManagers`.
 // TODO(word-hunt): the manager itself; until then it answers as if the feature had nothing on.
@@ -13,6 +16,11 @@ public:
     void Initialize() {}
     int GetCurrentWordIndex() const { return 0; }
     bool HasCurrentLetter() const { return false; }
+    std::string CurrentWord() const { return {}; }
+    Shared<RewardItemData> CurrentReward() const { return nullptr; }
+
+    Event<> OnWordHuntProgress;
+    Event<> OnWordHuntCompleted;
 };
 
 } // namespace VORN::Tarnox

@@ -5,6 +5,9 @@
 
 namespace VORN::Tarnox {
 
+struct MissionEntry;
+struct MissionSetData;
+
 /// Tracks the missions and their sets. Owned by `AppManagers`.
 // TODO(missions): the manager itself; until then it answers as if the feature had nothing on.
 class MissionsManager : public Trackable {
@@ -14,6 +17,8 @@ public:
     int CurrentMissionSetIndex() const { return 0; }
 
     Event<> OnMissionSetClaimable;
+    Event<Shared<MissionEntry>> OnMissionCompleted;
+    Event<Shared<MissionSetData>> OnMissionSetCompleted;
 };
 
 } // namespace VORN::Tarnox

@@ -39,6 +39,7 @@ public:
     Shared<SeasonHunt> CurrentSeasonHunt; ///< May be null.
     /// On every profile load, merge and data pass, season or not: the crew lists are built on it.
     Event<> OnSeasonHuntRefreshed;
+    Event<bool> OnRewardUnlocked; ///< With whether its tier repeats.
 };
 
 } // namespace VORN::Tarnox

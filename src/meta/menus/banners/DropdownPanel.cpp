@@ -1,13 +1,25 @@
 #include "meta/menus/banners/DropdownPanel.h"
 
 #include "app/AppManagers.h"
+#include "content/gamedata/GameDataManager.h"
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
 #include "core/Text.h"
+#include "meta/challenges/Milestone.h"
+#include "meta/challenges/data/ChallengeData.h"
 #include "meta/economy/data/WalletModel.h"
+#include "meta/events/EventDropdowns.h"
+#include "meta/events/data/CharacterHuntModel.h"
+#include "meta/events/data/MissionsData.h"
+#include "meta/events/data/WordHuntModel.h"
+#include "meta/events/hunts/CharacterHuntManager.h"
+#include "meta/events/hunts/WordHuntManager.h"
+#include "meta/events/missions/MissionsManager.h"
+#include "meta/events/season/SeasonHuntManager.h"
 #include "meta/store/currency/CurrencyWidgets.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
+#include "runner/flow/CoreRunnerManager.h"
 #include "runner/flow/LegacyEventLibrary.h"
 #include "ui/localization/LocalizationManager.h"
 
@@ -86,9 +98,66 @@ void DropdownPanel::Subscribe() {
     SystemProvider::Instance()->GetSystem<LegacyEventLibrary>()->UserWarning->AddListener(
         this, &DropdownPanel::HandleUserWarning);
     AppManagers::Profiles().Current->Wallet->OnCurrencyUpdated.Add(this, &DropdownPanel::HandleCurrencyUpdated);
-    // TODO(achievements, missions, hunts, season-hunt, challenges, social): their banners and the events behind them.
+    SubscribeToGoals();
+    SubscribeToHunts();
     _genericDropdownShow->AddListener(this, &DropdownPanel::HandleGenericDropdown);
     AppManagers::Localization().OnLocalizationFailed.Add(this, &DropdownPanel::HandleLocalizationFailed);
+    // TODO(social): announce a sign-in provider that was connected or disconnected.
+}
+
+void DropdownPanel::SubscribeToGoals() {
+    if (_achievementCompleteEvent) {
+        _achievementCompleteEvent->AddListener(this, [this](const Shared<AchievementData>& achievement) {
+            Queue<AchievementCompleteDropdown>(DropdownType::AchievementCompleteDropdown, achievement);
+        });
+    }
+    AppManagers::Missions().OnMissionCompleted.Add(this, [this](const Shared<MissionEntry>& mission) {
+        Queue<MissionCompleteDropdown>(DropdownType::MissionCompleteDropdown, mission);
+    });
+    AppManagers::Missions().OnMissionSetCompleted.Add(this, [this](const Shared<MissionSetData>& set) {
+        Queue<MissionSetCompleteDropdown>(DropdownType::MissionSetCompleteDropdown, set->Reward);
+    });
+    AppManagers::CoreRunner().OnMilestoneCompleted.Add(this, [this](const Shared<Milestone>& milestone) {
+        if (milestone->ChallengeID.empty())
+            return;
+        if (const auto challenge = GameDataManager::Instance().Challenges()->GetById(milestone->ChallengeID))
+            Queue<ChallengeDropdown>(DropdownType::ChallengeDropdown, challenge, milestone);
+    });
+}
+
+void DropdownPanel::SubscribeToHunts() {
+    // Where a request has a function of its own, the hunt is read only when the banner's turn comes.
+    AppManagers::WordHunt().OnWordHuntProgress.Add(this, [this] {
+        QueueDropdown(DropdownType::WordHuntProgressDropdown, [](Dropdown& banner) {
+            dynamic_cast<WordHuntProgressDropdown&>(banner).Initialize(
+                AppManagers::WordHunt().CurrentWord(), AppManagers::Profiles().Current->WordHunt->CurrentLetterIndex);
+        });
+    });
+    AppManagers::WordHunt().OnWordHuntCompleted.Add(this, [this] {
+        QueueDropdown(DropdownType::WordHuntCompleteRewardDropdown, [](Dropdown& banner) {
+            dynamic_cast<RewardDropdown&>(banner).Initialize(
+                AppManagers::WordHunt().CurrentReward(),
+                AppManagers::Localization().GetString("ui.run.wordHuntCompleted"));
+        });
+    });
+    AppManagers::CharacterHunt().OnCharacterHuntProgress.Add(this, [this] {
+        Queue<WordHuntProgressDropdown>(DropdownType::WordHuntProgressDropdown,
+                                        AppManagers::CharacterHunt().CurrentWord(),
+                                        AppManagers::Profiles().Current->CharacterHunt->CurrentLetterIndex);
+    });
+    AppManagers::CharacterHunt().OnCharacterHuntCompleted.Add(this, [this] {
+        QueueDropdown(DropdownType::WordHuntCompleteRewardDropdown, [](Dropdown& banner) {
+            const CharacterHuntManager& hunt = AppManagers::CharacterHunt();
+            dynamic_cast<RewardDropdown&>(banner).Initialize(
+                hunt.CurrentReward(), AppManagers::Localization().FormatString(
+                                          "ui.run.charHuntCompleted", ToUpper(hunt.LastCompletedCharacterId())));
+        });
+    });
+    AppManagers::SeasonHunt().OnRewardUnlocked.Add(this, [this](bool repeats) {
+        const char* key = repeats ? "ui.run.seasonHuntRepeatingRewardGiven" : "ui.run.seasonHuntRewardGiven";
+        Queue<SeasonHuntRewardDropdown>(DropdownType::SeasonHuntRewardDropdown,
+                                        AppManagers::Localization().GetString(key));
+    });
 }
 
 void DropdownPanel::HandleCurrencyUpdated(const Currency& currency, int amount, RewardOrigin) {
@@ -101,8 +170,8 @@ void DropdownPanel::HandleLocalizationFailed(const Culture& culture) {
 }
 
 VORN_REFLECT(DropdownPanel, Component) {
-    FIELDS(_dropdownRoot, _dropdownAllowedEvent, _genericDropdownShow, _playNormalDropdownSound,
-           _playSpecialDropdownSound);
+    FIELDS(_dropdownRoot, _dropdownAllowedEvent, _genericDropdownShow, _achievementCompleteEvent,
+           _playNormalDropdownSound, _playSpecialDropdownSound);
 }
 
 } // namespace VORN::Tarnox

@@ -9,6 +9,8 @@
 
 namespace VORN::Tarnox {
 
+class EventChannelAchievement;
+
 /// Turns the game's events into banners, and shows them one at a time in the order of their coming. It lives on the UI
 /// root, as `UIManager::Instance()->DropdownPanel`.
 class DropdownPanel final : public Component {
@@ -51,13 +53,16 @@ private:
     Ref<Dropdown> BannerToShow(DropdownType type) const;
     void HandleAllowed(bool allowed);
     void Subscribe();
+    void SubscribeToGoals();
+    void SubscribeToHunts();
     void HandleCurrencyUpdated(const Currency& currency, int amount, RewardOrigin);
     void HandleLocalizationFailed(const Culture& culture);
 
     Ref<Transform> _dropdownRoot;
     Ref<EventChannelBool> _dropdownAllowedEvent;
     Ref<EventChannelString> _genericDropdownShow;
-    Ref<EventChannel> _playNormalDropdownSound; ///< These two may be unset.
+    Ref<EventChannelAchievement> _achievementCompleteEvent; ///< These three may be unset.
+    Ref<EventChannel> _playNormalDropdownSound;
     Ref<EventChannel> _playSpecialDropdownSound;
 
     std::array<Ref<Dropdown>, static_cast<size_t>(DropdownType::MaxDropDownTypes)> _dropdownInstances;

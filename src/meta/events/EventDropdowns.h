@@ -1,0 +1,53 @@
+#pragma once
+
+#include "meta/menus/banners/Dropdown.h"
+
+namespace VORN::Tarnox {
+
+struct AchievementData;
+class ChallengeData;
+struct MissionEntry;
+struct RewardItemData;
+class Milestone;
+
+// TODO(achievements, missions, hunts, season-hunt, challenges): these banners. The panel has none of them yet, so it
+// drops their requests.
+
+class EventChannelAchievement final : public TypedEventChannel<Shared<AchievementData>> {};
+
+class AchievementCompleteDropdown final : public Dropdown {
+public:
+    void Initialize(const Shared<AchievementData>&) {}
+};
+
+class MissionCompleteDropdown final : public Dropdown {
+public:
+    void Initialize(const Shared<MissionEntry>&) {}
+};
+
+class MissionSetCompleteDropdown final : public Dropdown {
+public:
+    void Initialize(const Shared<RewardItemData>& /*reward*/) {}
+};
+
+class WordHuntProgressDropdown final : public Dropdown {
+public:
+    void Initialize(const std::string& /*word*/, int /*letterIndex*/) {}
+};
+
+class RewardDropdown final : public Dropdown {
+public:
+    void Initialize(const Shared<RewardItemData>&, const std::string& /*text*/) {}
+};
+
+class SeasonHuntRewardDropdown final : public Dropdown {
+public:
+    void Initialize(const std::string& /*text*/) {}
+};
+
+class ChallengeDropdown final : public Dropdown {
+public:
+    void Initialize(const Shared<ChallengeData>&, const Shared<Milestone>&) {}
+};
+
+} // namespace VORN::Tarnox
