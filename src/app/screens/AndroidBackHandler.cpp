@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Input.h"
 #include "runner/flow/LegacyEventLibrary.h"
+#include "services/ads/AdManager.h"
 #include "ui/InteractionBlocker.h"
 #include "ui/ThinkingOverlay.h"
 #include "ui/UIManager.h"
@@ -43,9 +44,8 @@ private:
     }
 
     static bool IsBusy() {
-        // TODO(ads): also while an ad is playing.
-        return !UIManager::Navigation().IsReadyForNavigation() || ThinkingOverlay::IsShowing() ||
-               InteractionBlocker::IsBlocking();
+        return !UIManager::Navigation().IsReadyForNavigation() || AdManager::Instance().IsAdPlaying() ||
+               ThinkingOverlay::IsShowing() || InteractionBlocker::IsBlocking();
     }
 
     void Handle(BackHandling handling) const {

@@ -12,6 +12,8 @@ public:
         return instance;
     }
 
+    bool IsAdPlaying() const { return false; }
+
     Event<> OnAnyAdClosed;
 };
 

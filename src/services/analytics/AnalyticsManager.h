@@ -47,6 +47,7 @@ public:
     bool GetIapConverted() const { return _sampleConfiguration.IsIAPConverted; }
     void ClearSample();
 
+    // TODO(ads): `RequestAdvertisingId`, which fills and publishes these; until then they are empty.
     const AnalyticsIdentifiers& GetIdentifiers() const { return _analyticsIdentifiers; }
 
     Event<AnalyticsDataEvent> OnEvent; ///< Every event, before any filtering.

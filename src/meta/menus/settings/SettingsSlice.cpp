@@ -2,6 +2,7 @@
 
 #include "app/AppCore.h"
 #include "app/AppManagers.h"
+#include "app/support/CustomerSupportUserInfo.h"
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/GeneralData.h"
 #include "core/Reflect.h"
@@ -17,10 +18,8 @@
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/flow/LegacyEventLibrary.h"
 #include "services/accounts/social/CloudSaveFlow.h"
-#include "services/analytics/privacy/CustomerSupportUserInfo.h"
 #include "services/analytics/privacy/DataProtectionManager.h"
 #include "services/analytics/privacy/PrivacyStateInfos.h"
-#include "ui/ThinkingOverlay.h"
 #include "ui/UIManager.h"
 #include "ui/dialogs/UIDialogWindowStateInfo.h"
 #include "ui/localization/LocalizationManager.h"
@@ -47,15 +46,6 @@ SettingsModel& Settings() {
 
 const std::string& TextOf(std::string_view key) {
     return AppManagers::Localization().GetString(key);
-}
-
-/// The task's result, awaited behind the busy overlay, which goes also when the task fails.
-Task<std::string> WhileBusy(Task<std::string> task) {
-    struct Overlay {
-        Overlay() { ThinkingOverlay::Show(); }
-        ~Overlay() { ThinkingOverlay::Hide(); }
-    } overlay;
-    co_return co_await task;
 }
 
 void ShowDialog(Shared<UIDialogWindowStateInfo> dialog) {
@@ -171,9 +161,9 @@ void SettingsSlice::HandleOnChangeLanguage() {
     UIManager::Navigation().QueueNavigation(ViewConfigIds::UiChangeLanguageView);
 }
 
-Task<> SettingsSlice::VisitSupportWebpage() {
+void SettingsSlice::VisitSupportWebpage() {
     const std::string address = AppCore::Instance().NativeStoreManager.GetSupportUrl();
-    const std::string query = co_await WhileBusy(CustomerSupportUserInfo::GetQueryParametersString());
+    const std::string query = CustomerSupportUserInfo::GetQueryParametersString();
     ShowLeaveAppDialogWindow("leaveAppSupport", address + (address.find('?') == std::string::npos ? '?' : '&') + query);
 }
 
@@ -208,8 +198,8 @@ void SettingsSlice::HandleImproveAdExperienceButton() {
     UIManager::Navigation().QueueNavigation(ViewConfigIds::UiDataConsentWithBackgroundView, info);
 }
 
-Task<> SettingsSlice::CollectAndCopyUserData() {
-    Platform::Clipboard::SetText(co_await WhileBusy(CustomerSupportUserInfo::Build()));
+void SettingsSlice::CollectAndCopyUserData() {
+    Platform::Clipboard::SetText(CustomerSupportUserInfo::Build());
     _eventLibrary->GenericDropdownShow->Raise("Copied Info To Clipboard");
 }
 

@@ -31,12 +31,12 @@ public:
 
     void OpenMyDataPopup();
     void HandleOnChangeLanguage();
-    Task<> VisitSupportWebpage();
+    void VisitSupportWebpage();
     void VisitPrivacyWebpage();
     void VisitTermsOfServiceWebpage();
     void HandleWithdrawConsentButton();
     void HandleImproveAdExperienceButton();
-    Task<> CollectAndCopyUserData();
+    void CollectAndCopyUserData();
 
 private:
     VORN_REFLECTED;

@@ -137,4 +137,35 @@ struct AdLoadingTimeDataEvent : AnalyticsDataEvent {
     AnalyticsDataEvent& Configure(int64_t time) { return Clear().AddParameter("loading_ms", time); }
 };
 
+/// A sender calls the derived event's `ConfigureGeneric`, then one of these.
+// TODO(ads): the event of an impression.
+struct RewardedAdEvent : AnalyticsDataEvent {
+    using AnalyticsDataEvent::AnalyticsDataEvent;
+
+    AnalyticsDataEvent& ConfigureAsDefault(std::string_view placement) { return AddParameter("placement", placement); }
+    AnalyticsDataEvent& ConfigureAsRevive(const std::string& placement, int unlockedBonusItems) {
+        return ConfigureAsDefault(placement + "_" + std::to_string(unlockedBonusItems + 1));
+    }
+    AnalyticsDataEvent& ConfigureAsDaily(const std::string& placement, int watchedToday, int fixedPrizesCount) {
+        const int number = watchedToday + 1;
+        return ConfigureAsDefault(placement + "_" + (number <= fixedPrizesCount ? std::to_string(number) : "extra"));
+    }
+};
+
+struct RewardedAdClickedEvent : RewardedAdEvent {
+    RewardedAdClickedEvent() : RewardedAdEvent("rewarded_ad_clicked") {}
+    RewardedAdEvent& ConfigureGeneric(bool isAdReady, std::string_view screen) {
+        AddParameter("available", isAdReady).AddParameter("screen", screen);
+        return *this;
+    }
+};
+
+struct RewardedAdServedEvent : RewardedAdEvent {
+    RewardedAdServedEvent() : RewardedAdEvent("rewarded_ad_served") {}
+    RewardedAdEvent& ConfigureGeneric(bool completed, std::string_view screen) {
+        AddParameter("completed", completed).AddParameter("screen", screen);
+        return *this;
+    }
+};
+
 } // namespace VORN::Tarnox

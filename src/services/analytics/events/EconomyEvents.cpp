@@ -5,6 +5,8 @@
 #include "meta/economy/data/ProductData.h"
 #include "meta/events/data/SeasonHuntData.h"
 #include "meta/events/season/SeasonHuntManager.h"
+#include "profile/ProfileManager.h"
+#include "profile/models/UserStatsModel.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -42,6 +44,28 @@ AnalyticsDataEvent& CurrencySpentEvent::Configure(const ProductData& productData
                                                   int currentBalanceInRun) {
     return Configure(productData.Cost->CurrencyType, productData.Cost->Value, currentBalance, currentBalanceInRun,
                      GetAnalyticsProductTypeDescription(productData), productData.Id, productData.GetMainQuantity());
+}
+
+AnalyticsDataEvent& TryItemEvent::Configure(bool isPurchasePopup, bool didAccept, const ProductData& referenceProduct,
+                                            const ProductData& discountProduct) {
+    constexpr const char* NoStoreEntry = "N/A"; // Nothing is sold for real money.
+    return Clear()
+        .AddParameter("game_no", AppManagers::Profiles().Current->Stats->TotalRuns)
+        .AddParameter("popup_id", GetPopupId(isPurchasePopup))
+        .AddParameter(_kind + "_offered", GetOfferedItem(discountProduct))
+        .AddParameter(_kind + "_claimed", didAccept)
+        .AddParameter("purchase_discounted_currency", NoStoreEntry)
+        .AddParameter("purchase_discounted_value_local", NoStoreEntry)
+        .AddParameter("purchase_full_type", GetCurrencyTypeDescription(referenceProduct.Cost->CurrencyType))
+        .AddParameter("purchase_full_price", referenceProduct.Cost->Value);
+}
+
+std::string TryBoardEvent::GetOfferedItem(const ProductData& product) const {
+    return BoardUpgradeIdentifier::FromID(product.GetMainItem()->ID).ToString();
+}
+
+std::string TryCharacterEvent::GetOfferedItem(const ProductData& product) const {
+    return CharacterOutfitIdentifier::FromID(product.GetMainItem()->ID).ToString();
 }
 
 } // namespace VORN::Tarnox

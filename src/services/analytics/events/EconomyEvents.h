@@ -41,4 +41,44 @@ struct CurrencySpentEvent : AnalyticsDataEvent {
     }
 };
 
+/// The answer to an offer to try an item.
+class TryItemEvent : public AnalyticsDataEvent {
+public:
+    AnalyticsDataEvent& Configure(bool isPurchasePopup, bool didAccept, const ProductData& referenceProduct,
+                                  const ProductData& discountProduct);
+
+protected:
+    /// `kind` is the word that the event's name and keys are made from.
+    explicit TryItemEvent(const std::string& kind) : AnalyticsDataEvent("trial_" + kind + "_offered"), _kind(kind) {}
+    ~TryItemEvent() = default;
+
+private:
+    virtual std::string GetOfferedItem(const ProductData& product) const = 0;
+    virtual std::string GetPopupId(bool isPurchasePopup) const = 0;
+
+    std::string _kind;
+};
+
+class TryBoardEvent final : public TryItemEvent {
+public:
+    TryBoardEvent() : TryItemEvent("board") {}
+
+private:
+    std::string GetOfferedItem(const ProductData& product) const override;
+    std::string GetPopupId(bool isPurchasePopup) const override {
+        return isPurchasePopup ? "Board_trial_iap" : "Board_trial_ad";
+    }
+};
+
+class TryCharacterEvent final : public TryItemEvent {
+public:
+    TryCharacterEvent() : TryItemEvent("character") {}
+
+private:
+    std::string GetOfferedItem(const ProductData& product) const override;
+    std::string GetPopupId(bool isPurchasePopup) const override {
+        return isPurchasePopup ? "Character_trial_iap" : "Character_trial_ad";
+    }
+};
+
 } // namespace VORN::Tarnox

@@ -1,0 +1,88 @@
+#include "services/analytics/events/FeatureEvents.h"
+
+#include "app/AppManagers.h"
+#include "core/Format.h"
+#include "foundation/utilities/StringUtility.h"
+#include "meta/challenges/data/ChallengeInstanceData.h"
+#include "meta/challenges/data/TopRunGroup.h"
+#include "meta/events/data/CalendarModel.h"
+#include "meta/events/season/SeasonHuntManager.h"
+#include "runner/world/themes/ThemeSystem.h"
+#include "services/analytics/events/SharedFeatureEvents.h"
+
+namespace VORN::Tarnox {
+
+constexpr const char* ScoreThreshold = "score_threshold";
+
+AnalyticsDataEvent& ChallengeRewardUnlockedEvent::Configure(int currentGameNumber, int runNumber,
+                                                            const ChallengeInstanceData& challenge,
+                                                            const RewardTierData& tier, int tierIndex) {
+    return Clear()
+        .AddParameter("reward_no", tierIndex)
+        .AddParameter("game_no", currentGameNumber)
+        .AddParameter("run_no", runNumber)
+        .AddParameter("requirement_type", ScoreThreshold)
+        .AddParameter("challenge_type_id", challenge.ChallengeID)
+        .AddParameter("challenge_subtype_id", challenge.CurrentSetEntryID)
+        .AddParameter("start_score_multiplier", challenge.MultiplierOnStart)
+        .AddParameter("requirement_value", tier.RequiredScore)
+        .AddParameter("reached_value", challenge.LastSubmittedScore)
+        .AddParameter("season_id", AppManagers::SeasonHunt().GetSeasonIdIfExists())
+        .AddParameter("selected_city", ThemeSystem::Instance().CurrentCity());
+}
+
+AnalyticsDataEvent& ChallengeRewardClaimedEvent::Configure(int currentGameNumber, int runNumber,
+                                                           const ChallengeInstanceData& challenge,
+                                                           const RewardTierData& tier, int tierIndex) {
+    return Clear()
+        .AddParameter("reward_no", tierIndex)
+        .AddParameter("game_no", currentGameNumber)
+        .AddParameter("run_no", runNumber)
+        .AddParameter("challenge_type_id", challenge.ChallengeID)
+        .AddParameter("challenge_subtype_id", challenge.CurrentSetEntryID)
+        .AddParameter("requirement_type", ScoreThreshold)
+        .AddParameter("requirement_value", tier.RequiredScore)
+        .AddParameter("Claim_type", static_cast<int>(ChallengesSharedEvent::GetClaimType(tier)))
+        .AddParameter("season_id", AppManagers::SeasonHunt().GetSeasonIdIfExists())
+        .AddParameter("selected_city", ThemeSystem::Instance().CurrentCity());
+}
+
+AnalyticsDataEvent& CalendarRewardClaimedEvent::Configure(std::string_view calendarId, int index,
+                                                          CalendarClaimMethod claimMethod, const RewardList& rewards,
+                                                          bool isMegaReward) {
+    Clear()
+        .AddParameter("calendar_id", calendarId)
+        .AddParameter("is_mega_reward", ToText(isMegaReward))
+        .AddParameter("entry_index", index)
+        .AddParameter("claim_method", claimMethod);
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        AddParameter(fmt::format("reward_{}", i), rewards[i]->ID);
+        AddParameter(fmt::format("reward_amount_{}", i), rewards[i]->Value);
+    }
+    return *this;
+}
+
+AnalyticsDataEvent& TopRunClaimedEvent::Configure(int week, std::string_view countryId, std::string_view bracketId,
+                                                  int rank, int64_t score, const TournamentMetaPlayer& myPlayerData) {
+    return Clear()
+        .AddParameter("week_no", week)
+        .AddParameter("tournament_country", countryId)
+        .AddParameter("medal", StringExtensions::ToPascalCase(bracketId))
+        .AddParameter("rank", rank)
+        .AddParameter("score", score)
+        .AddParameter("score_multiplier", myPlayerData.GetMultiplier())
+        .AddParameter("character", myPlayerData.GetCharacterId())
+        .AddParameter("board", myPlayerData.GetBoardId());
+}
+
+AnalyticsDataEvent& ScreenShownEvent::Configure(std::string_view nextScreen, int previousScreenTimeMS,
+                                                std::string_view nextScreenData, std::string_view previousScreen) {
+    return Clear()
+        .AddParameter("next_screen", nextScreen)
+        .AddParameter("previous_screen_time_msec", previousScreenTimeMS)
+        .AddParameter("next_screen_data", nextScreenData)
+        .AddParameter("previous_screen", previousScreen)
+        .AddParameter("previous_screen_data", AppManagers::SeasonHunt().GetSeasonIdIfExists());
+}
+
+} // namespace VORN::Tarnox
