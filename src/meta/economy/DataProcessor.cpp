@@ -15,7 +15,7 @@
 #include "profile/ProfileManager.h"
 #include "profile/requirements/RequirementsFactory.h"
 #include "runner/powers/MutatorManager.h"
-#include "runner/powers/ScoreMultiplierManager.h"
+#include "runner/powers/score/ScoreMultiplierManager.h"
 
 namespace VORN::Tarnox {
 

@@ -17,6 +17,9 @@
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/events/FTUEStepEvent.h"
+#include "runner/powers/pickups/PickupDecorationManager.h"
+#include "runner/powers/score/ActiveGameModifiers.h"
+#include "runner/powers/score/CoreRunMultiplier.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -51,8 +54,7 @@ Task<> Attempt(std::function<Task<>()> step) {
 
 } // namespace
 
-// TODO(powers): create `RunMultiplier` and `ActiveModifiers`.
-CoreRunnerManager::CoreRunnerManager() : RunHints(New<RunHintsManager>()) {}
+CoreRunnerManager::CoreRunnerManager() : RunMultiplier(New<CoreRunMultiplier>()), ActiveModifiers(New<ActiveGameModifiers>()), RunHints(New<RunHintsManager>()) {}
 
 void CoreRunnerManager::Initialize() {
     AppManagers::Profiles().OnProfileLoaded.Add(this, &CoreRunnerManager::HandleProfileLoaded);
@@ -65,7 +67,7 @@ void CoreRunnerManager::HandleProfileLoaded(ProfileModel& profile) {
 }
 
 void CoreRunnerManager::RefreshModifiers() {
-    // TODO(powers): fill `ActiveModifiers` from the current profile's upgrades.
+    ActiveModifiers->FillWith(AppManagers::Profiles().Current->Upgrades->ActiveModifiers);
 }
 
 void CoreRunnerManager::Update(float deltaTime) {
@@ -92,7 +94,7 @@ void CoreRunnerManager::StartRun() {
     AppManagers::Profiles().EnableRemoteSave(false);
     AppManagers::SeasonHunt().TakeProgressSnapshot();
     AppManagers::Challenges().TakeProgressSnapshot();
-    // TODO(powers): update the pickup decorations.
+    AppManagers::PickupDecorations().UpdateDecorations();
     OnRunStarted.Raise();
 }
 

@@ -16,6 +16,15 @@
 #include "profile/models/UserStatsModel.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/flow/LegacyEventLibrary.h"
+#include "content/gamedata/GameDataManager.h"
+#include "meta/crew/BoardsManager.h"
+#include "runner/flow/data/RunConfigurationData.h"
+#include "runner/powers/boards/HoverboardSystem.h"
+#include "runner/powers/revive/ReviveSystem.h"
+#include "runner/powers/revive/RunReviveScreen.h"
+#include "services/analytics/AnalyticsHelper.h"
+#include "ui/UIManager.h"
+#include "ui/navigation/ViewConfigIds.h"
 
 namespace VORN::Tarnox {
 
@@ -84,7 +93,9 @@ private:
         ProfileManager& profiles = AppManagers::Profiles();
         profiles.OnProfileLoaded.Add(this, &GameStateEventController::HandleProfileLoaded);
         profiles.OnProfileMerged.Add(this, [this](ProfileModel&) { RefreshAllCurrency(); });
-        // TODO(powers): have the board system refresh when the selected board or one of its upgrades changes.
+        const auto refreshBoard = [](const Shared<AvailableBoard>&) { SystemProvider::Instance()->GetSystem<HoverboardSystem>()->RefreshSelectedBoard(); };
+        AppManagers::Boards().OnSelectedBoardChanged.Add(this, refreshBoard);
+        AppManagers::Boards().OnBoardUpgradeStateChanged.Add(this, refreshBoard);
     }
 
     void OnDisable() override {
@@ -93,6 +104,8 @@ private:
         ProfileManager& profiles = AppManagers::Profiles();
         profiles.OnProfileLoaded.RemoveAll(this);
         profiles.OnProfileMerged.RemoveAll(this);
+        AppManagers::Boards().OnSelectedBoardChanged.RemoveAll(this);
+        AppManagers::Boards().OnBoardUpgradeStateChanged.RemoveAll(this);
         if (profiles.Current)
             profiles.Current->Wallet->OnCurrencyUpdated.RemoveAll(this);
     }
@@ -126,8 +139,29 @@ private:
 
     void HandlePlayerDied() {
         AppManagers::CoreRunner().Pause();
-        // TODO(powers): offer a revive for an ad or for keys, after `_reviveEndScreenDelay`, when either is allowed.
-        StartRoutine(EndRunWithoutRevive());
+        ReviveSystem& revives = *SystemProvider::Instance()->GetSystem<ReviveSystem>();
+        const ReviveCostsData& costs = *GameDataManager::Instance().RunConfiguration()->ReviveCosts;
+        const int runNumber = AppManagers::Profiles().Current->Stats->CurrentRun();
+
+        const auto offer = New<RunReviveStateInfo>();
+        offer->KeyCost = revives.GetReviveCost(AnalyticsHelper::Instance->Stats.CurrentRunStats.RunTime);
+        offer->ReviveForKeys = offer->KeyCost <= costs.KeyCostCap && runNumber >= costs.FirstAllowedRunForKeysRevive;
+        // TODO(ads): `ReviveForAds` when online, from `FirstAllowedRunForAdsRevive` on, and while "reviveWithAds" is not capped.
+        if (!offer->ReviveForKeys && !offer->ReviveForAds) {
+            StartRoutine(EndRunWithoutRevive());
+            return;
+        }
+        revives.SelectReviveHint();
+        offer->Bonus = revives.CreateActiveBonus();
+        offer->CurrentKeys = AppManagers::CoreRunner().GetAvailableKeysForUse();
+        StartRoutine(OfferRevive(offer));
+    }
+
+    Routine OfferRevive(Shared<RunReviveStateInfo> offer) {
+        UIManager::Navigation().QueueNavigation(ViewConfigIds::UiEmptyView);
+        co_await WaitRealSeconds{_reviveEndScreenDelay};
+        if (AppManagers::CoreRunner().IsInActiveRun)
+            UIManager::Navigation().QueueNavigation(offer->Bonus->HasMultipleRewards ? ViewConfigIds::UiRunReviveMultipleView : ViewConfigIds::UiRunReviveView, offer);
     }
 
     Routine EndRunWithoutRevive() {

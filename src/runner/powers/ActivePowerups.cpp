@@ -1,6 +1,18 @@
 #include "runner/powers/ActivePowerups.h"
+#include "app/AppManagers.h"
+#include "foundation/signals/EventVariable.h"
+#include "runner/flow/CoreRunnerManager.h"
+#include "runner/powers/score/CoreRunMultiplier.h"
 
 namespace VORN::Tarnox {
+
+void ActivePowerups::Reset() {
+    ScoreBoosterTier->OnChanged.RemoveAll(this);
+    ScoreBoosterTier->OnChanged.Add(this, [](int tier) { AppManagers::CoreRunner().RunMultiplier->UpdateScoreBoosterTier(tier); });
+    HeadstartTier->SetValue(0);
+    ScoreBoosterTier->SetValue(0);
+    DoubleCoinsPowerupActive->SetValue(false);
+}
 
 VORN_REFLECT(ActivePowerups, DataAsset) {
     FIELDS(DoubleCoinsPowerupActive, HeadstartTier, ScoreBoosterTier);

@@ -1,20 +1,41 @@
 #pragma once
 
 #include "core/Ref.h"
+#include "runner/powers/data/MutatorData.h"
 
-#include <string_view>
+#include <map>
 
 namespace VORN::Tarnox {
 
-struct MutatorData;
+/// A change to the run that holds while its live event does.
+class Mutator {
+public:
+    Mutator(MutatorKind kind, std::string id) : Kind(kind), ID(std::move(id)) {}
+    virtual ~Mutator() = default;
 
-/// Tells which mutators change the run. Owned by `AppManagers`.
-// TODO(mutators): the manager itself; until then none is active.
+    virtual void Enable() {}
+    virtual void Disable() {}
+
+    const MutatorKind Kind;
+    const std::string ID;
+};
+
+/// Holds the mutators that are enabled, one for each id. Reached as `AppManagers::Mutators()`.
 class MutatorManager : public Trackable {
 public:
-    void Initialize() {}
-    bool IsMutatorActive(std::string_view id) const { return false; }
-    void AddMutator(const MutatorData& data) {}
+    static constexpr const char* MysteryMutatorId = "mysteryMutator";
+
+    /// One that cannot be built is logged and left out.
+    void AddMutator(const MutatorData& data);
+    /// Replaces the one with its id.
+    void AddMutator(Shared<Mutator> mutator);
+    void DisableAll();
+
+    bool IsMutatorActive(std::string_view id) const { return _mutators.contains(id); }
+    bool IsMutatorActive(MutatorKind kind) const;
+
+private:
+    std::map<std::string, Shared<Mutator>, std::less<>> _mutators;
 };
 
 } // namespace VORN::Tarnox

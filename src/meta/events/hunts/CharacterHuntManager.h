@@ -3,6 +3,8 @@
 #include "core/Event.h"
 #include "core/Ref.h"
 
+#include <optional>
+
 #include <string>
 
 namespace VORN::Tarnox {
@@ -18,6 +20,7 @@ public:
     void CharacterHuntLetterPickedUp() {}
     void Initialize() {}
     std::string CurrentWord() const { return {}; }
+    std::optional<char> GetCurrentLetter() const { return std::nullopt; }
     bool HasCurrentLetter() const { return false; }
     bool IsCurrentHuntCharacter(std::string_view characterId) const { return false; }
     void ClearEventData() {}

@@ -3,6 +3,8 @@
 #include "core/Event.h"
 #include "core/Ref.h"
 
+#include <optional>
+
 namespace VORN::Tarnox {
 
 struct RewardItemData;
@@ -15,6 +17,7 @@ public:
     void WordHuntLetterPickedUp() {}
     void Initialize() {}
     int GetCurrentWordIndex() const { return 0; }
+    std::optional<char> GetCurrentLetter() const { return std::nullopt; }
     bool HasCurrentLetter() const { return false; }
     std::string CurrentWord() const { return {}; }
     Shared<RewardItemData> CurrentReward() const { return nullptr; }

@@ -19,6 +19,7 @@ public:
     Event<> OnMissionSetClaimable;
     Event<Shared<MissionEntry>> OnMissionCompleted;
     Event<Shared<MissionSetData>> OnMissionSetCompleted;
+    Event<> OnActiveMissionSetUpdated;
 };
 
 } // namespace VORN::Tarnox

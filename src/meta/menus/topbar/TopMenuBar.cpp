@@ -13,7 +13,7 @@
 #include "profile/ProfileManager.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/flow/LegacyEventLibrary.h"
-#include "runner/powers/ScoreMultiplierManager.h"
+#include "runner/powers/score/ScoreMultiplierManager.h"
 #include "ui/widgets/UIAnimation.h"
 
 namespace VORN::Tarnox {

@@ -15,6 +15,8 @@
 #include "runner/flow/LegacyEventLibrary.h"
 #include "runner/flow/hud/HudWidgets.h"
 #include "ui/text/TextWidgets.h"
+#include "runner/flow/hud/BoosterPanel.h"
+#include "runner/powers/score/ScoreMultiplierEffects.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -60,7 +62,8 @@ void GameScreen::OnDisable() {
 void GameScreen::PrepareShow() {
     Slice::PrepareShow();
     _lastCoinPickup = _lastPointsEarned = -1;
-    // TODO(powers): the multiplier, the powers' indicators and the boosters.
+    _scoreMultiplierEffects->Initialize();
+    _boosterPanel->Prepare();
     RefreshCoins();
     RefreshScore();
     _seasonTokenDisplay->UpdateSeasonHuntDisplay(false);
@@ -140,7 +143,7 @@ void GameScreen::SortActivePowerupIndicators() {
 }
 
 VORN_REFLECT(GameScreen, Slice) {
-    FIELDS(_coinsText, _pauseButton, _pauseButtonCanvas, _fadeDuration, _fadeDelay, _autoSizedScoreText,
+    FIELDS(_boosterPanel, _scoreMultiplierEffects, _coinsText, _pauseButton, _pauseButtonCanvas, _fadeDuration, _fadeDelay, _autoSizedScoreText,
            _powerupIndicators, _powerupsOffsetX, _powerupsOffsetY, _powerupBasePos, _seasonTokenDisplay,
            _challengeObjectiveBanner, _challengeHeaderWidget, _challengeMilestoneWidget, _debugGroup);
     METHOD(PauseButtonClicked);

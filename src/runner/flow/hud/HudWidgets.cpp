@@ -8,19 +8,35 @@
 #include "engine/ui/text/TextLabel.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/UIAnimation.h"
+#include "runner/powers/PowerSystem.h"
 
 namespace VORN::Tarnox {
 
 void PowerupIndicator::Initialize() {
     Trace("Initialize");
     IsShown = true;
+    PowerSystem& powers = *SystemProvider::Instance()->GetSystem<PowerSystem>();
+    const Ref<Power> power = powers.GetPower(_powerId);
+    _activePower = power && power->IsActiveOrPaused() ? power : nullptr;
+    powers.OnPowerActivated.RemoveAll(this);
+    powers.OnPowerActivated.Add(this, &PowerupIndicator::HandlePowerActivated);
     RefreshCountLabel();
     if (_powerUpCountVariable) {
         _powerUpCountVariable->OnChanged.RemoveAll(this);
         _powerUpCountVariable->OnChanged.Add(this, &PowerupIndicator::RefreshCountLabel);
     }
-    if (ShouldHideIndicator())
+    if (FillDegree() > 0)
+        ShowIndicator(); // It may have begun while the HUD was covered.
+    else
         HideIndicator();
+}
+
+void PowerupIndicator::HandlePowerActivated(Ref<Power> power) {
+    if (_powerId.empty() || power->Config->PowerId != _powerId)
+        return;
+    _activePower = power;
+    ResetBlinkScale();
+    ShowIndicator();
 }
 
 void PowerupIndicator::ShowIndicator() {
@@ -44,11 +60,13 @@ void PowerupIndicator::HideIndicator() {
 }
 
 float PowerupIndicator::FillDegree() const {
+    if (_activePower)
+        return _activePower->ActiveDurationRatio();
     return _durationVariable ? _durationVariable->Value() : 0;
 }
 
 bool PowerupIndicator::InCooldown() const {
-    return false;
+    return _activePower && _activePower->Status == Power::StatusType::OnCooldown;
 }
 
 bool PowerupIndicator::ShouldHideIndicator() const {
@@ -60,8 +78,25 @@ void PowerupIndicator::Update() {
         UpdateBar();
     if (ShouldHideIndicator())
         HideIndicator();
-    if (_cooldownAnimation && !_cooldownAnimation->IsPlaying() && InCooldown())
+    if (_cooldownAnimation && !_cooldownAnimation->Playing && InCooldown())
         _cooldownAnimation->Play(CooldownAnim);
+    if (!_activePower)
+        return;
+    if (_uiAnimation)
+        UpdateBlink();
+    if (FillDegree() <= 0 && !InCooldown())
+        _activePower = nullptr;
+}
+
+void PowerupIndicator::UpdateBlink() {
+    const bool isNearItsEnd = _activePower->Status == Power::StatusType::Active && _activePower->TimeLeft() < _finishAnimationTime;
+    if (isNearItsEnd == _uiAnimation->Playing)
+        return;
+    Trace(isNearItsEnd ? "Playing UI Animation" : "Stopping UI Animation");
+    if (isNearItsEnd)
+        return _uiAnimation->Play();
+    _uiAnimation->Stop();
+    ResetBlinkScale();
 }
 
 void PowerupIndicator::UpdateBar() {

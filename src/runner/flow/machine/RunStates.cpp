@@ -28,6 +28,13 @@
 #include "runner/world/themes/ThemeSystem.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/ViewConfigIds.h"
+#include "runner/powers/ActivePowerups.h"
+#include "runner/powers/PowerSystem.h"
+#include "runner/powers/boards/HoverboardSystem.h"
+#include "runner/powers/boosters/BoosterSystem.h"
+#include "runner/powers/pickups/FlightCoinSpawners.h"
+#include "runner/powers/revive/ReviveSystem.h"
+#include "runner/powers/score/CoreRunMultiplier.h"
 
 namespace VORN::Tarnox {
 
@@ -39,6 +46,8 @@ void RunWorldState::OnInitSystems() {
     _chaser = GetSystem<EnemySystem>()->GuardAndDogBehaviour();
     _route = GetSystem<RouteGenerationSystem>();
     _spawns = GetSystem<SpawnController>();
+    _powers = GetSystem<PowerSystem>();
+    _boosters = GetSystem<BoosterSystem>();
 }
 
 void RunWorldState::ProcessRoute() const {
@@ -58,8 +67,9 @@ void RunStateInitialize::OnEnterState() {
 
     _character->Graphics()->OnLoadingDone.Add(this, &RunStateInitialize::HandleCharacterLoaded);
     _character->Graphics()->ReloadCharacter();
-    // TODO(powers): count this when the selected board has loaded, and set up the random boards.
-    --_workingSystems;
+    const auto boards = GetSystem<HoverboardSystem>();
+    boards->LoadSelectedRunBoard({this, [this] { --_workingSystems; }});
+    boards->SetupRandomBoards();
 
     GetSystem<TrainAudioSystem>()->Initialize();
     AppManagers::InGameNotifications().GatherNotifications();
@@ -97,12 +107,13 @@ void RunStateMainMenu::OnEnterState() {
 
     CoreRunnerManager& coreRunner = AppManagers::CoreRunner();
     coreRunner.RunSessionData.Distance = 0;
-    // TODO(powers): reset the active power-ups and the run multiplier.
+    _variables->ActivePowerups->Reset();
+    coreRunner.RunMultiplier->Reset();
     _variables->RunPaused->SetValue(false);
     coreRunner.Resume();
     _spawns->ResetSpawnController();
     _chaser->ResetWorldPosition();
-    // TODO(powers): reset the revive system.
+    GetSystem<ReviveSystem>()->Reset();
 }
 
 void RunStateMainMenu::OnStateUpdate() {
@@ -117,8 +128,8 @@ void RunStateMainMenu::ExitState() {
 
 void RunStateEnterRun::OnEnterState() {
     AppManagers::CoreRunner().RunSessionData.Reset();
-    // TODO(powers): reset the run multiplier, and give the graphics the selected board.
-    _character->Graphics()->PrepareForRun(nullptr);
+    AppManagers::CoreRunner().RunMultiplier->Reset();
+    _character->Graphics()->PrepareForRun(GetSystem<HoverboardSystem>()->SelectedHoverboard);
     _character->PreRunSetup(_route->StartPos());
     _cameraRig->OnStart();
     _chaser->EnterRunSetup();
@@ -144,7 +155,8 @@ void RunStatePlaying::OnEnterState() {
 
 void RunStatePlaying::OnStateUpdate() {
     CharacterMotor& motor = *_character->Motor();
-    // TODO(powers): update the powers, then the boosters.
+    _powers->UpdatePowers();
+    _boosters->UpdateBoosterSystem();
     motor.UpdateMovement();
     _character->Stumble()->UpdateStumbleState();
     _chaser->UpdateMovement();
@@ -165,7 +177,8 @@ void RunStatePlaying::RepositionWorld() {
     _chaser->WorldReposition(distance);
     _route->WorldReposition(distance);
     _spawns->WorldReposition(distance);
-    // TODO(powers): move the jetpack's coins and the boosters back.
+    _variables->JetpackCoinSpawner->WorldReposition(distance);
+    _boosters->WorldReposition(distance);
     _anchorPosition = _route->StartPos();
 }
 
@@ -223,9 +236,10 @@ void RunStateDead::OnStateUpdate() {
 void RunStateRevive::OnEnterState() {
     _character->Motor()->MoveToNearestLane();
     _camera->Effects()->PlayReviveEffect();
-    // TODO(powers): let the revive system clear the area.
+    const auto revives = GetSystem<ReviveSystem>();
+    revives->ClearArea(_character->GetTransform().Position());
     _chaser->ReviveReset();
-    // TODO(powers): activate the revive bonus.
+    revives->ActivateReviveBonus();
     _events->PlayerRevived->Raise();
 }
 

@@ -6,10 +6,12 @@
 
 namespace VORN::Tarnox {
 
+class BoosterSystem;
 class CameraController;
 class CameraRigController;
 class CharacterInfo;
 class GuardAndDogBehaviour;
+class PowerSystem;
 class RouteGenerationSystem;
 class SpawnController;
 
@@ -26,6 +28,8 @@ protected:
     Ref<GuardAndDogBehaviour> _chaser;
     Ref<RouteGenerationSystem> _route;
     Ref<SpawnController> _spawns;
+    Ref<PowerSystem> _powers;
+    Ref<BoosterSystem> _boosters;
 };
 
 /// Loads the city, the character and the board, once.

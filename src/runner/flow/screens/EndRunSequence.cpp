@@ -9,7 +9,7 @@
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/flow/LegacyEventLibrary.h"
 #include "runner/flow/screens/EndRunCoinWidget.h"
-#include "runner/powers/ScoreMultiplierManager.h"
+#include "runner/powers/score/ScoreMultiplierManager.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/widgets/BaseProgressWidget.h"
 #include "ui/widgets/UIAnimation.h"

@@ -18,7 +18,7 @@
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/flow/LegacyEventLibrary.h"
 #include "runner/flow/screens/EndRunSequence.h"
-#include "runner/powers/ScoreMultiplierManager.h"
+#include "runner/powers/score/ScoreMultiplierManager.h"
 #include "runner/world/themes/ThemeSystem.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/screens/AdControls.h"

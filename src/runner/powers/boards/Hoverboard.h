@@ -1,18 +1,20 @@
 #pragma once
 
 #include "core/Ref.h"
+#include "meta/crew/data/BoardData.h"
+
+#include <algorithm>
 
 namespace VORN::Tarnox {
 
 class HoverboardAnimationData;
-enum class HoverboardPowerType;
 
 /// A board as a run uses it.
-// TODO(boards): the powers that it gives.
 struct Hoverboard {
-    bool HasPower(HoverboardPowerType) const { return false; }
+    bool HasPower(HoverboardPowerType type) const { return std::ranges::count(Powers, type, &HoverboardPower::PowerType) > 0; }
 
     Ref<HoverboardAnimationData> AnimationData;
+    std::vector<HoverboardPower> Powers; ///< Its own, then those of the upgrades that are on.
 };
 
 } // namespace VORN::Tarnox

@@ -7,6 +7,7 @@
 #include "foundation/signals/EventChannel.h"
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/world/Runner.h"
+#include "runner/powers/pickups/Pickup.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -16,8 +17,16 @@ float RunnerSpeedModifier() {
     return motor ? motor->SpeedModifier() : 1;
 }
 
-// TODO(pickups): set the item's `Pickup::IsInAir`, and the `SpawnZ` of its rotator.
-void TellPickup(const Transform& item, bool isInAir, float spawnZ) {}
+void TellPickup(const Transform& item, bool isInAir, float spawnZ) {
+    const auto pickup = item.Owner().GetComponent<Pickup>();
+    if (!pickup) {
+        return;
+    }
+    pickup->IsInAir = isInAir;
+    if (pickup->Rotator()) {
+        pickup->Rotator()->SpawnZ = spawnZ;
+    }
+}
 
 } // namespace
 

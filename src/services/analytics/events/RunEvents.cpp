@@ -8,7 +8,7 @@
 #include "meta/events/season/SeasonHuntManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/models/UserStatsModel.h"
-#include "runner/powers/ScoreMultiplierManager.h"
+#include "runner/powers/score/ScoreMultiplierManager.h"
 #include "runner/powers/data/ReviveChoiceInfo.h"
 #include "runner/powers/data/UpgradesModel.h"
 #include "runner/world/themes/ThemeSystem.h"

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "core/FunctionRef.h"
+#include "runner/powers/Power.h"
+
+namespace VORN::Tarnox {
+
+/// Owns the run's powers. They run only while `UpdatePowers` is called, which is while the run is being played.
+class PowerSystem final : public AssetSystem {
+public:
+    void Initialize() override;
+    void Cleanup() override;
+    void UpdatePowers();
+
+    /// Ends the powers of its mutex group, and activates it unless it waits for a double tap.
+    Ref<Power> AddPower(Ref<PowerConfig> powerConfig, const Delegate<Ref<Power>>& afterInitialize = {});
+    /// Activates every power that waits for one.
+    void TriggerDoubleTap();
+    void SetPowerOffCooldown(const PowerConfig* config);
+    void ExpireMutexGroup(std::string_view mutexGroup);
+    void DeactivateMutexGroup(std::string_view mutexGroup);
+    void RemoveAllNonPermanentPowers();
+    void RemoveAllPowers();
+    /// Leaves the permanent ones, ready for the next run.
+    void DeactivateAndRemoveAllPowers();
+
+    /// Whatever its status; null when there is none.
+    Ref<Power> GetPower(std::string_view id) const;
+    bool IsJetpackPowerActive() const { return GetPower("Jetpack") != nullptr; }
+    bool IsFlightPowerActive() const { return IsActive(&PowerConfig::IsFlightPower); }
+    bool IsRegularBoardActive() const { return IsActive(&PowerConfig::IsRegularBoard); }
+    bool IsRandomBoardActive() const { return IsActive(&PowerConfig::IsRandomBoard); }
+    /// Some power waits for a double tap, and no random board is in the way.
+    bool CanActivateDoubleTap() const;
+    /// No double-tap power is running or cooling down.
+    bool CanTriggerDoubleTap() const;
+
+    Event<Ref<Power>> OnPowerActivated;
+
+private:
+    VORN_REFLECTED;
+    bool IsActive(bool PowerConfig::* kind) const;
+    /// From the newest; `visit` may add powers.
+    void ForEach(FunctionRef<void(Power&)> visit);
+    void ClearExpired();
+
+    Ref<EventChannel> _onPowerActivated; ///< For double-tap powers only.
+    Ref<EventChannel> _onGameEndedRun;
+    Ref<EventChannel> _onHeadstartStart;
+    Ref<EventChannel> _onHeadstartEnd;
+    Ref<Power> _powerTemplate;
+
+    std::vector<Ref<Power>> _activePowers; ///< Of every status, oldest first.
+    PropertyValues _propertyValues;
+};
+
+/// A power's configs, by upgrade level.
+class PowerConfigSet final : public DataAsset {
+public:
+    /// The level is clamped into the set.
+    Ref<PowerConfig> GetPowerAtLevel(int level) const { return _powerLevels.at(std::clamp<ptrdiff_t>(level, 0, std::ssize(_powerLevels) - 1)); }
+
+private:
+    VORN_REFLECTED;
+
+    std::vector<Ref<PowerConfig>> _powerLevels;
+};
+
+struct PowerupUpgradeSet {
+    std::string PowerupId; ///< As the profile knows it.
+    Ref<Tarnox::PowerConfigSet> PowerConfigSet;
+};
+
+/// Picks a power's config by the level that the player has bought.
+class UpgradeSystem final : public AssetSystem {
+public:
+    Ref<PowerConfig> GetJetpackPower() const { return AtOwnedLevel(_jetpackUpgradeSet); }
+    Ref<PowerConfig> GetSuperSneakersPower() const { return AtOwnedLevel(_superSneakersUpgradeSet); }
+    Ref<PowerConfig> GetMagnetPower() const { return AtOwnedLevel(_magnetUpgradeSet); }
+    Ref<PowerConfig> GetDoubleScorePower() const { return AtOwnedLevel(_doubleScoreUpgradeSet); }
+    /// Null for an unknown id.
+    Ref<PowerConfigSet> GetPowerConfigSet(std::string_view powerupId) const;
+
+private:
+    VORN_REFLECTED;
+    static Ref<PowerConfig> AtOwnedLevel(const PowerupUpgradeSet& set);
+
+    PowerupUpgradeSet _jetpackUpgradeSet;
+    PowerupUpgradeSet _superSneakersUpgradeSet;
+    PowerupUpgradeSet _magnetUpgradeSet;
+    PowerupUpgradeSet _doubleScoreUpgradeSet;
+};
+
+} // namespace VORN::Tarnox

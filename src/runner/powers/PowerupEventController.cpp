@@ -1,0 +1,127 @@
+#include "app/AppManagers.h"
+#include "core/EngineLog.h"
+#include "core/Reflect.h"
+#include "foundation/random/VornRandom.h"
+#include "meta/economy/data/WalletModel.h"
+#include "meta/store/NotEnoughCurrencySystem.h"
+#include "profile/ProfileManager.h"
+#include "runner/character/CharacterInfo.h"
+#include "runner/character/MainCharacterSystem.h"
+#include "runner/character/motor/CharacterMotor.h"
+#include "runner/flow/tutorial/TutorialSystem.h"
+#include "runner/powers/PowerSystem.h"
+#include "runner/powers/boards/HoverboardSystem.h"
+#include "runner/powers/boosters/BoosterSystem.h"
+#include "runner/powers/pickups/FlightCoinSpawners.h"
+#include "runner/world/entities/Despawners.h"
+
+namespace VORN::Tarnox {
+
+struct WeightedPowerConfig {
+    Ref<Tarnox::PowerConfig> PowerConfig;
+    int Weight = 0;
+};
+
+/// Turns pickups and the double tap into powers.
+class PowerupEventController final : public Component {
+    template <class T>
+    static T& System() {
+        return *SystemProvider::Instance()->GetSystem<T>();
+    }
+
+    void Start() override {
+        if (!SystemProvider::Instance()->GetSystem<PowerSystem>())
+            return EngineLog::Warning("No power system found! Not listening to any powerup event channels");
+        const auto listen = [this](const Ref<EventChannel>& channel, auto handler) {
+            if (channel)
+                channel->AddListener(this, handler);
+        };
+        listen(_magnetEventChannel, [this] { Add(_upgradeSystem->GetMagnetPower()); });
+        listen(_jetpackEventChannel, [this] { Add(_upgradeSystem->GetJetpackPower()); });
+        listen(_superSneakersEventChannel, [this] { Add(_upgradeSystem->GetSuperSneakersPower()); });
+        listen(_doubleScoreEventChannel, [this] { Add(_upgradeSystem->GetDoubleScorePower()); });
+        listen(_debugDoubleJumpEventChannel, [this] { Add(_doubleJumpPowerConfig); });
+        listen(_doubleTapEventChannel, [] { TryToActivateHoverboard(); });
+        listen(_activateHoverboardEventChannel, [] { HandleActivateHoverboard(); });
+        listen(_mysteryPowerupEventChannel, &PowerupEventController::HandleMysteryPowerupPickedUp);
+        listen(_pogostickEventChannel, &PowerupEventController::HandlePogostickPickedUp);
+        listen(_gameEndedRunChannel, [] {
+            System<PowerSystem>().DeactivateAndRemoveAllPowers();
+            System<BoosterSystem>().FinishFlightIfNeeded();
+        });
+    }
+
+    static void Add(Ref<PowerConfig> config) { System<PowerSystem>().AddPower(config); }
+
+    /// The board is free during the tutorial's lesson, and never paid for unless it starts.
+    static void TryToActivateHoverboard() {
+        PowerSystem& powers = System<PowerSystem>();
+        const TutorialSystem& tutorial = System<TutorialSystem>();
+        if (!tutorial.HoverboardAllowed() || System<HoverboardSystem>().HasActiveHoverboard() || !powers.CanActivateDoubleTap())
+            return;
+        WalletModel& wallet = *AppManagers::Profiles().Current->Wallet;
+        const bool isFree = tutorial.IsShowingHoverboardTutorialUI;
+        if (!isFree && !wallet.HasCurrency(CurrencyType::Hoverboards))
+            return System<NotEnoughCurrencySystem>().Show(CurrencyType::Hoverboards);
+        if (!powers.CanTriggerDoubleTap())
+            return;
+        if (!isFree)
+            wallet.RemoveCurrency(CurrencyType::Hoverboards, 1, RewardOrigin::Run);
+        powers.TriggerDoubleTap();
+    }
+
+    /// For a board that is a gift.
+    static void HandleActivateHoverboard() {
+        System<PowerSystem>().SetPowerOffCooldown(System<HoverboardSystem>().SelectedHoverboardPowerConfig());
+        System<PowerSystem>().TriggerDoubleTap();
+    }
+
+    void HandleMysteryPowerupPickedUp() {
+        const WeightedPowerConfig* drawn = VornRandomContainer::Instance().Random.WeightedElement(_mysteryPowerConfigs);
+        if (!drawn || !drawn->PowerConfig)
+            return EngineLog::Warning("Mystery Powerup - power config is null");
+        const bool isBoard = drawn->PowerConfig == _randomBoardPowerConfig;
+        if (_mysteryPowerupSelected)
+            _mysteryPowerupSelected->Raise(isBoard);
+        isBoard ? System<HoverboardSystem>().RequestRandomOwnedHoverboard() : Add(drawn->PowerConfig);
+    }
+
+    /// No power is added: the jump is the whole effect.
+    void HandlePogostickPickedUp() {
+        const Ref<CharacterMotor> motor = System<MainCharacterSystem>().MainCharacter()->Motor();
+        const Vec3 start = motor->WorldPlacerPosition();
+        _config->CoinSpawner->Spawn(start, nullptr, nullptr);
+        const Ref<CharacterDistanceDespawner> despawner = Instantiate(_despawner);
+        despawner->Init(motor, start.z + _config->JumpDistance + _config->CoinDespawnOffset);
+        despawner->Add(_config->CoinSpawner->SpawnedTransforms);
+        motor->ForceCustomJump(start.z, start.y,
+                               {.HeightCurve = _config->JumpHeightCurve, .Speed = motor->ForwardSpeedTarget(), .Height = _config->JumpHeight - start.y, .Distance = _config->JumpDistance, .ApexTime = _config->JumpApexTime, .DisableDoubleTapDuringJump = true, .EnableFastDive = true, .DisallowJump = true},
+                               true);
+    }
+
+    VORN_REFLECTED;
+    Ref<UpgradeSystem> _upgradeSystem;
+    Ref<EventChannel> _gameEndedRunChannel;
+    Ref<EventChannel> _pogostickEventChannel;
+    Ref<PogostickPickupConfig> _config;
+    Ref<CharacterDistanceDespawner> _despawner; ///< A template.
+    Ref<EventChannel> _doubleTapEventChannel;
+    Ref<EventChannel> _activateHoverboardEventChannel;
+    Ref<PowerConfig> _randomBoardPowerConfig; ///< The mystery result that stands for a random owned board.
+    Ref<EventChannel> _magnetEventChannel, _jetpackEventChannel, _superSneakersEventChannel, _doubleScoreEventChannel;
+    Ref<EventChannel> _debugDoubleJumpEventChannel;
+    Ref<PowerConfig> _doubleJumpPowerConfig;
+    Ref<EventChannel> _mysteryPowerupEventChannel;
+    std::vector<WeightedPowerConfig> _mysteryPowerConfigs;
+    Ref<EventChannelBool> _mysteryPowerupSelected; ///< With whether it is the board.
+};
+
+VORN_REFLECT(WeightedPowerConfig) {
+    FIELDS(PowerConfig, Weight);
+}
+VORN_REFLECT(PowerupEventController, Component) {
+    FIELDS(_upgradeSystem, _gameEndedRunChannel, _pogostickEventChannel, _config, _despawner, _doubleTapEventChannel, _activateHoverboardEventChannel, _randomBoardPowerConfig);
+    FIELDS(_magnetEventChannel, _jetpackEventChannel, _superSneakersEventChannel, _doubleScoreEventChannel, _debugDoubleJumpEventChannel, _doubleJumpPowerConfig, _mysteryPowerupEventChannel, _mysteryPowerConfigs, _mysteryPowerupSelected);
+}
+
+} // namespace VORN::Tarnox

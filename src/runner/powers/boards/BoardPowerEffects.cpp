@@ -1,0 +1,191 @@
+// What a board does while it is ridden. A board's power is made of its shield and one effect for each of its powers.
+
+#include "app/AppManagers.h"
+#include "core/Reflect.h"
+#include "foundation/signals/EventVariable.h"
+#include "runner/character/CharacterInfo.h"
+#include "runner/character/CharacterStumble.h"
+#include "runner/character/MainCharacterSystem.h"
+#include "runner/character/camera/CameraCompanions.h"
+#include "runner/character/camera/CameraController.h"
+#include "runner/character/effects/CharacterEffectsController.h"
+#include "runner/character/graphics/CharacterGraphicsController.h"
+#include "runner/character/motor/CharacterMotor.h"
+#include "runner/character/motor/CharacterMotorAbilities.h"
+#include "runner/flow/CoreRunnerManager.h"
+#include "runner/powers/Power.h"
+#include "runner/powers/boards/RunHoverboardEventPropagator.h"
+#include "runner/powers/revive/ReviveSystem.h"
+
+namespace VORN::Tarnox {
+
+/// The shield: the board breaks in the runner's place, once, and clears the way ahead.
+class HoverboardPowerEffect final : public PowerEffect {
+    void OnActivated() override {
+        _finished = false;
+        _reviveEvent->AddListener(this, &HoverboardPowerEffect::HandleCrash);
+        Character().Stumble()->SetAutoRevive(this, _isOn = true);
+        Character().Stumble()->RecoverIfStumbling();
+        AppManagers::CoreRunner().ActivateHoverboard(this, true);
+    }
+
+    void OnDeactivated() override {
+        if (!std::exchange(_isOn, false))
+            return;
+        _cooldownVariable->SetValue(1);
+        _reviveEvent->RemoveListeners(this);
+        Character().Stumble()->SetAutoRevive(this, false);
+        AppManagers::CoreRunner().ActivateHoverboard(this, false);
+    }
+
+    void Update() override {
+        const bool isCooling = OwnerPower && OwnerPower->Status == Power::StatusType::OnCooldown;
+        if (const float left = isCooling ? 1 - OwnerPower->CooldownRatio() : 0; left != _cooldownVariable->Value())
+            _cooldownVariable->SetValue(left);
+    }
+
+    void HandleCrash() {
+        if (OwnerPower->Status != Power::StatusType::Active || std::exchange(_finished, true))
+            return;
+        Character().Graphics()->EffectsController()->ShowHoverboardCrashEffect();
+        System<ReviveSystem>().ClearArea(Character().GetTransform().Position());
+        StartRoutine(HopOff());
+    }
+
+    Routine HopOff() {
+        co_await EndOfFrame();
+        if (OwnerPower->Status == Power::StatusType::Active)
+            OwnerPower->Deactivate();
+        Character().Motor()->SetCanAccelerateForward(true);
+        Character().Motor()->Jump();
+    }
+
+    VORN_REFLECTED;
+    Ref<EventChannel> _reviveEvent;
+    Ref<FloatVariable> _cooldownVariable; ///< Runs from 1 to 0 while the board cools down.
+    bool _isOn = false;
+    bool _finished = false;
+};
+
+/// Lets the board's model react to the runner's moves.
+class HoverboardVisualPowerEffect final : public PowerEffect {
+    static constexpr float LandEventTriggerThreshold = -20; ///< A softer landing plays nothing.
+
+    void OnActivated() override {
+        using Board = RunHoverboardEventPropagator;
+        CharacterMotorEvents& events = Character().Motor()->Events();
+        events.OnJumpStarted.Add(this, [](const JumpEventData&) { Board::PlayJump(Character()); });
+        events.OnLaneChangeStarted.Add(this, [](int) { Play(&Board::LaneChangeStarted); });
+        events.OnLaneChangeFinished.Add(this, [] { Play(&Board::LaneChangeFinished); });
+        events.OnLand.Add(this, [] {
+            if (Character().Motor()->LastImpactVelocity().y <= LandEventTriggerThreshold)
+                Play(&Board::Land);
+        });
+    }
+
+    void OnDeactivated() override {
+        CharacterMotorEvents& events = Character().Motor()->Events();
+        events.OnJumpStarted.RemoveAll(this);
+        events.OnLaneChangeStarted.RemoveAll(this);
+        events.OnLaneChangeFinished.RemoveAll(this);
+        events.OnLand.RemoveAll(this);
+    }
+
+    static void Play(void (RunHoverboardEventPropagator::*move)()) {
+        if (const auto board = RunHoverboardEventPropagator::Of(Character()))
+            (*board.*move)();
+    }
+};
+
+/// Keeps the runner low enough to pass under barriers.
+class LowriderPowerEffect final : public PowerEffect {
+    void OnActivated() override {
+        Character().Motor()->Abilities().ShrinkAbility()->RegisterUser(this);
+        Character().Motor()->UpdateCollision();
+    }
+
+    void OnDeactivated() override {
+        Character().Motor()->Abilities().ShrinkAbility()->UnregisterUser(this);
+        Character().Motor()->UpdateCollision();
+    }
+};
+
+/// Eases extra speed in and out.
+class SpeedupPowerEffect final : public PowerEffect {
+    void OnActivated() override {
+        _abilityInstance = Character().Motor()->Abilities().AddAbility(New<MovementAbilityInstance>(*_speedAbility));
+        _abilityInstance->RegisterUser(this);
+        ShowStripes(true);
+        for (const auto& channel : {_jetpackEnabled, _pogostickEnabled})
+            channel->AddListener(this, [this] { ShowStripes(false); });
+        for (const auto& channel : {_jetpackDisabled, _pogostickDisabled})
+            channel->AddListener(this, [this] { ShowStripes(true); });
+        StopAllRoutines();
+        StartRoutine(Ramp(true));
+    }
+
+    void OnDeactivated() override {
+        ShowStripes(false);
+        for (const auto& channel : {_jetpackEnabled, _pogostickEnabled, _jetpackDisabled, _pogostickDisabled})
+            channel->RemoveListeners(this);
+        StopAllRoutines();
+        if (_abilityInstance)
+            StartRoutine(Ramp(false));
+    }
+
+    /// A power that expires takes its effects with it before they have ramped down.
+    void OnDestroyed() override {
+        StopAllRoutines();
+        Release();
+    }
+
+    Routine Ramp(bool isRising) {
+        for (float timer = 0; timer < _speedAdjustmentDuration;) {
+            timer += Time::DeltaTime();
+            const float t = timer / _speedAdjustmentDuration;
+            _abilityInstance->SetT(isRising ? t : 1 - t);
+            AnnounceSpeed();
+            co_await NextFrame();
+        }
+        if (!isRising)
+            Release();
+    }
+
+    void Release() {
+        if (!_abilityInstance)
+            return;
+        std::exchange(_abilityInstance, nullptr)->UnregisterUser(this);
+        AnnounceSpeed();
+    }
+
+    void AnnounceSpeed() const {
+        Character().Motor()->UpdateForwardSpeedTarget();
+        if (_speedChangeEventChannel)
+            _speedChangeEventChannel->Raise();
+    }
+
+    void ShowStripes(bool show) const {
+        CameraEffectsController& effects = *System<MainCharacterSystem>().MainCamera()->Effects();
+        if (_playSpeedStripes)
+            show ? effects.PlaySpeedStripes() : effects.StopSpeedStripes();
+    }
+
+    VORN_REFLECTED;
+    Ref<MovementAbility> _speedAbility;
+    bool _playSpeedStripes = true;
+    float _speedAdjustmentDuration = 0.5f;
+    Ref<EventChannel> _jetpackEnabled, _jetpackDisabled, _pogostickEnabled, _pogostickDisabled;
+    Ref<EventChannel> _speedChangeEventChannel;
+    Shared<MovementAbilityInstance> _abilityInstance;
+};
+
+VORN_REFLECT(HoverboardPowerEffect, PowerEffect) {
+    FIELDS(_reviveEvent, _cooldownVariable);
+}
+VORN_REFLECT(HoverboardVisualPowerEffect, PowerEffect) {}
+VORN_REFLECT(LowriderPowerEffect, PowerEffect) {}
+VORN_REFLECT(SpeedupPowerEffect, PowerEffect) {
+    FIELDS(_speedAbility, _playSpeedStripes, _speedAdjustmentDuration, _jetpackEnabled, _jetpackDisabled, _pogostickEnabled, _pogostickDisabled, _speedChangeEventChannel);
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "core/Event.h"
+#include "core/Math.h"
+#include "foundation/common/SystemProvider.h"
+#include "runner/powers/boards/Hoverboard.h"
+
+#include <array>
+
+namespace VORN {
+class Sprite;
+}
+
+namespace VORN::Tarnox {
+
+class HoverboardLoader;
+class PowerConfig;
+class PowerEffect;
+
+struct HoverboardPowerMapping {
+    HoverboardPowerType PowerType = HoverboardPowerType::None;
+    Ref<Tarnox::PowerEffect> PowerEffect;
+};
+
+struct CustomHoverboardPowerMapping {
+    std::string Id;
+    Ref<Tarnox::PowerEffect> PowerEffect;
+};
+
+struct CustomHoverboardPowerConfigMapping {
+    HoverboardPowerType PowerType = HoverboardPowerType::None;
+    std::string PauseGroupName;
+    std::string PausedByGroupName;
+};
+
+struct HoverboardPowerUIVisuals {
+    HoverboardPowerType PowerType = HoverboardPowerType::None;
+    Ref<Sprite> Icon;
+    Color BackgroundIconColor;
+    Color ForegroundIconColor;
+};
+
+/// Keeps the selected board loaded and its power waiting for a double tap, and two random owned boards ready for the
+/// mystery pickup.
+class HoverboardSystem final : public AssetSystem {
+public:
+    static constexpr int NumberOfRandomBoardPreloads = 2;
+
+    void Initialize() override;
+    void Cleanup() override;
+
+    /// A board that fails to load is replaced by the first starting board. A callback waits for whichever load ends.
+    void LoadSelectedRunBoard(Delegate<> callback = {});
+    /// Selects the default board if the selected one is not owned.
+    void RefreshSelectedBoard() const;
+    void SetupRandomBoards();
+    void RequestRandomOwnedHoverboard();
+    bool HasActiveHoverboard() const;
+
+    static void TurnOnBoardUpgrade(std::string boardId, std::string upgradeId);
+    static void TurnOffBoardUpgrade(std::string boardId, std::string upgradeId);
+    /// Null for a type without an icon.
+    const HoverboardPowerUIVisuals* GetDefaultVisualsForPower(HoverboardPowerType type) const;
+    Ref<PowerConfig> SelectedHoverboardPowerConfig() const { return _defaultHoverboardPower; }
+
+    Shared<Hoverboard> SelectedHoverboard; ///< Null until a board has loaded.
+
+private:
+    VORN_REFLECTED;
+    struct LoadedBoard {
+        std::string Id;
+        Shared<HoverboardLoader> Loader;
+    };
+
+    static LoadedBoard LoadBoard(std::string id, Delegate<> onSuccess = {}, Delegate<> onFailed = {});
+    static Shared<Hoverboard> GetHoverboardFromLoader(const LoadedBoard& board);
+    void HandleRunBoardLoaded();
+    void HandleRunBoardFailed();
+    void SetupRandomBoardLoader(int slot);
+    void AddHoverboardPower(const Hoverboard& board, PowerConfig& config, Ref<PowerEffect> baseEffect) const;
+    Ref<PowerEffect> EffectOf(const HoverboardPower& power) const;
+    void ConfigureBoardPower(PowerConfig& config) const;
+
+    std::string _defaultSet = "default";
+    Ref<PowerConfig> _defaultHoverboardPower; ///< Its effects are rewritten for each board, as are the next one's.
+    Ref<PowerConfig> _alternativeHoverboardPower;
+    Ref<PowerEffect> _defaultHoverboardPowerEffect;
+    Ref<PowerEffect> _randomHoverboardPowerEffect;
+    std::vector<HoverboardPowerMapping> _powerEffects;
+    std::vector<CustomHoverboardPowerMapping> _customPowerEffects;
+    std::vector<CustomHoverboardPowerConfigMapping> _customPowerConfigs;
+    std::vector<HoverboardPowerUIVisuals> _powerVisuals;
+
+    LoadedBoard _runBoard;
+    Delegate<> _runHoverboardLoadComplete;
+    std::array<LoadedBoard, NumberOfRandomBoardPreloads> _randomBoards;
+    LoadedBoard _shownRandomBoard; ///< Held for as long as the runner may ride it.
+    int _nextRandomBoardIndex = 0;
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,97 @@
+#include "runner/powers/pickups/Magnetizer.h"
+
+#include "core/EngineLog.h"
+#include "core/Reflect.h"
+#include "engine/physics/Physics.h"
+#include "runner/character/graphics/CharacterGraphicsController.h"
+#include "runner/character/model/CharacterGraphics.h"
+#include "runner/character/model/ModelAttachPoints.h"
+#include "runner/character/motor/CharacterMotor.h"
+#include "runner/powers/pickups/Pickup.h"
+#include "runner/world/Layers.h"
+
+namespace VORN::Tarnox {
+
+void Magnetizable::OnEnable() {
+    if (_magnetizableCollider)
+        _magnetizableCollider->SetEnabled(true);
+}
+
+void Magnetizable::StartMagnetizer(Ref<Transform> goalTransform, Vec3 characterCenter, float speed, bool isSneakersMagnet, Delegate<Ref<Magnetizable>> onCompleted) {
+    if (_onlyMagnetizedBySneakers && !isSneakersMagnet)
+        return;
+    const Vec3 position = _rootTransform->Position();
+    const Vec3 sight = characterCenter - position;
+    if (Physics::Raycast(position, sight, glm::length(sight), Layers::UpperFloor.Mask()))
+        return;
+
+    _magnetizableCollider->SetEnabled(false);
+    StopMagnetizer();
+    const float duration = glm::distance(goalTransform->Position(), position) / speed;
+    StartRoutine(Magnetize(goalTransform, duration, isSneakersMagnet ? _sneakersTargetOffset : Vec3(), std::move(onCompleted)));
+}
+
+Routine Magnetizable::Magnetize(Ref<Transform> target, float duration, Vec3 offset, Delegate<Ref<Magnetizable>> onCompleted) {
+    // In its parent's space, which moves with the world.
+    const Vec3 start = _rootTransform->LocalPosition();
+    for (float elapsed = 0; target && elapsed <= duration;) {
+        elapsed += Time::DeltaTime();
+        const float t = duration > 0 ? Clamp01(elapsed / duration) : 1;
+        _rootTransform->SetLocalPosition(start);
+        _rootTransform->SetPosition(glm::mix(_rootTransform->Position(), target->Position() + offset, t * t));
+        co_await NextFrame();
+    }
+    _magnetizableCollider->SetEnabled(true);
+    onCompleted(this);
+}
+
+void Magnetizer::OnEnable() {
+    _collider->SetEnabled(false);
+    if (_isSneakersMagnet)
+        return;
+    _enableChannel->AddListener(this, [this] { _collider->SetEnabled(true); });
+    _disableChannel->AddListener(this, [this] { _collider->SetEnabled(false); });
+}
+
+void Magnetizer::OnDisable() {
+    if (_isSneakersMagnet)
+        return;
+    _enableChannel->RemoveListeners(this);
+    _disableChannel->RemoveListeners(this);
+}
+
+void Magnetizer::AddMagnetOwner(const void* owner) {
+    if (std::ranges::count(_magnetOwners, owner) > 0)
+        return EngineLog::Warning("Attempting to add magnet owner twice");
+    _magnetOwners.push_back(owner);
+    _collider->SetEnabled(true);
+}
+
+void Magnetizer::RemoveMagnetOwner(const void* owner) {
+    if (std::erase(_magnetOwners, owner) == 0)
+        return EngineLog::Warning("Attempting to remove unregistered magnet owner");
+    _collider->SetEnabled(!_magnetOwners.empty());
+}
+
+void Magnetizer::OnTriggerEnter(Collider& other) {
+    const auto magnetizable = other.GetComponent<Magnetizable>();
+    const CharacterMotor& motor = *_characterMotor;
+    if (!magnetizable || (_isSneakersMagnet && (motor.IsFlying() || motor.Grounded())))
+        return;
+    const auto attachPoints = _characterGraphicsController->ModelGraphics()->AttachPoints();
+    magnetizable->StartMagnetizer(attachPoints->GetAttachPoint(_magnetizerAttachPoint), motor.WorldBodyCenterPosition(), _speed * motor.SpeedModifier(), _isSneakersMagnet, {this, &Magnetizer::HandleMagnetizeCompleted});
+}
+
+void Magnetizer::HandleMagnetizeCompleted(Ref<Magnetizable> magnetizable) {
+    if (Owner().ActiveInHierarchy() && magnetizable->AssociatedPickup())
+        magnetizable->AssociatedPickup()->PickUp(*_characterMotor);
+}
+
+VORN_REFLECT(Magnetizable, Component) {
+    FIELDS(_rootTransform, _onlyMagnetizedBySneakers, _magnetizableCollider, _associatedPickup, _sneakersTargetOffset);
+}
+VORN_REFLECT(Magnetizer, Component, ITriggerListener) {
+    FIELDS(_enableChannel, _disableChannel, _collider, _magnetizerAttachPoint, _speed, _characterMotor, _characterGraphicsController, _isSneakersMagnet);
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,154 @@
+#include "runner/powers/revive/ReviveSystem.h"
+
+#include "app/AppCore.h"
+#include "app/AppManagers.h"
+#include "content/gamedata/GameDataManager.h"
+#include "core/Reflect.h"
+#include "meta/economy/RewardsManager.h"
+#include "meta/economy/data/LootTableData.h"
+#include "profile/ProfileManager.h"
+#include "runner/character/CharacterInfo.h"
+#include "runner/character/CharacterStumble.h"
+#include "runner/character/MainCharacterSystem.h"
+#include "runner/character/motor/CharacterMotor.h"
+#include "runner/flow/CoreRunnerManager.h"
+#include "runner/flow/data/RunConfigurationData.h"
+#include "runner/world/Layers.h"
+#include "runner/world/entities/TarnoxEntity.h"
+#include "runner/world/entities/TarnoxEntityHelper.h"
+#include "services/ads/data/AdPlacementsModel.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+const RunConfigurationData& Configuration() {
+    return *GameDataManager::Instance().RunConfiguration();
+}
+
+const ReviveCostsData& Costs() {
+    return *Configuration().ReviveCosts;
+}
+
+/// Null, with a line in the log, for a table that the game data lacks.
+Shared<RewardItemData> Draw(const std::string& tableId) {
+    if (const Shared<LootTableData> table = GameDataManager::Instance().LootTables()->GetLootTableData(tableId))
+        return RewardsManager::GetRewardItemFromLootTable(table, -1);
+    EngineLog::Warning("The revive bonus table " + tableId + " does not exist.");
+    return nullptr;
+}
+
+/// One from each table, with no doubles and no pair that is not allowed.
+RewardList GetMultipleReviveItems(const ReviveWithMultipleBonusData& data, const std::vector<std::string>& tableIds) {
+    constexpr int MaxDraws = 4;
+    RewardList items;
+    std::vector<std::string> drawnIds;
+    for (const std::string& tableId : tableIds) {
+        Shared<RewardItemData> item;
+        for (int draw = 0; draw < MaxDraws && !item; ++draw) {
+            item = Draw(tableId);
+            if (item && (std::ranges::count(drawnIds, item->ID) > 0 || data.IsIllegalCombination(drawnIds, item->ID)))
+                item = nullptr;
+        }
+        if (!item && !(item = Draw(data.FallbackBonusTable)))
+            continue;
+        drawnIds.push_back(item->ID);
+        items.push_back(item);
+    }
+    return items;
+}
+
+} // namespace
+
+void ReviveSystem::Reset() {
+    _currentReviveCost->SetValue(Costs().BaseKeyCost);
+    _reviveWithAdsCount->SetValue(0);
+    HasRevived = false;
+    _activeBonus = nullptr;
+}
+
+int ReviveSystem::GetReviveCost(float runTime) {
+    if (!HasRevived && runTime < static_cast<float>(Costs().ShortRunTimeSec))
+        _currentReviveCost->SetValue(Costs().ShortRunBaseKeyCost);
+    return ReviveCost();
+}
+
+void ReviveSystem::OnRevivedWithCurrency() {
+    _activeBonus = nullptr;
+    IncreaseCost();
+    HasRevived = true;
+}
+
+void ReviveSystem::OnRevivedWithAd() {
+    _reviveWithAdsCount->SetValue(_reviveWithAdsCount->Value() + 1);
+    if (Costs().IncreaseKeyCostWhenAdReviving)
+        IncreaseCost();
+    HasRevived = true;
+}
+
+void ReviveSystem::IncreaseCost() {
+    const bool isAdditive = Costs().KeyCostGrowthModel == GrowthModel::Additive;
+    _currentReviveCost->SetValue(isAdditive ? ReviveCost() + Costs().KeyCostInflation : ReviveCost() * Costs().KeyCostMultiplier);
+}
+
+Shared<ActiveReviveBonus> ReviveSystem::CreateActiveBonus() {
+    const ReviveCostsData& costs = Costs();
+    const int adRevives = _reviveWithAdsCount->Value();
+    ActiveReviveBonus& bonus = *(_activeBonus = New<ActiveReviveBonus>());
+    bonus.HasMultipleRewards = costs.ReviveWithMultipleAdsEnabled;
+
+    if (const auto data = Configuration().ReviveWithMultipleBonusData; data && bonus.HasMultipleRewards) {
+        bonus.Timing = *data;
+        const int today = AppManagers::Profiles().Current->AdPlacement->GetMultipleReviveCount(AppCore::Time().ClientTime());
+        if (adRevives < costs.ReviveWithMultipleAdsPerRunCapMain && today < costs.ReviveWithMultipleAdsDailyCap)
+            bonus.BonusDatas = GetMultipleReviveItems(*data, data->MainBonusTables);
+        else if (adRevives < costs.ReviveWithBonusPerRunCap)
+            bonus.BonusDatas = GetMultipleReviveItems(*data, data->SecondayBonusTables);
+    } else if (const auto single = Configuration().ReviveWithSingleBonusData; single && !bonus.HasMultipleRewards) {
+        bonus.Timing = *single;
+        const std::string& table = adRevives == 0 ? single->InitialBonusTable : single->SubsequentBonusTable;
+        if (const auto item = adRevives < costs.ReviveWithAdsPerRunCap ? Draw(table) : nullptr)
+            bonus.BonusDatas = bonus.UnlockedBonusDatas = {item};
+    } else {
+        EngineLog::Warning("The run configuration has no revive bonus data.");
+    }
+    return _activeBonus;
+}
+
+void ReviveSystem::ActivateReviveBonus() {
+    const Shared<ActiveReviveBonus> bonus = std::exchange(_activeBonus, nullptr);
+    if (!bonus)
+        return;
+    for (const Shared<RewardItemData>& item : bonus->UnlockedBonusDatas) {
+        if (const Ref<EventChannel> channel = _bonusIdsToEventChannels.ValueOr(item->ID))
+            channel->Raise();
+    }
+}
+
+void ReviveSystem::ClearArea(Vec3 position) const {
+    const CharacterInfo& character = *SystemProvider::Instance()->GetSystem<MainCharacterSystem>()->MainCharacter();
+    // He would fall through the floor that he stands on.
+    const bool gatesStay = character.Stumble()->LastDeathCause.Type == DeathCauseType::Boundary && IsAboveGateEntity(position);
+    const float length = static_cast<float>(_cleanupDistance) * character.Motor()->SpeedModifier();
+    for (const Ref<TarnoxEntity>& entity : TarnoxEntityHelper::FindEntitiesWithinBox(position, length)) {
+        const Ref<EntityType> type = entity->EntityType();
+        if (type && type->ShouldClearOnRevive && !(gatesStay && type == _gateEntityType))
+            entity->Disable();
+    }
+}
+
+bool ReviveSystem::IsAboveGateEntity(Vec3 position) const {
+    constexpr float Reach = 50;
+    const auto below = TarnoxEntityHelper::FindEntitiesInDirection(position, {0, -1, 0}, Reach, Layers::Environment.Mask() | Layers::UpperFloor.Mask());
+    return std::ranges::any_of(below, [&](const auto& entity) { return entity->EntityType() == _gateEntityType; });
+}
+
+void ReviveSystem::SelectReviveHint() {
+    // TODO(challenges): with a challenge on, the next milestone of its own display group.
+    CurrentMilestoneProvider = AppManagers::CoreRunner().GetNextMilestone();
+}
+
+VORN_REFLECT(ReviveSystem, AssetSystem) {
+    FIELDS(_cleanupDistance, _currentReviveCost, _reviveWithAdsCount, _gateEntityType, _bonusIdsToEventChannels);
+}
+
+} // namespace VORN::Tarnox

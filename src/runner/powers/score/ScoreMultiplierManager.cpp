@@ -1,0 +1,159 @@
+#include "runner/powers/score/ScoreMultiplierManager.h"
+
+#include "app/AppManagers.h"
+#include "content/gamedata/GameDataManager.h"
+#include "meta/crew/BoardsManager.h"
+#include "meta/crew/CharactersManager.h"
+#include "meta/crew/data/BoardsInventoryModel.h"
+#include "meta/crew/data/CharactersInventoryModel.h"
+#include "meta/economy/ShopManager.h"
+#include "meta/events/data/MissionsData.h"
+#include "meta/events/data/SeasonHuntData.h"
+#include "meta/events/missions/MissionsManager.h"
+#include "meta/events/season/SeasonHuntManager.h"
+#include "profile/ProfileManager.h"
+#include "profile/requirements/RequirementsFactory.h"
+#include "runner/flow/CoreRunnerManager.h"
+#include "runner/flow/data/TutorialModel.h"
+#include "runner/powers/score/ActiveGameModifiers.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+/// Empty outside a season that has one.
+const CrewBonusData& CurrentCrewBonus() {
+    static const CrewBonusData none;
+    const Shared<SeasonHunt> season = AppManagers::SeasonHunt().CurrentSeasonHunt;
+    return season && season->Data && season->Data->CrewBonus && !season->IsExpired ? *season->Data->CrewBonus : none;
+}
+
+template <class Identifier>
+int BonusOf(const std::vector<CrewBonusEntryData>& crew, const Identifier& id) {
+    const auto entry = std::ranges::find_if(crew, [&](const auto& member) { return Identifier::FromID(member.CrewId) == id; });
+    return entry == crew.end() ? 0 : entry->Bonus;
+}
+
+template <class Manager>
+int OwnedBonus(const std::vector<CrewBonusEntryData>& crew, const Manager& manager) {
+    int sum = 0;
+    for (const CrewBonusEntryData& member : crew)
+        sum += manager.IsOwned(std::string_view(member.CrewId)) ? member.Bonus : 0;
+    return sum;
+}
+
+struct RequirementBaseMultiplier final : RequirementWithOperatorIntInstance {
+    using RequirementWithOperatorInstance::RequirementWithOperatorInstance;
+    bool Validate() override { return Compare(AppManagers::ScoreMultiplier().BaseMultiplier()); }
+};
+VORN_REQUIREMENT(BaseMultiplier, RequirementBaseMultiplier);
+
+} // namespace
+
+std::span<const AddedScoreMultiplier> ItemScoreMultiplierMap::GetMultipliers(std::string_view itemId) const {
+    const auto found = _multipliers.find(itemId);
+    return found == _multipliers.end() ? std::span<const AddedScoreMultiplier>() : found->second;
+}
+
+int ItemScoreMultiplierMap::GetTotalMultiplierValue(std::string_view itemId) const {
+    int sum = 0;
+    for (const AddedScoreMultiplier& multiplier : GetMultipliers(itemId))
+        sum += multiplier.Value;
+    return sum;
+}
+
+int ItemScoreMultiplierMap::GetEventMultiplierValue(std::string_view itemId, std::string_view eventId) const {
+    const auto multipliers = GetMultipliers(itemId);
+    const auto found = std::ranges::find(multipliers, eventId, &AddedScoreMultiplier::EventId);
+    return found == multipliers.end() ? 0 : found->Value;
+}
+
+void ScoreMultiplierManager::Initialize() {
+    const auto recalculateAll = [this](const auto&...) { RecalculateAllMultipliers(); };
+    const auto refreshAdded = [this](const auto&...) { RefreshAddedMultipliers(); };
+    const auto recalculateCrew = [this](const auto&...) {
+        CalculateCrewMultiplier();
+        OnScoreMultiplierUpdated.Raise();
+    };
+    AppManagers::Missions().OnActiveMissionSetUpdated.Add(this, &ScoreMultiplierManager::CalculateMissionMultiplier);
+    AppManagers::Characters().OnSelectedCharacterChanged.Add(this, refreshAdded);
+    AppManagers::Boards().OnSelectedBoardChanged.Add(this, refreshAdded);
+    AppManagers::Shop().PurchaseComplete.Add(this, recalculateAll);
+    GameDataManager::Instance().OnGameDataProcessed.Add(this, recalculateAll);
+    AppManagers::Profiles().OnProfileLoaded.Add(this, recalculateAll);
+    AppManagers::Profiles().OnProfileMerged.Add(this, recalculateAll);
+    AppManagers::Characters().OnCharacterAdded.Add(this, recalculateCrew);
+    AppManagers::Boards().OnBoardAdded.Add(this, recalculateCrew);
+}
+
+void ScoreMultiplierManager::RecalculateAllMultipliers() {
+    CalculateCrewMultiplier();
+    RefreshAddedMultipliers();
+    CalculateMissionMultiplier();
+}
+
+void ScoreMultiplierManager::CalculateCrewMultiplier() {
+    CrewMultiplierCharactersSum = OwnedBonus(CurrentCrewBonus().CharacterCrew, AppManagers::Characters());
+    CrewMultiplierBoardsSum = OwnedBonus(CurrentCrewBonus().BoardCrew, AppManagers::Boards());
+}
+
+void ScoreMultiplierManager::RefreshAddedMultipliers() {
+    const ProfileModel& profile = *AppManagers::Profiles().Current;
+    const bool eventsCount = profile.Tutorial->RunTutorialCompleted;
+    _selectedCharacterMultiplier = eventsCount ? GetCharacterTotalMultiplierValue(profile.Characters->SelectedCharacter.Character) : 0;
+    _selectedBoardMultiplier = eventsCount ? GetBoardTotalMultiplierValue(profile.Boards->SelectedBoard) : 0;
+    PurchasedModifierMultiplier = AppManagers::CoreRunner().ActiveModifiers->GetModifiedValue(ModifierSubType::ScoreMultiplier, 0, true);
+    OnScoreMultiplierUpdated.Raise();
+}
+
+void ScoreMultiplierManager::CalculateMissionMultiplier() {
+    MissionSetMultiplier = std::min(AppManagers::Missions().CurrentMissionSetIndex() + 1, MaxMissionMultiplier());
+    OnScoreMultiplierUpdated.Raise();
+}
+
+int ScoreMultiplierManager::MaxMissionMultiplier() {
+    return static_cast<int>(GameDataManager::Instance().Missions()->StorySets.size()) + 1;
+}
+
+void ScoreMultiplierManager::ClearContentMultipliers() {
+    CharacterMultipliers.ClearMultipliers();
+    BoardMultipliers.ClearMultipliers();
+}
+
+void ScoreMultiplierManager::AddEventScoreMultiplier(const std::string& eventId, const TemporaryMultiplierData& data) {
+    if (data.Type == TemporaryMultiplierType::Default)
+        return;
+    auto& items = data.Type == TemporaryMultiplierType::Hoverboard ? BoardMultipliers : CharacterMultipliers;
+    items.AddScoreMultiplier(data.Id, {data.Value, eventId});
+}
+
+std::span<const AddedScoreMultiplier> ScoreMultiplierManager::GetItemMultipliers(std::string_view itemId, TemporaryMultiplierType type) const {
+    if (type == TemporaryMultiplierType::Default)
+        return {};
+    return (type == TemporaryMultiplierType::Hoverboard ? BoardMultipliers : CharacterMultipliers).GetMultipliers(itemId);
+}
+
+int ScoreMultiplierManager::GetCharacterCrewMultiplier(const CharacterOutfitIdentifier& id) {
+    return BonusOf(CurrentCrewBonus().CharacterCrew, id);
+}
+
+int ScoreMultiplierManager::GetBoardCrewMultiplier(const BoardUpgradeIdentifier& id) {
+    return BonusOf(CurrentCrewBonus().BoardCrew, id);
+}
+
+int ScoreMultiplierManager::GetCrewMultiplier(const RewardItemData& item) {
+    if (item.Type == RewardType::Character)
+        return GetCharacterCrewMultiplier(CharacterOutfitIdentifier::FromID(item.ID));
+    return item.Type == RewardType::Hoverboard ? GetBoardCrewMultiplier(BoardUpgradeIdentifier::FromID(item.ID)) : 0;
+}
+
+void ScoreMultiplierManager::AddCrewMultipliersFromItem(const RewardItemData& item, RewardList& rewards) {
+    if (const int bonus = GetCrewMultiplier(item); bonus > 0)
+        rewards.push_back(New<RewardItemData>(RewardType::ScoreMultiplier, MultiplierTypeCrew, bonus));
+}
+
+void ScoreMultiplierManager::AddOrSetGainedMultiplier(int amount, ScoreMultiplierType type) {
+    const auto [pending, pendingType] = _gainedSinceLastDisplay;
+    _gainedSinceLastDisplay = {type == pendingType ? pending + amount : amount, type};
+}
+
+} // namespace VORN::Tarnox
