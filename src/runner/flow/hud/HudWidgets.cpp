@@ -78,7 +78,7 @@ void PowerupIndicator::Update() {
         UpdateBar();
     if (ShouldHideIndicator())
         HideIndicator();
-    if (_cooldownAnimation && !_cooldownAnimation->Playing && InCooldown())
+    if (_cooldownAnimation && !_cooldownAnimation->IsPlaying() && InCooldown())
         _cooldownAnimation->Play(CooldownAnim);
     if (!_activePower)
         return;
