@@ -13,13 +13,13 @@
 #include "runner/flow/data/TutorialModel.h"
 #include "runner/flow/hints/RunHintsManager.h"
 #include "runner/powers/data/UpgradesModel.h"
+#include "runner/powers/pickups/PickupDecorationManager.h"
+#include "runner/powers/score/ActiveGameModifiers.h"
+#include "runner/powers/score/CoreRunMultiplier.h"
 #include "services/accounts/social/LeaderboardsManager.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/events/FTUEStepEvent.h"
-#include "runner/powers/pickups/PickupDecorationManager.h"
-#include "runner/powers/score/ActiveGameModifiers.h"
-#include "runner/powers/score/CoreRunMultiplier.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -54,7 +54,9 @@ Task<> Attempt(std::function<Task<>()> step) {
 
 } // namespace
 
-CoreRunnerManager::CoreRunnerManager() : RunMultiplier(New<CoreRunMultiplier>()), ActiveModifiers(New<ActiveGameModifiers>()), RunHints(New<RunHintsManager>()) {}
+CoreRunnerManager::CoreRunnerManager()
+    : RunMultiplier(New<CoreRunMultiplier>()), ActiveModifiers(New<ActiveGameModifiers>()),
+      RunHints(New<RunHintsManager>()) {}
 
 void CoreRunnerManager::Initialize() {
     AppManagers::Profiles().OnProfileLoaded.Add(this, &CoreRunnerManager::HandleProfileLoaded);

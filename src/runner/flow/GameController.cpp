@@ -2,9 +2,11 @@
 
 #include "app/AppCore.h"
 #include "app/AppManagers.h"
+#include "content/gamedata/GameDataManager.h"
 #include "core/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "foundation/signals/EventVariable.h"
+#include "meta/crew/BoardsManager.h"
 #include "meta/economy/data/WalletModel.h"
 #include "meta/events/data/MissionsModel.h"
 #include "meta/events/hunts/CharacterHuntManager.h"
@@ -16,8 +18,6 @@
 #include "profile/models/UserStatsModel.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/flow/LegacyEventLibrary.h"
-#include "content/gamedata/GameDataManager.h"
-#include "meta/crew/BoardsManager.h"
 #include "runner/flow/data/RunConfigurationData.h"
 #include "runner/powers/boards/HoverboardSystem.h"
 #include "runner/powers/revive/ReviveSystem.h"
@@ -93,7 +93,9 @@ private:
         ProfileManager& profiles = AppManagers::Profiles();
         profiles.OnProfileLoaded.Add(this, &GameStateEventController::HandleProfileLoaded);
         profiles.OnProfileMerged.Add(this, [this](ProfileModel&) { RefreshAllCurrency(); });
-        const auto refreshBoard = [](const Shared<AvailableBoard>&) { SystemProvider::Instance()->GetSystem<HoverboardSystem>()->RefreshSelectedBoard(); };
+        const auto refreshBoard = [](const Shared<AvailableBoard>&) {
+            SystemProvider::Instance()->GetSystem<HoverboardSystem>()->RefreshSelectedBoard();
+        };
         AppManagers::Boards().OnSelectedBoardChanged.Add(this, refreshBoard);
         AppManagers::Boards().OnBoardUpgradeStateChanged.Add(this, refreshBoard);
     }
@@ -146,7 +148,8 @@ private:
         const auto offer = New<RunReviveStateInfo>();
         offer->KeyCost = revives.GetReviveCost(AnalyticsHelper::Instance->Stats.CurrentRunStats.RunTime);
         offer->ReviveForKeys = offer->KeyCost <= costs.KeyCostCap && runNumber >= costs.FirstAllowedRunForKeysRevive;
-        // TODO(ads): `ReviveForAds` when online, from `FirstAllowedRunForAdsRevive` on, and while "reviveWithAds" is not capped.
+        // TODO(ads): `ReviveForAds` when online, from `FirstAllowedRunForAdsRevive` on, and while "reviveWithAds" is
+        // not capped.
         if (!offer->ReviveForKeys && !offer->ReviveForAds) {
             StartRoutine(EndRunWithoutRevive());
             return;
@@ -161,7 +164,10 @@ private:
         UIManager::Navigation().QueueNavigation(ViewConfigIds::UiEmptyView);
         co_await WaitRealSeconds{_reviveEndScreenDelay};
         if (AppManagers::CoreRunner().IsInActiveRun)
-            UIManager::Navigation().QueueNavigation(offer->Bonus->HasMultipleRewards ? ViewConfigIds::UiRunReviveMultipleView : ViewConfigIds::UiRunReviveView, offer);
+            UIManager::Navigation().QueueNavigation(offer->Bonus->HasMultipleRewards
+                                                        ? ViewConfigIds::UiRunReviveMultipleView
+                                                        : ViewConfigIds::UiRunReviveView,
+                                                    offer);
     }
 
     Routine EndRunWithoutRevive() {

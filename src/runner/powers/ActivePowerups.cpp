@@ -8,7 +8,8 @@ namespace VORN::Tarnox {
 
 void ActivePowerups::Reset() {
     ScoreBoosterTier->OnChanged.RemoveAll(this);
-    ScoreBoosterTier->OnChanged.Add(this, [](int tier) { AppManagers::CoreRunner().RunMultiplier->UpdateScoreBoosterTier(tier); });
+    ScoreBoosterTier->OnChanged.Add(
+        this, [](int tier) { AppManagers::CoreRunner().RunMultiplier->UpdateScoreBoosterTier(tier); });
     HeadstartTier->SetValue(0);
     ScoreBoosterTier->SetValue(0);
     DoubleCoinsPowerupActive->SetValue(false);

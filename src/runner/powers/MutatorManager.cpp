@@ -14,7 +14,8 @@ public:
     static constexpr const char* SpawnSetKey = "spawnSet";
 
     PickupSpawnMutator(std::string id, const JsonDict& settings)
-        : Mutator(MutatorKind::SpawnMutator, std::move(id)), _spawnSetData(SpawnSetData::FromJsonDict(settings.GetDict(SpawnSetKey))) {}
+        : Mutator(MutatorKind::SpawnMutator, std::move(id)),
+          _spawnSetData(SpawnSetData::FromJsonDict(settings.GetDict(SpawnSetKey))) {}
 
     void Enable() override { AppManagers::LiveEvents().EventSpawnSets.push_back(_spawnSetData); }
     void Disable() override { std::erase(AppManagers::LiveEvents().EventSpawnSets, _spawnSetData); }
@@ -27,7 +28,8 @@ Shared<Mutator> CreateMutator(const MutatorData& data) {
     if (data.MutatorKind == MutatorKind::SpawnMutator)
         return New<PickupSpawnMutator>(data.ID, data.MutatorSettings);
     if (data.MutatorKind == MutatorKind::SpeedMutator)
-        EngineLog::Warning("Can't really do speed mutators this easy yet! Requires a tiny bit of deserialization work first");
+        EngineLog::Warning(
+            "Can't really do speed mutators this easy yet! Requires a tiny bit of deserialization work first");
     else
         EngineLog::Warning(fmt::format("Cannot create mutator of kind {}", static_cast<int>(data.MutatorKind)));
     return nullptr;

@@ -10,7 +10,10 @@ namespace VORN::Tarnox {
 class MysteryPowerupTextWidget final : public Component {
     static std::array<std::pair<Ref<EventChannel>, const char*>, 4> Texts() {
         const LegacyEventLibrary& channels = *SystemProvider::Instance()->GetSystem<LegacyEventLibrary>();
-        return {{{channels.DoubleJumpEnabled, "ui.mysteryPowerup.doubleJump"}, {channels.PlusTenScoreMultiplierEnabled, "ui.mysteryPowerup.plusMultiplier"}, {channels.DoubleCoinsEnabled, "ui.mysteryPowerup.doubleCoins"}, {channels.RandomBoardEnabled, "ui.mysteryPowerup.randomBoard"}}};
+        return {{{channels.DoubleJumpEnabled, "ui.mysteryPowerup.doubleJump"},
+                 {channels.PlusTenScoreMultiplierEnabled, "ui.mysteryPowerup.plusMultiplier"},
+                 {channels.DoubleCoinsEnabled, "ui.mysteryPowerup.doubleCoins"},
+                 {channels.RandomBoardEnabled, "ui.mysteryPowerup.randomBoard"}}};
     }
 
     void OnEnable() override {
@@ -24,7 +27,9 @@ class MysteryPowerupTextWidget final : public Component {
             channel->RemoveListeners(this);
     }
 
-    void ShowText(const char* textKey) { _fadingText->ShowText(AppManagers::Localization().GetString(textKey), _fadeWait, _fadeTime); }
+    void ShowText(const char* textKey) {
+        _fadingText->ShowText(AppManagers::Localization().GetString(textKey), _fadeWait, _fadeTime);
+    }
 
     VORN_REFLECTED;
     float _fadeTime = 0.3f;

@@ -18,7 +18,9 @@ void RaiseAll(const std::vector<Ref<EventChannel>>& channels) {
 } // namespace
 
 void PropertyValues::AddValue(const Owner& owner, const PropertyValue& value) {
-    const auto isSame = [&](const auto& entry) { return entry.first == &owner && entry.second.PropertyType == value.PropertyType; };
+    const auto isSame = [&](const auto& entry) {
+        return entry.first == &owner && entry.second.PropertyType == value.PropertyType;
+    };
     if (std::ranges::any_of(_values, isSame))
         EngineLog::Error(fmt::format("Value {} already exists", value.PropertyType->Name()));
     else
@@ -30,7 +32,8 @@ void PropertyValues::RemoveAllFromOwner(const Owner& owner) {
 }
 
 bool PropertyValues::HasProperty(const PropertyType* name) const {
-    return name && std::ranges::any_of(_values, [&](const auto& entry) { return entry.second.PropertyType.Get() == name; });
+    return name &&
+           std::ranges::any_of(_values, [&](const auto& entry) { return entry.second.PropertyType.Get() == name; });
 }
 
 float PropertyValues::GetPropertySumOrDefault(const PropertyType* name, float defaultValue) const {
@@ -141,7 +144,8 @@ void Power::Pause() {
 }
 
 void Power::PauseIfNeeded(Power& other) {
-    if (Status == Paused || (std::ranges::count(Config->PausedBy, other.Config) == 0 && !ShouldBePausedByGroup(*other.Config)))
+    if (Status == Paused ||
+        (std::ranges::count(Config->PausedBy, other.Config) == 0 && !ShouldBePausedByGroup(*other.Config)))
         return;
     Pause();
     _currentlyPausedBy.emplace_back(&other);
@@ -197,7 +201,9 @@ VORN_REFLECT(PropertyValue) {
 VORN_REFLECT(Power, Component) {}
 VORN_REFLECT(PowerEffect, Component) {}
 VORN_REFLECT(PowerConfig, DataAsset) {
-    FIELDS(DurationType, ActivationType, BaseDuration, BaseCooldown, PowerId, EffectTemplates, MutexGroupName, PauseGroupName, PausedByGroupName, PausedBy, PausedByHeadstart, ActivePropertyValues, PassivePropertyValues, OnActivated, OnDeactivated, OnExpired, IsRegularBoard, IsRandomBoard, IsFlightPower);
+    FIELDS(DurationType, ActivationType, BaseDuration, BaseCooldown, PowerId, EffectTemplates, MutexGroupName,
+           PauseGroupName, PausedByGroupName, PausedBy, PausedByHeadstart, ActivePropertyValues, PassivePropertyValues,
+           OnActivated, OnDeactivated, OnExpired, IsRegularBoard, IsRandomBoard, IsFlightPower);
 }
 
 } // namespace VORN::Tarnox

@@ -65,7 +65,9 @@ class DoubleScorePowerEffect final : public SwitchPowerEffect {
 };
 
 class PlusTenScoreMultiplierPowerEffect final : public SwitchPowerEffect {
-    void Set(bool on) override { AppManagers::CoreRunner().RunMultiplier->SetMysteryPowerupMultiplier(on ? _mysteryPowerupMultiplierValue : 0); }
+    void Set(bool on) override {
+        AppManagers::CoreRunner().RunMultiplier->SetMysteryPowerupMultiplier(on ? _mysteryPowerupMultiplierValue : 0);
+    }
 
     VORN_REFLECTED;
     int _mysteryPowerupMultiplierValue = 10;
@@ -87,7 +89,8 @@ class JumpAbilityPowerEffect final : public SwitchPowerEffect {
         CharacterMotor& motor = *character.Motor();
         _abilityInstance = motor.Abilities().AddAbility(New<JumpAbilityInstance>(*_ability));
         _abilityInstance->RegisterUser(this);
-        motor.Events().OnJumpStarted.Add(this, [&character](const JumpEventData&) { RunHoverboardEventPropagator::PlayJump(character); });
+        motor.Events().OnJumpStarted.Add(
+            this, [&character](const JumpEventData&) { RunHoverboardEventPropagator::PlayJump(character); });
         if (_enableJumpMagnet)
             character.JumpMagnet()->AddMagnetOwner(this);
         if (_showSneakers)
@@ -127,7 +130,8 @@ class JetpackPowerEffect final : public SwitchPowerEffect {
         const float depth = motor.WorldPlacerPosition().z - System<RouteGenerationSystem>().StartPos().z;
         _scheduleLandingEvent->Raise(depth + OwnerPower->Config->BaseDuration * FlightSpeed());
         if (_flyingLaneChanging) {
-            _laneChangeAbilityInstance = motor.Abilities().AddAbility(New<LaneChangeAbilityInstance>(*_flyingLaneChanging));
+            _laneChangeAbilityInstance =
+                motor.Abilities().AddAbility(New<LaneChangeAbilityInstance>(*_flyingLaneChanging));
             _laneChangeAbilityInstance->RegisterUser(this);
         }
         character.Stumble()->AddInvincibilityOwner(this);
@@ -189,7 +193,8 @@ VORN_REFLECT(JumpAbilityPowerEffect, TimeTrackedPowerEffect) {
     FIELDS(_ability, _enableJumpMagnet, _showSneakers, _recoverFromStumble);
 }
 VORN_REFLECT(JetpackPowerEffect, TimeTrackedPowerEffect) {
-    FIELDS(_coinSpawner, _eventDespawnerTemplate, _flyingLaneChanging, _targetHeight, _flightSpeedMultiplier, _heightAdjustmentTime, _coinZStartOffset, _scheduleLandingEvent, _landingPlacedEvent);
+    FIELDS(_coinSpawner, _eventDespawnerTemplate, _flyingLaneChanging, _targetHeight, _flightSpeedMultiplier,
+           _heightAdjustmentTime, _coinZStartOffset, _scheduleLandingEvent, _landingPlacedEvent);
 }
 
 } // namespace VORN::Tarnox

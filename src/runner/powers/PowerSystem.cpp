@@ -98,7 +98,8 @@ void PowerSystem::TriggerDoubleTap() {
 }
 
 void PowerSystem::SetPowerOffCooldown(const PowerConfig* config) {
-    const auto power = std::ranges::find(_activePowers, config, [](const Ref<Power>& listed) { return listed->Config.Get(); });
+    const auto power =
+        std::ranges::find(_activePowers, config, [](const Ref<Power>& listed) { return listed->Config.Get(); });
     if (power != _activePowers.end())
         (*power)->SetOffCooldown();
 }
@@ -133,12 +134,14 @@ void PowerSystem::DeactivateAndRemoveAllPowers() {
 }
 
 Ref<Power> PowerSystem::GetPower(std::string_view id) const {
-    const auto found = std::ranges::find_if(_activePowers, [&](const Ref<Power>& power) { return power->Config->PowerId == id; });
+    const auto found =
+        std::ranges::find_if(_activePowers, [&](const Ref<Power>& power) { return power->Config->PowerId == id; });
     return found == _activePowers.end() ? nullptr : *found;
 }
 
 bool PowerSystem::IsActive(bool PowerConfig::* kind) const {
-    return std::ranges::any_of(_activePowers, [&](const Ref<Power>& power) { return power->Status == Active && *power->Config.*kind; });
+    return std::ranges::any_of(
+        _activePowers, [&](const Ref<Power>& power) { return power->Status == Active && *power->Config.*kind; });
 }
 
 bool PowerSystem::CanActivateDoubleTap() const {
@@ -146,15 +149,18 @@ bool PowerSystem::CanActivateDoubleTap() const {
 }
 
 bool PowerSystem::CanTriggerDoubleTap() const {
-    return std::ranges::none_of(_activePowers, [](const Ref<Power>& power) { return IsDoubleTap(power) && power->Status != Inactive; });
+    return std::ranges::none_of(
+        _activePowers, [](const Ref<Power>& power) { return IsDoubleTap(power) && power->Status != Inactive; });
 }
 
 Ref<PowerConfig> UpgradeSystem::AtOwnedLevel(const PowerupUpgradeSet& set) {
-    return set.PowerConfigSet->GetPowerAtLevel(AppManagers::Profiles().Current->Upgrades->GetPowerupLevel(set.PowerupId));
+    return set.PowerConfigSet->GetPowerAtLevel(
+        AppManagers::Profiles().Current->Upgrades->GetPowerupLevel(set.PowerupId));
 }
 
 Ref<PowerConfigSet> UpgradeSystem::GetPowerConfigSet(std::string_view powerupId) const {
-    for (const auto* set : {&_jetpackUpgradeSet, &_superSneakersUpgradeSet, &_magnetUpgradeSet, &_doubleScoreUpgradeSet}) {
+    for (const auto* set :
+         {&_jetpackUpgradeSet, &_superSneakersUpgradeSet, &_magnetUpgradeSet, &_doubleScoreUpgradeSet}) {
         if (set->PowerupId == powerupId)
             return set->PowerConfigSet;
     }

@@ -58,7 +58,9 @@ private:
 class PowerConfigSet final : public DataAsset {
 public:
     /// The level is clamped into the set.
-    Ref<PowerConfig> GetPowerAtLevel(int level) const { return _powerLevels.at(std::clamp<ptrdiff_t>(level, 0, std::ssize(_powerLevels) - 1)); }
+    Ref<PowerConfig> GetPowerAtLevel(int level) const {
+        return _powerLevels.at(std::clamp<ptrdiff_t>(level, 0, std::ssize(_powerLevels) - 1));
+    }
 
 private:
     VORN_REFLECTED;

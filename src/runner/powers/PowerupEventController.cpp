@@ -57,7 +57,8 @@ class PowerupEventController final : public Component {
     static void TryToActivateHoverboard() {
         PowerSystem& powers = System<PowerSystem>();
         const TutorialSystem& tutorial = System<TutorialSystem>();
-        if (!tutorial.HoverboardAllowed() || System<HoverboardSystem>().HasActiveHoverboard() || !powers.CanActivateDoubleTap())
+        if (!tutorial.HoverboardAllowed() || System<HoverboardSystem>().HasActiveHoverboard() ||
+            !powers.CanActivateDoubleTap())
             return;
         WalletModel& wallet = *AppManagers::Profiles().Current->Wallet;
         const bool isFree = tutorial.IsShowingHoverboardTutorialUI;
@@ -95,7 +96,14 @@ class PowerupEventController final : public Component {
         despawner->Init(motor, start.z + _config->JumpDistance + _config->CoinDespawnOffset);
         despawner->Add(_config->CoinSpawner->SpawnedTransforms);
         motor->ForceCustomJump(start.z, start.y,
-                               {.HeightCurve = _config->JumpHeightCurve, .Speed = motor->ForwardSpeedTarget(), .Height = _config->JumpHeight - start.y, .Distance = _config->JumpDistance, .ApexTime = _config->JumpApexTime, .DisableDoubleTapDuringJump = true, .EnableFastDive = true, .DisallowJump = true},
+                               {.HeightCurve = _config->JumpHeightCurve,
+                                .Speed = motor->ForwardSpeedTarget(),
+                                .Height = _config->JumpHeight - start.y,
+                                .Distance = _config->JumpDistance,
+                                .ApexTime = _config->JumpApexTime,
+                                .DisableDoubleTapDuringJump = true,
+                                .EnableFastDive = true,
+                                .DisallowJump = true},
                                true);
     }
 
@@ -120,8 +128,11 @@ VORN_REFLECT(WeightedPowerConfig) {
     FIELDS(PowerConfig, Weight);
 }
 VORN_REFLECT(PowerupEventController, Component) {
-    FIELDS(_upgradeSystem, _gameEndedRunChannel, _pogostickEventChannel, _config, _despawner, _doubleTapEventChannel, _activateHoverboardEventChannel, _randomBoardPowerConfig);
-    FIELDS(_magnetEventChannel, _jetpackEventChannel, _superSneakersEventChannel, _doubleScoreEventChannel, _debugDoubleJumpEventChannel, _doubleJumpPowerConfig, _mysteryPowerupEventChannel, _mysteryPowerConfigs, _mysteryPowerupSelected);
+    FIELDS(_upgradeSystem, _gameEndedRunChannel, _pogostickEventChannel, _config, _despawner, _doubleTapEventChannel,
+           _activateHoverboardEventChannel, _randomBoardPowerConfig);
+    FIELDS(_magnetEventChannel, _jetpackEventChannel, _superSneakersEventChannel, _doubleScoreEventChannel,
+           _debugDoubleJumpEventChannel, _doubleJumpPowerConfig, _mysteryPowerupEventChannel, _mysteryPowerConfigs,
+           _mysteryPowerupSelected);
 }
 
 } // namespace VORN::Tarnox

@@ -47,7 +47,9 @@ void BoosterButtonView::UpdateCounter(CurrencyType type) const {
 }
 
 void BoosterPanel::OnEnable() {
-    const auto listen = [this](const Ref<EventChannel>& channel, auto handler) { _channels.emplace_back(channel)->AddListener(this, handler); };
+    const auto listen = [this](const Ref<EventChannel>& channel, auto handler) {
+        _channels.emplace_back(channel)->AddListener(this, handler);
+    };
     const auto closeHeadstart = [this] {
         System<BoosterSystem>().HideHeadstart();
         RefreshActiveBoosterPanels();
@@ -63,7 +65,8 @@ void BoosterPanel::OnEnable() {
     });
     System<TutorialSystem>().TutorialCompleted.Add(this, &BoosterPanel::OpenWindows);
     _activePowerups->HeadstartTier->OnChanged.Add(this, [this](int tier) { _headstart.Speedometer->SetTier(tier); });
-    _activePowerups->ScoreBoosterTier->OnChanged.Add(this, [this](int tier) { _scoreBooster.Speedometer->SetTier(tier); });
+    _activePowerups->ScoreBoosterTier->OnChanged.Add(this,
+                                                     [this](int tier) { _scoreBooster.Speedometer->SetTier(tier); });
 }
 
 void BoosterPanel::OnDisable() {
@@ -103,19 +106,26 @@ void BoosterPanel::RefreshActiveBoosterPanels() {
 void BoosterPanel::StartGlow(BoosterButtonView& button, float delay) {
     // Two pulses and a rest.
     const float period = 4 * _glowTime + _loopDelay;
-    button.GlowSequence = Tween::Value(*this, 0.0f, period, period, [this, glow = button.Glow](float time) {
-        SetAlpha(*glow, time < 4 * _glowTime ? _glowAlphaTarget * PingPong(time / _glowTime, 1) : 0);
-    }).SetEase(Ease::Linear).SetDelay(delay).SetLoops(-1);
+    button.GlowSequence =
+        Tween::Value(*this, 0.0f, period, period,
+                     [this, glow = button.Glow](float time) {
+                         SetAlpha(*glow, time < 4 * _glowTime ? _glowAlphaTarget * PingPong(time / _glowTime, 1) : 0);
+                     })
+            .SetEase(Ease::Linear)
+            .SetDelay(delay)
+            .SetLoops(-1);
 }
 
 void BoosterPanel::Update() {
     const BoosterSystem& boosters = System<BoosterSystem>();
-    if (_headstart.IsShowing && (boosters.HeadstartViewTimer <= 0 || boosters.HeadstartMaxed() || System<PowerSystem>().IsFlightPowerActive()))
+    if (_headstart.IsShowing &&
+        (boosters.HeadstartViewTimer <= 0 || boosters.HeadstartMaxed() || System<PowerSystem>().IsFlightPowerActive()))
         _headstart.Show(false);
     if (_scoreBooster.IsShowing && (boosters.ScoreBoosterViewTimer <= 0 || boosters.ScoreBoosterMaxed()))
         _scoreBooster.Show(false);
 
-    const bool showsTiers = boosters.HeadstartActive() || (boosters.ScoreBoosterActive() && boosters.ScoreBoosterViewTimer > 0);
+    const bool showsTiers =
+        boosters.HeadstartActive() || (boosters.ScoreBoosterActive() && boosters.ScoreBoosterViewTimer > 0);
     if (std::exchange(_speedometersVisible, showsTiers) != showsTiers)
         UpdateSpeedometers();
     if (_headstart.IsShowing || _scoreBooster.IsShowing) {
@@ -149,7 +159,8 @@ VORN_REFLECT(BoosterButtonView) {
     FIELDS(CountText, GetText, Glow, Animator, Speedometer);
 }
 VORN_REFLECT(BoosterPanel, Component) {
-    FIELDS(_activePowerups, _runPaused, _isAlive, _countdownActive, _headstart, _scoreBooster, _glowAlphaTarget, _initialDelay, _glowTime, _buttonInterval, _loopDelay);
+    FIELDS(_activePowerups, _runPaused, _isAlive, _countdownActive, _headstart, _scoreBooster, _glowAlphaTarget,
+           _initialDelay, _glowTime, _buttonInterval, _loopDelay);
     METHODS(HandleOnHeadstartButtonPressed, HandleOnScoreBoosterButtonPressed);
 }
 

@@ -13,10 +13,10 @@
 #include "platform/Preferences.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/flow/LegacyEventLibrary.h"
-#include "runner/flow/hud/HudWidgets.h"
-#include "ui/text/TextWidgets.h"
 #include "runner/flow/hud/BoosterPanel.h"
+#include "runner/flow/hud/HudWidgets.h"
 #include "runner/powers/score/ScoreMultiplierEffects.h"
+#include "ui/text/TextWidgets.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -143,9 +143,10 @@ void GameScreen::SortActivePowerupIndicators() {
 }
 
 VORN_REFLECT(GameScreen, Slice) {
-    FIELDS(_boosterPanel, _scoreMultiplierEffects, _coinsText, _pauseButton, _pauseButtonCanvas, _fadeDuration, _fadeDelay, _autoSizedScoreText,
-           _powerupIndicators, _powerupsOffsetX, _powerupsOffsetY, _powerupBasePos, _seasonTokenDisplay,
-           _challengeObjectiveBanner, _challengeHeaderWidget, _challengeMilestoneWidget, _debugGroup);
+    FIELDS(_boosterPanel, _scoreMultiplierEffects, _coinsText, _pauseButton, _pauseButtonCanvas, _fadeDuration,
+           _fadeDelay, _autoSizedScoreText, _powerupIndicators, _powerupsOffsetX, _powerupsOffsetY, _powerupBasePos,
+           _seasonTokenDisplay, _challengeObjectiveBanner, _challengeHeaderWidget, _challengeMilestoneWidget,
+           _debugGroup);
     METHOD(PauseButtonClicked);
 }
 

@@ -6,9 +6,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
+#include "runner/powers/PowerSystem.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/UIAnimation.h"
-#include "runner/powers/PowerSystem.h"
 
 namespace VORN::Tarnox {
 
@@ -89,7 +89,8 @@ void PowerupIndicator::Update() {
 }
 
 void PowerupIndicator::UpdateBlink() {
-    const bool isNearItsEnd = _activePower->Status == Power::StatusType::Active && _activePower->TimeLeft() < _finishAnimationTime;
+    const bool isNearItsEnd =
+        _activePower->Status == Power::StatusType::Active && _activePower->TimeLeft() < _finishAnimationTime;
     if (isNearItsEnd == _uiAnimation->Playing)
         return;
     Trace(isNearItsEnd ? "Playing UI Animation" : "Stopping UI Animation");

@@ -22,12 +22,6 @@
 #include "runner/flow/TimeScaleController.h"
 #include "runner/flow/audio/TrainAudioSystem.h"
 #include "runner/flow/tutorial/TutorialSystem.h"
-#include "runner/world/route/RouteGenerationSystem.h"
-#include "runner/world/spawning/SpawnController.h"
-#include "runner/world/themes/ThemeConfig.h"
-#include "runner/world/themes/ThemeSystem.h"
-#include "ui/UIManager.h"
-#include "ui/navigation/ViewConfigIds.h"
 #include "runner/powers/ActivePowerups.h"
 #include "runner/powers/PowerSystem.h"
 #include "runner/powers/boards/HoverboardSystem.h"
@@ -35,6 +29,12 @@
 #include "runner/powers/pickups/FlightCoinSpawners.h"
 #include "runner/powers/revive/ReviveSystem.h"
 #include "runner/powers/score/CoreRunMultiplier.h"
+#include "runner/world/route/RouteGenerationSystem.h"
+#include "runner/world/spawning/SpawnController.h"
+#include "runner/world/themes/ThemeConfig.h"
+#include "runner/world/themes/ThemeSystem.h"
+#include "ui/UIManager.h"
+#include "ui/navigation/ViewConfigIds.h"
 
 namespace VORN::Tarnox {
 

@@ -185,7 +185,8 @@ VORN_REFLECT(HoverboardPowerEffect, PowerEffect) {
 VORN_REFLECT(HoverboardVisualPowerEffect, PowerEffect) {}
 VORN_REFLECT(LowriderPowerEffect, PowerEffect) {}
 VORN_REFLECT(SpeedupPowerEffect, PowerEffect) {
-    FIELDS(_speedAbility, _playSpeedStripes, _speedAdjustmentDuration, _jetpackEnabled, _jetpackDisabled, _pogostickEnabled, _pogostickDisabled, _speedChangeEventChannel);
+    FIELDS(_speedAbility, _playSpeedStripes, _speedAdjustmentDuration, _jetpackEnabled, _jetpackDisabled,
+           _pogostickEnabled, _pogostickDisabled, _speedChangeEventChannel);
 }
 
 } // namespace VORN::Tarnox

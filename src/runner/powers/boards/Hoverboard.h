@@ -11,7 +11,9 @@ class HoverboardAnimationData;
 
 /// A board as a run uses it.
 struct Hoverboard {
-    bool HasPower(HoverboardPowerType type) const { return std::ranges::count(Powers, type, &HoverboardPower::PowerType) > 0; }
+    bool HasPower(HoverboardPowerType type) const {
+        return std::ranges::count(Powers, type, &HoverboardPower::PowerType) > 0;
+    }
 
     Ref<HoverboardAnimationData> AnimationData;
     std::vector<HoverboardPower> Powers; ///< Its own, then those of the upgrades that are on.

@@ -40,7 +40,8 @@ void HoverboardSystem::Cleanup() {
 }
 
 HoverboardSystem::LoadedBoard HoverboardSystem::LoadBoard(std::string id, Delegate<> onSuccess, Delegate<> onFailed) {
-    const auto loader = New<HoverboardLoader>(id, BoardPurpose::Run, BoardsManager::GetBoardActiveUpgrades(id), std::move(onSuccess), std::move(onFailed));
+    const auto loader = New<HoverboardLoader>(id, BoardPurpose::Run, BoardsManager::GetBoardActiveUpgrades(id),
+                                              std::move(onSuccess), std::move(onFailed));
     loader->Load();
     return {std::move(id), loader};
 }
@@ -48,7 +49,8 @@ HoverboardSystem::LoadedBoard HoverboardSystem::LoadBoard(std::string id, Delega
 void HoverboardSystem::LoadSelectedRunBoard(Delegate<> callback) {
     if (callback)
         _runHoverboardLoadComplete = std::move(callback);
-    _runBoard = LoadBoard(BoardsManager::SelectedBoard(), {this, &HoverboardSystem::HandleRunBoardLoaded}, {this, &HoverboardSystem::HandleRunBoardFailed});
+    _runBoard = LoadBoard(BoardsManager::SelectedBoard(), {this, &HoverboardSystem::HandleRunBoardLoaded},
+                          {this, &HoverboardSystem::HandleRunBoardFailed});
 }
 
 void HoverboardSystem::HandleRunBoardLoaded() {
@@ -94,7 +96,8 @@ void HoverboardSystem::SetupRandomBoardLoader(int slot) {
 
 void HoverboardSystem::RequestRandomOwnedHoverboard() {
     for (int attempt = 0; attempt < NumberOfRandomBoardPreloads; ++attempt) {
-        const int slot = std::exchange(_nextRandomBoardIndex, (_nextRandomBoardIndex + 1) % NumberOfRandomBoardPreloads);
+        const int slot =
+            std::exchange(_nextRandomBoardIndex, (_nextRandomBoardIndex + 1) % NumberOfRandomBoardPreloads);
         if (!_randomBoards[slot].Loader || !_randomBoards[slot].Loader->BoardController())
             continue;
         Powers().ExpireMutexGroup(_alternativeHoverboardPower->MutexGroupName);
@@ -109,7 +112,8 @@ void HoverboardSystem::RequestRandomOwnedHoverboard() {
     EngineLog::Warning("No random board is loaded yet.");
 }
 
-void HoverboardSystem::AddHoverboardPower(const Hoverboard& board, PowerConfig& config, Ref<PowerEffect> baseEffect) const {
+void HoverboardSystem::AddHoverboardPower(const Hoverboard& board, PowerConfig& config,
+                                          Ref<PowerEffect> baseEffect) const {
     config.EffectTemplates = {baseEffect};
     for (const HoverboardPower& power : board.Powers) {
         if (const Ref<PowerEffect> effect = EffectOf(power))
@@ -124,14 +128,16 @@ Ref<PowerEffect> HoverboardSystem::EffectOf(const HoverboardPower& power) const 
         const auto found = std::ranges::find(_powerEffects, power.PowerType, &HoverboardPowerMapping::PowerType);
         return found == _powerEffects.end() ? nullptr : found->PowerEffect;
     }
-    const auto found = std::ranges::find(_customPowerEffects, power.CustomPowerEffectId, &CustomHoverboardPowerMapping::Id);
+    const auto found =
+        std::ranges::find(_customPowerEffects, power.CustomPowerEffectId, &CustomHoverboardPowerMapping::Id);
     return found == _customPowerEffects.end() ? nullptr : found->PowerEffect;
 }
 
 void HoverboardSystem::ConfigureBoardPower(PowerConfig& config) const {
     CustomHoverboardPowerConfigMapping groups;
     for (const HoverboardPower& power : SelectedHoverboard->Powers) {
-        const auto found = std::ranges::find(_customPowerConfigs, power.PowerType, &CustomHoverboardPowerConfigMapping::PowerType);
+        const auto found =
+            std::ranges::find(_customPowerConfigs, power.PowerType, &CustomHoverboardPowerConfigMapping::PowerType);
         if (found != _customPowerConfigs.end())
             groups = *found;
     }
@@ -169,7 +175,8 @@ VORN_REFLECT(HoverboardPowerUIVisuals) {
     FIELDS(PowerType, Icon, BackgroundIconColor, ForegroundIconColor);
 }
 VORN_REFLECT(HoverboardSystem, AssetSystem) {
-    FIELDS(_defaultSet, _defaultHoverboardPower, _alternativeHoverboardPower, _defaultHoverboardPowerEffect, _randomHoverboardPowerEffect, _powerEffects, _customPowerEffects, _customPowerConfigs, _powerVisuals);
+    FIELDS(_defaultSet, _defaultHoverboardPower, _alternativeHoverboardPower, _defaultHoverboardPowerEffect,
+           _randomHoverboardPowerEffect, _powerEffects, _customPowerEffects, _customPowerConfigs, _powerVisuals);
 }
 
 } // namespace VORN::Tarnox

@@ -38,7 +38,8 @@ CharacterInfo& Character() {
 
 bool IsBelowMaximum(int tier, std::string_view booster) {
     if (tier >= BoosterSystem::MaxBoosterTier)
-        EngineLog::Warning(fmt::format("Attempting to increase the {} tier higher than 3! This should never happen", booster));
+        EngineLog::Warning(
+            fmt::format("Attempting to increase the {} tier higher than 3! This should never happen", booster));
     return tier < BoosterSystem::MaxBoosterTier;
 }
 
@@ -77,7 +78,8 @@ void BoosterSystem::ResetBoosters() {
 }
 
 bool BoosterSystem::CanUseBooster(CurrencyType type) {
-    return AppManagers::Profiles().Current->Wallet->HasCurrency(type) || AppManagers::CoreRunner().IsBoosterAllowed(type);
+    return AppManagers::Profiles().Current->Wallet->HasCurrency(type) ||
+           AppManagers::CoreRunner().IsBoosterAllowed(type);
 }
 
 void BoosterSystem::StartHeadstartTimer() {
@@ -95,20 +97,22 @@ bool BoosterSystem::TryToPay(CurrencyType type, float& viewTimer) {
         return true;
     }
     System<NotEnoughCurrencySystem>().Show(type, {this, [this, &viewTimer](bool bought) {
-        System<NotEnoughCurrencySystem>().Dismiss(true);
-        if (bought)
-            viewTimer = _boosterViewWindow;
-    }});
+                                                      System<NotEnoughCurrencySystem>().Dismiss(true);
+                                                      if (bought)
+                                                          viewTimer = _boosterViewWindow;
+                                                  }});
     return false;
 }
 
 void BoosterSystem::TryToUseHeadstart() {
-    if (IsBelowMaximum(HeadstartTier(), "headstart") && Character().Stumble()->HeadstartAllowed() && TryToPay(CurrencyType::HeadStarts, HeadstartViewTimer))
+    if (IsBelowMaximum(HeadstartTier(), "headstart") && Character().Stumble()->HeadstartAllowed() &&
+        TryToPay(CurrencyType::HeadStarts, HeadstartViewTimer))
         UseHeadstart();
 }
 
 void BoosterSystem::TryToUseScoreBooster() {
-    if (IsBelowMaximum(ScoreBoosterTier(), "score booster") && TryToPay(CurrencyType::ScoreBoosters, ScoreBoosterViewTimer))
+    if (IsBelowMaximum(ScoreBoosterTier(), "score booster") &&
+        TryToPay(CurrencyType::ScoreBoosters, ScoreBoosterViewTimer))
         UseScoreBooster();
 }
 
@@ -231,8 +235,11 @@ VORN_REFLECT(HeadstartTierConfig) {
     FIELDS(Duration, FlightSpeed, LandSpeedOffset, Height);
 }
 VORN_REFLECT(BoosterSystem, AssetSystem) {
-    FIELDS(_activePowerups, _boosterViewWindow, _activateHeadstartEvent, _activateScoreBoosterEvent, _headstartEngagedEvent, _headstartIncreasedEvent, _headstartEndedEvent, _scheduleLandingEvent, _landingPlacedEvent);
-    FIELDS(_playerQuitRunEvent, _speedChangeEventChannel, _scoreBoosterAddedEvent, _heightAdjustTime, _headstartTiers, _currentHeadstartDuration, _spawnIds, _despawnerTemplate, _boosterTierMultiplier);
+    FIELDS(_activePowerups, _boosterViewWindow, _activateHeadstartEvent, _activateScoreBoosterEvent,
+           _headstartEngagedEvent, _headstartIncreasedEvent, _headstartEndedEvent, _scheduleLandingEvent,
+           _landingPlacedEvent);
+    FIELDS(_playerQuitRunEvent, _speedChangeEventChannel, _scoreBoosterAddedEvent, _heightAdjustTime, _headstartTiers,
+           _currentHeadstartDuration, _spawnIds, _despawnerTemplate, _boosterTierMultiplier);
 }
 
 } // namespace VORN::Tarnox

@@ -74,7 +74,8 @@ void PogostickCoinSpawner::SpawnCoinCurves(float startZ, Transform* parent) {
 
 void PogostickCoinSpawner::SpawnPowerup(float startZ, Transform* parent) {
     SpawnController& spawns = *SystemProvider::Instance()->GetSystem<SpawnController>();
-    const Ref<SpawnID> id = spawns.PickSpawnIDFromEntries(GameDataManager::Instance().SpawnData()->PogostickSpawnEntries);
+    const Ref<SpawnID> id =
+        spawns.PickSpawnIDFromEntries(GameDataManager::Instance().SpawnData()->PogostickSpawnEntries);
     if (!id)
         return;
     const float z = startZ + _config->JumpDistance + _powerupZOffset;

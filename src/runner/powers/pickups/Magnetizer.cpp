@@ -17,7 +17,8 @@ void Magnetizable::OnEnable() {
         _magnetizableCollider->SetEnabled(true);
 }
 
-void Magnetizable::StartMagnetizer(Ref<Transform> goalTransform, Vec3 characterCenter, float speed, bool isSneakersMagnet, Delegate<Ref<Magnetizable>> onCompleted) {
+void Magnetizable::StartMagnetizer(Ref<Transform> goalTransform, Vec3 characterCenter, float speed,
+                                   bool isSneakersMagnet, Delegate<Ref<Magnetizable>> onCompleted) {
     if (_onlyMagnetizedBySneakers && !isSneakersMagnet)
         return;
     const Vec3 position = _rootTransform->Position();
@@ -28,10 +29,12 @@ void Magnetizable::StartMagnetizer(Ref<Transform> goalTransform, Vec3 characterC
     _magnetizableCollider->SetEnabled(false);
     StopMagnetizer();
     const float duration = glm::distance(goalTransform->Position(), position) / speed;
-    StartRoutine(Magnetize(goalTransform, duration, isSneakersMagnet ? _sneakersTargetOffset : Vec3(), std::move(onCompleted)));
+    StartRoutine(
+        Magnetize(goalTransform, duration, isSneakersMagnet ? _sneakersTargetOffset : Vec3(), std::move(onCompleted)));
 }
 
-Routine Magnetizable::Magnetize(Ref<Transform> target, float duration, Vec3 offset, Delegate<Ref<Magnetizable>> onCompleted) {
+Routine Magnetizable::Magnetize(Ref<Transform> target, float duration, Vec3 offset,
+                                Delegate<Ref<Magnetizable>> onCompleted) {
     // In its parent's space, which moves with the world.
     const Vec3 start = _rootTransform->LocalPosition();
     for (float elapsed = 0; target && elapsed <= duration;) {
@@ -79,7 +82,9 @@ void Magnetizer::OnTriggerEnter(Collider& other) {
     if (!magnetizable || (_isSneakersMagnet && (motor.IsFlying() || motor.Grounded())))
         return;
     const auto attachPoints = _characterGraphicsController->ModelGraphics()->AttachPoints();
-    magnetizable->StartMagnetizer(attachPoints->GetAttachPoint(_magnetizerAttachPoint), motor.WorldBodyCenterPosition(), _speed * motor.SpeedModifier(), _isSneakersMagnet, {this, &Magnetizer::HandleMagnetizeCompleted});
+    magnetizable->StartMagnetizer(attachPoints->GetAttachPoint(_magnetizerAttachPoint), motor.WorldBodyCenterPosition(),
+                                  _speed * motor.SpeedModifier(), _isSneakersMagnet,
+                                  {this, &Magnetizer::HandleMagnetizeCompleted});
 }
 
 void Magnetizer::HandleMagnetizeCompleted(Ref<Magnetizable> magnetizable) {
@@ -91,7 +96,8 @@ VORN_REFLECT(Magnetizable, Component) {
     FIELDS(_rootTransform, _onlyMagnetizedBySneakers, _magnetizableCollider, _associatedPickup, _sneakersTargetOffset);
 }
 VORN_REFLECT(Magnetizer, Component, ITriggerListener) {
-    FIELDS(_enableChannel, _disableChannel, _collider, _magnetizerAttachPoint, _speed, _characterMotor, _characterGraphicsController, _isSneakersMagnet);
+    FIELDS(_enableChannel, _disableChannel, _collider, _magnetizerAttachPoint, _speed, _characterMotor,
+           _characterGraphicsController, _isSneakersMagnet);
 }
 
 } // namespace VORN::Tarnox

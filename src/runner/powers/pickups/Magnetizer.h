@@ -15,7 +15,8 @@ class Magnetizable final : public Component {
 public:
     Ref<Pickup> AssociatedPickup() const { return _associatedPickup; }
     /// Does nothing when an upper floor lies between the pickup and `characterCenter`.
-    void StartMagnetizer(Ref<Transform> goalTransform, Vec3 characterCenter, float speed, bool isSneakersMagnet, Delegate<Ref<Magnetizable>> onCompleted);
+    void StartMagnetizer(Ref<Transform> goalTransform, Vec3 characterCenter, float speed, bool isSneakersMagnet,
+                         Delegate<Ref<Magnetizable>> onCompleted);
     void StopMagnetizer() { StopAllRoutines(); }
 
 private:

@@ -49,7 +49,8 @@ void Pickup::Despawn() {
     if (_pickupRootTransform)
         PoolManager::Despawn(_pickupRootTransform);
     else
-        EngineLog::Warning(fmt::format("Pickup [{}] does not have a root transform defined. Can't despawn properly!", Name()));
+        EngineLog::Warning(
+            fmt::format("Pickup [{}] does not have a root transform defined. Can't despawn properly!", Name()));
 }
 
 void CoinPickup::OnPickedUp() {
@@ -62,7 +63,8 @@ void CoinPickup::OnPickedUp() {
 void CoinPickup::NotifyCoinsCollected() const {
     const int coins = _activePowerups->DoubleCoinsPowerupActive->Value() ? 2 : 1;
     if (_coinsCollectedEvent)
-        _coinsCollectedEvent->Raise(AppManagers::CoreRunner().ActiveModifiers->GetModifiedValue(ModifierSubType::Coin, coins, false));
+        _coinsCollectedEvent->Raise(
+            AppManagers::CoreRunner().ActiveModifiers->GetModifiedValue(ModifierSubType::Coin, coins, false));
 }
 
 void PogoStickPickup::PickUp(CharacterMotor& motor) {
@@ -71,11 +73,13 @@ void PogoStickPickup::PickUp(CharacterMotor& motor) {
 }
 
 std::optional<char> LetterPickup::CurrentLetter(LetterType type) {
-    return type == LetterType::WordHunt ? AppManagers::WordHunt().GetCurrentLetter() : AppManagers::CharacterHunt().GetCurrentLetter();
+    return type == LetterType::WordHunt ? AppManagers::WordHunt().GetCurrentLetter()
+                                        : AppManagers::CharacterHunt().GetCurrentLetter();
 }
 
 Event<>& LetterPickup::HuntProgress() const {
-    return _letterType == LetterType::WordHunt ? AppManagers::WordHunt().OnWordHuntProgress : AppManagers::CharacterHunt().OnCharacterHuntProgress;
+    return _letterType == LetterType::WordHunt ? AppManagers::WordHunt().OnWordHuntProgress
+                                               : AppManagers::CharacterHunt().OnCharacterHuntProgress;
 }
 
 void LetterPickup::PickUp(CharacterMotor& motor) {
@@ -115,7 +119,9 @@ class LetterSpawner final : public SingleSpawner {
         SingleSpawner::Spawn(position, parent, routineRunner);
         LetterPickup& pickup = *SpawnedTransform->Owner().GetComponentInChildren<LetterPickup>();
         if (pickup.Type() != _letterType) {
-            EngineLog::Error(fmt::format("The letter type on the pickup: {} is not the same as the type set on the spawner: {}", pickup.Name(), Name()));
+            EngineLog::Error(
+                fmt::format("The letter type on the pickup: {} is not the same as the type set on the spawner: {}",
+                            pickup.Name(), Name()));
             return;
         }
         pickup.ResetPickup();

@@ -11,8 +11,8 @@ struct PickupDecorationMapping {
     Ref<SceneObject> Template;
 };
 
-/// Dresses pickups for an event's time slot. A pooled pickup is chosen once, when it is made, up to two days ahead; what
-/// it wears is put on or taken off when a run starts. Reached as `AppManagers::PickupDecorations()`.
+/// Dresses pickups for an event's time slot. A pooled pickup is chosen once, when it is made, up to two days ahead;
+/// what it wears is put on or taken off when a run starts. Reached as `AppManagers::PickupDecorations()`.
 class PickupDecorationManager : public Trackable {
 public:
     static constexpr int MinHoursToBeSoon = 48;

@@ -63,7 +63,8 @@ class PickupDetector final : public Component {
 };
 
 VORN_REFLECT(PickupDetector, Component) {
-    FIELDS(_motor, _graphicsController, _characterCollision, _runStartedEvent, _offset, _raycastOutsetOffset, _lookaheadModifier, _maxNumHitsPerFrame);
+    FIELDS(_motor, _graphicsController, _characterCollision, _runStartedEvent, _offset, _raycastOutsetOffset,
+           _lookaheadModifier, _maxNumHitsPerFrame);
 }
 
 } // namespace VORN::Tarnox

@@ -87,7 +87,8 @@ void ReviveSystem::OnRevivedWithAd() {
 
 void ReviveSystem::IncreaseCost() {
     const bool isAdditive = Costs().KeyCostGrowthModel == GrowthModel::Additive;
-    _currentReviveCost->SetValue(isAdditive ? ReviveCost() + Costs().KeyCostInflation : ReviveCost() * Costs().KeyCostMultiplier);
+    _currentReviveCost->SetValue(isAdditive ? ReviveCost() + Costs().KeyCostInflation
+                                            : ReviveCost() * Costs().KeyCostMultiplier);
 }
 
 Shared<ActiveReviveBonus> ReviveSystem::CreateActiveBonus() {
@@ -98,7 +99,8 @@ Shared<ActiveReviveBonus> ReviveSystem::CreateActiveBonus() {
 
     if (const auto data = Configuration().ReviveWithMultipleBonusData; data && bonus.HasMultipleRewards) {
         bonus.Timing = *data;
-        const int today = AppManagers::Profiles().Current->AdPlacement->GetMultipleReviveCount(AppCore::Time().ClientTime());
+        const int today =
+            AppManagers::Profiles().Current->AdPlacement->GetMultipleReviveCount(AppCore::Time().ClientTime());
         if (adRevives < costs.ReviveWithMultipleAdsPerRunCapMain && today < costs.ReviveWithMultipleAdsDailyCap)
             bonus.BonusDatas = GetMultipleReviveItems(*data, data->MainBonusTables);
         else if (adRevives < costs.ReviveWithBonusPerRunCap)
@@ -127,7 +129,8 @@ void ReviveSystem::ActivateReviveBonus() {
 void ReviveSystem::ClearArea(Vec3 position) const {
     const CharacterInfo& character = *SystemProvider::Instance()->GetSystem<MainCharacterSystem>()->MainCharacter();
     // He would fall through the floor that he stands on.
-    const bool gatesStay = character.Stumble()->LastDeathCause.Type == DeathCauseType::Boundary && IsAboveGateEntity(position);
+    const bool gatesStay =
+        character.Stumble()->LastDeathCause.Type == DeathCauseType::Boundary && IsAboveGateEntity(position);
     const float length = static_cast<float>(_cleanupDistance) * character.Motor()->SpeedModifier();
     for (const Ref<TarnoxEntity>& entity : TarnoxEntityHelper::FindEntitiesWithinBox(position, length)) {
         const Ref<EntityType> type = entity->EntityType();
@@ -138,7 +141,8 @@ void ReviveSystem::ClearArea(Vec3 position) const {
 
 bool ReviveSystem::IsAboveGateEntity(Vec3 position) const {
     constexpr float Reach = 50;
-    const auto below = TarnoxEntityHelper::FindEntitiesInDirection(position, {0, -1, 0}, Reach, Layers::Environment.Mask() | Layers::UpperFloor.Mask());
+    const auto below = TarnoxEntityHelper::FindEntitiesInDirection(
+        position, {0, -1, 0}, Reach, Layers::Environment.Mask() | Layers::UpperFloor.Mask());
     return std::ranges::any_of(below, [&](const auto& entity) { return entity->EntityType() == _gateEntityType; });
 }
 

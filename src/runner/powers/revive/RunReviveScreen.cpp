@@ -74,12 +74,13 @@ void RunReviveScreen::ReviveWithKeys() {
         return;
     CoreRunnerManager& coreRunner = AppManagers::CoreRunner();
     if (const int missing = _stateInfo->KeyCost - coreRunner.GetAvailableKeysForUse(); missing > 0) {
-        return System<NotEnoughCurrencySystem>().Show(CurrencyType::Keys, missing, {this, [this](bool bought) {
-            _countdownPaused = false;
-            System<NotEnoughCurrencySystem>().Dismiss(false);
-            if (bought)
-                ReviveWithKeys();
-        }});
+        return System<NotEnoughCurrencySystem>().Show(CurrencyType::Keys, missing,
+                                                      {this, [this](bool bought) {
+                                                           _countdownPaused = false;
+                                                           System<NotEnoughCurrencySystem>().Dismiss(false);
+                                                           if (bought)
+                                                               ReviveWithKeys();
+                                                       }});
     }
     coreRunner.ConsumeKeys(_stateInfo->KeyCost);
     coreRunner.Pause(); // Saves the run's keys as they are now, so that a crash cannot give spent ones back.

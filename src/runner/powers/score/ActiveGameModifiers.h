@@ -19,7 +19,8 @@ public:
     }
 
     float GetModifiedValue(float input, bool global) const {
-        return _runAddition + _runMultiplication * input + (global ? _globalAddition + _globalMultiplication * input : 0);
+        return _runAddition + _runMultiplication * input +
+               (global ? _globalAddition + _globalMultiplication * input : 0);
     }
 
 private:
@@ -43,7 +44,9 @@ public:
     template <class T>
     T GetModifiedValue(ModifierSubType type, T input, bool global) const {
         const auto found = _activeModifiers.find(type);
-        return found == _activeModifiers.end() ? input : static_cast<T>(found->second.GetModifiedValue(static_cast<float>(input), global));
+        return found == _activeModifiers.end()
+                   ? input
+                   : static_cast<T>(found->second.GetModifiedValue(static_cast<float>(input), global));
     }
 
 private:

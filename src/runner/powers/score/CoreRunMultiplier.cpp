@@ -13,7 +13,8 @@ int CoreRunMultiplier::TotalValue() const {
 
 void CoreRunMultiplier::UpdateScoreBoosterTier(int newTier) {
     if (_boosterTierMultiplier.empty())
-        return EngineLog::Error("ScoreMultiplier: Trying to update score booster tier before multiplier values were assigned");
+        return EngineLog::Error(
+            "ScoreMultiplier: Trying to update score booster tier before multiplier values were assigned");
     const bool isTier = newTier >= 1 && newTier <= std::ssize(_boosterTierMultiplier);
     _boosterMultiplier = isTier ? _boosterTierMultiplier[newTier - 1] : 0;
     OnScoreBoosterMultiplierApplied.Raise(_boosterMultiplier);

@@ -12,12 +12,18 @@ public:
     int TotalValue() const;
 
     int MysteryPowerupMultiplier() const { return _mysteryPowerupMultiplier; }
-    void SetMysteryPowerupMultiplier(int value) { OnMysteryPowerupMultiplierApplied.Raise(_mysteryPowerupMultiplier = value); }
+    void SetMysteryPowerupMultiplier(int value) {
+        OnMysteryPowerupMultiplierApplied.Raise(_mysteryPowerupMultiplier = value);
+    }
     bool DoubleScorePowerupActive() const { return _doubleScorePowerupActive; }
-    void SetDoubleScorePowerupActive(bool active) { OnDoubleScorePowerupMultiplierApplied.Raise(_doubleScorePowerupActive = active); }
+    void SetDoubleScorePowerupActive(bool active) {
+        OnDoubleScorePowerupMultiplierApplied.Raise(_doubleScorePowerupActive = active);
+    }
 
     /// From tier 1 up.
-    void AssignScoreBoosterMultipliers(std::vector<int> multipliers) { _boosterTierMultiplier = std::move(multipliers); }
+    void AssignScoreBoosterMultipliers(std::vector<int> multipliers) {
+        _boosterTierMultiplier = std::move(multipliers);
+    }
     void UpdateScoreBoosterTier(int newTier);
     /// Ends the powers' part; the booster's follows its tier.
     void Reset();

@@ -28,7 +28,8 @@ class PlayerScoreController final : public Component {
     }
 
     void OnDisable() override {
-        for (const auto& channel : {_playerPausedRun, _gameCountdownStarted, _runStarted, _playerQuitRun, _playerRevived})
+        for (const auto& channel :
+             {_playerPausedRun, _gameCountdownStarted, _runStarted, _playerQuitRun, _playerRevived})
             channel->RemoveListeners(this);
         for (const Ref<EventChannel>& channel : _pickupEvents)
             channel->RemoveListeners(this);
@@ -93,7 +94,9 @@ class PlayerScoreController final : public Component {
 };
 
 VORN_REFLECT(PlayerScoreController, Component) {
-    FIELDS(_pointsPerPickup, _pointsPerCoin, _pointsPerDistance, _headstartTierPoints, _playerPausedRun, _gameCountdownStarted, _runStarted, _playerQuitRun, _playerRevived, _coinsCollected, _pickupEvents, _activePowerups);
+    FIELDS(_pointsPerPickup, _pointsPerCoin, _pointsPerDistance, _headstartTierPoints, _playerPausedRun,
+           _gameCountdownStarted, _runStarted, _playerQuitRun, _playerRevived, _coinsCollected, _pickupEvents,
+           _activePowerups);
 }
 
 } // namespace VORN::Tarnox

@@ -31,7 +31,8 @@ void ScoreMultiplierEffects::OnEnable() {
         _mysteryBlinkLeft = added > 0 ? _boosterBlinkingDuration : 0;
     });
     Multiplier().OnDoubleScorePowerupMultiplierApplied.Add(this, [this](bool) { UpdateMultiplierValue(true); });
-    AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.Add(this, [this] { UpdateMultiplierValue(!_tweener.IsActive()); });
+    AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.Add(
+        this, [this] { UpdateMultiplierValue(!_tweener.IsActive()); });
 }
 
 void ScoreMultiplierEffects::OnDisable() {
@@ -50,7 +51,9 @@ void ScoreMultiplierEffects::UpdateMultiplierValue(bool immediate) {
         _multiplierDisplayValue = total;
         return;
     }
-    _tweener = Tween::Value(*this, static_cast<float>(_multiplierDisplayValue), static_cast<float>(total), _countupTime, [this](float value) { _multiplierDisplayValue = RoundToInt(value); }).SetUnscaled();
+    _tweener = Tween::Value(*this, static_cast<float>(_multiplierDisplayValue), static_cast<float>(total), _countupTime,
+                            [this](float value) { _multiplierDisplayValue = RoundToInt(value); })
+                   .SetUnscaled();
 }
 
 void ScoreMultiplierEffects::Update() {
@@ -63,7 +66,9 @@ void ScoreMultiplierEffects::Update() {
 }
 
 Color ScoreMultiplierEffects::CurrentColor() const {
-    const auto blink = [this](Color color, float frequency) { return Lerp(Color{1, 1, 1, 1}, color, PingPong(_blinkClock * frequency, 1)); };
+    const auto blink = [this](Color color, float frequency) {
+        return Lerp(Color{1, 1, 1, 1}, color, PingPong(_blinkClock * frequency, 1));
+    };
     if (_boosterBlinkLeft > 0)
         return blink(_scoreBoosterBlinkColor, _blinkFrequency);
     if (Multiplier().DoubleScorePowerupActive())
@@ -74,7 +79,8 @@ Color ScoreMultiplierEffects::CurrentColor() const {
 }
 
 VORN_REFLECT(ScoreMultiplierEffects, Component) {
-    FIELDS(_label, _countupTime, _idleColor, _scoreBoosterBlinkColor, _scoreDoublerPowerupBlinkColor, _mysteryPowerupColor, _blinkFrequency, _mysteryBlinkFrequency, _boosterBlinkingDuration);
+    FIELDS(_label, _countupTime, _idleColor, _scoreBoosterBlinkColor, _scoreDoublerPowerupBlinkColor,
+           _mysteryPowerupColor, _blinkFrequency, _mysteryBlinkFrequency, _boosterBlinkingDuration);
 }
 
 } // namespace VORN::Tarnox

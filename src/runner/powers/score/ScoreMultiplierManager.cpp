@@ -29,7 +29,8 @@ const CrewBonusData& CurrentCrewBonus() {
 
 template <class Identifier>
 int BonusOf(const std::vector<CrewBonusEntryData>& crew, const Identifier& id) {
-    const auto entry = std::ranges::find_if(crew, [&](const auto& member) { return Identifier::FromID(member.CrewId) == id; });
+    const auto entry =
+        std::ranges::find_if(crew, [&](const auto& member) { return Identifier::FromID(member.CrewId) == id; });
     return entry == crew.end() ? 0 : entry->Bonus;
 }
 
@@ -99,9 +100,11 @@ void ScoreMultiplierManager::CalculateCrewMultiplier() {
 void ScoreMultiplierManager::RefreshAddedMultipliers() {
     const ProfileModel& profile = *AppManagers::Profiles().Current;
     const bool eventsCount = profile.Tutorial->RunTutorialCompleted;
-    _selectedCharacterMultiplier = eventsCount ? GetCharacterTotalMultiplierValue(profile.Characters->SelectedCharacter.Character) : 0;
+    _selectedCharacterMultiplier =
+        eventsCount ? GetCharacterTotalMultiplierValue(profile.Characters->SelectedCharacter.Character) : 0;
     _selectedBoardMultiplier = eventsCount ? GetBoardTotalMultiplierValue(profile.Boards->SelectedBoard) : 0;
-    PurchasedModifierMultiplier = AppManagers::CoreRunner().ActiveModifiers->GetModifiedValue(ModifierSubType::ScoreMultiplier, 0, true);
+    PurchasedModifierMultiplier =
+        AppManagers::CoreRunner().ActiveModifiers->GetModifiedValue(ModifierSubType::ScoreMultiplier, 0, true);
     OnScoreMultiplierUpdated.Raise();
 }
 
@@ -126,10 +129,12 @@ void ScoreMultiplierManager::AddEventScoreMultiplier(const std::string& eventId,
     items.AddScoreMultiplier(data.Id, {data.Value, eventId});
 }
 
-std::span<const AddedScoreMultiplier> ScoreMultiplierManager::GetItemMultipliers(std::string_view itemId, TemporaryMultiplierType type) const {
+std::span<const AddedScoreMultiplier> ScoreMultiplierManager::GetItemMultipliers(std::string_view itemId,
+                                                                                 TemporaryMultiplierType type) const {
     if (type == TemporaryMultiplierType::Default)
         return {};
-    return (type == TemporaryMultiplierType::Hoverboard ? BoardMultipliers : CharacterMultipliers).GetMultipliers(itemId);
+    return (type == TemporaryMultiplierType::Hoverboard ? BoardMultipliers : CharacterMultipliers)
+        .GetMultipliers(itemId);
 }
 
 int ScoreMultiplierManager::GetCharacterCrewMultiplier(const CharacterOutfitIdentifier& id) {

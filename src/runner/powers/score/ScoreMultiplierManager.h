@@ -12,7 +12,13 @@ namespace VORN::Tarnox {
 
 struct CrewBonusData;
 
-enum class ScoreMultiplierType { None, PermanentMissionSetMultiplier, BonusCrewMultiplier, EquippedMultiplier, InRunMultiplier };
+enum class ScoreMultiplierType {
+    None,
+    PermanentMissionSetMultiplier,
+    BonusCrewMultiplier,
+    EquippedMultiplier,
+    InRunMultiplier
+};
 
 /// What running with a character or a board adds to the multiplier.
 struct AddedScoreMultiplier {
@@ -23,7 +29,9 @@ struct AddedScoreMultiplier {
 /// The added multipliers of characters, or of boards, by their ids.
 class ItemScoreMultiplierMap {
 public:
-    void AddScoreMultiplier(const std::string& itemId, AddedScoreMultiplier multiplier) { _multipliers[itemId].push_back(std::move(multiplier)); }
+    void AddScoreMultiplier(const std::string& itemId, AddedScoreMultiplier multiplier) {
+        _multipliers[itemId].push_back(std::move(multiplier));
+    }
     void ClearMultipliers() { _multipliers.clear(); }
 
     std::span<const AddedScoreMultiplier> GetMultipliers(std::string_view itemId) const;
@@ -53,7 +61,9 @@ public:
     int BaseMultiplierSum() const { return BaseMultiplier() + TemporaryBaseMultipliers(); }
     /// The part that lasts.
     int BaseMultiplier() const { return MissionSetMultiplier + PurchasedModifierMultiplier; }
-    int TemporaryBaseMultipliers() const { return _selectedCharacterMultiplier + _selectedBoardMultiplier + CrewMultiplierTotal(); }
+    int TemporaryBaseMultipliers() const {
+        return _selectedCharacterMultiplier + _selectedBoardMultiplier + CrewMultiplierTotal();
+    }
     int CrewMultiplierTotal() const { return CrewMultiplierCharactersSum + CrewMultiplierBoardsSum; }
     bool HasAnyBonusMultiplier() const { return BaseMultiplierSum() > MissionSetMultiplier; }
     static int MaxMissionMultiplier();
@@ -61,9 +71,14 @@ public:
     // Live events. The sums follow at the next recalculation.
     void ClearContentMultipliers();
     void AddEventScoreMultiplier(const std::string& eventId, const TemporaryMultiplierData& data);
-    std::span<const AddedScoreMultiplier> GetItemMultipliers(std::string_view itemId, TemporaryMultiplierType type) const;
-    int GetCharacterTotalMultiplierValue(std::string_view characterId) const { return CharacterMultipliers.GetTotalMultiplierValue(characterId); }
-    int GetBoardTotalMultiplierValue(std::string_view boardId) const { return BoardMultipliers.GetTotalMultiplierValue(boardId); }
+    std::span<const AddedScoreMultiplier> GetItemMultipliers(std::string_view itemId,
+                                                             TemporaryMultiplierType type) const;
+    int GetCharacterTotalMultiplierValue(std::string_view characterId) const {
+        return CharacterMultipliers.GetTotalMultiplierValue(characterId);
+    }
+    int GetBoardTotalMultiplierValue(std::string_view boardId) const {
+        return BoardMultipliers.GetTotalMultiplierValue(boardId);
+    }
 
     // What owning an item adds during the current season.
     static int GetCharacterCrewMultiplier(const CharacterOutfitIdentifier& id);
@@ -74,7 +89,9 @@ public:
 
     /// Keeps a gain for the top bar to play. One of another type replaces it.
     void AddOrSetGainedMultiplier(int amount, ScoreMultiplierType type);
-    std::pair<int, ScoreMultiplierType> GetAndResetTemporaryBonus() { return std::exchange(_gainedSinceLastDisplay, {}); }
+    std::pair<int, ScoreMultiplierType> GetAndResetTemporaryBonus() {
+        return std::exchange(_gainedSinceLastDisplay, {});
+    }
 
     int MissionSetMultiplier = 0;
     int PurchasedModifierMultiplier = 0;

@@ -6,8 +6,8 @@
 #include "foundation/pooling/SpawnPool.h"
 #include "foundation/signals/EventChannel.h"
 #include "runner/character/motor/CharacterMotor.h"
-#include "runner/world/Runner.h"
 #include "runner/powers/pickups/Pickup.h"
+#include "runner/world/Runner.h"
 
 namespace VORN::Tarnox {
 namespace {

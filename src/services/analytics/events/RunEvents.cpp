@@ -8,9 +8,9 @@
 #include "meta/events/season/SeasonHuntManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/models/UserStatsModel.h"
-#include "runner/powers/score/ScoreMultiplierManager.h"
 #include "runner/powers/data/ReviveChoiceInfo.h"
 #include "runner/powers/data/UpgradesModel.h"
+#include "runner/powers/score/ScoreMultiplierManager.h"
 #include "runner/world/themes/ThemeSystem.h"
 
 namespace VORN::Tarnox {
