@@ -14,6 +14,7 @@
 #include "meta/menus/tooltips/TooltipManager.h"
 #include "meta/menus/tooltips/TooltipTemplate.h"
 #include "profile/ProfileManager.h"
+#include "runner/powers/pickups/PickupDecorationManager.h"
 #include "runner/world/themes/Backgrounds.h"
 #include "runner/world/themes/ThemeSystem.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -54,15 +55,16 @@ private:
 /// The main scene's pipeline, which first hands the UI what was too heavy for the first scene.
 class BootstrapStartAsync final : public SceneBootstrapAsync {
     void Start() override {
-        // TODO(main-scene): the flying sprites, the colour schemas, and the mapping of the pickup decorations.
         UIManager::Instance()->DropdownPanel->InitializeWidgets(_dropdownsWidgets);
         AppManagers::Tooltips().SetMapping(_tooltipMapping);
         if (_topBarTemplate)
             UIManager::Navigation().SliceManager->AssignTopBarTemplate(_topBarTemplate);
+        AppManagers::PickupDecorations().SetMapping(_pickupDecorationMappings);
         SceneBootstrapAsync::Start();
     }
 
     VORN_REFLECTED;
+    std::vector<PickupDecorationMapping> _pickupDecorationMappings;
     std::vector<Ref<Dropdown>> _dropdownsWidgets;
     std::vector<TooltipMapping> _tooltipMapping;
     Ref<BaseTopBar> _topBarTemplate;
@@ -113,7 +115,7 @@ class WaitForFirstRouteGenerationBootstrapItemAsync final : public BootstrapItem
 
 VORN_REFLECT(SceneBootstrapAsync, Component, BootstrapItemList) {}
 VORN_REFLECT(BootstrapStartAsync, SceneBootstrapAsync) {
-    FIELDS(_dropdownsWidgets, _tooltipMapping, _topBarTemplate);
+    FIELDS(_dropdownsWidgets, _tooltipMapping, _topBarTemplate, _pickupDecorationMappings);
 }
 VORN_REFLECT(RunSystemsBootstrapItemAsync, BootstrapItemAsync) {
     FIELD(_systems);

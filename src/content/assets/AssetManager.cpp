@@ -11,6 +11,7 @@
 #include "core/Reflect.h"
 #include "core/Text.h"
 #include "engine/render/Sprite.h"
+#include "foundation/environments/Details.h"
 #include "foundation/settings/Settings.h"
 #include "foundation/storage/FileStorage.h"
 #include "platform/Folders.h"
@@ -48,7 +49,7 @@ AssetManager::~AssetManager() = default;
 
 Task<> AssetManager::Initialize(Shared<Platform::HttpClient> httpClient) {
     _httpClient = httpClient;
-    const std::string buildId(AssetCatalogs::LocalBuildId); // TODO(build-details): the running build's identifier.
+    const std::string buildId = Build::Details::Instance()->BuildIdentifier;
     if (buildId != AssetCatalogs::LocalBuildId)
         AssetSystem::Instance().InternalIdTransform = &AssetCatalogs::CDN::InternalIdTransformFunc;
     return WhenAll({_tempStorage->Prune({}, {}), AssetSystem::Instance().Initialize(httpClient, buildId)});

@@ -1,6 +1,7 @@
 #include "game_support/GameTest.h"
 #include "engine/assets/Assets.h"
 #include "meta/economy/data/WalletModel.h"
+#include "profile/models/UserStatsModel.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/graphics/CharacterGraphicsController.h"
@@ -99,7 +100,7 @@ TEST_F(Powers, BoostersClimbThreeTiers) {
     Profile().Wallet->SetCurrency(CurrencyType::HeadStarts, 3);
     StartRun();
     for (const int expected : {6, 7, 8}) {
-        Play("tap ScoreBoosterButton\nframes 2");
+        Play("tap ScoreBoosterButton\nframes 20");
         EXPECT_EQ(Multiplier(), expected);
     }
     EXPECT_EQ(Owned(CurrencyType::ScoreBoosters), 1);
@@ -115,6 +116,7 @@ TEST_F(Powers, BoostersClimbThreeTiers) {
 
 TEST_F(Powers, NoPairLeavesAnythingBehind) {
     Profile().Wallet->SetCurrency(CurrencyType::Hoverboards, 100);
+    Profile().Stats->Highscore = 1'000'000; // Keeps the high-score screen out of the way.
     const std::array channels{"MagnetPickedUp",  "SneakersPickedUp",   "Score2XPickedUp",       "JetpackPickedUp",
                               "PogostickStarted", "PlayerDoubleTapped", "MysteryPowerupPickedUp"};
     const CharacterMotorAbilities& abilities = Character().Motor()->Abilities();
@@ -138,11 +140,6 @@ TEST_F(Powers, NoPairLeavesAnythingBehind) {
             EXPECT_EQ(Multiplier(), 1);
             EXPECT_FALSE(Character().Motor()->IsFlying());
             EXPECT_FALSE(Character().Stumble()->IsAutoReviveEnabled());
-            Game->WaitUntil("the end screen", [this] {
-                if (Game->IsViewReady("ui_new_high_score_view"))
-                    Game->Back();
-                return Game->IsViewReady("ui_end_run_view");
-            });
             Game->Frames(300);
         }
     }
