@@ -1,13 +1,13 @@
-#include "game_support/GameTest.h"
 #include "engine/assets/Assets.h"
+#include "game_support/GameTest.h"
 #include "meta/economy/data/WalletModel.h"
 #include "profile/models/UserStatsModel.h"
 #include "runner/character/CharacterInfo.h"
+#include "runner/character/CharacterStumble.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/graphics/CharacterGraphicsController.h"
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/character/motor/CharacterMotorAbilities.h"
-#include "runner/character/CharacterStumble.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/powers/PowerSystem.h"
 #include "runner/powers/boosters/BoosterSystem.h"
@@ -117,7 +117,7 @@ TEST_F(Powers, BoostersClimbThreeTiers) {
 TEST_F(Powers, NoPairLeavesAnythingBehind) {
     Profile().Wallet->SetCurrency(CurrencyType::Hoverboards, 100);
     Profile().Stats->Highscore = 1'000'000; // Keeps the high-score screen out of the way.
-    const std::array channels{"MagnetPickedUp",  "SneakersPickedUp",   "Score2XPickedUp",       "JetpackPickedUp",
+    const std::array channels{"MagnetPickedUp",   "SneakersPickedUp",   "Score2XPickedUp",       "JetpackPickedUp",
                               "PogostickStarted", "PlayerDoubleTapped", "MysteryPowerupPickedUp"};
     const CharacterMotorAbilities& abilities = Character().Motor()->Abilities();
     const float jumpHeight = abilities.JumpHeight();
