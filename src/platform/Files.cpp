@@ -86,6 +86,14 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     CommitFile(buffer, path);
 }
 
+void WriteSecretFile(const fs::path& path, std::string_view bytes) {
+    const fs::path buffer = path.native() + ".new";
+    WriteFile(buffer, {});
+    fs::permissions(buffer, fs::perms::owner_read | fs::perms::owner_write);
+    WriteFile(buffer, bytes);
+    CommitFile(buffer, path);
+}
+
 void CommitFile(const fs::path& finished, const fs::path& target) {
     if (fsync(Descriptor(finished, O_RDONLY).Number()) != 0) {
         ThrowFileError("cannot flush", finished);
@@ -108,7 +116,7 @@ void WriteKeyValues(const fs::path& path, const KeyValues& values) {
     for (const auto& [key, value] : values) {
         text += PercentEncode(key) + '=' + PercentEncode(value) + '\n';
     }
-    WriteFileAtomically(path, text);
+    WriteSecretFile(path, text); // Preferences may hold a sign-in token.
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "services/accounts/auth/AuthBackend.h"
+#include "services/accounts/auth/AuthStorage.h"
+
+namespace VORN::Auth {
+
+enum class AuthState {
+    None,
+    Loaded,   ///< Read from the device, and not yet confirmed by the backend.
+    Verified, ///< From an exchange of this process.
+};
+
+/// Holds the player's identity, and stores each one that the backend confirms. Calls may overlap; a reply that arrives
+/// after the account was left or changed is dropped, and fails its operation with `IdentityNotAvailableException`.
+/// Made by `DefaultAuthServiceBuilder`. Main thread only.
+class DefaultAuthService : public std::enable_shared_from_this<DefaultAuthService> {
+public:
+    static constexpr TimeSpan DefaultMargin = TimeSpan::FromSeconds(10);
+
+    /// A token is still handed out for `identityTTLMargin` after its expiry.
+    DefaultAuthService(Log log, Shared<IAuthClock> clock, Shared<IAuthStorage> storage, Shared<IAuthBackend> backend, TimeSpan identityTTLMargin);
+
+    AuthState State() const { return _state; }
+    const AuthUser& User() const { return _identity.User; }
+
+    // These need the state None.
+    Task<> Load(CancellationToken ct = {});
+    Task<> Register(CancellationToken ct = {});
+    Task<> LoginWithProvider(AuthProviderCredentials credentials, CancellationToken ct = {});
+
+    // These need an identity.
+    /// Leaves the stored one as it is.
+    void Unload();
+    /// Refreshes first when it must. Never ends within the call.
+    Task<AuthIdentityToken> ProvideIdentityToken(CancellationToken ct = {});
+    /// A refused refresh token unloads the identity.
+    Task<AuthIdentityToken> RefreshIdentityToken(std::string fbAccessToken = {}, CancellationToken ct = {});
+    Task<> ConnectProvider(AuthProviderCredentials credentials, CancellationToken ct = {});
+    Task<> DisconnectProvider(AuthProvider provider, CancellationToken ct = {});
+    /// The invalid user when the backend does not answer with one.
+    Task<AuthUser> WhoAmI(CancellationToken ct = {});
+
+    /// Forgets the identity, on the device too. The backend is not told.
+    Task<> Delete(CancellationToken ct = {});
+
+private:
+    void RequireIdentity() const;
+    void RequireSameAccount(int account) const;
+    void SwitchAccount(AuthState state, AuthStoredIdentity identity);
+    Task<> Verify(AuthStoredIdentity identity, CancellationToken ct);
+    void Warn(std::string_view failure, const std::exception& error) const;
+
+    Log _log;
+    Shared<IAuthClock> _clock;
+    Shared<IAuthBackend> _backend;
+    Shared<IAuthStorage> _storage;
+    TimeSpan _identityTTLMargin;
+    AuthState _state = AuthState::None;
+    AuthStoredIdentity _identity;
+    int _account = 0; ///< Counts the switches, so that a late reply can tell that it is late.
+};
+
+/// Wires a service. Left as it is, it gives the null backend and a cached storage in "auth/default".
+class DefaultAuthServiceBuilder {
+public:
+    // Each returns the new part's builder, for further settings.
+    HttpBackendBuilder& WithHttpBackend(std::string endpoint, std::string version);
+    PersistentStorageBuilder& WithPersistentStorage();
+    StaticStorageBuilder& WithMigrationFromStorage(Shared<IAuthStorage> migrateFromStorage);
+
+    /// Throws `ArgumentException` for a bad setting.
+    Shared<DefaultAuthService> Build() const;
+
+    Log Logger;
+    TimeSpan RefreshIdentityMargin = DefaultAuthService::DefaultMargin;
+    bool WithStorageCacheEnabled = true;
+
+private:
+    Shared<IBackendBuilder> _backendBuilder = New<NullBackendBuilder>();
+    Shared<IStorageBuilder> _storageBuilder = New<PersistentStorageBuilder>();
+    Shared<IStorageBuilder> _storageBuilderForMigration;
+};
+
+} // namespace VORN::Auth
