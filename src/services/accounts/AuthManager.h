@@ -1,28 +1,80 @@
 #pragma once
 
-#include "core/Ref.h"
+#include "core/Event.h"
+#include "foundation/logging/Log.h"
+#include "services/accounts/social/AuthSocialIntegration.h"
 
-#include <string>
-#include <string_view>
-#include <vector>
+namespace VORN::Platform {
+class HttpClient;
+}
+namespace VORN::Auth {
+class DefaultAuthService;
+}
 
 namespace VORN::Tarnox {
 
-// TODO(accounts): the sign-in providers; until then none is allowed.
-class AuthSocialIntegration {
-public:
-    std::vector<std::string> GetAllowedProviders() const { return {}; }
-    bool IsProviderAllowed(std::string_view providerId) const { return false; }
+enum class AuthConnectionResult {
+    Failed,
+    Success,
+    ConflictResolved, ///< The provider's account belonged to another game account, which is now the current one.
 };
 
-/// Signs the player in. Owned by `AppManagers`.
-// TODO(accounts): the manager itself.
+/// Keeps the player signed in, anonymously until a provider is linked, and gives every backend request its token.
+/// Reached as `AppManagers::Auth()`. The account service's errors are logged and answered with a neutral result; a
+/// provider's are passed on. Before `Setup` there is no account. Main thread only.
 class AuthManager : public Trackable {
 public:
-    void Initialize() {}
-    bool IsConnectedToProvider(std::string_view providerId) const { return false; }
+    /// Throws `ArgumentException` unless `endpoint` is an absolute address.
+    void Setup(const std::string& endpoint, Shared<Platform::HttpClient> client);
+    /// From now on the account is set up again whenever the network returns.
+    void Initialize();
+    /// Loads the stored identity, or registers an anonymous one.
+    Task<> InitializeUser();
+    /// Forgets the account on this device.
+    Task<> Delete(CancellationToken ct = {});
+
+    std::string GetUserId() const { return User().ID; }
+    std::vector<Auth::AuthUserLink> GetLinks() const { return User().Links; }
+    bool IsAllowToSyncToCloud() const;
+    bool HasLinkToProvider(const Auth::AuthProvider& authProvider) const { return User().HasProvider(authProvider); }
+    /// Linked and, for a provider of friends, also signed in on this device.
+    bool IsConnectedToProvider(const Auth::AuthProvider& authProvider) const;
+    bool IsConnectedToProvider(const SocialProvider& provider) const;
+    bool IsConnectedToAnyProvider() const;
+
+    /// The invalid token when there is none to be had; then send nothing.
+    Task<Auth::AuthIdentityToken> ProvideIdentityToken(CancellationToken ct = {});
+    /// After the backend has answered 401.
+    Task<> RefreshIdentityAfterExpiration();
+    /// Copies the Facebook name and picture into the profile.
+    Task<> FetchWhoAmIInfo(bool forceRefresh);
+
+    Task<AuthConnectionResult> ConnectSocialProvider(Auth::AuthProvider authProvider, CancellationToken ct = {});
+    Task<> DisconnectProvider(Auth::AuthProvider authProvider, CancellationToken ct = {});
+    Task<> DisconnectFromAllProviders(CancellationToken ct = {});
 
     AuthSocialIntegration SocialIntegration;
+    Event<Auth::AuthProvider> OnProviderConnected;
+    Event<Auth::AuthProvider> OnProviderDisconnected;
+    Event<Auth::AuthProvider> OnProviderFailed;
+    Event<> OnAllProvidersDisconnected;
+
+private:
+    const Auth::AuthUser& User() const;
+    Auth::DefaultAuthService& Service() const;
+    Task<> LoadLocalIdentityToken();
+    Task<> Register();
+    Task<> RefreshIdentityToken(std::string fbAccessToken, CancellationToken ct);
+    Task<AuthConnectionResult> SignInAndConnect(Shared<SocialProvider> provider, CancellationToken ct);
+    Task<AuthConnectionResult> ConnectProvider(Auth::AuthProviderCredentials credentials, Shared<SocialProvider> provider, CancellationToken ct);
+    Task<AuthConnectionResult> ResolveProvidersConflict(Auth::AuthProviderCredentials credentials, CancellationToken ct);
+    Task<> OnNetworkChanged(bool status);
+    /// Logs the error that is being handled.
+    void LogFailure(std::string_view operation) const;
+
+    Log _logger = LogChannels::Engine("AuthManager", LogLevel::Error);
+    Shared<Auth::DefaultAuthService> _service;
+    bool _hasBeenInitialized = false;
 };
 
 } // namespace VORN::Tarnox

@@ -1,0 +1,11 @@
+#include "meta/menus/mail/Mail.h"
+
+#include "json/JsonAttributes.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(Mail) {
+    FIELD(ID, SerializedAs("id"));
+}
+
+} // namespace VORN::Tarnox

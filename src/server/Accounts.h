@@ -1,0 +1,33 @@
+#pragma once
+
+#include "server/Routes.h"
+
+namespace VORN::Server {
+
+/// The id of the user whose bearer token the request carries. Answers 401 for any other request.
+std::string Authenticate(const Request& request);
+
+/// A new secret for a client. Keep only its `TokenHash`.
+std::string NewToken();
+std::string TokenHash(std::string_view token);
+
+/// Declares, beside a family's routes, what the family keeps about a user, so that the user can have it exported and
+/// erased.
+class PersonalData {
+public:
+    using Exporter = nlohmann::json (*)(Database& db, const std::string& user);
+    using Eraser = void (*)(Database& db, const std::string& user);
+
+    /// `name` is the member of the export.
+    PersonalData(std::string name, Exporter exporter, Eraser eraser);
+
+    static nlohmann::json ExportAll(Database& db, const std::string& user);
+    static void EraseAll(Database& db, const std::string& user);
+
+private:
+    std::string _name;
+    Exporter _export;
+    Eraser _erase;
+};
+
+} // namespace VORN::Server

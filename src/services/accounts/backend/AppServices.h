@@ -1,0 +1,81 @@
+#pragma once
+
+#include "services/accounts/backend/AppServiceBase.h"
+#include "services/accounts/backend/ServiceRecords.h"
+
+#include <array>
+
+namespace VORN::Tarnox {
+
+class ProfileService : public AppServiceBase {
+public:
+    Task<GetProfileResponse> GetProfile() const;
+    Task<RestResponse> StoreProfile(const StoreProfileRequest& data) const;
+};
+
+class MailBoxService : public AppServiceBase {
+public:
+    /// The mails come processed.
+    Task<MailResponse> GetMail() const;
+    Task<BaseResponse> ReadMail(const MailRequest& data) const;
+    Task<MailClaimResponse> ClaimMail(const MailRequest& data) const;
+};
+
+class ChallengesService : public AppServiceBase {
+public:
+    Task<ChallengeResponse> CreateChallengeGroup(const CreateChallengeGroupRequest& request) const;
+    /// Fails with `ArgumentException` for the ids "." and "..".
+    Task<ChallengeResponse> GetChallengeGroup(std::string challengeID) const;
+    Task<BaseResponse> SubmitNewHighScores(const SubmitChallengeScoresRequest& request) const;
+};
+
+class FriendsService : public AppServiceBase {
+public:
+    Task<GetFriendsResponse> GetFriends() const;
+    Task<BaseResponse> PostMetrics(const PostMetricsRequest& data) const;
+    Task<GetFriendMetricsResponse> GetFriendMetrics(const GetFriendMetricsRequest& data) const;
+};
+
+class TopRunService : public AppServiceBase {
+public:
+    Task<TournamentResponse> CreateTournamentGroup(const TournamentRequest& data) const;
+    Task<TournamentResponse> GetTournamentGroup() const;
+};
+
+class PromoCodeService : public AppServiceBase {
+public:
+    Task<PromoCodeRedeemResponse> RedeemPromoCode(std::string code) const;
+};
+
+/// The export and the deletion of the player's data. A request answers 409 while there is a job.
+class DataProtectionService : public AppServiceBase {
+public:
+    Task<DataProcessingResponse> RequestDownload() const;
+    Task<DataProcessingResponse> RequestDeletion(const DeleteDataRequest& request) const;
+    Task<DataProcessingResponse> GetStatus() const;
+};
+
+/// The one client of each backend service, for the life of the process. Main thread only.
+class AppServices {
+public:
+    static AppServices& Instance();
+
+    void Initialize(const Shared<Platform::HttpClient>& httpClient);
+    /// Until this is called every request ends with 502.
+    void SetupEndpoint(const std::string& endpoint);
+
+    MailBoxService MailBox;
+    ProfileService Profile;
+    PromoCodeService PromoCodes;
+    TopRunService TopRun;
+    FriendsService Friends;
+    DataProtectionService DataProtection;
+    ChallengesService Challenges;
+
+private:
+    std::array<AppServiceBase*, 7> AllServices() {
+        return {&MailBox, &Profile, &PromoCodes, &TopRun, &Friends, &Challenges, &DataProtection};
+    }
+};
+
+} // namespace VORN::Tarnox

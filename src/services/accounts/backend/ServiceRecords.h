@@ -1,0 +1,126 @@
+#pragma once
+
+// What the backend's services are sent, and what they answer.
+
+#include "core/Ref.h"
+#include "services/accounts/backend/RestResponse.h"
+#include "services/accounts/data/FriendMetrics.h"
+#include "services/accounts/data/MetaPlayer.h"
+
+namespace VORN::Tarnox {
+
+class TopRunGroup;
+struct ChallengeGroup;
+struct Mail;
+struct RewardItemData;
+
+struct StoreProfileRequest {
+    std::string Profile; ///< The whole cloud document.
+    int Version = 0;     ///< Of its format.
+};
+
+struct GetProfileResponse : RestResponse {
+    DateTime Updated;
+    std::string Hash;
+    std::string Profile;
+    int Version = 1;
+};
+
+struct MailRequest {
+    std::string ID;
+};
+
+struct MailResponse : RestResponse {
+    std::optional<std::vector<Shared<Mail>>> Mailbox;
+};
+
+struct MailClaimResponse : RestResponse {
+    std::vector<Shared<RewardItemData>> Attachments;
+};
+
+struct CreateChallengeGroupRequest {
+    int MatchMakingStartValue = 0;
+    std::string GamedataHash;
+    std::string ChallengeID;
+    std::string MatchmakingId;
+};
+
+struct ChallengeScore : BaseMetaPlayer {
+    std::string TournamentId; ///< The challenge's id or, for Top Run, the current country.
+    int64_t MatchmakingValue = 0;
+};
+
+struct SubmitChallengeScoresRequest {
+    std::vector<ChallengeScore> Scores;
+};
+
+struct ChallengeResponse : BaseResponse {
+    Shared<ChallengeGroup> Group;
+};
+
+struct GetFriendsResponse : BaseResponse {
+    std::optional<std::vector<Shared<FriendMetaPlayer>>> friends;
+    int total = 0;
+};
+
+struct PostMetricsRequest {
+    void AddMetric(Metric metric, int64_t value) { metrics[metric] = {metric, value}; }
+
+    OrderedMap<Metric, MetricData> metrics;
+};
+
+struct GetFriendMetricsRequest {
+    /// Consecutive runs of at most `maxRequestSize` ids, which must be positive.
+    static std::vector<GetFriendMetricsRequest> GenerateRequests(const std::vector<std::string>& uids, size_t maxRequestSize);
+
+    std::vector<std::string> uids;
+};
+
+struct GetFriendMetricsResponse : BaseResponse {
+    std::vector<FriendMetrics> metrics;
+};
+
+struct TournamentRequest {
+    std::string tournamentId;
+    std::string gamedataHash;
+};
+
+struct TournamentResponse : BaseResponse {
+    Shared<TopRunGroup> group;
+};
+
+struct PromoCodeRedeemRequest {
+    static constexpr int GetPromoCodePlatform() { return 1; }
+
+    std::string Code;
+    int Platform = GetPromoCodePlatform();
+};
+
+struct PromoCodeRedeemResponse : RestResponse {
+    std::vector<Shared<RewardItemData>> Attachments;
+};
+
+enum class DataProcessingJobKind { Assemble, Delete };
+enum class DataProcessingJobState { Queued, Done };
+
+/// The backend's work on a copy of the player's data, or on its deletion.
+struct DataProcessingJob {
+    void OnAfterDeserialize();
+
+    DataProcessingJobKind Kind{};
+    DataProcessingJobState State{};
+    std::string Url; ///< Of the finished copy: a web address, or empty.
+    DateTime createdAt;
+    DateTime endedAt;
+};
+
+struct DeleteDataRequest {
+    std::optional<std::string> Idfa;
+    std::string Gaid;
+};
+
+struct DataProcessingResponse : BaseResponse {
+    std::optional<DataProcessingJob> Job;
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/Task.h"
+#include "services/accounts/auth/AuthProviderCredentials.h"
+
+namespace VORN::Tarnox {
+
+/// A service that the player can sign in to. Owned by `AuthSocialIntegration`.
+class SocialProvider {
+public:
+    virtual ~SocialProvider() = default;
+
+    virtual Auth::AuthProvider AuthProvider() const = 0;
+    /// Whether the player may use it now.
+    virtual bool IsAllowed() const = 0;
+    virtual bool ProvidesFriends() const = 0;
+    /// Empty when there is none.
+    virtual std::string ProviderAccessToken() const = 0;
+    /// Restores an earlier sign-in, without any dialog.
+    virtual Task<bool> InitializeProviderAsync(bool consentGiven) = 0;
+    /// Whether the player is signed in afterwards.
+    virtual Task<bool> ConnectToProvider() = 0;
+    virtual Task<> DisconnectFromProvider() = 0;
+    virtual Task<std::optional<Auth::AuthProviderCredentials>> GetAuthCredentials() = 0;
+    virtual bool IsConnected() const { return _isConnected; }
+
+protected:
+    bool _isConnected = false;
+};
+
+} // namespace VORN::Tarnox
