@@ -23,17 +23,15 @@
 #include "services/analytics/attribution/AppUserAttribution.h"
 #include "services/analytics/data/DataConsentModel.h"
 #include "services/analytics/events/AppEvents.h"
+#include "services/accounts/AuthManager.h"
+#include "profile/storage/ProfileRemoteProvider.h"
+#include "meta/events/season/SeasonHuntManager.h"
+#include "core/Time.h"
 
 namespace VORN::Tarnox {
 namespace {
 
 constexpr const char* DefaultCharacter = "brisk";
-
-// TODO(cloud-save): the cloud provider takes this place.
-class NoCloud final : public IProfileUploader {
-    bool CanUpload() const override { return false; }
-    Task<> Upload(Shared<ProfileModel>) override { co_return; }
-};
 
 } // namespace
 
@@ -50,7 +48,7 @@ struct ProfileManager::Services {
     ProfileLegacyModelMigrator LegacyModelMigrator{Migrators};
     ProfileLegacyLocalProvider LegacyLocalProvider{LocalProvider, LegacyModelMigrator};
     ProfileMorveLocalProvider MorveLocalProvider{LocalProvider};
-    NoCloud RemoteProvider;
+    ProfileRemoteProvider RemoteProvider{Streamers, LegacyModelMigrator};
     ProfilePrioritizedProvider PrioritizedLocalProvider{{&LocalProvider, &LegacyLocalProvider, &MorveLocalProvider}};
     ProfileSaveProcessor SaveProcessor{LocalProvider, RemoteProvider, Logger};
     ProfileProvider* PreparedLocalProvider = nullptr;
@@ -71,6 +69,7 @@ ProfileManager::~ProfileManager() = default;
 Task<> ProfileManager::LoadProfile(CancellationToken ct) {
     ProfileProvider* found = co_await _services->PrioritizedLocalProvider.Load(ct);
     _services->PreparedLocalProvider = found ? found : &_services->LocalProvider;
+    co_await _services->RemoteProvider.Load(ct);
 }
 
 bool ProfileManager::IsLocalPrepared() const {
@@ -78,7 +77,7 @@ bool ProfileManager::IsLocalPrepared() const {
 }
 
 bool ProfileManager::IsRemotePrepared() const {
-    return IsLocalPrepared(); // TODO(cloud-save): ask the cloud provider.
+    return _services->RemoteProvider.IsPrepared();
 }
 
 Task<Shared<ProfileModel>> ProfileManager::ApplyMigration(CancellationToken ct) {
@@ -91,7 +90,44 @@ void ProfileManager::SetActiveProfile(Shared<ProfileModel> profile) {
 }
 
 Task<> ProfileManager::MergeRemoteIfNeeded(CancellationToken ct) {
-    co_return; // TODO(cloud-save): merge the copy that `LoadProfile` downloaded.
+    LastRemote = co_await _services->RemoteProvider.Migrate(ct);
+    co_await TryToMerge(LastRemote, ct);
+}
+
+Task<bool> ProfileManager::LoadRemoteMigrateAndMerge(CancellationToken ct) {
+    LastRemote = nullptr;
+    LastRemote = co_await _services->RemoteProvider.LoadAndMigrate(ct);
+    if (!LastRemote)
+        co_return false;
+    ApplyPatches(LastRemote);
+    co_return co_await TryToMerge(LastRemote, ct);
+}
+
+Task<bool> ProfileManager::TryToMerge(Shared<ProfileModel> profile, CancellationToken ct) {
+    ct.ThrowIfCancellationRequested();
+    if (!profile) {
+        _services->Logger.Info("Not merging because no profile was provided");
+        co_return false;
+    }
+    if (const std::string& tag = profile->CloudSync->LastSync; !tag.empty() && tag == Current->CloudSync->LastSync) {
+        _services->Logger.InfoFormat("Not merging remote profile because hash is the same as local {0}.", tag);
+        co_return false;
+    }
+
+    AppManagers::SeasonHunt().InitializeIfNotSet(false);
+    const MergeGameSnapshot snapshot{AppCore::Time().ClientTime(), AppManagers::SeasonHunt().GetSeasonIdIfExists()};
+    const auto models = Current->Models();
+    const auto cloudModels = profile->Models();
+    for (size_t index = 0; index < models.size(); ++index)
+        _services->Mergers.Merge(*models[index], *cloudModels[index], snapshot);
+    FirebaseCrashlyticsWrapper::SetProfileId(Current->Identity->ProfileID);
+    co_await _services->LocalProvider.Write(Current, ProfileOrigin::FromDefault);
+    co_return true;
+}
+
+Task<> ProfileManager::CatchUpWithCloud() {
+    co_await LoadRemoteMigrateAndMerge(_focusOutSyncToken.Token());
+    _services->SaveProcessor.ExecuteRemoteSavePoint(Current);
 }
 
 void ProfileManager::ConfigureAsNewProfile() {
@@ -129,20 +165,29 @@ void ProfileManager::NotifyProfileLoaded() {
 }
 
 std::string ProfileManager::GenerateRemoteData(const ProfileModel& profile) const {
-    OrderedMap<std::string, ModelStoredData> document;
-    for (const auto& model : profile.Models())
-        document[std::string(model->Identifier())] = _services->Streamers.For(*model).GetStoredModel(*model);
-    return JsonApi::Serialize(document);
+    return _services->RemoteProvider.GenerateRemoteData(profile);
+}
+
+Shared<ProfileModel> ProfileManager::GenerateRemoteProfile(int version, const std::string& data) const {
+    return _services->RemoteProvider.GenerateRemoteProfile(version, data);
 }
 
 void ProfileManager::StartListening() {
     for (const auto& model : Current->Models())
         model->OnChanged.Add(this, &ProfileManager::OnModelChanged);
     Current->DataConsent->OnConsentStatusChanged.Add(this, [this] {
-        // TODO(ads, accounts): tell the ad manager, once it is initialised, and the social providers.
+        // TODO(ads): tell the ad manager, once it is initialised.
         AppCore::Instance().UserAttribution->SetUserConsent(Current->DataConsent->IsConsentGiven());
+        AppManagers::Auth().SocialIntegration.UpdateUserContent();
     });
-    // TODO(cloud-save): follow sign-outs.
+    AppManagers::Auth().OnProviderDisconnected.Add(this, [this](const Auth::AuthProvider& provider) {
+        if (provider == Auth::AuthProvider::Facebook)
+            Current->Identity->ClearNameAndProfilePicture();
+    });
+    AppManagers::Auth().OnAllProvidersDisconnected.Add(this, [this] {
+        if (!AppManagers::Auth().IsConnectedToProvider(Auth::AuthProvider::Facebook))
+            Current->Identity->ClearNameAndProfilePicture();
+    });
     GameDataManager::Instance().OnGameDataProcessed.Add(
         this, [this] { Current->Stats->TryToCountNewDay(AppCore::Time().ClientTime()); });
     if (const auto bootstrap = BootstrapAsync::Instance())
@@ -168,18 +213,27 @@ void ProfileManager::ExecuteLocalSavePoint() {
 }
 
 void ProfileManager::ExecuteRemoteSavePoint() {
-    if (Current)
-        _services->SaveProcessor.ExecuteRemoteSavePoint(Current);
+    if (!Current)
+        return;
+    _services->SaveProcessor.ExecuteRemoteSavePoint(Current);
+    if (AppManagers::Auth().IsAllowToSyncToCloud() && !_services->RemoteProvider.HasSeenCloudCopy() && _catchingUp.IsCompleted())
+        _catchingUp = CatchUpWithCloud();
 }
 
 void ProfileManager::OnAppFocusChanged(bool onFocus) {
-    // TODO(cloud-save): read and merge the cloud copy after a long absence.
-    if (!onFocus)
+    if (!Current)
+        return;
+    if (!onFocus) {
+        _outOfFocusTime = Time::RealTime();
         ExecuteLocalSavePoint();
+    } else if (_outOfFocusTime && Time::RealTime() - *std::exchange(_outOfFocusTime, {}) >= OutOfFocusSaveTolerance) {
+        LoadRemoteMigrateAndMerge(_focusOutSyncToken.Token());
+    }
 }
 
 void ProfileManager::OnAppQuit() {
     _isQuitting = true;
+    _focusOutSyncToken.Cancel();
     if (Current)
         _services->SaveProcessor.Flush(*Current);
 }

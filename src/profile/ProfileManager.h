@@ -33,7 +33,8 @@ public:
     void Update();
     /// Queues every model that holds unsaved changes.
     void ExecuteLocalSavePoint();
-    /// The same, and then an upload if anything has changed since the last.
+    /// The same, and then an upload if anything has changed since the last. A cloud copy that could not be read
+    /// so far is merged first.
     void ExecuteRemoteSavePoint();
     /// The run flow's hint that a run is on. Cloud saving does not depend on it.
     void EnableRemoteSave(bool value) {}
@@ -69,12 +70,17 @@ public:
 private:
     struct Services;
 
+    Task<bool> TryToMerge(Shared<ProfileModel> profile, CancellationToken ct);
+    Task<> CatchUpWithCloud();
     void StartListening();
     void OnModelChanged(ModelBase& model);
     void OnAppFocusChanged(bool onFocus);
     void OnAppQuit();
 
     std::unique_ptr<Services> _services;
+    std::optional<double> _outOfFocusTime; ///< Real time when the focus was lost, until it is back.
+    CancellationSource _focusOutSyncToken;
+    Task<> _catchingUp;
     bool _isQuitting = false;
 };
 

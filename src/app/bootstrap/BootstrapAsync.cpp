@@ -13,6 +13,7 @@
 #include "services/analytics/events/DeviceInfoEvent.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/ViewConfig.h"
+#include "services/accounts/backend/AppServices.h"
 
 namespace VORN::Tarnox {
 
@@ -36,7 +37,7 @@ Task<> BootstrapAsync::Initialize() {
         EngineLog::Warning(Owner().Name() + ".Initialize() Failed. Cannot call when already initialized.");
         co_return;
     }
-    // TODO(backend): hand the same client to `AppServices`.
+    AppServices::Instance().Initialize(AppCore::Network().HttpClient);
     VantorHelperAsync::Instance().Initialize(AppCore::Network().HttpClient);
     co_await Yield();
     InitializeItems(_logger);

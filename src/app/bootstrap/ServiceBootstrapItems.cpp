@@ -1,4 +1,4 @@
-// The last steps of the first scene: the services that need the player's answers, and the check of this version.
+// The first scene's steps for the online services: the account, those that need the player's answers, and the check of this version.
 
 #include "app/AppCore.h"
 #include "app/AppManagers.h"
@@ -11,8 +11,27 @@
 #include "services/analytics/attribution/AppUserAttribution.h"
 #include "services/analytics/privacy/DataProtectionManager.h"
 #include "ui/UIManager.h"
+#include "services/accounts/AuthManager.h"
+#include "services/accounts/social/FriendsManager.h"
+#include "meta/challenges/TopRunManager.h"
+#include "meta/menus/mail/MailBoxManager.h"
+#include "services/accounts/social/PromoCodesManager.h"
+#include "meta/menus/notifications/DeviceNotificationsManager.h"
+#include "meta/challenges/ChallengeManager.h"
+#include "profile/models/IdentityModel.h"
 
 namespace VORN::Tarnox {
+
+/// Signs the device's user in. Without a backend in the manifest the game is played without an account.
+class AuthenticationBootstrapItemAsync : public BootstrapItemAsync {
+    Task<> RefreshImplementation() override {
+        const std::string address = VantorHelperAsync::Instance().MetaServiceUrl();
+        if (address.empty())
+            co_return;
+        AppManagers::Auth().Setup(address, AppCore::Network().HttpClient);
+        co_await AppManagers::Auth().InitializeUser();
+    }
+};
 
 class UserAttributionBootstrapItemAsync : public BootstrapItemAsync {
     Task<> RefreshImplementation() override {
@@ -24,10 +43,25 @@ class UserAttributionBootstrapItemAsync : public BootstrapItemAsync {
 /// Fetches what the backend holds for this player.
 class SocialBootstrapItemAsync : public BootstrapItemAsync {
     Task<> RefreshImplementation() override {
-        // TODO(accounts): the providers, the notification permission and the token refresh first; then, beside this
-        // request, mail, identity, friends, the tournament and promo codes; last, the challenges' progress.
-        if (AppManagers::Profiles().Current->DataConsent->HasJobStatus(DataProtectionJobStatus::AskForDeletion))
-            co_await AppManagers::DataProtection().GetStatus();
+        AuthManager& auth = AppManagers::Auth();
+        const std::vector<AnyTask> permissions = {auth.SocialIntegration.InitializeProviders(), AppManagers::DeviceNotifications().TryRequestAuthorization()};
+        co_await WhenAll(permissions);
+
+        const Shared<ProfileModel> profile = AppManagers::Profiles().Current;
+        if (profile->Identity->NeedsToRefreshToken) {
+            co_await auth.RefreshIdentityAfterExpiration();
+            profile->Identity->RemoveTokenRefreshRequest();
+        }
+
+        std::vector<AnyTask> fetches = {AppManagers::MailBox().FetchMail(), auth.FetchWhoAmIInfo(false)};
+        if (profile->DataConsent->HasJobStatus(DataProtectionJobStatus::AskForDeletion))
+            fetches.push_back(AppManagers::DataProtection().GetStatus());
+        if (auth.IsConnectedToProvider(Auth::AuthProvider::Facebook))
+            fetches.push_back(AppManagers::Friends().FetchAndCacheFriendsAsync());
+        fetches.push_back(AppManagers::TopRun().FetchAndSetTournamentAsync(true));
+        fetches.push_back(AppManagers::PromoCodes().RedeemAllPending());
+        co_await WhenAll(fetches);
+        co_await AppManagers::Challenges().ProgressTracker.SubmitChallengesProgress(nullptr);
     }
 };
 
@@ -47,6 +81,7 @@ class CheckAppUpdateBootstrapItemAsync : public BootstrapItemAsync {
     Ref<ViewConfig> _updateAppView;
 };
 
+VORN_REFLECT(AuthenticationBootstrapItemAsync, BootstrapItemAsync) {}
 VORN_REFLECT(UserAttributionBootstrapItemAsync, BootstrapItemAsync) {}
 VORN_REFLECT(SocialBootstrapItemAsync, BootstrapItemAsync) {}
 VORN_REFLECT(CheckAppUpdateBootstrapItemAsync, BootstrapItemAsync) {

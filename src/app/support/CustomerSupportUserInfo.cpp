@@ -14,6 +14,7 @@
 #include "profile/ProfileManager.h"
 #include "profile/models/IdentityModel.h"
 #include "services/analytics/data/DataConsentModel.h"
+#include "services/accounts/AuthManager.h"
 
 namespace VORN::Tarnox::CustomerSupportUserInfo {
 namespace {
@@ -68,8 +69,15 @@ std::string TimeSection() {
 }
 
 std::string AuthSection() {
-    // TODO(accounts): the user id and the provider links, when there is an account.
-    return Section("Auth Information", {"No Information Available - User is offline"});
+    const AuthManager& auth = AppManagers::Auth();
+    if (auth.GetUserId().empty())
+        return Section("Auth Information", {"No Information Available - User is offline"});
+    std::vector<std::string> lines = {"User ID: " + auth.GetUserId()};
+    if (auth.GetLinks().empty())
+        lines.emplace_back("No Providers Connected");
+    for (const Auth::AuthUserLink& link : auth.GetLinks())
+        lines.insert(lines.end(), {Format("{0}: {1}", link.Provider, link.ID), ""});
+    return Section("Auth Information", lines);
 }
 
 std::string UserSection(const IdentityModel& identity, const DataConsentModel& consent) {
@@ -107,7 +115,7 @@ std::vector<std::string> GetQueryParameters() {
     AddParameter("l", SystemLanguage());
     AddParameter("r", profile.DataConsent->Region);
     AddParameter("pId", profile.Identity->ProfileID);
-    AddParameter("uId", ""); // TODO(accounts): the user id.
+    AddParameter("uId", AppManagers::Auth().GetUserId());
     AddParameter("a", "");   // The support page needs no sign-in, so the token stays out of the browser.
     return list;
 }

@@ -7,6 +7,7 @@
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "tools/DebugInGameSettings.h"
 #include "json/JsonApi.h"
+#include "services/accounts/backend/AppServices.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -76,7 +77,7 @@ Task<> VantorHelperAsync::SetupClientManifest(Vantor::ClientExperiment experimen
         }
     }
     Manifest = manifest ? manifest : New<Vantor::ClientManifest>(co_await _service->LoadManifest(token));
-    // TODO(backend): AppServices::Instance().SetupEndpoint(MetaServiceUrl());
+    AppServices::Instance().SetupEndpoint(MetaServiceUrl());
     Crashlytics::SetGameDataVersion(Manifest->Gamedata);
 }
 

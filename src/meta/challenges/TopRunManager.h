@@ -2,6 +2,7 @@
 
 #include "core/Ref.h"
 #include "meta/challenges/Milestone.h"
+#include "core/Task.h"
 
 namespace VORN::Tarnox {
 
@@ -11,6 +12,7 @@ class TopRunManager : public Trackable {
 public:
     void GetRunMilestone(Milestones& list, int64_t currentScore) const {}
     void Initialize() {}
+    Task<bool> FetchAndSetTournamentAsync(bool forceUpdate) { co_return false; }
     std::string CurrentCountry() const { return {}; }
 };
 

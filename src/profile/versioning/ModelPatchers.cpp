@@ -13,6 +13,7 @@
 #include "profile/models/IdentityModel.h"
 #include "runner/powers/data/UpgradesModel.h"
 #include "json/JsonValue.h"
+#include "services/accounts/AuthManager.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -91,7 +92,8 @@ class BoardsInventoryModelPatcherV1 final : public TypedModelPatcher<BoardsInven
 
 class IdentityModelFacebookRefreshPatch final : public TypedModelPatcher<IdentityModel> {
     void ApplyPatchesInner(Model& model) const override {
-        // TODO(accounts): set `NeedsToRefreshToken` when the account is linked to Facebook.
+        if (AppManagers::Auth().HasLinkToProvider(Auth::AuthProvider::Facebook))
+ model.NeedsToRefreshToken = true;
     }
 };
 

@@ -20,6 +20,7 @@
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/events/FTUEStepEvent.h"
+#include "services/accounts/backend/AppServices.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -138,7 +139,10 @@ Task<> CoreRunnerManager::PostRun(Tarnox::RunSessionData finishedRun) {
         AppManagers::Challenges().SetCurrentChallengeFinish(finishedRun);
         return AppManagers::Challenges().ProgressTracker.SubmitChallengesProgress(&finishedRun);
     });
-    // TODO(backend): post the high score and the number of runs to the friends service.
+    PostMetricsRequest metrics;
+    metrics.AddMetric(Metric::Highscore, _profile->Stats->Highscore);
+    metrics.AddMetric(Metric::NumOfRuns, _profile->Stats->TotalRuns);
+    co_await AppServices::Instance().Friends.PostMetrics(metrics);
     OnRunEnded.Raise();
 }
 

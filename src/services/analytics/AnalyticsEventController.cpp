@@ -16,6 +16,8 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/events/EconomyEvents.h"
 #include "services/analytics/events/ProgressEvents.h"
+#include "services/accounts/AuthManager.h"
+#include "services/analytics/events/AppEvents.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -61,13 +63,21 @@ void AnalyticsEventController::Initialize() {
 }
 
 void AnalyticsEventController::ListenToManagers() {
-    // TODO(missions, season-hunt, challenges, promo-codes, accounts): the events of those managers.
+    // TODO(missions, season-hunt, challenges, promo-codes): the events of those managers.
     AppManagers::Profiles().OnProfileLoaded.Add(this, &AnalyticsEventController::OnProfileLoaded);
     AppManagers::Boards().OnBoardAdded.Add(this, &OnBoardAdded);
     AppManagers::Boards().OnBoardUpgradeAdded.Add(this, &OnBoardAdded);
     AppManagers::Characters().OnCharacterAdded.Add(this, &OnCharacterAdded);
     AppManagers::Characters().OnOutfitAdded.Add(this, &OnCharacterAdded);
     AppManagers::Shop().PurchaseComplete.Add(this, &AnalyticsEventController::OnPurchaseComplete);
+
+    const auto reportLink = [](const char* status) {
+        return [status](const Auth::AuthProvider& provider) { Send<SocialProviderLinkEvent>(provider.ID, status); };
+    };
+    AuthManager& auth = AppManagers::Auth();
+    auth.OnProviderConnected.Add(this, reportLink(SocialProviderLinkEvent::AccountLinkedStatusDescription));
+    auth.OnProviderDisconnected.Add(this, reportLink(SocialProviderLinkEvent::AccountUnlinkedStatusDescription));
+    auth.OnProviderFailed.Add(this, reportLink(SocialProviderLinkEvent::LinkFailedStatusDescription));
 
     CoreRunnerManager& runner = AppManagers::CoreRunner();
     runner.OnRevivedWithKeys.Add(this, &AnalyticsEventController::OnRevivedWithKeys);

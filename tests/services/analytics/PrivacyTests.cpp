@@ -18,14 +18,14 @@ using enum DataProcessingJobKind;
 /// Holds one job at a time, as the backend does.
 struct FakeBackend : DataProtectionService {
     Task<DataProcessingResponse> RequestDownload() override { return Request(Assemble); }
-    Task<DataProcessingResponse> RequestDeletion(DeleteDataRequest) override { return Request(Delete); }
+    Task<DataProcessingResponse> RequestDeletion(const DeleteDataRequest&) override { return Request(Delete); }
     Task<DataProcessingResponse> GetStatus() override {
-        co_return DataProcessingResponse{.IsSuccess = true, .StatusCode = 200, .Job = Job};
+        co_return DataProcessingResponse{{{.IsSuccess = true, .StatusCode = 200}}, Job};
     }
 
     Task<DataProcessingResponse> Request(DataProcessingJobKind kind) {
         if (Job)
-            co_return DataProcessingResponse{.StatusCode = 409};
+            co_return DataProcessingResponse{{{.StatusCode = 409}}};
         Job = DataProcessingJob{kind};
         co_return co_await GetStatus();
     }
@@ -39,7 +39,7 @@ protected:
         LaunchReturning();
         FinishStartUp();
         Play("wait-view ui_main_menu_view");
-        Manager().Service = backend;
+        Manager().Service = backend.get();
     }
 
     static DataProtectionManager& Manager() { return AppManagers::DataProtection(); }

@@ -26,6 +26,7 @@ public:
     void TakeProgressSnapshot() {}
     void SeasonTokenPickedUp() {}
     void Initialize();
+    void InitializeIfNotSet(bool notify) {}
     std::string GetSeasonIdIfExists() const { return ""; }
     bool ShouldSpawnToken() const { return false; }
     bool IsCurrentHuntComplete() const { return false; }

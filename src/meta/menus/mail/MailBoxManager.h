@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Ref.h"
+#include "core/Task.h"
 
 namespace VORN::Tarnox {
 
@@ -8,7 +9,7 @@ namespace VORN::Tarnox {
 // TODO(mail): the manager itself; until then it answers as if the feature had nothing on.
 class MailBoxManager : public Trackable {
 public:
-    void FetchMail() {}
+    Task<> FetchMail() { co_return; }
     void Initialize() {}
 };
 

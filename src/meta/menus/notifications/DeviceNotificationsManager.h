@@ -11,6 +11,7 @@ class DeviceNotificationsManager : public Trackable {
 public:
     void Initialize() {}
     Task<> RequestAuthorization() { co_return; }
+    Task<> TryRequestAuthorization() { co_return; }
     bool HasAuthorization() const { return false; }
     void Update() {}
 };

@@ -95,15 +95,15 @@ Task<PromoCodeRedeemResponse> PromoCodeService::RedeemPromoCode(std::string code
     return Post<PromoCodeRedeemResponse>("/v1.0/promocode/redeem", PromoCodeRedeemRequest{std::move(code)});
 }
 
-Task<DataProcessingResponse> DataProtectionService::RequestDownload() const {
+Task<DataProcessingResponse> DataProtectionService::RequestDownload() {
     return Post<DataProcessingResponse>("/v1.0/gdpr/assemble", JsonDict());
 }
 
-Task<DataProcessingResponse> DataProtectionService::RequestDeletion(const DeleteDataRequest& request) const {
+Task<DataProcessingResponse> DataProtectionService::RequestDeletion(const DeleteDataRequest& request) {
     return Post<DataProcessingResponse>("/v1.0/gdpr/delete", request);
 }
 
-Task<DataProcessingResponse> DataProtectionService::GetStatus() const {
+Task<DataProcessingResponse> DataProtectionService::GetStatus() {
     return Get<DataProcessingResponse>("/v1.0/gdpr/status");
 }
 

@@ -50,9 +50,9 @@ public:
 /// The export and the deletion of the player's data. A request answers 409 while there is a job.
 class DataProtectionService : public AppServiceBase {
 public:
-    Task<DataProcessingResponse> RequestDownload() const;
-    Task<DataProcessingResponse> RequestDeletion(const DeleteDataRequest& request) const;
-    Task<DataProcessingResponse> GetStatus() const;
+    virtual Task<DataProcessingResponse> RequestDownload();
+    virtual Task<DataProcessingResponse> RequestDeletion(const DeleteDataRequest& request);
+    virtual Task<DataProcessingResponse> GetStatus();
 };
 
 /// The one client of each backend service, for the life of the process. Main thread only.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Ref.h"
+#include "core/Task.h"
 
 namespace VORN::Tarnox {
 
@@ -11,6 +12,7 @@ public:
     void Initialize() {}
     bool HasPendingClaims() const { return false; }
     void ConsumePending() {}
+    Task<> RedeemAllPending() { co_return; }
 };
 
 } // namespace VORN::Tarnox

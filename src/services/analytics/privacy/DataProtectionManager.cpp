@@ -9,11 +9,12 @@
 #include "ui/ThinkingOverlay.h"
 #include "ui/dialogs/UIDialogWindowStateInfo.h"
 #include "ui/navigation/ViewConfigLibrary.h"
+#include "services/accounts/AuthManager.h"
+#include "services/accounts/social/FriendsManager.h"
+#include "meta/challenges/TopRunManager.h"
 
 namespace VORN::Tarnox {
 namespace {
-
-constexpr int HttpConflict = 409;
 
 /// Empty before a profile is active.
 Shared<DataConsentModel> Model() {
@@ -85,7 +86,7 @@ DataProtectionManager::JobTask DataProtectionManager::FollowRequest(Task<DataPro
                                                                     DataProcessingJobKind kind,
                                                                     DataProtectionJobStatus flag) {
     DataProcessingResponse response = co_await request;
-    if (response.StatusCode == HttpConflict) {
+    if (response.StatusCode == InternalHttpStatusCode::CONFLICT) {
         // The job that is in the way serves only if it is the one that was asked for.
         response = co_await Service->GetStatus();
         if (!response.Job || response.Job->Kind != kind)
@@ -126,12 +127,14 @@ Task<> DataProtectionManager::OnFinishDeletionAction() {
 
 Task<> DataProtectionManager::FinishDeletion() {
     SetConsent(ConsentStatus::Refused);
+    AppManagers::Friends().Clear();
     Model()->ClearJobStatus();
     AppManagers::Profiles().Current->Identity->ClearNameAndProfilePicture();
-    // TODO(accounts): clear the friends, leave every provider, delete the account, start an anonymous one, and fetch
-    // the tournament anew.
+    co_await AppManagers::Auth().DisconnectFromAllProviders();
+    co_await AppManagers::Auth().Delete();
+    co_await AppManagers::Auth().InitializeUser();
+    co_await AppManagers::TopRun().FetchAndSetTournamentAsync(true);
     _lastJobFound.reset();
-    co_return;
 }
 
 } // namespace VORN::Tarnox

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/accounts/backend/DataProtectionService.h"
+#include "services/accounts/backend/AppServices.h"
 #include "services/analytics/data/AgeGroupsData.h"
 #include "services/analytics/data/DataConsentModel.h"
 
@@ -42,7 +42,7 @@ public:
     void RequestFinishDeletionAction();
     Task<> FinishDeletion();
 
-    Shared<DataProtectionService> Service = New<DataProtectionService>();
+    DataProtectionService* Service = &AppServices::Instance().DataProtection; ///< Never null.
 
 private:
     static constexpr int JobNotFoundErrorKind = 5;

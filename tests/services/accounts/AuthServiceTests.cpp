@@ -1,0 +1,170 @@
+#include "game_support/FaultyServer.h"
+#include "platform/Files.h"
+#include "platform/Folders.h"
+#include "services/accounts/LegacyAuthMigrationStorage.h"
+#include "services/accounts/auth/AuthExceptions.h"
+#include "services/accounts/auth/AuthJson.h"
+#include "services/accounts/auth/DefaultAuthService.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace VORN::Auth {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing;
+using Fault = FaultyServer::Fault;
+
+constexpr const char* Api = "https://api.tarnox.example";
+
+class Accounts : public EngineTest {
+protected:
+    ~Accounts() override { DateTime::SetClock({}); }
+
+    /// A start of the install of that name.
+    static Shared<DefaultAuthService> Start(std::string install) {
+        DefaultAuthServiceBuilder builder;
+        builder.WithHttpBackend(Api + std::string("/dropped"), "v2.0");
+        builder.WithPersistentStorage().Workspace = std::move(install);
+        builder.WithMigrationFromStorage(New<Tarnox::LegacyAuthMigrationStorage>());
+        return builder.Build();
+    }
+    static Shared<DefaultAuthService> Registered(std::string install) {
+        const auto service = Start(std::move(install));
+        Await(service->Register());
+        return service;
+    }
+    static fs::path IdentityFile(const char* install) { return Platform::Folders::Persistent() / "auth" / install / "identity"; }
+
+    Platform::HttpResponse Call(const std::string& token, const std::string& path, std::optional<std::string> body = {}) {
+        Platform::HttpRequest request{body ? Platform::HttpMethod::Post : Platform::HttpMethod::Get, Api + path, {}, body.value_or("")};
+        request.Headers.Set("Content-Type", "application/json");
+        Network::Bearer(request, token);
+        return Await(_client.Send(request));
+    }
+
+    std::optional<FaultyServer> server{std::in_place};
+    const AuthProviderCredentials ann = AuthProviderCredentials::ForFacebook("anns-secret|Ann");
+
+private:
+    Platform::HttpClient _client;
+};
+
+TEST_F(Accounts, AnAccountOutlivesRestartsOfBothSidesAndRefreshesOnlyAfterTheMargin) {
+    const auto first = Registered("a");
+    const AuthIdentityToken token = Await(first->ProvideIdentityToken());
+    EXPECT_EQ(fs::status(IdentityFile("a")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(IdentityFile("a").parent_path()).permissions(), fs::perms::owner_all);
+
+    server.emplace();
+    const auto second = Start("a");
+    Await(second->Load());
+    EXPECT_THROW(Await(second->Register()), IdentityAlreadyLoadedException);
+    DateTime::SetClock([token] { return token.ExpiresAt.AddSeconds(5); });
+    EXPECT_EQ(Await(second->ProvideIdentityToken()), token);
+    EXPECT_EQ(second->State(), AuthState::Loaded);
+    DateTime::SetClock([token] { return token.ExpiresAt.AddSeconds(11); });
+    EXPECT_NE(Await(second->ProvideIdentityToken()).Token, token.Token);
+    EXPECT_EQ(second->State(), AuthState::Verified);
+    EXPECT_EQ(second->User(), first->User());
+
+    DateTime::SetClock([token] { return token.ExpiresAt.AddHours(1); });
+    EXPECT_EQ(Call(token.Token, "/v1.0/profile").StatusCode, 401);
+}
+
+TEST_F(Accounts, AProviderAccountBelongsToOneUser) {
+    const auto a = Registered("a");
+    const auto b = Registered("b");
+    EXPECT_THROW(Await(Start("c")->LoginWithProvider(ann)), InvalidUserException);
+    EXPECT_THROW(Await(a->ConnectProvider(AuthProviderCredentials::ForPlay("short"))), ProviderCredentialsException);
+    Await(a->ConnectProvider(ann));
+    EXPECT_THROW(Await(a->ConnectProvider(ann)), ProviderAlreadyLinkedException);
+    EXPECT_THROW(Await(b->ConnectProvider(ann)), ProviderConflictException);
+
+    b->Unload();
+    Await(b->LoginWithProvider(ann));
+    EXPECT_EQ(b->User(), a->User());
+    EXPECT_EQ(Await(b->WhoAmI()).Name, "Ann");
+    Await(a->DisconnectProvider("Facebook"));
+    EXPECT_THROW(Await(b->DisconnectProvider("facebook")), ProviderNotLinkedException);
+    EXPECT_TRUE(Await(a->RefreshIdentityToken()).IsValid());
+}
+
+TEST_F(Accounts, ALateRefreshDoesNotBringBackADeletedAccount) {
+    const auto service = Registered("a");
+    const auto refresh = service->RefreshIdentityToken();
+    Await(service->Delete());
+    EXPECT_THROW(Await(refresh), IdentityNotAvailableException);
+    EXPECT_EQ(service->State(), AuthState::None);
+    EXPECT_FALSE(fs::exists(IdentityFile("a")));
+}
+
+TEST_F(Accounts, OnlyARefusalUnloadsTheIdentity) {
+    const auto service = Registered("a");
+    for (const Fault fault : {Fault::CutShort, Fault::Html, Fault::Unauthorized, Fault::ServerError}) {
+        server->Heal();
+        server->Fail("/auth/", fault);
+        EXPECT_ANY_THROW(Await(service->RefreshIdentityToken()));
+        EXPECT_FALSE(Await(service->WhoAmI()).IsValid());
+        EXPECT_TRUE(service->User().IsValid());
+    }
+    server->Heal();
+    server->Fail("/auth/", Fault::NotFound);
+    EXPECT_THROW(Await(service->RefreshIdentityToken()), InvalidUserException);
+    EXPECT_EQ(service->State(), AuthState::None);
+    EXPECT_TRUE(fs::exists(IdentityFile("a")));
+}
+
+TEST_F(Accounts, ACorruptIdentityFileGivesWayToTheOlderOne) {
+    const fs::path legacy = Platform::Folders::Persistent() / "Pemba/auth_storage.json";
+    Platform::WriteFile(legacy, R"({"User":{"id":"old","links":[{"type":"Facebook","id":"7"}]},"RefreshToken":{"Data":"r"}})");
+    for (const char* corrupt : {"null", "", "{\"user\":", R"({"user":null})", R"({"user":{"id":1}})"}) {
+        Platform::WriteFile(IdentityFile("a"), corrupt);
+        const auto service = Start("a");
+        Await(service->Load());
+        EXPECT_EQ(service->User().ToString(), R"(User("old",[Link("facebook","7")]))") << corrupt;
+    }
+    Await(Start("a")->Delete());
+    EXPECT_FALSE(fs::exists(legacy));
+    EXPECT_THROW(Await(Start("a")->Load()), IdentityNotAvailableException);
+}
+
+TEST_F(Accounts, TheServerKeepsUsersApartAndExportsAndErasesTheirData) {
+    const std::string mine = Await(Registered("a")->ProvideIdentityToken()).Token;
+    const std::string theirs = Await(Registered("b")->ProvideIdentityToken()).Token;
+    EXPECT_EQ(Call(mine, "/v1.0/profile", R"({"profile":"my save","version":2})").StatusCode, 200);
+    EXPECT_EQ(Call(mine, "/v1.0/profile", R"({"profile":1,"version":2})").StatusCode, 400);
+    EXPECT_EQ(Call(theirs, "/v1.0/profile").StatusCode, 404);
+    for (const char* path : {"/v1.0/profile", "/v1.0/metrics", "/v1.0/gdpr/delete", "/v2.0/auth/facebook/connect"})
+        EXPECT_EQ(Call("forged", path, "{}").StatusCode, 401) << path;
+    for (const auto& file : fs::directory_iterator(Platform::Folders::Persistent() / "server"))
+        EXPECT_EQ(Platform::TryReadFile(file).value_or("").find(mine), std::string::npos) << file;
+
+    EXPECT_EQ(JsonDict::Deserialize(Call(mine, "/v1.0/gdpr/status").Body).GetInt("kind"), 5);
+    EXPECT_EQ(Call(mine, "/v1.0/gdpr/assemble", "{}").StatusCode, 200);
+    EXPECT_EQ(Call(mine, "/v1.0/gdpr/delete", "{}").StatusCode, 409);
+    const std::string url = JsonDict::Deserialize(Call(mine, "/v1.0/gdpr/status").Body).GetDict("job").GetString("url");
+    const std::string exportPath = url.substr(std::string_view(Api).size());
+    EXPECT_THAT(Call("", exportPath).Body, HasSubstr("my save"));
+
+    EXPECT_EQ(Call(mine, "/v1.0/gdpr/delete", "{}").StatusCode, 200);
+    EXPECT_EQ(JsonDict::Deserialize(Call(mine, "/v1.0/gdpr/status").Body).GetDict("job").GetInt("state"), 1);
+    EXPECT_EQ(Call(mine, "/v1.0/profile").StatusCode, 404);
+    EXPECT_EQ(Call("", exportPath).StatusCode, 404);
+}
+
+TEST(AuthDocuments, AreWrittenWholeAndReadStrictly) {
+    const std::string stored = R"({"user":{"id":"u","name":null,"picture":null,"links":[{"provider":"play","id":"1"}]},)"
+                               R"("refreshToken":{"token":"r"},)"
+                               R"("identityToken":{"token":"t","expiresAt":"2024-01-02T03:04:05.5000000Z"}})";
+    EXPECT_EQ(AuthJson::Serialize(AuthJson::DeserializeIdentity(stored)), stored);
+    EXPECT_EQ(AuthJson::Serialize(RefreshRequest{"r"}), R"({"refreshToken":"r","fbAccessToken":null})");
+    EXPECT_FALSE(AuthJson::DeserializeState("null").User);
+    for (const char* broken : {"", "[]", R"({"idTokenTtl":"3600"})", R"({"idTokenTtl":4294967296})", R"({"idToken":1})"})
+        EXPECT_THROW(AuthJson::DeserializeState(broken), ParseException) << broken;
+    EXPECT_EQ(AuthRefreshToken{"twenty-characters-20"}.ToString(), "Refresh(\"..\")");
+}
+
+} // namespace
+} // namespace VORN::Auth
