@@ -86,7 +86,7 @@ protected:
         Game->WaitUntil("an upload", [this] { return std::exchange(uploads, 0) > 0; });
     }
 
-    const CharacterOutfitIdentifier theirCharacter = CharacterOutfitIdentifier::DefaultFromCharacter("rival");
+    const CharacterOutfitIdentifier theirCharacter = CharacterOutfitIdentifier::DefaultFromCharacter("nimble");
     std::optional<FaultyServer> server;
     int uploads = 0;
 };
