@@ -5,28 +5,28 @@
 #include "app/bootstrap/BootstrapAsync.h"
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/GeneralData.h"
+#include "core/Time.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "meta/crew/data/BoardData.h"
 #include "meta/crew/data/BoardsInventoryModel.h"
 #include "meta/crew/data/CharactersInventoryModel.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/events/data/MissionsModel.h"
+#include "meta/events/season/SeasonHuntManager.h"
 #include "profile/imports/ProfileImports.h"
 #include "profile/models/IdentityModel.h"
 #include "profile/models/UserStatsModel.h"
 #include "profile/storage/ModelLocalStreamer.h"
+#include "profile/storage/ProfileRemoteProvider.h"
 #include "profile/storage/ProfileSaveProcessor.h"
 #include "profile/versioning/ModelMergers.h"
 #include "profile/versioning/ModelMigrators.h"
 #include "profile/versioning/ModelPatchers.h"
+#include "services/accounts/AuthManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/attribution/AppUserAttribution.h"
 #include "services/analytics/data/DataConsentModel.h"
 #include "services/analytics/events/AppEvents.h"
-#include "services/accounts/AuthManager.h"
-#include "profile/storage/ProfileRemoteProvider.h"
-#include "meta/events/season/SeasonHuntManager.h"
-#include "core/Time.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -216,7 +216,8 @@ void ProfileManager::ExecuteRemoteSavePoint() {
     if (!Current)
         return;
     _services->SaveProcessor.ExecuteRemoteSavePoint(Current);
-    if (AppManagers::Auth().IsAllowToSyncToCloud() && !_services->RemoteProvider.HasSeenCloudCopy() && _catchingUp.IsCompleted())
+    if (AppManagers::Auth().IsAllowToSyncToCloud() && !_services->RemoteProvider.HasSeenCloudCopy() &&
+        _catchingUp.IsCompleted())
         _catchingUp = CatchUpWithCloud();
 }
 

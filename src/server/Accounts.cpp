@@ -53,7 +53,8 @@ ProviderAccount ProviderAccountOf(const Request& request) {
 }
 
 std::optional<std::string> OwnerOf(Database& db, const ProviderAccount& account) {
-    const auto link = db.QueryOne("SELECT user FROM links WHERE provider = ? AND id = ?", {account.Provider, account.Id});
+    const auto link =
+        db.QueryOne("SELECT user FROM links WHERE provider = ? AND id = ?", {account.Provider, account.Id});
     return link ? std::optional(link->Text(0)) : std::nullopt;
 }
 
@@ -77,8 +78,12 @@ Json DescribeUser(Database& db, const std::string& user) {
 Response StateOf(Database& db, const std::string& user, const Json& refreshToken = nullptr) {
     const std::string token = NewToken();
     db.Execute("DELETE FROM identity_tokens WHERE expires < ?", {Now()});
-    db.Execute("INSERT INTO identity_tokens VALUES (?, ?, ?)", {TokenHash(token), user, Now() + IdentityTokenSeconds + GraceSeconds});
-    return Response::Json({{"idToken", token}, {"idTokenTtl", IdentityTokenSeconds}, {"refreshToken", refreshToken}, {"user", DescribeUser(db, user)}});
+    db.Execute("INSERT INTO identity_tokens VALUES (?, ?, ?)",
+               {TokenHash(token), user, Now() + IdentityTokenSeconds + GraceSeconds});
+    return Response::Json({{"idToken", token},
+                           {"idTokenTtl", IdentityTokenSeconds},
+                           {"refreshToken", refreshToken},
+                           {"user", DescribeUser(db, user)}});
 }
 
 /// Each install has a refresh token of its own, which never changes.
@@ -139,14 +144,15 @@ const RouteFamily accounts("api", R"(
     CREATE TABLE IF NOT EXISTS identity_tokens (hash TEXT PRIMARY KEY, user TEXT NOT NULL, expires INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS links (provider TEXT, id TEXT, user TEXT NOT NULL,
                                       PRIMARY KEY (provider, id), UNIQUE (user, provider));
-)", {
-    {"POST", "/v2.0/auth/register", &Register},
-    {"POST", "/v2.0/auth/refresh", &Refresh},
-    {"POST", "/v2.0/auth/whoami", &WhoAmI},
-    {"POST", "/v2.0/auth/{provider}/login", &Login},
-    {"POST", "/v2.0/auth/{provider}/connect", &Connect},
-    {"POST", "/v2.0/auth/{provider}/disconnect", &Disconnect},
-});
+)",
+                           {
+                               {"POST", "/v2.0/auth/register", &Register},
+                               {"POST", "/v2.0/auth/refresh", &Refresh},
+                               {"POST", "/v2.0/auth/whoami", &WhoAmI},
+                               {"POST", "/v2.0/auth/{provider}/login", &Login},
+                               {"POST", "/v2.0/auth/{provider}/connect", &Connect},
+                               {"POST", "/v2.0/auth/{provider}/disconnect", &Disconnect},
+                           });
 
 // The bare id and its tokens outlast an erasure, so that the device can still learn that it is done.
 const PersonalData accountData("account", &DescribeUser, [](Database& db, const std::string& user) {
@@ -157,7 +163,8 @@ const PersonalData accountData("account", &DescribeUser, [](Database& db, const 
 } // namespace
 
 std::string Authenticate(const Request& request) {
-    const auto row = request.Db.QueryOne("SELECT user FROM identity_tokens WHERE hash = ? AND expires >= ?", {TokenHash(request.BearerToken()), Now()});
+    const auto row = request.Db.QueryOne("SELECT user FROM identity_tokens WHERE hash = ? AND expires >= ?",
+                                         {TokenHash(request.BearerToken()), Now()});
     if (!row)
         throw HttpError(401, "The identity token is not valid.");
     return row->Text(0);
@@ -171,7 +178,8 @@ std::string TokenHash(std::string_view token) {
     return ToHex(Sha256(token));
 }
 
-PersonalData::PersonalData(std::string name, Exporter exporter, Eraser eraser) : _name(std::move(name)), _export(exporter), _erase(eraser) {
+PersonalData::PersonalData(std::string name, Exporter exporter, Eraser eraser)
+    : _name(std::move(name)), _export(exporter), _erase(eraser) {
     AllPersonalData().push_back(this);
 }
 

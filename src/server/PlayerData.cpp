@@ -20,7 +20,10 @@ Json ProfileOf(Database& db, const std::string& user) {
     if (!row)
         return nullptr;
     const std::string document = row->Text(0);
-    return {{"profile", document}, {"version", row->Integer(1)}, {"updated", row->Text(2)}, {"hash", ToHex(Sha1(document))}};
+    return {{"profile", document},
+            {"version", row->Integer(1)},
+            {"updated", row->Text(2)},
+            {"hash", ToHex(Sha1(document))}};
 }
 
 Json MetricsOf(Database& db, const std::string& user) {
@@ -46,8 +49,9 @@ Response GetProfile(const Request& request) {
 Response StoreProfile(const Request& request) {
     const std::string user = Authenticate(request);
     const Json body = request.Json();
-    request.Db.Execute("INSERT OR REPLACE INTO profiles VALUES (?, ?, ?, ?)",
-                       {user, body.at("profile").get<std::string>(), IntegerOf(body, "version"), DateTime::UtcNow().ToIso8601()});
+    request.Db.Execute(
+        "INSERT OR REPLACE INTO profiles VALUES (?, ?, ?, ?)",
+        {user, body.at("profile").get<std::string>(), IntegerOf(body, "version"), DateTime::UtcNow().ToIso8601()});
     return Response::Json(Json::object());
 }
 
@@ -66,11 +70,12 @@ Response PostMetrics(const Request& request) {
 const RouteFamily playerData("api", R"(
     CREATE TABLE IF NOT EXISTS profiles (user TEXT PRIMARY KEY, document TEXT, version INTEGER, updated TEXT);
     CREATE TABLE IF NOT EXISTS metrics (user TEXT, id INTEGER, value INTEGER, PRIMARY KEY (user, id));
-)", {
-    {"GET", "/v1.0/profile", &GetProfile},
-    {"POST", "/v1.0/profile", &StoreProfile},
-    {"POST", "/v1.0/metrics", &PostMetrics},
-});
+)",
+                             {
+                                 {"GET", "/v1.0/profile", &GetProfile},
+                                 {"POST", "/v1.0/profile", &StoreProfile},
+                                 {"POST", "/v1.0/metrics", &PostMetrics},
+                             });
 
 const PersonalData profileData("profile", &ProfileOf, [](Database& db, const std::string& user) {
     db.Execute("DELETE FROM profiles WHERE user = ?", {user});

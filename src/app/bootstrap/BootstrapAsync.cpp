@@ -10,10 +10,10 @@
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
+#include "services/accounts/backend/AppServices.h"
 #include "services/analytics/events/DeviceInfoEvent.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/ViewConfig.h"
-#include "services/accounts/backend/AppServices.h"
 
 namespace VORN::Tarnox {
 

@@ -1,4 +1,5 @@
-// The first scene's steps for the online services: the account, those that need the player's answers, and the check of this version.
+// The first scene's steps for the online services: the account, those that need the player's answers, and the check of
+// this version.
 
 #include "app/AppCore.h"
 #include "app/AppManagers.h"
@@ -7,18 +8,18 @@
 #include "content/gamedata/VantorHelperAsync.h"
 #include "content/vantor/ClientManifest.h"
 #include "core/Reflect.h"
+#include "meta/challenges/ChallengeManager.h"
+#include "meta/challenges/TopRunManager.h"
+#include "meta/menus/mail/MailBoxManager.h"
+#include "meta/menus/notifications/DeviceNotificationsManager.h"
 #include "profile/ProfileManager.h"
+#include "profile/models/IdentityModel.h"
+#include "services/accounts/AuthManager.h"
+#include "services/accounts/social/FriendsManager.h"
+#include "services/accounts/social/PromoCodesManager.h"
 #include "services/analytics/attribution/AppUserAttribution.h"
 #include "services/analytics/privacy/DataProtectionManager.h"
 #include "ui/UIManager.h"
-#include "services/accounts/AuthManager.h"
-#include "services/accounts/social/FriendsManager.h"
-#include "meta/challenges/TopRunManager.h"
-#include "meta/menus/mail/MailBoxManager.h"
-#include "services/accounts/social/PromoCodesManager.h"
-#include "meta/menus/notifications/DeviceNotificationsManager.h"
-#include "meta/challenges/ChallengeManager.h"
-#include "profile/models/IdentityModel.h"
 
 namespace VORN::Tarnox {
 
@@ -44,7 +45,8 @@ class UserAttributionBootstrapItemAsync : public BootstrapItemAsync {
 class SocialBootstrapItemAsync : public BootstrapItemAsync {
     Task<> RefreshImplementation() override {
         AuthManager& auth = AppManagers::Auth();
-        const std::vector<AnyTask> permissions = {auth.SocialIntegration.InitializeProviders(), AppManagers::DeviceNotifications().TryRequestAuthorization()};
+        const std::vector<AnyTask> permissions = {auth.SocialIntegration.InitializeProviders(),
+                                                  AppManagers::DeviceNotifications().TryRequestAuthorization()};
         co_await WhenAll(permissions);
 
         const Shared<ProfileModel> profile = AppManagers::Profiles().Current;

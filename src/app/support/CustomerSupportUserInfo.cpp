@@ -13,8 +13,8 @@
 #include "platform/Preferences.h"
 #include "profile/ProfileManager.h"
 #include "profile/models/IdentityModel.h"
-#include "services/analytics/data/DataConsentModel.h"
 #include "services/accounts/AuthManager.h"
+#include "services/analytics/data/DataConsentModel.h"
 
 namespace VORN::Tarnox::CustomerSupportUserInfo {
 namespace {
@@ -116,7 +116,7 @@ std::vector<std::string> GetQueryParameters() {
     AddParameter("r", profile.DataConsent->Region);
     AddParameter("pId", profile.Identity->ProfileID);
     AddParameter("uId", AppManagers::Auth().GetUserId());
-    AddParameter("a", "");   // The support page needs no sign-in, so the token stays out of the browser.
+    AddParameter("a", ""); // The support page needs no sign-in, so the token stays out of the browser.
     return list;
 }
 

@@ -5,9 +5,9 @@
 #include "content/gamedata/TarnoxGameData.h"
 #include "content/vantor/VantorBuilder.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
+#include "services/accounts/backend/AppServices.h"
 #include "tools/DebugInGameSettings.h"
 #include "json/JsonApi.h"
-#include "services/accounts/backend/AppServices.h"
 
 namespace VORN::Tarnox {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Ref.h"
-#include "meta/challenges/Milestone.h"
 #include "core/Task.h"
+#include "meta/challenges/Milestone.h"
 
 namespace VORN::Tarnox {
 

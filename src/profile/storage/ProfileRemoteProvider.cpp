@@ -108,7 +108,9 @@ Shared<ProfileModel> ProfileRemoteProvider::GenerateRemoteProfile(int version, c
     try {
         return isCurrent ? ReadCurrent(data) : ReadLegacy(data);
     } catch (const std::exception&) {
-        FirebaseCrashlyticsWrapper::LogTarnoxException(isCurrent ? "[ProfileRemoteProvider]::Read Profile Failed" : "[ProfileLegacyRemoteProvider]::Read Profile Failed", std::current_exception());
+        FirebaseCrashlyticsWrapper::LogTarnoxException(isCurrent ? "[ProfileRemoteProvider]::Read Profile Failed"
+                                                                 : "[ProfileLegacyRemoteProvider]::Read Profile Failed",
+                                                       std::current_exception());
         return nullptr;
     }
 }

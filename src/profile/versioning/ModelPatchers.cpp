@@ -12,8 +12,8 @@
 #include "meta/events/data/MissionsModel.h"
 #include "profile/models/IdentityModel.h"
 #include "runner/powers/data/UpgradesModel.h"
-#include "json/JsonValue.h"
 #include "services/accounts/AuthManager.h"
+#include "json/JsonValue.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -93,7 +93,7 @@ class BoardsInventoryModelPatcherV1 final : public TypedModelPatcher<BoardsInven
 class IdentityModelFacebookRefreshPatch final : public TypedModelPatcher<IdentityModel> {
     void ApplyPatchesInner(Model& model) const override {
         if (AppManagers::Auth().HasLinkToProvider(Auth::AuthProvider::Facebook))
- model.NeedsToRefreshToken = true;
+            model.NeedsToRefreshToken = true;
     }
 };
 

@@ -16,11 +16,11 @@
 #include "runner/powers/pickups/PickupDecorationManager.h"
 #include "runner/powers/score/ActiveGameModifiers.h"
 #include "runner/powers/score/CoreRunMultiplier.h"
+#include "services/accounts/backend/AppServices.h"
 #include "services/accounts/social/LeaderboardsManager.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/events/FTUEStepEvent.h"
-#include "services/accounts/backend/AppServices.h"
 
 namespace VORN::Tarnox {
 namespace {

@@ -56,7 +56,8 @@ bool AuthManager::IsConnectedToProvider(const SocialProvider& provider) const {
 }
 
 bool AuthManager::IsConnectedToAnyProvider() const {
-    return std::ranges::any_of(SocialIntegration.GetAllowedProviders(), [this](const auto& provider) { return IsConnectedToProvider(*provider); });
+    return std::ranges::any_of(SocialIntegration.GetAllowedProviders(),
+                               [this](const auto& provider) { return IsConnectedToProvider(*provider); });
 }
 
 Task<AuthIdentityToken> AuthManager::ProvideIdentityToken(CancellationToken ct) {
@@ -174,7 +175,8 @@ Task<AuthConnectionResult> AuthManager::SignInAndConnect(Shared<SocialProvider> 
     co_return co_await ConnectProvider(*credentials, provider, ct);
 }
 
-Task<AuthConnectionResult> AuthManager::ConnectProvider(AuthProviderCredentials credentials, Shared<SocialProvider> provider, CancellationToken ct) {
+Task<AuthConnectionResult> AuthManager::ConnectProvider(AuthProviderCredentials credentials,
+                                                        Shared<SocialProvider> provider, CancellationToken ct) {
     std::exception_ptr failure;
     try {
         co_await Service().ConnectProvider(credentials, ct);
@@ -197,7 +199,8 @@ Task<AuthConnectionResult> AuthManager::ConnectProvider(AuthProviderCredentials 
     co_return AuthConnectionResult::Failed;
 }
 
-Task<AuthConnectionResult> AuthManager::ResolveProvidersConflict(AuthProviderCredentials credentials, CancellationToken ct) {
+Task<AuthConnectionResult> AuthManager::ResolveProvidersConflict(AuthProviderCredentials credentials,
+                                                                 CancellationToken ct) {
     try {
         Service().Unload();
         co_await Service().LoginWithProvider(credentials, ct);

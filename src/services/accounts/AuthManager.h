@@ -66,8 +66,10 @@ private:
     Task<> Register();
     Task<> RefreshIdentityToken(std::string fbAccessToken, CancellationToken ct);
     Task<AuthConnectionResult> SignInAndConnect(Shared<SocialProvider> provider, CancellationToken ct);
-    Task<AuthConnectionResult> ConnectProvider(Auth::AuthProviderCredentials credentials, Shared<SocialProvider> provider, CancellationToken ct);
-    Task<AuthConnectionResult> ResolveProvidersConflict(Auth::AuthProviderCredentials credentials, CancellationToken ct);
+    Task<AuthConnectionResult> ConnectProvider(Auth::AuthProviderCredentials credentials,
+                                               Shared<SocialProvider> provider, CancellationToken ct);
+    Task<AuthConnectionResult> ResolveProvidersConflict(Auth::AuthProviderCredentials credentials,
+                                                        CancellationToken ct);
     Task<> OnNetworkChanged(bool status);
     /// Logs the error that is being handled.
     void LogFailure(std::string_view operation) const;

@@ -58,7 +58,8 @@ Task<Auth::AuthStoredIdentity> LegacyAuthMigrationStorage::FetchIdentity(Cancell
             co_return IdentityOf(*stored);
         EngineLog::Error("[LegacyAuthMigrationStorage] Corrupted legacy auth file");
     } catch (const std::exception&) {
-        FirebaseCrashlyticsWrapper::LogTarnoxException("[LegacyAuthMigrationStorage] Cannot load local storage.", std::current_exception());
+        FirebaseCrashlyticsWrapper::LogTarnoxException("[LegacyAuthMigrationStorage] Cannot load local storage.",
+                                                       std::current_exception());
     }
     co_return {};
 }

@@ -13,11 +13,11 @@
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/powers/data/ReviveChoiceInfo.h"
 #include "runner/powers/data/UpgradesModel.h"
+#include "services/accounts/AuthManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/events/AppEvents.h"
 #include "services/analytics/events/EconomyEvents.h"
 #include "services/analytics/events/ProgressEvents.h"
-#include "services/accounts/AuthManager.h"
-#include "services/analytics/events/AppEvents.h"
 
 namespace VORN::Tarnox {
 namespace {

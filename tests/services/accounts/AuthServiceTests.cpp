@@ -35,10 +35,14 @@ protected:
         Await(service->Register());
         return service;
     }
-    static fs::path IdentityFile(const char* install) { return Platform::Folders::Persistent() / "auth" / install / "identity"; }
+    static fs::path IdentityFile(const char* install) {
+        return Platform::Folders::Persistent() / "auth" / install / "identity";
+    }
 
-    Platform::HttpResponse Call(const std::string& token, const std::string& path, std::optional<std::string> body = {}) {
-        Platform::HttpRequest request{body ? Platform::HttpMethod::Post : Platform::HttpMethod::Get, Api + path, {}, body.value_or("")};
+    Platform::HttpResponse Call(const std::string& token, const std::string& path,
+                                std::optional<std::string> body = {}) {
+        Platform::HttpRequest request{
+            body ? Platform::HttpMethod::Post : Platform::HttpMethod::Get, Api + path, {}, body.value_or("")};
         request.Headers.Set("Content-Type", "application/json");
         Network::Bearer(request, token);
         return Await(_client.Send(request));
@@ -118,7 +122,8 @@ TEST_F(Accounts, OnlyARefusalUnloadsTheIdentity) {
 
 TEST_F(Accounts, ACorruptIdentityFileGivesWayToTheOlderOne) {
     const fs::path legacy = Platform::Folders::Persistent() / "Pemba/auth_storage.json";
-    Platform::WriteFile(legacy, R"({"User":{"id":"old","links":[{"type":"Facebook","id":"7"}]},"RefreshToken":{"Data":"r"}})");
+    Platform::WriteFile(legacy,
+                        R"({"User":{"id":"old","links":[{"type":"Facebook","id":"7"}]},"RefreshToken":{"Data":"r"}})");
     for (const char* corrupt : {"null", "", "{\"user\":", R"({"user":null})", R"({"user":{"id":1}})"}) {
         Platform::WriteFile(IdentityFile("a"), corrupt);
         const auto service = Start("a");
@@ -155,13 +160,15 @@ TEST_F(Accounts, TheServerKeepsUsersApartAndExportsAndErasesTheirData) {
 }
 
 TEST(AuthDocuments, AreWrittenWholeAndReadStrictly) {
-    const std::string stored = R"({"user":{"id":"u","name":null,"picture":null,"links":[{"provider":"play","id":"1"}]},)"
-                               R"("refreshToken":{"token":"r"},)"
-                               R"("identityToken":{"token":"t","expiresAt":"2024-01-02T03:04:05.5000000Z"}})";
+    const std::string stored =
+        R"({"user":{"id":"u","name":null,"picture":null,"links":[{"provider":"play","id":"1"}]},)"
+        R"("refreshToken":{"token":"r"},)"
+        R"("identityToken":{"token":"t","expiresAt":"2024-01-02T03:04:05.5000000Z"}})";
     EXPECT_EQ(AuthJson::Serialize(AuthJson::DeserializeIdentity(stored)), stored);
     EXPECT_EQ(AuthJson::Serialize(RefreshRequest{"r"}), R"({"refreshToken":"r","fbAccessToken":null})");
     EXPECT_FALSE(AuthJson::DeserializeState("null").User);
-    for (const char* broken : {"", "[]", R"({"idTokenTtl":"3600"})", R"({"idTokenTtl":4294967296})", R"({"idToken":1})"})
+    for (const char* broken :
+         {"", "[]", R"({"idTokenTtl":"3600"})", R"({"idTokenTtl":4294967296})", R"({"idToken":1})"})
         EXPECT_THROW(AuthJson::DeserializeState(broken), ParseException) << broken;
     EXPECT_EQ(AuthRefreshToken{"twenty-characters-20"}.ToString(), "Refresh(\"..\")");
 }

@@ -21,7 +21,9 @@ using Fault = FaultyServer::Fault;
 const std::string Api = "https://api.tarnox.example";
 
 struct FakeFacebook : SocialProvider {
-    static AuthProviderCredentials Credentials() { return AuthProviderCredentials::ForFacebook("anns-secret|Ann|https://pictures.example/ann"); }
+    static AuthProviderCredentials Credentials() {
+        return AuthProviderCredentials::ForFacebook("anns-secret|Ann|https://pictures.example/ann");
+    }
 
     Auth::AuthProvider AuthProvider() const override { return Auth::AuthProvider::Facebook; }
     bool IsAllowed() const override { return true; }
@@ -71,7 +73,8 @@ protected:
         profile.CloudSync->LastSync = "1"; // Short enough to occur all over a document.
         Platform::HttpRequest request{Platform::HttpMethod::Post, Api + "/v1.0/profile"};
         Network::Bearer(request, Await(other->ProvideIdentityToken()).Token);
-        Network::WriteJson(request, JsonApi::Serialize(StoreProfileRequest{AppManagers::Profiles().GenerateRemoteData(profile), 2}));
+        Network::WriteJson(
+            request, JsonApi::Serialize(StoreProfileRequest{AppManagers::Profiles().GenerateRemoteData(profile), 2}));
         EXPECT_EQ(Await(AppCore::Network().HttpClient->Send(request)).StatusCode, 200);
         return other->User().ID;
     }

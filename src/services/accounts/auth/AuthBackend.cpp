@@ -25,7 +25,8 @@ void RefuseUnknownUser(int status, const std::string& reason) {
 
 void RefuseBadCredentials(const AuthProvider& provider, int status, const std::string& reason) {
     if (status == 400)
-        throw ProviderCredentialsException(provider, Format("Invalid credentials for provider {0}: {1}", provider, reason));
+        throw ProviderCredentialsException(provider,
+                                           Format("Invalid credentials for provider {0}: {1}", provider, reason));
 }
 
 AuthUser UserOf(const StateResponse& reply) {
@@ -44,8 +45,10 @@ AuthRefreshToken RefreshTokenOf(const StateResponse& reply) {
 
 class HttpBackend final : public IAuthBackend {
 public:
-    HttpBackend(Shared<IAuthClock> clock, Shared<Network::IHttpRequester> requester, std::string baseURI, std::string version)
-        : _clock(std::move(clock)), _requester(std::move(requester)), _baseURI(std::move(baseURI)), _version(std::move(version)) {}
+    HttpBackend(Shared<IAuthClock> clock, Shared<Network::IHttpRequester> requester, std::string baseURI,
+                std::string version)
+        : _clock(std::move(clock)), _requester(std::move(requester)), _baseURI(std::move(baseURI)),
+          _version(std::move(version)) {}
 
     Task<AuthStoredIdentity> Register(CancellationToken ct) override {
         co_return IdentityOf(co_await Send(Post("register"), {}, ct));
@@ -83,7 +86,8 @@ public:
         co_return IdentityOf(co_await Send(request, refusals, ct));
     }
 
-    Task<AuthStoredIdentity> Connect(AuthIdentityToken token, AuthProviderCredentials credentials, CancellationToken ct) override {
+    Task<AuthStoredIdentity> Connect(AuthIdentityToken token, AuthProviderCredentials credentials,
+                                     CancellationToken ct) override {
         HttpRequest request = Post(credentials.Provider, "connect");
         Network::Bearer(request, token.Token);
         Network::WriteJson(request, AuthJson::Serialize(credentials));
@@ -91,9 +95,11 @@ public:
             RefuseBadCredentials(provider, status, reason);
             RefuseBadToken(status, reason);
             if (status == 409)
-                throw ProviderConflictException(provider, Format("Provider account is already linked {0}: {1}", provider, reason));
+                throw ProviderConflictException(
+                    provider, Format("Provider account is already linked {0}: {1}", provider, reason));
             if (status == 412)
-                throw ProviderAlreadyLinkedException(provider, Format("User is already linked to provider {0}: {1}", provider, reason));
+                throw ProviderAlreadyLinkedException(
+                    provider, Format("User is already linked to provider {0}: {1}", provider, reason));
         };
         co_return RelinkedIdentityOf(co_await Send(request, refusals, ct));
     }
@@ -104,7 +110,8 @@ public:
         const Refusals refusals = [provider](int status, const std::string& reason) {
             RefuseBadToken(status, reason);
             if (status == 400)
-                throw ProviderNotLinkedException(provider, Format("User is not linked to provider {0}: {1}", provider, reason));
+                throw ProviderNotLinkedException(provider,
+                                                 Format("User is not linked to provider {0}: {1}", provider, reason));
         };
         co_return RelinkedIdentityOf(co_await Send(request, refusals, ct));
     }

@@ -13,12 +13,15 @@ public:
 
     virtual Task<AuthStoredIdentity> Register(CancellationToken ct) = 0;
     /// `fbAccessToken` may be empty.
-    virtual Task<AuthStoredIdentity> Refresh(AuthRefreshToken token, std::string fbAccessToken, CancellationToken ct) = 0;
+    virtual Task<AuthStoredIdentity> Refresh(AuthRefreshToken token, std::string fbAccessToken,
+                                             CancellationToken ct) = 0;
     virtual Task<AuthUser> WhoAmI(AuthIdentityToken token, CancellationToken ct) = 0;
     virtual Task<AuthStoredIdentity> Login(AuthProviderCredentials credentials, CancellationToken ct) = 0;
     /// These two give no refresh token: the one in hand stays good.
-    virtual Task<AuthStoredIdentity> Connect(AuthIdentityToken token, AuthProviderCredentials credentials, CancellationToken ct) = 0;
-    virtual Task<AuthStoredIdentity> Disconnect(AuthIdentityToken token, AuthProvider provider, CancellationToken ct) = 0;
+    virtual Task<AuthStoredIdentity> Connect(AuthIdentityToken token, AuthProviderCredentials credentials,
+                                             CancellationToken ct) = 0;
+    virtual Task<AuthStoredIdentity> Disconnect(AuthIdentityToken token, AuthProvider provider,
+                                                CancellationToken ct) = 0;
 };
 
 class IBackendBuilder {
@@ -29,7 +32,8 @@ public:
 
 /// Builds the backend that makes one POST of each operation, and never retries.
 struct HttpBackendBuilder final : IBackendBuilder {
-    HttpBackendBuilder(std::string endpoint, std::string version) : Endpoint(std::move(endpoint)), Version(std::move(version)) {}
+    HttpBackendBuilder(std::string endpoint, std::string version)
+        : Endpoint(std::move(endpoint)), Version(std::move(version)) {}
 
     /// Throws `ArgumentException` without an absolute endpoint or without a version.
     Shared<IAuthBackend> Build(const Log& logger, Shared<IAuthClock> clock) const override;

@@ -68,7 +68,8 @@ AuthUserLink ReadReplyLink(const Json& link) {
 }
 
 AuthUserLink ReadStoredLink(const Json& link) {
-    return {link.contains("provider") ? AuthProvider::FromId(OptionalText(link, "provider")) : AuthProvider(), Text(link, "id")};
+    return {link.contains("provider") ? AuthProvider::FromId(OptionalText(link, "provider")) : AuthProvider(),
+            Text(link, "id")};
 }
 
 AuthUser ReadUser(const Json& record, AuthUserLink (*readLink)(const Json&)) {
@@ -86,7 +87,8 @@ auto Parse(std::string_view text, Reader read) {
         return read(Json::parse(text));
     } catch (const Json::parse_error& error) {
         // The parser's own message quotes what it last read, which may be a token.
-        throw ParseException(std::make_exception_ptr(FormatException("Broken JSON at byte " + std::to_string(error.byte))));
+        throw ParseException(
+            std::make_exception_ptr(FormatException("Broken JSON at byte " + std::to_string(error.byte))));
     } catch (const Json::exception&) {
         throw ParseException(std::current_exception());
     } catch (const FormatException&) {
@@ -97,7 +99,9 @@ auto Parse(std::string_view text, Reader read) {
 } // namespace
 
 std::string Serialize(const RefreshRequest& request) {
-    return JsonDict{{"refreshToken", TextOrNull(request.RefreshToken)}, {"fbAccessToken", TextOrNull(request.FBAccessToken)}}.Serialize();
+    return JsonDict{{"refreshToken", TextOrNull(request.RefreshToken)},
+                    {"fbAccessToken", TextOrNull(request.FBAccessToken)}}
+        .Serialize();
 }
 
 std::string Serialize(const AuthProviderCredentials& credentials) {
@@ -111,7 +115,10 @@ std::string Serialize(const AuthStoredIdentity& identity) {
         links.emplace_back(JsonDict{{"provider", TextOrNull(link.Provider.ID)}, {"id", TextOrNull(link.ID)}});
 
     JsonDict document;
-    document["user"] = JsonDict{{"id", TextOrNull(user.ID)}, {"name", TextOrNull(user.Name)}, {"picture", user.ProfilePictureUrl}, {"links", std::move(links)}};
+    document["user"] = JsonDict{{"id", TextOrNull(user.ID)},
+                                {"name", TextOrNull(user.Name)},
+                                {"picture", user.ProfilePictureUrl},
+                                {"links", std::move(links)}};
     document["refreshToken"] = JsonDict{{"token", TextOrNull(refresh.Token)}};
     document["identityToken"] = JsonDict{{"token", TextOrNull(token.Token)}, {"expiresAt", DateText(token.ExpiresAt)}};
     return document.Serialize();

@@ -19,13 +19,17 @@ AuthProviderCredentials AuthProviderCredentials::ForFacebook(const std::string& 
     return {AuthProvider::Facebook, {{"token", accessToken}}};
 }
 
-AuthProviderCredentials AuthProviderCredentials::ForGamecenter(const std::string& playerId, const std::string& signature,
-    const std::string& publicKeyUrl, const std::string& salt, uint64_t timestamp) {
+AuthProviderCredentials AuthProviderCredentials::ForGamecenter(const std::string& playerId,
+                                                               const std::string& signature,
+                                                               const std::string& publicKeyUrl, const std::string& salt,
+                                                               uint64_t timestamp) {
     Require(playerId, "playerId", "Gamecenter player id is empty");
     Require(signature, "signature", "Gamecenter signature is empty");
     Require(publicKeyUrl, "publicKeyUrl", "Gamecenter public key url is empty");
     Require(salt, "salt", "Gamecenter salt is empty");
-    const JsonDict verification{{"signature", signature}, {"publicKeyUrl", publicKeyUrl}, {"salt", salt},
+    const JsonDict verification{{"signature", signature},
+                                {"publicKeyUrl", publicKeyUrl},
+                                {"salt", salt},
                                 {"timestamp", static_cast<int64_t>(timestamp)}};
     return {AuthProvider::Gamecenter, {{"playerId", playerId}, {"verification", verification}}};
 }

@@ -18,7 +18,8 @@ constexpr const char* IdentityKey = "identity";
 /// A storage whose transactional writes nobody but the owner can read, at any moment.
 class SecretFileStorage final : public FileStorage {
 public:
-    SecretFileStorage(std::string directory, Log logger) : FileStorage(directory, std::move(logger)), _folder(directory) {}
+    SecretFileStorage(std::string directory, Log logger)
+        : FileStorage(directory, std::move(logger)), _folder(directory) {}
 
     using FileStorage::WriteTransactional;
     Task<> WriteTransactional(std::string key, InputStream data, CancellationToken token) override {

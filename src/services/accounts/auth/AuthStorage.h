@@ -25,7 +25,8 @@ public:
 /// Keeps it as one JSON file; a corrupt one counts as none. Operations take effect in the order of the calls.
 class AuthPersistentStorage final : public IAuthStorage {
 public:
-    AuthPersistentStorage(Log logger, Shared<IStorage> storage) : _logger(std::move(logger)), _storage(std::move(storage)) {}
+    AuthPersistentStorage(Log logger, Shared<IStorage> storage)
+        : _logger(std::move(logger)), _storage(std::move(storage)) {}
 
     Task<AuthStoredIdentity> FetchIdentity(CancellationToken ct) override;
     Task<> StoreIdentity(AuthStoredIdentity identity, CancellationToken ct) override;

@@ -16,7 +16,8 @@ Builder& Emplace(Shared<Interface>& slot, Args... args) {
 
 } // namespace
 
-DefaultAuthService::DefaultAuthService(Log log, Shared<IAuthClock> clock, Shared<IAuthStorage> storage, Shared<IAuthBackend> backend, TimeSpan identityTTLMargin)
+DefaultAuthService::DefaultAuthService(Log log, Shared<IAuthClock> clock, Shared<IAuthStorage> storage,
+                                       Shared<IAuthBackend> backend, TimeSpan identityTTLMargin)
     : _log(std::move(log)), _clock(std::move(clock)), _backend(std::move(backend)), _storage(std::move(storage)),
       _identityTTLMargin(identityTTLMargin > TimeSpan::Zero() ? identityTTLMargin : DefaultMargin) {}
 
@@ -33,7 +34,8 @@ Task<> DefaultAuthService::Load(CancellationToken ct) {
 
 Task<> DefaultAuthService::Register(CancellationToken ct) {
     if (_state != AuthState::None)
-        throw IdentityAlreadyLoadedException("Unable to register while an identity is loaded, please clear or delete first");
+        throw IdentityAlreadyLoadedException(
+            "Unable to register while an identity is loaded, please clear or delete first");
     const int account = _account;
     try {
         const AuthStoredIdentity identity = co_await _backend->Register(ct);
@@ -48,7 +50,8 @@ Task<> DefaultAuthService::Register(CancellationToken ct) {
 
 Task<> DefaultAuthService::LoginWithProvider(AuthProviderCredentials credentials, CancellationToken ct) {
     if (_state != AuthState::None)
-        throw IdentityAlreadyLoadedException("Unable to login while an identity is loaded, please clear or delete first");
+        throw IdentityAlreadyLoadedException(
+            "Unable to login while an identity is loaded, please clear or delete first");
     const int account = _account;
     try {
         const AuthStoredIdentity identity = co_await _backend->Login(credentials, ct);
@@ -203,7 +206,8 @@ StaticStorageBuilder& DefaultAuthServiceBuilder::WithMigrationFromStorage(Shared
 
 Shared<DefaultAuthService> DefaultAuthServiceBuilder::Build() const {
     if (RefreshIdentityMargin <= TimeSpan::Zero())
-        throw ArgumentException("Invalid RefreshIdentityMargin in DefaultAuthServiceBuilder, please specificy a non zero or negative value");
+        throw ArgumentException("Invalid RefreshIdentityMargin in DefaultAuthServiceBuilder, please specificy a non "
+                                "zero or negative value");
 
     Shared<IAuthStorage> storage = _storageBuilder->Build(Logger);
     if (_storageBuilderForMigration)
@@ -211,7 +215,8 @@ Shared<DefaultAuthService> DefaultAuthServiceBuilder::Build() const {
     if (WithStorageCacheEnabled)
         storage = New<AuthCachingStorage>(storage);
     const auto clock = New<WallClock>();
-    return New<DefaultAuthService>(Logger, clock, storage, _backendBuilder->Build(Logger, clock), RefreshIdentityMargin);
+    return New<DefaultAuthService>(Logger, clock, storage, _backendBuilder->Build(Logger, clock),
+                                   RefreshIdentityMargin);
 }
 
 } // namespace VORN::Auth

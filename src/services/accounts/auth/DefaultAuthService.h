@@ -19,7 +19,8 @@ public:
     static constexpr TimeSpan DefaultMargin = TimeSpan::FromSeconds(10);
 
     /// A token is still handed out for `identityTTLMargin` after its expiry.
-    DefaultAuthService(Log log, Shared<IAuthClock> clock, Shared<IAuthStorage> storage, Shared<IAuthBackend> backend, TimeSpan identityTTLMargin);
+    DefaultAuthService(Log log, Shared<IAuthClock> clock, Shared<IAuthStorage> storage, Shared<IAuthBackend> backend,
+                       TimeSpan identityTTLMargin);
 
     AuthState State() const { return _state; }
     const AuthUser& User() const { return _identity.User; }

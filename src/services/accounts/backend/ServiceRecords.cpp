@@ -9,7 +9,8 @@
 
 namespace VORN::Tarnox {
 
-std::vector<GetFriendMetricsRequest> GetFriendMetricsRequest::GenerateRequests(const std::vector<std::string>& uids, size_t maxRequestSize) {
+std::vector<GetFriendMetricsRequest> GetFriendMetricsRequest::GenerateRequests(const std::vector<std::string>& uids,
+                                                                               size_t maxRequestSize) {
     std::vector<GetFriendMetricsRequest> requests;
     for (const std::string& uid : uids) {
         if (requests.empty() || requests.back().uids.size() >= maxRequestSize)
@@ -27,8 +28,7 @@ void DataProcessingJob::OnAfterDeserialize() {
 VORN_ENUM(DataProcessingJobKind, Assemble, Delete);
 VORN_ENUM(DataProcessingJobState, Queued, Done);
 
-VORN_REFLECT(RestResponse) {
-}
+VORN_REFLECT(RestResponse) {}
 VORN_REFLECT(BaseResponse, RestResponse) {
     FIELD(ts);
     FIELD(error);

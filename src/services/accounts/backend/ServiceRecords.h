@@ -71,7 +71,8 @@ struct PostMetricsRequest {
 
 struct GetFriendMetricsRequest {
     /// Consecutive runs of at most `maxRequestSize` ids, which must be positive.
-    static std::vector<GetFriendMetricsRequest> GenerateRequests(const std::vector<std::string>& uids, size_t maxRequestSize);
+    static std::vector<GetFriendMetricsRequest> GenerateRequests(const std::vector<std::string>& uids,
+                                                                 size_t maxRequestSize);
 
     std::vector<std::string> uids;
 };

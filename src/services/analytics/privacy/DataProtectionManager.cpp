@@ -2,16 +2,16 @@
 
 #include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
+#include "meta/challenges/TopRunManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/models/IdentityModel.h"
+#include "services/accounts/AuthManager.h"
+#include "services/accounts/social/FriendsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/events/AppEvents.h"
 #include "ui/ThinkingOverlay.h"
 #include "ui/dialogs/UIDialogWindowStateInfo.h"
 #include "ui/navigation/ViewConfigLibrary.h"
-#include "services/accounts/AuthManager.h"
-#include "services/accounts/social/FriendsManager.h"
-#include "meta/challenges/TopRunManager.h"
 
 namespace VORN::Tarnox {
 namespace {
