@@ -47,7 +47,8 @@ std::vector<std::string> SplitAt(std::string_view text, size_t separatorLength, 
     }
 }
 
-template <class T> std::optional<T> ParseNumber(std::string_view text) {
+template <class T>
+std::optional<T> ParseNumber(std::string_view text) {
     text = WithoutLeading(WithoutTrailing(text, WhiteSpace), WhiteSpace);
     if (text.starts_with('+') && !text.starts_with("+-")) {
         text.remove_prefix(1);

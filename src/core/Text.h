@@ -45,7 +45,8 @@ std::vector<std::string> SplitAny(std::string_view text, std::string_view separa
                                   SplitOptions options = SplitOptions::None);
 
 /// Joins `toText(item)` of every item.
-template <class Range, class ToText> std::string Join(const Range& items, std::string_view separator, ToText toText) {
+template <class Range, class ToText>
+std::string Join(const Range& items, std::string_view separator, ToText toText) {
     std::string text;
     std::string_view before;
     for (const auto& item : items) {
@@ -56,7 +57,8 @@ template <class Range, class ToText> std::string Join(const Range& items, std::s
     return text;
 }
 
-template <class Range> std::string Join(const Range& texts, std::string_view separator) {
+template <class Range>
+std::string Join(const Range& texts, std::string_view separator) {
     return Join(texts, separator, [](std::string_view text) { return text; });
 }
 
