@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "game_support/GameTest.h"
 #include "profile/models/SettingsModel.h"
+#include "runner/flow/audio/CharacterAudio.h"
 #include "runner/flow/audio/GameAudio.h"
 
 #include <gmock/gmock.h>
@@ -117,6 +118,20 @@ TEST_F(Audio, EachMoveIsHeard) {
     EXPECT_THAT(Listen(70), testing::IsSupersetOf({"sfx_jump", "sfx_land"}));
     Game->Swipe(SwipeDirection::Down);
     EXPECT_THAT(Listen(20), Contains("sfx_roll"));
+}
+
+TEST_F(Audio, CoinsInTheAirClimbASemitoneEach) {
+    const Ref<CharacterAudio> audio = Scene::FindComponent<CharacterAudio>();
+    std::vector<long> semitones;
+    for (const bool inAir : {false, true, true, true, false}) {
+        audio->StopAllSources();
+        Assets::Load<EventChannelBool>("CoinAudioSelected")->Raise(inAir);
+        for (const Ref<AudioSource>& source : audio->GetComponentsInChildren<AudioSource>()) {
+            if (source->IsPlaying())
+                semitones.push_back(std::lround(12 * std::log2(source->Pitch)));
+        }
+    }
+    EXPECT_THAT(semitones, ElementsAre(0, 1, 2, 3, 0));
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include "profile/ProfileManager.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/flow/LegacyEventLibrary.h"
+#include "runner/powers/score/CoreRunMultiplier.h"
+#include "runner/powers/score/MultiplierWidgets.h"
 #include "runner/powers/score/ScoreMultiplierManager.h"
 #include "ui/widgets/UIAnimation.h"
 
@@ -33,6 +35,8 @@ void TopMenuBar::Show(TopBarElementsVisibility elementsVisibility) {
 
     PopChannel().AddListener(this, &TopMenuBar::PopMultiplier);
     _eventCoinsMiniBar->Init();
+    AppManagers::ScoreMultiplier().OnScoreMultiplierIncreased.Add(this, &TopMenuBar::PlayFlyToAnimation);
+    AppManagers::CoreRunner().RunMultiplier->OnReset.Add(this, &TopMenuBar::RefreshMultiplier);
     AppManagers::Profiles().OnProfileMerged.Add(this, &TopMenuBar::RefreshMultiplier);
     AppManagers::Characters().OnSelectedCharacterChanged.Add(this, &TopMenuBar::RefreshMultiplier);
 
@@ -41,7 +45,8 @@ void TopMenuBar::Show(TopBarElementsVisibility elementsVisibility) {
 }
 
 void TopMenuBar::Refresh(TopBarElementsVisibility elementsVisibility) {
-    // TODO(powers): follow the multipliers, and play their gains.
+    if (const auto [amount, type] = AppManagers::ScoreMultiplier().GetAndResetTemporaryBonus(); amount > 0)
+        StartRoutine(PlayAtEndOfFrame(type, amount));
     _currentElements = elementsVisibility;
     ApplyElements();
 }
@@ -50,6 +55,8 @@ void TopMenuBar::Hide() {
     if (!Owner().ActiveInHierarchy())
         return;
     PopChannel().RemoveListeners(this);
+    AppManagers::ScoreMultiplier().OnScoreMultiplierIncreased.RemoveAll(this);
+    AppManagers::CoreRunner().RunMultiplier->OnReset.RemoveAll(this);
     AppManagers::Profiles().OnProfileMerged.RemoveAll(this);
     AppManagers::Characters().OnSelectedCharacterChanged.RemoveAll(this);
     Owner().SetActive(false);
@@ -98,7 +105,9 @@ void TopMenuBar::ShowCurrencyView() {
 }
 
 void TopMenuBar::RefreshMultiplier() {
-    _multiplierText->SetText(Format("x{0}", AppManagers::ScoreMultiplier().BaseMultiplierSum()));
+    const CoreRunnerManager& runner = AppManagers::CoreRunner();
+    _multiplierText->SetText(Format("x{0}", runner.IsInActiveRun ? runner.RunMultiplier->TotalValue()
+                                                                 : AppManagers::ScoreMultiplier().BaseMultiplierSum()));
 }
 
 void TopMenuBar::PopMultiplier() {
@@ -111,10 +120,16 @@ Routine TopMenuBar::PlayAtEndOfFrame(ScoreMultiplierType type, int amount) {
 }
 
 void TopMenuBar::PlayFlyToAnimation(ScoreMultiplierType type, int amount, const Delegate<>& callback) {
-    callback();
+    if (amount <= 0 || !_multiplierIcon || !_multiplierIcon->IsActiveAndEnabled())
+        return callback();
+    if (_flyToCallbacks.empty())
+        _multiplierIcon->OnAnimationDone.Add(this, &TopMenuBar::FinishFlyToAnimations);
+    _flyToCallbacks.push_back(callback);
+    _multiplierIcon->TriggerFlyToAnimation(amount, type);
 }
 
 void TopMenuBar::FinishFlyToAnimations() {
+    _multiplierIcon->OnAnimationDone.RemoveAll(this);
     PopMultiplier();
     RefreshMultiplier();
     for (const Delegate<>& callback : std::exchange(_flyToCallbacks, {}))
@@ -123,7 +138,7 @@ void TopMenuBar::FinishFlyToAnimations() {
 
 VORN_REFLECT(TopMenuBar, BaseTopBar) {
     FIELDS(_cameras, _currenciesGroup, _multiplierGroup, _settingGroup, _eventCoinsMiniBar, _multiplierText,
-           _multiplierAnimator, _tooltipRoot);
+           _multiplierAnimator, _multiplierIcon, _tooltipRoot);
     METHODS(ShowMultiplierTip, ShowCurrencyView);
 }
 

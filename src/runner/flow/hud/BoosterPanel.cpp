@@ -113,7 +113,8 @@ void BoosterPanel::StartGlow(BoosterButtonView& button, float delay) {
                      })
             .SetEase(Ease::Linear)
             .SetDelay(delay)
-            .SetLoops(-1);
+            .SetLoops(Tween::Forever)
+            .SetUnscaled();
 }
 
 void BoosterPanel::Update() {

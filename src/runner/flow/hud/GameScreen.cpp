@@ -15,6 +15,7 @@
 #include "runner/flow/LegacyEventLibrary.h"
 #include "runner/flow/hud/BoosterPanel.h"
 #include "runner/flow/hud/HudWidgets.h"
+#include "runner/powers/revive/ReviveSystem.h"
 #include "runner/powers/score/ScoreMultiplierEffects.h"
 #include "ui/text/TextWidgets.h"
 
@@ -71,7 +72,8 @@ void GameScreen::PrepareShow() {
     UpdatePauseButtonState();
 
     _challengeObjectiveBanner->MilestoneWidget = _challengeMilestoneWidget;
-    _challengeObjectiveBanner->UpdateVisuals(!Run().PausedRunOnce);
+    _challengeObjectiveBanner->UpdateVisuals(!SystemProvider::Instance()->GetSystem<ReviveSystem>()->HasRevived &&
+                                             !Run().PausedRunOnce);
     _eventLibrary->SeasonTokenPickedUp->AddListener(this,
                                                     [this] { _seasonTokenDisplay->UpdateSeasonHuntDisplay(true); });
     _eventLibrary->CharacterDied->AddListener(this, [this] { _pauseButton->SetActive(false); });

@@ -18,6 +18,7 @@
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/flow/LegacyEventLibrary.h"
 #include "runner/flow/screens/EndRunSequence.h"
+#include "runner/powers/score/MultiplierWidgets.h"
 #include "runner/powers/score/ScoreMultiplierManager.h"
 #include "runner/world/themes/ThemeSystem.h"
 #include "services/ads/AdManager.h"
@@ -163,7 +164,9 @@ void EndRunSlice::QueueMissionsFeedback() {
         return;
     _feedbackQueue.Enqueue(
         New<ShowViewWithCallbackUIFeedback>(New<StateInfoWithCallbacks>(), ViewConfigIds::UiMissionsOverlayView));
-    // TODO(powers): the multiplier that flies to the top bar.
+    if (missions.CurrentMissionSetIndex() < AppManagers::ScoreMultiplier().MaxMissionMultiplier() - 1)
+        _feedbackQueue.Enqueue(
+            New<FlyingScoreMultiplierUIFeedback>(ScoreMultiplierType::PermanentMissionSetMultiplier, 1));
 }
 
 void EndRunSlice::HandleFeedbackDone() {

@@ -1,0 +1,111 @@
+#include "engine/scene/Scene.h"
+#include "game_support/GameTest.h"
+#include "meta/economy/data/RewardItemData.h"
+#include "meta/economy/data/WalletModel.h"
+#include "meta/menus/topbar/TopMenuBar.h"
+#include "profile/models/UserStatsModel.h"
+#include "runner/flow/CoreRunnerManager.h"
+#include "runner/flow/screens/EndRunCoinWidget.h"
+#include "runner/flow/screens/EndRunSlice.h"
+#include "runner/powers/score/MultiplierWidgets.h"
+#include "services/ads/screens/AdControls.h"
+
+#include <gmock/gmock.h>
+
+namespace VORN::Tarnox {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class Results : public GameTest {
+protected:
+    Results() {
+        LaunchReturning();
+        Play("wait-view ui_main_menu_view");
+    }
+
+    static RunSessionData& Run() { return AppManagers::CoreRunner().RunSessionData; }
+
+    /// Starts a run, and pauses it with exactly these takings.
+    void PauseWith(int points, int coins) {
+        Play("tap PlayButton\nwait-state Playing\nback\nwait-view ui_pause_view\nframes 20");
+        Run().Initialize();
+        Run().AddPoints(static_cast<float>(points));
+        Run().AddCoins(static_cast<float>(coins));
+    }
+
+    void Leave() { Play("tap QuitButton\nwait-view ui_dialog_window_popup_view\nframes 20\ntap Negative"); }
+
+    void AwaitCountUp() {
+        Game->WaitForView("ui_end_run_view");
+        Game->WaitUntil("the count-up", [] { return Scene::FindComponent<EndRunSlice>()->CanLeave(); });
+    }
+};
+
+TEST_F(Results, AHighScoreIsCelebratedThenCountedUpAndPlayStartsAfresh) {
+    PauseWith(12345, 120);
+    EXPECT_THAT(Game->Tree(), HasSubstr("\"012345\""));
+    Leave();
+    Play("wait-view ui_new_high_score_view\nwait 2.5\ntap ContinueButton\nframes 20\nexpect view = "
+         "ui_new_high_score_view");
+    Play("wait 0.5\ntap ContinueButton\nwait-view ui_end_run_view\nback\nframes 20\nexpect view = ui_end_run_view");
+    const std::string score = Format("{0:n0}", Run().EndScore());
+    EXPECT_THAT(Game->Tree(), Not(HasSubstr(score)));
+
+    AwaitCountUp();
+    EXPECT_THAT(Game->Tree(), HasSubstr(score));
+    EXPECT_EQ(Profile().Stats->Highscore, Run().EndScore());
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), 120);
+    EXPECT_FALSE(Scene::FindComponent<EndRunCoinWidget>()) << "There is no offer without a connection";
+
+    Play("tap PlayButton\nwait-view ui_run_view\nframes 2");
+    EXPECT_THAT(Game->Tree(), HasSubstr("\"000000\""));
+}
+
+TEST_F(Results, ABonusIsPaidCountedOnAndFollowedByTheDoubler) {
+    Profile().Stats->SetHighscore(1'000'000);
+    PauseWith(10, 120);
+    Leave();
+    AwaitCountUp();
+
+    const auto offer = Scene::FindComponent<EndRunCoinWidget>(true);
+    offer->Owner().SetActive(true);
+    offer->ShowBonusCoins();
+    offer->ShowBonusCoins();
+    const auto reward = New<RewardItemData>();
+    reward->Type = RewardType::Currency;
+    reward->ID = "Coins";
+    reward->Value = 500;
+    Scene::FindComponent<DoubleCoinsAdWatchingControl>(true)->OnAdWatchedSuccess.Raise(reward);
+    Play("wait 2");
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), 620);
+    EXPECT_THAT(Game->Tree(), HasSubstr("\"620\""));
+    EXPECT_THAT(Game->Tree(), HasSubstr("BuyDoubler"));
+    Play("back\nwait-view ui_main_menu_view");
+}
+
+TEST_F(Results, AFlyingMultiplierNeverHoldsItsQueueUp) {
+    UIFeedbackQueue queue;
+    int finished = 0;
+    const auto fly = [&](int amount) {
+        queue.Enqueue(New<FlyingScoreMultiplierUIFeedback>(ScoreMultiplierType::PermanentMissionSetMultiplier, amount,
+                                                           [&] { ++finished; }));
+        queue.Execute();
+    };
+    fly(0);
+    EXPECT_EQ(finished, 1);
+    fly(1);
+    EXPECT_EQ(finished, 1);
+    Play("wait 2");
+    EXPECT_EQ(finished, 2);
+    fly(1);
+    Scene::FindComponent<TopMenuBar>()->Hide();
+    EXPECT_EQ(finished, 3);
+    fly(1);
+    EXPECT_EQ(finished, 4);
+}
+
+} // namespace
+
+} // namespace VORN::Tarnox
