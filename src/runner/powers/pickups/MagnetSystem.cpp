@@ -1,0 +1,54 @@
+#include "runner/powers/pickups/MagnetSystem.h"
+
+#include "core/Reflect.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "runner/world/Layers.h"
+#include "runner/world/entities/EntityManager.h"
+
+namespace VORN::Tarnox {
+
+void MagneticEntity::OnCreate() {
+    Entity = GetComponent<EntityController>();
+    Entity->OnSpawned.Add(this, [this](Ref<EntityController>) { _isMagnetized = false; });
+}
+
+void MagneticEntity::Magnetize(Ref<Transform> target) {
+    OnMagnetized.Raise();
+    _isMagnetized = true;
+    Target = target;
+    _magnetSystem->AddMagneticEntity(this);
+}
+
+void MagnetSystem::AddMagneticEntity(Ref<MagneticEntity> entity) {
+    if (std::ranges::count(_entities, entity) == 0)
+        _entities.push_back(entity);
+}
+
+void MagnetSystem::UpdateMagneticEntities(float characterSpeed) {
+    std::erase_if(_entities, [](const auto& entity) { return !entity || !entity->IsMagnetized() || !entity->Target; });
+    const float step = std::max(_minSpeed, std::abs(characterSpeed)) * _relativeSpeedBoost * Time::DeltaTime();
+    for (const Ref<MagneticEntity>& entity : _entities) {
+        Transform& transform = entity->GetTransform();
+        transform.SetPosition(MoveTowards(transform.Position(), entity->Target->Position(), step));
+    }
+}
+
+void MagnetSystem::FindMagneticEntities(Vec3 position, float radius, std::vector<Ref<MagneticEntity>>& results) {
+    std::array<Ref<Collider>, 100> colliders;
+    const int count = Physics::OverlapSphere(position, radius, colliders, Layers::Entity.Mask());
+    results.clear();
+    for (const Ref<Collider>& collider : std::span(colliders).first(count)) {
+        if (const auto entity = collider->GetComponentInParent<MagneticEntity>())
+            results.push_back(entity);
+    }
+}
+
+VORN_REFLECT(MagneticEntity, Component) {
+    FIELDS(OnMagnetized, _magnetSystem);
+}
+VORN_REFLECT(MagnetSystem, AssetSystem) {
+    FIELDS(_relativeSpeedBoost, _minSpeed);
+}
+
+} // namespace VORN::Tarnox
