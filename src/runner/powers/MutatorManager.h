@@ -26,7 +26,8 @@ public:
 class SpeedMutator final : public Mutator {
 public:
     SpeedMutator(std::string id, float minAddition, float maxAddition, float startT)
-        : Mutator(MutatorKind::SpeedMutator, std::move(id)), _minAddition(minAddition), _maxAddition(maxAddition), _startT(startT) {}
+        : Mutator(MutatorKind::SpeedMutator, std::move(id)), _minAddition(minAddition), _maxAddition(maxAddition),
+          _startT(startT) {}
 
     void Enable() override;
     void Disable() override;

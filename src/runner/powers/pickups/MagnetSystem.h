@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/EngineEvent.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/EngineEvent.h"
 #include "foundation/common/SystemProvider.h"
 
 namespace VORN::Tarnox {
