@@ -23,8 +23,11 @@ protected:
     }
 
     /// As the player of tests/fixtures/returning_player.
-    void LaunchReturning(std::string link = {}) {
-        std::filesystem::copy(std::filesystem::path(__FILE__).parent_path() / "../fixtures/returning_player",
+    void LaunchReturning(std::string link = {}) { LaunchFrom("returning_player", std::move(link)); }
+
+    /// With a copy of that folder of tests/fixtures.
+    void LaunchFrom(const std::string& fixture, std::string link = {}) {
+        std::filesystem::copy(std::filesystem::path(__FILE__).parent_path() / "../fixtures" / fixture,
                               Platform::Folders::Persistent(), std::filesystem::copy_options::recursive);
         Launch(std::move(link));
     }

@@ -99,14 +99,28 @@ TEST_F(Audio, ASongShorterThanTheTimePlayedStartsAtItsBeginning) {
     EXPECT_LT(Music().PlaybackTime(), 1);
 }
 
-TEST_F(Audio, TrainsAreHeardButNeverMoreThanThree) {
+TEST_F(Audio, CoinsAndAtMostThreeTrainsAreHeard) {
     Play("seed 1\ntap PlayButton\nwait-state Playing");
-    size_t most = 0;
+    size_t most = 0, coins = 0;
     for (int step = 0; step < 600; ++step) {
         Play("autopilot 0.1");
         most = std::max(most, Playing("sfx_train_loop").size());
+        coins += Playing("sfx_coin").size();
     }
+    EXPECT_GT(coins, 0u);
     EXPECT_THAT(most, testing::AllOf(testing::Ge(1u), testing::Le(3u)));
+}
+
+TEST_F(Audio, CoinsInTheAirClimbBySemitones) {
+    const auto coin = Assets::Load<EventChannelBool>("CoinAudioSelected");
+    std::vector<long> semitones;
+    for (const bool inAir : {false, true, true, true, false}) {
+        coin->Raise(inAir);
+        const Ref<AudioSource> source = Playing("sfx_coin").at(0);
+        semitones.push_back(std::lround(12 * std::log2(source->Pitch)));
+        source->Stop();
+    }
+    EXPECT_THAT(semitones, ElementsAre(0, 1, 2, 3, 0));
 }
 
 TEST_F(Audio, EachMoveIsHeard) {

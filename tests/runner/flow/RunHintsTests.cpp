@@ -3,6 +3,7 @@
 #include "game_support/GameTest.h"
 #include "meta/challenges/Milestone.h"
 #include "meta/challenges/data/ChallengeInstanceData.h"
+#include "profile/models/UserStatsModel.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/flow/hints/RunHintsController.h"
 
@@ -66,6 +67,7 @@ TEST_F(RunHints, ABoardHidesTheHintEvenAfterAPause) {
 
 TEST_F(RunHints, TheNextRunHasItsOwnHints) {
     StartRunWith({});
+    Profile().Stats->SetHighscore(1'000'000); // Keeps the high-score screen out of the way.
     EXPECT_EQ(ShownAfter(6), "");
 
     Runner().OnRunStarted.Add(this, [] { Runner().RunHints->Initialize(std::vector{Hint("ui.common.yes")}); });

@@ -1,0 +1,51 @@
+#include "engine/assets/Assets.h"
+#include "foundation/signals/EventVariable.h"
+#include "game_support/GameTest.h"
+#include "meta/economy/data/WalletModel.h"
+#include "runner/flow/CoreRunnerManager.h"
+#include "runner/flow/data/TutorialModel.h"
+#include "runner/flow/tutorial/TutorialSystem.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+using Tutorial = GameTest;
+
+constexpr int ReactionFrames = 36; // A beginner takes about 0.6 s to answer a cue.
+
+TEST_F(Tutorial, APlayerWhoFollowsEveryCueNeverCrashesAndRidesAFreeBoard) {
+    LaunchFrom("new_player");
+    Play("wait-view ui_main_menu_ftue_view \n tap PlayButton \n wait-view ui_tutorial_view");
+    const auto tutorial = Assets::Load<TutorialSystem>("tutorial_system");
+    const RunSessionData& run = AppManagers::CoreRunner().RunSessionData;
+    const int boards = Profile().Wallet->GetCurrency(CurrencyType::Hoverboards);
+    tutorial->PlayerRewindTriggered.Add(this, [] { ADD_FAILURE() << "The runner crashed"; });
+    const auto awaitCue = [this](const std::string& channel) {
+        Trackable listener;
+        bool raised = false;
+        Assets::Load<EventChannel>(channel)->AddListener(&listener, [&] { raised = true; });
+        Game->WaitUntil(channel, [&] { return raised; });
+        Game->Frames(ReactionFrames);
+    };
+
+    Game->DoubleTap();
+    Game->Frames(5);
+    EXPECT_FALSE(run.HoverboardActive) << "Boards are locked until their lesson";
+
+    using enum SwipeDirection;
+    for (const auto& [name, direction] : {std::pair("Up", Up), {"Down", Down}, {"Left", Left}, {"Right", Right}}) {
+        awaitCue(std::string("TutorialArrow") + name);
+        Game->Swipe(direction);
+    }
+    awaitCue("DisplayDoubleTapForHoverboard");
+    Game->DoubleTap();
+    Game->Frames(5);
+    EXPECT_TRUE(run.HoverboardActive);
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Hoverboards), boards);
+
+    Game->WaitUntil("the tutorial's end", [] { return Profile().Tutorial->RunTutorialCompleted; });
+    EXPECT_FALSE(tutorial->ShowTutorialUI());
+}
+
+} // namespace
+} // namespace VORN::Tarnox
