@@ -21,7 +21,8 @@ TEST_F(Tutorial, APlayerWhoFollowsEveryCueNeverCrashesAndRidesAFreeBoard) {
     const int boards = Profile().Wallet->GetCurrency(CurrencyType::Hoverboards);
     tutorial->PlayerRewindTriggered.Add(this, [] { ADD_FAILURE() << "The runner crashed"; });
     const auto awaitCue = [this](const std::string& channel) {
-        Trackable listener;
+        struct : Trackable {
+        } listener;
         bool raised = false;
         Assets::Load<EventChannel>(channel)->AddListener(&listener, [&] { raised = true; });
         Game->WaitUntil(channel, [&] { return raised; });
