@@ -32,8 +32,14 @@ ALint SourceValue(ALuint source, ALenum name) {
 } // namespace
 
 struct AudioDevice::Context {
-    std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device{nullptr, alcCloseDevice};
-    std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context{nullptr, alcDestroyContext};
+    /// Calls the library's functions: taking their addresses makes the dynamic loader warn.
+    struct Closer {
+        void operator()(ALCdevice* opened) const { alcCloseDevice(opened); }
+        void operator()(ALCcontext* created) const { alcDestroyContext(created); }
+    };
+
+    std::unique_ptr<ALCdevice, Closer> device;
+    std::unique_ptr<ALCcontext, Closer> context;
 };
 
 AudioDevice::AudioDevice(Output output) : _context(std::make_unique<Context>()) {
