@@ -37,6 +37,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/privacy/DataProtectionManager.h"
 #include "ui/localization/LocalizationManager.h"
+#include "services/ads/SessionManager.h"
 
 namespace VORN::Tarnox {
 namespace {

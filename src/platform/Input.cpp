@@ -23,6 +23,7 @@ struct Queued {
     glm::vec2 Pointer{};
     glm::vec2 Scroll{};
     int BackPresses = 0;
+    bool LeftControl = false;
 };
 
 struct Frame {
@@ -31,6 +32,7 @@ struct Frame {
     glm::vec2 PointerDelta{};
     glm::vec2 Scroll{};
     bool Back = false;
+    bool LeftControl = false;
     std::string Text;
     std::vector<EditKey> EditKeys;
 };
@@ -99,6 +101,10 @@ glm::vec2 Input::MouseAxes() {
 
 glm::vec2 Input::ScrollDelta() {
     return frame.Scroll;
+}
+
+bool Input::LeftControlPressed() {
+    return frame.LeftControl;
 }
 
 bool Input::BackPressed() {
@@ -170,6 +176,10 @@ void Input::QueueDoubleTap() {
     QueueKeyTouch({});
 }
 
+void Input::QueueLeftControl() {
+    queued.LeftControl = true;
+}
+
 void Input::QueueBack() {
     ++queued.BackPresses;
 }
@@ -195,6 +205,7 @@ void Input::BeginFrame() {
     frame.PointerDelta = pointing ? frame.Finger->DeltaPosition : pointer - frame.Pointer;
     frame.Pointer = pointer;
     frame.Scroll = std::exchange(queued.Scroll, {});
+    frame.LeftControl = std::exchange(queued.LeftControl, false);
     frame.Back = queued.BackPresses > 0;
     queued.BackPresses -= frame.Back ? 1 : 0;
 }

@@ -45,6 +45,8 @@ public:
 
     /// True for one frame for each press of the back key (Escape).
     static bool BackPressed();
+    /// The same for the left Control key, which closes a simulated ad.
+    static bool LeftControlPressed();
 
     /// While text input is on, keys type and make no gestures.
     static void SetTextInputActive(bool active);
@@ -62,6 +64,7 @@ public:
     static void QueueSwipe(SwipeDirection direction);
     static void QueueDoubleTap();
     static void QueueBack();
+    static void QueueLeftControl();
     static void QueueText(std::string_view text);
     static void QueueEditKey(EditKey key);
     static bool HasQueuedEvents();

@@ -75,6 +75,8 @@ void HandleEditKey(const SDL_Keysym& key) {
 void HandleKey(const SDL_KeyboardEvent& event) {
     if (event.keysym.sym == SDLK_ESCAPE && !event.repeat) {
         Input::QueueBack();
+    } else if (event.keysym.sym == SDLK_LCTRL && !event.repeat) {
+        Input::QueueLeftControl();
     } else if (Input::IsTextInputActive()) {
         HandleEditKey(event.keysym);
     } else if (!event.repeat) {

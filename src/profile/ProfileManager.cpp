@@ -27,6 +27,7 @@
 #include "services/analytics/attribution/AppUserAttribution.h"
 #include "services/analytics/data/DataConsentModel.h"
 #include "services/analytics/events/AppEvents.h"
+#include "services/ads/AdManager.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -176,7 +177,9 @@ void ProfileManager::StartListening() {
     for (const auto& model : Current->Models())
         model->OnChanged.Add(this, &ProfileManager::OnModelChanged);
     Current->DataConsent->OnConsentStatusChanged.Add(this, [this] {
-        // TODO(ads): tell the ad manager, once it is initialised.
+        // The first answer comes before the ads have started; they read it then.
+        if (Ads::AdManager& ads = Ads::AdManager::Instance(); ads.IsInitialized())
+            ads.SetUserConsent(Current->DataConsent->IsConsentGiven());
         AppCore::Instance().UserAttribution->SetUserConsent(Current->DataConsent->IsConsentGiven());
         AppManagers::Auth().SocialIntegration.UpdateUserContent();
     });

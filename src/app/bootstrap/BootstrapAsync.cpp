@@ -14,6 +14,7 @@
 #include "services/analytics/events/DeviceInfoEvent.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/ViewConfig.h"
+#include "services/ads/SessionManager.h"
 
 namespace VORN::Tarnox {
 
@@ -65,7 +66,7 @@ Routine BootstrapsLoader::Load() {
 
 void BootstrapsLoader::OnBootstrapComplete() {
     Application::TargetFrameRate = Screen::RefreshRate();
-    // TODO(ads): start the app session.
+    AppManagers::Session().StartSession();
     DeviceVersionLogging::AttemptLog();
     AssetManager::Instance().ClearCache();
 }

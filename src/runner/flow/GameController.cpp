@@ -25,6 +25,8 @@
 #include "services/analytics/AnalyticsHelper.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/ViewConfigIds.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdPlacementsManager.h"
 
 namespace VORN::Tarnox {
 
@@ -45,7 +47,8 @@ class GameController final : public Component {
     }
 
     void HandleOnLostFocus() {
-        // TODO(ads): not while an ad is playing.
+        if (Ads::AdManager::Instance().IsAdPlaying)
+            return;
         if (_isInPlaystate->Value() && _isAlive->Value() && !_runPaused->Value())
             SystemProvider::Instance()->GetSystem<LegacyEventLibrary>()->PlayerPausedRun->Raise();
     }
@@ -136,7 +139,7 @@ private:
     void HandleRunStarted() {
         AppManagers::CoreRunner().StartRun();
         AppManagers::CoreRunner().SetRunScoringShown(false);
-        // TODO(ads): reset the session's view count of the placement "dailyVideo_endRun".
+        AppManagers::AdPlacements().ResetSessionVisualization(AdPlacementsManager::DailyVideoEndRunId);
     }
 
     void HandlePlayerDied() {
@@ -148,8 +151,8 @@ private:
         const auto offer = New<RunReviveStateInfo>();
         offer->KeyCost = revives.GetReviveCost(AnalyticsHelper::Instance->Stats.CurrentRunStats.RunTime);
         offer->ReviveForKeys = offer->KeyCost <= costs.KeyCostCap && runNumber >= costs.FirstAllowedRunForKeysRevive;
-        // TODO(ads): `ReviveForAds` when online, from `FirstAllowedRunForAdsRevive` on, and while "reviveWithAds" is
-        // not capped.
+        offer->ReviveForAds = AppCore::Network().IsAvailable() && runNumber >= costs.FirstAllowedRunForAdsRevive &&
+            !AppManagers::AdPlacements().IsRewardedAdCapped(AdPlacementOptionsId::ReviveWithAdsID);
         if (!offer->ReviveForKeys && !offer->ReviveForAds) {
             StartRoutine(EndRunWithoutRevive());
             return;

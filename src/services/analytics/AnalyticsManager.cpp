@@ -8,6 +8,8 @@
 #include "foundation/reporting/FirebaseInitHelper.h"
 #include "platform/Preferences.h"
 #include "json/JsonApi.h"
+#include "services/ads/AdManager.h"
+#include "platform/Device.h"
 
 #include <random>
 
@@ -35,6 +37,36 @@ Task<> AnalyticsManager::Initialize() {
         ManifestExtensions::GetMetadata(VantorHelperAsync::Instance().Manifest, "analytics_sample", DefaultSampleValue);
     co_await TryToInitialize(_cancellationToken.Token());
     AppCore::Network().OnChanged.Add(this, &AnalyticsManager::OnNetworkChanged);
+}
+
+Task<> AnalyticsManager::RequestAdvertisingId(bool isAllowed) {
+    AnalyticsIdentifiers& identifiers = _analyticsIdentifiers;
+    if (identifiers.Ready)
+        co_return;
+    identifiers.IDFV = Platform::Device::UniqueIdentifier();
+    SetUserProperty("vendor_id", identifiers.IDFV);
+
+    Ads::AdManager& ads = Ads::AdManager::Instance();
+    identifiers.IDFASupported = ads.IsInitialized();
+    if (!identifiers.IDFASupported) {
+        identifiers.Ready = true;
+        co_return;
+    }
+    if (ads.RequestAdvertisingIdentifierAsync({this, &AnalyticsManager::OnIDFARequestResponse}).WasRefused && isAllowed)
+        FirebaseCrashlyticsWrapper::LogTarnoxException("Could not request Identifier due to no consent or age below 16");
+    co_await WaitUntil([&identifiers] { return identifiers.Ready; });
+}
+
+void AnalyticsManager::OnIDFARequestResponse(const std::string& advertisingId, bool trackingEnabled,
+                                             const std::string& error) {
+    _analyticsIdentifiers.IDFA = advertisingId;
+    _analyticsIdentifiers.IDFAEnabled = trackingEnabled;
+    _analyticsIdentifiers.IDFAError = error;
+    _analyticsIdentifiers.Ready = true;
+    if (error.empty())
+        SetUserProperty("IDFA", advertisingId);
+    else
+        FirebaseCrashlyticsWrapper::LogTarnoxException("RequestAdvertisingIdentifierAsync error: " + error);
 }
 
 void AnalyticsManager::LoadSample() {

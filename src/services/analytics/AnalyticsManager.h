@@ -47,7 +47,8 @@ public:
     bool GetIapConverted() const { return _sampleConfiguration.IsIAPConverted; }
     void ClearSample();
 
-    // TODO(ads): `RequestAdvertisingId`, which fills and publishes these; until then they are empty.
+    /// Fills the identifiers, once. `isAllowed` says whether the player's consent and age should give a real one.
+    Task<> RequestAdvertisingId(bool isAllowed);
     const AnalyticsIdentifiers& GetIdentifiers() const { return _analyticsIdentifiers; }
 
     Event<AnalyticsDataEvent> OnEvent; ///< Every event, before any filtering.
@@ -59,6 +60,7 @@ private:
     Task<> TryToInitialize(CancellationToken token);
     void EnableCollection(bool value);
     void OnNetworkChanged(bool status);
+    void OnIDFARequestResponse(const std::string& advertisingId, bool trackingEnabled, const std::string& error);
 
     FileStorage _storage;
     AnalyticsSampleConfiguration _sampleConfiguration;

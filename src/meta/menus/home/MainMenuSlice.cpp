@@ -29,7 +29,7 @@ void MainMenuSlice::PrepareShow() {
     UIManager::Navigation().OnGoBack.Add(this, [this] { _interstitialsControl->HandleGoBack(); });
     AppManagers::Profiles().Current->Stats->OnChanged.Add(this, &MainMenuSlice::RefreshHighscore);
     AppManagers::Profiles().OnProfileMerged.Add(this, &MainMenuSlice::RefreshUI);
-    AdManager::Instance().OnAnyAdClosed.Add(this, &MainMenuSlice::OnAnyAdClosed);
+    Ads::AdManager::Instance().OnAnyAdClosed.Add(this, &MainMenuSlice::OnAnyAdClosed);
     AppManagers::Popups().OnExternalPopupRequest.Add(this, &MainMenuSlice::OnExternalPopupReceived);
     RefreshUI();
 }
@@ -53,7 +53,7 @@ void MainMenuSlice::ViewFullyShown() {
 void MainMenuSlice::PrepareHide() {
     BaseMainMenuSlice::PrepareHide();
     AppManagers::Profiles().Current->Stats->OnChanged.RemoveAll(this);
-    AdManager::Instance().OnAnyAdClosed.RemoveAll(this);
+    Ads::AdManager::Instance().OnAnyAdClosed.RemoveAll(this);
     AppManagers::Popups().OnExternalPopupRequest.RemoveAll(this);
     AppManagers::Profiles().OnProfileMerged.RemoveAll(this);
     UIManager::Navigation().OnGoBack.RemoveAll(this);

@@ -67,7 +67,7 @@ void EndRunSlice::PrepareHide() {
     _eventLibrary->BackHandling->RemoveListeners(this);
     for (const Ref<VORNButton>& button : Buttons())
         button->OnClick.RemoveAll(this);
-    AdManager::Instance().OnAnyAdClosed.RemoveAll(this);
+    Ads::AdManager::Instance().OnAnyAdClosed.RemoveAll(this);
     _menuCharacter->CleanLoadRequest();
     Destroy(&_menuCharacter->Owner());
     _endRunSequence->KillSequence();
@@ -240,13 +240,13 @@ void EndRunSlice::StartRun() {
 void EndRunSlice::ReRun() {
     _interstitialControl->requestedReRun = true;
     if (EndRunGroup() == GeneralData::EndRunGroupReRunInterstitial && _interstitialControl->AttemptShowInterstitial())
-        AdManager::Instance().OnAnyAdClosed.Add(this, &EndRunSlice::RaiseStartedRun);
+        Ads::AdManager::Instance().OnAnyAdClosed.Add(this, &EndRunSlice::RaiseStartedRun);
     else
         RaiseStartedRun();
 }
 
 void EndRunSlice::RaiseStartedRun() {
-    AdManager::Instance().OnAnyAdClosed.RemoveAll(this);
+    Ads::AdManager::Instance().OnAnyAdClosed.RemoveAll(this);
     _eventLibrary->PlayerStartedRun->Raise();
 }
 

@@ -42,6 +42,10 @@ public:
     void ClearArea(Vec3 position) const;
 
     Shared<ActiveReviveBonus> CreateActiveBonus();
+    /// Of the bonus on offer; 0 unless it is of the multiple kind.
+    int BonusItemsUnlockedByAds() const {
+        return _activeBonus && _activeBonus->HasMultipleRewards ? std::ssize(_activeBonus->UnlockedBonusDatas) : 0;
+    }
     /// Gives what the bonus has unlocked, exactly as pickups would, and drops it.
     void ActivateReviveBonus();
 

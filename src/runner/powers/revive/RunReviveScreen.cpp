@@ -12,6 +12,10 @@
 #include "runner/flow/LegacyEventLibrary.h"
 #include "runner/flow/data/RunConfigurationData.h"
 #include "runner/powers/revive/ReviveSystem.h"
+#include "services/ads/AdPlacementsManager.h"
+#include "services/ads/screens/AdsButtonWidget.h"
+#include "ui/localization/LocalizationHelper.h"
+#include "engine/render/Sprite.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -46,11 +50,71 @@ void RunReviveScreen::PrepareShow() {
     RefreshKeyCount();
     Wallet().OnCurrencyUpdated.Add(this, [this](const auto&...) { RefreshKeyCount(); });
     _eventLibrary->BackHandling->AddListener(this, &RunReviveScreen::HandleOutsideClick);
+    _bonusRoot->SetActive(false);
+    if (_stateInfo->ReviveForAds)
+        OfferAd();
+    else
+        _adStatusButton->Hide();
+}
+
+void RunReviveScreen::OfferAd() {
+    AdsButtonWidget& button = *_adStatusButton;
+    button.Initialize(AdPlacementsManager::GetAdPlacementData(AdPlacementOptionsId::ReviveWithAdsID), Ads::RequestType::Single);
+    button.OnAdRequestedManually.Add(this, [this] { _countdownPaused = _isWaitingForAd = true; });
+    // The button may drop a tap, as when the connection goes; the screen must not wait for ever then.
+    button.OnStateChanged.Add(this, [this](AdVisualState state) {
+        if (state != AdVisualState::Inactive && std::exchange(_isWaitingForAd, false))
+            _countdownPaused = false;
+    });
+    button.OnAdStarted.Add(this, [this] {
+        _isWaitingForAd = false;
+        _countdownPaused = true;
+        _eventLibrary->PlayerStartedReviveAd->Raise();
+    });
+    button.OnWatchedAdSuccess.Add(this, &RunReviveScreen::HandleAdWatched);
+    button.OnWatchedAdFailure.Add(this, &RunReviveScreen::HandleAdFailure);
+    button.OnAdRequestFailure.Add(this, &RunReviveScreen::HandleAdFailure);
+
+    const ActiveReviveBonus& bonus = *_stateInfo->Bonus;
+    if (!bonus.HasBonus())
+        return;
+    _timeToAutoDismiss = bonus.Timing.ReviveTimeoutOverride;
+    _delayForUserDismiss = bonus.Timing.ReviveDelayBeforeInputOverride;
+    const RewardItemData& reward = *bonus.BonusDatas.front();
+    _bonusIcon->SetSprite(_bonusIcons.ValueOr(reward.ID));
+    _bonusName->SetText("+ " + LocalizationHelper::GetReviveBonusName(reward));
+    _bonusRoot->SetActive(true);
+}
+
+void RunReviveScreen::StopListeningToAd() {
+    AdsButtonWidget& button = *_adStatusButton;
+    for (Event<>* event : {&button.OnAdRequestedManually, &button.OnAdStarted, &button.OnWatchedAdSuccess,
+                           &button.OnWatchedAdFailure, &button.OnAdRequestFailure})
+        event->RemoveAll(this);
+    button.OnStateChanged.RemoveAll(this);
+    _isWaitingForAd = false;
+}
+
+void RunReviveScreen::HandleAdFailure() {
+    _countdownPaused = false;
+    RecordChoice(AdChoice(), false);
+    _eventLibrary->GameReviveAdWatchFailure->Raise();
+}
+
+void RunReviveScreen::HandleAdWatched() {
+    System<ReviveSystem>().OnRevivedWithAd();
+    RecordChoice(AdChoice(), true);
+    _eventLibrary->GameReviveAdWatchSuccess->Raise();
+}
+
+ReviveChoiceType RunReviveScreen::AdChoice() const {
+    return _stateInfo->Bonus->HasBonus() ? ReviveChoiceType::Ad_With_Bonus : ReviveChoiceType::Ad;
 }
 
 void RunReviveScreen::PrepareHide() {
     Slice::PrepareHide();
     _stateInfo = nullptr;
+    StopListeningToAd();
     Wallet().OnCurrencyUpdated.RemoveAll(this);
     _eventLibrary->BackHandling->RemoveListeners(this);
 }
@@ -97,6 +161,7 @@ void RunReviveScreen::HandleOutsideClick() {
 
 void RunReviveScreen::Dismiss() {
     _countdownPaused = true;
+    StopListeningToAd();
     RecordChoice(ReviveChoiceType::None, false);
     _eventLibrary->PlayerQuitRun->Raise();
 }
@@ -111,7 +176,7 @@ void RunReviveScreen::RecordChoice(ReviveChoiceType choice, bool revived) {
 }
 
 VORN_REFLECT(RunReviveScreen, Slice) {
-    FIELDS(_timerImage, _useKeysButtonText, _keyCountText, _keysButton);
+    FIELDS(_timerImage, _useKeysButtonText, _keyCountText, _keysButton, _adStatusButton, _bonusRoot, _bonusIcon, _bonusName, _bonusIcons);
     METHODS(ReviveWithKeys, HandleOutsideClick);
 }
 

@@ -3,14 +3,17 @@
 #include "runner/powers/data/ReviveChoiceInfo.h"
 #include "ui/navigation/Slice.h"
 #include "ui/navigation/StateInfo.h"
+#include "core/OrderedMap.h"
 
 namespace VORN {
 class Image;
+class Sprite;
 class TextLabel;
 } // namespace VORN
 
 namespace VORN::Tarnox {
 
+class AdsButtonWidget;
 struct ActiveReviveBonus;
 
 /// What is on offer after a death.
@@ -23,7 +26,7 @@ struct RunReviveStateInfo : StateInfo {
 };
 
 /// Offers a revive for a few seconds, and ends the run if none is taken. It moves the run only by raising channels.
-// TODO(ads): the revive by ad with its bonus, and the screen for several bonuses.
+// TODO(multiple-revive): the screen for several bonuses.
 class RunReviveScreen final : public Slice {
 public:
     void PrepareShow() override;
@@ -37,6 +40,11 @@ private:
     VORN_REFLECTED;
     void Update() override;
     void RefreshKeyCount() const;
+    void OfferAd();
+    void StopListeningToAd();
+    void HandleAdFailure();
+    void HandleAdWatched();
+    ReviveChoiceType AdChoice() const;
     void Dismiss();
     void RecordChoice(ReviveChoiceType choice, bool revived);
 
@@ -44,6 +52,11 @@ private:
     Ref<TextLabel> _useKeysButtonText;
     Ref<TextLabel> _keyCountText;
     Ref<SceneObject> _keysButton;
+    Ref<AdsButtonWidget> _adStatusButton;
+    Ref<SceneObject> _bonusRoot;
+    Ref<Image> _bonusIcon;
+    Ref<TextLabel> _bonusName;
+    OrderedMap<std::string, Shared<Sprite>> _bonusIcons; ///< By reward id.
 
     Shared<RunReviveStateInfo> _stateInfo; ///< Set while it is shown.
     ReviveChoiceInfo _choiceInfo;
@@ -51,7 +64,8 @@ private:
     float _autoDismissTime = 0;  ///< and those of them that the countdown ran.
     float _timeToAutoDismiss = 0;
     float _delayForUserDismiss = 0;
-    bool _countdownPaused = false; ///< A purchase is under way, or the choice is made.
+    bool _isWaitingForAd = false; ///< The ad button was tapped, and its ad has not started.
+    bool _countdownPaused = false; ///< An ad or a purchase is under way, or the choice is made.
 };
 
 } // namespace VORN::Tarnox

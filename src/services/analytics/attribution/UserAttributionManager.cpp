@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/AttributionSdk.h"
 #include "services/analytics/attribution/SingularSDKProvider.h"
+#include "platform/MediationSdk.h"
 
 namespace VORN::UserAttribution {
 namespace {
@@ -26,6 +27,19 @@ Ref<ProviderConfiguration> ProviderConfiguration::ActiveConfiguration() {
 UserAttributionManager& UserAttributionManager::Instance() {
     static UserAttributionManager instance;
     return instance;
+}
+
+static AdRevenueData RevenueOf(const Platform::MediationImpression& impression) {
+    return {.MediationName = "IronSource",
+            .CurrencyCode = "USD",
+            .Revenue = static_cast<float>(impression.Revenue.value_or(0)),
+            .ImpressionData = {{"ad_unit_id", impression.InstanceId},
+                               {"ad_unit_name", impression.InstanceName},
+                               {"impression_id", impression.AuctionId},
+                               {"network_name", impression.AdNetwork},
+                               {"ad_placement_name", impression.Placement},
+                               {"ad_type", impression.AdUnit},
+                               {"precision", impression.Precision}}};
 }
 
 void UserAttributionManager::Initialize(Log logger, const UserData& user) {
@@ -50,6 +64,8 @@ void UserAttributionManager::Initialize(Log logger, const UserData& user) {
     }
 
     _provider->OnConversionData.Add(this, &UserAttributionManager::OnConversionData);
+    Platform::MediationSdk::Current().OnImpressionData.Add(
+        this, [this](const Platform::MediationImpression& impression) { TrackAdRevenue(RevenueOf(impression)); });
     Application::DeepLinkActivated.Add(this, &UserAttributionManager::OnDeepLinkActivated);
     if (!Application::LaunchUrl.empty()) {
         ApplicationLaunchAttributionData = ResolveAttributionData(Application::LaunchUrl);

@@ -22,7 +22,6 @@ public:
     void TrackTutorialStart() { TrackEvent("tutorial_started"); }
     void TrackTutorialEnd() { TrackEvent("tutorial_completion"); }
     void TrackEvent(const std::string& eventName, const AttributionData& eventData = {});
-    // TODO(ads): report each impression here.
     void TrackAdRevenue(const AdRevenueData& revenue);
 
     /// The link's query, not percent-decoded; without a usable one, the whole link under "attribution".

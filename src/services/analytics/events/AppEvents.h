@@ -5,6 +5,10 @@
 
 // Analytics events of start-up, the account, privacy and the menus.
 
+namespace VORN::Platform {
+struct MediationImpression;
+}
+
 namespace VORN::Tarnox {
 
 enum class TransferStatus { None, Requested, Failed, Successful };
@@ -132,13 +136,17 @@ struct InterstitialAdServedEvent : AnalyticsDataEvent {
     }
 };
 
+struct AdImpressionDataEvent : AnalyticsDataEvent {
+    AdImpressionDataEvent() : AnalyticsDataEvent("ad_impression") {}
+    AnalyticsDataEvent& Configure(const Platform::MediationImpression& data);
+};
+
 struct AdLoadingTimeDataEvent : AnalyticsDataEvent {
     AdLoadingTimeDataEvent() : AnalyticsDataEvent("ad_loading_time") {}
     AnalyticsDataEvent& Configure(int64_t time) { return Clear().AddParameter("loading_ms", time); }
 };
 
 /// A sender calls the derived event's `ConfigureGeneric`, then one of these.
-// TODO(ads): the event of an impression.
 struct RewardedAdEvent : AnalyticsDataEvent {
     using AnalyticsDataEvent::AnalyticsDataEvent;
 

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "core/Event.h"
+#include "core/Task.h"
+#include "core/Time.h"
+#include "foundation/logging/Log.h"
+#include "services/ads/library/ConcurrentRingBuffer.h"
+
+namespace VORN::Ads {
+
+enum class RequestStatus { Inactive, Pending, Finished };
+enum class ResponseStatus { Timeout, Success, Cancel };
+
+/// Measures real time as the frames tell it. Runs from construction.
+class FrameStopwatch {
+public:
+    void Restart() { _start = Time::RealTime(); }
+    double ElapsedSeconds() const { return Time::RealTime() - _start; }
+    int64_t ElapsedMilliseconds() const { return static_cast<int64_t>(ElapsedSeconds() * 1000); }
+
+private:
+    double _start = Time::RealTime();
+};
+
+struct BaseServiceResponse {
+    ResponseStatus Status = ResponseStatus::Timeout;
+    int Id = 0;                ///< Of the request.
+    int64_t ElapsedTimeMS = 0; ///< Of the last attempt.
+};
+
+/// A question with a time limit and retries. Once cancelled it is never answered.
+template <class TResponse>
+class BaseServiceRequest {
+public:
+    static constexpr double MinTimeout = 0.5;
+
+    BaseServiceRequest(const Delegate<TResponse>& response, CancellationSource tokenSource, int retries = 0,
+                       int timeout = 0)
+        : Retries(retries), Timeout(std::max<double>(timeout, MinTimeout)), _tokenSource(std::move(tokenSource)) {
+        ResponseCallback.Add(response);
+    }
+    virtual ~BaseServiceRequest() = default;
+
+    bool CheckCancel() const { return _tokenSource.IsCancellationRequested(); }
+    void CancelRequest() const {
+        if (Status == RequestStatus::Pending)
+            _tokenSource.Cancel();
+    }
+    double ElapsedSeconds() const { return _watch.ElapsedSeconds(); }
+    bool CanRetry() const { return Retries > 0; }
+
+    void Retry() {
+        Status = RequestStatus::Inactive;
+        --Retries;
+    }
+    void OnSent() {
+        Status = RequestStatus::Pending;
+        _watch.Restart();
+    }
+    void OnResponse(TResponse response) {
+        Status = RequestStatus::Finished;
+        response.ElapsedTimeMS = _watch.ElapsedMilliseconds();
+        ResponseCallback.Raise(response);
+    }
+
+    int Id = 0;
+    int Retries;    ///< Attempts left after a time-out.
+    double Timeout; ///< Seconds for each attempt.
+    RequestStatus Status = RequestStatus::Inactive;
+    Event<TResponse> ResponseCallback;
+
+private:
+    CancellationSource _tokenSource;
+    FrameStopwatch _watch;
+};
+
+/// Serves requests one at a time: starts one, polls it until it completes, times out or is cancelled, and answers from
+/// `Update`. Must be owned by a shared pointer. Main thread only.
+template <class TRequest, class TResponse>
+class BaseService : public std::enable_shared_from_this<BaseService<TRequest, TResponse>> {
+public:
+    static constexpr double PollSeconds = 0.5;
+
+    virtual ~BaseService() = default;
+
+    void EnqueueRequest(Shared<TRequest> request) {
+        request->Id = ++_idCounter;
+        _requestQueue.push_back(std::move(request));
+    }
+
+    /// Call it every frame; it works on every second.
+    void Update() {
+        if (std::exchange(_skip, !_skip))
+            return;
+        const std::optional<TResponse> response = _responseQueue.TryDequeue();
+        if (response && !_requestQueue.empty() && _requestQueue.front()->Id == response->Id)
+            Answer(*response);
+        if (!_requestQueue.empty() && _requestQueue.front()->Status == RequestStatus::Inactive)
+            SendAsync(_requestQueue.front());
+    }
+
+    Log Logger;
+
+protected:
+    virtual TResponse GenerateNewResponse(ResponseStatus status, int id) {
+        TResponse response;
+        response.Status = status;
+        response.Id = id;
+        return response;
+    }
+    virtual void OnStartRequest(TRequest& request) = 0;
+    virtual bool IsRequestCompleted(TRequest& request) = 0;
+
+private:
+    void Answer(const TResponse& response) {
+        const Shared<TRequest> request = _requestQueue.front();
+        _requestQueue.pop_front();
+        if (request->CheckCancel() || response.Status == ResponseStatus::Cancel)
+            return;
+        if (response.Status == ResponseStatus::Timeout && request->CanRetry()) {
+            request->Retry();
+            return _requestQueue.push_back(request);
+        }
+        try {
+            request->OnResponse(response);
+        } catch (const std::exception& error) {
+            Logger.ErrorFormat("Exception in BaseService.Update function {0}, {1}", error.what(),
+                               DescribeException(std::current_exception()));
+        }
+    }
+
+    Task<> SendAsync(Shared<TRequest> request) {
+        const auto self = this->shared_from_this();
+        request->OnSent();
+        ResponseStatus status = ResponseStatus::Cancel;
+        try {
+            status = co_await Poll(request);
+        } catch (const std::exception&) {
+            // A request that cannot be served ends like a cancelled one, and the queue moves on.
+        }
+        if (_responseQueue.IsFull())
+            throw ConcurrentRingBufferException("BaseService");
+        _responseQueue.Enqueue(GenerateNewResponse(status, request->Id));
+    }
+
+    Task<ResponseStatus> Poll(Shared<TRequest> request) {
+        co_await Yield();
+        OnStartRequest(*request);
+        while (!IsRequestCompleted(*request)) {
+            co_await Delay(PollSeconds);
+            if (request->CheckCancel())
+                co_return ResponseStatus::Cancel;
+            if (request->ElapsedSeconds() > request->Timeout)
+                co_return ResponseStatus::Timeout;
+        }
+        co_return ResponseStatus::Success;
+    }
+
+    std::deque<Shared<TRequest>> _requestQueue; ///< The head is being served.
+    ConcurrentRingBuffer<TResponse> _responseQueue{2};
+    int _idCounter = 0;
+    bool _skip = false;
+};
+
+} // namespace VORN::Ads

@@ -1,0 +1,178 @@
+#include "core/Reflect.h"
+#include "foundation/settings/Settings.h"
+#include "platform/Input.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/library/NativeBridge.h"
+#include "support/EngineTest.h"
+
+namespace VORN::Ads {
+
+struct EchoBridge : NativeBridgeHelper {};
+struct EchoResponse : NativeServiceResponse {
+    int Value = 0;
+};
+VORN_REFLECT(EchoBridge, Component) {}
+VORN_REFLECT(EchoResponse) {
+    FIELD(Value);
+}
+
+namespace {
+
+using testing::ElementsAre;
+
+/// Shows nothing; a test raises its events.
+struct ScriptedSdk final : Platform::MediationSdk {
+    void Init(const Settings& settings) override { Started = settings; }
+    std::string AdvertisingId() override { return "real"; }
+    bool IsRewardedVideoAvailable() const override { return HasAds; }
+    void LoadManualRewardedVideo() override {}
+    void ShowRewardedVideo(const std::string&) override { OnRewardedVideoOpened.Raise(); }
+    bool IsInterstitialReady() const override { return HasAds; }
+    void LoadInterstitial() override { ++Loads; }
+    void ShowInterstitial(const std::string&) override {}
+
+    Settings Started;
+    bool HasAds = true;
+    int Loads = 0;
+};
+
+class AdLibrary : public EngineTest, public Trackable, public IRewardedAdListener {
+protected:
+    AdLibrary() { Platform::MediationSdk::Install(Sdk); }
+
+    void Start(int age = 30, bool consent = true) {
+        Manager.Initialize({}, {.UserId = "u", .Age = age, .ExplicitConsent = consent}, false);
+    }
+    Delegate<AdResponse> Note() {
+        return [this](const AdResponse& response) { Answers.push_back(response.Status); };
+    }
+    void OnRewardedAdClosed(RewardedAdStatus status, const std::optional<Placement>&) override {
+        Endings.push_back(status);
+    }
+    void OnRewardedAdWatchFailure() override { ADD_FAILURE() << "The ad did not play."; }
+
+    Shared<ScriptedSdk> Sdk = New<ScriptedSdk>();
+    AdManager& Manager = AdManager::Instance();
+    std::vector<ResponseStatus> Answers;
+    std::vector<AdStatus> Endings;
+};
+
+TEST(ConcurrentRingBuffer, KeepsOrderBetweenThreads) {
+    ConcurrentRingBuffer<int> buffer(5);
+    EXPECT_EQ(buffer.Capacity(), 8);
+    const std::jthread producer([&] {
+        for (int i = 0; i < 1000; ++i)
+            buffer.Enqueue(i);
+    });
+    for (int i = 0; i < 1000; ++i)
+        EXPECT_EQ(buffer.Dequeue(), i);
+    EXPECT_FALSE(buffer.TryDequeue());
+}
+
+TEST_F(AdLibrary, AnInvalidUserLeavesEverythingCapped) {
+    Start(201);
+    EXPECT_TRUE(Manager.IsRewardedAdCapped("freeCoins"));
+    EXPECT_THROW(Manager.SetUserConsent(true), AdManagerNotInitialized);
+    Start();
+    EXPECT_FALSE(Manager.IsRewardedAdCapped("freeCoins"));
+}
+
+TEST_F(AdLibrary, AChildGetsTheChildKeyAndNoIdentifier) {
+    Start(15);
+    EXPECT_EQ(Sdk->Started.AppKey, "placeholder-child");
+    EXPECT_THAT(Sdk->Started.MetaData, testing::Contains(testing::Pair("IS_DeviceID_OptOut", "True")));
+
+    for (const auto& [age, consent, expected] : {std::tuple{15, true, AdSystemConstants::DefaultAdvertisingId},
+                                                 {40, false, AdSystemConstants::DefaultAdvertisingId},
+                                                 {16, true, "real"}}) {
+        Start(age, consent);
+        std::string id;
+        Manager.RequestAdvertisingIdentifierAsync([&](const std::string& given, bool, const auto&) { id = given; });
+        RunFrames(2);
+        EXPECT_EQ(id, expected);
+    }
+}
+
+TEST_F(AdLibrary, RetriesThenTimesOutOnceAndNeverAnswersTheCancelled) {
+    Start();
+    Sdk->HasAds = false;
+    const CancellationSource cancelled;
+    Manager.RequestInterstitial("a", RequestType::Multiple, cancelled, Note());
+    Manager.RequestInterstitial("b", RequestType::Multiple, {}, Note());
+    RunSeconds(1);
+    cancelled.Cancel();
+    RunSeconds(300, 0.1f);
+    EXPECT_THAT(Answers, ElementsAre(ResponseStatus::Timeout));
+    EXPECT_EQ(Sdk->Loads, 1 + 11);
+}
+
+TEST_F(AdLibrary, ARewardCountsUntilTwoSecondsAfterTheClose) {
+    Start();
+    for (const float lateness : {1.0f, 3.0f}) {
+        Manager.Play(Manager.CreateRewardedAd("freeCoins", this));
+        EXPECT_TRUE(Manager.IsAdPlaying);
+        Sdk->OnRewardedVideoClosed.Raise();
+        RunSeconds(lateness);
+        Sdk->OnRewardedVideoRewarded.Raise("freeCoins", "reward", 1);
+        RunSeconds(2);
+        EXPECT_FALSE(Manager.IsAdPlaying);
+    }
+    EXPECT_THAT(Endings, ElementsAre(AdStatus::Success, AdStatus::Failure));
+}
+
+TEST_F(AdLibrary, NeitherAFailureWithoutErrorNorARefusalLeavesAnAdPlaying) {
+    Start();
+    const auto interstitial = Manager.CreateInterstitial("a", nullptr);
+    ASSERT_TRUE(Manager.PlayLoadedInterstitial("a"));
+    Sdk->OnInterstitialFailed.Raise(std::nullopt);
+    EXPECT_FALSE(Manager.IsAdPlaying);
+    EXPECT_FALSE(Manager.Play(interstitial));
+    EXPECT_FALSE(Manager.IsAdPlaying);
+}
+
+TEST_F(AdLibrary, ASimulatedAdPaysOnlyWhenWatchedToItsEnd) {
+    Settings::Fetch<AdSettings>()->UseSimulatedProvider = true;
+    Start();
+    Manager.RequestRewardedAd("freeCoins", RequestType::Single, {}, Note());
+    RunSeconds(2);
+    EXPECT_TRUE(Answers.empty());
+    RunSeconds(2);
+    EXPECT_THAT(Answers, ElementsAre(ResponseStatus::Success));
+
+    for (const float watched : {2.0f, 6.0f}) {
+        Manager.Play(Manager.CreateRewardedAd("freeCoins", this));
+        RunSeconds(watched);
+        Input::QueueLeftControl();
+        Input::BeginFrame();
+        RunFrames();
+        Input::BeginFrame();
+        RunFrames(3);
+    }
+    EXPECT_THAT(Endings, ElementsAre(AdStatus::Failure, AdStatus::Success));
+}
+
+TEST_F(AdLibrary, ABridgeDeliversOnlyAnswersThatParse) {
+    struct Request final : NativeServiceRequest<EchoResponse> {
+        using NativeServiceRequest::NativeServiceRequest;
+        void Execute(const std::string&) override { Bridge->OnActionComplete(Json); }
+        Ref<EchoBridge> Bridge;
+        std::string Json;
+    };
+    const auto service = New<NativeBridgeService<EchoBridge, EchoResponse>>("Echo");
+    std::vector<int> values;
+    for (const char* json : {"{oops", R"({"Value": 7})"}) {
+        const auto request =
+            New<Request>([&](const EchoResponse& response) { values.push_back(response.Value); }, CancellationSource());
+        request->Bridge = &service->Bridge();
+        request->Json = json;
+        service->EnqueueRequest(request);
+    }
+    for (int frame = 0; frame < 10; ++frame) {
+        service->Update();
+        RunFrames();
+    }
+    EXPECT_THAT(values, ElementsAre(7));
+}
+
+} // namespace
+} // namespace VORN::Ads

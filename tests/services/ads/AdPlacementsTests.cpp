@@ -1,0 +1,80 @@
+#include "app/AppCore.h"
+#include "app/AppManagers.h"
+#include "game_support/MetaTest.h"
+#include "profile/models/IdentityModel.h"
+#include "profile/models/UserStatsModel.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/SessionManager.h"
+#include "services/ads/screens/ContinuationAd.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+class AdPlacements : public MetaTest {
+protected:
+    void SetUp() override {
+        SetTime("2025-01-06T12:00");
+        Start();
+        AdPlacementsManager::ResetAdPlacementsCap();
+        Ads::AdManager::Instance().Initialize({}, {.UserId = "u", .Age = 30}, false);
+    }
+
+    AdPlacementsManager& Placements = AppManagers::AdPlacements();
+};
+
+TEST_F(AdPlacements, TheDailyCapOutlastsARestartButNotTheDay) {
+    const auto freeCoins = Placements.GetAdPlacementData(AdPlacementOptionsId::FreeCoinsID);
+    for (int view = 0; view < freeCoins->DailyCap; ++view) {
+        EXPECT_FALSE(Placements.IsAdPlacementCapped(freeCoins));
+        Placements.NotifyRewardedAdShown(*freeCoins);
+    }
+    const AdPlacementsManager restarted;
+    EXPECT_TRUE(restarted.IsAdPlacementCapped(freeCoins));
+
+    SetTime("2025-01-07T00:01");
+    AdPlacementsManager::ResetAdPlacementsCap();
+    EXPECT_FALSE(restarted.IsAdPlacementCapped(freeCoins));
+    EXPECT_TRUE(restarted.IsAdPlacementCapped("unknown"));
+}
+
+TEST_F(AdPlacements, InterstitialsSpareNewPlayersAndKeepTheirDistance) {
+    Profile->Stats->TotalRuns = 50;
+    Profile->Identity->CreationDate = AppCore::Time().ClientTime();
+    EXPECT_FALSE(Placements.ShouldShowInterstitial("ReturnFromRun"));
+    SetTime("2025-01-06T15:00");
+    EXPECT_TRUE(Placements.ShouldShowInterstitial("ReturnFromRun"));
+    EXPECT_FALSE(Placements.ShouldShowInterstitial("AppOpen"));
+
+    Profile->AdPlacement->InterstitialShownAt(AppCore::Time().ClientTime());
+    SetTime("2025-01-06T15:01");
+    EXPECT_FALSE(Placements.ShouldShowInterstitial("ReturnFromRun"));
+    SetTime("2025-01-06T16:00");
+    EXPECT_TRUE(Placements.ShouldShowInterstitial("ReturnFromRun"));
+}
+
+TEST_F(AdPlacements, AContinuationEndsOnceWhoeverPreparedItsInterstitial) {
+    Placements.PrepareInterstitials({InterstitialLocation::ReturnToMain}, nullptr);
+    RunSeconds(1);
+    int endings = 0;
+    InterstitialContinuationAd continuation([&] { ++endings; });
+    continuation.Play("ReturnToMain");
+    RunSeconds(1);
+    EXPECT_EQ(endings, 0);
+    Platform::MediationSdk::Current().OnInterstitialClosed.Raise();
+    RunSeconds(1);
+    EXPECT_EQ(endings, 1);
+}
+
+TEST(SessionData, SplitsTwoGroupsOffOnlyWhileMoreThanTwoRemain) {
+    SessionData data;
+    for (const char* name : {"a", "b", "c", "d"})
+        data.RewardedVideoPlacements[name] = {.Placement = name, .Requested = 2};
+    std::vector<std::string> values;
+    for (const AnalyticsDataEvent& event : data.Split())
+        values.push_back(std::get<std::string>(event.GetParameters().front().Value));
+    EXPECT_THAT(values, testing::ElementsAre(R"([{"p":"a","r":2},{"p":"b","r":2}])", R"([{"p":"c","r":2}])",
+                                             R"([{"p":"d","r":2}])"));
+}
+
+} // namespace
+} // namespace VORN::Tarnox

@@ -1,0 +1,56 @@
+#include "app/AppCore.h"
+#include "engine/assets/Assets.h"
+#include "game_support/GameTest.h"
+#include "profile/models/SettingsModel.h"
+#include "services/ads/AdPlacementsManager.h"
+#include "services/ads/screens/AdsButtonWidget.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+struct AlwaysOnline final : AbstractNetworkCheck {
+    void Initialize(Shared<Platform::HttpClient>, Log) override {}
+    bool IsAvailable() override { return true; }
+    bool WasEverAvailable() const override { return true; }
+    NetworkStatus CurrentNetworkStatus() const override { return {}; }
+    DateTime ServerTime() const override { return {}; }
+    bool HasServerTime() const override { return false; }
+    Task<bool> ScheduleInternetConnectionCheck() override { return TaskFromResult(true); }
+};
+
+using AdsButton = GameTest;
+
+TEST_F(AdsButton, RecoversOnlinePaysForWholeVideosOnlyAndHidesAtTheCap) {
+    LaunchReturning();
+    Play("wait-view ui_main_menu_view");
+    const Ref<AdsButtonWidget> button = Instantiate(Assets::Load<AdsButtonWidget>("ui_ads_button"));
+    AdVisualState state{};
+    int rewards = 0;
+    button->OnStateChanged.Add(this, [&](AdVisualState shown) { state = shown; });
+    button->OnWatchedAdSuccess.Add(this, [&] { ++rewards; });
+    const auto placement = AdPlacementsManager::GetAdPlacementData(AdPlacementOptionsId::FreeCoinsID);
+    button->Initialize(placement, Ads::RequestType::Single);
+    EXPECT_EQ(state, AdVisualState::Failure);
+
+    const auto network = New<AlwaysOnline>();
+    AppCore::Network().Initialize(network);
+    network->OnChanged.Raise(true);
+    EXPECT_EQ(state, AdVisualState::Active);
+
+    button->FakeClick();
+    Play("wait 2\ntap CloseAd\nwait 3");
+    EXPECT_EQ(rewards, 0);
+
+    for (int view = 1; view <= placement->DailyCap; ++view) {
+        button->FakeClick();
+        Play("wait 6");
+        EXPECT_FALSE(Profile().Settings->ShouldPlaySFX());
+        Play("tap FinishAd\nwait 1");
+        EXPECT_TRUE(Profile().Settings->ShouldPlaySFX());
+        EXPECT_EQ(rewards, view);
+    }
+    EXPECT_EQ(state, AdVisualState::Hidden);
+}
+
+} // namespace
+} // namespace VORN::Tarnox
