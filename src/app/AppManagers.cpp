@@ -33,11 +33,11 @@
 #include "services/accounts/social/LeaderboardsManager.h"
 #include "services/accounts/social/PromoCodesManager.h"
 #include "services/ads/AdPlacementsManager.h"
+#include "services/ads/SessionManager.h"
 #include "services/ads/crosspromo/CrossPromoPopupManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/privacy/DataProtectionManager.h"
 #include "ui/localization/LocalizationManager.h"
-#include "services/ads/SessionManager.h"
 
 namespace VORN::Tarnox {
 namespace {

@@ -61,7 +61,8 @@ public:
 
     Event<bool> OnRewardedVideoAvailabilityChanged;
     Event<> OnRewardedVideoOpened;
-    Event<std::string, std::string, int> OnRewardedVideoRewarded; ///< Placement, reward and amount. May follow the close.
+    Event<std::string, std::string, int>
+        OnRewardedVideoRewarded; ///< Placement, reward and amount. May follow the close.
     Event<> OnRewardedVideoClosed;
     Event<std::optional<MediationError>> OnRewardedVideoShowFailed;
 

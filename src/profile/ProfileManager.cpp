@@ -23,11 +23,11 @@
 #include "profile/versioning/ModelMigrators.h"
 #include "profile/versioning/ModelPatchers.h"
 #include "services/accounts/AuthManager.h"
+#include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/attribution/AppUserAttribution.h"
 #include "services/analytics/data/DataConsentModel.h"
 #include "services/analytics/events/AppEvents.h"
-#include "services/ads/AdManager.h"
 
 namespace VORN::Tarnox {
 namespace {

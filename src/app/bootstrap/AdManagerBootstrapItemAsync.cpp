@@ -35,8 +35,9 @@ class AdManagerBootstrapItemAsync : public BootstrapItemAsync {
         ads.OnAdImpressionSuccess.Add([](const Ads::ImpressionData& data) {
             AppManagers::Analytics().LogEvent(AdImpressionDataEvent().Configure(data), true);
         });
-        ads.OnRewardedAdLoaded.Add(
-            [](int64_t timeMs) { AppManagers::Analytics().LogEvent(AdLoadingTimeDataEvent().Configure(timeMs), true); });
+        ads.OnRewardedAdLoaded.Add([](int64_t timeMs) {
+            AppManagers::Analytics().LogEvent(AdLoadingTimeDataEvent().Configure(timeMs), true);
+        });
         co_await AppManagers::Analytics().RequestAdvertisingId(user.ConsentGiven() && !user.IsCoppaUser());
     }
 
@@ -48,7 +49,8 @@ class AdManagerBootstrapItemAsync : public BootstrapItemAsync {
                              .ExplicitConsent = profile.DataConsent->IsConsentGiven(),
                              .UserCreationDate = profile.Identity->CreationDate};
         const double lifetime = (AppCore::Time().ClientTime() - user.UserCreationDate).TotalSeconds();
-        user.ClientCustomParameters[AccountLifetimeUserKey] = static_cast<int>(std::clamp<double>(lifetime, INT_MIN, INT_MAX));
+        user.ClientCustomParameters[AccountLifetimeUserKey] =
+            static_cast<int>(std::clamp<double>(lifetime, INT_MIN, INT_MAX));
         return user;
     }
 

@@ -11,10 +11,10 @@
 #include "platform/Application.h"
 #include "platform/Screen.h"
 #include "services/accounts/backend/AppServices.h"
+#include "services/ads/SessionManager.h"
 #include "services/analytics/events/DeviceInfoEvent.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/ViewConfig.h"
-#include "services/ads/SessionManager.h"
 
 namespace VORN::Tarnox {
 

@@ -44,8 +44,8 @@ private:
     }
 
     static bool IsBusy() {
-        return !UIManager::Navigation().IsReadyForNavigation() ||
-               ThinkingOverlay::IsShowing() || InteractionBlocker::IsBlocking() || Ads::AdManager::Instance().IsAdPlaying;
+        return !UIManager::Navigation().IsReadyForNavigation() || ThinkingOverlay::IsShowing() ||
+               InteractionBlocker::IsBlocking() || Ads::AdManager::Instance().IsAdPlaying;
     }
 
     void Handle(BackHandling handling) const {

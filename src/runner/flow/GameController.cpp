@@ -22,11 +22,11 @@
 #include "runner/powers/boards/HoverboardSystem.h"
 #include "runner/powers/revive/ReviveSystem.h"
 #include "runner/powers/revive/RunReviveScreen.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdPlacementsManager.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/ViewConfigIds.h"
-#include "services/ads/AdManager.h"
-#include "services/ads/AdPlacementsManager.h"
 
 namespace VORN::Tarnox {
 
@@ -152,7 +152,7 @@ private:
         offer->KeyCost = revives.GetReviveCost(AnalyticsHelper::Instance->Stats.CurrentRunStats.RunTime);
         offer->ReviveForKeys = offer->KeyCost <= costs.KeyCostCap && runNumber >= costs.FirstAllowedRunForKeysRevive;
         offer->ReviveForAds = AppCore::Network().IsAvailable() && runNumber >= costs.FirstAllowedRunForAdsRevive &&
-            !AppManagers::AdPlacements().IsRewardedAdCapped(AdPlacementOptionsId::ReviveWithAdsID);
+                              !AppManagers::AdPlacements().IsRewardedAdCapped(AdPlacementOptionsId::ReviveWithAdsID);
         if (!offer->ReviveForKeys && !offer->ReviveForAds) {
             StartRoutine(EndRunWithoutRevive());
             return;

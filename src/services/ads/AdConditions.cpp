@@ -45,7 +45,8 @@ public:
     }
 
     bool Validate() override {
-        return _count && RequirementsHelper::Compare(*_count, AppManagers::Session().ViewWatcher.GetViewSeen(_target[0]), _operation);
+        return _count && RequirementsHelper::Compare(
+                             *_count, AppManagers::Session().ViewWatcher.GetViewSeen(_target[0]), _operation);
     }
 
 private:

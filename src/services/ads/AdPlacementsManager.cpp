@@ -29,12 +29,12 @@ Shared<LootTableData> DailyVideoTable() {
 }
 
 template <class T>
-Shared<T> Find(const std::vector<Shared<T>>& placements, std::string BaseAdPlacementData::*key, std::string_view id) {
+Shared<T> Find(const std::vector<Shared<T>>& placements, std::string BaseAdPlacementData::* key, std::string_view id) {
     const auto found = std::ranges::find_if(placements, [&](const Shared<T>& data) { return (*data).*key == id; });
     return found == placements.end() ? nullptr : *found;
 }
 
-Shared<AdPlacementData> FindVideo(std::string BaseAdPlacementData::*key, std::string_view id) {
+Shared<AdPlacementData> FindVideo(std::string BaseAdPlacementData::* key, std::string_view id) {
     if (const auto& daily = Data().DailyVideoPlacement; daily && (*daily).*key == id)
         return daily;
     return Find(Data().AdPlacements, key, id);
@@ -152,7 +152,8 @@ const std::vector<Shared<RewardItemData>>& AdPlacementsManager::GetPreloadedDail
     VornRandom random(std::make_shared<MTRandomGen>(model.DailyVideoRewardsSeed));
     _dailyVideoRewards.clear();
     for (int index = first; index < first + length; ++index)
-        _dailyVideoRewards.push_back(RewardsManager::GetSeededRewardItemFromLootTable(DailyVideoTable(), random, index));
+        _dailyVideoRewards.push_back(
+            RewardsManager::GetSeededRewardItemFromLootTable(DailyVideoTable(), random, index));
     return _dailyVideoRewards;
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 namespace AdUnitTypes = Ads::AdSystemConstants::AdUnitTypes;
 
-void Count(SessionData::Groups& groups, const std::string& placement, int SessionAdDataGroup::*counter) {
+void Count(SessionData::Groups& groups, const std::string& placement, int SessionAdDataGroup::* counter) {
     if (placement.empty())
         return;
     SessionAdDataGroup& group = groups[placement];
@@ -55,7 +55,7 @@ std::vector<AnalyticsDataEvent> SessionData::Split() const {
 
 void SessionAdsWatcher::StartSession() {
     using Group = SessionAdDataGroup;
-    const auto tally = [this](Event<std::string>& event, SessionData::Groups& groups, int Group::*counter) {
+    const auto tally = [this](Event<std::string>& event, SessionData::Groups& groups, int Group::* counter) {
         event.Add(this, [&groups, counter](const std::string& placement) { Count(groups, placement, counter); });
     };
     AdPlacementsManager& placements = AppManagers::AdPlacements();

@@ -6,10 +6,10 @@
 #include "core/Reflect.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "foundation/reporting/FirebaseInitHelper.h"
-#include "platform/Preferences.h"
-#include "json/JsonApi.h"
-#include "services/ads/AdManager.h"
 #include "platform/Device.h"
+#include "platform/Preferences.h"
+#include "services/ads/AdManager.h"
+#include "json/JsonApi.h"
 
 #include <random>
 
@@ -53,7 +53,8 @@ Task<> AnalyticsManager::RequestAdvertisingId(bool isAllowed) {
         co_return;
     }
     if (ads.RequestAdvertisingIdentifierAsync({this, &AnalyticsManager::OnIDFARequestResponse}).WasRefused && isAllowed)
-        FirebaseCrashlyticsWrapper::LogTarnoxException("Could not request Identifier due to no consent or age below 16");
+        FirebaseCrashlyticsWrapper::LogTarnoxException(
+            "Could not request Identifier due to no consent or age below 16");
     co_await WaitUntil([&identifiers] { return identifiers.Ready; });
 }
 

@@ -3,6 +3,7 @@
 #include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
 #include "core/Reflect.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "meta/economy/data/WalletModel.h"
@@ -15,7 +16,6 @@
 #include "services/ads/AdPlacementsManager.h"
 #include "services/ads/screens/AdsButtonWidget.h"
 #include "ui/localization/LocalizationHelper.h"
-#include "engine/render/Sprite.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -59,7 +59,8 @@ void RunReviveScreen::PrepareShow() {
 
 void RunReviveScreen::OfferAd() {
     AdsButtonWidget& button = *_adStatusButton;
-    button.Initialize(AdPlacementsManager::GetAdPlacementData(AdPlacementOptionsId::ReviveWithAdsID), Ads::RequestType::Single);
+    button.Initialize(AdPlacementsManager::GetAdPlacementData(AdPlacementOptionsId::ReviveWithAdsID),
+                      Ads::RequestType::Single);
     button.OnAdRequestedManually.Add(this, [this] { _countdownPaused = _isWaitingForAd = true; });
     // The button may drop a tap, as when the connection goes; the screen must not wait for ever then.
     button.OnStateChanged.Add(this, [this](AdVisualState state) {
@@ -176,7 +177,8 @@ void RunReviveScreen::RecordChoice(ReviveChoiceType choice, bool revived) {
 }
 
 VORN_REFLECT(RunReviveScreen, Slice) {
-    FIELDS(_timerImage, _useKeysButtonText, _keyCountText, _keysButton, _adStatusButton, _bonusRoot, _bonusIcon, _bonusName, _bonusIcons);
+    FIELDS(_timerImage, _useKeysButtonText, _keyCountText, _keysButton, _adStatusButton, _bonusRoot, _bonusIcon,
+           _bonusName, _bonusIcons);
     METHODS(ReviveWithKeys, HandleOutsideClick);
 }
 

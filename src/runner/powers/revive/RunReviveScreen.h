@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/OrderedMap.h"
 #include "runner/powers/data/ReviveChoiceInfo.h"
 #include "ui/navigation/Slice.h"
 #include "ui/navigation/StateInfo.h"
-#include "core/OrderedMap.h"
 
 namespace VORN {
 class Image;
@@ -64,7 +64,7 @@ private:
     float _autoDismissTime = 0;  ///< and those of them that the countdown ran.
     float _timeToAutoDismiss = 0;
     float _delayForUserDismiss = 0;
-    bool _isWaitingForAd = false; ///< The ad button was tapped, and its ad has not started.
+    bool _isWaitingForAd = false;  ///< The ad button was tapped, and its ad has not started.
     bool _countdownPaused = false; ///< An ad or a purchase is under way, or the choice is made.
 };
 

@@ -127,7 +127,9 @@ ResponseStatus TimeoutByChance(float chance) {
 
 class EditorRewardedAdService final : public BaseRewardedAdService {
     bool IsValidInstance() const override { return AdSettings::IsSimulated(); }
-    void OnStartRequest(AdRequest& request) override { _config = dynamic_cast<EditorRewardedAdRequest&>(request).Config; }
+    void OnStartRequest(AdRequest& request) override {
+        _config = dynamic_cast<EditorRewardedAdRequest&>(request).Config;
+    }
 
     bool IsRequestCompleted(AdRequest& request) override {
         const int delay = _config.AdAvailability == AdAvailability::Never ? 0 : _config.AvailabilityChangeDelay;
@@ -147,7 +149,9 @@ class EditorRewardedAdService final : public BaseRewardedAdService {
 
 class EditorInterstitialAdService final : public BaseInterstitialAdService {
     bool IsValidInstance() const override { return AdSettings::IsSimulated(); }
-    void OnStartRequest(AdRequest& request) override { _config = dynamic_cast<EditorInterstitialRequest&>(request).Config; }
+    void OnStartRequest(AdRequest& request) override {
+        _config = dynamic_cast<EditorInterstitialRequest&>(request).Config;
+    }
     bool IsRequestCompleted(AdRequest& request) override { return request.ElapsedSeconds() >= _config.RequestWaitTime; }
     AdResponse GenerateNewResponse(ResponseStatus, int id) override {
         return {{TimeoutByChance(_config.RequestFailureRate), id}};
@@ -255,7 +259,8 @@ private:
 using Utils::Discoverable;
 const Discoverable<BaseAdManagerProvider, EditorAdManagerProvider> provider("VORN.Ads.EditorAdManagerProvider");
 const Discoverable<BaseRewardedAdService, EditorRewardedAdService> videos("VORN.Ads.EditorRewardedAdService");
-const Discoverable<BaseInterstitialAdService, EditorInterstitialAdService> interstitials("VORN.Ads.EditorInterstitialAdService");
+const Discoverable<BaseInterstitialAdService, EditorInterstitialAdService>
+    interstitials("VORN.Ads.EditorInterstitialAdService");
 
 } // namespace
 

@@ -248,7 +248,8 @@ private:
 
         Sdk().OnImpressionData.Add(this, [this](const Platform::MediationImpression& impression) {
             const bool isRewarded = impression.AdUnit == AdSystemConstants::AdUnitTypes::RewardedVideo;
-            const Timer timer = std::exchange(isRewarded ? _rewardedVideoAdOpenedTimer : _interstitialAdOpenedTimer, {});
+            const Timer timer =
+                std::exchange(isRewarded ? _rewardedVideoAdOpenedTimer : _interstitialAdOpenedTimer, {});
             OnImpressionDataSuccess.Raise({impression, timer ? timer->ElapsedMilliseconds() : 0});
         });
     }
@@ -286,7 +287,8 @@ struct AdColonyAdapterOnPostInit final : IAdapterOnPostInit {
 using Utils::Discoverable;
 const Discoverable<BaseAdManagerProvider, IronSourceAdManagerProvider> provider("VORN.Ads.IronSourceAdManagerProvider");
 const Discoverable<BaseRewardedAdService, IronSourceRewardedAdService> videos("VORN.Ads.IronSourceRewardedAdService");
-const Discoverable<BaseInterstitialAdService, IronSourceInterstitialAdService> interstitials("VORN.Ads.IronSourceInterstitialAdService");
+const Discoverable<BaseInterstitialAdService, IronSourceInterstitialAdService>
+    interstitials("VORN.Ads.IronSourceInterstitialAdService");
 const Discoverable<IAdapterOnPreInit, FacebookAdapterOnPreInit> preInit("VORN.Ads.FacebookAdapterOnPreInit");
 const Discoverable<IAdapterOnPostInit, AdColonyAdapterOnPostInit> postInit("VORN.Ads.AdColonyAdapterOnPostInit");
 
@@ -294,8 +296,10 @@ const Discoverable<IAdapterOnPostInit, AdColonyAdapterOnPostInit> postInit("VORN
 
 std::vector<std::string> IronSourceAdConfiguration::AdUnits() const {
     std::vector<std::string> units;
-    for (const auto& [isOn, name] : {std::pair{RewardedVideo, "rewarded_video"}, {Interstitials, "interstitial"},
-                                     {Offerwall, "offerwall"}, {Banner, "banner"}}) {
+    for (const auto& [isOn, name] : {std::pair{RewardedVideo, "rewarded_video"},
+                                     {Interstitials, "interstitial"},
+                                     {Offerwall, "offerwall"},
+                                     {Banner, "banner"}}) {
         if (isOn)
             units.push_back(name);
     }

@@ -7,13 +7,13 @@
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "foundation/signals/EventChannel.h"
 #include "runner/flow/LegacyEventLibrary.h"
+#include "runner/powers/revive/ReviveSystem.h"
 #include "services/ads/screens/ContinuationAd.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/events/AppEvents.h"
 #include "ui/InteractionBlocker.h"
 #include "ui/UIManager.h"
 #include "ui/localization/LocalizationHelper.h"
-#include "runner/powers/revive/ReviveSystem.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -23,8 +23,14 @@ using Ads::ResponseStatus;
 void LogAs(AdsButtonAnalyticsType type, const AdPlacementData& placement, RewardedAdEvent event) {
     switch (type) {
     case AdsButtonAnalyticsType::Default: event.ConfigureAsDefault(placement.AdPlacementID); break;
-    case AdsButtonAnalyticsType::DailyVideo: event.ConfigureAsDaily(placement.AdPlacementID, AdPlacementsManager::GetNextDailyVideoIndex(), AdPlacementsManager::DailyVideoFixedPrizesCount()); break;
-    case AdsButtonAnalyticsType::Revive: event.ConfigureAsRevive(placement.AdPlacementID, SystemProvider::Instance()->GetSystem<ReviveSystem>()->BonusItemsUnlockedByAds()); break;
+    case AdsButtonAnalyticsType::DailyVideo:
+        event.ConfigureAsDaily(placement.AdPlacementID, AdPlacementsManager::GetNextDailyVideoIndex(),
+                               AdPlacementsManager::DailyVideoFixedPrizesCount());
+        break;
+    case AdsButtonAnalyticsType::Revive:
+        event.ConfigureAsRevive(placement.AdPlacementID,
+                                SystemProvider::Instance()->GetSystem<ReviveSystem>()->BonusItemsUnlockedByAds());
+        break;
     }
     AppManagers::Analytics().LogEvent(event);
 }

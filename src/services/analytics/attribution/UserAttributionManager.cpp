@@ -5,8 +5,8 @@
 #include "engine/assets/Assets.h"
 #include "platform/Application.h"
 #include "platform/AttributionSdk.h"
-#include "services/analytics/attribution/SingularSDKProvider.h"
 #include "platform/MediationSdk.h"
+#include "services/analytics/attribution/SingularSDKProvider.h"
 
 namespace VORN::UserAttribution {
 namespace {
