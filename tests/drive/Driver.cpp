@@ -154,13 +154,14 @@ void Driver::Quit() {
     ThrowOnUnhandledErrors();
 }
 
-void Driver::Step() {
+void Driver::Step(int length) {
     if (HasQuit() || Application::IsQuitRequested()) {
         throw DriveException("The game has quit.");
     }
     GiveWorkersTheirTime();
-    ++_frames;
-    _host->Step(StepSeconds);
+    _frames += length;
+    _host->Step(StepSeconds * static_cast<float>(length));
+    OnFrameEnded.Raise();
     // An alert has one button, so a player can only confirm it.
     if (const auto alert = Platform::Alerts::TakeNext(); alert && alert->OnConfirm) {
         alert->OnConfirm();

@@ -2,6 +2,7 @@
 
 #include "app/GameHost.h"
 #include "core/DateTime.h"
+#include "core/Event.h"
 #include "core/Exception.h"
 #include "core/FunctionRef.h"
 #include "platform/Input.h"
@@ -32,6 +33,8 @@ public:
     ~Driver();
 
     void Frames(int count);
+    /// One frame that takes as long as `length` ordinary ones.
+    void LongFrame(int length) { Step(length); }
     /// Runs frames until `condition` holds; `what` completes "Gave up waiting for". The limit is in real time.
     void WaitUntil(std::string_view what, FunctionRef<bool()> condition, double seconds = DefaultWaitSeconds);
     /// Whether that view is on top and takes input.
@@ -45,6 +48,8 @@ public:
     void DoubleTap();
     void Back();
     void Focus(bool focused);
+    /// Runs frames until the game has taken everything that was queued with Input.
+    void DeliverInput();
 
     /// The visible UI objects as one line of JSON.
     std::string Tree() const;
@@ -55,9 +60,10 @@ public:
     void Quit();
     bool HasQuit() const { return !_host; }
 
+    Event<> OnFrameEnded;
+
 private:
-    void Step();
-    void DeliverInput();
+    void Step(int length = 1);
     void ThrowOnUnhandledErrors();
 
     std::atomic<int64_t> _frames = 0;

@@ -1,0 +1,271 @@
+#include "abuse/AbuseTest.h"
+
+#include "drive/Autopilot.h"
+#include "game_support/FaultyServer.h"
+#include "runner/flow/CoreRunnerManager.h"
+
+#include <csignal>
+#include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
+
+namespace VORN::Tarnox {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Abuse : public AbuseTest {
+protected:
+    static constexpr int SavedCoins = 54321;
+    static constexpr int SavedHighscore = 987654;
+
+    testing::AssertionResult SaveSomeProgress() const {
+        return Session([](Driver& game) {
+            GoHome(game);
+            Profile().Wallet->SetCurrency(CurrencyType::Coins, SavedCoins);
+            Profile().Wallet->SetCurrency(CurrencyType::Keys, 50);
+            Profile().Stats->SetHighscore(SavedHighscore);
+        });
+    }
+
+    static void RequireProgress(bool coins = true, bool highscore = true) {
+        Require(!coins || Coins() == SavedCoins, fmt::format("There are {} coins.", Coins()));
+        Require(!highscore || Profile().Stats->Highscore == SavedHighscore, "The high score is lost.");
+    }
+
+    static void PlayOneRun(Driver& game) {
+        StartRun(game);
+        Autopilot().Play(game, 2);
+        Require(AppManagers::CoreRunner().RunSessionData.Distance > 0, "The runner did not move.");
+        GoHome(game);
+    }
+
+    void LetTheMonkeyLoose(uint32_t firstSeed) {
+        const int wanted = IsLong() ? 50'000 : 1'200;
+        const auto made = MakeCrossProcess<int>();
+        for (uint32_t seed = firstSeed; *made < wanted; ++seed, Clock = Clock.AddDays(1)) {
+            const int moves = std::min(wanted - *made, 2'000);
+            ASSERT_TRUE(Session([&](Driver& game) { *made += Monkey(game, seed).Play(moves); })) << "seed " << seed;
+        }
+    }
+};
+
+TEST_F(Abuse, AMonkeyCannotBreakANewPlayersGame) {
+    fs::remove_all(Data);
+    LetTheMonkeyLoose(1'000);
+}
+
+TEST_F(Abuse, AMonkeyWithMoneyCannotBreakTheGame) {
+    ASSERT_TRUE(SaveSomeProgress());
+    LetTheMonkeyLoose(2'000);
+}
+
+/// What the next start may find of one number: no less than was last saved, no more than was ever earned.
+struct Bounds {
+    void See(int64_t held, int64_t earned) {
+        Saved = std::min(Saved, held);
+        Earned = std::max({Earned, held, earned});
+    }
+
+    int64_t Saved = 0;
+    int64_t Earned = 0;
+};
+
+TEST_F(Abuse, BeingKilledLosesNothingBankedAndPaysNothingTwice) {
+    struct Ledger {
+        Bounds Coins{SavedCoins, SavedCoins}, Keys{50, 50}, Highscore;
+    };
+    const auto ledger = MakeCrossProcess<Ledger>();
+    ASSERT_TRUE(SaveSomeProgress());
+    ASSERT_TRUE(Session([](Driver& game) {
+        GoHome(game);
+        Profile().Stats->Highscore = 0;
+        Profile().Stats->MarkAsDirty();
+    }));
+
+    const auto audit = [&](Driver& game) {
+        game.WaitUntil("the first screen after loading", [&] { return game.IsViewReady("ui_main_menu_view"); });
+        for (const auto& [name, bounds, found] : {std::tuple<const char*, Bounds*, int64_t>{"coins", &ledger->Coins, Coins()},
+                                                  {"keys", &ledger->Keys, Keys()},
+                                                  {"high score", &ledger->Highscore, Profile().Stats->Highscore}}) {
+            Require(bounds->Saved <= found && found <= bounds->Earned,
+                    fmt::format("{}: {} is not within {} to {}.", name, found, bounds->Saved, bounds->Earned));
+        }
+    };
+
+    enum Moment { StartUp, Running, Pausing, Crashing, Leaving, MomentCount };
+    std::mt19937 random(1);
+    for (int round = 0; round < (IsLong() ? 500 : 15); ++round) {
+        const int moment = round % MomentCount;
+        const std::chrono::microseconds fuse(random() % (moment == StartUp ? 150'000 : 10'000));
+        const auto reach = [&](Moment reached) {
+            if (reached != moment)
+                return;
+            std::thread([fuse] {
+                std::this_thread::sleep_for(fuse);
+                kill(getpid(), SIGKILL);
+            }).detach();
+        };
+        const auto play = [&](Driver& game) {
+            reach(StartUp);
+            audit(game);
+
+            CoreRunnerManager& runner = AppManagers::CoreRunner();
+            int coinsBefore = Coins(), keysBefore = Keys();
+            const auto see = [&] {
+                const RunSessionData& run = runner.RunSessionData;
+                ledger->Coins.See(Coins(), coinsBefore + run.TotalCoins());
+                ledger->Keys.See(Keys(), keysBefore + run.AvailableKeysForUse);
+                ledger->Highscore.See(Profile().Stats->Highscore, run.Points.Current.Value());
+            };
+            runner.OnRunStarted.Add([&] { coinsBefore = Coins(), keysBefore = Keys(); });
+            runner.OnRunEnded.Add([&] { see(), reach(Crashing); });
+            game.OnFrameEnded.Add(see);
+            Profile().Wallet->OnCurrencyUpdated.Add([&](Currency, int, RewardOrigin) { see(); });
+            AppManagers::Profiles().OnModelSaved.Add([&](ModelBase& model, bool written) {
+                if (written && !model.Dirty && &model == Profile().Wallet.get())
+                    ledger->Coins.Saved = Coins(), ledger->Keys.Saved = Keys();
+                if (written && !model.Dirty && &model == Profile().Stats.get())
+                    ledger->Highscore.Saved = Profile().Stats->Highscore;
+            });
+
+            for (;;) {
+                StartRun(game);
+                Autopilot().Play(game, 8);
+                reach(Running);
+                Autopilot().Play(game, 1);
+                reach(Pausing);
+                game.Focus(false);
+                game.Frames(10);
+                GoHome(game);
+                reach(Leaving);
+            }
+        };
+        ASSERT_TRUE(Session(play, SIGKILL)) << "round " << round;
+    }
+    EXPECT_TRUE(Session(audit));
+    EXPECT_GT(ledger->Highscore.Saved, 0) << "No run was ever banked, so nothing was proved.";
+}
+
+/// Gives every value another type, also inside the JSON text that a profile file wraps.
+void ScrambleTypes(nlohmann::json& document) {
+    for (const auto& [key, value] : document.items()) {
+        if (key == "version")
+            continue;
+        if (key == "data" && value.is_string()) {
+            auto inner = nlohmann::json::parse(value.get<std::string>());
+            ScrambleTypes(inner);
+            value = inner.dump();
+        } else {
+            value = value.is_structured() ? nlohmann::json("text") : nlohmann::json::parse(R"([{"a": null}])");
+        }
+    }
+}
+
+class DamagedFiles : public Abuse, public testing::WithParamInterface<std::string> {
+protected:
+    std::string Damage(std::string bytes) {
+        if (GetParam() == "Truncated")
+            return bytes.substr(0, bytes.size() / 2);
+        if (GetParam() == "Emptied")
+            return {};
+        if (GetParam() == "Noise") {
+            std::ranges::generate(bytes, [this] { return static_cast<char>(_random()); });
+            return bytes;
+        }
+        auto document = nlohmann::json::parse(bytes, nullptr, false);
+        if (!document.is_object())
+            return "[true]";
+        ScrambleTypes(document);
+        return document.dump();
+    }
+
+private:
+    std::mt19937 _random{1};
+};
+
+TEST_P(DamagedFiles, TheGameStartsAndKeepsTheRest) {
+    ASSERT_TRUE(SaveSomeProgress());
+    const fs::path sound = Scratch.Path() / "sound";
+    fs::rename(Data, sound);
+    std::set<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(sound)) {
+        if (entry.is_regular_file())
+            files.insert(fs::relative(entry, sound));
+    }
+
+    // Every file is damaged once: alone in the long form, else together with a fifth of the others.
+    std::vector<std::set<std::string>> groups(IsLong() ? files.size() : 5);
+    for (size_t index = 0; const fs::path& file : files)
+        groups[index++ % groups.size()].insert(file);
+    for (const std::set<std::string>& group : groups) {
+        StartOverAs(sound);
+        for (const std::string& file : group)
+            Platform::WriteFile(Data / file, Damage(Platform::ReadFile(Data / file)));
+        EXPECT_TRUE(Session([&](Driver& game) {
+            GoHome(game);
+            RequireProgress(!group.contains("profile/wallet.json"), !group.contains("profile/user_stats.json"));
+            if (!group.contains("profile/tutorial.json"))
+                PlayOneRun(game);
+        })) << fmt::format("damaged: {}", fmt::join(group, " "));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Abuse, DamagedFiles, testing::Values("Truncated", "Emptied", "Noise", "WrongTypes"),
+                         [](const auto& info) { return info.param; });
+
+TEST_F(Abuse, AFullDiskStopsNoPlayAndSpoilsNoSave) {
+    ASSERT_TRUE(SaveSomeProgress());
+    DiskIsFull = true;
+    EXPECT_TRUE(Session(PlayOneRun));
+    DiskIsFull = false;
+    EXPECT_TRUE(Session([](Driver& game) { GoHome(game), RequireProgress(); }));
+
+    DiskIsFull = true;
+    fs::remove_all(Data);
+    EXPECT_TRUE(Session(GoHome)) << "on the very first start";
+}
+
+TEST_F(Abuse, AClockSetBackAYearLosesNothing) {
+    ASSERT_TRUE(SaveSomeProgress());
+    Clock = Clock.AddDays(-365);
+    EXPECT_TRUE(Session([](Driver& game) { GoHome(game), RequireProgress(), PlayOneRun(game); }));
+}
+
+class BadServer : public Abuse, public testing::WithParamInterface<std::string> {
+protected:
+    void Spoil(FaultyServer& server) const {
+        using enum FaultyServer::Fault;
+        static const std::map<std::string, FaultyServer::Fault> faults{
+            {"Stalling", Stall}, {"CutShort", CutShort}, {"Html", Html}, {"Failing", ServerError}};
+        GetParam() == "Down" ? server.Refuse() : server.Fail("/", faults.at(GetParam()));
+    }
+};
+
+TEST_P(BadServer, PlayGoesOnWhenItIsSoAtStartUp) {
+    if (GetParam() == "Stalling" && !IsLong())
+        GTEST_SKIP() << "It waits out the real time limits.";
+    EXPECT_TRUE(Session([&](Driver& game) {
+        FaultyServer server;
+        Spoil(server);
+        PlayOneRun(game);
+    }));
+}
+
+TEST_P(BadServer, PlayGoesOnWhenItTurnsSoInARun) {
+    if (GetParam() == "Stalling" && !IsLong())
+        GTEST_SKIP() << "It waits out the real time limits.";
+    EXPECT_TRUE(Session([&](Driver& game) {
+        FaultyServer server;
+        StartRun(game);
+        Require(!server.TakeRequests().empty(), "The game is not using this server.");
+        Spoil(server);
+        Autopilot().Play(game, 2);
+        PlayOneRun(game);
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Abuse, BadServer, testing::Values("Down", "Stalling", "CutShort", "Html", "Failing"),
+                         [](const auto& info) { return info.param; });
+
+} // namespace
+} // namespace VORN::Tarnox

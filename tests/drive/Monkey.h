@@ -1,0 +1,41 @@
+#pragma once
+
+#include "drive/Driver.h"
+
+#include <deque>
+#include <random>
+#include <set>
+
+namespace VORN::Tarnox {
+
+/// A player without a plan: seeded taps, drags, swipes, back presses, focus changes and long frames, on whatever is on
+/// the screen. What it throws lists its last moves.
+class Monkey {
+public:
+    Monkey(Driver& game, uint32_t seed) : _game(game), _random(seed) {}
+
+    /// Makes that many moves, and every so often proves that it can still get home. Stops early when a move quits the
+    /// game. Gives the number of moves made.
+    int Play(int moves);
+    /// Backs out and presses buttons until the home screen takes input; throws when it never does.
+    void GoHome();
+
+    const std::set<std::string>& ViewsSeen() const { return _viewsSeen; }
+
+private:
+    void Move();
+    void PressAButton(glm::vec2 slip = {});
+    void Touch(glm::vec2 from, glm::vec2 to, int frames);
+    bool IsHome() const;
+    void Note(const std::string& move);
+    [[noreturn]] void Fail(std::string_view problem) const;
+    int Below(size_t limit) { return static_cast<int>(_random() % limit); }
+    glm::vec2 AnyPoint();
+
+    Driver& _game;
+    std::mt19937 _random;
+    std::deque<std::string> _lastMoves;
+    std::set<std::string> _viewsSeen;
+};
+
+} // namespace VORN::Tarnox
