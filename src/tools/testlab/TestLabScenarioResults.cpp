@@ -1,0 +1,31 @@
+#include "tools/testlab/TestLabScenarioResults.h"
+
+#include "core/DateTime.h"
+#include "json/JsonAttributes.h"
+
+namespace VORN::Tarnox {
+
+void TestLabScenarioResults::AddStat(std::string key, int64_t value) {
+    LoadingStats.push_back({std::move(key), value, DateTime::UtcNow().ToUnixMilliseconds()});
+}
+
+void TestLabScenarioResults::SortStats() {
+    std::ranges::stable_sort(LoadingStats, {}, &TestLabScenarioDataEntry::Timestamp);
+}
+
+VORN_REFLECT(TestLabScenarioDataEntry) {
+    FIELD(Name, SerializedAs("key"));
+    FIELD(Value, SerializedAs("value"), IgnoreIfDefault());
+    FIELD(Timestamp, SerializedAs("timestamp"));
+}
+
+VORN_REFLECT(TestLabScenarioResults) {
+    FIELD(Name, SerializedAs("name"));
+    FIELD(ClientVersion, SerializedAs("clientVersion"));
+    FIELD(ClientBranch, SerializedAs("clientBranch"), IgnoreIfDefault());
+    FIELD(GameDataVersion, SerializedAs("gameDataVersion"), IgnoreIfDefault());
+    FIELD(InnerException, SerializedAs("innerException"), IgnoreIfDefault());
+    FIELD(LoadingStats, SerializedAs("data"));
+}
+
+} // namespace VORN::Tarnox
