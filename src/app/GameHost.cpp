@@ -91,7 +91,7 @@ void GameHost::Step(float seconds) {
         _display->PumpEvents();
     }
     if (std::exchange(_hadFocus, Application::IsFocused()) && !Application::IsFocused()) {
-        Guarded(Platform::Preferences::Save);
+        Platform::Preferences::Save();
     }
 
     Input::BeginFrame();
@@ -130,7 +130,7 @@ void GameHost::Quit() {
     FrameLoop::Shutdown();
     Workers::WaitUntilIdle();
     MainThread::Clear();
-    Guarded(Platform::Preferences::Save);
+    Platform::Preferences::Save();
     Input::Reset();
     Application::Reset();
 }

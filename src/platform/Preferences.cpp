@@ -1,6 +1,7 @@
 #include "platform/Preferences.h"
 
 #include "core/Text.h"
+#include "core/EngineLog.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
 
@@ -74,9 +75,14 @@ void Preferences::DeleteAll() {
 
 void Preferences::Save() {
     WithStore([](Store& store) {
-        if (store.Values != store.Saved) {
+        if (store.Values == store.Saved) {
+            return;
+        }
+        try {
             WriteKeyValues(store.File, store.Values);
             store.Saved = store.Values;
+        } catch (const std::filesystem::filesystem_error& error) {
+            EngineLog::Error(std::string("The preferences were not saved: ") + error.what());
         }
     });
 }

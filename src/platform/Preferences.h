@@ -22,7 +22,7 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    /// Writes the file atomically, if anything changed.
+    /// Writes the file atomically, if anything changed. A failure is logged, and the next call tries again.
     static void Save();
 };
 

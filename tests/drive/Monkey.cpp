@@ -66,7 +66,7 @@ void Monkey::GoHome() {
     _game.Focus(true);
     for (int tries = 0; !IsHome(); ++tries) {
         if (tries == TriesToGetHome)
-            throw DriveException("The home screen cannot be reached from " + _game.Tree());
+            throw DriveException("The home screen cannot be reached from " + CurrentView() + ".");
         if (const int roll = Below(8); roll < 3) {
             Note("back");
             _game.Back();

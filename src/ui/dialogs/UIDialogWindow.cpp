@@ -3,12 +3,21 @@
 #include "core/EngineLog.h"
 #include "engine/ui/text/TextLabel.h"
 #include "ui/UIManager.h"
+#include "ui/navigation/ViewConfigIds.h"
 
 namespace VORN::Tarnox {
 
 void UIDialogWindow::PrepareShow() {
     Slice::PrepareShow();
     SetDialogContentFromContext();
+}
+
+void UIDialogWindow::PrepareHide() {
+    Slice::PrepareHide();
+    // The back key closed it. Whoever asked is still waiting, and gets the answer of the corner button.
+    const bool isOnlyCovered = UIManager::Navigation().IsInHistory(ViewConfigIds::UiDialogWindowPopupView);
+    if (!isOnlyCovered && !std::exchange(_hasReported, true))
+        _onResult(_cornerCloseResult);
 }
 
 void UIDialogWindow::UpdateContext() {

@@ -13,6 +13,7 @@ namespace VORN::Tarnox {
 class UIDialogWindow : public Slice {
 public:
     void PrepareShow() override;
+    void PrepareHide() override;
     void UpdateContext() override;
 
     void ReportPositiveResult() { ReportResultAndClose(UIDialogWindowResult::Positive); }

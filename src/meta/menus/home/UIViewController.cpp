@@ -35,10 +35,6 @@ void ShowGameView() {
         navigation.QueueNavigation(ViewConfigIds::UiTutorialView);
 }
 
-void ShowPauseView() {
-    UIManager::Navigation().QueueNavigation(ViewConfigIds::UiPauseView);
-}
-
 } // namespace
 
 void Initialize() {
@@ -46,7 +42,6 @@ void Initialize() {
     channels->PlayerStartedRun->AddListener(&ShowGameView);
     channels->PlayerStartedRevive->AddListener(&ShowGameView);
     channels->GameCountdownStarted->AddListener(&ShowGameView);
-    channels->PlayerPausedRun->AddListener(&ShowPauseView);
 }
 
 void EnterHomeScreen() {

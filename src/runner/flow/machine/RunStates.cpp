@@ -186,6 +186,9 @@ void RunStatePaused::OnEnterState() {
     _variables->RunPaused->SetValue(true);
     AppManagers::CoreRunner().Pause();
     TimeScaleController::Pause();
+    // Opened here and not on the request: in any other state, as after a crash, its buttons would lead nowhere.
+    if (_events->HasTriggered(_events->PlayerPausedRun))
+        UIManager::Navigation().QueueNavigation(ViewConfigIds::UiPauseView);
 }
 
 void RunStateCountdown::OnEnterState() {
