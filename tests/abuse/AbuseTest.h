@@ -46,6 +46,7 @@ protected:
     Platform::TemporaryFolder Scratch;
     const std::filesystem::path Data = Scratch.Path() / "data";
     DateTime Clock{2025, 3, 4, 12, 0, 0, DateTimeKind::Utc};
+    Network::LocalServices::Options Services;
     bool DiskIsFull = false;
 };
 

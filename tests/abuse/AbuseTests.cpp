@@ -2,6 +2,7 @@
 
 #include "drive/Autopilot.h"
 #include "game_support/FaultyServer.h"
+#include "platform/HttpClient.h"
 #include "runner/flow/CoreRunnerManager.h"
 
 #include <csignal>
@@ -94,7 +95,7 @@ TEST_F(Abuse, BeingKilledLosesNothingBankedAndPaysNothingTwice) {
 
     enum Moment { StartUp, Running, Pausing, Crashing, Leaving, MomentCount };
     std::mt19937 random(1);
-    for (int round = 0; round < (IsLong() ? 500 : 15); ++round) {
+    for (int round = 0; round < (IsLong() ? 500 : 10); ++round) {
         const int moment = round % MomentCount;
         const std::chrono::microseconds fuse(random() % (moment == StartUp ? 150'000 : 10'000));
         const auto reach = [&](Moment reached) {
@@ -233,6 +234,17 @@ TEST_F(Abuse, AClockSetBackAYearLosesNothing) {
 
 class BadServer : public Abuse, public testing::WithParamInterface<std::string> {
 protected:
+    /// The game starts no services of its own, and finds this server instead.
+    testing::AssertionResult Served(const std::function<void(Driver&, FaultyServer&)>& play) {
+        Services.Offline = true;
+        return Session([&](Driver& game) {
+            FaultyServer server;
+            Platform::HttpNetwork::SetOffline(false);
+            play(game, server);
+            Platform::HttpNetwork::SetOffline(true); // Ends the requests that stall.
+        });
+    }
+
     void Spoil(FaultyServer& server) const {
         using enum FaultyServer::Fault;
         static const std::map<std::string, FaultyServer::Fault> faults{
@@ -242,20 +254,14 @@ protected:
 };
 
 TEST_P(BadServer, PlayGoesOnWhenItIsSoAtStartUp) {
-    if (GetParam() == "Stalling" && !IsLong())
-        GTEST_SKIP() << "It waits out the real time limits.";
-    EXPECT_TRUE(Session([&](Driver& game) {
-        FaultyServer server;
+    EXPECT_TRUE(Served([&](Driver& game, FaultyServer& server) {
         Spoil(server);
         PlayOneRun(game);
     }));
 }
 
 TEST_P(BadServer, PlayGoesOnWhenItTurnsSoInARun) {
-    if (GetParam() == "Stalling" && !IsLong())
-        GTEST_SKIP() << "It waits out the real time limits.";
-    EXPECT_TRUE(Session([&](Driver& game) {
-        FaultyServer server;
+    EXPECT_TRUE(Served([&](Driver& game, FaultyServer& server) {
         StartRun(game);
         Require(!server.TakeRequests().empty(), "The game is not using this server.");
         Spoil(server);

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int MovesBetweenTripsHome = 400;
 constexpr int TriesToGetHome = 600;
+constexpr std::array<std::string_view, 3> WaysOut{"QuitButton", "Negative", "ContinueButton"};
 constexpr size_t MovesRemembered = 16;
 
 std::string CurrentView() {
@@ -67,7 +68,13 @@ void Monkey::GoHome() {
     for (int tries = 0; !IsHome(); ++tries) {
         if (tries == TriesToGetHome)
             throw DriveException("The home screen cannot be reached from " + CurrentView() + ".");
-        if (const int roll = Below(8); roll < 3) {
+        const std::vector<VisibleObject> controls = Controls();
+        const auto exit = std::ranges::find_first_of(controls, WaysOut, {}, &VisibleObject::Name);
+        if (CurrentView().starts_with("ui_main_menu")) {
+            Note("wait");
+        } else if (exit != controls.end() && Below(4) != 0) {
+            Press(*exit);
+        } else if (const int roll = Below(8); roll < 3) {
             Note("back");
             _game.Back();
         } else if (roll < 6) {
@@ -83,7 +90,14 @@ void Monkey::GoHome() {
 
 void Monkey::Move() {
     const int roll = Below(100);
-    if (roll < 50) {
+    if (CurrentView() == "ui_run_view" && Below(8) != 0) {
+        Note("run on"); // or it would pause too often ever to crash
+        if (roll < 5)
+            _game.DoubleTap();
+        else
+            _game.Swipe(static_cast<SwipeDirection>(Below(4)));
+        _game.Frames(Below(40));
+    } else if (roll < 50) {
         PressAButton();
     } else if (roll < 72) {
         const glm::vec2 from = AnyPoint();
@@ -116,9 +130,16 @@ void Monkey::Move() {
 
 void Monkey::PressAButton(glm::vec2 slip) {
     const std::vector<VisibleObject> controls = Controls();
-    const VisibleObject* const control = controls.empty() ? nullptr : &controls[Below(controls.size())];
-    Note("tap " + (control ? control->Name : "anywhere"));
-    const glm::vec2 point = control ? control->ScreenRect.Center() : AnyPoint();
+    if (!controls.empty())
+        return Press(controls[Below(controls.size())], slip);
+    Note("tap anywhere");
+    const glm::vec2 point = AnyPoint();
+    Touch(point, point, 0);
+}
+
+void Monkey::Press(const VisibleObject& control, glm::vec2 slip) {
+    Note("tap " + control.Name);
+    const glm::vec2 point = control.ScreenRect.Center();
     Touch(point, point + slip, slip == glm::vec2() ? 0 : 2);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/Driver.h"
+#include "engine/ui/input/EventSystem.h"
 
 #include <deque>
 #include <random>
@@ -25,6 +26,7 @@ public:
 private:
     void Move();
     void PressAButton(glm::vec2 slip = {});
+    void Press(const VisibleObject& control, glm::vec2 slip = {});
     void Touch(glm::vec2 from, glm::vec2 to, int frames);
     bool IsHome() const;
     void Note(const std::string& move);
