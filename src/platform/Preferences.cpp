@@ -1,7 +1,7 @@
 #include "platform/Preferences.h"
 
-#include "core/Text.h"
 #include "core/EngineLog.h"
+#include "core/Text.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
 

@@ -45,7 +45,8 @@ testing::AssertionResult AbuseTest::Session(const std::function<void(Driver&)>& 
         if (DiskIsFull)
             FillDisk();
         try {
-            Driver game({.Host = {.DataFolder = Data, .Shown = GameHost::Output::None, .Services = Services}, .Clock = Clock});
+            Driver game(
+                {.Host = {.DataFolder = Data, .Shown = GameHost::Output::None, .Services = Services}, .Clock = Clock});
             play(game);
             game.Quit();
         } catch (const std::exception& error) {

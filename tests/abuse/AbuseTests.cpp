@@ -4,6 +4,7 @@
 #include "game_support/FaultyServer.h"
 #include "platform/HttpClient.h"
 #include "runner/flow/CoreRunnerManager.h"
+#include "ui/UIManager.h"
 
 #include <csignal>
 #include <fmt/ranges.h>
@@ -84,10 +85,13 @@ TEST_F(Abuse, BeingKilledLosesNothingBankedAndPaysNothingTwice) {
     }));
 
     const auto audit = [&](Driver& game) {
-        game.WaitUntil("the first screen after loading", [&] { return game.IsViewReady("ui_main_menu_view"); });
-        for (const auto& [name, bounds, found] : {std::tuple<const char*, Bounds*, int64_t>{"coins", &ledger->Coins, Coins()},
-                                                  {"keys", &ledger->Keys, Keys()},
-                                                  {"high score", &ledger->Highscore, Profile().Stats->Highscore}}) {
+        game.WaitUntil(
+            "the home screen",
+            [] { return UIManager::Instance() && UIManager::Navigation().IsInHistory("ui_main_menu_view"); }, 120);
+        for (const auto& [name, bounds, found] :
+             {std::tuple<const char*, Bounds*, int64_t>{"coins", &ledger->Coins, Coins()},
+              {"keys", &ledger->Keys, Keys()},
+              {"high score", &ledger->Highscore, Profile().Stats->Highscore}}) {
             Require(bounds->Saved <= found && found <= bounds->Earned,
                     fmt::format("{}: {} is not within {} to {}.", name, found, bounds->Saved, bounds->Earned));
         }

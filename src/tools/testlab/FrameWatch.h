@@ -11,7 +11,9 @@ namespace VORN::Tarnox {
 class SampleWatch {
 public:
     void Stop() { _stoppedAt = ElapsedMilliseconds(); }
-    int64_t ElapsedMilliseconds() const { return _stoppedAt.value_or(static_cast<int64_t>(_watch.ElapsedMilliseconds())); }
+    int64_t ElapsedMilliseconds() const {
+        return _stoppedAt.value_or(static_cast<int64_t>(_watch.ElapsedMilliseconds()));
+    }
 
 private:
     Stopwatch _watch;

@@ -255,7 +255,8 @@ Task<> TestLabAbstractScenario::WaitForRunCompleted(std::string identifier, bool
     co_await SliceSettled("slice_EndRun");
     co_await QuitEndRun();
     co_await SliceSettled("slice_MainMenu");
-    co_await WaitFor("the next route", [] { return !WorkerQueue::Instance()->HasQueuedWork() && !PoolManager::Working(); });
+    co_await WaitFor("the next route",
+                     [] { return !WorkerQueue::Instance()->HasQueuedWork() && !PoolManager::Working(); });
 }
 
 VORN_REFLECT(TestLabAbstractScenario, Component) {

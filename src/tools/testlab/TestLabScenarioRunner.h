@@ -20,7 +20,8 @@ private:
 
     void OnQuitting();
     Task<> Execute(CancellationToken token);
-    Task<Shared<TestLabScenarioResults>> RunScenario(std::shared_ptr<Build::ITestlabContext> context, CancellationToken token);
+    Task<Shared<TestLabScenarioResults>> RunScenario(std::shared_ptr<Build::ITestlabContext> context,
+                                                     CancellationToken token);
     void WriteResults(Build::ITestlabContext& context, const Shared<TestLabScenarioResults>& results) const;
 
     CancellationSource _source;

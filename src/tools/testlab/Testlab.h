@@ -19,7 +19,7 @@ struct TestlabSettings final : ISettingsMergable<TestlabSettings> {
     void MergeSettings(const TestlabSettings& other) override;
 
     std::string MainScene;
-    int DefaultEditorScenarioIndex = 0; ///< Runs when the launcher gives no usable number.
+    int DefaultEditorScenarioIndex = 0;                    ///< Runs when the launcher gives no usable number.
     std::optional<std::vector<TestlabScenario>> Scenarios; ///< Numbered from 1.
 };
 

@@ -63,7 +63,8 @@ protected:
 };
 
 TEST_F(TestLab, RunsTheNumberedScenarioAndQuits) {
-    EXPECT_EQ(Launch("TestLab", 9), R"({"name":"WatchAds","clientVersion":")" + Application::Version() + R"(","data":[]})");
+    EXPECT_EQ(Launch("TestLab", 9),
+              R"({"name":"WatchAds","clientVersion":")" + Application::Version() + R"(","data":[]})");
 }
 
 TEST_F(TestLab, AnUnusableNumberFallsBackToTheDefault) {
