@@ -65,6 +65,7 @@ TEST_F(Results, AHighScoreIsCelebratedThenCountedUpAndPlayStartsAfresh) {
 
 TEST_F(Results, ABonusIsPaidCountedOnAndFollowedByTheDoubler) {
     Profile().Stats->SetHighscore(1'000'000);
+    Profile().Wallet->SetCurrency(CurrencyType::Keys, 1000);
     PauseWith(10, 120);
     Leave();
     AwaitCountUp();
@@ -73,15 +74,15 @@ TEST_F(Results, ABonusIsPaidCountedOnAndFollowedByTheDoubler) {
     offer->Owner().SetActive(true);
     offer->ShowBonusCoins();
     offer->ShowBonusCoins();
-    const auto reward = New<RewardItemData>();
-    reward->Type = RewardType::Currency;
-    reward->ID = "Coins";
-    reward->Value = 500;
-    Scene::FindComponent<DoubleCoinsAdWatchingControl>(true)->OnAdWatchedSuccess.Raise(reward);
+    const auto video = Scene::FindComponent<DoubleCoinsAdWatchingControl>(true);
+    video->OnAdWatchedSuccess.Raise(video->GetNextVideoReward());
     Play("wait 2");
     EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), 620);
     EXPECT_THAT(Game->Tree(), HasSubstr("\"620\""));
-    EXPECT_THAT(Game->Tree(), HasSubstr("BuyDoubler"));
+
+    Play("tap BuyDoubler\nframes 20");
+    EXPECT_TRUE(EndRunCoinWidget::OwnsCoinDoubler());
+    EXPECT_THAT(Game->Tree(), Not(HasSubstr("BuyDoubler")));
     Play("back\nwait-view ui_main_menu_view");
 }
 

@@ -7,6 +7,7 @@
 #include "meta/economy/ShopManager.h"
 #include "meta/economy/data/ProductData.h"
 #include "meta/economy/data/RewardItemData.h"
+#include "meta/economy/data/WalletModel.h"
 #include "meta/store/purchase/PriceDisplay.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
@@ -31,7 +32,9 @@ void EndRunCoinDoubler::DoubleCoinsButton_Clicked() {
 }
 
 void EndRunCoinDoubler::ShowOwned(bool owned) {
-    _purchaseCoinDoublerGroup->SetActive(!owned);
+    // TODO(not-enough-currency): offer it also to those who cannot afford it, once their tap leads somewhere.
+    _purchaseCoinDoublerGroup->SetActive(
+        !owned && AppManagers::Profiles().Current->Wallet->CanAfford(*_doubleCoinsProduct->Cost));
     _coinDoublerOwnedGroup->SetActive(owned);
 }
 

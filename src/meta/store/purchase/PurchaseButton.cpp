@@ -1,0 +1,67 @@
+#include "meta/store/purchase/PurchaseButton.h"
+
+#include "app/AppManagers.h"
+#include "core/Reflect.h"
+#include "meta/economy/data/WalletModel.h"
+#include "meta/store/NotEnoughCurrencySystem.h"
+#include "meta/store/purchase/PriceDisplay.h"
+#include "profile/ProfileManager.h"
+#include "profile/ProfileModel.h"
+#include "services/ads/AdPlacementsManager.h"
+#include "services/ads/screens/AdsButtonWidget.h"
+
+namespace VORN::Tarnox {
+
+void PurchaseButton::SetData(const Currency& price, Delegate<PurchaseButtonResult> callback) {
+    _price = price;
+    _callback = std::move(callback);
+    const bool byAd = price.IsAdCost() && !AppManagers::AdPlacements().IsAdPlacementCapped(price.AdPlacement);
+    _adPlacementData = byAd ? AdPlacementsManager::GetAdPlacementData({price.AdPlacement}) : nullptr;
+    InitializeButtons();
+    if (!price.IsAdCost())
+        SetPrice(price);
+}
+
+void PurchaseButton::InitializeButtons() {
+    const bool byAd = _adPlacementData && _purchaseByAdButton;
+    if (_purchaseByCurrencyButton) {
+        _purchaseByCurrencyButton->Owner().SetActive(!byAd);
+        _purchaseByCurrencyButton->OnClick.RemoveAll(this);
+        _purchaseByCurrencyButton->OnClick.Add(this, &PurchaseButton::HandleCurrencyButton);
+    }
+    if (!_purchaseByAdButton)
+        return;
+    _purchaseByAdButton->Owner().SetActive(byAd);
+    if (byAd)
+        _purchaseByAdButton->Initialize(_adPlacementData, Ads::RequestType::Single);
+    _purchaseByAdButton->OnWatchedAdSuccess.RemoveAll(this);
+    _purchaseByAdButton->OnWatchedAdSuccess.Add(this, [this] { _callback(PurchaseButtonResult::SuccessByAd); });
+    _purchaseByAdButton->OnWatchedAdFailure.RemoveAll(this);
+    _purchaseByAdButton->OnWatchedAdFailure.Add(this, &PurchaseButton::HandleAdFailure);
+}
+
+void PurchaseButton::SetPrice(const Currency& price) {
+    if (_priceDisplay)
+        _priceDisplay->SetPrice(price, false);
+}
+
+void PurchaseButton::HandleCurrencyButton() {
+    WalletModel& wallet = *AppManagers::Profiles().Current->Wallet;
+    if (wallet.CanAfford(_price)) {
+        wallet.RemoveCurrency(_price);
+        return _callback(PurchaseButtonResult::RequestedByCurrency);
+    }
+    const auto offers = SystemProvider::Instance()->GetSystem<NotEnoughCurrencySystem>();
+    offers->Show(_price.CurrencyType, wallet.GetMissingCurrency(_price).Value, [offers] { offers->Dismiss(true); });
+}
+
+void PurchaseButton::HandleAdFailure() {
+    _purchaseByAdButton->Initialize(_adPlacementData, Ads::RequestType::Single);
+    _callback(PurchaseButtonResult::Failure);
+}
+
+VORN_REFLECT(PurchaseButton, Component) {
+    FIELDS(_priceDisplay, _purchaseByCurrencyButton, _purchaseByAdButton);
+}
+
+} // namespace VORN::Tarnox
