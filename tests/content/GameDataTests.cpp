@@ -112,9 +112,8 @@ TEST_F(GameDataUpdates, ASilentServerIsGivenUpOnWithoutLoggingTheSecret) {
     std::string log;
     const EngineLog::Hook hook([&](LogType, std::string_view line) { log += line; });
     Server.Fail("/", Fault::Stall);
-    const double before = Time::RealTime();
     EXPECT_EQ(Start(), BuiltInKey);
-    EXPECT_GE(Time::RealTime() - before, 5);
+    EXPECT_THAT(log, HasSubstr("TimeoutException"));
     EXPECT_THAT(log, HasSubstr("/android/***/manifest.json"));
     EXPECT_THAT(log, testing::Not(HasSubstr(Configured().Secret)));
 }
