@@ -5,129 +5,249 @@
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/motor/CharacterMotor.h"
+#include "runner/character/motor/CharacterMotorAbilities.h"
 #include "runner/flow/machine/CombinedStateMachine.h"
 #include "runner/world/Layers.h"
 #include "runner/world/WorldConstants.h"
-#include "runner/world/entities/MovingTrain.h"
+#include "runner/character/triggers/Pads.h"
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 namespace VORN::Tarnox {
 namespace {
 
+using Move = std::optional<SwipeDirection>;
 using WorldConstants::CellWidth;
 
-constexpr float LookAheadSeconds = 2.2f;
-constexpr float RunnerHeight = 9.5f;
-constexpr float RollingHeight = 5;
-constexpr float HighestJump = 15;
+constexpr float LookAhead = 560;
+constexpr float StepSeconds = 1.0f / 30;
+constexpr int StepsPerMove = 3;
+constexpr int LaneChangeSteps = 8;
+constexpr int RollSteps = 18;
+constexpr float StandingHeight = 9.5f;
+constexpr float RollingHeight = 4.5f;
 constexpr float StepHeight = 1.5f;
-constexpr float JumpLeadSeconds = 0.32f;
-constexpr float RollLeadSeconds = 0.25f;
-constexpr float LaneChangeSeconds = 0.3f;
+constexpr float DiveSpeed = -150;
+constexpr float PadSpeed = 120;
+constexpr float PadHeight = 38;
 
-/// What a lane holds for a runner who would follow it from here. Times are until it is reached.
-struct LaneView {
-    float Wall = LookAheadSeconds;
-    float Hurdle = LookAheadSeconds;
-    SwipeDirection HurdleMove = SwipeDirection::Up;
-    bool CanEnter = true; ///< Nothing is in the way of a change into it.
+struct Obstacle {
+    enum class Kind { Block, Hurdle, Ramp, JumpPad };
+
+    float TopAt(float z) const {
+        return Is == Kind::Ramp ? Lerp(Low.y, High.y, InverseLerp(Low.z, High.z, z)) : High.y;
+    }
+    bool IsInLane(int lane) const {
+        const float x = static_cast<float>(lane) * CellWidth;
+        return Low.x < x + 2 && High.x > x - 2;
+    }
+
+    Kind Is;
+    Vec3 Low;
+    Vec3 High;
 };
 
-LaneView Look(int lane, const CharacterMotor& motor) {
-    const float z = motor.WorldPlacerPosition().z;
-    const float speed = std::max(motor.Velocity.z, motor.ForwardSpeedTarget());
-    const float reach = speed * LookAheadSeconds;
+/// A ramp's collider is a tilted box whose top starts at its origin.
+Obstacle RampOf(const Collider& collider) {
+    const Vec3 foot = collider.GetTransform().Position();
+    const Vec3 slope = collider.GetTransform().Forward();
+    const Vec3 high = collider.WorldBounds().Max();
+    const float run = (high.y - foot.y) * slope.z / slope.y;
+    return {Obstacle::Kind::Ramp, {collider.WorldBounds().Min().x, foot.y, foot.z}, {high.x, high.y, foot.z + run}};
+}
 
-    std::array<Ref<Collider>, 64> found;
-    const auto last =
-        found.begin() + Physics::OverlapBox({static_cast<float>(lane) * CellWidth, 30, z + reach - 4}, {2, 29, reach},
-                                            found, LayerMask::Everything(), TriggerRule::Ignore);
-    std::ranges::sort(found.begin(), last, {}, [](const auto& collider) { return collider->WorldBounds().Min().z; });
-
-    LaneView view;
-    float floor = motor.LastGroundedY();
-    float floorEnd = z;
-    for (const Ref<Collider>& collider : std::span(found.begin(), last)) {
-        if (collider->GetComponentInParent<CharacterInfo>())
-            continue;
+std::vector<Obstacle> ObstaclesAhead(float z) {
+    std::array<Ref<Collider>, 512> found;
+    const int count = Physics::OverlapBox({0, 50, z + LookAhead / 2}, {CellWidth + 2, 49, LookAhead / 2 + 10}, found,
+                                          ~Layers::Pickup.Mask());
+    std::vector<Obstacle> obstacles;
+    for (const Ref<Collider>& collider : std::span(found).first(count)) {
         const Vec3 low = collider->WorldBounds().Min();
         const Vec3 high = collider->WorldBounds().Max();
-        if (low.z - floorEnd > speed * 0.45f) // long enough to have fallen off a roof
-            floor = 0;
-        if (high.y <= floor + StepHeight) {
-            if (high.y > floor - StepHeight)
-                floorEnd = std::max(floorEnd, high.z);
-            continue;
-        }
-        if (low.y >= floor + RunnerHeight)
-            continue;
-
-        const float seconds = (low.z - z) / (collider->GetComponentInParent<MovingTrain>() ? 2 * speed : speed);
-        view.CanEnter &= seconds > LaneChangeSeconds + 0.1f;
-        if (collider->Owner().Tag == RampTag) {
-            floor = high.y;
-            floorEnd = high.z;
-            continue;
-        }
-        const bool canRoll = low.y >= floor + RollingHeight;
-        if (!canRoll && high.y > floor + HighestJump) {
-            view.Wall = std::min(view.Wall, seconds);
-            break;
-        }
-        if (seconds > 0 && seconds < view.Hurdle) {
-            view.Hurdle = seconds;
-            view.HurdleMove = canRoll ? SwipeDirection::Down : SwipeDirection::Up;
-        }
-        if (!canRoll && high.z - low.z > 2 * WorldConstants::CellDepth) {
-            floor = high.y;
-            floorEnd = high.z;
-        }
+        using enum Obstacle::Kind;
+        if (collider->GetComponent<Tarnox::JumpPad>())
+            obstacles.push_back({JumpPad, low, high});
+        else if (collider->Owner().Tag == RampTag)
+            obstacles.push_back(RampOf(*collider));
+        else if (collider->GetComponent<StumbleTrigger>() || (!collider->IsTrigger && !collider->GetComponent<CharacterInfo>()))
+            obstacles.push_back({high.z - low.z < WorldConstants::CellDepth ? Hurdle : Block, low, high});
     }
-    return view;
+    return obstacles;
 }
 
-/// -1 or 1 to move towards a lane that stays open for longer, else 0.
-int ChooseSide(int lane, const std::array<LaneView, 3>& lanes) {
-    const auto at = [&](int index) -> const LaneView& { return lanes[index + 1]; };
-    int side = 0;
-    float longest = at(lane).Wall + 0.05f;
-    for (const int step : {-1, 1}) {
-        const int next = lane + step;
-        if (std::abs(next) > 1 || !at(next).CanEnter)
-            continue;
-        float open = at(next).Wall;
-        if (next == 0 && at(0).Wall > 2.5f * LaneChangeSeconds)
-            open = std::max(open, at(step).Wall) + 0.1f; // The middle leads to both sides.
-        if (open > longest) {
-            longest = open;
-            side = step;
+/// The runner as the plan imagines him.
+struct Body {
+    int Lane = 0;
+    int FromLane = 0; ///< He takes up both lanes for as long as a change lasts.
+    int ChangeLeft = 0;
+    int RollLeft = 0;
+    float Y = 0;
+    float Z = 0;
+    float Rise = 0;
+    float Speed = 0;
+    bool Grounded = true;
+};
+
+/// Searches the moves ahead in a rough copy of the runner's physics, putting each move off for as long as it can.
+class Planner {
+public:
+    Planner(const CharacterMotor& motor, std::span<const Obstacle> obstacles, float margin)
+        : _obstacles(obstacles), _margin(margin), _goal(motor.WorldPlacerPosition().z + LookAhead),
+          _gravity(motor.Abilities().Gravity()), _jumpHeight(motor.Abilities().JumpHeight()),
+          _runSpeed(std::max(motor.Velocity.z, motor.ForwardSpeedTarget())) {}
+
+    /// The first move of the way that leads furthest.
+    Move Plan(const Body& body) {
+        Search(body, nullptr);
+        return _bestFirst;
+    }
+    bool GetsThrough() const { return _furthest >= _goal; }
+
+private:
+    void Search(const Body& from, const Move* first) {
+        using enum SwipeDirection;
+        for (const Move move : std::array<Move, 5>{std::nullopt, Left, Right, Down, Up}) {
+            Body body = from;
+            if (GetsThrough() || (move && !Begin(body, *move)))
+                continue;
+            bool isUnhurt = true;
+            for (int step = 0; step < StepsPerMove && isUnhurt; ++step)
+                isUnhurt = Advance(body);
+            if (body.Z > _furthest) {
+                _furthest = isUnhurt ? body.Z : std::min(body.Z, _goal - 1);
+                _bestFirst = first ? *first : move;
+            }
+            const std::array key{FloorToInt(body.Z / 8), body.Lane,  body.ChangeLeft, body.RollLeft / 6,
+                                 FloorToInt(body.Y / 3), FloorToInt(body.Rise / 30)};
+            if (isUnhurt && _seen.insert(key).second)
+                Search(body, first ? first : &move);
         }
     }
-    return side;
-}
+
+    bool Begin(Body& body, SwipeDirection move) const {
+        if (body.ChangeLeft > 0)
+            return false;
+        if (move == SwipeDirection::Up) {
+            body.Rise = LaunchSpeed(_jumpHeight);
+            body.RollLeft = 0;
+            return std::exchange(body.Grounded, false);
+        }
+        if (move == SwipeDirection::Down) {
+            if (body.Rise > 0)
+                return false;
+            body.Rise = body.Grounded ? 0 : DiveSpeed;
+            body.RollLeft = RollSteps;
+            return true;
+        }
+        body.FromLane = std::exchange(body.Lane, body.Lane + (move == SwipeDirection::Left ? -1 : 1));
+        body.ChangeLeft = LaneChangeSteps;
+        body.RollLeft = 0;
+        return std::abs(body.Lane) <= 1;
+    }
+
+    /// False when he hits something.
+    bool Advance(Body& body) const {
+        const float stride = body.Speed * StepSeconds;
+        const float backZ = body.Z - 2 - _margin / 2;
+        body.Z += stride;
+        const float floor = FloorUnder(body, stride);
+        body.Y += (body.Rise + _gravity * StepSeconds / 2) * StepSeconds;
+        body.Rise += _gravity * StepSeconds;
+        if ((body.Grounded = body.Y <= floor)) {
+            body.Y = floor;
+            body.Rise = 0;
+            body.Speed = _runSpeed;
+        }
+
+        const float head = body.Y + (body.RollLeft > 0 && body.Grounded ? RollingHeight : StandingHeight);
+        for (const Obstacle& each : _obstacles) {
+            if (each.Low.z > body.Z + 2 + _margin || each.High.z < backZ || each.Low.y > head ||
+                !(each.IsInLane(body.Lane) || (body.ChangeLeft > 0 && each.IsInLane(body.FromLane))))
+                continue;
+            if (each.Is == Obstacle::Kind::JumpPad) {
+                if (body.Y < each.High.y && each.Low.z < body.Z && body.Rise <= 0 && body.ChangeLeft == 0) {
+                    body.Rise = LaunchSpeed(PadHeight);
+                    body.Speed = PadSpeed;
+                    body.Grounded = false;
+                }
+            } else if (each.TopAt(body.Z) > body.Y + Clearance(each, body)) {
+                return false;
+            }
+        }
+        body.ChangeLeft = std::max(body.ChangeLeft - 1, 0);
+        body.RollLeft = std::max(body.RollLeft - 1, 0);
+        return true;
+    }
+
+    /// How far an obstacle's top may lie above his feet.
+    float Clearance(const Obstacle& obstacle, const Body& body) const {
+        if (obstacle.Is == Obstacle::Kind::Hurdle)
+            return -1;
+        // From a ramp, the roof that it leads to is in reach before he is level with it.
+        const bool isOnRamp = std::ranges::any_of(_obstacles, [&](const Obstacle& ramp) {
+            return ramp.Is == Obstacle::Kind::Ramp && ramp.IsInLane(body.Lane) && ramp.Low.z < body.Z &&
+                   ramp.High.z > body.Z && std::abs(ramp.High.z - obstacle.Low.z) < 1;
+        });
+        return isOnRamp && obstacle.IsInLane(body.Lane) ? 8 : StepHeight;
+    }
+
+    float FloorUnder(const Body& body, float stride) const {
+        const int lane = body.ChangeLeft > LaneChangeSteps / 2 ? body.FromLane : body.Lane;
+        float floor = 0;
+        for (const Obstacle& each : _obstacles) {
+            const bool isRamp = each.Is == Obstacle::Kind::Ramp;
+            const float end = each.High.z + (isRamp ? stride : 0);
+            if ((isRamp || each.Is == Obstacle::Kind::Block) && each.IsInLane(lane) && each.Low.z <= body.Z &&
+                end >= body.Z && each.TopAt(body.Z - stride) <= body.Y + StepHeight)
+                floor = std::max(floor, each.TopAt(body.Z));
+        }
+        return floor;
+    }
+
+    float LaunchSpeed(float height) const { return std::sqrt(-2 * _gravity * height); }
+
+    std::span<const Obstacle> _obstacles;
+    float _margin; ///< Kept in front of obstacles.
+    float _goal;
+    float _gravity;
+    float _jumpHeight;
+    float _runSpeed;
+
+    std::set<std::array<int, 6>> _seen;
+    float _furthest = -INFINITY;
+    Move _bestFirst;
+};
 
 } // namespace
 
 std::optional<SwipeDirection> Autopilot::Decide() {
     const CharacterMotor& motor =
         *SystemProvider::Instance()->GetSystem<MainCharacterSystem>()->MainCharacter()->Motor();
-    if (--_framesToRest > 0 || motor.IsFlying())
+    --_rollFramesLeft;
+    if (--_framesToRest > 0 || motor.IsFlying() || motor.IsChangingLane())
         return std::nullopt;
 
-    const int lane = std::clamp(WorldConstants::GetLanePosition(motor.WorldPlacerPosition().x), -1, 1);
-    const std::array lanes = {Look(-1, motor), Look(0, motor), Look(1, motor)};
-    const LaneView& ahead = lanes[lane + 1];
-
-    std::optional<SwipeDirection> swipe;
-    const bool isRoll = ahead.HurdleMove == SwipeDirection::Down;
-    if (ahead.Hurdle < (isRoll ? RollLeadSeconds : JumpLeadSeconds) && (isRoll || motor.Grounded()))
-        swipe = ahead.HurdleMove;
-    else if (const int side = motor.IsChangingLane() ? 0 : ChooseSide(lane, lanes))
-        swipe = side < 0 ? SwipeDirection::Left : SwipeDirection::Right;
+    const Vec3 position = motor.WorldPlacerPosition();
+    const Body body{.Lane = std::clamp(WorldConstants::GetLanePosition(position.x), -1, 1),
+                    .RollLeft = std::max(_rollFramesLeft / 2, 0),
+                    .Y = position.y,
+                    .Z = position.z,
+                    .Rise = motor.Grounded() ? 0 : motor.Velocity.y,
+                    .Speed = std::max(motor.Velocity.z, PadSpeed / 2),
+                    .Grounded = motor.Grounded()};
+    const std::vector<Obstacle> obstacles = ObstaclesAhead(position.z);
+    Move swipe;
+    for (const float margin : {8.0f, 3.0f, 0.0f}) {
+        Planner planner(motor, obstacles, margin);
+        swipe = planner.Plan(body);
+        if (planner.GetsThrough())
+            break;
+    }
+    _framesToRest = swipe ? 3 : 2;
     if (swipe)
-        _framesToRest = 6;
+        _rollFramesLeft = swipe == SwipeDirection::Down ? 2 * RollSteps : 0;
     return swipe;
 }
 

@@ -4,7 +4,7 @@
 
 namespace VORN::Tarnox {
 
-/// Plays a run as a careful player would: it looks at the colliders ahead and answers with swipes.
+/// Plays a run as a careful player would: it plans a way through the colliders ahead and follows it with swipes.
 class Autopilot {
 public:
     /// The swipe to make in this frame, if any.
@@ -15,6 +15,7 @@ public:
 
 private:
     int _framesToRest = 0; ///< A swipe takes a few frames to show in the runner.
+    int _rollFramesLeft = 0;
 };
 
 } // namespace VORN::Tarnox

@@ -78,6 +78,26 @@ TEST_F(Powers, ABoardAbsorbsOneCrashAndThenCoolsDown) {
     EXPECT_FALSE(Character().Stumble()->IsAutoReviveEnabled());
 }
 
+TEST_F(Powers, AGliderLengthensAJumpOnlyWhileItLasts) {
+    StartRun();
+    const auto framesInTheAir = [this] {
+        Play("swipe up\nframes 3");
+        int frames = 0;
+        for (; !Character().Motor()->Grounded(); ++frames)
+            Game->Frames(1);
+        return frames;
+    };
+    const int plain = framesInTheAir();
+
+    const auto config = Assets::Load<PowerConfig>("power_double_jump");
+    config->EffectTemplates = {Assets::Load<SceneObject>("power_effect_glider")->GetComponent<PowerEffect>()};
+    System<PowerSystem>().AddPower(config);
+    EXPECT_GT(framesInTheAir(), plain + 20);
+
+    System<PowerSystem>().RemoveAllNonPermanentPowers();
+    EXPECT_NEAR(framesInTheAir(), plain, 1);
+}
+
 TEST_F(Powers, KeyRevivesDoubleInPriceAndSpendTheRunsKeysFirst) {
     Profile().Wallet->SetCurrency(CurrencyType::Keys, 6);
     StartRun();

@@ -100,7 +100,7 @@ using CollisionAbilityInstance = AbilityInstanceOf<CollisionAbilityValues>;
 using RollAbilityInstance = AbilityInstanceOf<RollAbilityValues>;
 
 /// Its speed additions are blended in by `SetT`; until then it adds nothing.
-class MovementAbilityInstance final : public AbilityInstanceOf<MovementAbilityValues> {
+class MovementAbilityInstance : public AbilityInstanceOf<MovementAbilityValues> {
 public:
     using AbilityInstanceOf::AbilityInstanceOf;
 
