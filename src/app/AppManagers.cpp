@@ -42,26 +42,9 @@
 namespace VORN::Tarnox {
 namespace {
 
-// TODO(start-up): call the managers directly once all their headers are included above; the rest are passed over.
-template <class M>
-concept Included = requires { sizeof(M); };
-
 template <class M>
 void Build(Shared<M>& manager) {
-    if constexpr (Included<M>)
-        manager = New<M>();
-}
-
-template <class M>
-void Start(const Shared<M>& manager) {
-    if constexpr (Included<M>)
-        manager->Initialize();
-}
-
-template <class M, class... Args>
-void Tick(const Shared<M>& manager, Args... args) {
-    if constexpr (Included<M>)
-        manager->Update(args...);
+    manager = New<M>();
 }
 
 } // namespace
@@ -117,43 +100,43 @@ AppManagers::AppManagers() {
 }
 
 void AppManagers::Initialize() {
-    Start(_missions);
-    Start(_scheduler);
-    Start(_adPlacements);
-    Start(_coreRunner);
-    Start(_topRun);
-    Start(_challenges);
-    Start(_auth);
-    Start(_achievementsManager);
-    Start(_boards);
-    Start(_characters);
-    Start(_leaderboards);
-    Start(_cities);
-    Start(_wordHunt);
-    Start(_seasonHunt);
-    Start(_characterHunt);
-    Start(_powerups);
-    Start(_promoCodes);
-    Start(_scoreMultiplier);
-    Start(_tooltips);
-    Start(_popups);
-    Start(_shop);
-    Start(_mailBox);
-    Start(_calendar);
-    Start(_deviceNotifications);
-    Start(_inGameNotifications);
-    Start(_session);
-    Start(_pickupDecorations);
-    Start(_crossPromotions);
+    _missions->Initialize();
+    _scheduler->Initialize();
+    _adPlacements->Initialize();
+    _coreRunner->Initialize();
+    _topRun->Initialize();
+    _challenges->Initialize();
+    _auth->Initialize();
+    _achievementsManager->Initialize();
+    _boards->Initialize();
+    _characters->Initialize();
+    _leaderboards->Initialize();
+    _cities->Initialize();
+    _wordHunt->Initialize();
+    _seasonHunt->Initialize();
+    _characterHunt->Initialize();
+    _powerups->Initialize();
+    _promoCodes->Initialize();
+    _scoreMultiplier->Initialize();
+    _tooltips->Initialize();
+    _popups->Initialize();
+    _shop->Initialize();
+    _mailBox->Initialize();
+    _calendar->Initialize();
+    _deviceNotifications->Initialize();
+    _inGameNotifications->Initialize();
+    _session->Initialize();
+    _pickupDecorations->Initialize();
+    _crossPromotions->Initialize();
 }
 
 void AppManagers::Update(float unscaledDeltaTime) {
-    Tick(_coreRunner, unscaledDeltaTime);
-    Tick(_profiles);
-    Tick(_scheduler);
-    Tick(_deviceNotifications);
-    Tick(_powerups);
-    Tick(_session);
+    _coreRunner->Update(unscaledDeltaTime);
+    _profiles->Update();
+    _scheduler->Update();
+    _deviceNotifications->Update();
+    _powerups->Update();
+    _session->Update();
     Assets().Update();
 }
 

@@ -6,10 +6,10 @@
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/character/motor/CharacterMotorAbilities.h"
+#include "runner/character/triggers/Pads.h"
 #include "runner/flow/machine/CombinedStateMachine.h"
 #include "runner/world/Layers.h"
 #include "runner/world/WorldConstants.h"
-#include "runner/character/triggers/Pads.h"
 
 #include <algorithm>
 #include <array>
@@ -71,7 +71,8 @@ std::vector<Obstacle> ObstaclesAhead(float z) {
             obstacles.push_back({JumpPad, low, high});
         else if (collider->Owner().Tag == RampTag)
             obstacles.push_back(RampOf(*collider));
-        else if (collider->GetComponent<StumbleTrigger>() || (!collider->IsTrigger && !collider->GetComponent<CharacterInfo>()))
+        else if (collider->GetComponent<StumbleTrigger>() ||
+                 (!collider->IsTrigger && !collider->GetComponent<CharacterInfo>()))
             obstacles.push_back({high.z - low.z < WorldConstants::CellDepth ? Hurdle : Block, low, high});
     }
     return obstacles;
@@ -119,7 +120,8 @@ private:
                 _furthest = isUnhurt ? body.Z : std::min(body.Z, _goal - 1);
                 _bestFirst = first ? *first : move;
             }
-            const std::array key{FloorToInt(body.Z / 8), body.Lane,  body.ChangeLeft, body.RollLeft / 6,
+            const std::array key{FloorToInt(body.Z / 8), body.Lane,
+                                 body.ChangeLeft,        body.RollLeft / 6,
                                  FloorToInt(body.Y / 3), FloorToInt(body.Rise / 30)};
             if (isUnhurt && _seen.insert(key).second)
                 Search(body, first ? first : &move);

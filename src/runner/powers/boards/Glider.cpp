@@ -26,8 +26,11 @@ public:
 class GliderAbilityInstance final : public MovementAbilityInstance, public Trackable {
 public:
     explicit GliderAbilityInstance(const GliderAbility& blueprint)
-        : MovementAbilityInstance({blueprint.MinSpeedAddition, blueprint.MaxSpeedAddition, {false, 0}, blueprint.GravityMultiplier}, blueprint.AbilityID()),
-          _originalGravity(blueprint.Gravity.Value), _glideCurve(blueprint.GlidingCurve), _glideTime(blueprint.GlideTime) {
+        : MovementAbilityInstance(
+              {blueprint.MinSpeedAddition, blueprint.MaxSpeedAddition, {false, 0}, blueprint.GravityMultiplier},
+              blueprint.AbilityID()),
+          _originalGravity(blueprint.Gravity.Value), _glideCurve(blueprint.GlidingCurve),
+          _glideTime(blueprint.GlideTime) {
         SetT(1);
     }
 
@@ -46,7 +49,9 @@ public:
 private:
     static constexpr float WeakestGravity = -0.01f;
 
-    void UpdateDynamicGravity(float t) { Gravity.Value = std::min(_originalGravity * _glideCurve.Evaluate(t), WeakestGravity); }
+    void UpdateDynamicGravity(float t) {
+        Gravity.Value = std::min(_originalGravity * _glideCurve.Evaluate(t), WeakestGravity);
+    }
 
     float _originalGravity;
     AnimationCurve _glideCurve;
