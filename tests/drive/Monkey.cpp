@@ -7,6 +7,7 @@
 #include "engine/ui/input/EventSystem.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
+#include "runner/flow/machine/CombinedStateMachine.h"
 #include "ui/UIManager.h"
 #include "json/JsonValue.h"
 
@@ -19,11 +20,17 @@ namespace {
 constexpr int MovesBetweenTripsHome = 400;
 constexpr int TriesToGetHome = 600;
 constexpr std::array<std::string_view, 3> WaysOut{"QuitButton", "Negative", "ContinueButton"};
-constexpr size_t MovesRemembered = 16;
+constexpr size_t MovesRemembered = 50;
+constexpr int MovesRememberedInOnePlace = 12;
 
 std::string CurrentView() {
     const bool hasView = UIManager::Instance() && UIManager::Navigation().HasCurrentView();
     return hasView ? UIManager::Navigation().CurrentViewId() : "none";
+}
+
+std::string Place() {
+    const Ref<SystemProvider> systems = SystemProvider::Instance();
+    return systems ? CurrentView() + " " + EnumName(systems->GetSystem<RunStateSystem>()->CurrentState()) : CurrentView();
 }
 
 /// The controls that a finger can reach.
@@ -160,7 +167,12 @@ bool Monkey::IsHome() const {
 
 void Monkey::Note(const std::string& move) {
     _viewsSeen.insert(CurrentView());
-    _lastMoves.push_back(fmt::format("{}: {}", CurrentView(), move));
+    // A long stay keeps only its first moves, so that the list shows how the monkey got stuck.
+    const std::string place = Place();
+    _movesInPlace = std::exchange(_place, place) == place ? _movesInPlace + 1 : 0;
+    if (_movesInPlace >= MovesRememberedInOnePlace)
+        return;
+    _lastMoves.push_back(fmt::format("{}: {}", place, move));
     if (_lastMoves.size() > MovesRemembered)
         _lastMoves.pop_front();
 }

@@ -37,6 +37,8 @@ private:
     Driver& _game;
     std::mt19937 _random;
     std::deque<std::string> _lastMoves;
+    std::string _place; ///< The view and the run's state.
+    int _movesInPlace = 0;
     std::set<std::string> _viewsSeen;
 };
 
