@@ -30,7 +30,8 @@ std::string CurrentView() {
 
 std::string Place() {
     const Ref<SystemProvider> systems = SystemProvider::Instance();
-    return systems ? CurrentView() + " " + EnumName(systems->GetSystem<RunStateSystem>()->CurrentState()) : CurrentView();
+    return systems ? CurrentView() + " " + EnumName(systems->GetSystem<RunStateSystem>()->CurrentState())
+                   : CurrentView();
 }
 
 /// The controls that a finger can reach.

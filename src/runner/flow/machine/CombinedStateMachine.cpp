@@ -34,9 +34,10 @@ void CombinedStateMachine::AddStates() {
     AddConnection(on.PlayerStartedRevive, Dead, Revive);
     AddConnection(on.PlayerQuitRun, Dead, EndRun);
     AddConnection(on.PlayerStartedReviveAd, Dead, ReviveAd);
+    // The offer can end in the frame in which its ad fails. It asks to quit only once, so that must not be lost.
+    AddConnection(on.PlayerQuitRun, ReviveAd, EndRun);
     AddConnection(on.GameReviveAdWatchFailure, ReviveAd, Dead);
     AddConnection(on.GameReviveAdWatchSuccess, ReviveAd, ReviveCountdown);
-    AddConnection(on.PlayerQuitRun, ReviveAd, EndRun);
     AddConnection(on.PlayerStartedRevive, ReviveCountdown, Revive);
     AddConnection(on.PlayerPausedRun, ReviveCountdown, PausedRevive);
     AddConnection(on.PlayerUnpausedRun, PausedRevive, ReviveCountdown);
