@@ -132,6 +132,23 @@ TEST_F(Online, ACloudCopyThatCouldNotBeReadIsNotOverwritten) {
     EXPECT_EQ(CloudCopy()->Stats->Highscore, 1500);
 }
 
+TEST_F(Online, TheCloudIsReadAgainOnlyAfterAnHourAway) {
+    FinishStartUp();
+    PlayElsewhere();
+    SignIn();
+    const auto stayAway = [this](int seconds) {
+        Game->Focus(false);
+        Game->LongFrame(seconds * Driver::FramesPerSecond);
+        Game->Focus(true);
+    };
+
+    stayAway(3599);
+    Game->Frames(120);
+    EXPECT_EQ(Profile().Stats->Highscore, 0);
+    stayAway(3600);
+    Game->WaitUntil("the merge", [] { return Profile().Stats->Highscore == 1500; });
+}
+
 TEST_F(Online, FailedCallsCostNeitherTheAccountNorItsName) {
     FinishStartUp();
     const std::string anonymous = Account().GetUserId();
