@@ -1,0 +1,20 @@
+#include "meta/events/cities/CityAssets.h"
+
+#include "core/Reflect.h"
+#include "engine/render/Sprite.h"
+
+namespace VORN::Tarnox {
+
+void MapCityDataEventVariable::SetValue(Shared<CityData> value) {
+    const bool isAnother = std::exchange(_value, value) != value;
+    OnAssigned.Raise(value);
+    if (isAnother)
+        OnChanged.Raise(value);
+}
+
+VORN_REFLECT(MapCityDataEventVariable, DataAsset) {}
+VORN_REFLECT(CityIconConfiguration, DataAsset) {
+    FIELD(Icon);
+}
+
+} // namespace VORN::Tarnox
