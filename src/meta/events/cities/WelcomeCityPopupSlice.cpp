@@ -33,15 +33,20 @@ void WelcomeCityPopupSlice::PrepareShow() {
     _timerGroup->SetActive(!hasEnded);
     if (!hasEnded)
         _countdownTimer->Init(info->EndSeasonTime);
-    _headerText->SetText([this] { return AppManagers::Localization().FormatString(WelcomeToKey, LocalizationHelper::GetCityName(_cityIdRaw)); });
+    _headerText->SetText([this] {
+        return AppManagers::Localization().FormatString(WelcomeToKey, LocalizationHelper::GetCityName(_cityIdRaw));
+    });
 }
 
 void WelcomeCityPopupSlice::ShowTooltip(Transform& button, const char* textKey) {
-    AppManagers::Tooltips().ForceShowTooltip(TooltipIdentifier::GenericDismissable, button, *_tooltipContainer, GenericTooltip::CreateData(TooltipLocalesRaw(textKey), TooltipArrowAnchor::TopCenter));
+    AppManagers::Tooltips().ForceShowTooltip(
+        TooltipIdentifier::GenericDismissable, button, *_tooltipContainer,
+        GenericTooltip::CreateData(TooltipLocalesRaw(textKey), TooltipArrowAnchor::TopCenter));
 }
 
 VORN_REFLECT(WelcomeCityPopupSlice, Slice) {
-    FIELDS(_headerText, _tokenImageLoader, _cityIconImageLoader, _countdownTimer, _tokenButton, _eventCoinsButton, _tooltipContainer, _timerGroup, _seasonEndedGroup);
+    FIELDS(_headerText, _tokenImageLoader, _cityIconImageLoader, _countdownTimer, _tokenButton, _eventCoinsButton,
+           _tooltipContainer, _timerGroup, _seasonEndedGroup);
     METHODS(ShowTokenTooltip, ShowEventCoinsTooltip);
 }
 
