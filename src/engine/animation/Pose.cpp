@@ -32,17 +32,17 @@ int FloatCount(const Type& type) {
 } // namespace
 
 Vec4 Pose::Channel::Read() const {
-    const auto* transform = static_cast<const Transform*>(Target.Get());
+    const auto transform = [this] { return static_cast<const Transform*>(Target.Get()); };
     Vec4 value;
     switch (Property) {
-    case Kind::Position: value = {transform->LocalPosition(), 0}; break;
-    case Kind::EulerAngles: value = {transform->LocalEulerAngles(), 0}; break;
-    case Kind::Scale: value = {transform->LocalScale(), 0}; break;
+    case Kind::Position: value = {transform()->LocalPosition(), 0}; break;
+    case Kind::EulerAngles: value = {transform()->LocalEulerAngles(), 0}; break;
+    case Kind::Scale: value = {transform()->LocalScale(), 0}; break;
     case Kind::Rotation: {
-        const Quat& rotation = transform->LocalRotation();
+        const Quat& rotation = transform()->LocalRotation();
         return {rotation.x, rotation.y, rotation.z, rotation.w};
     }
-    case Kind::Active: return Vec4(transform->Owner().ActiveSelf());
+    case Kind::Active: return Vec4(transform()->Owner().ActiveSelf());
     case Kind::Enabled: return Vec4(static_cast<const Component&>(*Target).Enabled());
     case Kind::BlendShape: return Vec4(static_cast<const SkinnedMeshRenderer&>(*Target).GetBlendShapeWeight(Index));
     case Kind::Floats: std::copy_n(static_cast<const float*>(Field), Index, &value.x); break;
@@ -60,13 +60,13 @@ void Pose::Channel::Write(Vec4 value) const {
         value = Read();
         value[Lane] = keyed;
     }
-    auto* transform = static_cast<Transform*>(Target.Get());
+    const auto transform = [this] { return static_cast<Transform*>(Target.Get()); };
     switch (Property) {
-    case Kind::Position: return transform->SetLocalPosition(value);
-    case Kind::Rotation: return transform->SetLocalRotation(glm::normalize(Quat(value.w, value.x, value.y, value.z)));
-    case Kind::EulerAngles: return transform->SetLocalEulerAngles(value);
-    case Kind::Scale: return transform->SetLocalScale(value);
-    case Kind::Active: return transform->Owner().SetActive(value.x >= 0.5f);
+    case Kind::Position: return transform()->SetLocalPosition(value);
+    case Kind::Rotation: return transform()->SetLocalRotation(glm::normalize(Quat(value.w, value.x, value.y, value.z)));
+    case Kind::EulerAngles: return transform()->SetLocalEulerAngles(value);
+    case Kind::Scale: return transform()->SetLocalScale(value);
+    case Kind::Active: return transform()->Owner().SetActive(value.x >= 0.5f);
     case Kind::Enabled: return static_cast<Component&>(*Target).SetEnabled(value.x >= 0.5f);
     case Kind::BlendShape: return static_cast<SkinnedMeshRenderer&>(*Target).SetBlendShapeWeight(Index, value.x);
     case Kind::Floats: std::copy_n(&value.x, Index, static_cast<float*>(Field)); break;
