@@ -1,10 +1,17 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/scene/Scene.h"
 #include "game_support/GameTest.h"
 #include "profile/models/SettingsModel.h"
+#include "runner/character/MainCharacterSystem.h"
+#include "runner/character/camera/CameraController.h"
+#include "runner/flow/audio/CharacterAnimationAudio.h"
 #include "runner/flow/audio/CharacterAudio.h"
 #include "runner/flow/audio/GameAudio.h"
+#include "runner/flow/audio/TrainAudioSystem.h"
+#include "runner/world/chunks/Chunk.h"
+#include "runner/world/entities/MovingTrain.h"
 
 #include <gmock/gmock.h>
 
@@ -146,6 +153,81 @@ TEST_F(Audio, CoinsInTheAirClimbASemitoneEach) {
         }
     }
     EXPECT_THAT(semitones, ElementsAre(0, 1, 2, 3, 0));
+}
+
+TEST_F(Audio, EachChannelOfTheGamePlaysItsSound) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"PlayGuiTapAudioEvent", "sfx_tap"},         {"PlayGuiClosePopupEvent", "sfx_popup_close"},
+        {"PlayPlingAudioEvent", "sfx_pling"},        {"PlayBagOpenAudioEvent", "sfx_box_open"},
+        {"PlayUnlockTierEvent", "sfx_tier_unlock"},  {"PlayNewHighScoreEvent", "sfx_highscore"},
+        {"PlayNormalDropdownSound", "sfx_dropdown"}, {"PlaySpecialDropdownSound", "sfx_dropdown_special"},
+        {"PlayGuardProximityAudio", "sfx_whistle"},
+    };
+    const Ref<GameAudio> audio = Scene::FindComponent<GameAudio>();
+    for (const auto& [channel, clip] : cases) {
+        audio->StopAllSources();
+        Assets::Load<EventChannel>(channel)->Raise();
+        EXPECT_EQ(Playing(clip).size(), 1u) << channel;
+    }
+    Assets::Load<EventChannel>("StopAllGameAudio")->Raise();
+    EXPECT_TRUE(Playing("sfx_whistle").empty());
+}
+
+TEST_F(Audio, AGroupThatTheMixerDidNotReportUnmutesToItsFullVolume) {
+    const auto mixer = Assets::Load<AudioMixer>("game_mixer");
+    const Shared<AudioMixerGroup> ui = mixer->Parameters.at("UIVolume");
+    mixer->Parameters.erase("UIVolume");
+    const Ref<GameAudio> audio = Instantiate(Assets::Load<GameAudio>("game_audio"));
+    mixer->Parameters["UIVolume"] = ui;
+
+    audio->SetUIMuteState(true);
+    EXPECT_EQ(mixer->GetFloat("UIVolume"), AudioMixerGroup::Silence);
+    audio->SetUIMuteState(false);
+    EXPECT_EQ(mixer->GetFloat("UIVolume"), 0);
+    DestroyImmediate(&audio->Owner());
+}
+
+TEST_F(Audio, AnAnimationEventWithAnUnknownIndexIsIgnored) {
+    const Ref<CharacterAnimationAudio> audio = Scene::FindComponent<CharacterAnimationAudio>();
+    for (const int index : {-1, 999}) {
+        audio->PlayJump(index);
+        audio->PlayKeyframeAnimation(index);
+    }
+    EXPECT_TRUE(Playing("sfx_jump").empty());
+    EXPECT_TRUE(Playing("sfx_super_jump").empty());
+    audio->PlayJump(0); // The first clip's jump.
+    EXPECT_EQ(Playing("sfx_jump").size(), 1u);
+}
+
+TEST_F(Audio, OnlyTheThreeNearestTrainsWithinReachAreHeard) {
+    const auto system = Assets::Load<TrainAudioSystem>("train_audio_system");
+    const Ref<SceneObject> chunk = SceneObject::Create("Chunk");
+    chunk->AddComponent<Chunk>();
+    const auto train = [&](float z) {
+        const Ref<MovingTrain> made = SceneObject::Create("Train", &chunk->GetTransform())->AddComponent<MovingTrain>();
+        made->GetTransform().SetPosition({0, 0, z});
+        system->RegisterMovingTrain(made);
+        return made;
+    };
+    const float camera =
+        SystemProvider::Instance()->GetSystem<MainCharacterSystem>()->MainCamera()->GetTransform().Position().z;
+    const Ref<MovingTrain> far = train(camera + 350), fourth = train(camera + 40), third = train(camera + 30),
+                           nearest = train(camera + 10), second = train(camera + 20);
+    const auto heardAt = [&] {
+        system->UpdateTrainAudio();
+        std::set<float> at;
+        for (const Ref<AudioSource>& source : Playing("sfx_train_loop"))
+            at.insert(source->GetTransform().Position().z - camera);
+        return at;
+    };
+    EXPECT_THAT(heardAt(), ElementsAre(10, 20, 30));
+    system->UnregisterMovingTrain(nearest);
+    EXPECT_THAT(heardAt(), ElementsAre(20, 30, 40));
+    for (const Ref<MovingTrain>& each : {second, third, fourth})
+        system->UnregisterMovingTrain(each);
+    EXPECT_THAT(heardAt(), testing::IsEmpty()) << "350 is out of reach";
+    system->UnregisterMovingTrain(far);
+    DestroyImmediate(chunk.Get());
 }
 
 } // namespace
