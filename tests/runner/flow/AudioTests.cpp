@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/scene/Scene.h"
 #include "game_support/GameTest.h"
@@ -58,6 +59,56 @@ protected:
         return heard;
     }
 };
+
+/// Opens a device that mixes only when asked, before the game starts.
+struct LoopbackDevice {
+    AudioDevice Device{AudioDevice::Output::Loopback};
+};
+
+/// The game as it is heard.
+class HeardAudio : protected LoopbackDevice, public Audio {
+protected:
+    /// The loudness of what the next frames play, both channels together.
+    float Loudness(float seconds) {
+        double energy = 0;
+        const int frames = static_cast<int>(seconds * 60);
+        for (int frame = 0; frame < frames; ++frame) {
+            Game->Frames(1);
+            for (const float sample : Device.Render(AudioDevice::LoopbackSampleRate / 60))
+                energy += sample * sample;
+        }
+        return static_cast<float>(std::sqrt(energy / (2.0 * frames * AudioDevice::LoopbackSampleRate / 60)));
+    }
+
+    /// What a tap sounds like, after what was still playing has died away.
+    float Tap() {
+        Loudness(0.5f);
+        Assets::Load<EventChannel>("PlayGuiTapAudioEvent")->Raise();
+        return Loudness(0.1f);
+    }
+};
+
+TEST_F(HeardAudio, TheSwitchesSilenceTheMusicAndTheSoundsAndAPauseOnlyTheRun) {
+    ASSERT_TRUE(AudioDevice::IsOpen());
+    EXPECT_GT(Loudness(0.5f), 0.01f) << "The music";
+    Play("tap SettingsButton\nwait-view ui_settings_view\nframes 20\ntap MusicSwitch\nframes 20");
+    Loudness(0.5f);
+    EXPECT_LT(Loudness(0.5f), 1e-4f);
+    EXPECT_GT(Tap(), 0.01f);
+
+    Play("tap SoundSwitch\nframes 20");
+    EXPECT_LT(Tap(), 1e-4f);
+    Play("tap SoundSwitch\nframes 20\ntap MusicSwitch\nframes 20\nback\nwait-view ui_main_menu_view");
+
+    Play("tap PlayButton\nwait-state Playing\nback\nwait-view ui_pause_view");
+    Loudness(1); // What the run played as it stopped.
+    EXPECT_GT(Loudness(0.5f), 0.01f) << "The music goes on in a pause";
+    Scene::FindComponent<GameAudio>()->GetComponent<AudioSource>()->Stop();
+    Assets::Load<EventChannelBool>("CoinAudioSelected")->Raise(false);
+    EXPECT_EQ(Playing("sfx_coin").size(), 1u) << "It plays, unheard";
+    EXPECT_LT(Loudness(0.2f), 1e-4f) << "A coin in a pause";
+    EXPECT_GT(Tap(), 0.01f) << "A tap in a pause";
+}
 
 TEST_F(Audio, APauseMutesTheRunsEffectsAndTheSettingsMuteTheRest) {
     EXPECT_TRUE(Music().IsPlaying());
