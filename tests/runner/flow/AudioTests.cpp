@@ -146,6 +146,16 @@ TEST_F(Audio, AChosenSongTakesOverWhereTheLastWasAndAnEarlyRunLeavesItAlone) {
     EXPECT_GT(Music().PlaybackTime(), 8);
 }
 
+TEST_F(Audio, ChoosingTheCitysOwnMusicNeedsNoDownloadAndCountsAsAChoice) {
+    const std::string city = Music().Clip()->Name();
+    Profile().Settings->SetSelectedMusic(city == "music_bali" ? "music_newyork" : "music_bali");
+    Game->WaitUntil("the other song", [&] { return Music().Clip()->Name() != city; });
+    Play("tap SettingsButton\nwait-view ui_settings_view\nframes 20\ntap SongButton\nwait-view ui_change_music_view\n"
+         "frames 20\ntap Song_\nframes 2");
+    EXPECT_EQ(Profile().Settings->SelectedMusic, "");
+    EXPECT_EQ(Music().Clip()->Name(), city);
+}
+
 TEST_F(Audio, ASongShorterThanTheTimePlayedStartsAtItsBeginning) {
     const auto choose = [this](const std::string& song) {
         Profile().Settings->SetSelectedMusic(song);

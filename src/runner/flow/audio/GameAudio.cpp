@@ -53,7 +53,8 @@ void GameAudio::OnEnable() {
     AppManagers::Profiles().OnProfileMerged.Add(this, &GameAudio::HandleProfileChanged);
     ThemeSystem::Instance().OnThemeConfigLoaded.Add(this, &GameAudio::HandleThemeLoaded);
     ThemeSystem::Instance().OnSequenceStarted.Add(this, &GameAudio::HandleCityLeft);
-    _isGamePaused->OnChanged.Add(this, &GameAudio::ApplySoundSettings);
+    if (_isGamePaused)
+        _isGamePaused->OnChanged.Add(this, &GameAudio::ApplySoundSettings);
     _startCoinCountup->AddListener(this, &GameAudio::PlayCoinCountup);
     _listeners.Add(_mysteryBoxOpenAudioEvent, {this, &GameAudio::PlayMysteryBoxOpenAudio});
     _listeners.Add(_plingAudioEvent, {this, &GameAudio::PlayPlingAudio});
@@ -83,7 +84,8 @@ void GameAudio::OnDisable() {
     }
     ThemeSystem::Instance().OnThemeConfigLoaded.RemoveAll(this);
     ThemeSystem::Instance().OnSequenceStarted.RemoveAll(this);
-    _isGamePaused->OnChanged.RemoveAll(this);
+    if (_isGamePaused)
+        _isGamePaused->OnChanged.RemoveAll(this);
     _startCoinCountup->OnTriggered.RemoveAll(this);
     _listeners.Clear();
 }
@@ -121,7 +123,7 @@ void GameAudio::ApplySoundSettings() {
         return;
     SetMusicMuteState(!settings->ShouldPlayMusic());
     SetUIMuteState(!settings->ShouldPlaySFX());
-    SetEffectsMuteState(!settings->ShouldPlaySFX() || _isGamePaused->Value());
+    SetEffectsMuteState(!settings->ShouldPlaySFX() || (_isGamePaused && _isGamePaused->Value()));
 }
 
 void GameAudio::SetMuteState(bool mute, TarnoxMixerGroup group) {

@@ -89,7 +89,7 @@ private:
         _playUnlockTierAudio, _playGuiCashAudio, _stopAllGameAudioSources;
     float _coinCountupSpacing = 0.0625f; ///< Seconds.
     Ref<AudioMixer> _mixer;
-    Ref<BoolVariable> _isGamePaused; ///< Mutes the run's effects.
+    Ref<BoolVariable> _isGamePaused; ///< Mutes the run's effects; may be unset.
     std::vector<EventAudioMapping> _mapping;
 
     ChannelListeners _listeners;
