@@ -73,10 +73,11 @@ void CharacterAnimationAudio::PlayJump(int soundIndex) {
 }
 
 SurfaceKind FootstepAudioClipInfo::GetSurface() const {
-    if (std::exchange(_lastSurfaceFetchFrame, Time::FrameCount()) != Time::FrameCount())
-        _lastSurface =
-            SystemProvider::Instance()->GetSystem<MainCharacterSystem>()->MainCharacter()->Motor()->GetSurfaceKind();
-    return _lastSurface;
+    if (std::exchange(_lastSurfaceFetchFrame, Time::FrameCount()) == Time::FrameCount())
+        return _lastSurface;
+    if (!_characterMotor)
+        _characterMotor = SystemProvider::Instance()->GetSystem<MainCharacterSystem>()->MainCharacter()->Motor();
+    return _lastSurface = _characterMotor->GetSurfaceKind();
 }
 
 const FootstepMapping& FootstepAudioClipInfo::GetMappingForSurface(SurfaceKind surface) const {

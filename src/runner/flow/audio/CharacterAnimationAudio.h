@@ -89,6 +89,7 @@ private:
     const FootstepMapping& Current() const { return GetMappingForSurface(GetSurface()); }
 
     std::vector<FootstepMapping> _mapping;
+    mutable Ref<CharacterMotor> _characterMotor; ///< The runner's, found on first use.
     mutable int64_t _lastSurfaceFetchFrame = -1;
     mutable SurfaceKind _lastSurface{};
 };
