@@ -1,3 +1,5 @@
+#include "content/gamedata/GameDataManager.h"
+#include "content/gamedata/GeneralData.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
@@ -153,6 +155,17 @@ TEST_F(Audio, ChoosingTheCitysOwnMusicNeedsNoDownloadAndCountsAsAChoice) {
     Play("tap SettingsButton\nwait-view ui_settings_view\nframes 20\ntap SongButton\nwait-view ui_change_music_view\n"
          "frames 20\ntap Song_\nframes 2");
     EXPECT_EQ(Profile().Settings->SelectedMusic, "");
+    EXPECT_EQ(Music().Clip()->Name(), city);
+}
+
+TEST_F(Audio, ANewListOfSongsSendsEveryoneBackToTheCitysMusic) {
+    const std::string city = Music().Clip()->Name();
+    SettingsModel& settings = *Profile().Settings;
+    settings.SelectedMusicVersion = "an older list";
+    settings.SetSelectedMusic(city == "music_bali" ? "music_newyork" : "music_bali");
+    Game->Frames(5);
+    EXPECT_EQ(settings.SelectedMusic, std::nullopt);
+    EXPECT_EQ(settings.SelectedMusicVersion, GameDataManager::Instance().General()->AvailableMusicRelease);
     EXPECT_EQ(Music().Clip()->Name(), city);
 }
 
