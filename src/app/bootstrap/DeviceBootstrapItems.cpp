@@ -3,11 +3,14 @@
 #include "app/AppCore.h"
 #include "app/AppManagers.h"
 #include "app/bootstrap/BootstrapItemAsync.h"
+#include "content/assets/AssetLoaderGroup.h"
 #include "content/assets/AssetManager.h"
 #include "content/assets/Catalogs.h"
 #include "content/gamedata/VantorHelperAsync.h"
 #include "content/vantor/ClientManifest.h"
 #include "core/Reflect.h"
+#include "core/Text.h"
+#include "engine/render/ShaderVariantCollection.h"
 #include "foundation/environments/Details.h"
 #include "foundation/environments/EnvironmentHandler.h"
 #include "foundation/pooling/PoolManager.h"
@@ -89,6 +92,41 @@ class AssetCatalogsBootstrapItemAsync : public BootstrapItemAsync {
         }
         for (const std::string& key : _spriteAtlasKeys)
             assets.LoadSpriteAtlas(key);
+
+        // Not awaited: the variants are compiled while later items run, rather than at their first draw.
+        _preloadedAssetsLoader = std::make_unique<AbstractAssetLoaderGroup>(this);
+        _preloadedAssetsLoader->OnRequestSingleSuccess.Add(
+            this, &AssetCatalogsBootstrapItemAsync::HandlePreloadRequestSuccess);
+        _preloadedAssetsLoader->OnRequestSingleError.Add(this,
+                                                         &AssetCatalogsBootstrapItemAsync::HandlePreloadRequestError);
+        _preloadedAssetsLoader->Register<ShaderVariantCollection>(ShaderVariantsKey);
+        _preloadedAssetsLoader->Load();
+    }
+
+    void HandlePreloadRequestSuccess(const Ref<AssetRequest>& request) {
+        if (EqualsIgnoreCase(request->AssetId(), ShaderVariantsKey))
+            PrewarmShaders(*request->GetAsset<ShaderVariantCollection>());
+    }
+
+    void HandlePreloadRequestError(const Ref<AssetRequest>& request) {
+        if (EqualsIgnoreCase(request->AssetId(), ShaderVariantsKey))
+            HandleShaderVariantsError();
+    }
+
+    void PrewarmShaders(const ShaderVariantCollection& collection) {
+        _logger.Info("Shader variants loaded");
+        try {
+            collection.WarmUp();
+        } catch (const std::exception& error) {
+            // A variant that fails here is compiled, or reported, at its first draw.
+            _logger.Error(fmt::format("Failure to warm up shader variants: {}", error.what()));
+        }
+        _preloadedAssetsLoader->Release<ShaderVariantCollection>(ShaderVariantsKey);
+    }
+
+    void HandleShaderVariantsError() {
+        _logger.Error("Failure to load shader variants. Skipping.");
+        _preloadedAssetsLoader->Release<ShaderVariantCollection>(ShaderVariantsKey);
     }
 
     Task<> UpdateCatalogs(std::string buildId, std::string contentTag) const {
@@ -105,8 +143,11 @@ class AssetCatalogsBootstrapItemAsync : public BootstrapItemAsync {
         co_await Catalogs::Update(buildId, contentTag, {}, _logger);
     }
 
+    static constexpr const char* ShaderVariantsKey = "common_shader_variants";
+
     VORN_REFLECTED;
     std::vector<std::string> _spriteAtlasKeys = {"ui_spriteatlas_default"};
+    std::unique_ptr<AbstractAssetLoaderGroup> _preloadedAssetsLoader; ///< Until the variants are warm.
 };
 
 VORN_REFLECT(StartupBootstrapItemAsync, BootstrapItemAsync) {}
