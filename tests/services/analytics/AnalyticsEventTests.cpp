@@ -2,10 +2,12 @@
 #include "foundation/signals/EventChannel.h"
 #include "game_support/GameTest.h"
 #include "meta/challenges/data/ChallengeInstanceData.h"
+#include "meta/economy/data/ProductData.h"
 #include "meta/events/data/CalendarModel.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/powers/data/ReviveChoiceInfo.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/events/EconomyEvents.h"
 #include "services/analytics/events/SharedFeatureEvents.h"
 
 namespace VORN::Tarnox {
@@ -40,6 +42,25 @@ protected:
 private:
     std::vector<std::string> _sent;
 };
+
+TEST(AnalyticsProducts, DefaultCharactersAndBoardsAreToldFromTheirUpgrades) {
+    const std::tuple<ProductType, RewardType, const char*, const char*> cases[] = {
+        {ProductType::Hoverboard, RewardType::Hoverboard, "board", "Board"},
+        {ProductType::Hoverboard, RewardType::Hoverboard, "board.", "BoardAbility"},
+        {ProductType::Hoverboard, RewardType::Hoverboard, "board.default", "Board"},
+        {ProductType::Hoverboard, RewardType::Hoverboard, "board.flames", "BoardAbility"},
+        {ProductType::Character, RewardType::Character, "nora", "Character"},
+        {ProductType::Character, RewardType::Character, "nora.default", "Character"},
+        {ProductType::Character, RewardType::Character, "nora.punk", "Outfit"},
+        {ProductType::Powerup, RewardType::Powerup, "magnet", "None"},
+    };
+    for (const auto& [productType, rewardType, id, expected] : cases) {
+        ProductData product;
+        product.ProductType = productType;
+        product.Items = {New<RewardItemData>(rewardType, id)};
+        EXPECT_EQ(GetAnalyticsProductTypeDescription(product), expected) << id;
+    }
+}
 
 TEST_F(AnalyticsEvents, EachSegmentOfARunIsReportedOnce) {
     Play("tap PlayButton");

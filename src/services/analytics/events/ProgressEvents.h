@@ -14,14 +14,18 @@ struct BoxOpenedEvent : AnalyticsDataEvent {
     AnalyticsDataEvent& Configure(std::string_view id, RewardOrigin origin) {
         return Clear()
             .AddParameter("box_type", id)
-            .AddParameter("source", origin == RewardOrigin::Pickup ? RewardOrigin::Run : origin);
+            .AddParameter(AnalyticsDataEvent::Keys::Source,
+                          origin == RewardOrigin::Pickup ? RewardOrigin::Run : origin);
     }
 };
 
 struct PermanentlyUnlockedEvent : AnalyticsDataEvent {
     PermanentlyUnlockedEvent() : AnalyticsDataEvent("permanently_unlocked") {}
     AnalyticsDataEvent& Configure(AnalyticsProductType type, std::string_view itemId, RewardOrigin origin) {
-        return Clear().AddParameter("item_type", type).AddParameter("item_id", itemId).AddParameter("source", origin);
+        return Clear()
+            .AddParameter("item_type", type)
+            .AddParameter("item_id", itemId)
+            .AddParameter(AnalyticsDataEvent::Keys::Source, origin);
     }
 };
 
@@ -37,7 +41,7 @@ struct MissionCompletedEvent : AnalyticsDataEvent {
         return Clear()
             .AddParameter("target", target)
             .AddParameter("condition", condition)
-            .AddParameter("goal", goal)
+            .AddParameter(AnalyticsDataEvent::Keys::Goal, goal)
             .AddParameter("mission_set_no", currentSet)
             .AddParameter("completion", completionType);
     }
@@ -48,7 +52,7 @@ struct AchievementCollectedEvent : AnalyticsDataEvent {
     AnalyticsDataEvent& Configure(std::string_view type, int goal, int currentTier, int nextValue) {
         return Clear()
             .AddParameter("type", type)
-            .AddParameter("goal", goal)
+            .AddParameter(AnalyticsDataEvent::Keys::Goal, goal)
             .AddParameter("tier", currentTier)
             .AddParameter("keys_collected", nextValue);
     }
@@ -60,14 +64,14 @@ struct SeasonHuntRewardUnlockedEvent : AnalyticsDataEvent {
                                   int tokensRequired, int totalTokens, bool isNextRewardTimegated,
                                   bool isPremiumTrack) {
         return Clear()
-            .AddParameter("game_no", currentGameNumber)
-            .AddParameter("run_no", runNumber)
-            .AddParameter("season_hunt_id", seasonHuntId)
-            .AddParameter("reward_no", rewardNumber)
-            .AddParameter("tokens_required", tokensRequired)
-            .AddParameter("total_tokens_required", totalTokens)
-            .AddParameter("next_reward_is_timegated", isNextRewardTimegated)
-            .AddParameter("is_premium_track", isPremiumTrack);
+            .AddParameter(AnalyticsDataEvent::Keys::GameNumber, currentGameNumber)
+            .AddParameter(AnalyticsDataEvent::Keys::RunNumber, runNumber)
+            .AddParameter(AnalyticsDataEvent::Keys::SeasonHuntId, seasonHuntId)
+            .AddParameter(AnalyticsDataEvent::Keys::SeasonHuntRewardNumber, rewardNumber)
+            .AddParameter(AnalyticsDataEvent::Keys::SeasonHuntTokensRequired, tokensRequired)
+            .AddParameter(AnalyticsDataEvent::Keys::SeasonHuntTotalTokens, totalTokens)
+            .AddParameter(AnalyticsDataEvent::Keys::SeasonHuntIsNextRewardTimegated, isNextRewardTimegated)
+            .AddParameter(AnalyticsDataEvent::Keys::SeasonHuntIsPremium, isPremiumTrack);
     }
 };
 
@@ -77,13 +81,13 @@ struct SeasonHuntRewardClaimedEvent : AnalyticsDataEvent {
                                   int tokensRequired, int totalTokens, bool isNextRewardTimegated,
                                   bool isPremiumTrack) {
         return Clear()
-            .AddParameter("game_no", currentGameNumber)
-            .AddParameter("season_hunt_id", seasonHuntId)
-            .AddParameter("reward_no", rewardNumber)
-            .AddParameter("tokens_required", tokensRequired)
-            .AddParameter("total_tokens_required", totalTokens)
-            .AddParameter("next_reward_is_timegated", isNextRewardTimegated)
-            .AddParameter("is_premium_track", isPremiumTrack);
+            .AddParameter(AnalyticsDataEvent::Keys::GameNumber, currentGameNumber)
+            .AddParameter(AnalyticsDataEvent::Keys::SeasonHuntId, seasonHuntId)
+            .AddParameter(AnalyticsDataEvent::Keys::SeasonHuntRewardNumber, rewardNumber)
+            .AddParameter(AnalyticsDataEvent::Keys::SeasonHuntTokensRequired, tokensRequired)
+            .AddParameter(AnalyticsDataEvent::Keys::SeasonHuntTotalTokens, totalTokens)
+            .AddParameter(AnalyticsDataEvent::Keys::SeasonHuntIsNextRewardTimegated, isNextRewardTimegated)
+            .AddParameter(AnalyticsDataEvent::Keys::SeasonHuntIsPremium, isPremiumTrack);
     }
 };
 

@@ -23,8 +23,8 @@ const ProfileModel& Profile() {
 // The stretches that the segment's event and the game's have in common.
 
 void AddLength(AnalyticsDataEvent& event, int runNumber, const RunStatsGroup& stats) {
-    event.AddParameter("game_no", Profile().Stats->CurrentRun())
-        .AddParameter("run_no", runNumber)
+    event.AddParameter(AnalyticsDataEvent::Keys::GameNumber, Profile().Stats->CurrentRun())
+        .AddParameter(AnalyticsDataEvent::Keys::RunNumber, runNumber)
         .AddParameter("run_time", FloorToInt(stats.RunTime));
 }
 
@@ -48,9 +48,9 @@ void AddResult(AnalyticsDataEvent& event, const RunStatsGroup& stats) {
 }
 
 AnalyticsDataEvent& AddSetting(AnalyticsDataEvent& event, const RunStats& runStats) {
-    return event.AddParameter("selected_city", ThemeSystem::Instance().CurrentCity())
+    return event.AddParameter(AnalyticsDataEvent::Keys::SelectedCity, ThemeSystem::Instance().CurrentCity())
         .AddParameter("challenge_sets_active", runStats.ChallengeSetsActive)
-        .AddParameter("season_id", AppManagers::SeasonHunt().GetSeasonIdIfExists());
+        .AddParameter(AnalyticsDataEvent::Keys::SeasonId, AppManagers::SeasonHunt().GetSeasonIdIfExists());
 }
 
 } // namespace
@@ -59,8 +59,8 @@ AnalyticsDataEvent& GameStartedEvent::Configure(const RunStats& runStats) {
     const CharacterOutfitIdentifier character = CharactersManager::SelectedCharacter();
     const ScoreMultiplierManager& multipliers = AppManagers::ScoreMultiplier();
     return Clear()
-        .AddParameter("game_no", Profile().Stats->CurrentRun())
-        .AddParameter("selected_city", ThemeSystem::Instance().CurrentCity())
+        .AddParameter(AnalyticsDataEvent::Keys::GameNumber, Profile().Stats->CurrentRun())
+        .AddParameter(AnalyticsDataEvent::Keys::SelectedCity, ThemeSystem::Instance().CurrentCity())
         .AddParameter("character", character.Character)
         .AddParameter("character_outfit", Replace(character.Outfit, "Outfit", ""))
         .AddParameter("board", BoardsManager::SelectedBoard())
@@ -68,7 +68,7 @@ AnalyticsDataEvent& GameStartedEvent::Configure(const RunStats& runStats) {
         .AddParameter("score_multiplier", multipliers.BaseMultiplier())
         .AddParameter("additional_score_multipliers", multipliers.TemporaryBaseMultipliers())
         .AddParameter("challenge_sets_active", runStats.ChallengeSetsActive)
-        .AddParameter("season_id", AppManagers::SeasonHunt().GetSeasonIdIfExists());
+        .AddParameter(AnalyticsDataEvent::Keys::SeasonId, AppManagers::SeasonHunt().GetSeasonIdIfExists());
 }
 
 AnalyticsDataEvent& RunFinishedEvent::Configure(RunEndedReason endedReason, const RunStats& runStats) {
@@ -93,8 +93,8 @@ AnalyticsDataEvent& ReviveOfferedEvent::Configure(const ReviveChoiceInfo& choice
                                                   int runNumber, bool hasReviveHint, std::string_view reviveHintType,
                                                   int64_t reviveHintValue) {
     return Clear()
-        .AddParameter("game_no", currentGameNumber)
-        .AddParameter("run_no", runNumber)
+        .AddParameter(AnalyticsDataEvent::Keys::GameNumber, currentGameNumber)
+        .AddParameter(AnalyticsDataEvent::Keys::RunNumber, runNumber)
         .AddParameter("revived", ToText(choiceInfo.Revived))
         .AddParameter("revive_choice", choiceInfo.Choice)
         .AddParameter("key_revive_offered", ToText(choiceInfo.KeyReviveOffered))

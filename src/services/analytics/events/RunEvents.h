@@ -38,8 +38,8 @@ struct WordHuntCompletedDataEvent : AnalyticsDataEvent {
     WordHuntCompletedDataEvent() : AnalyticsDataEvent("wordhunt_completed") {}
     AnalyticsDataEvent& Configure(std::string_view currentWord, int currentStreak, int currentRun, int runNumber) {
         return Clear()
-            .AddParameter("game_no", currentRun)
-            .AddParameter("run_no", runNumber)
+            .AddParameter(AnalyticsDataEvent::Keys::GameNumber, currentRun)
+            .AddParameter(AnalyticsDataEvent::Keys::RunNumber, runNumber)
             .AddParameter("word", currentWord)
             .AddParameter("consecutive_days", currentStreak);
     }
