@@ -3,11 +3,14 @@
 #include "app/AppManagers.h"
 #include "core/Reflect.h"
 #include "core/Text.h"
+#include "foundation/common/SystemProvider.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/models/UserStatsModel.h"
+#include "runner/powers/boards/Hoverboard.h"
+#include "runner/powers/boards/HoverboardSystem.h"
 #include "runner/powers/data/ReviveChoiceInfo.h"
 #include "runner/powers/data/UpgradesModel.h"
 #include "runner/powers/score/ScoreMultiplierManager.h"
@@ -53,19 +56,32 @@ AnalyticsDataEvent& AddSetting(AnalyticsDataEvent& event, const RunStats& runSta
         .AddParameter(AnalyticsDataEvent::Keys::SeasonId, AppManagers::SeasonHunt().GetSeasonIdIfExists());
 }
 
+/// The power types of the board that the run will use, joined by ",".
+std::string SelectedBoardPowers() {
+    const Ref<SystemProvider> systems = SystemProvider::Instance();
+    const Ref<HoverboardSystem> boards = systems ? systems->GetSystem<HoverboardSystem>() : nullptr;
+    if (!boards || !boards->SelectedHoverboard)
+        return {};
+    std::string names;
+    for (const HoverboardPower& power : boards->SelectedHoverboard->Powers)
+        names += (names.empty() ? "" : ",") + EnumName(power.PowerType);
+    return names;
+}
+
 } // namespace
 
 AnalyticsDataEvent& GameStartedEvent::Configure(const RunStats& runStats) {
     const CharacterOutfitIdentifier character = CharactersManager::SelectedCharacter();
     const ScoreMultiplierManager& multipliers = AppManagers::ScoreMultiplier();
-    return Clear()
+    Clear()
         .AddParameter(AnalyticsDataEvent::Keys::GameNumber, Profile().Stats->CurrentRun())
         .AddParameter(AnalyticsDataEvent::Keys::SelectedCity, ThemeSystem::Instance().CurrentCity())
         .AddParameter("character", character.Character)
         .AddParameter("character_outfit", Replace(character.Outfit, "Outfit", ""))
-        .AddParameter("board", BoardsManager::SelectedBoard())
-        .AddParameter("board_ability", "") // TODO(hoverboards): the selected board's power types, joined by ",".
-        .AddParameter("score_multiplier", multipliers.BaseMultiplier())
+        .AddParameter("board", BoardsManager::SelectedBoard());
+    if (const std::string powers = SelectedBoardPowers(); !powers.empty())
+        AddParameter("board_ability", powers);
+    return AddParameter("score_multiplier", multipliers.BaseMultiplier())
         .AddParameter("additional_score_multipliers", multipliers.TemporaryBaseMultipliers())
         .AddParameter("challenge_sets_active", runStats.ChallengeSetsActive)
         .AddParameter(AnalyticsDataEvent::Keys::SeasonId, AppManagers::SeasonHunt().GetSeasonIdIfExists());
