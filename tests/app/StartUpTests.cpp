@@ -92,7 +92,7 @@ TEST_F(StartUp, ANearlyFullDiskIsAnnouncedInTheDeviceLanguage) {
 TEST_F(StartUp, TheCommonShadersAreLoadedWhileItStarts) {
     std::vector<std::string> lines;
     const EngineLog::Hook hook([&](LogType, std::string_view line) {
-        if (line.find("hader variants") != line.npos)
+        if (line.find("hader variant") != line.npos)
             lines.emplace_back(line);
     });
     LaunchReturning();

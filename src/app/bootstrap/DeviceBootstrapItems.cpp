@@ -105,7 +105,7 @@ class AssetCatalogsBootstrapItemAsync : public BootstrapItemAsync {
 
     void HandlePreloadRequestSuccess(const Ref<AssetRequest>& request) {
         if (EqualsIgnoreCase(request->AssetId(), ShaderVariantsKey))
-            PrewarmShaders(*request->GetAsset<ShaderVariantCollection>());
+            PrewarmShaders(request->GetAsset<ShaderVariantCollection>()->Variants);
     }
 
     void HandlePreloadRequestError(const Ref<AssetRequest>& request) {
@@ -113,13 +113,18 @@ class AssetCatalogsBootstrapItemAsync : public BootstrapItemAsync {
             HandleShaderVariantsError();
     }
 
-    void PrewarmShaders(const ShaderVariantCollection& collection) {
+    /// One variant a frame, so that compiling takes its time from frames that start-up spends waiting anyway.
+    Task<> PrewarmShaders(std::vector<ShaderVariant> variants) {
         _logger.Info("Shader variants loaded");
-        try {
-            collection.WarmUp();
-        } catch (const std::exception& error) {
-            // A variant that fails here is compiled, or reported, at its first draw.
-            _logger.Error(fmt::format("Failure to warm up shader variants: {}", error.what()));
+        for (const ShaderVariant& variant : variants) {
+            try {
+                ShaderVariantCollection::WarmUp(variant);
+            } catch (const std::exception& error) {
+                // Such a variant is compiled, or reported, at its first draw.
+                _logger.Error(
+                    fmt::format("Failure to warm up the shader variant {}: {}", variant.Shader, error.what()));
+            }
+            co_await Yield();
         }
         _preloadedAssetsLoader->Release<ShaderVariantCollection>(ShaderVariantsKey);
     }

@@ -9,14 +9,15 @@
 namespace VORN {
 
 int ShaderVariantCollection::WarmUp() const {
-    int ready = 0;
-    for (const ShaderVariant& variant : Variants) {
-        std::vector<PropertyId> keywords(variant.Keywords.begin(), variant.Keywords.end());
-        std::ranges::sort(keywords); // as a material keeps them
-        keywords.erase(std::ranges::unique(keywords).begin(), keywords.end());
-        ready += RenderPipeline::WarmUp(*Shader::Find(variant.Shader), keywords, variant.Textured);
-    }
-    return ready;
+    return static_cast<int>(
+        std::ranges::count_if(Variants, [](const ShaderVariant& variant) { return WarmUp(variant); }));
+}
+
+bool ShaderVariantCollection::WarmUp(const ShaderVariant& variant) {
+    std::vector<PropertyId> keywords(variant.Keywords.begin(), variant.Keywords.end());
+    std::ranges::sort(keywords); // as a material keeps them
+    keywords.erase(std::ranges::unique(keywords).begin(), keywords.end());
+    return RenderPipeline::WarmUp(*Shader::Find(variant.Shader), keywords, variant.Textured);
 }
 
 VORN_REFLECT(ShaderVariant) {

@@ -21,6 +21,8 @@ public:
     /// Compiles every variant now on the current display. Returns how many are ready; with drawing off, none.
     /// A shader that does not exist throws, one that does not compile is logged and left out.
     int WarmUp() const;
+    /// The same for one variant: whether it is ready.
+    static bool WarmUp(const ShaderVariant& variant);
 
     std::vector<ShaderVariant> Variants;
 };
