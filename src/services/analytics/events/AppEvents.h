@@ -105,9 +105,7 @@ struct MailReadEvent : AnalyticsDataEvent {
 struct PopupDisplayedEvent : AnalyticsDataEvent {
     PopupDisplayedEvent() : AnalyticsDataEvent("popup_displayed") {}
     AnalyticsDataEvent& Configure(std::string_view popupId, std::string_view viewName) {
-        return Clear()
-            .AddParameter(AnalyticsDataEvent::Keys::PopupId, popupId)
-            .AddParameter(AnalyticsDataEvent::Keys::ScreenNumber, viewName);
+        return Clear().AddParameter(Keys::PopupId, popupId).AddParameter(Keys::ScreenNumber, viewName);
     }
 };
 
@@ -120,8 +118,8 @@ struct PopupClosedEvent : AnalyticsDataEvent {
     PopupClosedEvent() : AnalyticsDataEvent("popup_closed") {}
     AnalyticsDataEvent& Configure(std::string_view popupId, std::string_view viewName, std::string_view action) {
         return Clear()
-            .AddParameter(AnalyticsDataEvent::Keys::PopupId, popupId)
-            .AddParameter(AnalyticsDataEvent::Keys::ScreenNumber, viewName)
+            .AddParameter(Keys::PopupId, popupId)
+            .AddParameter(Keys::ScreenNumber, viewName)
             .AddParameter("action", action);
     }
 };
@@ -134,9 +132,7 @@ struct SelectedMusicChangedDataEvent : AnalyticsDataEvent {
 struct InterstitialAdServedEvent : AnalyticsDataEvent {
     InterstitialAdServedEvent() : AnalyticsDataEvent("interstitial_ad_served") {}
     AnalyticsDataEvent& Configure(std::string_view placementId, bool available) {
-        return Clear()
-            .AddParameter(AnalyticsDataEvent::Keys::Placement, placementId)
-            .AddParameter(AnalyticsDataEvent::Keys::Available, available);
+        return Clear().AddParameter(Keys::Placement, placementId).AddParameter(Keys::Available, available);
     }
 };
 
@@ -155,7 +151,7 @@ struct RewardedAdEvent : AnalyticsDataEvent {
     using AnalyticsDataEvent::AnalyticsDataEvent;
 
     AnalyticsDataEvent& ConfigureAsDefault(std::string_view placement) {
-        return AddParameter(AnalyticsDataEvent::Keys::Placement, placement);
+        return AddParameter(Keys::Placement, placement);
     }
     AnalyticsDataEvent& ConfigureAsRevive(const std::string& placement, int unlockedBonusItems) {
         return ConfigureAsDefault(placement + "_" + std::to_string(unlockedBonusItems + 1));
@@ -169,8 +165,7 @@ struct RewardedAdEvent : AnalyticsDataEvent {
 struct RewardedAdClickedEvent : RewardedAdEvent {
     RewardedAdClickedEvent() : RewardedAdEvent("rewarded_ad_clicked") {}
     RewardedAdEvent& ConfigureGeneric(bool isAdReady, std::string_view screen) {
-        AddParameter(AnalyticsDataEvent::Keys::Available, isAdReady)
-            .AddParameter(AnalyticsDataEvent::Keys::Screen, screen);
+        AddParameter(Keys::Available, isAdReady).AddParameter(Keys::Screen, screen);
         return *this;
     }
 };
@@ -178,7 +173,7 @@ struct RewardedAdClickedEvent : RewardedAdEvent {
 struct RewardedAdServedEvent : RewardedAdEvent {
     RewardedAdServedEvent() : RewardedAdEvent("rewarded_ad_served") {}
     RewardedAdEvent& ConfigureGeneric(bool completed, std::string_view screen) {
-        AddParameter("completed", completed).AddParameter(AnalyticsDataEvent::Keys::Screen, screen);
+        AddParameter("completed", completed).AddParameter(Keys::Screen, screen);
         return *this;
     }
 };

@@ -48,8 +48,8 @@ AnalyticsDataEvent& TryItemEvent::Configure(bool isPurchasePopup, bool didAccept
                                             const ProductData& discountProduct) {
     constexpr const char* NoStoreEntry = "N/A"; // Nothing is sold for real money.
     return Clear()
-        .AddParameter(AnalyticsDataEvent::Keys::GameNumber, AppManagers::Profiles().Current->Stats->TotalRuns)
-        .AddParameter(AnalyticsDataEvent::Keys::PopupId, GetPopupId(isPurchasePopup))
+        .AddParameter(Keys::GameNumber, AppManagers::Profiles().Current->Stats->TotalRuns)
+        .AddParameter(Keys::PopupId, GetPopupId(isPurchasePopup))
         .AddParameter(_kind + "_offered", GetOfferedItem(discountProduct))
         .AddParameter(_kind + "_claimed", didAccept)
         .AddParameter("purchase_discounted_currency", NoStoreEntry)

@@ -14,8 +14,7 @@ struct BoxOpenedEvent : AnalyticsDataEvent {
     AnalyticsDataEvent& Configure(std::string_view id, RewardOrigin origin) {
         return Clear()
             .AddParameter("box_type", id)
-            .AddParameter(AnalyticsDataEvent::Keys::Source,
-                          origin == RewardOrigin::Pickup ? RewardOrigin::Run : origin);
+            .AddParameter(Keys::Source, origin == RewardOrigin::Pickup ? RewardOrigin::Run : origin);
     }
 };
 
@@ -25,7 +24,7 @@ struct PermanentlyUnlockedEvent : AnalyticsDataEvent {
         return Clear()
             .AddParameter("item_type", type)
             .AddParameter("item_id", itemId)
-            .AddParameter(AnalyticsDataEvent::Keys::Source, origin);
+            .AddParameter(Keys::Source, origin);
     }
 };
 
@@ -41,7 +40,7 @@ struct MissionCompletedEvent : AnalyticsDataEvent {
         return Clear()
             .AddParameter("target", target)
             .AddParameter("condition", condition)
-            .AddParameter(AnalyticsDataEvent::Keys::Goal, goal)
+            .AddParameter(Keys::Goal, goal)
             .AddParameter("mission_set_no", currentSet)
             .AddParameter("completion", completionType);
     }
@@ -52,7 +51,7 @@ struct AchievementCollectedEvent : AnalyticsDataEvent {
     AnalyticsDataEvent& Configure(std::string_view type, int goal, int currentTier, int nextValue) {
         return Clear()
             .AddParameter("type", type)
-            .AddParameter(AnalyticsDataEvent::Keys::Goal, goal)
+            .AddParameter(Keys::Goal, goal)
             .AddParameter("tier", currentTier)
             .AddParameter("keys_collected", nextValue);
     }
@@ -64,14 +63,14 @@ struct SeasonHuntRewardUnlockedEvent : AnalyticsDataEvent {
                                   int tokensRequired, int totalTokens, bool isNextRewardTimegated,
                                   bool isPremiumTrack) {
         return Clear()
-            .AddParameter(AnalyticsDataEvent::Keys::GameNumber, currentGameNumber)
-            .AddParameter(AnalyticsDataEvent::Keys::RunNumber, runNumber)
-            .AddParameter(AnalyticsDataEvent::Keys::SeasonHuntId, seasonHuntId)
-            .AddParameter(AnalyticsDataEvent::Keys::SeasonHuntRewardNumber, rewardNumber)
-            .AddParameter(AnalyticsDataEvent::Keys::SeasonHuntTokensRequired, tokensRequired)
-            .AddParameter(AnalyticsDataEvent::Keys::SeasonHuntTotalTokens, totalTokens)
-            .AddParameter(AnalyticsDataEvent::Keys::SeasonHuntIsNextRewardTimegated, isNextRewardTimegated)
-            .AddParameter(AnalyticsDataEvent::Keys::SeasonHuntIsPremium, isPremiumTrack);
+            .AddParameter(Keys::GameNumber, currentGameNumber)
+            .AddParameter(Keys::RunNumber, runNumber)
+            .AddParameter(Keys::SeasonHuntId, seasonHuntId)
+            .AddParameter(Keys::SeasonHuntRewardNumber, rewardNumber)
+            .AddParameter(Keys::SeasonHuntTokensRequired, tokensRequired)
+            .AddParameter(Keys::SeasonHuntTotalTokens, totalTokens)
+            .AddParameter(Keys::SeasonHuntIsNextRewardTimegated, isNextRewardTimegated)
+            .AddParameter(Keys::SeasonHuntIsPremium, isPremiumTrack);
     }
 };
 
@@ -81,13 +80,13 @@ struct SeasonHuntRewardClaimedEvent : AnalyticsDataEvent {
                                   int tokensRequired, int totalTokens, bool isNextRewardTimegated,
                                   bool isPremiumTrack) {
         return Clear()
-            .AddParameter(AnalyticsDataEvent::Keys::GameNumber, currentGameNumber)
-            .AddParameter(AnalyticsDataEvent::Keys::SeasonHuntId, seasonHuntId)
-            .AddParameter(AnalyticsDataEvent::Keys::SeasonHuntRewardNumber, rewardNumber)
-            .AddParameter(AnalyticsDataEvent::Keys::SeasonHuntTokensRequired, tokensRequired)
-            .AddParameter(AnalyticsDataEvent::Keys::SeasonHuntTotalTokens, totalTokens)
-            .AddParameter(AnalyticsDataEvent::Keys::SeasonHuntIsNextRewardTimegated, isNextRewardTimegated)
-            .AddParameter(AnalyticsDataEvent::Keys::SeasonHuntIsPremium, isPremiumTrack);
+            .AddParameter(Keys::GameNumber, currentGameNumber)
+            .AddParameter(Keys::SeasonHuntId, seasonHuntId)
+            .AddParameter(Keys::SeasonHuntRewardNumber, rewardNumber)
+            .AddParameter(Keys::SeasonHuntTokensRequired, tokensRequired)
+            .AddParameter(Keys::SeasonHuntTotalTokens, totalTokens)
+            .AddParameter(Keys::SeasonHuntIsNextRewardTimegated, isNextRewardTimegated)
+            .AddParameter(Keys::SeasonHuntIsPremium, isPremiumTrack);
     }
 };
 

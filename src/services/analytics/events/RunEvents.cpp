@@ -19,6 +19,8 @@
 namespace VORN::Tarnox {
 namespace {
 
+using Keys = AnalyticsDataEvent::Keys;
+
 const ProfileModel& Profile() {
     return *AppManagers::Profiles().Current;
 }
@@ -26,8 +28,8 @@ const ProfileModel& Profile() {
 // The stretches that the segment's event and the game's have in common.
 
 void AddLength(AnalyticsDataEvent& event, int runNumber, const RunStatsGroup& stats) {
-    event.AddParameter(AnalyticsDataEvent::Keys::GameNumber, Profile().Stats->CurrentRun())
-        .AddParameter(AnalyticsDataEvent::Keys::RunNumber, runNumber)
+    event.AddParameter(Keys::GameNumber, Profile().Stats->CurrentRun())
+        .AddParameter(Keys::RunNumber, runNumber)
         .AddParameter("run_time", FloorToInt(stats.RunTime));
 }
 
@@ -51,9 +53,9 @@ void AddResult(AnalyticsDataEvent& event, const RunStatsGroup& stats) {
 }
 
 AnalyticsDataEvent& AddSetting(AnalyticsDataEvent& event, const RunStats& runStats) {
-    return event.AddParameter(AnalyticsDataEvent::Keys::SelectedCity, ThemeSystem::Instance().CurrentCity())
+    return event.AddParameter(Keys::SelectedCity, ThemeSystem::Instance().CurrentCity())
         .AddParameter("challenge_sets_active", runStats.ChallengeSetsActive)
-        .AddParameter(AnalyticsDataEvent::Keys::SeasonId, AppManagers::SeasonHunt().GetSeasonIdIfExists());
+        .AddParameter(Keys::SeasonId, AppManagers::SeasonHunt().GetSeasonIdIfExists());
 }
 
 /// The power types of the board that the run will use, joined by ",".
@@ -74,8 +76,8 @@ AnalyticsDataEvent& GameStartedEvent::Configure(const RunStats& runStats) {
     const CharacterOutfitIdentifier character = CharactersManager::SelectedCharacter();
     const ScoreMultiplierManager& multipliers = AppManagers::ScoreMultiplier();
     Clear()
-        .AddParameter(AnalyticsDataEvent::Keys::GameNumber, Profile().Stats->CurrentRun())
-        .AddParameter(AnalyticsDataEvent::Keys::SelectedCity, ThemeSystem::Instance().CurrentCity())
+        .AddParameter(Keys::GameNumber, Profile().Stats->CurrentRun())
+        .AddParameter(Keys::SelectedCity, ThemeSystem::Instance().CurrentCity())
         .AddParameter("character", character.Character)
         .AddParameter("character_outfit", Replace(character.Outfit, "Outfit", ""))
         .AddParameter("board", BoardsManager::SelectedBoard());
@@ -84,7 +86,7 @@ AnalyticsDataEvent& GameStartedEvent::Configure(const RunStats& runStats) {
     return AddParameter("score_multiplier", multipliers.BaseMultiplier())
         .AddParameter("additional_score_multipliers", multipliers.TemporaryBaseMultipliers())
         .AddParameter("challenge_sets_active", runStats.ChallengeSetsActive)
-        .AddParameter(AnalyticsDataEvent::Keys::SeasonId, AppManagers::SeasonHunt().GetSeasonIdIfExists());
+        .AddParameter(Keys::SeasonId, AppManagers::SeasonHunt().GetSeasonIdIfExists());
 }
 
 AnalyticsDataEvent& RunFinishedEvent::Configure(RunEndedReason endedReason, const RunStats& runStats) {
@@ -109,8 +111,8 @@ AnalyticsDataEvent& ReviveOfferedEvent::Configure(const ReviveChoiceInfo& choice
                                                   int runNumber, bool hasReviveHint, std::string_view reviveHintType,
                                                   int64_t reviveHintValue) {
     return Clear()
-        .AddParameter(AnalyticsDataEvent::Keys::GameNumber, currentGameNumber)
-        .AddParameter(AnalyticsDataEvent::Keys::RunNumber, runNumber)
+        .AddParameter(Keys::GameNumber, currentGameNumber)
+        .AddParameter(Keys::RunNumber, runNumber)
         .AddParameter("revived", ToText(choiceInfo.Revived))
         .AddParameter("revive_choice", choiceInfo.Choice)
         .AddParameter("key_revive_offered", ToText(choiceInfo.KeyReviveOffered))

@@ -38,8 +38,8 @@ struct WordHuntCompletedDataEvent : AnalyticsDataEvent {
     WordHuntCompletedDataEvent() : AnalyticsDataEvent("wordhunt_completed") {}
     AnalyticsDataEvent& Configure(std::string_view currentWord, int currentStreak, int currentRun, int runNumber) {
         return Clear()
-            .AddParameter(AnalyticsDataEvent::Keys::GameNumber, currentRun)
-            .AddParameter(AnalyticsDataEvent::Keys::RunNumber, runNumber)
+            .AddParameter(Keys::GameNumber, currentRun)
+            .AddParameter(Keys::RunNumber, runNumber)
             .AddParameter("word", currentWord)
             .AddParameter("consecutive_days", currentStreak);
     }
