@@ -1,4 +1,5 @@
 #include "app/AppCore.h"
+#include "game_support/FakeSocialProvider.h"
 #include "game_support/FaultyServer.h"
 #include "game_support/GameTest.h"
 #include "meta/crew/data/CharactersInventoryModel.h"
@@ -19,24 +20,6 @@ using Auth::AuthProviderCredentials;
 using Fault = FaultyServer::Fault;
 
 const std::string Api = "https://api.tarnox.example";
-
-struct FakeFacebook : SocialProvider {
-    static AuthProviderCredentials Credentials() {
-        return AuthProviderCredentials::ForFacebook("anns-secret|Ann|https://pictures.example/ann");
-    }
-
-    Auth::AuthProvider AuthProvider() const override { return Auth::AuthProvider::Facebook; }
-    bool IsAllowed() const override { return true; }
-    bool ProvidesFriends() const override { return true; }
-    std::string ProviderAccessToken() const override { return {}; }
-    Task<bool> InitializeProviderAsync(bool) override { co_return _isConnected; }
-    Task<bool> ConnectToProvider() override { co_return _isConnected = true; }
-    Task<> DisconnectFromProvider() override {
-        _isConnected = false;
-        co_return;
-    }
-    Task<std::optional<AuthProviderCredentials>> GetAuthCredentials() override { co_return Credentials(); }
-};
 
 class Online : public GameTest {
 protected:
