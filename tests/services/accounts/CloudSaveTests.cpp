@@ -125,11 +125,15 @@ TEST_F(Online, TheCloudIsReadAgainOnlyAfterAnHourAway) {
         Game->Focus(true);
     };
 
+    Game->Frames(120);
+    server->TakeRequests();
     stayAway(3599);
     Game->Frames(120);
     EXPECT_EQ(Profile().Stats->Highscore, 0);
+    EXPECT_THAT(server->TakeRequests(), Not(Contains("/v1.0/profile")));
     stayAway(3600);
     Game->WaitUntil("the merge", [] { return Profile().Stats->Highscore == 1500; });
+    EXPECT_THAT(server->TakeRequests(), Contains("/v1.0/profile"));
 }
 
 TEST_F(Online, FailedCallsCostNeitherTheAccountNorItsName) {
