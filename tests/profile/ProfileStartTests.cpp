@@ -6,6 +6,7 @@
 #include "meta/crew/data/BoardsInventoryModel.h"
 #include "meta/crew/data/CharactersInventoryModel.h"
 #include "meta/economy/data/WalletModel.h"
+#include "meta/events/data/MissionsModel.h"
 #include "platform/Files.h"
 #include "profile/ProfileManager.h"
 #include "profile/imports/MorveBsonParser.h"
@@ -21,6 +22,7 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <limits>
 #include <unistd.h>
 
 namespace VORN::Tarnox {
@@ -136,6 +138,22 @@ TEST_F(ProfileStart, ImportsAPartnerSave) {
                 testing::Contains(testing::StartsWith("save_game_transfer transfer=Local status=Successful ")));
     EXPECT_THAT(_events, testing::Not(testing::Contains(testing::StartsWith("account_created "))));
     EXPECT_EQ(profile.RateApp->AskAfterRunNumber, 17);
+    EXPECT_EQ(Get("profile/profile_flag.json"), "FromMorvo");
+}
+
+TEST_F(ProfileStart, APartnerSaveOutOfEveryRangeImportsWhatItCan) {
+    constexpr int Most = std::numeric_limits<int32_t>::max();
+    Put("morve/Save/cloud",
+        Int32(0) + Document(Element(0x10, "obfuscatedCoins", Int32(Most)) +
+                            Element(0x10, "obfuscatedUnrewardedCoins", Int32(Most)) +
+                            Element(0x10, "obfuscatedKeys", Int32(-5)) +
+                            Element(0x10, "missionSetCompletedCount", Int32(Most)) +
+                            Element(0x04, "currentMissionProgress",
+                                    Document(Element(0x10, "0", Int32(4)) + Element(0x10, "1", Int32(9))))));
+    const ProfileModel& profile = Start();
+    EXPECT_EQ(profile.Wallet->GetCurrency(CurrencyType::Coins), Most);
+    EXPECT_EQ(profile.Wallet->GetCurrency(CurrencyType::Keys), 0);
+    EXPECT_EQ(profile.Missions->ActiveMissions.size(), 2u);
     EXPECT_EQ(Get("profile/profile_flag.json"), "FromMorvo");
 }
 
