@@ -174,10 +174,14 @@ TEST_F(ProfileStart, ImportsTheSingleFileProfileWithoutAgeingAChild) {
     } cases[] = {
         {{RunCounts, Greater, "5", {}}, true},
         {{RunCounts, Greater, "6", {}}, false},
+        {{RunCounts, Greater, "five", {}}, false},
+        {{AccountCreationTime, Lower, "0.25", {}}, true},
+        {{AccountCreationTime, GreaterEqual, "0.25", {}}, false},
         {{HasCurrency, Equal, "Coins:900", {}}, true},
         {{HasCurrency, Equal, "Coins:901", {}}, false},
         {{RandomChance, Equal, "1", {}}, true},
         {{RandomChance, Equal, "0", {}}, false},
+        {{RandomChance, Equal, "1,0", {}}, false},
         {{PreviousGameVersion, Greater, "0.x.1", {}}, false},
     };
     for (const auto& [condition, holds] : cases)
