@@ -6,6 +6,7 @@
 #include "meta/economy/data/WalletModel.h"
 #include "profile/models/IdentityModel.h"
 #include "profile/models/UserStatsModel.h"
+#include "profile/requirements/RequirementsFactory.h"
 #include "services/accounts/AuthManager.h"
 #include "services/accounts/auth/DefaultAuthService.h"
 #include "services/accounts/backend/AppServices.h"
@@ -192,6 +193,22 @@ TEST_F(Online, ADeletionEndsInANewAnonymousAccount) {
     Await(privacy.FinishDeletion());
     EXPECT_THAT(Account().GetUserId(), AllOf(Ne(deleted), Not(IsEmpty())));
     EXPECT_FALSE(Account().IsConnectedToAnyProvider());
+}
+
+TEST_F(Online, SocialConditionsFollowTheSignIn) {
+    FinishStartUp();
+    const auto holds = [](RequirementType type) {
+        return RequirementsFactory::Generate(New<RequirementData>(RequirementData{type, {}, "", {}}))->Validate();
+    };
+    using enum RequirementType;
+    for (const bool signedIn : {false, true}) {
+        if (signedIn)
+            SignIn();
+        EXPECT_TRUE(holds(HasSocialProviders) && holds(FacebookAllowed));
+        EXPECT_EQ(holds(NoFacebookConnection), !signedIn);
+        EXPECT_EQ(holds(NoSocialConnection), !signedIn);
+        EXPECT_EQ(holds(NoFacebookGift), !signedIn) << "the weekly gift waits for a connected player";
+    }
 }
 
 TEST(BackendRecords, KeepToTheWireFormat) {
