@@ -13,6 +13,7 @@
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/flow/machine/CombinedStateMachine.h"
+#include "runner/powers/score/CoreRunMultiplier.h"
 #include "runner/world/route/RouteGenerationSystem.h"
 #include "runner/world/themes/ThemeSystem.h"
 #include "ui/UIManager.h"
@@ -50,6 +51,7 @@ JsonDict State() {
             {"speed", motor.Velocity.z},
             {"distance", run.Distance},
             {"score", run.Points.Current.Value()},
+            {"multiplier", AppManagers::CoreRunner().RunMultiplier->TotalValue()},
             {"run_coins", run.TotalCoins()},
             {"coins", profile.Wallet->GetCurrency(CurrencyType::Coins)},
             {"keys", profile.Wallet->GetCurrency(CurrencyType::Keys)},
