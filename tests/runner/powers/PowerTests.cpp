@@ -1,5 +1,6 @@
 #include "content/gamedata/GameDataManager.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game_support/GameTest.h"
@@ -175,8 +176,28 @@ TEST_F(Powers, BoostersClimbThreeTiers) {
         EXPECT_EQ(System<BoosterSystem>().HeadstartTier(), expected);
     }
     EXPECT_TRUE(Character().Motor()->IsFlying());
+    std::vector<float> landingLanes;
+    for (const Ref<Pickup>& pickup : Scene::FindComponents<Pickup>()) {
+        if (const Vec3 at = pickup->GetTransform().Position();
+            std::abs(at.z - Character().Motor()->LandingPoint()) < 10)
+            landingLanes.push_back(at.x);
+    }
+    EXPECT_THAT(landingLanes, testing::UnorderedElementsAre(-20, 0, 20));
     Game->WaitUntil("the landing", [] { return Character().Motor()->Grounded(); });
     Play("autopilot 1\nexpect run_state = Playing\nexpect distance > 5000");
+}
+
+TEST_F(Powers, TheBoosterButtonsShowForFiveSeconds) {
+    Profile().Wallet->SetCurrency(CurrencyType::ScoreBoosters, 1);
+    Profile().Wallet->SetCurrency(CurrencyType::HeadStarts, 1);
+    StartRun();
+    const BoosterSystem& boosters = System<BoosterSystem>();
+    const auto shown = [&] { return boosters.HeadstartViewTimer > 0 && boosters.ScoreBoosterViewTimer > 0; };
+    EXPECT_TRUE(shown());
+    Coast(4);
+    EXPECT_TRUE(shown());
+    Coast(1);
+    EXPECT_FALSE(shown());
 }
 
 TEST_F(Powers, APowerPausedByAHeadstartWaitsForItsLanding) {
@@ -308,6 +329,42 @@ TEST_F(Powers, AMysteryPickupSaysWhatItGaveAndTheMultiplierOneAddsTen) {
 
     System<PowerSystem>().AddPower(Assets::Load<PowerConfig>("power_plus_ten"));
     EXPECT_EQ(Multiplier(), 11);
+}
+
+TEST_F(Powers, ALetterShowsTheModelOfItsLetterAndIsCollected) {
+    StartRun();
+    // As the route would place it, were a hunt on.
+    SingleSpawner& spawner = *Assets::Load<SingleSpawner>("spawner_word_letter");
+    spawner.SingleSpawner::Spawn(Character().Motor()->WorldPlacerPosition() + Vec3(0, 4, 2000), nullptr, nullptr);
+    const Ref<LetterPickup> letter = spawner.SpawnedTransform->Owner().GetComponentInChildren<LetterPickup>();
+    const Ref<MeshRenderer> model = letter->Owner().GetComponentInChildren<MeshRenderer>();
+    const Shared<Mesh> a = model->SharedMesh;
+    letter->UpdateLetterModel('c');
+    const Shared<Mesh> c = model->SharedMesh;
+    EXPECT_NE(c, a);
+    LogCapture log;
+    letter->UpdateLetterModel('{');
+    EXPECT_EQ(model->SharedMesh, c);
+    EXPECT_THAT(log.Lines, testing::Contains(testing::HasSubstr("Couldn't find mesh for letter {")));
+    letter->UpdateLetterModel('a');
+    EXPECT_EQ(model->SharedMesh, a);
+
+    int raised = 0;
+    Assets::Load<EventChannel>("WordHuntLetterPickedUp")->AddListener(this, [&raised] { ++raised; });
+    const Vec3 runner = Character().Motor()->WorldPlacerPosition();
+    letter->GetTransform().SetPosition(runner + Vec3(0, 4, 30));
+    Coast(0.5f);
+    EXPECT_EQ(raised, 1);
+}
+
+TEST_F(Powers, ASpeedMutatorAddsToTheSpeedWhileItIsOn) {
+    StartRun();
+    const CharacterMotorAbilities& abilities = Character().Motor()->Abilities();
+    const float plain = abilities.MaxSpeed();
+    AppManagers::Mutators().AddMutator(New<SpeedMutator>("faster", 30, 40, 1));
+    EXPECT_EQ(abilities.MaxSpeed(), plain + 40);
+    AppManagers::Mutators().DisableAll();
+    EXPECT_EQ(abilities.MaxSpeed(), plain);
 }
 
 TEST_F(Powers, AMutatorThatCannotBeReadIsSkipped) {
