@@ -86,6 +86,13 @@ void Expect(Line line) {
 const ScriptCommand commands[] = {
     {"seed N", &Seed},
     {"raise CHANNEL", [](Line line) { Assets::Load<EventChannel>(line.Words[0])->Raise(); }},
+    {"set-currency CURRENCY N",
+     [](Line line) {
+         const auto type = TryParseEnum<CurrencyType>(line.Words[0], true);
+         if (!type)
+             throw DriveException("There is no currency " + line.Words[0] + ".");
+         AppManagers::Profiles().Current->Wallet->SetCurrency(*type, line.Int(1));
+     }},
     {"autopilot SECONDS", [](Line line) { Autopilot().Play(line.Game, line.Number(0)); }},
     {"state", [](Line line) { line.Out << State().Serialize() << std::endl; }},
     {"expect KEY =|<|> VALUE", &Expect},
