@@ -144,6 +144,22 @@ TEST_F(Powers, AGliderLengthensAJumpOnlyWhileItLasts) {
     EXPECT_NEAR(framesInTheAir(), plain, 1);
 }
 
+TEST_F(Powers, ASpeedUpCutShortInItsRampLeavesNoSpeedBehind) {
+    StartRun();
+    const CharacterMotorAbilities& abilities = Character().Motor()->Abilities();
+    const float plain = abilities.MaxSpeed();
+    const auto config = Assets::Load<PowerConfig>("power_double_jump");
+    config->EffectTemplates = {Assets::Load<SceneObject>("power_effect_super_speed")->GetComponent<PowerEffect>()};
+    System<PowerSystem>().AddPower(config);
+    Game->Frames(10);
+    EXPECT_GT(abilities.MaxSpeed(), plain);
+
+    System<PowerSystem>().RemoveAllNonPermanentPowers();
+    EXPECT_EQ(abilities.MaxSpeed(), plain);
+    Game->Frames(60);
+    EXPECT_EQ(abilities.MaxSpeed(), plain);
+}
+
 TEST_F(Powers, KeyRevivesDoubleInPriceAndSpendTheRunsKeysFirst) {
     Profile().Wallet->SetCurrency(CurrencyType::Keys, 6);
     StartRun();
