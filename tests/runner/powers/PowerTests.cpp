@@ -203,6 +203,31 @@ TEST_F(Powers, BoostersClimbThreeTiers) {
     Play("autopilot 1\nexpect run_state = Playing\nexpect distance > 5000");
 }
 
+TEST_F(Powers, ALandingPowerupThatWasTakenIsLeftAloneOnceReused) {
+    Profile().Wallet->SetCurrency(CurrencyType::HeadStarts, 1);
+    Profile().Stats->Highscore = 1'000'000;
+    StartRun();
+    Play("tap HeadstartButton\nframes 20");
+    Ref<Pickup> landing;
+    for (const Ref<Pickup>& pickup : Scene::FindComponents<Pickup>()) {
+        if (std::abs(pickup->GetTransform().Position().z - Character().Motor()->LandingPoint()) < 10)
+            landing = pickup;
+    }
+    ASSERT_TRUE(landing);
+    const Ref<Transform> taken = &landing->GetTransform();
+    const std::string name = taken->Owner().Name();
+    landing->PickUp(*Character().Motor());
+
+    // The pool hands the same object out again, elsewhere.
+    const Ref<Transform> reused = Place("spawner_" + name.substr(7, name.find('(') - 7), 3000, 1);
+    ASSERT_EQ(reused, taken);
+    const Vec3 placed = reused->Position();
+    System<BoosterSystem>().WorldReposition(100);
+    EXPECT_EQ(reused->Position(), placed);
+    Leave();
+    EXPECT_TRUE(reused->Owner().ActiveInHierarchy());
+}
+
 TEST_F(Powers, TheBoosterButtonsShowForFiveSeconds) {
     Profile().Wallet->SetCurrency(CurrencyType::ScoreBoosters, 1);
     Profile().Wallet->SetCurrency(CurrencyType::HeadStarts, 1);
@@ -272,14 +297,26 @@ TEST_F(Powers, AJetpackFliesInvincibleAlongATrailOfCoins) {
     Play("frames 2\nexpect run_state = Playing");
 
     std::vector<float> depths;
+    Ref<CoinPickup> trailCoin;
     for (const Ref<CoinPickup>& coin : Scene::FindComponents<CoinPickup>()) {
-        if (coin->GetTransform().Position().y > 60)
+        if (coin->GetTransform().Position().y > 60) {
             depths.push_back(coin->GetTransform().Position().z);
+            trailCoin = coin;
+        }
     }
     ASSERT_GT(depths.size(), 10u);
     std::ranges::sort(depths);
     for (size_t index = 1; index < depths.size(); ++index)
         EXPECT_NEAR(depths[index] - depths[index - 1], 30, 0.01f);
+
+    // A coin of the trail that was taken and placed again elsewhere no longer moves with the trail.
+    const Ref<Transform> taken = &trailCoin->GetTransform();
+    trailCoin->PickUp(*Character().Motor());
+    const Ref<Transform> reused = Place("spawner_coin", 3000, 1);
+    ASSERT_EQ(reused, taken);
+    const Vec3 placed = reused->Position();
+    Assets::Load<JetpackCoinSpawner>("spawner_jetpack_coins")->WorldReposition(100);
+    EXPECT_EQ(reused->Position(), placed);
 
     Game->WaitUntil("the landing", [] { return !Character().Motor()->IsFlying(); });
     Game->Frames(1);
