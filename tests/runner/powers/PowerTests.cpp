@@ -273,6 +273,10 @@ TEST_F(Powers, TheMagnetPullsCoinsFromOtherLanesAndAnUpgradeLengthensIt) {
     EXPECT_FALSE(takesACoinFromTheLeftLane());
     Raise("MagnetPickedUp");
     EXPECT_TRUE(takesACoinFromTheLeftLane());
+    // Power-ups come only to the sneakers' jumps.
+    const Ref<Transform> powerup = Place("spawner_double_score", 60, -1);
+    Coast(1);
+    EXPECT_TRUE(powerup->Owner().ActiveInHierarchy());
 
     Coast(3);
     EXPECT_LT(PowerOf("Magnet")->ActiveDurationRatio(), 0.7f);
