@@ -16,6 +16,7 @@
 #include "runner/powers/ActivePowerups.h"
 #include "runner/powers/MutatorManager.h"
 #include "runner/powers/PowerSystem.h"
+#include "runner/powers/boards/HoverboardSystem.h"
 #include "runner/powers/boosters/BoosterSystem.h"
 #include "runner/powers/data/MutatorData.h"
 #include "runner/powers/data/UpgradesModel.h"
@@ -476,10 +477,13 @@ protected:
             [](const char* id) { return PowerOf(id) && PowerOf(id)->IsActiveOrPaused(); });
     }
 
-    /// The pogostick is a jump rather than a power, so it is taken from the track.
+    /// The pogostick is a jump rather than a power, so it is taken from the track. A mystery pickup gives a random
+    /// board only now and then, so that one is asked for.
     void Take(std::string_view channel) {
         if (channel == "PogostickStarted")
             Place("spawner_pogostick", 30);
+        else if (channel == "RandomBoard")
+            System<HoverboardSystem>().RequestRandomOwnedHoverboard();
         else
             Raise(channel);
         Coast(0.3f);
@@ -513,8 +517,8 @@ TEST_P(EveryPair, LeavesNothingBehind) {
     Profile().Stats->Highscore = 1'000'000; // Keeps the high-score screen out of the way.
     ClearSpawns();
     Play("seed 2");
-    const std::array channels{"MagnetPickedUp",   "SneakersPickedUp",   "Score2XPickedUp",       "JetpackPickedUp",
-                              "PogostickStarted", "PlayerDoubleTapped", "MysteryPowerupPickedUp"};
+    const std::array channels{"MagnetPickedUp",   "SneakersPickedUp",   "Score2XPickedUp",        "JetpackPickedUp",
+                              "PogostickStarted", "PlayerDoubleTapped", "MysteryPowerupPickedUp", "RandomBoard"};
     _jumpHeight = Character().Motor()->Abilities().JumpHeight();
     _maxSpeed = Character().Motor()->Abilities().MaxSpeed();
 
