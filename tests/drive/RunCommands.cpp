@@ -18,6 +18,7 @@
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/flow/audio/GameAudio.h"
 #include "runner/flow/machine/CombinedStateMachine.h"
+#include "runner/powers/score/CoreRunMultiplier.h"
 #include "runner/world/route/RouteGenerationSystem.h"
 #include "runner/world/themes/ThemeSystem.h"
 #include "ui/UIManager.h"
@@ -66,6 +67,7 @@ JsonDict State() {
             {"speed", motor.Velocity.z},
             {"distance", run.Distance},
             {"score", run.Points.Current.Value()},
+            {"multiplier", AppManagers::CoreRunner().RunMultiplier->TotalValue()},
             {"run_coins", run.TotalCoins()},
             {"coins", profile.Wallet->GetCurrency(CurrencyType::Coins)},
             {"keys", profile.Wallet->GetCurrency(CurrencyType::Keys)},
@@ -107,6 +109,13 @@ void Expect(Line line) {
 const ScriptCommand commands[] = {
     {"seed N", &Seed},
     {"raise CHANNEL", [](Line line) { Assets::Load<EventChannel>(line.Words[0])->Raise(); }},
+    {"set-currency CURRENCY N",
+     [](Line line) {
+         const auto type = TryParseEnum<CurrencyType>(line.Words[0], true);
+         if (!type)
+             throw DriveException("There is no currency " + line.Words[0] + ".");
+         AppManagers::Profiles().Current->Wallet->SetCurrency(*type, line.Int(1));
+     }},
     {"autopilot SECONDS", [](Line line) { Autopilot().Play(line.Game, line.Number(0)); }},
     {"state", [](Line line) { line.Out << State().Serialize() << std::endl; }},
     {"expect KEY =|<|> VALUE", &Expect},
