@@ -86,6 +86,19 @@ TEST_F(Results, ABonusIsPaidCountedOnAndFollowedByTheDoubler) {
     Play("back\nwait-view ui_main_menu_view");
 }
 
+TEST_F(Results, TheVideoOffersThePickedUpCoinsWithinItsBounds) {
+    Profile().Stats->SetHighscore(1'000'000);
+    PauseWith(10, 0);
+    Leave();
+    AwaitCountUp();
+    const auto video = Scene::FindComponent<DoubleCoinsAdWatchingControl>(true);
+    for (const auto& [pickedUp, offered] : {std::pair{0, 500}, {120, 500}, {1200, 1200}, {3000, 3000}, {4000, 3000}}) {
+        Run().Coins.Reset();
+        Run().AddCoins(static_cast<float>(pickedUp));
+        EXPECT_EQ(video->GetNextVideoReward()->Value, offered) << pickedUp;
+    }
+}
+
 TEST_F(Results, AFlyingMultiplierNeverHoldsItsQueueUp) {
     UIFeedbackQueue queue;
     int finished = 0;
