@@ -1,5 +1,7 @@
 #include "app/AppCore.h"
 #include "content/gamedata/GameDataManager.h"
+#include "content/gamedata/VantorHelperAsync.h"
+#include "content/vantor/ClientManifest.h"
 #include "engine/scene/Scene.h"
 #include "game_support/GameTest.h"
 #include "meta/economy/ShopManager.h"
@@ -10,6 +12,7 @@
 #include "meta/menus/tooltips/TooltipManager.h"
 #include "meta/menus/tooltips/TooltipTemplate.h"
 #include "meta/store/purchase/PurchaseFlowController.h"
+#include "platform/UrlOpener.h"
 #include "profile/models/UserStatsModel.h"
 #include "ui/InteractionBlocker.h"
 #include "ui/UIManager.h"
@@ -21,6 +24,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 class HomeScreen : public GameTest {
 protected:
@@ -104,6 +108,22 @@ TEST_F(HomeScreen, APurchaseHoldsTheScreenOnlyUntilItsAnswer) {
     EXPECT_THAT(outcomes, ElementsAre("failed", "failed", "bought"));
     EXPECT_EQ(Profile().Wallet->GetCurrency(doubler->Cost->CurrencyType), 0);
     EXPECT_FALSE(InteractionBlocker::IsBlocking());
+}
+
+TEST_F(HomeScreen, TheSupportPageGetsThePlayersDetailsBehindItsOwnQuery) {
+    auto& manifest = VantorHelperAsync::Instance().Manifest;
+    if (!manifest)
+        manifest = New<Vantor::ClientManifest>();
+    Play("open ui_settings_view\nframes 20");
+    for (const auto& [address, start] : {std::pair{"https://help.example/ask", "https://help.example/ask?"},
+                                         {"https://help.example/ask?lang=en", "https://help.example/ask?lang=en&"}}) {
+        manifest->Metadata["support_url"] = address;
+        Play("tap SupportButton\nwait-view ui_dialog_window_popup_view\nframes 20\ntap Negative\n"
+             "wait-view ui_settings_view\nframes 20");
+        const std::string& opened = Platform::UrlOpener::LastOpened();
+        EXPECT_THAT(opened, StartsWith(start));
+        EXPECT_EQ(std::ranges::count(opened, '?'), 1) << opened;
+    }
 }
 
 } // namespace
