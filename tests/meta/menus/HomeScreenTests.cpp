@@ -85,6 +85,29 @@ TEST_F(HomeScreen, ATooltipGoesWithAPressOfItsButtonAndRestsForItsCooldown) {
     EXPECT_TRUE(tooltips.CanShow(entry));
 }
 
+TEST_F(HomeScreen, AGoneButtonTakesOnlyItsOwnTooltipPlaceWithIt) {
+    Ref<TooltipBehavior> settings;
+    for (const Ref<TooltipBehavior>& behaviour : Scene::FindComponents<TooltipBehavior>())
+        if (behaviour->TooltipLocation == TooltipLocation::SettingsButton)
+            settings = behaviour;
+    ASSERT_TRUE(settings);
+    SceneObject& button = settings->Owner();
+    const Ref<SceneObject> older = Instantiate(&button, button.GetTransform().Parent());
+    Instantiate(&button, button.GetTransform().Parent());
+    Destroy(older.Get());
+    Game->Frames(2);
+
+    GameDataManager::Instance().IngameCommunication()->Tooltips["test"] = {
+        .MaxTooltipsPerSession = 1,
+        .Entries = {{.Id = "tip",
+                     .Identifier = TooltipIdentifier::GenericClickable,
+                     .Location = TooltipLocation::SettingsButton,
+                     .Locale = "ui.common.ok"}}};
+    AppManagers::Tooltips().TryShowTooltips("test");
+    Game->Frames(30);
+    EXPECT_TRUE(Scene::FindComponent<TooltipTemplate>()) << "The newer button still holds the place";
+}
+
 TEST_F(HomeScreen, APurchaseHoldsTheScreenOnlyUntilItsAnswer) {
     PurchaseFlowController flow;
     std::vector<std::string> outcomes;

@@ -1,12 +1,18 @@
+#include "content/gamedata/GameDataManager.h"
 #include "engine/scene/Scene.h"
 #include "game_support/GameTest.h"
 #include "meta/economy/data/RewardItemData.h"
 #include "meta/economy/data/WalletModel.h"
 #include "meta/menus/topbar/TopMenuBar.h"
 #include "profile/models/UserStatsModel.h"
+#include "runner/character/CharacterInfo.h"
+#include "runner/character/CharacterStumble.h"
+#include "runner/character/MainCharacterSystem.h"
 #include "runner/flow/CoreRunnerManager.h"
+#include "runner/flow/data/RunConfigurationData.h"
 #include "runner/flow/screens/EndRunCoinWidget.h"
 #include "runner/flow/screens/EndRunSlice.h"
+#include "runner/powers/data/ReviveData.h"
 #include "runner/powers/score/MultiplierWidgets.h"
 #include "services/ads/screens/AdControls.h"
 
@@ -61,6 +67,17 @@ TEST_F(Results, AHighScoreIsCelebratedThenCountedUpAndPlayStartsAfresh) {
 
     Play("tap PlayButton\nwait-view ui_run_view\nframes 2");
     EXPECT_THAT(Game->Tree(), HasSubstr("\"000000\""));
+}
+
+TEST_F(Results, ADeathWithoutReviveEndsTheRunAfterTwoSecondsAndForgetsABackKeyMeanwhile) {
+    GameDataManager::Instance().RunConfiguration()->ReviveCosts->FirstAllowedRunForKeysRevive = 1000;
+    Play("tap PlayButton\nwait-state Playing\nframes 30");
+    SystemProvider::Instance()->GetSystem<MainCharacterSystem>()->MainCharacter()->Stumble()->Kill({});
+    Play(
+        "wait-state Dead\nframes 30\nback\nframes 70\nexpect run_state = Dead\nframes 30\nexpect run_state = MainMenu");
+    Play("wait-view ui_new_high_score_view\nwait 3.1\ntap ContinueButton");
+    AwaitCountUp();
+    Play("tap PlayButton\nwait-state Playing\nframes 60\nexpect run_state = Playing\nexpect score < 100");
 }
 
 TEST_F(Results, ABonusIsPaidCountedOnAndFollowedByTheDoubler) {
