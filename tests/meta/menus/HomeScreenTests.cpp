@@ -16,6 +16,7 @@
 #include "profile/models/UserStatsModel.h"
 #include "ui/InteractionBlocker.h"
 #include "ui/UIManager.h"
+#include "ui/localization/LocalizationManager.h"
 
 #include <gmock/gmock.h>
 
@@ -58,6 +59,20 @@ TEST_F(HomeScreen, WarnsOnceOfBeingOfflineAndAnnouncesEachGainInTurn) {
     wallet.AddCurrency(CurrencyType::Keys, 2, RewardOrigin::Default);
     EXPECT_THAT(WatchBanners(10), ElementsAre(DropdownType::CurrencyDropdown, DropdownType::CurrencyDropdown));
     EXPECT_THAT(Game->Tree(), HasSubstr("1,234"));
+}
+
+TEST_F(HomeScreen, ALanguageThatFailsToLoadIsToldInItsOwnPicture) {
+    const auto shows = [this](const std::function<void()>& warn) {
+        warn();
+        Game->Frames(30);
+        const bool picture = Game->Tree().find("\"Picture\"") != std::string::npos;
+        Game->Frames(300); // Until the banner has gone.
+        return picture;
+    };
+    const auto languageFails = [] { AppManagers::Localization().OnLocalizationFailed.Raise(Culture("ja")); };
+    EXPECT_TRUE(shows(languageFails));
+    EXPECT_FALSE(shows([] { UIManager::Instance()->DropdownPanel->HandleUserWarning({.Header = "Offline"}); }));
+    EXPECT_TRUE(shows(languageFails)) << "A picture comes back after a warning without one";
 }
 
 TEST_F(HomeScreen, ATooltipGoesWithAPressOfItsButtonAndRestsForItsCooldown) {
