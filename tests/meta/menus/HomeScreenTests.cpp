@@ -14,6 +14,7 @@
 #include "meta/store/purchase/PurchaseFlowController.h"
 #include "platform/UrlOpener.h"
 #include "profile/models/UserStatsModel.h"
+#include "services/accounts/AuthManager.h"
 #include "ui/InteractionBlocker.h"
 #include "ui/UIManager.h"
 #include "ui/localization/LocalizationManager.h"
@@ -26,6 +27,18 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
+
+struct NamedProvider final : SocialProvider {
+    Auth::AuthProvider AuthProvider() const override { return Auth::AuthProvider::Facebook; }
+    std::string DisplayName() const override { return "Facebook"; }
+    bool IsAllowed() const override { return false; }
+    bool ProvidesFriends() const override { return false; }
+    std::string ProviderAccessToken() const override { return {}; }
+    Task<bool> InitializeProviderAsync(bool) override { co_return false; }
+    Task<bool> ConnectToProvider() override { co_return false; }
+    Task<> DisconnectFromProvider() override { co_return; }
+    Task<std::optional<Auth::AuthProviderCredentials>> GetAuthCredentials() override { co_return std::nullopt; }
+};
 
 class HomeScreen : public GameTest {
 protected:
@@ -73,6 +86,24 @@ TEST_F(HomeScreen, ALanguageThatFailsToLoadIsToldInItsOwnPicture) {
     EXPECT_TRUE(shows(languageFails));
     EXPECT_FALSE(shows([] { UIManager::Instance()->DropdownPanel->HandleUserWarning({.Header = "Offline"}); }));
     EXPECT_TRUE(shows(languageFails)) << "A picture comes back after a warning without one";
+}
+
+TEST_F(HomeScreen, TellsOfAProviderConnectedOrDisconnectedByItsName) {
+    const auto appears = [this](const std::string& text) {
+        for (int frame = 0; frame < 20 * Driver::FramesPerSecond; ++frame, Game->Frames(1)) {
+            if (Game->Tree().find(text) != std::string::npos)
+                return true;
+        }
+        return false;
+    };
+    AuthManager& auth = AppManagers::Auth();
+    auth.SocialIntegration.Register(New<NamedProvider>());
+    auth.OnProviderConnected.Raise(Auth::AuthProvider::Amazon);
+    EXPECT_FALSE(appears("Connected to")) << "Not a provider of this build";
+    auth.OnProviderConnected.Raise(Auth::AuthProvider::Facebook);
+    EXPECT_TRUE(appears("Connected to\\nFacebook"));
+    auth.OnProviderDisconnected.Raise(Auth::AuthProvider::Facebook);
+    EXPECT_TRUE(appears("Disconnected from\\nFacebook"));
 }
 
 TEST_F(HomeScreen, ATooltipGoesWithAPressOfItsButtonAndRestsForItsCooldown) {
