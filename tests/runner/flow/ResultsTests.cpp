@@ -69,6 +69,18 @@ TEST_F(Results, AHighScoreIsCelebratedThenCountedUpAndPlayStartsAfresh) {
     EXPECT_THAT(Game->Tree(), HasSubstr("\"000000\""));
 }
 
+TEST_F(Results, ScoresOfTwelveThousandCountForTwoSeconds) {
+    PauseWith(12345, 0);
+    Leave();
+    Play("wait-view ui_new_high_score_view\nwait 3.1\ntap ContinueButton\nwait-view ui_end_run_view");
+    const std::string score = Format("\"{0:n0}\"", Run().EndScore());
+    int frames = 0;
+    for (; frames < 10 * Driver::FramesPerSecond && Game->Tree().find(score) == std::string::npos; ++frames)
+        Game->Frames(1);
+    // The screen's own pauses before the count: 0.25 s and 0.3 s.
+    EXPECT_NEAR(frames / static_cast<double>(Driver::FramesPerSecond), 0.25 + 0.3 + 2.0, 0.2);
+}
+
 TEST_F(Results, ADeathWithoutReviveEndsTheRunAfterTwoSecondsAndForgetsABackKeyMeanwhile) {
     GameDataManager::Instance().RunConfiguration()->ReviveCosts->FirstAllowedRunForKeysRevive = 1000;
     Play("tap PlayButton\nwait-state Playing\nframes 30");
