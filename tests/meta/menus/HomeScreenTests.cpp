@@ -154,6 +154,18 @@ TEST_F(HomeScreen, AGoneButtonTakesOnlyItsOwnTooltipPlaceWithIt) {
     EXPECT_TRUE(Scene::FindComponent<TooltipTemplate>()) << "The newer button still holds the place";
 }
 
+TEST_F(HomeScreen, AsksForARatingAfterTheTenthRunAndNotAgainThatDay) {
+    Profile().Stats->AddTotalRuns(9);
+    const std::string runAndGoHome = "frames 20\ntap PlayButton\nwait-state Playing\nframes 30\nback\n"
+                                     "wait-view ui_pause_view\nframes 20\ntap QuitButton\n"
+                                     "wait-view ui_dialog_window_popup_view\nframes 20\ntap Negative\n"
+                                     "wait-view ui_end_run_view\nwait 5\ntap HomeButton\n";
+    Profile().Stats->SetHighscore(1'000'000);
+    Play(runAndGoHome +
+         "wait-view ui_rate_tarnox_ploders_popup_view\nframes 20\ntap Later\nwait-view ui_main_menu_view");
+    Play(runAndGoHome + "wait-view ui_main_menu_view\nframes 120\nexpect view = ui_main_menu_view");
+}
+
 TEST_F(HomeScreen, APurchaseHoldsTheScreenOnlyUntilItsAnswer) {
     PurchaseFlowController flow;
     std::vector<std::string> outcomes;
