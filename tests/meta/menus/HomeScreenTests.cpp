@@ -166,6 +166,21 @@ TEST_F(HomeScreen, AsksForARatingAfterTheTenthRunAndNotAgainThatDay) {
     Play(runAndGoHome + "wait-view ui_main_menu_view\nframes 120\nexpect view = ui_main_menu_view");
 }
 
+TEST_F(HomeScreen, OffersAnUpdateToADeprecatedBuildOnceASession) {
+    auto& manifest = VantorHelperAsync::Instance().Manifest;
+    if (!manifest)
+        manifest = New<Vantor::ClientManifest>();
+    manifest->Lifecycle = Vantor::ManifestLifecycle::deprecated;
+    Profile().Stats->SetHighscore(1'000'000);
+    const std::string runAndGoHome = "frames 20\ntap PlayButton\nwait-state Playing\nframes 30\nback\n"
+                                     "wait-view ui_pause_view\nframes 20\ntap QuitButton\n"
+                                     "wait-view ui_dialog_window_popup_view\nframes 20\ntap Negative\n"
+                                     "wait-view ui_end_run_view\nwait 5\ntap HomeButton\n";
+    Play(runAndGoHome + "wait-view ui_update_app_popup_view\nframes 20\ntap Close\nwait-view ui_main_menu_view");
+    Play("wait 301"); // Past the queue's interval.
+    Play(runAndGoHome + "wait-view ui_main_menu_view\nframes 120\nexpect view = ui_main_menu_view");
+}
+
 TEST_F(HomeScreen, APurchaseHoldsTheScreenOnlyUntilItsAnswer) {
     PurchaseFlowController flow;
     std::vector<std::string> outcomes;
