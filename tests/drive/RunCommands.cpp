@@ -8,6 +8,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/scene/Scene.h"
 #include "foundation/random/VornRandom.h"
+#include "meta/crew/data/CharactersInventoryModel.h"
 #include "meta/economy/data/WalletModel.h"
 #include "profile/ProfileManager.h"
 #include "profile/models/UserStatsModel.h"
@@ -70,6 +71,9 @@ JsonDict State() {
             {"keys", profile.Wallet->GetCurrency(CurrencyType::Keys)},
             {"runs", profile.Stats->TotalRuns},
             {"highscore", profile.Stats->Highscore},
+            {"sessions", profile.Stats->NumSessions},
+            {"days_played", profile.Stats->DaysPlayed},
+            {"character", profile.Characters->SelectedCharacter.ToString()},
             {"music_volume", MixerVolume(GameAudio::MusicVolumeParameter)},
             {"ui_volume", MixerVolume(GameAudio::UIVolumeParameter)},
             {"effects_volume", MixerVolume(GameAudio::EffectsVolumeParameter)},
