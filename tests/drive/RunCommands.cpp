@@ -96,11 +96,15 @@ void Seed(Line line) {
     line.Game.WaitUntil("the route", [] { return ThemeSystem::Instance().IsRouteReady(); });
 }
 
+/// The value may also be another key, as in `expect coins = run_coins`.
 void Expect(Line line) {
     const std::string& key = line.Words[0];
-    const JsonValue value = State().At(key);
+    const JsonDict state = State();
+    const JsonValue value = state.At(key);
     const size_t comparison = line.Choice(1, "=|<|>");
+    const JsonValue* other = state.Find(line.Words[2]);
     const auto order = value.AsString() ? std::partial_ordering(*value.AsString() <=> line.Words[2])
+                       : other          ? value.ToDouble().value_or(NAN) <=> other->ToDouble().value_or(NAN)
                                         : value.ToDouble().value_or(NAN) <=> line.Number(2);
     if (!(comparison == 0 ? order == 0 : comparison == 1 ? order < 0 : order > 0))
         throw DriveException(key + " is " + value.ToString() + ".");
@@ -118,7 +122,7 @@ const ScriptCommand commands[] = {
      }},
     {"autopilot SECONDS", [](Line line) { Autopilot().Play(line.Game, line.Number(0)); }},
     {"state", [](Line line) { line.Out << State().Serialize() << std::endl; }},
-    {"expect KEY =|<|> VALUE", &Expect},
+    {"expect KEY =|<|> VALUE|KEY", &Expect},
     {"wait-state NAME",
      [](Line line) { line.Game.WaitUntil("the state " + line.Words[0], [&] { return RunState() == line.Words[0]; }); }},
 };
