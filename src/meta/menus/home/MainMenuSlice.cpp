@@ -3,6 +3,10 @@
 #include "app/AppManagers.h"
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
+#include "meta/crew/BoardsManager.h"
+#include "meta/crew/CharactersManager.h"
+#include "meta/crew/data/BoardsInventoryModel.h"
+#include "meta/crew/data/CharactersInventoryModel.h"
 #include "meta/events/EventWidgets.h"
 #include "meta/menus/home/MainMenuStateInfo.h"
 #include "meta/store/RewardViewSystem.h"
@@ -11,6 +15,7 @@
 #include "profile/ProfileModel.h"
 #include "profile/models/UserStatsModel.h"
 #include "runner/flow/data/TutorialModel.h"
+#include "runner/powers/score/MultiplierWidgets.h"
 #include "runner/world/themes/ThemeSystem.h"
 #include "services/accounts/social/PromoCodesManager.h"
 #include "services/ads/AdManager.h"
@@ -31,6 +36,7 @@ void MainMenuSlice::PrepareShow() {
     AppManagers::Profiles().OnProfileMerged.Add(this, &MainMenuSlice::RefreshUI);
     Ads::AdManager::Instance().OnAnyAdClosed.Add(this, &MainMenuSlice::OnAnyAdClosed);
     AppManagers::Popups().OnExternalPopupRequest.Add(this, &MainMenuSlice::OnExternalPopupReceived);
+    AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.Add(this, &MainMenuSlice::RefreshItemMultipliers);
     RefreshUI();
 }
 
@@ -56,6 +62,7 @@ void MainMenuSlice::PrepareHide() {
     Ads::AdManager::Instance().OnAnyAdClosed.RemoveAll(this);
     AppManagers::Popups().OnExternalPopupRequest.RemoveAll(this);
     AppManagers::Profiles().OnProfileMerged.RemoveAll(this);
+    AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.RemoveAll(this);
     UIManager::Navigation().OnGoBack.RemoveAll(this);
     _rewardedAdWatchingControl->Dismiss();
 }
@@ -63,9 +70,19 @@ void MainMenuSlice::PrepareHide() {
 void MainMenuSlice::RefreshUI() {
     _huntsWidget->Refresh();
     RefreshHighscore();
+    RefreshItemMultipliers();
     _promotionsButtonWidget->ShowPromotions();
     _rewardedAdWatchingControl->Prepare();
     EvaluatePopups();
+}
+
+void MainMenuSlice::RefreshItemMultipliers() {
+    const ProfileModel& profile = *AppManagers::Profiles().Current;
+    if (_characterMultiplier)
+        _characterMultiplier->SetItemMultipliers(profile.Characters->SelectedCharacter.Character,
+                                                 TemporaryMultiplierType::Character);
+    if (_boardMultiplier)
+        _boardMultiplier->SetItemMultipliers(profile.Boards->SelectedBoard, TemporaryMultiplierType::Hoverboard);
 }
 
 void MainMenuSlice::RefreshHighscore() {
@@ -131,7 +148,8 @@ Routine MainMenuFTUE_Slice::ConsumePromoCodes() {
 
 VORN_REFLECT(MainMenuFTUE_Slice, BaseMainMenuSlice) {}
 VORN_REFLECT(MainMenuSlice, BaseMainMenuSlice) {
-    FIELDS(_highscoreText, _promotionsButtonWidget, _huntsWidget, _rewardedAdWatchingControl, _interstitialsControl);
+    FIELDS(_highscoreText, _promotionsButtonWidget, _huntsWidget, _rewardedAdWatchingControl, _interstitialsControl,
+           _characterMultiplier, _boardMultiplier);
 }
 
 } // namespace VORN::Tarnox
