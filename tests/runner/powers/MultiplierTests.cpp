@@ -87,5 +87,17 @@ TEST_F(Multipliers, AGainEndsItsStepWithOrWithoutATopBarToShowIt) {
     EXPECT_EQ(calls, 2);
 }
 
+TEST(GainedMultiplier, AddsUpWithinATypeAndIsReplacedByAnother) {
+    ScoreMultiplierManager manager;
+    manager.AddOrSetGainedMultiplier(2, ScoreMultiplierType::BonusCrewMultiplier);
+    manager.AddOrSetGainedMultiplier(3, ScoreMultiplierType::BonusCrewMultiplier);
+    EXPECT_EQ(manager.GetAndResetTemporaryBonus(), std::pair(5, ScoreMultiplierType::BonusCrewMultiplier));
+    EXPECT_EQ(manager.GetAndResetTemporaryBonus(), std::pair(0, ScoreMultiplierType::None));
+
+    manager.AddOrSetGainedMultiplier(2, ScoreMultiplierType::BonusCrewMultiplier);
+    manager.AddOrSetGainedMultiplier(1, ScoreMultiplierType::PermanentMissionSetMultiplier);
+    EXPECT_EQ(manager.GetAndResetTemporaryBonus(), std::pair(1, ScoreMultiplierType::PermanentMissionSetMultiplier));
+}
+
 } // namespace
 } // namespace VORN::Tarnox
