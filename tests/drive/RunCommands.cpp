@@ -3,7 +3,10 @@
 #include "drive/Autopilot.h"
 #include "drive/Script.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/scene/Scene.h"
 #include "foundation/random/VornRandom.h"
 #include "meta/economy/data/WalletModel.h"
 #include "profile/ProfileManager.h"
@@ -12,6 +15,7 @@
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/flow/CoreRunnerManager.h"
+#include "runner/flow/audio/GameAudio.h"
 #include "runner/flow/machine/CombinedStateMachine.h"
 #include "runner/world/route/RouteGenerationSystem.h"
 #include "runner/world/themes/ThemeSystem.h"
@@ -39,6 +43,17 @@ std::string RunState() {
     return SystemProvider::Instance() ? EnumName(System<RunStateSystem>()->CurrentState()) : "Default";
 }
 
+/// Decibels of a group of the game's mixer; -80 is muted.
+double MixerVolume(std::string_view parameter) {
+    return Assets::Load<AudioMixer>("game_mixer")->GetFloat(parameter).value_or(NAN);
+}
+
+std::string Song() {
+    const Ref<GameAudio> audio = Scene::FindComponent<GameAudio>();
+    const Ref<AudioSource> music = audio ? audio->GetComponent<AudioSource>() : nullptr;
+    return music && music->Clip() ? music->Clip()->Name() : "";
+}
+
 JsonDict State() {
     const CharacterMotor& motor = *System<MainCharacterSystem>()->MainCharacter()->Motor();
     const Vec3 position = motor.WorldPlacerPosition();
@@ -55,6 +70,10 @@ JsonDict State() {
             {"keys", profile.Wallet->GetCurrency(CurrencyType::Keys)},
             {"runs", profile.Stats->TotalRuns},
             {"highscore", profile.Stats->Highscore},
+            {"music_volume", MixerVolume(GameAudio::MusicVolumeParameter)},
+            {"ui_volume", MixerVolume(GameAudio::UIVolumeParameter)},
+            {"effects_volume", MixerVolume(GameAudio::EffectsVolumeParameter)},
+            {"song", Song()},
             {"triangles", RenderPipeline::Stats().Triangles},
             {"draws", RenderPipeline::Stats().Draws}};
 }
