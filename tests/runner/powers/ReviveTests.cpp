@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
 #include "game_support/GameTest.h"
+#include "meta/challenges/Milestone.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/CharacterStumble.h"
 #include "runner/character/MainCharacterSystem.h"
@@ -119,6 +120,28 @@ TEST_F(Revives, OfSeveralRewardsOnlyThoseUnlockedByAdsAreGranted) {
     ASSERT_EQ(second.size(), 1u);
     Play("wait 0.5\ntap AdButton\nwait 5.5\ntap FinishAd\nwait-state Playing");
     EXPECT_EQ(Granted, second);
+}
+
+// The player may still be swiping as the offer opens; only a later back or tap beside the panel declines it.
+TEST_F(Revives, ABackTooSoonIsIgnoredAndALaterOneEndsTheRun) {
+    Play("tap PlayButton\nwait-state Playing\nframes 30");
+    Die("ui_run_revive_view");
+    Play("frames 5\nback\nframes 5\nexpect run_state = Dead\nexpect view = ui_run_revive_view");
+    Play("wait 0.6\nback\nframes 5\nexpect run_state = MainMenu");
+    EXPECT_FALSE(Revive().HasRevived);
+}
+
+TEST_F(Revives, TheNextMilestoneTakesTheHeadlinesPlace) {
+    Play("tap PlayButton\nwait-state Playing\nframes 30");
+    SystemProvider::Instance()->GetSystem<MainCharacterSystem>()->MainCharacter()->Stumble()->Kill({});
+    Play("wait-state Dead");
+    const auto milestone = New<Milestone>();
+    milestone->Target = 12000;
+    Revive().CurrentMilestoneProvider = New<MilestoneProvider>();
+    Revive().CurrentMilestoneProvider->data = milestone;
+    Play("wait-view ui_run_revive_view");
+    EXPECT_THAT(Game->Tree(), testing::HasSubstr("Reach 12000 points"));
+    EXPECT_THAT(Game->Tree(), testing::Not(testing::HasSubstr("\"Headline\"")));
 }
 
 // The bonus records are optional, and a table id may name nothing: a death then offers a bonus without items.
