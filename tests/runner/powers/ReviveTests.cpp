@@ -2,6 +2,7 @@
 #include "content/gamedata/GameDataManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
+#include "game_support/AlwaysOnline.h"
 #include "game_support/GameTest.h"
 #include "meta/challenges/Milestone.h"
 #include "runner/character/CharacterInfo.h"
@@ -17,25 +18,12 @@
 namespace VORN::Tarnox {
 namespace {
 
-/// Ads are offered only while online.
-struct AlwaysOnline final : AbstractNetworkCheck {
-    void Initialize(Shared<Platform::HttpClient>, Log) override {}
-    bool IsAvailable() override { return true; }
-    bool WasEverAvailable() const override { return true; }
-    NetworkStatus CurrentNetworkStatus() const override { return {}; }
-    DateTime ServerTime() const override { return {}; }
-    bool HasServerTime() const override { return false; }
-    Task<bool> ScheduleInternetConnectionCheck() override { return TaskFromResult(true); }
-};
-
 class Revives : public GameTest {
 protected:
     Revives() {
         LaunchReturning();
         Play("wait-view ui_main_menu_view\nseed 5");
-        const auto network = New<AlwaysOnline>();
-        AppCore::Network().Initialize(network);
-        network->OnChanged.Raise(true);
+        AlwaysOnline::Install(); // Ads are offered only while online.
         // The channels that the revive system raises by bonus id, as its asset maps them.
         for (const auto& [id, channel] :
              std::initializer_list<std::pair<std::string, std::string>>{{"hoverboard", "ActivateHoverboard"},
