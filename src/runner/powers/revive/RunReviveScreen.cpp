@@ -56,7 +56,7 @@ void RunReviveScreen::PrepareShow() {
     _activeBonus = _stateInfo->Bonus;
     _outsideClickTime = _autoDismissTime = 0;
     _revived = _countdownPaused = _waitingForAdReward = _dismissed = false;
-    _adUnderWay = _adStartRaised = _buyingKeys = false;
+    _adUnderWay = _adStartRaised = _buyingKeys = _countdownDisabled = false;
 
     _eventLibrary->BackHandling->AddListener(this, &RunReviveScreen::HandleOutsideClick);
     _outsideHitBox->OnClick.Add(this, &RunReviveScreen::HandleOutsideClick);
@@ -215,7 +215,7 @@ void RunReviveScreen::PrepareHide() {
 
 void RunReviveScreen::Update() {
     _outsideClickTime += Time::UnscaledDeltaTime();
-    if (!_stateInfo || _countdownPaused || _revived)
+    if (!_stateInfo || _countdownPaused || _countdownDisabled || _revived)
         return;
     _timerImage->SetFillAmount(1 - _autoDismissTime / _timeToAutoDismiss);
     if (_autoDismissTime >= _timeToAutoDismiss)
@@ -267,7 +267,7 @@ void RunReviveScreen::Dismiss() {
 }
 
 void RunReviveScreen::DisableCountdown() {
-    _countdownPaused = true;
+    _countdownPaused = _countdownDisabled = true;
     for (const Ref<SceneObject>& timer : _timerSceneObjects)
         timer->SetActive(false);
 }

@@ -117,9 +117,10 @@ private:
     bool _countdownPaused = false;    ///< An ad or a purchase is under way, or the choice is made.
     bool _waitingForAdReward = false; ///< The ad button was tapped, and its ad has not started.
     bool _dismissed = false;
-    bool _adUnderWay = false;    ///< Started, and neither watched nor failed yet.
-    bool _adStartRaised = false; ///< The run went to the ad's state for the ad under way.
-    bool _buyingKeys = false;    ///< The missing keys are on offer.
+    bool _countdownDisabled = false; ///< For good: the offer waits for the player now.
+    bool _adUnderWay = false;        ///< Started, and neither watched nor failed yet.
+    bool _adStartRaised = false;     ///< The run went to the ad's state for the ad under way.
+    bool _buyingKeys = false;        ///< The missing keys are on offer.
 };
 
 /// The offer with at most one bonus, which comes with the ad.
