@@ -8,6 +8,7 @@
 #include "meta/crew/data/BoardsInventoryModel.h"
 #include "meta/crew/data/CharactersInventoryModel.h"
 #include "meta/events/EventWidgets.h"
+#include "meta/menus/firsttime/FTUEPopupItem.h"
 #include "meta/menus/home/MainMenuStateInfo.h"
 #include "meta/store/RewardViewSystem.h"
 #include "meta/store/StoreWidgets.h"
@@ -17,6 +18,7 @@
 #include "runner/flow/data/TutorialModel.h"
 #include "runner/powers/score/MultiplierWidgets.h"
 #include "runner/world/themes/ThemeSystem.h"
+#include "services/accounts/AuthManager.h"
 #include "services/accounts/social/PromoCodesManager.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/screens/AdControls.h"
@@ -46,7 +48,8 @@ void MainMenuSlice::UpdateContext() {
     _rewardedAdWatchingControl->Prepare();
     _promotionsButtonWidget->ShowPromotions();
     RefreshHighscore(); // The language may have changed.
-    // TODO(social): refresh the first-time badge of the sign-in once the player is connected.
+    if (AppManagers::Auth().IsConnectedToProvider(Auth::AuthProvider::Facebook))
+        _ftueSocialNotification->Owner().SetActive(_ftueSocialNotification->ShouldShow());
 }
 
 void MainMenuSlice::ViewFullyShown() {
@@ -149,7 +152,7 @@ Routine MainMenuFTUE_Slice::ConsumePromoCodes() {
 VORN_REFLECT(MainMenuFTUE_Slice, BaseMainMenuSlice) {}
 VORN_REFLECT(MainMenuSlice, BaseMainMenuSlice) {
     FIELDS(_highscoreText, _promotionsButtonWidget, _huntsWidget, _rewardedAdWatchingControl, _interstitialsControl,
-           _characterMultiplier, _boardMultiplier);
+           _characterMultiplier, _boardMultiplier, _ftueSocialNotification);
 }
 
 } // namespace VORN::Tarnox

@@ -10,6 +10,7 @@ class TextLabel;
 namespace VORN::Tarnox {
 
 class AddedMultiplierWidget;
+class FTUEPopupNotification;
 class HuntsMainMenuWidget;
 class MainMenuAdWatchingControl;
 class MainMenuInterstitialsControl;
@@ -41,6 +42,7 @@ private:
     Ref<MainMenuInterstitialsControl> _interstitialsControl;
     Ref<AddedMultiplierWidget> _characterMultiplier; ///< What live events add for the selected one; may be unset.
     Ref<AddedMultiplierWidget> _boardMultiplier;
+    Ref<FTUEPopupNotification> _ftueSocialNotification; ///< Invites the player to sign in.
     RoutineId _interstitialsNextFrameCheck = 0;
     PopupCollection _eligiblePopups; ///< Those before and after the interstitial share its maximum.
 };
