@@ -132,6 +132,93 @@ TEST_F(Revives, TheNextMilestoneTakesTheHeadlinesPlace) {
     EXPECT_THAT(Game->Tree(), testing::Not(testing::HasSubstr("\"Headline\"")));
 }
 
+TEST_F(Revives, KeyCostsGrowAsTheGameDataSays) {
+    struct Case {
+        const char* name;
+        std::function<void(ReviveCostsData&)> tune;
+        float runTime;
+        std::vector<char> revives; ///< 'k' by keys, 'a' by ad.
+        std::vector<int> costs;    ///< Before each revive, and after the last.
+    };
+    const Case cases[] = {
+        {"doubles", [](ReviveCostsData&) {}, 40, {'k', 'k', 'k'}, {1, 2, 4, 8}},
+        {"a short run starts cheaper, and grows from there",
+         [](ReviveCostsData& costs) {
+             costs.BaseKeyCost = 3;
+             costs.ShortRunTimeSec = 30;
+             costs.ShortRunBaseKeyCost = 1;
+         },
+         20,
+         {'k', 'k'},
+         {1, 2, 4}},
+        {"a long run pays the base",
+         [](ReviveCostsData& costs) { costs.BaseKeyCost = 3, costs.ShortRunTimeSec = 30; },
+         40,
+         {'k'},
+         {3, 6}},
+        {"additive",
+         [](ReviveCostsData& costs) {
+             costs.BaseKeyCost = 2;
+             costs.KeyCostGrowthModel = GrowthModel::Additive;
+             costs.KeyCostInflation = 3;
+         },
+         40,
+         {'k', 'k'},
+         {2, 5, 8}},
+        {"ads leave it", [](ReviveCostsData&) {}, 40, {'a', 'a', 'k'}, {1, 1, 1, 2}},
+        {"ads raise it when asked",
+         [](ReviveCostsData& costs) { costs.IncreaseKeyCostWhenAdReviving = true; },
+         40,
+         {'a', 'k'},
+         {1, 2, 4}},
+    };
+    const ReviveCostsData shipped = Costs();
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        Costs() = shipped;
+        entry.tune(Costs());
+        Revive().Reset();
+        std::vector<int> costs;
+        for (const char how : entry.revives) {
+            costs.push_back(Revive().GetReviveCost(entry.runTime));
+            how == 'k' ? Revive().OnRevivedWithCurrency() : Revive().OnRevivedWithAd();
+        }
+        costs.push_back(Revive().GetReviveCost(entry.runTime));
+        EXPECT_EQ(costs, entry.costs);
+    }
+}
+
+TEST_F(Revives, BonusesComeFromTheirTablesWithoutDoubles) {
+    RunConfigurationData& configuration = *GameDataManager::Instance().RunConfiguration();
+    Revive().Reset();
+    const auto drawn = [] {
+        Revive().CreateActiveBonus();
+        Revive().OnRevivedWithAd();
+        return Offered();
+    };
+
+    // One bonus: the first ad revive of a run from the initial table, the next two from the subsequent one, then none.
+    configuration.ReviveWithSingleBonusData->InitialBonusTable = "revive_bonus_fallback";
+    configuration.ReviveWithSingleBonusData->SubsequentBonusTable = "revive_multiple_first";
+    EXPECT_EQ(drawn(), std::vector<std::string>{"doubleScore"});
+    for (int revive = 2; revive <= 3; ++revive)
+        EXPECT_THAT(drawn(), testing::ElementsAre(testing::AnyOf("hoverboard", "magnet")));
+    EXPECT_TRUE(drawn().empty());
+
+    // Several: a table that can only repeat an earlier reward gives way to the fallback.
+    Costs().ReviveWithMultipleAdsEnabled = true;
+    Revive().Reset();
+    ReviveWithMultipleBonusData& multiple = *configuration.ReviveWithMultipleBonusData;
+    multiple.MainBonusTables = {"revive_bonus_fallback", "revive_bonus_fallback"};
+    multiple.FallbackBonusTable = "revive_multiple_first";
+    EXPECT_THAT(drawn(), testing::ElementsAre("doubleScore", testing::AnyOf("hoverboard", "magnet")));
+
+    const std::vector<std::string> ids{"magnet", "jetpack"};
+    EXPECT_TRUE(multiple.IsIllegalCombination(ids, "hoverboard"));
+    EXPECT_FALSE(multiple.IsIllegalCombination(ids, "doubleScore"));
+    EXPECT_FALSE(ReviveWithMultipleBonusData().IsIllegalCombination(ids, "hoverboard"));
+}
+
 // The bonus records are optional, and a table id may name nothing: a death then offers a bonus without items.
 TEST_F(Revives, AMissingRecordOrTableGivesABonusWithoutItems) {
     RunConfigurationData& configuration = *GameDataManager::Instance().RunConfiguration();
