@@ -14,6 +14,7 @@
 #include "runner/character/graphics/CharacterGraphicsController.h"
 #include "runner/character/graphics/CharacterPropsController.h"
 #include "runner/character/model/CharacterGraphics.h"
+#include "runner/character/model/ModelAttachPoints.h"
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/character/motor/CharacterMotorAbilities.h"
 #include "runner/powers/boards/HoverboardSystem.h"
@@ -89,6 +90,8 @@ protected:
         EXPECT_FALSE(Warp());
     }
 
+    Ref<MenuCharacter> ShowRider(const std::string& board);
+
     float _plainLaneChange = 0;
 };
 
@@ -127,6 +130,35 @@ TEST_F(Teleport, ALaneChangeHidesTheRunnerInTheOldLaneAndShowsItWholeInTheNew) {
     EXPECT_EQ(Model().LocalScale(), Vec3(1));
     EXPECT_EQ(BodyMaterial(), body);
     EXPECT_EQ(BoardMaterials(), board);
+}
+
+TEST_F(Teleport, TheAnimatedWarpHidesTheRunnerUntilItHasPlayedAndChangesColourEachTime) {
+    Play("board prism\nframes 10\ntap PlayButton\nwait-state Playing\nframes 30\ndouble-tap\nframes 30");
+    ASSERT_TRUE(Warp());
+    const auto& body = *Character().Graphics()->ModelGraphics()->GetComponentInChildren<SkinnedMeshRenderer>();
+    const auto burst = Warp()->GetComponentInChildren<Renderer>();
+    float band = burst->SharedMaterial()->MainTextureOffset().x;
+
+    for (const char* swipe : {"swipe left", "swipe right", "swipe right"}) {
+        SCOPED_TRACE(swipe);
+        Play(std::string(swipe) + "\nframes 1");
+        ASSERT_EQ(Warp()->State(), Disappearing);
+        EXPECT_FALSE(body.Enabled());
+        const float next = burst->SharedMaterial()->MainTextureOffset().x;
+        EXPECT_FALSE(Approximately(next, band));
+        band = next;
+
+        // Hidden for as long as the burst plays, and a little after.
+        const int hidden = FramesIn(Disappearing) + FramesIn(Invisible);
+        EXPECT_GT(hidden, Character().Motor()->LaneChangeDuration() * 60);
+        EXPECT_LT(hidden, 30);
+        EXPECT_EQ(Warp()->State(), None);
+        EXPECT_TRUE(body.Enabled());
+        Game->Frames(20);
+    }
+    QuitRun();
+    ExpectNothingLeft();
+    EXPECT_TRUE(body.Enabled());
 }
 
 TEST_F(Teleport, AFlightBreaksOffTheWarpAndGivesItBackOnLanding) {
@@ -184,11 +216,12 @@ TEST(TeleportColours, TheNextBandIsNeverTheOneShown) {
     }
 }
 
-TEST_F(Teleport, AMenuBoardWarpsItsRiderWhenTheRiderSaysSo) {
+/// A menu character that previews a board, as a boards screen would.
+Ref<MenuCharacter> Teleport::ShowRider(const std::string& board) {
     const auto rider = Instantiate(Assets::Load<SceneObject>("menu_character"))->GetComponent<MenuCharacter>();
     bool shown = false;
     rider->LoadAndShowCharacter("brisk", "", OutfitVisualMode::Idle, true, [&] {
-        rider->LoadHoverboard("teleporter", {}, [&] {
+        rider->LoadHoverboard(board, {}, [&] {
             rider->ShowHoverboardWithUpgrades({});
             rider->PrepareForHoverboardPreview();
             rider->PlayHoverboardPreviewAnimation();
@@ -196,6 +229,11 @@ TEST_F(Teleport, AMenuBoardWarpsItsRiderWhenTheRiderSaysSo) {
         });
     });
     Game->WaitUntil("the rider", [&] { return shown; });
+    return rider;
+}
+
+TEST_F(Teleport, AMenuBoardWarpsItsRiderWhenTheRiderSaysSo) {
+    const auto rider = ShowRider("teleporter");
     const auto warp = rider->BoardController()->GetComponentInChildren<MenuTeleportEffectController>();
     ASSERT_TRUE(warp);
     const Renderer& body = *rider->CharacterGraphics()->GetComponentInChildren<SkinnedMeshRenderer>();
@@ -225,6 +263,45 @@ TEST_F(Teleport, AMenuBoardWarpsItsRiderWhenTheRiderSaysSo) {
     EXPECT_TRUE(body.Enabled());
     EXPECT_EQ(body.SharedMaterial(), own);
     EXPECT_EQ(rider->GetTransform().LocalScale(), Vec3(1));
+    Destroy(&rider->Owner());
+}
+
+TEST_F(Teleport, AMenuBoardWithWarpsOfItsOwnShowsOneWhereTheRiderGoesAndOneWhereItComesBack) {
+    const auto rider = ShowRider("prism");
+    const auto warp = rider->BoardController()->GetComponentInChildren<MenuTeleportEffectController>();
+    ASSERT_TRUE(warp);
+    const auto warps = warp->GetComponentsInChildren<Renderer>(true);
+    ASSERT_EQ(warps.size(), 2u);
+    const Renderer& body = *rider->CharacterGraphics()->GetComponentInChildren<SkinnedMeshRenderer>();
+    const Transform& centre = *rider->CharacterGraphics()->AttachPoints()->GetAttachPoint(
+        Assets::Load<ModelAttachPointType>("attach_center").Get());
+    const auto band = [&] { return warps[0]->SharedMaterial()->MainTextureOffset().x; };
+    Game->Frames(2);
+    warp->Cleanup();
+    const Quat endRotation = warps[1]->GetTransform().LocalRotation(); // Given as a rotation in the world.
+
+    warp->TeleportStart();
+    EXPECT_EQ(warp->State(), Disappearing);
+    EXPECT_FALSE(body.Enabled());
+    EXPECT_TRUE(warps[0]->Owner().ActiveSelf());
+    EXPECT_FALSE(warps[1]->Owner().ActiveSelf());
+    EXPECT_NEAR(band(), 0.25f, 1e-5f);
+    warp->TeleportStart(); // Under way: only the colour moves on.
+    EXPECT_NEAR(band(), 0.5f, 1e-5f);
+
+    Game->Frames(10);
+    warp->TeleportEnd();
+    EXPECT_TRUE(warps[1]->Owner().ActiveSelf());
+    EXPECT_LT(glm::distance(warps[1]->GetTransform().Position(), centre.Position()), 0.01f);
+    EXPECT_GT(std::abs(glm::dot(warps[1]->GetTransform().Rotation(), endRotation)), 0.9999f);
+    Game->Frames(11);
+    EXPECT_FALSE(body.Enabled());
+    Game->Frames(2);
+    EXPECT_EQ(warp->State(), None);
+    EXPECT_TRUE(body.Enabled());
+
+    warp->Cleanup();
+    EXPECT_EQ(band(), 0);
     Destroy(&rider->Owner());
 }
 
