@@ -56,7 +56,8 @@ void DefaultMenuTeleportEffectController::TeleportStart() {
     if (_teleportState != TeleportEffectState::None)
         return;
     if (_warpEffectTemplate && !_warpEffect) {
-        _warpEffect = Instantiate(_warpEffectTemplate);
+        // Under the board, so that it takes the scale and layer of whatever stage shows the rider.
+        _warpEffect = Instantiate(_warpEffectTemplate, &GetTransform());
         _warpEffect->SetLayerRecursively(Owner().Layer());
         _warpEffectAnimator = _warpEffect->GetComponentInChildren<Animator>(true);
         _warpEffect->SetActive(false);
