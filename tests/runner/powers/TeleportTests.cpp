@@ -202,6 +202,47 @@ TEST_F(Teleport, NoPairWithAnotherPowerLeavesAnythingBehind) {
     }
 }
 
+TEST_F(Teleport, MaterialsSwappedForTheWarpComeBackAsTheyWere) {
+    const auto a = New<Material>(), b = New<Material>(), c = New<Material>(), fx = New<Material>();
+    const auto quad = [&](MaterialList materials) {
+        const auto renderer =
+            Instantiate(Assets::Load<SceneObject>("effect_prism_menu_warp"))->GetComponent<Renderer>();
+        renderer->Materials = std::move(materials);
+        return renderer;
+    };
+    const RendererList renderers{quad({a}), quad({fx}), quad({b, c})};
+    const auto materials = [&] {
+        std::vector<MaterialList> all;
+        for (const Ref<Renderer>& renderer : renderers)
+            all.push_back(renderer->Materials);
+        return all;
+    };
+    const std::vector<MaterialList> before = materials();
+
+    // One material each: the one that was the warp's already is not given back, and the restore stops there.
+    MaterialList cache = TeleportEffectHelper::AssignMaterialToAll(renderers, fx);
+    EXPECT_EQ(cache, (MaterialList{a, nullptr, b}));
+    EXPECT_EQ(materials(), (std::vector<MaterialList>{{fx}, {fx}, {fx}}));
+    TeleportEffectHelper::AssignMaterials(&renderers, &cache);
+    EXPECT_EQ(materials(), (std::vector<MaterialList>{{a}, {fx}, {fx}}));
+    const MaterialList shorter{a};
+    TeleportEffectHelper::AssignMaterials(&renderers, &shorter);
+    TeleportEffectHelper::AssignMaterials(nullptr, &cache);
+    EXPECT_EQ(materials(), (std::vector<MaterialList>{{a}, {fx}, {fx}}));
+
+    // Every slot.
+    renderers[2]->Materials = {b, c};
+    cache = TeleportEffectHelper::AssignMaterialToAllMultiMaterials(renderers, fx);
+    EXPECT_EQ(cache, (MaterialList{a, fx, b, c}));
+    EXPECT_EQ(materials(), (std::vector<MaterialList>{{fx}, {fx}, {fx, fx}}));
+    TeleportEffectHelper::AssignMultiMaterials(&renderers, &cache);
+    EXPECT_EQ(materials(), before);
+
+    // Slot by slot, the last material filling the rest.
+    EXPECT_EQ(TeleportEffectHelper::ReassignMaterial(*renderers[2], MaterialList{b}), (MaterialList{nullptr, c}));
+    EXPECT_EQ(renderers[2]->Materials, (MaterialList{b, b}));
+}
+
 TEST(TeleportColours, TheNextBandIsNeverTheOneShown) {
     struct Case {
         int colorCount;
