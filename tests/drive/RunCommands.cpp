@@ -3,9 +3,13 @@
 #include "drive/Autopilot.h"
 #include "drive/Script.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/scene/Scene.h"
 #include "foundation/random/VornRandom.h"
 #include "meta/crew/BoardsManager.h"
+#include "meta/crew/data/CharactersInventoryModel.h"
 #include "meta/crew/data/ItemIdentifiers.h"
 #include "meta/economy/data/RewardOrigin.h"
 #include "meta/economy/data/WalletModel.h"
@@ -15,6 +19,7 @@
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/flow/CoreRunnerManager.h"
+#include "runner/flow/audio/GameAudio.h"
 #include "runner/flow/machine/CombinedStateMachine.h"
 #include "runner/world/route/RouteGenerationSystem.h"
 #include "runner/world/themes/ThemeSystem.h"
@@ -42,6 +47,17 @@ std::string RunState() {
     return SystemProvider::Instance() ? EnumName(System<RunStateSystem>()->CurrentState()) : "Default";
 }
 
+/// Decibels of a group of the game's mixer; -80 is muted.
+double MixerVolume(std::string_view parameter) {
+    return Assets::Load<AudioMixer>("game_mixer")->GetFloat(parameter).value_or(NAN);
+}
+
+std::string Song() {
+    const Ref<GameAudio> audio = Scene::FindComponent<GameAudio>();
+    const Ref<AudioSource> music = audio ? audio->GetComponent<AudioSource>() : nullptr;
+    return music && music->Clip() ? music->Clip()->Name() : "";
+}
+
 JsonDict State() {
     const CharacterMotor& motor = *System<MainCharacterSystem>()->MainCharacter()->Motor();
     const Vec3 position = motor.WorldPlacerPosition();
@@ -59,6 +75,13 @@ JsonDict State() {
             {"keys", profile.Wallet->GetCurrency(CurrencyType::Keys)},
             {"runs", profile.Stats->TotalRuns},
             {"highscore", profile.Stats->Highscore},
+            {"sessions", profile.Stats->NumSessions},
+            {"days_played", profile.Stats->DaysPlayed},
+            {"character", profile.Characters->SelectedCharacter.ToString()},
+            {"music_volume", MixerVolume(GameAudio::MusicVolumeParameter)},
+            {"ui_volume", MixerVolume(GameAudio::UIVolumeParameter)},
+            {"effects_volume", MixerVolume(GameAudio::EffectsVolumeParameter)},
+            {"song", Song()},
             {"triangles", RenderPipeline::Stats().Triangles},
             {"draws", RenderPipeline::Stats().Draws}};
 }
