@@ -46,11 +46,12 @@ void HoverboardSystem::HandleBoardUpgradesChanged(const Shared<AvailableBoard>& 
         LoadSelectedRunBoard();
 }
 
-Shared<HoverboardLoader> HoverboardSystem::LoadBoard(const std::string& id, Delegate<> onSuccess, Delegate<> onFailed) {
-    const auto loader = New<HoverboardLoader>(id, BoardPurpose::Run, BoardsManager::GetBoardActiveUpgrades(id),
-                                              std::move(onSuccess), std::move(onFailed));
-    loader->Load();
-    return loader;
+void HoverboardSystem::LoadBoard(Shared<HoverboardLoader>& slot, const std::string& id, Delegate<> onSuccess,
+                                 Delegate<> onFailed) {
+    // Stored before it starts, since a load may end at once.
+    slot = New<HoverboardLoader>(id, BoardPurpose::Run, BoardsManager::GetBoardActiveUpgrades(id), std::move(onSuccess),
+                                 std::move(onFailed));
+    slot->Load();
 }
 
 void HoverboardSystem::LoadSelectedRunBoard(Delegate<> callback) {
@@ -59,8 +60,8 @@ void HoverboardSystem::LoadSelectedRunBoard(Delegate<> callback) {
         _runHoverboardLoadComplete = std::move(callback);
     if (_runHoverboardLoader)
         _runHoverboardLoader->Release();
-    _runHoverboardLoader = LoadBoard(BoardsManager::SelectedBoard(), {this, &HoverboardSystem::HandleRunBoardLoaded},
-                                     {this, &HoverboardSystem::HandleRunBoardFailed});
+    LoadBoard(_runHoverboardLoader, BoardsManager::SelectedBoard(), {this, &HoverboardSystem::HandleRunBoardLoaded},
+              {this, &HoverboardSystem::HandleRunBoardFailed});
 }
 
 void HoverboardSystem::HandleRunBoardLoaded() {
@@ -74,7 +75,7 @@ void HoverboardSystem::HandleRunBoardFailed() {
     AppManagers::Profiles().Current->Boards->SelectedBoard = fallback;
     // The loader that is reporting its failure must outlive this call.
     MainThread::Post([failed = _runHoverboardLoader] {});
-    _runHoverboardLoader = LoadBoard(fallback, {this, &HoverboardSystem::HandleRunBoardLoaded});
+    LoadBoard(_runHoverboardLoader, fallback, {this, &HoverboardSystem::HandleRunBoardLoaded});
 }
 
 void HoverboardSystem::SetHoverboardForRun() {
@@ -110,7 +111,9 @@ void HoverboardSystem::SetupRandomBoardLoader(int slot, bool releasePrevious) {
     // A loader handed out is not released here: the runner's graphics may still show its board.
     if (releasePrevious && _randomBoardLoaders[slot])
         _randomBoardLoaders[slot]->Release();
-    _randomBoardLoaders[slot] = board ? LoadBoard(board->ID()) : nullptr;
+    _randomBoardLoaders[slot] = nullptr;
+    if (board)
+        LoadBoard(_randomBoardLoaders[slot], board->ID());
 }
 
 bool HoverboardSystem::IsRandomBoardLoaded(int slot) const {

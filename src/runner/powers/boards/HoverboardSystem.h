@@ -73,8 +73,9 @@ private:
         Shared<AvailableBoard> Board;
     };
 
-    static Shared<HoverboardLoader> LoadBoard(const std::string& id, Delegate<> onSuccess = {},
-                                              Delegate<> onFailed = {});
+    /// Puts a new loader of the board into `slot` and starts it.
+    static void LoadBoard(Shared<HoverboardLoader>& slot, const std::string& id, Delegate<> onSuccess = {},
+                          Delegate<> onFailed = {});
     static Shared<Hoverboard> GetHoverboardFromLoader(const std::string& boardId, const HoverboardLoader& loader);
     void HandleHoverboardChanged(const Shared<AvailableBoard>& board);
     void HandleBoardUpgradesChanged(const Shared<AvailableBoard>& board);
