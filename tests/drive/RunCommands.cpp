@@ -8,6 +8,10 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/scene/Scene.h"
 #include "foundation/random/VornRandom.h"
+#include "meta/crew/BoardsManager.h"
+#include "meta/crew/data/CharactersInventoryModel.h"
+#include "meta/crew/data/ItemIdentifiers.h"
+#include "meta/economy/data/RewardOrigin.h"
 #include "meta/economy/data/WalletModel.h"
 #include "profile/ProfileManager.h"
 #include "profile/models/UserStatsModel.h"
@@ -17,6 +21,7 @@
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/flow/audio/GameAudio.h"
 #include "runner/flow/machine/CombinedStateMachine.h"
+#include "runner/powers/score/CoreRunMultiplier.h"
 #include "runner/world/route/RouteGenerationSystem.h"
 #include "runner/world/themes/ThemeSystem.h"
 #include "ui/UIManager.h"
@@ -62,14 +67,19 @@ JsonDict State() {
     return {{"view", UIManager::Navigation().CurrentViewId()},
             {"run_state", RunState()},
             {"position", JsonList{position.x, position.y, position.z}},
+            {"lane", RoundToInt(position.x / 20)},
             {"speed", motor.Velocity.z},
             {"distance", run.Distance},
             {"score", run.Points.Current.Value()},
+            {"multiplier", AppManagers::CoreRunner().RunMultiplier->TotalValue()},
             {"run_coins", run.TotalCoins()},
             {"coins", profile.Wallet->GetCurrency(CurrencyType::Coins)},
             {"keys", profile.Wallet->GetCurrency(CurrencyType::Keys)},
             {"runs", profile.Stats->TotalRuns},
             {"highscore", profile.Stats->Highscore},
+            {"sessions", profile.Stats->NumSessions},
+            {"days_played", profile.Stats->DaysPlayed},
+            {"character", profile.Characters->SelectedCharacter.ToString()},
             {"music_volume", MixerVolume(GameAudio::MusicVolumeParameter)},
             {"ui_volume", MixerVolume(GameAudio::UIVolumeParameter)},
             {"effects_volume", MixerVolume(GameAudio::EffectsVolumeParameter)},
@@ -90,11 +100,15 @@ void Seed(Line line) {
     line.Game.WaitUntil("the route", [] { return ThemeSystem::Instance().IsRouteReady(); });
 }
 
+/// The value may also be another key, as in `expect coins = run_coins`.
 void Expect(Line line) {
     const std::string& key = line.Words[0];
-    const JsonValue value = State().At(key);
+    const JsonDict state = State();
+    const JsonValue value = state.At(key);
     const size_t comparison = line.Choice(1, "=|<|>");
+    const JsonValue* other = state.Find(line.Words[2]);
     const auto order = value.AsString() ? std::partial_ordering(*value.AsString() <=> line.Words[2])
+                       : other          ? value.ToDouble().value_or(NAN) <=> other->ToDouble().value_or(NAN)
                                         : value.ToDouble().value_or(NAN) <=> line.Number(2);
     if (!(comparison == 0 ? order == 0 : comparison == 1 ? order < 0 : order > 0))
         throw DriveException(key + " is " + value.ToString() + ".");
@@ -102,10 +116,22 @@ void Expect(Line line) {
 
 const ScriptCommand commands[] = {
     {"seed N", &Seed},
+    {"board ID",
+     [](Line line) {
+         AppManagers::Boards().AddBoardOrUpgrade(BoardUpgradeIdentifier::FromID(line.Words[0]), RewardOrigin::Default);
+         AppManagers::Boards().SelectBoard(line.Words[0]);
+     }},
     {"raise CHANNEL", [](Line line) { Assets::Load<EventChannel>(line.Words[0])->Raise(); }},
+    {"set-currency CURRENCY N",
+     [](Line line) {
+         const auto type = TryParseEnum<CurrencyType>(line.Words[0], true);
+         if (!type)
+             throw DriveException("There is no currency " + line.Words[0] + ".");
+         AppManagers::Profiles().Current->Wallet->SetCurrency(*type, line.Int(1));
+     }},
     {"autopilot SECONDS", [](Line line) { Autopilot().Play(line.Game, line.Number(0)); }},
     {"state", [](Line line) { line.Out << State().Serialize() << std::endl; }},
-    {"expect KEY =|<|> VALUE", &Expect},
+    {"expect KEY =|<|> VALUE|KEY", &Expect},
     {"wait-state NAME",
      [](Line line) { line.Game.WaitUntil("the state " + line.Words[0], [&] { return RunState() == line.Words[0]; }); }},
 };

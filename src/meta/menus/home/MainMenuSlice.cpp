@@ -3,7 +3,12 @@
 #include "app/AppManagers.h"
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
+#include "meta/crew/BoardsManager.h"
+#include "meta/crew/CharactersManager.h"
+#include "meta/crew/data/BoardsInventoryModel.h"
+#include "meta/crew/data/CharactersInventoryModel.h"
 #include "meta/events/EventWidgets.h"
+#include "meta/menus/firsttime/FTUEPopupItem.h"
 #include "meta/menus/home/MainMenuStateInfo.h"
 #include "meta/store/RewardViewSystem.h"
 #include "meta/store/StoreWidgets.h"
@@ -11,7 +16,9 @@
 #include "profile/ProfileModel.h"
 #include "profile/models/UserStatsModel.h"
 #include "runner/flow/data/TutorialModel.h"
+#include "runner/powers/score/MultiplierWidgets.h"
 #include "runner/world/themes/ThemeSystem.h"
+#include "services/accounts/AuthManager.h"
 #include "services/accounts/social/PromoCodesManager.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/screens/AdControls.h"
@@ -31,6 +38,7 @@ void MainMenuSlice::PrepareShow() {
     AppManagers::Profiles().OnProfileMerged.Add(this, &MainMenuSlice::RefreshUI);
     Ads::AdManager::Instance().OnAnyAdClosed.Add(this, &MainMenuSlice::OnAnyAdClosed);
     AppManagers::Popups().OnExternalPopupRequest.Add(this, &MainMenuSlice::OnExternalPopupReceived);
+    AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.Add(this, &MainMenuSlice::RefreshItemMultipliers);
     RefreshUI();
 }
 
@@ -40,7 +48,8 @@ void MainMenuSlice::UpdateContext() {
     _rewardedAdWatchingControl->Prepare();
     _promotionsButtonWidget->ShowPromotions();
     RefreshHighscore(); // The language may have changed.
-    // TODO(social): refresh the first-time badge of the sign-in once the player is connected.
+    if (AppManagers::Auth().IsConnectedToProvider(Auth::AuthProvider::Facebook))
+        _ftueSocialNotification->Owner().SetActive(_ftueSocialNotification->ShouldShow());
 }
 
 void MainMenuSlice::ViewFullyShown() {
@@ -56,6 +65,7 @@ void MainMenuSlice::PrepareHide() {
     Ads::AdManager::Instance().OnAnyAdClosed.RemoveAll(this);
     AppManagers::Popups().OnExternalPopupRequest.RemoveAll(this);
     AppManagers::Profiles().OnProfileMerged.RemoveAll(this);
+    AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.RemoveAll(this);
     UIManager::Navigation().OnGoBack.RemoveAll(this);
     _rewardedAdWatchingControl->Dismiss();
 }
@@ -63,9 +73,19 @@ void MainMenuSlice::PrepareHide() {
 void MainMenuSlice::RefreshUI() {
     _huntsWidget->Refresh();
     RefreshHighscore();
+    RefreshItemMultipliers();
     _promotionsButtonWidget->ShowPromotions();
     _rewardedAdWatchingControl->Prepare();
     EvaluatePopups();
+}
+
+void MainMenuSlice::RefreshItemMultipliers() {
+    const ProfileModel& profile = *AppManagers::Profiles().Current;
+    if (_characterMultiplier)
+        _characterMultiplier->SetItemMultipliers(profile.Characters->SelectedCharacter.Character,
+                                                 TemporaryMultiplierType::Character);
+    if (_boardMultiplier)
+        _boardMultiplier->SetItemMultipliers(profile.Boards->SelectedBoard, TemporaryMultiplierType::Hoverboard);
 }
 
 void MainMenuSlice::RefreshHighscore() {
@@ -131,7 +151,8 @@ Routine MainMenuFTUE_Slice::ConsumePromoCodes() {
 
 VORN_REFLECT(MainMenuFTUE_Slice, BaseMainMenuSlice) {}
 VORN_REFLECT(MainMenuSlice, BaseMainMenuSlice) {
-    FIELDS(_highscoreText, _promotionsButtonWidget, _huntsWidget, _rewardedAdWatchingControl, _interstitialsControl);
+    FIELDS(_highscoreText, _promotionsButtonWidget, _huntsWidget, _rewardedAdWatchingControl, _interstitialsControl,
+           _characterMultiplier, _boardMultiplier, _ftueSocialNotification);
 }
 
 } // namespace VORN::Tarnox
