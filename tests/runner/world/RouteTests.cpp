@@ -26,25 +26,30 @@ using testing::IsEmpty;
 using testing::Not;
 
 /// The shipped route and cities, with a point that moves along in place of the runner.
-class Route : public EngineTest {
+class Route : public EngineTest, public Trackable {
 protected:
     void SetUp() override {
-        FrameLoop::Add(FramePhase::EndOfFrame, [] { AssetManager::Instance().Update(); });
+        FrameLoop::Add(FramePhase::EndOfFrame, {this, [] { AssetManager::Instance().Update(); }});
+        Start();
+    }
+
+    /// As the start-up of the game does it.
+    void Start() {
         Spawn("SystemProvider: {systems: [route_generation_system, spawn_controller]}");
         BendShaderController::Instance().EnableBend();
-        Themes.Initialize();
+        Themes().Initialize();
         System->Initialize();
         Travel("newYork");
     }
 
     void Travel(std::string_view city) {
-        Themes.TravelTo(city);
+        Themes().TravelTo(city);
         AwaitRoute();
     }
 
     void Restart(int seed) {
         System->DefaultRouteConfig()->OverrideSeed(seed);
-        Themes.GenerateRoute();
+        Themes().GenerateRoute();
         AwaitRoute();
     }
 
@@ -52,7 +57,7 @@ protected:
         Z = 0;
         ASSERT_TRUE(RunUntil([&] {
             System->Process({});
-            return Themes.IsRouteReady();
+            return Themes().IsRouteReady();
         }));
     }
 
@@ -98,7 +103,7 @@ protected:
     }
 
     static constexpr float Stride = 100;
-    ThemeSystem& Themes = ThemeSystem::Instance();
+    static ThemeSystem& Themes() { return ThemeSystem::Instance(); }
     Ref<RouteGenerationSystem> System = Assets::Load<RouteGenerationSystem>("route_generation_system");
     float Z = 0;
 };
@@ -166,22 +171,32 @@ TEST_F(Route, TravelChangesTheCityEvenWhileChunksAreBeingDressed) {
     const auto dressesTheChaser = [](const ThemeConfig& city) {
         return city.GuardMesh && city.DogMesh && city.GuardAndDogMaterial;
     };
-    EXPECT_TRUE(dressesTheChaser(*Themes.Theme()));
-    const Shared<Material> newYorkChaser = Themes.Theme()->GuardAndDogMaterial;
+    EXPECT_TRUE(dressesTheChaser(*Themes().Theme()));
+    const Shared<Material> newYorkChaser = Themes().Theme()->GuardAndDogMaterial;
     std::vector<std::string> done;
-    Themes.OnSequenceDone.Add([&](const std::string& city) { done.push_back(city); });
-    Themes.TravelTo("Bali");
+    Themes().OnSequenceDone.Add(this, [&](const std::string& city) { done.push_back(city); });
+    Themes().TravelTo("Bali");
     Travel("bali");
     EXPECT_THAT(done, testing::ElementsAre("bali"));
-    EXPECT_TRUE(Themes.HasTravelled());
+    EXPECT_TRUE(Themes().HasTravelled());
     EXPECT_NE(RenderSettings::Current().FogColor, fog);
     EXPECT_THAT(Dressing(), testing::AllOf(HasSubstr("bali"), Not(HasSubstr("newyork"))));
-    EXPECT_TRUE(dressesTheChaser(*Themes.Theme()));
-    EXPECT_NE(Themes.Theme()->GuardAndDogMaterial, newYorkChaser);
+    EXPECT_TRUE(dressesTheChaser(*Themes().Theme()));
+    EXPECT_NE(Themes().Theme()->GuardAndDogMaterial, newYorkChaser);
 
     Travel("atlantis");
-    EXPECT_EQ(Themes.CurrentCity(), "newyork");
+    EXPECT_EQ(Themes().CurrentCity(), "newyork");
     EXPECT_THAT(Dressing(), HasSubstr("newyork"));
+}
+
+TEST_F(Route, ANewStartInTheSameProcessLoadsTheCityIntoItsOwnRoute) {
+    Restart(2);
+    FrameLoop::Shutdown();
+    System = Assets::Load<RouteGenerationSystem>("route_generation_system");
+    Start();
+    Restart(2);
+    EXPECT_THAT(Dressing(), HasSubstr("newyork"));
+    EXPECT_EQ(Themes().Theme(), System->Context().ChunkBuilder->Chunks().front().As<TarnoxChunk>()->ThemeConfig);
 }
 
 TEST_F(Route, ASectionRestsForTheRepeatDistanceAndTheFallbackFillsIn) {

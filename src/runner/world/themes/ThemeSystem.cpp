@@ -3,6 +3,7 @@
 #include "app/AppManagers.h"
 #include "core/Reflect.h"
 #include "core/Text.h"
+#include "engine/scene/FrameLoop.h"
 #include "foundation/settings/Settings.h"
 #include "meta/events/cities/CitiesManager.h"
 #include "runner/world/route/RouteGenerationSystem.h"
@@ -11,10 +12,24 @@
 #include "ui/ThinkingOverlay.h"
 
 namespace VORN::Tarnox {
+namespace {
+
+std::optional<ThemeSystem>& Current() {
+    static std::optional<ThemeSystem> instance;
+    return instance;
+}
+
+// The city that was shown went with the route generator and the assets, so the next start loads one afresh.
+const FrameHook forget(FramePhase::Shutdown, [] { Current().reset(); });
+
+} // namespace
 
 ThemeSystem& ThemeSystem::Instance() {
-    static ThemeSystem instance;
-    return instance;
+    std::optional<ThemeSystem>& instance = Current();
+    if (!instance) {
+        instance.emplace();
+    }
+    return *instance;
 }
 
 void ThemeSystem::Initialize() {

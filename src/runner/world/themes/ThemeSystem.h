@@ -12,7 +12,7 @@ struct ThemeSettings {
 };
 
 /// Decides which city is shown: loads its config, hands it to the route generator and has routes built. One for the
-/// process. City ids come out in lower case.
+/// process, until the frame loop shuts down. City ids come out in lower case.
 class ThemeSystem : public Trackable {
 public:
     static ThemeSystem& Instance();
