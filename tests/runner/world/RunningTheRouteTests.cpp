@@ -136,8 +136,10 @@ TEST_F(RunningTheRoute, ARampLeadsToTheRoofsWhereATunnelHoldsTheCameraDown) {
 }
 
 TEST_F(RunningTheRoute, ALaneChangeOnATrainRoofHopsAndOnTheGroundDoesNot) {
+    // Trains on both sides, since a chunk may be laid mirrored.
     Author("roofs.template.yaml", R"({template: chunk_base, ChunkPlan: {
-        left: "................[=======][====].", middle: "............_///[=======][====]."}})");
+        left: "................[=======][====].", middle: "............_///[=======][====].",
+        right: "................[=======][====]."}})");
     Lay("roofs");
     const auto highestOfALaneChange = [&](GestureInputType swipe, float x) {
         Swipe(swipe);
