@@ -232,8 +232,9 @@ void GlTarget::Resolve() const {
 
 namespace {
 
-/// Half a minute at 60 Hz: long enough that a screen shown now and then keeps its pictures.
-constexpr uint64_t FramesBeforeForgetting = 1800;
+/// Ten seconds at 60 Hz. The world is drawn behind every menu, so what goes is what the menus alone show, as the logo
+/// during a run; decoding it again costs a few milliseconds once.
+constexpr uint64_t FramesBeforeForgetting = 600;
 
 uint64_t textureFrame = 0;
 std::vector<GlTexture*> forgettableTextures; ///< Copies of pictures from files, which can always be made again.

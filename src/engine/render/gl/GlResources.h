@@ -75,8 +75,8 @@ struct GlTexture : GpuCopy {
 
     /// Uploads what has changed, and binds it to the active texture unit.
     static GlTexture& Bind(const Texture& texture);
-    /// Once a frame. Gives up the copies of pictures from files that have not been drawn for a while, as the loading
-    /// picture after the start; they are decoded again when next drawn. Written textures keep theirs.
+    /// Once a frame. Gives up the copies of pictures from files that have not been drawn for ten seconds, as the
+    /// loading picture after the start; they are decoded again when next drawn. Written textures keep theirs.
     static void ForgetUnused();
 
 private:
