@@ -22,7 +22,9 @@ endif()
 add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
                     -Wno-missing-designated-field-initializers -fno-pie "SHELL:-Xclang -fno-pch-timestamp")
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT GLM_FORCE_XYZW_ONLY FMT_SHARED)
-add_link_options(-fuse-ld=mold -no-pie -Wl,--as-needed)
+# mold 1.10 can start the read-only-after-relocation range inside an unmapped page when a small thread-local block
+# follows the code, and the program then fails to load; page-aligned segments keep that range mapped.
+add_link_options(-fuse-ld=mold -no-pie -Wl,--as-needed -Wl,-z,separate-loadable-segments)
 include_directories(${PROJECT_SOURCE_DIR}/src)
 
 if(TARNOX_SANITIZERS)

@@ -134,6 +134,15 @@ def riff_default():
                                          SKY: RED, TEAL: RED})
 
 
+def boltbot_default():
+    """A courier robot built to Brisk's plans: steel plates, a sky-blue visor and an antenna."""
+    pieces = recoloured(brisk_default(), {PEACH: STEEL, GINGER: NAVY, ORANGE: SKY, shade(GINGER): INK, TEAL: SKY,
+                                          SUN: WHITE, CORAL: SUN, CREAM: shade(STEEL), NAVY: INK})
+    mast = tube([((0, 1.85, -0.2), 0.1, INK), ((0, 3.45, -0.2), 0.08)], 5)
+    antenna = (mast + ball(0.3, CORAL, 6, 4).at(0, 3.6, -0.2)).bound("Head_jnt").at(y=HEAD_CENTRE)
+    return {**pieces, "Head": pieces["Head"] + antenna}
+
+
 def silhouette_default():
     """Stands in for an outfit that is not there."""
     dusk = mix(INK, PLUM, 0.3)
@@ -164,4 +173,4 @@ def power_shoes():
 
 
 OUTFITS = [brisk_default, brisk_astro, nimble_default, mellow_default, tagger_default, tempo_default, frost_default,
-           riff_default, silhouette_default]
+           riff_default, boltbot_default, silhouette_default]

@@ -57,6 +57,7 @@ TEST_F(StartUp, AChildIsAskedOnlyForTheAgeAndIsNotTracked) {
     FinishStartUp();
     EXPECT_EQ(Profile().DataConsent->Age, 12);
     EXPECT_EQ(Profile().DataConsent->Consent, ConsentStatus::Default);
+    EXPECT_EQ(AppManagers::Analytics().GetIdentifiers().IDFA, "00000000-0000-0000-0000-000000000000");
     EXPECT_FALSE(std::filesystem::exists(Platform::Journal("attribution").Path()));
 }
 
@@ -86,6 +87,17 @@ TEST_F(StartUp, ANearlyFullDiskIsAnnouncedInTheDeviceLanguage) {
     LaunchReturning();
     FinishStartUp();
     EXPECT_EQ(alerts, 1);
+}
+
+TEST_F(StartUp, TheCommonShadersAreLoadedWhileItStarts) {
+    std::vector<std::string> lines;
+    const EngineLog::Hook hook([&](LogType, std::string_view line) {
+        if (line.find("hader variant") != line.npos)
+            lines.emplace_back(line);
+    });
+    LaunchReturning();
+    FinishStartUp();
+    EXPECT_THAT(lines, ElementsAre(HasSubstr("Shader variants loaded")));
 }
 
 class Started : public GameTest {

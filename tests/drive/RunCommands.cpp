@@ -3,8 +3,12 @@
 #include "drive/Autopilot.h"
 #include "drive/Script.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/scene/Scene.h"
 #include "foundation/random/VornRandom.h"
+#include "meta/crew/data/CharactersInventoryModel.h"
 #include "meta/economy/data/WalletModel.h"
 #include "profile/ProfileManager.h"
 #include "profile/models/UserStatsModel.h"
@@ -12,7 +16,9 @@
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/flow/CoreRunnerManager.h"
+#include "runner/flow/audio/GameAudio.h"
 #include "runner/flow/machine/CombinedStateMachine.h"
+#include "runner/powers/score/CoreRunMultiplier.h"
 #include "runner/world/route/RouteGenerationSystem.h"
 #include "runner/world/themes/ThemeSystem.h"
 #include "ui/UIManager.h"
@@ -39,6 +45,17 @@ std::string RunState() {
     return SystemProvider::Instance() ? EnumName(System<RunStateSystem>()->CurrentState()) : "Default";
 }
 
+/// Decibels of a group of the game's mixer; -80 is muted.
+double MixerVolume(std::string_view parameter) {
+    return Assets::Load<AudioMixer>("game_mixer")->GetFloat(parameter).value_or(NAN);
+}
+
+std::string Song() {
+    const Ref<GameAudio> audio = Scene::FindComponent<GameAudio>();
+    const Ref<AudioSource> music = audio ? audio->GetComponent<AudioSource>() : nullptr;
+    return music && music->Clip() ? music->Clip()->Name() : "";
+}
+
 JsonDict State() {
     const CharacterMotor& motor = *System<MainCharacterSystem>()->MainCharacter()->Motor();
     const Vec3 position = motor.WorldPlacerPosition();
@@ -50,11 +67,19 @@ JsonDict State() {
             {"speed", motor.Velocity.z},
             {"distance", run.Distance},
             {"score", run.Points.Current.Value()},
+            {"multiplier", AppManagers::CoreRunner().RunMultiplier->TotalValue()},
             {"run_coins", run.TotalCoins()},
             {"coins", profile.Wallet->GetCurrency(CurrencyType::Coins)},
             {"keys", profile.Wallet->GetCurrency(CurrencyType::Keys)},
             {"runs", profile.Stats->TotalRuns},
             {"highscore", profile.Stats->Highscore},
+            {"sessions", profile.Stats->NumSessions},
+            {"days_played", profile.Stats->DaysPlayed},
+            {"character", profile.Characters->SelectedCharacter.ToString()},
+            {"music_volume", MixerVolume(GameAudio::MusicVolumeParameter)},
+            {"ui_volume", MixerVolume(GameAudio::UIVolumeParameter)},
+            {"effects_volume", MixerVolume(GameAudio::EffectsVolumeParameter)},
+            {"song", Song()},
             {"triangles", RenderPipeline::Stats().Triangles},
             {"draws", RenderPipeline::Stats().Draws}};
 }
@@ -71,11 +96,15 @@ void Seed(Line line) {
     line.Game.WaitUntil("the route", [] { return ThemeSystem::Instance().IsRouteReady(); });
 }
 
+/// The value may also be another key, as in `expect coins = run_coins`.
 void Expect(Line line) {
     const std::string& key = line.Words[0];
-    const JsonValue value = State().At(key);
+    const JsonDict state = State();
+    const JsonValue value = state.At(key);
     const size_t comparison = line.Choice(1, "=|<|>");
+    const JsonValue* other = state.Find(line.Words[2]);
     const auto order = value.AsString() ? std::partial_ordering(*value.AsString() <=> line.Words[2])
+                       : other          ? value.ToDouble().value_or(NAN) <=> other->ToDouble().value_or(NAN)
                                         : value.ToDouble().value_or(NAN) <=> line.Number(2);
     if (!(comparison == 0 ? order == 0 : comparison == 1 ? order < 0 : order > 0))
         throw DriveException(key + " is " + value.ToString() + ".");
@@ -84,9 +113,16 @@ void Expect(Line line) {
 const ScriptCommand commands[] = {
     {"seed N", &Seed},
     {"raise CHANNEL", [](Line line) { Assets::Load<EventChannel>(line.Words[0])->Raise(); }},
+    {"set-currency CURRENCY N",
+     [](Line line) {
+         const auto type = TryParseEnum<CurrencyType>(line.Words[0], true);
+         if (!type)
+             throw DriveException("There is no currency " + line.Words[0] + ".");
+         AppManagers::Profiles().Current->Wallet->SetCurrency(*type, line.Int(1));
+     }},
     {"autopilot SECONDS", [](Line line) { Autopilot().Play(line.Game, line.Number(0)); }},
     {"state", [](Line line) { line.Out << State().Serialize() << std::endl; }},
-    {"expect KEY =|<|> VALUE", &Expect},
+    {"expect KEY =|<|> VALUE|KEY", &Expect},
     {"wait-state NAME",
      [](Line line) { line.Game.WaitUntil("the state " + line.Words[0], [&] { return RunState() == line.Words[0]; }); }},
 };

@@ -1,5 +1,6 @@
 #include "app/AppManagers.h"
 #include "drive/Script.h"
+#include "engine/ui/input/EventSystem.h"
 #include "ui/UIManager.h"
 #include "ui/dialogs/UIDialogWindowStateInfo.h"
 #include "ui/localization/LocalizationManager.h"
@@ -25,6 +26,15 @@ const ScriptCommand commands[] = {
              line.Words[0], line.Rest(1), UIDialogWindowHelper::DefaultOKText(),
              UIDialogWindowHelper::DefaultCancelText(), true, UIDialogWindowResult::Negative, {}));
          line.Game.WaitForView(ViewConfigIds::UiDialogWindowPopupView);
+     }},
+    {"expect-text TEXT...",
+     [](Line line) {
+         const std::string text = line.Rest(0);
+         for (const VisibleObject& object : EventSystem::VisibleObjects()) {
+             if (object.Text.find(text) != std::string::npos)
+                 return;
+         }
+         throw DriveException("No text on the screen holds \"" + text + "\".");
      }},
     {"language NAME",
      [](Line line) {

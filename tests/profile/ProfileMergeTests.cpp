@@ -5,12 +5,15 @@
 #include "meta/events/data/WordHuntModel.h"
 #include "profile/ProfileModel.h"
 #include "profile/models/IdentityModel.h"
+#include "profile/models/UserStatsModel.h"
 #include "profile/storage/ModelLocalStreamer.h"
 #include "profile/versioning/ModelMergers.h"
 #include "profile/versioning/ModelMigrators.h"
 #include "runner/powers/data/UpgradesModel.h"
 #include "json/JsonApi.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <gtest/gtest.h>
 
 namespace VORN::Tarnox {
@@ -109,15 +112,30 @@ TEST(ProfileStorage, EveryModelSurvivesAWriteAndARead) {
     const ModelMigrators migrators;
     ModelStreamers streamers(migrators);
     ProfileModel::AddStreamers(streamers);
-    const auto models = ProfileModel().Models();
-    ASSERT_EQ(models.size(), 27u);
-    for (const auto& model : models) {
-        const ModelLocalStreamer& streamer = streamers.For(*model);
-        const ModelStoredData stored = streamer.GetStoredModel(*model);
-        const Shared<ModelBase> read = streamer.FromStoredData(stored);
-        ASSERT_TRUE(read) << model->Identifier();
-        EXPECT_EQ(streamer.GetStoredModel(*read).Data, stored.Data);
+    const auto setZone = [](const char* zone) {
+        setenv("TZ", zone, 1);
+        tzset();
+    };
+    // Written on one side of the date line and read on the other, as a traveller's phone would.
+    for (const auto& [writtenIn, readIn] : {std::pair{"UTC0", "EET-2"}, {"<-1130>11:30", "<+1245>-12:45"}}) {
+        setZone(writtenIn);
+        ProfileModel profile;
+        profile.Stats->LastDatePlayed = Today;
+        profile.WordHunt->LastCheckedDate = Today;
+        profile.TopRun->StartDate = Today.AddHours(23.5);
+        const auto models = profile.Models();
+        ASSERT_EQ(models.size(), 27u);
+        for (const auto& model : models) {
+            const ModelLocalStreamer& streamer = streamers.For(*model);
+            const ModelStoredData stored = streamer.GetStoredModel(*model);
+            setZone(readIn);
+            const Shared<ModelBase> read = streamer.FromStoredData(stored);
+            ASSERT_TRUE(read) << model->Identifier();
+            EXPECT_EQ(streamer.GetStoredModel(*read).Data, stored.Data) << model->Identifier() << " in " << readIn;
+            setZone(writtenIn);
+        }
     }
+    setZone("UTC0");
 }
 
 TEST(ProfileStorage, AFirstVersionWalletIsMigrated) {

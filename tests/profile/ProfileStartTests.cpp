@@ -3,19 +3,26 @@
 #include "app/AppManagers.h"
 #include "app/data/RateAppModel.h"
 #include "drive/Driver.h"
+#include "meta/crew/data/BoardsInventoryModel.h"
 #include "meta/crew/data/CharactersInventoryModel.h"
 #include "meta/economy/data/WalletModel.h"
+#include "meta/events/data/MissionsModel.h"
 #include "platform/Files.h"
 #include "profile/ProfileManager.h"
 #include "profile/imports/MorveBsonParser.h"
+#include "profile/models/IdentityModel.h"
 #include "profile/models/SettingsModel.h"
 #include "profile/models/UserStatsModel.h"
 #include "profile/requirements/RequirementsFactory.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/data/DataConsentModel.h"
 #include "json/JsonValue.h"
 
+#include <fmt/format.h>
 #include <fstream>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <limits>
 #include <unistd.h>
 
 namespace VORN::Tarnox {
@@ -48,6 +55,12 @@ protected:
         options.Host.DataFolder = _folder;
         options.Clock = DateTime(2026, 6, 20, 12);
         _game.emplace(options);
+        AppManagers::Analytics().OnEvent.Add(&_listener, [this](const AnalyticsDataEvent& event) {
+            std::string text = event.Name;
+            for (const auto& [key, value] : event.GetParameters())
+                text += std::visit([&](const auto& held) { return fmt::format(" {}={}", key, held); }, value);
+            _events.push_back(std::move(text));
+        });
         bool isLoaded = false;
         struct : Trackable {
         } listener;
@@ -59,6 +72,9 @@ protected:
 
     const fs::path _folder = fs::temp_directory_path() / ("tarnox-profile-" + std::to_string(getpid()));
     std::optional<Driver> _game;
+    struct : Trackable {
+    } _listener;
+    std::vector<std::string> _events; ///< "name key=value ..."
 };
 
 std::string Int32(int32_t value) {
@@ -74,9 +90,14 @@ std::string Document(const std::string& elements) {
     return Int32(static_cast<int>(elements.size()) + 5) + elements + '\0';
 }
 
-TEST_F(ProfileStart, AChangeJustBeforeQuittingIsSaved) {
+TEST_F(ProfileStart, AFreshInstallIsANewPlayerAndKeepsAChangeJustBeforeQuitting) {
     ProfileModel& profile = Start();
     EXPECT_EQ(profile.Characters->SelectedCharacter.ToString(), "brisk.default");
+    EXPECT_EQ(profile.Boards->SelectedBoard, "default");
+    EXPECT_EQ(profile.Wallet->GetCurrency(CurrencyType::Keys), 5);
+    EXPECT_EQ(profile.Wallet->GetCurrency(CurrencyType::Hoverboards), 3);
+    EXPECT_THAT(_events,
+                testing::Contains(testing::StartsWith("account_created user_id=" + profile.Identity->ProfileID + ' ')));
     profile.Settings->SetMusicEnabled(false);
     _game->Quit();
     EXPECT_NE(GetModel("user_settings.json").find(R"("musicEnabled":false)"), std::string::npos);
@@ -107,11 +128,32 @@ TEST_F(ProfileStart, ImportsAPartnerSave) {
             Document(Element(0x10, "obfuscatedCoins", Int32(100)) +
                      Element(0x10, "obfuscatedUnrewardedCoins", Int32(20)) +
                      Element(0x10, "completedRunCount", Int32(7)) +
-                     Element(0x04, "unlockedCharacters", Document(Text("0", "swift") + Text("1", "nobody")))));
+                     Element(0x04, "unlockedCharacters",
+                             Document(Text("0", "swift") + Text("1", "bolt") + Text("2", "nobody")))));
     const ProfileModel& profile = Start();
     EXPECT_EQ(profile.Wallet->GetCurrency(CurrencyType::Coins), 120);
     EXPECT_TRUE(profile.Characters->GetCharacter("brisk"));
+    EXPECT_TRUE(profile.Characters->GetCharacter("boltbot"));
+    EXPECT_THAT(_events,
+                testing::Contains(testing::StartsWith("save_game_transfer transfer=Local status=Successful ")));
+    EXPECT_THAT(_events, testing::Not(testing::Contains(testing::StartsWith("account_created "))));
     EXPECT_EQ(profile.RateApp->AskAfterRunNumber, 17);
+    EXPECT_EQ(Get("profile/profile_flag.json"), "FromMorvo");
+}
+
+TEST_F(ProfileStart, APartnerSaveOutOfEveryRangeImportsWhatItCan) {
+    constexpr int Most = std::numeric_limits<int32_t>::max();
+    Put("morve/Save/cloud",
+        Int32(0) + Document(Element(0x10, "obfuscatedCoins", Int32(Most)) +
+                            Element(0x10, "obfuscatedUnrewardedCoins", Int32(Most)) +
+                            Element(0x10, "obfuscatedKeys", Int32(-5)) +
+                            Element(0x10, "missionSetCompletedCount", Int32(Most)) +
+                            Element(0x04, "currentMissionProgress",
+                                    Document(Element(0x10, "0", Int32(4)) + Element(0x10, "1", Int32(9))))));
+    const ProfileModel& profile = Start();
+    EXPECT_EQ(profile.Wallet->GetCurrency(CurrencyType::Coins), Most);
+    EXPECT_EQ(profile.Wallet->GetCurrency(CurrencyType::Keys), 0);
+    EXPECT_EQ(profile.Missions->ActiveMissions.size(), 2u);
     EXPECT_EQ(Get("profile/profile_flag.json"), "FromMorvo");
 }
 
@@ -132,14 +174,25 @@ TEST_F(ProfileStart, ImportsTheSingleFileProfileWithoutAgeingAChild) {
     } cases[] = {
         {{RunCounts, Greater, "5", {}}, true},
         {{RunCounts, Greater, "6", {}}, false},
+        {{RunCounts, Greater, "five", {}}, false},
+        {{AccountCreationTime, Lower, "0.25", {}}, true},
+        {{AccountCreationTime, GreaterEqual, "0.25", {}}, false},
         {{HasCurrency, Equal, "Coins:900", {}}, true},
         {{HasCurrency, Equal, "Coins:901", {}}, false},
         {{RandomChance, Equal, "1", {}}, true},
         {{RandomChance, Equal, "0", {}}, false},
+        {{RandomChance, Equal, "1,0", {}}, false},
         {{PreviousGameVersion, Greater, "0.x.1", {}}, false},
     };
     for (const auto& [condition, holds] : cases)
         EXPECT_EQ(RequirementsFactory::Generate(New<RequirementData>(condition))->Validate(), holds) << condition.Value;
+}
+
+TEST(Requirements, EveryTypeHasOneKind) {
+    for (int type = 0; type <= static_cast<int>(RequirementType::Platform); ++type)
+        if (type != static_cast<int>(RequirementType::Unused))
+            EXPECT_EQ(RequirementsFactory::RegistrationCount(static_cast<RequirementType>(type)), 1u)
+                << EnumName(static_cast<RequirementType>(type));
 }
 
 TEST(MorveBsonParser, RefusesWhatIsNotAWholeDocument) {

@@ -3,11 +3,14 @@
 #include "app/AppCore.h"
 #include "app/AppManagers.h"
 #include "app/bootstrap/BootstrapItemAsync.h"
+#include "content/assets/AssetLoaderGroup.h"
 #include "content/assets/AssetManager.h"
 #include "content/assets/Catalogs.h"
 #include "content/gamedata/VantorHelperAsync.h"
 #include "content/vantor/ClientManifest.h"
 #include "core/Reflect.h"
+#include "core/Text.h"
+#include "engine/render/ShaderVariantCollection.h"
 #include "foundation/environments/Details.h"
 #include "foundation/environments/EnvironmentHandler.h"
 #include "foundation/pooling/PoolManager.h"
@@ -89,6 +92,46 @@ class AssetCatalogsBootstrapItemAsync : public BootstrapItemAsync {
         }
         for (const std::string& key : _spriteAtlasKeys)
             assets.LoadSpriteAtlas(key);
+
+        // Not awaited: the variants are compiled while later items run, rather than at their first draw.
+        _preloadedAssetsLoader = std::make_unique<AbstractAssetLoaderGroup>(this);
+        _preloadedAssetsLoader->OnRequestSingleSuccess.Add(
+            this, &AssetCatalogsBootstrapItemAsync::HandlePreloadRequestSuccess);
+        _preloadedAssetsLoader->OnRequestSingleError.Add(this,
+                                                         &AssetCatalogsBootstrapItemAsync::HandlePreloadRequestError);
+        _preloadedAssetsLoader->Register<ShaderVariantCollection>(ShaderVariantsKey);
+        _preloadedAssetsLoader->Load();
+    }
+
+    void HandlePreloadRequestSuccess(const Ref<AssetRequest>& request) {
+        if (EqualsIgnoreCase(request->AssetId(), ShaderVariantsKey))
+            PrewarmShaders(request->GetAsset<ShaderVariantCollection>()->Variants);
+    }
+
+    void HandlePreloadRequestError(const Ref<AssetRequest>& request) {
+        if (EqualsIgnoreCase(request->AssetId(), ShaderVariantsKey))
+            HandleShaderVariantsError();
+    }
+
+    /// One variant a frame, so that compiling takes its time from frames that start-up spends waiting anyway.
+    Task<> PrewarmShaders(std::vector<ShaderVariant> variants) {
+        _logger.Info("Shader variants loaded");
+        for (const ShaderVariant& variant : variants) {
+            try {
+                ShaderVariantCollection::WarmUp(variant);
+            } catch (const std::exception& error) {
+                // Such a variant is compiled, or reported, at its first draw.
+                _logger.Error(
+                    fmt::format("Failure to warm up the shader variant {}: {}", variant.Shader, error.what()));
+            }
+            co_await Yield();
+        }
+        _preloadedAssetsLoader->Release<ShaderVariantCollection>(ShaderVariantsKey);
+    }
+
+    void HandleShaderVariantsError() {
+        _logger.Error("Failure to load shader variants. Skipping.");
+        _preloadedAssetsLoader->Release<ShaderVariantCollection>(ShaderVariantsKey);
     }
 
     Task<> UpdateCatalogs(std::string buildId, std::string contentTag) const {
@@ -105,8 +148,11 @@ class AssetCatalogsBootstrapItemAsync : public BootstrapItemAsync {
         co_await Catalogs::Update(buildId, contentTag, {}, _logger);
     }
 
+    static constexpr const char* ShaderVariantsKey = "common_shader_variants";
+
     VORN_REFLECTED;
     std::vector<std::string> _spriteAtlasKeys = {"ui_spriteatlas_default"};
+    std::unique_ptr<AbstractAssetLoaderGroup> _preloadedAssetsLoader; ///< Until the variants are warm.
 };
 
 VORN_REFLECT(StartupBootstrapItemAsync, BootstrapItemAsync) {}

@@ -46,17 +46,28 @@ class RateVizuzuZivarovSlice : public Slice {
 
     void ToggleDontShowAgain(bool status) { _dontShowAgain = status; }
 
-    void RateButtonClicked() {
+    void RateButtonClicked() { SendToShop(); }
+
+    void LaterButtonClicked() {
+        if (_dontShowAgain)
+            DontShowAgain();
+        else
+            Postpone();
+    }
+
+    void SendToShop() {
         AppCore::Instance().NativeStoreManager.OpenForReview();
         Profile().RateApp->SetHasRated();
         UIManager::Navigation().GoBack();
     }
 
-    void LaterButtonClicked() {
-        if (_dontShowAgain)
-            Profile().RateApp->SetNeverAskAgain();
-        else
-            Profile().RateApp->SetAskAfterRunNumber(Profile().Stats->TotalRuns + RateAppModel::RunsDelayWhenPostponing);
+    void DontShowAgain() {
+        Profile().RateApp->SetNeverAskAgain();
+        UIManager::Navigation().GoBack();
+    }
+
+    void Postpone() {
+        Profile().RateApp->SetAskAfterRunNumber(Profile().Stats->TotalRuns + RateAppModel::RunsDelayWhenPostponing);
         UIManager::Navigation().GoBack();
     }
 

@@ -267,6 +267,11 @@ Bitmap RenderPipeline::ReadPixels(const RenderTexture* target) {
     return image;
 }
 
+bool RenderPipeline::WarmUp(const Shader& shader, std::span<const PropertyId> keywords, bool textured) {
+    GraphicsDevice* device = Drawer().Device();
+    return device && device->WarmUp(shader, keywords, textured);
+}
+
 Event<DrawList&>& RenderPipeline::DrawingOverlay() {
     return Drawer().Overlay;
 }

@@ -3,10 +3,14 @@
 #include "core/Event.h"
 #include "engine/render/Bitmap.h"
 
+#include <span>
+
 namespace VORN {
 
 class DrawList;
+class PropertyId;
 class RenderTexture;
+class Shader;
 
 struct FrameStats {
     int Triangles = 0;
@@ -23,6 +27,10 @@ public:
     static FrameStats Stats();
     /// The pixels of a render texture, or for null of the frame just drawn. All clear with drawing off.
     static Bitmap ReadPixels(const RenderTexture* target = nullptr);
+
+    /// Compiles a shader variant now, so that its first draw does not wait for it. False with drawing off, or when
+    /// it does not compile.
+    static bool WarmUp(const Shader& shader, std::span<const PropertyId> keywords, bool textured);
 
     /// Raised after the last camera, for batches given in screen pixels (z = 0) that go over everything.
     static Event<DrawList&>& DrawingOverlay();

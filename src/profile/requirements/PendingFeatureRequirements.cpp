@@ -31,9 +31,6 @@ VORN_REQUIREMENT(UnclaimedMissionSet, NothingOn);
 VORN_REQUIREMENT(HasAnyMail, NothingOn);
 // TODO(store): whether a payment is pending.
 VORN_REQUIREMENT(HasDeferredPayments, NothingOn);
-// TODO(social): which providers are allowed.
-VORN_REQUIREMENT(HasSocialProviders, NothingOn);
-VORN_REQUIREMENT(FacebookAllowed, NothingOn);
 
 } // namespace
 } // namespace VORN::Tarnox

@@ -18,6 +18,7 @@
 #include "profile/models/UserStatsModel.h"
 #include "profile/requirements/RequirementsFactory.h"
 #include "runner/powers/data/UpgradesModel.h"
+#include "services/analytics/attribution/AppUserAttribution.h"
 #include "services/analytics/data/DataConsentModel.h"
 
 namespace VORN::Tarnox {
@@ -51,11 +52,6 @@ struct RequirementInGracePeriod final : AbstractRequirementInstance {
     bool Validate() override { return IsPastGracePeriod(); }
 };
 VORN_REQUIREMENT(InPeriodOfGrace, RequirementInGracePeriod);
-
-struct RequirementDefaultInterstitialRules final : AbstractRequirementInstance {
-    bool Validate() override { return !Profile().IsPayee() && IsPastGracePeriod(); }
-};
-VORN_REQUIREMENT(DefaultInterstitialRules, RequirementDefaultInterstitialRules);
 
 struct RequirementAccountCreationTime final : RequirementWithOperatorDoubleInstance {
     using RequirementWithOperatorInstance::RequirementWithOperatorInstance;
@@ -121,6 +117,13 @@ struct RequirementHasInternet final : AbstractRequirementInstance {
     bool Validate() override { return AppCore::Network().IsAvailable(); }
 };
 VORN_REQUIREMENT(HasInternet, RequirementHasInternet);
+
+/// Its value is a link or a scheme that another app answers to.
+struct RequirementIsAppInstalled final : RequirementTextInstance {
+    using RequirementTextInstance::RequirementTextInstance;
+    bool Validate() override { return AppUserAttribution::CanOpenUrl(_rawValue); }
+};
+VORN_REQUIREMENT(IsAppInstalled, RequirementIsAppInstalled);
 
 struct RequirementSocialRewardsAllowed final : AbstractRequirementInstance {
     bool Validate() override { return Profile().AllowsSocialRewards(); }

@@ -139,10 +139,14 @@ Task<> CoreRunnerManager::PostRun(Tarnox::RunSessionData finishedRun) {
         AppManagers::Challenges().SetCurrentChallengeFinish(finishedRun);
         return AppManagers::Challenges().ProgressTracker.SubmitChallengesProgress(&finishedRun);
     });
-    PostMetricsRequest metrics;
-    metrics.AddMetric(Metric::Highscore, _profile->Stats->Highscore);
-    metrics.AddMetric(Metric::NumOfRuns, _profile->Stats->TotalRuns);
-    co_await AppServices::Instance().Friends.PostMetrics(metrics);
+    try {
+        PostMetricsRequest metrics;
+        metrics.AddMetric(Metric::Highscore, _profile->Stats->Highscore);
+        metrics.AddMetric(Metric::NumOfRuns, _profile->Stats->TotalRuns);
+        co_await AppServices::Instance().Friends.PostMetrics(metrics);
+    } catch (const std::exception& error) {
+        EngineLog::Error(std::string("Reporting the run failed: ") + error.what());
+    }
     OnRunEnded.Raise();
 }
 

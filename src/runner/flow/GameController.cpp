@@ -80,6 +80,10 @@ private:
     }
 
     void Start() override {
+        const Ref<SystemProvider> systems = SystemProvider::Instance();
+        _hoverboardSystem = systems->GetSystem<HoverboardSystem>();
+        _reviveSystem = systems->GetSystem<ReviveSystem>();
+        _rewardViewSystem = systems->GetSystem<RewardViewSystem>();
         const auto listen = [this](const Ref<EventChannel>& channel, auto handler) {
             if (channel)
                 _channels.emplace_back(channel)->AddListener(this, handler);
@@ -96,9 +100,7 @@ private:
         ProfileManager& profiles = AppManagers::Profiles();
         profiles.OnProfileLoaded.Add(this, &GameStateEventController::HandleProfileLoaded);
         profiles.OnProfileMerged.Add(this, [this](ProfileModel&) { RefreshAllCurrency(); });
-        const auto refreshBoard = [](const Shared<AvailableBoard>&) {
-            SystemProvider::Instance()->GetSystem<HoverboardSystem>()->RefreshSelectedBoard();
-        };
+        const auto refreshBoard = [this](const Shared<AvailableBoard>&) { _hoverboardSystem->RefreshSelectedBoard(); };
         AppManagers::Boards().OnSelectedBoardChanged.Add(this, refreshBoard);
         AppManagers::Boards().OnBoardUpgradeStateChanged.Add(this, refreshBoard);
     }
@@ -144,7 +146,7 @@ private:
 
     void HandlePlayerDied() {
         AppManagers::CoreRunner().Pause();
-        ReviveSystem& revives = *SystemProvider::Instance()->GetSystem<ReviveSystem>();
+        ReviveSystem& revives = *_reviveSystem;
         const ReviveCostsData& costs = *GameDataManager::Instance().RunConfiguration()->ReviveCosts;
         const int runNumber = AppManagers::Profiles().Current->Stats->CurrentRun();
 
@@ -180,7 +182,7 @@ private:
 
     Routine ShowReward(Shared<RewardItemData> reward) {
         co_await NextFrame{};
-        SystemProvider::Instance()->GetSystem<RewardViewSystem>()->QueueRewardView(*reward, RewardPlacement::Default);
+        _rewardViewSystem->QueueRewardView(*reward, RewardPlacement::Default);
     }
 
     VORN_REFLECTED;
@@ -197,6 +199,9 @@ private:
     float _noReviveEndScreenDelay = 2; ///< Real seconds from a death to the end screen,
     float _reviveEndScreenDelay = 1;   ///< and to the offer of a revive.
 
+    Ref<HoverboardSystem> _hoverboardSystem; // Looked up on the first frame.
+    Ref<ReviveSystem> _reviveSystem;
+    Ref<RewardViewSystem> _rewardViewSystem;
     std::vector<Ref<EventChannel>> _channels; ///< Those that are listened to.
 };
 

@@ -3,62 +3,52 @@
 #include "core/Reflect.h"
 
 namespace VORN::Tarnox {
-namespace {
-
-struct Scaling {
-    float initialTimeScale;
-    float targetTimeScale;
-    float totalDuration;
-    float durationRemaining;
-    Delegate<> callback;
-    std::optional<AnimationCurve> animationCurve;
-
-    float At(float t) const {
-        return animationCurve ? animationCurve->Evaluate(t) : Lerp(initialTimeScale, targetTimeScale, t);
-    }
-};
-
-std::optional<Scaling> scaling;
-float settledTimeScale = 1;
-bool paused = false;
-
-} // namespace
-
 void TimeScaleController::Start() {
-    settledTimeScale = Time::TimeScale;
+    _currentTimeScale = Time::TimeScale;
 }
 
 void TimeScaleController::Pause() {
     Time::TimeScale = 0;
-    paused = true;
+    _paused = true;
 }
 
 void TimeScaleController::Resume() {
-    Time::TimeScale = settledTimeScale;
-    paused = false;
+    Time::TimeScale = _currentTimeScale;
+    _paused = false;
 }
 
 void TimeScaleController::Reset() {
-    scaling.reset();
-    settledTimeScale = 1;
+    _isScaling = false;
+    _currentTimeScale = 1;
     Resume();
 }
 
 void TimeScaleController::StartScaling(float target, float duration, Delegate<> callback,
                                        std::optional<AnimationCurve> animationCurve) {
-    scaling = {Time::TimeScale, target, duration, duration, std::move(callback), std::move(animationCurve)};
+    _initialTimeScale = Time::TimeScale;
+    _targetTimeScale = target;
+    _durationRemaining = _totalDuration = duration;
+    _callback = std::move(callback);
+    _animationCurve = std::move(animationCurve);
+    _isScaling = true;
+}
+
+float TimeScaleController::ScaleAt(float t) {
+    return _animationCurve ? _animationCurve->Evaluate(t) : Lerp(_initialTimeScale, _targetTimeScale, t);
 }
 
 void TimeScaleController::Update(float deltaTime) {
-    if (!scaling || paused)
+    if (!_isScaling || _paused)
         return;
-    scaling->durationRemaining -= deltaTime;
-    if (scaling->durationRemaining > 0) {
-        Time::TimeScale = scaling->At(Clamp01(1 - scaling->durationRemaining / scaling->totalDuration));
+    _durationRemaining -= deltaTime;
+    if (_durationRemaining > 0) {
+        Time::TimeScale = ScaleAt(Clamp01(1 - _durationRemaining / _totalDuration));
         return;
     }
-    Time::TimeScale = settledTimeScale = scaling->At(1);
-    std::exchange(scaling, std::nullopt)->callback();
+    Time::TimeScale = _currentTimeScale = ScaleAt(1);
+    _isScaling = false;
+    if (Delegate<> callback = std::exchange(_callback, {}))
+        callback();
 }
 
 void BulletTimeInitiator::StartBulletTime() {

@@ -23,6 +23,19 @@ public:
                              std::optional<AnimationCurve> animationCurve = {});
     /// `deltaTime` is unscaled.
     static void Update(float deltaTime);
+
+private:
+    static float ScaleAt(float t);
+
+    static inline float _targetTimeScale = 1;
+    static inline float _initialTimeScale = 1;
+    static inline float _durationRemaining = 0; ///< Real seconds.
+    static inline float _totalDuration = 0;
+    static inline bool _isScaling = false;
+    static inline Delegate<> _callback;        ///< May be empty.
+    static inline float _currentTimeScale = 1; ///< The settled scale, to which a resume returns.
+    static inline bool _paused = false;
+    static inline std::optional<AnimationCurve> _animationCurve;
 };
 
 /// Starts a change of the game's speed when a wired event calls it.

@@ -9,8 +9,11 @@
 #include "services/ads/AdPlacementsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/UIManager.h"
+#include "ui/navigation/ViewConfig.h"
 #include "json/JsonApi.h"
 #include "json/JsonAttributes.h"
+
+#include <numeric>
 
 namespace VORN::Tarnox {
 namespace {
@@ -42,32 +45,64 @@ std::vector<std::string> Batches(const SessionData::Groups& groups) {
 
 } // namespace
 
+void SessionData::AddInterstitialImpression(const std::string& placement) {
+    Count(InterstitialPlacements, placement, &SessionAdDataGroup::Impressions);
+}
+
+void SessionData::AddRewardedAdImpression(const std::string& placement) {
+    Count(RewardedVideoPlacements, placement, &SessionAdDataGroup::Impressions);
+}
+
+void SessionData::AddInterstitialRequested(const std::string& placement) {
+    Count(InterstitialPlacements, placement, &SessionAdDataGroup::Requested);
+}
+
+void SessionData::AddRewardedAdVisualized(const std::string& placement) {
+    Count(RewardedVideoPlacements, placement, &SessionAdDataGroup::Visualized);
+}
+
+void SessionData::AddRewardedAdRequested(const std::string& placement) {
+    Count(RewardedVideoPlacements, placement, &SessionAdDataGroup::Requested);
+}
+
+int64_t SessionData::GetAverageLoadingTime() const {
+    if (RewardedAdLoadingTime.empty())
+        return 0;
+    return std::accumulate(RewardedAdLoadingTime.begin(), RewardedAdLoadingTime.end(), int64_t{0}) /
+           static_cast<int64_t>(RewardedAdLoadingTime.size());
+}
+
 std::vector<AnalyticsDataEvent> SessionData::Split() const {
     std::vector<AnalyticsDataEvent> events;
     const auto add = [&](const char* key, const std::vector<std::string>& batches) {
         for (size_t i = 0; i < batches.size(); ++i)
-            (i < events.size() ? events[i] : events.emplace_back("ad_totals")).AddParameter(key, batches[i]);
+            (i < events.size() ? events[i] : events.emplace_back(SessionAdsTotalCountDataEvent()))
+                .AddParameter(key, batches[i]);
     };
-    add(AdUnitTypes::RewardedVideo, Batches(RewardedVideoPlacements));
-    add(AdUnitTypes::Interstitial, Batches(InterstitialPlacements));
+    add(SessionAdsTotalCountDataEvent::RewardedAdKey, Batches(RewardedVideoPlacements));
+    add(SessionAdsTotalCountDataEvent::InterstitialKey, Batches(InterstitialPlacements));
     return events;
 }
 
 void SessionAdsWatcher::StartSession() {
-    using Group = SessionAdDataGroup;
-    const auto tally = [this](Event<std::string>& event, SessionData::Groups& groups, int Group::* counter) {
-        event.Add(this, [&groups, counter](const std::string& placement) { Count(groups, placement, counter); });
+    const auto tally = [this](Event<std::string>& event, void (SessionData::*add)(const std::string&)) {
+        event.Add(this, [this, add](const std::string& placement) { (Data.*add)(placement); });
     };
     AdPlacementsManager& placements = AppManagers::AdPlacements();
-    tally(placements.OnInterstitialRequested, Data.InterstitialPlacements, &Group::Requested);
-    tally(placements.OnRewardedAdRequested, Data.RewardedVideoPlacements, &Group::Requested);
-    tally(placements.OnAdVisualizationFinished, Data.RewardedVideoPlacements, &Group::Visualized);
-    Ads::AdManager::Instance().OnAdImpressionSuccess.Add(this, [this](const Ads::ImpressionData& impression) {
-        if (impression.AdUnit == AdUnitTypes::Interstitial)
-            Count(Data.InterstitialPlacements, impression.Placement, &Group::Impressions);
-        else if (impression.AdUnit == AdUnitTypes::RewardedVideo)
-            Count(Data.RewardedVideoPlacements, impression.Placement, &Group::Impressions);
-    });
+    tally(placements.OnInterstitialRequested, &SessionData::AddInterstitialRequested);
+    tally(placements.OnRewardedAdRequested, &SessionData::AddRewardedAdRequested);
+    tally(placements.OnAdVisualizationFinished, &SessionData::AddRewardedAdVisualized);
+    // The stand-in mediation reports on the main thread, so the tallies need no lock.
+    Ads::AdManager& ads = Ads::AdManager::Instance();
+    ads.OnAdImpressionSuccess.Add(this, &SessionAdsWatcher::OnAdImpression);
+    ads.OnRewardedAdLoaded.Add(this, [this](int64_t milliseconds) { Data.AddRewardedAdLoadingTime(milliseconds); });
+}
+
+void SessionAdsWatcher::OnAdImpression(const Ads::ImpressionData& impression) {
+    if (impression.AdUnit == AdUnitTypes::Interstitial)
+        Data.AddInterstitialImpression(impression.Placement);
+    else if (impression.AdUnit == AdUnitTypes::RewardedVideo)
+        Data.AddRewardedAdImpression(impression.Placement);
 }
 
 void SessionAdsWatcher::SessionEnd() {
@@ -81,14 +116,20 @@ void SessionAdsWatcher::Destroy() {
     placements.OnInterstitialRequested.RemoveAll(this);
     placements.OnRewardedAdRequested.RemoveAll(this);
     placements.OnAdVisualizationFinished.RemoveAll(this);
-    Ads::AdManager::Instance().OnAdImpressionSuccess.RemoveAll(this);
+    Ads::AdManager& ads = Ads::AdManager::Instance();
+    ads.OnAdImpressionSuccess.RemoveAll(this);
+    ads.OnRewardedAdLoaded.RemoveAll(this);
 }
 
 void SessionViewWatcher::StartSession() {
     UIManager::Navigation().OnNavigationDone.Add(this, [this](const Shared<NavigationContext>& context) {
         if (context && !context->ViewConfigId.empty())
-            ++_viewSeen[context->ViewConfigId];
+            ++ViewSeen[context->ViewConfigId];
     });
+}
+
+int SessionViewWatcher::GetViewSeen(const ViewConfig& config) const {
+    return GetViewSeen(config.Name());
 }
 
 void SessionViewWatcher::Destroy() {

@@ -5,6 +5,8 @@
 
 namespace VORN::Tarnox {
 
+struct ProductData;
+
 /// The kinds of product that analytics tells apart.
 enum class AnalyticsProductType {
     None,
@@ -27,6 +29,34 @@ enum class AnalyticsProgressActionType { Default, MissionSkip, Run, SeasonHuntSk
 ///     AppManagers::Analytics().LogEvent(MailReadEvent().Configure(id, header, hasAttachment));
 class AnalyticsDataEvent {
 public:
+    /// Keys that several events share. Apart from the event's members, so that none hides a type of the same name.
+    struct Keys {
+        static constexpr const char* EventID = "event_id";
+        static constexpr const char* Source = "source";
+        static constexpr const char* Placement = "placement";
+        static constexpr const char* Screen = "screen";
+        static constexpr const char* Available = "available";
+        static constexpr const char* Goal = "goal";
+        static constexpr const char* GameNumber = "game_no";
+        static constexpr const char* RunNumber = "run_no";
+        static constexpr const char* SelectedCity = "selected_city";
+        static constexpr const char* SeasonId = "season_id";
+        static constexpr const char* PopupId = "popup_id";
+        static constexpr const char* ScreenNumber = "screen_no";
+        static constexpr const char* CurrencyType = "currency_type";
+        static constexpr const char* CurrentyReceived = "currency_received";
+        static constexpr const char* CurrencyBalanceAfter = "currency_balance_after";
+        static constexpr const char* CurrencyBalanceAfterInRun = "currency_balance_after_in_run";
+        static constexpr const char* SeasonHuntId = "season_hunt_id";
+        static constexpr const char* SeasonHuntTokensRequired = "tokens_required";
+        static constexpr const char* SeasonHuntRewardNumber = "reward_no";
+        static constexpr const char* SeasonHuntTotalTokens = "total_tokens_required";
+        static constexpr const char* SeasonHuntIsNextRewardTimegated = "next_reward_is_timegated";
+        static constexpr const char* SeasonHuntIsPremium = "is_premium_track";
+    };
+    /// The id of a default outfit or board upgrade.
+    static constexpr const char* DefaultProduct = "default";
+
     explicit AnalyticsDataEvent(std::string name) : Name(std::move(name)) {}
 
     AnalyticsDataEvent& Clear() {
@@ -54,6 +84,11 @@ public:
     std::vector<Platform::AnalyticsParameter> GetParameters() const;
     /// 22 characters: 16 random bytes in Base64.
     static std::string GenerateEventId();
+
+    /// Whether a character product's main item is a character in its default outfit.
+    static bool CheckIfCharacterIsDefault(const ProductData& product);
+    /// Whether a board product's main item is the plain board: no upgrade part, or "default". "board." is an upgrade.
+    static bool CheckIfHoverboardIsDefault(const ProductData& product);
 
     const std::string Name;
 

@@ -6,9 +6,7 @@
 #include "core/Reflect.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "foundation/reporting/FirebaseInitHelper.h"
-#include "platform/Device.h"
 #include "platform/Preferences.h"
-#include "services/ads/AdManager.h"
 #include "json/JsonApi.h"
 
 #include <random>
@@ -16,19 +14,15 @@
 namespace VORN::Tarnox {
 namespace {
 
-using Platform::AnalyticsSdk;
 using Platform::Preferences;
 
 const std::string SampleDataFile = "sample_data.json";
 
-void SetUserProperty(const std::string& name, const std::string& value) {
-    if (FirebaseInitHelper::IsFirebaseAvailable() && !value.empty())
-        AnalyticsSdk::Current().SetUserProperty(name, value);
-}
-
 } // namespace
 
-AnalyticsManager::AnalyticsManager() : _storage(AppCore::PersistentPath() + "/analytics") {}
+AnalyticsManager::AnalyticsManager()
+    : _implementation(std::make_unique<FirebaseAnalyticsImplementation>()),
+      _storage(AppCore::PersistentPath() + "/analytics") {}
 
 Task<> AnalyticsManager::Initialize() {
     LoadSample();
@@ -37,37 +31,6 @@ Task<> AnalyticsManager::Initialize() {
         ManifestExtensions::GetMetadata(VantorHelperAsync::Instance().Manifest, "analytics_sample", DefaultSampleValue);
     co_await TryToInitialize(_cancellationToken.Token());
     AppCore::Network().OnChanged.Add(this, &AnalyticsManager::OnNetworkChanged);
-}
-
-Task<> AnalyticsManager::RequestAdvertisingId(bool isAllowed) {
-    AnalyticsIdentifiers& identifiers = _analyticsIdentifiers;
-    if (identifiers.Ready)
-        co_return;
-    identifiers.IDFV = Platform::Device::UniqueIdentifier();
-    SetUserProperty("vendor_id", identifiers.IDFV);
-
-    Ads::AdManager& ads = Ads::AdManager::Instance();
-    identifiers.IDFASupported = ads.IsInitialized();
-    if (!identifiers.IDFASupported) {
-        identifiers.Ready = true;
-        co_return;
-    }
-    if (ads.RequestAdvertisingIdentifierAsync({this, &AnalyticsManager::OnIDFARequestResponse}).WasRefused && isAllowed)
-        FirebaseCrashlyticsWrapper::LogTarnoxException(
-            "Could not request Identifier due to no consent or age below 16");
-    co_await WaitUntil([&identifiers] { return identifiers.Ready; });
-}
-
-void AnalyticsManager::OnIDFARequestResponse(const std::string& advertisingId, bool trackingEnabled,
-                                             const std::string& error) {
-    _analyticsIdentifiers.IDFA = advertisingId;
-    _analyticsIdentifiers.IDFAEnabled = trackingEnabled;
-    _analyticsIdentifiers.IDFAError = error;
-    _analyticsIdentifiers.Ready = true;
-    if (error.empty())
-        SetUserProperty("IDFA", advertisingId);
-    else
-        FirebaseCrashlyticsWrapper::LogTarnoxException("RequestAdvertisingIdentifierAsync error: " + error);
 }
 
 void AnalyticsManager::LoadSample() {
@@ -106,8 +69,7 @@ Task<> AnalyticsManager::TryToInitialize(CancellationToken token) {
 void AnalyticsManager::EnableCollection(bool value) {
     const int sample = GetSample();
     Configure(value && (GetIapConverted() || _isInExperiment || sample <= _sampleValue), sample, GetIapConverted());
-    if (FirebaseInitHelper::IsFirebaseAvailable())
-        AnalyticsSdk::Current().SetAnalyticsCollectionEnabled(value);
+    _implementation->OnEnableCollection(value);
 }
 
 void AnalyticsManager::OnNetworkChanged(bool status) {
@@ -119,18 +81,18 @@ void AnalyticsManager::OnNetworkChanged(bool status) {
 
 void AnalyticsManager::LogEvent(const AnalyticsDataEvent& event, bool force) {
     OnEvent.Raise(event);
-    if ((_isEnabled || force) && FirebaseInitHelper::IsFirebaseAvailable())
-        AnalyticsSdk::Current().LogEvent(event.Name, event.GetParameters());
+    if (_isEnabled || force)
+        _implementation->LogEventInternal(event);
 }
 
 void AnalyticsManager::Configure(bool enabled, int sampledValue, bool iapConverted) {
-    SetUserProperty("sampled_value", ToText(sampledValue));
+    _implementation->SetSampledProperty(sampledValue);
     SetIapConverted(iapConverted);
     _isEnabled = enabled;
 }
 
 void AnalyticsManager::SetIapConverted(bool converted) {
-    SetUserProperty("iap_converted", ToText(converted));
+    _implementation->SetIAPConvertedProperty(converted);
     if (std::exchange(_sampleConfiguration.IsIAPConverted, converted) != converted)
         SaveSample();
 }
@@ -138,8 +100,7 @@ void AnalyticsManager::SetIapConverted(bool converted) {
 void AnalyticsManager::SetExperimentProperties(const std::string& experiment, const std::string& variant) {
     if (!FirebaseInitHelper::IsFirebaseAvailable())
         return;
-    SetUserProperty("experiment", experiment);
-    SetUserProperty("variant", variant);
+    _implementation->SetExperimentProperties(experiment, variant);
     _isInExperiment = experiment != FirebaseInitHelper::DEFAULT_EXPERIMENT;
     _isEnabled |= _isInExperiment;
 }

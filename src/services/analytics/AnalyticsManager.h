@@ -3,7 +3,9 @@
 #include "core/Event.h"
 #include "core/Task.h"
 #include "foundation/storage/FileStorage.h"
-#include "services/analytics/AnalyticsDataEvent.h"
+#include "services/analytics/AnalyticsImplementation.h"
+
+#include <memory>
 
 namespace VORN::Tarnox {
 
@@ -12,15 +14,6 @@ struct AnalyticsSampleConfiguration {
     bool DidSampleRun = false;
     int SampleValue = 0; ///< 0 to 98.
     bool IsIAPConverted = false;
-};
-
-struct AnalyticsIdentifiers {
-    std::string IDFV; ///< The device's own identifier.
-    std::string IDFA; ///< The advertising identifier; all zeros when it may not be read.
-    bool IDFASupported = false;
-    bool IDFAEnabled = false;
-    std::string IDFAError;
-    bool Ready = false; ///< The request for the advertising identifier has ended.
 };
 
 /// The one front through which the game sends analytics events, as `AppManagers::Analytics()`. Only sampled installs,
@@ -48,8 +41,8 @@ public:
     void ClearSample();
 
     /// Fills the identifiers, once. `isAllowed` says whether the player's consent and age should give a real one.
-    Task<> RequestAdvertisingId(bool isAllowed);
-    const AnalyticsIdentifiers& GetIdentifiers() const { return _analyticsIdentifiers; }
+    Task<> RequestAdvertisingId(bool isAllowed) { return _implementation->RequestIDFA(isAllowed); }
+    const AnalyticsIdentifiers& GetIdentifiers() const { return _implementation->GetIdentifiers(); }
 
     Event<AnalyticsDataEvent> OnEvent; ///< Every event, before any filtering.
 
@@ -60,11 +53,10 @@ private:
     Task<> TryToInitialize(CancellationToken token);
     void EnableCollection(bool value);
     void OnNetworkChanged(bool status);
-    void OnIDFARequestResponse(const std::string& advertisingId, bool trackingEnabled, const std::string& error);
 
+    std::unique_ptr<AbstractAnalyticsImplementation> _implementation;
     FileStorage _storage;
     AnalyticsSampleConfiguration _sampleConfiguration;
-    AnalyticsIdentifiers _analyticsIdentifiers;
     CancellationSource _cancellationToken;
     int _sampleValue = DefaultSampleValue; ///< Samples up to and including this one send.
     bool _isEnabled = false;

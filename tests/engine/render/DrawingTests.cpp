@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/ShaderVariantCollection.h"
 #include "engine/render/Texture.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/effects/TrailRenderer.h"
@@ -224,6 +225,14 @@ TEST_F(Drawing, EveryShaderCompilesWithItsKeywords) {
         RenderPipeline::Draw();
     }
     EXPECT_EQ(errors, "");
+}
+
+TEST_F(Drawing, TheCommonVariantsWarmUpOnlyWhileDrawing) {
+    const auto variants = Assets::Load<ShaderVariantCollection>("common_shader_variants");
+    ASSERT_FALSE(variants->Variants.empty());
+    EXPECT_EQ(variants->WarmUp(), static_cast<int>(variants->Variants.size()));
+    display.reset();
+    EXPECT_EQ(variants->WarmUp(), 0);
 }
 
 TEST_F(Drawing, ScreenPointsLeadBackToTheWorld) {

@@ -3,6 +3,7 @@
 #include "game_support/MetaTest.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
+#include "meta/crew/data/CharacterData.h"
 #include "meta/economy/DataProcessor.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/economy/ShopManager.h"
@@ -84,6 +85,20 @@ TEST_F(Shop, WalletSaturatesIgnoresNegativeAmountsAndKeepsItsStoredForm) {
             R"("currencies":{"1":{"value":2147483647},"6":{"value":3,"expirationValue":1000,"expirationType":1}})"));
 }
 
+TEST_F(Shop, RewardsThatCannotArriveAreNotAvailable) {
+    Start();
+    const struct {
+        RewardItemData Reward;
+        bool IsAvailable;
+    } cases[] = {
+        {{RewardType::Currency, "Coins", 5}, true},
+        {{RewardType::Currency, "EventCoins", 5}, false}, // no season hunt is on
+        {{RewardType::City, "atlantis"}, false},
+    };
+    for (const auto& [reward, isAvailable] : cases)
+        EXPECT_EQ(RewardsManager::IsRewardAvailable(reward), isAvailable) << reward.ID;
+}
+
 TEST_F(Shop, SaleEndsWithItsSlotAndAProductSaleBeatsAGroupSale) {
     Change("products", R"({"products": {"hoverboard": {"cost": {"value": 75}}}})");
     Change("scheduler", R"({"timeSlots": [{"id": "once", "startTime": "2025-01-06T10:00:00Z", "duration": 14400}]})");
@@ -162,6 +177,17 @@ protected:
 
     CharactersManager& Characters = AppManagers::Characters();
 };
+
+TEST(CharacterData, MadeFromIdsHasEveryOutfitAndTheDefaultFirst) {
+    using Ids = std::vector<std::string>;
+    for (const Ids& given : {Ids{"astro", "default", "ninja"}, Ids{"astro", "ninja"}}) {
+        const Shared<CharacterData> character = CharacterData::CreateCharacterDataFromID("brisk", given, 1);
+        Ids made;
+        for (const auto& outfit : character->Outfits)
+            made.push_back(outfit->ID);
+        EXPECT_EQ(made, (Ids{"default", "astro", "ninja"}));
+    }
+}
 
 TEST_F(Crew, NewProfileHasTheStartersAndSeesTheRestByPriority) {
     Change("characters", R"({"characters": {"riff": {"priority": 1000}}})");

@@ -1,5 +1,7 @@
 #include "app/AppCore.h"
 #include "content/gamedata/GameDataManager.h"
+#include "content/gamedata/VantorHelperAsync.h"
+#include "content/vantor/ClientManifest.h"
 #include "engine/scene/Scene.h"
 #include "game_support/GameTest.h"
 #include "meta/economy/ShopManager.h"
@@ -10,9 +12,12 @@
 #include "meta/menus/tooltips/TooltipManager.h"
 #include "meta/menus/tooltips/TooltipTemplate.h"
 #include "meta/store/purchase/PurchaseFlowController.h"
+#include "platform/UrlOpener.h"
 #include "profile/models/UserStatsModel.h"
+#include "services/accounts/AuthManager.h"
 #include "ui/InteractionBlocker.h"
 #include "ui/UIManager.h"
+#include "ui/localization/LocalizationManager.h"
 
 #include <gmock/gmock.h>
 
@@ -21,6 +26,19 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
+
+struct NamedProvider final : SocialProvider {
+    Auth::AuthProvider AuthProvider() const override { return Auth::AuthProvider::Facebook; }
+    std::string DisplayName() const override { return "Facebook"; }
+    bool IsAllowed() const override { return false; }
+    bool ProvidesFriends() const override { return false; }
+    std::string ProviderAccessToken() const override { return {}; }
+    Task<bool> InitializeProviderAsync(bool) override { co_return false; }
+    Task<bool> ConnectToProvider() override { co_return false; }
+    Task<> DisconnectFromProvider() override { co_return; }
+    Task<std::optional<Auth::AuthProviderCredentials>> GetAuthCredentials() override { co_return std::nullopt; }
+};
 
 class HomeScreen : public GameTest {
 protected:
@@ -56,6 +74,38 @@ TEST_F(HomeScreen, WarnsOnceOfBeingOfflineAndAnnouncesEachGainInTurn) {
     EXPECT_THAT(Game->Tree(), HasSubstr("1,234"));
 }
 
+TEST_F(HomeScreen, ALanguageThatFailsToLoadIsToldInItsOwnPicture) {
+    const auto shows = [this](const std::function<void()>& warn) {
+        warn();
+        Game->Frames(30);
+        const bool picture = Game->Tree().find("\"Picture\"") != std::string::npos;
+        Game->Frames(300); // Until the banner has gone.
+        return picture;
+    };
+    const auto languageFails = [] { AppManagers::Localization().OnLocalizationFailed.Raise(Culture("ja")); };
+    EXPECT_TRUE(shows(languageFails));
+    EXPECT_FALSE(shows([] { UIManager::Instance()->DropdownPanel->HandleUserWarning({.Header = "Offline"}); }));
+    EXPECT_TRUE(shows(languageFails)) << "A picture comes back after a warning without one";
+}
+
+TEST_F(HomeScreen, TellsOfAProviderConnectedOrDisconnectedByItsName) {
+    const auto appears = [this](const std::string& text) {
+        for (int frame = 0; frame < 20 * Driver::FramesPerSecond; ++frame, Game->Frames(1)) {
+            if (Game->Tree().find(text) != std::string::npos)
+                return true;
+        }
+        return false;
+    };
+    AuthManager& auth = AppManagers::Auth();
+    auth.SocialIntegration.Register(New<NamedProvider>());
+    auth.OnProviderConnected.Raise(Auth::AuthProvider::Amazon);
+    EXPECT_FALSE(appears("Connected to")) << "Not a provider of this build";
+    auth.OnProviderConnected.Raise(Auth::AuthProvider::Facebook);
+    EXPECT_TRUE(appears("Connected to\\nFacebook"));
+    auth.OnProviderDisconnected.Raise(Auth::AuthProvider::Facebook);
+    EXPECT_TRUE(appears("Disconnected from\\nFacebook"));
+}
+
 TEST_F(HomeScreen, ATooltipGoesWithAPressOfItsButtonAndRestsForItsCooldown) {
     TooltipManager& tooltips = AppManagers::Tooltips();
     TooltipContext& context = GameDataManager::Instance().IngameCommunication()->Tooltips["test"];
@@ -81,6 +131,56 @@ TEST_F(HomeScreen, ATooltipGoesWithAPressOfItsButtonAndRestsForItsCooldown) {
     EXPECT_TRUE(tooltips.CanShow(entry));
 }
 
+TEST_F(HomeScreen, AGoneButtonTakesOnlyItsOwnTooltipPlaceWithIt) {
+    Ref<TooltipBehavior> settings;
+    for (const Ref<TooltipBehavior>& behaviour : Scene::FindComponents<TooltipBehavior>())
+        if (behaviour->TooltipLocation == TooltipLocation::SettingsButton)
+            settings = behaviour;
+    ASSERT_TRUE(settings);
+    SceneObject& button = settings->Owner();
+    const Ref<SceneObject> older = Instantiate(&button, button.GetTransform().Parent());
+    Instantiate(&button, button.GetTransform().Parent());
+    Destroy(older.Get());
+    Game->Frames(2);
+
+    GameDataManager::Instance().IngameCommunication()->Tooltips["test"] = {
+        .MaxTooltipsPerSession = 1,
+        .Entries = {{.Id = "tip",
+                     .Identifier = TooltipIdentifier::GenericClickable,
+                     .Location = TooltipLocation::SettingsButton,
+                     .Locale = "ui.common.ok"}}};
+    AppManagers::Tooltips().TryShowTooltips("test");
+    Game->Frames(30);
+    EXPECT_TRUE(Scene::FindComponent<TooltipTemplate>()) << "The newer button still holds the place";
+}
+
+TEST_F(HomeScreen, AsksForARatingAfterTheTenthRunAndNotAgainThatDay) {
+    Profile().Stats->AddTotalRuns(9);
+    const std::string runAndGoHome = "frames 20\ntap PlayButton\nwait-state Playing\nframes 30\nback\n"
+                                     "wait-view ui_pause_view\nframes 20\ntap QuitButton\n"
+                                     "wait-view ui_dialog_window_popup_view\nframes 20\ntap Negative\n"
+                                     "wait-view ui_end_run_view\nwait 5\ntap HomeButton\n";
+    Profile().Stats->SetHighscore(1'000'000);
+    Play(runAndGoHome +
+         "wait-view ui_rate_tarnox_ploders_popup_view\nframes 20\ntap Later\nwait-view ui_main_menu_view");
+    Play(runAndGoHome + "wait-view ui_main_menu_view\nframes 120\nexpect view = ui_main_menu_view");
+}
+
+TEST_F(HomeScreen, OffersAnUpdateToADeprecatedBuildOnceASession) {
+    auto& manifest = VantorHelperAsync::Instance().Manifest;
+    if (!manifest)
+        manifest = New<Vantor::ClientManifest>();
+    manifest->Lifecycle = Vantor::ManifestLifecycle::deprecated;
+    Profile().Stats->SetHighscore(1'000'000);
+    const std::string runAndGoHome = "frames 20\ntap PlayButton\nwait-state Playing\nframes 30\nback\n"
+                                     "wait-view ui_pause_view\nframes 20\ntap QuitButton\n"
+                                     "wait-view ui_dialog_window_popup_view\nframes 20\ntap Negative\n"
+                                     "wait-view ui_end_run_view\nwait 5\ntap HomeButton\n";
+    Play(runAndGoHome + "wait-view ui_update_app_popup_view\nframes 20\ntap Close\nwait-view ui_main_menu_view");
+    Play("wait 301"); // Past the queue's interval.
+    Play(runAndGoHome + "wait-view ui_main_menu_view\nframes 120\nexpect view = ui_main_menu_view");
+}
+
 TEST_F(HomeScreen, APurchaseHoldsTheScreenOnlyUntilItsAnswer) {
     PurchaseFlowController flow;
     std::vector<std::string> outcomes;
@@ -104,6 +204,22 @@ TEST_F(HomeScreen, APurchaseHoldsTheScreenOnlyUntilItsAnswer) {
     EXPECT_THAT(outcomes, ElementsAre("failed", "failed", "bought"));
     EXPECT_EQ(Profile().Wallet->GetCurrency(doubler->Cost->CurrencyType), 0);
     EXPECT_FALSE(InteractionBlocker::IsBlocking());
+}
+
+TEST_F(HomeScreen, TheSupportPageGetsThePlayersDetailsBehindItsOwnQuery) {
+    auto& manifest = VantorHelperAsync::Instance().Manifest;
+    if (!manifest)
+        manifest = New<Vantor::ClientManifest>();
+    Play("open ui_settings_view\nframes 20");
+    for (const auto& [address, start] : {std::pair{"https://help.example/ask", "https://help.example/ask?"},
+                                         {"https://help.example/ask?lang=en", "https://help.example/ask?lang=en&"}}) {
+        manifest->Metadata["support_url"] = address;
+        Play("tap SupportButton\nwait-view ui_dialog_window_popup_view\nframes 20\ntap Negative\n"
+             "wait-view ui_settings_view\nframes 20");
+        const std::string& opened = Platform::UrlOpener::LastOpened();
+        EXPECT_THAT(opened, StartsWith(start));
+        EXPECT_EQ(std::ranges::count(opened, '?'), 1) << opened;
+    }
 }
 
 } // namespace

@@ -1,12 +1,18 @@
+#include "content/gamedata/GameDataManager.h"
 #include "engine/scene/Scene.h"
 #include "game_support/GameTest.h"
 #include "meta/economy/data/RewardItemData.h"
 #include "meta/economy/data/WalletModel.h"
 #include "meta/menus/topbar/TopMenuBar.h"
 #include "profile/models/UserStatsModel.h"
+#include "runner/character/CharacterInfo.h"
+#include "runner/character/CharacterStumble.h"
+#include "runner/character/MainCharacterSystem.h"
 #include "runner/flow/CoreRunnerManager.h"
+#include "runner/flow/data/RunConfigurationData.h"
 #include "runner/flow/screens/EndRunCoinWidget.h"
 #include "runner/flow/screens/EndRunSlice.h"
+#include "runner/powers/data/ReviveData.h"
 #include "runner/powers/score/MultiplierWidgets.h"
 #include "services/ads/screens/AdControls.h"
 
@@ -63,6 +69,29 @@ TEST_F(Results, AHighScoreIsCelebratedThenCountedUpAndPlayStartsAfresh) {
     EXPECT_THAT(Game->Tree(), HasSubstr("\"000000\""));
 }
 
+TEST_F(Results, ScoresOfTwelveThousandCountForTwoSeconds) {
+    PauseWith(12345, 0);
+    Leave();
+    Play("wait-view ui_new_high_score_view\nwait 3.1\ntap ContinueButton\nwait-view ui_end_run_view");
+    const std::string score = Format("\"{0:n0}\"", Run().EndScore());
+    int frames = 0;
+    for (; frames < 10 * Driver::FramesPerSecond && Game->Tree().find(score) == std::string::npos; ++frames)
+        Game->Frames(1);
+    // The screen's own pauses before the count: 0.25 s and 0.3 s.
+    EXPECT_NEAR(frames / static_cast<double>(Driver::FramesPerSecond), 0.25 + 0.3 + 2.0, 0.2);
+}
+
+TEST_F(Results, ADeathWithoutReviveEndsTheRunAfterTwoSecondsAndForgetsABackKeyMeanwhile) {
+    GameDataManager::Instance().RunConfiguration()->ReviveCosts->FirstAllowedRunForKeysRevive = 1000;
+    Play("tap PlayButton\nwait-state Playing\nframes 30");
+    SystemProvider::Instance()->GetSystem<MainCharacterSystem>()->MainCharacter()->Stumble()->Kill({});
+    Play(
+        "wait-state Dead\nframes 30\nback\nframes 70\nexpect run_state = Dead\nframes 30\nexpect run_state = MainMenu");
+    Play("wait-view ui_new_high_score_view\nwait 3.1\ntap ContinueButton");
+    AwaitCountUp();
+    Play("tap PlayButton\nwait-state Playing\nframes 60\nexpect run_state = Playing\nexpect score < 100");
+}
+
 TEST_F(Results, ABonusIsPaidCountedOnAndFollowedByTheDoubler) {
     Profile().Stats->SetHighscore(1'000'000);
     Profile().Wallet->SetCurrency(CurrencyType::Keys, 1000);
@@ -84,6 +113,19 @@ TEST_F(Results, ABonusIsPaidCountedOnAndFollowedByTheDoubler) {
     EXPECT_TRUE(EndRunCoinWidget::OwnsCoinDoubler());
     EXPECT_THAT(Game->Tree(), Not(HasSubstr("BuyDoubler")));
     Play("back\nwait-view ui_main_menu_view");
+}
+
+TEST_F(Results, TheVideoOffersThePickedUpCoinsWithinItsBounds) {
+    Profile().Stats->SetHighscore(1'000'000);
+    PauseWith(10, 0);
+    Leave();
+    AwaitCountUp();
+    const auto video = Scene::FindComponent<DoubleCoinsAdWatchingControl>(true);
+    for (const auto& [pickedUp, offered] : {std::pair{0, 500}, {120, 500}, {1200, 1200}, {3000, 3000}, {4000, 3000}}) {
+        Run().Coins.Reset();
+        Run().AddCoins(static_cast<float>(pickedUp));
+        EXPECT_EQ(video->GetNextVideoReward()->Value, offered) << pickedUp;
+    }
 }
 
 TEST_F(Results, AFlyingMultiplierNeverHoldsItsQueueUp) {

@@ -1,10 +1,12 @@
 #include "app/AppCore.h"
+#include "game_support/FakeSocialProvider.h"
 #include "game_support/FaultyServer.h"
 #include "game_support/GameTest.h"
 #include "meta/crew/data/CharactersInventoryModel.h"
 #include "meta/economy/data/WalletModel.h"
 #include "profile/models/IdentityModel.h"
 #include "profile/models/UserStatsModel.h"
+#include "profile/requirements/RequirementsFactory.h"
 #include "services/accounts/AuthManager.h"
 #include "services/accounts/auth/DefaultAuthService.h"
 #include "services/accounts/backend/AppServices.h"
@@ -19,24 +21,6 @@ using Auth::AuthProviderCredentials;
 using Fault = FaultyServer::Fault;
 
 const std::string Api = "https://api.tarnox.example";
-
-struct FakeFacebook : SocialProvider {
-    static AuthProviderCredentials Credentials() {
-        return AuthProviderCredentials::ForFacebook("anns-secret|Ann|https://pictures.example/ann");
-    }
-
-    Auth::AuthProvider AuthProvider() const override { return Auth::AuthProvider::Facebook; }
-    bool IsAllowed() const override { return true; }
-    bool ProvidesFriends() const override { return true; }
-    std::string ProviderAccessToken() const override { return {}; }
-    Task<bool> InitializeProviderAsync(bool) override { co_return _isConnected; }
-    Task<bool> ConnectToProvider() override { co_return _isConnected = true; }
-    Task<> DisconnectFromProvider() override {
-        _isConnected = false;
-        co_return;
-    }
-    Task<std::optional<AuthProviderCredentials>> GetAuthCredentials() override { co_return Credentials(); }
-};
 
 class Online : public GameTest {
 protected:
@@ -142,11 +126,15 @@ TEST_F(Online, TheCloudIsReadAgainOnlyAfterAnHourAway) {
         Game->Focus(true);
     };
 
+    Game->Frames(120);
+    server->TakeRequests();
     stayAway(3599);
     Game->Frames(120);
     EXPECT_EQ(Profile().Stats->Highscore, 0);
+    EXPECT_THAT(server->TakeRequests(), Not(Contains("/v1.0/profile")));
     stayAway(3600);
     Game->WaitUntil("the merge", [] { return Profile().Stats->Highscore == 1500; });
+    EXPECT_THAT(server->TakeRequests(), Contains("/v1.0/profile"));
 }
 
 TEST_F(Online, FailedCallsCostNeitherTheAccountNorItsName) {
@@ -205,6 +193,22 @@ TEST_F(Online, ADeletionEndsInANewAnonymousAccount) {
     Await(privacy.FinishDeletion());
     EXPECT_THAT(Account().GetUserId(), AllOf(Ne(deleted), Not(IsEmpty())));
     EXPECT_FALSE(Account().IsConnectedToAnyProvider());
+}
+
+TEST_F(Online, SocialConditionsFollowTheSignIn) {
+    FinishStartUp();
+    const auto holds = [](RequirementType type) {
+        return RequirementsFactory::Generate(New<RequirementData>(RequirementData{type, {}, "", {}}))->Validate();
+    };
+    using enum RequirementType;
+    for (const bool signedIn : {false, true}) {
+        if (signedIn)
+            SignIn();
+        EXPECT_TRUE(holds(HasSocialProviders) && holds(FacebookAllowed));
+        EXPECT_EQ(holds(NoFacebookConnection), !signedIn);
+        EXPECT_EQ(holds(NoSocialConnection), !signedIn);
+        EXPECT_EQ(holds(NoFacebookGift), !signedIn) << "the weekly gift waits for a connected player";
+    }
 }
 
 TEST(BackendRecords, KeepToTheWireFormat) {

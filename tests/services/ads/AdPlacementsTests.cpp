@@ -76,5 +76,35 @@ TEST(SessionData, SplitsTwoGroupsOffOnlyWhileMoreThanTwoRemain) {
                                              R"([{"p":"d","r":2}])"));
 }
 
+TEST(SessionData, CountsByPlacementAndAveragesTheLoadingTimes) {
+    SessionAdsWatcher watcher;
+    SessionData& data = watcher.Data;
+    EXPECT_EQ(data.GetAverageLoadingTime(), 0);
+    data.AddRewardedAdRequested("revive");
+    data.AddRewardedAdRequested("revive");
+    data.AddRewardedAdVisualized("revive");
+    data.AddRewardedAdRequested("");
+    for (const char* unit : {"rewarded_video", "interstitial", "banner", ""})
+        watcher.OnAdImpression({{.AdUnit = unit, .Placement = "revive"}});
+    watcher.OnAdImpression({{.AdUnit = "interstitial", .Placement = ""}});
+    data.AddRewardedAdLoadingTime(10);
+    data.AddRewardedAdLoadingTime(15);
+    EXPECT_EQ(data.GetAverageLoadingTime(), 12);
+
+    const std::vector<AnalyticsDataEvent> events = data.Split();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].Name, "ad_totals");
+    std::vector<std::string> values;
+    for (const auto& parameter : events[0].GetParameters())
+        if (parameter.Name != "event_id")
+            values.push_back(parameter.Name + "=" + std::get<std::string>(parameter.Value));
+    EXPECT_THAT(values, testing::ElementsAre(R"(rewarded_video=[{"p":"revive","i":1,"r":2,"c":1}])",
+                                             R"(interstitial=[{"p":"revive","i":1}])"));
+
+    watcher.Clean();
+    EXPECT_FALSE(data.HasData());
+    EXPECT_EQ(data.RewardedAdLoadingTime.size(), 2u);
+}
+
 } // namespace
 } // namespace VORN::Tarnox

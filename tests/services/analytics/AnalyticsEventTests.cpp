@@ -2,10 +2,13 @@
 #include "foundation/signals/EventChannel.h"
 #include "game_support/GameTest.h"
 #include "meta/challenges/data/ChallengeInstanceData.h"
+#include "meta/economy/data/ProductData.h"
 #include "meta/events/data/CalendarModel.h"
+#include "profile/models/UserStatsModel.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/powers/data/ReviveChoiceInfo.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/events/EconomyEvents.h"
 #include "services/analytics/events/SharedFeatureEvents.h"
 
 namespace VORN::Tarnox {
@@ -41,7 +44,27 @@ private:
     std::vector<std::string> _sent;
 };
 
+TEST(AnalyticsProducts, DefaultCharactersAndBoardsAreToldFromTheirUpgrades) {
+    const std::tuple<ProductType, RewardType, const char*, const char*> cases[] = {
+        {ProductType::Hoverboard, RewardType::Hoverboard, "board", "Board"},
+        {ProductType::Hoverboard, RewardType::Hoverboard, "board.", "BoardAbility"},
+        {ProductType::Hoverboard, RewardType::Hoverboard, "board.default", "Board"},
+        {ProductType::Hoverboard, RewardType::Hoverboard, "board.flames", "BoardAbility"},
+        {ProductType::Character, RewardType::Character, "nora", "Character"},
+        {ProductType::Character, RewardType::Character, "nora.default", "Character"},
+        {ProductType::Character, RewardType::Character, "nora.punk", "Outfit"},
+        {ProductType::Powerup, RewardType::Powerup, "magnet", "None"},
+    };
+    for (const auto& [productType, rewardType, id, expected] : cases) {
+        ProductData product;
+        product.ProductType = productType;
+        product.Items = {New<RewardItemData>(rewardType, id)};
+        EXPECT_EQ(GetAnalyticsProductTypeDescription(product), expected) << id;
+    }
+}
+
 TEST_F(AnalyticsEvents, EachSegmentOfARunIsReportedOnce) {
+    const std::string game = fmt::format("game_no={} ", Profile().Stats->CurrentRun());
     Play("tap PlayButton");
     Game->WaitUntil("the run", [&] { return !Sent("game_started").empty(); });
     Game->Frames(30);
@@ -50,12 +73,14 @@ TEST_F(AnalyticsEvents, EachSegmentOfARunIsReportedOnce) {
     AppManagers::CoreRunner().MakeReviveChoice({.Choice = ReviveChoiceType::Key, .Revived = true}, true);
     Game->Quit();
 
-    EXPECT_THAT(Sent("game_started"), ElementsAre(HasSubstr("character=brisk character_outfit=default ")));
-    EXPECT_THAT(Sent("revive_offered"), ElementsAre(HasSubstr("run_no=1 revived=True revive_choice=Key ")));
-    EXPECT_THAT(
-        Sent("run_finished"),
-        ElementsAre(AllOf(HasSubstr("run_no=1 "), HasSubstr("end_reason=Stumble "), Not(HasSubstr("run_speed=0 "))),
-                    AllOf(HasSubstr("run_no=2 run_time=0 end_reason=Quit "), HasSubstr(" score=0 "))));
+    EXPECT_THAT(Sent("game_started"),
+                ElementsAre(AllOf(HasSubstr(game), HasSubstr("character=brisk character_outfit=default "),
+                                  HasSubstr("board=default board_ability=None "))));
+    EXPECT_THAT(Sent("revive_offered"), ElementsAre(HasSubstr(game + "run_no=1 revived=True revive_choice=Key ")));
+    EXPECT_THAT(Sent("run_finished"),
+                ElementsAre(AllOf(HasSubstr(game + "run_no=1 "), HasSubstr("end_reason=Stumble "),
+                                  Not(HasSubstr("run_speed=0 "))),
+                            AllOf(HasSubstr(game + "run_no=2 run_time=0 end_reason=Quit "), HasSubstr(" score=0 "))));
 }
 
 TEST_F(AnalyticsEvents, QuittingAtHomeEndsNoRun) {

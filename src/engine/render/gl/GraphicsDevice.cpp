@@ -197,6 +197,10 @@ void GraphicsDevice::Draw(const DrawList& list, const Mat4& viewProjection, cons
     }
 }
 
+bool GraphicsDevice::WarmUp(const Shader& shader, std::span<const PropertyId> keywords, bool textured) {
+    return GlProgram::For(shader, keywords, textured) != nullptr;
+}
+
 void GraphicsDevice::EndPass() {
     glDisable(GL_SCISSOR_TEST);
     if (_state->passTexture) {

@@ -5,10 +5,13 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace VORN {
 
+class PropertyId;
 class RenderTexture;
+class Shader;
 class ShaderProperties;
 
 /// Turns draw lists into OpenGL ES 3.0 calls. Main thread only. It serves the Display that is current when it is
@@ -37,6 +40,9 @@ public:
 
     /// Fills `image` from `target`, or from the frame just ended when that is null.
     void Read(const RenderTexture* target, Bitmap& image);
+
+    /// Compiles a variant now rather than at its first draw. False when it does not compile.
+    bool WarmUp(const Shader& shader, std::span<const PropertyId> keywords, bool textured);
 
 private:
     struct State;

@@ -91,4 +91,10 @@ public:
 };
 VORN_REQUIREMENT(City, RequirementIsCity);
 
+class RequirementHasNotTravelled final : public AbstractRequirementInstance {
+public:
+    bool Validate() override { return !ThemeSystem::Instance().HasTravelled(); }
+};
+VORN_REQUIREMENT(HasNotTravelled, RequirementHasNotTravelled);
+
 } // namespace VORN::Tarnox

@@ -21,6 +21,7 @@
 #include "profile/ProfileModel.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/flow/LegacyEventLibrary.h"
+#include "services/accounts/AuthManager.h"
 #include "ui/localization/LocalizationManager.h"
 
 namespace VORN::Tarnox {
@@ -102,7 +103,12 @@ void DropdownPanel::Subscribe() {
     SubscribeToHunts();
     _genericDropdownShow->AddListener(this, &DropdownPanel::HandleGenericDropdown);
     AppManagers::Localization().OnLocalizationFailed.Add(this, &DropdownPanel::HandleLocalizationFailed);
-    // TODO(social): announce a sign-in provider that was connected or disconnected.
+    AppManagers::Auth().OnProviderConnected.Add(this, [this](const Auth::AuthProvider& provider) {
+        HandleProviderChanged(provider, "ui.dropdown.connectedTo");
+    });
+    AppManagers::Auth().OnProviderDisconnected.Add(this, [this](const Auth::AuthProvider& provider) {
+        HandleProviderChanged(provider, "ui.dropdown.disconnectedFrom");
+    });
 }
 
 void DropdownPanel::SubscribeToGoals() {
@@ -163,6 +169,11 @@ void DropdownPanel::SubscribeToHunts() {
 void DropdownPanel::HandleCurrencyUpdated(const Currency& currency, int amount, RewardOrigin) {
     if (amount > 0)
         Queue<CurrencyDropdown>(DropdownType::CurrencyDropdown, currency, amount);
+}
+
+void DropdownPanel::HandleProviderChanged(const Auth::AuthProvider& provider, const char* key) {
+    if (const Shared<SocialProvider> known = AppManagers::Auth().SocialIntegration.GetSocialProvider(provider))
+        HandleGenericDropdown(AppManagers::Localization().GetString(key) + "\n" + known->DisplayName());
 }
 
 void DropdownPanel::HandleLocalizationFailed(const Culture& culture) {

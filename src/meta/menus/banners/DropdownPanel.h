@@ -7,6 +7,10 @@
 
 #include <deque>
 
+namespace VORN::Auth {
+struct AuthProvider;
+} // namespace VORN::Auth
+
 namespace VORN::Tarnox {
 
 class EventChannelAchievement;
@@ -57,6 +61,7 @@ private:
     void SubscribeToHunts();
     void HandleCurrencyUpdated(const Currency& currency, int amount, RewardOrigin);
     void HandleLocalizationFailed(const Culture& culture);
+    void HandleProviderChanged(const Auth::AuthProvider& provider, const char* key);
 
     Ref<Transform> _dropdownRoot;
     Ref<EventChannelBool> _dropdownAllowedEvent;

@@ -4,6 +4,7 @@
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
 #include "meta/events/EventWidgets.h"
+#include "meta/menus/firsttime/FTUEPopupItem.h"
 #include "meta/menus/home/MainMenuStateInfo.h"
 #include "meta/store/RewardViewSystem.h"
 #include "meta/store/StoreWidgets.h"
@@ -12,6 +13,7 @@
 #include "profile/models/UserStatsModel.h"
 #include "runner/flow/data/TutorialModel.h"
 #include "runner/world/themes/ThemeSystem.h"
+#include "services/accounts/AuthManager.h"
 #include "services/accounts/social/PromoCodesManager.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/screens/AdControls.h"
@@ -40,7 +42,8 @@ void MainMenuSlice::UpdateContext() {
     _rewardedAdWatchingControl->Prepare();
     _promotionsButtonWidget->ShowPromotions();
     RefreshHighscore(); // The language may have changed.
-    // TODO(social): refresh the first-time badge of the sign-in once the player is connected.
+    if (AppManagers::Auth().IsConnectedToProvider(Auth::AuthProvider::Facebook))
+        _ftueSocialNotification->Owner().SetActive(_ftueSocialNotification->ShouldShow());
 }
 
 void MainMenuSlice::ViewFullyShown() {
@@ -131,7 +134,8 @@ Routine MainMenuFTUE_Slice::ConsumePromoCodes() {
 
 VORN_REFLECT(MainMenuFTUE_Slice, BaseMainMenuSlice) {}
 VORN_REFLECT(MainMenuSlice, BaseMainMenuSlice) {
-    FIELDS(_highscoreText, _promotionsButtonWidget, _huntsWidget, _rewardedAdWatchingControl, _interstitialsControl);
+    FIELDS(_highscoreText, _promotionsButtonWidget, _huntsWidget, _rewardedAdWatchingControl, _interstitialsControl,
+           _ftueSocialNotification);
 }
 
 } // namespace VORN::Tarnox

@@ -9,6 +9,7 @@ class TextLabel;
 
 namespace VORN::Tarnox {
 
+class FTUEPopupNotification;
 class HuntsMainMenuWidget;
 class MainMenuAdWatchingControl;
 class MainMenuInterstitialsControl;
@@ -37,6 +38,7 @@ private:
     Ref<HuntsMainMenuWidget> _huntsWidget;
     Ref<MainMenuAdWatchingControl> _rewardedAdWatchingControl;
     Ref<MainMenuInterstitialsControl> _interstitialsControl;
+    Ref<FTUEPopupNotification> _ftueSocialNotification; ///< Invites the player to sign in.
     RoutineId _interstitialsNextFrameCheck = 0;
     PopupCollection _eligiblePopups; ///< Those before and after the interstitial share its maximum.
 };

@@ -3,6 +3,7 @@
 #include "app/AppCore.h"
 #include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
+#include "meta/economy/PopupOpeningRewarded.h"
 #include "meta/menus/data/UISeenModel.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
@@ -75,8 +76,8 @@ bool PopupCollection::TryOpenFirstOfPlacement(PopupPlacement placement) {
 
 void PopupManager::Initialize() {
     using enum PopupType;
-    // TODO(rewarded-popups, promotions, challenges, cross-promotion, season-hunt, calendars): their conditions and
-    // openings, and the openings of the external requests.
+    // TODO(rewarded-popups, promotions, challenges, cross-promotion, season-hunt, calendars): their conditions, the
+    // other openings, and the openings of the external requests.
     const std::pair<PopupType, const char*> requests[] = {{External_Request_GenericChallenge, "challenge_view"},
                                                           {External_Request_SeasonHunt, "season_hunt_view"},
                                                           {External_Request_Calendar, "calendar_view"},
@@ -88,6 +89,10 @@ void PopupManager::Initialize() {
     const Shared<PopupOpening> basic = New<PopupOpeningBasic>();
     for (const PopupType type : {RateUs, FTUE_CloudSave, FTUE_Connect, AppUpdate, SeasonOver})
         Register(type, nullptr, basic);
+    const Shared<PopupOpening> rewarded = New<PopupOpeningRewarded>();
+    for (const PopupType type :
+         {Rewarded_OfflineEarnings, Rewarded_TimedRiches, Rewarded_SurpriseGift, Rewarded_TryItem})
+        Register(type, nullptr, rewarded);
     Register(DataDeletionRequest, New<CustomPopupRequirementDataDeletionRequest>(),
              New<PopupOpeningDataDeletionRequest>());
 

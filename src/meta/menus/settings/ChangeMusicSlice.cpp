@@ -65,8 +65,8 @@ Routine ChangeMusicSlice::AcceptAtEndOfFrame() {
 
 void ChangeMusicSlice::Accept() {
     ThinkingOverlay::Hide();
-    AppManagers::Profiles().Current->Settings->SetSelectedMusic(_currentMusic.empty() ? std::nullopt
-                                                                                      : std::optional(_currentMusic));
+    // The city's own music, once chosen, is a choice too: it is stored as an empty id.
+    AppManagers::Profiles().Current->Settings->SetSelectedMusic(_currentMusic);
     for (const Ref<SettingsButtonWidget>& button : _buttons)
         button->SetSelected(button->Data == _currentMusic);
 }

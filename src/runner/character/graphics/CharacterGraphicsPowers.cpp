@@ -7,6 +7,7 @@
 #include "runner/character/graphics/CharacterPropsController.h"
 #include "runner/character/motor/CharacterMotorEvents.h"
 #include "runner/powers/ActivePowerups.h"
+#include "runner/powers/PowerSystem.h"
 #include "runner/powers/boards/Hoverboard.h"
 
 namespace VORN::Tarnox {
@@ -112,6 +113,12 @@ void CharacterGraphicsController::SetHoverboardState(bool on) {
     if (!Owner().ActiveInHierarchy())
         return;
     if (on) {
+        // A random board announces itself too, and brings its own model; taken for the main board, that would
+        // come back when the random one ends, with no power to end it.
+        const Ref<SystemProvider> systems = SystemProvider::Instance();
+        if (const Ref<PowerSystem> powers = systems ? systems->GetSystem<PowerSystem>() : nullptr;
+            powers && powers->IsRandomBoardActive())
+            return;
         SetMainHoverboardAside();
         return ActivateHoverboard(_mainHoverboard, false);
     }

@@ -148,8 +148,14 @@ void FlyingState::OnEnter(const Shared<MotorState>&) {
     Motor->SetIsFlying(true);
 }
 
-void FlyingState::OnExit(const Shared<MotorState>&) {
+void FlyingState::OnExit(const Shared<MotorState>& nextState) {
     Release();
+    // Cut short by a death or a scripted jump, the flight still ends for those who follow it, or its prop and
+    // its owner's invincibility stay. A flight that takes over goes on in its place.
+    if (!_finished && !std::dynamic_pointer_cast<FlyingState>(nextState)) {
+        _finished = true;
+        Motor->Events().OnFlightFinished.Raise();
+    }
 }
 
 void FlyingState::OnBeforeMovement() {

@@ -11,7 +11,7 @@ namespace VORN::Tarnox {
 
 void AudioClipInfo::ApplyTo(AudioSource& source) const {
     source.SetClip(Clip());
-    source.Rolloff = Rolloff;
+    source.Rolloff = _rolloff;
     source.Volume = EngineRandom::Range(MinVolume(), MaxVolume());
     source.Pitch = EngineRandom::Range(MinPitch(), MaxPitch());
 }
@@ -31,9 +31,9 @@ Ref<AudioSource> AudioHandler::AddSource() {
 }
 
 Ref<AudioSource> AudioHandler::PlayClip(const AudioClipInfo& info) {
-    if (info.OverrideMute && info.OverrideMute->Value())
+    if (info.OverrideMute() && info.OverrideMute()->Value())
         return nullptr;
-    const Shared<AudioMixerGroup> group = GetAudioMixerGroup(info.MixerGroup);
+    const Shared<AudioMixerGroup> group = GetAudioMixerGroup(info.MixerGroup());
     if (!group) {
         EngineLog::Error("No mixer group found for clip " + info.Name());
         return nullptr;
@@ -80,7 +80,7 @@ Routine AudioFader::Fade(float target, float duration) {
 
 VORN_ENUM(TarnoxMixerGroup, Effects, Music, UI);
 VORN_REFLECT(AudioClipInfo, DataAsset) {
-    FIELDS(_clip, _minPitch, _maxPitch, _minVolume, _maxVolume, Rolloff, OverrideMute, MixerGroup);
+    FIELDS(_clip, _minPitch, _maxPitch, _minVolume, _maxVolume, _rolloff, _overrideMute, _mixerGroup);
 }
 VORN_REFLECT(AudioHandler, Component) {
     FIELDS(_numberOfAudioSources, _effectsMixerGroup, _musicMixerGroup, _uiMixerGroup, _debug);

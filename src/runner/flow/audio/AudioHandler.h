@@ -19,9 +19,10 @@ public:
     void ApplyTo(AudioSource& source) const;
     std::string ToString() const;
 
-    AudioRolloffMode Rolloff = AudioRolloffMode::Linear;
-    Ref<BoolVariable> OverrideMute; ///< While it is true the sound is skipped; may be unset.
-    TarnoxMixerGroup MixerGroup = TarnoxMixerGroup::UI;
+    AudioRolloffMode Rolloff() const { return _rolloff; }
+    /// While it is true the sound is skipped; may be unset.
+    Ref<BoolVariable> OverrideMute() const { return _overrideMute; }
+    TarnoxMixerGroup MixerGroup() const { return _mixerGroup; }
 
 private:
     VORN_REFLECTED;
@@ -30,6 +31,9 @@ private:
     float _maxPitch = 1.1f;
     float _minVolume = 0.5f;
     float _maxVolume = 0.7f;
+    AudioRolloffMode _rolloff = AudioRolloffMode::Linear;
+    Ref<BoolVariable> _overrideMute;
+    TarnoxMixerGroup _mixerGroup = TarnoxMixerGroup::UI;
 };
 
 /// Plays sounds on a pool of sources, which grows when all are busy.

@@ -21,18 +21,21 @@ constexpr float ClipFrameRate = 30;
 void CharacterAnimationAudio::OnCreate() {
     SetupAudioSources();
     _characterGraphics = GetComponent<CharacterGraphics>();
+    _targetAnimator = _characterGraphics->Animator();
     _characterGraphics->OnAnimatorControllerChanged.Add(this, [this] { WriteEvents(); });
 }
 
 void CharacterAnimationAudio::WriteEvents() {
-    _cues.clear();
-    const std::vector<Shared<AnimationClip>> clips = _characterGraphics->Animator()->Controller()->AnimationClips();
+    _audioClipsInitialized.clear();
+    _nextAudioClipIndex = 0;
+    _targetAnimator = _characterGraphics->Animator();
+    const std::vector<Shared<AnimationClip>> clips = _targetAnimator->Controller()->AnimationClips();
     for (const Ref<KeyFrameAudioEventObject>& sounds : _keyFrameAudioEventObjects) {
         const std::string& name = sounds->AnimationClipName;
         if (std::ranges::count(_excludedClips, name) > 0)
             continue;
         if (const auto clip = std::ranges::find(clips, name, &AnimationClip::Name); clip != clips.end())
-            WriteEvents(**clip, sounds);
+            WriteEvents(**clip, *sounds);
         else
             EngineLog::Warning(
                 "<color=#008000ff>" + name +
@@ -41,39 +44,40 @@ void CharacterAnimationAudio::WriteEvents() {
     }
 }
 
-void CharacterAnimationAudio::WriteEvents(AnimationClip& clip, Ref<KeyFrameAudioEventObject> sounds) {
+void CharacterAnimationAudio::WriteEvents(AnimationClip& clip, const KeyFrameAudioEventObject& sounds) {
     clip.Events.clear();
-    for (const KeyFrameInfo& info : sounds->KeyFrameInfomation) {
+    for (KeyFrameInfo info : sounds.KeyFrameInfomation) {
         clip.Events.push_back({.Time = info.Keyframe / ClipFrameRate,
                                .Call = ToText(info.Callback),
-                               .Number = static_cast<float>(_cues.size())});
-        _cues.push_back({info.Audio, sounds});
+                               .Number = static_cast<float>(_nextAudioClipIndex++)});
+        info.MutedOnLayers = sounds.MutedOnLayers;
+        _audioClipsInitialized.push_back(std::move(info));
     }
 }
 
-const CharacterAnimationAudio::Cue* CharacterAnimationAudio::FindCue(int index) const {
-    return index >= 0 && index < std::ssize(_cues) ? &_cues[index] : nullptr;
+const KeyFrameInfo* CharacterAnimationAudio::FindCue(int index) const {
+    return index >= 0 && index < std::ssize(_audioClipsInitialized) ? &_audioClipsInitialized[index] : nullptr;
 }
 
 void CharacterAnimationAudio::PlayKeyframeAnimation(int soundIndex) {
     const auto hasWeight = [this](CharacterAnimatorConstants::Layer layer) {
-        return _characterGraphics->Animator()->GetLayerWeight(static_cast<int>(layer)) > 0;
+        return _targetAnimator->GetLayerWeight(static_cast<int>(layer)) > 0;
     };
-    if (const Cue* cue = FindCue(soundIndex); cue && std::ranges::none_of(cue->Source->MutedOnLayers, hasWeight))
+    if (const KeyFrameInfo* cue = FindCue(soundIndex); cue && std::ranges::none_of(cue->MutedOnLayers, hasWeight))
         PlayClip(*cue->Audio);
 }
 
 void CharacterAnimationAudio::PlayJump(int soundIndex) {
-    if (const Cue* cue = FindCue(soundIndex))
-        PlayClip(_animationConfig->SuperSneakersOverride.IsApplied(*_characterGraphics->Animator()) ? *_superJumpAudio
-                                                                                                    : *cue->Audio);
+    if (const KeyFrameInfo* cue = FindCue(soundIndex))
+        PlayClip(_animationConfig->SuperSneakersOverride.IsApplied(*_targetAnimator) ? *_superJumpAudio : *cue->Audio);
 }
 
 SurfaceKind FootstepAudioClipInfo::GetSurface() const {
-    if (std::exchange(_lastSurfaceFetchFrame, Time::FrameCount()) != Time::FrameCount())
-        _lastSurface =
-            SystemProvider::Instance()->GetSystem<MainCharacterSystem>()->MainCharacter()->Motor()->GetSurfaceKind();
-    return _lastSurface;
+    if (std::exchange(_lastSurfaceFetchFrame, Time::FrameCount()) == Time::FrameCount())
+        return _lastSurface;
+    if (!_characterMotor)
+        _characterMotor = SystemProvider::Instance()->GetSystem<MainCharacterSystem>()->MainCharacter()->Motor();
+    return _lastSurface = _characterMotor->GetSurfaceKind();
 }
 
 const FootstepMapping& FootstepAudioClipInfo::GetMappingForSurface(SurfaceKind surface) const {
@@ -88,8 +92,9 @@ const FootstepMapping& FootstepAudioClipInfo::GetMappingForSurface(SurfaceKind s
 VORN_ENUM(SurfaceKind, None, Default, TrainTop);
 VORN_ENUM(CharacterAnimatorConstants::Layer, Base, Pogostick, Jetpack, Sneakers, Hoverboard);
 VORN_ENUM(AnimationCallback, PlayKeyframeAnimation, PlayJump);
+VORN_ENUM(AudioDurationType, OneShot, LoopStart, LoopStop);
 VORN_REFLECT(KeyFrameInfo) {
-    FIELDS(Keyframe, Audio, Callback);
+    FIELDS(Keyframe, Audio, Callback, DurationType);
 }
 VORN_REFLECT(KeyFrameAudioEventObject, DataAsset) {
     FIELDS(AnimationClipName, MutedOnLayers, KeyFrameInfomation);

@@ -5,6 +5,7 @@
 
 namespace VORN {
 class AnimationClip;
+class Animator;
 } // namespace VORN
 
 namespace VORN::Tarnox {
@@ -15,11 +16,15 @@ class CharacterMotor;
 enum class SurfaceKind;
 
 enum class AnimationCallback { PlayKeyframeAnimation, PlayJump };
+enum class AudioDurationType { OneShot, LoopStart, LoopStop };
 
 struct KeyFrameInfo {
     int Keyframe = 0; ///< At 30 frames a second, as the clips are made.
     Ref<AudioClipInfo> Audio;
     AnimationCallback Callback = AnimationCallback::PlayKeyframeAnimation;
+    AudioDurationType DurationType = AudioDurationType::OneShot;
+    /// Those of its clip's sounds, copied in when the events are written.
+    std::vector<CharacterAnimatorConstants::Layer> MutedOnLayers;
 };
 
 /// The sounds of one animation clip.
@@ -40,23 +45,20 @@ public:
 
 private:
     VORN_REFLECTED;
-    struct Cue {
-        Ref<AudioClipInfo> Audio;
-        Ref<KeyFrameAudioEventObject> Source;
-    };
-
     void OnCreate() override;
     void WriteEvents();
-    void WriteEvents(AnimationClip& clip, Ref<KeyFrameAudioEventObject> sounds);
-    const Cue* FindCue(int index) const;
+    void WriteEvents(AnimationClip& clip, const KeyFrameAudioEventObject& sounds);
+    const KeyFrameInfo* FindCue(int index) const;
 
     std::vector<Ref<KeyFrameAudioEventObject>> _keyFrameAudioEventObjects;
     std::vector<std::string> _excludedClips;
     Ref<CharacterAnimationConfig> _animationConfig;
     Ref<AudioClipInfo> _superJumpAudio; ///< Any jump in sneakers.
 
+    int _nextAudioClipIndex = 0;
+    std::vector<KeyFrameInfo> _audioClipsInitialized; ///< By the index that their events carry.
+    Ref<Animator> _targetAnimator;
     Ref<CharacterGraphics> _characterGraphics;
-    std::vector<Cue> _cues;
 };
 
 struct FootstepMapping {
@@ -87,6 +89,7 @@ private:
     const FootstepMapping& Current() const { return GetMappingForSurface(GetSurface()); }
 
     std::vector<FootstepMapping> _mapping;
+    mutable Ref<CharacterMotor> _characterMotor; ///< The runner's, found on first use.
     mutable int64_t _lastSurfaceFetchFrame = -1;
     mutable SurfaceKind _lastSurface{};
 };

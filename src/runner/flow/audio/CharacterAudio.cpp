@@ -20,6 +20,7 @@ void CharacterAudio::OnCreate() {
     _jetpackSource = AddOwnSource(*_jetpackLoop, TarnoxMixerGroup::Effects, true);
     _magnetSource = AddOwnSource(*_magnetLoop, TarnoxMixerGroup::Effects, true);
     _reviveSource = AddOwnSource(*_reviveSfx, TarnoxMixerGroup::UI, false);
+    _stumbleClips = {_stumbleSound, _stumbleBushSound, _stumbleSideSound};
     _muteSprayCan->SetValue(true);
 }
 
@@ -54,9 +55,11 @@ void CharacterAudio::OnEnable() {
                                             PlayTier(_scoreBoosterSound, _activePowerups->ScoreBoosterTier->Value(),
                                                      "Cannot find score booster audio for tier {0}");
                                         }});
-    for (const Channel& channel : _pickedUp)
+    for (const Channel& channel : {_doubleScorePickedUp, _magnetPickedUp, _pogoStickPickedUp, _sneakersPickedUp,
+                                   _letterPickedUp, _mysteryBoxPickedUp, _superMysteryBoxPickedUp, _seasonTokenPickedUp,
+                                   _keyPickedUp, _characterLetterPickedUp, _mysteryPowerupPickedUp, _hoverboardEnabled})
         _listeners.Add(channel, {this, [this] { PlayClip(*_pickupSound); }});
-    for (const Channel& channel : _expired)
+    for (const Channel& channel : {_powerupExpired, _hoverboardExpired})
         _listeners.Add(channel, {this, [this] { PlayClip(*_powerdownSound); }});
 }
 
@@ -86,10 +89,9 @@ void CharacterAudio::HandleLaneChange(int direction) {
 }
 
 void CharacterAudio::HandleStumble(const DeathCause& cause) {
-    const StumbleType type = _characterStumble->GetStumbleType(cause);
-    PlayClip(type == StumbleType::Minor      ? *_stumbleBushSound
-             : type == StumbleType::Boundary ? *_stumbleSideSound
-                                             : *_stumbleSound);
+    const auto type = static_cast<size_t>(_characterStumble->GetStumbleType(cause));
+    if (type < _stumbleClips.size())
+        PlayClip(*_stumbleClips[type]);
 }
 
 void CharacterAudio::HandleKilled(const DeathCause& cause) {
@@ -148,8 +150,10 @@ VORN_REFLECT(CharacterAudio, AudioHandler) {
            _coinSound, _pickupSound, _jetpackLoop, _magnetLoop, _reviveSfx, _headstartSound, _scoreBoosterSound,
            _animationSounds);
     FIELDS(_coinAudioSelected, _characterAutoRevived, _playerRevived, _jetpackStart, _jetpackEnd, _magnetStart,
-           _magnetEnd, _headstartEngaged, _headstartIncreased, _headstartEnded, _scoreBoosterAdded, _pickedUp,
-           _expired);
+           _magnetEnd, _doubleScorePickedUp, _magnetPickedUp, _pogoStickPickedUp, _sneakersPickedUp, _letterPickedUp,
+           _mysteryBoxPickedUp, _superMysteryBoxPickedUp, _seasonTokenPickedUp, _keyPickedUp, _characterLetterPickedUp,
+           _mysteryPowerupPickedUp, _powerupExpired, _hoverboardEnabled, _hoverboardExpired, _headstartEngaged,
+           _headstartIncreased, _headstartEnded, _scoreBoosterAdded);
     FIELDS(_jetpackPitchCurve, _pentatonicScale);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/animation/AnimationCurve.h"
+
 #include "runner/flow/audio/AudioHandler.h"
 #include "runner/flow/audio/ChannelListeners.h"
+#include <array>
 
 namespace VORN::Tarnox {
 
@@ -65,15 +67,19 @@ private:
     // Any channel may be unset.
     Ref<EventChannelBool> _coinAudioSelected; ///< With whether the coin was in the air.
     Channel _characterAutoRevived, _playerRevived, _jetpackStart, _jetpackEnd, _magnetStart, _magnetEnd;
+    // Each pickup plays the pickup sound, and so does a board that appears.
+    Channel _doubleScorePickedUp, _magnetPickedUp, _pogoStickPickedUp, _sneakersPickedUp, _letterPickedUp,
+        _mysteryBoxPickedUp, _superMysteryBoxPickedUp, _seasonTokenPickedUp, _keyPickedUp, _characterLetterPickedUp,
+        _mysteryPowerupPickedUp, _hoverboardEnabled;
+    Channel _powerupExpired, _hoverboardExpired; ///< Each plays the power-down sound.
     Channel _headstartEngaged, _headstartIncreased, _headstartEnded, _scoreBoosterAdded;
-    std::vector<Channel> _pickedUp; ///< Each plays the pickup sound.
-    std::vector<Channel> _expired;  ///< Each plays the power-down sound.
 
     AnimationCurve _jetpackPitchCurve; ///< Octaves, over a flight from 0 to 1.
     /// Semitones above half the pitch.
     std::vector<int> _pentatonicScale{12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28};
 
     ChannelListeners _listeners;
+    std::array<Sound, 3> _stumbleClips; ///< By stumble type.
     Ref<AudioSource> _jetpackSource, _magnetSource, _reviveSource;
     size_t _scaleSequence = 0;
     int _flySequence = 0;

@@ -23,9 +23,9 @@ Shared<SettingsModel> Settings() {
 
 std::string_view GameAudio::GetAudioMixerParameter(TarnoxMixerGroup group) {
     switch (group) {
-    case TarnoxMixerGroup::Effects: return "EffectsVolume";
-    case TarnoxMixerGroup::Music: return "MusicVolume";
-    case TarnoxMixerGroup::UI: return "UIVolume";
+    case TarnoxMixerGroup::Effects: return EffectsVolumeParameter;
+    case TarnoxMixerGroup::Music: return MusicVolumeParameter;
+    case TarnoxMixerGroup::UI: return UIVolumeParameter;
     }
     return {};
 }
@@ -53,10 +53,21 @@ void GameAudio::OnEnable() {
     AppManagers::Profiles().OnProfileMerged.Add(this, &GameAudio::HandleProfileChanged);
     ThemeSystem::Instance().OnThemeConfigLoaded.Add(this, &GameAudio::HandleThemeLoaded);
     ThemeSystem::Instance().OnSequenceStarted.Add(this, &GameAudio::HandleCityLeft);
-    _isGamePaused->OnChanged.Add(this, &GameAudio::ApplySoundSettings);
+    if (_isGamePaused)
+        _isGamePaused->OnChanged.Add(this, &GameAudio::ApplySoundSettings);
     _startCoinCountup->AddListener(this, &GameAudio::PlayCoinCountup);
-    _listeners.Add(_stopCoinCountup, {this, &GameAudio::StopCoinCountup});
+    _listeners.Add(_mysteryBoxOpenAudioEvent, {this, &GameAudio::PlayMysteryBoxOpenAudio});
+    _listeners.Add(_plingAudioEvent, {this, &GameAudio::PlayPlingAudio});
+    _listeners.Add(_guiTapEvent, {this, &GameAudio::PlayGuiTap});
+    _listeners.Add(_guiClosePopupEvent, {this, &GameAudio::PlayGuiClosePopup});
     _listeners.Add(_playerStartedRunEvent, {this, &GameAudio::HandleRunStarted});
+    _listeners.Add(_stopCoinCountup, {this, &GameAudio::StopCoinCountup});
+    _listeners.Add(_playHighscoreAuido, {this, &GameAudio::PlayHighScoreAudio});
+    _listeners.Add(_playNormalDropdownSound, {this, &GameAudio::PlayNormalDropdownSound});
+    _listeners.Add(_playSpecialDropdownSound, {this, &GameAudio::PlaySpecialDropdownSound});
+    _listeners.Add(_playGuardProximityAudio, {this, &GameAudio::PlayGuardProximityAudio});
+    _listeners.Add(_playUnlockTierAudio, {this, &GameAudio::PlayUnlockTierAudio});
+    _listeners.Add(_playGuiCashAudio, {this, &GameAudio::PlayGuiCash});
     _listeners.Add(_stopAllGameAudioSources, {this, &GameAudio::StopAllSources});
     for (const EventAudioMapping& entry : _mapping)
         _listeners.Add(entry.Event, {this, [this, sound = entry.AudioClipInfo] { PlayClip(*sound); }});
@@ -73,7 +84,8 @@ void GameAudio::OnDisable() {
     }
     ThemeSystem::Instance().OnThemeConfigLoaded.RemoveAll(this);
     ThemeSystem::Instance().OnSequenceStarted.RemoveAll(this);
-    _isGamePaused->OnChanged.RemoveAll(this);
+    if (_isGamePaused)
+        _isGamePaused->OnChanged.RemoveAll(this);
     _startCoinCountup->OnTriggered.RemoveAll(this);
     _listeners.Clear();
 }
@@ -111,7 +123,7 @@ void GameAudio::ApplySoundSettings() {
         return;
     SetMusicMuteState(!settings->ShouldPlayMusic());
     SetUIMuteState(!settings->ShouldPlaySFX());
-    SetEffectsMuteState(!settings->ShouldPlaySFX() || _isGamePaused->Value());
+    SetEffectsMuteState(!settings->ShouldPlaySFX() || (_isGamePaused && _isGamePaused->Value()));
 }
 
 void GameAudio::SetMuteState(bool mute, TarnoxMixerGroup group) {
@@ -175,8 +187,18 @@ VORN_REFLECT(EventAudioMapping) {
     FIELDS(Event, AudioClipInfo);
 }
 VORN_REFLECT(GameAudio, AudioHandler) {
-    FIELDS(_musicAudioSource, _resetMusicTime, _playerStartedRunEvent, _stopAllGameAudioSources, _coinCountup,
-           _coinCountupSpacing, _startCoinCountup, _stopCoinCountup, _mixer, _isGamePaused, _mapping);
+    FIELDS(_musicAudioSource, _resetMusicTime);
+    FIELDS(_introGameStartAudio, _mysteryBoxOpenAudio, _plingAudio, _mysteryBoxRewardShowAudio, _celebrationTapAudio,
+           _unlockAudio, _tierUnlockAudio, _guiCashAudio, _coinCountup, _newHighscore, _normalDropdownSound,
+           _specialDropdownSound, _guardProximityAudio, _guiTap, _guiClosePopup);
+    FIELDS(_mainMenuFullyShown, _mysteryBoxOpenAudioEvent, _plingAudioEvent, _guiTapEvent, _guiClosePopupEvent,
+           _playerStartedRunEvent, _startCoinCountup, _stopCoinCountup, _playHighscoreAuido, _playNormalDropdownSound,
+           _playSpecialDropdownSound, _playGuardProximityAudio, _playUnlockTierAudio, _playGuiCashAudio,
+           _stopAllGameAudioSources);
+    FIELDS(_coinCountupSpacing, _mixer, _isGamePaused, _mapping);
+    METHODS(PlayRunStartAudio, PlayMysteryBoxOpenAudio, PlayPlingAudio, PlayMysteryBoxRewardShow,
+            PlayCelebrationTapAudio, PlayUnlockAudio, PlayUnlockTierAudio, PlayGuiCash, PlayGuiTap, PlayGuiClosePopup,
+            PlayHighScoreAudio, PlayNormalDropdownSound, PlaySpecialDropdownSound, PlayGuardProximityAudio);
     METHODS(SetMusicMuteState, SetEffectsMuteState, SetUIMuteState, UpdateMusicVolume);
 }
 

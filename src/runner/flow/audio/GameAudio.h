@@ -20,8 +20,28 @@ struct EventAudioMapping {
 /// settings and the pause demand. Which channel plays which sound is data.
 class GameAudio final : public AudioHandler {
 public:
+    static constexpr std::string_view EffectsVolumeParameter = "EffectsVolume";
+    static constexpr std::string_view MusicVolumeParameter = "MusicVolume";
+    static constexpr std::string_view UIVolumeParameter = "UIVolume";
+
     /// Empty for a value that is no group.
     static std::string_view GetAudioMixerParameter(TarnoxMixerGroup group);
+
+    // Each plays its one sound. Those that no channel plays are for the scene to bind.
+    void PlayRunStartAudio() { PlayClip(*_introGameStartAudio); }
+    void PlayMysteryBoxOpenAudio() { PlayClip(*_mysteryBoxOpenAudio); }
+    void PlayPlingAudio() { PlayClip(*_plingAudio); }
+    void PlayMysteryBoxRewardShow() { PlayClip(*_mysteryBoxRewardShowAudio); }
+    void PlayCelebrationTapAudio() { PlayClip(*_celebrationTapAudio); }
+    void PlayUnlockAudio() { PlayClip(*_unlockAudio); }
+    void PlayUnlockTierAudio() { PlayClip(*_tierUnlockAudio); }
+    void PlayGuiCash() { PlayClip(*_guiCashAudio); }
+    void PlayGuiTap() { PlayClip(*_guiTap); }
+    void PlayGuiClosePopup() { PlayClip(*_guiClosePopup); }
+    void PlayHighScoreAudio() { PlayClip(*_newHighscore); }
+    void PlayNormalDropdownSound() { PlayClip(*_normalDropdownSound); }
+    void PlaySpecialDropdownSound() { PlayClip(*_specialDropdownSound); }
+    void PlayGuardProximityAudio() { PlayClip(*_guardProximityAudio); }
 
     /// Repeats a tick whose pitch rises by an octave over that many seconds.
     void PlayCoinCountup(float playTime);
@@ -51,16 +71,25 @@ private:
     void SelectClip(Shared<AudioClip> clip);
     Routine CountCoins(Ref<AudioSource> source, float playTime);
 
+    using Sound = Ref<AudioClipInfo>;
+    using Channel = Ref<EventChannel>;
+
     Ref<AudioSource> _musicAudioSource;
     float _resetMusicTime = 10; ///< A run that starts this many seconds into the track restarts it.
-    Ref<EventChannel> _playerStartedRunEvent;
-    Ref<EventChannel> _stopAllGameAudioSources;
-    Ref<AudioClipInfo> _coinCountup;
+    Sound _introGameStartAudio, _mysteryBoxOpenAudio, _plingAudio, _mysteryBoxRewardShowAudio, _celebrationTapAudio,
+        _unlockAudio, _tierUnlockAudio, _guiCashAudio, _coinCountup, _newHighscore, _normalDropdownSound,
+        _specialDropdownSound, _guardProximityAudio, _guiTap, _guiClosePopup;
+    /// Held for the scene; the music does not wait for the home screen.
+    Channel _mainMenuFullyShown;
+    Channel _mysteryBoxOpenAudioEvent, _plingAudioEvent, _guiTapEvent, _guiClosePopupEvent, _playerStartedRunEvent;
+    Ref<EventChannelFloat> _startCoinCountup; ///< With the seconds that the count lasts.
+    Channel _stopCoinCountup;
+    // Any of these may be unset.
+    Channel _playHighscoreAuido, _playNormalDropdownSound, _playSpecialDropdownSound, _playGuardProximityAudio,
+        _playUnlockTierAudio, _playGuiCashAudio, _stopAllGameAudioSources;
     float _coinCountupSpacing = 0.0625f; ///< Seconds.
-    Ref<EventChannelFloat> _startCoinCountup;
-    Ref<EventChannel> _stopCoinCountup;
     Ref<AudioMixer> _mixer;
-    Ref<BoolVariable> _isGamePaused; ///< Mutes the run's effects.
+    Ref<BoolVariable> _isGamePaused; ///< Mutes the run's effects; may be unset.
     std::vector<EventAudioMapping> _mapping;
 
     ChannelListeners _listeners;

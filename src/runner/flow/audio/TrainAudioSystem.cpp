@@ -15,7 +15,10 @@ namespace VORN::Tarnox {
 void TrainAudioSystem::Initialize() {
     Trace("Train audio system initialized");
     _movingTrains.clear();
-    _voices.clear();
+    _allSources.clear();
+    _availableAudioSources.clear();
+    _trainToSourceMapping.clear();
+    _trainToSourceMapping.reserve(_numberOfSources);
     const Ref<SceneObject> root = SceneObject::Create("TrainAudioSources");
     for (int i = 0; i < _numberOfSources; ++i) {
         const Ref<AudioSource> source =
@@ -26,9 +29,13 @@ void TrainAudioSystem::Initialize() {
         source->SpatialBlend = 1;
         source->Loop = true;
         source->Output = _effectsMixerGroup;
-        _voices.push_back({source, nullptr});
+        _allSources.push_back(source);
+        _availableAudioSources.push_back(source);
     }
     _cameraTransform = &_mainCharacterSystem->MainCamera()->GetTransform();
+    _movingTrainsComparerHelper.Comparison = [this](const Ref<MovingTrain>& a, const Ref<MovingTrain>& b) {
+        return _movingTrainsComparerHelper.Distance(*a) < _movingTrainsComparerHelper.Distance(*b);
+    };
 
     // These lapse with the sources, when their scene goes.
     _isGamePaused->OnChanged.Add(root.Get(), [this] { ApplyMuteState(); });
@@ -36,10 +43,14 @@ void TrainAudioSystem::Initialize() {
     ApplyMuteState();
 }
 
+float TrainAudioSystem::SortComparerHelper::Distance(const MovingTrain& train) const {
+    return std::abs(train.GetTransform().Position().z - SubstractValue);
+}
+
 void TrainAudioSystem::ApplyMuteState() {
     _isCurrentlyMuted = _isGamePaused->Value() || !AppManagers::Profiles().Current->Settings->SoundEnabled;
-    for (const Voice& voice : _voices)
-        voice.Source->Mute = _isCurrentlyMuted;
+    for (const Ref<AudioSource>& source : _allSources)
+        source->Mute = _isCurrentlyMuted;
 }
 
 void TrainAudioSystem::RegisterMovingTrain(Ref<MovingTrain> train) {
@@ -58,41 +69,41 @@ void TrainAudioSystem::UnregisterMovingTrain(Ref<MovingTrain> train) {
 void TrainAudioSystem::UpdateTrainAudio() {
     if (_isCurrentlyMuted)
         return;
-    const auto distance = [cameraZ = _cameraTransform->Position().z](const Ref<MovingTrain>& train) {
-        return std::abs(train->GetTransform().Position().z - cameraZ);
-    };
-    std::ranges::sort(_movingTrains, {}, distance);
+    _movingTrainsComparerHelper.SubstractValue = _cameraTransform->Position().z;
+    std::ranges::sort(_movingTrains, std::ref(_movingTrainsComparerHelper.Comparison));
     // From the far end, so that sources are free by the time that the near trains ask.
     for (auto rank = std::ssize(_movingTrains) - 1; rank >= 0; --rank) {
         const Ref<MovingTrain>& train = _movingTrains[rank];
-        if (rank < _numberOfSources && distance(train) < _maxDistanceForTrainAudio)
+        if (rank < _numberOfSources && _movingTrainsComparerHelper.Distance(*train) < _maxDistanceForTrainAudio)
             PlayAudio(train);
         else
             StopAudio(train);
     }
-    for (const Voice& voice : _voices) {
-        if (voice.Train)
-            voice.Source->GetTransform().SetPosition(voice.Train->GetTransform().Position());
-    }
+    for (const auto& [train, source] : _trainToSourceMapping)
+        source->GetTransform().SetPosition(train->GetTransform().Position());
 }
 
 void TrainAudioSystem::PlayAudio(Ref<MovingTrain> train) {
-    if (std::ranges::count(_voices, train, &Voice::Train) > 0)
+    if (_trainToSourceMapping.contains(train))
         return;
-    const auto free = std::ranges::find_if(_voices, [](const Voice& voice) { return !voice.Train; });
-    if (free == _voices.end())
+    if (_availableAudioSources.empty())
         return EngineLog::Warning("We're out of train audio sources for moving trains. This should never happen!?");
-    free->Train = train;
-    free->Source->Play();
+    const Ref<AudioSource> source = _availableAudioSources.front();
+    _availableAudioSources.pop_front();
+    _trainToSourceMapping.emplace(train, source);
+    source->Play();
 }
 
 void TrainAudioSystem::StopAudio(Ref<MovingTrain> train) {
-    const auto voice = std::ranges::find(_voices, train, &Voice::Train);
-    if (voice == _voices.end())
+    const auto lent = _trainToSourceMapping.find(train);
+    if (lent == _trainToSourceMapping.end())
         return;
-    voice->Train = nullptr;
-    if (voice->Source)
-        voice->Source->Stop();
+    const Ref<AudioSource> source = lent->second;
+    _trainToSourceMapping.erase(lent);
+    if (!source)
+        return; // Its scene has gone.
+    source->Stop();
+    _availableAudioSources.push_back(source);
 }
 
 void TrainAudioSystem::Trace(std::string_view message) const {

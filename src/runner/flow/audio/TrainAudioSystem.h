@@ -3,6 +3,10 @@
 #include "foundation/common/SystemProvider.h"
 #include "runner/flow/audio/AudioHandler.h"
 
+#include <deque>
+#include <functional>
+#include <unordered_map>
+
 namespace VORN::Tarnox {
 
 class MainCharacterSystem;
@@ -22,9 +26,12 @@ public:
 
 private:
     VORN_REFLECTED;
-    struct Voice {
-        Ref<AudioSource> Source;
-        Ref<MovingTrain> Train; ///< Null while it is free.
+    /// Orders trains by their distance along z from a point, with no allocation.
+    struct SortComparerHelper {
+        float SubstractValue = 0; ///< The z that distances are taken from.
+        std::function<bool(const Ref<MovingTrain>&, const Ref<MovingTrain>&)> Comparison;
+
+        float Distance(const MovingTrain& train) const;
     };
 
     void ApplyMuteState();
@@ -40,9 +47,12 @@ private:
     Shared<AudioMixerGroup> _effectsMixerGroup;
     bool _debug = false;
 
-    std::vector<Voice> _voices;
+    std::vector<Ref<AudioSource>> _allSources; ///< Free or lent, to mute them all.
+    std::deque<Ref<AudioSource>> _availableAudioSources;
+    std::unordered_map<Ref<MovingTrain>, Ref<AudioSource>> _trainToSourceMapping;
     std::vector<Ref<MovingTrain>> _movingTrains;
     Ref<Transform> _cameraTransform;
+    SortComparerHelper _movingTrainsComparerHelper;
     bool _isCurrentlyMuted = false;
 };
 

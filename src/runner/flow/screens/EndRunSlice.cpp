@@ -21,6 +21,7 @@
 #include "runner/powers/score/MultiplierWidgets.h"
 #include "runner/powers/score/ScoreMultiplierManager.h"
 #include "runner/world/themes/ThemeSystem.h"
+#include "services/accounts/social/ConnectSocialProviderWidget.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/screens/AdControls.h"
 #include "ui/UIHelper.h"
@@ -44,7 +45,7 @@ void EndRunSlice::PrepareShow() {
     UpdateControls();
     _lowerBanner->Initialize(true);
     ShowCharacter();
-    // TODO(social): offer the sign-in here while the player is not connected.
+    RefreshFacebookWidget();
     _eligiblePopups = AppManagers::Popups().GetEligiblePopups(PopupPlacement::EndRun);
     if (const auto challenge = AppManagers::Challenges().CurrentChallenge) {
         _challengeHeaderWidget->Initialize(challenge);
@@ -57,6 +58,7 @@ void EndRunSlice::PrepareShow() {
 void EndRunSlice::UpdateContext() {
     TabbedSlice::UpdateContext();
     _lowerBanner->Refresh();
+    RefreshFacebookWidget();
     _topRunTab->RefreshPanel();
     _leaderboardsTab->RefreshPanel();
 }
@@ -136,8 +138,16 @@ void EndRunSlice::ShowCharacter() {
         _characterEventActive || AppManagers::ScoreMultiplier().GetCharacterTotalMultiplierValue(runner.Character) > 0);
 }
 
+void EndRunSlice::RefreshFacebookWidget() {
+    _facebookWidget->RefreshState();
+    _facebookWidget->Owner().SetActive(_facebookWidget->ConnectionStatus() == SocialConnectionStatus::NotConnected);
+}
+
 void EndRunSlice::ProcessFeedback() {
     CoreRunnerManager& runner = AppManagers::CoreRunner();
+    // Steps left from an earlier show would finish this one.
+    _feedbackQueue.OnDone.RemoveAll(this);
+    _feedbackQueue.Clear();
     _feedbackQueue.OnDone.Add(this, &EndRunSlice::HandleFeedbackDone);
     _interstitialControl->requestedReRun = false;
 
@@ -252,8 +262,8 @@ void EndRunSlice::RaiseStartedRun() {
 
 VORN_REFLECT(EndRunSlice, TabbedSlice) {
     FIELDS(_endRunSequence, _interstitialControl, _menuCharacterTemplate, _menuCharacterRoot, _characterEyeFocusPoint,
-           _lowerBanner, _topRunTab, _leaderboardsTab, _groupLeaderboardRoot, _inputBlocker, _challengeHeaderWidget,
-           _characterEventActive);
+           _facebookWidget, _lowerBanner, _topRunTab, _leaderboardsTab, _groupLeaderboardRoot, _inputBlocker,
+           _challengeHeaderWidget, _characterEventActive);
     FIELDS(_homeButton, _playButton, _boostsButton, _continueButton, _visitCityHomeButton, _visitCityPlayButton,
            _visitCityExpiredButton, _travelTimeLeftText, _travelTimeExpiredText);
 }

@@ -8,6 +8,7 @@ namespace VORN::Tarnox {
 
 class ChallengeHeaderWidget;
 class ChallengeInstanceData;
+class ConnectSocialProviderWidget;
 class EndRunBanner;
 class EndRunInterstitialsControl;
 class EndRunSequence;
@@ -41,6 +42,7 @@ private:
     void Offer(VORNButton& button, Handler onClick);
     std::array<Ref<VORNButton>, 7> Buttons() const;
     void ShowCharacter();
+    void RefreshFacebookWidget();
     void ProcessFeedback();
     void QueueMissionsFeedback();
     void HandleFeedbackDone();
@@ -55,6 +57,7 @@ private:
     Ref<MenuCharacter> _menuCharacterTemplate;
     Ref<Transform> _menuCharacterRoot;
     Ref<Transform> _characterEyeFocusPoint;
+    Ref<ConnectSocialProviderWidget> _facebookWidget;
     Ref<EndRunBanner> _lowerBanner;
     Ref<TabbedPanel> _topRunTab;
     Ref<TabbedPanel> _leaderboardsTab;

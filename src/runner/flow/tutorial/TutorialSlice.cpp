@@ -13,20 +13,19 @@
 #include "ui/widgets/UIAnimation.h"
 
 namespace VORN::Tarnox {
-namespace {
-
-TutorialSystem& Tutorial() {
-    return *SystemProvider::Instance()->GetSystem<TutorialSystem>();
-}
-
-} // namespace
 
 void TutorialSlice::PrepareShow() {
     Slice::PrepareShow();
-    _eventLibrary->DisplayFreshMoves->AddListener(this, [this] { ShowPraise(FreshMovesKey); });
-    _eventLibrary->DisplayYouRock->AddListener(this, [this] { ShowPraise(YouRockKey); });
+    _tutorialSystem = SystemProvider::Instance()->GetSystem<TutorialSystem>();
+    const auto general = GameDataManager::Instance().General();
+    _forceHoverboardInteraction = general && general->ForceTutorialHoverboardInteraction;
+    _eventLibrary->DisplayFreshMoves->AddListener(this, &TutorialSlice::ShowFreshMovesText);
     _eventLibrary->DisplayDoubleTapForHoverboard->AddListener(this, &TutorialSlice::ShowDoubleTapAnimation);
+    _eventLibrary->DisplayYouRock->AddListener(this, &TutorialSlice::ShowYouRockText);
     _eventLibrary->HoverboardEnabled->AddListener(this, &TutorialSlice::HideDoubleTapAnimation);
+    _eventLibrary->DisplayDoubleTapForHoverboard->AddListener(this, &TutorialSlice::ShowDoubleTabText);
+    if (_forceHoverboardInteraction)
+        _eventLibrary->HoverboardEnabled->AddListener(this, [this] { _text->ShowText({}); });
     HideDoubleTapAnimation();
 }
 
@@ -43,9 +42,12 @@ void TutorialSlice::ShowPraise(const char* key) {
     _text->ShowText(AppManagers::Localization().GetString(key), _displayTime, _fadeTime);
 }
 
-void TutorialSlice::ShowDoubleTapAnimation() {
-    Tutorial().IsShowingHoverboardTutorialUI = true;
+void TutorialSlice::ShowDoubleTabText() {
     _text->ShowText(AppManagers::Localization().GetString(DoubleTapForHoverboardKey));
+}
+
+void TutorialSlice::ShowDoubleTapAnimation() {
+    _tutorialSystem->IsShowingHoverboardTutorialUI = true;
     _hoverboardAnimation->Owner().SetActive(true);
     if (!_hoverboardAnimation->IsPlaying())
         _hoverboardAnimation->Play();
@@ -62,7 +64,8 @@ Routine TutorialSlice::HideAfterClip() {
 void TutorialSlice::HideDoubleTapAnimation() {
     StopRoutine(std::exchange(_hideRoutine, 0));
     _hoverboardAnimation->Owner().SetActive(false);
-    Tutorial().IsShowingHoverboardTutorialUI = false;
+    if (_tutorialSystem)
+        _tutorialSystem->IsShowingHoverboardTutorialUI = false;
     _text->ShowText({});
 }
 

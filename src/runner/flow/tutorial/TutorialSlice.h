@@ -10,6 +10,7 @@ class Animator;
 namespace VORN::Tarnox {
 
 class FadingText;
+class TutorialSystem;
 
 /// The tutorial's words over the run, and the hand that shows the double tap.
 class TutorialSlice final : public Slice {
@@ -23,8 +24,11 @@ private:
     static constexpr const char* DoubleTapForHoverboardKey = "ui.tutorial.doubleTapForHoverboard";
     static constexpr const char* YouRockKey = "ui.tutorial.youRock";
 
+    void ShowFreshMovesText() { ShowPraise(FreshMovesKey); }
+    void ShowYouRockText() { ShowPraise(YouRockKey); }
     void ShowPraise(const char* key);
-    /// Its text stays until the animation is hidden.
+    /// It stays until another text replaces it.
+    void ShowDoubleTabText();
     void ShowDoubleTapAnimation();
     void HideDoubleTapAnimation();
     Routine HideAfterClip();
@@ -34,6 +38,8 @@ private:
     float _fadeTime = 1;
     Ref<Animation> _hoverboardAnimation;
     RoutineId _hideRoutine = 0;
+    bool _forceHoverboardInteraction = false; ///< A board ends the lesson's words too.
+    Ref<TutorialSystem> _tutorialSystem;
 };
 
 /// The arrow before the camera that shows which way to swipe.

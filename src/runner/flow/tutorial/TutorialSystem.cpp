@@ -38,10 +38,10 @@ Shared<TutorialModel> Model() {
 } // namespace
 
 void TutorialSystem::Initialize() {
-    _arrowUpEvent->AddListener(this, [this] { ShowArrow(0); });
-    _arrowDownEvent->AddListener(this, [this] { ShowArrow(180); });
-    _arrowLeftEvent->AddListener(this, [this] { ShowArrow(-90); });
-    _arrowRightEvent->AddListener(this, [this] { ShowArrow(90); });
+    _arrowUpEvent->AddListener(this, &TutorialSystem::ShowUpArrow);
+    _arrowDownEvent->AddListener(this, &TutorialSystem::ShowDownArrow);
+    _arrowLeftEvent->AddListener(this, &TutorialSystem::ShowLeftArrow);
+    _arrowRightEvent->AddListener(this, &TutorialSystem::ShowRightArrow);
     _hoverboardEnabled->AddListener(this, &TutorialSystem::HandleHoverboardUsed);
 }
 
@@ -81,7 +81,7 @@ void TutorialSystem::AllowHoverboard() {
 
 void TutorialSystem::HandleHoverboardUsed() {
     if (IsShowingHoverboardTutorialUI)
-        AppManagers::Analytics().LogEvent(FTUEStepEvent().Configure(FTUEStep::UseHoverboard));
+        AppManagers::Analytics().LogEvent(_hoverboardFTUEEvent.Configure(FTUEStep::UseHoverboard));
     HoverboardEnabledOrFinalNudgeShown();
 }
 
@@ -112,8 +112,8 @@ void TutorialSystem::RewindToLastCheckpoint() {
     runner->Motor()->ResetMotor(true);
 
     _time = 0;
-    _stumbleGroundPos = runner->GetTransform().Position();
-    _stumbleGroundPos.y = _fallHeightTarget;
+    _stumblePos = runner->GetTransform().Position();
+    _stumbleGroundPos = {_stumblePos.x, _fallHeightTarget, _stumblePos.z};
     runner->Stumble()->ResetStumbleState();
     runner->Graphics()->ShowFakeTutorialDeath(_lastDeathCause, _fakeReviveDelay);
     _mainCharacterSystem->MainCamera()->SetCameraConfig(_rewindCameraConfig);

@@ -3,6 +3,7 @@
 #include "foundation/common/SystemProvider.h"
 #include "foundation/signals/EventChannel.h"
 #include "runner/character/CharacterStumble.h"
+#include "services/analytics/events/FTUEStepEvent.h"
 
 namespace VORN::Tarnox {
 
@@ -37,7 +38,12 @@ public:
     /// Once a frame while the runner is being moved.
     void UpdateRewind();
 
-    /// Degrees from up; -90 is left. Nothing during a rewind.
+    // Nothing during a rewind.
+    void ShowUpArrow() { ShowArrow(0); }
+    void ShowDownArrow() { ShowArrow(180); }
+    void ShowLeftArrow() { ShowArrow(-90); }
+    void ShowRightArrow() { ShowArrow(90); }
+    /// Degrees from up; -90 is left.
     void ShowArrow(float rotation);
 
     bool IsShowingHoverboardTutorialUI = false;
@@ -71,9 +77,11 @@ private:
     Ref<TutorialArrow> _arrow; ///< Made on first use.
     DeathCause _lastDeathCause;
     bool _rewinding = false;
-    float _time = 0; ///< Since the crash.
+    float _time = 0;     ///< Since the crash.
+    Vec3 _stumblePos{0}; ///< Where the crash was.
     Vec3 _stumbleGroundPos{0};
     Vec3 _fallVelocity{0};
+    FTUEStepEvent _hoverboardFTUEEvent;
 };
 
 } // namespace VORN::Tarnox

@@ -8,6 +8,7 @@
 #include "foundation/pooling/PoolManager.h"
 #include "meta/events/hunts/CharacterHuntManager.h"
 #include "meta/events/hunts/WordHuntManager.h"
+#include "runner/character/motor/CharacterMotor.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/powers/ActivePowerups.h"
 #include "runner/powers/boosters/BoosterSystem.h"
@@ -67,8 +68,9 @@ void CoinPickup::NotifyCoinsCollected() const {
             AppManagers::CoreRunner().ActiveModifiers->GetModifiedValue(ModifierSubType::Coin, coins, false));
 }
 
+// A jump would take the runner out of a flight that no one then ends, and leave its prop on.
 void PogoStickPickup::PickUp(CharacterMotor& motor) {
-    if (!SystemProvider::Instance()->GetSystem<BoosterSystem>()->HeadstartActive())
+    if (!SystemProvider::Instance()->GetSystem<BoosterSystem>()->HeadstartActive() && !motor.IsFlying())
         OnPickedUp();
 }
 

@@ -68,7 +68,7 @@ class CoinPickup final : public Pickup {
     Ref<EventChannelInt> _coinsCollectedEvent; ///< With the coin's value.
 };
 
-/// Stays on the track during a headstart.
+/// Stays on the track during a headstart or any other flight.
 class PogoStickPickup final : public Pickup {
 public:
     void PickUp(CharacterMotor& motor) override;

@@ -28,6 +28,9 @@ class PickupDetector final : public Component {
         if (!_characterCollision->ColliderEnable() || _lastPosition == Vec3() || _lastPosition == position)
             return;
         const Vec3 delta = position - _lastPosition;
+        // The runner never runs backwards: he was put back to a start, and the ray would sweep the whole way.
+        if (delta.z < 0)
+            return;
         const float length = glm::length(delta) * _lookaheadModifier;
         const Vec3 origin = position + _raycastOutsetOffset + Vec3(0, 0, length * _offset);
         PickUpAlong(origin, {0, 0, 1}, length);

@@ -105,7 +105,7 @@ struct MailReadEvent : AnalyticsDataEvent {
 struct PopupDisplayedEvent : AnalyticsDataEvent {
     PopupDisplayedEvent() : AnalyticsDataEvent("popup_displayed") {}
     AnalyticsDataEvent& Configure(std::string_view popupId, std::string_view viewName) {
-        return Clear().AddParameter("popup_id", popupId).AddParameter("screen_no", viewName);
+        return Clear().AddParameter(Keys::PopupId, popupId).AddParameter(Keys::ScreenNumber, viewName);
     }
 };
 
@@ -118,8 +118,8 @@ struct PopupClosedEvent : AnalyticsDataEvent {
     PopupClosedEvent() : AnalyticsDataEvent("popup_closed") {}
     AnalyticsDataEvent& Configure(std::string_view popupId, std::string_view viewName, std::string_view action) {
         return Clear()
-            .AddParameter("popup_id", popupId)
-            .AddParameter("screen_no", viewName)
+            .AddParameter(Keys::PopupId, popupId)
+            .AddParameter(Keys::ScreenNumber, viewName)
             .AddParameter("action", action);
     }
 };
@@ -132,7 +132,7 @@ struct SelectedMusicChangedDataEvent : AnalyticsDataEvent {
 struct InterstitialAdServedEvent : AnalyticsDataEvent {
     InterstitialAdServedEvent() : AnalyticsDataEvent("interstitial_ad_served") {}
     AnalyticsDataEvent& Configure(std::string_view placementId, bool available) {
-        return Clear().AddParameter("placement", placementId).AddParameter("available", available);
+        return Clear().AddParameter(Keys::Placement, placementId).AddParameter(Keys::Available, available);
     }
 };
 
@@ -150,7 +150,9 @@ struct AdLoadingTimeDataEvent : AnalyticsDataEvent {
 struct RewardedAdEvent : AnalyticsDataEvent {
     using AnalyticsDataEvent::AnalyticsDataEvent;
 
-    AnalyticsDataEvent& ConfigureAsDefault(std::string_view placement) { return AddParameter("placement", placement); }
+    AnalyticsDataEvent& ConfigureAsDefault(std::string_view placement) {
+        return AddParameter(Keys::Placement, placement);
+    }
     AnalyticsDataEvent& ConfigureAsRevive(const std::string& placement, int unlockedBonusItems) {
         return ConfigureAsDefault(placement + "_" + std::to_string(unlockedBonusItems + 1));
     }
@@ -163,7 +165,7 @@ struct RewardedAdEvent : AnalyticsDataEvent {
 struct RewardedAdClickedEvent : RewardedAdEvent {
     RewardedAdClickedEvent() : RewardedAdEvent("rewarded_ad_clicked") {}
     RewardedAdEvent& ConfigureGeneric(bool isAdReady, std::string_view screen) {
-        AddParameter("available", isAdReady).AddParameter("screen", screen);
+        AddParameter(Keys::Available, isAdReady).AddParameter(Keys::Screen, screen);
         return *this;
     }
 };
@@ -171,7 +173,7 @@ struct RewardedAdClickedEvent : RewardedAdEvent {
 struct RewardedAdServedEvent : RewardedAdEvent {
     RewardedAdServedEvent() : RewardedAdEvent("rewarded_ad_served") {}
     RewardedAdEvent& ConfigureGeneric(bool completed, std::string_view screen) {
-        AddParameter("completed", completed).AddParameter("screen", screen);
+        AddParameter("completed", completed).AddParameter(Keys::Screen, screen);
         return *this;
     }
 };

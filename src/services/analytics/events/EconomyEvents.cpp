@@ -16,10 +16,8 @@ AnalyticsProductType Classify(const ProductData& product) {
     switch (product.ProductType) {
     case ProductType::CurrencyPack: return Consumable;
     case ProductType::LootBox: return LootBox;
-    case ProductType::Character:
-        return CharacterOutfitIdentifier::FromID(product.GetMainItem()->ID).IsDefault() ? Character : Outfit;
-    case ProductType::Hoverboard:
-        return BoardUpgradeIdentifier::FromID(product.GetMainItem()->ID).IsDefault() ? Board : BoardAbility;
+    case ProductType::Character: return AnalyticsDataEvent::CheckIfCharacterIsDefault(product) ? Character : Outfit;
+    case ProductType::Hoverboard: return AnalyticsDataEvent::CheckIfHoverboardIsDefault(product) ? Board : BoardAbility;
     case ProductType::City: return City;
     case ProductType::Upgrade: return Upgrade;
     case ProductType::Bundle: return Bundle;
@@ -50,8 +48,8 @@ AnalyticsDataEvent& TryItemEvent::Configure(bool isPurchasePopup, bool didAccept
                                             const ProductData& discountProduct) {
     constexpr const char* NoStoreEntry = "N/A"; // Nothing is sold for real money.
     return Clear()
-        .AddParameter("game_no", AppManagers::Profiles().Current->Stats->TotalRuns)
-        .AddParameter("popup_id", GetPopupId(isPurchasePopup))
+        .AddParameter(Keys::GameNumber, AppManagers::Profiles().Current->Stats->TotalRuns)
+        .AddParameter(Keys::PopupId, GetPopupId(isPurchasePopup))
         .AddParameter(_kind + "_offered", GetOfferedItem(discountProduct))
         .AddParameter(_kind + "_claimed", didAccept)
         .AddParameter("purchase_discounted_currency", NoStoreEntry)

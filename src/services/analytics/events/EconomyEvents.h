@@ -18,10 +18,10 @@ struct CurrencyReceivedEvent : AnalyticsDataEvent {
     CurrencyReceivedEvent() : AnalyticsDataEvent("currency_received") {}
     AnalyticsDataEvent& Configure(CurrencyType currency, int amount, RewardOrigin source, int ownedTotal) {
         return Clear()
-            .AddParameter("currency_type", GetCurrencyTypeDescription(currency))
-            .AddParameter("currency_received", amount)
-            .AddParameter("currency_balance_after", ownedTotal)
-            .AddParameter("source", source);
+            .AddParameter(Keys::CurrencyType, GetCurrencyTypeDescription(currency))
+            .AddParameter(Keys::CurrentyReceived, amount)
+            .AddParameter(Keys::CurrencyBalanceAfter, ownedTotal)
+            .AddParameter(Keys::Source, source);
     }
 };
 
@@ -31,10 +31,10 @@ struct CurrencySpentEvent : AnalyticsDataEvent {
     AnalyticsDataEvent& Configure(CurrencyType currencyType, int cost, int currentBalance, int currentBalanceInRun,
                                   std::string_view productType, std::string_view productId, int quantity) {
         return Clear()
-            .AddParameter("currency_type", GetCurrencyTypeDescription(currencyType))
+            .AddParameter(Keys::CurrencyType, GetCurrencyTypeDescription(currencyType))
             .AddParameter("currency_spent", cost)
-            .AddParameter("currency_balance_after", currentBalance)
-            .AddParameter("currency_balance_after_in_run", currentBalanceInRun)
+            .AddParameter(Keys::CurrencyBalanceAfter, currentBalance)
+            .AddParameter(Keys::CurrencyBalanceAfterInRun, currentBalanceInRun)
             .AddParameter("product_type", productType)
             .AddParameter("product_id", productId)
             .AddParameter("item_quantity", quantity);

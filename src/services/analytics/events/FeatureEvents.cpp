@@ -18,33 +18,33 @@ AnalyticsDataEvent& ChallengeRewardUnlockedEvent::Configure(int currentGameNumbe
                                                             const ChallengeInstanceData& challenge,
                                                             const RewardTierData& tier, int tierIndex) {
     return Clear()
-        .AddParameter("reward_no", tierIndex)
-        .AddParameter("game_no", currentGameNumber)
-        .AddParameter("run_no", runNumber)
+        .AddParameter(Keys::SeasonHuntRewardNumber, tierIndex)
+        .AddParameter(Keys::GameNumber, currentGameNumber)
+        .AddParameter(Keys::RunNumber, runNumber)
         .AddParameter("requirement_type", ScoreThreshold)
         .AddParameter("challenge_type_id", challenge.ChallengeID)
         .AddParameter("challenge_subtype_id", challenge.CurrentSetEntryID)
         .AddParameter("start_score_multiplier", challenge.MultiplierOnStart)
         .AddParameter("requirement_value", tier.RequiredScore)
         .AddParameter("reached_value", challenge.LastSubmittedScore)
-        .AddParameter("season_id", AppManagers::SeasonHunt().GetSeasonIdIfExists())
-        .AddParameter("selected_city", ThemeSystem::Instance().CurrentCity());
+        .AddParameter(Keys::SeasonId, AppManagers::SeasonHunt().GetSeasonIdIfExists())
+        .AddParameter(Keys::SelectedCity, ThemeSystem::Instance().CurrentCity());
 }
 
 AnalyticsDataEvent& ChallengeRewardClaimedEvent::Configure(int currentGameNumber, int runNumber,
                                                            const ChallengeInstanceData& challenge,
                                                            const RewardTierData& tier, int tierIndex) {
     return Clear()
-        .AddParameter("reward_no", tierIndex)
-        .AddParameter("game_no", currentGameNumber)
-        .AddParameter("run_no", runNumber)
+        .AddParameter(Keys::SeasonHuntRewardNumber, tierIndex)
+        .AddParameter(Keys::GameNumber, currentGameNumber)
+        .AddParameter(Keys::RunNumber, runNumber)
         .AddParameter("challenge_type_id", challenge.ChallengeID)
         .AddParameter("challenge_subtype_id", challenge.CurrentSetEntryID)
         .AddParameter("requirement_type", ScoreThreshold)
         .AddParameter("requirement_value", tier.RequiredScore)
         .AddParameter("Claim_type", static_cast<int>(ChallengesSharedEvent::GetClaimType(tier)))
-        .AddParameter("season_id", AppManagers::SeasonHunt().GetSeasonIdIfExists())
-        .AddParameter("selected_city", ThemeSystem::Instance().CurrentCity());
+        .AddParameter(Keys::SeasonId, AppManagers::SeasonHunt().GetSeasonIdIfExists())
+        .AddParameter(Keys::SelectedCity, ThemeSystem::Instance().CurrentCity());
 }
 
 AnalyticsDataEvent& CalendarRewardClaimedEvent::Configure(std::string_view calendarId, int index,

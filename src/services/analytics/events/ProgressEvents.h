@@ -14,14 +14,17 @@ struct BoxOpenedEvent : AnalyticsDataEvent {
     AnalyticsDataEvent& Configure(std::string_view id, RewardOrigin origin) {
         return Clear()
             .AddParameter("box_type", id)
-            .AddParameter("source", origin == RewardOrigin::Pickup ? RewardOrigin::Run : origin);
+            .AddParameter(Keys::Source, origin == RewardOrigin::Pickup ? RewardOrigin::Run : origin);
     }
 };
 
 struct PermanentlyUnlockedEvent : AnalyticsDataEvent {
     PermanentlyUnlockedEvent() : AnalyticsDataEvent("permanently_unlocked") {}
     AnalyticsDataEvent& Configure(AnalyticsProductType type, std::string_view itemId, RewardOrigin origin) {
-        return Clear().AddParameter("item_type", type).AddParameter("item_id", itemId).AddParameter("source", origin);
+        return Clear()
+            .AddParameter("item_type", type)
+            .AddParameter("item_id", itemId)
+            .AddParameter(Keys::Source, origin);
     }
 };
 
@@ -37,7 +40,7 @@ struct MissionCompletedEvent : AnalyticsDataEvent {
         return Clear()
             .AddParameter("target", target)
             .AddParameter("condition", condition)
-            .AddParameter("goal", goal)
+            .AddParameter(Keys::Goal, goal)
             .AddParameter("mission_set_no", currentSet)
             .AddParameter("completion", completionType);
     }
@@ -48,7 +51,7 @@ struct AchievementCollectedEvent : AnalyticsDataEvent {
     AnalyticsDataEvent& Configure(std::string_view type, int goal, int currentTier, int nextValue) {
         return Clear()
             .AddParameter("type", type)
-            .AddParameter("goal", goal)
+            .AddParameter(Keys::Goal, goal)
             .AddParameter("tier", currentTier)
             .AddParameter("keys_collected", nextValue);
     }
@@ -60,14 +63,14 @@ struct SeasonHuntRewardUnlockedEvent : AnalyticsDataEvent {
                                   int tokensRequired, int totalTokens, bool isNextRewardTimegated,
                                   bool isPremiumTrack) {
         return Clear()
-            .AddParameter("game_no", currentGameNumber)
-            .AddParameter("run_no", runNumber)
-            .AddParameter("season_hunt_id", seasonHuntId)
-            .AddParameter("reward_no", rewardNumber)
-            .AddParameter("tokens_required", tokensRequired)
-            .AddParameter("total_tokens_required", totalTokens)
-            .AddParameter("next_reward_is_timegated", isNextRewardTimegated)
-            .AddParameter("is_premium_track", isPremiumTrack);
+            .AddParameter(Keys::GameNumber, currentGameNumber)
+            .AddParameter(Keys::RunNumber, runNumber)
+            .AddParameter(Keys::SeasonHuntId, seasonHuntId)
+            .AddParameter(Keys::SeasonHuntRewardNumber, rewardNumber)
+            .AddParameter(Keys::SeasonHuntTokensRequired, tokensRequired)
+            .AddParameter(Keys::SeasonHuntTotalTokens, totalTokens)
+            .AddParameter(Keys::SeasonHuntIsNextRewardTimegated, isNextRewardTimegated)
+            .AddParameter(Keys::SeasonHuntIsPremium, isPremiumTrack);
     }
 };
 
@@ -77,13 +80,13 @@ struct SeasonHuntRewardClaimedEvent : AnalyticsDataEvent {
                                   int tokensRequired, int totalTokens, bool isNextRewardTimegated,
                                   bool isPremiumTrack) {
         return Clear()
-            .AddParameter("game_no", currentGameNumber)
-            .AddParameter("season_hunt_id", seasonHuntId)
-            .AddParameter("reward_no", rewardNumber)
-            .AddParameter("tokens_required", tokensRequired)
-            .AddParameter("total_tokens_required", totalTokens)
-            .AddParameter("next_reward_is_timegated", isNextRewardTimegated)
-            .AddParameter("is_premium_track", isPremiumTrack);
+            .AddParameter(Keys::GameNumber, currentGameNumber)
+            .AddParameter(Keys::SeasonHuntId, seasonHuntId)
+            .AddParameter(Keys::SeasonHuntRewardNumber, rewardNumber)
+            .AddParameter(Keys::SeasonHuntTokensRequired, tokensRequired)
+            .AddParameter(Keys::SeasonHuntTotalTokens, totalTokens)
+            .AddParameter(Keys::SeasonHuntIsNextRewardTimegated, isNextRewardTimegated)
+            .AddParameter(Keys::SeasonHuntIsPremium, isPremiumTrack);
     }
 };
 

@@ -3,11 +3,14 @@
 #include "app/AppManagers.h"
 #include "core/Reflect.h"
 #include "core/Text.h"
+#include "foundation/common/SystemProvider.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/models/UserStatsModel.h"
+#include "runner/powers/boards/Hoverboard.h"
+#include "runner/powers/boards/HoverboardSystem.h"
 #include "runner/powers/data/ReviveChoiceInfo.h"
 #include "runner/powers/data/UpgradesModel.h"
 #include "runner/powers/score/ScoreMultiplierManager.h"
@@ -16,6 +19,8 @@
 namespace VORN::Tarnox {
 namespace {
 
+using Keys = AnalyticsDataEvent::Keys;
+
 const ProfileModel& Profile() {
     return *AppManagers::Profiles().Current;
 }
@@ -23,8 +28,8 @@ const ProfileModel& Profile() {
 // The stretches that the segment's event and the game's have in common.
 
 void AddLength(AnalyticsDataEvent& event, int runNumber, const RunStatsGroup& stats) {
-    event.AddParameter("game_no", Profile().Stats->CurrentRun())
-        .AddParameter("run_no", runNumber)
+    event.AddParameter(Keys::GameNumber, Profile().Stats->CurrentRun())
+        .AddParameter(Keys::RunNumber, runNumber)
         .AddParameter("run_time", FloorToInt(stats.RunTime));
 }
 
@@ -48,9 +53,21 @@ void AddResult(AnalyticsDataEvent& event, const RunStatsGroup& stats) {
 }
 
 AnalyticsDataEvent& AddSetting(AnalyticsDataEvent& event, const RunStats& runStats) {
-    return event.AddParameter("selected_city", ThemeSystem::Instance().CurrentCity())
+    return event.AddParameter(Keys::SelectedCity, ThemeSystem::Instance().CurrentCity())
         .AddParameter("challenge_sets_active", runStats.ChallengeSetsActive)
-        .AddParameter("season_id", AppManagers::SeasonHunt().GetSeasonIdIfExists());
+        .AddParameter(Keys::SeasonId, AppManagers::SeasonHunt().GetSeasonIdIfExists());
+}
+
+/// The power types of the board that the run will use, joined by ",".
+std::string SelectedBoardPowers() {
+    const Ref<SystemProvider> systems = SystemProvider::Instance();
+    const Ref<HoverboardSystem> boards = systems ? systems->GetSystem<HoverboardSystem>() : nullptr;
+    if (!boards || !boards->SelectedHoverboard)
+        return {};
+    std::string names;
+    for (const HoverboardPower& power : boards->SelectedHoverboard->Powers)
+        names += (names.empty() ? "" : ",") + EnumName(power.PowerType);
+    return names;
 }
 
 } // namespace
@@ -58,17 +75,18 @@ AnalyticsDataEvent& AddSetting(AnalyticsDataEvent& event, const RunStats& runSta
 AnalyticsDataEvent& GameStartedEvent::Configure(const RunStats& runStats) {
     const CharacterOutfitIdentifier character = CharactersManager::SelectedCharacter();
     const ScoreMultiplierManager& multipliers = AppManagers::ScoreMultiplier();
-    return Clear()
-        .AddParameter("game_no", Profile().Stats->CurrentRun())
-        .AddParameter("selected_city", ThemeSystem::Instance().CurrentCity())
+    Clear()
+        .AddParameter(Keys::GameNumber, Profile().Stats->CurrentRun())
+        .AddParameter(Keys::SelectedCity, ThemeSystem::Instance().CurrentCity())
         .AddParameter("character", character.Character)
         .AddParameter("character_outfit", Replace(character.Outfit, "Outfit", ""))
-        .AddParameter("board", BoardsManager::SelectedBoard())
-        .AddParameter("board_ability", "") // TODO(hoverboards): the selected board's power types, joined by ",".
-        .AddParameter("score_multiplier", multipliers.BaseMultiplier())
+        .AddParameter("board", BoardsManager::SelectedBoard());
+    if (const std::string powers = SelectedBoardPowers(); !powers.empty())
+        AddParameter("board_ability", powers);
+    return AddParameter("score_multiplier", multipliers.BaseMultiplier())
         .AddParameter("additional_score_multipliers", multipliers.TemporaryBaseMultipliers())
         .AddParameter("challenge_sets_active", runStats.ChallengeSetsActive)
-        .AddParameter("season_id", AppManagers::SeasonHunt().GetSeasonIdIfExists());
+        .AddParameter(Keys::SeasonId, AppManagers::SeasonHunt().GetSeasonIdIfExists());
 }
 
 AnalyticsDataEvent& RunFinishedEvent::Configure(RunEndedReason endedReason, const RunStats& runStats) {
@@ -93,8 +111,8 @@ AnalyticsDataEvent& ReviveOfferedEvent::Configure(const ReviveChoiceInfo& choice
                                                   int runNumber, bool hasReviveHint, std::string_view reviveHintType,
                                                   int64_t reviveHintValue) {
     return Clear()
-        .AddParameter("game_no", currentGameNumber)
-        .AddParameter("run_no", runNumber)
+        .AddParameter(Keys::GameNumber, currentGameNumber)
+        .AddParameter(Keys::RunNumber, runNumber)
         .AddParameter("revived", ToText(choiceInfo.Revived))
         .AddParameter("revive_choice", choiceInfo.Choice)
         .AddParameter("key_revive_offered", ToText(choiceInfo.KeyReviveOffered))

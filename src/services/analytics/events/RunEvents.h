@@ -38,8 +38,8 @@ struct WordHuntCompletedDataEvent : AnalyticsDataEvent {
     WordHuntCompletedDataEvent() : AnalyticsDataEvent("wordhunt_completed") {}
     AnalyticsDataEvent& Configure(std::string_view currentWord, int currentStreak, int currentRun, int runNumber) {
         return Clear()
-            .AddParameter("game_no", currentRun)
-            .AddParameter("run_no", runNumber)
+            .AddParameter(Keys::GameNumber, currentRun)
+            .AddParameter(Keys::RunNumber, runNumber)
             .AddParameter("word", currentWord)
             .AddParameter("consecutive_days", currentStreak);
     }

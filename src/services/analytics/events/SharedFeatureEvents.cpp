@@ -25,7 +25,7 @@ public:
         AddParameter("feature_id", featureId)
             .AddParameter("feature_sub_id", subFeatureId)
             .AddParameter("location", location)
-            .AddParameter("season_id", AppManagers::SeasonHunt().GetSeasonIdIfExists());
+            .AddParameter(Keys::SeasonId, AppManagers::SeasonHunt().GetSeasonIdIfExists());
     }
     SharedFeatureBaseEvent(const char* name, const ChallengeInstanceData& challenge)
         : SharedFeatureBaseEvent(name, challenge.ChallengeID, challenge.CurrentSetEntryID, challenge.TargetCity) {}

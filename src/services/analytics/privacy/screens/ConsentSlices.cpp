@@ -12,6 +12,7 @@
 #include "services/analytics/privacy/DataProtectionManager.h"
 #include "services/analytics/privacy/PrivacyStateInfos.h"
 #include "ui/UIManager.h"
+#include "ui/localization/LocalizationHelper.h"
 #include "ui/text/TextWidgets.h"
 #include "ui/widgets/VORNButton.h"
 
@@ -27,6 +28,18 @@ void AgeSelectionSlider::UpdateSelection(float value) {
     Age = RoundToInt(value);
     _ageText->SetText(fmt::format("{}{}", Age, Age >= MaxAge ? PlusText : ""));
     _confirmButton->SetIsDisabled(Age == 0);
+}
+
+void AgeScrollEntry::ShowMonth(int month) {
+    _text->SetText(LocalizationHelper::GetMonthText(month));
+}
+
+void AgeScrollEntry::ShowYear(int year) {
+    _text->SetText(std::to_string(year));
+}
+
+void AgeScrollEntry::ShowBlank() {
+    _text->SetText(_blankText);
 }
 
 void PrivacyStepSlice::PrepareShow() {
@@ -92,6 +105,9 @@ void DataConsentSlice::HandleConsentChosen(bool consentGiven) {
 
 VORN_REFLECT(AgeSelectionSlider, Component) {
     FIELDS(_slider, _ageText, _confirmButton);
+}
+VORN_REFLECT(AgeScrollEntry, ScrollingSelectorElement) {
+    FIELDS(_text, _blankText);
 }
 VORN_REFLECT(PrivacyStepSlice, Slice) {
     FIELD(_regionText);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/navigation/Slice.h"
+#include "ui/scrolling/ScrollingSelector.h"
 
 namespace VORN {
 class Slider;
@@ -30,6 +31,21 @@ private:
     Ref<Slider> _slider;
     Ref<TextLabel> _ageText;
     Ref<VORNButton> _confirmButton;
+};
+
+/// An entry of a wheel that picks a month and a year of birth: a month's name, a year, or a blank.
+class AgeScrollEntry : public ScrollingSelectorElement {
+public:
+    /// 1 for January.
+    void ShowMonth(int month);
+    void ShowYear(int year);
+    void ShowBlank();
+
+private:
+    VORN_REFLECTED;
+
+    Ref<TextLabel> _text;
+    std::string _blankText = "----";
 };
 
 /// What the three questions of the first start share.

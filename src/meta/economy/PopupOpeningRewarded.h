@@ -1,0 +1,16 @@
+#pragma once
+
+#include "meta/menus/popups/PopupOpening.h"
+
+namespace VORN::Tarnox {
+
+/// Opens the rewarded popups of the popup queue: offline earnings, timed riches, the surprise gift and the try-item
+/// offers, each by the view of its own popup data.
+// TODO(rewarded-popups): the popups themselves. Until then the game data lists none of these types, and an entry that
+// did would open nothing.
+class PopupOpeningRewarded final : public PopupOpening {
+public:
+    void Open(const PopupEntry& /*entry*/) override {}
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,65 @@
+#include "engine/assets/Assets.h"
+#include "engine/scene/Scene.h"
+#include "game_support/GameTest.h"
+#include "runner/flow/CoreRunnerManager.h"
+#include "runner/flow/hud/HudWidgets.h"
+
+#include <gmock/gmock.h>
+
+namespace VORN::Tarnox {
+namespace {
+
+using testing::HasSubstr;
+
+class Hud : public GameTest {
+protected:
+    Hud() {
+        LaunchReturning();
+        Play("wait-view ui_main_menu_view\ntap PlayButton\nwait-state Playing\nframes 10");
+    }
+
+    static RunSessionData& Run() { return AppManagers::CoreRunner().RunSessionData; }
+
+    static Vec2 PlaceOf(std::string_view name) {
+        for (const Ref<PowerupIndicator>& indicator : Scene::FindComponents<PowerupIndicator>(true)) {
+            if (indicator->Name() == name)
+                return indicator->GetRectTransform().AnchoredPosition();
+        }
+        throw std::runtime_error("No indicator " + std::string(name));
+    }
+};
+
+TEST_F(Hud, PadsTheScoreToSixDigitsAndShowsMoreWhole) {
+    Play("back\nwait-view ui_pause_view"); // So that the distance adds nothing.
+    for (const auto& [points, shown] : {std::pair{42, "\"000042\""}, {1'234'567, "\"1234567\""}}) {
+        Run().Initialize();
+        Run().AddPoints(static_cast<float>(points));
+        Play("frames 1");
+        EXPECT_THAT(Game->Tree(), HasSubstr(shown)) << points;
+    }
+}
+
+TEST_F(Hud, SetsThePowersInTwoColumnsFullestFirst) {
+    const auto raise = [](std::string_view channel) { Assets::Load<EventChannel>(channel)->Raise(); };
+    raise("MagnetPickedUp");
+    Play("frames 120");
+    raise("Score2XPickedUp");
+    Play("frames 2");
+
+    const Vec2 first = PlaceOf("DoubleScoreLeft");
+    const Vec2 second = PlaceOf("MagnetLeft");
+    EXPECT_EQ(second.y, first.y) << "The two fullest share the first row";
+    EXPECT_GT(second.x, first.x) << "The fresher power is on the left";
+
+    raise("SneakersPickedUp");
+    Play("frames 2");
+    const Vec2 third = PlaceOf("SuperSneakersLeft");
+    EXPECT_EQ(third, first) << "The freshest takes the first place";
+    EXPECT_EQ(PlaceOf("DoubleScoreLeft"), second);
+    EXPECT_EQ(PlaceOf("MagnetLeft").x, first.x) << "The third goes below the first";
+    EXPECT_NE(PlaceOf("MagnetLeft").y, first.y);
+}
+
+} // namespace
+
+} // namespace VORN::Tarnox
