@@ -97,9 +97,11 @@ def build_props():
         build_prop(describe)
     view = rotation(-52) @ rotation(yaw=42)
     for board, upgrade in props.BOARDS.items():
-        plain, addition = (studio.moved(build_prop(describe), view) for describe in (board, upgrade))
+        plain = studio.moved(build_prop(board), view)
         studio.sticker([plain], SPRITES / f"picture_{board.__name__}.png")
-        studio.sticker([plain, addition], SPRITES / f"picture_{upgrade.__name__}.png")
+        if upgrade:
+            addition = studio.moved(build_prop(upgrade), view)
+            studio.sticker([plain, addition], SPRITES / f"picture_{upgrade.__name__}.png")
 
 
 def build_pickups():

@@ -75,6 +75,29 @@ def board_comet():
                 + hover_pad(0, 1.6) + hover_pad(0, -2), {"Attach_Trail": (0, -0.3, -3.7)})
 
 
+def board_teleporter():
+    """Two rings on the deck, one in each lane that a teleport joins."""
+    stations = [(-4, 0, 0.3, PLUM), (-3.7, 1.2, 0.2, PLUM), (-2.9, 1.7, 0, NAVY), (-2.4, 1.8, 0, BLUE),
+                (0, 1.9, 0, BLUE), (2.4, 1.75, 0, BLUE), (2.9, 1.6, 0, NAVY), (3.8, 1.1, 0.2, PLUM),
+                (4.4, 0, 0.4, PLUM)]
+    rings = join(inlay(oval(r, r, 12), colour, z, layer)
+                 for z, r, colour, layer in ((1.6, 1.05, SKY, 1), (1.6, 0.6, NAVY, 2), (-1.6, 1.05, SKY, 1),
+                                             (-1.6, 0.6, PLUM, 2)))
+    return Prop(deck(stations, SKY, INK) + rings + hover_pad(0, 2.4, SKY) + hover_pad(0, -2.4, SKY),
+                {"Attach_Trail": (0, -0.3, -4)})
+
+
+def board_prism():
+    """Bands of colour from tail to nose, and a diamond that catches the light."""
+    stations = [(-3.9, 0, 0.2, PLUM), (-3.5, 1.3, 0.1, PLUM), (-2.4, 1.75, 0, BLUE), (-1.2, 1.85, 0, TEAL),
+                (0, 1.9, 0, TEAL), (1.2, 1.85, 0, SUN), (2.4, 1.7, 0, ORANGE), (3.4, 1.2, 0.15, CORAL),
+                (4.3, 0, 0.45, CORAL)]
+    diamond = inlay([(0, 1.5), (0.95, 0), (0, -1.5), (-0.95, 0)], WHITE) + inlay(
+        [(0, 0.9), (0.55, 0), (0, -0.9), (-0.55, 0)], SKY, layer=2)
+    return Prop(deck(stations, CREAM, INK) + diamond + hover_pad(0, 2.3) + hover_pad(0, -2.3),
+                {"Attach_Trail": (0, -0.3, -3.9)})
+
+
 def upgrade_default_springs():
     spring = (coil(0.5, 1.3, 3, 0.14, SUN).at(y=-1.1) + ball((0.72, 0.3, 0.72), CORAL, 8, 4).at(y=0.2)
               + ball((0.72, 0.22, 0.72), NAVY, 8, 3).at(y=-1.15))
@@ -137,5 +160,5 @@ def prop_spray_can():
 
 
 BOARDS = {board_default: upgrade_default_springs, board_manta: upgrade_manta_glider,
-          board_comet: upgrade_comet_boosters}
+          board_comet: upgrade_comet_boosters, board_teleporter: None, board_prism: None}
 CARRIED = [prop_jetpack, prop_pogostick, prop_magnet, prop_spray_can]

@@ -21,6 +21,12 @@ def billow(*lobes):
     return clipped("billow", outline, rect(0, 0, 256, 256, 0, SHADE), *lit)
 
 
+def prism_band(index, colour):
+    stops = ((offset, colour, alpha) for offset, alpha in ((0, 1), (0.35, 0.8), (0.7, 0.25), (1, 0)))
+    body = radial(f"band{index}", *stops) + disc(64, 64, 63, f"url(#band{index})") + sparkle(64, 64, 46)
+    return place(body, x=32 + 64 * index, y=32, scale=0.5)
+
+
 def sprites():
     yield particle("sparkle", glow(0.55) + sparkle(64, 64, 58), "coins, pickups, revive")
     yield particle("star", shape(star_path(64, 68, 52, 26), SHADE, 7) + shape(star_path(64, 66, 46, 23), WHITE, 5),
@@ -45,4 +51,6 @@ def sprites():
                    + disc(64, 64, 63, "url(#blob)"), "blob shadow; already ink")
     yield particle("confetti", shape("M18 8Q32 14 46 8Q38 32 46 56Q32 50 18 56Q26 32 18 8Z", WHITE, 2), "celebrations",
                    (64, 64))
+    yield particle("prism", "".join(prism_band(i, colour) for i, colour in enumerate((CORAL, SUN, TEAL, PLUM))),
+                   "warps; four bands along u, already coloured, one shown at a time", (256, 64))
     yield particle("burst", glow(0.7) + shape(star_path(64, 64, 60, 24, 9), WHITE), "impact flash")

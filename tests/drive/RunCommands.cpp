@@ -8,7 +8,10 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/scene/Scene.h"
 #include "foundation/random/VornRandom.h"
+#include "meta/crew/BoardsManager.h"
 #include "meta/crew/data/CharactersInventoryModel.h"
+#include "meta/crew/data/ItemIdentifiers.h"
+#include "meta/economy/data/RewardOrigin.h"
 #include "meta/economy/data/WalletModel.h"
 #include "profile/ProfileManager.h"
 #include "profile/models/UserStatsModel.h"
@@ -64,6 +67,7 @@ JsonDict State() {
     return {{"view", UIManager::Navigation().CurrentViewId()},
             {"run_state", RunState()},
             {"position", JsonList{position.x, position.y, position.z}},
+            {"lane", RoundToInt(position.x / 20)},
             {"speed", motor.Velocity.z},
             {"distance", run.Distance},
             {"score", run.Points.Current.Value()},
@@ -112,6 +116,11 @@ void Expect(Line line) {
 
 const ScriptCommand commands[] = {
     {"seed N", &Seed},
+    {"board ID",
+     [](Line line) {
+         AppManagers::Boards().AddBoardOrUpgrade(BoardUpgradeIdentifier::FromID(line.Words[0]), RewardOrigin::Default);
+         AppManagers::Boards().SelectBoard(line.Words[0]);
+     }},
     {"raise CHANNEL", [](Line line) { Assets::Load<EventChannel>(line.Words[0])->Raise(); }},
     {"set-currency CURRENCY N",
      [](Line line) {

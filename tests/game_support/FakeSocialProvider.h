@@ -11,6 +11,7 @@ struct FakeFacebook : SocialProvider {
     }
 
     Auth::AuthProvider AuthProvider() const override { return Auth::AuthProvider::Facebook; }
+    std::string DisplayName() const override { return "Facebook"; }
     bool IsAllowed() const override { return true; }
     bool ProvidesFriends() const override { return true; }
     std::string ProviderAccessToken() const override { return {}; }

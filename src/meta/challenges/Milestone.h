@@ -31,6 +31,9 @@ public:
     void StartListening() {}
     void StopListening() {}
     bool IsReached() const { return false; }
+    /// What the revive screen says of it.
+    std::string GetLocalizedReviveHintHeadline() const;
+    std::string GetLocalizedReviveHintDescription() const;
 
     Shared<Milestone> data;
     Event<Shared<Milestone>> OnMilestoneReached;

@@ -169,9 +169,8 @@ private:
         UIManager::Navigation().QueueNavigation(ViewConfigIds::UiEmptyView);
         co_await WaitRealSeconds{_reviveEndScreenDelay};
         if (AppManagers::CoreRunner().IsInActiveRun)
-            UIManager::Navigation().QueueNavigation(offer->Bonus->HasMultipleRewards
-                                                        ? ViewConfigIds::UiRunReviveMultipleView
-                                                        : ViewConfigIds::UiRunReviveView,
+            UIManager::Navigation().QueueNavigation(offer->HasMultipleRewards() ? ViewConfigIds::UiRunReviveMultipleView
+                                                                                : ViewConfigIds::UiRunReviveView,
                                                     offer);
     }
 

@@ -9,9 +9,13 @@
 
 namespace VORN::Tarnox {
 
+const std::vector<Shared<UpgradesList>>& UpgradesMetaHelper::UpgradeProductsList() {
+    return GameDataManager::Instance().Shop()->Boosts->UpgradesList;
+}
+
 std::vector<Shared<ProductData>> UpgradesMetaHelper::GetProductsForPowerupUpgrade() {
     std::vector<Shared<ProductData>> products;
-    for (const auto& upgrade : GameDataManager::Instance().Shop()->Boosts->UpgradesList) {
+    for (const auto& upgrade : UpgradeProductsList()) {
         const auto& levels = upgrade->Levels();
         const size_t level = AppManagers::Profiles().Current->Upgrades->GetPowerupLevel(upgrade->UpgradeType);
         if (!levels.empty())

@@ -2,7 +2,11 @@
 
 #include "meta/economy/data/ProductData.h"
 
+#include <vector>
+
 namespace VORN::Tarnox {
+
+struct UpgradesList;
 
 /// Maps shop products to power-up levels and modifiers.
 class UpgradesMetaHelper {
@@ -17,6 +21,8 @@ public:
         return id == LowTokenMultiplierUpgradeId || id == HighTokenMultiplierUpgradeId;
     }
 
+    /// The products of each power-up's levels, from the shop's boosts.
+    static const std::vector<Shared<UpgradesList>>& UpgradeProductsList();
     /// For each power-up, the product of its next level; of its last once it is at the top.
     static std::vector<Shared<ProductData>> GetProductsForPowerupUpgrade();
     /// Stores the modifiers that the item names. Buying a timed one again replaces its expiry.

@@ -1,3 +1,4 @@
+#include "app/data/RateAppModel.h"
 #include "content/gamedata/GameDataManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/MeshRenderer.h"
@@ -35,6 +36,8 @@ protected:
     Powers() {
         LaunchReturning();
         Play("wait-view ui_main_menu_view\nseed 2");
+        // These tests play many runs; the rating prompt that the tenth would bring is not what they look at.
+        Profile().RateApp->SetNeverAskAgain();
     }
 
     void StartRun() { Play("tap PlayButton\nwait-state Playing\nframes 30"); }

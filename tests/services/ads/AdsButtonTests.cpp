@@ -1,5 +1,6 @@
 #include "app/AppCore.h"
 #include "engine/assets/Assets.h"
+#include "game_support/AlwaysOnline.h"
 #include "game_support/GameTest.h"
 #include "profile/models/SettingsModel.h"
 #include "services/ads/AdPlacementsManager.h"
@@ -7,16 +8,6 @@
 
 namespace VORN::Tarnox {
 namespace {
-
-struct AlwaysOnline final : AbstractNetworkCheck {
-    void Initialize(Shared<Platform::HttpClient>, Log) override {}
-    bool IsAvailable() override { return true; }
-    bool WasEverAvailable() const override { return true; }
-    NetworkStatus CurrentNetworkStatus() const override { return {}; }
-    DateTime ServerTime() const override { return {}; }
-    bool HasServerTime() const override { return false; }
-    Task<bool> ScheduleInternetConnectionCheck() override { return TaskFromResult(true); }
-};
 
 using AdsButton = GameTest;
 
@@ -32,9 +23,7 @@ TEST_F(AdsButton, RecoversOnlinePaysForWholeVideosOnlyAndHidesAtTheCap) {
     button->Initialize(placement, Ads::RequestType::Single);
     EXPECT_EQ(state, AdVisualState::Failure);
 
-    const auto network = New<AlwaysOnline>();
-    AppCore::Network().Initialize(network);
-    network->OnChanged.Raise(true);
+    AlwaysOnline::Install();
     EXPECT_EQ(state, AdVisualState::Active);
 
     button->FakeClick();

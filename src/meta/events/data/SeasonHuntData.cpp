@@ -70,6 +70,25 @@ VORN_REFLECT(RepeatingTierData) {
     FIELD(IncrementallyRepeatingTier, SerializedAs("incrementallyRepeatingTier"), RequiredAttribute());
 }
 
+namespace {
+
+template <class Identifier>
+const CrewBonusEntryData* FirstFor(const std::vector<CrewBonusEntryData>& crew, const Identifier& id) {
+    const auto entry = std::ranges::find_if(
+        crew, [&](const CrewBonusEntryData& member) { return Identifier::FromID(member.CrewId) == id; });
+    return entry == crew.end() ? nullptr : &*entry;
+}
+
+} // namespace
+
+const CrewBonusEntryData* CrewBonusData::BonusEntryForCharacter(const CharacterOutfitIdentifier& id) const {
+    return FirstFor(CharacterCrew, id);
+}
+
+const CrewBonusEntryData* CrewBonusData::BonusEntryForBoard(const BoardUpgradeIdentifier& id) const {
+    return FirstFor(BoardCrew, id);
+}
+
 VORN_REFLECT(CrewBonusEntryData) {
     FIELD(CrewId, SerializedAs("crewId"));
     FIELD(Bonus, SerializedAs("bonus"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/crew/data/ItemIdentifiers.h"
 #include "meta/economy/data/Currency.h"
 #include "meta/economy/data/RewardItemData.h"
 
@@ -37,6 +38,11 @@ struct CrewBonusEntryData {
 
 /// What owning an item adds to the score multiplier during the season.
 struct CrewBonusData {
+    /// The first entry for that character in that outfit; null without one.
+    const CrewBonusEntryData* BonusEntryForCharacter(const CharacterOutfitIdentifier& id) const;
+    /// The first entry for that board with that upgrade; null without one.
+    const CrewBonusEntryData* BonusEntryForBoard(const BoardUpgradeIdentifier& id) const;
+
     std::vector<CrewBonusEntryData> CharacterCrew;
     std::vector<CrewBonusEntryData> BoardCrew;
 };

@@ -3,6 +3,10 @@
 #include "app/AppManagers.h"
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
+#include "meta/crew/BoardsManager.h"
+#include "meta/crew/CharactersManager.h"
+#include "meta/crew/data/BoardsInventoryModel.h"
+#include "meta/crew/data/CharactersInventoryModel.h"
 #include "meta/events/EventWidgets.h"
 #include "meta/menus/firsttime/FTUEPopupItem.h"
 #include "meta/menus/home/MainMenuStateInfo.h"
@@ -12,6 +16,7 @@
 #include "profile/ProfileModel.h"
 #include "profile/models/UserStatsModel.h"
 #include "runner/flow/data/TutorialModel.h"
+#include "runner/powers/score/MultiplierWidgets.h"
 #include "runner/world/themes/ThemeSystem.h"
 #include "services/accounts/AuthManager.h"
 #include "services/accounts/social/PromoCodesManager.h"
@@ -33,6 +38,7 @@ void MainMenuSlice::PrepareShow() {
     AppManagers::Profiles().OnProfileMerged.Add(this, &MainMenuSlice::RefreshUI);
     Ads::AdManager::Instance().OnAnyAdClosed.Add(this, &MainMenuSlice::OnAnyAdClosed);
     AppManagers::Popups().OnExternalPopupRequest.Add(this, &MainMenuSlice::OnExternalPopupReceived);
+    AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.Add(this, &MainMenuSlice::RefreshItemMultipliers);
     RefreshUI();
 }
 
@@ -59,6 +65,7 @@ void MainMenuSlice::PrepareHide() {
     Ads::AdManager::Instance().OnAnyAdClosed.RemoveAll(this);
     AppManagers::Popups().OnExternalPopupRequest.RemoveAll(this);
     AppManagers::Profiles().OnProfileMerged.RemoveAll(this);
+    AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.RemoveAll(this);
     UIManager::Navigation().OnGoBack.RemoveAll(this);
     _rewardedAdWatchingControl->Dismiss();
 }
@@ -66,9 +73,19 @@ void MainMenuSlice::PrepareHide() {
 void MainMenuSlice::RefreshUI() {
     _huntsWidget->Refresh();
     RefreshHighscore();
+    RefreshItemMultipliers();
     _promotionsButtonWidget->ShowPromotions();
     _rewardedAdWatchingControl->Prepare();
     EvaluatePopups();
+}
+
+void MainMenuSlice::RefreshItemMultipliers() {
+    const ProfileModel& profile = *AppManagers::Profiles().Current;
+    if (_characterMultiplier)
+        _characterMultiplier->SetItemMultipliers(profile.Characters->SelectedCharacter.Character,
+                                                 TemporaryMultiplierType::Character);
+    if (_boardMultiplier)
+        _boardMultiplier->SetItemMultipliers(profile.Boards->SelectedBoard, TemporaryMultiplierType::Hoverboard);
 }
 
 void MainMenuSlice::RefreshHighscore() {
@@ -135,7 +152,7 @@ Routine MainMenuFTUE_Slice::ConsumePromoCodes() {
 VORN_REFLECT(MainMenuFTUE_Slice, BaseMainMenuSlice) {}
 VORN_REFLECT(MainMenuSlice, BaseMainMenuSlice) {
     FIELDS(_highscoreText, _promotionsButtonWidget, _huntsWidget, _rewardedAdWatchingControl, _interstitialsControl,
-           _ftueSocialNotification);
+           _characterMultiplier, _boardMultiplier, _ftueSocialNotification);
 }
 
 } // namespace VORN::Tarnox

@@ -9,6 +9,7 @@ class TextLabel;
 
 namespace VORN::Tarnox {
 
+class AddedMultiplierWidget;
 class FTUEPopupNotification;
 class HuntsMainMenuWidget;
 class MainMenuAdWatchingControl;
@@ -27,6 +28,7 @@ private:
     VORN_REFLECTED;
     void RefreshUI();
     void RefreshHighscore();
+    void RefreshItemMultipliers();
     void EvaluatePopups();
     void ScheduleInterruption();
     Routine Interrupt();
@@ -38,6 +40,8 @@ private:
     Ref<HuntsMainMenuWidget> _huntsWidget;
     Ref<MainMenuAdWatchingControl> _rewardedAdWatchingControl;
     Ref<MainMenuInterstitialsControl> _interstitialsControl;
+    Ref<AddedMultiplierWidget> _characterMultiplier; ///< What live events add for the selected one; may be unset.
+    Ref<AddedMultiplierWidget> _boardMultiplier;
     Ref<FTUEPopupNotification> _ftueSocialNotification; ///< Invites the player to sign in.
     RoutineId _interstitialsNextFrameCheck = 0;
     PopupCollection _eligiblePopups; ///< Those before and after the interstitial share its maximum.

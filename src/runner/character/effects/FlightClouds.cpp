@@ -13,13 +13,14 @@ void JetpackCloudController::OnEnable() {
 }
 
 void JetpackCloudController::Attach(Transform& target) {
+    _attached = true;
     _target = &target;
     GetTransform().SetPosition(target.Position());
     _localTime = static_cast<float>(Time::Now());
 }
 
 void JetpackCloudController::LateUpdate() {
-    if (!_target)
+    if (!_attached || !_target)
         return;
     _localTime += Time::DeltaTime();
     const float yaw = DampedAngleStep(_baseRotation.y, _target->LocalEulerAngles().y, _rotationVelocity, _rotationTime);

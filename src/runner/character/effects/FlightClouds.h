@@ -12,7 +12,10 @@ class JetpackCloudController final : public Component {
 public:
     void Attach(Transform& target);
     /// It keeps its last pose.
-    void Detach() { _target = nullptr; }
+    void Detach() {
+        _attached = false;
+        _target = nullptr;
+    }
 
 private:
     VORN_REFLECTED;
@@ -30,6 +33,7 @@ private:
     Vec3 _baseRotation;
     float _rotationVelocity = 0;
     float _localTime = 0;
+    bool _attached = false; ///< Its target may go before it is detached.
 };
 
 /// The jetpack's two clouds, which tilt and stretch while the flight climbs.

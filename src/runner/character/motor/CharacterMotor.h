@@ -127,6 +127,8 @@ public:
     bool CanChangeLane(int direction) const;
     bool IsChangingLaneTowardsBoundary(int direction) const;
     bool IsChangingLane() const { return _laneStateInfo.IsChangingLane; }
+    /// Seconds that the change under way, or the last one, takes from where it began.
+    float LaneChangeDuration() const { return _laneStateInfo.LaneChangeDuration; }
     void SetIsChangingLane(bool changing) { _laneStateInfo.IsChangingLane = changing; }
     /// Heads back to the lane that it came from.
     void CancelLaneChanging();

@@ -179,11 +179,86 @@ class SpeedupPowerEffect final : public PowerEffect {
     Shared<MovementAbilityInstance> _abilityInstance;
 };
 
+/// Makes every lane change a teleport: a quicker change, a different collider, and the board's warp effect, which
+/// stands aside during a flight.
+class TeleportPowerEffect final : public PowerEffect {
+    CharacterInfo& Runner() const { return *_characterSystem->MainCharacter(); }
+
+    void OnActivated() override {
+        CharacterMotorAbilities& abilities = Runner().Motor()->Abilities();
+        _laneChangeAbilityInstance = abilities.AddAbility(New<LaneChangeAbilityInstance>(*_laneChangeAbility));
+        _collisionAbilityInstance = abilities.AddAbility(New<CollisionAbilityInstance>(*_collisionAbility));
+        StopRoutine(std::exchange(_waitForHoverboardRoutine, 0));
+        _waitForHoverboardRoutine = StartRoutine(WaitForHoverboard());
+        for (const auto& channel : {_jetpackEnabled, _pogostickEnabled})
+            channel->AddListener(this, &TeleportPowerEffect::PauseEffect);
+        for (const auto& channel : {_jetpackDisabled, _pogostickDisabled})
+            channel->AddListener(this, &TeleportPowerEffect::ResumeEffect);
+        RegisterAbilities(true);
+    }
+
+    void OnDeactivated() override {
+        for (const auto& channel : {_jetpackEnabled, _pogostickEnabled, _jetpackDisabled, _pogostickDisabled})
+            channel->RemoveListeners(this);
+        RegisterAbilities(false);
+        StopRoutine(std::exchange(_waitForHoverboardRoutine, 0));
+        if (_hoverboardController)
+            _hoverboardController->Cleanup();
+    }
+
+    /// The board's model may come a few frames after the power.
+    Routine WaitForHoverboard() {
+        while (!_hoverboardController) {
+            _hoverboardController = RunHoverboardEventPropagator::Of(Runner());
+            if (!_hoverboardController)
+                co_await NextFrame();
+        }
+        _waitForHoverboardRoutine = 0;
+        _hoverboardController->Initialize(Runner());
+    }
+
+    void PauseEffect() {
+        RegisterAbilities(false);
+        if (_hoverboardController)
+            _hoverboardController->PauseEffects();
+    }
+
+    void ResumeEffect() {
+        RegisterAbilities(true);
+        if (_hoverboardController)
+            _hoverboardController->StartEffects(Runner());
+    }
+
+    void RegisterAbilities(bool on) {
+        for (CharacterAbilityInstance* ability :
+             {static_cast<CharacterAbilityInstance*>(_laneChangeAbilityInstance.get()),
+              static_cast<CharacterAbilityInstance*>(_collisionAbilityInstance.get())}) {
+            if (ability)
+                on ? ability->RegisterUser(this) : ability->UnregisterUser(this);
+        }
+        Runner().Motor()->UpdateCollision();
+    }
+
+    VORN_REFLECTED;
+    Ref<MainCharacterSystem> _characterSystem;
+    Ref<LaneChangeAbility> _laneChangeAbility;
+    Ref<CollisionAbility> _collisionAbility;
+    Ref<EventChannel> _jetpackEnabled, _jetpackDisabled, _pogostickEnabled, _pogostickDisabled;
+    Shared<LaneChangeAbilityInstance> _laneChangeAbilityInstance;
+    Shared<CollisionAbilityInstance> _collisionAbilityInstance;
+    Ref<RunHoverboardEventPropagator> _hoverboardController; ///< Of the board ridden; kept once found.
+    RoutineId _waitForHoverboardRoutine = 0;
+};
+
 VORN_REFLECT(HoverboardPowerEffect, PowerEffect) {
     FIELDS(_reviveEvent, _cooldownVariable);
 }
 VORN_REFLECT(HoverboardVisualPowerEffect, PowerEffect) {}
 VORN_REFLECT(LowriderPowerEffect, PowerEffect) {}
+VORN_REFLECT(TeleportPowerEffect, PowerEffect) {
+    FIELDS(_characterSystem, _laneChangeAbility, _collisionAbility, _jetpackEnabled, _jetpackDisabled,
+           _pogostickEnabled, _pogostickDisabled);
+}
 VORN_REFLECT(SpeedupPowerEffect, PowerEffect) {
     FIELDS(_speedAbility, _playSpeedStripes, _speedAdjustmentDuration, _jetpackEnabled, _jetpackDisabled,
            _pogostickEnabled, _pogostickDisabled, _speedChangeEventChannel);

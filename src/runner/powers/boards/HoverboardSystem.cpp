@@ -26,12 +26,9 @@ PowerSystem& Powers() {
 } // namespace
 
 void HoverboardSystem::Initialize() {
-    BoardsManager& boards = AppManagers::Boards();
-    boards.OnSelectedBoardChanged.Add(this, [this](const Shared<AvailableBoard>&) { LoadSelectedRunBoard(); });
-    boards.OnBoardUpgradeStateChanged.Add(this, [this](const Shared<AvailableBoard>& board) {
-        if (board && BoardsManager::IsSelectedBoard(board->ID()) && SelectedHoverboard)
-            LoadSelectedRunBoard();
-    });
+    SelectedHoverboard = nullptr;
+    AppManagers::Boards().OnSelectedBoardChanged.Add(this, &HoverboardSystem::HandleHoverboardChanged);
+    AppManagers::Boards().OnBoardUpgradeStateChanged.Add(this, &HoverboardSystem::HandleBoardUpgradesChanged);
 }
 
 void HoverboardSystem::Cleanup() {
@@ -39,23 +36,36 @@ void HoverboardSystem::Cleanup() {
     AppManagers::Boards().OnBoardUpgradeStateChanged.RemoveAll(this);
 }
 
-HoverboardSystem::LoadedBoard HoverboardSystem::LoadBoard(std::string id, Delegate<> onSuccess, Delegate<> onFailed) {
-    const auto loader = New<HoverboardLoader>(id, BoardPurpose::Run, BoardsManager::GetBoardActiveUpgrades(id),
-                                              std::move(onSuccess), std::move(onFailed));
-    loader->Load();
-    return {std::move(id), loader};
+void HoverboardSystem::HandleHoverboardChanged(const Shared<AvailableBoard>&) {
+    LoadSelectedRunBoard();
+}
+
+void HoverboardSystem::HandleBoardUpgradesChanged(const Shared<AvailableBoard>& board) {
+    if (board && BoardsManager::IsSelectedBoard(board->ID()) && _runHoverboardLoader &&
+        _runHoverboardLoader->BoardController())
+        LoadSelectedRunBoard();
+}
+
+void HoverboardSystem::LoadBoard(Shared<HoverboardLoader>& slot, const std::string& id, Delegate<> onSuccess,
+                                 Delegate<> onFailed) {
+    // Stored before it starts, since a load may end at once.
+    slot = New<HoverboardLoader>(id, BoardPurpose::Run, BoardsManager::GetBoardActiveUpgrades(id), std::move(onSuccess),
+                                 std::move(onFailed));
+    slot->Load();
 }
 
 void HoverboardSystem::LoadSelectedRunBoard(Delegate<> callback) {
+    // A reload without a callback must not drop the one that a run is still waiting for.
     if (callback)
         _runHoverboardLoadComplete = std::move(callback);
-    _runBoard = LoadBoard(BoardsManager::SelectedBoard(), {this, &HoverboardSystem::HandleRunBoardLoaded},
-                          {this, &HoverboardSystem::HandleRunBoardFailed});
+    if (_runHoverboardLoader)
+        _runHoverboardLoader->Release();
+    LoadBoard(_runHoverboardLoader, BoardsManager::SelectedBoard(), {this, &HoverboardSystem::HandleRunBoardLoaded},
+              {this, &HoverboardSystem::HandleRunBoardFailed});
 }
 
 void HoverboardSystem::HandleRunBoardLoaded() {
-    SelectedHoverboard = GetHoverboardFromLoader(_runBoard);
-    AddHoverboardPower(*SelectedHoverboard, *_defaultHoverboardPower, _defaultHoverboardPowerEffect);
+    SetHoverboardForRun();
     if (const Delegate<> onComplete = std::exchange(_runHoverboardLoadComplete, {}))
         onComplete();
 }
@@ -64,15 +74,21 @@ void HoverboardSystem::HandleRunBoardFailed() {
     const std::string fallback = GameDataManager::Instance().Boards()->DefaultBoards->StartingBoardIDs.at(0);
     AppManagers::Profiles().Current->Boards->SelectedBoard = fallback;
     // The loader that is reporting its failure must outlive this call.
-    MainThread::Post([failed = _runBoard.Loader] {});
-    _runBoard = LoadBoard(fallback, {this, &HoverboardSystem::HandleRunBoardLoaded});
+    MainThread::Post([failed = _runHoverboardLoader] {});
+    LoadBoard(_runHoverboardLoader, fallback, {this, &HoverboardSystem::HandleRunBoardLoaded});
 }
 
-Shared<Hoverboard> HoverboardSystem::GetHoverboardFromLoader(const LoadedBoard& board) {
+void HoverboardSystem::SetHoverboardForRun() {
+    SelectedHoverboard = GetHoverboardFromLoader(BoardsManager::SelectedBoard(), *_runHoverboardLoader);
+    AddHoverboardPower(*SelectedHoverboard, *_defaultHoverboardPower, _defaultHoverboardPowerEffect);
+}
+
+Shared<Hoverboard> HoverboardSystem::GetHoverboardFromLoader(const std::string& boardId,
+                                                             const HoverboardLoader& loader) {
     const auto hoverboard = New<Hoverboard>();
-    if (const auto model = board.Loader->BoardController().As<RunBoardController>())
-        hoverboard->AnimationData = model->GetRunAnimationData(board.Loader->BoardUpgradeConfigs());
-    if (const Shared<AvailableBoard> listed = AppManagers::Boards().GetBoard(board.Id))
+    if (const auto model = loader.BoardController().As<RunBoardController>())
+        hoverboard->AnimationData = model->GetRunAnimationData(loader.BoardUpgradeConfigs());
+    if (const Shared<AvailableBoard> listed = AppManagers::Boards().GetBoard(boardId))
         hoverboard->Powers = listed->GetSelectedPowers();
     return hoverboard;
 }
@@ -86,30 +102,47 @@ void HoverboardSystem::RefreshSelectedBoard() const {
 
 void HoverboardSystem::SetupRandomBoards() {
     for (int slot = 0; slot < NumberOfRandomBoardPreloads; ++slot)
-        SetupRandomBoardLoader(slot);
+        SetupRandomBoardLoader(slot, true);
 }
 
-void HoverboardSystem::SetupRandomBoardLoader(int slot) {
+void HoverboardSystem::SetupRandomBoardLoader(int slot, bool releasePrevious) {
     const Shared<AvailableBoard> board = AppManagers::Boards().GetRandomOwnedBoard();
-    _randomBoards[slot] = board ? LoadBoard(board->ID()) : LoadedBoard();
+    _randomAvailableBoards[slot] = board;
+    // A loader handed out is not released here: the runner's graphics may still show its board.
+    if (releasePrevious && _randomBoardLoaders[slot])
+        _randomBoardLoaders[slot]->Release();
+    _randomBoardLoaders[slot] = nullptr;
+    if (board)
+        LoadBoard(_randomBoardLoaders[slot], board->ID());
+}
+
+bool HoverboardSystem::IsRandomBoardLoaded(int slot) const {
+    return _randomBoardLoaders[slot] && _randomBoardLoaders[slot]->BoardController() && _randomAvailableBoards[slot];
+}
+
+HoverboardSystem::RandomBoard HoverboardSystem::GetNextRandomBoardLoader() {
+    const int slot = _nextRandomBoardIndex;
+    RandomBoard handedOut{_randomBoardLoaders[slot], _randomAvailableBoards[slot]};
+    SetupRandomBoardLoader(slot, false);
+    _nextRandomBoardIndex = (slot + 1) % NumberOfRandomBoardPreloads;
+    return handedOut;
 }
 
 void HoverboardSystem::RequestRandomOwnedHoverboard() {
-    for (int attempt = 0; attempt < NumberOfRandomBoardPreloads; ++attempt) {
-        const int slot =
-            std::exchange(_nextRandomBoardIndex, (_nextRandomBoardIndex + 1) % NumberOfRandomBoardPreloads);
-        if (!_randomBoards[slot].Loader || !_randomBoards[slot].Loader->BoardController())
-            continue;
-        Powers().ExpireMutexGroup(_alternativeHoverboardPower->MutexGroupName);
-        _shownRandomBoard = _randomBoards[slot];
-        SetupRandomBoardLoader(slot);
-
-        const Shared<Hoverboard> board = GetHoverboardFromLoader(_shownRandomBoard);
-        AddHoverboardPower(*board, *_alternativeHoverboardPower, _randomHoverboardPowerEffect);
-        const auto character = SystemProvider::Instance()->GetSystem<MainCharacterSystem>()->MainCharacter();
-        return character->Graphics()->ShowRandomHoverboard(board, *_shownRandomBoard.Loader);
+    // A preload may not have finished, or may have failed: the other slot stands in, or nothing is shown.
+    if (!IsRandomBoardLoaded(_nextRandomBoardIndex))
+        _nextRandomBoardIndex = (_nextRandomBoardIndex + 1) % NumberOfRandomBoardPreloads;
+    if (!IsRandomBoardLoaded(_nextRandomBoardIndex)) {
+        EngineLog::Warning("No random board is loaded yet.");
+        return;
     }
-    EngineLog::Warning("No random board is loaded yet.");
+    const RandomBoard random = GetNextRandomBoardLoader();
+    _shownRandomBoardLoader = random.Loader;
+    const Shared<Hoverboard> board = GetHoverboardFromLoader(random.Board->ID(), *random.Loader);
+    Powers().ExpireMutexGroup(_alternativeHoverboardPower->MutexGroupName);
+    AddHoverboardPower(*board, *_alternativeHoverboardPower, _randomHoverboardPowerEffect);
+    const auto character = SystemProvider::Instance()->GetSystem<MainCharacterSystem>()->MainCharacter();
+    character->Graphics()->ShowRandomHoverboard(board, *random.Loader);
 }
 
 void HoverboardSystem::AddHoverboardPower(const Hoverboard& board, PowerConfig& config,

@@ -13,6 +13,7 @@ class Sprite;
 
 namespace VORN::Tarnox {
 
+class AvailableBoard;
 class HoverboardLoader;
 class PowerConfig;
 class PowerEffect;
@@ -67,16 +68,24 @@ public:
 
 private:
     VORN_REFLECTED;
-    struct LoadedBoard {
-        std::string Id;
+    struct RandomBoard {
         Shared<HoverboardLoader> Loader;
+        Shared<AvailableBoard> Board;
     };
 
-    static LoadedBoard LoadBoard(std::string id, Delegate<> onSuccess = {}, Delegate<> onFailed = {});
-    static Shared<Hoverboard> GetHoverboardFromLoader(const LoadedBoard& board);
+    /// Puts a new loader of the board into `slot` and starts it.
+    static void LoadBoard(Shared<HoverboardLoader>& slot, const std::string& id, Delegate<> onSuccess = {},
+                          Delegate<> onFailed = {});
+    static Shared<Hoverboard> GetHoverboardFromLoader(const std::string& boardId, const HoverboardLoader& loader);
+    void HandleHoverboardChanged(const Shared<AvailableBoard>& board);
+    void HandleBoardUpgradesChanged(const Shared<AvailableBoard>& board);
     void HandleRunBoardLoaded();
     void HandleRunBoardFailed();
-    void SetupRandomBoardLoader(int slot);
+    void SetHoverboardForRun();
+    void SetupRandomBoardLoader(int slot, bool releasePrevious);
+    bool IsRandomBoardLoaded(int slot) const;
+    /// Hands out the board of the next slot, and starts loading another into it.
+    RandomBoard GetNextRandomBoardLoader();
     void AddHoverboardPower(const Hoverboard& board, PowerConfig& config, Ref<PowerEffect> baseEffect) const;
     Ref<PowerEffect> EffectOf(const HoverboardPower& power) const;
     void ConfigureBoardPower(PowerConfig& config) const;
@@ -91,10 +100,11 @@ private:
     std::vector<CustomHoverboardPowerConfigMapping> _customPowerConfigs;
     std::vector<HoverboardPowerUIVisuals> _powerVisuals;
 
-    LoadedBoard _runBoard;
+    Shared<HoverboardLoader> _runHoverboardLoader;
     Delegate<> _runHoverboardLoadComplete;
-    std::array<LoadedBoard, NumberOfRandomBoardPreloads> _randomBoards;
-    LoadedBoard _shownRandomBoard; ///< Held for as long as the runner may ride it.
+    std::array<Shared<HoverboardLoader>, NumberOfRandomBoardPreloads> _randomBoardLoaders;
+    std::array<Shared<AvailableBoard>, NumberOfRandomBoardPreloads> _randomAvailableBoards;
+    Shared<HoverboardLoader> _shownRandomBoardLoader; ///< Held for as long as the runner may ride its board.
     int _nextRandomBoardIndex = 0;
 };
 

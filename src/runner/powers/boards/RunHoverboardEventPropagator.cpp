@@ -1,10 +1,12 @@
 #include "runner/powers/boards/RunHoverboardEventPropagator.h"
 
 #include "core/Reflect.h"
+#include "engine/animation/Animator.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/graphics/CharacterGraphicsController.h"
 #include "runner/character/graphics/CharacterPropsController.h"
 #include "runner/character/motor/CharacterMotor.h"
+#include "runner/powers/boards/TeleportEffects.h"
 
 namespace VORN::Tarnox {
 
@@ -19,8 +21,35 @@ void RunHoverboardEventPropagator::PlayJump(const CharacterInfo& character) {
         motor.Grounded() || !motor.IsAirJumping() ? board->Jump() : board->DoubleJump();
 }
 
+void RunHoverboardEventPropagator::Initialize(CharacterInfo& character) {
+    CleanupTeleportVFX();
+    if (!_teleportVFXTemplate)
+        return;
+    _teleportVFX = Instantiate(_teleportVFXTemplate);
+    _teleportVFX->Initialize(character);
+}
+
+void RunHoverboardEventPropagator::CleanupTeleportVFX() {
+    if (!_teleportVFX)
+        return;
+    const Ref<TeleportEffectController> effect = std::exchange(_teleportVFX, nullptr);
+    effect->Cleanup();
+    Destroy(&effect->Owner());
+}
+
+void RunHoverboardEventPropagator::StartEffects(CharacterInfo& character) {
+    if (_teleportVFX)
+        _teleportVFX->Initialize(character);
+}
+
+void RunHoverboardEventPropagator::PauseEffects() {
+    if (_teleportVFX)
+        _teleportVFX->Cleanup();
+}
+
 VORN_REFLECT(RunHoverboardEventPropagator, Component) {
-    FIELDS(_laneChangedStarted, _laneChangedFinished, _startGlide, _endGlide, _doubleJump, _jump, _land);
+    FIELDS(_animator, _laneChangedStarted, _laneChangedFinished, _startGlide, _endGlide, _doubleJump, _jump, _land,
+           _teleportVFXTemplate);
 }
 
 } // namespace VORN::Tarnox

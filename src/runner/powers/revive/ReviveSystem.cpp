@@ -91,39 +91,52 @@ void ReviveSystem::IncreaseCost() {
                                             : ReviveCost() * Costs().KeyCostMultiplier);
 }
 
-Shared<ActiveReviveBonus> ReviveSystem::CreateActiveBonus() {
+Shared<BaseActiveReviveBonus> ReviveSystem::CreateActiveBonus() {
     const ReviveCostsData& costs = Costs();
     const int adRevives = _reviveWithAdsCount->Value();
-    ActiveReviveBonus& bonus = *(_activeBonus = New<ActiveReviveBonus>());
-    bonus.HasMultipleRewards = costs.ReviveWithMultipleAdsEnabled;
-
-    if (const auto data = Configuration().ReviveWithMultipleBonusData; data && bonus.HasMultipleRewards) {
-        bonus.Timing = *data;
-        const int today =
-            AppManagers::Profiles().Current->AdPlacement->GetMultipleReviveCount(AppCore::Time().ClientTime());
-        if (adRevives < costs.ReviveWithMultipleAdsPerRunCapMain && today < costs.ReviveWithMultipleAdsDailyCap)
-            bonus.BonusDatas = GetMultipleReviveItems(*data, data->MainBonusTables);
-        else if (adRevives < costs.ReviveWithBonusPerRunCap)
-            bonus.BonusDatas = GetMultipleReviveItems(*data, data->SecondayBonusTables);
-    } else if (const auto single = Configuration().ReviveWithSingleBonusData; single && !bonus.HasMultipleRewards) {
-        bonus.Timing = *single;
-        const std::string& table = adRevives == 0 ? single->InitialBonusTable : single->SubsequentBonusTable;
-        if (const auto item = adRevives < costs.ReviveWithAdsPerRunCap ? Draw(table) : nullptr)
-            bonus.BonusDatas = bonus.UnlockedBonusDatas = {item};
-    } else {
-        EngineLog::Warning("The run configuration has no revive bonus data.");
+    if (costs.ReviveWithMultipleAdsEnabled) {
+        const Shared<ReviveWithMultipleBonusData> data = Configuration().ReviveWithMultipleBonusData;
+        RewardList items;
+        if (!data) {
+            EngineLog::Warning(
+                "The run configuration has no reviveWithMultipleBonusData; the revive comes without bonus.");
+        } else {
+            const int today =
+                AppManagers::Profiles().Current->AdPlacement->GetMultipleReviveCount(AppCore::Time().ClientTime());
+            if (adRevives < costs.ReviveWithMultipleAdsPerRunCapMain && today < costs.ReviveWithMultipleAdsDailyCap)
+                items = GetMultipleReviveItems(*data, data->MainBonusTables);
+            else if (adRevives < costs.ReviveWithBonusPerRunCap)
+                items = GetMultipleReviveItems(*data, data->SecondayBonusTables);
+        }
+        return _activeBonus = New<ActiveMultipleReviveBonus>(data ? *data : ReviveData(), std::move(items));
     }
-    return _activeBonus;
+
+    const Shared<ReviveWithSingleBonusData> data = Configuration().ReviveWithSingleBonusData;
+    Shared<RewardItemData> item;
+    if (!data)
+        EngineLog::Warning("The run configuration has no reviveWithSingleBonusData; the revive comes without bonus.");
+    else if (adRevives < costs.ReviveWithAdsPerRunCap)
+        item = Draw(adRevives == 0 ? data->InitialBonusTable : data->SubsequentBonusTable);
+    return _activeBonus = New<ActiveSingleReviveBonus>(data ? *data : ReviveData(), std::move(item));
+}
+
+int ReviveSystem::BonusItemsUnlockedByAds() const {
+    const auto multiple = _activeBonus.As<ActiveMultipleReviveBonus>();
+    return multiple ? static_cast<int>(multiple->UnlockedBonusDatas.size()) : 0;
 }
 
 void ReviveSystem::ActivateReviveBonus() {
-    const Shared<ActiveReviveBonus> bonus = std::exchange(_activeBonus, nullptr);
-    if (!bonus)
+    const Shared<BaseActiveReviveBonus> bonus = std::exchange(_activeBonus, nullptr);
+    if (!bonus || !bonus->HasBonus())
         return;
-    for (const Shared<RewardItemData>& item : bonus->UnlockedBonusDatas) {
-        if (const Ref<EventChannel> channel = _bonusIdsToEventChannels.ValueOr(item->ID))
+    const auto raise = [this](const std::string& id) {
+        if (const Ref<EventChannel> channel = _bonusIdsToEventChannels.ValueOr(id))
             channel->Raise();
-    }
+    };
+    if (const auto single = bonus.As<ActiveSingleReviveBonus>())
+        return raise(single->ReviveBonus());
+    for (const Shared<RewardItemData>& item : bonus.As<ActiveMultipleReviveBonus>()->UnlockedBonusDatas)
+        raise(item->ID);
 }
 
 void ReviveSystem::ClearArea(Vec3 position) const {

@@ -6,16 +6,22 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
+#include "meta/challenges/ChallengeManager.h"
+#include "meta/challenges/ChallengeWidgets.h"
 #include "meta/economy/data/WalletModel.h"
 #include "meta/store/NotEnoughCurrencySystem.h"
 #include "profile/ProfileManager.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/flow/LegacyEventLibrary.h"
 #include "runner/flow/data/RunConfigurationData.h"
+#include "runner/powers/revive/BaseReviveHintDisplay.h"
 #include "runner/powers/revive/ReviveSystem.h"
 #include "services/ads/AdPlacementsManager.h"
 #include "services/ads/screens/AdsButtonWidget.h"
 #include "ui/localization/LocalizationHelper.h"
+#include "ui/text/Localized.h"
+#include "ui/widgets/UIAnimation.h"
+#include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -31,60 +37,121 @@ WalletModel& Wallet() {
 
 } // namespace
 
+bool RunReviveStateInfo::HasMultipleRewards() const {
+    return Bonus && Bonus->HasMultipleRewards();
+}
+
 void RunReviveScreen::PrepareShow() {
     Slice::PrepareShow();
+    _reviveSystem = SystemProvider::Instance()->GetSystem<ReviveSystem>();
     _stateInfo = Payload<RunReviveStateInfo>();
+    if (!_stateInfo) {
+        // Opened on its own, as by a tool: both revives are on offer, at today's price.
+        _stateInfo = New<RunReviveStateInfo>();
+        _stateInfo->ReviveForKeys = _stateInfo->ReviveForAds = true;
+        _stateInfo->CurrentKeys = AppManagers::CoreRunner().GetAvailableKeysForUse();
+        _stateInfo->KeyCost = _reviveSystem->ReviveCost();
+        _stateInfo->Bonus = _reviveSystem->ActiveBonus();
+    }
+    _activeBonus = _stateInfo->Bonus;
+    _outsideClickTime = _autoDismissTime = 0;
+    _revived = _countdownPaused = _waitingForAdReward = _dismissed = false;
+    _adUnderWay = _adStartRaised = _buyingKeys = _countdownDisabled = false;
+
+    _eventLibrary->BackHandling->AddListener(this, &RunReviveScreen::HandleOutsideClick);
+    _outsideHitBox->OnClick.Add(this, &RunReviveScreen::HandleOutsideClick);
+    _timerImage->SetFillAmount(1);
+    for (const Ref<SceneObject>& timer : _timerSceneObjects)
+        timer->SetActive(true);
     const ReviveCostsData& costs = *GameDataManager::Instance().RunConfiguration()->ReviveCosts;
     _timeToAutoDismiss = costs.ReviveTime;
     _delayForUserDismiss = costs.MinTimeToDismiss;
-    _outsideClickTime = _autoDismissTime = 0;
-    _countdownPaused = false;
+
+    _keysButton->SetActive(_stateInfo->ReviveForKeys);
+    _keyCountText->SetText(std::to_string(_stateInfo->CurrentKeys));
+    _useKeysButtonText->SetText(std::to_string(_stateInfo->KeyCost));
+    Wallet().OnCurrencyUpdated.Add(this, [this](const auto&...) { RefreshKeyCount(); });
+    if (_stateInfo->ReviveForAds) {
+        OfferAd();
+    } else {
+        SetNoActiveBonus();
+        SetNoActiveAds();
+        _adStatusButton->Hide();
+        if (!_stateInfo->ReviveForKeys)
+            SetNoKeyRevive();
+    }
+    ShowHint();
+
     _choiceInfo = {};
     _choiceInfo.KeyReviveOffered = _stateInfo->ReviveForKeys;
     _choiceInfo.AdReviveOffered = _stateInfo->ReviveForAds;
-    _choiceInfo.BonusReviveOffered = _stateInfo->Bonus->HasBonus();
+    _choiceInfo.BonusReviveOffered = HasBonus();
 
-    _timerImage->SetFillAmount(1);
-    _keysButton->SetActive(_stateInfo->ReviveForKeys);
-    _useKeysButtonText->SetText(std::to_string(_stateInfo->KeyCost));
-    RefreshKeyCount();
-    Wallet().OnCurrencyUpdated.Add(this, [this](const auto&...) { RefreshKeyCount(); });
-    _eventLibrary->BackHandling->AddListener(this, &RunReviveScreen::HandleOutsideClick);
-    _bonusRoot->SetActive(false);
-    if (_stateInfo->ReviveForAds)
-        OfferAd();
-    else
-        _adStatusButton->Hide();
+    if (_challengeHeader) {
+        const Shared<ChallengeInstanceData> challenge = AppManagers::Challenges().CurrentChallenge;
+        _challengeHeader->Owner().SetActive(challenge != nullptr);
+        if (challenge) {
+            _challengeHeader->Initialize(challenge);
+            _challengeHeader->UpdateVisuals(true);
+        }
+    }
+}
+
+bool RunReviveScreen::HasBonus() const {
+    return _activeBonus && _activeBonus->HasBonus();
 }
 
 void RunReviveScreen::OfferAd() {
     AdsButtonWidget& button = *_adStatusButton;
     button.Initialize(AdPlacementsManager::GetAdPlacementData(AdPlacementOptionsId::ReviveWithAdsID),
                       Ads::RequestType::Single);
-    button.OnAdRequestedManually.Add(this, [this] { _countdownPaused = _isWaitingForAd = true; });
+    button.OnAdRequestedManually.Add(this, [this] { _countdownPaused = _waitingForAdReward = true; });
     // The button may drop a tap, as when the connection goes; the screen must not wait for ever then.
     button.OnStateChanged.Add(this, [this](AdVisualState state) {
-        if (state != AdVisualState::Inactive && std::exchange(_isWaitingForAd, false))
+        if (state != AdVisualState::Inactive && std::exchange(_waitingForAdReward, false) && !_adUnderWay && !_revived)
             _countdownPaused = false;
     });
-    button.OnAdStarted.Add(this, [this] {
-        _isWaitingForAd = false;
-        _countdownPaused = true;
-        _eventLibrary->PlayerStartedReviveAd->Raise();
-    });
+    button.OnAdStarted.Add(this, &RunReviveScreen::HandleAdStarted);
     button.OnWatchedAdSuccess.Add(this, &RunReviveScreen::HandleAdWatched);
     button.OnWatchedAdFailure.Add(this, &RunReviveScreen::HandleAdFailure);
     button.OnAdRequestFailure.Add(this, &RunReviveScreen::HandleAdFailure);
 
-    const ActiveReviveBonus& bonus = *_stateInfo->Bonus;
-    if (!bonus.HasBonus())
-        return;
-    _timeToAutoDismiss = bonus.Timing.ReviveTimeoutOverride;
-    _delayForUserDismiss = bonus.Timing.ReviveDelayBeforeInputOverride;
-    const RewardItemData& reward = *bonus.BonusDatas.front();
-    _bonusIcon->SetSprite(_bonusIcons.ValueOr(reward.ID));
-    _bonusName->SetText("+ " + LocalizationHelper::GetReviveBonusName(reward));
-    _bonusRoot->SetActive(true);
+    if (HasBonus()) {
+        _timeToAutoDismiss = _activeBonus->ReviveTimeoutOverride();
+        _delayForUserDismiss = _activeBonus->ReviveDelayBeforeInputOverride();
+        SetupBonusInformation();
+        _waitToPlayBonusRoutine = StartRoutine(PlayBonusAnimation());
+    } else {
+        SetNoActiveBonus();
+    }
+    if (!_stateInfo->ReviveForKeys)
+        SetNoKeyRevive();
+}
+
+Routine RunReviveScreen::PlayBonusAnimation() {
+    const float delay =
+        _reviveSystem->HasMilestoneHint()
+            ? std::min(_bonusAnimationDelay, GameDataManager::Instance().RunConfiguration()->ReviveCosts->ReviveTime)
+            : 0.0f;
+    if (delay > 0)
+        co_await WaitRealSeconds{delay};
+    OnBonusAnimationPlay();
+    for (const Ref<UIAnimation>& animation : _bonusAnimations)
+        animation->Play();
+}
+
+void RunReviveScreen::ShowHint() {
+    if (_reviveHintDisplay)
+        _reviveHintDisplay->SetActive(false);
+    _defaultHeadlineRoot->Clean(); // An earlier showing may have put its own text there.
+    _defaultHeadlineRoot->UpdateText();
+    const bool hasHint = _reviveSystem->HasMilestoneHint();
+    _hintRoot->SetActive(hasHint);
+    _defaultHeadlineRoot->Owner().SetActive(!hasHint);
+    if (hasHint && _reviveHintDisplay) {
+        _reviveHintDisplay->SetActive(true);
+        _reviveHintDisplay->SetData(_reviveSystem->CurrentMilestoneProvider);
+    }
 }
 
 void RunReviveScreen::StopListeningToAd() {
@@ -93,40 +160,66 @@ void RunReviveScreen::StopListeningToAd() {
                            &button.OnWatchedAdFailure, &button.OnAdRequestFailure})
         event->RemoveAll(this);
     button.OnStateChanged.RemoveAll(this);
-    _isWaitingForAd = false;
+    _waitingForAdReward = false;
+}
+
+void RunReviveScreen::StartWatchAd() {
+    _adStatusButton->FakeClick();
+}
+
+void RunReviveScreen::HandleAdStarted() {
+    _waitingForAdReward = false;
+    _adUnderWay = _countdownPaused = true;
+    if (!ShouldRaiseAdEvents())
+        return;
+    _adStartRaised = true;
+    _eventLibrary->PlayerStartedReviveAd->Raise();
 }
 
 void RunReviveScreen::HandleAdFailure() {
+    _waitingForAdReward = _adUnderWay = false;
+    if (!ShouldRaiseAdEvents())
+        return;
+    // A request that failed never took the run to the ad's state; a failure raised there would stay pending and
+    // throw the next ad out before it could revive.
+    if (std::exchange(_adStartRaised, false))
+        _eventLibrary->GameReviveAdWatchFailure->Raise();
     _countdownPaused = false;
-    RecordChoice(AdChoice(), false);
-    _eventLibrary->GameReviveAdWatchFailure->Raise();
+    RecordChoice(HasBonus() ? GetBonusAdType() : ReviveChoiceType::Ad, false);
 }
 
 void RunReviveScreen::HandleAdWatched() {
-    System<ReviveSystem>().OnRevivedWithAd();
-    RecordChoice(AdChoice(), true);
-    _eventLibrary->GameReviveAdWatchSuccess->Raise();
+    _waitingForAdReward = _adUnderWay = _adStartRaised = false;
+    OnAdWatchedSuccess();
 }
 
-ReviveChoiceType RunReviveScreen::AdChoice() const {
-    return _stateInfo->Bonus->HasBonus() ? ReviveChoiceType::Ad_With_Bonus : ReviveChoiceType::Ad;
+void RunReviveScreen::BeginRevive() {
+    if (_revived || _dismissed)
+        return;
+    _reviveSystem->OnRevivedWithAd();
+    _eventLibrary->GameReviveAdWatchSuccess->Raise();
+    _revived = _countdownPaused = true;
+    RecordChoice(HasBonus() ? GetBonusAdType() : ReviveChoiceType::Ad, true);
 }
 
 void RunReviveScreen::PrepareHide() {
     Slice::PrepareHide();
-    _stateInfo = nullptr;
+    StopRoutine(_waitToPlayBonusRoutine);
     StopListeningToAd();
-    Wallet().OnCurrencyUpdated.RemoveAll(this);
     _eventLibrary->BackHandling->RemoveListeners(this);
+    _outsideHitBox->OnClick.RemoveAll(this);
+    Wallet().OnCurrencyUpdated.RemoveAll(this);
+    _stateInfo = nullptr;
+    _activeBonus = nullptr;
 }
 
 void RunReviveScreen::Update() {
     _outsideClickTime += Time::UnscaledDeltaTime();
-    if (!_stateInfo || _countdownPaused)
+    if (!_stateInfo || _countdownPaused || _countdownDisabled || _revived)
         return;
+    _timerImage->SetFillAmount(1 - _autoDismissTime / _timeToAutoDismiss);
     if (_autoDismissTime >= _timeToAutoDismiss)
         return Dismiss();
-    _timerImage->SetFillAmount(1 - _autoDismissTime / _timeToAutoDismiss);
     _autoDismissTime += Time::UnscaledDeltaTime();
 }
 
@@ -139,9 +232,10 @@ void RunReviveScreen::ReviveWithKeys() {
         return;
     CoreRunnerManager& coreRunner = AppManagers::CoreRunner();
     if (const int missing = _stateInfo->KeyCost - coreRunner.GetAvailableKeysForUse(); missing > 0) {
+        _buyingKeys = true;
         return System<NotEnoughCurrencySystem>().Show(CurrencyType::Keys, missing,
                                                       {this, [this](bool bought) {
-                                                           _countdownPaused = false;
+                                                           _countdownPaused = _buyingKeys = false;
                                                            System<NotEnoughCurrencySystem>().Dismiss(false);
                                                            if (bought)
                                                                ReviveWithKeys();
@@ -149,37 +243,86 @@ void RunReviveScreen::ReviveWithKeys() {
     }
     coreRunner.ConsumeKeys(_stateInfo->KeyCost);
     coreRunner.Pause(); // Saves the run's keys as they are now, so that a crash cannot give spent ones back.
-    coreRunner.ReviveWithKeys(System<ReviveSystem>().ReviveCost());
-    System<ReviveSystem>().OnRevivedWithCurrency();
+    coreRunner.ReviveWithKeys(_reviveSystem->ReviveCost());
+    _reviveSystem->OnRevivedWithCurrency();
+    _revived = true;
     RecordChoice(ReviveChoiceType::Key, true);
     _eventLibrary->PlayerStartedRevive->Raise();
 }
 
 void RunReviveScreen::HandleOutsideClick() {
-    if (_stateInfo && !_countdownPaused && _outsideClickTime >= _delayForUserDismiss)
-        Dismiss();
+    if (!_stateInfo || _revived || _dismissed || _waitingForAdReward || _adUnderWay || _buyingKeys ||
+        _outsideClickTime < _delayForUserDismiss)
+        return;
+    OnUserClickOutside();
 }
 
 void RunReviveScreen::Dismiss() {
+    if (std::exchange(_dismissed, true))
+        return;
     _countdownPaused = true;
-    StopListeningToAd();
     RecordChoice(ReviveChoiceType::None, false);
+    StopListeningToAd();
     _eventLibrary->PlayerQuitRun->Raise();
+}
+
+void RunReviveScreen::DisableCountdown() {
+    _countdownPaused = _countdownDisabled = true;
+    for (const Ref<SceneObject>& timer : _timerSceneObjects)
+        timer->SetActive(false);
+}
+
+void RunReviveScreen::ForceHeadlineNoHint(const std::string& text) {
+    _defaultHeadlineRoot->SetText([text] { return text; });
+    _defaultHeadlineRoot->Owner().SetActive(true);
+    _hintRoot->SetActive(false);
 }
 
 void RunReviveScreen::RecordChoice(ReviveChoiceType choice, bool revived) {
     _choiceInfo.Choice = choice;
     _choiceInfo.Revived = revived;
-    _choiceInfo.ChoiceNumber = 1;
-    if (const ActiveReviveBonus& bonus = *_stateInfo->Bonus; bonus.HasBonus())
-        _choiceInfo.AllBonusItems = {_choiceInfo.BonusReviveId = bonus.BonusDatas.front()->ID};
-    AppManagers::CoreRunner().MakeReviveChoice(_choiceInfo, revived);
+    NotifyAnalytics(_choiceInfo);
+}
+
+void RunReviveSingleAwardScreen::PrepareShow() {
+    _bonusRoot->SetActive(false);
+    RunReviveScreen::PrepareShow();
+}
+
+void RunReviveSingleAwardScreen::SetupBonusInformation() {
+    const auto bonus = GetBonusAs<ActiveSingleReviveBonus>();
+    if (!bonus || !bonus->BonusData)
+        return;
+    const Shared<RewardItemData> reward = bonus->BonusData;
+    if (_bonusIcon)
+        _bonusIcon->SetSprite(_bonusIcons.ValueOr(reward->ID));
+    _bonusName->SetText([reward] { return "+ " + LocalizationHelper::GetReviveBonusName(*reward); });
+}
+
+void RunReviveSingleAwardScreen::OnBonusAnimationPlay() {
+    _bonusRoot->SetActive(true);
+}
+
+void RunReviveSingleAwardScreen::NotifyAnalytics(const ReviveChoiceInfo& info) {
+    ReviveChoiceInfo report = info;
+    report.ChoiceNumber = 1;
+    report.AllBonusItems.clear();
+    if (const auto bonus = GetBonusAs<ActiveSingleReviveBonus>(); bonus && bonus->HasBonus()) {
+        report.BonusReviveId = bonus->ReviveBonus();
+        report.AllBonusItems = {report.BonusReviveId};
+    }
+    AppManagers::CoreRunner().MakeReviveChoice(report, report.Revived);
 }
 
 VORN_REFLECT(RunReviveScreen, Slice) {
-    FIELDS(_timerImage, _useKeysButtonText, _keyCountText, _keysButton, _adStatusButton, _bonusRoot, _bonusIcon,
-           _bonusName, _bonusIcons);
-    METHODS(ReviveWithKeys, HandleOutsideClick);
+    FIELDS(_timerSceneObjects, _timerImage, _useKeysButtonText, _keyCountText, _keysButton, _adStatusButton,
+           _defaultHeadlineRoot, _outsideHitBox, _reviveHintDisplay, _hintRoot, _challengeHeader, _bonusAnimations,
+           _bonusAnimationDelay);
+    METHODS(ReviveWithKeys, HandleOutsideClick, StartWatchAd);
+}
+
+VORN_REFLECT(RunReviveSingleAwardScreen, RunReviveScreen) {
+    FIELDS(_bonusRoot, _bonusIcon, _bonusName, _bonusIcons);
 }
 
 } // namespace VORN::Tarnox

@@ -14,27 +14,70 @@ class TextLabel;
 namespace VORN::Tarnox {
 
 class AdsButtonWidget;
-struct ActiveReviveBonus;
+class BaseActiveReviveBonus;
+class BaseReviveHintDisplay;
+class ChallengeHeaderWidget;
+class ReviveSystem;
+class RichTextLocalized;
+class UIAnimation;
+class VORNButton;
 
 /// What is on offer after a death.
 struct RunReviveStateInfo : StateInfo {
     bool ReviveForKeys = false;
     bool ReviveForAds = false;
-    int CurrentKeys = 0;
+    int CurrentKeys = 0; ///< Those usable for a revive: the run's and the wallet's.
     int KeyCost = 0;
-    Shared<ActiveReviveBonus> Bonus;
+    Shared<BaseActiveReviveBonus> Bonus; ///< May be null.
+
+    bool HasMultipleRewards() const;
 };
 
 /// Offers a revive for a few seconds, and ends the run if none is taken. It moves the run only by raising channels.
-// TODO(multiple-revive): the screen for several bonuses.
-class RunReviveScreen final : public Slice {
+/// The kinds of bonus are shown by the subclasses; each showing starts afresh.
+class RunReviveScreen : public Slice {
 public:
     void PrepareShow() override;
     void PrepareHide() override;
 
     void ReviveWithKeys();
-    /// A tap beside the panel, or the back key. Too early, it does nothing: the player may still be swiping.
+    /// A tap beside the panel, or the back key. Too early, or while an ad or a purchase is under way, it does nothing.
     void HandleOutsideClick();
+    /// As a tap on the ad button.
+    void StartWatchAd();
+
+protected:
+    // What a subclass shows of the offer.
+    virtual void SetNoKeyRevive() {}
+    virtual void SetNoActiveAds() {}
+    virtual void SetNoActiveBonus() {}
+    virtual void OnBonusAnimationPlay() {}
+    virtual void SetupBonusInformation() = 0;
+    /// Whether an ad's start and failure move the run's state.
+    virtual bool ShouldRaiseAdEvents() const = 0;
+    virtual void OnAdWatchedSuccess() = 0;
+    virtual ReviveChoiceType GetBonusAdType() const = 0;
+    /// Reports the choice to the run manager, once for each bonus that it covers.
+    virtual void NotifyAnalytics(const ReviveChoiceInfo& info) = 0;
+    virtual void OnUserClickOutside() = 0;
+
+    /// After the ads: the run goes on with the unlocked bonus.
+    void BeginRevive();
+    /// Ends the run; only the first call counts.
+    void Dismiss();
+    /// Stops the countdown for good and hides it.
+    void DisableCountdown();
+    void ForceHeadlineNoHint(const std::string& text);
+    template <class T>
+    Shared<T> GetBonusAs() const {
+        return _activeBonus.template As<T>();
+    }
+    const RunReviveStateInfo& StateInfo() const { return *_stateInfo; }
+    const Shared<BaseActiveReviveBonus>& ActiveBonus() const { return _activeBonus; }
+    bool HasBonus() const;
+
+    Ref<SceneObject> _keysButton;
+    Ref<AdsButtonWidget> _adStatusButton;
 
 private:
     VORN_REFLECTED;
@@ -42,30 +85,63 @@ private:
     void RefreshKeyCount() const;
     void OfferAd();
     void StopListeningToAd();
+    void HandleAdStarted();
     void HandleAdFailure();
     void HandleAdWatched();
-    ReviveChoiceType AdChoice() const;
-    void Dismiss();
+    void ShowHint();
+    Routine PlayBonusAnimation();
     void RecordChoice(ReviveChoiceType choice, bool revived);
 
-    Ref<Image> _timerImage; ///< A radial fill.
+    std::vector<Ref<SceneObject>> _timerSceneObjects; ///< Hidden with the countdown.
+    Ref<Image> _timerImage;                           ///< A radial fill.
     Ref<TextLabel> _useKeysButtonText;
     Ref<TextLabel> _keyCountText;
-    Ref<SceneObject> _keysButton;
-    Ref<AdsButtonWidget> _adStatusButton;
-    Ref<SceneObject> _bonusRoot;
-    Ref<Image> _bonusIcon;
-    Ref<TextLabel> _bonusName;
-    OrderedMap<std::string, Shared<Sprite>> _bonusIcons; ///< By reward id.
+    Ref<RichTextLocalized> _defaultHeadlineRoot;
+    Ref<VORNButton> _outsideHitBox;
+    Ref<BaseReviveHintDisplay> _reviveHintDisplay; ///< May be unset.
+    Ref<SceneObject> _hintRoot;
+    Ref<ChallengeHeaderWidget> _challengeHeader; ///< May be unset.
+    std::vector<Ref<UIAnimation>> _bonusAnimations;
+    float _bonusAnimationDelay = 0.65f; ///< Real seconds that a revive hint is shown alone first.
 
+    Ref<ReviveSystem> _reviveSystem;
     Shared<RunReviveStateInfo> _stateInfo; ///< Set while it is shown.
     ReviveChoiceInfo _choiceInfo;
+    RoutineId _waitToPlayBonusRoutine{};
+    Shared<BaseActiveReviveBonus> _activeBonus;
     float _outsideClickTime = 0; ///< Real seconds since it was shown,
     float _autoDismissTime = 0;  ///< and those of them that the countdown ran.
     float _timeToAutoDismiss = 0;
     float _delayForUserDismiss = 0;
-    bool _isWaitingForAd = false;  ///< The ad button was tapped, and its ad has not started.
-    bool _countdownPaused = false; ///< An ad or a purchase is under way, or the choice is made.
+    bool _revived = false;
+    bool _countdownPaused = false;    ///< An ad or a purchase is under way, or the choice is made.
+    bool _waitingForAdReward = false; ///< The ad button was tapped, and its ad has not started.
+    bool _dismissed = false;
+    bool _countdownDisabled = false; ///< For good: the offer waits for the player now.
+    bool _adUnderWay = false;        ///< Started, and neither watched nor failed yet.
+    bool _adStartRaised = false;     ///< The run went to the ad's state for the ad under way.
+    bool _buyingKeys = false;        ///< The missing keys are on offer.
+};
+
+/// The offer with at most one bonus, which comes with the ad.
+class RunReviveSingleAwardScreen final : public RunReviveScreen {
+public:
+    void PrepareShow() override;
+
+private:
+    VORN_REFLECTED;
+    void SetupBonusInformation() override;
+    void OnBonusAnimationPlay() override;
+    bool ShouldRaiseAdEvents() const override { return true; }
+    void OnAdWatchedSuccess() override { BeginRevive(); }
+    ReviveChoiceType GetBonusAdType() const override { return ReviveChoiceType::Ad_With_Bonus; }
+    void NotifyAnalytics(const ReviveChoiceInfo& info) override;
+    void OnUserClickOutside() override { Dismiss(); }
+
+    Ref<SceneObject> _bonusRoot;
+    Ref<Image> _bonusIcon;
+    Ref<RichTextLocalized> _bonusName;
+    OrderedMap<std::string, Shared<Sprite>> _bonusIcons; ///< By reward id.
 };
 
 } // namespace VORN::Tarnox

@@ -17,6 +17,7 @@
 #include "ui/images/UIItemVisualsSystem.h"
 #include "ui/text/TimeLabels.h"
 #include "ui/widgets/UIAnimation.h"
+#include "ui/widgets/Utilities.h"
 
 namespace VORN::Tarnox {
 
@@ -64,7 +65,10 @@ void MultiplierTooltipEntry::Initialize(int multiplier, TimeSpan timeLeft) {
     if (multiplier <= 0)
         return;
     _multiplierAmount->SetText(Format("+{0}", multiplier));
-    if (_timeIndicator)
+    if (!_timeIndicator)
+        return;
+    _timeIndicator->Owner().SetActive(timeLeft > TimeSpan());
+    if (timeLeft > TimeSpan())
         _timeIndicator->SetTimeSpan(timeLeft);
 }
 
@@ -74,6 +78,7 @@ void TopBarMultiplierTip::OnInitialize(const Shared<Tarnox::TooltipData>&) {
     _missionMultiplierText->SetText(Format("{0} {1}", AppManagers::Localization().GetString(HeaderTextId),
                                            UIHelper::ColorText(level, _missionTargetColor)));
 
+    // Outside a season there is no end to count down to; the rows then show none.
     const Shared<SeasonHunt> season = AppManagers::SeasonHunt().CurrentSeasonHunt;
     const TimeSpan timeLeft = season ? season->TimeSlot.EndTime - AppCore::Time().ClientTime() : TimeSpan();
     const ProfileModel& profile = *AppManagers::Profiles().Current;
@@ -86,16 +91,15 @@ void TopBarMultiplierTip::OnInitialize(const Shared<Tarnox::TooltipData>&) {
 }
 
 void FlyingScoreMultiplierUIFeedback::Execute() {
-    // Without a top bar nobody would ever answer.
-    const auto& increased = AppManagers::ScoreMultiplier().OnScoreMultiplierIncreased;
-    if (increased.HasListeners())
-        increased.Raise(_type, _value, {this, &FlyingScoreMultiplierUIFeedback::HandleArrival});
-    else
-        HandleArrival();
+    ScoreMultiplierManager& multipliers = AppManagers::ScoreMultiplier();
+    // Without a top bar nobody would ever answer, and the queue would wait for ever.
+    if (!multipliers.OnScoreMultiplierIncreased.HasListeners())
+        return HandleArrival();
+    multipliers.NotifyScoreMultiplierIncreased(_type, _value, {this, &FlyingScoreMultiplierUIFeedback::HandleArrival});
 }
 
 void FlyingScoreMultiplierUIFeedback::HandleArrival() {
-    AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.Raise();
+    AppManagers::ScoreMultiplier().NotifyScoreMultiplierUpdated();
     Terminate();
 }
 
@@ -105,12 +109,96 @@ void FlyingScoreMultiplierUIFeedback::Terminate() {
     callback();
 }
 
+void AddedMultiplierWidget::SetItemMultipliers(std::string_view itemId, TemporaryMultiplierType type) {
+    SetMultipliers(AppManagers::ScoreMultiplier().GetItemMultipliers(itemId, type));
+}
+
+void AddedMultiplierWidget::SetMultipliers(AddedScoreMultipliers multipliers) {
+    _multipliers.assign(multipliers.begin(), multipliers.end());
+    int sum = 0;
+    for (const Shared<AddedScoreMultiplier>& multiplier : _multipliers)
+        sum += multiplier->Value;
+    SetMultiplier(sum);
+}
+
+void AddedMultiplierWidget::SetMultiplier(int value) {
+    if (value < _minValueForDisplay)
+        return Hide();
+    if (_visualRoot)
+        _visualRoot->SetActive(true);
+    _multiplierText->SetText(Format(_multiplierFormat, value));
+}
+
+void AddedMultiplierWidget::Hide() {
+    if (_visualRoot)
+        _visualRoot->SetActive(false);
+}
+
+void AddedMultiplierWidget::ShowToolTip() {
+    if (!_tooltipObject)
+        return;
+    Ref<StackedMultiplierListWidget> tooltip = _tooltipObject;
+    if (_instantiateTooltip)
+        tooltip = Instantiate(_tooltipObject, _tooltipParent ? _tooltipParent.Get() : &GetTransform());
+    tooltip->SetData(_multipliers);
+    tooltip->Owner().SetActive(true);
+}
+
+void ScoreMultiplierInfoWidget::SetData(const Shared<AddedScoreMultiplier>& multiplier) {
+    _multiplier->SetMultiplier(multiplier->Value);
+}
+
+void EventMultiplierInfoWidget::SetData(const Shared<AddedScoreMultiplier>& multiplier) {
+    ScoreMultiplierInfoWidget::SetData(multiplier);
+    const auto event = multiplier.As<EventScoreMultiplier>();
+    if (!event)
+        return;
+    _eventName->SetText(event->EventDisplayName());
+    if (_timeIndicator)
+        _timeIndicator->SetTargetTime(event->EventEndTime());
+}
+
+void StackedMultiplierListWidget::SetData(AddedScoreMultipliers multipliers) {
+    for (const Ref<ScoreMultiplierInfoWidget>& row : std::exchange(_instantiatedMultipliers, {})) {
+        if (row)
+            _spawner->Despawn(row->GetTransform());
+    }
+    if (_deactivateOnEmpty)
+        Owner().SetActive(!multipliers.empty());
+    for (const Shared<AddedScoreMultiplier>& multiplier : multipliers) {
+        const bool isEvent = multiplier.As<EventScoreMultiplier>() != nullptr;
+        const Ref<ScoreMultiplierInfoWidget>& rowTemplate = isEvent ? _eventMultiplierTemplate : _baseTemplate;
+        if (!rowTemplate) {
+            EngineLog::Error(
+                Format("{0} has no row template for {1} multipliers.", Owner().Name(), isEvent ? "event" : "base"));
+            continue;
+        }
+        const Ref<ScoreMultiplierInfoWidget> row = _spawner->Spawn(rowTemplate);
+        row->SetData(multiplier);
+        _instantiatedMultipliers.push_back(row);
+    }
+}
+
 VORN_REFLECT(MultiplierIcon, Component) {
     FIELDS(_secondaryMultiplierIcon, _flyToAnimationRoot, _animatedIcon, _animatedStarText, _uiAnimation,
            _particleSystem);
 }
 VORN_REFLECT(MultiplierTooltipEntry, Component) {
     FIELDS(_timeIndicator, _multiplierAmount);
+}
+VORN_REFLECT(AddedMultiplierWidget, Component) {
+    FIELDS(_visualRoot, _multiplierText, _multiplierFormat, _minValueForDisplay, _tooltipObject, _tooltipParent,
+           _instantiateTooltip);
+    METHODS(ShowToolTip, Hide);
+}
+VORN_REFLECT(ScoreMultiplierInfoWidget, Component) {
+    FIELDS(_multiplier);
+}
+VORN_REFLECT(EventMultiplierInfoWidget, ScoreMultiplierInfoWidget) {
+    FIELDS(_eventName, _timeIndicator);
+}
+VORN_REFLECT(StackedMultiplierListWidget, Component) {
+    FIELDS(_spawner, _baseTemplate, _eventMultiplierTemplate, _deactivateOnEmpty);
 }
 VORN_REFLECT(TopBarMultiplierTip, SimpleTooltip<VORN::Tarnox::TooltipData>) {
     FIELDS(_missionTargetColor, _missionMultiplierText, _permanentMultiplierEntry, _crewMultiplierEntry,

@@ -12,7 +12,9 @@ class TextLabel;
 
 namespace VORN::Tarnox {
 
+class StackedMultiplierListWidget;
 class UIAnimation;
+class UIElementSpawner;
 class UITimeIndicator;
 
 /// The top bar's multiplier badge, into which a gain flies.
@@ -38,7 +40,8 @@ private:
     Ref<ParticleSystem> _particleSystem; ///< May be unset.
 };
 
-/// One source of multiplier in the tooltip; hidden while it adds nothing.
+/// One source of multiplier in the tooltip; hidden while it adds nothing. Its countdown shows only for a positive
+/// time left.
 class MultiplierTooltipEntry final : public Component {
 public:
     void Initialize(int multiplier, TimeSpan timeLeft);
@@ -62,6 +65,67 @@ class TopBarMultiplierTip final : public SimpleTooltip<TooltipData> {
     Ref<MultiplierTooltipEntry> _crewMultiplierEntry;
     Ref<MultiplierTooltipEntry> _characterMultiplierEntry;
     Ref<MultiplierTooltipEntry> _boardMultiplierEntry;
+};
+
+/// "+3" for what live events add to a character or a board; hidden below its minimum. A tap may list them.
+class AddedMultiplierWidget final : public Component {
+public:
+    void SetItemMultipliers(std::string_view itemId, TemporaryMultiplierType type);
+    void SetMultipliers(AddedScoreMultipliers multipliers);
+    void SetMultiplier(int value);
+    void Hide();
+    /// The list of the multipliers last set, in a copy of the tooltip object or in that object itself.
+    void ShowToolTip();
+
+private:
+    VORN_REFLECTED;
+
+    Ref<SceneObject> _visualRoot; ///< May be unset.
+    Ref<TextLabel> _multiplierText;
+    std::string _multiplierFormat = "+{0}";
+    int _minValueForDisplay = 1;
+    Ref<StackedMultiplierListWidget> _tooltipObject; ///< May be unset.
+    Ref<Transform> _tooltipParent;                   ///< Unset, this widget.
+    bool _instantiateTooltip = true;
+    std::vector<Shared<AddedScoreMultiplier>> _multipliers;
+};
+
+/// One row of the list: the value of one multiplier.
+class ScoreMultiplierInfoWidget : public Component {
+public:
+    virtual void SetData(const Shared<AddedScoreMultiplier>& multiplier);
+
+private:
+    VORN_REFLECTED;
+
+    Ref<AddedMultiplierWidget> _multiplier;
+};
+
+/// A row for a live event's multiplier: with the event's name, and the time until it ends.
+class EventMultiplierInfoWidget final : public ScoreMultiplierInfoWidget {
+public:
+    void SetData(const Shared<AddedScoreMultiplier>& multiplier) override;
+
+private:
+    VORN_REFLECTED;
+
+    Ref<TextLabel> _eventName;
+    Ref<UITimeIndicator> _timeIndicator; ///< May be unset.
+};
+
+/// The rows of several multipliers, one to each, from the spawner's pool.
+class StackedMultiplierListWidget final : public Component {
+public:
+    void SetData(AddedScoreMultipliers multipliers);
+
+private:
+    VORN_REFLECTED;
+
+    Ref<UIElementSpawner> _spawner;
+    Ref<ScoreMultiplierInfoWidget> _baseTemplate;
+    Ref<ScoreMultiplierInfoWidget> _eventMultiplierTemplate;
+    bool _deactivateOnEmpty = false;
+    std::vector<Ref<ScoreMultiplierInfoWidget>> _instantiatedMultipliers;
 };
 
 /// A feedback step that lets a gain of multiplier fly to the top bar.

@@ -24,7 +24,8 @@ void ScoreMultiplierEffects::Initialize() {
 void ScoreMultiplierEffects::OnEnable() {
     Multiplier().OnScoreBoosterMultiplierApplied.Add(this, [this](int added) {
         UpdateMultiplierValue(false);
-        _boosterBlinkLeft = added > 0 ? _boosterBlinkingDuration : _boosterBlinkLeft;
+        if (added > 0)
+            _boosterBlinkTime = 0;
     });
     Multiplier().OnMysteryPowerupMultiplierApplied.Add(this, [this](int added) {
         UpdateMultiplierValue(false);
@@ -41,7 +42,8 @@ void ScoreMultiplierEffects::OnDisable() {
     Multiplier().OnDoubleScorePowerupMultiplierApplied.RemoveAll(this);
     AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.RemoveAll(this);
     _tweener.Kill();
-    _boosterBlinkLeft = _mysteryBlinkLeft = 0;
+    _boosterBlinkTime = std::numeric_limits<float>::infinity();
+    _mysteryBlinkLeft = 0;
 }
 
 void ScoreMultiplierEffects::UpdateMultiplierValue(bool immediate) {
@@ -58,7 +60,7 @@ void ScoreMultiplierEffects::UpdateMultiplierValue(bool immediate) {
 
 void ScoreMultiplierEffects::Update() {
     _blinkClock += Time::UnscaledDeltaTime();
-    _boosterBlinkLeft -= Time::UnscaledDeltaTime();
+    _boosterBlinkTime += Time::UnscaledDeltaTime();
     _mysteryBlinkLeft -= Time::UnscaledDeltaTime();
     _label->SetColor(CurrentColor());
     if (std::exchange(_lastMultiplier, _multiplierDisplayValue) != _multiplierDisplayValue)
@@ -69,7 +71,7 @@ Color ScoreMultiplierEffects::CurrentColor() const {
     const auto blink = [this](Color color, float frequency) {
         return Lerp(Color{1, 1, 1, 1}, color, PingPong(_blinkClock * frequency, 1));
     };
-    if (_boosterBlinkLeft > 0)
+    if (_boosterBlinkTime < _boosterBlinkingDuration)
         return blink(_scoreBoosterBlinkColor, _blinkFrequency);
     if (Multiplier().DoubleScorePowerupActive())
         return blink(_scoreDoublerPowerupBlinkColor, _blinkFrequency);

@@ -36,7 +36,8 @@ private:
     float _mysteryBlinkFrequency = 6;
     float _boosterBlinkingDuration = 4;
 
-    float _boosterBlinkLeft = 0;
+    /// Since the booster blink began; it ends at `_boosterBlinkingDuration`.
+    float _boosterBlinkTime = std::numeric_limits<float>::infinity();
     float _mysteryBlinkLeft = 0;
     float _blinkClock = 0;
     int _lastMultiplier = -1; ///< What the label shows.

@@ -9,6 +9,7 @@
 #include "meta/economy/ShopManager.h"
 #include "meta/events/data/MissionsData.h"
 #include "meta/events/data/SeasonHuntData.h"
+#include "meta/events/live/LiveEventsManager.h"
 #include "meta/events/missions/MissionsManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "profile/ProfileManager.h"
@@ -16,6 +17,7 @@
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/flow/data/TutorialModel.h"
 #include "runner/powers/score/ActiveGameModifiers.h"
+#include "ui/localization/LocalizationManager.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -25,13 +27,6 @@ const CrewBonusData& CurrentCrewBonus() {
     static const CrewBonusData none;
     const Shared<SeasonHunt> season = AppManagers::SeasonHunt().CurrentSeasonHunt;
     return season && season->Data && season->Data->CrewBonus && !season->IsExpired ? *season->Data->CrewBonus : none;
-}
-
-template <class Identifier>
-int BonusOf(const std::vector<CrewBonusEntryData>& crew, const Identifier& id) {
-    const auto entry =
-        std::ranges::find_if(crew, [&](const auto& member) { return Identifier::FromID(member.CrewId) == id; });
-    return entry == crew.end() ? 0 : entry->Bonus;
 }
 
 template <class Manager>
@@ -48,24 +43,40 @@ struct RequirementBaseMultiplier final : RequirementWithOperatorIntInstance {
 };
 VORN_REQUIREMENT(BaseMultiplier, RequirementBaseMultiplier);
 
+Shared<LiveEventInstance> HappeningEvent(std::string_view eventId) {
+    return AppManagers::LiveEvents().GetEventsHappening().ValueOr(eventId);
+}
+
 } // namespace
 
-std::span<const AddedScoreMultiplier> ItemScoreMultiplierMap::GetMultipliers(std::string_view itemId) const {
+std::string EventScoreMultiplier::EventDisplayName() const {
+    const Shared<LiveEventInstance> event = HappeningEvent(EventId);
+    return event && event->Data ? AppManagers::Localization().GetString(event->Data->DisplayNameKey) : std::string();
+}
+
+DateTime EventScoreMultiplier::EventEndTime() const {
+    const Shared<LiveEventInstance> event = HappeningEvent(EventId);
+    return event ? event->TimeSlot.EndTime : DateTime::MinValue();
+}
+
+AddedScoreMultipliers ItemScoreMultiplierMap::GetMultipliers(std::string_view itemId) const {
     const auto found = _multipliers.find(itemId);
-    return found == _multipliers.end() ? std::span<const AddedScoreMultiplier>() : found->second;
+    return found == _multipliers.end() ? AddedScoreMultipliers() : found->second;
 }
 
 int ItemScoreMultiplierMap::GetTotalMultiplierValue(std::string_view itemId) const {
     int sum = 0;
-    for (const AddedScoreMultiplier& multiplier : GetMultipliers(itemId))
-        sum += multiplier.Value;
+    for (const Shared<AddedScoreMultiplier>& multiplier : GetMultipliers(itemId))
+        sum += multiplier->Value;
     return sum;
 }
 
 int ItemScoreMultiplierMap::GetEventMultiplierValue(std::string_view itemId, std::string_view eventId) const {
-    const auto multipliers = GetMultipliers(itemId);
-    const auto found = std::ranges::find(multipliers, eventId, &AddedScoreMultiplier::EventId);
-    return found == multipliers.end() ? 0 : found->Value;
+    for (const Shared<AddedScoreMultiplier>& multiplier : GetMultipliers(itemId)) {
+        if (const auto event = multiplier.As<EventScoreMultiplier>(); event && event->EventId == eventId)
+            return event->Value;
+    }
+    return 0;
 }
 
 void ScoreMultiplierManager::Initialize() {
@@ -126,23 +137,40 @@ void ScoreMultiplierManager::AddEventScoreMultiplier(const std::string& eventId,
     if (data.Type == TemporaryMultiplierType::Default)
         return;
     auto& items = data.Type == TemporaryMultiplierType::Hoverboard ? BoardMultipliers : CharacterMultipliers;
-    items.AddScoreMultiplier(data.Id, {data.Value, eventId});
+    items.AddScoreMultiplier(data.Id, New<EventScoreMultiplier>(data.Value, eventId));
 }
 
-std::span<const AddedScoreMultiplier> ScoreMultiplierManager::GetItemMultipliers(std::string_view itemId,
-                                                                                 TemporaryMultiplierType type) const {
+AddedScoreMultipliers ScoreMultiplierManager::GetItemMultipliers(std::string_view itemId,
+                                                                 TemporaryMultiplierType type) const {
     if (type == TemporaryMultiplierType::Default)
         return {};
     return (type == TemporaryMultiplierType::Hoverboard ? BoardMultipliers : CharacterMultipliers)
         .GetMultipliers(itemId);
 }
 
+int ScoreMultiplierManager::GetItemTotalMultiplierValue(std::string_view itemId, TemporaryMultiplierType type) const {
+    if (type == TemporaryMultiplierType::Default)
+        return 0;
+    return (type == TemporaryMultiplierType::Hoverboard ? BoardMultipliers : CharacterMultipliers)
+        .GetTotalMultiplierValue(itemId);
+}
+
+AddedScoreMultipliers ScoreMultiplierManager::GetSelectedCharacterMultipliers() const {
+    return GetCharacterMultipliers(AppManagers::Profiles().Current->Characters->SelectedCharacter.Character);
+}
+
+AddedScoreMultipliers ScoreMultiplierManager::GetSelectedBoardMultipliers() const {
+    return GetBoardMultipliers(AppManagers::Profiles().Current->Boards->SelectedBoard);
+}
+
 int ScoreMultiplierManager::GetCharacterCrewMultiplier(const CharacterOutfitIdentifier& id) {
-    return BonusOf(CurrentCrewBonus().CharacterCrew, id);
+    const CrewBonusEntryData* entry = CurrentCrewBonus().BonusEntryForCharacter(id);
+    return entry ? entry->Bonus : 0;
 }
 
 int ScoreMultiplierManager::GetBoardCrewMultiplier(const BoardUpgradeIdentifier& id) {
-    return BonusOf(CurrentCrewBonus().BoardCrew, id);
+    const CrewBonusEntryData* entry = CurrentCrewBonus().BonusEntryForBoard(id);
+    return entry ? entry->Bonus : 0;
 }
 
 int ScoreMultiplierManager::GetCrewMultiplier(const RewardItemData& item) {
@@ -157,8 +185,12 @@ void ScoreMultiplierManager::AddCrewMultipliersFromItem(const RewardItemData& it
 }
 
 void ScoreMultiplierManager::AddOrSetGainedMultiplier(int amount, ScoreMultiplierType type) {
-    const auto [pending, pendingType] = _gainedSinceLastDisplay;
-    _gainedSinceLastDisplay = {type == pendingType ? pending + amount : amount, type};
+    if (type == _multiplierBonusGainedSinceLastDisplayType) {
+        _multiplierBonusGainedSinceLastDisplay += amount;
+        return;
+    }
+    _multiplierBonusGainedSinceLastDisplay = amount;
+    _multiplierBonusGainedSinceLastDisplayType = type;
 }
 
 } // namespace VORN::Tarnox

@@ -22,24 +22,43 @@ enum class ScoreMultiplierType {
 
 /// What running with a character or a board adds to the multiplier.
 struct AddedScoreMultiplier {
+    explicit AddedScoreMultiplier(int value) : Value(value) {}
+    virtual ~AddedScoreMultiplier() = default;
+
     int Value = 0;
-    std::string EventId; ///< The live event that grants it.
 };
+
+/// One that a live event grants while it is happening.
+struct EventScoreMultiplier final : AddedScoreMultiplier {
+    EventScoreMultiplier(int value, std::string eventId) : AddedScoreMultiplier(value), EventId(std::move(eventId)) {}
+
+    /// Localized; empty once the event is over.
+    std::string EventDisplayName() const;
+    /// When the event ends; the minimum once it is over.
+    DateTime EventEndTime() const;
+
+    std::string EventId;
+};
+
+using AddedScoreMultipliers = std::span<const Shared<AddedScoreMultiplier>>;
 
 /// The added multipliers of characters, or of boards, by their ids.
 class ItemScoreMultiplierMap {
 public:
-    void AddScoreMultiplier(const std::string& itemId, AddedScoreMultiplier multiplier) {
+    /// The same one, or several of one event, may be added more than once.
+    void AddScoreMultiplier(const std::string& itemId, Shared<AddedScoreMultiplier> multiplier) {
         _multipliers[itemId].push_back(std::move(multiplier));
     }
     void ClearMultipliers() { _multipliers.clear(); }
 
-    std::span<const AddedScoreMultiplier> GetMultipliers(std::string_view itemId) const;
+    /// Empty for an item without any, or for no item.
+    AddedScoreMultipliers GetMultipliers(std::string_view itemId) const;
     int GetTotalMultiplierValue(std::string_view itemId) const;
+    /// What that one event gives the item.
     int GetEventMultiplierValue(std::string_view itemId, std::string_view eventId) const;
 
 private:
-    std::map<std::string, std::vector<AddedScoreMultiplier>, std::less<>> _multipliers;
+    std::map<std::string, std::vector<Shared<AddedScoreMultiplier>>, std::less<>> _multipliers;
 };
 
 /// Sums the multiplier that a run starts with: missions, purchases, events and the season's crew.
@@ -71,14 +90,29 @@ public:
     // Live events. The sums follow at the next recalculation.
     void ClearContentMultipliers();
     void AddEventScoreMultiplier(const std::string& eventId, const TemporaryMultiplierData& data);
-    std::span<const AddedScoreMultiplier> GetItemMultipliers(std::string_view itemId,
-                                                             TemporaryMultiplierType type) const;
+    /// The boards' for Hoverboard, the characters' for Character; none for Default.
+    AddedScoreMultipliers GetItemMultipliers(std::string_view itemId, TemporaryMultiplierType type) const;
+    int GetItemTotalMultiplierValue(std::string_view itemId, TemporaryMultiplierType type) const;
+    AddedScoreMultipliers GetCharacterMultipliers(std::string_view characterId) const {
+        return CharacterMultipliers.GetMultipliers(characterId);
+    }
+    AddedScoreMultipliers GetBoardMultipliers(std::string_view boardId) const {
+        return BoardMultipliers.GetMultipliers(boardId);
+    }
     int GetCharacterTotalMultiplierValue(std::string_view characterId) const {
         return CharacterMultipliers.GetTotalMultiplierValue(characterId);
     }
     int GetBoardTotalMultiplierValue(std::string_view boardId) const {
         return BoardMultipliers.GetTotalMultiplierValue(boardId);
     }
+    int GetCharacterEventMultiplierValue(std::string_view characterId, std::string_view eventId) const {
+        return CharacterMultipliers.GetEventMultiplierValue(characterId, eventId);
+    }
+    int GetBoardEventMultiplierValue(std::string_view boardId, std::string_view eventId) const {
+        return BoardMultipliers.GetEventMultiplierValue(boardId, eventId);
+    }
+    AddedScoreMultipliers GetSelectedCharacterMultipliers() const;
+    AddedScoreMultipliers GetSelectedBoardMultipliers() const;
 
     // What owning an item adds during the current season.
     static int GetCharacterCrewMultiplier(const CharacterOutfitIdentifier& id);
@@ -90,8 +124,16 @@ public:
     /// Keeps a gain for the top bar to play. One of another type replaces it.
     void AddOrSetGainedMultiplier(int amount, ScoreMultiplierType type);
     std::pair<int, ScoreMultiplierType> GetAndResetTemporaryBonus() {
-        return std::exchange(_gainedSinceLastDisplay, {});
+        return {std::exchange(_multiplierBonusGainedSinceLastDisplay, 0),
+                std::exchange(_multiplierBonusGainedSinceLastDisplayType, ScoreMultiplierType::None)};
     }
+
+    /// A gain for the top bar to play; `callback` follows its animation. Nothing without a listener.
+    void NotifyScoreMultiplierIncreased(ScoreMultiplierType type, int increment, Delegate<> callback) {
+        if (OnScoreMultiplierIncreased.HasListeners())
+            OnScoreMultiplierIncreased.Raise(type, increment, std::move(callback));
+    }
+    void NotifyScoreMultiplierUpdated() { OnScoreMultiplierUpdated.Raise(); }
 
     int MissionSetMultiplier = 0;
     int PurchasedModifierMultiplier = 0;
@@ -111,7 +153,8 @@ private:
 
     int _selectedCharacterMultiplier = 0;
     int _selectedBoardMultiplier = 0;
-    std::pair<int, ScoreMultiplierType> _gainedSinceLastDisplay{};
+    int _multiplierBonusGainedSinceLastDisplay = 0; ///< Waiting for the top bar.
+    ScoreMultiplierType _multiplierBonusGainedSinceLastDisplayType = ScoreMultiplierType::None;
 };
 
 } // namespace VORN::Tarnox

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "engine/animation/Tween.h"
+#include "engine/scene/Component.h"
+
+#include <optional>
+#include <span>
+
+namespace VORN {
+class Animator;
+class Material;
+class Renderer;
+} // namespace VORN
+
+namespace VORN::Tarnox {
+
+class CharacterGraphicsController;
+class CharacterInfo;
+
+enum class TeleportEffectState { None, Disappearing, Invisible, Appearing };
+
+using RendererList = std::vector<Ref<Renderer>>;
+using MaterialList = std::vector<Shared<Material>>;
+
+/// Swaps the materials of renderers for a warp's, and puts them back. Each swap gives what it replaced, in an order
+/// that the matching restore reads.
+struct TeleportEffectHelper {
+    /// One material for each renderer. Gives each renderer's old first material, or null where it had `material`.
+    static MaterialList AssignMaterialToAll(std::span<const Ref<Renderer>> renderers, const Shared<Material>& material);
+    /// Every slot of every renderer. Gives all old materials, renderer by renderer, slot by slot.
+    static MaterialList AssignMaterialToAllMultiMaterials(std::span<const Ref<Renderer>> renderers,
+                                                          const Shared<Material>& material);
+    /// Slot i takes `materials[min(i, count - 1)]`. Gives the old one of each slot, or null where it did not change.
+    static MaterialList ReassignMaterial(Renderer& renderer, std::span<const Shared<Material>> materials);
+    /// Undoes AssignMaterialToAll: renderer i takes material i, up to the first null of either. Nothing at all when
+    /// the lists differ in length or are empty; an error when either is missing.
+    static void AssignMaterials(const RendererList* renderers, const MaterialList* materials);
+    /// Undoes AssignMaterialToAllMultiMaterials, up to the first null renderer or material.
+    static void AssignMultiMaterials(const RendererList* renderers, const MaterialList* materials);
+};
+
+/// Hides the runner in one lane and shows it in the next while a teleporting board is ridden. The board's
+/// `RunHoverboardEventPropagator` makes it, initialises it and destroys it; between `Initialize` and `Cleanup` it
+/// follows the motor's lane changes. Main thread only.
+class TeleportEffectController : public Component {
+public:
+    virtual void Initialize(CharacterInfo& character);
+    /// Puts everything back at once; a teleport under way is broken off.
+    virtual void Cleanup();
+
+    TeleportEffectState State() const { return _teleportState; }
+
+protected:
+    virtual void OnLaneChangingStarted(int direction) = 0;
+    virtual void OnLaneChangingFinished() = 0;
+    void Enter(TeleportEffectState state);
+
+    Ref<CharacterInfo> Character;
+    TeleportEffectState _teleportState = TeleportEffectState::None;
+    float _timer = 0; ///< Seconds in the current state.
+};
+
+/// The runner shrinks away in its old lane while the warp plays, and pops up whole in the new one once the lane
+/// change has taken as long again.
+class DefaultTeleportEffectController : public TeleportEffectController {
+public:
+    static constexpr std::string_view ParamFloat_GameSpeed = "GameSpeed";
+
+    void Initialize(CharacterInfo& character) override;
+    void Cleanup() override;
+
+protected:
+    void OnLaneChangingStarted(int direction) override;
+    void OnLaneChangingFinished() override;
+    /// Leaves the model where it is while the runner moves on.
+    virtual void EngageStayBehind();
+    virtual void SetupMaterialCache();
+    virtual void SetupRendererCache();
+    virtual void ReapplyCachedMaterials();
+
+    std::optional<RendererList> _hoverboardRenderers;
+    std::optional<MaterialList> _hoverboardMaterialsCache;
+    Shared<Material> _teleportFXMaterial;
+
+private:
+    VORN_REFLECTED;
+
+    void Update() override;
+    void EndEffect();
+    void TweenFXOffset(float seconds);
+
+    Ref<SceneObject> _warpEffectTemplate; ///< Without one, only the model changes.
+    float _warpSpeedScale = 0.01f;        ///< The warp's animation speed for each unit of the runner's speed.
+    float _warpPlayOffset = -0.01f;       ///< Seconds from the end of the lane change to the warp's start.
+    Vec3 _endModelScale{0};
+
+    Ref<Animator> _warpEffectAnimator;
+    float _warpPlayTime = 0;
+    float _teleportDuration = 0; ///< Of the lane change under way.
+    Tween _scaleTween;
+    Tween _offsetTween;
+    Ref<CharacterGraphicsController> _characterGraphics;
+};
+
+/// For boards whose renderers have several materials. The model travels with the runner.
+class VovOdivETeleportEffectsController final : public DefaultTeleportEffectController {
+    void EngageStayBehind() override {}
+    void SetupMaterialCache() override;
+    void SetupRendererCache() override;
+    void ReapplyCachedMaterials() override;
+};
+
+/// An animation of its own stands in for the runner, who is hidden until a short while after it has played once.
+class AnimatedTeleportEffectController : public TeleportEffectController {
+public:
+    void Initialize(CharacterInfo& character) override;
+    void Cleanup() override;
+
+protected:
+    void OnLaneChangingStarted(int direction) override;
+    void OnLaneChangingFinished() override {}
+
+    RendererList _hoverboardRenderers;
+
+private:
+    VORN_REFLECTED;
+
+    void Update() override;
+    void LateUpdate() override;
+    void EndEffect();
+    void ShowRunner(bool show) const;
+
+    Ref<Animator> _animator;
+    float _gameSpeedMultiplier = 0.1f; ///< The animation's "GameSpeed" for each unit of the runner's speed.
+    bool _reparentToCharacter = true;
+    Vec3 _positionOffset{0};
+    Ref<Transform> _endEffect; ///< Kept at the runner's height while hidden; may be null.
+    float _minAnimationWaitTime = 0.05f;
+    float _endTime = 0.2f; ///< Seconds hidden after the animation.
+    Vec3 _startPos;
+};
+
+/// Each teleport moves the board and effect textures on to another of their colour bands, which lie side by side.
+class ColorChangingTeleportEffectController final : public AnimatedTeleportEffectController {
+public:
+    void Initialize(CharacterInfo& character) override;
+    /// The next offset for `current`, given a draw from [0, colour count): never the band shown now.
+    static float NextBandOffset(int colorCount, float current, int draw);
+
+private:
+    VORN_REFLECTED;
+
+    void OnLaneChangingStarted(int direction) override;
+
+    int _colorCount = 1; ///< Bands in the texture, side by side. With fewer than 2 there is no other to go to.
+    RendererList _effectRenderers;
+    bool _offsetInXAxis = true;
+    MaterialList _affectedMaterials;
+};
+
+} // namespace VORN::Tarnox

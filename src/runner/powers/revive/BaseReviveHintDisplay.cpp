@@ -1,0 +1,46 @@
+#include "runner/powers/revive/BaseReviveHintDisplay.h"
+
+#include "core/Reflect.h"
+#include "engine/ui/text/TextLabel.h"
+#include "meta/challenges/Milestone.h"
+
+namespace VORN::Tarnox {
+
+void BaseReviveHintDisplay::SetData(Shared<MilestoneProvider> provider) {
+    _provider = std::move(provider);
+    UpdateVisuals();
+}
+
+void BaseReviveHintDisplay::SetActive(bool active) {
+    _visualsRoot->SetActive(active);
+}
+
+bool BaseReviveHintDisplay::HasMilestoneData() const {
+    return _provider && _provider->data;
+}
+
+void BaseReviveHintDisplay::UpdateTexts() {
+    UpdateHeader();
+    UpdateDescription();
+}
+
+void BaseReviveHintDisplay::UpdateVisuals() {
+    if (!_provider)
+        return _visualsRoot->SetActive(false);
+    UpdateHeader();
+    UpdateDescription();
+}
+
+void BaseReviveHintDisplay::UpdateHeader() {
+    _headerText->SetText(_provider->GetLocalizedReviveHintHeadline());
+}
+
+void BaseReviveHintDisplay::UpdateDescription() {
+    _descriptionText->SetText(_provider->GetLocalizedReviveHintDescription());
+}
+
+VORN_REFLECT(BaseReviveHintDisplay, Component) {
+    FIELDS(_visualsRoot, _headerText, _descriptionText);
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,203 @@
+#include "runner/powers/revive/RunReviveMultipleAwardsScreen.h"
+
+#include "app/AppManagers.h"
+#include "core/Reflect.h"
+#include "engine/ui/text/TextLabel.h"
+#include "meta/menus/tooltips/GenericTooltips.h"
+#include "meta/menus/tooltips/TooltipData.h"
+#include "meta/menus/tooltips/TooltipManager.h"
+#include "meta/store/ModularRewardWidget.h"
+#include "profile/ProfileManager.h"
+#include "runner/flow/CoreRunnerManager.h"
+#include "runner/powers/revive/ReviveSystem.h"
+#include "services/ads/data/AdPlacementsModel.h"
+#include "ui/localization/LocalizationManager.h"
+#include "ui/text/Localized.h"
+#include "ui/widgets/VORNButton.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+std::string Localized(std::string_view key) {
+    return AppManagers::Localization().GetString(key);
+}
+
+} // namespace
+
+void MultipleReviveRewardItem::Initialize(Shared<RewardItemData> reward, int index, int totalRewards) {
+    _reward = std::move(reward);
+    _rewardWidget->SetData(*_reward);
+    _spinGlow->SetActive(false);
+    _arrow->SetActive(false);
+    _state = index == 0 ? ReviveRewardState::Current : ReviveRewardState::Next;
+    _hasNext = index + 1 < totalRewards;
+    Owner().SetActive(true);
+    if (_tooltipButton) {
+        _tooltipButton->OnClick.RemoveAll(this);
+        _tooltipButton->OnClick.Add(this, &MultipleReviveRewardItem::ShowTooltip);
+    }
+    UpdateVisuals();
+}
+
+void MultipleReviveRewardItem::TryShow() {
+    if (_state == ReviveRewardState::Inactive)
+        return;
+    _rewardWidget->Owner().SetActive(true);
+    _arrow->SetActive(_hasNext);
+    UpdateVisuals();
+}
+
+void MultipleReviveRewardItem::ProgressState() {
+    if (_state == ReviveRewardState::Next)
+        _state = ReviveRewardState::Current;
+    else if (_state == ReviveRewardState::Current)
+        _state = ReviveRewardState::Claimed;
+    UpdateVisuals();
+}
+
+void MultipleReviveRewardItem::UpdateVisuals() {
+    _spinGlow->SetActive(_state == ReviveRewardState::Current);
+    _nextOverlay->SetActive(_state == ReviveRewardState::Next);
+    _nextUnderlay->SetActive(_state == ReviveRewardState::Next);
+    _claimedOverlay->SetActive(_state == ReviveRewardState::Claimed);
+}
+
+void MultipleReviveRewardItem::ShowTooltip() {
+    if (!_reward || !_tooltipAnchorPoint || !_tooltipContainer)
+        return;
+    const auto key = [this](std::string_view field) { return Format("{0}.{1}.{2}", "products", _reward->ID, field); };
+    AppManagers::Tooltips().ForceShowTooltip(TooltipIdentifier::GenericDouble, *_tooltipAnchorPoint, *_tooltipContainer,
+                                             GenericDoubleTooltip::CreateData(TooltipLocalesRaw(key("tooltip_header")),
+                                                                              TooltipLocalesRaw(key("tooltip_body")),
+                                                                              _tooltipAnchorArrow));
+}
+
+void MultipleReviveRewardItem::OnDestroy() {
+    if (_tooltipButton)
+        _tooltipButton->OnClick.RemoveAll(this);
+}
+
+void RunReviveMultipleAwardsScreen::PrepareShow() {
+    // As the last showing may have left them.
+    _currentIndex = _totalLength = 0;
+    _continueObj->SetActive(true);
+    _keyCounterObj->SetActive(true);
+    _closeButton->Owner().SetActive(false);
+    _noBonusPurchaseButton->SetActive(false);
+    _adsButtonText->Clean();
+    _adsButtonText->UpdateText();
+    RunReviveScreen::PrepareShow();
+}
+
+void RunReviveMultipleAwardsScreen::SetupBonusInformation() {
+    _closeButton->OnClick.RemoveAll(this);
+    _closeButton->OnClick.Add(this, &RunReviveMultipleAwardsScreen::BeginRevive);
+    const auto bonus = GetBonusAs<ActiveMultipleReviveBonus>();
+    const int items = bonus ? static_cast<int>(bonus->BonusDatas.size()) : 0;
+    _totalLength = std::min(items, static_cast<int>(_reviveItems.size()));
+    for (int k = 0; k < std::ssize(_reviveItems); ++k) {
+        if (k < _totalLength)
+            _reviveItems[k]->Initialize(bonus->BonusDatas[k], k, items);
+        else
+            _reviveItems[k]->Owner().SetActive(false);
+    }
+    _closeButton->Owner().SetActive(false);
+    _rewardsContainer->SetActive(true);
+}
+
+void RunReviveMultipleAwardsScreen::OnBonusAnimationPlay() {
+    for (const Ref<MultipleReviveRewardItem>& item : _reviveItems)
+        item->TryShow();
+}
+
+void RunReviveMultipleAwardsScreen::SetNoKeyRevive() {
+    _continueObj->SetActive(false);
+}
+
+void RunReviveMultipleAwardsScreen::SetNoActiveAds() {
+    _rewardsContainer->SetActive(false);
+}
+
+void RunReviveMultipleAwardsScreen::SetNoActiveBonus() {
+    _currentIndex = _totalLength = 0;
+    _adsButtonText->SetText([] { return Localized("ui.store.watch"); });
+    _noBonusPurchaseButton->SetActive(StateInfo().ReviveForKeys);
+    _noBonusUseKeysButtonText->SetText(std::to_string(StateInfo().KeyCost));
+    _keysButton->SetActive(false);
+    _continueObj->SetActive(false);
+    _rewardsContainer->SetActive(false); // Its slots would still show an earlier offer.
+}
+
+void RunReviveMultipleAwardsScreen::OnAdWatchedSuccess() {
+    DisableCountdown();
+    _continueObj->SetActive(false);
+    _keyCounterObj->SetActive(false);
+    _noBonusPurchaseButton->SetActive(false);
+    _closeButton->Owner().SetActive(true);
+    if (_totalLength > 0) {
+        _reviveItems[_currentIndex]->ProgressState();
+        GetBonusAs<ActiveMultipleReviveBonus>()->UnlockBonus(_currentIndex);
+    }
+    if (_currentIndex == 0) {
+        AppManagers::Profiles().Current->AdPlacement->UseMultipleRevive();
+        _adsButtonText->SetText([] { return Localized("ui.reviveCommunication.get_bonus"); });
+        ForceHeadlineNoHint(Localized("ui.reviveCommunication.want_another"));
+    }
+    if (++_currentIndex < _totalLength)
+        _reviveItems[_currentIndex]->ProgressState();
+    else
+        BeginRevive();
+}
+
+void RunReviveMultipleAwardsScreen::OnUserClickOutside() {
+    if (_currentIndex > 0)
+        BeginRevive();
+    else
+        Dismiss();
+}
+
+void RunReviveMultipleAwardsScreen::NotifyAnalytics(const ReviveChoiceInfo& info) {
+    CoreRunnerManager& coreRunner = AppManagers::CoreRunner();
+    ReviveChoiceInfo report = info;
+    report.AllBonusItems.clear();
+    const auto bonus = GetBonusAs<ActiveMultipleReviveBonus>();
+    if (bonus) {
+        for (const Shared<RewardItemData>& item : bonus->BonusDatas)
+            report.AllBonusItems.push_back(item->ID);
+    }
+    if (report.AllBonusItems.empty()) {
+        report.ChoiceNumber = 1;
+        return coreRunner.MakeReviveChoice(report, report.Revived);
+    }
+    if (_currentIndex == 0) {
+        report.ChoiceNumber = 1;
+        report.BonusReviveId = report.AllBonusItems.front();
+        return coreRunner.MakeReviveChoice(report, report.Revived);
+    }
+    // Only the last reward unlocked counts as the revive itself.
+    for (int i = 0; i < std::ssize(bonus->UnlockedBonusDatas); ++i) {
+        report.ChoiceNumber = i + 1;
+        report.BonusReviveId = bonus->UnlockedBonusDatas[i]->ID;
+        coreRunner.MakeReviveChoice(report, report.Revived && i + 1 == _currentIndex);
+    }
+}
+
+void RunReviveMultipleAwardsScreen::OnDestroy() {
+    if (_closeButton)
+        _closeButton->OnClick.RemoveAll(this);
+}
+
+VORN_REFLECT(MultipleReviveRewardItem, Component) {
+    FIELDS(_spinGlow, _rewardWidget, _arrow, _claimedOverlay, _nextUnderlay, _nextOverlay, _tooltipButton,
+           _tooltipAnchorArrow, _tooltipAnchorPoint, _tooltipContainer);
+    METHODS(ShowTooltip);
+}
+
+VORN_REFLECT(RunReviveMultipleAwardsScreen, RunReviveScreen) {
+    FIELDS(_reviveItems, _rewardsContainer, _continueObj, _closeButton, _keyCounterObj, _noBonusPurchaseButton,
+           _noBonusUseKeysButtonText, _adsButtonText);
+}
+
+VORN_ENUM(ReviveRewardState, Inactive, Current, Claimed, Next);
+
+} // namespace VORN::Tarnox

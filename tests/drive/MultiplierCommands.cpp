@@ -1,0 +1,31 @@
+#include "app/AppManagers.h"
+#include "drive/Script.h"
+#include "meta/crew/data/BoardsInventoryModel.h"
+#include "meta/crew/data/CharactersInventoryModel.h"
+#include "profile/ProfileManager.h"
+#include "runner/powers/score/ScoreMultiplierManager.h"
+
+// The commands that grant multipliers as live events would.
+
+namespace VORN::Tarnox {
+namespace {
+
+using Line = const ScriptLine&;
+
+/// For the selected character or board, from a live event of that id.
+void EventMultiplier(Line line) {
+    const ProfileModel& profile = *AppManagers::Profiles().Current;
+    const bool board = line.Choice(0, "character|board") == 1;
+    AppManagers::ScoreMultiplier().AddEventScoreMultiplier(
+        line.Words[2],
+        {board ? TemporaryMultiplierType::Hoverboard : TemporaryMultiplierType::Character,
+         board ? profile.Boards->SelectedBoard : profile.Characters->SelectedCharacter.Character, line.Int(1)});
+    AppManagers::ScoreMultiplier().ForceMultiplierRecalculate();
+}
+
+const ScriptCommand commands[] = {
+    {"event-multiplier character|board VALUE EVENT", &EventMultiplier},
+};
+
+} // namespace
+} // namespace VORN::Tarnox
