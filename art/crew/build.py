@@ -22,6 +22,8 @@ RUNNER = Biped()
 TRIANGLE_BUDGET = {"runner": 2000, "chasers": 2000, "coin": 40}
 MATERIALS = {
     "crew_paint": "{type: Material, shader: character}",
+    # The chaser in the sun of the island city.
+    "crew_paint_bali": '{type: Material, shader: character, color: "#FFE4C0"}',
     "pickup_paint": "{type: Material, shader: pickup}",
     "pickup_coin_gold": "{type: Material, shader: pickup, texture: pickup_coin_face}",
 }

@@ -96,7 +96,9 @@ class Planner {
 public:
     Planner(const CharacterMotor& motor, std::span<const Obstacle> obstacles, float margin)
         : _obstacles(obstacles), _margin(margin), _goal(motor.WorldPlacerPosition().z + LookAhead),
-          _gravity(motor.Abilities().Gravity()), _jumpHeight(motor.Abilities().JumpHeight()),
+          _gravity(motor.Abilities().Gravity()),
+          // A power's higher jump may run out before the way that it opens does, so he plans with his own.
+          _jumpHeight(std::min(motor.Abilities().JumpHeight(), motor.Config().JumpHeight)),
           _runSpeed(std::max(motor.Velocity.z, motor.ForwardSpeedTarget())) {}
 
     /// The first move of the way that leads furthest.

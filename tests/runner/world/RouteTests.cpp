@@ -2,6 +2,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/FrameLoop.h"
@@ -161,6 +162,12 @@ TEST_F(Route, TravelChangesTheCityEvenWhileChunksAreBeingDressed) {
     ASSERT_TRUE(WorkerQueue::Instance()->HasQueuedWork());
     WorkerQueue::Instance()->MaxTimePerIteration_ms = 2;
 
+    // Each city dresses the chaser in its own look, since the chaser keeps whatever a city leaves out.
+    const auto dressesTheChaser = [](const ThemeConfig& city) {
+        return city.GuardMesh && city.DogMesh && city.GuardAndDogMaterial;
+    };
+    EXPECT_TRUE(dressesTheChaser(*Themes.Theme()));
+    const Shared<Material> newYorkChaser = Themes.Theme()->GuardAndDogMaterial;
     std::vector<std::string> done;
     Themes.OnSequenceDone.Add([&](const std::string& city) { done.push_back(city); });
     Themes.TravelTo("Bali");
@@ -169,6 +176,8 @@ TEST_F(Route, TravelChangesTheCityEvenWhileChunksAreBeingDressed) {
     EXPECT_TRUE(Themes.HasTravelled());
     EXPECT_NE(RenderSettings::Current().FogColor, fog);
     EXPECT_THAT(Dressing(), testing::AllOf(HasSubstr("bali"), Not(HasSubstr("newyork"))));
+    EXPECT_TRUE(dressesTheChaser(*Themes.Theme()));
+    EXPECT_NE(Themes.Theme()->GuardAndDogMaterial, newYorkChaser);
 
     Travel("atlantis");
     EXPECT_EQ(Themes.CurrentCity(), "newyork");

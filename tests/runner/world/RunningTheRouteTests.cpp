@@ -135,6 +135,29 @@ TEST_F(RunningTheRoute, ARampLeadsToTheRoofsWhereATunnelHoldsTheCameraDown) {
     EXPECT_NEAR(Eye().y, 52, 1);
 }
 
+TEST_F(RunningTheRoute, ALaneChangeOnATrainRoofHopsAndOnTheGroundDoesNot) {
+    Author("roofs.template.yaml", R"({template: chunk_base, ChunkPlan: {
+        left: "................[=======][====].", middle: "............_///[=======][====]."}})");
+    Lay("roofs");
+    const auto highestOfALaneChange = [&](GestureInputType swipe, float x) {
+        Swipe(swipe);
+        float top = 0;
+        PlayUntil([&] { return (top = std::max(top, Feet().y)), std::abs(Feet().x - x) < 0.01f; });
+        Play(0.2f);
+        return top;
+    };
+    Begin();
+    PlayTo(20);
+    EXPECT_LT(highestOfALaneChange(GestureInputType::Left, -20), 0.5f);
+    EXPECT_LT(highestOfALaneChange(GestureInputType::Right, 0), 0.5f);
+
+    PlayTo(280);
+    ASSERT_NEAR(Feet().y, 28, 0.5f);
+    EXPECT_GT(highestOfALaneChange(GestureInputType::Left, -20), 29);
+    EXPECT_NEAR(Feet().y, 28, 0.5f);
+    EXPECT_TRUE(Stumbles.empty());
+}
+
 TEST_F(RunningTheRoute, ACoinArcStretchesWithSpeed) {
     const auto arc = Assets::Load<CurveSpawner>("spawner_coin_arc");
     const Ref<SceneObject> parent = Spawn("{}");
