@@ -136,7 +136,8 @@ TEST_F(RunningTheRoute, ARampLeadsToTheRoofsWhereATunnelHoldsTheCameraDown) {
 }
 
 TEST_F(RunningTheRoute, ALaneChangeOnATrainRoofHopsAndOnTheGroundDoesNot) {
-    Author("roofs.template.yaml", R"({template: chunk_base, ChunkPlan: {
+    // Unmirrored, so that the second train stands on the left.
+    Author("roofs.template.yaml", R"({template: chunk_base, MirrorRandomizer: remove, ChunkPlan: {
         left: "................[=======][====].", middle: "............_///[=======][====]."}})");
     Lay("roofs");
     const auto highestOfALaneChange = [&](GestureInputType swipe, float x) {
