@@ -62,6 +62,8 @@ def import_settings(sprites):
             settings.append(f"border: {[round(side * sprite.density) for side in sprite.border]}")
         if sprite.density != 1:
             settings.append(f"pixelsPerUnit: {sprite.density:g}")
+        if not sprite.mipmaps:
+            settings.append("mipmaps: false")
         if settings:
             lines.append(f"{sprite.id}: {{{', '.join(settings)}}}")
     return "\n".join(lines) + "\n" if lines[1:] else None

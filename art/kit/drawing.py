@@ -22,6 +22,7 @@ class Sprite:
     use: str = ""
     border: Optional[tuple[int, int, int, int]] = None  # left, bottom, right, top, in UI units
     density: float = 1
+    mipmaps: bool = True  # off for pictures that are never shown at less than half their size
 
     def svg(self):
         width, height = self.size

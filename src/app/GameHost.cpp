@@ -13,6 +13,7 @@
 #include "platform/UrlOpener.h"
 #include "platform/Window.h"
 
+#include <malloc.h>
 #include <thread>
 
 namespace VORN::Tarnox {
@@ -30,6 +31,17 @@ std::filesystem::path AdoptDataFolder(const std::filesystem::path& folder) {
         Platform::Folders::SetPersistent(folder);
     }
     return Platform::Folders::Persistent();
+}
+
+/// The allocator's defaults favour speed over memory in ways this game does not need: an arena for each worker
+/// that ever allocated, and a threshold for handing large blocks to the system that rises as large pictures and
+/// files are read and freed, so that they are kept in the heap afterwards. Frames allocate nothing, so neither
+/// buys time here; together they cost some 5 MB at the peak.
+void KeepTheHeapSmall() {
+    constexpr int LargeBlockBytes = 128 << 10;
+    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, LargeBlockBytes);
 }
 
 std::unique_ptr<Platform::Display> OpenDisplay(const GameHost::Options& options) {
@@ -64,7 +76,8 @@ void LetWorkFinish() {
 } // namespace
 
 GameHost::GameHost(const Options& options)
-    : _lock(AdoptDataFolder(options.DataFolder)), _display(OpenDisplay(options)), _services(options.Services) {
+    : _lock((KeepTheHeapSmall(), AdoptDataFolder(options.DataFolder))), _display(OpenDisplay(options)),
+      _services(options.Services) {
     TypeRegistry::Freeze();
     if (options.Shown == Output::Window) {
         _audio.emplace();

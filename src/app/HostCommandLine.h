@@ -2,55 +2,21 @@
 
 #include "app/GameHost.h"
 
-#include <CLI/CLI.hpp>
-#include <fmt/format.h>
-#include <regex>
+#include <functional>
 
 // What the main functions of the game and the test driver share; nothing else includes this.
+
+namespace CLI {
+class App;
+} // namespace CLI
 
 namespace VORN::Tarnox {
 
 /// --data-dir, --size, --offline, --server and --open.
-inline void AddHostOptions(CLI::App& app, GameHost::Options& options) {
-    const auto parse = [](const std::string& option, const std::string& text, const char* pattern, const char* form) {
-        std::smatch parts;
-        if (!std::regex_match(text, parts, std::regex(pattern))) {
-            throw CLI::ValidationError(option, fmt::format("\"{}\" is not {}", text, form));
-        }
-        return std::pair(parts.str(1), parts.str(2));
-    };
-    const auto setSize = [&options, parse](const std::string& text) {
-        const auto [width, height] =
-            parse("--size", text, "([1-9][0-9]{1,3})x([1-9][0-9]{1,3})", "a size like 540x960");
-        options.Size = {std::stoi(width), std::stoi(height)};
-    };
-    const auto setServer = [&options, parse](const std::string& text) {
-        const auto [host, port] = parse("--server", text, "(.+):([0-9]{1,5})", "HOST:PORT");
-        options.Services.Server = host + ":" + port;
-    };
-
-    app.add_option("--data-dir", options.DataFolder, "Where the profile is kept")->type_name("DIR");
-    app.add_option_function<std::string>("--size", setSize, "The size of the picture")->type_name("WxH");
-    CLI::Option* const offline = app.add_flag("--offline", options.Services.Offline, "Play without the services");
-    app.add_option_function<std::string>("--server", setServer, "Use a running tarnox-server")
-        ->type_name("HOST:PORT")
-        ->excludes(offline);
-    app.add_option("--open", options.LaunchUrl, "Start with a deep link")->type_name("URL");
-}
+void AddHostOptions(CLI::App& app, GameHost::Options& options);
 
 /// Parses the command line and calls `run`. Gives the exit status: 2 for a bad option and 1 for any other error,
 /// each with one line on standard error.
-inline int RunProgram(CLI::App& app, int argc, char** argv, const std::function<void()>& run) {
-    try {
-        app.parse(argc, argv);
-        run();
-        return 0;
-    } catch (const CLI::Success& request) {
-        return app.exit(request);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", app.get_name(), error.what());
-        return dynamic_cast<const CLI::ParseError*>(&error) ? 2 : 1;
-    }
-}
+int RunProgram(CLI::App& app, int argc, char** argv, const std::function<void()>& run);
 
 } // namespace VORN::Tarnox

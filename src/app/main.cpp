@@ -2,6 +2,9 @@
 #include "platform/Application.h"
 #include "tools/testlab/Testlab.h"
 
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
 int main(int argc, char** argv) {
     using namespace VORN;
 

@@ -4,6 +4,7 @@
 #include "content/gamedata/VantorHelperAsync.h"
 #include "content/vantor/ClientManifest.h"
 #include "core/Text.h"
+#include "foundation/pooling/PoolManager.h"
 #include "game_support/GameTest.h"
 #include "platform/Application.h"
 #include "platform/Device.h"
@@ -98,6 +99,22 @@ TEST_F(StartUp, TheCommonShadersAreLoadedWhileItStarts) {
     LaunchReturning();
     FinishStartUp();
     EXPECT_THAT(lines, ElementsAre(HasSubstr("Shader variants loaded")));
+}
+
+TEST_F(StartUp, PoolsWaitForTheProfileAndThenFillAtThePaceOfPlay) {
+    std::vector<std::string> budgets;
+    const auto budget = [] {
+        return PoolManager::BalancingEnabled() ? std::to_string(PoolManager::BalancingBudgetMS) + " ms" : "off";
+    };
+    BootstrapItemAsync::OnEndRefresh.Add(this, [&](const std::string& name) {
+        if (name == "bootstrap_startup" || name == "bootstrap_synchronization")
+            budgets.push_back(name + ": " + budget());
+    });
+    LaunchReturning();
+    FinishStartUp();
+    Play("wait-view ui_main_menu_view");
+    budgets.push_back("home: " + budget());
+    EXPECT_THAT(budgets, ElementsAre("bootstrap_startup: off", "bootstrap_synchronization: 50 ms", "home: 10 ms"));
 }
 
 class Started : public GameTest {

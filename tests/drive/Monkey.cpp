@@ -1,10 +1,12 @@
 #include "drive/Monkey.h"
 
+#include "core/EngineRandom.h"
 #include "drive/Script.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/input/EventSystem.h"
+#include "foundation/random/VornRandom.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
 #include "runner/flow/machine/CombinedStateMachine.h"
@@ -56,6 +58,9 @@ const ScriptCommand command("monkey SEED MOVES", [](const ScriptLine& line) {
 } // namespace
 
 int Monkey::Play(int moves) {
+    // Left alone they start from the machine's entropy, and the next route with them.
+    EngineRandom::Seed(_seed);
+    VornRandomContainer::Instance().Random = VornRandom(_seed);
     int made = 0;
     try {
         while (made < moves) {

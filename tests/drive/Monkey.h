@@ -13,10 +13,11 @@ namespace VORN::Tarnox {
 /// the screen. What it throws lists its last moves.
 class Monkey {
 public:
-    Monkey(Driver& game, uint32_t seed) : _game(game), _random(seed) {}
+    Monkey(Driver& game, uint32_t seed) : _game(game), _seed(seed), _random(seed) {}
 
     /// Makes that many moves, and every so often proves that it can still get home. Stops early when a move quits the
-    /// game. Gives the number of moves made.
+    /// game. Gives the number of moves made. It seeds the game's own generators too, so that on a fixed clock one seed
+    /// plays one session; a route that is already built keeps its seed.
     int Play(int moves);
     /// Backs out and presses buttons until the home screen takes input; throws when it never does.
     void GoHome();
@@ -35,6 +36,7 @@ private:
     glm::vec2 AnyPoint();
 
     Driver& _game;
+    uint32_t _seed;
     std::mt19937 _random;
     std::deque<std::string> _lastMoves;
     std::string _place; ///< The view and the run's state.

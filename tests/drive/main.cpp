@@ -1,6 +1,8 @@
 #include "app/HostCommandLine.h"
 #include "drive/Script.h"
 
+#include <CLI/CLI.hpp>
+
 #include <fstream>
 #include <iostream>
 

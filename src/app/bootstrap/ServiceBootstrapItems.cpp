@@ -4,7 +4,7 @@
 #include "app/AppCore.h"
 #include "app/AppManagers.h"
 #include "app/bootstrap/BootstrapItemAsync.h"
-#include "app/screens/UpdateAppViewInfo.h"
+#include "app/bootstrap/UpdateAppViewInfo.h"
 #include "content/gamedata/VantorHelperAsync.h"
 #include "content/vantor/ClientManifest.h"
 #include "core/Reflect.h"

@@ -2,8 +2,8 @@
 
 #include "app/AppCore.h"
 #include "app/AppManagers.h"
+#include "app/bootstrap/UpdateAppViewInfo.h"
 #include "app/data/RateAppModel.h"
-#include "app/screens/UpdateAppViewInfo.h"
 #include "core/Reflect.h"
 #include "meta/menus/data/UISeenModel.h"
 #include "profile/ProfileManager.h"

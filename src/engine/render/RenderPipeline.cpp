@@ -19,24 +19,11 @@
 namespace VORN {
 namespace {
 
-/// Decides on multisampling. It more than doubles the cost of drawing in software, so there it is given up for
-/// good once frames keep running late.
-class SampleBudget {
-public:
-    int Samples() const { return RenderSettings::Current().Samples.value_or(_lateFrames < Patience ? 4 : 1); }
-
-    void RecordSoftwareFrame(double milliseconds) {
-        if (_lateFrames < Patience) {
-            _lateFrames = std::max(_lateFrames + (milliseconds > LimitMilliseconds ? 1 : -0.1), 0.0);
-        }
-    }
-
-private:
-    static constexpr double LimitMilliseconds = 11; // leaves a third of a 60 Hz frame for the game and the window
-    static constexpr double Patience = 15;
-
-    double _lateFrames = 0;
-};
+/// Multisampling more than doubles the cost of drawing in software, which then cannot keep to a frame's time; and
+/// its buffers would be the largest the game holds. So it smooths only on a graphics processor.
+int SamplesFor(const GraphicsDevice& device) {
+    return RenderSettings::Current().Samples.value_or(device.IsSoftware() ? 1 : 4);
+}
 
 /// A sheet from -1 to 1 at z = 1, fine enough for the sky's gradient to be worked out at its vertices.
 MeshData SkySheet() {
@@ -83,7 +70,6 @@ public:
     }
 
     void DrawFrame() {
-        const Stopwatch stopwatch;
         Stats = {};
         SortCameras();
 
@@ -97,7 +83,7 @@ public:
         const bool isCovered = afterCover != _cameras.begin();
         const auto firstSeen = afterCover - isCovered;
         if (Device()) {
-            _device->BeginFrame(_budget.Samples(), afterSmoothed > firstSeen);
+            _device->BeginFrame(SamplesFor(*_device), afterSmoothed > firstSeen);
         }
         if (!isCovered) {
             _list.Begin({}, {});
@@ -118,9 +104,6 @@ public:
             }
         }
         DrawOverlay();
-        if (_device && _device->IsSoftware()) {
-            _budget.RecordSoftwareFrame(stopwatch.ElapsedMilliseconds());
-        }
     }
 
     FrameStats Stats;
@@ -234,7 +217,6 @@ private:
     }
 
     std::unique_ptr<GraphicsDevice> _device;
-    SampleBudget _budget;
     std::vector<Camera*> _cameras;
     DrawList _list;
     ShaderProperties _cameraValues;

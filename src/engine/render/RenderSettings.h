@@ -24,7 +24,7 @@ struct RenderSettings {
     float FogEndDistance = 0;
     Shared<Material> Skybox;
 
-    /// Samples for each pixel. Unset, it is 4 for as long as the machine keeps up, and 1 from then on.
+    /// Samples for each pixel. Unset, it is 4 on a graphics processor and 1 in software.
     std::optional<int> Samples;
 };
 

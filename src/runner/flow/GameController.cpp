@@ -21,7 +21,7 @@
 #include "runner/flow/data/RunConfigurationData.h"
 #include "runner/powers/boards/HoverboardSystem.h"
 #include "runner/powers/revive/ReviveSystem.h"
-#include "runner/powers/revive/RunReviveScreen.h"
+#include "runner/powers/revive/RunReviveStateInfo.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdPlacementsManager.h"
 #include "services/analytics/AnalyticsHelper.h"

@@ -146,7 +146,7 @@ void AnalyticsEventController::OnRevivedWithKeys(int cost) {
 }
 
 void AnalyticsEventController::OnReviveChoiceMade(const ReviveChoiceInfo& choiceInfo, bool actualRevive) {
-    // TODO(revive): whether the offer showed a milestone, and how far off that was.
+    // TODO(milestones): whether the offer showed a milestone, and how far off that was.
     Send<ReviveOfferedEvent>(choiceInfo, AppManagers::Profiles().Current->Stats->CurrentRun(), _helper->Stats.RunNumber,
                              false, "HighScore", 0);
     if (actualRevive && choiceInfo.Revived)

@@ -1,17 +1,9 @@
 #pragma once
 
+#include "ui/dialogs/StateInfoWithCallbacks.h"
 #include "ui/navigation/Slice.h"
 
 namespace VORN::Tarnox {
-
-struct StateInfoWithCallbacks : StateInfo {
-    Event<> OnClose; ///< Raised by the `InfoSlice` as it begins to hide.
-    Event<> OnOpen;  ///< For whoever opens the screen to raise.
-};
-
-struct SimpleCallbackStateInfo : StateInfo {
-    Delegate<> Callback;
-};
 
 /// Base of the screens that tell their opener when they close.
 class InfoSlice : public Slice {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/FrameLoop.h"
 #include "ui/UIManager.h"
-#include "ui/dialogs/InfoSlice.h"
+#include "ui/dialogs/StateInfoWithCallbacks.h"
 
 namespace VORN::Tarnox {
 

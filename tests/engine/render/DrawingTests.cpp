@@ -196,6 +196,18 @@ TEST_F(Drawing, WritesToATextureShowAtTheNextDraw) {
     EXPECT_THAT(Seen({0, -5, 10}), IsColor(Colors::Black));
 }
 
+TEST_F(Drawing, APictureUnseenForLongIsGivenUpAndDecodedAgain) {
+    const auto picture = Place(Paint(Colors::White), {0, 0, 10}, Vec3(5));
+    picture->SharedMaterial()->SetMainTexture(New<Texture>(Bitmap{1, 1, {255, 0, 0, 255}}.EncodePng()));
+    EXPECT_THAT(Seen({0, 0, 10}), IsColor(Red));
+
+    picture->SetEnabled(false);
+    for (int frame = 0; frame < 2000; ++frame)
+        RenderPipeline::Draw();
+    picture->SetEnabled(true);
+    EXPECT_THAT(Seen({0, 0, 10}), IsColor(Red));
+}
+
 TEST_F(Drawing, EveryShaderCompilesWithItsKeywords) {
     std::string errors;
     const EngineLog::Hook hook([&](LogType, std::string_view line) { errors += line; });

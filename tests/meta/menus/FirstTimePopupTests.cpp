@@ -6,7 +6,7 @@
 #include "meta/economy/data/WalletModel.h"
 #include "meta/menus/firsttime/FTUEPopupItem.h"
 #include "profile/models/UserStatsModel.h"
-#include "ui/dialogs/InfoSlice.h"
+#include "ui/dialogs/StateInfoWithCallbacks.h"
 
 namespace VORN::Tarnox {
 namespace {

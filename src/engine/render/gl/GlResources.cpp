@@ -230,9 +230,40 @@ void GlTarget::Resolve() const {
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+namespace {
+
+/// Ten seconds at 60 Hz. The world is drawn behind every menu, so what goes is what the menus alone show, as the logo
+/// during a run; decoding it again costs a few milliseconds once.
+constexpr uint64_t FramesBeforeForgetting = 600;
+
+uint64_t textureFrame = 0;
+std::vector<GlTexture*> forgettableTextures; ///< Copies of pictures from files, which can always be made again.
+
+} // namespace
+
+GlTexture::~GlTexture() {
+    if (_forgettableFrom) {
+        std::erase(forgettableTextures, this);
+    }
+}
+
+void GlTexture::ForgetUnused() {
+    ++textureFrame;
+    std::vector<GpuSlot*> unused;
+    for (const GlTexture* copy : forgettableTextures) {
+        if (textureFrame - copy->_lastDrawn > FramesBeforeForgetting) {
+            unused.push_back(copy->_forgettableFrom);
+        }
+    }
+    for (GpuSlot* slot : unused) {
+        slot->copy.reset();
+    }
+}
+
 GlTexture& GlTexture::Bind(const Texture& texture) {
     auto [copy, fresh] = Obtain(texture._gpu, &GlTexture::name);
     glBindTexture(GL_TEXTURE_2D, copy.name);
+    copy._lastDrawn = textureFrame;
 
     const bool single = texture.Format() == TextureFormat::R8;
     const GLenum format = single ? GL_RED : GL_RGBA;
@@ -242,6 +273,8 @@ GlTexture& GlTexture::Bind(const Texture& texture) {
         ApplySettings(texture.Settings(), mipmapped);
         if (!texture._file.empty()) {
             UploadFile(texture.Decode(), mipmapped);
+            copy._forgettableFrom = &texture._gpu;
+            forgettableTextures.push_back(&copy);
             return copy;
         }
         const std::vector<std::uint8_t> blank(texture._pixels.empty() ? texture.RowSize() * texture.Height() : 0);

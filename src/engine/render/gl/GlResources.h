@@ -65,11 +65,23 @@ struct GlTarget {
 };
 
 struct GlTexture : GpuCopy {
+    GlTexture() = default;
+    GlTexture(const GlTexture&) = delete;
+    GlTexture& operator=(const GlTexture&) = delete;
+    ~GlTexture() override;
+
     GlName name{GlName::Kind::Texture};
     std::unique_ptr<GlTarget> target; ///< Only for a render texture that has been drawn into.
 
     /// Uploads what has changed, and binds it to the active texture unit.
     static GlTexture& Bind(const Texture& texture);
+    /// Once a frame. Gives up the copies of pictures from files that have not been drawn for ten seconds, as the
+    /// loading picture after the start; they are decoded again when next drawn. Written textures keep theirs.
+    static void ForgetUnused();
+
+private:
+    GpuSlot* _forgettableFrom = nullptr; ///< The slot of the picture from a file that owns this copy.
+    uint64_t _lastDrawn = 0;             ///< In the frames that ForgetUnused counts.
 };
 
 /// One variant of a shader, with the values that its uniforms hold now.

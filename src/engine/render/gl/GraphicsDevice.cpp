@@ -119,6 +119,7 @@ bool GraphicsDevice::IsSoftware() const {
 }
 
 void GraphicsDevice::BeginFrame(int samples, bool smoothScreen) {
+    GlTexture::ForgetUnused();
     State& state = *_state;
     state.samples = std::max(std::min(samples, state.maxSamples), 1);
     state.smoothingScreen = smoothScreen && state.samples > 1;

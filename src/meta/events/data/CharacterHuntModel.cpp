@@ -1,6 +1,5 @@
 #include "meta/events/data/CharacterHuntModel.h"
 
-#include "meta/events/data/WordHuntModel.h"
 #include "json/JsonAttributes.h"
 
 #include <algorithm>
@@ -48,12 +47,6 @@ void CharacterHuntModel::OverrideWith(const CharacterHuntModel& model) {
     CurrentLetterIndex = model.CurrentLetterIndex;
     HasCompletedPreviousCharacter = model.HasCompletedPreviousCharacter;
     PendingCharacterRewards = model.PendingCharacterRewards;
-}
-
-Shared<WordHuntModel> CharacterHuntModel::ToWordHuntModel() const {
-    auto model = New<WordHuntModel>();
-    model->CurrentLetterIndex = CurrentLetterIndex;
-    return model;
 }
 
 VORN_REFLECT(CharacterHuntModel, ModelBase) {

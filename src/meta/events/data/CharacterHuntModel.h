@@ -7,8 +7,6 @@
 
 namespace VORN::Tarnox {
 
-class WordHuntModel;
-
 /// Progress in the running character hunt.
 class CharacterHuntModel : public ModelBase {
 public:
@@ -29,8 +27,6 @@ public:
 
     /// Takes the other's progress, without saving.
     void OverrideWith(const CharacterHuntModel& model);
-    /// For the word hunt's widgets: carries the letter index only.
-    Shared<WordHuntModel> ToWordHuntModel() const;
 
     DateTime CurrentEventStart; ///< The date of the occurrence that this progress belongs to.
     int CurrentWordIndex = 0;

@@ -11,7 +11,7 @@
 #include "profile/models/UserStatsModel.h"
 #include "services/accounts/AuthManager.h"
 #include "ui/UIManager.h"
-#include "ui/dialogs/InfoSlice.h"
+#include "ui/dialogs/StateInfoWithCallbacks.h"
 
 namespace VORN::Tarnox {
 namespace {

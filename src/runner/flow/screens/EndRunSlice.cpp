@@ -26,7 +26,7 @@
 #include "services/ads/screens/AdControls.h"
 #include "ui/UIHelper.h"
 #include "ui/UIManager.h"
-#include "ui/dialogs/InfoSlice.h"
+#include "ui/dialogs/StateInfoWithCallbacks.h"
 #include "ui/navigation/ViewConfigIds.h"
 #include "ui/text/Localized.h"
 #include "ui/widgets/VORNButton.h"

@@ -9,7 +9,7 @@
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/flow/LegacyEventLibrary.h"
 #include "ui/UIManager.h"
-#include "ui/dialogs/InfoSlice.h"
+#include "ui/dialogs/StateInfoWithCallbacks.h"
 #include "ui/localization/LocalizationHelper.h"
 
 namespace VORN::Tarnox {

@@ -5,12 +5,10 @@
 #include "content/gamedata/GeneralData.h"
 #include "core/Reflect.h"
 #include "engine/animation/Animation.h"
-#include "engine/animation/Animator.h"
 #include "runner/flow/LegacyEventLibrary.h"
 #include "runner/flow/tutorial/TutorialSystem.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/text/TextWidgets.h"
-#include "ui/widgets/UIAnimation.h"
 
 namespace VORN::Tarnox {
 
@@ -69,11 +67,6 @@ void TutorialSlice::HideDoubleTapAnimation() {
     _text->ShowText({});
 }
 
-void TutorialArrow::ShowArrow(float rotation) {
-    GetTransform().SetLocalEulerAngles({0, 180, rotation});
-    _animator->SetTrigger(AnimationConstants::Play);
-}
-
 void HoverboardTutorialHandler::OnCreate() {
     const auto general = GameDataManager::Instance().General();
     const bool forced = general && general->ForceTutorialHoverboardInteraction;
@@ -83,9 +76,6 @@ void HoverboardTutorialHandler::OnCreate() {
 
 VORN_REFLECT(TutorialSlice, Slice) {
     FIELDS(_text, _displayTime, _fadeTime, _hoverboardAnimation);
-}
-VORN_REFLECT(TutorialArrow, Component) {
-    FIELD(_animator);
 }
 VORN_REFLECT(HoverboardTutorialHandler, Component) {
     FIELDS(_forcedTutorialElement, _regularTutorialElement);

@@ -4,7 +4,6 @@
 
 namespace VORN {
 class Animation;
-class Animator;
 } // namespace VORN
 
 namespace VORN::Tarnox {
@@ -40,17 +39,6 @@ private:
     RoutineId _hideRoutine = 0;
     bool _forceHoverboardInteraction = false; ///< A board ends the lesson's words too.
     Ref<TutorialSystem> _tutorialSystem;
-};
-
-/// The arrow before the camera that shows which way to swipe.
-class TutorialArrow final : public Component {
-public:
-    /// Degrees from up; -90 is left.
-    void ShowArrow(float rotation);
-
-private:
-    VORN_REFLECTED;
-    Ref<Animator> _animator;
 };
 
 /// Keeps one of two versions of the board lesson, as the game data asks.

@@ -18,7 +18,7 @@
 #include "runner/character/motor/MotorState.h"
 #include "runner/flow/TimeScaleController.h"
 #include "runner/flow/data/TutorialModel.h"
-#include "runner/flow/tutorial/TutorialSlice.h"
+#include "runner/flow/tutorial/TutorialArrow.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/attribution/UserAttributionManager.h"
 #include "services/analytics/events/FTUEStepEvent.h"

@@ -2,8 +2,8 @@
 
 #include "core/OrderedMap.h"
 #include "runner/powers/data/ReviveChoiceInfo.h"
+#include "runner/powers/revive/RunReviveStateInfo.h"
 #include "ui/navigation/Slice.h"
-#include "ui/navigation/StateInfo.h"
 
 namespace VORN {
 class Image;
@@ -14,24 +14,12 @@ class TextLabel;
 namespace VORN::Tarnox {
 
 class AdsButtonWidget;
-class BaseActiveReviveBonus;
 class BaseReviveHintDisplay;
 class ChallengeHeaderWidget;
 class ReviveSystem;
 class RichTextLocalized;
 class UIAnimation;
 class VORNButton;
-
-/// What is on offer after a death.
-struct RunReviveStateInfo : StateInfo {
-    bool ReviveForKeys = false;
-    bool ReviveForAds = false;
-    int CurrentKeys = 0; ///< Those usable for a revive: the run's and the wallet's.
-    int KeyCost = 0;
-    Shared<BaseActiveReviveBonus> Bonus; ///< May be null.
-
-    bool HasMultipleRewards() const;
-};
 
 /// Offers a revive for a few seconds, and ends the run if none is taken. It moves the run only by raising channels.
 /// The kinds of bonus are shown by the subclasses; each showing starts afresh.
