@@ -51,6 +51,11 @@ TEST_F(Networking, AFifthRequestWaitsForASlot) {
     client->Sent.front().TrySetResult(HttpResponse{});
     RunFrames();
     EXPECT_EQ(client->Sent.size(), 5u);
+
+    // The requests in flight hold the requester, which holds their answers: end them all.
+    for (size_t index = 0; index < client->Sent.size(); ++index)
+        client->Sent[index].TrySetResult(HttpResponse{});
+    RunFrames();
 }
 
 TEST_F(Networking, TheListenerBacksOffWhileOnlineAndConfirmsALoss) {

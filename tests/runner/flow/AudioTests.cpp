@@ -289,9 +289,10 @@ TEST_F(Audio, OnlyTheThreeNearestTrainsWithinReachAreHeard) {
                            nearest = train(camera + 10), second = train(camera + 20);
     const auto heardAt = [&] {
         system->UpdateTrainAudio();
+        // Whole metres: the camera may stand anywhere, and a sum of floats there loses a bit.
         std::set<float> at;
         for (const Ref<AudioSource>& source : Playing("sfx_train_loop"))
-            at.insert(source->GetTransform().Position().z - camera);
+            at.insert(std::round(source->GetTransform().Position().z - camera));
         return at;
     };
     EXPECT_THAT(heardAt(), ElementsAre(10, 20, 30));

@@ -136,10 +136,9 @@ TEST_F(RunningTheRoute, ARampLeadsToTheRoofsWhereATunnelHoldsTheCameraDown) {
 }
 
 TEST_F(RunningTheRoute, ALaneChangeOnATrainRoofHopsAndOnTheGroundDoesNot) {
-    // Trains on both sides, since a chunk may be laid mirrored.
-    Author("roofs.template.yaml", R"({template: chunk_base, ChunkPlan: {
-        left: "................[=======][====].", middle: "............_///[=======][====].",
-        right: "................[=======][====]."}})");
+    // Unmirrored, so that the second train stands on the left.
+    Author("roofs.template.yaml", R"({template: chunk_base, MirrorRandomizer: remove, ChunkPlan: {
+        left: "................[=======][====].", middle: "............_///[=======][====]."}})");
     Lay("roofs");
     const auto highestOfALaneChange = [&](GestureInputType swipe, float x) {
         Swipe(swipe);
