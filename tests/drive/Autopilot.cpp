@@ -8,6 +8,7 @@
 #include "runner/character/motor/CharacterMotorAbilities.h"
 #include "runner/character/triggers/Pads.h"
 #include "runner/flow/machine/CombinedStateMachine.h"
+#include "runner/powers/PowerSystem.h"
 #include "runner/world/Layers.h"
 #include "runner/world/WorldConstants.h"
 
@@ -89,7 +90,18 @@ struct Body {
     float Rise = 0;
     float Speed = 0;
     bool Grounded = true;
+    float Seconds = 0; ///< Since the plan began.
 };
+
+/// How long the powers that may raise his jump last; the soonest to end counts.
+float JumpPowerSecondsLeft() {
+    const auto powers = SystemProvider::Instance()->GetSystem<PowerSystem>();
+    float seconds = INFINITY;
+    for (const std::string_view id : {"SuperSneakers", "Hoverboard"})
+        if (const Ref<Power> power = powers->GetPower(id); power && power->IsActiveOrPaused())
+            seconds = std::min(seconds, power->TimeLeft());
+    return std::isfinite(seconds) ? seconds : 0;
+}
 
 /// Searches the moves ahead in a rough copy of the runner's physics, putting each move off for as long as it can.
 class Planner {
@@ -97,8 +109,11 @@ public:
     Planner(const CharacterMotor& motor, std::span<const Obstacle> obstacles, float margin)
         : _obstacles(obstacles), _margin(margin), _goal(motor.WorldPlacerPosition().z + LookAhead),
           _gravity(motor.Abilities().Gravity()),
-          // A power's higher jump may run out before the way that it opens does, so he plans with his own.
-          _jumpHeight(std::min(motor.Abilities().JumpHeight(), motor.Config().JumpHeight)),
+          // A jump rises as high as the powers in force when it is made: a power's higher jump may run out before a
+          // later jump is made, or last past a jump that he plans to make under something.
+          _jumpHeightNow(motor.Abilities().JumpHeight()),
+          _jumpHeight(std::min(_jumpHeightNow, motor.Config().JumpHeight)),
+          _jumpHeightNowSeconds(_jumpHeightNow > _jumpHeight ? JumpPowerSecondsLeft() : 0),
           _runSpeed(std::max(motor.Velocity.z, motor.ForwardSpeedTarget())) {}
 
     /// The first move of the way that leads furthest.
@@ -134,7 +149,8 @@ private:
         if (body.ChangeLeft > 0)
             return false;
         if (move == SwipeDirection::Up) {
-            body.Rise = LaunchSpeed(_jumpHeight);
+            body.Rise =
+                LaunchSpeed(body.Seconds == 0 || body.Seconds < _jumpHeightNowSeconds ? _jumpHeightNow : _jumpHeight);
             body.RollLeft = 0;
             return std::exchange(body.Grounded, false);
         }
@@ -156,6 +172,7 @@ private:
         const float stride = body.Speed * StepSeconds;
         const float backZ = body.Z - 2 - _margin / 2;
         body.Z += stride;
+        body.Seconds += StepSeconds;
         const float floor = FloorUnder(body, stride);
         body.Y += (body.Rise + _gravity * StepSeconds / 2) * StepSeconds;
         body.Rise += _gravity * StepSeconds;
@@ -216,7 +233,9 @@ private:
     float _margin; ///< Kept in front of obstacles.
     float _goal;
     float _gravity;
+    float _jumpHeightNow;
     float _jumpHeight;
+    float _jumpHeightNowSeconds; ///< How long a jump still rises as high as one made now.
     float _runSpeed;
 
     std::set<std::array<int, 6>> _seen;
