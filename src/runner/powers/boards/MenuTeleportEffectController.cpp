@@ -195,13 +195,7 @@ void SimpleWarpsMenuTeleportEffectController::Cleanup() {
 
 void ColorChangingMenuTeleportEffectController::Start() {
     SimpleWarpsMenuTeleportEffectController::Start();
-    _affectedMaterials.clear();
-    for (const RendererList* renderers : {&_hoverboardRenderers, &_effectRenderers}) {
-        for (const Ref<Renderer>& renderer : *renderers) {
-            if (renderer && renderer->SharedMaterial())
-                _affectedMaterials.push_back(renderer->OwnMaterial());
-        }
-    }
+    _affectedMaterials = TeleportEffectHelper::OwnMaterials({&_hoverboardRenderers, &_effectRenderers});
 }
 
 void ColorChangingMenuTeleportEffectController::TeleportStart() {

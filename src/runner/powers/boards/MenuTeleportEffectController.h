@@ -31,7 +31,7 @@ protected:
     Ref<Transform> WarpAttachPoint(const ModelAttachPointType* type) const;
 
     TeleportEffectState _teleportState = TeleportEffectState::None;
-    float _timer = 0;
+    float _timer = 0; ///< Seconds in the current state.
     RendererList _hoverboardRenderers;
 
 private:
@@ -85,7 +85,7 @@ private:
     Ref<SceneObject> _startWarp;
     Ref<SceneObject> _endWarp;
     Ref<ModelAttachPointType> _warpAttachPoint;
-    float _teleportEndDuration = 0.2f;
+    float _teleportEndDuration = 0.2f; ///< Seconds of the end warp before the rider shows again.
     Quat _startWarpRotation;
     Quat _endWarpRotation;
 };

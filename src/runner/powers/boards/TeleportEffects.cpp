@@ -93,8 +93,19 @@ void TeleportEffectHelper::AssignMultiMaterials(const RendererList* renderers, c
     }
 }
 
+MaterialList TeleportEffectHelper::OwnMaterials(std::initializer_list<const RendererList*> lists) {
+    MaterialList materials;
+    for (const RendererList* renderers : lists) {
+        for (const Ref<Renderer>& renderer : *renderers) {
+            if (renderer && renderer->SharedMaterial())
+                materials.push_back(renderer->OwnMaterial());
+        }
+    }
+    return materials;
+}
+
 void TeleportEffectController::Initialize(CharacterInfo& character) {
-    Character = &character;
+    _character = &character;
     CharacterMotorEvents& events = character.Motor()->Events();
     events.OnLaneChangeStarted.RemoveAll(this);
     events.OnLaneChangeFinished.RemoveAll(this);
@@ -103,9 +114,9 @@ void TeleportEffectController::Initialize(CharacterInfo& character) {
 }
 
 void TeleportEffectController::Cleanup() {
-    if (!Character)
+    if (!_character)
         return;
-    CharacterMotorEvents& events = Character->Motor()->Events();
+    CharacterMotorEvents& events = _character->Motor()->Events();
     events.OnLaneChangeStarted.RemoveAll(this);
     events.OnLaneChangeFinished.RemoveAll(this);
 }
@@ -123,7 +134,7 @@ void DefaultTeleportEffectController::Initialize(CharacterInfo& character) {
 }
 
 void DefaultTeleportEffectController::OnLaneChangingStarted(int) {
-    CharacterMotor& motor = *Character->Motor();
+    CharacterMotor& motor = *_character->Motor();
     const float duration = motor.LaneChangeDuration();
     if (_warpEffectTemplate) {
         _warpPlayTime = duration + _warpPlayOffset;
@@ -184,13 +195,13 @@ void DefaultTeleportEffectController::Update() {
     case TeleportEffectState::Disappearing: {
         Transform& model = _characterGraphics->ModelGraphics()->GetTransform();
         const Vec3 position = model.Position();
-        model.SetPosition({position.x, position.y, Character->Motor()->WorldPlacerPosition().z});
+        model.SetPosition({position.x, position.y, _character->Motor()->WorldPlacerPosition().z});
         if (_timer < _warpPlayTime)
             break;
         _teleportState = TeleportEffectState::Invisible;
         if (_warpEffectAnimator) {
             _warpEffectAnimator->SetFloat(ParamFloat_GameSpeed,
-                                          Character->Motor()->ForwardSpeedTarget() * _warpSpeedScale);
+                                          _character->Motor()->ForwardSpeedTarget() * _warpSpeedScale);
             _warpEffectAnimator->Speed = 1;
         }
         break;
@@ -214,12 +225,16 @@ void DefaultTeleportEffectController::OnLaneChangingFinished() {
     Enter(TeleportEffectState::Appearing);
 }
 
-void DefaultTeleportEffectController::EndEffect() {
+void DefaultTeleportEffectController::RestoreLooks() {
     CharacterGraphics& model = *_characterGraphics->ModelGraphics();
     model.GetTransform().SetLocalScale(Vec3(1));
     model.ResetMaterials();
     if (_hoverboardMaterialsCache)
         ReapplyCachedMaterials();
+}
+
+void DefaultTeleportEffectController::EndEffect() {
+    RestoreLooks();
     _hoverboardRenderers.reset();
     _teleportState = TeleportEffectState::None;
 }
@@ -231,15 +246,10 @@ void DefaultTeleportEffectController::Cleanup() {
     if (_teleportState == TeleportEffectState::None)
         return;
     _teleportState = TeleportEffectState::None;
-    ReapplyCachedMaterials();
     _scaleTween.Kill();
     _offsetTween.Kill();
     _characterGraphics->ReparentGraphics();
-    CharacterGraphics& model = *_characterGraphics->ModelGraphics();
-    model.GetTransform().SetLocalScale(Vec3(1));
-    model.ResetMaterials();
-    if (_hoverboardMaterialsCache)
-        ReapplyCachedMaterials();
+    RestoreLooks();
 }
 
 void VovOdivETeleportEffectsController::SetupRendererCache() {
@@ -273,10 +283,10 @@ void AnimatedTeleportEffectController::OnLaneChangingStarted(int direction) {
     Owner().SetActive(true);
     _animator->SetEnabled(true);
     _animator->SetInteger("Direction", direction);
-    _animator->SetFloat("GameSpeed", Character->Motor()->ForwardSpeedTarget() * _gameSpeedMultiplier);
+    _animator->SetFloat("GameSpeed", _character->Motor()->ForwardSpeedTarget() * _gameSpeedMultiplier);
     _animator->SetTrigger("LaneChangingStarted");
     ShowRunner(false);
-    _startPos = Character->Motor()->WorldPlacerPosition();
+    _startPos = _character->Motor()->WorldPlacerPosition();
     Enter(TeleportEffectState::Disappearing);
 }
 
@@ -291,7 +301,7 @@ void AnimatedTeleportEffectController::Update() {
         _animator->SetEnabled(false);
         Enter(TeleportEffectState::Invisible);
     }
-    const float z = Character->Motor()->WorldPlacerPosition().z;
+    const float z = _character->Motor()->WorldPlacerPosition().z;
     GetTransform().SetPosition(_startPos + _positionOffset + Vec3(0, 0, z - _startPos.z));
 }
 
@@ -299,11 +309,11 @@ void AnimatedTeleportEffectController::LateUpdate() {
     if (_teleportState != TeleportEffectState::Invisible || !_endEffect)
         return;
     const Vec3 position = _endEffect->Position();
-    _endEffect->SetPosition({position.x, Character->GetTransform().Position().y + _positionOffset.y, position.z});
+    _endEffect->SetPosition({position.x, _character->GetTransform().Position().y + _positionOffset.y, position.z});
 }
 
 void AnimatedTeleportEffectController::ShowRunner(bool show) const {
-    if (const auto model = Character->Graphics()->ModelGraphics())
+    if (const auto model = _character->Graphics()->ModelGraphics())
         model->SetRenderersEnabled(show);
     for (const Ref<Renderer>& renderer : _hoverboardRenderers) {
         if (renderer)
@@ -318,7 +328,7 @@ void AnimatedTeleportEffectController::EndEffect() {
 
 void AnimatedTeleportEffectController::Cleanup() {
     TeleportEffectController::Cleanup();
-    if (Character)
+    if (_character)
         EndEffect();
 }
 
@@ -334,13 +344,7 @@ float ColorChangingTeleportEffectController::NextBandOffset(int colorCount, floa
 
 void ColorChangingTeleportEffectController::Initialize(CharacterInfo& character) {
     AnimatedTeleportEffectController::Initialize(character);
-    _affectedMaterials.clear();
-    for (const RendererList* renderers : {&_hoverboardRenderers, &_effectRenderers}) {
-        for (const Ref<Renderer>& renderer : *renderers) {
-            if (renderer && renderer->SharedMaterial())
-                _affectedMaterials.push_back(renderer->OwnMaterial());
-        }
-    }
+    _affectedMaterials = TeleportEffectHelper::OwnMaterials({&_hoverboardRenderers, &_effectRenderers});
 }
 
 void ColorChangingTeleportEffectController::OnLaneChangingStarted(int direction) {

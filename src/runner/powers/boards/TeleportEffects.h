@@ -3,6 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
 
+#include <initializer_list>
 #include <optional>
 #include <span>
 
@@ -37,6 +38,8 @@ struct TeleportEffectHelper {
     static void AssignMaterials(const RendererList* renderers, const MaterialList* materials);
     /// Undoes AssignMaterialToAllMultiMaterials, up to the first null renderer or material.
     static void AssignMultiMaterials(const RendererList* renderers, const MaterialList* materials);
+    /// The first material of each renderer that has one, made its own, so that changing it changes no other.
+    static MaterialList OwnMaterials(std::initializer_list<const RendererList*> lists);
 };
 
 /// Hides the runner in one lane and shows it in the next while a teleporting board is ridden. The board's
@@ -55,7 +58,7 @@ protected:
     virtual void OnLaneChangingFinished() = 0;
     void Enter(TeleportEffectState state);
 
-    Ref<CharacterInfo> Character;
+    Ref<CharacterInfo> _character;
     TeleportEffectState _teleportState = TeleportEffectState::None;
     float _timer = 0; ///< Seconds in the current state.
 };
@@ -87,15 +90,17 @@ private:
 
     void Update() override;
     void EndEffect();
+    /// Full size, own materials, and the board's back.
+    void RestoreLooks();
     void TweenFXOffset(float seconds);
 
     Ref<SceneObject> _warpEffectTemplate; ///< Without one, only the model changes.
     float _warpSpeedScale = 0.01f;        ///< The warp's animation speed for each unit of the runner's speed.
     float _warpPlayOffset = -0.01f;       ///< Seconds from the end of the lane change to the warp's start.
-    Vec3 _endModelScale{0};
+    Vec3 _endModelScale{0};               ///< The model's local scale when it has shrunk away.
 
     Ref<Animator> _warpEffectAnimator;
-    float _warpPlayTime = 0;
+    float _warpPlayTime = 0;     ///< Seconds into the disappearing when the warp starts.
     float _teleportDuration = 0; ///< Of the lane change under way.
     Tween _scaleTween;
     Tween _offsetTween;
@@ -131,13 +136,13 @@ private:
     void ShowRunner(bool show) const;
 
     Ref<Animator> _animator;
-    float _gameSpeedMultiplier = 0.1f; ///< The animation's "GameSpeed" for each unit of the runner's speed.
-    bool _reparentToCharacter = true;
-    Vec3 _positionOffset{0};
-    Ref<Transform> _endEffect; ///< Kept at the runner's height while hidden; may be null.
-    float _minAnimationWaitTime = 0.05f;
-    float _endTime = 0.2f; ///< Seconds hidden after the animation.
-    Vec3 _startPos;
+    float _gameSpeedMultiplier = 0.1f;   ///< The animation's "GameSpeed" for each unit of the runner's speed.
+    bool _reparentToCharacter = true;    ///< Else it stays where the scene put it.
+    Vec3 _positionOffset{0};             ///< Metres from where the lane change started.
+    Ref<Transform> _endEffect;           ///< Kept at the runner's height while hidden; may be null.
+    float _minAnimationWaitTime = 0.05f; ///< Seconds before the animation can count as played.
+    float _endTime = 0.2f;               ///< Seconds hidden after the animation.
+    Vec3 _startPos;                      ///< The runner's world position when the lane change started.
 };
 
 /// Each teleport moves the board and effect textures on to another of their colour bands, which lie side by side.
