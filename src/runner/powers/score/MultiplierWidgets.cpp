@@ -115,10 +115,7 @@ void AddedMultiplierWidget::SetItemMultipliers(std::string_view itemId, Temporar
 
 void AddedMultiplierWidget::SetMultipliers(AddedScoreMultipliers multipliers) {
     _multipliers.assign(multipliers.begin(), multipliers.end());
-    int sum = 0;
-    for (const Shared<AddedScoreMultiplier>& multiplier : _multipliers)
-        sum += multiplier->Value;
-    SetMultiplier(sum);
+    SetMultiplier(TotalValue(multipliers));
 }
 
 void AddedMultiplierWidget::SetMultiplier(int value) {

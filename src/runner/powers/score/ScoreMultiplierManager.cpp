@@ -19,6 +19,8 @@
 #include "runner/powers/score/ActiveGameModifiers.h"
 #include "ui/localization/LocalizationManager.h"
 
+#include <numeric>
+
 namespace VORN::Tarnox {
 namespace {
 
@@ -64,11 +66,13 @@ AddedScoreMultipliers ItemScoreMultiplierMap::GetMultipliers(std::string_view it
     return found == _multipliers.end() ? AddedScoreMultipliers() : found->second;
 }
 
+int TotalValue(AddedScoreMultipliers multipliers) {
+    return std::transform_reduce(multipliers.begin(), multipliers.end(), 0, std::plus<>(),
+                                 [](const Shared<AddedScoreMultiplier>& multiplier) { return multiplier->Value; });
+}
+
 int ItemScoreMultiplierMap::GetTotalMultiplierValue(std::string_view itemId) const {
-    int sum = 0;
-    for (const Shared<AddedScoreMultiplier>& multiplier : GetMultipliers(itemId))
-        sum += multiplier->Value;
-    return sum;
+    return TotalValue(GetMultipliers(itemId));
 }
 
 int ItemScoreMultiplierMap::GetEventMultiplierValue(std::string_view itemId, std::string_view eventId) const {

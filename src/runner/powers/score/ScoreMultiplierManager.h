@@ -42,6 +42,9 @@ struct EventScoreMultiplier final : AddedScoreMultiplier {
 
 using AddedScoreMultipliers = std::span<const Shared<AddedScoreMultiplier>>;
 
+/// The sum of their values.
+int TotalValue(AddedScoreMultipliers multipliers);
+
 /// The added multipliers of characters, or of boards, by their ids.
 class ItemScoreMultiplierMap {
 public:
