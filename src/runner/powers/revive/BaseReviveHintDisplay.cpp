@@ -27,8 +27,7 @@ void BaseReviveHintDisplay::UpdateTexts() {
 void BaseReviveHintDisplay::UpdateVisuals() {
     if (!_provider)
         return _visualsRoot->SetActive(false);
-    UpdateHeader();
-    UpdateDescription();
+    UpdateTexts();
 }
 
 void BaseReviveHintDisplay::UpdateHeader() {

@@ -65,7 +65,7 @@ void MultipleReviveRewardItem::UpdateVisuals() {
 void MultipleReviveRewardItem::ShowTooltip() {
     if (!_reward || !_tooltipAnchorPoint || !_tooltipContainer)
         return;
-    const auto key = [this](std::string_view field) { return Format("{0}.{1}.{2}", "products", _reward->ID, field); };
+    const auto key = [this](std::string_view field) { return Format("products.{0}.{1}", _reward->ID, field); };
     AppManagers::Tooltips().ForceShowTooltip(TooltipIdentifier::GenericDouble, *_tooltipAnchorPoint, *_tooltipContainer,
                                              GenericDoubleTooltip::CreateData(TooltipLocalesRaw(key("tooltip_header")),
                                                                               TooltipLocalesRaw(key("tooltip_body")),
