@@ -40,9 +40,10 @@ Task<> AbstractAnalyticsImplementation::RequestIDFA(bool isAllowed) {
         co_return;
     }
     identifiers.IDFASupported = true;
-    if (ads.RequestAdvertisingIdentifierAsync({this, &AbstractAnalyticsImplementation::OnIDFARequestResponse})
-            .WasRefused &&
-        isAllowed)
+    const bool refused =
+        ads.RequestAdvertisingIdentifierAsync({this, &AbstractAnalyticsImplementation::OnIDFARequestResponse})
+            .WasRefused;
+    if (refused && isAllowed)
         FirebaseCrashlyticsWrapper::LogTarnoxException(
             "Could not request Identifier due to no consent or age below 16");
     co_await completion.GetTask();
