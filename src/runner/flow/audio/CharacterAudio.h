@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/animation/AnimationCurve.h"
-
 #include "runner/flow/audio/AudioHandler.h"
 #include "runner/flow/audio/ChannelListeners.h"
+
 #include <array>
 
 namespace VORN::Tarnox {
