@@ -97,10 +97,10 @@ private:
     ReviveChoiceInfo _choiceInfo;
     RoutineId _waitToPlayBonusRoutine{};
     Shared<BaseActiveReviveBonus> _activeBonus;
-    float _outsideClickTime = 0; ///< Real seconds since it was shown,
-    float _autoDismissTime = 0;  ///< and those of them that the countdown ran.
-    float _timeToAutoDismiss = 0;
-    float _delayForUserDismiss = 0;
+    float _outsideClickTime = 0;    ///< Real seconds since it was shown,
+    float _autoDismissTime = 0;     ///< and those of them that the countdown ran.
+    float _timeToAutoDismiss = 0;   ///< Real seconds of countdown before the run ends.
+    float _delayForUserDismiss = 0; ///< Real seconds before a tap beside the panel counts.
     bool _revived = false;
     bool _countdownPaused = false;    ///< An ad or a purchase is under way, or the choice is made.
     bool _waitingForAdReward = false; ///< The ad button was tapped, and its ad has not started.

@@ -82,11 +82,11 @@ private:
 
     Ref<SceneObject> _visualRoot; ///< May be unset.
     Ref<TextLabel> _multiplierText;
-    std::string _multiplierFormat = "+{0}";
-    int _minValueForDisplay = 1;
+    std::string _multiplierFormat = "+{0}";          ///< {0} is the sum.
+    int _minValueForDisplay = 1;                     ///< A smaller sum hides the widget.
     Ref<StackedMultiplierListWidget> _tooltipObject; ///< May be unset.
     Ref<Transform> _tooltipParent;                   ///< Unset, this widget.
-    bool _instantiateTooltip = true;
+    bool _instantiateTooltip = true;                 ///< Else the tooltip object itself is filled and shown.
     std::vector<Shared<AddedScoreMultiplier>> _multipliers;
 };
 
