@@ -198,7 +198,8 @@ private:
     float _noReviveEndScreenDelay = 2; ///< Real seconds from a death to the end screen,
     float _reviveEndScreenDelay = 1;   ///< and to the offer of a revive.
 
-    Ref<HoverboardSystem> _hoverboardSystem; // Looked up on the first frame.
+    // Looked up on the first frame.
+    Ref<HoverboardSystem> _hoverboardSystem;
     Ref<ReviveSystem> _reviveSystem;
     Ref<RewardViewSystem> _rewardViewSystem;
     std::vector<Ref<EventChannel>> _channels; ///< Those that are listened to.

@@ -77,9 +77,9 @@ private:
     Ref<TutorialArrow> _arrow; ///< Made on first use.
     DeathCause _lastDeathCause;
     bool _rewinding = false;
-    float _time = 0;     ///< Since the crash.
-    Vec3 _stumblePos{0}; ///< Where the crash was.
-    Vec3 _stumbleGroundPos{0};
+    float _time = 0;           ///< Since the crash.
+    Vec3 _stumblePos{0};       ///< Where the crash was.
+    Vec3 _stumbleGroundPos{0}; ///< The same, at the height that the runner falls to.
     Vec3 _fallVelocity{0};
     FTUEStepEvent _hoverboardFTUEEvent;
 };
