@@ -10,8 +10,12 @@ struct MissionEntry;
 struct RewardItemData;
 class Milestone;
 
-// TODO(achievements, missions, hunts, season-hunt, challenges): these banners. The panel has none of them yet, so it
-// drops their requests.
+// The banner panel has none of these banners yet, so it drops their requests.
+// TODO(achievements): the achievement banners.
+// TODO(missions): the mission banners.
+// TODO(word-hunt): the word hunt's banners.
+// TODO(season-hunt): the season hunt's banners.
+// TODO(challenges): the challenge banners.
 
 class EventChannelAchievement final : public TypedEventChannel<Shared<AchievementData>> {};
 

@@ -63,7 +63,10 @@ void AnalyticsEventController::Initialize() {
 }
 
 void AnalyticsEventController::ListenToManagers() {
-    // TODO(missions, season-hunt, challenges, promo-codes): the events of those managers.
+    // TODO(missions): the events of the missions manager.
+    // TODO(season-hunt): the events of the season hunt's manager.
+    // TODO(challenges): the events of the challenges manager.
+    // TODO(promo-codes): the events of the promo codes manager.
     AppManagers::Profiles().OnProfileLoaded.Add(this, &AnalyticsEventController::OnProfileLoaded);
     AppManagers::Boards().OnBoardAdded.Add(this, &OnBoardAdded);
     AppManagers::Boards().OnBoardUpgradeAdded.Add(this, &OnBoardAdded);

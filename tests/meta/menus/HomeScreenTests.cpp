@@ -3,6 +3,7 @@
 #include "content/gamedata/VantorHelperAsync.h"
 #include "content/vantor/ClientManifest.h"
 #include "engine/scene/Scene.h"
+#include "game_support/FakeSocialProvider.h"
 #include "game_support/GameTest.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/economy/data/ProductData.h"
@@ -27,18 +28,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
-
-struct NamedProvider final : SocialProvider {
-    Auth::AuthProvider AuthProvider() const override { return Auth::AuthProvider::Facebook; }
-    std::string DisplayName() const override { return "Facebook"; }
-    bool IsAllowed() const override { return false; }
-    bool ProvidesFriends() const override { return false; }
-    std::string ProviderAccessToken() const override { return {}; }
-    Task<bool> InitializeProviderAsync(bool) override { co_return false; }
-    Task<bool> ConnectToProvider() override { co_return false; }
-    Task<> DisconnectFromProvider() override { co_return; }
-    Task<std::optional<Auth::AuthProviderCredentials>> GetAuthCredentials() override { co_return std::nullopt; }
-};
 
 class HomeScreen : public GameTest {
 protected:
@@ -97,7 +86,7 @@ TEST_F(HomeScreen, TellsOfAProviderConnectedOrDisconnectedByItsName) {
         return false;
     };
     AuthManager& auth = AppManagers::Auth();
-    auth.SocialIntegration.Register(New<NamedProvider>());
+    auth.SocialIntegration.Register(New<FakeFacebook>());
     auth.OnProviderConnected.Raise(Auth::AuthProvider::Amazon);
     EXPECT_FALSE(appears("Connected to")) << "Not a provider of this build";
     auth.OnProviderConnected.Raise(Auth::AuthProvider::Facebook);

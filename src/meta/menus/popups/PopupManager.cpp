@@ -76,8 +76,12 @@ bool PopupCollection::TryOpenFirstOfPlacement(PopupPlacement placement) {
 
 void PopupManager::Initialize() {
     using enum PopupType;
-    // TODO(rewarded-popups, promotions, challenges, cross-promotion, season-hunt, calendars): their conditions, the
-    // other openings, and the openings of the external requests.
+    // TODO(rewarded-popups): their conditions.
+    // TODO(promotions): their conditions, their opening and that of the external request.
+    // TODO(challenges): their conditions, their opening and that of the external request.
+    // TODO(cross-promotion): their conditions and their opening.
+    // TODO(season-hunt): their conditions and the opening of the external request.
+    // TODO(calendars): their conditions and the opening of the external request.
     const std::pair<PopupType, const char*> requests[] = {{External_Request_GenericChallenge, "challenge_view"},
                                                           {External_Request_SeasonHunt, "season_hunt_view"},
                                                           {External_Request_Calendar, "calendar_view"},
