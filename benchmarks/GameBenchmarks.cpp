@@ -3,10 +3,10 @@
 
 #include "drive/Autopilot.h"
 #include "engine/render/RenderPipeline.h"
+#include "records/channels/LegacyEventLibrary.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/motor/CharacterMotor.h"
-#include "runner/flow/LegacyEventLibrary.h"
 #include "runner/flow/machine/CombinedStateMachine.h"
 #include "runner/world/route/RouteGenerationSystem.h"
 #include "ui/navigation/ViewConfigIds.h"

@@ -1,4 +1,4 @@
-#include "app/AppCore.h"
+#include "records/AppCore.h"
 
 #include "core/Text.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"

@@ -1,8 +1,8 @@
 #include "app/AppCoreLoader.h"
 
-#include "app/AppCore.h"
-#include "app/AppManagers.h"
 #include "core/Reflect.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
 
 namespace VORN::Tarnox {
 

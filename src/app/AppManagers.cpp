@@ -1,4 +1,4 @@
-#include "app/AppManagers.h"
+#include "records/AppManagers.h"
 
 #include "app/scenes/SceneManager.h"
 #include "content/assets/AssetManager.h"

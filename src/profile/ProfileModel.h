@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/FunctionRef.h"
-#include "profile/models/ModelBase.h"
+#include "records/profile/ModelBase.h"
 
 namespace VORN::Tarnox {
 

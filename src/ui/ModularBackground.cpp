@@ -2,10 +2,10 @@
 
 #include "engine/render/effects/ParticleSystem.h"
 #include "meta/challenges/ChallengeStateInfos.h"
-#include "meta/challenges/data/ChallengeData.h"
-#include "meta/economy/data/RewardItemData.h"
 #include "meta/events/achievements/AchievementRewardStateInfo.h"
 #include "meta/store/RewardSliceStateInfo.h"
+#include "records/challenges/ChallengeData.h"
+#include "records/economy/RewardItemData.h"
 #include "ui/schemas/ColorReceivers.h"
 
 namespace VORN::Tarnox {

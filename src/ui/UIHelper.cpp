@@ -1,8 +1,8 @@
 #include "ui/UIHelper.h"
 
-#include "app/AppManagers.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/layout/Layout.h"
+#include "records/AppManagers.h"
 #include "ui/SafeArea.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/text/TimeFormatter.h"

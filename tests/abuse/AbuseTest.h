@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/AppManagers.h"
 #include "drive/Monkey.h"
-#include "meta/economy/data/WalletModel.h"
 #include "platform/Files.h"
 #include "profile/ProfileManager.h"
-#include "profile/models/UserStatsModel.h"
+#include "records/AppManagers.h"
+#include "records/economy/WalletModel.h"
+#include "records/profile/UserStatsModel.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
 #include "abuse/AbuseTest.h"
 #include "drive/Script.h"
-#include "meta/economy/data/WalletModel.h"
+#include "records/economy/WalletModel.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "ui/ThinkingOverlay.h"
 #include "ui/localization/LocalizationManager.h"

@@ -1,7 +1,7 @@
-#include "app/AppCore.h"
 #include "app/services/AppEmail.h"
 #include "platform/Device.h"
 #include "platform/UrlOpener.h"
+#include "records/AppCore.h"
 
 #include <gtest/gtest.h>
 

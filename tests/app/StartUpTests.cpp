@@ -1,5 +1,3 @@
-#include "app/AppCore.h"
-#include "app/data/RateAppModel.h"
 #include "app/support/CustomerSupportUserInfo.h"
 #include "content/gamedata/VantorHelperAsync.h"
 #include "content/vantor/ClientManifest.h"
@@ -10,9 +8,11 @@
 #include "platform/Device.h"
 #include "platform/Journal.h"
 #include "platform/UrlOpener.h"
-#include "profile/models/UserStatsModel.h"
+#include "records/AppCore.h"
+#include "records/analytics/DataConsentModel.h"
+#include "records/app/RateAppModel.h"
+#include "records/profile/UserStatsModel.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "services/analytics/data/DataConsentModel.h"
 #include "ui/UIManager.h"
 
 namespace VORN::Tarnox {

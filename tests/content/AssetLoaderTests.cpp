@@ -1,4 +1,3 @@
-#include "app/AppCore.h"
 #include "content/assets/AssetLoader.h"
 #include "content/assets/AssetLoaderGroup.h"
 #include "content/assets/AssetManager.h"
@@ -13,6 +12,7 @@
 #include "game_support/FaultyServer.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
+#include "records/AppCore.h"
 #include "support/EngineTest.h"
 
 namespace VORN::Tarnox {

@@ -1,8 +1,8 @@
-#include "app/AppManagers.h"
 #include "drive/Script.h"
-#include "meta/crew/data/BoardsInventoryModel.h"
-#include "meta/crew/data/CharactersInventoryModel.h"
 #include "profile/ProfileManager.h"
+#include "records/AppManagers.h"
+#include "records/crew/BoardsInventoryModel.h"
+#include "records/crew/CharactersInventoryModel.h"
 #include "runner/powers/score/ScoreMultiplierManager.h"
 
 // The commands that grant multipliers as live events would.

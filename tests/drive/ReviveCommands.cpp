@@ -1,7 +1,7 @@
 #include "content/gamedata/GameDataManager.h"
 #include "drive/Script.h"
 #include "meta/challenges/Milestone.h"
-#include "runner/flow/data/RunConfigurationData.h"
+#include "records/run/RunConfigurationData.h"
 #include "runner/powers/revive/ReviveSystem.h"
 
 // The commands that set up what a death offers.

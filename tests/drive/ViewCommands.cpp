@@ -1,6 +1,6 @@
-#include "app/AppManagers.h"
 #include "drive/Script.h"
 #include "engine/ui/input/EventSystem.h"
+#include "records/AppManagers.h"
 #include "ui/UIManager.h"
 #include "ui/dialogs/UIDialogWindowStateInfo.h"
 #include "ui/localization/LocalizationManager.h"

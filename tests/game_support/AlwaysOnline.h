@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppCore.h"
 #include "app/services/AppNetwork.h"
+#include "records/AppCore.h"
 
 namespace VORN::Tarnox {
 

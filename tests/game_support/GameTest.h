@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/AppManagers.h"
 #include "app/bootstrap/BootstrapItemAsync.h"
 #include "drive/Script.h"
 #include "platform/Folders.h"
 #include "profile/ProfileManager.h"
+#include "records/AppManagers.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,4 @@
 #include "game_support/MetaTest.h"
-#include "app/AppCore.h"
-#include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/TarnoxGameData.h"
 #include "core/Text.h"
@@ -9,6 +7,8 @@
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "profile/ProfileManager.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
 #include "json/JsonApi.h"
 #include "json/JsonAttributes.h"
 

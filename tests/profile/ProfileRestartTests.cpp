@@ -1,17 +1,17 @@
 // The profile over several starts of the game on one data folder. A process can start the game only once, so every
 // start but the last one plays in a process of its own.
 
-#include "app/AppCore.h"
 #include "game_support/FakeSocialProvider.h"
 #include "game_support/FaultyServer.h"
 #include "game_support/GameTest.h"
-#include "meta/economy/data/WalletModel.h"
 #include "platform/HttpClient.h"
-#include "profile/models/IdentityModel.h"
-#include "profile/models/SettingsModel.h"
-#include "profile/models/UserStatsModel.h"
+#include "records/AppCore.h"
+#include "records/economy/WalletModel.h"
+#include "records/profile/IdentityModel.h"
+#include "records/profile/SettingsModel.h"
+#include "records/profile/UserStatsModel.h"
+#include "records/run/TutorialModel.h"
 #include "runner/flow/CoreRunnerManager.h"
-#include "runner/flow/data/TutorialModel.h"
 #include "services/accounts/AuthManager.h"
 #include "services/analytics/AnalyticsManager.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/AppManagers.h"
 #include "drive/Driver.h"
 #include "engine/assets/Assets.h"
 #include "engine/ui/input/EventSystem.h"
+#include "records/AppManagers.h"
 #include "support/EngineTest.h"
 #include "ui/UIManager.h"
 #include "ui/localization/LocalizationManager.h"

@@ -2,7 +2,7 @@
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/text/TextLabel.h"
 #include "engine/video/VideoPlayer.h"
-#include "meta/economy/data/IRewardProgress.h"
+#include "records/economy/IRewardProgress.h"
 #include "ui/SafeArea.h"
 #include "ui/ScreenTest.h"
 #include "ui/flying/FlyingSpriteController.h"

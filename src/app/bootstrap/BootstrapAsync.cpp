@@ -1,7 +1,5 @@
 #include "app/bootstrap/BootstrapAsync.h"
 
-#include "app/AppCore.h"
-#include "app/AppManagers.h"
 #include "app/bootstrap/BootstrapItemStateInfoAsync.h"
 #include "app/scenes/SceneManager.h"
 #include "content/assets/AssetManager.h"
@@ -10,6 +8,8 @@
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
 #include "services/accounts/backend/AppServices.h"
 #include "services/ads/SessionManager.h"
 #include "services/analytics/events/DeviceInfoEvent.h"

@@ -1,8 +1,8 @@
 // The questions of a first start. Start-up waits for the player's answers without a time limit.
 
-#include "app/AppManagers.h"
 #include "app/bootstrap/BootstrapItemAsync.h"
 #include "core/Reflect.h"
+#include "records/AppManagers.h"
 #include "services/analytics/privacy/AppDataConsentDialog.h"
 #include "services/analytics/privacy/DataProtectionManager.h"
 #include "services/analytics/privacy/PrivacyStateInfos.h"

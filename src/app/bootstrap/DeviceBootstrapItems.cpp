@@ -1,7 +1,5 @@
 // The first steps of start-up: the device, the language, and the content that everything else is read from.
 
-#include "app/AppCore.h"
-#include "app/AppManagers.h"
 #include "app/bootstrap/BootstrapItemAsync.h"
 #include "content/assets/AssetLoaderGroup.h"
 #include "content/assets/AssetManager.h"
@@ -15,6 +13,8 @@
 #include "foundation/environments/EnvironmentHandler.h"
 #include "foundation/pooling/PoolManager.h"
 #include "foundation/reporting/FirebaseInitHelper.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/localization/LocalizationManager.h"
 

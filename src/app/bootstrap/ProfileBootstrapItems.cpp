@@ -1,21 +1,21 @@
 // The steps that bring the profile from the disk and the cloud to the game, in the order in which they must run.
 
-#include "app/AppCore.h"
-#include "app/AppManagers.h"
 #include "app/bootstrap/BootstrapItemAsync.h"
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/VantorHelperAsync.h"
 #include "core/Reflect.h"
 #include "foundation/pooling/PoolManager.h"
 #include "meta/economy/DataProcessor.h"
-#include "meta/economy/data/RewardedPopupModel.h"
-#include "meta/menus/data/UISeenModel.h"
 #include "platform/Preferences.h"
 #include "profile/ProfileManager.h"
-#include "profile/models/IdentityModel.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
+#include "records/analytics/DataConsentModel.h"
+#include "records/economy/RewardedPopupModel.h"
+#include "records/menus/UISeenModel.h"
+#include "records/profile/IdentityModel.h"
 #include "services/analytics/AnalyticsEventController.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "services/analytics/data/DataConsentModel.h"
 #include "services/analytics/events/AppEvents.h"
 
 namespace VORN::Tarnox {

@@ -1,7 +1,5 @@
 // The second half of start-up, in the main scene: from the run's systems to the home screen.
 
-#include "app/AppCore.h"
-#include "app/AppManagers.h"
 #include "app/bootstrap/BootstrapItemStateInfoAsync.h"
 #include "core/Digest.h"
 #include "core/Reflect.h"
@@ -14,11 +12,13 @@
 #include "meta/menus/tooltips/TooltipManager.h"
 #include "meta/menus/tooltips/TooltipTemplate.h"
 #include "profile/ProfileManager.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
+#include "records/analytics/DataConsentModel.h"
 #include "runner/powers/pickups/PickupDecorationManager.h"
 #include "runner/world/themes/Backgrounds.h"
 #include "runner/world/themes/ThemeSystem.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "services/analytics/data/DataConsentModel.h"
 #include "services/analytics/events/AppEvents.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/SliceManager.h"

@@ -1,8 +1,6 @@
 // The first scene's steps for the online services: the account, those that need the player's answers, and the check of
 // this version.
 
-#include "app/AppCore.h"
-#include "app/AppManagers.h"
 #include "app/bootstrap/BootstrapItemAsync.h"
 #include "app/bootstrap/UpdateAppViewInfo.h"
 #include "content/gamedata/VantorHelperAsync.h"
@@ -13,7 +11,9 @@
 #include "meta/menus/mail/MailBoxManager.h"
 #include "meta/menus/notifications/DeviceNotificationsManager.h"
 #include "profile/ProfileManager.h"
-#include "profile/models/IdentityModel.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
+#include "records/profile/IdentityModel.h"
 #include "services/accounts/AuthManager.h"
 #include "services/accounts/social/FriendsManager.h"
 #include "services/accounts/social/PromoCodesManager.h"

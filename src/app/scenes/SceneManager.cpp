@@ -1,8 +1,8 @@
 #include "app/scenes/SceneManager.h"
 
-#include "app/AppManagers.h"
 #include "core/Reflect.h"
 #include "engine/scene/Scene.h"
+#include "records/AppManagers.h"
 
 namespace VORN::Tarnox {
 

@@ -2,7 +2,7 @@
 #include "core/Reflect.h"
 #include "platform/Application.h"
 #include "platform/Input.h"
-#include "runner/flow/LegacyEventLibrary.h"
+#include "records/channels/LegacyEventLibrary.h"
 #include "services/ads/AdManager.h"
 #include "ui/InteractionBlocker.h"
 #include "ui/ThinkingOverlay.h"

@@ -1,13 +1,13 @@
 // The two popups that send the player to the app store.
 
-#include "app/AppCore.h"
-#include "app/AppManagers.h"
 #include "app/bootstrap/UpdateAppViewInfo.h"
-#include "app/data/RateAppModel.h"
 #include "core/Reflect.h"
-#include "meta/menus/data/UISeenModel.h"
 #include "profile/ProfileManager.h"
-#include "profile/models/UserStatsModel.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
+#include "records/app/RateAppModel.h"
+#include "records/menus/UISeenModel.h"
+#include "records/profile/UserStatsModel.h"
 #include "services/analytics/events/FTUEStepEvent.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/Slice.h"

@@ -1,6 +1,6 @@
 #include "app/services/AppTime.h"
 
-#include "app/AppCore.h"
+#include "records/AppCore.h"
 
 namespace VORN::Tarnox {
 

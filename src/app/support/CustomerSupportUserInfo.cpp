@@ -1,7 +1,5 @@
 #include "app/support/CustomerSupportUserInfo.h"
 
-#include "app/AppCore.h"
-#include "app/AppManagers.h"
 #include "content/gamedata/VantorHelperAsync.h"
 #include "content/network/NetworkConnectionListener.h"
 #include "content/vantor/ClientManifest.h"
@@ -12,9 +10,11 @@
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "profile/ProfileManager.h"
-#include "profile/models/IdentityModel.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
+#include "records/analytics/DataConsentModel.h"
+#include "records/profile/IdentityModel.h"
 #include "services/accounts/AuthManager.h"
-#include "services/analytics/data/DataConsentModel.h"
 
 namespace VORN::Tarnox::CustomerSupportUserInfo {
 namespace {

@@ -1,6 +1,5 @@
 #include "content/assets/AssetManager.h"
 
-#include "app/AppManagers.h"
 #include "content/assets/AssetRequestKinds.h"
 #include "content/assets/AssetSystem.h"
 #include "content/assets/Catalogs.h"
@@ -15,6 +14,7 @@
 #include "foundation/settings/Settings.h"
 #include "foundation/storage/FileStorage.h"
 #include "platform/Folders.h"
+#include "records/AppManagers.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/events/AppEvents.h"
 

@@ -1,6 +1,5 @@
 #include "content/assets/AssetRequestKinds.h"
 
-#include "app/AppCore.h"
 #include "content/assets/AssetManager.h"
 #include "content/assets/AssetSystem.h"
 #include "content/network/Urls.h"
@@ -8,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "foundation/storage/FileStorage.h"
 #include "platform/HttpClient.h"
+#include "records/AppCore.h"
 
 namespace VORN::Tarnox {
 namespace {

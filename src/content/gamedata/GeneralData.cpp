@@ -1,8 +1,8 @@
 #include "content/gamedata/GeneralData.h"
 
-#include "content/gamedata/KeyReference.h"
-#include "content/gamedata/TypedKeyReferenceAttribute.h"
 #include "core/Text.h"
+#include "records/content/KeyReference.h"
+#include "records/content/TypedKeyReferenceAttribute.h"
 #include "json/schema/JsonSchemaAttributes.h"
 
 #include <algorithm>

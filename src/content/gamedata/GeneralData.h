@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/OrderedMap.h"
-#include "meta/economy/data/RewardItemData.h"
+#include "records/economy/RewardItemData.h"
 
 #include <string>
 #include <string_view>

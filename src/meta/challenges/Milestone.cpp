@@ -1,6 +1,6 @@
 #include "meta/challenges/Milestone.h"
 
-#include "app/AppManagers.h"
+#include "records/AppManagers.h"
 #include "ui/localization/LocalizationManager.h"
 
 namespace VORN::Tarnox {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "meta/crew/data/BoardData.h"
-#include "meta/crew/data/BoardsInventoryModel.h"
-#include "meta/crew/data/CharacterData.h"
-#include "meta/crew/data/CharactersInventoryModel.h"
-#include "meta/economy/data/ProductData.h"
+#include "records/crew/BoardData.h"
+#include "records/crew/BoardsInventoryModel.h"
+#include "records/crew/CharacterData.h"
+#include "records/crew/CharactersInventoryModel.h"
+#include "records/economy/ProductData.h"
 
 namespace VORN::Tarnox {
 

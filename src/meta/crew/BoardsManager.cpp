@@ -1,7 +1,5 @@
 #include "meta/crew/BoardsManager.h"
 
-#include "app/AppCore.h"
-#include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
 #include "core/Lists.h"
 #include "foundation/logging/Log.h"
@@ -14,8 +12,10 @@
 #include "meta/events/live/LiveEventsManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/menus/badges/InGameNotificationsManager.h"
-#include "meta/menus/data/InGameNotificationsHelper.h"
 #include "profile/ProfileManager.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
+#include "records/menus/InGameNotificationsHelper.h"
 #include "runner/flow/CoreRunnerManager.h"
 
 namespace VORN::Tarnox {

@@ -1,10 +1,10 @@
 #include "meta/crew/CrewListing.h"
 
-#include "app/AppManagers.h"
 #include "core/Lists.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/menus/badges/InGameNotificationsManager.h"
-#include "meta/menus/data/InGameNotificationsHelper.h"
+#include "records/AppManagers.h"
+#include "records/menus/InGameNotificationsHelper.h"
 
 namespace VORN::Tarnox {
 

@@ -1,6 +1,5 @@
 #include "meta/economy/DataProcessor.h"
 
-#include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
 #include "core/Math.h"
 #include "foundation/logging/AppLegacyLoggers.h"
@@ -8,12 +7,13 @@
 #include "meta/crew/CharactersManager.h"
 #include "meta/economy/PromotionStrategies.h"
 #include "meta/economy/ShopManager.h"
-#include "meta/economy/data/LootTableData.h"
 #include "meta/events/hunts/CharacterHuntManager.h"
 #include "meta/events/live/LiveEventsManager.h"
 #include "meta/events/scheduler/SchedulerManager.h"
 #include "profile/ProfileManager.h"
-#include "profile/requirements/RequirementsFactory.h"
+#include "records/AppManagers.h"
+#include "records/economy/LootTableData.h"
+#include "records/requirements/RequirementsFactory.h"
 #include "runner/powers/MutatorManager.h"
 #include "runner/powers/score/ScoreMultiplierManager.h"
 

@@ -1,14 +1,14 @@
 #include "meta/economy/PromotionStrategies.h"
 
-#include "app/AppCore.h"
-#include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
 #include "core/Lists.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "foundation/random/VornRandom.h"
 #include "meta/economy/ShopManager.h"
-#include "meta/economy/data/ShopModel.h"
 #include "profile/ProfileManager.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
+#include "records/economy/ShopModel.h"
 
 namespace VORN::Tarnox {
 

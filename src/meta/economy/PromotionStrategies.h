@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/economy/data/PromotionData.h"
+#include "records/economy/PromotionData.h"
 
 namespace VORN::Tarnox {
 

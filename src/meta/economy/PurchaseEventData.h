@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/economy/data/Currency.h"
+#include "records/economy/Currency.h"
 
 namespace VORN::Tarnox {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Event.h"
-#include "meta/economy/data/LootTableData.h"
-#include "meta/economy/data/PendingLootboxes.h"
-#include "meta/economy/data/RewardItemData.h"
+#include "records/economy/LootTableData.h"
+#include "records/economy/PendingLootboxes.h"
+#include "records/economy/RewardItemData.h"
 #include "runner/powers/UpgradesMetaHelper.h"
 
 namespace VORN {

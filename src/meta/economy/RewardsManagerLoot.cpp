@@ -1,16 +1,16 @@
-#include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
 #include "core/EngineLog.h"
 #include "core/Lists.h"
 #include "foundation/random/VornRandom.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/economy/RewardsManager.h"
-#include "meta/economy/data/LootRolledModel.h"
-#include "meta/economy/data/WalletModel.h"
-#include "meta/events/data/AchievementData.h"
-#include "meta/events/data/TrophiesModel.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "profile/ProfileManager.h"
+#include "records/AppManagers.h"
+#include "records/economy/LootRolledModel.h"
+#include "records/economy/WalletModel.h"
+#include "records/events/AchievementData.h"
+#include "records/events/TrophiesModel.h"
 
 namespace VORN::Tarnox {
 

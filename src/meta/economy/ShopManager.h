@@ -3,8 +3,8 @@
 #include "core/Event.h"
 #include "core/Task.h"
 #include "meta/economy/PurchaseEventData.h"
-#include "meta/economy/data/PromotionData.h"
-#include "meta/economy/data/ShopData.h"
+#include "records/economy/PromotionData.h"
+#include "records/economy/ShopData.h"
 
 namespace VORN::Tarnox {
 

@@ -1,14 +1,14 @@
-#include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
 #include "core/Lists.h"
 #include "foundation/logging/Log.h"
 #include "meta/economy/ShopManager.h"
-#include "meta/economy/data/ShopModel.h"
-#include "meta/economy/data/WalletModel.h"
 #include "meta/events/scheduler/SchedulerManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "profile/ProfileManager.h"
-#include "profile/requirements/RequirementsFactory.h"
+#include "records/AppManagers.h"
+#include "records/economy/ShopModel.h"
+#include "records/economy/WalletModel.h"
+#include "records/requirements/RequirementsFactory.h"
 
 namespace VORN::Tarnox {
 

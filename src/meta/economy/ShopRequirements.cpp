@@ -1,10 +1,10 @@
-#include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
 #include "core/EngineLog.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/events/scheduler/SchedulerManager.h"
 #include "profile/ProfileManager.h"
-#include "profile/requirements/RequirementsFactory.h"
+#include "records/AppManagers.h"
+#include "records/requirements/RequirementsFactory.h"
 
 namespace VORN::Tarnox {
 

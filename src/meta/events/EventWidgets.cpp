@@ -2,7 +2,7 @@
 
 #include "core/Reflect.h"
 #include "meta/events/EventDropdowns.h"
-#include "meta/events/data/AchievementData.h"
+#include "records/events/AchievementData.h"
 
 namespace VORN::Tarnox {
 

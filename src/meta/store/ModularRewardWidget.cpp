@@ -3,7 +3,7 @@
 #include "core/Reflect.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
-#include "meta/economy/data/RewardItemData.h"
+#include "records/economy/RewardItemData.h"
 #include "ui/images/UIItemVisualsSystem.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/text/Localized.h"

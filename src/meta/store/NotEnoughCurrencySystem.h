@@ -2,7 +2,7 @@
 
 #include "core/Event.h"
 #include "foundation/common/SystemProvider.h"
-#include "meta/economy/data/Currency.h"
+#include "records/economy/Currency.h"
 
 namespace VORN::Tarnox {
 

@@ -2,7 +2,7 @@
 
 #include "core/Event.h"
 #include "foundation/common/SystemProvider.h"
-#include "meta/economy/data/RewardOrigin.h"
+#include "records/economy/RewardOrigin.h"
 
 namespace VORN::Tarnox {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "meta/economy/data/Currency.h"
 #include "profile/imports/MorveCloudSave.h"
+#include "records/economy/Currency.h"
 
 #include <array>
 #include <map>

@@ -1,16 +1,16 @@
 #include "profile/imports/ProfileImports.h"
 
-#include "app/AppCore.h"
 #include "content/gamedata/GameDataManager.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
-#include "meta/economy/data/ProductData.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
 #include "profile/imports/MorveBsonParser.h"
 #include "profile/imports/MorveCloudSave.h"
 #include "profile/imports/ProfileLegacy.h"
 #include "profile/storage/ProfileLocalProvider.h"
-#include "runner/powers/data/UpgradesModel.h"
+#include "records/AppCore.h"
+#include "records/economy/ProductData.h"
+#include "records/powers/UpgradesModel.h"
 #include "json/JsonApi.h"
 
 namespace VORN::Tarnox {

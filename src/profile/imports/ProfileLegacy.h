@@ -1,12 +1,12 @@
 #pragma once
 
-#include "meta/crew/data/BoardsInventoryModel.h"
-#include "meta/crew/data/CharactersInventoryModel.h"
-#include "meta/economy/data/WalletModel.h"
-#include "meta/events/data/MissionsModel.h"
-#include "meta/events/data/SeasonHuntModel.h"
-#include "meta/menus/data/InGameNotificationsModel.h"
-#include "services/analytics/data/DataConsentModel.h"
+#include "records/analytics/DataConsentModel.h"
+#include "records/crew/BoardsInventoryModel.h"
+#include "records/crew/CharactersInventoryModel.h"
+#include "records/economy/WalletModel.h"
+#include "records/events/MissionsModel.h"
+#include "records/events/SeasonHuntModel.h"
+#include "records/menus/InGameNotificationsModel.h"
 
 // The single file in which earlier releases kept the whole profile. It is only read, and only what is imported is
 // named.

@@ -1,7 +1,7 @@
 // Conditions on features that the game does not have yet. They answer as they would with the feature having nothing on;
 // a type without any kind would always hold. A feature takes its lines out of here when it brings its own kinds.
 
-#include "profile/requirements/RequirementsFactory.h"
+#include "records/requirements/RequirementsFactory.h"
 
 namespace VORN::Tarnox {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "core/Guid.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
-#include "profile/models/IdentityModel.h"
 #include "profile/storage/ModelLocalStreamer.h"
+#include "records/profile/IdentityModel.h"
 
 namespace VORN::Tarnox {
 namespace {

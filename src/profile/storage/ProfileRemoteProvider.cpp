@@ -1,13 +1,13 @@
 #include "profile/storage/ProfileRemoteProvider.h"
 
-#include "app/AppManagers.h"
 #include "core/Digest.h"
 #include "core/Text.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "profile/imports/ProfileImports.h"
 #include "profile/imports/ProfileLegacy.h"
-#include "profile/models/IdentityModel.h"
 #include "profile/storage/ModelLocalStreamer.h"
+#include "records/AppManagers.h"
+#include "records/profile/IdentityModel.h"
 #include "services/accounts/AuthManager.h"
 #include "services/accounts/backend/AppServices.h"
 

@@ -1,7 +1,7 @@
 #include "profile/storage/ProfileSaveProcessor.h"
 
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
-#include "profile/models/IdentityModel.h"
+#include "records/profile/IdentityModel.h"
 
 namespace VORN::Tarnox {
 namespace {

@@ -1,17 +1,17 @@
 // What a player keeps of their progress in missions and events when two devices meet. A field that is not named stays
 // the device's.
 
-#include "meta/challenges/data/ChallengeModel.h"
-#include "meta/challenges/data/TopRunModel.h"
-#include "meta/events/data/AchievementsModel.h"
-#include "meta/events/data/CalendarModel.h"
-#include "meta/events/data/CharacterHuntModel.h"
-#include "meta/events/data/MissionsModel.h"
-#include "meta/events/data/SeasonHuntModel.h"
-#include "meta/events/data/TrophiesModel.h"
-#include "meta/events/data/WordHuntModel.h"
 #include "profile/versioning/MergeRules.h"
 #include "profile/versioning/ModelMergers.h"
+#include "records/challenges/ChallengeModel.h"
+#include "records/challenges/TopRunModel.h"
+#include "records/events/AchievementsModel.h"
+#include "records/events/CalendarModel.h"
+#include "records/events/CharacterHuntModel.h"
+#include "records/events/MissionsModel.h"
+#include "records/events/SeasonHuntModel.h"
+#include "records/events/TrophiesModel.h"
+#include "records/events/WordHuntModel.h"
 
 namespace VORN::Tarnox {
 namespace {

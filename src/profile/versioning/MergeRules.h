@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/OrderedMap.h"
-#include "profile/models/ExpirableValue.h"
+#include "records/profile/ExpirableValue.h"
 
 #include <algorithm>
 

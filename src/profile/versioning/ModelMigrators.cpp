@@ -1,10 +1,10 @@
 #include "profile/versioning/ModelMigrators.h"
 
-#include "meta/crew/data/BoardsInventoryModel.h"
-#include "meta/crew/data/CharactersInventoryModel.h"
-#include "meta/economy/data/WalletModel.h"
-#include "meta/events/data/SeasonHuntModel.h"
-#include "runner/powers/data/UpgradesModel.h"
+#include "records/crew/BoardsInventoryModel.h"
+#include "records/crew/CharactersInventoryModel.h"
+#include "records/economy/WalletModel.h"
+#include "records/events/SeasonHuntModel.h"
+#include "records/powers/UpgradesModel.h"
 
 namespace VORN::Tarnox {
 namespace {

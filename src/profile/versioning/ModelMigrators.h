@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profile/models/ModelBase.h"
+#include "records/profile/ModelBase.h"
 
 #include <unordered_map>
 

@@ -2,7 +2,7 @@
 
 #include "core/OrderedMap.h"
 #include "core/Task.h"
-#include "meta/economy/data/Currency.h"
+#include "records/economy/Currency.h"
 #include "runner/flow/RunPerformanceTracker.h"
 #include "runner/flow/RunSessionData.h"
 

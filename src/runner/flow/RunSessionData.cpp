@@ -1,8 +1,8 @@
 #include "runner/flow/RunSessionData.h"
 
-#include "app/AppManagers.h"
 #include "profile/ProfileManager.h"
-#include "profile/models/UserStatsModel.h"
+#include "records/AppManagers.h"
+#include "records/profile/UserStatsModel.h"
 
 namespace VORN::Tarnox {
 namespace {

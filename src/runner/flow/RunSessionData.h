@@ -2,8 +2,8 @@
 
 #include "core/Event.h"
 #include "core/Math.h"
-#include "meta/crew/data/ItemIdentifiers.h"
-#include "meta/economy/data/PendingLootboxes.h"
+#include "records/crew/ItemIdentifiers.h"
+#include "records/economy/PendingLootboxes.h"
 
 namespace VORN::Tarnox {
 

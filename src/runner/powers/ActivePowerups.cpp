@@ -1,6 +1,6 @@
 #include "runner/powers/ActivePowerups.h"
-#include "app/AppManagers.h"
 #include "foundation/signals/EventVariable.h"
+#include "records/AppManagers.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/powers/score/CoreRunMultiplier.h"
 

@@ -1,12 +1,12 @@
 #include "runner/powers/MutatorManager.h"
 
-#include "app/AppManagers.h"
 #include "core/EngineLog.h"
 #include "meta/events/live/LiveEventsManager.h"
+#include "records/AppManagers.h"
+#include "records/world/SpawnData.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/motor/CharacterMotorAbilities.h"
-#include "runner/world/data/SpawnData.h"
 
 namespace VORN::Tarnox {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Ref.h"
-#include "runner/powers/data/MutatorData.h"
+#include "records/powers/MutatorData.h"
 
 #include <map>
 

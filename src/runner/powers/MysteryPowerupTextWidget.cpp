@@ -1,6 +1,6 @@
-#include "app/AppManagers.h"
 #include "core/Reflect.h"
-#include "runner/flow/LegacyEventLibrary.h"
+#include "records/AppManagers.h"
+#include "records/channels/LegacyEventLibrary.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/text/TextWidgets.h"
 

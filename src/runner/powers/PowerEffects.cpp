@@ -1,8 +1,8 @@
 // What the powers that are picked up on the track do. Those of boards are in boards/BoardPowerEffects.cpp.
 
-#include "app/AppManagers.h"
 #include "core/Reflect.h"
 #include "foundation/signals/EventVariable.h"
+#include "records/AppManagers.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/CharacterStumble.h"
 #include "runner/character/MainCharacterSystem.h"

@@ -1,9 +1,9 @@
 #include "runner/powers/PowerSystem.h"
 
-#include "app/AppManagers.h"
 #include "core/Reflect.h"
 #include "profile/ProfileManager.h"
-#include "runner/powers/data/UpgradesModel.h"
+#include "records/AppManagers.h"
+#include "records/powers/UpgradesModel.h"
 
 namespace VORN::Tarnox {
 namespace {

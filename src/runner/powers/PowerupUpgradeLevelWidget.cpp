@@ -1,8 +1,8 @@
 #include "runner/powers/PowerupUpgradeLevelWidget.h"
 
-#include "app/AppManagers.h"
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
+#include "records/AppManagers.h"
 #include "ui/localization/LocalizationManager.h"
 
 namespace VORN::Tarnox {

@@ -1,10 +1,10 @@
 #include "runner/powers/PowerupsManager.h"
 
-#include "app/AppCore.h"
-#include "app/AppManagers.h"
 #include "profile/ProfileManager.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
+#include "records/powers/UpgradesModel.h"
 #include "runner/flow/CoreRunnerManager.h"
-#include "runner/powers/data/UpgradesModel.h"
 
 namespace VORN::Tarnox {
 

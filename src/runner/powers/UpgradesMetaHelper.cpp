@@ -1,11 +1,11 @@
 #include "runner/powers/UpgradesMetaHelper.h"
 
-#include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
 #include "meta/economy/RewardsManager.h"
-#include "meta/economy/data/ShopData.h"
 #include "profile/ProfileManager.h"
-#include "runner/powers/data/UpgradesModel.h"
+#include "records/AppManagers.h"
+#include "records/economy/ShopData.h"
+#include "records/powers/UpgradesModel.h"
 
 namespace VORN::Tarnox {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/economy/data/ProductData.h"
+#include "records/economy/ProductData.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 #include "services/accounts/AuthManager.h"
 
-#include "app/AppCore.h"
-#include "app/AppManagers.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "profile/ProfileManager.h"
-#include "profile/models/IdentityModel.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
+#include "records/profile/IdentityModel.h"
 #include "services/accounts/LegacyAuthMigrationStorage.h"
 #include "services/accounts/auth/AuthExceptions.h"
 #include "services/accounts/auth/DefaultAuthService.h"

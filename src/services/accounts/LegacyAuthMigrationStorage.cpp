@@ -1,8 +1,8 @@
 #include "services/accounts/LegacyAuthMigrationStorage.h"
 
-#include "app/AppCore.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "foundation/storage/Convert.h"
+#include "records/AppCore.h"
 #include "json/JsonApi.h"
 #include "json/JsonAttributes.h"
 

@@ -1,7 +1,5 @@
 // The game's conditions on ads: those that game data names, and the capping rules of the ad configuration.
 
-#include "app/AppCore.h"
-#include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/GeneralData.h"
 #include "core/Reflect.h"
@@ -9,13 +7,15 @@
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "foundation/signals/EventVariable.h"
 #include "profile/ProfileManager.h"
-#include "profile/models/IdentityModel.h"
-#include "profile/requirements/RequirementsFactory.h"
-#include "runner/flow/data/RunConfigurationData.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
+#include "records/analytics/DataConsentModel.h"
+#include "records/profile/IdentityModel.h"
+#include "records/requirements/RequirementsFactory.h"
+#include "records/run/RunConfigurationData.h"
 #include "services/ads/AdPlacementsManager.h"
 #include "services/ads/SessionManager.h"
 #include "services/ads/library/AdConfiguration.h"
-#include "services/analytics/data/DataConsentModel.h"
 
 namespace VORN::Tarnox {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Event.h"
-#include "services/ads/data/ATTrackingManagerAuthorizationStatus.h"
+#include "records/ads/ATTrackingManagerAuthorizationStatus.h"
 #include "services/ads/library/AbstractAds.h"
 #include "services/ads/library/AdConfiguration.h"
 #include "services/ads/library/AdRequestManager.h"

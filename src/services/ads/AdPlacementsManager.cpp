@@ -1,14 +1,14 @@
 #include "services/ads/AdPlacementsManager.h"
 
-#include "app/AppCore.h"
-#include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
 #include "core/Reflect.h"
 #include "foundation/random/RandomGen.h"
 #include "foundation/random/VornRandom.h"
 #include "meta/economy/RewardsManager.h"
 #include "profile/ProfileManager.h"
-#include "profile/requirements/RequirementsFactory.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
+#include "records/requirements/RequirementsFactory.h"
 #include "services/ads/AdManager.h"
 
 namespace VORN::Tarnox {

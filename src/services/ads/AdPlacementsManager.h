@@ -1,8 +1,8 @@
 #pragma once
 
-#include "services/ads/data/AdPlacementOptionsId.h"
-#include "services/ads/data/AdPlacementsData.h"
-#include "services/ads/data/AdPlacementsModel.h"
+#include "records/ads/AdPlacementOptionsId.h"
+#include "records/ads/AdPlacementsData.h"
+#include "records/ads/AdPlacementsModel.h"
 #include "services/ads/library/AbstractAds.h"
 #include "services/ads/library/AdRequestManager.h"
 

@@ -3,8 +3,8 @@
 #include "core/Digest.h"
 #include "core/Reflect.h"
 #include "core/Text.h"
-#include "meta/crew/data/ItemIdentifiers.h"
-#include "meta/economy/data/ProductData.h"
+#include "records/crew/ItemIdentifiers.h"
+#include "records/economy/ProductData.h"
 
 namespace VORN::Tarnox {
 

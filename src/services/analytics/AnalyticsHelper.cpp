@@ -1,7 +1,7 @@
 #include "services/analytics/AnalyticsHelper.h"
 
-#include "app/AppManagers.h"
 #include "core/Reflect.h"
+#include "records/AppManagers.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/flow/CoreRunnerManager.h"

@@ -1,12 +1,12 @@
 #include "services/analytics/AnalyticsManager.h"
 
-#include "app/AppCore.h"
 #include "content/gamedata/ManifestExtensions.h"
 #include "content/gamedata/VantorHelperAsync.h"
 #include "core/Reflect.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "foundation/reporting/FirebaseInitHelper.h"
 #include "platform/Preferences.h"
+#include "records/AppCore.h"
 #include "json/JsonApi.h"
 
 #include <random>

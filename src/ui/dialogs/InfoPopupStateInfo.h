@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/menus/data/InfoPopupItemData.h"
+#include "records/menus/InfoPopupItemData.h"
 #include "ui/navigation/StateInfo.h"
 
 #include <optional>

@@ -3,7 +3,7 @@
 #include "core/Event.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
-#include "meta/economy/data/RewardItemData.h"
+#include "records/economy/RewardItemData.h"
 
 namespace VORN {
 class Image;

@@ -6,7 +6,7 @@
 #include "core/Reflect.h"
 #include "core/Text.h"
 #include "engine/render/Sprite.h"
-#include "meta/economy/data/LootTableData.h"
+#include "records/economy/LootTableData.h"
 
 namespace VORN::Tarnox {
 

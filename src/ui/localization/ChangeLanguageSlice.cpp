@@ -1,9 +1,9 @@
 #include "ui/localization/ChangeLanguageSlice.h"
 
-#include "app/AppManagers.h"
 #include "app/services/AppLanguage.h"
 #include "core/Text.h"
 #include "engine/ui/text/TextLabel.h"
+#include "records/AppManagers.h"
 #include "ui/ThinkingOverlay.h"
 #include "ui/UIManager.h"
 #include "ui/images/ImageLoader.h"

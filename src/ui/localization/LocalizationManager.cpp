@@ -1,6 +1,5 @@
 #include "ui/localization/LocalizationManager.h"
 
-#include "app/AppCore.h"
 #include "content/assets/AssetLoaderGroup.h"
 #include "content/assets/FontAssetConfiguration.h"
 #include "core/Reflect.h"
@@ -11,6 +10,7 @@
 #include "foundation/settings/Settings.h"
 #include "foundation/utilities/StringUtility.h"
 #include "platform/Preferences.h"
+#include "records/AppCore.h"
 #include "json/JsonApi.h"
 
 namespace VORN::Tarnox {

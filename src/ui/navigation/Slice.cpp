@@ -3,7 +3,7 @@
 #include "core/Reflect.h"
 #include "engine/render/Camera.h"
 #include "foundation/logging/AppLegacyLoggers.h"
-#include "runner/flow/LegacyEventLibrary.h"
+#include "records/channels/LegacyEventLibrary.h"
 #include "ui/transitions/AnimationTargets.h"
 
 namespace VORN::Tarnox {

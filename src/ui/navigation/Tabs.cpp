@@ -1,7 +1,7 @@
 #include "ui/navigation/Tabs.h"
 
 #include "foundation/logging/AppLegacyLoggers.h"
-#include "runner/flow/LegacyEventLibrary.h"
+#include "records/channels/LegacyEventLibrary.h"
 #include "ui/UIManager.h"
 #include "ui/widgets/ToggleButton.h"
 

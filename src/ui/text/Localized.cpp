@@ -1,9 +1,9 @@
 #include "ui/text/Localized.h"
 
-#include "app/AppManagers.h"
 #include "core/Reflect.h"
 #include "core/Text.h"
 #include "engine/ui/text/TextLabel.h"
+#include "records/AppManagers.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"
 

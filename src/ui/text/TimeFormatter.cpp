@@ -1,7 +1,7 @@
 #include "ui/text/TimeFormatter.h"
 
-#include "app/AppManagers.h"
 #include "core/Reflect.h"
+#include "records/AppManagers.h"
 #include "ui/localization/LocalizationManager.h"
 
 namespace VORN::Tarnox {

@@ -1,10 +1,10 @@
 #include "ui/text/TimeLabels.h"
 
-#include "app/AppCore.h"
-#include "app/AppManagers.h"
 #include "core/Reflect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/text/Localized.h"
 

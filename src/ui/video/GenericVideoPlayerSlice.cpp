@@ -1,7 +1,7 @@
 #include "ui/video/GenericVideoPlayerSlice.h"
 
 #include "content/assets/TextureLoader.h"
-#include "runner/flow/LegacyEventLibrary.h"
+#include "records/channels/LegacyEventLibrary.h"
 #include "ui/UIManager.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/video/VideoPlayerWidget.h"

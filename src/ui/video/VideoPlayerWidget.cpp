@@ -1,14 +1,14 @@
 #include "ui/video/VideoPlayerWidget.h"
 
-#include "app/AppCore.h"
-#include "app/AppManagers.h"
 #include "app/services/AppLifeCycle.h"
 #include "core/Text.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
-#include "profile/models/SettingsModel.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
+#include "records/profile/SettingsModel.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/ui/text/TextLabel.h"
-#include "meta/economy/data/IRewardProgress.h"
+#include "records/economy/IRewardProgress.h"
 #include "ui/widgets/ProgressBar.h"
 
 #include <fmt/format.h>

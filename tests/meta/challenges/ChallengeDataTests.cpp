@@ -1,8 +1,8 @@
-#include "app/AppCore.h"
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/TarnoxGameData.h"
-#include "meta/challenges/data/ChallengeInstanceBuilder.h"
-#include "meta/challenges/data/ChallengeModel.h"
+#include "records/AppCore.h"
+#include "records/challenges/ChallengeInstanceBuilder.h"
+#include "records/challenges/ChallengeModel.h"
 #include "json/JsonApi.h"
 
 #include <gmock/gmock.h>

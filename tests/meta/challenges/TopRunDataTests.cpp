@@ -1,5 +1,5 @@
-#include "meta/challenges/data/TopRunGroup.h"
-#include "meta/challenges/data/TopRunModel.h"
+#include "records/challenges/TopRunGroup.h"
+#include "records/challenges/TopRunModel.h"
 #include "json/JsonApi.h"
 
 #include <gmock/gmock.h>

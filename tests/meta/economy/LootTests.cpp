@@ -1,10 +1,10 @@
-#include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
 #include "foundation/random/VornRandom.h"
 #include "game_support/MetaTest.h"
 #include "meta/economy/RewardsManager.h"
-#include "meta/economy/data/WalletModel.h"
 #include "profile/ProfileManager.h"
+#include "records/AppManagers.h"
+#include "records/economy/WalletModel.h"
 
 namespace VORN::Tarnox {
 

@@ -1,9 +1,9 @@
-#include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
 #include "game_support/MetaTest.h"
 #include "meta/events/cities/CitiesManager.h"
 #include "meta/events/scheduler/SchedulerManager.h"
 #include "profile/ProfileManager.h"
+#include "records/AppManagers.h"
 #include "json/JsonApi.h"
 
 namespace VORN::Tarnox {

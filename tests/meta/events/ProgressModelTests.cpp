@@ -1,9 +1,9 @@
-#include "meta/events/data/AchievementData.h"
-#include "meta/events/data/CalendarModel.h"
-#include "meta/events/data/MissionsData.h"
-#include "meta/events/data/SeasonHuntData.h"
-#include "meta/events/data/SeasonHuntModel.h"
-#include "meta/events/data/WordHuntModel.h"
+#include "records/events/AchievementData.h"
+#include "records/events/CalendarModel.h"
+#include "records/events/MissionsData.h"
+#include "records/events/SeasonHuntData.h"
+#include "records/events/SeasonHuntModel.h"
+#include "records/events/WordHuntModel.h"
 #include "json/JsonApi.h"
 
 #include <gmock/gmock.h>

@@ -2,10 +2,10 @@
 #include "engine/assets/Assets.h"
 #include "game_support/GameTest.h"
 #include "meta/economy/ShopManager.h"
-#include "meta/economy/data/ProductData.h"
-#include "meta/economy/data/WalletModel.h"
 #include "meta/menus/firsttime/FTUEPopupItem.h"
-#include "profile/models/UserStatsModel.h"
+#include "records/economy/ProductData.h"
+#include "records/economy/WalletModel.h"
+#include "records/profile/UserStatsModel.h"
 #include "ui/dialogs/StateInfoWithCallbacks.h"
 
 namespace VORN::Tarnox {

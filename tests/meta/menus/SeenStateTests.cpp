@@ -1,6 +1,6 @@
-#include "meta/menus/data/InGameNotificationsHelper.h"
-#include "meta/menus/data/InGameNotificationsModel.h"
-#include "meta/menus/data/UISeenModel.h"
+#include "records/menus/InGameNotificationsHelper.h"
+#include "records/menus/InGameNotificationsModel.h"
+#include "records/menus/UISeenModel.h"
 #include "json/JsonApi.h"
 
 #include <gmock/gmock.h>

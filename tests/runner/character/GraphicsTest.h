@@ -1,14 +1,14 @@
 #pragma once
 
 #include "RunnerTest.h"
-#include "app/AppManagers.h"
 #include "content/assets/AssetManager.h"
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/TarnoxGameData.h"
 #include "engine/scene/FrameLoop.h"
-#include "meta/crew/data/BoardsInventoryModel.h"
-#include "meta/crew/data/CharactersInventoryModel.h"
 #include "profile/ProfileManager.h"
+#include "records/AppManagers.h"
+#include "records/crew/BoardsInventoryModel.h"
+#include "records/crew/CharactersInventoryModel.h"
 #include "runner/character/effects/CharacterEffectsController.h"
 #include "runner/character/graphics/CharacterGraphicsController.h"
 #include "runner/character/graphics/CharacterPropsController.h"

@@ -6,7 +6,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/scene/Scene.h"
 #include "game_support/GameTest.h"
-#include "profile/models/SettingsModel.h"
+#include "records/profile/SettingsModel.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/camera/CameraController.h"
 #include "runner/flow/audio/CharacterAnimationAudio.h"

@@ -2,8 +2,8 @@
 #include "engine/ui/text/TextLabel.h"
 #include "game_support/GameTest.h"
 #include "meta/challenges/Milestone.h"
-#include "meta/challenges/data/ChallengeInstanceData.h"
-#include "profile/models/UserStatsModel.h"
+#include "records/challenges/ChallengeInstanceData.h"
+#include "records/profile/UserStatsModel.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/flow/hints/RunHintsController.h"
 

@@ -1,9 +1,9 @@
 #include "engine/assets/Assets.h"
 #include "foundation/signals/EventVariable.h"
 #include "game_support/GameTest.h"
-#include "meta/economy/data/WalletModel.h"
+#include "records/economy/WalletModel.h"
+#include "records/run/TutorialModel.h"
 #include "runner/flow/CoreRunnerManager.h"
-#include "runner/flow/data/TutorialModel.h"
 #include "runner/flow/tutorial/TutorialSystem.h"
 
 namespace VORN::Tarnox {

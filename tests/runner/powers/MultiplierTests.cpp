@@ -1,5 +1,5 @@
 #include "game_support/GameTest.h"
-#include "meta/crew/data/CharactersInventoryModel.h"
+#include "records/crew/CharactersInventoryModel.h"
 #include "runner/powers/score/MultiplierWidgets.h"
 #include "runner/powers/score/ScoreMultiplierManager.h"
 

@@ -1,5 +1,5 @@
 #include "core/Exception.h"
-#include "runner/world/data/SpawnData.h"
+#include "records/world/SpawnData.h"
 #include "json/JsonApi.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "services/ads/data/AdPlacementsModel.h"
+#include "records/ads/AdPlacementsModel.h"
 
 #include <gmock/gmock.h>
 

@@ -1,8 +1,8 @@
-#include "app/AppCore.h"
 #include "engine/assets/Assets.h"
 #include "game_support/AlwaysOnline.h"
 #include "game_support/GameTest.h"
-#include "profile/models/SettingsModel.h"
+#include "records/AppCore.h"
+#include "records/profile/SettingsModel.h"
 #include "services/ads/AdPlacementsManager.h"
 #include "services/ads/screens/AdsButtonWidget.h"
 

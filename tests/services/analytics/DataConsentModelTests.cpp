@@ -1,5 +1,5 @@
-#include "app/AppCore.h"
-#include "services/analytics/data/DataConsentModel.h"
+#include "records/AppCore.h"
+#include "records/analytics/DataConsentModel.h"
 
 #include <gmock/gmock.h>
 

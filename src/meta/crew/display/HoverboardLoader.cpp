@@ -1,7 +1,7 @@
 #include "meta/crew/display/HoverboardLoader.h"
 
 #include "core/Text.h"
-#include "meta/crew/data/ItemIdentifiers.h"
+#include "records/crew/ItemIdentifiers.h"
 
 namespace VORN::Tarnox {
 

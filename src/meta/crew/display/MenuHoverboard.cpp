@@ -2,8 +2,8 @@
 
 #include "content/gamedata/GameDataManager.h"
 #include "core/EngineLog.h"
-#include "meta/crew/data/BoardData.h"
 #include "meta/crew/display/MenuCharacter.h"
+#include "records/crew/BoardData.h"
 #include "runner/character/graphics/CharacterPropsController.h"
 #include "runner/powers/boards/MenuTeleportEffectController.h"
 

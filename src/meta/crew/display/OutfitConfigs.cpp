@@ -1,6 +1,6 @@
 #include "meta/crew/display/OutfitConfigs.h"
 
-#include "meta/crew/data/ItemIdentifiers.h"
+#include "records/crew/ItemIdentifiers.h"
 #include "runner/character/model/CharacterEyes.h"
 
 #include <algorithm>

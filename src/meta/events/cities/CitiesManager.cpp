@@ -1,13 +1,13 @@
 #include "meta/events/cities/CitiesManager.h"
 
-#include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
 #include "core/Lists.h"
 #include "core/Text.h"
 #include "meta/events/scheduler/SchedulerManager.h"
-#include "meta/menus/data/UISeenModel.h"
 #include "profile/ProfileManager.h"
-#include "profile/requirements/RequirementsFactory.h"
+#include "records/AppManagers.h"
+#include "records/menus/UISeenModel.h"
+#include "records/requirements/RequirementsFactory.h"
 #include "runner/world/themes/ThemeSystem.h"
 
 namespace VORN::Tarnox {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Event.h"
-#include "meta/events/data/CityData.h"
+#include "records/events/CityData.h"
 
 namespace VORN::Tarnox {
 

@@ -1,6 +1,5 @@
 #include "meta/events/cities/WelcomeCityPopupSlice.h"
 
-#include "app/AppManagers.h"
 #include "core/Reflect.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Sprite.h"
@@ -8,6 +7,7 @@
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/menus/tooltips/GenericTooltips.h"
 #include "meta/menus/tooltips/TooltipManager.h"
+#include "records/AppManagers.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Ref.h"
-#include "meta/events/data/LiveEventData.h"
-#include "meta/events/data/SchedulerData.h"
-#include "runner/world/data/SpawnData.h"
+#include "records/events/LiveEventData.h"
+#include "records/events/SchedulerData.h"
+#include "records/world/SpawnData.h"
 
 namespace VORN::Tarnox {
 

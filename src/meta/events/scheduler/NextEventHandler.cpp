@@ -1,11 +1,11 @@
 #include "meta/events/scheduler/NextEventHandler.h"
 
-#include "app/AppCore.h"
-#include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
 #include "meta/economy/DataProcessor.h"
 #include "meta/events/scheduler/SchedulerManager.h"
 #include "profile/ProfileManager.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
 
 namespace VORN::Tarnox {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/OrderedMap.h"
-#include "meta/events/data/SchedulerData.h"
+#include "records/events/SchedulerData.h"
 
 namespace VORN::Tarnox {
 

@@ -1,17 +1,17 @@
 #include "meta/events/scheduler/SchedulerManager.h"
 
-#include "app/AppCore.h"
-#include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
 #include "foundation/logging/Log.h"
 #include "foundation/utilities/DateTimeUtils.h"
-#include "meta/economy/data/PromotionData.h"
-#include "meta/economy/data/ShopModel.h"
-#include "meta/events/data/LiveEventData.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "profile/ProfileManager.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
+#include "records/economy/PromotionData.h"
+#include "records/economy/ShopModel.h"
+#include "records/events/LiveEventData.h"
+#include "records/run/TutorialModel.h"
 #include "runner/flow/CoreRunnerManager.h"
-#include "runner/flow/data/TutorialModel.h"
 
 namespace VORN::Tarnox {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meta/events/scheduler/NextEventHandler.h"
-#include "runner/powers/data/ModifierData.h"
+#include "records/powers/ModifierData.h"
 
 namespace VORN::Tarnox {
 

@@ -1,8 +1,8 @@
 #include "meta/events/season/SeasonHuntManager.h"
 
-#include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
 #include "profile/ProfileManager.h"
+#include "records/AppManagers.h"
 
 namespace VORN::Tarnox {
 

@@ -2,8 +2,8 @@
 
 #include "core/Event.h"
 #include "core/Ref.h"
-#include "meta/events/data/SchedulerData.h"
-#include "meta/events/data/SeasonHuntData.h"
+#include "records/events/SchedulerData.h"
+#include "records/events/SeasonHuntData.h"
 
 namespace VORN::Tarnox {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Ref.h"
-#include "meta/menus/data/InGameNotificationsModel.h"
+#include "records/menus/InGameNotificationsModel.h"
 
 namespace VORN::Tarnox {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Culture.h"
-#include "meta/economy/data/Currency.h"
-#include "meta/economy/data/RewardOrigin.h"
 #include "meta/menus/banners/Dropdown.h"
+#include "records/economy/Currency.h"
+#include "records/economy/RewardOrigin.h"
 
 #include <deque>
 

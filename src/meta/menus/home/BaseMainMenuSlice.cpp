@@ -1,12 +1,12 @@
 #include "meta/menus/home/BaseMainMenuSlice.h"
 
-#include "app/AppCore.h"
 #include "core/Reflect.h"
 #include "foundation/signals/EventVariable.h"
+#include "records/AppCore.h"
+#include "records/channels/LegacyEventLibrary.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/graphics/CharacterGraphicsController.h"
-#include "runner/flow/LegacyEventLibrary.h"
 #include "ui/ThinkingOverlay.h"
 #include "ui/localization/LocalizationHelper.h"
 

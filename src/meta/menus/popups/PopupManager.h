@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DateTime.h"
 #include "core/Event.h"
 #include "core/OrderedMap.h"
 #include "meta/menus/popups/PopupOpening.h"

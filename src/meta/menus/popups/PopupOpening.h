@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Event.h"
-#include "meta/menus/data/PopupData.h"
+#include "records/menus/PopupData.h"
 
 #include <any>
 

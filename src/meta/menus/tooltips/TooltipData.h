@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/AppManagers.h"
 #include "core/Event.h"
-#include "meta/menus/data/UserIngameCommunicationData.h"
+#include "records/AppManagers.h"
+#include "records/menus/UserIngameCommunicationData.h"
 #include "ui/localization/LocalizationManager.h"
 
 #include <functional>

@@ -1,13 +1,13 @@
 #include "meta/menus/tooltips/TooltipManager.h"
 
-#include "app/AppCore.h"
 #include "content/gamedata/GameDataManager.h"
 #include "foundation/pooling/SpawnPool.h"
-#include "meta/menus/data/UISeenModel.h"
 #include "meta/menus/tooltips/GenericTooltips.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
-#include "profile/requirements/RequirementsFactory.h"
+#include "records/AppCore.h"
+#include "records/menus/UISeenModel.h"
+#include "records/requirements/RequirementsFactory.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/Slice.h"
 

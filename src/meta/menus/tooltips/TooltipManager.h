@@ -3,7 +3,7 @@
 #include "core/FunctionRef.h"
 #include "core/OrderedMap.h"
 #include "core/Ref.h"
-#include "meta/menus/data/UserIngameCommunicationData.h"
+#include "records/menus/UserIngameCommunicationData.h"
 
 #include <span>
 

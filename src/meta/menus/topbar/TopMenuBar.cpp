@@ -1,6 +1,5 @@
 #include "meta/menus/topbar/TopMenuBar.h"
 
-#include "app/AppManagers.h"
 #include "core/Reflect.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
@@ -11,8 +10,9 @@
 #include "meta/menus/tooltips/TooltipManager.h"
 #include "meta/store/NotEnoughCurrencySystem.h"
 #include "profile/ProfileManager.h"
+#include "records/AppManagers.h"
+#include "records/channels/LegacyEventLibrary.h"
 #include "runner/flow/CoreRunnerManager.h"
-#include "runner/flow/LegacyEventLibrary.h"
 #include "runner/powers/score/CoreRunMultiplier.h"
 #include "runner/powers/score/MultiplierWidgets.h"
 #include "runner/powers/score/ScoreMultiplierManager.h"

@@ -1,11 +1,11 @@
 #include "meta/store/currency/CurrencyWidgets.h"
 
-#include "app/AppManagers.h"
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
-#include "meta/economy/data/WalletModel.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
+#include "records/AppManagers.h"
+#include "records/economy/WalletModel.h"
 #include "ui/images/UIItemVisualsSystem.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/text/Localized.h"

@@ -1,12 +1,12 @@
 #include "meta/store/purchase/PurchaseButton.h"
 
-#include "app/AppManagers.h"
 #include "core/Reflect.h"
-#include "meta/economy/data/WalletModel.h"
 #include "meta/store/NotEnoughCurrencySystem.h"
 #include "meta/store/purchase/PriceDisplay.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
+#include "records/AppManagers.h"
+#include "records/economy/WalletModel.h"
 #include "services/ads/AdPlacementsManager.h"
 #include "services/ads/screens/AdsButtonWidget.h"
 

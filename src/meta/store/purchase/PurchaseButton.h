@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "meta/economy/data/Currency.h"
+#include "records/economy/Currency.h"
 
 namespace VORN::Tarnox {
 

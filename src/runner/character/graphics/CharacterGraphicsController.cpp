@@ -1,9 +1,9 @@
 #include "runner/character/graphics/CharacterGraphicsController.h"
 
-#include "app/AppManagers.h"
 #include "core/EngineLog.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
+#include "records/AppManagers.h"
 #include "runner/character/CharacterStumble.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/animation/CharacterAnimationConfig.h"

@@ -1,8 +1,8 @@
 #include "runner/character/model/AnimationProps.h"
 
-#include "app/AppManagers.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "records/AppManagers.h"
 #include "runner/flow/CoreRunnerManager.h"
 
 namespace VORN::Tarnox {

@@ -3,7 +3,7 @@
 #include "core/EngineLog.h"
 #include "core/Format.h"
 #include "core/Reflect.h"
-#include "meta/crew/data/BoardData.h"
+#include "records/crew/BoardData.h"
 #include "runner/character/CharacterStumble.h"
 #include "runner/character/animation/CharacterAnimationEvents.h"
 #include "runner/character/graphics/CharacterGraphicsController.h"

@@ -1,12 +1,12 @@
 #include "runner/flow/audio/GameAudio.h"
 
-#include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/GeneralData.h"
 #include "core/Reflect.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
-#include "profile/models/SettingsModel.h"
+#include "records/AppManagers.h"
+#include "records/profile/SettingsModel.h"
 #include "runner/world/themes/ThemeConfig.h"
 #include "runner/world/themes/ThemeSystem.h"
 

@@ -1,11 +1,11 @@
 #include "runner/flow/audio/TrainAudioSystem.h"
 
-#include "app/AppManagers.h"
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
-#include "profile/models/SettingsModel.h"
+#include "records/AppManagers.h"
+#include "records/profile/SettingsModel.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/camera/CameraController.h"
 #include "runner/world/entities/MovingTrain.h"

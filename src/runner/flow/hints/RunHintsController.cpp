@@ -1,8 +1,8 @@
 #include "runner/flow/hints/RunHintsController.h"
 
-#include "app/AppManagers.h"
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
+#include "records/AppManagers.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/text/TextWidgets.h"

@@ -1,9 +1,9 @@
 #include "runner/flow/hints/RunHintsManager.h"
 
-#include "app/AppManagers.h"
 #include "core/Text.h"
 #include "meta/challenges/Milestone.h"
-#include "meta/challenges/data/ChallengeInstanceData.h"
+#include "records/AppManagers.h"
+#include "records/challenges/ChallengeInstanceData.h"
 #include "runner/flow/CoreRunnerManager.h"
 
 namespace VORN::Tarnox {

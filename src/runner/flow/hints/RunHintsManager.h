@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Event.h"
-#include "runner/flow/data/RunHint.h"
+#include "records/run/RunHint.h"
 
 #include <span>
 #include <vector>

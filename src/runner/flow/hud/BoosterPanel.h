@@ -3,7 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
 #include "foundation/signals/EventVariable.h"
-#include "meta/economy/data/Currency.h"
+#include "records/economy/Currency.h"
 
 namespace VORN {
 class Animator;

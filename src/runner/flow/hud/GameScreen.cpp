@@ -1,6 +1,5 @@
 #include "runner/flow/hud/GameScreen.h"
 
-#include "app/AppManagers.h"
 #include "core/Reflect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/text/TextLabel.h"
@@ -11,8 +10,9 @@
 #include "meta/events/EventWidgets.h"
 #include "meta/events/missions/MissionsManager.h"
 #include "platform/Preferences.h"
+#include "records/AppManagers.h"
+#include "records/channels/LegacyEventLibrary.h"
 #include "runner/flow/CoreRunnerManager.h"
-#include "runner/flow/LegacyEventLibrary.h"
 #include "runner/flow/hud/BoosterPanel.h"
 #include "runner/flow/hud/HudWidgets.h"
 #include "runner/powers/revive/ReviveSystem.h"

@@ -1,7 +1,5 @@
 #include "runner/flow/machine/RunStates.h"
 
-#include "app/AppCore.h"
-#include "app/AppManagers.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/events/achievements/AchievementsManager.h"
 #include "meta/events/hunts/WordHuntManager.h"
@@ -10,6 +8,8 @@
 #include "meta/menus/badges/InGameNotificationsManager.h"
 #include "meta/menus/mail/MailBoxManager.h"
 #include "profile/ProfileManager.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/CharacterStumble.h"
 #include "runner/character/MainCharacterSystem.h"

@@ -1,9 +1,9 @@
 #include "runner/flow/screens/PauseSlice.h"
 
-#include "app/AppManagers.h"
 #include "core/Reflect.h"
 #include "meta/events/EventWidgets.h"
-#include "runner/flow/LegacyEventLibrary.h"
+#include "records/AppManagers.h"
+#include "records/channels/LegacyEventLibrary.h"
 #include "ui/UIManager.h"
 #include "ui/dialogs/UIDialogWindowStateInfo.h"
 #include "ui/localization/LocalizationManager.h"

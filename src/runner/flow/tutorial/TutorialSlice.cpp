@@ -1,11 +1,11 @@
 #include "runner/flow/tutorial/TutorialSlice.h"
 
-#include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/GeneralData.h"
 #include "core/Reflect.h"
 #include "engine/animation/Animation.h"
-#include "runner/flow/LegacyEventLibrary.h"
+#include "records/AppManagers.h"
+#include "records/channels/LegacyEventLibrary.h"
 #include "runner/flow/tutorial/TutorialSystem.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/text/TextWidgets.h"

@@ -1,8 +1,8 @@
 // What a board does while it is ridden. A board's power is made of its shield and one effect for each of its powers.
 
-#include "app/AppManagers.h"
 #include "core/Reflect.h"
 #include "foundation/signals/EventVariable.h"
+#include "records/AppManagers.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/CharacterStumble.h"
 #include "runner/character/MainCharacterSystem.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Ref.h"
-#include "meta/crew/data/BoardData.h"
+#include "records/crew/BoardData.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "foundation/common/SystemProvider.h"
 #include "foundation/signals/EventChannel.h"
 #include "foundation/signals/EventVariable.h"
-#include "meta/economy/data/Currency.h"
+#include "records/economy/Currency.h"
 
 namespace VORN::Tarnox {
 

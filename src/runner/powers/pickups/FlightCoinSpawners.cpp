@@ -3,8 +3,8 @@
 #include "content/gamedata/GameDataManager.h"
 #include "core/Reflect.h"
 #include "foundation/random/VornRandom.h"
+#include "records/world/SpawnData.h"
 #include "runner/world/WorldConstants.h"
-#include "runner/world/data/SpawnData.h"
 #include "runner/world/spawning/SpawnController.h"
 
 namespace VORN::Tarnox {

@@ -1,6 +1,5 @@
 #include "runner/powers/pickups/Pickup.h"
 
-#include "app/AppManagers.h"
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
 #include "engine/render/Mesh.h"
@@ -8,6 +7,7 @@
 #include "foundation/pooling/PoolManager.h"
 #include "meta/events/hunts/CharacterHuntManager.h"
 #include "meta/events/hunts/WordHuntManager.h"
+#include "records/AppManagers.h"
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/powers/ActivePowerups.h"

@@ -1,13 +1,13 @@
 #include "runner/powers/pickups/PickupDecorationManager.h"
 
-#include "app/AppCore.h"
-#include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/GeneralData.h"
 #include "core/EngineRandom.h"
 #include "core/Reflect.h"
 #include "meta/events/scheduler/SchedulerManager.h"
 #include "profile/ProfileManager.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
 
 namespace VORN::Tarnox {
 

@@ -1,22 +1,22 @@
 #include "runner/powers/revive/ReviveSystem.h"
 
-#include "app/AppCore.h"
-#include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
 #include "core/Reflect.h"
 #include "meta/economy/RewardsManager.h"
-#include "meta/economy/data/LootTableData.h"
 #include "profile/ProfileManager.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
+#include "records/ads/AdPlacementsModel.h"
+#include "records/economy/LootTableData.h"
+#include "records/run/RunConfigurationData.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/CharacterStumble.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/flow/CoreRunnerManager.h"
-#include "runner/flow/data/RunConfigurationData.h"
 #include "runner/world/Layers.h"
 #include "runner/world/entities/TarnoxEntity.h"
 #include "runner/world/entities/TarnoxEntityHelper.h"
-#include "services/ads/data/AdPlacementsModel.h"
 
 namespace VORN::Tarnox {
 namespace {

@@ -4,8 +4,8 @@
 #include "foundation/common/SystemProvider.h"
 #include "foundation/signals/EventChannel.h"
 #include "foundation/signals/EventVariable.h"
-#include "meta/economy/data/RewardItemData.h"
-#include "runner/powers/data/ReviveData.h"
+#include "records/economy/RewardItemData.h"
+#include "records/powers/ReviveData.h"
 
 namespace VORN::Tarnox {
 

@@ -1,6 +1,5 @@
 #include "runner/powers/revive/RunReviveMultipleAwardsScreen.h"
 
-#include "app/AppManagers.h"
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
 #include "meta/menus/tooltips/GenericTooltips.h"
@@ -8,9 +7,10 @@
 #include "meta/menus/tooltips/TooltipManager.h"
 #include "meta/store/ModularRewardWidget.h"
 #include "profile/ProfileManager.h"
+#include "records/AppManagers.h"
+#include "records/ads/AdPlacementsModel.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/powers/revive/ReviveSystem.h"
-#include "services/ads/data/AdPlacementsModel.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/text/Localized.h"
 #include "ui/widgets/VORNButton.h"

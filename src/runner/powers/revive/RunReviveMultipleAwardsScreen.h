@@ -1,7 +1,7 @@
 #pragma once
 
-#include "meta/economy/data/RewardItemData.h"
-#include "meta/menus/data/UserIngameCommunicationData.h"
+#include "records/economy/RewardItemData.h"
+#include "records/menus/UserIngameCommunicationData.h"
 #include "runner/powers/revive/RunReviveScreen.h"
 
 namespace VORN::Tarnox {

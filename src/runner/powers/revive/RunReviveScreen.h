@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/OrderedMap.h"
-#include "runner/powers/data/ReviveChoiceInfo.h"
+#include "records/powers/ReviveChoiceInfo.h"
 #include "runner/powers/revive/RunReviveStateInfo.h"
 #include "ui/navigation/Slice.h"
 

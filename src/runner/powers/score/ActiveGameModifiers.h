@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runner/powers/data/UpgradesModel.h"
+#include "records/powers/UpgradesModel.h"
 
 #include <map>
 

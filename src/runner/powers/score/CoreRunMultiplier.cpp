@@ -1,7 +1,7 @@
 #include "runner/powers/score/CoreRunMultiplier.h"
 
-#include "app/AppManagers.h"
 #include "core/EngineLog.h"
+#include "records/AppManagers.h"
 #include "runner/powers/score/ScoreMultiplierManager.h"
 
 namespace VORN::Tarnox {

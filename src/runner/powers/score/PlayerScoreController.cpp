@@ -1,7 +1,7 @@
-#include "app/AppManagers.h"
 #include "core/Reflect.h"
 #include "foundation/signals/EventChannel.h"
 #include "foundation/signals/EventVariable.h"
+#include "records/AppManagers.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/powers/ActivePowerups.h"
 #include "runner/powers/score/CoreRunMultiplier.h"

@@ -1,8 +1,8 @@
 #include "runner/powers/score/ScoreMultiplierEffects.h"
 
-#include "app/AppManagers.h"
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
+#include "records/AppManagers.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/powers/score/CoreRunMultiplier.h"
 #include "runner/powers/score/ScoreMultiplierManager.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Event.h"
-#include "meta/crew/data/ItemIdentifiers.h"
-#include "meta/economy/data/RewardItemData.h"
-#include "runner/powers/data/TemporaryMultiplierData.h"
+#include "records/crew/ItemIdentifiers.h"
+#include "records/economy/RewardItemData.h"
+#include "records/powers/TemporaryMultiplierData.h"
 
 #include <map>
 #include <span>

@@ -1,10 +1,10 @@
 #include "runner/world/chunks/Randomizers.h"
 
-#include "app/AppManagers.h"
 #include "core/EngineLog.h"
 #include "core/EngineRandom.h"
 #include "core/Reflect.h"
 #include "foundation/random/VornRandom.h"
+#include "records/AppManagers.h"
 #include "runner/world/WorldConstants.h"
 #include "runner/world/chunks/Chunk.h"
 #include "services/analytics/privacy/DataProtectionManager.h"

@@ -1,8 +1,8 @@
 #include "runner/world/effects/ThemeEffect.h"
 
-#include "app/AppManagers.h"
 #include "core/Reflect.h"
 #include "foundation/signals/EventChannel.h"
+#include "records/AppManagers.h"
 #include "runner/flow/CoreRunnerManager.h"
 
 namespace VORN::Tarnox {

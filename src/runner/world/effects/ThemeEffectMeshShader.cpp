@@ -1,13 +1,13 @@
 #include "runner/world/effects/ThemeEffectMeshShader.h"
 
-#include "app/AppManagers.h"
 #include "core/Reflect.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/effects/ParticleSystem.h"
-#include "meta/challenges/data/ChallengeInstanceData.h"
-#include "meta/challenges/data/ChallengeModel.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
+#include "records/AppManagers.h"
+#include "records/challenges/ChallengeInstanceData.h"
+#include "records/challenges/ChallengeModel.h"
 #include "runner/world/ShaderConstants.h"
 
 #include <algorithm>

@@ -1,13 +1,13 @@
 #include "runner/world/route/Scheduler.h"
 
-#include "app/AppManagers.h"
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
 #include "foundation/random/VornRandom.h"
 #include "foundation/signals/EventChannel.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
-#include "runner/flow/data/TutorialModel.h"
+#include "records/AppManagers.h"
+#include "records/run/TutorialModel.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "content/gamedata/AssetCollection.h"
 #include "foundation/common/SystemProvider.h"
-#include "runner/world/data/SpawnData.h"
+#include "records/world/SpawnData.h"
 #include "runner/world/spawning/Spawner.h"
 
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runner/world/data/SpawnData.h"
+#include "records/world/SpawnData.h"
 #include "runner/world/entities/TarnoxEntity.h"
 
 namespace VORN::Tarnox {

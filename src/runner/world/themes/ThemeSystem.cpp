@@ -1,11 +1,11 @@
 #include "runner/world/themes/ThemeSystem.h"
 
-#include "app/AppManagers.h"
 #include "core/Reflect.h"
 #include "core/Text.h"
 #include "engine/scene/FrameLoop.h"
 #include "foundation/settings/Settings.h"
 #include "meta/events/cities/CitiesManager.h"
+#include "records/AppManagers.h"
 #include "runner/world/route/RouteGenerationSystem.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/events/RunEvents.h"

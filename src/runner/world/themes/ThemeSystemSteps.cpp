@@ -1,9 +1,9 @@
 #include "runner/world/themes/ThemeSystemSteps.h"
 
-#include "app/AppManagers.h"
 #include "core/EngineLog.h"
 #include "core/Text.h"
 #include "meta/events/cities/CitiesManager.h"
+#include "records/AppManagers.h"
 #include "runner/world/route/RouteGenerationSystem.h"
 #include "runner/world/themes/ThemeSystem.h"
 

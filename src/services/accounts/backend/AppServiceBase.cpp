@@ -1,7 +1,7 @@
 #include "services/accounts/backend/AppServiceBase.h"
 
-#include "app/AppManagers.h"
 #include "content/network/HttpRequester.h"
+#include "records/AppManagers.h"
 #include "services/accounts/AuthManager.h"
 
 #include <chrono>

@@ -1,10 +1,10 @@
 #include "services/accounts/backend/ServiceRecords.h"
 
 #include "content/network/Urls.h"
-#include "meta/challenges/data/ChallengeGroup.h"
-#include "meta/challenges/data/TopRunGroup.h"
-#include "meta/economy/data/RewardItemData.h"
 #include "meta/menus/mail/Mail.h"
+#include "records/challenges/ChallengeGroup.h"
+#include "records/challenges/TopRunGroup.h"
+#include "records/economy/RewardItemData.h"
 #include "json/JsonAttributes.h"
 
 namespace VORN::Tarnox {

@@ -3,9 +3,9 @@
 // What the backend's services are sent, and what they answer.
 
 #include "core/Ref.h"
+#include "records/accounts/FriendMetrics.h"
+#include "records/accounts/MetaPlayer.h"
 #include "services/accounts/backend/RestResponse.h"
-#include "services/accounts/data/FriendMetrics.h"
-#include "services/accounts/data/MetaPlayer.h"
 
 namespace VORN::Tarnox {
 

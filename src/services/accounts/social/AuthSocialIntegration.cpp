@@ -1,8 +1,8 @@
 #include "services/accounts/social/AuthSocialIntegration.h"
 
-#include "app/AppManagers.h"
 #include "profile/ProfileManager.h"
-#include "services/analytics/data/DataConsentModel.h"
+#include "records/AppManagers.h"
+#include "records/analytics/DataConsentModel.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "services/accounts/social/ConnectSocialProviderWidget.h"
 
-#include "app/AppCore.h"
-#include "app/AppManagers.h"
 #include "core/Reflect.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
 #include "services/accounts/AuthManager.h"
 
 namespace VORN::Tarnox {

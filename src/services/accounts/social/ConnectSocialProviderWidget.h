@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "services/accounts/data/SocialProviderID.h"
+#include "records/accounts/SocialProviderID.h"
 
 namespace VORN::Tarnox {
 

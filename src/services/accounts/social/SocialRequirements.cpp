@@ -1,9 +1,9 @@
 // The conditions on the player's sign-in providers and the rewards that come with them.
 
-#include "app/AppManagers.h"
 #include "meta/economy/ShopManager.h"
 #include "profile/ProfileManager.h"
-#include "profile/requirements/RequirementsFactory.h"
+#include "records/AppManagers.h"
+#include "records/requirements/RequirementsFactory.h"
 #include "services/accounts/AuthManager.h"
 
 namespace VORN::Tarnox {

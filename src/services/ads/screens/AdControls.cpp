@@ -1,9 +1,9 @@
 #include "services/ads/screens/AdControls.h"
 
-#include "app/AppManagers.h"
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
-#include "meta/economy/data/RewardItemData.h"
+#include "records/AppManagers.h"
+#include "records/economy/RewardItemData.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "services/ads/screens/AdsButtonWidget.h"
 

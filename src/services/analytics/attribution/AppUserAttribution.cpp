@@ -1,15 +1,15 @@
 #include "services/analytics/attribution/AppUserAttribution.h"
 
-#include "app/AppCore.h"
-#include "app/AppManagers.h"
 #include "core/Reflect.h"
 #include "core/Text.h"
 #include "core/Threads.h"
 #include "foundation/reporting/FirebaseInitHelper.h"
 #include "platform/Preferences.h"
 #include "profile/ProfileManager.h"
-#include "profile/models/IdentityModel.h"
-#include "services/analytics/data/DataConsentModel.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
+#include "records/analytics/DataConsentModel.h"
+#include "records/profile/IdentityModel.h"
 #include "json/JsonApi.h"
 
 namespace VORN::Tarnox {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "records/analytics/DataConsentModel.h"
 #include "services/analytics/AnalyticsDataEvent.h"
-#include "services/analytics/data/DataConsentModel.h"
 
 // Analytics events of start-up, the account, privacy and the menus.
 

@@ -1,11 +1,11 @@
 #include "services/analytics/events/DeviceInfoEvent.h"
 
-#include "app/AppCore.h"
-#include "app/AppManagers.h"
 #include "core/Text.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "platform/Screen.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace VORN::Tarnox {

@@ -1,12 +1,12 @@
 #include "services/analytics/events/EconomyEvents.h"
 
-#include "app/AppManagers.h"
-#include "meta/crew/data/ItemIdentifiers.h"
-#include "meta/economy/data/ProductData.h"
-#include "meta/events/data/SeasonHuntData.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "profile/ProfileManager.h"
-#include "profile/models/UserStatsModel.h"
+#include "records/AppManagers.h"
+#include "records/crew/ItemIdentifiers.h"
+#include "records/economy/ProductData.h"
+#include "records/events/SeasonHuntData.h"
+#include "records/profile/UserStatsModel.h"
 
 namespace VORN::Tarnox {
 namespace {

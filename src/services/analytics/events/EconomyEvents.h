@@ -1,7 +1,7 @@
 #pragma once
 
-#include "meta/economy/data/Currency.h"
-#include "meta/economy/data/RewardOrigin.h"
+#include "records/economy/Currency.h"
+#include "records/economy/RewardOrigin.h"
 #include "services/analytics/AnalyticsDataEvent.h"
 
 // Analytics events of earning and spending.

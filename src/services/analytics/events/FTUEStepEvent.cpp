@@ -1,8 +1,8 @@
 #include "services/analytics/events/FTUEStepEvent.h"
 
-#include "app/AppManagers.h"
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
+#include "records/AppManagers.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace VORN::Tarnox {

@@ -1,12 +1,12 @@
 #include "services/analytics/events/FeatureEvents.h"
 
-#include "app/AppManagers.h"
 #include "core/Format.h"
 #include "foundation/utilities/StringUtility.h"
-#include "meta/challenges/data/ChallengeInstanceData.h"
-#include "meta/challenges/data/TopRunGroup.h"
-#include "meta/events/data/CalendarModel.h"
 #include "meta/events/season/SeasonHuntManager.h"
+#include "records/AppManagers.h"
+#include "records/challenges/ChallengeInstanceData.h"
+#include "records/challenges/TopRunGroup.h"
+#include "records/events/CalendarModel.h"
 #include "runner/world/themes/ThemeSystem.h"
 #include "services/analytics/events/SharedFeatureEvents.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/economy/data/RewardItemData.h"
+#include "records/economy/RewardItemData.h"
 #include "services/analytics/AnalyticsDataEvent.h"
 
 // Analytics events of challenges, calendars, the tournament and screens.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "meta/economy/data/RewardOrigin.h"
-#include "meta/events/data/MissionsData.h"
-#include "meta/events/data/MissionsModel.h"
+#include "records/economy/RewardOrigin.h"
+#include "records/events/MissionsData.h"
+#include "records/events/MissionsModel.h"
 #include "services/analytics/AnalyticsDataEvent.h"
 
 // Analytics events of unlocks, missions, achievements and hunts.

@@ -1,6 +1,5 @@
 #include "services/analytics/events/RunEvents.h"
 
-#include "app/AppManagers.h"
 #include "core/Reflect.h"
 #include "core/Text.h"
 #include "foundation/common/SystemProvider.h"
@@ -8,11 +7,12 @@
 #include "meta/crew/CharactersManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "profile/ProfileManager.h"
-#include "profile/models/UserStatsModel.h"
+#include "records/AppManagers.h"
+#include "records/powers/ReviveChoiceInfo.h"
+#include "records/powers/UpgradesModel.h"
+#include "records/profile/UserStatsModel.h"
 #include "runner/powers/boards/Hoverboard.h"
 #include "runner/powers/boards/HoverboardSystem.h"
-#include "runner/powers/data/ReviveChoiceInfo.h"
-#include "runner/powers/data/UpgradesModel.h"
 #include "runner/powers/score/ScoreMultiplierManager.h"
 #include "runner/world/themes/ThemeSystem.h"
 

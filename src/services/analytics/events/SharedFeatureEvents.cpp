@@ -1,12 +1,12 @@
 #include "services/analytics/events/SharedFeatureEvents.h"
 
-#include "app/AppManagers.h"
-#include "meta/challenges/data/ChallengeInstanceData.h"
-#include "meta/events/data/CalendarModel.h"
-#include "meta/events/data/MissionsModel.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "profile/ProfileManager.h"
-#include "profile/models/UserStatsModel.h"
+#include "records/AppManagers.h"
+#include "records/challenges/ChallengeInstanceData.h"
+#include "records/events/CalendarModel.h"
+#include "records/events/MissionsModel.h"
+#include "records/profile/UserStatsModel.h"
 #include "runner/powers/score/ScoreMultiplierManager.h"
 #include "runner/world/themes/ThemeSystem.h"
 

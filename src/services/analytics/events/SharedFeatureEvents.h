@@ -1,7 +1,7 @@
 #pragma once
 
+#include "records/analytics/SharedFeaturePlacementType.h"
 #include "services/analytics/AnalyticsDataEvent.h"
-#include "services/analytics/data/SharedFeaturePlacementType.h"
 
 // The three events through which every feature with reward tiers reports alike, so that they can be compared: a tier
 // reached, a reward claimed, a feature joined. Each function gives a finished event, and needs an active profile.

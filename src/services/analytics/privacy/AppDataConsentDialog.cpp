@@ -1,6 +1,6 @@
 #include "services/analytics/privacy/AppDataConsentDialog.h"
 
-#include "app/AppManagers.h"
+#include "records/AppManagers.h"
 #include "services/analytics/privacy/DataProtectionManager.h"
 #include "services/analytics/privacy/PrivacyStateInfos.h"
 #include "ui/UIManager.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/AppManagers.h"
 #include "meta/menus/popups/PopupOpening.h"
 #include "profile/ProfileManager.h"
+#include "records/AppManagers.h"
 #include "services/analytics/privacy/DataProtectionManager.h"
 
 // The popup that carries out, at a later start, a deletion that the backend has finished.

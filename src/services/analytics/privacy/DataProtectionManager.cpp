@@ -1,10 +1,10 @@
 #include "services/analytics/privacy/DataProtectionManager.h"
 
-#include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
 #include "meta/challenges/TopRunManager.h"
 #include "profile/ProfileManager.h"
-#include "profile/models/IdentityModel.h"
+#include "records/AppManagers.h"
+#include "records/profile/IdentityModel.h"
 #include "services/accounts/AuthManager.h"
 #include "services/accounts/social/FriendsManager.h"
 #include "services/analytics/AnalyticsManager.h"

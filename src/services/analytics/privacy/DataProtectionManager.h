@@ -1,8 +1,8 @@
 #pragma once
 
+#include "records/analytics/AgeGroupsData.h"
+#include "records/analytics/DataConsentModel.h"
 #include "services/accounts/backend/AppServices.h"
-#include "services/analytics/data/AgeGroupsData.h"
-#include "services/analytics/data/DataConsentModel.h"
 
 namespace VORN::Tarnox {
 

@@ -1,10 +1,10 @@
 // The game data's conditions on the player's age and tracking permission.
 
-#include "app/AppManagers.h"
 #include "core/Type.h"
 #include "platform/Preferences.h"
-#include "profile/requirements/RequirementInstances.h"
-#include "profile/requirements/RequirementsFactory.h"
+#include "records/AppManagers.h"
+#include "records/requirements/RequirementInstances.h"
+#include "records/requirements/RequirementsFactory.h"
 #include "services/analytics/privacy/DataProtectionManager.h"
 
 namespace VORN::Tarnox {

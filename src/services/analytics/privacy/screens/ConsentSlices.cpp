@@ -1,12 +1,12 @@
 #include "services/analytics/privacy/screens/ConsentSlices.h"
 
-#include "app/AppManagers.h"
 #include "content/network/Urls.h"
 #include "core/Reflect.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/text/TextLabel.h"
 #include "platform/UrlOpener.h"
 #include "profile/ProfileManager.h"
+#include "records/AppManagers.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/events/AppEvents.h"
 #include "services/analytics/privacy/DataProtectionManager.h"

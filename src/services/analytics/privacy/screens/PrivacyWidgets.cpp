@@ -1,14 +1,14 @@
 // Small components through which other screens follow the player's privacy state.
 
-#include "app/AppManagers.h"
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/GeneralData.h"
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
 #include "platform/Clipboard.h"
 #include "profile/ProfileManager.h"
+#include "records/AppManagers.h"
+#include "records/channels/LegacyEventLibrary.h"
 #include "runner/flow/CoreRunnerManager.h"
-#include "runner/flow/LegacyEventLibrary.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/privacy/DataProtectionManager.h"
 #include "ui/widgets/VORNButton.h"

@@ -1,0 +1,115 @@
+#include "records/ads/AdPlacementsModel.h"
+
+#include "records/AppCore.h"
+#include "json/JsonAttributes.h"
+
+#include <utility>
+
+namespace VORN::Tarnox {
+
+void AdPlacementsViews::AddVisualization(std::string_view adPlacementId, DateTime time) {
+    ++AdsShown[adPlacementId];
+    LastTimeShown = time;
+}
+
+void AdPlacementsViews::Reset(DateTime time) {
+    AdsShown.clear();
+    LastCapReset = time;
+}
+
+void InterstitialViews::ShowNow(DateTime nowTime) {
+    ++DailyShowCount;
+    ++SessionShowCount;
+    LastTimeShown = nowTime;
+}
+
+void InterstitialViews::Reset() {
+    DailyShowCount = 0;
+    LastTimeShown = DateTime::MinValue();
+}
+
+void AdPlacementsModel::UpdateVisualizations(std::string_view adPlacementId) {
+    AdPlacementsDailyViews.AddVisualization(adPlacementId, AppCore::Time().ClientTime());
+    NotifyChanges();
+}
+
+void AdPlacementsModel::Reset() {
+    AdPlacementsDailyViews.Reset(AppCore::Time().ClientTime());
+    InterstitialViews.Reset();
+    TotalDailyCount = 0;
+    DailyVideoRewardIndex = 0;
+    DailyVideoRewardsSeed = 0;
+    NotifyChanges();
+}
+
+void AdPlacementsModel::DailyVideoWatched() {
+    ++DailyVideoRewardIndex;
+    ++TotalDailyCount;
+    NotifyChanges();
+}
+
+void AdPlacementsModel::ResetDailyVideoRewardIndex() {
+    DailyVideoRewardIndex = 0;
+    NotifyChanges();
+}
+
+void AdPlacementsModel::TrySetDailyVideoSeed(int64_t clientTime) {
+    if (DailyVideoRewardsSeed != 0)
+        return;
+    DailyVideoRewardsSeed = static_cast<uint32_t>(clientTime);
+    NotifyChanges();
+}
+
+void AdPlacementsModel::InterstitialShownAt(DateTime nowTime) {
+    InterstitialViews.ShowNow(nowTime);
+    NotifyChanges();
+}
+
+void AdPlacementsModel::ResetSessionShowCount() {
+    if (std::exchange(InterstitialViews.SessionShowCount, 0) != 0)
+        NotifyChanges();
+}
+
+int AdPlacementsModel::GetMultipleReviveCount(DateTime nowTime) {
+    if (MultipleReviveTimestamp == DateTime::MinValue())
+        return 0;
+    if (nowTime - MultipleReviveTimestamp >= TimeSpan::FromDays(1)) {
+        MultipleReviveTimestamp = nowTime;
+        MultipleReviveCount = 0;
+        NotifyChanges();
+    }
+    return MultipleReviveCount;
+}
+
+void AdPlacementsModel::UseMultipleRevive() {
+    if (MultipleReviveTimestamp == DateTime::MinValue()) {
+        MultipleReviveTimestamp = AppCore::Time().ClientTime();
+        MultipleReviveCount = 0;
+    }
+    ++MultipleReviveCount;
+    NotifyChanges();
+}
+
+VORN_REFLECT(AdPlacementsViews) {
+    FIELD(AdsShown, SerializedAs("adsShown"));
+    FIELD(LastCapReset, SerializedAs("lastCapReset"));
+    FIELD(LastTimeShown, SerializedAs("lastTimeShown"));
+}
+
+VORN_REFLECT(InterstitialViews) {
+    FIELD(DailyShowCount, SerializedAs("dailyShowCount"));
+    FIELD(SessionShowCount);
+    FIELD(LastTimeShown, SerializedAs("lastTimeShown"));
+}
+
+VORN_REFLECT(AdPlacementsModel, ModelBase) {
+    FIELD(DailyVideoRewardIndex, SerializedAs("dailyVideoRewardIndex"));
+    FIELD(DailyVideoRewardsSeed, SerializedAs("dailyVideoRewardsSeed"));
+    FIELD(AdPlacementsDailyViews, SerializedAs("adPlacementsDailyCap"));
+    FIELD(InterstitialViews, SerializedAs("interstitialViews"));
+    FIELD(TotalDailyCount, SerializedAs("totalDailyCount"));
+    FIELD(MultipleReviveTimestamp, SerializedAs("multipleReviveTimestamp"));
+    FIELD(MultipleReviveCount, SerializedAs("multipleReviveCount"));
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,18 @@
+#include "records/analytics/AgeGroupsData.h"
+
+#include "json/schema/JsonSchemaAttributes.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(MinimumAgeData) {
+    FIELD(DefaultAge, SerializedAs("default"), RequiredAttribute());
+    FIELD(CustomAgeEntries, SerializedAs("custom"));
+}
+
+VORN_REFLECT(AgeGroupsData) {
+    type.Attribute(ValidatableDataAttribute());
+    FIELD(DataConsentAge, SerializedAs("dataConsent"), RequiredAttribute());
+    FIELD(SocialProviderUsageAge, SerializedAs("socialProviderUsage"), RequiredAttribute());
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "records/ads/ATTrackingManagerAuthorizationStatus.h"
+#include "records/profile/ModelBase.h"
+
+#include <string>
+#include <string_view>
+
+namespace VORN::Tarnox {
+
+enum class ConsentStatus { Default, NotAsked, Given, Refused };
+
+/// The personal-data jobs that were asked of the backend and are not closed yet. These are bits.
+enum class DataProtectionJobStatus { None = 0, AskForDeletion = 2, AskForDownload = 4 };
+
+/// The player's privacy state: age, consent, tracking permission and region.
+class DataConsentModel : public ModelBase {
+public:
+    static constexpr std::string_view FilePath = "data_consent.json";
+
+    std::string_view Identifier() const override { return "dataConsent"; }
+    std::string_view FileName() const override { return FilePath; }
+
+    void SetAge(int value);
+    /// Raises OnConsentStatusChanged even when the status stays the same.
+    void SetConsent(ConsentStatus status);
+    void SetATTAuthorizationStatus(Ads::ATTrackingManagerAuthorizationStatus status);
+    void UpdateJobStatus(DataProtectionJobStatus flag);
+    void ClearJobStatus();
+
+    bool HasJobStatus(DataProtectionJobStatus flag) const;
+    bool HasAgeData() const { return Age != 0; }
+    bool IsTrackingRefused() const;
+    bool IsConsentGiven() const { return Consent == ConsentStatus::Given && !IsTrackingRefused(); }
+    /// The entered age plus the whole years since, from 0 to 200.
+    int GetAge() const;
+
+    Event<> OnConsentStatusChanged;
+
+    int Age = 0;               ///< As entered; 0 while unknown.
+    DateTime RegistrationDate; ///< The local date on which Age was entered.
+    ConsentStatus Consent = ConsentStatus::Default;
+    Ads::ATTrackingManagerAuthorizationStatus ATTAuthorizationStatus{};
+    std::string Region = "us"; ///< Lower case; overwritten from the device at every start.
+    DataProtectionJobStatus DataJobStatus = DataProtectionJobStatus::None;
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,13 @@
+#include "records/challenges/ChallengeGroup.h"
+
+#include "json/JsonAttributes.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(ChallengeGroup) {
+    FIELD(Start, SerializedAs("start"));
+    FIELD(End, SerializedAs("end"));
+    FIELD(Players, SerializedAs("players"));
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "core/DateTime.h"
+#include "records/challenges/ChallengeData.h"
+#include "records/challenges/ChallengeRequirements.h"
+#include "records/challenges/ChallengeSetEntry.h"
+#include "records/challenges/RewardTierData.h"
+#include "records/economy/Currency.h"
+#include "records/economy/IRewardProgress.h"
+#include "records/economy/RewardItemData.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace VORN::Tarnox {
+
+/// The player's own copy of a challenge for one running period. Change it through ChallengeModel, which saves it.
+/// A group is a stage; the current one is LastSeenGroupId.
+class ChallengeInstanceData : public IChallengeProgress {
+public:
+    using Tiers = std::vector<Shared<RewardTierData>>;
+
+    static constexpr std::string_view DailyChallengeDefaultTitle = "ui.dailyChallenge.header_01";
+    static constexpr std::string_view DefaultCity = "default";
+
+    bool IsComplete() const override { return Count(&RewardTierData::IsLocked) == 0; }
+    int64_t AbsoluteProgress() const override { return CurrentScore; }
+    int PreviousRewardTarget() const override;
+    int NextRewardTarget() const override;
+    bool HasUnclaimedReward() const override { return HasClaimableRewards(); }
+    bool IsRunning(DateTime currentTime) const { return StartDate <= currentTime && currentTime < EndDate; }
+
+    // Rewards.
+    bool HasClaimableRewards(int groupId = -1) const { return Count(&RewardTierData::IsUnclaimed, groupId) > 0; }
+    bool HasNonAdsUnclaimedReward() const { return Count(&RewardTierData::IsNonAdsUnclaimed) > 0; }
+    bool HasUnclaimedExclusiveReward() const { return !GetUnclaimedExclusiveTierIndex().empty(); }
+    bool IsCompleteAndClaimed() const { return NumClaimedReward() == std::ssize(RewardTiers); }
+    int NumUnclaimedReward() const { return Count(&RewardTierData::IsUnclaimed); }
+    int NumClaimedReward() const { return Count(&RewardTierData::IsClaimed); }
+    bool CanRewardTierBeClaimed(int index) const;
+    int GetHighestRequirement() const { return GetGroupHighestRequirement(-1); }
+    Shared<RewardTierData> GetNextLockedRewardTier() const;
+    /// Indices into all the tiers.
+    std::vector<int> GetUnclaimedTierIndex() const;
+    /// Indices into GetCurrentRewards().
+    std::vector<int> GetUnclaimedExclusiveTierIndex() const;
+    /// Within GetCurrentRewards(); its last tier when none is locked.
+    int GetLockedTierIndex() const;
+    bool HasJoinedEliteChallenge() const { return EliteChallenge && EliteChallenge->Participating; }
+    bool HasUnclaimedEliteReward() const { return HasJoinedEliteChallenge() && EliteChallenge->GetUnlockedTier(); }
+
+    // Stages.
+    int GetHighestGroupId() const;
+    bool IsStagedChallenge() const { return GetHighestGroupId() > 0 && !GroupRewardUnlockOffset.empty(); }
+    bool IsLastStage() const { return LastSeenGroupId == GetHighestGroupId(); }
+    Tiers GetRewardTiersByGroup(int groupId) const;
+    Tiers GetRewardTiers() const { return GetRewardTiersByGroup(LastSeenGroupId); }
+    Tiers GetLockedRewardTiers() const;
+    /// The current stage's tiers, or all of an unstaged challenge.
+    Tiers GetCurrentRewards() const { return IsStagedChallenge() ? GetRewardTiers() : RewardTiers; }
+    int GetTotalTiers() const { return static_cast<int>(GetCurrentRewards().size()); }
+    int GetIndexOffsetByGroup(int groupId) const;
+    int GetIndexOffset() const { return GetIndexOffsetByGroup(LastSeenGroupId); }
+    int GetGroupHighestRequirement(int groupId) const;
+    int GetPrevGroupHighestRequirement(int groupId) const {
+        return groupId > 0 ? GetGroupHighestRequirement(groupId - 1) : 0;
+    }
+    int64_t GetCurrentStageScore() const;
+    bool IsGroupCompleted(int groupId) const;
+    bool IsAllRewardsClaimedInGroup(int groupId) const { return IsGroupCompleted(groupId); }
+    bool IsCurrentGroupCompleted() const { return IsGroupCompleted(LastSeenGroupId); }
+    bool HasGroupLockedRewards(int groupId) const { return Count(&RewardTierData::IsLocked, groupId) > 0; }
+    bool HasCurrentGroupLockedRewards() const { return HasGroupLockedRewards(LastSeenGroupId); }
+    /// Until the stage opens: negative once it has, zero for one without an opening time.
+    TimeSpan GetGroupRemainingTime(int groupId, DateTime clientTime) const;
+    TimeSpan GetNextGroupRemainingTime(DateTime clientTime) const {
+        return GetGroupRemainingTime(LastSeenGroupId, clientTime);
+    }
+
+    // Access. Its times are Unix milliseconds.
+    bool AccessRequirementsMet() const;
+    bool HasProgressRequirements() const { return Requirements && Requirements->Progress; }
+    bool ProgressRequirementsMet() const;
+    /// Of bought access; negative once it has run out.
+    double GetTimeLeftSeconds(int64_t nowTime) const { return (EndAccessTs - static_cast<double>(nowTime)) / 1000; }
+
+    // Changes; those that return a bool tell whether they made any.
+    bool SetScore(int64_t score);
+    void SetLastSeenScoreFromRewards();
+    bool SetRewardState(RewardTierData& tier, RewardState newState) {
+        return std::exchange(tier.State, newState) != newState;
+    }
+    bool SetClaimedReward(RewardTierData& tier, const RewardList& rewards) { return tier.SetClaimedRewards(rewards); }
+    bool MarkAdTiersAsSeen();
+    bool IncreaseGroup();
+    bool UnlockEliteReward(int tierIndex) { return EliteChallenge && EliteChallenge->UnlockEliteReward(tierIndex); }
+    /// Refused while bought time is left.
+    bool SetChallengeAccess(Shared<Currency> payout, int64_t endTimeTs);
+    /// Takes back a purchase that is still pending.
+    bool ResetAccessTransaction();
+    /// Lets the pending purchase stand.
+    void ResetPendingTransactions() { PendingAccessTransaction = nullptr; }
+    void ForceExpire(DateTime nowTime) { EndDate = nowTime.AddHours(-1); }
+    void BuildTimeSlot();
+
+    std::string ChallengeID;
+    std::string CurrentSetEntryID;
+    bool Default = false;
+    int64_t CurrentScore = 0;
+    int64_t LastSeenScore = 0; ///< As far as the screens have animated.
+    int LastSeenGroupId = 0;
+    DateTime StartDate;
+    DateTime EndDate;
+    int SunsetPeriodInSeconds = 0;
+    int MultiplierOnStart = 1;
+    Shared<EliteChallengeInstanceData> EliteChallenge;
+    Tiers RewardTiers;
+    std::vector<int> GroupRewardUnlockOffset; ///< Hours after the start, by stage.
+    float RequirementsMultiplier = 1;
+    int RoundingValue = 0;
+    ChallengeSuccessParameter SuccessParameter = ChallengeSuccessParameter::Score;
+    ChallengeSuccessBehaviour SuccessBehaviour = ChallengeSuccessBehaviour::SingleRun;
+    std::string MatchmakingId;
+    std::string RuleSetId;
+    std::string RelatedChallenge;
+    int64_t LastSubmittedScore = 0;
+    double EndAccessTs = -1; ///< At most 0 without bought access.
+    Shared<ChallengeRequirements> Requirements;
+    ChallengeKind Kind{};
+    std::string TargetCity;
+    Shared<Tarnox::ParticipationCost> ParticipationCost;
+    bool MarkAsSeen = false;
+    bool Accessed = false;
+    Shared<Currency> PendingAccessTransaction; ///< Paid, but the city has not loaded yet; not stored.
+    Shared<TimeSlotData> EntryTimeSlot;        ///< Made by BuildTimeSlot; not stored.
+
+private:
+    int Count(bool (RewardTierData::*test)() const, int groupId = -1) const;
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "core/DateTime.h"
+#include "core/OrderedMap.h"
+#include "core/Text.h"
+#include "records/challenges/RequirementSelectedItem.h"
+#include "records/economy/Currency.h"
+#include "records/economy/RewardItemData.h"
+#include "records/requirements/RequirementsCollection.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace VORN::Tarnox {
+
+/// The rest of a required item after a run, and how dear its next skip is.
+struct CooldownItem {
+    DateTime LastUsedDateTime; ///< The minimum once skipped.
+    int CooldownTime = 0;      ///< Seconds.
+    int CurrentSkipCooldownCostIndex = 0;
+    int NextSkipCooldownCost = 0;
+
+    DateTime EndTime() const { return LastUsedDateTime.AddSeconds(CooldownTime); }
+    bool IsActive(DateTime clientTime) const { return EndTime() > clientTime; }
+};
+
+/// Who may enter a challenge instance, with which characters and boards, and where its progress counts.
+/// `T` is RequirementSelectedCharacter or RequirementSelectedHoverboard. Times are the client's local time.
+/// Call Populate before asking about a record that was read from a file.
+class ChallengeRequirements {
+public:
+    using CharacterKind = RequirementSelectedCharacter;
+    using BoardKind = RequirementSelectedHoverboard;
+
+    void Populate();
+    /// The base score multiplier that access needs; 0 for none.
+    int GetRequiredMultiplier() const;
+
+    template <class T>
+    std::vector<std::string> GetRequiredItems() const {
+        const auto condition = Condition<T>();
+        return condition ? condition->Target() : std::vector<std::string>();
+    }
+    template <class T>
+    bool IsItemRequired(const std::string& itemId) const {
+        const auto condition = Condition<T>();
+        return condition && condition->Contains(itemId);
+    }
+    /// Seconds; -1 when no item of that kind is required.
+    template <class T>
+    int GetItemCooldownTime(std::string_view itemId) const {
+        return Condition<T>() ? MetaItem<T>(itemId).Cooldown : -1;
+    }
+    template <class T>
+    bool IsTryable(std::string_view itemId) const {
+        return MetaItem<T>(itemId).Tryable;
+    }
+    template <class T>
+    int GetItemSkipCostCount(std::string_view itemId) const {
+        return static_cast<int>(MetaItem<T>(itemId).SkipCostKeys.size());
+    }
+    /// The price of ending the item's rest now, or null. The first question of a day resets every item's price.
+    template <class T>
+    Shared<Currency> GetItemSkipCost(std::string_view itemId, DateTime now, bool alternativeCost) {
+        if (alternativeCost)
+            return Condition<T>() ? AlternativeSkipCost(itemId, MetaItem<T>(itemId), now) : nullptr;
+        return KeySkipCost(itemId, MetaItem<T>(itemId), now);
+    }
+    template <class T>
+    void SetCooldownItem(std::string_view itemId, DateTime cooldownStartTime) {
+        StartRest(itemId, cooldownStartTime, GetItemCooldownTime<T>(itemId));
+    }
+    /// Ends the rest and raises the next skip's price a step. False for an item that never rested.
+    template <class T>
+    bool ResetCooldownItem(std::string_view itemId) {
+        return EndRest(itemId, GetItemSkipCostCount<T>(itemId));
+    }
+
+    std::vector<std::string> GetRequiredCharacters() const { return GetRequiredItems<CharacterKind>(); }
+    std::vector<std::string> GetRequiredHoverboards() const { return GetRequiredItems<BoardKind>(); }
+    bool HasRequiredCharacters() const { return !GetRequiredCharacters().empty(); }
+    bool HasRequiredHoverboards() const { return !GetRequiredHoverboards().empty(); }
+    bool HasRequiredItems() const { return HasRequiredCharacters() || HasRequiredHoverboards(); }
+    bool IsItemRequired(RewardType type, const std::string& itemId) const;
+    int GetCharactersCooldownTime(std::string_view id) const { return GetItemCooldownTime<CharacterKind>(id); }
+    int GetBoardCooldownTime(std::string_view id) const { return GetItemCooldownTime<BoardKind>(id); }
+    bool IsTryableCharacter(std::string_view id) const { return IsTryable<CharacterKind>(id); }
+    bool IsTryableBoard(std::string_view id) const { return IsTryable<BoardKind>(id); }
+    Shared<Currency> GetCharacterSkipCost(std::string_view id, DateTime now, bool alternativeCost) {
+        return GetItemSkipCost<CharacterKind>(id, now, alternativeCost);
+    }
+    Shared<Currency> GetBoardSkipCost(std::string_view id, DateTime now, bool alternativeCost) {
+        return GetItemSkipCost<BoardKind>(id, now, alternativeCost);
+    }
+
+    /// Null unless the item is resting.
+    const CooldownItem* GetCooldownItem(std::string_view itemId, DateTime clientTime) const;
+    bool IsInCooldown(std::string_view itemId, DateTime clientTime) const {
+        return GetCooldownItem(itemId, clientTime) != nullptr;
+    }
+    /// The minimum unless the item is resting.
+    DateTime GetCoolDownEndTime(std::string_view itemId, DateTime clientTime) const;
+    bool SetCooldownCostIndex(std::string_view itemId, int index);
+
+    Shared<RequirementsCollection> Access;
+    Shared<RequirementsCollection> Participation;
+    Shared<RequirementsCollection> Progress;
+    std::optional<OrderedMap<std::string, CooldownItem>> CooldownItems; ///< Absent until an item first rests.
+    DateTime LastCooldownCostReset;
+
+private:
+    template <class T>
+    Shared<T> Condition() const {
+        return Participation ? Participation->Get<T>() : nullptr;
+    }
+    /// All defaults for an item that is not described.
+    template <class T>
+    ChallengeRequirementMetaItem MetaItem(std::string_view itemId) const {
+        const auto condition = Condition<T>();
+        const ChallengeRequirementMetaItem* item = condition ? condition->GetMetaItem(itemId) : nullptr;
+        return item ? *item : ChallengeRequirementMetaItem();
+    }
+
+    CooldownItem* FindRest(std::string_view itemId) { return CooldownItems ? CooldownItems->Find(itemId) : nullptr; }
+    void StartRest(std::string_view itemId, DateTime start, int cooldown);
+    bool EndRest(std::string_view itemId, int priceCount);
+    bool ResetPricesOnNewDay(DateTime now);
+    Shared<Currency> KeySkipCost(std::string_view itemId, const ChallengeRequirementMetaItem& item, DateTime now);
+    Shared<Currency> AlternativeSkipCost(std::string_view itemId, const ChallengeRequirementMetaItem& item,
+                                         DateTime now) const;
+    Shared<Currency> ScaleByRestLeft(std::string_view itemId, Shared<Currency> price, DateTime now) const;
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,16 @@
+#include "records/challenges/MilestoneDisplayData.h"
+
+#include "json/JsonAttributes.h"
+
+namespace VORN::Tarnox {
+
+const ReviveHintData ReviveHintData::Default;
+
+VORN_REFLECT(MilestoneDisplayData) {
+    FIELD(TitleTextKey, SerializedAs("titleTextKey"));
+    FIELD(ImageId, SerializedAs("imageId"));
+    FIELD(GroupId, SerializedAs("groupId"));
+    FIELD(DropdownTextKey, SerializedAs("dropdownTextKey"));
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,50 @@
+#include "records/challenges/RequirementSelectedItem.h"
+
+#include "profile/ProfileManager.h"
+#include "records/AppManagers.h"
+#include "records/crew/BoardsInventoryModel.h"
+#include "records/crew/CharactersInventoryModel.h"
+#include "records/requirements/RequirementsFactory.h"
+
+#include <algorithm>
+
+namespace VORN::Tarnox {
+
+const ChallengeRequirementMetaItem* RequirementSelectedItem::GetMetaItem(std::string_view itemID) {
+    if (_metaItems.empty() && Meta)
+        ParseMeta();
+    const auto item = std::ranges::find(_metaItems, itemID, &ChallengeRequirementMetaItem::ID);
+    return item == _metaItems.end() ? nullptr : &*item;
+}
+
+void RequirementSelectedItem::ParseMeta() {
+    const JsonList& items = Meta->GetList(MetaDataItems);
+    for (size_t index = 0; index < items.size(); ++index) {
+        const JsonDict& json = items.GetDict(index);
+        ChallengeRequirementMetaItem& item = _metaItems.emplace_back();
+        item.Index = static_cast<int>(index);
+        item.ID = json.GetString(MetaItemFieldId);
+        item.LimitRuns = json.GetInt(MetaItemFieldLimitRuns);
+        item.Tryable = json.GetBool(MetaItemFieldTryable);
+        item.Cooldown = json.GetInt(MetaItemFieldCooldown);
+        for (const JsonValue& keys : json.GetList(MetaItemFieldSkipCostKeys))
+            item.SkipCostKeys.push_back(keys.ToInt().value_or(0));
+        for (const JsonValue& cost : json.GetList(MetaItemFieldAlternativeSkipCost)) {
+            if (const JsonDict* currency = cost.AsDict())
+                item.AlternativeSkipCost.push_back(Currency::Parse(*currency));
+        }
+    }
+}
+
+bool RequirementSelectedCharacter::Validate() {
+    return Compare(AppManagers::Profiles().Current->Characters->SelectedCharacter.Character);
+}
+
+bool RequirementSelectedHoverboard::Validate() {
+    return Compare(AppManagers::Profiles().Current->Boards->SelectedBoard);
+}
+
+VORN_REQUIREMENT(SelectedCharacter, RequirementSelectedCharacter);
+VORN_REQUIREMENT(SelectedHoverboard, RequirementSelectedHoverboard);
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "records/economy/Currency.h"
+#include "records/requirements/RequirementInstances.h"
+#include "records/requirements/RequirementsCollection.h"
+#include "json/JsonValue.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace VORN::Tarnox {
+
+/// What a challenge says about one character or board that it requires.
+struct ChallengeRequirementMetaItem {
+    int Index = 0;
+    std::string ID;
+    int LimitRuns = 0;
+    bool Tryable = false;                              ///< The player may run with it without owning it.
+    int Cooldown = 0;                                  ///< Seconds that it rests after a run.
+    std::vector<int> SkipCostKeys;                     ///< The prices of successive skips of that rest.
+    std::vector<Shared<Currency>> AlternativeSkipCost; ///< Only the first is used.
+};
+
+/// A condition on what the player has selected. Its "meta" object may describe each item.
+class RequirementSelectedItem : public RequirementStringArrayInstance {
+public:
+    static constexpr std::string_view MetaDataItems = "items";
+    static constexpr std::string_view MetaItemFieldId = "id";
+    static constexpr std::string_view MetaItemFieldLimitRuns = "limitRuns";
+    static constexpr std::string_view MetaItemFieldTryable = "tryable";
+    static constexpr std::string_view MetaItemFieldCooldown = "cooldown";
+    static constexpr std::string_view MetaItemFieldSkipCostKeys = "skipCostKeys";
+    static constexpr std::string_view MetaItemFieldAlternativeSkipCost = "alternativeSkipCost";
+
+    RequirementSelectedItem(const std::string& rawValue, RequirementOperation operation, Shared<JsonDict> meta)
+        : RequirementArrayInstance(rawValue, operation), Meta(std::move(meta)) {}
+
+    /// Null for an item that is not described.
+    const ChallengeRequirementMetaItem* GetMetaItem(std::string_view itemID);
+
+    Shared<JsonDict> Meta;
+
+private:
+    void ParseMeta();
+
+    std::vector<ChallengeRequirementMetaItem> _metaItems;
+};
+
+class RequirementSelectedCharacter final : public RequirementSelectedItem {
+public:
+    using RequirementSelectedItem::RequirementSelectedItem;
+    bool Validate() override;
+};
+
+class RequirementSelectedHoverboard final : public RequirementSelectedItem {
+public:
+    using RequirementSelectedItem::RequirementSelectedItem;
+    bool Validate() override;
+};
+
+} // namespace VORN::Tarnox

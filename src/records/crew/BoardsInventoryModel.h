@@ -1,0 +1,80 @@
+#pragma once
+
+#include "records/crew/ItemIdentifiers.h"
+#include "records/profile/ExpirableValue.h"
+#include "records/profile/ModelBase.h"
+
+namespace VORN::Tarnox {
+
+/// The upgrades owned of one board; several may be switched on at once. Upgrade ids are matched exactly.
+struct OwnedBoardEntry {
+    /// One that is already owned is logged and left alone.
+    void AddUpgrade(std::string_view upgradeId, bool automaticallyTurnOn);
+    bool HasUpgrade(std::string_view upgradeId) const { return OwnedUpgrades.contains(upgradeId); }
+    bool IsUpgradeOn(std::string_view upgradeId) const { return OwnedUpgrades.ValueOr(upgradeId).Value; }
+    void SetUpgradeState(std::string_view upgradeId, bool isOn);
+    std::vector<std::string> GetActiveUpgrades() const;
+    /// An upgrade that is on, or owned for good, on either side ends up so.
+    void Merge(const OwnedBoardEntry& otherBoard);
+
+    std::string ID;
+    OrderedMap<std::string, ExpirableValue<bool>> OwnedUpgrades; ///< True while switched on.
+};
+
+/// The boards that the player owns, and the one selected.
+class BoardsInventoryModel : public ModelBase {
+public:
+    static constexpr std::string_view FilePath = "boards_inventory.json";
+
+    std::string_view Identifier() const override { return "boards"; }
+    std::string_view FileName() const override { return FilePath; }
+
+    Shared<OwnedBoardEntry> GetOwnedBoard(std::string_view boardId) const;
+    /// Also true for a board that is not owned at all.
+    bool IsTemporaryOwnership(std::string_view board) const;
+    bool HasBoardUpgrade(const BoardUpgradeIdentifier& identifier) const;
+    bool OwnsSelectedBoard() const { return HasBoardUpgrade(BoardUpgradeIdentifier::FromID(SelectedBoard)); }
+    /// Those owned for good.
+    int NumberOfOwnedBoards() const;
+
+    /// Selecting a borrowed board remembers the permanent selection to return to.
+    void SetSelectedBoard(std::string board);
+    void SetUpgradeState(std::string_view board, std::string_view upgrade, bool isOn);
+    /// For good. `upgrade` may be empty; a new one is switched on.
+    Shared<OwnedBoardEntry> AddBoard(std::string_view board, std::string_view upgrade = {});
+    /// Each id is "board" or "board.upgrade".
+    void AddMissingBoards(const std::vector<std::string>& ids);
+    /// One run was played with the selected board.
+    void ConsumeBoardUsage();
+    void CheckExpired(int64_t clientUnixTime);
+
+    std::string SelectedBoard;
+    std::optional<std::string>
+        LastPermanentSelectedBoard; ///< Absent until a borrowed board is selected; empty once restored.
+    OrderedMap<std::string, ExpirableValue<Shared<OwnedBoardEntry>>> OwnedBoards;
+};
+
+struct OwnedBoardEntryV1 {
+    std::string ID;
+    OrderedMap<std::string, bool> OwnedUpgrades;
+};
+
+class BoardsInventoryModelV1 : public ModelBase {
+public:
+    std::string_view Identifier() const override { return "boards"; }
+    std::string_view FileName() const override { return {}; }
+
+    std::string SelectedBoard;
+    std::vector<Shared<OwnedBoardEntryV1>> OwnedBoards;
+};
+
+class BoardsInventoryModelV2 : public ModelBase {
+public:
+    std::string_view Identifier() const override { return "boards"; }
+    std::string_view FileName() const override { return {}; }
+
+    std::string SelectedBoard;
+    OrderedMap<std::string, Shared<OwnedBoardEntryV1>> OwnedBoards;
+};
+
+} // namespace VORN::Tarnox

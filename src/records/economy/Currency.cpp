@@ -1,0 +1,55 @@
+#include "records/economy/Currency.h"
+
+#include "core/EngineLog.h"
+#include "core/Format.h"
+#include "core/Math.h"
+#include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
+#include "json/schema/JsonSchemaAttributes.h"
+
+namespace VORN::Tarnox {
+
+bool Currency::IsNormalCurrencyOrScoreBooster(Tarnox::CurrencyType type) {
+    using enum Tarnox::CurrencyType;
+    return type == Coins || type == Keys || type == ScoreBoosters || type == EventCoins;
+}
+
+CurrencyType Currency::ToCurrency(std::string_view text) {
+    if (const auto type = TryParseEnum<Tarnox::CurrencyType>(text))
+        return *type;
+    EngineLog::Info(Format("Failed to parse currency {0}", text));
+    return CurrencyType::None;
+}
+
+Shared<Currency> Currency::Parse(const JsonDict& json) {
+    const std::string name = json.GetString("currencyType");
+    if (const auto type = TryParseEnum<Tarnox::CurrencyType>(name))
+        return New<Currency>(*type, json.GetInt("amount"), json.GetString("adPlacement"));
+    FirebaseCrashlyticsWrapper::LogException(
+        std::make_exception_ptr(ArgumentException(Format("'{0}' is no currency type.", name))));
+    return nullptr;
+}
+
+std::string Currency::ToString() const {
+    return Format("[Type: {0}, Amount: {1}]", CurrencyType, Value);
+}
+
+int CurrencyConversionData::Convert(float baseValue, double timeLeftSeconds) const {
+    return CeilToInt(baseValue / (1 + Steepness * std::exp(-Sheerness * static_cast<float>(timeLeftSeconds))));
+}
+
+VORN_ENUM(CurrencyType, None, Coins, Keys, Hoverboards, HeadStarts, ScoreBoosters, EventCoins, Tickets, SprayCan,
+          Boombox, Hat, Guitar, UFO);
+
+VORN_REFLECT(Currency) {
+    FIELD(CurrencyType, SerializedAs("currencyType"), EnumAsString(), RequiredAttribute(), IgnoreIfDefault());
+    FIELD(Value, SerializedAs("value"), MinimumValueAttribute(0), IgnoreIfDefault());
+    FIELD(AdPlacement, SerializedAs("adPlacement"));
+}
+
+VORN_REFLECT(CurrencyConversionData) {
+    FIELD(Max, SerializedAs("max"));
+    FIELD(Steepness, SerializedAs("steepness"), RequiredAttribute());
+    FIELD(Sheerness, SerializedAs("sheerness"), RequiredAttribute());
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "records/economy/ProductData.h"
+#include "records/economy/PromotionDisplayData.h"
+#include "records/events/SchedulerData.h"
+
+namespace VORN::Tarnox {
+
+struct PromotionData;
+struct RequirementsCollection;
+struct ResolvedPromotionProduct;
+
+/// One line of a promotion: it offers a product, or changes a product or a whole group while the promotion runs.
+/// Of a fixed price, a percentage and a replacement only the first that is set applies.
+struct SalesData {
+    bool IsProductSale() const { return !ProductID.empty(); }
+    bool IsGroupSale() const { return !ProductGroupID.empty(); }
+    bool IsValidSale() const { return IsProductSale() || IsGroupSale(); }
+
+    std::string ProductGroupID;
+    std::string ProductID;
+    std::string NestedPromotionID;
+    int ItemAmount = 0; ///< For a dynamic product.
+    Shared<Currency> DiscountPrice;
+    float DiscountPercentage = 0; ///< The factor paid: 0.7 takes 30 % off.
+    std::string ReplacementProductID;
+    int PurchaseCap = 0; ///< 0 for none.
+    int Weight = 0;
+
+    // Set by the data pass.
+    Shared<PromotionData> NestedPromotion;
+    Shared<TimeSlotData> TimeSlot;
+    Shared<ProductData> ReplacementProduct;
+};
+
+/// Which of its sales a promotion offers.
+enum class PromotionType { Default, Recurring, RandomNotOwned, RandomNotOwnedNested, RandomNotOnSale };
+
+/// What a promotion offers and how it looks; `ScheduledPromotionData` says when.
+struct PromotionData {
+    /// The first of that type, or null.
+    Shared<BasePromotionDisplayData> GetDisplayOfType(DisplayInfoType type) const;
+    Shared<Tarnox::ShopPromotionDisplayData> GetShopDisplayDataBySubtype(PromotionShopWidgetType subType) const;
+    /// Gives each display its `SharedDisplayData`, once.
+    void ApplyDisplaysOverride();
+    /// Shares the other promotion's displays from now on.
+    void ImportVisuals(const PromotionData& other);
+
+    /// Empty unless the promotion offers exactly one product, a bundle.
+    RewardList GetConsumablesFromPromoBundle() const;
+    /// It offers one bundle, of things to use up and things to keep.
+    bool HasMixedContent() const;
+    /// 0 for none.
+    int GetPurchaseCapForProduct(const ProductData& product) const;
+    Shared<SalesData> FindSalesFromProductId(std::string_view productId) const;
+    Shared<SalesData> FindSalesFromResolvedProduct(const ResolvedPromotionProduct& product) const;
+
+    std::string ID;
+    int Priority = 0;
+    int AdvertisedAddedValueAmount = 0;
+    std::string LinkedEventId;
+    std::string LinkedChallengeId;
+    Tarnox::PromotionType PromotionType = PromotionType::Default;
+    std::vector<Shared<SalesData>> ProductSales;
+    Shared<Tarnox::MeMenuPromotionDisplayData> MeMenuPromotionDisplayData;
+    Shared<Tarnox::HomeButtonPromotionDisplayData> HomeButtonPromotionDisplayData;
+    Shared<Tarnox::PopupPromotionDisplayData> PopupPromotionDisplayData;
+    std::vector<Shared<Tarnox::ShopPromotionDisplayData>> ShopPromotionDisplayData;
+    Shared<Tarnox::EndRunBannerDisplayData> EndRunBannerDisplayData;
+    Shared<SharedPromotionDisplayData> CommonDisplayData;
+    Shared<RequirementsCollection> Requirements;
+    std::vector<Shared<ProductData>> ProductsData; ///< What it offers now; set by the data pass.
+
+private:
+    std::vector<Shared<BasePromotionDisplayData>> AllPromotionDisplays() const;
+};
+
+/// A promotion in a time slot.
+struct ScheduledPromotionData {
+    virtual ~ScheduledPromotionData() = default;
+
+    Shared<TimeSlotData> TimeSlot() const;
+    /// By its own id or its group's.
+    bool MatchesId(std::string_view id) const {
+        return ID == id || (!PromotionGroupID.empty() && PromotionGroupID == id);
+    }
+    /// False, and logged, when the time slot does not exist.
+    bool InitTimeSlotData() const;
+    void InitPromotionData(Shared<Tarnox::PromotionData> promotionData);
+    bool IsPromotingAnyNonConsumables(const RewardList& rewards) const;
+
+    std::string ID;
+    std::string TimeSlotId;
+    std::string PromotionGroupID;
+    Shared<Tarnox::PromotionData> PromotionData; ///< Null until a data pass has resolved the promotion.
+};
+
+/// A promotion whose offer is drawn for each player.
+struct UserCateredPromotionData : ScheduledPromotionData {
+    int OfferFrequency = 0; ///< Seconds for which a draw stays.
+    int Priority = 0;       ///< Lower is resolved first.
+};
+
+/// The game-data section "promotions".
+struct PromotionDataCollection {
+    /// Builds `AllPromotions` and `PromotionsMap`.
+    void CollectAllPromotions();
+    /// The first with that id; with `activeOnly`, the first that a data pass has resolved.
+    Shared<ScheduledPromotionData> GetScheduledDataPromotion(std::string_view promotionId, bool activeOnly) const;
+    /// It is resolved and its time slot is happening.
+    bool HasActivePromotion(std::string_view promotionId) const;
+    Shared<PromotionData> GetPromotionData(std::string_view promotionId) const {
+        return PromotionsMap.ValueOr(promotionId);
+    }
+
+    std::vector<Shared<PromotionData>> Promotions;
+    std::vector<Shared<ScheduledPromotionData>> AdHocPromotions;
+    std::vector<Shared<UserCateredPromotionData>> UserCateredPromotions;
+    std::vector<Shared<ScheduledPromotionData>> AllPromotions; ///< Ad hoc, then user-catered by priority.
+    OrderedMap<std::string, Shared<PromotionData>> PromotionsMap;
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/OrderedMap.h"
+#include "records/crew/ItemIdentifiers.h"
+#include "records/economy/Currency.h"
+#include "records/economy/RewardOrigin.h"
+
+namespace VORN::Tarnox {
+
+/// What a reward grants, and so what its id names.
+enum class RewardType {
+    Default,
+    LootBox,
+    Currency,  ///< The id is a `CurrencyType` name.
+    Character, ///< "character.outfit".
+    Trophy,
+    Hoverboard, ///< "board.upgrade".
+    City,
+    Upgrade, ///< A product modifier.
+    Powerup, ///< The value is the level to reach.
+    SeasonHuntToken,
+    ScoreMultiplier, ///< A product modifier.
+};
+
+/// One thing to grant. Game data shares its instances, so `Clone` one before changing it.
+struct RewardItemData {
+    RewardItemData() = default;
+    RewardItemData(RewardType type, std::string id, int value = 1, int multiplier = 0)
+        : Type(type), ID(std::move(id)), Value(value), Multiplier(multiplier) {}
+
+    bool IsConsumable() const;
+    bool IsCurrency() const { return Type == RewardType::Currency; }
+    bool HasFlyingFeedback() const { return IsCurrency() || Type == RewardType::SeasonHuntToken; }
+    bool IsCharacter() const { return Type == RewardType::Character; }
+    bool IsBoard() const { return Type == RewardType::Hoverboard; }
+
+    CurrencyType GetCurrencyType() const { return IsCurrency() ? Currency::ToCurrency(ID) : CurrencyType::None; }
+    CharacterOutfitIdentifier GetCharacterOutfitId() const { return CharacterOutfitIdentifier::FromID(ID); }
+    BoardUpgradeIdentifier GetBoardUpgradeId() const { return BoardUpgradeIdentifier::FromID(ID); }
+
+    /// Equal in all that is stored.
+    bool Equals(const RewardItemData& other) const { return *this == other && Claimed == other.Claimed; }
+    /// Equal whether claimed or not.
+    bool operator==(const RewardItemData& other) const;
+    /// The same thing in the same amount, however its id is spelt.
+    bool MatchesContent(const RewardItemData& other) const;
+    /// An unclaimed copy.
+    Shared<RewardItemData> Clone() const;
+
+    RewardType Type = RewardType::Default;
+    std::string ID;
+    int Value = 1;
+    int Multiplier = 0;   ///< For the reward screens; granting ignores it.
+    bool Claimed = false; ///< Marks which half of a `RewardWithFallback` was handed out.
+    Tarnox::RewardOrigin RewardOrigin = RewardOrigin::Default; ///< Not stored.
+};
+
+using RewardList = std::vector<Shared<RewardItemData>>;
+
+struct RewardWithFallback {
+    Shared<RewardItemData> Reward;
+    Shared<RewardItemData> FallbackReward; ///< Given when `Reward` no longer can be; without it a global fallback is.
+};
+
+enum class GlobalFallbackRewardType {
+    Flat,
+    Ratio, ///< The amount is multiplied by the replaced reward's value.
+};
+
+struct GlobalFallbackReward {
+    GlobalFallbackRewardType Type = GlobalFallbackRewardType::Flat;
+    float Amount = 0;
+    Shared<RewardItemData> Reward; ///< Its value is not used.
+};
+
+/// What replaces the rewards of one type.
+struct GlobalFallbackEntry {
+    Shared<GlobalFallbackReward> Default;
+    OrderedMap<std::string, Shared<GlobalFallbackReward>> CustomIds; ///< By reward id.
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/OrderedMap.h"
+#include "records/profile/ModelBase.h"
+
+namespace VORN::Tarnox {
+
+struct TryItemPopupState {
+    int MinRunToShow = 0; ///< The total of runs from which the popup may show again.
+    int CurrentImpressions = 0;
+    std::vector<std::string> LastOfferedProducts;
+    bool ShouldOfferPurchase = false; ///< The trial was played, and its offer is due.
+};
+
+/// How often a cross promotion has paid.
+struct PromoRewardGivenInfo {
+    int TimesGiven = 0;
+    DateTime RemoveAtTime;
+};
+
+/// The timers and trial states of the rewarded popups.
+class RewardedPopupModel : public ModelBase {
+public:
+    static constexpr std::string_view FilePath = "rewarded_popups.json";
+
+    std::string_view Identifier() const override { return "rewardedPopups"; }
+    std::string_view FileName() const override { return FilePath; }
+
+    void ResetTryPopupStates(DateTime nowTime);
+    Shared<TryItemPopupState> GetOrCreateTryItemState(std::string_view id);
+    void AddTriedItemTo(std::string_view popupId, std::string productId);
+    void ResetLastTriedPopupIndex();
+    bool HasTriedItemReadyToBuy(std::string_view id) const;
+    void ResetOfflineEarningsDate(DateTime nowTime);
+
+    /// A new record is not saved until it is counted in.
+    Shared<PromoRewardGivenInfo> GetOrCreatePromoRewardInfo(std::string_view id);
+    /// `expirationTime` is the end of the promotion's current occurrence.
+    void IncrementPromoRewardsGiven(std::string_view id, DateTime expirationTime);
+    void CleanExistingPromos(DateTime now);
+
+    OrderedMap<std::string, Shared<TryItemPopupState>> TryItemPopupStates;
+    int LastTriedPopupIndex = -1; ///< In `TryItemPopups`.
+    DateTime LastTimeOfflineEarningsGiven;
+    DateTime LastTryItemReset;
+    OrderedMap<std::string, Shared<PromoRewardGivenInfo>> CrossPromoRewardsGiven;
+};
+
+} // namespace VORN::Tarnox

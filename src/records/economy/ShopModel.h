@@ -1,0 +1,72 @@
+#pragma once
+
+#include "records/economy/ProductData.h"
+#include "records/profile/ModelBase.h"
+
+namespace VORN::Tarnox {
+
+/// A product that a promotion offered to this player.
+struct ResolvedPromotionProduct {
+    bool IsDynamicProduct() const { return ProductContent != nullptr; }
+    bool MatchesSale(const SalesData& sale) const;
+
+    std::string Id;
+    int PurchaseCount = 0;
+    Shared<DynamicProductContent> ProductContent;
+};
+
+/// What a promotion offered to this player and when, so that the choice and its purchase counts survive a restart.
+struct ResolvedPromotionInstance {
+    /// A dynamic product keeps its price and amount. Of two with one id the first stays.
+    void AddProduct(const ProductData& product);
+    void AddProduct(const std::string& id, Shared<DynamicProductContent> content = nullptr);
+    Shared<ResolvedPromotionProduct> GetProduct(std::string_view id) const { return ProductsOffered.ValueOr(id); }
+
+    DateTime OfferTime;
+    std::string TimeSlotId;
+    OrderedMap<std::string, Shared<ResolvedPromotionProduct>> ProductsOffered;
+};
+
+/// The shop's memory: the promotions offered, and the free things collected.
+class ShopModel : public ModelBase {
+public:
+    static constexpr std::string_view FilePath = "free_content.json";
+
+    std::string_view Identifier() const override { return "freeContent"; }
+    std::string_view FileName() const override { return FilePath; }
+
+    Shared<ResolvedPromotionInstance> GetResolvedPromotion(std::string_view promotionId) const {
+        return ResolvedPromotions.ValueOr(promotionId);
+    }
+    /// Stores the promotion's current products; its purchase counts start again.
+    void ReplaceResolvedPromotion(const ScheduledPromotionData& promotionData, DateTime resolutionTime);
+    /// The same, unless the stored instance is younger than the promotion's time slot is long.
+    void SaveResolvedPromotion(const ScheduledPromotionData& promotionData, DateTime resolutionTime);
+    /// The promotion must have an instance.
+    void AddProductToResolvedPromotion(const ScheduledPromotionData& promotionData, const ProductData& productData);
+    /// False when there is no entry to count in.
+    bool IncrementPurchaseCount(const ScheduledPromotionData& promotionData, const ProductData& productData);
+    int GetPurchaseCount(std::string_view promotionId, const ProductData& productData) const;
+    /// The latest offer made in that slot; the minimum date without one.
+    DateTime GetResolvedPromotionTime(std::string_view timeSlotId) const;
+    void DeleteResolvedPromotions(const std::vector<std::string>& promotionsToRemove);
+
+    /// Also starts the count of advertisement boxes again.
+    void UpdateLastCollectedFreeLootboxTime(DateTime time);
+    void CollectAdLootBox();
+    void SetFreeTokenClaimed();
+    void SetLastWeekFacebookGiftWasCollected(int occurrence);
+    void AddSocialMediaRewardsClaimed(const std::string& id);
+
+    OrderedMap<std::string, Shared<ResolvedPromotionInstance>> ResolvedPromotions;
+    std::vector<std::string> SocialMediaRewardsClaimed;
+    DateTime LastCollectedFreeLootboxTime;
+    int AdLootBoxesClaimedCount = 0;
+    int LastWeekFacebookGiftWasCollected = 0; ///< An occurrence of the weekly gift's time slot.
+    bool FreeTokenBoxClaimed = false;
+
+private:
+    Shared<ResolvedPromotionProduct> FindProduct(std::string_view promotionId, const ProductData& productData) const;
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "records/profile/ModelBase.h"
+
+#include <string_view>
+#include <vector>
+
+namespace VORN::Tarnox {
+
+/// Progress in the running character hunt.
+class CharacterHuntModel : public ModelBase {
+public:
+    static constexpr std::string_view FilePath = "character_hunt.json";
+
+    std::string_view Identifier() const override { return "characterHunt"; }
+    std::string_view FileName() const override { return FilePath; }
+
+    void IncrementLetterIndex();
+    /// Moves on to the next name, but not past position `cap`.
+    void IncrementWordIndex(int cap);
+
+    void AddPendingCharacterRewards(int value);
+    void ClearPendingcharacterRewards();
+    /// Both give -1 when nothing is pending.
+    int PeekNextPendingCharacterReward() const;
+    int DequeueNextPendingCharacterReward();
+
+    /// Takes the other's progress, without saving.
+    void OverrideWith(const CharacterHuntModel& model);
+
+    DateTime CurrentEventStart; ///< The date of the occurrence that this progress belongs to.
+    int CurrentWordIndex = 0;
+    int CurrentLetterIndex = 0;
+    bool HasCompletedPreviousCharacter = false; ///< False after a skip.
+    std::vector<int> PendingCharacterRewards;   ///< Positions of names whose reward is still to show, oldest first.
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,173 @@
+#include "records/events/SeasonHuntModel.h"
+
+#include "foundation/collections/FindRecord.h"
+#include "json/JsonAttributes.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace VORN::Tarnox {
+namespace {
+
+/// An unset time may drift from the minimum on its way through time zones, but never this far.
+constexpr int FirstRealYear = 1900;
+
+Shared<SeasonHuntRewardState> NewState(int tierIndex, SeasonRewardStatus status, int numRewards) {
+    return New<SeasonHuntRewardState>(SeasonHuntRewardState{tierIndex, std::vector(std::max(numRewards, 0), status)});
+}
+
+} // namespace
+
+bool SeasonHuntRewardState::IsClaimed() const {
+    return std::ranges::all_of(MainRewardsStatus, [](SeasonRewardStatus status) {
+        return status == SeasonRewardStatus::Claimed || status == SeasonRewardStatus::ClaimedAsFallback;
+    });
+}
+
+bool SeasonHuntRewardState::StatusEqual(SeasonRewardStatus status) const {
+    return std::ranges::count(MainRewardsStatus, status) == std::ssize(MainRewardsStatus);
+}
+
+void SeasonHuntRewardState::SetStatus(SeasonRewardStatus status) {
+    std::ranges::fill(MainRewardsStatus, status);
+}
+
+void SeasonHuntRewardState::ValidateRewardsStatus(int count) {
+    if (std::ssize(MainRewardsStatus) >= count)
+        return;
+    const SeasonRewardStatus first = MainRewardsStatus.empty() ? SeasonRewardStatus::None : MainRewardsStatus.front();
+    MainRewardsStatus.resize(count, first);
+}
+
+void SeasonHuntModel::SetNewActiveSeasonHunt(std::string seasonHuntId) {
+    CollectedTokens = 0;
+    Rewards.clear();
+    ShownNewSeasonPopup = false;
+    CurrentTimeSlotId = std::move(seasonHuntId);
+    HasClaimedFirstSeasonHuntReward = false;
+    NotifyChanges();
+}
+
+void SeasonHuntModel::AddTokens(int value) {
+    CollectedTokens += value;
+    NotifyChanges();
+}
+
+void SeasonHuntModel::SetRewardClaimed() {
+    if (!std::exchange(HasClaimedFirstSeasonHuntReward, true))
+        NotifyChanges();
+}
+
+void SeasonHuntModel::SetNewSeasonPopupShown() {
+    ShownNewSeasonPopup = true;
+    NotifyChanges();
+}
+
+void SeasonHuntModel::SetLastUnlockedTierSeen(int value) {
+    LastUnlockedTierSeen = value;
+    NotifyChanges();
+}
+
+void SeasonHuntModel::MarkRewardsAsUnlocked(DateTime now) {
+    if (UnlockedRewardTime.Year() >= FirstRealYear)
+        return;
+    UnlockedRewardTime = now;
+    NotifyChanges();
+}
+
+void SeasonHuntModel::MarkAllRewardsAsClaimed() {
+    if (UnlockedRewardTime.Year() <= FirstRealYear)
+        return;
+    UnlockedRewardTime = DateTime::MinValue();
+    NotifyChanges();
+}
+
+Shared<SeasonHuntRewardState> SeasonHuntModel::GetRewardForTier(int tier) const {
+    return FindRecord(Rewards, [&](const auto& state) { return state.TierIndex == tier; });
+}
+
+int SeasonHuntModel::GetLastRewardIndexWith(SeasonRewardStatus status) const {
+    for (int index = RewardCount() - 1; index >= 0; --index) {
+        if (Rewards[index]->StatusEqual(status))
+            return index;
+    }
+    return std::numeric_limits<int>::min();
+}
+
+void SeasonHuntModel::AddReward(int tierIndex, SeasonRewardStatus status, int numRewards) {
+    Rewards.push_back(NewState(tierIndex, status, numRewards));
+    NotifyChanges();
+}
+
+void SeasonHuntModel::AddOrModifyReward(int tierIndex, SeasonRewardStatus status, int numRewards) {
+    if (HasRewardStateForTier(tierIndex))
+        ModifyReward(tierIndex, status);
+    else
+        AddReward(tierIndex, status, numRewards);
+}
+
+void SeasonHuntModel::ModifyReward(int tierIndex, SeasonRewardStatus status) {
+    if (tierIndex >= RewardCount())
+        return;
+    for (const auto& state : Rewards) {
+        if (state->TierIndex == tierIndex)
+            state->SetStatus(status);
+    }
+    NotifyChanges();
+}
+
+void SeasonHuntModel::SortRewards() {
+    std::ranges::stable_sort(Rewards, {}, [](const auto& state) { return state->TierIndex; });
+    NotifyChanges();
+}
+
+void SeasonHuntModel::EnsureRewardsConsistency() {
+    int highest = -1;
+    for (const auto& state : std::exchange(Rewards, {})) {
+        highest = std::max(highest, state->TierIndex);
+        const auto kept = GetRewardForTier(state->TierIndex);
+        if (!kept)
+            Rewards.push_back(state);
+        else if (!kept->IsClaimed() && state->IsClaimed())
+            kept->MainRewardsStatus = state->MainRewardsStatus;
+    }
+    for (int tier = 0; tier < highest; ++tier) {
+        if (!HasRewardStateForTier(tier))
+            Rewards.push_back(NewState(tier, SeasonRewardStatus::Unlocked, 1));
+    }
+    SortRewards();
+}
+
+VORN_ENUM(SeasonRewardStatus, None, Unlocked, Claimed, ClaimedAsFallback);
+
+VORN_REFLECT(SeasonHuntRewardState) {
+    FIELD(TierIndex, SerializedAs("tierIndex"));
+    FIELD(MainRewardsStatus, SerializedAs("mainRewardStatus"));
+}
+
+VORN_REFLECT(SeasonHuntModel, ModelBase) {
+    FIELD(CollectedTokens, SerializedAs("collectedTokens"));
+    FIELD(CurrentTimeSlotId, SerializedAs("currentTimeSlotId"));
+    FIELD(Rewards, SerializedAs("rewardsThisSeason"));
+    FIELD(ShownNewSeasonPopup, SerializedAs("shownNewSeasonPopup"));
+    FIELD(LastUnlockedTierSeen, SerializedAs("lastUnlockedTierSeen"));
+    FIELD(HasClaimedFirstSeasonHuntReward, SerializedAs("hasClaimedSeasonHuntReward"));
+    FIELD(UnlockedRewardTime, SerializedAs("unlockedRewardTime"));
+}
+
+VORN_REFLECT(SeasonHuntRewardStateV1) {
+    FIELD(TierIndex, SerializedAs("tierIndex"));
+    FIELD(MainRewardsStatus, SerializedAs("mainRewardStatus"));
+}
+
+VORN_REFLECT(SeasonHuntModelV1, ModelBase) {
+    FIELD(CollectedTokens, SerializedAs("collectedTokens"));
+    FIELD(CurrentTimeSlotId, SerializedAs("currentTimeSlotId"));
+    FIELD(Rewards, SerializedAs("rewardsThisSeason"));
+    FIELD(ShownNewSeasonPopup, SerializedAs("shownNewSeasonPopup"));
+    FIELD(LastUnlockedTierSeen, SerializedAs("lastUnlockedTierSeen"));
+    FIELD(HasClaimedFirstSeasonHuntReward, SerializedAs("hasClaimedSeasonHuntReward"));
+}
+
+} // namespace VORN::Tarnox

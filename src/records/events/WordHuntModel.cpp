@@ -1,0 +1,36 @@
+#include "records/events/WordHuntModel.h"
+
+#include "json/JsonAttributes.h"
+
+#include <algorithm>
+
+namespace VORN::Tarnox {
+
+void WordHuntModel::SetCurrentWord(std::string_view word, DateTime dateTime) {
+    const DateTime date = dateTime.Date();
+    const int daysPassed = (date - LastCheckedDate).Days();
+    if (daysPassed > 1)
+        CurrentStreak = 0;
+    CurrentLetterIndex = daysPassed >= 1 ? 0 : std::min(CurrentLetterIndex, static_cast<int>(word.size()));
+    if (daysPassed >= 1 || LastCheckedDate > date)
+        LastCheckedDate = date;
+    NotifyChanges();
+}
+
+void WordHuntModel::IncrementLetterIndex() {
+    ++CurrentLetterIndex;
+    NotifyChanges();
+}
+
+void WordHuntModel::IncrementStreak() {
+    ++CurrentStreak;
+    NotifyChanges();
+}
+
+VORN_REFLECT(WordHuntModel, ModelBase) {
+    FIELD(LastCheckedDate, SerializedAs("lastCheckedDate"));
+    FIELD(CurrentStreak, SerializedAs("currentStreak"));
+    FIELD(CurrentLetterIndex, SerializedAs("currentLetterIndex"));
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/FunctionRef.h"
+#include "records/profile/ModelBase.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace VORN::Tarnox {
+
+/// The look of a badge.
+enum class UINotificationType { None, Generic, Gift, LimitedTimeOffer, Event, Sale, AdReward };
+
+/// One badge, identified by its path and type together. The path mirrors the menu tree.
+struct InGameNotificationInstance {
+    std::string Path;
+    UINotificationType Type = UINotificationType::None;
+    DateTime CreationTime;
+    DateTime Expiration;    ///< Only offers, events and sales expire.
+    std::string SeenPath;   ///< The node at which the player last saw it; that hides it there and above.
+    bool CanBeSeen = false; ///< When false it stays until its cause is resolved.
+
+    bool Seen() const { return SeenPath == Path; }
+    bool IsExpired(DateTime now) const;
+    bool IsPartiallySeen(std::string_view subPath) const;
+    /// Whether that changed anything.
+    bool MarkPathSeen(std::string_view nodePath);
+    void Unsee() { SeenPath.clear(); }
+    /// The one created earlier wins as a whole.
+    void Merge(const InGameNotificationInstance& otherNotificationInstance);
+};
+
+/// The badges that lead the player through the menus to whatever wants attention.
+class InGameNotificationsModel : public ModelBase {
+public:
+    static constexpr std::string_view FilePath = "ingame_notifications.json";
+
+    std::string_view Identifier() const override { return "inGameNotifications"; }
+    std::string_view FileName() const override { return FilePath; }
+
+    /// The caller checks for a duplicate.
+    void AddNotification(Shared<InGameNotificationInstance> instance);
+    Shared<InGameNotificationInstance> GetById(std::string_view id, UINotificationType type) const;
+    void Remove(std::string_view id, UINotificationType type);
+    void RemoveAll(FunctionRef<bool(const InGameNotificationInstance&)> predicate);
+    /// Also those created in the future, as after the clock was set back.
+    void RemoveExpired(DateTime currentTime);
+    void MarkAsSeen(InGameNotificationInstance& instance);
+
+    std::vector<Shared<InGameNotificationInstance>> CurrentNotifications;
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,13 @@
+#include "records/profile/ExpirableValue.h"
+
+#include "json/mapping/JsonClassInfo.h"
+
+namespace VORN::Tarnox {
+
+void IgnoreIfNone::ModifyFieldInfo(JsonFieldInfo& fieldInfo) const {
+    fieldInfo.IgnoreIfDefault = fieldInfo.IgnoreZeroMember = true;
+}
+
+VORN_ENUM(ExpirationType, None, Time, Runs);
+
+} // namespace VORN::Tarnox

@@ -1,9 +1,0 @@
-#include "services/analytics/data/SharedFeaturePlacementType.h"
-
-#include "core/Reflect.h"
-
-namespace VORN::Tarnox {
-
-VORN_ENUM(SharedFeaturePlacementType, Default, MissionMenu, PauseMenu, EndRun);
-
-} // namespace VORN::Tarnox
