@@ -128,7 +128,7 @@ void EndRunSequence::StartProgressAnimation(float seconds) {
 
 void EndRunSequence::ShowScore(int score) {
     _currentScore = score;
-    _scoreValueText->SetText(ToFormattedNumber(score));
+    _scoreValueText->SetText(LocalizationExtensions::ToFormattedNumber(score));
 }
 
 void EndRunSequence::ShowCoins(int coins) {
