@@ -34,11 +34,6 @@ bool Operate(TemplatePool& pool, bool preload) {
 
 } // namespace
 
-PoolBalancer& PoolBalancer::Instance() {
-    static PoolBalancer instance;
-    return instance;
-}
-
 void PoolBalancer::Trigger() {
     if (!Enabled) {
         return;
