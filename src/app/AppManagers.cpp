@@ -14,6 +14,7 @@
 #include "meta/events/hunts/CharacterHuntManager.h"
 #include "meta/events/hunts/WordHuntManager.h"
 #include "meta/events/live/LiveEventsManager.h"
+#include "meta/events/live/MutatorManager.h"
 #include "meta/events/missions/MissionsManager.h"
 #include "meta/events/scheduler/SchedulerManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
@@ -22,12 +23,11 @@
 #include "meta/menus/notifications/DeviceNotificationsManager.h"
 #include "meta/menus/popups/PopupManager.h"
 #include "meta/menus/tooltips/TooltipManager.h"
+#include "meta/multipliers/ScoreMultiplierManager.h"
 #include "profile/ProfileManager.h"
 #include "runner/flow/CoreRunnerManager.h"
-#include "runner/powers/MutatorManager.h"
 #include "runner/powers/PowerupsManager.h"
 #include "runner/powers/pickups/PickupDecorationManager.h"
-#include "runner/powers/score/ScoreMultiplierManager.h"
 #include "services/accounts/AuthManager.h"
 #include "services/accounts/social/FriendsManager.h"
 #include "services/accounts/social/LeaderboardsManager.h"
@@ -96,6 +96,7 @@ AppManagers::AppManagers() {
     Build(_session);
     Build(_pickupDecorations);
     Build(_coreRunner);
+    _run = _coreRunner;
     Build(_crossPromotions);
 }
 

@@ -33,6 +33,7 @@ class PowerupsManager;
 class ProfileManager;
 class PromoCodesManager;
 class RewardsManager;
+class RunStatus;
 class SceneManager;
 class SchedulerManager;
 class ScoreMultiplierManager;
@@ -86,6 +87,8 @@ public:
     static SessionManager& Session() { return *Instance()._session; }
     static PickupDecorationManager& PickupDecorations() { return *Instance()._pickupDecorations; }
     static CoreRunnerManager& CoreRunner() { return *Instance()._coreRunner; }
+    /// The core runner as the folders below the run see it.
+    static RunStatus& Run() { return *Instance()._run; }
     static CrossPromoPopupManager& CrossPromotions() { return *Instance()._crossPromotions; }
     static AssetManager& Assets();
 
@@ -134,6 +137,7 @@ private:
     Shared<SessionManager> _session;
     Shared<PickupDecorationManager> _pickupDecorations;
     Shared<CoreRunnerManager> _coreRunner;
+    Shared<RunStatus> _run; ///< The same object.
     Shared<CrossPromoPopupManager> _crossPromotions;
 };
 

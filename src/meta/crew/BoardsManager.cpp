@@ -16,7 +16,7 @@
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/menus/InGameNotificationsHelper.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "records/run/RunStatus.h"
 
 namespace VORN::Tarnox {
 
@@ -223,7 +223,7 @@ void BoardsManager::AddBoardOrUpgrade(const BoardUpgradeIdentifier& identifier, 
     CrewListing::ClearNotifications(board->GetProduct(identifier.Upgrade),
                                     InGameNotificationsHelper::BoardNotification(data->ID), UpgradePath(identifier));
 
-    if (AppManagers::CoreRunner().IsInActiveRun)
+    if (AppManagers::Run().IsInActiveRun)
         return;
     if (isUpgrade)
         TurnOnUpgrade(identifier);

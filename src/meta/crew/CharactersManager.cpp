@@ -16,7 +16,7 @@
 #include "records/AppManagers.h"
 #include "records/economy/WalletModel.h"
 #include "records/menus/InGameNotificationsHelper.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "records/run/RunStatus.h"
 #include "services/accounts/AuthManager.h"
 
 namespace VORN::Tarnox {
@@ -236,7 +236,7 @@ void CharactersManager::AddInnerCharacter(CharacterOutfitIdentifier identifier, 
     CrewListing::ClearNotifications(character->GetProduct(identifier.Outfit),
                                     InGameNotificationsHelper::CharacterNotification(data->ID),
                                     InGameNotificationsHelper::OutfitNotification(identifier));
-    if (!AppManagers::CoreRunner().IsInActiveRun)
+    if (!AppManagers::Run().IsInActiveRun)
         SelectCharacter(identifier);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/Event.h"
+#include "meta/economy/UpgradesMetaHelper.h"
 #include "records/economy/LootTableData.h"
 #include "records/economy/PendingLootboxes.h"
 #include "records/economy/RewardItemData.h"
-#include "runner/powers/UpgradesMetaHelper.h"
 
 namespace VORN {
 class VornRandom;

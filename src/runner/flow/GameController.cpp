@@ -8,7 +8,6 @@
 #include "meta/events/hunts/CharacterHuntManager.h"
 #include "meta/events/hunts/WordHuntManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
-#include "meta/menus/home/UIViewController.h"
 #include "meta/store/RewardViewSystem.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
@@ -18,7 +17,9 @@
 #include "records/events/MissionsModel.h"
 #include "records/profile/UserStatsModel.h"
 #include "records/run/RunConfigurationData.h"
+#include "runner/character/MainCharacterSystem.h"
 #include "runner/flow/CoreRunnerManager.h"
+#include "runner/flow/screens/UIViewController.h"
 #include "runner/powers/boards/HoverboardSystem.h"
 #include "runner/powers/revive/ReviveSystem.h"
 #include "runner/powers/revive/RunReviveStateInfo.h"
@@ -30,10 +31,16 @@
 
 namespace VORN::Tarnox {
 
-/// Pauses the run when the player leaves the window.
+/// Pauses the run when the player leaves the window, and starts the run that the play button asks for once the
+/// runner's model is ready.
 class GameController final : public Component {
     void OnCreate() override {
         UIViewController::Initialize();
+        _runRequested = SystemProvider::Instance()->GetSystem<LegacyEventLibrary>()->PlayerRequestedRun;
+        _runRequested->AddListener(this, [this] {
+            WhenRunnerIsLoaded(
+                *this, [] { SystemProvider::Instance()->GetSystem<LegacyEventLibrary>()->PlayerStartedRun->Raise(); });
+        });
         _isInPlaystate->SetValue(false);
         if (const auto lifeCycle = AppCore::Instance().LifeCycle) {
             lifeCycle->OnApplicationPauseEvent.Add(this, [this](bool isPaused) { OnFocusChanged(!isPaused); });
@@ -53,10 +60,16 @@ class GameController final : public Component {
             SystemProvider::Instance()->GetSystem<LegacyEventLibrary>()->PlayerPausedRun->Raise();
     }
 
+    void OnDestroy() override {
+        if (_runRequested)
+            _runRequested->RemoveListeners(this);
+    }
+
     VORN_REFLECTED;
     Ref<BoolVariable> _isInPlaystate;
     Ref<BoolVariable> _isAlive;
     Ref<BoolVariable> _runPaused;
+    Ref<EventChannel> _runRequested;
 };
 
 /// A shared variable that shows an amount in the wallet.

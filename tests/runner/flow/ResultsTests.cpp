@@ -2,6 +2,7 @@
 #include "engine/scene/Scene.h"
 #include "game_support/GameTest.h"
 #include "meta/menus/topbar/TopMenuBar.h"
+#include "meta/multipliers/MultiplierWidgets.h"
 #include "records/economy/RewardItemData.h"
 #include "records/economy/WalletModel.h"
 #include "records/powers/ReviveData.h"
@@ -13,7 +14,6 @@
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/flow/screens/EndRunCoinWidget.h"
 #include "runner/flow/screens/EndRunSlice.h"
-#include "runner/powers/score/MultiplierWidgets.h"
 #include "services/ads/screens/AdControls.h"
 
 #include <gmock/gmock.h>

@@ -20,7 +20,7 @@
 #include "records/events/CharacterHuntModel.h"
 #include "records/events/MissionsData.h"
 #include "records/events/WordHuntModel.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "records/run/RunStatus.h"
 #include "services/accounts/AuthManager.h"
 #include "ui/localization/LocalizationManager.h"
 
@@ -123,7 +123,7 @@ void DropdownPanel::SubscribeToGoals() {
     AppManagers::Missions().OnMissionSetCompleted.Add(this, [this](const Shared<MissionSetData>& set) {
         Queue<MissionSetCompleteDropdown>(DropdownType::MissionSetCompleteDropdown, set->Reward);
     });
-    AppManagers::CoreRunner().OnMilestoneCompleted.Add(this, [this](const Shared<Milestone>& milestone) {
+    AppManagers::Run().OnMilestoneCompleted.Add(this, [this](const Shared<Milestone>& milestone) {
         if (milestone->ChallengeID.empty())
             return;
         if (const auto challenge = GameDataManager::Instance().Challenges()->GetById(milestone->ChallengeID))

@@ -1,6 +1,5 @@
 #include "meta/menus/settings/SettingsSlice.h"
 
-#include "app/support/CustomerSupportUserInfo.h"
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/GeneralData.h"
 #include "core/Reflect.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/text/TextLabel.h"
 #include "meta/challenges/TopRunManager.h"
 #include "meta/menus/notifications/DeviceNotificationsManager.h"
+#include "meta/menus/settings/CustomerSupportUserInfo.h"
 #include "platform/Clipboard.h"
 #include "platform/UrlOpener.h"
 #include "profile/ProfileManager.h"
@@ -16,7 +16,7 @@
 #include "records/AppManagers.h"
 #include "records/channels/LegacyEventLibrary.h"
 #include "records/profile/SettingsModel.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "records/run/RunStatus.h"
 #include "services/accounts/social/CloudSaveFlow.h"
 #include "services/analytics/privacy/DataProtectionManager.h"
 #include "services/analytics/privacy/PrivacyStateInfos.h"
@@ -76,7 +76,7 @@ bool RequireConnection() {
 
 void SettingsSlice::PrepareShow() {
     Slice::PrepareShow();
-    if (AppManagers::CoreRunner().IsInActiveRun)
+    if (AppManagers::Run().IsInActiveRun)
         _settingsTransform->SetSizeOnAxis(1, _inRunHeight);
     RefreshSwitches();
     RefreshCloudSaveState();
@@ -213,7 +213,7 @@ void SettingsButtonWidget::SetSelected(bool selected) {
 }
 
 void DisableSettingItemDuringRun::OnCreate() {
-    if (AppManagers::CoreRunner().IsInActiveRun)
+    if (AppManagers::Run().IsInActiveRun)
         Owner().SetActive(false);
 }
 

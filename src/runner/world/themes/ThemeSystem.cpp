@@ -125,9 +125,4 @@ void ThemeSystem::OnSequenceCompleted() {
     OnSequenceDone.Raise(std::string(_currentCity));
 }
 
-VORN_REFLECT(ThemeSettings) {
-    FIELD(BuiltInCityID);
-    type.Attribute(SettingsAttribute("theme_settings"));
-}
-
 } // namespace VORN::Tarnox

@@ -6,6 +6,7 @@
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
+#include "meta/multipliers/ScoreMultiplierManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/powers/ReviveChoiceInfo.h"
@@ -13,7 +14,6 @@
 #include "records/profile/UserStatsModel.h"
 #include "runner/powers/boards/Hoverboard.h"
 #include "runner/powers/boards/HoverboardSystem.h"
-#include "runner/powers/score/ScoreMultiplierManager.h"
 #include "runner/world/themes/ThemeSystem.h"
 
 namespace VORN::Tarnox {

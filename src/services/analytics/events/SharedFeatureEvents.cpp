@@ -1,13 +1,13 @@
 #include "services/analytics/events/SharedFeatureEvents.h"
 
 #include "meta/events/season/SeasonHuntManager.h"
+#include "meta/multipliers/ScoreMultiplierManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/events/CalendarModel.h"
 #include "records/events/MissionsModel.h"
 #include "records/profile/UserStatsModel.h"
-#include "runner/powers/score/ScoreMultiplierManager.h"
 #include "runner/world/themes/ThemeSystem.h"
 
 namespace VORN::Tarnox {

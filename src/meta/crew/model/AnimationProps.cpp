@@ -1,9 +1,9 @@
-#include "runner/character/model/AnimationProps.h"
+#include "meta/crew/model/AnimationProps.h"
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "records/AppManagers.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "records/run/RunStatus.h"
 
 namespace VORN::Tarnox {
 
@@ -84,8 +84,8 @@ void PropAnimationEventListener::OnEventTriggered(Ref<CharacterAnimationEventTyp
 }
 
 void AttachObjectToJoint::Initialize(CharacterGraphics& graphics) {
-    AppManagers::CoreRunner().OnRunStarted.Add(this, [this] { ShowRunInstances(true); });
-    AppManagers::CoreRunner().OnRunEnded.Add(this, [this] { ShowRunInstances(false); });
+    AppManagers::Run().OnRunStarted.Add(this, [this] { ShowRunInstances(true); });
+    AppManagers::Run().OnRunEnded.Add(this, [this] { ShowRunInstances(false); });
     ShowRunInstances(false);
 
     const Ref<Transform> hips = graphics.GetTransform().Find("Root/Root_jnt");

@@ -1,12 +1,12 @@
-#include "runner/character/model/CharacterGraphics.h"
+#include "meta/crew/model/CharacterGraphics.h"
 
 #include "core/EngineLog.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "runner/character/animation/CharacterAnimatorConstants.h"
-#include "runner/character/model/AnimationProps.h"
-#include "runner/character/model/CharacterEyes.h"
+#include "meta/crew/animation/CharacterAnimatorConstants.h"
+#include "meta/crew/model/AnimationProps.h"
+#include "meta/crew/model/CharacterEyes.h"
 
 namespace VORN::Tarnox {
 

@@ -1,7 +1,7 @@
-#include "runner/character/animation/CharacterAnimationEvents.h"
+#include "meta/crew/animation/CharacterAnimationEvents.h"
 
 #include "core/EngineLog.h"
-#include "runner/character/animation/AnimationSelectors.h"
+#include "meta/crew/animation/AnimationSelectors.h"
 
 #include <algorithm>
 

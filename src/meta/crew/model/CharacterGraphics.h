@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/common/ToggleValue.h"
-#include "runner/character/animation/CharacterAnimationEvents.h"
-#include "runner/character/model/ModelAttachPoints.h"
+#include "meta/crew/animation/CharacterAnimationEvents.h"
+#include "meta/crew/model/ModelAttachPoints.h"
 
 #include <array>
 

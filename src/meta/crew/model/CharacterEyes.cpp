@@ -1,11 +1,11 @@
-#include "runner/character/model/CharacterEyes.h"
+#include "meta/crew/model/CharacterEyes.h"
 
 #include "core/EngineRandom.h"
 #include "core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "runner/character/model/AnimationProps.h"
+#include "meta/crew/model/AnimationProps.h"
 
 namespace VORN::Tarnox {
 

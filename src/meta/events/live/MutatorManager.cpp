@@ -1,12 +1,9 @@
-#include "runner/powers/MutatorManager.h"
+#include "meta/events/live/MutatorManager.h"
 
 #include "core/EngineLog.h"
 #include "meta/events/live/LiveEventsManager.h"
 #include "records/AppManagers.h"
 #include "records/world/SpawnData.h"
-#include "runner/character/CharacterInfo.h"
-#include "runner/character/MainCharacterSystem.h"
-#include "runner/character/motor/CharacterMotorAbilities.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -39,19 +36,6 @@ Shared<Mutator> CreateMutator(const MutatorData& data) {
 }
 
 } // namespace
-
-void SpeedMutator::Enable() {
-    const MovementAbilityValues values{.MinSpeedAddition{true, _minAddition}, .MaxSpeedAddition{true, _maxAddition}};
-    CharacterMotor& motor = *SystemProvider::Instance()->GetSystem<MainCharacterSystem>()->MainCharacter()->Motor();
-    _ability = motor.Abilities().AddAbility(New<MovementAbilityInstance>(values, ID));
-    _ability->RegisterUser(&AppManagers::Mutators());
-    _ability->SetT(_startT);
-}
-
-void SpeedMutator::Disable() {
-    if (_ability)
-        _ability->UnregisterUser(&AppManagers::Mutators());
-}
 
 void MutatorManager::AddMutator(const MutatorData& data) {
     try {

@@ -1,4 +1,4 @@
-#include "runner/powers/score/MultiplierWidgets.h"
+#include "meta/multipliers/MultiplierWidgets.h"
 
 #include "content/gamedata/GameDataManager.h"
 #include "engine/render/effects/ParticleSystem.h"

@@ -1,7 +1,7 @@
 #include "game_support/GameTest.h"
+#include "meta/multipliers/MultiplierWidgets.h"
+#include "meta/multipliers/ScoreMultiplierManager.h"
 #include "records/crew/CharactersInventoryModel.h"
-#include "runner/powers/score/MultiplierWidgets.h"
-#include "runner/powers/score/ScoreMultiplierManager.h"
 
 namespace VORN::Tarnox {
 namespace {

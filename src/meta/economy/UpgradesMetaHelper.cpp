@@ -1,4 +1,4 @@
-#include "runner/powers/UpgradesMetaHelper.h"
+#include "meta/economy/UpgradesMetaHelper.h"
 
 #include "content/gamedata/GameDataManager.h"
 #include "meta/economy/RewardsManager.h"

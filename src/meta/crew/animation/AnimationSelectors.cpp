@@ -1,4 +1,4 @@
-#include "runner/character/animation/AnimationSelectors.h"
+#include "meta/crew/animation/AnimationSelectors.h"
 
 #include "engine/animation/Animator.h"
 #include "foundation/random/VornRandom.h"

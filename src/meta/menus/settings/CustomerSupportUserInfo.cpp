@@ -1,4 +1,4 @@
-#include "app/support/CustomerSupportUserInfo.h"
+#include "meta/menus/settings/CustomerSupportUserInfo.h"
 
 #include "content/gamedata/VantorHelperAsync.h"
 #include "content/network/NetworkConnectionListener.h"

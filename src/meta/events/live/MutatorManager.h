@@ -7,8 +7,6 @@
 
 namespace VORN::Tarnox {
 
-class MovementAbilityInstance;
-
 /// A change to the run that holds while its live event does.
 class Mutator {
 public:
@@ -20,23 +18,6 @@ public:
 
     const MutatorKind Kind;
     const std::string ID;
-};
-
-/// Adds to the runner's speed. Game data cannot describe one.
-class SpeedMutator final : public Mutator {
-public:
-    SpeedMutator(std::string id, float minAddition, float maxAddition, float startT)
-        : Mutator(MutatorKind::SpeedMutator, std::move(id)), _minAddition(minAddition), _maxAddition(maxAddition),
-          _startT(startT) {}
-
-    void Enable() override;
-    void Disable() override;
-
-private:
-    float _minAddition;
-    float _maxAddition;
-    float _startT; ///< How much of the addition applies, from 0 to 1.
-    Shared<MovementAbilityInstance> _ability;
 };
 
 /// Holds the mutators that are enabled, one for each id. Reached as `AppManagers::Mutators()`.

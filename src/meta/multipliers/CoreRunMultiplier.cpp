@@ -1,8 +1,8 @@
-#include "runner/powers/score/CoreRunMultiplier.h"
+#include "meta/multipliers/CoreRunMultiplier.h"
 
 #include "core/EngineLog.h"
+#include "meta/multipliers/ScoreMultiplierManager.h"
 #include "records/AppManagers.h"
-#include "runner/powers/score/ScoreMultiplierManager.h"
 
 namespace VORN::Tarnox {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meta/menus/tooltips/TooltipTemplate.h"
-#include "runner/powers/score/ScoreMultiplierManager.h"
+#include "meta/multipliers/ScoreMultiplierManager.h"
 #include "ui/dialogs/UIFeedbackQueue.h"
 
 namespace VORN {

@@ -1,4 +1,4 @@
-#include "runner/powers/score/ScoreMultiplierManager.h"
+#include "meta/multipliers/ScoreMultiplierManager.h"
 
 #include "content/gamedata/GameDataManager.h"
 #include "meta/crew/BoardsManager.h"
@@ -13,10 +13,10 @@
 #include "records/crew/CharactersInventoryModel.h"
 #include "records/events/MissionsData.h"
 #include "records/events/SeasonHuntData.h"
+#include "records/powers/ActiveGameModifiers.h"
 #include "records/requirements/RequirementsFactory.h"
+#include "records/run/RunStatus.h"
 #include "records/run/TutorialModel.h"
-#include "runner/flow/CoreRunnerManager.h"
-#include "runner/powers/score/ActiveGameModifiers.h"
 #include "ui/localization/LocalizationManager.h"
 
 #include <numeric>
@@ -119,7 +119,7 @@ void ScoreMultiplierManager::RefreshAddedMultipliers() {
         eventsCount ? GetCharacterTotalMultiplierValue(profile.Characters->SelectedCharacter.Character) : 0;
     _selectedBoardMultiplier = eventsCount ? GetBoardTotalMultiplierValue(profile.Boards->SelectedBoard) : 0;
     PurchasedModifierMultiplier =
-        AppManagers::CoreRunner().ActiveModifiers->GetModifiedValue(ModifierSubType::ScoreMultiplier, 0, true);
+        AppManagers::Run().ActiveModifiers->GetModifiedValue(ModifierSubType::ScoreMultiplier, 0, true);
     OnScoreMultiplierUpdated.Raise();
 }
 

@@ -1,4 +1,4 @@
-#include "runner/character/model/ModelAttachPoints.h"
+#include "meta/crew/model/ModelAttachPoints.h"
 
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
