@@ -1,4 +1,5 @@
 #include "app/support/CustomerSupportUserInfo.h"
+#include "content/device/AppNativeStoreManager.h"
 #include "content/gamedata/VantorHelperAsync.h"
 #include "content/vantor/ClientManifest.h"
 #include "core/Text.h"

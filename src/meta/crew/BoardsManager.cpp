@@ -16,6 +16,7 @@
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/menus/InGameNotificationsHelper.h"
+#include "records/time/AppTime.h"
 #include "runner/flow/CoreRunnerManager.h"
 
 namespace VORN::Tarnox {

@@ -16,6 +16,7 @@
 #include "records/AppManagers.h"
 #include "records/economy/WalletModel.h"
 #include "records/menus/InGameNotificationsHelper.h"
+#include "records/time/AppTime.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "services/accounts/AuthManager.h"
 

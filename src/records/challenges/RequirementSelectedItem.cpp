@@ -1,11 +1,5 @@
 #include "records/challenges/RequirementSelectedItem.h"
 
-#include "profile/ProfileManager.h"
-#include "records/AppManagers.h"
-#include "records/crew/BoardsInventoryModel.h"
-#include "records/crew/CharactersInventoryModel.h"
-#include "records/requirements/RequirementsFactory.h"
-
 #include <algorithm>
 
 namespace VORN::Tarnox {
@@ -35,16 +29,5 @@ void RequirementSelectedItem::ParseMeta() {
         }
     }
 }
-
-bool RequirementSelectedCharacter::Validate() {
-    return Compare(AppManagers::Profiles().Current->Characters->SelectedCharacter.Character);
-}
-
-bool RequirementSelectedHoverboard::Validate() {
-    return Compare(AppManagers::Profiles().Current->Boards->SelectedBoard);
-}
-
-VORN_REQUIREMENT(SelectedCharacter, RequirementSelectedCharacter);
-VORN_REQUIREMENT(SelectedHoverboard, RequirementSelectedHoverboard);
 
 } // namespace VORN::Tarnox

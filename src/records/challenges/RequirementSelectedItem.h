@@ -47,16 +47,15 @@ private:
     std::vector<ChallengeRequirementMetaItem> _metaItems;
 };
 
-class RequirementSelectedCharacter final : public RequirementSelectedItem {
+/// The profile checks the selection, in a kind of its own derived from each of these two.
+class RequirementSelectedCharacter : public RequirementSelectedItem {
 public:
     using RequirementSelectedItem::RequirementSelectedItem;
-    bool Validate() override;
 };
 
-class RequirementSelectedHoverboard final : public RequirementSelectedItem {
+class RequirementSelectedHoverboard : public RequirementSelectedItem {
 public:
     using RequirementSelectedItem::RequirementSelectedItem;
-    bool Validate() override;
 };
 
 } // namespace VORN::Tarnox

@@ -11,6 +11,7 @@
 #include "records/economy/ShopModel.h"
 #include "records/events/LiveEventData.h"
 #include "records/run/TutorialModel.h"
+#include "records/time/AppTime.h"
 #include "runner/flow/CoreRunnerManager.h"
 
 namespace VORN::Tarnox {
