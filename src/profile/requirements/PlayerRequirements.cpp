@@ -12,10 +12,7 @@
 #include "records/AppManagers.h"
 #include "records/analytics/DataConsentModel.h"
 #include "records/app/RateAppModel.h"
-#include "records/challenges/RequirementSelectedItem.h"
 #include "records/challenges/TopRunModel.h"
-#include "records/crew/BoardsInventoryModel.h"
-#include "records/crew/CharactersInventoryModel.h"
 #include "records/economy/WalletModel.h"
 #include "records/menus/UISeenModel.h"
 #include "records/powers/UpgradesModel.h"
@@ -290,20 +287,6 @@ struct RequirementPreviousGameVersion final : RequirementWithOperatorIntInstance
     }
 };
 VORN_REQUIREMENT(PreviousGameVersion, RequirementPreviousGameVersion);
-
-/// The challenges' conditions on the selected character and board: the items are described in the records, the
-/// selection is the profile's.
-struct ProfileSelectedCharacter final : RequirementSelectedCharacter {
-    using RequirementSelectedCharacter::RequirementSelectedCharacter;
-    bool Validate() override { return Compare(Profile().Characters->SelectedCharacter.Character); }
-};
-VORN_REQUIREMENT(SelectedCharacter, ProfileSelectedCharacter);
-
-struct ProfileSelectedHoverboard final : RequirementSelectedHoverboard {
-    using RequirementSelectedHoverboard::RequirementSelectedHoverboard;
-    bool Validate() override { return Compare(Profile().Boards->SelectedBoard); }
-};
-VORN_REQUIREMENT(SelectedHoverboard, ProfileSelectedHoverboard);
 
 } // namespace
 } // namespace VORN::Tarnox

@@ -51,11 +51,13 @@ public:
     /// Seconds; -1 when no item of that kind is required.
     template <class T>
     int GetItemCooldownTime(std::string_view itemId) const {
-        return Condition<T>() ? MetaItem<T>(itemId).Cooldown : -1;
+        const auto condition = Condition<T>();
+        return condition ? condition->GetItemCooldown(itemId) : -1;
     }
     template <class T>
     bool IsTryable(std::string_view itemId) const {
-        return MetaItem<T>(itemId).Tryable;
+        const auto condition = Condition<T>();
+        return condition && condition->IsTryable(itemId);
     }
     template <class T>
     int GetItemSkipCostCount(std::string_view itemId) const {
@@ -116,16 +118,9 @@ public:
     DateTime LastCooldownCostReset;
 
 private:
-    /// The first participation condition of that kind; the profile builds each kind as a class of its own.
     template <class T>
     Shared<T> Condition() const {
-        if (!Participation || !Participation->RequirementsInstances)
-            return nullptr;
-        for (const auto& condition : *Participation->RequirementsInstances) {
-            if (auto kind = std::dynamic_pointer_cast<T>(condition))
-                return kind;
-        }
-        return nullptr;
+        return Participation ? Participation->Get<T>() : nullptr;
     }
     /// All defaults for an item that is not described.
     template <class T>
