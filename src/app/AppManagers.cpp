@@ -49,15 +49,8 @@ void Build(Shared<M>& manager) {
 
 } // namespace
 
-AppManagers& AppManagers::Instance() {
-    static AppManagers& instance =
-        *new AppManagers; // Never destroyed: tasks and workers may still refer to it at exit.
-    return instance;
-}
-
-AssetManager& AppManagers::Assets() {
-    return AssetManager::Instance();
-}
+// Hands `Instance` the way to build the registry, as the program loads.
+const bool AppManagers::_buildInstalled = (_build = [] { return new AppManagers; }, true);
 
 AppManagers::AppManagers() {
     Build(_profiles);
@@ -98,6 +91,7 @@ AppManagers::AppManagers() {
     Build(_coreRunner);
     _run = _coreRunner;
     Build(_crossPromotions);
+    _assets = &AssetManager::Instance();
 }
 
 void AppManagers::Initialize() {

@@ -1,6 +1,6 @@
 #include "profile/ProfileManager.h"
 
-#include "app/bootstrap/BootstrapAsync.h"
+#include "content/device/AppLifeCycle.h"
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/GeneralData.h"
 #include "core/Time.h"
@@ -23,6 +23,7 @@
 #include "records/events/MissionsModel.h"
 #include "records/profile/IdentityModel.h"
 #include "records/profile/UserStatsModel.h"
+#include "records/time/AppTime.h"
 #include "services/accounts/AuthManager.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -199,9 +200,6 @@ void ProfileManager::StartListening() {
     });
     GameDataManager::Instance().OnGameDataProcessed.Add(
         this, [this] { Current->Stats->TryToCountNewDay(AppCore::Time().ClientTime()); });
-    if (const auto bootstrap = BootstrapAsync::Instance())
-        bootstrap->BootstrapComplete.Add(this,
-                                         [this] { Current->Stats->CountNewSession(AppCore::Time().ClientTime()); });
 }
 
 void ProfileManager::OnModelChanged(ModelBase& model) {

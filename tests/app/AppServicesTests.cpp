@@ -1,7 +1,10 @@
 #include "app/services/AppEmail.h"
+#include "content/device/AppLanguage.h"
+#include "content/device/AppStorageSpace.h"
 #include "platform/Device.h"
 #include "platform/UrlOpener.h"
 #include "records/AppCore.h"
+#include "records/time/AppTime.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "app/bootstrap/BootstrapItemStateInfoAsync.h"
 #include "app/scenes/SceneManager.h"
 #include "content/assets/AssetManager.h"
+#include "content/device/AppNetwork.h"
 #include "content/gamedata/VantorHelperAsync.h"
 #include "core/Reflect.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"

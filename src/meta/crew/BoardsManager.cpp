@@ -17,6 +17,7 @@
 #include "records/AppManagers.h"
 #include "records/menus/InGameNotificationsHelper.h"
 #include "records/run/RunStatus.h"
+#include "records/time/AppTime.h"
 
 namespace VORN::Tarnox {
 

@@ -17,6 +17,7 @@
 #include "records/economy/WalletModel.h"
 #include "records/menus/InGameNotificationsHelper.h"
 #include "records/run/RunStatus.h"
+#include "records/time/AppTime.h"
 #include "services/accounts/AuthManager.h"
 
 namespace VORN::Tarnox {

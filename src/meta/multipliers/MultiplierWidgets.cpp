@@ -13,6 +13,7 @@
 #include "records/AppCore.h"
 #include "records/crew/BoardsInventoryModel.h"
 #include "records/crew/CharactersInventoryModel.h"
+#include "records/time/AppTime.h"
 #include "ui/UIHelper.h"
 #include "ui/images/UIItemVisualsSystem.h"
 #include "ui/text/TimeLabels.h"

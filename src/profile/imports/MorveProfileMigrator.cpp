@@ -22,6 +22,7 @@
 #include "records/profile/SettingsModel.h"
 #include "records/profile/UserStatsModel.h"
 #include "records/run/TutorialModel.h"
+#include "records/time/AppTime.h"
 
 namespace VORN::Tarnox {
 namespace {

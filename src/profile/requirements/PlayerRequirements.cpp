@@ -1,5 +1,6 @@
 // The conditions on the player, their profile and their device.
 
+#include "content/device/AppNetwork.h"
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/GeneralData.h"
 #include "content/gamedata/VantorHelperAsync.h"
@@ -19,6 +20,7 @@
 #include "records/profile/SettingsModel.h"
 #include "records/profile/UserStatsModel.h"
 #include "records/requirements/RequirementsFactory.h"
+#include "records/time/AppTime.h"
 #include "services/analytics/attribution/AppUserAttribution.h"
 
 namespace VORN::Tarnox {

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "services/analytics/AnalyticsHelper.h"
+#include <string>
+#include <vector>
 
 namespace VORN::Tarnox {
+
+enum class ReviveChoiceType { None, Key, Ad, Ad_With_Bonus, Multiple_Ad_With_Bonus };
 
 /// What the revive screen offered, and what the player made of it.
 struct ReviveChoiceInfo {

@@ -1,5 +1,7 @@
 // The glue between the run's channels and the rest of the game. Both components live in the main scene.
 
+#include "content/device/AppLifeCycle.h"
+#include "content/device/AppNetwork.h"
 #include "content/gamedata/GameDataManager.h"
 #include "core/Reflect.h"
 #include "engine/scene/Scene.h"

@@ -1,5 +1,6 @@
 #include "services/accounts/AuthManager.h"
 
+#include "content/device/AppNetwork.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"

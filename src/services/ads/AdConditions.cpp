@@ -13,6 +13,7 @@
 #include "records/profile/IdentityModel.h"
 #include "records/requirements/RequirementsFactory.h"
 #include "records/run/RunConfigurationData.h"
+#include "records/time/AppTime.h"
 #include "services/ads/AdPlacementsManager.h"
 #include "services/ads/SessionManager.h"
 #include "services/ads/library/AdConfiguration.h"

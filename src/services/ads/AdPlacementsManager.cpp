@@ -9,6 +9,7 @@
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/requirements/RequirementsFactory.h"
+#include "records/time/AppTime.h"
 #include "services/ads/AdManager.h"
 
 namespace VORN::Tarnox {

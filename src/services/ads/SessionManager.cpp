@@ -1,10 +1,12 @@
 #include "services/ads/SessionManager.h"
 
+#include "content/device/AppLifeCycle.h"
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/GeneralData.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
+#include "records/time/AppTime.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdPlacementsManager.h"
 #include "services/analytics/AnalyticsManager.h"

@@ -1,5 +1,6 @@
 #include "services/analytics/AnalyticsEventController.h"
 
+#include "content/device/AppLifeCycle.h"
 #include "core/Reflect.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"

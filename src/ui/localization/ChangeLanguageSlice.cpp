@@ -1,6 +1,6 @@
 #include "ui/localization/ChangeLanguageSlice.h"
 
-#include "app/services/AppLanguage.h"
+#include "content/device/AppLanguage.h"
 #include "core/Text.h"
 #include "engine/ui/text/TextLabel.h"
 #include "records/AppManagers.h"

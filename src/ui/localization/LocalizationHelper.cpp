@@ -140,7 +140,7 @@ std::string GetUsername() {
 std::string GetMetaPlayerName(const MetaPlayer& player) {
     if (player.IsMe)
         return GetUsername();
-    const std::string name = player.GetName();
+    const std::string name = player.GetName(*AppManagers::Profiles().Current->Identity);
     return name.empty() ? std::string(FakeNames[static_cast<size_t>(player.FakeDataIndex) % FakeNames.size()])
                         : Literally(name);
 }

@@ -2,6 +2,7 @@
 
 #include "content/assets/AssetLoaderGroup.h"
 #include "content/assets/FontAssetConfiguration.h"
+#include "content/device/AppLanguage.h"
 #include "core/Reflect.h"
 #include "core/Text.h"
 #include "engine/assets/TextAsset.h"
@@ -101,7 +102,7 @@ LocalizationManager::~LocalizationManager() = default;
 
 Task<bool> LocalizationManager::LoadDefault() {
     Culture culture = LocalizationPrefs::HasSavedLanguage() ? LocalizationPrefs::Language()
-                                                            : AppCore::Instance().Language.DeviceCultureInfo;
+                                                            : AppCore::Instance().Language().DeviceCultureInfo;
     if (std::ranges::count(AppLanguage::AvailableLanguages, ToLower(culture.Name())) == 0)
         culture = English();
     LocalizationPrefs::SetLanguage(culture);

@@ -7,6 +7,7 @@
 #include "records/AppCore.h"
 #include "records/ads/AdPlacementsModel.h"
 #include "records/run/RunConfigurationData.h"
+#include "records/time/AppTime.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/CharacterStumble.h"
 #include "runner/character/MainCharacterSystem.h"

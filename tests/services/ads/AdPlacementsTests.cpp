@@ -3,6 +3,7 @@
 #include "records/AppManagers.h"
 #include "records/profile/IdentityModel.h"
 #include "records/profile/UserStatsModel.h"
+#include "records/time/AppTime.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/SessionManager.h"
 #include "services/ads/screens/ContinuationAd.h"

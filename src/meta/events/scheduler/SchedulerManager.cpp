@@ -12,6 +12,7 @@
 #include "records/events/LiveEventData.h"
 #include "records/run/RunStatus.h"
 #include "records/run/TutorialModel.h"
+#include "records/time/AppTime.h"
 
 namespace VORN::Tarnox {
 

@@ -1,5 +1,6 @@
 #include "meta/menus/home/BaseMainMenuSlice.h"
 
+#include "content/device/AppNetwork.h"
 #include "core/Reflect.h"
 #include "foundation/signals/EventVariable.h"
 #include "records/AppCore.h"

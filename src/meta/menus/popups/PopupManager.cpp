@@ -8,6 +8,7 @@
 #include "records/AppManagers.h"
 #include "records/menus/UISeenModel.h"
 #include "records/requirements/RequirementsFactory.h"
+#include "records/time/AppTime.h"
 #include "services/analytics/attribution/AppUserAttribution.h"
 #include "services/analytics/privacy/DataDeletionPopup.h"
 #include "ui/UIManager.h"

@@ -1,5 +1,7 @@
 #include "meta/menus/settings/CustomerSupportUserInfo.h"
+#include "core/Culture.h"
 
+#include "content/device/AppNetwork.h"
 #include "content/gamedata/VantorHelperAsync.h"
 #include "content/network/NetworkConnectionListener.h"
 #include "content/vantor/ClientManifest.h"
@@ -14,6 +16,7 @@
 #include "records/AppManagers.h"
 #include "records/analytics/DataConsentModel.h"
 #include "records/profile/IdentityModel.h"
+#include "records/time/AppTime.h"
 #include "services/accounts/AuthManager.h"
 
 namespace VORN::Tarnox::CustomerSupportUserInfo {

@@ -1,5 +1,8 @@
 #include "meta/menus/settings/SettingsSlice.h"
 
+#include "content/device/AppNativeStoreManager.h"
+#include "content/device/AppNetwork.h"
+#include "content/device/AppStorageSpace.h"
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/GeneralData.h"
 #include "core/Reflect.h"
@@ -84,7 +87,7 @@ void SettingsSlice::PrepareShow() {
         _remindersScrollViewItem->SetActive(false);
         _remindersDivider->SetActive(false);
     }
-    _spaceLabel->SetText(AppCore::Instance().StorageSpace.GetFormattedAvailableSpace());
+    _spaceLabel->SetText(AppCore::Instance().StorageSpace().GetFormattedAvailableSpace());
     _currentLanguageText->SetText(
         [] { return LocalizationHelper::GetLanguage(AppManagers::Localization().CurrentCulture.Name()); });
     _currentCountryText->SetText(
@@ -162,18 +165,18 @@ void SettingsSlice::HandleOnChangeLanguage() {
 }
 
 void SettingsSlice::VisitSupportWebpage() {
-    const std::string address = AppCore::Instance().NativeStoreManager.GetSupportUrl();
+    const std::string address = AppCore::Instance().NativeStoreManager().GetSupportUrl();
     const std::string query = CustomerSupportUserInfo::GetQueryParametersString();
     ShowLeaveAppDialogWindow("leaveAppSupport", address + (address.find('?') == std::string::npos ? '?' : '&') + query);
 }
 
 void SettingsSlice::VisitPrivacyWebpage() {
-    ShowLeaveAppDialogWindow("leaveAppPrivacy", AppCore::Instance().NativeStoreManager.GetPrivacyPolicyUrl());
+    ShowLeaveAppDialogWindow("leaveAppPrivacy", AppCore::Instance().NativeStoreManager().GetPrivacyPolicyUrl());
 }
 
 void SettingsSlice::VisitTermsOfServiceWebpage() {
     ShowLeaveAppDialogWindow("leaveAppTermsOfService",
-                             AppCore::Instance().NativeStoreManager.GetTermsAndConditionsUrl());
+                             AppCore::Instance().NativeStoreManager().GetTermsAndConditionsUrl());
 }
 
 void SettingsSlice::HandleWithdrawConsentButton() {

@@ -1,5 +1,6 @@
 #include "runner/flow/machine/RunStates.h"
 
+#include "content/device/AppLifeCycle.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/events/achievements/AchievementsManager.h"
 #include "meta/events/hunts/WordHuntManager.h"

@@ -1,5 +1,6 @@
 #include "runner/flow/screens/EndRunCoinWidget.h"
 
+#include "content/device/AppNetwork.h"
 #include "core/Reflect.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/economy/ShopManager.h"

@@ -1,5 +1,6 @@
 #include "services/ads/screens/AdsButtonWidget.h"
 
+#include "content/device/AppNetwork.h"
 #include "core/Reflect.h"
 #include "foundation/common/SystemProvider.h"
 #include "foundation/logging/AppLegacyLoggers.h"

@@ -1,4 +1,4 @@
-#include "app/services/AppLifeCycle.h"
+#include "content/device/AppLifeCycle.h"
 
 #include "core/EngineLog.h"
 #include "core/Format.h"

@@ -1,4 +1,4 @@
-#include "app/services/DateTimeClock.h"
+#include "records/time/DateTimeClock.h"
 
 #include "core/Reflect.h"
 #include "core/Time.h"

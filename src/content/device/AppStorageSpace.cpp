@@ -1,4 +1,4 @@
-#include "app/services/AppStorageSpace.h"
+#include "content/device/AppStorageSpace.h"
 
 #include "core/Format.h"
 #include "core/Text.h"

@@ -1,4 +1,4 @@
-#include "app/services/AppLanguage.h"
+#include "content/device/AppLanguage.h"
 
 #include "core/Text.h"
 #include "platform/Device.h"

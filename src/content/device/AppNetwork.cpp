@@ -1,4 +1,4 @@
-#include "app/services/AppNetwork.h"
+#include "content/device/AppNetwork.h"
 
 #include "content/network/HttpRequester.h"
 #include "content/network/NetworkConnectionListener.h"

@@ -1,14 +1,10 @@
-#include "app/services/AppTime.h"
-
-#include "records/AppCore.h"
+#include "records/time/AppTime.h"
 
 namespace VORN::Tarnox {
 
 void AppServerTime::Initialize(const AppClientTime& clientTime) {
     _clientTime = &clientTime;
     _lastServerTime = _lastSyncTime = clientTime.Now();
-    AppCore::Network().OnChanged.Add(this, &AppServerTime::OnNetworkChanged);
-    OnNetworkChanged();
 }
 
 void AppServerTime::SetServerTime(DateTime serverTime) {
@@ -18,11 +14,6 @@ void AppServerTime::SetServerTime(DateTime serverTime) {
 
 DateTime AppServerTime::ServerTime() const {
     return _cache.Get([this] { return _lastServerTime + (ClientNow() - _lastSyncTime); });
-}
-
-void AppServerTime::OnNetworkChanged() {
-    if (AppCore::Network().HasServerTime())
-        SetServerTime(AppCore::Network().ServerTime());
 }
 
 } // namespace VORN::Tarnox

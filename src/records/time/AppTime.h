@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/services/DateTimeClock.h"
 #include "core/Event.h"
+#include "records/time/DateTimeClock.h"
 
 namespace VORN::Tarnox {
 
@@ -16,15 +16,14 @@ public:
 };
 
 /// The server's last known time plus the client time since. Before the first sample it is the client time, and so
-/// local; afterwards it is UTC.
-class AppServerTime : public Trackable {
+/// local; afterwards it is UTC. The device services give it a sample at every change of the network's availability.
+class AppServerTime {
 public:
     void Initialize(const AppClientTime& clientTime);
     void SetServerTime(DateTime serverTime);
     DateTime ServerTime() const;
 
 private:
-    void OnNetworkChanged();
     DateTime ClientNow() const { return _clientTime ? _clientTime->Now() : DateTime::Now(); }
 
     const AppClientTime* _clientTime = nullptr;
@@ -47,6 +46,8 @@ public:
     int64_t ClientUnixToday() const { return Client.Today().ToUnixMilliseconds(); }
     /// Main thread only.
     DateTime ServerTime() const { return _serverTime.ServerTime(); }
+    /// A server time just learnt, for the estimate to run on from.
+    void SetServerTime(DateTime serverTime) { _serverTime.SetServerTime(serverTime); }
     /// Milliseconds since the services were built.
     int64_t GetAppElapsedTime() const { return ClientUnixTime() - _appStartTime; }
 

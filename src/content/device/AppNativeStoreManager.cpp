@@ -1,4 +1,4 @@
-#include "app/services/AppNativeStoreManager.h"
+#include "content/device/AppNativeStoreManager.h"
 
 #include "content/gamedata/ManifestExtensions.h"
 #include "content/gamedata/VantorHelperAsync.h"

@@ -1,4 +1,4 @@
-#include "tools/DebugInGameSettings.h"
+#include "content/gamedata/DebugInGameSettings.h"
 
 #include "core/Reflect.h"
 #include "foundation/settings/Settings.h"
