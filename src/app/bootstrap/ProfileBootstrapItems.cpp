@@ -14,7 +14,7 @@
 #include "records/economy/RewardedPopupModel.h"
 #include "records/menus/UISeenModel.h"
 #include "records/profile/IdentityModel.h"
-#include "services/analytics/AnalyticsEventController.h"
+#include "runner/analytics/AnalyticsEventController.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/events/AppEvents.h"
 

@@ -11,10 +11,10 @@
 #include "runner/character/CharacterStumble.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/flow/CoreRunnerManager.h"
+#include "runner/flow/screens/DoubleCoinsAdWatchingControl.h"
 #include "runner/flow/screens/EndRunCoinWidget.h"
 #include "runner/flow/screens/EndRunSlice.h"
 #include "runner/powers/score/MultiplierWidgets.h"
-#include "services/ads/screens/AdControls.h"
 
 #include <gmock/gmock.h>
 

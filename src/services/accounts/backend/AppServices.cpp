@@ -1,7 +1,7 @@
 #include "services/accounts/backend/AppServices.h"
 
 #include "content/network/Urls.h"
-#include "meta/menus/mail/Mail.h"
+#include "records/menus/Mail.h"
 #include "json/JsonApi.h"
 
 namespace VORN::Tarnox {

@@ -1,4 +1,4 @@
-#include "services/analytics/AnalyticsHelper.h"
+#include "runner/analytics/AnalyticsHelper.h"
 
 #include "core/Reflect.h"
 #include "records/AppManagers.h"
@@ -30,7 +30,6 @@ void AnalyticsHelper::UpdateRunEndStats() {
     Stats.CurrentRunStats.AvgFps = AppManagers::CoreRunner().PerformanceTracker.AverageFps();
 }
 
-VORN_ENUM(ReviveChoiceType, None, Key, Ad, Ad_With_Bonus, Multiple_Ad_With_Bonus);
 VORN_REFLECT(AnalyticsHelper, DataAsset) {}
 
 } // namespace VORN::Tarnox

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "records/powers/ReviveChoiceInfo.h"
 
 namespace VORN::Tarnox {
-
-enum class ReviveChoiceType { None, Key, Ad, Ad_With_Bonus, Multiple_Ad_With_Bonus };
 
 struct RunStatsGroup {
     int HoverboardsUsed = 0;
