@@ -2,6 +2,9 @@
 
 #include "app/scenes/SceneManager.h"
 #include "content/assets/AssetManager.h"
+#include "meta/ads/AdPlacementsManager.h"
+#include "meta/ads/SessionManager.h"
+#include "meta/ads/crosspromo/CrossPromoPopupManager.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/TopRunManager.h"
 #include "meta/crew/BoardsManager.h"
@@ -32,9 +35,6 @@
 #include "services/accounts/social/FriendsManager.h"
 #include "services/accounts/social/LeaderboardsManager.h"
 #include "services/accounts/social/PromoCodesManager.h"
-#include "services/ads/AdPlacementsManager.h"
-#include "services/ads/SessionManager.h"
-#include "services/ads/crosspromo/CrossPromoPopupManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/privacy/DataProtectionManager.h"
 #include "ui/localization/LocalizationManager.h"
@@ -100,6 +100,9 @@ void AppManagers::Initialize() {
     _adPlacements->Initialize();
     _coreRunner->Initialize();
     _topRun->Initialize();
+    _dataProtection->RefetchForNewAccount = []() -> Task<> {
+        co_await AppManagers::TopRun().FetchAndSetTournamentAsync(true);
+    };
     _challenges->Initialize();
     _auth->Initialize();
     _achievementsManager->Initialize();

@@ -18,7 +18,7 @@
 #include "records/profile/IdentityModel.h"
 #include "records/profile/UserStatsModel.h"
 #include "records/time/AppTime.h"
-#include "services/analytics/AnalyticsEventController.h"
+#include "runner/analytics/AnalyticsEventController.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/events/AppEvents.h"
 

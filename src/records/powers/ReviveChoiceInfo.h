@@ -5,6 +5,7 @@
 
 namespace VORN::Tarnox {
 
+/// How the player came back, if at all.
 enum class ReviveChoiceType { None, Key, Ad, Ad_With_Bonus, Multiple_Ad_With_Bonus };
 
 /// What the revive screen offered, and what the player made of it.

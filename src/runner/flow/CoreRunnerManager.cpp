@@ -1,6 +1,7 @@
 #include "runner/flow/CoreRunnerManager.h"
 
 #include "meta/challenges/ChallengeManager.h"
+#include "meta/challenges/MilestoneProvider.h"
 #include "meta/challenges/TopRunManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/multipliers/CoreRunMultiplier.h"
@@ -13,12 +14,12 @@
 #include "records/powers/UpgradesModel.h"
 #include "records/profile/UserStatsModel.h"
 #include "records/run/TutorialModel.h"
+#include "runner/analytics/AnalyticsHelper.h"
 #include "runner/flow/TimeScaleController.h"
 #include "runner/flow/hints/RunHintsManager.h"
 #include "runner/powers/pickups/PickupDecorationManager.h"
 #include "services/accounts/backend/AppServices.h"
 #include "services/accounts/social/LeaderboardsManager.h"
-#include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/events/FTUEStepEvent.h"
 

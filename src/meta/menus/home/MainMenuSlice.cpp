@@ -2,6 +2,7 @@
 
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
+#include "meta/ads/screens/AdControls.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/events/EventWidgets.h"
@@ -20,7 +21,6 @@
 #include "services/accounts/AuthManager.h"
 #include "services/accounts/social/PromoCodesManager.h"
 #include "services/ads/AdManager.h"
-#include "services/ads/screens/AdControls.h"
 #include "ui/UIManager.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/navigation/ViewConfigIds.h"

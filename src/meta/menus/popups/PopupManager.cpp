@@ -2,6 +2,7 @@
 
 #include "content/gamedata/GameDataManager.h"
 #include "meta/economy/PopupOpeningRewarded.h"
+#include "meta/menus/popups/DataDeletionPopup.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppCore.h"
@@ -10,7 +11,6 @@
 #include "records/requirements/RequirementsFactory.h"
 #include "records/time/AppTime.h"
 #include "services/analytics/attribution/AppUserAttribution.h"
-#include "services/analytics/privacy/DataDeletionPopup.h"
 #include "ui/UIManager.h"
 
 namespace VORN::Tarnox {

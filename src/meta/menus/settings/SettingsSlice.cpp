@@ -220,6 +220,11 @@ void DisableSettingItemDuringRun::OnCreate() {
         Owner().SetActive(false);
 }
 
+void DataProtectionUIVisibility::OnCreate() {
+    Owner().SetActive(GameDataManager::Instance().General()->IsDataProtectionSupported() &&
+                      !AppManagers::Run().IsInActiveRun);
+}
+
 VORN_REFLECT(SettingsSlice, Slice) {
     FIELDS(_selectedMusic, _musicButton, _soundEffectsButton, _topRunFriendsButton, _remindersButton, _musicStatusText,
            _soundEffectsStatusText, _topRunFriendsStatusText, _remindersStatusText, _remindersDivider,
@@ -234,5 +239,6 @@ VORN_REFLECT(SettingsButtonWidget, Component) {
     METHOD(HandleClick);
 }
 VORN_REFLECT(DisableSettingItemDuringRun, Component) {}
+VORN_REFLECT(DataProtectionUIVisibility, Component) {}
 
 } // namespace VORN::Tarnox

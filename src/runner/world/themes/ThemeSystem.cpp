@@ -6,9 +6,9 @@
 #include "foundation/settings/Settings.h"
 #include "meta/events/cities/CitiesManager.h"
 #include "records/AppManagers.h"
+#include "runner/analytics/RunEvents.h"
 #include "runner/world/route/RouteGenerationSystem.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "services/analytics/events/RunEvents.h"
 #include "ui/ThinkingOverlay.h"
 
 namespace VORN::Tarnox {

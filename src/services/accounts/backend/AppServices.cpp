@@ -2,7 +2,7 @@
 
 #include "content/gamedata/VantorHelperAsync.h"
 #include "content/network/Urls.h"
-#include "meta/menus/mail/Mail.h"
+#include "records/menus/Mail.h"
 #include "json/JsonApi.h"
 
 namespace VORN::Tarnox {

@@ -1,7 +1,6 @@
 #include "services/analytics/privacy/DataProtectionManager.h"
 
 #include "content/gamedata/GameDataManager.h"
-#include "meta/challenges/TopRunManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/profile/IdentityModel.h"
@@ -133,7 +132,8 @@ Task<> DataProtectionManager::FinishDeletion() {
     co_await AppManagers::Auth().DisconnectFromAllProviders();
     co_await AppManagers::Auth().Delete();
     co_await AppManagers::Auth().InitializeUser();
-    co_await AppManagers::TopRun().FetchAndSetTournamentAsync(true);
+    if (RefetchForNewAccount)
+        co_await RefetchForNewAccount();
     _lastJobFound.reset();
 }
 

@@ -4,6 +4,8 @@
 #include "records/analytics/DataConsentModel.h"
 #include "services/accounts/backend/AppServices.h"
 
+#include <functional>
+
 namespace VORN::Tarnox {
 
 /// The rules about the player's age and consent, and the requests for a copy or the deletion of their data. Reached as
@@ -43,6 +45,9 @@ public:
     Task<> FinishDeletion();
 
     DataProtectionService* Service = &AppServices::Instance().DataProtection; ///< Never null.
+    /// What `FinishDeletion` awaits once the fresh account exists, before it ends: the tournament fetches the group
+    /// of the new account. Set by the managers' owner at start-up; may be empty.
+    std::function<Task<>()> RefetchForNewAccount;
 
 private:
     static constexpr int JobNotFoundErrorKind = 5;

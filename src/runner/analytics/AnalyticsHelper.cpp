@@ -1,4 +1,4 @@
-#include "services/analytics/AnalyticsHelper.h"
+#include "runner/analytics/AnalyticsHelper.h"
 
 #include "core/Reflect.h"
 #include "records/AppManagers.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/signals/EventChannel.h"
 #include "foundation/signals/EventVariable.h"
-#include "services/analytics/events/RunEvents.h"
+#include "runner/analytics/RunEvents.h"
 
 namespace VORN::Tarnox {
 

@@ -28,6 +28,10 @@ public:
     /// Forgets a pending tap and lets input through again.
     void ResetInteraction();
     void StopDelayedBlockerDeactivation() const { _blockerRelease.Cancel(); }
+    /// What a revive button's analytics events count: the bonus items that earlier videos of this revive unlocked.
+    /// Its host, the revive screen, sets it on `OnAdRequestedManually`, which comes before the tap is logged; the
+    /// video that the tap plays is logged with the same count.
+    void SetReviveBonusItemsUnlocked(int count) { _reviveBonusItemsUnlocked = count; }
 
     Event<> OnWatchedAdSuccess; ///< The video was watched to its end, and what follows it is over.
     Event<> OnWatchedAdFailure; ///< It could not play, or was closed early.
@@ -69,6 +73,7 @@ private:
     Ads::RequestType _requestType = Ads::RequestType::Single;
     Shared<IContinuationAd> _continuationAd;
     std::string _screenName;
+    int _reviveBonusItemsUnlocked = 0;
     CancellationSource _tokenSource;
     CancellationSource _blockerRelease;
     std::optional<Ads::ResponseStatus> _lastAdResponse; ///< Empty while a request is outstanding.

@@ -1,4 +1,4 @@
-#include "services/analytics/events/EconomyEvents.h"
+#include "meta/economy/EconomyEvents.h"
 
 #include "meta/events/season/SeasonHuntManager.h"
 #include "profile/ProfileManager.h"

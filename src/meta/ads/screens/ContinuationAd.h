@@ -1,7 +1,7 @@
 #pragma once
 
+#include "meta/ads/AdPlacementsManager.h"
 #include "services/ads/AdManager.h"
-#include "services/ads/AdPlacementsManager.h"
 
 namespace VORN::Tarnox {
 

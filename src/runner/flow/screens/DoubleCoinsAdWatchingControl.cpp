@@ -1,11 +1,11 @@
-#include "services/ads/screens/AdControls.h"
+#include "runner/flow/screens/DoubleCoinsAdWatchingControl.h"
 
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
+#include "meta/ads/screens/AdsButtonWidget.h"
 #include "records/AppManagers.h"
 #include "records/economy/RewardItemData.h"
 #include "runner/flow/CoreRunnerManager.h"
-#include "services/ads/screens/AdsButtonWidget.h"
 
 namespace VORN::Tarnox {
 
@@ -26,10 +26,6 @@ Shared<RewardItemData> DoubleCoinsAdWatchingControl::GetNextVideoReward() const 
                                std::clamp(pickedUp, _minDoubleCoinsValueOffered, _maxDoubleCoinsValueOffered), 1);
 }
 
-VORN_REFLECT(InterstitialsControl, Component) {}
-VORN_REFLECT(MainMenuInterstitialsControl, InterstitialsControl) {}
-VORN_REFLECT(EndRunInterstitialsControl, InterstitialsControl) {}
-VORN_REFLECT(MainMenuAdWatchingControl, Component) {}
 VORN_REFLECT(DoubleCoinsAdWatchingControl, Component) {
     FIELDS(_button, _numberOfCoinsButtonText, _minDoubleCoinsValueOffered, _maxDoubleCoinsValueOffered);
 }

@@ -6,6 +6,8 @@
 #include "core/Text.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "foundation/signals/EventVariable.h"
+#include "meta/ads/AdPlacementsManager.h"
+#include "meta/ads/SessionManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
@@ -14,8 +16,6 @@
 #include "records/requirements/RequirementsFactory.h"
 #include "records/run/RunConfigurationData.h"
 #include "records/time/AppTime.h"
-#include "services/ads/AdPlacementsManager.h"
-#include "services/ads/SessionManager.h"
 #include "services/ads/library/AdConfiguration.h"
 
 namespace VORN::Tarnox {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "runner/analytics/AnalyticsHelper.h"
 #include "services/analytics/AnalyticsDataEvent.h"
-#include "services/analytics/AnalyticsHelper.h"
 
 // Analytics events of the run. Those that take the run's statistics need an active profile.
 
@@ -32,17 +32,6 @@ struct ReviveOfferedEvent : AnalyticsDataEvent {
     ReviveOfferedEvent() : AnalyticsDataEvent("revive_offered") {}
     AnalyticsDataEvent& Configure(const ReviveChoiceInfo& choiceInfo, int currentGameNumber, int runNumber,
                                   bool hasReviveHint, std::string_view reviveHintType, int64_t reviveHintValue);
-};
-
-struct WordHuntCompletedDataEvent : AnalyticsDataEvent {
-    WordHuntCompletedDataEvent() : AnalyticsDataEvent("wordhunt_completed") {}
-    AnalyticsDataEvent& Configure(std::string_view currentWord, int currentStreak, int currentRun, int runNumber) {
-        return Clear()
-            .AddParameter(Keys::GameNumber, currentRun)
-            .AddParameter(Keys::RunNumber, runNumber)
-            .AddParameter("word", currentWord)
-            .AddParameter("consecutive_days", currentStreak);
-    }
 };
 
 struct CityTravelDataEvent : AnalyticsDataEvent {

@@ -1,4 +1,4 @@
-#include "services/ads/AdPlacementsManager.h"
+#include "meta/ads/AdPlacementsManager.h"
 
 #include "content/gamedata/GameDataManager.h"
 #include "core/Reflect.h"

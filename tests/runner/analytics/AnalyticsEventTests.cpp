@@ -1,15 +1,15 @@
 #include "engine/assets/Assets.h"
 #include "foundation/signals/EventChannel.h"
 #include "game_support/GameTest.h"
+#include "meta/economy/EconomyEvents.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/economy/ProductData.h"
 #include "records/events/CalendarModel.h"
 #include "records/powers/ReviveChoiceInfo.h"
 #include "records/profile/UserStatsModel.h"
+#include "runner/analytics/SharedFeatureEvents.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "services/analytics/events/EconomyEvents.h"
-#include "services/analytics/events/SharedFeatureEvents.h"
 
 namespace VORN::Tarnox {
 namespace {

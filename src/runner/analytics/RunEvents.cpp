@@ -1,4 +1,4 @@
-#include "services/analytics/events/RunEvents.h"
+#include "runner/analytics/RunEvents.h"
 
 #include "core/Reflect.h"
 #include "core/Text.h"

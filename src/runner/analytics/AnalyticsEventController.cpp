@@ -1,9 +1,10 @@
-#include "services/analytics/AnalyticsEventController.h"
+#include "runner/analytics/AnalyticsEventController.h"
 
 #include "content/device/AppLifeCycle.h"
 #include "core/Reflect.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
+#include "meta/economy/EconomyEvents.h"
 #include "meta/economy/ShopManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
@@ -17,7 +18,6 @@
 #include "services/accounts/AuthManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/events/AppEvents.h"
-#include "services/analytics/events/EconomyEvents.h"
 #include "services/analytics/events/ProgressEvents.h"
 
 namespace VORN::Tarnox {

@@ -1,10 +1,10 @@
 #include "engine/assets/Assets.h"
 #include "game_support/AlwaysOnline.h"
 #include "game_support/GameTest.h"
+#include "meta/ads/AdPlacementsManager.h"
+#include "meta/ads/screens/AdsButtonWidget.h"
 #include "records/AppCore.h"
 #include "records/profile/SettingsModel.h"
-#include "services/ads/AdPlacementsManager.h"
-#include "services/ads/screens/AdsButtonWidget.h"
 
 namespace VORN::Tarnox {
 namespace {

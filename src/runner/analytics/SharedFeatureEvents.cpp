@@ -1,4 +1,4 @@
-#include "services/analytics/events/SharedFeatureEvents.h"
+#include "runner/analytics/SharedFeatureEvents.h"
 
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"

@@ -3,15 +3,7 @@
 #include "engine/scene/Component.h"
 #include "ui/dialogs/UIFeedbackQueue.h"
 
-namespace VORN {
-class TextLabel;
-}
-
 namespace VORN::Tarnox {
-
-class AdsButtonWidget;
-struct AdPlacementData;
-struct RewardItemData;
 
 /// Shows a screen's interstitial when the rules allow one.
 // TODO(interstitial-controls): the rules; until then there never is one.
@@ -49,23 +41,6 @@ public:
     void Dismiss() {}
     void SetBackFromAdWatch(bool) {}
     void TryPlayShowUpAnimation() {}
-};
-
-/// Offers bonus coins for a video after a run: as many as were picked up, within limits. Its host grants them.
-class DoubleCoinsAdWatchingControl final : public Component {
-public:
-    /// Fixes the reward. A capped placement hides the button.
-    void Initialize(const Shared<AdPlacementData>& placement);
-    Shared<RewardItemData> GetNextVideoReward() const;
-
-    Event<Shared<RewardItemData>> OnAdWatchedSuccess;
-
-private:
-    VORN_REFLECTED;
-    Ref<AdsButtonWidget> _button;
-    Ref<TextLabel> _numberOfCoinsButtonText;
-    int _minDoubleCoinsValueOffered = 500;
-    int _maxDoubleCoinsValueOffered = 3000;
 };
 
 } // namespace VORN::Tarnox

@@ -1,4 +1,4 @@
-#include "services/analytics/events/FeatureEvents.h"
+#include "runner/analytics/FeatureEvents.h"
 
 #include "core/Format.h"
 #include "foundation/utilities/StringUtility.h"
@@ -7,8 +7,8 @@
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/challenges/TopRunGroup.h"
 #include "records/events/CalendarModel.h"
+#include "runner/analytics/SharedFeatureEvents.h"
 #include "runner/world/themes/ThemeSystem.h"
-#include "services/analytics/events/SharedFeatureEvents.h"
 
 namespace VORN::Tarnox {
 

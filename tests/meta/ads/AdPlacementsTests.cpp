@@ -1,12 +1,12 @@
 #include "game_support/MetaTest.h"
+#include "meta/ads/SessionManager.h"
+#include "meta/ads/screens/ContinuationAd.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/profile/IdentityModel.h"
 #include "records/profile/UserStatsModel.h"
 #include "records/time/AppTime.h"
 #include "services/ads/AdManager.h"
-#include "services/ads/SessionManager.h"
-#include "services/ads/screens/ContinuationAd.h"
 
 namespace VORN::Tarnox {
 namespace {

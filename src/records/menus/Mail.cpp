@@ -1,4 +1,4 @@
-#include "meta/menus/mail/Mail.h"
+#include "records/menus/Mail.h"
 
 #include "json/JsonAttributes.h"
 

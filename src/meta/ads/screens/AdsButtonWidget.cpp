@@ -1,15 +1,14 @@
-#include "services/ads/screens/AdsButtonWidget.h"
+#include "meta/ads/screens/AdsButtonWidget.h"
 
 #include "content/device/AppNetwork.h"
 #include "core/Reflect.h"
 #include "foundation/common/SystemProvider.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "foundation/signals/EventChannel.h"
+#include "meta/ads/screens/ContinuationAd.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/channels/LegacyEventLibrary.h"
-#include "runner/powers/revive/ReviveSystem.h"
-#include "services/ads/screens/ContinuationAd.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/events/AppEvents.h"
 #include "ui/InteractionBlocker.h"
@@ -21,7 +20,8 @@ namespace {
 
 using Ads::ResponseStatus;
 
-void LogAs(AdsButtonAnalyticsType type, const AdPlacementData& placement, RewardedAdEvent event) {
+void LogAs(AdsButtonAnalyticsType type, const AdPlacementData& placement, int reviveBonusItemsUnlocked,
+           RewardedAdEvent event) {
     switch (type) {
     case AdsButtonAnalyticsType::Default: event.ConfigureAsDefault(placement.AdPlacementID); break;
     case AdsButtonAnalyticsType::DailyVideo:
@@ -29,8 +29,7 @@ void LogAs(AdsButtonAnalyticsType type, const AdPlacementData& placement, Reward
                                AdPlacementsManager::DailyVideoFixedPrizesCount());
         break;
     case AdsButtonAnalyticsType::Revive:
-        event.ConfigureAsRevive(placement.AdPlacementID,
-                                SystemProvider::Instance()->GetSystem<ReviveSystem>()->BonusItemsUnlockedByAds());
+        event.ConfigureAsRevive(placement.AdPlacementID, reviveBonusItemsUnlocked);
         break;
     }
     AppManagers::Analytics().LogEvent(event);
@@ -148,7 +147,8 @@ void AdsButtonWidget::Clicked() {
     if (!_adPlacement || std::exchange(_hasRequestedToWatch, true))
         return;
     OnAdRequestedManually.Raise();
-    LogAs(_analyticsType, *_adPlacement, RewardedAdClickedEvent().ConfigureGeneric(IsReadyToPlay(), _screenName));
+    LogAs(_analyticsType, *_adPlacement, _reviveBonusItemsUnlocked,
+          RewardedAdClickedEvent().ConfigureGeneric(IsReadyToPlay(), _screenName));
     RequestOrPlay();
 }
 
@@ -185,10 +185,12 @@ void AdsButtonWidget::OnRewardedAdClosed(Ads::RewardedAdStatus status, const std
     _hasTrackExistence = false;
     if (status == Ads::RewardedAdStatus::Success) {
         AppManagers::AdPlacements().NotifyRewardedAdShown(*_adPlacement);
-        LogAs(_analyticsType, *_adPlacement, RewardedAdServedEvent().ConfigureGeneric(true, _screenName));
+        LogAs(_analyticsType, *_adPlacement, _reviveBonusItemsUnlocked,
+              RewardedAdServedEvent().ConfigureGeneric(true, _screenName));
         _continuationAd->Play(_adPlacement->RviPlacementId);
     } else if (status == Ads::RewardedAdStatus::Failure) {
-        LogAs(_analyticsType, *_adPlacement, RewardedAdServedEvent().ConfigureGeneric(false, _screenName));
+        LogAs(_analyticsType, *_adPlacement, _reviveBonusItemsUnlocked,
+              RewardedAdServedEvent().ConfigureGeneric(false, _screenName));
         OnWatchedAdFailure.Raise();
     }
     if (IsAlive())

@@ -1,4 +1,4 @@
-#include "meta/challenges/Milestone.h"
+#include "meta/challenges/MilestoneProvider.h"
 
 #include "records/AppManagers.h"
 #include "ui/localization/LocalizationManager.h"
