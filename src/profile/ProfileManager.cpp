@@ -2,7 +2,6 @@
 
 #include "app/bootstrap/BootstrapAsync.h"
 #include "content/gamedata/GameDataManager.h"
-#include "content/gamedata/GeneralData.h"
 #include "core/Time.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "profile/ProfileAccount.h"
