@@ -11,6 +11,7 @@
 #include "meta/crew/CharactersManager.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/economy/ShopManager.h"
+#include "meta/events/EventsProfileState.h"
 #include "meta/events/achievements/AchievementsManager.h"
 #include "meta/events/calendars/CalendarManager.h"
 #include "meta/events/cities/CitiesManager.h"
@@ -32,6 +33,7 @@
 #include "runner/powers/PowerupsManager.h"
 #include "runner/powers/pickups/PickupDecorationManager.h"
 #include "services/accounts/AuthManager.h"
+#include "services/accounts/AuthProfileAccount.h"
 #include "services/accounts/social/FriendsManager.h"
 #include "services/accounts/social/LeaderboardsManager.h"
 #include "services/accounts/social/PromoCodesManager.h"
@@ -53,7 +55,8 @@ void Build(Shared<M>& manager) {
 const bool AppManagers::_buildInstalled = (_build = [] { return new AppManagers; }, true);
 
 AppManagers::AppManagers() {
-    Build(_profiles);
+    // The profile asks the account and the live events through these; they find their managers when asked.
+    _profiles = New<ProfileManager>(New<AuthProfileAccount>(), New<EventsProfileState>());
     Build(_missions);
     Build(_wordHunt);
     Build(_characterHunt);
@@ -105,7 +108,9 @@ void AppManagers::Initialize() {
     };
     _challenges->Initialize();
     _auth->Initialize();
+    _dataProtection->Initialize();
     _achievementsManager->Initialize();
+    _rewards->Initialize();
     _boards->Initialize();
     _characters->Initialize();
     _leaderboards->Initialize();

@@ -68,6 +68,9 @@ std::string UpgradePath(const BoardUpgradeIdentifier& id) {
 void BoardsManager::Initialize() {
     AppManagers::Profiles().OnProfileLoaded.Add(this, &BoardsManager::HandleProfileLoaded);
     AppManagers::Profiles().OnProfileMerged.Add(this, &BoardsManager::HandleProfileLoaded);
+    AppManagers::Profiles().OnProfileLoaded.Add(this, [this](ProfileModel& profile) {
+        profile.OnSelectedBoardExpired.Add(this, &BoardsManager::SelectLastPermanentBoard);
+    });
     GameDataManager::Instance().OnGameDataProcessed.Add(this, &BoardsManager::ForceRefreshAvailableBoards);
     AppManagers::SeasonHunt().OnSeasonHuntRefreshed.Add(this, &BoardsManager::ForceRefreshAvailableBoards);
     AppManagers::Achievements().AchievementsUpdated.Add(&RefreshAchievements);
@@ -80,6 +83,11 @@ void BoardsManager::HandleProfileLoaded() {
         Inventory().CheckExpired(AppCore::Time().ClientUnixTime());
     }
     ForceRebuildAvailableBoards();
+}
+
+void BoardsManager::SelectLastPermanentBoard() {
+    ForceRebuildAvailableBoards();
+    SelectBoard(std::exchange(Inventory().LastPermanentSelectedBoard, "").value_or(""));
 }
 
 void BoardsManager::ForceRefreshAvailableBoards() {

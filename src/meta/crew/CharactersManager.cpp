@@ -69,6 +69,9 @@ Shared<OutfitData> NextOutfitFor(const AvailableCharacter& character, CurrencyTy
 void CharactersManager::Initialize() {
     AppManagers::Profiles().OnProfileLoaded.Add(this, &CharactersManager::HandleProfileLoaded);
     AppManagers::Profiles().OnProfileMerged.Add(this, &CharactersManager::HandleProfileLoaded);
+    AppManagers::Profiles().OnProfileLoaded.Add(this, [this](ProfileModel& profile) {
+        profile.OnSelectedCharacterExpired.Add(this, &CharactersManager::SelectLastPermanentCharacter);
+    });
     GameDataManager::Instance().OnGameDataProcessed.Add(this, &CharactersManager::ForceRefreshAvailableCharacters);
     AppManagers::SeasonHunt().OnSeasonHuntRefreshed.Add(this, &CharactersManager::InitializeCharacters);
 }
@@ -80,6 +83,11 @@ void CharactersManager::HandleProfileLoaded() {
         Inventory().CheckExpired(AppCore::Time().ClientUnixTime());
     }
     ForceRefreshAvailableCharacters();
+}
+
+void CharactersManager::SelectLastPermanentCharacter() {
+    ForceRebuildAvailableCharacters();
+    SelectCharacter(std::exchange(Inventory().LastPermanentSelectedCharacter, {}));
 }
 
 void CharactersManager::ForceRefreshAvailableCharacters() {

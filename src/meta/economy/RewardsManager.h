@@ -26,6 +26,9 @@ public:
     static constexpr int SuperMysteryBoxPriority = 0;
     static constexpr int JackpotThreshold = 100000; ///< Coins.
 
+    /// From now on a new profile gets the game data's starting rewards.
+    void Initialize();
+
     // Granting.
     /// Ignores null, cities, upgrades and power-ups. A loot-box reward queues one box whatever its value; `forceQueue`
     /// keeps it from going to the front.

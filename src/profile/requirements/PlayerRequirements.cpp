@@ -21,7 +21,6 @@
 #include "records/profile/UserStatsModel.h"
 #include "records/requirements/RequirementsFactory.h"
 #include "records/time/AppTime.h"
-#include "services/analytics/attribution/AppUserAttribution.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -119,13 +118,6 @@ struct RequirementHasInternet final : AbstractRequirementInstance {
     bool Validate() override { return AppCore::Network().IsAvailable(); }
 };
 VORN_REQUIREMENT(HasInternet, RequirementHasInternet);
-
-/// Its value is a link or a scheme that another app answers to.
-struct RequirementIsAppInstalled final : RequirementTextInstance {
-    using RequirementTextInstance::RequirementTextInstance;
-    bool Validate() override { return AppUserAttribution::CanOpenUrl(_rawValue); }
-};
-VORN_REQUIREMENT(IsAppInstalled, RequirementIsAppInstalled);
 
 struct RequirementSocialRewardsAllowed final : AbstractRequirementInstance {
     bool Validate() override { return Profile().AllowsSocialRewards(); }

@@ -12,6 +12,7 @@
 #include "records/economy/WalletModel.h"
 #include "records/powers/ReviveChoiceInfo.h"
 #include "records/powers/UpgradesModel.h"
+#include "records/profile/IdentityModel.h"
 #include "records/profile/UserStatsModel.h"
 #include "records/store/BoxOpenedEventData.h"
 #include "runner/flow/CoreRunnerManager.h"
@@ -69,6 +70,8 @@ void AnalyticsEventController::ListenToManagers() {
     // TODO(challenges): the events of the challenges manager.
     // TODO(promo-codes): the events of the promo codes manager.
     AppManagers::Profiles().OnProfileLoaded.Add(this, &AnalyticsEventController::OnProfileLoaded);
+    AppManagers::Profiles().OnNewProfileConfigured.Add(
+        this, [](const ProfileModel& profile) { Send<NewProfileCreatedDataEvent>(profile.Identity->ProfileID); });
     AppManagers::Boards().OnBoardAdded.Add(this, &OnBoardAdded);
     AppManagers::Boards().OnBoardUpgradeAdded.Add(this, &OnBoardAdded);
     AppManagers::Characters().OnCharacterAdded.Add(this, &OnCharacterAdded);

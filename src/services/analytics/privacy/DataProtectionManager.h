@@ -16,6 +16,9 @@ public:
 
     static constexpr int SafeAgeOfConsentThreshold = 16;
 
+    /// Once the profile has loaded, each consent answer goes on to the ads, the attribution and the social providers.
+    void Initialize();
+
     /// The game data's, else `DefaultAgeGroups`.
     const AgeGroupsData& AgeGroups() const;
     int GetLocalMinimumConsentAge() const;
@@ -52,6 +55,7 @@ public:
 private:
     static constexpr int JobNotFoundErrorKind = 5;
 
+    static void PassOnConsent(const DataConsentModel& consent);
     JobTask FollowRequest(Task<DataProcessingResponse> request, DataProcessingJobKind kind,
                           DataProtectionJobStatus flag);
     Task<> OnFinishDeletionAction();

@@ -1,4 +1,4 @@
-#include "ui/ModularBackground.h"
+#include "meta/menus/backgrounds/ModularBackground.h"
 
 #include "engine/render/effects/ParticleSystem.h"
 #include "meta/challenges/ChallengeStateInfos.h"

@@ -1,4 +1,4 @@
-#include "ui/localization/ChangeLanguageSlice.h"
+#include "meta/menus/settings/ChangeLanguageSlice.h"
 
 #include "content/device/AppLanguage.h"
 #include "core/Text.h"
