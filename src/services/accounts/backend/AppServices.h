@@ -11,6 +11,7 @@ class ProfileService : public AppServiceBase {
 public:
     Task<GetProfileResponse> GetProfile() const;
     Task<RestResponse> StoreProfile(const StoreProfileRequest& data) const;
+    Task<RestResponse> Hello() const;
 };
 
 class MailBoxService : public AppServiceBase {
