@@ -67,10 +67,6 @@ Response PostMetrics(const Request& request) {
     return Response::Json({{"ts", DateTime::UtcNow().ToIso8601()}});
 }
 
-Response Hello(const Request& request) {
-    return Response::Json({{"hello", request.QueryValue("name")}});
-}
-
 const RouteFamily playerData("api", R"(
     CREATE TABLE IF NOT EXISTS profiles (user TEXT PRIMARY KEY, document TEXT, version INTEGER, updated TEXT);
     CREATE TABLE IF NOT EXISTS metrics (user TEXT, id INTEGER, value INTEGER, PRIMARY KEY (user, id));
@@ -79,7 +75,6 @@ const RouteFamily playerData("api", R"(
                                  {"GET", "/v1.0/profile", &GetProfile},
                                  {"POST", "/v1.0/profile", &StoreProfile},
                                  {"POST", "/v1.0/metrics", &PostMetrics},
-                                 {"GET", "/v1.0/hello", &Hello},
                              });
 
 const PersonalData profileData("profile", &ProfileOf, [](Database& db, const std::string& user) {

@@ -164,13 +164,6 @@ TEST_F(Online, WithoutAnAccountNothingIsSentUntilTheNetworkReturns) {
     Game->WaitUntil("an account", [] { return !Account().GetUserId().empty(); });
 }
 
-TEST_F(Online, ScratchHello) {
-    FinishStartUp();
-    const RestResponse response = Await(AppServices::Instance().Profile.Hello());
-    EXPECT_EQ(response.StatusCode, 200);
-    EXPECT_EQ(response.RawResponse, R"({"hello":"Ann"})");
-}
-
 TEST_F(Online, ACallIsRepeatedOnceAfterARefusedToken) {
     FinishStartUp();
     PostMetricsRequest metrics;

@@ -32,10 +32,6 @@ Task<TResponse> AppServiceBase::Read(Task<RestResponse> call) const {
     co_return response;
 }
 
-Task<RestResponse> ProfileService::Hello() const {
-    return Get<RestResponse>("/v1.0/hello?name=Ann");
-}
-
 Task<GetProfileResponse> ProfileService::GetProfile() const {
     return Get<GetProfileResponse>("/v1.0/profile");
 }

@@ -11,7 +11,6 @@ class ProfileService : public AppServiceBase {
 public:
     Task<GetProfileResponse> GetProfile() const;
     Task<RestResponse> StoreProfile(const StoreProfileRequest& data) const;
-    Task<RestResponse> Hello() const;
 };
 
 class MailBoxService : public AppServiceBase {
