@@ -15,6 +15,10 @@ public:
     static Shared<LanguageData> FindLanguage(std::string_view code);
     static constexpr std::string_view FallbackLanguage = "en";
     static constexpr std::string_view FallbackRegion = "us";
+    static constexpr std::string_view ChineseSpeaking = "zh";
+    static constexpr std::string_view ChineseFallback = "zh-CN";
+    static constexpr char Underscore = '_'; ///< Between language and country, as some platforms write them.
+    static constexpr char Separator = '-';  ///< Between language and country in a culture name.
 
     AppLanguage();
 
