@@ -122,6 +122,8 @@ std::string FillGap(const Entry& english, const Language& language) {
 }
 
 void PackTexts(Packer& packer, const fs::path& folder) {
+    if (!fs::exists(folder))
+        return; // A set of game data to publish has no texts.
     const std::vector<Language> languages = ReadLanguages(packer, folder / TableFile);
     packer.AddBytes("languages", LanguagesJson(languages), folder);
     std::vector<fs::path> files = Packer::FilesIn(folder);
