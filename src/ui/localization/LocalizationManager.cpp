@@ -1,6 +1,5 @@
 #include "ui/localization/LocalizationManager.h"
 
-#include "app/services/AppLanguage.h"
 #include "content/assets/AssetLoaderGroup.h"
 #include "content/assets/FontAssetConfiguration.h"
 #include "core/Reflect.h"
