@@ -1,7 +1,10 @@
 #include "content/device/AppLanguage.h"
 
+#include "core/Lists.h"
 #include "core/Text.h"
+#include "engine/assets/Assets.h"
 #include "platform/Device.h"
+#include "json/JsonApi.h"
 
 #include <algorithm>
 
@@ -12,10 +15,34 @@ constexpr std::pair<std::string_view, std::string_view> JavaDeprecatedCodes[] = 
     {"iw", "he"}, {"in", "id"}, {"ji", "yi"}};
 
 bool IsAvailable(const Culture& culture) {
-    return std::ranges::count(AppLanguage::AvailableLanguages, ToLower(culture.Name())) > 0;
+    return std::ranges::count(AppLanguage::AvailableLanguages(), ToLower(culture.Name())) > 0;
+}
+
+const LanguageTable& Table() {
+    static const LanguageTable table = [] {
+        const Shared<LanguageTable> packed = JsonApi::Deserialize<LanguageTable>(Assets::ReadBytes("languages"));
+        if (!packed || packed->Languages.empty())
+            throw AssetException("the packed table 'languages' is broken or lists no language");
+        return *packed;
+    }();
+    return table;
 }
 
 } // namespace
+
+const std::vector<std::string>& AppLanguage::AvailableLanguages() {
+    static const std::vector<std::string> codes = [] {
+        std::vector<std::string> all;
+        for (const Shared<LanguageData>& language : Table().Languages)
+            all.push_back(language->Code);
+        return all;
+    }();
+    return codes;
+}
+
+Shared<LanguageData> AppLanguage::FindLanguage(std::string_view code) {
+    return FindBy(Table().Languages, &LanguageData::Code, code);
+}
 
 AppLanguage::AppLanguage()
     : DeviceCultureInfo(GetLanguageFromDevice()), DeviceRegion(ToLower(Platform::Device::Locale().Region)) {

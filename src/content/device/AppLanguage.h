@@ -1,16 +1,18 @@
 #pragma once
 
 #include "core/Culture.h"
-
-#include <array>
+#include "records/app/LanguageData.h"
 
 namespace VORN::Tarnox {
 
 /// Which of the game's languages the device asks for, and its region. Measured once, at construction.
 class AppLanguage {
 public:
-    static constexpr std::array<std::string_view, 16> AvailableLanguages = {
-        "en", "es", "es-mx", "pt-br", "pt-pt", "fr", "de", "it", "nl", "id", "ru", "tr", "ja", "ko", "zh-cn", "zh-hk"};
+    /// The codes of the game's languages in lower case, in the order of the language screen; read once from the
+    /// packed table of `assets/texts/languages.yaml`.
+    static const std::vector<std::string>& AvailableLanguages();
+    /// That table's row of a code in lower case, or null.
+    static Shared<LanguageData> FindLanguage(std::string_view code);
     static constexpr std::string_view FallbackLanguage = "en";
     static constexpr std::string_view FallbackRegion = "us";
     static constexpr std::string_view ChineseSpeaking = "zh";

@@ -20,7 +20,8 @@ public:
     /// "4.77 MB".
     static std::string GetFormattedBytes(int64_t bytes);
 
-    /// In English unless the culture has texts under its exact name.
+    /// The texts "ui.lowStorage.header", "body" and "confirm" of the culture's text table, read from the packed
+    /// data; English unless the culture has a table under its exact name.
     std::string GetWarningHeader(const Culture& culture) const;
     std::string GetWarningBody(const Culture& culture) const;
     std::string GetConfirmLabel(const Culture& culture) const;

@@ -20,7 +20,7 @@ void LanguageSettingsButtonWidget::InitializeButton(const Culture& culture) {
 
 void ChangeLanguageSlice::PrepareShow() {
     Slice::PrepareShow();
-    for (const std::string_view language : AppLanguage::AvailableLanguages) {
+    for (const std::string& language : AppLanguage::AvailableLanguages()) {
         const auto button = _buttons.emplace_back(Instantiate(_languageButtonTemplate, _buttonRoot));
         button->SetName(Format("Language {0}", language));
         button->InitializeButton(Culture(language));
