@@ -102,7 +102,7 @@ int PoolBalancer::UpdatePriorityList() {
         _priorities.push_back({pool->despawnPriority, false, pool});
         operations += pool->GetBalanceOperations();
     }
-    std::ranges::stable_sort(_priorities, {}, &PoolPriority::Priority);
+    std::ranges::stable_sort(_priorities, PoolPriorityComparer());
     return operations;
 }
 

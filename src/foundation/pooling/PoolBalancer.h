@@ -24,6 +24,10 @@ private:
         bool IsSpawnPriority = false;
         Ref<SpawnPool> Pool;
     };
+    /// Smaller priorities first.
+    struct PoolPriorityComparer {
+        bool operator()(const PoolPriority& a, const PoolPriority& b) const { return a.Priority < b.Priority; }
+    };
 
     Routine Balance();
     Routine RunPass(Delegate<float> onProgress);

@@ -44,6 +44,12 @@ void AddOnce(std::vector<std::string>& ids, std::string_view id) {
         ids.emplace_back(id);
 }
 
+/// The streak goes on as if it was last checked yesterday.
+void MigrateWordHunt(WordHuntModel& wordHunt, int wordHuntWordsInRow) {
+    wordHunt.CurrentStreak = wordHuntWordsInRow;
+    wordHunt.LastCheckedDate = AppCore::Time().ClientToday().AddDays(-1);
+}
+
 void MigrateCurrency(WalletModel& wallet, const MorveCloudSave& save) {
     const auto add = [&](CurrencyType type, int amount) { wallet.AddCurrency(type, amount, RewardOrigin::Default); };
     add(CurrencyType::Coins, save.obfuscatedCoins);
@@ -237,8 +243,7 @@ Shared<ProfileModel> MorveProfileMigrator::ToProfileModel(const MorveCloudSave& 
     profile->RateApp->AskAfterRunNumber = profile->Stats->TotalRuns + RateAppModel::RunsDelayWhenPostponing;
     if (cloudSave.isTutorialCompleted)
         profile->Tutorial->SkipTutorialOverride(AppCore::Time().ClientTime());
-    profile->WordHunt->CurrentStreak = cloudSave.wordHuntWordsInRow;
-    profile->WordHunt->LastCheckedDate = AppCore::Time().ClientToday().AddDays(-1);
+    MigrateWordHunt(*profile->WordHunt, cloudSave.wordHuntWordsInRow);
 
     MigrateCurrency(*profile->Wallet, cloudSave);
     MigratePowerupUpgrades(*profile->Upgrades, cloudSave);

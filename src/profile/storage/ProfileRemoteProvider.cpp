@@ -1,6 +1,5 @@
 #include "profile/storage/ProfileRemoteProvider.h"
 
-#include "core/Digest.h"
 #include "core/Text.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "profile/ProfileAccount.h"
@@ -74,7 +73,7 @@ Task<> ProfileRemoteProvider::Upload(Shared<ProfileModel> profile) {
 
     // The copy is tagged with its hash; this device takes the tag only once the copy is stored.
     CloudDocument document = DocumentOf(*profile, _streamers);
-    const std::string hash = ToHex(Sha1(JsonApi::Serialize(document)));
+    const std::string hash = ProfileHash::CalculateHash(JsonApi::Serialize(document));
     {
         const Finally restore([&sync, previous = std::exchange(sync.LastSync, hash)] { sync.LastSync = previous; });
         document[std::string(sync.Identifier())] = _streamers.For(sync).GetStoredModel(sync);
