@@ -95,13 +95,19 @@ Task<> ProfileManager::MergeRemoteIfNeeded(CancellationToken ct) {
     co_await TryToMerge(LastRemote, ct);
 }
 
-Task<bool> ProfileManager::LoadRemoteMigrateAndMerge(CancellationToken ct) {
+Task<Shared<ProfileModel>> ProfileManager::LoadRemoteAndMigrate(CancellationToken ct) {
     LastRemote = nullptr;
     LastRemote = co_await _services->RemoteProvider.LoadAndMigrate(ct);
-    if (!LastRemote)
+    if (LastRemote)
+        ApplyPatches(LastRemote);
+    co_return LastRemote;
+}
+
+Task<bool> ProfileManager::LoadRemoteMigrateAndMerge(CancellationToken ct) {
+    Shared<ProfileModel> profile = co_await LoadRemoteAndMigrate(ct);
+    if (!profile)
         co_return false;
-    ApplyPatches(LastRemote);
-    co_return co_await TryToMerge(LastRemote, ct);
+    co_return co_await TryToMerge(std::move(profile), ct);
 }
 
 Task<bool> ProfileManager::TryToMerge(Shared<ProfileModel> profile, CancellationToken ct) {

@@ -70,6 +70,8 @@ public:
 private:
     struct Services;
 
+    /// Downloads the cloud copy again, in today's models and patched; null when there is none.
+    Task<Shared<ProfileModel>> LoadRemoteAndMigrate(CancellationToken ct);
     Task<bool> TryToMerge(Shared<ProfileModel> profile, CancellationToken ct);
     Task<> CatchUpWithCloud();
     void StartListening();

@@ -8,8 +8,6 @@
 namespace VORN::Tarnox {
 namespace {
 
-constexpr std::string_view ChineseSpeaking = "zh";
-constexpr std::string_view ChineseFallback = "zh-CN";
 constexpr std::pair<std::string_view, std::string_view> JavaDeprecatedCodes[] = {
     {"iw", "he"}, {"in", "id"}, {"ji", "yi"}};
 
@@ -51,7 +49,8 @@ std::optional<Culture> AppLanguage::GetCultureInfo(std::string_view language) {
 
 std::string AppLanguage::Sanitize(std::string_view baseValue) {
     const std::string lower = ToLower(baseValue);
-    const std::string name = Replace(lower.starts_with(ChineseSpeaking) ? SanitizeChinese(lower) : baseValue, "_", "-");
+    std::string name = lower.starts_with(ChineseSpeaking) ? SanitizeChinese(lower) : std::string(baseValue);
+    std::ranges::replace(name, Underscore, Separator);
     if (name == ChineseSpeaking)
         return std::string(ChineseFallback);
     for (const auto& [deprecated, current] : JavaDeprecatedCodes) {
@@ -62,8 +61,8 @@ std::string AppLanguage::Sanitize(std::string_view baseValue) {
 }
 
 std::string AppLanguage::SanitizeChinese(std::string_view baseValue) {
-    const auto parts = Split(baseValue, Contains(baseValue, "_") ? '_' : '-');
-    return parts.size() < 2 ? std::string(baseValue) : parts.front() + "_" + parts.back();
+    const auto parts = Split(baseValue, baseValue.find(Underscore) != std::string_view::npos ? Underscore : Separator);
+    return parts.size() < 2 ? std::string(baseValue) : parts.front() + Underscore + parts.back();
 }
 
 } // namespace VORN::Tarnox

@@ -13,6 +13,10 @@ public:
         "en", "es", "es-mx", "pt-br", "pt-pt", "fr", "de", "it", "nl", "id", "ru", "tr", "ja", "ko", "zh-cn", "zh-hk"};
     static constexpr std::string_view FallbackLanguage = "en";
     static constexpr std::string_view FallbackRegion = "us";
+    static constexpr std::string_view ChineseSpeaking = "zh";
+    static constexpr std::string_view ChineseFallback = "zh-CN";
+    static constexpr char Underscore = '_'; ///< Between language and country, as some platforms write them.
+    static constexpr char Separator = '-';  ///< Between language and country in a culture name.
 
     AppLanguage();
 

@@ -170,7 +170,14 @@ Shared<TarnoxGameData> VantorHelperAsync::DeserializeAndApply(const JsonValue& d
 }
 
 Task<Shared<TarnoxGameData>> VantorHelperAsync::ReloadAndApplyGameData() {
-    co_return DeserializeAndApply(*co_await LoadAndParseGameData());
+    std::optional<Vantor::GamedataObjects> dataset = co_await LoadGameData();
+    if (!dataset)
+        co_return DeserializeAndApply(JsonValue());
+    co_return co_await DeserializeGameDataAndApply(std::move(*dataset));
+}
+
+Task<Shared<TarnoxGameData>> VantorHelperAsync::DeserializeGameDataAndApply(Vantor::GamedataObjects dataset) {
+    co_return DeserializeAndApply(*co_await ParseRawData(std::move(dataset)));
 }
 
 std::string VantorHelperAsync::MetaServiceUrl() const {

@@ -62,6 +62,7 @@ private:
     Task<std::optional<Vantor::GamedataObjects>> LoadGameData();
     Task<Shared<JsonValue>> LoadAndParseGameData();
     Task<Shared<JsonValue>> ParseRawData(Vantor::GamedataObjects dataset);
+    Task<Shared<TarnoxGameData>> DeserializeGameDataAndApply(Vantor::GamedataObjects dataset);
 
     Shared<Vantor::DefaultVantorService> _service;
     CancellationSource _refreshCancellationToken;

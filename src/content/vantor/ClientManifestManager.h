@@ -14,10 +14,14 @@ public:
     virtual Task<std::string> ReadClientManifest(ClientIdentifier identifier, CancellationToken ct) = 0;
 };
 
-class IClientManifestReadWriter : public IClientManifestReader {
+class IClientManifestWriter {
 public:
+    virtual ~IClientManifestWriter() = default;
+
     virtual Task<> WriteClientManifest(ClientIdentifier identifier, std::string json, CancellationToken ct) = 0;
 };
+
+class IClientManifestReadWriter : public IClientManifestReader, public IClientManifestWriter {};
 
 class RemoteClientManifestReader final : public IClientManifestReader {
 public:

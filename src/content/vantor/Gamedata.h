@@ -11,7 +11,7 @@ namespace VORN::Vantor {
 
 struct GamedataIdentifier {
     /// Names no set.
-    bool IsEmpty() const { return Game.empty() && Key.empty(); }
+    static bool IsNullOrEmpty(const GamedataIdentifier& a) { return a.Game.empty() && a.Key.empty(); }
     std::string ToString() const { return Game + "/" + Key; }
     bool operator==(const GamedataIdentifier&) const = default;
 

@@ -15,14 +15,24 @@ public:
     virtual Task<std::string> ReadObject(GamedataObjectIdentifier identifier, CancellationToken ct) = 0;
 };
 
-class IGamedataReadWritePruner : public IGamedataReader {
+class IGamedataWriter {
 public:
+    virtual ~IGamedataWriter() = default;
+
     virtual Task<> WriteManifest(GamedataIdentifier identifier, std::string data, CancellationToken ct) = 0;
     virtual Task<> WriteObject(GamedataObjectIdentifier identifier, std::string data, CancellationToken ct) = 0;
+};
+
+class IGamedataPruner {
+public:
+    virtual ~IGamedataPruner() = default;
+
     /// These delete all others.
     virtual Task<> PruneManifests(std::vector<GamedataIdentifier> keepIdentifiers, CancellationToken ct) = 0;
     virtual Task<> PruneObjects(std::vector<GamedataObjectIdentifier> keepIdentifiers, CancellationToken ct) = 0;
 };
+
+class IGamedataReadWritePruner : public IGamedataReader, public IGamedataWriter, public IGamedataPruner {};
 
 class IGamedataStatic {
 public:

@@ -22,7 +22,7 @@ DefaultVantorService::DefaultVantorService(Log logger, const ClientIdentifier& c
 
 Task<ClientManifest> DefaultVantorService::LoadManifest(CancellationToken ct) {
     ClientManifest manifest = co_await _manifestManager->Load(_identifier.WithVariant(_experimentTarget.Variant), ct);
-    if (_gamedataLatest.IsEmpty() && !IsBlank(manifest.Gamedata))
+    if (GamedataIdentifier::IsNullOrEmpty(_gamedataLatest) && !IsBlank(manifest.Gamedata))
         _gamedataLatest = {_identifier.Game, manifest.Gamedata};
     co_return manifest;
 }
@@ -32,16 +32,16 @@ Task<DefaultVantorService::ManifestUpdate> DefaultVantorService::UpdateManifest(
     const GamedataIdentifier current = co_await ReadCurrentGamedataIdentifier(ct);
 
     GamedataIdentifier wanted;
-    if (!_gamedataForced.IsEmpty())
+    if (!GamedataIdentifier::IsNullOrEmpty(_gamedataForced))
         wanted = co_await _gamedataResolver->Resolve(_gamedataForced, ct);
     else if (!manifest.Gamedata.empty())
         wanted = {_identifier.Game, manifest.Gamedata};
-    _gamedataLatest = _gamedataForced.IsEmpty() ? wanted : _gamedataForced;
-    co_return {std::move(manifest), !wanted.IsEmpty() && wanted != current};
+    _gamedataLatest = GamedataIdentifier::IsNullOrEmpty(_gamedataForced) ? wanted : _gamedataForced;
+    co_return {std::move(manifest), !GamedataIdentifier::IsNullOrEmpty(wanted) && wanted != current};
 }
 
 Task<GamedataSet> DefaultVantorService::StageGamedataUpdate(CancellationToken ct) {
-    if (_gamedataLatest.IsEmpty())
+    if (GamedataIdentifier::IsNullOrEmpty(_gamedataLatest))
         throw VantorException("No pending gamedata update");
     if (_gamedataLatest == _gamedataStaged)
         throw VantorException("Update is already staged");
@@ -55,7 +55,7 @@ Task<GamedataSet> DefaultVantorService::StageGamedataUpdate(CancellationToken ct
 }
 
 Task<> DefaultVantorService::ApplyGamedataUpdate(CancellationToken ct) {
-    if (_gamedataStaged.IsEmpty())
+    if (GamedataIdentifier::IsNullOrEmpty(_gamedataStaged))
         throw VantorException("No staged gamedata update");
 
     const PinnedGamedata pin{_identifier.Version, _gamedataStaged.Key, _experimentStaged};
@@ -84,7 +84,7 @@ DefaultVantorService::LoadGamedataWithMetaInformation(ObjectNames objectNames, C
 
     _gamedataLoaded = set.Identifier;
     _experimentLoaded = current.Experiment;
-    if (_gamedataLatest.IsEmpty())
+    if (GamedataIdentifier::IsNullOrEmpty(_gamedataLatest))
         _gamedataLatest = set.Identifier;
     co_return {current.Experiment, current.Origin, std::move(set), std::move(objects)};
 }

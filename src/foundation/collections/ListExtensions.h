@@ -119,9 +119,9 @@ template <class T>
 struct CustomList : std::vector<T> {
     using std::vector<T>::vector;
 
-    static const CustomList& Empty() {
-        static const CustomList cachedEmpty;
-        return cachedEmpty;
+    static const CustomList& CachedEmpty() {
+        static const CustomList empty;
+        return empty;
     }
 };
 

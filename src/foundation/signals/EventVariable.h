@@ -16,6 +16,7 @@ template <class T>
 class EventVariable : public DataAsset {
 public:
     using ValueType = T;
+    using OnChangedEvent = EngineEvent<T>;
 
     virtual const T& Value() const { return _value; }
     /// Raises `OnChanged` only when the value differs.
@@ -33,7 +34,7 @@ public:
         METHOD(SetValue);
     }
 
-    EngineEvent<T> OnChanged;
+    OnChangedEvent OnChanged;
     /// The last step of an IntVariable; for other kinds, whatever their users put here.
     int Delta = 0;
 

@@ -51,11 +51,13 @@ public:
     /// Seconds; -1 when no item of that kind is required.
     template <class T>
     int GetItemCooldownTime(std::string_view itemId) const {
-        return Condition<T>() ? MetaItem<T>(itemId).Cooldown : -1;
+        const auto condition = Condition<T>();
+        return condition ? condition->GetItemCooldown(itemId) : -1;
     }
     template <class T>
     bool IsTryable(std::string_view itemId) const {
-        return MetaItem<T>(itemId).Tryable;
+        const auto condition = Condition<T>();
+        return condition && condition->IsTryable(itemId);
     }
     template <class T>
     int GetItemSkipCostCount(std::string_view itemId) const {

@@ -1,5 +1,6 @@
 #include "records/challenges/RequirementSelectedItem.h"
 
+#include "core/Text.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/crew/BoardsInventoryModel.h"
@@ -15,6 +16,32 @@ const ChallengeRequirementMetaItem* RequirementSelectedItem::GetMetaItem(std::st
         ParseMeta();
     const auto item = std::ranges::find(_metaItems, itemID, &ChallengeRequirementMetaItem::ID);
     return item == _metaItems.end() ? nullptr : &*item;
+}
+
+int RequirementSelectedItem::GetItemCooldown(std::string_view itemId) {
+    const ChallengeRequirementMetaItem* item = GetMetaItem(itemId);
+    return item ? item->Cooldown : 0;
+}
+
+bool RequirementSelectedItem::IsTryable(std::string_view itemId) {
+    const ChallengeRequirementMetaItem* item = GetMetaItem(itemId);
+    return item && item->Tryable;
+}
+
+const std::vector<int>* RequirementSelectedItem::GetItemSkipCost(std::string_view itemId) {
+    const ChallengeRequirementMetaItem* item = GetMetaItem(itemId);
+    return item ? &item->SkipCostKeys : nullptr;
+}
+
+Shared<Currency> RequirementSelectedItem::GetItemAlternativeSkipCost(std::string_view itemId) {
+    const ChallengeRequirementMetaItem* item = GetMetaItem(itemId);
+    return item && !item->AlternativeSkipCost.empty() ? item->AlternativeSkipCost.front() : New<Currency>();
+}
+
+int RequirementSelectedItem::GetRequiredItemIndex(std::string_view itemId) const {
+    const auto& ids = Target();
+    const auto found = std::ranges::find_if(ids, [&](const std::string& id) { return EqualsIgnoreCase(id, itemId); });
+    return found == ids.end() ? -1 : static_cast<int>(found - ids.begin());
 }
 
 void RequirementSelectedItem::ParseMeta() {

@@ -38,6 +38,13 @@ public:
 
     /// Null for an item that is not described.
     const ChallengeRequirementMetaItem* GetMetaItem(std::string_view itemID);
+    /// What the meta object says of one item; the defaults below for an item that it does not describe.
+    int GetItemCooldown(std::string_view itemId);                         ///< Seconds; 0.
+    bool IsTryable(std::string_view itemId);                              ///< False.
+    const std::vector<int>* GetItemSkipCost(std::string_view itemId);     ///< Null.
+    Shared<Currency> GetItemAlternativeSkipCost(std::string_view itemId); ///< An empty currency.
+    /// The item's position among the required ids, ignoring case; -1 when it is not one of them.
+    int GetRequiredItemIndex(std::string_view itemId) const;
 
     Shared<JsonDict> Meta;
 

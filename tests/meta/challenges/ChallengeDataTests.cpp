@@ -134,6 +134,20 @@ TEST_F(ChallengeDataTest, AccessCanBeBoughtAgainOnceItHasRunOut) {
     EXPECT_TRUE(Model.SetChallengeAccess(*instance, price, now + Day));
 }
 
+TEST_F(ChallengeDataTest, ASelectedItemConditionAnswersForEachItemOfItsMeta) {
+    const auto condition = Build()->Requirements->Participation->Get<RequirementSelectedCharacter>();
+    ASSERT_TRUE(condition);
+    EXPECT_EQ(condition->GetItemCooldown("ann"), 200000);
+    EXPECT_THAT(*condition->GetItemSkipCost("bob"), testing::ElementsAre(7, 14));
+    EXPECT_FALSE(condition->IsTryable("cy"));
+    EXPECT_EQ(condition->GetItemAlternativeSkipCost("ann")->Value, 0);
+    EXPECT_EQ(condition->GetRequiredItemIndex("BOB"), 1);
+    // An item that the meta does not describe, and one that is not required.
+    EXPECT_EQ(condition->GetItemCooldown("dan"), 0);
+    EXPECT_EQ(condition->GetItemSkipCost("dan"), nullptr);
+    EXPECT_EQ(condition->GetRequiredItemIndex("dan"), -1);
+}
+
 TEST_F(ChallengeDataTest, SkipPricesClimbAndAllStartAgainTheNextDay) {
     using Character = RequirementSelectedCharacter;
     const auto requirements = Build()->Requirements;
