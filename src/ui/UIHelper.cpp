@@ -49,11 +49,11 @@ bool UIExtensions::IsInsideViewport(const RectTransform& target, const Camera& c
 }
 
 std::string UIHelper::ColorText(std::string_view text, Color color) {
-    return Format("<color=#{0}>{1}</color>", color.ToHex(), text);
+    return Format(ColorTag, color.ToHex()) + std::string(text) + std::string(ColorTagClose);
 }
 
 std::string UIHelper::FormatLink(std::string_view url, std::string_view name) {
-    return Format("<link={0}>{1}</link>", url, name);
+    return Format(LinkFormat, url, name);
 }
 
 std::optional<std::string> UIHelper::TryFormatTime(TimeSpan previous, TimeSpan current, int showNumbers) {

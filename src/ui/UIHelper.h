@@ -27,6 +27,11 @@ bool IsInsideViewport(const RectTransform& target, const Camera& camera, const R
 
 namespace UIHelper {
 
+// Rich-text marks.
+inline constexpr std::string_view ColorTag = "<color=#{0}>"; ///< {0}: the colour as eight hexadecimal digits.
+inline constexpr std::string_view ColorTagClose = "</color>";
+inline constexpr std::string_view LinkFormat = "<link={0}>{1}</link>"; ///< The address and the text to show.
+
 std::string ColorText(std::string_view text, Color color);
 std::string FormatLink(std::string_view url, std::string_view name);
 /// The text of `current`, unless `previous` shows the same.

@@ -8,12 +8,19 @@ namespace VORN::Tarnox {
 
 /// Says for a moment what a mystery pickup gave.
 class MysteryPowerupTextWidget final : public Component {
+public:
+    static constexpr const char* DoubleJumpKey = "ui.mysteryPowerup.doubleJump";
+    static constexpr const char* ScoreMultiplierKey = "ui.mysteryPowerup.plusMultiplier";
+    static constexpr const char* DoubleCoinsKey = "ui.mysteryPowerup.doubleCoins";
+    static constexpr const char* RandomBoardKey = "ui.mysteryPowerup.randomBoard";
+
+private:
     static std::array<std::pair<Ref<EventChannel>, const char*>, 4> Texts() {
         const LegacyEventLibrary& channels = *SystemProvider::Instance()->GetSystem<LegacyEventLibrary>();
-        return {{{channels.DoubleJumpEnabled, "ui.mysteryPowerup.doubleJump"},
-                 {channels.PlusTenScoreMultiplierEnabled, "ui.mysteryPowerup.plusMultiplier"},
-                 {channels.DoubleCoinsEnabled, "ui.mysteryPowerup.doubleCoins"},
-                 {channels.RandomBoardEnabled, "ui.mysteryPowerup.randomBoard"}}};
+        return {{{channels.DoubleJumpEnabled, DoubleJumpKey},
+                 {channels.PlusTenScoreMultiplierEnabled, ScoreMultiplierKey},
+                 {channels.DoubleCoinsEnabled, DoubleCoinsKey},
+                 {channels.RandomBoardEnabled, RandomBoardKey}}};
     }
 
     void OnEnable() override {

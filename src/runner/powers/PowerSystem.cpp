@@ -29,14 +29,22 @@ bool IsInGroup(const Power& power, std::string_view mutexGroup) {
 } // namespace
 
 void PowerSystem::Initialize() {
-    _onGameEndedRun->AddListener(this, &PowerSystem::RemoveAllNonPermanentPowers);
-    _onHeadstartStart->AddListener(this, [this] { ForEach([](Power& power) { power.PauseByHeadstartIfNeeded(); }); });
-    _onHeadstartEnd->AddListener(this, [this] { ForEach([](Power& power) { power.RestartedOnHeadstartEnd(); }); });
+    _onGameEndedRun->AddListener(this, &PowerSystem::HandleOnGameEndedRun);
+    _onHeadstartStart->AddListener(this, &PowerSystem::HandleOnHeadstartStarted);
+    _onHeadstartEnd->AddListener(this, &PowerSystem::HandleOnHeadstartEnded);
 }
 
 void PowerSystem::Cleanup() {
     for (const auto& channel : {_onGameEndedRun, _onHeadstartStart, _onHeadstartEnd})
         channel->RemoveListeners(this);
+}
+
+void PowerSystem::HandleOnHeadstartStarted() {
+    ForEach([](Power& power) { power.PauseByHeadstartIfNeeded(); });
+}
+
+void PowerSystem::HandleOnHeadstartEnded() {
+    ForEach([](Power& power) { power.RestartedOnHeadstartEnd(); });
 }
 
 void PowerSystem::ForEach(FunctionRef<void(Power&)> visit) {

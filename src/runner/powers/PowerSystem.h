@@ -43,6 +43,9 @@ private:
     /// From the newest; `visit` may add powers.
     void ForEach(FunctionRef<void(Power&)> visit);
     void ClearExpired();
+    void HandleOnGameEndedRun() { RemoveAllNonPermanentPowers(); }
+    void HandleOnHeadstartStarted();
+    void HandleOnHeadstartEnded();
 
     Ref<EventChannel> _onPowerActivated; ///< For double-tap powers only.
     Ref<EventChannel> _onGameEndedRun;

@@ -36,12 +36,12 @@ class PowerupEventController final : public Component {
             if (channel)
                 channel->AddListener(this, handler);
         };
-        listen(_magnetEventChannel, [this] { Add(_upgradeSystem->GetMagnetPower()); });
-        listen(_jetpackEventChannel, [this] { Add(_upgradeSystem->GetJetpackPower()); });
-        listen(_superSneakersEventChannel, [this] { Add(_upgradeSystem->GetSuperSneakersPower()); });
-        listen(_doubleScoreEventChannel, [this] { Add(_upgradeSystem->GetDoubleScorePower()); });
-        listen(_debugDoubleJumpEventChannel, [this] { Add(_doubleJumpPowerConfig); });
-        listen(_doubleTapEventChannel, [] { TryToActivateHoverboard(); });
+        listen(_magnetEventChannel, &PowerupEventController::HandleMagnetPickedUp);
+        listen(_jetpackEventChannel, &PowerupEventController::HandleJetpackPickedUp);
+        listen(_superSneakersEventChannel, &PowerupEventController::HandleSuperSneakersPickedUp);
+        listen(_doubleScoreEventChannel, &PowerupEventController::HandleDoubleScorePickedUp);
+        listen(_debugDoubleJumpEventChannel, &PowerupEventController::HandleDebugActivateDoubleJump);
+        listen(_doubleTapEventChannel, [] { HandleDoubleTap(); });
         listen(_activateHoverboardEventChannel, [] { HandleActivateHoverboard(); });
         listen(_mysteryPowerupEventChannel, &PowerupEventController::HandleMysteryPowerupPickedUp);
         listen(_pogostickEventChannel, &PowerupEventController::HandlePogostickPickedUp);
@@ -52,6 +52,13 @@ class PowerupEventController final : public Component {
     }
 
     static void Add(Ref<PowerConfig> config) { System<PowerSystem>().AddPower(config); }
+
+    void HandleMagnetPickedUp() { Add(_upgradeSystem->GetMagnetPower()); }
+    void HandleJetpackPickedUp() { Add(_upgradeSystem->GetJetpackPower()); }
+    void HandleSuperSneakersPickedUp() { Add(_upgradeSystem->GetSuperSneakersPower()); }
+    void HandleDoubleScorePickedUp() { Add(_upgradeSystem->GetDoubleScorePower()); }
+    void HandleDebugActivateDoubleJump() { Add(_doubleJumpPowerConfig); }
+    static void HandleDoubleTap() { TryToActivateHoverboard(); }
 
     /// The board is free during the tutorial's lesson, and never paid for unless it starts.
     static void TryToActivateHoverboard() {

@@ -44,8 +44,8 @@ void ChangeLanguageSlice::HandleLanguageSelected(const std::string& language) {
     info->DialogWindowType = UIDialogWindowType::Choice;
     info->ShowCornerCloseButton = true;
     info->CornerCloseButtonResult = UIDialogWindowResult::Negative;
-    info->HeaderText = LocalizationHelper::Text("ui", "settings", "change");
-    info->ContentText = LocalizationHelper::GetShortText("confirmLanguage");
+    info->HeaderText = AppManagers::Localization().GetString(ChangeHeaderKey);
+    info->ContentText = AppManagers::Localization().GetString(ChangeContentKey);
     info->PositiveButtonText = UIDialogWindowHelper::DefaultOKText();
     info->NegativeButtonText = UIDialogWindowHelper::DefaultCancelText();
     info->OnResultCallback = {this, [this, wanted = info->language](UIDialogWindowResult result) {

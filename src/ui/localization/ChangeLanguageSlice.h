@@ -23,6 +23,10 @@ private:
 /// The list of languages, with the current one ticked. A change is confirmed in a popup first.
 class ChangeLanguageSlice : public Slice {
 public:
+    // The texts of the dialog that confirms a new language.
+    static constexpr std::string_view ChangeHeaderKey = "ui.settings.change";
+    static constexpr std::string_view ChangeContentKey = "ui.shortTexts.confirmLanguage";
+
     void PrepareShow() override;
 
 private:

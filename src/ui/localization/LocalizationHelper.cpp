@@ -11,9 +11,11 @@
 #include "records/economy/RewardItemData.h"
 #include "records/events/MissionsData.h"
 #include "records/profile/IdentityModel.h"
+#include "ui/UIHelper.h"
 #include "ui/localization/LocalizationManager.h"
 
 namespace VORN::Tarnox {
+namespace LocalizationExtensions {
 
 std::string ToFormattedNumber(const FormatArgument& value) {
     return AppManagers::Localization().FormatNumber(value);
@@ -22,8 +24,11 @@ std::string ToFormattedNumber(const FormatArgument& value) {
 std::string ToShortenNumber(int64_t value) {
     if (value < 1000)
         return ToFormattedNumber(value);
-    return value < 1'000'000 ? Format("{0}k", value / 1e3f) : Format("{0}m", value / 1e6f);
+    return value < 1'000'000 ? Format(LocalizationHelper::CurrencyFormatKKey, value / 1e3f)
+                             : Format(LocalizationHelper::CurrencyFormatMKey, value / 1e6f);
 }
+
+} // namespace LocalizationExtensions
 
 namespace LocalizationHelper {
 namespace {
@@ -58,14 +63,14 @@ std::string Literally(std::string_view name) {
 std::string CharacterWithOutfit(std::string_view characterId, std::string_view outfitId) {
     if (outfitId.empty())
         return GetCharacterName(characterId);
-    return Composed("ui", "rewardDetails", "characterOutfitFormat", GetCharacterName(characterId),
+    return Composed(NAMESPACE_UI, ENTRY_UI_REWARD_DETAILS, FIELD_CHARACTER_OUTFIT_FORMAT, GetCharacterName(characterId),
                     GetOutfitName(characterId, outfitId));
 }
 
 template <class... Args>
 std::string NotificationBody(std::string_view entry, std::string_view user, const Args&... args) {
-    return user.empty() ? Composed("notifications", entry, "anonymous", args...)
-                        : Composed("notifications", entry, "name", user, args...);
+    return user.empty() ? Composed(NAMESPACE_NOTIFICATIONS, entry, FIELD_ANONYMOUS, args...)
+                        : Composed(NAMESPACE_NOTIFICATIONS, entry, FIELD_NAME, user, args...);
 }
 
 template <size_t Count, class Enum>
@@ -97,30 +102,31 @@ std::string GetReviveCommunicationDescription(std::string_view challengeID) {
 }
 
 std::string GetReviveBonusTooltipHeader(const RewardItemData& reward) {
-    return Key("products", reward.ID, "tooltip_header");
+    return Key(NAMESPACE_PRODUCTS, reward.ID, FIELD_TOOLTIP_HEADER);
 }
 
 std::string GetReviveBonusTooltipBody(const RewardItemData& reward) {
-    return Key("products", reward.ID, "tooltip_body");
+    return Key(NAMESPACE_PRODUCTS, reward.ID, FIELD_TOOLTIP_BODY);
 }
 
 std::string GetCurrencyNameKey(CurrencyType type) {
-    const std::string_view entry =
-        EntryAt({"", "coins", "keys", "hoverboards", "headStarts", "scoreBoosters", "eventCoins"}, type);
+    const std::string_view entry = EntryAt(
+        {"", ENTRY_COINS, ENTRY_KEYS, ENTRY_HOVERBOARDS, ENTRY_HEADSTARTS, ENTRY_SCOREBOOSTERS, ENTRY_EVENTCOINS},
+        type);
     if (!entry.empty())
-        return Key("products", entry, "name");
+        return Key(NAMESPACE_PRODUCTS, entry, FIELD_NAME);
     EngineLog::Warning(Format("Could not find a localization entry for currency type {0}", type));
     return {};
 }
 
 std::string GetChallengeKey(std::string_view challengeID, std::string_view id) {
-    const std::string own = Key("ui", challengeID, id);
-    return Texts().HasKey(own) ? own : Key("ui", "challenge", id);
+    const std::string own = Key(NAMESPACE_UI, challengeID, id);
+    return Texts().HasKey(own) ? own : Key(NAMESPACE_UI, "challenge", id);
 }
 
 std::string GetChallengeDropdownKey(ChallengeKind kind, std::string_view challengeID) {
     for (const std::string& name : {std::string(challengeID), EnumName(kind)}) {
-        if (std::string key = Key("ui", "run", name + "Dropdown"); Texts().HasKey(key))
+        if (std::string key = Key(NAMESPACE_UI, ENTRY_RUN, name + "Dropdown"); Texts().HasKey(key))
             return key;
     }
     return GetMilestoneChallengeKey();
@@ -128,7 +134,7 @@ std::string GetChallengeDropdownKey(ChallengeKind kind, std::string_view challen
 
 std::string GetUsername() {
     const std::string& name = AppManagers::Profiles().Current->Identity->Name;
-    return name.empty() ? GetCommonText("me") : Composed("ui", "common", "leaderboardMe", Literally(name));
+    return name.empty() ? Texts().GetString(MeKey) : Texts().FormatString(MeFormattedKey, Literally(name));
 }
 
 std::string GetMetaPlayerName(const MetaPlayer& player) {
@@ -140,12 +146,14 @@ std::string GetMetaPlayerName(const MetaPlayer& player) {
 }
 
 std::string GetCharacterOutfitUnlockedText(std::string_view characterId, std::string_view outfitId) {
-    return Composed("ui", "rewardDetails", "unlockCharacter", CharacterWithOutfit(characterId, outfitId));
+    return Composed(NAMESPACE_UI, ENTRY_UI_REWARD_DETAILS, FIELD_UNLOCK_CHARACTER,
+                    CharacterWithOutfit(characterId, outfitId));
 }
 
 std::string GetTokenCollectToUnlockText(CurrencyType type, int missingTokens, std::string_view characterId,
                                         std::string_view outfitId) {
-    return Composed("currencies", EnumName(type), "rewardSubtitle", ToFormattedNumber(missingTokens),
+    return Composed(NAMESPACE_CURRENCIES, EnumName(type), FIELD_REWARD_SUBTITLE,
+                    LocalizationExtensions::ToFormattedNumber(missingTokens),
                     CharacterWithOutfit(characterId, outfitId));
 }
 
@@ -160,7 +168,7 @@ std::string GetBoardAndPowerFormatted(const BoardUpgradeIdentifier& id) {
 }
 
 std::string GetBoardPowerName(HoverboardPowerType powerType) {
-    return Text("boards", "defaultPowers", GetHoverboardPowerEntry(powerType));
+    return Text(NAMESPACE_BOARDS, ENTRY_BOARDS_POWERS, GetHoverboardPowerEntry(powerType));
 }
 
 std::string GetBoardPowerName(const BoardVariationData* variation) {
@@ -174,19 +182,19 @@ std::string GetCurrencyName(CurrencyType type) {
 }
 
 std::string GetCurrencyRewardName(CurrencyType type) {
-    return Text("currencies", EnumName(type), "name");
+    return Text(NAMESPACE_CURRENCIES, EnumName(type), FIELD_NAME);
 }
 
 std::string GetCurrencyRewardSubtitle(CurrencyType type) {
-    return Text("currencies", EnumName(type), "rewardSubtitle");
+    return Text(NAMESPACE_CURRENCIES, EnumName(type), FIELD_REWARD_SUBTITLE);
 }
 
 std::string GetCurrencyRewardText(CurrencyType type, int value) {
-    return GetCurrencyRewardText(type, ToFormattedNumber(value));
+    return GetCurrencyRewardText(type, LocalizationExtensions::ToFormattedNumber(value));
 }
 
 std::string GetCurrencyRewardText(CurrencyType type, std::string_view value) {
-    return Composed("currencies", EnumName(type), "rewardText", value);
+    return Composed(NAMESPACE_CURRENCIES, EnumName(type), FIELD_REWARD_TEXT, value);
 }
 
 std::string GetCurrencyValue(const RewardItemData& reward) {
@@ -198,7 +206,7 @@ std::string GetShortenCurrencyValue(const RewardItemData& reward) {
 }
 
 std::string GetKeysValue(int value) {
-    return GetCurrencyRewardText(CurrencyType::Keys, value);
+    return Texts().FormatString(KeysValue, LocalizationExtensions::ToFormattedNumber(value));
 }
 
 std::string GetCoinsValue(int value) {
@@ -213,11 +221,11 @@ std::string GetReviveBonusName(const RewardItemData& reward) {
         {"tokenBox", "products.tokenBox.name"}};
 
     if (reward.Type == RewardType::Powerup)
-        return Text("products", reward.ID,
-                    reward.ID == "hoverboard" || reward.ID == "headstart" ? "name" : "nameInGame");
+        return Text(NAMESPACE_PRODUCTS, reward.ID,
+                    reward.ID == "hoverboard" || reward.ID == "headstart" ? FIELD_NAME : FIELD_NAME_IN_GAME);
     if (reward.Type == RewardType::Currency) {
-        return reward.Value > 0 ? Composed("currencies", reward.ID, "rewardText", reward.Value)
-                                : Text("currencies", reward.ID, "rewardText");
+        return reward.Value > 0 ? Composed(NAMESPACE_CURRENCIES, reward.ID, FIELD_REWARD_TEXT, reward.Value)
+                                : Text(NAMESPACE_CURRENCIES, reward.ID, FIELD_REWARD_TEXT);
     }
     for (const auto& [id, key] : BoxKeys) {
         if (reward.Type == RewardType::LootBox && reward.ID == id)
@@ -232,16 +240,16 @@ std::string GetLootBoxDescription(const std::string& id) {
 }
 
 std::string GetTrophyName(std::string_view id) {
-    return Text("trophies", Replace(id, ".", "_"), "name");
+    return Text(NAMESPACE_TROPHIES, Replace(id, ".", "_"), FIELD_NAME);
 }
 
 std::string GetMissionDescription(const MissionData& mission, Color goalColor) {
-    return Composed("missions", Format("{0}_{1}", mission.Target, mission.Condition), "description",
-                    Format("<color=#{0}>{1}</color>", goalColor.ToHex(), mission.Goal));
+    return Composed(NAMESPACE_MISSIONS, Format("{0}_{1}", mission.Target, mission.Condition), FIELD_DESCRIPTION,
+                    UIHelper::ColorText(Format("{0}", mission.Goal), goalColor));
 }
 
 std::string GetCityName(std::string_view cityID) {
-    return Text("cities", ToLower(cityID), "name");
+    return Text(NAMESPACE_CITIES, ToLower(cityID), FIELD_NAME);
 }
 
 std::string GetUILeavingSocialNetwork(std::string_view name) {
@@ -253,52 +261,53 @@ std::string GetMonthText(int month) {
 }
 
 std::string_view GetWeekDayEntry(DayOfWeek day) {
-    return EntryAt({"zodovEzuzavo", "mysteryMonday", "terrificTuesday", "wildWednesday", "characterThursday",
-                    "fabulousFriday", "zodovEzuzavo"},
-                   day);
+    return EntryAt(
+        {ENTRY_WEEKEND, ENTRY_MONDAY, ENTRY_TUESDAY, ENTRY_WEDNESDAY, ENTRY_THURSDAY, ENTRY_FRIDAY, ENTRY_WEEKEND},
+        day);
 }
 
 std::string GetScoreMultiplierHeaderText(ScoreMultiplierType) {
-    return Text("ui", "celebration", "permanent_mission_set_multiplier_header");
+    return Text(NAMESPACE_UI, ENTRY_CELEBRATION, "permanent_mission_set_multiplier_header");
 }
 
 std::string GetScoreMultiplierSubtitleText(ScoreMultiplierType type) {
-    return Text("ui", "celebration", IsCrewBonus(type) ? "score_multiplier_subtitle_2" : "score_multiplier_subtitle_1");
+    return Text(NAMESPACE_UI, ENTRY_CELEBRATION,
+                IsCrewBonus(type) ? "score_multiplier_subtitle_2" : "score_multiplier_subtitle_1");
 }
 
 std::string GetScoreMultiplierDescriptionText(ScoreMultiplierType type, int value) {
-    return Composed("ui", "celebration",
+    return Composed(NAMESPACE_UI, ENTRY_CELEBRATION,
                     IsCrewBonus(type) ? "crew_bonus_multiplier_description"
                                       : "permanent_mission_set_multiplier_description",
                     value);
 }
 
 std::string GetChallengeKindText(ChallengeKind kind, std::string_view id) {
-    return Text("ui", "challenge" + EnumName(kind), id);
+    return Text(NAMESPACE_UI, "challenge" + EnumName(kind), id);
 }
 
 std::string GetChallengeLockedText(ChallengeKind kind, std::string_view challengeID, std::string_view id) {
-    return GetStringWithFallback(Key("ui", challengeID, id), GetChallengeKindText(kind, id));
+    return GetStringWithFallback(Key(NAMESPACE_UI, challengeID, id), GetChallengeKindText(kind, id));
 }
 
 std::string GetNotificationBodySeasonHuntEnd(int tokensLeft) {
-    return Composed("notifications", "seasonHunt", "end", tokensLeft);
+    return Composed(NAMESPACE_NOTIFICATIONS, ENTRY_SEASON_HUNT, FIELD_APP_END, tokensLeft);
 }
 
 std::string GetNotificationBodyTopRun(std::string_view user) {
-    return NotificationBody("toprun", user);
+    return NotificationBody(ENTRY_TOPRUN, user);
 }
 
 std::string GetNotificationBodyDailyGift(std::string_view user) {
-    return NotificationBody("dailyGift", user);
+    return NotificationBody(ENTRY_DAILY_GIFT, user);
 }
 
 std::string GetNotificationBodyDailyVideo(std::string_view user) {
-    return NotificationBody("dailyVideo", user);
+    return NotificationBody(ENTRY_DAILY_VIDEO, user);
 }
 
 std::string GetNotificationBodyWordHunt(std::string_view user, const RewardItemData& reward) {
-    return NotificationBody("wordHunt", user, GetNotificationRewardDescription(reward));
+    return NotificationBody(ENTRY_WORD_HUNT, user, GetNotificationRewardDescription(reward));
 }
 
 std::string GetNotificationRewardDescription(const RewardItemData& reward) {
@@ -308,14 +317,14 @@ std::string GetNotificationRewardDescription(const RewardItemData& reward) {
 }
 
 bool IsLoadingTip(std::string_view key) {
-    return key.starts_with("loadingTips") && key.ends_with("tip");
+    return key.starts_with(NAMESPACE_LOADINGTIPS) && key.ends_with(FIELD_TIP);
 }
 
 LoadingTip GetLoadingTip(int tipNumber) {
     const std::string entry = Format("tip_{0:00}", tipNumber);
-    if (!Texts().HasKey(Key("loadingTips", entry, "tip")))
+    if (!Texts().HasKey(Key(NAMESPACE_LOADINGTIPS, entry, FIELD_TIP)))
         return {};
-    return {Text("loadingTips", entry, "tip"), Text("loadingTips", entry, "user")};
+    return {Text(NAMESPACE_LOADINGTIPS, entry, FIELD_TIP), Text(NAMESPACE_LOADINGTIPS, entry, FIELD_USER)};
 }
 
 } // namespace LocalizationHelper

@@ -216,10 +216,10 @@ std::string LocalizationManager::GetPluralForm(std::string_view key, int number)
     if (!_pluralRule)
         return {};
     const std::vector<std::string> forms = Split(GetString(key), _pluralDelimiter);
-    if (std::ssize(forms) == _pluralRule->PluralForms)
+    if (std::ssize(forms) == _pluralRule->PluralForms())
         return forms[_pluralRule->GetPluralFormIndex(std::abs(int64_t{number}))];
     _log.ErrorFormat("Wrong amount of pluralizations. Expected {0}. Got {1}. Returning first pluralization",
-                     _pluralRule->PluralForms, forms.size());
+                     _pluralRule->PluralForms(), forms.size());
     return forms.front();
 }
 

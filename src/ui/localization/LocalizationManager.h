@@ -73,7 +73,7 @@ private:
     bool Install(const AbstractAssetLoaderGroup& assets, const std::string& language);
 
     Log _log;
-    std::optional<PluralRule> _pluralRule;
+    std::unique_ptr<IPluralRule> _pluralRule; ///< Null before the first load.
     char _pluralDelimiter;
     Shared<AbstractAssetLoaderGroup> _assets; ///< Holds the table and the fonts that are in use.
     Ref<FontAssetConfiguration> _fallbackFonts;

@@ -2,8 +2,6 @@
 
 #include "core/Text.h"
 
-#include <algorithm>
-
 namespace VORN::Tarnox {
 namespace {
 
@@ -19,82 +17,120 @@ constexpr bool EndsInFew(N n) {
     return In(n % 10, 2, 4) && !In(n % 100, 12, 14);
 }
 
-int BretonForm(N n) {
+struct Family {
+    std::string_view languages; ///< Culture names or language codes, separated by blanks.
+    int rule;
+};
+
+constexpr Family Families[] = {
+    {"pt-BR", 2},     {"fa ja ko lo th tr zh", 0},
+    {"fr ln", 2},     {"lv ltg", 3},
+    {"gd", 4},        {"ro", 5},
+    {"lt", 6},        {"be ru uk", 7},
+    {"cs sk", 8},     {"pl", 9},
+    {"sl wen", 10},   {"ga", 11},
+    {"ar", 12},       {"mt", 13},
+    {"is mk", 15},    {"br", 16},
+    {"jiv", 17},      {"cy", 18},
+    {"bs hr sr", 19},
+};
+
+} // namespace
+
+int PluralRule_0::GetPluralFormIndex(N) const {
+    return 0;
+}
+int PluralRule_1::GetPluralFormIndex(N n) const {
+    return n == 1 ? 0 : 1;
+}
+int PluralRule_2::GetPluralFormIndex(N n) const {
+    return n <= 1 ? 0 : 1;
+}
+int PluralRule_3::GetPluralFormIndex(N n) const {
+    return n == 0 ? 0 : EndsInOne(n) ? 1 : 2;
+}
+int PluralRule_4::GetPluralFormIndex(N n) const {
+    return n == 1 || n == 11 ? 0 : n == 2 || n == 12 ? 1 : In(n, 3, 19) ? 2 : 3;
+}
+int PluralRule_5::GetPluralFormIndex(N n) const {
+    return n == 1 ? 0 : n == 0 || In(n % 100, 1, 19) ? 1 : 2;
+}
+int PluralRule_6::GetPluralFormIndex(N n) const {
+    return EndsInOne(n) ? 0 : n % 10 == 0 || In(n % 100, 11, 19) ? 1 : 2;
+}
+int PluralRule_7::GetPluralFormIndex(N n) const {
+    return EndsInOne(n) ? 0 : EndsInFew(n) ? 1 : 2;
+}
+int PluralRule_8::GetPluralFormIndex(N n) const {
+    return n == 1 ? 0 : In(n, 2, 4) ? 1 : 2;
+}
+int PluralRule_9::GetPluralFormIndex(N n) const {
+    return n == 1 ? 0 : EndsInFew(n) ? 1 : 2;
+}
+int PluralRule_10::GetPluralFormIndex(N n) const {
+    return n % 100 == 1 ? 0 : n % 100 == 2 ? 1 : In(n % 100, 3, 4) ? 2 : 3;
+}
+int PluralRule_11::GetPluralFormIndex(N n) const {
+    return n == 1 ? 0 : n == 2 ? 1 : In(n, 3, 6) ? 2 : In(n, 7, 10) ? 3 : 4;
+}
+int PluralRule_12::GetPluralFormIndex(N n) const {
+    return n == 0 ? 5 : n == 1 ? 0 : n == 2 ? 1 : n % 100 < 3 ? 3 : n % 100 < 11 ? 2 : 4;
+}
+int PluralRule_13::GetPluralFormIndex(N n) const {
+    return n == 1 ? 0 : n == 0 || In(n % 100, 1, 10) ? 1 : In(n % 100, 11, 19) ? 2 : 3;
+}
+int PluralRule_15::GetPluralFormIndex(N n) const {
+    return EndsInOne(n) ? 0 : 1;
+}
+int PluralRule_16::GetPluralFormIndex(N n) const {
     const N last = n % 10, tens = n % 100 / 10;
     if (tens != 1 && tens != 7 && tens != 9 && (In(last, 1, 4) || last == 9))
         return last == 1 ? 0 : last == 2 ? 1 : 2;
     return n > 0 && n % 1'000'000 == 0 ? 3 : 4;
 }
+int PluralRule_17::GetPluralFormIndex(N n) const {
+    return n == 0 ? 0 : 1;
+}
+int PluralRule_18::GetPluralFormIndex(N n) const {
+    return n <= 3 ? static_cast<int>(n) : n == 6 ? 4 : 5;
+}
+int PluralRule_19::GetPluralFormIndex(N n) const {
+    return PluralRule_7().GetPluralFormIndex(n);
+}
 
-struct Family {
-    std::string_view languages; ///< Codes, separated by blanks.
-    PluralRule rule;
-};
+std::unique_ptr<IPluralRule> CreatePluralRule(int number) {
+    switch (number) {
+    case 0: return std::make_unique<PluralRule_0>();
+    case 1: return std::make_unique<PluralRule_1>();
+    case 2: return std::make_unique<PluralRule_2>();
+    case 3: return std::make_unique<PluralRule_3>();
+    case 4: return std::make_unique<PluralRule_4>();
+    case 5: return std::make_unique<PluralRule_5>();
+    case 6: return std::make_unique<PluralRule_6>();
+    case 7: return std::make_unique<PluralRule_7>();
+    case 8: return std::make_unique<PluralRule_8>();
+    case 9: return std::make_unique<PluralRule_9>();
+    case 10: return std::make_unique<PluralRule_10>();
+    case 11: return std::make_unique<PluralRule_11>();
+    case 12: return std::make_unique<PluralRule_12>();
+    case 13: return std::make_unique<PluralRule_13>();
+    case 15: return std::make_unique<PluralRule_15>();
+    case 16: return std::make_unique<PluralRule_16>();
+    case 17: return std::make_unique<PluralRule_17>();
+    case 18: return std::make_unique<PluralRule_18>();
+    case 19: return std::make_unique<PluralRule_19>();
+    default: return nullptr;
+    }
+}
 
-constexpr PluralRule OneAndOther = {2, [](N n) { return n == 1 ? 0 : 1; }};
-
-constexpr Family Families[] = {
-    {"fa ja ko lo th tr zh", {1, [](N) { return 0; }}},
-    {"fr ln pt-BR", {2, [](N n) { return n <= 1 ? 0 : 1; }}},
-    {"lv ltg", {3, [](N n) { return n == 0         ? 0
-                                    : EndsInOne(n) ? 1
-                                                   : 2; }}},
-    {"gd", {4, [](N n) { return n == 1 || n == 11   ? 0
-                                : n == 2 || n == 12 ? 1
-                                : In(n, 3, 19)      ? 2
-                                                    : 3; }}},
-    {"ro", {3, [](N n) { return n == 1                         ? 0
-                                : n == 0 || In(n % 100, 1, 19) ? 1
-                                                               : 2; }}},
-    {"lt", {3, [](N n) { return EndsInOne(n)                         ? 0
-                                : n % 10 == 0 || In(n % 100, 11, 19) ? 1
-                                                                     : 2; }}},
-    {"be ru uk bs hr sr", {3, [](N n) { return EndsInOne(n)   ? 0
-                                               : EndsInFew(n) ? 1
-                                                              : 2; }}},
-    {"cs sk", {3, [](N n) { return n == 1        ? 0
-                                   : In(n, 2, 4) ? 1
-                                                 : 2; }}},
-    {"pl", {3, [](N n) { return n == 1         ? 0
-                                : EndsInFew(n) ? 1
-                                               : 2; }}},
-    {"sl wen", {4, [](N n) { return n % 100 == 1        ? 0
-                                    : n % 100 == 2      ? 1
-                                    : In(n % 100, 3, 4) ? 2
-                                                        : 3; }}},
-    {"ga", {5, [](N n) { return n == 1         ? 0
-                                : n == 2       ? 1
-                                : In(n, 3, 6)  ? 2
-                                : In(n, 7, 10) ? 3
-                                               : 4; }}},
-    {"ar", {6, [](N n) { return n == 0         ? 5
-                                : n == 1       ? 0
-                                : n == 2       ? 1
-                                : n % 100 < 3  ? 3
-                                : n % 100 < 11 ? 2
-                                               : 4; }}},
-    {"mt", {4, [](N n) { return n == 1                         ? 0
-                                : n == 0 || In(n % 100, 1, 10) ? 1
-                                : In(n % 100, 11, 19)          ? 2
-                                                               : 3; }}},
-    {"is mk", {2, [](N n) { return EndsInOne(n) ? 0 : 1; }}},
-    {"br", {5, &BretonForm}},
-    {"jiv", {2, [](N n) { return n == 0 ? 0 : 1; }}},
-    {"cy", {6, [](N n) { return n <= 3   ? static_cast<int>(n)
-                                : n == 6 ? 4
-                                         : 5; }}},
-};
-
-} // namespace
-
-PluralRule CreatePluralRule(const Culture& culture) {
+std::unique_ptr<IPluralRule> CreatePluralRule(const Culture& culture) {
     for (const Family& family : Families) {
         for (const std::string& code : Split(family.languages, ' ')) {
             if (code == culture.Name() || code == culture.LanguageCode())
-                return family.rule;
+                return CreatePluralRule(family.rule);
         }
     }
-    return OneAndOther;
+    return std::make_unique<PluralRule_1>();
 }
 
 } // namespace VORN::Tarnox

@@ -117,9 +117,10 @@ void NavigationManager::ShowLoadError() {
     if (_currentContext->ViewConfigId == ViewConfigIds::UiDialogWindowPopupView)
         return; // It cannot report its own failure.
     QueueNavigation(ViewConfigIds::UiDialogWindowPopupView,
-                    UIDialogWindowStateInfo::AsMessage(LocalizationHelper::Text("ui", "errors", "errorHeaderOops"),
-                                                       LocalizationHelper::Text("ui", "myData", "dataError"),
-                                                       UIDialogWindowHelper::DefaultOKText()));
+                    UIDialogWindowStateInfo::AsMessage(
+                        LocalizationHelper::Text(LocalizationHelper::NAMESPACE_UI, "errors", "errorHeaderOops"),
+                        LocalizationHelper::Text(LocalizationHelper::NAMESPACE_UI, "myData", "dataError"),
+                        UIDialogWindowHelper::DefaultOKText()));
 }
 
 bool NavigationManager::Accepts(const NavigationContext& context) const {

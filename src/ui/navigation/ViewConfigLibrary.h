@@ -11,29 +11,56 @@ enum class PromotionPopupType;
 enum class RewardType;
 struct UIDialogWindowStateInfo;
 
+/// A row of the library's views.
+struct ViewConfigMapping {
+    ViewConfigId id;
+    Ref<Tarnox::ViewConfig> ViewConfig;
+};
+
+/// A row of the views that show a reward of a type.
+struct SliceViewConfigMapping {
+    Tarnox::RewardType RewardType{};
+    Tarnox::ViewConfigId ViewConfigId;
+};
+
+/// A row of the views that inspect a product of a type.
+struct ProductViewConfigMapping {
+    Tarnox::ProductType ProductType{};
+    Tarnox::ViewConfigId ViewConfigId;
+};
+
+/// A row of the views that show a promotion of a type.
+struct PromotionPopupTypeMapping {
+    Tarnox::PromotionPopupType PromotionPopupType{};
+    Tarnox::ViewConfigId ViewConfigId;
+};
+
 /// The views that are always in memory and so open at once, and the tables that pick a view for a kind of thing.
 class ViewConfigLibrary : public AssetSystem {
 public:
     /// Null for a view that has to be loaded.
-    Ref<ViewConfig> GetView(std::string_view id) const { return _views.ValueOr(id); }
+    Ref<ViewConfig> GetView(std::string_view id) const;
     /// Empty for a view that is not listed.
     ViewConfigId GetViewId(const ViewConfig* viewConfig) const;
-    const OrderedMap<std::string, Ref<ViewConfig>>& GetViewConfigMapping() const { return _views; }
+    const std::vector<ViewConfigMapping>& GetViewConfigMapping() const { return _views; }
 
-    // Each gives a view's id, or an empty text.
-    std::string GetViewConfigByRewardType(RewardType type) const { return _rewardViews.ValueOr(type).value; }
-    std::string GetInspectViewForProductType(ProductType type) const { return _inspectViews.ValueOr(type).value; }
-    std::string GetViewPromotionType(PromotionPopupType type) const { return _promotionViews.ValueOr(type).value; }
+    // Each gives the view id of the first row for that type, or an empty text.
+    std::string GetViewConfigByRewardType(RewardType type) const;
+    std::string GetInspectViewForProductType(ProductType type) const;
+    std::string GetViewPromotionType(PromotionPopupType type) const;
 
     static void ShowDialog(Shared<UIDialogWindowStateInfo> info);
 
 private:
     VORN_REFLECTED;
 
-    OrderedMap<std::string, Ref<ViewConfig>> _views;
-    OrderedMap<RewardType, ViewConfigId> _rewardViews;
-    OrderedMap<ProductType, ViewConfigId> _inspectViews;
-    OrderedMap<PromotionPopupType, ViewConfigId> _promotionViews;
+    void OnEnable() override;
+
+    std::vector<ViewConfigMapping> _views; ///< Each id once, as written in the view's file name.
+    std::vector<SliceViewConfigMapping> _rewardViews;
+    std::vector<ProductViewConfigMapping> _inspectViews;
+    std::vector<PromotionPopupTypeMapping> _promotionViews;
+    OrderedMap<std::string, Ref<ViewConfig>> _viewsById; ///< Of `_views`.
 };
 
 } // namespace VORN::Tarnox

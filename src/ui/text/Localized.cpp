@@ -52,9 +52,8 @@ void BaseLocalized::OnDisable() {
 }
 
 void RichTextLocalized::SetLocalizedText(std::string value) {
-    constexpr std::string_view EscapedBreakLine = "\\n";
     for (size_t at = 0; (at = value.find(EscapedBreakLine, at)) != std::string::npos;)
-        value.replace(at, EscapedBreakLine.size(), "\n");
+        value.replace(at, EscapedBreakLine.size(), UnescapedBreakLine);
     SetTextDirectly(value);
 }
 
@@ -83,7 +82,7 @@ void NumberLocalized::OnCreate() {
 void NumberLocalized::UpdateText() {
     if (!_value || !_textField)
         return;
-    const std::string number = ToFormattedNumber(*_value);
+    const std::string number = LocalizationExtensions::ToFormattedNumber(*_value);
     _textField->SetText(_format.empty() ? number : Format(_format, number));
     if (_color != DefaultColor)
         _textField->SetColor(_color);

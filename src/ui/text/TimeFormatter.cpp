@@ -16,10 +16,10 @@ struct Unit {
 };
 
 constexpr Unit Units[] = {
-    {SimpleTimeFormat::Days, TimeSpan::TicksPerDay, &SimpleTimeData::Days, "ui.timer.days"},
-    {SimpleTimeFormat::Hours, TimeSpan::TicksPerHour, &SimpleTimeData::Hours, "ui.timer.hours"},
-    {SimpleTimeFormat::Minutes, TimeSpan::TicksPerMinute, &SimpleTimeData::Minutes, "ui.timer.minutes"},
-    {SimpleTimeFormat::Seconds, TimeSpan::TicksPerSecond, &SimpleTimeData::Seconds, "ui.timer.seconds"}};
+    {SimpleTimeFormat::Days, TimeSpan::TicksPerDay, &SimpleTimeData::Days, TimeFormatter::DaysKey},
+    {SimpleTimeFormat::Hours, TimeSpan::TicksPerHour, &SimpleTimeData::Hours, TimeFormatter::HoursKey},
+    {SimpleTimeFormat::Minutes, TimeSpan::TicksPerMinute, &SimpleTimeData::Minutes, TimeFormatter::MinutesKey},
+    {SimpleTimeFormat::Seconds, TimeSpan::TicksPerSecond, &SimpleTimeData::Seconds, TimeFormatter::SecondsKeys}};
 
 std::optional<std::string> FormatIfChanged(const SimpleTimeData& previous, const SimpleTimeData& current) {
     return previous == current ? std::nullopt : std::optional(TimeFormatter::FormatTimeSimple(current));

@@ -36,6 +36,12 @@ struct SimpleTimeData {
 /// "Time left" in the current language, such as "2d 3h " or "3m 20s"; empty when none is left.
 namespace TimeFormatter {
 
+// Each unit's text: a format whose {0} is the count.
+inline constexpr std::string_view DaysKey = "ui.timer.days";
+inline constexpr std::string_view HoursKey = "ui.timer.hours";
+inline constexpr std::string_view MinutesKey = "ui.timer.minutes";
+inline constexpr std::string_view SecondsKeys = "ui.timer.seconds";
+
 /// Seconds are left out above five minutes.
 std::string FormatTimeSimple(const SimpleTimeData& data);
 inline std::string FormatTimeSimple(TimeSpan span, SimpleTimeFormat format) {

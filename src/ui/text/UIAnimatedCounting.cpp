@@ -47,8 +47,9 @@ void UIAnimatedCounting::UpdateValue() {
         _valueText = GetComponent<TextLabel>();
     if (!_valueText)
         return;
-    const std::string value = ToFormattedNumber(_currentValue);
-    _valueText->SetText(_showTarget && _target != -1 ? value + _separator + ToFormattedNumber(_target) : value);
+    const std::string value = LocalizationExtensions::ToFormattedNumber(_currentValue);
+    _valueText->SetText(
+        _showTarget && _target != -1 ? value + _separator + LocalizationExtensions::ToFormattedNumber(_target) : value);
 }
 
 Tween TweenExtensions::DOValueNormalized(Progress& progress, float targetValue, float duration) {
@@ -65,8 +66,9 @@ Tween TweenExtensions::DOValueCountUp(TextLabel& label, float currentValue, floa
     const float seconds =
         CountDuration(targetValue - currentValue, countTimePerThousand, minCountTime, maxCountTime, forcedDuration);
     const auto show = [&label, targetCap, format](float value) {
-        const std::string number = ToFormattedNumber(value);
-        label.SetText(targetCap > -1 ? Format(format, number, ToFormattedNumber(targetCap)) : number);
+        const std::string number = LocalizationExtensions::ToFormattedNumber(value);
+        label.SetText(targetCap > -1 ? Format(format, number, LocalizationExtensions::ToFormattedNumber(targetCap))
+                                     : number);
     };
     return Tween::Value(label, currentValue, targetValue, seconds, show)
         .SetDelay(delay)

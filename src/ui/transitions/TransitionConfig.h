@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/animation/Ease.h"
 #include "ui/transitions/Transition.h"
 
 namespace VORN::Tarnox {
@@ -34,8 +33,6 @@ public:
     Shared<Transition> GetShowTransition() const override;
     Shared<Transition> GetHideTransition() const override;
 };
-
-enum class SlideDirection { Left, Right, Up, Down };
 
 /// Slides all targets in from one side of the screen and out to it, through their `NormalizedPositionPropagator`s.
 class SlideTransitionConfig final : public ScriptedTransitionConfig {

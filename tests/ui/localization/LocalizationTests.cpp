@@ -51,9 +51,41 @@ TEST(PluralRule, FollowsTheLanguage) {
     const std::tuple<const char*, int, int> cases[] = {
         {"en", 0, 1},   {"en", 1, 0},   {"pt-BR", 0, 0},      {"pt-PT", 0, 1}, {"ru", 21, 0},
         {"ru", 104, 1}, {"ru", 112, 2}, {"pl", 21, 2},        {"ar", 0, 5},    {"ar", 102, 3},
-        {"ar", 110, 2}, {"br", 71, 4},  {"br", 1'000'000, 3}, {"zh-HK", 2, 0}};
+        {"ar", 110, 2}, {"br", 71, 4},  {"br", 1'000'000, 3}, {"zh-HK", 2, 0}, {"hr", 22, 1}};
     for (const auto& [language, number, form] : cases)
-        EXPECT_EQ(CreatePluralRule(Culture(language)).GetPluralFormIndex(number), form) << language << ' ' << number;
+        EXPECT_EQ(CreatePluralRule(Culture(language))->GetPluralFormIndex(number), form) << language << ' ' << number;
+}
+
+TEST(PluralRule, EachRuleHasItsFormsAndChoosesAmongThem) {
+    struct Case {
+        int rule, forms;
+        std::vector<std::pair<int, int>> numberAndForm;
+    };
+    const Case cases[] = {
+        {0, 1, {{0, 0}, {1, 0}, {7, 0}}},
+        {3, 3, {{0, 0}, {21, 1}, {11, 2}}},
+        {4, 4, {{11, 0}, {12, 1}, {13, 2}, {0, 3}, {20, 3}}},
+        {5, 3, {{1, 0}, {0, 1}, {119, 1}, {20, 2}}},
+        {6, 3, {{10, 1}, {21, 0}, {11, 1}, {22, 2}}},
+        {8, 3, {{1, 0}, {4, 1}, {22, 2}}},
+        {10, 4, {{101, 0}, {102, 1}, {204, 2}, {11, 3}}},
+        {11, 5, {{1, 0}, {2, 1}, {6, 2}, {10, 3}, {11, 4}}},
+        {13, 4, {{0, 1}, {1, 0}, {110, 1}, {19, 2}, {20, 3}}},
+        {15, 2, {{21, 0}, {11, 1}}},
+        {16, 5, {{2, 1}, {9, 2}, {19, 4}, {2'000'001, 0}}},
+        {17, 2, {{0, 0}, {1, 1}}},
+        {18, 6, {{3, 3}, {6, 4}, {4, 5}, {7, 5}}},
+        {19, 3, {{21, 0}, {104, 1}, {111, 2}}},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<IPluralRule> rule = CreatePluralRule(c.rule);
+        ASSERT_TRUE(rule) << c.rule;
+        EXPECT_EQ(rule->PluralForms(), c.forms) << c.rule;
+        for (const auto& [number, form] : c.numberAndForm)
+            EXPECT_EQ(rule->GetPluralFormIndex(number), form) << c.rule << ' ' << number;
+    }
+    EXPECT_FALSE(CreatePluralRule(14));
+    EXPECT_FALSE(CreatePluralRule(20));
 }
 
 } // namespace VORN::Tarnox

@@ -89,7 +89,8 @@ void MainMenuSlice::RefreshItemMultipliers() {
 }
 
 void MainMenuSlice::RefreshHighscore() {
-    _highscoreText->SetText(ToFormattedNumber(AppManagers::Profiles().Current->Stats->Highscore));
+    _highscoreText->SetText(
+        LocalizationExtensions::ToFormattedNumber(AppManagers::Profiles().Current->Stats->Highscore));
 }
 
 void MainMenuSlice::EvaluatePopups() {

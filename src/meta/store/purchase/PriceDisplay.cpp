@@ -19,7 +19,8 @@ void PriceDisplay::SetPrice(const Currency& currency, bool shortenValue) {
     if (currency.Value == 0)
         SetTextLocalized([] { return LocalizationHelper::GetStoreText(FreeTextId); });
     else
-        SetTextUnlocalized(shortenValue ? ToShortenNumber(currency.Value) : ToFormattedNumber(currency.Value));
+        SetTextUnlocalized(shortenValue ? LocalizationExtensions::ToShortenNumber(currency.Value)
+                                        : LocalizationExtensions::ToFormattedNumber(currency.Value));
     SetCurrencyIcon(currency);
 }
 

@@ -42,13 +42,13 @@ void EndRunSequence::Init() {
 
 void EndRunSequence::StartSequence() {
     ChooseProgressWidget();
-    const RunSessionData& run = Run();
-    const int score = run.Points.Current.Value();
-    const int coins = run.Coins.Current.Value();
+    const int score = Score();
+    const int coins = CoinsPickedUp();
 
     const Tween scorePart = _splitScoreFromCoinScore || coins < 1 ? CountScore(score, ScoreCountTime(score))
-                                                                  : CountCoinsAndScore(coins, run.EndScore());
-    const Tween coinPart = _splitScoreFromCoinScore && coins > 0 ? CountCoinsAndScore(coins, run.EndScore()) : Tween();
+                                                                  : CountCoinsAndScore(coins, ScoreWithCoins());
+    const Tween coinPart =
+        _splitScoreFromCoinScore && coins > 0 ? CountCoinsAndScore(coins, ScoreWithCoins()) : Tween();
     const float countSeconds = scorePart.Duration() + coinPart.Duration();
     if (_progressWidget)
         _progressWidget->PrepareProgressAnimation();
@@ -70,8 +70,8 @@ void EndRunSequence::StartSequence() {
                           .AppendDelay(_pauseBetweenCount);
     if (coinPart)
         _endRunSequence.Append(coinPart);
-    if (run.AvailableKeysForUse > 0)
-        _endRunSequence.Append(CountKeys(run.AvailableKeysForUse));
+    if (KeysPickedUp() > 0)
+        _endRunSequence.Append(CountKeys(KeysPickedUp()));
     _endRunSequence.AppendCallback([this] {
         _endRunCoinWidget->SequenceEnded();
         OnSequenceDone.Raise();
@@ -81,9 +81,9 @@ void EndRunSequence::StartSequence() {
 void EndRunSequence::SkipToEnd() {
     KillSequence();
     ChooseProgressWidget();
-    ShowScore(Run().EndScore());
-    ShowCoins(Run().TotalCoins());
-    if (Run().BonusCoins > 0)
+    ShowScore(ScoreWithCoins());
+    ShowCoins(CoinsWithBonus());
+    if (HasGivenBonusCoins())
         _coinValueText->SetColor(_coinsColorAfterDoubling);
     _eventLibrary->StopCoinsCountup->Raise();
     if (_progressWidget)
@@ -98,15 +98,34 @@ void EndRunSequence::KillSequence() {
 
 void EndRunSequence::ShowBonusCoins() {
     KillSequence();
-    ShowScore(Run().EndScore());
-    ShowCoins(Run().Coins.Current.Value());
+    ShowScore(ScoreWithCoins());
+    ShowCoins(CoinsPickedUp());
     _endRunSequence =
         Tween::Sequence(*this)
             .SetUnscaled()
             .AppendDelay(_bonusCoinDelay)
-            .Append(CountCoins(Run().TotalCoins()))
+            .Append(CountCoins(CoinsWithBonus()))
             .Join(Tween::Value(*this, _coinValueText->GetColor(), _coinsColorAfterDoubling, _colorChangeTime,
                                [this](Color color) { _coinValueText->SetColor(color); }));
+}
+
+int EndRunSequence::Score() {
+    return Run().Points.Current.Value();
+}
+int EndRunSequence::ScoreWithCoins() {
+    return Run().EndScore();
+}
+int EndRunSequence::CoinsPickedUp() {
+    return Run().Coins.Current.Value();
+}
+int EndRunSequence::KeysPickedUp() {
+    return Run().AvailableKeysForUse;
+}
+int EndRunSequence::CoinsWithBonus() {
+    return Run().TotalCoins();
+}
+bool EndRunSequence::HasGivenBonusCoins() {
+    return Run().BonusCoins > 0;
 }
 
 void EndRunSequence::ChooseProgressWidget() {
@@ -128,7 +147,7 @@ void EndRunSequence::StartProgressAnimation(float seconds) {
 
 void EndRunSequence::ShowScore(int score) {
     _currentScore = score;
-    _scoreValueText->SetText(ToFormattedNumber(score));
+    _scoreValueText->SetText(LocalizationExtensions::ToFormattedNumber(score));
 }
 
 void EndRunSequence::ShowCoins(int coins) {

@@ -32,6 +32,14 @@ private:
     VORN_REFLECTED;
     void OnCreate() override;
 
+    // The finished run's results.
+    static int Score();
+    static int ScoreWithCoins();
+    static int CoinsPickedUp();
+    static int KeysPickedUp();
+    static int CoinsWithBonus();
+    static bool HasGivenBonusCoins();
+
     void ChooseProgressWidget();
     void StartProgressAnimation(float seconds);
     void ShowScore(int score);

@@ -19,7 +19,7 @@ void NewHighscoreSlice::PrepareShow() {
     _eventLibrary->BackHandling->AddListener(this, &NewHighscoreSlice::HandleTapToContinue);
     const RunSessionData& run = AppManagers::CoreRunner().RunSessionData;
     _tapToContinueText->Owner().SetActive(false);
-    _highscoreValueText->SetText(ToFormattedNumber(run.EndScore()));
+    _highscoreValueText->SetText(LocalizationExtensions::ToFormattedNumber(run.EndScore()));
 
     _menuCharacter->Owner().SetActive(false);
     _menuCharacter->EnableFallback = true;

@@ -117,8 +117,8 @@ bool DataProtectionManager::HasAnyDeletionJobPending() const {
 void DataProtectionManager::RequestFinishDeletionAction() {
     using namespace LocalizationHelper;
     ViewConfigLibrary::ShowDialog(UIDialogWindowStateInfo::AsMessage(
-        Text("ui", "myData", "title"), Text("ui", "myData", "deletionComplete"), GetCommonText("ok"), false,
-        UIDialogWindowResult::Positive, {this, &DataProtectionManager::OnFinishDeletionAction}));
+        Text(NAMESPACE_UI, "myData", "title"), Text(NAMESPACE_UI, "myData", "deletionComplete"), GetCommonText("ok"),
+        false, UIDialogWindowResult::Positive, {this, &DataProtectionManager::OnFinishDeletionAction}));
 }
 
 Task<> DataProtectionManager::OnFinishDeletionAction() {

@@ -18,7 +18,7 @@ namespace VORN::Tarnox {
 namespace {
 
 std::string MyDataText(std::string_view id) {
-    return LocalizationHelper::Text("ui", "myData", id);
+    return LocalizationHelper::Text(LocalizationHelper::NAMESPACE_UI, "myData", id);
 }
 
 void ShowMessage(std::string_view id) {
