@@ -22,7 +22,11 @@ struct ChallengeRequirementMetaItem {
     std::vector<Shared<Currency>> AlternativeSkipCost; ///< Only the first is used.
 };
 
-/// A condition on what the player has selected. Its "meta" object may describe each item.
+/// Answers the id of the item that the player has selected now; empty when there is none.
+using SelectedItemSource = std::string (*)();
+
+/// A condition on what the player has selected. Its "meta" object may describe each item. The kinds below hold the
+/// record; the profile registers them with the source of the current selection, and without one they never hold.
 class RequirementSelectedItem : public RequirementStringArrayInstance {
 public:
     static constexpr std::string_view MetaDataItems = "items";
@@ -33,8 +37,11 @@ public:
     static constexpr std::string_view MetaItemFieldSkipCostKeys = "skipCostKeys";
     static constexpr std::string_view MetaItemFieldAlternativeSkipCost = "alternativeSkipCost";
 
-    RequirementSelectedItem(const std::string& rawValue, RequirementOperation operation, Shared<JsonDict> meta)
-        : RequirementArrayInstance(rawValue, operation), Meta(std::move(meta)) {}
+    RequirementSelectedItem(const std::string& rawValue, RequirementOperation operation, Shared<JsonDict> meta,
+                            SelectedItemSource selected = nullptr)
+        : RequirementArrayInstance(rawValue, operation), Meta(std::move(meta)), _selected(selected) {}
+
+    bool Validate() final { return _selected && Compare(_selected()); }
 
     /// Null for an item that is not described.
     const ChallengeRequirementMetaItem* GetMetaItem(std::string_view itemID);
@@ -51,19 +58,18 @@ public:
 private:
     void ParseMeta();
 
+    SelectedItemSource _selected;
     std::vector<ChallengeRequirementMetaItem> _metaItems;
 };
 
 class RequirementSelectedCharacter final : public RequirementSelectedItem {
 public:
     using RequirementSelectedItem::RequirementSelectedItem;
-    bool Validate() override;
 };
 
 class RequirementSelectedHoverboard final : public RequirementSelectedItem {
 public:
     using RequirementSelectedItem::RequirementSelectedItem;
-    bool Validate() override;
 };
 
 } // namespace VORN::Tarnox
