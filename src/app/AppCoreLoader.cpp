@@ -1,5 +1,6 @@
 #include "app/AppCoreLoader.h"
 
+#include "content/device/AppLifeCycle.h"
 #include "core/Reflect.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"

@@ -2,18 +2,23 @@
 
 #include "app/scenes/SceneManager.h"
 #include "content/assets/AssetManager.h"
+#include "meta/ads/AdPlacementsManager.h"
+#include "meta/ads/SessionManager.h"
+#include "meta/ads/crosspromo/CrossPromoPopupManager.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/TopRunManager.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/economy/ShopManager.h"
+#include "meta/events/EventsProfileState.h"
 #include "meta/events/achievements/AchievementsManager.h"
 #include "meta/events/calendars/CalendarManager.h"
 #include "meta/events/cities/CitiesManager.h"
 #include "meta/events/hunts/CharacterHuntManager.h"
 #include "meta/events/hunts/WordHuntManager.h"
 #include "meta/events/live/LiveEventsManager.h"
+#include "meta/events/live/MutatorManager.h"
 #include "meta/events/missions/MissionsManager.h"
 #include "meta/events/scheduler/SchedulerManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
@@ -22,19 +27,16 @@
 #include "meta/menus/notifications/DeviceNotificationsManager.h"
 #include "meta/menus/popups/PopupManager.h"
 #include "meta/menus/tooltips/TooltipManager.h"
+#include "meta/multipliers/ScoreMultiplierManager.h"
 #include "profile/ProfileManager.h"
 #include "runner/flow/CoreRunnerManager.h"
-#include "runner/powers/MutatorManager.h"
 #include "runner/powers/PowerupsManager.h"
 #include "runner/powers/pickups/PickupDecorationManager.h"
-#include "runner/powers/score/ScoreMultiplierManager.h"
 #include "services/accounts/AuthManager.h"
+#include "services/accounts/AuthProfileAccount.h"
 #include "services/accounts/social/FriendsManager.h"
 #include "services/accounts/social/LeaderboardsManager.h"
 #include "services/accounts/social/PromoCodesManager.h"
-#include "services/ads/AdPlacementsManager.h"
-#include "services/ads/SessionManager.h"
-#include "services/ads/crosspromo/CrossPromoPopupManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/privacy/DataProtectionManager.h"
 #include "ui/localization/LocalizationManager.h"
@@ -49,18 +51,12 @@ void Build(Shared<M>& manager) {
 
 } // namespace
 
-AppManagers& AppManagers::Instance() {
-    static AppManagers& instance =
-        *new AppManagers; // Never destroyed: tasks and workers may still refer to it at exit.
-    return instance;
-}
-
-AssetManager& AppManagers::Assets() {
-    return AssetManager::Instance();
-}
+// Hands `Instance` the way to build the registry, as the program loads.
+const bool AppManagers::_buildInstalled = (_build = [] { return new AppManagers; }, true);
 
 AppManagers::AppManagers() {
-    Build(_profiles);
+    // The profile asks the account and the live events through these; they find their managers when asked.
+    _profiles = New<ProfileManager>(New<AuthProfileAccount>(), New<EventsProfileState>());
     Build(_missions);
     Build(_wordHunt);
     Build(_characterHunt);
@@ -96,7 +92,9 @@ AppManagers::AppManagers() {
     Build(_session);
     Build(_pickupDecorations);
     Build(_coreRunner);
+    _run = _coreRunner;
     Build(_crossPromotions);
+    _assets = &AssetManager::Instance();
 }
 
 void AppManagers::Initialize() {
@@ -105,9 +103,14 @@ void AppManagers::Initialize() {
     _adPlacements->Initialize();
     _coreRunner->Initialize();
     _topRun->Initialize();
+    _dataProtection->RefetchForNewAccount = []() -> Task<> {
+        co_await AppManagers::TopRun().FetchAndSetTournamentAsync(true);
+    };
     _challenges->Initialize();
     _auth->Initialize();
+    _dataProtection->Initialize();
     _achievementsManager->Initialize();
+    _rewards->Initialize();
     _boards->Initialize();
     _characters->Initialize();
     _leaderboards->Initialize();

@@ -1,12 +1,11 @@
 #include "profile/ProfileManager.h"
 
-#include "app/bootstrap/BootstrapAsync.h"
+#include "content/device/AppLifeCycle.h"
 #include "content/gamedata/GameDataManager.h"
-#include "content/gamedata/GeneralData.h"
 #include "core/Time.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
-#include "meta/economy/RewardsManager.h"
-#include "meta/events/season/SeasonHuntManager.h"
+#include "profile/ProfileAccount.h"
+#include "profile/ProfileEventsState.h"
 #include "profile/imports/ProfileImports.h"
 #include "profile/storage/ModelLocalStreamer.h"
 #include "profile/storage/ProfileRemoteProvider.h"
@@ -15,19 +14,13 @@
 #include "profile/versioning/ModelMigrators.h"
 #include "profile/versioning/ModelPatchers.h"
 #include "records/AppCore.h"
-#include "records/AppManagers.h"
-#include "records/analytics/DataConsentModel.h"
 #include "records/crew/BoardData.h"
 #include "records/crew/BoardsInventoryModel.h"
 #include "records/crew/CharactersInventoryModel.h"
 #include "records/events/MissionsModel.h"
 #include "records/profile/IdentityModel.h"
 #include "records/profile/UserStatsModel.h"
-#include "services/accounts/AuthManager.h"
-#include "services/ads/AdManager.h"
-#include "services/analytics/AnalyticsManager.h"
-#include "services/analytics/attribution/AppUserAttribution.h"
-#include "services/analytics/events/AppEvents.h"
+#include "records/time/AppTime.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -37,25 +30,31 @@ constexpr const char* DefaultCharacter = "brisk";
 } // namespace
 
 struct ProfileManager::Services {
-    Services() { ProfileModel::AddStreamers(Streamers); }
+    Services(Shared<IProfileAccount> account, Shared<IProfileEventsState> events)
+        : Account(std::move(account)), Events(std::move(events)) {
+        ProfileModel::AddStreamers(Streamers);
+    }
 
+    const Shared<IProfileAccount> Account;
+    const Shared<IProfileEventsState> Events;
     Log Logger = LogChannels::Engine("ProfileManager", LogLevel::Error);
     Shared<ProfileFolder> Folder = New<ProfileFolder>(AppCore::PersistentPath() + "/profile/", Logger);
     ModelMigrators Migrators;
-    ModelPatchers Patchers;
+    ModelPatchers Patchers{*Account};
     ModelMergers Mergers;
     ModelStreamers Streamers{Migrators};
     ProfileLocalProvider LocalProvider{Folder, Streamers};
-    ProfileLegacyModelMigrator LegacyModelMigrator{Migrators};
+    ProfileLegacyModelMigrator LegacyModelMigrator{Migrators, *Events};
     ProfileLegacyLocalProvider LegacyLocalProvider{LocalProvider, LegacyModelMigrator};
     ProfileMorveLocalProvider MorveLocalProvider{LocalProvider};
-    ProfileRemoteProvider RemoteProvider{Streamers, LegacyModelMigrator};
+    ProfileRemoteProvider RemoteProvider{*Account, Streamers, LegacyModelMigrator};
     ProfilePrioritizedProvider PrioritizedLocalProvider{{&LocalProvider, &LegacyLocalProvider, &MorveLocalProvider}};
     ProfileSaveProcessor SaveProcessor{LocalProvider, RemoteProvider, Logger};
     ProfileProvider* PreparedLocalProvider = nullptr;
 };
 
-ProfileManager::ProfileManager() : _services(std::make_unique<Services>()) {
+ProfileManager::ProfileManager(Shared<IProfileAccount> account, Shared<IProfileEventsState> events)
+    : _services(std::make_unique<Services>(std::move(account), std::move(events))) {
     _services->SaveProcessor.OnModelSaved.Add(this,
                                               [this](ModelBase& model, bool ok) { OnModelSaved.Raise(model, ok); });
     _services->SaveProcessor.OnRemoteSaved.Add(this, [this](bool ok) { OnRemoteSaved.Raise(ok); });
@@ -121,8 +120,7 @@ Task<bool> ProfileManager::TryToMerge(Shared<ProfileModel> profile, Cancellation
         co_return false;
     }
 
-    AppManagers::SeasonHunt().InitializeIfNotSet(false);
-    const MergeGameSnapshot snapshot{AppCore::Time().ClientTime(), AppManagers::SeasonHunt().GetSeasonIdIfExists()};
+    const MergeGameSnapshot snapshot{AppCore::Time().ClientTime(), _services->Events->GetSeasonIdIfExists()};
     const auto models = Current->Models();
     const auto cloudModels = profile->Models();
     for (size_t index = 0; index < models.size(); ++index)
@@ -138,10 +136,7 @@ Task<> ProfileManager::CatchUpWithCloud() {
 }
 
 void ProfileManager::ConfigureAsNewProfile() {
-    const GameDataManager& gameData = GameDataManager::Instance();
-    AppManagers::Rewards().AddRewardsToWallet(gameData.General()->NewProfileRewards, RewardOrigin::Default);
-
-    const auto& startingBoards = gameData.Boards()->DefaultBoards->StartingBoardIDs;
+    const auto& startingBoards = GameDataManager::Instance().Boards()->DefaultBoards->StartingBoardIDs;
     Current->Boards->AddMissingBoards(startingBoards);
     if (!startingBoards.empty())
         Current->Boards->SelectedBoard = startingBoards.front();
@@ -156,7 +151,7 @@ void ProfileManager::ConfigureAsNewProfile() {
         model->Patch = _services->Patchers.GetLatest(model->GetCachedType());
         model->MarkAsDirty();
     }
-    AppManagers::Analytics().LogEvent(NewProfileCreatedDataEvent().Configure(Current->Identity->ProfileID));
+    OnNewProfileConfigured.Raise(*Current);
 }
 
 void ProfileManager::ApplyPatches(const Shared<ProfileModel>& profile) {
@@ -182,26 +177,8 @@ Shared<ProfileModel> ProfileManager::GenerateRemoteProfile(int version, const st
 void ProfileManager::StartListening() {
     for (const auto& model : Current->Models())
         model->OnChanged.Add(this, &ProfileManager::OnModelChanged);
-    Current->DataConsent->OnConsentStatusChanged.Add(this, [this] {
-        // The first answer comes before the ads have started; they read it then.
-        if (Ads::AdManager& ads = Ads::AdManager::Instance(); ads.IsInitialized())
-            ads.SetUserConsent(Current->DataConsent->IsConsentGiven());
-        AppCore::Instance().UserAttribution->SetUserConsent(Current->DataConsent->IsConsentGiven());
-        AppManagers::Auth().SocialIntegration.UpdateUserContent();
-    });
-    AppManagers::Auth().OnProviderDisconnected.Add(this, [this](const Auth::AuthProvider& provider) {
-        if (provider == Auth::AuthProvider::Facebook)
-            Current->Identity->ClearNameAndProfilePicture();
-    });
-    AppManagers::Auth().OnAllProvidersDisconnected.Add(this, [this] {
-        if (!AppManagers::Auth().IsConnectedToProvider(Auth::AuthProvider::Facebook))
-            Current->Identity->ClearNameAndProfilePicture();
-    });
     GameDataManager::Instance().OnGameDataProcessed.Add(
         this, [this] { Current->Stats->TryToCountNewDay(AppCore::Time().ClientTime()); });
-    if (const auto bootstrap = BootstrapAsync::Instance())
-        bootstrap->BootstrapComplete.Add(this,
-                                         [this] { Current->Stats->CountNewSession(AppCore::Time().ClientTime()); });
 }
 
 void ProfileManager::OnModelChanged(ModelBase& model) {
@@ -225,7 +202,7 @@ void ProfileManager::ExecuteRemoteSavePoint() {
     if (!Current)
         return;
     _services->SaveProcessor.ExecuteRemoteSavePoint(Current);
-    if (AppManagers::Auth().IsAllowToSyncToCloud() && !_services->RemoteProvider.HasSeenCloudCopy() &&
+    if (_services->Account->IsAllowToSyncToCloud() && !_services->RemoteProvider.HasSeenCloudCopy() &&
         _catchingUp.IsCompleted())
         _catchingUp = CatchUpWithCloud();
 }

@@ -5,14 +5,20 @@
 
 namespace VORN::Tarnox {
 
+class IProfileAccount;
+class IProfileEventsState;
+
 /// Owns the player's profile for the life of the process: loads it, merges the cloud copy into it, and saves every
 /// change. Reached as `AppManagers::Profiles()`. Main thread only; files and the network are handled on workers.
+/// What it needs of the layers above it, it asks through `IProfileAccount` and `IProfileEventsState`, and what they
+/// do when the profile changes, they do on its events.
 class ProfileManager : public Trackable {
 public:
     /// Seconds out of focus after which the cloud copy is read and merged again.
     static constexpr float OutOfFocusSaveTolerance = 3600;
 
-    ProfileManager();
+    /// Both are first asked in `LoadProfile`, so they may be made before what they ask.
+    ProfileManager(Shared<IProfileAccount> account, Shared<IProfileEventsState> events);
     ~ProfileManager();
 
     // Start-up, in the order of the calls.
@@ -24,7 +30,7 @@ public:
     Task<Shared<ProfileModel>> ApplyMigration(CancellationToken ct = {});
     void SetActiveProfile(Shared<ProfileModel> profile);
     Task<> MergeRemoteIfNeeded(CancellationToken ct = {});
-    /// Hands out what a new player starts with.
+    /// Hands out the board and character that a new player starts with; `OnNewProfileConfigured` then adds the rest.
     void ConfigureAsNewProfile();
     void ApplyPatches(const Shared<ProfileModel>& profile);
     /// From now on every change is saved.
@@ -63,6 +69,8 @@ public:
 
     Event<ProfileModel&> OnProfileLoaded;
     Event<ProfileModel&> OnProfileMerged; ///< Only after a sign-in; other merges are silent.
+    /// The starting rewards are granted, and the new account reported, on it.
+    Event<ProfileModel&> OnNewProfileConfigured;
     Event<ModelBase&> OnAnyModelChanged;
     Event<ModelBase&, bool> OnModelSaved; ///< With whether the write succeeded.
     Event<bool> OnRemoteSaved;

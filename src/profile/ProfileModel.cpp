@@ -1,10 +1,7 @@
 #include "profile/ProfileModel.h"
 
-#include "meta/crew/BoardsManager.h"
-#include "meta/crew/CharactersManager.h"
 #include "profile/storage/ModelLocalStreamer.h"
 #include "records/AppCore.h"
-#include "records/AppManagers.h"
 #include "records/ads/AdPlacementsModel.h"
 #include "records/analytics/DataConsentModel.h"
 #include "records/app/RateAppModel.h"
@@ -30,6 +27,7 @@
 #include "records/profile/SettingsModel.h"
 #include "records/profile/UserStatsModel.h"
 #include "records/run/TutorialModel.h"
+#include "records/time/AppTime.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -100,14 +98,10 @@ void ProfileModel::ConsumeExpirable() {
     Characters->CheckExpired(now);
     Boards->CheckExpired(now);
 
-    if (!Characters->OwnsSelectedOutfit()) {
-        AppManagers::Characters().ForceRebuildAvailableCharacters();
-        AppManagers::Characters().SelectCharacter(std::exchange(Characters->LastPermanentSelectedCharacter, {}));
-    }
-    if (!Boards->OwnsSelectedBoard()) {
-        AppManagers::Boards().ForceRebuildAvailableBoards();
-        AppManagers::Boards().SelectBoard(std::exchange(Boards->LastPermanentSelectedBoard, "").value_or(""));
-    }
+    if (!Characters->OwnsSelectedOutfit())
+        OnSelectedCharacterExpired.Raise();
+    if (!Boards->OwnsSelectedBoard())
+        OnSelectedBoardExpired.Raise();
 }
 
 } // namespace VORN::Tarnox

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Event.h"
 #include "core/FunctionRef.h"
 #include "records/profile/ModelBase.h"
 
@@ -52,7 +53,9 @@ public:
     void ApplyOnRunWallet();
     bool IsPayee() const;
     bool AllowsSocialRewards() const;
-    /// After a run: uses up a run of every trial item, drops what has expired, and selects what the player owns.
+    /// After a run: uses up a run of every trial item and drops what has expired. When the selected character or board
+    /// went with them, it raises `OnSelectedCharacterExpired` or `OnSelectedBoardExpired`, on which the crew selects
+    /// the last one that the player owns.
     void ConsumeExpirable();
 
     Shared<WalletModel> Wallet;
@@ -82,6 +85,9 @@ public:
     Shared<WalletOnRunModel> WalletOnRun;
     Shared<CalendarModel> Calendar;
     Shared<LootRolledModel> LootRolled;
+
+    Event<> OnSelectedCharacterExpired;
+    Event<> OnSelectedBoardExpired;
 };
 
 } // namespace VORN::Tarnox

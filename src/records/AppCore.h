@@ -1,30 +1,35 @@
 #pragma once
 
-#include "app/services/AppLanguage.h"
-#include "app/services/AppLifeCycle.h"
-#include "app/services/AppNativeStoreManager.h"
-#include "app/services/AppNetwork.h"
-#include "app/services/AppStorageSpace.h"
-#include "app/services/AppTime.h"
+#include "core/Event.h"
+#include "core/Ref.h"
+
+#include <string>
+
+namespace VORN {
+class SceneObject;
+}
 
 namespace VORN::Tarnox {
 
+class AppLanguage;
+class AppLifeCycle;
+class AppNativeDialog;
+class AppNativeStoreManager;
+class AppNetwork;
+class AppStorageSpace;
+class AppTime;
 class AppUserAttribution;
 
-class AppNativeDialog {
-public:
-    /// Shows a system alert with one button and returns at once; `callback` comes when the button is pressed.
-    void ShowAlert(std::string title, std::string body, std::string confirmLabel, std::function<void()> callback) const;
-};
-
-/// The device-level services, built on first use and kept for the life of the process. Main thread only.
+/// The device-level services, built on first use and kept for the life of the process. This header only names them;
+/// include the service that you call. Main thread only.
 class AppCore : public Trackable {
 public:
     static constexpr const char* Platform = "google";
 
+    /// Builds the services on first use, in a fixed order, without initialising them.
     static AppCore& Instance();
-    static AppTime& Time() { return Instance()._time; }
-    static AppNetwork& Network() { return Instance()._network; }
+    static AppTime& Time() { return *Instance()._time; }
+    static AppNetwork& Network() { return *Instance()._network; }
 
     static std::string DeviceName();
     static std::string Version();
@@ -37,19 +42,29 @@ public:
     /// Puts the life cycle on `host`, and starts the network check and the server-time estimate. Once.
     void Initialize(SceneObject& host);
 
-    AppStorageSpace StorageSpace;
-    AppLanguage Language;
-    AppNativeDialog NativeDialog;
-    AppNativeStoreManager NativeStoreManager;
+    AppStorageSpace& StorageSpace() const { return *_storageSpace; }
+    AppLanguage& Language() const { return *_language; }
+    AppNativeDialog& NativeDialog() const { return *_nativeDialog; }
+    AppNativeStoreManager& NativeStoreManager() const { return *_nativeStoreManager; }
+
     Shared<AppUserAttribution> UserAttribution;
     Ref<AppLifeCycle> LifeCycle; ///< Null before `Initialize`.
 
 private:
+    /// Builds the services. The app defines it, as the services belong to the folders above this one.
     AppCore();
     void OnNetworkChanged(bool isAvailable);
 
-    AppTime _time;
-    AppNetwork _network;
+    /// How `Instance` builds the services: set by the app as the program loads, before anything asks.
+    static AppCore* (*_build)();
+    static const bool _buildInstalled;
+
+    Shared<AppStorageSpace> _storageSpace;
+    Shared<AppLanguage> _language;
+    Shared<AppNativeDialog> _nativeDialog;
+    Shared<AppNativeStoreManager> _nativeStoreManager;
+    Shared<AppTime> _time;
+    Shared<AppNetwork> _network;
 };
 
 } // namespace VORN::Tarnox

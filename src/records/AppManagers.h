@@ -33,6 +33,7 @@ class PowerupsManager;
 class ProfileManager;
 class PromoCodesManager;
 class RewardsManager;
+class RunStatus;
 class SceneManager;
 class SchedulerManager;
 class ScoreMultiplierManager;
@@ -86,8 +87,10 @@ public:
     static SessionManager& Session() { return *Instance()._session; }
     static PickupDecorationManager& PickupDecorations() { return *Instance()._pickupDecorations; }
     static CoreRunnerManager& CoreRunner() { return *Instance()._coreRunner; }
+    /// The core runner as the folders below the run see it.
+    static RunStatus& Run() { return *Instance()._run; }
     static CrossPromoPopupManager& CrossPromotions() { return *Instance()._crossPromotions; }
-    static AssetManager& Assets();
+    static AssetManager& Assets() { return *Instance()._assets; }
 
     /// Once, after the profiles are loaded and before they are merged. Managers subscribe to shared events here, so
     /// this is also the order in which they hear of a loaded profile or new game data.
@@ -96,7 +99,12 @@ public:
     void Update(float unscaledDeltaTime);
 
 private:
+    /// Builds the managers in order. The app defines it, as the managers belong to the folders above this one.
     AppManagers();
+
+    /// How `Instance` builds the registry: set by the app as the program loads, before anything asks.
+    static AppManagers* (*_build)();
+    static const bool _buildInstalled;
 
     Shared<ProfileManager> _profiles;
     Shared<MissionsManager> _missions;
@@ -134,7 +142,9 @@ private:
     Shared<SessionManager> _session;
     Shared<PickupDecorationManager> _pickupDecorations;
     Shared<CoreRunnerManager> _coreRunner;
+    Shared<RunStatus> _run; ///< The same object.
     Shared<CrossPromoPopupManager> _crossPromotions;
+    AssetManager* _assets = nullptr; ///< Not owned: the asset manager's own instance.
 };
 
 } // namespace VORN::Tarnox

@@ -1,7 +1,10 @@
 #include "app/services/AppEmail.h"
+#include "content/device/AppLanguage.h"
+#include "content/device/AppStorageSpace.h"
 #include "platform/Device.h"
 #include "platform/UrlOpener.h"
 #include "records/AppCore.h"
+#include "records/time/AppTime.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +31,8 @@ TEST(AppStorageSpace, NeedsNinetySixMegabytes) {
     Device::Override.FreeMegabytes = 96;
     EXPECT_TRUE(space.HasMinimumSpace());
     EXPECT_EQ(space.GetWarningHeader(Culture("pt")), "Low disk space!");
+    EXPECT_EQ(space.GetWarningHeader(Culture("de")), "Geringer Speicherplatz!");
+    EXPECT_EQ(space.GetConfirmLabel(Culture("zh-HK")), "確定");
     EXPECT_EQ(AppStorageSpace::GetFormattedBytes(5'000'000), "4.77 MB");
     EXPECT_EQ(AppStorageSpace::GetFormattedBytes(500), "500.00 B");
 }

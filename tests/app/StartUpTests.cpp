@@ -1,9 +1,10 @@
-#include "app/support/CustomerSupportUserInfo.h"
+#include "content/device/AppNativeStoreManager.h"
 #include "content/gamedata/VantorHelperAsync.h"
 #include "content/vantor/ClientManifest.h"
 #include "core/Text.h"
 #include "foundation/pooling/PoolManager.h"
 #include "game_support/GameTest.h"
+#include "meta/menus/settings/CustomerSupportUserInfo.h"
 #include "platform/Application.h"
 #include "platform/Device.h"
 #include "platform/Journal.h"
@@ -146,18 +147,6 @@ TEST_F(Started, TheBackKeyAsksBeforeItQuits) {
     EXPECT_FALSE(Application::IsQuitRequested());
     Play("tap Negative");
     EXPECT_TRUE(Application::IsQuitRequested());
-}
-
-TEST_F(Started, SupportGetsEverySectionAndSafeParameters) {
-    const std::string report = CustomerSupportUserInfo::Build();
-    EXPECT_THAT(report, ContainsRegex("^System Information\n\t.*\n\nGame Information.*\n\nDevice Information.*"
-                                      "\n\nTime Information.*\n\nAuth Information.*\n\nUser Information.*"
-                                      "\tConsent: Given\n.*\n\n\nContent Hash\n\t"));
-    EXPECT_THAT(report, EndsWith(ToBase64(AppManagers::Profiles().GenerateRemoteData(Profile())) + "\n"));
-
-    Platform::Device::Override.Model = "Big Box&a=1#";
-    EXPECT_THAT(CustomerSupportUserInfo::GetQueryParametersString(),
-                AllOf(StartsWith("c=true&p=google&v="), HasSubstr("&m=Big_Box%26a%3D1%23&"), EndsWith("&a=")));
 }
 
 } // namespace

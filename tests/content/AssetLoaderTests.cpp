@@ -5,6 +5,7 @@
 #include "content/assets/Catalogs.h"
 #include "content/assets/SpriteAtlasRequest.h"
 #include "content/assets/TextureLoader.h"
+#include "content/device/AppNetwork.h"
 #include "core/Digest.h"
 #include "core/Text.h"
 #include "engine/assets/TextAsset.h"

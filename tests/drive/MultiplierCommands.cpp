@@ -1,9 +1,9 @@
 #include "drive/Script.h"
+#include "meta/multipliers/ScoreMultiplierManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/crew/BoardsInventoryModel.h"
 #include "records/crew/CharactersInventoryModel.h"
-#include "runner/powers/score/ScoreMultiplierManager.h"
 
 // The commands that grant multipliers as live events would.
 

@@ -1,6 +1,6 @@
 #include "content/gamedata/GameDataManager.h"
 #include "drive/Script.h"
-#include "meta/challenges/Milestone.h"
+#include "meta/challenges/MilestoneProvider.h"
 #include "records/run/RunConfigurationData.h"
 #include "runner/powers/revive/ReviveSystem.h"
 

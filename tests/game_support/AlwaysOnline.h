@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/AppNetwork.h"
+#include "content/device/AppNetwork.h"
 #include "records/AppCore.h"
 
 namespace VORN::Tarnox {

@@ -9,6 +9,7 @@
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
+#include "records/time/AppTime.h"
 #include "json/JsonApi.h"
 #include "json/JsonAttributes.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/services/DateTimeClock.h"
 #include "profile/ProfileModel.h"
+#include "records/time/DateTimeClock.h"
 #include "support/EngineTest.h"
 #include "json/JsonValue.h"
 

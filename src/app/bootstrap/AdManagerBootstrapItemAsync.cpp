@@ -10,6 +10,7 @@
 #include "records/profile/IdentityModel.h"
 #include "records/profile/SettingsModel.h"
 #include "records/profile/UserStatsModel.h"
+#include "records/time/AppTime.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/events/AppEvents.h"

@@ -4,6 +4,10 @@
 #include "content/assets/AssetLoaderGroup.h"
 #include "content/assets/AssetManager.h"
 #include "content/assets/Catalogs.h"
+#include "content/device/AppLanguage.h"
+#include "content/device/AppNativeDialog.h"
+#include "content/device/AppNetwork.h"
+#include "content/device/AppStorageSpace.h"
 #include "content/gamedata/VantorHelperAsync.h"
 #include "content/vantor/ClientManifest.h"
 #include "core/Reflect.h"
@@ -29,13 +33,13 @@ class StartupBootstrapItemAsync : public BootstrapItemAsync {
 
     Task<> RefreshImplementation() override {
         const AppCore& core = AppCore::Instance();
-        const AppStorageSpace& space = core.StorageSpace;
+        const AppStorageSpace& space = core.StorageSpace();
         if (space.HasMinimumSpace())
             co_return;
-        const Culture& culture = core.Language.DeviceCultureInfo;
+        const Culture& culture = core.Language().DeviceCultureInfo;
         const TaskSource<> confirmed;
-        core.NativeDialog.ShowAlert(space.GetWarningHeader(culture), space.GetWarningBody(culture),
-                                    space.GetConfirmLabel(culture), [confirmed] { confirmed.TrySetResult(); });
+        core.NativeDialog().ShowAlert(space.GetWarningHeader(culture), space.GetWarningBody(culture),
+                                      space.GetConfirmLabel(culture), [confirmed] { confirmed.TrySetResult(); });
         co_await confirmed.GetTask();
     }
 };

@@ -1,6 +1,8 @@
 // The steps that bring the profile from the disk and the cloud to the game, in the order in which they must run.
 
+#include "app/bootstrap/BootstrapAsync.h"
 #include "app/bootstrap/BootstrapItemAsync.h"
+#include "content/device/AppLanguage.h"
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/VantorHelperAsync.h"
 #include "core/Reflect.h"
@@ -14,7 +16,9 @@
 #include "records/economy/RewardedPopupModel.h"
 #include "records/menus/UISeenModel.h"
 #include "records/profile/IdentityModel.h"
-#include "services/analytics/AnalyticsEventController.h"
+#include "records/profile/UserStatsModel.h"
+#include "records/time/AppTime.h"
+#include "runner/analytics/AnalyticsEventController.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/events/AppEvents.h"
 
@@ -62,7 +66,7 @@ class FinishProfileBootstrapItemAsync : public BootstrapItemAsync {
         if (identity.GameVersion != AppCore::Version())
             identity.PreviousGameVersion = std::exchange(identity.GameVersion, AppCore::Version());
         identity.Device = AppCore::DeviceName();
-        profile->DataConsent->Region = AppCore::Instance().Language.DeviceRegion;
+        profile->DataConsent->Region = AppCore::Instance().Language().DeviceRegion;
 
         profiles.SetActiveProfile(profile);
         co_await profiles.MergeRemoteIfNeeded();
@@ -100,6 +104,11 @@ class NotifyProfileLoadedBootstrapItemAsync : public BootstrapItemAsync {
         ProfileManager& profiles = AppManagers::Profiles();
         profiles.ExecuteLocalSavePoint();
         profiles.NotifyProfileLoaded();
+        // A start-up that reaches its end begins a session of the player's.
+        if (const auto bootstrap = BootstrapAsync::Instance()) {
+            bootstrap->BootstrapComplete.Add(
+                &profiles, [&profiles] { profiles.Current->Stats->CountNewSession(AppCore::Time().ClientTime()); });
+        }
         profiles.Current->ApplyOnRunWallet();
     }
 };

@@ -1,6 +1,7 @@
 // The second half of start-up, in the main scene: from the run's systems to the home screen.
 
 #include "app/bootstrap/BootstrapItemStateInfoAsync.h"
+#include "content/device/AppNetwork.h"
 #include "core/Digest.h"
 #include "core/Reflect.h"
 #include "core/Text.h"
@@ -15,6 +16,7 @@
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/analytics/DataConsentModel.h"
+#include "records/time/AppTime.h"
 #include "runner/powers/pickups/PickupDecorationManager.h"
 #include "runner/world/themes/Backgrounds.h"
 #include "runner/world/themes/ThemeSystem.h"

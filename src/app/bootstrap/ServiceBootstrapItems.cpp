@@ -3,6 +3,7 @@
 
 #include "app/bootstrap/BootstrapItemAsync.h"
 #include "app/bootstrap/UpdateAppViewInfo.h"
+#include "content/device/AppNetwork.h"
 #include "content/gamedata/VantorHelperAsync.h"
 #include "content/vantor/ClientManifest.h"
 #include "core/Reflect.h"

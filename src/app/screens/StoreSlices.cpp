@@ -1,6 +1,7 @@
 // The two popups that send the player to the app store.
 
 #include "app/bootstrap/UpdateAppViewInfo.h"
+#include "content/device/AppNativeStoreManager.h"
 #include "core/Reflect.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
@@ -23,7 +24,7 @@ class UpdateTheAppSlice : public Slice {
             _closeButton->SetActive(info->ShowCloseButton);
     }
 
-    void ButtonAction() { AppCore::Instance().NativeStoreManager.OpenStore(); }
+    void ButtonAction() { AppCore::Instance().NativeStoreManager().OpenStore(); }
 
     void RecordViewSeen() {
         if (const Shared<ProfileModel>& profile = AppManagers::Profiles().Current)
@@ -56,7 +57,7 @@ class RateVizuzuZivarovSlice : public Slice {
     }
 
     void SendToShop() {
-        AppCore::Instance().NativeStoreManager.OpenForReview();
+        AppCore::Instance().NativeStoreManager().OpenForReview();
         Profile().RateApp->SetHasRated();
         UIManager::Navigation().GoBack();
     }

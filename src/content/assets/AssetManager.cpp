@@ -14,9 +14,6 @@
 #include "foundation/settings/Settings.h"
 #include "foundation/storage/FileStorage.h"
 #include "platform/Folders.h"
-#include "records/AppManagers.h"
-#include "services/analytics/AnalyticsManager.h"
-#include "services/analytics/events/AppEvents.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -104,8 +101,7 @@ void AssetManager::TrackCompletion(const AssetRequest& request) const {
     if (success && request.GetElapsedTime() <= SlowLoadMilliseconds)
         return;
     if (const auto general = GameDataManager::Instance().General(); general && general->TrackAssetLoadingEvents)
-        AppManagers::Analytics().LogEvent(
-            AssetLoadCompletionDataEvent().Configure(request.AssetId(), success, request.GetElapsedTime()));
+        OnLoadTracked.Raise(request);
 }
 
 VORN_ENUM(RequestStatus, Idle, WaitingForLoadingSlot, Loading, Completed, Failed);

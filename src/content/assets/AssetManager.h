@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/assets/AssetRequest.h"
+#include "core/Event.h"
 #include "foundation/logging/Log.h"
 
 #include <unordered_map>
@@ -70,13 +71,17 @@ public:
     /// Drops the downloaded bundles that have expired.
     void ClearCache();
 
+    /// A request that ended in failure or was slow, when the game data asks for those to be tracked (analytics
+    /// reports them).
+    Event<const AssetRequest&> OnLoadTracked;
+
 private:
     friend class AssetRequest;
     friend class ExternalAssetRequest;
 
     AssetManager();
     ~AssetManager();
-    /// Reports a load that failed or was slow to analytics, when the game data asks for that.
+    /// Raises `OnLoadTracked` for a load that failed or was slow, when the game data asks for that.
     void TrackCompletion(const AssetRequest& request) const;
 
     Log _logger;

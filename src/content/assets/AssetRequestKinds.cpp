@@ -2,6 +2,7 @@
 
 #include "content/assets/AssetManager.h"
 #include "content/assets/AssetSystem.h"
+#include "content/device/AppNetwork.h"
 #include "content/network/Urls.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/render/Sprite.h"

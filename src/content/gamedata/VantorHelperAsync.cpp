@@ -1,12 +1,11 @@
 #include "content/gamedata/VantorHelperAsync.h"
 
+#include "content/gamedata/DebugInGameSettings.h"
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/GamedataReferenceIdentifier.h"
 #include "content/gamedata/TarnoxGameData.h"
 #include "content/vantor/VantorBuilder.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
-#include "services/accounts/backend/AppServices.h"
-#include "tools/DebugInGameSettings.h"
 #include "json/JsonApi.h"
 
 namespace VORN::Tarnox {
@@ -77,7 +76,7 @@ Task<> VantorHelperAsync::SetupClientManifest(Vantor::ClientExperiment experimen
         }
     }
     Manifest = manifest ? manifest : New<Vantor::ClientManifest>(co_await _service->LoadManifest(token));
-    AppServices::Instance().SetupEndpoint(MetaServiceUrl());
+    OnManifestLoaded.Raise();
     Crashlytics::SetGameDataVersion(Manifest->Gamedata);
 }
 

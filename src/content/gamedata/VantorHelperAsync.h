@@ -2,6 +2,7 @@
 
 #include "content/gamedata/ClientManifestOverride.h"
 #include "content/vantor/Gamedata.h"
+#include "core/Event.h"
 #include "core/Task.h"
 #include "foundation/logging/Log.h"
 #include "json/JsonValue.h"
@@ -51,6 +52,7 @@ public:
 
     Shared<Platform::HttpClient> HttpClient;
     Shared<Vantor::ClientManifest> Manifest; ///< Null until it is loaded.
+    Event<> OnManifestLoaded;                ///< As soon as `Manifest` is set, before the game data loads.
     Vantor::ClientExperiment Experiment;     ///< That of the parsed data.
     Tarnox::ClientManifestOverrideHandler ClientManifestOverrideHandler;
 

@@ -31,6 +31,8 @@ public:
         IsEnabled = IsEnabledOriginal;
         InspectorMessage = InspectorMessageOriginal;
     }
+    /// The same as `Reset`.
+    void SoftReset() { Reset(); }
 
     static void Describe(TypeBuilder<NumericToggle>& type) {
         FIELDS(_value, _valueOriginal, IsEnabled, IsEnabledOriginal, InspectorMessage, InspectorMessageOriginal,

@@ -32,11 +32,14 @@ public:
     /// Whether that gesture is allowed now.
     bool CheckInput(GestureInputType input) const { return !_exclusiveInput || input == *_exclusiveInput; }
 
+    using SendTapDelegate = Event<>;
+    using SendDoubleTapDelegate = Event<>;
+
     /// Every gesture, taps included.
     Event<GestureInputType> OnGestureInput;
-    Event<> OnSingleTap;
-    Event<> OnDelayedSingleTap;
-    Event<> OnDoubleTap;
+    SendTapDelegate OnSingleTap;
+    SendTapDelegate OnDelayedSingleTap;
+    SendDoubleTapDelegate OnDoubleTap;
     Event<> OnExclusiveInputChanged;
 
 private:

@@ -34,11 +34,6 @@ bool Operate(TemplatePool& pool, bool preload) {
 
 } // namespace
 
-PoolBalancer& PoolBalancer::Instance() {
-    static PoolBalancer instance;
-    return instance;
-}
-
 void PoolBalancer::Trigger() {
     if (!Enabled) {
         return;
@@ -107,7 +102,7 @@ int PoolBalancer::UpdatePriorityList() {
         _priorities.push_back({pool->despawnPriority, false, pool});
         operations += pool->GetBalanceOperations();
     }
-    std::ranges::stable_sort(_priorities, {}, &PoolPriority::Priority);
+    std::ranges::stable_sort(_priorities, PoolPriorityComparer());
     return operations;
 }
 

@@ -5,11 +5,10 @@
 
 namespace VORN {
 
-/// The routine behind PoolManager's balancing, which runs on the default spawn pool. Use it through PoolManager.
+/// The routine behind PoolManager's balancing, which runs on the default spawn pool. PoolManager owns the one
+/// balancer for the life of the process; use it through PoolManager. Main thread only.
 class PoolBalancer {
 public:
-    static PoolBalancer& Instance();
-
     void Trigger();
     void Begin(Delegate<float> onProgress);
     bool Working() const { return _host != nullptr; }
@@ -24,6 +23,10 @@ private:
         int Priority = 0;
         bool IsSpawnPriority = false;
         Ref<SpawnPool> Pool;
+    };
+    /// Smaller priorities first.
+    struct PoolPriorityComparer {
+        bool operator()(const PoolPriority& a, const PoolPriority& b) const { return a.Priority < b.Priority; }
     };
 
     Routine Balance();

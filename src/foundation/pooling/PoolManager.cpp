@@ -12,6 +12,12 @@ OrderedMap<std::string, Shared<TemplatePool>> templatePoolLookup;
 /// By instance id. Node-based, because the template pools link these records.
 std::unordered_map<int, PooledInstanceData> pooledLookup;
 
+/// The one balancer, which lives as long as the pools it balances.
+PoolBalancer& Balancer() {
+    static PoolBalancer balancer;
+    return balancer;
+}
+
 } // namespace
 
 Ref<Transform> PoolManager::Spawn(Transform* original) {
@@ -87,24 +93,28 @@ void PoolManager::UnregisterInstance(const PooledInstanceData& data) {
 }
 
 bool PoolManager::BalancingEnabled() {
-    return PoolBalancer::Instance().Enabled;
+    return Balancer().Enabled;
 }
 
 void PoolManager::SetBalancingEnabled(bool enabled) {
-    PoolBalancer::Instance().Enabled = enabled;
+    Balancer().Enabled = enabled;
     TriggerPoolBalancing();
 }
 
 void PoolManager::TriggerPoolBalancing() {
-    PoolBalancer::Instance().Trigger();
+    Balancer().Trigger();
 }
 
 void PoolManager::BeginBalancing(Delegate<float> onProgress) {
-    PoolBalancer::Instance().Begin(std::move(onProgress));
+    Balancer().Begin(std::move(onProgress));
 }
 
 bool PoolManager::Working() {
-    return PoolBalancer::Instance().Working();
+    return Balancer().Working();
+}
+
+void PoolManager::StopBalancingIfHostedBy(SpawnPool& pool) {
+    Balancer().StopIfHostedBy(pool);
 }
 
 } // namespace VORN

@@ -51,6 +51,8 @@ private:
     /// Throws when the instance is pooled already.
     static PooledInstanceData& RegisterInstance(PooledInstanceData data);
     static void UnregisterInstance(const PooledInstanceData& data);
+    /// A pool calls this when its routines stop, so that the next balancing pass starts afresh.
+    static void StopBalancingIfHostedBy(SpawnPool& pool);
 };
 
 } // namespace VORN

@@ -5,7 +5,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
 #include "foundation/logging/AppLegacyLoggers.h"
-#include "foundation/pooling/PoolBalancer.h"
 #include "foundation/pooling/PoolManager.h"
 
 namespace VORN {
@@ -54,7 +53,7 @@ void SpawnPool::RegisterAuthoredPools() {
 }
 
 void SpawnPool::OnDisable() {
-    PoolBalancer::Instance().StopIfHostedBy(*this);
+    PoolManager::StopBalancingIfHostedBy(*this);
 }
 
 void SpawnPool::OnDestroy() {
@@ -246,7 +245,7 @@ int SpawnPool::GetBalanceOperations() const {
 
 void SpawnPool::Clear() {
     StopAllRoutines();
-    PoolBalancer::Instance().StopIfHostedBy(*this);
+    PoolManager::StopBalancingIfHostedBy(*this);
     for (const Shared<TemplatePool>& pool : _templatePools) {
         pool->DestroyAllInstances();
     }

@@ -54,6 +54,9 @@ public:
     /// Destroys the instances and leaves the registry for good.
     void SelfDestruct();
 
+    /// Puts the transform's object and all below it on the layer.
+    static void SetRecursively(Transform& transform, int layer) { transform.Owner().SetLayerRecursively(layer); }
+
     /// "template" in data.
     Ref<Transform> templateTransform;
     /// Balancing makes this many ahead of time.

@@ -69,6 +69,12 @@ public:
     }
     static bool IsInstantiated() { return _instance != nullptr; }
 
+    /// Null when `T` is made as an empty object rather than from a template.
+    static const TemplatePathAttribute* GetTemplatePathAttribute() {
+        return TypeOf<T>().template FindInherited<TemplatePathAttribute>();
+    }
+    static bool HasTemplatePathAttribute() { return GetTemplatePathAttribute() != nullptr; }
+
     static Ref<T> InstantiateFromPath(std::string_view path) {
         const Ref<SceneObject> object = InstantiateSceneObjectFromPath(path);
         return object ? object->GetComponentInChildren<T>() : nullptr;

@@ -19,10 +19,10 @@ void JsonRecordWalker::ForEachField(const JsonClassInfo& info, void* record,
             if (_context.ShouldFilterField && _context.ShouldFilterField(field)) {
                 continue;
             }
-            if (field.SerializedFileName.empty()) {
-                visit(field);
-            } else {
+            if (NeedsFileReference(field)) {
                 CreateFileReference(record, field);
+            } else {
+                visit(field);
             }
         }
     };

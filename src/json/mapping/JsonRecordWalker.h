@@ -27,6 +27,8 @@ protected:
     JsonContext& _context;
 
 private:
+    /// Whether the field is written to a file of its own.
+    static bool NeedsFileReference(const JsonFieldInfo& field) { return !field.SerializedFileName.empty(); }
     void CreateFileReference(void* record, const JsonFieldInfo& field) const;
 
     std::shared_ptr<void> _owner;

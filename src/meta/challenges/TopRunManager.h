@@ -2,7 +2,7 @@
 
 #include "core/Ref.h"
 #include "core/Task.h"
-#include "meta/challenges/Milestone.h"
+#include "records/challenges/Milestone.h"
 
 namespace VORN::Tarnox {
 

@@ -16,7 +16,8 @@
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/menus/InGameNotificationsHelper.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "records/run/RunStatus.h"
+#include "records/time/AppTime.h"
 
 namespace VORN::Tarnox {
 
@@ -67,6 +68,9 @@ std::string UpgradePath(const BoardUpgradeIdentifier& id) {
 void BoardsManager::Initialize() {
     AppManagers::Profiles().OnProfileLoaded.Add(this, &BoardsManager::HandleProfileLoaded);
     AppManagers::Profiles().OnProfileMerged.Add(this, &BoardsManager::HandleProfileLoaded);
+    AppManagers::Profiles().OnProfileLoaded.Add(this, [this](ProfileModel& profile) {
+        profile.OnSelectedBoardExpired.Add(this, &BoardsManager::SelectLastPermanentBoard);
+    });
     GameDataManager::Instance().OnGameDataProcessed.Add(this, &BoardsManager::ForceRefreshAvailableBoards);
     AppManagers::SeasonHunt().OnSeasonHuntRefreshed.Add(this, &BoardsManager::ForceRefreshAvailableBoards);
     AppManagers::Achievements().AchievementsUpdated.Add(&RefreshAchievements);
@@ -79,6 +83,11 @@ void BoardsManager::HandleProfileLoaded() {
         Inventory().CheckExpired(AppCore::Time().ClientUnixTime());
     }
     ForceRebuildAvailableBoards();
+}
+
+void BoardsManager::SelectLastPermanentBoard() {
+    ForceRebuildAvailableBoards();
+    SelectBoard(std::exchange(Inventory().LastPermanentSelectedBoard, "").value_or(""));
 }
 
 void BoardsManager::ForceRefreshAvailableBoards() {
@@ -223,7 +232,7 @@ void BoardsManager::AddBoardOrUpgrade(const BoardUpgradeIdentifier& identifier, 
     CrewListing::ClearNotifications(board->GetProduct(identifier.Upgrade),
                                     InGameNotificationsHelper::BoardNotification(data->ID), UpgradePath(identifier));
 
-    if (AppManagers::CoreRunner().IsInActiveRun)
+    if (AppManagers::Run().IsInActiveRun)
         return;
     if (isUpgrade)
         TurnOnUpgrade(identifier);

@@ -56,6 +56,8 @@ public:
 
 private:
     void HandleProfileLoaded();
+    /// After a run whose trial board has gone.
+    void SelectLastPermanentBoard();
     void UpdateList();
 
     std::vector<Shared<AvailableBoard>> _available;

@@ -16,7 +16,8 @@
 #include "records/AppManagers.h"
 #include "records/economy/WalletModel.h"
 #include "records/menus/InGameNotificationsHelper.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "records/run/RunStatus.h"
+#include "records/time/AppTime.h"
 #include "services/accounts/AuthManager.h"
 
 namespace VORN::Tarnox {
@@ -68,6 +69,9 @@ Shared<OutfitData> NextOutfitFor(const AvailableCharacter& character, CurrencyTy
 void CharactersManager::Initialize() {
     AppManagers::Profiles().OnProfileLoaded.Add(this, &CharactersManager::HandleProfileLoaded);
     AppManagers::Profiles().OnProfileMerged.Add(this, &CharactersManager::HandleProfileLoaded);
+    AppManagers::Profiles().OnProfileLoaded.Add(this, [this](ProfileModel& profile) {
+        profile.OnSelectedCharacterExpired.Add(this, &CharactersManager::SelectLastPermanentCharacter);
+    });
     GameDataManager::Instance().OnGameDataProcessed.Add(this, &CharactersManager::ForceRefreshAvailableCharacters);
     AppManagers::SeasonHunt().OnSeasonHuntRefreshed.Add(this, &CharactersManager::InitializeCharacters);
 }
@@ -79,6 +83,11 @@ void CharactersManager::HandleProfileLoaded() {
         Inventory().CheckExpired(AppCore::Time().ClientUnixTime());
     }
     ForceRefreshAvailableCharacters();
+}
+
+void CharactersManager::SelectLastPermanentCharacter() {
+    ForceRebuildAvailableCharacters();
+    SelectCharacter(std::exchange(Inventory().LastPermanentSelectedCharacter, {}));
 }
 
 void CharactersManager::ForceRefreshAvailableCharacters() {
@@ -236,7 +245,7 @@ void CharactersManager::AddInnerCharacter(CharacterOutfitIdentifier identifier, 
     CrewListing::ClearNotifications(character->GetProduct(identifier.Outfit),
                                     InGameNotificationsHelper::CharacterNotification(data->ID),
                                     InGameNotificationsHelper::OutfitNotification(identifier));
-    if (!AppManagers::CoreRunner().IsInActiveRun)
+    if (!AppManagers::Run().IsInActiveRun)
         SelectCharacter(identifier);
 }
 

@@ -89,6 +89,8 @@ public:
 
 private:
     void HandleProfileLoaded();
+    /// After a run whose trial character has gone.
+    void SelectLastPermanentCharacter();
     void InitializeCharacters();
     Shared<AvailableCharacter> Prepare(const Shared<CharacterData>& data);
     void AddInnerCharacter(CharacterOutfitIdentifier identifier, RewardOrigin origin, ExpirationType expirationType,

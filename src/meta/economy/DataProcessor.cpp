@@ -9,13 +9,13 @@
 #include "meta/economy/ShopManager.h"
 #include "meta/events/hunts/CharacterHuntManager.h"
 #include "meta/events/live/LiveEventsManager.h"
+#include "meta/events/live/MutatorManager.h"
 #include "meta/events/scheduler/SchedulerManager.h"
+#include "meta/multipliers/ScoreMultiplierManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/economy/LootTableData.h"
 #include "records/requirements/RequirementsFactory.h"
-#include "runner/powers/MutatorManager.h"
-#include "runner/powers/score/ScoreMultiplierManager.h"
 
 namespace VORN::Tarnox {
 

@@ -9,6 +9,7 @@
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/economy/ShopModel.h"
+#include "records/time/AppTime.h"
 
 namespace VORN::Tarnox {
 

@@ -53,6 +53,12 @@ void RewardsManager::AddRewardToWallet(const Shared<RewardItemData>& reward, Rew
     }
 }
 
+void RewardsManager::Initialize() {
+    AppManagers::Profiles().OnNewProfileConfigured.Add(this, [this] {
+        AddRewardsToWallet(GameDataManager::Instance().General()->NewProfileRewards, RewardOrigin::Default);
+    });
+}
+
 void RewardsManager::AddRewardsToWallet(const RewardList& rewards, RewardOrigin origin) {
     for (const auto& reward : rewards)
         AddRewardToWallet(reward, origin);

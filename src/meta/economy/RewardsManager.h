@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/Event.h"
+#include "meta/economy/UpgradesMetaHelper.h"
 #include "records/economy/LootTableData.h"
 #include "records/economy/PendingLootboxes.h"
 #include "records/economy/RewardItemData.h"
-#include "runner/powers/UpgradesMetaHelper.h"
 
 namespace VORN {
 class VornRandom;
@@ -25,6 +25,9 @@ public:
     static constexpr int MysteryBoxPriority = 1;
     static constexpr int SuperMysteryBoxPriority = 0;
     static constexpr int JackpotThreshold = 100000; ///< Coins.
+
+    /// From now on a new profile gets the game data's starting rewards.
+    void Initialize();
 
     // Granting.
     /// Ignores null, cities, upgrades and power-ups. A loot-box reward queues one box whatever its value; `forceQueue`

@@ -19,6 +19,7 @@
 #include "records/economy/ShopModel.h"
 #include "records/economy/WalletModel.h"
 #include "records/powers/UpgradesModel.h"
+#include "records/time/AppTime.h"
 
 namespace VORN::Tarnox {
 

@@ -5,6 +5,7 @@
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/requirements/RequirementsFactory.h"
+#include "services/accounts/AuthManager.h"
 
 namespace VORN::Tarnox {
 
@@ -31,6 +32,15 @@ public:
     bool Validate() override { return !ShopManager::IsFreeLootBoxAvailable(); }
 };
 
+/// The weekly gift for a connected Facebook account has been collected, or cannot be.
+class RequirementNoFacebookGift final : public AbstractRequirementInstance {
+public:
+    bool Validate() override {
+        return !AppManagers::Auth().IsConnectedToProvider(Auth::AuthProvider::Facebook) ||
+               !AppManagers::Profiles().Current->AllowsSocialRewards() || !ShopManager::IsFacebookWeeklyGiftAvailable();
+    }
+};
+
 class RequirementNoPromotionsInGroup final : public RequirementTextInstance {
 public:
     using RequirementTextInstance::RequirementTextInstance;
@@ -47,6 +57,7 @@ public:
 
 VORN_REQUIREMENT(IsProductOwned, RequirementProductOwned);
 VORN_REQUIREMENT(NoDailyGift, RequirementNoDailyGift);
+VORN_REQUIREMENT(NoFacebookGift, RequirementNoFacebookGift);
 VORN_REQUIREMENT(NoPromotionsInGroup, RequirementNoPromotionsInGroup);
 VORN_REQUIREMENT(IsInTimeSlot, RequirementIsInTimeslot);
 

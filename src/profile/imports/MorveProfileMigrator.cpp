@@ -22,6 +22,7 @@
 #include "records/profile/SettingsModel.h"
 #include "records/profile/UserStatsModel.h"
 #include "records/run/TutorialModel.h"
+#include "records/time/AppTime.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -41,6 +42,12 @@ bool Contains(const std::vector<std::string>& ids, std::string_view id) {
 void AddOnce(std::vector<std::string>& ids, std::string_view id) {
     if (!Contains(ids, id))
         ids.emplace_back(id);
+}
+
+/// The streak goes on as if it was last checked yesterday.
+void MigrateWordHunt(WordHuntModel& wordHunt, int wordHuntWordsInRow) {
+    wordHunt.CurrentStreak = wordHuntWordsInRow;
+    wordHunt.LastCheckedDate = AppCore::Time().ClientToday().AddDays(-1);
 }
 
 void MigrateCurrency(WalletModel& wallet, const MorveCloudSave& save) {
@@ -236,8 +243,7 @@ Shared<ProfileModel> MorveProfileMigrator::ToProfileModel(const MorveCloudSave& 
     profile->RateApp->AskAfterRunNumber = profile->Stats->TotalRuns + RateAppModel::RunsDelayWhenPostponing;
     if (cloudSave.isTutorialCompleted)
         profile->Tutorial->SkipTutorialOverride(AppCore::Time().ClientTime());
-    profile->WordHunt->CurrentStreak = cloudSave.wordHuntWordsInRow;
-    profile->WordHunt->LastCheckedDate = AppCore::Time().ClientToday().AddDays(-1);
+    MigrateWordHunt(*profile->WordHunt, cloudSave.wordHuntWordsInRow);
 
     MigrateCurrency(*profile->Wallet, cloudSave);
     MigratePowerupUpgrades(*profile->Upgrades, cloudSave);

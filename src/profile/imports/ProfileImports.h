@@ -9,6 +9,7 @@
 
 namespace VORN::Tarnox {
 
+class IProfileEventsState;
 class ModelMigrators;
 class ProfileLocalProvider;
 struct MorveCloudSave;
@@ -27,8 +28,10 @@ class ProfileLegacyModelMigrator {
 public:
     static constexpr const char* LastUnlockedTierSeen = "SeasonHunt.LastUnlockedTierSeen";
 
-    /// The old file held several models in their first stored shape, which `migrators` knows.
-    explicit ProfileLegacyModelMigrator(const ModelMigrators& migrators) : _migrators(migrators) {}
+    /// The old file held several models in their first stored shape, which `migrators` knows. Its word hunt counted
+    /// words, which `events` turns into days.
+    ProfileLegacyModelMigrator(const ModelMigrators& migrators, const IProfileEventsState& events)
+        : _migrators(migrators), _events(events) {}
 
     Shared<ProfileModel> From(const ProfileLegacy& legacyProfile) const;
     /// Of an old cloud document. Its consent model is a blank one, which no merge takes anything from.
@@ -41,6 +44,7 @@ private:
     void ApplyEvents(const ProfileLegacyState& state, ProfileModel& profile) const;
 
     const ModelMigrators& _migrators;
+    const IProfileEventsState& _events;
 };
 
 /// An old save in one file. One that cannot be read is reported, and counts as none.

@@ -1,11 +1,10 @@
 #include "core/Guid.h"
-#include "meta/events/hunts/WordHuntManager.h"
 #include "platform/Preferences.h"
+#include "profile/ProfileEventsState.h"
 #include "profile/imports/ProfileImports.h"
 #include "profile/imports/ProfileLegacy.h"
 #include "profile/versioning/ModelMigrators.h"
 #include "records/AppCore.h"
-#include "records/AppManagers.h"
 #include "records/ads/AdPlacementsModel.h"
 #include "records/app/RateAppModel.h"
 #include "records/challenges/TopRunModel.h"
@@ -21,6 +20,7 @@
 #include "records/profile/SettingsModel.h"
 #include "records/profile/UserStatsModel.h"
 #include "records/run/TutorialModel.h"
+#include "records/time/AppTime.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -89,8 +89,8 @@ void Apply(const ProfileLegacyTopRun& old, TopRunModel& topRun) {
     topRun.HasUnclaimedReward = old.HasUnclaimedTopRunReward;
 }
 
-void Apply(const ProfileLegacyWordHunt& old, WordHuntModel& hunt) {
-    const double days = static_cast<double>(old.LastCheckedWordIndex) - AppManagers::WordHunt().GetCurrentWordIndex();
+void Apply(const ProfileLegacyWordHunt& old, WordHuntModel& hunt, int currentWordIndex) {
+    const double days = static_cast<double>(old.LastCheckedWordIndex) - currentWordIndex;
     hunt.LastCheckedDate = AppCore::Time().ClientToday().AddDays(days <= 0 ? days : -1);
     hunt.CurrentStreak = old.CurrentStreak;
     hunt.CurrentLetterIndex = old.CurrentLetterIndex;
@@ -185,7 +185,7 @@ void ProfileLegacyModelMigrator::ApplyEvents(const ProfileLegacyState& state, Pr
     profile.Trophies->TrophiesEarned = state.AchievementInfo.TrophyCase.TrophiesEarned;
     Apply(state.TopRunInfo, *profile.TopRun);
     profile.TopRun->FriendRuns = state.FriendRuns;
-    Apply(state.WordHuntInfo, *profile.WordHunt);
+    Apply(state.WordHuntInfo, *profile.WordHunt, _events.GetCurrentWordIndex());
     Apply(state.CharacterHuntInfo, *profile.CharacterHunt);
 
     const auto season = New<SeasonHuntModelV1>();

@@ -1,5 +1,6 @@
 // The conditions on the player, their profile and their device.
 
+#include "content/device/AppNetwork.h"
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/GeneralData.h"
 #include "content/gamedata/VantorHelperAsync.h"
@@ -19,7 +20,7 @@
 #include "records/profile/SettingsModel.h"
 #include "records/profile/UserStatsModel.h"
 #include "records/requirements/RequirementsFactory.h"
-#include "services/analytics/attribution/AppUserAttribution.h"
+#include "records/time/AppTime.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -117,13 +118,6 @@ struct RequirementHasInternet final : AbstractRequirementInstance {
     bool Validate() override { return AppCore::Network().IsAvailable(); }
 };
 VORN_REQUIREMENT(HasInternet, RequirementHasInternet);
-
-/// Its value is a link or a scheme that another app answers to.
-struct RequirementIsAppInstalled final : RequirementTextInstance {
-    using RequirementTextInstance::RequirementTextInstance;
-    bool Validate() override { return AppUserAttribution::CanOpenUrl(_rawValue); }
-};
-VORN_REQUIREMENT(IsAppInstalled, RequirementIsAppInstalled);
 
 struct RequirementSocialRewardsAllowed final : AbstractRequirementInstance {
     bool Validate() override { return Profile().AllowsSocialRewards(); }

@@ -1,7 +1,9 @@
 #include "profile/storage/ModelLocalStreamer.h"
 
+#include "core/Digest.h"
 #include "core/Format.h"
 #include "core/Reflect.h"
+#include "core/Text.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "foundation/reporting/TarnoxException.h"
 #include "profile/storage/ProfileFolder.h"
@@ -9,6 +11,10 @@
 #include "json/JsonAttributes.h"
 
 namespace VORN::Tarnox {
+
+std::string ProfileHash::CalculateHash(std::string_view bytes) {
+    return ToHex(Sha1(bytes));
+}
 
 Shared<ModelBase> ModelLocalStreamer::Read(ProfileFolder& folder) const {
     Shared<ModelBase> model;

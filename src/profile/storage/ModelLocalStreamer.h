@@ -17,6 +17,12 @@ struct ModelStoredData {
     std::string Data; ///< The model's own JSON text.
 };
 
+/// The tag of a cloud copy: the SHA-1 of its bytes as 40 lower-case hexadecimal digits.
+class ProfileHash {
+public:
+    static std::string CalculateHash(std::string_view bytes);
+};
+
 /// Turns one kind of model into its stored form and back, from every version that was ever written.
 /// It does not change after set-up, so any thread may use it.
 class ModelLocalStreamer {
@@ -24,11 +30,11 @@ public:
     ModelLocalStreamer(int currentVersion, std::string path, const ModelMigrators& migrator)
         : _currentVersion(currentVersion), _path(std::move(path)), _migrator(&migrator) {}
 
-    /// Reads files of that version as a `TStored`.
-    template <class TStored>
+    /// Reads files of that version as a `TOutputModel`.
+    template <class TOutputModel>
     ModelLocalStreamer& AddEntry(int version) {
         _entries[version] = [](std::string_view json) -> Shared<ModelBase> {
-            return JsonApi::Deserialize<TStored>(json);
+            return JsonApi::Deserialize<TOutputModel>(json);
         };
         return *this;
     }

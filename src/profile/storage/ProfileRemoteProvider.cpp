@@ -1,15 +1,12 @@
 #include "profile/storage/ProfileRemoteProvider.h"
 
-#include "core/Digest.h"
 #include "core/Text.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
+#include "profile/ProfileAccount.h"
 #include "profile/imports/ProfileImports.h"
 #include "profile/imports/ProfileLegacy.h"
 #include "profile/storage/ModelLocalStreamer.h"
-#include "records/AppManagers.h"
 #include "records/profile/IdentityModel.h"
-#include "services/accounts/AuthManager.h"
-#include "services/accounts/backend/AppServices.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -20,13 +17,6 @@ constexpr const char* LegacyHash = "legacy_hash_dummy";
 
 bool IsKnownVersion(int version) {
     return version >= 0 && version <= ProfileRemoteProvider::CurrentVersion;
-}
-
-/// Whether the service has said what it holds. A success may also be somebody else's page, such as a network's log-in.
-bool IsConclusive(const GetProfileResponse& response) {
-    if (response.StatusCode == InternalHttpStatusCode::NOT_FOUND)
-        return true;
-    return response.IsSuccess && (!response.Profile.empty() || JsonApi::DeserializeDom(response.RawResponse).AsDict());
 }
 
 CloudDocument DocumentOf(const ProfileModel& profile, const ModelStreamers& streamers) {
@@ -47,15 +37,14 @@ Shared<T> Parse(const std::string& data) {
 } // namespace
 
 Task<bool> ProfileRemoteProvider::Load(CancellationToken) {
-    const AuthManager& auth = AppManagers::Auth();
     std::optional<Download> download;
-    if (auth.IsAllowToSyncToCloud()) {
-        const std::string account = auth.GetUserId();
-        GetProfileResponse response = co_await AppServices::Instance().Profile.GetProfile();
-        if (IsConclusive(response) && account == auth.GetUserId()) {
+    if (_account.IsAllowToSyncToCloud()) {
+        const std::string account = _account.GetUserId();
+        CloudProfileDownload response = co_await _account.GetProfile();
+        if (response.IsConclusive && account == _account.GetUserId()) {
             _seenAccount = account;
-            if (response.IsSuccess && !response.Profile.empty() && IsKnownVersion(response.Version))
-                download = {response.Version, std::move(response.Profile)};
+            if (!response.Document.empty() && IsKnownVersion(response.Version))
+                download = {response.Version, std::move(response.Document)};
         }
     }
     _download = std::move(download);
@@ -68,11 +57,11 @@ Task<Shared<ProfileModel>> ProfileRemoteProvider::Migrate(CancellationToken) {
 }
 
 bool ProfileRemoteProvider::HasSeenCloudCopy() const {
-    return !_seenAccount.empty() && _seenAccount == AppManagers::Auth().GetUserId();
+    return !_seenAccount.empty() && _seenAccount == _account.GetUserId();
 }
 
 bool ProfileRemoteProvider::CanUpload() const {
-    return AppManagers::Auth().IsAllowToSyncToCloud() && HasSeenCloudCopy();
+    return _account.IsAllowToSyncToCloud() && HasSeenCloudCopy();
 }
 
 Task<> ProfileRemoteProvider::Upload(Shared<ProfileModel> profile) {
@@ -84,16 +73,13 @@ Task<> ProfileRemoteProvider::Upload(Shared<ProfileModel> profile) {
 
     // The copy is tagged with its hash; this device takes the tag only once the copy is stored.
     CloudDocument document = DocumentOf(*profile, _streamers);
-    const std::string hash = ToHex(Sha1(JsonApi::Serialize(document)));
+    const std::string hash = ProfileHash::CalculateHash(JsonApi::Serialize(document));
     {
         const Finally restore([&sync, previous = std::exchange(sync.LastSync, hash)] { sync.LastSync = previous; });
         document[std::string(sync.Identifier())] = _streamers.For(sync).GetStoredModel(sync);
     }
 
-    const StoreProfileRequest request{JsonApi::Serialize(document), CurrentVersion};
-    const RestResponse response = co_await AppServices::Instance().Profile.StoreProfile(request);
-    if (!response.IsSuccess)
-        throw Exception(response.RawResponse);
+    co_await _account.StoreProfile(JsonApi::Serialize(document), CurrentVersion);
     sync.SetLastSync(hash);
 }
 

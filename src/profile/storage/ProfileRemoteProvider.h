@@ -4,6 +4,7 @@
 
 namespace VORN::Tarnox {
 
+class IProfileAccount;
 class ProfileLegacyModelMigrator;
 
 /// The cloud copy of the profile: one document for each account that is linked to a provider, always written whole.
@@ -12,8 +13,9 @@ public:
     /// The format that is written. 0 and 1 are the previous single-file profile, which is still read.
     static constexpr int CurrentVersion = 2;
 
-    ProfileRemoteProvider(const ModelStreamers& streamers, const ProfileLegacyModelMigrator& legacyModelMigrator)
-        : _streamers(streamers), _legacyModelMigrator(legacyModelMigrator) {}
+    ProfileRemoteProvider(IProfileAccount& account, const ModelStreamers& streamers,
+                          const ProfileLegacyModelMigrator& legacyModelMigrator)
+        : _account(account), _streamers(streamers), _legacyModelMigrator(legacyModelMigrator) {}
 
     /// Whether a `Load` has ended, with or without a document.
     bool IsPrepared() const { return _isPrepared; }
@@ -40,6 +42,7 @@ private:
     Shared<ProfileModel> ReadCurrent(const std::string& data) const;
     Shared<ProfileModel> ReadLegacy(const std::string& data) const;
 
+    IProfileAccount& _account;
     const ModelStreamers& _streamers;
     const ProfileLegacyModelMigrator& _legacyModelMigrator;
     std::optional<Download> _download; ///< Kept as text, since converting it needs the game data.

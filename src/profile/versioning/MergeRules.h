@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DateTime.h"
 #include "core/OrderedMap.h"
 #include "records/profile/ExpirableValue.h"
 
@@ -8,11 +9,25 @@
 /// What the mergers are built from. `current` is the device's and changes; `other` is the cloud's.
 namespace VORN::Tarnox::MergeRules {
 
+/// The larger number, or the later time; `other` when they are equal.
+template <class T>
+T GetHighest(const T& current, const T& other) {
+    return other < current ? current : other;
+}
+
+inline DateTime GetNewest(DateTime current, DateTime other) {
+    return GetHighest(current, other);
+}
+
+/// The earlier time; `other` when they are equal.
+inline DateTime GetOldest(DateTime current, DateTime other) {
+    return current < other ? current : other;
+}
+
 /// Of numbers, or the newest of times.
 template <class T>
 void KeepHighest(T& current, const T& other) {
-    if (!(other < current))
-        current = other;
+    current = GetHighest(current, other);
 }
 
 /// Copies the named fields.

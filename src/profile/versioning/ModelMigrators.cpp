@@ -21,12 +21,23 @@ Shared<WalletModel> WalletWithoutCurrencies(const OldWalletModel& other) {
 }
 
 class WalletModelMigratorV1 final : public TypedModelMigrator<WalletModelV1, WalletModel> {
-    Shared<WalletModel> MigrateInner(const Stored& other) const override {
-        auto wallet = WalletWithoutCurrencies(other);
-        wallet->Currencies = ToGenericExpirableDictionary(other.Currencies);
-        auto& products = wallet->OwnedOnlyBuyOnceProducts;
+public:
+    /// Every amount becomes a permanent one.
+    static OrderedMap<CurrencyType, ExpirableValue<int>> MigrateCurrencies(const OrderedMap<CurrencyType, int>& old) {
+        return ToGenericExpirableDictionary(old);
+    }
+
+    /// The two stores' coin doublers become the one product.
+    static void MigrateCoinDoubler(std::vector<std::string>& products) {
         if (std::erase(products, "pemba_coin_doubler_android") + std::erase(products, "pemba_coin_doubler_ios") > 0)
             products.emplace_back("coin_doubler");
+    }
+
+private:
+    Shared<WalletModel> MigrateInner(const Stored& other) const override {
+        auto wallet = WalletWithoutCurrencies(other);
+        wallet->Currencies = MigrateCurrencies(other.Currencies);
+        MigrateCoinDoubler(wallet->OwnedOnlyBuyOnceProducts);
         return wallet;
     }
 };

@@ -2,7 +2,7 @@
 
 #include "content/gamedata/GameDataManager.h"
 #include "core/Text.h"
-#include "records/AppManagers.h"
+#include "profile/ProfileAccount.h"
 #include "records/challenges/ChallengeModel.h"
 #include "records/challenges/ChallengeRequirements.h"
 #include "records/crew/BoardData.h"
@@ -12,7 +12,6 @@
 #include "records/events/MissionsModel.h"
 #include "records/powers/UpgradesModel.h"
 #include "records/profile/IdentityModel.h"
-#include "services/accounts/AuthManager.h"
 #include "json/JsonValue.h"
 
 namespace VORN::Tarnox {
@@ -91,10 +90,16 @@ class BoardsInventoryModelPatcherV1 final : public TypedModelPatcher<BoardsInven
 };
 
 class IdentityModelFacebookRefreshPatch final : public TypedModelPatcher<IdentityModel> {
+public:
+    explicit IdentityModelFacebookRefreshPatch(const IProfileAccount& account) : _account(account) {}
+
+private:
     void ApplyPatchesInner(Model& model) const override {
-        if (AppManagers::Auth().HasLinkToProvider(Auth::AuthProvider::Facebook))
+        if (_account.IsLinkedToFacebook())
             model.NeedsToRefreshToken = true;
     }
+
+    const IProfileAccount& _account;
 };
 
 class MissionsModelClaimedProgressPatch final : public TypedModelPatcher<MissionsModel> {
@@ -165,10 +170,12 @@ class ChallengesModelRequirementsMetaPatch final : public TypedModelPatcher<Chal
 
 } // namespace
 
-ModelPatchers::ModelPatchers() {
-    Add<UpgradesModelPatcherV1, CharactersInventoryNullRemover, CharactersInventoryModelPatcherV1,
-        BoardsInventoryModelPatcherV1, IdentityModelFacebookRefreshPatch, MissionsModelClaimedProgressPatch,
-        ChallengesModelRequirementsMetaPatch>();
+ModelPatchers::ModelPatchers(const IProfileAccount& account) {
+    Add(std::make_unique<UpgradesModelPatcherV1>(), std::make_unique<CharactersInventoryNullRemover>(),
+        std::make_unique<CharactersInventoryModelPatcherV1>(), std::make_unique<BoardsInventoryModelPatcherV1>(),
+        std::make_unique<IdentityModelFacebookRefreshPatch>(account),
+        std::make_unique<MissionsModelClaimedProgressPatch>(),
+        std::make_unique<ChallengesModelRequirementsMetaPatch>());
 }
 
 int ModelPatchers::GetLatest(const Type& type) const {

@@ -6,6 +6,8 @@
 
 namespace VORN::Tarnox {
 
+class IProfileAccount;
+
 /// A correction that runs once on a stored model. Some read the game data, so that must be installed.
 class ModelPatcher {
 public:
@@ -27,7 +29,8 @@ protected:
 /// Every model's patches. A model stores how many of its own it has had, so a new patch goes to the end of its group.
 class ModelPatchers {
 public:
-    ModelPatchers();
+    /// Some patches ask the account.
+    explicit ModelPatchers(const IProfileAccount& account);
 
     /// The number of patches of that type, which is what a new model starts with.
     int GetLatest(const Type& type) const;
@@ -38,8 +41,8 @@ private:
     using ModelPatchGroup = std::vector<std::unique_ptr<ModelPatcher>>;
 
     template <class... Patchers>
-    void Add() {
-        (_patchers[&TypeOf<typename Patchers::Model>()].push_back(std::make_unique<Patchers>()), ...);
+    void Add(std::unique_ptr<Patchers>... patchers) {
+        (_patchers[&TypeOf<typename Patchers::Model>()].push_back(std::move(patchers)), ...);
     }
 
     std::unordered_map<const Type*, ModelPatchGroup> _patchers;

@@ -114,7 +114,7 @@ class CharactersInventoryModelMerger final : public TypedModelMerger<CharactersI
 class TutorialModelMerger final : public TypedModelMerger<TutorialModel> {
     void MergeInner(Model& source, const Model& other, const MergeGameSnapshot& gameSnapshot) const override {
         if (source.RunTutorialCompleted) {
-            source.TutorialCompletionTime = std::min(other.TutorialCompletionTime, source.TutorialCompletionTime);
+            source.TutorialCompletionTime = GetOldest(source.TutorialCompletionTime, other.TutorialCompletionTime);
             return;
         }
         source.RunTutorialCompleted = source.HoverboardAllowed = source.FinalHoverboardNudgeShown = true;

@@ -2,8 +2,6 @@
 
 #include "core/Text.h"
 #include "foundation/utilities/StringUtility.h"
-#include "profile/ProfileManager.h"
-#include "records/AppManagers.h"
 #include "records/accounts/FriendMetrics.h"
 #include "records/profile/IdentityModel.h"
 #include "json/JsonAttributes.h"
@@ -11,14 +9,6 @@
 #include <algorithm>
 
 namespace VORN::Tarnox {
-namespace {
-
-const IdentityModel& MyIdentity() {
-    return *AppManagers::Profiles().Current->Identity;
-}
-
-} // namespace
-
 const PlayerMetaData* BaseMetaPlayer::FindDataEntry(std::string_view key) const {
     const auto entry = std::ranges::find(Metadata, key, &PlayerMetaData::key);
     return entry == Metadata.end() ? nullptr : &*entry;
@@ -42,12 +32,12 @@ int64_t BaseMetaPlayer::GetScore() const {
     return TryParseLong(GetData(ScoreKey)).value_or(0);
 }
 
-std::string MetaPlayer::GetName() const {
-    return StringExtensions::WithoutNonBreakingSpaces(IsMe ? MyIdentity().Name : Name);
+std::string MetaPlayer::GetName(const IdentityModel& myIdentity) const {
+    return StringExtensions::WithoutNonBreakingSpaces(IsMe ? myIdentity.Name : Name);
 }
 
-std::string MetaPlayer::GetProfilePictureUrl() const {
-    return IsMe ? MyIdentity().ProfilePictureUrl.value_or("") : ProfilePictureUrl;
+std::string MetaPlayer::GetProfilePictureUrl(const IdentityModel& myIdentity) const {
+    return IsMe ? myIdentity.ProfilePictureUrl.value_or("") : ProfilePictureUrl;
 }
 
 void FriendMetaPlayer::SetMetrics(const FriendMetrics& metrics) {

@@ -10,6 +10,7 @@
 namespace VORN::Tarnox {
 
 struct FriendMetrics;
+class IdentityModel;
 
 struct PlayerMetaData {
     /// The entry's name, such as "score", "multiplier", "character" or "board"; an unknown one is kept and unread.
@@ -44,9 +45,9 @@ struct MetaPlayer : BaseMetaPlayer {
     static constexpr std::string_view CharacterKey = "character";
     static constexpr std::string_view BoardKey = "board";
 
-    /// For the local player these two follow the profile's identity.
-    std::string GetName() const;
-    std::string GetProfilePictureUrl() const;
+    /// For the local player these two follow the current profile's identity, `myIdentity`.
+    std::string GetName(const IdentityModel& myIdentity) const;
+    std::string GetProfilePictureUrl(const IdentityModel& myIdentity) const;
     /// The asset id under which the picture is requested.
     std::string GetProfilePictureId() const { return uid + "_profile_picture"; }
 

@@ -1,6 +1,7 @@
 #include "records/ads/AdPlacementsModel.h"
 
 #include "records/AppCore.h"
+#include "records/time/AppTime.h"
 #include "json/JsonAttributes.h"
 
 #include <utility>

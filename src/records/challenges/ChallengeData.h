@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/DateTime.h"
-#include "core/FunctionRef.h"
 #include "core/OrderedMap.h"
 #include "records/challenges/ChallengeSetEntry.h"
 #include "records/challenges/ChallengeUIData.h"
@@ -23,9 +22,6 @@ class ChallengeSet;
 
 /// These are bits, so that kinds can be asked for together.
 enum class ChallengeKind { Daily = 1, Meter = 2, City = 4, None = 65536 };
-
-/// Gives a time slot's current status; the caller asks the scheduler.
-using SlotStatusLookup = FunctionRef<TimeSlotStatus(const TimeSlotData&)>;
 
 /// The entry that is live at some date.
 struct LiveChallengeEntry {

@@ -4,6 +4,7 @@
 #include "records/AppCore.h"
 #include "records/events/SchedulerData.h"
 #include "records/requirements/RequirementsFactory.h"
+#include "records/time/AppTime.h"
 #include "json/JsonAttributes.h"
 
 #include <algorithm>

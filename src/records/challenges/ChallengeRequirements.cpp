@@ -1,6 +1,5 @@
 #include "records/challenges/ChallengeRequirements.h"
 
-#include "content/gamedata/GameDataManager.h"
 #include "core/Type.h"
 #include "records/challenges/ChallengeData.h"
 #include "records/requirements/RequirementsFactory.h"
@@ -74,29 +73,29 @@ bool ChallengeRequirements::ResetPricesOnNewDay(DateTime now) {
 }
 
 Shared<Currency> ChallengeRequirements::KeySkipCost(std::string_view itemId, const ChallengeRequirementMetaItem& item,
-                                                    DateTime now) {
+                                                    DateTime now, const CurrencyConversionData* skipCurve) {
     const bool isNewDay = ResetPricesOnNewDay(now);
     const CooldownItem* rest = GetCooldownItem(itemId, now);
     const size_t index = rest ? rest->CurrentSkipCooldownCostIndex : 0;
     if ((!rest && !isNewDay) || index >= item.SkipCostKeys.size())
         return nullptr;
-    return ScaleByRestLeft(itemId, New<Currency>(CurrencyType::Keys, item.SkipCostKeys[index]), now);
+    return ScaleByRestLeft(itemId, New<Currency>(CurrencyType::Keys, item.SkipCostKeys[index]), now, skipCurve);
 }
 
 Shared<Currency> ChallengeRequirements::AlternativeSkipCost(std::string_view itemId,
-                                                            const ChallengeRequirementMetaItem& item,
-                                                            DateTime now) const {
+                                                            const ChallengeRequirementMetaItem& item, DateTime now,
+                                                            const CurrencyConversionData* skipCurve) const {
     const auto& prices = item.AlternativeSkipCost;
-    return ScaleByRestLeft(itemId, !prices.empty() && prices.front() ? prices.front() : New<Currency>(), now);
+    return ScaleByRestLeft(itemId, !prices.empty() && prices.front() ? prices.front() : New<Currency>(), now,
+                           skipCurve);
 }
 
-Shared<Currency> ChallengeRequirements::ScaleByRestLeft(std::string_view itemId, Shared<Currency> price,
-                                                        DateTime now) const {
-    const auto curve = GameDataManager::Instance().Challenges()->Common.SkipCooldownConfiguration;
-    if (!curve || price->IsAdCost())
+Shared<Currency> ChallengeRequirements::ScaleByRestLeft(std::string_view itemId, Shared<Currency> price, DateTime now,
+                                                        const CurrencyConversionData* skipCurve) const {
+    if (!skipCurve || price->IsAdCost())
         return price;
     const double secondsLeft = (GetCoolDownEndTime(itemId, now) - now).TotalSeconds();
-    return New<Currency>(price->CurrencyType, curve->Convert(static_cast<float>(price->Value), secondsLeft));
+    return New<Currency>(price->CurrencyType, skipCurve->Convert(static_cast<float>(price->Value), secondsLeft));
 }
 
 VORN_REFLECT(CooldownItem) {

@@ -64,11 +64,14 @@ public:
         return static_cast<int>(MetaItem<T>(itemId).SkipCostKeys.size());
     }
     /// The price of ending the item's rest now, or null. The first question of a day resets every item's price.
+    /// `skipCurve` is the game data's scaling of a price by the rest that is left (`SkipCooldownConfiguration`), or
+    /// null to keep the prices as listed.
     template <class T>
-    Shared<Currency> GetItemSkipCost(std::string_view itemId, DateTime now, bool alternativeCost) {
+    Shared<Currency> GetItemSkipCost(std::string_view itemId, DateTime now, bool alternativeCost,
+                                     const CurrencyConversionData* skipCurve) {
         if (alternativeCost)
-            return Condition<T>() ? AlternativeSkipCost(itemId, MetaItem<T>(itemId), now) : nullptr;
-        return KeySkipCost(itemId, MetaItem<T>(itemId), now);
+            return Condition<T>() ? AlternativeSkipCost(itemId, MetaItem<T>(itemId), now, skipCurve) : nullptr;
+        return KeySkipCost(itemId, MetaItem<T>(itemId), now, skipCurve);
     }
     template <class T>
     void SetCooldownItem(std::string_view itemId, DateTime cooldownStartTime) {
@@ -90,11 +93,13 @@ public:
     int GetBoardCooldownTime(std::string_view id) const { return GetItemCooldownTime<BoardKind>(id); }
     bool IsTryableCharacter(std::string_view id) const { return IsTryable<CharacterKind>(id); }
     bool IsTryableBoard(std::string_view id) const { return IsTryable<BoardKind>(id); }
-    Shared<Currency> GetCharacterSkipCost(std::string_view id, DateTime now, bool alternativeCost) {
-        return GetItemSkipCost<CharacterKind>(id, now, alternativeCost);
+    Shared<Currency> GetCharacterSkipCost(std::string_view id, DateTime now, bool alternativeCost,
+                                          const CurrencyConversionData* skipCurve) {
+        return GetItemSkipCost<CharacterKind>(id, now, alternativeCost, skipCurve);
     }
-    Shared<Currency> GetBoardSkipCost(std::string_view id, DateTime now, bool alternativeCost) {
-        return GetItemSkipCost<BoardKind>(id, now, alternativeCost);
+    Shared<Currency> GetBoardSkipCost(std::string_view id, DateTime now, bool alternativeCost,
+                                      const CurrencyConversionData* skipCurve) {
+        return GetItemSkipCost<BoardKind>(id, now, alternativeCost, skipCurve);
     }
 
     /// Null unless the item is resting.
@@ -129,10 +134,12 @@ private:
     void StartRest(std::string_view itemId, DateTime start, int cooldown);
     bool EndRest(std::string_view itemId, int priceCount);
     bool ResetPricesOnNewDay(DateTime now);
-    Shared<Currency> KeySkipCost(std::string_view itemId, const ChallengeRequirementMetaItem& item, DateTime now);
+    Shared<Currency> KeySkipCost(std::string_view itemId, const ChallengeRequirementMetaItem& item, DateTime now,
+                                 const CurrencyConversionData* skipCurve);
     Shared<Currency> AlternativeSkipCost(std::string_view itemId, const ChallengeRequirementMetaItem& item,
-                                         DateTime now) const;
-    Shared<Currency> ScaleByRestLeft(std::string_view itemId, Shared<Currency> price, DateTime now) const;
+                                         DateTime now, const CurrencyConversionData* skipCurve) const;
+    Shared<Currency> ScaleByRestLeft(std::string_view itemId, Shared<Currency> price, DateTime now,
+                                     const CurrencyConversionData* skipCurve) const;
 };
 
 } // namespace VORN::Tarnox

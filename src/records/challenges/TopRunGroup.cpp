@@ -2,6 +2,7 @@
 
 #include "core/Text.h"
 #include "records/AppCore.h"
+#include "records/time/AppTime.h"
 #include "json/JsonAttributes.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 namespace VORN::Tarnox {
 
 VORN_REFLECT(LegacyEventLibrary, AssetSystem) {
-    FIELDS(Initialized, GameCountdownStarted, PlayerStartedRun, GameStartedRun, PlayerStartedRevive,
+    FIELDS(Initialized, GameCountdownStarted, PlayerRequestedRun, PlayerStartedRun, GameStartedRun, PlayerStartedRevive,
            PlayerStartedReviveAd, GameReviveAdWatchSuccess, GameReviveAdWatchFailure, CharacterDied, PlayerRevived,
            GameUnpaused, PlayerPausedRun, PlayerUnpausedRun, GamedEndedRun, PlayerQuitRun, StartBeingMoved,
            EndBeingMoved, PlayerGetCurrencyPause, PlayerGetCurrencyUnpause, HoverboardEnabled, RunStatePlayEntered);

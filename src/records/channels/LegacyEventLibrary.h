@@ -14,6 +14,7 @@ public:
     // What the run state machine hears and raises.
     Ref<EventChannel> Initialized;
     Ref<EventChannel> GameCountdownStarted;
+    Ref<EventChannel> PlayerRequestedRun; ///< The play button; the run answers with `PlayerStartedRun`.
     Ref<EventChannel> PlayerStartedRun;
     Ref<EventChannel> GameStartedRun;
     Ref<EventChannel> PlayerStartedRevive;

@@ -20,8 +20,9 @@ enum class HoverboardPowerType {
 struct HoverboardPower {
     std::string ToString() const;
 
+    /// Picks the run's effect; one without an effect, or an unknown name (`None`), adds nothing.
     HoverboardPowerType PowerType = HoverboardPowerType::None;
-    std::string CustomPowerEffectId; ///< Empty for the type's standard effect.
+    std::string CustomPowerEffectId; ///< Empty for the type's standard effect; an unknown id adds no effect.
 };
 
 /// The power, price and icon of a plain board or of one upgrade.
@@ -30,14 +31,15 @@ struct BoardVariationData {
         return !OverrideIcon.empty() || !IconForegroundColor.empty() || !IconBackgroundColor.empty();
     }
 
+    /// Its power in a run; an unknown name reads as `None`, no power.
     HoverboardPowerType PowerType = HoverboardPowerType::None;
-    std::string UnlockProduct;
-    std::string ReferenceId; ///< "board.upgrade".
-    std::string OverrideIcon;
-    std::string IconForegroundColor;
-    std::string IconBackgroundColor;
-    std::string Name; ///< The text key of the power's name.
-    std::string CustomPowerEffectId;
+    std::string UnlockProduct; ///< The product id that buys it; empty for none.
+    std::string ReferenceId;   ///< "board.upgrade".
+    std::string OverrideIcon;  ///< An image asset id in place of the power's icon, or empty; nothing reads it yet.
+    std::string IconForegroundColor; ///< "#RRGGBB", or empty; nothing reads it yet.
+    std::string IconBackgroundColor; ///< "#RRGGBB", or empty; nothing reads it yet.
+    std::string Name;                ///< The text key of the power's name; empty for the power type's own.
+    std::string CustomPowerEffectId; ///< Empty for the power type's standard effect; an unknown id adds no effect.
 };
 
 struct BoardUpgradeData : ISkinData {
@@ -45,8 +47,8 @@ struct BoardUpgradeData : ISkinData {
     std::string_view SkinProductId() const override { return UnlockProduct(); }
     std::string_view UnlockProduct() const { return Variation ? std::string_view(Variation->UnlockProduct) : ""; }
 
-    std::string ID;
-    Shared<BoardVariationData> Variation;
+    std::string ID; ///< Required; unique within the board, in any letter case. "default" is the plain board's.
+    Shared<BoardVariationData> Variation; ///< Null gives an upgrade without power or product.
 };
 
 /// A board's skins are the board itself, then its upgrades.
@@ -72,9 +74,9 @@ struct BoardData : SkinnableItemData, ISkinData {
     /// Of the plain board for an empty id or "default"; null for an unknown upgrade.
     Shared<BoardVariationData> GetVariationData(std::string_view variationId) const;
 
-    std::vector<Shared<BoardUpgradeData>> Upgrades;
-    Shared<BoardVariationData> DefaultVariation;
-    bool ShowDescriptionLabel = false;
+    std::vector<Shared<BoardUpgradeData>> Upgrades; ///< In the order shown.
+    Shared<BoardVariationData> DefaultVariation;    ///< The plain board's; null gives it no power or product.
+    bool ShowDescriptionLabel = false;              ///< Whether its description is shown; nothing reads it yet.
 };
 
 struct DefaultBoardsData {
@@ -93,8 +95,8 @@ struct BoardDataCollection {
     void AddBoardsData(const std::vector<Shared<BoardData>>& data);
     static void AddBoardsData(const std::vector<Shared<BoardData>>& data, BoardDataCollection& collection);
 
-    Shared<DefaultBoardsData> DefaultBoards = New<DefaultBoardsData>();
-    OrderedMap<std::string, Shared<BoardData>> Boards;
+    Shared<DefaultBoardsData> DefaultBoards = New<DefaultBoardsData>(); ///< What a new profile starts with.
+    OrderedMap<std::string, Shared<BoardData>> Boards;                  ///< By board id.
 };
 
 } // namespace VORN::Tarnox

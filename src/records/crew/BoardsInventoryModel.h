@@ -17,7 +17,7 @@ struct OwnedBoardEntry {
     /// An upgrade that is on, or owned for good, on either side ends up so.
     void Merge(const OwnedBoardEntry& otherBoard);
 
-    std::string ID;
+    std::string ID;                                              ///< The board's id.
     OrderedMap<std::string, ExpirableValue<bool>> OwnedUpgrades; ///< True while switched on.
 };
 
@@ -48,15 +48,17 @@ public:
     void ConsumeBoardUsage();
     void CheckExpired(int64_t clientUnixTime);
 
+    /// "board" or "board.upgrade"; a board that fails to load gives way to the first starting board.
     std::string SelectedBoard;
     std::optional<std::string>
         LastPermanentSelectedBoard; ///< Absent until a borrowed board is selected; empty once restored.
+    /// By board id; a borrowed one expires.
     OrderedMap<std::string, ExpirableValue<Shared<OwnedBoardEntry>>> OwnedBoards;
 };
 
 struct OwnedBoardEntryV1 {
-    std::string ID;
-    OrderedMap<std::string, bool> OwnedUpgrades;
+    std::string ID;                              ///< The board's id.
+    OrderedMap<std::string, bool> OwnedUpgrades; ///< True while switched on.
 };
 
 class BoardsInventoryModelV1 : public ModelBase {

@@ -9,11 +9,11 @@ struct OutfitData : ISkinData {
     std::string_view SkinId() const override { return ID; }
     std::string_view SkinProductId() const override { return UnlockProduct; }
 
-    std::string ID;
-    std::string ReferenceId; ///< "character.outfit".
-    std::string UnlockProduct;
-    std::string IconForegroundColor;
-    std::string IconBackgroundColor;
+    std::string ID; ///< Required; unique within the character, in any letter case. The first outfit is the default.
+    std::string ReferenceId;         ///< "character.outfit".
+    std::string UnlockProduct;       ///< The product id that buys it; empty for none.
+    std::string IconForegroundColor; ///< "#RRGGBB" of the portrait; nothing reads it yet.
+    std::string IconBackgroundColor; ///< "#RRGGBB" behind the portrait; nothing reads it yet.
 };
 
 struct CharacterData : SkinnableItemData {
@@ -30,7 +30,7 @@ struct CharacterData : SkinnableItemData {
     Shared<OutfitData> GetOutfit(std::string_view id) const;
     std::string GetDefaultOutfitId() const { return Outfits.empty() ? "" : Outfits[0]->ID; }
 
-    std::vector<Shared<OutfitData>> Outfits;
+    std::vector<Shared<OutfitData>> Outfits; ///< Required; one or more, the first the default.
 };
 
 enum class SpecialCharacterType { None, FacebookLogin };
@@ -41,8 +41,10 @@ struct DefaultCharactersData {
         return KeyReference<CharacterData>::GetArray(_cacheKey, TokenCharacterIds);
     }
 
-    std::vector<std::string> StartingCharacterIDs;
-    std::string FacebookLoginCharacterID;
+    /// "character" or "character.outfit"; an unknown character alone throws at start.
+    std::vector<std::string> StartingCharacterIDs; ///< "character" or "character.outfit", owned from the first start.
+    std::string FacebookLoginCharacterID;          ///< Given for signing in with Facebook; unknown or empty gives none.
+    /// One or more; their token outfits set how many tokens loot still gives. Unknown ones count nothing.
     std::vector<std::string> TokenCharacterIds;
 
 private:
@@ -62,21 +64,22 @@ struct CharacterDataCollection : std::enable_shared_from_this<CharacterDataColle
     void AddCharacters(const std::vector<Shared<CharacterData>>& data);
     static void AddCharacters(const std::vector<Shared<CharacterData>>& data, CharacterDataCollection& collection);
 
-    Shared<DefaultCharactersData> DefaultCharacters = New<DefaultCharactersData>();
-    OrderedMap<std::string, Shared<CharacterData>> Characters;
+    Shared<DefaultCharactersData> DefaultCharacters = New<DefaultCharactersData>(); ///< What a new profile starts with.
+    /// Required; by character id, which is the character's own.
+    OrderedMap<std::string, Shared<CharacterData>> Characters; ///< Required; by character id.
 };
 
 /// The characters that a hunt or a recurring event goes through.
 struct CharacterSetData {
     const std::string& JsonKey() const { return ID; }
 
-    std::string ID;
-    std::vector<std::string> Characters;
+    std::string ID;                      ///< Unique among the sets.
+    std::vector<std::string> Characters; ///< Character ids, in hunt order.
 };
 
 struct CharacterSetSelectionData {
     std::string Set; ///< The key of a `CharacterSetData`.
-    int Index = 0;
+    int Index = 0;   ///< Where in the set to start; nothing reads it yet.
 };
 
 } // namespace VORN::Tarnox

@@ -15,9 +15,9 @@ struct OwnedCharacterState {
     /// Adds the outfits that this lacks; one that either side owns for good is owned for good.
     void Merge(const OwnedCharacterState& otherCharacter);
 
-    std::string ID;
-    std::vector<ExpirableValue<std::string>> OwnedOutfits;
-    std::string LastSelectedOutfit;
+    std::string ID;                                        ///< The character's id.
+    std::vector<ExpirableValue<std::string>> OwnedOutfits; ///< Outfit ids; one on trial expires.
+    std::string LastSelectedOutfit;                        ///< The outfit last worn; empty for none.
 };
 
 /// The characters that the player owns or is trying, and the one selected.
@@ -51,8 +51,10 @@ public:
     void ConsumeCharacterUsage();
     void CheckExpired(int64_t clientUnixTime);
 
+    /// An outfit that the game data lacks gives way to the default character.
     CharacterOutfitIdentifier SelectedCharacter;
     CharacterOutfitIdentifier LastPermanentSelectedCharacter; ///< `None` unless a trial is selected.
+    /// By character id; one on trial expires.
     OrderedMap<std::string, ExpirableValue<Shared<OwnedCharacterState>>> OwnedCharacters;
 };
 

@@ -45,8 +45,8 @@ struct CharacterOutfitIdentifier {
     std::string ToString() const { return Outfit.empty() ? Character : BuildString(Character, Outfit); }
     bool operator==(const CharacterOutfitIdentifier& other) const;
 
-    std::string Character{};
-    std::string Outfit{};
+    std::string Character{}; ///< A character id; empty for none.
+    std::string Outfit{};    ///< An outfit id; empty is the default outfit.
 };
 
 /// A board with at most one upgrade; as text, "board.upgrade". An empty upgrade equals "default".
@@ -70,8 +70,8 @@ struct BoardUpgradeIdentifier {
     std::string ToString() const { return Upgrade.empty() ? Board : BuildString(Board, Upgrade); }
     bool operator==(const BoardUpgradeIdentifier& other) const;
 
-    std::string Board{};
-    std::string Upgrade{};
+    std::string Board{};   ///< A board id; empty for none.
+    std::string Upgrade{}; ///< An upgrade id; empty is the plain board.
 };
 
 } // namespace VORN::Tarnox

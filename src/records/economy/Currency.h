@@ -57,8 +57,9 @@ struct Currency {
     std::string ToString() const;
     bool operator==(const Currency&) const = default;
 
+    /// A name or number; an unknown name reads as `None`, which as a price is free.
     Tarnox::CurrencyType CurrencyType = CurrencyType::None;
-    int Value = 0;
+    int Value = 0; ///< How many; a negative amount adds nothing to a wallet, and as a price is always affordable.
     std::string AdPlacement; ///< Set when an advertisement pays.
 };
 
@@ -68,9 +69,9 @@ struct CurrencyConversionData {
     /// The same curve with `baseValue` as its ceiling.
     int Convert(float baseValue, double timeLeftSeconds) const;
 
-    float Max = 0;
-    float Steepness = 0;
-    float Sheerness = 0;
+    float Max = 0;       ///< The ceiling, neared as the time (or amount) left grows; prices are rounded up.
+    float Steepness = 0; ///< With nothing left the price is `Max / (1 + Steepness)`; 0 keeps it at `Max`.
+    float Sheerness = 0; ///< Per second (or unit) left: how fast the price climbs to `Max`; 0 keeps it at its floor.
 };
 
 } // namespace VORN::Tarnox

@@ -2,6 +2,7 @@
 
 #include "core/Lists.h"
 #include "records/AppCore.h"
+#include "records/time/AppTime.h"
 #include "json/JsonAttributes.h"
 
 namespace VORN::Tarnox {

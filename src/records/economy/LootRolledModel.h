@@ -5,9 +5,9 @@
 namespace VORN::Tarnox {
 
 struct LootRolledEntry {
-    std::string Id;
+    std::string Id;         ///< The loot table's id.
     DateTime LastUpdateDay; ///< The UTC midnight that starts the day counted.
-    int NextRollIndex = 0;
+    int NextRollIndex = 0;  ///< Rolls of the table that day; a day before today counts again from 0.
 };
 
 /// Counts how often each loot table was rolled today, by the UTC day.

@@ -69,15 +69,17 @@ struct ProductData {
     /// Takes all but the buy-once flag, the alternative cost and `IsDynamic`.
     void OverwriteProductContent(const ProductData& other);
 
-    std::string Id;
+    std::string Id; ///< Unique among the products; what shops, sales and rewards name.
+    /// Required; picks the main item among `Items`. An unknown name reads as `CurrencyPack`.
     Tarnox::ProductType ProductType = ProductType::CurrencyPack;
-    std::string Name;        ///< A text key.
-    std::string Description; ///< A text key.
-    std::string Icon;
-    bool IsDynamic = false; ///< A template, whose cost and amount come from a promotion's sale.
-    Shared<Currency> Cost;
-    Shared<Currency> AlternativeCost;
-    bool CanOnlyBeBoughtOnce = false;
+    std::string Name;                 ///< A text key.
+    std::string Description;          ///< A text key.
+    std::string Icon;                 ///< An image asset id; empty for none.
+    bool IsDynamic = false;           ///< A template, whose cost and amount come from a promotion's sale.
+    Shared<Currency> Cost;            ///< Required unless dynamic; without it the product cannot be bought.
+    Shared<Currency> AlternativeCost; ///< A second way to pay, e.g. an advertisement; may be null.
+    bool CanOnlyBeBoughtOnce = false; ///< Once bought it stays owned, and a second purchase is refused.
+    /// One or more, one unless a bundle; an empty list, or an item that cannot be granted, fails the purchase.
     RewardList Items;
 
     Shared<Tarnox::ProductSalesInfo> ProductSalesInfo; ///< Null unless a sale applies.
@@ -97,22 +99,22 @@ struct DynamicProductData : ProductData {
 struct DynamicProductContent {
     bool MatchesContent(const SalesData& sale) const;
 
-    int ItemAmount = 0;
-    Shared<Currency> Price;
+    int ItemAmount = 0;     ///< Of the main item, as offered.
+    Shared<Currency> Price; ///< As offered; a sale with another amount or price is another offer.
 };
 
 /// The picture and menu model of the amounts from `Min` to `Max`.
 struct CurrencyPackVisualData {
-    std::string IconId;
-    std::string ModelId;
-    int Min = 0;
-    int Max = 0;
+    std::string IconId;  ///< An image asset id.
+    std::string ModelId; ///< A menu model's asset id.
+    int Min = 0;         ///< The smallest amount, included,
+    int Max = 0;         ///< to the largest, included.
 };
 
 struct CurrencyPackVisualsCollection {
-    std::string ID;
-    std::string IconId;
-    std::vector<Shared<CurrencyPackVisualData>> Packs;
+    std::string ID;                                    ///< Names the set; nothing reads these sets yet.
+    std::string IconId;                                ///< An image asset id.
+    std::vector<Shared<CurrencyPackVisualData>> Packs; ///< Each for its range of amounts.
 };
 
 /// The game-data section "products".
@@ -125,9 +127,11 @@ struct ProductDataCollection : std::enable_shared_from_this<ProductDataCollectio
     /// Undoes every sale.
     void CleanSalesInfo();
 
-    OrderedMap<std::string, Shared<ProductData>> Products;
+    OrderedMap<std::string, Shared<ProductData>> Products; ///< Required; by product id, which is the product's own.
+    /// Required; by id, which upgrade and multiplier rewards name.
     OrderedMap<std::string, Shared<ProductModifier>> Modifiers;
-    OrderedMap<std::string, Shared<CurrencyPackVisualsCollection>> CurrencyPackVisuals;
+    /// By currency name; may be absent.
+    OrderedMap<std::string, Shared<CurrencyPackVisualsCollection>> CurrencyPackVisuals; ///< By set id; may be absent.
 };
 
 } // namespace VORN::Tarnox

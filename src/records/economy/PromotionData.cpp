@@ -2,8 +2,6 @@
 
 #include "core/Lists.h"
 #include "foundation/logging/AppLegacyLoggers.h"
-#include "meta/events/scheduler/SchedulerManager.h"
-#include "records/AppManagers.h"
 #include "records/content/KeyReference.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
 #include "records/economy/ShopModel.h"
@@ -120,9 +118,10 @@ Shared<ScheduledPromotionData> PromotionDataCollection::GetScheduledDataPromotio
     });
 }
 
-bool PromotionDataCollection::HasActivePromotion(std::string_view promotionId) const {
+bool PromotionDataCollection::HasActivePromotion(std::string_view promotionId, SlotStatusLookup statusOf) const {
     const auto promotion = GetScheduledDataPromotion(promotionId, true);
-    return promotion && AppManagers::Scheduler().GetTimeSlotStatus(promotion->TimeSlot()).Happening;
+    const auto slot = promotion ? promotion->TimeSlot() : nullptr;
+    return slot && statusOf(*slot).Happening;
 }
 
 VORN_ENUM(PromotionType, Default, Recurring, RandomNotOwned, RandomNotOwnedNested, RandomNotOnSale);

@@ -17,15 +17,17 @@ struct SalesData {
     bool IsGroupSale() const { return !ProductGroupID.empty(); }
     bool IsValidSale() const { return IsProductSale() || IsGroupSale(); }
 
-    std::string ProductGroupID;
-    std::string ProductID;
-    std::string NestedPromotionID;
-    int ItemAmount = 0; ///< For a dynamic product.
-    Shared<Currency> DiscountPrice;
-    float DiscountPercentage = 0; ///< The factor paid: 0.7 takes 30 % off.
+    std::string ProductGroupID;     ///< A shop group whose products all go on sale; an unknown one changes nothing.
+    std::string ProductID;          ///< The product offered or changed; an unknown one is left out, logged.
+    std::string NestedPromotionID;  ///< For `RandomNotOwnedNested`: the promotion whose first sale this one takes.
+    int ItemAmount = 0;             ///< For a dynamic product.
+    Shared<Currency> DiscountPrice; ///< The price while on sale; also a dynamic product's price.
+    /// The factor paid, from 0 to 1: 0.7 takes 30 % off; 0 for none. The price is rounded down.
+    float DiscountPercentage = 0;
+    /// A product whose content this one takes while on sale; an unknown one changes nothing.
     std::string ReplacementProductID;
-    int PurchaseCap = 0; ///< 0 for none.
-    int Weight = 0;
+    int PurchaseCap = 0; ///< Purchases in one offer, after which the product counts as sold out; 0 for none.
+    int Weight = 0;      ///< Odds for the random types; 0 or more, 0 is drawn only when alone.
 
     // Set by the data pass.
     Shared<PromotionData> NestedPromotion;
@@ -55,21 +57,24 @@ struct PromotionData {
     Shared<SalesData> FindSalesFromProductId(std::string_view productId) const;
     Shared<SalesData> FindSalesFromResolvedProduct(const ResolvedPromotionProduct& product) const;
 
-    std::string ID;
+    std::string ID; ///< Unique among the promotions; what the schedule names.
+    /// Of the promotions that want one display the highest shows, the later on a tie; a negative one never.
     int Priority = 0;
-    int AdvertisedAddedValueAmount = 0;
-    std::string LinkedEventId;
-    std::string LinkedChallengeId;
+    int AdvertisedAddedValueAmount = 0; ///< The extra value that the offer advertises; nothing reads it yet.
+    std::string LinkedEventId;          ///< A live event's id, or empty; nothing reads it yet.
+    std::string LinkedChallengeId;      ///< A challenge's id, or empty; nothing reads it yet.
+    /// Which sales it offers; an unknown name reads as `Default`, which offers them all.
     Tarnox::PromotionType PromotionType = PromotionType::Default;
-    std::vector<Shared<SalesData>> ProductSales;
+    std::vector<Shared<SalesData>> ProductSales; ///< One or more; without any the promotion offers nothing.
+    /// Null, or a display of that kind, as are the next.
     Shared<Tarnox::MeMenuPromotionDisplayData> MeMenuPromotionDisplayData;
     Shared<Tarnox::HomeButtonPromotionDisplayData> HomeButtonPromotionDisplayData;
     Shared<Tarnox::PopupPromotionDisplayData> PopupPromotionDisplayData;
     std::vector<Shared<Tarnox::ShopPromotionDisplayData>> ShopPromotionDisplayData;
     Shared<Tarnox::EndRunBannerDisplayData> EndRunBannerDisplayData;
-    Shared<SharedPromotionDisplayData> CommonDisplayData;
-    Shared<RequirementsCollection> Requirements;
-    std::vector<Shared<ProductData>> ProductsData; ///< What it offers now; set by the data pass.
+    Shared<SharedPromotionDisplayData> CommonDisplayData; ///< Texts that every display takes unless it has its own.
+    Shared<RequirementsCollection> Requirements;          ///< What the player must meet; null for nothing.
+    std::vector<Shared<ProductData>> ProductsData;        ///< What it offers now; set by the data pass.
 
 private:
     std::vector<Shared<BasePromotionDisplayData>> AllPromotionDisplays() const;
@@ -89,9 +94,9 @@ struct ScheduledPromotionData {
     void InitPromotionData(Shared<Tarnox::PromotionData> promotionData);
     bool IsPromotingAnyNonConsumables(const RewardList& rewards) const;
 
-    std::string ID;
-    std::string TimeSlotId;
-    std::string PromotionGroupID;
+    std::string ID;                              ///< Required; a promotion's id. An unknown one never runs, logged.
+    std::string TimeSlotId;                      ///< Required; when it runs. An unknown slot never runs, logged.
+    std::string PromotionGroupID;                ///< Names the shop widgets' group; empty for none.
     Shared<Tarnox::PromotionData> PromotionData; ///< Null until a data pass has resolved the promotion.
 };
 
@@ -107,16 +112,16 @@ struct PromotionDataCollection {
     void CollectAllPromotions();
     /// The first with that id; with `activeOnly`, the first that a data pass has resolved.
     Shared<ScheduledPromotionData> GetScheduledDataPromotion(std::string_view promotionId, bool activeOnly) const;
-    /// It is resolved and its time slot is happening.
-    bool HasActivePromotion(std::string_view promotionId) const;
+    /// It is resolved and its time slot is happening, as `statusOf` tells (the scheduler's status).
+    bool HasActivePromotion(std::string_view promotionId, SlotStatusLookup statusOf) const;
     Shared<PromotionData> GetPromotionData(std::string_view promotionId) const {
         return PromotionsMap.ValueOr(promotionId);
     }
 
-    std::vector<Shared<PromotionData>> Promotions;
-    std::vector<Shared<ScheduledPromotionData>> AdHocPromotions;
-    std::vector<Shared<UserCateredPromotionData>> UserCateredPromotions;
-    std::vector<Shared<ScheduledPromotionData>> AllPromotions; ///< Ad hoc, then user-catered by priority.
+    std::vector<Shared<PromotionData>> Promotions;               ///< What each promotion offers, with its display.
+    std::vector<Shared<ScheduledPromotionData>> AdHocPromotions; ///< Promotions in time slots.
+    std::vector<Shared<UserCateredPromotionData>> UserCateredPromotions; ///< Promotions drawn for each player.
+    std::vector<Shared<ScheduledPromotionData>> AllPromotions;           ///< Ad hoc, then user-catered by priority.
     OrderedMap<std::string, Shared<PromotionData>> PromotionsMap;
 };
 

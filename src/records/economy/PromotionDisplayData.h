@@ -28,12 +28,12 @@ struct SharedPromotionDisplayData {
     /// A copy for one display. `overrider` may be null; its empty fields change nothing.
     Shared<SharedPromotionDisplayData> With(const Shared<SharedPromotionDisplayData>& overrider) const;
 
-    std::string HeadlineTextKey;
-    std::string DescriptionTextKey;
-    std::string AddedValueTextKey;
+    std::string HeadlineTextKey;         ///< A text key; empty in an override keeps the promotion's.
+    std::string DescriptionTextKey;      ///< A text key; the same.
+    std::string AddedValueTextKey;       ///< A text key; the same.
     std::string AdditionalTextKey;       ///< Cannot be overridden.
     std::string LastCallNotificationKey; ///< Only the promotion's own record has it.
-    std::string ColorSchema;
+    std::string ColorSchema;             ///< Names a colour scheme; the same.
 };
 
 /// How a promotion looks on one surface of the menus.
@@ -44,37 +44,39 @@ struct BasePromotionDisplayData {
     /// An empty text, or one that names no action, opens the popup.
     Tarnox::CallToActionType GetCallActionType() const;
 
-    std::string CallToActionType = "OpenPopup";
-    std::string BackgroundImageId;
-    std::string IconId;
-    Shared<SharedPromotionDisplayData> Overrider;
+    std::string CallToActionType = "OpenPopup"; ///< A `CallToActionType` name; an unknown one opens the popup, logged.
+    std::string BackgroundImageId;              ///< An image asset id; empty for none.
+    std::string IconId;                         ///< An image asset id; empty for none.
+    Shared<SharedPromotionDisplayData> Overrider;         ///< This display's own texts; may be null.
     Shared<SharedPromotionDisplayData> SharedDisplayData; ///< What to show; made by the data pass.
 };
 
 struct HomeButtonPromotionDisplayData : BasePromotionDisplayData {
     Tarnox::DisplayInfoType DisplayInfoType() const override { return DisplayInfoType::HomeButton; }
 
-    bool ShowTimer = false;
+    bool ShowTimer = false; ///< Shows the time left.
 };
 
 struct ShopPromotionDisplayData : BasePromotionDisplayData {
     Tarnox::DisplayInfoType DisplayInfoType() const override { return DisplayInfoType::ShopWidget; }
 
-    PromotionShopWidgetType SubType = PromotionShopWidgetType::Default;
-    std::string Widget;
+    PromotionShopWidgetType SubType = PromotionShopWidgetType::Default; ///< An unknown name reads as `Default`.
+    std::string Widget;                                                 ///< Names the widget's template.
 };
 
 struct PopupPromotionDisplayData : BasePromotionDisplayData {
     Tarnox::DisplayInfoType DisplayInfoType() const override { return DisplayInfoType::Popup; }
 
     int MainScreenCooldownSeconds = 0; ///< With 0 the popup never opens by itself.
-    std::string BannerType;
+    std::string BannerType;            ///< Names the banner's look; empty for none.
+    /// Which popup; `Default` picks by the number of products. Unknown names read as `Default`.
     PromotionPopupType SubType = PromotionPopupType::Default;
 };
 
 struct EndRunBannerDisplayData : BasePromotionDisplayData {
     Tarnox::DisplayInfoType DisplayInfoType() const override { return DisplayInfoType::EndRunBanner; }
 
+    /// An unknown name reads as `Default`.
     PromotionEndRunBannerWidgetType SubType = PromotionEndRunBannerWidgetType::Default;
 };
 

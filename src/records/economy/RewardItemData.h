@@ -47,9 +47,9 @@ struct RewardItemData {
     /// An unclaimed copy.
     Shared<RewardItemData> Clone() const;
 
-    RewardType Type = RewardType::Default;
-    std::string ID;
-    int Value = 1;
+    RewardType Type = RewardType::Default; ///< An unknown name reads as `Default`, which grants nothing, logged.
+    std::string ID;       ///< What of that type: a currency name, a box id, "character.outfit", ...; see `RewardType`.
+    int Value = 1;        ///< How many, or the level; 1 or more. Currency of 0 or less adds nothing.
     int Multiplier = 0;   ///< For the reward screens; granting ignores it.
     bool Claimed = false; ///< Marks which half of a `RewardWithFallback` was handed out.
     Tarnox::RewardOrigin RewardOrigin = RewardOrigin::Default; ///< Not stored.
@@ -68,14 +68,14 @@ enum class GlobalFallbackRewardType {
 };
 
 struct GlobalFallbackReward {
-    GlobalFallbackRewardType Type = GlobalFallbackRewardType::Flat;
-    float Amount = 0;
+    GlobalFallbackRewardType Type = GlobalFallbackRewardType::Flat; ///< Required; an unknown name reads as `Flat`.
+    float Amount = 0; ///< Required; the amount given, or the factor of the replaced value; the fraction is cut.
     Shared<RewardItemData> Reward; ///< Its value is not used.
 };
 
 /// What replaces the rewards of one type.
 struct GlobalFallbackEntry {
-    Shared<GlobalFallbackReward> Default;
+    Shared<GlobalFallbackReward> Default;                            ///< Required; for the ids that `CustomIds` lacks.
     OrderedMap<std::string, Shared<GlobalFallbackReward>> CustomIds; ///< By reward id.
 };
 

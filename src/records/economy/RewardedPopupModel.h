@@ -6,16 +6,16 @@
 namespace VORN::Tarnox {
 
 struct TryItemPopupState {
-    int MinRunToShow = 0; ///< The total of runs from which the popup may show again.
-    int CurrentImpressions = 0;
-    std::vector<std::string> LastOfferedProducts;
-    bool ShouldOfferPurchase = false; ///< The trial was played, and its offer is due.
+    int MinRunToShow = 0;                         ///< The total of runs from which the popup may show again.
+    int CurrentImpressions = 0;                   ///< Stored, never read.
+    std::vector<std::string> LastOfferedProducts; ///< Product ids, in the order offered; those are not offered again.
+    bool ShouldOfferPurchase = false;             ///< The trial was played, and its offer is due.
 };
 
 /// How often a cross promotion has paid.
 struct PromoRewardGivenInfo {
     int TimesGiven = 0;
-    DateTime RemoveAtTime;
+    DateTime RemoveAtTime; ///< When the record is dropped; a past time drops it at the next start.
 };
 
 /// The timers and trial states of the rewarded popups.
@@ -40,10 +40,10 @@ public:
     void CleanExistingPromos(DateTime now);
 
     OrderedMap<std::string, Shared<TryItemPopupState>> TryItemPopupStates;
-    int LastTriedPopupIndex = -1; ///< In `TryItemPopups`.
-    DateTime LastTimeOfflineEarningsGiven;
-    DateTime LastTryItemReset;
-    OrderedMap<std::string, Shared<PromoRewardGivenInfo>> CrossPromoRewardsGiven;
+    int LastTriedPopupIndex = -1;          ///< In `TryItemPopups`.
+    DateTime LastTimeOfflineEarningsGiven; ///< When offline coins were last given.
+    DateTime LastTryItemReset;             ///< The last daily reset of the try-item states.
+    OrderedMap<std::string, Shared<PromoRewardGivenInfo>> CrossPromoRewardsGiven; ///< By cross-promotion id.
 };
 
 } // namespace VORN::Tarnox

@@ -10,9 +10,9 @@ struct ResolvedPromotionProduct {
     bool IsDynamicProduct() const { return ProductContent != nullptr; }
     bool MatchesSale(const SalesData& sale) const;
 
-    std::string Id;
-    int PurchaseCount = 0;
-    Shared<DynamicProductContent> ProductContent;
+    std::string Id;        ///< The product's id.
+    int PurchaseCount = 0; ///< Bought in this offer; at the promotion's cap the product counts as sold out.
+    Shared<DynamicProductContent> ProductContent; ///< Null for a fixed product; else the amount and price offered.
 };
 
 /// What a promotion offered to this player and when, so that the choice and its purchase counts survive a restart.
@@ -22,9 +22,9 @@ struct ResolvedPromotionInstance {
     void AddProduct(const std::string& id, Shared<DynamicProductContent> content = nullptr);
     Shared<ResolvedPromotionProduct> GetProduct(std::string_view id) const { return ProductsOffered.ValueOr(id); }
 
-    DateTime OfferTime;
-    std::string TimeSlotId;
-    OrderedMap<std::string, Shared<ResolvedPromotionProduct>> ProductsOffered;
+    DateTime OfferTime;     ///< When it was offered; a later offer in the slot's span keeps it.
+    std::string TimeSlotId; ///< The slot it was offered in.
+    OrderedMap<std::string, Shared<ResolvedPromotionProduct>> ProductsOffered; ///< By product id.
 };
 
 /// The shop's memory: the promotions offered, and the free things collected.
@@ -58,12 +58,13 @@ public:
     void SetLastWeekFacebookGiftWasCollected(int occurrence);
     void AddSocialMediaRewardsClaimed(const std::string& id);
 
-    OrderedMap<std::string, Shared<ResolvedPromotionInstance>> ResolvedPromotions;
-    std::vector<std::string> SocialMediaRewardsClaimed;
-    DateTime LastCollectedFreeLootboxTime;
+    OrderedMap<std::string, Shared<ResolvedPromotionInstance>> ResolvedPromotions; ///< By promotion id.
+    std::vector<std::string> SocialMediaRewardsClaimed; ///< Product ids of the social-media rewards taken.
+    DateTime LastCollectedFreeLootboxTime;              ///< The free box's wait counts from here.
+    /// Boxes paid by advertisements since the free box; the shop's maximum stops more.
     int AdLootBoxesClaimedCount = 0;
     int LastWeekFacebookGiftWasCollected = 0; ///< An occurrence of the weekly gift's time slot.
-    bool FreeTokenBoxClaimed = false;
+    bool FreeTokenBoxClaimed = false;         ///< The one free token box was taken.
 
 private:
     Shared<ResolvedPromotionProduct> FindProduct(std::string_view promotionId, const ProductData& productData) const;

@@ -2,6 +2,7 @@
 
 #include "core/Lists.h"
 #include "records/AppCore.h"
+#include "records/time/AppTime.h"
 
 namespace VORN::Tarnox {
 

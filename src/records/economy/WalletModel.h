@@ -58,11 +58,11 @@ public:
     Event<Currency, int, RewardOrigin> OnCurrencyUpdated;
     bool SilenceCurrencyUpdates = false; ///< Changes are still saved.
 
-    OrderedMap<CurrencyType, ExpirableValue<int>> Currencies;
-    PendingLootboxes LootboxQueue;
-    OrderedMap<CurrencyType, bool> CurrencyAllowedInRun; ///< The boosters that any run has used.
-    OrderedMap<std::string, int> LootBoxesOpened;
-    std::vector<std::string> OwnedOnlyBuyOnceProducts;
+    OrderedMap<CurrencyType, ExpirableValue<int>> Currencies; ///< Balances by currency; only event coins expire.
+    PendingLootboxes LootboxQueue;                            ///< The boxes won and not yet opened.
+    OrderedMap<CurrencyType, bool> CurrencyAllowedInRun;      ///< The boosters that any run has used.
+    OrderedMap<std::string, int> LootBoxesOpened; ///< By box id; picks the box's reward override at the next opening.
+    std::vector<std::string> OwnedOnlyBuyOnceProducts; ///< Ids of the products bought that sell only once.
 
 private:
     void Store(CurrencyType type, int value, int64_t expiration, RewardOrigin origin);
@@ -84,8 +84,8 @@ public:
     /// Like `Reset`, but saves nothing when there is nothing to clear.
     void Clear();
 
-    int Coins = 0;
-    int Keys = 0;
+    int Coins = 0; ///< Of the run, added to the wallet when it ends; 0 or less adds nothing.
+    int Keys = 0;  ///< The same for keys.
 };
 
 /// What stored versions 1 and 2 share; they differ in their balances.
@@ -103,7 +103,7 @@ class WalletModelV1 : public OldWalletModel {
 public:
     std::string_view FileName() const override { return {}; }
 
-    OrderedMap<CurrencyType, int> Currencies;
+    OrderedMap<CurrencyType, int> Currencies; ///< Plain balances, without expiry.
 };
 
 class WalletModelV2 : public OldWalletModel {

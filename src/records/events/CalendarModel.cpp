@@ -1,6 +1,7 @@
 #include "records/events/CalendarModel.h"
 
 #include "records/AppCore.h"
+#include "records/time/AppTime.h"
 #include "json/JsonAttributes.h"
 
 #include <algorithm>

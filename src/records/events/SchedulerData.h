@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DateTime.h"
+#include "core/FunctionRef.h"
 #include "core/Ref.h"
 
 #include <vector>
@@ -63,6 +64,9 @@ struct TimeSlotStatus {
 };
 
 inline constexpr TimeSlotStatus TimeSlotStatus::NotHappening{};
+
+/// Gives a time slot's current status; the caller asks the scheduler.
+using SlotStatusLookup = FunctionRef<TimeSlotStatus(const TimeSlotData&)>;
 
 /// The game-data section "scheduler".
 struct SchedulerData {

@@ -1,8 +1,12 @@
 #pragma once
 
-#include "services/analytics/AnalyticsHelper.h"
+#include <string>
+#include <vector>
 
 namespace VORN::Tarnox {
+
+/// How the player came back, if at all.
+enum class ReviveChoiceType { None, Key, Ad, Ad_With_Bonus, Multiple_Ad_With_Bonus };
 
 /// What the revive screen offered, and what the player made of it.
 struct ReviveChoiceInfo {

@@ -9,10 +9,10 @@ namespace VORN::Tarnox {
 
 /// A modifier as the profile stores it.
 struct ActiveModifierEntry {
-    std::string Id;
-    ModifierType Type = ModifierType::RunMultiplier;
-    ModifierSubType SubType = ModifierSubType::Coin;
-    float Value = 0;
+    std::string Id;                                  ///< The modifier's id.
+    ModifierType Type = ModifierType::RunMultiplier; ///< Stored as its number.
+    ModifierSubType SubType = ModifierSubType::Coin; ///< Stored as its number.
+    float Value = 0;                                 ///< The factor, or the amount added.
 };
 
 /// The player's lasting improvements: the level of each power-up, and the modifiers held.
@@ -50,8 +50,9 @@ public:
 
     Event<std::string, int, RewardOrigin> OnPowerupLevelChanged;
     Event<> OnUpgradesChanged;
+    /// By modifier id; a timed one expires.
     OrderedMap<std::string, ExpirableValue<ActiveModifierEntry>> ActiveModifiers;
-    OrderedMap<std::string, int> PowerupLevels;
+    OrderedMap<std::string, int> PowerupLevels; ///< By power-up id; raised only, never past `MaxPowerupUpgradeLevel`.
 
 private:
     const ActiveModifierEntry* FindModifier(ModifierType type, ModifierSubType subType) const;
@@ -62,7 +63,7 @@ public:
     std::string_view Identifier() const override { return "upgrades"; }
     std::string_view FileName() const override { return {}; }
 
-    bool DoubleCoinsActive = false;
+    bool DoubleCoinsActive = false; ///< The coin doubler was bought.
     OrderedMap<std::string, int> PowerupLevels;
 };
 

@@ -21,7 +21,7 @@ void RequirementsFactory::Populate(RequirementsCollection& collection) {
 
 Shared<AbstractRequirementInstance> RequirementsFactory::Generate(const Shared<RequirementData>& data) {
     const auto builder = data ? Builders().find(data->Type) : Builders().end();
-    return builder == Builders().end() ? GetCached<EmptyRequirementInstance>() : builder->second(*data);
+    return builder == Builders().end() ? EmptyRequirement() : builder->second(*data);
 }
 
 VornRandom& RequirementsFactory::Random() {

@@ -36,6 +36,9 @@ public:
         return instance;
     }
 
+    /// The shared condition that always holds.
+    static Shared<AbstractRequirementInstance> EmptyRequirement() { return GetCached<EmptyRequirementInstance>(); }
+
     /// For random-chance conditions.
     static VornRandom& Random();
 

@@ -13,9 +13,12 @@ namespace VORN::Tarnox {
 struct RunConfigurationData {
     static constexpr std::string_view PointsKey = "Points";
 
-    Shared<ReviveCostsData> ReviveCosts;
-    OrderedMap<std::string, OrderedMap<std::string, float>> ConversationRate; ///< By currency name, then target.
+    Shared<ReviveCostsData> ReviveCosts; ///< Required; a missing one throws when a runner dies.
+    /// By currency name, then target such as "Points"; absent is 1.
+    OrderedMap<std::string, OrderedMap<std::string, float>> ConversationRate;
+    /// Null gives single-bonus revives no bonus, logged.
     Shared<Tarnox::ReviveWithSingleBonusData> ReviveWithSingleBonusData;
+    /// Null gives multiple-bonus revives none, logged.
     Shared<Tarnox::ReviveWithMultipleBonusData> ReviveWithMultipleBonusData;
 
     /// 1 unless the data says otherwise.

@@ -1,6 +1,7 @@
 #include "records/run/TutorialModel.h"
 
 #include "records/AppCore.h"
+#include "records/time/AppTime.h"
 #include "json/JsonAttributes.h"
 
 namespace VORN::Tarnox {

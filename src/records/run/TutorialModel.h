@@ -29,10 +29,10 @@ public:
     void SkipTutorialOverride(DateTime time) { Override(time, true); }
     void PlayTutorialOverride(DateTime time) { Override(time, false); }
 
-    bool RunTutorialCompleted = false;
-    DateTime TutorialCompletionTime; ///< A forced replay stores its start here.
-    bool HoverboardAllowed = false;
-    bool FinalHoverboardNudgeShown = false;
+    bool RunTutorialCompleted = false;      ///< False makes the next run the guided one.
+    DateTime TutorialCompletionTime;        ///< A forced replay stores its start here.
+    bool HoverboardAllowed = false;         ///< The guided run may use a board; outside it boards are always allowed.
+    bool FinalHoverboardNudgeShown = false; ///< The guided run's last reminder to use a board was shown.
 
 private:
     void Override(DateTime time, bool done);

@@ -3,6 +3,8 @@
 #include "engine/scene/Scene.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/camera/CameraController.h"
+#include "runner/character/graphics/CharacterGraphicsController.h"
+#include "ui/ThinkingOverlay.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -27,6 +29,20 @@ Ref<CameraController> MainCharacterSystem::MainCamera() {
 
 Ref<CameraRigController> MainCharacterSystem::MainCameraRig() {
     return FindOnce(_cameraRigController);
+}
+
+void WhenRunnerIsLoaded(const Trackable& waiter, Delegate<> then) {
+    const Ref<CharacterGraphicsController> graphics =
+        SystemProvider::Instance()->GetSystem<MainCharacterSystem>()->MainCharacter()->Graphics();
+    if (graphics->LoadingStatus != AssetLoadingStatus::Loading)
+        return then();
+
+    ThinkingOverlay::Show();
+    graphics->OnLoadingDone.Add(&waiter, [graphics, waiter = &waiter, then = std::move(then)] {
+        graphics->OnLoadingDone.RemoveAll(waiter);
+        ThinkingOverlay::Hide();
+        then();
+    });
 }
 
 VORN_REFLECT(MainCharacterSystem, AssetSystem) {}

@@ -21,4 +21,8 @@ private:
     Ref<CameraRigController> _cameraRigController;
 };
 
+/// Calls `then` once the runner's model has loaded or failed to: at once, or after a wait behind the busy overlay.
+/// Nothing happens if `waiter` is gone by then.
+void WhenRunnerIsLoaded(const Trackable& waiter, Delegate<> then);
+
 } // namespace VORN::Tarnox

@@ -1,24 +1,25 @@
 #include "runner/flow/CoreRunnerManager.h"
 
 #include "meta/challenges/ChallengeManager.h"
+#include "meta/challenges/MilestoneProvider.h"
 #include "meta/challenges/TopRunManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
+#include "meta/multipliers/CoreRunMultiplier.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/crew/BoardsInventoryModel.h"
 #include "records/crew/CharactersInventoryModel.h"
 #include "records/economy/WalletModel.h"
+#include "records/powers/ActiveGameModifiers.h"
 #include "records/powers/UpgradesModel.h"
 #include "records/profile/UserStatsModel.h"
 #include "records/run/TutorialModel.h"
+#include "runner/analytics/AnalyticsHelper.h"
 #include "runner/flow/TimeScaleController.h"
 #include "runner/flow/hints/RunHintsManager.h"
 #include "runner/powers/pickups/PickupDecorationManager.h"
-#include "runner/powers/score/ActiveGameModifiers.h"
-#include "runner/powers/score/CoreRunMultiplier.h"
 #include "services/accounts/backend/AppServices.h"
 #include "services/accounts/social/LeaderboardsManager.h"
-#include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/events/FTUEStepEvent.h"
 
@@ -55,9 +56,9 @@ Task<> Attempt(std::function<Task<>()> step) {
 
 } // namespace
 
-CoreRunnerManager::CoreRunnerManager()
-    : RunMultiplier(New<CoreRunMultiplier>()), ActiveModifiers(New<ActiveGameModifiers>()),
-      RunHints(New<RunHintsManager>()) {}
+CoreRunnerManager::CoreRunnerManager() : RunHints(New<RunHintsManager>()) {
+    RunMultiplier = New<CoreRunMultiplier>();
+}
 
 void CoreRunnerManager::Initialize() {
     AppManagers::Profiles().OnProfileLoaded.Add(this, &CoreRunnerManager::HandleProfileLoaded);

@@ -3,22 +3,20 @@
 #include "core/OrderedMap.h"
 #include "core/Task.h"
 #include "records/economy/Currency.h"
+#include "records/run/RunStatus.h"
 #include "runner/flow/RunPerformanceTracker.h"
 #include "runner/flow/RunSessionData.h"
 
 namespace VORN::Tarnox {
 
-class ActiveGameModifiers;
-class CoreRunMultiplier;
-class Milestone;
 class MilestoneProvider;
 class ProfileModel;
 class RunHintsManager;
 struct ReviveChoiceInfo;
 
 /// The meta game's side of a run: opens it, keeps its takings safe while it is paused, and books its result.
-/// Reached as `AppManagers::CoreRunner()`.
-class CoreRunnerManager : public Trackable {
+/// Reached as `AppManagers::CoreRunner()`; what it shares with the folders below the run is its `RunStatus`.
+class CoreRunnerManager : public RunStatus {
 public:
     CoreRunnerManager();
 
@@ -57,17 +55,10 @@ public:
     Shared<MilestoneProvider> GetNextMilestone();
     Shared<MilestoneProvider> GetNextMilestone(const std::string& groupId);
 
-    bool IsInActiveRun = false;
-    bool IsRunPaused = false;
     Tarnox::RunSessionData RunSessionData;
-    Shared<CoreRunMultiplier> RunMultiplier;
-    Shared<ActiveGameModifiers> ActiveModifiers;
     Shared<RunHintsManager> RunHints;
     RunPerformanceTracker PerformanceTracker;
 
-    Event<> OnRunStarted;
-    Event<> OnRunEnded; ///< After the run was reported, which may be well into the next one.
-    Event<Shared<Milestone>> OnMilestoneCompleted;
     Event<bool> OnHoverboardActivated;
     Event<bool> OnScoringShownUpdated;
     Event<int> OnRevivedWithKeys;                     ///< With the cost.

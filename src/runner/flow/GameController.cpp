@@ -1,14 +1,16 @@
 // The glue between the run's channels and the rest of the game. Both components live in the main scene.
 
+#include "content/device/AppLifeCycle.h"
+#include "content/device/AppNetwork.h"
 #include "content/gamedata/GameDataManager.h"
 #include "core/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "foundation/signals/EventVariable.h"
+#include "meta/ads/AdPlacementsManager.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/events/hunts/CharacterHuntManager.h"
 #include "meta/events/hunts/WordHuntManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
-#include "meta/menus/home/UIViewController.h"
 #include "meta/store/RewardViewSystem.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
@@ -18,22 +20,29 @@
 #include "records/events/MissionsModel.h"
 #include "records/profile/UserStatsModel.h"
 #include "records/run/RunConfigurationData.h"
+#include "runner/analytics/AnalyticsHelper.h"
+#include "runner/character/MainCharacterSystem.h"
 #include "runner/flow/CoreRunnerManager.h"
+#include "runner/flow/screens/UIViewController.h"
 #include "runner/powers/boards/HoverboardSystem.h"
 #include "runner/powers/revive/ReviveSystem.h"
 #include "runner/powers/revive/RunReviveStateInfo.h"
 #include "services/ads/AdManager.h"
-#include "services/ads/AdPlacementsManager.h"
-#include "services/analytics/AnalyticsHelper.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/ViewConfigIds.h"
 
 namespace VORN::Tarnox {
 
-/// Pauses the run when the player leaves the window.
+/// Pauses the run when the player leaves the window, and starts the run that the play button asks for once the
+/// runner's model is ready.
 class GameController final : public Component {
     void OnCreate() override {
         UIViewController::Initialize();
+        _runRequested = SystemProvider::Instance()->GetSystem<LegacyEventLibrary>()->PlayerRequestedRun;
+        _runRequested->AddListener(this, [this] {
+            WhenRunnerIsLoaded(
+                *this, [] { SystemProvider::Instance()->GetSystem<LegacyEventLibrary>()->PlayerStartedRun->Raise(); });
+        });
         _isInPlaystate->SetValue(false);
         if (const auto lifeCycle = AppCore::Instance().LifeCycle) {
             lifeCycle->OnApplicationPauseEvent.Add(this, [this](bool isPaused) { OnFocusChanged(!isPaused); });
@@ -53,10 +62,16 @@ class GameController final : public Component {
             SystemProvider::Instance()->GetSystem<LegacyEventLibrary>()->PlayerPausedRun->Raise();
     }
 
+    void OnDestroy() override {
+        if (_runRequested)
+            _runRequested->RemoveListeners(this);
+    }
+
     VORN_REFLECTED;
     Ref<BoolVariable> _isInPlaystate;
     Ref<BoolVariable> _isAlive;
     Ref<BoolVariable> _runPaused;
+    Ref<EventChannel> _runRequested;
 };
 
 /// A shared variable that shows an amount in the wallet.

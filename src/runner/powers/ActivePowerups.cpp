@@ -1,8 +1,8 @@
 #include "runner/powers/ActivePowerups.h"
 #include "foundation/signals/EventVariable.h"
+#include "meta/multipliers/CoreRunMultiplier.h"
 #include "records/AppManagers.h"
 #include "runner/flow/CoreRunnerManager.h"
-#include "runner/powers/score/CoreRunMultiplier.h"
 
 namespace VORN::Tarnox {
 

@@ -2,6 +2,7 @@
 
 #include "core/Reflect.h"
 #include "foundation/signals/EventVariable.h"
+#include "meta/multipliers/CoreRunMultiplier.h"
 #include "records/AppManagers.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/CharacterStumble.h"
@@ -16,7 +17,6 @@
 #include "runner/powers/boards/RunHoverboardEventPropagator.h"
 #include "runner/powers/pickups/FlightCoinSpawners.h"
 #include "runner/powers/pickups/Magnetizer.h"
-#include "runner/powers/score/CoreRunMultiplier.h"
 #include "runner/world/entities/Despawners.h"
 #include "runner/world/route/RouteGenerationSystem.h"
 

@@ -4,6 +4,7 @@
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/powers/UpgradesModel.h"
+#include "records/time/AppTime.h"
 #include "runner/flow/CoreRunnerManager.h"
 
 namespace VORN::Tarnox {

@@ -1,5 +1,6 @@
 #include "services/accounts/AuthManager.h"
 
+#include "content/device/AppNetwork.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
@@ -27,6 +28,18 @@ void AuthManager::Setup(const std::string& endpoint, Shared<Platform::HttpClient
 
 void AuthManager::Initialize() {
     AppCore::Network().OnChanged.Add(this, &AuthManager::OnNetworkChanged);
+    AppManagers::Profiles().OnProfileLoaded.Add(this, &AuthManager::ForgetFacebookIdentityWhenUnlinked);
+}
+
+void AuthManager::ForgetFacebookIdentityWhenUnlinked(const ProfileModel& profile) {
+    OnProviderDisconnected.Add(this, [identity = profile.Identity](const AuthProvider& provider) {
+        if (provider == AuthProvider::Facebook)
+            identity->ClearNameAndProfilePicture();
+    });
+    OnAllProvidersDisconnected.Add(this, [this, identity = profile.Identity] {
+        if (!IsConnectedToProvider(AuthProvider::Facebook))
+            identity->ClearNameAndProfilePicture();
+    });
 }
 
 Task<> AuthManager::InitializeUser() {

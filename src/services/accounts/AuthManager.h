@@ -13,6 +13,8 @@ class DefaultAuthService;
 
 namespace VORN::Tarnox {
 
+class ProfileModel;
+
 enum class AuthConnectionResult {
     Failed,
     Success,
@@ -26,7 +28,8 @@ class AuthManager : public Trackable {
 public:
     /// Throws `ArgumentException` unless `endpoint` is an absolute address.
     void Setup(const std::string& endpoint, Shared<Platform::HttpClient> client);
-    /// From now on the account is set up again whenever the network returns.
+    /// From now on the account is set up again whenever the network returns, and the profile forgets the Facebook
+    /// name and picture when Facebook is unlinked.
     void Initialize();
     /// Loads the stored identity, or registers an anonymous one.
     Task<> InitializeUser();
@@ -71,6 +74,7 @@ private:
     Task<AuthConnectionResult> ResolveProvidersConflict(Auth::AuthProviderCredentials credentials,
                                                         CancellationToken ct);
     Task<> OnNetworkChanged(bool status);
+    void ForgetFacebookIdentityWhenUnlinked(const ProfileModel& profile);
     /// Logs the error that is being handled.
     void LogFailure(std::string_view operation) const;
 

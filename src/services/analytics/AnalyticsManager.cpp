@@ -1,5 +1,7 @@
 #include "services/analytics/AnalyticsManager.h"
 
+#include "content/assets/AssetManager.h"
+#include "content/device/AppNetwork.h"
 #include "content/gamedata/ManifestExtensions.h"
 #include "content/gamedata/VantorHelperAsync.h"
 #include "core/Reflect.h"
@@ -7,6 +9,7 @@
 #include "foundation/reporting/FirebaseInitHelper.h"
 #include "platform/Preferences.h"
 #include "records/AppCore.h"
+#include "services/analytics/events/AppEvents.h"
 #include "json/JsonApi.h"
 
 #include <random>
@@ -22,7 +25,9 @@ const std::string SampleDataFile = "sample_data.json";
 
 AnalyticsManager::AnalyticsManager()
     : _implementation(std::make_unique<FirebaseAnalyticsImplementation>()),
-      _storage(AppCore::PersistentPath() + "/analytics") {}
+      _storage(AppCore::PersistentPath() + "/analytics") {
+    AssetManager::Instance().OnLoadTracked.Add(this, &AnalyticsManager::OnAssetLoadTracked);
+}
 
 Task<> AnalyticsManager::Initialize() {
     LoadSample();
@@ -31,6 +36,11 @@ Task<> AnalyticsManager::Initialize() {
         ManifestExtensions::GetMetadata(VantorHelperAsync::Instance().Manifest, "analytics_sample", DefaultSampleValue);
     co_await TryToInitialize(_cancellationToken.Token());
     AppCore::Network().OnChanged.Add(this, &AnalyticsManager::OnNetworkChanged);
+}
+
+void AnalyticsManager::OnAssetLoadTracked(const AssetRequest& request) {
+    const bool success = request.Status() == RequestStatus::Completed;
+    LogEvent(AssetLoadCompletionDataEvent().Configure(request.AssetId(), success, request.GetElapsedTime()));
 }
 
 void AnalyticsManager::LoadSample() {

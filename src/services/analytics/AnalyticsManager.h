@@ -9,6 +9,8 @@
 
 namespace VORN::Tarnox {
 
+class AssetRequest;
+
 /// This install's place in the analytics sample, as it is stored.
 struct AnalyticsSampleConfiguration {
     bool DidSampleRun = false;
@@ -53,6 +55,7 @@ private:
     Task<> TryToInitialize(CancellationToken token);
     void EnableCollection(bool value);
     void OnNetworkChanged(bool status);
+    void OnAssetLoadTracked(const AssetRequest& request);
 
     std::unique_ptr<AbstractAnalyticsImplementation> _implementation;
     FileStorage _storage;

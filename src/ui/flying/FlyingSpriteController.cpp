@@ -1,58 +1,10 @@
 #include "ui/flying/FlyingSpriteController.h"
 
-#include "meta/store/currency/CurrencyWidgets.h"
 #include "ui/UIHelper.h"
-#include "ui/UIManager.h"
 
 namespace VORN::Tarnox {
 
-const FlyingSpriteIdentifierAndDestination* FlyingSpriteListener::Find(const RewardItemData& reward) const {
-    const std::span destinations = GetAllDestinations();
-    const auto found = std::ranges::find_if(destinations, [&](const auto& each) { return each.Matches(reward); });
-    return found == destinations.end() ? nullptr : &*found;
-}
-
-Ref<Transform> FlyingSpriteListener::GetDestination(const RewardItemData& reward) const {
-    const auto* destination = Find(reward);
-    return destination ? destination->Root : nullptr;
-}
-
-Ref<CurrencyCounter> FlyingSpriteListener::CounterOf(const RewardItemData& reward) const {
-    const auto* destination = Find(reward);
-    return destination ? destination->CurrencyCounter : nullptr;
-}
-
-void FlyingSpriteListener::HandleOperationAdded(FlyingSpriteOperation& operation) {
-    if (!InterestedInFlyingSpriteIdentifier(operation.RewardItem))
-        return;
-    if (const Ref<CurrencyCounter> counter = CounterOf(operation.RewardItem))
-        counter->SetState(CurrencyCounterState::Locked);
-    operation.OnSpriteDespawned.Add(this, &FlyingSpriteListener::HandleSpriteArrived);
-    operation.OnOperationCompleted.Add(this, &FlyingSpriteListener::HandleOperationCompleted);
-}
-
-void FlyingSpriteListener::HandleSpriteArrived(Ref<FlyingSpriteOperation> operation) {
-    if (const Ref<CurrencyCounter> counter = CounterOf(operation->RewardItem)) {
-        counter->IncreaseTarget(operation->AmountPerSpawn());
-        counter->BounceIcon();
-    }
-}
-
-void FlyingSpriteListener::HandleOperationCompleted(Ref<FlyingSpriteOperation> operation) {
-    if (const Ref<CurrencyCounter> counter = CounterOf(operation->RewardItem))
-        counter->IncreaseTarget(operation->LeftoverAmount());
-}
-
-void FlyingSpriteListener::Start() {
-    UIManager::Instance()->FlyingSprite->RegisterListener(this);
-}
-
-void FlyingSpriteListener::OnDestroy() {
-    if (UIManager::IsInstantiated() && UIManager::Instance()->FlyingSprite)
-        UIManager::Instance()->FlyingSprite->UnregisterListener(this);
-}
-
-void FlyingSpriteController::UnregisterListener(const FlyingSpriteListener* listener) {
+void FlyingSpriteController::UnregisterListener(const IFlyingSpriteListener* listener) {
     std::erase_if(_listeners, [&](const auto& each) { return !each || each.Get() == listener; });
     for (const Shared<FlyingSpriteOperation>& operation : _operations) {
         const auto waitsForIt = [&](const auto& each) {
@@ -67,8 +19,8 @@ void FlyingSpriteController::TriggerFlyingSprite(const RewardItemData& reward, c
     constexpr float SpawnSeconds = 0.4f;
     constexpr float SecondsAcrossTheScreen = 1.2f;
 
-    const auto listener = std::ranges::find_if(_listeners, [&](const Ref<FlyingSpriteListener>& each) {
-        return each->InterestedInFlyingSpriteIdentifier(reward) && each->Owner().ActiveInHierarchy();
+    const auto listener = std::ranges::find_if(_listeners, [&](const Ref<IFlyingSpriteListener>& each) {
+        return each->InterestedInFlyingSpriteIdentifier(reward) && each->ListenerObject().ActiveInHierarchy();
     });
     const auto setup = std::ranges::find_if(_setups, [&](const FlyingSpriteSetup& each) {
         return each.RewardType == reward.Type && each.RewardId == reward.ID;
@@ -99,12 +51,6 @@ void FlyingSpriteController::Update() {
     std::erase_if(_operations, [](const auto& operation) { return !operation->IsActive(); });
 }
 
-VORN_REFLECT(FlyingSpriteIdentifierAndDestination) {
-    FIELDS(RewardType, RewardID, CurrencyCounter, Root);
-}
-VORN_REFLECT(FlyingSpriteListener, Component) {
-    FIELD(_destinations);
-}
 VORN_REFLECT(FlyingSpriteController, Component) {
     FIELD(_setups);
 }

@@ -4,40 +4,20 @@
 
 namespace VORN::Tarnox {
 
-class CurrencyCounter;
-
-/// Where one kind of reward lands.
-struct FlyingSpriteIdentifierAndDestination {
-    bool Matches(const RewardItemData& reward) const { return reward.Type == RewardType && reward.ID == RewardID; }
-
-    Tarnox::RewardType RewardType{};
-    std::string RewardID;
-    Ref<Tarnox::CurrencyCounter> CurrencyCounter; ///< May be unset.
-    Ref<Transform> Root;
-};
-
-/// Receives flying rewards from its start to its destruction, and counts each icon into its counter.
-class FlyingSpriteListener : public Component {
+/// What receives flying rewards: which it takes, and where their icons land. A counter's listener implements it, and
+/// is registered with the controller for as long as it lives.
+class IFlyingSpriteListener {
 public:
-    virtual std::span<const FlyingSpriteIdentifierAndDestination> GetAllDestinations() const { return _destinations; }
-    virtual bool InterestedInFlyingSpriteIdentifier(const RewardItemData& reward) const { return Find(reward); }
+    /// It receives only while this is active.
+    virtual SceneObject& ListenerObject() const = 0;
+    virtual bool InterestedInFlyingSpriteIdentifier(const RewardItemData& reward) const = 0;
     /// Null unless it is interested.
-    virtual Ref<Transform> GetDestination(const RewardItemData& reward) const;
-    virtual void HandleOperationAdded(FlyingSpriteOperation& operation);
+    virtual Ref<Transform> GetDestination(const RewardItemData& reward) const = 0;
+    /// Called before the icons take off.
+    virtual void HandleOperationAdded(FlyingSpriteOperation& operation) = 0;
 
 protected:
-    virtual void HandleOperationCompleted(Ref<FlyingSpriteOperation> operation);
-    void Start() override;
-    void OnDestroy() override;
-
-private:
-    VORN_REFLECTED;
-
-    const FlyingSpriteIdentifierAndDestination* Find(const RewardItemData& reward) const;
-    Ref<CurrencyCounter> CounterOf(const RewardItemData& reward) const;
-    void HandleSpriteArrived(Ref<FlyingSpriteOperation> operation);
-
-    std::vector<FlyingSpriteIdentifierAndDestination> _destinations;
+    ~IFlyingSpriteListener() = default;
 };
 
 /// Flies a claimed reward's icons to its counter, as `UIManager::FlyingSprite`. They fly in its rectangle, which
@@ -45,9 +25,9 @@ private:
 class FlyingSpriteController : public Component {
 public:
     void Initialize(std::vector<FlyingSpriteSetup> setups) { _setups = std::move(setups); }
-    void RegisterListener(Ref<FlyingSpriteListener> listener) { _listeners.push_back(listener); }
+    void RegisterListener(Ref<IFlyingSpriteListener> listener) { _listeners.push_back(listener); }
     /// Also drops the flights that nobody waits for any more.
-    void UnregisterListener(const FlyingSpriteListener* listener);
+    void UnregisterListener(const IFlyingSpriteListener* listener);
     /// Does nothing without an active listener for the reward, or without icons for its amount.
     void TriggerFlyingSprite(const RewardItemData& reward, const Transform& startPosition);
 
@@ -57,7 +37,7 @@ private:
     void Update() override;
 
     std::vector<FlyingSpriteSetup> _setups;
-    std::vector<Ref<FlyingSpriteListener>> _listeners;
+    std::vector<Ref<IFlyingSpriteListener>> _listeners;
     std::vector<Shared<FlyingSpriteOperation>> _operations;
 };
 

@@ -1,7 +1,7 @@
 #include "ui/localization/LocalizationHelper.h"
 
+#include "content/gamedata/GameDataManager.h"
 #include "core/Text.h"
-#include "meta/crew/BoardsManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/accounts/MetaPlayer.h"
@@ -140,7 +140,7 @@ std::string GetUsername() {
 std::string GetMetaPlayerName(const MetaPlayer& player) {
     if (player.IsMe)
         return GetUsername();
-    const std::string name = player.GetName();
+    const std::string name = player.GetName(*AppManagers::Profiles().Current->Identity);
     return name.empty() ? std::string(FakeNames[static_cast<size_t>(player.FakeDataIndex) % FakeNames.size()])
                         : Literally(name);
 }
@@ -163,8 +163,9 @@ std::string_view GetHoverboardPowerEntry(HoverboardPowerType powerType) {
 }
 
 std::string GetBoardAndPowerFormatted(const BoardUpgradeIdentifier& id) {
-    const Shared<BoardVariationData> variation = BoardsManager::GetBoardVariationData(id);
-    return GetBoardName(id.Board) + " " + GetBoardPowerName(variation ? &*variation : nullptr);
+    const Shared<BoardData> board = GameDataManager::Instance().Boards()->GetBoard(id.Board);
+    const Shared<BoardVariationData> variation = board ? board->GetVariationData(id.Upgrade) : nullptr;
+    return GetBoardName(id.Board) + " " + GetBoardPowerName(variation.get());
 }
 
 std::string GetBoardPowerName(HoverboardPowerType powerType) {

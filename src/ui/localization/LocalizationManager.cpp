@@ -2,6 +2,7 @@
 
 #include "content/assets/AssetLoaderGroup.h"
 #include "content/assets/FontAssetConfiguration.h"
+#include "content/device/AppLanguage.h"
 #include "core/Reflect.h"
 #include "core/Text.h"
 #include "engine/assets/TextAsset.h"
@@ -29,19 +30,9 @@ std::string TableId(const std::string& language) {
 }
 
 /// Empty for a language that the display face covers.
-std::string_view FallbackFontId(std::string_view language) {
-    static constexpr std::pair<std::string_view, std::string_view> Fonts[] = {{"ja", "font_jp"},
-                                                                              {"ko", "font_korean"},
-                                                                              {"ru", "font_indonesian_ru"},
-                                                                              {"zh-cn", "font_simplifiedchinese"},
-                                                                              {"zh-hk", "font_traditionalchinese"},
-                                                                              {"id", "font_indonesian_ru"},
-                                                                              {"tr", "font_indonesian_ru"}};
-    for (const auto& [name, id] : Fonts) {
-        if (name == language)
-            return id;
-    }
-    return {};
+std::string FallbackFontId(std::string_view language) {
+    const Shared<LanguageData> row = AppLanguage::FindLanguage(language);
+    return row ? row->Font : "";
 }
 
 void FixBreakingSpaces(FontAsset& font) {
@@ -101,8 +92,8 @@ LocalizationManager::~LocalizationManager() = default;
 
 Task<bool> LocalizationManager::LoadDefault() {
     Culture culture = LocalizationPrefs::HasSavedLanguage() ? LocalizationPrefs::Language()
-                                                            : AppCore::Instance().Language.DeviceCultureInfo;
-    if (std::ranges::count(AppLanguage::AvailableLanguages, ToLower(culture.Name())) == 0)
+                                                            : AppCore::Instance().Language().DeviceCultureInfo;
+    if (std::ranges::count(AppLanguage::AvailableLanguages(), ToLower(culture.Name())) == 0)
         culture = English();
     LocalizationPrefs::SetLanguage(culture);
     return Load(culture);
@@ -135,8 +126,8 @@ Task<bool> LocalizationManager::TryToLoad(Culture culture) {
     next->OnRequestsSuccess.Add([reported] { MainThread::Post([reported] { reported.TrySetResult(); }); });
     next->OnRequestsError = next->OnRequestsSuccess; // Posted, as the group may not be dropped inside its own report.
     next->Register<TextAsset>(TableId(language));
-    if (!FallbackFontId(language).empty())
-        next->Register<FontAssetConfiguration>(FallbackFontId(language));
+    if (const std::string fonts = FallbackFontId(language); !fonts.empty())
+        next->Register<FontAssetConfiguration>(fonts);
     next->Load();
     co_await reported.GetTask();
 
@@ -157,7 +148,7 @@ bool LocalizationManager::Install(const AbstractAssetLoaderGroup& assets, const 
         for (const Ref<FontAsset>& font : _fallbackFonts->RichTextFontAssets)
             FontAsset::RemoveGlobalFallback(Share(*font));
     }
-    const std::string_view fonts = FallbackFontId(language);
+    const std::string fonts = FallbackFontId(language);
     _fallbackFonts = fonts.empty() ? nullptr : assets.GetAsset<FontAssetConfiguration>(fonts);
     if (_fallbackFonts) {
         for (const Ref<FontAsset>& font : _fallbackFonts->RichTextFontAssets) {

@@ -5,6 +5,7 @@
 #include "engine/ui/text/TextLabel.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
+#include "records/time/AppTime.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/text/Localized.h"
 

@@ -1,6 +1,7 @@
 #include "ui/video/VideoPlayerWidget.h"
 
-#include "app/services/AppLifeCycle.h"
+#include "content/device/AppLifeCycle.h"
+#include "core/EngineLog.h"
 #include "core/Text.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"

@@ -3,6 +3,7 @@
 #include "records/AppCore.h"
 #include "records/challenges/ChallengeInstanceBuilder.h"
 #include "records/challenges/ChallengeModel.h"
+#include "records/time/AppTime.h"
 #include "json/JsonApi.h"
 
 #include <gmock/gmock.h>
@@ -48,6 +49,11 @@ protected:
 
     static Shared<ChallengeData> Challenge(std::string_view id) {
         return GameDataManager::Instance().Challenges()->GetById(id);
+    }
+
+    /// The game data's scaling of a skip's price, as the challenge manager passes it.
+    static const CurrencyConversionData* SkipCurve() {
+        return GameDataManager::Instance().Challenges()->Common.SkipCooldownConfiguration.get();
     }
 
     static Shared<ChallengeInstanceData> Build(int baseMultiplier = 1) {
@@ -153,7 +159,7 @@ TEST_F(ChallengeDataTest, SkipPricesClimbAndAllStartAgainTheNextDay) {
     const auto requirements = Build()->Requirements;
     const auto restAndSkip = [&](std::string_view id, DateTime now) {
         requirements->SetCooldownItem<Character>(id, now);
-        const int keys = requirements->GetCharacterSkipCost(id, now, false)->Value;
+        const int keys = requirements->GetCharacterSkipCost(id, now, false, SkipCurve())->Value;
         EXPECT_TRUE(requirements->ResetCooldownItem<Character>(id));
         return keys;
     };

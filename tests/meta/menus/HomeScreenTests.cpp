@@ -15,6 +15,7 @@
 #include "records/economy/WalletModel.h"
 #include "records/menus/UISeenModel.h"
 #include "records/profile/UserStatsModel.h"
+#include "records/time/AppTime.h"
 #include "services/accounts/AuthManager.h"
 #include "ui/InteractionBlocker.h"
 #include "ui/UIManager.h"

@@ -6,7 +6,7 @@
 #include "engine/render/Texture.h"
 #include "meta/crew/display/MenuCharacter.h"
 #include "meta/crew/display/MenuHoverboard.h"
-#include "runner/character/model/AnimationProps.h"
+#include "meta/crew/model/AnimationProps.h"
 #include "runner/powers/ActivePowerups.h"
 
 namespace VORN::Tarnox {

@@ -1,7 +1,9 @@
 #include "content/gamedata/GameDataManager.h"
 #include "engine/scene/Scene.h"
 #include "game_support/GameTest.h"
+#include "meta/ads/screens/AdControls.h"
 #include "meta/menus/topbar/TopMenuBar.h"
+#include "meta/multipliers/MultiplierWidgets.h"
 #include "records/economy/RewardItemData.h"
 #include "records/economy/WalletModel.h"
 #include "records/powers/ReviveData.h"
@@ -11,10 +13,9 @@
 #include "runner/character/CharacterStumble.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/flow/CoreRunnerManager.h"
+#include "runner/flow/screens/DoubleCoinsAdWatchingControl.h"
 #include "runner/flow/screens/EndRunCoinWidget.h"
 #include "runner/flow/screens/EndRunSlice.h"
-#include "runner/powers/score/MultiplierWidgets.h"
-#include "services/ads/screens/AdControls.h"
 
 #include <gmock/gmock.h>
 

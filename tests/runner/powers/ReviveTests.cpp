@@ -3,17 +3,19 @@
 #include "engine/scene/Scene.h"
 #include "game_support/AlwaysOnline.h"
 #include "game_support/GameTest.h"
-#include "meta/challenges/Milestone.h"
+#include "meta/ads/screens/AdsButtonWidget.h"
+#include "meta/challenges/MilestoneProvider.h"
 #include "records/AppCore.h"
 #include "records/ads/AdPlacementsModel.h"
 #include "records/run/RunConfigurationData.h"
+#include "records/time/AppTime.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/CharacterStumble.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/flow/machine/CombinedStateMachine.h"
 #include "runner/powers/revive/ReviveSystem.h"
 #include "runner/powers/revive/RunReviveScreen.h"
-#include "services/ads/screens/AdsButtonWidget.h"
+#include "services/analytics/AnalyticsManager.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -108,6 +110,24 @@ TEST_F(Revives, OfSeveralRewardsOnlyThoseUnlockedByAdsAreGranted) {
     ASSERT_EQ(second.size(), 1u);
     Play("wait 0.5\ntap AdButton\nwait 5.5\ntap FinishAd\nwait-state Playing");
     EXPECT_EQ(Granted, second);
+}
+
+// The ad button's events number each video of one revive offer by the bonus items unlocked before it.
+TEST_F(Revives, EachVideoOfAMultipleOfferIsNumberedInTheAdEvents) {
+    Costs().ReviveWithMultipleAdsEnabled = true;
+    std::vector<std::string> sent;
+    AppManagers::Analytics().OnEvent.Add(this, [&sent](const AnalyticsDataEvent& event) {
+        for (const auto& [key, value] : event.GetParameters())
+            if (event.Name.starts_with("rewarded_ad_") && key == "placement")
+                sent.push_back(event.Name + " " + std::get<std::string>(value));
+    });
+    Play("tap PlayButton\nwait-state Playing\nframes 30");
+    Die("ui_run_revive_multiple_view");
+    ASSERT_EQ(Offered().size(), 3u);
+    Play("wait 0.5\ntap AdButton\nwait 5.5\ntap FinishAd\nwait 1\ntap AdButton\nwait 5.5\ntap FinishAd\nwait 1");
+    EXPECT_THAT(sent,
+                testing::ElementsAre("rewarded_ad_clicked reviveWithAds_1", "rewarded_ad_served reviveWithAds_1",
+                                     "rewarded_ad_clicked reviveWithAds_2", "rewarded_ad_served reviveWithAds_2"));
 }
 
 // The player may still be swiping as the offer opens; only a later back or tap beside the panel declines it.

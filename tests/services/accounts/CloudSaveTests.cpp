@@ -1,3 +1,4 @@
+#include "content/device/AppNetwork.h"
 #include "game_support/FakeSocialProvider.h"
 #include "game_support/FaultyServer.h"
 #include "game_support/GameTest.h"

@@ -1,5 +1,6 @@
 #include "records/AppCore.h"
 #include "records/analytics/DataConsentModel.h"
+#include "records/time/AppTime.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "meta/crew/animation/AnimationSelectors.h"
 #include "meta/crew/display/OutfitConfigs.h"
-#include "runner/character/animation/AnimationSelectors.h"
 
 namespace VORN::Tarnox {
 

@@ -3,9 +3,9 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "foundation/reporting/TarnoxException.h"
 #include "meta/crew/CharactersManager.h"
+#include "meta/crew/animation/CharacterAnimatorConstants.h"
 #include "meta/crew/display/MenuHoverboard.h"
 #include "records/AppManagers.h"
-#include "runner/character/animation/CharacterAnimatorConstants.h"
 #include "runner/character/effects/CharacterEffectsController.h"
 #include "runner/character/graphics/CharacterPropsController.h"
 

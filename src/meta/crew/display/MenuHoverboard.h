@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runner/character/animation/CharacterAnimationEvents.h"
+#include "meta/crew/animation/CharacterAnimationEvents.h"
 
 namespace VORN::Tarnox {
 

@@ -1,7 +1,7 @@
 #include "meta/crew/display/OutfitConfigs.h"
 
+#include "meta/crew/model/CharacterEyes.h"
 #include "records/crew/ItemIdentifiers.h"
-#include "runner/character/model/CharacterEyes.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runner/character/model/CharacterGraphics.h"
+#include "meta/crew/model/CharacterGraphics.h"
 
 #include <span>
 

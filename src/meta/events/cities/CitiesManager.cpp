@@ -3,12 +3,12 @@
 #include "content/gamedata/GameDataManager.h"
 #include "core/Lists.h"
 #include "core/Text.h"
+#include "foundation/settings/Settings.h"
 #include "meta/events/scheduler/SchedulerManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/menus/UISeenModel.h"
-#include "records/requirements/RequirementsFactory.h"
-#include "runner/world/themes/ThemeSystem.h"
+#include "records/world/ThemeSettings.h"
 
 namespace VORN::Tarnox {
 
@@ -54,7 +54,7 @@ Shared<MapCity> CitiesManager::GetCity(std::string_view id) const {
 }
 
 Shared<MapCity> CitiesManager::FallbackBundledCity() const {
-    return GetCity(ThemeSystem::Instance().GetBuiltInCityId());
+    return GetCity(Settings::Fetch<ThemeSettings>()->BuiltInCityID);
 }
 
 std::string CitiesManager::GetFeaturedOrBuiltIn() const {
@@ -83,18 +83,5 @@ void CitiesManager::FlagFeaturedCityPopupAsShown() const {
     if (_featuredCity)
         AppManagers::Profiles().Current->UISeen->SetLastSeenSeason(_featuredCity->ID);
 }
-
-class RequirementIsCity final : public RequirementStringArrayInstance {
-public:
-    using RequirementArrayInstance::RequirementArrayInstance;
-    bool Validate() override { return Compare(ThemeSystem::Instance().CurrentCity()); }
-};
-VORN_REQUIREMENT(City, RequirementIsCity);
-
-class RequirementHasNotTravelled final : public AbstractRequirementInstance {
-public:
-    bool Validate() override { return !ThemeSystem::Instance().HasTravelled(); }
-};
-VORN_REQUIREMENT(HasNotTravelled, RequirementHasNotTravelled);
 
 } // namespace VORN::Tarnox

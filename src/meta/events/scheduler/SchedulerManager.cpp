@@ -10,8 +10,9 @@
 #include "records/economy/PromotionData.h"
 #include "records/economy/ShopModel.h"
 #include "records/events/LiveEventData.h"
+#include "records/run/RunStatus.h"
 #include "records/run/TutorialModel.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "records/time/AppTime.h"
 
 namespace VORN::Tarnox {
 
@@ -115,7 +116,7 @@ void SchedulerManager::ProcessEvents() {
 }
 
 void SchedulerManager::Update() {
-    if (AppManagers::CoreRunner().IsInActiveRun)
+    if (AppManagers::Run().IsInActiveRun)
         return;
     const auto handler = _nextEventHandler; // The pass that it starts replaces it.
     handler->Update();

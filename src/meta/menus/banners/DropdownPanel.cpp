@@ -4,7 +4,6 @@
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
 #include "core/Text.h"
-#include "meta/challenges/Milestone.h"
 #include "meta/events/EventDropdowns.h"
 #include "meta/events/hunts/CharacterHuntManager.h"
 #include "meta/events/hunts/WordHuntManager.h"
@@ -15,12 +14,13 @@
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeData.h"
+#include "records/challenges/Milestone.h"
 #include "records/channels/LegacyEventLibrary.h"
 #include "records/economy/WalletModel.h"
 #include "records/events/CharacterHuntModel.h"
 #include "records/events/MissionsData.h"
 #include "records/events/WordHuntModel.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "records/run/RunStatus.h"
 #include "services/accounts/AuthManager.h"
 #include "ui/localization/LocalizationManager.h"
 
@@ -123,7 +123,7 @@ void DropdownPanel::SubscribeToGoals() {
     AppManagers::Missions().OnMissionSetCompleted.Add(this, [this](const Shared<MissionSetData>& set) {
         Queue<MissionSetCompleteDropdown>(DropdownType::MissionSetCompleteDropdown, set->Reward);
     });
-    AppManagers::CoreRunner().OnMilestoneCompleted.Add(this, [this](const Shared<Milestone>& milestone) {
+    AppManagers::Run().OnMilestoneCompleted.Add(this, [this](const Shared<Milestone>& milestone) {
         if (milestone->ChallengeID.empty())
             return;
         if (const auto challenge = GameDataManager::Instance().Challenges()->GetById(milestone->ChallengeID))

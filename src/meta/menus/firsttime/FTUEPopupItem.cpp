@@ -1,5 +1,6 @@
 #include "meta/menus/firsttime/FTUEPopupItem.h"
 
+#include "content/device/AppNetwork.h"
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
 #include "meta/menus/badges/InGameNotificationsManager.h"

@@ -1,30 +1,13 @@
 #include "meta/menus/home/BaseMainMenuSlice.h"
 
+#include "content/device/AppNetwork.h"
 #include "core/Reflect.h"
 #include "foundation/signals/EventVariable.h"
 #include "records/AppCore.h"
 #include "records/channels/LegacyEventLibrary.h"
-#include "runner/character/CharacterInfo.h"
-#include "runner/character/MainCharacterSystem.h"
-#include "runner/character/graphics/CharacterGraphicsController.h"
-#include "ui/ThinkingOverlay.h"
 #include "ui/localization/LocalizationHelper.h"
 
 namespace VORN::Tarnox {
-
-void WhenRunnerIsLoaded(const Trackable& waiter, Delegate<> then) {
-    const Ref<CharacterGraphicsController> graphics =
-        SystemProvider::Instance()->GetSystem<MainCharacterSystem>()->MainCharacter()->Graphics();
-    if (graphics->LoadingStatus != AssetLoadingStatus::Loading)
-        return then();
-
-    ThinkingOverlay::Show();
-    graphics->OnLoadingDone.Add(&waiter, [graphics, waiter = &waiter, then = std::move(then)] {
-        graphics->OnLoadingDone.RemoveAll(waiter);
-        ThinkingOverlay::Hide();
-        then();
-    });
-}
 
 void BaseMainMenuSlice::PrepareShow() {
     Slice::PrepareShow();
@@ -42,7 +25,7 @@ void BaseMainMenuSlice::PrepareHide() {
 }
 
 void BaseMainMenuSlice::StartRun() {
-    WhenRunnerIsLoaded(*this, {_eventLibrary->PlayerStartedRun.Get(), &EventChannel::Raise});
+    _eventLibrary->PlayerRequestedRun->Raise();
 }
 
 void MainMenuConnectionHelper::Update() {

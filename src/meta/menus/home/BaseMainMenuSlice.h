@@ -8,16 +8,13 @@ class BoolVariable;
 
 namespace VORN::Tarnox {
 
-/// Calls `then` once the runner's model has loaded or failed to: at once, or after a wait behind the busy overlay.
-/// Nothing happens if `waiter` is gone by then.
-void WhenRunnerIsLoaded(const Trackable& waiter, Delegate<> then);
-
 /// Base of the home screens; owns the play button.
 class BaseMainMenuSlice : public Slice {
 public:
     void PrepareShow() override;
     void ViewFullyShown() override;
     void PrepareHide() override;
+    /// The play button: asks the run to start once the runner is ready.
     virtual void StartRun();
 
 private:

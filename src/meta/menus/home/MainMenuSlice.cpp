@@ -2,11 +2,13 @@
 
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
+#include "meta/ads/screens/AdControls.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/events/EventWidgets.h"
 #include "meta/menus/firsttime/FTUEPopupItem.h"
 #include "meta/menus/home/MainMenuStateInfo.h"
+#include "meta/multipliers/MultiplierWidgets.h"
 #include "meta/store/RewardViewSystem.h"
 #include "meta/store/StoreWidgets.h"
 #include "profile/ProfileManager.h"
@@ -16,12 +18,9 @@
 #include "records/crew/CharactersInventoryModel.h"
 #include "records/profile/UserStatsModel.h"
 #include "records/run/TutorialModel.h"
-#include "runner/powers/score/MultiplierWidgets.h"
-#include "runner/world/themes/ThemeSystem.h"
 #include "services/accounts/AuthManager.h"
 #include "services/accounts/social/PromoCodesManager.h"
 #include "services/ads/AdManager.h"
-#include "services/ads/screens/AdControls.h"
 #include "ui/UIManager.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/navigation/ViewConfigIds.h"
@@ -126,31 +125,6 @@ void MainMenuSlice::OnExternalPopupReceived() {
     ScheduleInterruption();
 }
 
-void MainMenuFTUE_Slice::OnCreate() {
-    BaseMainMenuSlice::OnCreate();
-    AppManagers::Profiles().OnProfileMerged.Add(this, &MainMenuFTUE_Slice::HandleProfileMerged);
-}
-
-void MainMenuFTUE_Slice::PrepareShow() {
-    BaseMainMenuSlice::PrepareShow();
-    StartRoutine(ConsumePromoCodes());
-}
-
-void MainMenuFTUE_Slice::HandleProfileMerged() {
-    if (!AppManagers::Profiles().Current->Tutorial->RunTutorialCompleted)
-        return;
-    ThemeSystem::Instance().WaitForNewRoute();
-    UIManager::Navigation().QueueNavigation(ViewConfigIds::UiMainMenuView);
-}
-
-Routine MainMenuFTUE_Slice::ConsumePromoCodes() {
-    co_await EndOfFrame{};
-    co_await EndOfFrame{};
-    if (AppManagers::PromoCodes().HasPendingClaims())
-        AppManagers::PromoCodes().ConsumePending();
-}
-
-VORN_REFLECT(MainMenuFTUE_Slice, BaseMainMenuSlice) {}
 VORN_REFLECT(MainMenuSlice, BaseMainMenuSlice) {
     FIELDS(_highscoreText, _promotionsButtonWidget, _huntsWidget, _rewardedAdWatchingControl, _interstitialsControl,
            _characterMultiplier, _boardMultiplier, _ftueSocialNotification);

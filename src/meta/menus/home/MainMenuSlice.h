@@ -47,16 +47,4 @@ private:
     PopupCollection _eligiblePopups; ///< Those before and after the interstitial share its maximum.
 };
 
-/// The home screen until the tutorial is completed.
-class MainMenuFTUE_Slice final : public BaseMainMenuSlice {
-public:
-    void PrepareShow() override;
-
-private:
-    void OnCreate() override;
-    /// The cloud may know a player whom this device does not.
-    void HandleProfileMerged();
-    Routine ConsumePromoCodes();
-};
-
 } // namespace VORN::Tarnox

@@ -2,14 +2,15 @@
 
 #include "content/gamedata/GameDataManager.h"
 #include "meta/economy/PopupOpeningRewarded.h"
+#include "meta/menus/popups/DataDeletionPopup.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/menus/UISeenModel.h"
 #include "records/requirements/RequirementsFactory.h"
+#include "records/time/AppTime.h"
 #include "services/analytics/attribution/AppUserAttribution.h"
-#include "services/analytics/privacy/DataDeletionPopup.h"
 #include "ui/UIManager.h"
 
 namespace VORN::Tarnox {

@@ -1,6 +1,8 @@
 #include "meta/menus/settings/SettingsSlice.h"
 
-#include "app/support/CustomerSupportUserInfo.h"
+#include "content/device/AppNativeStoreManager.h"
+#include "content/device/AppNetwork.h"
+#include "content/device/AppStorageSpace.h"
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/GeneralData.h"
 #include "core/Reflect.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/text/TextLabel.h"
 #include "meta/challenges/TopRunManager.h"
 #include "meta/menus/notifications/DeviceNotificationsManager.h"
+#include "meta/menus/settings/CustomerSupportUserInfo.h"
 #include "platform/Clipboard.h"
 #include "platform/UrlOpener.h"
 #include "profile/ProfileManager.h"
@@ -16,7 +19,7 @@
 #include "records/AppManagers.h"
 #include "records/channels/LegacyEventLibrary.h"
 #include "records/profile/SettingsModel.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "records/run/RunStatus.h"
 #include "services/accounts/social/CloudSaveFlow.h"
 #include "services/analytics/privacy/DataProtectionManager.h"
 #include "services/analytics/privacy/PrivacyStateInfos.h"
@@ -76,7 +79,7 @@ bool RequireConnection() {
 
 void SettingsSlice::PrepareShow() {
     Slice::PrepareShow();
-    if (AppManagers::CoreRunner().IsInActiveRun)
+    if (AppManagers::Run().IsInActiveRun)
         _settingsTransform->SetSizeOnAxis(1, _inRunHeight);
     RefreshSwitches();
     RefreshCloudSaveState();
@@ -84,7 +87,7 @@ void SettingsSlice::PrepareShow() {
         _remindersScrollViewItem->SetActive(false);
         _remindersDivider->SetActive(false);
     }
-    _spaceLabel->SetText(AppCore::Instance().StorageSpace.GetFormattedAvailableSpace());
+    _spaceLabel->SetText(AppCore::Instance().StorageSpace().GetFormattedAvailableSpace());
     _currentLanguageText->SetText(
         [] { return LocalizationHelper::GetLanguage(AppManagers::Localization().CurrentCulture.Name()); });
     _currentCountryText->SetText(
@@ -162,18 +165,18 @@ void SettingsSlice::HandleOnChangeLanguage() {
 }
 
 void SettingsSlice::VisitSupportWebpage() {
-    const std::string address = AppCore::Instance().NativeStoreManager.GetSupportUrl();
+    const std::string address = AppCore::Instance().NativeStoreManager().GetSupportUrl();
     const std::string query = CustomerSupportUserInfo::GetQueryParametersString();
     ShowLeaveAppDialogWindow("leaveAppSupport", address + (address.find('?') == std::string::npos ? '?' : '&') + query);
 }
 
 void SettingsSlice::VisitPrivacyWebpage() {
-    ShowLeaveAppDialogWindow("leaveAppPrivacy", AppCore::Instance().NativeStoreManager.GetPrivacyPolicyUrl());
+    ShowLeaveAppDialogWindow("leaveAppPrivacy", AppCore::Instance().NativeStoreManager().GetPrivacyPolicyUrl());
 }
 
 void SettingsSlice::VisitTermsOfServiceWebpage() {
     ShowLeaveAppDialogWindow("leaveAppTermsOfService",
-                             AppCore::Instance().NativeStoreManager.GetTermsAndConditionsUrl());
+                             AppCore::Instance().NativeStoreManager().GetTermsAndConditionsUrl());
 }
 
 void SettingsSlice::HandleWithdrawConsentButton() {
@@ -213,8 +216,13 @@ void SettingsButtonWidget::SetSelected(bool selected) {
 }
 
 void DisableSettingItemDuringRun::OnCreate() {
-    if (AppManagers::CoreRunner().IsInActiveRun)
+    if (AppManagers::Run().IsInActiveRun)
         Owner().SetActive(false);
+}
+
+void DataProtectionUIVisibility::OnCreate() {
+    Owner().SetActive(GameDataManager::Instance().General()->IsDataProtectionSupported() &&
+                      !AppManagers::Run().IsInActiveRun);
 }
 
 VORN_REFLECT(SettingsSlice, Slice) {
@@ -231,5 +239,6 @@ VORN_REFLECT(SettingsButtonWidget, Component) {
     METHOD(HandleClick);
 }
 VORN_REFLECT(DisableSettingItemDuringRun, Component) {}
+VORN_REFLECT(DataProtectionUIVisibility, Component) {}
 
 } // namespace VORN::Tarnox

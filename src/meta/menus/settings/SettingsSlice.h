@@ -83,4 +83,9 @@ class DisableSettingItemDuringRun final : public Component {
     void OnCreate() override;
 };
 
+/// On the way in to "My data": hides it during a run, and where the game data does not offer it.
+class DataProtectionUIVisibility final : public Component {
+    void OnCreate() override;
+};
+
 } // namespace VORN::Tarnox

@@ -8,6 +8,7 @@
 #include "records/AppCore.h"
 #include "records/menus/UISeenModel.h"
 #include "records/requirements/RequirementsFactory.h"
+#include "records/time/AppTime.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/Slice.h"
 

@@ -8,14 +8,14 @@
 #include "meta/events/EventWidgets.h"
 #include "meta/menus/tooltips/TooltipData.h"
 #include "meta/menus/tooltips/TooltipManager.h"
+#include "meta/multipliers/CoreRunMultiplier.h"
+#include "meta/multipliers/MultiplierWidgets.h"
+#include "meta/multipliers/ScoreMultiplierManager.h"
 #include "meta/store/NotEnoughCurrencySystem.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/channels/LegacyEventLibrary.h"
-#include "runner/flow/CoreRunnerManager.h"
-#include "runner/powers/score/CoreRunMultiplier.h"
-#include "runner/powers/score/MultiplierWidgets.h"
-#include "runner/powers/score/ScoreMultiplierManager.h"
+#include "records/run/RunStatus.h"
 #include "ui/widgets/UIAnimation.h"
 
 namespace VORN::Tarnox {
@@ -36,7 +36,7 @@ void TopMenuBar::Show(TopBarElementsVisibility elementsVisibility) {
     PopChannel().AddListener(this, &TopMenuBar::PopMultiplier);
     _eventCoinsMiniBar->Init();
     AppManagers::ScoreMultiplier().OnScoreMultiplierIncreased.Add(this, &TopMenuBar::PlayFlyToAnimation);
-    AppManagers::CoreRunner().RunMultiplier->OnReset.Add(this, &TopMenuBar::RefreshMultiplier);
+    AppManagers::Run().RunMultiplier->OnReset.Add(this, &TopMenuBar::RefreshMultiplier);
     AppManagers::Profiles().OnProfileMerged.Add(this, &TopMenuBar::RefreshMultiplier);
     AppManagers::Characters().OnSelectedCharacterChanged.Add(this, &TopMenuBar::RefreshMultiplier);
 
@@ -56,7 +56,7 @@ void TopMenuBar::Hide() {
         return;
     PopChannel().RemoveListeners(this);
     AppManagers::ScoreMultiplier().OnScoreMultiplierIncreased.RemoveAll(this);
-    AppManagers::CoreRunner().RunMultiplier->OnReset.RemoveAll(this);
+    AppManagers::Run().RunMultiplier->OnReset.RemoveAll(this);
     AppManagers::Profiles().OnProfileMerged.RemoveAll(this);
     AppManagers::Characters().OnSelectedCharacterChanged.RemoveAll(this);
     Owner().SetActive(false);
@@ -105,7 +105,7 @@ void TopMenuBar::ShowCurrencyView() {
 }
 
 void TopMenuBar::RefreshMultiplier() {
-    const CoreRunnerManager& runner = AppManagers::CoreRunner();
+    const RunStatus& runner = AppManagers::Run();
     _multiplierText->SetText(Format("x{0}", runner.IsInActiveRun ? runner.RunMultiplier->TotalValue()
                                                                  : AppManagers::ScoreMultiplier().BaseMultiplierSum()));
 }

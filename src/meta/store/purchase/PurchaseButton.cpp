@@ -1,14 +1,14 @@
 #include "meta/store/purchase/PurchaseButton.h"
 
 #include "core/Reflect.h"
+#include "meta/ads/AdPlacementsManager.h"
+#include "meta/ads/screens/AdsButtonWidget.h"
 #include "meta/store/NotEnoughCurrencySystem.h"
 #include "meta/store/purchase/PriceDisplay.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
 #include "records/economy/WalletModel.h"
-#include "services/ads/AdPlacementsManager.h"
-#include "services/ads/screens/AdsButtonWidget.h"
 
 namespace VORN::Tarnox {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "runner/character/animation/AnimationSelectors.h"
+#include "meta/crew/animation/AnimationSelectors.h"
 
 namespace VORN {
 class Animation;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/AnimationCurve.h"
-#include "runner/character/model/ModelAttachPoints.h"
+#include "meta/crew/model/ModelAttachPoints.h"
 
 namespace VORN::Tarnox {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runner/character/model/ModelAttachPoints.h"
+#include "meta/crew/model/ModelAttachPoints.h"
 
 namespace VORN {
 class ParticleSystem;

@@ -1,10 +1,10 @@
 #include "runner/character/graphics/CharacterGraphicsController.h"
 
 #include "engine/render/Camera.h"
+#include "meta/crew/animation/CharacterAnimatorConstants.h"
 #include "runner/character/CharacterStumble.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/animation/CharacterAnimationConfig.h"
-#include "runner/character/animation/CharacterAnimatorConstants.h"
 #include "runner/character/camera/CameraController.h"
 #include "runner/character/effects/CharacterEffectsController.h"
 #include "runner/character/motor/CharacterMotor.h"

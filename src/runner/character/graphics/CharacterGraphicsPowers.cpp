@@ -1,8 +1,8 @@
 #include "runner/character/graphics/CharacterGraphicsController.h"
 
 #include "foundation/signals/EventChannel.h"
+#include "meta/crew/animation/CharacterAnimatorConstants.h"
 #include "runner/character/animation/CharacterAnimationConfig.h"
-#include "runner/character/animation/CharacterAnimatorConstants.h"
 #include "runner/character/effects/CharacterEffectsController.h"
 #include "runner/character/graphics/CharacterPropsController.h"
 #include "runner/character/motor/CharacterMotorEvents.h"

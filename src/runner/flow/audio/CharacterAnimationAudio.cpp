@@ -5,10 +5,10 @@
 #include "core/Reflect.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
+#include "meta/crew/model/CharacterGraphics.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/animation/CharacterAnimationConfig.h"
-#include "runner/character/model/CharacterGraphics.h"
 #include "runner/character/motor/CharacterMotor.h"
 
 namespace VORN::Tarnox {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runner/character/animation/CharacterAnimatorConstants.h"
+#include "meta/crew/animation/CharacterAnimatorConstants.h"
 #include "runner/flow/audio/AudioHandler.h"
 
 namespace VORN {

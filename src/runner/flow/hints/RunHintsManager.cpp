@@ -1,9 +1,9 @@
 #include "runner/flow/hints/RunHintsManager.h"
 
 #include "core/Text.h"
-#include "meta/challenges/Milestone.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"
+#include "records/challenges/Milestone.h"
 #include "runner/flow/CoreRunnerManager.h"
 
 namespace VORN::Tarnox {

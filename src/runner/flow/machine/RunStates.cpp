@@ -1,5 +1,6 @@
 #include "runner/flow/machine/RunStates.h"
 
+#include "content/device/AppLifeCycle.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/events/achievements/AchievementsManager.h"
 #include "meta/events/hunts/WordHuntManager.h"
@@ -7,6 +8,7 @@
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/menus/badges/InGameNotificationsManager.h"
 #include "meta/menus/mail/MailBoxManager.h"
+#include "meta/multipliers/CoreRunMultiplier.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
@@ -28,7 +30,6 @@
 #include "runner/powers/boosters/BoosterSystem.h"
 #include "runner/powers/pickups/FlightCoinSpawners.h"
 #include "runner/powers/revive/ReviveSystem.h"
-#include "runner/powers/score/CoreRunMultiplier.h"
 #include "runner/world/route/RouteGenerationSystem.h"
 #include "runner/world/spawning/SpawnController.h"
 #include "runner/world/themes/ThemeConfig.h"

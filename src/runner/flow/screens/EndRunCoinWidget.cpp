@@ -1,6 +1,8 @@
 #include "runner/flow/screens/EndRunCoinWidget.h"
 
+#include "content/device/AppNetwork.h"
 #include "core/Reflect.h"
+#include "meta/ads/AdPlacementsManager.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/store/purchase/PriceDisplay.h"
@@ -13,9 +15,8 @@
 #include "records/economy/WalletModel.h"
 #include "records/powers/UpgradesModel.h"
 #include "runner/flow/CoreRunnerManager.h"
+#include "runner/flow/screens/DoubleCoinsAdWatchingControl.h"
 #include "runner/flow/screens/EndRunSequence.h"
-#include "services/ads/AdPlacementsManager.h"
-#include "services/ads/screens/AdControls.h"
 
 namespace VORN::Tarnox {
 

@@ -10,6 +10,7 @@
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/run/TutorialModel.h"
+#include "records/time/AppTime.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/camera/CameraConfig.h"

@@ -6,9 +6,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "meta/crew/display/MenuCharacter.h"
+#include "meta/crew/model/CharacterGraphics.h"
+#include "meta/crew/model/ModelAttachPoints.h"
 #include "runner/character/effects/CharacterEffectsController.h"
-#include "runner/character/model/CharacterGraphics.h"
-#include "runner/character/model/ModelAttachPoints.h"
 
 namespace VORN::Tarnox {
 

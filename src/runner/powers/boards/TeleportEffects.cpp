@@ -9,11 +9,11 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "foundation/random/RandomGen.h"
 #include "foundation/random/VornRandom.h"
+#include "meta/crew/model/CharacterGraphics.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/effects/CharacterEffectsController.h"
 #include "runner/character/graphics/CharacterGraphicsController.h"
 #include "runner/character/graphics/CharacterPropsController.h"
-#include "runner/character/model/CharacterGraphics.h"
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/character/motor/CharacterMotorEvents.h"
 

@@ -8,12 +8,12 @@
 #include "meta/events/hunts/CharacterHuntManager.h"
 #include "meta/events/hunts/WordHuntManager.h"
 #include "records/AppManagers.h"
+#include "records/powers/ActiveGameModifiers.h"
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/powers/ActivePowerups.h"
 #include "runner/powers/boosters/BoosterSystem.h"
 #include "runner/powers/pickups/PickupDecorationManager.h"
-#include "runner/powers/score/ActiveGameModifiers.h"
 #include "runner/world/effects/MotionEffects.h"
 #include "runner/world/spawning/Spawner.h"
 

@@ -8,6 +8,7 @@
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
+#include "records/time/AppTime.h"
 
 namespace VORN::Tarnox {
 

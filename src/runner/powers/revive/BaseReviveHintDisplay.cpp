@@ -2,7 +2,7 @@
 
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
-#include "meta/challenges/Milestone.h"
+#include "meta/challenges/MilestoneProvider.h"
 
 namespace VORN::Tarnox {
 

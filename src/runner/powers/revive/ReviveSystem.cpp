@@ -1,4 +1,5 @@
 #include "runner/powers/revive/ReviveSystem.h"
+#include "core/EngineLog.h"
 
 #include "content/gamedata/GameDataManager.h"
 #include "core/Reflect.h"
@@ -9,6 +10,7 @@
 #include "records/ads/AdPlacementsModel.h"
 #include "records/economy/LootTableData.h"
 #include "records/run/RunConfigurationData.h"
+#include "records/time/AppTime.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/CharacterStumble.h"
 #include "runner/character/MainCharacterSystem.h"

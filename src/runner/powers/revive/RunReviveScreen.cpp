@@ -5,6 +5,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
+#include "meta/ads/AdPlacementsManager.h"
+#include "meta/ads/screens/AdsButtonWidget.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/ChallengeWidgets.h"
 #include "meta/store/NotEnoughCurrencySystem.h"
@@ -16,8 +18,6 @@
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/powers/revive/BaseReviveHintDisplay.h"
 #include "runner/powers/revive/ReviveSystem.h"
-#include "services/ads/AdPlacementsManager.h"
-#include "services/ads/screens/AdsButtonWidget.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/text/Localized.h"
 #include "ui/widgets/UIAnimation.h"
@@ -105,7 +105,10 @@ void RunReviveScreen::OfferAd() {
     AdsButtonWidget& button = *_adStatusButton;
     button.Initialize(AdPlacementsManager::GetAdPlacementData(AdPlacementOptionsId::ReviveWithAdsID),
                       Ads::RequestType::Single);
-    button.OnAdRequestedManually.Add(this, [this] { _countdownPaused = _waitingForAdReward = true; });
+    button.OnAdRequestedManually.Add(this, [this] {
+        _adStatusButton->SetReviveBonusItemsUnlocked(_reviveSystem->BonusItemsUnlockedByAds());
+        _countdownPaused = _waitingForAdReward = true;
+    });
     // The button may drop a tap, as when the connection goes; the screen must not wait for ever then.
     button.OnStateChanged.Add(this, [this](AdVisualState state) {
         if (state != AdVisualState::Inactive && std::exchange(_waitingForAdReward, false) && !_adUnderWay && !_revived)

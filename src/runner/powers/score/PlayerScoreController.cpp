@@ -1,11 +1,11 @@
 #include "core/Reflect.h"
 #include "foundation/signals/EventChannel.h"
 #include "foundation/signals/EventVariable.h"
+#include "meta/multipliers/CoreRunMultiplier.h"
+#include "meta/multipliers/ScoreMultiplierManager.h"
 #include "records/AppManagers.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/powers/ActivePowerups.h"
-#include "runner/powers/score/CoreRunMultiplier.h"
-#include "runner/powers/score/ScoreMultiplierManager.h"
 #include "runner/world/effects/Smoothed.h"
 
 namespace VORN::Tarnox {

@@ -2,10 +2,10 @@
 
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
+#include "meta/multipliers/CoreRunMultiplier.h"
+#include "meta/multipliers/ScoreMultiplierManager.h"
 #include "records/AppManagers.h"
 #include "runner/flow/CoreRunnerManager.h"
-#include "runner/powers/score/CoreRunMultiplier.h"
-#include "runner/powers/score/ScoreMultiplierManager.h"
 
 namespace VORN::Tarnox {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "core/Reflect.h"
 #include "engine/render/effects/ParticleSystem.h"
-#include "meta/challenges/Milestone.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
+#include "records/challenges/Milestone.h"
 #include "records/crew/BoardsInventoryModel.h"
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/flow/CoreRunnerManager.h"

@@ -6,9 +6,9 @@
 #include "foundation/settings/Settings.h"
 #include "meta/events/cities/CitiesManager.h"
 #include "records/AppManagers.h"
+#include "runner/analytics/RunEvents.h"
 #include "runner/world/route/RouteGenerationSystem.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "services/analytics/events/RunEvents.h"
 #include "ui/ThinkingOverlay.h"
 
 namespace VORN::Tarnox {
@@ -123,11 +123,6 @@ void ThemeSystem::OnSequenceCompleted() {
     const bool success = IsInCity(std::exchange(_targetCity, {}));
     AppManagers::Analytics().LogEvent(CityTravelDataEvent().Configure(_lastTravelMilliseconds, success));
     OnSequenceDone.Raise(std::string(_currentCity));
-}
-
-VORN_REFLECT(ThemeSettings) {
-    FIELD(BuiltInCityID);
-    type.Attribute(SettingsAttribute("theme_settings"));
 }
 
 } // namespace VORN::Tarnox

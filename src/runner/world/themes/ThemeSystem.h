@@ -2,14 +2,11 @@
 
 #include "core/Event.h"
 #include "core/Time.h"
+#include "records/world/ThemeSettings.h"
 #include "runner/world/themes/ThemeConfig.h"
 #include "runner/world/themes/ThemeSystemSteps.h"
 
 namespace VORN::Tarnox {
-
-struct ThemeSettings {
-    std::string BuiltInCityID = "newYork"; ///< Ships with the game, and is the last fallback.
-};
 
 /// Decides which city is shown: loads its config, hands it to the route generator and has routes built. One for the
 /// process, until the frame loop shuts down. City ids come out in lower case.

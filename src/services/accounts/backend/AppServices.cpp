@@ -1,7 +1,8 @@
 #include "services/accounts/backend/AppServices.h"
 
+#include "content/gamedata/VantorHelperAsync.h"
 #include "content/network/Urls.h"
-#include "meta/menus/mail/Mail.h"
+#include "records/menus/Mail.h"
 #include "json/JsonApi.h"
 
 namespace VORN::Tarnox {
@@ -116,6 +117,8 @@ void AppServices::Initialize(const Shared<Platform::HttpClient>& httpClient) {
     const Log logger = LogChannels::Engine("AppServices", LogLevel::Error);
     for (AppServiceBase* service : AllServices())
         service->Setup(logger, httpClient);
+    VantorHelperAsync& content = VantorHelperAsync::Instance();
+    content.OnManifestLoaded.Add(this, [this, &content] { SetupEndpoint(content.MetaServiceUrl()); });
 }
 
 void AppServices::SetupEndpoint(const std::string& endpoint) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Event.h"
 #include "services/accounts/backend/AppServiceBase.h"
 #include "services/accounts/backend/ServiceRecords.h"
 
@@ -56,10 +57,11 @@ public:
 };
 
 /// The one client of each backend service, for the life of the process. Main thread only.
-class AppServices {
+class AppServices : public Trackable {
 public:
     static AppServices& Instance();
 
+    /// Also takes the backend's address from each client manifest that content delivery loads from then on.
     void Initialize(const Shared<Platform::HttpClient>& httpClient);
     /// Until this is called every request ends with 502.
     void SetupEndpoint(const std::string& endpoint);

@@ -1,10 +1,10 @@
 #include "services/accounts/backend/ServiceRecords.h"
 
 #include "content/network/Urls.h"
-#include "meta/menus/mail/Mail.h"
 #include "records/challenges/ChallengeGroup.h"
 #include "records/challenges/TopRunGroup.h"
 #include "records/economy/RewardItemData.h"
+#include "records/menus/Mail.h"
 #include "json/JsonAttributes.h"
 
 namespace VORN::Tarnox {

@@ -1,5 +1,6 @@
 #include "services/accounts/social/ConnectSocialProviderWidget.h"
 
+#include "content/device/AppNetwork.h"
 #include "core/Reflect.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"

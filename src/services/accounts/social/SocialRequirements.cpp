@@ -1,7 +1,5 @@
-// The conditions on the player's sign-in providers and the rewards that come with them.
+// The conditions on the player's sign-in providers.
 
-#include "meta/economy/ShopManager.h"
-#include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/requirements/RequirementsFactory.h"
 #include "services/accounts/AuthManager.h"
@@ -34,14 +32,6 @@ struct RequirementNoSocialConnection final : AbstractRequirementInstance {
     bool Validate() override { return !AppManagers::Auth().IsConnectedToAnyProvider(); }
 };
 VORN_REQUIREMENT(NoSocialConnection, RequirementNoSocialConnection);
-
-struct RequirementNoFacebookGift final : AbstractRequirementInstance {
-    bool Validate() override {
-        return !IsConnectedToFacebook() || !AppManagers::Profiles().Current->AllowsSocialRewards() ||
-               !ShopManager::IsFacebookWeeklyGiftAvailable();
-    }
-};
-VORN_REQUIREMENT(NoFacebookGift, RequirementNoFacebookGift);
 
 } // namespace
 } // namespace VORN::Tarnox

@@ -1,5 +1,6 @@
 #include "services/analytics/attribution/AppUserAttribution.h"
 
+#include "content/device/AppNetwork.h"
 #include "core/Reflect.h"
 #include "core/Text.h"
 #include "core/Threads.h"

@@ -90,4 +90,15 @@ struct SeasonHuntRewardClaimedEvent : AnalyticsDataEvent {
     }
 };
 
+struct WordHuntCompletedDataEvent : AnalyticsDataEvent {
+    WordHuntCompletedDataEvent() : AnalyticsDataEvent("wordhunt_completed") {}
+    AnalyticsDataEvent& Configure(std::string_view currentWord, int currentStreak, int currentRun, int runNumber) {
+        return Clear()
+            .AddParameter(Keys::GameNumber, currentRun)
+            .AddParameter(Keys::RunNumber, runNumber)
+            .AddParameter("word", currentWord)
+            .AddParameter("consecutive_days", currentStreak);
+    }
+};
+
 } // namespace VORN::Tarnox

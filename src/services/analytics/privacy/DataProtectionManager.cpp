@@ -1,13 +1,15 @@
 #include "services/analytics/privacy/DataProtectionManager.h"
 
 #include "content/gamedata/GameDataManager.h"
-#include "meta/challenges/TopRunManager.h"
 #include "profile/ProfileManager.h"
+#include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/profile/IdentityModel.h"
 #include "services/accounts/AuthManager.h"
 #include "services/accounts/social/FriendsManager.h"
+#include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/attribution/AppUserAttribution.h"
 #include "services/analytics/events/AppEvents.h"
 #include "ui/ThinkingOverlay.h"
 #include "ui/dialogs/UIDialogWindowStateInfo.h"
@@ -23,6 +25,22 @@ Shared<DataConsentModel> Model() {
 }
 
 } // namespace
+
+void DataProtectionManager::Initialize() {
+    AppManagers::Profiles().OnProfileLoaded.Add(this, [this](const ProfileModel& profile) {
+        DataConsentModel& consent = *profile.DataConsent;
+        consent.OnConsentStatusChanged.Add(this, [&consent] { PassOnConsent(consent); });
+    });
+}
+
+void DataProtectionManager::PassOnConsent(const DataConsentModel& consent) {
+    const bool isGiven = consent.IsConsentGiven();
+    // The first answer comes before the ads have started; they read it then.
+    if (Ads::AdManager& ads = Ads::AdManager::Instance(); ads.IsInitialized())
+        ads.SetUserConsent(isGiven);
+    AppCore::Instance().UserAttribution->SetUserConsent(isGiven);
+    AppManagers::Auth().SocialIntegration.UpdateUserContent();
+}
 
 const AgeGroupsData& DataProtectionManager::AgeGroups() const {
     static const AgeGroupsData DefaultAgeGroups{.DataConsentAge = {16}, .SocialProviderUsageAge = {13}};
@@ -133,7 +151,8 @@ Task<> DataProtectionManager::FinishDeletion() {
     co_await AppManagers::Auth().DisconnectFromAllProviders();
     co_await AppManagers::Auth().Delete();
     co_await AppManagers::Auth().InitializeUser();
-    co_await AppManagers::TopRun().FetchAndSetTournamentAsync(true);
+    if (RefetchForNewAccount)
+        co_await RefetchForNewAccount();
     _lastJobFound.reset();
 }
 

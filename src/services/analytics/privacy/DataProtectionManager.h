@@ -4,6 +4,8 @@
 #include "records/analytics/DataConsentModel.h"
 #include "services/accounts/backend/AppServices.h"
 
+#include <functional>
+
 namespace VORN::Tarnox {
 
 /// The rules about the player's age and consent, and the requests for a copy or the deletion of their data. Reached as
@@ -13,6 +15,9 @@ public:
     using JobTask = Task<std::optional<DataProcessingJob>>;
 
     static constexpr int SafeAgeOfConsentThreshold = 16;
+
+    /// Once the profile has loaded, each consent answer goes on to the ads, the attribution and the social providers.
+    void Initialize();
 
     /// The game data's, else `DefaultAgeGroups`.
     const AgeGroupsData& AgeGroups() const;
@@ -43,10 +48,14 @@ public:
     Task<> FinishDeletion();
 
     DataProtectionService* Service = &AppServices::Instance().DataProtection; ///< Never null.
+    /// What `FinishDeletion` awaits once the fresh account exists, before it ends: the tournament fetches the group
+    /// of the new account. Set by the managers' owner at start-up; may be empty.
+    std::function<Task<>()> RefetchForNewAccount;
 
 private:
     static constexpr int JobNotFoundErrorKind = 5;
 
+    static void PassOnConsent(const DataConsentModel& consent);
     JobTask FollowRequest(Task<DataProcessingResponse> request, DataProcessingJobKind kind,
                           DataProtectionJobStatus flag);
     Task<> OnFinishDeletionAction();

@@ -1,14 +1,11 @@
 // Small components through which other screens follow the player's privacy state.
 
-#include "content/gamedata/GameDataManager.h"
-#include "content/gamedata/GeneralData.h"
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
 #include "platform/Clipboard.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/channels/LegacyEventLibrary.h"
-#include "runner/flow/CoreRunnerManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/privacy/DataProtectionManager.h"
 #include "ui/widgets/VORNButton.h"
@@ -44,14 +41,6 @@ class DataConsentSensitiveUIElement : public Component {
     VisibilityType _visibility = VisibilityType::Default;
 };
 
-/// On the way in to "My data": hides it during a run, and where the game data does not offer it.
-class DataProtectionUIVisibility : public Component {
-    void OnCreate() override {
-        Owner().SetActive(GameDataManager::Instance().General()->IsDataProtectionSupported() &&
-                          !AppManagers::CoreRunner().IsInActiveRun);
-    }
-};
-
 /// Shows the advertising identifier, and copies it when pressed.
 class AdUserDataButton : public VORNButton {
     VORN_REFLECTED;
@@ -77,7 +66,6 @@ VORN_ENUM(VisibilityType, Default, OnlyOnReduced, OnlyOnFull, OnlyOnReducedAbove
 VORN_REFLECT(DataConsentSensitiveUIElement, Component) {
     FIELDS(_visibleRoot, _visibility);
 }
-VORN_REFLECT(DataProtectionUIVisibility, Component) {}
 VORN_REFLECT(AdUserDataButton, VORNButton) {
     FIELD(_labelUserData);
 }

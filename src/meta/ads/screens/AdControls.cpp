@@ -1,0 +1,12 @@
+#include "meta/ads/screens/AdControls.h"
+
+#include "core/Reflect.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(InterstitialsControl, Component) {}
+VORN_REFLECT(MainMenuInterstitialsControl, InterstitialsControl) {}
+VORN_REFLECT(EndRunInterstitialsControl, InterstitialsControl) {}
+VORN_REFLECT(MainMenuAdWatchingControl, Component) {}
+
+} // namespace VORN::Tarnox

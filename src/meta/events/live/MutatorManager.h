@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/Ref.h"
+#include "records/powers/MutatorData.h"
+
+#include <map>
+
+namespace VORN::Tarnox {
+
+/// A change to the run that holds while its live event does.
+class Mutator {
+public:
+    Mutator(MutatorKind kind, std::string id) : Kind(kind), ID(std::move(id)) {}
+    virtual ~Mutator() = default;
+
+    virtual void Enable() {}
+    virtual void Disable() {}
+
+    const MutatorKind Kind;
+    const std::string ID;
+};
+
+/// Holds the mutators that are enabled, one for each id. Reached as `AppManagers::Mutators()`.
+class MutatorManager : public Trackable {
+public:
+    static constexpr const char* MysteryMutatorId = "mysteryMutator";
+
+    /// One that cannot be built is logged and left out.
+    void AddMutator(const MutatorData& data);
+    /// Replaces the one with its id.
+    void AddMutator(Shared<Mutator> mutator);
+    void DisableAll();
+
+    bool IsMutatorActive(std::string_view id) const { return _mutators.contains(id); }
+    bool IsMutatorActive(MutatorKind kind) const;
+
+private:
+    std::map<std::string, Shared<Mutator>, std::less<>> _mutators;
+};
+
+} // namespace VORN::Tarnox

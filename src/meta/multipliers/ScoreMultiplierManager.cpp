@@ -1,0 +1,200 @@
+#include "meta/multipliers/ScoreMultiplierManager.h"
+
+#include "content/gamedata/GameDataManager.h"
+#include "meta/crew/BoardsManager.h"
+#include "meta/crew/CharactersManager.h"
+#include "meta/economy/ShopManager.h"
+#include "meta/events/live/LiveEventsManager.h"
+#include "meta/events/missions/MissionsManager.h"
+#include "meta/events/season/SeasonHuntManager.h"
+#include "profile/ProfileManager.h"
+#include "records/AppManagers.h"
+#include "records/crew/BoardsInventoryModel.h"
+#include "records/crew/CharactersInventoryModel.h"
+#include "records/events/MissionsData.h"
+#include "records/events/SeasonHuntData.h"
+#include "records/powers/ActiveGameModifiers.h"
+#include "records/requirements/RequirementsFactory.h"
+#include "records/run/RunStatus.h"
+#include "records/run/TutorialModel.h"
+#include "ui/localization/LocalizationManager.h"
+
+#include <numeric>
+
+namespace VORN::Tarnox {
+namespace {
+
+/// Empty outside a season that has one.
+const CrewBonusData& CurrentCrewBonus() {
+    static const CrewBonusData none;
+    const Shared<SeasonHunt> season = AppManagers::SeasonHunt().CurrentSeasonHunt;
+    return season && season->Data && season->Data->CrewBonus && !season->IsExpired ? *season->Data->CrewBonus : none;
+}
+
+template <class Manager>
+int OwnedBonus(const std::vector<CrewBonusEntryData>& crew, const Manager& manager) {
+    int sum = 0;
+    for (const CrewBonusEntryData& member : crew)
+        sum += manager.IsOwned(std::string_view(member.CrewId)) ? member.Bonus : 0;
+    return sum;
+}
+
+struct RequirementBaseMultiplier final : RequirementWithOperatorIntInstance {
+    using RequirementWithOperatorInstance::RequirementWithOperatorInstance;
+    bool Validate() override { return Compare(AppManagers::ScoreMultiplier().BaseMultiplier()); }
+};
+VORN_REQUIREMENT(BaseMultiplier, RequirementBaseMultiplier);
+
+Shared<LiveEventInstance> HappeningEvent(std::string_view eventId) {
+    return AppManagers::LiveEvents().GetEventsHappening().ValueOr(eventId);
+}
+
+} // namespace
+
+std::string EventScoreMultiplier::EventDisplayName() const {
+    const Shared<LiveEventInstance> event = HappeningEvent(EventId);
+    return event && event->Data ? AppManagers::Localization().GetString(event->Data->DisplayNameKey) : std::string();
+}
+
+DateTime EventScoreMultiplier::EventEndTime() const {
+    const Shared<LiveEventInstance> event = HappeningEvent(EventId);
+    return event ? event->TimeSlot.EndTime : DateTime::MinValue();
+}
+
+AddedScoreMultipliers ItemScoreMultiplierMap::GetMultipliers(std::string_view itemId) const {
+    const auto found = _multipliers.find(itemId);
+    return found == _multipliers.end() ? AddedScoreMultipliers() : found->second;
+}
+
+int TotalValue(AddedScoreMultipliers multipliers) {
+    return std::transform_reduce(multipliers.begin(), multipliers.end(), 0, std::plus<>(),
+                                 [](const Shared<AddedScoreMultiplier>& multiplier) { return multiplier->Value; });
+}
+
+int ItemScoreMultiplierMap::GetTotalMultiplierValue(std::string_view itemId) const {
+    return TotalValue(GetMultipliers(itemId));
+}
+
+int ItemScoreMultiplierMap::GetEventMultiplierValue(std::string_view itemId, std::string_view eventId) const {
+    for (const Shared<AddedScoreMultiplier>& multiplier : GetMultipliers(itemId)) {
+        if (const auto event = multiplier.As<EventScoreMultiplier>(); event && event->EventId == eventId)
+            return event->Value;
+    }
+    return 0;
+}
+
+void ScoreMultiplierManager::Initialize() {
+    const auto recalculateAll = [this](const auto&...) { RecalculateAllMultipliers(); };
+    const auto refreshAdded = [this](const auto&...) { RefreshAddedMultipliers(); };
+    const auto recalculateCrew = [this](const auto&...) {
+        CalculateCrewMultiplier();
+        OnScoreMultiplierUpdated.Raise();
+    };
+    AppManagers::Missions().OnActiveMissionSetUpdated.Add(this, &ScoreMultiplierManager::CalculateMissionMultiplier);
+    AppManagers::Characters().OnSelectedCharacterChanged.Add(this, refreshAdded);
+    AppManagers::Boards().OnSelectedBoardChanged.Add(this, refreshAdded);
+    AppManagers::Shop().PurchaseComplete.Add(this, recalculateAll);
+    GameDataManager::Instance().OnGameDataProcessed.Add(this, recalculateAll);
+    AppManagers::Profiles().OnProfileLoaded.Add(this, recalculateAll);
+    AppManagers::Profiles().OnProfileMerged.Add(this, recalculateAll);
+    AppManagers::Characters().OnCharacterAdded.Add(this, recalculateCrew);
+    AppManagers::Boards().OnBoardAdded.Add(this, recalculateCrew);
+}
+
+void ScoreMultiplierManager::RecalculateAllMultipliers() {
+    CalculateCrewMultiplier();
+    RefreshAddedMultipliers();
+    CalculateMissionMultiplier();
+}
+
+void ScoreMultiplierManager::CalculateCrewMultiplier() {
+    CrewMultiplierCharactersSum = OwnedBonus(CurrentCrewBonus().CharacterCrew, AppManagers::Characters());
+    CrewMultiplierBoardsSum = OwnedBonus(CurrentCrewBonus().BoardCrew, AppManagers::Boards());
+}
+
+void ScoreMultiplierManager::RefreshAddedMultipliers() {
+    const ProfileModel& profile = *AppManagers::Profiles().Current;
+    const bool eventsCount = profile.Tutorial->RunTutorialCompleted;
+    _selectedCharacterMultiplier =
+        eventsCount ? GetCharacterTotalMultiplierValue(profile.Characters->SelectedCharacter.Character) : 0;
+    _selectedBoardMultiplier = eventsCount ? GetBoardTotalMultiplierValue(profile.Boards->SelectedBoard) : 0;
+    PurchasedModifierMultiplier =
+        AppManagers::Run().ActiveModifiers->GetModifiedValue(ModifierSubType::ScoreMultiplier, 0, true);
+    OnScoreMultiplierUpdated.Raise();
+}
+
+void ScoreMultiplierManager::CalculateMissionMultiplier() {
+    MissionSetMultiplier = std::min(AppManagers::Missions().CurrentMissionSetIndex() + 1, MaxMissionMultiplier());
+    OnScoreMultiplierUpdated.Raise();
+}
+
+int ScoreMultiplierManager::MaxMissionMultiplier() {
+    return static_cast<int>(GameDataManager::Instance().Missions()->StorySets.size()) + 1;
+}
+
+void ScoreMultiplierManager::ClearContentMultipliers() {
+    CharacterMultipliers.ClearMultipliers();
+    BoardMultipliers.ClearMultipliers();
+}
+
+void ScoreMultiplierManager::AddEventScoreMultiplier(const std::string& eventId, const TemporaryMultiplierData& data) {
+    if (data.Type == TemporaryMultiplierType::Default)
+        return;
+    auto& items = data.Type == TemporaryMultiplierType::Hoverboard ? BoardMultipliers : CharacterMultipliers;
+    items.AddScoreMultiplier(data.Id, New<EventScoreMultiplier>(data.Value, eventId));
+}
+
+AddedScoreMultipliers ScoreMultiplierManager::GetItemMultipliers(std::string_view itemId,
+                                                                 TemporaryMultiplierType type) const {
+    if (type == TemporaryMultiplierType::Default)
+        return {};
+    return (type == TemporaryMultiplierType::Hoverboard ? BoardMultipliers : CharacterMultipliers)
+        .GetMultipliers(itemId);
+}
+
+int ScoreMultiplierManager::GetItemTotalMultiplierValue(std::string_view itemId, TemporaryMultiplierType type) const {
+    if (type == TemporaryMultiplierType::Default)
+        return 0;
+    return (type == TemporaryMultiplierType::Hoverboard ? BoardMultipliers : CharacterMultipliers)
+        .GetTotalMultiplierValue(itemId);
+}
+
+AddedScoreMultipliers ScoreMultiplierManager::GetSelectedCharacterMultipliers() const {
+    return GetCharacterMultipliers(AppManagers::Profiles().Current->Characters->SelectedCharacter.Character);
+}
+
+AddedScoreMultipliers ScoreMultiplierManager::GetSelectedBoardMultipliers() const {
+    return GetBoardMultipliers(AppManagers::Profiles().Current->Boards->SelectedBoard);
+}
+
+int ScoreMultiplierManager::GetCharacterCrewMultiplier(const CharacterOutfitIdentifier& id) {
+    const CrewBonusEntryData* entry = CurrentCrewBonus().BonusEntryForCharacter(id);
+    return entry ? entry->Bonus : 0;
+}
+
+int ScoreMultiplierManager::GetBoardCrewMultiplier(const BoardUpgradeIdentifier& id) {
+    const CrewBonusEntryData* entry = CurrentCrewBonus().BonusEntryForBoard(id);
+    return entry ? entry->Bonus : 0;
+}
+
+int ScoreMultiplierManager::GetCrewMultiplier(const RewardItemData& item) {
+    if (item.Type == RewardType::Character)
+        return GetCharacterCrewMultiplier(CharacterOutfitIdentifier::FromID(item.ID));
+    return item.Type == RewardType::Hoverboard ? GetBoardCrewMultiplier(BoardUpgradeIdentifier::FromID(item.ID)) : 0;
+}
+
+void ScoreMultiplierManager::AddCrewMultipliersFromItem(const RewardItemData& item, RewardList& rewards) {
+    if (const int bonus = GetCrewMultiplier(item); bonus > 0)
+        rewards.push_back(New<RewardItemData>(RewardType::ScoreMultiplier, MultiplierTypeCrew, bonus));
+}
+
+void ScoreMultiplierManager::AddOrSetGainedMultiplier(int amount, ScoreMultiplierType type) {
+    if (type == _multiplierBonusGainedSinceLastDisplayType) {
+        _multiplierBonusGainedSinceLastDisplay += amount;
+        return;
+    }
+    _multiplierBonusGainedSinceLastDisplay = amount;
+    _multiplierBonusGainedSinceLastDisplayType = type;
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,181 @@
+#include "runner/analytics/AnalyticsEventController.h"
+
+#include "content/device/AppLifeCycle.h"
+#include "core/Reflect.h"
+#include "meta/crew/BoardsManager.h"
+#include "meta/crew/CharactersManager.h"
+#include "meta/economy/EconomyEvents.h"
+#include "meta/economy/ShopManager.h"
+#include "profile/ProfileManager.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
+#include "records/economy/WalletModel.h"
+#include "records/powers/ReviveChoiceInfo.h"
+#include "records/powers/UpgradesModel.h"
+#include "records/profile/IdentityModel.h"
+#include "records/profile/UserStatsModel.h"
+#include "records/store/BoxOpenedEventData.h"
+#include "runner/flow/CoreRunnerManager.h"
+#include "services/accounts/AuthManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/events/AppEvents.h"
+#include "services/analytics/events/ProgressEvents.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+template <class DataEvent, class... Args>
+void Send(const Args&... args) {
+    try {
+        AppManagers::Analytics().LogEvent(DataEvent().Configure(args...));
+    } catch (const std::exception& error) {
+        EngineLog::Warning(fmt::format("Dropped the analytics event {}: {}", DataEvent().Name, error.what()));
+    }
+}
+
+int WalletBalance(CurrencyType type) {
+    return AppManagers::Profiles().Current->Wallet->GetCurrency(type);
+}
+
+/// What a run can spend: only keys count.
+int GetCurrencyBalance(CurrencyType type) {
+    const CoreRunnerManager& runner = AppManagers::CoreRunner();
+    return type == CurrencyType::Keys && runner.IsInActiveRun ? runner.GetAvailableKeysForUse() : 0;
+}
+
+void OnBoardAdded(const BoardUpgradeIdentifier& id, RewardOrigin origin) {
+    if (id.IsDefault())
+        Send<PermanentlyUnlockedEvent>(AnalyticsProductType::Board, id.Board, origin);
+    else
+        Send<PermanentlyUnlockedEvent>(AnalyticsProductType::BoardAbility, id.ToString(), origin);
+}
+
+void OnCharacterAdded(const CharacterOutfitIdentifier& id, RewardOrigin origin) {
+    if (id.IsDefault())
+        Send<PermanentlyUnlockedEvent>(AnalyticsProductType::Character, id.Character, origin);
+    else
+        Send<PermanentlyUnlockedEvent>(AnalyticsProductType::Outfit, id.ToString(), origin);
+}
+
+} // namespace
+
+void AnalyticsEventController::Initialize() {
+    ListenToManagers();
+    ListenToRun();
+}
+
+void AnalyticsEventController::ListenToManagers() {
+    // TODO(missions): the events of the missions manager.
+    // TODO(season-hunt): the events of the season hunt's manager.
+    // TODO(challenges): the events of the challenges manager.
+    // TODO(promo-codes): the events of the promo codes manager.
+    AppManagers::Profiles().OnProfileLoaded.Add(this, &AnalyticsEventController::OnProfileLoaded);
+    AppManagers::Profiles().OnNewProfileConfigured.Add(
+        this, [](const ProfileModel& profile) { Send<NewProfileCreatedDataEvent>(profile.Identity->ProfileID); });
+    AppManagers::Boards().OnBoardAdded.Add(this, &OnBoardAdded);
+    AppManagers::Boards().OnBoardUpgradeAdded.Add(this, &OnBoardAdded);
+    AppManagers::Characters().OnCharacterAdded.Add(this, &OnCharacterAdded);
+    AppManagers::Characters().OnOutfitAdded.Add(this, &OnCharacterAdded);
+    AppManagers::Shop().PurchaseComplete.Add(this, &AnalyticsEventController::OnPurchaseComplete);
+
+    const auto reportLink = [](const char* status) {
+        return [status](const Auth::AuthProvider& provider) { Send<SocialProviderLinkEvent>(provider.ID, status); };
+    };
+    AuthManager& auth = AppManagers::Auth();
+    auth.OnProviderConnected.Add(this, reportLink(SocialProviderLinkEvent::AccountLinkedStatusDescription));
+    auth.OnProviderDisconnected.Add(this, reportLink(SocialProviderLinkEvent::AccountUnlinkedStatusDescription));
+    auth.OnProviderFailed.Add(this, reportLink(SocialProviderLinkEvent::LinkFailedStatusDescription));
+
+    CoreRunnerManager& runner = AppManagers::CoreRunner();
+    runner.OnRevivedWithKeys.Add(this, &AnalyticsEventController::OnRevivedWithKeys);
+    runner.OnReviveChoiceMade.Add(this, &AnalyticsEventController::OnReviveChoiceMade);
+    RunSessionVariable& points = runner.RunSessionData.Points.Current;
+    points.OnChanged.Add(this, [this, &points] { _helper->HandlePointsChanged(points.Value()); });
+
+    if (const Ref<AppLifeCycle> lifeCycle = AppCore::Instance().LifeCycle)
+        lifeCycle->OnApplicationQuitEvent.Add(this, [this] { HandleRunFinished(RunEndedReason::Quit); });
+}
+
+void AnalyticsEventController::ListenToRun() {
+    const auto endsRun = [this](Ref<EventChannel> channel, RunEndedReason reason) {
+        if (channel)
+            channel->AddListener(this, [this, reason] { HandleRunFinished(reason); });
+    };
+    const auto counts = [this](auto channel, auto handler) {
+        if (channel)
+            channel->AddListener(&*_helper, handler);
+    };
+
+    if (_gameStartedEvent)
+        _gameStartedEvent->AddListener(this, &AnalyticsEventController::OnGameStarted);
+    _boxOpenedEvent->AddListener(this, [](const BoxOpenedEventData& box) { Send<BoxOpenedEvent>(box.Id, box.Origin); });
+
+    endsRun(_characterStumbleTwiceEvent, RunEndedReason::Stumble);
+    endsRun(_characterHitByMovingTrainEvent, RunEndedReason::Hit);
+    endsRun(_characterHitEvent, RunEndedReason::Hit);
+    endsRun(_playerQuitRunEvent, RunEndedReason::Leave);
+
+    counts(_characterStumbleEvent, &AnalyticsHelper::HandleStumble);
+    counts(_hoverboardUsedEvent, &AnalyticsHelper::HandleHoverboardUsed);
+    counts(_hoverboardHitEvent, &AnalyticsHelper::HandleHoverboardHit);
+    counts(_headstartsUsedEvent, &AnalyticsHelper::HandleHeadstartUsed);
+    counts(_scoreBoosterUsedEvent, &AnalyticsHelper::HandleScoreBoosterUsed);
+    counts(_tokenCollectedEvent, &AnalyticsHelper::HandleTokenCollected);
+    counts(_keyCollectedEvent, &AnalyticsHelper::HandleKeyCollected);
+    counts(_coinsCollectedEvent, &AnalyticsHelper::HandleCoinsCollected);
+    counts(_boxCollectedEvent, &AnalyticsHelper::HandleBoxCollected);
+    counts(_wordHuntLetterPickedUp, &AnalyticsHelper::HandleLetterCollected);
+}
+
+void AnalyticsEventController::OnProfileLoaded(ProfileModel& profile) {
+    profile.Wallet->OnCurrencyUpdated.Add(this, &AnalyticsEventController::OnCurrencyUpdated);
+    profile.Upgrades->OnPowerupLevelChanged.Add(this, [](const std::string& itemId, int, RewardOrigin origin) {
+        Send<PermanentlyUnlockedEvent>(AnalyticsProductType::Upgrade, itemId, origin);
+    });
+}
+
+void AnalyticsEventController::OnCurrencyUpdated(const Currency& currency, int delta, RewardOrigin origin) {
+    if (delta > 0 && origin != RewardOrigin::Default)
+        Send<CurrencyReceivedEvent>(currency.CurrencyType, delta, origin, WalletBalance(currency.CurrencyType));
+}
+
+void AnalyticsEventController::OnPurchaseComplete(const Shared<ProductData>& product) {
+    if (!product->Cost || product->Cost->IsAdCost())
+        return;
+    const CurrencyType type = product->Cost->CurrencyType;
+    Send<CurrencySpentEvent>(*product, WalletBalance(type), GetCurrencyBalance(type));
+}
+
+void AnalyticsEventController::OnRevivedWithKeys(int cost) {
+    constexpr CurrencyType Keys = CurrencyType::Keys;
+    Send<CurrencySpentEvent>(Keys, cost, WalletBalance(Keys), GetCurrencyBalance(Keys),
+                             EnumName(AnalyticsProgressActionType::Run), "Revive", 1);
+}
+
+void AnalyticsEventController::OnReviveChoiceMade(const ReviveChoiceInfo& choiceInfo, bool actualRevive) {
+    // TODO(milestones): whether the offer showed a milestone, and how far off that was.
+    Send<ReviveOfferedEvent>(choiceInfo, AppManagers::Profiles().Current->Stats->CurrentRun(), _helper->Stats.RunNumber,
+                             false, "HighScore", 0);
+    if (actualRevive && choiceInfo.Revived)
+        _helper->HandleRevive(choiceInfo.Choice);
+}
+
+void AnalyticsEventController::OnGameStarted() {
+    _helper->Reset();
+    Send<GameStartedEvent>(_helper->Stats);
+}
+
+void AnalyticsEventController::HandleRunFinished(RunEndedReason reason) {
+    _helper->UpdateRunEndStats();
+    if (_isInPlaystate->Value() && !std::exchange(_helper->HasSentRunFinishedEvent, true))
+        Send<RunFinishedEvent>(reason, _helper->Stats);
+}
+
+VORN_REFLECT(AnalyticsEventController, DataAsset) {
+    FIELDS(_helper, _isInPlaystate, _boxOpenedEvent, _gameStartedEvent, _characterStumbleEvent,
+           _characterStumbleTwiceEvent, _characterHitEvent, _characterHitByMovingTrainEvent, _playerQuitRunEvent);
+    FIELDS(_wordHuntLetterPickedUp, _hoverboardUsedEvent, _hoverboardHitEvent, _headstartsUsedEvent,
+           _scoreBoosterUsedEvent, _tokenCollectedEvent, _keyCollectedEvent, _boxCollectedEvent, _coinsCollectedEvent);
+}
+
+} // namespace VORN::Tarnox

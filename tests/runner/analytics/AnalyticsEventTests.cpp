@@ -1,0 +1,106 @@
+#include "engine/assets/Assets.h"
+#include "foundation/signals/EventChannel.h"
+#include "game_support/GameTest.h"
+#include "meta/economy/EconomyEvents.h"
+#include "records/challenges/ChallengeInstanceData.h"
+#include "records/economy/ProductData.h"
+#include "records/events/CalendarModel.h"
+#include "records/powers/ReviveChoiceInfo.h"
+#include "records/profile/UserStatsModel.h"
+#include "runner/analytics/SharedFeatureEvents.h"
+#include "runner/flow/CoreRunnerManager.h"
+#include "services/analytics/AnalyticsManager.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+using namespace testing;
+
+/// "name key=value key=value ...".
+std::string Describe(const AnalyticsDataEvent& event) {
+    std::string text = event.Name + " ";
+    for (const auto& [key, value] : event.GetParameters())
+        text += std::visit([&](const auto& held) { return fmt::format("{}={} ", key, held); }, value);
+    return text;
+}
+
+class AnalyticsEvents : public GameTest {
+protected:
+    void SetUp() override {
+        LaunchReturning();
+        Play("wait-view ui_main_menu_view");
+        AppManagers::Analytics().OnEvent.Add(
+            this, [this](const AnalyticsDataEvent& event) { _sent.push_back(Describe(event)); });
+    }
+    void TearDown() override { Game.reset(); }
+
+    std::vector<std::string> Sent(const std::string& name) const {
+        auto events = _sent;
+        std::erase_if(events, [&](const std::string& event) { return !event.starts_with(name + " "); });
+        return events;
+    }
+
+private:
+    std::vector<std::string> _sent;
+};
+
+TEST(AnalyticsProducts, DefaultCharactersAndBoardsAreToldFromTheirUpgrades) {
+    const std::tuple<ProductType, RewardType, const char*, const char*> cases[] = {
+        {ProductType::Hoverboard, RewardType::Hoverboard, "board", "Board"},
+        {ProductType::Hoverboard, RewardType::Hoverboard, "board.", "BoardAbility"},
+        {ProductType::Hoverboard, RewardType::Hoverboard, "board.default", "Board"},
+        {ProductType::Hoverboard, RewardType::Hoverboard, "board.flames", "BoardAbility"},
+        {ProductType::Character, RewardType::Character, "nora", "Character"},
+        {ProductType::Character, RewardType::Character, "nora.default", "Character"},
+        {ProductType::Character, RewardType::Character, "nora.punk", "Outfit"},
+        {ProductType::Powerup, RewardType::Powerup, "magnet", "None"},
+    };
+    for (const auto& [productType, rewardType, id, expected] : cases) {
+        ProductData product;
+        product.ProductType = productType;
+        product.Items = {New<RewardItemData>(rewardType, id)};
+        EXPECT_EQ(GetAnalyticsProductTypeDescription(product), expected) << id;
+    }
+}
+
+TEST_F(AnalyticsEvents, EachSegmentOfARunIsReportedOnce) {
+    const std::string game = fmt::format("game_no={} ", Profile().Stats->CurrentRun());
+    Play("tap PlayButton");
+    Game->WaitUntil("the run", [&] { return !Sent("game_started").empty(); });
+    Game->Frames(30);
+    for (const char* channel : {"CharacterStumbledTwice", "CharacterHit"})
+        Assets::Load<EventChannel>(channel)->Raise();
+    AppManagers::CoreRunner().MakeReviveChoice({.Choice = ReviveChoiceType::Key, .Revived = true}, true);
+    Game->Quit();
+
+    EXPECT_THAT(Sent("game_started"),
+                ElementsAre(AllOf(HasSubstr(game), HasSubstr("character=brisk character_outfit=default "),
+                                  HasSubstr("board=default board_ability=None "))));
+    EXPECT_THAT(Sent("revive_offered"), ElementsAre(HasSubstr(game + "run_no=1 revived=True revive_choice=Key ")));
+    EXPECT_THAT(Sent("run_finished"),
+                ElementsAre(AllOf(HasSubstr(game + "run_no=1 "), HasSubstr("end_reason=Stumble "),
+                                  Not(HasSubstr("run_speed=0 "))),
+                            AllOf(HasSubstr(game + "run_no=2 run_time=0 end_reason=Quit "), HasSubstr(" score=0 "))));
+}
+
+TEST_F(AnalyticsEvents, QuittingAtHomeEndsNoRun) {
+    Game->Quit();
+    EXPECT_THAT(Sent("run_finished"), IsEmpty());
+}
+
+TEST_F(AnalyticsEvents, RewardFeaturesNumberTheirTiersAlike) {
+    ChallengeInstanceData challenge;
+    challenge.RewardTiers.resize(5);
+    challenge.SuccessParameter = ChallengeSuccessParameter::CoinsRunning;
+    challenge.CurrentScore = 70;
+    const RewardTierData tier{.RequiredScore = 50, .AdRequired = true, .OptionalMultiplier = 2};
+    EXPECT_THAT(
+        Describe(ChallengesSharedEvent::AsClaim(challenge, tier, 2, 1)),
+        HasSubstr("run_no=1 claim_type=3 tiers=4 tier_no=2 placement=0 req_type=Coins req_reach_val=70 req_val=50 "));
+    EXPECT_THAT(Describe(CalendarSharedEvent::AsMegaRewardClaim({.DailyRewardStates = {nullptr, nullptr}},
+                                                                CalendarClaimMethod::LateAds)),
+                HasSubstr("game_no=1 claim_type=1 tiers=1 tier_no=999 "));
+}
+
+} // namespace
+} // namespace VORN::Tarnox
