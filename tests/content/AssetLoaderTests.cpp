@@ -1,7 +1,7 @@
+#include "content/assets/AssetBundles.h"
 #include "content/assets/AssetLoader.h"
 #include "content/assets/AssetLoaderGroup.h"
 #include "content/assets/AssetManager.h"
-#include "content/assets/AssetBundles.h"
 #include "content/assets/Catalogs.h"
 #include "content/assets/SpriteAtlasRequest.h"
 #include "content/assets/TextureLoader.h"

@@ -1,7 +1,7 @@
 #include "content/assets/AssetManager.h"
 
-#include "content/assets/AssetRequestKinds.h"
 #include "content/assets/AssetBundles.h"
+#include "content/assets/AssetRequestKinds.h"
 #include "content/assets/Catalogs.h"
 #include "content/assets/SpriteAtlasRequest.h"
 #include "content/gamedata/GameDataManager.h"

@@ -1,7 +1,7 @@
 #include "content/assets/AssetRequestKinds.h"
 
-#include "content/assets/AssetManager.h"
 #include "content/assets/AssetBundles.h"
+#include "content/assets/AssetManager.h"
 #include "content/device/AppNetwork.h"
 #include "content/network/Urls.h"
 #include "engine/assets/TextAsset.h"

@@ -1,7 +1,7 @@
 #include "content/assets/Catalogs.h"
 
-#include "content/assets/AssetManager.h"
 #include "content/assets/AssetBundles.h"
+#include "content/assets/AssetManager.h"
 #include "content/network/Urls.h"
 #include "core/Text.h"
 #include "foundation/storage/FileStorage.h"
