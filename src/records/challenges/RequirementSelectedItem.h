@@ -13,13 +13,15 @@ namespace VORN::Tarnox {
 
 /// What a challenge says about one character or board that it requires.
 struct ChallengeRequirementMetaItem {
-    int Index = 0;
-    std::string ID;
-    int LimitRuns = 0;
-    bool Tryable = false;                              ///< The player may run with it without owning it.
-    int Cooldown = 0;                                  ///< Seconds that it rests after a run.
-    std::vector<int> SkipCostKeys;                     ///< The prices of successive skips of that rest.
-    std::vector<Shared<Currency>> AlternativeSkipCost; ///< Only the first is used.
+    int Index = 0;     ///< Its place in the "items" list.
+    std::string ID;    ///< "id": the character or board id, matched exactly; an item with another id is not described.
+    int LimitRuns = 0; ///< "limitRuns": nothing reads it yet.
+    bool Tryable = false; ///< "tryable": the player may run with it without owning it.
+    int Cooldown = 0;     ///< "cooldown": seconds that it rests after a run; 0 or less for no rest.
+    /// "skipCostKeys": the prices in keys of successive skips of that rest, the last repeating; empty for none.
+    std::vector<int> SkipCostKeys;
+    /// "alternativeSkipCost": currencies, of which only the first is used; empty gives an empty currency.
+    std::vector<Shared<Currency>> AlternativeSkipCost;
 };
 
 /// Answers the id of the item that the player has selected now; empty when there is none.
