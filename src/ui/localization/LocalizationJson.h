@@ -21,8 +21,8 @@ public:
     static Shared<T> Deserialize(std::string_view json) {
         const JsonValue document = JsonApi::DeserializeDom(json);
         if (!JsonApi::LastDecodeSuccessful()) {
-            throw Vantor::ParsingException(std::make_exception_ptr(FormatException(Format(
-                "Broken JSON at {0}: {1}", JsonApi::GetLastErrorIndex(), JsonApi::GetLastErrorSnippet()))));
+            throw Vantor::ParsingException(std::make_exception_ptr(FormatException(
+                Format("Broken JSON at {0}: {1}", JsonApi::GetLastErrorIndex(), JsonApi::GetLastErrorSnippet()))));
         }
         return JsonApi::ReflectionDeserializeDom<T>(document);
     }

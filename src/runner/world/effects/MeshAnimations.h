@@ -27,7 +27,7 @@ private:
     Ref<MeshRenderer> _renderer;
     std::vector<Shared<Mesh>> _meshes;
     std::vector<Shared<Material>> _materials; ///< None, or one for each mesh.
-    float _durationMin = MIN_DURATION;         ///< Seconds for all the meshes.
+    float _durationMin = MIN_DURATION;        ///< Seconds for all the meshes.
     float _durationMax = MIN_DURATION;
     float _startDelay = 0;
     bool _looping = true;
