@@ -5,6 +5,7 @@
 #include "meta/crew/CharactersManager.h"
 #include "meta/crew/display/BoardController.h"
 #include "meta/crew/screens/SkinnableItemGridCell.h"
+#include "meta/menus/badges/InGameNotificationsManager.h"
 #include "packer/Yaml.h"
 #include "ui/UIManager.h"
 #include "ui/images/ImageLoader.h"
@@ -86,6 +87,13 @@ TEST_F(ItemGrids, CharactersRunByPriorityAndTheHostMovesTheHighlight) {
         return picture->GetSprite() && picture->GetSprite()->Name() == "brisk_default_preview_small";
     });
 
+    // A gift for an outfit of nimble badges nimble's cell, and stays when the cell is inspected, until it is owned.
+    AppManagers::InGameNotifications().AddOrUpdateNotification("me.characters.nimble.default", UINotificationType::Gift,
+                                                               DateTime(), true);
+    const auto gift = [&] { return nimble->GetTransform().Find("Badge/Gift")->Owner().ActiveInHierarchy(); };
+    EXPECT_TRUE(gift());
+    EXPECT_FALSE(brisk->GetTransform().Find("Badge/Gift")->Owner().ActiveInHierarchy());
+
     std::vector<std::string> clicked, doubleClicked;
     characters->OnCellClicked.Add([&](Ref<SkinnableItemGridCell> cell) { clicked.push_back(cell->Item()->ID()); });
     characters->OnCellDoubleClicked.Add(
@@ -93,6 +101,8 @@ TEST_F(ItemGrids, CharactersRunByPriorityAndTheHostMovesTheHighlight) {
     Play("frames 15\ntap Cell_nimble");
     EXPECT_THAT(clicked, ElementsAre("nimble"));
     EXPECT_TRUE(Framed(nimble->Owner()) && Framed(brisk->Owner())); // Until the host moves the highlight.
+    EXPECT_TRUE(AppManagers::InGameNotifications().GetNotifications("me.characters.nimble", false).empty());
+    EXPECT_TRUE(gift());
     characters->SetHighlightedItem({"NIMBLE", ""}, true);
     EXPECT_FALSE(Framed(brisk->Owner()));
     EXPECT_TRUE(Framed(nimble->Owner()));

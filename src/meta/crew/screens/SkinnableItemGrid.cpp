@@ -5,6 +5,7 @@
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/crew/screens/SkinnableItemGridCell.h"
+#include "meta/menus/badges/screens/BreadcrumbNotificationNode.h"
 #include "records/AppManagers.h"
 #include "ui/scrolling/ScrollHelpers.h"
 
@@ -75,7 +76,7 @@ void SkinnableItemGrid::BuildElement(UIRecycleScrollingElement& element, int ind
 void SkinnableItemGrid::SelectCell(SkinnableItemGridCell& cell) {
     _selectedCell = &cell;
     cell.SetHighlightState(true);
-    // TODO(mail): clear the cell's badge, which marks every notification under its path seen.
+    cell.NotificationNode()->ClearNotification();
 }
 
 void SkinnableItemGrid::HandleCellSelected(SkinnableItemGridCell& cell) {

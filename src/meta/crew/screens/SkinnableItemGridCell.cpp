@@ -8,6 +8,7 @@
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/crew/display/HoverboardLoader.h"
+#include "meta/menus/badges/screens/BreadcrumbNotificationNode.h"
 #include "meta/multipliers/MultiplierWidgets.h"
 #include "records/AppManagers.h"
 #include "records/menus/InGameNotificationsHelper.h"
@@ -37,7 +38,8 @@ void SkinnableItemGridCell::SetData(Shared<AvailableItem> item, Ref<ISkinnableIt
     Owner().SetName("Cell_" + _item->ID());
     SetSelectedState(isSelectedItem);
     _ownedIndicator->SetActive(_item->IsOwned());
-    // TODO(mail): point the badge at GetNotificationPath(), show it and let it check.
+    _notificationNode->SetPath(GetNotificationPath());
+    CheckBadge();
     SetHighlightState(false);
     if (_multiplierWidget)
         _multiplierWidget->SetItemMultipliers(_item->ID(), MultiplierType());
@@ -51,7 +53,12 @@ void SkinnableItemGridCell::Unsubscribe() {
 }
 
 void SkinnableItemGridCell::UpdateVisuals() {
-    // TODO(mail): show the badge and let it check again.
+    CheckBadge();
+}
+
+void SkinnableItemGridCell::CheckBadge() const {
+    _notificationNode->Owner().SetActive(true);
+    _notificationNode->CheckForNotifications();
 }
 
 void SkinnableItemGridCell::SetHighlightState(bool highlighted) {
@@ -277,7 +284,7 @@ void BoardGridCell::SetHighlightState(bool highlighted) {
 
 void BoardGridCell::RefreshSelected(const std::string& displayedSkin) {
     SkinnableItemGridCell::RefreshSelected(displayedSkin);
-    // TODO(mail): let the badge check again.
+    CheckBadge();
 }
 
 void BoardGridCell::CleanupElement() {
@@ -307,7 +314,8 @@ void BoardGridCell::ReleaseLoader() {
 }
 
 VORN_REFLECT(SkinnableItemGridCell, UIRecycleScrollingElement) {
-    FIELDS(_selectedCellFrame, _animator, _ownedIndicator, _selectedItemIndicator, _cellButton, _multiplierWidget);
+    FIELDS(_selectedCellFrame, _animator, _ownedIndicator, _selectedItemIndicator, _cellButton, _notificationNode,
+           _multiplierWidget);
 }
 VORN_REFLECT(CharacterGridCell, SkinnableItemGridCell) {
     FIELD(_imageLoader);

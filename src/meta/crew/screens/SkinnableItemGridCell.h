@@ -12,6 +12,7 @@ class Graphic;
 namespace VORN::Tarnox {
 
 class AddedMultiplierWidget;
+class BreadcrumbNotificationNode;
 class BoardController;
 class HoverboardLoader;
 class ImageLoader;
@@ -37,11 +38,13 @@ public:
     /// Null while recycled.
     const Shared<AvailableItem>& Item() const { return _item; }
     const std::string& DisplayedSkinId() const { return _displayedSkinId; }
+    Ref<BreadcrumbNotificationNode> NotificationNode() const { return _notificationNode; }
     bool IsHighlighted() const { return _highlighted; }
 
 protected:
     void OnCreate() override;
     void OnDisable() override { DisableCell(); }
+    void CheckBadge() const;
     void OnDestroy() override;
     virtual void DisableCell();
     void HandleSelectedItemChanged(const ItemSkinIdentifier& identifier);
@@ -60,6 +63,7 @@ private:
     Ref<SceneObject> _ownedIndicator;
     Ref<SceneObject> _selectedItemIndicator;
     Ref<VORNButton> _cellButton;
+    Ref<BreadcrumbNotificationNode> _notificationNode; ///< The item's badge.
     Ref<AddedMultiplierWidget> _multiplierWidget;
 
     Ref<ISkinnableItemGrid> _itemGrid; ///< Null while unbound or disabled.
