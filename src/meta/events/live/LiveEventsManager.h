@@ -32,6 +32,22 @@ public:
     const OrderedMap<std::string, Shared<LiveEventInstance>>& GetEventsHappening() const { return _eventsHappening; }
     bool IsEventCharacter(const CharacterData&) const { return false; }
     bool IsEventBoard(const BoardData&) const { return false; }
+    /// Also gives the event's id, empty when none.
+    bool IsEventCharacter(const CharacterData&, std::string& eventId) const {
+        eventId.clear();
+        return false;
+    }
+    bool IsEventBoard(const BoardData&, std::string& eventId) const {
+        eventId.clear();
+        return false;
+    }
+    /// Whether the event changes shop products.
+    bool IsProductEvent(std::string_view eventId) const { return false; }
+    TimeSlotStatus GetTimeStatusForEvent(std::string_view eventId) const { return TimeSlotStatus::NotHappening; }
+    /// The first daily event happening; null when none.
+    Shared<LiveEventInstance> GetActiveDailyEvent() const { return nullptr; }
+    /// The event whose occurrence contains that time; null when none.
+    Shared<LiveEventInstance> EventHappeningAt(DateTime time) const { return nullptr; }
 
 private:
     OrderedMap<std::string, Shared<LiveEventInstance>> _eventsHappening;
