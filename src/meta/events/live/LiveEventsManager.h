@@ -42,6 +42,22 @@ public:
     Shared<LootTableOverride> GetSuperMegaJackpotLootTableOverride(const std::string& /*eventId*/) const {
         return nullptr;
     }
+    /// Also gives the event's id, empty when none.
+    bool IsEventCharacter(const CharacterData&, std::string& eventId) const {
+        eventId.clear();
+        return false;
+    }
+    bool IsEventBoard(const BoardData&, std::string& eventId) const {
+        eventId.clear();
+        return false;
+    }
+    /// Whether the event changes shop products.
+    bool IsProductEvent(std::string_view eventId) const { return false; }
+    TimeSlotStatus GetTimeStatusForEvent(std::string_view eventId) const { return TimeSlotStatus::NotHappening; }
+    /// The first daily event happening; null when none.
+    Shared<LiveEventInstance> GetActiveDailyEvent() const { return nullptr; }
+    /// The event whose occurrence contains that time; null when none.
+    Shared<LiveEventInstance> EventHappeningAt(DateTime time) const { return nullptr; }
 
 private:
     OrderedMap<std::string, Shared<LiveEventInstance>> _eventsHappening;
