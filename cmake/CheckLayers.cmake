@@ -1,10 +1,6 @@
 # Fails when a source includes a folder that its module does not use. The rules are written by tarnox_module().
 cmake_minimum_required(VERSION 3.25)
 include(${RULES})
-# Transitional: while the game folders are being put in order, their breaches are reported, not failed.
-if(NOT DEFINED LEVEL)
-    set(LEVEL SEND_ERROR)
-endif()
 
 foreach(folder IN LISTS folders)
     file(GLOB_RECURSE files ${SOURCES}/${folder}/*.h ${SOURCES}/${folder}/*.cpp)
@@ -13,7 +9,7 @@ foreach(folder IN LISTS folders)
         foreach(line IN LISTS includes)
             string(REGEX REPLACE "^#include \"([a-z]+)/.*" "\\1" included "${line}")
             if(NOT included IN_LIST visible_${folder})
-                message(${LEVEL} "${file}: ${folder}/ may not include ${included}/")
+                message(SEND_ERROR "${file}: ${folder}/ may not include ${included}/")
             endif()
         endforeach()
     endforeach()

@@ -41,7 +41,7 @@ function(tarnox_module name)
 
     # A program of nothing but this module and those under it: the linker fails if the module calls one above.
     if(ARG_GAME)
-        add_executable(layer_${name} EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/cmake/LayerMain.cpp)
+        add_executable(layer_${name} ${PROJECT_SOURCE_DIR}/cmake/LayerMain.cpp)
         target_link_libraries(layer_${name} PRIVATE link_${name})
         target_precompile_headers(layer_${name} REUSE_FROM precompiled_game)
         set_target_properties(layer_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/layers)

@@ -1,7 +1,7 @@
+#include "content/assets/AssetBundles.h"
 #include "content/assets/AssetLoader.h"
 #include "content/assets/AssetLoaderGroup.h"
 #include "content/assets/AssetManager.h"
-#include "content/assets/AssetSystem.h"
 #include "content/assets/Catalogs.h"
 #include "content/assets/SpriteAtlasRequest.h"
 #include "content/assets/TextureLoader.h"
@@ -197,8 +197,8 @@ TEST_F(AssetDownloads, BadAddressesAndBadBytesFail) {
 
 TEST_F(AssetDownloads, ANewContentTagBringsItsCatalogAndBundles) {
     using enum Catalogs::CatalogUpdateStatus;
-    AssetSystem::Instance().InternalIdTransform = &CDN::InternalIdTransformFunc;
-    Await(AssetSystem::Instance().Initialize(AppCore::Network().HttpClient, "b7"));
+    AssetManager::Instance().Bundles().InternalIdTransform = &CDN::InternalIdTransformFunc;
+    Await(AssetManager::Instance().Bundles().Initialize(AppCore::Network().HttpClient, "b7"));
     CDN::SetForceCatalogTag("2.0");
     EXPECT_EQ(Await(Catalogs::GetCatalogUpdateStatus("b7", "2.0")), NewBuild);
     EXPECT_THROW(Await(Catalogs::Update("b7", "2.0")), IOException);

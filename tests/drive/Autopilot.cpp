@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "records/world/Layers.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/motor/CharacterMotor.h"
@@ -9,7 +10,6 @@
 #include "runner/character/triggers/Pads.h"
 #include "runner/flow/machine/CombinedStateMachine.h"
 #include "runner/powers/PowerSystem.h"
-#include "runner/world/Layers.h"
 #include "runner/world/WorldConstants.h"
 
 #include <algorithm>

@@ -183,6 +183,10 @@ TEST_F(ProfileStart, ImportsTheSingleFileProfileWithoutAgeingAChild) {
         {{RandomChance, Equal, "0", {}}, false},
         {{RandomChance, Equal, "1,0", {}}, false},
         {{PreviousGameVersion, Greater, "0.x.1", {}}, false},
+        {{SelectedCharacter, Equal, "cy," + profile.Characters->SelectedCharacter.Character, {}}, true},
+        {{SelectedCharacter, NonEqual, profile.Characters->SelectedCharacter.Character, {}}, false},
+        {{SelectedHoverboard, Equal, profile.Boards->SelectedBoard, {}}, true},
+        {{SelectedHoverboard, Equal, "cy", {}}, false},
     };
     for (const auto& [condition, holds] : cases)
         EXPECT_EQ(RequirementsFactory::Generate(New<RequirementData>(condition))->Validate(), holds) << condition.Value;

@@ -1,7 +1,7 @@
 #include "content/assets/AssetManager.h"
 
+#include "content/assets/AssetBundles.h"
 #include "content/assets/AssetRequestKinds.h"
-#include "content/assets/AssetSystem.h"
 #include "content/assets/Catalogs.h"
 #include "content/assets/SpriteAtlasRequest.h"
 #include "content/gamedata/GameDataManager.h"
@@ -39,6 +39,7 @@ AssetManager& AssetManager::Instance() {
 AssetManager::AssetManager()
     : _logger(LogChannels::Engine("AssetManager", LogLevel::Error | LogLevel::Warning)),
       _pictureSemaphore(ConcurrentLoads()), _defaultSemaphore(ConcurrentLoads()),
+      _bundles(std::make_unique<AssetBundles>()),
       _spriteAtlasRequestResolver(std::make_unique<SpriteAtlasRequestResolver>(_logger)),
       _tempStorage(New<FileStorage>(Platform::Folders::Cache() / "temp_session_files", _logger)) {}
 
@@ -48,8 +49,8 @@ Task<> AssetManager::Initialize(Shared<Platform::HttpClient> httpClient) {
     _httpClient = httpClient;
     const std::string buildId = Build::Details::Instance()->BuildIdentifier;
     if (buildId != AssetCatalogs::LocalBuildId)
-        AssetSystem::Instance().InternalIdTransform = &AssetCatalogs::CDN::InternalIdTransformFunc;
-    return WhenAll({_tempStorage->Prune({}, {}), AssetSystem::Instance().Initialize(httpClient, buildId)});
+        Bundles().InternalIdTransform = &AssetCatalogs::CDN::InternalIdTransformFunc;
+    return WhenAll({_tempStorage->Prune({}, {}), Bundles().Initialize(httpClient, buildId)});
 }
 
 Ref<AssetRequest> AssetManager::GetRequest(std::string_view assetId, AssetType type) {
@@ -93,7 +94,7 @@ void AssetManager::LoadSpriteAtlas(std::string_view key) {
 }
 
 void AssetManager::ClearCache() {
-    AssetSystem::Instance().ClearBundlesUnusedFor(CacheExpiration);
+    Bundles().ClearBundlesUnusedFor(CacheExpiration);
 }
 
 void AssetManager::TrackCompletion(const AssetRequest& request) const {

@@ -15,6 +15,7 @@ class HttpClient;
 
 namespace VORN::Tarnox {
 
+class AssetBundles;
 class SpriteAtlasRequestResolver;
 
 /// A range of milliseconds. Part of the settings format only: no load waits.
@@ -45,6 +46,8 @@ public:
     static AssetManager& Instance();
 
     void PreInitialize() {}
+    /// The bundles and catalogs that the catalog requests load from. Lives as long as this manager.
+    AssetBundles& Bundles() { return *_bundles; }
     /// Needed before any download; assets that ship with the game load without it.
     Task<> Initialize(Shared<Platform::HttpClient> httpClient);
     /// Tells clients their outcomes and unloads what has none left. Call it once a frame.
@@ -89,6 +92,7 @@ private:
     AsyncSemaphore _pictureSemaphore;
     AsyncSemaphore _defaultSemaphore;
     Shared<Platform::HttpClient> _httpClient;
+    std::unique_ptr<AssetBundles> _bundles;
     std::unique_ptr<SpriteAtlasRequestResolver> _spriteAtlasRequestResolver;
     Shared<IStorage> _tempStorage; ///< Downloads, until the next start.
     std::unordered_map<std::string, std::unique_ptr<AssetRequest>> _assetRequests;

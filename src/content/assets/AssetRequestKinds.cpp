@@ -1,7 +1,7 @@
 #include "content/assets/AssetRequestKinds.h"
 
+#include "content/assets/AssetBundles.h"
 #include "content/assets/AssetManager.h"
-#include "content/assets/AssetSystem.h"
 #include "content/device/AppNetwork.h"
 #include "content/network/Urls.h"
 #include "engine/assets/TextAsset.h"
@@ -40,13 +40,13 @@ Shared<Object> MakeAsset(const AssetType& type, std::string content) {
 
 Task<> AssetCatalogsRequest::WaitForCompletion() {
     OnUnload(); // A load that starts again still holds its first attempt.
-    _loadAssetTask = AssetSystem::Instance().Acquire(AssetId(), GetAssetType().LoadFromCatalog);
+    _loadAssetTask = AssetManager::Instance().Bundles().Acquire(AssetId(), GetAssetType().LoadFromCatalog);
     co_await _loadAssetTask;
 }
 
 void AssetCatalogsRequest::OnUnload() {
     if (std::exchange(_loadAssetTask, {}).IsValid())
-        AssetSystem::Instance().Release(AssetId());
+        AssetManager::Instance().Bundles().Release(AssetId());
 }
 
 Task<> ExternalAssetRequest::WaitForCompletion() {

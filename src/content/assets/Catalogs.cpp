@@ -1,6 +1,7 @@
 #include "content/assets/Catalogs.h"
 
-#include "content/assets/AssetSystem.h"
+#include "content/assets/AssetBundles.h"
+#include "content/assets/AssetManager.h"
 #include "content/network/Urls.h"
 #include "core/Text.h"
 #include "foundation/storage/FileStorage.h"
@@ -11,7 +12,7 @@
 namespace VORN::AssetCatalogs {
 namespace {
 
-using Tarnox::AssetSystem;
+using Tarnox::AssetManager;
 
 constexpr const char* ContentVersionFile = "AssetCatalogsContentVersions.json";
 constexpr std::string_view LocationScheme = "vorn://";
@@ -32,7 +33,7 @@ std::string Line(std::string_view text) {
 
 Task<std::vector<std::string>> CheckCatalogs(CancellationToken ctx, Log log) {
     try {
-        co_return co_await AssetSystem::Instance().CheckForCatalogUpdates(ctx);
+        co_return co_await AssetManager::Instance().Bundles().CheckForCatalogUpdates(ctx);
     } catch (const Exception& error) {
         log.Info(Line("CheckForCatalogUpdates failed " + error.Message()));
         throw IOException(Line("CheckForCatalogUpdates failed"), std::current_exception());
@@ -41,7 +42,7 @@ Task<std::vector<std::string>> CheckCatalogs(CancellationToken ctx, Log log) {
 
 Task<> UpdateCatalogs(std::vector<std::string> catalogs, Log log) {
     try {
-        co_await AssetSystem::Instance().UpdateCatalogs();
+        co_await AssetManager::Instance().Bundles().UpdateCatalogs();
     } catch (const std::exception&) {
         log.Info(Line("Updating catalogs has failed"));
         throw IOException(Line("Updating catalogs has failed"), std::current_exception());
@@ -122,12 +123,12 @@ Task<> Catalogs::UpdateStoredContentTag(Log log, std::string buildId, std::strin
 }
 
 void Catalogs::DeleteCache(const Log& log) {
-    AssetSystem::Instance().ClearBundles();
+    AssetManager::Instance().Bundles().ClearBundles();
     std::error_code error;
-    if (!std::filesystem::exists(AssetSystem::CatalogFolder(), error))
+    if (!std::filesystem::exists(Tarnox::AssetBundles::CatalogFolder(), error))
         return log.Info(Line("Catalogs Directory does not exist"));
     log.Info(Line("Deleting Catalogs Directory"));
-    std::filesystem::remove_all(AssetSystem::CatalogFolder(), error);
+    std::filesystem::remove_all(Tarnox::AssetBundles::CatalogFolder(), error);
     if (error)
         log.Error(Line("Error trying to Delete Catalogs Directory " + error.message()));
 }

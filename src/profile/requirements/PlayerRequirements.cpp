@@ -12,7 +12,10 @@
 #include "records/AppManagers.h"
 #include "records/analytics/DataConsentModel.h"
 #include "records/app/RateAppModel.h"
+#include "records/challenges/RequirementSelectedItem.h"
 #include "records/challenges/TopRunModel.h"
+#include "records/crew/BoardsInventoryModel.h"
+#include "records/crew/CharactersInventoryModel.h"
 #include "records/economy/WalletModel.h"
 #include "records/menus/UISeenModel.h"
 #include "records/powers/UpgradesModel.h"
@@ -113,6 +116,24 @@ struct RequirementRandomChance final : RequirementWithOperatorDoubleInstance {
     bool Validate() override { return Compare(RequirementsFactory::Random().Value()); }
 };
 VORN_REQUIREMENT(RandomChance, RequirementRandomChance);
+
+std::string SelectedCharacter() {
+    return Profile().Characters->SelectedCharacter.Character;
+}
+
+std::string SelectedBoard() {
+    return Profile().Boards->SelectedBoard;
+}
+
+/// Challenge data reads these conditions as records; here they learn where the current selection is.
+template <class T, SelectedItemSource Selected>
+Shared<AbstractRequirementInstance> BuildSelectedItem(const RequirementData& data) {
+    return New<T>(data.Value, data.Operation, data.Meta, Selected);
+}
+[[maybe_unused]] const bool requirementIsRegisteredSelectedCharacter = RequirementsFactory::Register(
+    RequirementType::SelectedCharacter, BuildSelectedItem<RequirementSelectedCharacter, SelectedCharacter>);
+[[maybe_unused]] const bool requirementIsRegisteredSelectedHoverboard = RequirementsFactory::Register(
+    RequirementType::SelectedHoverboard, BuildSelectedItem<RequirementSelectedHoverboard, SelectedBoard>);
 
 struct RequirementHasInternet final : AbstractRequirementInstance {
     bool Validate() override { return AppCore::Network().IsAvailable(); }

@@ -10,14 +10,14 @@ namespace VORN::Tarnox {
 enum class Metric { Highscore, NumOfRuns };
 
 struct MetricData {
-    Metric id = Metric::Highscore;
-    int64_t value = 0;
+    Metric id = Metric::Highscore; ///< Which figure; an unknown name reads as Highscore.
+    int64_t value = 0;             ///< A score in points, or a count of runs.
 };
 
 /// What the backend knows of one friend's play.
 struct FriendMetrics {
-    std::string uid;
-    OrderedMap<Metric, MetricData> entries;
+    std::string uid;                        ///< The friend's backend id.
+    OrderedMap<Metric, MetricData> entries; ///< By figure; a missing one reads as 0, an unknown name is dropped.
 
     /// 0 without an entry.
     int64_t TryGetMetric(Metric metric) const { return entries.ValueOr(metric).value; }

@@ -13,8 +13,9 @@ struct FriendMetrics;
 class IdentityModel;
 
 struct PlayerMetaData {
+    /// The entry's name, such as "score", "multiplier", "character" or "board"; an unknown one is kept and unread.
     std::string key;
-    std::string value;
+    std::string value; ///< Always text; a number that does not parse reads as 0.
 
     bool operator==(const PlayerMetaData&) const = default;
 };
@@ -36,7 +37,7 @@ struct BaseMetaPlayer {
     /// 0 when the entry is absent or no number.
     virtual int64_t GetScore() const;
 
-    std::vector<PlayerMetaData> Metadata;
+    std::vector<PlayerMetaData> Metadata; ///< The backend's named texts; the first entry of a key wins.
 };
 
 struct MetaPlayer : BaseMetaPlayer {
@@ -50,9 +51,9 @@ struct MetaPlayer : BaseMetaPlayer {
     /// The asset id under which the picture is requested.
     std::string GetProfilePictureId() const { return uid + "_profile_picture"; }
 
-    std::string Name;
-    std::string ProfilePictureUrl;
-    std::string uid;
+    std::string Name;              ///< As the backend sends it; empty shows a made-up name.
+    std::string ProfilePictureUrl; ///< The picture's address, or empty; nothing shows it yet.
+    std::string uid;               ///< The backend's player id; keys a friend's run count and orders a Top Run group.
     bool IsMe = false;
     int FakeDataIndex = 0; ///< Picks the made-up name and picture of a player who has none.
 };
@@ -79,8 +80,8 @@ struct ChallengeMetaPlayer : MetaPlayer {
     void SetScore(int64_t score) override;
     void CacheScore() { Score = GetScore(); }
 
-    int MatchmakingValue = 0;
-    int64_t Score = 0; ///< A copy of the metadata entry.
+    int MatchmakingValue = 0; ///< The backend's figure for pairing players; nothing reads it yet.
+    int64_t Score = 0;        ///< A copy of the metadata entry.
 };
 
 struct MetaPlayerSocialID {

@@ -6,7 +6,7 @@ namespace VORN::Tarnox {
 
 /// The game's own id of an ad placement, matched against the `ID` of the placement records.
 struct AdPlacementOptionsId {
-    std::string Value;
+    std::string Value; ///< A placement record's `ID`; empty is invalid, one that names no record is never available.
 
     const std::string& ToString() const { return Value; }
     bool IsValid() const { return !Value.empty(); }

@@ -11,9 +11,11 @@ namespace VORN::Tarnox {
 
 /// Views counted by placement.
 struct AdPlacementsViews {
+    /// Views by `AdPlacementID`; a count at or over a cap holds the placement back.
     OrderedMap<std::string, int> AdsShown;
+    /// When the counts were last cleared; a day of the year other than today's clears them at start.
     DateTime LastCapReset;
-    DateTime LastTimeShown;
+    DateTime LastTimeShown; ///< Of the last view; read by nothing.
 
     int GetAdsShown(std::string_view placementId) const { return AdsShown.ValueOr(placementId); }
     void AddVisualization(std::string_view adPlacementId, DateTime time);
@@ -23,8 +25,9 @@ struct AdPlacementsViews {
 };
 
 struct InterstitialViews {
-    int DailyShowCount = 0;
-    int SessionShowCount = 0;
+    int DailyShowCount = 0;   ///< Interstitials shown today; checked against the global daily cap.
+    int SessionShowCount = 0; ///< Interstitials shown in this start of the game; cleared at each start.
+    /// Of the last interstitial; the next waits the global interval, unless this is in the future.
     DateTime LastTimeShown;
 
     void ShowNow(DateTime nowTime);
@@ -56,12 +59,17 @@ public:
     /// The first use opens the window.
     void UseMultipleRevive();
 
+    /// Which of the preloaded daily rewards comes next; one out of range gives the loot table's first entry.
     int DailyVideoRewardIndex = 0;
-    uint32_t DailyVideoRewardsSeed = 0;       ///< 0 until chosen.
+    /// Seeds today's daily rewards; 0 until chosen, then the low 32 bits of today's Unix milliseconds.
+    uint32_t DailyVideoRewardsSeed = 0;
     AdPlacementsViews AdPlacementsDailyViews; ///< By `AdPlacementID`.
     Tarnox::InterstitialViews InterstitialViews;
-    int TotalDailyCount = 0; ///< Daily videos watched today.
+    /// Daily videos watched today; it also picks the next reward, and in Germany 8 end the day's videos.
+    int TotalDailyCount = 0;
+    /// When the 24-hour window of revives by several ads opened; the earliest date for none.
     DateTime MultipleReviveTimestamp;
+    /// Revives by several ads in that window; checked against the revive data's daily cap.
     int MultipleReviveCount = 0;
 };
 

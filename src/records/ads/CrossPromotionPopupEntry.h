@@ -9,45 +9,46 @@
 
 namespace VORN::Tarnox {
 
-/// Where a promoted game is found.
+/// Where a promoted game is found. Nothing reads these links yet.
 struct LinkData {
-    std::string Singular;        ///< The preferred link.
-    std::string ViewAttribution; ///< Told about each impression.
-    std::string Android;
-    std::string IOS;
-    std::string Amazon;
-    std::string SchemaId; ///< The promoted game's link scheme, and its id in analytics.
+    std::string Singular;        ///< The preferred link, an address; empty gives the Android one.
+    std::string ViewAttribution; ///< An address told about each impression.
+    std::string Android;         ///< The store address on Android.
+    std::string IOS;             ///< The store address on iOS.
+    std::string Amazon;          ///< The store address on Amazon devices.
+    std::string SchemaId;        ///< The promoted game's link scheme, and its id in analytics.
 
     const std::string& GetLink() const { return Singular.empty() ? Android : Singular; }
 };
 
-/// A popup or a main-menu button that promotes another game. Here a negative cap is no cap.
+/// A popup or a main-menu button that promotes another game. Here a negative cap is no cap. Nothing shows these
+/// entries yet, so no value has an effect beyond being loaded.
 struct CrossPromotionPopupEntry : PopupEntry {
-    std::string Id;
-    std::string CreativeId;
-    std::string TimeSlot;
-    std::vector<std::string> Placements; ///< Names of PopupPlacement members.
-    int Priority = 0;                    ///< The higher wins.
-    Shared<HomeButtonPromotionDisplayData> DisplayData;
-    std::string AssociatedPromotion; ///< The entry that a button opens.
-    Shared<Tarnox::LinkData> LinkData;
-    Shared<RewardItemData> Reward;
-    int MaxRewardClaims = 0; ///< Negative for no limit.
-    std::string HeadlineKey;
-    std::string BodyTextKey;
-    std::string ButtonTextKey;
-    std::string ExternalVideoURL;
-    std::string InternalVideoURL; ///< A video file that ships with the game.
-    std::string AddressableVideoKey;
-    std::string ExternalImageURL;
-    std::string AddressableImageKey;
-    std::string VideoPreviewImageURL;
-    std::string VideoPreviewImageKey;
-    bool AutoPlay = false;
-    bool AllowReplay = true;
-    int AspectRatioWidth = 16;
-    int AspectRatioHeight = 9;
-    bool IsMainMenuButton = false;
+    std::string Id;                                     ///< Unique; keys the seen counts in the save file.
+    std::string CreativeId;                             ///< The creative's id in analytics.
+    std::string TimeSlot;                               ///< A time slot id; empty for none.
+    std::vector<std::string> Placements;                ///< Names of PopupPlacement members.
+    int Priority = 0;                                   ///< The higher wins.
+    Shared<HomeButtonPromotionDisplayData> DisplayData; ///< How its main-menu button looks; null for none.
+    std::string AssociatedPromotion;                    ///< The `Id` of the entry that a button opens.
+    Shared<Tarnox::LinkData> LinkData;                  ///< Null for no link.
+    Shared<RewardItemData> Reward;                      ///< Null for none.
+    int MaxRewardClaims = 0;                            ///< Negative for no limit.
+    std::string HeadlineKey;                            ///< Text key.
+    std::string BodyTextKey;                            ///< Text key.
+    std::string ButtonTextKey;                          ///< Text key.
+    std::string ExternalVideoURL;                       ///< An address to stream; empty for none.
+    std::string InternalVideoURL;                       ///< A video file that ships with the game.
+    std::string AddressableVideoKey;                    ///< A video asset id; empty for none.
+    std::string ExternalImageURL;                       ///< An address; empty for none.
+    std::string AddressableImageKey;                    ///< An image asset id; empty for none.
+    std::string VideoPreviewImageURL;                   ///< An address for the still before the video plays.
+    std::string VideoPreviewImageKey;                   ///< An image asset id for that still.
+    bool AutoPlay = false;                              ///< Whether the video starts by itself.
+    bool AllowReplay = true;                            ///< Whether the video may be played again.
+    int AspectRatioWidth = 16;     ///< Of the video or image, with AspectRatioHeight; 16 to 9 by default.
+    int AspectRatioHeight = 9;     ///< See AspectRatioWidth.
+    bool IsMainMenuButton = false; ///< A main-menu button in place of a popup.
 
     bool IsAddressableVideo() const { return !AddressableVideoKey.empty(); }
     bool IsStreamingAssetsVideo() const { return !InternalVideoURL.empty(); }

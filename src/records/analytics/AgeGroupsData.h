@@ -9,15 +9,18 @@ namespace VORN::Tarnox {
 
 /// An age limit in years, with exceptions by region.
 struct MinimumAgeData {
+    /// Required. In whole years; the age from which the rule allows it. 0 or less allows every age.
     int DefaultAge = 0;
-    OrderedMap<std::string, int> CustomAgeEntries; ///< By lower-case region code.
+    /// By lower-case region code, in years; a key in upper case never matches.
+    OrderedMap<std::string, int> CustomAgeEntries;
 
     int GetAge(std::string_view region) const { return CustomAgeEntries.ValueOr(region, DefaultAge); }
 };
 
 /// The game-data section "ageGroups".
 struct AgeGroupsData {
-    MinimumAgeData DataConsentAge;
+    MinimumAgeData DataConsentAge; ///< Required. From which age the player may give consent; by region.
+    /// Required. From which age social logins are offered; only its default is read.
     MinimumAgeData SocialProviderUsageAge;
 };
 

@@ -37,11 +37,16 @@ public:
 
     Event<> OnConsentStatusChanged;
 
-    int Age = 0;               ///< As entered; 0 while unknown.
-    DateTime RegistrationDate; ///< The local date on which Age was entered.
+    /// In years, as entered; 0 while unknown, which counts as too young for consent. Read clamped to 0 to 200.
+    int Age = 0;
+    DateTime RegistrationDate; ///< The local date on which Age was entered; a later date than today adds no years.
+    /// Default asks at the next start; NotAsked asks once the player is old enough. An unknown name reads as Default.
     ConsentStatus Consent = ConsentStatus::Default;
+    /// Restricted or Denied refuses tracking even with consent; an unknown name reads as NotDetermined.
     Ads::ATTrackingManagerAuthorizationStatus ATTAuthorizationStatus{};
-    std::string Region = "us"; ///< Lower case; overwritten from the device at every start.
+    /// Lower case; overwritten from the device at every start, so a wrong one lasts one start.
+    std::string Region = "us";
+    /// The open requests to the backend, as bits; None asks it nothing, AskForDeletion asks at start.
     DataProtectionJobStatus DataJobStatus = DataProtectionJobStatus::None;
 };
 

@@ -22,9 +22,10 @@ public:
     void SetNeverAskAgain();
     void SetAskAfterRunNumber(int value);
 
+    /// The total of runs from which the prompt may show; "Later" sets it 10 runs on. 0 or less asks at once.
     int AskAfterRunNumber = 10;
-    bool HasRated = false; ///< The player went to the store from the prompt.
-    bool NeverAskForRating = false;
+    bool HasRated = false;          ///< The player went to the store from the prompt; true stops the prompt for good.
+    bool NeverAskForRating = false; ///< The player chose "never"; true stops the prompt for good.
 };
 
 } // namespace VORN::Tarnox

@@ -43,10 +43,12 @@ public:
     /// When its last entry ends.
     DateTime GetEndDate(SlotStatusLookup statusOf) const;
 
-    std::string Id;
+    std::string Id; ///< Required; nothing reads it yet.
+    /// Required; a scheduler time slot's id. An unknown one never happens, so the set is never live.
     std::string TimeSlotId;
+    /// Required, one or more entry ids, run one after another from the slot's start; an unknown id ends the set there.
     std::vector<std::string> ChallengesIds;
-    Shared<RequirementsCollection> Participation;
+    Shared<RequirementsCollection> Participation; ///< May be absent; nothing reads it yet.
 
 private:
     ReferenceCacheKey _challengesIdsKey;
@@ -54,9 +56,10 @@ private:
 
 /// How required scores are scaled for players from some base score multiplier up.
 struct MultiplierMapping {
-    int ScoreMultiplierMinimum = 0;
+    int ScoreMultiplierMinimum = 0; ///< Required; the row with the highest minimum at or below the player's applies.
+    /// Required; the factor on each tier's score, e.g. 1.5. At or below 0 every tier needs a score of 0.
     float RequirementsMultiplier = 0;
-    int MultiplierRounding = 0; ///< Below 1 for none.
+    int MultiplierRounding = 0; ///< Required; scores round down to a multiple of it. Below 1 for none.
 };
 
 /// A challenge of the world tour, the daily challenge or a coin meter. Dates are the client's local time.
@@ -76,47 +79,58 @@ public:
     bool VisibilityRequirementValidate() const;
     bool IsEnabled() const { return ChallengeEnabled && VisibilityRequirementValidate(); }
 
-    std::string Id;
+    std::string Id; ///< The section's key; unique, found ignoring case. Copied into each instance.
+    /// "Daily", "Meter" or "City"; an unknown or missing name reads as no kind (0). Copied into each instance.
     ChallengeKind Kind{};
-    std::string TargetCity;       ///< Empty for any city, "default" for the featured one.
-    std::string RelatedChallenge; ///< Such as the coin meter that goes with a daily challenge.
-    Shared<Tarnox::MilestoneDisplayData> MilestoneDisplayData;
-    std::vector<Shared<ChallengeSet>> SeasonChallengeSets; ///< In order of time.
+    /// A city id that the instance's progress requires; empty for any city, "default" for the featured (else built-in).
+    std::string TargetCity;
+    /// A challenge id, such as the coin meter of a daily challenge, that the end screen passes on; empty for none.
+    std::string RelatedChallenge;
+    Shared<Tarnox::MilestoneDisplayData> MilestoneDisplayData; ///< May be absent; nothing reads it yet.
+    /// In order of time; the last one's end starts the fallbacks. Empty: only the fallbacks, and those never start.
+    std::vector<Shared<ChallengeSet>> SeasonChallengeSets;
+    /// Entry ids, one per day after the last set; an unknown id gives no entry on its days. Empty for none.
     std::vector<std::string> FallbackChallengesIds;
+    /// One or more rows; with none, or none that applies, the tiers keep their scores.
     std::vector<Tarnox::MultiplierMapping> MultiplierMapping;
-    std::string MatchmakingId;
-    bool ChallengeEnabled = false;
-    bool Default = false; ///< It counts in ordinary runs, while no other challenge is played.
+    std::string MatchmakingId;     ///< The backend's group kind; empty for none. Copied into each instance.
+    bool ChallengeEnabled = false; ///< Required; false turns the challenge off whatever its requirements say.
+    bool Default = false;          ///< It counts in ordinary runs, while no other challenge is played.
+    /// May be absent for open access; copied into each instance, where it also sets the base multiplier needed.
     Shared<RequirementsCollection> AccessRequirement;
-    Shared<RequirementsCollection> VisibilityRequirement;
-    int SunsetPeriodInSeconds = 0; ///< How long unclaimed rewards outlast the end; 0 for ever.
-    Shared<ChallengeUIData> UI;
-    Shared<CurrencyConversionData> CooldownSkipCost;
+    Shared<RequirementsCollection> VisibilityRequirement; ///< May be absent for always visible.
+    int SunsetPeriodInSeconds = 0; ///< How long unclaimed rewards outlast the end; 0 for ever. Nothing reads it yet.
+    Shared<ChallengeUIData> UI;    ///< May be absent for the screens' own looks.
+    Shared<CurrencyConversionData> CooldownSkipCost; ///< May be absent; nothing reads it yet.
 
 private:
     ReferenceCacheKey _fallbackChallengesIdsKey;
 };
 
 struct DefaultChallengeHintData {
-    Shared<RunHint> HoverboardHint; ///< For challenges that count only on a board.
+    Shared<RunHint> HoverboardHint; ///< Required; for challenges that count only on a board. Nothing reads it yet.
 };
 
 /// What all challenges share.
 struct CommonChallengeData {
-    DefaultChallengeHintData DefaultHints;
-    Shared<Currency> DefaultSkipStageValue;
-    int MinHoursBetweenChallengesPopups = 4;
-    Shared<CurrencyConversionData> SkipCooldownConfiguration; ///< Scales a skip's price by the rest that is left.
-    Shared<CurrencyConversionData> SkipStageConfiguration;    ///< The price of opening a stage early.
-    Shared<Currency> SkipStageCurrency;
+    DefaultChallengeHintData DefaultHints;   ///< Required.
+    Shared<Currency> DefaultSkipStageValue;  ///< May be absent; nothing reads it yet.
+    int MinHoursBetweenChallengesPopups = 4; ///< Hours, 0 or more; nothing reads it yet.
+    /// May be absent to keep the listed prices; scales a skip's price by the rest that is left. Nothing reads it yet.
+    Shared<CurrencyConversionData> SkipCooldownConfiguration;
+    /// May be absent; the price of opening a stage early. Nothing reads it yet.
+    Shared<CurrencyConversionData> SkipStageConfiguration;
+    Shared<Currency> SkipStageCurrency; ///< May be absent; nothing reads it yet.
 };
 
 /// The game-data section "challenges".
 struct ChallengeDataCollection {
-    CommonChallengeData Common;
+    CommonChallengeData Common; ///< Required.
+    /// Required, may be empty; nothing reads it yet.
     std::vector<Shared<ChallengeUiCategory>> ChallengeUiCategories;
-    OrderedMap<std::string, Shared<EliteChallenge>> EliteChallenges;
-    std::vector<Shared<ChallengeData>> Challenges;
+    OrderedMap<std::string, Shared<EliteChallenge>> EliteChallenges; ///< Required, may be empty; by elite id.
+    std::vector<Shared<ChallengeData>> Challenges; ///< Required, may be empty; of two with one id, the first is found.
+    /// May be absent; the entries that sets and fallbacks name by id.
     std::vector<Shared<ChallengeSetEntry>> ChallengeDefinitions;
 
     void RegisterReferences() const;

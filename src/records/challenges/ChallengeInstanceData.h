@@ -106,36 +106,40 @@ public:
     void ForceExpire(DateTime nowTime) { EndDate = nowTime.AddHours(-1); }
     void BuildTimeSlot();
 
-    std::string ChallengeID;
-    std::string CurrentSetEntryID;
-    bool Default = false;
-    int64_t CurrentScore = 0;
-    int64_t LastSeenScore = 0; ///< As far as the screens have animated.
+    std::string ChallengeID;       ///< The challenge's id; also its key in the model.
+    std::string CurrentSetEntryID; ///< The entry that it was made from; analytics reports it.
+    bool Default = false;          ///< As the challenge's `Default`.
+    int64_t CurrentScore = 0;      ///< 0 or more; only ever raised, and a merge keeps the higher.
+    int64_t LastSeenScore = 0;     ///< As far as the screens have animated.
+    /// The current stage, from 0 to the highest tier's stage; past that, no tiers are current.
     int LastSeenGroupId = 0;
-    DateTime StartDate;
-    DateTime EndDate;
-    int SunsetPeriodInSeconds = 0;
+    DateTime StartDate;            ///< The client's local time; it runs from here, included,
+    DateTime EndDate;              ///< to here, excluded. An end before the start never runs.
+    int SunsetPeriodInSeconds = 0; ///< As the challenge's; nothing reads it yet.
+    /// The base score multiplier it was made for, 1 or more; a merge keeps the copy made for the higher one.
     int MultiplierOnStart = 1;
-    Shared<EliteChallengeInstanceData> EliteChallenge;
+    Shared<EliteChallengeInstanceData> EliteChallenge; ///< Null without an elite part.
+    /// "rewardStates": in the entry's order; a merge takes the other copy's tier states only when the counts agree.
     Tiers RewardTiers;
-    std::vector<int> GroupRewardUnlockOffset; ///< Hours after the start, by stage.
-    float RequirementsMultiplier = 1;
-    int RoundingValue = 0;
+    std::vector<int> GroupRewardUnlockOffset; ///< "rewardUnlockOffset": hours after the start, by stage.
+    float RequirementsMultiplier = 1;         ///< The factor that the tiers' scores were scaled by.
+    int RoundingValue = 0;                    ///< Scores were rounded down to a multiple of it; below 1 for none.
+    /// What counts, as a number; analytics reports coins for the coin kinds, else points.
     ChallengeSuccessParameter SuccessParameter = ChallengeSuccessParameter::Score;
-    ChallengeSuccessBehaviour SuccessBehaviour = ChallengeSuccessBehaviour::SingleRun;
-    std::string MatchmakingId;
-    std::string RuleSetId;
-    std::string RelatedChallenge;
-    int64_t LastSubmittedScore = 0;
-    double EndAccessTs = -1; ///< At most 0 without bought access.
-    Shared<ChallengeRequirements> Requirements;
-    ChallengeKind Kind{};
-    std::string TargetCity;
-    Shared<Tarnox::ParticipationCost> ParticipationCost;
-    bool MarkAsSeen = false;
-    bool Accessed = false;
-    Shared<Currency> PendingAccessTransaction; ///< Paid, but the city has not loaded yet; not stored.
-    Shared<TimeSlotData> EntryTimeSlot;        ///< Made by BuildTimeSlot; not stored.
+    ChallengeSuccessBehaviour SuccessBehaviour = ChallengeSuccessBehaviour::SingleRun; ///< Nothing reads it yet.
+    std::string MatchmakingId;      ///< As the challenge's; nothing reads it yet.
+    std::string RuleSetId;          ///< As the entry's; nothing reads it yet.
+    std::string RelatedChallenge;   ///< As the challenge's; the end screen passes it on.
+    int64_t LastSubmittedScore = 0; ///< The last score sent to the backend; analytics reports it.
+    double EndAccessTs = -1; ///< "endAccess": Unix milliseconds at which bought access ends; at most 0 without it.
+    Shared<ChallengeRequirements> Requirements; ///< Null for no requirements: then access and progress are open.
+    ChallengeKind Kind{};                       ///< As the challenge's, as a number.
+    std::string TargetCity;                     ///< As the challenge's, "default" already replaced; empty for any city.
+    Shared<Tarnox::ParticipationCost> ParticipationCost; ///< Null for free access; nothing reads it yet.
+    bool MarkAsSeen = false;                             ///< The player has seen it; nothing reads it yet.
+    bool Accessed = false;                               ///< The player has entered it once; nothing reads it yet.
+    Shared<Currency> PendingAccessTransaction;           ///< Paid, but the city has not loaded yet; not stored.
+    Shared<TimeSlotData> EntryTimeSlot;                  ///< Made by BuildTimeSlot; not stored.
 
 private:
     int Count(bool (RewardTierData::*test)() const, int groupId = -1) const;

@@ -17,10 +17,11 @@ namespace VORN::Tarnox {
 
 /// The rest of a required item after a run, and how dear its next skip is.
 struct CooldownItem {
-    DateTime LastUsedDateTime; ///< The minimum once skipped.
-    int CooldownTime = 0;      ///< Seconds.
+    DateTime LastUsedDateTime; ///< The client's local time at which the rest began; the minimum once skipped.
+    int CooldownTime = 0;      ///< Seconds of rest; 0 or less for none.
+    /// Which of the item's skip prices is next, from 0; past its last price, a skip has no price in keys.
     int CurrentSkipCooldownCostIndex = 0;
-    int NextSkipCooldownCost = 0;
+    int NextSkipCooldownCost = 0; ///< Nothing reads it yet.
 
     DateTime EndTime() const { return LastUsedDateTime.AddSeconds(CooldownTime); }
     bool IsActive(DateTime clientTime) const { return EndTime() > clientTime; }
@@ -111,11 +112,13 @@ public:
     DateTime GetCoolDownEndTime(std::string_view itemId, DateTime clientTime) const;
     bool SetCooldownCostIndex(std::string_view itemId, int index);
 
-    Shared<RequirementsCollection> Access;
+    Shared<RequirementsCollection> Access; ///< Who may enter; null lets everyone in.
+    /// Which characters and boards a run needs, with their rests and skip prices; null for none.
     Shared<RequirementsCollection> Participation;
-    Shared<RequirementsCollection> Progress;
-    std::optional<OrderedMap<std::string, CooldownItem>> CooldownItems; ///< Absent until an item first rests.
-    DateTime LastCooldownCostReset;
+    Shared<RequirementsCollection> Progress; ///< Where progress counts, such as the target city; null for anywhere.
+    /// By character or board id; absent until an item first rests.
+    std::optional<OrderedMap<std::string, CooldownItem>> CooldownItems;
+    DateTime LastCooldownCostReset; ///< The client's local time; on a later day the skip prices start again.
 
 private:
     template <class T>

@@ -11,43 +11,45 @@ namespace VORN::Tarnox {
 
 /// The text keys, pictures and colour schemas of a challenge's screens. All are optional.
 struct ChallengeUIData {
-    int Order = 0; ///< In lists of challenges.
-    std::string HeaderColorSchema;
-    std::string PopupTitleKey;
-    std::string HeaderTitleKey;
-    std::string HeaderSubTitleKey;
-    std::string PopupSprite;
-    std::string HeaderSprite; ///< Also stands in for the other pictures.
-    std::string TabTitleKey;
-    std::string Icon;
-    std::string AvatarDecorationSprite;
-    std::string LoadingTitleKey;
+    int Order = 0;                 ///< In lists of challenges, lowest first; nothing reads it yet.
+    std::string HeaderColorSchema; ///< A colour schema id; nothing reads it yet.
+    std::string PopupTitleKey;     ///< A text key; nothing reads it yet.
+    std::string HeaderTitleKey;    ///< A text key; nothing reads it yet.
+    std::string HeaderSubTitleKey; ///< A text key; nothing reads it yet.
+    std::string PopupSprite;       ///< An image asset id; nothing reads it yet.
+    std::string HeaderSprite; ///< An image asset id that also stands in for the other pictures; nothing reads it yet.
+    std::string TabTitleKey;  ///< A text key; nothing reads it yet.
+    std::string Icon;         ///< An image asset id; nothing reads it yet.
+    std::string AvatarDecorationSprite; ///< An image asset id; nothing reads it yet.
+    std::string LoadingTitleKey;        ///< A text key; nothing reads it yet.
+    /// The loading background's colour schema id while travelling to the challenge; empty for the background's own.
     std::string LoadingColorSchema;
-    std::vector<std::string> TravelingToKeys; ///< One is picked at random.
-    std::vector<std::string> ReturningToKeys;
-    std::vector<std::string> LoadingTips;
-    std::vector<InfoPopupItemData> InfoPopupItems;
-    std::string TapToPlayTipKey;
-    std::string ObjectiveBannerKey;
-    Shared<RunHint> CustomHint; ///< Replaces the default hoverboard hint.
-    std::string PopupTextKey;
-    std::string EventWidgetSprite;
-    std::string LoadingScreenSprite;
-    std::string StagesImage;
-    std::string SelectionScreenSprite;
+    std::vector<std::string> TravelingToKeys;      ///< Text keys, one picked at random; nothing reads them yet.
+    std::vector<std::string> ReturningToKeys;      ///< Text keys; nothing reads them yet.
+    std::vector<std::string> LoadingTips;          ///< Text keys; nothing reads them yet.
+    std::vector<InfoPopupItemData> InfoPopupItems; ///< The pages of its info popup; nothing reads them yet.
+    std::string TapToPlayTipKey;                   ///< A text key; nothing reads it yet.
+    std::string ObjectiveBannerKey;                ///< A text key; nothing reads it yet.
+    Shared<RunHint> CustomHint;        ///< May be absent; replaces the default hoverboard hint. Nothing reads it yet.
+    std::string PopupTextKey;          ///< A text key; nothing reads it yet.
+    std::string EventWidgetSprite;     ///< An image asset id; nothing reads it yet.
+    std::string LoadingScreenSprite;   ///< An image asset id; nothing reads it yet.
+    std::string StagesImage;           ///< An image asset id; nothing reads it yet.
+    std::string SelectionScreenSprite; ///< An image asset id; nothing reads it yet.
 };
 
 enum class ChallengeUiCategoryType { SeasonHeader, SectionHeader };
 
 /// A header or a section of the world tour screen. Its labels are text keys.
 struct ChallengeUiCategory {
+    /// Required: "SeasonHeader" or "SectionHeader"; an unknown name reads as "SeasonHeader". Nothing reads it yet.
     ChallengeUiCategoryType Type = ChallengeUiCategoryType::SeasonHeader;
-    std::string Label;
-    std::string SubLabel;
-    std::string EmptyLabel;
-    bool ShowEmpty = false;
-    bool RequiresActiveSeason = false;
-    std::vector<std::string> ChallengeIds;
+    std::string Label;                 ///< Required; nothing reads it yet.
+    std::string SubLabel;              ///< Nothing reads it yet.
+    std::string EmptyLabel;            ///< Shown when none of its challenges is on; nothing reads it yet.
+    bool ShowEmpty = false;            ///< Keeps the section when none of its challenges is on; nothing reads it yet.
+    bool RequiresActiveSeason = false; ///< Shown only while a season runs; nothing reads it yet.
+    std::vector<std::string> ChallengeIds; ///< Required; challenge ids, in order. Nothing reads them yet.
 };
 
 } // namespace VORN::Tarnox

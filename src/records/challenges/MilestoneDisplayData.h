@@ -10,12 +10,13 @@ namespace VORN::Tarnox {
 struct MilestoneDisplayData {
     static constexpr std::string_view DefaultMilestoneGroupId = "default";
 
-    std::string TitleTextKey;
-    std::string ImageId;
-    std::string GroupId{DefaultMilestoneGroupId}; ///< The milestones of one group share a ticker.
-    std::string DropdownTextKey;                  ///< Shown when the milestone is reached.
-    std::string SchemaId;                         ///< Its colour schema, set at run time; not stored.
-    const std::type_info* SchemaType = nullptr;   ///< That schema's class.
+    std::string TitleTextKey; ///< A text key; nothing reads it yet.
+    std::string ImageId;      ///< An image asset id; nothing reads it yet.
+    /// The milestones of one group share a ticker; "default" when absent. Nothing reads it yet.
+    std::string GroupId{DefaultMilestoneGroupId};
+    std::string DropdownTextKey; ///< A text key, shown when the milestone is reached; nothing reads it yet.
+    std::string SchemaId;        ///< Its colour schema, set at run time; not stored.
+    const std::type_info* SchemaType = nullptr; ///< That schema's class.
 };
 
 /// The text keys with which the revive screen points at a milestone.

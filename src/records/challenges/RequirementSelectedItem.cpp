@@ -1,11 +1,6 @@
 #include "records/challenges/RequirementSelectedItem.h"
 
 #include "core/Text.h"
-#include "profile/ProfileManager.h"
-#include "records/AppManagers.h"
-#include "records/crew/BoardsInventoryModel.h"
-#include "records/crew/CharactersInventoryModel.h"
-#include "records/requirements/RequirementsFactory.h"
 
 #include <algorithm>
 
@@ -62,16 +57,5 @@ void RequirementSelectedItem::ParseMeta() {
         }
     }
 }
-
-bool RequirementSelectedCharacter::Validate() {
-    return Compare(AppManagers::Profiles().Current->Characters->SelectedCharacter.Character);
-}
-
-bool RequirementSelectedHoverboard::Validate() {
-    return Compare(AppManagers::Profiles().Current->Boards->SelectedBoard);
-}
-
-VORN_REQUIREMENT(SelectedCharacter, RequirementSelectedCharacter);
-VORN_REQUIREMENT(SelectedHoverboard, RequirementSelectedHoverboard);
 
 } // namespace VORN::Tarnox

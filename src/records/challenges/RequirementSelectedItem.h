@@ -13,16 +13,22 @@ namespace VORN::Tarnox {
 
 /// What a challenge says about one character or board that it requires.
 struct ChallengeRequirementMetaItem {
-    int Index = 0;
-    std::string ID;
-    int LimitRuns = 0;
-    bool Tryable = false;                              ///< The player may run with it without owning it.
-    int Cooldown = 0;                                  ///< Seconds that it rests after a run.
-    std::vector<int> SkipCostKeys;                     ///< The prices of successive skips of that rest.
-    std::vector<Shared<Currency>> AlternativeSkipCost; ///< Only the first is used.
+    int Index = 0;     ///< Its place in the "items" list.
+    std::string ID;    ///< "id": the character or board id, matched exactly; an item with another id is not described.
+    int LimitRuns = 0; ///< "limitRuns": nothing reads it yet.
+    bool Tryable = false; ///< "tryable": the player may run with it without owning it.
+    int Cooldown = 0;     ///< "cooldown": seconds that it rests after a run; 0 or less for no rest.
+    /// "skipCostKeys": the prices in keys of successive skips of that rest, the last repeating; empty for none.
+    std::vector<int> SkipCostKeys;
+    /// "alternativeSkipCost": currencies, of which only the first is used; empty gives an empty currency.
+    std::vector<Shared<Currency>> AlternativeSkipCost;
 };
 
-/// A condition on what the player has selected. Its "meta" object may describe each item.
+/// Answers the id of the item that the player has selected now; empty when there is none.
+using SelectedItemSource = std::string (*)();
+
+/// A condition on what the player has selected. Its "meta" object may describe each item. The kinds below hold the
+/// record; the profile registers them with the source of the current selection, and without one they never hold.
 class RequirementSelectedItem : public RequirementStringArrayInstance {
 public:
     static constexpr std::string_view MetaDataItems = "items";
@@ -33,8 +39,11 @@ public:
     static constexpr std::string_view MetaItemFieldSkipCostKeys = "skipCostKeys";
     static constexpr std::string_view MetaItemFieldAlternativeSkipCost = "alternativeSkipCost";
 
-    RequirementSelectedItem(const std::string& rawValue, RequirementOperation operation, Shared<JsonDict> meta)
-        : RequirementArrayInstance(rawValue, operation), Meta(std::move(meta)) {}
+    RequirementSelectedItem(const std::string& rawValue, RequirementOperation operation, Shared<JsonDict> meta,
+                            SelectedItemSource selected = nullptr)
+        : RequirementArrayInstance(rawValue, operation), Meta(std::move(meta)), _selected(selected) {}
+
+    bool Validate() final { return _selected && Compare(_selected()); }
 
     /// Null for an item that is not described.
     const ChallengeRequirementMetaItem* GetMetaItem(std::string_view itemID);
@@ -51,19 +60,18 @@ public:
 private:
     void ParseMeta();
 
+    SelectedItemSource _selected;
     std::vector<ChallengeRequirementMetaItem> _metaItems;
 };
 
 class RequirementSelectedCharacter final : public RequirementSelectedItem {
 public:
     using RequirementSelectedItem::RequirementSelectedItem;
-    bool Validate() override;
 };
 
 class RequirementSelectedHoverboard final : public RequirementSelectedItem {
 public:
     using RequirementSelectedItem::RequirementSelectedItem;
-    bool Validate() override;
 };
 
 } // namespace VORN::Tarnox

@@ -13,15 +13,16 @@ enum class RewardState { Locked = 0, Unclaimed = 1, Unclaimed_AdSeen = 2, Claime
 
 /// One tier of a challenge instance. It owns its rewards: claiming changes them in place.
 struct RewardTierData {
+    /// As a number: 0 locked, 1 unclaimed, 2 unclaimed with its ad seen, 10 claimed; a merge keeps the further one.
     RewardState State = RewardState::Locked;
-    int RequiredScore = 0; ///< Scaled for the player.
-    int OriginalRequiredScore = 0;
-    bool AdRequired = false;
-    int OptionalMultiplier = 0;
-    bool ClaimedWithOptionalMultiplier = false;
-    int GroupId = 0; ///< Its stage.
-    std::vector<Shared<RewardWithFallback>> Rewards;
-    bool IsUnique = false;
+    int RequiredScore = 0;         ///< Scaled for the player; 0 or more.
+    int OriginalRequiredScore = 0; ///< As the game data has it; nothing reads it yet.
+    bool AdRequired = false;       ///< As the game data's tier.
+    int OptionalMultiplier = 0;    ///< Above 0 the ad is optional and multiplies the rewards by this; else ignored.
+    bool ClaimedWithOptionalMultiplier = false;      ///< The optional ad was watched, so the rewards are multiplied.
+    int GroupId = 0;                                 ///< Its stage, from 0.
+    std::vector<Shared<RewardWithFallback>> Rewards; ///< Its own copies; claiming marks them. Empty grants nothing.
+    bool IsUnique = false;                           ///< As the game data's tier; nothing else reads it yet.
 
     bool MustWatchAdToClaim() const { return AdRequired && OptionalMultiplier == 0; }
     bool HasOptionalAd() const { return AdRequired && OptionalMultiplier > 0; }
@@ -42,18 +43,19 @@ struct RewardTierData {
 };
 
 struct EliteRewardTierData : RewardTierData {
-    std::string Label;
+    std::string Label; ///< A text key.
 };
 
 /// The elite part of an instance. Only the highest tier that was reached can be claimed.
 struct EliteChallengeInstanceData {
-    std::string Id;
-    std::string ReviveHint;
+    std::string Id;         ///< The elite challenge's id.
+    std::string ReviveHint; ///< The last part of a text key; nothing reads it yet.
+    /// Ascending; at most one is unclaimed at a time. Out of order, the last listed that a score reaches wins.
     std::vector<Shared<EliteRewardTierData>> RewardTiers;
-    int UnlockingValue = 0; ///< The score that unlocks this part.
-    bool Unlocked = false;
-    bool Participating = false;
-    Shared<Tarnox::MilestoneDisplayData> MilestoneDisplayData;
+    int UnlockingValue = 0;     ///< The score that unlocks this part; at 0 or less any score does.
+    bool Unlocked = false;      ///< The score has reached `UnlockingValue`.
+    bool Participating = false; ///< The player has joined; only then do scores unlock its tiers.
+    Shared<Tarnox::MilestoneDisplayData> MilestoneDisplayData; ///< Null without one; nothing reads it yet.
 
     /// While participating, unlocks the highest tier that `score` reaches.
     void UpdateEliteChallengeRewards(int64_t score);

@@ -22,8 +22,8 @@ struct TopRunScoreMetadata {
 
 /// A player's best scores of the running week and of the one before.
 struct TournamentScoreSet {
-    int64_t current = 0;
-    int64_t past = 0;
+    int64_t current = 0; ///< 0 or more; at 0 only the lowest bracket takes the player.
+    int64_t past = 0;    ///< As `current`, for the week before.
 };
 
 struct TournamentMetaPlayer : MetaPlayer {
@@ -33,19 +33,21 @@ struct TournamentMetaPlayer : MetaPlayer {
     std::string GetCharacterId() const { return GetData(CharacterKey); }
     std::string GetBoardId() const { return GetData(BoardKey); }
 
-    TournamentScoreSet scores;
+    TournamentScoreSet scores;  ///< Its best scores; absent for none.
     std::string CurrentBracket; ///< Worked out by the client; empty for none.
     std::string PastBracket;    ///< Last week's medal.
 };
 
 struct TopRunMatchmakingRules {
-    OrderedMap<std::string, int> bracketMaxUsers; ///< Absent or 0 for no limit.
+    /// By bracket id, the most players it takes; absent or 0 for no limit. A bracket named here is part of the week.
+    OrderedMap<std::string, int> bracketMaxUsers;
 };
 
 /// The brackets of one week. Lists of bracket ids are sorted lowest first.
 struct TopRunTournamentDefinition {
-    TopRunMatchmakingRules matchmaking;
-    OrderedMap<std::string, int64_t> bounds; ///< The score at which each bracket ends.
+    TopRunMatchmakingRules matchmaking; ///< The player limits.
+    /// By bracket id, the score at which each bracket ends; a bracket whose own bound is 0 takes any score.
+    OrderedMap<std::string, int64_t> bounds;
 
     /// Makes every bracket that has a player limit part of the week.
     void Initialize();
@@ -58,8 +60,8 @@ struct TopRunTournamentDefinition {
 };
 
 struct TopRunBracketDefinitions {
-    TopRunTournamentDefinition past;
-    TopRunTournamentDefinition current;
+    TopRunTournamentDefinition past;    ///< Last week's brackets.
+    TopRunTournamentDefinition current; ///< The running week's brackets.
 
     void Initialize();
     int CurrentCount() const { return current.Count(); }
@@ -109,16 +111,16 @@ public:
     /// The rival with the lowest score above `runScore`, or null.
     Shared<TournamentMetaPlayer> GetNextMilestone(int64_t runScore) const;
 
-    int week = 0;
-    int pastWeek = 0;
-    DateTime start;
-    DateTime end;
-    std::string tournamentId; ///< A country code.
-    std::string currentTournamentId;
-    TopRunBracketDefinitions brackets;
-    OrderedMap<std::string, RewardList> rewards; ///< By bracket.
-    Players players;
-    Shared<TournamentMetaPlayer> Me; ///< One of `players`.
+    int week = 0;                      ///< The running week's number; nothing reads it yet.
+    int pastWeek = 0;                  ///< Last week's number; nothing reads it yet.
+    DateTime start;                    ///< When the week began.
+    DateTime end;                      ///< When it ends, read as local time; once past, the group has expired.
+    std::string tournamentId;          ///< A country code.
+    std::string currentTournamentId;   ///< Nothing reads it yet.
+    TopRunBracketDefinitions brackets; ///< A bracket that the game data does not know is left out.
+    OrderedMap<std::string, RewardList> rewards; ///< By bracket id; a bracket without an entry grants nothing.
+    Players players;                             ///< In any order; the ranking sorts them.
+    Shared<TournamentMetaPlayer> Me;             ///< One of `players`.
     bool ShouldUpdateRemoteScore = false;
 
 private:

@@ -13,9 +13,9 @@ namespace VORN::Tarnox {
 
 /// A score that could not be sent; 0 while there is none.
 struct UnsubmittedScore {
-    int64_t Score = 0;
-    DateTime ScoreDate;
-    std::vector<PlayerMetaData> Metadata;
+    int64_t Score = 0;                    ///< 0 or less for none.
+    DateTime ScoreDate;                   ///< When it was made; of two unsent scores, the later week's wins.
+    std::vector<PlayerMetaData> Metadata; ///< The multiplier, character and board it was made with.
 };
 
 /// The player's place in the weekly tournament, and the friends' runs that were already rewarded.
@@ -51,17 +51,19 @@ public:
     void ApplyUnsubmittedScore();
     void DiscardUnsubmittedScore() { SetUnsubmittedScore(0, {}, {}); }
 
-    bool HasUnclaimedReward = false;
-    std::string CurrentCountry;
-    std::string NextCountry; ///< For the next group; empty when no choice is pending.
-    int64_t CurrentScore = 0;
-    Tarnox::UnsubmittedScore UnsubmittedScore;
-    int64_t PreviousScore = 0;
-    std::string PreviousBracket; ///< The medal whose reward was last collected.
-    DateTime StartDate;          ///< Of the running week's group; the minimum when unknown.
-    DateTime LastClaimedStartDate;
-    OrderedMap<std::string, int> FriendRuns; ///< By user id.
-    std::vector<PlayerMetaData> CurrentTopScoreMetadata;
+    bool HasUnclaimedReward = false;           ///< A past week's medal waits to be collected.
+    std::string CurrentCountry;                ///< A country code; empty until one is chosen.
+    std::string NextCountry;                   ///< For the next group; empty when no choice is pending.
+    int64_t CurrentScore = 0;                  ///< The best of the running week, 0 or more.
+    Tarnox::UnsubmittedScore UnsubmittedScore; ///< Handed in at the next chance.
+    int64_t PreviousScore = 0;                 ///< Last week's best.
+    std::string PreviousBracket;               ///< The medal whose reward was last collected.
+    /// Of the running week's group; the minimum when unknown. A merge takes the other copy, unless that one has no
+    /// start or is of the same week with a lower score.
+    DateTime StartDate;
+    DateTime LastClaimedStartDate;                       ///< The start of the week whose reward was last collected.
+    OrderedMap<std::string, int> FriendRuns;             ///< By user id: the runs of each friend already rewarded.
+    std::vector<PlayerMetaData> CurrentTopScoreMetadata; ///< What `CurrentScore` was made with.
 };
 
 } // namespace VORN::Tarnox

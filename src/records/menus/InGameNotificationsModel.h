@@ -14,11 +14,14 @@ enum class UINotificationType { None, Generic, Gift, LimitedTimeOffer, Event, Sa
 
 /// One badge, identified by its path and type together. The path mirrors the menu tree.
 struct InGameNotificationInstance {
-    std::string Path;
+    std::string Path; ///< Dot-separated menu path, such as "me.characters.<id>"; an unknown one lights no badge.
+    /// The badge's look; with Path it identifies the badge. An unknown name reads as None.
     UINotificationType Type = UINotificationType::None;
-    DateTime CreationTime;
-    DateTime Expiration;    ///< Only offers, events and sales expire.
-    std::string SeenPath;   ///< The node at which the player last saw it; that hides it there and above.
+    DateTime CreationTime; ///< When it was raised; one in the future is dropped, as after the clock was set back.
+    /// Only offers, events and sales expire: a time in the past drops them. Unread for the others.
+    DateTime Expiration;
+    /// The node at which the player last saw it, a prefix of Path; that hides it there and above.
+    std::string SeenPath;
     bool CanBeSeen = false; ///< When false it stays until its cause is resolved.
 
     bool Seen() const { return SeenPath == Path; }
@@ -48,7 +51,7 @@ public:
     void RemoveExpired(DateTime currentTime);
     void MarkAsSeen(InGameNotificationInstance& instance);
 
-    std::vector<Shared<InGameNotificationInstance>> CurrentNotifications;
+    std::vector<Shared<InGameNotificationInstance>> CurrentNotifications; ///< The badges raised and not yet resolved.
 };
 
 } // namespace VORN::Tarnox

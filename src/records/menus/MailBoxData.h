@@ -13,27 +13,29 @@ namespace VORN::Tarnox {
 enum class MailReadStrategy { DeleteAfterRead, KeepUntilExpired, KeepAfterRead };
 
 /// A mail that the game data delivers, from StartTime until EndTime. Its texts may be localization keys.
+/// Nothing delivers these mails yet, so no value has an effect beyond being loaded.
 struct MailBoxEntry {
-    std::string ID;
+    std::string ID; ///< Required; unique, and the key under which it is kept as read.
     Shared<RequirementsCollection> ReceiverRequirements; ///< Null for everybody.
-    DateTime StartTime;
-    DateTime EndTime = DateTime::MaxValue();
-    std::string Body;
-    std::string Header;
-    std::string Link;
-    std::string LinkLabel;
-    std::string InboxIcon;
-    std::string BodyImageUrl;
-    std::string BodyImageKey;
-    int BodyImageWidth = 0;
-    int BodyImageHeight = 0;
-    RewardList Attachments;
+    DateTime StartTime;                                  ///< Required; an ISO 8601 time from which it is delivered.
+    DateTime EndTime = DateTime::MaxValue();             ///< An ISO 8601 time; absent for never.
+    std::string Body;                                    ///< The text, or a text key.
+    std::string Header;                                  ///< The title, or a text key.
+    std::string Link;                                    ///< An address that the mail opens; empty for none.
+    std::string LinkLabel;                               ///< The link button's text, or a text key.
+    std::string InboxIcon;                               ///< An image asset id for the inbox row.
+    std::string BodyImageUrl;                            ///< An image address; empty for none.
+    std::string BodyImageKey;                            ///< An image asset id; empty for none.
+    int BodyImageWidth = 0;                              ///< In pixels.
+    int BodyImageHeight = 0;                             ///< In pixels.
+    RewardList Attachments;                              ///< Given when the mail is read; empty for none.
+    /// What becomes of it once read; an unknown name reads as DeleteAfterRead.
     MailReadStrategy ReadStrategy = MailReadStrategy::DeleteAfterRead;
 };
 
 /// The game-data section "mailbox".
 struct MailBoxData {
-    OrderedMap<std::string, Shared<MailBoxEntry>> Entries; ///< By the entry's ID.
+    OrderedMap<std::string, Shared<MailBoxEntry>> Entries; ///< Required. By the entry's ID.
 };
 
 } // namespace VORN::Tarnox

@@ -12,25 +12,27 @@ struct CrossPromotionPopupEntry;
 
 /// One popup of the queue. A cap of 0 is no cap.
 struct PopupEntry {
+    /// Required, by name; picks its opening and its counts. One without an opening never shows; unknown is None.
     PopupType Type = PopupType::None;
-    std::string ViewConfig;         ///< The id of the view to open.
-    bool RuntimeGroup = false;      ///< May open more than once from one collection.
-    float PopupIntervalMinutes = 0; ///< Between two displays of this type.
-    int SessionCap = 0;
-    int DailyCap = 0;
-    int TotalCap = 0;
-    Shared<RequirementsCollection> Requirements;
+    /// The id of the view that a plain popup (rate us, cloud save, connect, update, season over) opens.
+    std::string ViewConfig;
+    bool RuntimeGroup = false;      ///< May open more than once from one collection, while its own check still holds.
+    float PopupIntervalMinutes = 0; ///< Between two displays of this type; 0 or less for none.
+    int SessionCap = 0;             ///< Displays for each start of the game; 0 for no cap, below 0 never shows.
+    int DailyCap = 0;               ///< Displays a day; 0 for no cap, below 0 never shows.
+    int TotalCap = 0;               ///< Displays for good; 0 for no cap, below 0 never shows.
+    Shared<RequirementsCollection> Requirements;     ///< Null lets it show.
     PopupPlacement Placement = PopupPlacement::None; ///< Of the list that was last scanned; not stored.
 };
 
 /// The game-data section "popups". Each list is in order of priority.
 struct PopupData {
-    int PopupIntervalSeconds = 0; ///< Between any two popups of the queue.
-    int MaxPopupsPerTime = 0;
-    std::vector<Shared<PopupEntry>> PreInterstitialPopups;
-    std::vector<Shared<PopupEntry>> PostInterstitialPopups;
-    std::vector<Shared<PopupEntry>> EndRunPopups;
-    std::vector<Shared<CrossPromotionPopupEntry>> CrossPromotionPopups;
+    int PopupIntervalSeconds = 0; ///< Required. Between any two popups of the queue; 0 or less for none.
+    int MaxPopupsPerTime = 0;     ///< Required. How many open from one collection; 0 or less opens none.
+    std::vector<Shared<PopupEntry>> PreInterstitialPopups;              ///< Before the home screen's interstitial.
+    std::vector<Shared<PopupEntry>> PostInterstitialPopups;             ///< After the home screen's interstitial.
+    std::vector<Shared<PopupEntry>> EndRunPopups;                       ///< On the end-of-run screen.
+    std::vector<Shared<CrossPromotionPopupEntry>> CrossPromotionPopups; ///< Nothing shows these yet.
 };
 
 } // namespace VORN::Tarnox

@@ -14,9 +14,9 @@ struct CrossPromotionPopupEntry;
 
 /// How often a popup was shown.
 struct PopupSeenInfo {
-    DateTime LastSeenTime;
-    int TotalTimesSeen = 0;
-    int DailyTimesSeen = 0;   ///< On the day of LastSeenTime.
+    DateTime LastSeenTime;    ///< Of the last display; a daily count holds only on its day of the year.
+    int TotalTimesSeen = 0;   ///< Displays for good; checked against the popup's total cap.
+    int DailyTimesSeen = 0;   ///< On the day of LastSeenTime; checked against the daily cap.
     int SessionTimesSeen = 0; ///< Since the game started; not stored.
 
     /// Compares the day of the year only.
@@ -28,8 +28,8 @@ struct PopupSeenInfo {
 
 /// The cool-down of a promotion's popup.
 struct PromotionSeenInfo {
-    DateTime NextShowTime;
-    DateTime RemoveAtTime;
+    DateTime NextShowTime; ///< Before this the promotion's popup waits; read by nothing yet.
+    DateTime RemoveAtTime; ///< From this the entry is forgotten, at the next start.
 };
 
 /// What the player has already been shown. The get-or-create methods alone do not save.
@@ -64,18 +64,25 @@ public:
                                                               int cooldownSeconds);
     void ClearOldPromotionSeenInfos(DateTime nowTime);
 
-    DateTime UpdateAppViewLastSeen;
+    DateTime UpdateAppViewLastSeen; ///< When the update prompt was last shown; only merges read it.
+    /// Ids of the first-time popups already shown; a listed id is not shown again.
     std::vector<std::string> FTUEPopupsSeen;
-    bool HasSeenFirstTimeWelcome = false;
-    std::string LastSeenDailyEvent;
-    std::string LastSeasonShownId; ///< The featured city that was last announced.
-    std::string LastChallengePopupSeen;
-    OrderedMap<std::string, bool> LocalMailsSeen;
-    OrderedMap<std::string, DateTime> LastSeenTooltipIds;
+    bool HasSeenFirstTimeWelcome = false; ///< Whether the first-time welcome was shown; only merges read it.
+    std::string LastSeenDailyEvent;       ///< The daily event last announced; nothing reads it yet.
+    /// The featured city that was last announced, in any letter case; another city announces again.
+    std::string LastSeasonShownId;
+    std::string LastChallengePopupSeen;           ///< The challenge whose popup was last shown; nothing reads it yet.
+    OrderedMap<std::string, bool> LocalMailsSeen; ///< By mail id; true for read. Conditions on read mail ask it.
+    OrderedMap<std::string, DateTime> LastSeenTooltipIds; ///< By tooltip id; the tooltip waits its cooldown from then.
+    /// By popup type; an unknown type name is dropped.
     OrderedMap<PopupType, Shared<Tarnox::PopupSeenInfo>> PopupSeenInfo;
-    DateTime LastSeenPopupTime; ///< When the queue last opened any popup.
+    /// When the queue last opened any popup; the next waits the popups' interval, unless this is in the future.
+    DateTime LastSeenPopupTime;
+    /// By promotion id; a null entry is dropped at start.
     OrderedMap<std::string, Shared<PromotionSeenInfo>> PromotionsSeenInfo;
-    OrderedMap<std::string, DateTime> ChallengesSeenData; ///< The start of the instance that was introduced.
+    /// By challenge id: the start of the instance that was introduced; only merges read it.
+    OrderedMap<std::string, DateTime> ChallengesSeenData;
+    /// By cross-promotion id; read by nothing yet.
     OrderedMap<std::string, Shared<Tarnox::PopupSeenInfo>> CrossPromotionsPopupSeen;
 };
 

@@ -48,25 +48,29 @@ enum class TooltipArrowAnchor {
 };
 
 struct TooltipEntry {
-    std::string Id;   ///< The key of its last-seen time.
-    int Cooldown = 0; ///< Hours before it may show again once seen.
+    std::string Id;   ///< Required. The key of its last-seen time in the save file.
+    int Cooldown = 0; ///< Hours before it may show again once seen; 0 or less for no wait.
+    /// Required, by name: its template. One without a template never shows.
     TooltipIdentifier Identifier = TooltipIdentifier::None;
+    /// Required, by name: its button. It shows only while that button is on screen.
     TooltipLocation Location = TooltipLocation::Other;
-    TooltipArrowAnchor Anchor = TooltipArrowAnchor::TopLeft;
-    std::string Locale; ///< The key of its text.
-    Shared<RequirementsCollection> Requirements;
+    TooltipArrowAnchor Anchor = TooltipArrowAnchor::TopLeft; ///< Required, by name: where its arrow sits.
+    std::string Locale; ///< The text key of its text; the template may refuse an entry without the texts it needs.
+    Shared<RequirementsCollection> Requirements; ///< Null lets it show.
 };
 
 /// The tooltips of one screen, in the order in which they are tried.
 struct TooltipContext {
-    std::string Id;
+    std::string Id; ///< The context's name; read by nothing, the map's key counts.
+    /// Tooltips each time the screen tries them, one per button; 0 or less still shows one.
     int MaxTooltipsPerSession = 0;
-    std::vector<TooltipEntry> Entries;
+    std::vector<TooltipEntry> Entries; ///< In the order tried.
 };
 
 /// The game-data section "userIngameCommunication".
 struct UserIngameCommunicationData {
-    OrderedMap<std::string, TooltipContext> Tooltips; ///< By the name of a slice.
+    /// Required. By the name of a slice; a slice without one shows no tooltip.
+    OrderedMap<std::string, TooltipContext> Tooltips;
 };
 
 } // namespace VORN::Tarnox

@@ -16,8 +16,10 @@ struct IgnoreIfNone : JsonFieldInfoModifierAttribute {
 /// Something owned for good, until an instant or for some runs. Its model counts the runs and removes it.
 template <class T>
 struct ExpirableValue {
-    T Value{};
-    int64_t ExpirationValue = 0; ///< Unix milliseconds for `Time`; runs left for `Runs`.
+    T Value{}; ///< What is owned.
+    /// Unix milliseconds for `Time`; runs left for `Runs`, where 0 or less has expired. Unread for `None`.
+    int64_t ExpirationValue = 0;
+    /// None for good; an unknown name reads as None. A time in the past has expired.
     Tarnox::ExpirationType ExpirationType = ExpirationType::None;
 
     bool IsPermanent() const { return ExpirationType == ExpirationType::None; }

@@ -20,13 +20,17 @@ public:
 
     bool IsNewAccount = false;             ///< Not saved: this start-up made the profile.
     bool HasBeenMigratedFromMorve = false; ///< Not saved: this start-up imported it from a partner-era save.
+    /// A GUID made with the profile; tags analytics, ads and support, to which a changed one is another player.
     std::string ProfileID;
-    std::string Name;
-    std::optional<std::string> ProfilePictureUrl;
-    DateTime CreationDate = DateTime::Now();
-    std::string Device;
+    std::string Name;                             ///< The social provider's name, or empty for none; shown as is.
+    std::optional<std::string> ProfilePictureUrl; ///< The provider's picture address; absent for none.
+    DateTime CreationDate = DateTime::Now(); ///< When the profile was made; conditions and ads count its age from it.
+    std::string Device;                      ///< The device's name; overwritten at every start.
+    /// "major.minor.patch" of the game that last started; a different one moves to PreviousGameVersion.
     std::string GameVersion;
+    /// True asks the sign-in provider for a new token at the next start, then clears.
     bool NeedsToRefreshToken = false;
+    /// The version before an update, "major.minor.patch"; any other form counts as 0 in conditions.
     std::string PreviousGameVersion;
 };
 
@@ -41,6 +45,7 @@ public:
 
     void SetLastSync(std::string hash);
 
+    /// The tag of the last cloud copy; a wrong one only makes the next sync merge in place of skipping.
     std::string LastSync{DefaultValue};
 };
 

@@ -26,12 +26,14 @@ public:
 
     Event<> OnSelectedMusicChanged;
     Event<> OnSoundSettingsChanged;
-    bool MusicEnabled = true;
-    std::optional<std::string> SelectedMusic; ///< Absent for the city's own music.
+    bool MusicEnabled = true; ///< False silences the music.
+    /// The track's asset id; absent or empty for the city's own music, as is one that fails to load.
+    std::optional<std::string> SelectedMusic;
+    /// The music release it was chosen from; another than the game data's clears SelectedMusic.
     std::string SelectedMusicVersion;
-    bool SoundEnabled = true;
-    bool RemindersEnabled = true;
-    bool TopRunFriendsVisible = true;
+    bool SoundEnabled = true;         ///< False silences the sound effects.
+    bool RemindersEnabled = true;     ///< The settings screen's reminders switch; nothing else reads it yet.
+    bool TopRunFriendsVisible = true; ///< The settings screen's Top Run friends switch; nothing else reads it yet.
 
 private:
     bool _tempMuted = false;

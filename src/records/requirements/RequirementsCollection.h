@@ -95,16 +95,21 @@ public:
 
 /// A condition as game data states it.
 struct RequirementData {
+    /// Required; the condition. One that no condition implements holds always; an unknown name reads as IsPayee.
     RequirementType Type = RequirementType::IsPayee;
+    /// How the current value compares with Value; Greater means at least. Not, And and Or make it false.
     RequirementOperation Operation = RequirementOperation::Equal;
-    std::string Value; ///< Its meaning depends on `Type`.
+    /// Its meaning and form depend on `Type`: a number, a comma-separated list or an id; one that does not parse fails.
+    std::string Value;
+    /// More settings for the few conditions that read them, such as the selected-item ones; absent for none.
     Shared<JsonDict> Meta;
 };
 
 /// Conditions joined by And or Or. Evaluate it through `RequirementsFactory::Validate`, which builds them first.
 struct RequirementsCollection {
+    /// The conditions; an empty list always holds, a null entry always holds.
     std::vector<Shared<RequirementData>> Data;
-    RequirementOperation Operator = RequirementOperation::And;
+    RequirementOperation Operator = RequirementOperation::And; ///< And or Or; any other makes the collection false.
     /// One for each of `Data`, once `RequirementsFactory::Populate` has run.
     std::optional<std::vector<Shared<AbstractRequirementInstance>>> RequirementsInstances;
 

@@ -56,12 +56,13 @@ public:
                 return GetCached<T>();
         });
     }
+    using Builder = Shared<AbstractRequirementInstance> (*)(const RequirementData&);
+    /// For a kind that needs more than its record to be made.
+    static bool Register(RequirementType type, Builder builder);
     /// How many kinds claim `type`; more than one is a mistake.
     static size_t RegistrationCount(RequirementType type);
 
 private:
-    using Builder = Shared<AbstractRequirementInstance> (*)(const RequirementData&);
-    static bool Register(RequirementType type, Builder builder);
     static std::multimap<RequirementType, Builder>& Builders();
 };
 

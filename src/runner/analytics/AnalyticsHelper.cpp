@@ -30,6 +30,6 @@ void AnalyticsHelper::UpdateRunEndStats() {
     Stats.CurrentRunStats.AvgFps = AppManagers::CoreRunner().PerformanceTracker.AverageFps();
 }
 
-VORN_REFLECT(AnalyticsHelper, DataAsset) {}
+VORN_REFLECT(AnalyticsHelper, AssetSystem) {}
 
 } // namespace VORN::Tarnox

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Object.h"
+#include "foundation/common/SystemProvider.h"
 #include "records/powers/ReviveChoiceInfo.h"
 
 namespace VORN::Tarnox {
@@ -38,12 +38,10 @@ struct RunStats {
     RunStatsGroup TotalRunStats;   ///< The game.
 };
 
-/// Counts what happens in the game being played, for the run's analytics events and for pricing a revive.
-class AnalyticsHelper : public DataAsset {
+/// Counts what happens in the game being played, for the run's analytics events and for pricing a revive. A run
+/// system: `SystemProvider::Instance()->GetSystem<AnalyticsHelper>()`.
+class AnalyticsHelper : public AssetSystem {
 public:
-    /// The one that was loaded last.
-    static inline Ref<AnalyticsHelper> Instance;
-
     void StartNewGame() { Reset(); }
     void Reset();
     void HandleRevive(ReviveChoiceType type);
@@ -68,8 +66,6 @@ public:
     bool HasSentRunFinishedEvent = false; ///< For the current segment.
 
 private:
-    void OnEnable() override { Instance = this; }
-
     template <class T>
     void Count(T RunStatsGroup::* counter, T amount = 1) {
         Stats.CurrentRunStats.*counter += amount;

@@ -78,8 +78,9 @@ void CoreRunnerManager::Update(float deltaTime) {
     if (!IsInActiveRun || IsRunPaused)
         return;
     _profile->Stats->TotalTimeInRuns += deltaTime;
-    if (AnalyticsHelper::Instance)
-        AnalyticsHelper::Instance->AddRunTime(deltaTime);
+    const Ref<SystemProvider> systems = SystemProvider::Instance();
+    if (const Ref<AnalyticsHelper> stats = systems ? systems->GetSystem<AnalyticsHelper>() : nullptr)
+        stats->AddRunTime(deltaTime);
     TimeScaleController::Update(deltaTime);
     PerformanceTracker.Update(deltaTime);
 }

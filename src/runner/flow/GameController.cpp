@@ -98,6 +98,7 @@ private:
         const Ref<SystemProvider> systems = SystemProvider::Instance();
         _hoverboardSystem = systems->GetSystem<HoverboardSystem>();
         _reviveSystem = systems->GetSystem<ReviveSystem>();
+        _runStats = systems->GetSystem<AnalyticsHelper>();
         _rewardViewSystem = systems->GetSystem<RewardViewSystem>();
         const auto listen = [this](const Ref<EventChannel>& channel, auto handler) {
             if (channel)
@@ -166,7 +167,7 @@ private:
         const int runNumber = AppManagers::Profiles().Current->Stats->CurrentRun();
 
         const auto offer = New<RunReviveStateInfo>();
-        offer->KeyCost = revives.GetReviveCost(AnalyticsHelper::Instance->Stats.CurrentRunStats.RunTime);
+        offer->KeyCost = revives.GetReviveCost(_runStats->Stats.CurrentRunStats.RunTime);
         offer->ReviveForKeys = offer->KeyCost <= costs.KeyCostCap && runNumber >= costs.FirstAllowedRunForKeysRevive;
         offer->ReviveForAds = AppCore::Network().IsAvailable() && runNumber >= costs.FirstAllowedRunForAdsRevive &&
                               !AppManagers::AdPlacements().IsRewardedAdCapped(AdPlacementOptionsId::ReviveWithAdsID);
@@ -216,6 +217,7 @@ private:
     // Looked up on the first frame.
     Ref<HoverboardSystem> _hoverboardSystem;
     Ref<ReviveSystem> _reviveSystem;
+    Ref<AnalyticsHelper> _runStats;
     Ref<RewardViewSystem> _rewardViewSystem;
     std::vector<Ref<EventChannel>> _channels; ///< Those that are listened to.
 };

@@ -13,7 +13,9 @@ void FilledSlicedImage::PopulateMesh(UIMesh& mesh) {
     if (GetFillMethod() == FillMethod::Radial)
         return;
 
-    const int axis = GetFillMethod() == FillMethod::Horizontal ? 0 : 1;
+    const FilledSlicedMethod method =
+        GetFillMethod() == FillMethod::Horizontal ? FilledSlicedMethod::Horizontal : FilledSlicedMethod::Vertical;
+    const int axis = static_cast<int>(method);
     const Rect& rect = GetRectTransform().GetRect();
     const float empty = rect.Size()[axis] * (1 - FillAmount());
     Vec2 min = rect.Min(), max = rect.Max();

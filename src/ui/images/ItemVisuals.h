@@ -63,6 +63,9 @@ class AddressableSeasonHuntTokenVisualSet : public AddressableItemVisualSet {
 
 class IDReferencedItemVisuals : public DataAsset {
 public:
+    Shared<Sprite> GetIcon() const { return ItemVisualSet.Icon; }
+    Ref<SceneObject> GetMenuModelTemplate() const { return ItemVisualSet.MenuModel; }
+
     std::string ID;
     Tarnox::ItemVisualSet ItemVisualSet;
 };
@@ -91,6 +94,9 @@ public:
 /// The look of the amounts above `Start`, up to and with `End`.
 struct CurrencyPackVisuals {
     bool IsInRange(int amount) const { return amount > Start && amount <= End; }
+    /// Both null without a set.
+    Shared<Sprite> GetIcon() const { return Visuals ? Visuals->Icon : nullptr; }
+    Ref<SceneObject> GetMenuModelTemplate() const { return Visuals ? Visuals->MenuModel : nullptr; }
 
     int Start = 0;
     int End = 100;

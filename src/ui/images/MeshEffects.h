@@ -20,6 +20,10 @@ public:
     void SetEndColor(Color color) { Change(_endColor, color); }
     void SetDirection(GradientDirection direction) { Change(_direction, direction); }
     void SetBlendColors(bool blend) { Change(_blendColors, blend); }
+    Color StartColor() const { return _startColor; }
+    Color EndColor() const { return _endColor; }
+    GradientDirection Direction() const { return _direction; }
+    bool BlendColors() const { return _blendColors; }
 
 private:
     VORN_REFLECTED;

@@ -42,6 +42,7 @@ public:
 
     Event<CurrencyType> OnCurrencyVisualsRefreshed;
     Event<RewardType> OnRewardVisualsRefreshed;
+    Event<ScoreMultiplierType> OnScoreMultiplierVisualsRefreshed; ///< Nothing raises it yet.
 
 private:
     VORN_REFLECTED;

@@ -58,6 +58,7 @@ public:
     /// A view that lists an active slice's name reuses that slice. Left empty, the id of its template.
     std::string SliceName;
     int Identifier = 0;
+    void SetIdentifier(int identifier) { Identifier = identifier; }
     Shared<Tarnox::NavigationContext> NavigationContext;
 
     Event<> OnInitialize, OnPrepareShow, OnShow, OnUpdateContext, OnViewFullyShown, OnUpdateSlice, OnPrepareHide,

@@ -28,7 +28,7 @@ Ref<Slice> FindSlice(const std::vector<Ref<Slice>>& slices, Matches matches) {
 Ref<Slice> SliceManager::GetSlice(Ref<Slice> sliceTemplate) {
     const Ref<Slice> slice = Instantiate(sliceTemplate, _sliceRoot);
     slice->SliceName = sliceTemplate->TemplateSliceName();
-    slice->Identifier = _nextIdentifier++;
+    slice->SetIdentifier(_nextIdentifier++);
     slice->EnableCameras();
     Guarded([&] { slice->Initialize(); });
     return slice;

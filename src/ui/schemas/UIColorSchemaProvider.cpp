@@ -1,5 +1,7 @@
 #include "ui/schemas/UIColorSchemaProvider.h"
 
+#include <typeinfo>
+
 namespace VORN::Tarnox {
 
 namespace {
@@ -18,6 +20,11 @@ Shared<UIColorSchema> UIColorSchemaGroup::GetSchema(std::string_view id) const {
 
 Shared<UIColorSchema> UIColorSchemaGroup::GetDefaultSchema(std::string_view id) const {
     return WithId(List(true), id);
+}
+
+const Type& UIColorSchemaGroup::GetGroupType() const {
+    const Type* type = TypeRegistry::Find(typeid(*this));
+    return type ? *type : TypeOf<UIColorSchemaGroup>();
 }
 
 std::vector<std::string> UIColorSchemaGroup::GetAllSchemaIDs() const {

@@ -11,6 +11,8 @@ namespace VORN::Tarnox {
 class UIColorSchemaGroup : public DataAsset {
 public:
     virtual const Type& GetSchemaType() const = 0;
+    /// The group's own type.
+    const Type& GetGroupType() const;
     /// Null for an unknown id. Of two with one id, the default one.
     Shared<UIColorSchema> GetSchema(std::string_view id) const;
     Shared<UIColorSchema> GetDefaultSchema(std::string_view id) const;
@@ -80,6 +82,12 @@ public:
     Shared<T> Get(std::string_view id) const {
         return Get(id, TypeOf<T>()).template As<T>();
     }
+    std::vector<std::string> GetAllSchemaIDs() const { return Schemas->GetAllSchemaIDs(); }
+    template <class T>
+    std::vector<std::string> GetGroupSchemas() const {
+        return Schemas->GetGroupSchemas(TypeOf<T>());
+    }
+    void SetSchemas(Ref<UIColorSchemaCollection> schemas) { Schemas = std::move(schemas); }
 
     Ref<UIColorSchemaCollection> Schemas;
 };

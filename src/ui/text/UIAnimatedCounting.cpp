@@ -90,8 +90,6 @@ VORN_REFLECT(UIAnimatedCounting, Component) {
     FIELDS(_countTimePerThousand, _minCountTime, _countTimeCap, _separator, _showTarget, _valueText);
 }
 VORN_REFLECT(Vector2ParameterSet, TweenParameterSet<Vec2>) {}
-VORN_REFLECT(Vector2PunchParameterSet, TweenParameterSet<Vec2>) {
-    FIELDS(Vibrato, Elasticity);
-}
+VORN_REFLECT(Vector2PunchParameterSet, TweenPunchParameterSet<Vec2>) {}
 
 } // namespace VORN::Tarnox

@@ -63,12 +63,21 @@ struct Vector2ParameterSet : TweenParameterSet<Vec2> {
     Tween DOScale() const;
 };
 
-struct Vector2PunchParameterSet : TweenParameterSet<Vec2> {
-    /// On real time.
-    Tween DOPunchScale() const;
+/// A punch tween's settings: how often it shakes and how far it springs back.
+template <class T>
+struct TweenPunchParameterSet : TweenParameterSet<T> {
+    static void Describe(TypeBuilder<TweenPunchParameterSet>& type) {
+        type.template Base<TweenParameterSet<T>>();
+        FIELDS(Vibrato, Elasticity);
+    }
 
     int Vibrato = 2;
     float Elasticity = 0.5f;
+};
+
+struct Vector2PunchParameterSet : TweenPunchParameterSet<Vec2> {
+    /// On real time.
+    Tween DOPunchScale() const;
 };
 
 } // namespace VORN::Tarnox

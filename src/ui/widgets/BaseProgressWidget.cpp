@@ -112,7 +112,7 @@ void BaseProgressWidget::Update() {
 
 void BaseProgressWidget::WriteLabel(int64_t progress, int64_t target) {
     std::array<char, 48> text{};
-    _progressLabel->SetText({text.data(), fmt::format_to(text.data(), "{}/{}", progress, target)});
+    _progressLabel->SetText({text.data(), fmt::format_to(text.data(), "{}{}{}", progress, ProgressSeparator, target)});
 }
 
 void BaseProgressWidget::RefreshStateObjects() const {

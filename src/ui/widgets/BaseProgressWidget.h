@@ -39,6 +39,9 @@ public:
     void PlayClaimButtonPopAnimation();
     void StopClaimButtonAnimation();
 
+    /// Between progress and target in the label.
+    static constexpr char ProgressSeparator = '/';
+
     ProgressData CurrentProgress;
 
 protected:

@@ -25,7 +25,10 @@ public:
     void SilentToggle(bool state);
     void SetLabel(std::function<std::string()> text);
 
-    EngineEvent<bool> OnToggle;
+    /// Carries the new state.
+    using ToggleEvent = EngineEvent<bool>;
+
+    ToggleEvent OnToggle;
     EngineEvent<> OnToggledOn;
     EngineEvent<> OnToggledOff;
     Ref<BaseNotificationNode> IngameNotificationNode; ///< Its badge, kept here for its screen; may be unset.
@@ -58,7 +61,10 @@ public:
     /// In hierarchy order.
     const std::vector<Ref<ToggleButton>>& ToggleButtons() const { return _toggleButtons; }
 
-    EngineEvent<int> OnIndexChosen;
+    /// Carries the chosen button's index.
+    using RadioEvent = EngineEvent<int>;
+
+    RadioEvent OnIndexChosen;
     bool IsInitialized = false;
     bool IsTogglesInitialized = false;
 

@@ -6,6 +6,7 @@
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/display/BoardController.h"
 #include "meta/crew/display/MenuCharacter.h"
+#include "meta/crew/display/MenuTeleportEffectController.h"
 #include "meta/crew/model/CharacterGraphics.h"
 #include "meta/crew/model/ModelAttachPoints.h"
 #include "records/economy/WalletModel.h"
@@ -18,8 +19,8 @@
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/character/motor/CharacterMotorAbilities.h"
 #include "runner/powers/boards/HoverboardSystem.h"
-#include "runner/powers/boards/MenuTeleportEffectController.h"
 #include "runner/powers/boards/RunHoverboardEventPropagator.h"
+#include "runner/powers/boards/TeleportEffects.h"
 
 namespace VORN::Tarnox {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/FrameLoop.h"
 #include "foundation/signals/EventChannel.h"
-#include "runner/world/Layers.h"
+#include "records/world/Layers.h"
 #include "runner/world/chunks/Chunk.h"
 #include "runner/world/route/RouteGenerationSystem.h"
 #include "runner/world/route/Scheduler.h"

@@ -1,7 +1,10 @@
 #include "content/assets/AssetManager.h"
 #include "platform/Device.h"
 #include "support/EngineTest.h"
+#include "ui/localization/LocalizationJson.h"
 #include "ui/localization/LocalizationManager.h"
+
+#include <map>
 
 namespace VORN::Tarnox {
 
@@ -45,6 +48,19 @@ TEST_F(Localization, BadTextsGiveAMessageOrTheFirstForm) {
     EXPECT_EQ(texts.FormatString("pair", 7), "Invalid format for key: pair - {0} {1} with 7 as argument.");
     EXPECT_EQ(texts.GetPluralForm("three", -22), "few");
     EXPECT_EQ(texts.GetPluralForm("two", 5), "first");
+}
+
+TEST(LocalizationJson, ReadsAndWritesATableAndThrowsOnABrokenText) {
+    using Table = std::map<std::string, std::string>;
+    const Table table{{"ui.common.ok", "OK"}, {"ui.common.quote", "\"{0}\""}};
+    const std::string text = LocalizationJson::Serialize(table);
+    EXPECT_EQ(*LocalizationJson::Deserialize<Table>(text), table);
+    EXPECT_EQ(*LocalizationJson::Deserialize<Table>(LocalizationJson::SerializeToBytes(table)), table);
+    const std::string pretty = LocalizationJson::SerializePretty(table);
+    EXPECT_NE(pretty, text);
+    EXPECT_EQ(*LocalizationJson::Deserialize<Table>(pretty), table);
+    EXPECT_FALSE(LocalizationJson::Deserialize<Table>("null"));
+    EXPECT_THROW(LocalizationJson::Deserialize<Table>("{\"ui.common.ok\": "), Vantor::ParsingException);
 }
 
 TEST(PluralRule, FollowsTheLanguage) {

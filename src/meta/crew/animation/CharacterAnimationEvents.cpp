@@ -109,8 +109,14 @@ VORN_REFLECT(CharacterAnimationEventHandler) {
 VORN_REFLECT(BaseAnimationEventTrigger, StateBehaviour) {
     FIELD(_debug);
 }
-VORN_REFLECT(CharacterAnimationEventInfo) {
-    FIELDS(Time, EventType);
+VORN_REFLECT(AnimatorTimeEventInfo) {
+    FIELD(Time);
+}
+VORN_REFLECT(AnimatorTimeBoolEventInfo, AnimatorTimeEventInfo) {
+    FIELD(State);
+}
+VORN_REFLECT(CharacterAnimationEventInfo, AnimatorTimeEventInfo) {
+    FIELD(EventType);
 }
 VORN_REFLECT(AnimationClipEventInfo) {
     FIELDS(Clip, Events, MinimumTriggerWeight, TriggerOnExit);

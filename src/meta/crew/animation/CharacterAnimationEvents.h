@@ -29,10 +29,19 @@ private:
     EngineEvent<> _onTriggered;
 };
 
-/// A state behaviour that tells a listener of events.
-class BaseAnimationEventTrigger : public StateBehaviour {
+/// What tells a listener of events.
+class ICharacterAnimationEventTrigger {
 public:
-    void SetListener(Ref<ICharacterAnimationEventListener> listener);
+    virtual void SetListener(Ref<ICharacterAnimationEventListener> listener) = 0;
+
+protected:
+    ~ICharacterAnimationEventTrigger() = default;
+};
+
+/// A state behaviour that tells a listener of events.
+class BaseAnimationEventTrigger : public StateBehaviour, public ICharacterAnimationEventTrigger {
+public:
+    void SetListener(Ref<ICharacterAnimationEventListener> listener) override;
 
 protected:
     bool _debug = false;
@@ -42,8 +51,16 @@ private:
     VORN_REFLECTED;
 };
 
-struct CharacterAnimationEventInfo {
-    float Time = 0; ///< Normalized.
+/// A moment of a state.
+struct AnimatorTimeEventInfo {
+    float Time = 0; ///< Normalized state time.
+};
+
+struct AnimatorTimeBoolEventInfo : AnimatorTimeEventInfo {
+    bool State = false;
+};
+
+struct CharacterAnimationEventInfo : AnimatorTimeEventInfo {
     Ref<CharacterAnimationEventType> EventType;
 };
 

@@ -4,10 +4,10 @@
 #include "foundation/reporting/TarnoxException.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/crew/animation/CharacterAnimatorConstants.h"
+#include "meta/crew/display/CharacterBoardProps.h"
+#include "meta/crew/display/CharacterShadowEffects.h"
 #include "meta/crew/display/MenuHoverboard.h"
 #include "records/AppManagers.h"
-#include "runner/character/effects/CharacterEffectsController.h"
-#include "runner/character/graphics/CharacterPropsController.h"
 
 #include <algorithm>
 

@@ -9,8 +9,8 @@ class ParticleSystem;
 namespace VORN::Tarnox {
 
 class AnimatorStateConstraints;
-class CharacterEffectsController;
-class CharacterPropsController;
+class CharacterBoardPropsController;
+class CharacterShadowEffectsController;
 class MenuBoardController;
 class MenuHoverboardController;
 
@@ -21,8 +21,8 @@ public:
     using Constraints = Shared<AnimatorStateConstraints>;
 
     Ref<Tarnox::CharacterGraphics> CharacterGraphics() const { return _characterGraphics; }
-    Ref<CharacterPropsController> PropsController() const { return _propsController; }
-    Ref<CharacterEffectsController> EffectsController() const { return _effectController; }
+    Ref<CharacterBoardPropsController> PropsController() const { return _propsController; }
+    Ref<CharacterShadowEffectsController> EffectsController() const { return _effectController; }
 
     // Outfits. `success` is called once the first is shown.
     /// Hides the model meanwhile. An empty outfit is the character's default one.
@@ -93,8 +93,8 @@ private:
 
     Ref<ParticleSystem> _starParticles;
     Ref<Tarnox::CharacterGraphics> _characterGraphics;
-    Ref<CharacterPropsController> _propsController;
-    Ref<CharacterEffectsController> _effectController;
+    Ref<CharacterBoardPropsController> _propsController;
+    Ref<CharacterShadowEffectsController> _effectController;
     Ref<Transform> _eyeFocusPoint;
     bool _initializeOnStart = false; ///< Loads `_characterBundle` by itself.
     std::string _characterBundle;

@@ -2,10 +2,10 @@
 
 #include "content/gamedata/GameDataManager.h"
 #include "core/EngineLog.h"
+#include "meta/crew/display/CharacterBoardProps.h"
 #include "meta/crew/display/MenuCharacter.h"
+#include "meta/crew/display/MenuTeleportEffectController.h"
 #include "records/crew/BoardData.h"
-#include "runner/character/graphics/CharacterPropsController.h"
-#include "runner/powers/boards/MenuTeleportEffectController.h"
 
 namespace VORN::Tarnox {
 

@@ -7,7 +7,6 @@
 #include "foundation/pooling/PoolManager.h"
 #include "foundation/pooling/SpawnPool.h"
 #include "foundation/signals/EventChannel.h"
-#include "runner/character/effects/CharacterShadow.h"
 #include "runner/character/effects/FlightClouds.h"
 #include "runner/character/effects/RunnerEffects.h"
 #include "runner/world/effects/PickupEffects.h"
@@ -99,17 +98,8 @@ void CharacterEffectsController::ApplyThemeColors() {
         _bushLeavesEffect->ApplyTheme(_currentTheme);
 }
 
-Transform& CharacterEffectsController::ShowShadow() {
-    if (!_shadowEffect && CharacterAttachPoints) {
-        _shadowEffect = &_shadowController->GetTransform();
-        _shadowController->CharacterCenter = CharacterAttachPoints->GetAttachPoint(_config->ShadowReferenceCenterPoint);
-    }
-    _shadowController->SetVisible(true);
-    return _shadowController->GetTransform();
-}
-
-void CharacterEffectsController::HideShadow() {
-    _shadowController->SetVisible(false);
+const ModelAttachPointType* CharacterEffectsController::ShadowReferenceCenterPoint() const {
+    return _config->ShadowReferenceCenterPoint;
 }
 
 void CharacterEffectsController::ShowJetpackEffects(bool show, const ModelAttachPoints* jetpackAttachPoints) {
@@ -251,11 +241,11 @@ VORN_REFLECT(CharacterEffectsConfig, DataAsset) {
     FIELDS(PowerupPickupFX, DizzyStarsFX, BushLeavesFX, RollDirtFX, GrindFX, MysteryPowerupFX);
     FIELDS(ScoreBoosterFx, ScoreBoosterMaxFx, ScoreBoosterFxDelay);
 }
-VORN_REFLECT(CharacterEffectsController, Component) {
+VORN_REFLECT(CharacterEffectsController, CharacterShadowEffectsController) {
     FIELDS(_effectsPoolName, _config, _effectsRoot, _effectsRootUpper, _hoverboardCrashEffectRoot,
            _jetpackPuffEffectRoot);
     FIELDS(_mysteryPickupEffectRoot, _reviveEffect, _magnetVFXAttachPoint, _regularCoinVFXAttachPoint);
-    FIELDS(_regularCoinVFXAttachPointOffset, _mysteryPowerupSelected, _shadowController);
+    FIELDS(_regularCoinVFXAttachPointOffset, _mysteryPowerupSelected);
     METHODS(ShowReviveEffect, ShowHoverboardCrashEffect);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/crew/display/CharacterShadowEffects.h"
 #include "meta/crew/model/ModelAttachPoints.h"
 
 #include <array>
@@ -18,7 +19,6 @@ class DizzyStarsEffectsController;
 class JetpackEffectsController;
 class PogostickEffectsController;
 class RollDirtEffectController;
-class ShadowEffectController;
 class ThemeConfig;
 class ThemeEffect;
 
@@ -44,7 +44,7 @@ public:
 
 /// Plays the effects on and round a character; others say when. Showing what is shown, or hiding what is not, does
 /// nothing.
-class CharacterEffectsController final : public Component {
+class CharacterEffectsController final : public CharacterShadowEffectsController {
 public:
     static constexpr int ScoreBoosterTiers = 3;
 
@@ -53,11 +53,6 @@ public:
     void Reset();
     void HideAll();
     void SetTheme(Ref<ThemeConfig> theme);
-
-    Transform& ShowShadow();
-    void HideShadow();
-    /// Null until it was first shown.
-    Ref<Transform> CurrentShadow() const { return _shadowEffect; }
 
     void ShowJetpackEffects(bool show, const ModelAttachPoints* jetpackAttachPoints = nullptr);
     void ShowJetpackBoostEffect(float time);
@@ -83,10 +78,10 @@ public:
                                          bool usePool);
     void StopEffectOnCharacter(Transform* effect);
 
-    Ref<ModelAttachPoints> CharacterAttachPoints;
-
 private:
     VORN_REFLECTED;
+
+    const ModelAttachPointType* ShadowReferenceCenterPoint() const override;
 
     void OnCreate() override;
     void Update() override;
@@ -112,7 +107,6 @@ private:
     Ref<ModelAttachPointType> _regularCoinVFXAttachPoint;
     Vec3 _regularCoinVFXAttachPointOffset;
     Ref<EventChannelBool> _mysteryPowerupSelected; ///< With whether it was a board.
-    Ref<ShadowEffectController> _shadowController;
 
     Ref<SpawnPool> _pool;
     Ref<ParticleSystem> _hoverboardCrashEffect;
@@ -123,7 +117,6 @@ private:
     Ref<DizzyStarsEffectsController> _dizzyStarsEffect;
     Ref<BushCollisionEffectController> _bushLeavesEffect;
     Ref<RollDirtEffectController> _rollDirtEffect;
-    Ref<Transform> _shadowEffect;
     Ref<Transform> _grindEffect;
     Ref<Transform> _coinEffectsTransform;
     Ref<Transform> _powerupEffectsTransform;

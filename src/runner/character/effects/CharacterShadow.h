@@ -1,49 +1,14 @@
 #pragma once
 
-#include "foundation/common/CacheBehavior.h"
+#include "meta/crew/display/CharacterShadowEffects.h"
 
 namespace VORN {
 class Material;
-class MeshRenderer;
 } // namespace VORN
 
 namespace VORN::Tarnox {
 
 class ThemeConfig;
-
-/// A blob under a character. It lies on the surface below, and grows and pales as the character rises from it.
-class ShadowEffectController final : public CacheBehavior {
-public:
-    static constexpr float AnimationTolerance = 36;  ///< The squared height at which it starts to change,
-    static constexpr float SquaredJumpHeight = 1000; ///< and that over which it does.
-    static constexpr float MinShadowSize = 1;
-    static constexpr float MaxShadowSize = 1.75f;
-    static constexpr float MinShadowAlpha = 0.4f;
-    static constexpr float MaxShadowAlpha = 1;
-    static constexpr float ShadowTrackOffset = 0.6f; ///< Clears the rails.
-
-    void SetVisible(bool visible) { Owner().SetActive(visible); }
-    void ToggleShadow() { SetVisible(!Owner().ActiveSelf()); }
-    void EnableExtraOffset(bool enable) { _shadowOffset = enable ? ShadowTrackOffset : 0; }
-    /// Uses a copy of it.
-    void SetShadowMaterial(const Material& material);
-
-    Ref<Transform> CharacterCenter;
-
-private:
-    VORN_REFLECTED;
-
-    void OnCreate() override;
-    void OnEnable() override { LateUpdate(); }
-    void LateUpdate() override;
-    void LieOnSurface();
-
-    Ref<MeshRenderer> _renderer;
-    bool _raycastShadowPositioning = false; ///< Otherwise it stays on its parent's level, as in menus.
-    Shared<Material> _material;
-    Color _materialColor;
-    float _shadowOffset = 0;
-};
 
 /// Lets a city replace the shadow's material.
 class ShadowThemeController final : public Component {

@@ -120,6 +120,7 @@ private:
     void SetOverride(const AnimationOverrideSet& set, bool applied);
     void SetMagnetState(bool on);
     void SetSuperSneakersState(bool on);
+    void HandleSneakersEnabled() { SetSuperSneakersState(true); }
     void ShowSneakersAnimation();
     void SetPogostickState(bool on);
     void SetJetpackState(bool on);

@@ -23,7 +23,8 @@ void CharacterGraphicsController::ListenToPowers() {
     const CharacterAnimationConfig& config = *_animationConfig;
     follow(*config.MagnetEnabled, *config.MagnetDisabled, &Self::SetMagnetState);
     follow(*config.PogostickEnabled, *config.PogostickDisabled, &Self::SetPogostickState);
-    follow(*config.SuperSneakersEnabled, *config.SuperSneakersDisabled, &Self::SetSuperSneakersState);
+    config.SuperSneakersEnabled->AddListener(this, [this] { HandleSneakersEnabled(); });
+    config.SuperSneakersDisabled->AddListener(this, [this] { SetSuperSneakersState(false); });
     follow(*config.HoverboardEnabled, *config.HoverboardDisabled, &Self::SetHoverboardState);
     _events->OnFlightStarted.Add(this, [this] { SetJetpackState(true); });
     _events->OnFlightFinished.Add(this, [this] { SetJetpackState(false); });

@@ -1,8 +1,8 @@
 #include "runner/character/motor/CharacterCollision.h"
 
 #include "engine/physics/Physics.h"
+#include "records/world/Layers.h"
 #include "runner/character/motor/CharacterMotor.h"
-#include "runner/world/Layers.h"
 
 namespace VORN::Tarnox {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/physics/Physics.h"
+#include "records/world/Layers.h"
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/character/motor/ScriptedStates.h"
-#include "runner/world/Layers.h"
 #include "runner/world/WorldConstants.h"
 
 // The motor's step through a frame, and the pieces of it that states call.

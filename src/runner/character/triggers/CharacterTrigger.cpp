@@ -1,8 +1,8 @@
 #include "runner/character/triggers/CharacterTrigger.h"
 
 #include "core/EngineLog.h"
+#include "records/world/Layers.h"
 #include "runner/character/motor/CharacterMotor.h"
-#include "runner/world/Layers.h"
 #include "runner/world/WorldConstants.h"
 #include "runner/world/themes/Theme.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/input/GestureInputType.h"
 #include "runner/character/CharacterStumble.h"
 #include "runner/character/triggers/CharacterTrigger.h"
 
@@ -44,13 +45,24 @@ private:
     Ref<EntityType> _entityType;
 };
 
-/// An authored arc to throw the runner along.
-class JumpCurve : public Component {
+/// What a route's jump preview reads of an arc.
+class IJumpCurve {
 public:
-    float Speed() const { return _targetSpeed; }
-    float Height() const { return _height; }
+    virtual float Speed() const = 0;
+    virtual float Height() const = 0;
     /// How much higher than its start the arc is meant to end; a note for whoever lays out the route.
-    float EndOffsetY() const { return _endOffsetY; }
+    virtual float EndOffsetY() const = 0;
+
+protected:
+    ~IJumpCurve() = default;
+};
+
+/// An authored arc to throw the runner along.
+class JumpCurve : public Component, public IJumpCurve {
+public:
+    float Speed() const override { return _targetSpeed; }
+    float Height() const override { return _height; }
+    float EndOffsetY() const override { return _endOffsetY; }
 
     /// The arc starts in the middle of the cell whose origin is `cell`.
     void LaunchFrom(Vec3 cell, CharacterMotor& motor) const;
@@ -78,6 +90,9 @@ private:
 class TapLaunchPad final : public JumpCurve {
 public:
     TapLaunchPad() : JumpCurve(40) {}
+
+    /// Leaves every gesture to the motor's state.
+    bool ProcessInputOverride(CharacterMotor& /*motor*/, GestureInputType /*direction*/) const { return false; }
 
 private:
     VORN_REFLECTED;

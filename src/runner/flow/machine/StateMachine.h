@@ -6,6 +6,7 @@
 #include "runner/flow/machine/StateMachineContainers.h"
 
 #include <map>
+#include <ranges>
 
 namespace VORN::Tarnox {
 
@@ -108,10 +109,8 @@ private:
         Guarded([&] { _currentState->EnterState(); });
 
         const TType left = std::exchange(_currentStateType, next);
-        for (const auto& connection : _connections) {
-            if (connection.FromType == left)
-                _eventContainer->Reset(connection.Channel);
-        }
+        _eventContainer->ResetFrom(
+            _connections | std::views::filter([left](const auto& connection) { return connection.FromType == left; }));
     }
 
     BaseStateMachineState& StateOf(TType state) const {

@@ -18,6 +18,12 @@ class StateMachineEventContainer : public Component {
 public:
     bool HasTriggered(const EventChannel* channel) const;
     void Reset(const EventChannel* channel);
+    /// Forgets the raises of each connection's channel.
+    template <class Connections>
+    void ResetFrom(Connections&& connections) {
+        for (const auto& connection : connections)
+            Reset(connection.Channel);
+    }
     void ResetAll();
 
     Ref<EventChannel> PlayerStartedRun;

@@ -3,7 +3,7 @@
 #include "core/Reflect.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "runner/world/Layers.h"
+#include "records/world/Layers.h"
 #include "runner/world/entities/EntityManager.h"
 
 namespace VORN::Tarnox {

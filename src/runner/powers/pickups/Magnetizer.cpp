@@ -5,10 +5,10 @@
 #include "engine/physics/Physics.h"
 #include "meta/crew/model/CharacterGraphics.h"
 #include "meta/crew/model/ModelAttachPoints.h"
+#include "records/world/Layers.h"
 #include "runner/character/graphics/CharacterGraphicsController.h"
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/powers/pickups/Pickup.h"
-#include "runner/world/Layers.h"
 
 namespace VORN::Tarnox {
 

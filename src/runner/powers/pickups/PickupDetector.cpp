@@ -2,11 +2,11 @@
 #include "core/Reflect.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "records/world/Layers.h"
 #include "runner/character/graphics/CharacterGraphicsController.h"
 #include "runner/character/motor/CharacterCollision.h"
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/powers/pickups/Pickup.h"
-#include "runner/world/Layers.h"
 
 namespace VORN::Tarnox {
 

@@ -11,12 +11,12 @@
 #include "records/economy/LootTableData.h"
 #include "records/run/RunConfigurationData.h"
 #include "records/time/AppTime.h"
+#include "records/world/Layers.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/CharacterStumble.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/flow/CoreRunnerManager.h"
-#include "runner/world/Layers.h"
 #include "runner/world/entities/TarnoxEntity.h"
 #include "runner/world/entities/TarnoxEntityHelper.h"
 

@@ -75,6 +75,7 @@ public:
     int GetReviveCost(float runTime);
     void OnRevivedWithCurrency();
     void OnRevivedWithAd();
+    void OnRevived() { HasRevived = true; }
 
     /// Removes what is in the way ahead of `position`.
     void ClearArea(Vec3 position) const;

@@ -2,7 +2,7 @@
 
 #include "core/Reflect.h"
 #include "engine/physics/Collider.h"
-#include "runner/world/Layers.h"
+#include "records/world/Layers.h"
 #include "runner/world/WorldConstants.h"
 #include "runner/world/entities/TarnoxEntity.h"
 

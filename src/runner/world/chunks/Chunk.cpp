@@ -109,6 +109,12 @@ void Chunk::EnableColliders() {
     }
 }
 
+int TarnoxChunk::CompareTo(const TarnoxChunk& other) const {
+    const float z = GetTransform().LocalPosition().z;
+    const float otherZ = other.GetTransform().LocalPosition().z;
+    return otherZ < z ? -1 : (z < otherZ ? 1 : 0);
+}
+
 void TarnoxChunk::OnCreate() {
     Chunk::OnCreate();
     Entities = GetComponentsInChildren<TarnoxEntity>(true);

@@ -107,6 +107,8 @@ public:
     Ref<TrackController> GetPreviousTrackController(size_t index) const;
     Ref<TrackController> GetNextTrackController(size_t index) const;
     const BoundaryTrackInfo& GetBoundaryInfoAt(float depth) const;
+    /// Negative when this chunk lies further ahead than `other`, so that sorting puts the nearest last.
+    int CompareTo(const TarnoxChunk& other) const;
 
     std::vector<Ref<TrackController>> Tracks; ///< In ascending z.
     std::vector<Ref<TarnoxEntity>> Entities;

@@ -19,7 +19,7 @@ size_t RandomIndex(size_t count) {
 } // namespace
 
 void MeshAnimation::OnEnable() {
-    const float duration = std::max(MinDuration, EngineRandom::Range(_durationMin, _durationMax));
+    const float duration = std::max(MIN_DURATION, EngineRandom::Range(_durationMin, _durationMax));
     const size_t index = _randomStart ? RandomIndex(_meshes.size()) : 0;
     _renderer->SharedMesh = _meshes.at(index);
     StartRoutine(Animate(index, duration / static_cast<float>(_meshes.size())));

@@ -15,7 +15,7 @@ namespace VORN::Tarnox {
 /// Shows meshes one after another, at a pace that is drawn each time it is enabled.
 class MeshAnimation final : public Component {
 public:
-    static constexpr float MinDuration = 0.01f;
+    static constexpr float MIN_DURATION = 0.01f;
 
 private:
     VORN_REFLECTED;
@@ -27,8 +27,8 @@ private:
     Ref<MeshRenderer> _renderer;
     std::vector<Shared<Mesh>> _meshes;
     std::vector<Shared<Material>> _materials; ///< None, or one for each mesh.
-    float _durationMin = MinDuration;         ///< Seconds for all the meshes.
-    float _durationMax = MinDuration;
+    float _durationMin = MIN_DURATION;        ///< Seconds for all the meshes.
+    float _durationMax = MIN_DURATION;
     float _startDelay = 0;
     bool _looping = true;
     bool _randomStart = true;
@@ -87,6 +87,8 @@ public:
     /// 1.5 is halfway between the second target and the third.
     void SetMorph(float t);
     void Reset();
+    /// Meshes with the same vertices in the same order.
+    const std::vector<Shared<Mesh>>& MorphTargets() const { return _morphTargets; }
 
 private:
     VORN_REFLECTED;

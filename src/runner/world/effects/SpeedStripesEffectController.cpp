@@ -13,7 +13,7 @@ void SpeedStripesEffectController::OnCreate() {
 
 void SpeedStripesEffectController::Activate(bool active) {
     if (_animator) {
-        _animator->SetBool("Active", active);
+        _animator->SetBool(ParamBool_Active, active);
     }
     for (const Ref<Renderer>& renderer : _renderers) {
         renderer->SetEnabled(active);

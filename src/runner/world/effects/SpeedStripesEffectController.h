@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/StateBehaviour.h"
 #include "engine/scene/Component.h"
 
 namespace VORN {
@@ -12,6 +13,8 @@ namespace VORN::Tarnox {
 /// The streaks that rush past the camera at high speed. They start hidden.
 class SpeedStripesEffectController final : public Component {
 public:
+    static constexpr AnimatorName ParamBool_Active = "Active";
+
     void Activate(bool active);
 
 private:

@@ -219,7 +219,8 @@ void RouteGenerationSystem::PlaceNextChunk() {
     builder.FinishChunkPlacement();
 
     _chunkSpawnQueue.emplace_back(&chunk);
-    std::ranges::sort(_chunkSpawnQueue, std::greater(), ZOf);
+    std::ranges::sort(_chunkSpawnQueue,
+                      [](const Ref<TarnoxChunk>& a, const Ref<TarnoxChunk>& b) { return a->CompareTo(*b) < 0; });
 }
 
 void RouteGenerationSystem::SpawnNearestChunk() {

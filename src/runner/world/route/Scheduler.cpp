@@ -59,14 +59,19 @@ std::optional<SpawnEntry> WeightedScheduler::TakeEntry(float position, VornRando
         _entryQueue.erase(_entryQueue.begin());
         return due;
     }
+    const SpawnEntry* picked = ChooseFromList(_entries, position, random);
+    return picked ? std::optional(*picked) : std::nullopt;
+}
+
+const SpawnEntry* WeightedScheduler::ChooseFromList(const std::vector<SpawnEntry>& entries, float position,
+                                                    VornRandom& random) {
     _candidates.clear();
-    for (const SpawnEntry& entry : _entries) {
+    for (const SpawnEntry& entry : entries) {
         if (IsAdmissible(entry, position)) {
             _candidates.push_back(&entry);
         }
     }
-    const SpawnEntry* picked = random.WeightedElement(_candidates);
-    return picked ? std::optional(*picked) : std::nullopt;
+    return random.WeightedElement(_candidates);
 }
 
 bool WeightedScheduler::IsAdmissible(const SpawnEntry& entry, float position) const {

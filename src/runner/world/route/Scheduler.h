@@ -46,6 +46,8 @@ private:
     VORN_REFLECTED;
 
     std::optional<SpawnEntry> TakeEntry(float position, VornRandom& random);
+    /// By weight among the entries admissible at `position`; null when there is none.
+    const SpawnEntry* ChooseFromList(const std::vector<SpawnEntry>& entries, float position, VornRandom& random);
     bool IsAdmissible(const SpawnEntry& entry, float position) const;
     void HandleOnLandingScheduled(float position);
 

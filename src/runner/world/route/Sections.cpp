@@ -43,11 +43,18 @@ class DeckIterator final : public ISectionIterator {
 public:
     explicit DeckIterator(const SectionDeckConfig& config) : _prelude(config.PreludeChunk), _hand(config.DeckChunks) {}
 
-    void PrepareSection(VornRandom& random) override { random.Shuffle(_hand); }
+    void PrepareSection(VornRandom& random) override {
+        random.Shuffle(_hand);
+        _state = _prelude ? LayoutState::Prelude : LayoutState::Deck;
+    }
     bool HasNextChunk() const override { return !_hand.empty(); }
     Ref<Chunk> GetNextChunkTemplate(VornRandom&) override {
-        if (_prelude || _hand.empty()) {
-            return std::exchange(_prelude, nullptr);
+        if (_state == LayoutState::Prelude) {
+            _state = LayoutState::Deck;
+            return _prelude;
+        }
+        if (_hand.empty()) {
+            return nullptr;
         }
         const Ref<Chunk> top = _hand.back();
         _hand.pop_back();
@@ -55,8 +62,11 @@ public:
     }
 
 private:
-    Ref<Chunk> _prelude; ///< Until it was played.
+    enum class LayoutState { Prelude, Deck };
+
+    Ref<Chunk> _prelude;
     ChunkTemplates _hand;
+    LayoutState _state = LayoutState::Deck;
 };
 
 class CompositeIterator final : public ISectionIterator {

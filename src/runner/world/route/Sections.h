@@ -32,13 +32,22 @@ struct SectionInstance {
     bool IsValid() const { return Iterator != nullptr; }
 };
 
+/// Says what scenery may stand beside the chunks that it places.
+class IConstraintProvider {
+public:
+    virtual const ConstraintPair* GetConstraints(VornRandom& random) = 0;
+
+protected:
+    ~IConstraintProvider() = default;
+};
+
 /// Says which chunks make up one stretch of route, and what scenery stands beside it.
-class SectionConfig : public DataAsset {
+class SectionConfig : public DataAsset, public IConstraintProvider {
 public:
     /// Begins a use.
     SectionInstance MakeInstance(VornRandom& random);
     /// Drawn once for each use; null when the section lists none.
-    const ConstraintPair* GetConstraints(VornRandom& random);
+    const ConstraintPair* GetConstraints(VornRandom& random) override;
 
     /// Forgets what it keeps between uses.
     virtual void Reset() {}

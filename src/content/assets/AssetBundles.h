@@ -24,12 +24,12 @@ struct ResourceLocation {
 /// game. It counts who holds each, and unloads it after the last. Main thread only.
 ///
 /// The network's catalog is one JSON object that maps the names of packed files, such as "hero.glb", to their SHA-1.
-/// Each such file is a bundle: downloaded when first needed, checked and cached.
-class AssetSystem {
+/// Each such file is a bundle: downloaded when first needed, checked and cached. `AssetManager` owns the one that the
+/// game uses (`AssetManager::Instance().Bundles()`).
+class AssetBundles {
 public:
     using Loader = Ref<Object> (*)(std::string_view id);
 
-    static AssetSystem& Instance();
     /// Holds the catalog that was last downloaded.
     static std::filesystem::path CatalogFolder();
 

@@ -1,6 +1,14 @@
 #pragma once
 
-#include "runner/powers/boards/TeleportEffects.h"
+#include "engine/animation/Tween.h"
+#include "engine/scene/Component.h"
+#include "meta/crew/display/TeleportEffectHelper.h"
+
+#include <optional>
+
+namespace VORN {
+class Animator;
+} // namespace VORN
 
 namespace VORN::Tarnox {
 

@@ -1,14 +1,14 @@
-#include "runner/powers/boards/MenuTeleportEffectController.h"
+#include "meta/crew/display/MenuTeleportEffectController.h"
 
 #include "core/Reflect.h"
 #include "core/Time.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "meta/crew/display/CharacterShadowEffects.h"
 #include "meta/crew/display/MenuCharacter.h"
 #include "meta/crew/model/CharacterGraphics.h"
 #include "meta/crew/model/ModelAttachPoints.h"
-#include "runner/character/effects/CharacterEffectsController.h"
 
 namespace VORN::Tarnox {
 

@@ -1,4 +1,4 @@
-#include "content/assets/AssetSystem.h"
+#include "content/assets/AssetBundles.h"
 
 #include "content/assets/Catalogs.h"
 #include "content/network/Urls.h"
@@ -29,16 +29,11 @@ std::string AssetOf(std::string_view key) {
 
 } // namespace
 
-AssetSystem& AssetSystem::Instance() {
-    static AssetSystem& instance = *new AssetSystem; // Never destroyed, like the requests that use it.
-    return instance;
-}
-
-fs::path AssetSystem::CatalogFolder() {
+fs::path AssetBundles::CatalogFolder() {
     return Platform::Folders::Persistent() / "asset_catalogs";
 }
 
-Task<> AssetSystem::Initialize(Shared<Platform::HttpClient> httpClient, std::string buildId) {
+Task<> AssetBundles::Initialize(Shared<Platform::HttpClient> httpClient, std::string buildId) {
     _httpClient = std::move(httpClient);
     _buildId = std::move(buildId);
     const auto stored = InternalIdTransform ? Platform::TryReadFile(CatalogFolder() / CatalogFile) : std::nullopt;
@@ -52,7 +47,7 @@ Task<> AssetSystem::Initialize(Shared<Platform::HttpClient> httpClient, std::str
     }
 }
 
-Task<Ref<Object>> AssetSystem::Acquire(std::string key, Loader load) {
+Task<Ref<Object>> AssetBundles::Acquire(std::string key, Loader load) {
     const std::string id = AssetOf(key);
     ++_holders[id];
     if (const auto bundle = _bundles.find(id); bundle != _bundles.end()) {
@@ -67,13 +62,13 @@ Task<Ref<Object>> AssetSystem::Acquire(std::string key, Loader load) {
     co_return Assets::Contains(id) ? load(key) : nullptr;
 }
 
-void AssetSystem::Release(std::string_view key) {
+void AssetBundles::Release(std::string_view key) {
     const std::string id = AssetOf(key);
     if (--_holders[id] == 0)
         Assets::Unload(id);
 }
 
-Task<> AssetSystem::Mount(Bundle bundle) {
+Task<> AssetBundles::Mount(Bundle bundle) {
     FileStorage cache(BundleFolder());
     if (!cache.Exists(bundle.Hash)) {
         const auto response =
@@ -87,7 +82,7 @@ Task<> AssetSystem::Mount(Bundle bundle) {
     Assets::AddFile(bundle.File, file);
 }
 
-Task<std::vector<std::string>> AssetSystem::CheckForCatalogUpdates(CancellationToken token) {
+Task<std::vector<std::string>> AssetBundles::CheckForCatalogUpdates(CancellationToken token) {
     const std::string address = AddressOf(CatalogFile, ResourceLocation::Kind::Catalog);
     if (!Network::IsWebAddress(address))
         co_return {};
@@ -100,14 +95,14 @@ Task<std::vector<std::string>> AssetSystem::CheckForCatalogUpdates(CancellationT
     co_return {address};
 }
 
-Task<> AssetSystem::UpdateCatalogs() {
+Task<> AssetBundles::UpdateCatalogs() {
     auto bundles = ParseCatalog(_newerCatalog);
     co_await FileStorage(CatalogFolder()).WriteTransactional(CatalogFile, Convert::ToStream(_newerCatalog), {});
     _bundles = std::move(bundles);
     _catalog = _newerCatalog;
 }
 
-void AssetSystem::ClearBundlesUnusedFor(int seconds) const {
+void AssetBundles::ClearBundlesUnusedFor(int seconds) const {
     const auto oldest = fs::file_time_type::clock::now() - std::chrono::seconds(seconds);
     std::error_code ignored;
     for (const fs::directory_entry& file : fs::directory_iterator(BundleFolder(), ignored)) {
@@ -116,14 +111,14 @@ void AssetSystem::ClearBundlesUnusedFor(int seconds) const {
     }
 }
 
-void AssetSystem::ClearBundles() {
+void AssetBundles::ClearBundles() {
     std::error_code ignored;
     fs::remove_all(BundleFolder(), ignored);
     _bundles.clear();
     _catalog.clear();
 }
 
-std::map<std::string, AssetSystem::Bundle> AssetSystem::ParseCatalog(std::string_view json) {
+std::map<std::string, AssetBundles::Bundle> AssetBundles::ParseCatalog(std::string_view json) {
     std::map<std::string, Bundle> bundles;
     for (const auto& [file, hash] : AssetCatalogs::AssetCatalogsJson::Deserialize(json)) {
         if (!FromHex(hash))
@@ -133,7 +128,7 @@ std::map<std::string, AssetSystem::Bundle> AssetSystem::ParseCatalog(std::string
     return bundles;
 }
 
-std::string AssetSystem::AddressOf(std::string_view resource, ResourceLocation::Kind kind) const {
+std::string AssetBundles::AddressOf(std::string_view resource, ResourceLocation::Kind kind) const {
     const ResourceLocation location{
         Format("vorn://tarnox/{0}/{1}/{2}", _buildId, AssetCatalogs::DefaultContentTag, resource), kind};
     return InternalIdTransform ? InternalIdTransform(location) : location.InternalId;
