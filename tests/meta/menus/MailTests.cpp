@@ -1,13 +1,16 @@
+#include "content/gamedata/GameDataManager.h"
 #include "game_support/FaultyServer.h"
 #include "game_support/GameTest.h"
 #include "meta/menus/mail/MailBoxManager.h"
 #include "platform/HttpClient.h"
 #include "records/economy/WalletModel.h"
 #include "records/menus/Mail.h"
+#include "records/menus/MailBoxData.h"
 #include "records/menus/UISeenModel.h"
 #include "server/Mail.h"
 #include "services/accounts/AuthManager.h"
 #include "services/accounts/backend/AppServices.h"
+#include "json/JsonApi.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -183,6 +186,39 @@ TEST_F(MailBox, OfflineTheLocalMailIsStillListed) {
     server->Heal();
     Fetch();
     EXPECT_EQ(Manager().GetUnreadCount(), 1);
+}
+
+TEST_F(MailBox, TheGameDatasMailShowsInItsTimeToThoseItIsForAndOnceReadNeverAgain) {
+    const auto entry = [](std::string id, std::string extra) {
+        return JsonApi::Deserialize<MailBoxEntry>(R"({"id": ")" + id + R"(", "header": "Local", "startTime": )" +
+                                                  extra + "}");
+    };
+    const Shared<MailBoxData> data = GameDataManager::Instance().MailBox();
+    ASSERT_TRUE(data);
+    data->Entries.clear();
+    data->Entries["due"] =
+        entry("due", R"("2020-01-01T00:00:00Z", "attachments": [{"type": "Currency", "id": "Coins", "value": 20}])");
+    data->Entries["later"] = entry("later", R"("2999-01-01T00:00:00Z")");
+    data->Entries["ended"] = entry("ended", R"("2020-01-01T00:00:00Z", "endTime": "2021-01-01T00:00:00Z")");
+    data->Entries["never"] =
+        entry("never", R"("2020-01-01T00:00:00Z", "receiverRequirements": {"data": [{"type": "AppDeprecated"}]})");
+    data->Entries["kept"] = entry("kept", R"("2020-01-01T00:00:00Z", "readStrategy": "KeepAfterRead")");
+    data->Entries["noEnd"] = entry("noEnd", R"("2020-01-01T00:00:00Z", "readStrategy": "KeepUntilExpired")");
+    Fetch();
+    std::vector<std::string> ids;
+    for (const Shared<Mail>& mail : Manager().Mailbox)
+        ids.push_back(mail->ID);
+    EXPECT_THAT(ids, testing::UnorderedElementsAre("due", "kept"));
+
+    const int before = Coins();
+    EXPECT_EQ(Await(Manager().ClaimMail(Find("due"))).size(), 1u);
+    Await(Manager().MarkRead(Find("kept")));
+    EXPECT_EQ(Coins(), before + 20);
+    Fetch();
+    EXPECT_FALSE(Find("due"));
+    ASSERT_TRUE(Find("kept"));
+    EXPECT_TRUE(Find("kept")->IsRead);
+    EXPECT_EQ(Coins(), before + 20);
 }
 
 TEST_F(MailBox, TheOperatorIsRefusedWhatCannotBeDeliveredAndNothingIsStored) {
