@@ -28,6 +28,8 @@
 #include "ui/UIManager.h"
 #include "json/JsonValue.h"
 
+#include <fmt/ranges.h>
+
 #include <ostream>
 
 // The commands that play and look at a run.
@@ -82,6 +84,9 @@ JsonDict State() {
             {"unread_mail", AppManagers::MailBox().GetUnreadCount()},
             {"days_played", profile.Stats->DaysPlayed},
             {"character", profile.Characters->SelectedCharacter.ToString()},
+            {"board", BoardsManager::SelectedBoard()},
+            {"upgrades",
+             fmt::format("{}", fmt::join(BoardsManager::GetBoardActiveUpgrades(BoardsManager::SelectedBoard()), ","))},
             {"music_volume", MixerVolume(GameAudio::MusicVolumeParameter)},
             {"ui_volume", MixerVolume(GameAudio::UIVolumeParameter)},
             {"effects_volume", MixerVolume(GameAudio::EffectsVolumeParameter)},
