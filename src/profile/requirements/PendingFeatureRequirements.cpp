@@ -29,8 +29,6 @@ VORN_REQUIREMENT(HoursFromTopRunEnd, NothingOn);
 VORN_REQUIREMENT(UnclaimedMissionSet, NothingOn);
 // TODO(mail): whether there is unread mail.
 VORN_REQUIREMENT(HasAnyMail, NothingOn);
-// TODO(store): whether a payment is pending.
-VORN_REQUIREMENT(HasDeferredPayments, NothingOn);
 
 } // namespace
 } // namespace VORN::Tarnox
