@@ -10,8 +10,7 @@
 namespace VORN::Tarnox {
 
 void IntValueWidget::Start() {
-    if (!Locked)
-        Write();
+    Write(Locked ? _pending : 0);
     _wallet = AppManagers::Profiles().Current->Wallet;
     if (_wallet)
         _wallet->OnCurrencyUpdated.Add(this, &IntValueWidget::HandleCurrencyUpdated);
@@ -24,11 +23,13 @@ void IntValueWidget::OnDestroy() {
 
 void IntValueWidget::HoldBefore(int pending) {
     Locked = true;
+    _pending = pending;
     Write(pending);
 }
 
 void IntValueWidget::UnlockText() {
     Locked = false;
+    _pending = 0;
     Write();
 }
 

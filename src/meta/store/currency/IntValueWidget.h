@@ -34,6 +34,7 @@ private:
     Tarnox::CurrencyType _currencyType = Tarnox::CurrencyType::Coins;
     Ref<TextLabel> _currencyValueText;
     Shared<WalletModel> _wallet; ///< The one listened to.
+    int _pending = 0;            ///< Held back from the balance while locked.
 };
 
 } // namespace VORN::Tarnox
