@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "foundation/random/VornRandom.h"
 #include "meta/crew/BoardsManager.h"
+#include "meta/menus/mail/MailBoxManager.h"
 #include "meta/multipliers/CoreRunMultiplier.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
@@ -83,6 +84,7 @@ JsonDict State() {
             {"runs", profile.Stats->TotalRuns},
             {"highscore", profile.Stats->Highscore},
             {"sessions", profile.Stats->NumSessions},
+            {"unread_mail", AppManagers::MailBox().GetUnreadCount()},
             {"days_played", profile.Stats->DaysPlayed},
             {"character", profile.Characters->SelectedCharacter.ToString()},
             {"board", BoardsManager::SelectedBoard()},
