@@ -47,6 +47,8 @@ public:
     void Swipe(SwipeDirection direction);
     void DoubleTap();
     void Back();
+    /// A key pressed on the desktop's keyboard, as the window passes it on.
+    void Key(VORN::Key key);
     void Focus(bool focused);
     /// Runs frames until the game has taken everything that was queued with Input.
     void DeliverInput();

@@ -129,7 +129,10 @@ const ScriptCommand commands[] = {
              throw DriveException("There is no currency " + line.Words[0] + ".");
          AppManagers::Profiles().Current->Wallet->SetCurrency(*type, line.Int(1));
      }},
-    {"autopilot SECONDS", [](Line line) { Autopilot().Play(line.Game, line.Number(0)); }},
+    {"autopilot SECONDS [keys]",
+     [](Line line) {
+         Autopilot().Play(line.Game, line.Number(0), line.Words.size() > 1 && line.Choice(1, "keys") == 0);
+     }},
     {"state", [](Line line) { line.Out << State().Serialize() << std::endl; }},
     {"expect KEY =|<|> VALUE|KEY", &Expect},
     {"wait-state NAME",
