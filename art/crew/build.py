@@ -1,5 +1,6 @@
 """Builds the characters, clips, props and pickups, and their pictures: blender -b --python art/crew/build.py"""
 
+import shutil
 import sys
 from pathlib import Path
 
@@ -66,6 +67,11 @@ def bake_outfit(pieces):
     return {name: bake(piece, occluder) for name, piece in pieces.items()}
 
 
+def preview_name(outfit):
+    """The crew grid's picture of an outfit; the silhouette stands in for an outfit without one."""
+    return "brisk_silhouette" if outfit == "silhouette_default" else f"{outfit}_preview_small"
+
+
 def build_runners():
     portrait_pose = runner_clips.AKIMBO(head=(-3, -8, 6), spine=(-4, 0, -3))
     for describe in runners.OUTFITS:
@@ -75,6 +81,7 @@ def build_runners():
         view = rotation(-4) @ rotation(yaw=170)
         studio.sticker([studio.moved(studio.posed(mesh, RUNNER, portrait_pose), view) for mesh in meshes.values()],
                        SPRITES / f"portrait_{describe.__name__}.png", centre=(0, 7.3), width=6.6)
+        shutil.copyfile(SPRITES / f"portrait_{describe.__name__}.png", SPRITES / f"{preview_name(describe.__name__)}.png")
     shoes = {name: bake(shape) for name, shape in runners.power_shoes().items()}
     save_rigged("runner_model", RUNNER, {**bake_outfit(runners.OUTFITS[0]()), **shoes}, {})
     save_rigged("runner_clips", RUNNER, {}, runner_clips.CLIPS)

@@ -26,30 +26,18 @@ int64_t Now() {
     return DateTime::UtcNow().ToUnixSeconds();
 }
 
-/// No real provider can be asked from here, so a credential is "<secret>[|<name>[|<picture>]]", and whoever knows the
-/// secret owns the provider account.
-struct ProviderAccount {
-    std::string Provider;
-    std::string Id;
-    std::string Name;
-    std::string Picture;
-};
-
-ProviderAccount ReadCredential(const std::string& provider, const std::string& credential) {
-    constexpr size_t ShortestSecret = 8;
-    constexpr size_t LongestCredential = 2048;
-    std::vector<std::string> parts = Split(credential, '|');
-    parts.resize(3);
-    if (parts[0].size() < ShortestSecret || credential.size() > LongestCredential)
-        throw HttpError(400, "The credentials are not valid.");
-    return {provider, TokenHash(provider + '|' + parts[0]), parts[1], parts[2]};
-}
-
 ProviderAccount ProviderAccountOf(const Request& request) {
     const std::string& provider = request.Param("provider");
     if (provider != "facebook" && provider != "play")
         throw HttpError(400, "The provider is not supported.");
-    return ReadCredential(provider, request.Json().at(provider == "play" ? "authcode" : "token").get<std::string>());
+    constexpr size_t LongestCredential = 2048;
+    const auto credential = request.Json().at(provider == "play" ? "authcode" : "token").get<std::string>();
+    const auto account = credential.size() <= LongestCredential
+                             ? RedeemProviderCredential(request.Db, provider, credential)
+                             : std::nullopt;
+    if (!account)
+        throw HttpError(400, "The credentials are not valid.");
+    return *account;
 }
 
 std::optional<std::string> OwnerOf(Database& db, const ProviderAccount& account) {
@@ -157,6 +145,7 @@ const RouteFamily accounts("api", R"(
 // The bare id and its tokens outlast an erasure, so that the device can still learn that it is done.
 const PersonalData accountData("account", &DescribeUser, [](Database& db, const std::string& user) {
     db.Execute("UPDATE users SET name = NULL, picture = NULL WHERE id = ?", {user});
+    ForgetProviderAccounts(db, user);
     db.Execute("DELETE FROM links WHERE user = ?", {user});
 });
 

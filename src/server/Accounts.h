@@ -7,6 +7,21 @@ namespace VORN::Server {
 /// The id of the user whose bearer token the request carries. Answers 401 for any other request.
 std::string Authenticate(const Request& request);
 
+/// An account at a sign-in provider, as the provider vouches for it.
+struct ProviderAccount {
+    std::string Provider; ///< "facebook" or "play".
+    std::string Id;
+    std::string Name;
+    std::string Picture;
+};
+
+/// The account behind a credential that the provider issued: a Facebook access token, or a Play Games code, which is
+/// good once and for ten minutes. Empty for any other.
+std::optional<ProviderAccount> RedeemProviderCredential(Database& db, const std::string& provider,
+                                                        const std::string& credential);
+/// Deletes the provider accounts linked to a user, with their tokens and codes.
+void ForgetProviderAccounts(Database& db, const std::string& user);
+
 /// A new secret for a client. Keep only its `TokenHash`.
 std::string NewToken();
 std::string TokenHash(std::string_view token);

@@ -27,6 +27,8 @@
 #include "ui/UIManager.h"
 #include "json/JsonValue.h"
 
+#include <fmt/ranges.h>
+
 #include <ostream>
 
 // The commands that play and look at a run.
@@ -80,6 +82,9 @@ JsonDict State() {
             {"sessions", profile.Stats->NumSessions},
             {"days_played", profile.Stats->DaysPlayed},
             {"character", profile.Characters->SelectedCharacter.ToString()},
+            {"board", BoardsManager::SelectedBoard()},
+            {"upgrades",
+             fmt::format("{}", fmt::join(BoardsManager::GetBoardActiveUpgrades(BoardsManager::SelectedBoard()), ","))},
             {"music_volume", MixerVolume(GameAudio::MusicVolumeParameter)},
             {"ui_volume", MixerVolume(GameAudio::UIVolumeParameter)},
             {"effects_volume", MixerVolume(GameAudio::EffectsVolumeParameter)},

@@ -3,7 +3,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/signals/EventChannel.h"
 #include "meta/menus/backgrounds/ModularBackground.h"
-#include "meta/store/RewardSliceStateInfo.h"
+#include "meta/rewards/RewardSliceStateInfo.h"
 #include "records/economy/RewardItemData.h"
 #include "ui/InteractionBlocker.h"
 #include "ui/ScreenTest.h"

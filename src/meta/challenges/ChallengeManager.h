@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Event.h"
 #include "core/Ref.h"
 #include "core/Task.h"
 #include "records/challenges/Milestone.h"
@@ -49,6 +50,15 @@ public:
     ChallengeProgressTracker ProgressTracker;
     void Initialize() {}
     bool IsChallengeItem(const SkinnableItemData& itemData) const { return false; }
+    std::vector<Shared<ChallengeInstanceData>> GetAllChallenges() const { return {}; }
+    /// The running challenge that rewards that item; null when none.
+    Shared<ChallengeInstanceData> GetChallengeForItem(const SkinnableItemData& itemData) const { return nullptr; }
+    bool DoesPlayerQualify(const ChallengeInstanceData&) const { return false; }
+    /// Whether the player may join its elite challenge.
+    bool IsEliteEligible(const ChallengeInstanceData&) const { return false; }
+
+    Event<> OnEliteChallengeJoined;
+    Event<> OnUpdateChallengeNotifications;
 };
 
 } // namespace VORN::Tarnox

@@ -10,7 +10,7 @@
 #include "meta/events/cities/CitiesManager.h"
 #include "meta/events/scheduler/SchedulerManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
-#include "meta/store/RewardViewSystem.h"
+#include "meta/rewards/RewardViewSystem.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/challenges/RewardTierData.h"

@@ -26,8 +26,8 @@ struct AchievementDefinition {
 };
 
 struct AchievementTierData {
-    int Goal = 0;
-    Shared<RewardItemData> Reward;
+    int Goal = 0; ///< Required; a count, or seconds for a time-based type; 0 or more. Only a save import reads it.
+    Shared<RewardItemData> Reward; ///< Required; for collecting the tier. Nothing reads it yet.
 };
 
 /// A long-term goal with four tiers: bronze, silver, gold and diamond.
@@ -62,9 +62,9 @@ struct AchievementData {
     static constexpr std::string_view DailyChallengeClaim = "DailyChallengeClaim";
     static constexpr std::string_view DailyChallengeComplete = "DailyChallengeComplete";
 
-    std::string Type;    ///< Its identity, also in the profile and in text keys.
-    int Attributes = -1; ///< Bits of AchievementDefinition; -1 takes the type's built-in ones.
-    std::vector<AchievementTierData> Tiers;
+    std::string Type; ///< Required; its identity, also in the profile and text keys; an unknown type has no attributes.
+    int Attributes = -1; ///< Bits of AchievementDefinition; -1 takes the type's built-in ones, other bits are ignored.
+    std::vector<AchievementTierData> Tiers; ///< Required; bronze to diamond, in order. Only a save import reads them.
 
     bool Has(int attribute) const;
     bool RequiresFacebook() const { return Has(AchievementDefinition::Facebook); }
@@ -77,20 +77,21 @@ struct AchievementData {
 
 /// The game-data section "achievements".
 struct AchievementDataCollection {
-    std::vector<Shared<AchievementData>> Achievements;
+    std::vector<Shared<AchievementData>> Achievements; ///< Required; of a type listed twice the first is found.
 
     Shared<AchievementData> GetData(std::string_view achievementType) const;
 };
 
 /// A set of collectable trophies.
 struct TrophyData {
-    std::string Id;
-    std::vector<std::string> Targets; ///< The ids of its trophies.
+    std::string Id; ///< What a trophy loot entry names; an entry naming no set can never be drawn.
+    /// The ids of its trophies; a draw grants one the player lacks, and an entry whose set is complete is not drawn.
+    std::vector<std::string> Targets;
 };
 
 /// The game-data section "trophies".
 struct TrophyDataCollection {
-    std::vector<Shared<TrophyData>> Sets;
+    std::vector<Shared<TrophyData>> Sets; ///< Of an id listed twice the first is found.
 
     Shared<TrophyData> GetDataById(std::string_view id) const;
 };

@@ -9,9 +9,9 @@
 namespace VORN::Tarnox {
 
 struct AchievementState {
-    std::string Type;
-    int Progress = 0;
-    int Tier = 0; ///< How many tiers were collected.
+    std::string Type; ///< An achievement type; a merge matches states by it and adds those the device lacks.
+    int Progress = 0; ///< 0 or more, in the goal's unit; a merge keeps the larger. Nothing else reads it yet.
+    int Tier = 0;     ///< How many tiers were collected, 0 to 4; a merge keeps the larger. Nothing else reads it yet.
 
     /// Keeps the larger progress and the larger tier, each on its own.
     void Merge(const AchievementState& other);
@@ -27,7 +27,7 @@ public:
 
     Shared<AchievementState> GetByType(std::string_view type) const;
 
-    std::vector<Shared<AchievementState>> Achievements;
+    std::vector<Shared<AchievementState>> Achievements; ///< One per type; of a type listed twice the first is found.
 };
 
 } // namespace VORN::Tarnox

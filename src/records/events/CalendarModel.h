@@ -18,32 +18,38 @@ enum class CalendarClaimMethod { Regular, LateCurrency, LateAds };
 
 /// One day of a player's calendar.
 struct CalendarRewardStateData {
-    int Index = 0; ///< Its position: the day's number minus 1.
-    DateTime ClaimDate;
+    int Index = 0;      ///< Its position: the day's number minus 1.
+    DateTime ClaimDate; ///< The day whose date makes it today's gift; a merge keeps the later.
+    /// By number: 0 locked, 1 unclaimed, 10 claimed; another number is none of them. A merge keeps the higher.
     CalendarRewardStatus Status = CalendarRewardStatus::Locked;
+    /// Copied from the day's data; a merge leaves a day alone whose reward counts differ.
     std::vector<Shared<RewardWithFallback>> Rewards;
-    bool IsSpecial = false;
+    bool IsSpecial = false; ///< Copied from the day's data; a merge keeps true.
 
     bool IsDailyGift(DateTime time) const { return ClaimDate.Date() == time.Date(); }
 };
 
 /// A calendar as it was when the player got it, with the progress since. Change it through CalendarModel.
 struct CalendarInstanceData {
-    std::string CalendarID;
+    std::string CalendarID; ///< The calendar's id in game data.
+    /// A time before which it is not active; a merge takes the other copy if it started later but already.
     DateTime StartTime;
-    DateTime EndTime;
-    int SunsetPeriodInSeconds = 0;
-    CalendarType Type = CalendarType::Static;
-    CalendarClaimBehaviour ClaimBehaviour = CalendarClaimBehaviour::FreeClaim;
-    bool ShowRealDate = false;
-    Shared<RequirementsCollection> VisibilityRequirement;
-    Shared<CalendarUI> UIData;
-    int WatchedAdsCount = 0;
-    bool MarkAsSeen = false;
+    DateTime EndTime;              ///< After it, and the sunset period while the mega reward waits, it is inactive.
+    int SunsetPeriodInSeconds = 0; ///< 0 or more; copied from the data.
+    CalendarType Type = CalendarType::Static;                                  ///< By number, copied from the data.
+    CalendarClaimBehaviour ClaimBehaviour = CalendarClaimBehaviour::FreeClaim; ///< By number, copied from the data.
+    bool ShowRealDate = false;                            ///< Copied from the data; a merge keeps true.
+    Shared<RequirementsCollection> VisibilityRequirement; ///< Copied from the data; null shows it to everybody.
+    Shared<CalendarUI> UIData;                            ///< Copied from the data.
+    int WatchedAdsCount = 0; ///< Late claims paid by ads, 0 or more; a merge keeps the larger.
+    bool MarkAsSeen = false; ///< The player has seen it; a merge keeps true.
+    /// One per day, in order of Index; setting a day outside it throws. A merge of unequal lengths keeps ours.
     std::vector<Shared<CalendarRewardStateData>> DailyRewardStates;
     Shared<RewardItemData> MegaReward; ///< Null for a calendar without one.
+    /// By number, as a day's status; a merge of the same days and mega reward keeps the higher.
     CalendarRewardStatus MegaRewardStatus = CalendarRewardStatus::Locked;
-    int TotalClaimsToUnlockMegaReward = 0;
+    int TotalClaimsToUnlockMegaReward = 0; ///< Claimed days; 0 or less unlocks at once. A merge keeps the larger.
+    /// It counts as unlocked only while the calendar is active; a merge keeps it only when both copies have it.
     bool ExpirationUnlockMegaReward = false;
 
     /// The end, put off by the sunset period while the mega reward waits to be claimed.
@@ -89,8 +95,10 @@ public:
     bool SetMegaRewardState(CalendarInstanceData& instance, CalendarRewardStatus status);
     void IncreaseWatchedAdsCount(CalendarInstanceData& instance);
 
+    /// By calendar id; a merge adds those the device lacks and merges the rest by start.
     OrderedMap<std::string, Shared<CalendarInstanceData>> CalendarInstances;
-    OrderedMap<std::string, bool> AssignedCalendars; ///< Every calendar that the player ever got.
+    /// Every calendar that the player ever got, saved as "completedCalendars"; a merge keeps true.
+    OrderedMap<std::string, bool> AssignedCalendars;
 };
 
 } // namespace VORN::Tarnox

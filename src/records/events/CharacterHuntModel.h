@@ -28,9 +28,11 @@ public:
     /// Takes the other's progress, without saving.
     void OverrideWith(const CharacterHuntModel& model);
 
-    DateTime CurrentEventStart; ///< The date of the occurrence that this progress belongs to.
-    int CurrentWordIndex = 0;
-    int CurrentLetterIndex = 0;
+    /// The occurrence that this progress belongs to. A merge takes all five fields from the copy with the later
+    /// start, or at the same start the further name and letter.
+    DateTime CurrentEventStart;
+    int CurrentWordIndex = 0;                   ///< The name being spelt, from 0. Nothing reads it yet.
+    int CurrentLetterIndex = 0;                 ///< The letters of that name collected, from 0. Nothing reads it yet.
     bool HasCompletedPreviousCharacter = false; ///< False after a skip.
     std::vector<int> PendingCharacterRewards;   ///< Positions of names whose reward is still to show, oldest first.
 };

@@ -14,27 +14,28 @@ struct CharacterSetData;
 
 /// The daily word hunt.
 struct WordHuntData {
-    std::string TimeSlotId;         ///< Each occurrence is one day of the hunt.
-    std::vector<std::string> Words; ///< Used in turn.
-    RewardList RewardProgression;   ///< By streak; the last serves every longer one.
+    std::string TimeSlotId; ///< Required; a time slot's id, each occurrence one day of the hunt. Nothing reads it yet.
+    std::vector<std::string> Words; ///< Required; used in turn, one a day. Nothing reads it yet.
+    RewardList RewardProgression;   ///< Required; by streak, the last serving every longer one. Nothing reads it yet.
 
     Shared<TimeSlotData> TimeSlot() const;
 };
 
 /// The weekend hunt, in which the player spells the ids of characters.
 struct CharacterHuntData {
-    std::vector<Shared<CharacterSetData>> Sets; ///< An empty id in a set is a free place.
-    Shared<CharacterSetData> FillerSet;         ///< Fills the free places.
-    Shared<RewardItemData> Reward;              ///< For each completed name.
-    Shared<Currency> SkipCost;
+    std::vector<Shared<CharacterSetData>> Sets; ///< An empty id in a set is a free place. Nothing reads it yet.
+    Shared<CharacterSetData> FillerSet;         ///< Fills the free places. Nothing reads it yet.
+    Shared<RewardItemData> Reward;              ///< Required; for each completed name. Nothing reads it yet.
+    Shared<Currency> SkipCost;                  ///< Required; the price of skipping a name. Nothing reads it yet.
 };
 
 /// The game-data section "hunts".
 struct HuntData {
-    Shared<WordHuntData> WordHunt;
-    Shared<CharacterHuntData> CharacterHunt;
-    Shared<SeasonHuntConfigurationData> SeasonHuntConfiguration;
-    std::vector<Shared<SeasonHuntData>> SeasonHunts; ///< In the order in which they are searched.
+    Shared<WordHuntData> WordHunt;                               ///< Required. Nothing reads it yet.
+    Shared<CharacterHuntData> CharacterHunt;                     ///< Required. Nothing reads it yet.
+    Shared<SeasonHuntConfigurationData> SeasonHuntConfiguration; ///< Null without seasons. Nothing reads it yet.
+    /// Required; in the order in which they are searched. Nothing reads them yet.
+    std::vector<Shared<SeasonHuntData>> SeasonHunts;
 };
 
 } // namespace VORN::Tarnox

@@ -19,8 +19,8 @@ struct ProductGroupData;
 struct TimeSlotData;
 
 struct AddProductToGroupData {
-    std::string ProductId;
-    std::string GroupId;
+    std::string ProductId; ///< Required; a product's id; an unknown one adds nothing.
+    std::string GroupId;   ///< Required; a shop group's id, which the product joins; an unknown one adds nothing.
 
     Shared<ProductData> Product() const;
     Shared<ProductGroupData> Group() const;
@@ -28,25 +28,28 @@ struct AddProductToGroupData {
 
 /// What one occurrence of a live event brings.
 struct RecurringLiveEventData {
-    std::vector<AddProductToGroupData> ProductToGroups;
-    std::vector<Shared<TemporaryMultiplierData>> Multipliers;
-    Shared<CharacterSetSelectionData> CharacterSetSelection; ///< Starts a character hunt.
+    std::vector<AddProductToGroupData> ProductToGroups;       ///< Products offered while it happens; may be empty.
+    std::vector<Shared<TemporaryMultiplierData>> Multipliers; ///< Score multipliers while it happens; may be empty.
+    Shared<CharacterSetSelectionData> CharacterSetSelection;  ///< Starts a character hunt; null for none.
 
     Shared<TemporaryMultiplierData> FindMultiplier(TemporaryMultiplierType type, std::string_view id) const;
     bool IsAddingProduct(std::string_view productId) const;
 };
 
-/// A change to the game that lasts while its time slot is happening.
+/// A change to the game that lasts while its time slot is happening. The live-event manager finds none happening
+/// yet, so of these fields only the time slot is read.
 struct LiveEventData {
-    std::string TimeSlotId;
-    std::string EventGroupId;
-    std::string NotificationText; ///< A text key.
-    std::string DisplayNameKey;
-    std::string DescriptionKey;
-    Shared<Tarnox::SpawnSetData> SpawnSetData;
-    std::vector<Shared<LootTableOverride>> LootTableOverrides; ///< Of a jackpot event: mega, then super mega.
-    std::vector<Shared<RecurringLiveEventData>> RecurringData; ///< Used in turn.
-    std::vector<MutatorData> Mutators;
+    std::string TimeSlotId; ///< Required; a time slot's id, which the scheduler watches; an unknown one never happens.
+    std::string EventGroupId;                  ///< Its group, such as the daily events'; nothing reads it yet.
+    std::string NotificationText;              ///< A text key; nothing reads it yet.
+    std::string DisplayNameKey;                ///< A text key, shown with the event's score multipliers.
+    std::string DescriptionKey;                ///< A text key; nothing reads it yet.
+    Shared<Tarnox::SpawnSetData> SpawnSetData; ///< Spawned in runs while it happens; null for none.
+    /// Of a jackpot event: mega, then super mega; each is applied until new game data is installed.
+    std::vector<Shared<LootTableOverride>> LootTableOverrides;
+    /// One or more, used in turn by occurrence; an empty list brings none of what they hold.
+    std::vector<Shared<RecurringLiveEventData>> RecurringData;
+    std::vector<MutatorData> Mutators; ///< Added to runs while it happens; may be empty.
 
     Shared<TimeSlotData> TimeSlot() const;
     /// Null when the event has none.
@@ -54,14 +57,14 @@ struct LiveEventData {
 };
 
 struct DefaultEventsConfigurationData {
-    std::string DailyEventsGroupId;
-    std::string CharacterThursdayEventId;
+    std::string DailyEventsGroupId;       ///< The EventGroupId of the daily events; nothing reads it yet.
+    std::string CharacterThursdayEventId; ///< A live event's id; nothing reads it yet.
 };
 
 /// The game-data section "liveEvents".
 struct LiveEventDataCollection {
-    DefaultEventsConfigurationData DefaultEvents;
-    OrderedMap<std::string, Shared<LiveEventData>> Events;
+    DefaultEventsConfigurationData DefaultEvents;          ///< May be absent.
+    OrderedMap<std::string, Shared<LiveEventData>> Events; ///< By event id, which promotions and multipliers name.
 
     /// Null for an empty or unknown id.
     Shared<LiveEventData> GetLiveEventData(std::string_view id) const {

@@ -72,30 +72,34 @@ enum class MissionCondition {
 };
 
 struct MissionData {
-    MissionTarget Target = MissionTarget::None;
+    MissionTarget Target = MissionTarget::None; ///< Required, by name; an unknown name is None. Nothing reads it yet.
+    /// Names joined by ", ", or absent for None; one unknown name makes it None. Nothing reads it yet.
     MissionCondition Condition = MissionCondition::None;
-    int Goal = 0;
+    int Goal = 0; ///< Required; how many of the target, 0 or more. Nothing reads it yet.
 };
 
 struct MissionSetData {
-    std::vector<MissionData> Missions;
-    Shared<RewardItemData> Reward; ///< Null when the set grants nothing.
+    std::vector<MissionData> Missions; ///< Required, as "missionSet". Nothing reads it yet.
+    Shared<RewardItemData> Reward;     ///< Null when the set grants nothing. Nothing reads it yet.
 };
 
 struct TargetIconMapping {
-    MissionTarget Target = MissionTarget::None;
-    std::string Icon;
+    MissionTarget Target = MissionTarget::None; ///< By name; None's icon is the fallback, and an unknown name is None.
+    std::string Icon;                           ///< An image asset id; nothing reads it yet.
 };
 
 /// The game-data section "missions".
 struct MissionsData {
-    std::vector<Shared<MissionSetData>> StorySets;      ///< Played once each, in order.
-    std::vector<Shared<MissionSetData>> RepeatableSets; ///< Cycled for ever after those.
-    int SkipPriceMin = 0;                               ///< Coins, in the first set.
-    int SkipPriceMax = 0;
-    int SkipInflation = 0; ///< Coins added for each later set.
-    std::vector<TargetIconMapping> Icons;
-    int CompletedMissionsAdsHoursInterval = 8; ///< Between two offers to complete a mission with an ad.
+    /// Required; played once each, in order. Their number plus 1 caps the mission score multiplier.
+    std::vector<Shared<MissionSetData>> StorySets;
+    /// Required; cycled for ever after those. Nothing reads them yet.
+    std::vector<Shared<MissionSetData>> RepeatableSets;
+    int SkipPriceMin = 0;                 ///< Coins, 0 or more, in the first set. Nothing reads it yet.
+    int SkipPriceMax = 0;                 ///< Coins, 0 or more: the cap of the skip price. Nothing reads it yet.
+    int SkipInflation = 0;                ///< Coins, 0 or more, added for each later set. Nothing reads it yet.
+    std::vector<TargetIconMapping> Icons; ///< As "targetIconMapping"; a target listed twice gives the first.
+    /// Hours between two offers to complete a mission with an ad. Nothing reads it yet.
+    int CompletedMissionsAdsHoursInterval = 8;
 
     /// Empty for a target without an icon.
     std::string GetIconId(MissionTarget target) const;

@@ -14,13 +14,16 @@ enum class MissionCompletion { Incomplete, Objective, Purchase, Video, Debug };
 
 /// One mission of the active set.
 struct MissionEntry {
-    int Goal = 0;
-    int ClaimedProgress = 0; ///< What the player has already seen on the missions screen.
-    int Progress = 0;
-    bool Completed = false;
-    MissionTarget Target = MissionTarget::None;
-    MissionCondition Condition = MissionCondition::None;
+    int Goal = 0; ///< As "missionGoal", copied from the data; a merge joins two entries only when their goals match.
+    /// What the player has already seen on the missions screen; patching an older save sets it to Progress.
+    int ClaimedProgress = 0;
+    int Progress = 0;       ///< As "missionProgress", 0 or more; a merge keeps the larger, with its ClaimedProgress.
+    bool Completed = false; ///< As "missionCompleted"; a merge keeps true.
+    MissionTarget Target = MissionTarget::None;          ///< By number, in the order of MissionTarget.
+    MissionCondition Condition = MissionCondition::None; ///< Bits of MissionCondition, by number.
+    /// By number: how it was completed, which the unlock analytics event reports; Incomplete while it is not.
     MissionCompletion CompletionType = MissionCompletion::Objective;
+    /// By number: where it was claimed from. Nothing reads it yet.
     SharedFeaturePlacementType ClaimPlacementType = SharedFeaturePlacementType::Default;
     int Index = 0; ///< Its position in the set.
 
@@ -52,11 +55,14 @@ public:
     bool IsActiveSetClaimable() const;
     bool IsActiveSetCompletedAndClaimed() const { return IsActiveSetCompleted() && !IsActiveSetClaimable(); }
 
-    int CurrentMissionSet = 0; ///< Counts through the story sets and on without bound.
+    /// Counts through the story sets and on without bound; a merge takes the further set with its missions.
+    int CurrentMissionSet = 0;
+    /// By position; a merge on the same set merges each with the other's at that position, and adds the rest.
     std::vector<Shared<MissionEntry>> ActiveMissions;
-    DateTime MissionSetLastAdsCheckUpdateTime;
-    int CurrentSkipWithAdsMission = -1; ///< The mission that an ad may complete, or -1.
-    bool HasVisitedMissionsScreen = false;
+    DateTime MissionSetLastAdsCheckUpdateTime; ///< When the ad mission was last chosen; a merge keeps the later.
+    int CurrentSkipWithAdsMission = -1;        ///< The mission that an ad may complete, or -1. Nothing reads it yet.
+    bool HasVisitedMissionsScreen = false;     ///< A merge keeps the device's. Nothing reads it yet.
+    /// -1 in a new model, 1 in a new profile; a merge that takes a further set makes it that set plus 1. Unread.
     int ScoreMultiplierLastVisit = -1;
 };
 

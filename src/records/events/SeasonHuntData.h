@@ -13,27 +13,29 @@ struct TimeSlotData;
 
 /// One tier of a season hunt.
 struct SeasonHuntRewardData {
-    std::vector<Shared<RewardWithFallback>> TierRewards;
-    bool HasSpecialVisuals = false;
-    int TokensRequired = 0; ///< Counted from the season's start; 0 makes the tier a gift.
+    std::vector<Shared<RewardWithFallback>> TierRewards; ///< Required; each with its fallback. Nothing reads it yet.
+    bool HasSpecialVisuals = false;                      ///< As "specialVisuals"; nothing reads it yet.
+    /// Required; tokens counted from the season's start, 0 making the tier a gift. Nothing reads it yet.
+    int TokensRequired = 0;
     int AvailableOnDay = 0; ///< The index of its part, set when the hunt is built; not stored.
 };
 
 /// One day of a season.
 struct SeasonPartData {
-    int TotalTokens = 0; ///< The day's cap, counted from the season's start.
-    std::vector<Shared<SeasonHuntRewardData>> Rewards;
+    int TotalTokens = 0; ///< Required; the day's cap, counted from the season's start. Nothing reads it yet.
+    std::vector<Shared<SeasonHuntRewardData>> Rewards; ///< Required, one or more tiers, in order. Nothing reads it yet.
 };
 
 /// The tiers after the regular ones: some fixed, then one repeated without end.
 struct RepeatingTierData {
-    std::vector<Shared<SeasonHuntRewardData>> FixedTiers;
-    Shared<SeasonHuntRewardData> IncrementallyRepeatingTier; ///< Its TokensRequired is the step.
+    std::vector<Shared<SeasonHuntRewardData>> FixedTiers; ///< Required; may be empty. Nothing reads it yet.
+    /// Required; its TokensRequired is the step. Nothing reads it yet.
+    Shared<SeasonHuntRewardData> IncrementallyRepeatingTier;
 };
 
 struct CrewBonusEntryData {
-    std::string CrewId; ///< "character.outfit" or "board.upgrade".
-    int Bonus = 0;
+    std::string CrewId; ///< "character.outfit" or "board.upgrade"; an item the player lacks, or unknown, adds nothing.
+    int Bonus = 0;      ///< Added to the score multiplier while the player owns the item; may be negative.
 };
 
 /// What owning an item adds to the score multiplier during the season.
@@ -43,8 +45,8 @@ struct CrewBonusData {
     /// The first entry for that board with that upgrade; null without one.
     const CrewBonusEntryData* BonusEntryForBoard(const BoardUpgradeIdentifier& id) const;
 
-    std::vector<CrewBonusEntryData> CharacterCrew;
-    std::vector<CrewBonusEntryData> BoardCrew;
+    std::vector<CrewBonusEntryData> CharacterCrew; ///< Each owned entry counts, an item listed twice twice.
+    std::vector<CrewBonusEntryData> BoardCrew;     ///< Each owned entry counts, an item listed twice twice.
 };
 
 /// One season's collection track. Tiers are numbered over the whole hunt: regular, then fixed, then repeating.
@@ -60,13 +62,14 @@ public:
     /// Null for a regular tier's index. Each call makes a new record for a repeating tier.
     Shared<SeasonHuntRewardData> GetRewardDataForRepeatingTier(int index) const;
 
-    std::string TimeSlotId;    ///< Also the season's id.
-    std::string SeasonTokenId; ///< The token's model is "hunt_token_" followed by this.
-    Shared<CrewBonusData> CrewBonus;
-    std::vector<Shared<SeasonPartData>> SeasonParts;
-    Shared<Tarnox::RepeatingTierData> RepeatingTierData;
-    std::vector<std::string> UIColors;
-    std::string CurrencyVisualsId;
+    std::string TimeSlotId; ///< Required; a time slot's id, also the season's id. Nothing reads it yet.
+    /// Required; the token's model is "hunt_token_" followed by this. Nothing reads it yet.
+    std::string SeasonTokenId;
+    Shared<CrewBonusData> CrewBonus; ///< Null for none; read only while the season is current, which none is yet.
+    std::vector<Shared<SeasonPartData>> SeasonParts;     ///< Required; one per day, in order. Nothing reads it yet.
+    Shared<Tarnox::RepeatingTierData> RepeatingTierData; ///< Required. Nothing reads it yet.
+    std::vector<std::string> UIColors;                   ///< One or more colours for the screens. Nothing reads it yet.
+    std::string CurrencyVisualsId;                       ///< Nothing reads it yet.
 
 private:
     mutable std::vector<Shared<SeasonHuntRewardData>> _regularTiers;
@@ -74,9 +77,10 @@ private:
 
 /// The prices that all seasons share.
 struct SeasonHuntConfigurationData {
-    Shared<Currency> SkipPricePerToken;
-    Shared<CurrencyConversionData> EventCoinsToCoins; ///< For the event coins left at a season's end.
-    Shared<CurrencyConversionData> KeysToEventCoins;
+    Shared<Currency> SkipPricePerToken; ///< Required; the price of each token skipped. Nothing reads it yet.
+    /// Required; for the event coins left at a season's end. Nothing reads it yet.
+    Shared<CurrencyConversionData> EventCoinsToCoins;
+    Shared<CurrencyConversionData> KeysToEventCoins; ///< Required. Nothing reads it yet.
 };
 
 } // namespace VORN::Tarnox

@@ -12,8 +12,9 @@ enum class SeasonRewardStatus { None, Unlocked, Claimed, ClaimedAsFallback };
 
 /// One unlocked tier. Each test of "every status" holds for an empty list.
 struct SeasonHuntRewardState {
-    int TierIndex = 0;
-    std::vector<SeasonRewardStatus> MainRewardsStatus; ///< One for each of the tier's rewards.
+    int TierIndex = 0; ///< 0 or more; a repair puts each state at the position of its index.
+    /// As "mainRewardStatus", by number, one for each of the tier's rewards; padding copies the first.
+    std::vector<SeasonRewardStatus> MainRewardsStatus;
 
     bool IsClaimed() const;
     bool IsUnlocked() const { return StatusEqual(SeasonRewardStatus::Unlocked); }
@@ -55,17 +56,20 @@ public:
     /// Repairs a stored list, so that each tier up to the highest has one state, at the position of its index.
     void EnsureRewardsConsistency();
 
+    /// Since the season's start, 0 or more. A merge of the current season takes all but the unlock time from the
+    /// copy with more tokens, then more claimed tiers.
     int CollectedTokens = 0;
-    std::string CurrentTimeSlotId; ///< The season that this progress belongs to.
-    std::vector<Shared<SeasonHuntRewardState>> Rewards;
-    bool ShownNewSeasonPopup = false;
-    int LastUnlockedTierSeen = 0;
-    bool HasClaimedFirstSeasonHuntReward = false;
-    DateTime UnlockedRewardTime; ///< Before 1900 while no unlock is unclaimed.
+    std::string CurrentTimeSlotId; ///< The season that this progress belongs to; a merge ignores another season's.
+    std::vector<Shared<SeasonHuntRewardState>> Rewards; ///< As "rewardsThisSeason", one per unlocked tier.
+    bool ShownNewSeasonPopup = false;                   ///< Nothing reads it yet.
+    int LastUnlockedTierSeen = 0;                       ///< A tier index, 0 or more. Nothing reads it yet.
+    bool HasClaimedFirstSeasonHuntReward = false;       ///< As "hasClaimedSeasonHuntReward"; nothing reads it yet.
+    DateTime UnlockedRewardTime; ///< Before 1900 while no unlock is unclaimed; a merge keeps the device's.
 };
 
 struct SeasonHuntRewardStateV1 {
-    int TierIndex = 0;
+    int TierIndex = 0; ///< As in SeasonHuntRewardState.
+    /// By number, one for the whole tier; the migration gives it as the only status of the tier's state.
     SeasonRewardStatus MainRewardsStatus = SeasonRewardStatus::None;
 };
 
@@ -75,12 +79,12 @@ public:
     std::string_view Identifier() const override { return "seasonHunt"; }
     std::string_view FileName() const override { return {}; }
 
-    int CollectedTokens = 0;
-    std::string CurrentTimeSlotId;
-    std::vector<SeasonHuntRewardStateV1> Rewards;
-    bool ShownNewSeasonPopup = false;
-    int LastUnlockedTierSeen = 0;
-    bool HasClaimedFirstSeasonHuntReward = false;
+    int CollectedTokens = 0;                      ///< Migrated as it is; as in SeasonHuntModel.
+    std::string CurrentTimeSlotId;                ///< Migrated as it is.
+    std::vector<SeasonHuntRewardStateV1> Rewards; ///< As "rewardsThisSeason"; each becomes one state.
+    bool ShownNewSeasonPopup = false;             ///< Migrated as it is.
+    int LastUnlockedTierSeen = 0;                 ///< Migrated as it is.
+    bool HasClaimedFirstSeasonHuntReward = false; ///< As "hasClaimedSeasonHuntReward"; migrated as it is.
 };
 
 } // namespace VORN::Tarnox

@@ -28,7 +28,7 @@ public:
     int CountEarnedTrophies(const std::vector<std::string>& set) const;
     std::vector<std::string> GetMissingTrophies(std::vector<std::string> set) const;
 
-    std::vector<std::string> TrophiesEarned;
+    std::vector<std::string> TrophiesEarned; ///< Trophy ids, each once; a merge keeps the union.
 
 private:
     bool IsEarned(std::string_view id) const;

@@ -19,9 +19,11 @@ public:
     void IncrementLetterIndex();
     void IncrementStreak();
 
-    DateTime LastCheckedDate; ///< Local midnight.
-    int CurrentStreak = 0;
-    int CurrentLetterIndex = 0; ///< The letters collected so far.
+    /// Local midnight of the day on which the game was last opened. A merge takes all three fields from the copy whose
+    /// streak is current (played today or yesterday), else the further one, and joins two streaks that meet.
+    DateTime LastCheckedDate;
+    int CurrentStreak = 0;      ///< Words finished on days in a row, 0 or more; a day missed resets it to 0.
+    int CurrentLetterIndex = 0; ///< The letters of today's word collected, cut to its length when it is set.
 };
 
 } // namespace VORN::Tarnox

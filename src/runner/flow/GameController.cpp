@@ -11,7 +11,7 @@
 #include "meta/events/hunts/CharacterHuntManager.h"
 #include "meta/events/hunts/WordHuntManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
-#include "meta/store/RewardViewSystem.h"
+#include "meta/rewards/RewardViewSystem.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"

@@ -23,6 +23,7 @@ public:
     void SetTarget(Ref<SceneObject> target);
     /// Draws only for a few frames after each change, and keeps that picture.
     void SetRenderOneFrame(bool once);
+    bool RenderOneFrame() const { return _renderOneFrame; }
     /// Powers of two near the rectangle's size.
     glm::ivec2 Resolution() const;
     /// Collects the target's renderers anew, before the frame is drawn.

@@ -25,8 +25,8 @@ protected:
 
 TEST_F(Loot, SuperBoxOpensFirstAndAnOverrideDecidesOneOpeningOnly) {
     StartWith(
-        R"({"id": "super_mystery_box", "entries": [{"type": "Currency", "id": "Coins", "min": 100000, "max": 100000}]},
-        {"id": "mystery_box", "entries": [{"type": "Currency", "id": "Coins", "min": 7, "max": 7}], "rewardOverrides": [{"index": 0, "lootTable": "first"}]},
+        R"({"id": "super_mysteryBox_loottable", "entries": [{"type": "Currency", "id": "Coins", "min": 100000, "max": 100000}]},
+        {"id": "mysteryBox_loottable", "entries": [{"type": "Currency", "id": "Coins", "min": 7, "max": 7}], "rewardOverrides": [{"index": 0, "lootTable": "first"}]},
         {"id": "first", "entries": [{"type": "Currency", "id": "Coins", "min": 500, "max": 500}]})");
     PendingLootboxes run;
     run.AddPendingLootBox("mystery_box", RewardOrigin::Run, RewardsManager::MysteryBoxPriority, false);
@@ -73,7 +73,7 @@ TEST_F(Loot, OpeningThatCanGiveNothingEndsWithAnEmptyList) {
 
 TEST_F(Loot, MultiplierOverrideFollowsTheDaysRolls) {
     StartWith(
-        R"({"id": "mystery_box", "entries": [{"type": "Currency", "id": "Coins", "min": 1, "max": 1, "multiplier": 2}],
+        R"({"id": "mysteryBox_loottable", "entries": [{"type": "Currency", "id": "Coins", "min": 1, "max": 1, "multiplier": 2}],
         "multiplierOverrideData": {"requiredMultiplier": 2, "appliedMultiplier": 3, "overrideEntries": [{"index": 0, "activationChance": 2}]}})");
     EXPECT_EQ(Open("mystery_box")[0]->Multiplier, 3);
     EXPECT_EQ(Open("mystery_box")[0]->Multiplier, 2);

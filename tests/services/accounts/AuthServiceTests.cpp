@@ -1,3 +1,4 @@
+#include "game_support/FakeSocialProvider.h"
 #include "game_support/FaultyServer.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
@@ -48,8 +49,20 @@ protected:
         return Await(_client.Send(request));
     }
 
+    /// At the server's stand-in for a sign-in provider.
+    Platform::HttpResponse SignInAt(const std::string& path, const std::string& body) {
+        Platform::HttpRequest request{
+            Platform::HttpMethod::Post, "https://signin.tarnox.example/v1.0/" + path, {}, body};
+        request.Headers.Set("Content-Type", "application/json");
+        return Await(_client.Send(request));
+    }
+    std::string PlayCode(const std::string& signInToken) {
+        return nlohmann::json::parse(SignInAt("play/code", nlohmann::json{{"token", signInToken}}.dump()).Body)
+            .at("code");
+    }
+
     std::optional<FaultyServer> server{std::in_place};
-    const AuthProviderCredentials ann = AuthProviderCredentials::ForFacebook("anns-secret|Ann");
+    const AuthProviderCredentials ann = Await(Tarnox::IssuedFacebookCredentials());
 
 private:
     Platform::HttpClient _client;
@@ -93,6 +106,39 @@ TEST_F(Accounts, AProviderAccountBelongsToOneUser) {
     Await(a->DisconnectProvider("Facebook"));
     EXPECT_THROW(Await(b->DisconnectProvider("facebook")), ProviderNotLinkedException);
     EXPECT_TRUE(Await(a->RefreshIdentityToken()).IsValid());
+}
+
+TEST_F(Accounts, OnlyWhatAProviderIssuedSignsIn) {
+    EXPECT_EQ(SignInAt("facebook", R"({"name": "Ann", "password": "not-anns-password"})").StatusCode, 401);
+    for (const char* body : {R"({"name": "", "password": "long enough"})",
+                             R"({"name": "123456789012345678901234567890123", "password": "long enough"})",
+                             R"({"name": "tab\there", "password": "long enough"})",
+                             R"({"name": "Bob", "password": "short"})", R"({"name": "Bob"})", R"([])"})
+        EXPECT_EQ(SignInAt("facebook", body).StatusCode, 400) << body;
+    EXPECT_EQ(SignInAt("twitter", R"({"name": "Bob", "password": "long enough"})").StatusCode, 400);
+    EXPECT_EQ(SignInAt("play/code", R"({"token": "made-up"})").StatusCode, 401);
+
+    const auto pat = nlohmann::json::parse(SignInAt("play", R"({"name": "Pat", "password": "pats-password"})").Body);
+    const auto a = Registered("a");
+    Await(a->ConnectProvider(AuthProviderCredentials::ForPlay(PlayCode(pat.at("token")))));
+    EXPECT_EQ(Await(a->WhoAmI()).Name, "Pat");
+
+    const std::string code = PlayCode(pat.at("token"));
+    Await(Start("b")->LoginWithProvider(AuthProviderCredentials::ForPlay(code)));
+    EXPECT_THROW(Await(Start("c")->LoginWithProvider(AuthProviderCredentials::ForPlay(code))),
+                 ProviderCredentialsException)
+        << "A code is good once";
+    const std::string late = PlayCode(pat.at("token"));
+    const DateTime later = DateTime::UtcNow().AddMinutes(11);
+    DateTime::SetClock([later] { return later; });
+    EXPECT_THROW(Await(Start("d")->LoginWithProvider(AuthProviderCredentials::ForPlay(late))),
+                 ProviderCredentialsException);
+    EXPECT_THROW(Await(a->ConnectProvider(AuthProviderCredentials::ForFacebook("made-up-token"))),
+                 ProviderCredentialsException);
+
+    for (const auto& entry : fs::recursive_directory_iterator(Platform::Folders::Persistent()))
+        if (entry.is_regular_file())
+            EXPECT_THAT(Platform::ReadFile(entry.path()), Not(HasSubstr("pats-password"))) << entry.path();
 }
 
 TEST_F(Accounts, ALateRefreshDoesNotBringBackADeletedAccount) {

@@ -49,7 +49,7 @@ protected:
         builder.WithHttpBackend(Api, "v2.0");
         const auto other = builder.Build();
         Await(other->Register());
-        Await(other->ConnectProvider(FakeFacebook::Credentials()));
+        Await(other->ConnectProvider(Await(FakeFacebook::Credentials())));
 
         ProfileModel profile;
         profile.Wallet->SetCurrency(CurrencyType::Coins, 300);

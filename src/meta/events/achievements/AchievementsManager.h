@@ -9,6 +9,9 @@ namespace VORN::Tarnox {
 class Achievement {
 public:
     int Progress = 0;
+
+    bool IsGoalReached() const { return false; }
+    std::string NotificationPath() const { return {}; }
 };
 
 /// Tracks achievements and trophies. Owned by `AppManagers`.
@@ -19,8 +22,12 @@ public:
     void Initialize() {}
     /// Null when the game data has none of that type.
     Shared<Achievement> GetAchievement(std::string_view type) const { return nullptr; }
+    std::vector<Shared<Achievement>> GetAchievements() const { return {}; }
+    /// Its tier has been collected.
+    bool IsAchievementCompleted(const Achievement&) const { return false; }
 
     Event<> AchievementsUpdated;
+    Event<> AchievementsStateSaved;
 };
 
 } // namespace VORN::Tarnox

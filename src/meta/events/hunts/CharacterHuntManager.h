@@ -6,6 +6,7 @@
 #include <optional>
 
 #include <string>
+#include <vector>
 
 namespace VORN::Tarnox {
 
@@ -27,6 +28,9 @@ public:
     void ApplyEventData(const CharacterSetSelectionData&, const TimeSlotStatus&, const std::string& eventId) {}
     Shared<RewardItemData> CurrentReward() const { return nullptr; }
     std::string LastCompletedCharacterId() const { return {}; }
+    /// The names of the hunt's characters, in order; empty while no hunt has a set.
+    // TODO(character-hunt): the set of the running hunt.
+    std::optional<std::vector<std::string>> CharacterSetNames() const { return std::nullopt; }
 
     Event<> OnCharacterHuntProgress;
     Event<> OnCharacterHuntCompleted;

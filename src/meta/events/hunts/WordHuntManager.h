@@ -21,6 +21,8 @@ public:
     bool HasCurrentLetter() const { return false; }
     std::string CurrentWord() const { return {}; }
     Shared<RewardItemData> CurrentReward() const { return nullptr; }
+    /// One for each day of the hunt.
+    std::vector<Shared<RewardItemData>> GetWordHuntRewards() const { return {}; }
 
     Event<> OnWordHuntProgress;
     Event<> OnWordHuntCompleted;

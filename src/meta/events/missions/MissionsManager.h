@@ -15,11 +15,13 @@ public:
     void Initialize() {}
     bool IsActiveSetClaimable() const { return false; }
     int CurrentMissionSetIndex() const { return 0; }
+    int UnclaimedCompletedMissions() const { return 0; }
 
     Event<> OnMissionSetClaimable;
     Event<Shared<MissionEntry>> OnMissionCompleted;
     Event<Shared<MissionSetData>> OnMissionSetCompleted;
     Event<> OnActiveMissionSetUpdated;
+    Event<> OnProgressUpdated;
 };
 
 } // namespace VORN::Tarnox

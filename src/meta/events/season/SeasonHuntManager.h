@@ -12,6 +12,10 @@ namespace VORN::Tarnox {
 class SeasonHunt {
 public:
     bool IsComplete() const { return false; }
+    /// -1 before the first tier.
+    int CurrentTierIndex() const { return -1; }
+    bool IsTierUnlocked(int tier) const { return false; }
+    bool IsMainRewardClaimed(int tier) const { return true; }
 
     Shared<SeasonHuntData> Data; ///< Null when the game data has no season.
     TimeSlotStatus TimeSlot;

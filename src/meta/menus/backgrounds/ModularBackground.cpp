@@ -3,7 +3,7 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "meta/challenges/ChallengeStateInfos.h"
 #include "meta/events/achievements/AchievementRewardStateInfo.h"
-#include "meta/store/RewardSliceStateInfo.h"
+#include "meta/rewards/RewardSliceStateInfo.h"
 #include "records/challenges/ChallengeData.h"
 #include "records/economy/RewardItemData.h"
 #include "ui/schemas/ColorReceivers.h"

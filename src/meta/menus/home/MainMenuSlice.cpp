@@ -9,7 +9,7 @@
 #include "meta/menus/firsttime/FTUEPopupItem.h"
 #include "meta/menus/home/MainMenuStateInfo.h"
 #include "meta/multipliers/MultiplierWidgets.h"
-#include "meta/store/RewardViewSystem.h"
+#include "meta/rewards/RewardViewSystem.h"
 #include "meta/store/StoreWidgets.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"

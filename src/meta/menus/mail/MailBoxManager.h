@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Event.h"
 #include "core/Ref.h"
 #include "core/Task.h"
 
@@ -11,6 +12,9 @@ class MailBoxManager : public Trackable {
 public:
     Task<> FetchMail() { co_return; }
     void Initialize() {}
+    int GetUnreadCount() const { return 0; }
+
+    Event<> OnMailUpdated;
 };
 
 } // namespace VORN::Tarnox

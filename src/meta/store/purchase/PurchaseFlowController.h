@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/store/RewardViewSystem.h"
+#include "meta/rewards/RewardViewSystem.h"
 
 namespace VORN::Tarnox {
 

@@ -12,7 +12,7 @@
 #include "meta/menus/home/UIViewController.h"
 #include "meta/multipliers/MultiplierWidgets.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
-#include "meta/store/ShowLootboxViewUIFeedback.h"
+#include "meta/rewards/ShowLootboxViewUIFeedback.h"
 #include "meta/store/StoreWidgets.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"

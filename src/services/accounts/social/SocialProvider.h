@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/Task.h"
+
 #include "services/accounts/auth/AuthProviderCredentials.h"
+#include <functional>
 
 namespace VORN::Tarnox {
 
@@ -25,6 +27,12 @@ public:
     virtual Task<> DisconnectFromProvider() = 0;
     virtual Task<std::optional<Auth::AuthProviderCredentials>> GetAuthCredentials() = 0;
     virtual bool IsConnected() const { return _isConnected; }
+    /// Calls back whether it was reported; `onReported` may be empty.
+    virtual void ReportAchievementProgress(const std::string& achievementId, double progress,
+                                           std::function<void(bool)> onReported) {
+        if (onReported)
+            onReported(true);
+    }
 
 protected:
     bool _isConnected = false;

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "meta/crew/display/OutfitConfigs.h"
+#include "records/crew/ItemIdentifiers.h"
+
+namespace VORN {
+class Camera;
+class AnimatorController;
+} // namespace VORN
+
+namespace VORN::Tarnox {
+
+class MenuCharacter;
+class RenderImage;
+
+/// A flat UI element that shows a model loaded under a model root, drawn by a camera of the hosting screen.
+class IContentRenderImage {
+public:
+    /// The render image draws with `renderCamera`; shown models go under `modelRoot`.
+    virtual void SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot) = 0;
+
+protected:
+    ~IContentRenderImage() = default;
+};
+
+/// Shows one character outfit through a `RenderImage`, with a busy overlay while it loads. Idle (no character, image
+/// off) until the first show and after `Cleanup`; a show of the current character only shows it again, even when its
+/// load failed. Main thread only.
+class CharacterRenderImage final : public Component, public IContentRenderImage {
+public:
+    void SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot) override;
+    void ShowCharacter(const CharacterOutfitIdentifier& characterIdentifier, OutfitVisualMode visualMode,
+                       bool usePoseAnimator);
+    /// Cancels the load, gives the model root back to this object and forgets the character.
+    void Cleanup();
+
+    const CharacterOutfitIdentifier& CurrentCharacter() const { return _currentCharacter; }
+    Ref<MenuCharacter> Character() const { return _characterModel; }
+    bool IsLoading() const;
+
+    Event<Ref<MenuCharacter>> OnCharacterLoaded; ///< Once a load is on screen.
+
+private:
+    VORN_REFLECTED;
+
+    void OnCreate() override;
+    void HandleLoaded();
+    void Show();
+    void SetThinking(bool thinking);
+
+    Ref<RenderImage> _renderImage;
+    Ref<Transform> _characterModelRoot; ///< Moved under the model root while shown; may be none.
+    Ref<MenuCharacter> _characterModel;
+    Shared<AnimatorController> _customAnimator; ///< Applied after every load in place of the pose animator.
+    Ref<SceneObject> _thinkingOverlay;
+    bool _renderOneFrame = false;                             ///< Draws once per change instead of every frame.
+    MenuModelPlacement _placement = MenuModelPlacement::None; ///< Given to the character unless `None`.
+    bool _loadAutomatically = false; ///< The character loads its own configured outfit; this shows it when loaded.
+
+    Ref<Transform> _modelRoot;
+    bool _usePoseAnimator = false;
+    CharacterOutfitIdentifier _currentCharacter;
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "meta/crew/preview/HoverboardRenderImage.h"
+
+namespace VORN::Tarnox {
+
+struct ProductData;
+
+/// A widget that shows one item of type `T` in 3D: its render image draws the model under `_modelRoot`, which sits in
+/// `_graphicsParent`, the part of the widget that the preview camera sees.
+template <class T>
+class MeshPreview : public Component {
+public:
+    /// Puts the model root into the widget's graphics and points the render image at the camera.
+    void SetRenderCamera(Ref<Camera> renderCamera) {
+        Transform& root = *_modelRoot;
+        const Quat rotation = root.Rotation();
+        root.SetParent(_graphicsParent, false);
+        root.SetRotation(rotation);
+        root.SetLocalPosition(Vec3(0));
+        root.SetLocalScale(Vec3(1));
+        RenderImage().SetRenderElements(renderCamera, _modelRoot);
+    }
+    void SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot) {
+        _modelRoot = modelRoot;
+        RenderImage().SetRenderElements(renderCamera, modelRoot);
+    }
+    virtual void SetData(const T& data) = 0;
+    virtual IContentRenderImage& RenderImage() = 0;
+
+    static void Describe(TypeBuilder<MeshPreview>& type) {
+        type.template Base<Component>();
+        FIELDS(_graphicsParent, _modelRoot);
+    }
+
+private:
+    Ref<Transform> _graphicsParent;
+    Ref<Transform> _modelRoot;
+};
+
+class MeshCharacterPreview final : public MeshPreview<CharacterOutfitIdentifier> {
+public:
+    void SetData(const CharacterOutfitIdentifier& character) override;
+    IContentRenderImage& RenderImage() override { return *_renderImage; }
+    CharacterRenderImage& CharacterImage() const { return *_renderImage; }
+
+private:
+    VORN_REFLECTED;
+
+    Ref<CharacterRenderImage> _renderImage;
+};
+
+class MeshBoardPreview final : public MeshPreview<BoardUpgradeIdentifier> {
+public:
+    void SetData(const BoardUpgradeIdentifier& board) override;
+    IContentRenderImage& RenderImage() override { return *_renderImage; }
+    HoverboardRenderImage& BoardImage() const { return *_renderImage; }
+
+private:
+    VORN_REFLECTED;
+
+    Ref<HoverboardRenderImage> _renderImage;
+};
+
+/// The preview of a token booster: the booster's multiplier over the season's token.
+class MeshTokenBoostPreview final : public Component {
+public:
+    void SetData(const std::string& productId);
+    const std::string& ProductId() const { return _productId; }
+
+private:
+    VORN_REFLECTED;
+
+    std::string _productId;
+};
+
+/// Shows the main reward item of a product in the one of its previews that fits the item's type.
+class MeshPreviewController final : public Component {
+public:
+    /// Activates the fitting preview and gives it the item; never deactivates one. Other items show nothing.
+    void ShowFromRewardItem(const ProductData& product);
+
+private:
+    VORN_REFLECTED;
+
+    Ref<MeshCharacterPreview> _characterWidget;
+    Ref<MeshBoardPreview> _boardWidget;
+    Ref<MeshTokenBoostPreview> _tokenBoostWidget;
+    Ref<Camera> _renderCamera;
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "meta/crew/AvailableItems.h"
+
+#include <functional>
+
+namespace VORN {
+class Camera;
+} // namespace VORN
+
+namespace VORN::Tarnox {
+
+class ScrollingGridController;
+class SkinnableItemGridCell;
+class UIRecycleScrollingElement;
+
+/// What a cell needs of the grid that filled it.
+class ISkinnableItemGrid {
+public:
+    virtual void HandleCellSelected(SkinnableItemGridCell& cell) = 0;
+    virtual void HandleCellCleanedUp(SkinnableItemGridCell& cell) = 0;
+    /// Raised when the host moves the highlight; only the item id counts.
+    virtual Event<ItemSkinIdentifier>& HighlightedItemChanged() = 0;
+
+protected:
+    ~ISkinnableItemGrid() = default;
+};
+
+/// Lists characters or boards in a recycling grid of cells. The host decides what is inspected (highlighted) and what a
+/// tap does; the grid marks the profile's selected item and the highlighted one, and rebuilds its list at every build.
+/// Main thread only.
+class SkinnableItemGrid : public Component, public ISkinnableItemGrid {
+public:
+    using Filter = std::function<bool(const AvailableItem&)>;
+    using Sorter = std::function<bool(const AvailableItem&, const AvailableItem&)>;
+
+    void HandleCellSelected(SkinnableItemGridCell& cell) override;
+    void HandleCellCleanedUp(SkinnableItemGridCell& cell) override;
+    Event<ItemSkinIdentifier>& HighlightedItemChanged() override { return OnHighlightedItemChanged; }
+
+    /// Scrolls to the highlighted item when asked and listed.
+    void BuildGrid(bool autoScroll);
+    /// The cells in view are filled again.
+    void RebuildGrid();
+    /// Frees the cells, keeping the slots.
+    void CleanupGrid();
+
+    void HighlightSelectedItem() { HighlightedItem = SelectedItemIdentifier(); }
+    void SetHighlightedItem(ItemSkinIdentifier identifier, bool notify);
+    /// Null when none is listed.
+    Shared<AvailableItem> GetHighlightedItem() const;
+    int GetHighlightedItemIndex() const;
+    Shared<AvailableItem> GetItem(int index) const { return _itemList.at(index); }
+    int ItemCount() const { return static_cast<int>(_itemList.size()); }
+    /// For the next build; an empty one takes all, in the manager's order.
+    void SetFilter(Filter filter) { _itemFilter = std::move(filter); }
+    void SetSorter(Sorter sorter) { _itemSorter = std::move(sorter); }
+    /// Null while no cell carries the highlight.
+    Ref<SkinnableItemGridCell> SelectedCell() const { return _selectedCell; }
+
+    /// The profile's selected item.
+    virtual ItemSkinIdentifier SelectedItemIdentifier() const = 0;
+    /// A fresh copy of every candidate, in the manager's order.
+    virtual std::vector<Shared<AvailableItem>> GetItems() const = 0;
+
+    Event<ItemSkinIdentifier> OnHighlightedItemChanged;
+    Event<Ref<SkinnableItemGridCell>> OnCellDoubleClicked; ///< A tap on the cell that already carries the highlight.
+    Event<Ref<SkinnableItemGridCell>> OnCellClicked;       ///< A tap on any other cell.
+    ItemSkinIdentifier HighlightedItem;
+
+protected:
+    virtual void BuildElement(UIRecycleScrollingElement& element, int index);
+
+private:
+    VORN_REFLECTED;
+
+    void BuildItemList();
+    void SelectCell(SkinnableItemGridCell& cell);
+
+    Ref<ScrollingGridController> _gridController;
+    Ref<SkinnableItemGridCell> _gridCellTemplate;
+    Ref<SkinnableItemGridCell> _selectedCell;
+    std::vector<Shared<AvailableItem>> _itemList;
+    Filter _itemFilter;
+    Sorter _itemSorter;
+};
+
+class CharacterGrid final : public SkinnableItemGrid {
+public:
+    ItemSkinIdentifier SelectedItemIdentifier() const override;
+    std::vector<Shared<AvailableItem>> GetItems() const override;
+
+private:
+    VORN_REFLECTED;
+};
+
+/// Its cells render their boards with `_gridCamera`, their models placed under `_grid3DElementsRoot`.
+class BoardGrid final : public SkinnableItemGrid {
+public:
+    ItemSkinIdentifier SelectedItemIdentifier() const override;
+    std::vector<Shared<AvailableItem>> GetItems() const override;
+
+protected:
+    void BuildElement(UIRecycleScrollingElement& element, int index) override;
+
+private:
+    VORN_REFLECTED;
+
+    Ref<Camera> _gridCamera;
+    Ref<Transform> _grid3DElementsRoot; ///< On a layer that only `_gridCamera` sees.
+};
+
+} // namespace VORN::Tarnox

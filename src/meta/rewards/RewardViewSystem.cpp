@@ -1,0 +1,191 @@
+#include "meta/rewards/RewardViewSystem.h"
+
+#include "core/Reflect.h"
+#include "meta/multipliers/ScoreMultiplierManager.h"
+#include "meta/rewards/RewardSliceStateInfo.h"
+#include "records/economy/PendingLootboxes.h"
+#include "records/economy/ProductData.h"
+#include "ui/UIManager.h"
+#include "ui/navigation/NavigationManager.h"
+#include "ui/navigation/ViewConfigIds.h"
+
+namespace VORN::Tarnox {
+
+void RewardViewQueue::QueueView(const Shared<NavigationContext>& context) {
+    if (const auto stateInfo = context->TryGet<RewardSliceStateInfo>())
+        QueueView(context, *stateInfo);
+}
+
+void RewardViewQueue::QueueView(const Shared<NavigationContext>& context, RewardSliceStateInfo& stateInfo) {
+    stateInfo.CloseCallback = [this] { GoThroughQueue(); };
+    stateInfo.CloseAutomatically = false;
+    _queue.push_back(context);
+}
+
+void RewardViewQueue::GoThroughQueue() {
+    NavigationManager& navigation = UIManager::Navigation();
+    if (!_queue.empty()) {
+        DisplayedContext = _queue.front();
+        _queue.pop_front();
+        NavigateTo(DisplayedContext);
+        _firstView = false;
+        return;
+    }
+    if (DisplayedContext)
+        navigation.QueueGoBackNavigation();
+    DisplayedContext = nullptr;
+    // Taken out first: the callback may start the next pass.
+    std::function<void()> ended = std::move(_queueEndedCallback);
+    _queueEndedCallback = nullptr;
+    const std::string viewAfterQueue = std::move(_viewAfterQueue);
+    _viewAfterQueue.clear();
+    _firstView = true;
+    if (!viewAfterQueue.empty())
+        navigation.QueueNavigation(viewAfterQueue);
+    else if (ended)
+        ended();
+}
+
+void RewardViewQueue::NavigateTo(const Shared<NavigationContext>& context) {
+    NavigationManager& navigation = UIManager::Navigation();
+    if (!_firstView)
+        navigation.GoBack();
+    navigation.QueueNavigation(context);
+}
+
+std::string RewardViewSystem::GetRewardView(RewardType rewardType, RewardPlacement placement) {
+    for (const RewardViewRule& rule : _customViewRules)
+        if (rule.RewardType == rewardType && rule.Placement == placement)
+            return rule.ViewConfig;
+    for (const RewardViewPair& pair : _defaultViews)
+        if (pair.RewardType == rewardType)
+            return pair.ViewConfig;
+    return {};
+}
+
+Shared<NavigationContext> RewardViewSystem::ShowRewardView(const RewardItemData& reward, RewardPlacement placement,
+                                                           const std::string& nextView,
+                                                           Shared<StateInfo> additionalStateInfo) {
+    return ShowView(New<RewardItemData>(reward), GetRewardView(reward.Type, placement), nextView, additionalStateInfo);
+}
+
+void RewardViewSystem::QueueRewardView(const RewardItemData& reward, RewardPlacement placement,
+                                       const std::string& nextView, Shared<StateInfo> additionalStateInfo) {
+    ShowMultipleRewardViews({New<RewardItemData>(reward)}, placement, nextView, std::move(additionalStateInfo));
+}
+
+void RewardViewSystem::ShowMultipleRewardViews(const RewardList& rewards, RewardPlacement placement,
+                                               const std::string& nextView, Shared<StateInfo> additionalStateInfo) {
+    RewardList derived;
+    for (const Shared<RewardItemData>& reward : rewards) {
+        if (!reward)
+            continue;
+        const std::string view = GetRewardView(reward->Type, placement);
+        if (view.empty())
+            continue;
+        AddToQueue(reward, view, nextView, additionalStateInfo);
+        ScoreMultiplierManager::AddCrewMultipliersFromItem(*reward, derived);
+    }
+    if (!derived.empty()) {
+        ShowMultipleRewardViews(derived, placement, nextView, additionalStateInfo);
+        return;
+    }
+    if (!_currentQueue) {
+        OnLastRewardShown.Raise();
+        return;
+    }
+    _currentQueue->SetQueueEndedCallback(SnapshotOfLastRewardShown());
+    _currentQueue->GoThroughQueue();
+}
+
+void RewardViewSystem::ShowRewardViewForProduct(const ProductData& product, RewardPlacement placement,
+                                                const std::string& nextView, RewardOrigin origin) {
+    if (product.ProductType == ProductType::Bundle) {
+        ShowMultipleRewardViews(product.Items, placement, nextView);
+        return;
+    }
+    if (product.Items.empty() || !product.Items.front()) {
+        // Nothing to show; the caller still waits for the end.
+        OnLastRewardShown.Raise();
+        return;
+    }
+    RewardItemData first = *product.Items.front();
+    first.RewardOrigin = origin;
+    QueueRewardView(first, placement, nextView);
+}
+
+Shared<NavigationContext> RewardViewSystem::ShowQueuedLootboxRewardView(const PendingLootboxItem& lootbox,
+                                                                        RewardPlacement placement,
+                                                                        const std::string& nextView) {
+    RewardItemData reward(RewardType::LootBox, lootbox.LootboxID, 1);
+    reward.RewardOrigin = lootbox.Origin;
+    return ShowRewardView(reward, placement, nextView, New<OpenLootboxStateInfo>());
+}
+
+bool RewardViewSystem::IsDisplaying() const {
+    if (_currentQueue && !_currentQueue->IsEmpty())
+        return true;
+    return UIManager::Instance() && UIManager::Navigation().IsShowingOrLoadingView(ViewConfigIds::UiGetSingleReward);
+}
+
+Shared<NavigationContext> RewardViewSystem::AddToQueue(const Shared<RewardItemData>& reward, const std::string& view,
+                                                       const std::string& nextView,
+                                                       const Shared<StateInfo>& additionalStateInfo) {
+    if (view.empty())
+        return nullptr;
+    if (!_currentQueue)
+        _currentQueue = New<RewardViewQueue>(nextView);
+    // A queued screen never carries a next view of its own.
+    Shared<NavigationContext> context = GetViewContext(reward, view, {}, additionalStateInfo, false);
+    _currentQueue->QueueView(context);
+    return context;
+}
+
+Shared<NavigationContext> RewardViewSystem::ShowView(const Shared<RewardItemData>& reward, const std::string& view,
+                                                     const std::string& nextView,
+                                                     const Shared<StateInfo>& additionalStateInfo) {
+    if (view.empty())
+        return nullptr;
+    Shared<NavigationContext> context = GetViewContext(reward, view, nextView, additionalStateInfo, true);
+    UIManager::Navigation().QueueNavigation(context);
+    return context;
+}
+
+Shared<NavigationContext> RewardViewSystem::GetViewContext(const Shared<RewardItemData>& reward,
+                                                           const std::string& view, const std::string& nextView,
+                                                           const Shared<StateInfo>& additionalStateInfo,
+                                                           bool addCloseCallback) {
+    const auto stateInfo = New<RewardSliceStateInfo>();
+    stateInfo->CloseAutomatically = true;
+    stateInfo->RewardData = reward;
+    stateInfo->NextView = nextView;
+    if (addCloseCallback)
+        stateInfo->CloseCallback = SnapshotOfLastRewardShown();
+    auto context = New<NavigationContext>(view);
+    context->ApplyDefaults();
+    context->SetAs<RewardSliceStateInfo>(stateInfo);
+    if (additionalStateInfo)
+        context->Set(additionalStateInfo);
+    return context;
+}
+
+std::function<void()> RewardViewSystem::SnapshotOfLastRewardShown() const {
+    // Copying an event shares its listeners as they stand; later adds and removes leave the copy alone.
+    return [snapshot = OnLastRewardShown] { snapshot.Raise(); };
+}
+
+VORN_ENUM(RewardPlacement, Default, OpenLootbox, EndRun, CharactersScreen, BoardsScreen, AchievementsScreen,
+          DailyEventPopup, Store, NotEnoughCoinsOrKeys, NotEnoughEventCoins, SeasonHuntRewards, CharacterEventRewards,
+          TopRunResult, NotEnoughOtherCurrency, CharacterTokenPurchase, ChallengeRewards, CrossPromotion);
+
+VORN_REFLECT(RewardViewPair) {
+    FIELDS(RewardType, ViewConfig);
+}
+VORN_REFLECT(RewardViewRule) {
+    FIELDS(RewardType, Placement, ViewConfig);
+}
+VORN_REFLECT(RewardViewSystem, AssetSystem) {
+    FIELDS(_defaultViews, _customViewRules);
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "core/Event.h"
+#include "foundation/common/SystemProvider.h"
+#include "records/economy/RewardItemData.h"
+
+#include <deque>
+
+namespace VORN::Tarnox {
+
+class NavigationContext;
+struct PendingLootboxItem;
+struct ProductData;
+struct RewardSliceStateInfo;
+struct StateInfo;
+
+/// Where a reward view is shown.
+enum class RewardPlacement {
+    Default,
+    OpenLootbox,
+    EndRun,
+    CharactersScreen,
+    BoardsScreen,
+    AchievementsScreen,
+    DailyEventPopup,
+    Store,
+    NotEnoughCoinsOrKeys,
+    NotEnoughEventCoins,
+    SeasonHuntRewards,
+    CharacterEventRewards,
+    TopRunResult,
+    NotEnoughOtherCurrency,
+    CharacterTokenPurchase,
+    ChallengeRewards,
+    CrossPromotion,
+};
+
+/// Names the view of a reward of one type, at any placement.
+struct RewardViewPair {
+    Tarnox::RewardType RewardType = Tarnox::RewardType::Default;
+    std::string ViewConfig; ///< A view id; an unknown one fails the navigation, logged.
+};
+
+/// Names the view of a reward of one type at one placement; it goes before the pairs.
+struct RewardViewRule {
+    Tarnox::RewardType RewardType = Tarnox::RewardType::Default;
+    RewardPlacement Placement = RewardPlacement::Default;
+    std::string ViewConfig; ///< A view id.
+};
+
+/// The reward screens of one pass, shown one after another: each one's close goes back and opens the next.
+class RewardViewQueue {
+public:
+    /// `viewAfterQueue` opens once the first pass ends, in place of the end callback; may be empty.
+    explicit RewardViewQueue(std::string viewAfterQueue) : _viewAfterQueue(std::move(viewAfterQueue)) {}
+
+    bool IsEmpty() const { return _queue.empty(); }
+    /// Makes the screen's close run the queue on, and leaves the going back to the queue.
+    void QueueView(const Shared<NavigationContext>& context);
+    void QueueView(const Shared<NavigationContext>& context, RewardSliceStateInfo& stateInfo);
+    void SetQueueEndedCallback(std::function<void()> callback) { _queueEndedCallback = std::move(callback); }
+    /// Closes the screen shown and opens the next; with none waiting, ends the pass.
+    void GoThroughQueue();
+
+    Shared<NavigationContext> DisplayedContext;
+
+private:
+    void NavigateTo(const Shared<NavigationContext>& context);
+
+    std::string _viewAfterQueue;
+    std::deque<Shared<NavigationContext>> _queue;
+    std::function<void()> _queueEndedCallback;
+    bool _firstView = true; ///< No screen of this pass has been opened yet.
+};
+
+/// Picks the screen that presents a granted reward, by its type and where it is shown, and runs a queue of such
+/// screens. An asset of the run's systems: it lives, with its queue, as long as the game. Main thread only.
+class RewardViewSystem final : public AssetSystem {
+public:
+    /// Empty when no rule or pair applies: such a reward is not shown.
+    std::string GetRewardView(RewardType rewardType, RewardPlacement placement);
+
+    /// Opens the reward's screen at once, outside the queue; its close raises the listeners of `OnLastRewardShown` as
+    /// they stand now. Null, and nothing raised, without a view.
+    Shared<NavigationContext> ShowRewardView(const RewardItemData& reward, RewardPlacement placement,
+                                             const std::string& nextView = {},
+                                             Shared<StateInfo> additionalStateInfo = nullptr);
+    void QueueRewardView(const RewardItemData& reward, RewardPlacement placement, const std::string& nextView = {},
+                         Shared<StateInfo> additionalStateInfo = nullptr);
+    /// Queues the screens of those that have a view, then those of the crew bonuses that they bring, and runs the
+    /// queue. The end of the pass raises the listeners of `OnLastRewardShown` as they stood when this was called; with
+    /// nothing to show and no pass running, they are raised before this returns.
+    void ShowMultipleRewardViews(const RewardList& rewards, RewardPlacement placement, const std::string& nextView = {},
+                                 Shared<StateInfo> additionalStateInfo = nullptr);
+    /// A bundle shows all of its items; another product its first one only, given `origin`. Without items nothing
+    /// is shown, and `OnLastRewardShown` is raised at once.
+    void ShowRewardViewForProduct(const ProductData& product, RewardPlacement placement, const std::string& nextView,
+                                  RewardOrigin origin);
+    /// Opens the box screen on a pending box, which it opens from the wallet's queue. Null without a view.
+    Shared<NavigationContext> ShowQueuedLootboxRewardView(const PendingLootboxItem& lootbox, RewardPlacement placement,
+                                                          const std::string& nextView = {});
+    /// Queued screens wait, or the single-reward screen is up.
+    bool IsDisplaying() const;
+
+    /// Add a listener before starting a batch, and remove it in the listener.
+    Event<> OnLastRewardShown;
+
+private:
+    VORN_REFLECTED;
+
+    Shared<NavigationContext> AddToQueue(const Shared<RewardItemData>& reward, const std::string& view,
+                                         const std::string& nextView, const Shared<StateInfo>& additionalStateInfo);
+    Shared<NavigationContext> ShowView(const Shared<RewardItemData>& reward, const std::string& view,
+                                       const std::string& nextView, const Shared<StateInfo>& additionalStateInfo);
+    Shared<NavigationContext> GetViewContext(const Shared<RewardItemData>& reward, const std::string& view,
+                                             const std::string& nextView, const Shared<StateInfo>& additionalStateInfo,
+                                             bool addCloseCallback);
+    std::function<void()> SnapshotOfLastRewardShown() const;
+
+    std::vector<RewardViewPair> _defaultViews;    ///< Per reward type, whatever the placement.
+    std::vector<RewardViewRule> _customViewRules; ///< Per type and placement; these win over the pairs.
+    Shared<RewardViewQueue> _currentQueue;        ///< Made by the first queued reward, then kept.
+};
+
+} // namespace VORN::Tarnox

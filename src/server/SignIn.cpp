@@ -1,0 +1,171 @@
+// The sign-in providers' side: their accounts, the access tokens that they issue and the one-time codes by which a
+// game proves to the account service who signed in.
+
+#include "core/DateTime.h"
+#include "core/Digest.h"
+#include "core/Text.h"
+#include "server/Accounts.h"
+
+#include <nlohmann/json.hpp>
+#include <openssl/evp.h>
+
+namespace VORN::Server {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr size_t LongestName = 32;
+constexpr size_t ShortestPassword = 8;
+constexpr size_t LongestPassword = 256;
+constexpr int PasswordRounds = 100'000;
+/// How long a one-time code may wait for its first use.
+constexpr int64_t CodeSeconds = 600;
+
+int64_t Now() {
+    return DateTime::UtcNow().ToUnixSeconds();
+}
+
+void CheckProvider(const std::string& provider) {
+    if (provider != "facebook" && provider != "play")
+        throw HttpError(400, "The provider is not supported.");
+}
+
+/// One to 32 characters of valid UTF-8, none of them a control character.
+bool IsGoodName(std::string_view name) {
+    size_t count = 0;
+    for (size_t position = 0; position < name.size(); ++count) {
+        const size_t start = position;
+        const char32_t codePoint = NextCodePoint(name, position);
+        if (codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0) || codePoint == 0xFFFD || position == start)
+            return false;
+    }
+    return count >= 1 && count <= LongestName;
+}
+
+std::string PasswordHash(std::string_view password, std::string_view salt) {
+    unsigned char hash[32];
+    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                          reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
+                          PasswordRounds, EVP_sha256(), sizeof hash, hash) != 1)
+        throw Exception("The password could not be hashed.");
+    return ToHex({reinterpret_cast<const char*>(hash), sizeof hash});
+}
+
+/// Compares in a time that does not depend on where two hashes differ.
+bool SameHash(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    unsigned char difference = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return difference == 0;
+}
+
+struct SignInAccount {
+    std::string Id;
+    std::string Name;
+};
+
+/// Creates the account when the name is new to that provider.
+SignInAccount AccountFor(Database& db, const std::string& provider, const Json& body) {
+    const auto name = body.at("name").get<std::string>();
+    const auto password = body.at("password").get<std::string>();
+    if (!IsGoodName(name))
+        throw HttpError(400, "A name has 1 to 32 printable characters.");
+    if (password.size() < ShortestPassword || password.size() > LongestPassword)
+        throw HttpError(400, "A password has 8 to 256 characters.");
+    if (const auto row = db.QueryOne("SELECT id, salt, hash FROM signin_accounts WHERE provider = ? AND name = ?",
+                                     {provider, name})) {
+        if (!SameHash(PasswordHash(password, row->Text(1)), row->Text(2)))
+            throw HttpError(401, "The name or the password is wrong.");
+        return {row->Text(0), name};
+    }
+    const std::string id = ToHex(SecureRandomBytes(8));
+    const std::string salt = SecureRandomBytes(16);
+    db.Execute("INSERT INTO signin_accounts VALUES (?, ?, ?, ?, ?)",
+               {provider, name, id, salt, PasswordHash(password, salt)});
+    return {id, name};
+}
+
+std::string IssueToken(Database& db, const std::string& provider, const std::string& account) {
+    const std::string token = NewToken();
+    db.Execute("INSERT INTO signin_tokens VALUES (?, ?, ?)", {TokenHash(token), provider, account});
+    return token;
+}
+
+Response SignIn(const Request& request) {
+    const std::string& provider = request.Param("provider");
+    CheckProvider(provider);
+    const SignInAccount account = AccountFor(request.Db, provider, request.Json());
+    const std::string token = IssueToken(request.Db, provider, account.Id);
+    if (provider == "facebook")
+        return Response::Json({{"userId", account.Id}, {"accessToken", token}, {"name", account.Name}});
+    return Response::Json({{"playerId", account.Id}, {"name", account.Name}, {"token", token}});
+}
+
+/// A signed-in player of Play Games asks for a code to hand to a game's server.
+Response NewPlayCode(const Request& request) {
+    const auto token = request.Json().at("token").get<std::string>();
+    const auto row = request.Db.QueryOne("SELECT account FROM signin_tokens WHERE hash = ? AND provider = 'play'",
+                                         {TokenHash(token)});
+    if (!row)
+        throw HttpError(401, "The sign-in token is not valid.");
+    const std::string code = NewToken();
+    request.Db.Execute("DELETE FROM play_codes WHERE created < ?", {Now() - CodeSeconds});
+    request.Db.Execute("INSERT INTO play_codes VALUES (?, ?, ?)", {TokenHash(code), row->Text(0), Now()});
+    return Response::Json({{"code", code}});
+}
+
+const RouteFamily signIn("signin", R"(
+    CREATE TABLE IF NOT EXISTS signin_accounts (provider TEXT, name TEXT, id TEXT NOT NULL UNIQUE, salt BLOB NOT NULL,
+                                                hash TEXT NOT NULL, PRIMARY KEY (provider, name));
+    CREATE TABLE IF NOT EXISTS signin_tokens (hash TEXT PRIMARY KEY, provider TEXT NOT NULL, account TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS play_codes (hash TEXT PRIMARY KEY, account TEXT NOT NULL, created INTEGER NOT NULL);
+)",
+                         {
+                             {"POST", "/v1.0/play/code", &NewPlayCode},
+                             {"POST", "/v1.0/{provider}", &SignIn},
+                         });
+
+// What a user has at the providers: the accounts linked to the user.
+const PersonalData signInData(
+    "signin",
+    [](Database& db, const std::string& user) {
+        Json accounts = Json::array();
+        for (const Row& row : db.Query("SELECT a.provider, a.id, a.name FROM signin_accounts a JOIN links l "
+                                       "ON l.provider = a.provider AND l.id = a.id WHERE l.user = ? ORDER BY 1",
+                                       {user}))
+            accounts.push_back({{"provider", row.Text(0)}, {"id", row.Text(1)}, {"name", row.Text(2)}});
+        return accounts;
+    },
+    // The account family erases them before it drops the links.
+    [](Database&, const std::string&) {});
+
+} // namespace
+
+void ForgetProviderAccounts(Database& db, const std::string& user) {
+    db.Execute("DELETE FROM signin_tokens WHERE account IN (SELECT id FROM links WHERE user = ?)", {user});
+    db.Execute("DELETE FROM play_codes WHERE account IN (SELECT id FROM links WHERE user = ?)", {user});
+    db.Execute("DELETE FROM signin_accounts WHERE id IN (SELECT id FROM links WHERE user = ?)", {user});
+}
+
+std::optional<ProviderAccount> RedeemProviderCredential(Database& db, const std::string& provider,
+                                                        const std::string& credential) {
+    const std::string hash = TokenHash(credential);
+    std::optional<Row> row;
+    if (provider == "facebook") {
+        row = db.QueryOne("SELECT a.id, a.name FROM signin_tokens t JOIN signin_accounts a ON a.id = t.account "
+                          "WHERE t.hash = ? AND t.provider = 'facebook'",
+                          {hash});
+    } else if (provider == "play") {
+        row = db.QueryOne("SELECT a.id, a.name FROM play_codes c JOIN signin_accounts a ON a.id = c.account "
+                          "WHERE c.hash = ? AND c.created >= ?",
+                          {hash, Now() - CodeSeconds});
+        db.Execute("DELETE FROM play_codes WHERE hash = ?", {hash});
+    }
+    if (!row)
+        return std::nullopt;
+    return ProviderAccount{provider, row->Text(0), row->Text(1), {}};
+}
+
+} // namespace VORN::Server

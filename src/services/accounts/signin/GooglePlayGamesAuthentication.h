@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/Cancellation.h"
+#include "core/Task.h"
+#include "foundation/logging/Log.h"
+
+namespace VORN::Auth::GooglePlayGames {
+
+struct GooglePlayGamesCredentials {
+    std::string UserID;
+    std::string UserName;
+    std::string AuthToken; ///< A one-time code for the game's server; empty when only the sign-in was done.
+};
+
+struct GooglePLayGamesLoginResult {
+    bool Success = false;
+    bool Cancelled = false;
+    bool IsNetworkError = false;
+    std::string Error;
+};
+
+struct GooglePlayAuthException : Exception {
+    using Exception::Exception;
+};
+/// The service could not be reached.
+struct NetworkErrorException : Exception {
+    using Exception::Exception;
+};
+
+/// Awaitable sign-in to Play Games over the platform's service. A player who cancels gets
+/// `OperationCanceledException`. Every failure is logged before it is thrown. One sign-in and one code request may be
+/// pending at a time, across instances: a new one takes the place of the earlier, which never ends. Main thread only.
+class GooglePlayGamesAuthentication {
+public:
+    /// Configures the service, and adopts a player who is signed in already.
+    explicit GooglePlayGamesAuthentication(Log logger);
+
+    std::string UserId() const { return _credentials ? _credentials->UserID : ""; }
+    bool IsAvailable() const { return true; }
+    bool IsConnected() const { return _credentials.has_value(); }
+    /// True once signed in; may show the service's dialog.
+    Task<bool> Login();
+    /// Always with a fresh code.
+    Task<GooglePlayGamesCredentials> RequestCredentials(CancellationToken ct);
+    void Disconnect();
+
+private:
+    Task<GooglePLayGamesLoginResult> AuthenticateUserAsync();
+    Task<GooglePlayGamesCredentials> StartRequestAnotherToken();
+    [[noreturn]] void Fail(const std::string& text) const;
+
+    Log _logger;
+    std::optional<GooglePlayGamesCredentials> _credentials;
+};
+
+} // namespace VORN::Auth::GooglePlayGames

@@ -1,0 +1,45 @@
+#include "drive/Script.h"
+#include "foundation/common/SystemProvider.h"
+#include "meta/economy/RewardsManager.h"
+#include "meta/rewards/RewardViewSystem.h"
+#include "profile/ProfileManager.h"
+#include "records/AppManagers.h"
+#include "records/economy/WalletModel.h"
+
+// The commands that grant rewards and queue boxes as the meta game's features do.
+
+namespace VORN::Tarnox {
+namespace {
+
+using Line = const ScriptLine&;
+
+template <class E>
+E ParseOrThrow(const std::string& name, std::string_view what) {
+    const auto value = TryParseEnum<E>(name, true);
+    if (!value)
+        throw DriveException(Format("There is no {0} {1}.", what, name));
+    return *value;
+}
+
+/// Grants the reward and shows its screen, as a feature that hands it out at that placement does.
+void Grant(Line line) {
+    const auto reward = New<RewardItemData>(ParseOrThrow<RewardType>(line.Words[0], "reward type"), line.Words[1],
+                                            line.Int(2), line.Words.size() > 3 ? line.Int(3) : 0);
+    const RewardPlacement placement =
+        line.Words.size() > 4 ? ParseOrThrow<RewardPlacement>(line.Words[4], "placement") : RewardPlacement::Default;
+    AppManagers::Rewards().AddRewardToWallet(reward, RewardOrigin::Default);
+    SystemProvider::Instance()->GetSystem<RewardViewSystem>()->QueueRewardView(*reward, placement);
+}
+
+/// Puts a box into the wallet's queue of unopened boxes, as a run's pickup does.
+void QueueBox(Line line) {
+    AppManagers::Profiles().Current->Wallet->AddPendingLootBox(line.Words[0], RewardOrigin::Pickup, false);
+}
+
+const ScriptCommand commands[] = {
+    {"grant TYPE ID VALUE [MULTIPLIER] [PLACEMENT]", &Grant},
+    {"queue-box ID", &QueueBox},
+};
+
+} // namespace
+} // namespace VORN::Tarnox
