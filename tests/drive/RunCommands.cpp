@@ -127,6 +127,19 @@ const ScriptCommand commands[] = {
          AppManagers::Boards().SelectBoard(line.Words[0]);
      }},
     {"raise CHANNEL", [](Line line) { Assets::Load<EventChannel>(line.Words[0])->Raise(); }},
+    {"wait-event CHANNEL [SECONDS]",
+     [](Line line) {
+         struct Ear : Trackable {
+             bool Heard = false;
+             void Hear() { Heard = true; }
+         } ear;
+         const Ref<EventChannel> channel = Assets::Load<EventChannel>(line.Words[0]);
+         channel->AddListener(&ear, &Ear::Hear);
+         line.Game.WaitUntil(
+             "the channel " + line.Words[0], [&] { return ear.Heard; },
+             line.Words.size() > 1 ? line.Number(1) : Driver::DefaultWaitSeconds);
+         channel->RemoveListeners(&ear);
+     }},
     {"set-currency CURRENCY N",
      [](Line line) {
          const auto type = TryParseEnum<CurrencyType>(line.Words[0], true);
