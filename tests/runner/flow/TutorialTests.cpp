@@ -49,20 +49,23 @@ TEST_F(Tutorial, APlayerWhoFollowsEveryCueNeverCrashesAndRidesAFreeBoard) {
     EXPECT_FALSE(tutorial->ShowTutorialUI());
 }
 
-// The jump's and the roll's arrows show once a press clears the barrier: pressed at once, or as late as a beginner.
+// Each lesson's arrow shows once its move clears what comes: pressed at once, or as late as a beginner.
 class LessonWindow : public GameTest, public testing::WithParamInterface<int> {};
 
-TEST_P(LessonWindow, AJumpOrARollPressedThatLongAfterItsArrowClearsTheBarrier) {
+TEST_P(LessonWindow, EveryMovePressedThatLongAfterItsArrowClears) {
     LaunchFrom("new_player");
     Play("wait-view ui_main_menu_ftue_view \n tap PlayButton \n wait-view ui_tutorial_view");
     struct : Trackable {
         int Count = 0;
     } rewinds;
     Assets::Load<TutorialSystem>("tutorial_system")->PlayerRewindTriggered.Add(&rewinds, [&] { ++rewinds.Count; });
-    for (const auto& [cue, key] : {std::pair("TutorialArrowUp", "up"), {"TutorialArrowDown", "down"}}) {
+    for (const auto& [cue, key] : {std::pair("TutorialArrowUp", "up"),
+                                   {"TutorialArrowDown", "down"},
+                                   {"TutorialArrowLeft", "left"},
+                                   {"TutorialArrowRight", "right"}}) {
         Play(Format("wait-event {0} \n frames {1} \n key {2}", cue, GetParam(), key));
     }
-    Play("wait-event TutorialArrowLeft");
+    Play("wait-event DisplayFreshMoves");
     EXPECT_EQ(rewinds.Count, 0);
 }
 
