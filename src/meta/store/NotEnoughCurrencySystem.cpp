@@ -19,8 +19,8 @@ const char* NotEnoughCurrencySystem::ViewFor(CurrencyType type) {
 
 void NotEnoughCurrencySystem::Show(CurrencyType type, int amountNeeded, Shared<ProductData> linkedProduct,
                                    const Delegate<bool>& callback) {
-    // TODO(store): the screens of coins, keys and event coins; until they are there such an offer is declined at once.
-    if (type == CurrencyType::Coins || type == CurrencyType::Keys || type == CurrencyType::EventCoins) {
+    // TODO(store): the screen of event coins; until it is there such an offer is declined at once.
+    if (type == CurrencyType::EventCoins) {
         // No screen opened, so a close action that dismisses it must not take the player's screen away.
         _decliningAtOnce = true;
         callback(false);
