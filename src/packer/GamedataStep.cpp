@@ -22,6 +22,16 @@ Json ReadJson(const Packer& packer, const fs::path& file, std::string_view text)
     }
 }
 
+/// A local mail is kept as read by its "id", so a key of "entries" that differs from it is most likely a slip.
+void WarnOfMailKeys(const Packer& packer, const fs::path& file, const Json& section) {
+    if (ToLower(file.stem().string()) != "mailbox" || !section.contains("entries") || !section["entries"].is_object())
+        return;
+    for (const auto& [key, entry] : section["entries"].items())
+        if (entry.is_object() && entry.contains("id") && entry["id"].is_string() && entry["id"] != key)
+            fmt::print(stderr, "{}: warning: the mail \"{}\" has the id \"{}\", by which it is kept as read\n",
+                       packer.SourceName(file), key, entry["id"].get<std::string>());
+}
+
 void PackGamedata(Packer& packer, const fs::path& folder) {
     const fs::path clientFile = folder / "client" / "manifest.json";
     if (!fs::exists(clientFile))
@@ -33,7 +43,9 @@ void PackGamedata(Packer& packer, const fs::path& folder) {
     for (const fs::path& file : Packer::FilesIn(folder)) {
         if (file.parent_path() != folder || file.extension() != ".json")
             continue;
-        const std::string bytes = ReadJson(packer, file, Packer::Read(file)).dump();
+        const Json section = ReadJson(packer, file, Packer::Read(file));
+        WarnOfMailKeys(packer, file, section);
+        const std::string bytes = section.dump();
         const std::string filename = ToLower(file.filename().string());
         objects[file.stem()] = {{"filename", filename}, {"key", ToHex(Sha1(bytes))}};
         packer.Write("builtin/vantor/gamedata/" + filename, bytes);

@@ -1,5 +1,6 @@
 #include "server/ContentStore.h"
 #include "server/LocalServer.h"
+#include "server/Mail.h"
 
 #include <csignal>
 
@@ -40,16 +41,43 @@ int main(int argc, char** argv) {
     publish->add_option("--variant", release.Variant, "Only for this variant of an experiment");
     publish->add_option("--reference", release.Reference, "The set's symbolic name")->capture_default_str();
 
+    VORN::Server::OutgoingMail mail;
+    std::optional<std::string> listTo;
+    CLI::App* mailCommand =
+        app.add_subcommand("mail", "Send mail to players, or list it, then exit")->require_subcommand(1);
+    mailCommand->fallthrough();
+    CLI::App* send = mailCommand->add_subcommand("send", "Send a mail and print its id");
+    send->add_option("--to", mail.To, "A user's id, as the support data gives it, or all")->required();
+    send->add_option("--header", mail.Header, "The title, or a text key")->required();
+    send->add_option("--body", mail.Body, "The text, or a text key");
+    send->add_option("--link", mail.Link, "An http or https address that the mail opens");
+    send->add_option("--link-label", mail.LinkLabel, "The link button's text, or a text key");
+    send->add_option("--attach", mail.Attachments, "A reward, TYPE:ID:VALUE; may be given again");
+    send->add_option("--expires", mail.Expires, "When it goes, ISO 8601 with its zone; never unless given");
+    send->add_option("--keep", mail.Keep, "What reading does: it goes, unless after-read or until-expired");
+    send->add_option("--icon", mail.Icon, "An image asset id for the inbox");
+    send->add_option("--image-url", mail.ImageUrl, "A picture's web address");
+    send->add_option("--image-size", mail.ImageSize, "The picture's size, WxH");
+    CLI::App* list = mailCommand->add_subcommand("list", "Print each mail as a line of JSON, with each player's state");
+    list->add_option("--to", listTo, "Only what reaches this user");
+
     try {
         app.parse(argc, argv);
         if (*publish)
             fmt::print("{}\n", VORN::Server::Publish(dataFolder, release));
+        else if (*send)
+            fmt::print("{}\n", VORN::Server::SendMail(dataFolder, mail));
+        else if (*list)
+            for (const std::string& line : VORN::Server::ListMail(dataFolder, listTo))
+                fmt::print("{}\n", line);
         else
             ServeUntilSignalled(dataFolder, port);
     } catch (const CLI::Success& request) {
         return app.exit(request);
     } catch (const std::exception& error) {
         fmt::print(stderr, "tarnox-server: {}\n", error.what());
-        return dynamic_cast<const CLI::ParseError*>(&error) ? 2 : 1;
+        const bool refused =
+            dynamic_cast<const CLI::ParseError*>(&error) || dynamic_cast<const VORN::Server::MailRefused*>(&error);
+        return refused ? 2 : 1;
     }
 }

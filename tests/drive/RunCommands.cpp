@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "foundation/random/VornRandom.h"
 #include "meta/crew/BoardsManager.h"
+#include "meta/menus/mail/MailBoxManager.h"
 #include "meta/multipliers/CoreRunMultiplier.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
@@ -77,9 +78,13 @@ JsonDict State() {
             {"run_coins", run.TotalCoins()},
             {"coins", profile.Wallet->GetCurrency(CurrencyType::Coins)},
             {"keys", profile.Wallet->GetCurrency(CurrencyType::Keys)},
+            {"hoverboards", profile.Wallet->GetCurrency(CurrencyType::Hoverboards)},
+            {"headstarts", profile.Wallet->GetCurrency(CurrencyType::HeadStarts)},
+            {"scoreboosters", profile.Wallet->GetCurrency(CurrencyType::ScoreBoosters)},
             {"runs", profile.Stats->TotalRuns},
             {"highscore", profile.Stats->Highscore},
             {"sessions", profile.Stats->NumSessions},
+            {"unread_mail", AppManagers::MailBox().GetUnreadCount()},
             {"days_played", profile.Stats->DaysPlayed},
             {"character", profile.Characters->SelectedCharacter.ToString()},
             {"board", BoardsManager::SelectedBoard()},

@@ -4,8 +4,6 @@
 
 namespace VORN::Tarnox {
 
-VORN_ENUM(MailReadStrategy, DeleteAfterRead, KeepUntilExpired, KeepAfterRead);
-
 VORN_REFLECT(MailBoxEntry) {
     FIELD(ID, SerializedAs("id"), RequiredAttribute());
     FIELD(ReceiverRequirements, SerializedAs("receiverRequirements"));

@@ -3,17 +3,14 @@
 #include "core/DateTime.h"
 #include "core/OrderedMap.h"
 #include "records/economy/RewardItemData.h"
+#include "records/menus/Mail.h"
 #include "records/requirements/RequirementsCollection.h"
 
 #include <string>
 
 namespace VORN::Tarnox {
 
-/// What becomes of a mail once it is read.
-enum class MailReadStrategy { DeleteAfterRead, KeepUntilExpired, KeepAfterRead };
-
 /// A mail that the game data delivers, from StartTime until EndTime. Its texts may be localization keys.
-/// Nothing delivers these mails yet, so no value has an effect beyond being loaded.
 struct MailBoxEntry {
     std::string ID; ///< Required; unique, and the key under which it is kept as read.
     Shared<RequirementsCollection> ReceiverRequirements; ///< Null for everybody.

@@ -156,6 +156,7 @@ VORN_REFLECT(UISeenModel, ModelBase) {
     FIELD(LastSeasonShownId, SerializedAs("newSeasonPopupShownForID"));
     FIELD(LastChallengePopupSeen, SerializedAs("lastChallengePopupSeen"));
     FIELD(LocalMailsSeen, SerializedAs("localMailsSeen"));
+    FIELD(PendingMailClaims, SerializedAs("pendingMailClaims"));
     FIELD(LastSeenTooltipIds, SerializedAs("lastSeenTooltipIds"));
     FIELD(PopupSeenInfo, SerializedAs("popupSeenInfo"));
     FIELD(LastSeenPopupTime, SerializedAs("lastSeenPopupTime"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/OrderedMap.h"
+#include "records/economy/RewardItemData.h"
 #include "records/menus/PopupType.h"
 #include "records/profile/ModelBase.h"
 
@@ -73,6 +74,9 @@ public:
     std::string LastSeasonShownId;
     std::string LastChallengePopupSeen;           ///< The challenge whose popup was last shown; nothing reads it yet.
     OrderedMap<std::string, bool> LocalMailsSeen; ///< By mail id; true for read. Conditions on read mail ask it.
+    /// By mail id: a claim that the server may have answered before its gift was saved. The gift is granted once,
+    /// from here when the server has nothing left to give, and the entry goes in the same save.
+    OrderedMap<std::string, RewardList> PendingMailClaims;
     OrderedMap<std::string, DateTime> LastSeenTooltipIds; ///< By tooltip id; the tooltip waits its cooldown from then.
     /// By popup type; an unknown type name is dropped.
     OrderedMap<PopupType, Shared<Tarnox::PopupSeenInfo>> PopupSeenInfo;

@@ -2,7 +2,9 @@
 
 #include "content/gamedata/VantorHelperAsync.h"
 #include "content/network/Urls.h"
+#include "records/AppManagers.h"
 #include "records/menus/Mail.h"
+#include "ui/localization/LocalizationManager.h"
 #include "json/JsonApi.h"
 
 namespace VORN::Tarnox {
@@ -45,8 +47,9 @@ Task<MailResponse> MailBoxService::GetMail() const {
     MailResponse response = co_await Get<MailResponse>("/v1.0/mail");
     if (response.IsSuccess && response.Mailbox) {
         std::erase(*response.Mailbox, nullptr);
+        const std::string openLabel = AppManagers::Localization().GetOrDefault("ui.common.open", "Open");
         for (const Shared<Mail>& mail : *response.Mailbox)
-            mail->Process();
+            mail->Process(openLabel);
     }
     co_return response;
 }

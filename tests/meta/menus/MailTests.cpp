@@ -1,0 +1,274 @@
+#include "content/gamedata/GameDataManager.h"
+#include "game_support/FaultyServer.h"
+#include "game_support/GameTest.h"
+#include "meta/menus/mail/MailBoxManager.h"
+#include "platform/HttpClient.h"
+#include "records/AppCore.h"
+#include "records/economy/WalletModel.h"
+#include "records/menus/Mail.h"
+#include "records/menus/MailBoxData.h"
+#include "records/menus/UISeenModel.h"
+#include "records/time/AppTime.h"
+#include "server/Mail.h"
+#include "services/accounts/AuthManager.h"
+#include "services/accounts/backend/AppServices.h"
+#include "json/JsonApi.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+using testing::IsEmpty;
+
+TEST(MailBody, TagsGiveTheLinkAndThePictureAndLeaveTheRest) {
+    struct Case {
+        std::string Body;
+        std::string Link, LinkLabel, Left, Picture;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"Hi <link=https://a.example/x>Go</link>!", "https://a.example/x", "Go", "Hi !", ""},
+             {"<link=https://a.example/>x</link>", "https://a.example/", "x", "", ""},
+             {"Hi <link=https://a.example/></link>", "https://a.example/", "Open", "Hi ", ""},
+             {"Hi <link=https://a.example/>Go", "https://a.example/", "Go", "Hi <link=https://a.example/>Go", ""},
+             {"A<img url=https://p.example/i.png?a=b&c=d width=300 height=200></img>B", "", "", "AB",
+              "https://p.example/i.png?a=b&c=d 300x200"},
+             {"A<img url=https://p.example/i.png width=wide height=200></img>B", "", "", "AB", ""},
+             {"A<img url=https://p.example/i.png width=300></img>B", "", "", "AB", ""},
+         }) {
+        Mail mail;
+        mail.Body = c.Body;
+        mail.Process("Open");
+        EXPECT_EQ(mail.Link, c.Link) << c.Body;
+        EXPECT_EQ(mail.LinkLabel, c.LinkLabel) << c.Body;
+        EXPECT_EQ(mail.Body, c.Left) << c.Body;
+        const Shared<ImageReference>& picture = mail.BodyImageReference;
+        EXPECT_EQ(picture ? picture->URL + " " + std::to_string(picture->Width) + "x" + std::to_string(picture->Height)
+                          : "",
+                  c.Picture)
+            << c.Body;
+    }
+}
+
+TEST(MailBody, MailWithoutAnEndComesFirstOldestFirstThenTheSoonestToEnd) {
+    const DateTime today = *DateTime::TryParse("2026-03-04T09:00:00Z");
+    const auto mail = [](DateTime sent, DateTime expires) {
+        Mail m;
+        m.Sent = sent;
+        m.Expires = expires;
+        return m;
+    };
+    const Mail yesterday = mail(today.AddDays(-1), DateTime::MaxValue());
+    const Mail now = mail(today, DateTime::MaxValue());
+    const Mail soon = mail(today.AddDays(-5), today.AddDays(1));
+    const Mail later = mail(today.AddDays(-9), today.AddDays(2));
+    EXPECT_TRUE(MailBoxManager::SortByDate(yesterday, now));
+    EXPECT_FALSE(MailBoxManager::SortByDate(now, yesterday));
+    EXPECT_TRUE(MailBoxManager::SortByDate(now, soon));
+    EXPECT_FALSE(MailBoxManager::SortByDate(soon, now));
+    EXPECT_TRUE(MailBoxManager::SortByDate(soon, later));
+}
+
+class MailBox : public GameTest {
+protected:
+    void SetUp() override {
+        // At noon, so that no day ends, and no data pass fetches, while a test moves the clock on.
+        std::filesystem::copy(std::filesystem::path(__FILE__).parent_path() / "../../fixtures/returning_player",
+                              Platform::Folders::Persistent(), std::filesystem::copy_options::recursive);
+        BootstrapItemAsync::OnEndRefresh.Add(this, [this](const std::string& name) { Steps.push_back(name); });
+        Game.emplace(Driver::Options{.Host = {.Shown = GameHost::Output::None, .Services = {.Offline = true}},
+                                     .Clock = DateTime::TryParse("2026-03-04T12:00:00Z")});
+        server.emplace();
+        Platform::HttpNetwork::SetOffline(false);
+        FinishStartUp();
+        User = AppManagers::Auth().GetUserId();
+        ASSERT_THAT(User, testing::Not(IsEmpty()));
+    }
+
+    std::string Send(Server::OutgoingMail mail) {
+        if (mail.To.empty())
+            mail.To = User;
+        return Server::SendMail(Platform::Folders::Persistent(), mail);
+    }
+
+    template <class T>
+    T Await(const Task<T>& task) {
+        Game->WaitUntil("the task", [&] { return task.IsCompleted(); });
+        return task.Result();
+    }
+    void Await(const Task<>& task) {
+        Game->WaitUntil("the task", [&] { return task.IsCompleted(); });
+    }
+
+    void Fetch() {
+        Manager().NeedsRefresh = true;
+        Await(Manager().FetchMail());
+    }
+
+    Shared<Mail> Find(const std::string& id) {
+        for (const Shared<Mail>& mail : Manager().Mailbox)
+            if (mail->ID == id)
+                return mail;
+        return nullptr;
+    }
+
+    static MailBoxManager& Manager() { return AppManagers::MailBox(); }
+    static int Coins() { return Profile().Wallet->GetCurrency(CurrencyType::Coins); }
+
+    std::optional<FaultyServer> server;
+    std::string User;
+};
+
+TEST_F(MailBox, AGiftIsPaidOnceAndThenGone) {
+    const std::string gift = Send({.Header = "Gift", .Attachments = {"Currency:Coins:500"}});
+    Send({.Header = "Second", .Icon = "icon_gift"});
+    Send({.Header = "Third"});
+    Send({.To = "all", .Header = "Expired soon", .Expires = "2999-01-01T00:00:00Z", .Keep = "until-expired"});
+    Fetch();
+    EXPECT_EQ(Manager().GetUnreadCount(), 4);
+    ASSERT_TRUE(Manager().GetFirstUnreadWithIcon());
+    EXPECT_EQ(Manager().GetFirstUnreadWithIcon()->Header, "Second");
+    EXPECT_EQ(Manager().Mailbox.back()->Header, "Expired soon") << "Mail that ends comes last";
+
+    const int before = Coins();
+    const Shared<Mail> mail = Find(gift);
+    ASSERT_TRUE(mail);
+    EXPECT_EQ(Await(Manager().ClaimMail(mail)).size(), 1u);
+    EXPECT_EQ(Coins(), before + 500);
+    EXPECT_EQ(Manager().GetUnreadCount(), 3);
+    EXPECT_THAT(Await(Manager().ClaimMail(mail)), IsEmpty()) << "A repeat is answered with nothing";
+    EXPECT_EQ(Coins(), before + 500);
+    Fetch();
+    EXPECT_FALSE(Find(gift));
+    EXPECT_THAT(Profile().UISeen->PendingMailClaims, IsEmpty());
+}
+
+TEST_F(MailBox, AFailedClaimGrantsNothingAndReadsNothing) {
+    const std::string gift = Send({.Header = "Gift", .Attachments = {"Currency:Coins:500"}});
+    Fetch();
+    const int before = Coins();
+    server->Fail("mail/claim", FaultyServer::Fault::Unavailable);
+    EXPECT_THAT(Await(Manager().ClaimMail(Find(gift))), IsEmpty());
+    EXPECT_EQ(Coins(), before);
+    ASSERT_TRUE(Find(gift));
+    EXPECT_FALSE(Find(gift)->IsRead) << "Only a claim that succeeded reads the mail";
+    EXPECT_EQ(Manager().GetUnreadCount(), 1);
+}
+
+TEST_F(MailBox, AGiftWhoseAnswerWasLostIsPaidOnceAtTheNextFetch) {
+    const std::string gift = Send({.Header = "Gift", .Attachments = {"Currency:Coins:500"}});
+    Fetch();
+    const int before = Coins();
+    server->Fail("mail/claim", FaultyServer::Fault::CutShort); // The server gives it; its answer is lost.
+    EXPECT_THAT(Await(Manager().ClaimMail(Find(gift))), IsEmpty());
+    EXPECT_EQ(Coins(), before);
+    server->Heal();
+    Fetch();
+    EXPECT_EQ(Coins(), before + 500);
+    EXPECT_FALSE(Find(gift));
+    Fetch();
+    EXPECT_EQ(Coins(), before + 500);
+}
+
+TEST_F(MailBox, AGiftWhoseClaimWasCutShortIsPaidOnceAtTheNextFetch) {
+    const std::string gift = Send({.Header = "Gift", .Attachments = {"Currency:Coins:500"}});
+    Fetch();
+    const int before = Coins();
+    // What a kill leaves behind: the gift saved as pending, and the server's answer lost.
+    Profile().UISeen->PendingMailClaims[gift] = Find(gift)->Attachments;
+    EXPECT_EQ(Await(AppServices::Instance().MailBox.ClaimMail({.ID = gift})).Attachments.size(), 1u);
+    Fetch();
+    EXPECT_EQ(Coins(), before + 500);
+    EXPECT_FALSE(Find(gift));
+    Fetch();
+    EXPECT_EQ(Coins(), before + 500);
+}
+
+/// The game's clock, moved on.
+struct ShiftedClock final : IDateTimeClock {
+    DateTime Now() const override { return Base->Now() + Shift; }
+    bool Compare(const IDateTimeClock* other) const override { return other == this; }
+
+    Shared<IDateTimeClock> Base;
+    TimeSpan Shift;
+};
+
+TEST_F(MailBox, MailSentAfterAFetchShowsOnlyOnceTheCooldownHasPassed) {
+    Fetch();
+    Send({.Header = "New"});
+    Await(Manager().FetchMail());
+    EXPECT_EQ(Manager().GetUnreadCount(), 0);
+    const auto clock = New<ShiftedClock>();
+    clock->Base = AppCore::Time().Client.Clock;
+    clock->Shift = TimeSpan::FromSeconds(MailBoxManager::FetchCooldownSeconds - 5);
+    AppCore::Time().Client.Clock = clock;
+    Await(Manager().FetchMail());
+    EXPECT_EQ(Manager().GetUnreadCount(), 0);
+    clock->Shift = TimeSpan::FromSeconds(MailBoxManager::FetchCooldownSeconds + 1);
+    Await(Manager().FetchMail());
+    EXPECT_EQ(Manager().GetUnreadCount(), 1);
+    AppCore::Time().Client.Clock = clock->Base;
+}
+
+TEST_F(MailBox, OfflineTheLocalMailIsStillListed) {
+    Send({.Header = "Remote"});
+    server->Fail("/v1.0/mail", FaultyServer::Fault::ServerError);
+    Fetch();
+    EXPECT_THAT(Manager().Mailbox, IsEmpty());
+    server->Fail("/v1.0/mail", FaultyServer::Fault::CutShort);
+    Fetch();
+    EXPECT_THAT(Manager().Mailbox, IsEmpty());
+    server->Heal();
+    Fetch();
+    EXPECT_EQ(Manager().GetUnreadCount(), 1);
+}
+
+TEST_F(MailBox, TheGameDatasMailShowsInItsTimeToThoseItIsForAndOnceReadNeverAgain) {
+    const auto entry = [](std::string id, std::string extra) {
+        return JsonApi::Deserialize<MailBoxEntry>(R"({"id": ")" + id + R"(", "header": "Local", "startTime": )" +
+                                                  extra + "}");
+    };
+    const Shared<MailBoxData> data = GameDataManager::Instance().MailBox();
+    ASSERT_TRUE(data);
+    data->Entries.clear();
+    data->Entries["due"] =
+        entry("due", R"("2020-01-01T00:00:00Z", "attachments": [{"type": "Currency", "id": "Coins", "value": 20}])");
+    data->Entries["later"] = entry("later", R"("2999-01-01T00:00:00Z")");
+    data->Entries["ended"] = entry("ended", R"("2020-01-01T00:00:00Z", "endTime": "2021-01-01T00:00:00Z")");
+    data->Entries["never"] =
+        entry("never", R"("2020-01-01T00:00:00Z", "receiverRequirements": {"data": [{"type": "AppDeprecated"}]})");
+    data->Entries["kept"] = entry("kept", R"("2020-01-01T00:00:00Z", "readStrategy": "KeepAfterRead")");
+    data->Entries["noEnd"] = entry("noEnd", R"("2020-01-01T00:00:00Z", "readStrategy": "KeepUntilExpired")");
+    Fetch();
+    std::vector<std::string> ids;
+    for (const Shared<Mail>& mail : Manager().Mailbox)
+        ids.push_back(mail->ID);
+    EXPECT_THAT(ids, testing::UnorderedElementsAre("due", "kept"));
+
+    const int before = Coins();
+    EXPECT_EQ(Await(Manager().ClaimMail(Find("due"))).size(), 1u);
+    Await(Manager().MarkRead(Find("kept")));
+    EXPECT_EQ(Coins(), before + 20);
+    Fetch();
+    EXPECT_FALSE(Find("due"));
+    ASSERT_TRUE(Find("kept"));
+    EXPECT_TRUE(Find("kept")->IsRead);
+    EXPECT_EQ(Coins(), before + 20);
+}
+
+TEST_F(MailBox, TheOperatorIsRefusedWhatCannotBeDeliveredAndNothingIsStored) {
+    using Server::OutgoingMail;
+    for (const OutgoingMail& mail : std::vector<OutgoingMail>{
+             {.Header = "Bad type", .Attachments = {"Coin:Coins:5"}},
+             {.Header = "Too little", .Attachments = {"Currency:Coins:0"}},
+             {.Header = "Not a web address", .Link = "mailto:a@b.example", .LinkLabel = "Write"},
+             {.Header = "Past", .Expires = "2001-01-01T00:00:00Z"},
+             {.Header = "No zone", .Expires = "2999-01-01T00:00:00"},
+         })
+        EXPECT_THROW(Send(mail), Server::MailRefused) << mail.Header;
+    EXPECT_THROW(Send({.To = "nobody", .Header = "Lost"}), Server::UnknownUser);
+    EXPECT_THAT(Server::ListMail(Platform::Folders::Persistent(), std::nullopt), IsEmpty());
+    Fetch();
+    EXPECT_THAT(Manager().Mailbox, IsEmpty());
+}
+
+} // namespace
+} // namespace VORN::Tarnox
