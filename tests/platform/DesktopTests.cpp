@@ -52,6 +52,40 @@ TEST(Input, AKeyCancelsTheFingerAndSwipesInTwoFrames) {
     EXPECT_GT(Input::CurrentTouch()->DeltaPosition.y, 100);
 }
 
+TEST(Input, AKeyIsAGestureAndAMenuKeyInTheSameFrame) {
+    struct Case {
+        Key Pressed;
+        std::optional<NavigationKey> ToMenus;
+        bool Gesture;
+    };
+    const Case cases[] = {
+        {Key::Enter, NavigationKey::Submit, false}, {Key::Space, NavigationKey::Submit, true},
+        {Key::Tab, NavigationKey::Next, false},     {Key::BackTab, NavigationKey::Previous, false},
+        {Key::Up, NavigationKey::Up, true},         {Key::W, NavigationKey::Other, true},
+        {Key::Other, NavigationKey::Other, false},  {Key::Escape, std::nullopt, false},
+    };
+    for (const Case& each : cases) {
+        Input::Reset();
+        Input::QueueKey(each.Pressed);
+        Input::BeginFrame();
+        const std::span<const NavigationKey> keys = Input::NavigationKeys();
+        EXPECT_EQ(keys.empty() ? std::nullopt : std::optional(keys.front()), each.ToMenus)
+            << static_cast<int>(each.Pressed);
+        EXPECT_EQ(Input::CurrentTouch() && Input::CurrentTouch()->IsFromKey, each.Gesture)
+            << static_cast<int>(each.Pressed);
+        EXPECT_EQ(Input::BackPressed(), each.Pressed == Key::Escape);
+    }
+    // A held arrow moves the focus on, but makes no second swipe.
+    Input::Reset();
+    Input::QueueKeyRepeat(Key::Right);
+    Input::QueueKeyRepeat(Key::Space);
+    Input::BeginFrame();
+    EXPECT_THAT(Input::NavigationKeys(), ElementsAre(NavigationKey::Right));
+    EXPECT_EQ(Input::CurrentTouch(), nullptr);
+    EXPECT_FALSE(Input::HasQueuedEvents());
+    Input::Reset();
+}
+
 TEST(Application, ATerminationSignalAsksToQuit) {
     Application::QuitOnSignals();
     std::raise(SIGTERM);

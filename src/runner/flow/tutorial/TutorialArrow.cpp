@@ -7,12 +7,17 @@
 namespace VORN::Tarnox {
 
 void TutorialArrow::ShowArrow(float rotation) {
-    GetTransform().SetLocalEulerAngles({0, 180, rotation});
+    (_turn ? *_turn : GetTransform()).SetLocalEulerAngles({0, 180, rotation});
+    const int quarter = ((RoundToInt(rotation / 90) % 4) + 4) % 4;
+    for (size_t i = 0; i < _keys.size(); ++i) {
+        if (_keys[i])
+            _keys[i]->SetActive(static_cast<int>(i) == quarter);
+    }
     _animator->SetTrigger(AnimationConstants::Play);
 }
 
 VORN_REFLECT(TutorialArrow, Component) {
-    FIELD(_animator);
+    FIELDS(_animator, _turn, _keys);
 }
 
 } // namespace VORN::Tarnox

@@ -17,6 +17,8 @@ public:
 private:
     VORN_REFLECTED;
     Ref<Animator> _animator;
+    Ref<Transform> _turn;                ///< What turns to the swipe; the object itself if unset.
+    std::vector<Ref<SceneObject>> _keys; ///< The keys for up, right, down and left; the one for the swipe shows.
 };
 
 } // namespace VORN::Tarnox
