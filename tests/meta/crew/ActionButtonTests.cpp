@@ -96,6 +96,8 @@ TEST_F(ActionButtons, BuyingChargesOnceAndSelectsWhatItGrants) {
     Wallet().SetCurrency(CurrencyType::Coins, 4999);
     Click(*character, "Container/Purchase/PurchaseButton");
     Game->Frames(30);
+    // The offer of the missing coin is declined at once while the store has no screen for coins.
+    EXPECT_EQ(UIManager::Navigation().CurrentViewId(), "buttons_test") << "The screen stays";
     EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Coins), 4999) << "Not enough coins charges nothing";
     EXPECT_EQ(character->ButtonType, "Purchase");
 
