@@ -96,9 +96,12 @@ TEST_F(ActionButtons, BuyingChargesOnceAndSelectsWhatItGrants) {
     Wallet().SetCurrency(CurrencyType::Coins, 4999);
     Click(*character, "Container/Purchase/PurchaseButton");
     Game->Frames(30);
-    // The offer of the missing coin is declined at once while the store has no screen for coins.
-    EXPECT_EQ(UIManager::Navigation().CurrentViewId(), "buttons_test") << "The screen stays";
+    // The store asks for the missing coin; closing its screen comes back here with the item still inspected.
+    EXPECT_EQ(UIManager::Navigation().CurrentViewId(), "ui_not_enough_coins_or_keys_view");
     EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Coins), 4999) << "Not enough coins charges nothing";
+    Play("back");
+    Game->Frames(30);
+    EXPECT_EQ(UIManager::Navigation().CurrentViewId(), "buttons_test") << "The screen stays";
     EXPECT_EQ(character->ButtonType, "Purchase");
 
     Wallet().SetCurrency(CurrencyType::Coins, 5000);
