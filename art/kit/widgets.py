@@ -153,6 +153,17 @@ def backgrounds():
         yield Sprite(f"{name}_background", (512, 512), body, "behind a reward", density=0.5)
 
 
+def keycaps():
+    """The keys that the desktop plays with, shown beside hints that name a tap or a swipe."""
+    arrow = "M48 24L70 50H56V72H40V50H26Z"  # points up from the centre of a 96 key
+    turns = {"up": 0, "right": 90, "down": 180, "left": 270}
+    for name, degrees in turns.items():
+        body = slab(96, 104, 24, CREAM, 12, gloss=False) + shape(arrow, INK, 2, transform=f"rotate({degrees} 48 48)")
+        yield Sprite(f"keycap_{name}", (96, 104), body, f"the {name} arrow key")
+    bar = line("M40 40V58H120V40", INK, 10, stroke_linecap="round", stroke_linejoin="round")
+    yield Sprite("keycap_space", (160, 104), slab(160, 104, 24, CREAM, 12, gloss=False) + bar, "the space bar")
+
+
 def sprites():
-    for family in (panels, ribbons, buttons, controls, tintable, backgrounds):
+    for family in (panels, ribbons, buttons, controls, tintable, backgrounds, keycaps):
         yield from family()

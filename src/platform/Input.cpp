@@ -19,6 +19,7 @@ constexpr float KeySwipeLength = 0.2f;
 struct Queued {
     std::deque<Touch> Touches;
     std::deque<std::variant<std::string, EditKey>> Typing;
+    std::deque<NavigationKey> Navigation;
     bool PointerIsDown = false;
     glm::vec2 Pointer{};
     glm::vec2 Scroll{};
@@ -35,6 +36,7 @@ struct Frame {
     bool LeftControl = false;
     std::string Text;
     std::vector<EditKey> EditKeys;
+    std::vector<NavigationKey> Navigation;
 };
 
 Queued queued;
@@ -127,6 +129,10 @@ std::span<const EditKey> Input::EditKeys() {
     return frame.EditKeys;
 }
 
+std::span<const NavigationKey> Input::NavigationKeys() {
+    return frame.Navigation;
+}
+
 void Input::QueuePointerDown(glm::vec2 position) {
     QueuePointerCancel();
     queued.PointerIsDown = true;
@@ -192,8 +198,39 @@ void Input::QueueEditKey(EditKey key) {
     queued.Typing.emplace_back(key);
 }
 
+void Input::QueueKey(Key key) {
+    switch (key) {
+    case Key::Escape: return QueueBack();
+    case Key::LeftControl: return QueueLeftControl();
+    case Key::Enter: return queued.Navigation.push_back(NavigationKey::Submit);
+    case Key::Space: QueueDoubleTap(); return queued.Navigation.push_back(NavigationKey::Submit);
+    case Key::Tab: return queued.Navigation.push_back(NavigationKey::Next);
+    case Key::BackTab: return queued.Navigation.push_back(NavigationKey::Previous);
+    case Key::Up: QueueSwipe(SwipeDirection::Up); return queued.Navigation.push_back(NavigationKey::Up);
+    case Key::Down: QueueSwipe(SwipeDirection::Down); return queued.Navigation.push_back(NavigationKey::Down);
+    case Key::Left: QueueSwipe(SwipeDirection::Left); return queued.Navigation.push_back(NavigationKey::Left);
+    case Key::Right: QueueSwipe(SwipeDirection::Right); return queued.Navigation.push_back(NavigationKey::Right);
+    // Letters steer the runner, but would jump the focus about while a name is read.
+    case Key::W: QueueSwipe(SwipeDirection::Up); return queued.Navigation.push_back(NavigationKey::Other);
+    case Key::A: QueueSwipe(SwipeDirection::Left); return queued.Navigation.push_back(NavigationKey::Other);
+    case Key::S: QueueSwipe(SwipeDirection::Down); return queued.Navigation.push_back(NavigationKey::Other);
+    case Key::D: QueueSwipe(SwipeDirection::Right); return queued.Navigation.push_back(NavigationKey::Other);
+    case Key::Other: return queued.Navigation.push_back(NavigationKey::Other);
+    }
+}
+
+void Input::QueueKeyRepeat(Key key) {
+    switch (key) {
+    case Key::Up: return queued.Navigation.push_back(NavigationKey::Up);
+    case Key::Down: return queued.Navigation.push_back(NavigationKey::Down);
+    case Key::Left: return queued.Navigation.push_back(NavigationKey::Left);
+    case Key::Right: return queued.Navigation.push_back(NavigationKey::Right);
+    default: return;
+    }
+}
+
 bool Input::HasQueuedEvents() {
-    return !queued.Touches.empty() || !queued.Typing.empty() || queued.BackPresses > 0;
+    return !queued.Touches.empty() || !queued.Typing.empty() || !queued.Navigation.empty() || queued.BackPresses > 0;
 }
 
 void Input::BeginFrame() {
@@ -206,6 +243,12 @@ void Input::BeginFrame() {
     frame.Pointer = pointer;
     frame.Scroll = std::exchange(queued.Scroll, {});
     frame.LeftControl = std::exchange(queued.LeftControl, false);
+    // One a frame, like the touches, so that a key's menu press and its gesture stay in step.
+    frame.Navigation.clear();
+    if (!queued.Navigation.empty()) {
+        frame.Navigation.push_back(queued.Navigation.front());
+        queued.Navigation.pop_front();
+    }
     frame.Back = queued.BackPresses > 0;
     queued.BackPresses -= frame.Back ? 1 : 0;
 }

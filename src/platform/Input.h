@@ -24,6 +24,13 @@ enum class SwipeDirection { Left, Right, Up, Down };
 /// The keys that edit a text field.
 enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter };
 
+/// The keys that play the game, by their place on the keyboard. `Other` is any other key.
+enum class Key { Escape, Enter, Space, Tab, BackTab, Up, Down, Left, Right, W, A, S, D, LeftControl, Other };
+
+/// What a key asks of the menus: press the control with the focus (or the screen's main one), or move the focus.
+/// `Other` only presses a control that takes any key, such as "tap to continue".
+enum class NavigationKey { Submit, Next, Previous, Up, Down, Left, Right, Other };
+
 /// What the player did, as of the start of this frame. Main thread only.
 ///
 /// The window, or a test, queues events at any time and BeginFrame() takes them. A touch changes phase at most once
@@ -54,6 +61,8 @@ public:
     /// What was typed or pasted in this frame, in UTF-8. It came before EditKeys().
     static const std::string& TypedText();
     static std::span<const EditKey> EditKeys();
+    /// The keys of this frame, for the menus. A key in a run is also a gesture, and the menus of a run ignore it.
+    static std::span<const NavigationKey> NavigationKeys();
 
     static void QueuePointerDown(glm::vec2 position);
     static void QueuePointerMove(glm::vec2 position);
@@ -67,6 +76,11 @@ public:
     static void QueueLeftControl();
     static void QueueText(std::string_view text);
     static void QueueEditKey(EditKey key);
+    /// A key press while nothing is typed: Escape is back, the arrows and WASD swipe, Space double-taps, and every
+    /// key but Escape and Control also goes to the menus. Repeats should not be queued.
+    static void QueueKey(Key key);
+    /// A key held down: an arrow moves the focus, or a slider, on; nothing else repeats.
+    static void QueueKeyRepeat(Key key);
     static bool HasQueuedEvents();
 
     /// Moves on to the next frame's input. The host calls it before each step of the frame loop.

@@ -40,19 +40,31 @@ void RequestOpenGlEs3() {
 }
 
 /// By position on the keyboard, so that WASD is a cross in every layout.
-void HandleGestureKey(SDL_Scancode key) {
-    switch (key) {
-    case SDL_SCANCODE_LEFT:
-    case SDL_SCANCODE_A: return Input::QueueSwipe(SwipeDirection::Left);
-    case SDL_SCANCODE_RIGHT:
-    case SDL_SCANCODE_D: return Input::QueueSwipe(SwipeDirection::Right);
-    case SDL_SCANCODE_UP:
-    case SDL_SCANCODE_W: return Input::QueueSwipe(SwipeDirection::Up);
-    case SDL_SCANCODE_DOWN:
-    case SDL_SCANCODE_S: return Input::QueueSwipe(SwipeDirection::Down);
-    case SDL_SCANCODE_SPACE: return Input::QueueDoubleTap();
-    default: return;
+Key KeyAt(const SDL_Keysym& key) {
+    switch (key.scancode) {
+    case SDL_SCANCODE_ESCAPE: return Key::Escape;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER: return Key::Enter;
+    case SDL_SCANCODE_SPACE: return Key::Space;
+    case SDL_SCANCODE_TAB: return (key.mod & KMOD_SHIFT) != 0 ? Key::BackTab : Key::Tab;
+    case SDL_SCANCODE_UP: return Key::Up;
+    case SDL_SCANCODE_DOWN: return Key::Down;
+    case SDL_SCANCODE_LEFT: return Key::Left;
+    case SDL_SCANCODE_RIGHT: return Key::Right;
+    case SDL_SCANCODE_W: return Key::W;
+    case SDL_SCANCODE_A: return Key::A;
+    case SDL_SCANCODE_S: return Key::S;
+    case SDL_SCANCODE_D: return Key::D;
+    case SDL_SCANCODE_LCTRL: return Key::LeftControl;
+    default: return Key::Other;
     }
+}
+
+/// Modifiers alone, and keys that the system keeps, press nothing.
+bool IsModifierOrSystemKey(SDL_Keycode key) {
+    return (key >= SDLK_LCTRL && key <= SDLK_RGUI && key != SDLK_LCTRL) || key == SDLK_CAPSLOCK ||
+           key == SDLK_NUMLOCKCLEAR || key == SDLK_SCROLLLOCK || key == SDLK_PRINTSCREEN || key == SDLK_MODE ||
+           key == SDLK_APPLICATION || key == SDLK_UNKNOWN;
 }
 
 void HandleEditKey(const SDL_Keysym& key) {
@@ -73,14 +85,14 @@ void HandleEditKey(const SDL_Keysym& key) {
 }
 
 void HandleKey(const SDL_KeyboardEvent& event) {
-    if (event.keysym.sym == SDLK_ESCAPE && !event.repeat) {
-        Input::QueueBack();
-    } else if (event.keysym.sym == SDLK_LCTRL && !event.repeat) {
-        Input::QueueLeftControl();
-    } else if (Input::IsTextInputActive()) {
+    const Key key = KeyAt(event.keysym);
+    const bool typing = Input::IsTextInputActive() && key != Key::Escape && key != Key::LeftControl;
+    if (typing) {
         HandleEditKey(event.keysym);
-    } else if (!event.repeat) {
-        HandleGestureKey(event.keysym.scancode);
+    } else if (event.repeat) {
+        Input::QueueKeyRepeat(key);
+    } else if (!IsModifierOrSystemKey(event.keysym.sym)) {
+        Input::QueueKey(key);
     }
 }
 

@@ -274,7 +274,7 @@ std::optional<SwipeDirection> Autopilot::Decide() {
     return swipe;
 }
 
-bool Autopilot::Play(Driver& game, double seconds) {
+bool Autopilot::Play(Driver& game, double seconds, bool keys) {
     using enum CombinedStateMachineState;
     const auto states = SystemProvider::Instance()->GetSystem<RunStateSystem>();
     game.Frames(1); // A run that was only just asked for begins in this frame.
@@ -283,8 +283,9 @@ bool Autopilot::Play(Driver& game, double seconds) {
         const CombinedStateMachineState state = states->CurrentState();
         if (state != Playing && state != EnterRun && state != BeingMoved)
             return false;
+        static constexpr Key arrows[] = {Key::Left, Key::Right, Key::Up, Key::Down}; // in the order of the swipes
         if (const auto swipe = state == Playing ? Decide() : std::nullopt)
-            game.Swipe(*swipe);
+            keys ? game.Key(arrows[static_cast<int>(*swipe)]) : game.Swipe(*swipe);
         else
             game.Frames(1);
     }

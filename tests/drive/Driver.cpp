@@ -128,6 +128,11 @@ void Driver::Back() {
     DeliverInput();
 }
 
+void Driver::Key(VORN::Key key) {
+    Input::QueueKey(key);
+    DeliverInput();
+}
+
 void Driver::Focus(bool focused) {
     Application::SetFocused(focused);
     Step();

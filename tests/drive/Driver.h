@@ -49,6 +49,8 @@ public:
     void Back();
     /// Into the field that has the focus, then Enter.
     void Type(std::string_view text);
+    /// A key pressed on the desktop's keyboard, as the window passes it on.
+    void Key(VORN::Key key);
     void Focus(bool focused);
     /// Runs frames until the game has taken everything that was queued with Input.
     void DeliverInput();

@@ -81,6 +81,7 @@ JsonDict State() {
             {"hoverboards", profile.Wallet->GetCurrency(CurrencyType::Hoverboards)},
             {"headstarts", profile.Wallet->GetCurrency(CurrencyType::HeadStarts)},
             {"scoreboosters", profile.Wallet->GetCurrency(CurrencyType::ScoreBoosters)},
+            {"pending_boxes", static_cast<int>(profile.Wallet->LootboxQueue.UnopenedLootBoxes.size())},
             {"runs", profile.Stats->TotalRuns},
             {"highscore", profile.Stats->Highscore},
             {"sessions", profile.Stats->NumSessions},
@@ -132,6 +133,19 @@ const ScriptCommand commands[] = {
          AppManagers::Boards().SelectBoard(line.Words[0]);
      }},
     {"raise CHANNEL", [](Line line) { Assets::Load<EventChannel>(line.Words[0])->Raise(); }},
+    {"wait-event CHANNEL [SECONDS]",
+     [](Line line) {
+         struct Ear : Trackable {
+             bool Heard = false;
+             void Hear() { Heard = true; }
+         } ear;
+         const Ref<EventChannel> channel = Assets::Load<EventChannel>(line.Words[0]);
+         channel->AddListener(&ear, &Ear::Hear);
+         line.Game.WaitUntil(
+             "the channel " + line.Words[0], [&] { return ear.Heard; },
+             line.Words.size() > 1 ? line.Number(1) : Driver::DefaultWaitSeconds);
+         channel->RemoveListeners(&ear);
+     }},
     {"set-currency CURRENCY N",
      [](Line line) {
          const auto type = TryParseEnum<CurrencyType>(line.Words[0], true);
@@ -139,7 +153,10 @@ const ScriptCommand commands[] = {
              throw DriveException("There is no currency " + line.Words[0] + ".");
          AppManagers::Profiles().Current->Wallet->SetCurrency(*type, line.Int(1));
      }},
-    {"autopilot SECONDS", [](Line line) { Autopilot().Play(line.Game, line.Number(0)); }},
+    {"autopilot SECONDS [keys]",
+     [](Line line) {
+         Autopilot().Play(line.Game, line.Number(0), line.Words.size() > 1 && line.Choice(1, "keys") == 0);
+     }},
     {"state", [](Line line) { line.Out << State().Serialize() << std::endl; }},
     {"expect KEY =|<|> VALUE|KEY", &Expect},
     {"wait-state NAME",

@@ -36,6 +36,13 @@ const ScriptCommand commands[] = {
          }
          throw DriveException("No text on the screen holds \"" + text + "\".");
      }},
+    {"expect-focus [NAME]",
+     [](Line line) {
+         const Ref<SceneObject> focused = EventSystem::Focused();
+         const std::string name = focused ? focused->Name() : "";
+         if (name != (line.Words.empty() ? "" : line.Words[0]))
+             throw DriveException(name.empty() ? "Nothing has the focus." : name + " has the focus.");
+     }},
     {"language NAME",
      [](Line line) {
          LocalizationPrefs::SetLanguage(Culture(line.Words[0]));

@@ -1,13 +1,17 @@
+#include "core/Text.h"
 #include "platform/Application.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "platform/Input.h"
+#include "platform/Journal.h"
+#include "platform/LocalNotifications.h"
 #include "platform/Preferences.h"
 #include "platform/UrlOpener.h"
 
 #include <csignal>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace VORN::Platform {
 namespace {
@@ -46,6 +50,40 @@ TEST(Input, AKeyCancelsTheFingerAndSwipesInTwoFrames) {
     EXPECT_TRUE(Input::CurrentTouch()->IsFromKey);
     EXPECT_EQ(Input::CurrentTouch()->DeltaPosition.x, 0);
     EXPECT_GT(Input::CurrentTouch()->DeltaPosition.y, 100);
+}
+
+TEST(Input, AKeyIsAGestureAndAMenuKeyInTheSameFrame) {
+    struct Case {
+        Key Pressed;
+        std::optional<NavigationKey> ToMenus;
+        bool Gesture;
+    };
+    const Case cases[] = {
+        {Key::Enter, NavigationKey::Submit, false}, {Key::Space, NavigationKey::Submit, true},
+        {Key::Tab, NavigationKey::Next, false},     {Key::BackTab, NavigationKey::Previous, false},
+        {Key::Up, NavigationKey::Up, true},         {Key::W, NavigationKey::Other, true},
+        {Key::Other, NavigationKey::Other, false},  {Key::Escape, std::nullopt, false},
+    };
+    for (const Case& each : cases) {
+        Input::Reset();
+        Input::QueueKey(each.Pressed);
+        Input::BeginFrame();
+        const std::span<const NavigationKey> keys = Input::NavigationKeys();
+        EXPECT_EQ(keys.empty() ? std::nullopt : std::optional(keys.front()), each.ToMenus)
+            << static_cast<int>(each.Pressed);
+        EXPECT_EQ(Input::CurrentTouch() && Input::CurrentTouch()->IsFromKey, each.Gesture)
+            << static_cast<int>(each.Pressed);
+        EXPECT_EQ(Input::BackPressed(), each.Pressed == Key::Escape);
+    }
+    // A held arrow moves the focus on, but makes no second swipe.
+    Input::Reset();
+    Input::QueueKeyRepeat(Key::Right);
+    Input::QueueKeyRepeat(Key::Space);
+    Input::BeginFrame();
+    EXPECT_THAT(Input::NavigationKeys(), ElementsAre(NavigationKey::Right));
+    EXPECT_EQ(Input::CurrentTouch(), nullptr);
+    EXPECT_FALSE(Input::HasQueuedEvents());
+    Input::Reset();
 }
 
 TEST(Application, ATerminationSignalAsksToQuit) {
@@ -97,6 +135,39 @@ TEST(UrlOpener, TakesOnlyWebAndMailAddresses) {
     for (const char* url : {"file:///etc/passwd", "javascript:x", "--help", "/bin/sh", "https://a\nb", ""})
         EXPECT_FALSE(UrlOpener::Open(url)) << url;
     EXPECT_EQ(UrlOpener::LastOpened(), "HTTPS://tarnox.example/help?a=1");
+}
+
+TEST(LocalNotifications, DeliverWhatIsDueInTimeOrderOnceAndJournalIt) {
+    const auto service = LocalNotifications::CreateDefault();
+    std::vector<int> received;
+    service->OnNotificationReceived = [&](const ReceivedNotification& notification) {
+        received.push_back(notification.Id);
+    };
+    const DateTime noon = *DateTime::TryParse("2025-03-04T12:00:00Z");
+    service->RegisterChannel({.Id = "Default", .Name = "Reminders"});
+    service->RegisterChannel({.Id = "Default", .Name = "Reminders"});
+    service->SendWithExplicitId({.Title = "Old", .FireTime = noon.AddHours(1)}, "Default", 7);
+    service->SendWithExplicitId({.Title = "New", .FireTime = noon.AddHours(3)}, "Default", 7);
+    const int first = service->Send({.Title = "Soon", .FireTime = noon.AddHours(2)}, "Default");
+    const int cancelled = service->Send({.Title = "Never", .FireTime = noon.AddHours(1)}, "Default");
+    EXPECT_NE(first, cancelled);
+    service->Cancel(cancelled);
+
+    service->Update(noon.AddHours(1));
+    EXPECT_THAT(received, ElementsAre()) << "The replaced one is gone";
+    service->Update(noon.AddHours(4));
+    EXPECT_THAT(received, ElementsAre(first, 7));
+    service->Update(noon.AddHours(5));
+    EXPECT_THAT(received, ElementsAre(first, 7));
+    const Task<bool> permission = service->RequestPermission();
+    ASSERT_TRUE(permission.IsCompleted());
+    EXPECT_TRUE(permission.Result());
+
+    std::vector<std::string> events;
+    for (const std::string& line : Split(ReadFile(Journal("notifications").Path()), '\n', SplitOptions::RemoveEmpty))
+        events.push_back(nlohmann::json::parse(line).at("event").get<std::string>());
+    EXPECT_THAT(events, ElementsAre("channel", "schedule", "schedule", "schedule", "schedule", "cancel", "delivered",
+                                    "delivered"));
 }
 
 } // namespace

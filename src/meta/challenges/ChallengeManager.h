@@ -56,6 +56,15 @@ public:
     bool DoesPlayerQualify(const ChallengeInstanceData&) const { return false; }
     /// Whether the player may join its elite challenge.
     bool IsEliteEligible(const ChallengeInstanceData&) const { return false; }
+    // TODO(challenges): whether a running challenge rewards that outfit or upgrade; it names the challenge when so.
+    bool IsChallengeRewardCharacter(std::string_view /*characterId*/, std::string_view /*outfitId*/,
+                                    Shared<ChallengeInstanceData>& /*challenge*/) const {
+        return false;
+    }
+    bool IsChallengeRewardBoard(std::string_view /*boardId*/, std::string_view /*upgradeId*/,
+                                Shared<ChallengeInstanceData>& /*challenge*/) const {
+        return false;
+    }
 
     Event<> OnEliteChallengeJoined;
     Event<> OnUpdateChallengeNotifications;

@@ -7,7 +7,9 @@
 
 namespace VORN::Tarnox {
 
-enum class MilestoneType { ScoreMilestone = 3 };
+enum class MilestoneType { Leaderboard = 2, ScoreMilestone = 3 };
+
+struct LeaderboardMetaPlayer;
 
 /// A goal that the runner can reach during a run.
 // TODO(milestones): the other types, and how a goal is shown.
@@ -18,7 +20,9 @@ public:
     int64_t ConvertedTarget = 0; ///< In points.
     int Priority = 0;
     std::string ChallengeID;
-    std::string GroupId; ///< Of its display.
+    std::string GroupId;                  ///< Of its display.
+    Shared<LeaderboardMetaPlayer> Player; ///< The rival to beat, for a Leaderboard goal.
+    std::string TitleTextKey;             ///< Of its display.
 };
 using Milestones = std::vector<Shared<Milestone>>;
 

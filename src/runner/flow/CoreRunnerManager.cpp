@@ -5,6 +5,7 @@
 #include "meta/challenges/TopRunManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/multipliers/CoreRunMultiplier.h"
+#include "meta/social/LeaderboardsManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/crew/BoardsInventoryModel.h"
@@ -19,7 +20,6 @@
 #include "runner/flow/hints/RunHintsManager.h"
 #include "runner/powers/pickups/PickupDecorationManager.h"
 #include "services/accounts/backend/AppServices.h"
-#include "services/accounts/social/LeaderboardsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/events/FTUEStepEvent.h"
 

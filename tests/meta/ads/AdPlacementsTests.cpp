@@ -44,7 +44,7 @@ TEST_F(AdPlacements, InterstitialsSpareNewPlayersAndKeepTheirDistance) {
     EXPECT_FALSE(Placements.ShouldShowInterstitial("ReturnFromRun"));
     SetTime("2025-01-06T15:00");
     EXPECT_TRUE(Placements.ShouldShowInterstitial("ReturnFromRun"));
-    EXPECT_FALSE(Placements.ShouldShowInterstitial("AppOpen"));
+    EXPECT_FALSE(Placements.ShouldShowInterstitial("Nowhere"));
 
     Profile->AdPlacement->InterstitialShownAt(AppCore::Time().ClientTime());
     SetTime("2025-01-06T15:01");

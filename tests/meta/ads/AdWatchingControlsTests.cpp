@@ -17,6 +17,7 @@ namespace VORN::Tarnox {
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
 
 class AdWatchingControls : public GameTest {
 protected:
@@ -38,6 +39,12 @@ protected:
     void Watch(RewardedAdWatchingControl& control) {
         control.Owner().GetComponentInChildren<AdsButtonWidget>()->FakeClick();
         Play("wait 6\ntap FinishAd\nwait 1");
+    }
+
+    /// Opens the box that a video paid, and comes back to the popup.
+    void OpenTheBox() {
+        Play("wait-view ui_open_lootbox_view\ndrag Touch 0 1\nwait 2\ndrag Touch 0 1\nwait-view "
+             "ui_daily_video_popup_view");
     }
 
     static int Currency(CurrencyType type) { return Profile().Wallet->GetCurrency(type); }
@@ -97,6 +104,43 @@ TEST_F(AdWatchingControls, WithoutItsPlacementAControlHidesAndPaysNothing) {
     control->Owner().GetComponentInChildren<AdsButtonWidget>()->OnWatchedAdSuccess.Raise();
     EXPECT_FALSE(heard);
     EXPECT_EQ(Currency(CurrencyType::Coins), before);
+}
+
+TEST_F(AdWatchingControls, TheDaysFirstVideoLeadsThroughTheFixedPrizesAndTheButtonGoesAtTheCap) {
+    const int keys = Currency(CurrencyType::Keys);
+    Play("frames 5\ntap WatchButton\nwait 6\ntap FinishAd\nwait 2");
+    EXPECT_EQ(Currency(CurrencyType::Keys), keys + 2);
+    Play("tap OkButton\nwait-view ui_daily_video_popup_view\nwait 1");
+    const auto shown = [this](const std::string& name) {
+        const std::string tree = Game->Tree();
+        int count = 0;
+        for (auto at = tree.find("\"name\":\"" + name + "\""); at != std::string::npos;
+             at = tree.find("\"name\":\"" + name + "\"", at + 1))
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(shown("Tick"), 1);
+    EXPECT_EQ(shown("StepButton"), 1);
+    EXPECT_EQ(shown("Arrow"), 0); // The step after the current one is the last.
+    EXPECT_THAT(Game->Tree(), HasSubstr("Final prize!"));
+
+    Play("tap StepButton\nwait 6\ntap FinishAd\nwait 2");
+    EXPECT_EQ(AdPlacementsManager::GetNextDailyVideoIndex(), 2);
+    OpenTheBox();
+    EXPECT_EQ(shown("Tick"), 2);
+    Play("tap StepButton\nwait 6\ntap FinishAd\nwait 2");
+    EXPECT_EQ(AdPlacementsManager::GetNextDailyVideoIndex(), 3);
+    OpenTheBox();
+    EXPECT_FALSE(AdPlacementsManager::HasDailyVideoFixedPrizeLeft());
+
+    Play("back\nwait-view ui_main_menu_view\nwait 1");
+    EXPECT_EQ(shown("Gold"), 0);
+    EXPECT_EQ(shown("Coins"), 1 + 1); // The button's icon, and the top bar's counter.
+    const int coins = Currency(CurrencyType::Coins);
+    Play("tap WatchButton\nwait 6\ntap FinishAd\nwait 2\ntap OkButton\nwait-view ui_main_menu_view\nwait 1");
+    EXPECT_GT(Currency(CurrencyType::Coins), coins);
+    Play("tap WatchButton\nwait 6\ntap FinishAd\nwait 2\ntap OkButton\nwait-view ui_main_menu_view\nwait 1");
+    EXPECT_EQ(shown("DailyVideo"), 0);
 }
 
 } // namespace

@@ -3,10 +3,12 @@
 #include "game_support/GameTest.h"
 #include "meta/menus/mail/MailBoxManager.h"
 #include "platform/HttpClient.h"
+#include "records/AppCore.h"
 #include "records/economy/WalletModel.h"
 #include "records/menus/Mail.h"
 #include "records/menus/MailBoxData.h"
 #include "records/menus/UISeenModel.h"
+#include "records/time/AppTime.h"
 #include "server/Mail.h"
 #include "services/accounts/AuthManager.h"
 #include "services/accounts/backend/AppServices.h"
@@ -68,7 +70,12 @@ TEST(MailBody, MailWithoutAnEndComesFirstOldestFirstThenTheSoonestToEnd) {
 class MailBox : public GameTest {
 protected:
     void SetUp() override {
-        LaunchReturning();
+        // At noon, so that no day ends, and no data pass fetches, while a test moves the clock on.
+        std::filesystem::copy(std::filesystem::path(__FILE__).parent_path() / "../../fixtures/returning_player",
+                              Platform::Folders::Persistent(), std::filesystem::copy_options::recursive);
+        BootstrapItemAsync::OnEndRefresh.Add(this, [this](const std::string& name) { Steps.push_back(name); });
+        Game.emplace(Driver::Options{.Host = {.Shown = GameHost::Output::None, .Services = {.Offline = true}},
+                                     .Clock = DateTime::TryParse("2026-03-04T12:00:00Z")});
         server.emplace();
         Platform::HttpNetwork::SetOffline(false);
         FinishStartUp();
@@ -173,6 +180,32 @@ TEST_F(MailBox, AGiftWhoseClaimWasCutShortIsPaidOnceAtTheNextFetch) {
     EXPECT_FALSE(Find(gift));
     Fetch();
     EXPECT_EQ(Coins(), before + 500);
+}
+
+/// The game's clock, moved on.
+struct ShiftedClock final : IDateTimeClock {
+    DateTime Now() const override { return Base->Now() + Shift; }
+    bool Compare(const IDateTimeClock* other) const override { return other == this; }
+
+    Shared<IDateTimeClock> Base;
+    TimeSpan Shift;
+};
+
+TEST_F(MailBox, MailSentAfterAFetchShowsOnlyOnceTheCooldownHasPassed) {
+    Fetch();
+    Send({.Header = "New"});
+    Await(Manager().FetchMail());
+    EXPECT_EQ(Manager().GetUnreadCount(), 0);
+    const auto clock = New<ShiftedClock>();
+    clock->Base = AppCore::Time().Client.Clock;
+    clock->Shift = TimeSpan::FromSeconds(MailBoxManager::FetchCooldownSeconds - 5);
+    AppCore::Time().Client.Clock = clock;
+    Await(Manager().FetchMail());
+    EXPECT_EQ(Manager().GetUnreadCount(), 0);
+    clock->Shift = TimeSpan::FromSeconds(MailBoxManager::FetchCooldownSeconds + 1);
+    Await(Manager().FetchMail());
+    EXPECT_EQ(Manager().GetUnreadCount(), 1);
+    AppCore::Time().Client.Clock = clock->Base;
 }
 
 TEST_F(MailBox, OfflineTheLocalMailIsStillListed) {

@@ -3,8 +3,13 @@
 #include "game_support/GameTest.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/store/NotEnoughCurrencySystem.h"
+#include "meta/store/screens/MiniStoreSlice.h"
+#include "meta/store/screens/NotEnoughCoinsOrKeysSlice.h"
 #include "meta/store/screens/NotEnoughOtherCurrencySlice.h"
+#include "meta/store/widgets/ProductWidgets.h"
 #include "records/economy/ProductData.h"
+#include "records/economy/ShopData.h"
+#include "records/economy/WalletModel.h"
 #include "ui/UIManager.h"
 
 namespace VORN::Tarnox {
@@ -72,6 +77,60 @@ TEST_F(NotEnoughCurrency, ATokenTypeOffersTheFreeTokenBoxOnceAndMarksItWithTheGr
     Offers().Show(CurrencyType::Guitar);
     Play("wait-view ui_not_enough_other_currency_view");
     EXPECT_EQ(Screen()->BuyableProduct()->Id, "token_box");
+}
+
+TEST_F(NotEnoughCurrency, AKeyReviveWithoutKeysSellsTheSmallestPackThatCoversItAndRevives) {
+    Profile().Wallet->SetCurrency(CurrencyType::Coins, 1500);
+    Profile().Wallet->SetCurrency(CurrencyType::Keys, 0);
+    Play("tap PlayButton\nwait-view ui_run_revive_view\nwait 0.5\ntap KeysButton\n"
+         "wait-view ui_not_enough_coins_or_keys_view\nexpect-text 1 Keys needed");
+    std::vector<std::string> shown;
+    for (const Shared<ShopWidgetData>& cell : Scene::FindComponent<NotEnoughCoinsOrKeysSlice>()->ShownCells())
+        shown.push_back(cell->Product()->Id);
+    EXPECT_THAT(shown, testing::ElementsAre("keys_small", "keys_medium", "keys_large"));
+
+    for (const Ref<CurrencyShopWidget>& tile : Scene::FindComponents<CurrencyShopWidget>())
+        if (tile->ProductData && tile->ProductData->Id == "keys_small")
+            tile->HandleOnClickPurchaseButton();
+    Play("frames 2");
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), 0);
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Keys), 1) << "two bought, one spent on the revive";
+    Play("wait-state Playing");
+}
+
+TEST_F(NotEnoughCurrency, MissingCoinsShowTheSmallestCoveringPackAndTheNextOrTheLargest) {
+    for (const auto& [missing, expected] : std::vector<std::pair<int, std::vector<std::string>>>{
+             {2000, {"coins_medium", "coins_large", "coins_small"}},
+             {5000, {"coins_large", "coins_medium", "coins_small"}},
+             {50000, {"coins_small", "coins_medium", "coins_large"}}}) {
+        Offers().Show(CurrencyType::Coins, missing, [](bool) { UIManager::Navigation().GoBack(); });
+        Play("wait-view ui_not_enough_coins_or_keys_view");
+        std::vector<std::string> shown;
+        for (const Shared<ShopWidgetData>& cell : Scene::FindComponent<NotEnoughCoinsOrKeysSlice>()->ShownCells())
+            shown.push_back(cell->Product()->Id);
+        EXPECT_EQ(shown, expected) << missing;
+        Play("back\nwait-view ui_main_menu_view");
+    }
+}
+
+TEST_F(NotEnoughCurrency, TheCountersOpenTheMiniStoreWhoseTileBuysOnceForATapAndADoubleTap) {
+    Profile().Wallet->SetCurrency(CurrencyType::Keys, 10);
+    const int coins = Profile().Wallet->GetCurrency(CurrencyType::Coins);
+    Play("frames 30\ntap Coins\nwait-view ui_mini_store_view");
+    std::vector<std::string> shown;
+    for (const Shared<ShopWidgetData>& cell : Scene::FindComponent<MiniStoreSlice>()->ShownCells())
+        shown.push_back(cell->Product()->Id);
+    EXPECT_THAT(shown, testing::ElementsAre("coins_small", "coins_medium", "coins_large", "keys_small", "keys_medium",
+                                            "keys_large"));
+
+    for (const Ref<CurrencyShopWidget>& tile : Scene::FindComponents<CurrencyShopWidget>())
+        if (tile->ProductData && tile->ProductData->Id == "coins_medium") {
+            tile->HandleOnClickPurchaseButton();
+            tile->HandleOnClickPurchaseButton();
+        }
+    Play("wait-view ui_get_single_reward_view\nwait 2");
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), coins + 3000);
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Keys), 0);
 }
 
 } // namespace

@@ -117,6 +117,21 @@ TEST_F(Results, ABonusIsPaidCountedOnAndFollowedByTheDoubler) {
     Play("back\nwait-view ui_main_menu_view");
 }
 
+TEST_F(Results, TheDoublerIsOfferedToAllAndATapShortOfKeysOpensTheOfferOfKeys) {
+    Profile().Stats->SetHighscore(1'000'000);
+    Profile().Wallet->SetCurrency(CurrencyType::Keys, 0);
+    PauseWith(10, 120);
+    Leave();
+    AwaitCountUp();
+
+    const auto offer = Scene::FindComponent<EndRunCoinWidget>(true);
+    offer->Owner().SetActive(true);
+    offer->ShowCoinDoubler();
+    Play("tap BuyDoubler\nwait-view ui_not_enough_coins_or_keys_view\nexpect-text 60 Keys needed");
+    EXPECT_FALSE(EndRunCoinWidget::OwnsCoinDoubler());
+    Play("back\nwait-view ui_end_run_view");
+}
+
 TEST_F(Results, TheVideoOffersThePickedUpCoinsWithinItsBounds) {
     Profile().Stats->SetHighscore(1'000'000);
     PauseWith(10, 0);

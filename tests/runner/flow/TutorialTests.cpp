@@ -1,3 +1,4 @@
+#include "core/Format.h"
 #include "engine/assets/Assets.h"
 #include "foundation/signals/EventVariable.h"
 #include "game_support/GameTest.h"
@@ -47,6 +48,29 @@ TEST_F(Tutorial, APlayerWhoFollowsEveryCueNeverCrashesAndRidesAFreeBoard) {
     Game->WaitUntil("the tutorial's end", [] { return Profile().Tutorial->RunTutorialCompleted; });
     EXPECT_FALSE(tutorial->ShowTutorialUI());
 }
+
+// Each lesson's arrow shows once its move clears what comes: pressed at once, or as late as a beginner.
+class LessonWindow : public GameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(LessonWindow, EveryMovePressedThatLongAfterItsArrowClears) {
+    LaunchFrom("new_player");
+    Play("wait-view ui_main_menu_ftue_view \n tap PlayButton \n wait-view ui_tutorial_view");
+    struct : Trackable {
+        int Count = 0;
+    } rewinds;
+    Assets::Load<TutorialSystem>("tutorial_system")->PlayerRewindTriggered.Add(&rewinds, [&] { ++rewinds.Count; });
+    for (const auto& [cue, key] : {std::pair("TutorialArrowUp", "up"),
+                                   {"TutorialArrowDown", "down"},
+                                   {"TutorialArrowLeft", "left"},
+                                   {"TutorialArrowRight", "right"}}) {
+        Play(Format("wait-event {0} \n frames {1} \n key {2}", cue, GetParam(), key));
+    }
+    Play("wait-event DisplayFreshMoves");
+    EXPECT_EQ(rewinds.Count, 0);
+}
+
+// Every tenth of a second up to a beginner's answer.
+INSTANTIATE_TEST_SUITE_P(Frames, LessonWindow, testing::Range(0, ReactionFrames + 1, 6));
 
 } // namespace
 } // namespace VORN::Tarnox

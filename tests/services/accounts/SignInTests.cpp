@@ -3,10 +3,13 @@
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "platform/PlayGamesSdk.h"
+#include "platform/Preferences.h"
 #include "platform/SignInPrompt.h"
 #include "services/accounts/auth/AuthExceptions.h"
 #include "services/accounts/auth/DefaultAuthService.h"
+#include "services/accounts/signin/AppleDeviceAuthentication.h"
 #include "services/accounts/signin/FacebookAuthentication.h"
+#include "services/accounts/social/AppleDeviceSocialProviders.h"
 #include "services/accounts/social/FacebookSocialProvider.h"
 #include "services/accounts/social/PlayGamesSocialProvider.h"
 #include "support/EngineTest.h"
@@ -160,6 +163,42 @@ TEST_F(SignIn, EachPlayGamesCodeIsFreshAndGoodOnce) {
     connecting = play->ConnectToProvider();
     Cancel();
     EXPECT_FALSE(Await(connecting)) << "A cancelled sign-in after a sign-out";
+}
+
+using AppleDevices = EngineTest;
+
+TEST_F(AppleDevices, TheirServicesRefuseAtOnceHereAndNothingIsStored) {
+    const auto failure = [](const AnyTask& task) {
+        RunUntil([&] { return task.IsCompleted(); });
+        return ExceptionMessage(task.Error());
+    };
+    EXPECT_EQ(failure(Auth::GameCenter::GameCenterAuthentication(Log::Null()).RequestCredentials({})),
+              "RequestCredentials called but GameCenter is not available");
+    EXPECT_EQ(failure(Auth::AppleSignIn::AppleSignInAuthentication(Log::Null()).RequestCredentials({})),
+              "RequestCredentials called but AppleSignIn is not available");
+    EXPECT_EQ(failure(Auth::Amazon::AmazonAuthentication(Log::Null()).RequestCredentials({})),
+              "RequestCredentials called but Amazon Login is not available");
+
+    Auth::GameCenter::GameCenterPlugin::OnRequestCredentialsComplete(0, {}); // Nothing pending: ignored.
+    const auto request = Await(Auth::GameCenter::GameCenterPlugin().StartAuthRequest({}));
+    EXPECT_TRUE(request.IsDone);
+    EXPECT_EQ(request.Error, "GameCenter only works on Apple Devices.");
+    EXPECT_EQ(Await(Auth::AppleSignIn::AppleSignInPlugin().StartAuthRequest({})).Error,
+              "AppleSignIn only works on Apple Devices.");
+    EXPECT_EQ(Await(Auth::AppleSignIn::AppleSignInPlugin().GetCredentialState("someone", {})),
+              Auth::AppleSignIn::AppleUserCredentialState::NotFound);
+
+    Platform::Preferences::DeleteKey(GameCenterSocialProvider::TimesCancelledKey);
+    GameCenterSocialProvider gameCenter(Log::Null());
+    EXPECT_FALSE(Await(gameCenter.ConnectToProvider()));
+    EXPECT_EQ(Platform::Preferences::GetInt(GameCenterSocialProvider::TimesCancelledKey), 1) << "Counted as a cancel";
+    Platform::Preferences::SetString(SignInWithAppleSocialProvider::UserIDKey, "apple-user");
+    Platform::Preferences::SetString(SignInWithAppleSocialProvider::TokenKey, "apple-token");
+    SignInWithAppleSocialProvider apple(Log::Null());
+    EXPECT_TRUE(Await(apple.InitializeProviderAsync(true)));
+    EXPECT_FALSE(apple.IsConnected()) << "A stored sign-in that the service does not know is dropped";
+    EXPECT_EQ(Platform::Preferences::GetString(SignInWithAppleSocialProvider::TokenKey), "");
+    EXPECT_FALSE(Await(AmazonSocialProvider(Log::Null()).ConnectToProvider()));
 }
 
 TEST(SignInLog, TokensAreMasked) {

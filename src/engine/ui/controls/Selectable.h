@@ -74,6 +74,7 @@ public:
     float NormalizedValue() const { return InverseLerp(_min, _max, _value); }
     float MinValue() const { return _min; }
     float MaxValue() const { return _max; }
+    bool WholeNumbers() const { return _wholeNumbers; }
     void SetRange(float min, float max);
 
     void OnPointerDown(const PointerEventData& pointer) override;

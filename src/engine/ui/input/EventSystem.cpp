@@ -3,7 +3,10 @@
 #include "core/EngineLog.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/controls/Selectable.h"
+#include "engine/ui/input/KeyboardControl.h"
 #include "engine/ui/text/TextLabel.h"
 #include "platform/Input.h"
 
@@ -60,6 +63,23 @@ public:
     }
 
     bool IsOverUI() const { return _hitFrame == Time::FrameCount(); }
+    bool IsDown() const { return _down; }
+
+    /// Presses and releases a control, as a finger would that taps its centre.
+    void Click(SceneObject& control, Vec2 centre) {
+        if (_down)
+            return;
+        const Ref<Graphic> hit = EventSystem::Raycast(centre);
+        _pointer.Position = centre;
+        _pointer.Hit = hit ? &hit->Owner() : &control;
+        _down = true;
+        _pointer.PressPosition = centre;
+        _pointer.PressCamera = hit ? hit->GetCanvas()->WorldCamera() : nullptr;
+        Hover(_pointer.Hit);
+        _pressed = &control;
+        Send(_pressed, &IPressHandler::OnPointerDown);
+        Release(true);
+    }
 
 private:
     template <class Handler>
@@ -146,8 +166,189 @@ private:
 };
 
 PointerTracker tracker;
-const FrameHook track(FramePhase::Input, [] { tracker.Step(); });
-const FrameHook forget(FramePhase::Shutdown, [] { tracker = {}; });
+
+/// A control that the keys can reach now: it shows, and a finger at its centre would press it.
+struct KeyTarget {
+    Ref<SceneObject> Object;
+    Rect Area;
+    const KeyboardControl* Role = nullptr;
+
+    bool IsPrimary() const { return Role && (Role->Primary || Role->AnyKey); }
+};
+
+/// A control that covers nearly the whole screen is a backdrop that closes something, not a button to visit.
+constexpr float BackdropShare = 0.8f;
+
+const KeyboardControl* RoleOf(SceneObject& object) {
+    const KeyboardControl* role = nullptr;
+    for (SceneObject* each = &object; each; each = ParentOf(*each)) {
+        for (const auto& component : each->Components()) {
+            if (const auto* found = AsHandler<KeyboardControl>(*component)) {
+                if (found->Skip)
+                    return found;
+                if (each == &object)
+                    role = found;
+            }
+        }
+    }
+    return role;
+}
+
+std::vector<KeyTarget> KeyTargets() {
+    std::vector<KeyTarget> targets;
+    const float screen = static_cast<float>(Screen::Width()) * static_cast<float>(Screen::Height());
+    for (const VisibleObject& visible : EventSystem::VisibleObjects()) {
+        SceneObject* object = visible.Object.Get();
+        if (!object || visible.ScreenRect.width < 1 || visible.ScreenRect.height < 1 ||
+            !std::ranges::any_of(
+                object->Components(), [](const auto& each) { return AsHandler<IPressHandler>(*each); }))
+            continue;
+        if (const auto* selectable = object->GetComponent<Selectable>().Get();
+            selectable && !selectable->IsInteractable())
+            continue;
+        const Ref<Graphic> hit = EventSystem::Raycast(visible.ScreenRect.Center());
+        if (!hit || NearestWith<IPressHandler>(&hit->Owner()) != object)
+            continue;
+        const KeyboardControl* role = RoleOf(*object);
+        if (role && role->Skip)
+            continue;
+        KeyTarget target{object, visible.ScreenRect, role};
+        if (!target.IsPrimary() && visible.ScreenRect.width * visible.ScreenRect.height > BackdropShare * screen)
+            continue;
+        targets.push_back(target);
+    }
+    return targets;
+}
+
+/// Top to bottom, then left to right, as a page is read; y grows upwards.
+bool ReadsBefore(const KeyTarget& a, const KeyTarget& b) {
+    const float rowTolerance = std::min(a.Area.height, b.Area.height) / 2;
+    const float aTop = a.Area.y + a.Area.height, bTop = b.Area.y + b.Area.height;
+    if (std::abs(aTop - bTop) > rowTolerance)
+        return aTop > bTop;
+    return a.Area.x < b.Area.x;
+}
+
+/// The nearest control that lies that way, favouring those straight ahead; null if there is none.
+const KeyTarget* Toward(const std::vector<KeyTarget>& targets, const KeyTarget& from, Vec2 direction) {
+    const KeyTarget* best = nullptr;
+    float bestCost = 0;
+    for (const KeyTarget& target : targets) {
+        const Vec2 offset = target.Area.Center() - from.Area.Center();
+        const float ahead = glm::dot(offset, direction);
+        if (target.Object.Get() == from.Object.Get() || ahead <= 1)
+            continue;
+        const float aside = std::abs(glm::dot(offset, Vec2(direction.y, -direction.x)));
+        if (const float cost = ahead + 2 * aside; !best || cost < bestCost) {
+            best = &target;
+            bestCost = cost;
+        }
+    }
+    return best;
+}
+
+/// Moves the focus between controls and presses them for the keys of each frame.
+class KeyboardNavigator {
+public:
+    void Step() {
+        const Touch* touch = Input::CurrentTouch();
+        if (touch && !touch->IsFromKey && touch->Phase == TouchPhase::Began)
+            _focused = nullptr;
+        // It loses the focus once it goes away or something covers it, and the next key starts afresh.
+        if (_focused && !IsReachable(*_focused))
+            _focused = nullptr;
+        for (const NavigationKey key : Input::NavigationKeys())
+            Handle(key);
+    }
+
+    Ref<SceneObject> Focused() const { return _focused; }
+
+private:
+    static bool IsReachable(SceneObject& object) {
+        const auto* rect = dynamic_cast<const RectTransform*>(&object.GetTransform());
+        if (!object.ActiveInHierarchy() || !rect)
+            return false;
+        const Ref<Graphic> hit = EventSystem::Raycast(ScreenRectOf(*rect).Center());
+        return hit && NearestWith<IPressHandler>(&hit->Owner()) == &object;
+    }
+
+    void Handle(NavigationKey key) {
+        if (tracker.IsDown())
+            return;
+        const std::vector<KeyTarget> targets = KeyTargets();
+        const auto focused =
+            std::ranges::find(targets, _focused.Get(), [](const KeyTarget& target) { return target.Object.Get(); });
+        const KeyTarget* primary = nullptr;
+        for (const KeyTarget& target : targets) { // the frontmost, as they come back to front
+            if (target.IsPrimary())
+                primary = &target;
+        }
+        if (focused == targets.end()) {
+            _focused = nullptr;
+            if (primary && (primary->Role->AnyKey || key == NavigationKey::Submit))
+                return Press(*primary);
+            if (key == NavigationKey::Submit && targets.size() == 1)
+                return Press(targets.front());
+            if (key == NavigationKey::Submit || key == NavigationKey::Other || targets.empty())
+                return;
+            _focused = primary ? primary->Object : std::ranges::min(targets, ReadsBefore).Object;
+            return;
+        }
+        Slider* slider = _focused->GetComponent<Slider>().Get();
+        switch (key) {
+        // A slider would take the press for a touch at its middle; the screen's main button is what is meant.
+        case NavigationKey::Submit:
+            if (slider && primary)
+                return Press(*primary);
+            return slider ? void() : Press(*focused);
+        case NavigationKey::Other: return;
+        case NavigationKey::Next:
+        case NavigationKey::Previous: return Cycle(targets, *focused, key == NavigationKey::Next);
+        case NavigationKey::Left:
+        case NavigationKey::Right:
+            if (slider)
+                return Nudge(*slider, key == NavigationKey::Right ? 1 : -1);
+            return Move(targets, *focused, key == NavigationKey::Right ? Vec2(1, 0) : Vec2(-1, 0));
+        case NavigationKey::Up: return Move(targets, *focused, Vec2(0, 1));
+        case NavigationKey::Down: return Move(targets, *focused, Vec2(0, -1));
+        }
+    }
+
+    void Press(const KeyTarget& target) { tracker.Click(*target.Object, target.Area.Center()); }
+
+    void Move(const std::vector<KeyTarget>& targets, const KeyTarget& from, Vec2 direction) {
+        if (const KeyTarget* next = Toward(targets, from, direction))
+            _focused = next->Object;
+    }
+
+    void Cycle(std::vector<KeyTarget> targets, const KeyTarget& from, bool forward) {
+        std::ranges::stable_sort(targets, ReadsBefore);
+        const auto at =
+            std::ranges::find(targets, from.Object.Get(), [](const KeyTarget& target) { return target.Object.Get(); });
+        const auto index = static_cast<size_t>(at - targets.begin());
+        _focused = targets[(index + (forward ? 1 : targets.size() - 1)) % targets.size()].Object;
+    }
+
+    /// A twentieth of the range, or one for whole numbers.
+    static void Nudge(Slider& slider, int steps) {
+        const float range = slider.MaxValue() - slider.MinValue();
+        const float step = slider.WholeNumbers() ? 1 : range / 20;
+        slider.SetValue(slider.Value() + static_cast<float>(steps) * step);
+    }
+
+    Ref<SceneObject> _focused;
+};
+
+KeyboardNavigator navigator;
+
+const FrameHook track(FramePhase::Input, [] {
+    tracker.Step();
+    navigator.Step();
+});
+const FrameHook forget(FramePhase::Shutdown, [] {
+    tracker = {};
+    navigator = {};
+});
 
 } // namespace
 
@@ -163,6 +364,16 @@ Ref<Graphic> EventSystem::Raycast(Vec2 screenPoint) {
         }
     }
     return front;
+}
+
+Ref<SceneObject> EventSystem::Focused() {
+    return navigator.Focused();
+}
+
+std::optional<Rect> EventSystem::FocusedRect() {
+    const Ref<SceneObject> focused = navigator.Focused();
+    const auto* rect = focused ? dynamic_cast<const RectTransform*>(&focused->GetTransform()) : nullptr;
+    return rect ? std::optional(ScreenRectOf(*rect)) : std::nullopt;
 }
 
 bool EventSystem::IsPointerOverUI() {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/input/PointerEvents.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,12 @@ Ref<Graphic> Raycast(Vec2 screenPoint);
 bool IsPointerOverUI();
 /// The active UI objects that are neither faded out nor masked away, back to front. They may be covered by others.
 std::vector<VisibleObject> VisibleObjects();
+
+/// The control that the keys have given the focus, while it can still be reached; null before the first key, and
+/// again after a touch.
+Ref<SceneObject> Focused();
+/// Where the focused control is on the screen, in pixels.
+std::optional<Rect> FocusedRect();
 
 } // namespace EventSystem
 } // namespace VORN

@@ -9,6 +9,7 @@
 #include "foundation/common/SystemProvider.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/ads/AdPlacementsManager.h"
+#include "meta/rewards/LootTableContentPopupStateInfo.h"
 #include "meta/rewards/RewardViewSystem.h"
 #include "platform/Preferences.h"
 #include "profile/ProfileManager.h"
@@ -16,6 +17,7 @@
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/ads/AdPlacementsModel.h"
+#include "records/economy/LootTableData.h"
 #include "records/economy/RewardItemData.h"
 #include "records/menus/UISeenModel.h"
 #include "records/time/AppTime.h"
@@ -57,6 +59,9 @@ RewardViewSystem* RewardViews() {
 } // namespace
 
 void DailyVideoAdWatchingControl::UpdateVisuals() {
+    // New game data or a merged profile may come before any host bound the control.
+    if (!AdPlacementData)
+        return;
     RewardedAdWatchingControl::UpdateVisuals();
     if (_amountLocalized)
         _amountLocalized->SetText(Reward ? std::to_string(Reward->Value) : std::string{});
@@ -110,10 +115,20 @@ void DailyVideoAdWatchingControl::UpdateVisuals() {
 void DailyVideoAdWatchingControl::ShowExtraInformation(const RewardTypeVisuals& visuals) {
     if (_amountLocalized)
         _amountLocalized->Owner().SetActive(visuals.ShowAmountText);
-    // TODO(loot-box-content): the info button opens the box's contents once that popup exists; until then it stays
-    // off whatever the entry says.
     if (_infoButton)
-        _infoButton->Owner().SetActive(false);
+        _infoButton->Owner().SetActive(visuals.ShowInfo);
+}
+
+void DailyVideoAdWatchingControl::ShowLootBoxContent() {
+    if (!Reward || Reward->Type != RewardType::LootBox)
+        return;
+    const auto boxes = GameDataManager::Instance().LootBoxes();
+    auto box = boxes ? boxes->GetLootBoxData(Reward->ID) : nullptr;
+    if (!box)
+        return;
+    auto info = New<LootTableContentPopupStateInfo>();
+    info->LootBoxData = std::move(box);
+    UIManager::Navigation().QueueNavigation(ViewConfigIds::UiLootBoxContentPopupView, std::move(info));
 }
 
 void DailyVideoAdWatchingControl::WatchAdButton_OnWatchedAdSuccess() {
@@ -171,6 +186,8 @@ void MainMenuAdWatchingControl::SetBackFromAdWatch(bool back) {
 }
 
 void MainMenuAdWatchingControl::UpdateVisuals() {
+    if (!AdPlacementData)
+        return;
     DailyVideoAdWatchingControl::UpdateVisuals();
     RefreshVisualState();
 }
@@ -226,6 +243,7 @@ VORN_REFLECT(RewardTypeVisuals) {
 VORN_REFLECT(DailyVideoAdWatchingControl, RewardedAdWatchingControl) {
     FIELDS(_extraRewardsVisualsRoot, _highValueRewardVisuals, _bundleRewardVisuals, _extraRewardsVisuals,
            _amountLocalized, _infoButton);
+    METHOD(ShowLootBoxContent);
 }
 VORN_REFLECT(MainMenuAdWatchingControl, DailyVideoAdWatchingControl) {
     FIELDS(_buttonAnimation, _timer, _timerPadding, _goldBackground);

@@ -29,6 +29,8 @@ class DailyVideoAdWatchingControl : public RewardedAdWatchingControl {
 public:
     AdPlacementOptionsId GetAdPlacementOptionsId() const override { return AdPlacementOptionsId::DailyVideoID; }
     void UpdateVisuals() override;
+    /// What the box on offer may hold; nothing for another kind of reward. The home screen's button has no info.
+    void ShowLootBoxContent();
 
 protected:
     void WatchAdButton_OnWatchedAdSuccess() override;

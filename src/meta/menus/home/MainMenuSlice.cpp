@@ -31,9 +31,9 @@ namespace VORN::Tarnox {
 void MainMenuSlice::PrepareShow() {
     BaseMainMenuSlice::PrepareShow();
     if (const auto info = Payload<MainMenuStateInfo>())
-        _interstitialsControl->SetPreviousView(std::exchange(info->PreviousView, {}));
+        _interstitialsControl->AssignStateInfo(std::exchange(info->PreviousView, {}));
 
-    UIManager::Navigation().OnGoBack.Add(this, [this] { _interstitialsControl->HandleGoBack(); });
+    UIManager::Navigation().OnGoBack.Add(this, [this] { _interstitialsControl->HandleNavigationManagerGoBack(); });
     AppManagers::Profiles().Current->Stats->OnChanged.Add(this, &MainMenuSlice::RefreshHighscore);
     AppManagers::Profiles().OnProfileMerged.Add(this, &MainMenuSlice::RefreshUI);
     Ads::AdManager::Instance().OnAnyAdClosed.Add(this, &MainMenuSlice::OnAnyAdClosed);

@@ -33,9 +33,8 @@ void EndRunCoinDoubler::DoubleCoinsButton_Clicked() {
 }
 
 void EndRunCoinDoubler::ShowOwned(bool owned) {
-    // TODO(not-enough-currency): offer it also to those who cannot afford it, once their tap leads somewhere.
-    _purchaseCoinDoublerGroup->SetActive(
-        !owned && AppManagers::Profiles().Current->Wallet->CanAfford(*_doubleCoinsProduct->Cost));
+    // Offered to all: a player short of keys is taken to the offer of keys.
+    _purchaseCoinDoublerGroup->SetActive(!owned);
     _coinDoublerOwnedGroup->SetActive(owned);
 }
 

@@ -149,7 +149,7 @@ void EndRunSlice::ProcessFeedback() {
     _feedbackQueue.OnDone.RemoveAll(this);
     _feedbackQueue.Clear();
     _feedbackQueue.OnDone.Add(this, &EndRunSlice::HandleFeedbackDone);
-    _interstitialControl->requestedReRun = false;
+    _interstitialControl->SetRequestedReRun(false);
 
     _feedbackQueue.Enqueue(New<InterstitialUIFeedback>(_interstitialControl));
     if (runner.RunSessionData.IsNewHighScore) {
@@ -248,7 +248,7 @@ void EndRunSlice::StartRun() {
 }
 
 void EndRunSlice::ReRun() {
-    _interstitialControl->requestedReRun = true;
+    _interstitialControl->SetRequestedReRun(true);
     if (EndRunGroup() == GeneralData::EndRunGroupReRunInterstitial && _interstitialControl->AttemptShowInterstitial())
         Ads::AdManager::Instance().OnAnyAdClosed.Add(this, &EndRunSlice::RaiseStartedRun);
     else

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "meta/store/widgets/ShopWidget.h"
+
+namespace VORN::Tarnox {
+
+class ImageLoader;
+class PriceDisplay;
+class PurchaseDisplay;
+class RichTextLocalized;
+class VORNButton;
+
+/// A product's card: its name, description, icon and price, and the mark that it is owned. Store tiles pass no
+/// callback, as their own buttons buy; another owner hears its buy button through `SetData`.
+class ProductWidget : public Component {
+public:
+    virtual void SetData(Shared<Tarnox::ProductData> product, Delegate<Shared<Tarnox::ProductData>> onTryPurchase = {});
+    virtual void Refresh();
+    virtual void Cleanup() {}
+
+    const Shared<Tarnox::ProductData>& ProductData() const { return _productData; }
+    bool IsOwned() const { return _isOwned; }
+
+protected:
+    virtual void SetProductItemVisuals(const Tarnox::ProductData& product);
+    virtual void SetNameAndDescription(const Tarnox::ProductData& product);
+    virtual void SetPrice(const Tarnox::ProductData& product);
+    virtual void InitializeButtons();
+
+private:
+    VORN_REFLECTED;
+    void OnPurchaseButtonPressed() { _onTryPurchase(_productData); }
+    void OnDestroy() override;
+
+    // All may be unset.
+    Ref<RichTextLocalized> _productName, _productDescription;
+    Ref<PriceDisplay> _priceDisplay;
+    Ref<ImageLoader> _productIconLoader;
+    Ref<SceneObject> _ownedGroup;
+    Ref<VORNButton> _purchaseButton;
+
+    Delegate<Shared<Tarnox::ProductData>> _onTryPurchase;
+    Shared<Tarnox::ProductData> _productData;
+    bool _isOwned = false;
+    bool _buttonsBound = false;
+};
+
+/// A tile that sells the product of its cell.
+// TODO(store): the promotion that backs a cell, with its texts, countdown and view button.
+class ProductShopWidget : public ShopWidget {
+public:
+    bool ShouldShowWidget(const Tarnox::ShopWidgetData& data) override;
+    void RefreshWidget() override;
+    virtual bool IsAlreadyOwned() const { return false; }
+
+protected:
+    void OnCreate() override;
+    virtual void BuildProduct();
+
+    Ref<ProductWidget> _productWidget; ///< May be unset.
+
+private:
+    VORN_REFLECTED;
+    Ref<SceneObject> _alreadyOwned;  ///< May be unset.
+    Ref<VORNButton> _purchaseButton; ///< May be unset.
+};
+
+/// A pack of one currency: its amount, and its price.
+class CurrencyShopWidget final : public ProductShopWidget {
+public:
+    void RefreshWidget() override;
+
+protected:
+    void BuildProduct() override;
+
+private:
+    VORN_REFLECTED;
+    Ref<RichTextLocalized> _currentProductName; ///< The pack's amount.
+    Ref<PurchaseDisplay> _purchaseDisplay;
+    Ref<SceneObject> _bannerGroup; ///< Shown with the cell's text; may be unset.
+    Ref<RichTextLocalized> _bannerText;
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "content/gamedata/AssetCollection.h"
+#include "meta/store/purchase/PurchaseFlowController.h"
+#include "ui/scrolling/UIRecycleScrolling.h"
+
+namespace VORN::Tarnox {
+
+struct ShopWidgetData;
+
+/// How many cells of a grid a tile takes.
+struct LayoutCellSize {
+    unsigned SizeX = 1, SizeY = 1;
+    bool operator==(const LayoutCellSize&) const = default;
+};
+
+/// A tile of a store page, bound to one cell of the shop's game data. Its host asks the template whether a cell is
+/// shown at all, then binds an instance with `BuildElement`; the tile refreshes itself when a product that concerns it
+/// is bought anywhere, or hides itself and tells its host, which drops its slot.
+class ShopWidget : public UIRecycleScrollingElement {
+public:
+    using LayoutCallback = Delegate<Ref<ShopWidget>>;
+
+    /// Asked on the template.
+    virtual bool ShouldShowWidget(const ShopWidgetData&) { return true; }
+    /// The badge path of the cell; empty without a promotion.
+    virtual std::string GetBreadcrumbNotificationPath(const ShopWidgetData& data);
+    virtual void BuildElement(Shared<ShopWidgetData> data, int index, LayoutCallback onUpdateLayout);
+    virtual void HandlePurchaseCompleted(const Shared<ProductData>& product);
+    virtual void RefreshWidget() = 0;
+    virtual void HandleOnClickPurchaseButton();
+    virtual bool InterestedInProduct(const ProductData& product);
+
+    void Refresh() { RefreshWidget(); }
+    /// Ignored without a product, or while this tile's last purchase is going on.
+    void TryToPurchase(Shared<Tarnox::ProductData> productData, RewardOrigin origin);
+    /// Whether a skin in a bundle makes a tile that sells `data` refresh.
+    static bool CompareBaseSkinnables(const RewardItemData& item, const Tarnox::ProductData& data);
+
+    LayoutCellSize WidgetLayoutCellSize; ///< The cells that it takes in a grid.
+    int Index = 0;
+    Shared<Tarnox::ShopWidgetData> ShopWidgetData; ///< Null before the first binding.
+    Shared<Tarnox::ProductData> ProductData;       ///< What it shows or sells now; set by each kind.
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void Update() override { _purchaseFlowController.Tick(); }
+
+    LayoutCallback _onUpdateLayout;
+    PurchaseFlowController _purchaseFlowController;
+
+private:
+    VORN_REFLECTED;
+    bool _isPurchaseInProgress = false;
+};
+
+/// The tile templates by widget type: each template's name is the type that the shop's cells give.
+class ShopWidgetCollection final : public AssetCollection<ShopWidget> {};
+
+} // namespace VORN::Tarnox
