@@ -1,5 +1,6 @@
 #include "content/gamedata/GameDataManager.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game_support/GameTest.h"
@@ -69,6 +70,7 @@ TEST_F(RewardItems, EachKindShowsItsOwnLayoutAndText) {
     item->SetData(RewardItemData(RewardType::LootBox, "mystery_box"));
     EXPECT_EQ(Text(*item, "Name"),
               Localized(GameDataManager::Instance().LootBoxes()->GetLootBoxData("mystery_box")->Name));
+    EXPECT_EQ(Part(*item, "Icon").GetComponent<Image>()->GetSprite()->Name(), "icon_box_normal");
     item->SetData(RewardItemData(RewardType::Currency, "Keys", 3));
     item->SetData(RewardItemData(RewardType::LootBox, "no_such_box"));
     EXPECT_TRUE(Part(*item, "Item").ActiveSelf());

@@ -2,6 +2,7 @@
 
 #include "content/gamedata/GameDataManager.h"
 #include "core/Reflect.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "foundation/common/SystemProvider.h"
@@ -111,6 +112,11 @@ void RewardItemWidget::ShowLootBox(const std::string& id, bool show3DModel, bool
     if (show3DModel) {
         if (const Ref<SceneObject> model = _itemVisualsSystem->GetLootBoxMenuModel(_lootBoxData->VisualId))
             Instantiate(model.Get(), _3DModelRoot ? _3DModelRoot.Get() : &GetTransform());
+    } else if (Shared<Sprite> icon = _itemVisualsSystem->GetLootBoxIcon(_lootBoxData->VisualId); icon && _iconImage) {
+        // The visuals pair the look's id with its icon; only a look that they lack is loaded by that id.
+        if (_iconImageLoader)
+            _iconImageLoader->Clean();
+        _iconImage->SetSprite(std::move(icon));
     } else if (_iconImageLoader) {
         _iconImageLoader->Request(_lootBoxData->VisualId);
     }
