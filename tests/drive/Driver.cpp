@@ -117,6 +117,12 @@ void Driver::DoubleTap() {
     DeliverInput();
 }
 
+void Driver::Type(std::string_view text) {
+    Input::QueueText(text);
+    Input::QueueEditKey(EditKey::Enter);
+    DeliverInput();
+}
+
 void Driver::Back() {
     Input::QueueBack();
     DeliverInput();

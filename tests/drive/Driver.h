@@ -47,6 +47,8 @@ public:
     void Swipe(SwipeDirection direction);
     void DoubleTap();
     void Back();
+    /// Into the field that has the focus, then Enter.
+    void Type(std::string_view text);
     void Focus(bool focused);
     /// Runs frames until the game has taken everything that was queued with Input.
     void DeliverInput();

@@ -23,6 +23,7 @@ const ScriptCommand commands[] = {
     {"swipe left|right|up|down",
      [](Line line) { line.Game.Swipe(static_cast<SwipeDirection>(line.Choice(0, "left|right|up|down"))); }},
     {"double-tap", [](Line line) { line.Game.DoubleTap(); }},
+    {"type TEXT...", [](Line line) { line.Game.Type(line.Rest(0)); }},
     {"back", [](Line line) { line.Game.Back(); }},
     {"focus on|off", [](Line line) { line.Game.Focus(line.Choice(0, "on|off") == 0); }},
     {"tree", [](Line line) { line.Out << line.Game.Tree() << std::endl; }},

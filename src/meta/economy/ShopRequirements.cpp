@@ -53,6 +53,12 @@ public:
     bool Validate() override { return SchedulerManager::GetTimeSlotStatus(_rawValue).Happening; }
 };
 
+/// Every purchase is checked, paid and granted in one frame, so no payment ever waits for an answer.
+class RequirementHasDeferredPayments final : public AbstractRequirementInstance {
+public:
+    bool Validate() override { return false; }
+};
+
 } // namespace
 
 VORN_REQUIREMENT(IsProductOwned, RequirementProductOwned);
@@ -60,5 +66,6 @@ VORN_REQUIREMENT(NoDailyGift, RequirementNoDailyGift);
 VORN_REQUIREMENT(NoFacebookGift, RequirementNoFacebookGift);
 VORN_REQUIREMENT(NoPromotionsInGroup, RequirementNoPromotionsInGroup);
 VORN_REQUIREMENT(IsInTimeSlot, RequirementIsInTimeslot);
+VORN_REQUIREMENT(HasDeferredPayments, RequirementHasDeferredPayments);
 
 } // namespace VORN::Tarnox

@@ -27,8 +27,6 @@ VORN_REQUIREMENT(AnyUnclaimedCalendarReward, NothingOn);
 VORN_REQUIREMENT(HoursFromTopRunEnd, NothingOn);
 // TODO(missions): whether the set can be claimed.
 VORN_REQUIREMENT(UnclaimedMissionSet, NothingOn);
-// TODO(store): whether a payment is pending.
-VORN_REQUIREMENT(HasDeferredPayments, NothingOn);
 
 } // namespace
 } // namespace VORN::Tarnox

@@ -12,8 +12,8 @@ struct OutfitData : ISkinData {
     std::string ID; ///< Required; unique within the character, in any letter case. The first outfit is the default.
     std::string ReferenceId;         ///< "character.outfit".
     std::string UnlockProduct;       ///< The product id that buys it; empty for none.
-    std::string IconForegroundColor; ///< "#RRGGBB" of the portrait; nothing reads it yet.
-    std::string IconBackgroundColor; ///< "#RRGGBB" behind the portrait; nothing reads it yet.
+    std::string IconForegroundColor; ///< "#RRGGBB" of its skin button's icon; a wrong or empty text gives the default.
+    std::string IconBackgroundColor; ///< "#RRGGBB" behind that icon; a wrong or empty text gives the default.
 };
 
 struct CharacterData : SkinnableItemData {

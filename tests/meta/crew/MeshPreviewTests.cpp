@@ -37,7 +37,7 @@ constexpr const char* PreviewSlice = R"({preview_slice: {template: ui_slice, Sli
         HoverboardRenderImage: {renderImage: $BoardImage, boardModelRoot: $BoardHolder, thinkingOverlay: $BoardThinking},
         children: {BoardImage: {rect: fill, RenderImage: }, BoardThinking: {active: false, rect: [80, 80], Image: },
                    BoardModelRoot: , BoardHolder: {layer: 3DUI}}},
-      TokenWidget: {active: false, rect: [300, 300], MeshTokenBoostPreview: }}}}}})";
+      TokenWidget: {active: false, rect: [300, 300], MeshTokenBoostPreview: {tokenImageLoader: $}, SeasonHuntTokenImageLoader: }}}}}})";
 
 Shared<ProductData> Product(RewardType type, std::string item) {
     const auto product = New<ProductData>();

@@ -100,36 +100,36 @@ TEST_F(Shop, RewardsThatCannotArriveAreNotAvailable) {
 }
 
 TEST_F(Shop, SaleEndsWithItsSlotAndAProductSaleBeatsAGroupSale) {
-    Change("products", R"({"products": {"hoverboard": {"cost": {"value": 75}}}})");
+    Change("products", R"({"products": {"hoverboard_single": {"cost": {"value": 75}}}})");
     Change("scheduler", R"({"timeSlots": [{"id": "once", "startTime": "2025-01-06T10:00:00Z", "duration": 14400}]})");
     Promote(
-        R"("productSales": [{"productGroupID": "single_use_boosts", "discountPercentage": 0.25}, {"productID": "hoverboard", "discountPercentage": 0.5}, {"productID": "coins_small", "replacementProduct": "coins_large"}])",
+        R"("productSales": [{"productGroupID": "single_use_boosts", "discountPercentage": 0.25}, {"productID": "hoverboard_single", "discountPercentage": 0.5}, {"productID": "coins_small", "replacementProduct": "coins_large"}])",
         "once");
     Start();
     DataProcessor::ProcessData();
     SetTime("2025-01-06T13:59:58");
-    EXPECT_EQ(Product("hoverboard")->Cost->Value, 37);
-    EXPECT_EQ(Product("headstart")->Cost->Value, 200);
+    EXPECT_EQ(Product("hoverboard_single")->Cost->Value, 37);
+    EXPECT_EQ(Product("headstart_single")->Cost->Value, 200);
     EXPECT_EQ(Product("coins_small")->Id, "coins_large");
 
     SetTime("2025-01-06T14:00:01");
-    EXPECT_EQ(Product("hoverboard")->Cost->Value, 75);
+    EXPECT_EQ(Product("hoverboard_single")->Cost->Value, 75);
     EXPECT_EQ(Product("coins_small")->Id, "coins_small");
-    EXPECT_FALSE(AppManagers::Shop().IsPromotionProduct("hoverboard"));
+    EXPECT_FALSE(AppManagers::Shop().IsPromotionProduct("hoverboard_single"));
 }
 
 TEST_F(Shop, PurchaseCapHoldsUntilTheNextOccurrence) {
-    Promote(R"("type": "Recurring", "productSales": [{"productID": "hoverboard", "purchaseCap": 2}])");
+    Promote(R"("type": "Recurring", "productSales": [{"productID": "hoverboard_single", "purchaseCap": 2}])");
     Start();
     SetCoins(9000);
-    EXPECT_EQ(Buy("hoverboard").Status, Success);
+    EXPECT_EQ(Buy("hoverboard_single").Status, Success);
     DataProcessor::ProcessData();
-    EXPECT_EQ(Buy("hoverboard").Status, Success);
-    EXPECT_EQ(Buy("hoverboard").Status, AlreadyPurchased);
+    EXPECT_EQ(Buy("hoverboard_single").Status, Success);
+    EXPECT_EQ(Buy("hoverboard_single").Status, AlreadyPurchased);
     EXPECT_TRUE(ShopManager::ArePromotionProductsOwned("p"));
 
     SetTime("2025-01-07T00:00:01");
-    EXPECT_EQ(Buy("hoverboard").Status, Success);
+    EXPECT_EQ(Buy("hoverboard_single").Status, Success);
 }
 
 TEST_F(Shop, RandomOfferStaysForItsFrequencyAndEndsWhenAllIsOwned) {

@@ -1,5 +1,6 @@
 #include "content/gamedata/GameDataManager.h"
 #include "engine/scene/Scene.h"
+#include "game_support/AlwaysOnline.h"
 #include "game_support/GameTest.h"
 #include "meta/ads/screens/AdControls.h"
 #include "meta/menus/topbar/TopMenuBar.h"
@@ -121,12 +122,22 @@ TEST_F(Results, TheVideoOffersThePickedUpCoinsWithinItsBounds) {
     PauseWith(10, 0);
     Leave();
     AwaitCountUp();
+    AlwaysOnline::Install();
     const auto video = Scene::FindComponent<DoubleCoinsAdWatchingControl>(true);
-    for (const auto& [pickedUp, offered] : {std::pair{0, 500}, {120, 500}, {1200, 1200}, {3000, 3000}, {4000, 3000}}) {
+    const auto offer = Scene::FindComponent<EndRunCoinWidget>(true);
+    offer->Owner().SetActive(true);
+    for (const auto& [pickedUp, offered] : {std::pair{0, 500}, {120, 500}, {1200, 1200}, {3000, 3000}, {10000, 3000}}) {
         Run().Coins.Reset();
         Run().AddCoins(static_cast<float>(pickedUp));
         EXPECT_EQ(video->GetNextVideoReward()->Value, offered) << pickedUp;
+        offer->ShowBonusCoins();
+        EXPECT_THAT(Game->Tree(), HasSubstr(Format("\"+{0}\"", offered))) << pickedUp;
     }
+    // The offer stays as it was made, whatever happens to the run's coins later.
+    Run().Coins.Reset();
+    video->UpdateVisuals();
+    EXPECT_EQ(video->Reward->Value, 3000);
+    EXPECT_THAT(Game->Tree(), HasSubstr("\"+3000\""));
 }
 
 TEST_F(Results, AFlyingMultiplierNeverHoldsItsQueueUp) {

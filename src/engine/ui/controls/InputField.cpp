@@ -141,7 +141,14 @@ void InputField::Refresh() {
     if (!_label)
         return;
 
-    _label->SetText(_text);
+    if (_isPassword) {
+        std::string dots;
+        for (size_t i = 0; i < _characters.size(); ++i)
+            dots += "\u2022";
+        _label->SetText(dots);
+    } else {
+        _label->SetText(_text);
+    }
     RectTransform& rect = _label->GetRectTransform();
     const float caret = CaretX(_caretIndex);
     const float slide = IsFocused() ? std::min(rect.GetRect().Max().x - CaretRoom - caret, 0.0f) : 0;
@@ -163,7 +170,7 @@ float InputField::CaretX(size_t index) const {
 }
 
 VORN_REFLECT(InputField, Selectable) {
-    FIELDS(_text, _label, _placeholder, _caret, CharacterLimit, OnValueChanged, OnSubmit, OnEndEdit);
+    FIELDS(_text, _label, _placeholder, _caret, _isPassword, CharacterLimit, OnValueChanged, OnSubmit, OnEndEdit);
     METHOD(Focus);
 }
 

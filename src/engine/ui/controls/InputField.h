@@ -45,6 +45,7 @@ private:
     Ref<TextLabel> _label;         ///< Left-aligned and filling a masked parent, in which it slides to show the caret.
     Ref<SceneObject> _placeholder; ///< Active while there is no text.
     Ref<RectTransform> _caret;     ///< A child of the label.
+    bool _isPassword = false;      ///< Draws a dot for each character, so that the text is never on the screen.
     std::u32string _characters;
     size_t _caretIndex = 0;
     double _editedAt = 0;

@@ -7,6 +7,5 @@ namespace VORN::Tarnox {
 VORN_REFLECT(InterstitialsControl, Component) {}
 VORN_REFLECT(MainMenuInterstitialsControl, InterstitialsControl) {}
 VORN_REFLECT(EndRunInterstitialsControl, InterstitialsControl) {}
-VORN_REFLECT(MainMenuAdWatchingControl, Component) {}
 
 } // namespace VORN::Tarnox

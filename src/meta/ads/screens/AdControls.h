@@ -33,14 +33,4 @@ public:
     void Dismiss() override {}
 };
 
-/// The home screen's button for the daily video.
-// TODO(daily-video): the button.
-class MainMenuAdWatchingControl final : public Component {
-public:
-    void Prepare() {}
-    void Dismiss() {}
-    void SetBackFromAdWatch(bool) {}
-    void TryPlayShowUpAnimation() {}
-};
-
 } // namespace VORN::Tarnox

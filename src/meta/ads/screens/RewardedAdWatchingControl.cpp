@@ -8,6 +8,7 @@
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/rewards/RewardDetailsWidget.h"
 #include "meta/rewards/RewardViewSystem.h"
+#include "meta/store/ModularRewardWidget.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
@@ -71,6 +72,8 @@ Shared<RewardItemData> RewardedAdWatchingControl::GetNextVideoReward() {
 
 void RewardedAdWatchingControl::UpdateVisuals() {
     Reward = GetNextVideoReward();
+    if (Reward && _rewardVisuals)
+        _rewardVisuals->SetData(*Reward);
 }
 
 bool RewardedAdWatchingControl::VisualsActive() const {
@@ -140,7 +143,7 @@ void RewardMultiplierAdWatchingControl::WatchAdButton_OnWatchedAdSuccess() {
 }
 
 VORN_REFLECT(RewardedAdWatchingControl, Component) {
-    FIELDS(_adRequestType, _watchAdButton, _visualsRoot);
+    FIELDS(_adRequestType, _watchAdButton, _rewardVisuals, _visualsRoot);
     METHOD(Dismiss);
 }
 VORN_REFLECT(RewardMultiplierAdWatchingControl, RewardedAdWatchingControl) {

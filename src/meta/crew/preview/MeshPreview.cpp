@@ -1,6 +1,7 @@
 #include "meta/crew/preview/MeshPreview.h"
 
 #include "engine/render/Camera.h"
+#include "meta/events/season/SeasonHuntTokenLoaders.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/RewardItemData.h"
 
@@ -17,7 +18,8 @@ void MeshBoardPreview::SetData(const BoardUpgradeIdentifier& board) {
 void MeshTokenBoostPreview::SetData(const std::string& productId) {
     _productId = productId;
     // TODO(store): show the product as a season-token modifier in a `MultiplierUpgradeWidget`.
-    // TODO(season): load the season's token image.
+    if (_tokenImageLoader)
+        _tokenImageLoader->LoadToken();
 }
 
 void MeshPreviewController::ShowFromRewardItem(const ProductData& product) {
@@ -51,7 +53,9 @@ VORN_REFLECT(MeshCharacterPreview, MeshPreview<CharacterOutfitIdentifier>) {
 VORN_REFLECT(MeshBoardPreview, MeshPreview<BoardUpgradeIdentifier>) {
     FIELD(_renderImage);
 }
-VORN_REFLECT(MeshTokenBoostPreview, Component) {}
+VORN_REFLECT(MeshTokenBoostPreview, Component) {
+    FIELD(_tokenImageLoader);
+}
 VORN_REFLECT(MeshPreviewController, Component) {
     FIELDS(_characterWidget, _boardWidget, _tokenBoostWidget, _renderCamera);
 }

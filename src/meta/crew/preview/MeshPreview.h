@@ -5,6 +5,7 @@
 namespace VORN::Tarnox {
 
 struct ProductData;
+class SeasonHuntTokenImageLoader;
 
 /// A widget that shows one item of type `T` in 3D: its render image draws the model under `_modelRoot`, which sits in
 /// `_graphicsParent`, the part of the widget that the preview camera sees.
@@ -71,6 +72,7 @@ public:
 private:
     VORN_REFLECTED;
 
+    Ref<SeasonHuntTokenImageLoader> _tokenImageLoader; ///< May be unset.
     std::string _productId;
 };
 

@@ -3,6 +3,7 @@
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
 #include "meta/ads/screens/AdControls.h"
+#include "meta/ads/screens/DailyVideoAdWatchingControl.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/events/EventWidgets.h"
@@ -43,8 +44,7 @@ void MainMenuSlice::PrepareShow() {
 
 void MainMenuSlice::UpdateContext() {
     BaseMainMenuSlice::UpdateContext();
-    _rewardedAdWatchingControl->Dismiss();
-    _rewardedAdWatchingControl->Prepare();
+    _rewardedAdWatchingControl->RefreshDailyVideo();
     _promotionsButtonWidget->ShowPromotions();
     RefreshHighscore(); // The language may have changed.
     if (AppManagers::Auth().IsConnectedToProvider(Auth::AuthProvider::Facebook))
@@ -66,7 +66,7 @@ void MainMenuSlice::PrepareHide() {
     AppManagers::Profiles().OnProfileMerged.RemoveAll(this);
     AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.RemoveAll(this);
     UIManager::Navigation().OnGoBack.RemoveAll(this);
-    _rewardedAdWatchingControl->Dismiss();
+    _rewardedAdWatchingControl->DismissDailyVideo();
 }
 
 void MainMenuSlice::RefreshUI() {
@@ -74,7 +74,7 @@ void MainMenuSlice::RefreshUI() {
     RefreshHighscore();
     RefreshItemMultipliers();
     _promotionsButtonWidget->ShowPromotions();
-    _rewardedAdWatchingControl->Prepare();
+    _rewardedAdWatchingControl->PrepareDailyVideo();
     EvaluatePopups();
 }
 
@@ -99,7 +99,7 @@ void MainMenuSlice::EvaluatePopups() {
 void MainMenuSlice::ScheduleInterruption() {
     StopRoutine(_interstitialsNextFrameCheck);
     _interstitialsNextFrameCheck = StartRoutine(Interrupt());
-    _rewardedAdWatchingControl->SetBackFromAdWatch(false);
+    MainMenuAdWatchingControl::SetBackFromAdWatch(false);
 }
 
 Routine MainMenuSlice::Interrupt() {
@@ -117,7 +117,7 @@ Routine MainMenuSlice::Interrupt() {
 
 void MainMenuSlice::OnAnyAdClosed() {
     if (!_eligiblePopups.TryOpenFirstOfPlacement(PopupPlacement::Post))
-        _rewardedAdWatchingControl->TryPlayShowUpAnimation();
+        _rewardedAdWatchingControl->PlayShowUpAnimation();
 }
 
 void MainMenuSlice::OnExternalPopupReceived() {

@@ -191,8 +191,7 @@ void HoverboardSystem::TurnOffBoardUpgrade(std::string boardId, std::string upgr
 }
 
 const HoverboardPowerUIVisuals* HoverboardSystem::GetDefaultVisualsForPower(HoverboardPowerType type) const {
-    const auto found = std::ranges::find(_powerVisuals, type, &HoverboardPowerUIVisuals::PowerType);
-    return found == _powerVisuals.end() ? nullptr : &*found;
+    return _powerVisuals ? _powerVisuals->Find(type) : nullptr;
 }
 
 VORN_REFLECT(HoverboardPowerMapping) {
@@ -203,9 +202,6 @@ VORN_REFLECT(CustomHoverboardPowerMapping) {
 }
 VORN_REFLECT(CustomHoverboardPowerConfigMapping) {
     FIELDS(PowerType, PauseGroupName, PausedByGroupName);
-}
-VORN_REFLECT(HoverboardPowerUIVisuals) {
-    FIELDS(PowerType, Icon, BackgroundIconColor, ForegroundIconColor);
 }
 VORN_REFLECT(HoverboardSystem, AssetSystem) {
     FIELDS(_defaultSet, _defaultHoverboardPower, _alternativeHoverboardPower, _defaultHoverboardPowerEffect,

@@ -3,6 +3,7 @@
 #include "core/Event.h"
 #include "core/Math.h"
 #include "foundation/common/SystemProvider.h"
+#include "meta/crew/BoardPowerVisuals.h"
 #include "runner/powers/boards/Hoverboard.h"
 
 #include <array>
@@ -32,13 +33,6 @@ struct CustomHoverboardPowerConfigMapping {
     HoverboardPowerType PowerType = HoverboardPowerType::None;
     std::string PauseGroupName;
     std::string PausedByGroupName;
-};
-
-struct HoverboardPowerUIVisuals {
-    HoverboardPowerType PowerType = HoverboardPowerType::None;
-    Ref<Sprite> Icon;
-    Color BackgroundIconColor;
-    Color ForegroundIconColor;
 };
 
 /// Keeps the selected board loaded and its power waiting for a double tap, and two random owned boards ready for the
@@ -98,7 +92,7 @@ private:
     std::vector<HoverboardPowerMapping> _powerEffects;
     std::vector<CustomHoverboardPowerMapping> _customPowerEffects;
     std::vector<CustomHoverboardPowerConfigMapping> _customPowerConfigs;
-    std::vector<HoverboardPowerUIVisuals> _powerVisuals;
+    Ref<BoardPowerVisuals> _powerVisuals; ///< May be unset: no power has an icon then.
 
     Shared<HoverboardLoader> _runHoverboardLoader;
     Delegate<> _runHoverboardLoadComplete;

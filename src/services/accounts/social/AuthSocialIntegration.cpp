@@ -3,10 +3,24 @@
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/analytics/DataConsentModel.h"
+#include "services/accounts/social/FacebookSocialProvider.h"
+#include "services/accounts/social/PlayGamesSocialProvider.h"
 
 #include <algorithm>
 
 namespace VORN::Tarnox {
+
+// Game Center, Sign in with Apple and Amazon have no service on this platform, so none of them is offered.
+AuthSocialIntegration::AuthSocialIntegration()
+    : _providers{New<FacebookSocialProvider>(_logger), New<PlayGamesSocialProvider>(_logger)} {}
+
+void AuthSocialIntegration::Register(Shared<SocialProvider> provider) {
+    const auto same = std::ranges::find(_providers, provider->AuthProvider(), &SocialProvider::AuthProvider);
+    if (same != _providers.end())
+        *same = std::move(provider);
+    else
+        _providers.push_back(std::move(provider));
+}
 
 Shared<SocialProvider> AuthSocialIntegration::GetSocialProvider(const Auth::AuthProvider& authProvider) const {
     const auto provider = std::ranges::find(_providers, authProvider, &SocialProvider::AuthProvider);

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "core/Ref.h"
+#include "foundation/logging/Log.h"
 #include "services/accounts/social/SocialProvider.h"
 
 namespace VORN::Tarnox {
 
-/// The sign-in providers of this build. Owned by `AuthManager`.
-// TODO(social): the providers themselves; until then the game registers none, so there is no way to sign in.
+/// The sign-in providers of this build, Facebook first, then Play Games. Owned by `AuthManager`; they live as long.
 class AuthSocialIntegration {
 public:
-    void Register(Shared<SocialProvider> provider) { _providers.push_back(std::move(provider)); }
+    AuthSocialIntegration();
+
+    /// In place of the one with the same id, as a test does.
+    void Register(Shared<SocialProvider> provider);
 
     /// Empty for one that this build lacks.
     Shared<SocialProvider> GetSocialProvider(const Auth::AuthProvider& authProvider) const;
@@ -21,6 +24,7 @@ public:
     void UpdateUserContent() const { InitializeProviders(); }
 
 private:
+    Log _logger = LogChannels::Engine("AuthManager", LogLevel::Error);
     std::vector<Shared<SocialProvider>> _providers;
 };
 

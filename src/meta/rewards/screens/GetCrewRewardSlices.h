@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/Math.h"
+#include "meta/rewards/BaseRewardSlice.h"
+#include "records/crew/ItemIdentifiers.h"
+
+namespace VORN {
+class Transform;
+}
+
+namespace VORN::Tarnox {
+
+class MenuCharacter;
+class RichTextLocalized;
+class SeasonHuntTokenImageLoader;
+struct BoardVariationData;
+
+/// The screen "ui_get_character_view": the new character, or outfit, plays its unlock idle under its name. A tap
+/// after `_tapToContinueTime` closes it, even when the character is unknown or fails to load.
+class GetCharacterSlice final : public BaseRewardSlice {
+public:
+    void PrepareShow() override;
+    void PrepareHide() override;
+    void UpdateSlice() override;
+    void SetData(const RewardSliceStateInfo& stateInfo) override;
+    void OnTapToContinue();
+
+private:
+    VORN_REFLECTED;
+
+    void HandleCharacterLoaded();
+
+    Ref<MenuCharacter> _characterModel;
+    Ref<RichTextLocalized> _outfitNameLabel;
+    Ref<SceneObject> _seasonHuntTitle;
+    Ref<SeasonHuntTokenImageLoader> _tokenImageLoader;
+    float _tapToContinueTime = 1; ///< Seconds in which taps are dropped; 0 takes the first.
+    CharacterOutfitIdentifier _displayedCharacter;
+    float _timer = 0;
+    bool _isDefaultOutfit = false;
+};
+
+/// The screen "ui_get_board_view": the selected character shows the new board, or names its power for an upgrade,
+/// while a part of the scene turns through its angles. A tap after `_tapToContinueTime` closes it.
+class GetBoardSlice final : public BaseRewardSlice {
+public:
+    void PrepareShow() override;
+    void PrepareHide() override;
+    void UpdateSlice() override;
+    void SetData(const RewardSliceStateInfo& stateInfo) override;
+    void OnTapToContinue();
+
+private:
+    VORN_REFLECTED;
+
+    void HandleCharacterLoaded();
+    void HandleBoardLoaded();
+
+    Ref<MenuCharacter> _characterModel;
+    Ref<RichTextLocalized> _localizedBoardName;
+    Ref<Transform> _rotatingTransform;
+    std::vector<Vec3> _targetAngles; ///< Euler degrees, one or more; none leaves the part as it is.
+    float _switchRotationTime = 1;   ///< Seconds for each angle; 0.1 or more, less counts as 0.1.
+    float _tapToContinueTime = 1;    ///< Seconds in which taps are dropped.
+    BoardUpgradeIdentifier _boardUpgradeId;
+    float _timer = 0;
+    Shared<BoardVariationData> _purchasedVariationData;
+};
+
+} // namespace VORN::Tarnox

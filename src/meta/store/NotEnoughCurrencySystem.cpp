@@ -1,0 +1,55 @@
+#include "meta/store/NotEnoughCurrencySystem.h"
+
+#include "core/Reflect.h"
+#include "foundation/signals/EventChannel.h"
+#include "foundation/signals/EventVariable.h"
+#include "meta/store/NotEnoughCurrencyStateInfo.h"
+#include "ui/UIManager.h"
+
+namespace VORN::Tarnox {
+
+const char* NotEnoughCurrencySystem::ViewFor(CurrencyType type) {
+    switch (type) {
+    case CurrencyType::Coins:
+    case CurrencyType::Keys: return CoinsOrKeysViewId;
+    case CurrencyType::EventCoins: return EventCoinsViewId;
+    default: return OtherCurrencyViewId;
+    }
+}
+
+void NotEnoughCurrencySystem::Show(CurrencyType type, int amountNeeded, Shared<ProductData> linkedProduct,
+                                   const Delegate<bool>& callback) {
+    // TODO(store): the screens of coins, keys and event coins; until they are there such an offer is declined at once.
+    if (type == CurrencyType::Coins || type == CurrencyType::Keys || type == CurrencyType::EventCoins)
+        return callback(false);
+
+    const auto stateInfo = New<NotEnoughCurrencyStateInfo>();
+    stateInfo->Product = std::move(linkedProduct);
+    stateInfo->AmountNeeded = amountNeeded;
+    stateInfo->Currency = type;
+    stateInfo->Callback = callback;
+    stateInfo->DismissWhenClosing = !callback;
+
+    const bool isCoinsOrKeys = type == CurrencyType::Coins || type == CurrencyType::Keys;
+    if (_isInPlayVariable && _isInPlayVariable->Value() && !isCoinsOrKeys && !_isPausedByThis &&
+        !(_isGamePaused && _isGamePaused->Value()) && _pauseEvent) {
+        _pauseEvent->Raise();
+        _isPausedByThis = true;
+    }
+    UIManager::Navigation().QueueNavigation(ViewFor(type), stateInfo);
+}
+
+void NotEnoughCurrencySystem::Dismiss(bool unpause) {
+    UIManager::Navigation().GoBack();
+    if (_isPausedByThis && unpause) {
+        _isPausedByThis = false;
+        if (_unpauseEvent)
+            _unpauseEvent->Raise();
+    }
+}
+
+VORN_REFLECT(NotEnoughCurrencySystem, AssetSystem) {
+    FIELDS(_pauseEvent, _unpauseEvent, _isInPlayVariable, _isGamePaused);
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,248 @@
+#include "meta/store/screens/NotEnoughOtherCurrencySlice.h"
+
+#include "content/gamedata/GameDataManager.h"
+#include "core/Reflect.h"
+#include "engine/ui/text/TextLabel.h"
+#include "foundation/logging/AppLegacyLoggers.h"
+#include "foundation/signals/EventChannel.h"
+#include "meta/ads/AdPlacementsManager.h"
+#include "meta/ads/screens/AdsButtonWidget.h"
+#include "meta/economy/ShopManager.h"
+#include "meta/menus/badges/InGameNotificationsManager.h"
+#include "meta/store/NotEnoughCurrencyStateInfo.h"
+#include "meta/store/NotEnoughCurrencySystem.h"
+#include "meta/store/purchase/PriceDisplay.h"
+#include "profile/ProfileManager.h"
+#include "profile/ProfileModel.h"
+#include "records/AppManagers.h"
+#include "records/channels/LegacyEventLibrary.h"
+#include "records/economy/ProductData.h"
+#include "records/economy/WalletModel.h"
+#include "records/menus/InGameNotificationsHelper.h"
+#include "ui/UIManager.h"
+#include "ui/localization/LocalizationManager.h"
+#include "ui/text/Localized.h"
+#include "ui/widgets/VORNButton.h"
+
+namespace VORN::Tarnox {
+
+namespace {
+
+struct CurrencyOffer {
+    CurrencyType Type;
+    const char* TitleKey;
+    const char* FooterKey;
+    const char* ProductId;
+    const char* AdPlacement;
+};
+
+constexpr CurrencyOffer Offers[] = {
+    {CurrencyType::Hoverboards, "ui.noCurrency.needHoverboardsTitle", "ui.noCurrency.needHoverboardsDescription",
+     NotEnoughOtherCurrencySlice::HoverboardProductId, "needHoverBoards"},
+    {CurrencyType::HeadStarts, "ui.noCurrency.needHeadstartsTitle", "ui.noCurrency.needHeadstartsDescription",
+     NotEnoughOtherCurrencySlice::HeadstartProductId, "needHeadStart"},
+    {CurrencyType::ScoreBoosters, "ui.noCurrency.needScoreBoostersTitle", "ui.noCurrency.needScoreBoostersDescription",
+     NotEnoughOtherCurrencySlice::ScoreboosterProductId, "needScoreBooster"},
+};
+
+Shared<ProductData> Product(std::string_view id) {
+    return GameDataManager::Instance().Products()->GetProduct(id);
+}
+
+} // namespace
+
+void NotEnoughOtherCurrencySlice::PrepareShow() {
+    Slice::PrepareShow();
+    if (const Ref<SystemProvider> systems = SystemProvider::Instance())
+        _notEnoughCurrencySystem = systems->GetSystem<NotEnoughCurrencySystem>();
+    ListenToBackKey(true);
+    Shared<NotEnoughCurrencyStateInfo> stateInfo = Payload<NotEnoughCurrencyStateInfo>();
+    if (!stateInfo) {
+        stateInfo = New<NotEnoughCurrencyStateInfo>();
+        stateInfo->Currency = CurrencyType::HeadStarts;
+        stateInfo->DismissWhenClosing = true;
+    }
+    SetState(std::move(stateInfo));
+}
+
+void NotEnoughOtherCurrencySlice::UpdateContext() {
+    Slice::UpdateContext();
+    // A second offer over this one, or going back to this one from it.
+    if (auto stateInfo = Payload<NotEnoughCurrencyStateInfo>(); stateInfo && stateInfo != _stateInfo)
+        SetState(std::move(stateInfo));
+}
+
+void NotEnoughOtherCurrencySlice::SetState(Shared<NotEnoughCurrencyStateInfo> stateInfo) {
+    _stateInfo = std::move(stateInfo);
+    _buyableProduct = nullptr;
+    _reward = nullptr;
+    _boughtCurrency = false;
+    _closed = false;
+    if (Currency::IsTokenType(_stateInfo->Currency))
+        ShowTokenBox();
+    else
+        ShowRegular(_stateInfo->Currency);
+}
+
+void NotEnoughOtherCurrencySlice::ShowTokenBox() {
+    _regularWidget->SetActive(false);
+    _tokenBoxWidget->SetActive(true);
+    _tokenBoxIsFree = !ShopManager::HasCollectedFreeTokenBox();
+    if (_tokenBoxIsFree) {
+        _buyableProduct = Product(FreeTokenBoxProductId);
+        _tokenBoxPriceDisplay->ForcePriceText([] { return AppManagers::Localization().GetString(FreePurchaseKey); },
+                                              false);
+        return;
+    }
+    _buyableProduct = Product(TokenBoxProductId);
+    if (_buyableProduct && _buyableProduct->Cost)
+        _tokenBoxPriceDisplay->SetPrice(*_buyableProduct->Cost, false);
+}
+
+void NotEnoughOtherCurrencySlice::ShowRegular(CurrencyType type) {
+    _regularWidget->SetActive(true);
+    _tokenBoxWidget->SetActive(false);
+    for (const Ref<SceneObject>& model : {_hoverboardModel, _headStartModel, _scoreBoosterModel})
+        model->SetActive(false);
+    _adWatchWidget->Owner().SetActive(false);
+    _adWatchWidget->OnWatchedAdSuccess.RemoveAll(this);
+    _adWatchWidget->OnWatchedAdSuccess.Add(this, &NotEnoughOtherCurrencySlice::OnAdWatched);
+    RefreshYouHave();
+
+    const auto offer = std::ranges::find(Offers, type, &CurrencyOffer::Type);
+    if (offer == std::end(Offers)) {
+        // Nothing is sold for this currency: the screen only tells what the player has.
+        _purchaseButton->Owner().SetActive(false);
+        return;
+    }
+    _titleText->SetKey(offer->TitleKey);
+    _footerText->SetKey(offer->FooterKey);
+    _buyableProduct = Product(offer->ProductId);
+    (type == CurrencyType::Hoverboards  ? _hoverboardModel
+     : type == CurrencyType::HeadStarts ? _headStartModel
+                                        : _scoreBoosterModel)
+        ->SetActive(true);
+    SetUpAdOffer(offer->AdPlacement);
+    _purchaseButton->Owner().SetActive(_buyableProduct && _buyableProduct->Cost);
+    if (_buyableProduct && _buyableProduct->Cost)
+        _currencyPriceDisplay->SetPrice(*_buyableProduct->Cost, false);
+}
+
+void NotEnoughOtherCurrencySlice::SetUpAdOffer(const std::string& placementId) {
+    const Shared<AdPlacementData> placement = AdPlacementsManager::GetAdPlacementData({placementId});
+    if (!placement) {
+        AppLegacyLoggers::Instance().UI.Warning(Format(
+            "[NotEnoughOtherCurrencySlice] Error trying to fetch AdPlacementData. Id {0} not valid", placementId));
+        return;
+    }
+    if (!placement->Reward)
+        return;
+    _adWatchWidget->Owner().SetActive(true);
+    _reward = placement->Reward;
+    _adWatchButtonText->SetText(
+        Format(AppManagers::Localization().GetString("ui.store.freeWithNumber"), _reward->Value));
+    _adWatchWidget->Initialize(placement, Ads::RequestType::Multiple);
+}
+
+void NotEnoughOtherCurrencySlice::RefreshYouHave() {
+    const int balance = AppManagers::Profiles().Current->Wallet->GetCurrency(_stateInfo->Currency);
+    _youHaveText->SetText(Format("{0}: {1}", AppManagers::Localization().GetString(YouHaveKey), balance));
+}
+
+void NotEnoughOtherCurrencySlice::OnPurchaseButtonPressed() {
+    _purchaseFlowController.ShouldUnpauseAfterFlow = false;
+    _purchaseFlowController.DoPurchase(_buyableProduct,
+                                       {this,
+                                        [this] {
+                                            _boughtCurrency = true;
+                                            RefreshYouHave();
+                                        }},
+                                       {}, RewardOrigin::Default, RewardPlacement::Store, false);
+}
+
+void NotEnoughOtherCurrencySlice::OnTokenBoxButtonPressed() {
+    if (!_buyableProduct)
+        return;
+    _purchaseFlowController.ShouldUnpauseAfterFlow = false;
+    if (!_tokenBoxIsFree) {
+        _purchaseFlowController.DoPurchase(_buyableProduct,
+                                           {this,
+                                            [this] {
+                                                _boughtCurrency = true;
+                                                Close();
+                                            }},
+                                           {}, RewardOrigin::Default, RewardPlacement::Store, true);
+        return;
+    }
+    if (std::exchange(_closed, true))
+        return;
+    UIManager::Navigation().GoBack();
+    // Marked with the grant, in the frame in which the shop answers, never before.
+    AppManagers::Shop().PurchaseComplete.Add(this, [this](const Shared<ProductData>& product) {
+        if (product->Id != FreeTokenBoxProductId)
+            return;
+        ShopManager::SetFreeTokenBoxClaimed();
+        _boughtCurrency = true;
+        InGameNotificationsManager& badges = AppManagers::InGameNotifications();
+        badges.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxGift());
+        badges.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxMain());
+    });
+    _purchaseFlowController.DoPurchase(_buyableProduct, {}, {}, RewardOrigin::FreeUnlock, RewardPlacement::Store, true);
+}
+
+void NotEnoughOtherCurrencySlice::OnAdWatched() {
+    if (!_reward)
+        return;
+    const CurrencyType type = _reward->GetCurrencyType();
+    AppManagers::Profiles().Current->Wallet->AddCurrency(type, _reward->Value, RewardOrigin::RewardedVideo);
+    RefreshYouHave();
+    _boughtCurrency = true;
+    _freeCurrencyWithAds = type;
+}
+
+void NotEnoughOtherCurrencySlice::Close() {
+    if (std::exchange(_closed, true))
+        return;
+    _adWatchWidget->OnWatchedAdSuccess.RemoveAll(this);
+    const Shared<NotEnoughCurrencyStateInfo> stateInfo = _stateInfo;
+    if (stateInfo->DismissWhenClosing && _notEnoughCurrencySystem)
+        _notEnoughCurrencySystem->Dismiss(true);
+    else if (stateInfo->DismissWhenClosing)
+        UIManager::Navigation().GoBack();
+    stateInfo->Callback(_boughtCurrency);
+}
+
+void NotEnoughOtherCurrencySlice::PrepareHide() {
+    Slice::PrepareHide();
+    ListenToBackKey(false);
+}
+
+void NotEnoughOtherCurrencySlice::ListenToBackKey(bool listen) {
+    if (!_eventLibrary || !_eventLibrary->BackHandling)
+        return;
+    _eventLibrary->BackHandling->RemoveListeners(this);
+    if (listen)
+        _eventLibrary->BackHandling->AddListener(this, &NotEnoughOtherCurrencySlice::Close);
+}
+
+void NotEnoughOtherCurrencySlice::Hide() {
+    Slice::Hide();
+    const CurrencyType earned = std::exchange(_freeCurrencyWithAds, CurrencyType::None);
+    if ((earned == CurrencyType::HeadStarts || earned == CurrencyType::ScoreBoosters) && _eventLibrary &&
+        _eventLibrary->BoostersOpenWindow)
+        _eventLibrary->BoostersOpenWindow->Raise();
+}
+
+void NotEnoughOtherCurrencySlice::OnDestroy() {
+    _purchaseFlowController.Teardown();
+    Slice::OnDestroy();
+}
+
+VORN_REFLECT(NotEnoughOtherCurrencySlice, Slice) {
+    FIELDS(_titleText, _youHaveText, _footerText, _adWatchButtonText, _tokenBoxPriceDisplay, _currencyPriceDisplay,
+           _purchaseTokenBoxButton, _purchaseButton, _adWatchWidget, _regularWidget, _tokenBoxWidget, _hoverboardModel,
+           _scoreBoosterModel, _headStartModel);
+    METHODS(OnPurchaseButtonPressed, OnTokenBoxButtonPressed, Close);
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "meta/store/purchase/PurchaseFlowController.h"
+#include "records/economy/Currency.h"
+#include "ui/navigation/Slice.h"
+
+namespace VORN {
+class TextLabel;
+}
+
+namespace VORN::Tarnox {
+
+class AdsButtonWidget;
+class NotEnoughCurrencySystem;
+class PriceDisplay;
+class RichTextLocalized;
+class VORNButton;
+struct NotEnoughCurrencyStateInfo;
+struct ProductData;
+struct RewardItemData;
+
+/// Sells one board, headstart or score booster (or a token box, for character tokens) to a player who has none, and
+/// offers a video for more. It stays open after each purchase until the player closes it.
+class NotEnoughOtherCurrencySlice final : public Slice {
+public:
+    static constexpr const char* HeadstartProductId = "headstart_single";
+    static constexpr const char* ScoreboosterProductId = "scoreBooster_single";
+    static constexpr const char* HoverboardProductId = "hoverboard_single";
+    static constexpr const char* TokenBoxProductId = "token_box";
+    static constexpr const char* FreeTokenBoxProductId = "free_token_box";
+    static constexpr const char* FreePurchaseKey = "ui.store.free";
+    static constexpr const char* YouHaveKey = "ui.flow.youHave";
+
+    void PrepareShow() override;
+    void UpdateContext() override;
+    void PrepareHide() override;
+    void Hide() override;
+
+    void OnPurchaseButtonPressed();
+    void OnTokenBoxButtonPressed();
+    void Close();
+
+    /// What the screen sells; empty for a currency that it has nothing for.
+    const Shared<ProductData>& BuyableProduct() const { return _buyableProduct; }
+
+private:
+    VORN_REFLECTED;
+    void Update() override { _purchaseFlowController.Tick(); }
+    void OnDestroy() override;
+    void SetState(Shared<NotEnoughCurrencyStateInfo> stateInfo);
+    void ShowTokenBox();
+    void ShowRegular(CurrencyType type);
+    void SetUpAdOffer(const std::string& placementId);
+    void OnAdWatched();
+    void RefreshYouHave();
+    void ListenToBackKey(bool listen);
+
+    Ref<TextLabel> _youHaveText, _adWatchButtonText;
+    Ref<RichTextLocalized> _titleText, _footerText;
+    Ref<PriceDisplay> _tokenBoxPriceDisplay, _currencyPriceDisplay;
+    Ref<VORNButton> _purchaseTokenBoxButton, _purchaseButton;
+    Ref<AdsButtonWidget> _adWatchWidget; ///< Shown when the currency's video has a reward.
+    Ref<SceneObject> _regularWidget, _tokenBoxWidget;
+    Ref<SceneObject> _hoverboardModel, _scoreBoosterModel, _headStartModel;
+
+    Shared<NotEnoughCurrencyStateInfo> _stateInfo;
+    Shared<ProductData> _buyableProduct;
+    Shared<RewardItemData> _reward;
+    CurrencyType _freeCurrencyWithAds = CurrencyType::None;
+    PurchaseFlowController _purchaseFlowController;
+    Ref<NotEnoughCurrencySystem> _notEnoughCurrencySystem;
+    bool _boughtCurrency = false;
+    bool _tokenBoxIsFree = false;
+    bool _closed = false; ///< Makes a second close do nothing.
+};
+
+} // namespace VORN::Tarnox
