@@ -1,8 +1,20 @@
 #include "content/gamedata/GameDataManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/input/EventSystem.h"
+#include "engine/ui/layout/Layout.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game_support/FaultyServer.h"
 #include "game_support/GameTest.h"
 #include "meta/menus/mail/MailBoxManager.h"
+#include "meta/menus/mail/screens/MailboxPopupSlice.h"
+#include "meta/menus/mail/screens/MailboxSlice.h"
+#include "meta/menus/mail/screens/MailboxWidget.h"
+#include "meta/store/ModularRewardWidget.h"
 #include "platform/HttpClient.h"
+#include "platform/Journal.h"
+#include "platform/UrlOpener.h"
 #include "records/AppCore.h"
 #include "records/economy/WalletModel.h"
 #include "records/menus/Mail.h"
@@ -12,7 +24,12 @@
 #include "server/Mail.h"
 #include "services/accounts/AuthManager.h"
 #include "services/accounts/backend/AppServices.h"
+#include "ui/UIManager.h"
+#include "ui/navigation/ViewConfigIds.h"
 #include "json/JsonApi.h"
+
+#include <fstream>
+#include <sstream>
 
 namespace VORN::Tarnox {
 namespace {
@@ -268,6 +285,184 @@ TEST_F(MailBox, TheOperatorIsRefusedWhatCannotBeDeliveredAndNothingIsStored) {
     EXPECT_THAT(Server::ListMail(Platform::Folders::Persistent(), std::nullopt), IsEmpty());
     Fetch();
     EXPECT_THAT(Manager().Mailbox, IsEmpty());
+}
+
+// The screens, as the player meets them: the inbox button, the list and the popup.
+class MailboxScreens : public MailBox {
+protected:
+    void Home() {
+        Fetch();
+        Game->WaitForView(ViewConfigIds::UiMainMenuView);
+        Game->Frames(2);
+    }
+    static Ref<MailboxWidget> Inbox() { return Scene::FindComponent<MailboxWidget>(); }
+    static std::string InboxIcon() {
+        const Ref<Image> icon = Inbox()->Owner().GetTransform().Find("Button/Face/Icon")->Owner().GetComponent<Image>();
+        return icon->GetSprite() ? icon->GetSprite()->Name() : "";
+    }
+    static std::string InboxCount() {
+        return Inbox()
+            ->Owner()
+            .GetTransform()
+            .Find("InboxBadge/Generic/Count")
+            ->Owner()
+            .GetComponent<TextLabel>()
+            ->Text();
+    }
+    static bool Shown(std::string_view name) {
+        for (const VisibleObject& object : EventSystem::VisibleObjects())
+            if (object.Name == name)
+                return true;
+        return false;
+    }
+    /// A screen that is still coming in takes no touches.
+    void Tap(const std::string& name) {
+        Game->Frames(TransitionFrames);
+        Game->Tap(name);
+    }
+    /// Touches wait for a screen's transition, which the interaction blocker covers.
+    static constexpr int TransitionFrames = 60;
+    /// Opens the list, then the mail of that id.
+    void Open(const std::string& id) {
+        if (UIManager::Navigation().CurrentViewId() != ViewConfigIds::UiMailboxView) {
+            Game->Tap("InboxButton");
+            Game->WaitForView(ViewConfigIds::UiMailboxView);
+        }
+        const auto entries = Scene::FindComponents<MailBoxEntryWidget>();
+        const auto entry = std::ranges::find_if(entries, [&](const auto& e) { return e->Data && e->Data->ID == id; });
+        ASSERT_NE(entry, entries.end()) << id;
+        Tap((*entry)->Owner().Name());
+        Game->WaitForView(ViewConfigIds::UiMailboxPopupView);
+        Game->Frames(2);
+    }
+    void WaitForList() {
+        Game->WaitUntil("the list",
+                        [&] { return UIManager::Navigation().CurrentViewId() == ViewConfigIds::UiMailboxView; });
+        Game->Frames(2);
+    }
+    /// Taps through the reward views until the list is back.
+    void ThroughRewards() {
+        Game->WaitUntil("the reward views", [&] {
+            if (UIManager::Navigation().CurrentViewId() == ViewConfigIds::UiMailboxView)
+                return true;
+            if (UIManager::Navigation().CurrentViewId() == ViewConfigIds::UiMailboxPopupView)
+                return false;
+            try {
+                Game->Tap("Root");
+            } catch (const DriveException&) {
+            }
+            return false;
+        });
+        Game->Frames(2);
+    }
+};
+
+TEST_F(MailboxScreens, TheInboxCountsTheUnreadAndAGiftIsPaidOnceByItsClaimButton) {
+    const std::string gift = Send({.Header = "Gift", .Attachments = {"Currency:Coins:500"}});
+    Send({.Header = "Second", .Icon = "icon_gift"});
+    Send({.Header = "Third"});
+    Home();
+    EXPECT_EQ(InboxCount(), "3");
+    EXPECT_EQ(InboxIcon(), "icon_gift");
+
+    Game->Tap("InboxButton");
+    Game->WaitForView(ViewConfigIds::UiMailboxView);
+    Game->Frames(2);
+    for (const char* entry : {"Mail_0", "Mail_1", "Mail_2"})
+        EXPECT_TRUE(Shown(entry)) << entry;
+    EXPECT_FALSE(Shown("Empty"));
+
+    const int before = Coins();
+    Open(gift);
+    EXPECT_TRUE(Shown("ClaimButton"));
+    EXPECT_FALSE(Shown("AcceptButton"));
+    Tap("Close");
+    WaitForList();
+    EXPECT_EQ(Manager().GetUnreadCount(), 3) << "A gift is read only by claiming it";
+
+    Open(gift);
+    Tap("ClaimButton");
+    ThroughRewards();
+    EXPECT_EQ(Coins(), before + 500);
+    EXPECT_EQ(Manager().GetUnreadCount(), 2);
+    EXPECT_FALSE(Find(gift));
+
+    Fetch();
+    EXPECT_FALSE(Find(gift)) << "The server has it claimed";
+    EXPECT_EQ(Manager().GetUnreadCount(), 2);
+    EXPECT_EQ(Coins(), before + 500);
+}
+
+TEST_F(MailboxScreens, AKeptGiftReopensWithItsAcceptButtonAndAMailWithoutOneIsReadOnClosing) {
+    const std::string kept = Send({.Header = "Kept", .Attachments = {"Currency:Coins:50"}, .Keep = "after-read"});
+    const std::string note = Send({.Header = "Note", .Body = "Hello"});
+    Home();
+    Open(kept);
+    Tap("ClaimButton");
+    ThroughRewards();
+    Open(kept);
+    EXPECT_TRUE(Shown("AcceptButton"));
+    EXPECT_FALSE(Shown("ClaimButton"));
+    const auto rewards = Scene::FindComponents<ModularRewardWidget>();
+    EXPECT_EQ(std::ranges::count_if(rewards, [](const auto& r) { return r->Owner().ActiveInHierarchy(); }), 1);
+    const int coins = Coins();
+    Tap("AcceptButton");
+    WaitForList();
+    EXPECT_EQ(Coins(), coins) << "OK only closes";
+
+    Open(note);
+    Tap("Close");
+    WaitForList();
+    EXPECT_FALSE(Find(note)) << "Read, and gone";
+    EXPECT_EQ(Manager().GetUnreadCount(), 0);
+}
+
+TEST_F(MailboxScreens, StayKeepsTheLinkMailOpenAndLeaveOpensTheAddressAndReadsIt) {
+    const std::string link = Send({.Header = "News", .Link = "https://tarnox.example/news", .LinkLabel = "Read"});
+    Home();
+    Open(link);
+    Tap("OpenLinkButton");
+    Game->WaitForView(ViewConfigIds::UiDialogWindowPopupView);
+    Tap("Positive");
+    Game->WaitUntil("the popup",
+                    [&] { return UIManager::Navigation().CurrentViewId() == ViewConfigIds::UiMailboxPopupView; });
+    EXPECT_FALSE(Find(link)->IsRead);
+
+    Tap("OpenLinkButton");
+    Game->WaitForView(ViewConfigIds::UiDialogWindowPopupView);
+    Tap("Negative");
+    WaitForList();
+    EXPECT_EQ(Platform::UrlOpener::LastOpened(), "https://tarnox.example/news");
+    std::ifstream journal(Platform::Journal("urls").Path());
+    std::stringstream lines;
+    lines << journal.rdbuf();
+    EXPECT_THAT(lines.str(), testing::HasSubstr("https://tarnox.example/news"));
+    EXPECT_FALSE(Find(link)) << "Read, and gone";
+}
+
+TEST(MailPicture, SmallPicturesAreScaledUpWholeAndLargeOnesDownToFit) {
+    const struct {
+        int Width, Height;
+        float LaidOutWidth, LaidOutHeight;
+    } cases[] = {{300, 200, 900, 600},   {1024, 512, 1024, 512}, {2048, 1024, 1024, 512},
+                 {600, 3000, 205, 1024}, {0, 200, 0, 0},         {-4, 10, 0, 0}};
+    for (const auto& c : cases) {
+        const auto [width, height] = MailboxPopupSlice::PictureLayoutSize(c.Width, c.Height);
+        EXPECT_EQ(width, c.LaidOutWidth) << c.Width << "x" << c.Height;
+        EXPECT_EQ(height, c.LaidOutHeight) << c.Width << "x" << c.Height;
+    }
+}
+
+TEST_F(MailboxScreens, APictureOf300By200IsLaidOutAt900By600) {
+    const std::string mail =
+        Send({.Header = "Picture", .ImageUrl = "https://tarnox.example/p.png", .ImageSize = "300x200"});
+    Home();
+    Open(mail);
+    const auto elements = Scene::FindComponents<LayoutElement>();
+    const auto picture = std::ranges::find_if(elements, [](const auto& e) { return e->Owner().Name() == "Picture"; });
+    ASSERT_NE(picture, elements.end());
+    EXPECT_EQ((*picture)->PreferredWidth(), 900);
+    EXPECT_EQ((*picture)->PreferredHeight(), 600);
 }
 
 } // namespace
