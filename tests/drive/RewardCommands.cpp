@@ -1,10 +1,13 @@
 #include "drive/Script.h"
 #include "foundation/common/SystemProvider.h"
 #include "meta/economy/RewardsManager.h"
+#include "meta/menus/banners/DropdownPanel.h"
 #include "meta/rewards/RewardViewSystem.h"
+#include "meta/rewards/widgets/RewardDropdown.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/economy/WalletModel.h"
+#include "ui/UIManager.h"
 
 // The commands that grant rewards and queue boxes as the meta game's features do.
 
@@ -36,9 +39,21 @@ void QueueBox(Line line) {
     AppManagers::Profiles().Current->Wallet->AddPendingLootBox(line.Words[0], RewardOrigin::Pickup, false);
 }
 
+/// Shows the banner of a reward won, as a hunt does when it is complete.
+void RewardBanner(Line line) {
+    const auto reward =
+        New<RewardItemData>(ParseOrThrow<RewardType>(line.Words[0], "reward type"), line.Words[1], line.Int(2));
+    UIManager::Instance()->DropdownPanel->Show(
+        DropdownType::WordHuntCompleteRewardDropdown,
+        [reward, message = line.Words.size() > 3 ? line.Rest(3) : std::string()](Dropdown& banner) {
+            dynamic_cast<RewardDropdown&>(banner).Initialize(reward, message);
+        });
+}
+
 const ScriptCommand commands[] = {
     {"grant TYPE ID VALUE [MULTIPLIER] [PLACEMENT]", &Grant},
     {"queue-box ID", &QueueBox},
+    {"reward-banner TYPE ID VALUE [MESSAGE...]", &RewardBanner},
 };
 
 } // namespace

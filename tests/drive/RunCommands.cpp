@@ -81,6 +81,7 @@ JsonDict State() {
             {"hoverboards", profile.Wallet->GetCurrency(CurrencyType::Hoverboards)},
             {"headstarts", profile.Wallet->GetCurrency(CurrencyType::HeadStarts)},
             {"scoreboosters", profile.Wallet->GetCurrency(CurrencyType::ScoreBoosters)},
+            {"pending_boxes", static_cast<int>(profile.Wallet->LootboxQueue.UnopenedLootBoxes.size())},
             {"runs", profile.Stats->TotalRuns},
             {"highscore", profile.Stats->Highscore},
             {"sessions", profile.Stats->NumSessions},

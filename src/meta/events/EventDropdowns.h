@@ -39,11 +39,6 @@ public:
     void Initialize(const std::string& /*word*/, int /*letterIndex*/) {}
 };
 
-class RewardDropdown final : public Dropdown {
-public:
-    void Initialize(const Shared<RewardItemData>&, const std::string& /*text*/) {}
-};
-
 class SeasonHuntRewardDropdown final : public Dropdown {
 public:
     void Initialize(const std::string& /*text*/) {}

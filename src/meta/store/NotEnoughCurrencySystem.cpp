@@ -20,8 +20,13 @@ const char* NotEnoughCurrencySystem::ViewFor(CurrencyType type) {
 void NotEnoughCurrencySystem::Show(CurrencyType type, int amountNeeded, Shared<ProductData> linkedProduct,
                                    const Delegate<bool>& callback) {
     // TODO(store): the screen of event coins; until it is there such an offer is declined at once.
-    if (type == CurrencyType::EventCoins)
-        return callback(false);
+    if (type == CurrencyType::EventCoins) {
+        // No screen opened, so a close action that dismisses it must not take the player's screen away.
+        _decliningAtOnce = true;
+        callback(false);
+        _decliningAtOnce = false;
+        return;
+    }
 
     const auto stateInfo = New<NotEnoughCurrencyStateInfo>();
     stateInfo->Product = std::move(linkedProduct);
@@ -40,7 +45,8 @@ void NotEnoughCurrencySystem::Show(CurrencyType type, int amountNeeded, Shared<P
 }
 
 void NotEnoughCurrencySystem::Dismiss(bool unpause) {
-    UIManager::Navigation().GoBack();
+    if (!_decliningAtOnce)
+        UIManager::Navigation().GoBack();
     if (_isPausedByThis && unpause) {
         _isPausedByThis = false;
         if (_unpauseEvent)

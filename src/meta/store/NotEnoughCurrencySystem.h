@@ -47,6 +47,7 @@ private:
     Ref<BoolVariable> _isInPlayVariable; ///< True while a run is played.
     Ref<BoolVariable> _isGamePaused;     ///< True while the run is paused.
     bool _isPausedByThis = false;
+    bool _decliningAtOnce = false; ///< While an offer with no screen answers its caller.
 };
 
 } // namespace VORN::Tarnox

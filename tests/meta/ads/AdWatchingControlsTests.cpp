@@ -5,6 +5,7 @@
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/ads/screens/AdsButtonWidget.h"
 #include "meta/ads/screens/FreeRewardAdWatchingControls.h"
+#include "meta/rewards/widgets/RewardItemWidget.h"
 #include "records/ads/AdPlacementsModel.h"
 #include "records/economy/RewardItemData.h"
 #include "records/economy/WalletModel.h"
@@ -53,6 +54,9 @@ TEST_F(AdWatchingControls, FreeCoinsArePaidBeforeTheHostHearsAndOnlyForAWholeVid
     const auto control = Place<FreeCoinsAdWatchingControl>("ui_free_coins_ad_control");
     ASSERT_TRUE(control->Reward);
     EXPECT_EQ(control->Reward->Value, 500);
+    const auto shown = control->Owner().GetComponentInChildren<RewardItemWidget>();
+    ASSERT_TRUE(shown); // The offer is shown as a reward item.
+    EXPECT_EQ(shown->CurrencyValue(), 500);
     const int before = Currency(CurrencyType::Coins);
     std::vector<int> heard;
     control->OnAdWatchedSuccess.Add(this, [&](const Shared<RewardItemData>& reward) {

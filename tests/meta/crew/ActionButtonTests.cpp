@@ -95,8 +95,14 @@ TEST_F(ActionButtons, BuyingChargesOnceAndSelectsWhatItGrants) {
     ShowCharacter("nimble", "default");
     Wallet().SetCurrency(CurrencyType::Coins, 4999);
     Click(*character, "Container/Purchase/PurchaseButton");
-    Game->Frames(30);
+    // The store offers the missing coin; closing its screen comes back with the item still inspected.
+    Game->WaitForView("ui_not_enough_coins_or_keys_view");
     EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Coins), 4999) << "Not enough coins charges nothing";
+    Play("frames 20\nback");
+    Game->WaitForView("buttons_test");
+    character = Scene::FindComponent<CharacterActionButtonWidget>();
+    ASSERT_TRUE(character);
+    EXPECT_EQ(character->Item()->ID(), "nimble");
     EXPECT_EQ(character->ButtonType, "Purchase");
 
     Wallet().SetCurrency(CurrencyType::Coins, 5000);

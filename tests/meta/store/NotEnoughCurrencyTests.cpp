@@ -3,6 +3,7 @@
 #include "game_support/GameTest.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/store/NotEnoughCurrencySystem.h"
+#include "meta/store/screens/MiniStoreSlice.h"
 #include "meta/store/screens/NotEnoughCoinsOrKeysSlice.h"
 #include "meta/store/screens/NotEnoughOtherCurrencySlice.h"
 #include "meta/store/widgets/ProductWidgets.h"
@@ -63,6 +64,18 @@ TEST_F(NotEnoughCurrency, OnlyTheShowThatPausedTheRunResumesIt) {
     EXPECT_FALSE(Offers().IsPausedByThis());
 }
 
+TEST_F(NotEnoughCurrency, AnOfferDeclinedAtOnceLeavesThePlayersScreenWhenItsCallerDismissesIt) {
+    Play("tap SettingsButton\nwait-view ui_settings_view");
+    std::vector<bool> answers;
+    Offers().ShowWithProduct(CurrencyType::EventCoins, 10, nullptr, [&answers](bool bought) {
+        answers.push_back(bought);
+        Offers().Dismiss(true);
+    });
+    Play("frames 30");
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(View(), "ui_settings_view");
+}
+
 TEST_F(NotEnoughCurrency, ATokenTypeOffersTheFreeTokenBoxOnceAndMarksItWithTheGrant) {
     ASSERT_FALSE(ShopManager::HasCollectedFreeTokenBox());
     Offers().Show(CurrencyType::Guitar);
@@ -110,6 +123,26 @@ TEST_F(NotEnoughCurrency, MissingCoinsShowTheSmallestCoveringPackAndTheNextOrThe
         EXPECT_EQ(shown, expected) << missing;
         Play("back\nwait-view ui_main_menu_view");
     }
+}
+
+TEST_F(NotEnoughCurrency, TheCountersOpenTheMiniStoreWhoseTileBuysOnceForATapAndADoubleTap) {
+    Profile().Wallet->SetCurrency(CurrencyType::Keys, 10);
+    const int coins = Profile().Wallet->GetCurrency(CurrencyType::Coins);
+    Play("frames 30\ntap Coins\nwait-view ui_mini_store_view");
+    std::vector<std::string> shown;
+    for (const Shared<ShopWidgetData>& cell : Scene::FindComponent<MiniStoreSlice>()->ShownCells())
+        shown.push_back(cell->Product()->Id);
+    EXPECT_THAT(shown, testing::ElementsAre("coins_small", "coins_medium", "coins_large", "keys_small", "keys_medium",
+                                            "keys_large"));
+
+    for (const Ref<CurrencyShopWidget>& tile : Scene::FindComponents<CurrencyShopWidget>())
+        if (tile->ProductData && tile->ProductData->Id == "coins_medium") {
+            tile->HandleOnClickPurchaseButton();
+            tile->HandleOnClickPurchaseButton();
+        }
+    Play("wait-view ui_get_single_reward_view\nwait 2");
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), coins + 3000);
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Keys), 0);
 }
 
 } // namespace

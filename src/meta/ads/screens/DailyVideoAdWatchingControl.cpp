@@ -59,6 +59,9 @@ RewardViewSystem* RewardViews() {
 } // namespace
 
 void DailyVideoAdWatchingControl::UpdateVisuals() {
+    // New game data or a merged profile may come before any host bound the control.
+    if (!AdPlacementData)
+        return;
     RewardedAdWatchingControl::UpdateVisuals();
     if (_amountLocalized)
         _amountLocalized->SetText(Reward ? std::to_string(Reward->Value) : std::string{});
@@ -183,6 +186,8 @@ void MainMenuAdWatchingControl::SetBackFromAdWatch(bool back) {
 }
 
 void MainMenuAdWatchingControl::UpdateVisuals() {
+    if (!AdPlacementData)
+        return;
     DailyVideoAdWatchingControl::UpdateVisuals();
     RefreshVisualState();
 }

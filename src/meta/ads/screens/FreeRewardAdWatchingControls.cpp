@@ -17,6 +17,8 @@ void FreeCoinsAdWatchingControl::WatchAdButton_OnWatchedAdSuccess() {
 }
 
 void DailyKeysAdWatchingControl::UpdateVisuals() {
+    if (!AdPlacementData)
+        return;
     RewardedAdWatchingControl::UpdateVisuals();
     if (!Reward || !_subHeadlineText)
         return;

@@ -8,7 +8,7 @@
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/rewards/RewardDetailsWidget.h"
 #include "meta/rewards/RewardViewSystem.h"
-#include "meta/store/ModularRewardWidget.h"
+#include "meta/rewards/widgets/RewardItemWidget.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"

@@ -6,7 +6,7 @@
 
 namespace VORN::Tarnox {
 
-class ModularRewardWidget;
+class RewardItemWidget;
 class ProfileModel;
 class RichTextLocalized;
 class RewardDetailsWidget;
@@ -52,7 +52,7 @@ protected:
 
     Ads::RequestType _adRequestType = Ads::RequestType::Single;
     Ref<AdsButtonWidget> _watchAdButton;
-    Ref<ModularRewardWidget> _rewardVisuals; ///< Shows the offer; may be unset.
+    Ref<RewardItemWidget> _rewardVisuals; ///< Shows the offer; may be unset.
     Ref<SceneObject> _visualsRoot;
 
 private:

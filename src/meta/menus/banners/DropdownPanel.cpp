@@ -9,6 +9,7 @@
 #include "meta/events/hunts/WordHuntManager.h"
 #include "meta/events/missions/MissionsManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
+#include "meta/rewards/widgets/RewardDropdown.h"
 #include "meta/store/currency/CurrencyWidgets.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"

@@ -2,6 +2,7 @@
 
 #include "core/Reflect.h"
 #include "engine/animation/Animator.h"
+#include "foundation/input/VornInput.h"
 #include "ui/widgets/UIAnimation.h"
 
 namespace VORN::Tarnox {
@@ -14,6 +15,22 @@ void TutorialArrow::ShowArrow(float rotation) {
             _keys[i]->SetActive(static_cast<int>(i) == quarter);
     }
     _animator->SetTrigger(AnimationConstants::Play);
+}
+
+void TutorialArrow::OnEnable() {
+    if (const Ref<VornInput> input = VornInput::Instance())
+        input->OnGestureInput.Add(this, &TutorialArrow::HandleGesture);
+}
+
+void TutorialArrow::OnDisable() {
+    if (VornInput::IsInstantiated())
+        VornInput::Instance()->OnGestureInput.RemoveAll(this);
+}
+
+void TutorialArrow::HandleGesture(GestureInputType gesture) {
+    using enum GestureInputType;
+    if (gesture == Up || gesture == Down || gesture == Left || gesture == Right)
+        _animator->SetTrigger(HideTrigger);
 }
 
 VORN_REFLECT(TutorialArrow, Component) {

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "records/crew/ItemIdentifiers.h"
+#include "records/economy/Currency.h"
+
+namespace VORN {
+class Camera;
+class Image;
+class TextLabel;
+class Transform;
+} // namespace VORN
+
+namespace VORN::Tarnox {
+
+class AddedMultiplierWidget;
+class CharacterRenderImage;
+class CurrencyImage;
+class CurrencyVisuals;
+class HoverboardRenderImage;
+class ImageLoader;
+class RichTextLocalized;
+class SeasonHuntTokenImageLoader;
+class UIItemVisualsSystem;
+struct LootBoxData;
+struct RewardItemData;
+enum class OutfitVisualMode;
+
+/// What every picture of one reward offers its host.
+class IRewardWidget {
+public:
+    virtual ~IRewardWidget() = default;
+    virtual void SetData(const RewardItemData& reward) = 0;
+    /// The camera and model root that render 3D characters and boards into the UI.
+    virtual void SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot) = 0;
+    virtual void Cleanup() = 0;
+};
+
+/// A reward picture with an amount label.
+class BaseRewardWidget : public Component, public IRewardWidget {
+public:
+    const Ref<TextLabel>& NumberText() const { return _numberText; }
+
+protected:
+    VORN_REFLECTED;
+
+    Ref<TextLabel> _numberText; ///< May be unset.
+};
+
+/// One template for any kind of reward: an icon or a model, and its name or amount. Characters and boards show their
+/// rendered model and the score multipliers that they add; a city has a layout of its own. A model that `SetData`
+/// makes with `show3DModel` belongs to the host, which removes it when it reuses the widget.
+class RewardItemWidget : public BaseRewardWidget {
+public:
+    static constexpr const char* DefaultCurrencyFormat = "+{0}";
+    static constexpr const char* CoinDoublerNameKey = "products.coinDoubler.name";
+    static constexpr const char* TokenDoublerNameKey = "ui.tokenDoubler.name";
+    static constexpr const char* CoinDoublerIcon = "icon_upgrade_double_coins";
+
+    void SetData(const RewardItemData& reward) override { SetData(reward, false, true); }
+    /// `show3DModel`: boxes, currencies and season tokens as a model under the model root. `showText` false leaves a
+    /// box's name alone.
+    void SetData(const RewardItemData& reward, bool show3DModel, bool showText);
+    void SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot) override;
+    void Cleanup() override;
+
+    int CurrencyValue() const { return _currencyValue; }
+    const std::string& CityId() const { return _cityId; }
+
+protected:
+    virtual void SetMultiplierText(int value);
+    virtual void SetCurrencyText(const CurrencyVisuals& visuals, int value);
+    virtual void SetSeasonTokenText(int value);
+    void SetNameText(std::function<std::string()> text);
+
+    Ref<RichTextLocalized> _nameText; ///< May be unset.
+
+private:
+    VORN_REFLECTED;
+
+    void OnDisable() override;
+    void ShowLootBox(const std::string& id, bool show3DModel, bool showText);
+    void ShowCurrency(CurrencyType type, int value, bool show3DModel);
+    void ShowCharacter(const CharacterOutfitIdentifier& identifier);
+    void ShowBoard(const BoardUpgradeIdentifier& identifier);
+    void ShowCity(const std::string& id);
+    void ShowUpgrade(const RewardItemData& reward);
+    void ShowSeasonToken(int value, bool show3DModel);
+    void ShowScoreMultiplier(const RewardItemData& reward);
+
+    Ref<SceneObject> _nonCityRewardDisplayRoot; ///< May be unset.
+    Ref<Image> _iconImage;                      ///< May be unset.
+    Ref<CurrencyImage> _currencyImage;          ///< May be unset.
+    Ref<Image> _inlineTextIcon;                 ///< The small currency icon beside the amount; may be unset.
+    Ref<SceneObject> _cityRewardDisplayRoot;    ///< May be unset.
+    Ref<RichTextLocalized> _cityNameText;       ///< May be unset.
+    Ref<Image> _cityIconImage;                  ///< May be unset.
+    Ref<Transform> _3DModelRoot;                ///< Where models are made; unset, under this object.
+    OutfitVisualMode _characterVisualMode{1};
+    Ref<CharacterRenderImage> _characterRenderImage;   ///< May be unset.
+    Ref<HoverboardRenderImage> _hoverboardRenderImage; ///< May be unset.
+    Ref<AddedMultiplierWidget> _multiplierWidget;      ///< May be unset.
+    Ref<ImageLoader> _iconImageLoader;                 ///< May be unset.
+    Ref<SeasonHuntTokenImageLoader> _tokenLoader;      ///< May be unset.
+    bool _ignoreCustomCurrencyFormat = false;          ///< Keeps "+{0}" where a currency has a format of its own.
+    bool _showCurrencyType = false;                    ///< Writes the currency's reward text, not a bare amount.
+    std::string _currencyFormat;
+    int _currencyValue = 0;
+    CurrencyType _currencyType = CurrencyType::None;
+    CharacterOutfitIdentifier _characterIdentifier;
+    BoardUpgradeIdentifier _boardIdentifier;
+    std::string _cityId;
+    Shared<LootBoxData> _lootBoxData;
+    Ref<UIItemVisualsSystem> _itemVisualsSystem;
+};
+
+/// The currency's name in the name label and its amount in the number label.
+class RewardItemWidgetSeparateText final : public RewardItemWidget {
+protected:
+    void SetMultiplierText(int value) override;
+    void SetCurrencyText(const CurrencyVisuals& visuals, int value) override;
+
+private:
+    VORN_REFLECTED;
+
+    std::string _numberFormat = "x{0}"; ///< The amount; {0} is the number in plain digits.
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,84 @@
+#include "meta/store/screens/MiniStoreSlice.h"
+
+#include "content/gamedata/GameDataManager.h"
+#include "core/Reflect.h"
+#include "foundation/logging/AppLegacyLoggers.h"
+#include "meta/store/widgets/ShopWidget.h"
+#include "records/economy/ShopData.h"
+
+namespace VORN::Tarnox {
+
+void MiniStoreSlice::PrepareShow() {
+    Slice::PrepareShow();
+    if (_ruruvirWidget)
+        _ruruvirWidget->SetActive(false);
+    const std::vector<Shared<ShopLayoutData>>& layout = GameDataManager::Instance().Shop()->GetShopLayout();
+    if (layout.empty())
+        return AppLegacyLoggers::Instance().UI.Warning("no shop data");
+    for (const Shared<ShopLayoutData>& entry : layout) {
+        if (!entry || entry->Identifier != SingleCurrencyItemId)
+            continue;
+        if (entry->Widgets.empty())
+            return AppLegacyLoggers::Instance().UI.Warning(
+                "Mini store View was unable to fetch proper Shop Layout Data");
+        SelectValidWidgets(entry->Widgets);
+    }
+}
+
+void MiniStoreSlice::SelectValidWidgets(const std::vector<Shared<ShopWidgetData>>& cells) {
+    for (const Shared<ShopWidgetData>& cell : cells) {
+        const Shared<ProductData> product = cell ? cell->Product() : nullptr;
+        if (!product || product->Items.empty())
+            continue;
+        for (const Shared<RewardItemData>& item : product->Items) {
+            if (!item || !item->IsCurrency())
+                continue;
+            if (item->GetCurrencyType() == CurrencyType::Coins)
+                _coinWidgets.push_back(cell);
+            else if (item->GetCurrencyType() == CurrencyType::Keys)
+                _keyWidgets.push_back(cell);
+        }
+    }
+    const auto mainValue = [](const Shared<ShopWidgetData>& cell) {
+        const Shared<RewardItemData> item = cell->Product()->GetMainItem();
+        return item ? item->Value : 0;
+    };
+    std::ranges::stable_sort(_coinWidgets, {}, mainValue);
+    std::ranges::stable_sort(_keyWidgets, {}, mainValue);
+
+    for (const Ref<ShopWidget>& shown : _shown)
+        if (shown)
+            Destroy(&shown->Owner());
+    _shown.clear();
+    int index = 0;
+    if (AddCells(_coinWidgets, index))
+        AddCells(_keyWidgets, index);
+}
+
+bool MiniStoreSlice::AddCells(const std::vector<Shared<ShopWidgetData>>& cells, int& index) {
+    for (const Shared<ShopWidgetData>& cell : cells) {
+        const Ref<ShopWidget> source = _shopWidgetCollection->TryGetAsset(cell->Widget);
+        if (!source) {
+            AppLegacyLoggers::Instance().UI.Warning("No ShopWidget found for Widget Type '" + cell->Widget + "'");
+            return false;
+        }
+        const Ref<ShopWidget> widget = Instantiate(source, _scrollViewContent);
+        widget->BuildElement(cell, index++, {});
+        _shown.push_back(widget);
+    }
+    return true;
+}
+
+std::vector<Shared<ShopWidgetData>> MiniStoreSlice::ShownCells() const {
+    std::vector<Shared<ShopWidgetData>> cells;
+    for (const Ref<ShopWidget>& shown : _shown)
+        if (shown)
+            cells.push_back(shown->ShopWidgetData);
+    return cells;
+}
+
+VORN_REFLECT(MiniStoreSlice, Slice) {
+    FIELDS(_scrollViewContent, _shopWidgetCollection, _ruruvirWidget);
+}
+
+} // namespace VORN::Tarnox
