@@ -1,0 +1,46 @@
+#pragma once
+
+#include "records/accounts/MetaPlayer.h"
+#include "ui/navigation/Tabs.h"
+#include "ui/scrolling/UIRecycleScrolling.h"
+
+#include <vector>
+
+namespace VORN::Tarnox {
+
+class ConnectSocialProviderWidget;
+class LeaderboardsScoreWidget;
+
+/// The friends leaderboard tab: one row per player, best first, and an invitation to connect Facebook while it is not.
+class LeaderboardsPanel final : public TabbedPanel, public IRecycleScrollingProvider {
+public:
+    /// The connect widget that suits the player, shown only while Facebook is not connected.
+    void RefreshFacebookWidget();
+    /// Takes the players anew and rebuilds the list.
+    void UpdateLeaderboards();
+    /// At once while open, else at the next opening.
+    void UpdateWhenEnabled();
+
+    int GetNumberOfChildren(UIRecycleScrolling& list) override;
+    Ref<Transform> GetElementParent(UIRecycleScrolling& list, int index) override;
+    Ref<UIRecycleScrollingElement> GetElementTemplate(UIRecycleScrolling& list, int index) override;
+    void BuildElement(UIRecycleScrollingElement& element, int index) override;
+
+    const std::vector<Shared<LeaderboardMetaPlayer>>& Players() const { return _leaderboards; }
+
+protected:
+    void OnEnable() override;
+
+private:
+    VORN_REFLECTED;
+
+    bool _updateDataOnEnable = true;
+    Ref<UIRecycleScrolling> _recycleScrolling;
+    Ref<LeaderboardsScoreWidget> _leaderboardsWidget;
+    Ref<Transform> _leaderboardsRoot;
+    Ref<ConnectSocialProviderWidget> _facebookWidget;
+    Ref<ConnectSocialProviderWidget> _facebookWidgetNoReward;
+    std::vector<Shared<LeaderboardMetaPlayer>> _leaderboards;
+};
+
+} // namespace VORN::Tarnox
