@@ -3,6 +3,7 @@
 #include "content/gamedata/GameDataManager.h"
 #include "meta/economy/PopupOpeningRewarded.h"
 #include "meta/menus/popups/DataDeletionPopup.h"
+#include "meta/store/screens/ShopNavigationContext.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppCore.h"
@@ -100,6 +101,8 @@ void PopupManager::Initialize() {
         Register(type, nullptr, rewarded);
     Register(DataDeletionRequest, New<CustomPopupRequirementDataDeletionRequest>(),
              New<PopupOpeningDataDeletionRequest>());
+    // The store's Offers tab, for a campaign link.
+    Register(External_Request_Offers, nullptr, New<PopupOpeningExternalOffers>());
 
     if (const Shared<AppUserAttribution> attribution = AppCore::Instance().UserAttribution)
         attribution->RegisterToAttributionReceived({this, &PopupManager::OnAttributionReceived});
