@@ -3,13 +3,16 @@
 #include "game_support/GameTest.h"
 #include "meta/menus/badges/InGameNotificationsManager.h"
 #include "meta/menus/popups/PopupManager.h"
+#include "meta/store/screens/MultiplierUpgradeSlice.h"
 #include "meta/store/screens/ShopNavigationContext.h"
 #include "meta/store/screens/ShopScrollablePanel.h"
+#include "meta/store/widgets/MultiplierUpgradeWidget.h"
 #include "meta/store/widgets/ProductWidgets.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/ShopData.h"
 #include "records/economy/WalletModel.h"
 #include "records/menus/PopupData.h"
+#include "records/powers/UpgradesModel.h"
 #include "ui/UIManager.h"
 
 namespace VORN::Tarnox {
@@ -51,7 +54,8 @@ TEST_F(Store, TheHomeButtonOpensOffersAndTheStoreTabSellsAPackOnceForADoubleTap)
     const Ref<ShopPanel> store = Scene::FindComponent<ShopPanel>();
     EXPECT_THAT(Cells(*store), testing::ElementsAre("widget_currency coins_small", "widget_currency coins_medium",
                                                     "widget_currency coins_large", "widget_currency keys_small",
-                                                    "widget_currency keys_medium", "widget_currency keys_large"));
+                                                    "widget_currency keys_medium", "widget_currency keys_large",
+                                                    "widget_sectionHeader ", "widget_coinDoubler coin_doubler"));
     Ref<CurrencyShopWidget> pack;
     for (const Ref<CurrencyShopWidget>& tile : Scene::FindComponents<CurrencyShopWidget>())
         if (tile->ProductData && tile->ProductData->Id == "coins_medium" && tile->Owner().ActiveInHierarchy())
@@ -122,6 +126,26 @@ TEST_F(Store, ItOpensOnOffersUnlessOnlyTheStoreTabHasSomethingNewAndALinkAlwaysO
     Play("wait-view ui_store_view\nframes 5");
     EXPECT_TRUE(IsOpen<OffersPanel>());
     EXPECT_FALSE(AppManagers::Popups().HasExternalPopupRequest("offers_view"));
+}
+
+TEST_F(Store, TheCoinDoublerTileOpensItsPopupWhoseBuyClosesItAndTakesTheTileAway) {
+    Profile().Wallet->SetCurrency(CurrencyType::Keys, 60);
+    Play("frames 30\ntap StoreButton\nwait-view ui_store_view\nframes 30\ntap StoreTab\nframes 5");
+    Ref<CoinDoublerShopWidget> tile;
+    for (const Ref<CoinDoublerShopWidget>& each : Scene::FindComponents<CoinDoublerShopWidget>())
+        if (each->ShopWidgetData)
+            tile = each;
+    ASSERT_TRUE(tile) << "the Store tab sells the coin doubler";
+    tile->HandleOnClickPurchaseButton();
+    Play("wait-view ui_multiplier_upgrade_popup_view");
+    EXPECT_EQ(Scene::FindComponent<MultiplierUpgradeWidget>()->ShownValue(), 2);
+    Scene::FindComponent<MultiplierUpgradeSlice>()->OnPurchaseButtonPressed();
+    Play("frames 120");
+    EXPECT_EQ(View(), "ui_store_view") << "buying its own product closes the popup";
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Keys), 0);
+    EXPECT_TRUE(Profile().Upgrades->HasModifierFor("doubleCoins"));
+    EXPECT_FALSE(tile->Owner().ActiveSelf()) << "a held doubler is not offered";
+    EXPECT_FALSE(tile->ShouldShowWidget(*tile->ShopWidgetData));
 }
 
 } // namespace
