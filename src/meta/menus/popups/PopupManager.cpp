@@ -3,6 +3,7 @@
 #include "content/gamedata/GameDataManager.h"
 #include "meta/economy/PopupOpeningRewarded.h"
 #include "meta/menus/popups/DataDeletionPopup.h"
+#include "meta/store/promotions/PromotionPopupOpenings.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppCore.h"
@@ -78,7 +79,6 @@ bool PopupCollection::TryOpenFirstOfPlacement(PopupPlacement placement) {
 void PopupManager::Initialize() {
     using enum PopupType;
     // TODO(rewarded-popups): their conditions.
-    // TODO(promotions): their conditions, their opening and that of the external request.
     // TODO(challenges): their conditions, their opening and that of the external request.
     // TODO(cross-promotion): their conditions and their opening.
     // TODO(season-hunt): their conditions and the opening of the external request.
@@ -100,6 +100,9 @@ void PopupManager::Initialize() {
         Register(type, nullptr, rewarded);
     Register(DataDeletionRequest, New<CustomPopupRequirementDataDeletionRequest>(),
              New<PopupOpeningDataDeletionRequest>());
+    Register(Promotions, New<CustomPopupRequirementPromotions>(), New<PopupOpeningPromotions>());
+    Register(External_Request_Promotion, nullptr, New<PopupOpeningExternalPromotion>());
+    Register(External_Request_Offers, nullptr, New<PopupOpeningExternalOffers>());
 
     if (const Shared<AppUserAttribution> attribution = AppCore::Instance().UserAttribution)
         attribution->RegisterToAttributionReceived({this, &PopupManager::OnAttributionReceived});
