@@ -4,6 +4,7 @@
 #include "meta/economy/PopupOpeningRewarded.h"
 #include "meta/menus/popups/DataDeletionPopup.h"
 #include "meta/store/screens/ShopNavigationContext.h"
+#include "meta/store/promotions/PromotionPopupOpenings.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppCore.h"
@@ -79,7 +80,6 @@ bool PopupCollection::TryOpenFirstOfPlacement(PopupPlacement placement) {
 void PopupManager::Initialize() {
     using enum PopupType;
     // TODO(rewarded-popups): their conditions.
-    // TODO(promotions): their conditions, their opening and that of the external request.
     // TODO(challenges): their conditions, their opening and that of the external request.
     // TODO(cross-promotion): their conditions and their opening.
     // TODO(season-hunt): their conditions and the opening of the external request.
@@ -101,6 +101,8 @@ void PopupManager::Initialize() {
         Register(type, nullptr, rewarded);
     Register(DataDeletionRequest, New<CustomPopupRequirementDataDeletionRequest>(),
              New<PopupOpeningDataDeletionRequest>());
+    Register(Promotions, New<CustomPopupRequirementPromotions>(), New<PopupOpeningPromotions>());
+    Register(External_Request_Promotion, nullptr, New<PopupOpeningExternalPromotion>());
     // The store's Offers tab, for a campaign link.
     Register(External_Request_Offers, nullptr, New<PopupOpeningExternalOffers>());
 
