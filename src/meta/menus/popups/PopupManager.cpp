@@ -1,6 +1,7 @@
 #include "meta/menus/popups/PopupManager.h"
 
 #include "content/gamedata/GameDataManager.h"
+#include "meta/ads/crosspromo/CrossPromoPopupManager.h"
 #include "meta/economy/PopupOpeningRewarded.h"
 #include "meta/menus/popups/DataDeletionPopup.h"
 #include "profile/ProfileManager.h"
@@ -80,7 +81,6 @@ void PopupManager::Initialize() {
     // TODO(rewarded-popups): their conditions.
     // TODO(promotions): their conditions, their opening and that of the external request.
     // TODO(challenges): their conditions, their opening and that of the external request.
-    // TODO(cross-promotion): their conditions and their opening.
     // TODO(season-hunt): their conditions and the opening of the external request.
     // TODO(calendars): their conditions and the opening of the external request.
     const std::pair<PopupType, const char*> requests[] = {{External_Request_GenericChallenge, "challenge_view"},
@@ -98,6 +98,7 @@ void PopupManager::Initialize() {
     for (const PopupType type :
          {Rewarded_OfflineEarnings, Rewarded_TimedRiches, Rewarded_SurpriseGift, Rewarded_TryItem})
         Register(type, nullptr, rewarded);
+    Register(CrossPromotion, New<CustomPopupRequirementCrossPromotion>(), New<PopupOpeningCrossPromotion>());
     Register(DataDeletionRequest, New<CustomPopupRequirementDataDeletionRequest>(),
              New<PopupOpeningDataDeletionRequest>());
 
