@@ -1,6 +1,7 @@
 #include "meta/menus/popups/PopupManager.h"
 
 #include "content/gamedata/GameDataManager.h"
+#include "meta/ads/crosspromo/CrossPromoPopupManager.h"
 #include "meta/economy/PopupOpeningRewarded.h"
 #include "meta/menus/popups/DataDeletionPopup.h"
 #include "meta/store/screens/ShopNavigationContext.h"
@@ -81,7 +82,6 @@ void PopupManager::Initialize() {
     using enum PopupType;
     // TODO(rewarded-popups): their conditions.
     // TODO(challenges): their conditions, their opening and that of the external request.
-    // TODO(cross-promotion): their conditions and their opening.
     // TODO(season-hunt): their conditions and the opening of the external request.
     // TODO(calendars): their conditions and the opening of the external request.
     const std::pair<PopupType, const char*> requests[] = {{External_Request_GenericChallenge, "challenge_view"},
@@ -99,6 +99,7 @@ void PopupManager::Initialize() {
     for (const PopupType type :
          {Rewarded_OfflineEarnings, Rewarded_TimedRiches, Rewarded_SurpriseGift, Rewarded_TryItem})
         Register(type, nullptr, rewarded);
+    Register(CrossPromotion, New<CustomPopupRequirementCrossPromotion>(), New<PopupOpeningCrossPromotion>());
     Register(DataDeletionRequest, New<CustomPopupRequirementDataDeletionRequest>(),
              New<PopupOpeningDataDeletionRequest>());
     Register(Promotions, New<CustomPopupRequirementPromotions>(), New<PopupOpeningPromotions>());
