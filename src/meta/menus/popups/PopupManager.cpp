@@ -2,6 +2,7 @@
 
 #include "content/gamedata/GameDataManager.h"
 #include "meta/economy/PopupOpeningRewarded.h"
+#include "meta/economy/RewardedPopupConditions.h"
 #include "meta/menus/popups/DataDeletionPopup.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
@@ -77,7 +78,6 @@ bool PopupCollection::TryOpenFirstOfPlacement(PopupPlacement placement) {
 
 void PopupManager::Initialize() {
     using enum PopupType;
-    // TODO(rewarded-popups): their conditions.
     // TODO(promotions): their conditions, their opening and that of the external request.
     // TODO(challenges): their conditions, their opening and that of the external request.
     // TODO(cross-promotion): their conditions and their opening.
@@ -98,6 +98,11 @@ void PopupManager::Initialize() {
     for (const PopupType type :
          {Rewarded_OfflineEarnings, Rewarded_TimedRiches, Rewarded_SurpriseGift, Rewarded_TryItem})
         Register(type, nullptr, rewarded);
+    Register(Rewarded_OfflineEarnings, New<CustomPopupRequirementOfflineEarnings>(), nullptr);
+    Register(Rewarded_TimedRiches, New<CustomPopupRequirementTimedRiches>(), nullptr);
+    Register(Rewarded_SurpriseGift, New<CustomPopupRequirementSurpriseGift>(), nullptr);
+    Register(Rewarded_TryItem, New<CustomPopupRequirementTryItems>(), nullptr);
+    Register(BuyTrialItems, New<CustomPopupRequirementBuyTrialItem>(), nullptr);
     Register(DataDeletionRequest, New<CustomPopupRequirementDataDeletionRequest>(),
              New<PopupOpeningDataDeletionRequest>());
 
