@@ -18,6 +18,7 @@
 #include "records/economy/ProductData.h"
 #include "records/economy/PromotionData.h"
 #include "records/economy/RewardItemData.h"
+#include "records/events/CalendarData.h"
 #include "records/events/CalendarModel.h"
 #include "records/events/LiveEventData.h"
 #include "records/events/WordHuntModel.h"
@@ -240,10 +241,15 @@ void NotificationsScheduler::ScheduleDailyVideo(DateTime now, std::vector<LocalN
 
 void NotificationsScheduler::ScheduleCalendars(DateTime now, std::vector<LocalNotification>& queue) const {
     const CalendarManager& calendars = AppManagers::Calendars();
-    for (const Shared<CalendarInstanceData>& calendar : calendars.GetFutureCalendars())
-        if (calendar)
-            TryToEnqueue(now, queue, Texts().GetString(CalendarStartKey),
-                         ClampDeliveryTime(calendar->StartTime.ToLocalTime()), NewCalendarPriority);
+    const Shared<CalendarDataCollection> data = GameDataManager::Instance().Calendars();
+    for (const Shared<CalendarInstanceData>& calendar : calendars.GetFutureCalendars()) {
+        if (!calendar)
+            continue;
+        const Shared<CalendarData> calendarData = data ? data->GetById(calendar->CalendarID) : nullptr;
+        const DateTime start = calendarData ? calendarData->LocalStartTime() : calendar->StartTime;
+        TryToEnqueue(now, queue, Texts().GetString(CalendarStartKey), ClampDeliveryTime(start.ToLocalTime()),
+                     NewCalendarPriority);
+    }
     const Shared<CalendarInstanceData> active = calendars.GetActiveCalendar();
     if (!active)
         return;
