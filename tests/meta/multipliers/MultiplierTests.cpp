@@ -42,13 +42,15 @@ TEST_F(Multipliers, TheHomeBadgeAddsUpTheSelectedCharactersEventsAndListsEachOne
     Manager().NotifyScoreMultiplierUpdated();
     Play("frames 2");
     EXPECT_EQ(Shown("Amount", "+5"), 1);
+    // Another badge, the crew button's, may be up beside it.
+    const int badges = Shown("Badge", "");
     Play("tap Badge\nframes 2");
     EXPECT_EQ(Shown("Value", "+2") + Shown("Value", "+3"), 2);
 
     Manager().ClearContentMultipliers();
     Manager().NotifyScoreMultiplierUpdated();
     Play("frames 2");
-    EXPECT_THAT(Game->Tree(), Not(HasSubstr("\"Badge\"")));
+    EXPECT_EQ(Shown("Badge", ""), badges - 1);
 }
 
 // Outside a season the tooltip has no end to count down to.
@@ -58,8 +60,9 @@ TEST_F(Multipliers, TheTopBarTooltipShowsOnlyTheSourcesThatAddSomething) {
     Play("tap Multiplier\nframes 30");
     const std::string tree = Game->Tree();
     EXPECT_THAT(tree, HasSubstr("\"Character\""));
+    // By name: the home screen's crew button reads "Crew" too.
     for (const char* row : {"\"Permanent\"", "\"Crew\"", "\"Board\"", "\"TimeLeft\""})
-        EXPECT_THAT(tree, Not(HasSubstr(row)));
+        EXPECT_THAT(tree, Not(HasSubstr(std::string("\"name\":") + row)));
 }
 
 // The step waits for the top bar's animation; without a top bar it must end at once, or the queue behind it stalls.
