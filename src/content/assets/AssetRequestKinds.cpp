@@ -14,6 +14,8 @@ namespace VORN::Tarnox {
 namespace {
 
 constexpr int MaxRedirects = 5;
+/// Of a downloaded picture; a larger answer is dropped as if none had come. The addresses come from other players.
+constexpr size_t MaxDownloadBytes = size_t{8} << 20;
 
 /// Null when the bytes are no picture.
 Shared<Texture> GetTextureFromBytes(std::string_view bytes) {
@@ -68,7 +70,7 @@ Task<std::string> ExternalAssetRequest::Download() {
     for (int hop = 0; hop <= MaxRedirects && Network::IsWebAddress(request.Url); ++hop) {
         Platform::HttpResponse response = co_await _manager._httpClient->Send(request, _cancellation.Token());
         if (response.IsSuccessStatusCode())
-            co_return std::move(response.Body);
+            co_return response.Body.size() <= MaxDownloadBytes ? std::move(response.Body) : std::string();
         const auto location = response.Headers.Find("Location");
         if (response.StatusCode / 100 != 3 || !location)
             break;
