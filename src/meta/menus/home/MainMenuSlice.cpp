@@ -11,7 +11,7 @@
 #include "meta/menus/home/MainMenuStateInfo.h"
 #include "meta/multipliers/MultiplierWidgets.h"
 #include "meta/rewards/RewardViewSystem.h"
-#include "meta/store/StoreWidgets.h"
+#include "meta/store/promotions/PromotionsButtonWidget.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
