@@ -1,5 +1,6 @@
 #include "core/Text.h"
 #include "game_support/GameTest.h"
+#include "game_support/MetaTest.h"
 #include "meta/menus/notifications/DeviceNotification.h"
 #include "meta/menus/notifications/DeviceNotificationsManager.h"
 #include "meta/menus/notifications/NotificationsScheduler.h"
@@ -227,6 +228,36 @@ TEST_F(Reminders, ADayKeepsItsFourMostImportantSpreadOverTheirHourWithinTheWindo
     Manager().Create("b", now.AddHours(1));
     EXPECT_EQ(Manager().EnqueuedNotifications[0]->Id, 2147483646);
     EXPECT_EQ(Manager().EnqueuedNotifications[1]->Id, 0);
+}
+
+class ChallengeReminders : public MetaTest {};
+
+TEST_F(ChallengeReminders, AnnounceEachEntrysStartItsMiddleWhenItLastsAndItsLastDay) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    // From Tuesday the 7th, the day of the slot's start: two days of the first entry, then three of the second.
+    Change("scheduler",
+           R"({"timeSlots": [{"id": "season", "startTime": "2025-01-07T05:00:00Z", "duration": 864000}]})");
+    Change("challenges", R"({
+      "challengeDefinitions": [{"id": "first", "durationHours": 48}, {"id": "second", "durationHours": 72}],
+      "challenges": [
+        {"id": "Tour", "challengeEnabled": true,
+         "seasonChallengeSets": [{"id": "set", "timeSlot": "season", "challenges": ["first", "second"]}]},
+        {"id": "Everyday", "default": true, "challengeEnabled": true,
+         "seasonChallengeSets": [{"id": "set", "timeSlot": "season", "challenges": ["first"]}]}]})");
+    Start();
+    DeviceNotificationsManager& manager = AppManagers::DeviceNotifications();
+    manager.EnqueuedNotifications.clear();
+    NotificationsScheduler(manager).ScheduleNotifications();
+
+    // Texts are not loaded here: the entries' reminders are the ones in the morning, the rest come at noon or later.
+    const auto at = [](int day) { return DateTime(2025, 1, day, 10, 0, 0, DateTimeKind::Local); };
+    std::vector<DateTime> mornings;
+    for (const Shared<DeviceNotification>& notification : manager.EnqueuedNotifications)
+        if (notification->DeliveryTime.ToLocalTime().Hour() < 12)
+            mornings.push_back(notification->DeliveryTime);
+    // The first entry's start and last day, the second's start, middle and last day; none of the default challenge's.
+    EXPECT_THAT(mornings, UnorderedElementsAre(at(7), at(8), at(9), at(10), at(11)));
 }
 
 } // namespace
