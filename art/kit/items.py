@@ -325,3 +325,8 @@ def sprites():
                        ("default_inbox_icon_read", MENUS["mail_open"]), ("default_inbox_gift_icon", MENUS["gift"]),
                        ("default_inbox_gift_icon_read", box(SLATE, STEEL, rect(54, 57, 20, 56, 0, STEEL)))):
         yield icon(name, body, "defaults that the game asks for by name")
+    # The revive's bonuses are asked for by their reward id.
+    for name, body in (("hoverboard", CURRENCIES["hoverboards"]), ("magnet", POWERS["magnet"]),
+                       ("jetpack", POWERS["jetpack"]), ("doubleScore", POWERS["double_score"]),
+                       ("superSneakers", POWERS["sneakers"])):
+        yield icon(name, body, "revive bonuses, by their reward id")

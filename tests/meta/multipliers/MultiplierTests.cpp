@@ -48,7 +48,8 @@ TEST_F(Multipliers, TheHomeBadgeAddsUpTheSelectedCharactersEventsAndListsEachOne
     Manager().ClearContentMultipliers();
     Manager().NotifyScoreMultiplierUpdated();
     Play("frames 2");
-    EXPECT_THAT(Game->Tree(), Not(HasSubstr("\"Badge\"")));
+    // The store button's badge bears the same name, so the multiplier's badge is known by its amount.
+    EXPECT_EQ(Shown("Amount", "+5"), 0);
 }
 
 // Outside a season the tooltip has no end to count down to.

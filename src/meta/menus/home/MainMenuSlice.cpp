@@ -12,7 +12,7 @@
 #include "meta/multipliers/MultiplierWidgets.h"
 #include "meta/rewards/RewardViewSystem.h"
 #include "meta/social/PromoCodesManager.h"
-#include "meta/store/StoreWidgets.h"
+#include "meta/store/promotions/PromotionsButtonWidget.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"

@@ -22,6 +22,7 @@ public:
     bool IsOwned() const { return _isOwned; }
 
 protected:
+    Ref<VORNButton> PurchaseButton() const { return _purchaseButton; }
     virtual void SetProductItemVisuals(const Tarnox::ProductData& product);
     virtual void SetNameAndDescription(const Tarnox::ProductData& product);
     virtual void SetPrice(const Tarnox::ProductData& product);
