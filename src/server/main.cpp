@@ -1,4 +1,5 @@
 #include "server/ContentStore.h"
+#include "server/CrossPromo.h"
 #include "server/LocalServer.h"
 #include "server/Mail.h"
 #include "server/Promo.h"
@@ -42,6 +43,11 @@ int main(int argc, char** argv) {
     publish->add_option("--variant", release.Variant, "Only for this variant of an experiment");
     publish->add_option("--reference", release.Reference, "The set's symbolic name")->capture_default_str();
 
+    std::string mediaFolder;
+    CLI::App* publishMedia = app.add_subcommand("publish-media", "Copy promotion media to the server's cdn, then exit");
+    publishMedia->fallthrough();
+    publishMedia->add_option("folder", mediaFolder, "A folder of one folder a game, as builtin/promo")->required();
+
     VORN::Server::OutgoingMail mail;
     std::optional<std::string> listTo;
     CLI::App* mailCommand =
@@ -81,6 +87,8 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
         if (*publish)
             fmt::print("{}\n", VORN::Server::Publish(dataFolder, release));
+        else if (*publishMedia)
+            fmt::print("{} copied\n", VORN::Server::PublishMedia(dataFolder, mediaFolder));
         else if (*send)
             fmt::print("{}\n", VORN::Server::SendMail(dataFolder, mail));
         else if (*list)
