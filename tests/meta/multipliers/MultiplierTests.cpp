@@ -42,15 +42,14 @@ TEST_F(Multipliers, TheHomeBadgeAddsUpTheSelectedCharactersEventsAndListsEachOne
     Manager().NotifyScoreMultiplierUpdated();
     Play("frames 2");
     EXPECT_EQ(Shown("Amount", "+5"), 1);
-    // Another badge, the crew button's, may be up beside it.
-    const int badges = Shown("Badge", "");
     Play("tap Badge\nframes 2");
     EXPECT_EQ(Shown("Value", "+2") + Shown("Value", "+3"), 2);
 
     Manager().ClearContentMultipliers();
     Manager().NotifyScoreMultiplierUpdated();
     Play("frames 2");
-    EXPECT_EQ(Shown("Badge", ""), badges - 1);
+    // The store button's badge bears the same name, so the multiplier's badge is known by its amount.
+    EXPECT_EQ(Shown("Amount", "+5"), 0);
 }
 
 // Outside a season the tooltip has no end to count down to.
