@@ -2,6 +2,7 @@
 #include "server/CrossPromo.h"
 #include "server/LocalServer.h"
 #include "server/Mail.h"
+#include "server/Promo.h"
 
 #include <csignal>
 
@@ -67,6 +68,21 @@ int main(int argc, char** argv) {
     CLI::App* list = mailCommand->add_subcommand("list", "Print each mail as a line of JSON, with each player's state");
     list->add_option("--to", listTo, "Only what reaches this user");
 
+    VORN::Server::PromoCode promo;
+    std::string removeCode;
+    CLI::App* promoCommand =
+        app.add_subcommand("promo", "Offer promo codes, list or remove them, then exit")->require_subcommand(1);
+    promoCommand->fallthrough();
+    CLI::App* promoAdd = promoCommand->add_subcommand("add", "Add a code, or replace the one of that name");
+    promoAdd->add_option("code", promo.Code, "What the player's link carries")->required();
+    promoAdd->add_option("--reward", promo.Rewards, "A reward, TYPE:ID:VALUE; may be given again")->required();
+    promoAdd->add_option("--expires", promo.Expires, "When it ends, ISO 8601 with its zone; never unless given");
+    promoAdd->add_option("--platform", promo.Platform, "Only for google or ios; for both unless given");
+    CLI::App* promoList =
+        promoCommand->add_subcommand("list", "Print each code as a line of JSON, with who redeemed it");
+    CLI::App* promoRemove = promoCommand->add_subcommand("remove", "Remove a code");
+    promoRemove->add_option("code", removeCode, "The code")->required();
+
     try {
         app.parse(argc, argv);
         if (*publish)
@@ -78,14 +94,22 @@ int main(int argc, char** argv) {
         else if (*list)
             for (const std::string& line : VORN::Server::ListMail(dataFolder, listTo))
                 fmt::print("{}\n", line);
+        else if (*promoAdd)
+            VORN::Server::AddPromoCode(dataFolder, promo);
+        else if (*promoList)
+            for (const std::string& line : VORN::Server::ListPromoCodes(dataFolder))
+                fmt::print("{}\n", line);
+        else if (*promoRemove)
+            VORN::Server::RemovePromoCode(dataFolder, removeCode);
         else
             ServeUntilSignalled(dataFolder, port);
     } catch (const CLI::Success& request) {
         return app.exit(request);
     } catch (const std::exception& error) {
         fmt::print(stderr, "tarnox-server: {}\n", error.what());
-        const bool refused =
-            dynamic_cast<const CLI::ParseError*>(&error) || dynamic_cast<const VORN::Server::MailRefused*>(&error);
+        const bool refused = dynamic_cast<const CLI::ParseError*>(&error) ||
+                             dynamic_cast<const VORN::Server::MailRefused*>(&error) ||
+                             dynamic_cast<const VORN::Server::PromoRefused*>(&error);
         return refused ? 2 : 1;
     }
 }
