@@ -36,6 +36,13 @@ const ScriptCommand commands[] = {
          }
          throw DriveException("No text on the screen holds \"" + text + "\".");
      }},
+    {"expect-hidden NAME",
+     [](Line line) {
+         for (const VisibleObject& object : EventSystem::VisibleObjects()) {
+             if (object.Name == line.Words[0])
+                 throw DriveException(line.Words[0] + " is on the screen.");
+         }
+     }},
     {"expect-focus [NAME]",
      [](Line line) {
          const Ref<SceneObject> focused = EventSystem::Focused();

@@ -5,6 +5,5 @@
 namespace VORN::Tarnox {
 
 VORN_REFLECT(EndRunBanner, Component) {}
-VORN_REFLECT(PromotionsButtonWidget, Component) {}
 
 } // namespace VORN::Tarnox

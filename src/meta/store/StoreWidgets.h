@@ -12,11 +12,4 @@ public:
     void Refresh() {}
 };
 
-/// The home screen's buttons for the running promotions.
-// TODO(promotions): the buttons.
-class PromotionsButtonWidget : public Component {
-public:
-    void ShowPromotions() {}
-};
-
 } // namespace VORN::Tarnox

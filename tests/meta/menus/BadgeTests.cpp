@@ -163,7 +163,8 @@ protected:
                               Platform::Folders::Persistent(), std::filesystem::copy_options::recursive);
         Game.emplace(Driver::Options{.Host = {.Shown = GameHost::Output::None, .Services = {.Offline = true}},
                                      .Clock = DateTime::TryParse("2026-06-20T10:00:00Z")});
-        Play("wait-view ui_main_menu_view");
+        // The weekend pick opens its popup by itself.
+        Play("wait-view ui_promotion_buy_single_product_popup_view\nback\nwait-view ui_main_menu_view");
     }
 };
 

@@ -1,0 +1,136 @@
+#include "meta/store/promotions/PromotionsButtonWidget.h"
+
+#include "core/EngineLog.h"
+#include "core/Reflect.h"
+#include "engine/ui/Image.h"
+#include "foundation/common/SystemProvider.h"
+#include "meta/ads/crosspromo/CrossPromoPopupManager.h"
+#include "meta/ads/screens/CrossPromotionButton.h"
+#include "meta/economy/ShopManager.h"
+#include "meta/events/scheduler/SchedulerManager.h"
+#include "meta/store/promotions/PromotionsHelper.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
+#include "records/ads/CrossPromotionPopupEntry.h"
+#include "records/economy/PromotionData.h"
+#include "records/time/AppTime.h"
+#include "ui/images/ImageLoader.h"
+#include "ui/images/UIItemVisualsSystem.h"
+#include "ui/schemas/ColorReceivers.h"
+#include "ui/text/TimeLabels.h"
+#include "ui/widgets/VORNButton.h"
+
+namespace VORN::Tarnox {
+
+void PromotionMenuButton::OnEnable() {
+    if (_timeIndicator)
+        _timeIndicator->Owner().SetActive(false);
+}
+
+void PromotionMenuButton::SetData(const Shared<HomeButtonPromotionDisplayData>& display,
+                                  const Shared<ScheduledPromotionData>& data) {
+    _promotion = data;
+    if (!display)
+        return;
+    if (!_itemVisualsSystem)
+        _itemVisualsSystem = SystemProvider::Instance()->GetSystem<UIItemVisualsSystem>();
+    if (_backgroundImage && _itemVisualsSystem && !display->BackgroundImageId.empty())
+        if (Shared<Sprite> background = _itemVisualsSystem->GetBackground(display->BackgroundImageId))
+            _backgroundImage->SetSprite(std::move(background));
+    if (Delegate<> action = PromotionsHelper::GetAction(&_purchaseFlowController, display, data, false))
+        SetAction(std::move(action));
+    if (display->ShowTimer && data)
+        SetEndTime(SchedulerManager::GetTimeSlotStatus(data->TimeSlot()).EndTime);
+    if (_widgetIconLoader)
+        _widgetIconLoader->Request(display->IconId, _defaultIcon);
+    if (_timerColorReceiver && display->SharedDisplayData)
+        _timerColorReceiver->ApplySchema(display->SharedDisplayData->ColorSchema);
+}
+
+void PromotionMenuButton::SetAction(Delegate<> onClick) {
+    _onClick = std::move(onClick);
+    // Attached once: the listener calls whichever action is current.
+    if (_button && !std::exchange(_buttonBound, true))
+        _button->OnClick.Add(this, &PromotionMenuButton::OnClicked);
+}
+
+void PromotionMenuButton::SetEndTime(DateTime endTime) {
+    if (_debug)
+        EngineLog::Info("Set end time " + endTime.ToString());
+    _endTime = endTime;
+    if (_timeIndicator)
+        _timeIndicator->Owner().SetActive(true);
+}
+
+void PromotionMenuButton::Update() {
+    _purchaseFlowController.Tick();
+    if (!_timeIndicator || !_timeIndicator->Owner().ActiveSelf())
+        return;
+    const TimeSpan left = _endTime - AppCore::Time().ClientTime();
+    if (left.Ticks() <= 0) {
+        if (_debug)
+            EngineLog::Info("Turning button off 'cause time left is " + left.ToString());
+        Owner().SetActive(false);
+        return;
+    }
+    _timeIndicator->SetTimeSpan(left);
+}
+
+void PromotionsButtonWidget::ShowPromotions() {
+    ShowGenericPromotions();
+    ShowFreeTokenButton();
+    ShowXPromoButton();
+}
+
+void PromotionsButtonWidget::ShowGenericPromotions() {
+    for (const Ref<PromotionMenuButton>& button : _promotionButtons)
+        if (button)
+            button->Owner().SetActive(false);
+    auto slot = _promotionButtons.begin();
+    for (const Shared<ScheduledPromotionData>& promotion : AppManagers::Shop().ResolvedPromotions) {
+        if (slot == _promotionButtons.end())
+            return;
+        if (!promotion || !ShopManager::IsValidPromotion(*promotion, DisplayInfoType::HomeButton) ||
+            !promotion->PromotionData || ShopManager::ArePromotionProductsOwned(*promotion->PromotionData))
+            continue;
+        if (!*slot) {
+            ++slot;
+            continue;
+        }
+        (*slot)->Owner().SetActive(true);
+        (*slot)->SetData(promotion->PromotionData->HomeButtonPromotionDisplayData, promotion);
+        ++slot;
+    }
+}
+
+void PromotionsButtonWidget::ShowFreeTokenButton() {
+    if (_freeTokenBoxButton)
+        _freeTokenBoxButton->SetActive(!ShopManager::HasCollectedFreeTokenBox());
+}
+
+void PromotionsButtonWidget::ShowXPromoButton() {
+    if (!_crossPromotionButton)
+        return;
+    _crossPromotionButton->Owner().SetActive(false);
+    CrossPromoPopupManager& promotions = AppManagers::CrossPromotions();
+    Shared<CrossPromotionPopupEntry> best;
+    for (const auto& entry : promotions.GetCrossPromotionsToShow(PopupPlacement::Pre, true))
+        if (!best || entry->Priority > best->Priority)
+            best = entry;
+    if (!best)
+        return;
+    const Shared<CrossPromotionPopupEntry> related = promotions.GetEntryById(best->AssociatedPromotion);
+    if (related && _crossPromotionButton->Initialize(best, related))
+        _crossPromotionButton->Owner().SetActive(true);
+}
+
+VORN_REFLECT(PromotionMenuButton, Component) {
+    FIELDS(_timeIndicator, _timerColorReceiver, _button, _backgroundImage, _iconImage, _debug, _widgetIconLoader,
+           _defaultIcon);
+}
+
+VORN_REFLECT(PromotionsButtonWidget, Component) {
+    FIELDS(_promotionButtons, _freeTokenBoxButton, _crossPromotionButton);
+}
+
+} // namespace VORN::Tarnox

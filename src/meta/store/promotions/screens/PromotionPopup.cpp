@@ -1,0 +1,277 @@
+#include "meta/store/promotions/screens/PromotionPopup.h"
+
+#include "core/EngineLog.h"
+#include "core/Format.h"
+#include "core/Reflect.h"
+#include "foundation/common/SystemProvider.h"
+#include "foundation/logging/AppLegacyLoggers.h"
+#include "meta/economy/ShopManager.h"
+#include "meta/events/scheduler/SchedulerManager.h"
+#include "meta/menus/popups/PopupManager.h"
+#include "meta/rewards/RewardViewSystem.h"
+#include "meta/rewards/widgets/RewardItemWidget.h"
+#include "meta/store/promotions/ProductPromotionStateInfo.h"
+#include "meta/store/promotions/PromotionsHelper.h"
+#include "meta/store/purchase/PriceDisplay.h"
+#include "meta/store/widgets/ProductWidgets.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
+#include "records/economy/ProductData.h"
+#include "records/economy/PromotionData.h"
+#include "records/time/AppTime.h"
+#include "ui/UIManager.h"
+#include "ui/images/ImageLoader.h"
+#include "ui/localization/LocalizationManager.h"
+#include "ui/schemas/UIElementColorReceiver.h"
+#include "ui/text/Localized.h"
+#include "ui/text/TimeLabels.h"
+#include "ui/widgets/VORNButton.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+/// An empty key hides the label; a missing label is skipped.
+void BindText(const Ref<RichTextLocalized>& label, const std::string& key) {
+    if (!label)
+        return;
+    label->Owner().SetActive(!key.empty());
+    if (!key.empty())
+        label->SetKey(key);
+}
+
+void ShowButton(const Ref<VORNButton>& button, bool visible) {
+    if (button)
+        button->Owner().SetActive(visible);
+}
+
+} // namespace
+
+void PromotionPopup::PrepareShow() {
+    Slice::PrepareShow();
+    if (const Ref<SystemProvider> systems = SystemProvider::Instance())
+        _rewardViewSystem = systems->GetSystem<RewardViewSystem>();
+    if (const Shared<ProductPromotionStateInfo> info = Payload<ProductPromotionStateInfo>()) {
+        ApplyStateInfo(info);
+        // Feeds the popup queue's interval between any two popups.
+        AppManagers::Popups().MarkAsSeen(PopupType::Promotions, true, false);
+    }
+}
+
+void PromotionPopup::ApplyStateInfo(const Shared<StateInfo>& stateInfo) {
+    const auto info = std::dynamic_pointer_cast<ProductPromotionStateInfo>(stateInfo);
+    if (!info || !info->ScheduledPromotionData)
+        return;
+    _scheduledPromotionData = info->ScheduledPromotionData;
+    _promotionData = _scheduledPromotionData->PromotionData
+                         ? _scheduledPromotionData->PromotionData
+                         : ShopManager::GetPromotionData(_scheduledPromotionData->ID);
+    _promotionDisplayData = info->PromotionDisplayData;
+    _commonDisplayData = _promotionDisplayData ? _promotionDisplayData->SharedDisplayData : nullptr;
+    _timeSlotStatus = SchedulerManager::GetTimeSlotStatus(_scheduledPromotionData->TimeSlot());
+    Refresh();
+    ApplyColorSchema();
+}
+
+void PromotionPopup::Refresh() {
+    SetTexts();
+    SetBanner();
+}
+
+void PromotionPopup::SetTexts() {
+    const SharedPromotionDisplayData empty;
+    const SharedPromotionDisplayData& texts = _commonDisplayData ? *_commonDisplayData : empty;
+    BindText(_headlineText, texts.HeadlineTextKey);
+    BindText(_descriptionText, texts.DescriptionTextKey);
+    BindText(_additionalText, texts.AdditionalTextKey);
+    if (!_saleLabelRoot || !_saleText)
+        return;
+    if (!ShouldShowAddedValueLabel()) {
+        _saleLabelRoot->SetActive(false);
+        return;
+    }
+    if (!texts.AddedValueTextKey.empty()) {
+        const std::string key = texts.AddedValueTextKey;
+        const int amount = _promotionData->AdvertisedAddedValueAmount;
+        _saleText->SetText([key, amount] { return Format(AppManagers::Localization().GetString(key), amount); });
+    }
+    _saleLabelRoot->SetActive(true);
+}
+
+bool PromotionPopup::ShouldShowAddedValueLabel() const {
+    return _promotionData && _promotionData->AdvertisedAddedValueAmount > 0;
+}
+
+void PromotionPopup::SetBanner() {
+    if (!_bannerRoot || _availableBanners.empty() || !_promotionDisplayData)
+        return;
+    // A refresh replaces the banner rather than adding a second one.
+    if (_placedBanner)
+        Destroy(_placedBanner.Get());
+    _placedBanner = nullptr;
+    const auto match = std::ranges::find_if(_availableBanners, [this](const Ref<PromotionPopupBanner>& banner) {
+        return banner && banner->Owner().Name() == _promotionDisplayData->BannerType;
+    });
+    if (match == _availableBanners.end())
+        return;
+    const Ref<PromotionPopupBanner> banner = Instantiate(*match, &_bannerRoot->GetTransform());
+    banner->Owner().SetActive(true);
+    banner->SetData(_promotionData);
+    _placedBanner = &banner->Owner();
+}
+
+void PromotionPopup::ApplyColorSchema() {
+    if (!_colorSchemaReceiver) {
+        AppLegacyLoggers::Instance().UI.Warning(
+            "[BasePromotionShopWidget] Missing reference for the ColorSchemaReceiver. Please, check the widget and "
+            "fix the null ref in case you want to apply color schemas!");
+        return;
+    }
+    if (_commonDisplayData)
+        _colorSchemaReceiver->ApplySchema(_commonDisplayData->ColorSchema);
+}
+
+void PromotionPopup::Update() {
+    _purchaseFlowController.Tick();
+    if (_timeIndicator && _scheduledPromotionData)
+        _timeIndicator->SetTargetTime(_timeSlotStatus.EndTime);
+}
+
+Delegate<> PromotionPopup::ActionFor(const Shared<ProductData>& product) {
+    if (!_promotionDisplayData)
+        return {};
+    return PromotionsHelper::GetAction(&_purchaseFlowController, _promotionDisplayData->GetCallActionType(), product,
+                                       _scheduledPromotionData, false);
+}
+
+void PromotionPopup::CloseView() {
+    UIManager::Navigation().QueueGoBackNavigation();
+}
+
+void PromotionPopup::OnDestroy() {
+    _purchaseFlowController.Teardown();
+    Slice::OnDestroy();
+}
+
+void SingleProductPromotionPopup::PrepareShow() {
+    AppManagers::Shop().PurchaseComplete.RemoveAll(this);
+    AppManagers::Shop().PurchaseComplete.Add(this, &SingleProductPromotionPopup::OnPurchaseComplete);
+    PromotionPopup::PrepareShow();
+}
+
+void SingleProductPromotionPopup::ApplyStateInfo(const Shared<StateInfo>& stateInfo) {
+    if (_debug)
+        EngineLog::Info("SingleProductPromotionPopup - Apply state info");
+    PromotionPopup::ApplyStateInfo(stateInfo);
+    if (!_promotionData)
+        return;
+    SetProducts();
+    SetButtons();
+    SetImages();
+}
+
+void SingleProductPromotionPopup::SetProducts() {
+    if (_productWidget && !_promotionData->ProductsData.empty())
+        _productWidget->SetData(_promotionData->ProductsData.front());
+}
+
+void SingleProductPromotionPopup::SetButtons() {
+    if (_purchaseButton)
+        _purchaseButton->OnClick.RemoveAll(this);
+    if (_viewButton)
+        _viewButton->OnClick.RemoveAll(this);
+    const PurchaseDisplayState state =
+        _promotionDisplayData ? PromotionsHelper::GetButtonVisualState(*_promotionDisplayData, *_promotionData)
+                              : PurchaseDisplayState::None;
+    const Shared<ProductData> product =
+        _promotionData->ProductsData.empty() ? nullptr : _promotionData->ProductsData.front();
+    _action = state == PurchaseDisplayState::None ? Delegate<>() : ActionFor(product);
+    // A state without an action shows no button: a tap would do nothing.
+    const bool purchase = state == PurchaseDisplayState::Purchase && _action;
+    const bool view = state == PurchaseDisplayState::View && _action;
+    ShowButton(_purchaseButton, purchase);
+    ShowButton(_viewButton, view);
+    if (purchase && product && product->Cost && _priceDisplay)
+        _priceDisplay->SetPrice(*product->Cost, false);
+    const Ref<VORNButton>& target = purchase ? _purchaseButton : _viewButton;
+    if ((purchase || view) && target)
+        target->OnClick.Add(this, [this] { _action(); });
+}
+
+void SingleProductPromotionPopup::SetImages() {
+    if (!_promotionDisplayData)
+        return;
+    if (_promotionIconLoader)
+        _promotionIconLoader->Request(_promotionDisplayData->IconId, nullptr);
+    if (_promotionImageLoader)
+        _promotionImageLoader->Request(_promotionDisplayData->BackgroundImageId, nullptr);
+}
+
+void SingleProductPromotionPopup::OnPurchaseComplete(const Shared<ProductData>& product) {
+    if (!_promotionData || !product)
+        return;
+    const bool ours = std::ranges::any_of(_promotionData->ProductSales, [&product](const Shared<SalesData>& sale) {
+        return sale && sale->ProductID == product->Id;
+    });
+    if (!ours || !_rewardViewSystem)
+        return;
+    _rewardViewSystem->OnLastRewardShown.RemoveAll(this);
+    _rewardViewSystem->OnLastRewardShown.Add(this, &SingleProductPromotionPopup::OnLastRewardShown);
+}
+
+void SingleProductPromotionPopup::OnLastRewardShown() {
+    if (_rewardViewSystem)
+        _rewardViewSystem->OnLastRewardShown.RemoveAll(this);
+    CloseView();
+}
+
+void SingleProductPromotionPopup::Hide() {
+    PromotionPopup::Hide();
+    RemoveListeners();
+    if (_productWidget)
+        _productWidget->Cleanup();
+}
+
+void SingleProductPromotionPopup::RemoveListeners() {
+    if (_purchaseButton)
+        _purchaseButton->OnClick.RemoveAll(this);
+    if (_viewButton)
+        _viewButton->OnClick.RemoveAll(this);
+    AppManagers::Shop().PurchaseComplete.RemoveAll(this);
+    if (_rewardViewSystem)
+        _rewardViewSystem->OnLastRewardShown.RemoveAll(this);
+}
+
+void BundleWithHighlightPopup::SetProducts() {
+    SingleProductPromotionPopup::SetProducts();
+    if (!_highlightedItemWidget)
+        return;
+    if (_promotionData->ProductsData.empty() || !_promotionData->ProductsData.front()) {
+        AppLegacyLoggers::Instance().UI.Warning(
+            "BundleWithHighlightPopup - Promotion contains no products or haven't been initialized.");
+        return;
+    }
+    const ProductData& product = *_promotionData->ProductsData.front();
+    if (product.Items.empty() || !product.Items.front()) {
+        AppLegacyLoggers::Instance().UI.Warning("BundleWithHighlightPopup - Promotion product needs at least 1 item!");
+        return;
+    }
+    _highlightedItemWidget->SetData(*product.Items.front(), false, true);
+}
+
+VORN_REFLECT(PromotionPopupBanner, Component) {}
+
+VORN_REFLECT(PromotionPopup, Slice) {
+    FIELDS(_timeIndicator, _headlineText, _descriptionText, _additionalText, _saleLabelRoot, _saleText, _bannerRoot,
+           _availableBanners, _colorSchemaReceiver, _purchaseButton, _debug);
+    METHODS(CloseView);
+}
+
+VORN_REFLECT(SingleProductPromotionPopup, PromotionPopup) {
+    FIELDS(_promotionIconLoader, _promotionImageLoader, _productWidget, _priceDisplay, _viewButton);
+}
+
+VORN_REFLECT(BundleWithHighlightPopup, SingleProductPromotionPopup) {
+    FIELDS(_highlightedItemWidget);
+}
+
+} // namespace VORN::Tarnox

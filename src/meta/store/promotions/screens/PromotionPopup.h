@@ -1,0 +1,114 @@
+#pragma once
+
+#include "meta/store/purchase/PurchaseFlowController.h"
+#include "records/events/SchedulerData.h"
+#include "ui/navigation/Slice.h"
+
+namespace VORN::Tarnox {
+
+class ImageLoader;
+class PriceDisplay;
+class ProductWidget;
+class RewardItemWidget;
+class RewardViewSystem;
+class RichTextLocalized;
+class UIElementColorReceiver;
+class UITimeIndicator;
+class VORNButton;
+struct PopupPromotionDisplayData;
+struct ProductData;
+struct PromotionData;
+struct ScheduledPromotionData;
+struct SharedPromotionDisplayData;
+
+/// A banner that a promotion popup places under its banner root, picked by the object name that the popup display's
+/// `BannerType` gives.
+class PromotionPopupBanner : public Component {
+public:
+    virtual void SetData(const Shared<PromotionData>& /*promotion*/) {}
+    void Hide() { Owner().SetActive(false); }
+};
+
+/// A popup that presents one scheduled promotion: its texts, the sale label with the added value, the countdown to
+/// the end of its time slot, a banner and its colours. Opened with a `ProductPromotionStateInfo`; each kind of popup
+/// is its own view, which the view library maps from the popup kind.
+class PromotionPopup : public Slice {
+public:
+    void PrepareShow() override;
+    void CloseView();
+
+    const Shared<ScheduledPromotionData>& Promotion() const { return _scheduledPromotionData; }
+
+protected:
+    virtual void ApplyStateInfo(const Shared<StateInfo>& stateInfo);
+    virtual void ApplyColorSchema();
+    virtual void Refresh();
+    virtual void SetTexts();
+    virtual bool ShouldShowAddedValueLabel() const;
+    virtual void SetBanner();
+    void Update() override;
+    void OnDestroy() override;
+
+    /// The action of a button for `product`, by the popup display's call to action.
+    Delegate<> ActionFor(const Shared<ProductData>& product);
+
+    Ref<VORNButton> _purchaseButton;
+    Shared<ScheduledPromotionData> _scheduledPromotionData;
+    Shared<PromotionData> _promotionData;
+    Shared<PopupPromotionDisplayData> _promotionDisplayData;
+    Shared<SharedPromotionDisplayData> _commonDisplayData;
+    PurchaseFlowController _purchaseFlowController;
+    Ref<RewardViewSystem> _rewardViewSystem;
+    TimeSlotStatus _timeSlotStatus;
+    bool _debug = false; ///< Logs each state applied.
+
+private:
+    VORN_REFLECTED;
+
+    Ref<UITimeIndicator> _timeIndicator;                                     ///< May be unset.
+    Ref<RichTextLocalized> _headlineText, _descriptionText, _additionalText; ///< Each may be unset.
+    Ref<SceneObject> _saleLabelRoot;
+    Ref<RichTextLocalized> _saleText;
+    Ref<SceneObject> _bannerRoot;                             ///< Where the banner goes; may be unset.
+    std::vector<Ref<PromotionPopupBanner>> _availableBanners; ///< Templates, matched by their object's name.
+    Ref<UIElementColorReceiver> _colorSchemaReceiver;
+    Ref<SceneObject> _placedBanner; ///< The copy under the banner root; replaced, never stacked.
+};
+
+/// One product with its buy or view button, its icon and picture. Closes itself once a product of the promotion has
+/// been bought and its reward views have closed.
+class SingleProductPromotionPopup : public PromotionPopup {
+public:
+    void PrepareShow() override;
+    void Hide() override;
+
+protected:
+    void ApplyStateInfo(const Shared<StateInfo>& stateInfo) override;
+    virtual void SetProducts();
+
+private:
+    VORN_REFLECTED;
+    void SetButtons();
+    void SetImages();
+    void OnPurchaseComplete(const Shared<ProductData>& product);
+    void OnLastRewardShown();
+    void RemoveListeners();
+
+    Ref<ImageLoader> _promotionIconLoader, _promotionImageLoader; ///< Each may be unset.
+    Ref<ProductWidget> _productWidget;                            ///< May be unset.
+    Ref<PriceDisplay> _priceDisplay;
+    Ref<VORNButton> _viewButton;
+    Delegate<> _action; ///< Attached to the one button shown.
+};
+
+/// The single product popup with the first item of its bundle shown large.
+class BundleWithHighlightPopup final : public SingleProductPromotionPopup {
+protected:
+    void SetProducts() override;
+
+private:
+    VORN_REFLECTED;
+    Ref<RewardItemWidget> _highlightedItemWidget;
+};
+
+} // namespace VORN::Tarnox

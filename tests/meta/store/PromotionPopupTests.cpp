@@ -1,0 +1,64 @@
+#include "engine/scene/Scene.h"
+#include "game_support/GameTest.h"
+#include "meta/menus/popups/PopupManager.h"
+#include "meta/store/promotions/PromotionsHelper.h"
+#include "meta/store/promotions/screens/PromotionPopup.h"
+#include "records/economy/PromotionData.h"
+#include "records/menus/UISeenModel.h"
+#include "ui/UIManager.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+/// A player with three runs a day after the tutorial, while the starter offer runs.
+class PromotionPopups : public GameTest {
+protected:
+    void SetUp() override {
+        std::filesystem::copy(std::filesystem::path(__FILE__).parent_path() / "../../fixtures/starter_offer",
+                              Platform::Folders::Persistent(), std::filesystem::copy_options::recursive);
+        BootstrapItemAsync::OnEndRefresh.Add(this, [this](const std::string& name) { Steps.push_back(name); });
+        Game.emplace(Driver::Options{.Host = {.Shown = GameHost::Output::None, .Services = {.Offline = true}},
+                                     .Clock = DateTime(2024, 1, 2, 10, 0, 0, DateTimeKind::Utc)});
+        FinishStartUp();
+    }
+
+    static std::string View() { return UIManager::Navigation().CurrentViewId(); }
+
+    /// As if the queue's interval between popups had passed, and with `cooldowns` the promotions' cool-downs too.
+    static void Request(const std::string& request, bool cooldowns = false) {
+        UISeenModel& seen = *Profile().UISeen;
+        seen.LastSeenPopupTime = DateTime();
+        if (cooldowns) {
+            PromotionsHelper::ResetSession();
+            seen.PromotionsSeenInfo.clear();
+        }
+        AppManagers::Popups().ReceiveExternalPopupRequest(request);
+    }
+};
+
+TEST_F(PromotionPopups, TheQueueOpensTheStarterOfferOnceAndALinkOpensOnlyAPromotionThatRuns) {
+    Play("wait-view ui_promotion_bundle_with_highlight_popup_view");
+    const Ref<PromotionPopup> popup = Scene::FindComponent<PromotionPopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->Promotion()->ID, "starter");
+    Play("back\nwait-view ui_main_menu_view\nframes 60");
+    EXPECT_EQ(View(), "ui_main_menu_view");
+
+    // An unknown promotion shows nothing, and the request is used up.
+    Request("promotion_view:no_such_promotion");
+    Play("frames 60");
+    EXPECT_EQ(View(), "ui_main_menu_view");
+    EXPECT_FALSE(AppManagers::Popups().HasExternalPopupRequest("promotion_view"));
+
+    // Within its cool-down a link to the running offer shows nothing either; after it, the link opens it.
+    Request("promotion_view:starter");
+    Play("frames 60");
+    EXPECT_EQ(View(), "ui_main_menu_view");
+    EXPECT_FALSE(AppManagers::Popups().HasExternalPopupRequest("promotion_view"));
+    Request("promotion_view:starter", true);
+    Play("wait-view ui_promotion_bundle_with_highlight_popup_view");
+    EXPECT_FALSE(AppManagers::Popups().HasExternalPopupRequest("promotion_view"));
+}
+
+} // namespace
+} // namespace VORN::Tarnox
