@@ -15,11 +15,15 @@ namespace VORN::Tarnox {
 /// A test that starts the whole game, undrawn and offline, in a temporary data folder. A process can do so once.
 class GameTest : public testing::Test, public Trackable {
 protected:
+    /// When `Launch` starts the game: a fixed weekday, so that no weekend offer depends on today's date.
+    static inline const DateTime Weekday{2026, 6, 16, 10, 0, 0, DateTimeKind::Utc};
+
     /// As a new player. No frame has run yet.
     void Launch(std::string link = {}) {
         BootstrapItemAsync::OnEndRefresh.Add(this, [this](const std::string& name) { Steps.push_back(name); });
         Game.emplace(Driver::Options{
-            .Host = {.Shown = GameHost::Output::None, .Services = {.Offline = true}, .LaunchUrl = std::move(link)}});
+            .Host = {.Shown = GameHost::Output::None, .Services = {.Offline = true}, .LaunchUrl = std::move(link)},
+            .Clock = Weekday});
     }
 
     /// As the player of tests/fixtures/returning_player.

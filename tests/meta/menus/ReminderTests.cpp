@@ -1,5 +1,6 @@
 #include "core/Text.h"
 #include "game_support/GameTest.h"
+#include "game_support/MetaTest.h"
 #include "meta/menus/notifications/DeviceNotification.h"
 #include "meta/menus/notifications/DeviceNotificationsManager.h"
 #include "meta/menus/notifications/NotificationsScheduler.h"
@@ -12,6 +13,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 namespace VORN::Tarnox {
@@ -34,9 +36,9 @@ struct Scheduled {
 
 class Reminders : public GameTest {
 protected:
-    /// The returning player, with that count of earlier launches, on Tuesday 4 March 2025 at 09:00 UTC.
-    void Start(int sessions) {
-        setenv("TZ", "UTC", 1);
+    /// The returning player, with that count of earlier launches, on Tuesday 4 March 2025 at 09:00 in that zone.
+    void Start(int sessions, const char* zone = "UTC", const char* clock = "2025-03-04T09:00:00Z") {
+        setenv("TZ", zone, 1);
         tzset();
         const std::filesystem::path data = Platform::Folders::Persistent();
         std::filesystem::copy(std::filesystem::path(__FILE__).parent_path() / "../../fixtures/returning_player", data,
@@ -45,7 +47,7 @@ protected:
         std::ofstream(data / "profile" / "user_stats.json") << nlohmann::json{{"version", 1}, {"data", stats.dump()}};
         BootstrapItemAsync::OnEndRefresh.Add(this, [this](const std::string& name) { Steps.push_back(name); });
         Game.emplace(Driver::Options{.Host = {.Shown = GameHost::Output::None, .Services = {.Offline = true}},
-                                     .Clock = DateTime::TryParse("2025-03-04T09:00:00Z")});
+                                     .Clock = DateTime::TryParse(clock)});
         FinishStartUp();
         Play("wait-view ui_main_menu_view");
     }
@@ -81,19 +83,24 @@ protected:
         return found;
     }
 
-    /// The week of reminders that a player without a name gets from the shipped game data on that Tuesday.
-    static std::vector<Scheduled> TheWeek(int firstId) {
+    /// The week of reminders that a player without a name gets from the shipped game data on that Tuesday, at the
+    /// same times of the local day in every zone; `utcOffset` gives the zone's hours ahead of UTC on a day of March.
+    static std::vector<Scheduled> TheWeek(int firstId, const std::function<int(int day)>& utcOffset = {}) {
         const std::string gift = "Your free gift is waiting!", deals = "Today's flash deals are in the shop!";
+        const auto at = [&](int day, int hour, int minute) {
+            const DateTime local(2025, 3, day, hour, minute, 0, DateTimeKind::Utc);
+            return local.AddHours(utcOffset ? -utcOffset(day) : 0).ToIso8601();
+        };
         std::vector<Scheduled> week = {
-            {0, 1, "2025-03-04T10:00:00Z", gift},
-            {0, 2, "2025-03-04T12:00:00Z", "A free video reward is ready for you."},
-            {0, 3, "2025-03-05T10:00:00Z", deals},
-            {0, 4, "2025-03-06T10:00:00Z", deals},
-            {0, 5, "2025-03-07T10:00:00Z", "The crew misses you! Come back for a run."},
-            {0, 6, "2025-03-07T10:30:00Z", gift},
-            {0, 7, "2025-03-08T10:00:00Z", deals},
-            {0, 8, "2025-03-09T10:00:00Z", deals},
-            {0, 9, "2025-03-10T10:00:00Z", gift},
+            {0, 1, at(4, 10, 0), gift},
+            {0, 2, at(4, 12, 0), "A free video reward is ready for you."},
+            {0, 3, at(5, 10, 0), deals},
+            {0, 4, at(6, 10, 0), deals},
+            {0, 5, at(7, 10, 0), "The crew misses you! Come back for a run."},
+            {0, 6, at(7, 10, 30), gift},
+            {0, 7, at(8, 10, 0), deals},
+            {0, 8, at(9, 10, 0), deals},
+            {0, 9, at(10, 10, 0), gift},
         };
         // Ids follow the order of creation: the days as the reminders first named them, the inactivity one's first,
         // and within a day by priority.
@@ -136,6 +143,28 @@ TEST_F(Reminders, TheWeekIsScheduledOnLosingTheFocusTakenBackOnRegainingItAndDel
     EXPECT_EQ(std::ranges::find(events, "delivered", [](const nlohmann::json& e) { return e.at("event"); })->at("id"),
               "12");
 }
+
+/// A zone, the clock at 09:00 there on 4 March 2025, and its hours ahead of UTC on a day of that March.
+struct Zone {
+    const char* Name;
+    const char* Clock;
+    int (*UtcOffset)(int day);
+};
+
+class RemindersInZones : public Reminders, public WithParamInterface<Zone> {};
+
+TEST_P(RemindersInZones, FallAtTheSameTimesOfTheLocalDay) {
+    Start(9, GetParam().Name, GetParam().Clock);
+    Play("focus off");
+    EXPECT_THAT(SchedulesOf(NewEvents()), ElementsAreArray(TheWeek(0, GetParam().UtcOffset)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, RemindersInZones,
+                         Values(Zone{"Asia/Tokyo", "2025-03-04T00:00:00Z", [](int) { return 9; }},
+                                // Summer time begins on the 9th.
+                                Zone{"America/New_York", "2025-03-04T14:00:00Z",
+                                     [](int day) { return day < 9 ? -5 : -4; }}),
+                         [](const TestParamInfo<Zone>& info) { return info.index == 0 ? "Tokyo" : "NewYork"; });
 
 TEST_F(Reminders, TheSettingsRowSwitchesThemOffAndOnAgain) {
     Start(9);
@@ -199,6 +228,36 @@ TEST_F(Reminders, ADayKeepsItsFourMostImportantSpreadOverTheirHourWithinTheWindo
     Manager().Create("b", now.AddHours(1));
     EXPECT_EQ(Manager().EnqueuedNotifications[0]->Id, 2147483646);
     EXPECT_EQ(Manager().EnqueuedNotifications[1]->Id, 0);
+}
+
+class ChallengeReminders : public MetaTest {};
+
+TEST_F(ChallengeReminders, AnnounceEachEntrysStartItsMiddleWhenItLastsAndItsLastDay) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    // From Tuesday the 7th, the day of the slot's start: two days of the first entry, then three of the second.
+    Change("scheduler",
+           R"({"timeSlots": [{"id": "season", "startTime": "2025-01-07T05:00:00Z", "duration": 864000}]})");
+    Change("challenges", R"({
+      "challengeDefinitions": [{"id": "first", "durationHours": 48}, {"id": "second", "durationHours": 72}],
+      "challenges": [
+        {"id": "Tour", "challengeEnabled": true,
+         "seasonChallengeSets": [{"id": "set", "timeSlot": "season", "challenges": ["first", "second"]}]},
+        {"id": "Everyday", "default": true, "challengeEnabled": true,
+         "seasonChallengeSets": [{"id": "set", "timeSlot": "season", "challenges": ["first"]}]}]})");
+    Start();
+    DeviceNotificationsManager& manager = AppManagers::DeviceNotifications();
+    manager.EnqueuedNotifications.clear();
+    NotificationsScheduler(manager).ScheduleNotifications();
+
+    // Texts are not loaded here: the entries' reminders are the ones in the morning, the rest come at noon or later.
+    const auto at = [](int day) { return DateTime(2025, 1, day, 10, 0, 0, DateTimeKind::Local); };
+    std::vector<DateTime> mornings;
+    for (const Shared<DeviceNotification>& notification : manager.EnqueuedNotifications)
+        if (notification->DeliveryTime.ToLocalTime().Hour() < 12)
+            mornings.push_back(notification->DeliveryTime);
+    // The first entry's start and last day, the second's start, middle and last day; none of the default challenge's.
+    EXPECT_THAT(mornings, UnorderedElementsAre(at(7), at(8), at(9), at(10), at(11)));
 }
 
 } // namespace

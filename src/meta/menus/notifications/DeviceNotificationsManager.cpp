@@ -78,8 +78,10 @@ Task<> DeviceNotificationsManager::RequestAuthorization() {
 }
 
 DateTime DeviceNotificationsManager::GetDeliveryTime(DateTime deliveryTime) const {
-    const DateTime now = AppCore::Time().ClientTime();
-    return deliveryTime.AddSeconds(-MinimumNotificationTime) <= now ? deliveryTime.AddDays(1) : deliveryTime;
+    // Compared as instants: a local delivery time against the clock in UTC.
+    const DateTime now = AppCore::Time().ClientTime().ToUniversalTime();
+    const bool due = deliveryTime.AddSeconds(-MinimumNotificationTime).ToUniversalTime() <= now;
+    return due ? deliveryTime.AddDays(1) : deliveryTime;
 }
 
 Shared<DeviceNotification> DeviceNotificationsManager::Create(std::string body, DateTime deliveryTime) {

@@ -18,6 +18,7 @@
 #include "records/economy/ProductData.h"
 #include "records/economy/PromotionData.h"
 #include "records/economy/RewardItemData.h"
+#include "records/events/CalendarData.h"
 #include "records/events/CalendarModel.h"
 #include "records/events/LiveEventData.h"
 #include "records/events/WordHuntModel.h"
@@ -57,6 +58,11 @@ std::string PlayerName() {
     return profile && profile->Identity ? profile->Identity->Name : std::string();
 }
 
+/// A setting's time of day, which game data gives in UTC, as a local time on the day of `date`.
+DateTime TimeOfDayOn(DateTime setting, DateTime date) {
+    return DateTimeExtensions::ToLocalDate(DateTimeExtensions::ToGameDataLocal(setting), date);
+}
+
 /// Compares instants whatever their kinds.
 bool Before(DateTime x, DateTime y) {
     return x.ToUniversalTime() < y.ToUniversalTime();
@@ -82,8 +88,8 @@ Shared<NotificationsData> NotificationsScheduler::Notifications() const {
 
 DateTime NotificationsScheduler::ClampDeliveryTime(DateTime deliveryTime) const {
     const Shared<NotificationsData> data = Notifications();
-    return ClampDeliveryTime(deliveryTime, DateTimeExtensions::ToLocalDate(data->EarliestReminderTime, deliveryTime),
-                             DateTimeExtensions::ToLocalDate(data->LatestReminderTime, deliveryTime));
+    return ClampDeliveryTime(deliveryTime, TimeOfDayOn(data->EarliestReminderTime, deliveryTime),
+                             TimeOfDayOn(data->LatestReminderTime, deliveryTime));
 }
 
 DateTime NotificationsScheduler::ClampDeliveryTime(DateTime deliveryTime, DateTime earliest, DateTime latest) {
@@ -163,7 +169,7 @@ void NotificationsScheduler::ScheduleWordHunt(DateTime now, std::vector<LocalNot
     if (rewards.empty())
         return;
     const bool completed = wordHunt.HasCompletedHunt();
-    DateTime base = DateTimeExtensions::ToLocalDate(Notifications()->WordHuntReminderTime, now);
+    DateTime base = TimeOfDayOn(Notifications()->WordHuntReminderTime, now);
     if (now.Hour() >= base.Hour() || completed)
         base = base.AddDays(1);
     const DateTime time = CreateDeliveryTime(base);
@@ -193,8 +199,7 @@ void NotificationsScheduler::ScheduleSeasonHunt(DateTime now, std::vector<LocalN
     const NotificationsData& data = *Notifications();
     const DateTime start = SchedulerManager::GetActualStartTime(*slot, true).ToLocalTime();
     const DateTime end = start + slot->Duration();
-    const DateTime startReminder =
-        CreateDeliveryTime(DateTimeExtensions::ToLocalDate(data.SeasonHuntStartReminderTime, start));
+    const DateTime startReminder = CreateDeliveryTime(TimeOfDayOn(data.SeasonHuntStartReminderTime, start));
     const DateTime endReminder = ClampDeliveryTime(CreateDeliveryTime(end.AddHours(-data.SeasonHuntEndReminderHours)));
     if (Before(now, startReminder))
         TryToEnqueue(now, queue, LocalizationHelper::GetNotificationBodySeasonHuntStart(), startReminder,
@@ -232,7 +237,7 @@ void NotificationsScheduler::ScheduleSeasonHunt(DateTime now, std::vector<LocalN
 }
 
 void NotificationsScheduler::ScheduleDailyVideo(DateTime now, std::vector<LocalNotification>& queue) const {
-    DateTime time = CreateDeliveryTime(DateTimeExtensions::ToLocalDate(Notifications()->DailyVideoReminderTime, now));
+    DateTime time = CreateDeliveryTime(TimeOfDayOn(Notifications()->DailyVideoReminderTime, now));
     if (!Before(now, time))
         time = time.AddDays(1);
     TryToEnqueue(now, queue, LocalizationHelper::GetNotificationBodyDailyVideo(PlayerName()), time, DailyVideoPriority);
@@ -240,10 +245,15 @@ void NotificationsScheduler::ScheduleDailyVideo(DateTime now, std::vector<LocalN
 
 void NotificationsScheduler::ScheduleCalendars(DateTime now, std::vector<LocalNotification>& queue) const {
     const CalendarManager& calendars = AppManagers::Calendars();
-    for (const Shared<CalendarInstanceData>& calendar : calendars.GetFutureCalendars())
-        if (calendar)
-            TryToEnqueue(now, queue, Texts().GetString(CalendarStartKey),
-                         ClampDeliveryTime(calendar->StartTime.ToLocalTime()), NewCalendarPriority);
+    const Shared<CalendarDataCollection> data = GameDataManager::Instance().Calendars();
+    for (const Shared<CalendarInstanceData>& calendar : calendars.GetFutureCalendars()) {
+        if (!calendar)
+            continue;
+        const Shared<CalendarData> calendarData = data ? data->GetById(calendar->CalendarID) : nullptr;
+        const DateTime start = calendarData ? calendarData->LocalStartTime() : calendar->StartTime;
+        TryToEnqueue(now, queue, Texts().GetString(CalendarStartKey), ClampDeliveryTime(start.ToLocalTime()),
+                     NewCalendarPriority);
+    }
     const Shared<CalendarInstanceData> active = calendars.GetActiveCalendar();
     if (!active)
         return;

@@ -3,6 +3,7 @@
 #include "content/gamedata/GameDataManager.h"
 #include "meta/ads/crosspromo/CrossPromoPopupManager.h"
 #include "meta/economy/PopupOpeningRewarded.h"
+#include "meta/economy/RewardedPopupConditions.h"
 #include "meta/menus/popups/DataDeletionPopup.h"
 #include "meta/store/promotions/PromotionPopupOpenings.h"
 #include "meta/store/screens/ShopNavigationContext.h"
@@ -80,7 +81,6 @@ bool PopupCollection::TryOpenFirstOfPlacement(PopupPlacement placement) {
 
 void PopupManager::Initialize() {
     using enum PopupType;
-    // TODO(rewarded-popups): their conditions.
     // TODO(challenges): their conditions, their opening and that of the external request.
     // TODO(season-hunt): their conditions and the opening of the external request.
     // TODO(calendars): their conditions and the opening of the external request.
@@ -100,6 +100,11 @@ void PopupManager::Initialize() {
          {Rewarded_OfflineEarnings, Rewarded_TimedRiches, Rewarded_SurpriseGift, Rewarded_TryItem})
         Register(type, nullptr, rewarded);
     Register(CrossPromotion, New<CustomPopupRequirementCrossPromotion>(), New<PopupOpeningCrossPromotion>());
+    Register(Rewarded_OfflineEarnings, New<CustomPopupRequirementOfflineEarnings>(), nullptr);
+    Register(Rewarded_TimedRiches, New<CustomPopupRequirementTimedRiches>(), nullptr);
+    Register(Rewarded_SurpriseGift, New<CustomPopupRequirementSurpriseGift>(), nullptr);
+    Register(Rewarded_TryItem, New<CustomPopupRequirementTryItems>(), nullptr);
+    Register(BuyTrialItems, New<CustomPopupRequirementBuyTrialItem>(), nullptr);
     Register(DataDeletionRequest, New<CustomPopupRequirementDataDeletionRequest>(),
              New<PopupOpeningDataDeletionRequest>());
     Register(Promotions, New<CustomPopupRequirementPromotions>(), New<PopupOpeningPromotions>());

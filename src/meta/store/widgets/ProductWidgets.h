@@ -82,4 +82,21 @@ private:
     Ref<RichTextLocalized> _bannerText;
 };
 
+/// The coin doubler, while the player does not hold it.
+class CoinDoublerShopWidget final : public ShopWidget {
+public:
+    /// The modifier is named by the product's main item.
+    bool ShouldShowWidget(const Tarnox::ShopWidgetData& data) override;
+    void RefreshWidget() override;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    VORN_REFLECTED;
+    Ref<ProductWidget> _productWidget;
+    Ref<VORNButton> _button; ///< Runs the cell's action; may be unset.
+};
+
 } // namespace VORN::Tarnox

@@ -4,9 +4,12 @@
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/economy/ShopManager.h"
+#include "meta/store/screens/MultiplierUpgradeStateInfo.h"
 #include "records/AppManagers.h"
 #include "records/economy/ShopData.h"
 #include "records/menus/InGameNotificationsHelper.h"
+#include "ui/UIManager.h"
+#include "ui/navigation/ViewConfigIds.h"
 
 namespace VORN::Tarnox {
 
@@ -48,8 +51,13 @@ void ShopWidget::HandleOnClickPurchaseButton() {
         return;
     switch (ShopWidgetData->Action) {
     case ShopWidgetAction::Purchase: return TryToPurchase(ProductData, RewardOrigin::Default);
-    // TODO(store): the multiplier upgrade popup, for a cell whose action is MultiplierPopup.
-    case ShopWidgetAction::MultiplierPopup: return;
+    case ShopWidgetAction::MultiplierPopup: {
+        auto info = New<MultiplierUpgradeStateInfo>();
+        info->Product = ShopWidgetData->Product();
+        info->Text = ShopWidgetData->Text;
+        info->Description = ShopWidgetData->Description;
+        return UIManager::Navigation().QueueNavigation(ViewConfigIds::UiMultiplierUpgradePopupView, std::move(info));
+    }
     }
 }
 
