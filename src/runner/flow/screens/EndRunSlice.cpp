@@ -236,8 +236,11 @@ bool EndRunSlice::TryOpenChallengeView(const ChallengeInstanceData& challenge) {
             AnalyticsNavigationContext::Build(ViewConfigIds::UiGenericChallengePopupView, challenge.ChallengeID, info));
     } else {
         const auto info = New<SelectCrewStateInfo>();
+        info->Characters = challenge.Requirements->GetRequiredCharacters();
+        info->Boards = challenge.Requirements->GetRequiredHoverboards();
         info->ChallengeId = challenge.ChallengeID;
         info->Requirements = challenge.Requirements;
+        info->UIData = AppManagers::Challenges().GetChallengeUIData(challenge.ChallengeID);
         info->HandleTravel = {this, &EndRunSlice::StartRun};
         navigation.QueueNavigation(ViewConfigIds::UiSelectCrewPopupView, info);
     }
