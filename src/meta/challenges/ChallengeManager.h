@@ -30,6 +30,7 @@ public:
     Task<> SubmitChallengesProgress(const RunSessionData* runSession) { co_return; }
 };
 struct SkinnableItemData;
+struct RewardItemData;
 
 /// Runs the city, daily and elite challenges. Owned by `AppManagers`.
 // TODO(challenges): the manager itself; until then it answers as if the feature had nothing on.
@@ -52,6 +53,8 @@ public:
     ChallengeProgressTracker ProgressTracker;
     void Initialize() {}
     bool IsChallengeItem(const SkinnableItemData& itemData) const { return false; }
+    // TODO(challenges-core): the last tier of the highest stage: its claimed reward, else the one it would give.
+    Shared<RewardItemData> GetFinalStageReward(const ChallengeInstanceData&) const { return nullptr; }
     std::vector<Shared<ChallengeInstanceData>> GetAllChallenges() const { return {}; }
     /// The running challenge that rewards that item; null when none.
     Shared<ChallengeInstanceData> GetChallengeForItem(const SkinnableItemData& itemData) const { return nullptr; }
