@@ -62,6 +62,9 @@ foreach(script IN LISTS scripts)
     add_test(NAME Play.${name} COMMAND ${tests}/play/run $<TARGET_FILE:tarnox-drive> ${script})
     set_tests_properties(Play.${name} PROPERTIES LABELS play TIMEOUT 600)
 endforeach()
+# One mail to all reaches two installs on one server, each once.
+add_test(NAME Play.mail_to_all COMMAND ${tests}/play/mail_to_all $<TARGET_FILE:tarnox-drive> $<TARGET_FILE:tarnox-server>)
+set_tests_properties(Play.mail_to_all PROPERTIES LABELS play TIMEOUT 600)
 
 # Fuzzers are built on request: configure the fuzz preset and build fuzz_<Name> for tests/fuzz/<Name>Fuzzer.cpp.
 if(TARNOX_SANITIZERS MATCHES "fuzzer")

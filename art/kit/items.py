@@ -160,6 +160,32 @@ def face():
             + disc(46.5, 72, 2, WHITE) + disc(78.5, 72, 2, WHITE) + shape("M52 91H76Q74 103 64 103T52 91Z", INK, 1))
 
 
+def portrait(backdrop, skin, hair, band, top):
+    """A player's round picture for the leaderboards: a face over a coloured disc; `top` is the hair's path."""
+    return (solid(disc(64, 64, 56, backdrop)) + solid(disc(25, 74, 8, skin), disc(103, 74, 8, skin))
+            + solid(rect(28, 34, 72, 76, 34, skin)) + solid(shape(top, hair, 2)) + solid(rect(26, 48, 76, 11, 5, band))
+            + oval(50, 76, 5, 7.5, INK) + oval(78, 76, 5, 7.5, INK) + disc(48.5, 73, 2, WHITE) + disc(76.5, 73, 2, WHITE)
+            + shape("M53 92H75Q73 102 64 102T53 92Z", INK, 1))
+
+
+SPIKY = "M27 58Q22 30 42 26L44 14L57 22L68 11L76 23L93 18L91 30Q107 36 101 58Z"
+ROUND = "M26 60Q24 22 64 20Q104 22 102 60Q92 40 64 38Q36 40 26 60Z"
+BUNS = "M26 58Q26 26 64 24Q102 26 102 58ZM22 34A13 13 0 1 1 40 22ZM106 34A13 13 0 1 0 88 22Z"
+CURLS = ("M24 60Q16 44 28 34Q26 18 44 20Q52 8 64 16Q76 8 84 20Q102 18 100 34Q112 44 104 60Q96 44 64 42Q32 44 "
+         "24 60Z")
+PORTRAITS = {
+    "juno_profile_image": portrait(CORAL, "#F2B48C", PLUM, SUN, BUNS),
+    "pax_profile_image": portrait(TEAL, "#C98A5E", INK, CORAL, SPIKY),
+    "mika_profile_image": portrait(SUN, "#FFD2AE", CORAL, TEAL, ROUND),
+    "otto_profile_image": portrait(SKY, "#8E5B3C", "#2B2B3A", SUN, CURLS),
+    "lulu_profile_image": portrait(PLUM, "#F7C6A3", SUN, LEAF, BUNS),
+    "profile_image_me": portrait(LEAF, "#FFC596", PLUM, TEAL, SPIKY),
+    "profile_image_fallback_0": portrait(STEEL, "#F2B48C", NAVY, CREAM, ROUND),
+    "profile_image_fallback_1": portrait(SLATE, "#C98A5E", WOOD, SKY, CURLS),
+    "profile_image_fallback_2": portrait(ICE, "#FFD2AE", ORANGE, PINK, SPIKY),
+}
+
+
 def missions():
     rows = (line(f"M39 {y}l6 6l10 -12", LEAF, 6) + line(f"M66 {y}H88", NAVY, 6) for y in (50, 70, 90))
     return (solid(rect(20, 18, 88, 98, 12, WOOD)) + rect(29, 30, 70, 74, 5, CREAM)
@@ -290,6 +316,8 @@ def sprites():
     for name, color in TIERS.items():
         yield icon(f"icon_medal_{name}", medal(color), "tiers and ranks")
         yield icon(f"icon_trophy_{name}", trophy(color), "tiers and ranks")
+    for name, body in PORTRAITS.items():
+        yield icon(name, body, "leaderboard pictures: the built-in rivals by name, the player's, fallbacks by index")
     yield icon("icon_hand", hand(), "tutorial; the fingertip is at (53, 10) from the top left", density=2)
     yield icon("icon_swipe_arrow", up_arrow(SUN), "tutorial; points up", density=2)
     for name, body in (("event_coin_purple", CURRENCIES["eventcoins"]), ("hunt_token_default", coin(TEAL, GEM)),
@@ -297,3 +325,8 @@ def sprites():
                        ("default_inbox_icon_read", MENUS["mail_open"]), ("default_inbox_gift_icon", MENUS["gift"]),
                        ("default_inbox_gift_icon_read", box(SLATE, STEEL, rect(54, 57, 20, 56, 0, STEEL)))):
         yield icon(name, body, "defaults that the game asks for by name")
+    # The revive's bonuses are asked for by their reward id.
+    for name, body in (("hoverboard", CURRENCIES["hoverboards"]), ("magnet", POWERS["magnet"]),
+                       ("jetpack", POWERS["jetpack"]), ("doubleScore", POWERS["double_score"]),
+                       ("superSneakers", POWERS["sneakers"])):
+        yield icon(name, body, "revive bonuses, by their reward id")

@@ -25,6 +25,7 @@ uniform vec3 _FogColor;
 uniform float _Time;
 uniform float _BendX;
 uniform float _BendY;
+uniform float _BendStart; // how far ahead of the camera the bend begins
 uniform float _Displacement;
 uniform float _FogMultiplier;
 uniform vec4 _Color;
@@ -46,7 +47,7 @@ vec3 ModelNormal() {
 
 // ViewVolume::Sees mirrors this; change both together.
 vec3 Bend(vec3 p) {
-    float ahead = max(dot(p, _BendAxis), 0.0);
+    float ahead = max(dot(p, _BendAxis) - _BendStart, 0.0);
     return p + vec3(_BendAxis.z * _BendX, _BendY, -_BendAxis.x * _BendX) * (ahead * ahead);
 }
 

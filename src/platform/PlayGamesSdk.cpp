@@ -1,10 +1,8 @@
 #include "platform/PlayGamesSdk.h"
 
-#include "core/EngineLog.h"
 #include "core/Threads.h"
-#include "platform/Files.h"
 #include "platform/HttpClient.h"
-#include "platform/SignInPrompt.h"
+#include "platform/SignInStandIn.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,26 +28,19 @@ std::optional<PlayPlayer> ReadPlayer(const std::string& json) {
     return player;
 }
 
-class DesktopPlayGames final : public PlayGamesSdk, public std::enable_shared_from_this<DesktopPlayGames> {
+class DesktopPlayGames final : public PlayGamesSdk {
 public:
-    void Initialize(bool requestServerAuthCode, bool forceRefresh) override {
-        const auto stored = TryReadFile(SignInService::StateFile("play"));
-        if (!stored)
-            return;
-        _player = ReadPlayer(*stored);
-        if (!_player)
-            EngineLog::Warning("The Play Games sign-in that was kept is damaged, so nobody is signed in.");
-    }
+    void Initialize(bool requestServerAuthCode, bool forceRefresh) override { _signIn.Restore(); }
 
-    bool IsAuthenticated() const override { return _player.has_value(); }
-    std::string UserId() const override { return _player ? _player->PlayerId : ""; }
-    std::string UserName() const override { return _player ? _player->Name : ""; }
+    bool IsAuthenticated() const override { return _signIn.Current().has_value(); }
+    std::string UserId() const override { return IsAuthenticated() ? _signIn.Current()->PlayerId : ""; }
+    std::string UserName() const override { return IsAuthenticated() ? _signIn.Current()->Name : ""; }
 
     void Authenticate(bool alwaysPrompt, std::function<void(SignInStatus)> callback) override {
         const auto answer = [callback](SignInStatus status) {
             MainThread::Post([callback, status] { callback(status); });
         };
-        if (_player)
+        if (IsAuthenticated())
             return answer(SignInStatus::Success);
         if (!alwaysPrompt)
             return answer(SignInStatus::Canceled);
@@ -57,33 +48,17 @@ public:
             return answer(SignInStatus::NetworkError);
         if (!SignInPrompt::Present)
             return answer(SignInStatus::InternalError);
-        const auto ended = std::make_shared<bool>(false);
-        const std::weak_ptr<DesktopPlayGames> self = weak_from_this();
-        SignInPrompt::Present({
-            .ServiceName = "Play Games",
-            .Submit =
-                [self, ended, callback](std::string name, std::string password) {
-                    return SignIn(self, ended, callback, std::move(name), std::move(password));
-                },
-            .Cancel =
-                [ended, callback] {
-                    if (!std::exchange(*ended, true))
-                        callback(SignInStatus::Canceled);
-                },
-        });
+        _signIn.Prompt([callback] { callback(SignInStatus::Success); },
+                       [callback] { callback(SignInStatus::Canceled); });
     }
 
     void RequestServerSideAccess(bool forceRefresh, std::function<void(std::string)> callback) override {
-        if (!_player)
+        if (!IsAuthenticated())
             return MainThread::Post([callback] { callback({}); });
-        RequestCode(_player->Token, std::move(callback));
+        RequestCode(_signIn.Current()->Token, std::move(callback));
     }
 
-    void SignOut() override {
-        _player.reset();
-        SignInService::Forget("play");
-        SignInService::TheJournal().Append("logout", {{"service", "play"}});
-    }
+    void SignOut() override { _signIn.SignOut(); }
 
 private:
     static Task<> RequestCode(std::string token, std::function<void(std::string)> callback) {
@@ -95,27 +70,7 @@ private:
                      : std::string());
     }
 
-    static Task<std::optional<SignInRefusal>> SignIn(std::weak_ptr<DesktopPlayGames> weak, std::shared_ptr<bool> ended,
-                                                     std::function<void(SignInStatus)> callback, std::string name,
-                                                     std::string password) {
-        auto [refusal, reply] = co_await SignInService::Post(
-            "play", nlohmann::json{{"name", std::move(name)}, {"password", std::move(password)}}.dump());
-        if (refusal)
-            co_return refusal;
-        const std::optional<PlayPlayer> player = ReadPlayer(reply);
-        if (!player)
-            co_return SignInRefusal::BadReply;
-        const auto self = weak.lock();
-        if (!self || *ended)
-            co_return std::nullopt;
-        self->_player = player;
-        SignInService::Keep("play", reply);
-        *ended = true;
-        callback(SignInStatus::Success);
-        co_return std::nullopt;
-    }
-
-    std::optional<PlayPlayer> _player;
+    SignInStandIn<PlayPlayer> _signIn{"play", "Play Games", &ReadPlayer};
 };
 
 } // namespace

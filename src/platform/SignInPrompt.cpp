@@ -34,6 +34,11 @@ Task<std::pair<std::optional<SignInRefusal>, std::string>> Post(std::string path
     co_return std::pair{std::optional<SignInRefusal>(), std::move(response.Body)};
 }
 
+Task<std::pair<std::optional<SignInRefusal>, std::string>> PostCredentials(std::string path, std::string name,
+                                                                           std::string password) {
+    return Post(std::move(path), nlohmann::json{{"name", std::move(name)}, {"password", std::move(password)}}.dump());
+}
+
 std::filesystem::path StateFile(std::string_view name) {
     return Folders::Persistent() / "signin" / name;
 }

@@ -37,6 +37,9 @@ namespace SignInService {
 std::string Url(std::string_view path);
 /// Posts a JSON object there and gives the reply's JSON text, or the refusal.
 Task<std::pair<std::optional<SignInRefusal>, std::string>> Post(std::string path, std::string jsonBody);
+/// Posts a name and a password to a service's sign-in path, as `Post` does.
+Task<std::pair<std::optional<SignInRefusal>, std::string>> PostCredentials(std::string path, std::string name,
+                                                                           std::string password);
 /// "<data folder>/signin/<name>", where a stand-in keeps who is signed in; the folder and the file are the owner's
 /// only.
 std::filesystem::path StateFile(std::string_view name);

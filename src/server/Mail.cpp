@@ -6,9 +6,9 @@
 #include "core/Digest.h"
 #include "core/Text.h"
 #include "server/Accounts.h"
+#include "server/RewardText.h"
 #include "server/ServerFolder.h"
 
-#include <array>
 #include <charconv>
 
 #include <nlohmann/json.hpp>
@@ -21,8 +21,6 @@ using Json = nlohmann::json;
 enum ReadStrategy : int64_t { DeleteAfterRead, KeepUntilExpired, KeepAfterRead };
 
 constexpr size_t LongestId = 64;
-constexpr std::array RewardTypes = {"Default", "LootBox", "Currency", "Character",       "Trophy",         "Hoverboard",
-                                    "City",    "Upgrade", "Powerup",  "SeasonHuntToken", "ScoreMultiplier"};
 
 std::string Now() {
     return DateTime::UtcNow().ToIso8601();
@@ -145,24 +143,11 @@ std::optional<int64_t> WholeNumber(std::string_view text) {
 }
 
 Json Attachments(const std::vector<std::string>& attachments) {
-    Json list = Json::array();
-    for (const std::string& attachment : attachments) {
-        const size_t first = attachment.find(':');
-        const size_t last = attachment.rfind(':');
-        if (first == std::string::npos || first == last)
-            throw MailRefused("an attachment is TYPE:ID:VALUE, not " + attachment);
-        const std::string type = attachment.substr(0, first);
-        const std::string id = attachment.substr(first + 1, last - first - 1);
-        const auto value = WholeNumber(std::string_view(attachment).substr(last + 1));
-        if (std::ranges::find(RewardTypes, type) == RewardTypes.end() || type == "Default")
-            throw MailRefused("there is no reward type " + type);
-        if (id.empty())
-            throw MailRefused("an attachment needs an id: " + attachment);
-        if (!value || *value < 1)
-            throw MailRefused("an attachment's value is a whole number of at least 1: " + attachment);
-        list.push_back({{"type", type}, {"id", id}, {"value", *value}});
+    try {
+        return ParseRewards(attachments);
+    } catch (const BadReward& error) {
+        throw MailRefused(error.what());
     }
-    return list;
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "server/ContentStore.h"
+#include "server/CrossPromo.h"
 #include "server/LocalServer.h"
 #include "server/Mail.h"
+#include "server/Promo.h"
 
 #include <csignal>
 
@@ -41,6 +43,11 @@ int main(int argc, char** argv) {
     publish->add_option("--variant", release.Variant, "Only for this variant of an experiment");
     publish->add_option("--reference", release.Reference, "The set's symbolic name")->capture_default_str();
 
+    std::string mediaFolder;
+    CLI::App* publishMedia = app.add_subcommand("publish-media", "Copy promotion media to the server's cdn, then exit");
+    publishMedia->fallthrough();
+    publishMedia->add_option("folder", mediaFolder, "A folder of one folder a game, as builtin/promo")->required();
+
     VORN::Server::OutgoingMail mail;
     std::optional<std::string> listTo;
     CLI::App* mailCommand =
@@ -61,23 +68,48 @@ int main(int argc, char** argv) {
     CLI::App* list = mailCommand->add_subcommand("list", "Print each mail as a line of JSON, with each player's state");
     list->add_option("--to", listTo, "Only what reaches this user");
 
+    VORN::Server::PromoCode promo;
+    std::string removeCode;
+    CLI::App* promoCommand =
+        app.add_subcommand("promo", "Offer promo codes, list or remove them, then exit")->require_subcommand(1);
+    promoCommand->fallthrough();
+    CLI::App* promoAdd = promoCommand->add_subcommand("add", "Add a code, or replace the one of that name");
+    promoAdd->add_option("code", promo.Code, "What the player's link carries")->required();
+    promoAdd->add_option("--reward", promo.Rewards, "A reward, TYPE:ID:VALUE; may be given again")->required();
+    promoAdd->add_option("--expires", promo.Expires, "When it ends, ISO 8601 with its zone; never unless given");
+    promoAdd->add_option("--platform", promo.Platform, "Only for google or ios; for both unless given");
+    CLI::App* promoList =
+        promoCommand->add_subcommand("list", "Print each code as a line of JSON, with who redeemed it");
+    CLI::App* promoRemove = promoCommand->add_subcommand("remove", "Remove a code");
+    promoRemove->add_option("code", removeCode, "The code")->required();
+
     try {
         app.parse(argc, argv);
         if (*publish)
             fmt::print("{}\n", VORN::Server::Publish(dataFolder, release));
+        else if (*publishMedia)
+            fmt::print("{} copied\n", VORN::Server::PublishMedia(dataFolder, mediaFolder));
         else if (*send)
             fmt::print("{}\n", VORN::Server::SendMail(dataFolder, mail));
         else if (*list)
             for (const std::string& line : VORN::Server::ListMail(dataFolder, listTo))
                 fmt::print("{}\n", line);
+        else if (*promoAdd)
+            VORN::Server::AddPromoCode(dataFolder, promo);
+        else if (*promoList)
+            for (const std::string& line : VORN::Server::ListPromoCodes(dataFolder))
+                fmt::print("{}\n", line);
+        else if (*promoRemove)
+            VORN::Server::RemovePromoCode(dataFolder, removeCode);
         else
             ServeUntilSignalled(dataFolder, port);
     } catch (const CLI::Success& request) {
         return app.exit(request);
     } catch (const std::exception& error) {
         fmt::print(stderr, "tarnox-server: {}\n", error.what());
-        const bool refused =
-            dynamic_cast<const CLI::ParseError*>(&error) || dynamic_cast<const VORN::Server::MailRefused*>(&error);
+        const bool refused = dynamic_cast<const CLI::ParseError*>(&error) ||
+                             dynamic_cast<const VORN::Server::MailRefused*>(&error) ||
+                             dynamic_cast<const VORN::Server::PromoRefused*>(&error);
         return refused ? 2 : 1;
     }
 }

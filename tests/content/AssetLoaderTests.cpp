@@ -185,6 +185,20 @@ TEST_F(AssetDownloads, APictureIsFetchedOnceAndThenShownFromItsFile) {
     EXPECT_TRUE(std::filesystem::exists(Platform::Folders::Cache() / "temp_session_files" / ".._.._face"));
 }
 
+TEST_F(AssetDownloads, APictureOverEightMegabytesIsNotTaken) {
+    std::vector<uint8_t> noise(1600 * 1400 * 4);
+    uint32_t state = 1;
+    for (uint8_t& byte : noise)
+        byte = static_cast<uint8_t>((state = state * 1664525u + 1013904223u) >> 24);
+    const auto png = Bitmap{1600, 1400, std::move(noise)}.EncodePng();
+    ASSERT_GT(png.size(), size_t{8} << 20);
+    const std::string url = Serve("huge.png", {reinterpret_cast<const char*>(png.data()), png.size()});
+    AbstractAssetLoader<Texture> loader(this, true);
+    Watch(loader);
+    loader.RequestExternal("huge", url);
+    EXPECT_EQ(Outcome(), "error");
+}
+
 TEST_F(AssetDownloads, BadAddressesAndBadBytesFail) {
     const std::string notAPicture = Serve("note.txt", "hello");
     AbstractAssetLoader<Sprite> loader(this, true);

@@ -1,6 +1,8 @@
+#include "content/gamedata/GameDataManager.h"
 #include "drive/Script.h"
 #include "foundation/common/SystemProvider.h"
 #include "meta/economy/RewardsManager.h"
+#include "meta/economy/screens/RewardedPopupSlices.h"
 #include "meta/menus/banners/DropdownPanel.h"
 #include "meta/rewards/RewardViewSystem.h"
 #include "meta/rewards/widgets/RewardDropdown.h"
@@ -50,10 +52,19 @@ void RewardBanner(Line line) {
         });
 }
 
+/// Offers a rewarded popup as the home screen's popup queue does, whatever its conditions say.
+void RewardedPopup(Line line) {
+    const auto& popups = *GameDataManager::Instance().RewardedPopups();
+    const Shared<RewardedPopupData> choices[] = {popups.OfflineEarningsPopup, popups.TimedRichesPopup,
+                                                 popups.SurpriseGiftPopup};
+    RewardedPopupHelper::TryShowRewardedPopup(choices[line.Choice(0, "offline|riches|gift")]);
+}
+
 const ScriptCommand commands[] = {
     {"grant TYPE ID VALUE [MULTIPLIER] [PLACEMENT]", &Grant},
     {"queue-box ID", &QueueBox},
     {"reward-banner TYPE ID VALUE [MESSAGE...]", &RewardBanner},
+    {"rewarded-popup offline|riches|gift", &RewardedPopup},
 };
 
 } // namespace

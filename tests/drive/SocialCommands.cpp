@@ -1,8 +1,9 @@
 #include "drive/Script.h"
 #include "meta/social/SocialProviderConnectionHelper.h"
+#include "platform/Application.h"
 #include "platform/SignInPrompt.h"
 
-// Signing in without the dialog, for scripts that need a linked account.
+// Signing in without the dialog, for scripts that need a linked account; and links that reach the running game.
 
 namespace VORN::Tarnox {
 namespace {
@@ -43,6 +44,11 @@ const ScriptCommand signIn("sign-in facebook|play NAME PASSWORD", [](Line line) 
         throw DriveException("The sign-in service refused the name or the password.");
     if (!linking.Result())
         throw DriveException("The account could not be linked.");
+});
+
+const ScriptCommand link("link URL", [](Line line) {
+    // As the system hands over a link that the player followed while the game runs.
+    Application::DeepLinkActivated.Raise(line.Words[0]);
 });
 
 } // namespace

@@ -42,6 +42,10 @@ FaultyServer::FaultyServer() : _folder(Platform::Folders::Persistent()), _databa
         const std::optional<Fault> fault = Note(request.path);
         if (fault == Fault::Stall)
             return std::shared_future(stopping).wait();
+        if (const std::optional<std::string> file = Served(request.path)) {
+            response.set_content(*file, "application/octet-stream");
+            return;
+        }
         Server::Answer(_database, _folder, request, response);
         if (fault)
             Spoil(response, *fault);
@@ -67,6 +71,17 @@ FaultyServer::~FaultyServer() {
 void FaultyServer::Fail(std::string part, Fault fault) {
     const std::scoped_lock lock(_mutex);
     _faults[std::move(part)] = fault;
+}
+
+void FaultyServer::Serve(std::string path, std::string body) {
+    const std::scoped_lock lock(_mutex);
+    _files[std::move(path)] = std::move(body);
+}
+
+std::optional<std::string> FaultyServer::Served(const std::string& path) {
+    const std::scoped_lock lock(_mutex);
+    const auto found = _files.find(path);
+    return found != _files.end() ? std::optional(found->second) : std::nullopt;
 }
 
 void FaultyServer::Refuse() {

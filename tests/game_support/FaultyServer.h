@@ -24,6 +24,8 @@ public:
 
     /// From now on, for every request whose path holds `part`.
     void Fail(std::string part, Fault fault);
+    /// From now on answers a request for exactly that path with those bytes, as a file server would.
+    void Serve(std::string path, std::string body);
     /// From now on connections are refused.
     void Refuse();
     void Heal();
@@ -32,6 +34,7 @@ public:
 
 private:
     std::optional<Fault> Note(const std::string& path);
+    std::optional<std::string> Served(const std::string& path);
     void Route(int port) const;
 
     Server::ServerFolder _folder;
@@ -42,6 +45,7 @@ private:
     std::promise<void> _stopping;
     std::mutex _mutex;
     std::map<std::string, Fault> _faults;
+    std::map<std::string, std::string> _files;
     std::vector<std::string> _requests;
 };
 

@@ -4,7 +4,10 @@
 #include "content/assets/AssetManager.h"
 #include "content/device/AppNetwork.h"
 #include "content/network/Urls.h"
+#include "core/EngineLog.h"
+#include "core/Format.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 #include "foundation/storage/FileStorage.h"
 #include "platform/HttpClient.h"
@@ -14,11 +17,27 @@ namespace VORN::Tarnox {
 namespace {
 
 constexpr int MaxRedirects = 5;
+/// Downloaded pictures come from addresses that others choose: larger ones are refused before they are decoded.
+constexpr size_t MaxPictureBytes = size_t{4} << 20;
+constexpr int MaxPictureSide = 2048;
 
-/// Null when the bytes are no picture.
+bool IsPicture(const AssetType& type) {
+    return type.Is<Texture>() || type.Is<Sprite>();
+}
+
+/// Null when the bytes are no picture, or too large a one.
 Shared<Texture> GetTextureFromBytes(std::string_view bytes) {
     const auto file = std::as_bytes(std::span(bytes));
+    if (bytes.size() > MaxPictureBytes) {
+        EngineLog::Warning(Format("Refusing a downloaded picture of {0} bytes", bytes.size()));
+        return nullptr;
+    }
     try {
+        const auto [width, height] = Bitmap::Measure(file);
+        if (width > MaxPictureSide || height > MaxPictureSide) {
+            EngineLog::Warning(Format("Refusing a downloaded picture of {0}x{1} pixels", width, height));
+            return nullptr;
+        }
         Bitmap::Decode(file); // A texture would find damage only when it is first drawn.
     } catch (const std::exception&) {
         return nullptr;
@@ -67,8 +86,14 @@ Task<std::string> ExternalAssetRequest::Download() {
     // Addresses come from mails and player records, so each hop must be a web address.
     for (int hop = 0; hop <= MaxRedirects && Network::IsWebAddress(request.Url); ++hop) {
         Platform::HttpResponse response = co_await _manager._httpClient->Send(request, _cancellation.Token());
-        if (response.IsSuccessStatusCode())
+        if (response.IsSuccessStatusCode()) {
+            // Not kept either, so that the next start does not read it again.
+            if (IsPicture(GetAssetType()) && response.Body.size() > MaxPictureBytes) {
+                EngineLog::Warning(Format("Refusing a downloaded picture of {0} bytes", response.Body.size()));
+                co_return "";
+            }
             co_return std::move(response.Body);
+        }
         const auto location = response.Headers.Find("Location");
         if (response.StatusCode / 100 != 3 || !location)
             break;

@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "platform/HttpClient.h"
+#include "server/CrossPromo.h"
 #include "server/LocalServer.h"
 #include "server/Routes.h"
 
@@ -36,6 +37,9 @@ LocalServices::LocalServices(const Options& options) {
     _started = std::async(std::launch::async, [this, folder] {
         try {
             _server = std::make_unique<Server::LocalServer>(folder);
+            // The promotions' media that ship with the game, for its own server to serve.
+            if (const auto media = Platform::Folders::BuiltIn() / "promo"; std::filesystem::is_directory(media))
+                Server::PublishMedia(folder, media);
             RouteHostsTo(_server->Address(), _server->Certificate());
         } catch (const std::exception& error) {
             EngineLog::Error(Format("The local services did not start: {0}", error));

@@ -21,6 +21,38 @@ std::vector<Camera*>& ActiveCameras() {
 
 } // namespace
 
+bool Sightline::Blocks(const Bounds& bounds, const Vec3& eye) const {
+    if (bounds.Min().z >= Target.z) {
+        return false; // the target has not reached it, so it stands beyond
+    }
+    // Widened by the radius all round but above, so that the floor under the target never counts.
+    const Vec3 min = bounds.Min() - Vec3(Radius);
+    const Vec3 max = bounds.Max() + Vec3(Radius, 0, Radius);
+    // The slabs' test of the segment from the eye to the target against the widened box.
+    const Vec3 along = Target - eye;
+    float enter = 0;
+    float leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(along[axis]) < 1e-6f) {
+            if (eye[axis] < min[axis] || eye[axis] > max[axis]) {
+                return false;
+            }
+            continue;
+        }
+        float first = (min[axis] - eye[axis]) / along[axis];
+        float last = (max[axis] - eye[axis]) / along[axis];
+        if (first > last) {
+            std::swap(first, last);
+        }
+        enter = std::max(enter, first);
+        leave = std::min(leave, last);
+        if (enter > leave) {
+            return false;
+        }
+    }
+    return true;
+}
+
 Camera::~Camera() {
     std::erase(ActiveCameras(), this);
 }
@@ -123,8 +155,12 @@ Vec3 Camera::BendAxis() const {
 ViewVolume Camera::Volume() const {
     static const PropertyId BendX = "_BendX";
     static const PropertyId BendY = "_BendY";
+    static const PropertyId BendStart = "_BendStart";
     const ShaderProperties& globals = RenderSettings::Current().Globals;
-    return {ProjectionMatrix() * ViewRotation(), BendAxis(), {globals.GetFloat(BendX), globals.GetFloat(BendY)}};
+    return {ProjectionMatrix() * ViewRotation(),
+            BendAxis(),
+            {globals.GetFloat(BendX), globals.GetFloat(BendY)},
+            globals.GetFloat(BendStart)};
 }
 
 VORN_ENUM(CameraClear, Skybox, SolidColor, Depth, Nothing);

@@ -19,6 +19,19 @@ class ViewVolume;
 
 enum class CameraClear { Skybox, SolidColor, Depth, Nothing };
 
+/// What a camera keeps in sight: it leaves out every renderer of `Layers` that begins nearer than `Target` (along the
+/// world's z) and reaches down to within `Radius` of the line from the camera to it, unless it lies under `Spared`.
+/// So what the target has reached or passed no longer covers it, and the floor that it stands on stays.
+struct Sightline {
+    Vec3 Target{0};   ///< In the world.
+    float Radius = 0; ///< World units; zero leaves out only what the line itself crosses.
+    LayerMask Layers;
+    const Transform* Spared = nullptr; ///< Must outlive the frame's drawing.
+
+    /// Whether a renderer with those world bounds stands between `eye` and the target.
+    bool Blocks(const Bounds& bounds, const Vec3& eye) const;
+};
+
 /// Draws chosen renderers into a texture, which it clears first, from the place of the camera that it is added to
 /// and before that camera's own drawing. Layers, culling and whether a renderer is enabled play no part.
 struct CommandBuffer {
@@ -80,6 +93,7 @@ public:
     float NearClip = 0.3f;
     float FarClip = 1000;
     bool BendAndFog = true; ///< Turn off for models shown in the UI. An orthographic camera never has them.
+    std::optional<Sightline> KeepInSight; ///< Set each frame by whoever follows the target.
     Rect Viewport{0, 0, 1, 1};
     Shared<RenderTexture> TargetTexture; ///< Null for the screen.
 

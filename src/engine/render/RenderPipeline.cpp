@@ -163,7 +163,7 @@ private:
         const ViewVolume volume = camera.Volume();
         _list.Begin(eye, camera.GetTransform().Rotation());
         for (Renderer* renderer : Renderer::Active()) {
-            if (camera.Draws(*renderer) && renderer->IsInside(volume, eye)) {
+            if (camera.Draws(*renderer) && renderer->IsInside(volume, eye) && !renderer->IsOutOfSight(camera)) {
                 renderer->Submit(_list);
             }
         }

@@ -14,7 +14,7 @@ struct RenderSettings {
 
     static RenderSettings& Current();
 
-    /// Values for every shader: the bend (_BendX, _BendY), and the light (_LightDirection, _LightDirect,
+    /// Values for every shader: the bend (_BendX, _BendY, _BendStart), and the light (_LightDirection, _LightDirect,
     /// _LightAmbient, _SunColor), which starts as a warm afternoon sun with cool shade.
     ShaderProperties Globals;
 

@@ -44,7 +44,8 @@ Shared<Material> Renderer::OwnMaterial() {
 
 bool Renderer::IsVisible() const {
     return _activeIndex >= 0 && std::ranges::any_of(Camera::Active(), [this](const Camera* camera) {
-               return camera->Draws(*this) && IsInside(camera->Volume(), camera->GetTransform().Position());
+               return camera->Draws(*this) && IsInside(camera->Volume(), camera->GetTransform().Position()) &&
+                      !IsOutOfSight(*camera);
            });
 }
 
@@ -55,6 +56,20 @@ bool Renderer::IsInside(const ViewVolume& volume, const Vec3& eye) const {
         return material && volume.Sees(bounds.Center - eye + Vec3(0, 0, material->GetFloat(Displacement)),
                                        bounds.Extents, material->GetShader().Bends());
     });
+}
+
+bool Renderer::IsOutOfSight(const Camera& camera) const {
+    const std::optional<Sightline>& sight = camera.KeepInSight;
+    if (!sight || !sight->Layers.Contains(Owner().Layer()) ||
+        !sight->Blocks(CullingBounds(), camera.GetTransform().Position())) {
+        return false;
+    }
+    for (const Transform* above = &GetTransform(); above; above = above->Parent()) {
+        if (above == sight->Spared) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Renderer::OnEnable() {

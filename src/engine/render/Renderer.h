@@ -8,6 +8,7 @@
 
 namespace VORN {
 
+class Camera;
 class DrawList;
 class Material;
 class ViewVolume;
@@ -31,6 +32,8 @@ public:
     /// Whether some camera has it in view now. The answer is the same with drawing off.
     bool IsVisible() const;
     bool IsInside(const ViewVolume& volume, const Vec3& eye) const;
+    /// Whether the camera's KeepInSight leaves it out.
+    bool IsOutOfSight(const Camera& camera) const;
     virtual void Submit(DrawList& list) = 0;
 
     std::vector<Shared<Material>> Materials; ///< One for each sub-mesh. A null one hides its sub-mesh.

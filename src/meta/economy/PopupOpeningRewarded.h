@@ -4,13 +4,14 @@
 
 namespace VORN::Tarnox {
 
-/// Opens the rewarded popups of the popup queue: offline earnings, timed riches, the surprise gift and the try-item
-/// offers, each by the view of its own popup data.
-// TODO(rewarded-popups): the popups themselves. Until then the game data lists none of these types, and an entry that
-// did would open nothing.
+/// Opens the rewarded popups of the popup queue: offline earnings, timed riches and the surprise gift, each by the view
+/// of its own popup data.
+// TODO(rewarded-popups): the try-item screen, which would show the popup that its condition passed
+// (`CustomPopupRequirementTryItems::PassedPopup`), and the purchase offer that follows its run. Until then the popup
+// queue's data lists neither type, and an entry that did would open nothing.
 class PopupOpeningRewarded final : public PopupOpening {
 public:
-    void Open(const PopupEntry& /*entry*/) override {}
+    void Open(const PopupEntry& entry) override;
 };
 
 } // namespace VORN::Tarnox

@@ -76,7 +76,7 @@ struct BoardData : SkinnableItemData, ISkinData {
 
     std::vector<Shared<BoardUpgradeData>> Upgrades; ///< In the order shown.
     Shared<BoardVariationData> DefaultVariation;    ///< The plain board's; null gives it no power or product.
-    bool ShowDescriptionLabel = false;              ///< Whether its description is shown; nothing reads it yet.
+    bool ShowDescriptionLabel = false;              ///< Whether its details show its description.
 };
 
 struct DefaultBoardsData {

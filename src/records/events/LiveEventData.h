@@ -41,7 +41,7 @@ struct RecurringLiveEventData {
 struct LiveEventData {
     std::string TimeSlotId; ///< Required; a time slot's id, which the scheduler watches; an unknown one never happens.
     std::string EventGroupId;                  ///< Its group, such as the daily events'; nothing reads it yet.
-    std::string NotificationText;              ///< A text key; nothing reads it yet.
+    std::string NotificationText;              ///< A text key: the reminder on a day it happens.
     std::string DisplayNameKey;                ///< A text key, shown with the event's score multipliers.
     std::string DescriptionKey;                ///< A text key; nothing reads it yet.
     Shared<Tarnox::SpawnSetData> SpawnSetData; ///< Spawned in runs while it happens; null for none.
@@ -58,7 +58,7 @@ struct LiveEventData {
 
 struct DefaultEventsConfigurationData {
     std::string DailyEventsGroupId;       ///< The EventGroupId of the daily events; nothing reads it yet.
-    std::string CharacterThursdayEventId; ///< A live event's id; nothing reads it yet.
+    std::string CharacterThursdayEventId; ///< A live event's id, whose reminder names its character.
 };
 
 /// The game-data section "liveEvents".

@@ -32,7 +32,7 @@ public:
     /// The music release it was chosen from; another than the game data's clears SelectedMusic.
     std::string SelectedMusicVersion;
     bool SoundEnabled = true;         ///< False silences the sound effects.
-    bool RemindersEnabled = true;     ///< The settings screen's reminders switch; nothing else reads it yet.
+    bool RemindersEnabled = true;     ///< The settings screen's reminders switch: off, no reminder is scheduled.
     bool TopRunFriendsVisible = true; ///< The settings screen's Top Run friends switch; nothing else reads it yet.
 
 private:

@@ -6,6 +6,7 @@
 #include "meta/crew/CharactersManager.h"
 #include "meta/economy/EconomyEvents.h"
 #include "meta/economy/ShopManager.h"
+#include "meta/social/PromoCodesManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
@@ -68,7 +69,6 @@ void AnalyticsEventController::ListenToManagers() {
     // TODO(missions): the events of the missions manager.
     // TODO(season-hunt): the events of the season hunt's manager.
     // TODO(challenges): the events of the challenges manager.
-    // TODO(promo-codes): the events of the promo codes manager.
     AppManagers::Profiles().OnProfileLoaded.Add(this, &AnalyticsEventController::OnProfileLoaded);
     AppManagers::Profiles().OnNewProfileConfigured.Add(
         this, [](const ProfileModel& profile) { Send<NewProfileCreatedDataEvent>(profile.Identity->ProfileID); });
@@ -77,6 +77,8 @@ void AnalyticsEventController::ListenToManagers() {
     AppManagers::Characters().OnCharacterAdded.Add(this, &OnCharacterAdded);
     AppManagers::Characters().OnOutfitAdded.Add(this, &OnCharacterAdded);
     AppManagers::Shop().PurchaseComplete.Add(this, &AnalyticsEventController::OnPurchaseComplete);
+    AppManagers::PromoCodes().CodeRedeemed.Add(this,
+                                               [](const std::string& code) { Send<PromoCodeRedeemedEvent>(code); });
 
     const auto reportLink = [](const char* status) {
         return [status](const Auth::AuthProvider& provider) { Send<SocialProviderLinkEvent>(provider.ID, status); };

@@ -33,6 +33,7 @@ const PropertyId ShaderConstants::_FoamColor = "_FoamColor";
 const PropertyId ShaderConstants::_AlphaKillValue = "_AlphaKillValue";
 const PropertyId ShaderConstants::_BendX = "_BendX";
 const PropertyId ShaderConstants::_BendY = "_BendY";
+const PropertyId ShaderConstants::_BendStart = "_BendStart";
 const PropertyId ShaderConstants::_MaskProgress = "_MaskProgress";
 const PropertyId ShaderConstants::_IconMap = "_IconMap";
 const PropertyId ShaderConstants::_SrcMode = "_SrcMode";

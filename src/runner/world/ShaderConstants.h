@@ -39,6 +39,7 @@ struct ShaderConstants {
     static const PropertyId _AlphaKillValue;
     static const PropertyId _BendX;
     static const PropertyId _BendY;
+    static const PropertyId _BendStart;
     static const PropertyId _MaskProgress;
     static const PropertyId _IconMap;
     static const PropertyId _SrcMode;

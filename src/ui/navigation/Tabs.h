@@ -56,6 +56,8 @@ protected:
     /// Overrides must call these.
     void OnEnable() override;
     void OnDisable() override;
+    /// The badge on the tab's button; may be null.
+    const Ref<BaseNotificationNode>& NotificationNode() const { return _notificationNode; }
 
 private:
     VORN_REFLECTED;

@@ -11,11 +11,26 @@ namespace VORN::Tarnox {
 
 void VideoPlayerPlayButtonWidget::OnCreate() {
     _playButton->OnClick.Add(this, &VideoPlayerPlayButtonWidget::ForcePlayClick);
-    _renderer->Player().OnEnded.Add(this, &VideoPlayerPlayButtonWidget::OnPlayEnd);
-    _renderer->OnVideoPrepared.Add(this, [this] {
-        if (std::exchange(_playWhenLoaded, false))
-            _renderer->PlayVideo();
-    });
+    if (const Ref<VideoPlayerWidget> renderer = _renderer) {
+        Bind(&renderer->Player(), [renderer] { renderer->PlayVideo(); }, [renderer] { renderer->PauseVideo(); });
+        renderer->OnVideoPrepared.Add(this, &VideoPlayerPlayButtonWidget::NotifyPrepared);
+    }
+}
+
+void VideoPlayerPlayButtonWidget::Bind(Ref<VideoPlayer> player, std::function<void()> play,
+                                       std::function<void()> pause) {
+    if (_player)
+        _player->OnEnded.RemoveAll(this);
+    _player = std::move(player);
+    _play = std::move(play);
+    _pause = std::move(pause);
+    if (_player)
+        _player->OnEnded.Add(this, &VideoPlayerPlayButtonWidget::OnPlayEnd);
+}
+
+void VideoPlayerPlayButtonWidget::NotifyPrepared() {
+    if (std::exchange(_playWhenLoaded, false) && _play)
+        _play();
 }
 
 void VideoPlayerPlayButtonWidget::InitializeUrl(std::string id, std::string url, bool allowReplay) {
@@ -33,22 +48,23 @@ void VideoPlayerPlayButtonWidget::InitializeAddressable(std::string assetId, boo
 }
 
 void VideoPlayerPlayButtonWidget::ForcePlayClick() {
-    if (!_active || (_hasEnded && !_allowReplay))
+    if (!_active || (_hasEnded && !_allowReplay) || !_player)
         return;
-    VideoPlayer& player = _renderer->Player();
+    VideoPlayer& player = *_player;
     if (std::exchange(_hasEnded, false))
         player.SetFrame(0);
 
     const bool pausing = player.IsPlaying();
     _playIcon->SetActive(pausing);
     _previewContainer->SetActive(pausing && player.Frame() == 0);
-    pausing ? _renderer->PauseVideo() : _renderer->PlayVideo();
+    pausing ? _pause() : _play();
     _playWhenLoaded = !pausing && !player.IsPlaying();
 }
 
 void VideoPlayerPlayButtonWidget::OnPlayEnd() {
     _hasEnded = true;
-    _renderer->PauseVideo();
+    if (_pause)
+        _pause();
     _playIcon->SetActive(_allowReplay);
 }
 

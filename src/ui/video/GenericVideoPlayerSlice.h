@@ -2,6 +2,12 @@
 
 #include "ui/navigation/Slice.h"
 
+#include <functional>
+
+namespace VORN {
+class VideoPlayer;
+}
+
 namespace VORN::Tarnox {
 
 class ImageLoader;
@@ -18,6 +24,10 @@ public:
     void InitializeAddressable(std::string assetId, bool allowReplay);
     void ForcePlayClick();
     void SetButtonActiveState(bool newState);
+    /// Drives another renderer's player than the scene's `renderer`; `play` and `pause` are that renderer's own.
+    void Bind(Ref<VideoPlayer> player, std::function<void()> play, std::function<void()> pause);
+    /// The bound player is ready: a press that came before it starts the video now.
+    void NotifyPrepared();
 
 private:
     VORN_REFLECTED;
@@ -25,14 +35,16 @@ private:
     void OnCreate() override;
     void OnPlayEnd();
 
-    // TODO(cross-promotion): its video renderer, when that brings sources of its own.
-    Ref<VideoPlayerWidget> _renderer;
+    Ref<VideoPlayerWidget> _renderer; ///< May be unset when a renderer binds itself.
     Ref<VORNButton> _playButton;
     Ref<SceneObject> _playIcon;
     Ref<SceneObject> _previewContainer;
     Ref<TextureLoader> _textureLoader; ///< Both loaders' objects are inactive until they are used.
     Ref<ImageLoader> _imageLoader;
 
+    Ref<VideoPlayer> _player;
+    std::function<void()> _play;
+    std::function<void()> _pause;
     bool _allowReplay = false;
     bool _active = true;
     bool _hasEnded = false;

@@ -107,6 +107,28 @@ TEST_F(Drawing, CullingFollowsTheBendAndTheDisplacementWithDrawingOnOrOff) {
 
     display.emplace(Side, Side);
     EXPECT_THAT(Seen(farAlong + Vec3(50, 0, 100)), IsColor(Red)) << "everything is uploaded again";
+
+    RenderSettings::Current().Globals.SetFloat("_BendStart", 60);
+    EXPECT_THAT(Seen(farAlong + Vec3(50, 0, 100)), IsColor(Colors::Black)) << "the bend begins further on";
+    EXPECT_FALSE(bent->IsVisible());
+    RenderSettings::Current().Globals.SetFloat("_BendStart", 0);
+}
+
+TEST_F(Drawing, ASightlineLeavesOutWhatStandsBeforeItsTarget) {
+    const auto red = Paint(Red);
+    const auto before = Place(red, {0, 0, 10});
+    const auto aside = Place(red, {5, 5, 10});
+    Place(Paint(Green), {0, 0, 20}, Vec3(20));
+    EXPECT_THAT(Seen({0, 0, 10}), IsColor(Red));
+
+    camera->KeepInSight = Sightline{.Target = {0, 0, 20}, .Radius = 0.5f, .Layers = LayerMask::Everything()};
+    EXPECT_THAT(Seen({0, 0, 10}), IsColor(Green)) << "the target itself, which reaches its depth, stays";
+    EXPECT_THAT(Seen({5, 5, 10}), IsColor(Red)) << "what stands off the line stays";
+    EXPECT_FALSE(before->IsVisible());
+    EXPECT_TRUE(aside->IsVisible());
+
+    camera->KeepInSight->Layers = {};
+    EXPECT_THAT(Seen({0, 0, 10}), IsColor(Red)) << "only the sightline's layers are left out";
 }
 
 TEST_F(Drawing, FogThickensWithDistanceAndTheSkyFillsTheRest) {

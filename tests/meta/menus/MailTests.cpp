@@ -1,4 +1,5 @@
 #include "content/gamedata/GameDataManager.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
@@ -22,6 +23,7 @@
 #include "records/menus/UISeenModel.h"
 #include "records/time/AppTime.h"
 #include "server/Mail.h"
+#include "server/Routes.h"
 #include "services/accounts/AuthManager.h"
 #include "services/accounts/backend/AppServices.h"
 #include "ui/UIManager.h"
@@ -463,6 +465,70 @@ TEST_F(MailboxScreens, APictureOf300By200IsLaidOutAt900By600) {
     ASSERT_NE(picture, elements.end());
     EXPECT_EQ((*picture)->PreferredWidth(), 900);
     EXPECT_EQ((*picture)->PreferredHeight(), 600);
+}
+
+TEST_F(MailboxScreens, TheBackKeyClosesThePopupAsItsCloseButtonDoes) {
+    const std::string gift = Send({.Header = "Gift", .Attachments = {"Currency:Coins:500"}});
+    const std::string note = Send({.Header = "Note", .Body = "Hello"});
+    Home();
+    const int coins = Coins();
+    for (const std::string& id : {gift, note}) {
+        Open(id);
+        Game->Frames(TransitionFrames);
+        Game->Back();
+        WaitForList();
+    }
+    ASSERT_TRUE(Find(gift));
+    EXPECT_FALSE(Find(gift)->IsRead) << "A gift is read only by claiming it";
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_FALSE(Find(note)) << "Read, and gone";
+}
+
+TEST_F(MailboxScreens, ADownloadedPictureTooLargeInBytesOrPixelsIsRefusedAndTheMailStillOpens) {
+    const auto png = [](int width, int height) {
+        const Bitmap bitmap{width, height, std::vector<std::uint8_t>(static_cast<size_t>(width * height) * 4, 180)};
+        const std::vector<std::byte> bytes = bitmap.EncodePng();
+        return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    };
+    // Still a picture of 300x200, with bytes after its end.
+    std::string heavy = png(300, 200);
+    heavy.resize((size_t{4} << 20) + 1, '\0');
+    const struct {
+        std::string Path, Body;
+        bool Shown;
+    } cases[] = {{"/small.png", png(300, 200), true},
+                 {"/wide.png", png(2049, 8), false},
+                 {"/tall.png", png(8, 2049), false},
+                 {"/heavy.png", heavy, false}};
+    std::vector<std::string> mails;
+    for (const auto& c : cases) {
+        server->Serve(c.Path, c.Body);
+        mails.push_back(Send({.Header = c.Path,
+                              .ImageUrl = "https://cdn." + std::string(Server::Domain) + c.Path,
+                              .ImageSize = "300x200"}));
+    }
+    Home();
+    std::vector<std::string> requested;
+    for (size_t i = 0; i < mails.size(); ++i) {
+        const auto& c = cases[i];
+        Open(mails[i]);
+        Game->WaitUntil("the download", [&] {
+            std::ranges::copy(server->TakeRequests(), std::back_inserter(requested));
+            return std::ranges::count(requested, c.Path) > 0;
+        });
+        Game->Frames(TransitionFrames);
+        const auto elements = Scene::FindComponents<LayoutElement>();
+        const auto picture =
+            std::ranges::find_if(elements, [](const auto& e) { return e->Owner().Name() == "Picture"; });
+        ASSERT_NE(picture, elements.end());
+        const Ref<RawImage> image = (*picture)->Owner().GetComponentInChildren<RawImage>();
+        const bool shown = image && image->GetTexture();
+        EXPECT_EQ(shown, c.Shown) << c.Path;
+        EXPECT_TRUE(Shown("Close")) << c.Path;
+        Tap("Close");
+        WaitForList();
+        EXPECT_FALSE(Find(mails[i])) << c.Path << " is read and gone";
+    }
 }
 
 } // namespace

@@ -48,7 +48,8 @@ TEST_F(Multipliers, TheHomeBadgeAddsUpTheSelectedCharactersEventsAndListsEachOne
     Manager().ClearContentMultipliers();
     Manager().NotifyScoreMultiplierUpdated();
     Play("frames 2");
-    EXPECT_THAT(Game->Tree(), Not(HasSubstr("\"Badge\"")));
+    // The store button's badge bears the same name, so the multiplier's badge is known by its amount.
+    EXPECT_EQ(Shown("Amount", "+5"), 0);
 }
 
 // Outside a season the tooltip has no end to count down to.
@@ -58,8 +59,9 @@ TEST_F(Multipliers, TheTopBarTooltipShowsOnlyTheSourcesThatAddSomething) {
     Play("tap Multiplier\nframes 30");
     const std::string tree = Game->Tree();
     EXPECT_THAT(tree, HasSubstr("\"Character\""));
+    // By name: the home screen's crew button reads "Crew" too.
     for (const char* row : {"\"Permanent\"", "\"Crew\"", "\"Board\"", "\"TimeLeft\""})
-        EXPECT_THAT(tree, Not(HasSubstr(row)));
+        EXPECT_THAT(tree, Not(HasSubstr(std::string("\"name\":") + row)));
 }
 
 // The step waits for the top bar's animation; without a top bar it must end at once, or the queue behind it stalls.

@@ -17,6 +17,8 @@
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 
+#include <map>
+
 namespace VORN::Tarnox {
 namespace {
 
@@ -197,6 +199,34 @@ TEST_F(Route, ANewStartInTheSameProcessLoadsTheCityIntoItsOwnRoute) {
     Restart(2);
     EXPECT_THAT(Dressing(), HasSubstr("newyork"));
     EXPECT_EQ(Themes().Theme(), System->Context().ChunkBuilder->Chunks().front().As<TarnoxChunk>()->ThemeConfig);
+}
+
+TEST_F(Route, FromMinuteThreeToSixNoChunkComesBackWithinAMinute) {
+    // At top speed (200) a minute is 12,000; an autopilot run reaches top speed, and minute 3, near 28,000.
+    constexpr float MinuteThree = 28000;
+    constexpr float Minute = 12000;
+    for (const int seed : {1, 2, 12, 14}) {
+        Restart(seed);
+        float travelled = 0;
+        Ref<Chunk> current;
+        std::map<std::string, float> lastSeen;
+        std::vector<std::string> repeats;
+        Advance(MinuteThree + 3 * Minute, [&] {
+            travelled += Stride;
+            const Ref<Chunk> chunk = System->Context().ChunkBuilder->FindCurrentChunk({0, 0, Z + 1});
+            if (!chunk || chunk == current) {
+                return;
+            }
+            current = chunk;
+            const std::string name = chunk->Name().substr(0, chunk->Name().find('('));
+            if (const auto last = lastSeen.find(name);
+                last != lastSeen.end() && last->second >= MinuteThree && travelled - last->second < Minute) {
+                repeats.push_back(fmt::format("{} at {:.0f} and {:.0f}", name, last->second, travelled));
+            }
+            lastSeen[name] = travelled;
+        });
+        EXPECT_THAT(repeats, IsEmpty()) << "seed " << seed;
+    }
 }
 
 TEST_F(Route, ASectionRestsForTheRepeatDistanceAndTheFallbackFillsIn) {

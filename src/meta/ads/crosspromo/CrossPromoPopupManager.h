@@ -1,14 +1,59 @@
 #pragma once
 
 #include "core/Ref.h"
+#include "meta/menus/popups/PopupOpening.h"
+#include "records/menus/PopupType.h"
+
+#include <string_view>
+#include <vector>
 
 namespace VORN::Tarnox {
 
-/// Promotes other games. Owned by `AppManagers`.
-// TODO(cross-promotion): the manager itself; until then it answers as if the feature had nothing on.
+struct CrossPromotionPopupEntry;
+struct CrossPromoStateInfo;
+struct RewardItemData;
+
+/// Picks which of our other games to promote, where and with what reward, from the game data's
+/// "crossPromotionPopups"; counts come from the profile. Owned by `AppManagers`; main thread only.
+///
+/// An entry's caps differ from the popup queue's: 0 never shows, a negative cap is no cap.
 class CrossPromoPopupManager : public Trackable {
 public:
-    void Initialize() {}
+    /// Starts the promotion library: the launch link and later links are checked from here on.
+    void Initialize();
+
+    bool HasCrossPromotion(PopupPlacement placement) const;
+    /// In game-data order; empty while offline. `None` ignores the entries' placements.
+    std::vector<Shared<CrossPromotionPopupEntry>> GetCrossPromotionsToShow(PopupPlacement placement,
+                                                                           bool isMainMenuButton) const;
+    /// The highest priority, the first of equals; its `Placement` is set to `placement`.
+    Shared<CrossPromotionPopupEntry> GetCrossPromotionToShow(PopupPlacement placement) const;
+    /// What the entry's screen shows. A shipped video whose name is no plain file name gets no source, which the
+    /// screen reports as a content error.
+    static Shared<CrossPromoStateInfo> GetStateInfo(const Shared<CrossPromotionPopupEntry>& entry);
+    Shared<CrossPromotionPopupEntry> GetEntryById(std::string_view id) const;
+
+    /// Pays the entry's reward for following it, within its claim limit.
+    bool GiveRewardIfApplicable(const Shared<CrossPromotionPopupEntry>& entry);
+    /// `MaxRewardClaims` n allows n + 1 claims until the record expires with the entry's time slot.
+    Shared<RewardItemData> GetRewardForCrossPromotion(const Shared<CrossPromotionPopupEntry>& entry) const;
+
+    void MarkCrossPromoAsSeen(std::string_view id);
+
+    /// Queues the entry's screen and counts a showing. False, with a log line, when it cannot be shown.
+    static bool ShowCrossPromotionEntry(const Shared<CrossPromotionPopupEntry>& entry);
+};
+
+/// The popup queue's opening of a promotion: the best one for the queue's placement.
+class PopupOpeningCrossPromotion final : public PopupOpening {
+public:
+    void Open(const PopupEntry& entry) override;
+};
+
+/// A promotion entry of the queue counts only while some promotion can show at its placement.
+class CustomPopupRequirementCrossPromotion final : public ICustomPopupRequirement {
+public:
+    bool Validate(PopupPlacement popupPlacement) override;
 };
 
 } // namespace VORN::Tarnox

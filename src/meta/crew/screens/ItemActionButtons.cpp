@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "engine/ui/text/TextLabel.h"
+#include "foundation/signals/EventChannel.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/crew/AvailableItems.h"
 #include "meta/crew/BoardsManager.h"
@@ -117,7 +118,13 @@ void SkinnableItemActionButton::OnPurchaseButtonPressed() {
     if (!product)
         return;
     // The managers' events refresh the button once the purchase has granted the skin.
-    _purchaseFlowController.DoPurchase(product, nullptr, nullptr, RewardOrigin::Default, RewardPlacement::Store, true);
+    _purchaseFlowController.DoPurchase(product,
+                                       {this,
+                                        [this] {
+                                            if (_purchasedSound)
+                                                _purchasedSound->Raise();
+                                        }},
+                                       nullptr, RewardOrigin::Default, RewardPlacement::Store, true);
 }
 
 void SkinnableItemActionButton::OnViewSeasonHuntButtonPressed() {
@@ -333,7 +340,7 @@ void BoardActionButtonWidget::OnUpgradeButtonToggled(bool isOn) {
 }
 
 VORN_REFLECT(SkinnableItemActionButton, MultiStateButton<std::string>) {
-    FIELDS(_containerRoot, _buttonStates, _buttonNotification, _purchaseButtonPrice);
+    FIELDS(_containerRoot, _buttonStates, _buttonNotification, _purchaseButtonPrice, _purchasedSound);
 }
 VORN_REFLECT(CharacterActionButtonWidget, SkinnableItemActionButton) {
     FIELDS(_tokenButtonPrice, _lockedText, _nextUnlockableColor);

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "meta/crew/screens/ItemPanelStateInfo.h"
 #include "meta/store/purchase/PurchaseFlowController.h"
 #include "records/crew/ItemIdentifiers.h"
 #include "ui/widgets/MultiStateButton.h"
 
-#include <variant>
-
 namespace VORN {
+class EventChannel;
 class TextLabel;
 } // namespace VORN
 
@@ -37,8 +37,6 @@ inline constexpr std::string_view Play = "Play";
 inline constexpr std::string_view Try = "Try";
 inline constexpr std::string_view Cooldown = "Cooldown";
 } // namespace ItemActionState
-
-using ItemIdentifier = std::variant<std::monostate, CharacterOutfitIdentifier, BoardUpgradeIdentifier>;
 
 /// Buys, selects or switches the skin shown in an item's details, whichever its state allows. The details widget binds
 /// the item and the skin; the button follows the managers by itself while it is enabled.
@@ -102,6 +100,7 @@ private:
     Ref<BreadcrumbNotificationNode> _buttonNotification;
     Ref<PriceDisplay> _purchaseButtonPrice;
     Ref<VORNButton> _bundleOfferButton;
+    Ref<EventChannel> _purchasedSound; ///< Raised when a purchase succeeds; may be unset.
     PurchaseFlowController _purchaseFlowController;
 };
 
@@ -138,6 +137,8 @@ public:
 
     ItemIdentifier GetItemIdentifier() const override;
     const AvailableBoard* Board() const;
+    /// Switches the selected upgrade; the details' second tap on an owned upgrade's button comes here too.
+    void OnUpgradeButtonToggled(bool isOn) override;
 
 protected:
     std::string GetButtonType() override;
@@ -145,7 +146,6 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnSelectButtonPressed() override;
-    void OnUpgradeButtonToggled(bool isOn) override;
 
 private:
     VORN_REFLECTED;

@@ -1,15 +1,20 @@
 #pragma once
 
+#include "records/crew/ItemIdentifiers.h"
 #include "ui/navigation/StateInfo.h"
 
-#include <string>
+#include <variant>
 
 namespace VORN::Tarnox {
 
-/// Opens the characters' or the boards' panel on one item.
-// TODO(crew): the panels that read it.
+using ItemIdentifier = std::variant<std::monostate, CharacterOutfitIdentifier, BoardUpgradeIdentifier>;
+
+/// Opens "ui_characters_popup_view" or "ui_boards_popup_view" on an item: a character for the one, a board for the
+/// other; the panel of the other kind ignores it.
 struct ItemPanelStateInfo : StateInfo {
-    std::string AutoSelectItem; ///< "character.outfit" or "board.upgrade"; empty selects nothing.
+    explicit ItemPanelStateInfo(ItemIdentifier autoSelectItem = {}) : AutoSelectItem(std::move(autoSelectItem)) {}
+
+    ItemIdentifier AutoSelectItem;
 };
 
 } // namespace VORN::Tarnox

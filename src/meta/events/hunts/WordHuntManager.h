@@ -23,6 +23,8 @@ public:
     Shared<RewardItemData> CurrentReward() const { return nullptr; }
     /// One for each day of the hunt.
     std::vector<Shared<RewardItemData>> GetWordHuntRewards() const { return {}; }
+    /// Whether today's word is found.
+    bool HasCompletedHunt() const { return false; }
 
     Event<> OnWordHuntProgress;
     Event<> OnWordHuntCompleted;

@@ -16,6 +16,8 @@ public:
     int CurrentTierIndex() const { return -1; }
     bool IsTierUnlocked(int tier) const { return false; }
     bool IsMainRewardClaimed(int tier) const { return true; }
+    /// Collected since the season began.
+    int CurrentTokens() const { return 0; }
 
     Shared<SeasonHuntData> Data; ///< Null when the game data has no season.
     TimeSlotStatus TimeSlot;

@@ -1,9 +1,12 @@
 #include "meta/menus/popups/PopupManager.h"
 
 #include "content/gamedata/GameDataManager.h"
+#include "meta/ads/crosspromo/CrossPromoPopupManager.h"
 #include "meta/economy/PopupOpeningRewarded.h"
+#include "meta/economy/RewardedPopupConditions.h"
 #include "meta/menus/popups/DataDeletionPopup.h"
 #include "meta/store/promotions/PromotionPopupOpenings.h"
+#include "meta/store/screens/ShopNavigationContext.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppCore.h"
@@ -78,9 +81,7 @@ bool PopupCollection::TryOpenFirstOfPlacement(PopupPlacement placement) {
 
 void PopupManager::Initialize() {
     using enum PopupType;
-    // TODO(rewarded-popups): their conditions.
     // TODO(challenges): their conditions, their opening and that of the external request.
-    // TODO(cross-promotion): their conditions and their opening.
     // TODO(season-hunt): their conditions and the opening of the external request.
     // TODO(calendars): their conditions and the opening of the external request.
     const std::pair<PopupType, const char*> requests[] = {{External_Request_GenericChallenge, "challenge_view"},
@@ -98,10 +99,17 @@ void PopupManager::Initialize() {
     for (const PopupType type :
          {Rewarded_OfflineEarnings, Rewarded_TimedRiches, Rewarded_SurpriseGift, Rewarded_TryItem})
         Register(type, nullptr, rewarded);
+    Register(CrossPromotion, New<CustomPopupRequirementCrossPromotion>(), New<PopupOpeningCrossPromotion>());
+    Register(Rewarded_OfflineEarnings, New<CustomPopupRequirementOfflineEarnings>(), nullptr);
+    Register(Rewarded_TimedRiches, New<CustomPopupRequirementTimedRiches>(), nullptr);
+    Register(Rewarded_SurpriseGift, New<CustomPopupRequirementSurpriseGift>(), nullptr);
+    Register(Rewarded_TryItem, New<CustomPopupRequirementTryItems>(), nullptr);
+    Register(BuyTrialItems, New<CustomPopupRequirementBuyTrialItem>(), nullptr);
     Register(DataDeletionRequest, New<CustomPopupRequirementDataDeletionRequest>(),
              New<PopupOpeningDataDeletionRequest>());
     Register(Promotions, New<CustomPopupRequirementPromotions>(), New<PopupOpeningPromotions>());
     Register(External_Request_Promotion, nullptr, New<PopupOpeningExternalPromotion>());
+    // The store's Offers tab, for a campaign link.
     Register(External_Request_Offers, nullptr, New<PopupOpeningExternalOffers>());
 
     if (const Shared<AppUserAttribution> attribution = AppCore::Instance().UserAttribution)

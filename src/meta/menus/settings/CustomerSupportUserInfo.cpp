@@ -8,6 +8,7 @@
 #include "core/Format.h"
 #include "core/Text.h"
 #include "core/Type.h"
+#include "meta/menus/notifications/DeviceNotificationsManager.h"
 #include "platform/Application.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
@@ -37,12 +38,11 @@ std::string SystemLanguage() {
 }
 
 std::string SystemSection() {
-    // TODO(device-notifications): the manager's state.
     return Section("System Information",
                    {"VORN Version: " + AppCore::Version(), "Native Platform: Linux", "", "Installer Name: ",
                     "Install Mode: Unknown", "", "Network Status: " + ToText(AppCore::Network().IsAvailable()),
                     "Network Reachability: " + EnumName(AppCore::Network().CurrentNetworkStatus()), "",
-                    "Device Notifications Status: None"});
+                    "Device Notifications Status: " + EnumName(AppManagers::DeviceNotifications().GetState())});
 }
 
 std::string GameSection() {

@@ -20,6 +20,11 @@ public:
     void UpdateLeaderboards();
     /// At once while open, else at the next opening.
     void UpdateWhenEnabled();
+    /// Both of the above, as a screen that holds the panel asks when it opens or its context changes.
+    void RefreshPanel() override {
+        RefreshFacebookWidget();
+        UpdateWhenEnabled();
+    }
 
     int GetNumberOfChildren(UIRecycleScrolling& list) override;
     Ref<Transform> GetElementParent(UIRecycleScrolling& list, int index) override;

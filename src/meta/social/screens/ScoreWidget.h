@@ -5,6 +5,7 @@
 #include "core/Reflect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
+#include "meta/social/screens/ProfileImageLoaderWidget.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/scrolling/UIRecycleScrolling.h"
 #include "ui/text/Localized.h"
@@ -21,6 +22,8 @@ class ScoreWidget : public UIRecycleScrollingElement {
 public:
     /// Shows `metaPlayer` at row `position`, counted from 0.
     virtual void BuildWidget(Shared<T> metaPlayer, int position) {
+        if (_profileImage)
+            _profileImage->ReleaseImageLoad();
         _metaPlayer = std::move(metaPlayer);
         if (_playerNameText)
             _playerNameText->SetText("");
@@ -47,16 +50,18 @@ public:
             _playerScoreText->SetColor(textColor);
     }
 
-    // TODO(social): the row's picture, once there is a loader of players' pictures.
-    void RefreshImage() {}
+    void RefreshImage() {
+        if (_metaPlayer && _profileImage)
+            _profileImage->SetData(_metaPlayer, true);
+    }
     void CleanupPlayerData() { _metaPlayer = nullptr; }
 
     const Shared<T>& Player() const { return _metaPlayer; }
 
     static void Describe(TypeBuilder<ScoreWidget>& type) {
         type.template Base<UIRecycleScrollingElement>();
-        FIELDS(_meColor, _meTextColor, _alternatingColors, _defaultTextColor, _backgroundImage, _playerNameText,
-               _playerScoreText);
+        FIELDS(_meColor, _meTextColor, _alternatingColors, _defaultTextColor, _backgroundImage, _profileImage,
+               _playerNameText, _playerScoreText);
     }
 
 protected:
@@ -71,6 +76,7 @@ protected:
     std::vector<Color> _alternatingColors;
     Color _defaultTextColor{1, 1, 1, 1};
     Ref<Image> _backgroundImage;
+    Ref<ProfileImageLoaderWidget> _profileImage;
     Ref<TextLabel> _playerNameText;
     Ref<NumberLocalized> _playerScoreText;
     Shared<T> _metaPlayer;

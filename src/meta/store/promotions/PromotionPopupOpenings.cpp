@@ -33,9 +33,4 @@ void PopupOpeningExternalPromotion::Open(const PopupEntry& entry) {
     ShowPromotion(entry, promotionId);
 }
 
-void PopupOpeningExternalOffers::Open(const PopupEntry& /*entry*/) {
-    AppManagers::Popups().RemoveExternalPopupRequest(RequestId);
-    UIManager::Navigation().QueueNavigation(ViewConfigIds::UiStoreView, New<TabbedSliceStateInfo>(0));
-}
-
 } // namespace VORN::Tarnox

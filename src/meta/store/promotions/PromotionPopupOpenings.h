@@ -35,12 +35,4 @@ public:
     void Open(const PopupEntry& entry) override;
 };
 
-/// A campaign link's "offers_view": the store on its offers.
-class PopupOpeningExternalOffers final : public PopupOpening {
-public:
-    static constexpr std::string_view RequestId = "offers_view";
-
-    void Open(const PopupEntry& entry) override;
-};
-
 } // namespace VORN::Tarnox

@@ -4,11 +4,14 @@
 #include "core/Reflect.h"
 #include "engine/ui/Image.h"
 #include "foundation/common/SystemProvider.h"
+#include "meta/ads/crosspromo/CrossPromoPopupManager.h"
+#include "meta/ads/screens/CrossPromotionButton.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/events/scheduler/SchedulerManager.h"
 #include "meta/store/promotions/PromotionsHelper.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
+#include "records/ads/CrossPromotionPopupEntry.h"
 #include "records/economy/PromotionData.h"
 #include "records/time/AppTime.h"
 #include "ui/images/ImageLoader.h"
@@ -108,9 +111,19 @@ void PromotionsButtonWidget::ShowFreeTokenButton() {
 }
 
 void PromotionsButtonWidget::ShowXPromoButton() {
-    // TODO(cross-promotion): the entry of the highest priority for the home screen, with its related entry.
-    if (_crossPromotionButton)
-        _crossPromotionButton->SetActive(false);
+    if (!_crossPromotionButton)
+        return;
+    _crossPromotionButton->Owner().SetActive(false);
+    CrossPromoPopupManager& promotions = AppManagers::CrossPromotions();
+    Shared<CrossPromotionPopupEntry> best;
+    for (const auto& entry : promotions.GetCrossPromotionsToShow(PopupPlacement::Pre, true))
+        if (!best || entry->Priority > best->Priority)
+            best = entry;
+    if (!best)
+        return;
+    const Shared<CrossPromotionPopupEntry> related = promotions.GetEntryById(best->AssociatedPromotion);
+    if (related && _crossPromotionButton->Initialize(best, related))
+        _crossPromotionButton->Owner().SetActive(true);
 }
 
 VORN_REFLECT(PromotionMenuButton, Component) {

@@ -11,6 +11,8 @@ class Sprite;
 
 namespace VORN::Tarnox {
 
+class CrossPromotionButton;
+
 class ImageLoader;
 class TimerColorReceiver;
 class UIItemVisualsSystem;
@@ -66,8 +68,8 @@ private:
     void ShowXPromoButton();
 
     std::vector<Ref<PromotionMenuButton>> _promotionButtons;
-    Ref<SceneObject> _freeTokenBoxButton;   ///< May be unset.
-    Ref<SceneObject> _crossPromotionButton; ///< May be unset.
+    Ref<SceneObject> _freeTokenBoxButton;            ///< May be unset.
+    Ref<CrossPromotionButton> _crossPromotionButton; ///< May be unset.
 };
 
 } // namespace VORN::Tarnox

@@ -218,9 +218,12 @@ void PromotionsHelper::OpenView(const PromotionData& promotion, const Shared<Pro
             Format(" Navigation failed! There isn't a view mapped for {0}!", EnumName(item->Type)));
         return;
     }
-    auto info = New<ItemPanelStateInfo>();
-    info->AutoSelectItem = item->Type == RewardType::Character ? item->GetCharacterOutfitId().ToString()
-                                                               : item->GetBoardUpgradeId().ToString();
+    ItemIdentifier selected;
+    if (item->Type == RewardType::Character)
+        selected = item->GetCharacterOutfitId();
+    else
+        selected = item->GetBoardUpgradeId();
+    auto info = New<ItemPanelStateInfo>(std::move(selected));
     if (queuePopup)
         Nav().GoBack();
     Nav().QueueNavigation(viewId, info);

@@ -57,7 +57,7 @@ void MiniStoreSlice::SelectValidWidgets(const std::vector<Shared<ShopWidgetData>
 
 bool MiniStoreSlice::AddCells(const std::vector<Shared<ShopWidgetData>>& cells, int& index) {
     for (const Shared<ShopWidgetData>& cell : cells) {
-        const Ref<ShopWidget> source = _shopWidgetCollection->TryGetAsset(cell->Widget);
+        const Ref<ShopWidget> source = _shopWidgetCollection->FindWidget(cell->Widget);
         if (!source) {
             AppLegacyLoggers::Instance().UI.Warning("No ShopWidget found for Widget Type '" + cell->Widget + "'");
             return false;

@@ -152,7 +152,7 @@ void NotEnoughCoinsOrKeysSlice::BuildList() {
 
 void NotEnoughCoinsOrKeysSlice::AddCell(int index) {
     const Shared<ShopWidgetData>& cell = _widgets[index];
-    const Ref<ShopWidget> source = _shopWidgetCollection->TryGetAsset(cell->Widget);
+    const Ref<ShopWidget> source = _shopWidgetCollection->FindWidget(cell->Widget);
     if (!source)
         return AppLegacyLoggers::Instance().UI.Warning("No ShopWidget found for Widget Type '" + cell->Widget + "'");
     const Ref<ShopWidget> widget = Instantiate(source, _layoutRoot);

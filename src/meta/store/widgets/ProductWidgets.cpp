@@ -3,8 +3,11 @@
 #include "core/Reflect.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/store/purchase/PriceDisplay.h"
+#include "profile/ProfileManager.h"
+#include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
 #include "records/economy/ShopData.h"
+#include "records/powers/UpgradesModel.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/text/Localized.h"
@@ -108,6 +111,31 @@ void CurrencyShopWidget::BuildProduct() {
     }
 }
 
+bool CoinDoublerShopWidget::ShouldShowWidget(const Tarnox::ShopWidgetData& data) {
+    const Shared<Tarnox::ProductData> product = data.Product();
+    const Shared<RewardItemData> item = product ? product->GetMainItem() : nullptr;
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
+    return item && profile && profile->Upgrades && !profile->Upgrades->HasModifierFor(item->ID);
+}
+
+void CoinDoublerShopWidget::RefreshWidget() {
+    ProductData = ShopWidgetData ? ShopWidgetData->Product() : nullptr;
+    if (_productWidget)
+        _productWidget->SetData(ProductData);
+}
+
+void CoinDoublerShopWidget::OnCreate() {
+    ShopWidget::OnCreate();
+    if (_button)
+        _button->OnClick.Add(this, [this] { HandleOnClickPurchaseButton(); });
+}
+
+void CoinDoublerShopWidget::OnDestroy() {
+    if (_button)
+        _button->OnClick.RemoveAll(this);
+    ShopWidget::OnDestroy();
+}
+
 VORN_REFLECT(ProductWidget, Component) {
     FIELDS(_productName, _productDescription, _priceDisplay, _productIconLoader, _ownedGroup, _purchaseButton);
 }
@@ -116,6 +144,10 @@ VORN_REFLECT(ProductShopWidget, ShopWidget) {
 }
 VORN_REFLECT(CurrencyShopWidget, ProductShopWidget) {
     FIELDS(_currentProductName, _purchaseDisplay, _bannerGroup, _bannerText);
+}
+
+VORN_REFLECT(CoinDoublerShopWidget, ShopWidget) {
+    FIELDS(_productWidget, _button);
 }
 
 } // namespace VORN::Tarnox

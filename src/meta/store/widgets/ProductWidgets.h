@@ -22,6 +22,7 @@ public:
     bool IsOwned() const { return _isOwned; }
 
 protected:
+    Ref<VORNButton> PurchaseButton() const { return _purchaseButton; }
     virtual void SetProductItemVisuals(const Tarnox::ProductData& product);
     virtual void SetNameAndDescription(const Tarnox::ProductData& product);
     virtual void SetPrice(const Tarnox::ProductData& product);
@@ -79,6 +80,23 @@ private:
     Ref<PurchaseDisplay> _purchaseDisplay;
     Ref<SceneObject> _bannerGroup; ///< Shown with the cell's text; may be unset.
     Ref<RichTextLocalized> _bannerText;
+};
+
+/// The coin doubler, while the player does not hold it.
+class CoinDoublerShopWidget final : public ShopWidget {
+public:
+    /// The modifier is named by the product's main item.
+    bool ShouldShowWidget(const Tarnox::ShopWidgetData& data) override;
+    void RefreshWidget() override;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    VORN_REFLECTED;
+    Ref<ProductWidget> _productWidget;
+    Ref<VORNButton> _button; ///< Runs the cell's action; may be unset.
 };
 
 } // namespace VORN::Tarnox

@@ -4,9 +4,12 @@
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/economy/ShopManager.h"
+#include "meta/store/screens/MultiplierUpgradeStateInfo.h"
 #include "records/AppManagers.h"
 #include "records/economy/ShopData.h"
 #include "records/menus/InGameNotificationsHelper.h"
+#include "ui/UIManager.h"
+#include "ui/navigation/ViewConfigIds.h"
 
 namespace VORN::Tarnox {
 
@@ -48,8 +51,13 @@ void ShopWidget::HandleOnClickPurchaseButton() {
         return;
     switch (ShopWidgetData->Action) {
     case ShopWidgetAction::Purchase: return TryToPurchase(ProductData, RewardOrigin::Default);
-    // TODO(store): the multiplier upgrade popup, for a cell whose action is MultiplierPopup.
-    case ShopWidgetAction::MultiplierPopup: return;
+    case ShopWidgetAction::MultiplierPopup: {
+        auto info = New<MultiplierUpgradeStateInfo>();
+        info->Product = ShopWidgetData->Product();
+        info->Text = ShopWidgetData->Text;
+        info->Description = ShopWidgetData->Description;
+        return UIManager::Navigation().QueueNavigation(ViewConfigIds::UiMultiplierUpgradePopupView, std::move(info));
+    }
     }
 }
 
@@ -92,12 +100,30 @@ bool ShopWidget::CompareBaseSkinnables(const RewardItemData& item, const Tarnox:
     return false;
 }
 
+Ref<ShopWidget> ShopWidgetCollection::FindWidget(std::string_view widgetType) const {
+    return FindWidget(widgetType, 0);
+}
+
+Ref<ShopWidget> ShopWidgetCollection::FindWidget(std::string_view widgetType, int depth) const {
+    // Collections include a handful of others; the bound only stops a cycle that an author made by mistake.
+    constexpr int MaxDepth = 8;
+    if (const Ref<ShopWidget> own = TryGetAsset(widgetType); own || depth >= MaxDepth)
+        return own;
+    for (const Ref<ShopWidgetCollection>& included : Includes)
+        if (included && included.Get() != this)
+            if (const Ref<ShopWidget> found = included->FindWidget(widgetType, depth + 1))
+                return found;
+    return nullptr;
+}
+
 VORN_REFLECT(ShopWidget, UIRecycleScrollingElement) {
     FIELD(WidgetLayoutCellSize);
 }
 VORN_REFLECT(LayoutCellSize) {
     FIELDS(SizeX, SizeY);
 }
-VORN_REFLECT(ShopWidgetCollection, AssetCollection<ShopWidget>) {}
+VORN_REFLECT(ShopWidgetCollection, AssetCollection<ShopWidget>) {
+    FIELD(Includes);
+}
 
 } // namespace VORN::Tarnox

@@ -4,6 +4,10 @@
 #include "meta/store/purchase/PurchaseFlowController.h"
 #include "ui/scrolling/UIRecycleScrolling.h"
 
+namespace VORN {
+class Camera;
+} // namespace VORN
+
 namespace VORN::Tarnox {
 
 struct ShopWidgetData;
@@ -25,6 +29,10 @@ public:
     virtual bool ShouldShowWidget(const ShopWidgetData&) { return true; }
     /// The badge path of the cell; empty without a promotion.
     virtual std::string GetBreadcrumbNotificationPath(const ShopWidgetData& data);
+    /// The host's cameras and model root, for a tile that shows a model, and its callback for a tile that tells
+    /// whether it is in view; before each binding. Any may be unset.
+    virtual void SetRenderElements(Ref<Camera> /*renderCamera*/, Ref<Transform> /*modelRoot*/,
+                                   Ref<Camera> /*orthoCamera*/, Delegate<bool> /*onViewportCatcherChange*/) {}
     virtual void BuildElement(Shared<ShopWidgetData> data, int index, LayoutCallback onUpdateLayout);
     virtual void HandlePurchaseCompleted(const Shared<ProductData>& product);
     virtual void RefreshWidget() = 0;
@@ -55,7 +63,18 @@ private:
     bool _isPurchaseInProgress = false;
 };
 
-/// The tile templates by widget type: each template's name is the type that the shop's cells give.
-class ShopWidgetCollection final : public AssetCollection<ShopWidget> {};
+/// The tile templates by widget type: each template's name is the type that the shop's cells give. Another feature
+/// adds its tile types by a collection of its own in `Includes`, so that each keeps its list in its own file.
+class ShopWidgetCollection final : public AssetCollection<ShopWidget> {
+public:
+    /// Its own templates first, then each included collection's in order; null when none has that name.
+    Ref<ShopWidget> FindWidget(std::string_view widgetType) const;
+
+    std::vector<Ref<ShopWidgetCollection>> Includes; ///< Searched after its own; a cycle is not followed.
+
+private:
+    VORN_REFLECTED;
+    Ref<ShopWidget> FindWidget(std::string_view widgetType, int depth) const;
+};
 
 } // namespace VORN::Tarnox

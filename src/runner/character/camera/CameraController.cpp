@@ -1,6 +1,7 @@
 #include "runner/character/camera/CameraController.h"
 
 #include "runner/character/CharacterInfo.h"
+#include "runner/character/motor/CharacterMotor.h"
 
 namespace VORN::Tarnox {
 
@@ -8,6 +9,11 @@ void CameraController::Initialize(Ref<CharacterInfo> character) {
     _character = character;
     _config = _defaultConfig;
     _context = {.Camera = _camera, .Focus = _focus, .Anchor = &character->GetTransform()};
+    // What holds both the runner and the camera holds the chaser and the tutorial's arrows too.
+    _sightSpared = &_camera->GetTransform();
+    while (_sightSpared && !character->GetTransform().IsChildOf(_sightSpared.Get())) {
+        _sightSpared = _sightSpared->Parent();
+    }
 
     CharacterMotorEvents& events = character->Motor()->Events();
     events.OnLand.Add(this, &CameraController::SelectConfig);
@@ -75,6 +81,8 @@ void CameraController::UpdateGameplay() {
         LookRotation(_context.Focus + Vec3(_context.FocusOffset.x, _tiltOffset, _context.FocusOffset.z)));
     transform.SetPosition(position + NextShakeOffset());
     _camera->FieldOfView = _context.FieldOfView;
+    _camera->KeepInSight =
+        Sightline{_character->Motor()->WorldBodyCenterPosition(), _sightRadius, _sightLayers, _sightSpared.Get()};
 }
 
 Vec3 CameraController::NextShakeOffset() {
@@ -95,6 +103,7 @@ void CameraController::UpdateMenu() {
     _camera->GetTransform().SetLocalPosition(_menuConfig->Offset + sway);
     _camera->GetTransform().SetLocalRotation(LookRotation(_focus));
     _camera->FieldOfView = _menuConfig->FieldOfView;
+    _camera->KeepInSight.reset();
     _tiltOffset = 0;
 }
 
@@ -105,7 +114,8 @@ void CameraController::WorldReposition(float amount) {
 
 VORN_REFLECT(CameraController, Component) {
     FIELDS(_camera, _focus, _shakePower, _effects, _arrowRoot, _environmentModifier, _defaultConfig, _menuConfig,
-           _flightConfigWrapper, _eventStates, _isAlive, _cameraGameplay, MenuHandheldDistance, MenuHandheldSpeed);
+           _flightConfigWrapper, _eventStates, _isAlive, _cameraGameplay, MenuHandheldDistance, MenuHandheldSpeed,
+           _sightRadius, _sightLayers);
     METHOD(Shake);
 }
 

@@ -53,6 +53,11 @@ private:
     Ref<VORN::Camera> _camera;
     Vec3 _focus; ///< What it looks at, from its own position.
     float _shakePower = 3;
+    /// World units around the line from the camera to the runner's middle, 0 and up; what the runner has passed and
+    /// that comes that near is not drawn. Too small and a sign or a coin behind the runner may cover him.
+    float _sightRadius = 0;
+    LayerMask _sightLayers; ///< What may be left out so; none by default.
+    Ref<Transform> _sightSpared;
     Ref<CameraEffectsController> _effects;
     Ref<Transform> _arrowRoot;
     Ref<CameraEnvironmentModifier> _environmentModifier;

@@ -46,6 +46,7 @@ void EndRunSlice::PrepareShow() {
     _lowerBanner->Initialize(true);
     ShowCharacter();
     RefreshFacebookWidget();
+    _leaderboardsTab->RefreshPanel(); // The run just ended may have moved the player up.
     _eligiblePopups = AppManagers::Popups().GetEligiblePopups(PopupPlacement::EndRun);
     if (const auto challenge = AppManagers::Challenges().CurrentChallenge) {
         _challengeHeaderWidget->Initialize(challenge);

@@ -1,12 +1,12 @@
 #include "runner/flow/screens/MainMenuFTUE_Slice.h"
 
 #include "core/Reflect.h"
+#include "meta/social/PromoCodesManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
 #include "records/run/TutorialModel.h"
 #include "runner/world/themes/ThemeSystem.h"
-#include "services/accounts/social/PromoCodesManager.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/ViewConfigIds.h"
 

@@ -39,7 +39,10 @@ Ref<SectionConfig> WeightedScheduler::GetNextSection(int distance, VornRandom& r
         return _fallbackSection;
     }
     requestedPosition = entry->RequestedZ;
-    _lastSpawnEndPositions[entry->Section] = position + entry->Section->MaxSize();
+    const float end = position + std::max(entry->Section->MaxSize(), entry->Section->GetEstimatedLength());
+    for (const Ref<Chunk>& chunk : entry->Section->GetChunkTemplates()) {
+        _lastSpawnEndPositions[chunk] = end;
+    }
     return entry->Section;
 }
 
@@ -75,10 +78,16 @@ const SpawnEntry* WeightedScheduler::ChooseFromList(const std::vector<SpawnEntry
 }
 
 bool WeightedScheduler::IsAdmissible(const SpawnEntry& entry, float position) const {
-    const auto booked = _lastSpawnEndPositions.find(entry.Section);
-    return entry.Section && (entry.MinimumZ <= 0 || position > entry.MinimumZ) &&
-           (entry.MaximumZ <= 0 || position < entry.MaximumZ) &&
-           (booked == _lastSpawnEndPositions.end() || position >= booked->second + _minimumRepeatDistance);
+    if (!entry.Section || (entry.MinimumZ > 0 && position <= entry.MinimumZ) ||
+        (entry.MaximumZ > 0 && position >= entry.MaximumZ)) {
+        return false;
+    }
+    const float rest =
+        _topSpeedDepth > 0 && position >= _topSpeedDepth ? _topSpeedRepeatDistance : _minimumRepeatDistance;
+    return std::ranges::none_of(entry.Section->GetChunkTemplates(), [&](const Ref<Chunk>& chunk) {
+        const auto booked = _lastSpawnEndPositions.find(chunk);
+        return booked != _lastSpawnEndPositions.end() && position < booked->second + rest;
+    });
 }
 
 void WeightedScheduler::HandleOnLandingScheduled(float position) {
@@ -92,7 +101,7 @@ VORN_REFLECT(SpawnEntry) {
 }
 VORN_REFLECT(WeightedScheduler, Scheduler) {
     FIELDS(_entries, _introSection, _tutorialSection, _fallbackSection, _landingSection, _scheduleLandingEvent,
-           _minimumRepeatDistance);
+           _minimumRepeatDistance, _topSpeedDepth, _topSpeedRepeatDistance);
 }
 
 } // namespace VORN::Tarnox

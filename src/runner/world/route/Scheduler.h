@@ -32,8 +32,8 @@ struct SpawnEntry {
     float RequestedZ = 0;
 };
 
-/// The intro, a new player's tutorial, then weighted picks among the sections that suit the depth and were not seen
-/// lately, with a landing wherever a flight asks for one.
+/// The intro, a new player's tutorial, then weighted picks among the sections that suit the depth and none of whose
+/// chunks was laid lately, with a landing wherever a flight asks for one.
 class WeightedScheduler final : public Scheduler {
 public:
     void Reset() override;
@@ -57,11 +57,16 @@ private:
     Ref<SectionConfig> _fallbackSection;
     Ref<SectionConfig> _landingSection;
     Ref<EventChannelFloat> _scheduleLandingEvent;
-    float _minimumRepeatDistance = 1900; ///< From a section's booked end to its next start.
+    float _minimumRepeatDistance = 1900; ///< From the booked end of a section that may lay a chunk to the next such.
+    /// From this depth on, the rest is `_topSpeedRepeatDistance` instead; 0 never. Units of depth.
+    float _topSpeedDepth = 0;
+    /// Units of depth, at least `_minimumRepeatDistance` to mean anything. Too long for the sections that the depth
+    /// admits, and the fallback fills in.
+    float _topSpeedRepeatDistance = 0;
 
     std::vector<SpawnEntry> _entryQueue;
     std::vector<const SpawnEntry*> _candidates;
-    std::unordered_map<Ref<SectionConfig>, float> _lastSpawnEndPositions;
+    std::unordered_map<Ref<Chunk>, float> _lastSpawnEndPositions; ///< By chunk template.
 };
 
 } // namespace VORN::Tarnox

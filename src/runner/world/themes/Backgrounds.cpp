@@ -209,9 +209,10 @@ BendShaderController& BendShaderController::Instance() {
     return instance;
 }
 
-void BendShaderController::ApplyBend(float x, float y) {
+void BendShaderController::ApplyBend(float x, float y, float start) {
     RenderSettings::Current().Globals.SetFloat(ShaderConstants::_BendX, x);
     RenderSettings::Current().Globals.SetFloat(ShaderConstants::_BendY, y);
+    RenderSettings::Current().Globals.SetFloat(ShaderConstants::_BendStart, start);
 }
 
 VORN_REFLECT(BackgroundLayerObject, CacheBehavior) {}

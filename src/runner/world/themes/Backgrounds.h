@@ -86,15 +86,19 @@ private:
 class BendShaderController {
 public:
     static BendShaderController& Instance();
-    static void ApplyBend(float x, float y);
+    /// Ahead of `start` (world units from the camera), a point at distance d moves by (x, y) * (d - start)².
+    static void ApplyBend(float x, float y, float start = 0);
 
-    void EnableBend() const { ApplyBend(_defaultBend.x, _defaultBend.y); }
+    void EnableBend() const { ApplyBend(_defaultBend.x, _defaultBend.y, _bendStart); }
     void DisableBend() const { ApplyBend(0, 0); }
 
 private:
     BendShaderController() { EnableBend(); }
 
-    Vec2 _defaultBend{-0.0005f, -0.0003f};
+    // The track stays straight for the first 1.5 s at top speed (some 340 from the camera), so that a lane is read
+    // where it lies; beyond that it bends harder, so that the backdrop, 1,000 beyond the runner, sits where it did.
+    Vec2 _defaultBend{-0.00085f, -0.00051f};
+    float _bendStart = 240;
 };
 
 } // namespace VORN::Tarnox

@@ -2,17 +2,11 @@
 
 #include "foundation/reporting/TarnoxException.h"
 #include "platform/Preferences.h"
-#include "records/AppManagers.h"
-#include "services/analytics/privacy/DataProtectionManager.h"
 
 namespace VORN::Tarnox {
 namespace {
 
 using Platform::Preferences;
-
-bool AgeAllowsSocialProviders() {
-    return AppManagers::DataProtection().AreSocialProvidersAllowed();
-}
 
 } // namespace
 

@@ -1,30 +1,10 @@
 #include "services/accounts/social/FacebookSocialProvider.h"
 
-#include "content/device/AppNetwork.h"
 #include "foundation/reporting/TarnoxException.h"
 #include "platform/FacebookSdk.h"
-#include "records/AppCore.h"
-#include "records/AppManagers.h"
-#include "services/analytics/privacy/DataProtectionManager.h"
 
 namespace VORN::Tarnox {
-namespace {
-
 using Platform::FacebookSdk;
-
-bool AgeAllowsSocialProviders() {
-    return AppManagers::DataProtection().AreSocialProvidersAllowed();
-}
-
-bool IsNetworkAvailable() {
-    return AppCore::Network().IsAvailable();
-}
-
-void LogWrapped(const Log& logger, const std::string& message, const std::exception_ptr& error) {
-    logger.Exception(std::make_exception_ptr(TarnoxException(message, error)));
-}
-
-} // namespace
 
 bool FacebookSocialProvider::IsAllowed() const {
     return AgeAllowsSocialProviders();

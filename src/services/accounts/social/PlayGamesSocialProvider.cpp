@@ -1,27 +1,6 @@
 #include "services/accounts/social/PlayGamesSocialProvider.h"
 
-#include "content/device/AppNetwork.h"
-#include "foundation/reporting/TarnoxException.h"
-#include "records/AppCore.h"
-#include "records/AppManagers.h"
-#include "services/analytics/privacy/DataProtectionManager.h"
-
 namespace VORN::Tarnox {
-namespace {
-
-bool AgeAllowsSocialProviders() {
-    return AppManagers::DataProtection().AreSocialProvidersAllowed();
-}
-
-bool IsNetworkAvailable() {
-    return AppCore::Network().IsAvailable();
-}
-
-void LogWrapped(const Log& logger, const std::string& message, const std::exception_ptr& error) {
-    logger.Exception(std::make_exception_ptr(TarnoxException(message, error)));
-}
-
-} // namespace
 
 bool PlayGamesSocialProvider::IsAllowed() const {
     return AgeAllowsSocialProviders();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/Task.h"
-
+#include "foundation/logging/Log.h"
 #include "services/accounts/auth/AuthProviderCredentials.h"
+
+#include <exception>
 #include <functional>
 
 namespace VORN::Tarnox {
@@ -35,6 +37,12 @@ public:
     }
 
 protected:
+    /// What the providers share: the privacy rules' age check, the network's state, and an error logged with the
+    /// step it broke.
+    static bool AgeAllowsSocialProviders();
+    static bool IsNetworkAvailable();
+    static void LogWrapped(const Log& logger, const std::string& message, const std::exception_ptr& error);
+
     bool _isConnected = false;
 };
 

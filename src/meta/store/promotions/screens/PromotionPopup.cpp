@@ -359,10 +359,11 @@ void ThreeSeparateProductsPromotionsPopup::SetButtons() {
             ShowButton(purchase, false);
             ShowButton(view, true);
             if (view)
-                view->OnClick.Add(this, [itemView, id = item->ID] {
-                    auto info = New<ItemPanelStateInfo>();
-                    info->AutoSelectItem = id;
-                    UIManager::Navigation().QueueNavigation(itemView, info);
+                view->OnClick.Add(this, [itemView, item] {
+                    const ItemIdentifier selected = item->Type == RewardType::Character
+                                                        ? ItemIdentifier(item->GetCharacterOutfitId())
+                                                        : ItemIdentifier(item->GetBoardUpgradeId());
+                    UIManager::Navigation().QueueNavigation(itemView, New<ItemPanelStateInfo>(selected));
                 });
             continue;
         }

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "foundation/logging/Log.h"
+#include "meta/ads/crosspromo/CrossPromoData.h"
+#include "meta/ads/crosspromo/XpRenderer.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace VORN::CrossPromo {
+
+class CrossPromoManager;
+class CrossPromoPresenter;
+
+/// No renderer of the content's kind sits under the presenter.
+struct RenderNotFoundException : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Optional layers that a host may fill from the presenter's data.
+class StringReceiver : public Component {
+public:
+    virtual void InitWith(CrossPromoPresenter& presenter, const std::string& text) = 0;
+
+private:
+    VORN_REFLECTED;
+};
+class RewardsReceiver : public Component {
+public:
+    virtual void InitWith(CrossPromoPresenter& presenter, const std::vector<Reward>& rewards) = 0;
+
+private:
+    VORN_REFLECTED;
+};
+
+/// Shows one promotion with the renderer of its kind among its descendants, reports the showing to the manager and
+/// opens the promotion's link on the action. Scene component; main thread only.
+class CrossPromoPresenter final : public Component {
+public:
+    Event<bool> OnXPromoLoaded; ///< Content ready; whether it can play.
+    Event<bool> OnXPromoPlaying;
+    Event<> OnXPromoClosed;
+    Event<std::string> OnRendererError;
+    Event<> OnReachedPlayEnd;
+
+    /// Throws `RenderNotFoundException` without a renderer for `T`. `manager` may be null.
+    template <class T>
+    void Present(Log logger, Shared<Data::RendererData<T>> rendererData, CrossPromoData xpData,
+                 CrossPromoManager* manager) {
+        Begin(std::move(logger), std::move(xpData), manager);
+        const Ref<XpRenderer<T>> renderer = GetComponentInChildren<XpRenderer<T>>(true);
+        if (!renderer)
+            throw RenderNotFoundException(std::string("Could not find a renderer for this data type: ") +
+                                          typeid(Data::RendererData<T>).name());
+        Attach(*renderer);
+        renderer->Initialize(std::move(rendererData));
+    }
+
+    bool IsCurrentRenderPlaying() const { return _currentXpRenderer && _currentXpRenderer->IsPlaying(); }
+    void TryPlayRenderer();
+    void TryPauseRenderer();
+    void MuteRenderer(bool muted);
+
+    /// Opens the link with this showing in it, over http or https only.
+    void OnActionButtonClicked();
+    /// Built once for each `Present`.
+    const std::string& GetImpressionDeepLinkUrl();
+    const Impression& CurrentImpression() const { return _currentImpression; }
+
+private:
+    VORN_REFLECTED;
+
+    void OnDisable() override;
+    void Begin(Log logger, CrossPromoData xpData, CrossPromoManager* manager);
+    void Attach(XPRendererBase& renderer);
+    void Detach();
+    void CurrentRendererLoaded();
+    void CurrentRendererPlaying(bool isPlaying);
+    void CurrentRendererError(const std::string& error);
+
+    Ref<StringReceiver> _titleTextLayer;
+    Ref<StringReceiver> _descriptionTextLayer;
+    Ref<StringReceiver> _actionButtonTextLayer;
+    Ref<RewardsReceiver> _rewardsLayer;
+    Ref<StringReceiver> _errorLayer;
+
+    Log _logger;
+    Ref<XPRendererBase> _currentXpRenderer;
+    CrossPromoData _currentPopupData;
+    bool _hasData = false;
+    CrossPromoManager* _manager = nullptr;
+    Impression _currentImpression;
+    std::string _currentImpressionDeepLinkUrl;
+};
+
+/// A loading indicator: shown until an image is ready or a video starts.
+class LoadingHelper final : public Component {
+private:
+    VORN_REFLECTED;
+    void OnCreate() override;
+
+    Ref<CrossPromoPresenter> _presenter;
+};
+
+/// Turns its object about the view axis on real time, so it spins while the game is paused.
+class UIRotateZHelper final : public Component {
+private:
+    VORN_REFLECTED;
+    void Update() override;
+
+    float _rotationDegreesPerSecond = -360; ///< Degrees a second; negative turns clockwise.
+};
+
+} // namespace VORN::CrossPromo

@@ -1,0 +1,163 @@
+#include "meta/ads/crosspromo/XpRenderer.h"
+
+#include "content/device/AppLifeCycle.h"
+#include "core/Reflect.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/layout/Layout.h"
+#include "records/AppCore.h"
+
+#include <algorithm>
+
+namespace VORN::CrossPromo {
+
+template <class T>
+void XpRenderer<T>::OnReadyForPlay(float aspectRatio) {
+    if (_aspectRatioFitter && aspectRatio > 0)
+        _aspectRatioFitter->SetAspectRatio(aspectRatio);
+    if (_autoPlay)
+        Play();
+    OnRendererLoaded();
+}
+
+template class XpRenderer<Loaders::ImageLoader>;
+template class XpRenderer<VideoPlayer>;
+
+void ImageXpRenderer::OnCreate() {
+    Player().PrepareCompleted.Add(this, &ImageXpRenderer::PlayerOnPrepareCompleted);
+    Player().ErrorReceived.Add(this, [this](const std::string& message) { OnErrorReceived(message); });
+}
+
+void ImageXpRenderer::OnDestroy() {
+    XpRenderer::OnDestroy();
+    if (_player) {
+        _player->PrepareCompleted.RemoveAll(this);
+        _player->ErrorReceived.RemoveAll(this);
+    }
+}
+
+void ImageXpRenderer::Reset() {
+    XpRenderer::Reset();
+    if (_rawImage)
+        _rawImage->SetTexture(nullptr);
+}
+
+void ImageXpRenderer::OnRendererPrepared() {
+    Player().Prepare();
+}
+
+void ImageXpRenderer::PlayerOnPrepareCompleted(Loaders::ImageLoader& source) {
+    const Shared<Texture>& texture = source.Texture();
+    _rawImage->SetTexture(texture);
+    const float height = texture ? static_cast<float>(texture->Height()) : 0;
+    OnReadyForPlay(height > 0 ? static_cast<float>(texture->Width()) / height : 0);
+}
+
+void VideoXpRenderer::OnCreate() {
+    VideoPlayer& player = Player();
+    player.OnPrepared.Add(this, [this] {
+        SetRendererMuted(_isSoundsMuted);
+        const VideoPlayer& video = Player();
+        OnReadyForPlay(video.Height() > 0 ? static_cast<float>(video.Width()) / static_cast<float>(video.Height()) : 0);
+    });
+    player.OnError.Add(this, [this](const std::string& message) { OnErrorReceived(message); });
+    player.OnEnded.Add(this, [this] {
+        OnRendererPlayStateChanged(false);
+        OnRendererFinishedPlaying();
+    });
+    player.OnStarted.Add(this, [this] { OnRendererPlayStateChanged(true); });
+    if (const Ref<Tarnox::AppLifeCycle> lifeCycle = Tarnox::AppCore::Instance().LifeCycle)
+        lifeCycle->OnApplicationFocusEvent.Add(this, &VideoXpRenderer::OnFocus);
+}
+
+void VideoXpRenderer::OnDestroy() {
+    XpRenderer::OnDestroy();
+    if (_player) {
+        _player->OnPrepared.RemoveAll(this);
+        _player->OnError.RemoveAll(this);
+        _player->OnEnded.RemoveAll(this);
+        _player->OnStarted.RemoveAll(this);
+    }
+    _loadedRenderTexture = nullptr;
+}
+
+void VideoXpRenderer::Play() {
+    if (!Player().IsPrepared())
+        return;
+    _isPaused = false;
+    Player().Play();
+}
+
+void VideoXpRenderer::Pause() {
+    _isPaused = true;
+    PauseInternal();
+}
+
+void VideoXpRenderer::PauseInternal() {
+    if (!Player().IsPlaying())
+        return;
+    Player().Pause();
+    OnRendererPlayStateChanged(false);
+}
+
+void VideoXpRenderer::StopVideo() {
+    if (!Player().IsPlaying())
+        return;
+    Player().Stop();
+    OnRendererPlayStateChanged(false);
+}
+
+void VideoXpRenderer::SetRendererMuted(bool muted) {
+    _isSoundsMuted = muted;
+    if (!Player().IsPrepared())
+        return;
+    for (int track = 0; track < Player().AudioTrackCount(); ++track)
+        Player().SetAudioTrackMuted(track, muted);
+}
+
+void VideoXpRenderer::Reset() {
+    XpRenderer::Reset();
+    if (IsPlaying())
+        OnRendererPlayStateChanged(false);
+    if (_loadedRenderTexture)
+        _loadedRenderTexture = nullptr;
+    if (_rawImage)
+        _rawImage->SetTexture(nullptr);
+}
+
+void VideoXpRenderer::OnRendererPrepared() {
+    VideoPlayer& player = Player();
+    player.SetFrame(0);
+    player.TargetTexture = CreateRenderTexture();
+    _rawImage->SetTexture(player.TargetTexture);
+    player.Prepare();
+}
+
+Shared<Texture> VideoXpRenderer::CreateRenderTexture() {
+    if (!_loadedRenderTexture) {
+        const int size = std::clamp(_renderTextureSize, 16, 2048);
+        _loadedRenderTexture = std::make_shared<Texture>(size, size);
+    }
+    return _loadedRenderTexture;
+}
+
+void VideoXpRenderer::OnFocus(bool hasFocus) {
+    if (!hasFocus)
+        return PauseInternal();
+    if (Player().Frame() > 0 && !_isPaused)
+        Play();
+}
+
+VORN_REFLECT(XPRendererBase, Component) {}
+VORN_REFLECT(ImageXpRenderer, XPRendererBase) {
+    FIELD(_aspectRatioFitter);
+    FIELD(_autoPlay);
+    FIELD(_rawImage);
+}
+VORN_REFLECT(VideoXpRenderer, XPRendererBase) {
+    FIELD(_aspectRatioFitter);
+    FIELD(_autoPlay);
+    FIELD(_rawImage);
+    FIELD(_renderTextureSize);
+}
+
+} // namespace VORN::CrossPromo

@@ -1,0 +1,23 @@
+#include "meta/economy/PopupOpeningRewarded.h"
+
+#include "content/gamedata/GameDataManager.h"
+#include "meta/economy/screens/RewardedPopupSlices.h"
+#include "records/economy/RewardedPopupData.h"
+
+namespace VORN::Tarnox {
+
+void PopupOpeningRewarded::Open(const PopupEntry& entry) {
+    const auto popups = GameDataManager::Instance().RewardedPopups();
+    if (!popups)
+        return;
+    Shared<RewardedPopupData> popup;
+    switch (entry.Type) {
+    case PopupType::Rewarded_OfflineEarnings: popup = popups->OfflineEarningsPopup; break;
+    case PopupType::Rewarded_TimedRiches: popup = popups->TimedRichesPopup; break;
+    case PopupType::Rewarded_SurpriseGift: popup = popups->SurpriseGiftPopup; break;
+    default: return;
+    }
+    RewardedPopupHelper::TryShowRewardedPopup(popup);
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "meta/menus/popups/PopupOpening.h"
+#include "records/economy/RewardedPopupData.h"
+
+// The conditions under which the popup queue offers the rewarded popups: offline earnings, timed riches, the
+// surprise gift, the try-item offers and the purchase offer that follows a trial.
+
+namespace VORN::Tarnox {
+
+/// Eligible while the popup's advertisement is not capped, and its own test passes. A kind that game data lacks is
+/// never eligible.
+template <class T>
+class CustomPopupRequirementRewardedpopup : public ICustomPopupRequirement {
+public:
+    bool Validate(PopupPlacement popupPlacement) override;
+
+protected:
+    virtual Shared<T> GetPopup() = 0;
+    virtual bool OnValidate(const T&) { return true; }
+};
+
+class CustomPopupRequirementOfflineEarnings final
+    : public CustomPopupRequirementRewardedpopup<OfflineEarningsRewardedPopupData> {
+public:
+    /// The coins gathered since they were last given; the first call on a profile starts the clock and gives 0.
+    static int GetOfflineEarnings(const OfflineEarningsRewardedPopupData& popup);
+    /// Whole hours since the coins were last given.
+    static int HoursSinceLast();
+
+private:
+    Shared<OfflineEarningsRewardedPopupData> GetPopup() override;
+    bool OnValidate(const OfflineEarningsRewardedPopupData& popup) override;
+};
+
+class CustomPopupRequirementTimedRiches final
+    : public CustomPopupRequirementRewardedpopup<TimedRichesRewardedPopupData> {
+    Shared<TimedRichesRewardedPopupData> GetPopup() override;
+    bool OnValidate(const TimedRichesRewardedPopupData& popup) override;
+};
+
+class CustomPopupRequirementSurpriseGift final
+    : public CustomPopupRequirementRewardedpopup<SurpriseGiftRewardedPopupData> {
+    Shared<SurpriseGiftRewardedPopupData> GetPopup() override;
+    bool OnValidate(const SurpriseGiftRewardedPopupData& popup) override;
+};
+
+/// Tests one try-item popup drawn at random, and remembers the one that passed for the opening.
+class CustomPopupRequirementTryItems final : public CustomPopupRequirementRewardedpopup<TryItemPopupData> {
+public:
+    /// The popup that last passed the test; null before one has.
+    static Shared<TryItemPopupData> PassedPopup() { return _passed; }
+    /// A product that may be tried: a character of the catalogue.
+    static bool IsTryableProduct(std::string_view productId);
+
+private:
+    Shared<TryItemPopupData> GetPopup() override;
+    bool OnValidate(const TryItemPopupData& popup) override;
+
+    static inline Shared<TryItemPopupData> _passed;
+    Shared<TryItemPopupData> _candidate;
+};
+
+/// The purchase offer of the item last tried, once its run has been played.
+class CustomPopupRequirementBuyTrialItem final : public ICustomPopupRequirement {
+public:
+    bool Validate(PopupPlacement popupPlacement) override;
+};
+
+} // namespace VORN::Tarnox

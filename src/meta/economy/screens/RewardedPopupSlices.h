@@ -1,0 +1,130 @@
+#pragma once
+
+#include "records/economy/RewardItemData.h"
+#include "records/economy/RewardedPopupData.h"
+#include "ui/navigation/Slice.h"
+
+namespace VORN {
+class Image;
+class TextLabel;
+} // namespace VORN
+
+namespace VORN::Tarnox {
+
+class AdsButtonWidget;
+class RewardItemWidget;
+class RichTextLocalized;
+class RewardViewSystem;
+
+/// Shows a rewarded popup by the view of its own data.
+class RewardedPopupHelper {
+public:
+    /// Shows it and reports it as displayed.
+    static bool TryShowRewardedPopup(const Shared<RewardedPopupData>& popup);
+    /// False, and nothing opens, without a view.
+    static bool ShowPopup(const Shared<RewardedPopupData>& data);
+    static void SendAnalyticsEvent(std::string_view popupID);
+};
+
+/// The base of the rewarded popups: its advertisement's button, its closing and its rewards. Opened without its
+/// payload it goes back at once.
+class RewardedPopupSlice : public Slice {
+public:
+    void PrepareShow() override;
+    void UpdateSlice() override;
+
+    /// Bound to the close button.
+    virtual void HandleOnClosePopup();
+    /// Bound to the advertisement's button.
+    virtual void HandleOnAdButtonClicked() {}
+
+protected:
+    VORN_REFLECTED;
+
+    template <class T>
+    const T* Popup() const {
+        return dynamic_cast<const T*>(_rewardedPopupData.get());
+    }
+    /// Whether the payload's popup is of the screen's kind.
+    virtual bool Accepts(const RewardedPopupData& data) const = 0;
+    virtual void InitializeRewardedPopup();
+    virtual void HandleOnWatchedAdSuccess() {}
+    virtual void HandleOnWatchedAdFailure() {}
+    virtual void ClosePopup();
+
+    void NotifyPopupClosed(std::string_view action);
+    void GiveRewardAndClosePopup(const RewardItemData& reward, RewardOrigin origin);
+    void GiveRewardsAndClosePopup(const RewardList& rewards, RewardOrigin origin);
+
+    Ref<AdsButtonWidget> _adsButtonWidget; ///< May be unset.
+    Shared<RewardedPopupData> _rewardedPopupData;
+    std::string _parentViewConfig;
+    Delegate<> _resultCallback;
+    bool _closing = false;
+    bool _leaveWhenShown = false;
+};
+
+/// Coins gathered while away: claim them, or watch an advertisement for several times as many.
+class OfflineEarningsRewardedPopupSlice final : public RewardedPopupSlice {
+public:
+    void HandleOnClaimRewards();
+
+    int Coins() const { return _reward.Value; }
+
+private:
+    VORN_REFLECTED;
+
+    bool Accepts(const RewardedPopupData& data) const override;
+    void InitializeRewardedPopup() override;
+    void HandleOnWatchedAdSuccess() override;
+    void ClosePopup() override;
+
+    Ref<RichTextLocalized> _coinText;
+    Ref<RichTextLocalized> _adButtonText;
+    Ref<RichTextLocalized> _multiplerText;
+    RewardItemData _reward;
+};
+
+/// Two prizes for an advertisement watched before the countdown ends; the countdown waits while one plays.
+class TimedRichesRewardedPopupSlice final : public RewardedPopupSlice {
+public:
+    void UpdateSlice() override;
+    void HandleOnAdButtonClicked() override;
+
+    float SecondsLeft() const { return _timer; }
+    const RewardList& Rewards() const { return _rewards; }
+
+private:
+    VORN_REFLECTED;
+
+    bool Accepts(const RewardedPopupData& data) const override;
+    void InitializeRewardedPopup() override;
+    void HandleOnWatchedAdSuccess() override;
+    void HandleOnWatchedAdFailure() override;
+
+    Ref<Image> _timerImage; ///< May be unset.
+    Ref<RewardItemWidget> _firstRewardWidget;
+    Ref<RewardItemWidget> _secondRewardWidget;
+    RewardList _rewards;
+    float _timer = 0;
+    bool _timerPaused = false;
+};
+
+/// A box for an advertisement; it opens as soon as it is won.
+class SurpriseGiftRewardedPopupSlice final : public RewardedPopupSlice {
+public:
+    static constexpr const char* HeaderTextKey = "ui.popups.surpriseGiftHeader";
+
+private:
+    VORN_REFLECTED;
+
+    bool Accepts(const RewardedPopupData& data) const override;
+    void InitializeRewardedPopup() override;
+    void HandleOnWatchedAdSuccess() override;
+
+    Ref<RichTextLocalized> _headerText;
+    Ref<Image> _lootboxImage;
+    RewardItemData _reward;
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "meta/menus/notifications/DeviceNotificationsImplementation.h"
+#include "platform/LocalNotifications.h"
+
+namespace VORN::Tarnox {
+
+/// A reminder with the record that the phone's notification service is given. Only the title, text, fire time and
+/// number are ever written; the rest keeps the record's defaults.
+class GoogleDeviceNotification final : public DeviceNotification {
+public:
+    /// From what the device reports of one that came.
+    explicit GoogleDeviceNotification(const Platform::ReceivedNotification& received);
+    GoogleDeviceNotification(std::string channel, std::string title);
+    GoogleDeviceNotification(std::string channel, std::string title, std::string icon);
+
+    void SetId(int value) override;
+    void SetDeliveryTime(DateTime deliveryTime) override;
+    void SetupTitle(std::string title) override;
+    void SetBody(std::string body) override;
+    void SetIcon(std::string icon) override;
+    void SetBadge(int badge) override;
+
+    Platform::LocalNotification Record;
+    std::string LargeIcon; ///< Stored only: the device shows the game's own icon.
+};
+
+/// Reminders on the phone's local notifications (`Platform::LocalNotifications`), on one channel.
+class GoogleDeviceNotificationsImplementation final : public AbstractDeviceNotificationsImplementation {
+public:
+    static constexpr const char* DefaultChannelId = "Default";
+    static constexpr const char* ChannelName = "Tarnox Ploders Notifications";
+    static constexpr const char* ChannelDescription =
+        "Update, Events, and Sales notifications from your favorite Ploders Crew!";
+
+    using AbstractDeviceNotificationsImplementation::AbstractDeviceNotificationsImplementation;
+    ~GoogleDeviceNotificationsImplementation() override;
+
+    Task<bool> RequestAuthorization() override;
+    void SetupForSchedule() override {}
+    Shared<DeviceNotification> Create() override;
+    void Schedule(DeviceNotification& notification) override;
+    void Cancel(int notificationId) override;
+    void Dismiss(int notificationId) override;
+    void CancelAll() override;
+    void DismissAll() override;
+    /// Lets the device deliver what is due by the game's clock.
+    void Update() override;
+
+protected:
+    void OnInitialize() override;
+
+private:
+    void OnNotificationReceived(const Platform::ReceivedNotification& received);
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,156 @@
+#include "meta/social/PromoCodesManager.h"
+
+#include "foundation/common/SystemProvider.h"
+#include "meta/economy/RewardsManager.h"
+#include "meta/rewards/RewardViewSystem.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
+#include "services/accounts/backend/AppServices.h"
+#include "services/analytics/attribution/AppUserAttribution.h"
+#include "ui/ThinkingOverlay.h"
+#include "ui/dialogs/UIDialogWindowStateInfo.h"
+#include "ui/localization/LocalizationManager.h"
+#include "ui/navigation/ViewConfigLibrary.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+std::string StatusName(int status) {
+    switch (status) {
+    case 400: return "BadRequest";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "NotFound";
+    case 409: return "Conflict";
+    case 429: return "TooManyRequests";
+    case 500: return "InternalServerError";
+    case 502: return "BadGateway";
+    case 503: return "ServiceUnavailable";
+    default: return std::to_string(status);
+    }
+}
+
+/// What the wallet can take: a known type, a known currency, a value of at least one.
+bool CanGrant(const Shared<RewardItemData>& reward) {
+    if (!reward || reward->Type == RewardType::Default || reward->Value < 1)
+        return false;
+    return !reward->IsCurrency() || reward->GetCurrencyType() != CurrencyType::None;
+}
+
+} // namespace
+
+PromoCodeResultCode PromoCodeRedeemResult::ToCode(int statusCode) {
+    switch (statusCode) {
+    case 409: return PromoCodeResultCode::AlreadyRedeemed;
+    case 400: return PromoCodeResultCode::BadRequest;
+    case 403: return PromoCodeResultCode::NonSupported;
+    case 429: return PromoCodeResultCode::Expired;
+    case 404: return PromoCodeResultCode::NotFound;
+    case 503: return PromoCodeResultCode::ServerUnavailable;
+    default: return PromoCodeResultCode::Unknown;
+    }
+}
+
+std::string PromoCodeRedeemResult::GetMessage() const {
+    using namespace LocalizationHelper;
+    std::string_view field;
+    switch (Result) {
+    case PromoCodeResultCode::Success: return {};
+    case PromoCodeResultCode::AlreadyRedeemed: field = FIELD_PROMOCODE_ERROR_CONFLICT; break;
+    case PromoCodeResultCode::BadRequest: field = FIELD_PROMOCODE_ERROR_INVALID_PLATFORM; break;
+    case PromoCodeResultCode::NonSupported: field = FIELD_PROMOCODE_ERROR_INVALID_VERSION; break;
+    case PromoCodeResultCode::Expired: field = FIELD_PROMOCODE_ERROR_EXPIRED; break;
+    case PromoCodeResultCode::ServerUnavailable: field = FIELD_PROMOCODE_ERROR_SERVER_UNAVAILABLE; break;
+    case PromoCodeResultCode::NotFound:
+    case PromoCodeResultCode::Unknown: field = FIELD_PROMOCODE_ERROR_GENERIC; break;
+    }
+    return AppManagers::Localization().GetString(NAMESPACE_UI, ENTRY_PROMOCODES, field);
+}
+
+void PromoCodesManager::Initialize() {
+    if (const Shared<AppUserAttribution> attribution = AppCore::Instance().UserAttribution)
+        attribution->RegisterToAttributionReceived({this, &PromoCodesManager::OnAttributionReceived});
+}
+
+void PromoCodesManager::OnAttributionReceived() {
+    AppUserAttribution& attribution = *AppCore::Instance().UserAttribution;
+    if (const auto code = attribution.TryGetAttribution(RedeemCodeAttributionKey))
+        _pendingCodeToRedeem = *code;
+    if (_lazyClaiming && HasPendingRedeems()) {
+        attribution.ClearAttribution(RedeemCodeAttributionKey);
+        LazyClaim();
+    }
+}
+
+Task<> PromoCodesManager::RedeemAllPending() {
+    if (HasPendingRedeems()) {
+        AppCore::Instance().UserAttribution->ClearAttribution(RedeemCodeAttributionKey);
+        // Taken before the wait, so that a code arriving meanwhile is neither sent twice nor dropped.
+        const std::string code = std::exchange(_pendingCodeToRedeem, {});
+        _pendingToClaim.push_back(co_await Redeem(code));
+    } else {
+        co_await Yield();
+    }
+    _lazyClaiming = true;
+}
+
+Task<PromoCodeRedeemResult> PromoCodesManager::Redeem(std::string code) {
+    const PromoCodeRedeemResponse answer = co_await AppServices::Instance().PromoCodes.RedeemPromoCode(code);
+    if (!answer.IsSuccess) {
+        _logger.ErrorFormat(" Error redeeming the code. - Status Code: {0} - Error: {1}", StatusName(answer.StatusCode),
+                            answer.RawResponse);
+        // A request that got no answer (offline, say) is the server being out of reach, not a bad code.
+        const bool unanswered = answer.StatusCode == InternalHttpStatusCode::BAD_GATEWAY && answer.RawResponse.empty();
+        co_return PromoCodeRedeemResult::AsFailure(unanswered ? InternalHttpStatusCode::SERVER_UNAVAILABLE
+                                                              : answer.StatusCode);
+    }
+    RewardList rewards;
+    for (const Shared<RewardItemData>& reward : answer.Attachments) {
+        if (CanGrant(reward))
+            rewards.push_back(reward);
+        else
+            _logger.WarningFormat("The code {0} brought a reward that cannot be granted; it is skipped.", code);
+    }
+    if (answer.Attachments.empty())
+        co_return PromoCodeRedeemResult::AsFailure(InternalHttpStatusCode::BAD_REQUEST);
+    CodeRedeemed.Raise(code);
+    co_return PromoCodeRedeemResult{std::move(rewards), PromoCodeResultCode::Success};
+}
+
+Task<> PromoCodesManager::LazyClaim() {
+    ThinkingOverlay::Show();
+    co_await RedeemAllPending();
+    ThinkingOverlay::Hide();
+    if (HasPendingClaims())
+        ConsumePending();
+}
+
+void PromoCodesManager::ConsumePending() {
+    if (!_showing)
+        ShowNext();
+}
+
+void PromoCodesManager::ShowNext() {
+    _showing = !_pendingToClaim.empty();
+    if (!_showing)
+        return;
+    const PromoCodeRedeemResult result = std::move(_pendingToClaim.front());
+    _pendingToClaim.pop_front();
+    // Each result waits for the one before it: a dialog opened over another would replace it.
+    if (result.Result != PromoCodeResultCode::Success) {
+        const std::string header = AppManagers::Localization().GetString(
+            LocalizationHelper::NAMESPACE_UI, LocalizationHelper::ENTRY_PROMOCODES, "promoFailed");
+        ViewConfigLibrary::ShowDialog(UIDialogWindowStateInfo::AsMessage(
+            header, result.GetMessage(), UIDialogWindowHelper::DefaultOKText(), false, UIDialogWindowResult::Positive,
+            {this, [this](UIDialogWindowResult) { ShowNext(); }}));
+        return;
+    }
+    AppManagers::Rewards().AddRewardsToWallet(result.Attachments, RewardOrigin::Promocodes);
+    RewardViewSystem& rewardViews = *SystemProvider::Instance()->GetSystem<RewardViewSystem>();
+    // The pass keeps the listeners that stood when it began.
+    rewardViews.OnLastRewardShown.Add(this, &PromoCodesManager::ShowNext);
+    rewardViews.ShowMultipleRewardViews(result.Attachments, RewardPlacement::Default);
+    rewardViews.OnLastRewardShown.RemoveAll(this);
+}
+
+} // namespace VORN::Tarnox

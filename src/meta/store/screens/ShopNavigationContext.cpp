@@ -1,0 +1,30 @@
+#include "meta/store/screens/ShopNavigationContext.h"
+
+#include "core/Reflect.h"
+#include "meta/menus/badges/InGameNotificationsManager.h"
+#include "meta/menus/popups/PopupManager.h"
+#include "records/AppManagers.h"
+#include "ui/UIManager.h"
+#include "ui/navigation/ViewConfigIds.h"
+
+namespace VORN::Tarnox {
+
+Shared<StateInfo> ShopNavigationContext::GetStateInfo() const {
+    return New<TabbedSliceStateInfo>(GetDefaultIndex());
+}
+
+int ShopNavigationContext::GetDefaultIndex() const {
+    const InGameNotificationsManager& notifications = AppManagers::InGameNotifications();
+    return notifications.AreStoreNotifications() && !notifications.AreOfferNotifications() ? _storeIndex : _offersIndex;
+}
+
+void PopupOpeningExternalOffers::Open(const PopupEntry&) {
+    AppManagers::Popups().RemoveExternalPopupRequest(RequestId);
+    UIManager::Navigation().QueueNavigation(ViewConfigIds::UiStoreView, New<TabbedSliceStateInfo>(OffersTabIndex));
+}
+
+VORN_REFLECT(ShopNavigationContext, TabbedNavigationContext) {
+    FIELDS(_offersIndex, _storeIndex);
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "meta/menus/popups/PopupOpening.h"
+#include "ui/navigation/Tabs.h"
+
+namespace VORN::Tarnox {
+
+/// Opens the store screen on the tab that has something new: Offers, unless only the Store tab has unseen badges.
+class ShopNavigationContext final : public TabbedNavigationContext {
+public:
+    static constexpr const char* ShopNavigationMenuItem = "ShopNavigationContext";
+
+    Shared<StateInfo> GetStateInfo() const override;
+    int GetDefaultIndex() const;
+
+private:
+    VORN_REFLECTED;
+    int _offersIndex = 0; ///< The Offers tab.
+    int _storeIndex = 1;  ///< The Store tab.
+};
+
+/// A campaign link's "offers_view": the store screen on its Offers tab.
+class PopupOpeningExternalOffers final : public PopupOpening {
+public:
+    static constexpr const char* RequestId = "offers_view";
+    static constexpr int OffersTabIndex = 0;
+
+    void Open(const PopupEntry& entry) override;
+};
+
+} // namespace VORN::Tarnox

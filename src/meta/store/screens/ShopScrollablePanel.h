@@ -1,0 +1,113 @@
+#pragma once
+
+#include "content/gamedata/AssetCollection.h"
+#include "core/Task.h"
+#include "meta/store/purchase/PurchaseFlowController.h"
+#include "meta/store/screens/StorePanel.h"
+#include "ui/scrolling/UIRecycleScrolling.h"
+
+namespace VORN {
+class Camera;
+} // namespace VORN
+
+namespace VORN::Tarnox {
+
+class ScrollListSnapping;
+class ShopWidget;
+class ShopWidgetCollection;
+struct InGameNotificationInstance;
+struct ShopLayoutData;
+struct ShopWidgetData;
+
+/// The section templates of a store page by name, such as "widget_rowLayoutGroup" and "widget_gridLayoutGroup".
+class ShopLayoutGroupCollection final : public AssetCollection<RectTransform> {};
+
+/// One kept cell of a page; its place in the page's list is its slot's index.
+struct ShopWidgetInfo {
+    Ref<Transform> Parent; ///< Its section, or the page's root.
+    Ref<ShopWidget> WidgetTemplate;
+    Shared<ShopWidgetData> Data;
+    Shared<InGameNotificationInstance> InGameNotificationInstance; ///< Its badge; null without one.
+};
+
+/// A store page built from the shop's game data: one slot for each cell that its tile type shows, in sections, of which
+/// only the slots near the view hold a live tile. It is built when created and again each time that the game data is
+/// processed, and then scrolls to the first tile whose badge is unseen. The screen owns it; main thread only.
+class ShopScrollablePanel : public StorePanel, public IRecycleScrollingProvider {
+public:
+    /// Throws the old page away and builds it from the game data.
+    void BuildShopPage();
+    /// Drops the slots of the cells that are no longer shown, and builds the live tiles again.
+    virtual void HandleOnRefreshShop();
+    /// Null when the game data has no such list.
+    virtual const std::vector<Shared<ShopLayoutData>>* GetLayoutData() const = 0;
+
+    int GetNumberOfChildren(UIRecycleScrolling& list) override;
+    Ref<Transform> GetElementParent(UIRecycleScrolling& list, int index) override;
+    Ref<UIRecycleScrollingElement> GetElementTemplate(UIRecycleScrolling& list, int index) override;
+    void BuildElement(UIRecycleScrollingElement& element, int index) override;
+
+    const std::vector<ShopWidgetInfo>& WidgetInfo() const { return _widgetInfo; }
+    const std::vector<Ref<SceneObject>>& LayoutGroups() const { return _shopLayoutGroups; }
+    /// The index of the first cell whose badge is unseen; -1 when none is.
+    int FindSnapToPosition() const;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void Update() override { _purchaseFlowController.Tick(); }
+    virtual void AddShopWidget(Ref<Transform> parent, const Shared<ShopWidgetData>& widgetData);
+
+    Delegate<bool> _onHandleViewportChange; ///< Handed to each tile; unset where no tile reports its view.
+
+private:
+    VORN_REFLECTED;
+    Ref<Transform> AddShopLayoutGroup(const std::string& layoutName);
+    void HideEmptyLayoutGroups();
+    void SetCorrectSiblingOrder();
+    void OnWidgetVisibilityUpdate(Ref<ShopWidget> widget);
+    void OnDataProcessed() { BuildShopPage(); }
+    Routine Snap(Ref<RectTransform> element);
+
+    Ref<ScrollListSnapping> _scrollListSnapping; ///< May be unset: then it does not scroll.
+    Ref<Transform> _panelRoot;
+    Ref<UIRecycleScrolling> _recycleScrolling;
+    Ref<Camera> _renderCamera, _orthoCamera; ///< May be unset.
+    Ref<ShopLayoutGroupCollection> _shopLayoutGroupCollection;
+    Ref<ShopWidgetCollection> _shopWidgetCollection;
+    Ref<Transform> _modelRoot; ///< May be unset.
+
+    std::vector<Ref<SceneObject>> _shopLayoutGroups;
+    std::vector<ShopWidgetInfo> _widgetInfo;
+    PurchaseFlowController _purchaseFlowController;
+};
+
+/// The Store tab: the shop's "shopLayout".
+class ShopPanel final : public ShopScrollablePanel {
+public:
+    const std::vector<Shared<ShopLayoutData>>* GetLayoutData() const override;
+
+private:
+    VORN_REFLECTED;
+};
+
+/// The Offers tab: the shop's "offersLayout". While its event-coins tile is out of view, the top bar shows the
+/// player's event coins.
+class OffersPanel final : public ShopScrollablePanel {
+public:
+    const std::vector<Shared<ShopLayoutData>>* GetLayoutData() const override;
+    void ViewFullyShown() override;
+    void HandleShowEventCoinsBar(bool inViewport);
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    VORN_REFLECTED;
+    bool _inViewPort = true;
+};
+
+} // namespace VORN::Tarnox

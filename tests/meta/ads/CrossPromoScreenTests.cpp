@@ -1,0 +1,117 @@
+#include "game_support/AlwaysOnline.h"
+#include "game_support/GameTest.h"
+#include "meta/ads/crosspromo/CrossPromoPopupManager.h"
+#include "meta/ads/crosspromo/Utils.h"
+#include "platform/Files.h"
+#include "platform/UrlOpener.h"
+#include "records/ads/CrossPromotionPopupEntry.h"
+#include "records/economy/WalletModel.h"
+#include "records/menus/UISeenModel.h"
+#include "records/profile/SettingsModel.h"
+#include "services/analytics/AnalyticsDataEvent.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "ui/UIManager.h"
+#include "ui/navigation/NavigationManager.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+using testing::HasSubstr;
+
+/// Offline, so that only local media load: web media fail as a broken download would.
+class CrossPromoScreen : public GameTest {
+protected:
+    CrossPromoScreen() {
+        LaunchReturning();
+        Play("wait-view ui_main_menu_view\nwait 1");
+        AlwaysOnline::Install();
+        AppManagers::Analytics().OnEvent.Add(this, [this](const AnalyticsDataEvent& event) {
+            if (event.Name != "xp_impression" && event.Name != "xp_click")
+                return;
+            for (const auto& [key, value] : event.GetParameters())
+                if (key == "impression_uuid")
+                    events.push_back(event.Name + " " + std::get<std::string>(value));
+        });
+    }
+
+    static Shared<CrossPromotionPopupEntry> Poster(std::string image) {
+        auto entry = AppManagers::CrossPromotions().GetEntryById("xp_burrowbells");
+        auto copy = New<CrossPromotionPopupEntry>(*entry);
+        copy->Id = "xp_test_poster";
+        copy->ExternalImageURL = std::move(image);
+        copy->Reward = New<RewardItemData>(*AppManagers::CrossPromotions().GetEntryById("xp_kitewake")->Reward);
+        return copy;
+    }
+    void Open(const Shared<CrossPromotionPopupEntry>& entry, const char* view) {
+        ASSERT_TRUE(CrossPromoPopupManager::ShowCrossPromotionEntry(entry));
+        Play(std::string("wait-view ") + view + "\nwait 1");
+    }
+
+    std::vector<std::string> events;
+};
+
+TEST_F(CrossPromoScreen, ALocalPosterShowsAndTheActionOpensTheLinkWithTheShowingAndPaysOnce) {
+    const int coins = Profile().Wallet->GetCurrency(CurrencyType::Coins);
+    const auto entry = Poster((Platform::Folders::BuiltIn() / "promo/burrowbells/poster.png").string());
+    Open(entry, "ui_cross_promo_image_popup_view");
+    EXPECT_EQ(Profile().UISeen->GetOrCreateCrossPromotionPopupSeenInfo(entry->Id)->SessionTimesSeen, 1);
+
+    Play("tap ActionButton\nwait 1");
+    EXPECT_NE(UIManager::Navigation().CurrentViewId(), "ui_cross_promo_image_popup_view");
+    const std::string& opened = Platform::UrlOpener::LastOpened();
+    EXPECT_THAT(opened, testing::StartsWith("https://store.burrowbells.example/app?_p="));
+    const auto carried = CrossPromo::Utility::Utils::TryGetXPDataFromDeepLinkUrl({}, opened);
+    ASSERT_TRUE(carried);
+    EXPECT_EQ(carried->SourceAppId, "vizuzuzivarov");
+    EXPECT_EQ(carried->CampaignId, "xp_test_poster_weekly");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].substr(0, 14), "xp_impression ");
+    EXPECT_EQ(events[1], "xp_click " + events[0].substr(14)) << "one uuid ties the click to its showing";
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), coins + 250);
+
+    EXPECT_FALSE(AppManagers::CrossPromotions().GiveRewardIfApplicable(entry)) << "followed again: nothing more";
+}
+
+TEST_F(CrossPromoScreen, BrokenOrMissingMediaShowTheMessageAndTheScreenStaysUsable) {
+    const std::filesystem::path damaged = Platform::Folders::Persistent() / "not_a_picture.png";
+    Platform::WriteFile(damaged, "PNG? no");
+    const int coins = Profile().Wallet->GetCurrency(CurrencyType::Coins);
+    for (const std::string& image :
+         {damaged.string(), (Platform::Folders::Persistent() / "missing.png").string(), std::string("/etc/hostname"),
+          std::string("file:///etc/hostname"), std::string("https://cdn.tarnox.example/v1.0/promo/none.png")}) {
+        SCOPED_TRACE(image);
+        Open(Poster(image), "ui_dialog_window_popup_view");
+        Play("tap Positive\nwait-view ui_cross_promo_image_popup_view\nwait 1");
+        Play("tap Close\nwait-view ui_main_menu_view\nwait 1");
+    }
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), coins) << "closing pays nothing";
+    EXPECT_EQ(std::ranges::count_if(events, [](const std::string& e) { return e.starts_with("xp_click"); }), 0);
+}
+
+TEST_F(CrossPromoScreen, AVideoThatCannotBeFetchedKeepsItsButtonsAndIsReported) {
+    const auto entry = AppManagers::CrossPromotions().GetEntryById("xp_kitewake");
+    Open(entry, "ui_dialog_window_popup_view");
+    Play("tap Positive\nwait-view ui_cross_promo_video_popup_view\nwait 1");
+    EXPECT_TRUE(Profile().Settings->ShouldPlayMusic()) << "nothing plays, so nothing is muted";
+    const auto reports = Platform::TryReadFile(Platform::Folders::Persistent() / "journals/crash_reports.jsonl");
+    ASSERT_TRUE(reports);
+    EXPECT_THAT(*reports, HasSubstr("Error showing xpromo video"));
+
+    const int coins = Profile().Wallet->GetCurrency(CurrencyType::Coins);
+    Play("tap ActionButton\nwait 1");
+    EXPECT_NE(UIManager::Navigation().CurrentViewId(), "ui_cross_promo_video_popup_view");
+    EXPECT_THAT(Platform::UrlOpener::LastOpened(), testing::StartsWith("https://get.kitewake.example/tarnox?_p="));
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), coins + 250);
+}
+
+TEST_F(CrossPromoScreen, AnEntryWithoutAPromotionViewOpensNothingAndCountsNothing) {
+    auto entry = Poster("");
+    entry->ViewConfig = "ui_settings_view";
+    EXPECT_FALSE(CrossPromoPopupManager::ShowCrossPromotionEntry(entry));
+    entry->ViewConfig.clear();
+    EXPECT_FALSE(CrossPromoPopupManager::ShowCrossPromotionEntry(entry));
+    EXPECT_EQ(Profile().UISeen->GetOrCreateCrossPromotionPopupSeenInfo(entry->Id)->TotalTimesSeen, 0);
+}
+
+} // namespace
+} // namespace VORN::Tarnox

@@ -1,0 +1,106 @@
+#include "content/gamedata/GameDataManager.h"
+#include "engine/scene/Scene.h"
+#include "game_support/AlwaysOnline.h"
+#include "game_support/GameTest.h"
+#include "meta/economy/RewardedPopupConditions.h"
+#include "meta/economy/screens/RewardedPopupSlices.h"
+#include "profile/ProfileManager.h"
+#include "profile/ProfileModel.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
+#include "records/economy/RewardedPopupModel.h"
+#include "records/economy/WalletModel.h"
+#include "records/time/AppTime.h"
+#include "ui/UIManager.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+class RewardedPopupScreens : public GameTest {
+protected:
+    void SetUp() override {
+        LaunchReturning();
+        FinishStartUp();
+        AlwaysOnline::Install(); // Ads are offered only while online.
+        Play("wait-view ui_main_menu_view\nframes 30");
+    }
+
+    static ProfileModel& Profile() { return *AppManagers::Profiles().Current; }
+    static int Coins() { return Profile().Wallet->GetCurrency(CurrencyType::Coins); }
+    static RewardedPopupDataCollection& Data() { return *GameDataManager::Instance().RewardedPopups(); }
+    static std::string TopView() { return UIManager::Navigation().CurrentViewId(); }
+
+    void OpenOfflineEarnings(double hoursAway) {
+        Profile().RewardedPopups->LastTimeOfflineEarningsGiven = AppCore::Time().ClientTime().AddHours(-hoursAway);
+        ASSERT_TRUE(RewardedPopupHelper::TryShowRewardedPopup(Data().OfflineEarningsPopup));
+        Game->WaitForView("ui_offline_earnings_rewarded_popup_view");
+        Game->Frames(10);
+    }
+
+    void WatchAd() { Play("tap AdButton\nwait 5.5\ntap FinishAd\nwait 1"); }
+
+    /// The offline clock restarted just now.
+    static bool ClockRestarted() {
+        return (AppCore::Time().ClientTime() - Profile().RewardedPopups->LastTimeOfflineEarningsGiven).TotalMinutes() <
+               5;
+    }
+};
+
+TEST_F(RewardedPopupScreens, OfflineEarningsPayOnceByClaimOrAdAndDismissingForfeitsThem) {
+    const int start = Coins();
+    OpenOfflineEarnings(7.9);
+    const auto slice = Scene::FindComponent<OfflineEarningsRewardedPopupSlice>();
+    ASSERT_TRUE(slice);
+    EXPECT_EQ(slice->Coins(), 150);
+    Play("tap Claim\nwait 1");
+    EXPECT_EQ(Coins(), start + 150);
+    EXPECT_TRUE(ClockRestarted());
+    CustomPopupRequirementOfflineEarnings offline;
+    EXPECT_FALSE(offline.Validate(PopupPlacement::Pre)) << "none again within 2 h";
+    Play("wait-view ui_get_single_reward_view\nwait 1.5\ntap Continue\nwait 1");
+
+    OpenOfflineEarnings(20);
+    EXPECT_EQ(Scene::FindComponent<OfflineEarningsRewardedPopupSlice>()->Coins(), 400);
+    Play("tap Close\nwait 1");
+    EXPECT_EQ(Coins(), start + 150) << "dismissed";
+    EXPECT_TRUE(ClockRestarted());
+    EXPECT_EQ(TopView(), "ui_main_menu_view");
+
+    OpenOfflineEarnings(7.9);
+    WatchAd();
+    EXPECT_EQ(Coins(), start + 150 + 450) << "tripled, once";
+}
+
+TEST_F(RewardedPopupScreens, TimedRichesCloseWhenTheirTimeRunsOutAndPayBothForAnAd) {
+    ASSERT_TRUE(RewardedPopupHelper::TryShowRewardedPopup(Data().TimedRichesPopup));
+    Game->WaitForView("ui_timed_riches_rewarded_popup_view");
+    const auto slice = Scene::FindComponent<TimedRichesRewardedPopupSlice>();
+    ASSERT_TRUE(slice);
+    EXPECT_EQ(slice->Rewards().size(), 2u);
+    Play("wait 10.5");
+    EXPECT_EQ(TopView(), "ui_main_menu_view");
+
+    ASSERT_TRUE(RewardedPopupHelper::TryShowRewardedPopup(Data().TimedRichesPopup));
+    Game->WaitForView("ui_timed_riches_rewarded_popup_view");
+    Game->Frames(10);
+    const int coins = Coins();
+    Play("tap AdButton\nwait 5.5");
+    EXPECT_GT(Scene::FindComponent<TimedRichesRewardedPopupSlice>()->SecondsLeft(), 0) << "the ad stops the clock";
+    const RewardList won = Scene::FindComponent<TimedRichesRewardedPopupSlice>()->Rewards();
+    Play("tap FinishAd\nwait 1");
+    EXPECT_GE(Coins(), coins + won[0]->Value) << "the first prize is always coins";
+}
+
+TEST_F(RewardedPopupScreens, TheSurpriseGiftOpensItsBoxAtOnceAndNoScreenOpensWithoutItsData) {
+    Play("open ui_surprise_gift_rewarded_popup_view\nwait 1");
+    EXPECT_EQ(TopView(), "ui_main_menu_view") << "went back";
+
+    ASSERT_TRUE(RewardedPopupHelper::TryShowRewardedPopup(Data().SurpriseGiftPopup));
+    Game->WaitForView("ui_surprise_gift_rewarded_popup_view");
+    Game->Frames(10);
+    WatchAd();
+    Game->WaitForView("ui_open_lootbox_view");
+}
+
+} // namespace
+} // namespace VORN::Tarnox

@@ -1,0 +1,183 @@
+#include "content/gamedata/GameDataManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "game_support/GameTest.h"
+#include "meta/menus/badges/InGameNotificationsManager.h"
+#include "meta/menus/popups/PopupManager.h"
+#include "meta/store/screens/MultiplierUpgradeSlice.h"
+#include "meta/store/screens/ShopNavigationContext.h"
+#include "meta/store/screens/ShopScrollablePanel.h"
+#include "meta/store/widgets/BundleWidgets.h"
+#include "meta/store/widgets/MultiplierUpgradeWidget.h"
+#include "meta/store/widgets/ProductWidgets.h"
+#include "records/economy/ProductData.h"
+#include "records/economy/ShopData.h"
+#include "records/economy/WalletModel.h"
+#include "records/menus/PopupData.h"
+#include "records/powers/UpgradesModel.h"
+#include "ui/UIManager.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+class Store : public GameTest {
+protected:
+    void SetUp() override {
+        LaunchReturning();
+        FinishStartUp();
+        Play("wait-view ui_main_menu_view");
+        // The returning player's free box is ready, which would open the store on its tab.
+        AppManagers::InGameNotifications().ClearNotifications("shop");
+    }
+
+    static std::string View() { return UIManager::Navigation().CurrentViewId(); }
+    template <class T>
+    static bool IsOpen() {
+        return std::ranges::any_of(Scene::FindComponents<T>(true),
+                                   [](const Ref<T>& panel) { return panel->Owner().ActiveInHierarchy(); });
+    }
+    static std::vector<std::string> Cells(const ShopScrollablePanel& panel) {
+        std::vector<std::string> cells;
+        for (const ShopWidgetInfo& info : panel.WidgetInfo())
+            cells.push_back(info.Data->Widget + " " + info.Data->ProductId);
+        return cells;
+    }
+};
+
+TEST_F(Store, TheHomeButtonOpensOffersAndTheStoreTabSellsAPackOnceForADoubleTap) {
+    Profile().Wallet->SetCurrency(CurrencyType::Keys, 10);
+    const int coins = Profile().Wallet->GetCurrency(CurrencyType::Coins);
+    Play("frames 30\ntap StoreButton\nwait-view ui_store_view");
+    EXPECT_TRUE(IsOpen<OffersPanel>());
+    EXPECT_FALSE(IsOpen<ShopPanel>());
+
+    Play("frames 30\ntap StoreTab\nframes 5");
+    ASSERT_TRUE(IsOpen<ShopPanel>());
+    const Ref<ShopPanel> store = Scene::FindComponent<ShopPanel>();
+    EXPECT_THAT(Cells(*store), testing::ElementsAre("widget_currency coins_small", "widget_currency coins_medium",
+                                                    "widget_currency coins_large", "widget_currency keys_small",
+                                                    "widget_currency keys_medium", "widget_currency keys_large",
+                                                    "widget_sectionHeader ", "widget_coinDoubler coin_doubler",
+                                                    "widget_dynamicBundle "));
+    Ref<CurrencyShopWidget> pack;
+    for (const Ref<CurrencyShopWidget>& tile : Scene::FindComponents<CurrencyShopWidget>())
+        if (tile->ProductData && tile->ProductData->Id == "coins_medium" && tile->Owner().ActiveInHierarchy())
+            pack = tile;
+    ASSERT_TRUE(pack) << "the page's tile of the 3000-coin pack is live";
+    pack->HandleOnClickPurchaseButton();
+    pack->HandleOnClickPurchaseButton();
+    Play("wait-view ui_get_single_reward_view\nwait 2");
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), coins + 3000);
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Keys), 0);
+
+    Play("back\nwait-view ui_store_view\nback\nwait-view ui_main_menu_view");
+}
+
+TEST_F(Store, ThePageSkipsUnknownTilesAndSectionsAndHidesASectionLeftEmpty) {
+    const Shared<ShopData> shop = GameDataManager::Instance().Shop();
+    const auto cell = [](std::string widget, std::string product) {
+        auto data = New<ShopWidgetData>();
+        data->Widget = std::move(widget);
+        data->ProductId = std::move(product);
+        return data;
+    };
+    const auto section = [](std::string layout, std::vector<Shared<ShopWidgetData>> widgets) {
+        auto data = New<ShopLayoutData>();
+        data->Layout = std::move(layout);
+        data->Widgets = std::move(widgets);
+        return data;
+    };
+    shop->ShopLayout = {section("widget_rowLayoutGroup", {cell("widget_nothing", "coins_small")}),
+                        section("no_such_section", {cell("widget_currency", "coins_large")}),
+                        section("widget_gridLayoutGroup", {cell("widget_currency", "keys_small")}),
+                        section("", {cell("widget_currency", "keys_large")})};
+    Play("frames 30\ntap StoreButton\nwait-view ui_store_view\nframes 30\ntap StoreTab\nframes 5");
+    const Ref<ShopPanel> store = Scene::FindComponent<ShopPanel>();
+    store->BuildShopPage();
+    Play("frames 3");
+    EXPECT_THAT(Cells(*store), testing::ElementsAre("widget_currency coins_large", "widget_currency keys_small",
+                                                    "widget_currency keys_large"));
+    ASSERT_EQ(store->LayoutGroups().size(), 2u);
+    EXPECT_FALSE(store->LayoutGroups()[0]->ActiveSelf()) << "the row of unknown tiles is hidden";
+    EXPECT_TRUE(store->LayoutGroups()[1]->ActiveSelf());
+    EXPECT_EQ(store->WidgetInfo()[0].Parent, store->WidgetInfo()[2].Parent)
+        << "an unknown section's tiles and those of none sit on the page itself";
+
+    shop->ShopLayout.clear();
+    store->BuildShopPage();
+    EXPECT_TRUE(store->WidgetInfo().empty());
+    EXPECT_TRUE(store->LayoutGroups().empty());
+}
+
+TEST_F(Store, ItOpensOnOffersUnlessOnlyTheStoreTabHasSomethingNewAndALinkAlwaysOpensOffers) {
+    ShopNavigationContext context;
+    EXPECT_EQ(context.GetDefaultIndex(), 0);
+    InGameNotificationsManager& badges = AppManagers::InGameNotifications();
+    badges.AddOrUpdateNotification("shop.store.sale", UINotificationType::Generic, DateTime(), true);
+    EXPECT_EQ(context.GetDefaultIndex(), 1);
+    Play("frames 30\ntap StoreButton\nwait-view ui_store_view\nframes 5");
+    EXPECT_TRUE(IsOpen<ShopPanel>());
+    Play("back\nwait-view ui_main_menu_view");
+
+    badges.AddOrUpdateNotification("shop.offers.sale", UINotificationType::Generic, DateTime(), true);
+    EXPECT_EQ(context.GetDefaultIndex(), 0);
+    badges.RemoveNotification("shop.offers.sale", UINotificationType::Generic);
+    ASSERT_EQ(context.GetDefaultIndex(), 1);
+
+    AppManagers::Popups().ReceiveExternalPopupRequest("offers_view");
+    PopupOpeningExternalOffers().Open(PopupEntry());
+    Play("wait-view ui_store_view\nframes 5");
+    EXPECT_TRUE(IsOpen<OffersPanel>());
+    EXPECT_FALSE(AppManagers::Popups().HasExternalPopupRequest("offers_view"));
+}
+
+TEST_F(Store, TheCoinDoublerTileOpensItsPopupWhoseBuyClosesItAndTakesTheTileAway) {
+    Profile().Wallet->SetCurrency(CurrencyType::Keys, 60);
+    Play("frames 30\ntap StoreButton\nwait-view ui_store_view\nframes 30\ntap StoreTab\nframes 5");
+    Ref<CoinDoublerShopWidget> tile;
+    for (const Ref<CoinDoublerShopWidget>& each : Scene::FindComponents<CoinDoublerShopWidget>())
+        if (each->ShopWidgetData)
+            tile = each;
+    ASSERT_TRUE(tile) << "the Store tab sells the coin doubler";
+    tile->HandleOnClickPurchaseButton();
+    Play("wait-view ui_multiplier_upgrade_popup_view");
+    EXPECT_EQ(Scene::FindComponent<MultiplierUpgradeWidget>()->ShownValue(), 2);
+    Scene::FindComponent<MultiplierUpgradeSlice>()->OnPurchaseButtonPressed();
+    Play("frames 120");
+    EXPECT_EQ(View(), "ui_store_view") << "buying its own product closes the popup";
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Keys), 0);
+    EXPECT_TRUE(Profile().Upgrades->HasModifierFor("doubleCoins"));
+    EXPECT_FALSE(tile->Owner().ActiveSelf()) << "a held doubler is not offered";
+    EXPECT_FALSE(tile->ShouldShowWidget(*tile->ShopWidgetData));
+}
+
+TEST_F(Store, TheValuePackTileSellsEachPackInTurnAndGoesOnceAllAreOwned) {
+    Profile().Wallet->SetCurrency(CurrencyType::Coins, 1200 + 4000 + 9000);
+    Play("frames 30\ntap StoreButton\nwait-view ui_store_view\nframes 30\ntap StoreTab\nframes 5");
+    // Only the tiles in view are live: scroll to the foot of the page.
+    Scene::FindComponent<ShopPanel>()->GetComponentInChildren<ScrollRect>()->SetVerticalNormalizedPosition(0);
+    Play("frames 5");
+    Ref<DynamicBundleShopWidget> tile;
+    for (const Ref<DynamicBundleShopWidget>& each : Scene::FindComponents<DynamicBundleShopWidget>())
+        if (each->ShopWidgetData)
+            tile = each;
+    ASSERT_TRUE(tile);
+    for (const auto& [pack, price] :
+         {std::pair{"value_pack_1", 1200}, {"value_pack_2", 4000}, {"value_pack_3", 9000}}) {
+        ASSERT_TRUE(tile->ProductData);
+        EXPECT_EQ(tile->ProductData->Id, pack);
+        EXPECT_EQ(tile->ProductData->Cost->Value, price);
+        tile->HandleOnClickPurchaseButton();
+        Play("wait-view ui_get_single_reward_view");
+        // A reward view for each of the pack's items.
+        for (int views = 0; views < 8 && View() != "ui_store_view"; ++views)
+            Play("wait 1\nback\nframes 30");
+        ASSERT_EQ(View(), "ui_store_view");
+    }
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), 0);
+    EXPECT_FALSE(tile->Owner().ActiveSelf()) << "no pack is left";
+    EXPECT_FALSE(tile->ShouldShowWidget(*tile->ShopWidgetData));
+}
+
+} // namespace
+} // namespace VORN::Tarnox

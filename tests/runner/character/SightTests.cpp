@@ -1,0 +1,93 @@
+#include "RunnerTest.h"
+
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ViewVolume.h"
+#include "runner/world/WorldConstants.h"
+#include "runner/world/themes/Backgrounds.h"
+
+#include <iostream>
+
+namespace VORN::Tarnox {
+namespace {
+
+using WorldConstants::CellWidth;
+
+/// The shipped runner and camera under the shipped bend.
+class Sight : public RunnerTest {
+protected:
+    void SetUp() override {
+        RunnerTest::SetUp();
+        BendShaderController::Instance().EnableBend();
+    }
+    void TearDown() override { BendShaderController::Instance().DisableBend(); }
+
+    /// Where the game camera shows a world point, in pixels across, with the bend or without.
+    float ScreenX(Vec3 point, bool bent) const {
+        const Camera& camera = *View->Camera();
+        const ViewVolume volume = camera.Volume();
+        const Vec3 relative = point - camera.GetTransform().Position();
+        const Vec4 clip =
+            camera.ProjectionMatrix() * camera.ViewRotation() * Vec4(bent ? volume.Bent(relative) : relative, 1);
+        return clip.x / clip.w;
+    }
+
+    /// How far the bend moves the middle of `lane` (-1, 0, 1), `ahead` world units ahead of the runner, on screen,
+    /// in lane widths there.
+    float LaneShift(int lane, float ahead) const {
+        const Vec3 middle(lane * CellWidth, 0, Feet().z + ahead);
+        const float width = std::abs(ScreenX(middle + Vec3(CellWidth, 0, 0), false) - ScreenX(middle, false));
+        return std::abs(ScreenX(middle, true) - ScreenX(middle, false)) / width;
+    }
+};
+
+TEST_F(Sight, UpToOneAndAHalfSecondsAheadTheBendMovesNoLaneByHalfALane) {
+    for (const float elapsed : {0.0f, 300.0f}) {
+        Begin({0, 0, 1000}, elapsed);
+        Play(1);
+        const float speed = Motor->Velocity.z;
+        for (const float seconds : {0.5f, 1.0f, 1.5f}) {
+            for (const int lane : {-1, 0, 1}) {
+                const float shift = LaneShift(lane, speed * seconds);
+                std::cout << fmt::format("speed {:.0f}, {:.1f} s ahead, lane {:+d}: {:.2f} of a lane\n", speed, seconds,
+                                         lane, shift);
+                EXPECT_LT(shift, 0.5f) << speed << " " << seconds << " s " << lane;
+            }
+        }
+        // The horizon still curves away.
+        EXPECT_GT(LaneShift(0, 900), 3) << speed;
+    }
+}
+
+TEST_F(Sight, WhatTheRunnerHasPassedIsNotDrawnWhereItWouldCoverHim) {
+    Play(1);
+    /// A box of that size round `at`, drawn by nothing.
+    const auto place = [](Vec3 at, Vec3 size) {
+        const auto renderer = SceneObject::Create("Thing")->AddComponent<MeshRenderer>();
+        renderer->GetTransform().SetPosition(at);
+        renderer->SharedMesh = New<Mesh>();
+        renderer->SharedMesh->SetBounds({{}, size / 2.0f});
+        return renderer;
+    };
+    const Camera& camera = *View->Camera();
+    const Vec3 feet = Feet();
+    const Vec3 sign(CellWidth, 4, 2);
+    // A sign just passed, or one that he rolls under, hangs on the line from the camera to the runner; one ahead of
+    // him, or a lane away, does not.
+    const auto passed = place(feet + Vec3(0, 10, -6), sign);
+    const auto over = place(feet + Vec3(0, 10, 0), {CellWidth, 8, 12});
+    const auto ahead = place(feet + Vec3(0, 10, 6), sign);
+    const auto aside = place(feet + Vec3(CellWidth * 2, 10, -6), sign);
+    const auto under = place(feet + Vec3(0, -1, 0), {CellWidth, 2, 40});
+    EXPECT_TRUE(passed->IsOutOfSight(camera));
+    EXPECT_TRUE(over->IsOutOfSight(camera));
+    EXPECT_FALSE(ahead->IsOutOfSight(camera));
+    EXPECT_FALSE(aside->IsOutOfSight(camera));
+    EXPECT_FALSE(under->IsOutOfSight(camera)) << "the ground he runs on";
+
+    Play(5.4f);
+    EXPECT_TRUE(ChaserVisible()) << "the chaser behind him stays in view";
+}
+
+} // namespace
+} // namespace VORN::Tarnox
