@@ -131,10 +131,11 @@ def pillar(style):
     return mesh
 
 
-def platform(height):
-    """A raised walkway that fills a lane for four cells."""
+def platform(style, height):
+    """A raised walkway that fills a lane for four cells. Its sides are dark stone and its top is pale paving, so that
+    it stands out from the ground and its top reads as somewhere to land."""
     mesh, z = Mesh(), (0, 4 * CELL_DEPTH)
-    mesh.box((-9.6, 9.6), (0, height - 2.5), z, "masonry", "flr", tiling=(22, 22))
+    mesh.box((-9.6, 9.6), (0, height - 2.5), z, "masonry" + style.block, "flr", tiling=(22, 22))
     mesh.box((-10, 10), (height - 2.5, height), z, SUN, "flr", front="hazard", occlusion=0)
     mesh.floor((-10, 10), height, z, "ground", (20, 22.5))
     return mesh
@@ -251,7 +252,7 @@ def pieces(style, crown):
     for build in (ramp, barrier_jump, barrier_roll, barrier_either, wall, buffer, bush, signal, speed_pad, jump_pad,
                   arrow):
         result[build.__name__] = build()
-    result.update(pillar=pillar(style), platform_low=platform(14), platform_high=platform(28),
+    result.update(pillar=pillar(style), platform_low=platform(style, 14), platform_high=platform(style, 28),
                   tunnel_portal=tunnel_portal(style, crown))
     result.update({name: gate(style, crown, lanes) for name, lanes in OPEN_LANES.items()})
     for name, half in (("tunnel", tunnel_half(style)), ("station", station_half(style))):
