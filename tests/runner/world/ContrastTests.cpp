@@ -20,7 +20,7 @@ constexpr std::array Obstacles{"barrier_jump",  "barrier_either",  "barrier_roll
                                "pillar",        "platform_low",    "platform_high", "bush",   "ramp",
                                "train_metro_1", "train_freight_1", "train_cargo_1"};
 /// What is still to be repainted to stand out from the paving; on the track, no obstacle is checked yet.
-constexpr std::array Unmended{"barrier_either", "bush", "ramp", "train_metro_1"};
+constexpr std::array Unmended{"train_metro_1"};
 /// How far ahead of the runner an obstacle stands in the pictures: about a second at the start speed.
 constexpr float Ahead = 90;
 
