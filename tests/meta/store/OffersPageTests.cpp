@@ -6,9 +6,11 @@
 #include "game_support/GameTest.h"
 #include "meta/menus/badges/InGameNotificationsManager.h"
 #include "meta/store/promotions/PromotionBannerWidgets.h"
+#include "meta/store/promotions/PromotionShopWidgets.h"
 #include "meta/store/screens/ShopScrollablePanel.h"
 #include "platform/Folders.h"
 #include "records/economy/ProductData.h"
+#include "records/economy/PromotionData.h"
 #include "records/economy/ShopData.h"
 #include "ui/UIManager.h"
 
@@ -16,9 +18,9 @@ namespace VORN::Tarnox {
 namespace {
 
 /// A returning player on a day of the coin sale (the 8th and 9th of each month).
-class PromotionBanners : public GameTest {
+class OffersPage : public GameTest {
 protected:
-    PromotionBanners() {
+    OffersPage() {
         std::filesystem::copy(std::filesystem::path(__FILE__).parent_path() / "../../fixtures/returning_player",
                               Platform::Folders::Persistent(), std::filesystem::copy_options::recursive);
         Game.emplace(Driver::Options{.Host = {.Shown = GameHost::Output::None, .Services = {.Offline = true}},
@@ -43,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(PromotionBanners, TheOffersTabAdvertisesTheRunningCoinSaleWhosePackGivesMore) {
+TEST_F(OffersPage, TheOffersTabAdvertisesTheRunningCoinSaleWhosePackGivesMore) {
     Play("frames 30\ntap StoreButton\nwait-view ui_store_view\nframes 10");
     Ref<OffersPanel> offers;
     for (const Ref<OffersPanel>& panel : Scene::FindComponents<OffersPanel>(true))
@@ -53,8 +55,9 @@ TEST_F(PromotionBanners, TheOffersTabAdvertisesTheRunningCoinSaleWhosePackGivesM
     std::vector<std::string> cells;
     for (const ShopWidgetInfo& info : offers->WidgetInfo())
         cells.push_back(info.Data->Widget);
-    EXPECT_THAT(cells, testing::ElementsAre("widget_salesBanner"))
-        << "no promotion has a tile of its own, so the limited-deals banner stays away";
+    EXPECT_THAT(cells, testing::ElementsAre("widget_limitedDealsBanner", "widget_salesBanner",
+                                            "widget_promotionMultipleBundles"))
+        << "the starter offer is not running for this player";
 
     Ref<SalesBannerWidget> banner;
     for (const Ref<SalesBannerWidget>& live : Scene::FindComponents<SalesBannerWidget>())
@@ -72,7 +75,7 @@ TEST_F(PromotionBanners, TheOffersTabAdvertisesTheRunningCoinSaleWhosePackGivesM
     Play("back\nwait-view ui_main_menu_view");
 }
 
-TEST_F(PromotionBanners, EachBannerFindsOnlyWhatItAdvertises) {
+TEST_F(OffersPage, EachBannerFindsOnlyWhatItAdvertises) {
     const auto templateOf = [](const char* id) { return Assets::Load<PromotionBannerWidget>(id); };
     // A sale banner of key packs ignores the coin sale; one that names the sale finds it.
     const Ref<SalesBannerWidget> keys = Instantiate(Assets::Load<SalesBannerWidget>("widget_salesBanner"));
@@ -90,7 +93,8 @@ TEST_F(PromotionBanners, EachBannerFindsOnlyWhatItAdvertises) {
     EXPECT_TRUE(named->ShouldShowWidget(*Cell("widget_promotionBanner", "coin_sale")));
     EXPECT_FALSE(named->ShouldShowWidget(*Cell("widget_promotionBanner", "starter")));
     EXPECT_FALSE(named->ShouldShowWidget(*Cell("widget_promotionBanner", "no_such_promotion")));
-    EXPECT_FALSE(Assets::Load<LimitedDealsBannerWiget>("widget_limitedDealsBanner")->ShouldShowWidget(*Cell("x")));
+    EXPECT_TRUE(Assets::Load<LimitedDealsBannerWiget>("widget_limitedDealsBanner")->ShouldShowWidget(*Cell("x")))
+        << "the boost bundles have a tile of their own";
 
     // A banner bound again to a cell whose promotion is not running shows nothing new, and a crash is not an answer.
     const Ref<PromotionBannerWidget> banner = Instantiate(templateOf("widget_promotionBanner"));
@@ -98,6 +102,32 @@ TEST_F(PromotionBanners, EachBannerFindsOnlyWhatItAdvertises) {
     EXPECT_EQ(Text(*banner, "Title"), "Coin Sale");
     banner->BuildElement(Cell("widget_promotionBanner", "no_such_promotion"), 0, {});
     EXPECT_EQ(Text(*banner, "Title"), "Coin Sale");
+}
+
+TEST_F(OffersPage, APromotionTileShowsItsBundlesAndBadgeAndATapOpensItsPopup) {
+    Play("frames 30\ntap StoreButton\nwait-view ui_store_view\nframes 10");
+    Ref<MultipleBundlesPromotionShopWidget> tile;
+    for (const Ref<MultipleBundlesPromotionShopWidget>& live :
+         Scene::FindComponents<MultipleBundlesPromotionShopWidget>())
+        if (live->Owner().ActiveInHierarchy())
+            tile = live;
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(Text(*tile, "Title"), "Boost Bundles");
+    EXPECT_EQ(Text(*tile, "BadgeText"), "+50% more");
+    ASSERT_EQ(tile->PromotionData->ProductsData.size(), 2u);
+
+    // Bound again, as a pooled tile is, its tap still runs the action once.
+    tile->BuildElement(tile->ShopWidgetData, 0, {});
+    tile->HandleOnClickPromotionButton();
+    Play("wait-view ui_two_bundles_popup_view\nframes 5\nback\nwait-view ui_store_view");
+
+    // A tile for a promotion that does not run, or that has no shop display, is not shown.
+    const auto multiple = Assets::Load<MultipleBundlesPromotionShopWidget>("widget_promotionMultipleBundles");
+    EXPECT_FALSE(multiple->ShouldShowWidget(*Cell("widget_promotionMultipleBundles", "no_such_promotion")));
+    EXPECT_FALSE(multiple->ShouldShowWidget(*Cell("widget_promotionMultipleBundles", "daily_deal")));
+    EXPECT_FALSE(Assets::Load<BundleWithHighlightPromotionWidget>("widget_promotionBundleWithHighlight")
+                     ->ShouldShowWidget(*Cell("widget_promotionBundleWithHighlight", "starter")))
+        << "the starter offer runs only after the tutorial";
 }
 
 } // namespace
