@@ -14,7 +14,7 @@
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "meta/rewards/ShowLootboxViewUIFeedback.h"
 #include "meta/social/ConnectSocialProviderWidget.h"
-#include "meta/store/StoreWidgets.h"
+#include "meta/store/promotions/EndRunBanner.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"
