@@ -8,6 +8,8 @@
 namespace VORN::Tarnox {
 
 class ChallengeInstanceData;
+struct ChallengeUIData;
+struct PurchaseEventData;
 class RunSessionData;
 struct RunHint;
 
@@ -65,6 +67,15 @@ public:
                                 Shared<ChallengeInstanceData>& /*challenge*/) const {
         return false;
     }
+
+    // TODO(challenges): every challenge that the service runs; until then only the current one is known.
+    Shared<ChallengeInstanceData> GetChallenge(std::string_view challengeId) const;
+    // TODO(challenges): the challenge's looks from the game data; until then none, so the screens keep their own.
+    Shared<ChallengeUIData> GetChallengeUIData(std::string_view /*challengeId*/) const { return nullptr; }
+    // TODO(challenges): the service's own skip and its report; until then it ends the rest of the item in that
+    // instance's requirements and answers Success. The caller has charged the price already.
+    void SkipCooldown(const std::string& challengeId, const std::string& itemId, bool isBoard,
+                      const Delegate<PurchaseEventData>& result, bool alternativeCost);
 
     Event<> OnEliteChallengeJoined;
     Event<> OnUpdateChallengeNotifications;

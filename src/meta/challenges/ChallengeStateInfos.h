@@ -4,11 +4,13 @@
 #include "ui/navigation/StateInfo.h"
 
 #include <string>
+#include <vector>
 
 namespace VORN::Tarnox {
 
 class ChallengeRequirements;
 class ChallengeData;
+struct ChallengeUIData;
 
 // TODO(challenges): the screens that take these payloads.
 
@@ -40,9 +42,12 @@ struct TravelingStateInfo : StateInfo {
 };
 
 struct SelectCrewStateInfo : StateInfo {
+    std::vector<std::string> Characters; ///< The required characters, in the challenge's order.
+    std::vector<std::string> Boards;     ///< The required boards; shown only when no character is required.
+    Delegate<> HandleTravel;             ///< What "Play" does once the item is selected.
     std::string ChallengeId;
     Shared<ChallengeRequirements> Requirements; ///< Names the characters and boards to choose from.
-    Delegate<> HandleTravel;
+    Shared<ChallengeUIData> UIData;             ///< May be null.
 };
 
 } // namespace VORN::Tarnox
