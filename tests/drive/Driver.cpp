@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/input/EventSystem.h"
+#include "meta/menus/popups/PopupManager.h"
 #include "platform/Alerts.h"
 #include "platform/Application.h"
 #include "ui/UIManager.h"
@@ -51,10 +52,12 @@ Vec2 AimAt(std::string_view name) {
 Driver::Driver(const Options& options) : _unhandledErrors(EngineLog::UnhandledCount()) {
     const DateTime start = options.Clock.value_or(DateTime::UtcNow()).ToUniversalTime();
     DateTime::SetClock([this, start] { return start.AddTicks(_frames * TimeSpan::TicksPerSecond / FramesPerSecond); });
+    PopupManager::HeldPlacements = options.HoldPostPopups ? PopupPlacement::Post : PopupPlacement::None;
     try {
         _host.emplace(options.Host);
     } catch (...) {
         DateTime::SetClock({});
+        PopupManager::HeldPlacements = PopupPlacement::None;
         throw;
     }
 }
@@ -62,6 +65,7 @@ Driver::Driver(const Options& options) : _unhandledErrors(EngineLog::UnhandledCo
 Driver::~Driver() {
     _host.reset();
     DateTime::SetClock({});
+    PopupManager::HeldPlacements = PopupPlacement::None;
 }
 
 void Driver::Frames(int count) {

@@ -27,6 +27,9 @@ public:
     struct Options {
         GameHost::Options Host{.Shown = GameHost::Output::None};
         std::optional<DateTime> Clock; ///< When the game starts; the machine's time unless given.
+        /// The home screen opens none of the popup queue's Post popups, which would otherwise meet every test at its
+        /// first home screen; tarnox-drive plays them unless told `--hold-post-popups`.
+        bool HoldPostPopups = true;
     };
 
     explicit Driver(const Options& options);

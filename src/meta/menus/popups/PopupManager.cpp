@@ -134,7 +134,7 @@ PopupCollection PopupManager::GetEligiblePopups(PopupPlacement flags) {
         return collection;
 
     for (const PopupPlacement placement : Placements) {
-        if ((flags & placement) != placement)
+        if ((flags & placement) != placement || (HeldPlacements & placement) != PopupPlacement::None)
             continue;
         std::vector<Shared<PopupEntry>> eligible;
         for (const Shared<PopupEntry>& entry : EntriesOf(*data, placement)) {
