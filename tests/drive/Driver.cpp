@@ -10,6 +10,8 @@
 #include "engine/ui/input/EventSystem.h"
 #include "platform/Alerts.h"
 #include "platform/Application.h"
+#include "records/AppCore.h"
+#include "records/time/AppTime.h"
 #include "ui/UIManager.h"
 
 #include <nlohmann/json.hpp>
@@ -50,7 +52,8 @@ Vec2 AimAt(std::string_view name) {
 
 Driver::Driver(const Options& options) : _unhandledErrors(EngineLog::UnhandledCount()) {
     const DateTime start = options.Clock.value_or(DateTime::UtcNow()).ToUniversalTime();
-    DateTime::SetClock([this, start] { return start.AddTicks(_frames * TimeSpan::TicksPerSecond / FramesPerSecond); });
+    DateTime::SetClock(
+        [this, start] { return start.AddTicks(_skippedTicks + _frames * TimeSpan::TicksPerSecond / FramesPerSecond); });
     try {
         _host.emplace(options.Host);
     } catch (...) {
@@ -62,6 +65,12 @@ Driver::Driver(const Options& options) : _unhandledErrors(EngineLog::UnhandledCo
 Driver::~Driver() {
     _host.reset();
     DateTime::SetClock({});
+}
+
+void Driver::AdvanceClock(TimeSpan span) {
+    _skippedTicks += span.Ticks();
+    AppCore::Time().Client.OnTimeChanged.Raise();
+    Step();
 }
 
 void Driver::Frames(int count) {

@@ -1,15 +1,28 @@
 #pragma once
 
+#include "core/DateTime.h"
 #include "core/Event.h"
 #include "core/Ref.h"
 #include "core/Task.h"
+#include "foundation/logging/Log.h"
+#include "records/challenges/ChallengeData.h"
+#include "records/challenges/ChallengeInstanceData.h"
 #include "records/challenges/Milestone.h"
+#include "records/challenges/RewardTierData.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace VORN::Tarnox {
 
-class ChallengeInstanceData;
+class ChallengeModel;
+class ProfileModel;
 class RunSessionData;
+struct ChallengeUIData;
+struct Currency;
 struct RunHint;
+struct SkinnableItemData;
 
 enum class AccessState {
     None,
@@ -27,47 +40,166 @@ class ChallengeProgressTracker {
 public:
     Task<> SubmitChallengesProgress(const RunSessionData* runSession) { co_return; }
 };
-struct SkinnableItemData;
 
-/// Runs the city, daily and elite challenges. Owned by `AppManagers`.
-// TODO(challenges): the manager itself; until then it answers as if the feature had nothing on.
+/// Who may play a challenge, and on what terms.
+class ChallengeAccess {
+public:
+    /// Its access requirements hold; none counts as met.
+    bool DoesPlayerQualify(const ChallengeInstanceData& challengeInstance) const;
+    AccessState GetAccessState(const ChallengeInstanceData& challengeInstance) const;
+};
+
+/// For the analytics of one challenge's sets.
+struct ChallengeKindSetsMapping {
+    std::string ID;
+    std::string SetsID;
+};
+
+/// Runs the city, daily, coin-meter and elite challenges: turns game data into the player's instances in the
+/// profile, keeps them in step with the data and the clock, and answers the screens, the run and the popups. Owned by
+/// `AppManagers`. Main thread only.
 class ChallengeManager : public Trackable {
 public:
+    static constexpr std::string_view NotEnoughMultiplier = "ui.challengeCity.challengeLocked";
+    static constexpr std::string_view MultiplierPack = "multiplier_pack";
+    static constexpr std::string_view WelcomePack = "pemba_welcomepack_03";
+    static constexpr std::string_view DailyChallengeId = "dailyChallenge";
+    static constexpr std::string_view NewChallengeNotification = "challenge.newChallenge";
+
+    using Instance = Shared<ChallengeInstanceData>;
+    using Instances = std::vector<Instance>;
+
+    ChallengeManager();
+
+    // Life and reconciliation.
+    void Initialize();
+    void HandleProfileLoaded();
+    void HandleProfileMerged() { HandleProfileLoaded(); }
+    void HandleGameData();
+    /// Drops the stored instances that the game data no longer holds, or that are neither running nor pending.
+    void CheckProfileChallenges();
+    /// True when some challenge got a new instance.
+    bool BuildFromGameData();
+    bool BuildChallengeFromGameData(const ChallengeData& challengeData);
+    /// Builds it and then, in turn, the challenges it names as related; each id once.
+    bool BuildChallengeAndRelatedFromGameData(std::string_view challengeId);
+    static int GetRoundedScoreRequirement(int baseRequirementScore, float multiplier, int rounding);
+    void UpdateNewChallengeNotification(bool newChallengeAvailable);
+    void RemoveNewChallengeNotifications();
+    void NotifyOnClearChallenge(const Instance& instanceData) { OnClearChallenge.Raise(instanceData); }
+
+    // Lookups; the lists are new, in the profile's order.
+    /// Null for an empty or unknown id.
+    Instance GetChallenge(std::string_view challengeId) const;
+    bool TryGetChallenge(std::string_view challengeId, Instance& challengeInstanceData) const;
+    Instances GetAllChallenges() const;
+    Instances GetCurrentChallenges() const { return GetAllChallenges(); }
+    Instances GetCurrentChallengesByKind(ChallengeKind kind) const;
+    Instances GetActiveChallenges() const;
+    Instances GetMainChallenges() const;
+    Instances GetActiveMainChallenges() const;
+    bool IsRelatedChallenge(const ChallengeInstanceData& challenge) const;
+    bool IsRelatedChallenge(std::string_view challengeId, Instance& parentChallenge) const;
+    bool HasAnyActiveChallenge() const;
+    bool IsRunning(const ChallengeInstanceData& instanceData) const;
+    bool HasPendingChallenge(std::string_view challengeId) const;
+    bool HasPendingChallenge(const Instance& challengeInstance) const;
+    /// It has ended with rewards to claim, itself or down its related challenges.
+    bool NeedsToClaimPreviousChallenge(const Instance& challengeInstance) const;
+    /// Null when the game data lacks the id.
+    Shared<ChallengeUIData> GetChallengeUIData(std::string_view challengeId) const;
+    static void SortChallenges(Instances& challenges);
+    /// By their UI order, ascending; negative when the first comes first.
+    static int CompareChallenges(const ChallengeInstanceData& challenge1, const ChallengeInstanceData& challenge2);
+    DateTime GetCurrentSetEndDate(std::string_view challengeId) const;
+    /// A tier's index in the first instance with a tier to claim; -1 for none.
+    int GetFirstUnclaimedOrReadyChallengeIndex() const;
+
+    // Access and item cooldowns.
+    bool DoesPlayerQualify(const ChallengeInstanceData& instance) const { return Access.DoesPlayerQualify(instance); }
+    AccessState GetAccessState(const ChallengeInstanceData& instance) const { return Access.GetAccessState(instance); }
+    /// Of the city's challenge; `None` when the city has none.
+    AccessState GetAccessState(const ChallengeInstanceData& instanceData, const std::string& targetCity) const;
+    /// While bought time is left.
+    bool IsAccessGranted(const ChallengeInstanceData& instanceData) const;
+    /// Seconds of bought access left; negative once it has run out.
+    double GetTimeLeftInChallenge(const ChallengeInstanceData& instanceData) const;
+    void PurchaseChallengeAccess(ChallengeInstanceData& challengeInstance, const Shared<Currency>& payout,
+                                 float durationHours);
+    /// Gives back a purchase whose city has not loaded; once.
+    void RefundAccessTransaction(ChallengeInstanceData& challengeInstance, const Shared<Currency>& payout);
+    Instance GetChallengeInTargetCity(std::string_view targetCity) const;
+    bool IsAccessInTargetCityFree(std::string_view targetCity) const;
+    /// Seconds; 0 when the city has no challenge.
+    double GetAccessToTargetCityTimeLeft(std::string_view targetCity) const;
+    /// Ends the item's rest at once; `T` is RequirementSelectedCharacter or RequirementSelectedHoverboard.
+    template <class T>
+    void SkipCooldown(std::string_view challengeId, std::string_view itemId, bool alternativeCost);
+    bool IsChallengeItem(const SkinnableItemData& itemData) const { return GetChallengeForItem(itemData) != nullptr; }
+    /// The first running challenge that requires the item; null when none.
+    Instance GetChallengeForItem(const SkinnableItemData& itemData) const;
+    /// The bundle to offer a player short of score multiplier; empty for none.
+    std::string GetActiveBundleId() const;
+    bool IsProductValidForBundle(std::string_view value) const;
+
+    // Popups and conditions.
+    /// The challenge that the challenge-started popup presents; null for none.
+    Instance GetNextChallengeToShow() const;
+    Instance GetChallengeFromLastSeenPopup() const;
+    bool ShouldShowChallengeFTUE(const ChallengeInstanceData& challengeInstance) const;
+    void MarkChallengeFTUEAsSeen(const ChallengeInstanceData& challengeInstance);
+    bool ShowNotificationsByChallenge(const ChallengeInstanceData& instance) const;
+    std::vector<ChallengeKindSetsMapping> GetChallengeKindActiveSetMapping(std::string_view targetCity = {}) const;
+
+    // Play.
+    // TODO(challenges): scoring the run against the current challenge, its milestones and hints.
     void GetRunMilestones(Milestones& list) const {}
     void GetRunHints(std::vector<RunHint>& hints) const {}
     void TakeProgressSnapshot() {}
     void SetCurrentChallengeFinish(const RunSessionData& runSession) {}
-    /// An empty city means the challenge's own.
-    AccessState GetAccessState(const ChallengeInstanceData&, const std::string& /*city*/ = {}) const {
-        return AccessState::None;
-    }
-    bool IsAccessGranted(const ChallengeInstanceData&) const { return false; }
-    /// Seconds.
-    float GetAccessToTargetCityTimeLeft(const std::string& /*city*/) const { return 0; }
-    void DisableCurrentChallenge() { CurrentChallenge = nullptr; }
+    void SetCurrentChallenge(const Instance& challenge);
+    Instance GetCurrentChallenge() const { return _currentChallenge; }
+    bool HasCurrentChallenge() const { return _currentChallenge != nullptr; }
+    void DisableCurrentChallenge();
 
-    Shared<ChallengeInstanceData> CurrentChallenge; ///< Empty outside a challenge.
-    ChallengeProgressTracker ProgressTracker;
-    void Initialize() {}
-    bool IsChallengeItem(const SkinnableItemData& itemData) const { return false; }
-    std::vector<Shared<ChallengeInstanceData>> GetAllChallenges() const { return {}; }
-    /// The running challenge that rewards that item; null when none.
-    Shared<ChallengeInstanceData> GetChallengeForItem(const SkinnableItemData& itemData) const { return nullptr; }
-    bool DoesPlayerQualify(const ChallengeInstanceData&) const { return false; }
+    // Claims, stages and elite.
     /// Whether the player may join its elite challenge.
+    // TODO(challenges): the elite's eligibility, and the rewards that name characters and boards.
     bool IsEliteEligible(const ChallengeInstanceData&) const { return false; }
-    // TODO(challenges): whether a running challenge rewards that outfit or upgrade; it names the challenge when so.
     bool IsChallengeRewardCharacter(std::string_view /*characterId*/, std::string_view /*outfitId*/,
-                                    Shared<ChallengeInstanceData>& /*challenge*/) const {
+                                    Instance& /*challenge*/) const {
         return false;
     }
     bool IsChallengeRewardBoard(std::string_view /*boardId*/, std::string_view /*upgradeId*/,
-                                Shared<ChallengeInstanceData>& /*challenge*/) const {
+                                Instance& /*challenge*/) const {
         return false;
     }
 
-    Event<> OnEliteChallengeJoined;
+    /// The current profile's, or null before one is loaded.
+    ChallengeModel* Model() const;
+
+    ChallengeProgressTracker ProgressTracker;
+    ChallengeAccess Access;
+
+    Event<Instance, Shared<RewardTierData>, int> OnChallengeRewardUnlocked;
+    Event<Instance, Shared<RewardTierData>, int> OnChallengeRewardCollected;
+    Event<Instance> OnEliteChallengeJoined;
+    Event<Instance, Shared<EliteRewardTierData>, int> OnEliteChallengeRewardCollected;
+    Event<std::string, RewardState> OnChallengeUpdated;
+    Event<std::string, Shared<Currency>> OnSkipCooldown;
+    Event<Instance> OnClearChallenge;
+    Event<Instance> OnChallengeGroupUpdated;
+    Event<Instance> OnChallengeStartedFirstTime;
     Event<> OnUpdateChallengeNotifications;
+    Event<> OnCurrentChallengeChanged;
+
+private:
+    /// The client's local time.
+    static DateTime Now();
+    bool NeedsToClaimPreviousChallenge(const Instance& challengeInstance, std::vector<std::string>& visited) const;
+
+    Instance _currentChallenge;
+    Log _logger;
 };
 
 } // namespace VORN::Tarnox

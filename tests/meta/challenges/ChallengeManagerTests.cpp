@@ -1,0 +1,256 @@
+#include "content/gamedata/GameDataManager.h"
+#include "game_support/MetaTest.h"
+#include "meta/challenges/ChallengeManager.h"
+#include "meta/challenges/ChallengeStateInfos.h"
+#include "meta/challenges/ChallengeUIHelper.h"
+#include "profile/ProfileManager.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
+#include "records/challenges/ChallengeModel.h"
+#include "records/economy/WalletModel.h"
+#include "records/menus/UISeenModel.h"
+#include "records/requirements/RequirementsFactory.h"
+#include "records/time/AppTime.h"
+#include "json/JsonApi.h"
+
+#include <gmock/gmock.h>
+
+namespace VORN::Tarnox {
+namespace {
+
+using testing::ElementsAre;
+
+/// The shipped challenges, on a day long after their launch.
+class Challenges : public MetaTest {
+protected:
+    Challenges() { SetTime("2026-06-20T10:00"); }
+
+    static ChallengeManager& Manager() { return AppManagers::Challenges(); }
+    static ChallengeInstanceData& Get(std::string_view id) {
+        const auto instance = Manager().GetChallenge(id);
+        EXPECT_TRUE(instance) << id;
+        return *instance;
+    }
+    static std::vector<int> Scores(const ChallengeInstanceData& instance) {
+        std::vector<int> scores;
+        for (const auto& tier : instance.RewardTiers)
+            scores.push_back(tier->RequiredScore);
+        return scores;
+    }
+    void Unlock(ChallengeInstanceData& instance, int tier) {
+        instance.RewardTiers[tier]->State = RewardState::Unclaimed;
+    }
+    int Keys() const { return Profile->Wallet->GetCurrency(CurrencyType::Keys); }
+};
+
+TEST_F(Challenges, BuildsTheDaysInstancesFromTheShippedData) {
+    Start();
+    std::vector<std::string> ids;
+    for (const auto& instance : Manager().GetAllChallenges())
+        ids.push_back(instance->ChallengeID);
+    EXPECT_THAT(ids, ElementsAre("dailyCoinMeter", "dailyChallenge", "city_newyork", "city_bali"));
+
+    const ChallengeInstanceData& daily = Get("dailyChallenge");
+    EXPECT_THAT(Scores(daily), ElementsAre(1000, 3000, 6000));
+    EXPECT_EQ(daily.StartDate.Ticks(), DateTime(2026, 6, 20, 0, 0, 0).Ticks());
+    EXPECT_EQ(daily.EndDate, daily.StartDate.AddHours(24));
+    EXPECT_EQ(daily.RelatedChallenge, "dailyCoinMeter");
+    EXPECT_EQ(daily.TargetCity, "default");
+    ASSERT_TRUE(daily.EliteChallenge);
+    EXPECT_EQ(daily.EliteChallenge->UnlockingValue, 6000);
+    for (const auto& [tier, base] : {std::pair(0, 8000), {1, 12000}, {2, 20000}}) {
+        const int score = daily.EliteChallenge->RewardTiers[tier]->RequiredScore;
+        EXPECT_EQ(score % 500, 0);
+        EXPECT_GE(score, base * 0.9 - 500);
+        EXPECT_LE(score, base * 1.1);
+    }
+    EXPECT_EQ(Get("dailyCoinMeter").GetHighestGroupId(), 2);
+    EXPECT_TRUE(Get("city_bali").IsStagedChallenge());
+    EXPECT_FALSE(Manager().GetChallenge("city_bali_crew")); // Off until its crew can be chosen.
+
+    EXPECT_EQ(Manager().GetChallengeInTargetCity("BALI").get(), &Get("city_bali"));
+    EXPECT_FALSE(Manager().GetChallengeInTargetCity("paris"));
+    EXPECT_THAT(Manager().GetActiveMainChallenges(), testing::SizeIs(3)); // The meter is the daily one's.
+    EXPECT_TRUE(Manager().IsRelatedChallenge(Get("dailyCoinMeter")));
+    EXPECT_EQ(Manager().GetFirstUnclaimedOrReadyChallengeIndex(), -1);
+}
+
+TEST_F(Challenges, KeepsAnInstanceWhileItRunsOrHasRewardsToClaim) {
+    Start();
+    const ChallengeManager::Instance daily = Manager().GetChallenge("dailyChallenge");
+    const DateTime firstStart = daily->StartDate;
+    // A second pass on the same day builds nothing.
+    EXPECT_FALSE(Manager().BuildFromGameData());
+    EXPECT_EQ(Manager().GetChallenge("dailyChallenge"), daily);
+
+    Unlock(*daily, 1);
+    Unlock(Get("city_newyork"), 0);
+    Get("city_newyork").SunsetPeriodInSeconds = 3600;
+    SetTime("2026-06-21T00:30");
+    // Ended with a tier to claim: pending, without a sunset for ever.
+    EXPECT_EQ(Manager().GetChallenge("dailyChallenge"), daily);
+    EXPECT_TRUE(Manager().HasPendingChallenge(Get("dailyChallenge").ChallengeID));
+    EXPECT_TRUE(Manager().NeedsToClaimPreviousChallenge(Manager().GetChallenge("dailyChallenge")));
+    // The meter ended with nothing to claim, so a new day's meter replaced it.
+    EXPECT_EQ(Get("dailyCoinMeter").StartDate.Ticks(), DateTime(2026, 6, 21, 0, 0, 0).Ticks());
+
+    daily->RewardTiers[1]->State = RewardState::Claimed;
+    SetTime("2026-06-21T01:00");
+    Manager().HandleGameData();
+    EXPECT_EQ(Get("dailyChallenge").StartDate.Ticks(), firstStart.AddDays(1).Ticks());
+    EXPECT_NE(Manager().GetChallenge("dailyChallenge"), daily);
+}
+
+TEST_F(Challenges, PendingEndsWithTheSunsetPeriod) {
+    Start();
+    const auto newYork = Manager().GetChallenge("city_newyork");
+    Unlock(*newYork, 0);
+    newYork->SunsetPeriodInSeconds = 3600;
+    newYork->EndDate = AppCore::Time().ClientLocalTime().AddSeconds(-3600);
+    EXPECT_TRUE(Manager().HasPendingChallenge(newYork));
+    newYork->EndDate = newYork->EndDate.AddSeconds(-1);
+    EXPECT_FALSE(Manager().HasPendingChallenge(newYork));
+    // An instance that has not started is not pending.
+    newYork->StartDate = newYork->EndDate = AppCore::Time().ClientLocalTime().AddHours(1);
+    EXPECT_FALSE(Manager().HasPendingChallenge(newYork));
+    EXPECT_FALSE(Manager().HasPendingChallenge(ChallengeManager::Instance()));
+}
+
+TEST_F(Challenges, ALoadedProfileLosesWhatTheDataNoLongerHolds) {
+    Start();
+    auto& all = GameDataManager::Instance().Challenges()->Challenges;
+    std::erase_if(all, [](const auto& challenge) { return challenge->Id == "city_bali"; });
+    AppManagers::Profiles().OnProfileLoaded.Raise(*Profile);
+    EXPECT_FALSE(Manager().GetChallenge("city_bali"));
+    EXPECT_TRUE(Manager().GetChallenge("city_newyork"));
+}
+
+TEST_F(Challenges, RetiresADisabledChallenge) {
+    Start();
+    const auto data = GameDataManager::Instance().Challenges();
+    const auto bali = data->GetById("city_bali");
+    const auto newYork = data->GetById("city_newyork");
+    Unlock(Get("city_newyork"), 0);
+    bali->ChallengeEnabled = newYork->ChallengeEnabled = false;
+    Manager().HandleGameData();
+    EXPECT_FALSE(Manager().GetChallenge("city_bali"));
+    ASSERT_TRUE(Manager().GetChallenge("city_newyork")); // Its reward waits to be claimed.
+    EXPECT_EQ(Get("city_newyork").EndDate, AppCore::Time().ClientLocalTime().AddHours(-1));
+}
+
+TEST_F(Challenges, RelatedChallengesThatNameEachOtherEndTheWalk) {
+    Start();
+    const auto data = GameDataManager::Instance().Challenges();
+    data->GetById("dailyCoinMeter")->RelatedChallenge = "dailyChallenge";
+    Get("dailyCoinMeter").RelatedChallenge = "dailyChallenge";
+    Profile->Challenge->ChallengeInstances.erase("dailyChallenge");
+    Profile->Challenge->ChallengeInstances.erase("dailyCoinMeter");
+    EXPECT_TRUE(Manager().BuildChallengeAndRelatedFromGameData("dailyChallenge"));
+    EXPECT_TRUE(Manager().GetChallenge("dailyCoinMeter"));
+    EXPECT_FALSE(Manager().BuildChallengeAndRelatedFromGameData("nothing"));
+
+    const auto daily = Manager().GetChallenge("dailyChallenge");
+    daily->EndDate = daily->StartDate;
+    Get("dailyCoinMeter").EndDate = daily->StartDate;
+    EXPECT_FALSE(Manager().NeedsToClaimPreviousChallenge(daily));
+}
+
+TEST_F(Challenges, PaidAccessIsBoughtOnceAndRefundedOnce) {
+    Start();
+    ChallengeInstanceData& newYork = Get("city_newyork");
+    newYork.ParticipationCost =
+        JsonApi::Deserialize<ParticipationCost>(R"({"duration": 2, "cost": {"currencyType": "Keys", "value": 5}})");
+    Profile->Wallet->SetCurrency(CurrencyType::Keys, 4);
+    EXPECT_EQ(Manager().GetAccessState(newYork), AccessState::PurchaseAccessNotAvailable);
+    Profile->Wallet->SetCurrency(CurrencyType::Keys, 7);
+    EXPECT_EQ(Manager().GetAccessState(newYork), AccessState::PurchaseAccessAvailable);
+    EXPECT_FALSE(Manager().IsAccessInTargetCityFree("newyork"));
+
+    const auto cost = newYork.ParticipationCost->Cost;
+    Manager().PurchaseChallengeAccess(newYork, cost, 2);
+    Manager().PurchaseChallengeAccess(newYork, cost, 2);
+    EXPECT_EQ(Keys(), 2);
+    EXPECT_EQ(Manager().GetAccessState(newYork), AccessState::TravelStarted);
+    EXPECT_NEAR(Manager().GetAccessToTargetCityTimeLeft("newyork"), 7200, 1);
+
+    Manager().RefundAccessTransaction(newYork, cost);
+    Manager().RefundAccessTransaction(newYork, cost);
+    EXPECT_EQ(Keys(), 7);
+    EXPECT_EQ(newYork.EndAccessTs, -1);
+
+    Manager().PurchaseChallengeAccess(newYork, cost, 2);
+    newYork.ResetPendingTransactions(); // The city loaded.
+    Manager().RefundAccessTransaction(newYork, cost);
+    EXPECT_EQ(Keys(), 2);
+    SetTime("2026-06-20T11:00");
+    EXPECT_NEAR(Manager().GetTimeLeftInChallenge(newYork), 3600, 1);
+    SetTime("2026-06-20T13:00");
+    EXPECT_EQ(Manager().GetAccessState(newYork), AccessState::PurchaseAccessNotAvailable);
+    EXPECT_TRUE(Manager().IsAccessInTargetCityFree("paris"));
+    EXPECT_EQ(Manager().GetAccessState(newYork, "paris"), AccessState::None);
+}
+
+TEST_F(Challenges, AStagedChallengeWaitsForItsStageToBeClaimedThenForItsHour) {
+    Start();
+    ChallengeInstanceData& bali = Get("city_bali");
+    EXPECT_EQ(Manager().GetAccessState(bali), AccessState::FreeAccess);
+    Unlock(bali, 0);
+    Unlock(bali, 1);
+    EXPECT_EQ(Manager().GetAccessState(bali), AccessState::Disabled);
+    bali.RewardTiers[0]->State = bali.RewardTiers[1]->State = RewardState::Claimed;
+    EXPECT_EQ(Manager().GetAccessState(bali), AccessState::Gated);
+    for (const auto& tier : bali.RewardTiers)
+        tier->State = RewardState::Claimed;
+    EXPECT_EQ(Manager().GetAccessState(bali), AccessState::FreeAccess);
+}
+
+TEST_F(Challenges, TheStartedPopupPresentsEachCityChallengeInTurnOncePerStart) {
+    Start();
+    SetTime("2026-06-20T03:59");
+    EXPECT_FALSE(Manager().GetNextChallengeToShow()); // Started under 4 hours ago.
+    SetTime("2026-06-20T10:00");
+    const auto first = Manager().GetNextChallengeToShow();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->ChallengeID, "city_newyork"); // The daily one is the everyday challenge.
+    EXPECT_TRUE(RequirementsFactory::Validate(JsonApi::Deserialize<RequirementsCollection>(
+                                                  R"({"data": [{"type": "HoursSinceChallengeStartPopup",
+                                                     "operator": "Lower", "value": "1"}]})"),
+                                              false));
+    Profile->UISeen->MarkChallengePopupAsSeen("city_newyork");
+    EXPECT_EQ(Manager().GetNextChallengeToShow()->ChallengeID, "city_bali");
+    EXPECT_TRUE(Manager().ShouldShowChallengeFTUE(Get("city_bali")));
+    Manager().MarkChallengeFTUEAsSeen(Get("city_bali"));
+    Manager().MarkChallengeFTUEAsSeen(Get("city_newyork"));
+    EXPECT_FALSE(Manager().GetNextChallengeToShow());
+    EXPECT_FALSE(Manager().ShouldShowChallengeFTUE(Get("dailyChallenge")));
+}
+
+TEST_F(Challenges, StateInfosAndTitles) {
+    Start();
+    const auto daily = Manager().GetChallenge("dailyChallenge");
+    const auto info = ChallengeStateInfo::From(*daily, Manager().GetChallenge(daily->RelatedChallenge).get(), true);
+    EXPECT_EQ(info->ChallengeID, "dailyChallenge");
+    EXPECT_EQ(info->ChallengeKind, ChallengeKind::Daily);
+    EXPECT_EQ(info->RelatedChallengeKind, ChallengeKind::Meter);
+    EXPECT_TRUE(info->accessEnabled);
+    EXPECT_EQ(ChallengeStateInfo::From(Get("city_bali"), nullptr, false)->RelatedChallengeKind, ChallengeKind::None);
+
+    EXPECT_EQ(ChallengeUIHelper::GetPopupIconId(Get("city_bali")), "challenge_card_bali");
+    EXPECT_EQ(ChallengeUIHelper::GetEventWidgetIconId(Get("city_bali")), "challenge_header_bali");
+    EXPECT_EQ(ChallengeUIHelper::GetCityIconId("newyork"), "icon_city_newyork_01");
+    ChallengeInstanceData unknown;
+    unknown.ChallengeID = "nothing";
+    unknown.TargetCity = "newyork";
+    EXPECT_EQ(ChallengeUIHelper::GetHeaderIconId(unknown), "icon_city_newyork_01");
+
+    TravelingStateInfo travel;
+    EXPECT_FALSE(travel.GetTargetChallengeOrDefault());
+    Manager().SetCurrentChallenge(Manager().GetChallenge("city_bali"));
+    EXPECT_EQ(travel.GetTargetChallengeOrDefault()->ChallengeID, "city_bali");
+    EXPECT_TRUE(Get("city_bali").Accessed);
+    Manager().DisableCurrentChallenge();
+    EXPECT_FALSE(Manager().HasCurrentChallenge());
+}
+
+} // namespace
+} // namespace VORN::Tarnox
