@@ -4,6 +4,7 @@
 #include "meta/challenges/ChallengeManager.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"
+#include "records/requirements/RequirementsCollection.h"
 #include "json/JsonValue.h"
 
 #include <ostream>
@@ -45,7 +46,12 @@ void Challenge(Line line) {
                          {"scores", std::move(eliteScores)},
                          {"states", States(part->RewardTiers)}};
     }
+    std::string city;
+    if (instance->Requirements && instance->Requirements->Progress)
+        for (const auto& requirement : instance->Requirements->Progress->Data)
+            city = requirement->Value;
     line.Out << JsonDict{{"challenge", instance->ChallengeID},
+                         {"city", city},
                          {"entry", instance->CurrentSetEntryID},
                          {"start", instance->StartDate.ToIso8601()},
                          {"end", instance->EndDate.ToIso8601()},

@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "core/Reflect.h"
 #include "core/Text.h"
+#include "foundation/settings/Settings.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/events/cities/CitiesManager.h"
 #include "meta/events/scheduler/SchedulerManager.h"
@@ -15,6 +16,7 @@
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceBuilder.h"
 #include "records/challenges/ChallengeModel.h"
+#include "records/challenges/ChallengeRequirements.h"
 #include "records/crew/SkinnableItemData.h"
 #include "records/economy/PromotionData.h"
 #include "records/economy/WalletModel.h"
@@ -22,7 +24,9 @@
 #include "records/menus/UISeenModel.h"
 #include "records/powers/UpgradesModel.h"
 #include "records/requirements/RequirementsFactory.h"
+#include "records/run/RunHint.h"
 #include "records/time/AppTime.h"
+#include "records/world/ThemeSettings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +42,12 @@ const auto StatusOf = [](const TimeSlotData& slot) {
     const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
     return profile ? SchedulerManager::GetDerivedTimeSlotStatus(slot, *profile) : TimeSlotStatus::NotHappening;
 };
+
+/// What a target city of "default" stands for as a challenge is built.
+std::string FeaturedOrBuiltInCity() {
+    const Shared<MapCity> featured = AppManagers::Cities().FeaturedCity();
+    return ToLower(featured ? featured->ID : Settings::Fetch<ThemeSettings>()->BuiltInCityID);
+}
 
 bool HasUnclaimedEliteTier(const ChallengeInstanceData& instance) {
     return instance.HasJoinedEliteChallenge() &&
@@ -88,6 +98,7 @@ void ChallengeManager::Initialize() {
     profiles.OnProfileLoaded.Add(this, &ChallengeManager::HandleProfileLoaded);
     profiles.OnProfileMerged.Add(this, &ChallengeManager::HandleProfileMerged);
     GameDataManager::Instance().OnGameDataProcessed.Add(this, &ChallengeManager::HandleGameData);
+    ProgressTracker.RegisterProgressProvider(this);
 }
 
 ChallengeModel* ChallengeManager::Model() const {
@@ -179,8 +190,8 @@ bool ChallengeManager::BuildChallengeFromGameData(const ChallengeData& challenge
     const LiveChallengeEntry live = challengeData.GetChallengeEntryForDate(now, StatusOf);
     if (!live.Entry)
         return false;
-    const ChallengeInstanceBuilder builder{AppManagers::ScoreMultiplier().BaseMultiplier(),
-                                           AppManagers::Cities().GetFeaturedOrBuiltIn(), now};
+    const ChallengeInstanceBuilder builder{AppManagers::ScoreMultiplier().BaseMultiplier(), FeaturedOrBuiltInCity(),
+                                           now};
     const Instance instance = builder.Build(challengeData, *live.Entry, live.Start);
     if (const Shared<EliteChallenge> elite = live.Entry->EliteChallenge(); elite && !instance->EliteChallenge)
         _logger.Warning(Format("Challenge {0} leaves out its elite part {1}", challengeData.Id, elite->Id));
@@ -544,18 +555,162 @@ ChallengeManager::GetChallengeKindActiveSetMapping(std::string_view /*targetCity
 
 // Play.
 
+void ChallengeProgressTracker::RegisterProgressProvider(IChallengeProgressProvider* provider) {
+    if (provider && std::ranges::find(_providers, provider) == _providers.end())
+        _providers.push_back(provider);
+}
+
+Task<> ChallengeProgressTracker::SubmitChallengesProgress(const ChallengeRunResult* run) {
+    if (run)
+        for (IChallengeProgressProvider* provider : _providers)
+            provider->UpdateLocalChallengeProgress(*run);
+    co_return;
+}
+
 void ChallengeManager::SetCurrentChallenge(const Instance& challenge) {
-    if (_currentChallenge == challenge)
-        return;
     _currentChallenge = challenge;
+    OnCurrentChallengeChanged.Raise();
     if (challenge)
         if (ChallengeModel* model = Model(); model && model->SetAccessed(*challenge))
             OnChallengeStartedFirstTime.Raise(challenge);
-    OnCurrentChallengeChanged.Raise();
 }
 
 void ChallengeManager::DisableCurrentChallenge() {
-    SetCurrentChallenge(nullptr);
+    _currentChallenge = nullptr;
+    OnCurrentChallengeChanged.Raise();
+}
+
+void ChallengeManager::TakeProgressSnapshot() {
+    if (!_currentChallenge)
+        return;
+    auto snapshot = New<ChallengeProgressSnapshot>();
+    snapshot->UnclaimedReward = _currentChallenge->HasClaimableRewards();
+    snapshot->Complete = _currentChallenge->IsComplete();
+    snapshot->CurrentScore = _currentChallenge->CurrentScore;
+    snapshot->PreviousTarget = _currentChallenge->PreviousRewardTarget();
+    snapshot->NextTarget = _currentChallenge->NextRewardTarget();
+    _snapshot = std::move(snapshot);
+}
+
+void ChallengeManager::SetCurrentChallengeFinish(const ChallengeRunResult& run) {
+    ChallengeModel* model = Model();
+    if (!_currentChallenge || !_currentChallenge->Requirements || !model)
+        return;
+    const DateTime now = Now();
+    const ChallengeRequirements& requirements = *_currentChallenge->Requirements;
+    if (requirements.HasRequiredCharacters() && !run.CharacterId.empty())
+        model->PutItemOnCooldown<RequirementSelectedCharacter>(*_currentChallenge, run.CharacterId, now);
+    if (requirements.HasRequiredHoverboards() && !run.BoardId.empty())
+        model->PutItemOnCooldown<RequirementSelectedHoverboard>(*_currentChallenge, run.BoardId, now);
+}
+
+bool ChallengeManager::UpdateLocalChallengeProgress(const ChallengeRunResult& run) {
+    bool changed = false;
+    for (const Instance& instance : GetAllChallenges())
+        changed = UpdateChallengeInstanceProgress(instance->ChallengeID, *instance, run) || changed;
+    return changed;
+}
+
+bool ChallengeManager::UpdateChallengeInstanceProgress(std::string_view challengeId,
+                                                       ChallengeInstanceData& challengeInstance,
+                                                       const ChallengeRunResult& run) {
+    if (!IsChallengeActive(challengeInstance))
+        return false;
+    int64_t newScore = ScoreForRun(challengeInstance.SuccessParameter, run);
+    if (challengeInstance.IsStagedChallenge())
+        newScore = ClampStageChallenge(challengeInstance, newScore);
+    return UpdateChallengeInstance(challengeInstance, challengeId, newScore);
+}
+
+bool ChallengeManager::IsChallengeActive(const ChallengeInstanceData& challengeInstance) const {
+    if (!DoesPlayerQualify(challengeInstance) || !IsRunning(challengeInstance))
+        return false;
+    const bool counts = challengeInstance.Default ? !_currentChallenge : _currentChallenge.get() == &challengeInstance;
+    return counts && challengeInstance.ProgressRequirementsMet();
+}
+
+int64_t ChallengeManager::ScoreForRun(ChallengeSuccessParameter successParameter, const ChallengeRunResult& run) {
+    switch (successParameter) {
+    case ChallengeSuccessParameter::Score: return run.Score;
+    case ChallengeSuccessParameter::Coins: return run.Coins;
+    case ChallengeSuccessParameter::ScoreOnBoard: return run.ScoreOnBoard;
+    case ChallengeSuccessParameter::ScoreRunning: return run.ScoreRunning;
+    case ChallengeSuccessParameter::CoinsOnBoard: return run.CoinsOnBoard;
+    case ChallengeSuccessParameter::CoinsRunning: return run.CoinsRunning;
+    }
+    return 0;
+}
+
+int64_t ChallengeManager::ClampStageChallenge(const ChallengeInstanceData& challengeInstance, int64_t newScore) {
+    if (challengeInstance.IsLastStage())
+        return newScore;
+    const int64_t cap = challengeInstance.GetCurrentStageScore();
+    switch (challengeInstance.SuccessBehaviour) {
+    case ChallengeSuccessBehaviour::SingleRun: return std::min(newScore, cap);
+    case ChallengeSuccessBehaviour::Sum:
+        return challengeInstance.CurrentScore + newScore > cap ? cap - challengeInstance.CurrentScore : newScore;
+    }
+    return newScore;
+}
+
+bool ChallengeManager::UpdateChallengeInstance(ChallengeInstanceData& challengeInstance, std::string_view challengeId,
+                                               int64_t newScore) {
+    ChallengeModel* model = Model();
+    if (!model)
+        return false;
+    int64_t total = newScore;
+    switch (challengeInstance.SuccessBehaviour) {
+    case ChallengeSuccessBehaviour::Sum:
+        if (newScore == 0)
+            return false;
+        total = challengeInstance.CurrentScore + newScore;
+        break;
+    case ChallengeSuccessBehaviour::SingleRun:
+        if (newScore <= challengeInstance.CurrentScore)
+            return false;
+        break;
+    }
+    model->SetScore(challengeInstance, total);
+    UpdateRewardStates(challengeInstance, challengeId, total);
+    // TODO(challenges): the cached competitor group's own entry takes the score.
+    return true;
+}
+
+void ChallengeManager::UpdateRewardStates(ChallengeInstanceData& challengeInstance, std::string_view challengeId,
+                                          int64_t score) {
+    ChallengeModel* model = Model();
+    const Instance shared = GetChallenge(challengeId);
+    for (int tierIndex = 0; model && tierIndex < std::ssize(challengeInstance.RewardTiers); ++tierIndex) {
+        const Shared<RewardTierData>& tier = challengeInstance.RewardTiers[tierIndex];
+        if (score < tier->RequiredScore || !tier->IsLocked())
+            continue;
+        model->SetRewardState(challengeInstance, *tier, RewardState::Unclaimed);
+        OnChallengeUpdated.Raise(std::string(challengeId), RewardState::Unclaimed);
+        OnChallengeRewardUnlocked.Raise(shared, tier, tierIndex);
+    }
+    OnUpdateChallengeNotifications.Raise();
+}
+
+void ChallengeManager::UpdateLastSeenScore(ChallengeInstanceData& challenge, int64_t score) {
+    if (ChallengeModel* model = Model())
+        model->UpdateLastSeenScore(challenge, score);
+}
+
+void ChallengeManager::GetRunHints(std::vector<RunHint>& hints) const {
+    if (!_currentChallenge || _currentChallenge->IsComplete())
+        return;
+    const ChallengeSuccessParameter parameter = _currentChallenge->SuccessParameter;
+    if (parameter != ChallengeSuccessParameter::ScoreOnBoard && parameter != ChallengeSuccessParameter::CoinsOnBoard)
+        return;
+    const Shared<ChallengeUIData> ui = GetChallengeUIData(_currentChallenge->ChallengeID);
+    const Shared<ChallengeDataCollection> data = GameData();
+    Shared<RunHint> hint = ui && ui->CustomHint ? ui->CustomHint
+                           : data               ? data->Common.DefaultHints.HoverboardHint
+                                                : nullptr;
+    if (!hint)
+        return;
+    hint->Context = _currentChallenge;
+    hints.push_back(*hint);
 }
 
 } // namespace VORN::Tarnox

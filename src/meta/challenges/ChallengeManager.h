@@ -7,6 +7,7 @@
 #include "foundation/logging/Log.h"
 #include "records/challenges/ChallengeData.h"
 #include "records/challenges/ChallengeInstanceData.h"
+#include "records/challenges/ChallengeRunResult.h"
 #include "records/challenges/Milestone.h"
 #include "records/challenges/RewardTierData.h"
 
@@ -18,7 +19,6 @@ namespace VORN::Tarnox {
 
 class ChallengeModel;
 class ProfileModel;
-class RunSessionData;
 struct ChallengeUIData;
 struct Currency;
 struct RunHint;
@@ -35,10 +35,40 @@ enum class AccessState {
     Gated
 };
 
-// TODO(challenges): the submission of scores.
+/// Whatever keeps scores that runs raise: the challenges and the tournament.
+class IChallengeProgressProvider {
+public:
+    virtual ~IChallengeProgressProvider() = default;
+    /// Adds the run to the provider's own scores; true when any changed.
+    virtual bool UpdateLocalChallengeProgress(const ChallengeRunResult& run) = 0;
+};
+
+/// Collects the score providers and gives each finished run to all of them.
 class ChallengeProgressTracker {
 public:
-    Task<> SubmitChallengesProgress(const RunSessionData* runSession) { co_return; }
+    void RegisterProgressProvider(IChallengeProgressProvider* provider);
+    /// After a run (null after a sign-in): adds it to every provider's scores.
+    // TODO(challenges): then sends the providers' scores to the backend.
+    Task<> SubmitChallengesProgress(const ChallengeRunResult* run);
+
+private:
+    std::vector<IChallengeProgressProvider*> _providers;
+};
+
+/// The current challenge's progress as it stood before a run, for the end screen to grow from.
+class ChallengeProgressSnapshot : public IChallengeProgress {
+public:
+    bool IsComplete() const override { return Complete; }
+    int64_t AbsoluteProgress() const override { return CurrentScore; }
+    int PreviousRewardTarget() const override { return PreviousTarget; }
+    int NextRewardTarget() const override { return NextTarget; }
+    bool HasUnclaimedReward() const override { return UnclaimedReward; }
+
+    bool UnclaimedReward = false;
+    bool Complete = false;
+    int64_t CurrentScore = 0;
+    int PreviousTarget = 0;
+    int NextTarget = 0;
 };
 
 /// Who may play a challenge, and on what terms.
@@ -58,7 +88,7 @@ struct ChallengeKindSetsMapping {
 /// Runs the city, daily, coin-meter and elite challenges: turns game data into the player's instances in the
 /// profile, keeps them in step with the data and the clock, and answers the screens, the run and the popups. Owned by
 /// `AppManagers`. Main thread only.
-class ChallengeManager : public Trackable {
+class ChallengeManager : public Trackable, public IChallengeProgressProvider {
 public:
     static constexpr std::string_view NotEnoughMultiplier = "ui.challengeCity.challengeLocked";
     static constexpr std::string_view MultiplierPack = "multiplier_pack";
@@ -152,15 +182,33 @@ public:
     std::vector<ChallengeKindSetsMapping> GetChallengeKindActiveSetMapping(std::string_view targetCity = {}) const;
 
     // Play.
-    // TODO(challenges): scoring the run against the current challenge, its milestones and hints.
-    void GetRunMilestones(Milestones& list) const {}
-    void GetRunHints(std::vector<RunHint>& hints) const {}
-    void TakeProgressSnapshot() {}
-    void SetCurrentChallengeFinish(const RunSessionData& runSession) {}
     void SetCurrentChallenge(const Instance& challenge);
     Instance GetCurrentChallenge() const { return _currentChallenge; }
     bool HasCurrentChallenge() const { return _currentChallenge != nullptr; }
     void DisableCurrentChallenge();
+    /// At a run's start, of the current challenge; without one the last snapshot stays.
+    void TakeProgressSnapshot();
+    const Shared<ChallengeProgressSnapshot>& LastChallengeProgressSnapshot() const { return _snapshot; }
+    /// Rests the run's character and board, as the current challenge asks.
+    void SetCurrentChallengeFinish(const ChallengeRunResult& run);
+    bool UpdateLocalChallengeProgress(const ChallengeRunResult& run) override;
+    bool UpdateChallengeInstanceProgress(std::string_view challengeId, ChallengeInstanceData& challengeInstance,
+                                         const ChallengeRunResult& run);
+    /// Runs count for it now: it runs, the player qualifies, it is the current one (the everyday ones while none
+    /// is), and the run meets its progress requirements.
+    bool IsChallengeActive(const ChallengeInstanceData& challengeInstance) const;
+    static int64_t ScoreForRun(ChallengeSuccessParameter successParameter, const ChallengeRunResult& run);
+    /// Keeps a staged challenge from scoring past its current stage.
+    static int64_t ClampStageChallenge(const ChallengeInstanceData& challengeInstance, int64_t newScore);
+    bool UpdateChallengeInstance(ChallengeInstanceData& challengeInstance, std::string_view challengeId,
+                                 int64_t newScore);
+    /// Unlocks the locked tiers that the score reaches.
+    void UpdateRewardStates(ChallengeInstanceData& challengeInstance, std::string_view challengeId, int64_t score);
+    void UpdateLastSeenScore(ChallengeInstanceData& challenge, int64_t score);
+    // TODO(challenges): the milestones of the challenges that a run counts for.
+    void GetRunMilestones(Milestones& list) const {}
+    /// The board hint of a current challenge that counts only on a board.
+    void GetRunHints(std::vector<RunHint>& hints) const;
 
     // Claims, stages and elite.
     /// Whether the player may join its elite challenge.
@@ -199,6 +247,7 @@ private:
     bool NeedsToClaimPreviousChallenge(const Instance& challengeInstance, std::vector<std::string>& visited) const;
 
     Instance _currentChallenge;
+    Shared<ChallengeProgressSnapshot> _snapshot;
     Log _logger;
 };
 

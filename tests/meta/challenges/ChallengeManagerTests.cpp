@@ -7,9 +7,11 @@
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeModel.h"
+#include "records/challenges/ChallengeRunResult.h"
 #include "records/economy/WalletModel.h"
 #include "records/menus/UISeenModel.h"
 #include "records/requirements/RequirementsFactory.h"
+#include "records/run/RunHint.h"
 #include "records/time/AppTime.h"
 #include "json/JsonApi.h"
 
@@ -24,6 +26,13 @@ using testing::ElementsAre;
 class Challenges : public MetaTest {
 protected:
     Challenges() { SetTime("2026-06-20T10:00"); }
+
+    /// Starts the game. No route is loaded here, so each challenge's city counts as the one that runs are in.
+    void Play() {
+        Start();
+        for (const auto& instance : Manager().GetAllChallenges())
+            instance->Requirements->Progress = nullptr;
+    }
 
     static ChallengeManager& Manager() { return AppManagers::Challenges(); }
     static ChallengeInstanceData& Get(std::string_view id) {
@@ -41,6 +50,18 @@ protected:
         instance.RewardTiers[tier]->State = RewardState::Unclaimed;
     }
     int Keys() const { return Profile->Wallet->GetCurrency(CurrencyType::Keys); }
+    static void Run(int64_t score, int coins = 0) {
+        ChallengeRunResult run;
+        run.Score = score;
+        run.Coins = coins;
+        Manager().UpdateLocalChallengeProgress(run);
+    }
+    static std::vector<int> States(const ChallengeInstanceData& instance) {
+        std::vector<int> states;
+        for (const auto& tier : instance.RewardTiers)
+            states.push_back(static_cast<int>(tier->State));
+        return states;
+    }
 };
 
 TEST_F(Challenges, BuildsTheDaysInstancesFromTheShippedData) {
@@ -250,6 +271,64 @@ TEST_F(Challenges, StateInfosAndTitles) {
     EXPECT_TRUE(Get("city_bali").Accessed);
     Manager().DisableCurrentChallenge();
     EXPECT_FALSE(Manager().HasCurrentChallenge());
+}
+
+TEST_F(Challenges, ARunUnlocksTheTiersItReachesAndABestRunCountsOnce) {
+    Play();
+    int unlocked = 0;
+    Manager().OnChallengeRewardUnlocked.Add([&] { ++unlocked; });
+    Run(3750);
+    const ChallengeInstanceData& daily = Get("dailyChallenge");
+    EXPECT_EQ(daily.CurrentScore, 3750);
+    EXPECT_THAT(States(daily), ElementsAre(1, 1, 0));
+    EXPECT_EQ(unlocked, 2);
+    Run(3750);
+    Run(2000);
+    EXPECT_EQ(daily.CurrentScore, 3750);
+    EXPECT_EQ(unlocked, 2);
+    // The meter adds up coins; the city challenges count only while played.
+    Run(0, 60);
+    Run(0, 20);
+    EXPECT_EQ(Get("dailyCoinMeter").CurrentScore, 80);
+    EXPECT_EQ(Get("city_newyork").CurrentScore, 0);
+    EXPECT_EQ(Manager().GetFirstUnclaimedOrReadyChallengeIndex(), 0);
+}
+
+TEST_F(Challenges, AStagedRunStopsAtItsStagesCapAndCountsOnlyForTheCurrentChallenge) {
+    Play();
+    const auto bali = Manager().GetChallenge("city_bali");
+    Manager().SetCurrentChallenge(bali);
+    Run(900);
+    EXPECT_EQ(bali->CurrentScore, 900);
+    Manager().TakeProgressSnapshot();
+    Run(500);
+    EXPECT_EQ(bali->CurrentScore, 1000);
+    EXPECT_THAT(States(*bali), ElementsAre(1, 1, 0, 0, 0));
+    EXPECT_EQ(Get("dailyChallenge").CurrentScore, 0);
+    const auto snapshot = Manager().LastChallengeProgressSnapshot();
+    ASSERT_TRUE(snapshot);
+    EXPECT_EQ(snapshot->AbsoluteProgress(), 900);
+    EXPECT_EQ(snapshot->NextRewardTarget(), 1000);
+    EXPECT_TRUE(snapshot->HasUnclaimedReward()); // The 500 tier.
+
+    EXPECT_EQ(Manager().ClampStageChallenge(*bali, 1500), 0);
+    bali->LastSeenGroupId = 2;
+    EXPECT_EQ(Manager().ClampStageChallenge(*bali, 1500), 1500); // No cap in the last stage.
+    Manager().DisableCurrentChallenge();
+    Run(1200);
+    EXPECT_EQ(Get("dailyChallenge").CurrentScore, 1200);
+}
+
+TEST_F(Challenges, ABoardChallengeHintsAtTheBoard) {
+    Start();
+    std::vector<RunHint> hints;
+    Manager().SetCurrentChallenge(Manager().GetChallenge("city_newyork"));
+    Manager().GetRunHints(hints);
+    EXPECT_TRUE(hints.empty());
+    Get("city_newyork").SuccessParameter = ChallengeSuccessParameter::ScoreOnBoard;
+    Manager().GetRunHints(hints);
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_EQ(hints[0].Condition, RunHintCondition::NotOnHoverboard);
 }
 
 } // namespace
