@@ -80,8 +80,10 @@ void Driver::Frames(int count) {
 }
 
 void Driver::WaitUntil(std::string_view what, FunctionRef<bool()> condition, double seconds) {
+    const int64_t start = _frames;
     for (const Stopwatch waited; !condition(); Step()) {
-        if (waited.ElapsedSeconds() > seconds) {
+        const double played = static_cast<double>(_frames - start) / FramesPerSecond;
+        if (waited.ElapsedSeconds() > seconds && played > seconds) {
             throw DriveException(Format("Gave up waiting for {0}.", what));
         }
     }

@@ -35,7 +35,9 @@ public:
     void Frames(int count);
     /// One frame that takes as long as `length` ordinary ones.
     void LongFrame(int length) { Step(length); }
-    /// Runs frames until `condition` holds; `what` completes "Gave up waiting for". The limit is in real time.
+    /// Runs frames until `condition` holds; `what` completes "Gave up waiting for". It gives up once `seconds` have
+    /// passed both in the game and on the wall clock: a loaded machine, whose frames come slowly, still gets the game
+    /// time that the script allows, and a fast one still gives work on other threads the time it needs.
     void WaitUntil(std::string_view what, FunctionRef<bool()> condition, double seconds = DefaultWaitSeconds);
     /// Whether that view is on top and takes input.
     bool IsViewReady(std::string_view id) const;

@@ -25,6 +25,9 @@ bool Sightline::Blocks(const Bounds& bounds, const Vec3& eye) const {
     if (bounds.Min().z >= Target.z) {
         return false; // the target has not reached it, so it stands beyond
     }
+    if (bounds.Max().y >= eye.y) {
+        return false; // it rises over the camera, as a tunnel or a bridge does, which sees the target from within
+    }
     // Widened by the radius all round but above, so that the floor under the target never counts.
     const Vec3 min = bounds.Min() - Vec3(Radius);
     const Vec3 max = bounds.Max() + Vec3(Radius, 0, Radius);

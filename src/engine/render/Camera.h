@@ -20,8 +20,9 @@ class ViewVolume;
 enum class CameraClear { Skybox, SolidColor, Depth, Nothing };
 
 /// What a camera keeps in sight: it leaves out every renderer of `Layers` that begins nearer than `Target` (along the
-/// world's z) and reaches down to within `Radius` of the line from the camera to it, unless it lies under `Spared`.
-/// So what the target has reached or passed no longer covers it, and the floor that it stands on stays.
+/// world's z), stays below the camera and reaches down to within `Radius` of the line from the camera to it, unless it
+/// lies under `Spared`. So what the target has reached or passed no longer covers it, while the floor that it stands
+/// on and a tunnel that it runs through stay.
 struct Sightline {
     Vec3 Target{0};   ///< In the world.
     float Radius = 0; ///< World units; zero leaves out only what the line itself crosses.

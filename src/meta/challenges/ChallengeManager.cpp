@@ -5,6 +5,7 @@
 #include "core/Reflect.h"
 #include "core/Text.h"
 #include "foundation/settings/Settings.h"
+#include "meta/economy/PurchaseEventData.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/events/cities/CitiesManager.h"
 #include "meta/events/scheduler/SchedulerManager.h"
@@ -449,20 +450,27 @@ double ChallengeManager::GetAccessToTargetCityTimeLeft(std::string_view targetCi
     return challenge ? GetTimeLeftInChallenge(*challenge) : 0;
 }
 
-template <class T>
-void ChallengeManager::SkipCooldown(std::string_view challengeId, std::string_view itemId, bool alternativeCost) {
+void ChallengeManager::SkipCooldown(const std::string& challengeId, const std::string& itemId, bool isBoard,
+                                    const Delegate<PurchaseEventData>& result, bool alternativeCost) {
     const Instance instance = GetChallenge(challengeId);
     ChallengeModel* model = Model();
     if (!instance || !instance->Requirements || !model)
         return;
     const Shared<ChallengeDataCollection> data = GameData();
-    const Shared<Currency> cost = instance->Requirements->GetItemSkipCost<T>(
-        itemId, Now(), alternativeCost, data ? data->Common.SkipCooldownConfiguration.get() : nullptr);
-    model->ResetCooldownItem<T>(*instance, itemId);
-    OnSkipCooldown.Raise(std::string(itemId), cost);
+    const CurrencyConversionData* curve = data ? data->Common.SkipCooldownConfiguration.get() : nullptr;
+    ChallengeRequirements& requirements = *instance->Requirements;
+    Shared<Currency> cost;
+    if (isBoard) {
+        cost = requirements.GetBoardSkipCost(itemId, Now(), alternativeCost, curve);
+        model->ResetCooldownItem<ChallengeRequirements::BoardKind>(*instance, itemId);
+    } else {
+        cost = requirements.GetCharacterSkipCost(itemId, Now(), alternativeCost, curve);
+        model->ResetCooldownItem<ChallengeRequirements::CharacterKind>(*instance, itemId);
+    }
+    if (result)
+        result(PurchaseEventData::BuildSuccess());
+    OnSkipCooldown.Raise(itemId, cost);
 }
-template void ChallengeManager::SkipCooldown<RequirementSelectedCharacter>(std::string_view, std::string_view, bool);
-template void ChallengeManager::SkipCooldown<RequirementSelectedHoverboard>(std::string_view, std::string_view, bool);
 
 ChallengeManager::Instance ChallengeManager::GetChallengeForItem(const SkinnableItemData& itemData) const {
     const DateTime now = Now();

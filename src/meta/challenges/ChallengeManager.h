@@ -21,6 +21,7 @@ class ChallengeModel;
 class ProfileModel;
 struct ChallengeUIData;
 struct Currency;
+struct PurchaseEventData;
 struct RunHint;
 struct SkinnableItemData;
 
@@ -162,9 +163,10 @@ public:
     bool IsAccessInTargetCityFree(std::string_view targetCity) const;
     /// Seconds; 0 when the city has no challenge.
     double GetAccessToTargetCityTimeLeft(std::string_view targetCity) const;
-    /// Ends the item's rest at once; `T` is RequirementSelectedCharacter or RequirementSelectedHoverboard.
-    template <class T>
-    void SkipCooldown(std::string_view challengeId, std::string_view itemId, bool alternativeCost);
+    /// Ends the item's rest in that challenge at once and reports success to `result`. The caller has charged the
+    /// price already; `OnSkipCooldown` names it.
+    void SkipCooldown(const std::string& challengeId, const std::string& itemId, bool isBoard,
+                      const Delegate<PurchaseEventData>& result, bool alternativeCost);
     bool IsChallengeItem(const SkinnableItemData& itemData) const { return GetChallengeForItem(itemData) != nullptr; }
     /// The first running challenge that requires the item; null when none.
     Instance GetChallengeForItem(const SkinnableItemData& itemData) const;

@@ -8,11 +8,13 @@
 #include "ui/navigation/StateInfo.h"
 
 #include <string>
+#include <vector>
 
 namespace VORN::Tarnox {
 
 class ChallengeInstanceData;
 class ChallengeRequirements;
+struct ChallengeUIData;
 
 // TODO(challenges): the screens that take these payloads.
 
@@ -55,9 +57,12 @@ struct TravelingStateInfo : StateInfo {
 };
 
 struct SelectCrewStateInfo : StateInfo {
+    std::vector<std::string> Characters; ///< The required characters, in the challenge's order.
+    std::vector<std::string> Boards;     ///< The required boards; shown only when no character is required.
+    Delegate<> HandleTravel;             ///< What "Play" does once the item is selected.
     std::string ChallengeId;
     Shared<ChallengeRequirements> Requirements; ///< Names the characters and boards to choose from.
-    Delegate<> HandleTravel;
+    Shared<ChallengeUIData> UIData;             ///< May be null.
 };
 
 /// Opens a tabbed screen on its challenge tab while there is a challenge to play or claim, else on its event tab.

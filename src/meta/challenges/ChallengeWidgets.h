@@ -27,4 +27,11 @@ public:
     Ref<MilestoneWidgetController> MilestoneWidget;
 };
 
+/// The stages of a staged challenge, on the select-crew screen.
+// TODO(challenges): one mark for each stage, the current one lit, and the stages' picture.
+class StagesIndicatorWidget : public Component {
+public:
+    void Initialize(const Shared<ChallengeInstanceData>& /*challenge*/, bool /*showImage*/) {}
+};
+
 } // namespace VORN::Tarnox

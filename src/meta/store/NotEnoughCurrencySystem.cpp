@@ -17,10 +17,23 @@ const char* NotEnoughCurrencySystem::ViewFor(CurrencyType type) {
     }
 }
 
+const char* NotEnoughCurrencySystem::FreeViewFor(CurrencyType type) {
+    const char* view = ViewFor(type);
+    if (std::string_view(view) != CoinsOrKeysViewId)
+        return view;
+    const NavigationManager& navigation = UIManager::Navigation();
+    for (const char* each : {CoinsOrKeysViewId, CoinsOrKeysOverViewId})
+        if (navigation.CurrentViewId() != each && !navigation.IsInHistory(each))
+            return each;
+    return nullptr;
+}
+
 void NotEnoughCurrencySystem::Show(CurrencyType type, int amountNeeded, Shared<ProductData> linkedProduct,
                                    const Delegate<bool>& callback) {
-    // TODO(store): the screen of event coins; until it is there such an offer is declined at once.
-    if (type == CurrencyType::EventCoins) {
+    // TODO(store): the screen of event coins; until it is there such an offer is declined at once. So is one for
+    // coins or keys while both of their screens are open, each short of the other's currency.
+    const char* view = FreeViewFor(type);
+    if (type == CurrencyType::EventCoins || !view) {
         // No screen opened, so a close action that dismisses it must not take the player's screen away.
         _decliningAtOnce = true;
         callback(false);
@@ -41,7 +54,7 @@ void NotEnoughCurrencySystem::Show(CurrencyType type, int amountNeeded, Shared<P
         _pauseEvent->Raise();
         _isPausedByThis = true;
     }
-    UIManager::Navigation().QueueNavigation(ViewFor(type), stateInfo);
+    UIManager::Navigation().QueueNavigation(view, stateInfo);
 }
 
 void NotEnoughCurrencySystem::Dismiss(bool unpause) {

@@ -19,6 +19,8 @@ struct ProductData;
 class NotEnoughCurrencySystem final : public AssetSystem {
 public:
     static constexpr const char* CoinsOrKeysViewId = "ui_not_enough_coins_or_keys_view";
+    /// The same screen, for coins or keys that run short on it: a coin pack costs keys, and a key pack coins.
+    static constexpr const char* CoinsOrKeysOverViewId = "ui_not_enough_coins_or_keys_over_view";
     static constexpr const char* EventCoinsViewId = "ui_not_enough_event_coins_view";
     static constexpr const char* OtherCurrencyViewId = "ui_not_enough_other_currency_view";
 
@@ -38,6 +40,8 @@ public:
     /// Whether this offer holds the run paused.
     bool IsPausedByThis() const { return _isPausedByThis; }
     static const char* ViewFor(CurrencyType type);
+    /// `ViewFor`, or for coins and keys whichever of their two screens is not open; null when both are.
+    static const char* FreeViewFor(CurrencyType type);
 
 private:
     VORN_REFLECTED;

@@ -29,7 +29,7 @@ struct PopupSeenInfo {
 
 /// The cool-down of a promotion's popup.
 struct PromotionSeenInfo {
-    DateTime NextShowTime; ///< Before this the promotion's popup waits; read by nothing yet.
+    DateTime NextShowTime; ///< Before this the promotion's popup does not open by itself.
     DateTime RemoveAtTime; ///< From this the entry is forgotten, at the next start.
 };
 

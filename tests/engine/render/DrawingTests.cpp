@@ -115,17 +115,19 @@ TEST_F(Drawing, CullingFollowsTheBendAndTheDisplacementWithDrawingOnOrOff) {
 }
 
 TEST_F(Drawing, ASightlineLeavesOutWhatStandsBeforeItsTarget) {
+    camera->GetTransform().SetPosition({0, 5, 0});
     const auto red = Paint(Red);
     const auto before = Place(red, {0, 0, 10});
-    const auto aside = Place(red, {5, 5, 10});
+    const auto aside = Place(red, {5, 0, 10});
     Place(Paint(Green), {0, 0, 20}, Vec3(20));
     EXPECT_THAT(Seen({0, 0, 10}), IsColor(Red));
 
-    camera->KeepInSight = Sightline{.Target = {0, 0, 20}, .Radius = 0.5f, .Layers = LayerMask::Everything()};
+    camera->KeepInSight = Sightline{.Target = {0, -5, 20}, .Radius = 0.5f, .Layers = LayerMask::Everything()};
     EXPECT_THAT(Seen({0, 0, 10}), IsColor(Green)) << "the target itself, which reaches its depth, stays";
-    EXPECT_THAT(Seen({5, 5, 10}), IsColor(Red)) << "what stands off the line stays";
+    EXPECT_THAT(Seen({5, 0, 10}), IsColor(Red)) << "what stands off the line stays";
     EXPECT_FALSE(before->IsVisible());
     EXPECT_TRUE(aside->IsVisible());
+    EXPECT_TRUE(Place(red, {0, 0, 5}, {1, 10, 1})->IsVisible()) << "what rises over the camera stays, as a tunnel";
 
     camera->KeepInSight->Layers = {};
     EXPECT_THAT(Seen({0, 0, 10}), IsColor(Red)) << "only the sightline's layers are left out";

@@ -104,6 +104,25 @@ TEST_F(CrossPromoScreen, AVideoThatCannotBeFetchedKeepsItsButtonsAndIsReported) 
     EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), coins + 250);
 }
 
+TEST_F(CrossPromoScreen, PlayingTheTrailerSilencesTheGameUntilTheScreenCloses) {
+    const std::filesystem::path trailer = Platform::Folders::Persistent() / "trailer.webm";
+    std::filesystem::copy_file(
+        std::filesystem::path(__FILE__).parent_path() / "../../fixtures/video/red_then_green.webm", trailer);
+    auto entry = New<CrossPromotionPopupEntry>(*AppManagers::CrossPromotions().GetEntryById("xp_kitewake"));
+    entry->Id = "xp_test_trailer";
+    entry->ExternalVideoURL = trailer.string();
+    Open(entry, "ui_cross_promo_video_popup_view");
+    EXPECT_TRUE(Profile().Settings->ShouldPlayMusic()) << "nothing plays before the tap";
+
+    Play("tap VideoContainer\nwait 0.5");
+    EXPECT_FALSE(Profile().Settings->ShouldPlayMusic());
+    EXPECT_FALSE(Profile().Settings->ShouldPlaySFX());
+    Play("tap Close\nwait-view ui_main_menu_view\nwait 1");
+    EXPECT_TRUE(Profile().Settings->ShouldPlayMusic());
+    EXPECT_TRUE(Profile().Settings->ShouldPlaySFX());
+    EXPECT_EQ(std::ranges::count_if(events, [](const std::string& e) { return e.starts_with("xp_click"); }), 0);
+}
+
 TEST_F(CrossPromoScreen, AnEntryWithoutAPromotionViewOpensNothingAndCountsNothing) {
     auto entry = Poster("");
     entry->ViewConfig = "ui_settings_view";

@@ -87,7 +87,7 @@ TEST_F(Challenges, BuildsTheDaysInstancesFromTheShippedData) {
     }
     EXPECT_EQ(Get("dailyCoinMeter").GetHighestGroupId(), 2);
     EXPECT_TRUE(Get("city_bali").IsStagedChallenge());
-    EXPECT_FALSE(Manager().GetChallenge("city_bali_crew")); // Off until its crew can be chosen.
+    EXPECT_FALSE(Manager().GetChallenge("city_bali_crew")); // Off in the shipped data.
 
     EXPECT_EQ(Manager().GetChallengeInTargetCity("BALI").get(), &Get("city_bali"));
     EXPECT_FALSE(Manager().GetChallengeInTargetCity("paris"));

@@ -4,12 +4,14 @@
 #include "game_support/GameTest.h"
 #include "meta/economy/RewardedPopupConditions.h"
 #include "meta/economy/screens/RewardedPopupSlices.h"
+#include "meta/menus/popups/PopupManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/economy/RewardedPopupModel.h"
 #include "records/economy/WalletModel.h"
+#include "records/profile/UserStatsModel.h"
 #include "records/time/AppTime.h"
 #include "ui/UIManager.h"
 
@@ -100,6 +102,16 @@ TEST_F(RewardedPopupScreens, TheSurpriseGiftOpensItsBoxAtOnceAndNoScreenOpensWit
     Game->Frames(10);
     WatchAd();
     Game->WaitForView("ui_open_lootbox_view");
+}
+
+TEST_F(RewardedPopupScreens, TheHomeScreensQueueOffersThemFromTheTwentiethRun) {
+    PopupManager& popups = AppManagers::Popups();
+    EXPECT_FALSE(popups.TryShowSpecific(PopupType::Rewarded_TimedRiches, PopupPlacement::Post));
+    Profile().Stats->TotalRuns = 20;
+    EXPECT_FALSE(popups.TryShowSpecific(PopupType::Rewarded_OfflineEarnings, PopupPlacement::Post))
+        << "the first test only starts the clock";
+    EXPECT_TRUE(popups.TryShowSpecific(PopupType::Rewarded_TimedRiches, PopupPlacement::Post));
+    Game->WaitForView("ui_timed_riches_rewarded_popup_view");
 }
 
 } // namespace

@@ -173,9 +173,11 @@ TEST_F(BadgesOnASaturday, TheWeekendPicksItemWearsAnOfferBadgeUntilMonday) {
     for (const auto& instance : Profile().InGameNotifications->CurrentNotifications)
         if (instance->Type == UINotificationType::LimitedTimeOffer)
             offers.push_back(instance->Path + " " + instance->Expiration.ToUniversalTime().ToString());
+    // The board trio's boards, on offer in the second half of the month, wear one until its end.
+    const std::string monday = DateTime::TryParse("2026-06-22T00:00:00Z")->ToUniversalTime().ToString();
+    std::erase_if(offers, [&](const std::string& offer) { return !offer.ends_with(monday); });
     ASSERT_EQ(offers.size(), 1u);
     EXPECT_THAT(offers[0], testing::MatchesRegex("me\\.(characters|boards)\\.[a-z]+\\.default .*"));
-    EXPECT_THAT(offers[0], testing::EndsWith(DateTime::TryParse("2026-06-22T00:00:00Z")->ToUniversalTime().ToString()));
 }
 
 } // namespace

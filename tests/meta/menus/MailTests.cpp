@@ -217,11 +217,11 @@ TEST_F(MailBox, MailSentAfterAFetchShowsOnlyOnceTheCooldownHasPassed) {
     EXPECT_EQ(Manager().GetUnreadCount(), 0);
     const auto clock = New<ShiftedClock>();
     clock->Base = AppCore::Time().Client.Clock;
-    clock->Shift = TimeSpan::FromSeconds(MailBoxManager::FetchCooldownSeconds - 5);
+    clock->Shift = TimeSpan::FromMinutes(5) - TimeSpan::FromSeconds(5);
     AppCore::Time().Client.Clock = clock;
     Await(Manager().FetchMail());
     EXPECT_EQ(Manager().GetUnreadCount(), 0);
-    clock->Shift = TimeSpan::FromSeconds(MailBoxManager::FetchCooldownSeconds + 1);
+    clock->Shift = TimeSpan::FromMinutes(5) + TimeSpan::FromSeconds(1);
     Await(Manager().FetchMail());
     EXPECT_EQ(Manager().GetUnreadCount(), 1);
     AppCore::Time().Client.Clock = clock->Base;

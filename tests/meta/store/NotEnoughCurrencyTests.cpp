@@ -110,6 +110,34 @@ TEST_F(NotEnoughCurrency, AKeyReviveWithoutKeysSellsTheSmallestPackThatCoversItA
     Play("wait-state Playing");
 }
 
+TEST_F(NotEnoughCurrency, APackThatCostsWhatThePlayerLacksTooOpensTheOtherCurrencysScreenOverIt) {
+    Profile().Wallet->SetCurrency(CurrencyType::Coins, 0);
+    Profile().Wallet->SetCurrency(CurrencyType::Keys, 0);
+    Offers().Show(CurrencyType::Coins, 1000, [](bool) { Offers().Dismiss(false); });
+    Play("wait-view ui_not_enough_coins_or_keys_view\nframes 30");
+    const auto tapPack = [](std::string_view id) {
+        for (const Ref<CurrencyShopWidget>& tile : Scene::FindComponents<CurrencyShopWidget>())
+            if (tile->ProductData && tile->ProductData->Id == id && tile->Owner().ActiveInHierarchy())
+                return tile->HandleOnClickPurchaseButton();
+        FAIL() << "no live tile of " << id;
+    };
+    tapPack("coins_small"); // 4 keys
+    Play("wait-view ui_not_enough_coins_or_keys_over_view\nframes 30");
+    std::vector<std::string> keyPacks;
+    for (const Ref<NotEnoughCoinsOrKeysSlice>& slice : Scene::FindComponents<NotEnoughCoinsOrKeysSlice>())
+        if (slice->Owner().ActiveInHierarchy())
+            for (const Shared<ShopWidgetData>& cell : slice->ShownCells())
+                keyPacks.push_back(cell->Product()->Id);
+    EXPECT_THAT(keyPacks, testing::IsSupersetOf({"keys_small", "keys_medium"}))
+        << "the screen of keys has its own state";
+
+    // Short of coins for a key pack too, with both screens open: declined at once, and both screens stay.
+    tapPack("keys_small");
+    Play("frames 30");
+    EXPECT_EQ(View(), NotEnoughCurrencySystem::CoinsOrKeysOverViewId);
+    Play("back\nwait-view ui_not_enough_coins_or_keys_view\nback\nwait-view ui_main_menu_view");
+}
+
 TEST_F(NotEnoughCurrency, MissingCoinsShowTheSmallestCoveringPackAndTheNextOrTheLargest) {
     for (const auto& [missing, expected] : std::vector<std::pair<int, std::vector<std::string>>>{
              {2000, {"coins_medium", "coins_large", "coins_small"}},

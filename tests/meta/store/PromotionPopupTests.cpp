@@ -1,6 +1,8 @@
 #include "engine/scene/Scene.h"
 #include "game_support/GameTest.h"
+#include "meta/economy/ShopManager.h"
 #include "meta/menus/popups/PopupManager.h"
+#include "meta/store/promotions/PromotionsButtonWidget.h"
 #include "meta/store/promotions/PromotionsHelper.h"
 #include "meta/store/promotions/screens/PromotionPopup.h"
 #include "records/economy/PromotionData.h"
@@ -58,6 +60,67 @@ TEST_F(PromotionPopups, TheQueueOpensTheStarterOfferOnceAndALinkOpensOnlyAPromot
     Request("promotion_view:starter", true);
     Play("wait-view ui_promotion_bundle_with_highlight_popup_view");
     EXPECT_FALSE(AppManagers::Popups().HasExternalPopupRequest("promotion_view"));
+
+    // Bought, it closes after its reward views and leaves the home screen's slots.
+    const auto slotted = [] {
+        return std::ranges::any_of(Scene::FindComponents<PromotionMenuButton>(), [](const auto& button) {
+            return button->Owner().ActiveInHierarchy() && button->Promotion()->ID == "starter";
+        });
+    };
+    EXPECT_TRUE(slotted());
+    Play("set-currency keys 12\ntap BuyButton\nwait-view ui_get_board_view\nwait 1.2\ntap Continue\n"
+         "wait-view ui_get_single_reward_view\nwait 1.5\ntap OkButton\nwait-view ui_get_single_reward_view\nwait 1.5\n"
+         "tap OkButton\nwait-view ui_main_menu_view\nframes 5");
+    EXPECT_FALSE(slotted());
+    EXPECT_FALSE(PromotionsHelper::CanShowPromotionPopups());
+}
+
+} // namespace
+} // namespace VORN::Tarnox
+
+namespace VORN::Tarnox {
+namespace {
+
+/// A Saturday in the second half of the month: the weekend pick, the daily deal, the boost bundles and the board trio
+/// all run, one more than the home screen has slots.
+class PromotionSlots : public GameTest {
+protected:
+    void SetUp() override {
+        std::filesystem::copy(std::filesystem::path(__FILE__).parent_path() / "../../fixtures/returning_player",
+                              Platform::Folders::Persistent(), std::filesystem::copy_options::recursive);
+        Game.emplace(Driver::Options{.Host = {.Shown = GameHost::Output::None, .Services = {.Offline = true}},
+                                     .Clock = DateTime(2026, 6, 20, 10, 0, 0, DateTimeKind::Utc)});
+        Play("wait-view ui_promotion_buy_single_product_popup_view\nback\nwait-view ui_main_menu_view\nframes 5");
+    }
+
+    static std::vector<std::string> Slots() {
+        std::vector<std::string> ids;
+        for (const Ref<PromotionMenuButton>& button : Scene::FindComponents<PromotionMenuButton>())
+            if (button->Owner().ActiveInHierarchy())
+                ids.push_back(button->Owner().Name() + " " + button->Promotion()->ID);
+        std::ranges::sort(ids);
+        return ids;
+    }
+};
+
+TEST_F(PromotionSlots, GoInResolvedOrderToTheFirstPromotionsThatFitAndEachOpensItsPopup) {
+    std::vector<std::string> expected;
+    for (const Shared<ScheduledPromotionData>& promotion : AppManagers::Shop().ResolvedPromotions)
+        if (ShopManager::IsValidPromotion(*promotion, DisplayInfoType::HomeButton) && expected.size() < 3)
+            expected.push_back("PromotionButton" + std::to_string(expected.size() + 1) + " " + promotion->ID);
+    ASSERT_EQ(expected.size(), 3u);
+    EXPECT_EQ(Slots(), expected);
+
+    const std::map<std::string, std::string> views = {{"weekend_pick", "ui_promotion_buy_single_product_popup_view"},
+                                                      {"daily_deal", "ui_promotion_buy_single_product_popup_view"},
+                                                      {"boost_bundles", "ui_two_bundles_popup_view"},
+                                                      {"board_trio", "ui_buy_three_separate_products_popup_view"}};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const std::string id = expected[i].substr(expected[i].find(' ') + 1);
+        Play("tap PromotionButton" + std::to_string(i + 1) + "\nwait-view " + views.at(id));
+        EXPECT_EQ(Scene::FindComponent<PromotionPopup>()->Promotion()->ID, id);
+        Play("back\nwait-view ui_main_menu_view");
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "content/gamedata/GameDataManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game_support/GameTest.h"
 #include "meta/menus/badges/InGameNotificationsManager.h"
 #include "meta/menus/popups/PopupManager.h"
@@ -10,6 +11,8 @@
 #include "meta/store/widgets/BundleWidgets.h"
 #include "meta/store/widgets/MultiplierUpgradeWidget.h"
 #include "meta/store/widgets/ProductWidgets.h"
+#include "meta/store/widgets/SocialWidgets.h"
+#include "platform/UrlOpener.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/ShopData.h"
 #include "records/economy/WalletModel.h"
@@ -54,11 +57,14 @@ TEST_F(Store, TheHomeButtonOpensOffersAndTheStoreTabSellsAPackOnceForADoubleTap)
     Play("frames 30\ntap StoreTab\nframes 5");
     ASSERT_TRUE(IsOpen<ShopPanel>());
     const Ref<ShopPanel> store = Scene::FindComponent<ShopPanel>();
-    EXPECT_THAT(Cells(*store), testing::ElementsAre("widget_currency coins_small", "widget_currency coins_medium",
-                                                    "widget_currency coins_large", "widget_currency keys_small",
-                                                    "widget_currency keys_medium", "widget_currency keys_large",
-                                                    "widget_sectionHeader ", "widget_coinDoubler coin_doubler",
-                                                    "widget_dynamicBundle "));
+    std::vector<std::string> expected = {"widget_currency coins_small", "widget_currency coins_medium",
+                                         "widget_currency coins_large", "widget_currency keys_small",
+                                         "widget_currency keys_medium", "widget_currency keys_large",
+                                         "widget_sectionHeader ",       "widget_coinDoubler coin_doubler",
+                                         "widget_dynamicBundle ",       "widget_socialMediaSectionHeader "};
+    for (const char* network : {"facebook", "twitter", "youtube", "instagram", "tiktok", "discord"})
+        expected.push_back(std::string("widget_socialMediaReward free_social_media_") + network);
+    EXPECT_EQ(Cells(*store), expected);
     Ref<CurrencyShopWidget> pack;
     for (const Ref<CurrencyShopWidget>& tile : Scene::FindComponents<CurrencyShopWidget>())
         if (tile->ProductData && tile->ProductData->Id == "coins_medium" && tile->Owner().ActiveInHierarchy())
@@ -177,6 +183,45 @@ TEST_F(Store, TheValuePackTileSellsEachPackInTurnAndGoesOnceAllAreOwned) {
     EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), 0);
     EXPECT_FALSE(tile->Owner().ActiveSelf()) << "no pack is left";
     EXPECT_FALSE(tile->ShouldShowWidget(*tile->ShopWidgetData));
+}
+
+TEST_F(Store, ASocialTilePaysOnceOnLeavingThenOpensItsLinkAndTheSixthChangesTheHeader) {
+    Profile().Wallet->SetCurrency(CurrencyType::Coins, 0);
+    Play("frames 30\ntap StoreButton\nwait-view ui_store_view\nframes 30\ntap StoreTab\nframes 5");
+    Scene::FindComponent<ShopPanel>()->GetComponentInChildren<ScrollRect>()->SetVerticalNormalizedPosition(0);
+    Play("frames 5");
+    std::vector<Ref<SocialMediaRewardWidget>> tiles;
+    for (const Ref<SocialMediaRewardWidget>& each : Scene::FindComponents<SocialMediaRewardWidget>())
+        if (each->ShopWidgetData && each->Owner().ActiveInHierarchy())
+            tiles.push_back(each);
+    ASSERT_EQ(tiles.size(), 6u) << "the six networks' tiles are in view at the foot of the page";
+    const Ref<SocialMediaSectionHeaderWidget> header = Scene::FindComponent<SocialMediaSectionHeaderWidget>();
+    ASSERT_TRUE(header);
+    const std::string firstHeadline = header->GetComponentInChildren<TextLabel>()->Text();
+
+    const Ref<SocialMediaRewardWidget> first = tiles.front();
+    first->HandleClaimReward();
+    Play("wait-view ui_dialog_window_popup_view\nframes 30\ntap Positive\nwait-view ui_store_view\nframes 30");
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), 0) << "staying pays nothing";
+
+    int coins = 0;
+    for (const Ref<SocialMediaRewardWidget>& tile : tiles) {
+        tile->HandleClaimReward();
+        Play("wait-view ui_dialog_window_popup_view\nframes 30\ntap Negative\nwait-view ui_get_single_reward_view");
+        EXPECT_EQ(Platform::UrlOpener::LastOpened(), tile->ShopWidgetData->Url) << "the link opens once it has paid";
+        for (int views = 0; views < 8 && View() != "ui_store_view"; ++views)
+            Play("wait 1\nback\nframes 30");
+        ASSERT_EQ(View(), "ui_store_view");
+        coins += 500;
+        EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), coins);
+    }
+    EXPECT_NE(header->GetComponentInChildren<TextLabel>()->Text(), firstHeadline);
+
+    // A claimed tile only visits: leaving opens the link and pays nothing more.
+    first->HandleVisitSite();
+    Play("wait-view ui_dialog_window_popup_view\nframes 30\ntap Negative\nwait-view ui_store_view\nframes 30");
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), coins);
+    EXPECT_EQ(Platform::UrlOpener::LastOpened(), first->ShopWidgetData->Url);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game_support/GameTest.h"
+#include "meta/ads/AdPlacementsManager.h"
 #include "meta/multipliers/CoreRunMultiplier.h"
 #include "records/app/RateAppModel.h"
 #include "records/economy/WalletModel.h"
@@ -518,6 +519,11 @@ TEST_P(EveryPair, LeavesNothingBehind) {
     Profile().Wallet->SetCurrency(CurrencyType::Hoverboards, 100);
     Profile().Wallet->SetCurrency(CurrencyType::Keys, 0);
     Profile().Stats->Highscore = 1'000'000; // Keeps the high-score screen out of the way.
+    // So too the rewarded popups that the home screen offers from the twentieth run: their videos are used up.
+    for (const char* id : {"offlineEarnings", "timedRiches", "surpriseGift", "tryItem"})
+        if (const auto placement = AdPlacementsManager::GetAdPlacementData({id}))
+            for (int view = 0; view < placement->SessionCap; ++view)
+                AppManagers::AdPlacements().NotifyRewardedAdShown(*placement);
     ClearSpawns();
     Play("seed 2");
     const std::array channels{"MagnetPickedUp",   "SneakersPickedUp",   "Score2XPickedUp",        "JetpackPickedUp",

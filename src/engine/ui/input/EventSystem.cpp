@@ -283,6 +283,12 @@ private:
             if (target.IsPrimary())
                 primary = &target;
         }
+        if (!primary) {
+            const auto isMain = [](const KeyTarget& target) { return target.Role && target.Role->Main; };
+            if (const auto main = std::ranges::find_if(targets, isMain);
+                main != targets.end() && std::ranges::count_if(targets, isMain) == 1)
+                primary = &*main;
+        }
         if (focused == targets.end()) {
             _focused = nullptr;
             if (primary && (primary->Role->AnyKey || key == NavigationKey::Submit))

@@ -26,7 +26,7 @@ void FocusRing::LateUpdate() {
 }
 
 VORN_REFLECT(KeyboardControl, Component) {
-    FIELDS(Primary, AnyKey, Skip);
+    FIELDS(Primary, AnyKey, Skip, Main);
 }
 VORN_REFLECT(FocusRing, Component) {
     FIELDS(_ring, _margin);

@@ -13,6 +13,9 @@ public:
     bool Primary = false; ///< Enter and Space press it while no other control has the focus.
     bool AnyKey = false;  ///< Every key but Escape presses it while no other control has the focus ("tap to go on").
     bool Skip = false;    ///< Neither it nor anything below it takes the focus; keys there are the player's gestures.
+    /// A screen's main action by its look: while no control is Primary and it is the only such control in reach, it
+    /// is the primary one. Several, as on a list of prices, and none is.
+    bool Main = false;
 
 private:
     VORN_REFLECTED;

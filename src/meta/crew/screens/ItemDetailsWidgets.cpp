@@ -20,6 +20,7 @@
 #include "meta/menus/badges/screens/BreadcrumbNotificationNode.h"
 #include "meta/multipliers/MultiplierWidgets.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
+#include "meta/store/promotions/PromotionsHelper.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/economy/PromotionData.h"
@@ -211,10 +212,13 @@ void SkinnableItemDetailsWidget::ShowPromotionElements() {
         _bundleOfferButton->Owner().SetActive(false);
         return;
     }
-    _bundleOfferButton->Owner().SetActive(true);
+    // The bundle's popup, as the promotion's own popup action opens it; without one the button would do nothing.
+    Delegate<> open =
+        PromotionsHelper::GetAction(nullptr, CallToActionType::OpenPopup, nullptr, bundlePromotion, false);
     _bundleOfferButton->OnClick.Clear();
-    // TODO(promotions): the bundle's popup, as the promotion's own popup action opens it; no shipped bundle sells a
-    // character or board yet, so the button never shows.
+    _bundleOfferButton->Owner().SetActive(static_cast<bool>(open));
+    if (open)
+        _bundleOfferButton->OnClick.Add(std::move(open));
 }
 
 void SkinnableItemDetailsWidget::UpdateActionButton(const std::string& skinId) {

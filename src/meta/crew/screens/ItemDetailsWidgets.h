@@ -35,6 +35,8 @@ public:
     /// first.
     void DisplayItem(Shared<AvailableItem> item, std::string selectedSkinId, bool forceRebuild = false);
     virtual void SetVisible(bool visible);
+    /// The model's height, for the next time that it is shown.
+    void SetModelOffset(float yOffset) { _yOffset = yOffset; }
 
     virtual Shared<AvailableItem> Item() const = 0;
     bool IsLoaded() const { return _isLoaded; }

@@ -54,8 +54,20 @@ private:
 
 } // namespace
 
+/// Reused for every mail read.
+struct MailReadEvent : AnalyticsDataEvent {
+    MailReadEvent() : AnalyticsDataEvent("mail_read") {}
+    AnalyticsDataEvent& Configure(const Mail& mail) {
+        return Clear()
+            .AddParameter("mail_id", mail.ID)
+            .AddParameter("header", mail.Header)
+            .AddParameter("has_attachment", mail.HasAttachments());
+    }
+};
+
 MailBoxManager::MailBoxManager()
-    : Service(&AppServices::Instance().MailBox), _logger(LogChannels::Engine("MailBoxManager", LogLevel::Error)) {}
+    : Service(&AppServices::Instance().MailBox), _logger(LogChannels::Engine("MailBoxManager", LogLevel::Error)),
+      _mailReadAnalyticsEvent(std::make_unique<MailReadEvent>()) {}
 
 MailBoxManager::~MailBoxManager() = default;
 
@@ -71,7 +83,7 @@ void MailBoxManager::ForceRefresh() {
 }
 
 Task<> MailBoxManager::FetchMail(CancellationToken ct) {
-    if ((Now() - _lastFetch < TimeSpan::FromSeconds(FetchCooldownSeconds) && !NeedsRefresh) || _checkInProgress) {
+    if ((Now() - _lastFetch < _fetchCooldown && !NeedsRefresh) || _checkInProgress) {
         co_await Yield();
         co_return;
     }
@@ -179,23 +191,8 @@ Shared<Mail> MailBoxManager::GetFirstUnreadWithIcon() const {
     return found == Mailbox.end() ? nullptr : *found;
 }
 
-namespace {
-
-struct MailReadEvent : AnalyticsDataEvent {
-    MailReadEvent() : AnalyticsDataEvent("mail_read") {}
-    AnalyticsDataEvent& Configure(const Mail& mail) {
-        return Clear()
-            .AddParameter("mail_id", mail.ID)
-            .AddParameter("header", mail.Header)
-            .AddParameter("has_attachment", mail.HasAttachments());
-    }
-};
-
-} // namespace
-
 void MailBoxManager::MarkReadNow(const Shared<Mail>& mail) {
-    MailReadEvent event;
-    AppManagers::Analytics().LogEvent(event.Configure(*mail));
+    AppManagers::Analytics().LogEvent(_mailReadAnalyticsEvent->Configure(*mail));
     mail->MarkAsRead();
     const bool remove = mail->ReadStrategy == MailReadStrategy::DeleteAfterRead ||
                         (mail->ReadStrategy == MailReadStrategy::KeepUntilExpired && !mail->HasExpiration());

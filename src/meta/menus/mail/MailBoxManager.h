@@ -20,14 +20,13 @@ namespace VORN::Tarnox {
 class MailBoxService;
 class ProfileModel;
 struct MailBoxEntry;
+struct MailReadEvent;
 
 /// The mail box: the account's mail from the mail service joined with the game data's own, sorted, with what the
 /// player has read and claimed. Owned by `AppManagers` for the life of the process; main thread only. The list's mails
 /// are shared with the screens that show them, and stay good after the list has moved on.
 class MailBoxManager : public Trackable {
 public:
-    static constexpr int64_t FetchCooldownSeconds = 5 * 60;
-
     MailBoxManager();
     ~MailBoxManager();
 
@@ -64,10 +63,14 @@ private:
     /// Reading without the service's request.
     void MarkReadNow(const Shared<Mail>& mail);
 
+    /// How long a fetch is good for, unless `NeedsRefresh` asks for another.
+    static constexpr TimeSpan _fetchCooldown = TimeSpan::FromMinutes(5);
+
     DateTime _lastFetch;
     bool _checkInProgress = false;
     bool _settling = false;
     std::shared_ptr<ILogChannel> _logger;
+    std::unique_ptr<MailReadEvent> _mailReadAnalyticsEvent; ///< One "mail_read" event, filled again for each mail read.
 };
 
 } // namespace VORN::Tarnox

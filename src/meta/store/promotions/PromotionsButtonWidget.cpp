@@ -30,6 +30,8 @@ void PromotionMenuButton::OnEnable() {
 void PromotionMenuButton::SetData(const Shared<HomeButtonPromotionDisplayData>& display,
                                   const Shared<ScheduledPromotionData>& data) {
     _promotion = data;
+    // A slot refilled with a promotion that has no action does nothing, rather than the last one's.
+    _onClick = nullptr;
     if (!display)
         return;
     if (!_itemVisualsSystem)

@@ -14,7 +14,7 @@
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "meta/rewards/ShowLootboxViewUIFeedback.h"
 #include "meta/social/ConnectSocialProviderWidget.h"
-#include "meta/store/StoreWidgets.h"
+#include "meta/store/promotions/EndRunBanner.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"
@@ -235,8 +235,11 @@ bool EndRunSlice::TryOpenChallengeView(const ChallengeInstanceData& challenge) {
             AnalyticsNavigationContext::Build(ViewConfigIds::UiGenericChallengePopupView, challenge.ChallengeID, info));
     } else {
         const auto info = New<SelectCrewStateInfo>();
+        info->Characters = challenge.Requirements->GetRequiredCharacters();
+        info->Boards = challenge.Requirements->GetRequiredHoverboards();
         info->ChallengeId = challenge.ChallengeID;
         info->Requirements = challenge.Requirements;
+        info->UIData = AppManagers::Challenges().GetChallengeUIData(challenge.ChallengeID);
         info->HandleTravel = {this, &EndRunSlice::StartRun};
         navigation.QueueNavigation(ViewConfigIds::UiSelectCrewPopupView, info);
     }

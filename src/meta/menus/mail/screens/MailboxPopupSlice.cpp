@@ -116,6 +116,7 @@ void MailboxPopupSlice::DisplayMail(Shared<Mail> mail) {
             const Ref<ModularRewardWidget> widget =
                 Instantiate(_attachment.Get(), _attachment->Owner().GetTransform().Parent());
             widget->Owner().SetActive(true);
+            widget->SetRenderElements(_3dModelCamera, _3dModelRoot);
             widget->SetData(*reward);
             _createdAttachments.push_back(widget);
         }
@@ -243,8 +244,9 @@ void MailboxPopupSlice::Close() {
 }
 
 VORN_REFLECT(MailboxPopupSlice, Slice) {
-    FIELDS(_headerText, _bodyText, _openLinkText, _acceptText, _attachmentGroup, _attachment, _dynamicImage,
-           _dynamicImageContainer, _acceptButton, _claimButton, _openLinkButton, _closeButton);
+    FIELDS(_headerText, _bodyText, _openLinkText, _acceptText, _attachmentGroup, _attachment, _3dModelRoot,
+           _3dModelCamera, _dynamicImage, _dynamicImageContainer, _acceptButton, _claimButton, _openLinkButton,
+           _closeButton);
 }
 
 } // namespace VORN::Tarnox

@@ -7,9 +7,11 @@
 #include <vector>
 
 namespace VORN {
+class Camera;
 class LayoutElement;
 class TextLabel;
 class Texture;
+class Transform;
 } // namespace VORN
 
 namespace VORN::Tarnox {
@@ -60,6 +62,8 @@ private:
     Ref<TextLabel> _acceptText;
     Ref<SceneObject> _attachmentGroup;
     Ref<ModularRewardWidget> _attachment;
+    Ref<Transform> _3dModelRoot; ///< Where a gift's characters and boards stand while their pictures are drawn.
+    Ref<Camera> _3dModelCamera;  ///< Draws nothing itself: each gift's picture draws its own model from its place.
     Ref<TextureLoader> _dynamicImage;
     Ref<LayoutElement> _dynamicImageContainer;
     Ref<VORNButton> _acceptButton;

@@ -5,6 +5,9 @@
 #include "core/Reflect.h"
 #include "foundation/common/SystemProvider.h"
 #include "foundation/logging/AppLegacyLoggers.h"
+#include "meta/crew/BoardsManager.h"
+#include "meta/crew/CharactersManager.h"
+#include "meta/crew/screens/ItemPanelStateInfo.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/events/scheduler/SchedulerManager.h"
 #include "meta/menus/popups/PopupManager.h"
@@ -22,6 +25,7 @@
 #include "ui/UIManager.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/navigation/ViewConfigIds.h"
 #include "ui/schemas/UIElementColorReceiver.h"
 #include "ui/text/Localized.h"
 #include "ui/text/TimeLabels.h"
@@ -258,6 +262,145 @@ void BundleWithHighlightPopup::SetProducts() {
     _highlightedItemWidget->SetData(*product.Items.front(), false, true);
 }
 
+void MultipleBundlesPromotionPopup::ApplyStateInfo(const Shared<StateInfo>& stateInfo) {
+    PromotionPopup::ApplyStateInfo(stateInfo);
+    SetProducts();
+}
+
+bool MultipleBundlesPromotionPopup::ShouldShowAddedValueLabel() const {
+    if (!_promotionData || _moreValueBundleIndex < 0 ||
+        static_cast<size_t>(_moreValueBundleIndex) >= _promotionData->ProductsData.size())
+        return false;
+    const Shared<ProductData>& product = _promotionData->ProductsData[_moreValueBundleIndex];
+    return product && !AppManagers::Shop().IsProductOwned(*product) && PromotionPopup::ShouldShowAddedValueLabel();
+}
+
+void MultipleBundlesPromotionPopup::SetProducts() {
+    if (!_promotionData) {
+        AppLegacyLoggers::Instance().UI.Error(Format("Promotion {0} has not been initialized.",
+                                                     _scheduledPromotionData ? _scheduledPromotionData->ID : ""));
+        return;
+    }
+    const std::vector<Shared<ProductData>>& products = _promotionData->ProductsData;
+    if (_mustMatchProductCount && products.size() != _productWidgets.size()) {
+        AppLegacyLoggers::Instance().UI.Error(Format("Promotion {0} should have {1} products for popup: {2}.",
+                                                     _promotionData->ID, _productWidgets.size(), Owner().Name()));
+        return;
+    }
+    for (size_t i = 0; i < _productWidgets.size(); ++i) {
+        if (!_productWidgets[i])
+            continue;
+        const bool filled = i < products.size() && products[i];
+        _productWidgets[i]->Owner().SetActive(filled);
+        if (filled)
+            _productWidgets[i]->SetData(products[i], {this, &MultipleBundlesPromotionPopup::TryPurchase});
+    }
+}
+
+void MultipleBundlesPromotionPopup::TryPurchase(const Shared<ProductData>& product) {
+    _purchaseFlowController.DoPurchase(product,
+                                       {this,
+                                        [this] {
+                                            Refresh();
+                                            for (const Ref<ProductWidget>& widget : _productWidgets)
+                                                if (widget)
+                                                    widget->Refresh();
+                                        }},
+                                       {}, RewardOrigin::Default, RewardPlacement::Store, true);
+}
+
+void ThreeSeparateProductsPromotionsPopup::ApplyStateInfo(const Shared<StateInfo>& stateInfo) {
+    PromotionPopup::ApplyStateInfo(stateInfo);
+    if (!_promotionData)
+        return;
+    SetProducts();
+    SetButtons();
+    if (_promotionImageLoader && _promotionDisplayData)
+        _promotionImageLoader->Request(_promotionDisplayData->IconId, _defaultPromotionImage);
+}
+
+void ThreeSeparateProductsPromotionsPopup::SetProducts() {
+    const std::vector<Shared<ProductData>>& products = _promotionData->ProductsData;
+    if (!products.empty() && products.size() != _rewardItemWidgets.size()) {
+        AppLegacyLoggers::Instance().Meta.Warning(
+            Format("Product widgets and producst numbers don't match! Product widgets: {0} Products: {1}",
+                   _rewardItemWidgets.size(), products.size()));
+        return;
+    }
+    for (size_t i = 0; i < products.size(); ++i) {
+        const Shared<RewardItemData> item = products[i] ? products[i]->GetMainItem() : nullptr;
+        if (_rewardItemWidgets[i] && item)
+            _rewardItemWidgets[i]->SetData(*item, false, true);
+    }
+}
+
+void ThreeSeparateProductsPromotionsPopup::SetButtons() {
+    const std::vector<Shared<ProductData>>& products = _promotionData->ProductsData;
+    for (size_t i = 0; i < _purchaseButtons.size(); ++i) {
+        const Ref<VORNButton>& purchase = _purchaseButtons[i];
+        const Ref<VORNButton> view = i < _viewButtons.size() ? _viewButtons[i] : Ref<VORNButton>();
+        if (i >= products.size() || !products[i]) {
+            AppLegacyLoggers::Instance().Meta.Error(" Something is wrong with the set up of the promotion!");
+            return;
+        }
+        const Shared<ProductData>& product = products[i];
+        const Shared<RewardItemData> item = product->GetMainItem();
+        bool owned = false;
+        std::string itemView;
+        if (item && item->Type == RewardType::Hoverboard) {
+            owned = AppManagers::Boards().IsOwned(item->ID);
+            itemView = ViewConfigIds::UiBoardsPopupView;
+        } else if (item && item->Type == RewardType::Character) {
+            owned = AppManagers::Characters().IsOwned(item->ID);
+            itemView = ViewConfigIds::UiCharactersPopupView;
+        }
+        // TODO(season-hunt): a season's reward item opens the season hunt on that reward.
+        if (owned) {
+            ShowButton(purchase, false);
+            ShowButton(view, true);
+            if (view)
+                view->OnClick.Add(this, [itemView, item] {
+                    const ItemIdentifier selected = item->Type == RewardType::Character
+                                                        ? ItemIdentifier(item->GetCharacterOutfitId())
+                                                        : ItemIdentifier(item->GetBoardUpgradeId());
+                    UIManager::Navigation().QueueNavigation(itemView, New<ItemPanelStateInfo>(selected));
+                });
+            continue;
+        }
+        ShowButton(view, false);
+        if (!purchase)
+            continue;
+        if (const Ref<PriceDisplay> price = purchase->GetComponentInChildren<PriceDisplay>(); price && product->Cost)
+            price->SetPrice(*product->Cost, false);
+        Delegate<> action = ActionFor(product);
+        ShowButton(purchase, static_cast<bool>(action));
+        if (action)
+            purchase->OnClick.Add(this, [action] { action(); });
+    }
+}
+
+void ThreeSeparateProductsPromotionsPopup::UpdateContext() {
+    PromotionPopup::UpdateContext();
+    RemoveListeners();
+    if (_promotionData)
+        SetButtons();
+}
+
+void ThreeSeparateProductsPromotionsPopup::RemoveListeners() {
+    for (const auto* buttons : {&_purchaseButtons, &_viewButtons})
+        for (const Ref<VORNButton>& button : *buttons)
+            if (button)
+                button->OnClick.RemoveAll(this);
+}
+
+void ThreeSeparateProductsPromotionsPopup::Hide() {
+    PromotionPopup::Hide();
+    RemoveListeners();
+    for (const Ref<RewardItemWidget>& widget : _rewardItemWidgets)
+        if (widget)
+            widget->Cleanup();
+}
+
 VORN_REFLECT(PromotionPopupBanner, Component) {}
 
 VORN_REFLECT(PromotionPopup, Slice) {
@@ -272,6 +415,14 @@ VORN_REFLECT(SingleProductPromotionPopup, PromotionPopup) {
 
 VORN_REFLECT(BundleWithHighlightPopup, SingleProductPromotionPopup) {
     FIELDS(_highlightedItemWidget);
+}
+
+VORN_REFLECT(MultipleBundlesPromotionPopup, PromotionPopup) {
+    FIELDS(_productWidgets, _mustMatchProductCount, _moreValueBundleIndex);
+}
+
+VORN_REFLECT(ThreeSeparateProductsPromotionsPopup, PromotionPopup) {
+    FIELDS(_purchaseButtons, _viewButtons, _rewardItemWidgets, _promotionImageLoader, _defaultPromotionImage);
 }
 
 } // namespace VORN::Tarnox

@@ -4,6 +4,10 @@
 #include "records/events/SchedulerData.h"
 #include "ui/navigation/Slice.h"
 
+namespace VORN {
+class Sprite;
+}
+
 namespace VORN::Tarnox {
 
 class ImageLoader;
@@ -109,6 +113,43 @@ protected:
 private:
     VORN_REFLECTED;
     Ref<RewardItemWidget> _highlightedItemWidget;
+};
+
+/// Two or more bundles side by side, each bought from its own card; one of them may be marked as the better value.
+class MultipleBundlesPromotionPopup final : public PromotionPopup {
+protected:
+    void ApplyStateInfo(const Shared<StateInfo>& stateInfo) override;
+    bool ShouldShowAddedValueLabel() const override;
+    virtual void SetProducts();
+
+private:
+    VORN_REFLECTED;
+    void TryPurchase(const Shared<ProductData>& product);
+
+    std::vector<Ref<ProductWidget>> _productWidgets;
+    bool _mustMatchProductCount = true; ///< Logs and fills nothing when the products and the cards differ in number.
+    int _moreValueBundleIndex = 0;      ///< The card whose added value the sale label advertises.
+};
+
+/// Three products, each with its reward, and its buy button or, once owned, its view button.
+class ThreeSeparateProductsPromotionsPopup final : public PromotionPopup {
+public:
+    void UpdateContext() override;
+    void Hide() override;
+
+protected:
+    void ApplyStateInfo(const Shared<StateInfo>& stateInfo) override;
+
+private:
+    VORN_REFLECTED;
+    void SetProducts();
+    void SetButtons();
+    void RemoveListeners();
+
+    std::vector<Ref<VORNButton>> _purchaseButtons, _viewButtons; ///< One pair for each product.
+    std::vector<Ref<RewardItemWidget>> _rewardItemWidgets;
+    Ref<ImageLoader> _promotionImageLoader; ///< May be unset.
+    Shared<Sprite> _defaultPromotionImage;
 };
 
 } // namespace VORN::Tarnox

@@ -1,0 +1,97 @@
+#include "engine/scene/Scene.h"
+#include "game_support/GameTest.h"
+#include "meta/challenges/ChallengeManager.h"
+#include "meta/challenges/ChallengeStateInfos.h"
+#include "meta/crew/screens/CrewActionButtons.h"
+#include "meta/crew/screens/ItemDetailsWidgets.h"
+#include "meta/crew/screens/SelectCrewSlice.h"
+#include "meta/crew/screens/SkinnableItemGrid.h"
+#include "profile/ProfileModel.h"
+#include "records/challenges/ChallengeInstanceData.h"
+#include "records/economy/WalletModel.h"
+#include "ui/UIManager.h"
+#include "ui/widgets/VORNButton.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+// The select-crew screen on the real game, for the fixture's challenge: tagger, frost and brisk, brisk resting 600 s
+// with a skip of 5 keys, frost tryable.
+class SelectCrew : public GameTest {
+protected:
+    void SetUp() override {
+        LaunchReturning();
+        FinishStartUp();
+        Play("wait-view ui_main_menu_view\nset-challenge challenges/select_crew.json");
+        const Shared<ChallengeInstanceData> challenge = AppManagers::Challenges().GetCurrentChallenge();
+        ASSERT_TRUE(challenge);
+        const auto info = New<SelectCrewStateInfo>();
+        info->Characters = challenge->Requirements->GetRequiredCharacters();
+        info->Boards = challenge->Requirements->GetRequiredHoverboards();
+        info->ChallengeId = challenge->ChallengeID;
+        info->Requirements = challenge->Requirements;
+        info->HandleTravel = {this, [this] { ++travels; }};
+        UIManager::Navigation().QueueNavigation("ui_select_crew_popup_view", info);
+        Game->WaitForView("ui_select_crew_popup_view");
+        slice = Scene::FindComponent<SelectCrewSlice>();
+        button = Scene::FindComponent<CharacterCrewActionButtonWidget>();
+        WaitLoaded();
+    }
+
+    void WaitLoaded() {
+        const auto details = slice->CurrentDetailsWidget();
+        for (int frame = 0; frame < 300 && !details->IsLoaded(); ++frame)
+            Game->Frames(1);
+        ASSERT_TRUE(details->IsLoaded());
+    }
+    void Click(std::string_view part) const {
+        button->GetTransform().Find(part)->Owner().GetComponent<VORNButton>()->OnClick.Raise();
+    }
+    static WalletModel& Wallet() { return *Profile().Wallet; }
+
+    Ref<SelectCrewSlice> slice;
+    Ref<CharacterCrewActionButtonWidget> button;
+    int travels = 0;
+};
+
+TEST_F(SelectCrew, ListsTheChallengesCharactersAndSkipsARestForItsPriceOnce) {
+    ASSERT_EQ(slice->CurrentState(), SelectCrewSlice::State::SelectingCharacter);
+    const Ref<SkinnableItemGrid> grid = slice->CurrentGrid();
+    ASSERT_EQ(grid->ItemCount(), 3);
+    EXPECT_EQ(grid->GetItem(0)->ID(), "tagger");
+    EXPECT_EQ(grid->GetItem(1)->ID(), "frost");
+    EXPECT_EQ(grid->GetItem(2)->ID(), "brisk");
+    EXPECT_EQ(grid->GetHighlightedItem()->ID(), "brisk") << "The selected character";
+    EXPECT_EQ(slice->GetLocalizedHeaderText(), "Pick your runner");
+    EXPECT_EQ(button->ButtonType, "Cooldown");
+
+    Wallet().SetCurrency(CurrencyType::Keys, 4);
+    Click("Resting/Skip");
+    Game->Frames(10);
+    EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Keys), 4) << "Short of a key, nothing is taken";
+    EXPECT_EQ(button->ButtonType, "Cooldown");
+    Game->WaitForView("ui_not_enough_coins_or_keys_view");
+    Play("frames 20\nback");
+    Game->WaitForView("ui_select_crew_popup_view");
+    button = Scene::FindComponent<CharacterCrewActionButtonWidget>();
+
+    Wallet().SetCurrency(CurrencyType::Keys, 5);
+    Click("Resting/Skip");
+    EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Keys), 0);
+    EXPECT_EQ(button->ButtonType, "Play");
+    Click("Container/Play/PlayButton");
+    EXPECT_EQ(travels, 1);
+    Play("expect character = brisk.default");
+}
+
+TEST_F(SelectCrew, TryGrantsATryableCharacterForTheRun) {
+    Play("tap Cell_frost");
+    WaitLoaded();
+    EXPECT_EQ(button->ButtonType, "Try");
+    Click("Container/Try/TryButton");
+    EXPECT_EQ(travels, 1);
+    Play("expect character = frost.default");
+}
+
+} // namespace
+} // namespace VORN::Tarnox
