@@ -551,13 +551,9 @@ bool ChallengeManager::ShowNotificationsByChallenge(const ChallengeInstanceData&
 std::vector<ChallengeKindSetsMapping>
 ChallengeManager::GetChallengeKindActiveSetMapping(std::string_view /*targetCity*/) const {
     std::vector<ChallengeKindSetsMapping> mapping;
-    const DateTime now = Now();
-    for (const Instance& instance : GetAllChallenges()) {
-        if (!instance->IsRunning(now))
-            continue;
-        if (_currentChallenge ? instance == _currentChallenge : instance->Default)
+    for (const Instance& instance : GetAllChallenges())
+        if (IsChallengeActive(*instance) && (_currentChallenge ? instance == _currentChallenge : instance->Default))
             mapping.push_back({instance->ChallengeID, instance->CurrentSetEntryID});
-    }
     return mapping;
 }
 

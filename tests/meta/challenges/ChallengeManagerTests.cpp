@@ -296,8 +296,16 @@ TEST_F(Challenges, ARunUnlocksTheTiersItReachesAndABestRunCountsOnce) {
 
 TEST_F(Challenges, AStagedRunStopsAtItsStagesCapAndCountsOnlyForTheCurrentChallenge) {
     Play();
+    const auto sets = [] {
+        std::vector<std::string> text;
+        for (const auto& mapping : Manager().GetChallengeKindActiveSetMapping())
+            text.push_back(mapping.ID + "." + mapping.SetsID);
+        return text;
+    };
+    EXPECT_THAT(sets(), ElementsAre("dailyCoinMeter.dailyCoinMeter_01", "dailyChallenge.dailyChallenge_01"));
     const auto bali = Manager().GetChallenge("city_bali");
     Manager().SetCurrentChallenge(bali);
+    EXPECT_THAT(sets(), ElementsAre("city_bali.city_bali_stages"));
     Run(900);
     EXPECT_EQ(bali->CurrentScore, 900);
     Manager().TakeProgressSnapshot();
