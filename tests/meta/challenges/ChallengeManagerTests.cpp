@@ -3,11 +3,14 @@
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/ChallengeStateInfos.h"
 #include "meta/challenges/ChallengeUIHelper.h"
+#include "meta/challenges/TopRunManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
+#include "records/analytics/DataConsentModel.h"
 #include "records/challenges/ChallengeModel.h"
 #include "records/challenges/ChallengeRunResult.h"
+#include "records/challenges/TopRunModel.h"
 #include "records/economy/WalletModel.h"
 #include "records/menus/UISeenModel.h"
 #include "records/requirements/RequirementsFactory.h"
@@ -337,6 +340,17 @@ TEST_F(Challenges, ABoardChallengeHintsAtTheBoard) {
     Manager().GetRunHints(hints);
     ASSERT_EQ(hints.size(), 1u);
     EXPECT_EQ(hints[0].Condition, RunHintCondition::NotOnHoverboard);
+}
+
+TEST_F(Challenges, TheTournamentsCountryIsTheListedConsentRegionElseCzAndStays) {
+    Start();
+    for (const auto& [region, country] : {std::pair("us", "us"), {"de", "cz"}, {"", "cz"}}) {
+        Profile->TopRun->CurrentCountry.clear();
+        Profile->DataConsent->Region = region;
+        EXPECT_EQ(AppManagers::TopRun().CurrentCountry(), country) << region;
+    }
+    Profile->DataConsent->Region = "us";
+    EXPECT_EQ(AppManagers::TopRun().CurrentCountry(), "cz");
 }
 
 } // namespace
