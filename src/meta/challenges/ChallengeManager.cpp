@@ -6,6 +6,7 @@
 #include "core/Text.h"
 #include "foundation/settings/Settings.h"
 #include "meta/economy/PurchaseEventData.h"
+#include "meta/economy/RewardsManager.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/events/cities/CitiesManager.h"
 #include "meta/events/scheduler/SchedulerManager.h"
@@ -715,6 +716,82 @@ void ChallengeManager::GetRunHints(std::vector<RunHint>& hints) const {
         return;
     hint->Context = _currentChallenge;
     hints.push_back(*hint);
+}
+
+// Claims.
+
+RewardList ChallengeManager::ClaimReward(const Instance& challengeInstance, RewardTierData& rewardTier, int tierIndex,
+                                         bool eliteTiers, int groupId) {
+    ChallengeModel* model = Model();
+    if (!challengeInstance || !model)
+        return {};
+    RewardList rewards = RewardsManager::GetClaimableRewardsForTier(rewardTier, groupId);
+    model->SetClaimedReward(*challengeInstance, rewardTier, rewards);
+    OnChallengeUpdated.Raise(challengeInstance->ChallengeID, RewardState::Claimed);
+    // The events share the tier with the instance that holds it.
+    if (eliteTiers) {
+        Shared<EliteRewardTierData> elite;
+        if (challengeInstance->EliteChallenge)
+            for (const Shared<EliteRewardTierData>& tier : challengeInstance->EliteChallenge->RewardTiers)
+                if (tier.get() == &rewardTier)
+                    elite = tier;
+        OnEliteChallengeRewardCollected.Raise(challengeInstance, elite, tierIndex);
+    } else {
+        OnChallengeRewardCollected.Raise(challengeInstance, Shared<RewardTierData>(challengeInstance, &rewardTier),
+                                         tierIndex);
+    }
+    AppManagers::Rewards().AddRewardsToWallet(rewards, RewardOrigin::DailyChallenge);
+    OnUpdateChallengeNotifications.Raise();
+    return rewards;
+}
+
+RewardList ChallengeManager::GetFreeClaimableRewards(const Instance& challengeInstance) {
+    RewardList rewards = GetFreeClaimableRewards(challengeInstance, true);
+    const RewardList regular = GetFreeClaimableRewards(challengeInstance, false);
+    rewards.insert(rewards.end(), regular.begin(), regular.end());
+    return rewards;
+}
+
+RewardList ChallengeManager::GetFreeClaimableRewards(const Instance& challengeInstance, bool eliteTiers) {
+    RewardList rewards;
+    if (!challengeInstance)
+        return rewards;
+    const auto claim = [&](const auto& tiers) {
+        for (int index = 0; index < std::ssize(tiers); ++index)
+            if (tiers[index] && tiers[index]->IsNonAdsUnclaimed())
+                for (const Shared<RewardItemData>& reward :
+                     ClaimReward(challengeInstance, *tiers[index], index, eliteTiers, -1))
+                    rewards.push_back(reward);
+    };
+    if (!eliteTiers)
+        claim(challengeInstance->RewardTiers);
+    else if (challengeInstance->EliteChallenge)
+        claim(challengeInstance->EliteChallenge->RewardTiers);
+    return rewards;
+}
+
+RewardList ChallengeManager::GetClaimAllRewards(const Instance& challengeInstance) {
+    RewardList rewards = GetFreeClaimableRewards(challengeInstance);
+    if (challengeInstance)
+        if (const Instance related = GetChallenge(challengeInstance->RelatedChallenge);
+            related && related != challengeInstance) {
+            const RewardList more = GetFreeClaimableRewards(related);
+            rewards.insert(rewards.end(), more.begin(), more.end());
+        }
+    return RewardsManager::MergeAllRewards(std::move(rewards));
+}
+
+void ChallengeManager::TestForOptionalMultiplier(RewardTierData& tier) {
+    if (!tier.ClaimedWithOptionalMultiplier)
+        return;
+    tier.ApplyOptionalMultiplier();
+    if (ChallengeModel* model = Model())
+        model->NotifyChanges();
+}
+
+void ChallengeManager::MarkAdTierAsSeen(ChallengeInstanceData& instanceData) {
+    if (ChallengeModel* model = Model(); model && model->MarkAdTiersAsSeen(instanceData))
+        OnUpdateChallengeNotifications.Raise();
 }
 
 } // namespace VORN::Tarnox

@@ -10,6 +10,7 @@
 #include "records/challenges/ChallengeRunResult.h"
 #include "records/challenges/Milestone.h"
 #include "records/challenges/RewardTierData.h"
+#include "records/economy/RewardItemData.h"
 
 #include <string>
 #include <string_view>
@@ -213,6 +214,19 @@ public:
     void GetRunHints(std::vector<RunHint>& hints) const;
 
     // Claims, stages and elite.
+    /// Pays the tier's rewards into the wallet, on every call; only the first marks it claimed. With `eliteTiers` the
+    /// tier is one of the elite part's. A `groupId` of -1 takes any stage.
+    RewardList ClaimReward(const Instance& challengeInstance, RewardTierData& rewardTier, int tierIndex,
+                           bool eliteTiers, int groupId);
+    /// Claims every tier that needs no ad: the elite ones first, then the others.
+    RewardList GetFreeClaimableRewards(const Instance& challengeInstance);
+    /// Of the elite tiers only, or of the others only.
+    RewardList GetFreeClaimableRewards(const Instance& challengeInstance, bool eliteTiers);
+    /// Of the challenge and its related challenge, merged by reward.
+    RewardList GetClaimAllRewards(const Instance& challengeInstance);
+    /// Multiplies the rewards of a tier claimed with its optional ad.
+    void TestForOptionalMultiplier(RewardTierData& tier);
+    void MarkAdTierAsSeen(ChallengeInstanceData& instanceData);
     /// Whether the player may join its elite challenge.
     // TODO(challenges): the elite's eligibility, and the rewards that name characters and boards.
     bool IsEliteEligible(const ChallengeInstanceData&) const { return false; }

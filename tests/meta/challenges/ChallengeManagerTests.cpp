@@ -342,6 +342,25 @@ TEST_F(Challenges, ABoardChallengeHintsAtTheBoard) {
     EXPECT_EQ(hints[0].Condition, RunHintCondition::NotOnHoverboard);
 }
 
+TEST_F(Challenges, AClaimPaysOnceAndClaimAllTakesWhatNeedsNoAd) {
+    Play();
+    Run(3750);
+    const auto daily = Manager().GetChallenge("dailyChallenge");
+    const int keys = Keys();
+    const int coins = Profile->Wallet->GetCurrency(CurrencyType::Coins);
+    Manager().ClaimReward(daily, *daily->RewardTiers[1], 1, false, -1);
+    Manager().ClaimReward(daily, *daily->RewardTiers[1], 1, false, -1);
+    EXPECT_EQ(Keys(), keys + 3);
+    EXPECT_THAT(States(*daily), ElementsAre(1, 10, 0));
+    // The first tier's ad is optional, so claiming all takes it without.
+    const RewardList all = Manager().GetClaimAllRewards(daily);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0]->Value, 500);
+    EXPECT_TRUE(Manager().GetClaimAllRewards(daily).empty());
+    EXPECT_EQ(Profile->Wallet->GetCurrency(CurrencyType::Coins), coins + 500);
+    EXPECT_EQ(daily->RewardTiers[0]->Rewards[0]->Reward->Value, 500) << "The tier keeps its own amount";
+}
+
 TEST_F(Challenges, TheTournamentsCountryIsTheListedConsentRegionElseCzAndStays) {
     Start();
     for (const auto& [region, country] : {std::pair("us", "us"), {"de", "cz"}, {"", "cz"}}) {
