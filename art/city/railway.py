@@ -9,7 +9,7 @@ import numpy as np
 
 import props
 from mesh import Mesh, mirrored, mix
-from style import (CELL_DEPTH, CORAL, CREAM, INK, LEAF, LOT_LENGTH, OUTSKIRTS, PLUM, RED, SLATE, SUN, TEAL,
+from style import (CELL_DEPTH, CORAL, CREAM, INK, LOT_LENGTH, OUTSKIRTS, PLUM, RED, SLATE, SUN, TEAL,
                    TRACK_LENGTH, WHITE)
 
 # How dark a lane is at its start, after 45 units, 45 before its end, and at its end.
@@ -21,6 +21,8 @@ VAULT = [(33, 0), (33, 44), (29, 56), (18, 63), (0, 66)]
 TUNNEL_TOP = 74
 LOT = (0, LOT_LENGTH)
 WOOD = "#B9783F"
+RAMP_WOOD = "#7A4C26"  # Darker than WOOD, so that a ramp stands out from pale paving.
+AMBER = "#D9962A"  # Tints the hazard stripes of the bar that can be taken over or under.
 
 
 def lane(rails, shadow):
@@ -37,7 +39,7 @@ def ramp():
     side = Mesh()
     for i in range(3):
         z0, z1, y0, y1 = length * i / 3, length * (i + 1) / 3, 28 * i / 3, 28 * (i + 1) / 3
-        side.quad([(9, 0, z0), (9, 0, z1), (9, y1, z1), (9, y0 + 0.2, z0)], "planks" + WOOD, None, (1, 1, 0, 0))
+        side.quad([(9, 0, z0), (9, 0, z1), (9, y1, z1), (9, y0 + 0.2, z0)], "planks" + RAMP_WOOD, None, (1, 1, 0, 0))
         side.beam((9, y0, z0), (9, y1, z1), 1.3, TEAL)
         side.box((8.4, 9.7), (0, y1 - 0.5), (z1 - 2, z1), mix(TEAL, INK, 0.3), "fr")
     return mesh.add(side).add(side, mirror=True)
@@ -78,9 +80,10 @@ def barrier_roll():
 
 
 def barrier_either():
+    """Dark posts and a deep amber bar, which stand out from pale paving as a pale yellow would not."""
     mesh = Mesh()
-    _posts(mesh, 10.6, SUN)
-    mesh.block((-9.4, 9.4), (6, 10), (0, 1.4), SUN, 0.4, front="hazard", occlusion=0)
+    _posts(mesh, 10.6, SLATE)
+    mesh.block((-9.4, 9.4), (6, 10), (0, 1.4), AMBER, 0.4, front="hazard" + AMBER, occlusion=0)
     return mesh.add(_contact_shadow(10, -2, 6))
 
 
@@ -105,7 +108,7 @@ def buffer():
 
 def bush():
     mesh = Mesh()
-    for x, z, radius, colour in ((-4.2, 5, 3.8, "#3FB457"), (4.2, 4.6, 3.6, "#3FB457"), (0, 6, 4.6, LEAF)):
+    for x, z, radius, colour in ((-4.2, 5, 3.8, "#22783A"), (4.2, 4.6, 3.6, "#22783A"), (0, 6, 4.6, "#2E8A3E")):
         mesh.add(props.foliage(radius, colour, turn=x), (x, 0, z))
     for i, (x, y, z) in enumerate(((-4.5, 3.6, 1.2), (0.8, 5, 1.6), (4.6, 3, 0.9), (-1.4, 2.4, 1.2))):
         mesh.disc((x, y, z), 0.8, (CORAL, CREAM)[i % 2], 5)
@@ -131,10 +134,11 @@ def pillar(style):
     return mesh
 
 
-def platform(height):
-    """A raised walkway that fills a lane for four cells."""
+def platform(style, height):
+    """A raised walkway that fills a lane for four cells. Its sides are dark stone and its top is pale paving, so that
+    it stands out from the ground and its top reads as somewhere to land."""
     mesh, z = Mesh(), (0, 4 * CELL_DEPTH)
-    mesh.box((-9.6, 9.6), (0, height - 2.5), z, "masonry", "flr", tiling=(22, 22))
+    mesh.box((-9.6, 9.6), (0, height - 2.5), z, "masonry" + style.block, "flr", tiling=(22, 22))
     mesh.box((-10, 10), (height - 2.5, height), z, SUN, "flr", front="hazard", occlusion=0)
     mesh.floor((-10, 10), height, z, "ground", (20, 22.5))
     return mesh
@@ -251,7 +255,7 @@ def pieces(style, crown):
     for build in (ramp, barrier_jump, barrier_roll, barrier_either, wall, buffer, bush, signal, speed_pad, jump_pad,
                   arrow):
         result[build.__name__] = build()
-    result.update(pillar=pillar(style), platform_low=platform(14), platform_high=platform(28),
+    result.update(pillar=pillar(style), platform_low=platform(style, 14), platform_high=platform(style, 28),
                   tunnel_portal=tunnel_portal(style, crown))
     result.update({name: gate(style, crown, lanes) for name, lanes in OPEN_LANES.items()})
     for name, half in (("tunnel", tunnel_half(style)), ("station", station_half(style))):

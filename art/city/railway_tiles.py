@@ -133,9 +133,9 @@ def _obstacles(atlas):
     c = atlas.tile("stop", (1, 1), (10, 10), WHITE)
     c.oval(5, 5, 4, RED)
     c.rect(2.2, 4.1, 5.6, 1.8, WHITE, 0.4)
-    c = atlas.tile("ramp", (2, 2), (18, 28), "#9A6232")
+    c = atlas.tile("ramp", (2, 2), (18, 28), "#56331B")  # Dark planks, which stand out from pale paving.
     for i in range(7):
-        c.band(i * 4, 3.6, c.random.choice(tones("#E9AE62", 0.1)))
+        c.band(i * 4, 3.6, c.random.choice(tones("#7A4C26", 0.1)))
     c.line("M5 17l4 -6l4 6", WHITE, 2.2)
     for x in (0, 16.4):
         c.rect(x, 0, 1.6, 28, TEAL)

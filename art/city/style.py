@@ -28,6 +28,7 @@ class Style:
     stone: str
     metal: str  # Posts, girders and canopies.
     canopy: str  # The paint of a station's roof.
+    block: str  # The tint of the stone of a raised walkway: dark, so that it stands out from the paving it stands on.
     metro: tuple  # Body, stripe, roof.
     engine: tuple  # Body, stripe, roof.
     freight: tuple  # Body, frame, roof.

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "foundation/random/VornRandom.h"
 #include "meta/crew/BoardsManager.h"
+#include "meta/economy/ShopManager.h"
 #include "meta/menus/mail/MailBoxManager.h"
 #include "meta/multipliers/CoreRunMultiplier.h"
 #include "profile/ProfileManager.h"
@@ -15,6 +16,7 @@
 #include "records/crew/CharactersInventoryModel.h"
 #include "records/crew/ItemIdentifiers.h"
 #include "records/economy/RewardOrigin.h"
+#include "records/economy/ShopModel.h"
 #include "records/economy/WalletModel.h"
 #include "records/profile/UserStatsModel.h"
 #include "runner/character/CharacterInfo.h"
@@ -82,6 +84,10 @@ JsonDict State() {
             {"headstarts", profile.Wallet->GetCurrency(CurrencyType::HeadStarts)},
             {"scoreboosters", profile.Wallet->GetCurrency(CurrencyType::ScoreBoosters)},
             {"pending_boxes", static_cast<int>(profile.Wallet->LootboxQueue.UnopenedLootBoxes.size())},
+            // The store's free things.
+            {"free_box_seconds", std::max(0, ShopManager::GetTimeToNextFreeLootBox())},
+            {"ad_boxes", profile.Shop->AdLootBoxesClaimedCount},
+            {"free_token_box", profile.Shop->FreeTokenBoxClaimed ? 1 : 0},
             {"runs", profile.Stats->TotalRuns},
             {"highscore", profile.Stats->Highscore},
             {"sessions", profile.Stats->NumSessions},

@@ -27,7 +27,7 @@ struct FakeFacebook : SocialProvider {
     static Task<Auth::AuthProviderCredentials> Credentials() { return IssuedFacebookCredentials(); }
 
     Auth::AuthProvider AuthProvider() const override { return Auth::AuthProvider::Facebook; }
-    std::string DisplayName() const override { return "Facebook"; }
+    std::string PrettySocialProviderID() const override { return "Facebook"; }
     bool IsAllowed() const override { return true; }
     bool ProvidesFriends() const override { return true; }
     std::string ProviderAccessToken() const override { return {}; }

@@ -781,6 +781,17 @@ RewardList ChallengeManager::GetClaimAllRewards(const Instance& challengeInstanc
     return RewardsManager::MergeAllRewards(std::move(rewards));
 }
 
+Shared<RewardItemData> ChallengeManager::GetFinalStageReward(const ChallengeInstanceData& challengeInstance) const {
+    const ChallengeInstanceData::Tiers last =
+        challengeInstance.GetRewardTiersByGroup(challengeInstance.GetHighestGroupId());
+    if (last.empty() || !last.back() || last.back()->Rewards.empty() || !last.back()->Rewards.front())
+        return nullptr;
+    const RewardWithFallback& reward = *last.back()->Rewards.front();
+    const Shared<RewardItemData> claimed =
+        last.back()->IsClaimed() ? RewardsManager::GetClaimedReward(reward) : nullptr;
+    return claimed ? claimed : RewardsManager::GetAvailableReward(reward);
+}
+
 void ChallengeManager::TestForOptionalMultiplier(RewardTierData& tier) {
     if (!tier.ClaimedWithOptionalMultiplier)
         return;

@@ -224,6 +224,8 @@ public:
     RewardList GetFreeClaimableRewards(const Instance& challengeInstance, bool eliteTiers);
     /// Of the challenge and its related challenge, merged by reward.
     RewardList GetClaimAllRewards(const Instance& challengeInstance);
+    /// The last tier of the highest stage: its claimed reward, else the one it would give; null without tiers.
+    Shared<RewardItemData> GetFinalStageReward(const ChallengeInstanceData& challengeInstance) const;
     /// Multiplies the rewards of a tier claimed with its optional ad.
     void TestForOptionalMultiplier(RewardTierData& tier);
     void MarkAdTierAsSeen(ChallengeInstanceData& instanceData);

@@ -54,6 +54,7 @@ struct TravelingStateInfo : StateInfo {
     std::string TargetCityId;
     Shared<StateInfo> Origin; ///< Of the screen that sent the player.
     Delegate<> OnLoadCitySuccess;
+    Delegate<> OnLoadCityFailure; ///< Another city, or none, came instead; the loading screen has closed.
 };
 
 struct SelectCrewStateInfo : StateInfo {

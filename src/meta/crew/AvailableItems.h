@@ -10,9 +10,9 @@ namespace VORN::Tarnox {
 
 /// A character or board as the crew screens list it: its catalogue record, what the player owns of it, and the products
 /// that unlock its skins. Its manager makes it.
-class AvailableItem {
+class ISkinnableItem {
 public:
-    virtual ~AvailableItem() = default;
+    virtual ~ISkinnableItem() = default;
 
     virtual const SkinnableItemData& ItemData() const = 0;
     virtual bool IsOwned() const = 0;
@@ -38,7 +38,7 @@ private:
     OrderedMap<std::string, Shared<ProductData>> _products;
 };
 
-class AvailableCharacter final : public AvailableItem {
+class AvailableCharacter final : public ISkinnableItem {
 public:
     const SkinnableItemData& ItemData() const override { return *Data; }
     bool IsOwned() const override { return State && !State->OwnedOutfits.empty(); }
@@ -62,7 +62,7 @@ public:
     Shared<OwnedCharacterState> State; ///< The inventory's own; null while not owned.
 };
 
-class AvailableBoard final : public AvailableItem {
+class AvailableBoard final : public ISkinnableItem {
 public:
     const SkinnableItemData& ItemData() const override { return *Data; }
     bool IsOwned() const override { return State != nullptr; }

@@ -121,7 +121,16 @@ void ShopManager::ProcessPurchasedProduct(const Shared<ProductData>& product) {
     if (promotion && !Profile().Shop->IncrementPurchaseCount(*promotion, *product) &&
         promotion->PromotionData->GetPurchaseCapForProduct(*product) > 0)
         ForceSavePurchaseCountForProduct(*promotion, *product);
+    MarkFreeThingTaken(*product);
     PurchaseComplete.Raise(product);
+}
+
+void ShopManager::MarkFreeThingTaken(const ProductData& product) {
+    // In the frame of the grant, whoever sold it and whether or not its tile is still there.
+    if (product.Id == FreeLootBoxProductId)
+        IsFreeLootBoxAvailable() ? HandleCollectFreeLootBox() : HandleCollectFreeAdLootBox();
+    else if (product.Id == FreeTokenBoxProductId || product.Id == TokenBoxProductId)
+        SetFreeTokenBoxClaimed();
 }
 
 void ShopManager::AddProductToProfile(const ProductData& product, RewardOrigin origin) {
@@ -258,7 +267,9 @@ Shared<ProductData> ShopManager::GetCoinDoublerProduct() {
 
 int ShopManager::GetTimeToNextFreeLootBox() {
     const TimeSpan elapsed = AppCore::Time().ClientTime() - Profile().Shop->LastCollectedFreeLootboxTime;
-    return TruncateToInt(FreeStuff().FreeLootBoxTime - std::trunc(elapsed.TotalSeconds()));
+    // A clock set back never makes the wait longer than a whole cool-down.
+    const int wait = FreeStuff().FreeLootBoxTime;
+    return std::min(wait, TruncateToInt(wait - std::trunc(elapsed.TotalSeconds())));
 }
 
 bool ShopManager::CanGetFreeLootBoxFromAds() {

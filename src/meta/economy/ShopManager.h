@@ -20,6 +20,12 @@ public:
         "free_social_media_facebook",  "free_social_media_twitter", "free_social_media_youtube",
         "free_social_media_instagram", "free_social_media_tiktok",  "free_social_media_discord"};
 
+    /// The free box, whose cool-down and count of videos move when it is granted.
+    static constexpr std::string_view FreeLootBoxProductId = "free_loot_box";
+    /// Either token box uses up the one free token box.
+    static constexpr std::string_view FreeTokenBoxProductId = "free_token_box";
+    static constexpr std::string_view TokenBoxProductId = "token_box";
+
     void Initialize();
 
     // Buying.
@@ -86,7 +92,7 @@ public:
                                        std::vector<Shared<ScheduledPromotionData>> resolvedPromotions);
 
     // Free things.
-    /// Seconds; negative once the wait is over.
+    /// Seconds; negative once the wait is over, never above a whole cool-down.
     static int GetTimeToNextFreeLootBox();
     static bool IsFreeLootBoxAvailable() { return GetTimeToNextFreeLootBox() < 1; }
     static bool CanGetFreeLootBoxFromAds();
@@ -107,6 +113,7 @@ public:
 
 private:
     PurchaseEventData Purchase(const Shared<ProductData>& product);
+    static void MarkFreeThingTaken(const ProductData& product);
     static void ForceSavePurchaseCountForProduct(const ScheduledPromotionData& promotionData,
                                                  const ProductData& productData);
 

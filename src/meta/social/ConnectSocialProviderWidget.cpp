@@ -44,7 +44,10 @@ Task<bool> ConnectSocialProviderWidget::ConnectToProvider() {
         co_return false;
     }
     _connectionStatus = SocialConnectionStatus::Processing;
-    const auto refresh = Finally([this] { RefreshState(); });
+    const auto refresh = Finally([this] {
+        RefreshState();
+        OnOperationEnded.Raise();
+    });
     co_return co_await SocialProviderConnectionHelper::ConnectToSocialProvider(
         AuthProviderExtensions::ToAuthProvider(_socialProviderId));
 }
@@ -55,7 +58,10 @@ Task<> ConnectSocialProviderWidget::DisconnectFromProvider() {
         co_return;
     }
     _connectionStatus = SocialConnectionStatus::Processing;
-    const auto refresh = Finally([this] { RefreshState(); });
+    const auto refresh = Finally([this] {
+        RefreshState();
+        OnOperationEnded.Raise();
+    });
     co_await AppManagers::Auth().DisconnectProvider(AuthProviderExtensions::ToAuthProvider(_socialProviderId));
 }
 

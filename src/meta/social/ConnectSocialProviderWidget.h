@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Event.h"
 #include "core/Task.h"
 #include "engine/scene/Component.h"
 #include "records/accounts/SocialProviderID.h"
@@ -26,6 +27,9 @@ public:
     Task<bool> ConnectToProvider();
     Task<> DisconnectFromProvider();
     void GiveProviderRewards();
+
+    /// After a connect or disconnect, once the status has been read again; also after a failure.
+    Event<> OnOperationEnded;
 
 private:
     VORN_REFLECTED;

@@ -119,8 +119,8 @@ TEST_F(ItemGrids, CharactersRunByPriorityAndTheHostMovesTheHighlight) {
 TEST_F(ItemGrids, AnOutfitWithoutAPictureShowsTheSilhouetteAndAFilterLeavesItemsOut) {
     const auto brisk = AppManagers::Characters().GetCharacter("brisk");
     brisk->State->LastSelectedOutfit = "ghost";
-    characters->SetFilter([](const AvailableItem& item) { return item.ID() != "nimble"; });
-    characters->SetSorter([](const AvailableItem& a, const AvailableItem& b) { return a.ID() < b.ID(); });
+    characters->SetFilter([](const ISkinnableItem& item) { return item.ID() != "nimble"; });
+    characters->SetSorter([](const ISkinnableItem& a, const ISkinnableItem& b) { return a.ID() < b.ID(); });
     characters->SetHighlightedItem({"unlisted", ""}, false);
     characters->BuildGrid(true);
     Game->Frames(3);
@@ -137,7 +137,7 @@ TEST_F(ItemGrids, AnOutfitWithoutAPictureShowsTheSilhouetteAndAFilterLeavesItems
         return picture->GetSprite() && picture->GetSprite()->Name() == CharacterGridCell::FallbackImage;
     });
 
-    characters->SetFilter([](const AvailableItem&) { return false; });
+    characters->SetFilter([](const ISkinnableItem&) { return false; });
     characters->RebuildGrid();
     Game->Frames(3);
     EXPECT_EQ(characters->ItemCount(), 0);

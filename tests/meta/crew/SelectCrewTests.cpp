@@ -1,11 +1,16 @@
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "game_support/GameTest.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/ChallengeStateInfos.h"
+#include "meta/crew/AvailableItems.h"
+#include "meta/crew/CharactersManager.h"
 #include "meta/crew/screens/CrewActionButtons.h"
 #include "meta/crew/screens/ItemDetailsWidgets.h"
 #include "meta/crew/screens/SelectCrewSlice.h"
 #include "meta/crew/screens/SkinnableItemGrid.h"
+#include "meta/crew/screens/SkinnableItemGridCell.h"
 #include "profile/ProfileModel.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/economy/WalletModel.h"
@@ -19,10 +24,15 @@ namespace {
 // with a skip of 5 keys, frost tryable.
 class SelectCrew : public GameTest {
 protected:
-    void SetUp() override {
+    void SetUp() override { Open("select_crew.json"); }
+
+    /// The select-crew screen for a fixture of tests/fixtures/challenges, from the home screen.
+    void Open(const std::string& fixture, const std::function<void()>& beforeShowing = {}) {
         LaunchReturning();
         FinishStartUp();
-        Play("wait-view ui_main_menu_view\nset-challenge challenges/select_crew.json");
+        Play("wait-view ui_main_menu_view\nset-challenge challenges/" + fixture);
+        if (beforeShowing)
+            beforeShowing();
         const Shared<ChallengeInstanceData> challenge = AppManagers::Challenges().GetCurrentChallenge();
         ASSERT_TRUE(challenge);
         const auto info = New<SelectCrewStateInfo>();
@@ -35,7 +45,8 @@ protected:
         Game->WaitForView("ui_select_crew_popup_view");
         slice = Scene::FindComponent<SelectCrewSlice>();
         button = Scene::FindComponent<CharacterCrewActionButtonWidget>();
-        WaitLoaded();
+        if (slice->CurrentState() == SelectCrewSlice::State::SelectingCharacter)
+            WaitLoaded();
     }
 
     void WaitLoaded() {
@@ -91,6 +102,67 @@ TEST_F(SelectCrew, TryGrantsATryableCharacterForTheRun) {
     Click("Container/Try/TryButton");
     EXPECT_EQ(travels, 1);
     Play("expect character = frost.default");
+}
+
+TEST_F(SelectCrew, ARestEndsByItselfAndTheButtonTurnsToPlay) {
+    ASSERT_EQ(button->ButtonType, "Cooldown");
+    const int keys = Wallet().GetCurrency(CurrencyType::Keys);
+    Game->Frames(595 * Driver::FramesPerSecond);
+    EXPECT_EQ(button->ButtonType, "Cooldown") << "Five seconds of the rest are left";
+    Game->Frames(6 * Driver::FramesPerSecond);
+    EXPECT_EQ(button->ButtonType, "Play") << "Without a tap, once the 600 s are over";
+    EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Keys), keys) << "The rest ended unpaid";
+}
+
+// The challenge of a fixture in place of the usual one.
+class SelectCrewOf : public SelectCrew {
+protected:
+    void SetUp() override {}
+};
+
+TEST_F(SelectCrewOf, AStagedChallengeNamesItsStageInTheHeader) {
+    Open("select_crew_staged.json");
+    EXPECT_EQ(slice->GetLocalizedHeaderText(), "Stage 2/4");
+}
+
+TEST_F(SelectCrewOf, AnOutfitWithoutAPictureShowsTheSilhouetteInTheGrid) {
+    Open("select_crew_staged.json",
+         [] { AppManagers::Characters().GetCharacter("brisk")->State->LastSelectedOutfit = "ghost"; });
+    const Ref<SkinnableItemGrid> grid = slice->CurrentGrid();
+    ASSERT_EQ(grid->ItemCount(), 2);
+    Ref<CharacterGridCell> brisk;
+    for (const Ref<CharacterGridCell>& cell : Scene::FindComponents<CharacterGridCell>())
+        if (cell->Item() && cell->Item()->ID() == "brisk")
+            brisk = cell;
+    ASSERT_TRUE(brisk);
+    Game->WaitUntil("the silhouette", [&] {
+        const Ref<Image> picture = brisk->GetTransform().Find("Picture")->Owner().GetComponent<Image>();
+        return picture->GetSprite() && picture->GetSprite()->Name() == CharacterGridCell::FallbackImage;
+    });
+    EXPECT_EQ(grid->GetHighlightedItem()->ID(), "brisk");
+    EXPECT_EQ(button->ButtonType, "Play") << "The rest of the screen works on";
+}
+
+TEST_F(SelectCrewOf, ABoardChallengeShowsTheBoardSideAndItsRest) {
+    Open("select_crew_boards.json");
+    ASSERT_EQ(slice->CurrentState(), SelectCrewSlice::State::SelectingBoard);
+    WaitLoaded();
+    const Ref<SkinnableItemGrid> grid = slice->CurrentGrid();
+    ASSERT_EQ(grid->ItemCount(), 2);
+    EXPECT_EQ(grid->GetItem(0)->ID(), "manta");
+    EXPECT_EQ(grid->GetItem(1)->ID(), "default");
+    EXPECT_EQ(grid->GetHighlightedItem()->ID(), "default") << "The selected board";
+    EXPECT_EQ(slice->GetLocalizedHeaderText(), "Pick your board");
+
+    const Ref<BoardCrewActionButtonWidget> boardButton = Scene::FindComponent<BoardCrewActionButtonWidget>();
+    EXPECT_EQ(boardButton->ButtonType, "Cooldown");
+    Wallet().SetCurrency(CurrencyType::Keys, 5);
+    boardButton->GetTransform().Find("Container/Resting/Skip")->Owner().GetComponent<VORNButton>()->OnClick.Raise();
+    EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Keys), 0);
+    EXPECT_EQ(boardButton->ButtonType, "Play");
+    boardButton->GetTransform().Find("Container/Play/PlayButton")->Owner().GetComponent<VORNButton>()->OnClick.Raise();
+    EXPECT_EQ(travels, 1);
+    Play("expect board = default");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game_support/AlwaysOnline.h"
 #include "game_support/GameTest.h"
 #include "meta/menus/badges/InGameNotificationsManager.h"
 #include "meta/menus/popups/PopupManager.h"
@@ -9,15 +10,19 @@
 #include "meta/store/screens/ShopNavigationContext.h"
 #include "meta/store/screens/ShopScrollablePanel.h"
 #include "meta/store/widgets/BundleWidgets.h"
+#include "meta/store/widgets/LootBoxWidgets.h"
 #include "meta/store/widgets/MultiplierUpgradeWidget.h"
 #include "meta/store/widgets/ProductWidgets.h"
 #include "meta/store/widgets/SocialWidgets.h"
 #include "platform/UrlOpener.h"
+#include "records/AppCore.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/ShopData.h"
+#include "records/economy/ShopModel.h"
 #include "records/economy/WalletModel.h"
 #include "records/menus/PopupData.h"
 #include "records/powers/UpgradesModel.h"
+#include "records/time/AppTime.h"
 #include "ui/UIManager.h"
 
 namespace VORN::Tarnox {
@@ -39,6 +44,30 @@ protected:
         return std::ranges::any_of(Scene::FindComponents<T>(true),
                                    [](const Ref<T>& panel) { return panel->Owner().ActiveInHierarchy(); });
     }
+    /// The live tile of that kind on the open page.
+    template <class T>
+    static Ref<T> Tile() {
+        for (const Ref<T>& each : Scene::FindComponents<T>())
+            if (each->ShopWidgetData && each->Owner().ActiveInHierarchy())
+                return each;
+        return nullptr;
+    }
+    /// Through the reward views and the box screen, back to the store.
+    void BackToTheStore() {
+        Play("frames 30");
+        for (int views = 0; views < 10 && View() != "ui_store_view"; ++views)
+            Play(View() == "ui_open_lootbox_view" ? "wait 1\ndrag Touch 0 1\nwait 2\ndrag Touch 0 1\nwait 2"
+                                                  : "wait 1\nback\nframes 30");
+        ASSERT_EQ(View(), "ui_store_view");
+    }
+    /// The texts that the tile shows.
+    static std::vector<std::string> Texts(const Component& tile) {
+        std::vector<std::string> texts;
+        for (const Ref<TextLabel>& label : tile.Owner().GetComponentsInChildren<TextLabel>())
+            if (label->Owner().ActiveInHierarchy() && !label->Text().empty())
+                texts.push_back(label->Text());
+        return texts;
+    }
     static std::vector<std::string> Cells(const ShopScrollablePanel& panel) {
         std::vector<std::string> cells;
         for (const ShopWidgetInfo& info : panel.WidgetInfo())
@@ -57,11 +86,21 @@ TEST_F(Store, TheHomeButtonOpensOffersAndTheStoreTabSellsAPackOnceForADoubleTap)
     Play("frames 30\ntap StoreTab\nframes 5");
     ASSERT_TRUE(IsOpen<ShopPanel>());
     const Ref<ShopPanel> store = Scene::FindComponent<ShopPanel>();
-    std::vector<std::string> expected = {"widget_currency coins_small", "widget_currency coins_medium",
-                                         "widget_currency coins_large", "widget_currency keys_small",
-                                         "widget_currency keys_medium", "widget_currency keys_large",
-                                         "widget_sectionHeader ",       "widget_coinDoubler coin_doubler",
-                                         "widget_dynamicBundle ",       "widget_socialMediaSectionHeader "};
+    std::vector<std::string> expected = {"widget_currency coins_small",
+                                         "widget_currency coins_medium",
+                                         "widget_currency coins_large",
+                                         "widget_currency keys_small",
+                                         "widget_currency keys_medium",
+                                         "widget_currency keys_large",
+                                         "widget_sectionHeader ",
+                                         "widget_freeLootBox free_loot_box",
+                                         "widget_tokenBox token_box",
+                                         "widget_lootBox mystery_box",
+                                         "widget_lootBox super_mystery_box",
+                                         "widget_sectionHeader ",
+                                         "widget_coinDoubler coin_doubler",
+                                         "widget_dynamicBundle ",
+                                         "widget_socialMediaSectionHeader "};
     for (const char* network : {"facebook", "twitter", "youtube", "instagram", "tiktok", "discord"})
         expected.push_back(std::string("widget_socialMediaReward free_social_media_") + network);
     EXPECT_EQ(Cells(*store), expected);
@@ -139,7 +178,8 @@ TEST_F(Store, ItOpensOnOffersUnlessOnlyTheStoreTabHasSomethingNewAndALinkAlwaysO
 
 TEST_F(Store, TheCoinDoublerTileOpensItsPopupWhoseBuyClosesItAndTakesTheTileAway) {
     Profile().Wallet->SetCurrency(CurrencyType::Keys, 60);
-    Play("frames 30\ntap StoreButton\nwait-view ui_store_view\nframes 30\ntap StoreTab\nframes 5");
+    Play("frames 30\ntap StoreButton\nwait-view ui_store_view\nframes 30\ntap StoreTab\nframes 5\ndrag List 0 "
+         "250\nframes 90");
     Ref<CoinDoublerShopWidget> tile;
     for (const Ref<CoinDoublerShopWidget>& each : Scene::FindComponents<CoinDoublerShopWidget>())
         if (each->ShopWidgetData)
@@ -222,6 +262,70 @@ TEST_F(Store, ASocialTilePaysOnceOnLeavingThenOpensItsLinkAndTheSixthChangesTheH
     Play("wait-view ui_dialog_window_popup_view\nframes 30\ntap Negative\nwait-view ui_store_view\nframes 30");
     EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), coins);
     EXPECT_EQ(Platform::UrlOpener::LastOpened(), first->ShopWidgetData->Url);
+}
+
+TEST_F(Store, TheFreeBoxIsCollectedThenTwoBoxesForVideosThenItCountsDownAndComesBackAfterItsWait) {
+    AlwaysOnline::Install();
+    ShopModel& shop = *Profile().Shop;
+    const int wait = GameDataManager::Instance().Shop()->FreeStuff->FreeLootBoxTime;
+    ASSERT_EQ(wait, 14400);
+    shop.LastCollectedFreeLootboxTime = AppCore::Time().ClientTime().AddSeconds(-wait - 1);
+    // The boxes come after the currency packs.
+    Play("frames 30\ntap StoreButton\nwait-view ui_store_view\nframes 30\ntap StoreTab\nframes 5\ndrag List 0 "
+         "120\nframes 90");
+    Ref<FreeLootBoxShopWidget> tile = Tile<FreeLootBoxShopWidget>();
+    ASSERT_TRUE(tile) << "the free box's tile is in view";
+    EXPECT_EQ(tile->SecondsLeft(), 0);
+
+    tile->HandleCollectButtonClicked();
+    tile->HandleCollectButtonClicked();
+    BackToTheStore();
+    EXPECT_EQ(shop.AdLootBoxesClaimedCount, 0);
+    EXPECT_NEAR(tile->SecondsLeft(), wait, 30) << "the wait starts again, once for a double tap";
+    const DateTime collected = shop.LastCollectedFreeLootboxTime;
+
+    for (int video = 1; video <= 2; ++video) {
+        Play("tap Ads\nwait 6\ntap FinishAd\nwait 1");
+        BackToTheStore();
+        EXPECT_EQ(shop.AdLootBoxesClaimedCount, video);
+        EXPECT_EQ(shop.LastCollectedFreeLootboxTime, collected) << "a video's box leaves the wait as it is";
+    }
+    Play("frames 5\nexpect-hidden Ads\nexpect-hidden Collect");
+    EXPECT_THAT(Texts(*tile), testing::Contains("Collected"));
+    EXPECT_THAT(Texts(*tile), testing::Contains(testing::HasSubstr("3h")));
+
+    // Four hours later the box is free again, and the videos count anew from its collection.
+    shop.LastCollectedFreeLootboxTime = collected.AddSeconds(-wait);
+    tile->Refresh();
+    Play("frames 2\ntap Collect");
+    BackToTheStore();
+    EXPECT_EQ(shop.AdLootBoxesClaimedCount, 0);
+
+    // A clock set back makes no second box and no wait beyond a whole one.
+    shop.LastCollectedFreeLootboxTime = AppCore::Time().ClientTime().AddSeconds(3 * 3600);
+    tile->Refresh();
+    EXPECT_EQ(tile->SecondsLeft(), wait);
+    tile->HandleCollectButtonClicked();
+    Play("frames 10");
+    EXPECT_EQ(View(), "ui_store_view");
+}
+
+TEST_F(Store, TheTokenBoxIsFreeOnceThenCostsThreeKeysAndEitherUsesUpTheFreeOne) {
+    Profile().Wallet->SetCurrency(CurrencyType::Keys, 3);
+    ASSERT_FALSE(Profile().Shop->FreeTokenBoxClaimed);
+    Play("frames 30\ntap StoreButton\nwait-view ui_store_view\nframes 30\ntap StoreTab\nframes 5\ndrag List 0 "
+         "120\nframes 90");
+    const Ref<TokenBoxShopWidget> tile = Tile<TokenBoxShopWidget>();
+    ASSERT_TRUE(tile);
+    Play("tap Free");
+    BackToTheStore();
+    EXPECT_TRUE(Profile().Shop->FreeTokenBoxClaimed);
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Keys), 3) << "the first is free";
+    Play("frames 5\nexpect-hidden Free");
+
+    tile->HandleOnClickPurchaseButton();
+    BackToTheStore();
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Keys), 0) << "then it costs 3 keys";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "content/gamedata/GameDataManager.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "game_support/AlwaysOnline.h"
 #include "game_support/GameTest.h"
@@ -69,6 +70,26 @@ TEST_F(Results, AHighScoreIsCelebratedThenCountedUpAndPlayStartsAfresh) {
 
     Play("tap PlayButton\nwait-view ui_run_view\nframes 2");
     EXPECT_THAT(Game->Tree(), HasSubstr("\"000000\""));
+}
+
+TEST_F(Results, TheRunnerStandsBesideTheRankingsAndInTheMiddleWhenAChallengeHidesThem) {
+    const auto find = [](std::string_view part) {
+        return Scene::FindComponent<EndRunSlice>()->GetTransform().Find(Format("Canvas/Root/Safe/{0}", part));
+    };
+    const auto stage = [&find] { return find("Stage")->AsRect()->AnchoredPosition(); };
+    Profile().Stats->SetHighscore(1'000'000);
+    PauseWith(10, 0);
+    Leave();
+    AwaitCountUp();
+    EXPECT_LT(stage().x, -100) << "Beside the Rankings";
+    const float y = stage().y;
+
+    Play("tap PlayButton\nwait-state Playing\nback\nwait-view ui_pause_view\nframes 20");
+    Play("set-challenge challenges/select_crew.json");
+    Leave();
+    AwaitCountUp();
+    EXPECT_FALSE(find("Rankings")->Owner().ActiveSelf());
+    EXPECT_EQ(stage(), glm::vec2(0, y)) << "The Rankings are hidden";
 }
 
 TEST_F(Results, ScoresOfTwelveThousandCountForTwoSeconds) {

@@ -7,6 +7,8 @@
 #include "meta/crew/AvailableItems.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
+#include "meta/events/season/SeasonHuntManager.h"
+#include "meta/events/season/SeasonHuntPanelStateInfo.h"
 #include "meta/menus/badges/screens/BreadcrumbNotificationNode.h"
 #include "meta/store/purchase/PriceDisplay.h"
 #include "profile/ProfileManager.h"
@@ -128,10 +130,12 @@ void SkinnableItemActionButton::OnPurchaseButtonPressed() {
 }
 
 void SkinnableItemActionButton::OnViewSeasonHuntButtonPressed() {
-    if (std::holds_alternative<std::monostate>(GetItemIdentifier()))
+    const ItemIdentifier item = GetItemIdentifier();
+    if (std::holds_alternative<std::monostate>(item))
         return;
-    // TODO(events): scroll the hunt to this item's reward once the hunt screen takes a payload.
-    UIManager::Navigation().QueueNavigation("ui_season_hunt_view", nullptr);
+    const auto info = New<SeasonHuntPanelStateInfo>();
+    info->AutoScrollReward = AppManagers::SeasonHunt().FindSeasonHuntItemReward(item);
+    UIManager::Navigation().QueueNavigation("ui_season_hunt_view", info);
 }
 
 void SkinnableItemActionButton::OnViewChallengeButtonPressed() {

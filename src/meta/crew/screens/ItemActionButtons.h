@@ -14,7 +14,7 @@ namespace VORN::Tarnox {
 
 class AvailableBoard;
 class AvailableCharacter;
-class AvailableItem;
+class ISkinnableItem;
 class BreadcrumbNotificationNode;
 class ChallengeInstanceData;
 class PriceDisplay;
@@ -43,9 +43,11 @@ inline constexpr std::string_view Cooldown = "Cooldown";
 class SkinnableItemActionButton : public MultiStateButton<std::string> {
 public:
     static constexpr std::string_view FreePurchaseKey = "ui.store.free";
+    /// One state of the template: its visuals, and the button or switch that acts in it.
+    using NonConsumableItemActionButtonState = MultiButtonState<std::string>;
 
     /// Does not recompute the state.
-    void Initialize(Shared<AvailableItem> item) { _item = std::move(item); }
+    void Initialize(Shared<ISkinnableItem> item) { _item = std::move(item); }
     /// Refreshes once an item is bound.
     void SetSelectedSkin(std::string skinId);
     /// May be null.
@@ -57,7 +59,7 @@ public:
     bool IsShowingDefaultSkin() const;
     void RefreshIfBound();
 
-    const Shared<AvailableItem>& Item() const { return _item; }
+    const Shared<ISkinnableItem>& Item() const { return _item; }
     const std::string& SelectedSkin() const { return _selectedSkin; }
     Ref<BreadcrumbNotificationNode> ButtonNotificationNode() const { return _buttonNotification; }
     virtual ItemIdentifier GetItemIdentifier() const { return {}; }
@@ -65,7 +67,7 @@ public:
     void UpdateButton(const std::string& state) override;
 
 protected:
-    std::span<MultiButtonState<std::string>> GetButtonStates() override { return _buttonStates; }
+    std::span<NonConsumableItemActionButtonState> GetButtonStates() override { return _buttonStates; }
     void OnCreate() override;
     void Update() override { _purchaseFlowController.Tick(); }
     void OnDestroy() override { _purchaseFlowController.Teardown(); }
@@ -89,14 +91,14 @@ protected:
     void ShowPriceIn(PriceDisplay& display);
 
     Ref<SceneObject> _containerRoot;
-    Shared<AvailableItem> _item;
+    Shared<ISkinnableItem> _item;
     std::string _selectedSkin;
     Shared<ChallengeInstanceData> _challengeInstance;
 
 private:
     VORN_REFLECTED;
 
-    std::vector<MultiButtonState<std::string>> _buttonStates;
+    std::vector<NonConsumableItemActionButtonState> _buttonStates;
     Ref<BreadcrumbNotificationNode> _buttonNotification;
     Ref<PriceDisplay> _purchaseButtonPrice;
     Ref<VORNButton> _bundleOfferButton;

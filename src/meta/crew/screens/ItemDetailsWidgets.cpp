@@ -3,7 +3,6 @@
 #include "core/Lists.h"
 #include "core/Reflect.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/Canvas.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
@@ -42,11 +41,11 @@ void SetActive(const Ref<SceneObject>& object, bool active) {
 
 // Displaying.
 
-void SkinnableItemDetailsWidget::DisplayItem(Shared<AvailableItem> item, std::string selectedSkinId,
+void SkinnableItemDetailsWidget::DisplayItem(Shared<ISkinnableItem> item, std::string selectedSkinId,
                                              bool forceRebuild) {
     if (!item)
         return;
-    const Shared<AvailableItem> current = Item();
+    const Shared<ISkinnableItem> current = Item();
     const bool changed = !current || current->ID() != item->ID();
     _selectedSkin = selectedSkinId.empty() ? item->GetSkinId(0) : std::move(selectedSkinId);
     if (forceRebuild || changed) {
@@ -63,7 +62,7 @@ void SkinnableItemDetailsWidget::SetVisible(bool visible) {
 }
 
 void SkinnableItemDetailsWidget::Populate() {
-    const Shared<AvailableItem> item = Item();
+    const Shared<ISkinnableItem> item = Item();
     if (!item)
         return;
     if (_itemNameText)
@@ -135,7 +134,7 @@ void SkinnableItemDetailsWidget::HideEventAndPromotionElements() {
 }
 
 void SkinnableItemDetailsWidget::ShowSkinDetails(const std::string& skinId) {
-    const Shared<AvailableItem> item = Item();
+    const Shared<ISkinnableItem> item = Item();
     if (!item)
         return;
     if (_skinNameText) {
@@ -178,7 +177,7 @@ void SkinnableItemDetailsWidget::ShowOfferTimer(const TimeSlotStatus& status) {
 void SkinnableItemDetailsWidget::ShowOfferTimerUntil(DateTime endTime) {
     if (!_offerTimer)
         return;
-    const Shared<AvailableItem> item = Item();
+    const Shared<ISkinnableItem> item = Item();
     if (item && item->IsSkinOwned(_selectedSkin)) {
         _offerTimer->Owner().SetActive(false);
         return;
@@ -188,7 +187,7 @@ void SkinnableItemDetailsWidget::ShowOfferTimerUntil(DateTime endTime) {
 }
 
 void SkinnableItemDetailsWidget::ShowPromotionElements() {
-    const Shared<AvailableItem> item = Item();
+    const Shared<ISkinnableItem> item = Item();
     if (!item)
         return;
     ShopManager& shop = AppManagers::Shop();
@@ -253,12 +252,13 @@ void SkinnableItemDetailsWidget::NotifyLoadingCompleted(bool success) {
         SetActive(element, true);
     if (_actionButton)
         _actionButton->Show();
-    const Shared<AvailableItem> item = Item();
+    const Shared<ISkinnableItem> item = Item();
     if (item && item->SkinCount() == 1)
         SetActive(_skinButtonsRoot, false);
 }
 
-// The front canvas.
+// The front elements: the host's depth-tested canvas draws them after the model, so that the model never covers
+// them.
 
 void SkinnableItemDetailsWidget::OnEnable() {
     for (const Ref<RectTransform>& element : _frontElements)
@@ -281,27 +281,9 @@ void SkinnableItemDetailsWidget::OnDisable() {
     SetItem(nullptr);
 }
 
-void SkinnableItemDetailsWidget::Start() {
-    if (_frontCanvasRoot && !_frontElementsMoved)
-        StartRoutine(MoveFrontElements());
-}
-
-Routine SkinnableItemDetailsWidget::MoveFrontElements() {
-    co_await EndOfFrame{};
-    co_await EndOfFrame{};
-    _frontElementsMoved = true;
-    Canvas::ForceUpdateCanvases();
-    for (const Ref<RectTransform>& element : _frontElements) {
-        if (!element || !_frontCanvasRoot)
-            continue;
-        element->SetParent(_frontCanvasRoot.Get(), true);
-        element->SetLocalScale(Vec3(1));
-    }
-}
-
 // Characters.
 
-void CharacterDetailsWidget::SetItem(Shared<AvailableItem> item) {
+void CharacterDetailsWidget::SetItem(Shared<ISkinnableItem> item) {
     _characterMetaData = std::dynamic_pointer_cast<AvailableCharacter>(std::move(item));
 }
 
@@ -419,7 +401,7 @@ void CharacterDetailsWidget::OnDisable() {
 
 // Boards.
 
-void BoardDetailsWidget::SetItem(Shared<AvailableItem> item) {
+void BoardDetailsWidget::SetItem(Shared<ISkinnableItem> item) {
     _boardMetaData = std::dynamic_pointer_cast<AvailableBoard>(std::move(item));
 }
 
@@ -718,8 +700,8 @@ void BoardDetailsWidget::OnDisable() {
 VORN_REFLECT(SkinnableItemDetailsWidget, Component) {
     FIELDS(_itemNameText, _skinNameText, _skinButtonsRoot, _skinButtonsTemplate, _uiElementSpawner, _actionButton,
            _eventBanner, _eventName, _scoreMultiplierGroup, _multiplierWidget, _offerTimer, _bundleOfferButton,
-           _frontCanvasRoot, _frontElements, _loadingState, _loadingCompletedStateElements, _loadingFailedState,
-           _crewMultiplierWidget, _yOffset);
+           _frontElements, _loadingState, _loadingCompletedStateElements, _loadingFailedState, _crewMultiplierWidget,
+           _yOffset);
 }
 VORN_REFLECT(CharacterDetailsWidget, SkinnableItemDetailsWidget) {
     FIELDS(_characterModel, _facebookBanner);

@@ -33,12 +33,12 @@ class SkinnableItemDetailsWidget : public Component {
 public:
     /// Loads and rebuilds for a new item (another id) or when forced; refreshes otherwise. An empty skin is the item's
     /// first.
-    void DisplayItem(Shared<AvailableItem> item, std::string selectedSkinId, bool forceRebuild = false);
+    void DisplayItem(Shared<ISkinnableItem> item, std::string selectedSkinId, bool forceRebuild = false);
     virtual void SetVisible(bool visible);
     /// The model's height, for the next time that it is shown.
     void SetModelOffset(float yOffset) { _yOffset = yOffset; }
 
-    virtual Shared<AvailableItem> Item() const = 0;
+    virtual Shared<ISkinnableItem> Item() const = 0;
     bool IsLoaded() const { return _isLoaded; }
     const std::string& SelectedSkin() const { return _selectedSkin; }
     /// Null while none is highlighted.
@@ -49,7 +49,7 @@ public:
     Event<std::string> OnSelectionSkinChanged; ///< With the skin id, each time its details are shown.
 
 protected:
-    virtual void SetItem(Shared<AvailableItem> item) = 0;
+    virtual void SetItem(Shared<ISkinnableItem> item) = 0;
     virtual TemporaryMultiplierType MultiplierType() const = 0;
     virtual std::string_view ProductGroupId() const = 0;
     virtual void Populate();
@@ -77,7 +77,6 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
-    void Start() override;
 
     Ref<SkinnableItemActionButton> _actionButton;
     Ref<SceneObject> _skinButtonsRoot;
@@ -92,7 +91,6 @@ private:
 
     void ShowOfferTimer(const TimeSlotStatus& status);
     void ShowOfferTimerUntil(DateTime endTime);
-    Routine MoveFrontElements();
 
     Ref<RichTextLocalized> _itemNameText;
     Ref<RichTextLocalized> _skinNameText;
@@ -104,23 +102,21 @@ private:
     Ref<AddedMultiplierWidget> _multiplierWidget;
     Ref<UITimeIndicator> _offerTimer; ///< May be unset.
     Ref<VORNButton> _bundleOfferButton;
-    Ref<RectTransform> _frontCanvasRoot; ///< May be unset: the front elements then stay where they are.
-    std::vector<Ref<RectTransform>> _frontElements;
+    std::vector<Ref<RectTransform>> _frontElements; ///< Drawn over the model; shown and hidden with the widget.
     Ref<SceneObject> _loadingState;
     std::vector<Ref<SceneObject>> _loadingCompletedStateElements;
     Ref<SceneObject> _loadingFailedState;
     Ref<CrewMultiplierWidget> _crewMultiplierWidget; ///< May be unset.
-    bool _frontElementsMoved = false;
 };
 
 /// Shows the inspected character idling in the chosen outfit.
 class CharacterDetailsWidget final : public SkinnableItemDetailsWidget {
 public:
-    Shared<AvailableItem> Item() const override { return _characterMetaData; }
+    Shared<ISkinnableItem> Item() const override { return _characterMetaData; }
     Ref<MenuCharacter> CharacterModel() const { return _characterModel; }
 
 protected:
-    void SetItem(Shared<AvailableItem> item) override;
+    void SetItem(Shared<ISkinnableItem> item) override;
     TemporaryMultiplierType MultiplierType() const override { return TemporaryMultiplierType::Character; }
     std::string_view ProductGroupId() const override { return "characters"; }
     int GetCrewMultiplierForItem() const override;
@@ -152,7 +148,7 @@ private:
 /// Shows the selected character riding the inspected board; its skin buttons preview and switch the upgrades.
 class BoardDetailsWidget final : public SkinnableItemDetailsWidget {
 public:
-    Shared<AvailableItem> Item() const override { return _boardMetaData; }
+    Shared<ISkinnableItem> Item() const override { return _boardMetaData; }
     Ref<MenuCharacter> CharacterModel() const { return _characterModel; }
 
     void SetVisible(bool visible) override;
@@ -162,7 +158,7 @@ public:
     void SelectAndPlayIntroAnimation();
 
 protected:
-    void SetItem(Shared<AvailableItem> item) override;
+    void SetItem(Shared<ISkinnableItem> item) override;
     TemporaryMultiplierType MultiplierType() const override { return TemporaryMultiplierType::Hoverboard; }
     std::string_view ProductGroupId() const override { return "boards"; }
     void Populate() override;

@@ -71,7 +71,7 @@ void SkinnableItemPanel::OnDisable() {
 }
 
 void SkinnableItemPanel::InitializeDetailsPanel(const ItemSkinIdentifier& identifier) {
-    const Shared<AvailableItem> item = GetItem(identifier.ItemId);
+    const Shared<ISkinnableItem> item = GetItem(identifier.ItemId);
     if (!item) {
         AppLegacyLoggers::Instance().UI.Warning("Attempting to navigate to non-availabe item " + identifier.ItemId);
         return;
@@ -132,7 +132,7 @@ ItemSkinIdentifier CharactersPanel::GetItemIdentifierFromNotification(std::strin
     return {id.Character, id.Outfit};
 }
 
-Shared<AvailableItem> CharactersPanel::GetItem(std::string_view itemId) const {
+Shared<ISkinnableItem> CharactersPanel::GetItem(std::string_view itemId) const {
     return AppManagers::Characters().GetCharacter(itemId);
 }
 
@@ -140,7 +140,7 @@ bool CharactersPanel::IsItemAvailable(const ItemSkinIdentifier& identifier) cons
     return AppManagers::Characters().IsAvailable(identifier.ItemId, identifier.SkinId);
 }
 
-void CharactersPanel::SelectItem(const AvailableItem& item) {
+void CharactersPanel::SelectItem(const ISkinnableItem& item) {
     if (const auto* character = dynamic_cast<const AvailableCharacter*>(&item))
         AppManagers::Characters().SelectCharacter(*character);
 }
@@ -158,7 +158,7 @@ std::string_view CharactersPanel::MainNotificationPath() const {
 }
 
 void CharactersPanel::HandleSelectedCharacterChanged(CharacterOutfitIdentifier character) {
-    const Shared<AvailableItem> shown = _itemDetails ? _itemDetails->Item() : nullptr;
+    const Shared<ISkinnableItem> shown = _itemDetails ? _itemDetails->Item() : nullptr;
     if (shown && shown->ID() == character.Character)
         return;
     const ItemSkinIdentifier identifier{character.Character, character.Outfit};
@@ -200,7 +200,7 @@ ItemSkinIdentifier BoardsPanel::GetItemIdentifierFromNotification(std::string_vi
     return {id.Board, id.Upgrade};
 }
 
-Shared<AvailableItem> BoardsPanel::GetItem(std::string_view itemId) const {
+Shared<ISkinnableItem> BoardsPanel::GetItem(std::string_view itemId) const {
     return AppManagers::Boards().GetBoard(itemId);
 }
 
@@ -208,7 +208,7 @@ bool BoardsPanel::IsItemAvailable(const ItemSkinIdentifier& identifier) const {
     return AppManagers::Boards().IsAvailable(identifier.ItemId, identifier.SkinId);
 }
 
-void BoardsPanel::SelectItem(const AvailableItem& item) {
+void BoardsPanel::SelectItem(const ISkinnableItem& item) {
     AppManagers::Boards().SelectBoard(item.ID());
 }
 

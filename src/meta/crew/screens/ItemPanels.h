@@ -28,9 +28,9 @@ protected:
     void OnDisable() override;
 
     virtual ItemSkinIdentifier GetItemIdentifierFromNotification(std::string_view notificationPath) const = 0;
-    virtual Shared<AvailableItem> GetItem(std::string_view itemId) const = 0;
+    virtual Shared<ISkinnableItem> GetItem(std::string_view itemId) const = 0;
     virtual bool IsItemAvailable(const ItemSkinIdentifier& identifier) const = 0;
-    virtual void SelectItem(const AvailableItem& item) = 0;
+    virtual void SelectItem(const ISkinnableItem& item) = 0;
     virtual bool ShouldApplySliceState(const ItemPanelStateInfo& /*stateInfo*/) const { return true; }
     /// "me.characters" or "me.boards".
     virtual std::string_view NotificationRoot() const = 0;
@@ -64,9 +64,9 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     ItemSkinIdentifier GetItemIdentifierFromNotification(std::string_view notificationPath) const override;
-    Shared<AvailableItem> GetItem(std::string_view itemId) const override;
+    Shared<ISkinnableItem> GetItem(std::string_view itemId) const override;
     bool IsItemAvailable(const ItemSkinIdentifier& identifier) const override;
-    void SelectItem(const AvailableItem& item) override;
+    void SelectItem(const ISkinnableItem& item) override;
     bool ShouldApplySliceState(const ItemPanelStateInfo& stateInfo) const override;
     std::string_view NotificationRoot() const override;
     std::string_view MainNotificationPath() const override;
@@ -83,9 +83,9 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     ItemSkinIdentifier GetItemIdentifierFromNotification(std::string_view notificationPath) const override;
-    Shared<AvailableItem> GetItem(std::string_view itemId) const override;
+    Shared<ISkinnableItem> GetItem(std::string_view itemId) const override;
     bool IsItemAvailable(const ItemSkinIdentifier& identifier) const override;
-    void SelectItem(const AvailableItem& item) override;
+    void SelectItem(const ISkinnableItem& item) override;
     bool ShouldApplySliceState(const ItemPanelStateInfo& stateInfo) const override;
     std::string_view NotificationRoot() const override;
     std::string_view MainNotificationPath() const override;

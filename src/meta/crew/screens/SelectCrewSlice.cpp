@@ -108,8 +108,8 @@ void SelectCrewSlice::ShowSide(bool characters) {
                                                                                               : _yOffset);
     details->SetVisible(true);
 
-    grid->SetFilter([ids = _itemIds](const AvailableItem& item) { return ContainsIgnoreCase(ids, item.ID()); });
-    grid->SetSorter([ids = _itemIds](const AvailableItem& left, const AvailableItem& right) {
+    grid->SetFilter([ids = _itemIds](const ISkinnableItem& item) { return ContainsIgnoreCase(ids, item.ID()); });
+    grid->SetSorter([ids = _itemIds](const ISkinnableItem& left, const ISkinnableItem& right) {
         const auto position = [&ids](std::string_view id) {
             const auto found = std::ranges::find(ids, id);
             return found == ids.end() ? -1 : static_cast<int>(found - ids.begin());
@@ -118,7 +118,7 @@ void SelectCrewSlice::ShowSide(bool characters) {
     });
     grid->SetHighlightedItem(defaultItem, false);
     grid->BuildGrid(showGrid);
-    if (const Shared<AvailableItem> item = grid->GetHighlightedItem())
+    if (const Shared<ISkinnableItem> item = grid->GetHighlightedItem())
         details->DisplayItem(item, defaultItem.SkinId);
 
     if (_headerText)

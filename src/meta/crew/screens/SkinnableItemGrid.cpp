@@ -14,7 +14,7 @@
 namespace VORN::Tarnox {
 
 void SkinnableItemGrid::BuildItemList() {
-    std::vector<Shared<AvailableItem>> items = GetItems();
+    std::vector<Shared<ISkinnableItem>> items = GetItems();
     if (_itemFilter) {
         for (int index = static_cast<int>(items.size()) - 1; index >= 0; --index) {
             if (!_itemFilter(*items[index]))
@@ -53,20 +53,20 @@ void SkinnableItemGrid::SetHighlightedItem(ItemSkinIdentifier identifier, bool n
 int SkinnableItemGrid::GetHighlightedItemIndex() const {
     if (HighlightedItem.ItemId.empty())
         return -1;
-    const auto found = std::ranges::find_if(_itemList, [this](const Shared<AvailableItem>& item) {
+    const auto found = std::ranges::find_if(_itemList, [this](const Shared<ISkinnableItem>& item) {
         return EqualsIgnoreCase(item->ID(), HighlightedItem.ItemId);
     });
     return found == _itemList.end() ? -1 : static_cast<int>(found - _itemList.begin());
 }
 
-Shared<AvailableItem> SkinnableItemGrid::GetHighlightedItem() const {
+Shared<ISkinnableItem> SkinnableItemGrid::GetHighlightedItem() const {
     const int index = GetHighlightedItemIndex();
     return index < 0 ? nullptr : _itemList[index];
 }
 
 void SkinnableItemGrid::BuildElement(UIRecycleScrollingElement& element, int index) {
     auto& cell = dynamic_cast<SkinnableItemGridCell&>(element);
-    const Shared<AvailableItem>& item = _itemList.at(index);
+    const Shared<ISkinnableItem>& item = _itemList.at(index);
     cell.SetSelectedState(false);
     cell.SetData(item, this, item->ID() == SelectedItemIdentifier().ItemId);
     if (item->ID() == HighlightedItem.ItemId)
@@ -98,7 +98,7 @@ ItemSkinIdentifier CharacterGrid::SelectedItemIdentifier() const {
     return {selected.Character, selected.Outfit};
 }
 
-std::vector<Shared<AvailableItem>> CharacterGrid::GetItems() const {
+std::vector<Shared<ISkinnableItem>> CharacterGrid::GetItems() const {
     const auto& available = AppManagers::Characters().GetAvailableCharacters();
     return {available.begin(), available.end()};
 }
@@ -108,7 +108,7 @@ ItemSkinIdentifier BoardGrid::SelectedItemIdentifier() const {
     return {selected.Board, selected.Upgrade};
 }
 
-std::vector<Shared<AvailableItem>> BoardGrid::GetItems() const {
+std::vector<Shared<ISkinnableItem>> BoardGrid::GetItems() const {
     const auto& available = AppManagers::Boards().GetAvailableBoards();
     return {available.begin(), available.end()};
 }

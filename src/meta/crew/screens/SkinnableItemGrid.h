@@ -31,8 +31,8 @@ protected:
 /// Main thread only.
 class SkinnableItemGrid : public Component, public ISkinnableItemGrid {
 public:
-    using Filter = std::function<bool(const AvailableItem&)>;
-    using Sorter = std::function<bool(const AvailableItem&, const AvailableItem&)>;
+    using Filter = std::function<bool(const ISkinnableItem&)>;
+    using Sorter = std::function<bool(const ISkinnableItem&, const ISkinnableItem&)>;
 
     void HandleCellSelected(SkinnableItemGridCell& cell) override;
     void HandleCellCleanedUp(SkinnableItemGridCell& cell) override;
@@ -48,9 +48,9 @@ public:
     void HighlightSelectedItem() { HighlightedItem = SelectedItemIdentifier(); }
     void SetHighlightedItem(ItemSkinIdentifier identifier, bool notify);
     /// Null when none is listed.
-    Shared<AvailableItem> GetHighlightedItem() const;
+    Shared<ISkinnableItem> GetHighlightedItem() const;
     int GetHighlightedItemIndex() const;
-    Shared<AvailableItem> GetItem(int index) const { return _itemList.at(index); }
+    Shared<ISkinnableItem> GetItem(int index) const { return _itemList.at(index); }
     int ItemCount() const { return static_cast<int>(_itemList.size()); }
     /// For the next build; an empty one takes all, in the manager's order.
     void SetFilter(Filter filter) { _itemFilter = std::move(filter); }
@@ -61,7 +61,7 @@ public:
     /// The profile's selected item.
     virtual ItemSkinIdentifier SelectedItemIdentifier() const = 0;
     /// A fresh copy of every candidate, in the manager's order.
-    virtual std::vector<Shared<AvailableItem>> GetItems() const = 0;
+    virtual std::vector<Shared<ISkinnableItem>> GetItems() const = 0;
 
     Event<ItemSkinIdentifier> OnHighlightedItemChanged;
     Event<Ref<SkinnableItemGridCell>> OnCellDoubleClicked; ///< A tap on the cell that already carries the highlight.
@@ -80,7 +80,7 @@ private:
     Ref<ScrollingGridController> _gridController;
     Ref<SkinnableItemGridCell> _gridCellTemplate;
     Ref<SkinnableItemGridCell> _selectedCell;
-    std::vector<Shared<AvailableItem>> _itemList;
+    std::vector<Shared<ISkinnableItem>> _itemList;
     Filter _itemFilter;
     Sorter _itemSorter;
 };
@@ -88,7 +88,7 @@ private:
 class CharacterGrid final : public SkinnableItemGrid {
 public:
     ItemSkinIdentifier SelectedItemIdentifier() const override;
-    std::vector<Shared<AvailableItem>> GetItems() const override;
+    std::vector<Shared<ISkinnableItem>> GetItems() const override;
 
 private:
     VORN_REFLECTED;
@@ -98,7 +98,7 @@ private:
 class BoardGrid final : public SkinnableItemGrid {
 public:
     ItemSkinIdentifier SelectedItemIdentifier() const override;
-    std::vector<Shared<AvailableItem>> GetItems() const override;
+    std::vector<Shared<ISkinnableItem>> GetItems() const override;
 
 protected:
     void BuildElement(UIRecycleScrollingElement& element, int index) override;

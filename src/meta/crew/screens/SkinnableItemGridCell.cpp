@@ -31,7 +31,8 @@ void SkinnableItemGridCell::HandleClicked() {
         _itemGrid->HandleCellSelected(*this);
 }
 
-void SkinnableItemGridCell::SetData(Shared<AvailableItem> item, Ref<ISkinnableItemGrid> itemGrid, bool isSelectedItem) {
+void SkinnableItemGridCell::SetData(Shared<ISkinnableItem> item, Ref<ISkinnableItemGrid> itemGrid,
+                                    bool isSelectedItem) {
     Unsubscribe();
     _itemGrid = itemGrid;
     _item = std::move(item);
@@ -219,7 +220,7 @@ std::string BoardGridCell::GetNotificationPath() const {
     return InGameNotificationsHelper::BoardNotification(Item()->ID());
 }
 
-void BoardGridCell::SetData(Shared<AvailableItem> item, Ref<ISkinnableItemGrid> itemGrid, bool isSelectedItem) {
+void BoardGridCell::SetData(Shared<ISkinnableItem> item, Ref<ISkinnableItemGrid> itemGrid, bool isSelectedItem) {
     if (_renderImage)
         _boardModelRoot->Owner().SetActive(false);
     SkinnableItemGridCell::SetData(std::move(item), itemGrid, isSelectedItem);

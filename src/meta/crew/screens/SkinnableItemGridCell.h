@@ -29,14 +29,14 @@ public:
     virtual ItemSkinIdentifier DisplayedItemIdentifier() const = 0;
     virtual TemporaryMultiplierType MultiplierType() const = 0;
     virtual std::string GetNotificationPath() const = 0;
-    virtual void SetData(Shared<AvailableItem> item, Ref<ISkinnableItemGrid> itemGrid, bool isSelectedItem);
+    virtual void SetData(Shared<ISkinnableItem> item, Ref<ISkinnableItemGrid> itemGrid, bool isSelectedItem);
     virtual void UpdateVisuals();
     virtual void SetHighlightState(bool highlighted);
     void SetSelectedState(bool selected);
     virtual void RefreshSelected(const std::string& displayedSkin);
 
     /// Null while recycled.
-    const Shared<AvailableItem>& Item() const { return _item; }
+    const Shared<ISkinnableItem>& Item() const { return _item; }
     const std::string& DisplayedSkinId() const { return _displayedSkinId; }
     Ref<BreadcrumbNotificationNode> NotificationNode() const { return _notificationNode; }
     bool IsHighlighted() const { return _highlighted; }
@@ -67,7 +67,7 @@ private:
     Ref<AddedMultiplierWidget> _multiplierWidget;
 
     Ref<ISkinnableItemGrid> _itemGrid; ///< Null while unbound or disabled.
-    Shared<AvailableItem> _item;
+    Shared<ISkinnableItem> _item;
     bool _highlighted = false;
 };
 
@@ -105,7 +105,7 @@ public:
     ItemSkinIdentifier DisplayedItemIdentifier() const override;
     TemporaryMultiplierType MultiplierType() const override { return TemporaryMultiplierType::Hoverboard; }
     std::string GetNotificationPath() const override;
-    void SetData(Shared<AvailableItem> item, Ref<ISkinnableItemGrid> itemGrid, bool isSelectedItem) override;
+    void SetData(Shared<ISkinnableItem> item, Ref<ISkinnableItemGrid> itemGrid, bool isSelectedItem) override;
     void UpdateVisuals() override;
     void SetHighlightState(bool highlighted) override;
     void RefreshSelected(const std::string& displayedSkin) override;

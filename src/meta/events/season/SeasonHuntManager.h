@@ -5,6 +5,8 @@
 #include "records/events/SchedulerData.h"
 #include "records/events/SeasonHuntData.h"
 
+#include <variant>
+
 namespace VORN::Tarnox {
 
 /// The season shown, joined with the player's progress in it.
@@ -42,6 +44,15 @@ public:
     void AddSeasonTokens(int tokenCount, bool isPurchase) {}
     Shared<RewardItemData> FindSeasonHuntCharacterReward(const CharacterOutfitIdentifier&) const { return nullptr; }
     Shared<RewardItemData> FindSeasonHuntBoardReward(const BoardUpgradeIdentifier&) const { return nullptr; }
+    /// The reward of either kind of item; null for none.
+    Shared<RewardItemData> FindSeasonHuntItemReward(
+        const std::variant<std::monostate, CharacterOutfitIdentifier, BoardUpgradeIdentifier>& item) const {
+        if (const auto* character = std::get_if<CharacterOutfitIdentifier>(&item))
+            return FindSeasonHuntCharacterReward(*character);
+        if (const auto* board = std::get_if<BoardUpgradeIdentifier>(&item))
+            return FindSeasonHuntBoardReward(*board);
+        return nullptr;
+    }
 
     Shared<SeasonHunt> CurrentSeasonHunt; ///< May be null.
     /// On every profile load, merge and data pass, season or not: the crew lists are built on it.

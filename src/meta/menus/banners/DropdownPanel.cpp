@@ -174,7 +174,7 @@ void DropdownPanel::HandleCurrencyUpdated(const Currency& currency, int amount, 
 
 void DropdownPanel::HandleProviderChanged(const Auth::AuthProvider& provider, const char* key) {
     if (const Shared<SocialProvider> known = AppManagers::Auth().SocialIntegration.GetSocialProvider(provider))
-        HandleGenericDropdown(AppManagers::Localization().GetString(key) + "\n" + known->DisplayName());
+        HandleGenericDropdown(AppManagers::Localization().GetString(key) + "\n" + known->PrettySocialProviderID());
 }
 
 void DropdownPanel::HandleLocalizationFailed(const Culture& culture) {

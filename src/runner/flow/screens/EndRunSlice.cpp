@@ -3,6 +3,7 @@
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/GeneralData.h"
 #include "core/Reflect.h"
+#include "engine/scene/RectTransform.h"
 #include "meta/ads/screens/AdControls.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/ChallengeStateInfos.h"
@@ -98,6 +99,13 @@ void EndRunSlice::UpdateControls() {
     if (!challenge || !onlyContinue) {
         _challengeHeaderWidget->Owner().SetActive(challenge != nullptr);
         _groupLeaderboardRoot->SetActive(!challenge);
+    }
+    if (_stageRoot) {
+        Vec2 position = _stageRoot->AnchoredPosition();
+        if (!_stageBesideX)
+            _stageBesideX = position.x;
+        position.x = _groupLeaderboardRoot->ActiveSelf() ? *_stageBesideX : 0.0F;
+        _stageRoot->SetAnchoredPosition(position);
     }
     if (onlyContinue)
         return Offer(*_continueButton, leave);
@@ -265,8 +273,8 @@ void EndRunSlice::RaiseStartedRun() {
 
 VORN_REFLECT(EndRunSlice, TabbedSlice) {
     FIELDS(_endRunSequence, _interstitialControl, _menuCharacterTemplate, _menuCharacterRoot, _characterEyeFocusPoint,
-           _facebookWidget, _lowerBanner, _topRunTab, _leaderboardsTab, _groupLeaderboardRoot, _inputBlocker,
-           _challengeHeaderWidget, _characterEventActive);
+           _facebookWidget, _lowerBanner, _topRunTab, _leaderboardsTab, _groupLeaderboardRoot, _stageRoot,
+           _inputBlocker, _challengeHeaderWidget, _characterEventActive);
     FIELDS(_homeButton, _playButton, _boostsButton, _continueButton, _visitCityHomeButton, _visitCityPlayButton,
            _visitCityExpiredButton, _travelTimeLeftText, _travelTimeExpiredText);
 }

@@ -4,6 +4,8 @@
 #include "ui/dialogs/UIFeedbackQueue.h"
 #include "ui/navigation/Tabs.h"
 
+#include <optional>
+
 namespace VORN::Tarnox {
 
 class ChallengeHeaderWidget;
@@ -62,6 +64,9 @@ private:
     Ref<TabbedPanel> _topRunTab;
     Ref<TabbedPanel> _leaderboardsTab;
     Ref<SceneObject> _groupLeaderboardRoot;
+    /// Where the runner stands: beside the leaderboard group as authored, in the middle while the group is hidden.
+    /// May be unset: the runner then stays where it is authored.
+    Ref<RectTransform> _stageRoot;
     Ref<SceneObject> _inputBlocker; ///< Active while the feedback steps run.
     Ref<ChallengeHeaderWidget> _challengeHeaderWidget;
     bool _characterEventActive = false; ///< Gives the character its stars whatever its multiplier.
@@ -78,6 +83,7 @@ private:
     PopupCollection _eligiblePopups;
     Ref<MenuCharacter> _menuCharacter;
     UIFeedbackQueue _feedbackQueue;
+    std::optional<float> _stageBesideX; ///< The stage's authored x, taken when it first moves.
 };
 
 } // namespace VORN::Tarnox

@@ -90,11 +90,15 @@ struct TournamentResponse : BaseResponse {
     Shared<TopRunGroup> group;
 };
 
+/// The store a promo code is redeemed for; sent as its number.
+enum class PromoCodePlatform { Unknown = 0, Google = 1, IOS = 2 };
+
 struct PromoCodeRedeemRequest {
-    static constexpr int GetPromoCodePlatform() { return 1; }
+    /// This build's store.
+    static constexpr PromoCodePlatform GetPromoCodePlatform() { return PromoCodePlatform::Google; }
 
     std::string Code;
-    int Platform = GetPromoCodePlatform();
+    PromoCodePlatform Platform = GetPromoCodePlatform();
 };
 
 struct PromoCodeRedeemResponse : RestResponse {

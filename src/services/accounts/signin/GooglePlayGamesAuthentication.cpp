@@ -7,15 +7,6 @@ namespace {
 
 using Platform::PlayGamesSdk;
 
-TaskSource<GooglePLayGamesLoginResult>& PlayGamesLoginTcs() {
-    static TaskSource<GooglePLayGamesLoginResult> slot;
-    return slot;
-}
-TaskSource<GooglePlayGamesCredentials>& PlayGamesTcs() {
-    static TaskSource<GooglePlayGamesCredentials> slot;
-    return slot;
-}
-
 GooglePlayGamesCredentials LocalUser(std::string code = {}) {
     const PlayGamesSdk& sdk = PlayGamesSdk::Current();
     return {sdk.UserId(), sdk.UserName(), std::move(code)};
@@ -54,8 +45,8 @@ Task<bool> GooglePlayGamesAuthentication::Login() {
 }
 
 Task<GooglePLayGamesLoginResult> GooglePlayGamesAuthentication::AuthenticateUserAsync() {
-    PlayGamesLoginTcs() = {};
-    const TaskSource<GooglePLayGamesLoginResult> pending = PlayGamesLoginTcs();
+    _playGamesLoginTcs = {};
+    const TaskSource<GooglePLayGamesLoginResult> pending = _playGamesLoginTcs;
     PlayGamesSdk::Current().Authenticate(true, [pending](PlayGamesSdk::SignInStatus status) {
         using Status = PlayGamesSdk::SignInStatus;
         pending.TrySetResult(GooglePLayGamesLoginResult{
@@ -80,8 +71,8 @@ Task<GooglePlayGamesCredentials> GooglePlayGamesAuthentication::RequestCredentia
 }
 
 Task<GooglePlayGamesCredentials> GooglePlayGamesAuthentication::StartRequestAnotherToken() {
-    PlayGamesTcs() = {};
-    const TaskSource<GooglePlayGamesCredentials> pending = PlayGamesTcs();
+    _playGamesTcs = {};
+    const TaskSource<GooglePlayGamesCredentials> pending = _playGamesTcs;
     PlayGamesSdk::Current().RequestServerSideAccess(
         false, [pending](std::string code) { pending.TrySetResult(LocalUser(std::move(code))); });
     co_return co_await pending.GetTask();

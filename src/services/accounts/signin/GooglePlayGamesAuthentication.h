@@ -49,6 +49,10 @@ private:
     Task<GooglePlayGamesCredentials> StartRequestAnotherToken();
     [[noreturn]] void Fail(const std::string& text) const;
 
+    /// The pending sign-in and the pending code request, shared by all instances.
+    static inline TaskSource<GooglePLayGamesLoginResult> _playGamesLoginTcs;
+    static inline TaskSource<GooglePlayGamesCredentials> _playGamesTcs;
+
     Log _logger;
     std::optional<GooglePlayGamesCredentials> _credentials;
 };

@@ -17,7 +17,7 @@ public:
     explicit GameCenterSocialProvider(Log logger);
 
     Auth::AuthProvider AuthProvider() const override { return Auth::AuthProvider::Gamecenter; }
-    std::string DisplayName() const override { return "Game Center"; }
+    std::string PrettySocialProviderID() const override { return "Game Center"; }
     bool IsAllowed() const override;
     bool ProvidesFriends() const override { return false; }
     std::string ProviderAccessToken() const override { return {}; }
@@ -47,7 +47,7 @@ public:
     explicit SignInWithAppleSocialProvider(Log logger) : _logger(logger), _authPlugin(std::move(logger)) {}
 
     Auth::AuthProvider AuthProvider() const override { return Auth::AuthProvider::Apple; }
-    std::string DisplayName() const override { return "Apple"; }
+    std::string PrettySocialProviderID() const override { return "Apple"; }
     bool IsAllowed() const override;
     bool ProvidesFriends() const override { return false; }
     std::string ProviderAccessToken() const override { return _idToken; }
@@ -71,7 +71,7 @@ public:
     explicit AmazonSocialProvider(Log logger) : _logger(logger), _authPlugin(std::move(logger)) {}
 
     Auth::AuthProvider AuthProvider() const override { return Auth::AuthProvider::Amazon; }
-    std::string DisplayName() const override { return "Login with Amazon"; }
+    std::string PrettySocialProviderID() const override { return "Login with Amazon"; }
     bool IsAllowed() const override;
     bool ProvidesFriends() const override { return false; }
     std::string ProviderAccessToken() const override { return _authToken; }

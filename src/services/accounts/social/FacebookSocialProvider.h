@@ -13,7 +13,7 @@ public:
     static inline const std::vector<std::string> FacebookSDKNeededPermissions = {"public_profile", "user_friends"};
 
     Auth::AuthProvider AuthProvider() const override { return Auth::AuthProvider::Facebook; }
-    std::string DisplayName() const override { return "Facebook"; }
+    std::string PrettySocialProviderID() const override { return "Facebook"; }
     bool IsAllowed() const override;
     bool ProvidesFriends() const override { return true; }
     std::string ProviderAccessToken() const override;

@@ -11,7 +11,7 @@ public:
     explicit PlayGamesSocialProvider(Log logger) : _logger(logger), _authPlugin(std::move(logger)) {}
 
     Auth::AuthProvider AuthProvider() const override { return Auth::AuthProvider::Play; }
-    std::string DisplayName() const override { return "Play Games"; }
+    std::string PrettySocialProviderID() const override { return "Play Games"; }
     bool IsAllowed() const override;
     bool ProvidesFriends() const override { return false; }
     std::string ProviderAccessToken() const override { return {}; }

@@ -16,7 +16,7 @@ public:
 
     virtual Auth::AuthProvider AuthProvider() const = 0;
     /// As the player knows it, such as "Facebook".
-    virtual std::string DisplayName() const = 0;
+    virtual std::string PrettySocialProviderID() const = 0;
     /// Whether the player may use it now.
     virtual bool IsAllowed() const = 0;
     virtual bool ProvidesFriends() const = 0;

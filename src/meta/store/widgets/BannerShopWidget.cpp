@@ -1,0 +1,18 @@
+#include "meta/store/widgets/BannerShopWidget.h"
+
+#include "core/Reflect.h"
+#include "records/economy/ShopData.h"
+#include "ui/text/Localized.h"
+
+namespace VORN::Tarnox {
+
+void BannerShopWidget::RefreshWidget() {
+    if (_bannerText && ShopWidgetData)
+        _bannerText->SetKey(ShopWidgetData->Text);
+}
+
+VORN_REFLECT(BannerShopWidget, ShopWidget) {
+    FIELDS(_bannerText);
+}
+
+} // namespace VORN::Tarnox

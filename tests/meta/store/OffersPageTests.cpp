@@ -1,0 +1,134 @@
+#include "content/gamedata/GameDataManager.h"
+#include "core/Type.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game_support/GameTest.h"
+#include "meta/menus/badges/InGameNotificationsManager.h"
+#include "meta/store/promotions/PromotionBannerWidgets.h"
+#include "meta/store/promotions/PromotionShopWidgets.h"
+#include "meta/store/screens/ShopScrollablePanel.h"
+#include "platform/Folders.h"
+#include "records/economy/ProductData.h"
+#include "records/economy/PromotionData.h"
+#include "records/economy/ShopData.h"
+#include "ui/UIManager.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+/// A returning player on a day of the coin sale (the 8th and 9th of each month).
+class OffersPage : public GameTest {
+protected:
+    OffersPage() {
+        std::filesystem::copy(std::filesystem::path(__FILE__).parent_path() / "../../fixtures/returning_player",
+                              Platform::Folders::Persistent(), std::filesystem::copy_options::recursive);
+        Game.emplace(Driver::Options{.Host = {.Shown = GameHost::Output::None, .Services = {.Offline = true}},
+                                     .Clock = DateTime{2026, 6, 8, 10, 0, 0, DateTimeKind::Utc}});
+        Play("wait-view ui_main_menu_view");
+        // The returning player's free box is ready, which would open the store on its tab.
+        AppManagers::InGameNotifications().ClearNotifications("shop");
+    }
+
+    static std::string Text(const Component& widget, std::string_view name) {
+        for (const Ref<Transform>& part : widget.GetComponentsInChildren<Transform>(true))
+            if (part->Owner().Name() == name)
+                return std::string(part->Owner().GetComponent<TextLabel>()->Text());
+        return "<none>";
+    }
+
+    static Shared<ShopWidgetData> Cell(std::string widget, std::string promotion = {}) {
+        auto data = New<ShopWidgetData>();
+        data->Widget = std::move(widget);
+        data->Promotion = std::move(promotion);
+        return data;
+    }
+};
+
+TEST_F(OffersPage, TheOffersTabAdvertisesTheRunningCoinSaleWhosePackGivesMore) {
+    Play("frames 30\ntap StoreButton\nwait-view ui_store_view\nframes 10");
+    Ref<OffersPanel> offers;
+    for (const Ref<OffersPanel>& panel : Scene::FindComponents<OffersPanel>(true))
+        if (panel->Owner().ActiveInHierarchy())
+            offers = panel;
+    ASSERT_TRUE(offers) << UIManager::Navigation().CurrentViewId();
+    std::vector<std::string> cells;
+    for (const ShopWidgetInfo& info : offers->WidgetInfo())
+        cells.push_back(info.Data->Widget);
+    EXPECT_THAT(cells, testing::ElementsAre("widget_limitedDealsBanner", "widget_salesBanner",
+                                            "widget_promotionMultipleBundles"))
+        << "the starter offer is not running for this player";
+
+    Ref<SalesBannerWidget> banner;
+    for (const Ref<SalesBannerWidget>& live : Scene::FindComponents<SalesBannerWidget>())
+        if (live->Owner().ActiveInHierarchy())
+            banner = live;
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(Text(*banner, "Title"), "Coin Sale");
+    EXPECT_EQ(Text(*banner, "Description"), "More coins in the medium pack, for a short time");
+    EXPECT_NE(Text(*banner, "Text"), "") << "the time left until the slot ends";
+
+    const Shared<ProductData> pack = GameDataManager::Instance().Products()->GetProduct("coins_medium");
+    ASSERT_TRUE(pack && pack->GetMainItem());
+    EXPECT_EQ(pack->GetMainItem()->Value, 4500);
+    EXPECT_EQ(pack->Cost->Value, 10);
+    Play("back\nwait-view ui_main_menu_view");
+}
+
+TEST_F(OffersPage, EachBannerFindsOnlyWhatItAdvertises) {
+    const auto templateOf = [](const char* id) { return Assets::Load<PromotionBannerWidget>(id); };
+    // A sale banner of key packs ignores the coin sale; one that names the sale finds it.
+    const Ref<SalesBannerWidget> keys = Instantiate(Assets::Load<SalesBannerWidget>("widget_salesBanner"));
+    EXPECT_TRUE(keys->ShouldShowWidget(*Cell("widget_salesBanner")));
+    const Field* currency = TypeOf<SalesBannerWidget>().FindField("_currencyType");
+    if (!currency)
+        currency = TypeOf<SalesBannerWidget>().FindField("currencyType");
+    ASSERT_TRUE(currency);
+    *static_cast<CurrencyType*>(currency->Address(&*keys)) = CurrencyType::Keys;
+    EXPECT_FALSE(keys->ShouldShowWidget(*Cell("widget_salesBanner")));
+    EXPECT_TRUE(keys->ShouldShowWidget(*Cell("widget_salesBanner", "coin_sale")));
+
+    // A promotion banner needs a running promotion with a shop display.
+    const Ref<PromotionBannerWidget> named = templateOf("widget_promotionBanner");
+    EXPECT_TRUE(named->ShouldShowWidget(*Cell("widget_promotionBanner", "coin_sale")));
+    EXPECT_FALSE(named->ShouldShowWidget(*Cell("widget_promotionBanner", "starter")));
+    EXPECT_FALSE(named->ShouldShowWidget(*Cell("widget_promotionBanner", "no_such_promotion")));
+    EXPECT_TRUE(Assets::Load<LimitedDealsBannerWiget>("widget_limitedDealsBanner")->ShouldShowWidget(*Cell("x")))
+        << "the boost bundles have a tile of their own";
+
+    // A banner bound again to a cell whose promotion is not running shows nothing new, and a crash is not an answer.
+    const Ref<PromotionBannerWidget> banner = Instantiate(templateOf("widget_promotionBanner"));
+    banner->BuildElement(Cell("widget_promotionBanner", "coin_sale"), 0, {});
+    EXPECT_EQ(Text(*banner, "Title"), "Coin Sale");
+    banner->BuildElement(Cell("widget_promotionBanner", "no_such_promotion"), 0, {});
+    EXPECT_EQ(Text(*banner, "Title"), "Coin Sale");
+}
+
+TEST_F(OffersPage, APromotionTileShowsItsBundlesAndBadgeAndATapOpensItsPopup) {
+    Play("frames 30\ntap StoreButton\nwait-view ui_store_view\nframes 10");
+    Ref<MultipleBundlesPromotionShopWidget> tile;
+    for (const Ref<MultipleBundlesPromotionShopWidget>& live :
+         Scene::FindComponents<MultipleBundlesPromotionShopWidget>())
+        if (live->Owner().ActiveInHierarchy())
+            tile = live;
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(Text(*tile, "Title"), "Boost Bundles");
+    EXPECT_EQ(Text(*tile, "BadgeText"), "+50% more");
+    ASSERT_EQ(tile->PromotionData->ProductsData.size(), 2u);
+
+    // Bound again, as a pooled tile is, its tap still runs the action once.
+    tile->BuildElement(tile->ShopWidgetData, 0, {});
+    tile->HandleOnClickPromotionButton();
+    Play("wait-view ui_two_bundles_popup_view\nframes 5\nback\nwait-view ui_store_view");
+
+    // A tile for a promotion that does not run, or that has no shop display, is not shown.
+    const auto multiple = Assets::Load<MultipleBundlesPromotionShopWidget>("widget_promotionMultipleBundles");
+    EXPECT_FALSE(multiple->ShouldShowWidget(*Cell("widget_promotionMultipleBundles", "no_such_promotion")));
+    EXPECT_FALSE(multiple->ShouldShowWidget(*Cell("widget_promotionMultipleBundles", "daily_deal")));
+    EXPECT_FALSE(Assets::Load<BundleWithHighlightPromotionWidget>("widget_promotionBundleWithHighlight")
+                     ->ShouldShowWidget(*Cell("widget_promotionBundleWithHighlight", "starter")))
+        << "the starter offer runs only after the tutorial";
+}
+
+} // namespace
+} // namespace VORN::Tarnox
