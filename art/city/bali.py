@@ -11,9 +11,9 @@ from mesh import Mesh, mix
 from railway_tiles import tones
 from style import CORAL, CREAM, INK, LEAF, LOT_LENGTH, OUTSKIRTS, PLUM, SUN, TEAL, WHITE, Style
 
-STYLE = Style(id="bali", title="BALI", sky="#22B4EC", fog="#E2F8E4", ballast="#F0D7A2", sleeper="#A87044",
+STYLE = Style(id="bali", title="BALI", sky="#22B4EC", fog="#E2F8E4", ballast="#F6E6C4", sleeper="#F7E6C8",
               verge="#86CE5E", stone="#EFD5AE", metal="#C9743A", canopy="thatch", block="#6E7480",
-              metro=("#FFF1D0", "#F2553F", "#4CCFC6"), engine=("#E8443A", "#FFC531", "#FFF0D2"),
+              metro=("#FFF1D0", "#DE4A35", "#4CCFC6"), engine=("#E8443A", "#FFC531", "#FFF0D2"),
               freight=("#8557DE", "#FFC531", "#C3A6F5"), cargo=("#FF9A2E", "#1FB5D6", "#F45D8C", "#FFC93D", "#3D7BE8"))
 GRASS, SAND, BAMBOO, TIMBER = "#86CE5E", "#FBE7B4", "#E6C665", "#A86B3E"
 JUNGLE = ("#4DB85C", "#6CCB5A", "#38A86C")

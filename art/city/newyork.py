@@ -8,7 +8,7 @@ from mesh import Mesh, mix
 from railway_tiles import tones
 from style import CORAL, CREAM, INK, LEAF, LOT_LENGTH, OUTSKIRTS, PLUM, SLATE, SUN, TEAL, WHITE, Style
 
-STYLE = Style(id="newyork", title="NEW YORK", sky="#3D9BF0", fog="#FBE3CB", ballast="#B3A5B0", sleeper="#9A6240",
+STYLE = Style(id="newyork", title="NEW YORK", sky="#3D9BF0", fog="#FBE3CB", ballast="#E6DEE4", sleeper="#F2E2CC",
               verge="#D9C09E", stone="#EDD2B0", metal="#2A9D8F", canopy="planks#3DB5A4", block="#7E5A50",
               metro=("#E6ECF8", "#1E7BEA", "#C5D2EE"), engine=("#FFB81F", "#E5392F", "#58608F"),
               freight=("#D8432F", "#7E2A2C", "#E9B99A"), cargo=("#14BDB6", "#FF8A2B", "#8B5CE8", "#58C84F", "#2F8CF5"))

@@ -23,13 +23,14 @@ LOT = (0, LOT_LENGTH)
 WOOD = "#B9783F"
 RAMP_WOOD = "#7A4C26"  # Darker than WOOD, so that a ramp stands out from pale paving.
 AMBER = "#D9962A"  # Tints the hazard stripes of the bar that can be taken over or under.
+BRICK = "#E0735C"  # The deep brick of walls and pillars: darker than the pale track and paving around them.
 
 
 def lane(rails, shadow):
     mesh = Mesh()
     mesh.floor((-10, 10), 0, (0, TRACK_LENGTH), "track" if rails else "ground", (20, 22.5))
     for x in (-4.5, 4.5) if rails else ():
-        mesh.box((x - 0.55, x + 0.55), (0, 0.8), (0, TRACK_LENGTH), "#77739A", "lrt", (0.1, 0), top="#F2F3FF")
+        mesh.box((x - 0.55, x + 0.55), (0, 0.8), (0, TRACK_LENGTH), SLATE, "lrt", (0.1, 0), top="#565C88")
     return mesh.darken(lambda points: np.interp(points[:, 2], (0, 45, 135, 180), shadow))
 
 
@@ -90,7 +91,7 @@ def barrier_either():
 def wall():
     mesh = Mesh()
     mesh.box((-9.6, 9.6), (0, 4), (0, CELL_DEPTH), "hazard", top=SLATE, occlusion=0.2)
-    mesh.box((-9, 9), (4, 25.5), (0.6, CELL_DEPTH), "masonry#F58F78", "flr")
+    mesh.box((-9, 9), (4, 25.5), (0.6, CELL_DEPTH), "masonry" + BRICK, "flr")
     mesh.block((-9.8, 9.8), (25.5, 28), (0, CELL_DEPTH), CREAM)
     mesh.disc((0, 15.5, 0.2), 6, "stop", 12)
     return mesh
@@ -128,7 +129,7 @@ def signal():
 def pillar(style):
     mesh = Mesh()
     mesh.block((-7, 7), (0, 6), (0, CELL_DEPTH), "hazard", cap=CREAM, occlusion=0.2)
-    mesh.box((-5.8, 5.8), (6, 60), (1, CELL_DEPTH - 1), "masonry#F58F78", "flr", 0.5, (14, 27))
+    mesh.box((-5.8, 5.8), (6, 60), (1, CELL_DEPTH - 1), "masonry" + BRICK, "flr", 0.5, (14, 27))
     mesh.box((-5.3, 5.3), (60, 66), (1.5, CELL_DEPTH - 1.5), style.metal, taper=(-3, -1.5))
     mesh.disc((0, 18, 0.7), 4, "stop", 10)
     return mesh
@@ -182,7 +183,7 @@ def gate(style, crown, open_lanes):
     mesh.panel((-19, 19), (51, 60.5), -0.5, "name")
     for x in {-20, 0, 20} - {20 * open_lane for open_lane in open_lanes}:
         mesh.box((x - 10, x + 10), (0, 4), z, "hazard", "flr", occlusion=0.2)
-        mesh.box((x - 10, x + 10), (4, 48), z, "masonry#F58F78", "flr", tiling=(20, 22))
+        mesh.box((x - 10, x + 10), (4, 48), z, "masonry" + BRICK, "flr", tiling=(20, 22))
         mesh.disc((x, 18, -0.4), 6, "stop", 12)
     return mesh
 

@@ -29,7 +29,7 @@ def _track(atlas, style):
     for i in range(4):
         x, y = 2.9 + c.random.uniform(-0.25, 0.25), 1.4 + i * 5.625
         c.rect(x - 0.1, y + 0.4, 14.7, 3.0, INK, 0.6, opacity=0.22)
-        c.rect(x, y, 14.2, 2.9, mix(style.sleeper, INK, 0.3), 0.5)
+        c.rect(x, y, 14.2, 2.9, mix(style.sleeper, INK, 0.45), 0.5)
         c.rect(x, y, 14.2, 2.3, tones(style.sleeper, 0.08)[i % 3], 0.5)
         c.line(f"M{x + .6} {y + .3}h13M{x + 4 + i} {y + 1.3}h3.5", mix(style.sleeper, CREAM, 0.3), 0.18)
         for rail in (5.5, 14.5):
