@@ -1,9 +1,13 @@
 #include "content/gamedata/GameDataManager.h"
+#include "core/Type.h"
+#include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game_support/AlwaysOnline.h"
 #include "game_support/GameTest.h"
+#include "meta/ads/AdPlacementsManager.h"
+#include "meta/ads/screens/AdsButtonWidget.h"
 #include "meta/menus/badges/InGameNotificationsManager.h"
 #include "meta/menus/popups/PopupManager.h"
 #include "meta/store/screens/MultiplierUpgradeSlice.h"
@@ -16,6 +20,8 @@
 #include "meta/store/widgets/SocialWidgets.h"
 #include "platform/UrlOpener.h"
 #include "records/AppCore.h"
+#include "records/AppManagers.h"
+#include "records/ads/AdPlacementsData.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/ShopData.h"
 #include "records/economy/ShopModel.h"
@@ -24,6 +30,7 @@
 #include "records/powers/UpgradesModel.h"
 #include "records/time/AppTime.h"
 #include "ui/UIManager.h"
+#include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -326,6 +333,52 @@ TEST_F(Store, TheTokenBoxIsFreeOnceThenCostsThreeKeysAndEitherUsesUpTheFreeOne) 
     tile->HandleOnClickPurchaseButton();
     BackToTheStore();
     EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Keys), 0) << "then it costs 3 keys";
+}
+
+TEST_F(Store, ACardShowsItsBuyButtonExactlyWhenSomethingButAVideoPaysAndItsVideoPays) {
+    AlwaysOnline::Install();
+    const Ref<ProductWidget> card = Instantiate(Assets::Load<ProductWidget>("store_boost_card"));
+    const auto button = [&](const char* name) {
+        for (const Ref<VORNButton>& each : card->Owner().GetComponentsInChildren<VORNButton>(true))
+            if (each->Owner().Name() == name)
+                return each;
+        return Ref<VORNButton>();
+    };
+    const Ref<VORNButton> buy = button("Buy");
+    const Ref<AdsButtonWidget> video = dynamic_cast<AdsButtonWidget*>(button("Video").Get());
+    ASSERT_TRUE(buy && video);
+    const Shared<ProductData> boards = GameDataManager::Instance().Products()->GetProduct("hoverboard_single");
+    ASSERT_TRUE(boards);
+    const auto byVideo = std::make_shared<ProductData>(*boards);
+    byVideo->Cost = std::make_shared<Currency>(CurrencyType::None, 0, "needHoverBoards");
+
+    // Coins buy it: the buy button; a video only: the video button, and the buy button comes back for coins again.
+    for (const auto& [product, buys, plays] :
+         {std::tuple{boards, true, false}, {byVideo, false, true}, {boards, true, false}}) {
+        card->SetData(product);
+        EXPECT_EQ(buy->Owner().ActiveSelf(), buys) << product->Id << (buys ? "" : " by video");
+        EXPECT_EQ(video->Owner().ActiveSelf(), plays);
+    }
+
+    // The video pays the placement's own reward, once, and tells the owner.
+    Shared<RewardItemData> paid;
+    card->SetData(byVideo, {}, [&](const Shared<RewardItemData>& reward) { paid = reward; });
+    const int before = Profile().Wallet->GetCurrency(CurrencyType::Hoverboards);
+    Play("frames 30");
+    video->FakeClick();
+    Play("wait 6\ntap FinishAd\nwait 2");
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Hoverboards), before + paid->Value);
+    EXPECT_EQ(paid->Value, 2);
+
+    // Once the placement is spent, neither button sells it.
+    const Shared<AdPlacementData> placement = AdPlacementsManager::GetAdPlacementData({"needHoverBoards"});
+    for (int views = 0; views < 5 && !AppManagers::AdPlacements().IsAdPlacementCapped(placement); ++views)
+        AppManagers::AdPlacements().NotifyRewardedAdShown(*placement);
+    ASSERT_TRUE(AppManagers::AdPlacements().IsAdPlacementCapped(placement));
+    card->Refresh();
+    EXPECT_FALSE(buy->Owner().ActiveSelf());
+    EXPECT_FALSE(video->Owner().ActiveSelf());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "meta/store/widgets/ProductWidgets.h"
 
 #include "core/Reflect.h"
+#include "meta/ads/AdPlacementsManager.h"
+#include "meta/ads/screens/AdsButtonWidget.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/store/purchase/PriceDisplay.h"
 #include "profile/ProfileManager.h"
@@ -15,9 +17,14 @@
 
 namespace VORN::Tarnox {
 
-void ProductWidget::SetData(Shared<Tarnox::ProductData> product, Delegate<Shared<Tarnox::ProductData>> onTryPurchase) {
+void ProductWidget::SetData(Shared<Tarnox::ProductData> product, Delegate<Shared<Tarnox::ProductData>> onTryPurchase,
+                            Delegate<Shared<RewardItemData>> onWatchAdSuccess, Delegate<> onWatchAdFailure) {
     _productData = std::move(product);
+    const std::string placement = _productData ? _productData->GetAdPlacement() : std::string();
+    _adPlacementData = placement.empty() ? nullptr : AdPlacementsManager::GetAdPlacementData({placement});
     _onTryPurchase = std::move(onTryPurchase);
+    _onWatchAdSuccess = std::move(onWatchAdSuccess);
+    _onWatchAdFailure = std::move(onWatchAdFailure);
     Refresh();
 }
 
@@ -53,15 +60,60 @@ void ProductWidget::SetPrice(const Tarnox::ProductData& product) {
         _priceDisplay->SetPrice(*product.Cost, false);
 }
 
+bool ProductWidget::IsBuyableWithAds() const {
+    return _productData && _adPlacementData && !AppManagers::AdPlacements().IsAdPlacementCapped(_adPlacementData) &&
+           !_isOwned;
+}
+
 void ProductWidget::InitializeButtons() {
-    if (!_purchaseButton || std::exchange(_buttonsBound, true))
+    // The buy button is set at every refresh: a product that only a video buys never shows it, capped or not, so
+    // that a spent placement cannot hand the product over for nothing.
+    const bool byAd = _watchAdButton && IsBuyableWithAds();
+    if (_purchaseButton)
+        _purchaseButton->Owner().SetActive(_productData &&
+                                           (_productData->IsBuyableWithoutAds() || !_productData->IsBuyableWithAds()));
+    if (_watchAdButton) {
+        _watchAdButton->Owner().SetActive(byAd);
+        if (byAd)
+            _watchAdButton->Initialize(_adPlacementData, Ads::RequestType::Single);
+    }
+    if (std::exchange(_buttonsBound, true))
         return;
-    _purchaseButton->OnClick.Add(this, &ProductWidget::OnPurchaseButtonPressed);
+    if (_purchaseButton)
+        _purchaseButton->OnClick.Add(this, &ProductWidget::OnPurchaseButtonPressed);
+    if (_watchAdButton) {
+        _watchAdButton->OnWatchedAdSuccess.Add(this, &ProductWidget::HandleWatchAdSuccess);
+        _watchAdButton->OnWatchedAdFailure.Add(this, &ProductWidget::HandleWatchAdFailure);
+    }
+}
+
+void ProductWidget::HandleWatchAdSuccess() {
+    if (!_productData)
+        return;
+    Shared<RewardItemData> reward = _adPlacementData ? _adPlacementData->Reward : nullptr;
+    if (reward) {
+        AdPlacementsManager::AddRewardFromAd(reward);
+    } else {
+        reward = _productData->Items.empty() ? nullptr : _productData->Items.front();
+        AppManagers::Shop().ProcessPurchasedProduct(_productData);
+    }
+    _onWatchAdSuccess(reward);
+    Refresh();
+}
+
+void ProductWidget::HandleWatchAdFailure() {
+    if (_watchAdButton && _adPlacementData)
+        _watchAdButton->Initialize(_adPlacementData, Ads::RequestType::Single);
+    _onWatchAdFailure();
 }
 
 void ProductWidget::OnDestroy() {
     if (_purchaseButton)
         _purchaseButton->OnClick.RemoveAll(this);
+    if (_watchAdButton) {
+        _watchAdButton->OnWatchedAdSuccess.RemoveAll(this);
+        _watchAdButton->OnWatchedAdFailure.RemoveAll(this);
+    }
 }
 
 void ProductShopWidget::OnCreate() {
@@ -137,7 +189,8 @@ void CoinDoublerShopWidget::OnDestroy() {
 }
 
 VORN_REFLECT(ProductWidget, Component) {
-    FIELDS(_productName, _productDescription, _priceDisplay, _productIconLoader, _ownedGroup, _purchaseButton);
+    FIELDS(_productName, _productDescription, _priceDisplay, _productIconLoader, _ownedGroup, _purchaseButton,
+           _watchAdButton);
 }
 VORN_REFLECT(ProductShopWidget, ShopWidget) {
     FIELDS(_productWidget, _alreadyOwned, _purchaseButton);

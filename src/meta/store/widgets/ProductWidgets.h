@@ -4,17 +4,22 @@
 
 namespace VORN::Tarnox {
 
+class AdsButtonWidget;
 class ImageLoader;
 class PriceDisplay;
+struct AdPlacementData;
 class PurchaseDisplay;
 class RichTextLocalized;
 class VORNButton;
 
 /// A product's card: its name, description, icon and price, and the mark that it is owned. Store tiles pass no
-/// callback, as their own buttons buy; another owner hears its buy button through `SetData`.
+/// callback, as their own buttons buy; another owner hears its buy button through `SetData`. A product that an ad
+/// buys also gets a video button while its placement is not capped; the video delivers the product (or the
+/// placement's own reward) and the owner hears of it through the ad callbacks.
 class ProductWidget : public Component {
 public:
-    virtual void SetData(Shared<Tarnox::ProductData> product, Delegate<Shared<Tarnox::ProductData>> onTryPurchase = {});
+    virtual void SetData(Shared<Tarnox::ProductData> product, Delegate<Shared<Tarnox::ProductData>> onTryPurchase = {},
+                         Delegate<Shared<RewardItemData>> onWatchAdSuccess = {}, Delegate<> onWatchAdFailure = {});
     virtual void Refresh();
     virtual void Cleanup() {}
 
@@ -31,6 +36,10 @@ protected:
 private:
     VORN_REFLECTED;
     void OnPurchaseButtonPressed() { _onTryPurchase(_productData); }
+    /// A placement exists, it is not capped and the product is not owned.
+    bool IsBuyableWithAds() const;
+    void HandleWatchAdSuccess();
+    void HandleWatchAdFailure();
     void OnDestroy() override;
 
     // All may be unset.
@@ -39,9 +48,13 @@ private:
     Ref<ImageLoader> _productIconLoader;
     Ref<SceneObject> _ownedGroup;
     Ref<VORNButton> _purchaseButton;
+    Ref<AdsButtonWidget> _watchAdButton;
 
     Delegate<Shared<Tarnox::ProductData>> _onTryPurchase;
+    Delegate<Shared<RewardItemData>> _onWatchAdSuccess;
+    Delegate<> _onWatchAdFailure;
     Shared<Tarnox::ProductData> _productData;
+    Shared<AdPlacementData> _adPlacementData; ///< The product's video placement, or null.
     bool _isOwned = false;
     bool _buttonsBound = false;
 };
