@@ -17,8 +17,8 @@ struct DriveException : Exception {
 };
 
 /// Plays the real game without a window, at a fixed step and as fast as it can, through input events only. The game's
-/// clocks follow the steps. Every action throws DriveException when it cannot be done, or when an error has reached
-/// the frame loop. Destruction quits the game as a player would.
+/// clocks follow the steps, and its generators are seeded before it starts. Every action throws DriveException when it
+/// cannot be done, or when an error has reached the frame loop. Destruction quits the game as a player would.
 class Driver {
 public:
     static constexpr int FramesPerSecond = 60;
@@ -27,6 +27,7 @@ public:
     struct Options {
         GameHost::Options Host{.Shown = GameHost::Output::None};
         std::optional<DateTime> Clock; ///< When the game starts; the machine's time unless given.
+        std::optional<uint32_t> Seed;  ///< Of the game's generators; the start time in seconds unless given.
     };
 
     explicit Driver(const Options& options);

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     AddHostOptions(app, options.Host);
     app.add_flag("--no-draw", noDraw, "Run without drawing");
     app.add_option_function<std::string>("--clock", setClock, "The time at the start")->type_name("ISO8601");
+    app.add_option("--seed", options.Seed, "The seed of the game's generators; from the clock unless given");
     app.add_option("--scene", options.Host.FirstScene, "The first scene")->capture_default_str();
     app.add_option("script", scriptFile, "A file, or - for standard input")->required();
     app.footer("Commands:\n" + DescribeScriptCommands());
