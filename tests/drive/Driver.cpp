@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 
 #include "core/EngineLog.h"
+#include "core/EngineRandom.h"
 #include "core/Format.h"
 #include "core/Text.h"
 #include "core/Time.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/input/EventSystem.h"
+#include "foundation/random/VornRandom.h"
 #include "meta/menus/popups/PopupManager.h"
 #include "platform/Alerts.h"
 #include "platform/Application.h"
@@ -56,6 +58,11 @@ Driver::Driver(const Options& options) : _unhandledErrors(EngineLog::UnhandledCo
     DateTime::SetClock(
         [this, start] { return start.AddTicks(_skippedTicks + _frames * TimeSpan::TicksPerSecond / FramesPerSecond); });
     PopupManager::HeldPlacements = options.HoldPostPopups ? PopupPlacement::Post : PopupPlacement::None;
+    // Left alone the game's generators take their seed from the machine or from the clock at their first draw, whose
+    // frame depends on how fast loading went: a given start draws the same offers and routes on any machine.
+    const uint32_t seed = options.Seed.value_or(static_cast<uint32_t>(start.Ticks() / TimeSpan::TicksPerSecond));
+    EngineRandom::Seed(seed);
+    VornRandomContainer::Instance().Random = VornRandom(seed);
     try {
         _host.emplace(options.Host);
     } catch (...) {

@@ -17,8 +17,8 @@ struct DriveException : Exception {
 };
 
 /// Plays the real game without a window, at a fixed step and as fast as it can, through input events only. The game's
-/// clocks follow the steps. Every action throws DriveException when it cannot be done, or when an error has reached
-/// the frame loop. Destruction quits the game as a player would.
+/// clocks follow the steps, and its generators are seeded before it starts. Every action throws DriveException when it
+/// cannot be done, or when an error has reached the frame loop. Destruction quits the game as a player would.
 class Driver {
 public:
     static constexpr int FramesPerSecond = 60;
@@ -30,6 +30,7 @@ public:
         /// The home screen opens none of the popup queue's Post popups, which would otherwise meet every test at its
         /// first home screen; tarnox-drive plays them unless told `--hold-post-popups`.
         bool HoldPostPopups = true;
+        std::optional<uint32_t> Seed; ///< Of the game's generators; the start time in seconds unless given.
     };
 
     explicit Driver(const Options& options);

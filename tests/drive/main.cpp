@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     app.add_flag("--hold-post-popups", options.HoldPostPopups,
                  "The home screen opens none of its Post popups (those after the interstitial), such as a promotion "
                  "of our other games; see the command post-popups");
+    app.add_option("--seed", options.Seed, "The seed of the game's generators; from the clock unless given");
     app.add_option("--scene", options.Host.FirstScene, "The first scene")->capture_default_str();
     app.add_option("script", scriptFile, "A file, or - for standard input")->required();
     app.footer("Commands:\n" + DescribeScriptCommands());

@@ -45,10 +45,10 @@ public:
         if (TryUseResolvedPromotion())
             return;
 
-        static VornRandom random;
+        // The game's generator, so that a session that seeds it draws the same offers.
         const auto candidates =
             _data.PromotionType == PromotionType::RandomNotOnSale ? NotOnSaleCandidates() : NotOwnedCandidates();
-        if (const auto sale = random.WeightedElement(candidates)) {
+        if (const auto sale = VornRandomContainer::Instance().Random.WeightedElement(candidates)) {
             TryAdd(sale);
             SaveToProfile();
         }
