@@ -41,7 +41,7 @@ void VideoPlayerPlayButtonWidget::InitializeUrl(std::string id, std::string url,
     _textureLoader->RequestExternal(std::move(id), std::move(url));
 }
 
-void VideoPlayerPlayButtonWidget::InitializeAddressable(std::string assetId, bool allowReplay) {
+void VideoPlayerPlayButtonWidget::InitializeAddressables(std::string assetId, bool allowReplay) {
     _allowReplay = allowReplay;
     _imageLoader->Owner().SetActive(!assetId.empty());
     _imageLoader->Request(std::move(assetId));
@@ -77,7 +77,7 @@ void GenericVideoPlayerSlice::PrepareShow() {
     Slice::PrepareShow();
     if (const auto info = Payload<GenericVideoPlayerStateInfo>()) {
         _renderer->Initialize(info->VideoData);
-        _playButton->InitializeAddressable(info->VideoPreviewImage, true);
+        _playButton->InitializeAddressables(info->VideoPreviewImage, true);
     }
     if (_eventLibrary)
         _eventLibrary->BackHandling->AddListener(this, &GenericVideoPlayerSlice::HandleCloseClick);

@@ -1,5 +1,7 @@
 #include "core/Text.h"
+#include "engine/render/Texture.h"
 #include "meta/ads/crosspromo/CrossPromoManager.h"
+#include "meta/ads/crosspromo/CrossPromotionDataEvent.h"
 #include "meta/ads/crosspromo/Utils.h"
 #include "platform/Application.h"
 #include "json/JsonApi.h"
@@ -93,6 +95,30 @@ TEST(CrossPromoLinks, OnlyWellFormedPayloadsAreRecognised) {
           "x://y?_p=" + PercentEncode(R"({"vorn_xp_popup":"null"})"),
           "x://y?_p=" + PercentEncode(R"({"vorn_xp_popup":"[1]"})"), std::string("x://y?_p=null")})
         EXPECT_FALSE(Utils::TryGetXPDataFromDeepLinkUrl({}, bad)) << bad;
+}
+
+TEST(CrossPromoLinks, ShowingAndFollowEventsCarryTheirValuesInOrderAndLeaveOutAbsentOnes) {
+    const auto text = [](const Tarnox::CrossPromotionDataEvent& event) {
+        std::string all = event.Name;
+        for (const auto& parameter : event.GetParameters())
+            if (parameter.Name != "event_id")
+                all += " " + parameter.Name + "=" + std::get<std::string>(parameter.Value);
+        return all;
+    };
+    using Event = Tarnox::CrossPromotionDataEvent;
+    EXPECT_EQ(text(Event::AsImpression("xp_kitewake", "kitewake_trailer_1", "kitewake", "u-1")),
+              "xp_impression campaign_id=xp_kitewake creative_id=kitewake_trailer_1 target_app_id=kitewake "
+              "impression_uuid=u-1");
+    EXPECT_EQ(text(Event::AsClick("xp_burrowbells", std::nullopt, std::nullopt, "u-2")),
+              "xp_click campaign_id=xp_burrowbells impression_uuid=u-2");
+}
+
+TEST(CrossPromoLinks, ClearingADrawnTextureLeavesItTransparentBlack) {
+    Texture drawn(2, 2);
+    drawn.SetPixels(std::vector<std::uint8_t>(16, 200));
+    Utils::ClearOutRenderTexture(drawn);
+    EXPECT_EQ(std::vector<std::uint8_t>(drawn.Pixels().begin(), drawn.Pixels().end()),
+              std::vector<std::uint8_t>(16, 0));
 }
 
 TEST(CrossPromoManager, RaisesTheHostsCallbacksAndRecognisesOpeningLinks) {

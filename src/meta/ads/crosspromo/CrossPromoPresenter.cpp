@@ -16,7 +16,9 @@ void CrossPromoPresenter::Begin(Log logger, CrossPromoData xpData, CrossPromoMan
     _currentImpressionDeepLinkUrl.clear();
     if (_currentXpRenderer)
         _currentXpRenderer->Reset();
+}
 
+void CrossPromoPresenter::InitAdditionalLayers() {
     if (_titleTextLayer)
         _titleTextLayer->InitWith(*this, _currentPopupData.TitleText);
     if (_descriptionTextLayer)
@@ -33,7 +35,7 @@ void CrossPromoPresenter::Attach(XPRendererBase& renderer) {
     renderer.OnLoaded.Add(this, &CrossPromoPresenter::CurrentRendererLoaded);
     renderer.OnPlaying.Add(this, &CrossPromoPresenter::CurrentRendererPlaying);
     renderer.OnError.Add(this, &CrossPromoPresenter::CurrentRendererError);
-    renderer.OnReachedPlayEnd.Add(this, [this] { OnReachedPlayEnd.Raise(); });
+    renderer.OnReachedPlayEnd.Add(this, &CrossPromoPresenter::CurrentRendererFinishedPlay);
 }
 
 void CrossPromoPresenter::Detach() {

@@ -49,12 +49,10 @@ public:
     void Present(Log logger, Shared<Data::RendererData<T>> rendererData, CrossPromoData xpData,
                  CrossPromoManager* manager) {
         Begin(std::move(logger), std::move(xpData), manager);
-        const Ref<XpRenderer<T>> renderer = GetComponentInChildren<XpRenderer<T>>(true);
-        if (!renderer)
-            throw RenderNotFoundException(std::string("Could not find a renderer for this data type: ") +
-                                          typeid(Data::RendererData<T>).name());
-        Attach(*renderer);
-        renderer->Initialize(std::move(rendererData));
+        XpRenderer<T>& renderer = FindRenderer<T>();
+        Attach(renderer);
+        InitAdditionalLayers();
+        renderer.Initialize(std::move(rendererData));
     }
 
     bool IsCurrentRenderPlaying() const { return _currentXpRenderer && _currentXpRenderer->IsPlaying(); }
@@ -71,13 +69,25 @@ public:
 private:
     VORN_REFLECTED;
 
+    /// The first renderer for `T` on this object or under it, inactive ones included.
+    template <class T>
+    XpRenderer<T>& FindRenderer() {
+        const Ref<XpRenderer<T>> renderer = GetComponentInChildren<XpRenderer<T>>(true);
+        if (!renderer)
+            throw RenderNotFoundException(std::string("Could not find a renderer for this data type: ") +
+                                          typeid(Data::RendererData<T>).name());
+        return *renderer;
+    }
+
     void OnDisable() override;
+    void InitAdditionalLayers();
     void Begin(Log logger, CrossPromoData xpData, CrossPromoManager* manager);
     void Attach(XPRendererBase& renderer);
     void Detach();
     void CurrentRendererLoaded();
     void CurrentRendererPlaying(bool isPlaying);
     void CurrentRendererError(const std::string& error);
+    void CurrentRendererFinishedPlay() { OnReachedPlayEnd.Raise(); }
 
     Ref<StringReceiver> _titleTextLayer;
     Ref<StringReceiver> _descriptionTextLayer;

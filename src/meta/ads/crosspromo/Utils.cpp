@@ -1,6 +1,10 @@
 #include "meta/ads/crosspromo/Utils.h"
 
 #include "core/Text.h"
+#include "engine/render/Texture.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace VORN::CrossPromo::Utility {
 
@@ -81,6 +85,16 @@ std::optional<DeepLinkData> Utils::TryGetXPDataFromDeepLinkUrl(const Log&, std::
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+void Utils::ClearOutRenderTexture(Texture& renderTexture) {
+    if (renderTexture.IsFromFile())
+        return;
+    const std::size_t pixelSize = renderTexture.Format() == TextureFormat::R8 ? 1 : 4;
+    const std::vector<std::uint8_t> clear(pixelSize * static_cast<std::size_t>(renderTexture.Width()) *
+                                              static_cast<std::size_t>(renderTexture.Height()),
+                                          0);
+    renderTexture.SetPixels(clear);
 }
 
 } // namespace VORN::CrossPromo::Utility

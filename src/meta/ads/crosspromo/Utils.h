@@ -8,7 +8,8 @@
 
 namespace VORN {
 class Log;
-}
+class Texture;
+} // namespace VORN
 
 namespace VORN::CrossPromo::Utility {
 
@@ -36,6 +37,8 @@ public:
     static std::string EmbedDeeplinkData(std::string_view url, const DeepLinkData& data);
     /// The promotion in a link's "_p" parameter, or nothing for anything else.
     static std::optional<DeepLinkData> TryGetXPDataFromDeepLinkUrl(const Log& logger, std::string_view url);
+    /// Sets every pixel of a texture drawn into to transparent black; one read from a file is left alone.
+    static void ClearOutRenderTexture(Texture& renderTexture);
 };
 
 } // namespace VORN::CrossPromo::Utility

@@ -4,6 +4,7 @@
 #include "core/Reflect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/layout/Layout.h"
+#include "meta/ads/crosspromo/Utils.h"
 #include "records/AppCore.h"
 
 #include <algorithm>
@@ -54,19 +55,30 @@ void ImageXpRenderer::PlayerOnPrepareCompleted(Loaders::ImageLoader& source) {
 
 void VideoXpRenderer::OnCreate() {
     VideoPlayer& player = Player();
-    player.OnPrepared.Add(this, [this] {
-        SetRendererMuted(_isSoundsMuted);
-        const VideoPlayer& video = Player();
-        OnReadyForPlay(video.Height() > 0 ? static_cast<float>(video.Width()) / static_cast<float>(video.Height()) : 0);
-    });
-    player.OnError.Add(this, [this](const std::string& message) { OnErrorReceived(message); });
-    player.OnEnded.Add(this, [this] {
-        OnRendererPlayStateChanged(false);
-        OnRendererFinishedPlaying();
-    });
-    player.OnStarted.Add(this, [this] { OnRendererPlayStateChanged(true); });
+    player.OnPrepared.Add(this, [this] { PlayerOnPrepareCompleted(Player()); });
+    player.OnError.Add(this, [this](const std::string& message) { PlayerOnErrorReceived(Player(), message); });
+    player.OnEnded.Add(this, [this] { PlayerOnLoopPointReached(Player()); });
+    player.OnStarted.Add(this, [this] { PlayerOnStarted(Player()); });
     if (const Ref<Tarnox::AppLifeCycle> lifeCycle = Tarnox::AppCore::Instance().LifeCycle)
         lifeCycle->OnApplicationFocusEvent.Add(this, &VideoXpRenderer::OnFocus);
+}
+
+void VideoXpRenderer::PlayerOnPrepareCompleted(VideoPlayer& source) {
+    SetRendererMuted(_isSoundsMuted);
+    OnReadyForPlay(source.Height() > 0 ? static_cast<float>(source.Width()) / static_cast<float>(source.Height()) : 0);
+}
+
+void VideoXpRenderer::PlayerOnErrorReceived(VideoPlayer&, const std::string& message) {
+    OnErrorReceived(message);
+}
+
+void VideoXpRenderer::PlayerOnLoopPointReached(VideoPlayer&) {
+    OnRendererPlayStateChanged(false);
+    OnRendererFinishedPlaying();
+}
+
+void VideoXpRenderer::PlayerOnStarted(VideoPlayer&) {
+    OnRendererPlayStateChanged(true);
 }
 
 void VideoXpRenderer::OnDestroy() {
@@ -119,7 +131,7 @@ void VideoXpRenderer::Reset() {
     if (IsPlaying())
         OnRendererPlayStateChanged(false);
     if (_loadedRenderTexture)
-        _loadedRenderTexture = nullptr;
+        Utility::Utils::ClearOutRenderTexture(*_loadedRenderTexture);
     if (_rawImage)
         _rawImage->SetTexture(nullptr);
 }

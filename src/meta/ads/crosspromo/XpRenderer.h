@@ -115,6 +115,10 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void OnRendererPrepared() override;
+    void PlayerOnPrepareCompleted(VideoPlayer& source);
+    void PlayerOnErrorReceived(VideoPlayer& source, const std::string& message);
+    void PlayerOnLoopPointReached(VideoPlayer& source);
+    void PlayerOnStarted(VideoPlayer& source);
     void PauseInternal();
     void OnFocus(bool hasFocus);
     Shared<Texture> CreateRenderTexture();

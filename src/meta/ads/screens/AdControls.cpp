@@ -38,8 +38,7 @@ bool BaseInterstitialAd::TryPlayInterstitial(const std::string& placementName) {
 bool InterstitialAd::TryShowInterstitial(const std::string& placementName) {
     if (!TryPlayInterstitial(placementName))
         return false;
-    InterstitialAdServedEvent served;
-    AppManagers::Analytics().LogEvent(served.Configure(placementName, true));
+    AppManagers::Analytics().LogEvent(_interstitialAdServedEvent.Configure(placementName, true));
     return true;
 }
 

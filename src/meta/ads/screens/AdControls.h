@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "meta/ads/AdPlacementsManager.h"
 #include "services/ads/library/AbstractAds.h"
+#include "services/analytics/events/AppEvents.h"
 #include "ui/dialogs/UIFeedbackQueue.h"
 
 namespace VORN::Tarnox {
@@ -28,6 +29,9 @@ private:
 class InterstitialAd final : public BaseInterstitialAd {
 public:
     bool TryShowInterstitial(const std::string& placementName);
+
+private:
+    InterstitialAdServedEvent _interstitialAdServedEvent; ///< Reconfigured for every show.
 };
 
 /// Shows a location's interstitial when one is ready, the player is not just back from a daily video and the rules

@@ -96,8 +96,8 @@ void CrossPromoSlice::PrepareShow() {
 
     if (_info && _info->Entry) {
         const CrossPromotionPopupEntry& entry = *_info->Entry;
-        AppManagers::Analytics().LogEvent(CrossPromotionDataEvent::Make(
-            CrossPromotionDataEvent::Impression, entry.Id, entry.CreativeId, SchemaOf(entry), _impressionUuid));
+        AppManagers::Analytics().LogEvent(
+            CrossPromotionDataEvent::AsImpression(entry.Id, entry.CreativeId, SchemaOf(entry), _impressionUuid));
     }
 }
 
@@ -115,7 +115,7 @@ void CrossPromoSlice::ShowPreviewImage() {
     if (!_info || !_info->IsVideo() || !_playButton)
         return;
     if (_info->IsAddressableVideoPreview())
-        _playButton->InitializeAddressable(_info->VideoPreviewImageKey, _info->AllowReplay);
+        _playButton->InitializeAddressables(_info->VideoPreviewImageKey, _info->AllowReplay);
     else
         _playButton->InitializeUrl(_info->Entry ? _info->Entry->Id : "", _info->VideoPreviewImageUrl,
                                    _info->AllowReplay);
@@ -177,8 +177,8 @@ void CrossPromoSlice::HandleActionButtonClick() {
         return;
     if (_info && _info->Entry) {
         const CrossPromotionPopupEntry& entry = *_info->Entry;
-        AppManagers::Analytics().LogEvent(CrossPromotionDataEvent::Make(
-            CrossPromotionDataEvent::Click, entry.Id, entry.CreativeId, SchemaOf(entry), _impressionUuid));
+        AppManagers::Analytics().LogEvent(
+            CrossPromotionDataEvent::AsClick(entry.Id, entry.CreativeId, SchemaOf(entry), _impressionUuid));
     }
     _presenter->OnActionButtonClicked();
     UIManager::Navigation().GoBack();

@@ -20,10 +20,10 @@ void DailyKeysAdWatchingControl::UpdateVisuals() {
     if (!AdPlacementData)
         return;
     RewardedAdWatchingControl::UpdateVisuals();
-    if (!Reward || !_subHeadlineText)
+    if (!Reward || !SubHeadlineText)
         return;
     const int keys = Reward->Value;
-    _subHeadlineText->SetText([keys] { return LocalizationHelper::GetKeysValue(keys); });
+    SubHeadlineText->SetText([keys] { return LocalizationHelper::GetKeysValue(keys); });
 }
 
 void DailyKeysAdWatchingControl::WatchAdButton_OnWatchedAdSuccess() {
@@ -34,7 +34,7 @@ void DailyKeysAdWatchingControl::WatchAdButton_OnWatchedAdSuccess() {
 
 VORN_REFLECT(FreeCoinsAdWatchingControl, RewardedAdWatchingControl) {}
 VORN_REFLECT(DailyKeysAdWatchingControl, RewardedAdWatchingControl) {
-    FIELDS(_subHeadlineText);
+    FIELDS(SubHeadlineText);
 }
 
 } // namespace VORN::Tarnox

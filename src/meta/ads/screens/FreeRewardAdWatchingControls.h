@@ -23,13 +23,13 @@ public:
     AdPlacementOptionsId GetAdPlacementOptionsId() const override { return AdPlacementOptionsId::DailyVideoID; }
     void UpdateVisuals() override;
 
+    Ref<RichTextLocalized> SubHeadlineText; ///< The offered keys in words; may be unset.
+
 protected:
     void WatchAdButton_OnWatchedAdSuccess() override;
 
 private:
     VORN_REFLECTED;
-
-    Ref<RichTextLocalized> _subHeadlineText; ///< The offered keys in words; may be unset.
 };
 
 } // namespace VORN::Tarnox

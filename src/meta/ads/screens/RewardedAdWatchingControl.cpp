@@ -90,6 +90,11 @@ void RewardedAdWatchingControl::SetButtonActive(bool active) {
         _watchAdButton->Owner().SetActive(active);
 }
 
+void RewardedAdWatchingControl::SetRewardVisualsActive(bool active) {
+    if (_rewardVisuals)
+        _rewardVisuals->Owner().SetActive(active);
+}
+
 void RewardedAdWatchingControl::WatchAdButton_OnWatchedAdSuccess() {
     if (!Reward) {
         AppLegacyLoggers::Instance().Ads.Error("Something wrong happened while retrieving Ad reward");

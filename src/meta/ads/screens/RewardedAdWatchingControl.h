@@ -32,6 +32,8 @@ public:
     bool VisualsActive() const;
     void SetVisualsActive(bool active);
     void SetButtonActive(bool active);
+    /// Shows or hides the offered reward, where the control has a widget for it.
+    void SetRewardVisualsActive(bool active);
 
     Event<Shared<RewardItemData>> OnAdWatchedSuccess; ///< With the reward.
     Event<> OnAdWatchedFailed;
