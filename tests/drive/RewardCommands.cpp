@@ -56,15 +56,16 @@ void RewardBanner(Line line) {
 void RewardedPopup(Line line) {
     const auto& popups = *GameDataManager::Instance().RewardedPopups();
     const Shared<RewardedPopupData> choices[] = {popups.OfflineEarningsPopup, popups.TimedRichesPopup,
-                                                 popups.SurpriseGiftPopup};
-    RewardedPopupHelper::TryShowRewardedPopup(choices[line.Choice(0, "offline|riches|gift")]);
+                                                 popups.SurpriseGiftPopup,
+                                                 popups.TryItemPopups.empty() ? nullptr : popups.TryItemPopups[0]};
+    RewardedPopupHelper::TryShowRewardedPopup(choices[line.Choice(0, "offline|riches|gift|try")]);
 }
 
 const ScriptCommand commands[] = {
     {"grant TYPE ID VALUE [MULTIPLIER] [PLACEMENT]", &Grant},
     {"queue-box ID", &QueueBox},
     {"reward-banner TYPE ID VALUE [MESSAGE...]", &RewardBanner},
-    {"rewarded-popup offline|riches|gift", &RewardedPopup},
+    {"rewarded-popup offline|riches|gift|try", &RewardedPopup},
 };
 
 } // namespace

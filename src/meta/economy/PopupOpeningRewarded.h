@@ -4,12 +4,16 @@
 
 namespace VORN::Tarnox {
 
-/// Opens the rewarded popups of the popup queue: offline earnings, timed riches and the surprise gift, each by the view
-/// of its own popup data.
-// TODO(rewarded-popups): the try-item screen, which would show the popup that its condition passed
-// (`CustomPopupRequirementTryItems::PassedPopup`), and the purchase offer that follows its run. Until then the popup
-// queue's data lists neither type, and an entry that did would open nothing.
+/// Opens the rewarded popups of the popup queue: offline earnings, timed riches, the surprise gift and the try-item
+/// popup, each by the view of its own popup data. The try-item popup is the one that its condition passed.
 class PopupOpeningRewarded final : public PopupOpening {
+public:
+    void Open(const PopupEntry& entry) override;
+};
+
+/// Opens the offer of the item tried in the last run, by the entry's own view; the extra data's callback follows its
+/// closing.
+class PopupOpeningBuyTrialItems final : public PopupOpening {
 public:
     void Open(const PopupEntry& entry) override;
 };

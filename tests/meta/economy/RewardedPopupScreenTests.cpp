@@ -2,16 +2,20 @@
 #include "engine/scene/Scene.h"
 #include "game_support/AlwaysOnline.h"
 #include "game_support/GameTest.h"
+#include "meta/crew/CharactersManager.h"
 #include "meta/economy/RewardedPopupConditions.h"
 #include "meta/economy/screens/RewardedPopupSlices.h"
 #include "meta/menus/popups/PopupManager.h"
+#include "meta/menus/popups/PopupOpening.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
+#include "records/economy/ProductData.h"
 #include "records/economy/RewardedPopupModel.h"
 #include "records/economy/WalletModel.h"
 #include "records/profile/UserStatsModel.h"
+#include "records/run/RunStatus.h"
 #include "records/time/AppTime.h"
 #include "ui/UIManager.h"
 
@@ -112,6 +116,47 @@ TEST_F(RewardedPopupScreens, TheHomeScreensQueueOffersThemFromTheTwentiethRun) {
         << "the first test only starts the clock";
     EXPECT_TRUE(popups.TryShowSpecific(PopupType::Rewarded_TimedRiches, PopupPlacement::Post));
     Game->WaitForView("ui_timed_riches_rewarded_popup_view");
+}
+
+TEST_F(RewardedPopupScreens, ATrialStartsItsRunOnlyAfterTheAdAndItsRunEndsWithAnOffer) {
+    Profile().Stats->TotalRuns = 20;
+    const std::string before = CharactersManager::SelectedCharacter().Character;
+    PopupManager& popups = AppManagers::Popups();
+    ASSERT_TRUE(popups.TryShowSpecific(PopupType::Rewarded_TryItem, PopupPlacement::Post));
+    Game->WaitForView("ui_try_item_rewarded_popup_view");
+    Game->Frames(10);
+    const auto slice = Scene::FindComponent<TryItemRewardedPopupSlice>();
+    ASSERT_TRUE(slice && slice->Product());
+    EXPECT_FALSE(slice->IsPurchasePopup());
+    const std::string tried = slice->Product()->GetMainItem()->ID;
+    EXPECT_EQ(Profile().RewardedPopups->LastTriedPopupIndex, 0);
+    Game->Frames(30);
+    EXPECT_FALSE(AppManagers::Run().IsInActiveRun) << "no run before the ad is watched";
+    EXPECT_FALSE(popups.TryShowSpecific(PopupType::BuyTrialItems, PopupPlacement::EndRun)) << "nothing tried yet";
+
+    WatchAd();
+    Game->WaitUntil("the trial run", [] { return AppManagers::Run().IsInActiveRun; });
+    EXPECT_EQ(CharactersManager::SelectedCharacter().Character, CharacterOutfitIdentifier::FromID(tried).Character);
+    EXPECT_NE(tried, before);
+    EXPECT_TRUE(Profile().RewardedPopups->HasTriedItemReadyToBuy(Data().TryItemPopups[0]->ID));
+
+    // Back on the end screen, its play button asks for the offer; closing the offer goes on with the play.
+    bool resumed = false;
+    struct : Trackable {
+    } owner;
+    ASSERT_TRUE(popups.TryShowSpecific(PopupType::BuyTrialItems, PopupPlacement::EndRun,
+                                       BuyTrialItemData{{&owner, [&] { resumed = true; }}}));
+    Game->WaitForView("ui_try_item_rewarded_popup_view");
+    Game->Frames(10);
+    const auto offer = Scene::FindComponent<TryItemRewardedPopupSlice>();
+    ASSERT_TRUE(offer && offer->Product());
+    EXPECT_TRUE(offer->IsPurchasePopup());
+    EXPECT_EQ(offer->Product()->GetMainItem()->ID, tried);
+    EXPECT_EQ(Profile().RewardedPopups->LastTriedPopupIndex, -1);
+    offer->HandleOnClosePopup();
+    Game->Frames(10);
+    EXPECT_TRUE(resumed);
+    EXPECT_FALSE(popups.TryShowSpecific(PopupType::BuyTrialItems, PopupPlacement::EndRun)) << "offered once";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/store/purchase/PurchaseFlowController.h"
 #include "records/economy/RewardItemData.h"
 #include "records/economy/RewardedPopupData.h"
 #include "ui/navigation/Slice.h"
@@ -12,6 +13,8 @@ class TextLabel;
 namespace VORN::Tarnox {
 
 class AdsButtonWidget;
+class PriceDisplay;
+struct ProductData;
 class RewardItemWidget;
 class RichTextLocalized;
 class RewardViewSystem;
@@ -125,6 +128,48 @@ private:
     Ref<RichTextLocalized> _headerText;
     Ref<Image> _lootboxImage;
     RewardItemData _reward;
+};
+
+/// A character to try for a run after an advertisement; after that run the same screen offers it for sale. The trial
+/// starts only once the advertisement has been watched, and the run begins a moment later.
+class TryItemRewardedPopupSlice final : public RewardedPopupSlice {
+public:
+    void UpdateSlice() override;
+    void Hide() override;
+    void HandleOnClosePopup() override;
+    /// Bound to the offer's purchase button.
+    void BuyTriedItem();
+
+    bool IsPurchasePopup() const { return _isPurchasePopup; }
+    bool DidAccept() const { return _didAccept; }
+    const Shared<ProductData>& Product() const { return _reward; }
+
+private:
+    VORN_REFLECTED;
+    static constexpr float StartDelay = 0.25f; ///< Real seconds from the accepted trial to the run's request.
+
+    bool Accepts(const RewardedPopupData& data) const override;
+    void InitializeRewardedPopup() override;
+    void HandleOnWatchedAdSuccess() override;
+    void ClosePopup() override;
+    void OnPurchased();
+    void ShowContent();
+
+    // All may be unset.
+    Ref<SceneObject> _contentRoot;
+    Ref<SceneObject> _failedState;
+    Ref<SceneObject> _purchaseRoot;
+    Ref<RichTextLocalized> _headerLocale;
+    Ref<RichTextLocalized> _subHeaderLocale;
+    Ref<RichTextLocalized> _descriptionLocale;
+    Ref<PriceDisplay> _priceDisplay;
+    Ref<RewardItemWidget> _preview;
+    PurchaseFlowController _purchaseController;
+    Shared<ProductData> _reward;
+    bool _isPurchasePopup = false;
+    bool _waitingToStart = false;
+    float _waitingTimer = 0;
+    bool _didAccept = false;
 };
 
 } // namespace VORN::Tarnox

@@ -106,7 +106,7 @@ void PopupManager::Initialize() {
     Register(Rewarded_TimedRiches, New<CustomPopupRequirementTimedRiches>(), nullptr);
     Register(Rewarded_SurpriseGift, New<CustomPopupRequirementSurpriseGift>(), nullptr);
     Register(Rewarded_TryItem, New<CustomPopupRequirementTryItems>(), nullptr);
-    Register(BuyTrialItems, New<CustomPopupRequirementBuyTrialItem>(), nullptr);
+    Register(BuyTrialItems, New<CustomPopupRequirementBuyTrialItem>(), New<PopupOpeningBuyTrialItems>());
     Register(DataDeletionRequest, New<CustomPopupRequirementDataDeletionRequest>(),
              New<PopupOpeningDataDeletionRequest>());
     Register(Promotions, New<CustomPopupRequirementPromotions>(), New<PopupOpeningPromotions>());
