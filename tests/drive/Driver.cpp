@@ -8,8 +8,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/input/EventSystem.h"
+#include "meta/menus/popups/PopupManager.h"
 #include "platform/Alerts.h"
 #include "platform/Application.h"
+#include "records/AppCore.h"
+#include "records/time/AppTime.h"
 #include "ui/UIManager.h"
 
 #include <nlohmann/json.hpp>
@@ -50,11 +53,14 @@ Vec2 AimAt(std::string_view name) {
 
 Driver::Driver(const Options& options) : _unhandledErrors(EngineLog::UnhandledCount()) {
     const DateTime start = options.Clock.value_or(DateTime::UtcNow()).ToUniversalTime();
-    DateTime::SetClock([this, start] { return start.AddTicks(_frames * TimeSpan::TicksPerSecond / FramesPerSecond); });
+    DateTime::SetClock(
+        [this, start] { return start.AddTicks(_skippedTicks + _frames * TimeSpan::TicksPerSecond / FramesPerSecond); });
+    PopupManager::HeldPlacements = options.HoldPostPopups ? PopupPlacement::Post : PopupPlacement::None;
     try {
         _host.emplace(options.Host);
     } catch (...) {
         DateTime::SetClock({});
+        PopupManager::HeldPlacements = PopupPlacement::None;
         throw;
     }
 }
@@ -62,6 +68,13 @@ Driver::Driver(const Options& options) : _unhandledErrors(EngineLog::UnhandledCo
 Driver::~Driver() {
     _host.reset();
     DateTime::SetClock({});
+    PopupManager::HeldPlacements = PopupPlacement::None;
+}
+
+void Driver::AdvanceClock(TimeSpan span) {
+    _skippedTicks += span.Ticks();
+    AppCore::Time().Client.OnTimeChanged.Raise();
+    Step();
 }
 
 void Driver::Frames(int count) {

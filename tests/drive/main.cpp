@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     using namespace VORN::Tarnox;
 
     Driver::Options options;
+    options.HoldPostPopups = false;
     std::string scriptFile;
     bool noDraw = false;
     const auto setClock = [&](const std::string& text) {
@@ -25,6 +26,9 @@ int main(int argc, char** argv) {
     AddHostOptions(app, options.Host);
     app.add_flag("--no-draw", noDraw, "Run without drawing");
     app.add_option_function<std::string>("--clock", setClock, "The time at the start")->type_name("ISO8601");
+    app.add_flag("--hold-post-popups", options.HoldPostPopups,
+                 "The home screen opens none of its Post popups (those after the interstitial), such as a promotion "
+                 "of our other games; see the command post-popups");
     app.add_option("--scene", options.Host.FirstScene, "The first scene")->capture_default_str();
     app.add_option("script", scriptFile, "A file, or - for standard input")->required();
     app.footer("Commands:\n" + DescribeScriptCommands());

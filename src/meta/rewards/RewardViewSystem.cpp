@@ -125,7 +125,15 @@ Shared<NavigationContext> RewardViewSystem::ShowQueuedLootboxRewardView(const Pe
 bool RewardViewSystem::IsDisplaying() const {
     if (_currentQueue && !_currentQueue->IsEmpty())
         return true;
-    return UIManager::Instance() && UIManager::Navigation().IsShowingOrLoadingView(ViewConfigIds::UiGetSingleReward);
+    if (!UIManager::Instance())
+        return false;
+    // The last screen of a pass has left the queue, and a screen shown at once was never in it: each counts as it
+    // shows.
+    const NavigationManager& navigation = UIManager::Navigation();
+    const auto shows = [&](const std::string& view) { return navigation.IsShowingOrLoadingView(view); };
+    return shows(ViewConfigIds::UiGetSingleReward) ||
+           std::ranges::any_of(_defaultViews, shows, &RewardViewPair::ViewConfig) ||
+           std::ranges::any_of(_customViewRules, shows, &RewardViewRule::ViewConfig);
 }
 
 Shared<NavigationContext> RewardViewSystem::AddToQueue(const Shared<RewardItemData>& reward, const std::string& view,

@@ -99,7 +99,7 @@ public:
     /// Opens the box screen on a pending box, which it opens from the wallet's queue. Null without a view.
     Shared<NavigationContext> ShowQueuedLootboxRewardView(const PendingLootboxItem& lootbox, RewardPlacement placement,
                                                           const std::string& nextView = {});
-    /// Queued screens wait, or the single-reward screen is up.
+    /// Queued screens wait, or a reward screen is up: the single-reward screen or any view of the rules and pairs.
     bool IsDisplaying() const;
 
     /// Add a listener before starting a batch, and remove it in the listener.

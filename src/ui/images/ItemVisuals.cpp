@@ -30,7 +30,8 @@ void AddressableItemVisualSet::Finish(bool success) {
     if (success) {
         Icon =
             std::static_pointer_cast<Sprite>(_assetLoader->GetAsset<Sprite>(_currentIconAddress)->shared_from_this());
-        MenuModel = _assetLoader->GetAsset<SceneObject>(_currentMenuModelAddress);
+        if (!_currentMenuModelAddress.empty())
+            MenuModel = _assetLoader->GetAsset<SceneObject>(_currentMenuModelAddress);
     } else {
         const auto named = [](const std::string& address) { return address.empty() ? "null" : address; };
         EngineLog::Error(Format("Failed to load visuals with ids: {0} (Icon) and / or {1} (Model) ",

@@ -1,3 +1,4 @@
+#include "engine/video/VideoDecoder.h"
 #include "game_support/AlwaysOnline.h"
 #include "game_support/GameTest.h"
 #include "meta/ads/crosspromo/CrossPromoPopupManager.h"
@@ -104,17 +105,38 @@ TEST_F(CrossPromoScreen, AVideoThatCannotBeFetchedKeepsItsButtonsAndIsReported) 
     EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), coins + 250);
 }
 
+TEST_F(CrossPromoScreen, TheBuiltTrailerIsSixSecondsOfPicturesWithSound) {
+    const auto bytes = Platform::TryReadFile(Platform::Folders::BuiltIn() / "promo/kitewake/trailer.mp4");
+    ASSERT_TRUE(bytes);
+    EXPECT_LT(bytes->size(), 1'000'000u);
+    VideoDecoder decoder(std::make_shared<const std::string>(*bytes));
+    EXPECT_EQ(decoder.Width(), 640);
+    EXPECT_EQ(decoder.Height(), 360);
+    EXPECT_NEAR(decoder.Seconds(), 6, 0.05);
+    EXPECT_NEAR(decoder.FrameRate(), 30, 0.01);
+    int pictures = 0;
+    while (decoder.NextFrame())
+        ++pictures;
+    EXPECT_EQ(pictures, 180);
+    const auto sound = decoder.OpenSound();
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->Channels(), 2);
+    std::vector<int16_t> samples(sound->SampleRate() * sound->Channels());
+    EXPECT_EQ(sound->Read(samples), samples.size());
+    EXPECT_GT(std::ranges::max(samples), 1000) << "the first second is heard";
+}
+
 TEST_F(CrossPromoScreen, PlayingTheTrailerSilencesTheGameUntilTheScreenCloses) {
-    const std::filesystem::path trailer = Platform::Folders::Persistent() / "trailer.webm";
-    std::filesystem::copy_file(
-        std::filesystem::path(__FILE__).parent_path() / "../../fixtures/video/red_then_green.webm", trailer);
     auto entry = New<CrossPromotionPopupEntry>(*AppManagers::CrossPromotions().GetEntryById("xp_kitewake"));
     entry->Id = "xp_test_trailer";
-    entry->ExternalVideoURL = trailer.string();
+    entry->ExternalVideoURL = (Platform::Folders::BuiltIn() / "promo/kitewake/trailer.mp4").string();
     Open(entry, "ui_cross_promo_video_popup_view");
     EXPECT_TRUE(Profile().Settings->ShouldPlayMusic()) << "nothing plays before the tap";
 
     Play("tap VideoContainer\nwait 0.5");
+    EXPECT_EQ(UIManager::Navigation().CurrentViewId(), "ui_cross_promo_video_popup_view") << "no error dialog";
+    const auto reports = Platform::TryReadFile(Platform::Folders::Persistent() / "journals/crash_reports.jsonl");
+    EXPECT_THAT(reports.value_or(""), testing::Not(HasSubstr("xpromo video")));
     EXPECT_FALSE(Profile().Settings->ShouldPlayMusic());
     EXPECT_FALSE(Profile().Settings->ShouldPlaySFX());
     Play("tap Close\nwait-view ui_main_menu_view\nwait 1");

@@ -1,9 +1,12 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game_support/GameTest.h"
 #include "meta/challenges/screens/ChallengeAdRewardSlice.h"
 #include "meta/challenges/screens/ChallengeTierWidgets.h"
+#include "meta/challenges/screens/PlayerIndicatorTooltip.h"
 #include "meta/store/ModularRewardWidget.h"
+#include "records/accounts/MetaPlayer.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/challenges/RewardTierData.h"
 #include "ui/UIManager.h"
@@ -105,6 +108,38 @@ TEST_F(ChallengeTiers, ATapClaimsAnUnclaimedTierOffersTheOptionalVideoAndExplain
     Play("tap Claim\nwait 1");
     EXPECT_EQ(_claims, (std::vector<int>{4, 4}));
     EXPECT_FALSE(data->ClaimedWithOptionalMultiplier);
+}
+
+TEST_F(ChallengeTiers, AMarkersBubbleNamesThePlayerAndASecondTapOnItClosesIt) {
+    const auto bubble = Instantiate(Assets::Load<PlayerIndicatorTooltip>("challenge_player_tooltip"));
+    const auto text = [&](std::string_view part) {
+        return std::string(bubble->GetTransform().Find(part)->Owner().GetComponent<TextLabel>()->Text());
+    };
+    const auto rival = New<ChallengeMetaPlayer>();
+    rival->uid = "rival";
+    rival->Name = "Ada";
+    rival->Score = 12'345;
+    const auto me = New<ChallengeMetaPlayer>();
+    me->uid = "me";
+    me->IsMe = true;
+
+    bubble->ToggleToolTip(rival, nullptr);
+    Game->Frames(2);
+    EXPECT_TRUE(bubble->Owner().ActiveSelf());
+    EXPECT_NE(text("Name").find("Ada"), std::string::npos);
+    EXPECT_EQ(text("Score"), "12,345");
+    bubble->ToggleToolTip(me, nullptr);
+    Game->Frames(2);
+    EXPECT_EQ(text("Name"), "My score") << "another marker moves the bubble on";
+    bubble->ToggleToolTip(me, nullptr);
+    EXPECT_FALSE(bubble->Owner().ActiveSelf()) << "the same marker closes it";
+
+    bubble->ToggleToolTip(rival, nullptr);
+    bubble->Hide();
+    bubble->ToggleToolTip(rival, nullptr);
+    EXPECT_FALSE(bubble->Owner().ActiveSelf()) << "hidden, it still remembers whom it showed: this tap only forgets";
+    bubble->ToggleToolTip(rival, nullptr);
+    EXPECT_TRUE(bubble->Owner().ActiveSelf());
 }
 
 } // namespace

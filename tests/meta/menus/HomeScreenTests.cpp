@@ -145,6 +145,7 @@ TEST_F(HomeScreen, AGoneButtonTakesOnlyItsOwnTooltipPlaceWithIt) {
 }
 
 TEST_F(HomeScreen, AsksForARatingAfterTheTenthRunAndNotAgainThatDay) {
+    Play("post-popups release"); // The rating is a Post popup.
     Profile().Stats->AddTotalRuns(9);
     const std::string runAndGoHome = "frames 20\ntap PlayButton\nwait-state Playing\nframes 30\nback\n"
                                      "wait-view ui_pause_view\nframes 20\ntap QuitButton\n"

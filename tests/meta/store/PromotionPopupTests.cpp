@@ -1,3 +1,4 @@
+#include "core/Format.h"
 #include "engine/scene/Scene.h"
 #include "game_support/GameTest.h"
 #include "meta/economy/ShopManager.h"
@@ -120,6 +121,20 @@ TEST_F(PromotionSlots, GoInResolvedOrderToTheFirstPromotionsThatFitAndEachOpensI
         Play("tap PromotionButton" + std::to_string(i + 1) + "\nwait-view " + views.at(id));
         EXPECT_EQ(Scene::FindComponent<PromotionPopup>()->Promotion()->ID, id);
         Play("back\nwait-view ui_main_menu_view");
+    }
+}
+
+TEST_F(PromotionPopups, NoPopupOpensOverARewardScreenAndALinkWaitsForItToClose) {
+    Play("wait-view ui_promotion_bundle_with_highlight_popup_view\nback\nwait-view ui_main_menu_view\nframes 30");
+    // The last screen of a pass has left the queue, whatever its kind.
+    for (const auto& [grant, view] : {std::pair{"grant Character nimble 1", "ui_get_character_view"},
+                                      std::pair{"grant Currency Coins 500", "ui_get_single_reward_view"}}) {
+        Play(Format("{0}\nwait-view {1}", grant, view));
+        Request("promotion_view:starter", true);
+        Play("frames 60");
+        EXPECT_EQ(View(), view) << grant;
+        Play("wait 1.5\ntap Continue\nwait-view ui_promotion_bundle_with_highlight_popup_view\nback\n"
+             "wait-view ui_main_menu_view\nframes 30");
     }
 }
 

@@ -37,6 +37,9 @@ private:
 class PopupManager : public Trackable {
 public:
     static constexpr const char* ExternalPopupRequestAttributionKey = "external_popup_request";
+    /// Placements whose popups are never eligible, whatever their data says; none in play. A scripted player that is
+    /// not about popups holds the home screen's Post popups back with it.
+    static inline PopupPlacement HeldPlacements = PopupPlacement::None;
 
     void Initialize();
     /// A type without a condition is governed by its data alone; one without an opening opens nothing.
