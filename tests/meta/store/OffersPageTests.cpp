@@ -7,6 +7,7 @@
 #include "meta/menus/badges/InGameNotificationsManager.h"
 #include "meta/store/promotions/PromotionBannerWidgets.h"
 #include "meta/store/promotions/PromotionShopWidgets.h"
+#include "meta/store/promotions/SmartPromotionGroupWidget.h"
 #include "meta/store/screens/ShopScrollablePanel.h"
 #include "platform/Folders.h"
 #include "records/economy/ProductData.h"
@@ -55,9 +56,8 @@ TEST_F(OffersPage, TheOffersTabAdvertisesTheRunningCoinSaleWhosePackGivesMore) {
     std::vector<std::string> cells;
     for (const ShopWidgetInfo& info : offers->WidgetInfo())
         cells.push_back(info.Data->Widget);
-    EXPECT_THAT(cells, testing::ElementsAre("widget_limitedDealsBanner", "widget_salesBanner",
-                                            "widget_promotionMultipleBundles"))
-        << "the starter offer is not running for this player";
+    EXPECT_THAT(cells,
+                testing::ElementsAre("widget_limitedDealsBanner", "widget_salesBanner", "widget_smartPromotionGroup"));
 
     Ref<SalesBannerWidget> banner;
     for (const Ref<SalesBannerWidget>& live : Scene::FindComponents<SalesBannerWidget>())
@@ -128,6 +128,49 @@ TEST_F(OffersPage, APromotionTileShowsItsBundlesAndBadgeAndATapOpensItsPopup) {
     EXPECT_FALSE(Assets::Load<BundleWithHighlightPromotionWidget>("widget_promotionBundleWithHighlight")
                      ->ShouldShowWidget(*Cell("widget_promotionBundleWithHighlight", "starter")))
         << "the starter offer runs only after the tutorial";
+}
+
+TEST_F(OffersPage, APromotionGroupShowsATileForEachOfItsRunningPromotionsAndRebuildsWithoutCopies) {
+    Play("frames 30\ntap StoreButton\nwait-view ui_store_view\nframes 10");
+    Ref<SmartPromotionGroupWidget> group;
+    for (const Ref<SmartPromotionGroupWidget>& live : Scene::FindComponents<SmartPromotionGroupWidget>())
+        if (live->Owner().ActiveInHierarchy())
+            group = live;
+    ASSERT_TRUE(group);
+    const auto liveTiles = [&] {
+        std::vector<std::string> tiles;
+        for (const Ref<BasePromotionShopWidget>& tile : group->GetComponentsInChildren<BasePromotionShopWidget>())
+            if (tile->Owner().ActiveInHierarchy())
+                tiles.push_back(tile->ShopWidgetData->Promotion);
+        return tiles;
+    };
+    // Of the group's promotions only the boost bundles run now with a tile; the others have none.
+    EXPECT_THAT(liveTiles(), testing::ElementsAre("boost_bundles")) << "the starter offer is not running";
+    ASSERT_EQ(group->WidgetsInfo().size(), 1u);
+    EXPECT_EQ(group->WidgetsInfo()[0].LocalIndex, 0);
+    EXPECT_EQ(group->WidgetsInfo()[0].WidgetInstance->GetTransform().Parent()->Parent(), &group->GetTransform())
+        << "a wide tile sits in a row of its own";
+
+    // Rebuilt, as a pooled page is, the tiles go back with their sections and come back once.
+    group->Refresh();
+    group->Refresh();
+    Play("frames 2");
+    EXPECT_THAT(liveTiles(), testing::ElementsAre("boost_bundles"));
+
+    const auto& products = GameDataManager::Instance().Products();
+    EXPECT_TRUE(group->InterestedInProduct(*products->GetProduct("boost_bundle_small")));
+    EXPECT_FALSE(group->InterestedInProduct(*products->GetProduct("coins_medium")));
+
+    // A cell without a group, or with a group that has nothing running, builds nothing.
+    group->BuildElement(Cell("widget_smartPromotionGroup"), 0, {});
+    EXPECT_TRUE(group->IsEmpty());
+    auto unknown = Cell("widget_smartPromotionGroup");
+    unknown->PromotionGroupId = "no_such_group";
+    group->BuildElement(unknown, 0, {});
+    EXPECT_TRUE(group->IsEmpty());
+    Play("frames 2");
+    EXPECT_THAT(liveTiles(), testing::IsEmpty());
+    Play("back\nwait-view ui_main_menu_view");
 }
 
 } // namespace

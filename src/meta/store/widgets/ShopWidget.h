@@ -17,6 +17,8 @@ struct LayoutCellSize {
     unsigned SizeX = 1, SizeY = 1;
     bool operator==(const LayoutCellSize&) const = default;
 };
+inline constexpr LayoutCellSize Size3x1{3, 1}; ///< A whole line.
+inline constexpr LayoutCellSize Size1x1{1, 1};
 
 /// A tile of a store page, bound to one cell of the shop's game data. Its host asks the template whether a cell is
 /// shown at all, then binds an instance with `BuildElement`; the tile refreshes itself when a product that concerns it
