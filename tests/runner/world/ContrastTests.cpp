@@ -19,8 +19,6 @@ constexpr std::array Grounds{"track_normal", "ground_normal"};
 constexpr std::array Obstacles{"barrier_jump",  "barrier_either",  "barrier_roll",  "buffer", "wall",
                                "pillar",        "platform_low",    "platform_high", "bush",   "ramp",
                                "train_metro_1", "train_freight_1", "train_cargo_1"};
-/// What is still to be repainted to stand out from the paving; on the track, no obstacle is checked yet.
-constexpr std::array Unmended{"train_metro_1"};
 /// How far ahead of the runner an obstacle stands in the pictures: about a second at the start speed.
 constexpr float Ahead = 90;
 
@@ -135,8 +133,7 @@ TEST_F(Contrast, EveryObstacleStandsOutFromTheGroundInEachCity) {
                 std::cout << fmt::format("{:<8} {:<14} {:<16} {:>6.3f} {:>6.3f} {:>6.2f}\n", city, ground, kind, lit,
                                          floor, ratio);
                 EXPECT_GT(face.size(), 200u) << city << " " << kind << " is in the picture";
-                if (ground == "ground_normal" && std::ranges::find(Unmended, kind) == Unmended.end())
-                    EXPECT_GE(ratio, 3) << city << " " << kind << " on " << ground;
+                EXPECT_GE(ratio, 3) << city << " " << kind << " on " << ground;
             }
             for (const Ref<SceneObject>& piece : Laid)
                 DestroyImmediate(piece.Get());
