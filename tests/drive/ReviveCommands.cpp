@@ -1,7 +1,9 @@
 #include "content/gamedata/GameDataManager.h"
 #include "drive/Script.h"
-#include "meta/challenges/MilestoneProvider.h"
+#include "records/AppManagers.h"
 #include "records/run/RunConfigurationData.h"
+#include "runner/flow/CoreRunnerManager.h"
+#include "runner/flow/RunVariableMilestoneProvider.h"
 #include "runner/powers/revive/ReviveSystem.h"
 
 // The commands that set up what a death offers.
@@ -22,8 +24,8 @@ void ReviveHint(Line line) {
     const Ref<ReviveSystem> revives = SystemProvider::Instance()->GetSystem<ReviveSystem>();
     const auto milestone = New<Milestone>();
     milestone->Target = milestone->ConvertedTarget = line.Int(0);
-    revives->CurrentMilestoneProvider = New<MilestoneProvider>();
-    revives->CurrentMilestoneProvider->data = milestone;
+    revives->CurrentMilestoneProvider =
+        MilestoneProviderFactory::GetProvider(milestone, AppManagers::CoreRunner().RunSessionData);
 }
 
 const ScriptCommand commands[] = {

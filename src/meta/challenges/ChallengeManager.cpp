@@ -29,6 +29,7 @@
 #include "records/run/RunHint.h"
 #include "records/time/AppTime.h"
 #include "records/world/ThemeSettings.h"
+#include "ui/schemas/ColorSchemas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -699,6 +700,53 @@ void ChallengeManager::UpdateRewardStates(ChallengeInstanceData& challengeInstan
 void ChallengeManager::UpdateLastSeenScore(ChallengeInstanceData& challenge, int64_t score) {
     if (ChallengeModel* model = Model())
         model->UpdateLastSeenScore(challenge, score);
+}
+
+void ChallengeManager::GetRunMilestones(Milestones& list) const {
+    const Shared<ChallengeDataCollection> data = GameData();
+    for (const Instance& instance : GetAllChallenges()) {
+        if (!IsChallengeActive(*instance))
+            continue;
+        const Shared<ChallengeData> challenge = data ? data->GetById(instance->ChallengeID) : nullptr;
+        const Shared<ChallengeUIData> ui = challenge ? challenge->UI : nullptr;
+        // A copy, so that the run's looks never write into the game data.
+        const auto displayFor = [&](const Shared<MilestoneDisplayData>& source, bool takeIcon) {
+            auto display = New<MilestoneDisplayData>(source ? *source : MilestoneDisplayData{});
+            display->SchemaType = &TypeOf<ChallengeWidgetColorSchema>();
+            display->SchemaId = ui ? ui->HeaderColorSchema : std::string();
+            if (takeIcon)
+                display->ImageId = ui ? ui->Icon : std::string();
+            return display;
+        };
+        const auto milestoneFor = [&](int64_t target, Shared<MilestoneDisplayData> display) {
+            auto milestone = New<Milestone>();
+            milestone->Target = target;
+            milestone->Base = instance->CurrentScore;
+            milestone->ChallengeID = instance->ChallengeID;
+            milestone->SuccessParameter = instance->SuccessParameter;
+            milestone->SuccessBehaviour = instance->SuccessBehaviour;
+            milestone->DisplayData = std::move(display);
+            milestone->SetTypeFromParameter();
+            return milestone;
+        };
+        const Shared<MilestoneDisplayData> display =
+            displayFor(challenge ? challenge->MilestoneDisplayData : nullptr, true);
+        for (const Shared<RewardTierData>& tier : instance->GetCurrentRewards())
+            if (tier->IsLocked())
+                list.push_back(milestoneFor(tier->RequiredScore, display));
+        if (const Shared<EliteChallengeInstanceData>& elite = instance->EliteChallenge; elite && !elite->Unlocked) {
+            const Shared<Milestone> milestone =
+                milestoneFor(elite->UnlockingValue, displayFor(elite->MilestoneDisplayData, false));
+            milestone->Priority = 1;
+            list.push_back(milestone);
+        }
+    }
+}
+
+Shared<MilestoneDisplayData> ChallengeManager::GetMilestoneDisplayData(std::string_view challengeId) const {
+    const Shared<ChallengeDataCollection> data = GameData();
+    const Shared<ChallengeData> challenge = data ? data->GetById(challengeId) : nullptr;
+    return challenge ? challenge->MilestoneDisplayData : nullptr;
 }
 
 void ChallengeManager::GetRunHints(std::vector<RunHint>& hints) const {

@@ -208,8 +208,11 @@ public:
     /// Unlocks the locked tiers that the score reaches.
     void UpdateRewardStates(ChallengeInstanceData& challengeInstance, std::string_view challengeId, int64_t score);
     void UpdateLastSeenScore(ChallengeInstanceData& challenge, int64_t score);
-    // TODO(challenges): the milestones of the challenges that a run counts for.
-    void GetRunMilestones(Milestones& list) const {}
+    /// For each challenge that the run counts for, its current stage's locked tiers in order, then its elite part's
+    /// unlocking while that is locked.
+    void GetRunMilestones(Milestones& list) const;
+    /// Null for an unknown challenge, or one without a look for its milestones.
+    Shared<MilestoneDisplayData> GetMilestoneDisplayData(std::string_view challengeId) const;
     /// The board hint of a current challenge that counts only on a board.
     void GetRunHints(std::vector<RunHint>& hints) const;
 

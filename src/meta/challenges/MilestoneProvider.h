@@ -3,33 +3,53 @@
 #include "core/Event.h"
 #include "records/challenges/Milestone.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace VORN::Tarnox {
 
-class RunSessionData;
+class ChallengeInstanceData;
+struct UIColorSchema;
 
-/// Watches a run for one milestone.
-// TODO(milestones): the watching; no feature sets a milestone yet.
-class MilestoneProvider {
+/// Watches a run for one milestone, and words it for the ticker and the revive screen.
+class MilestoneProvider : public Trackable {
 public:
-    void StartListening() {}
-    void StopListening() {}
-    bool IsReached() const { return false; }
-    /// What the revive screen says of it.
+    static constexpr std::string_view DefaultChallengeReviveKey = "generic_challenge_description";
+
+    /// Takes the milestone's challenge, and gives its display the group "default" when it names none.
+    explicit MilestoneProvider(Shared<Milestone> milestone);
+    virtual ~MilestoneProvider() = default;
+
+    virtual int64_t GetCurrent() const = 0;
+    virtual std::string GetLocalizedTitle() const;
+    virtual void StartListening() = 0;
+    virtual void StopListening() = 0;
+
+    const Shared<Milestone>& Data() const { return data; }
+    /// What is left to reach it; never below 0.
+    int64_t GetDifference() const;
+    bool IsReached() const { return GetDifference() <= 0; }
+    /// Raises the update, and the reach once it is reached, after which it stops listening.
+    void Check();
+    std::string GetImageID() const;
+    Shared<LeaderboardMetaPlayer> GetPlayer() const { return data->Player; }
+    /// Null when its display names no schema.
+    Shared<UIColorSchema> GetSchema() const;
     std::string GetLocalizedReviveHintHeadline() const;
     std::string GetLocalizedReviveHintDescription() const;
+    std::string GetLocalizedMilestoneReachedHeadline() const;
+    std::string GetLocalizedMilestoneReachedDescription() const;
+    /// The kind for a rival's score, else the challenge's id.
+    std::string GetAnalyticsReviveType() const;
 
     Shared<Milestone> data;
     Event<Shared<Milestone>> OnMilestoneReached;
-};
+    Event<> OnMilestoneUpdated;
 
-namespace MilestoneProviderFactory {
-inline Shared<MilestoneProvider> GetProvider(Shared<Milestone> milestone, RunSessionData& runSession) {
-    const auto provider = New<MilestoneProvider>();
-    provider->data = std::move(milestone);
-    return provider;
-}
-} // namespace MilestoneProviderFactory
+protected:
+    std::string _challengeID;
+    Shared<ChallengeInstanceData> _challengeInstance; ///< Null when the challenge is not held.
+};
 
 } // namespace VORN::Tarnox

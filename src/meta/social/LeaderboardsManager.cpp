@@ -88,7 +88,7 @@ void LeaderboardsManager::GetRunMilestones(Milestones& milestones, int64_t curre
         milestone->Player = player;
         milestone->MilestoneType = MilestoneType::Leaderboard;
         milestone->Target = player->GetScore();
-        milestone->TitleTextKey = "ui.run.highScore";
+        milestone->DisplayData = New<MilestoneDisplayData>(MilestoneDisplayData{.TitleTextKey = "ui.run.highScore"});
         milestones.push_back(milestone);
     }
 }

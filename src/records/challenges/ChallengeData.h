@@ -86,7 +86,7 @@ public:
     std::string TargetCity;
     /// A challenge id, such as the coin meter of a daily challenge, that the end screen passes on; empty for none.
     std::string RelatedChallenge;
-    Shared<Tarnox::MilestoneDisplayData> MilestoneDisplayData; ///< May be absent; nothing reads it yet.
+    Shared<Tarnox::MilestoneDisplayData> MilestoneDisplayData; ///< How its run milestones look; may be absent.
     /// In order of time; the last one's end starts the fallbacks. Empty: only the fallbacks, and those never start.
     std::vector<Shared<ChallengeSet>> SeasonChallengeSets;
     /// Entry ids, one per day after the last set; an unknown id gives no entry on its days. Empty for none.

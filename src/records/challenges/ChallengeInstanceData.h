@@ -126,7 +126,7 @@ public:
     int RoundingValue = 0;                    ///< Scores were rounded down to a multiple of it; below 1 for none.
     /// What counts, as a number; analytics reports coins for the coin kinds, else points.
     ChallengeSuccessParameter SuccessParameter = ChallengeSuccessParameter::Score;
-    ChallengeSuccessBehaviour SuccessBehaviour = ChallengeSuccessBehaviour::SingleRun; ///< Nothing reads it yet.
+    ChallengeSuccessBehaviour SuccessBehaviour = ChallengeSuccessBehaviour::SingleRun;
     std::string MatchmakingId;      ///< As the challenge's; nothing reads it yet.
     std::string RuleSetId;          ///< As the entry's; nothing reads it yet.
     std::string RelatedChallenge;   ///< As the challenge's; the end screen passes it on.

@@ -1,28 +1,37 @@
 #pragma once
 
 #include "core/Ref.h"
+#include "records/challenges/ChallengeSetEntry.h"
+#include "records/challenges/MilestoneDisplayData.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace VORN::Tarnox {
 
-enum class MilestoneType { Leaderboard = 2, ScoreMilestone = 3 };
+enum class MilestoneType { None = 0, TopRun = 1, Leaderboard = 2, ScoreMilestone = 3, CoinsMilestone = 4 };
 
 struct LeaderboardMetaPlayer;
 
-/// A goal that the runner can reach during a run.
-// TODO(milestones): the other types, and how a goal is shown.
+/// A goal that the runner can reach during a run: a rival's score, or a challenge's next tier.
 class Milestone {
 public:
-    Tarnox::MilestoneType MilestoneType = MilestoneType::ScoreMilestone;
-    int64_t Target = 0;          ///< In the unit of its type.
-    int64_t ConvertedTarget = 0; ///< In points.
-    int Priority = 0;
-    std::string ChallengeID;
-    std::string GroupId;                  ///< Of its display.
-    Shared<LeaderboardMetaPlayer> Player; ///< The rival to beat, for a Leaderboard goal.
-    std::string TitleTextKey;             ///< Of its display.
+    /// Score or coins, as what counts; throws for anything else.
+    void SetTypeFromParameter();
+
+    Shared<LeaderboardMetaPlayer> Player; ///< The rival to beat; null for a challenge's goal.
+    int Priority = 0;                     ///< Breaks ties of the order: 1 for an elite part's unlocking.
+    int64_t Target = 0;                   ///< In the unit of `SuccessParameter`.
+    int64_t Base = 0;                     ///< Progress before this run; counts only for `Sum`.
+    /// `Target` on the points' scale, set when the run orders its milestones.
+    int64_t ConvertedTarget = 0;
+    bool ShowScore = true; ///< The ticker shows what is left.
+    Shared<MilestoneDisplayData> DisplayData;
+    Tarnox::MilestoneType MilestoneType = MilestoneType::None;
+    std::string ChallengeID; ///< Empty but for a challenge's goal.
+    ChallengeSuccessParameter SuccessParameter = ChallengeSuccessParameter::Score;
+    ChallengeSuccessBehaviour SuccessBehaviour = ChallengeSuccessBehaviour::SingleRun;
 };
 using Milestones = std::vector<Shared<Milestone>>;
 

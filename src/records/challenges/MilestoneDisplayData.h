@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/Type.h"
+
 #include <string>
 #include <string_view>
-#include <typeinfo>
 
 namespace VORN::Tarnox {
 
@@ -10,13 +11,13 @@ namespace VORN::Tarnox {
 struct MilestoneDisplayData {
     static constexpr std::string_view DefaultMilestoneGroupId = "default";
 
-    std::string TitleTextKey; ///< A text key; nothing reads it yet.
-    std::string ImageId;      ///< An image asset id; nothing reads it yet.
-    /// The milestones of one group share a ticker; "default" when absent. Nothing reads it yet.
+    std::string TitleTextKey; ///< A text key; a challenge's takes the challenge's title as {0}.
+    std::string ImageId;      ///< An image asset id; a challenge's tiers take its icon.
+    /// The milestones of one group share a ticker; "default" when absent or empty.
     std::string GroupId{DefaultMilestoneGroupId};
-    std::string DropdownTextKey; ///< A text key, shown when the milestone is reached; nothing reads it yet.
-    std::string SchemaId;        ///< Its colour schema, set at run time; not stored.
-    const std::type_info* SchemaType = nullptr; ///< That schema's class.
+    std::string DropdownTextKey;      ///< A text key, shown when the milestone is reached; nothing reads it yet.
+    std::string SchemaId;             ///< Its colour schema, set at run time; not stored.
+    const Type* SchemaType = nullptr; ///< That schema's class; not stored.
 };
 
 /// The text keys with which the revive screen points at a milestone.

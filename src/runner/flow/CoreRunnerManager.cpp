@@ -1,10 +1,10 @@
 #include "runner/flow/CoreRunnerManager.h"
 
 #include "meta/challenges/ChallengeManager.h"
-#include "meta/challenges/MilestoneProvider.h"
 #include "meta/challenges/TopRunManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/multipliers/CoreRunMultiplier.h"
+#include "meta/multipliers/ScoreMultiplierManager.h"
 #include "meta/social/LeaderboardsManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
@@ -17,6 +17,7 @@
 #include "records/profile/UserStatsModel.h"
 #include "records/run/TutorialModel.h"
 #include "runner/analytics/AnalyticsHelper.h"
+#include "runner/flow/RunVariableMilestoneProvider.h"
 #include "runner/flow/TimeScaleController.h"
 #include "runner/flow/hints/RunHintsManager.h"
 #include "runner/powers/pickups/PickupDecorationManager.h"
@@ -220,6 +221,13 @@ void CoreRunnerManager::BuildMilestones() {
     AppManagers::TopRun().GetRunMilestone(milestones, previousScore);
     AppManagers::Leaderboards().GetRunMilestones(milestones, previousScore);
     AppManagers::Challenges().GetRunMilestones(milestones);
+    const float coinRate =
+        static_cast<float>(PointsPerCoin) * static_cast<float>(AppManagers::ScoreMultiplier().BaseMultiplierSum());
+    for (const Shared<Milestone>& milestone : milestones) {
+        // Coins count as the points that they give, so that both kinds share one order.
+        const float rate = milestone->SuccessParameter == ChallengeSuccessParameter::Coins ? coinRate : 1.0f;
+        milestone->ConvertedTarget = static_cast<int64_t>(static_cast<float>(milestone->Target) * rate);
+    }
     std::ranges::stable_sort(milestones, {}, MilestoneOrder);
 
     for (const Shared<Milestone>& milestone : milestones) {
@@ -227,7 +235,8 @@ void CoreRunnerManager::BuildMilestones() {
         provider->StartListening();
         provider->OnMilestoneReached.Add(this,
                                          [this](Shared<Milestone> reached) { OnMilestoneCompleted.Raise(reached); });
-        _milestones[milestone->GroupId].push_back(provider);
+        const std::string groupId = milestone->DisplayData ? milestone->DisplayData->GroupId : std::string();
+        _milestones[groupId.empty() ? DefaultMilestoneGroup : groupId].push_back(provider);
     }
 }
 

@@ -4,7 +4,6 @@
 #include "game_support/AlwaysOnline.h"
 #include "game_support/GameTest.h"
 #include "meta/ads/screens/AdsButtonWidget.h"
-#include "meta/challenges/MilestoneProvider.h"
 #include "records/AppCore.h"
 #include "records/ads/AdPlacementsModel.h"
 #include "records/run/RunConfigurationData.h"
@@ -12,6 +11,8 @@
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/CharacterStumble.h"
 #include "runner/character/MainCharacterSystem.h"
+#include "runner/flow/CoreRunnerManager.h"
+#include "runner/flow/RunVariableMilestoneProvider.h"
 #include "runner/flow/machine/CombinedStateMachine.h"
 #include "runner/powers/revive/ReviveSystem.h"
 #include "runner/powers/revive/RunReviveScreen.h"
@@ -145,10 +146,10 @@ TEST_F(Revives, TheNextMilestoneTakesTheHeadlinesPlace) {
     Play("wait-state Dead");
     const auto milestone = New<Milestone>();
     milestone->Target = 12000;
-    Revive().CurrentMilestoneProvider = New<MilestoneProvider>();
-    Revive().CurrentMilestoneProvider->data = milestone;
+    Revive().CurrentMilestoneProvider =
+        MilestoneProviderFactory::GetProvider(milestone, AppManagers::CoreRunner().RunSessionData);
     Play("wait-view ui_run_revive_view");
-    EXPECT_THAT(Game->Tree(), testing::HasSubstr("Reach 12000 points"));
+    EXPECT_THAT(Game->Tree(), testing::HasSubstr("Run on and beat the next score!"));
     EXPECT_THAT(Game->Tree(), testing::Not(testing::HasSubstr("\"Headline\"")));
 }
 

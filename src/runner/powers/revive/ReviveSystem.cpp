@@ -3,6 +3,7 @@
 
 #include "content/gamedata/GameDataManager.h"
 #include "core/Reflect.h"
+#include "meta/challenges/ChallengeManager.h"
 #include "meta/economy/RewardsManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
@@ -17,6 +18,7 @@
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/flow/CoreRunnerManager.h"
+#include "runner/flow/RunVariableMilestoneProvider.h"
 #include "runner/world/entities/TarnoxEntity.h"
 #include "runner/world/entities/TarnoxEntityHelper.h"
 
@@ -162,8 +164,16 @@ bool ReviveSystem::IsAboveGateEntity(Vec3 position) const {
 }
 
 void ReviveSystem::SelectReviveHint() {
-    // TODO(challenges): with a challenge on, the next milestone of its own display group.
-    CurrentMilestoneProvider = AppManagers::CoreRunner().GetNextMilestone();
+    CoreRunnerManager& runner = AppManagers::CoreRunner();
+    ChallengeManager& challenges = AppManagers::Challenges();
+    const Shared<ChallengeInstanceData> challenge = challenges.GetCurrentChallenge();
+    const Shared<MilestoneDisplayData> display =
+        challenge ? challenges.GetMilestoneDisplayData(challenge->ChallengeID) : nullptr;
+    const Shared<MilestoneProvider> next =
+        display ? runner.GetNextMilestone(display->GroupId) : runner.GetNextMilestone();
+    // A provider of its own, which does not listen: the screen reads it while the run stands still.
+    CurrentMilestoneProvider =
+        next ? MilestoneProviderFactory::GetProvider(next->data, runner.RunSessionData) : nullptr;
 }
 
 VORN_REFLECT(ReviveSystem, AssetSystem) {

@@ -1,0 +1,93 @@
+#include "game_support/GameTest.h"
+#include "meta/challenges/ChallengeManager.h"
+#include "records/challenges/ChallengeInstanceData.h"
+#include "records/challenges/Milestone.h"
+#include "runner/flow/CoreRunnerManager.h"
+#include "runner/flow/RunSessionData.h"
+#include "runner/flow/RunVariableMilestoneProvider.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+Shared<Milestone> Goal(int64_t target, ChallengeSuccessParameter parameter,
+                       ChallengeSuccessBehaviour behaviour = ChallengeSuccessBehaviour::SingleRun, int64_t base = 0) {
+    auto milestone = New<Milestone>();
+    milestone->Target = target;
+    milestone->Base = base;
+    milestone->SuccessParameter = parameter;
+    milestone->SuccessBehaviour = behaviour;
+    milestone->SetTypeFromParameter();
+    return milestone;
+}
+
+TEST(Milestones, AProviderFollowsItsOwnStatisticAndStopsOnceReached) {
+    RunSessionData session;
+    const auto onBoard = MilestoneProviderFactory::GetProvider(
+        Goal(1000, ChallengeSuccessParameter::ScoreOnBoard, ChallengeSuccessBehaviour::Sum, 800), session);
+    const auto coins = MilestoneProviderFactory::GetProvider(Goal(30, ChallengeSuccessParameter::Coins), session);
+    int reached = 0, updates = 0;
+    onBoard->OnMilestoneReached.Add([&] { ++reached; });
+    onBoard->OnMilestoneUpdated.Add([&] { ++updates; });
+    std::vector<bool> toggles;
+    onBoard->OnToggle.Add([&](bool active) { toggles.push_back(active); });
+    onBoard->StartListening();
+    coins->StartListening();
+    session.Initialize();
+    onBoard->Initialize();
+
+    session.AddPoints(500); // On foot: the board's count stays.
+    EXPECT_EQ(onBoard->GetCurrent(), 800);
+    EXPECT_EQ(onBoard->GetDifference(), 200);
+    session.SetHoverboardActive(true);
+    session.AddPoints(199.5f);
+    EXPECT_FALSE(onBoard->IsReached());
+    session.AddPoints(0.5f);
+    EXPECT_TRUE(onBoard->IsReached());
+    EXPECT_EQ(reached, 1);
+    const int updatesWhenReached = updates;
+    session.AddPoints(100); // It no longer listens.
+    EXPECT_EQ(updates, updatesWhenReached);
+    EXPECT_EQ(onBoard->GetDifference(), 0); // Past the target, never below 0.
+    EXPECT_EQ(toggles.back(), true);
+
+    EXPECT_EQ(coins->GetDifference(), 30); // Points are not coins.
+    session.AddCoins(30);
+    EXPECT_TRUE(coins->IsReached());
+    EXPECT_EQ(coins->GetAnalyticsReviveType(), "");
+}
+
+/// The shipped daily challenge, 1,000/3,000/6,000, on the tests' weekday.
+class RunMilestones : public GameTest {};
+
+TEST_F(RunMilestones, TheDailyTiersAreTheRunsNextMilestonesAndTheReviveScreenNamesThem) {
+    LaunchReturning();
+    Play("wait-view ui_main_menu_view\nframes 30");
+    const auto daily = AppManagers::Challenges().GetChallenge("dailyChallenge");
+    ASSERT_TRUE(daily);
+    daily->Requirements->Progress = nullptr; // Counts in whichever city the run is.
+    std::vector<int64_t> completed;
+    AppManagers::CoreRunner().OnMilestoneCompleted.Add(this, [&](const Shared<Milestone>& milestone) {
+        if (milestone->ChallengeID == "dailyChallenge")
+            completed.push_back(milestone->Target);
+    });
+    Play("seed 1\ntap PlayButton\nwait-state Playing");
+    CoreRunnerManager& runner = AppManagers::CoreRunner();
+    const auto next = [&] {
+        const auto provider = runner.GetNextMilestone("default");
+        return provider && provider->data->ChallengeID == "dailyChallenge" ? provider->data->Target : -1;
+    };
+    EXPECT_EQ(next(), 1000);
+    runner.RunSessionData.AddPoints(1200);
+    EXPECT_EQ(next(), 3000);
+    EXPECT_EQ(completed, std::vector<int64_t>{1000});
+
+    const auto provider =
+        MilestoneProviderFactory::GetProvider(runner.GetNextMilestone("default")->data, runner.RunSessionData);
+    EXPECT_EQ(provider->GetAnalyticsReviveType(), "dailyChallenge");
+    EXPECT_THAT(provider->GetLocalizedReviveHintDescription(),
+                testing::HasSubstr("Only 1,800 more for the next reward"));
+    EXPECT_EQ(provider->GetLocalizedReviveHintHeadline(), "So close!");
+}
+
+} // namespace
+} // namespace VORN::Tarnox
