@@ -106,7 +106,6 @@ void AppManagers::Initialize() {
     _dataProtection->RefetchForNewAccount = []() -> Task<> {
         co_await AppManagers::TopRun().FetchAndSetTournamentAsync(true);
     };
-    _challenges->Initialize();
     _auth->Initialize();
     _dataProtection->Initialize();
     _achievementsManager->Initialize();
@@ -121,6 +120,7 @@ void AppManagers::Initialize() {
     _powerups->Initialize();
     _promoCodes->Initialize();
     _scoreMultiplier->Initialize();
+    _challenges->Initialize(); // After the cities and multipliers, whose answers a new challenge is built on.
     _tooltips->Initialize();
     _popups->Initialize();
     _shop->Initialize();

@@ -7,6 +7,7 @@
 #include "records/challenges/ChallengeData.h"
 #include "records/challenges/ChallengeInstanceBuilder.h"
 #include "records/challenges/ChallengeInstanceData.h"
+#include "records/challenges/ChallengeModel.h"
 #include "records/challenges/ChallengeSetEntry.h"
 #include "records/time/AppTime.h"
 #include "json/JsonApi.h"
@@ -53,7 +54,9 @@ void SetChallenge(Line line) {
                     instance->Requirements->SetCooldownItem<ChallengeRequirements::BoardKind>(item, now);
             }
     }
-    AppManagers::Challenges().CurrentChallenge = instance;
+    ChallengeManager& challenges = AppManagers::Challenges();
+    challenges.Model()->ChallengeInstances[instance->ChallengeID] = instance;
+    challenges.SetCurrentChallenge(instance);
 }
 
 const ScriptCommand commands[] = {

@@ -11,6 +11,8 @@
 #include "meta/menus/popups/PopupManager.h"
 #include "platform/Alerts.h"
 #include "platform/Application.h"
+#include "records/AppCore.h"
+#include "records/time/AppTime.h"
 #include "ui/UIManager.h"
 
 #include <nlohmann/json.hpp>
@@ -51,7 +53,8 @@ Vec2 AimAt(std::string_view name) {
 
 Driver::Driver(const Options& options) : _unhandledErrors(EngineLog::UnhandledCount()) {
     const DateTime start = options.Clock.value_or(DateTime::UtcNow()).ToUniversalTime();
-    DateTime::SetClock([this, start] { return start.AddTicks(_frames * TimeSpan::TicksPerSecond / FramesPerSecond); });
+    DateTime::SetClock(
+        [this, start] { return start.AddTicks(_skippedTicks + _frames * TimeSpan::TicksPerSecond / FramesPerSecond); });
     PopupManager::HeldPlacements = options.HoldPostPopups ? PopupPlacement::Post : PopupPlacement::None;
     try {
         _host.emplace(options.Host);
@@ -66,6 +69,12 @@ Driver::~Driver() {
     _host.reset();
     DateTime::SetClock({});
     PopupManager::HeldPlacements = PopupPlacement::None;
+}
+
+void Driver::AdvanceClock(TimeSpan span) {
+    _skippedTicks += span.Ticks();
+    AppCore::Time().Client.OnTimeChanged.Raise();
+    Step();
 }
 
 void Driver::Frames(int count) {

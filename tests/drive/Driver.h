@@ -65,6 +65,9 @@ public:
     /// Saves the last frame as a PNG file.
     void Shot(const std::filesystem::path& file);
 
+    /// Moves the game's clock on by that much at once, and tells the game that its time changed.
+    void AdvanceClock(TimeSpan span);
+
     /// Quits the game, and throws if that went wrong. Nothing can be done afterwards.
     void Quit();
     bool HasQuit() const { return !_host; }
@@ -76,6 +79,7 @@ private:
     void ThrowOnUnhandledErrors();
 
     std::atomic<int64_t> _frames = 0;
+    std::atomic<int64_t> _skippedTicks = 0; ///< By AdvanceClock.
     int _unhandledErrors;
     std::optional<GameHost> _host;
 };

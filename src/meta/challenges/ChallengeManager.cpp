@@ -1,30 +1,808 @@
 #include "meta/challenges/ChallengeManager.h"
 
+#include "content/gamedata/GameDataManager.h"
+#include "core/Format.h"
+#include "core/Reflect.h"
+#include "core/Text.h"
+#include "foundation/settings/Settings.h"
 #include "meta/economy/PurchaseEventData.h"
+#include "meta/economy/RewardsManager.h"
+#include "meta/economy/ShopManager.h"
+#include "meta/events/cities/CitiesManager.h"
+#include "meta/events/scheduler/SchedulerManager.h"
+#include "meta/menus/badges/InGameNotificationsManager.h"
+#include "meta/multipliers/ScoreMultiplierManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
+#include "records/AppCore.h"
 #include "records/AppManagers.h"
-#include "records/challenges/ChallengeInstanceData.h"
+#include "records/challenges/ChallengeInstanceBuilder.h"
 #include "records/challenges/ChallengeModel.h"
+#include "records/challenges/ChallengeRequirements.h"
+#include "records/crew/SkinnableItemData.h"
+#include "records/economy/PromotionData.h"
+#include "records/economy/WalletModel.h"
+#include "records/menus/InGameNotificationsHelper.h"
+#include "records/menus/UISeenModel.h"
+#include "records/powers/UpgradesModel.h"
+#include "records/requirements/RequirementsFactory.h"
+#include "records/run/RunHint.h"
+#include "records/time/AppTime.h"
+#include "records/world/ThemeSettings.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace VORN::Tarnox {
+namespace {
 
-Shared<ChallengeInstanceData> ChallengeManager::GetChallenge(std::string_view challengeId) const {
-    return CurrentChallenge && CurrentChallenge->ChallengeID == challengeId ? CurrentChallenge : nullptr;
+Shared<ChallengeDataCollection> GameData() {
+    return GameDataManager::Instance().Challenges();
+}
+
+const auto StatusOf = [](const TimeSlotData& slot) {
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
+    return profile ? SchedulerManager::GetDerivedTimeSlotStatus(slot, *profile) : TimeSlotStatus::NotHappening;
+};
+
+/// What a target city of "default" stands for as a challenge is built.
+std::string FeaturedOrBuiltInCity() {
+    const Shared<MapCity> featured = AppManagers::Cities().FeaturedCity();
+    return ToLower(featured ? featured->ID : Settings::Fetch<ThemeSettings>()->BuiltInCityID);
+}
+
+bool HasUnclaimedEliteTier(const ChallengeInstanceData& instance) {
+    return instance.HasJoinedEliteChallenge() &&
+           std::ranges::any_of(instance.EliteChallenge->RewardTiers,
+                               [](const auto& tier) { return tier && tier->State == RewardState::Unclaimed; });
+}
+
+} // namespace
+
+VORN_ENUM(AccessState, None, FreeAccess, PurchaseAccessAvailable, PurchaseAccessNotAvailable, TravelStarted, Disabled,
+          NotAvailable, Gated);
+
+// Access.
+
+bool ChallengeAccess::DoesPlayerQualify(const ChallengeInstanceData& challengeInstance) const {
+    return challengeInstance.AccessRequirementsMet();
+}
+
+AccessState ChallengeAccess::GetAccessState(const ChallengeInstanceData& challengeInstance) const {
+    const Shared<ParticipationCost>& cost = challengeInstance.ParticipationCost;
+    if (!cost) {
+        const int stage = challengeInstance.LastSeenGroupId;
+        if (challengeInstance.IsStagedChallenge() && !challengeInstance.HasGroupLockedRewards(stage)) {
+            if (challengeInstance.HasClaimableRewards(stage))
+                return AccessState::Disabled;
+            return challengeInstance.IsCompleteAndClaimed() ? AccessState::FreeAccess : AccessState::Gated;
+        }
+        return AccessState::FreeAccess;
+    }
+    if (!DoesPlayerQualify(challengeInstance))
+        return AccessState::Disabled;
+    if (cost->IsFreeAccess())
+        return AccessState::FreeAccess;
+    if (AppManagers::Challenges().IsAccessGranted(challengeInstance))
+        return AccessState::TravelStarted;
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
+    const int balance = profile ? profile->Wallet->GetCurrency(cost->Cost->CurrencyType) : 0;
+    return balance < cost->Cost->Value ? AccessState::PurchaseAccessNotAvailable : AccessState::PurchaseAccessAvailable;
+}
+
+// Life.
+
+ChallengeManager::ChallengeManager()
+    : _logger(LogChannels::Engine("DailyChallengeManager", LogLevel::Error | LogLevel::Warning)) {}
+
+void ChallengeManager::Initialize() {
+    ProfileManager& profiles = AppManagers::Profiles();
+    profiles.OnProfileLoaded.Add(this, &ChallengeManager::HandleProfileLoaded);
+    profiles.OnProfileMerged.Add(this, &ChallengeManager::HandleProfileMerged);
+    GameDataManager::Instance().OnGameDataProcessed.Add(this, &ChallengeManager::HandleGameData);
+    ProgressTracker.RegisterProgressProvider(this);
+}
+
+ChallengeModel* ChallengeManager::Model() const {
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
+    return profile ? profile->Challenge.get() : nullptr;
+}
+
+DateTime ChallengeManager::Now() {
+    return AppCore::Time().ClientLocalTime();
+}
+
+void ChallengeManager::HandleProfileLoaded() {
+    _currentChallenge = nullptr;
+    CheckProfileChallenges();
+    HandleGameData();
+}
+
+void ChallengeManager::CheckProfileChallenges() {
+    ChallengeModel* model = Model();
+    const Shared<ChallengeDataCollection> data = GameData();
+    if (!model || !data)
+        return;
+    std::vector<std::string> ids;
+    for (const auto& [id, instance] : model->ChallengeInstances)
+        ids.push_back(id);
+    for (const std::string& id : ids) {
+        const Shared<ChallengeData> challenge = data->GetById(id);
+        const Instance instance = GetChallenge(id);
+        bool keep = false;
+        if (challenge && instance && HasPendingChallenge(instance)) {
+            if (instance->Requirements)
+                instance->Requirements->Populate();
+            keep = !challenge->VisibilityRequirement || instance->HasNonAdsUnclaimedReward() ||
+                   RequirementsFactory::Validate(challenge->VisibilityRequirement, true);
+        }
+        if (!keep)
+            model->ChallengeInstances.erase(id);
+    }
+}
+
+void ChallengeManager::HandleGameData() {
+    ChallengeModel* model = Model();
+    if (!model || !GameData())
+        return;
+    const bool built = BuildFromGameData();
+    UpdateNewChallengeNotification(built);
+    if (built)
+        model->NotifyChanges();
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
+    const DateTime now = AppCore::Time().ClientTime();
+    for (const auto& [id, instance] : model->ChallengeInstances) {
+        if (!instance->EntryTimeSlot) {
+            instance->BuildTimeSlot();
+            // Its times are the client's local readings, which no conversion of game-data times may move.
+            DateTime& start = instance->EntryTimeSlot->StartTime;
+            DateTime& end = instance->EntryTimeSlot->EndTime;
+            start = start.WithKind(DateTimeKind::Utc);
+            end = end.WithKind(DateTimeKind::Utc);
+        }
+        AppManagers::Scheduler().ObserveTimeSlot(now, instance->EntryTimeSlot, *profile);
+    }
+    OnUpdateChallengeNotifications.Raise();
+}
+
+bool ChallengeManager::BuildFromGameData() {
+    bool built = false;
+    for (const Shared<ChallengeData>& challenge : GameData()->Challenges)
+        if (challenge && BuildChallengeFromGameData(*challenge))
+            built = true;
+    return built;
+}
+
+bool ChallengeManager::BuildChallengeFromGameData(const ChallengeData& challengeData) {
+    ChallengeModel* model = Model();
+    if (!model)
+        return false;
+    const DateTime now = Now();
+    if (!challengeData.IsEnabled()) {
+        if (const Instance stored = GetChallenge(challengeData.Id)) {
+            stored->ForceExpire(now);
+            if (!NeedsToClaimPreviousChallenge(stored))
+                model->ChallengeInstances.erase(challengeData.Id);
+        }
+        return false;
+    }
+    if (HasPendingChallenge(challengeData.Id))
+        return false;
+    model->ChallengeInstances.erase(challengeData.Id);
+    const LiveChallengeEntry live = challengeData.GetChallengeEntryForDate(now, StatusOf);
+    if (!live.Entry)
+        return false;
+    const ChallengeInstanceBuilder builder{AppManagers::ScoreMultiplier().BaseMultiplier(), FeaturedOrBuiltInCity(),
+                                           now};
+    const Instance instance = builder.Build(challengeData, *live.Entry, live.Start);
+    if (const Shared<EliteChallenge> elite = live.Entry->EliteChallenge(); elite && !instance->EliteChallenge)
+        _logger.Warning(Format("Challenge {0} leaves out its elite part {1}", challengeData.Id, elite->Id));
+    model->ChallengeInstances[challengeData.Id] = instance;
+    return true;
+}
+
+bool ChallengeManager::BuildChallengeAndRelatedFromGameData(std::string_view challengeId) {
+    const Shared<ChallengeDataCollection> data = GameData();
+    std::vector<std::string> visited;
+    bool first = true;
+    for (std::string id(challengeId); !id.empty();) {
+        if (std::ranges::any_of(visited, [&](const std::string& seen) { return EqualsIgnoreCase(seen, id); }))
+            break; // Two challenges that name each other.
+        visited.push_back(id);
+        const Shared<ChallengeData> challenge = data ? data->GetById(id) : nullptr;
+        if (!challenge || !BuildChallengeFromGameData(*challenge))
+            return !first;
+        first = false;
+        id = challenge->RelatedChallenge;
+    }
+    return true;
+}
+
+int ChallengeManager::GetRoundedScoreRequirement(int baseRequirementScore, float multiplier, int rounding) {
+    return ChallengeInstanceBuilder::GetRoundedScoreRequirement(baseRequirementScore, multiplier, rounding);
+}
+
+void ChallengeManager::UpdateNewChallengeNotification(bool newChallengeAvailable) {
+    const std::string path = InGameNotificationsHelper::NewChallengeNotification();
+    bool show = newChallengeAvailable;
+    if (!show) {
+        const DateTime now = Now();
+        for (const Instance& instance : GetAllChallenges())
+            show = show || (instance->IsRunning(now) && DoesPlayerQualify(*instance) && !instance->MarkAsSeen);
+    }
+    if (show)
+        AppManagers::InGameNotifications().AddOrUpdateNotification(path, UINotificationType::Generic, DateTime(), true);
+}
+
+void ChallengeManager::RemoveNewChallengeNotifications() {
+    AppManagers::InGameNotifications().RemoveNotification(InGameNotificationsHelper::NewChallengeNotification(),
+                                                          UINotificationType::Generic);
+}
+
+// Lookups.
+
+ChallengeManager::Instance ChallengeManager::GetChallenge(std::string_view challengeId) const {
+    const ChallengeModel* model = Model();
+    if (!model || challengeId.empty())
+        return nullptr;
+    return model->ChallengeInstances.ValueOr(challengeId);
+}
+
+bool ChallengeManager::TryGetChallenge(std::string_view challengeId, Instance& challengeInstanceData) const {
+    challengeInstanceData = GetChallenge(challengeId);
+    return challengeInstanceData != nullptr;
+}
+
+ChallengeManager::Instances ChallengeManager::GetAllChallenges() const {
+    Instances all;
+    if (const ChallengeModel* model = Model())
+        for (const auto& [id, instance] : model->ChallengeInstances)
+            if (instance)
+                all.push_back(instance);
+    return all;
+}
+
+ChallengeManager::Instances ChallengeManager::GetCurrentChallengesByKind(ChallengeKind kind) const {
+    Instances found;
+    for (const Instance& instance : GetAllChallenges())
+        if (instance->Kind == kind)
+            found.push_back(instance);
+    return found;
+}
+
+ChallengeManager::Instances ChallengeManager::GetActiveChallenges() const {
+    Instances found;
+    const DateTime now = Now();
+    for (const Instance& instance : GetAllChallenges())
+        if (instance->IsRunning(now))
+            found.push_back(instance);
+    return found;
+}
+
+ChallengeManager::Instances ChallengeManager::GetMainChallenges() const {
+    Instances found;
+    for (const Instance& instance : GetAllChallenges())
+        if (!IsRelatedChallenge(*instance))
+            found.push_back(instance);
+    return found;
+}
+
+ChallengeManager::Instances ChallengeManager::GetActiveMainChallenges() const {
+    Instances found;
+    const DateTime now = Now();
+    for (const Instance& instance : GetAllChallenges())
+        if (instance->IsRunning(now) && DoesPlayerQualify(*instance) && !IsRelatedChallenge(*instance))
+            found.push_back(instance);
+    return found;
+}
+
+bool ChallengeManager::IsRelatedChallenge(const ChallengeInstanceData& challenge) const {
+    Instance parent;
+    return IsRelatedChallenge(challenge.ChallengeID, parent);
+}
+
+bool ChallengeManager::IsRelatedChallenge(std::string_view challengeId, Instance& parentChallenge) const {
+    parentChallenge = nullptr;
+    for (const Instance& instance : GetAllChallenges())
+        if (!challengeId.empty() && instance->RelatedChallenge == challengeId) {
+            parentChallenge = instance;
+            return true;
+        }
+    return false;
+}
+
+bool ChallengeManager::HasAnyActiveChallenge() const {
+    return !GetActiveChallenges().empty();
+}
+
+bool ChallengeManager::IsRunning(const ChallengeInstanceData& instanceData) const {
+    return instanceData.IsRunning(Now());
+}
+
+bool ChallengeManager::HasPendingChallenge(std::string_view challengeId) const {
+    return HasPendingChallenge(GetChallenge(challengeId));
+}
+
+bool ChallengeManager::HasPendingChallenge(const Instance& challengeInstance) const {
+    if (!challengeInstance)
+        return false;
+    const DateTime now = Now();
+    if (challengeInstance->IsRunning(now))
+        return true;
+    const double elapsed = (now - challengeInstance->EndDate).TotalSeconds();
+    if (elapsed < 0)
+        return false;
+    if (challengeInstance->HasNonAdsUnclaimedReward() || HasUnclaimedEliteTier(*challengeInstance))
+        return challengeInstance->SunsetPeriodInSeconds == 0 || elapsed <= challengeInstance->SunsetPeriodInSeconds;
+    const Instance related = GetChallenge(challengeInstance->RelatedChallenge);
+    return related && related->HasClaimableRewards();
+}
+
+bool ChallengeManager::NeedsToClaimPreviousChallenge(const Instance& challengeInstance) const {
+    std::vector<std::string> visited;
+    return NeedsToClaimPreviousChallenge(challengeInstance, visited);
+}
+
+bool ChallengeManager::NeedsToClaimPreviousChallenge(const Instance& challengeInstance,
+                                                     std::vector<std::string>& visited) const {
+    if (!challengeInstance || IsRunning(*challengeInstance) ||
+        std::ranges::find(visited, challengeInstance->ChallengeID) != visited.end())
+        return false;
+    if (challengeInstance->HasNonAdsUnclaimedReward())
+        return true;
+    visited.push_back(challengeInstance->ChallengeID);
+    return NeedsToClaimPreviousChallenge(GetChallenge(challengeInstance->RelatedChallenge), visited);
+}
+
+Shared<ChallengeUIData> ChallengeManager::GetChallengeUIData(std::string_view challengeId) const {
+    const Shared<ChallengeDataCollection> data = GameData();
+    const Shared<ChallengeData> challenge = data ? data->GetById(challengeId) : nullptr;
+    return challenge ? challenge->UI : nullptr;
+}
+
+void ChallengeManager::SortChallenges(Instances& challenges) {
+    std::ranges::stable_sort(challenges, [](const Instance& first, const Instance& second) {
+        return CompareChallenges(*first, *second) < 0;
+    });
+}
+
+int ChallengeManager::CompareChallenges(const ChallengeInstanceData& challenge1,
+                                        const ChallengeInstanceData& challenge2) {
+    const ChallengeManager& manager = AppManagers::Challenges();
+    const auto order = [&](const ChallengeInstanceData& challenge) {
+        const Shared<ChallengeUIData> ui = manager.GetChallengeUIData(challenge.ChallengeID);
+        return ui ? ui->Order : 0;
+    };
+    const int first = order(challenge1);
+    const int second = order(challenge2);
+    return first < second ? -1 : first > second ? 1 : 0;
+}
+
+DateTime ChallengeManager::GetCurrentSetEndDate(std::string_view challengeId) const {
+    const Shared<ChallengeDataCollection> data = GameData();
+    const Shared<ChallengeData> challenge = data ? data->GetById(challengeId) : nullptr;
+    if (challenge)
+        if (const Shared<ChallengeSet> set = challenge->GetChallengeSetForDate(Now(), StatusOf))
+            return set->GetEndDate(StatusOf);
+    const Instance instance = GetChallenge(challengeId);
+    return instance ? instance->EndDate : DateTime();
+}
+
+int ChallengeManager::GetFirstUnclaimedOrReadyChallengeIndex() const {
+    for (const Instance& instance : GetAllChallenges())
+        for (int i = 0; i < std::ssize(instance->RewardTiers); ++i)
+            if (instance->RewardTiers[i]->IsUnclaimed())
+                return i;
+    return -1;
+}
+
+// Access.
+
+AccessState ChallengeManager::GetAccessState(const ChallengeInstanceData& /*instanceData*/,
+                                             const std::string& targetCity) const {
+    const Instance challenge = GetChallengeInTargetCity(targetCity);
+    return challenge ? Access.GetAccessState(*challenge) : AccessState::None;
+}
+
+bool ChallengeManager::IsAccessGranted(const ChallengeInstanceData& instanceData) const {
+    return instanceData.EndAccessTs > 0 && GetTimeLeftInChallenge(instanceData) >= 0;
+}
+
+double ChallengeManager::GetTimeLeftInChallenge(const ChallengeInstanceData& instanceData) const {
+    return instanceData.GetTimeLeftSeconds(AppCore::Time().ClientUnixTime());
+}
+
+void ChallengeManager::PurchaseChallengeAccess(ChallengeInstanceData& challengeInstance, const Shared<Currency>& payout,
+                                               float durationHours) {
+    ChallengeModel* model = Model();
+    if (!model || !payout)
+        return;
+    const int64_t end =
+        AppCore::Time().ClientUnixTime() + static_cast<int64_t>(std::llround(durationHours * 3600000.0));
+    if (!model->SetChallengeAccess(challengeInstance, payout, end))
+        return;
+    WalletModel& wallet = *AppManagers::Profiles().Current->Wallet;
+    wallet.SetCurrency(payout->CurrencyType, std::max(0, wallet.GetCurrency(payout->CurrencyType) - payout->Value));
+}
+
+void ChallengeManager::RefundAccessTransaction(ChallengeInstanceData& challengeInstance,
+                                               const Shared<Currency>& payout) {
+    ChallengeModel* model = Model();
+    if (!model || !model->ResetAccessTransaction(challengeInstance) || !payout)
+        return;
+    AppManagers::Profiles().Current->Wallet->AddCurrency(payout->CurrencyType, payout->Value, RewardOrigin::Default);
+}
+
+ChallengeManager::Instance ChallengeManager::GetChallengeInTargetCity(std::string_view targetCity) const {
+    for (const Instance& instance : GetAllChallenges())
+        if (instance->Kind == ChallengeKind::City && !targetCity.empty() &&
+            EqualsIgnoreCase(instance->TargetCity, targetCity))
+            return instance;
+    return nullptr;
+}
+
+bool ChallengeManager::IsAccessInTargetCityFree(std::string_view targetCity) const {
+    const Instance challenge = GetChallengeInTargetCity(targetCity);
+    return !challenge || Access.GetAccessState(*challenge) == AccessState::FreeAccess;
+}
+
+double ChallengeManager::GetAccessToTargetCityTimeLeft(std::string_view targetCity) const {
+    const Instance challenge = GetChallengeInTargetCity(targetCity);
+    return challenge ? GetTimeLeftInChallenge(*challenge) : 0;
 }
 
 void ChallengeManager::SkipCooldown(const std::string& challengeId, const std::string& itemId, bool isBoard,
-                                    const Delegate<PurchaseEventData>& result, bool /*alternativeCost*/) {
-    const Shared<ChallengeInstanceData> challenge = GetChallenge(challengeId);
-    if (!challenge || !challenge->Requirements)
+                                    const Delegate<PurchaseEventData>& result, bool alternativeCost) {
+    const Instance instance = GetChallenge(challengeId);
+    ChallengeModel* model = Model();
+    if (!instance || !instance->Requirements || !model)
         return;
-    ChallengeModel& model = *AppManagers::Profiles().Current->Challenge;
-    if (isBoard)
-        model.ResetCooldownItem<ChallengeRequirements::BoardKind>(*challenge, itemId);
-    else
-        model.ResetCooldownItem<ChallengeRequirements::CharacterKind>(*challenge, itemId);
+    const Shared<ChallengeDataCollection> data = GameData();
+    const CurrencyConversionData* curve = data ? data->Common.SkipCooldownConfiguration.get() : nullptr;
+    ChallengeRequirements& requirements = *instance->Requirements;
+    Shared<Currency> cost;
+    if (isBoard) {
+        cost = requirements.GetBoardSkipCost(itemId, Now(), alternativeCost, curve);
+        model->ResetCooldownItem<ChallengeRequirements::BoardKind>(*instance, itemId);
+    } else {
+        cost = requirements.GetCharacterSkipCost(itemId, Now(), alternativeCost, curve);
+        model->ResetCooldownItem<ChallengeRequirements::CharacterKind>(*instance, itemId);
+    }
     if (result)
         result(PurchaseEventData::BuildSuccess());
+    OnSkipCooldown.Raise(itemId, cost);
+}
+
+ChallengeManager::Instance ChallengeManager::GetChallengeForItem(const SkinnableItemData& itemData) const {
+    const DateTime now = Now();
+    for (const Instance& instance : GetAllChallenges())
+        if (instance->IsRunning(now) && instance->Requirements &&
+            instance->Requirements->IsItemRequired(itemData.ItemType(), itemData.ID))
+            return instance;
+    return nullptr;
+}
+
+std::string ChallengeManager::GetActiveBundleId() const {
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
+    if (profile && profile->Upgrades->HasPermanentModifierFor("permanent_score_multiplier"))
+        return {};
+    for (const std::string_view bundle : {MultiplierPack, WelcomePack})
+        if (IsProductValidForBundle(bundle))
+            return std::string(bundle);
+    return {};
+}
+
+bool ChallengeManager::IsProductValidForBundle(std::string_view value) const {
+    const Shared<ScheduledPromotionData> promotion = AppManagers::Shop().FindPromotionOf(value);
+    return promotion && SchedulerManager::GetTimeSlotStatus(promotion->TimeSlot()).Happening &&
+           !ShopManager::ArePromotionProductsOwned(promotion->ID);
+}
+
+// Popups.
+
+ChallengeManager::Instance ChallengeManager::GetNextChallengeToShow() const {
+    Instances list;
+    for (const Instance& instance : GetActiveMainChallenges())
+        if (!instance->Default)
+            list.push_back(instance);
+    SortChallenges(list);
+    if (const Instance last = GetChallengeFromLastSeenPopup())
+        if (const auto at = std::ranges::find(list, last); at != list.end())
+            std::rotate(list.begin(), std::next(at), list.end());
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
+    const Shared<ChallengeDataCollection> data = GameData();
+    if (!profile || !data)
+        return nullptr;
+    const DateTime now = Now();
+    for (const Instance& instance : list)
+        if (!profile->UISeen->HasSeenChallengeFTUE(instance->ChallengeID, instance->StartDate) &&
+            (now - instance->StartDate).TotalHours() >= data->Common.MinHoursBetweenChallengesPopups)
+            return instance;
+    return nullptr;
+}
+
+ChallengeManager::Instance ChallengeManager::GetChallengeFromLastSeenPopup() const {
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
+    return profile ? GetChallenge(profile->UISeen->LastChallengePopupSeen) : nullptr;
+}
+
+bool ChallengeManager::ShouldShowChallengeFTUE(const ChallengeInstanceData& challengeInstance) const {
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
+    if (!profile || challengeInstance.Default || challengeInstance.ChallengeID.empty() ||
+        !DoesPlayerQualify(challengeInstance))
+        return false;
+    return !profile->UISeen->HasSeenChallengeFTUE(challengeInstance.ChallengeID, challengeInstance.StartDate);
+}
+
+void ChallengeManager::MarkChallengeFTUEAsSeen(const ChallengeInstanceData& challengeInstance) {
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
+    if (!profile || challengeInstance.Default || challengeInstance.ChallengeID.empty() ||
+        !DoesPlayerQualify(challengeInstance))
+        return;
+    profile->UISeen->MarkChallengeFTUEAsSeen(challengeInstance.ChallengeID, challengeInstance.StartDate);
+}
+
+bool ChallengeManager::ShowNotificationsByChallenge(const ChallengeInstanceData& instance) const {
+    if (instance.HasClaimableRewards())
+        return true;
+    const std::string path = InGameNotificationsHelper::NewChallengeAccessNotification(instance.ChallengeID);
+    return !AppManagers::InGameNotifications().GetNotifications(path, false).empty() && !instance.MarkAsSeen;
+}
+
+std::vector<ChallengeKindSetsMapping>
+ChallengeManager::GetChallengeKindActiveSetMapping(std::string_view /*targetCity*/) const {
+    std::vector<ChallengeKindSetsMapping> mapping;
+    for (const Instance& instance : GetAllChallenges())
+        if (IsChallengeActive(*instance) && (_currentChallenge ? instance == _currentChallenge : instance->Default))
+            mapping.push_back({instance->ChallengeID, instance->CurrentSetEntryID});
+    return mapping;
+}
+
+// Play.
+
+void ChallengeProgressTracker::RegisterProgressProvider(IChallengeProgressProvider* provider) {
+    if (provider && std::ranges::find(_providers, provider) == _providers.end())
+        _providers.push_back(provider);
+}
+
+Task<> ChallengeProgressTracker::SubmitChallengesProgress(const ChallengeRunResult* run) {
+    if (run)
+        for (IChallengeProgressProvider* provider : _providers)
+            provider->UpdateLocalChallengeProgress(*run);
+    co_return;
+}
+
+void ChallengeManager::SetCurrentChallenge(const Instance& challenge) {
+    _currentChallenge = challenge;
+    OnCurrentChallengeChanged.Raise();
+    if (challenge)
+        if (ChallengeModel* model = Model(); model && model->SetAccessed(*challenge))
+            OnChallengeStartedFirstTime.Raise(challenge);
+}
+
+void ChallengeManager::DisableCurrentChallenge() {
+    _currentChallenge = nullptr;
+    OnCurrentChallengeChanged.Raise();
+}
+
+void ChallengeManager::TakeProgressSnapshot() {
+    if (!_currentChallenge)
+        return;
+    auto snapshot = New<ChallengeProgressSnapshot>();
+    snapshot->UnclaimedReward = _currentChallenge->HasClaimableRewards();
+    snapshot->Complete = _currentChallenge->IsComplete();
+    snapshot->CurrentScore = _currentChallenge->CurrentScore;
+    snapshot->PreviousTarget = _currentChallenge->PreviousRewardTarget();
+    snapshot->NextTarget = _currentChallenge->NextRewardTarget();
+    _snapshot = std::move(snapshot);
+}
+
+void ChallengeManager::SetCurrentChallengeFinish(const ChallengeRunResult& run) {
+    ChallengeModel* model = Model();
+    if (!_currentChallenge || !_currentChallenge->Requirements || !model)
+        return;
+    const DateTime now = Now();
+    const ChallengeRequirements& requirements = *_currentChallenge->Requirements;
+    if (requirements.HasRequiredCharacters() && !run.CharacterId.empty())
+        model->PutItemOnCooldown<RequirementSelectedCharacter>(*_currentChallenge, run.CharacterId, now);
+    if (requirements.HasRequiredHoverboards() && !run.BoardId.empty())
+        model->PutItemOnCooldown<RequirementSelectedHoverboard>(*_currentChallenge, run.BoardId, now);
+}
+
+bool ChallengeManager::UpdateLocalChallengeProgress(const ChallengeRunResult& run) {
+    bool changed = false;
+    for (const Instance& instance : GetAllChallenges())
+        changed = UpdateChallengeInstanceProgress(instance->ChallengeID, *instance, run) || changed;
+    return changed;
+}
+
+bool ChallengeManager::UpdateChallengeInstanceProgress(std::string_view challengeId,
+                                                       ChallengeInstanceData& challengeInstance,
+                                                       const ChallengeRunResult& run) {
+    if (!IsChallengeActive(challengeInstance))
+        return false;
+    int64_t newScore = ScoreForRun(challengeInstance.SuccessParameter, run);
+    if (challengeInstance.IsStagedChallenge())
+        newScore = ClampStageChallenge(challengeInstance, newScore);
+    return UpdateChallengeInstance(challengeInstance, challengeId, newScore);
+}
+
+bool ChallengeManager::IsChallengeActive(const ChallengeInstanceData& challengeInstance) const {
+    if (!DoesPlayerQualify(challengeInstance) || !IsRunning(challengeInstance))
+        return false;
+    const bool counts = challengeInstance.Default ? !_currentChallenge : _currentChallenge.get() == &challengeInstance;
+    return counts && challengeInstance.ProgressRequirementsMet();
+}
+
+int64_t ChallengeManager::ScoreForRun(ChallengeSuccessParameter successParameter, const ChallengeRunResult& run) {
+    switch (successParameter) {
+    case ChallengeSuccessParameter::Score: return run.Score;
+    case ChallengeSuccessParameter::Coins: return run.Coins;
+    case ChallengeSuccessParameter::ScoreOnBoard: return run.ScoreOnBoard;
+    case ChallengeSuccessParameter::ScoreRunning: return run.ScoreRunning;
+    case ChallengeSuccessParameter::CoinsOnBoard: return run.CoinsOnBoard;
+    case ChallengeSuccessParameter::CoinsRunning: return run.CoinsRunning;
+    }
+    return 0;
+}
+
+int64_t ChallengeManager::ClampStageChallenge(const ChallengeInstanceData& challengeInstance, int64_t newScore) {
+    if (challengeInstance.IsLastStage())
+        return newScore;
+    const int64_t cap = challengeInstance.GetCurrentStageScore();
+    switch (challengeInstance.SuccessBehaviour) {
+    case ChallengeSuccessBehaviour::SingleRun: return std::min(newScore, cap);
+    case ChallengeSuccessBehaviour::Sum:
+        return challengeInstance.CurrentScore + newScore > cap ? cap - challengeInstance.CurrentScore : newScore;
+    }
+    return newScore;
+}
+
+bool ChallengeManager::UpdateChallengeInstance(ChallengeInstanceData& challengeInstance, std::string_view challengeId,
+                                               int64_t newScore) {
+    ChallengeModel* model = Model();
+    if (!model)
+        return false;
+    int64_t total = newScore;
+    switch (challengeInstance.SuccessBehaviour) {
+    case ChallengeSuccessBehaviour::Sum:
+        if (newScore == 0)
+            return false;
+        total = challengeInstance.CurrentScore + newScore;
+        break;
+    case ChallengeSuccessBehaviour::SingleRun:
+        if (newScore <= challengeInstance.CurrentScore)
+            return false;
+        break;
+    }
+    model->SetScore(challengeInstance, total);
+    UpdateRewardStates(challengeInstance, challengeId, total);
+    // TODO(challenges): the cached competitor group's own entry takes the score.
+    return true;
+}
+
+void ChallengeManager::UpdateRewardStates(ChallengeInstanceData& challengeInstance, std::string_view challengeId,
+                                          int64_t score) {
+    ChallengeModel* model = Model();
+    const Instance shared = GetChallenge(challengeId);
+    for (int tierIndex = 0; model && tierIndex < std::ssize(challengeInstance.RewardTiers); ++tierIndex) {
+        const Shared<RewardTierData>& tier = challengeInstance.RewardTiers[tierIndex];
+        if (score < tier->RequiredScore || !tier->IsLocked())
+            continue;
+        model->SetRewardState(challengeInstance, *tier, RewardState::Unclaimed);
+        OnChallengeUpdated.Raise(std::string(challengeId), RewardState::Unclaimed);
+        OnChallengeRewardUnlocked.Raise(shared, tier, tierIndex);
+    }
+    OnUpdateChallengeNotifications.Raise();
+}
+
+void ChallengeManager::UpdateLastSeenScore(ChallengeInstanceData& challenge, int64_t score) {
+    if (ChallengeModel* model = Model())
+        model->UpdateLastSeenScore(challenge, score);
+}
+
+void ChallengeManager::GetRunHints(std::vector<RunHint>& hints) const {
+    if (!_currentChallenge || _currentChallenge->IsComplete())
+        return;
+    const ChallengeSuccessParameter parameter = _currentChallenge->SuccessParameter;
+    if (parameter != ChallengeSuccessParameter::ScoreOnBoard && parameter != ChallengeSuccessParameter::CoinsOnBoard)
+        return;
+    const Shared<ChallengeUIData> ui = GetChallengeUIData(_currentChallenge->ChallengeID);
+    const Shared<ChallengeDataCollection> data = GameData();
+    Shared<RunHint> hint = ui && ui->CustomHint ? ui->CustomHint
+                           : data               ? data->Common.DefaultHints.HoverboardHint
+                                                : nullptr;
+    if (!hint)
+        return;
+    hint->Context = _currentChallenge;
+    hints.push_back(*hint);
+}
+
+// Claims.
+
+RewardList ChallengeManager::ClaimReward(const Instance& challengeInstance, RewardTierData& rewardTier, int tierIndex,
+                                         bool eliteTiers, int groupId) {
+    ChallengeModel* model = Model();
+    if (!challengeInstance || !model)
+        return {};
+    RewardList rewards = RewardsManager::GetClaimableRewardsForTier(rewardTier, groupId);
+    model->SetClaimedReward(*challengeInstance, rewardTier, rewards);
+    OnChallengeUpdated.Raise(challengeInstance->ChallengeID, RewardState::Claimed);
+    // The events share the tier with the instance that holds it.
+    if (eliteTiers) {
+        Shared<EliteRewardTierData> elite;
+        if (challengeInstance->EliteChallenge)
+            for (const Shared<EliteRewardTierData>& tier : challengeInstance->EliteChallenge->RewardTiers)
+                if (tier.get() == &rewardTier)
+                    elite = tier;
+        OnEliteChallengeRewardCollected.Raise(challengeInstance, elite, tierIndex);
+    } else {
+        OnChallengeRewardCollected.Raise(challengeInstance, Shared<RewardTierData>(challengeInstance, &rewardTier),
+                                         tierIndex);
+    }
+    AppManagers::Rewards().AddRewardsToWallet(rewards, RewardOrigin::DailyChallenge);
+    OnUpdateChallengeNotifications.Raise();
+    return rewards;
+}
+
+RewardList ChallengeManager::GetFreeClaimableRewards(const Instance& challengeInstance) {
+    RewardList rewards = GetFreeClaimableRewards(challengeInstance, true);
+    const RewardList regular = GetFreeClaimableRewards(challengeInstance, false);
+    rewards.insert(rewards.end(), regular.begin(), regular.end());
+    return rewards;
+}
+
+RewardList ChallengeManager::GetFreeClaimableRewards(const Instance& challengeInstance, bool eliteTiers) {
+    RewardList rewards;
+    if (!challengeInstance)
+        return rewards;
+    const auto claim = [&](const auto& tiers) {
+        for (int index = 0; index < std::ssize(tiers); ++index)
+            if (tiers[index] && tiers[index]->IsNonAdsUnclaimed())
+                for (const Shared<RewardItemData>& reward :
+                     ClaimReward(challengeInstance, *tiers[index], index, eliteTiers, -1))
+                    rewards.push_back(reward);
+    };
+    if (!eliteTiers)
+        claim(challengeInstance->RewardTiers);
+    else if (challengeInstance->EliteChallenge)
+        claim(challengeInstance->EliteChallenge->RewardTiers);
+    return rewards;
+}
+
+RewardList ChallengeManager::GetClaimAllRewards(const Instance& challengeInstance) {
+    RewardList rewards = GetFreeClaimableRewards(challengeInstance);
+    if (challengeInstance)
+        if (const Instance related = GetChallenge(challengeInstance->RelatedChallenge);
+            related && related != challengeInstance) {
+            const RewardList more = GetFreeClaimableRewards(related);
+            rewards.insert(rewards.end(), more.begin(), more.end());
+        }
+    return RewardsManager::MergeAllRewards(std::move(rewards));
+}
+
+Shared<RewardItemData> ChallengeManager::GetFinalStageReward(const ChallengeInstanceData& challengeInstance) const {
+    const ChallengeInstanceData::Tiers last =
+        challengeInstance.GetRewardTiersByGroup(challengeInstance.GetHighestGroupId());
+    if (last.empty() || !last.back() || last.back()->Rewards.empty() || !last.back()->Rewards.front())
+        return nullptr;
+    const RewardWithFallback& reward = *last.back()->Rewards.front();
+    const Shared<RewardItemData> claimed =
+        last.back()->IsClaimed() ? RewardsManager::GetClaimedReward(reward) : nullptr;
+    return claimed ? claimed : RewardsManager::GetAvailableReward(reward);
+}
+
+void ChallengeManager::TestForOptionalMultiplier(RewardTierData& tier) {
+    if (!tier.ClaimedWithOptionalMultiplier)
+        return;
+    tier.ApplyOptionalMultiplier();
+    if (ChallengeModel* model = Model())
+        model->NotifyChanges();
+}
+
+void ChallengeManager::MarkAdTierAsSeen(ChallengeInstanceData& instanceData) {
+    if (ChallengeModel* model = Model(); model && model->MarkAdTiersAsSeen(instanceData))
+        OnUpdateChallengeNotifications.Raise();
 }
 
 } // namespace VORN::Tarnox

@@ -1,17 +1,30 @@
 #pragma once
 
+#include "core/DateTime.h"
 #include "core/Event.h"
 #include "core/Ref.h"
 #include "core/Task.h"
+#include "foundation/logging/Log.h"
+#include "records/challenges/ChallengeData.h"
+#include "records/challenges/ChallengeInstanceData.h"
+#include "records/challenges/ChallengeRunResult.h"
 #include "records/challenges/Milestone.h"
+#include "records/challenges/RewardTierData.h"
+#include "records/economy/RewardItemData.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace VORN::Tarnox {
 
-class ChallengeInstanceData;
+class ChallengeModel;
+class ProfileModel;
 struct ChallengeUIData;
+struct Currency;
 struct PurchaseEventData;
-class RunSessionData;
 struct RunHint;
+struct SkinnableItemData;
 
 enum class AccessState {
     None,
@@ -24,64 +37,236 @@ enum class AccessState {
     Gated
 };
 
-// TODO(challenges): the submission of scores.
+/// Whatever keeps scores that runs raise: the challenges and the tournament.
+class IChallengeProgressProvider {
+public:
+    virtual ~IChallengeProgressProvider() = default;
+    /// Adds the run to the provider's own scores; true when any changed.
+    virtual bool UpdateLocalChallengeProgress(const ChallengeRunResult& run) = 0;
+};
+
+/// Collects the score providers and gives each finished run to all of them.
 class ChallengeProgressTracker {
 public:
-    Task<> SubmitChallengesProgress(const RunSessionData* runSession) { co_return; }
+    void RegisterProgressProvider(IChallengeProgressProvider* provider);
+    /// After a run (null after a sign-in): adds it to every provider's scores.
+    // TODO(challenges): then sends the providers' scores to the backend.
+    Task<> SubmitChallengesProgress(const ChallengeRunResult* run);
+
+private:
+    std::vector<IChallengeProgressProvider*> _providers;
 };
-struct SkinnableItemData;
-struct RewardItemData;
 
-/// Runs the city, daily and elite challenges. Owned by `AppManagers`.
-// TODO(challenges): the manager itself; until then it answers as if the feature had nothing on.
-class ChallengeManager : public Trackable {
+/// The current challenge's progress as it stood before a run, for the end screen to grow from.
+class ChallengeProgressSnapshot : public IChallengeProgress {
 public:
-    void GetRunMilestones(Milestones& list) const {}
-    void GetRunHints(std::vector<RunHint>& hints) const {}
-    void TakeProgressSnapshot() {}
-    void SetCurrentChallengeFinish(const RunSessionData& runSession) {}
-    /// An empty city means the challenge's own.
-    AccessState GetAccessState(const ChallengeInstanceData&, const std::string& /*city*/ = {}) const {
-        return AccessState::None;
-    }
-    bool IsAccessGranted(const ChallengeInstanceData&) const { return false; }
-    /// Seconds.
-    float GetAccessToTargetCityTimeLeft(const std::string& /*city*/) const { return 0; }
-    void DisableCurrentChallenge() { CurrentChallenge = nullptr; }
+    bool IsComplete() const override { return Complete; }
+    int64_t AbsoluteProgress() const override { return CurrentScore; }
+    int PreviousRewardTarget() const override { return PreviousTarget; }
+    int NextRewardTarget() const override { return NextTarget; }
+    bool HasUnclaimedReward() const override { return UnclaimedReward; }
 
-    Shared<ChallengeInstanceData> CurrentChallenge; ///< Empty outside a challenge.
-    ChallengeProgressTracker ProgressTracker;
-    void Initialize() {}
-    bool IsChallengeItem(const SkinnableItemData& itemData) const { return false; }
-    // TODO(challenges-core): the last tier of the highest stage: its claimed reward, else the one it would give.
-    Shared<RewardItemData> GetFinalStageReward(const ChallengeInstanceData&) const { return nullptr; }
-    std::vector<Shared<ChallengeInstanceData>> GetAllChallenges() const { return {}; }
-    /// The running challenge that rewards that item; null when none.
-    Shared<ChallengeInstanceData> GetChallengeForItem(const SkinnableItemData& itemData) const { return nullptr; }
-    bool DoesPlayerQualify(const ChallengeInstanceData&) const { return false; }
+    bool UnclaimedReward = false;
+    bool Complete = false;
+    int64_t CurrentScore = 0;
+    int PreviousTarget = 0;
+    int NextTarget = 0;
+};
+
+/// Who may play a challenge, and on what terms.
+class ChallengeAccess {
+public:
+    /// Its access requirements hold; none counts as met.
+    bool DoesPlayerQualify(const ChallengeInstanceData& challengeInstance) const;
+    AccessState GetAccessState(const ChallengeInstanceData& challengeInstance) const;
+};
+
+/// For the analytics of one challenge's sets.
+struct ChallengeKindSetsMapping {
+    std::string ID;
+    std::string SetsID;
+};
+
+/// Runs the city, daily, coin-meter and elite challenges: turns game data into the player's instances in the
+/// profile, keeps them in step with the data and the clock, and answers the screens, the run and the popups. Owned by
+/// `AppManagers`. Main thread only.
+class ChallengeManager : public Trackable, public IChallengeProgressProvider {
+public:
+    static constexpr std::string_view NotEnoughMultiplier = "ui.challengeCity.challengeLocked";
+    static constexpr std::string_view MultiplierPack = "multiplier_pack";
+    static constexpr std::string_view WelcomePack = "pemba_welcomepack_03";
+    static constexpr std::string_view DailyChallengeId = "dailyChallenge";
+    static constexpr std::string_view NewChallengeNotification = "challenge.newChallenge";
+
+    using Instance = Shared<ChallengeInstanceData>;
+    using Instances = std::vector<Instance>;
+
+    ChallengeManager();
+
+    // Life and reconciliation.
+    void Initialize();
+    void HandleProfileLoaded();
+    void HandleProfileMerged() { HandleProfileLoaded(); }
+    void HandleGameData();
+    /// Drops the stored instances that the game data no longer holds, or that are neither running nor pending.
+    void CheckProfileChallenges();
+    /// True when some challenge got a new instance.
+    bool BuildFromGameData();
+    bool BuildChallengeFromGameData(const ChallengeData& challengeData);
+    /// Builds it and then, in turn, the challenges it names as related; each id once.
+    bool BuildChallengeAndRelatedFromGameData(std::string_view challengeId);
+    static int GetRoundedScoreRequirement(int baseRequirementScore, float multiplier, int rounding);
+    void UpdateNewChallengeNotification(bool newChallengeAvailable);
+    void RemoveNewChallengeNotifications();
+    void NotifyOnClearChallenge(const Instance& instanceData) { OnClearChallenge.Raise(instanceData); }
+
+    // Lookups; the lists are new, in the profile's order.
+    /// Null for an empty or unknown id.
+    Instance GetChallenge(std::string_view challengeId) const;
+    bool TryGetChallenge(std::string_view challengeId, Instance& challengeInstanceData) const;
+    Instances GetAllChallenges() const;
+    Instances GetCurrentChallenges() const { return GetAllChallenges(); }
+    Instances GetCurrentChallengesByKind(ChallengeKind kind) const;
+    Instances GetActiveChallenges() const;
+    Instances GetMainChallenges() const;
+    Instances GetActiveMainChallenges() const;
+    bool IsRelatedChallenge(const ChallengeInstanceData& challenge) const;
+    bool IsRelatedChallenge(std::string_view challengeId, Instance& parentChallenge) const;
+    bool HasAnyActiveChallenge() const;
+    bool IsRunning(const ChallengeInstanceData& instanceData) const;
+    bool HasPendingChallenge(std::string_view challengeId) const;
+    bool HasPendingChallenge(const Instance& challengeInstance) const;
+    /// It has ended with rewards to claim, itself or down its related challenges.
+    bool NeedsToClaimPreviousChallenge(const Instance& challengeInstance) const;
+    /// Null when the game data lacks the id.
+    Shared<ChallengeUIData> GetChallengeUIData(std::string_view challengeId) const;
+    static void SortChallenges(Instances& challenges);
+    /// By their UI order, ascending; negative when the first comes first.
+    static int CompareChallenges(const ChallengeInstanceData& challenge1, const ChallengeInstanceData& challenge2);
+    DateTime GetCurrentSetEndDate(std::string_view challengeId) const;
+    /// A tier's index in the first instance with a tier to claim; -1 for none.
+    int GetFirstUnclaimedOrReadyChallengeIndex() const;
+
+    // Access and item cooldowns.
+    bool DoesPlayerQualify(const ChallengeInstanceData& instance) const { return Access.DoesPlayerQualify(instance); }
+    AccessState GetAccessState(const ChallengeInstanceData& instance) const { return Access.GetAccessState(instance); }
+    /// Of the city's challenge; `None` when the city has none.
+    AccessState GetAccessState(const ChallengeInstanceData& instanceData, const std::string& targetCity) const;
+    /// While bought time is left.
+    bool IsAccessGranted(const ChallengeInstanceData& instanceData) const;
+    /// Seconds of bought access left; negative once it has run out.
+    double GetTimeLeftInChallenge(const ChallengeInstanceData& instanceData) const;
+    void PurchaseChallengeAccess(ChallengeInstanceData& challengeInstance, const Shared<Currency>& payout,
+                                 float durationHours);
+    /// Gives back a purchase whose city has not loaded; once.
+    void RefundAccessTransaction(ChallengeInstanceData& challengeInstance, const Shared<Currency>& payout);
+    Instance GetChallengeInTargetCity(std::string_view targetCity) const;
+    bool IsAccessInTargetCityFree(std::string_view targetCity) const;
+    /// Seconds; 0 when the city has no challenge.
+    double GetAccessToTargetCityTimeLeft(std::string_view targetCity) const;
+    /// Ends the item's rest in that challenge at once and reports success to `result`. The caller has charged the
+    /// price already; `OnSkipCooldown` names it.
+    void SkipCooldown(const std::string& challengeId, const std::string& itemId, bool isBoard,
+                      const Delegate<PurchaseEventData>& result, bool alternativeCost);
+    bool IsChallengeItem(const SkinnableItemData& itemData) const { return GetChallengeForItem(itemData) != nullptr; }
+    /// The first running challenge that requires the item; null when none.
+    Instance GetChallengeForItem(const SkinnableItemData& itemData) const;
+    /// The bundle to offer a player short of score multiplier; empty for none.
+    std::string GetActiveBundleId() const;
+    bool IsProductValidForBundle(std::string_view value) const;
+
+    // Popups and conditions.
+    /// The challenge that the challenge-started popup presents; null for none.
+    Instance GetNextChallengeToShow() const;
+    Instance GetChallengeFromLastSeenPopup() const;
+    bool ShouldShowChallengeFTUE(const ChallengeInstanceData& challengeInstance) const;
+    void MarkChallengeFTUEAsSeen(const ChallengeInstanceData& challengeInstance);
+    bool ShowNotificationsByChallenge(const ChallengeInstanceData& instance) const;
+    std::vector<ChallengeKindSetsMapping> GetChallengeKindActiveSetMapping(std::string_view targetCity = {}) const;
+
+    // Play.
+    void SetCurrentChallenge(const Instance& challenge);
+    Instance GetCurrentChallenge() const { return _currentChallenge; }
+    bool HasCurrentChallenge() const { return _currentChallenge != nullptr; }
+    void DisableCurrentChallenge();
+    /// At a run's start, of the current challenge; without one the last snapshot stays.
+    void TakeProgressSnapshot();
+    const Shared<ChallengeProgressSnapshot>& LastChallengeProgressSnapshot() const { return _snapshot; }
+    /// Rests the run's character and board, as the current challenge asks.
+    void SetCurrentChallengeFinish(const ChallengeRunResult& run);
+    bool UpdateLocalChallengeProgress(const ChallengeRunResult& run) override;
+    bool UpdateChallengeInstanceProgress(std::string_view challengeId, ChallengeInstanceData& challengeInstance,
+                                         const ChallengeRunResult& run);
+    /// Runs count for it now: it runs, the player qualifies, it is the current one (the everyday ones while none
+    /// is), and the run meets its progress requirements.
+    bool IsChallengeActive(const ChallengeInstanceData& challengeInstance) const;
+    static int64_t ScoreForRun(ChallengeSuccessParameter successParameter, const ChallengeRunResult& run);
+    /// Keeps a staged challenge from scoring past its current stage.
+    static int64_t ClampStageChallenge(const ChallengeInstanceData& challengeInstance, int64_t newScore);
+    bool UpdateChallengeInstance(ChallengeInstanceData& challengeInstance, std::string_view challengeId,
+                                 int64_t newScore);
+    /// Unlocks the locked tiers that the score reaches.
+    void UpdateRewardStates(ChallengeInstanceData& challengeInstance, std::string_view challengeId, int64_t score);
+    void UpdateLastSeenScore(ChallengeInstanceData& challenge, int64_t score);
+    // TODO(challenges): the milestones of the challenges that a run counts for.
+    void GetRunMilestones(Milestones& list) const {}
+    /// The board hint of a current challenge that counts only on a board.
+    void GetRunHints(std::vector<RunHint>& hints) const;
+
+    // Claims, stages and elite.
+    /// Pays the tier's rewards into the wallet, on every call; only the first marks it claimed. With `eliteTiers` the
+    /// tier is one of the elite part's. A `groupId` of -1 takes any stage.
+    RewardList ClaimReward(const Instance& challengeInstance, RewardTierData& rewardTier, int tierIndex,
+                           bool eliteTiers, int groupId);
+    /// Claims every tier that needs no ad: the elite ones first, then the others.
+    RewardList GetFreeClaimableRewards(const Instance& challengeInstance);
+    /// Of the elite tiers only, or of the others only.
+    RewardList GetFreeClaimableRewards(const Instance& challengeInstance, bool eliteTiers);
+    /// Of the challenge and its related challenge, merged by reward.
+    RewardList GetClaimAllRewards(const Instance& challengeInstance);
+    /// The last tier of the highest stage: its claimed reward, else the one it would give; null without tiers.
+    Shared<RewardItemData> GetFinalStageReward(const ChallengeInstanceData& challengeInstance) const;
+    /// Multiplies the rewards of a tier claimed with its optional ad.
+    void TestForOptionalMultiplier(RewardTierData& tier);
+    void MarkAdTierAsSeen(ChallengeInstanceData& instanceData);
     /// Whether the player may join its elite challenge.
+    // TODO(challenges): the elite's eligibility, and the rewards that name characters and boards.
     bool IsEliteEligible(const ChallengeInstanceData&) const { return false; }
-    // TODO(challenges): whether a running challenge rewards that outfit or upgrade; it names the challenge when so.
     bool IsChallengeRewardCharacter(std::string_view /*characterId*/, std::string_view /*outfitId*/,
-                                    Shared<ChallengeInstanceData>& /*challenge*/) const {
+                                    Instance& /*challenge*/) const {
         return false;
     }
     bool IsChallengeRewardBoard(std::string_view /*boardId*/, std::string_view /*upgradeId*/,
-                                Shared<ChallengeInstanceData>& /*challenge*/) const {
+                                Instance& /*challenge*/) const {
         return false;
     }
 
-    // TODO(challenges): every challenge that the service runs; until then only the current one is known.
-    Shared<ChallengeInstanceData> GetChallenge(std::string_view challengeId) const;
-    // TODO(challenges): the challenge's looks from the game data; until then none, so the screens keep their own.
-    Shared<ChallengeUIData> GetChallengeUIData(std::string_view /*challengeId*/) const { return nullptr; }
-    // TODO(challenges): the service's own skip and its report; until then it ends the rest of the item in that
-    // instance's requirements and answers Success. The caller has charged the price already.
-    void SkipCooldown(const std::string& challengeId, const std::string& itemId, bool isBoard,
-                      const Delegate<PurchaseEventData>& result, bool alternativeCost);
+    /// The current profile's, or null before one is loaded.
+    ChallengeModel* Model() const;
 
-    Event<> OnEliteChallengeJoined;
+    ChallengeProgressTracker ProgressTracker;
+    ChallengeAccess Access;
+
+    Event<Instance, Shared<RewardTierData>, int> OnChallengeRewardUnlocked;
+    Event<Instance, Shared<RewardTierData>, int> OnChallengeRewardCollected;
+    Event<Instance> OnEliteChallengeJoined;
+    Event<Instance, Shared<EliteRewardTierData>, int> OnEliteChallengeRewardCollected;
+    Event<std::string, RewardState> OnChallengeUpdated;
+    Event<std::string, Shared<Currency>> OnSkipCooldown;
+    Event<Instance> OnClearChallenge;
+    Event<Instance> OnChallengeGroupUpdated;
+    Event<Instance> OnChallengeStartedFirstTime;
     Event<> OnUpdateChallengeNotifications;
+    Event<> OnCurrentChallengeChanged;
+
+private:
+    /// The client's local time.
+    static DateTime Now();
+    bool NeedsToClaimPreviousChallenge(const Instance& challengeInstance, std::vector<std::string>& visited) const;
+
+    Instance _currentChallenge;
+    Shared<ChallengeProgressSnapshot> _snapshot;
+    Log _logger;
 };
 
 } // namespace VORN::Tarnox

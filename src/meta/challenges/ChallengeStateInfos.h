@@ -1,6 +1,10 @@
 #pragma once
 
 #include "core/Event.h"
+#include "records/challenges/ChallengeData.h"
+#include "records/challenges/ChallengeSetEntry.h"
+#include "ui/dialogs/StateInfoWithCallbacks.h"
+#include "ui/navigation/NavigationContext.h"
 #include "ui/navigation/StateInfo.h"
 
 #include <string>
@@ -8,20 +12,30 @@
 
 namespace VORN::Tarnox {
 
+class ChallengeInstanceData;
 class ChallengeRequirements;
-class ChallengeData;
 struct ChallengeUIData;
 
 // TODO(challenges): the screens that take these payloads.
 
+/// Opens the challenge-started or challenge-completed popup on one challenge.
 struct ChallengePopupStateInfo : StateInfo {
     std::string ChallengeId;
-    std::string PreviousViewId;
+    std::string PreviousViewId; ///< "ui_end_run_view" from the end screen, else empty.
 };
 
-struct ChallengeStateInfo : StateInfo {
-    std::string ChallengeId;
-    std::string RelatedChallengeId;
+/// Opens a view on one challenge: the challenge popup, its info block, and the buttons that lead to it.
+struct ChallengeStateInfo : StateInfoWithCallbacks {
+    /// Copies the challenge's; `relatedChallenge` may be null.
+    static Shared<ChallengeStateInfo> From(const ChallengeInstanceData& challenge,
+                                           const ChallengeInstanceData* relatedChallenge, bool accessEnabled);
+
+    std::string ChallengeID;
+    ChallengeKind RelatedChallengeKind = ChallengeKind::None; ///< `None` without a related challenge.
+    std::string TargetCity;
+    Shared<ParticipationCost> ParticipationData; ///< Null for free access.
+    Tarnox::ChallengeKind ChallengeKind = ChallengeKind::Daily;
+    bool accessEnabled = false; ///< Whether the view's travel and access buttons work.
 };
 
 struct WorldTourStateInfo : StateInfo {};
@@ -30,12 +44,13 @@ struct GetResultStateInfo : StateInfo {
     std::string BracketId; // TODO(top-run): the whole result.
 };
 
+/// On the way to a challenge's city, or back from one.
 struct TravelingStateInfo : StateInfo {
     bool IsReturning() const { return !TargetChallenge; }
-    // TODO(challenges): the current challenge, when there is no target.
-    Shared<ChallengeData> GetTargetChallengeOrDefault() const { return TargetChallenge; }
+    /// The target, else the challenge being played; null for neither.
+    Shared<ChallengeInstanceData> GetTargetChallengeOrDefault() const;
 
-    Shared<ChallengeData> TargetChallenge;
+    Shared<ChallengeInstanceData> TargetChallenge; ///< Null on the way back.
     std::string TargetCityId;
     Shared<StateInfo> Origin; ///< Of the screen that sent the player.
     Delegate<> OnLoadCitySuccess;
@@ -49,6 +64,21 @@ struct SelectCrewStateInfo : StateInfo {
     std::string ChallengeId;
     Shared<ChallengeRequirements> Requirements; ///< Names the characters and boards to choose from.
     Shared<ChallengeUIData> UIData;             ///< May be null.
+};
+
+/// Opens a tabbed screen on its challenge tab while there is a challenge to play or claim, else on its event tab.
+class ChallengeNavigationContext : public DefaultNavigationContextBase {
+public:
+    static constexpr std::string_view MenuItem = "ChallengeNavigationContext";
+
+    Shared<StateInfo> GetStateInfo() const override;
+    int GetDefaultIndex() const;
+
+private:
+    VORN_REFLECTED;
+
+    int _challengeIndex = 0; ///< The challenge tab's index, from 0; a wrong one opens another tab or none.
+    int _eventIndex = 0;     ///< The event tab's index, from 0; a wrong one opens another tab or none.
 };
 
 } // namespace VORN::Tarnox

@@ -13,7 +13,10 @@ public:
     void GetRunMilestone(Milestones& list, int64_t currentScore) const {}
     void Initialize() {}
     Task<bool> FetchAndSetTournamentAsync(bool forceUpdate) { co_return false; }
-    std::string CurrentCountry() const { return {}; }
+    /// The tournament's country: the one chosen before, else the consent region when the game lists it, else "cz".
+    /// It is kept from the first answer on. Empty before a profile is loaded.
+    // TODO(top-run): the rest of the tournament.
+    std::string CurrentCountry() const;
 };
 
 } // namespace VORN::Tarnox

@@ -15,10 +15,6 @@ VORN_REQUIREMENT(SeasonStarted, NothingOn);
 VORN_REQUIREMENT(HoursFromSeasonEnd, NothingOn);
 VORN_REQUIREMENT(HasUnlockedHuntTierOlderThan, NothingOn);
 VORN_REQUIREMENT(HasActiveSeasonHunt, NothingOn);
-// TODO(challenges): the challenges' own conditions.
-VORN_REQUIREMENT(HasUnclaimedChallenge, NothingOn);
-VORN_REQUIREMENT(ShouldShowChallengeOnBoarding, NothingOn);
-VORN_REQUIREMENT(HoursSinceChallengeStartPopup, NothingOn);
 // TODO(calendars): the calendars' own conditions.
 VORN_REQUIREMENT(UnclaimedCalendarRewardStreak, NothingOn);
 VORN_REQUIREMENT(UnclaimedCalendarMegaReward, NothingOn);

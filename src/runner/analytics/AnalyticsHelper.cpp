@@ -1,16 +1,27 @@
 #include "runner/analytics/AnalyticsHelper.h"
 
 #include "core/Reflect.h"
+#include "meta/challenges/ChallengeManager.h"
 #include "records/AppManagers.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/flow/CoreRunnerManager.h"
+#include "runner/world/themes/ThemeSystem.h"
 
 namespace VORN::Tarnox {
 
 void AnalyticsHelper::Reset() {
-    Stats.Reset(); // TODO(challenges): then list the city's active sets in `ChallengeSetsActive`.
+    Stats.Reset();
+    Stats.ChallengeSetsActive = SetChallengesSetMapping();
     HasSentRunFinishedEvent = false;
+}
+
+std::string AnalyticsHelper::SetChallengesSetMapping() {
+    std::string text;
+    for (const ChallengeKindSetsMapping& mapping :
+         AppManagers::Challenges().GetChallengeKindActiveSetMapping(ThemeSystem::Instance().CurrentCity()))
+        text += (text.empty() ? "" : ",") + mapping.ID + "." + mapping.SetsID;
+    return text;
 }
 
 void AnalyticsHelper::HandleRevive(ReviveChoiceType type) {

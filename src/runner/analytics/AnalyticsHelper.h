@@ -44,6 +44,8 @@ class AnalyticsHelper : public AssetSystem {
 public:
     void StartNewGame() { Reset(); }
     void Reset();
+    /// The challenges that the game counts for, as "id.set" joined by commas.
+    static std::string SetChallengesSetMapping();
     void HandleRevive(ReviveChoiceType type);
     /// Samples speed and frame rate as a segment ends. Does nothing without a runner.
     void UpdateRunEndStats();

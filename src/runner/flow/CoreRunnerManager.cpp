@@ -8,6 +8,7 @@
 #include "meta/social/LeaderboardsManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
+#include "records/challenges/ChallengeRunResult.h"
 #include "records/crew/BoardsInventoryModel.h"
 #include "records/crew/CharactersInventoryModel.h"
 #include "records/economy/WalletModel.h"
@@ -36,6 +37,21 @@ WalletModel& Wallet() {
 auto MilestoneOrder(const Shared<Milestone>& milestone) {
     return std::tuple(milestone->MilestoneType != MilestoneType::ScoreMilestone, milestone->ConvertedTarget,
                       milestone->Priority);
+}
+
+ChallengeRunResult ChallengeResultOf(const RunSessionData& run) {
+    ChallengeRunResult result;
+    result.Score = run.EndScore();
+    if (run.EndGamePoints) {
+        result.ScoreOnBoard = run.EndGamePoints->OnBoard.Value();
+        result.ScoreRunning = run.EndGamePoints->OnRunning.Value();
+    }
+    result.Coins = run.Coins.Current.Value();
+    result.CoinsOnBoard = run.Coins.OnBoard.Value();
+    result.CoinsRunning = run.Coins.OnRunning.Value();
+    result.CharacterId = run.CharacterInRun.Character;
+    result.BoardId = run.HoverboardInRun;
+    return result;
 }
 
 std::vector<RunHint> CollectHints() {
@@ -138,8 +154,9 @@ void CoreRunnerManager::FinishRun() {
 Task<> CoreRunnerManager::PostRun(Tarnox::RunSessionData finishedRun) {
     co_await Attempt([] { return AppManagers::Leaderboards().RefreshLeaderboards(); });
     co_await Attempt([&] {
-        AppManagers::Challenges().SetCurrentChallengeFinish(finishedRun);
-        return AppManagers::Challenges().ProgressTracker.SubmitChallengesProgress(&finishedRun);
+        const ChallengeRunResult result = ChallengeResultOf(finishedRun);
+        AppManagers::Challenges().SetCurrentChallengeFinish(result);
+        return AppManagers::Challenges().ProgressTracker.SubmitChallengesProgress(&result);
     });
     try {
         PostMetricsRequest metrics;

@@ -33,7 +33,7 @@ protected:
         Play("wait-view ui_main_menu_view\nset-challenge challenges/" + fixture);
         if (beforeShowing)
             beforeShowing();
-        const Shared<ChallengeInstanceData> challenge = AppManagers::Challenges().CurrentChallenge;
+        const Shared<ChallengeInstanceData> challenge = AppManagers::Challenges().GetCurrentChallenge();
         ASSERT_TRUE(challenge);
         const auto info = New<SelectCrewStateInfo>();
         info->Characters = challenge->Requirements->GetRequiredCharacters();

@@ -1,10 +1,13 @@
 #include "meta/menus/backgrounds/ModularBackground.h"
 
 #include "engine/render/effects/ParticleSystem.h"
+#include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/ChallengeStateInfos.h"
 #include "meta/events/achievements/AchievementRewardStateInfo.h"
 #include "meta/rewards/RewardSliceStateInfo.h"
+#include "records/AppManagers.h"
 #include "records/challenges/ChallengeData.h"
+#include "records/challenges/ChallengeUIData.h"
 #include "records/economy/RewardItemData.h"
 #include "ui/schemas/ColorReceivers.h"
 
@@ -58,8 +61,9 @@ std::string ModularBackgroundStateInfo::GetSchemaByContext(const NavigationConte
         return EpicSchemaId;
     const auto travel = context ? context->TryGet<TravelingStateInfo>() : nullptr;
     const auto challenge = travel ? travel->GetTargetChallengeOrDefault() : nullptr;
-    if (challenge && challenge->UI && !challenge->UI->LoadingColorSchema.empty())
-        return challenge->UI->LoadingColorSchema;
+    const auto ui = challenge ? AppManagers::Challenges().GetChallengeUIData(challenge->ChallengeID) : nullptr;
+    if (ui && !ui->LoadingColorSchema.empty())
+        return ui->LoadingColorSchema;
     return SchemaId.empty() ? DefaultSchemaId : SchemaId;
 }
 

@@ -46,8 +46,8 @@ void GameScreen::OnEnable() {
     }
     Run().Coins.Current.OnChanged.Add(this, &GameScreen::RefreshCoins);
     Run().Points.Current.OnChanged.Add(this, &GameScreen::RefreshScore);
-    _challengeObjectiveBanner->Initialize(AppManagers::Challenges().CurrentChallenge);
-    _challengeHeaderWidget->Initialize(AppManagers::Challenges().CurrentChallenge);
+    _challengeObjectiveBanner->Initialize(AppManagers::Challenges().GetCurrentChallenge());
+    _challengeHeaderWidget->Initialize(AppManagers::Challenges().GetCurrentChallenge());
 }
 
 void GameScreen::OnDisable() {

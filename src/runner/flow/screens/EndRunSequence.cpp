@@ -129,7 +129,7 @@ bool EndRunSequence::HasGivenBonusCoins() {
 }
 
 void EndRunSequence::ChooseProgressWidget() {
-    _progressWidget = AppManagers::Challenges().CurrentChallenge ? _challengeProgress : _seasonHuntProgress;
+    _progressWidget = AppManagers::Challenges().GetCurrentChallenge() ? _challengeProgress : _seasonHuntProgress;
     for (const Ref<BaseProgressWidget>& widget : {_challengeProgress, _seasonHuntProgress}) {
         if (widget)
             widget->Owner().SetActive(widget == _progressWidget);

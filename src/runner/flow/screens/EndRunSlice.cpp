@@ -49,7 +49,7 @@ void EndRunSlice::PrepareShow() {
     RefreshFacebookWidget();
     _leaderboardsTab->RefreshPanel(); // The run just ended may have moved the player up.
     _eligiblePopups = AppManagers::Popups().GetEligiblePopups(PopupPlacement::EndRun);
-    if (const auto challenge = AppManagers::Challenges().CurrentChallenge) {
+    if (const auto challenge = AppManagers::Challenges().GetCurrentChallenge()) {
         _challengeHeaderWidget->Initialize(challenge);
         _challengeHeaderWidget->UpdateVisuals(true);
     }
@@ -91,7 +91,7 @@ void EndRunSlice::UpdateControls() {
     for (const Ref<VORNButton>& button : Buttons())
         button->Owner().SetActive(false);
 
-    const auto challenge = AppManagers::Challenges().CurrentChallenge;
+    const auto challenge = AppManagers::Challenges().GetCurrentChallenge();
     const Handler leave = challenge ? &EndRunSlice::HandleTryToTravel : &EndRunSlice::QuitButton_OnClicked;
     const bool onlyContinue = EndRunGroup() == GeneralData::EndRunGroupContinue;
     if (challenge || !onlyContinue)
@@ -220,7 +220,7 @@ void EndRunSlice::PlayButton_OnClicked() {
     if (AppManagers::Popups().TryShowSpecific(PopupType::BuyTrialItems, PopupPlacement::EndRun,
                                               BuyTrialItemData{{this, &EndRunSlice::ReRun}}))
         return;
-    if (const auto challenge = AppManagers::Challenges().CurrentChallenge;
+    if (const auto challenge = AppManagers::Challenges().GetCurrentChallenge();
         !challenge || !TryOpenChallengeView(*challenge))
         StartRun();
 }
@@ -237,9 +237,8 @@ bool EndRunSlice::TryOpenChallengeView(const ChallengeInstanceData& challenge) {
         info->PreviousViewId = ViewConfigIds::UiEndRunView;
         navigation.QueueNavigation(ViewConfigIds::UiChallengeCompletedPopupView, info);
     } else if (access == AccessState::Disabled || access == AccessState::Gated) {
-        const auto info = New<ChallengeStateInfo>();
-        info->ChallengeId = challenge.ChallengeID;
-        info->RelatedChallengeId = challenge.RelatedChallenge;
+        const auto related = AppManagers::Challenges().GetChallenge(challenge.RelatedChallenge);
+        const auto info = ChallengeStateInfo::From(challenge, related.get(), false);
         navigation.QueueNavigation(
             AnalyticsNavigationContext::Build(ViewConfigIds::UiGenericChallengePopupView, challenge.ChallengeID, info));
     } else {

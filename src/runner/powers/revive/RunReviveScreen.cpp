@@ -88,7 +88,7 @@ void RunReviveScreen::PrepareShow() {
     _choiceInfo.BonusReviveOffered = HasBonus();
 
     if (_challengeHeader) {
-        const Shared<ChallengeInstanceData> challenge = AppManagers::Challenges().CurrentChallenge;
+        const Shared<ChallengeInstanceData> challenge = AppManagers::Challenges().GetCurrentChallenge();
         _challengeHeader->Owner().SetActive(challenge != nullptr);
         if (challenge) {
             _challengeHeader->Initialize(challenge);

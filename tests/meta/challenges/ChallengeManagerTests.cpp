@@ -1,0 +1,376 @@
+#include "content/gamedata/GameDataManager.h"
+#include "game_support/MetaTest.h"
+#include "meta/challenges/ChallengeManager.h"
+#include "meta/challenges/ChallengeStateInfos.h"
+#include "meta/challenges/ChallengeUIHelper.h"
+#include "meta/challenges/TopRunManager.h"
+#include "profile/ProfileManager.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
+#include "records/analytics/DataConsentModel.h"
+#include "records/challenges/ChallengeModel.h"
+#include "records/challenges/ChallengeRunResult.h"
+#include "records/challenges/TopRunModel.h"
+#include "records/economy/WalletModel.h"
+#include "records/menus/UISeenModel.h"
+#include "records/requirements/RequirementsFactory.h"
+#include "records/run/RunHint.h"
+#include "records/time/AppTime.h"
+#include "json/JsonApi.h"
+
+#include <gmock/gmock.h>
+
+namespace VORN::Tarnox {
+namespace {
+
+using testing::ElementsAre;
+
+/// The shipped challenges, on a day long after their launch.
+class Challenges : public MetaTest {
+protected:
+    Challenges() { SetTime("2026-06-20T10:00"); }
+
+    /// Starts the game. No route is loaded here, so each challenge's city counts as the one that runs are in.
+    void Play() {
+        Start();
+        for (const auto& instance : Manager().GetAllChallenges())
+            instance->Requirements->Progress = nullptr;
+    }
+
+    static ChallengeManager& Manager() { return AppManagers::Challenges(); }
+    static ChallengeInstanceData& Get(std::string_view id) {
+        const auto instance = Manager().GetChallenge(id);
+        EXPECT_TRUE(instance) << id;
+        return *instance;
+    }
+    static std::vector<int> Scores(const ChallengeInstanceData& instance) {
+        std::vector<int> scores;
+        for (const auto& tier : instance.RewardTiers)
+            scores.push_back(tier->RequiredScore);
+        return scores;
+    }
+    void Unlock(ChallengeInstanceData& instance, int tier) {
+        instance.RewardTiers[tier]->State = RewardState::Unclaimed;
+    }
+    int Keys() const { return Profile->Wallet->GetCurrency(CurrencyType::Keys); }
+    static void Run(int64_t score, int coins = 0) {
+        ChallengeRunResult run;
+        run.Score = score;
+        run.Coins = coins;
+        Manager().UpdateLocalChallengeProgress(run);
+    }
+    static std::vector<int> States(const ChallengeInstanceData& instance) {
+        std::vector<int> states;
+        for (const auto& tier : instance.RewardTiers)
+            states.push_back(static_cast<int>(tier->State));
+        return states;
+    }
+};
+
+TEST_F(Challenges, BuildsTheDaysInstancesFromTheShippedData) {
+    Start();
+    std::vector<std::string> ids;
+    for (const auto& instance : Manager().GetAllChallenges())
+        ids.push_back(instance->ChallengeID);
+    EXPECT_THAT(ids, ElementsAre("dailyCoinMeter", "dailyChallenge", "city_newyork", "city_bali"));
+
+    const ChallengeInstanceData& daily = Get("dailyChallenge");
+    EXPECT_THAT(Scores(daily), ElementsAre(1000, 3000, 6000));
+    EXPECT_EQ(daily.StartDate.Ticks(), DateTime(2026, 6, 20, 0, 0, 0).Ticks());
+    EXPECT_EQ(daily.EndDate, daily.StartDate.AddHours(24));
+    EXPECT_EQ(daily.RelatedChallenge, "dailyCoinMeter");
+    EXPECT_EQ(daily.TargetCity, "default");
+    ASSERT_TRUE(daily.EliteChallenge);
+    EXPECT_EQ(daily.EliteChallenge->UnlockingValue, 6000);
+    for (const auto& [tier, base] : {std::pair(0, 8000), {1, 12000}, {2, 20000}}) {
+        const int score = daily.EliteChallenge->RewardTiers[tier]->RequiredScore;
+        EXPECT_EQ(score % 500, 0);
+        EXPECT_GE(score, base * 0.9 - 500);
+        EXPECT_LE(score, base * 1.1);
+    }
+    EXPECT_EQ(Get("dailyCoinMeter").GetHighestGroupId(), 2);
+    EXPECT_TRUE(Get("city_bali").IsStagedChallenge());
+    EXPECT_FALSE(Manager().GetChallenge("city_bali_crew")); // Off in the shipped data.
+
+    EXPECT_EQ(Manager().GetChallengeInTargetCity("BALI").get(), &Get("city_bali"));
+    EXPECT_FALSE(Manager().GetChallengeInTargetCity("paris"));
+    EXPECT_THAT(Manager().GetActiveMainChallenges(), testing::SizeIs(3)); // The meter is the daily one's.
+    EXPECT_TRUE(Manager().IsRelatedChallenge(Get("dailyCoinMeter")));
+    EXPECT_EQ(Manager().GetFirstUnclaimedOrReadyChallengeIndex(), -1);
+}
+
+TEST_F(Challenges, KeepsAnInstanceWhileItRunsOrHasRewardsToClaim) {
+    Start();
+    const ChallengeManager::Instance daily = Manager().GetChallenge("dailyChallenge");
+    const DateTime firstStart = daily->StartDate;
+    // A second pass on the same day builds nothing.
+    EXPECT_FALSE(Manager().BuildFromGameData());
+    EXPECT_EQ(Manager().GetChallenge("dailyChallenge"), daily);
+
+    Unlock(*daily, 1);
+    Unlock(Get("city_newyork"), 0);
+    Get("city_newyork").SunsetPeriodInSeconds = 3600;
+    SetTime("2026-06-21T00:30");
+    // Ended with a tier to claim: pending, without a sunset for ever.
+    EXPECT_EQ(Manager().GetChallenge("dailyChallenge"), daily);
+    EXPECT_TRUE(Manager().HasPendingChallenge(Get("dailyChallenge").ChallengeID));
+    EXPECT_TRUE(Manager().NeedsToClaimPreviousChallenge(Manager().GetChallenge("dailyChallenge")));
+    // The meter ended with nothing to claim, so a new day's meter replaced it.
+    EXPECT_EQ(Get("dailyCoinMeter").StartDate.Ticks(), DateTime(2026, 6, 21, 0, 0, 0).Ticks());
+
+    daily->RewardTiers[1]->State = RewardState::Claimed;
+    SetTime("2026-06-21T01:00");
+    Manager().HandleGameData();
+    EXPECT_EQ(Get("dailyChallenge").StartDate.Ticks(), firstStart.AddDays(1).Ticks());
+    EXPECT_NE(Manager().GetChallenge("dailyChallenge"), daily);
+}
+
+TEST_F(Challenges, PendingEndsWithTheSunsetPeriod) {
+    Start();
+    const auto newYork = Manager().GetChallenge("city_newyork");
+    Unlock(*newYork, 0);
+    newYork->SunsetPeriodInSeconds = 3600;
+    newYork->EndDate = AppCore::Time().ClientLocalTime().AddSeconds(-3600);
+    EXPECT_TRUE(Manager().HasPendingChallenge(newYork));
+    newYork->EndDate = newYork->EndDate.AddSeconds(-1);
+    EXPECT_FALSE(Manager().HasPendingChallenge(newYork));
+    // An instance that has not started is not pending.
+    newYork->StartDate = newYork->EndDate = AppCore::Time().ClientLocalTime().AddHours(1);
+    EXPECT_FALSE(Manager().HasPendingChallenge(newYork));
+    EXPECT_FALSE(Manager().HasPendingChallenge(ChallengeManager::Instance()));
+}
+
+TEST_F(Challenges, ALoadedProfileLosesWhatTheDataNoLongerHolds) {
+    Start();
+    auto& all = GameDataManager::Instance().Challenges()->Challenges;
+    std::erase_if(all, [](const auto& challenge) { return challenge->Id == "city_bali"; });
+    AppManagers::Profiles().OnProfileLoaded.Raise(*Profile);
+    EXPECT_FALSE(Manager().GetChallenge("city_bali"));
+    EXPECT_TRUE(Manager().GetChallenge("city_newyork"));
+}
+
+TEST_F(Challenges, RetiresADisabledChallenge) {
+    Start();
+    const auto data = GameDataManager::Instance().Challenges();
+    const auto bali = data->GetById("city_bali");
+    const auto newYork = data->GetById("city_newyork");
+    Unlock(Get("city_newyork"), 0);
+    bali->ChallengeEnabled = newYork->ChallengeEnabled = false;
+    Manager().HandleGameData();
+    EXPECT_FALSE(Manager().GetChallenge("city_bali"));
+    ASSERT_TRUE(Manager().GetChallenge("city_newyork")); // Its reward waits to be claimed.
+    EXPECT_EQ(Get("city_newyork").EndDate, AppCore::Time().ClientLocalTime().AddHours(-1));
+}
+
+TEST_F(Challenges, RelatedChallengesThatNameEachOtherEndTheWalk) {
+    Start();
+    const auto data = GameDataManager::Instance().Challenges();
+    data->GetById("dailyCoinMeter")->RelatedChallenge = "dailyChallenge";
+    Get("dailyCoinMeter").RelatedChallenge = "dailyChallenge";
+    Profile->Challenge->ChallengeInstances.erase("dailyChallenge");
+    Profile->Challenge->ChallengeInstances.erase("dailyCoinMeter");
+    EXPECT_TRUE(Manager().BuildChallengeAndRelatedFromGameData("dailyChallenge"));
+    EXPECT_TRUE(Manager().GetChallenge("dailyCoinMeter"));
+    EXPECT_FALSE(Manager().BuildChallengeAndRelatedFromGameData("nothing"));
+
+    const auto daily = Manager().GetChallenge("dailyChallenge");
+    daily->EndDate = daily->StartDate;
+    Get("dailyCoinMeter").EndDate = daily->StartDate;
+    EXPECT_FALSE(Manager().NeedsToClaimPreviousChallenge(daily));
+}
+
+TEST_F(Challenges, PaidAccessIsBoughtOnceAndRefundedOnce) {
+    Start();
+    ChallengeInstanceData& newYork = Get("city_newyork");
+    newYork.ParticipationCost =
+        JsonApi::Deserialize<ParticipationCost>(R"({"duration": 2, "cost": {"currencyType": "Keys", "value": 5}})");
+    Profile->Wallet->SetCurrency(CurrencyType::Keys, 4);
+    EXPECT_EQ(Manager().GetAccessState(newYork), AccessState::PurchaseAccessNotAvailable);
+    Profile->Wallet->SetCurrency(CurrencyType::Keys, 7);
+    EXPECT_EQ(Manager().GetAccessState(newYork), AccessState::PurchaseAccessAvailable);
+    EXPECT_FALSE(Manager().IsAccessInTargetCityFree("newyork"));
+
+    const auto cost = newYork.ParticipationCost->Cost;
+    Manager().PurchaseChallengeAccess(newYork, cost, 2);
+    Manager().PurchaseChallengeAccess(newYork, cost, 2);
+    EXPECT_EQ(Keys(), 2);
+    EXPECT_EQ(Manager().GetAccessState(newYork), AccessState::TravelStarted);
+    EXPECT_NEAR(Manager().GetAccessToTargetCityTimeLeft("newyork"), 7200, 1);
+
+    Manager().RefundAccessTransaction(newYork, cost);
+    Manager().RefundAccessTransaction(newYork, cost);
+    EXPECT_EQ(Keys(), 7);
+    EXPECT_EQ(newYork.EndAccessTs, -1);
+
+    Manager().PurchaseChallengeAccess(newYork, cost, 2);
+    newYork.ResetPendingTransactions(); // The city loaded.
+    Manager().RefundAccessTransaction(newYork, cost);
+    EXPECT_EQ(Keys(), 2);
+    SetTime("2026-06-20T11:00");
+    EXPECT_NEAR(Manager().GetTimeLeftInChallenge(newYork), 3600, 1);
+    SetTime("2026-06-20T13:00");
+    EXPECT_EQ(Manager().GetAccessState(newYork), AccessState::PurchaseAccessNotAvailable);
+    EXPECT_TRUE(Manager().IsAccessInTargetCityFree("paris"));
+    EXPECT_EQ(Manager().GetAccessState(newYork, "paris"), AccessState::None);
+}
+
+TEST_F(Challenges, AStagedChallengeWaitsForItsStageToBeClaimedThenForItsHour) {
+    Start();
+    ChallengeInstanceData& bali = Get("city_bali");
+    EXPECT_EQ(Manager().GetAccessState(bali), AccessState::FreeAccess);
+    Unlock(bali, 0);
+    Unlock(bali, 1);
+    EXPECT_EQ(Manager().GetAccessState(bali), AccessState::Disabled);
+    bali.RewardTiers[0]->State = bali.RewardTiers[1]->State = RewardState::Claimed;
+    EXPECT_EQ(Manager().GetAccessState(bali), AccessState::Gated);
+    for (const auto& tier : bali.RewardTiers)
+        tier->State = RewardState::Claimed;
+    EXPECT_EQ(Manager().GetAccessState(bali), AccessState::FreeAccess);
+}
+
+TEST_F(Challenges, TheStartedPopupPresentsEachCityChallengeInTurnOncePerStart) {
+    Start();
+    SetTime("2026-06-20T03:59");
+    EXPECT_FALSE(Manager().GetNextChallengeToShow()); // Started under 4 hours ago.
+    SetTime("2026-06-20T10:00");
+    const auto first = Manager().GetNextChallengeToShow();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->ChallengeID, "city_newyork"); // The daily one is the everyday challenge.
+    EXPECT_TRUE(RequirementsFactory::Validate(JsonApi::Deserialize<RequirementsCollection>(
+                                                  R"({"data": [{"type": "HoursSinceChallengeStartPopup",
+                                                     "operator": "Lower", "value": "1"}]})"),
+                                              false));
+    Profile->UISeen->MarkChallengePopupAsSeen("city_newyork");
+    EXPECT_EQ(Manager().GetNextChallengeToShow()->ChallengeID, "city_bali");
+    EXPECT_TRUE(Manager().ShouldShowChallengeFTUE(Get("city_bali")));
+    Manager().MarkChallengeFTUEAsSeen(Get("city_bali"));
+    Manager().MarkChallengeFTUEAsSeen(Get("city_newyork"));
+    EXPECT_FALSE(Manager().GetNextChallengeToShow());
+    EXPECT_FALSE(Manager().ShouldShowChallengeFTUE(Get("dailyChallenge")));
+}
+
+TEST_F(Challenges, StateInfosAndTitles) {
+    Start();
+    const auto daily = Manager().GetChallenge("dailyChallenge");
+    const auto info = ChallengeStateInfo::From(*daily, Manager().GetChallenge(daily->RelatedChallenge).get(), true);
+    EXPECT_EQ(info->ChallengeID, "dailyChallenge");
+    EXPECT_EQ(info->ChallengeKind, ChallengeKind::Daily);
+    EXPECT_EQ(info->RelatedChallengeKind, ChallengeKind::Meter);
+    EXPECT_TRUE(info->accessEnabled);
+    EXPECT_EQ(ChallengeStateInfo::From(Get("city_bali"), nullptr, false)->RelatedChallengeKind, ChallengeKind::None);
+
+    EXPECT_EQ(ChallengeUIHelper::GetPopupIconId(Get("city_bali")), "challenge_card_bali");
+    EXPECT_EQ(ChallengeUIHelper::GetEventWidgetIconId(Get("city_bali")), "challenge_header_bali");
+    EXPECT_EQ(ChallengeUIHelper::GetCityIconId("newyork"), "icon_city_newyork_01");
+    ChallengeInstanceData unknown;
+    unknown.ChallengeID = "nothing";
+    unknown.TargetCity = "newyork";
+    EXPECT_EQ(ChallengeUIHelper::GetHeaderIconId(unknown), "icon_city_newyork_01");
+
+    TravelingStateInfo travel;
+    EXPECT_FALSE(travel.GetTargetChallengeOrDefault());
+    Manager().SetCurrentChallenge(Manager().GetChallenge("city_bali"));
+    EXPECT_EQ(travel.GetTargetChallengeOrDefault()->ChallengeID, "city_bali");
+    EXPECT_TRUE(Get("city_bali").Accessed);
+    Manager().DisableCurrentChallenge();
+    EXPECT_FALSE(Manager().HasCurrentChallenge());
+}
+
+TEST_F(Challenges, ARunUnlocksTheTiersItReachesAndABestRunCountsOnce) {
+    Play();
+    int unlocked = 0;
+    Manager().OnChallengeRewardUnlocked.Add([&] { ++unlocked; });
+    Run(3750);
+    const ChallengeInstanceData& daily = Get("dailyChallenge");
+    EXPECT_EQ(daily.CurrentScore, 3750);
+    EXPECT_THAT(States(daily), ElementsAre(1, 1, 0));
+    EXPECT_EQ(unlocked, 2);
+    Run(3750);
+    Run(2000);
+    EXPECT_EQ(daily.CurrentScore, 3750);
+    EXPECT_EQ(unlocked, 2);
+    // The meter adds up coins; the city challenges count only while played.
+    Run(0, 60);
+    Run(0, 20);
+    EXPECT_EQ(Get("dailyCoinMeter").CurrentScore, 80);
+    EXPECT_EQ(Get("city_newyork").CurrentScore, 0);
+    EXPECT_EQ(Manager().GetFirstUnclaimedOrReadyChallengeIndex(), 0);
+}
+
+TEST_F(Challenges, AStagedRunStopsAtItsStagesCapAndCountsOnlyForTheCurrentChallenge) {
+    Play();
+    const auto sets = [] {
+        std::vector<std::string> text;
+        for (const auto& mapping : Manager().GetChallengeKindActiveSetMapping())
+            text.push_back(mapping.ID + "." + mapping.SetsID);
+        return text;
+    };
+    EXPECT_THAT(sets(), ElementsAre("dailyCoinMeter.dailyCoinMeter_01", "dailyChallenge.dailyChallenge_01"));
+    const auto bali = Manager().GetChallenge("city_bali");
+    Manager().SetCurrentChallenge(bali);
+    EXPECT_THAT(sets(), ElementsAre("city_bali.city_bali_stages"));
+    Run(900);
+    EXPECT_EQ(bali->CurrentScore, 900);
+    Manager().TakeProgressSnapshot();
+    Run(500);
+    EXPECT_EQ(bali->CurrentScore, 1000);
+    EXPECT_THAT(States(*bali), ElementsAre(1, 1, 0, 0, 0));
+    EXPECT_EQ(Get("dailyChallenge").CurrentScore, 0);
+    const auto snapshot = Manager().LastChallengeProgressSnapshot();
+    ASSERT_TRUE(snapshot);
+    EXPECT_EQ(snapshot->AbsoluteProgress(), 900);
+    EXPECT_EQ(snapshot->NextRewardTarget(), 1000);
+    EXPECT_TRUE(snapshot->HasUnclaimedReward()); // The 500 tier.
+
+    EXPECT_EQ(Manager().ClampStageChallenge(*bali, 1500), 0);
+    bali->LastSeenGroupId = 2;
+    EXPECT_EQ(Manager().ClampStageChallenge(*bali, 1500), 1500); // No cap in the last stage.
+    Manager().DisableCurrentChallenge();
+    Run(1200);
+    EXPECT_EQ(Get("dailyChallenge").CurrentScore, 1200);
+}
+
+TEST_F(Challenges, ABoardChallengeHintsAtTheBoard) {
+    Start();
+    std::vector<RunHint> hints;
+    Manager().SetCurrentChallenge(Manager().GetChallenge("city_newyork"));
+    Manager().GetRunHints(hints);
+    EXPECT_TRUE(hints.empty());
+    Get("city_newyork").SuccessParameter = ChallengeSuccessParameter::ScoreOnBoard;
+    Manager().GetRunHints(hints);
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_EQ(hints[0].Condition, RunHintCondition::NotOnHoverboard);
+}
+
+TEST_F(Challenges, AClaimPaysOnceAndClaimAllTakesWhatNeedsNoAd) {
+    Play();
+    Run(3750);
+    const auto daily = Manager().GetChallenge("dailyChallenge");
+    const int keys = Keys();
+    const int coins = Profile->Wallet->GetCurrency(CurrencyType::Coins);
+    Manager().ClaimReward(daily, *daily->RewardTiers[1], 1, false, -1);
+    Manager().ClaimReward(daily, *daily->RewardTiers[1], 1, false, -1);
+    EXPECT_EQ(Keys(), keys + 3);
+    EXPECT_THAT(States(*daily), ElementsAre(1, 10, 0));
+    // The first tier's ad is optional, so claiming all takes it without.
+    const RewardList all = Manager().GetClaimAllRewards(daily);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0]->Value, 500);
+    EXPECT_TRUE(Manager().GetClaimAllRewards(daily).empty());
+    EXPECT_EQ(Profile->Wallet->GetCurrency(CurrencyType::Coins), coins + 500);
+    EXPECT_EQ(daily->RewardTiers[0]->Rewards[0]->Reward->Value, 500) << "The tier keeps its own amount";
+}
+
+TEST_F(Challenges, TheTournamentsCountryIsTheListedConsentRegionElseCzAndStays) {
+    Start();
+    for (const auto& [region, country] : {std::pair("us", "us"), {"de", "cz"}, {"", "cz"}}) {
+        Profile->TopRun->CurrentCountry.clear();
+        Profile->DataConsent->Region = region;
+        EXPECT_EQ(AppManagers::TopRun().CurrentCountry(), country) << region;
+    }
+    Profile->DataConsent->Region = "us";
+    EXPECT_EQ(AppManagers::TopRun().CurrentCountry(), "cz");
+}
+
+} // namespace
+} // namespace VORN::Tarnox
