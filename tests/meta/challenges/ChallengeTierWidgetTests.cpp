@@ -1,15 +1,20 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game_support/GameTest.h"
+#include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/screens/ChallengeAdRewardSlice.h"
 #include "meta/challenges/screens/ChallengeTierWidgets.h"
 #include "meta/challenges/screens/PlayerIndicatorTooltip.h"
 #include "meta/store/ModularRewardWidget.h"
+#include "records/AppManagers.h"
 #include "records/accounts/MetaPlayer.h"
 #include "records/challenges/ChallengeInstanceData.h"
+#include "records/challenges/ChallengeUIData.h"
 #include "records/challenges/RewardTierData.h"
 #include "ui/UIManager.h"
+#include "ui/schemas/UIColorSchemaProvider.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -80,6 +85,30 @@ TEST_F(ChallengeTiers, TheRequiredScoreSitsAtTheMiddleOfItsBandAndAClimbIsShared
     EXPECT_TRUE(done);
     EXPECT_FLOAT_EQ(middle->FillShown(), 0.75f);
     EXPECT_TRUE(middle->GetTransform().Find("Unclaimed")->Owner().ActiveSelf()) << "the background switched";
+}
+
+TEST_F(ChallengeTiers, EachChallengesLookIsAuthoredAndPaintsItsTiers) {
+    const auto& challenges = AppManagers::Challenges();
+    ASSERT_FALSE(challenges.GetAllChallenges().empty());
+    for (const auto& instance : challenges.GetAllChallenges()) {
+        const auto uiData = challenges.GetChallengeUIData(instance->ChallengeID);
+        ASSERT_TRUE(uiData) << instance->ChallengeID;
+        const auto schema = UIManager::Instance()
+                                ->Schemas->Get(uiData->HeaderColorSchema, TypeOf<ChallengeWidgetColorSchema>())
+                                .As<ChallengeWidgetColorSchema>();
+        ASSERT_TRUE(schema && schema->ChallengeTierColorData)
+            << instance->ChallengeID << " names the look \"" << uiData->HeaderColorSchema << "\"";
+    }
+
+    const auto fill = [](const DailyChallengeTierWidget& tier) {
+        return tier.GetTransform().Find("Bar/Fill")->Owner().GetComponent<Image>()->GetColor();
+    };
+    const auto daily = Tier(1'000, 0, 2'000);
+    daily->SetupColorSchema("daily");
+    const auto city = Tier(1'000, 0, 2'000);
+    city->SetupColorSchema("newyork");
+    EXPECT_EQ(fill(*daily), Color::TryParseHtml("#5CC85A"));
+    EXPECT_EQ(fill(*city), Color::TryParseHtml("#12B5B0"));
 }
 
 TEST_F(ChallengeTiers, ATapClaimsAnUnclaimedTierOffersTheOptionalVideoAndExplainsALockedOne) {
