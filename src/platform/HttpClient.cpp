@@ -8,6 +8,22 @@
 #include <mutex>
 
 namespace VORN::Platform {
+
+std::string StatusName(int status) {
+    switch (status) {
+    case 200: return "OK";
+    case 400: return "BadRequest";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "NotFound";
+    case 409: return "Conflict";
+    case 429: return "TooManyRequests";
+    case 500: return "InternalServerError";
+    case 502: return "BadGateway";
+    case 503: return "ServiceUnavailable";
+    default: return std::to_string(status);
+    }
+}
 namespace {
 
 using Cause = HttpException::Cause;

@@ -43,6 +43,9 @@ struct HttpResponse {
     bool IsSuccessStatusCode() const { return StatusCode >= 200 && StatusCode < 300; }
 };
 
+/// The status's name as the services' logs give it ("NotFound"), or its number when it has none here.
+std::string StatusName(int status);
+
 /// A request got no response.
 class HttpException : public Exception {
 public:

@@ -3,6 +3,7 @@
 #include "foundation/common/SystemProvider.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/rewards/RewardViewSystem.h"
+#include "platform/HttpClient.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "services/accounts/backend/AppServices.h"
@@ -14,21 +15,6 @@
 
 namespace VORN::Tarnox {
 namespace {
-
-std::string StatusName(int status) {
-    switch (status) {
-    case 400: return "BadRequest";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "NotFound";
-    case 409: return "Conflict";
-    case 429: return "TooManyRequests";
-    case 500: return "InternalServerError";
-    case 502: return "BadGateway";
-    case 503: return "ServiceUnavailable";
-    default: return std::to_string(status);
-    }
-}
 
 /// What the wallet can take: a known type, a known currency, a value of at least one.
 bool CanGrant(const Shared<RewardItemData>& reward) {
@@ -97,8 +83,8 @@ Task<> PromoCodesManager::RedeemAllPending() {
 Task<PromoCodeRedeemResult> PromoCodesManager::Redeem(std::string code) {
     const PromoCodeRedeemResponse answer = co_await AppServices::Instance().PromoCodes.RedeemPromoCode(code);
     if (!answer.IsSuccess) {
-        _logger.ErrorFormat(" Error redeeming the code. - Status Code: {0} - Error: {1}", StatusName(answer.StatusCode),
-                            answer.RawResponse);
+        _logger.ErrorFormat(" Error redeeming the code. - Status Code: {0} - Error: {1}",
+                            Platform::StatusName(answer.StatusCode), answer.RawResponse);
         // A request that got no answer (offline, say) is the server being out of reach, not a bad code.
         const bool unanswered = answer.StatusCode == InternalHttpStatusCode::BAD_GATEWAY && answer.RawResponse.empty();
         co_return PromoCodeRedeemResult::AsFailure(unanswered ? InternalHttpStatusCode::SERVER_UNAVAILABLE

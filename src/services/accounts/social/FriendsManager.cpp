@@ -1,5 +1,6 @@
 #include "services/accounts/social/FriendsManager.h"
 
+#include "platform/HttpClient.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/accounts/FriendMetrics.h"
@@ -11,22 +12,6 @@
 
 namespace VORN::Tarnox {
 namespace {
-
-std::string StatusName(int status) {
-    switch (status) {
-    case 200: return "OK";
-    case 400: return "BadRequest";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "NotFound";
-    case 409: return "Conflict";
-    case 429: return "TooManyRequests";
-    case 500: return "InternalServerError";
-    case 502: return "BadGateway";
-    case 503: return "ServiceUnavailable";
-    default: return std::to_string(status);
-    }
-}
 
 /// Nameless friends are dropped; of two with one uid, the later's record stays, in the earlier's place.
 FriendsManager::FriendList Distinct(const std::vector<Shared<FriendMetaPlayer>>& friends) {
@@ -56,7 +41,7 @@ Task<bool> FriendsManager::FetchAndCacheFriendsAsync() {
     const GetFriendsResponse response = co_await AppServices::Instance().Friends.GetFriends();
     if (!response.IsSuccess) {
         _logger.ErrorFormat(" Error while fetching the friends. Status Code: {0} - Error: {1}",
-                            StatusName(response.StatusCode), response.error);
+                            Platform::StatusName(response.StatusCode), response.error);
         co_return false;
     }
     if (!response.friends || response.friends->empty())
@@ -86,7 +71,7 @@ Task<> FriendsManager::UpdateFriendsMetrics(std::optional<FriendList> friends) {
         const GetFriendMetricsResponse response = answer.Result();
         if (!response.IsSuccess) {
             _logger.ErrorFormat(" Error getting FriendMetrics. Status Code {0} - Error: {1}",
-                                StatusName(response.StatusCode), response.error);
+                                Platform::StatusName(response.StatusCode), response.error);
             continue;
         }
         for (const FriendMetrics& metrics : response.metrics) {
