@@ -7,10 +7,13 @@ namespace VORN::CrossPromo {
 
 namespace {
 
-JsonValue Parse(std::string_view json) {
+/// "null" gives null; any other text than an object throws.
+JsonValue ParseObjectOrNull(std::string_view json) {
     JsonValue value = JsonApi::DeserializeDom(json);
     if (!JsonApi::LastDecodeSuccessful())
         throw FormatException("Not JSON text.");
+    if (!value.IsNull() && !value.AsDict())
+        throw FormatException("An object was expected.");
     return value;
 }
 
@@ -37,12 +40,10 @@ std::string CrossPromoJson::Serialize(const DeepLinkData& data) {
 }
 
 std::optional<DeepLinkData> CrossPromoJson::DeserializeDeepLinkData(std::string_view json) {
-    const JsonValue value = Parse(json);
+    const JsonValue value = ParseObjectOrNull(json);
     if (value.IsNull())
         return std::nullopt;
     const JsonDict* dict = value.AsDict();
-    if (!dict)
-        throw FormatException("An object was expected.");
 
     DeepLinkData data;
     for (const auto& [name, member] : *dict) {
@@ -64,12 +65,10 @@ std::string CrossPromoJson::Serialize(const StringMap& map) {
 }
 
 std::optional<StringMap> CrossPromoJson::DeserializeStringMap(std::string_view json) {
-    const JsonValue value = Parse(json);
+    const JsonValue value = ParseObjectOrNull(json);
     if (value.IsNull())
         return std::nullopt;
     const JsonDict* dict = value.AsDict();
-    if (!dict)
-        throw FormatException("An object was expected.");
 
     StringMap map;
     for (const auto& [name, member] : *dict)
