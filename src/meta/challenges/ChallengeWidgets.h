@@ -5,17 +5,16 @@
 namespace VORN::Tarnox {
 
 class ChallengeInstanceData;
+/// Ticks through the milestones that the run passes; on the run's screen.
+class MilestoneWidgetController;
 
 // TODO(challenges): these widgets of the run's screens show nothing yet.
-
-/// Ticks through the milestones that the run passes.
-class MilestoneWidgetController : public Component {};
 
 /// Names the challenge that is being played.
 class ChallengeHeaderWidget : public Component {
 public:
-    void Initialize(const Shared<ChallengeInstanceData>&) {}
-    void UpdateVisuals(bool /*showElements*/) {}
+    virtual void Initialize(const Shared<ChallengeInstanceData>&) {}
+    virtual void UpdateVisuals(bool /*showElements*/) {}
 };
 
 /// Announces the challenge's next target as a run starts.
