@@ -49,7 +49,9 @@ VORN_REQUIREMENT(HoursSinceChallengeStartPopup, RequirementHoursSinceChallengeSt
 
 bool CustomPopupRequirementChallenges::Validate(PopupPlacement /*popupPlacement*/) {
     return std::ranges::any_of(AppManagers::Challenges().GetActiveMainChallenges(),
-                               [](const ChallengeManager::Instance& instance) { return !instance->Default; });
+                               [](const ChallengeManager::Instance& instance) {
+                                   return !ChallengeManager::ShouldSkipPopupForChallenge(*instance);
+                               });
 }
 
 } // namespace VORN::Tarnox
