@@ -11,6 +11,7 @@
 #include "meta/store/widgets/BannerShopWidget.h"
 #include "meta/store/widgets/CharacterShopWidgets.h"
 #include "meta/store/widgets/ProductWidgets.h"
+#include "meta/store/widgets/SingleItemWidgets.h"
 #include "platform/Folders.h"
 #include "records/AppManagers.h"
 #include "records/economy/ProductData.h"
@@ -64,6 +65,14 @@ protected:
                 if (const Ref<TextLabel> label = part->Owner().GetComponent<TextLabel>())
                     return std::string(label->Text());
         return "<none>";
+    }
+    /// The open page's list.
+    template <class T>
+    static Ref<Transform> Page() {
+        for (const Ref<T>& page : Scene::FindComponents<T>())
+            if (page->Owner().ActiveInHierarchy())
+                return &page->GetTransform();
+        return nullptr;
     }
     /// Opens the Store tab and scrolls down until a tile of that kind is live.
     template <class T>
@@ -140,6 +149,90 @@ TEST_F(StoreTiles, TheMiniStoreKeepsTheCharactersOfferThroughAPackAndDropsItOnce
     EXPECT_TRUE(offer->Owner().ActiveInHierarchy()) << "a pack leaves the character's offer";
     AppManagers::Shop().ProcessPurchasedProduct(RuruvirShopWidget::RuruvirProduct());
     EXPECT_FALSE(offer->Owner().ActiveInHierarchy());
+}
+
+/// A cell of a promotion's offer, for the product given.
+Shared<ShopWidgetData> PromotionCell(std::string promotion, const char* product = nullptr) {
+    auto cell = New<ShopWidgetData>();
+    cell->Promotion = std::move(promotion);
+    if (product)
+        cell->SetProduct(GameDataManager::Instance().Products()->GetProduct(product));
+    return cell;
+}
+
+bool AnyTextShows(std::string_view text) {
+    return std::ranges::any_of(Scene::FindComponents<TextLabel>(), [&](const Ref<TextLabel>& label) {
+        return label->Owner().ActiveInHierarchy() && label->Text() == text;
+    });
+}
+
+TEST_F(StoreTiles, ASlotsTileLaysAPromotionsProductsOutInRowsOfItsWidthLeavingAGapForAMissingProduct) {
+    const Shared<PromotionData> promotion = ShopManager::GetPromotionData("board_trio");
+    ASSERT_TRUE(promotion);
+    const auto product = [](const char* id) { return GameDataManager::Instance().Products()->GetProduct(id); };
+    const Ref<SingleItemSlotsShopWidget> tile =
+        Instantiate(Assets::Load<SingleItemSlotsShopWidget>("widget_singleItemSlots"));
+    ASSERT_EQ(tile->WidgetLayoutCellSize.SizeX, 3u);
+    // The slots built, counted by the row that holds each, in order.
+    const auto slotsPerRow = [&] {
+        std::vector<int> rows;
+        const Transform* last = nullptr;
+        for (const PromotionWidgetInfo& info : tile->ShopWidgetsInfo()) {
+            const Transform* row = info.WidgetInstance->GetTransform().Parent();
+            if (row != last)
+                rows.push_back(0);
+            ++rows.back();
+            last = row;
+        }
+        return rows;
+    };
+    const std::vector<std::pair<std::vector<Shared<ProductData>>, std::vector<int>>> cases = {
+        {{product("comet_default"), product("prism_default"), product("manta_default"), product("nimble"),
+          product("teleporter_default")},
+         {3, 2}},
+        {{product("comet_default"), product("prism_default"), product("manta_default"), product("nimble"),
+          product("teleporter_default"), product("boltbot")},
+         {3, 3}},
+        {{product("comet_default")}, {1}},
+        {{product("comet_default"), nullptr, product("prism_default")}, {2}},
+        {{}, {}},
+    };
+    for (const auto& [products, rows] : cases) {
+        promotion->ProductsData = products;
+        tile->BuildElement(PromotionCell("board_trio"), 0, {});
+        Play("frames 2");
+        EXPECT_EQ(slotsPerRow(), rows) << products.size() << " products";
+        EXPECT_EQ(tile->NumberOfRows(), static_cast<int>(rows.size()));
+    }
+}
+
+TEST_F(StoreTiles, AnOwnedBoardSaysSoWhenPressedAndAnUnownedOneIsBoughtByThePromotionsAction) {
+    Profile().Wallet->SetCurrency(CurrencyType::Coins, 10000);
+    Play("frames 30\ntap StoreButton\nwait-view ui_store_view\nframes 30");
+    const Ref<SingleItemProductShopWidget> tile =
+        Instantiate(Assets::Load<SingleItemProductShopWidget>("widget_singleItem"), Page<OffersPanel>());
+    tile->BuildElement(PromotionCell("daily_deal", "manta_default"), 0, {});
+    Play("frames 2");
+    EXPECT_EQ(Text(*tile, "PriceAmount"), "4,000");
+    EXPECT_FALSE(Shows(*tile, "Owned"));
+
+    tile->HandleOnClickButton();
+    Play("frames 90");
+    for (int views = 0; views < 10 && View() != "ui_store_view"; ++views)
+        Play("wait 1\nback\nframes 30");
+    const Shared<ProductData> manta = GameDataManager::Instance().Products()->GetProduct("manta_default");
+    ASSERT_TRUE(AppManagers::Shop().IsProductOwned(*manta)) << "the running deal's action buys it";
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), 6000);
+    tile->Refresh();
+    EXPECT_TRUE(Shows(*tile, "Owned"));
+    EXPECT_FALSE(Shows(*tile, "PricePlate"));
+    EXPECT_EQ(tile->OwnedBannerTextKey(), "ui.store.ownedNonConsumable");
+
+    tile->HandleOnClickButton();
+    Play("frames 30");
+    EXPECT_TRUE(AnyTextShows("You already own this!"));
+    EXPECT_EQ(View(), "ui_store_view") << "an owned board is not offered again";
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), 6000);
 }
 
 } // namespace
