@@ -26,8 +26,6 @@ namespace VORN::Tarnox {
 
 namespace {
 
-const char* const NeededTextKey = "ui.flow.needed";
-
 /// What the items of that currency give together.
 int ValueOf(const ProductData& product, CurrencyType type) {
     int value = 0;
@@ -63,8 +61,8 @@ void NotEnoughCoinsOrKeysSlice::PrepareShow() {
     const CurrencyType type = _stateInfo->Currency;
     const std::string name = LocalizationHelper::GetCurrencyName(type);
     _currencyTypeText->SetText(name + "!");
-    _currencyNeededText->SetText(
-        Format("{0} {1} {2}", _stateInfo->AmountNeeded, name, AppManagers::Localization().GetString(NeededTextKey)));
+    _currencyNeededText->SetText(Format("{0} {1} {2}", _stateInfo->AmountNeeded, name,
+                                        AppManagers::Localization().GetString(std::string("ui.flow.") + NeededTextId)));
     // TODO(store): the first-purchase character's offer, once the character data names it.
     if (_ruruvirWidget)
         _ruruvirWidget->SetActive(false);
