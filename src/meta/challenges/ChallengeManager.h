@@ -73,6 +73,9 @@ public:
     int NextTarget = 0;
 };
 
+/// Where the player stands with a challenge's elite part.
+enum class EliteChallengeStatus { Ineligible = 0, Eligible = 1, Joined = 2 };
+
 /// Who may play a challenge, and on what terms.
 class ChallengeAccess {
 public:
@@ -232,6 +235,13 @@ public:
     /// Multiplies the rewards of a tier claimed with its optional ad.
     void TestForOptionalMultiplier(RewardTierData& tier);
     void MarkAdTierAsSeen(ChallengeInstanceData& instanceData);
+    // TODO(challenges-core): the screens' calls, with the least behaviour until the manager's own land: the stage
+    // moves on without re-scaling, and the elite's status and the exclusive rewards ignore the ended elite tiers.
+    /// Moves a staged challenge to its next stage; false in the last stage.
+    bool IncreaseChallengeGroup(ChallengeInstanceData& instanceData);
+    /// A current stage's tier in `Unclaimed`; else the same test on its related one.
+    bool HasUnclaimedExclusiveRewards(const ChallengeInstanceData& instanceData) const;
+    EliteChallengeStatus GetEliteChallengeStatus(const ChallengeInstanceData& instanceData) const;
     /// Whether the player may join its elite challenge.
     // TODO(challenges): the elite's eligibility, and the rewards that name characters and boards.
     bool IsEliteEligible(const ChallengeInstanceData&) const { return false; }
@@ -242,6 +252,13 @@ public:
     bool IsChallengeRewardBoard(std::string_view /*boardId*/, std::string_view /*upgradeId*/,
                                 Instance& /*challenge*/) const {
         return false;
+    }
+
+    /// It and its related challenge, when that exists, have every tier claimed.
+    // TODO(challenges-core): the screens' test of a finished challenge, until the manager's own lands.
+    bool IsCompleteAndClaimed(const ChallengeInstanceData& instanceData) const {
+        const Instance related = GetChallenge(instanceData.RelatedChallenge);
+        return instanceData.IsCompleteAndClaimed() && (!related || related->IsCompleteAndClaimed());
     }
 
     /// The current profile's, or null before one is loaded.
