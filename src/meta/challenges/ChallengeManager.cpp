@@ -16,6 +16,8 @@
 #include "profile/ProfileModel.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
+#include "records/accounts/MetaPlayer.h"
+#include "records/challenges/ChallengeGroup.h"
 #include "records/challenges/ChallengeInstanceBuilder.h"
 #include "records/challenges/ChallengeModel.h"
 #include "records/challenges/ChallengeRequirements.h"
@@ -29,6 +31,7 @@
 #include "records/run/RunHint.h"
 #include "records/time/AppTime.h"
 #include "records/world/ThemeSettings.h"
+#include "services/accounts/AuthManager.h"
 #include "ui/schemas/ColorSchemas.h"
 
 #include <algorithm>
@@ -238,6 +241,21 @@ void ChallengeManager::UpdateNewChallengeNotification(bool newChallengeAvailable
 void ChallengeManager::RemoveNewChallengeNotifications() {
     AppManagers::InGameNotifications().RemoveNotification(InGameNotificationsHelper::NewChallengeNotification(),
                                                           UINotificationType::Generic);
+}
+
+// Competitors.
+
+Task<Shared<ChallengeGroup>> ChallengeManager::FetchChallengeGroup(std::string /*challengeId*/,
+                                                                   CancellationToken /*ctx*/) {
+    co_return nullptr;
+}
+
+Shared<ChallengeMetaPlayer> ChallengeManager::GetDummyMePlayer(const ChallengeInstanceData& challengeInstance) const {
+    auto me = New<ChallengeMetaPlayer>();
+    me->IsMe = true;
+    me->uid = AppManagers::Auth().GetUserId();
+    me->SetScore(challengeInstance.CurrentScore);
+    return me;
 }
 
 // Lookups.
@@ -851,6 +869,18 @@ void ChallengeManager::TestForOptionalMultiplier(RewardTierData& tier) {
 void ChallengeManager::MarkAdTierAsSeen(ChallengeInstanceData& instanceData) {
     if (ChallengeModel* model = Model(); model && model->MarkAdTiersAsSeen(instanceData))
         OnUpdateChallengeNotifications.Raise();
+}
+
+EliteChallengeStatus ChallengeManager::GetEliteChallengeStatus(const ChallengeInstanceData& instanceData) const {
+    if (!instanceData.EliteChallenge)
+        return EliteChallengeStatus::Ineligible;
+    if (instanceData.EliteChallenge->Participating)
+        return EliteChallengeStatus::Joined;
+    return instanceData.EliteChallenge->Unlocked ? EliteChallengeStatus::Eligible : EliteChallengeStatus::Ineligible;
+}
+
+int ChallengeManager::GetRequiredEliteScore(const ChallengeInstanceData& instanceData) const {
+    return instanceData.EliteChallenge ? instanceData.EliteChallenge->UnlockingValue : -1;
 }
 
 } // namespace VORN::Tarnox

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Cancellation.h"
 #include "core/DateTime.h"
 #include "core/Event.h"
 #include "core/Ref.h"
@@ -20,6 +21,8 @@ namespace VORN::Tarnox {
 
 class ChallengeModel;
 class ProfileModel;
+struct ChallengeGroup;
+struct ChallengeMetaPlayer;
 struct ChallengeUIData;
 struct Currency;
 struct PurchaseEventData;
@@ -73,6 +76,9 @@ public:
     int NextTarget = 0;
 };
 
+/// Where the player stands with a challenge's elite part.
+enum class EliteChallengeStatus { Ineligible = 0, Eligible = 1, Joined = 2 };
+
 /// Who may play a challenge, and on what terms.
 class ChallengeAccess {
 public:
@@ -119,6 +125,13 @@ public:
     void UpdateNewChallengeNotification(bool newChallengeAvailable);
     void RemoveNewChallengeNotifications();
     void NotifyOnClearChallenge(const Instance& instanceData) { OnClearChallenge.Raise(instanceData); }
+
+    // Competitors.
+    /// The challenge's competitor group; null on a failure or a cancellation.
+    // TODO(challenges-core): fetches nothing yet.
+    Task<Shared<ChallengeGroup>> FetchChallengeGroup(std::string challengeId, CancellationToken ctx = {});
+    /// A new entry for the player, with the instance's score, to place the player's marker; not cached.
+    Shared<ChallengeMetaPlayer> GetDummyMePlayer(const ChallengeInstanceData& challengeInstance) const;
 
     // Lookups; the lists are new, in the profile's order.
     /// Null for an empty or unknown id.
@@ -232,6 +245,12 @@ public:
     /// Multiplies the rewards of a tier claimed with its optional ad.
     void TestForOptionalMultiplier(RewardTierData& tier);
     void MarkAdTierAsSeen(ChallengeInstanceData& instanceData);
+    /// After the rewards of a claim of all: drops the ended instance and its ended related one, and builds anew.
+    // TODO(challenges-core): removes nothing yet.
+    void RemoveIfNeeded(const Instance& /*challengeInstance*/) {}
+    EliteChallengeStatus GetEliteChallengeStatus(const ChallengeInstanceData& instanceData) const;
+    /// The score that unlocks its elite part; -1 without one.
+    int GetRequiredEliteScore(const ChallengeInstanceData& instanceData) const;
     /// Whether the player may join its elite challenge.
     // TODO(challenges): the elite's eligibility, and the rewards that name characters and boards.
     bool IsEliteEligible(const ChallengeInstanceData&) const { return false; }
