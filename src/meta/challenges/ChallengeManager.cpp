@@ -871,14 +871,6 @@ void ChallengeManager::MarkAdTierAsSeen(ChallengeInstanceData& instanceData) {
         OnUpdateChallengeNotifications.Raise();
 }
 
-EliteChallengeStatus ChallengeManager::GetEliteChallengeStatus(const ChallengeInstanceData& instanceData) const {
-    if (!instanceData.EliteChallenge)
-        return EliteChallengeStatus::Ineligible;
-    if (instanceData.EliteChallenge->Participating)
-        return EliteChallengeStatus::Joined;
-    return instanceData.EliteChallenge->Unlocked ? EliteChallengeStatus::Eligible : EliteChallengeStatus::Ineligible;
-}
-
 int ChallengeManager::GetRequiredEliteScore(const ChallengeInstanceData& instanceData) const {
     return instanceData.EliteChallenge ? instanceData.EliteChallenge->UnlockingValue : -1;
 }

@@ -248,9 +248,15 @@ public:
     /// After the rewards of a claim of all: drops the ended instance and its ended related one, and builds anew.
     // TODO(challenges-core): removes nothing yet.
     void RemoveIfNeeded(const Instance& /*challengeInstance*/) {}
-    EliteChallengeStatus GetEliteChallengeStatus(const ChallengeInstanceData& instanceData) const;
     /// The score that unlocks its elite part; -1 without one.
     int GetRequiredEliteScore(const ChallengeInstanceData& instanceData) const;
+    // TODO(challenges-core): the screens' calls, with the least behaviour until the manager's own land: the stage
+    // moves on without re-scaling, and the elite's status and the exclusive rewards ignore the ended elite tiers.
+    /// Moves a staged challenge to its next stage; false in the last stage.
+    bool IncreaseChallengeGroup(ChallengeInstanceData& instanceData);
+    /// A current stage's tier in `Unclaimed`; else the same test on its related one.
+    bool HasUnclaimedExclusiveRewards(const ChallengeInstanceData& instanceData) const;
+    EliteChallengeStatus GetEliteChallengeStatus(const ChallengeInstanceData& instanceData) const;
     /// Whether the player may join its elite challenge.
     // TODO(challenges): the elite's eligibility, and the rewards that name characters and boards.
     bool IsEliteEligible(const ChallengeInstanceData&) const { return false; }
@@ -261,6 +267,13 @@ public:
     bool IsChallengeRewardBoard(std::string_view /*boardId*/, std::string_view /*upgradeId*/,
                                 Instance& /*challenge*/) const {
         return false;
+    }
+
+    /// It and its related challenge, when that exists, have every tier claimed.
+    // TODO(challenges-core): the screens' test of a finished challenge, until the manager's own lands.
+    bool IsCompleteAndClaimed(const ChallengeInstanceData& instanceData) const {
+        const Instance related = GetChallenge(instanceData.RelatedChallenge);
+        return instanceData.IsCompleteAndClaimed() && (!related || related->IsCompleteAndClaimed());
     }
 
     /// The current profile's, or null before one is loaded.
