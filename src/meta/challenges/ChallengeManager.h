@@ -327,6 +327,12 @@ public:
         return challengeInstanceData.Default;
     }
 
+    /// It and its related challenge, when that exists, have every tier claimed.
+    bool IsCompleteAndClaimed(const ChallengeInstanceData& instanceData) const {
+        const Instance related = GetChallenge(instanceData.RelatedChallenge);
+        return instanceData.IsCompleteAndClaimed() && (!related || related->IsCompleteAndClaimed());
+    }
+
     /// The current profile's, or null before one is loaded.
     ChallengeModel* Model() const;
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "meta/challenges/screens/ChallengeHeaderWidget.h"
+
+#include <functional>
 
 namespace VORN::Tarnox {
 
@@ -8,16 +11,8 @@ class ChallengeInstanceData;
 /// Ticks through the milestones that the run passes; on the run's screen.
 class MilestoneWidgetController;
 
-// TODO(challenges): these widgets of the run's screens show nothing yet.
-
-/// Names the challenge that is being played.
-class ChallengeHeaderWidget : public Component {
-public:
-    virtual void Initialize(const Shared<ChallengeInstanceData>&) {}
-    virtual void UpdateVisuals(bool /*showElements*/) {}
-};
-
 /// Announces the challenge's next target as a run starts.
+// TODO(challenges): the banner shows nothing yet.
 class ChallengeObjectiveBanner : public Component {
 public:
     void Initialize(const Shared<ChallengeInstanceData>&) {}
@@ -31,6 +26,16 @@ public:
 class StagesIndicatorWidget : public Component {
 public:
     void Initialize(const Shared<ChallengeInstanceData>& /*challenge*/, bool /*showImage*/) {}
+};
+
+/// Offers a staged challenge's next stage before its time, below the tiers.
+// TODO(city-screens): the offer, its price and the skip; until then it stays hidden.
+class NextStageWidget : public Component {
+public:
+    void Initialize(const Shared<ChallengeInstanceData>& /*challenge*/, std::function<void()> /*onSkipStage*/) {
+        Owner().SetActive(false);
+    }
+    void Deactivate(bool /*animate*/) { Owner().SetActive(false); }
 };
 
 } // namespace VORN::Tarnox

@@ -453,7 +453,7 @@ TEST_F(Challenges, AfterClaimingAllAnEndedChallengeMakesWayForItsNextEntry) {
 
 TEST_F(Challenges, TheTournamentsCountryIsTheListedConsentRegionElseCzAndStays) {
     Start();
-    for (const auto& [region, country] : {std::pair("us", "us"), {"de", "cz"}, {"", "cz"}}) {
+    for (const auto& [region, country] : {std::pair("us", "us"), {"de", "de"}, {"zz", "cz"}, {"", "cz"}}) {
         Profile->TopRun->CurrentCountry.clear();
         Profile->DataConsent->Region = region;
         EXPECT_EQ(AppManagers::TopRun().CurrentCountry(), country) << region;

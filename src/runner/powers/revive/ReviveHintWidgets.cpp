@@ -30,7 +30,7 @@ void MilestoneReviveHintDisplay::LoadImages() {
     };
     if (const Ref<ProfileImageLoaderWidget> mine = picture(0))
         mine->SetData(AppManagers::Leaderboards().GetMe(), true);
-    const Shared<LeaderboardMetaPlayer> rival = _provider->GetPlayer();
+    const Shared<MetaPlayer> rival = _provider->GetPlayer();
     if (_iconLoader)
         _iconLoader->Owner().SetActive(!rival);
     const Ref<ProfileImageLoaderWidget> theirs = picture(1);
@@ -62,7 +62,7 @@ void MilestoneReviveHintDisplay::UpdateHeader() {
 void MilestoneReviveHintDisplay::UpdateDescription() {
     if (!HasMilestoneData())
         return SetDescriptionText(_provider->GetLocalizedMilestoneReachedDescription());
-    const Shared<LeaderboardMetaPlayer> rival = _provider->GetPlayer();
+    const Shared<MetaPlayer> rival = _provider->GetPlayer();
     const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
     if (!rival || !profile)
         return SetDescriptionText(_provider->GetLocalizedReviveHintDescription());
