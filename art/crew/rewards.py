@@ -100,18 +100,21 @@ def _lean_key(blue):
     return bow + shaft + teeth
 
 
+def _fan(keys):
+    """Keys held at their tips, their bows spread: (colour, angle) each, from left to right."""
+    return join(_lean_key(colour).at(y=3.6).turned(roll=angle).at(z=0.3 * abs(angle) / 25) for colour, angle in keys)
+
+
 def keys_heap_small():
-    """Three keys, fanned."""
+    """Three keys, fanned out from their tips."""
     blue = mix(BLUE, SKY, 0.3)
-    return join(_lean_key(blue).turned(roll=angle).at(x, 0, z) for angle, x, z in ((-35, -1.6, 0.2), (0, 0, -0.3),
-                                                                                 (35, 1.6, 0.2)))
+    return _fan([(blue, 30), (blue, 0), (blue, -30)])
 
 
 def keys_heap_large():
-    """Five keys: the three of the small heap over two that lie behind."""
+    """Five keys, fanned out from their tips, the gold ones between the blue."""
     blue, gold = mix(BLUE, SKY, 0.3), mix(SUN, ORANGE, 0.3)
-    behind = [_lean_key(gold).turned(pitch=70, yaw=yaw).at(x, -3.0, 1.6) for yaw, x in ((-30, -2.2), (30, 2.2))]
-    return keys_heap_small() + join(behind)
+    return _fan([(blue, 50), (gold, 25), (blue, 0), (gold, -25), (blue, -50)])
 
 
 def trophy():
