@@ -108,6 +108,9 @@ TEST_F(Store, TheHomeButtonOpensOffersAndTheStoreTabSellsAPackOnceForADoubleTap)
                                          "widget_ruruvir ",
                                          "widget_character boltbot",
                                          "widget_sectionHeader ",
+                                         "widget_bundle boost_bundle_small",
+                                         "widget_bundle boost_bundle_large",
+                                         "widget_sectionHeader ",
                                          "widget_coinDoubler coin_doubler",
                                          "widget_dynamicBundle ",
                                          "widget_socialMediaSectionHeader "};
@@ -188,12 +191,14 @@ TEST_F(Store, ItOpensOnOffersUnlessOnlyTheStoreTabHasSomethingNewAndALinkAlwaysO
 
 TEST_F(Store, TheCoinDoublerTileOpensItsPopupWhoseBuyClosesItAndTakesTheTileAway) {
     Profile().Wallet->SetCurrency(CurrencyType::Keys, 60);
-    Play("frames 30\ntap StoreButton\nwait-view ui_store_view\nframes 30\ntap StoreTab\nframes 5\ndrag List 0 "
-         "250\nframes 90");
+    Play("frames 30\ntap StoreButton\nwait-view ui_store_view\nframes 30\ntap StoreTab\nframes 5");
     Ref<CoinDoublerShopWidget> tile;
-    for (const Ref<CoinDoublerShopWidget>& each : Scene::FindComponents<CoinDoublerShopWidget>())
-        if (each->ShopWidgetData)
-            tile = each;
+    for (int drags = 0; drags < 10 && !tile; ++drags) {
+        Play("drag List 0 150\nframes 60");
+        for (const Ref<CoinDoublerShopWidget>& each : Scene::FindComponents<CoinDoublerShopWidget>())
+            if (each->ShopWidgetData && each->Owner().ActiveInHierarchy())
+                tile = each;
+    }
     ASSERT_TRUE(tile) << "the Store tab sells the coin doubler";
     tile->HandleOnClickPurchaseButton();
     Play("wait-view ui_multiplier_upgrade_popup_view");
