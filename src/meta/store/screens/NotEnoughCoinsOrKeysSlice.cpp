@@ -27,8 +27,6 @@ namespace VORN::Tarnox {
 
 namespace {
 
-const char* const NeededTextKey = "ui.flow.needed";
-
 /// What the items of that currency give together.
 int ValueOf(const ProductData& product, CurrencyType type) {
     int value = 0;
@@ -64,8 +62,8 @@ void NotEnoughCoinsOrKeysSlice::PrepareShow() {
     const CurrencyType type = _stateInfo->Currency;
     const std::string name = LocalizationHelper::GetCurrencyName(type);
     _currencyTypeText->SetText(name + "!");
-    _currencyNeededText->SetText(
-        Format("{0} {1} {2}", _stateInfo->AmountNeeded, name, AppManagers::Localization().GetString(NeededTextKey)));
+    _currencyNeededText->SetText(Format("{0} {1} {2}", _stateInfo->AmountNeeded, name,
+                                        AppManagers::Localization().GetString(std::string("ui.flow.") + NeededTextId)));
     if (_ruruvirWidget)
         RuruvirShopWidget::UpdateOffer(*_ruruvirWidget);
     _coinsHeaderIcon->SetActive(type == CurrencyType::Coins);
