@@ -115,7 +115,7 @@ TEST_F(StoreTiles, TheFirstPurchaseCharacterIsOfferedUntilOwnedAndItsTileSellsIt
     const Ref<CharacterShopWidget> tile = Tile<CharacterShopWidget>("boltbot");
     ASSERT_TRUE(tile);
     EXPECT_FALSE(tile->IsAlreadyOwned());
-    EXPECT_TRUE(Shows(*tile, "Buy"));
+    EXPECT_TRUE(Shows(*tile, "CharacterBuy"));
     EXPECT_FALSE(Shows(*tile, "Owned"));
     tile->HandleOnClickPurchaseButton();
     Play("frames 60");
@@ -125,7 +125,7 @@ TEST_F(StoreTiles, TheFirstPurchaseCharacterIsOfferedUntilOwnedAndItsTileSellsIt
     EXPECT_TRUE(AppManagers::Characters().IsOwned(boltbot));
     EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Keys), 0);
     EXPECT_TRUE(tile->IsAlreadyOwned());
-    EXPECT_FALSE(Shows(*tile, "Buy")) << "an owned character is not sold again";
+    EXPECT_FALSE(Shows(*tile, "CharacterBuy")) << "an owned character is not sold again";
     EXPECT_TRUE(Shows(*tile, "Owned"));
 
     store->BuildShopPage();

@@ -4,6 +4,7 @@
 #include "engine/ui/text/TextLabel.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
+#include "ui/schemas/ColorReceivers.h"
 
 namespace VORN::Tarnox {
 
@@ -53,7 +54,12 @@ void ThumbnailsElasticRowWidget::Refresh() {
         widget->SetData(*_items[i]);
         widget->Owner().SetActive(true);
         _rewardItemWidgets.push_back(widget);
-        _rewardTexts.push_back(widget->NumberText());
+        if (widget->NumberText())
+            _rewardTexts.push_back(widget->NumberText());
+    }
+    if (_colorReceiver) {
+        _colorReceiver->SetTextReceivers(_rewardTexts);
+        _colorReceiver->ApplyLatestColorData();
     }
 }
 
@@ -96,6 +102,7 @@ void ThumbnailsLayoutWidget::Refresh() {
     BuildGrid(static_cast<int>(_items.size()));
     if (_itemParents.empty() || !_bundleRewardTemplate)
         return;
+    std::vector<Ref<ThumbnailColorReceiver>> receivers;
     for (size_t i = 0; i < _items.size(); ++i) {
         if (!_items[i])
             continue;
@@ -104,6 +111,13 @@ void ThumbnailsLayoutWidget::Refresh() {
         widget->SetRenderElements(_renderCamera, _modelRoot);
         widget->SetData(*_items[i], false, true);
         _rewardItemWidgets.push_back(widget);
+        if (const Ref<ThumbnailColorReceiver> receiver =
+                widget->Owner().GetComponentInChildren<ThumbnailColorReceiver>())
+            receivers.push_back(receiver);
+    }
+    if (_thumbnailsColorReceiver) {
+        _thumbnailsColorReceiver->SetColorReceivers(std::move(receivers));
+        _thumbnailsColorReceiver->ApplyLatestColorData();
     }
 }
 
@@ -134,13 +148,14 @@ void ThumbnailsLayoutWidget::Cleanup() {
 }
 
 VORN_REFLECT(ThumbnailsElasticRowWidget, Component) {
-    FIELDS(_rewardsRoot, _rewardTemplate);
+    FIELDS(_rewardsRoot, _rewardTemplate, _colorReceiver);
 }
 VORN_REFLECT(MixedLayoutConfig) {
     FIELDS(StartWithRow, ChildLayoutCount, RowTemplate, ColumnTemplate);
 }
 VORN_REFLECT(ThumbnailsLayoutWidget, Component) {
-    FIELDS(_layoutRoot, _bundleRewardTemplate, _columnTemplate, _rowTemplate, _layoutsPerItemCount);
+    FIELDS(_layoutRoot, _bundleRewardTemplate, _columnTemplate, _rowTemplate, _layoutsPerItemCount,
+           _thumbnailsColorReceiver);
 }
 
 } // namespace VORN::Tarnox

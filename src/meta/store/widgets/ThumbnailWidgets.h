@@ -10,6 +10,8 @@ class TextLabel;
 namespace VORN::Tarnox {
 
 class RewardItemWidget;
+class ThumbnailsColorReceiver;
+class ThumbnailsContainerColorReceiver;
 
 /// A row of small pictures of rewards that grows with their count. It makes one copy of its template for each reward
 /// at every refresh and destroys them at the next one and at clean-up. Main thread only.
@@ -29,6 +31,7 @@ private:
     VORN_REFLECTED;
     Ref<Transform> _rewardsRoot;
     Ref<RewardItemWidget> _rewardTemplate;
+    Ref<ThumbnailsContainerColorReceiver> _colorReceiver; ///< May be unset.
     std::vector<Ref<RewardItemWidget>> _rewardItemWidgets;
     std::vector<Shared<RewardItemData>> _items;
     Ref<Camera> _renderCamera;
@@ -70,7 +73,8 @@ private:
     Ref<Transform> _layoutRoot;
     Ref<RewardItemWidget> _bundleRewardTemplate;
     Ref<Transform> _columnTemplate, _rowTemplate;
-    std::vector<MixedLayoutConfig> _layoutsPerItemCount; ///< One or more; none builds a single row.
+    std::vector<MixedLayoutConfig> _layoutsPerItemCount;   ///< One or more; none builds a single row.
+    Ref<ThumbnailsColorReceiver> _thumbnailsColorReceiver; ///< May be unset.
     std::vector<Ref<RewardItemWidget>> _rewardItemWidgets;
     std::vector<Shared<RewardItemData>> _items;
     std::vector<Ref<Transform>> _itemParents;
