@@ -3,6 +3,7 @@
 #include "core/Event.h"
 #include "records/challenges/ChallengeData.h"
 #include "records/challenges/ChallengeSetEntry.h"
+#include "records/challenges/TopRunResult.h"
 #include "ui/dialogs/StateInfoWithCallbacks.h"
 #include "ui/navigation/NavigationContext.h"
 #include "ui/navigation/StateInfo.h"
@@ -44,8 +45,9 @@ struct WorldTourStateInfo : StateInfo {
         AutoSelectChallengeId; ///< The challenge that the caller wants highlighted; the view does not act on it.
 };
 
+/// Opens the result of a finished tournament week.
 struct GetResultStateInfo : StateInfo {
-    std::string BracketId; // TODO(top-run): the whole result.
+    TopRunResult Result;
 };
 
 /// On the way to a challenge's city, or back from one.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "meta/challenges/screens/ChallengeHeaderWidget.h"
 
 #include <functional>
 
@@ -12,13 +13,6 @@ class ChallengeInstanceData;
 
 /// Ticks through the milestones that the run passes.
 class MilestoneWidgetController : public Component {};
-
-/// Names the challenge that is being played.
-class ChallengeHeaderWidget : public Component {
-public:
-    void Initialize(const Shared<ChallengeInstanceData>&) {}
-    void UpdateVisuals(bool /*showElements*/) {}
-};
 
 /// Announces the challenge's next target as a run starts.
 class ChallengeObjectiveBanner : public Component {

@@ -5,6 +5,7 @@
 #include "game_support/GameTest.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/ChallengeStateInfos.h"
+#include "meta/challenges/screens/ChallengeHeaderWidget.h"
 #include "meta/challenges/screens/ChallengeTravelWidget.h"
 #include "meta/challenges/screens/WorldTourCategoryWidgets.h"
 #include "meta/challenges/screens/WorldTourEventWidget.h"
@@ -220,6 +221,37 @@ TEST_F(WorldTour, UpdatesNeverBindAButtonTwice) {
     EXPECT_EQ(card->LastStateInfo()->ChallengeID, "city_bali");
     card->ChallengeOpened(false);
     EXPECT_FALSE(card->IsChallengeOpened());
+}
+
+TEST_F(WorldTour, TheHeaderNamesTheChallengeItsCityAndScoreAndExplainsItOncePerStart) {
+    const auto header = Instantiate(Assets::Load<ChallengeHeaderWidget>("challenge_header"));
+    header->Initialize(Manager().GetChallenge("dailyChallenge"));
+    header->UpdateVisuals(true);
+    EXPECT_EQ(header->GetLocalizedHeadline(), "Daily Challenge");
+    EXPECT_EQ(Text(*header, "Headline/Subtitle"), "Bali") << "the featured city, as the daily one plays anywhere";
+    EXPECT_EQ(Text(*header, "Score/Caption"), "High score");
+    EXPECT_TRUE(Shown(*header, "Timer"));
+    Play("frames 10");
+    EXPECT_FALSE(Game->IsViewReady("ui_info_popup_view")) << "the everyday challenge needs no explaining";
+
+    ChallengeInstanceData& bali = Get("city_bali");
+    bali.CurrentScore = 1'234;
+    header->Initialize(Manager().GetChallenge("city_bali"));
+    header->UpdateVisuals(true);
+    EXPECT_EQ(Text(*header, "Score/Caption"), "Total score");
+    EXPECT_EQ(Text(*header, "Score/Number"), "1,234");
+    Play("wait-view ui_info_popup_view\nexpect-text How to play\nback\nwait-view ui_main_menu_view\nframes 30");
+    header->Initialize(Manager().GetChallenge("city_bali"));
+    Play("frames 30");
+    EXPECT_FALSE(Game->IsViewReady("ui_info_popup_view")) << "once for this start";
+
+    header->UpdateVisuals(false);
+    EXPECT_FALSE(Shown(*header, "Headline"));
+    EXPECT_FALSE(Shown(*header, "Score"));
+    EXPECT_TRUE(Shown(*header, "PictureFrame/Picture"));
+    bali.ForceExpire(Now());
+    header->UpdateVisuals(true);
+    EXPECT_FALSE(Shown(*header, "Timer")) << "an ended challenge has no time left to show";
 }
 
 } // namespace
