@@ -4,6 +4,7 @@
 #include "engine/ui/text/TextLabel.h"
 #include "foundation/signals/EventChannel.h"
 #include "meta/challenges/ChallengeManager.h"
+#include "meta/challenges/ChallengeStateInfos.h"
 #include "meta/crew/AvailableItems.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
@@ -14,11 +15,13 @@
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
+#include "records/challenges/ChallengeInstanceData.h"
 #include "records/economy/WalletModel.h"
 #include "ui/UIHelper.h"
 #include "ui/UIManager.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/navigation/ViewConfigIds.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -141,7 +144,11 @@ void SkinnableItemActionButton::OnViewSeasonHuntButtonPressed() {
 void SkinnableItemActionButton::OnViewChallengeButtonPressed() {
     if (!_challengeInstance)
         return;
-    // TODO(challenges): open "ui_generic_challenge_popup_view" for this instance and its related challenge.
+    const Shared<ChallengeInstanceData> related =
+        AppManagers::Challenges().GetChallenge(_challengeInstance->RelatedChallenge);
+    UIManager::Navigation().QueueNavigation(
+        AnalyticsNavigationContext::Build(ViewConfigIds::UiGenericChallengePopupView, _challengeInstance->ChallengeID,
+                                          ChallengeStateInfo::From(*_challengeInstance, related.get(), true)));
 }
 
 // Characters.
