@@ -7,6 +7,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import chasers
+import medals
 import pickups
 import props
 import runner_clips
@@ -20,7 +21,7 @@ from shapes import join, rotation
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 MODELS, SPRITES = ASSETS / "models", ASSETS / "sprites/crew"
 RUNNER = Biped()
-TRIANGLE_BUDGET = {"runner": 2000, "chasers": 2000, "coin": 40}
+TRIANGLE_BUDGET = {"runner": 2000, "chasers": 2000, "coin": 40, "medal": 300}
 MATERIALS = {
     "crew_paint": "{type: Material, shader: character}",
     # The chaser in the sun of the island city.
@@ -124,6 +125,13 @@ def build_pickups():
     pickups.coin_face().save(MODELS / "pickups/pickup_coin_face.png", optimize=True)
 
 
+def build_medals():
+    for describe in medals.MEDALS:
+        medal = bake(describe())
+        check_budget("medal", [medal])
+        save_rigid(f"top_run/top_run_medal_{describe.__name__}_model", "pickup_paint", {"Model": medal})
+
+
 def write_materials():
     (ASSETS / "materials").mkdir(exist_ok=True)
     for name, text in MATERIALS.items():
@@ -135,4 +143,5 @@ if __name__ == "__main__":
     build_chasers()
     build_props()
     build_pickups()
+    build_medals()
     write_materials()

@@ -263,6 +263,9 @@ void TopRunPanel::ShowTopRun() {
     const Shared<TopRunGroup> group = Manager().ActiveTopRun;
     const bool rebuild = group != _lastDisplayedTopRun;
     if (rebuild) {
+        // The rows live in the sections, so the list lets go of them before the sections go.
+        if (_recycleScrolling)
+            _recycleScrolling->CleanupElements(true);
         for (const auto& [id, section] : _brackets)
             if (section && _uiElementSpawner)
                 _uiElementSpawner->Despawn(section->GetTransform());

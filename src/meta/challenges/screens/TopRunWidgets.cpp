@@ -91,16 +91,22 @@ std::string TopRunBracketRewardTooltip::GetDescription() const {
 }
 
 void TopRunBracketRewardTooltip::OnInitialize(const Shared<TopRunRewardsTooltipData>& data) {
+    // The widgets stay with the tooltip and are reused, so that nothing that they spawned is destroyed under a pool.
+    size_t shown = 0;
     for (const Shared<RewardItemData>& reward : data->Rewards) {
         if (!reward || !_rewardInfoWidgetTemplate || !_spawner)
             continue;
-        const Ref<BaseRewardWidget> widget = _spawner->Spawn(_rewardInfoWidgetTemplate);
+        if (shown == _rewardInfoWidgets.size())
+            _rewardInfoWidgets.push_back(_spawner->Spawn(_rewardInfoWidgetTemplate));
+        const Ref<BaseRewardWidget>& widget = _rewardInfoWidgets[shown++];
         if (!widget)
             continue;
-        widget->SetData(*reward);
         widget->Owner().SetActive(true);
-        _rewardInfoWidgets.push_back(widget);
+        widget->SetData(*reward);
     }
+    for (size_t index = shown; index < _rewardInfoWidgets.size(); ++index)
+        if (_rewardInfoWidgets[index])
+            _rewardInfoWidgets[index]->Owner().SetActive(false);
     SetTexts();
 }
 
@@ -114,9 +120,8 @@ void TopRunBracketRewardTooltip::SetTexts() {
 void TopRunBracketRewardTooltip::OnDisable() {
     SimpleTooltip::OnDisable();
     for (const Ref<BaseRewardWidget>& widget : _rewardInfoWidgets)
-        if (widget && _spawner)
-            _spawner->Despawn(widget->GetTransform());
-    _rewardInfoWidgets.clear();
+        if (widget)
+            widget->Owner().SetActive(false);
 }
 
 void TopRunBracketInfoButtonController::SetData(std::string bracketName, int64_t bracketThreshold, int maxUsers,
