@@ -39,7 +39,11 @@ struct ChallengeStateInfo : StateInfoWithCallbacks {
     bool accessEnabled = false; ///< Whether the view's travel and access buttons work.
 };
 
-struct WorldTourStateInfo : StateInfo {};
+/// Opens the world tour; its presence also tells the city loading screen to return there.
+struct WorldTourStateInfo : StateInfo {
+    std::string
+        AutoSelectChallengeId; ///< The challenge that the caller wants highlighted; the view does not act on it.
+};
 
 /// Opens the result of a finished tournament week.
 struct GetResultStateInfo : StateInfo {

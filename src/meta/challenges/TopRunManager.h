@@ -71,10 +71,10 @@ public:
 
     // As a score provider of the challenges' tracker.
     bool UpdateLocalChallengeProgress(const ChallengeRunResult& run) override;
-    bool ShouldSubmitProgress() const;
-    std::vector<ChallengeScore> PackChallengeProgressForSubmission() const;
-    void OnProgressSubmitSuccess();
-    void OnProgressSubmitFailed();
+    bool ShouldSubmitProgress() const override;
+    std::vector<ChallengeScore> PackChallengeProgressForSubmission() const override;
+    void OnProgressSubmitSuccess() override;
+    void OnProgressSubmitFailed() override;
 
     TopRunGroupStatus GetGroupStatus(const TopRunGroup* group) const;
     TopRunStatus Status() const { return _status; }
