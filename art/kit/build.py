@@ -16,6 +16,7 @@ from PIL import Image
 from scipy import ndimage
 
 import effects
+import flags
 import glyphs
 import items
 import languages
@@ -24,7 +25,7 @@ import widgets
 
 ROOT = Path(__file__).resolve().parents[2]
 FOLDERS = {"kit": [widgets], "icons": [glyphs, items], "pictures": [pictures], "languages": [languages],
-           "effects": [effects]}
+           "effects": [effects], "flags": [flags]}
 SUPERSAMPLING = 2
 
 GUIDE = """# Sprites
