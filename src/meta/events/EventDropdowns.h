@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/Math.h"
 #include "meta/menus/banners/Dropdown.h"
 
 namespace VORN::Tarnox {
 
+class RewardItemWidget;
+class RichTextLocalized;
 struct AchievementData;
 class ChallengeData;
 struct MissionEntry;
@@ -12,7 +15,6 @@ class Milestone;
 
 // The banner panel has none of these banners yet, so it drops their requests.
 // TODO(achievements): the achievement banners.
-// TODO(missions): the mission banners.
 // TODO(word-hunt): the word hunt's banners.
 // TODO(season-hunt): the season hunt's banners.
 // TODO(challenges): the challenge banners.
@@ -24,14 +26,30 @@ public:
     void Initialize(const Shared<AchievementData>&) {}
 };
 
+/// The banner of a mission just completed: its description, the goal picked out in colour.
 class MissionCompleteDropdown final : public Dropdown {
 public:
-    void Initialize(const Shared<MissionEntry>&) {}
+    void Initialize(const Shared<MissionEntry>& mission);
+
+private:
+    VORN_REFLECTED;
+
+    Ref<RichTextLocalized> _missionDescription;
+    Color _missionTargetColor{1, 0.77f, 0.19f, 1}; ///< Of the goal.
+    Shared<MissionEntry> _mission;
 };
 
+/// The banner of a mission set just completed: the story look for a set without reward, else its reward.
 class MissionSetCompleteDropdown final : public Dropdown {
 public:
-    void Initialize(const Shared<RewardItemData>& /*reward*/) {}
+    void Initialize(const Shared<RewardItemData>& reward);
+
+private:
+    VORN_REFLECTED;
+
+    Ref<SceneObject> _storyReward;
+    Ref<SceneObject> _repeatableReward;
+    Ref<RewardItemWidget> _rewardItemWidget;
 };
 
 class WordHuntProgressDropdown final : public Dropdown {

@@ -2,12 +2,39 @@
 
 #include "core/Reflect.h"
 #include "meta/events/EventDropdowns.h"
+#include "meta/rewards/widgets/RewardItemWidget.h"
 #include "records/events/AchievementData.h"
+#include "records/events/MissionsModel.h"
+#include "ui/localization/LocalizationHelper.h"
+#include "ui/text/Localized.h"
 
 namespace VORN::Tarnox {
 
+void MissionCompleteDropdown::Initialize(const Shared<MissionEntry>& mission) {
+    _mission = mission;
+    if (!mission || !_missionDescription)
+        return;
+    const MissionData data{.Target = mission->Target, .Condition = mission->Condition, .Goal = mission->Goal};
+    const Color color = _missionTargetColor;
+    _missionDescription->SetText([data, color] { return LocalizationHelper::GetMissionDescription(data, color); });
+}
+
+void MissionSetCompleteDropdown::Initialize(const Shared<RewardItemData>& reward) {
+    if (_storyReward)
+        _storyReward->SetActive(!reward);
+    if (_repeatableReward)
+        _repeatableReward->SetActive(reward != nullptr);
+    if (reward && _rewardItemWidget)
+        _rewardItemWidget->SetData(*reward, false, true);
+}
+
+VORN_REFLECT(MissionCompleteDropdown, Dropdown) {
+    FIELDS(_missionDescription, _missionTargetColor);
+}
+VORN_REFLECT(MissionSetCompleteDropdown, Dropdown) {
+    FIELDS(_storyReward, _repeatableReward, _rewardItemWidget);
+}
 VORN_REFLECT(EventChannelAchievement, TypedEventChannel<Shared<AchievementData>>) {}
-VORN_REFLECT(MissionStatusOverview, Component) {}
 VORN_REFLECT(SeasonTokenDisplayWidget, Component) {}
 VORN_REFLECT(HuntsMainMenuWidget, Component) {}
 VORN_REFLECT(EventCoinsMiniBar, Component) {}

@@ -25,6 +25,7 @@ private:
 
     void ListenToManagers();
     void ListenToRun();
+    void ListenToMissions();
     void OnProfileLoaded(ProfileModel& profile);
     void OnCurrencyUpdated(const Currency& currency, int delta, RewardOrigin origin);
     void OnPurchaseComplete(const Shared<ProductData>& product);
