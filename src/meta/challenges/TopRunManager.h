@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Event.h"
 #include "core/Ref.h"
 #include "core/Task.h"
 #include "records/challenges/Milestone.h"
@@ -17,6 +18,9 @@ public:
     /// It is kept from the first answer on. Empty before a profile is loaded.
     // TODO(top-run): the rest of the tournament.
     std::string CurrentCountry() const;
+
+    /// With the bracket of a tournament reward that the player collected: "champion", "diamond", "gold" or "none".
+    Event<std::string> OnCollectTopRunReward;
 };
 
 } // namespace VORN::Tarnox

@@ -3,27 +3,41 @@
 #include "core/Math.h"
 #include "meta/menus/banners/Dropdown.h"
 
+namespace VORN {
+class Image;
+}
+
 namespace VORN::Tarnox {
 
 class RewardItemWidget;
 class RichTextLocalized;
-struct AchievementData;
+class Achievement;
 class ChallengeData;
 struct MissionEntry;
 struct RewardItemData;
 class Milestone;
 
 // The banner panel has none of these banners yet, so it drops their requests.
-// TODO(achievements): the achievement banners.
 // TODO(word-hunt): the word hunt's banners.
 // TODO(season-hunt): the season hunt's banners.
 // TODO(challenges): the challenge banners.
 
-class EventChannelAchievement final : public TypedEventChannel<Shared<AchievementData>> {};
+/// Raised with an achievement whose tier has just been reached.
+class EventChannelAchievement final : public TypedEventChannel<Shared<Achievement>> {};
 
+/// The banner of an achievement tier just reached: its tier, its title and "complete".
 class AchievementCompleteDropdown final : public Dropdown {
 public:
-    void Initialize(const Shared<AchievementData>&) {}
+    static constexpr const char* CompleteText = "complete";
+
+    void Initialize(const Shared<Achievement>& achievement);
+
+private:
+    VORN_REFLECTED;
+
+    Ref<RichTextLocalized> _headerText;
+    Ref<RichTextLocalized> _descriptionText;
+    Ref<Image> _tierImage;
 };
 
 /// The banner of a mission just completed: its description, the goal picked out in colour.
