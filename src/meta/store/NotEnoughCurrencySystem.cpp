@@ -30,10 +30,10 @@ const char* NotEnoughCurrencySystem::FreeViewFor(CurrencyType type) {
 
 void NotEnoughCurrencySystem::Show(CurrencyType type, int amountNeeded, Shared<ProductData> linkedProduct,
                                    const Delegate<bool>& callback) {
-    // TODO(store): the screen of event coins; until it is there such an offer is declined at once. So is one for
-    // coins or keys while both of their screens are open, each short of the other's currency.
+    // An offer of coins or keys while both of their screens are open, each short of the other's currency, is
+    // declined at once.
     const char* view = FreeViewFor(type);
-    if (type == CurrencyType::EventCoins || !view) {
+    if (!view) {
         // No screen opened, so a close action that dismisses it must not take the player's screen away.
         _decliningAtOnce = true;
         callback(false);
@@ -58,8 +58,12 @@ void NotEnoughCurrencySystem::Show(CurrencyType type, int amountNeeded, Shared<P
 }
 
 void NotEnoughCurrencySystem::Dismiss(bool unpause) {
-    if (!_decliningAtOnce)
-        UIManager::Navigation().GoBack();
+    // Dismissed as a reward view closes, the screen goes once that navigation ends rather than stay.
+    NavigationManager& navigation = UIManager::Navigation();
+    if (!_decliningAtOnce && navigation.IsReadyForNavigation())
+        navigation.GoBack();
+    else if (!_decliningAtOnce)
+        navigation.QueueGoBackNavigation();
     if (_isPausedByThis && unpause) {
         _isPausedByThis = false;
         if (_unpauseEvent)

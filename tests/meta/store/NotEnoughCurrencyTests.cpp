@@ -64,18 +64,6 @@ TEST_F(NotEnoughCurrency, OnlyTheShowThatPausedTheRunResumesIt) {
     EXPECT_FALSE(Offers().IsPausedByThis());
 }
 
-TEST_F(NotEnoughCurrency, AnOfferDeclinedAtOnceLeavesThePlayersScreenWhenItsCallerDismissesIt) {
-    Play("tap SettingsButton\nwait-view ui_settings_view");
-    std::vector<bool> answers;
-    Offers().ShowWithProduct(CurrencyType::EventCoins, 10, nullptr, [&answers](bool bought) {
-        answers.push_back(bought);
-        Offers().Dismiss(true);
-    });
-    Play("frames 30");
-    EXPECT_EQ(answers, std::vector<bool>{false});
-    EXPECT_EQ(View(), "ui_settings_view");
-}
-
 TEST_F(NotEnoughCurrency, ATokenTypeOffersTheFreeTokenBoxOnceAndMarksItWithTheGrant) {
     ASSERT_FALSE(ShopManager::HasCollectedFreeTokenBox());
     Offers().Show(CurrencyType::Guitar);

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game_support/GameTest.h"
+#include "meta/economy/ShopManager.h"
 #include "meta/menus/badges/InGameNotificationsManager.h"
 #include "meta/store/promotions/PromotionBannerWidgets.h"
 #include "meta/store/promotions/PromotionShopWidgets.h"
@@ -124,7 +125,11 @@ TEST_F(OffersPage, APromotionTileShowsItsBundlesAndBadgeAndATapOpensItsPopup) {
     // A tile for a promotion that does not run, or that has no shop display, is not shown.
     const auto multiple = Assets::Load<MultipleBundlesPromotionShopWidget>("widget_promotionMultipleBundles");
     EXPECT_FALSE(multiple->ShouldShowWidget(*Cell("widget_promotionMultipleBundles", "no_such_promotion")));
-    EXPECT_FALSE(multiple->ShouldShowWidget(*Cell("widget_promotionMultipleBundles", "daily_deal")));
+    const Shared<PromotionData> deal = ShopManager::GetPromotionData("daily_deal");
+    const auto displays = std::exchange(deal->ShopPromotionDisplayData, {});
+    EXPECT_FALSE(multiple->ShouldShowWidget(*Cell("widget_promotionMultipleBundles", "daily_deal")))
+        << "the daily deal runs today, but not without a shop display";
+    deal->ShopPromotionDisplayData = displays;
     EXPECT_FALSE(Assets::Load<BundleWithHighlightPromotionWidget>("widget_promotionBundleWithHighlight")
                      ->ShouldShowWidget(*Cell("widget_promotionBundleWithHighlight", "starter")))
         << "the starter offer runs only after the tutorial";
@@ -144,11 +149,15 @@ TEST_F(OffersPage, APromotionGroupShowsATileForEachOfItsRunningPromotionsAndRebu
                 tiles.push_back(tile->ShopWidgetData->Promotion);
         return tiles;
     };
-    // Of the group's promotions only the boost bundles run now with a tile; the others have none.
+    // Of the group's promotions the daily deal, the boost bundles and the score upgrade run now with a tile: the two
+    // wide ones first, in the group's order, then the small one.
     EXPECT_THAT(liveTiles(), testing::ElementsAre("boost_bundles")) << "the starter offer is not running";
-    ASSERT_EQ(group->WidgetsInfo().size(), 1u);
-    EXPECT_EQ(group->WidgetsInfo()[0].LocalIndex, 0);
-    EXPECT_EQ(group->WidgetsInfo()[0].WidgetInstance->GetTransform().Parent()->Parent(), &group->GetTransform())
+    std::vector<std::string> promotions;
+    for (const PromotionWidgetInfo& info : group->WidgetsInfo())
+        promotions.push_back(info.WidgetData->Promotion + " " + std::to_string(info.LocalIndex));
+    EXPECT_THAT(promotions, testing::ElementsAre("daily_deal 0", "boost_bundles 1", "score_upgrade 0"));
+    ASSERT_EQ(group->WidgetsInfo().size(), 3u);
+    EXPECT_EQ(group->WidgetsInfo()[1].WidgetInstance->GetTransform().Parent()->Parent(), &group->GetTransform())
         << "a wide tile sits in a row of its own";
 
     // Rebuilt, as a pooled page is, the tiles go back with their sections and come back once.

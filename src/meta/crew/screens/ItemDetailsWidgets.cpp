@@ -212,8 +212,7 @@ void SkinnableItemDetailsWidget::ShowPromotionElements() {
         return;
     }
     // The bundle's popup, as the promotion's own popup action opens it; without one the button would do nothing.
-    Delegate<> open =
-        PromotionsHelper::GetAction(nullptr, CallToActionType::OpenPopup, nullptr, bundlePromotion, false);
+    Delegate<> open = PromotionsHelper::OpenPopupCallAction(bundlePromotion, nullptr, false);
     _bundleOfferButton->OnClick.Clear();
     _bundleOfferButton->Owner().SetActive(static_cast<bool>(open));
     if (open)

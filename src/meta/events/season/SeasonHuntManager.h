@@ -38,7 +38,8 @@ public:
     std::string GetSeasonIdIfExists() const { return ""; }
     bool ShouldSpawnToken() const { return false; }
     bool IsCurrentHuntComplete() const { return false; }
-    bool IsWithinActiveSeason() const { return false; }
+    /// With a hunt, whether it is not expired; without one, not yet whether some season's slot is happening.
+    bool IsWithinActiveSeason() const { return CurrentSeasonHunt && !CurrentSeasonHunt->IsExpired; }
     bool AllowLootTableSeasonTokens() const { return false; }
     int64_t GetEventCoinsExpirationValue() const { return 0; }
     void AddSeasonTokens(int tokenCount, bool isPurchase) {}

@@ -5,12 +5,16 @@
 #include "core/Format.h"
 #include "core/Type.h"
 #include "foundation/logging/AppLegacyLoggers.h"
+#include "meta/crew/BoardsManager.h"
+#include "meta/crew/CharactersManager.h"
 #include "meta/crew/screens/ItemPanelStateInfo.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/events/scheduler/SchedulerManager.h"
 #include "meta/store/promotions/ProductPromotionStateInfo.h"
 #include "meta/store/purchase/PriceDisplay.h"
 #include "meta/store/purchase/PurchaseFlowController.h"
+#include "meta/store/screens/ItemPurchasePopupStateInfos.h"
+#include "meta/store/screens/MultiplierUpgradeStateInfo.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppCore.h"
@@ -74,10 +78,7 @@ DateTime Now() {
 
 } // namespace
 
-OrderedMap<std::string, DateTime>& PromotionsHelper::SessionData() {
-    static OrderedMap<std::string, DateTime> data;
-    return data;
-}
+OrderedMap<std::string, DateTime> PromotionsHelper::_promotionSessionData;
 
 PromotionsHelper::Action PromotionsHelper::GetAction(PurchaseFlowController* controller,
                                                      const Shared<BasePromotionDisplayData>& display,
@@ -95,30 +96,7 @@ PromotionsHelper::Action PromotionsHelper::GetAction(PurchaseFlowController* con
                                                      const Shared<ScheduledPromotionData>& promotion, bool queuePopup) {
     using enum CallToActionType;
     switch (type) {
-    case OpenPopup: {
-        if (!promotion)
-            return {};
-        const Shared<PromotionData> data = DataOf(*promotion);
-        if (!data)
-            return {};
-        if (!data->PopupPromotionDisplayData) {
-            AppLegacyLoggers::Instance().Meta.Warning(
-                Format(" Promotion id {0} doesn't have a valid Popup Display set in game data. Will proceed to open a "
-                       "view...",
-                       data->ID));
-            return [data, product, queuePopup] { OpenView(*data, product, queuePopup); };
-        }
-        const PromotionPopupType layout = GetPromotionPopupTypeByPromotionProduct(*data);
-        std::string viewId = PromotionView(layout);
-        if (viewId.empty()) {
-            AppLegacyLoggers::Instance().Meta.Error(
-                Format("OpenPopup Action: No ViewConfig is mapped to subtype {0}", EnumName(layout)));
-            return {};
-        }
-        return [viewId = std::move(viewId), promotion] {
-            Nav().QueueNavigation(viewId, GetPromotionPopupStateInfo(promotion));
-        };
-    }
+    case OpenPopup: return OpenPopupCallAction(promotion, std::move(product), queuePopup);
     case PurchaseOrView: {
         if (!promotion || !product)
             return {};
@@ -159,6 +137,32 @@ PromotionsHelper::Action PromotionsHelper::GetAction(PurchaseFlowController* con
     return {};
 }
 
+PromotionsHelper::Action PromotionsHelper::OpenPopupCallAction(const Shared<ScheduledPromotionData>& promotion,
+                                                               Shared<ProductData> product, bool queuePopup) {
+    if (!promotion)
+        return {};
+    const Shared<PromotionData> data = DataOf(*promotion);
+    if (!data)
+        return {};
+    if (!data->PopupPromotionDisplayData) {
+        AppLegacyLoggers::Instance().Meta.Warning(
+            Format(" Promotion id {0} doesn't have a valid Popup Display set in game data. Will proceed to open a "
+                   "view...",
+                   data->ID));
+        return [data, product, queuePopup] { OpenView(*data, product, queuePopup); };
+    }
+    const PromotionPopupType layout = GetPromotionPopupTypeByPromotionProduct(*data);
+    std::string viewId = PromotionView(layout);
+    if (viewId.empty()) {
+        AppLegacyLoggers::Instance().Meta.Error(
+            Format("OpenPopup Action: No ViewConfig is mapped to subtype {0}", EnumName(layout)));
+        return {};
+    }
+    return [viewId = std::move(viewId), promotion] {
+        Nav().QueueNavigation(viewId, GetPromotionPopupStateInfo(promotion));
+    };
+}
+
 PromotionPopupType PromotionsHelper::GetPromotionPopupTypeByPromotionProduct(const PromotionData& promotion) {
     const Shared<PopupPromotionDisplayData>& popup = promotion.PopupPromotionDisplayData;
     if (popup && popup->SubType != PromotionPopupType::Default)
@@ -182,15 +186,40 @@ Shared<StateInfo> PromotionsHelper::GetPromotionPopupStateInfo(const Shared<Sche
 Shared<StateInfo> PromotionsHelper::GetInspectStateInfo(const Shared<ProductData>& product) {
     if (!product)
         return nullptr;
+    const Shared<RewardItemData> main = product->GetMainItem();
     switch (product->ProductType) {
-    case ProductType::Character:
-    case ProductType::Hoverboard:
-    case ProductType::Upgrade:
+    case ProductType::Character: {
+        auto info = New<SkinnableItemPurchasePopupStateInfo>();
+        if (main) {
+            const CharacterOutfitIdentifier id = main->GetCharacterOutfitId();
+            info->Item = AppManagers::Characters().GetCharacter(id.Character);
+            info->SelectedSkinId = id.Outfit;
+        }
+        return info;
+    }
+    case ProductType::Hoverboard: {
+        auto info = New<SkinnableItemPurchasePopupStateInfo>();
+        if (main) {
+            const BoardUpgradeIdentifier id = main->GetBoardUpgradeId();
+            info->Item = AppManagers::Boards().GetBoard(id.Board);
+            info->SelectedSkinId = id.Upgrade;
+        }
+        return info;
+    }
+    case ProductType::Upgrade: {
+        auto info = New<MultiplierUpgradeStateInfo>();
+        info->Product = product;
+        info->Text = product->Name;
+        info->Description = product->Description;
+        return info;
+    }
     case ProductType::CurrencyPack:
     case ProductType::LootBox:
-    case ProductType::SeasonHuntToken:
-        // TODO(store): the payloads of the item purchase popups, which come with those popups.
-        return nullptr;
+    case ProductType::SeasonHuntToken: {
+        auto info = New<ConsumableItemPurchasePopupStateInfo>();
+        info->Product = product;
+        return info;
+    }
     default: EngineLog::Error("Product type not supported : " + EnumName(product->ProductType)); return nullptr;
     }
 }
@@ -293,7 +322,7 @@ bool PromotionsHelper::TryShowPromotionPopup(std::string_view promotionId) {
 }
 
 bool PromotionsHelper::ShowPromotionPopup(const Shared<ScheduledPromotionData>& promotion) {
-    const Action open = GetAction(nullptr, CallToActionType::OpenPopup, nullptr, promotion, true);
+    const Action open = OpenPopupCallAction(promotion, nullptr, true);
     if (!open)
         return false;
     open();
@@ -323,7 +352,7 @@ bool PromotionsHelper::IsMainMenuCooldownOverForPopup(const PromotionData& promo
 }
 
 DateTime PromotionsHelper::GetMainPromotionTimestamp(const PromotionData& promotion) {
-    if (const DateTime* next = SessionData().Find(promotion.ID))
+    if (const DateTime* next = _promotionSessionData.Find(promotion.ID))
         return *next;
     return Seen().GetOrCreatePromotionSeenInfo(promotion.ID)->NextShowTime;
 }
@@ -331,7 +360,7 @@ DateTime PromotionsHelper::GetMainPromotionTimestamp(const PromotionData& promot
 void PromotionsHelper::ResetCooldownForPopup(const PopupPromotionDisplayData& popup, const PromotionData& promotion) {
     const Shared<PromotionSeenInfo> info =
         Seen().CreateOrUpdatePromotionSeenInfo(promotion.ID, Now(), popup.MainScreenCooldownSeconds);
-    SessionData()[promotion.ID] = info->NextShowTime;
+    _promotionSessionData[promotion.ID] = info->NextShowTime;
 }
 
 } // namespace VORN::Tarnox

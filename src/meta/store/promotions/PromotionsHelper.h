@@ -31,6 +31,10 @@ public:
     static Action GetAction(PurchaseFlowController* controller, CallToActionType type, Shared<ProductData> product,
                             const Shared<ScheduledPromotionData>& promotion, bool queuePopup);
 
+    /// Opens the promotion's popup, by its kind; without a popup display, the item panel of `product`, which may be
+    /// null. Empty when nothing can be done.
+    static Action OpenPopupCallAction(const Shared<ScheduledPromotionData>& promotion, Shared<ProductData> product,
+                                      bool queuePopup);
     static PromotionPopupType GetPromotionPopupTypeByPromotionProduct(const PromotionData& promotion);
     static Shared<StateInfo> GetPromotionPopupStateInfo(const Shared<ScheduledPromotionData>& promotion);
     static Shared<StateInfo> GetInspectStateInfo(const Shared<ProductData>& product);
@@ -52,11 +56,12 @@ public:
     static DateTime GetMainPromotionTimestamp(const PromotionData& promotion);
     static void ResetCooldownForPopup(const PopupPromotionDisplayData& popup, const PromotionData& promotion);
     /// Forgets this process's cool-downs, as a new start of the game does.
-    static void ResetSession() { SessionData().clear(); }
+    static void ResetSession() { _promotionSessionData.clear(); }
 
 private:
     static bool ShowPromotionPopup(const Shared<ScheduledPromotionData>& promotion);
-    static OrderedMap<std::string, DateTime>& SessionData();
+    /// Promotion id to the earliest time that its popup may show again, for this process.
+    static OrderedMap<std::string, DateTime> _promotionSessionData;
 };
 
 } // namespace VORN::Tarnox

@@ -11,6 +11,7 @@
 #include "meta/economy/ShopManager.h"
 #include "meta/store/NotEnoughCurrencyStateInfo.h"
 #include "meta/store/NotEnoughCurrencySystem.h"
+#include "meta/store/widgets/CharacterShopWidgets.h"
 #include "meta/store/widgets/ShopWidget.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
@@ -25,8 +26,6 @@
 namespace VORN::Tarnox {
 
 namespace {
-
-const char* const NeededTextKey = "ui.flow.needed";
 
 /// What the items of that currency give together.
 int ValueOf(const ProductData& product, CurrencyType type) {
@@ -63,11 +62,10 @@ void NotEnoughCoinsOrKeysSlice::PrepareShow() {
     const CurrencyType type = _stateInfo->Currency;
     const std::string name = LocalizationHelper::GetCurrencyName(type);
     _currencyTypeText->SetText(name + "!");
-    _currencyNeededText->SetText(
-        Format("{0} {1} {2}", _stateInfo->AmountNeeded, name, AppManagers::Localization().GetString(NeededTextKey)));
-    // TODO(store): the first-purchase character's offer, once the character data names it.
+    _currencyNeededText->SetText(Format("{0} {1} {2}", _stateInfo->AmountNeeded, name,
+                                        AppManagers::Localization().GetString(std::string("ui.flow.") + NeededTextId)));
     if (_ruruvirWidget)
-        _ruruvirWidget->SetActive(false);
+        RuruvirShopWidget::UpdateOffer(*_ruruvirWidget);
     _coinsHeaderIcon->SetActive(type == CurrencyType::Coins);
     _keysHeaderIcon->SetActive(type != CurrencyType::Coins);
 
@@ -171,6 +169,8 @@ std::vector<Shared<ShopWidgetData>> NotEnoughCoinsOrKeysSlice::ShownCells() cons
 void NotEnoughCoinsOrKeysSlice::HandlePurchase(const Shared<ProductData>& product) {
     if (!product)
         return;
+    if (_ruruvirWidget)
+        RuruvirShopWidget::UpdateOffer(*_ruruvirWidget);
     // Only what the purchase gives of the missing currency counts against the amount.
     _stateInfo->AmountNeeded -= ValueOf(*product, _stateInfo->Currency);
     _stateInfo->Callback(_stateInfo->AmountNeeded < 1);

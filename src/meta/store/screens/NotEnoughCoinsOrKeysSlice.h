@@ -22,6 +22,7 @@ struct ShopWidgetData;
 /// on closing, whether the amount is now covered; the caller dismisses it.
 class NotEnoughCoinsOrKeysSlice final : public Slice {
 public:
+    static constexpr const char* NeededTextId = "needed"; ///< Under "ui.flow.".
     static constexpr int WidgetCount = 3;
 
     void PrepareShow() override;

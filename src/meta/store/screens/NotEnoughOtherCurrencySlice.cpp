@@ -30,20 +30,25 @@ namespace {
 
 struct CurrencyOffer {
     CurrencyType Type;
-    const char* TitleKey;
-    const char* FooterKey;
+    const char* Title;  ///< Under "ui.noCurrency.".
+    const char* Footer; ///< Under "ui.noCurrency.".
     const char* ProductId;
     const char* AdPlacement;
 };
 
+using Self = NotEnoughOtherCurrencySlice;
 constexpr CurrencyOffer Offers[] = {
-    {CurrencyType::Hoverboards, "ui.noCurrency.needHoverboardsTitle", "ui.noCurrency.needHoverboardsDescription",
-     NotEnoughOtherCurrencySlice::HoverboardProductId, "needHoverBoards"},
-    {CurrencyType::HeadStarts, "ui.noCurrency.needHeadstartsTitle", "ui.noCurrency.needHeadstartsDescription",
-     NotEnoughOtherCurrencySlice::HeadstartProductId, "needHeadStart"},
-    {CurrencyType::ScoreBoosters, "ui.noCurrency.needScoreBoostersTitle", "ui.noCurrency.needScoreBoostersDescription",
-     NotEnoughOtherCurrencySlice::ScoreboosterProductId, "needScoreBooster"},
+    {CurrencyType::Hoverboards, Self::NeedHoverboardTitle, Self::NeedHoverboardDescription, Self::HoverboardProductId,
+     "needHoverBoards"},
+    {CurrencyType::HeadStarts, Self::NeedHeadStartTitle, Self::NeedHeadStartDescription, Self::HeadstartProductId,
+     "needHeadStart"},
+    {CurrencyType::ScoreBoosters, Self::NeedScoreBoosterTitle, Self::NeedScoreBoosterDescription,
+     Self::ScoreboosterProductId, "needScoreBooster"},
 };
+
+std::string NoCurrencyKey(std::string_view suffix) {
+    return "ui.noCurrency." + std::string(suffix);
+}
 
 Shared<ProductData> Product(std::string_view id) {
     return GameDataManager::Instance().Products()->GetProduct(id);
@@ -115,8 +120,8 @@ void NotEnoughOtherCurrencySlice::ShowRegular(CurrencyType type) {
         _purchaseButton->Owner().SetActive(false);
         return;
     }
-    _titleText->SetKey(offer->TitleKey);
-    _footerText->SetKey(offer->FooterKey);
+    _titleText->SetKey(NoCurrencyKey(offer->Title));
+    _footerText->SetKey(NoCurrencyKey(offer->Footer));
     _buyableProduct = Product(offer->ProductId);
     (type == CurrencyType::Hoverboards  ? _hoverboardModel
      : type == CurrencyType::HeadStarts ? _headStartModel
@@ -146,7 +151,8 @@ void NotEnoughOtherCurrencySlice::SetUpAdOffer(const std::string& placementId) {
 
 void NotEnoughOtherCurrencySlice::RefreshYouHave() {
     const int balance = AppManagers::Profiles().Current->Wallet->GetCurrency(_stateInfo->Currency);
-    _youHaveText->SetText(Format("{0}: {1}", AppManagers::Localization().GetString(YouHaveKey), balance));
+    _youHaveText->SetText(
+        Format("{0}: {1}", AppManagers::Localization().GetString(std::string("ui.flow.") + YouHave), balance));
 }
 
 void NotEnoughOtherCurrencySlice::OnPurchaseButtonPressed() {

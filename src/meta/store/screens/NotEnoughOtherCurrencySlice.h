@@ -23,13 +23,20 @@ struct RewardItemData;
 /// offers a video for more. It stays open after each purchase until the player closes it.
 class NotEnoughOtherCurrencySlice final : public Slice {
 public:
+    // The last part of the title and footer keys under "ui.noCurrency.".
+    static constexpr const char* NeedHeadStartTitle = "needHeadstartsTitle";
+    static constexpr const char* NeedHeadStartDescription = "needHeadstartsDescription";
+    static constexpr const char* NeedScoreBoosterTitle = "needScoreBoostersTitle";
+    static constexpr const char* NeedScoreBoosterDescription = "needScoreBoostersDescription";
+    static constexpr const char* NeedHoverboardTitle = "needHoverboardsTitle";
+    static constexpr const char* NeedHoverboardDescription = "needHoverboardsDescription";
     static constexpr const char* HeadstartProductId = "headstart_single";
     static constexpr const char* ScoreboosterProductId = "scoreBooster_single";
     static constexpr const char* HoverboardProductId = "hoverboard_single";
     static constexpr const char* TokenBoxProductId = "token_box";
     static constexpr const char* FreeTokenBoxProductId = "free_token_box";
     static constexpr const char* FreePurchaseKey = "ui.store.free";
-    static constexpr const char* YouHaveKey = "ui.flow.youHave";
+    static constexpr const char* YouHave = "youHave"; ///< Under "ui.flow.".
 
     void PrepareShow() override;
     void UpdateContext() override;

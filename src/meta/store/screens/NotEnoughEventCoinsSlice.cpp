@@ -1,0 +1,154 @@
+#include "meta/store/screens/NotEnoughEventCoinsSlice.h"
+
+#include "content/gamedata/GameDataManager.h"
+#include "core/Reflect.h"
+#include "foundation/common/SystemProvider.h"
+#include "foundation/logging/AppLegacyLoggers.h"
+#include "foundation/signals/EventChannel.h"
+#include "meta/crew/preview/MeshPreview.h"
+#include "meta/events/season/SeasonHuntManager.h"
+#include "meta/rewards/widgets/RewardItemWidget.h"
+#include "meta/store/NotEnoughCurrencyStateInfo.h"
+#include "meta/store/NotEnoughCurrencySystem.h"
+#include "meta/store/purchase/PriceDisplay.h"
+#include "profile/ProfileManager.h"
+#include "profile/ProfileModel.h"
+#include "records/AppManagers.h"
+#include "records/channels/LegacyEventLibrary.h"
+#include "records/economy/ProductData.h"
+#include "records/economy/WalletModel.h"
+#include "records/events/HuntData.h"
+#include "ui/UIManager.h"
+#include "ui/localization/LocalizationManager.h"
+#include "ui/text/Localized.h"
+#include "ui/text/TimeLabels.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+/// The season's price of event coins in keys; null without a season configuration.
+Shared<CurrencyConversionData> KeysToEventCoins() {
+    const Shared<HuntData> hunts = GameDataManager::Instance().Hunts();
+    return hunts && hunts->SeasonHuntConfiguration ? hunts->SeasonHuntConfiguration->KeysToEventCoins : nullptr;
+}
+
+} // namespace
+
+void NotEnoughEventCoinsSlice::PrepareShow() {
+    Slice::PrepareShow();
+    if (const Ref<SystemProvider> systems = SystemProvider::Instance())
+        _notEnoughCurrencySystem = systems->GetSystem<NotEnoughCurrencySystem>();
+    const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt;
+    if (_timeIndicator) {
+        _timeIndicator->Owner().SetActive(season != nullptr);
+        if (season)
+            _timeIndicator->SetTargetTime(season->TimeSlot.EndTime);
+    }
+    ListenToBackKey(true);
+    _stateInfo = Payload<NotEnoughCurrencyStateInfo>();
+    if (!_stateInfo) {
+        _stateInfo = New<NotEnoughCurrencyStateInfo>();
+        _stateInfo->Currency = CurrencyType::EventCoins;
+        _stateInfo->DismissWhenClosing = true;
+    }
+    _boughtCurrency = false;
+    _closed = false;
+    _keyCost = 0;
+    _missingEventCoins = 0;
+    if (_buyButton)
+        _buyButton->SetActive(false);
+
+    const Shared<ProductData>& product = _stateInfo->Product;
+    if (!product || product->Items.empty() || !product->Cost)
+        return;
+    if (_previewController)
+        _previewController->ShowFromRewardItem(*product);
+    if (_rewardWidget)
+        if (const Shared<RewardItemData> main = product->GetMainItem())
+            _rewardWidget->SetData(*main);
+
+    // What the player holds already is not sold again; with enough held, only the product itself is bought.
+    const int held = AppManagers::Profiles().Current->Wallet->GetCurrency(product->Cost->CurrencyType);
+    _missingEventCoins = std::max(0, product->Cost->Value - held);
+    const int missing = _missingEventCoins;
+    _missingCoinsLocalized->SetText(
+        [missing] { return Format(AppManagers::Localization().GetString(EventCoinsNeededKey), missing); });
+
+    const Shared<CurrencyConversionData> curve = KeysToEventCoins();
+    if (_missingEventCoins > 0 && !curve) {
+        AppLegacyLoggers::Instance().UI.Warning("[NotEnoughEventCoinsSlice] The season has no price of event coins");
+        return;
+    }
+    _keyCost = _missingEventCoins > 0 ? curve->Convert(_missingEventCoins) : 0;
+    _currency = Currency(CurrencyType::Keys, _keyCost);
+    _priceDisplay->SetPrice(_currency, false);
+    if (_buyButton)
+        _buyButton->SetActive(true);
+}
+
+void NotEnoughEventCoinsSlice::OnBuyButtonPressed() {
+    if (_closed || !_stateInfo || !_stateInfo->Product || (_missingEventCoins > 0 && _keyCost <= 0))
+        return;
+    if (_missingEventCoins == 0)
+        return BuyLinkedProduct();
+    auto exchange = New<ProductData>();
+    exchange->Id = ExchangeProductId;
+    exchange->ProductType = ProductType::CurrencyPack;
+    exchange->Cost = New<Currency>(CurrencyType::Keys, _keyCost);
+    exchange->Items.push_back(New<RewardItemData>(RewardType::Currency, "EventCoins", _missingEventCoins, 1));
+    _purchaseFlowController.DoPurchase(std::move(exchange), {this, &NotEnoughEventCoinsSlice::BuyLinkedProduct}, {},
+                                       RewardOrigin::Default, RewardPlacement::Store, false);
+}
+
+void NotEnoughEventCoinsSlice::BuyLinkedProduct() {
+    _purchaseFlowController.DoPurchase(_stateInfo->Product,
+                                       {this,
+                                        [this] {
+                                            _boughtCurrency = true;
+                                            Close();
+                                        }},
+                                       {}, RewardOrigin::Default, RewardPlacement::Store, true);
+}
+
+void NotEnoughEventCoinsSlice::Close() {
+    if (!_stateInfo || std::exchange(_closed, true))
+        return;
+    const Shared<NotEnoughCurrencyStateInfo> stateInfo = _stateInfo;
+    if (stateInfo->DismissWhenClosing && _notEnoughCurrencySystem)
+        _notEnoughCurrencySystem->Dismiss(true);
+    else if (stateInfo->DismissWhenClosing)
+        UIManager::Navigation().GoBack();
+    ListenToBackKey(false);
+    stateInfo->Callback(_boughtCurrency);
+}
+
+void NotEnoughEventCoinsSlice::OnBackKey() {
+    // The key is heard by every screen that listens; a reward view over this one takes it for itself.
+    if (UIManager::Navigation().CurrentViewId() == NotEnoughCurrencySystem::EventCoinsViewId)
+        Close();
+}
+
+void NotEnoughEventCoinsSlice::PrepareHide() {
+    Slice::PrepareHide();
+    ListenToBackKey(false);
+}
+
+void NotEnoughEventCoinsSlice::ListenToBackKey(bool listen) {
+    if (!_eventLibrary || !_eventLibrary->BackHandling)
+        return;
+    _eventLibrary->BackHandling->RemoveListeners(this);
+    if (listen)
+        _eventLibrary->BackHandling->AddListener(this, &NotEnoughEventCoinsSlice::OnBackKey);
+}
+
+void NotEnoughEventCoinsSlice::OnDestroy() {
+    _purchaseFlowController.Teardown();
+    Slice::OnDestroy();
+}
+
+VORN_REFLECT(NotEnoughEventCoinsSlice, Slice) {
+    FIELDS(_previewController, _rewardWidget, _priceDisplay, _buyButton, _missingCoinsLocalized, _timeIndicator);
+    METHODS(OnBuyButtonPressed, Close);
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,155 @@
+#include "content/gamedata/GameDataManager.h"
+#include "engine/scene/Scene.h"
+#include "foundation/common/SystemProvider.h"
+#include "game_support/GameTest.h"
+#include "meta/crew/AvailableItems.h"
+#include "meta/crew/BoardsManager.h"
+#include "meta/crew/CharactersManager.h"
+#include "meta/events/season/SeasonHuntManager.h"
+#include "meta/store/NotEnoughCurrencySystem.h"
+#include "meta/store/promotions/PromotionsHelper.h"
+#include "meta/store/screens/ItemPurchasePopupStateInfos.h"
+#include "meta/store/screens/ItemPurchasePopups.h"
+#include "meta/store/screens/MultiplierUpgradeStateInfo.h"
+#include "meta/store/screens/NotEnoughEventCoinsSlice.h"
+#include "records/economy/ProductData.h"
+#include "records/economy/WalletModel.h"
+#include "records/events/HuntData.h"
+#include "ui/UIManager.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+class StorePopups : public GameTest {
+protected:
+    void SetUp() override {
+        LaunchReturning();
+        FinishStartUp();
+        Play("wait-view ui_main_menu_view");
+    }
+
+    static Shared<ProductData> Product(std::string_view id) {
+        return GameDataManager::Instance().Products()->GetProduct(id);
+    }
+    static std::string View() { return UIManager::Navigation().CurrentViewId(); }
+    /// What a promotion's Inspect button does for the product.
+    static void Inspect(std::string_view id) {
+        const PromotionsHelper::Action inspect =
+            PromotionsHelper::GetAction(nullptr, CallToActionType::Inspect, Product(id), nullptr, false);
+        ASSERT_TRUE(inspect) << id;
+        inspect();
+    }
+};
+
+TEST_F(StorePopups, TheFirstPurchaseCharactersOfferSendsThePlayerToTheMiniStore) {
+    UIManager::Navigation().QueueNavigation("ui_buy_ruruvir_popup_view");
+    Play("wait-view ui_buy_ruruvir_popup_view\nexpect-text Boltbot\ntap BuyButton\nwait-view ui_mini_store_view");
+}
+
+TEST(InspectPayloads, FollowTheProductType) {
+    // Without the game the managers are not there, so only the payloads that need none are checked here.
+    const auto product = [](ProductType type) {
+        auto made = New<ProductData>();
+        made->ProductType = type;
+        made->Name = "products.test.name";
+        made->Description = "products.test.description";
+        return made;
+    };
+    for (const ProductType type : {ProductType::CurrencyPack, ProductType::LootBox, ProductType::SeasonHuntToken}) {
+        const auto info = std::dynamic_pointer_cast<ConsumableItemPurchasePopupStateInfo>(
+            PromotionsHelper::GetInspectStateInfo(product(type)));
+        ASSERT_TRUE(info) << EnumName(type);
+        EXPECT_EQ(info->Product->ProductType, type);
+    }
+    const auto upgrade = std::dynamic_pointer_cast<MultiplierUpgradeStateInfo>(
+        PromotionsHelper::GetInspectStateInfo(product(ProductType::Upgrade)));
+    ASSERT_TRUE(upgrade);
+    EXPECT_EQ(upgrade->Text, "products.test.name");
+    EXPECT_EQ(upgrade->Description, "products.test.description");
+    EXPECT_FALSE(PromotionsHelper::GetInspectStateInfo(product(ProductType::Bundle)));
+}
+
+TEST_F(StorePopups, AnInspectedPackIsBoughtFromItsCardAndThePopupClosesAfterItsRewardView) {
+    Profile().Wallet->SetCurrency(CurrencyType::Keys, 10);
+    const int coins = Profile().Wallet->GetCurrency(CurrencyType::Coins);
+    Play("tap StoreButton\nwait-view ui_store_view");
+    Inspect("coins_medium");
+    Play("wait-view ui_consumable_inspect_popup_view");
+    const Ref<ConsumableItemPurchasePopup> popup = Scene::FindComponent<ConsumableItemPurchasePopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->Product()->Id, "coins_medium");
+    Play("expect-text 10\ntap Buy\nwait-view ui_get_single_reward_view");
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Keys), 0);
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), coins + 3000);
+    Play("wait 1.5\ntap OkButton\nwait-view ui_store_view");
+}
+
+TEST_F(StorePopups, AnInspectedBoardShowsItsFirstSkinAndClosesOnceThatSkinIsBought) {
+    Profile().Wallet->SetCurrency(CurrencyType::Coins, 10000);
+    Play("tap StoreButton\nwait-view ui_store_view");
+    Inspect("manta_default");
+    Play("wait-view ui_non_consumable_inspect_popup_view\nframes 30");
+    const Ref<SkinnableItemPurchasePopup> popup = Scene::FindComponent<SkinnableItemPurchasePopup>();
+    ASSERT_TRUE(popup && popup->CurrentItem());
+    EXPECT_EQ(popup->CurrentItem()->ID(), "manta");
+    EXPECT_EQ(popup->SelectedSkin(), popup->CurrentItem()->GetSkinId(0)) << "an empty skin is the first one";
+    ASSERT_TRUE(popup->ShownWidget());
+
+    Play("tap Action\nwait-view ui_get_board_view");
+    EXPECT_TRUE(AppManagers::Boards().GetBoard("manta")->IsOwned());
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), 6000);
+    Play("wait 1\nback\nwait-view ui_store_view");
+}
+
+TEST_F(StorePopups, AnotherOutfitThanTheOneShownLeavesTheCharacterPopupOpen) {
+    auto info = New<SkinnableItemPurchasePopupStateInfo>();
+    info->Item = AppManagers::Characters().GetCharacter("brisk");
+    info->SelectedSkinId = "astro";
+    UIManager::Navigation().QueueNavigation("ui_non_consumable_inspect_popup_view", info);
+    Play("wait-view ui_non_consumable_inspect_popup_view\nframes 30");
+    ASSERT_EQ(Scene::FindComponent<SkinnableItemPurchasePopup>()->SelectedSkin(), "astro");
+    // Another character arriving, with its reward views, is not what the popup sells.
+    Profile().Wallet->SetCurrency(CurrencyType::Coins, 5000);
+    AppManagers::Characters().AddCharacter(CharacterOutfitIdentifier::FromID("nimble.default"), RewardOrigin::Default);
+    Play("frames 60");
+    EXPECT_EQ(View(), "ui_non_consumable_inspect_popup_view");
+}
+
+TEST_F(StorePopups, MissingEventCoinsArePricedInKeysByTheSeasonsCurveAndPayingBuysTheProductToo) {
+    // A season in this test's data: its countdown, and the price of event coins.
+    auto season = New<SeasonHunt>();
+    season->TimeSlot = {.Happening = true, .StartTime = Weekday, .EndTime = Weekday.AddDays(3)};
+    AppManagers::SeasonHunt().CurrentSeasonHunt = season;
+    const Shared<HuntData> hunts = GameDataManager::Instance().Hunts();
+    hunts->SeasonHuntConfiguration = New<SeasonHuntConfigurationData>();
+    hunts->SeasonHuntConfiguration->KeysToEventCoins = New<CurrencyConversionData>(50.f, 9.f, 0.02f);
+
+    auto product = New<ProductData>();
+    product->Id = "season_coins_pack";
+    product->Cost = New<Currency>(CurrencyType::EventCoins, 150);
+    product->Items.push_back(New<RewardItemData>(RewardType::Currency, "Coins", 2000, 1));
+    Profile().Wallet->SetCurrency(CurrencyType::EventCoins, 40);
+    Profile().Wallet->SetCurrency(CurrencyType::Keys, 30);
+    const int coins = Profile().Wallet->GetCurrency(CurrencyType::Coins);
+
+    std::vector<bool> answers;
+    NotEnoughCurrencySystem& offers = *SystemProvider::Instance()->GetSystem<NotEnoughCurrencySystem>();
+    offers.ShowWithProduct(CurrencyType::EventCoins, 110, product, [&](bool bought) {
+        answers.push_back(bought);
+        offers.Dismiss(true);
+    });
+    Play("wait-view ui_not_enough_event_coins_view\nexpect-text 110 event coins needed");
+    const Ref<NotEnoughEventCoinsSlice> screen = Scene::FindComponent<NotEnoughEventCoinsSlice>();
+    EXPECT_EQ(screen->MissingEventCoins(), 110);
+    EXPECT_EQ(screen->KeyCost(), 26) << "ceil(50 / (1 + 9 e^(-0.02 * 110)))";
+
+    Play("tap BuyButton\nwait-view ui_get_single_reward_view");
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Keys), 4);
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::EventCoins), 0);
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), coins + 2000);
+    Play("wait 1.5\ntap OkButton\nwait-view ui_main_menu_view");
+    EXPECT_EQ(answers, std::vector<bool>{true});
+}
+
+} // namespace
+} // namespace VORN::Tarnox
