@@ -68,6 +68,22 @@ TEST_F(LootboxScreen, ThreeBoxesOfARunOpenInTurnOnOneScreenSuperFirst) {
     EXPECT_EQ(Pending(), 0);
 }
 
+TEST_F(LootboxScreen, TheBoxThrowsItsOwnLidOffOnTheBeatOfItsSound) {
+    Play("grant LootBox super_mystery_box 1\nwait-view ui_open_lootbox_view");
+    Game->WaitUntil("the closed box", [] { return Screen() && Screen()->State() == State::ClosedBox; });
+    Ref<Transform> lid;
+    for (const Ref<Transform>& part : Screen()->GetComponentsInChildren<Transform>())
+        if (part->Name() == "Lid")
+            lid = part;
+    ASSERT_TRUE(lid);
+    const float closed = lid->LocalPosition().y;
+    Release();
+    Wait(0.25);
+    EXPECT_FLOAT_EQ(lid->LocalPosition().y, closed);
+    Wait(0.15);
+    EXPECT_GT(lid->LocalPosition().y, closed + 1);
+}
+
 TEST_F(LootboxScreen, AReleaseFromPointSixAfterOpeningDoublesThePace) {
     RunWith({"MysteryBoxPickedUp"});
     Release();
