@@ -1,11 +1,15 @@
 #include "core/Format.h"
+#include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
 #include "game_support/GameTest.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/menus/popups/PopupManager.h"
+#include "meta/rewards/widgets/RewardItemWidget.h"
+#include "meta/store/promotions/EndRunBanner.h"
 #include "meta/store/promotions/PromotionsButtonWidget.h"
 #include "meta/store/promotions/PromotionsHelper.h"
 #include "meta/store/promotions/screens/PromotionPopup.h"
+#include "meta/store/widgets/ThumbnailWidgets.h"
 #include "records/economy/PromotionData.h"
 #include "records/menus/UISeenModel.h"
 #include "ui/UIManager.h"
@@ -136,6 +140,23 @@ TEST_F(PromotionPopups, NoPopupOpensOverARewardScreenAndALinkWaitsForItToClose) 
         Play("wait 1.5\ntap Continue\nwait-view ui_promotion_bundle_with_highlight_popup_view\nback\n"
              "wait-view ui_main_menu_view\nframes 30");
     }
+}
+
+TEST_F(PromotionPopups, TheEndRunBannerOfABundleShowsTheBundlesConsumablesOnly) {
+    const Shared<ScheduledPromotionData> starter = ShopManager::GetScheduledPromotionData("starter");
+    ASSERT_TRUE(starter && starter->PromotionData);
+    const Ref<EndRunSingleProductPromoWidget> banner =
+        Instantiate(Assets::Load<EndRunSingleProductPromoWidget>("end_run_promotion_banner"));
+    banner->SetData(starter->PromotionData->EndRunBannerDisplayData, starter, {});
+    const Ref<ThumbnailsElasticRowWidget> row = banner->GetComponentInChildren<ThumbnailsElasticRowWidget>(true);
+    ASSERT_TRUE(row);
+    std::vector<std::string> shown;
+    for (const Ref<RewardItemWidget>& item : row->RewardItemWidgets())
+        shown.push_back(item->Owner().Name());
+    EXPECT_EQ(shown.size(), 2u) << "the coins and the boards, not the board Manta";
+    EXPECT_TRUE(row->Owner().ActiveSelf());
+    banner->Cleanup();
+    EXPECT_TRUE(row->RewardItemWidgets().empty());
 }
 
 } // namespace
