@@ -271,6 +271,7 @@ void CoinMeterWidget::RefreshUI() {
         if (!tier || !original || !bar.MainTransform)
             continue;
         const Ref<CoinMeterRewardWidget> box = Instantiate(original, bar.MainTransform.Get());
+        box->SetName(fmt::format("MeterBox{}", index + 1)); // For scripts: the stage's first box is MeterBox1.
         box->Owner().SetActive(true);
         box->Initialize(
             _challengeInstance, tier, [this](int tierIndex) { HandleClaimRewardClicked(tierIndex); },
