@@ -19,6 +19,7 @@
 #include "records/economy/WalletModel.h"
 #include "records/menus/UISeenModel.h"
 #include "ui/UIManager.h"
+#include "ui/scrolling/ScrollHelpers.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -247,6 +248,25 @@ TEST_F(ChallengePopup, AfterTheEndTheEliteWinnerIsGoldAndEveryButtonClaimsAllOnc
     EXPECT_EQ(Keys(), keys + 5 + 3) << "the elite tier and the regular keys";
     EXPECT_EQ(Coins(), coins + 500);
     EXPECT_TRUE(AppManagers::Challenges().GetClaimAllRewards(daily).empty()) << "nothing is paid twice";
+}
+
+TEST_F(ChallengePopup, TheJoinReminderShowsWhileAnEligiblePlayerScrollsThroughTheMiddleOfTheList) {
+    const auto widget = OpenDaily(6'500);
+    const auto reminder = widget->Owner().GetComponent<EliteChallengeJoinReminder>();
+    ASSERT_TRUE(reminder);
+    const auto list = widget->GetTransform().Find("List")->Owner().GetComponent<ScrollListSnapping>();
+    ASSERT_TRUE(list);
+    for (const auto [position, shown] : {std::pair{0.9f, false}, {0.5f, true}, {0.85f, false}, {0.3f, true}}) {
+        list->SetScrollPos(position);
+        Play("frames 5");
+        EXPECT_EQ(reminder->IsShowingTooltip(), shown) << position;
+    }
+    Daily()->EliteChallenge->Participating = true;
+    list->SetScrollPos(0.85f);
+    Play("frames 5");
+    list->SetScrollPos(0.5f);
+    Play("frames 5");
+    EXPECT_FALSE(reminder->IsShowingTooltip()) << "a player who joined is reminded no more";
 }
 
 } // namespace
