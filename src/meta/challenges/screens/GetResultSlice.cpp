@@ -65,6 +65,7 @@ void GetResultSlice::PrepareShow() {
     _showMedal = config && config->MedalModelTemplate && _medalRoot;
     if (_showMedal) {
         _medal = Instantiate(config->MedalModelTemplate.Get(), _medalRoot.Get());
+        _medal->SetLayerRecursively(_medalRoot->Owner().Layer());
         _medal->GetTransform().SetLocalScale(Vec3(0));
     }
 
