@@ -4,8 +4,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game_support/GameTest.h"
+#include "meta/economy/ShopManager.h"
+#include "meta/events/scheduler/SchedulerManager.h"
 #include "meta/menus/badges/InGameNotificationsManager.h"
 #include "meta/store/promotions/PromotionBannerWidgets.h"
+#include "meta/store/promotions/PromotionGroupSectionHeaderWidget.h"
 #include "meta/store/promotions/PromotionShopWidgets.h"
 #include "meta/store/promotions/SmartPromotionGroupWidget.h"
 #include "meta/store/screens/ShopScrollablePanel.h"
@@ -56,8 +59,8 @@ TEST_F(OffersPage, TheOffersTabAdvertisesTheRunningCoinSaleWhosePackGivesMore) {
     std::vector<std::string> cells;
     for (const ShopWidgetInfo& info : offers->WidgetInfo())
         cells.push_back(info.Data->Widget);
-    EXPECT_THAT(cells,
-                testing::ElementsAre("widget_limitedDealsBanner", "widget_salesBanner", "widget_smartPromotionGroup"));
+    EXPECT_THAT(cells, testing::ElementsAre("widget_limitedDealsBanner", "widget_salesBanner",
+                                            "widget_promotionGroupSectionHeader", "widget_smartPromotionGroup"));
 
     Ref<SalesBannerWidget> banner;
     for (const Ref<SalesBannerWidget>& live : Scene::FindComponents<SalesBannerWidget>())
@@ -170,6 +173,31 @@ TEST_F(OffersPage, APromotionGroupShowsATileForEachOfItsRunningPromotionsAndRebu
     EXPECT_TRUE(group->IsEmpty());
     Play("frames 2");
     EXPECT_THAT(liveTiles(), testing::IsEmpty());
+    Play("back\nwait-view ui_main_menu_view");
+}
+
+TEST_F(OffersPage, TheGroupsHeaderCountsDownToItsFirstEndAndShowsItsDescriptionOnceAllIsBought) {
+    Play("frames 30\ntap StoreButton\nwait-view ui_store_view\nframes 10");
+    Ref<PromotionGroupSectionHeaderWidget> header;
+    for (const Ref<PromotionGroupSectionHeaderWidget>& live :
+         Scene::FindComponents<PromotionGroupSectionHeaderWidget>())
+        if (live->Owner().ActiveInHierarchy())
+            header = live;
+    ASSERT_TRUE(header);
+    const TimeSlotStatus bundles =
+        SchedulerManager::GetTimeSlotStatus(ShopManager::GetScheduledPromotionData("boost_bundles")->TimeSlot());
+    ASSERT_TRUE(bundles.Happening);
+    EXPECT_FALSE(header->IsExpired());
+    EXPECT_EQ(header->CurrentExpirationTime(), bundles.EndTime) << "the only one of the group that runs";
+    EXPECT_NE(Text(*header, "Time"), "<none>");
+    EXPECT_EQ(Text(*header, "Title"), "Hot offers");
+
+    // Without a group the header says so and shows the expired look.
+    auto cell = Cell("widget_promotionGroupSectionHeader");
+    cell->ShowDescription = true;
+    cell->Description = "ui.store.offersGroupExpired";
+    header->BuildElement(cell, 0, {});
+    EXPECT_TRUE(header->IsExpired());
     Play("back\nwait-view ui_main_menu_view");
 }
 
