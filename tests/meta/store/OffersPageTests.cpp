@@ -8,6 +8,7 @@
 #include "meta/events/scheduler/SchedulerManager.h"
 #include "meta/menus/badges/InGameNotificationsManager.h"
 #include "meta/store/promotions/PromotionBannerWidgets.h"
+#include "meta/store/promotions/PromotionColorReceivers.h"
 #include "meta/store/promotions/PromotionGroupSectionHeaderWidget.h"
 #include "meta/store/promotions/PromotionShopWidgets.h"
 #include "meta/store/promotions/SmartPromotionGroupWidget.h"
@@ -17,6 +18,7 @@
 #include "records/economy/PromotionData.h"
 #include "records/economy/ShopData.h"
 #include "ui/UIManager.h"
+#include "ui/images/MeshEffects.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -198,6 +200,33 @@ TEST_F(OffersPage, TheGroupsHeaderCountsDownToItsFirstEndAndShowsItsDescriptionO
     cell->Description = "ui.store.offersGroupExpired";
     header->BuildElement(cell, 0, {});
     EXPECT_TRUE(header->IsExpired());
+    Play("back\nwait-view ui_main_menu_view");
+}
+
+TEST_F(OffersPage, EachTileWearsItsPromotionsColoursAndASchemaOfAnotherKindChangesNothing) {
+    Play("frames 30\ntap StoreButton\nwait-view ui_store_view\nframes 10");
+    const auto live = []<class T>(std::type_identity<T>) {
+        for (const Ref<T>& each : Scene::FindComponents<T>())
+            if (each->Owner().ActiveInHierarchy())
+                return each;
+        return Ref<T>();
+    };
+    const Ref<PromotionColorSchemaReceiver> tile = live(std::type_identity<PromotionColorSchemaReceiver>());
+    const Ref<CurrencySalesColorSchemaReceiver> sale = live(std::type_identity<CurrencySalesColorSchemaReceiver>());
+    ASSERT_TRUE(tile && tile->Schema() && sale && sale->Schema());
+    EXPECT_EQ(tile->Schema()->ID, "promotion_teal") << "the boost bundles' own";
+    EXPECT_EQ(sale->Schema()->ID, "sale_sun");
+
+    Ref<GradientImageEffect> tint;
+    for (const Ref<GradientImageEffect>& each : tile->GetComponentsInChildren<GradientImageEffect>())
+        tint = each;
+    ASSERT_TRUE(tint);
+    const auto before = tint->GetColors();
+    tile->ApplySchema("sale_sun");
+    EXPECT_FALSE(tile->Schema()) << "a sale's schema is not a promotion tile's";
+    EXPECT_EQ(tint->GetColors(), before);
+    tile->ApplySchema("promotion_plum");
+    EXPECT_NE(tint->GetColors(), before);
     Play("back\nwait-view ui_main_menu_view");
 }
 
