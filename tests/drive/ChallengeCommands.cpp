@@ -3,6 +3,7 @@
 #include "drive/Script.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "records/AppManagers.h"
+#include "records/challenges/ChallengeGroup.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/requirements/RequirementsCollection.h"
 #include "json/JsonValue.h"
@@ -23,9 +24,22 @@ JsonList States(const auto& tiers) {
     return states;
 }
 
+/// The challenge's competitors as the tab would fetch them, in the backend's order; `null` without a group.
+JsonValue Group(Line line, ChallengeManager& challenges) {
+    const Task<Shared<ChallengeGroup>> fetch = challenges.FetchChallengeGroup(line.Words[0]);
+    line.Game.WaitUntil("the challenge's group", [&] { return fetch.IsCompleted(); });
+    const Shared<ChallengeGroup> group = fetch.Result();
+    if (!group)
+        return nullptr;
+    JsonList players;
+    for (const auto& player : group->Players)
+        players.push_back(JsonDict{{"name", player->Name}, {"score", player->Score}, {"me", player->IsMe}});
+    return players;
+}
+
 /// One challenge's state as one line of JSON; `null` when the player holds none under that id.
 void Challenge(Line line) {
-    const ChallengeManager& challenges = AppManagers::Challenges();
+    ChallengeManager& challenges = AppManagers::Challenges();
     const Shared<ChallengeInstanceData> instance = challenges.GetChallenge(line.Words[0]);
     if (!instance) {
         line.Out << JsonDict{{"challenge", line.Words[0]}, {"instance", nullptr}}.Serialize() << std::endl;
@@ -64,7 +78,8 @@ void Challenge(Line line) {
                          {"access", EnumName(challenges.GetAccessState(*instance))},
                          {"boughtSeconds",
                           challenges.IsAccessGranted(*instance) ? challenges.GetTimeLeftInChallenge(*instance) : 0.0},
-                         {"current", challenges.GetCurrentChallenge() == instance}}
+                         {"current", challenges.GetCurrentChallenge() == instance},
+                         {"group", Group(line, challenges)}}
                     .Serialize()
              << std::endl;
 }

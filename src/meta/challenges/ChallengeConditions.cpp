@@ -3,9 +3,13 @@
 #include "meta/challenges/ChallengeConditions.h"
 
 #include "meta/challenges/ChallengeManager.h"
+#include "meta/challenges/TopRunManager.h"
+#include "records/AppCore.h"
 #include "records/AppManagers.h"
+#include "records/challenges/TopRunGroup.h"
 #include "records/requirements/RequirementInstances.h"
 #include "records/requirements/RequirementsFactory.h"
+#include "records/time/AppTime.h"
 
 #include <algorithm>
 
@@ -44,6 +48,19 @@ public:
     bool Validate() override { return AppManagers::Challenges().GetNextChallengeToShow() != nullptr; }
 };
 VORN_REQUIREMENT(HoursSinceChallengeStartPopup, RequirementHoursSinceChallengeStartPopup);
+
+/// The hours from now to the end of the tournament's week, negative once it is over; false without a group.
+class RequirementHoursFromTopRunEnd final : public RequirementWithOperatorDoubleInstance {
+public:
+    using RequirementWithOperatorDoubleInstance::RequirementWithOperatorDoubleInstance;
+
+    bool Validate() override {
+        const Shared<TopRunGroup>& group = AppManagers::TopRun().ActiveTopRun;
+        return group &&
+               Compare((group->end.ToUniversalTime() - AppCore::Time().ClientTime().ToUniversalTime()).TotalHours());
+    }
+};
+VORN_REQUIREMENT(HoursFromTopRunEnd, RequirementHoursFromTopRunEnd);
 
 } // namespace
 

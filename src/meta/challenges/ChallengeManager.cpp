@@ -5,6 +5,9 @@
 #include "core/Reflect.h"
 #include "core/Text.h"
 #include "foundation/settings/Settings.h"
+#include "meta/challenges/TopRunManager.h"
+#include "meta/crew/BoardsManager.h"
+#include "meta/crew/CharactersManager.h"
 #include "meta/economy/PurchaseEventData.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/economy/ShopManager.h"
@@ -16,9 +19,12 @@
 #include "profile/ProfileModel.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
+#include "records/accounts/MetaPlayer.h"
+#include "records/challenges/ChallengeGroup.h"
 #include "records/challenges/ChallengeInstanceBuilder.h"
 #include "records/challenges/ChallengeModel.h"
 #include "records/challenges/ChallengeRequirements.h"
+#include "records/crew/ItemIdentifiers.h"
 #include "records/crew/SkinnableItemData.h"
 #include "records/economy/PromotionData.h"
 #include "records/economy/WalletModel.h"
@@ -29,6 +35,8 @@
 #include "records/run/RunHint.h"
 #include "records/time/AppTime.h"
 #include "records/world/ThemeSettings.h"
+#include "services/accounts/AuthManager.h"
+#include "services/accounts/backend/AppServices.h"
 #include "ui/schemas/ColorSchemas.h"
 
 #include <algorithm>
@@ -138,7 +146,7 @@ void ChallengeManager::CheckProfileChallenges() {
                    RequirementsFactory::Validate(challenge->VisibilityRequirement, true);
         }
         if (!keep)
-            model->ChallengeInstances.erase(id);
+            RemoveInstance(id);
     }
 }
 
@@ -183,13 +191,13 @@ bool ChallengeManager::BuildChallengeFromGameData(const ChallengeData& challenge
         if (const Instance stored = GetChallenge(challengeData.Id)) {
             stored->ForceExpire(now);
             if (!NeedsToClaimPreviousChallenge(stored))
-                model->ChallengeInstances.erase(challengeData.Id);
+                RemoveInstance(challengeData.Id);
         }
         return false;
     }
     if (HasPendingChallenge(challengeData.Id))
         return false;
-    model->ChallengeInstances.erase(challengeData.Id);
+    RemoveInstance(challengeData.Id);
     const LiveChallengeEntry live = challengeData.GetChallengeEntryForDate(now, StatusOf);
     if (!live.Entry)
         return false;
@@ -238,6 +246,157 @@ void ChallengeManager::UpdateNewChallengeNotification(bool newChallengeAvailable
 void ChallengeManager::RemoveNewChallengeNotifications() {
     AppManagers::InGameNotifications().RemoveNotification(InGameNotificationsHelper::NewChallengeNotification(),
                                                           UINotificationType::Generic);
+}
+
+// Competitors and submission.
+
+Task<Shared<ChallengeGroup>> ChallengeManager::FetchChallengeGroup(std::string challengeId, CancellationToken ctx) {
+    const Instance instance = GetChallenge(challengeId);
+    if (!instance || !DoesPlayerQualify(*instance) || instance->MatchmakingId.empty()) {
+        co_await Yield();
+        co_return nullptr;
+    }
+    try {
+        co_return co_await ShowOrRequestCompetitorsAsync(challengeId, instance, ctx);
+    } catch (const OperationCanceledException&) {
+    } catch (const std::exception& error) {
+        _logger.Error(Format("Exception while trying to fetch challenge competitors {0}", error.what()));
+    }
+    co_await Yield();
+    co_return nullptr;
+}
+
+Task<Shared<ChallengeGroup>> ChallengeManager::ShowOrRequestCompetitorsAsync(std::string challengeId,
+                                                                             Instance challengeInstance,
+                                                                             CancellationToken token) {
+    co_await Yield();
+    if (const Shared<ChallengeGroup> cached = GetChallengeGroup(challengeId)) {
+        if (cached->HasCachedUsers(AppCore::Time().ServerTime(), AppCore::Time().ClientTime(),
+                                   AppManagers::Auth().GetUserId()))
+            co_return cached;
+        _challengeGroups.erase(challengeId);
+    }
+    const ChallengeResponse response = co_await RequestChallengeGroup(challengeId);
+    const bool expired = response.Group && response.Group->HasExpired(AppCore::Time().ServerTime());
+    token.ThrowIfCancellationRequested();
+    if (response.IsSuccess && !expired && response.Group)
+        co_return HandleGroupReceived(challengeId, response.Group, *challengeInstance);
+    if (expired || response.StatusCode == InternalHttpStatusCode::NOT_FOUND)
+        co_return co_await CreateChallengeGroupAsync(challengeId, challengeInstance, token);
+    if (response.StatusCode >= InternalHttpStatusCode::INTERNAL_SERVER_ERROR) {
+        _logger.Error(
+            Format(" Get Challenge failed. Status Code: {0} - Error: {1}", response.StatusCode, response.error));
+        co_await Yield();
+    }
+    co_return nullptr;
+}
+
+Task<Shared<ChallengeGroup>> ChallengeManager::CreateChallengeGroupAsync(std::string challengeId,
+                                                                         Instance challengeInstance,
+                                                                         CancellationToken token) {
+    co_await ProgressTracker.SubmitLocalChallengeProgress(this);
+    CreateChallengeGroupRequest request;
+    request.ChallengeID = GetSubmissionChallengeId(challengeId);
+    request.MatchMakingStartValue = challengeInstance->MultiplierOnStart;
+    request.MatchmakingId = challengeInstance->MatchmakingId;
+    request.GamedataHash = GameDataManager::Instance().GamedataHash;
+    const ChallengeResponse response = co_await AppServices::Instance().Challenges.CreateChallengeGroup(request);
+    token.ThrowIfCancellationRequested();
+    if (!response.IsSuccess) {
+        _logger.Warning(Format("Create Challenge Group failed. Status Code: {0} - Error: {1}", response.StatusCode,
+                               response.error));
+        co_return nullptr;
+    }
+    co_return HandleGroupReceived(challengeId, response.Group, *challengeInstance);
+}
+
+Task<ChallengeResponse> ChallengeManager::RequestChallengeGroup(std::string challengeId) const {
+    return AppServices::Instance().Challenges.GetChallengeGroup(GetSubmissionChallengeId(challengeId));
+}
+
+Shared<ChallengeGroup> ChallengeManager::HandleGroupReceived(const std::string& challengeId,
+                                                             Shared<ChallengeGroup> challengeGroup,
+                                                             const ChallengeInstanceData& challengeInstance) {
+    if (!challengeGroup)
+        return nullptr;
+    const std::string userId = AppManagers::Auth().GetUserId();
+    std::erase(challengeGroup->Players, nullptr);
+    challengeGroup->Me = nullptr;
+    for (const Shared<ChallengeMetaPlayer>& player : challengeGroup->Players) {
+        player->CacheScore();
+        player->IsMe = player->uid == userId;
+        if (player->IsMe)
+            challengeGroup->Me = player;
+    }
+    if (!challengeGroup->Me) {
+        challengeGroup->Me = GetDummyMePlayer(challengeInstance);
+        challengeGroup->Me->SetScore(0);
+        challengeGroup->Players.push_back(challengeGroup->Me);
+    }
+    if (challengeInstance.CurrentScore > challengeGroup->Me->Score)
+        challengeGroup->Me->SetScore(challengeInstance.CurrentScore);
+    int index = 0;
+    for (const Shared<ChallengeMetaPlayer>& player : challengeGroup->Players)
+        if (player != challengeGroup->Me)
+            player->FakeDataIndex = index++;
+    challengeGroup->FetchTime = AppCore::Time().ClientTime();
+    _challengeGroups[challengeId] = challengeGroup;
+    return challengeGroup;
+}
+
+Shared<ChallengeGroup> ChallengeManager::GetChallengeGroup(std::string_view challengeId) const {
+    const auto found = _challengeGroups.find(challengeId);
+    return found == _challengeGroups.end() ? nullptr : found->second;
+}
+
+Shared<ChallengeMetaPlayer> ChallengeManager::GetDummyMePlayer(const ChallengeInstanceData& challengeInstance) const {
+    auto me = New<ChallengeMetaPlayer>();
+    me->IsMe = true;
+    me->uid = AppManagers::Auth().GetUserId();
+    me->SetScore(challengeInstance.CurrentScore);
+    return me;
+}
+
+std::string ChallengeManager::GetSubmissionChallengeId(std::string_view challengeId) {
+    return Format("{0}_{1}", challengeId, AppManagers::TopRun().CurrentCountry());
+}
+
+bool ChallengeManager::IsScoreShared() const {
+    return AppManagers::Auth().IsConnectedToProvider(Auth::AuthProvider::Facebook);
+}
+
+bool ChallengeManager::ShouldSubmitProgress() const {
+    return IsScoreShared() && std::ranges::any_of(GetAllChallenges(), [](const Instance& instance) {
+               return instance->CurrentScore != instance->LastSubmittedScore;
+           });
+}
+
+std::vector<ChallengeScore> ChallengeManager::PackChallengeProgressForSubmission() const {
+    std::vector<ChallengeScore> scores;
+    if (const ChallengeModel* model = Model())
+        for (const auto& [id, instance] : model->ChallengeInstances) {
+            if (!instance || instance->MatchmakingId.empty())
+                continue;
+            ChallengeScore& score = scores.emplace_back();
+            score.TournamentId = GetSubmissionChallengeId(id);
+            score.MatchmakingValue = instance->MultiplierOnStart;
+            if (const Shared<ChallengeGroup> group = GetChallengeGroup(id); group && group->Me)
+                score.Metadata = group->Me->Metadata;
+            else
+                score.SetScore(instance->CurrentScore);
+        }
+    return scores;
+}
+
+void ChallengeManager::OnProgressSubmitSuccess() {
+    for (const Instance& instance : GetAllChallenges())
+        instance->LastSubmittedScore = instance->CurrentScore;
+}
+
+void ChallengeManager::RemoveInstance(const std::string& challengeId) {
+    _challengeGroups.erase(challengeId);
+    if (ChallengeModel* model = Model())
+        model->ChallengeInstances.erase(challengeId);
 }
 
 // Lookups.
@@ -562,15 +721,47 @@ ChallengeManager::GetChallengeKindActiveSetMapping(std::string_view /*targetCity
 // Play.
 
 void ChallengeProgressTracker::RegisterProgressProvider(IChallengeProgressProvider* provider) {
-    if (provider && std::ranges::find(_providers, provider) == _providers.end())
-        _providers.push_back(provider);
+    if (provider && std::ranges::find(_progressProviders, provider) == _progressProviders.end())
+        _progressProviders.push_back(provider);
 }
 
 Task<> ChallengeProgressTracker::SubmitChallengesProgress(const ChallengeRunResult* run) {
-    if (run)
-        for (IChallengeProgressProvider* provider : _providers)
-            provider->UpdateLocalChallengeProgress(*run);
-    co_return;
+    SubmitChallengeScoresRequest request;
+    std::vector<IChallengeProgressProvider*> sent;
+    for (IChallengeProgressProvider* provider : _progressProviders) {
+        if (run && !provider->UpdateLocalChallengeProgress(*run))
+            continue;
+        if (!provider->ShouldSubmitProgress())
+            continue;
+        std::vector<ChallengeScore> scores = provider->PackChallengeProgressForSubmission();
+        request.Scores.insert(request.Scores.end(), std::make_move_iterator(scores.begin()),
+                              std::make_move_iterator(scores.end()));
+        sent.push_back(provider);
+    }
+    if (request.Scores.empty()) {
+        co_await Yield();
+        co_return;
+    }
+    const BaseResponse response = co_await AppServices::Instance().Challenges.SubmitNewHighScores(request);
+    for (IChallengeProgressProvider* provider : sent)
+        if (response.IsSuccess)
+            provider->OnProgressSubmitSuccess();
+        else
+            provider->OnProgressSubmitFailed();
+}
+
+Task<> ChallengeProgressTracker::SubmitLocalChallengeProgress(IChallengeProgressProvider* provider) {
+    if (!provider || !provider->ShouldSubmitProgress()) {
+        co_await Yield();
+        co_return;
+    }
+    SubmitChallengeScoresRequest request;
+    request.Scores = provider->PackChallengeProgressForSubmission();
+    const BaseResponse response = co_await AppServices::Instance().Challenges.SubmitNewHighScores(request);
+    if (response.IsSuccess)
+        provider->OnProgressSubmitSuccess();
+    else
+        provider->OnProgressSubmitFailed();
 }
 
 void ChallengeManager::SetCurrentChallenge(const Instance& challenge) {
@@ -678,7 +869,8 @@ bool ChallengeManager::UpdateChallengeInstance(ChallengeInstanceData& challengeI
     }
     model->SetScore(challengeInstance, total);
     UpdateRewardStates(challengeInstance, challengeId, total);
-    // TODO(challenges): the cached competitor group's own entry takes the score.
+    if (const Shared<ChallengeGroup> group = GetChallengeGroup(challengeId); group && group->Me)
+        group->Me->SetScore(total);
     return true;
 }
 
@@ -712,7 +904,7 @@ void ChallengeManager::GetRunMilestones(Milestones& list) const {
         // A copy, so that the run's looks never write into the game data.
         const auto displayFor = [&](const Shared<MilestoneDisplayData>& source, bool takeIcon) {
             auto display = New<MilestoneDisplayData>(source ? *source : MilestoneDisplayData{});
-            display->SchemaType = &TypeOf<ChallengeWidgetColorSchema>();
+            display->SchemaType = &ChallengeColorSchemaType();
             display->SchemaId = ui ? ui->HeaderColorSchema : std::string();
             if (takeIcon)
                 display->ImageId = ui ? ui->Icon : std::string();
@@ -851,6 +1043,181 @@ void ChallengeManager::TestForOptionalMultiplier(RewardTierData& tier) {
 void ChallengeManager::MarkAdTierAsSeen(ChallengeInstanceData& instanceData) {
     if (ChallengeModel* model = Model(); model && model->MarkAdTiersAsSeen(instanceData))
         OnUpdateChallengeNotifications.Raise();
+}
+
+void ChallengeManager::RemoveIfNeeded(const Instance& challengeInstance) {
+    ChallengeModel* model = Model();
+    if (!challengeInstance || !model)
+        return;
+    const std::string id = challengeInstance->ChallengeID;
+    if (const Instance related = GetChallenge(challengeInstance->RelatedChallenge);
+        related && related != challengeInstance && !IsRunning(*related)) {
+        RemoveInstance(related->ChallengeID);
+    }
+    if (!IsRunning(*challengeInstance))
+        RemoveInstance(id);
+    model->NotifyChanges();
+    if (BuildChallengeAndRelatedFromGameData(id)) {
+        AppManagers::Characters().ForceRefreshAvailableCharacters();
+        AppManagers::Boards().ForceRefreshAvailableBoards();
+        model->NotifyChanges();
+    }
+    OnUpdateChallengeNotifications.Raise();
+    AppManagers::InGameNotifications().RemoveNotification(InGameNotificationsHelper::NewChallengeAccessNotification(id),
+                                                          UINotificationType::Generic);
+}
+
+bool ChallengeManager::IncreaseChallengeGroup(ChallengeInstanceData& instanceData) {
+    ChallengeModel* model = Model();
+    if (!model || !model->IncreaseGroup(instanceData))
+        return false;
+    const int multiplier = AppManagers::ScoreMultiplier().BaseMultiplier();
+    const Shared<ChallengeDataCollection> data = GameData();
+    const Shared<ChallengeData> challenge = data ? data->GetById(instanceData.ChallengeID) : nullptr;
+    if (challenge && multiplier != instanceData.MultiplierOnStart) {
+        const MultiplierMapping mapping = challenge->GetRequirementsMultiplier(multiplier);
+        bool rescaled = false;
+        for (const Shared<RewardTierData>& tier : instanceData.RewardTiers)
+            if (tier && tier->GroupId >= instanceData.LastSeenGroupId && tier->OriginalRequiredScore >= 1) {
+                tier->RequiredScore = GetRoundedScoreRequirement(
+                    tier->OriginalRequiredScore, mapping.RequirementsMultiplier, mapping.MultiplierRounding);
+                rescaled = true;
+            }
+        if (rescaled) {
+            instanceData.MultiplierOnStart = multiplier;
+            model->SetRewardsScore(instanceData, mapping.RequirementsMultiplier, mapping.MultiplierRounding);
+        }
+    }
+    OnChallengeGroupUpdated.Raise(GetChallenge(instanceData.ChallengeID));
+    return true;
+}
+
+void ChallengeManager::SkipStage(const Shared<Currency>& skipPrice,
+                                 const Delegate<PurchaseEventData>& purchaseCallback) {
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
+    if (!skipPrice || !profile)
+        return;
+    PurchaseEventData result;
+    if (skipPrice->IsAdCost() || profile->Wallet->CanAfford(*skipPrice)) {
+        if (!skipPrice->IsAdCost())
+            profile->Wallet->RemoveCurrency(*skipPrice);
+        result = PurchaseEventData::BuildSuccess();
+    } else {
+        result = PurchaseEventData::BuildInsufficientFunds(nullptr, profile->Wallet->GetMissingCurrency(*skipPrice));
+    }
+    if (purchaseCallback)
+        purchaseCallback(result);
+}
+
+Shared<RewardTierData> ChallengeManager::GetTierFromInstance(const ChallengeInstanceData& challengeInstance,
+                                                             const RewardTierData& tierData) const {
+    for (const Shared<RewardTierData>& tier : challengeInstance.RewardTiers)
+        if (tier && tier->Equals(tierData))
+            return tier;
+    return nullptr;
+}
+
+bool ChallengeManager::HasUnclaimedExclusiveRewards(const ChallengeInstanceData& instanceData) const {
+    const auto exclusive = [](const ChallengeInstanceData& instance) {
+        return std::ranges::any_of(instance.GetCurrentRewards(),
+                                   [](const auto& tier) { return tier && tier->State == RewardState::Unclaimed; });
+    };
+    if (exclusive(instanceData) || (!IsRunning(instanceData) && HasUnclaimedEliteTier(instanceData)))
+        return true;
+    const Instance related = GetChallenge(instanceData.RelatedChallenge);
+    return related && related.get() != &instanceData && exclusive(*related);
+}
+
+EliteChallengeStatus ChallengeManager::GetEliteChallengeStatus(const ChallengeInstanceData& instanceData) const {
+    if (!instanceData.EliteChallenge)
+        return EliteChallengeStatus::Ineligible;
+    if (instanceData.EliteChallenge->Participating)
+        return EliteChallengeStatus::Joined;
+    return instanceData.EliteChallenge->Unlocked ? EliteChallengeStatus::Eligible : EliteChallengeStatus::Ineligible;
+}
+
+bool ChallengeManager::GetEliteChallengeEligibility(const ChallengeInstanceData& instanceData) const {
+    return instanceData.EliteChallenge && instanceData.EliteChallenge->Unlocked;
+}
+
+int ChallengeManager::GetRequiredEliteScore(const ChallengeInstanceData& instanceData) const {
+    return instanceData.EliteChallenge ? instanceData.EliteChallenge->UnlockingValue : -1;
+}
+
+void ChallengeManager::JoinEliteChallenges(const Instance& instanceData) {
+    if (ChallengeModel* model = Model(); instanceData && model && model->JoinEliteChallenges(*instanceData))
+        OnEliteChallengeJoined.Raise(instanceData);
+}
+
+void ChallengeManager::TryUnlockEliteReward(ChallengeInstanceData& instanceData) {
+    ChallengeModel* model = Model();
+    const Shared<EliteChallengeInstanceData>& elite = instanceData.EliteChallenge;
+    if (!model || !elite || !elite->Participating)
+        return;
+    for (int index = static_cast<int>(elite->RewardTiers.size()) - 1; index >= 0; --index)
+        if (const auto& tier = elite->RewardTiers[index]; tier && tier->RequiredScore <= instanceData.CurrentScore) {
+            model->UnlockEliteReward(instanceData, index);
+            return;
+        }
+}
+
+namespace {
+
+/// The first running challenge's reward, in tier and entry order, that `matches`.
+Shared<RewardItemData> FindReward(const ChallengeManager::Instances& running,
+                                  const std::function<bool(const RewardItemData&)>& matches,
+                                  ChallengeManager::Instance& rewardChallenge) {
+    rewardChallenge = nullptr;
+    for (const ChallengeManager::Instance& instance : running)
+        for (const Shared<RewardTierData>& tier : instance->RewardTiers) {
+            if (!tier)
+                continue;
+            for (const Shared<RewardWithFallback>& entry : tier->Rewards) {
+                Shared<RewardItemData> reward = entry ? RewardsManager::GetAvailableReward(*entry) : nullptr;
+                if (reward && matches(*reward)) {
+                    rewardChallenge = instance;
+                    return reward;
+                }
+            }
+        }
+    return nullptr;
+}
+
+} // namespace
+
+Shared<RewardItemData> ChallengeManager::FindCharacterReward(const CharacterOutfitIdentifier& characterOutfit,
+                                                             Instance& rewardChallenge) const {
+    return FindReward(
+        GetActiveChallenges(),
+        [&](const RewardItemData& reward) {
+            return reward.IsCharacter() && reward.GetCharacterOutfitId() == characterOutfit;
+        },
+        rewardChallenge);
+}
+
+Shared<RewardItemData> ChallengeManager::FindBoardReward(const BoardUpgradeIdentifier& boardUpgrade,
+                                                         Instance& rewardChallenge) const {
+    return FindReward(
+        GetActiveChallenges(),
+        [&](const RewardItemData& reward) { return reward.IsBoard() && reward.GetBoardUpgradeId() == boardUpgrade; },
+        rewardChallenge);
+}
+
+bool ChallengeManager::IsChallengeRewardCharacter(std::string_view characterId, std::string_view outfitId,
+                                                  Instance& challenge) const {
+    return FindCharacterReward(CharacterOutfitIdentifier::FromIDs(std::string(characterId), std::string(outfitId)),
+                               challenge) != nullptr;
+}
+
+bool ChallengeManager::IsChallengeRewardBoard(std::string_view boardId, std::string_view upgradeId,
+                                              Instance& challenge) const {
+    return FindBoardReward(BoardUpgradeIdentifier::FromIDs(std::string(boardId), std::string(upgradeId)), challenge) !=
+           nullptr;
+}
+
+const Type& ChallengeManager::ChallengeColorSchemaType() {
+    static const Type& type = TypeOf<ChallengeWidgetColorSchema>();
+    return type;
 }
 
 } // namespace VORN::Tarnox

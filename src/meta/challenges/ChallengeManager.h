@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Cancellation.h"
 #include "core/DateTime.h"
 #include "core/Event.h"
 #include "core/Ref.h"
@@ -11,7 +12,9 @@
 #include "records/challenges/Milestone.h"
 #include "records/challenges/RewardTierData.h"
 #include "records/economy/RewardItemData.h"
+#include "services/accounts/backend/ServiceRecords.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +23,10 @@ namespace VORN::Tarnox {
 
 class ChallengeModel;
 class ProfileModel;
+struct BoardUpgradeIdentifier;
+struct CharacterOutfitIdentifier;
+struct ChallengeGroup;
+struct ChallengeMetaPlayer;
 struct ChallengeUIData;
 struct Currency;
 struct PurchaseEventData;
@@ -37,24 +44,32 @@ enum class AccessState {
     Gated
 };
 
-/// Whatever keeps scores that runs raise: the challenges and the tournament.
+/// Whatever keeps scores that runs raise and the backend collects: the challenges and the tournament.
 class IChallengeProgressProvider {
 public:
     virtual ~IChallengeProgressProvider() = default;
     /// Adds the run to the provider's own scores; true when any changed.
     virtual bool UpdateLocalChallengeProgress(const ChallengeRunResult& run) = 0;
+    /// It holds scores that the backend has not been sent.
+    virtual bool ShouldSubmitProgress() const { return false; }
+    virtual std::vector<ChallengeScore> PackChallengeProgressForSubmission() const { return {}; }
+    /// The backend took the packed scores.
+    virtual void OnProgressSubmitSuccess() {}
+    virtual void OnProgressSubmitFailed() {}
 };
 
-/// Collects the score providers and gives each finished run to all of them.
+/// Collects the score providers, gives each finished run to all of them and sends their unsent scores in one request.
 class ChallengeProgressTracker {
 public:
     void RegisterProgressProvider(IChallengeProgressProvider* provider);
-    /// After a run (null after a sign-in): adds it to every provider's scores.
-    // TODO(challenges): then sends the providers' scores to the backend.
+    /// After a run: adds it to every provider's scores and sends those of the providers whose scores it changed.
+    /// Null (after a sign-in): sends whatever is unsent. Only the providers that were sent hear of the outcome.
     Task<> SubmitChallengesProgress(const ChallengeRunResult* run);
+    /// Sends that provider's unsent scores alone.
+    Task<> SubmitLocalChallengeProgress(IChallengeProgressProvider* provider);
 
 private:
-    std::vector<IChallengeProgressProvider*> _providers;
+    std::vector<IChallengeProgressProvider*> _progressProviders;
 };
 
 /// The current challenge's progress as it stood before a run, for the end screen to grow from.
@@ -73,6 +88,9 @@ public:
     int NextTarget = 0;
 };
 
+/// Where the player stands with a challenge's elite part.
+enum class EliteChallengeStatus { Ineligible = 0, Eligible = 1, Joined = 2 };
+
 /// Who may play a challenge, and on what terms.
 class ChallengeAccess {
 public:
@@ -80,6 +98,11 @@ public:
     bool DoesPlayerQualify(const ChallengeInstanceData& challengeInstance) const;
     AccessState GetAccessState(const ChallengeInstanceData& challengeInstance) const;
 };
+
+/// What the analytics hear of a challenge's tiers: (instance, tier, its index).
+using ChallengeAnalyticsEvent = Event<Shared<ChallengeInstanceData>, Shared<RewardTierData>, int>;
+using EliteChallengeClaimedAnalyticsEvent = Event<Shared<ChallengeInstanceData>, Shared<EliteRewardTierData>, int>;
+using EliteChallengeJoinedAnalyticsEvent = Event<Shared<ChallengeInstanceData>>;
 
 /// For the analytics of one challenge's sets.
 struct ChallengeKindSetsMapping {
@@ -97,6 +120,8 @@ public:
     static constexpr std::string_view WelcomePack = "pemba_welcomepack_03";
     static constexpr std::string_view DailyChallengeId = "dailyChallenge";
     static constexpr std::string_view NewChallengeNotification = "challenge.newChallenge";
+    /// The colour schema that the challenges' milestones take.
+    static const Type& ChallengeColorSchemaType();
 
     using Instance = Shared<ChallengeInstanceData>;
     using Instances = std::vector<Instance>;
@@ -119,6 +144,35 @@ public:
     void UpdateNewChallengeNotification(bool newChallengeAvailable);
     void RemoveNewChallengeNotifications();
     void NotifyOnClearChallenge(const Instance& instanceData) { OnClearChallenge.Raise(instanceData); }
+
+    // Competitors and submission.
+    /// The challenge's competitor group: the cached one while fresh, else the backend's. Null without an instance, a
+    /// matchmaking id or the player's qualifying, on a failure or a cancellation.
+    Task<Shared<ChallengeGroup>> FetchChallengeGroup(std::string challengeId, CancellationToken ctx = {});
+    /// The cached group while it has fresh users, else the backend's latest, else a new one when that has expired or
+    /// there is none. Throws `OperationCanceledException` once `token` is cancelled.
+    Task<Shared<ChallengeGroup>> ShowOrRequestCompetitorsAsync(std::string challengeId, Instance challengeInstance,
+                                                               CancellationToken token = {});
+    /// Sends the unsent scores first, so that the backend forms the group on them. Null on a failure.
+    Task<Shared<ChallengeGroup>> CreateChallengeGroupAsync(std::string challengeId, Instance challengeInstance,
+                                                           CancellationToken token = {});
+    Task<ChallengeResponse> RequestChallengeGroup(std::string challengeId) const;
+    /// Finds the player's own entry (adds one when absent), numbers the others and caches the group. Null when there
+    /// is no group: nothing is cached.
+    Shared<ChallengeGroup> HandleGroupReceived(const std::string& challengeId, Shared<ChallengeGroup> challengeGroup,
+                                               const ChallengeInstanceData& challengeInstance);
+    /// The cached group of the challenge, or null.
+    Shared<ChallengeGroup> GetChallengeGroup(std::string_view challengeId) const;
+    /// A new entry for the player, with the instance's score, to place the player's marker; not cached.
+    Shared<ChallengeMetaPlayer> GetDummyMePlayer(const ChallengeInstanceData& challengeInstance) const;
+    /// The id under which the backend keeps the challenge's scores and groups: the id, "_" and the player's country.
+    static std::string GetSubmissionChallengeId(std::string_view challengeId);
+    /// The account is linked to Facebook; without that no challenge score is sent.
+    bool IsScoreShared() const;
+    bool ShouldSubmitProgress() const override;
+    /// One score for each instance with a matchmaking id, changed or not.
+    std::vector<ChallengeScore> PackChallengeProgressForSubmission() const override;
+    void OnProgressSubmitSuccess() override;
 
     // Lookups; the lists are new, in the profile's order.
     /// Null for an empty or unknown id.
@@ -232,16 +286,48 @@ public:
     /// Multiplies the rewards of a tier claimed with its optional ad.
     void TestForOptionalMultiplier(RewardTierData& tier);
     void MarkAdTierAsSeen(ChallengeInstanceData& instanceData);
+    /// After the rewards of a claim of all: drops the ended instance and its ended related one, and builds anew.
+    void RemoveIfNeeded(const Instance& challengeInstance);
+    /// Moves a staged challenge to its next stage, re-scaling the later stages to a changed base multiplier; false in
+    /// the last stage.
+    bool IncreaseChallengeGroup(ChallengeInstanceData& instanceData);
+    /// Pays for skipping a stage's waiting time: an ad price always succeeds, another is taken from the wallet when
+    /// it can afford it. The challenge is not changed.
+    void SkipStage(const Shared<Currency>& skipPrice, const Delegate<PurchaseEventData>& purchaseCallback);
+    /// The instance's first tier equal to `tierData`; null for none.
+    Shared<RewardTierData> GetTierFromInstance(const ChallengeInstanceData& challengeInstance,
+                                               const RewardTierData& tierData) const;
+    /// A current stage's tier in `Unclaimed`, or an ended one's elite tier; else the same test on its related one.
+    bool HasUnclaimedExclusiveRewards(const ChallengeInstanceData& instanceData) const;
+    EliteChallengeStatus GetEliteChallengeStatus(const ChallengeInstanceData& instanceData) const;
+    /// Whether its elite part is unlocked.
+    bool GetEliteChallengeEligibility(const ChallengeInstanceData& instanceData) const;
+    /// The score that unlocks its elite part; -1 without one.
+    int GetRequiredEliteScore(const ChallengeInstanceData& instanceData) const;
     /// Whether the player may join its elite challenge.
-    // TODO(challenges): the elite's eligibility, and the rewards that name characters and boards.
-    bool IsEliteEligible(const ChallengeInstanceData&) const { return false; }
-    bool IsChallengeRewardCharacter(std::string_view /*characterId*/, std::string_view /*outfitId*/,
-                                    Instance& /*challenge*/) const {
-        return false;
+    bool IsEliteEligible(const ChallengeInstanceData& instanceData) const {
+        return GetEliteChallengeEligibility(instanceData);
     }
-    bool IsChallengeRewardBoard(std::string_view /*boardId*/, std::string_view /*upgradeId*/,
-                                Instance& /*challenge*/) const {
-        return false;
+    /// Joins its elite part; the first join raises `OnEliteChallengeJoined`.
+    void JoinEliteChallenges(const Instance& instanceData);
+    /// Unlocks the highest elite tier that the score reaches, while the player takes part.
+    void TryUnlockEliteReward(ChallengeInstanceData& instanceData);
+    /// A running challenge offers that outfit as a reward; `challenge` is the first that does, else null.
+    bool IsChallengeRewardCharacter(std::string_view characterId, std::string_view outfitId, Instance& challenge) const;
+    bool IsChallengeRewardBoard(std::string_view boardId, std::string_view upgradeId, Instance& challenge) const;
+    /// The reward as the first running challenge now offers it: its primary while available, else its fallback.
+    Shared<RewardItemData> FindCharacterReward(const CharacterOutfitIdentifier& characterOutfit,
+                                               Instance& rewardChallenge) const;
+    Shared<RewardItemData> FindBoardReward(const BoardUpgradeIdentifier& boardUpgrade, Instance& rewardChallenge) const;
+    /// The challenge-started popup leaves out the everyday challenges.
+    static bool ShouldSkipPopupForChallenge(const ChallengeInstanceData& challengeInstanceData) {
+        return challengeInstanceData.Default;
+    }
+
+    /// It and its related challenge, when that exists, have every tier claimed.
+    bool IsCompleteAndClaimed(const ChallengeInstanceData& instanceData) const {
+        const Instance related = GetChallenge(instanceData.RelatedChallenge);
+        return instanceData.IsCompleteAndClaimed() && (!related || related->IsCompleteAndClaimed());
     }
 
     /// The current profile's, or null before one is loaded.
@@ -250,10 +336,10 @@ public:
     ChallengeProgressTracker ProgressTracker;
     ChallengeAccess Access;
 
-    Event<Instance, Shared<RewardTierData>, int> OnChallengeRewardUnlocked;
-    Event<Instance, Shared<RewardTierData>, int> OnChallengeRewardCollected;
-    Event<Instance> OnEliteChallengeJoined;
-    Event<Instance, Shared<EliteRewardTierData>, int> OnEliteChallengeRewardCollected;
+    ChallengeAnalyticsEvent OnChallengeRewardUnlocked;
+    ChallengeAnalyticsEvent OnChallengeRewardCollected;
+    EliteChallengeJoinedAnalyticsEvent OnEliteChallengeJoined;
+    EliteChallengeClaimedAnalyticsEvent OnEliteChallengeRewardCollected;
     Event<std::string, RewardState> OnChallengeUpdated;
     Event<std::string, Shared<Currency>> OnSkipCooldown;
     Event<Instance> OnClearChallenge;
@@ -266,9 +352,13 @@ private:
     /// The client's local time.
     static DateTime Now();
     bool NeedsToClaimPreviousChallenge(const Instance& challengeInstance, std::vector<std::string>& visited) const;
+    /// Removes the stored instance and the group cached for it.
+    void RemoveInstance(const std::string& challengeId);
 
     Instance _currentChallenge;
     Shared<ChallengeProgressSnapshot> _snapshot;
+    /// Fetched since the app started, by challenge id; never stored.
+    std::map<std::string, Shared<ChallengeGroup>, std::less<>> _challengeGroups;
     Log _logger;
 };
 

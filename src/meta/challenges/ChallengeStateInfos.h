@@ -3,6 +3,7 @@
 #include "core/Event.h"
 #include "records/challenges/ChallengeData.h"
 #include "records/challenges/ChallengeSetEntry.h"
+#include "records/challenges/TopRunResult.h"
 #include "ui/dialogs/StateInfoWithCallbacks.h"
 #include "ui/navigation/NavigationContext.h"
 #include "ui/navigation/StateInfo.h"
@@ -38,10 +39,15 @@ struct ChallengeStateInfo : StateInfoWithCallbacks {
     bool accessEnabled = false; ///< Whether the view's travel and access buttons work.
 };
 
-struct WorldTourStateInfo : StateInfo {};
+/// Opens the world tour; its presence also tells the city loading screen to return there.
+struct WorldTourStateInfo : StateInfo {
+    std::string
+        AutoSelectChallengeId; ///< The challenge that the caller wants highlighted; the view does not act on it.
+};
 
+/// Opens the result of a finished tournament week.
 struct GetResultStateInfo : StateInfo {
-    std::string BracketId; // TODO(top-run): the whole result.
+    TopRunResult Result;
 };
 
 /// On the way to a challenge's city, or back from one.

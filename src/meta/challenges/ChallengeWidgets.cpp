@@ -5,8 +5,8 @@
 namespace VORN::Tarnox {
 
 VORN_REFLECT(MilestoneWidgetController, Component) {}
-VORN_REFLECT(ChallengeHeaderWidget, Component) {}
 VORN_REFLECT(ChallengeObjectiveBanner, Component) {}
 VORN_REFLECT(StagesIndicatorWidget, Component) {}
+VORN_REFLECT(NextStageWidget, Component) {}
 
 } // namespace VORN::Tarnox

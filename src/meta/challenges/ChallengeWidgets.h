@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "meta/challenges/screens/ChallengeHeaderWidget.h"
+
+#include <functional>
 
 namespace VORN::Tarnox {
 
@@ -10,13 +13,6 @@ class ChallengeInstanceData;
 
 /// Ticks through the milestones that the run passes.
 class MilestoneWidgetController : public Component {};
-
-/// Names the challenge that is being played.
-class ChallengeHeaderWidget : public Component {
-public:
-    void Initialize(const Shared<ChallengeInstanceData>&) {}
-    void UpdateVisuals(bool /*showElements*/) {}
-};
 
 /// Announces the challenge's next target as a run starts.
 class ChallengeObjectiveBanner : public Component {
@@ -32,6 +28,16 @@ public:
 class StagesIndicatorWidget : public Component {
 public:
     void Initialize(const Shared<ChallengeInstanceData>& /*challenge*/, bool /*showImage*/) {}
+};
+
+/// Offers a staged challenge's next stage before its time, below the tiers.
+// TODO(city-screens): the offer, its price and the skip; until then it stays hidden.
+class NextStageWidget : public Component {
+public:
+    void Initialize(const Shared<ChallengeInstanceData>& /*challenge*/, std::function<void()> /*onSkipStage*/) {
+        Owner().SetActive(false);
+    }
+    void Deactivate(bool /*animate*/) { Owner().SetActive(false); }
 };
 
 } // namespace VORN::Tarnox

@@ -33,7 +33,7 @@ public:
     /// Raises the update, and the reach once it is reached, after which it stops listening.
     void Check();
     std::string GetImageID() const;
-    Shared<LeaderboardMetaPlayer> GetPlayer() const { return data->Player; }
+    Shared<MetaPlayer> GetPlayer() const { return data->Player; }
     /// Null when its display names no schema.
     Shared<UIColorSchema> GetSchema() const;
     std::string GetLocalizedReviveHintHeadline() const;

@@ -10,6 +10,7 @@
 #include "meta/events/cities/CitiesManager.h"
 #include "meta/events/season/SeasonHuntTokenLoaders.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
+#include "meta/rewards/widgets/OptionalParts.h"
 #include "meta/store/purchase/PriceDisplay.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
@@ -24,16 +25,7 @@ namespace VORN::Tarnox {
 
 namespace {
 
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
-}
-
-template <class T>
-void SetActive(const Ref<T>& component, bool active) {
-    if (component)
-        component->Owner().SetActive(active);
-}
+using OptionalParts::SetActive;
 
 void SetText(const Ref<RichTextLocalized>& label, BaseLocalized::TextProvider text) {
     if (label)

@@ -53,13 +53,24 @@ void RewardViewQueue::NavigateTo(const Shared<NavigationContext>& context) {
     navigation.QueueNavigation(context);
 }
 
-std::string RewardViewSystem::GetRewardView(RewardType rewardType, RewardPlacement placement) {
+RewardList RewardViewSystem::SingleItemArray{nullptr};
+
+void RewardViewSystem::Initialize() {
+    AssetSystem::Initialize();
+    _viewProviders.clear();
     for (const RewardViewRule& rule : _customViewRules)
-        if (rule.RewardType == rewardType && rule.Placement == placement)
-            return rule.ViewConfig;
+        _viewProviders.push_back(&rule);
     for (const RewardViewPair& pair : _defaultViews)
-        if (pair.RewardType == rewardType)
-            return pair.ViewConfig;
+        _viewProviders.push_back(&pair);
+    _providersBuilt = true;
+}
+
+std::string RewardViewSystem::GetRewardView(RewardType rewardType, RewardPlacement placement) {
+    if (!_providersBuilt)
+        Initialize();
+    for (const IRewardViewProvider* provider : _viewProviders)
+        if (provider->ShouldUseView(rewardType, placement))
+            return provider->View();
     return {};
 }
 
@@ -71,7 +82,9 @@ Shared<NavigationContext> RewardViewSystem::ShowRewardView(const RewardItemData&
 
 void RewardViewSystem::QueueRewardView(const RewardItemData& reward, RewardPlacement placement,
                                        const std::string& nextView, Shared<StateInfo> additionalStateInfo) {
-    ShowMultipleRewardViews({New<RewardItemData>(reward)}, placement, nextView, std::move(additionalStateInfo));
+    // The batch reads the list only before it opens a screen, which may queue a reward of its own.
+    SingleItemArray.front() = New<RewardItemData>(reward);
+    ShowMultipleRewardViews(SingleItemArray, placement, nextView, std::move(additionalStateInfo));
 }
 
 void RewardViewSystem::ShowMultipleRewardViews(const RewardList& rewards, RewardPlacement placement,

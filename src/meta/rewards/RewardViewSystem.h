@@ -35,14 +35,34 @@ enum class RewardPlacement {
     CrossPromotion,
 };
 
+/// Says which view presents a reward of some type at some placement.
+class IRewardViewProvider {
+public:
+    virtual const std::string& View() const = 0;
+    virtual bool ShouldUseView(RewardType rewardType, RewardPlacement placement) const = 0;
+
+protected:
+    ~IRewardViewProvider() = default;
+};
+
 /// Names the view of a reward of one type, at any placement.
-struct RewardViewPair {
+struct RewardViewPair final : IRewardViewProvider {
+    const std::string& View() const override { return ViewConfig; }
+    bool ShouldUseView(Tarnox::RewardType rewardType, RewardPlacement) const override {
+        return rewardType == RewardType;
+    }
+
     Tarnox::RewardType RewardType = Tarnox::RewardType::Default;
     std::string ViewConfig; ///< A view id; an unknown one fails the navigation, logged.
 };
 
 /// Names the view of a reward of one type at one placement; it goes before the pairs.
-struct RewardViewRule {
+struct RewardViewRule final : IRewardViewProvider {
+    const std::string& View() const override { return ViewConfig; }
+    bool ShouldUseView(Tarnox::RewardType rewardType, RewardPlacement placement) const override {
+        return rewardType == RewardType && placement == Placement;
+    }
+
     Tarnox::RewardType RewardType = Tarnox::RewardType::Default;
     RewardPlacement Placement = RewardPlacement::Default;
     std::string ViewConfig; ///< A view id.
@@ -77,7 +97,9 @@ private:
 /// screens. An asset of the run's systems: it lives, with its queue, as long as the game. Main thread only.
 class RewardViewSystem final : public AssetSystem {
 public:
-    /// Empty when no rule or pair applies: such a reward is not shown.
+    /// Lists the rules, then the pairs, as the providers asked in that order.
+    void Initialize() override;
+    /// The first provider that applies names it; empty when none does: such a reward is not shown.
     std::string GetRewardView(RewardType rewardType, RewardPlacement placement);
 
     /// Opens the reward's screen at once, outside the queue; its close raises the listeners of `OnLastRewardShown` as
@@ -117,9 +139,15 @@ private:
                                              bool addCloseCallback);
     std::function<void()> SnapshotOfLastRewardShown() const;
 
+    /// Holds the reward of `QueueRewardView`, which passes it on as a batch of one.
+    static RewardList SingleItemArray;
+
     std::vector<RewardViewPair> _defaultViews;    ///< Per reward type, whatever the placement.
     std::vector<RewardViewRule> _customViewRules; ///< Per type and placement; these win over the pairs.
-    Shared<RewardViewQueue> _currentQueue;        ///< Made by the first queued reward, then kept.
+    /// Into the two lists above, which stay as loaded; empty until `Initialize` or the first look-up.
+    std::vector<const IRewardViewProvider*> _viewProviders;
+    bool _providersBuilt = false;
+    Shared<RewardViewQueue> _currentQueue; ///< Made by the first queued reward, then kept.
 };
 
 } // namespace VORN::Tarnox

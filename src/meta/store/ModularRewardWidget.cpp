@@ -19,6 +19,7 @@
 #include "meta/multipliers/MultiplierWidgets.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "meta/rewards/LootTableContentPopupStateInfo.h"
+#include "meta/rewards/widgets/OptionalParts.h"
 #include "meta/store/currency/CurrencyWidgets.h"
 #include "records/AppManagers.h"
 #include "records/economy/LootTableData.h"
@@ -36,11 +37,7 @@ namespace VORN::Tarnox {
 
 namespace {
 
-template <class T>
-void SetActive(const Ref<T>& component, bool active) {
-    if (component)
-        component->Owner().SetActive(active);
-}
+using OptionalParts::SetActive;
 
 void LogSkipped(std::string_view what, std::string_view id) {
     AppLegacyLoggers::Instance().UI.Error("No " + std::string(what) + " data found for " + std::string(id) +

@@ -127,7 +127,7 @@ public:
     /// What counts, as a number; analytics reports coins for the coin kinds, else points.
     ChallengeSuccessParameter SuccessParameter = ChallengeSuccessParameter::Score;
     ChallengeSuccessBehaviour SuccessBehaviour = ChallengeSuccessBehaviour::SingleRun;
-    std::string MatchmakingId;      ///< As the challenge's; nothing reads it yet.
+    std::string MatchmakingId;      ///< As the challenge's; empty plays against no group.
     std::string RuleSetId;          ///< As the entry's; nothing reads it yet.
     std::string RelatedChallenge;   ///< As the challenge's; the end screen passes it on.
     int64_t LastSubmittedScore = 0; ///< The last score sent to the backend; analytics reports it.

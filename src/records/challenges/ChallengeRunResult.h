@@ -15,6 +15,7 @@ struct ChallengeRunResult {
     int CoinsRunning = 0;
     std::string CharacterId; ///< Of the runner; empty when unknown.
     std::string BoardId;     ///< Of the board taken along; empty for none.
+    int Multiplier = 0;      ///< The score multiplier the run was played with.
 };
 
 } // namespace VORN::Tarnox

@@ -12,7 +12,7 @@ namespace VORN::Tarnox {
 
 enum class MilestoneType { None = 0, TopRun = 1, Leaderboard = 2, ScoreMilestone = 3, CoinsMilestone = 4 };
 
-struct LeaderboardMetaPlayer;
+struct MetaPlayer;
 
 /// A goal that the runner can reach during a run: a rival's score, or a challenge's next tier.
 class Milestone {
@@ -20,10 +20,10 @@ public:
     /// Score or coins, as what counts; throws for anything else.
     void SetTypeFromParameter();
 
-    Shared<LeaderboardMetaPlayer> Player; ///< The rival to beat; null for a challenge's goal.
-    int Priority = 0;                     ///< Breaks ties of the order: 1 for an elite part's unlocking.
-    int64_t Target = 0;                   ///< In the unit of `SuccessParameter`.
-    int64_t Base = 0;                     ///< Progress before this run; counts only for `Sum`.
+    Shared<MetaPlayer> Player; ///< The rival to beat; null for a challenge's goal.
+    int Priority = 0;          ///< Breaks ties of the order: 1 for an elite part's unlocking.
+    int64_t Target = 0;        ///< In the unit of `SuccessParameter`.
+    int64_t Base = 0;          ///< Progress before this run; counts only for `Sum`.
     /// `Target` on the points' scale, set when the run orders its milestones.
     int64_t ConvertedTarget = 0;
     bool ShowScore = true; ///< The ticker shows what is left.

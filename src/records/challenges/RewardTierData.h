@@ -16,7 +16,7 @@ struct RewardTierData {
     /// As a number: 0 locked, 1 unclaimed, 2 unclaimed with its ad seen, 10 claimed; a merge keeps the further one.
     RewardState State = RewardState::Locked;
     int RequiredScore = 0;         ///< Scaled for the player; 0 or more.
-    int OriginalRequiredScore = 0; ///< As the game data has it; nothing reads it yet.
+    int OriginalRequiredScore = 0; ///< As the game data has it; a stage change re-scales from it.
     bool AdRequired = false;       ///< As the game data's tier.
     int OptionalMultiplier = 0;    ///< Above 0 the ad is optional and multiplies the rewards by this; else ignored.
     bool ClaimedWithOptionalMultiplier = false;      ///< The optional ad was watched, so the rewards are multiplied.

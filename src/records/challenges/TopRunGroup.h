@@ -111,8 +111,8 @@ public:
     /// The rival with the lowest score above `runScore`, or null.
     Shared<TournamentMetaPlayer> GetNextMilestone(int64_t runScore) const;
 
-    int week = 0;                      ///< The running week's number; nothing reads it yet.
-    int pastWeek = 0;                  ///< Last week's number; nothing reads it yet.
+    int week = 0;                      ///< The running week's number.
+    int pastWeek = 0;                  ///< Last week's number; 52 before week 1.
     DateTime start;                    ///< When the week began.
     DateTime end;                      ///< When it ends, read as local time; once past, the group has expired.
     std::string tournamentId;          ///< A country code.

@@ -89,6 +89,7 @@ VORN_REFLECT(CharacterData, SkinnableItemData) {
 VORN_REFLECT(DefaultCharactersData) {
     FIELD(StartingCharacterIDs, SerializedAs("startingCharacters"));
     FIELD(FacebookLoginCharacterID, SerializedAs("facebookLoginCharacter"));
+    FIELD(FirstIAPCharacterID, SerializedAs("firstIAPCharacter"));
     FIELD(TokenCharacterIds, SerializedAs("tokenCharacters"), RequiredAttribute(), ArrayMinItemsAttribute(1),
           TypedKeyReference<CharacterData>());
 }

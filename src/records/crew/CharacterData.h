@@ -44,6 +44,8 @@ struct DefaultCharactersData {
     /// "character" or "character.outfit"; an unknown character alone throws at start.
     std::vector<std::string> StartingCharacterIDs; ///< "character" or "character.outfit", owned from the first start.
     std::string FacebookLoginCharacterID;          ///< Given for signing in with Facebook; unknown or empty gives none.
+    /// The character that the store's first-purchase offers show and sell; unknown or empty shows none.
+    std::string FirstIAPCharacterID;
     /// One or more; their token outfits set how many tokens loot still gives. Unknown ones count nothing.
     std::vector<std::string> TokenCharacterIds;
 

@@ -2,6 +2,9 @@
 
 #include "content/device/AppLifeCycle.h"
 #include "core/Reflect.h"
+#include "foundation/common/SystemProvider.h"
+#include "meta/challenges/ChallengeManager.h"
+#include "meta/challenges/MilestoneProvider.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/economy/EconomyEvents.h"
@@ -16,7 +19,10 @@
 #include "records/profile/IdentityModel.h"
 #include "records/profile/UserStatsModel.h"
 #include "records/store/BoxOpenedEventData.h"
+#include "runner/analytics/FeatureEvents.h"
+#include "runner/analytics/SharedFeatureEvents.h"
 #include "runner/flow/CoreRunnerManager.h"
+#include "runner/powers/revive/ReviveSystem.h"
 #include "services/accounts/AuthManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/events/AppEvents.h"
@@ -68,7 +74,7 @@ void AnalyticsEventController::Initialize() {
 void AnalyticsEventController::ListenToManagers() {
     // TODO(missions): the events of the missions manager.
     // TODO(season-hunt): the events of the season hunt's manager.
-    // TODO(challenges): the events of the challenges manager.
+    ListenToChallenges();
     AppManagers::Profiles().OnProfileLoaded.Add(this, &AnalyticsEventController::OnProfileLoaded);
     AppManagers::Profiles().OnNewProfileConfigured.Add(
         this, [](const ProfileModel& profile) { Send<NewProfileCreatedDataEvent>(profile.Identity->ProfileID); });
@@ -141,6 +147,41 @@ void AnalyticsEventController::OnCurrencyUpdated(const Currency& currency, int d
         Send<CurrencyReceivedEvent>(currency.CurrencyType, delta, origin, WalletBalance(currency.CurrencyType));
 }
 
+void AnalyticsEventController::ListenToChallenges() {
+    ChallengeManager& challenges = AppManagers::Challenges();
+    const auto log = [](AnalyticsDataEvent event) { AppManagers::Analytics().LogEvent(event); };
+    challenges.OnChallengeRewardUnlocked.Add(
+        this, [this, log](const ChallengeManager::Instance& challenge, const Shared<RewardTierData>& tier, int index) {
+            if (!challenge || !tier)
+                return;
+            const int run = _helper->Stats.RunNumber;
+            Send<ChallengeRewardUnlockedEvent>(CurrentGame(), run, *challenge, *tier, index);
+            log(ChallengesSharedEvent::AsUnlock(*challenge, *tier, index, run));
+        });
+    challenges.OnChallengeRewardCollected.Add(
+        this, [this, log](const ChallengeManager::Instance& challenge, const Shared<RewardTierData>& tier, int index) {
+            if (!challenge || !tier)
+                return;
+            const int run = _helper->Stats.RunNumber;
+            Send<ChallengeRewardClaimedEvent>(CurrentGame(), run, *challenge, *tier, index);
+            log(ChallengesSharedEvent::AsClaim(*challenge, *tier, index, run));
+        });
+    challenges.OnEliteChallengeJoined.Add(this, [log](const ChallengeManager::Instance& challenge) {
+        if (challenge)
+            log(ChallengesSharedEvent::AsOptin(*challenge));
+    });
+    challenges.OnEliteChallengeRewardCollected.Add(
+        this,
+        [this, log](const ChallengeManager::Instance& challenge, const Shared<EliteRewardTierData>& tier, int index) {
+            if (challenge && tier && challenge->EliteChallenge)
+                log(EliteChallengesSharedEvent::AsClaim(*challenge, *tier, index, _helper->Stats.RunNumber));
+        });
+}
+
+int AnalyticsEventController::CurrentGame() {
+    return AppManagers::Profiles().Current->Stats->CurrentRun();
+}
+
 void AnalyticsEventController::OnPurchaseComplete(const Shared<ProductData>& product) {
     if (!product->Cost || product->Cost->IsAdCost())
         return;
@@ -155,9 +196,12 @@ void AnalyticsEventController::OnRevivedWithKeys(int cost) {
 }
 
 void AnalyticsEventController::OnReviveChoiceMade(const ReviveChoiceInfo& choiceInfo, bool actualRevive) {
-    // TODO(milestones): whether the offer showed a milestone, and how far off that was.
+    const Ref<SystemProvider> systems = SystemProvider::Instance();
+    const Ref<ReviveSystem> revive = systems ? systems->GetSystem<ReviveSystem>() : nullptr;
+    const Shared<MilestoneProvider> hint = revive ? revive->CurrentMilestoneProvider : nullptr;
     Send<ReviveOfferedEvent>(choiceInfo, AppManagers::Profiles().Current->Stats->CurrentRun(), _helper->Stats.RunNumber,
-                             false, "HighScore", 0);
+                             hint != nullptr, hint ? hint->GetAnalyticsReviveType() : std::string("HighScore"),
+                             hint ? hint->GetDifference() : 0);
     if (actualRevive && choiceInfo.Revived)
         _helper->HandleRevive(choiceInfo.Choice);
 }

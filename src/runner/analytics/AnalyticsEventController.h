@@ -24,6 +24,9 @@ private:
     VORN_REFLECTED;
 
     void ListenToManagers();
+    /// Tiers reached and claimed, and the elite part joined.
+    void ListenToChallenges();
+    static int CurrentGame();
     void ListenToRun();
     void OnProfileLoaded(ProfileModel& profile);
     void OnCurrencyUpdated(const Currency& currency, int delta, RewardOrigin origin);

@@ -5,7 +5,6 @@
 #include "meta/events/season/SeasonHuntManager.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"
-#include "records/challenges/TopRunGroup.h"
 #include "records/events/CalendarModel.h"
 #include "runner/analytics/SharedFeatureEvents.h"
 #include "runner/world/themes/ThemeSystem.h"
@@ -60,19 +59,6 @@ AnalyticsDataEvent& CalendarRewardClaimedEvent::Configure(std::string_view calen
         AddParameter(fmt::format("reward_amount_{}", i), rewards[i]->Value);
     }
     return *this;
-}
-
-AnalyticsDataEvent& TopRunClaimedEvent::Configure(int week, std::string_view countryId, std::string_view bracketId,
-                                                  int rank, int64_t score, const TournamentMetaPlayer& myPlayerData) {
-    return Clear()
-        .AddParameter("week_no", week)
-        .AddParameter("tournament_country", countryId)
-        .AddParameter("medal", StringExtensions::ToPascalCase(bracketId))
-        .AddParameter("rank", rank)
-        .AddParameter("score", score)
-        .AddParameter("score_multiplier", myPlayerData.GetMultiplier())
-        .AddParameter("character", myPlayerData.GetCharacterId())
-        .AddParameter("board", myPlayerData.GetBoardId());
 }
 
 AnalyticsDataEvent& ScreenShownEvent::Configure(std::string_view nextScreen, int previousScreenTimeMS,

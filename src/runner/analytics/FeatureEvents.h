@@ -10,7 +10,6 @@ namespace VORN::Tarnox {
 enum class CalendarClaimMethod;
 class ChallengeInstanceData;
 struct RewardTierData;
-struct TournamentMetaPlayer;
 
 struct ChallengeRewardUnlockedEvent : AnalyticsDataEvent {
     ChallengeRewardUnlockedEvent() : AnalyticsDataEvent("daily_challenge_reward_unlocked") {}
@@ -28,12 +27,6 @@ struct CalendarRewardClaimedEvent : AnalyticsDataEvent {
     CalendarRewardClaimedEvent() : AnalyticsDataEvent("calendar_reward_claimed") {}
     AnalyticsDataEvent& Configure(std::string_view calendarId, int index, CalendarClaimMethod claimMethod,
                                   const RewardList& rewards, bool isMegaReward);
-};
-
-struct TopRunClaimedEvent : AnalyticsDataEvent {
-    TopRunClaimedEvent() : AnalyticsDataEvent("toprun_claimed") {}
-    AnalyticsDataEvent& Configure(int week, std::string_view countryId, std::string_view bracketId, int rank,
-                                  int64_t score, const TournamentMetaPlayer& myPlayerData);
 };
 
 struct ScreenShownEvent : AnalyticsDataEvent {

@@ -52,6 +52,7 @@ ChallengeRunResult ChallengeResultOf(const RunSessionData& run) {
     result.CoinsRunning = run.Coins.OnRunning.Value();
     result.CharacterId = run.CharacterInRun.Character;
     result.BoardId = run.HoverboardInRun;
+    result.Multiplier = run.MultiplierUsed;
     return result;
 }
 

@@ -97,10 +97,19 @@ void CurrencyVisuals::CleanupAssets() {
 }
 
 void AddressableRewardVisuals::PreloadAssets(Delegate<Tarnox::RewardType> onDone) {
-    VisualSet->ReloadAssets({this, [this, onDone](bool success) {
-                                 if (success)
-                                     onDone(RewardType);
-                             }});
+    _onAssetsRefreshedCallback = std::move(onDone);
+    const Shared<AddressableItemVisualSet> set = VisualSet();
+    if (!set)
+        return;
+    set->ReloadAssets({this, [this](bool success) {
+                           if (success && _onAssetsRefreshedCallback)
+                               _onAssetsRefreshedCallback(RewardType);
+                       }});
+}
+
+void AddressableRewardVisuals::CleanupAssets() {
+    if (const Shared<AddressableItemVisualSet> set = VisualSet())
+        set->CleanupAssets();
 }
 
 VORN_REFLECT(ItemVisualSet) {
@@ -132,7 +141,10 @@ VORN_REFLECT(CurrencyVisuals, DataAsset) {
     FIELDS(CurrencyType, CustomFormat, ShowIconWithAmount, Visuals, Packs);
 }
 VORN_REFLECT(AddressableRewardVisuals, DataAsset) {
-    FIELDS(RewardType, VisualSet);
+    FIELDS(RewardType, _visualSet);
+}
+VORN_REFLECT(AddressableSeasonHuntTokenRewardVisuals, AddressableRewardVisuals) {
+    FIELD(_itemVisualSet);
 }
 
 } // namespace VORN::Tarnox

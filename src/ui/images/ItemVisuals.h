@@ -124,15 +124,36 @@ private:
     std::vector<Shared<AddressableItemVisualSet>> AddressableSets() const;
 };
 
-/// The look of a type of reward.
+/// The look of a type of reward, loaded by address.
 class AddressableRewardVisuals : public DataAsset {
 public:
-    /// Reports only a load that succeeded.
+    /// Reloads the set; reports only a load that succeeded.
     void PreloadAssets(Delegate<Tarnox::RewardType> onDone);
-    void CleanupAssets() { VisualSet->CleanupAssets(); }
+    void CleanupAssets();
+    /// The set to load; null leaves the type without a look.
+    virtual Shared<AddressableItemVisualSet> VisualSet() const { return _visualSet; }
 
     Tarnox::RewardType RewardType{};
-    Shared<AddressableItemVisualSet> VisualSet;
+
+private:
+    VORN_REFLECTED;
+
+    Shared<AddressableItemVisualSet> _visualSet;
+    Delegate<Tarnox::RewardType> _onAssetsRefreshedCallback;
+};
+
+/// The look of the season's token as a reward, whose addresses follow the running season.
+// TODO(season-hunt): the set's addresses follow the running season's token, once the hunt has one.
+class AddressableSeasonHuntTokenRewardVisuals final : public AddressableRewardVisuals {
+public:
+    static constexpr const char* MenuItem = "AddressableSeasonHuntTokenRewardVisuals";
+
+    Shared<AddressableItemVisualSet> VisualSet() const override { return _itemVisualSet; }
+
+private:
+    VORN_REFLECTED;
+
+    Shared<AddressableSeasonHuntTokenVisualSet> _itemVisualSet;
 };
 
 } // namespace VORN::Tarnox

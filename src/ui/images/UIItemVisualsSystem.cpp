@@ -81,7 +81,8 @@ Ref<SceneObject> UIItemVisualsSystem::GetScoreMultiplierMenuModel(std::string_vi
 
 ItemVisualSet UIItemVisualsSystem::Reward(RewardType type) const {
     const auto visuals = FirstWith(_rewardVisuals, &AddressableRewardVisuals::RewardType, type);
-    return visuals ? static_cast<const ItemVisualSet&>(*visuals->VisualSet) : ItemVisualSet();
+    const Shared<AddressableItemVisualSet> set = visuals ? visuals->VisualSet() : nullptr;
+    return set ? static_cast<const ItemVisualSet&>(*set) : ItemVisualSet();
 }
 
 Shared<Sprite> UIItemVisualsSystem::GetBackground(std::string_view name) const {

@@ -110,7 +110,9 @@ void UIAnimationPositioner::Update() {
 }
 
 void UIRotate::Update() {
-    const Quat turn = AngleAxis(_degreesPerSecond * Time::UnscaledDeltaTime(), Axis::Forward);
+    if (_axis == Vec3(0))
+        return;
+    const Quat turn = AngleAxis(_degreesPerSecond * Time::UnscaledDeltaTime(), glm::normalize(_axis));
     GetTransform().SetLocalRotation(glm::normalize(GetTransform().LocalRotation() * turn));
 }
 
@@ -123,7 +125,7 @@ VORN_REFLECT(UIAnimationPositioner, Component) {
     FIELDS(_moveStartTime, _moveEndTime, _xAnimation, _yAnimation, _startScreenX, _startScreenY, _endRect, _camera);
 }
 VORN_REFLECT(UIRotate, Component) {
-    FIELD(_degreesPerSecond);
+    FIELDS(_degreesPerSecond, _axis);
 }
 
 } // namespace VORN::Tarnox

@@ -70,13 +70,14 @@ class UIAnimationPositioner : public Component {
     bool _isAnimating = false;
 };
 
-/// Turns its object about z, on real time.
+/// Turns its object about a local axis (z unless set), on real time.
 class UIRotate : public Component {
     VORN_REFLECTED;
 
     void Update() override;
 
     float _degreesPerSecond = 50;
+    Vec3 _axis = Axis::Forward; ///< Local; (0, 1, 0) turns a model on the spot. A zero axis leaves it still.
 };
 
 /// The names of the parameters that the UI's animators share.

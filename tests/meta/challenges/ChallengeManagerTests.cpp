@@ -4,6 +4,8 @@
 #include "meta/challenges/ChallengeStateInfos.h"
 #include "meta/challenges/ChallengeUIHelper.h"
 #include "meta/challenges/TopRunManager.h"
+#include "meta/economy/PurchaseEventData.h"
+#include "meta/multipliers/ScoreMultiplierManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
@@ -361,9 +363,93 @@ TEST_F(Challenges, AClaimPaysOnceAndClaimAllTakesWhatNeedsNoAd) {
     EXPECT_EQ(daily->RewardTiers[0]->Rewards[0]->Reward->Value, 500) << "The tier keeps its own amount";
 }
 
+TEST_F(Challenges, AStagedChallengeMovesStageByStageRescalingOnlyTheStagesAhead) {
+    Play();
+    ChallengeInstanceData& bali = Get("city_bali");
+    int moves = 0;
+    Manager().OnChallengeGroupUpdated.Add([&] { ++moves; });
+    const std::vector<int> original = Scores(bali);
+    // Built at another multiplier: the stages ahead take the player's own again, the current one keeps its scores.
+    bali.MultiplierOnStart = 5;
+    for (const auto& tier : bali.RewardTiers)
+        tier->RequiredScore = 7;
+    EXPECT_TRUE(Manager().IncreaseChallengeGroup(bali));
+    EXPECT_EQ(bali.LastSeenGroupId, 1);
+    EXPECT_THAT(Scores(bali), ElementsAre(7, 7, original[2], original[3], original[4]));
+    EXPECT_EQ(bali.MultiplierOnStart, AppManagers::ScoreMultiplier().BaseMultiplier());
+    EXPECT_TRUE(Manager().IncreaseChallengeGroup(bali));
+    EXPECT_FALSE(Manager().IncreaseChallengeGroup(bali)) << "Already in the last stage";
+    EXPECT_EQ(bali.LastSeenGroupId, 2);
+    EXPECT_EQ(moves, 2);
+
+    // Skipping a stage's wait: paid once from the wallet, never beyond it; an ad's price takes nothing.
+    std::vector<PurchaseStatus> results;
+    const Delegate<PurchaseEventData> result = [&](const PurchaseEventData& data) { results.push_back(data.Status); };
+    Profile->Wallet->SetCurrency(CurrencyType::Keys, 7);
+    const auto price = New<Currency>(CurrencyType::Keys, 5);
+    Manager().SkipStage(price, result);
+    Manager().SkipStage(price, result);
+    auto ad = New<Currency>();
+    ad->AdPlacement = "skipStage";
+    Manager().SkipStage(ad, result);
+    EXPECT_THAT(results,
+                ElementsAre(PurchaseStatus::Success, PurchaseStatus::InsufficientFunds, PurchaseStatus::Success));
+    EXPECT_EQ(Keys(), 2);
+}
+
+TEST_F(Challenges, TheElitePartIsJoinedOnceAndOnlyItsHighestReachedTierUnlocks) {
+    Play();
+    const auto daily = Manager().GetChallenge("dailyChallenge");
+    int joins = 0;
+    Manager().OnEliteChallengeJoined.Add([&] { ++joins; });
+    EXPECT_EQ(Manager().GetEliteChallengeStatus(*daily), EliteChallengeStatus::Ineligible);
+    EXPECT_EQ(Manager().GetRequiredEliteScore(*daily), 6000);
+    EXPECT_EQ(Manager().GetRequiredEliteScore(Get("city_bali")), -1);
+    Run(6500);
+    EXPECT_TRUE(Manager().GetEliteChallengeEligibility(*daily));
+    EXPECT_EQ(Manager().GetEliteChallengeStatus(*daily), EliteChallengeStatus::Eligible);
+    Manager().JoinEliteChallenges(daily);
+    Manager().JoinEliteChallenges(daily);
+    EXPECT_EQ(joins, 1);
+    EXPECT_EQ(Manager().GetEliteChallengeStatus(*daily), EliteChallengeStatus::Joined);
+    const auto& elite = daily->EliteChallenge->RewardTiers;
+    daily->CurrentScore = (elite[1]->RequiredScore + elite[2]->RequiredScore) / 2;
+    Manager().TryUnlockEliteReward(*daily);
+    EXPECT_THAT(States(*daily), ElementsAre(1, 1, 1));
+    std::vector<int> eliteStates;
+    for (const auto& tier : elite)
+        eliteStates.push_back(static_cast<int>(tier->State));
+    EXPECT_THAT(eliteStates, ElementsAre(0, 1, 0));
+    EXPECT_TRUE(Manager().HasUnclaimedExclusiveRewards(*daily));
+    EXPECT_EQ(Manager().GetTierFromInstance(*daily, *daily->RewardTiers[2]), daily->RewardTiers[2]);
+}
+
+TEST_F(Challenges, ARunningChallengeNamesTheCharacterItOffers) {
+    Play();
+    ChallengeManager::Instance found;
+    EXPECT_TRUE(Manager().IsChallengeRewardCharacter("frost", "default", found));
+    EXPECT_EQ(found, Manager().GetChallenge("city_bali"));
+    EXPECT_FALSE(Manager().IsChallengeRewardCharacter("frost", "winter", found));
+    EXPECT_FALSE(found);
+    EXPECT_FALSE(Manager().IsChallengeRewardBoard("frost", "", found));
+}
+
+TEST_F(Challenges, AfterClaimingAllAnEndedChallengeMakesWayForItsNextEntry) {
+    Play();
+    const auto daily = Manager().GetChallenge("dailyChallenge");
+    Manager().RemoveIfNeeded(daily);
+    EXPECT_EQ(Manager().GetChallenge("dailyChallenge"), daily) << "Still running: kept";
+    daily->ForceExpire(AppCore::Time().ClientLocalTime());
+    Manager().RemoveIfNeeded(daily);
+    const auto next = Manager().GetChallenge("dailyChallenge");
+    ASSERT_TRUE(next);
+    EXPECT_NE(next, daily);
+    EXPECT_TRUE(Manager().IsRunning(*next));
+}
+
 TEST_F(Challenges, TheTournamentsCountryIsTheListedConsentRegionElseCzAndStays) {
     Start();
-    for (const auto& [region, country] : {std::pair("us", "us"), {"de", "cz"}, {"", "cz"}}) {
+    for (const auto& [region, country] : {std::pair("us", "us"), {"de", "de"}, {"zz", "cz"}, {"", "cz"}}) {
         Profile->TopRun->CurrentCountry.clear();
         Profile->DataConsent->Region = region;
         EXPECT_EQ(AppManagers::TopRun().CurrentCountry(), country) << region;

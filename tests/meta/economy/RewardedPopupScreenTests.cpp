@@ -3,6 +3,7 @@
 #include "game_support/AlwaysOnline.h"
 #include "game_support/GameTest.h"
 #include "meta/crew/CharactersManager.h"
+#include "meta/crew/preview/CharacterRenderImage.h"
 #include "meta/economy/RewardedPopupConditions.h"
 #include "meta/economy/screens/RewardedPopupSlices.h"
 #include "meta/menus/popups/PopupManager.h"
@@ -130,6 +131,15 @@ TEST_F(RewardedPopupScreens, ATrialStartsItsRunOnlyAfterTheAdAndItsRunEndsWithAn
     EXPECT_FALSE(slice->IsPurchasePopup());
     const std::string tried = slice->Product()->GetMainItem()->ID;
     EXPECT_EQ(Profile().RewardedPopups->LastTriedPopupIndex, 0);
+    // Its models loaded, the character turns in the preview, and the spinners have gone.
+    Game->WaitUntil("the tried character's models", [&] { return slice->IsContentShown(); });
+    const auto preview = Scene::FindComponent<CharacterRenderImage>();
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->CurrentCharacter(), CharacterOutfitIdentifier::FromID(tried));
+    EXPECT_TRUE(preview->Owner().ActiveInHierarchy());
+    for (const Ref<Transform>& part : slice->GetComponentsInChildren<Transform>(true))
+        if (part->Name() == "LoadingContent" || part->Name() == "LoadingAds")
+            EXPECT_FALSE(part->Owner().ActiveSelf()) << part->Name();
     Game->Frames(30);
     EXPECT_FALSE(AppManagers::Run().IsInActiveRun) << "no run before the ad is watched";
     EXPECT_FALSE(popups.TryShowSpecific(PopupType::BuyTrialItems, PopupPlacement::EndRun)) << "nothing tried yet";

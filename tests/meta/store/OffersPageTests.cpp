@@ -129,7 +129,11 @@ TEST_F(OffersPage, APromotionTileShowsItsBundlesAndBadgeAndATapOpensItsPopup) {
     // A tile for a promotion that does not run, or that has no shop display, is not shown.
     const auto multiple = Assets::Load<MultipleBundlesPromotionShopWidget>("widget_promotionMultipleBundles");
     EXPECT_FALSE(multiple->ShouldShowWidget(*Cell("widget_promotionMultipleBundles", "no_such_promotion")));
-    EXPECT_FALSE(multiple->ShouldShowWidget(*Cell("widget_promotionMultipleBundles", "daily_deal")));
+    const Shared<PromotionData> deal = ShopManager::GetPromotionData("daily_deal");
+    const auto displays = std::exchange(deal->ShopPromotionDisplayData, {});
+    EXPECT_FALSE(multiple->ShouldShowWidget(*Cell("widget_promotionMultipleBundles", "daily_deal")))
+        << "the daily deal runs today, but not without a shop display";
+    deal->ShopPromotionDisplayData = displays;
     EXPECT_FALSE(Assets::Load<BundleWithHighlightPromotionWidget>("widget_promotionBundleWithHighlight")
                      ->ShouldShowWidget(*Cell("widget_promotionBundleWithHighlight", "starter")))
         << "the starter offer runs only after the tutorial";
@@ -149,11 +153,15 @@ TEST_F(OffersPage, APromotionGroupShowsATileForEachOfItsRunningPromotionsAndRebu
                 tiles.push_back(tile->ShopWidgetData->Promotion);
         return tiles;
     };
-    // Of the group's promotions only the boost bundles run now with a tile; the others have none.
+    // Of the group's promotions the daily deal, the boost bundles and the score upgrade run now with a tile: the two
+    // wide ones first, in the group's order, then the small one.
     EXPECT_THAT(liveTiles(), testing::ElementsAre("boost_bundles")) << "the starter offer is not running";
-    ASSERT_EQ(group->WidgetsInfo().size(), 1u);
-    EXPECT_EQ(group->WidgetsInfo()[0].LocalIndex, 0);
-    EXPECT_EQ(group->WidgetsInfo()[0].WidgetInstance->GetTransform().Parent()->Parent(), &group->GetTransform())
+    std::vector<std::string> promotions;
+    for (const PromotionWidgetInfo& info : group->WidgetsInfo())
+        promotions.push_back(info.WidgetData->Promotion + " " + std::to_string(info.LocalIndex));
+    EXPECT_THAT(promotions, testing::ElementsAre("daily_deal 0", "boost_bundles 1", "score_upgrade 0"));
+    ASSERT_EQ(group->WidgetsInfo().size(), 3u);
+    EXPECT_EQ(group->WidgetsInfo()[1].WidgetInstance->GetTransform().Parent()->Parent(), &group->GetTransform())
         << "a wide tile sits in a row of its own";
 
     // Rebuilt, as a pooled page is, the tiles go back with their sections and come back once.
@@ -178,7 +186,7 @@ TEST_F(OffersPage, APromotionGroupShowsATileForEachOfItsRunningPromotionsAndRebu
     Play("back\nwait-view ui_main_menu_view");
 }
 
-TEST_F(OffersPage, TheGroupsHeaderCountsDownToItsFirstEndAndShowsItsDescriptionOnceAllIsBought) {
+TEST_F(OffersPage, TheGroupsHeaderCountsDownToItsFirstEndAndWithoutAGroupLooksExpired) {
     Play("frames 30\ntap StoreButton\nwait-view ui_store_view\nframes 10");
     Ref<PromotionGroupSectionHeaderWidget> header;
     for (const Ref<PromotionGroupSectionHeaderWidget>& live :
@@ -186,11 +194,13 @@ TEST_F(OffersPage, TheGroupsHeaderCountsDownToItsFirstEndAndShowsItsDescriptionO
         if (live->Owner().ActiveInHierarchy())
             header = live;
     ASSERT_TRUE(header);
-    const TimeSlotStatus bundles =
-        SchedulerManager::GetTimeSlotStatus(ShopManager::GetScheduledPromotionData("boost_bundles")->TimeSlot());
-    ASSERT_TRUE(bundles.Happening);
+    const auto slot = [](std::string_view id) {
+        return SchedulerManager::GetTimeSlotStatus(ShopManager::GetScheduledPromotionData(id)->TimeSlot());
+    };
+    ASSERT_TRUE(slot("boost_bundles").Happening && slot("daily_deal").Happening);
+    ASSERT_LT(slot("daily_deal").EndTime, slot("boost_bundles").EndTime);
     EXPECT_FALSE(header->IsExpired());
-    EXPECT_EQ(header->CurrentExpirationTime(), bundles.EndTime) << "the only one of the group that runs";
+    EXPECT_EQ(header->CurrentExpirationTime(), slot("daily_deal").EndTime) << "the first of the group to end";
     EXPECT_NE(Text(*header, "Time"), "<none>");
     EXPECT_EQ(Text(*header, "Title"), "Hot offers");
 

@@ -468,8 +468,10 @@ Tween DailyChallengeTierWidget::AddPlayerIndicator(Ref<ChallengePlayerWidget> pl
     if (!playerIndicator)
         return {};
     Transform& marker = playerIndicator->GetTransform();
-    Vec3 target = GetTransform().TransformPoint(GetTransform().Up() * GetRelativeYPosition(score));
-    if (_playerIndicatorAnimationReference) {
+    // The markers stand in the indicator root's frame, beside the bar, not at the tier's middle.
+    const Vec3 aim = GetTransform().Up() * GetRelativeYPosition(score);
+    Vec3 target = _playerIndicatorRoot ? _playerIndicatorRoot->TransformPoint(aim) : GetTransform().TransformPoint(aim);
+    if (_playerIndicatorAnimationReference && !_playerIndicatorRoot) {
         _playerIndicatorAnimationReference->SetLocalPosition(GetTransform().Up() * GetRelativeYPosition(score));
         target = _playerIndicatorAnimationReference->Position();
     }

@@ -1,5 +1,6 @@
 #include "meta/economy/screens/RewardedPopupSlices.h"
 
+#include "content/assets/AssetLoaderGroup.h"
 #include "content/gamedata/GameDataManager.h"
 #include "core/Reflect.h"
 #include "engine/render/Sprite.h"
@@ -10,6 +11,9 @@
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/ads/screens/AdsButtonWidget.h"
 #include "meta/crew/CharactersManager.h"
+#include "meta/crew/display/HoverboardLoader.h"
+#include "meta/crew/display/OutfitConfigs.h"
+#include "meta/crew/preview/MeshPreview.h"
 #include "meta/economy/EconomyEvents.h"
 #include "meta/economy/RewardedPopupConditions.h"
 #include "meta/economy/RewardedPopupStateInfo.h"
@@ -139,8 +143,7 @@ void RewardedPopupSlice::ClosePopup() {
 }
 
 void RewardedPopupSlice::NotifyPopupClosed(std::string_view action) {
-    PopupClosedEvent event;
-    AppManagers::Analytics().LogEvent(event.Configure(_rewardedPopupData->ID, _parentViewConfig, action));
+    AppManagers::Analytics().LogEvent(_popupClosedEvent.Configure(_rewardedPopupData->ID, _parentViewConfig, action));
 }
 
 void RewardedPopupSlice::GiveRewardAndClosePopup(const RewardItemData& reward, RewardOrigin origin) {
@@ -293,7 +296,12 @@ void TryItemRewardedPopupSlice::InitializeRewardedPopup() {
     _waitingToStart = false;
     _waitingTimer = 0;
     _didAccept = false;
+    _contentShown = false;
     _reward = nullptr;
+    ReleaseAssets();
+    for (const Ref<SceneObject>& part : {_loadingContent, _loadingAds})
+        if (part)
+            part->SetActive(true);
     for (const Ref<SceneObject>& part : {_contentRoot, _purchaseRoot, _failedState})
         if (part)
             part->SetActive(false);
@@ -337,8 +345,7 @@ void TryItemRewardedPopupSlice::InitializeRewardedPopup() {
         AppLegacyLoggers::Instance().UI.Warning("[TryItemRewardedPopupSlice] No character product to try: " +
                                                 productId);
         _reward = nullptr;
-        if (_failedState)
-            _failedState->SetActive(true);
+        ShowFailedState();
         return;
     }
     const bool offer = _isPurchasePopup;
@@ -355,10 +362,55 @@ void TryItemRewardedPopupSlice::InitializeRewardedPopup() {
                                                                   : "ui.tryCharacter.trial_description",
                                                             AppManagers::Localization().GetString(name));
         });
-    ShowContent();
+    PreloadAssets();
+}
+
+void TryItemRewardedPopupSlice::PreloadAssets() {
+    _assetLoader = New<AbstractAssetLoaderGroup>(this);
+    _assetLoader->OnRequestsSuccess.Add(this, &TryItemRewardedPopupSlice::ShowContent);
+    _assetLoader->OnRequestsError.Add(this, &TryItemRewardedPopupSlice::ShowFailedState);
+    const RewardItemData& item = *_reward->GetMainItem();
+    if (item.Type == RewardType::Hoverboard) {
+        const BoardUpgradeIdentifier board = item.GetBoardUpgradeId();
+        for (const BoardPurpose purpose : {BoardPurpose::Run, BoardPurpose::Menu})
+            _assetLoader->Register<SceneObject>(HoverboardLoader::BoardTemplateId(board.Board, purpose));
+        for (const std::string& upgrade : board.Upgrades())
+            _assetLoader->Register<BoardUpgradeConfig>(HoverboardLoader::UpgradeConfigId(board.Board, upgrade));
+    } else {
+        const CharacterOutfitIdentifier character = item.GetCharacterOutfitId();
+        for (const OutfitVisualMode mode : {OutfitVisualMode::Run, OutfitVisualMode::Menu})
+            _assetLoader->Register<OutfitBaseConfig>(
+                OutfitBaseConfig::IdToOutfitConfig(character.Character, character.Outfit, mode));
+    }
+    _assetLoader->Load();
+}
+
+void TryItemRewardedPopupSlice::ShowFailedState() {
+    for (const Ref<SceneObject>& part : {_loadingContent, _loadingAds, _contentRoot})
+        if (part)
+            part->SetActive(false);
+    if (_adsButtonWidget)
+        _adsButtonWidget->Owner().SetActive(false);
+    if (_failedState)
+        _failedState->SetActive(true);
+}
+
+void TryItemRewardedPopupSlice::ReleaseAssets() {
+    if (!_assetLoader)
+        return;
+    _assetLoader->OnRequestsSuccess.RemoveAll(this);
+    _assetLoader->OnRequestsError.RemoveAll(this);
+    _assetLoader->ReleaseAll();
+    _assetLoader = nullptr;
 }
 
 void TryItemRewardedPopupSlice::ShowContent() {
+    if (_closing || !_reward)
+        return;
+    _contentShown = true;
+    for (const Ref<SceneObject>& part : {_loadingContent, _loadingAds})
+        if (part)
+            part->SetActive(false);
     if (_contentRoot)
         _contentRoot->SetActive(true);
     if (_isPurchasePopup) {
@@ -369,8 +421,8 @@ void TryItemRewardedPopupSlice::ShowContent() {
     } else if (_adsButtonWidget) {
         _adsButtonWidget->Owner().SetActive(true);
     }
-    if (_preview)
-        _preview->SetData(*_reward->GetMainItem());
+    if (_previewController)
+        _previewController->ShowFromRewardItem(*_reward);
 }
 
 void TryItemRewardedPopupSlice::HandleOnWatchedAdSuccess() {
@@ -453,6 +505,7 @@ void TryItemRewardedPopupSlice::ClosePopup() {
 void TryItemRewardedPopupSlice::Hide() {
     _purchaseController.Teardown();
     RewardedPopupSlice::Hide();
+    ReleaseAssets();
 }
 
 VORN_REFLECT(RewardedPopupSlice, Slice) {
@@ -470,8 +523,8 @@ VORN_REFLECT(SurpriseGiftRewardedPopupSlice, RewardedPopupSlice) {
     FIELDS(_headerText, _lootboxImage);
 }
 VORN_REFLECT(TryItemRewardedPopupSlice, RewardedPopupSlice) {
-    FIELDS(_contentRoot, _failedState, _purchaseRoot, _headerLocale, _subHeaderLocale, _descriptionLocale,
-           _priceDisplay, _preview);
+    FIELDS(_loadingContent, _loadingAds, _contentRoot, _failedState, _purchaseRoot, _headerLocale, _subHeaderLocale,
+           _descriptionLocale, _priceDisplay, _previewController);
     METHOD(BuyTriedItem);
 }
 

@@ -3,6 +3,7 @@
 #include "meta/store/purchase/PurchaseFlowController.h"
 #include "records/economy/RewardItemData.h"
 #include "records/economy/RewardedPopupData.h"
+#include "services/analytics/events/AppEvents.h"
 #include "ui/navigation/Slice.h"
 
 namespace VORN {
@@ -12,12 +13,13 @@ class TextLabel;
 
 namespace VORN::Tarnox {
 
+class AbstractAssetLoaderGroup;
 class AdsButtonWidget;
+class MeshPreviewController;
 class PriceDisplay;
 struct ProductData;
 class RewardItemWidget;
 class RichTextLocalized;
-class RewardViewSystem;
 
 /// Shows a rewarded popup by the view of its own data.
 class RewardedPopupHelper {
@@ -63,6 +65,7 @@ protected:
     Shared<RewardedPopupData> _rewardedPopupData;
     std::string _parentViewConfig;
     Delegate<> _resultCallback;
+    PopupClosedEvent _popupClosedEvent; ///< Reused for each closing.
     bool _closing = false;
     bool _leaveWhenShown = false;
 };
@@ -131,7 +134,8 @@ private:
 };
 
 /// A character to try for a run after an advertisement; after that run the same screen offers it for sale. The trial
-/// starts only once the advertisement has been watched, and the run begins a moment later.
+/// starts only once the advertisement has been watched, and the run begins a moment later. The screen first loads the
+/// item's models, then shows it turning in its preview; until then only the loading indicators show.
 class TryItemRewardedPopupSlice final : public RewardedPopupSlice {
 public:
     void UpdateSlice() override;
@@ -142,6 +146,8 @@ public:
 
     bool IsPurchasePopup() const { return _isPurchasePopup; }
     bool DidAccept() const { return _didAccept; }
+    /// Whether the item's models are loaded and its content shown.
+    bool IsContentShown() const { return _contentShown; }
     const Shared<ProductData>& Product() const { return _reward; }
 
 private:
@@ -153,9 +159,14 @@ private:
     void HandleOnWatchedAdSuccess() override;
     void ClosePopup() override;
     void OnPurchased();
+    void PreloadAssets();
     void ShowContent();
+    void ShowFailedState();
+    void ReleaseAssets();
 
     // All may be unset.
+    Ref<SceneObject> _loadingContent;
+    Ref<SceneObject> _loadingAds;
     Ref<SceneObject> _contentRoot;
     Ref<SceneObject> _failedState;
     Ref<SceneObject> _purchaseRoot;
@@ -163,13 +174,15 @@ private:
     Ref<RichTextLocalized> _subHeaderLocale;
     Ref<RichTextLocalized> _descriptionLocale;
     Ref<PriceDisplay> _priceDisplay;
-    Ref<RewardItemWidget> _preview;
+    Ref<MeshPreviewController> _previewController;
+    Shared<AbstractAssetLoaderGroup> _assetLoader; ///< The item's models, held while the screen is shown.
     PurchaseFlowController _purchaseController;
     Shared<ProductData> _reward;
     bool _isPurchasePopup = false;
     bool _waitingToStart = false;
     float _waitingTimer = 0;
     bool _didAccept = false;
+    bool _contentShown = false;
 };
 
 } // namespace VORN::Tarnox

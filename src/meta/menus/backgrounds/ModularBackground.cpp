@@ -21,7 +21,7 @@ bool CarriesEpicPrize(const NavigationContext& context) {
     const auto result = context.TryGet<GetResultStateInfo>();
     const auto achievement = context.TryGet<AchievementRewardStateInfo>();
     const auto reward = context.TryGet<RewardSliceStateInfo>();
-    return (result && std::ranges::find(EpicBrackets, result->BracketId) != EpicBrackets.end()) ||
+    return (result && std::ranges::find(EpicBrackets, result->Result.BracketId) != EpicBrackets.end()) ||
            (achievement && achievement->CurrentTier == HighestTier) ||
            (reward && reward->RewardData && (reward->RewardData->IsCharacter() || reward->RewardData->IsBoard()));
 }

@@ -44,6 +44,8 @@ void GetSingleRewardSlice::SetRewardData(const Shared<RewardItemData>& reward) {
     _rewardState = RewardState::Default;
     _time = 0;
     _detailsTime.reset();
+    StopRoutine(_activateClickRoutine);
+    _activateClickRoutine = StartRoutine(ActivateClick());
     PrepareForShowingReward();
     // The reward is in the wallet by the time its screen opens.
     if (reward)
@@ -58,8 +60,6 @@ void GetSingleRewardSlice::UpdateSlice() {
     if (!_reward)
         return;
     _time += Time::UnscaledDeltaTime();
-    if (_rewardState == RewardState::Default && _time >= _clickDelay)
-        _rewardState = RewardState::Showing;
     if (_rewardState == RewardState::Showing && _time >= _rewardDetailsDisplayTime)
         DisplayReward();
     if (_detailsTime && _rewardState != RewardState::Shown && _rewardState != RewardState::Default &&
@@ -67,13 +67,22 @@ void GetSingleRewardSlice::UpdateSlice() {
         _rewardState = RewardState::Shown;
 }
 
+Routine GetSingleRewardSlice::ActivateClick() {
+    co_await WaitRealSeconds{_clickDelay};
+    _activateClickRoutine = 0;
+    if (_rewardState == RewardState::Default)
+        _rewardState = _reward ? RewardState::Showing : RewardState::Shown;
+}
+
 void GetSingleRewardSlice::OnTapToContinue() {
     switch (_rewardState) {
     case RewardState::Showing:
+        _onContinue.Raise();
         SpeedUp();
         DisplayReward();
         break;
     case RewardState::Shown: {
+        _onContinue.Raise();
         const CurrencyType currency = _reward ? _reward->GetCurrencyType() : CurrencyType::None;
         if (Currency::IsTokenType(currency)) {
             AppManagers::Characters().TryUnlockTokenCharacter(currency,
@@ -105,6 +114,8 @@ void GetSingleRewardSlice::DisplayReward() {
 }
 
 void GetSingleRewardSlice::ExitView() {
+    StopRoutine(_activateClickRoutine);
+    _activateClickRoutine = 0;
     CloseRewardDetails();
     _rewardState = RewardState::Default;
     _reward = nullptr;
@@ -123,7 +134,7 @@ void GetSingleRewardSlice::HandleCharacterUnlocked(const CharacterOutfitIdentifi
 }
 
 VORN_REFLECT(GetSingleRewardSlice, RewardSlice) {
-    FIELDS(_rewardDetailsDisplayTime, _clickDelay, _dismissDelay, _animatorBoostSpeed, _okButton);
+    FIELDS(_rewardDetailsDisplayTime, _clickDelay, _dismissDelay, _animatorBoostSpeed, _okButton, _onContinue);
     METHODS(OnTapToContinue, ExitView);
 }
 

@@ -15,6 +15,7 @@
 #include "meta/events/season/SeasonHuntTokenLoaders.h"
 #include "meta/multipliers/MultiplierWidgets.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
+#include "meta/rewards/widgets/OptionalParts.h"
 #include "meta/store/currency/CurrencyWidgets.h"
 #include "records/AppManagers.h"
 #include "records/economy/LootTableData.h"
@@ -34,16 +35,7 @@ namespace VORN::Tarnox {
 
 namespace {
 
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
-}
-
-template <class T>
-void SetActive(const Ref<T>& component, bool active) {
-    if (component)
-        component->Owner().SetActive(active);
-}
+using OptionalParts::SetActive;
 
 std::string Localized(std::string_view key) {
     return AppManagers::Localization().GetString(key);

@@ -3,15 +3,19 @@
 #include "content/gamedata/GameDataManager.h"
 #include "core/Reflect.h"
 #include "foundation/logging/AppLegacyLoggers.h"
+#include "meta/economy/ShopManager.h"
+#include "meta/store/widgets/CharacterShopWidgets.h"
 #include "meta/store/widgets/ShopWidget.h"
+#include "records/AppManagers.h"
 #include "records/economy/ShopData.h"
 
 namespace VORN::Tarnox {
 
 void MiniStoreSlice::PrepareShow() {
     Slice::PrepareShow();
+    AppManagers::Shop().PurchaseComplete.Add(this, &MiniStoreSlice::OnPurchaseSuccess);
     if (_ruruvirWidget)
-        _ruruvirWidget->SetActive(false);
+        RuruvirShopWidget::UpdateOffer(*_ruruvirWidget);
     const std::vector<Shared<ShopLayoutData>>& layout = GameDataManager::Instance().Shop()->GetShopLayout();
     if (layout.empty())
         return AppLegacyLoggers::Instance().UI.Warning("no shop data");
@@ -25,7 +29,20 @@ void MiniStoreSlice::PrepareShow() {
     }
 }
 
+void MiniStoreSlice::PrepareHide() {
+    AppManagers::Shop().PurchaseComplete.RemoveAll(this);
+    Slice::PrepareHide();
+}
+
+void MiniStoreSlice::OnPurchaseSuccess(const Shared<ProductData>&) {
+    if (_ruruvirWidget)
+        RuruvirShopWidget::UpdateOffer(*_ruruvirWidget);
+}
+
 void MiniStoreSlice::SelectValidWidgets(const std::vector<Shared<ShopWidgetData>>& cells) {
+    // The screen is shown again and again; each showing lists the packs once.
+    _coinWidgets.clear();
+    _keyWidgets.clear();
     for (const Shared<ShopWidgetData>& cell : cells) {
         const Shared<ProductData> product = cell ? cell->Product() : nullptr;
         if (!product || product->Items.empty())

@@ -16,6 +16,7 @@ public:
     static constexpr const char* SingleCurrencyItemId = "singleCurrencyItems";
 
     void PrepareShow() override;
+    void PrepareHide() override;
     /// The tiles on show, in order; for tests.
     std::vector<Shared<ShopWidgetData>> ShownCells() const;
 
@@ -24,11 +25,13 @@ private:
     void SelectValidWidgets(const std::vector<Shared<ShopWidgetData>>& cells);
     /// False when a cell has no template, which stops the building.
     bool AddCells(const std::vector<Shared<ShopWidgetData>>& cells, int& index);
+    /// Hides the character's offer once it is owned; buying a pack leaves it.
+    void OnPurchaseSuccess(const Shared<ProductData>& product);
 
     Ref<Transform> _scrollViewContent;
     Ref<ShopWidgetCollection> _shopWidgetCollection;
-    // TODO(store): the first-purchase character's offer, once the character data names it.
-    Ref<SceneObject> _ruruvirWidget; ///< May be unset.
+    /// The first-purchase character's offer, shown until it is owned; may be unset.
+    Ref<SceneObject> _ruruvirWidget;
 
     std::vector<Shared<ShopWidgetData>> _coinWidgets, _keyWidgets;
     std::vector<Ref<ShopWidget>> _shown;

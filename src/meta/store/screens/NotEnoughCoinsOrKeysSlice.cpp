@@ -11,6 +11,7 @@
 #include "meta/economy/ShopManager.h"
 #include "meta/store/NotEnoughCurrencyStateInfo.h"
 #include "meta/store/NotEnoughCurrencySystem.h"
+#include "meta/store/widgets/CharacterShopWidgets.h"
 #include "meta/store/widgets/ShopWidget.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
@@ -63,9 +64,8 @@ void NotEnoughCoinsOrKeysSlice::PrepareShow() {
     _currencyTypeText->SetText(name + "!");
     _currencyNeededText->SetText(Format("{0} {1} {2}", _stateInfo->AmountNeeded, name,
                                         AppManagers::Localization().GetString(std::string("ui.flow.") + NeededTextId)));
-    // TODO(store): the first-purchase character's offer, once the character data names it.
     if (_ruruvirWidget)
-        _ruruvirWidget->SetActive(false);
+        RuruvirShopWidget::UpdateOffer(*_ruruvirWidget);
     _coinsHeaderIcon->SetActive(type == CurrencyType::Coins);
     _keysHeaderIcon->SetActive(type != CurrencyType::Coins);
 
@@ -169,6 +169,8 @@ std::vector<Shared<ShopWidgetData>> NotEnoughCoinsOrKeysSlice::ShownCells() cons
 void NotEnoughCoinsOrKeysSlice::HandlePurchase(const Shared<ProductData>& product) {
     if (!product)
         return;
+    if (_ruruvirWidget)
+        RuruvirShopWidget::UpdateOffer(*_ruruvirWidget);
     // Only what the purchase gives of the missing currency counts against the amount.
     _stateInfo->AmountNeeded -= ValueOf(*product, _stateInfo->Currency);
     _stateInfo->Callback(_stateInfo->AmountNeeded < 1);

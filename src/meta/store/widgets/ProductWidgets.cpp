@@ -1,15 +1,24 @@
 #include "meta/store/widgets/ProductWidgets.h"
 
+#include "core/Format.h"
 #include "core/Reflect.h"
+#include "core/Time.h"
+#include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/ads/screens/AdsButtonWidget.h"
 #include "meta/economy/ShopManager.h"
+#include "meta/events/scheduler/SchedulerManager.h"
+#include "meta/store/promotions/PromotionsHelper.h"
 #include "meta/store/purchase/PriceDisplay.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
+#include "records/AppCore.h"
 #include "records/AppManagers.h"
+#include "records/economy/PromotionData.h"
 #include "records/economy/ShopData.h"
 #include "records/powers/UpgradesModel.h"
+#include "records/time/AppTime.h"
+#include "ui/UIHelper.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/text/Localized.h"
@@ -22,9 +31,9 @@ void ProductWidget::SetData(Shared<Tarnox::ProductData> product, Delegate<Shared
     _productData = std::move(product);
     const std::string placement = _productData ? _productData->GetAdPlacement() : std::string();
     _adPlacementData = placement.empty() ? nullptr : AdPlacementsManager::GetAdPlacementData({placement});
-    _onTryPurchase = std::move(onTryPurchase);
-    _onWatchAdSuccess = std::move(onWatchAdSuccess);
-    _onWatchAdFailure = std::move(onWatchAdFailure);
+    _onTryPurchaseCallback = std::move(onTryPurchase);
+    _onTryWatchAdSuccessCallback = std::move(onWatchAdSuccess);
+    _onTryWatchAdFailureCallback = std::move(onWatchAdFailure);
     Refresh();
 }
 
@@ -66,12 +75,12 @@ bool ProductWidget::IsBuyableWithAds() const {
 }
 
 void ProductWidget::InitializeButtons() {
-    // The buy button is set at every refresh: a product that only a video buys never shows it, capped or not, so
-    // that a spent placement cannot hand the product over for nothing.
+    // The buy button is set both ways at every refresh, exactly for a product that something but a video buys: one
+    // that only a video buys never shows it, capped or not, so that a spent placement cannot hand it over for
+    // nothing; one that a price buys gets it back once its video is spent.
     const bool byAd = _watchAdButton && IsBuyableWithAds();
     if (_purchaseButton)
-        _purchaseButton->Owner().SetActive(_productData &&
-                                           (_productData->IsBuyableWithoutAds() || !_productData->IsBuyableWithAds()));
+        _purchaseButton->Owner().SetActive(_productData && _productData->IsBuyableWithoutAds());
     if (_watchAdButton) {
         _watchAdButton->Owner().SetActive(byAd);
         if (byAd)
@@ -97,14 +106,14 @@ void ProductWidget::HandleWatchAdSuccess() {
         reward = _productData->Items.empty() ? nullptr : _productData->Items.front();
         AppManagers::Shop().ProcessPurchasedProduct(_productData);
     }
-    _onWatchAdSuccess(reward);
+    _onTryWatchAdSuccessCallback(reward);
     Refresh();
 }
 
 void ProductWidget::HandleWatchAdFailure() {
     if (_watchAdButton && _adPlacementData)
         _watchAdButton->Initialize(_adPlacementData, Ads::RequestType::Single);
-    _onWatchAdFailure();
+    _onTryWatchAdFailureCallback();
 }
 
 void ProductWidget::OnDestroy() {
@@ -118,15 +127,49 @@ void ProductWidget::OnDestroy() {
 
 void ProductShopWidget::OnCreate() {
     ShopWidget::OnCreate();
+    // Attached once for the tile's life; a pooled tile is bound again and again, and the handlers read its cell.
     if (_purchaseButton)
         _purchaseButton->OnClick.Add(this, [this] { HandleOnClickPurchaseButton(); });
+    if (_viewButton)
+        _viewButton->OnClick.Add(this, [this] { HandleOnClickViewButton(); });
+}
+
+void ProductShopWidget::OnDestroy() {
+    if (_purchaseButton)
+        _purchaseButton->OnClick.RemoveAll(this);
+    if (_viewButton)
+        _viewButton->OnClick.RemoveAll(this);
+    ShopWidget::OnDestroy();
 }
 
 bool ProductShopWidget::ShouldShowWidget(const Tarnox::ShopWidgetData& data) {
-    return data.Product() != nullptr;
+    return data.Product() != nullptr || AppManagers::Shop().FindValidPromotionForWidget(data) != nullptr;
+}
+
+void ProductShopWidget::SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot, Ref<Camera> orthoCamera,
+                                          Delegate<bool> onViewportCatcherChange) {
+    ShopWidget::SetRenderElements(renderCamera, modelRoot, orthoCamera, std::move(onViewportCatcherChange));
+    if (_productWidget)
+        _productWidget->SetRenderElements(std::move(renderCamera), std::move(modelRoot));
+}
+
+void ProductShopWidget::CleanupElement() {
+    ShopWidget::CleanupElement();
+    if (_productWidget)
+        _productWidget->Cleanup();
 }
 
 void ProductShopWidget::RefreshWidget() {
+    ProductData = nullptr;
+    PromotionData = nullptr;
+    PromotionDisplayData = nullptr;
+    ScheduledPromotionData = nullptr;
+    _timeLeft = 0;
+    if (ShopWidgetData && !ShopWidgetData->Promotion.empty()) {
+        BuildPromotion();
+        UpdatePromotionInfo();
+        return;
+    }
     ProductData = ShopWidgetData ? ShopWidgetData->Product() : nullptr;
     if (ProductData)
         BuildProduct();
@@ -135,11 +178,95 @@ void ProductShopWidget::RefreshWidget() {
         _purchaseButton->Owner().SetActive(!owned);
     if (_alreadyOwned)
         _alreadyOwned->SetActive(owned);
+    if (_viewButton)
+        _viewButton->Owner().SetActive(false);
 }
 
 void ProductShopWidget::BuildProduct() {
     if (_productWidget)
         _productWidget->SetData(ProductData);
+}
+
+void ProductShopWidget::BuildPromotion() {
+    ScheduledPromotionData = AppManagers::Shop().FindValidPromotionForWidget(*ShopWidgetData);
+    if (!ScheduledPromotionData)
+        return;
+    PromotionData = ScheduledPromotionData->PromotionData ? ScheduledPromotionData->PromotionData
+                                                          : ShopManager::GetPromotionData(ScheduledPromotionData->ID);
+    if (!PromotionData || PromotionData->ProductsData.empty())
+        return;
+    if (PromotionData->ShopPromotionDisplayData.empty())
+        return AppLegacyLoggers::Instance().UI.Error(
+            Format("There is not a valid display of type SHOP for {0}", PromotionData->ID));
+    PromotionDisplayData = std::dynamic_pointer_cast<ShopPromotionDisplayData>(
+        PromotionData->GetDisplayOfType(DisplayInfoType::ShopWidget));
+    if (!PromotionDisplayData) {
+        const Shared<Tarnox::ProductData>& first = PromotionData->ProductsData.front();
+        return AppLegacyLoggers::Instance().UI.Error(
+            Format("There is not a valid display of type SHOP for {0}", first ? first->Id : std::string()));
+    }
+    ProductData = PromotionData->ProductsData.front();
+    if (ProductData)
+        BuildProduct();
+}
+
+void ProductShopWidget::UpdatePromotionInfo() {
+    // Each element is set both ways, so that a pooled tile keeps nothing of the promotion it showed before.
+    const PurchaseDisplayState state =
+        PromotionDisplayData && PromotionData
+            ? PromotionsHelper::GetButtonVisualState(*PromotionDisplayData, *PromotionData)
+            : PurchaseDisplayState::None;
+    if (_purchaseButton)
+        _purchaseButton->Owner().SetActive(state == PurchaseDisplayState::Purchase);
+    if (_viewButton)
+        _viewButton->Owner().SetActive(state == PurchaseDisplayState::View);
+    if (_alreadyOwned)
+        _alreadyOwned->SetActive(state == PurchaseDisplayState::View);
+    const Shared<SharedPromotionDisplayData> texts =
+        PromotionDisplayData ? PromotionDisplayData->SharedDisplayData : nullptr;
+    for (const auto& [label, key] : {std::pair{_promotionHeaderText, texts ? texts->HeadlineTextKey : std::string()},
+                                     {_promotionBodyText, texts ? texts->DescriptionTextKey : std::string()}}) {
+        if (!label)
+            continue;
+        label->Owner().SetActive(!key.empty());
+        if (!key.empty())
+            label->SetKey(key);
+    }
+    const Shared<TimeSlotData> slot = PromotionDisplayData ? ScheduledPromotionData->TimeSlot() : nullptr;
+    _timeLeft =
+        slot ? static_cast<float>(
+                   (SchedulerManager::GetTimeSlotStatus(slot).EndTime - AppCore::Time().ClientTime()).TotalSeconds())
+             : 0.0f;
+    _previousTimeLeft = TimeSpan::MinValue();
+    if (_timeLeftText)
+        _timeLeftText->Owner().SetActive(_timeLeft > 0);
+    WriteTimeLeft();
+}
+
+void ProductShopWidget::Update() {
+    ShopWidget::Update();
+    if (_timeLeft <= 0 || !_timeLeftText)
+        return;
+    WriteTimeLeft();
+    _timeLeft -= Time::UnscaledDeltaTime();
+}
+
+void ProductShopWidget::WriteTimeLeft() {
+    if (!_timeLeftText || _timeLeft <= 0)
+        return;
+    const TimeSpan current = TimeSpan::FromSeconds(_timeLeft);
+    if (const auto text = UIHelper::TryFormatTime(_previousTimeLeft, current, 2)) {
+        _timeLeftText->SetTextDirectly(*text);
+        _previousTimeLeft = current;
+    }
+}
+
+void ProductShopWidget::HandleOnClickViewButton() {
+    if (!PromotionDisplayData || !ScheduledPromotionData)
+        return;
+    if (const PromotionsHelper::Action action =
+            PromotionsHelper::GetAction(&_purchaseFlowController, PromotionDisplayData, ScheduledPromotionData, false))
+        action();
 }
 
 void CurrencyShopWidget::RefreshWidget() {
@@ -193,7 +320,8 @@ VORN_REFLECT(ProductWidget, Component) {
            _watchAdButton);
 }
 VORN_REFLECT(ProductShopWidget, ShopWidget) {
-    FIELDS(_productWidget, _alreadyOwned, _purchaseButton);
+    FIELDS(_productWidget, _alreadyOwned, _promotionHeaderText, _promotionBodyText, _timeLeftText, _purchaseButton,
+           _viewButton);
 }
 VORN_REFLECT(CurrencyShopWidget, ProductShopWidget) {
     FIELDS(_currentProductName, _purchaseDisplay, _bannerGroup, _bannerText);

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/DateTime.h"
 #include "meta/store/widgets/ShopWidget.h"
 
 namespace VORN::Tarnox {
 
 class AdsButtonWidget;
+struct PromotionData;
+struct ScheduledPromotionData;
+struct ShopPromotionDisplayData;
 class ImageLoader;
 class PriceDisplay;
 struct AdPlacementData;
@@ -21,6 +25,8 @@ public:
     virtual void SetData(Shared<Tarnox::ProductData> product, Delegate<Shared<Tarnox::ProductData>> onTryPurchase = {},
                          Delegate<Shared<RewardItemData>> onWatchAdSuccess = {}, Delegate<> onWatchAdFailure = {});
     virtual void Refresh();
+    /// For a card that shows a model: the camera that draws it and the root it goes under. Either may be unset.
+    virtual void SetRenderElements(Ref<Camera> /*renderCamera*/, Ref<Transform> /*modelRoot*/) {}
     virtual void Cleanup() {}
 
     const Shared<Tarnox::ProductData>& ProductData() const { return _productData; }
@@ -35,7 +41,7 @@ protected:
 
 private:
     VORN_REFLECTED;
-    void OnPurchaseButtonPressed() { _onTryPurchase(_productData); }
+    void OnPurchaseButtonPressed() { _onTryPurchaseCallback(_productData); }
     /// A placement exists, it is not capped and the product is not owned.
     bool IsBuyableWithAds() const;
     void HandleWatchAdSuccess();
@@ -50,33 +56,55 @@ private:
     Ref<VORNButton> _purchaseButton;
     Ref<AdsButtonWidget> _watchAdButton;
 
-    Delegate<Shared<Tarnox::ProductData>> _onTryPurchase;
-    Delegate<Shared<RewardItemData>> _onWatchAdSuccess;
-    Delegate<> _onWatchAdFailure;
+    Delegate<Shared<Tarnox::ProductData>> _onTryPurchaseCallback;
+    Delegate<Shared<RewardItemData>> _onTryWatchAdSuccessCallback;
+    Delegate<> _onTryWatchAdFailureCallback;
     Shared<Tarnox::ProductData> _productData;
     Shared<AdPlacementData> _adPlacementData; ///< The product's video placement, or null.
     bool _isOwned = false;
     bool _buttonsBound = false;
 };
 
-/// A tile that sells the product of its cell.
-// TODO(store): the promotion that backs a cell, with its texts, countdown and view button.
+/// A tile that sells the product of its cell, or the first product of the promotion that the cell names: then with
+/// the promotion's texts, the time left in its slot, and a buy or view button by the promotion's call to action.
 class ProductShopWidget : public ShopWidget {
 public:
     bool ShouldShowWidget(const Tarnox::ShopWidgetData& data) override;
+    void SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot, Ref<Camera> orthoCamera,
+                           Delegate<bool> onViewportCatcherChange) override;
+    void CleanupElement() override;
     void RefreshWidget() override;
     virtual bool IsAlreadyOwned() const { return false; }
+    /// Runs the promotion's call to action; nothing without a promotion or when it names none.
+    virtual void HandleOnClickViewButton();
+
+    Shared<Tarnox::ScheduledPromotionData> ScheduledPromotionData; ///< The promotion that backs the cell, or null.
+    Shared<Tarnox::PromotionData> PromotionData;
+    Shared<ShopPromotionDisplayData> PromotionDisplayData;
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
+    void Update() override;
     virtual void BuildProduct();
+    virtual void BuildPromotion();
+    void UpdatePromotionInfo();
 
     Ref<ProductWidget> _productWidget; ///< May be unset.
 
 private:
     VORN_REFLECTED;
-    Ref<SceneObject> _alreadyOwned;  ///< May be unset.
-    Ref<VORNButton> _purchaseButton; ///< May be unset.
+    void WriteTimeLeft();
+
+    // All may be unset.
+    Ref<SceneObject> _alreadyOwned;
+    Ref<RichTextLocalized> _promotionHeaderText, _promotionBodyText;
+    Ref<RichTextLocalized> _timeLeftText;
+    Ref<VORNButton> _purchaseButton;
+    Ref<VORNButton> _viewButton;
+
+    TimeSpan _previousTimeLeft = TimeSpan::MinValue();
+    float _timeLeft = 0; ///< Seconds to the end of the promotion's slot.
 };
 
 /// A pack of one currency: its amount, and its price.

@@ -1,0 +1,360 @@
+#include "meta/challenges/screens/ChallengeWidget.h"
+
+#include "core/Reflect.h"
+#include "core/Routine.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/layout/LayoutGroup.h"
+#include "foundation/common/SystemProvider.h"
+#include "foundation/logging/AppLegacyLoggers.h"
+#include "meta/challenges/ChallengeManager.h"
+#include "meta/challenges/ChallengeWidgets.h"
+#include "meta/challenges/screens/ChallengeCostWidget.h"
+#include "meta/challenges/screens/ChallengeTierWidgets.h"
+#include "meta/challenges/screens/PlayerIndicatorTooltip.h"
+#include "meta/economy/RewardsManager.h"
+#include "meta/rewards/RewardViewSystem.h"
+#include "records/AppManagers.h"
+#include "records/accounts/MetaPlayer.h"
+#include "records/challenges/ChallengeGroup.h"
+#include "records/challenges/ChallengeInstanceData.h"
+#include "records/challenges/ChallengeUIData.h"
+#include "ui/UIManager.h"
+#include "ui/flying/FlyingSpriteController.h"
+#include "ui/scrolling/ScrollHelpers.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace VORN::Tarnox {
+
+namespace {
+
+RewardViewSystem* RewardViews() {
+    const auto systems = SystemProvider::Instance();
+    return systems ? systems->GetSystem<RewardViewSystem>().Get() : nullptr;
+}
+
+void FlyFrom(const RewardItemData& reward, const Transform& start) {
+    if (const auto ui = UIManager::Instance(); ui && ui->FlyingSprite)
+        ui->FlyingSprite->TriggerFlyingSprite(reward, start);
+}
+
+bool Unclaimed(const RewardTierData& tier) {
+    return tier.State == RewardState::Unclaimed || tier.State == RewardState::Unclaimed_AdSeen;
+}
+
+} // namespace
+
+std::vector<std::pair<float, float>> ChallengeWidget::ScoreBands(const std::vector<int>& requiredScores) {
+    std::vector<std::pair<float, float>> bands;
+    const size_t count = requiredScores.size();
+    float low = 0;
+    for (size_t index = 0; index < count; ++index) {
+        const auto required = static_cast<float>(requiredScores[index]);
+        float high = 2 * required;
+        if (index + 1 < count) {
+            const auto next = static_cast<float>(requiredScores[index + 1]);
+            high = std::min((required + next) / 2, next);
+        }
+        bands.emplace_back(low, high);
+        low = high;
+    }
+    return bands;
+}
+
+void ChallengeWidget::DisplayChallenge(Shared<ChallengeInstanceData> challengeInstance, Ref<Camera> renderCamera,
+                                       Ref<Transform> renderModelsRoot, bool accessEnabled) {
+    BaseChallengeWidget::DisplayChallenge(std::move(challengeInstance), std::move(renderCamera),
+                                          std::move(renderModelsRoot), accessEnabled);
+    if (!_challengeInstance)
+        return;
+    ChallengeManager& challenges = AppManagers::Challenges();
+    if (challenges.DoesPlayerQualify(*_challengeInstance))
+        challenges.MarkAdTierAsSeen(*_challengeInstance);
+    _challengeInstance->SetLastSeenScoreFromRewards();
+    const bool animating = _challengeInstance->LastSeenScore < _challengeInstance->CurrentScore;
+    RefreshUI(animating);
+    ShowMeIndicator(animating);
+    if (animating)
+        AnimateProgress();
+    UpdateLastSeenScore(_challengeInstance->CurrentScore);
+    challenges.RemoveNewChallengeNotifications();
+    _accessEnabled = accessEnabled;
+    RefreshAccess();
+    if (RewardViewSystem* views = RewardViews(); views && !_subscribedToRewardViews) {
+        views->OnLastRewardShown.Add(this, &ChallengeWidget::RebuildUI);
+        _subscribedToRewardViews = true;
+    }
+}
+
+void ChallengeWidget::OnDisable() {
+    if (RewardViewSystem* views = RewardViews(); views && _subscribedToRewardViews)
+        views->OnLastRewardShown.Remove(this, &ChallengeWidget::RebuildUI);
+    _subscribedToRewardViews = false;
+    BaseChallengeWidget::OnDisable();
+}
+
+void ChallengeWidget::ClearEntries() {
+    for (const Ref<DailyChallengeTierWidget>& tier : _tierWidgets)
+        if (tier)
+            Destroy(&tier->Owner());
+    _tierWidgets.clear();
+    _bands.clear();
+    _animatingTiers.clear();
+    _meIndicator = nullptr;
+}
+
+void ChallengeWidget::RefreshUI(bool isAnimating) {
+    ClearEntries();
+    if (!_challengeInstance || !_tierWidgetTemplate || !_contentRoot)
+        return;
+    const Shared<ChallengeUIData> uiData =
+        AppManagers::Challenges().GetChallengeUIData(_challengeInstance->ChallengeID);
+    const std::string schemaId = uiData ? uiData->HeaderColorSchema : std::string();
+    if (_contentLayoutGroup) {
+        Vec4 padding = _contentLayoutGroup->Padding();
+        padding.w = static_cast<float>(_paddingWithoutElite);
+        _contentLayoutGroup->SetPadding(padding);
+    }
+
+    const ChallengeInstanceData::Tiers tiers = _challengeInstance->GetRewardTiers();
+    std::vector<int> required;
+    for (const Shared<RewardTierData>& tier : tiers)
+        required.push_back(tier ? tier->RequiredScore : 0);
+    _bands = ScoreBands(required);
+    Ref<DailyChallengeTierWidget> scrollTarget;
+    const auto lastSeen = static_cast<float>(_challengeInstance->LastSeenScore);
+    for (size_t index = 0; index < tiers.size(); ++index) {
+        const Ref<DailyChallengeTierWidget> widget = Instantiate(_tierWidgetTemplate, _contentRoot.Get());
+        widget->Owner().SetActive(true);
+        widget->Initialize(
+            _challengeInstance, tiers[index], [this](int tierIndex) { HandleClaimRewardClicked(tierIndex); },
+            static_cast<int>(index), _tooltipContainer, _renderCamera, _renderModelsRoot);
+        widget->SetupScoreLimits(lastSeen, _bands[index].first, _bands[index].second);
+        widget->SetupColorSchema(schemaId);
+        if (!scrollTarget && tiers[index] && Unclaimed(*tiers[index]))
+            scrollTarget = widget;
+        _tierWidgets.push_back(widget);
+    }
+    // The highest tier on top.
+    const int count = static_cast<int>(_tierWidgets.size());
+    for (int index = 0; index < count; ++index) {
+        const Ref<DailyChallengeTierWidget>& widget = _tierWidgets[count - 1 - index];
+        widget->GetTransform().SetSiblingIndex(index);
+        widget->SetWidgetIndex(index, count);
+    }
+    if (isAnimating || !_scrollSnapping)
+        return;
+    if (scrollTarget) {
+        Canvas::ForceUpdateCanvases();
+        if (const RectTransform* rect = scrollTarget->GetTransform().AsRect())
+            _scrollSnapping->ScrollToElement(*rect);
+    }
+}
+
+void ChallengeWidget::ShowMeIndicator(bool animating) {
+    if (_tierWidgets.empty() || !_challengeInstance)
+        return;
+    Canvas::ForceUpdateCanvases();
+    ChallengeManager& challenges = AppManagers::Challenges();
+    const Shared<ChallengeMetaPlayer> me = challenges.GetDummyMePlayer(*_challengeInstance);
+    const auto score = static_cast<float>(animating ? _challengeInstance->LastSeenScore : me->Score);
+    size_t holder = _tierWidgets.size() - 1;
+    for (size_t index = 0; index < _bands.size(); ++index)
+        if (score >= _bands[index].first && score < _bands[index].second) {
+            holder = index;
+            break;
+        }
+    const Shared<ChallengeUIData> uiData = challenges.GetChallengeUIData(_challengeInstance->ChallengeID);
+    _meIndicator = _tierWidgets[holder]->CreatePlayerIndicator(
+        me, [this](const Shared<ChallengeMetaPlayer>& player, Ref<Transform> root) { ToggleTooltip(player, root); },
+        uiData ? uiData->AvatarDecorationSprite : std::string());
+}
+
+void ChallengeWidget::AnimateProgress() {
+    const auto lastSeen = static_cast<float>(_challengeInstance->LastSeenScore);
+    const auto current = static_cast<float>(_challengeInstance->CurrentScore);
+    _animatingTiers.clear();
+    float weights = 0;
+    for (size_t index = 0; index < _tierWidgets.size(); ++index) {
+        if (!(_bands[index].second > lastSeen && _bands[index].first <= current))
+            continue;
+        const float weight = _tierWidgets[index]->GetRelativeAnimationTime(lastSeen, current);
+        _animatingTiers.push_back({_tierWidgets[index], weight});
+        weights += weight;
+    }
+    if (_animatingTiers.empty()) {
+        AppLegacyLoggers::Instance().UI.Error("No affected widgets found. Investigate!");
+        return;
+    }
+    const float share = static_cast<float>(_animatingTiers.size()) / static_cast<float>(_tierWidgets.size());
+    const float blend = std::clamp(_durationSelectionCurve.Evaluate(share), 0.0f, 1.0f);
+    const float totalTime = _minDuration + (_maxDuration - _minDuration) * blend;
+    // Tiers that the climb only grazes weigh nothing; then each takes an even share rather than dividing by zero.
+    const float timePerWeight =
+        weights > 0 ? totalTime / weights : totalTime / static_cast<float>(_animatingTiers.size());
+    if (weights <= 0)
+        for (ChallengeWidgetAnimatingTier& tier : _animatingTiers)
+            tier._animationWeight = 1;
+    const Ref<DailyChallengeTierWidget> first = _animatingTiers.front().TierWidget;
+    const Ref<DailyChallengeTierWidget> last = _animatingTiers.back().TierWidget;
+    const bool several = _animatingTiers.size() > 1;
+    AnimateNextTier(timePerWeight, _animationDelay);
+
+    if (_scrollSnapping) {
+        Canvas::ForceUpdateCanvases();
+        if (const RectTransform* rect = first->GetTransform().AsRect())
+            _scrollSnapping->ScrollToElement(*rect, 0);
+        if (several)
+            Tween::Delay(*this, _scrollStartDelay, [this, last, totalTime] {
+                if (last && _scrollSnapping)
+                    if (const RectTransform* rect = last->GetTransform().AsRect())
+                        _scrollSnapping->ScrollToElement(*rect, totalTime, _animationScrollCurve);
+            }).SetUnscaled();
+    }
+    if (_meIndicator) {
+        Tween move = last->AddPlayerIndicator(_meIndicator, current, totalTime);
+        if (move) {
+            move = move.SetDelay(_animationDelay + _playerMoveDelay).SetUnscaled();
+            if (!_playerMoveCurve.IsEmpty())
+                move.SetEase(_playerMoveCurve);
+        }
+    }
+}
+
+void ChallengeWidget::AnimateNextTier(float timePerWeight, float delay) {
+    if (_animatingTiers.empty() || !_challengeInstance)
+        return;
+    const ChallengeWidgetAnimatingTier next = _animatingTiers.front();
+    if (!next.TierWidget) {
+        _animatingTiers.erase(_animatingTiers.begin());
+        return AnimateNextTier(timePerWeight, 0);
+    }
+    const auto current = static_cast<float>(_challengeInstance->CurrentScore);
+    next.TierWidget
+        ->AnimateTowardsScore(current, next._animationWeight * timePerWeight,
+                              [this, timePerWeight] {
+                                  if (!_animatingTiers.empty())
+                                      _animatingTiers.erase(_animatingTiers.begin());
+                                  AnimateNextTier(timePerWeight, 0);
+                              })
+        .SetDelay(delay)
+        .SetUnscaled();
+}
+
+void ChallengeWidget::HandleChallengeGroupUpdated(Shared<ChallengeGroup> group) {
+    if (_pendingDisplay)
+        StopRoutine(std::exchange(_pendingDisplay, RoutineId{}));
+    if (group && Owner().ActiveInHierarchy())
+        _pendingDisplay = StartRoutine(DisplayGroup(std::move(group)));
+}
+
+Routine ChallengeWidget::DisplayGroup(Shared<ChallengeGroup> group) {
+    Canvas::ForceUpdateCanvases();
+    co_await EndOfFrame{};
+    _pendingDisplay = {};
+    PlaceCompetitors(*group);
+}
+
+void ChallengeWidget::PlaceCompetitors(const ChallengeGroup& group) {
+    std::vector<Shared<ChallengeMetaPlayer>> left;
+    for (const Shared<ChallengeMetaPlayer>& player : group.Players)
+        if (player && !player->IsMe)
+            left.push_back(player);
+    const auto toggle = [this](const Shared<ChallengeMetaPlayer>& player, Ref<Transform> root) {
+        ToggleTooltip(player, root);
+    };
+    for (size_t index = 0; index < _tierWidgets.size(); ++index) {
+        const bool lastTier = index + 1 == _tierWidgets.size();
+        std::vector<Shared<ChallengeMetaPlayer>> here;
+        std::erase_if(left, [&](const Shared<ChallengeMetaPlayer>& player) {
+            const auto score = static_cast<float>(player->Score);
+            if (!lastTier && !(score >= _bands[index].first && score < _bands[index].second))
+                return false;
+            here.push_back(player);
+            return true;
+        });
+        if (_tierWidgets[index])
+            _tierWidgets[index]->CreatePlayerIndicators(here, toggle);
+    }
+}
+
+void ChallengeWidget::ToggleTooltip(const Shared<ChallengeMetaPlayer>& player, Ref<Transform> root) {
+    if (_playerIndicatorTooltip && root)
+        _playerIndicatorTooltip->ToggleToolTip(player, root);
+}
+
+void ChallengeWidget::HandleClaimRewardClicked(int index) {
+    if (!_challengeInstance || index < 0 || index >= std::ssize(_tierWidgets))
+        return;
+    const int tierIndex = index + _indexOffset;
+    if (tierIndex < 0 || tierIndex >= std::ssize(_challengeInstance->RewardTiers) ||
+        !_challengeInstance->RewardTiers[tierIndex])
+        return;
+    ChallengeManager& challenges = AppManagers::Challenges();
+    RewardTierData& tier = *_challengeInstance->RewardTiers[tierIndex];
+    challenges.TestForOptionalMultiplier(tier);
+    const RewardList rewards = RewardsManager::GetClaimableRewardsForTier(tier, -1);
+    const Ref<DailyChallengeTierWidget> widget = _tierWidgets[index];
+    const bool showViews = RewardsManager::ContainsNotConsumableReward(rewards);
+    if (showViews) {
+        if (RewardViewSystem* views = RewardViews())
+            views->ShowMultipleRewardViews(rewards, RewardPlacement::ChallengeRewards);
+    } else {
+        for (const Shared<RewardItemData>& reward : rewards)
+            if (reward && reward->HasFlyingFeedback())
+                FlyFrom(*reward, *widget->GetRewardRootForFlyingSprite(*reward));
+    }
+    challenges.ClaimReward(_challengeInstance, tier, tierIndex, false, _challengeInstance->LastSeenGroupId);
+    if (widget)
+        widget->RefreshState();
+    if (!showViews)
+        RebuildUI();
+}
+
+void ChallengeWidget::RefreshAccess() {
+    if (!_challengeInstance)
+        return;
+    const AccessState state = AppManagers::Challenges().GetAccessState(*_challengeInstance);
+    if (_challengeCostWidget)
+        _challengeCostWidget->Initialize(_challengeInstance, state, _accessEnabled);
+    UpdateNextStage(state);
+}
+
+void ChallengeWidget::RebuildUI() {
+    if (!_challengeInstance)
+        return;
+    const AccessState state = AppManagers::Challenges().GetAccessState(*_challengeInstance);
+    if (_challengeCostWidget)
+        _challengeCostWidget->UpdateVisuals(state);
+    UpdateNextStage(state);
+}
+
+void ChallengeWidget::UpdateNextStage(AccessState state) {
+    if (!_nextStageWidget)
+        return;
+    const bool offer = !_challengeInstance->Default &&
+                       (state == AccessState::Gated ||
+                        (state == AccessState::FreeAccess && _challengeInstance->IsCompleteAndClaimed()));
+    if (!offer)
+        return _nextStageWidget->Deactivate(false);
+    _nextStageWidget->Owner().SetActive(true);
+    _nextStageWidget->Initialize(_challengeInstance, [this] { OnSkipStage(); });
+}
+
+void ChallengeWidget::OnSkipStage() {
+    RefreshAccess();
+    RefreshUI(false);
+    ShowMeIndicator(false);
+}
+
+VORN_REFLECT(ChallengeWidget, BaseChallengeWidget) {
+    FIELDS(_contentRoot, _tierWidgetTemplate, _challengeCostWidget, _contentLayoutGroup, _paddingWithElite,
+           _paddingWithoutElite, _scrollSnapping, _playerIndicatorTooltip, _eliteTooltipAnchor, _animationDelay,
+           _scrollStartDelay, _minDuration, _maxDuration, _durationSelectionCurve, _animationScrollCurve,
+           _playerMoveCurve, _playerMoveDelay, _nextStageWidget);
+}
+
+} // namespace VORN::Tarnox

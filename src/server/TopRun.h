@@ -1,0 +1,18 @@
+#pragma once
+
+#include "server/Database.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace VORN::Server {
+
+/// A score sent for the weekly tournament: `tournamentId` is a bare country code. It raises the user's score in their
+/// running group of that country to `value` and keeps `metadata` (an array of {"key", "value"}) with it. True when
+/// such a group runs; a score for another country or a finished week is dropped. `value` is 0 or more.
+bool SubmitTopRunScore(Database& db, const std::string& user, const std::string& tournamentId, int64_t value,
+                       const nlohmann::json& metadata);
+
+/// Two lower-case letters, as a tournament's id is.
+bool IsCountryCode(std::string_view id);
+
+} // namespace VORN::Server

@@ -1,0 +1,243 @@
+#include "content/gamedata/GameDataManager.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game_support/GameTest.h"
+#include "meta/crew/CharactersManager.h"
+#include "meta/economy/ShopManager.h"
+#include "meta/menus/badges/InGameNotificationsManager.h"
+#include "meta/store/screens/MiniStoreSlice.h"
+#include "meta/store/screens/ShopScrollablePanel.h"
+#include "meta/store/widgets/BannerShopWidget.h"
+#include "meta/store/widgets/CharacterShopWidgets.h"
+#include "meta/store/widgets/ProductWidgets.h"
+#include "meta/store/widgets/SingleItemWidgets.h"
+#include "platform/Folders.h"
+#include "records/AppManagers.h"
+#include "records/economy/ProductData.h"
+#include "records/economy/PromotionData.h"
+#include "records/economy/ShopData.h"
+#include "records/economy/WalletModel.h"
+#include "ui/UIManager.h"
+#include "ui/widgets/VORNButton.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+/// A returning player at home, on a day of no promotion but the starter offer's.
+class StoreTiles : public GameTest {
+protected:
+    StoreTiles() {
+        std::filesystem::copy(std::filesystem::path(__FILE__).parent_path() / "../../fixtures/returning_player",
+                              Platform::Folders::Persistent(), std::filesystem::copy_options::recursive);
+        Game.emplace(Driver::Options{.Host = {.Shown = GameHost::Output::None, .Services = {.Offline = true}},
+                                     .Clock = DateTime{2026, 6, 3, 10, 0, 0, DateTimeKind::Utc}});
+        Play("wait-view ui_main_menu_view");
+        // The returning player's free box is ready, which would open the store on its tab.
+        AppManagers::InGameNotifications().ClearNotifications("shop");
+    }
+
+    static std::string View() { return UIManager::Navigation().CurrentViewId(); }
+    /// The live tile of that kind on the open page.
+    template <class T>
+    static Ref<T> Tile(std::string_view product = {}) {
+        for (const Ref<T>& each : Scene::FindComponents<T>())
+            if (each->ShopWidgetData && each->Owner().ActiveInHierarchy() &&
+                (product.empty() || (each->ProductData && each->ProductData->Id == product)))
+                return each;
+        return nullptr;
+    }
+    static std::vector<std::string> Cells(const ShopScrollablePanel& panel) {
+        std::vector<std::string> cells;
+        for (const ShopWidgetInfo& info : panel.WidgetInfo())
+            cells.push_back(info.Data->Widget + " " + info.Data->ProductId);
+        return cells;
+    }
+    static bool Shows(const Component& tile, std::string_view name) {
+        for (const Ref<Transform>& part : tile.GetComponentsInChildren<Transform>(true))
+            if (part->Owner().Name() == name)
+                return part->Owner().ActiveInHierarchy();
+        return false;
+    }
+    static std::string Text(const Component& tile, std::string_view name) {
+        for (const Ref<Transform>& part : tile.GetComponentsInChildren<Transform>(true))
+            if (part->Owner().Name() == name)
+                if (const Ref<TextLabel> label = part->Owner().GetComponent<TextLabel>())
+                    return std::string(label->Text());
+        return "<none>";
+    }
+    /// The open page's list.
+    template <class T>
+    static Ref<Transform> Page() {
+        for (const Ref<T>& page : Scene::FindComponents<T>())
+            if (page->Owner().ActiveInHierarchy())
+                return &page->GetTransform();
+        return nullptr;
+    }
+    /// Opens the Store tab and scrolls down until a tile of that kind is live.
+    template <class T>
+    Ref<T> ScrollTo(std::string_view product = {}) {
+        Play("frames 30\ntap StoreButton\nwait-view ui_store_view\nframes 30\ntap StoreTab\nframes 5");
+        for (int drags = 0; drags < 30; ++drags) {
+            if (const Ref<T> tile = Tile<T>(product); tile && tile->Owner().ActiveInHierarchy())
+                return tile;
+            Play("drag List 0 300\nframes 20");
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(StoreTiles, TheFirstPurchaseCharacterIsOfferedUntilOwnedAndItsTileSellsItForKeys) {
+    const CharacterOutfitIdentifier boltbot = RuruvirShopWidget::RuruvirCharacter();
+    ASSERT_EQ(boltbot.Character, "boltbot");
+    ASSERT_FALSE(AppManagers::Characters().IsOwned(boltbot));
+    const Shared<ProductData> product = RuruvirShopWidget::RuruvirProduct();
+    ASSERT_TRUE(product && product->Cost);
+    EXPECT_EQ(product->Id, "boltbot");
+    EXPECT_EQ(product->Cost->CurrencyType, CurrencyType::Keys);
+    Profile().Wallet->SetCurrency(CurrencyType::Keys, product->Cost->Value);
+
+    ASSERT_TRUE(ScrollTo<RuruvirShopWidget>());
+    const Ref<ShopPanel> store = Scene::FindComponent<ShopPanel>();
+    const std::vector<std::string> cells = Cells(*store);
+    const auto at = std::ranges::find(cells, "widget_banner ");
+    ASSERT_NE(at, cells.end());
+    EXPECT_EQ(*(at + 1), "widget_ruruvir ");
+    EXPECT_EQ(*(at + 2), "widget_character boltbot");
+    const Ref<BannerShopWidget> banner = Tile<BannerShopWidget>();
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(Text(*banner, "Text"), "New friends for the road");
+    ASSERT_TRUE(Tile<RuruvirShopWidget>());
+    // Its button opens the character's popup, whose own opens the mini store.
+    Tile<RuruvirShopWidget>()->HandleOnClickButton();
+    Play("wait-view ui_buy_ruruvir_popup_view\ntap BuyButton\nwait-view ui_mini_store_view\nback\nwait-view "
+         "ui_buy_ruruvir_popup_view\nback\nwait-view ui_store_view");
+
+    const Ref<CharacterShopWidget> tile = Tile<CharacterShopWidget>("boltbot");
+    ASSERT_TRUE(tile);
+    EXPECT_FALSE(tile->IsAlreadyOwned());
+    EXPECT_TRUE(Shows(*tile, "Buy"));
+    EXPECT_FALSE(Shows(*tile, "Owned"));
+    tile->HandleOnClickPurchaseButton();
+    Play("frames 60");
+    for (int views = 0; views < 10 && View() != "ui_store_view"; ++views)
+        Play("wait 1\nback\nframes 30");
+    ASSERT_EQ(View(), "ui_store_view");
+    EXPECT_TRUE(AppManagers::Characters().IsOwned(boltbot));
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Keys), 0);
+    EXPECT_TRUE(tile->IsAlreadyOwned());
+    EXPECT_FALSE(Shows(*tile, "Buy")) << "an owned character is not sold again";
+    EXPECT_TRUE(Shows(*tile, "Owned"));
+
+    store->BuildShopPage();
+    EXPECT_EQ(std::ranges::count(Cells(*store), "widget_ruruvir "), 0) << "a rebuilt page drops the offer once owned";
+}
+
+TEST_F(StoreTiles, TheMiniStoreKeepsTheCharactersOfferThroughAPackAndDropsItOnceTheCharacterIsOwned) {
+    Profile().Wallet->SetCurrency(CurrencyType::Keys, 100);
+    UIManager::Navigation().QueueNavigation("ui_mini_store_view");
+    Play("wait-view ui_mini_store_view\nframes 10");
+    const Ref<MiniStoreSlice> mini = Scene::FindComponent<MiniStoreSlice>();
+    ASSERT_TRUE(mini);
+    Ref<CharacterShopWidget> offer;
+    for (const Ref<CharacterShopWidget>& each : Scene::FindComponents<CharacterShopWidget>(true))
+        if (each->Owner().Name() == "Ruruvir")
+            offer = each;
+    ASSERT_TRUE(offer);
+    EXPECT_TRUE(offer->Owner().ActiveInHierarchy());
+    ASSERT_TRUE(offer->ProductData);
+    EXPECT_EQ(offer->ProductData->Id, "boltbot");
+    EXPECT_EQ(mini->ShownCells().size(), 6u);
+
+    AppManagers::Shop().ProcessPurchasedProduct(GameDataManager::Instance().Products()->GetProduct("coins_small"));
+    EXPECT_TRUE(offer->Owner().ActiveInHierarchy()) << "a pack leaves the character's offer";
+    AppManagers::Shop().ProcessPurchasedProduct(RuruvirShopWidget::RuruvirProduct());
+    EXPECT_FALSE(offer->Owner().ActiveInHierarchy());
+}
+
+/// A cell of a promotion's offer, for the product given.
+Shared<ShopWidgetData> PromotionCell(std::string promotion, const char* product = nullptr) {
+    auto cell = New<ShopWidgetData>();
+    cell->Promotion = std::move(promotion);
+    if (product)
+        cell->SetProduct(GameDataManager::Instance().Products()->GetProduct(product));
+    return cell;
+}
+
+bool AnyTextShows(std::string_view text) {
+    return std::ranges::any_of(Scene::FindComponents<TextLabel>(), [&](const Ref<TextLabel>& label) {
+        return label->Owner().ActiveInHierarchy() && label->Text() == text;
+    });
+}
+
+TEST_F(StoreTiles, ASlotsTileLaysAPromotionsProductsOutInRowsOfItsWidthLeavingAGapForAMissingProduct) {
+    const Shared<PromotionData> promotion = ShopManager::GetPromotionData("board_trio");
+    ASSERT_TRUE(promotion);
+    const auto product = [](const char* id) { return GameDataManager::Instance().Products()->GetProduct(id); };
+    const Ref<SingleItemSlotsShopWidget> tile =
+        Instantiate(Assets::Load<SingleItemSlotsShopWidget>("widget_singleItemSlots"));
+    ASSERT_EQ(tile->WidgetLayoutCellSize.SizeX, 3u);
+    // The slots built, counted by the row that holds each, in order.
+    const auto slotsPerRow = [&] {
+        std::vector<int> rows;
+        const Transform* last = nullptr;
+        for (const PromotionWidgetInfo& info : tile->ShopWidgetsInfo()) {
+            const Transform* row = info.WidgetInstance->GetTransform().Parent();
+            if (row != last)
+                rows.push_back(0);
+            ++rows.back();
+            last = row;
+        }
+        return rows;
+    };
+    const std::vector<std::pair<std::vector<Shared<ProductData>>, std::vector<int>>> cases = {
+        {{product("comet_default"), product("prism_default"), product("manta_default"), product("nimble"),
+          product("teleporter_default")},
+         {3, 2}},
+        {{product("comet_default"), product("prism_default"), product("manta_default"), product("nimble"),
+          product("teleporter_default"), product("boltbot")},
+         {3, 3}},
+        {{product("comet_default")}, {1}},
+        {{product("comet_default"), nullptr, product("prism_default")}, {2}},
+        {{}, {}},
+    };
+    for (const auto& [products, rows] : cases) {
+        promotion->ProductsData = products;
+        tile->BuildElement(PromotionCell("board_trio"), 0, {});
+        Play("frames 2");
+        EXPECT_EQ(slotsPerRow(), rows) << products.size() << " products";
+        EXPECT_EQ(tile->NumberOfRows(), static_cast<int>(rows.size()));
+    }
+}
+
+TEST_F(StoreTiles, AnOwnedBoardSaysSoWhenPressedAndAnUnownedOneIsBoughtByThePromotionsAction) {
+    Profile().Wallet->SetCurrency(CurrencyType::Coins, 10000);
+    Play("frames 30\ntap StoreButton\nwait-view ui_store_view\nframes 30");
+    const Ref<SingleItemProductShopWidget> tile =
+        Instantiate(Assets::Load<SingleItemProductShopWidget>("widget_singleItem"), Page<OffersPanel>());
+    tile->BuildElement(PromotionCell("daily_deal", "manta_default"), 0, {});
+    Play("frames 2");
+    EXPECT_EQ(Text(*tile, "PriceAmount"), "4,000");
+    EXPECT_FALSE(Shows(*tile, "Owned"));
+
+    tile->HandleOnClickButton();
+    Play("frames 90");
+    for (int views = 0; views < 10 && View() != "ui_store_view"; ++views)
+        Play("wait 1\nback\nframes 30");
+    const Shared<ProductData> manta = GameDataManager::Instance().Products()->GetProduct("manta_default");
+    ASSERT_TRUE(AppManagers::Shop().IsProductOwned(*manta)) << "the running deal's action buys it";
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), 6000);
+    tile->Refresh();
+    EXPECT_TRUE(Shows(*tile, "Owned"));
+    EXPECT_FALSE(Shows(*tile, "PricePlate"));
+    EXPECT_EQ(tile->OwnedBannerTextKey(), "ui.store.ownedNonConsumable");
+
+    tile->HandleOnClickButton();
+    Play("frames 30");
+    EXPECT_TRUE(AnyTextShows("You already own this!"));
+    EXPECT_EQ(View(), "ui_store_view") << "an owned board is not offered again";
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), 6000);
+}
+
+} // namespace
+} // namespace VORN::Tarnox
