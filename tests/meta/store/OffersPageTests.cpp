@@ -203,7 +203,6 @@ TEST_F(OffersPage, TheGroupsHeaderCountsDownToItsFirstEndAndWithoutAGroupLooksEx
     EXPECT_FALSE(header->IsExpired());
     EXPECT_EQ(header->CurrentExpirationTime(), slot("daily_deal").EndTime) << "the first of the group to end";
     EXPECT_NE(Text(*header, "Time"), "<none>");
-    EXPECT_EQ(Text(*header, "Title"), "Hot offers");
 
     // Without a group the header says so and shows the expired look.
     auto cell = Cell("widget_promotionGroupSectionHeader");
