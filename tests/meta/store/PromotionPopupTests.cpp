@@ -108,7 +108,7 @@ protected:
     }
 };
 
-TEST_F(PromotionSlots, GoInResolvedOrderToTheFirstPromotionsThatFitAndEachOpensItsPopup) {
+TEST_F(PromotionSlots, GoInResolvedOrderToTheFirstPromotionsThatFitAndEachRunsItsAction) {
     std::vector<std::string> expected;
     for (const Shared<ScheduledPromotionData>& promotion : AppManagers::Shop().ResolvedPromotions)
         if (ShopManager::IsValidPromotion(*promotion, DisplayInfoType::HomeButton) && expected.size() < 3)
@@ -116,15 +116,18 @@ TEST_F(PromotionSlots, GoInResolvedOrderToTheFirstPromotionsThatFitAndEachOpensI
     ASSERT_EQ(expected.size(), 3u);
     EXPECT_EQ(Slots(), expected);
 
-    const std::map<std::string, std::string> views = {{"weekend_pick", "ui_promotion_buy_single_product_popup_view"},
+    // A popup of the promotion's kind, or where its button's action leads: the pick's inspect popup, the offers.
+    const std::map<std::string, std::string> views = {{"weekend_pick", "ui_non_consumable_inspect_popup_view"},
                                                       {"daily_deal", "ui_promotion_buy_single_product_popup_view"},
-                                                      {"boost_bundles", "ui_two_bundles_popup_view"},
+                                                      {"boost_bundles", "ui_store_view"},
                                                       {"board_trio", "ui_buy_three_separate_products_popup_view"}};
     for (size_t i = 0; i < expected.size(); ++i) {
         const std::string id = expected[i].substr(expected[i].find(' ') + 1);
         Play("tap PromotionButton" + std::to_string(i + 1) + "\nwait-view " + views.at(id));
-        EXPECT_EQ(Scene::FindComponent<PromotionPopup>()->Promotion()->ID, id);
-        Play("back\nwait-view ui_main_menu_view");
+        if (const Ref<PromotionPopup> popup = Scene::FindComponent<PromotionPopup>())
+            EXPECT_EQ(popup->Promotion()->ID, id);
+        Play("back\nwait-view ui_main_menu_view\nframes 30");
+        EXPECT_EQ(Slots(), expected) << "the slots are the same on coming back";
     }
 }
 

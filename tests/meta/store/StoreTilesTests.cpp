@@ -112,8 +112,10 @@ TEST_F(StoreTiles, TheFirstPurchaseCharacterIsOfferedUntilOwnedAndItsTileSellsIt
     EXPECT_EQ(Text(*banner, "Text"), "New friends for the road");
     const Ref<RuruvirShopWidget> ruruvir = Tile<RuruvirShopWidget>();
     ASSERT_TRUE(ruruvir);
+    // Its button opens the character's popup, whose own opens the mini store.
     ruruvir->HandleOnClickButton();
-    Play("wait-view ui_buy_ruruvir_popup_view\nframes 10\nback\nwait-view ui_store_view\nframes 10");
+    Play("wait-view ui_buy_ruruvir_popup_view\ntap BuyButton\nwait-view ui_mini_store_view\nback\nwait-view "
+         "ui_buy_ruruvir_popup_view\nback\nwait-view ui_store_view\nframes 10");
 
     const Ref<CharacterShopWidget> tile = Tile<CharacterShopWidget>("boltbot");
     ASSERT_TRUE(tile);
