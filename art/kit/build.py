@@ -15,8 +15,8 @@ import numpy as np
 from PIL import Image
 from scipy import ndimage
 
+import challenges
 import effects
-import flags
 import glyphs
 import items
 import languages
@@ -25,7 +25,7 @@ import widgets
 
 ROOT = Path(__file__).resolve().parents[2]
 FOLDERS = {"kit": [widgets], "icons": [glyphs, items], "pictures": [pictures], "languages": [languages],
-           "effects": [effects], "flags": [flags]}
+           "effects": [effects], "challenges": [challenges]}
 SUPERSAMPLING = 2
 
 GUIDE = """# Sprites
