@@ -41,7 +41,7 @@ void GetResultSlice::PrepareShow() {
     const auto info = Payload<GetResultStateInfo>();
     if (!info) {
         EngineLog::Warning("No State Info given to GetResultSlice. Closing immediately");
-        UIManager::Navigation().GoBack();
+        UIManager::Navigation().QueueGoBackNavigation();
         return;
     }
     const TopRunResult& result = info->Result;
