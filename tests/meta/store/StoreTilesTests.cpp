@@ -112,10 +112,11 @@ TEST_F(StoreTiles, TheFirstPurchaseCharacterIsOfferedUntilOwnedAndItsTileSellsIt
     const Ref<BannerShopWidget> banner = Tile<BannerShopWidget>();
     ASSERT_TRUE(banner);
     EXPECT_EQ(Text(*banner, "Text"), "New friends for the road");
-    const Ref<RuruvirShopWidget> ruruvir = Tile<RuruvirShopWidget>();
-    ASSERT_TRUE(ruruvir);
-    ruruvir->HandleOnClickButton();
-    Play("wait-view ui_buy_ruruvir_popup_view\nframes 10\nback\nwait-view ui_store_view\nframes 10");
+    ASSERT_TRUE(Tile<RuruvirShopWidget>());
+    // Its button opens the character's popup, whose own opens the mini store.
+    Tile<RuruvirShopWidget>()->HandleOnClickButton();
+    Play("wait-view ui_buy_ruruvir_popup_view\ntap BuyButton\nwait-view ui_mini_store_view\nback\nwait-view "
+         "ui_buy_ruruvir_popup_view\nback\nwait-view ui_store_view");
 
     const Ref<CharacterShopWidget> tile = Tile<CharacterShopWidget>("boltbot");
     ASSERT_TRUE(tile);
