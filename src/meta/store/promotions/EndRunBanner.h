@@ -9,7 +9,6 @@ class DailyVideoAdWatchingControl;
 class ImageLoader;
 class PriceDisplay;
 class RichTextLocalized;
-class ThumbnailsElasticRowWidget;
 class UIElementColorReceiver;
 class VORNButton;
 struct PromotionData;
@@ -21,7 +20,8 @@ public:
     void SetData(Shared<BasePromotionDisplayData> displayData, Shared<ScheduledPromotionData> promotion,
                  Delegate<> purchaseCallback);
     void Refresh();
-    void Cleanup();
+    // TODO(store): the row of the bundle's consumables, with the thumbnails row of the store's bundles.
+    void Cleanup() {}
     void RemoveListeners();
 
     const Shared<ScheduledPromotionData>& Promotion() const { return _scheduledPromotionData; }
@@ -33,9 +33,8 @@ private:
 
     Ref<RichTextLocalized> _headlineText, _badgeText; ///< Each may be unset.
     Ref<VORNButton> _button;
-    Ref<SceneObject> _badgeRoot;                                 ///< May be unset.
-    Ref<ImageLoader> _promoImageLoader;                          ///< May be unset.
-    Ref<ThumbnailsElasticRowWidget> _thumbnailsElasticRowWidget; ///< The bundle's consumables; may be unset, logged.
+    Ref<SceneObject> _badgeRoot;        ///< May be unset.
+    Ref<ImageLoader> _promoImageLoader; ///< May be unset.
     Ref<UIElementColorReceiver> _colorSchemaReceiver;
 
     Shared<ScheduledPromotionData> _scheduledPromotionData;
