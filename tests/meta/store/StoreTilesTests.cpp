@@ -112,11 +112,12 @@ TEST_F(StoreTiles, TheFirstPurchaseCharacterIsOfferedUntilOwnedAndItsTileSellsIt
     const Ref<BannerShopWidget> banner = Tile<BannerShopWidget>();
     ASSERT_TRUE(banner);
     EXPECT_EQ(Text(*banner, "Text"), "New friends for the road");
-    ASSERT_TRUE(Tile<RuruvirShopWidget>());
+    const Ref<RuruvirShopWidget> ruruvir = Tile<RuruvirShopWidget>();
+    ASSERT_TRUE(ruruvir);
     // Its button opens the character's popup, whose own opens the mini store.
-    Tile<RuruvirShopWidget>()->HandleOnClickButton();
+    ruruvir->HandleOnClickButton();
     Play("wait-view ui_buy_ruruvir_popup_view\ntap BuyButton\nwait-view ui_mini_store_view\nback\nwait-view "
-         "ui_buy_ruruvir_popup_view\nback\nwait-view ui_store_view");
+         "ui_buy_ruruvir_popup_view\nback\nwait-view ui_store_view\nframes 10");
 
     const Ref<CharacterShopWidget> tile = Tile<CharacterShopWidget>("boltbot");
     ASSERT_TRUE(tile);
