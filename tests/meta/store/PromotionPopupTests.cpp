@@ -1,6 +1,7 @@
 #include "core/Format.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game_support/GameTest.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/menus/popups/PopupManager.h"
@@ -9,8 +10,10 @@
 #include "meta/store/promotions/PromotionsButtonWidget.h"
 #include "meta/store/promotions/PromotionsHelper.h"
 #include "meta/store/promotions/screens/PromotionPopup.h"
+#include "meta/store/widgets/BundleWidgets.h"
 #include "meta/store/widgets/ThumbnailWidgets.h"
 #include "records/economy/PromotionData.h"
+#include "records/economy/WalletModel.h"
 #include "records/menus/UISeenModel.h"
 #include "ui/UIManager.h"
 
@@ -160,6 +163,46 @@ TEST_F(PromotionPopups, TheEndRunBannerOfABundleShowsTheBundlesConsumablesOnly) 
     EXPECT_TRUE(row->Owner().ActiveSelf());
     banner->Cleanup();
     EXPECT_TRUE(row->RewardItemWidgets().empty());
+}
+
+TEST_F(PromotionPopups, TheStoreTabsStarterBundleTileFollowsItsPromotionFromBuyToView) {
+    Play("wait-view ui_promotion_bundle_with_highlight_popup_view\nback\nwait-view ui_main_menu_view");
+    Profile().Wallet->SetCurrency(CurrencyType::Keys, 12);
+    Play("frames 30\ntap StoreButton\nwait-view ui_store_view\nframes 30\ntap StoreTab\nframes 5");
+    Ref<BundleShopWidget> tile;
+    for (int drags = 0; drags < 15 && !tile; ++drags) {
+        Play("drag List 0 150\nframes 60");
+        for (const Ref<BundleShopWidget>& each : Scene::FindComponents<BundleShopWidget>())
+            if (each->ShopWidgetData && each->ShopWidgetData->Promotion == "starter" &&
+                each->Owner().ActiveInHierarchy())
+                tile = each;
+    }
+    ASSERT_TRUE(tile) << "the starter pack is sold among the bundles while it runs";
+    const auto part = [&](std::string_view name) {
+        for (const Ref<Transform>& each : tile->GetComponentsInChildren<Transform>(true))
+            if (each->Owner().Name() == name)
+                return each;
+        return Ref<Transform>();
+    };
+    ASSERT_TRUE(tile->ProductData);
+    EXPECT_EQ(tile->ProductData->Id, "starter_bundle");
+    EXPECT_TRUE(part("Tagline")->Owner().ActiveInHierarchy());
+    EXPECT_TRUE(part("TimeLeft")->Owner().ActiveInHierarchy());
+    const std::string before(part("TimeLeft")->Owner().GetComponent<TextLabel>()->Text());
+    EXPECT_FALSE(before.empty()) << "the time left in the offer's slot";
+    EXPECT_TRUE(part("BundleBuy")->Owner().ActiveSelf());
+    EXPECT_FALSE(part("View")->Owner().ActiveSelf());
+
+    tile->HandleOnClickPurchaseButton();
+    Play("frames 60");
+    for (int views = 0; views < 10 && View() != "ui_store_view"; ++views)
+        Play("wait 1\nback\nframes 30");
+    ASSERT_EQ(View(), "ui_store_view");
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Keys), 0);
+    tile->Refresh();
+    EXPECT_FALSE(part("BundleBuy")->Owner().ActiveSelf()) << "a bought starter pack is not sold again";
+    EXPECT_TRUE(part("View")->Owner().ActiveSelf());
+    EXPECT_TRUE(part("Owned")->Owner().ActiveSelf());
 }
 
 } // namespace
