@@ -15,6 +15,7 @@ import numpy as np
 from PIL import Image
 from scipy import ndimage
 
+import challenges
 import effects
 import glyphs
 import items
@@ -24,7 +25,7 @@ import widgets
 
 ROOT = Path(__file__).resolve().parents[2]
 FOLDERS = {"kit": [widgets], "icons": [glyphs, items], "pictures": [pictures], "languages": [languages],
-           "effects": [effects]}
+           "effects": [effects], "challenges": [challenges]}
 SUPERSAMPLING = 2
 
 GUIDE = """# Sprites

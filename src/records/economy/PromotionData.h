@@ -62,7 +62,7 @@ struct PromotionData {
     int Priority = 0;
     int AdvertisedAddedValueAmount = 0; ///< The extra value advertised, in percent; 0 or less shows none.
     std::string LinkedEventId;          ///< A live event's id, or empty; nothing reads it yet.
-    std::string LinkedChallengeId;      ///< A challenge's id, or empty; nothing reads it yet.
+    std::string LinkedChallengeId;      ///< A challenge's id, or empty; the world tour opens on it.
     /// Which sales it offers; an unknown name reads as `Default`, which offers them all.
     Tarnox::PromotionType PromotionType = PromotionType::Default;
     std::vector<Shared<SalesData>> ProductSales; ///< One or more; without any the promotion offers nothing.

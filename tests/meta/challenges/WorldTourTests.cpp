@@ -1,5 +1,6 @@
 #include "content/gamedata/GameDataManager.h"
 #include "engine/assets/Assets.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game_support/GameTest.h"
@@ -7,6 +8,7 @@
 #include "meta/challenges/ChallengeStateInfos.h"
 #include "meta/challenges/screens/ChallengeHeaderWidget.h"
 #include "meta/challenges/screens/ChallengeTravelWidget.h"
+#include "meta/challenges/screens/CoinMeterWidget.h"
 #include "meta/challenges/screens/WorldTourCategoryWidgets.h"
 #include "meta/challenges/screens/WorldTourEventWidget.h"
 #include "meta/challenges/screens/WorldTourSlice.h"
@@ -252,6 +254,61 @@ TEST_F(WorldTour, TheHeaderNamesTheChallengeItsCityAndScoreAndExplainsItOncePerS
     bali.ForceExpire(Now());
     header->UpdateVisuals(true);
     EXPECT_FALSE(Shown(*header, "Timer")) << "an ended challenge has no time left to show";
+}
+
+TEST_F(WorldTour, TheCoinMeterShowsAStageAtATimeAndTheClaimOfItsLastBoxSlidesOn) {
+    ChallengeInstanceData& meter = Get("dailyCoinMeter");
+    ASSERT_EQ(meter.GetHighestGroupId(), 2);
+    const auto widget = Instantiate(Assets::Load<CoinMeterWidget>("coin_meter"));
+    Play("frames 2");
+    const auto bar = [&] { return widget->ShownBar(); };
+    const auto boxX = [&](int index) {
+        return dynamic_cast<RectTransform&>(bar()->GetRewardWidget(index)->GetTransform()).AnchoredPosition().x;
+    };
+
+    widget->DisplayChallenge(Manager().GetChallenge("dailyCoinMeter"), nullptr, nullptr, false);
+    EXPECT_EQ(Text(*widget, "Stages/Count"), "1/3");
+    EXPECT_TRUE(Shown(*widget, "Stages/UpButton"));
+    EXPECT_FALSE(Shown(*widget, "Stages/DownButton"));
+    const float width = bar()->MainTransform->Size().x;
+    ASSERT_GT(width, 0);
+    EXPECT_NEAR(boxX(0), width * (100.0f / 300 - 0.5f), 0.5f) << "the first stage runs from 0 to its last box";
+    EXPECT_NEAR(boxX(2), width * 0.5f, 0.5f);
+    EXPECT_TRUE(bar()->GetRewardWidget(2)->IsLastReward());
+
+    meter.CurrentScore = 600;
+    meter.LastSeenGroupId = 1;
+    widget->DisplayChallenge(Manager().GetChallenge("dailyCoinMeter"), nullptr, nullptr, false);
+    EXPECT_EQ(Text(*widget, "Stages/Count"), "2/3");
+    EXPECT_TRUE(Shown(*widget, "Stages/UpButton"));
+    EXPECT_TRUE(Shown(*widget, "Stages/DownButton"));
+    EXPECT_NEAR(boxX(0), width * (200.0f / 700 - 0.5f), 0.5f) << "the second stage starts where the first ended";
+    EXPECT_EQ(meter.LastSeenScore, 600) << "the bar has shown the score";
+
+    // Two quick taps: the second waits for the first slide's end.
+    widget->MoveUp();
+    widget->MoveDown();
+    EXPECT_TRUE(widget->IsAnimating());
+    EXPECT_EQ(widget->CurrentStage(), 2);
+    Play("wait 1");
+    EXPECT_EQ(widget->CurrentStage(), 1);
+    Play("wait 1");
+    EXPECT_FALSE(widget->IsAnimating());
+
+    const int coins = Profile().Wallet->GetCurrency(CurrencyType::Coins);
+    meter.CurrentScore = 1'000;
+    for (int tier = 3; tier < 6; ++tier)
+        meter.RewardTiers[tier]->State = RewardState::Unclaimed;
+    widget->DisplayChallenge(Manager().GetChallenge("dailyCoinMeter"), nullptr, nullptr, false);
+    widget->HandleClaimRewardClicked(0);
+    widget->HandleClaimRewardClicked(1);
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), coins + 250 + 300);
+    EXPECT_EQ(widget->CurrentStage(), 1) << "a box is left in the stage";
+    widget->HandleClaimRewardClicked(2);
+    EXPECT_EQ(widget->CurrentStage(), 2) << "the stage's last box slides the next stage on";
+    EXPECT_EQ(meter.LastSeenGroupId, 2);
+    Play("wait 1");
+    EXPECT_EQ(Text(*widget, "Stages/Count"), "3/3");
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "core/Format.h"
 #include "core/Type.h"
 #include "foundation/logging/AppLegacyLoggers.h"
+#include "meta/challenges/ChallengeStateInfos.h"
+#include "meta/challenges/screens/WorldTourSlice.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/crew/screens/ItemPanelStateInfo.h"
@@ -127,9 +129,13 @@ PromotionsHelper::Action PromotionsHelper::GetAction(PurchaseFlowController* con
     }
     case OpenStore: return Navigate(ViewConfigIds::UiStoreView, StoreTab);
     case OpenOffers: return Navigate(ViewConfigIds::UiStoreView, OffersTab);
-    case OpenChallenge:
-        // TODO(challenges): the world tour's payload that selects the promotion's linked challenge.
-        return [] { Nav().QueueNavigation(ViewConfigIds::UiWorldTourView); };
+    case OpenChallenge: {
+        const Shared<PromotionData> data = promotion ? DataOf(*promotion) : nullptr;
+        return [challengeId = data ? data->LinkedChallengeId : std::string()] {
+            Nav().QueueNavigation(ViewConfigIds::UiWorldTourView,
+                                  WorldTourSlice::BuildStateInfoToChallenge(challengeId));
+        };
+    }
     case OpenMeCharacters: return Navigate(ViewConfigIds::UiCharactersPopupView, 0);
     case OpenMeBoards: return Navigate(ViewConfigIds::UiBoardsPopupView, 1);
     }
