@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/layout/Layout.h"
 #include "foundation/signals/EventChannel.h"
 #include "game_support/GameTest.h"
@@ -236,8 +237,11 @@ TEST_F(ChallengePopup, AfterTheEndTheEliteWinnerIsGoldAndEveryButtonClaimsAllOnc
     ASSERT_TRUE(panel);
     ASSERT_EQ(panel->ClaimWidgets().size(), 3u);
     EXPECT_EQ(panel->ClaimWidgets()[0]->TierIndex(), 2) << "the highest tier first";
-    EXPECT_TRUE(panel->ClaimWidgets()[1]->Owner().Name().starts_with("Gold")) << "the tier reached is gold";
-    EXPECT_FALSE(panel->ClaimWidgets()[0]->Owner().Name().starts_with("Gold"));
+    const auto gold = [](const EliteChallengeTierClaimWidget& widget) {
+        return widget.GetTransform().Find("Card")->Owner().GetComponent<Image>()->GetSprite()->Name() == "card_sun";
+    };
+    EXPECT_TRUE(gold(*panel->ClaimWidgets()[1])) << "the tier reached is gold";
+    EXPECT_FALSE(gold(*panel->ClaimWidgets()[0]));
     EXPECT_EQ(panel->GetMainBodyText(), "You scored 13,000 and made the top 10%!");
     EXPECT_EQ(daily->EliteChallenge->GetUnlockedTierIndex(), 1) << "only the highest tier reached is claimable";
 

@@ -174,6 +174,7 @@ void ChallengeWidget::RefreshUI(bool isAnimating) {
     const auto lastSeen = static_cast<float>(_challengeInstance->LastSeenScore);
     for (size_t index = 0; index < tiers.size(); ++index) {
         const Ref<DailyChallengeTierWidget> widget = Instantiate(_tierWidgetTemplate, _contentRoot.Get());
+        widget->Owner().SetName("Tier" + std::to_string(index + 1)); // by its place from the lowest, for scripts
         widget->Owner().SetActive(true);
         widget->Initialize(
             _challengeInstance, tiers[index], [this](int tierIndex) { HandleClaimRewardClicked(tierIndex); },
@@ -217,6 +218,7 @@ void ChallengeWidget::MakeEliteTiers(const Ref<Transform>& parent) {
         return;
     for (size_t index = 0; index < elite->RewardTiers.size(); ++index) {
         const Ref<EliteChallengeTierWidget> widget = Instantiate(_eliteTierWidgetTemplate, parent.Get());
+        widget->Owner().SetName("EliteTier" + std::to_string(index + 1));
         widget->Owner().SetActive(true);
         widget->Initialize(_challengeInstance, elite->RewardTiers[index], nullptr, static_cast<int>(index),
                            _tooltipContainer, _renderCamera, _renderModelsRoot);

@@ -295,6 +295,7 @@ void EliteChallengeOverWidget::Initialize(Shared<ChallengeInstanceData> instance
             if (!prototype)
                 continue;
             const Ref<EliteChallengeTierClaimWidget> widget = Instantiate(prototype, _scrollViewContent.Get());
+            widget->Owner().SetName("EliteClaim" + std::to_string(index + 1)); // for scripts
             widget->Owner().SetActive(true);
             widget->Initialize(
                 _instanceData, elite->RewardTiers[index], [this](int tier) { OnClaimEliteTier(tier); }, index,
