@@ -7,8 +7,10 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import chasers
+import medals
 import pickups
 import props
+import rewards
 import runner_clips
 import runners
 import studio
@@ -20,7 +22,7 @@ from shapes import join, rotation
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 MODELS, SPRITES = ASSETS / "models", ASSETS / "sprites/crew"
 RUNNER = Biped()
-TRIANGLE_BUDGET = {"runner": 2000, "chasers": 2000, "coin": 40}
+TRIANGLE_BUDGET = {"runner": 2000, "chasers": 2000, "coin": 40, "reward": 600, "medal": 300}
 MATERIALS = {
     "crew_paint": "{type: Material, shader: character}",
     # The chaser in the sun of the island city.
@@ -124,15 +126,52 @@ def build_pickups():
     pickups.coin_face().save(MODELS / "pickups/pickup_coin_face.png", optimize=True)
 
 
+def build_rewards():
+    """The reward screens' models: each box is its pickup's size, with its lid on a node of its own at the origin."""
+    for describe in rewards.BOXES:
+        body, lid = describe()
+        size = rewards.BOX_SIZES[describe.__name__]
+        low, high = (body + lid.at(y=rewards.LID_HINGE)).bounds()
+        centre, scale = (low + high) / 2, size / max(high - low)
+        meshes = {name: bake(part.at(-centre.x, -centre.y, -centre.z).scaled(scale))
+                  for name, part in (("Model", body), ("Lid", lid.at(y=rewards.LID_HINGE)))}
+        check_budget("reward", meshes.values())
+        save_rigid(f"rewards/reward_{describe.__name__}_model", "pickup_paint", meshes)
+    for name, (describe, material, size) in rewards.MODELS.items():
+        mesh = bake(pickups.fitted(describe(), size))
+        check_budget("reward", [mesh])
+        save_rigid(f"rewards/reward_{name}_model", material, {"Model": mesh})
+
+
+def copy_board_pictures():
+    """The small pictures that a reward of a board or an upgrade asks for by its id: "manta_glider_preview_small"."""
+    for board, upgrade in props.BOARDS.items():
+        board_id = board.__name__.removeprefix("board_")
+        shutil.copyfile(SPRITES / f"picture_{board.__name__}.png", SPRITES / f"{board_id}_preview_small.png")
+        if upgrade:
+            upgrade_id = upgrade.__name__.removeprefix("upgrade_")
+            shutil.copyfile(SPRITES / f"picture_{upgrade.__name__}.png", SPRITES / f"{upgrade_id}_preview_small.png")
+
+
+def build_medals():
+    for describe in medals.MEDALS:
+        medal = bake(describe())
+        check_budget("medal", [medal])
+        save_rigid(f"top_run/top_run_medal_{describe.__name__}_model", "pickup_paint", {"Model": medal})
+
+
 def write_materials():
     (ASSETS / "materials").mkdir(exist_ok=True)
     for name, text in MATERIALS.items():
         (ASSETS / "materials" / f"{name}.asset.yaml").write_text(text + "\n")
 
 
+STEPS = {"runners": build_runners, "chasers": build_chasers, "props": build_props, "pickups": build_pickups,
+         "rewards": build_rewards, "board_pictures": copy_board_pictures, "medals": build_medals,
+         "materials": write_materials}
+
 if __name__ == "__main__":
-    build_runners()
-    build_chasers()
-    build_props()
-    build_pickups()
-    write_materials()
+    # After "--", the names of some steps: blender -b --python art/crew/build.py -- rewards
+    chosen = sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else list(STEPS)
+    for step in chosen:
+        STEPS[step]()

@@ -3,6 +3,7 @@
 
 #include "core/DateTime.h"
 #include "server/Accounts.h"
+#include "server/TopRun.h"
 
 #include <nlohmann/json.hpp>
 
@@ -212,8 +213,14 @@ Response PostScores(const Request& request) {
         throw HttpError(400, "Post at most 50 scores.");
     for (const Json& entry : scores) {
         const std::string id = entry.at("tournamentId").get<std::string>();
-        if (IsTopRunEntry(id))
+        if (IsTopRunEntry(id)) {
+            // The weekly tournament's: a bare country, whose best counts in the player's running group of it.
+            const Json& value = entry.value("matchmakingValue", Json(0));
+            if (!value.is_number_integer() || value.get<int64_t>() < 0)
+                throw HttpError(400, "A tournament's score is a whole number, 0 or more.");
+            SubmitTopRunScore(request.Db, user, id, value.get<int64_t>(), entry.value("metadata", Json::array()));
             continue;
+        }
         const int64_t score = ScoreOf(entry);
         const Json& matchmaking = entry.value("matchmakingValue", Json(0));
         if (!matchmaking.is_number_integer())

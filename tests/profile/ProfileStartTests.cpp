@@ -153,7 +153,9 @@ TEST_F(ProfileStart, APartnerSaveOutOfEveryRangeImportsWhatItCan) {
     const ProfileModel& profile = Start();
     EXPECT_EQ(profile.Wallet->GetCurrency(CurrencyType::Coins), Most);
     EXPECT_EQ(profile.Wallet->GetCurrency(CurrencyType::Keys), 0);
-    EXPECT_EQ(profile.Missions->ActiveMissions.size(), 2u);
+    // The imported progress stays where the set can take it; the manager fills in the rest of the set.
+    ASSERT_EQ(profile.Missions->ActiveMissions.size(), 3u);
+    EXPECT_EQ(profile.Missions->ActiveMissions[1]->Progress, 9);
     EXPECT_EQ(Get("profile/profile_flag.json"), "FromMorvo");
 }
 

@@ -66,7 +66,9 @@ VORN_REQUIREMENT(HoursFromTopRunEnd, RequirementHoursFromTopRunEnd);
 
 bool CustomPopupRequirementChallenges::Validate(PopupPlacement /*popupPlacement*/) {
     return std::ranges::any_of(AppManagers::Challenges().GetActiveMainChallenges(),
-                               [](const ChallengeManager::Instance& instance) { return !instance->Default; });
+                               [](const ChallengeManager::Instance& instance) {
+                                   return !ChallengeManager::ShouldSkipPopupForChallenge(*instance);
+                               });
 }
 
 } // namespace VORN::Tarnox

@@ -663,7 +663,7 @@ bool ChallengeManager::IsProductValidForBundle(std::string_view value) const {
 ChallengeManager::Instance ChallengeManager::GetNextChallengeToShow() const {
     Instances list;
     for (const Instance& instance : GetActiveMainChallenges())
-        if (!instance->Default)
+        if (!ShouldSkipPopupForChallenge(*instance))
             list.push_back(instance);
     SortChallenges(list);
     if (const Instance last = GetChallengeFromLastSeenPopup())
@@ -895,44 +895,51 @@ void ChallengeManager::UpdateLastSeenScore(ChallengeInstanceData& challenge, int
 }
 
 void ChallengeManager::GetRunMilestones(Milestones& list) const {
+    for (const Instance& instance : GetAllChallenges())
+        if (const std::optional<Milestones> milestones = GetChallengeMilestones(*instance))
+            list.insert(list.end(), milestones->begin(), milestones->end());
+}
+
+std::optional<Milestones>
+ChallengeManager::GetChallengeMilestones(const ChallengeInstanceData& challengeInstance) const {
+    if (!IsChallengeActive(challengeInstance))
+        return std::nullopt;
     const Shared<ChallengeDataCollection> data = GameData();
-    for (const Instance& instance : GetAllChallenges()) {
-        if (!IsChallengeActive(*instance))
-            continue;
-        const Shared<ChallengeData> challenge = data ? data->GetById(instance->ChallengeID) : nullptr;
-        const Shared<ChallengeUIData> ui = challenge ? challenge->UI : nullptr;
-        // A copy, so that the run's looks never write into the game data.
-        const auto displayFor = [&](const Shared<MilestoneDisplayData>& source, bool takeIcon) {
-            auto display = New<MilestoneDisplayData>(source ? *source : MilestoneDisplayData{});
-            display->SchemaType = &ChallengeColorSchemaType();
-            display->SchemaId = ui ? ui->HeaderColorSchema : std::string();
-            if (takeIcon)
-                display->ImageId = ui ? ui->Icon : std::string();
-            return display;
-        };
-        const auto milestoneFor = [&](int64_t target, Shared<MilestoneDisplayData> display) {
-            auto milestone = New<Milestone>();
-            milestone->Target = target;
-            milestone->Base = instance->CurrentScore;
-            milestone->ChallengeID = instance->ChallengeID;
-            milestone->SuccessParameter = instance->SuccessParameter;
-            milestone->SuccessBehaviour = instance->SuccessBehaviour;
-            milestone->DisplayData = std::move(display);
-            milestone->SetTypeFromParameter();
-            return milestone;
-        };
-        const Shared<MilestoneDisplayData> display =
-            displayFor(challenge ? challenge->MilestoneDisplayData : nullptr, true);
-        for (const Shared<RewardTierData>& tier : instance->GetCurrentRewards())
-            if (tier->IsLocked())
-                list.push_back(milestoneFor(tier->RequiredScore, display));
-        if (const Shared<EliteChallengeInstanceData>& elite = instance->EliteChallenge; elite && !elite->Unlocked) {
-            const Shared<Milestone> milestone =
-                milestoneFor(elite->UnlockingValue, displayFor(elite->MilestoneDisplayData, false));
-            milestone->Priority = 1;
-            list.push_back(milestone);
-        }
+    const Shared<ChallengeData> challenge = data ? data->GetById(challengeInstance.ChallengeID) : nullptr;
+    const Shared<ChallengeUIData> ui = challenge ? challenge->UI : nullptr;
+    // A copy, so that the run's looks never write into the game data.
+    const auto displayFor = [&](const Shared<MilestoneDisplayData>& source, bool takeIcon) {
+        auto display = New<MilestoneDisplayData>(source ? *source : MilestoneDisplayData{});
+        display->SchemaType = &ChallengeColorSchemaType();
+        display->SchemaId = ui ? ui->HeaderColorSchema : std::string();
+        if (takeIcon)
+            display->ImageId = ui ? ui->Icon : std::string();
+        return display;
+    };
+    const auto milestoneFor = [&](int64_t target, Shared<MilestoneDisplayData> display) {
+        auto milestone = New<Milestone>();
+        milestone->Target = target;
+        milestone->Base = challengeInstance.CurrentScore;
+        milestone->ChallengeID = challengeInstance.ChallengeID;
+        milestone->SuccessParameter = challengeInstance.SuccessParameter;
+        milestone->SuccessBehaviour = challengeInstance.SuccessBehaviour;
+        milestone->DisplayData = std::move(display);
+        milestone->SetTypeFromParameter();
+        return milestone;
+    };
+    Milestones list;
+    const Shared<MilestoneDisplayData> display =
+        displayFor(challenge ? challenge->MilestoneDisplayData : nullptr, true);
+    for (const Shared<RewardTierData>& tier : challengeInstance.GetCurrentRewards())
+        if (tier->IsLocked())
+            list.push_back(milestoneFor(tier->RequiredScore, display));
+    if (const Shared<EliteChallengeInstanceData>& elite = challengeInstance.EliteChallenge; elite && !elite->Unlocked) {
+        const Shared<Milestone> milestone =
+            milestoneFor(elite->UnlockingValue, displayFor(elite->MilestoneDisplayData, false));
+        milestone->Priority = 1;
+        list.push_back(milestone);
     }
+    return list;
 }
 
 Shared<MilestoneDisplayData> ChallengeManager::GetMilestoneDisplayData(std::string_view challengeId) const {

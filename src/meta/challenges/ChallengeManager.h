@@ -15,6 +15,7 @@
 #include "services/accounts/backend/ServiceRecords.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -265,6 +266,8 @@ public:
     /// For each challenge that the run counts for, its current stage's locked tiers in order, then its elite part's
     /// unlocking while that is locked.
     void GetRunMilestones(Milestones& list) const;
+    /// Of one challenge; none while runs do not count for it.
+    std::optional<Milestones> GetChallengeMilestones(const ChallengeInstanceData& challengeInstance) const;
     /// Null for an unknown challenge, or one without a look for its milestones.
     Shared<MilestoneDisplayData> GetMilestoneDisplayData(std::string_view challengeId) const;
     /// The board hint of a current challenge that counts only on a board.

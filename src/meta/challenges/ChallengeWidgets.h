@@ -8,11 +8,10 @@
 namespace VORN::Tarnox {
 
 class ChallengeInstanceData;
+/// Ticks through the milestones that the run passes; on the run's screen.
+class MilestoneWidgetController;
 
 // TODO(challenges): these widgets of the run's screens show nothing yet.
-
-/// Ticks through the milestones that the run passes.
-class MilestoneWidgetController : public Component {};
 
 /// Announces the challenge's next target as a run starts.
 class ChallengeObjectiveBanner : public Component {

@@ -17,7 +17,8 @@ constexpr std::string_view ReviveCommunicationPrefix = "ui.reviveCommunication."
 
 } // namespace
 
-MilestoneProvider::MilestoneProvider(Shared<Milestone> milestone) : data(std::move(milestone)) {
+MilestoneProvider::MilestoneProvider(Shared<Milestone> milestone)
+    : data(std::move(milestone)), _localizationManager(AppManagers::Localization()) {
     if (!data)
         return;
     _challengeID = data->ChallengeID;
@@ -46,8 +47,8 @@ void MilestoneProvider::Check() {
 std::string MilestoneProvider::GetLocalizedTitle() const {
     const std::string key = data->DisplayData ? data->DisplayData->TitleTextKey : std::string();
     if (!_challengeInstance || _challengeInstance->Default)
-        return AppManagers::Localization().GetString(key);
-    return AppManagers::Localization().FormatString(key, ChallengeUIHelper::GetChallengeTitle(*_challengeInstance));
+        return _localizationManager.GetString(key);
+    return _localizationManager.FormatString(key, ChallengeUIHelper::GetChallengeTitle(*_challengeInstance));
 }
 
 std::string MilestoneProvider::GetImageID() const {
@@ -62,13 +63,13 @@ Shared<UIColorSchema> MilestoneProvider::GetSchema() const {
 }
 
 std::string MilestoneProvider::GetLocalizedReviveHintHeadline() const {
-    return AppManagers::Localization().GetString(ReviveHintData::Default.HeadlineTextKey);
+    return _localizationManager.GetString(_reviveHintData.HeadlineTextKey);
 }
 
 std::string MilestoneProvider::GetLocalizedReviveHintDescription() const {
-    const LocalizationManager& texts = AppManagers::Localization();
+    const LocalizationManager& texts = _localizationManager;
     if (_challengeID.empty())
-        return texts.GetString(ReviveHintData::Default.DescriptionTextKey);
+        return texts.GetString(_reviveHintData.DescriptionTextKey);
     std::string key;
     const ChallengeInstanceData* instance = _challengeInstance.get();
     if (instance && instance->EliteChallenge && !instance->EliteChallenge->Unlocked &&
@@ -84,15 +85,15 @@ std::string MilestoneProvider::GetLocalizedReviveHintDescription() const {
     if (texts.HasKey(generic))
         return instance ? texts.FormatString(generic, difference, ChallengeUIHelper::GetChallengeTitle(*instance))
                         : texts.FormatString(generic, difference);
-    return texts.GetString(ReviveHintData::Default.DescriptionTextKey);
+    return texts.GetString(_reviveHintData.DescriptionTextKey);
 }
 
 std::string MilestoneProvider::GetLocalizedMilestoneReachedHeadline() const {
-    return AppManagers::Localization().GetString(ReviveHintData::Default.MilestoneReachedHeadlineTextKey);
+    return _localizationManager.GetString(_reviveHintData.MilestoneReachedHeadlineTextKey);
 }
 
 std::string MilestoneProvider::GetLocalizedMilestoneReachedDescription() const {
-    return AppManagers::Localization().GetString(ReviveHintData::Default.MilestoneReachedDescriptionTextKey);
+    return _localizationManager.GetString(_reviveHintData.MilestoneReachedDescriptionTextKey);
 }
 
 std::string MilestoneProvider::GetAnalyticsReviveType() const {

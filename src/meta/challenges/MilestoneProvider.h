@@ -10,6 +10,7 @@
 namespace VORN::Tarnox {
 
 class ChallengeInstanceData;
+class LocalizationManager;
 struct UIColorSchema;
 
 /// Watches a run for one milestone, and words it for the ticker and the revive screen.
@@ -48,6 +49,8 @@ public:
     Event<> OnMilestoneUpdated;
 
 protected:
+    LocalizationManager& _localizationManager;
+    const ReviveHintData& _reviveHintData = ReviveHintData::Default; ///< The texts of the revive screen's hint.
     std::string _challengeID;
     Shared<ChallengeInstanceData> _challengeInstance; ///< Null when the challenge is not held.
 };

@@ -101,6 +101,10 @@ bool TopRunManager::IsListedCountry(std::string_view country) {
     return !country.empty() && data && std::ranges::find(data->Countries, country) != data->Countries.end();
 }
 
+std::string TopRunManager::FlagSpriteId(std::string_view country) {
+    return IsListedCountry(country) ? "flag_" + std::string(country) : "icon_flag";
+}
+
 std::string TopRunManager::CurrentCountry() const {
     const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
     TopRunModel* model = Model();

@@ -54,6 +54,8 @@ public:
     static Shared<TopRunData> Data();
     /// Whether the game's data lists the code.
     static bool IsListedCountry(std::string_view country);
+    /// The flag's picture of a listed country, else the generic flag: a code from outside never names an asset.
+    static std::string FlagSpriteId(std::string_view country);
     /// Scores go to the backend only while the account is linked to Facebook.
     bool IsScoreShared() const;
     /// The text key of a bracket's name; empty for an unknown bracket.

@@ -1,37 +1,69 @@
 #pragma once
 
+#include "core/Math.h"
 #include "meta/menus/banners/Dropdown.h"
+
+namespace VORN {
+class Image;
+}
 
 namespace VORN::Tarnox {
 
-struct AchievementData;
+class RewardItemWidget;
+class RichTextLocalized;
+class Achievement;
 class ChallengeData;
 struct MissionEntry;
 struct RewardItemData;
 class Milestone;
 
 // The banner panel has none of these banners yet, so it drops their requests.
-// TODO(achievements): the achievement banners.
-// TODO(missions): the mission banners.
 // TODO(word-hunt): the word hunt's banners.
 // TODO(season-hunt): the season hunt's banners.
 // TODO(challenges): the challenge banners.
 
-class EventChannelAchievement final : public TypedEventChannel<Shared<AchievementData>> {};
+/// Raised with an achievement whose tier has just been reached.
+class EventChannelAchievement final : public TypedEventChannel<Shared<Achievement>> {};
 
+/// The banner of an achievement tier just reached: its tier, its title and "complete".
 class AchievementCompleteDropdown final : public Dropdown {
 public:
-    void Initialize(const Shared<AchievementData>&) {}
+    static constexpr const char* CompleteText = "complete";
+
+    void Initialize(const Shared<Achievement>& achievement);
+
+private:
+    VORN_REFLECTED;
+
+    Ref<RichTextLocalized> _headerText;
+    Ref<RichTextLocalized> _descriptionText;
+    Ref<Image> _tierImage;
 };
 
+/// The banner of a mission just completed: its description, the goal picked out in colour.
 class MissionCompleteDropdown final : public Dropdown {
 public:
-    void Initialize(const Shared<MissionEntry>&) {}
+    void Initialize(const Shared<MissionEntry>& mission);
+
+private:
+    VORN_REFLECTED;
+
+    Ref<RichTextLocalized> _missionDescription;
+    Color _missionTargetColor{1, 0.77f, 0.19f, 1}; ///< Of the goal.
+    Shared<MissionEntry> _mission;
 };
 
+/// The banner of a mission set just completed: the story look for a set without reward, else its reward.
 class MissionSetCompleteDropdown final : public Dropdown {
 public:
-    void Initialize(const Shared<RewardItemData>& /*reward*/) {}
+    void Initialize(const Shared<RewardItemData>& reward);
+
+private:
+    VORN_REFLECTED;
+
+    Ref<SceneObject> _storyReward;
+    Ref<SceneObject> _repeatableReward;
+    Ref<RewardItemWidget> _rewardItemWidget;
 };
 
 class WordHuntProgressDropdown final : public Dropdown {

@@ -1,13 +1,60 @@
 #include "meta/events/EventWidgets.h"
 
 #include "core/Reflect.h"
+#include "engine/ui/Image.h"
 #include "meta/events/EventDropdowns.h"
+#include "meta/events/achievements/AchievementsManager.h"
+#include "meta/rewards/widgets/RewardItemWidget.h"
 #include "records/events/AchievementData.h"
+#include "records/events/MissionsModel.h"
+#include "ui/images/UIItemVisualsSystem.h"
+#include "ui/localization/LocalizationHelper.h"
+#include "ui/text/Localized.h"
 
 namespace VORN::Tarnox {
 
-VORN_REFLECT(EventChannelAchievement, TypedEventChannel<Shared<AchievementData>>) {}
-VORN_REFLECT(MissionStatusOverview, Component) {}
+void MissionCompleteDropdown::Initialize(const Shared<MissionEntry>& mission) {
+    _mission = mission;
+    if (!mission || !_missionDescription)
+        return;
+    const MissionData data{.Target = mission->Target, .Condition = mission->Condition, .Goal = mission->Goal};
+    const Color color = _missionTargetColor;
+    _missionDescription->SetText([data, color] { return LocalizationHelper::GetMissionDescription(data, color); });
+}
+
+void MissionSetCompleteDropdown::Initialize(const Shared<RewardItemData>& reward) {
+    if (_storyReward)
+        _storyReward->SetActive(!reward);
+    if (_repeatableReward)
+        _repeatableReward->SetActive(reward != nullptr);
+    if (reward && _rewardItemWidget)
+        _rewardItemWidget->SetData(*reward, false, true);
+}
+
+void AchievementCompleteDropdown::Initialize(const Shared<Achievement>& achievement) {
+    if (!achievement)
+        return;
+    const std::string type = achievement->Type();
+    if (_headerText)
+        _headerText->SetText([type] { return LocalizationHelper::GetAchievementTitle(type); });
+    if (_descriptionText)
+        _descriptionText->SetText([] { return LocalizationHelper::GetCommonText(CompleteText); });
+    const Ref<SystemProvider> provider = SystemProvider::Instance();
+    const auto visuals = provider ? provider->GetSystem<UIItemVisualsSystem>() : nullptr;
+    if (_tierImage && visuals)
+        _tierImage->SetSprite(visuals->GetAchievementTierIcon(achievement->GetCurrentActiveTier() - 1));
+}
+
+VORN_REFLECT(AchievementCompleteDropdown, Dropdown) {
+    FIELDS(_headerText, _descriptionText, _tierImage);
+}
+VORN_REFLECT(MissionCompleteDropdown, Dropdown) {
+    FIELDS(_missionDescription, _missionTargetColor);
+}
+VORN_REFLECT(MissionSetCompleteDropdown, Dropdown) {
+    FIELDS(_storyReward, _repeatableReward, _rewardItemWidget);
+}
+VORN_REFLECT(EventChannelAchievement, TypedEventChannel<Shared<Achievement>>) {}
 VORN_REFLECT(SeasonTokenDisplayWidget, Component) {}
 VORN_REFLECT(HuntsMainMenuWidget, Component) {}
 VORN_REFLECT(EventCoinsMiniBar, Component) {}

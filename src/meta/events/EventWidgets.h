@@ -2,23 +2,9 @@
 
 #include "core/Event.h"
 #include "engine/scene/Component.h"
+#include "meta/events/missions/screens/MissionStatusOverview.h"
 
 namespace VORN::Tarnox {
-
-/// The missions of the active set, on the pause screen.
-// TODO(missions): the panel; until then its feedback is over as soon as it starts.
-class MissionStatusOverview : public Component {
-public:
-    /// Claims finished progress and plays its feedback.
-    void UpdatePanel() {
-        OnFeedbackStarted.Raise();
-        OnFeedbackDone.Raise();
-    }
-    void PrepareHide() {}
-
-    Event<> OnFeedbackStarted;
-    Event<> OnFeedbackDone;
-};
 
 // TODO(season-hunt): these widgets show nothing yet.
 

@@ -12,10 +12,11 @@ void BaseRewardSlice::PrepareShow() {
     Slice::PrepareShow();
     if (_eventLibrary && _eventLibrary->StopAllGameAudio)
         _eventLibrary->StopAllGameAudio->Raise();
-    if (const auto stateInfo = Payload<RewardSliceStateInfo>()) {
-        _stateInfo = stateInfo;
+    // Opened without one, the screen keeps none from an earlier showing, whose close would run that one's callback.
+    const auto stateInfo = Payload<RewardSliceStateInfo>();
+    _stateInfo = stateInfo;
+    if (stateInfo)
         SetData(*stateInfo);
-    }
 }
 
 void BaseRewardSlice::UpdateContext() {

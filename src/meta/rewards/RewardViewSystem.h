@@ -97,7 +97,7 @@ private:
 /// screens. An asset of the run's systems: it lives, with its queue, as long as the game. Main thread only.
 class RewardViewSystem final : public AssetSystem {
 public:
-    /// Lists the rules, then the pairs, as the providers asked in that order.
+    /// Lists the providers in the order they are asked: the rules, then the pairs.
     void Initialize() override;
     /// The first provider that applies names it; empty when none does: such a reward is not shown.
     std::string GetRewardView(RewardType rewardType, RewardPlacement placement);

@@ -19,8 +19,6 @@ VORN_REQUIREMENT(HasActiveSeasonHunt, NothingOn);
 VORN_REQUIREMENT(UnclaimedCalendarRewardStreak, NothingOn);
 VORN_REQUIREMENT(UnclaimedCalendarMegaReward, NothingOn);
 VORN_REQUIREMENT(AnyUnclaimedCalendarReward, NothingOn);
-// TODO(missions): whether the set can be claimed.
-VORN_REQUIREMENT(UnclaimedMissionSet, NothingOn);
 
 } // namespace
 } // namespace VORN::Tarnox

@@ -11,10 +11,10 @@ namespace VORN::Tarnox {
 /// The competitors of a challenge, as the backend sends them, with the player's own entry.
 struct ChallengeGroup {
     /// How long a fetched group is served from the cache.
-    static constexpr double GroupUpdateMinTimeSeconds = 5 * 60;
+    static constexpr TimeSpan GroupUpdateMinTime = TimeSpan::FromMinutes(5);
 
     bool HasExpired(DateTime now) const { return now >= End; }
-    bool NeedsRefresh(DateTime now) const { return now >= FetchTime.AddSeconds(GroupUpdateMinTimeSeconds); }
+    bool NeedsRefresh(DateTime now) const { return now >= FetchTime + GroupUpdateMinTime; }
     /// It may be served again: it has players, has not expired at `serverNow`, needs no refresh at `clientNow`, and
     /// its own entry is `userId`'s.
     bool HasCachedUsers(DateTime serverNow, DateTime clientNow, std::string_view userId) const {

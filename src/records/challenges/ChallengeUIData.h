@@ -19,7 +19,7 @@ struct ChallengeUIData {
     std::string PopupSprite;       ///< An image asset id; nothing reads it yet.
     std::string HeaderSprite; ///< An image asset id that also stands in for the other pictures; nothing reads it yet.
     std::string TabTitleKey;  ///< A text key; nothing reads it yet.
-    std::string Icon;         ///< An image asset id; nothing reads it yet.
+    std::string Icon;         ///< An image asset id; the run's milestones show it.
     std::string AvatarDecorationSprite; ///< An image asset id; nothing reads it yet.
     std::string LoadingTitleKey;        ///< A text key; nothing reads it yet.
     /// The loading background's colour schema id while travelling to the challenge; empty for the background's own.

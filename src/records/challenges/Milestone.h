@@ -24,7 +24,10 @@ public:
     int Priority = 0;          ///< Breaks ties of the order: 1 for an elite part's unlocking.
     int64_t Target = 0;        ///< In the unit of `SuccessParameter`.
     int64_t Base = 0;          ///< Progress before this run; counts only for `Sum`.
-    /// `Target` on the points' scale, set when the run orders its milestones.
+    /// Points for one unit of `Target`: 1, or for `Coins` the points that a coin gives at the player's multiplier. Set
+    /// when the run orders its milestones.
+    float ConvertionRate = 1;
+    /// `Target` times `ConvertionRate` in single precision, truncated: the points' scale on which milestones order.
     int64_t ConvertedTarget = 0;
     bool ShowScore = true; ///< The ticker shows what is left.
     Shared<MilestoneDisplayData> DisplayData;

@@ -9,6 +9,7 @@
 #include "meta/crew/CharactersManager.h"
 #include "meta/economy/EconomyEvents.h"
 #include "meta/economy/ShopManager.h"
+#include "meta/events/missions/MissionsManager.h"
 #include "meta/social/PromoCodesManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
@@ -37,6 +38,14 @@ void Send(const Args&... args) {
         AppManagers::Analytics().LogEvent(DataEvent().Configure(args...));
     } catch (const std::exception& error) {
         EngineLog::Warning(fmt::format("Dropped the analytics event {}: {}", DataEvent().Name, error.what()));
+    }
+}
+
+void LogEvent(const AnalyticsDataEvent& event) {
+    try {
+        AppManagers::Analytics().LogEvent(event);
+    } catch (const std::exception& error) {
+        EngineLog::Warning(fmt::format("Dropped the analytics event {}: {}", event.Name, error.what()));
     }
 }
 
@@ -72,7 +81,7 @@ void AnalyticsEventController::Initialize() {
 }
 
 void AnalyticsEventController::ListenToManagers() {
-    // TODO(missions): the events of the missions manager.
+    ListenToMissions();
     // TODO(season-hunt): the events of the season hunt's manager.
     ListenToChallenges();
     AppManagers::Profiles().OnProfileLoaded.Add(this, &AnalyticsEventController::OnProfileLoaded);
@@ -102,6 +111,32 @@ void AnalyticsEventController::ListenToManagers() {
 
     if (const Ref<AppLifeCycle> lifeCycle = AppCore::Instance().LifeCycle)
         lifeCycle->OnApplicationQuitEvent.Add(this, [this] { HandleRunFinished(RunEndedReason::Quit); });
+}
+
+void AnalyticsEventController::ListenToMissions() {
+    MissionsManager& missions = AppManagers::Missions();
+    missions.OnMissionPurchased.Add(this, [](const Shared<MissionEntry>&) {
+        const Currency cost = AppManagers::Missions().GetMissionSkipCost();
+        Send<CurrencySpentEvent>(cost.CurrencyType, cost.Value, WalletBalance(cost.CurrencyType),
+                                 GetCurrencyBalance(cost.CurrencyType),
+                                 EnumName(AnalyticsProgressActionType::MissionSkip), "Mission", 1);
+    });
+    missions.OnMissionCompleted.Add(this, [this](const Shared<MissionEntry>& mission) {
+        if (mission->CompletionType == MissionCompletion::Debug)
+            return;
+        const MissionsManager& manager = AppManagers::Missions();
+        const int set = manager.CurrentMissionSetIndex() + 1;
+        Send<MissionCompletedEvent>(mission->Target, mission->Condition, mission->Goal, set, mission->CompletionType);
+        LogEvent(MissionsSharedEvent::AsUnlock(*mission, set, static_cast<int>(manager.ActiveMissions().size()),
+                                               _helper ? _helper->Stats.RunNumber : 0));
+    });
+    missions.OnMissionCompletedClaimed.Add(
+        this, [this](const Shared<MissionEntry>& mission, SharedFeaturePlacementType placement) {
+            const MissionsManager& manager = AppManagers::Missions();
+            LogEvent(MissionsSharedEvent::AsClaim(*mission, manager.CurrentMissionSetIndex() + 1,
+                                                  static_cast<int>(manager.ActiveMissions().size()), placement,
+                                                  _helper ? _helper->Stats.RunNumber : 0));
+        });
 }
 
 void AnalyticsEventController::ListenToRun() {

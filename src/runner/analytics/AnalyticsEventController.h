@@ -28,6 +28,7 @@ private:
     void ListenToChallenges();
     static int CurrentGame();
     void ListenToRun();
+    void ListenToMissions();
     void OnProfileLoaded(ProfileModel& profile);
     void OnCurrencyUpdated(const Currency& currency, int delta, RewardOrigin origin);
     void OnPurchaseComplete(const Shared<ProductData>& product);

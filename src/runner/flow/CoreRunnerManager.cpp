@@ -226,8 +226,9 @@ void CoreRunnerManager::BuildMilestones() {
         static_cast<float>(PointsPerCoin) * static_cast<float>(AppManagers::ScoreMultiplier().BaseMultiplierSum());
     for (const Shared<Milestone>& milestone : milestones) {
         // Coins count as the points that they give, so that both kinds share one order.
-        const float rate = milestone->SuccessParameter == ChallengeSuccessParameter::Coins ? coinRate : 1.0f;
-        milestone->ConvertedTarget = static_cast<int64_t>(static_cast<float>(milestone->Target) * rate);
+        milestone->ConvertionRate = milestone->SuccessParameter == ChallengeSuccessParameter::Coins ? coinRate : 1.0f;
+        milestone->ConvertedTarget =
+            static_cast<int64_t>(static_cast<float>(milestone->Target) * milestone->ConvertionRate);
     }
     std::ranges::stable_sort(milestones, {}, MilestoneOrder);
 

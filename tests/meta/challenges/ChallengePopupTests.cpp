@@ -1,15 +1,19 @@
 #include "engine/scene/Scene.h"
 #include "game_support/GameTest.h"
 #include "meta/challenges/ChallengeManager.h"
+#include "meta/challenges/ChallengeStateInfos.h"
 #include "meta/challenges/screens/ChallengeTab.h"
 #include "meta/challenges/screens/ChallengeTierWidgets.h"
+#include "meta/challenges/screens/ChallengeTravelWidget.h"
 #include "meta/challenges/screens/ChallengeWidget.h"
+#include "meta/menus/popups/PopupManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
 #include "records/accounts/MetaPlayer.h"
 #include "records/challenges/ChallengeGroup.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/economy/WalletModel.h"
+#include "records/menus/UISeenModel.h"
 #include "ui/UIManager.h"
 
 namespace VORN::Tarnox {
@@ -142,6 +146,42 @@ TEST_F(ChallengePopup, AnEndedChallengeOffersClaimAllWhichPaysOnceAndRebuildsIt)
     EXPECT_EQ(Coins(), coins + 500);
     EXPECT_NE(UIManager::Navigation().CurrentViewId(), "ui_generic_challenge_popup_view") << "the popup closed";
     EXPECT_EQ(AppManagers::Challenges().GetClaimAllRewards(daily).size(), 0u) << "nothing is left to pay";
+}
+
+TEST_F(ChallengePopup, TheQueueAnnouncesAStartedCityChallengeWhoseViewLandsOnTheWorldTourWithItsPopupOnTop) {
+    ChallengeManager& challenges = AppManagers::Challenges();
+    const auto due = challenges.GetNextChallengeToShow();
+    ASSERT_TRUE(due) << "a city challenge started hours ago";
+    EXPECT_FALSE(due->Default);
+    ASSERT_TRUE(AppManagers::Popups().TryShowSpecific(PopupType::ChallengeStarted, PopupPlacement::Post));
+    Game->WaitForView("ui_challenge_started_popup_view");
+    Play("frames 20");
+    EXPECT_EQ(Profile().UISeen->LastChallengePopupSeen, due->ChallengeID);
+    Play(
+        "expect-text A new challenge has begun!\ntap ViewButton\nwait-view ui_generic_challenge_popup_view\nframes 20");
+    const auto tab = Scene::FindComponent<ChallengeTab>();
+    ASSERT_TRUE(tab && tab->Challenge());
+    EXPECT_EQ(tab->Challenge()->ChallengeID, due->ChallengeID);
+    Play("back\nwait-view ui_world_tour_view");
+    EXPECT_NE(challenges.GetNextChallengeToShow(), due) << "the next showing moves on to another challenge";
+}
+
+TEST_F(ChallengePopup, AChallengeLinkOpensTheWorldTourAndTheCompletedPopupOffersTravelAgain) {
+    PopupManager& popups = AppManagers::Popups();
+    popups.AddOrReplaceExternalPopupRequest("challenge_view", "city_bali");
+    popups.ShowSpecific(PopupType::External_Request_GenericChallenge);
+    Game->WaitForView("ui_world_tour_view");
+    EXPECT_FALSE(popups.HasExternalPopupRequest("challenge_view")) << "the request is used up";
+
+    auto state = New<ChallengePopupStateInfo>();
+    state->ChallengeId = "city_bali";
+    state->PreviousViewId = "ui_end_run_view";
+    UIManager::Navigation().QueueNavigation("ui_challenge_completed_popup_view", state);
+    Game->WaitForView("ui_challenge_completed_popup_view");
+    Play("frames 20\nexpect-text You claimed every reward. Play the city again for the fun of it!");
+    const auto travel = Scene::FindComponent<ChallengeTravelWidget>();
+    ASSERT_TRUE(travel);
+    EXPECT_TRUE(travel->Owner().ActiveInHierarchy());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game_support/FaultyServer.h"
 #include "game_support/GameTest.h"
+#include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/TopRunManager.h"
 #include "platform/Folders.h"
 #include "platform/HttpClient.h"
@@ -197,6 +198,32 @@ TEST_F(TopRun, AFailedOrDamagedAnswerKeepsTheGroupAndAStrangeCountryIsNeverAdopt
     EXPECT_EQ(Group().Me->scores.current, 12'000) << "the local score holds";
     EXPECT_EQ(Manager().CurrentCountry(), "us");
     EXPECT_EQ(Manager().Status(), TopRunStatus::Ready);
+}
+
+TEST_F(TopRun, OnlyALinkedPlayersBestReachesTheServerAndABadScoreChangesNothing) {
+    const auto serverScore = [&] {
+        const TournamentResponse response = Await(AppServices::Instance().TopRun.GetTournamentGroup());
+        const auto me = std::ranges::find(response.group->players, User, &TournamentMetaPlayer::uid);
+        return me != response.group->players.end() ? (*me)->scores.current : -1;
+    };
+    const ChallengeRunResult run{.Score = 12'000, .Multiplier = 4};
+    Await(AppManagers::Challenges().ProgressTracker.SubmitChallengesProgress(&run));
+    EXPECT_EQ(Model().CurrentScore, 12'000);
+    EXPECT_EQ(serverScore(), 0) << "without the Facebook link nothing is sent";
+
+    Play("sign-in facebook topRunner password1");
+    User = AppManagers::Auth().GetUserId();
+    const ChallengeRunResult better{.Score = 20'000, .Multiplier = 4};
+    Await(AppManagers::Challenges().ProgressTracker.SubmitChallengesProgress(&better));
+    EXPECT_EQ(serverScore(), 20'000);
+    EXPECT_FALSE(Group().ShouldUpdateRemoteScore);
+
+    SubmitChallengeScoresRequest bad;
+    bad.Scores.push_back({});
+    bad.Scores.back().TournamentId = "us";
+    bad.Scores.back().MatchmakingValue = -5;
+    EXPECT_EQ(Await(AppServices::Instance().Challenges.SubmitNewHighScores(bad)).StatusCode, 400);
+    EXPECT_EQ(serverScore(), 20'000);
 }
 
 } // namespace

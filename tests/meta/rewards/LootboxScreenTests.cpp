@@ -68,6 +68,22 @@ TEST_F(LootboxScreen, ThreeBoxesOfARunOpenInTurnOnOneScreenSuperFirst) {
     EXPECT_EQ(Pending(), 0);
 }
 
+TEST_F(LootboxScreen, TheBoxThrowsItsOwnLidOffOnTheBeatOfItsSound) {
+    Play("grant LootBox super_mystery_box 1\nwait-view ui_open_lootbox_view");
+    Game->WaitUntil("the closed box", [] { return Screen() && Screen()->State() == State::ClosedBox; });
+    Ref<Transform> lid;
+    for (const Ref<Transform>& part : Screen()->GetComponentsInChildren<Transform>())
+        if (part->Name() == "Lid")
+            lid = part;
+    ASSERT_TRUE(lid);
+    const float closed = lid->LocalPosition().y;
+    Release();
+    Wait(0.25);
+    EXPECT_FLOAT_EQ(lid->LocalPosition().y, closed);
+    Wait(0.15);
+    EXPECT_GT(lid->LocalPosition().y, closed + 1);
+}
+
 TEST_F(LootboxScreen, AReleaseFromPointSixAfterOpeningDoublesThePace) {
     RunWith({"MysteryBoxPickedUp"});
     Release();
@@ -98,9 +114,10 @@ TEST_F(LootboxScreen, TheMysteryBoxListsItsContentsByRarityWithEachRewardsShare)
     for (const LootTableVisualEntry& line : LootTableVisualizationHelper::GetLootTableVisualization(*table))
         lines.push_back(Format("{0} {1}-{2} {3}", line.ID.empty() ? EnumName(line.Type) : line.ID, line.Min, line.Max,
                                VisualLootEntryWidget::FormatChance(line.Chance)));
-    EXPECT_THAT(lines, testing::ElementsAre("Coins 150-500 42%", "Hoverboards 1-3 15%", "HeadStarts 1-1 5%",
-                                            "ScoreBoosters 1-1 4%", "Coins 800-1500 9%", "Keys 1-2 6%",
-                                            "Token 1-2 18.98%", "Coins 100000-100000 0.02%"));
+    EXPECT_THAT(lines,
+                testing::ElementsAre("Coins 150-500 40.8%", "Hoverboards 1-3 15%", "HeadStarts 1-1 5%",
+                                     "ScoreBoosters 1-1 4%", "Coins 800-1500 9%", "Keys 1-2 6%", "Token 1-2 18.98%",
+                                     "TrophySet1 1-1 0.6%", "TrophySet2 1-1 0.6%", "Coins 100000-100000 0.02%"));
     EXPECT_EQ(VisualLootEntryWidget::FormatChance(1.0f / 3), "33.33%");
     EXPECT_EQ(VisualLootEntryWidget::FormatChance(0.125f), "12.5%");
 }

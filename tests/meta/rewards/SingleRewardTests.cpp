@@ -1,5 +1,7 @@
+#include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/text/TextLabel.h"
+#include "foundation/signals/EventChannel.h"
 #include "game_support/AlwaysOnline.h"
 #include "game_support/GameTest.h"
 #include "meta/rewards/screens/GetSingleRewardSlice.h"
@@ -91,6 +93,24 @@ TEST_F(SingleReward, TheTriplerPaysTheRestOnceAndShowsTheMultipliedDetails) {
     EXPECT_EQ(Shown("MultipliedText"), "Coins ×1,500");
     Play("tap OkButton\nwait-view ui_main_menu_view\nwait 1");
     EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), coinsBefore + 1500);
+}
+
+TEST_F(SingleReward, AMultiplierThatTheAchievementsRaiseIsCheeredAndEachTapThatCountsRings) {
+    int rings = 0;
+    const auto tap = Assets::Load<EventChannel>("PlayCelebrationTapAudioEvent");
+    tap->AddListener(this, [&rings] { ++rings; });
+    Play("grant ScoreMultiplier permanent_score_multiplier 1 0 AchievementsScreen\nwait-view ui_celebration_view");
+    Play("tap Continue"); // Too soon.
+    Play("wait 0.6\ntap Continue");
+    EXPECT_EQ(Shown("Text"), "Score multiplier up!");
+    Play("wait 0.5\ntap Continue\nwait-view ui_main_menu_view");
+    EXPECT_EQ(rings, 2);
+    tap->RemoveListeners(this);
+}
+
+TEST_F(SingleReward, OpenedWithoutARewardItShowsNothingAndATapStillClosesIt) {
+    Play(
+        "open ui_celebration_view\nwait-view ui_celebration_view\nwait 0.6\ntap Continue\nwait-view ui_main_menu_view");
 }
 
 } // namespace

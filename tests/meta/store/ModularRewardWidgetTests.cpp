@@ -103,11 +103,12 @@ TEST_F(ModularRewards, TheReviveSlotsShowTheirPowersAndBoxesAndSeasonTokensFailS
                   LocalizationHelper::GetReviveBonusName(RewardItemData(RewardType::Powerup, power)));
     }
 
-    // A character or board without a small picture of its own falls back to one that ships.
+    // Each shows its small picture by its id; a character alone asks for its default outfit's.
     for (const auto& [id, type, picture] :
          {std::tuple{"brisk", RewardType::Character, "brisk_default_preview_small"},
           std::tuple{"brisk.astro", RewardType::Character, "brisk_astro_preview_small"},
-          std::tuple{"manta", RewardType::Hoverboard, "picture_board_manta"}}) {
+          std::tuple{"manta", RewardType::Hoverboard, "manta_preview_small"},
+          std::tuple{"manta.glider", RewardType::Hoverboard, "manta_glider_preview_small"}}) {
         widget->SetData(RewardItemData(type, id));
         const Ref<ModularRewardContainer> container = widget->CurrentContainer();
         Game->WaitUntil(id, [&] { return Sprite(*container, "Icon") == picture; }, 5);

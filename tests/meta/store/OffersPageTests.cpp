@@ -57,8 +57,8 @@ TEST_F(OffersPage, TheOffersTabAdvertisesTheRunningCoinSaleWhosePackGivesMore) {
     std::vector<std::string> cells;
     for (const ShopWidgetInfo& info : offers->WidgetInfo())
         cells.push_back(info.Data->Widget);
-    EXPECT_THAT(cells,
-                testing::ElementsAre("widget_limitedDealsBanner", "widget_salesBanner", "widget_smartPromotionGroup"));
+    EXPECT_THAT(cells, testing::ElementsAre("widget_limitedDealsBanner", "widget_salesBanner",
+                                            "widget_seasonSectionHeader", "widget_smartPromotionGroup"));
 
     Ref<SalesBannerWidget> banner;
     for (const Ref<SalesBannerWidget>& live : Scene::FindComponents<SalesBannerWidget>())

@@ -108,8 +108,14 @@ TEST_F(Store, TheHomeButtonOpensOffersAndTheStoreTabSellsAPackOnceForADoubleTap)
                                          "widget_ruruvir ",
                                          "widget_character boltbot",
                                          "widget_sectionHeader ",
+                                         "widget_bundle boost_bundle_small",
+                                         "widget_bundle boost_bundle_large",
+                                         "widget_sectionHeader ",
                                          "widget_coinDoubler coin_doubler",
                                          "widget_dynamicBundle ",
+                                         "widget_sectionHeader ",
+                                         "widget_freeRewardAd ",
+                                         "widget_weeklyGift weekly_facebook_gift",
                                          "widget_socialMediaSectionHeader "};
     for (const char* network : {"facebook", "twitter", "youtube", "instagram", "tiktok", "discord"})
         expected.push_back(std::string("widget_socialMediaReward free_social_media_") + network);
@@ -188,12 +194,14 @@ TEST_F(Store, ItOpensOnOffersUnlessOnlyTheStoreTabHasSomethingNewAndALinkAlwaysO
 
 TEST_F(Store, TheCoinDoublerTileOpensItsPopupWhoseBuyClosesItAndTakesTheTileAway) {
     Profile().Wallet->SetCurrency(CurrencyType::Keys, 60);
-    Play("frames 30\ntap StoreButton\nwait-view ui_store_view\nframes 30\ntap StoreTab\nframes 5\ndrag List 0 "
-         "250\nframes 90");
+    Play("frames 30\ntap StoreButton\nwait-view ui_store_view\nframes 30\ntap StoreTab\nframes 5");
     Ref<CoinDoublerShopWidget> tile;
-    for (const Ref<CoinDoublerShopWidget>& each : Scene::FindComponents<CoinDoublerShopWidget>())
-        if (each->ShopWidgetData)
-            tile = each;
+    for (int drags = 0; drags < 10 && !tile; ++drags) {
+        Play("drag List 0 150\nframes 60");
+        for (const Ref<CoinDoublerShopWidget>& each : Scene::FindComponents<CoinDoublerShopWidget>())
+            if (each->ShopWidgetData && each->Owner().ActiveInHierarchy())
+                tile = each;
+    }
     ASSERT_TRUE(tile) << "the Store tab sells the coin doubler";
     tile->HandleOnClickPurchaseButton();
     Play("wait-view ui_multiplier_upgrade_popup_view");
@@ -210,13 +218,14 @@ TEST_F(Store, TheCoinDoublerTileOpensItsPopupWhoseBuyClosesItAndTakesTheTileAway
 TEST_F(Store, TheValuePackTileSellsEachPackInTurnAndGoesOnceAllAreOwned) {
     Profile().Wallet->SetCurrency(CurrencyType::Coins, 1200 + 4000 + 9000);
     Play("frames 30\ntap StoreButton\nwait-view ui_store_view\nframes 30\ntap StoreTab\nframes 5");
-    // Only the tiles in view are live: scroll to the foot of the page.
-    Scene::FindComponent<ShopPanel>()->GetComponentInChildren<ScrollRect>()->SetVerticalNormalizedPosition(0);
-    Play("frames 5");
+    // Only the tiles in view are live: scroll down to it.
     Ref<DynamicBundleShopWidget> tile;
-    for (const Ref<DynamicBundleShopWidget>& each : Scene::FindComponents<DynamicBundleShopWidget>())
-        if (each->ShopWidgetData)
-            tile = each;
+    for (int drags = 0; drags < 15 && !tile; ++drags) {
+        Play("drag List 0 150\nframes 60");
+        for (const Ref<DynamicBundleShopWidget>& each : Scene::FindComponents<DynamicBundleShopWidget>())
+            if (each->ShopWidgetData && each->Owner().ActiveInHierarchy())
+                tile = each;
+    }
     ASSERT_TRUE(tile);
     for (const auto& [pack, price] :
          {std::pair{"value_pack_1", 1200}, {"value_pack_2", 4000}, {"value_pack_3", 9000}}) {

@@ -6,12 +6,15 @@
 #include "meta/crew/CharactersManager.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/menus/badges/InGameNotificationsManager.h"
+#include "meta/rewards/widgets/RewardItemWidget.h"
 #include "meta/store/screens/MiniStoreSlice.h"
 #include "meta/store/screens/ShopScrollablePanel.h"
 #include "meta/store/widgets/BannerShopWidget.h"
+#include "meta/store/widgets/BundleWidgets.h"
 #include "meta/store/widgets/CharacterShopWidgets.h"
 #include "meta/store/widgets/ProductWidgets.h"
 #include "meta/store/widgets/SingleItemWidgets.h"
+#include "meta/store/widgets/ThumbnailWidgets.h"
 #include "platform/Folders.h"
 #include "records/AppManagers.h"
 #include "records/economy/ProductData.h"
@@ -24,14 +27,14 @@
 namespace VORN::Tarnox {
 namespace {
 
-/// A returning player at home, on a day of no promotion but the starter offer's.
+/// A returning player at home on a weekday in the first half of the month, with no sale.
 class StoreTiles : public GameTest {
 protected:
-    StoreTiles() {
+    explicit StoreTiles(DateTime clock = DateTime{2026, 6, 3, 10, 0, 0, DateTimeKind::Utc}) {
         std::filesystem::copy(std::filesystem::path(__FILE__).parent_path() / "../../fixtures/returning_player",
                               Platform::Folders::Persistent(), std::filesystem::copy_options::recursive);
-        Game.emplace(Driver::Options{.Host = {.Shown = GameHost::Output::None, .Services = {.Offline = true}},
-                                     .Clock = DateTime{2026, 6, 3, 10, 0, 0, DateTimeKind::Utc}});
+        Game.emplace(
+            Driver::Options{.Host = {.Shown = GameHost::Output::None, .Services = {.Offline = true}}, .Clock = clock});
         Play("wait-view ui_main_menu_view");
         // The returning player's free box is ready, which would open the store on its tab.
         AppManagers::InGameNotifications().ClearNotifications("shop");
@@ -107,12 +110,15 @@ TEST_F(StoreTiles, TheFirstPurchaseCharacterIsOfferedUntilOwnedAndItsTileSellsIt
     const Ref<BannerShopWidget> banner = Tile<BannerShopWidget>();
     ASSERT_TRUE(banner);
     EXPECT_EQ(Text(*banner, "Text"), "New friends for the road");
-    ASSERT_TRUE(Tile<RuruvirShopWidget>());
+    const Ref<RuruvirShopWidget> ruruvir = Tile<RuruvirShopWidget>();
+    ASSERT_TRUE(ruruvir);
+    ruruvir->HandleOnClickButton();
+    Play("wait-view ui_buy_ruruvir_popup_view\nframes 10\nback\nwait-view ui_store_view\nframes 10");
 
     const Ref<CharacterShopWidget> tile = Tile<CharacterShopWidget>("boltbot");
     ASSERT_TRUE(tile);
     EXPECT_FALSE(tile->IsAlreadyOwned());
-    EXPECT_TRUE(Shows(*tile, "Buy"));
+    EXPECT_TRUE(Shows(*tile, "CharacterBuy"));
     EXPECT_FALSE(Shows(*tile, "Owned"));
     tile->HandleOnClickPurchaseButton();
     Play("frames 60");
@@ -122,7 +128,7 @@ TEST_F(StoreTiles, TheFirstPurchaseCharacterIsOfferedUntilOwnedAndItsTileSellsIt
     EXPECT_TRUE(AppManagers::Characters().IsOwned(boltbot));
     EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Keys), 0);
     EXPECT_TRUE(tile->IsAlreadyOwned());
-    EXPECT_FALSE(Shows(*tile, "Buy")) << "an owned character is not sold again";
+    EXPECT_FALSE(Shows(*tile, "CharacterBuy")) << "an owned character is not sold again";
     EXPECT_TRUE(Shows(*tile, "Owned"));
 
     store->BuildShopPage();
@@ -233,6 +239,102 @@ TEST_F(StoreTiles, AnOwnedBoardSaysSoWhenPressedAndAnUnownedOneIsBoughtByTheProm
     EXPECT_TRUE(AnyTextShows("You already own this!"));
     EXPECT_EQ(View(), "ui_store_view") << "an owned board is not offered again";
     EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), 6000);
+}
+
+TEST_F(StoreTiles, AThumbnailsLayoutPicksItsGridByTheCountAndDealsTheRewardsOutInTurn) {
+    const Ref<ThumbnailsLayoutWidget> layout =
+        Instantiate(Assets::Load<ThumbnailsLayoutWidget>("ui_thumbnails_layout"));
+    const auto items = [](int count) {
+        std::vector<Shared<RewardItemData>> list;
+        for (int i = 0; i < count; ++i)
+            list.push_back(New<RewardItemData>(RewardType::Currency, "Coins", 100 * (i + 1)));
+        return list;
+    };
+    // Four configurations: one row, two columns, three columns, two rows; a fifth reward starts over at the first.
+    for (const auto& [count, parents, firstParentHolds] :
+         {std::tuple{1, 1, 1}, {2, 2, 1}, {3, 3, 1}, {4, 2, 2}, {5, 1, 5}, {6, 2, 3}}) {
+        layout->SetData(items(count));
+        Play("frames 1");
+        ASSERT_EQ(std::ssize(layout->ItemParents()), parents) << count << " rewards";
+        EXPECT_EQ(layout->ItemParents()[0]->ChildCount(), firstParentHolds) << count << " rewards";
+        EXPECT_EQ(std::ssize(layout->RewardItemWidgets()), count);
+    }
+    layout->SetData({});
+    EXPECT_TRUE(layout->ItemParents().size() == 2u) << "an empty list keeps the last grid, hidden";
+    EXPECT_FALSE(layout->GetComponentsInChildren<Transform>(true)[1]->Owner().ActiveSelf());
+}
+
+TEST_F(StoreTiles, ABundleTileShowsWhatItHoldsAndSellsIt) {
+    Profile().Wallet->SetCurrency(CurrencyType::Coins, 1500);
+    const Ref<BundleShopWidget> tile = ScrollTo<BundleShopWidget>("boost_bundle_small");
+    ASSERT_TRUE(tile);
+    const Ref<ThumbnailsElasticRowWidget> contents = tile->GetComponentInChildren<ThumbnailsElasticRowWidget>();
+    ASSERT_TRUE(contents);
+    std::vector<std::string> shown;
+    for (const Ref<RewardItemWidget>& item : contents->RewardItemWidgets())
+        shown.push_back(item->Owner().Name());
+    EXPECT_THAT(shown, testing::ElementsAre("reward_0", "reward_1", "reward_2"));
+    EXPECT_EQ(Text(*tile, "Name"), "Small Bundle");
+    EXPECT_FALSE(Shows(*tile, "View")) << "a bundle without a promotion offers no view button";
+
+    const int boards = Profile().Wallet->GetCurrency(CurrencyType::Hoverboards);
+    tile->HandleOnClickPurchaseButton();
+    Play("frames 60");
+    for (int views = 0; views < 10 && View() != "ui_store_view"; ++views)
+        Play("wait 1\nback\nframes 30");
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), 0);
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Hoverboards), boards + 3);
+    EXPECT_EQ(std::ranges::count(Cells(*Scene::FindComponent<ShopPanel>()), "widget_bundle boost_bundle_small"), 1)
+        << "the tile stays for the next purchase";
+}
+
+/// The same player during the coin sale of the 8th.
+class StoreTilesOnSale : public StoreTiles {
+protected:
+    StoreTilesOnSale() : StoreTiles(DateTime{2026, 6, 8, 10, 0, 0, DateTimeKind::Utc}) {}
+};
+
+TEST_F(StoreTilesOnSale, APackOnSaleShowsTheAmountItReplacesAndTheSalesBadgePath) {
+    Play("frames 30\ntap StoreButton\nwait-view ui_store_view\nframes 30\ntap StoreTab\nframes 30");
+    const Ref<CurrencyShopWidget> sale = Tile<CurrencyShopWidget>("coins_medium_sale");
+    const Ref<CurrencyShopWidget> plain = Tile<CurrencyShopWidget>("coins_small");
+    ASSERT_TRUE(sale && plain);
+    EXPECT_EQ(Text(*sale, "Amount"), "4.5k");
+    EXPECT_TRUE(Shows(*sale, "Was"));
+    EXPECT_EQ(Text(*sale, "Was"), "3k");
+    EXPECT_EQ(sale->GetBreadcrumbNotificationPath(*sale->ShopWidgetData), "shop.store.coinOrKeySale");
+    EXPECT_FALSE(Shows(*plain, "Was"));
+    EXPECT_EQ(plain->GetBreadcrumbNotificationPath(*plain->ShopWidgetData), "");
+}
+
+/// The same player on a weekday of the second half of the month, while the board trio runs.
+class StoreTilesLateInTheMonth : public StoreTiles {
+protected:
+    StoreTilesLateInTheMonth() : StoreTiles(DateTime{2026, 6, 17, 10, 0, 0, DateTimeKind::Utc}) {}
+};
+
+TEST_F(StoreTilesLateInTheMonth, TheBoardTrioTileShowsEachProductsFirstItemAndATapOpensItsPopup) {
+    Play("frames 30\ntap StoreButton\nwait-view ui_store_view\nframes 30");
+    Ref<ThreeSeparateItemsShopWidget> tile;
+    for (int drags = 0; drags < 10 && !tile; ++drags) {
+        tile = Tile<ThreeSeparateItemsShopWidget>();
+        if (!tile)
+            Play("drag List 0 150\nframes 30");
+    }
+    ASSERT_TRUE(tile);
+    ASSERT_TRUE(tile->PromotionData);
+    EXPECT_EQ(tile->PromotionData->ID, "board_trio");
+    EXPECT_EQ(Text(*tile, "Title"), "Board Trio");
+    EXPECT_TRUE(Shows(*tile, "Products"));
+    EXPECT_FALSE(Shows(*tile, "Badge")) << "the trio advertises no added value";
+    std::vector<std::string> names;
+    for (const Ref<TextLabel>& label : tile->GetComponentsInChildren<TextLabel>())
+        if (label->Owner().ActiveInHierarchy() && label->Owner().Name() == "Name")
+            names.push_back(std::string(label->Text()));
+    EXPECT_THAT(names, testing::ElementsAre("Comet", "Zapper", "Prism"));
+    tile->HandleOnClickViewButton();
+    Play("frames 60");
+    EXPECT_NE(View(), "ui_store_view") << "the trio's call to action opens its popup";
 }
 
 } // namespace

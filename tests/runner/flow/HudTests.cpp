@@ -1,8 +1,11 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
 #include "game_support/GameTest.h"
+#include "records/challenges/Milestone.h"
 #include "runner/flow/CoreRunnerManager.h"
+#include "runner/flow/RunVariableMilestoneProvider.h"
 #include "runner/flow/hud/HudWidgets.h"
+#include "runner/flow/hud/MilestoneWidgets.h"
 
 #include <gmock/gmock.h>
 
@@ -37,6 +40,33 @@ TEST_F(Hud, PadsTheScoreToSixDigitsAndShowsMoreWhole) {
         Play("frames 1");
         EXPECT_THAT(Game->Tree(), HasSubstr(shown)) << points;
     }
+}
+
+TEST_F(Hud, TheChallengeTickerCountsDownToTheNextTierThenSlidesInTheNext) {
+    Play("back\nwait-view ui_pause_view");
+    const auto slot = [](std::string_view group) {
+        for (const Ref<MilestoneWidgetController>& controller : Scene::FindComponents<MilestoneWidgetController>(true))
+            if (controller->GroupId() == group)
+                return controller;
+        throw std::runtime_error("No slot " + std::string(group));
+    };
+    const Ref<MilestoneWidgetController> daily = slot("default");
+    Run().AddPoints(600 - Run().Points.Current.Value());
+    Play("frames 1");
+    ASSERT_FALSE(daily->Hidden);
+    ASSERT_TRUE(daily->Ticker()->Provider());
+    EXPECT_EQ(daily->Ticker()->Provider()->Data()->Target, 1000);
+    EXPECT_EQ(daily->Ticker()->CurrentScore(), 400);
+    EXPECT_THAT(Game->Tree(), HasSubstr("Next daily reward"));
+    EXPECT_TRUE(slot("city")->Hidden) << "No city challenge is played";
+    EXPECT_EQ(daily->GetRectTransform().AnchoredPosition(), Vec2(30, -190)) << "The first shown slot is on top";
+
+    Run().AddPoints(500);
+    Play("wait 1.5");
+    ASSERT_TRUE(daily->Ticker()->Provider());
+    EXPECT_EQ(daily->Ticker()->Provider()->Data()->Target, 3000);
+    EXPECT_EQ(daily->Ticker()->CurrentScore(), 1900);
+    EXPECT_EQ(daily->Ticker()->GetRectTransform().AnchoredPosition().y, 0) << "Slid back into its place";
 }
 
 TEST_F(Hud, SetsThePowersInTwoColumnsFullestFirst) {

@@ -2,32 +2,88 @@
 
 #include "core/Event.h"
 #include "core/Ref.h"
+#include "foundation/logging/Log.h"
+#include "records/events/AchievementData.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace VORN::Tarnox {
 
-// TODO(achievements): tiers and goals.
+/// One achievement as the game runs it: its data, the tier that it is on, that tier's goal and reward, and the
+/// progress. Built by `AchievementsManager` from the game data and the saved state; rebuilt at each profile load, merge
+/// and game-data processing, so hold the type, not the object, across those.
 class Achievement {
 public:
-    int Progress = 0;
+    static constexpr int MaximumTiers = 4;
 
-    bool IsGoalReached() const { return false; }
-    std::string NotificationPath() const { return {}; }
+    Shared<AchievementData> Definition;
+    int Goal = 0;                      ///< Of the current tier.
+    int Progress = 0;                  ///< In the goal's unit.
+    int SingleRunProgress = 0;         ///< This run's, for a single-run achievement.
+    int CurrentTier = 0;               ///< Tiers collected, 0 to 4; 4 is complete.
+    Shared<RewardItemData> NextReward; ///< The current tier's.
+    std::vector<int> TierGoals;
+    int NotifiedTier = -1;   ///< The highest tier already announced.
+    float ProgressRatio = 0; ///< Towards the current goal, 0 to 1.
+
+    const std::string& Type() const { return Definition->Type; }
+    bool IsTierCompleted() const;
+    /// Its current tier can be collected.
+    bool IsGoalReached() const { return IsTierCompleted() && !IsAchievementCompleted(); }
+    bool IsAchievementCompleted() const { return CurrentTier >= MaximumTiers; }
+    bool IsLastTier() const { return CurrentTier == MaximumTiers - 1; }
+    /// The first tier whose goal is above the progress; the number of tiers plus 1 when all are reached.
+    int GetCurrentActiveTier() const;
+    bool HasJustCompletedTier() const;
+    /// "quests.achievements.<type><tier>".
+    std::string NotificationPath() const;
+    /// Negative when this one is listed first: open before complete, ready to collect first, then by tier, progress
+    /// and type.
+    int CompareTo(const Achievement& other) const;
+
+    bool RequiresFacebook() const { return Definition->RequiresFacebook(); }
+    bool IsSingleRun() const { return Definition->IsSingleRun(); }
+    bool IsTimeBased() const { return Definition->IsTimeBased(); }
+    bool IsTrophy() const { return Definition->IsTrophy(); }
+    bool KeepsProgressBetweenTiers() const { return Definition->KeepsProgressBetweenTiers(); }
+    bool IsTrackedExactly() const { return Definition->IsTrackedExactly(); }
 };
 
-/// Tracks achievements and trophies. Owned by `AppManagers`.
-// TODO(achievements): the manager itself; until then it answers as if the feature had nothing on.
+/// Builds the achievements from the game data and the saved `AchievementsModel`, collects a finished tier and writes
+/// progress back. Owned by `AppManagers`, as `AppManagers::Achievements()`; main thread only.
 class AchievementsManager : public Trackable {
 public:
-    void SaveState() {}
-    void Initialize() {}
+    void Initialize();
+    void PrepareAchievements();
+    /// Pays the tier of the achievement of that type and moves it on; only a completed tier below the last one pays,
+    /// so a second call, or one after the list was rebuilt, pays nothing.
+    void CollectAchievement(std::string_view type);
+    void CollectAchievement(const Achievement& achievement) { CollectAchievement(achievement.Type()); }
+    void SaveState();
+
     /// Null when the game data has none of that type.
-    Shared<Achievement> GetAchievement(std::string_view type) const { return nullptr; }
-    std::vector<Shared<Achievement>> GetAchievements() const { return {}; }
-    /// Its tier has been collected.
-    bool IsAchievementCompleted(const Achievement&) const { return false; }
+    Shared<Achievement> GetAchievement(std::string_view type) const;
+    const std::vector<Shared<Achievement>>& GetAchievements() const { return _achievements; }
+    /// All its tiers have been collected.
+    bool IsAchievementCompleted(const Achievement& achievement) const { return achievement.IsAchievementCompleted(); }
+
+    std::vector<Shared<TrophyData>> GetTrophySets() const;
+    Shared<TrophyData> GetTrophySet(std::string_view setId) const;
+    std::vector<std::string> GetAllTrophyTargets() const;
+    /// 1 when the set is complete, else 0; 0 with an error for a set that cannot be read.
+    int GetTrophyAchievementProgress(std::string_view setId) const;
+    void RefreshProgressRatios();
+    /// 0 to 1; 1 when there is nothing to reach (a goal of 0, or an empty trophy set).
+    float GetProgressRatio(const Achievement& achievement) const;
 
     Event<> AchievementsUpdated;
     Event<> AchievementsStateSaved;
+
+private:
+    std::vector<Shared<Achievement>> _achievements;
+    Log _logger = LogChannels::Engine("AchievementsManager", LogLevel::Error | LogLevel::Warning);
 };
 
 } // namespace VORN::Tarnox

@@ -1,9 +1,352 @@
 #include "meta/events/missions/MissionTargetHelper.h"
 
 #include "core/Reflect.h"
+#include "core/Time.h"
+#include "meta/challenges/ChallengeManager.h"
+#include "meta/economy/ShopManager.h"
+#include "meta/events/hunts/WordHuntManager.h"
+#include "meta/events/missions/MissionsManager.h"
+#include "profile/ProfileManager.h"
+#include "profile/ProfileModel.h"
+#include "records/AppManagers.h"
+#include "records/economy/ProductData.h"
+#include "records/economy/WalletModel.h"
+#include "records/profile/UserStatsModel.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace VORN::Tarnox {
+namespace {
 
-VORN_REFLECT(MissionTargetHelper, Component) {}
+bool IsMysteryBoxItem(const RewardItemData& item) {
+    return item.ID == "mystery_box" || item.ID == "super_mystery_box" || item.ID == "mini_mystery_box";
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+} // namespace
+
+// The condition helper.
+
+template <class F>
+void MissionConditionHelper::Listen(const Ref<EventChannel>& channel, F handler) {
+    if (!channel)
+        return;
+    channel->AddListener(this, handler);
+    _listenedChannels.push_back(channel);
+}
+
+void MissionConditionHelper::Initialize() {
+    Cleanup();
+    Listen(_scoreBoosterAdded, [this] {
+        Add(MissionCondition::WithScoreBooster);
+        Remove(MissionCondition::WithoutScoreBooster);
+    });
+    Listen(_coinPickedEvent, [this] { Reset(MissionCondition::WithoutCoins); });
+    for (const auto& powerup :
+         {_doubleJumpPickedEvent, _jetpackPickedEvent, _magnetPickedEvent, _pogoStickPickedEvent, _sneakersPickedEvent})
+        Listen(powerup, [this] { Reset(MissionCondition::WithoutPowerups); });
+    const auto between = [this](const Ref<EventChannel>& on, const Ref<EventChannel>& off, MissionCondition bit) {
+        Listen(on, [this, bit] { Add(bit); });
+        Listen(off, [this, bit] { Remove(bit); });
+    };
+    between(_jetpackEnabledEvent, _jetpackDisabledEvent, MissionCondition::WithJetpack);
+    between(_magnetEnabledEvent, _magnetDisabledEvent, MissionCondition::WithMagnet);
+    between(_pogoStickEnabledEvent, _pogoStickDisabledEvent, MissionCondition::WithPogoStick);
+    between(_sneakersEnabledEvent, _sneakersDisabledEvent, MissionCondition::WithSneakers);
+    ResetConditions();
+}
+
+void MissionConditionHelper::Cleanup() {
+    for (const Ref<EventChannel>& channel : _listenedChannels)
+        if (channel)
+            channel->RemoveListeners(this);
+    _listenedChannels.clear();
+}
+
+bool MissionConditionHelper::ConditionCheck(MissionCondition condition) const {
+    const auto bits = static_cast<unsigned>(condition);
+    return bits < 3 || (bits & static_cast<unsigned>(_conditionMask)) != 0;
+}
+
+void MissionConditionHelper::HandleCharacterJump(bool isUserTriggered) {
+    if (isUserTriggered)
+        Reset(MissionCondition::WithoutJumps);
+    Add(MissionCondition::WhileInAir);
+}
+
+void MissionConditionHelper::HandleCharacterChangedLane(float x) {
+    Remove(MissionCondition::OnLeftLane);
+    Remove(MissionCondition::OnMiddleLane);
+    Remove(MissionCondition::OnRightLane);
+    Add(x < -10  ? MissionCondition::OnLeftLane
+        : x > 10 ? MissionCondition::OnRightLane
+                 : MissionCondition::OnMiddleLane);
+}
+
+void MissionConditionHelper::Reset(MissionCondition condition) {
+    if (condition != MissionCondition::None)
+        ConditionReset.Raise(condition);
+}
+
+// The target helper.
+
+template <class F>
+void MissionTargetHelper::Listen(const Ref<EventChannel>& channel, F handler) {
+    if (!channel)
+        return;
+    channel->AddListener(this, handler);
+    _listenedChannels.push_back(channel);
+}
+
+void MissionTargetHelper::Initialize() {
+    Cleanup();
+    _runTimeTotal = 0;
+    _runTimeValue = 0;
+    const auto pickup = [this](const Ref<EventChannel>& channel, MissionTarget target, bool isPowerup) {
+        Listen(channel, [this, target, isPowerup] { HandlePickup(target, isPowerup); });
+    };
+    pickup(_doubleScorePickedEvent, MissionTarget::PickupScoreMultiplers, true);
+    pickup(_jetpackPickedEvent, MissionTarget::PickupJetpacks, true);
+    pickup(_keyPickedEvent, MissionTarget::PickupKeys, false);
+    pickup(_keyPickedEvent, MissionTarget::CollectKeys, false);
+    pickup(_magnetPickedEvent, MissionTarget::PickupMagnets, true);
+    pickup(_mysteryBoxPickedEvent, MissionTarget::PickupMysteryBoxes, false);
+    pickup(_pogoStickPickedEvent, MissionTarget::PickupPogoSticks, true);
+    pickup(_sneakersPickedEvent, MissionTarget::PickupSneakers, true);
+    pickup(_wordTokenPickedEvent, MissionTarget::PickupWordTokens, false);
+    pickup(_missionSkipped, MissionTarget::SkipMissions, false);
+    pickup(_blockerPassed, MissionTarget::DodgeBarriers, false);
+    if (_coinsCollectedEvent) {
+        _coinsCollectedEvent->AddListener(this, [this](int coins) {
+            Notify(MissionTarget::PickupCoins, coins);
+            Notify(MissionTarget::CollectCoins, coins);
+        });
+    }
+
+    AppManagers::Challenges().OnChallengeUpdated.Add(this, [this](const std::string& id, RewardState state) {
+        HandleChallengeUpdated(id, static_cast<int>(state));
+    });
+    AppManagers::WordHunt().OnWordHuntCompleted.Add(this, [this] { Notify(MissionTarget::CompleteWords, 1); });
+    ProfileManager& profiles = AppManagers::Profiles();
+    profiles.OnProfileLoaded.Add(this, &MissionTargetHelper::HandleProfileLoaded);
+    if (profiles.Current)
+        HandleProfileLoaded(*profiles.Current);
+}
+
+void MissionTargetHelper::Cleanup() {
+    for (const Ref<EventChannel>& channel : _listenedChannels)
+        if (channel)
+            channel->RemoveListeners(this);
+    _listenedChannels.clear();
+    if (_coinsCollectedEvent)
+        _coinsCollectedEvent->OnTriggered.RemoveAll(this);
+    StopListeningToProfile();
+    AppManagers::Challenges().OnChallengeUpdated.RemoveAll(this);
+    AppManagers::WordHunt().OnWordHuntCompleted.RemoveAll(this);
+    AppManagers::Profiles().OnProfileLoaded.RemoveAll(this);
+}
+
+void MissionTargetHelper::HandleProfileLoaded(ProfileModel& profile) {
+    StopListeningToProfile();
+    _listenedProfile = &profile;
+    profile.Wallet->OnCurrencyUpdated.Add(this, &MissionTargetHelper::HandleCurrencyUpdated);
+    profile.Stats->OnHighScoreChanged.Add(this, [this] { Notify(MissionTarget::BeatHighScore, 1); });
+}
+
+void MissionTargetHelper::StopListeningToProfile() {
+    if (!_listenedProfile)
+        return;
+    // The profile may have been replaced since; only the current one can still be holding these listeners.
+    if (const auto& current = AppManagers::Profiles().Current; current.get() == _listenedProfile) {
+        current->Wallet->OnCurrencyUpdated.RemoveAll(this);
+        current->Stats->OnHighScoreChanged.RemoveAll(this);
+    }
+    _listenedProfile = nullptr;
+}
+
+void MissionTargetHelper::HandleCurrencyUpdated(const Currency& currency, int delta, RewardOrigin origin) {
+    // A skip's own price does not count for the SpendCoins mission that it skips.
+    if (origin == RewardOrigin::MissionSkip)
+        return;
+    // A run's coins and keys were counted as they were picked up; their transfer home does not count again.
+    if (origin == RewardOrigin::Run && delta > 0)
+        return;
+    MissionTarget increase = MissionTarget::None;
+    MissionTarget decrease = MissionTarget::None;
+    switch (currency.CurrencyType) {
+    case CurrencyType::Coins: increase = MissionTarget::CollectCoins, decrease = MissionTarget::SpendCoins; break;
+    case CurrencyType::Keys: increase = MissionTarget::CollectKeys, decrease = MissionTarget::SpendKeys; break;
+    case CurrencyType::Hoverboards:
+        increase = MissionTarget::CollectHoverboards, decrease = MissionTarget::SpendHoverboards;
+        break;
+    case CurrencyType::HeadStarts:
+        increase = MissionTarget::CollectHeadstarts, decrease = MissionTarget::SpendHeadstarts;
+        break;
+    case CurrencyType::ScoreBoosters:
+        increase = MissionTarget::CollectScoreBoosters, decrease = MissionTarget::SpendScoreBoosters;
+        break;
+    default: return;
+    }
+    if (delta >= 1)
+        Notify(increase, delta);
+    else
+        Notify(decrease, -delta);
+}
+
+void MissionTargetHelper::HandleChallengeUpdated(const std::string& challengeId, int rewardState) {
+    if (static_cast<RewardState>(rewardState) != RewardState::Claimed ||
+        !EqualsIgnoringCase(challengeId, "dailyChallenge"))
+        return;
+    Notify(MissionTarget::DailyChallengeClaim, 1);
+    const auto challenge = AppManagers::Challenges().GetChallenge(challengeId);
+    if (challenge && challenge->IsCompleteAndClaimed())
+        Notify(MissionTarget::DailyChallengeComplete, 1);
+}
+
+void MissionTargetHelper::HandleRunTime(float delta) {
+    _runTimeTotal += delta;
+    const int whole = static_cast<int>(std::floor(_runTimeTotal));
+    if (whole <= _runTimeValue)
+        return;
+    Notify(MissionTarget::StayInLane, whole - _runTimeValue);
+    _runTimeValue = whole;
+}
+
+void MissionTargetHelper::HandleCharacterJump(bool isUserTriggered) {
+    if (isUserTriggered)
+        Notify(MissionTarget::Jump, 1);
+}
+
+void MissionTargetHelper::HandleCharacterLand(bool landedOnTrain) {
+    if (landedOnTrain)
+        Notify(MissionTarget::BoardTrain, 1);
+}
+
+void MissionTargetHelper::HandleCharacterStumble(const KeyAsset* entityType) {
+    if (!entityType)
+        return;
+    const auto is = [entityType](const Ref<KeyAsset>& type) {
+        return type && NamedAsset::Equals(entityType, type.Get());
+    };
+    if (is(_barrierType))
+        Notify(MissionTarget::StumbleIntoBarriers, 1);
+    else if (is(_bushType) || is(_powerBoxType))
+        Notify(MissionTarget::StumbleIntoBushes, 1);
+    else if (is(_lightType))
+        Notify(MissionTarget::StumbleIntoLights, 1);
+    else if (is(_trainType) || is(_movingTrainType))
+        Notify(MissionTarget::StumbleIntoTrains, 1);
+}
+
+void MissionTargetHelper::HandlePointsChanged(int64_t points, int64_t previousPoints) {
+    const int64_t gained = points - previousPoints;
+    if (gained > 0)
+        Notify(MissionTarget::CollectScore, static_cast<int>(std::min<int64_t>(gained, INT32_MAX)));
+}
+
+void MissionTargetHelper::HandlePickup(MissionTarget target, bool isPowerup) {
+    Notify(target, 1);
+    if (isPowerup)
+        Notify(MissionTarget::PickupPowerups, 1);
+}
+
+void MissionTargetHelper::Notify(MissionTarget target, int amount) {
+    if (target != MissionTarget::None)
+        TargetUpdate.Raise(target, amount);
+}
+
+void MissionTargetHelper::Reset(MissionTarget target) {
+    if (target != MissionTarget::None)
+        TargetReset.Raise(target);
+}
+
+// The mission system.
+
+void MissionSystem::Initialize() {
+    Cleanup();
+    AppManagers::Shop().PurchaseComplete.Add(this, &MissionSystem::HandlePurchaseComplete);
+    if (const Ref<SystemProvider> provider = SystemProvider::Instance()) {
+        _missionTargetHelper = provider->GetSystem<MissionTargetHelper>();
+        _missionConditionHelper = provider->GetSystem<MissionConditionHelper>();
+    }
+    if (_missionTargetHelper) {
+        _missionTargetHelper->TargetUpdate.Add(this, &MissionSystem::HandleTargetUpdate);
+        _missionTargetHelper->TargetReset.Add(
+            this, [](MissionTarget target) { AppManagers::Missions().OnTargetReset(target); });
+    }
+    if (_missionConditionHelper) {
+        _missionConditionHelper->ConditionReset.Add(
+            this, [](MissionCondition condition) { AppManagers::Missions().OnConditionReset(condition); });
+    }
+    if (_runStarted)
+        _runStarted->AddListener(this, &MissionSystem::HandleRunStarted);
+    if (_playerQuitRun)
+        _playerQuitRun->AddListener(this, &MissionSystem::HandleRunEnded);
+    if (_characterDied)
+        _characterDied->AddListener(this, &MissionSystem::HandleCharacterDied);
+}
+
+void MissionSystem::Cleanup() {
+    for (const auto& channel : {_runStarted, _playerQuitRun, _characterDied})
+        if (channel)
+            channel->RemoveListeners(this);
+    if (_missionTargetHelper) {
+        _missionTargetHelper->TargetUpdate.RemoveAll(this);
+        _missionTargetHelper->TargetReset.RemoveAll(this);
+    }
+    if (_missionConditionHelper)
+        _missionConditionHelper->ConditionReset.RemoveAll(this);
+    AppManagers::Shop().PurchaseComplete.RemoveAll(this);
+}
+
+void MissionSystem::HandleRunStarted() {
+    _runStartTime = Time::Now();
+    if (_missionConditionHelper)
+        _missionConditionHelper->ResetConditions();
+    AppManagers::Missions().ClearMissionsBeforeRun();
+}
+
+void MissionSystem::HandleRunEnded() {
+    AppManagers::Missions().CalculateMissionsStateAfterRun();
+}
+
+void MissionSystem::HandleCharacterDied() {
+    AppManagers::Missions().CalculateMissionsAfterDied(static_cast<float>(Time::Now() - _runStartTime));
+}
+
+void MissionSystem::HandleTargetUpdate(MissionTarget target, int amount) {
+    if (_missionConditionHelper)
+        AppManagers::Missions().OnTargetUpdate(target, amount, *_missionConditionHelper);
+}
+
+void MissionSystem::HandlePurchaseComplete(const Shared<ProductData>& product) {
+    if (!product || product->ProductType != ProductType::LootBox || product->IsFree())
+        return;
+    for (const auto& item : product->Items)
+        if (item && IsMysteryBoxItem(*item))
+            HandleTargetUpdate(MissionTarget::BuyMysteryBox, item->Value);
+}
+
+VORN_REFLECT(MissionConditionHelper, AssetSystem) {
+    FIELDS(_scoreBoosterAdded, _coinPickedEvent, _doubleJumpPickedEvent, _jetpackPickedEvent, _magnetPickedEvent,
+           _pogoStickPickedEvent, _sneakersPickedEvent, _jetpackEnabledEvent, _jetpackDisabledEvent,
+           _magnetEnabledEvent, _magnetDisabledEvent, _pogoStickEnabledEvent, _pogoStickDisabledEvent,
+           _sneakersEnabledEvent, _sneakersDisabledEvent);
+}
+
+VORN_REFLECT(MissionTargetHelper, AssetSystem) {
+    FIELDS(_coinsCollectedEvent, _doubleScorePickedEvent, _jetpackPickedEvent, _keyPickedEvent, _magnetPickedEvent,
+           _mysteryBoxPickedEvent, _pogoStickPickedEvent, _sneakersPickedEvent, _wordTokenPickedEvent, _missionSkipped,
+           _blockerPassed, _barrierType, _bushType, _lightType, _trainType, _movingTrainType, _powerBoxType);
+    METHOD(HandleRunTime);
+}
+
+VORN_REFLECT(MissionSystem, AssetSystem) {
+    FIELDS(_runStarted, _playerQuitRun, _characterDied);
+}
 
 } // namespace VORN::Tarnox

@@ -114,7 +114,7 @@ void DropdownPanel::Subscribe() {
 
 void DropdownPanel::SubscribeToGoals() {
     if (_achievementCompleteEvent) {
-        _achievementCompleteEvent->AddListener(this, [this](const Shared<AchievementData>& achievement) {
+        _achievementCompleteEvent->AddListener(this, [this](const Shared<Achievement>& achievement) {
             Queue<AchievementCompleteDropdown>(DropdownType::AchievementCompleteDropdown, achievement);
         });
     }

@@ -3,6 +3,7 @@
 #include "content/gamedata/GameDataManager.h"
 #include "meta/ads/crosspromo/CrossPromoPopupManager.h"
 #include "meta/challenges/ChallengeConditions.h"
+#include "meta/challenges/screens/BasePopupOpeningChallenge.h"
 #include "meta/economy/PopupOpeningRewarded.h"
 #include "meta/economy/RewardedPopupConditions.h"
 #include "meta/menus/popups/DataDeletionPopup.h"
@@ -82,7 +83,6 @@ bool PopupCollection::TryOpenFirstOfPlacement(PopupPlacement placement) {
 
 void PopupManager::Initialize() {
     using enum PopupType;
-    // TODO(challenges): the openings of the challenge popups and of the external request.
     // TODO(season-hunt): their conditions and the opening of the external request.
     // TODO(calendars): their conditions and the opening of the external request.
     const std::pair<PopupType, const char*> requests[] = {{External_Request_GenericChallenge, "challenge_view"},
@@ -100,7 +100,8 @@ void PopupManager::Initialize() {
     for (const PopupType type :
          {Rewarded_OfflineEarnings, Rewarded_TimedRiches, Rewarded_SurpriseGift, Rewarded_TryItem})
         Register(type, nullptr, rewarded);
-    Register(ChallengeStarted, New<CustomPopupRequirementChallenges>(), nullptr);
+    Register(ChallengeStarted, New<CustomPopupRequirementChallenges>(), New<PopupOpeningChallengeStarted>());
+    Register(External_Request_GenericChallenge, nullptr, New<PopupOpeningExternalChallenge>());
     Register(CrossPromotion, New<CustomPopupRequirementCrossPromotion>(), New<PopupOpeningCrossPromotion>());
     Register(Rewarded_OfflineEarnings, New<CustomPopupRequirementOfflineEarnings>(), nullptr);
     Register(Rewarded_TimedRiches, New<CustomPopupRequirementTimedRiches>(), nullptr);

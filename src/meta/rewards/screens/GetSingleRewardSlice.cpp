@@ -17,6 +17,9 @@ namespace VORN::Tarnox {
 
 void GetSingleRewardSlice::PrepareShow() {
     RewardSlice::PrepareShow();
+    // Opened without a reward, it shows none, and a tap after the click delay closes it.
+    if (!Payload<RewardSliceStateInfo>())
+        SetRewardData(nullptr);
     if (_eventLibrary && _eventLibrary->BackHandling) {
         _eventLibrary->BackHandling->RemoveListeners(this);
         _eventLibrary->BackHandling->AddListener(this, &GetSingleRewardSlice::OnTapToContinue);

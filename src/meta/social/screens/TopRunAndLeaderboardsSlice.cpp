@@ -11,10 +11,12 @@ void TopRunAndLeaderboardsSlice::UpdateContext() {
         _leaderboardsPanel->RefreshFacebookWidget();
         _leaderboardsPanel->UpdateWhenEnabled();
     }
+    if (_topRunPanel)
+        _topRunPanel->RefreshPanel();
 }
 
 VORN_REFLECT(TopRunAndLeaderboardsSlice, TabbedSlice) {
-    FIELDS(_leaderboardsPanel);
+    FIELDS(_leaderboardsPanel, _topRunPanel);
 }
 
 } // namespace VORN::Tarnox

@@ -6,7 +6,7 @@ namespace VORN::Tarnox {
 
 class LeaderboardsPanel;
 
-/// Two tabs: the player's best runs and the friends leaderboard.
+/// Two tabs: the weekly tournament and the friends leaderboard.
 class TopRunAndLeaderboardsSlice final : public TabbedSlice {
 public:
     void UpdateContext() override;
@@ -14,8 +14,8 @@ public:
 private:
     VORN_REFLECTED;
 
-    // TODO(top-run): the Top Run panel, refreshed here as the leaderboards panel is.
     Ref<LeaderboardsPanel> _leaderboardsPanel;
+    Ref<TabbedPanel> _topRunPanel;
 };
 
 } // namespace VORN::Tarnox

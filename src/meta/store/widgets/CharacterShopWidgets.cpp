@@ -2,7 +2,6 @@
 
 #include "content/gamedata/GameDataManager.h"
 #include "core/Reflect.h"
-#include "engine/assets/Assets.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/crew/model/CharacterGraphics.h"
 #include "meta/crew/preview/CharacterRenderImage.h"
@@ -111,15 +110,10 @@ void RuruvirShopWidget::RefreshWidget() {
         _portraitLoader->Request(ProductData->Icon, nullptr);
     if (_characterRenderImage && RuruvirCharacter() != CharacterOutfitIdentifier::None)
         _characterRenderImage->ShowCharacter(RuruvirCharacter(), OutfitVisualMode::Menu, true);
-    // TODO(store): the popup that offers the character is authored with the item purchase popups; until its view is
-    // there the tile only shows the character.
-    if (_button)
-        _button->Owner().SetActive(Assets::Contains(ViewConfigIds::UiBuyRuruvirPopupView));
 }
 
 void RuruvirShopWidget::HandleOnClickButton() {
-    if (Assets::Contains(ViewConfigIds::UiBuyRuruvirPopupView))
-        UIManager::Navigation().QueueNavigation(ViewConfigIds::UiBuyRuruvirPopupView);
+    UIManager::Navigation().QueueNavigation(ViewConfigIds::UiBuyRuruvirPopupView);
 }
 
 void RuruvirShopWidget::OnCreate() {

@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/Reflect.h"
 #include "core/Time.h"
+#include "engine/ui/text/TextLabel.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/ads/screens/AdsButtonWidget.h"
@@ -16,11 +17,14 @@
 #include "records/AppManagers.h"
 #include "records/economy/PromotionData.h"
 #include "records/economy/ShopData.h"
+#include "records/economy/WalletModel.h"
+#include "records/menus/InGameNotificationsHelper.h"
 #include "records/powers/UpgradesModel.h"
 #include "records/time/AppTime.h"
 #include "ui/UIHelper.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationHelper.h"
+#include "ui/schemas/UIElementColorReceiver.h"
 #include "ui/text/Localized.h"
 #include "ui/widgets/VORNButton.h"
 
@@ -280,14 +284,79 @@ void CurrencyShopWidget::RefreshWidget() {
         _purchaseDisplay->Refresh(PurchaseDisplayState::Purchase, *ProductData->Cost, false);
 }
 
+std::string CurrencyShopWidget::GetBreadcrumbNotificationPath(const Tarnox::ShopWidgetData& data) {
+    const Shared<Tarnox::ProductData> product = data.Product();
+    return product && product->ProductSalesInfo ? InGameNotificationsHelper::CoinOrKeySaleNotification()
+                                                : ProductShopWidget::GetBreadcrumbNotificationPath(data);
+}
+
 void CurrencyShopWidget::BuildProduct() {
     ProductShopWidget::BuildProduct();
-    // TODO(store): the amount of the pack that a sale replaces, and the sale's colours.
-    const Shared<RewardItemData> item = ProductData->GetMainItem();
-    if (_currentProductName && item) {
-        const std::string amount = LocalizationHelper::ShortenValue(item->Value);
-        _currentProductName->SetText([amount] { return amount; });
+    const auto amountOf = [](const Tarnox::ProductData& product) {
+        const Shared<RewardItemData> item = product.GetMainItem();
+        return item ? LocalizationHelper::ShortenValue(item->Value) : std::string();
+    };
+    if (_previousProductName)
+        _previousProductName->Owner().SetActive(false);
+    std::string schema = _colorSchemaReceiver ? _colorSchemaReceiver->DefaultColorSchemaId : std::string();
+    const Shared<Tarnox::ProductData> replaced =
+        ProductData->ProductSalesInfo ? ProductData->ProductSalesInfo->ReplacedProduct : nullptr;
+    if (replaced) {
+        if (_previousProductName) {
+            _previousProductName->Owner().SetActive(true);
+            _previousProductName->SetText([amount = amountOf(*replaced)] { return amount; });
+        }
+        // The sale's promotion is found by the replaced pack and the pack that replaces it, whose id this one now has.
+        const Shared<ShopPromotionDisplayData> display = AppManagers::Shop().GetPromotionDisplayDataBySubtypeForProduct(
+            PromotionShopWidgetType::CurrencyPack, replaced->Id, ProductData->Id);
+        schema = display && display->SharedDisplayData ? display->SharedDisplayData->ColorSchema : std::string();
     }
+    if (_currentProductName)
+        _currentProductName->SetText([amount = amountOf(*ProductData)] { return amount; });
+    // A pack that no sale touches keeps its own colours where the tile has no receiver.
+    if (replaced || _colorSchemaReceiver)
+        ApplyColorSchema(schema);
+}
+
+void CurrencyShopWidget::ApplyColorSchema(const std::string& schemaId) {
+    if (schemaId.empty())
+        return AppLegacyLoggers::Instance().UI.Warning("[CurrencyShopWidget] ColorSchemaID provided not valid!");
+    if (!_colorSchemaReceiver)
+        return AppLegacyLoggers::Instance().UI.Warning(
+            "[CurrencyShopWidget] Missing reference for the ColorSchemaReceiver. Please, check the widget and fix the "
+            "null ref in case you want to apply color schemas!");
+    _colorSchemaReceiver->ApplySchema(schemaId);
+}
+
+void CurrencyProductWidget::SetProductItemVisuals(const Tarnox::ProductData& product) {
+    ProductWidget::SetProductItemVisuals(product);
+    if (!_ownedCurrencyText)
+        return;
+    const Shared<RewardItemData> item = product.GetMainItem();
+    _currencyType = item ? Currency::ToCurrency(item->ID) : CurrencyType::None;
+    WriteOwned();
+}
+
+void CurrencyProductWidget::WriteOwned() {
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
+    if (_ownedCurrencyText && profile && profile->Wallet && _currencyType != CurrencyType::None)
+        _ownedCurrencyText->SetText(std::to_string(profile->Wallet->GetCurrency(_currencyType)));
+}
+
+void CurrencyProductWidget::OnEnable() {
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
+    if (!_ownedCurrencyText || !profile || !profile->Wallet)
+        return;
+    profile->Wallet->OnCurrencyUpdated.Add(this, [this](const Currency& currency, int, RewardOrigin) {
+        if (currency.CurrencyType == _currencyType)
+            WriteOwned();
+    });
+    WriteOwned();
+}
+
+void CurrencyProductWidget::OnDisable() {
+    if (const Shared<ProfileModel>& profile = AppManagers::Profiles().Current; profile && profile->Wallet)
+        profile->Wallet->OnCurrencyUpdated.RemoveAll(this);
 }
 
 bool CoinDoublerShopWidget::ShouldShowWidget(const Tarnox::ShopWidgetData& data) {
@@ -324,7 +393,11 @@ VORN_REFLECT(ProductShopWidget, ShopWidget) {
            _viewButton);
 }
 VORN_REFLECT(CurrencyShopWidget, ProductShopWidget) {
-    FIELDS(_currentProductName, _purchaseDisplay, _bannerGroup, _bannerText);
+    FIELDS(_previousProductName, _currentProductName, _purchaseDisplay, _bannerGroup, _bannerText,
+           _colorSchemaReceiver);
+}
+VORN_REFLECT(CurrencyProductWidget, ProductWidget) {
+    FIELDS(_ownedCurrencyText);
 }
 
 VORN_REFLECT(CoinDoublerShopWidget, ShopWidget) {

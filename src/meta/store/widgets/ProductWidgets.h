@@ -3,9 +3,14 @@
 #include "core/DateTime.h"
 #include "meta/store/widgets/ShopWidget.h"
 
+namespace VORN {
+class TextLabel;
+} // namespace VORN
+
 namespace VORN::Tarnox {
 
 class AdsButtonWidget;
+class UIElementColorReceiver;
 struct PromotionData;
 struct ScheduledPromotionData;
 struct ShopPromotionDisplayData;
@@ -34,6 +39,7 @@ public:
 
 protected:
     Ref<VORNButton> PurchaseButton() const { return _purchaseButton; }
+    void OnDestroy() override;
     virtual void SetProductItemVisuals(const Tarnox::ProductData& product);
     virtual void SetNameAndDescription(const Tarnox::ProductData& product);
     virtual void SetPrice(const Tarnox::ProductData& product);
@@ -46,7 +52,6 @@ private:
     bool IsBuyableWithAds() const;
     void HandleWatchAdSuccess();
     void HandleWatchAdFailure();
-    void OnDestroy() override;
 
     // All may be unset.
     Ref<RichTextLocalized> _productName, _productDescription;
@@ -107,9 +112,11 @@ private:
     float _timeLeft = 0; ///< Seconds to the end of the promotion's slot.
 };
 
-/// A pack of one currency: its amount, and its price.
+/// A pack of one currency: its amount, and its price. A pack on sale also shows the amount of the pack that the sale
+/// replaces, in the colours of the sale's promotion.
 class CurrencyShopWidget final : public ProductShopWidget {
 public:
+    std::string GetBreadcrumbNotificationPath(const Tarnox::ShopWidgetData& data) override;
     void RefreshWidget() override;
 
 protected:
@@ -117,10 +124,29 @@ protected:
 
 private:
     VORN_REFLECTED;
-    Ref<RichTextLocalized> _currentProductName; ///< The pack's amount.
+    void ApplyColorSchema(const std::string& schemaId);
+
+    Ref<RichTextLocalized> _previousProductName; ///< The replaced pack's amount; may be unset.
+    Ref<RichTextLocalized> _currentProductName;  ///< The pack's amount.
     Ref<PurchaseDisplay> _purchaseDisplay;
     Ref<SceneObject> _bannerGroup; ///< Shown with the cell's text; may be unset.
     Ref<RichTextLocalized> _bannerText;
+    Ref<UIElementColorReceiver> _colorSchemaReceiver; ///< May be unset.
+};
+
+/// A currency pack's card that also shows how much of that currency the player has, while it is enabled.
+class CurrencyProductWidget final : public ProductWidget {
+protected:
+    void SetProductItemVisuals(const Tarnox::ProductData& product) override;
+
+private:
+    VORN_REFLECTED;
+    void OnEnable() override;
+    void OnDisable() override;
+    void WriteOwned();
+
+    Ref<TextLabel> _ownedCurrencyText; ///< May be unset.
+    CurrencyType _currencyType = CurrencyType::None;
 };
 
 /// The coin doubler, while the player does not hold it.

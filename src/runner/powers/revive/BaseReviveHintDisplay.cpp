@@ -31,11 +31,19 @@ void BaseReviveHintDisplay::UpdateVisuals() {
 }
 
 void BaseReviveHintDisplay::UpdateHeader() {
-    _headerText->SetText(_provider->GetLocalizedReviveHintHeadline());
+    SetHeaderText(_provider->GetLocalizedReviveHintHeadline());
 }
 
 void BaseReviveHintDisplay::UpdateDescription() {
-    _descriptionText->SetText(_provider->GetLocalizedReviveHintDescription());
+    SetDescriptionText(_provider->GetLocalizedReviveHintDescription());
+}
+
+void BaseReviveHintDisplay::SetHeaderText(const std::string& text) {
+    _headerText->SetText(text);
+}
+
+void BaseReviveHintDisplay::SetDescriptionText(const std::string& text) {
+    _descriptionText->SetText(text);
 }
 
 VORN_REFLECT(BaseReviveHintDisplay, Component) {

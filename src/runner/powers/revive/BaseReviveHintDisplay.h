@@ -22,6 +22,8 @@ protected:
     virtual void UpdateVisuals();
     virtual void UpdateHeader();
     virtual void UpdateDescription();
+    void SetHeaderText(const std::string& text);
+    void SetDescriptionText(const std::string& text);
 
     Shared<MilestoneProvider> _provider;
 

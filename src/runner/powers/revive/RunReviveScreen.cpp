@@ -214,11 +214,16 @@ void RunReviveScreen::PrepareHide() {
     Wallet().OnCurrencyUpdated.RemoveAll(this);
     _stateInfo = nullptr;
     _activeBonus = nullptr;
+    if (_reviveCountdownActive)
+        _reviveCountdownActive->SetValue(false);
 }
 
 void RunReviveScreen::Update() {
     _outsideClickTime += Time::UnscaledDeltaTime();
-    if (!_stateInfo || _countdownPaused || _countdownDisabled || _revived)
+    const bool counting = _stateInfo && !_countdownPaused && !_countdownDisabled && !_revived;
+    if (_reviveCountdownActive && _reviveCountdownActive->Value() != counting)
+        _reviveCountdownActive->SetValue(counting);
+    if (!counting)
         return;
     _timerImage->SetFillAmount(1 - _autoDismissTime / _timeToAutoDismiss);
     if (_autoDismissTime >= _timeToAutoDismiss)
@@ -320,7 +325,7 @@ void RunReviveSingleAwardScreen::NotifyAnalytics(const ReviveChoiceInfo& info) {
 VORN_REFLECT(RunReviveScreen, Slice) {
     FIELDS(_timerSceneObjects, _timerImage, _useKeysButtonText, _keyCountText, _keysButton, _adStatusButton,
            _defaultHeadlineRoot, _outsideHitBox, _reviveHintDisplay, _hintRoot, _challengeHeader, _bonusAnimations,
-           _bonusAnimationDelay);
+           _bonusAnimationDelay, _reviveCountdownActive);
     METHODS(ReviveWithKeys, HandleOutsideClick, StartWatchAd);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/OrderedMap.h"
+#include "foundation/signals/EventVariable.h"
 #include "records/powers/ReviveChoiceInfo.h"
 #include "runner/powers/revive/RunReviveStateInfo.h"
 #include "ui/navigation/Slice.h"
@@ -89,6 +90,7 @@ private:
     Ref<BaseReviveHintDisplay> _reviveHintDisplay; ///< May be unset.
     Ref<SceneObject> _hintRoot;
     Ref<ChallengeHeaderWidget> _challengeHeader; ///< May be unset.
+    Ref<BoolVariable> _reviveCountdownActive;    ///< True while the countdown runs; may be unset.
     std::vector<Ref<UIAnimation>> _bonusAnimations;
     float _bonusAnimationDelay = 0.65f; ///< Real seconds that a revive hint is shown alone first.
 

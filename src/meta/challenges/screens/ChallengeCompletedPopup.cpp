@@ -1,0 +1,37 @@
+#include "meta/challenges/screens/ChallengeCompletedPopup.h"
+
+#include "core/Reflect.h"
+#include "meta/challenges/ChallengeManager.h"
+#include "meta/challenges/ChallengeStateInfos.h"
+#include "meta/challenges/ChallengeUIHelper.h"
+#include "meta/challenges/screens/ChallengeTravelWidget.h"
+#include "records/AppManagers.h"
+#include "records/challenges/ChallengeInstanceData.h"
+#include "ui/images/ImageLoader.h"
+#include "ui/widgets/VORNButton.h"
+
+namespace VORN::Tarnox {
+
+void ChallengeCompletedPopup::PrepareShow() {
+    Slice::PrepareShow();
+    const auto state = Payload<ChallengePopupStateInfo>();
+    if (!state)
+        return;
+    ChallengeManager& challenges = AppManagers::Challenges();
+    _challengeInstance = challenges.GetChallenge(state->ChallengeId);
+    _previousViewId = state->PreviousViewId;
+    if (!_challengeInstance)
+        return;
+    if (_mainImageLoader)
+        _mainImageLoader->Request(ChallengeUIHelper::GetPopupIconId(*_challengeInstance), nullptr);
+    if (_challengeTravelWidget) {
+        _challengeTravelWidget->Initialize(_challengeInstance, true, {});
+        _challengeTravelWidget->UpdateVisuals(challenges.GetAccessState(*_challengeInstance));
+    }
+}
+
+VORN_REFLECT(ChallengeCompletedPopup, Slice) {
+    FIELDS(_mainImageLoader, _closeButton, _challengeTravelWidget);
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,330 @@
+#include "meta/events/missions/screens/MissionDisplayWidget.h"
+
+#include "content/gamedata/GameDataManager.h"
+#include "core/Reflect.h"
+#include "engine/ui/text/TextLabel.h"
+#include "meta/ads/AdPlacementsManager.h"
+#include "meta/ads/screens/AdsButtonWidget.h"
+#include "meta/events/missions/MissionsManager.h"
+#include "meta/store/NotEnoughCurrencySystem.h"
+#include "meta/store/purchase/PriceDisplay.h"
+#include "profile/ProfileManager.h"
+#include "profile/ProfileModel.h"
+#include "records/AppManagers.h"
+#include "records/channels/LegacyEventLibrary.h"
+#include "records/economy/WalletModel.h"
+#include "ui/images/ImageLoader.h"
+#include "ui/localization/LocalizationHelper.h"
+#include "ui/text/Localized.h"
+#include "ui/text/UIAnimatedCounting.h"
+#include "ui/widgets/ProgressBar.h"
+#include "ui/widgets/VORNButton.h"
+
+#include <algorithm>
+
+namespace VORN::Tarnox {
+namespace {
+
+constexpr const char* SkipMissionPlacement = "skipMission";
+
+/// Progress over goal, and 1 for a goal of 0 or less, which a mission reached as soon as it began.
+float Ratio(int progress, int goal) {
+    return goal <= 0 ? 1.0f : std::clamp(static_cast<float>(progress) / static_cast<float>(goal), 0.0f, 1.0f);
+}
+
+MissionData DataOf(const MissionEntry& mission) {
+    return {.Target = mission.Target, .Condition = mission.Condition, .Goal = mission.Goal};
+}
+
+} // namespace
+
+void MissionDisplayWidget::InitDisplay(Shared<MissionEntry> activeMission) {
+    if (!activeMission)
+        return;
+    _activeMission = std::move(activeMission);
+    const MissionEntry& mission = *_activeMission;
+    if (_description) {
+        const MissionData data = DataOf(mission);
+        const Color color = _missionTargetColor;
+        _description->SetText([data, color] { return LocalizationHelper::GetMissionDescription(data, color); });
+    }
+    const Shared<MissionsData> missions = GameDataManager::Instance().Missions();
+    const std::string icon = missions ? missions->GetIconId(mission.Target) : std::string();
+    if (_iconRoot)
+        _iconRoot->SetActive(!icon.empty());
+    if (!icon.empty() && _iconLoader)
+        _iconLoader->Request(icon, nullptr);
+    InitButtons();
+    InitProgressBar();
+    InitCompletedGroups();
+}
+
+void MissionDisplayWidget::InitButtons() {
+    if (!_completeMissionButton)
+        return;
+    if (!_isCoinButtonAttached) {
+        _completeMissionButton->OnClick.Add(this, &MissionDisplayWidget::HandleCompleteMissionWithCurrency);
+        _isCoinButtonAttached = true;
+    }
+    const bool completed = _activeMission->Completed;
+    const bool withAds = !completed && AdPlacementsManager::GetAdPlacementData({SkipMissionPlacement}) &&
+                         AppManagers::Missions().IsValidWithAds(_activeMission->Index);
+    if (_completeWithAdsRoot)
+        _completeWithAdsRoot->SetActive(withAds);
+    _completeMissionButton->Owner().SetActive(!withAds && !completed);
+    if (withAds && !_isAdInitialized)
+        InitAdButton();
+    // Without the ad placement the coin button still works, and says what it costs.
+    ShowSkipPrice();
+}
+
+void MissionDisplayWidget::ShowSkipPrice() {
+    if (_skipMissionPrice)
+        _skipMissionPrice->SetPrice(AppManagers::Missions().GetMissionSkipCost(), false);
+}
+
+void MissionDisplayWidget::InitAdButton() {
+    const Shared<AdPlacementData> placement = AdPlacementsManager::GetAdPlacementData({SkipMissionPlacement});
+    if (!placement || !_watchAdsButton)
+        return;
+    _watchAdsButton->Initialize(placement, Ads::RequestType::Single);
+    _watchAdsButton->OnWatchedAdSuccess.Add(this, &MissionDisplayWidget::WatchAdMissionComplete);
+    _watchAdsButton->OnWatchedAdFailure.Add(this, &MissionDisplayWidget::HandleSkipWithAdsFailure);
+    _watchAdsButton->OnAdRequestFailure.Add(this, &MissionDisplayWidget::HandleSkipWithAdsFailure);
+    _isAdInitialized = true;
+}
+
+void MissionDisplayWidget::DismissAdRequests() {
+    if (_watchAdsButton) {
+        _watchAdsButton->OnWatchedAdSuccess.RemoveAll(this);
+        _watchAdsButton->OnWatchedAdFailure.RemoveAll(this);
+        _watchAdsButton->OnAdRequestFailure.RemoveAll(this);
+    }
+    _isAdInitialized = false;
+}
+
+void MissionDisplayWidget::InitProgressBar() {
+    const MissionEntry& mission = *_activeMission;
+    if (_progressBar)
+        _progressBar->SetValueNormalized(Ratio(mission.ClaimedProgress, mission.Goal), true);
+    if (_progressText)
+        _progressText->SetText(
+            Format(_feedbackConfig.ProgressFormat, std::min(mission.ClaimedProgress, mission.Goal), mission.Goal));
+}
+
+void MissionDisplayWidget::InitCompletedGroups() {
+    const MissionEntry& mission = *_activeMission;
+    if (_inProgressGroupRoot)
+        _inProgressGroupRoot->SetActive(!mission.Completed);
+    if (_completedGroupRoot)
+        _completedGroupRoot->SetActive(mission.Completed);
+    if (_checkmark)
+        _checkmark->SetActive(mission.CompletedAndClaimed());
+    if (_completedText) {
+        _completedText->SetActive(mission.CompletedAndClaimed());
+        _completedText->GetTransform().SetLocalScale(Vec3(1));
+    }
+}
+
+void MissionDisplayWidget::TerminateDisplay() {
+    DismissAdRequests();
+    if (_completeMissionButton)
+        _completeMissionButton->OnClick.RemoveAll(this);
+    _isCoinButtonAttached = false;
+    if (_progressBar)
+        _progressBar->RestoreColor();
+}
+
+void MissionDisplayWidget::HandleCompleteMissionWithCurrency() {
+    if (!_activeMission)
+        return;
+    MissionsManager& missions = AppManagers::Missions();
+    // The row holds a copy: the live mission decides, so that a second tap is not charged again.
+    const auto& live = missions.ActiveMissions();
+    const int index = _activeMission->Index;
+    if (index < 0 || index >= std::ssize(live) || live[index]->Completed)
+        return;
+    const Currency cost = missions.GetMissionSkipCost();
+    WalletModel& wallet = *AppManagers::Profiles().Current->Wallet;
+    if (!wallet.CanAfford(cost)) {
+        const int missing = cost.Value - wallet.GetCurrency(cost.CurrencyType);
+        if (const Ref<SystemProvider> provider = SystemProvider::Instance())
+            if (const auto offers = provider->GetSystem<NotEnoughCurrencySystem>())
+                offers->Show(cost.CurrencyType, missing, Delegate<bool>([offers](bool) {
+                                 if (offers)
+                                     offers->Dismiss(true);
+                             }));
+        return;
+    }
+    const bool spendsItself = live[index]->Target == MissionTarget::SpendCoins;
+    wallet.RemoveCurrency(cost, spendsItself ? RewardOrigin::MissionSkip : RewardOrigin::Default);
+    missions.SetMissionAsPurchased(index);
+    RaiseSkipped();
+    OnMissionStateChanged.Raise();
+}
+
+void MissionDisplayWidget::WatchAdMissionComplete() {
+    DismissAdRequests();
+    if (!_activeMission)
+        return;
+    AppManagers::Missions().SetMissionAsCompletedByAds(_activeMission->Index);
+    RaiseSkipped();
+    OnMissionStateChanged.Raise();
+}
+
+void MissionDisplayWidget::RaiseSkipped() const {
+    if (const Ref<SystemProvider> provider = SystemProvider::Instance())
+        if (const auto library = provider->GetSystem<LegacyEventLibrary>(); library && library->SkipMissionEvent)
+            library->SkipMissionEvent->Raise();
+}
+
+void MissionDisplayWidget::HandleSkipWithAdsFailure() {
+    if (_completeWithAdsRoot)
+        _completeWithAdsRoot->SetActive(false);
+    if (_completeMissionButton)
+        _completeMissionButton->Owner().SetActive(true);
+    ShowSkipPrice();
+}
+
+Shared<UIEnqueueFeedback> MissionDisplayWidget::TryGetProgressEnqueueFeedback() {
+    if (!_activeMission || _activeMission->Claimed())
+        return nullptr;
+    return New<MissionProgressUIFeedback>(this, _activeMission);
+}
+
+Shared<UIEnqueueFeedback> MissionDisplayWidget::TryGetCompletedEnqueueFeedback() {
+    if (!_activeMission || !_activeMission->Completed || _activeMission->Claimed())
+        return nullptr;
+    return New<MissionCompletedUIFeedback>(this);
+}
+
+Shared<UIEnqueueFeedback> MissionDisplayWidget::TryGetSwapEnqueueFeedback(Shared<MissionEntry> data,
+                                                                          std::function<void()> callback) {
+    if (!_activeMission)
+        return nullptr;
+    return New<MissionSwapUIFeedback>(this, std::move(data), std::move(callback));
+}
+
+// The progress step.
+
+void MissionProgressUIFeedback::Execute() {
+    _introSequence = Tween::Sequence(*this)
+                         .AppendDelay(std::max(0.0f, _widget->Config().IntroSequenceDelay))
+                         .AppendCallback([this] { StartProgress(); })
+                         .SetUnscaled();
+}
+
+void MissionProgressUIFeedback::StartProgress() {
+    const MissionDisplayFeedbackConfig& config = _widget->Config();
+    ProgressBar& bar = _widget->Bar();
+    const float target = Ratio(_data->Progress, _data->Goal);
+    if (bar.ValueNormalized() == target) {
+        _isBarDone = true;
+    } else {
+        bar.OnDoneAnimating.Add(this, &MissionProgressUIFeedback::OnBarDone);
+        bar.SetValueNormalized(Ratio(_data->ClaimedProgress, _data->Goal), true);
+        bar.ForceAnimationTime(config.ProgressBarDuration);
+        bar.SetValueNormalized(target);
+    }
+    _progressCountTween = TweenExtensions::DOValueCountUp(
+        _widget->ProgressText(), static_cast<float>(_data->ClaimedProgress), static_cast<float>(_data->Progress),
+        static_cast<float>(_data->Goal), config.CountTimePerThousand, config.MinCountTime, config.MaxCountTime, -1,
+        config.CountingUpDelay, config.ProgressFormat, Delegate<>(this, &MissionProgressUIFeedback::OnNumberDone));
+}
+
+void MissionProgressUIFeedback::OnBarDone() {
+    _isBarDone = true;
+    if (_isNumberDone)
+        Terminate();
+}
+
+void MissionProgressUIFeedback::OnNumberDone() {
+    _isNumberDone = true;
+    if (_isBarDone)
+        Terminate();
+}
+
+void MissionProgressUIFeedback::Dismiss() {
+    if (_widget)
+        _widget->Bar().OnDoneAnimating.RemoveAll(this);
+    _introSequence.Kill();
+    _progressCountTween.Kill();
+}
+
+// The stamp.
+
+void MissionCompletedUIFeedback::Execute() {
+    MissionDisplayWidget& row = *_widget;
+    for (SceneObject* part :
+         {&row.InProgressGroupRoot(), &row.CompletedGroupRoot(), &row.Checkmark(), &row.CompletedText()})
+        part->SetActive(false);
+    row.CompletedGroupRoot().SetActive(true);
+    const MissionDisplayFeedbackConfig& config = row.Config();
+    _completedTextSequence.Kill();
+    Transform& stamp = row.CompletedText().GetTransform();
+    _completedTextSequence = Tween::Sequence(*this)
+                                 .AppendCallback([&row, config] {
+                                     row.CompletedText().GetTransform().SetLocalScale(Vec3(config.CompletedMinScale));
+                                     row.CompletedText().SetActive(true);
+                                 })
+                                 .AppendDelay(std::max(0.0f, config.CompletedTextDelay))
+                                 .Append(Tween::Scale(stamp, Vec3(config.CompletedMaxScale), config.CompletedDuration))
+                                 .AppendCallback([this, config] {
+                                     _checkMarkSequence.Kill();
+                                     _checkMarkSequence = Tween::Sequence(*this)
+                                                              .AppendDelay(std::max(0.0f, config.CheckmarkDelay))
+                                                              .AppendCallback([this] {
+                                                                  _widget->Checkmark().SetActive(true);
+                                                                  Terminate();
+                                                              })
+                                                              .SetUnscaled();
+                                 })
+                                 .SetUnscaled();
+}
+
+void MissionCompletedUIFeedback::Dismiss() {
+    _completedTextSequence.Kill();
+    _checkMarkSequence.Kill();
+}
+
+// The swap.
+
+void MissionSwapUIFeedback::Execute() {
+    const MissionDisplayFeedbackConfig& config = _widget->Config();
+    Transform& row = _widget->GetTransform();
+    _swapSequence = Tween::Sequence(*this)
+                        .AppendDelay(std::max(0.0f, config.ScaleDownDelay))
+                        .Append(Tween::Scale(row, Vec3(config.DisplayMinScale), config.ScaleDownDuration)
+                                    .SetEase(config.ScaleAnimationCurve))
+                        .AppendCallback([this] {
+                            _widget->TerminateDisplay();
+                            _widget->InitDisplay(_data);
+                        })
+                        .AppendDelay(std::max(0.0f, config.RestoreDelay))
+                        .Append(Tween::Scale(row, Vec3(1), config.RestoreDuration).SetEase(config.ScaleAnimationCurve))
+                        .AppendCallback([this] {
+                            if (const auto callback = std::move(_callback))
+                                callback();
+                            Terminate();
+                        })
+                        .SetUnscaled();
+}
+
+void MissionSwapUIFeedback::Dismiss() {
+    _callback = nullptr;
+    _swapSequence.Kill();
+}
+
+VORN_REFLECT(MissionDisplayFeedbackConfig) {
+    FIELDS(IntroSequenceDelay, ProgressBarDuration, CountingUpDelay, CountTimePerThousand, MinCountTime, MaxCountTime,
+           ProgressFormat, CompletedTextDelay, CompletedMinScale, CompletedMaxScale, CompletedDuration, CheckmarkDelay,
+           ScaleDownDelay, ScaleDownDuration, DisplayMinScale, RestoreDelay, RestoreDuration, ScaleAnimationCurve);
+}
+
+VORN_REFLECT(MissionDisplayWidget, Component) {
+    FIELDS(_description, _progressBar, _progressText, _missionTargetColor, _completeWithAdsRoot, _watchAdsButton,
+           _completeMissionButton, _skipMissionPrice, _iconRoot, _iconLoader, _inProgressGroupRoot, _completedGroupRoot,
+           _checkmark, _completedText, _feedbackConfig);
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "records/analytics/SharedFeaturePlacementType.h"
+#include "records/events/MissionsModel.h"
+#include "ui/dialogs/InfoSlice.h"
+#include "ui/dialogs/UIFeedbackQueue.h"
+#include "ui/navigation/Tabs.h"
+
+#include "meta/menus/firsttime/FTUEPopupItem.h"
+#include "meta/menus/firsttime/FTUEPopups.h"
+
+namespace VORN::Tarnox {
+
+class AchievementsStatusOverview;
+class MissionDisplayWidget;
+class ModularRewardWidget;
+class RichTextLocalized;
+class VORNButton;
+
+/// The missions popup is due until the player has seen the missions screen.
+class FTUEMissionsItem final : public FTUEPopupItem {
+public:
+    bool ShouldShow() const override;
+
+private:
+    VORN_REFLECTED;
+};
+
+/// The missions popup: its button leads on to the longer explanation.
+class FTUEMissionsSlice final : public FTUEPopupBase {
+public:
+    void ButtonAction() override;
+
+private:
+    VORN_REFLECTED;
+};
+
+/// The active mission set: a header with the set number and the multiplier or the set's bonus, and a row for each
+/// mission. Opening it is when the player collects: it claims what the runs did, pays a finished set and starts the
+/// next, then plays all that as a queue of animations while it blocks input. Lives with its view; main thread only.
+class MissionStatusOverview : public TabbedPanel {
+public:
+    static constexpr const char* TitleKey = "ui.missions.set_format";
+    static constexpr const char* SubTitleKey = "ui.missions.increase_multiplier";
+    static constexpr const char* SubTitleBonusKey = "ui.missions.get_bonus_reward";
+    static constexpr const char* ScoreMultiplierKey = "ui.shortTexts.increaseMultiplierTip";
+
+    /// Claims and plays what is new.
+    void UpdatePanel() override;
+    /// After a skip: shows the change, unless the animations are playing.
+    void RefreshPanel() override;
+    /// By the screen that holds it, as it hides.
+    void PrepareHide();
+    void StopShowing();
+    bool IsFeedbackQueueExecuting() const { return _isFeedbackQueueExecuting; }
+
+    Event<> OnFeedbackStarted;
+    Event<> OnFeedbackDone;
+
+private:
+    VORN_REFLECTED;
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void Listen(bool listen);
+    void Prepare();
+    void InitDisplay();
+    void Init();
+    void ProcessState();
+    Routine DoShow();
+    void Process();
+    void PrepareUIFeedback();
+    void ExecuteFeedback();
+    void HandleFeedbackDone();
+    void UpdateHeader(int setNumber);
+    void HandleShowInfoPopup();
+    void HandleOnBoardingShown();
+
+    bool _showInfoPopup = false;
+    bool _showFlyingMultiplier = true;
+    bool _showRewardFlow = true;
+    bool _showSetTransition = true;
+    Ref<RichTextLocalized> _headerText;
+    Ref<RichTextLocalized> _currentMultiplierText;
+    Ref<RichTextLocalized> _subTitleText;
+    Ref<SceneObject> _scoreMultiplierIconRoot;
+    Ref<ModularRewardWidget> _bonusRewardWidget;
+    std::vector<Ref<MissionDisplayWidget>> _missionDisplays;
+    Ref<VORNButton> _infoButton;
+    Shared<FTUEPopupItem> _ftueMissionsItem;
+    Ref<SceneObject> _inputBlocker;
+    SharedFeaturePlacementType _placementType = SharedFeaturePlacementType::MissionMenu;
+
+    std::optional<ActiveMissionsSnapshot> _missionsStateSnapshot;
+    int _maxMissionSet = 1;
+    bool _isProgressClaimed = false;
+    bool _isSetUpdated = false;
+    bool _isListening = false;
+    UIFeedbackQueue _feedbackQueue;
+    bool _isFeedbackQueueExecuting = false;
+    std::optional<RoutineId> _showRoutine;
+};
+
+/// A screen that holds only the missions panel: the one that the end screen opens after a run that finished a set.
+/// It cannot be closed while the panel plays.
+class BaseMissionsSlice : public InfoSlice {
+public:
+    void PrepareShow() override;
+    void PrepareHide() override;
+
+private:
+    VORN_REFLECTED;
+
+    void HandleFeedbackStarted();
+    void HandleFeedbackDone();
+    void HandleClose();
+
+    Ref<MissionStatusOverview> _missionsOverviewWidget;
+    Ref<VORNButton> _closeButton;
+    Ref<SceneObject> _continueTextRoot;
+};
+
+/// The missions screen: missions on the first tab, achievements on the second. The back key waits for the missions'
+/// animations.
+class MissionSlice : public TabbedSlice {
+public:
+    void PrepareShow() override;
+    void UpdateContext() override;
+    void PrepareHide() override;
+
+protected:
+    void HandleTabSelected(int index) override;
+
+private:
+    VORN_REFLECTED;
+
+    void ListenToBackKey(bool listen);
+    void HandleBack();
+    void UpdateCurrentPanel();
+
+    Ref<MissionStatusOverview> _missionStatusOverview;
+    Ref<TabbedPanel> _achievementStatusOverview;
+    int _activeIndex = -1;
+};
+
+/// Opens the missions screen on the achievements only when they have something new and the missions have not.
+class MissionsNavigationContext final : public TabbedNavigationContext {
+public:
+    static constexpr const char* MissionsNavigationMenuItem = "MissionsNavigationContext";
+
+    Shared<StateInfo> GetStateInfo() const override;
+
+private:
+    VORN_REFLECTED;
+
+    int _missionsIndex = 0;
+    int _achievementsIndex = 1;
+};
+
+} // namespace VORN::Tarnox

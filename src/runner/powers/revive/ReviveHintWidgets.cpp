@@ -1,0 +1,104 @@
+#include "runner/powers/revive/ReviveHintWidgets.h"
+
+#include "core/Reflect.h"
+#include "meta/challenges/MilestoneProvider.h"
+#include "meta/social/LeaderboardsManager.h"
+#include "meta/social/screens/ProfileImageLoaderWidget.h"
+#include "profile/ProfileManager.h"
+#include "profile/ProfileModel.h"
+#include "records/AppManagers.h"
+#include "records/accounts/MetaPlayer.h"
+#include "runner/flow/hud/MilestoneWidgets.h"
+#include "ui/images/ImageLoader.h"
+#include "ui/localization/LocalizationHelper.h"
+
+namespace VORN::Tarnox {
+
+void MilestoneReviveHintDisplay::UpdateVisuals() {
+    BaseReviveHintDisplay::UpdateVisuals();
+    if (!_provider)
+        return;
+    LoadImages();
+    LoadSchema();
+}
+
+void MilestoneReviveHintDisplay::LoadImages() {
+    if (!HasMilestoneData())
+        return;
+    const auto picture = [this](size_t index) {
+        return index < _profileImages.size() ? _profileImages[index] : Ref<ProfileImageLoaderWidget>();
+    };
+    if (const Ref<ProfileImageLoaderWidget> mine = picture(0))
+        mine->SetData(AppManagers::Leaderboards().GetMe(), true);
+    const Shared<MetaPlayer> rival = _provider->GetPlayer();
+    if (_iconLoader)
+        _iconLoader->Owner().SetActive(!rival);
+    const Ref<ProfileImageLoaderWidget> theirs = picture(1);
+    if (theirs)
+        theirs->Owner().SetActive(rival != nullptr);
+    if (rival) {
+        if (theirs)
+            theirs->SetData(rival, true);
+    } else if (_iconLoader) {
+        _iconLoader->Request(_provider->GetImageID(), nullptr);
+    }
+}
+
+void MilestoneReviveHintDisplay::LoadSchema() {
+    if (!_milestoneColorReceiver || !_provider)
+        return;
+    if (const Shared<UIColorSchema> schema = _provider->GetSchema())
+        _milestoneColorReceiver->ApplySchemaObject(schema);
+    else
+        _milestoneColorReceiver->ApplyDefaultColors();
+}
+
+void MilestoneReviveHintDisplay::UpdateHeader() {
+    BaseReviveHintDisplay::UpdateHeader();
+    if (!HasMilestoneData())
+        SetHeaderText(_provider->GetLocalizedMilestoneReachedHeadline());
+}
+
+void MilestoneReviveHintDisplay::UpdateDescription() {
+    if (!HasMilestoneData())
+        return SetDescriptionText(_provider->GetLocalizedMilestoneReachedDescription());
+    const Shared<MetaPlayer> rival = _provider->GetPlayer();
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
+    if (!rival || !profile)
+        return SetDescriptionText(_provider->GetLocalizedReviveHintDescription());
+    SetDescriptionText(Format(_provider->GetLocalizedReviveHintDescription(),
+                              LocalizationExtensions::ToFormattedNumber(_provider->GetDifference()),
+                              rival->GetName(*profile->Identity)));
+}
+
+void ChallengeReviveHeaderWidget::Initialize(const Shared<ChallengeInstanceData>& challengeInstance) {
+    if (!challengeInstance)
+        return;
+    ChallengeHeaderWidget::Initialize(challengeInstance);
+    if (_countdownActive) {
+        _countdownActive->OnChanged.RemoveAll(this);
+        _countdownActive->OnChanged.Add(this, &ChallengeReviveHeaderWidget::HandleCountdownChanged);
+        HandleCountdownChanged(_countdownActive->Value());
+    }
+}
+
+void ChallengeReviveHeaderWidget::HandleCountdownChanged(bool active) {
+    UpdateVisuals(active);
+    if (_mainGroup)
+        _mainGroup->SetActive(active);
+}
+
+void ChallengeReviveHeaderWidget::OnDisable() {
+    if (_countdownActive)
+        _countdownActive->OnChanged.RemoveAll(this);
+}
+
+VORN_REFLECT(MilestoneReviveHintDisplay, BaseReviveHintDisplay) {
+    FIELDS(_profileImages, _iconLoader, _milestoneColorReceiver);
+}
+
+VORN_REFLECT(ChallengeReviveHeaderWidget, ChallengeHeaderWidget) {
+    FIELDS(_countdownActive, _mainGroup);
+}
+
+} // namespace VORN::Tarnox
