@@ -20,10 +20,10 @@ public:
     /// Score or coins, as what counts; throws for anything else.
     void SetTypeFromParameter();
 
-    Shared<MetaPlayer> Player;            ///< The rival to beat; null for a challenge's goal.
-    int Priority = 0;                     ///< Breaks ties of the order: 1 for an elite part's unlocking.
-    int64_t Target = 0;                   ///< In the unit of `SuccessParameter`.
-    int64_t Base = 0;                     ///< Progress before this run; counts only for `Sum`.
+    Shared<MetaPlayer> Player; ///< The rival to beat; null for a challenge's goal.
+    int Priority = 0;          ///< Breaks ties of the order: 1 for an elite part's unlocking.
+    int64_t Target = 0;        ///< In the unit of `SuccessParameter`.
+    int64_t Base = 0;          ///< Progress before this run; counts only for `Sum`.
     /// Points for one unit of `Target`: 1, or for `Coins` the points that a coin gives at the player's multiplier. Set
     /// when the run orders its milestones.
     float ConvertionRate = 1;
