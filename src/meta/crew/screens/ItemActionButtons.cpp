@@ -4,6 +4,7 @@
 #include "engine/ui/text/TextLabel.h"
 #include "foundation/signals/EventChannel.h"
 #include "meta/challenges/ChallengeManager.h"
+#include "meta/challenges/ChallengeStateInfos.h"
 #include "meta/crew/AvailableItems.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
@@ -19,6 +20,7 @@
 #include "ui/UIManager.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/navigation/ViewConfigIds.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -141,7 +143,10 @@ void SkinnableItemActionButton::OnViewSeasonHuntButtonPressed() {
 void SkinnableItemActionButton::OnViewChallengeButtonPressed() {
     if (!_challengeInstance)
         return;
-    // TODO(challenges): open "ui_generic_challenge_popup_view" for this instance and its related challenge.
+    const Shared<ChallengeInstanceData> related =
+        AppManagers::Challenges().GetChallenge(_challengeInstance->RelatedChallenge);
+    UIManager::Navigation().QueueNavigation(ViewConfigIds::UiGenericChallengePopupView,
+                                            ChallengeStateInfo::From(*_challengeInstance, related.get(), true));
 }
 
 // Characters.
