@@ -11,9 +11,8 @@ class ChallengeInstanceData;
 /// Ticks through the milestones that the run passes; on the run's screen.
 class MilestoneWidgetController;
 
-// TODO(challenges): these widgets of the run's screens show nothing yet.
-
 /// Announces the challenge's next target as a run starts.
+// TODO(challenges): the banner shows nothing yet.
 class ChallengeObjectiveBanner : public Component {
 public:
     void Initialize(const Shared<ChallengeInstanceData>&) {}

@@ -15,10 +15,6 @@ VORN_REQUIREMENT(SeasonStarted, NothingOn);
 VORN_REQUIREMENT(HoursFromSeasonEnd, NothingOn);
 VORN_REQUIREMENT(HasUnlockedHuntTierOlderThan, NothingOn);
 VORN_REQUIREMENT(HasActiveSeasonHunt, NothingOn);
-// TODO(calendars): the calendars' own conditions.
-VORN_REQUIREMENT(UnclaimedCalendarRewardStreak, NothingOn);
-VORN_REQUIREMENT(UnclaimedCalendarMegaReward, NothingOn);
-VORN_REQUIREMENT(AnyUnclaimedCalendarReward, NothingOn);
 
 } // namespace
 } // namespace VORN::Tarnox

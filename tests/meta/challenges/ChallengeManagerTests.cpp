@@ -11,6 +11,7 @@
 #include "records/AppManagers.h"
 #include "records/analytics/DataConsentModel.h"
 #include "records/challenges/ChallengeModel.h"
+#include "records/challenges/ChallengeRequirements.h"
 #include "records/challenges/ChallengeRunResult.h"
 #include "records/challenges/TopRunModel.h"
 #include "records/economy/WalletModel.h"
@@ -74,7 +75,7 @@ TEST_F(Challenges, BuildsTheDaysInstancesFromTheShippedData) {
     std::vector<std::string> ids;
     for (const auto& instance : Manager().GetAllChallenges())
         ids.push_back(instance->ChallengeID);
-    EXPECT_THAT(ids, ElementsAre("dailyCoinMeter", "dailyChallenge", "city_newyork", "city_bali"));
+    EXPECT_THAT(ids, ElementsAre("dailyCoinMeter", "dailyChallenge", "city_newyork", "city_bali", "city_bali_crew"));
 
     const ChallengeInstanceData& daily = Get("dailyChallenge");
     EXPECT_THAT(Scores(daily), ElementsAre(1000, 3000, 6000));
@@ -92,11 +93,12 @@ TEST_F(Challenges, BuildsTheDaysInstancesFromTheShippedData) {
     }
     EXPECT_EQ(Get("dailyCoinMeter").GetHighestGroupId(), 2);
     EXPECT_TRUE(Get("city_bali").IsStagedChallenge());
-    EXPECT_FALSE(Manager().GetChallenge("city_bali_crew")); // Off in the shipped data.
+    ASSERT_TRUE(Get("city_bali_crew").Requirements);
+    EXPECT_TRUE(Get("city_bali_crew").Requirements->HasRequiredCharacters()); // Played with a crew member.
 
     EXPECT_EQ(Manager().GetChallengeInTargetCity("BALI").get(), &Get("city_bali"));
     EXPECT_FALSE(Manager().GetChallengeInTargetCity("paris"));
-    EXPECT_THAT(Manager().GetActiveMainChallenges(), testing::SizeIs(3)); // The meter is the daily one's.
+    EXPECT_THAT(Manager().GetActiveMainChallenges(), testing::SizeIs(4)); // The meter is the daily one's.
     EXPECT_TRUE(Manager().IsRelatedChallenge(Get("dailyCoinMeter")));
     EXPECT_EQ(Manager().GetFirstUnclaimedOrReadyChallengeIndex(), -1);
 }
@@ -247,6 +249,8 @@ TEST_F(Challenges, TheStartedPopupPresentsEachCityChallengeInTurnOncePerStart) {
     EXPECT_TRUE(Manager().ShouldShowChallengeFTUE(Get("city_bali")));
     Manager().MarkChallengeFTUEAsSeen(Get("city_bali"));
     Manager().MarkChallengeFTUEAsSeen(Get("city_newyork"));
+    EXPECT_EQ(Manager().GetNextChallengeToShow()->ChallengeID, "city_bali_crew");
+    Manager().MarkChallengeFTUEAsSeen(Get("city_bali_crew"));
     EXPECT_FALSE(Manager().GetNextChallengeToShow());
     EXPECT_FALSE(Manager().ShouldShowChallengeFTUE(Get("dailyChallenge")));
 }

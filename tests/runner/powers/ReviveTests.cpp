@@ -5,6 +5,7 @@
 #include "game_support/GameTest.h"
 #include "meta/ads/screens/AdsButtonWidget.h"
 #include "records/AppCore.h"
+#include "records/accounts/MetaPlayer.h"
 #include "records/ads/AdPlacementsModel.h"
 #include "records/run/RunConfigurationData.h"
 #include "records/time/AppTime.h"
@@ -151,6 +152,25 @@ TEST_F(Revives, TheNextMilestoneTakesTheHeadlinesPlace) {
     Play("wait-view ui_run_revive_view");
     EXPECT_THAT(Game->Tree(), testing::HasSubstr("Run on and beat the next score!"));
     EXPECT_THAT(Game->Tree(), testing::Not(testing::HasSubstr("\"Headline\"")));
+}
+
+TEST_F(Revives, ARivalsMilestoneShowsTheRivalsPictureInPlaceOfTheIcon) {
+    Play("tap PlayButton\nwait-state Playing\nframes 30");
+    SystemProvider::Instance()->GetSystem<MainCharacterSystem>()->MainCharacter()->Stumble()->Kill({});
+    Play("wait-state Dead");
+    const auto milestone = New<Milestone>();
+    milestone->Target = 12000;
+    milestone->MilestoneType = MilestoneType::Leaderboard;
+    const auto rival = New<LeaderboardMetaPlayer>();
+    rival->Name = "Bo";
+    milestone->Player = rival;
+    Revive().CurrentMilestoneProvider =
+        MilestoneProviderFactory::GetProvider(milestone, AppManagers::CoreRunner().RunSessionData);
+    Play("wait-view ui_run_revive_view\nframes 2");
+    const std::string tree = Game->Tree();
+    EXPECT_THAT(tree, testing::HasSubstr("\"Rival\""));
+    EXPECT_THAT(tree, testing::HasSubstr("\"Me\""));
+    EXPECT_THAT(tree, testing::Not(testing::HasSubstr("\"HintIcon\"")));
 }
 
 TEST_F(Revives, KeyCostsGrowAsTheGameDataSays) {

@@ -245,15 +245,9 @@ void NotificationsScheduler::ScheduleDailyVideo(DateTime now, std::vector<LocalN
 
 void NotificationsScheduler::ScheduleCalendars(DateTime now, std::vector<LocalNotification>& queue) const {
     const CalendarManager& calendars = AppManagers::Calendars();
-    const Shared<CalendarDataCollection> data = GameDataManager::Instance().Calendars();
-    for (const Shared<CalendarInstanceData>& calendar : calendars.GetFutureCalendars()) {
-        if (!calendar)
-            continue;
-        const Shared<CalendarData> calendarData = data ? data->GetById(calendar->CalendarID) : nullptr;
-        const DateTime start = calendarData ? calendarData->LocalStartTime() : calendar->StartTime;
-        TryToEnqueue(now, queue, Texts().GetString(CalendarStartKey), ClampDeliveryTime(start.ToLocalTime()),
-                     NewCalendarPriority);
-    }
+    for (const Shared<CalendarData>& calendar : calendars.GetFutureCalendars(now))
+        TryToEnqueue(now, queue, Texts().GetString(CalendarStartKey),
+                     ClampDeliveryTime(calendar->LocalStartTime().ToLocalTime()), NewCalendarPriority);
     const Shared<CalendarInstanceData> active = calendars.GetActiveCalendar();
     if (!active)
         return;

@@ -6,6 +6,7 @@
 #include "meta/challenges/screens/BasePopupOpeningChallenge.h"
 #include "meta/economy/PopupOpeningRewarded.h"
 #include "meta/economy/RewardedPopupConditions.h"
+#include "meta/events/calendars/CalendarPopups.h"
 #include "meta/menus/popups/DataDeletionPopup.h"
 #include "meta/store/promotions/PromotionPopupOpenings.h"
 #include "meta/store/screens/ShopNavigationContext.h"
@@ -84,7 +85,6 @@ bool PopupCollection::TryOpenFirstOfPlacement(PopupPlacement placement) {
 void PopupManager::Initialize() {
     using enum PopupType;
     // TODO(season-hunt): their conditions and the opening of the external request.
-    // TODO(calendars): their conditions and the opening of the external request.
     const std::pair<PopupType, const char*> requests[] = {{External_Request_GenericChallenge, "challenge_view"},
                                                           {External_Request_SeasonHunt, "season_hunt_view"},
                                                           {External_Request_Calendar, "calendar_view"},
@@ -114,6 +114,9 @@ void PopupManager::Initialize() {
     Register(External_Request_Promotion, nullptr, New<PopupOpeningExternalPromotion>());
     // The store's Offers tab, for a campaign link.
     Register(External_Request_Offers, nullptr, New<PopupOpeningExternalOffers>());
+    // The calendar popup, from the queue and from a link.
+    Register(Calendar, nullptr, New<PopupOpeningCalendarStarted>());
+    Register(External_Request_Calendar, nullptr, New<PopupOpeningExternalCalendar>());
 
     if (const Shared<AppUserAttribution> attribution = AppCore::Instance().UserAttribution)
         attribution->RegisterToAttributionReceived({this, &PopupManager::OnAttributionReceived});

@@ -7,6 +7,7 @@
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "foundation/pooling/PoolManager.h"
 #include "foundation/pooling/SpawnPool.h"
+#include "meta/challenges/ChallengeManager.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/crew/screens/CrewMultiplierWidget.h"
@@ -151,12 +152,18 @@ void SingleItemProductShopWidget::RefreshWidget() {
 
 void SingleItemProductShopWidget::UpdatePrice(const Tarnox::ProductData& product, const RewardItemData& item) {
     // An item that a season or a challenge gives is not sold for a price; the tap shows where it comes from.
-    // TODO(challenges): a challenge's reward characters and boards, which the challenge manager does not name yet.
     bool givenElsewhere = false;
-    if (product.ProductType == ProductType::Hoverboard)
-        givenElsewhere = BoardsManager::IsSeasonHuntRewardBoard(item.GetBoardUpgradeId().Board);
-    else if (product.ProductType == ProductType::Character)
-        givenElsewhere = CharactersManager::IsSeasonHuntRewardCharacter(item.ID);
+    ChallengeManager::Instance challenge;
+    if (product.ProductType == ProductType::Hoverboard) {
+        const BoardUpgradeIdentifier board = item.GetBoardUpgradeId();
+        givenElsewhere = BoardsManager::IsSeasonHuntRewardBoard(board.Board) ||
+                         AppManagers::Challenges().IsChallengeRewardBoard(board.Board, board.Upgrade, challenge);
+    } else if (product.ProductType == ProductType::Character) {
+        const CharacterOutfitIdentifier character = item.GetCharacterOutfitId();
+        givenElsewhere =
+            CharactersManager::IsSeasonHuntRewardCharacter(item.ID) ||
+            AppManagers::Challenges().IsChallengeRewardCharacter(character.Character, character.Outfit, challenge);
+    }
     if (_viewTextRoot)
         _viewTextRoot->SetActive(givenElsewhere);
     if (!_priceDisplay)

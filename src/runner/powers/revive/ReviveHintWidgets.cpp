@@ -63,12 +63,12 @@ void MilestoneReviveHintDisplay::UpdateDescription() {
     if (!HasMilestoneData())
         return SetDescriptionText(_provider->GetLocalizedMilestoneReachedDescription());
     const Shared<MetaPlayer> rival = _provider->GetPlayer();
-    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
-    if (!rival || !profile)
+    if (!rival || !AppManagers::Profiles().Current)
         return SetDescriptionText(_provider->GetLocalizedReviveHintDescription());
+    // The rival's chosen name shows as it stands, whatever it holds.
     SetDescriptionText(Format(_provider->GetLocalizedReviveHintDescription(),
                               LocalizationExtensions::ToFormattedNumber(_provider->GetDifference()),
-                              rival->GetName(*profile->Identity)));
+                              LocalizationHelper::GetMetaPlayerName(*rival)));
 }
 
 void ChallengeReviveHeaderWidget::Initialize(const Shared<ChallengeInstanceData>& challengeInstance) {

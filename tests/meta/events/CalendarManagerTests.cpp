@@ -1,0 +1,152 @@
+#include "content/gamedata/GameDataManager.h"
+#include "game_support/MetaTest.h"
+#include "meta/events/calendars/CalendarManager.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
+#include "records/economy/WalletModel.h"
+#include "records/events/CalendarModel.h"
+#include "records/requirements/RequirementsCollection.h"
+#include "records/requirements/RequirementsFactory.h"
+#include "records/time/AppTime.h"
+#include "ui/schemas/ColorSchemas.h"
+#include "json/JsonApi.h"
+
+#include <gmock/gmock.h>
+
+namespace VORN::Tarnox {
+namespace {
+
+/// A week's calendar that starts on Monday 2026-06-15, seven days of coins, the mega reward after five claims.
+constexpr std::string_view WeekData = R"({"calendars": [{
+    "id": "week", "startTime": "2026-06-15T00:00:00Z", "durationDays": 7, "type": "Static", "adsClaimCap": 2,
+    "rewardDays": [
+        {"day": 1, "rewards": [{"reward": {"type": "Currency", "id": "Coins", "value": 100}}]},
+        {"day": 2, "rewards": [{"reward": {"type": "Currency", "id": "Coins", "value": 200}}]},
+        {"day": 3, "rewards": [{"reward": {"type": "Currency", "id": "Coins", "value": 300}}]},
+        {"day": 4, "rewards": [{"reward": {"type": "Currency", "id": "Coins", "value": 400}}]},
+        {"day": 5, "rewards": [{"reward": {"type": "Currency", "id": "Coins", "value": 500}}]},
+        {"day": 6, "rewards": [{"reward": {"type": "Currency", "id": "Coins", "value": 600}}]},
+        {"day": 7, "rewards": [{"reward": {"type": "Currency", "id": "Keys", "value": 3}}], "isSpecial": true}],
+    "megaReward": {"totalClaimsToUnlock": 5, "mainRewardPool": [{"type": "Currency", "id": "Keys", "value": 1}],
+                   "fallbackReward": {"type": "Currency", "id": "Keys", "value": 9}},
+    "pastRewardClaimCost": {"currencyType": "Keys", "value": 2},
+    "pastRewardAdsCost": {"currencyType": "None", "adPlacement": "missedCalendarReward"}}]})";
+
+class Calendars : public MetaTest {
+protected:
+    static CalendarManager& Manager() { return AppManagers::Calendars(); }
+    int Coins() const { return Profile->Wallet->GetCurrency(CurrencyType::Coins); }
+    int Keys() const { return Profile->Wallet->GetCurrency(CurrencyType::Keys); }
+    /// Another day: the clock moves and the game data is processed again, as at a start.
+    void Day(std::string_view localTime) {
+        SetTime(localTime);
+        Manager().ProcessCalendars();
+    }
+    static Shared<CalendarInstanceData> Week() { return Manager().GetCalendar("week"); }
+    static CalendarRewardStatus Status(int index) { return Week()->DailyRewardStates.at(index)->Status; }
+    static bool Holds(RequirementType type) {
+        return RequirementsFactory::Generate(
+                   New<RequirementData>(RequirementData{type, RequirementOperation::GreaterEqual, "1", {}}))
+            ->Validate();
+    }
+};
+
+TEST_F(Calendars, TodaysGiftIsFreeAndAMissedDayCostsKeysOrAnAd) {
+    Change("calendars", WeekData);
+    SetTime("2026-06-15T09:00");
+    Start();
+    ASSERT_TRUE(Week());
+    EXPECT_EQ(Manager().GetActiveCalendar(), Week());
+    EXPECT_THAT(Manager().GetUnclaimedRewardCost(*Week(), 0), testing::ElementsAre(Currency()));
+    const int coins = Coins();
+    Manager().ClaimDailyGift(*Week(), 0, CalendarClaimMethod::Regular);
+    Manager().ClaimDailyGift(*Week(), 0, CalendarClaimMethod::Regular);
+    EXPECT_EQ(Coins(), coins + 100) << "a second claim pays nothing";
+    EXPECT_TRUE(Manager().IsDailyGiftCollected(*Week()));
+
+    Day("2026-06-17T09:00");
+    EXPECT_EQ(Status(1), CalendarRewardStatus::Unclaimed);
+    EXPECT_EQ(CalendarManager::GetSkinStateFromStatus(
+                  Status(1), Week()->DailyRewardStates[1]->IsDailyGift(AppCore::Time().ClientTime())),
+              SkinState::Past);
+    const auto costs = Manager().GetUnclaimedRewardCost(*Week(), 1);
+    ASSERT_FALSE(costs.empty());
+    EXPECT_EQ(costs[0].CurrencyType, CurrencyType::Keys);
+    EXPECT_EQ(costs[0].Value, 2);
+    EXPECT_EQ(Manager().UnclaimedRewardsStreak(*Week(), true), 2) << "yesterday and today";
+    EXPECT_TRUE(Holds(RequirementType::UnclaimedCalendarRewardStreak));
+    EXPECT_TRUE(Holds(RequirementType::AnyUnclaimedCalendarReward));
+    Manager().ClaimDailyGift(*Week(), 42, CalendarClaimMethod::Regular); // no such day: ignored
+}
+
+TEST_F(Calendars, TheMegaRewardWaitsForFiveClaimsAndPaysOnce) {
+    Change("calendars", WeekData);
+    SetTime("2026-06-19T09:00");
+    Start();
+    const int keys = Keys();
+    Manager().ClaimMegaReward(*Week());
+    EXPECT_EQ(Keys(), keys) << "too early";
+    for (int day = 0; day < 5; ++day)
+        Manager().ClaimDailyGift(*Week(), day, CalendarClaimMethod::Regular);
+    EXPECT_TRUE(Week()->CanCollectMegaReward());
+    EXPECT_TRUE(Holds(RequirementType::UnclaimedCalendarMegaReward));
+    Day("2026-06-21T09:00");
+    Manager().ClaimDailyGift(*Week(), 5, CalendarClaimMethod::Regular);
+    Manager().ClaimDailyGift(*Week(), 6, CalendarClaimMethod::Regular);
+    Manager().ClaimMegaReward(*Week());
+    Manager().ClaimMegaReward(*Week());
+    EXPECT_EQ(Keys(), keys + 3 + 9) << "day 7's keys and, once, the mega reward: its fallback, as keys are no crew";
+}
+
+TEST_F(Calendars, AClockSetBackHidesTheCalendarAndSetRightItIsBackWithItsClaims) {
+    Change("calendars", WeekData);
+    SetTime("2026-06-16T09:00");
+    Start();
+    Manager().ClaimDailyGift(*Week(), 1, CalendarClaimMethod::Regular);
+    Day("2026-06-10T09:00");
+    EXPECT_FALSE(Manager().GetActiveCalendar());
+    EXPECT_TRUE(Week()) << "kept, only hidden";
+    EXPECT_FALSE(Holds(RequirementType::AnyUnclaimedCalendarReward));
+    Day("2026-06-16T10:00");
+    ASSERT_EQ(Manager().GetActiveCalendar(), Week());
+    EXPECT_EQ(Status(1), CalendarRewardStatus::Claimed);
+}
+
+TEST_F(Calendars, AnInstanceKeepsItsDaysThroughASaveAndALoad) {
+    Change("calendars", WeekData);
+    SetTime("2026-06-15T23:30");
+    Start();
+    const std::string saved = JsonApi::Serialize(*Profile->Calendar);
+    const auto loaded = JsonApi::Deserialize<CalendarModel>(saved);
+    const auto instance = loaded->GetById("week");
+    ASSERT_TRUE(instance);
+    EXPECT_EQ(instance->StartTime.Ticks(), Week()->StartTime.Ticks());
+    EXPECT_TRUE(instance->DailyRewardStates[0]->IsDailyGift(AppCore::Time().ClientTime()));
+}
+
+TEST_F(Calendars, NoCalendarWithoutItsLootTableDaysNorOnceItsWeekIsOver) {
+    Change("calendars", R"({"calendars": [{"id": "drawn", "startTime": "2026-06-15T00:00:00Z", "durationDays": 3,
+        "type": "Static", "lootTableId": "no_such_table",
+        "megaReward": {"totalClaimsToUnlock": 1, "mainRewardPool": [{"type": "Currency", "id": "Keys", "value": 1}],
+                       "fallbackReward": {"type": "Currency", "id": "Keys", "value": 1}},
+        "pastRewardClaimCost": {"currencyType": "Keys", "value": 2},
+        "pastRewardAdsCost": {"currencyType": "None", "adPlacement": "missedCalendarReward"}},
+        {"id": "plain", "startTime": "2026-06-15T00:00:00Z", "durationDays": 2, "type": "Static",
+        "rewardDays": [{"day": 1, "rewards": [{"reward": {"type": "Currency", "id": "Coins", "value": 1}}]},
+                       {"day": 2, "rewards": [{"reward": {"type": "Currency", "id": "Coins", "value": 1}}]}],
+        "pastRewardClaimCost": {"currencyType": "Keys", "value": 2},
+        "pastRewardAdsCost": {"currencyType": "None", "adPlacement": "missedCalendarReward"}},
+        {"id": "late", "startTime": "2026-06-01T00:00:00Z", "durationDays": 7, "type": "Static",
+        "pastRewardClaimCost": {"currencyType": "Keys", "value": 2},
+        "pastRewardAdsCost": {"currencyType": "None", "adPlacement": "missedCalendarReward"}}]})");
+    SetTime("2026-06-15T09:00");
+    Start();
+    ASSERT_TRUE(Manager().GetCalendar("drawn"));
+    EXPECT_TRUE(Manager().GetCalendar("drawn")->DailyRewardStates.empty());
+    ASSERT_TRUE(Manager().GetCalendar("plain"));
+    EXPECT_FALSE(Manager().GetCalendar("plain")->MegaReward) << "no mega reward in the data, none in the calendar";
+    EXPECT_FALSE(Manager().GetCalendar("late"));
+}
+
+} // namespace
+} // namespace VORN::Tarnox
