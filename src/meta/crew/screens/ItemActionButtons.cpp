@@ -15,7 +15,6 @@
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
-#include "records/challenges/ChallengeInstanceData.h"
 #include "records/economy/WalletModel.h"
 #include "ui/UIHelper.h"
 #include "ui/UIManager.h"
@@ -146,9 +145,8 @@ void SkinnableItemActionButton::OnViewChallengeButtonPressed() {
         return;
     const Shared<ChallengeInstanceData> related =
         AppManagers::Challenges().GetChallenge(_challengeInstance->RelatedChallenge);
-    UIManager::Navigation().QueueNavigation(
-        AnalyticsNavigationContext::Build(ViewConfigIds::UiGenericChallengePopupView, _challengeInstance->ChallengeID,
-                                          ChallengeStateInfo::From(*_challengeInstance, related.get(), true)));
+    UIManager::Navigation().QueueNavigation(ViewConfigIds::UiGenericChallengePopupView,
+                                            ChallengeStateInfo::From(*_challengeInstance, related.get(), true));
 }
 
 // Characters.
