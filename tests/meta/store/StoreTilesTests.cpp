@@ -9,6 +9,7 @@
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/menus/badges/InGameNotificationsManager.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
+#include "meta/store/ModularRewardWidget.h"
 #include "meta/store/screens/MiniStoreSlice.h"
 #include "meta/store/screens/ShopScrollablePanel.h"
 #include "meta/store/widgets/BannerShopWidget.h"
@@ -227,6 +228,10 @@ TEST_F(StoreTiles, AnOwnedBoardSaysSoWhenPressedAndAnUnownedOneIsBoughtByTheProm
     Play("frames 2");
     EXPECT_EQ(Text(*tile, "PriceAmount"), "4,000");
     EXPECT_FALSE(Shows(*tile, "Owned"));
+    // The reward's name wears the colour of the promotion's schema through its container's receiver.
+    const Ref<RewardContainerColorReceiver> container = tile->GetComponentInChildren<RewardContainerColorReceiver>();
+    ASSERT_TRUE(container);
+    EXPECT_EQ(container->GetComponentInChildren<TextLabel>()->GetColor(), *Color::TryParseHtml("#1F2544"));
 
     tile->HandleOnClickButton();
     Play("frames 90");
