@@ -17,6 +17,7 @@ from scipy import ndimage
 
 import challenges
 import effects
+import flags
 import glyphs
 import items
 import languages
@@ -25,7 +26,7 @@ import widgets
 
 ROOT = Path(__file__).resolve().parents[2]
 FOLDERS = {"kit": [widgets], "icons": [glyphs, items], "pictures": [pictures], "languages": [languages],
-           "effects": [effects], "challenges": [challenges]}
+           "effects": [effects], "challenges": [challenges], "flags": [flags]}
 SUPERSAMPLING = 2
 
 GUIDE = """# Sprites

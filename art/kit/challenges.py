@@ -81,11 +81,11 @@ def meter_box(color, band, opened, doubler):
 
 
 def world_tour():
-    """A globe with a pin on it."""
-    globe = (solid(disc(60, 70, 44, SKY)) + shape("M28 52Q44 40 54 52T74 60Q66 76 48 72Q34 70 28 52Z", LEAF)
-             + shape("M70 92Q86 82 98 88Q94 104 80 110Q70 104 70 92Z", LEAF))
-    pin = solid(shape("M92 14A20 20 0 0 1 112 34Q112 48 92 70Q72 48 72 34A20 20 0 0 1 92 14Z", CORAL, 2))
-    return globe + pin + disc(92, 34, 8, WHITE)
+    """A globe with a pin on it, the pin on the left, clear of a badge."""
+    globe = (solid(disc(70, 72, 46, SKY)) + shape("M40 54Q56 42 66 54T86 62Q78 78 60 74Q46 72 40 54Z", LEAF)
+             + shape("M80 94Q96 84 108 90Q104 106 90 112Q80 106 80 94Z", LEAF))
+    pin = solid(shape("M36 10A22 22 0 0 1 58 32Q58 48 36 72Q14 48 14 32A22 22 0 0 1 36 10Z", CORAL, 2))
+    return globe + pin + disc(36, 32, 9, WHITE)
 
 
 def sprites():

@@ -325,6 +325,11 @@ def sprites():
                        ("default_inbox_icon_read", MENUS["mail_open"]), ("default_inbox_gift_icon", MENUS["gift"]),
                        ("default_inbox_gift_icon_read", box(SLATE, STEEL, rect(54, 57, 20, 56, 0, STEEL)))):
         yield icon(name, body, "defaults that the game asks for by name")
+    # The challenge popup's own pictures: the daily challenge's info block and the elite section's head.
+    yield icon("icon_challenge_daily", place(calendar(), x=54, y=58, scale=0.82) + place(trophy(SUN), x=88, y=86,
+                                                                                         scale=0.5), "challenges")
+    yield icon("icon_elite", orb(PLUM, place(MENUS["crown"], y=58, scale=0.62)
+                                 + shape(star_path(64, 92, 11, 5), SUN, 1)), "challenges")
     # The revive's bonuses are asked for by their reward id.
     for name, body in (("hoverboard", CURRENCIES["hoverboards"]), ("magnet", POWERS["magnet"]),
                        ("jetpack", POWERS["jetpack"]), ("doubleScore", POWERS["double_score"]),

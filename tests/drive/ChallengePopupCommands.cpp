@@ -34,9 +34,21 @@ void ChallengeScore(Line line) {
     AppManagers::Challenges().UpdateChallengeInstance(*instance, instance->ChallengeID, line.Int(1));
 }
 
+/// Queues the challenge-started or challenge-completed popup on the challenge, as the queue and the end screen do.
+void OpenChallengePopup(Line line) {
+    const size_t kind = line.Choice(0, "started|completed");
+    auto state = New<ChallengePopupStateInfo>();
+    state->ChallengeId = AppManagers::Challenges().GetChallenge(line.Words[1]) ? line.Words[1] : std::string();
+    if (state->ChallengeId.empty())
+        throw DriveException("no challenge " + line.Words[1]);
+    UIManager::Navigation().QueueNavigation(
+        kind == 0 ? "ui_challenge_started_popup_view" : "ui_challenge_completed_popup_view", state);
+}
+
 const ScriptCommand commands[] = {
     {"open-challenge ID", &OpenChallenge},
     {"challenge-score ID SCORE", &ChallengeScore},
+    {"open-challenge-popup started|completed ID", &OpenChallengePopup},
 };
 
 } // namespace

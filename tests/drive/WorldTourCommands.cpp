@@ -1,11 +1,18 @@
 #include "drive/Driver.h"
 #include "drive/Script.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/input/EventSystem.h"
 #include "meta/challenges/ChallengeManager.h"
+#include "meta/challenges/screens/WorldTourEventWidget.h"
+#include "platform/Input.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/time/AppTime.h"
 #include "json/JsonApi.h"
+
+#include <algorithm>
 
 // The commands that put a held challenge in the state a world tour card shows.
 
@@ -44,7 +51,32 @@ void Lock(Line line) {
         R"("}]})");
 }
 
+/// Taps the named button of that challenge's world tour card, as a finger would; the other cards share its names.
+void TapCard(Line line) {
+    const std::vector<Ref<WorldTourEventWidget>> cards = Scene::FindComponents<WorldTourEventWidget>();
+    const auto shows = [&](const Transform& transform) {
+        return std::ranges::any_of(cards, [&](const Ref<WorldTourEventWidget>& card) {
+            return card->Challenge() && card->Challenge()->ChallengeID == line.Words[0] &&
+                   transform.IsChildOf(&card->GetTransform());
+        });
+    };
+    for (const VisibleObject& object : EventSystem::VisibleObjects()) {
+        if (object.Name != line.Words[1] || !shows(object.Object->GetTransform()))
+            continue;
+        const Vec2 centre = object.ScreenRect.Center();
+        const Ref<Graphic> hit = EventSystem::Raycast(centre);
+        if (!hit || !hit->GetTransform().IsChildOf(&object.Object->GetTransform()))
+            throw DriveException(line.Words[1] + " of " + line.Words[0] + " is covered");
+        Input::QueuePointerDown(centre);
+        Input::QueuePointerUp(centre);
+        line.Game.DeliverInput();
+        return;
+    }
+    throw DriveException(line.Words[1] + " of " + line.Words[0] + " is not on the screen");
+}
+
 const ScriptCommand commands[] = {
+    {"tap-card ID NAME", &TapCard},
     {"challenge-tiers ID STATE...", &Tiers},
     {"challenge-started ID HOURS", &Started},
     {"challenge-lock ID MULTIPLIER", &Lock},

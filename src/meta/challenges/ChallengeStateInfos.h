@@ -17,8 +17,6 @@ class ChallengeInstanceData;
 class ChallengeRequirements;
 struct ChallengeUIData;
 
-// TODO(challenges): the screens that take these payloads.
-
 /// Opens the challenge-started or challenge-completed popup on one challenge.
 struct ChallengePopupStateInfo : StateInfo {
     std::string ChallengeId;

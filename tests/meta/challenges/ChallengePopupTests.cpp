@@ -1,4 +1,8 @@
+#include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/layout/Layout.h"
+#include "foundation/signals/EventChannel.h"
 #include "game_support/GameTest.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/ChallengeStateInfos.h"
@@ -6,6 +10,7 @@
 #include "meta/challenges/screens/ChallengeTierWidgets.h"
 #include "meta/challenges/screens/ChallengeTravelWidget.h"
 #include "meta/challenges/screens/ChallengeWidget.h"
+#include "meta/challenges/screens/EliteChallengeWidgets.h"
 #include "meta/menus/popups/PopupManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
@@ -15,6 +20,7 @@
 #include "records/economy/WalletModel.h"
 #include "records/menus/UISeenModel.h"
 #include "ui/UIManager.h"
+#include "ui/scrolling/ScrollHelpers.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -63,7 +69,9 @@ TEST_F(ChallengePopup, ARunOf3750FillsTwoTiersPutsTheMarkerThreeQuartersUpTheSec
     ASSERT_TRUE(widget);
     const auto& tiers = widget->TierWidgets();
     ASSERT_EQ(tiers.size(), 3u);
-    EXPECT_EQ(tiers[2]->GetTransform().SiblingIndex(), 0) << "the highest tier on top";
+    EXPECT_LT(tiers[2]->GetTransform().SiblingIndex(), tiers[1]->GetTransform().SiblingIndex())
+        << "the highest tier on top";
+    EXPECT_LT(tiers[1]->GetTransform().SiblingIndex(), tiers[0]->GetTransform().SiblingIndex());
     EXPECT_FLOAT_EQ(tiers[1]->ScoreMin, 2'000);
     EXPECT_FLOAT_EQ(tiers[1]->ScoreMax, 4'500);
     EXPECT_FLOAT_EQ(tiers[0]->FillShown(), 1);
@@ -157,12 +165,14 @@ TEST_F(ChallengePopup, TheQueueAnnouncesAStartedCityChallengeWhoseViewLandsOnThe
     Game->WaitForView("ui_challenge_started_popup_view");
     Play("frames 20");
     EXPECT_EQ(Profile().UISeen->LastChallengePopupSeen, due->ChallengeID);
-    Play(
-        "expect-text A new challenge has begun!\ntap ViewButton\nwait-view ui_generic_challenge_popup_view\nframes 20");
+    Play("expect-text A new challenge has begun!\ntap ViewButton\nframes 60");
     const auto tab = Scene::FindComponent<ChallengeTab>();
     ASSERT_TRUE(tab && tab->Challenge());
     EXPECT_EQ(tab->Challenge()->ChallengeID, due->ChallengeID);
-    Play("back\nwait-view ui_world_tour_view");
+    // The header explains a challenge by itself on its first opening; back closes that, then the popup.
+    for (int backs = 0; backs < 3 && UIManager::Navigation().CurrentViewId() != "ui_world_tour_view"; ++backs)
+        Play("back\nframes 30");
+    EXPECT_EQ(UIManager::Navigation().CurrentViewId(), "ui_world_tour_view");
     EXPECT_NE(challenges.GetNextChallengeToShow(), due) << "the next showing moves on to another challenge";
 }
 
@@ -182,6 +192,85 @@ TEST_F(ChallengePopup, AChallengeLinkOpensTheWorldTourAndTheCompletedPopupOffers
     const auto travel = Scene::FindComponent<ChallengeTravelWidget>();
     ASSERT_TRUE(travel);
     EXPECT_TRUE(travel->Owner().ActiveInHierarchy());
+}
+
+TEST_F(ChallengePopup, TheEliteSectionOpensAtItsScoreAndJoiningOfflineOnlyWarns) {
+    auto widget = OpenDaily(3'750);
+    ASSERT_TRUE(widget->EliteHeader());
+    EXPECT_TRUE(Shown(widget->EliteHeader()->GetTransform(), "Ineligible"));
+    EXPECT_EQ(widget->EliteHeader()->GetIneligibleText(), "Score 6,000 to open the Elite Challenge.");
+    EXPECT_EQ(widget->EliteHeader()->GetTransform().SiblingIndex(), 0) << "the elite section tops the list";
+
+    Play("back\nframes 30");
+    widget = OpenDaily(6'500);
+    const auto header = widget->EliteHeader();
+    ASSERT_TRUE(header);
+    EXPECT_TRUE(Shown(header->GetTransform(), "Eligible/Offline")) << "the game runs offline here";
+    std::vector<UserWarning> warnings;
+    Assets::Load<EventChannelUserWarning>("UserWarning")->AddListener(this, [&](const UserWarning& warning) {
+        warnings.push_back(warning);
+    });
+    header->OnEnteredClicked();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].Header, "No connection");
+    EXPECT_FALSE(Daily()->HasJoinedEliteChallenge());
+    EXPECT_TRUE(widget->EliteTierWidgets().empty());
+
+    ASSERT_TRUE(widget->EliteExpander());
+    widget->OnEnterEliteTiers();
+    Play("wait 1");
+    EXPECT_EQ(widget->EliteTierWidgets().size(), 3u);
+    EXPECT_FLOAT_EQ(widget->EliteExpander()->Owner().GetComponent<LayoutElement>()->MinHeight(),
+                    widget->EliteExpander()->Height());
+    EXPECT_FLOAT_EQ(widget->EliteExpander()->Height(), 140 + 3 * 240) << "the description and three tiers";
+}
+
+TEST_F(ChallengePopup, AfterTheEndTheEliteWinnerIsGoldAndEveryButtonClaimsAllOnce) {
+    ChallengeManager& challenges = AppManagers::Challenges();
+    const auto daily = Daily();
+    challenges.UpdateChallengeInstance(*daily, daily->ChallengeID, 6'500);
+    challenges.JoinEliteChallenges(daily);
+    challenges.UpdateChallengeInstance(*daily, daily->ChallengeID, 13'000);
+    daily->ForceExpire(DateTime::Now());
+    Play("open-challenge dailyChallenge\nwait-view ui_generic_challenge_popup_view\nframes 30");
+    const auto panel = Scene::FindComponent<EliteChallengeOverWidget>();
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->ClaimWidgets().size(), 3u);
+    EXPECT_EQ(panel->ClaimWidgets()[0]->TierIndex(), 2) << "the highest tier first";
+    const auto gold = [](const EliteChallengeTierClaimWidget& widget) {
+        return widget.GetTransform().Find("Card")->Owner().GetComponent<Image>()->GetSprite()->Name() == "card_sun";
+    };
+    EXPECT_TRUE(gold(*panel->ClaimWidgets()[1])) << "the tier reached is gold";
+    EXPECT_FALSE(gold(*panel->ClaimWidgets()[0]));
+    EXPECT_EQ(panel->GetMainBodyText(), "You scored 13,000 and made the top 10%!");
+    EXPECT_EQ(daily->EliteChallenge->GetUnlockedTierIndex(), 1) << "only the highest tier reached is claimable";
+
+    const int keys = Keys();
+    const int coins = Coins();
+    panel->ClaimWidgets()[1]->ButtonClicked();
+    Play("wait 1");
+    EXPECT_EQ(Keys(), keys + 5 + 3) << "the elite tier and the regular keys";
+    EXPECT_EQ(Coins(), coins + 500);
+    EXPECT_TRUE(AppManagers::Challenges().GetClaimAllRewards(daily).empty()) << "nothing is paid twice";
+}
+
+TEST_F(ChallengePopup, TheJoinReminderShowsWhileAnEligiblePlayerScrollsThroughTheMiddleOfTheList) {
+    const auto widget = OpenDaily(6'500);
+    const auto reminder = widget->Owner().GetComponent<EliteChallengeJoinReminder>();
+    ASSERT_TRUE(reminder);
+    const auto list = widget->GetTransform().Find("List")->Owner().GetComponent<ScrollListSnapping>();
+    ASSERT_TRUE(list);
+    for (const auto [position, shown] : {std::pair{0.9f, false}, {0.5f, true}, {0.85f, false}, {0.3f, true}}) {
+        list->SetScrollPos(position);
+        Play("frames 5");
+        EXPECT_EQ(reminder->IsShowingTooltip(), shown) << position;
+    }
+    Daily()->EliteChallenge->Participating = true;
+    list->SetScrollPos(0.85f);
+    Play("frames 5");
+    list->SetScrollPos(0.5f);
+    Play("frames 5");
+    EXPECT_FALSE(reminder->IsShowingTooltip()) << "a player who joined is reminded no more";
 }
 
 } // namespace

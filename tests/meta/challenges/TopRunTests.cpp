@@ -226,5 +226,23 @@ TEST_F(TopRun, OnlyALinkedPlayersBestReachesTheServerAndABadScoreChangesNothing)
     EXPECT_EQ(serverScore(), 20'000);
 }
 
+TEST_F(TopRun, TheResultButtonPaysTheMedalOnceShowsItAndItsRewardsAndTheNextWeekFollows) {
+    ASSERT_TRUE(Run(12'000));
+    const int coins = Profile().Wallet->GetCurrency(CurrencyType::Coins);
+    Game->AdvanceClock(TimeSpan::FromHours(109));
+    Play("open ui_top_run_and_leaderboards_view\nwait-view ui_top_run_and_leaderboards_view\nframes 60");
+    ASSERT_TRUE(Model().HasUnclaimedReward);
+
+    Play("tap TopRunResultButton\nwait-view ui_get_result_view\nframes 10\ntap HighFiveButton\nframes 30");
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), coins + 1500) << "paid as the result opens";
+    EXPECT_EQ(Group().week, 2);
+    Play("tap SpeedUpButton\nframes 80"); // Past 0.3 s: straight to the medal.
+    Play("tap CloseResultButton");
+    Play("wait-view ui_get_single_reward_top_run_view");
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), coins + 1500) << "once";
+    EXPECT_FALSE(Model().HasUnclaimedReward);
+    EXPECT_EQ(Model().PreviousBracket, "silver");
+}
+
 } // namespace
 } // namespace VORN::Tarnox

@@ -210,6 +210,17 @@ TEST_F(WorldTour, TheTravelBlockBuysEntryOnceRefundsAFailedLoadAndTakesThePlayer
     EXPECT_EQ(Manager().GetCurrentChallenge()->ChallengeID, "city_bali");
 }
 
+TEST_F(WorldTour, AChallengeThatAsksForACharacterPicksTheCrewBeforeTheTravel) {
+    ChallengeInstanceData& bali = Get("city_bali");
+    bali.Requirements->Participation = JsonApi::Deserialize<RequirementsCollection>(
+        R"({"data": [{"type": "SelectedCharacter", "value": "riff", "meta": {"items": [{"id": "riff"}]}}]})");
+    bali.Requirements->Populate();
+    const auto card = Card("city_bali");
+    Part(*card, "Buttons/TravelWidget")->Owner().GetComponent<ChallengeTravelWidget>()->HandleTryToTravel();
+    Play("wait-view ui_select_crew_popup_view");
+    EXPECT_FALSE(Manager().GetCurrentChallenge()) << "nothing travels before the crew is confirmed";
+}
+
 TEST_F(WorldTour, UpdatesNeverBindAButtonTwice) {
     const auto card = Card("city_bali");
     Manager().OnChallengeUpdated.Raise("city_bali", RewardState::Locked);

@@ -6,6 +6,7 @@
 #include "records/economy/ProductData.h"
 #include "records/economy/WalletModel.h"
 #include "records/profile/UserStatsModel.h"
+#include "ui/UIManager.h"
 #include "ui/dialogs/StateInfoWithCallbacks.h"
 
 namespace VORN::Tarnox {
@@ -76,6 +77,19 @@ TEST_F(FirstTimePopups, TheTokenBoxCountsAsClaimedOnlyWhenItWasGiven) {
     EXPECT_FALSE(claim());
     product->Cost = cost;
     EXPECT_TRUE(claim());
+}
+
+TEST_F(FirstTimePopups, TheTokenBoxOpensOverTheStoreAndItsGiftLandsThePlayerBackHome) {
+    GoHomeAfter(4);
+    Item("ftue_token_box")->ShowPopup(nullptr);
+    Play("wait-view ui_ftue_token_box_view");
+    EXPECT_EQ(UIManager::Navigation().GetLastVisitedViewIds(3),
+              (std::vector<std::string>{"ui_ftue_token_box_view", "ui_store_view", "ui_main_menu_view"}));
+    Play("tap Action\nwait-view ui_open_lootbox_view");
+    EXPECT_TRUE(ShopManager::HasCollectedFreeTokenBox());
+    EXPECT_EQ(UIManager::Navigation().GetLastVisitedViewIds(2),
+              (std::vector<std::string>{"ui_open_lootbox_view", "ui_main_menu_view"}))
+        << "both the popup and the store are gone";
 }
 
 } // namespace

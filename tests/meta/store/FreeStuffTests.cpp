@@ -1,6 +1,7 @@
 #include "content/gamedata/GameDataManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game_support/AlwaysOnline.h"
 #include "game_support/FaultyServer.h"
 #include "game_support/GameTest.h"
@@ -10,6 +11,7 @@
 #include "meta/menus/badges/InGameNotificationsManager.h"
 #include "meta/store/screens/ShopScrollablePanel.h"
 #include "meta/store/widgets/FreeStuffWidgets.h"
+#include "meta/store/widgets/SocialWidgets.h"
 #include "platform/HttpClient.h"
 #include "records/AppManagers.h"
 #include "records/economy/ProductData.h"
@@ -104,6 +106,29 @@ TEST_F(FreeStuff, TheAdTilePaysItsPlacementsCoinsForAVideoAndOffersTheNext) {
     EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), coins + 500);
     EXPECT_TRUE(tile->Owner().ActiveSelf());
     EXPECT_TRUE(control->AdPlacementData) << "the next video is offered";
+}
+
+TEST_F(FreeStuff, TheSixthSocialRewardClaimedChangesTheSocialHeaderAtOnce) {
+    auto cell = New<ShopWidgetData>();
+    cell->Text = "ui.store.socialMediaRewardsHeadline";
+    const Ref<SocialMediaSectionHeaderWidget> header =
+        Bound<SocialMediaSectionHeaderWidget>("widget_socialMediaSectionHeader", cell);
+    const auto title = [&] {
+        for (const Ref<TextLabel>& label : header->GetComponentsInChildren<TextLabel>())
+            if (label->Owner().Name() == "Title")
+                return std::string(label->Text());
+        return std::string("<none>");
+    };
+    Play("frames 2");
+    EXPECT_EQ(title(), "Follow us");
+    for (const char* network : {"facebook", "twitter", "youtube", "instagram", "tiktok"})
+        AppManagers::Shop().SetSocialMediaRewardClaimed(std::string("free_social_media_") + network);
+    Play("frames 2");
+    EXPECT_EQ(title(), "Follow us") << "five of six";
+    AppManagers::Shop().SetSocialMediaRewardClaimed("free_social_media_discord");
+    Play("frames 2");
+    EXPECT_EQ(title(), SocialMediaSectionHeaderWidget::LocalizedReplacementHeadline());
+    EXPECT_EQ(title(), "Thanks for following!");
 }
 
 } // namespace

@@ -5,8 +5,11 @@
 #include "engine/ui/text/TextLabel.h"
 #include "game_support/GameTest.h"
 #include "meta/economy/ShopManager.h"
+#include "meta/events/scheduler/SchedulerManager.h"
 #include "meta/menus/badges/InGameNotificationsManager.h"
 #include "meta/store/promotions/PromotionBannerWidgets.h"
+#include "meta/store/promotions/PromotionColorReceivers.h"
+#include "meta/store/promotions/PromotionGroupSectionHeaderWidget.h"
 #include "meta/store/promotions/PromotionShopWidgets.h"
 #include "meta/store/promotions/SmartPromotionGroupWidget.h"
 #include "meta/store/screens/ShopScrollablePanel.h"
@@ -15,6 +18,7 @@
 #include "records/economy/PromotionData.h"
 #include "records/economy/ShopData.h"
 #include "ui/UIManager.h"
+#include "ui/images/MeshEffects.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -57,8 +61,9 @@ TEST_F(OffersPage, TheOffersTabAdvertisesTheRunningCoinSaleWhosePackGivesMore) {
     std::vector<std::string> cells;
     for (const ShopWidgetInfo& info : offers->WidgetInfo())
         cells.push_back(info.Data->Widget);
-    EXPECT_THAT(cells, testing::ElementsAre("widget_limitedDealsBanner", "widget_salesBanner",
-                                            "widget_seasonSectionHeader", "widget_smartPromotionGroup"));
+    EXPECT_THAT(cells,
+                testing::ElementsAre("widget_limitedDealsBanner", "widget_salesBanner", "widget_seasonSectionHeader",
+                                     "widget_promotionGroupSectionHeader", "widget_smartPromotionGroup"));
 
     Ref<SalesBannerWidget> banner;
     for (const Ref<SalesBannerWidget>& live : Scene::FindComponents<SalesBannerWidget>())
@@ -179,6 +184,59 @@ TEST_F(OffersPage, APromotionGroupShowsATileForEachOfItsRunningPromotionsAndRebu
     EXPECT_TRUE(group->IsEmpty());
     Play("frames 2");
     EXPECT_THAT(liveTiles(), testing::IsEmpty());
+    Play("back\nwait-view ui_main_menu_view");
+}
+
+TEST_F(OffersPage, TheGroupsHeaderCountsDownToItsFirstEndAndWithoutAGroupLooksExpired) {
+    Play("frames 30\ntap StoreButton\nwait-view ui_store_view\nframes 10");
+    Ref<PromotionGroupSectionHeaderWidget> header;
+    for (const Ref<PromotionGroupSectionHeaderWidget>& live :
+         Scene::FindComponents<PromotionGroupSectionHeaderWidget>())
+        if (live->Owner().ActiveInHierarchy())
+            header = live;
+    ASSERT_TRUE(header);
+    const auto slot = [](std::string_view id) {
+        return SchedulerManager::GetTimeSlotStatus(ShopManager::GetScheduledPromotionData(id)->TimeSlot());
+    };
+    ASSERT_TRUE(slot("boost_bundles").Happening && slot("daily_deal").Happening);
+    ASSERT_LT(slot("daily_deal").EndTime, slot("boost_bundles").EndTime);
+    EXPECT_FALSE(header->IsExpired());
+    EXPECT_EQ(header->CurrentExpirationTime(), slot("daily_deal").EndTime) << "the first of the group to end";
+    EXPECT_NE(Text(*header, "Time"), "<none>");
+
+    // Without a group the header says so and shows the expired look.
+    auto cell = Cell("widget_promotionGroupSectionHeader");
+    cell->ShowDescription = true;
+    cell->Description = "ui.store.offersGroupExpired";
+    header->BuildElement(cell, 0, {});
+    EXPECT_TRUE(header->IsExpired());
+    Play("back\nwait-view ui_main_menu_view");
+}
+
+TEST_F(OffersPage, EachTileWearsItsPromotionsColoursAndASchemaOfAnotherKindChangesNothing) {
+    Play("frames 30\ntap StoreButton\nwait-view ui_store_view\nframes 10");
+    const auto live = []<class T>(std::type_identity<T>) {
+        for (const Ref<T>& each : Scene::FindComponents<T>())
+            if (each->Owner().ActiveInHierarchy())
+                return each;
+        return Ref<T>();
+    };
+    const Ref<PromotionColorSchemaReceiver> tile = live(std::type_identity<PromotionColorSchemaReceiver>());
+    const Ref<CurrencySalesColorSchemaReceiver> sale = live(std::type_identity<CurrencySalesColorSchemaReceiver>());
+    ASSERT_TRUE(tile && tile->Schema() && sale && sale->Schema());
+    EXPECT_EQ(tile->Schema()->ID, "promotion_teal") << "the boost bundles' own";
+    EXPECT_EQ(sale->Schema()->ID, "sale_sun");
+
+    Ref<GradientImageEffect> tint;
+    for (const Ref<GradientImageEffect>& each : tile->GetComponentsInChildren<GradientImageEffect>())
+        tint = each;
+    ASSERT_TRUE(tint);
+    const auto before = tint->GetColors();
+    tile->ApplySchema("sale_sun");
+    EXPECT_FALSE(tile->Schema()) << "a sale's schema is not a promotion tile's";
+    EXPECT_EQ(tint->GetColors(), before);
+    tile->ApplySchema("promotion_plum");
+    EXPECT_NE(tint->GetColors(), before);
     Play("back\nwait-view ui_main_menu_view");
 }
 

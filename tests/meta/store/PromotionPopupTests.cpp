@@ -1,12 +1,19 @@
 #include "core/Format.h"
+#include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game_support/GameTest.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/menus/popups/PopupManager.h"
+#include "meta/rewards/widgets/RewardItemWidget.h"
+#include "meta/store/promotions/EndRunBanner.h"
 #include "meta/store/promotions/PromotionsButtonWidget.h"
 #include "meta/store/promotions/PromotionsHelper.h"
 #include "meta/store/promotions/screens/PromotionPopup.h"
+#include "meta/store/widgets/BundleWidgets.h"
+#include "meta/store/widgets/ThumbnailWidgets.h"
 #include "records/economy/PromotionData.h"
+#include "records/economy/WalletModel.h"
 #include "records/menus/UISeenModel.h"
 #include "ui/UIManager.h"
 
@@ -104,7 +111,7 @@ protected:
     }
 };
 
-TEST_F(PromotionSlots, GoInResolvedOrderToTheFirstPromotionsThatFitAndEachOpensItsPopup) {
+TEST_F(PromotionSlots, GoInResolvedOrderToTheFirstPromotionsThatFitAndEachRunsItsAction) {
     std::vector<std::string> expected;
     for (const Shared<ScheduledPromotionData>& promotion : AppManagers::Shop().ResolvedPromotions)
         if (ShopManager::IsValidPromotion(*promotion, DisplayInfoType::HomeButton) && expected.size() < 3)
@@ -112,15 +119,18 @@ TEST_F(PromotionSlots, GoInResolvedOrderToTheFirstPromotionsThatFitAndEachOpensI
     ASSERT_EQ(expected.size(), 3u);
     EXPECT_EQ(Slots(), expected);
 
-    const std::map<std::string, std::string> views = {{"weekend_pick", "ui_promotion_buy_single_product_popup_view"},
+    // A popup of the promotion's kind, or where its button's action leads: the pick's inspect popup, the offers.
+    const std::map<std::string, std::string> views = {{"weekend_pick", "ui_non_consumable_inspect_popup_view"},
                                                       {"daily_deal", "ui_promotion_buy_single_product_popup_view"},
-                                                      {"boost_bundles", "ui_two_bundles_popup_view"},
+                                                      {"boost_bundles", "ui_store_view"},
                                                       {"board_trio", "ui_buy_three_separate_products_popup_view"}};
     for (size_t i = 0; i < expected.size(); ++i) {
         const std::string id = expected[i].substr(expected[i].find(' ') + 1);
         Play("tap PromotionButton" + std::to_string(i + 1) + "\nwait-view " + views.at(id));
-        EXPECT_EQ(Scene::FindComponent<PromotionPopup>()->Promotion()->ID, id);
-        Play("back\nwait-view ui_main_menu_view");
+        if (const Ref<PromotionPopup> popup = Scene::FindComponent<PromotionPopup>())
+            EXPECT_EQ(popup->Promotion()->ID, id);
+        Play("back\nwait-view ui_main_menu_view\nframes 30");
+        EXPECT_EQ(Slots(), expected) << "the slots are the same on coming back";
     }
 }
 
@@ -136,6 +146,63 @@ TEST_F(PromotionPopups, NoPopupOpensOverARewardScreenAndALinkWaitsForItToClose) 
         Play("wait 1.5\ntap Continue\nwait-view ui_promotion_bundle_with_highlight_popup_view\nback\n"
              "wait-view ui_main_menu_view\nframes 30");
     }
+}
+
+TEST_F(PromotionPopups, TheEndRunBannerOfABundleShowsTheBundlesConsumablesOnly) {
+    const Shared<ScheduledPromotionData> starter = ShopManager::GetScheduledPromotionData("starter");
+    ASSERT_TRUE(starter && starter->PromotionData);
+    const Ref<EndRunSingleProductPromoWidget> banner =
+        Instantiate(Assets::Load<EndRunSingleProductPromoWidget>("end_run_promotion_banner"));
+    banner->SetData(starter->PromotionData->EndRunBannerDisplayData, starter, {});
+    const Ref<ThumbnailsElasticRowWidget> row = banner->GetComponentInChildren<ThumbnailsElasticRowWidget>(true);
+    ASSERT_TRUE(row);
+    std::vector<std::string> shown;
+    for (const Ref<RewardItemWidget>& item : row->RewardItemWidgets())
+        shown.push_back(item->Owner().Name());
+    EXPECT_EQ(shown.size(), 2u) << "the coins and the boards, not the board Manta";
+    EXPECT_TRUE(row->Owner().ActiveSelf());
+    banner->Cleanup();
+    EXPECT_TRUE(row->RewardItemWidgets().empty());
+}
+
+TEST_F(PromotionPopups, TheStoreTabsStarterBundleTileFollowsItsPromotionFromBuyToView) {
+    Play("wait-view ui_promotion_bundle_with_highlight_popup_view\nback\nwait-view ui_main_menu_view");
+    Profile().Wallet->SetCurrency(CurrencyType::Keys, 12);
+    Play("frames 30\ntap StoreButton\nwait-view ui_store_view\nframes 30\ntap StoreTab\nframes 5");
+    Ref<BundleShopWidget> tile;
+    for (int drags = 0; drags < 15 && !tile; ++drags) {
+        Play("drag List 0 150\nframes 60");
+        for (const Ref<BundleShopWidget>& each : Scene::FindComponents<BundleShopWidget>())
+            if (each->ShopWidgetData && each->ShopWidgetData->Promotion == "starter" &&
+                each->Owner().ActiveInHierarchy())
+                tile = each;
+    }
+    ASSERT_TRUE(tile) << "the starter pack is sold among the bundles while it runs";
+    const auto part = [&](std::string_view name) {
+        for (const Ref<Transform>& each : tile->GetComponentsInChildren<Transform>(true))
+            if (each->Owner().Name() == name)
+                return each;
+        return Ref<Transform>();
+    };
+    ASSERT_TRUE(tile->ProductData);
+    EXPECT_EQ(tile->ProductData->Id, "starter_bundle");
+    EXPECT_TRUE(part("Tagline")->Owner().ActiveInHierarchy());
+    EXPECT_TRUE(part("TimeLeft")->Owner().ActiveInHierarchy());
+    const std::string before(part("TimeLeft")->Owner().GetComponent<TextLabel>()->Text());
+    EXPECT_FALSE(before.empty()) << "the time left in the offer's slot";
+    EXPECT_TRUE(part("BundleBuy")->Owner().ActiveSelf());
+    EXPECT_FALSE(part("View")->Owner().ActiveSelf());
+
+    tile->HandleOnClickPurchaseButton();
+    Play("frames 60");
+    for (int views = 0; views < 10 && View() != "ui_store_view"; ++views)
+        Play("wait 1\nback\nframes 30");
+    ASSERT_EQ(View(), "ui_store_view");
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Keys), 0);
+    tile->Refresh();
+    EXPECT_FALSE(part("BundleBuy")->Owner().ActiveSelf()) << "a bought starter pack is not sold again";
+    EXPECT_TRUE(part("View")->Owner().ActiveSelf());
+    EXPECT_TRUE(part("Owned")->Owner().ActiveSelf());
 }
 
 } // namespace

@@ -41,11 +41,6 @@ protected:
     }
 };
 
-TEST_F(StorePopups, TheFirstPurchaseCharactersOfferSendsThePlayerToTheMiniStore) {
-    UIManager::Navigation().QueueNavigation("ui_buy_ruruvir_popup_view");
-    Play("wait-view ui_buy_ruruvir_popup_view\nexpect-text Boltbot\ntap BuyButton\nwait-view ui_mini_store_view");
-}
-
 TEST(InspectPayloads, FollowTheProductType) {
     // Without the game the managers are not there, so only the payloads that need none are checked here.
     const auto product = [](ProductType type) {

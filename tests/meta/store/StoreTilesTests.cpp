@@ -5,6 +5,7 @@
 #include "game_support/GameTest.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/economy/ShopManager.h"
+#include "meta/events/season/SeasonHuntManager.h"
 #include "meta/menus/badges/InGameNotificationsManager.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
 #include "meta/store/screens/MiniStoreSlice.h"
@@ -12,6 +13,7 @@
 #include "meta/store/widgets/BannerShopWidget.h"
 #include "meta/store/widgets/BundleWidgets.h"
 #include "meta/store/widgets/CharacterShopWidgets.h"
+#include "meta/store/widgets/HeaderWidgets.h"
 #include "meta/store/widgets/ProductWidgets.h"
 #include "meta/store/widgets/SingleItemWidgets.h"
 #include "meta/store/widgets/ThumbnailWidgets.h"
@@ -112,8 +114,10 @@ TEST_F(StoreTiles, TheFirstPurchaseCharacterIsOfferedUntilOwnedAndItsTileSellsIt
     EXPECT_EQ(Text(*banner, "Text"), "New friends for the road");
     const Ref<RuruvirShopWidget> ruruvir = Tile<RuruvirShopWidget>();
     ASSERT_TRUE(ruruvir);
+    // Its button opens the character's popup, whose own opens the mini store.
     ruruvir->HandleOnClickButton();
-    Play("wait-view ui_buy_ruruvir_popup_view\nframes 10\nback\nwait-view ui_store_view\nframes 10");
+    Play("wait-view ui_buy_ruruvir_popup_view\ntap BuyButton\nwait-view ui_mini_store_view\nback\nwait-view "
+         "ui_buy_ruruvir_popup_view\nback\nwait-view ui_store_view\nframes 10");
 
     const Ref<CharacterShopWidget> tile = Tile<CharacterShopWidget>("boltbot");
     ASSERT_TRUE(tile);
@@ -286,6 +290,24 @@ TEST_F(StoreTiles, ABundleTileShowsWhatItHoldsAndSellsIt) {
     EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Hoverboards), boards + 3);
     EXPECT_EQ(std::ranges::count(Cells(*Scene::FindComponent<ShopPanel>()), "widget_bundle boost_bundle_small"), 1)
         << "the tile stays for the next purchase";
+}
+
+TEST_F(StoreTiles, TheSeasonHeaderShowsTheFeaturedCitysPictureOnlyWhileASeasonRuns) {
+    SeasonHuntManager& seasons = AppManagers::SeasonHunt();
+    const Shared<SeasonHunt> kept = seasons.CurrentSeasonHunt;
+    seasons.CurrentSeasonHunt = nullptr;
+    const Ref<ShopSeasonHeaderWidget> header = Instantiate(Assets::Load<ShopWidget>("widget_seasonSectionHeader"))
+                                                   ->GetComponentInChildren<ShopSeasonHeaderWidget>();
+    ASSERT_TRUE(header);
+    EXPECT_FALSE(Shows(*header, "City"));
+
+    seasons.CurrentSeasonHunt = New<SeasonHunt>();
+    GameDataManager::Instance().OnGameDataProcessed.Raise();
+    EXPECT_TRUE(Shows(*header, "City")) << "a pass over the game data refreshes it";
+    seasons.CurrentSeasonHunt->IsExpired = true;
+    header->Refresh();
+    EXPECT_FALSE(Shows(*header, "City"));
+    seasons.CurrentSeasonHunt = kept;
 }
 
 /// The same player during the coin sale of the 8th.

@@ -11,6 +11,7 @@
 #include "meta/challenges/ChallengeWidgets.h"
 #include "meta/challenges/screens/BaseChallengeWidget.h"
 #include "meta/challenges/screens/ChallengeWidget.h"
+#include "meta/challenges/screens/EliteChallengeWidgets.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/menus/badges/screens/BreadcrumbNotificationNode.h"
@@ -150,7 +151,8 @@ void ChallengeTab::PickBottomArea() {
     SetShown(_notEnoughModifierUI, false);
     SetShown(_challengeUI, false);
     SetShown(_claimAllRewardsUI, false);
-    SetShown(_eliteChallengeOverUI, false);
+    if (_eliteChallengeOverUI)
+        _eliteChallengeOverUI->Owner().SetActive(false);
     ChallengeManager& challenges = AppManagers::Challenges();
     if (!_challengeInstance)
         return SetShown(_noCurrentChallengeUI, true);
@@ -168,8 +170,11 @@ void ChallengeTab::PickBottomArea() {
     }
     const bool running = IsRunning();
     if (!running && _challengeInstance->HasJoinedEliteChallenge()) {
-        // TODO(challenges): the elite-over panel's claim widgets, score and body text.
-        return SetShown(_eliteChallengeOverUI, true);
+        if (!_eliteChallengeOverUI)
+            return;
+        _eliteChallengeOverUI->Owner().SetActive(true);
+        return _eliteChallengeOverUI->Initialize(
+            _challengeInstance, [this] { HandleClaimAllPressed(); }, _renderCamera, _renderModelsRoot);
     }
     if (!running && challenges.NeedsToClaimPreviousChallenge(_challengeInstance))
         return SetShown(_claimAllRewardsUI, true);

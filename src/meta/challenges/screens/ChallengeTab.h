@@ -16,6 +16,7 @@ class BaseChallengeWidget;
 class ChallengeHeaderWidget;
 class ChallengeInstanceData;
 class ChallengeWidget;
+class EliteChallengeOverWidget;
 class ProfileImageLoaderWidget;
 class RichTextLocalized;
 class ToggleButton;
@@ -72,7 +73,7 @@ private:
     Ref<SceneObject> _notEnoughModifierUI;
     Ref<SceneObject> _challengeUI;
     Ref<SceneObject> _claimAllRewardsUI;
-    Ref<SceneObject> _eliteChallengeOverUI;
+    Ref<EliteChallengeOverWidget> _eliteChallengeOverUI;
     Ref<RichTextLocalized> _notEnoughModifierText;
     Ref<RichTextLocalized> _notEnoughModifierIconText;
     Ref<VORNButton> _multiplierBundleButton;

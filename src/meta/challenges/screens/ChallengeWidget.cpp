@@ -12,6 +12,7 @@
 #include "meta/challenges/ChallengeWidgets.h"
 #include "meta/challenges/screens/ChallengeCostWidget.h"
 #include "meta/challenges/screens/ChallengeTierWidgets.h"
+#include "meta/challenges/screens/EliteChallengeWidgets.h"
 #include "meta/challenges/screens/PlayerIndicatorTooltip.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/rewards/RewardViewSystem.h"
@@ -101,6 +102,19 @@ void ChallengeWidget::ClearEntries() {
         if (tier)
             Destroy(&tier->Owner());
     _tierWidgets.clear();
+    for (const Ref<EliteChallengeTierWidget>& tier : _eliteTierWidgets)
+        if (tier)
+            Destroy(&tier->Owner());
+    _eliteTierWidgets.clear();
+    for (SceneObject* entry :
+         {_eliteHeaderWidget ? &_eliteHeaderWidget->Owner() : nullptr, _eliteDividerWidget.Get(),
+          _eliteExpanderWidget ? &_eliteExpanderWidget->Owner() : nullptr, _eliteDescriptionWidget.Get()})
+        if (entry)
+            Destroy(entry);
+    _eliteHeaderWidget = nullptr;
+    _eliteDividerWidget = nullptr;
+    _eliteExpanderWidget = nullptr;
+    _eliteDescriptionWidget = nullptr;
     _bands.clear();
     _animatingTiers.clear();
     _meIndicator = nullptr;
@@ -113,9 +127,41 @@ void ChallengeWidget::RefreshUI(bool isAnimating) {
     const Shared<ChallengeUIData> uiData =
         AppManagers::Challenges().GetChallengeUIData(_challengeInstance->ChallengeID);
     const std::string schemaId = uiData ? uiData->HeaderColorSchema : std::string();
+    ChallengeManager& challenges = AppManagers::Challenges();
+    const Shared<EliteChallengeInstanceData>& elite = _challengeInstance->EliteChallenge;
+    // Above the regular tiers, from the top: header, description or expander, the elite tiers, the divider.
+    std::vector<Transform*> eliteEntries;
+    if (elite) {
+        if (_eliteHeaderWidgetTemplate) {
+            _eliteHeaderWidget = Instantiate(_eliteHeaderWidgetTemplate, _contentRoot.Get());
+            _eliteHeaderWidget->Owner().SetActive(true);
+            _eliteHeaderWidget->Initialize(_challengeInstance, [this] { OnEnterEliteTiers(); });
+            eliteEntries.push_back(&_eliteHeaderWidget->GetTransform());
+        }
+        if (_challengeInstance->HasJoinedEliteChallenge()) {
+            if (_eliteDescriptionWidgetTemplate) {
+                _eliteDescriptionWidget = Instantiate(_eliteDescriptionWidgetTemplate, _contentRoot.Get());
+                _eliteDescriptionWidget->SetActive(true);
+                eliteEntries.push_back(&_eliteDescriptionWidget->GetTransform());
+            }
+            MakeEliteTiers(_contentRoot);
+            for (auto tier = _eliteTierWidgets.rbegin(); tier != _eliteTierWidgets.rend(); ++tier)
+                eliteEntries.push_back(&(*tier)->GetTransform());
+        } else if (_eliteExpanderWidgetTemplate) {
+            _eliteExpanderWidget = Instantiate(_eliteExpanderWidgetTemplate, _contentRoot.Get());
+            _eliteExpanderWidget->Owner().SetActive(true);
+            _eliteExpanderWidget->Setup(static_cast<int>(elite->RewardTiers.size()), _scrollSnapping);
+            eliteEntries.push_back(&_eliteExpanderWidget->GetTransform());
+        }
+        if (_eliteDividerWidgetTemplate) {
+            _eliteDividerWidget = Instantiate(_eliteDividerWidgetTemplate, _contentRoot.Get());
+            _eliteDividerWidget->SetActive(true);
+            eliteEntries.push_back(&_eliteDividerWidget->GetTransform());
+        }
+    }
     if (_contentLayoutGroup) {
         Vec4 padding = _contentLayoutGroup->Padding();
-        padding.w = static_cast<float>(_paddingWithoutElite);
+        padding.w = static_cast<float>(elite ? _paddingWithElite : _paddingWithoutElite);
         _contentLayoutGroup->SetPadding(padding);
     }
 
@@ -128,6 +174,7 @@ void ChallengeWidget::RefreshUI(bool isAnimating) {
     const auto lastSeen = static_cast<float>(_challengeInstance->LastSeenScore);
     for (size_t index = 0; index < tiers.size(); ++index) {
         const Ref<DailyChallengeTierWidget> widget = Instantiate(_tierWidgetTemplate, _contentRoot.Get());
+        widget->Owner().SetName("Tier" + std::to_string(index + 1)); // by its place from the lowest, for scripts
         widget->Owner().SetActive(true);
         widget->Initialize(
             _challengeInstance, tiers[index], [this](int tierIndex) { HandleClaimRewardClicked(tierIndex); },
@@ -138,20 +185,61 @@ void ChallengeWidget::RefreshUI(bool isAnimating) {
             scrollTarget = widget;
         _tierWidgets.push_back(widget);
     }
-    // The highest tier on top.
+    // The highest tier on top, under the elite section.
+    int sibling = 0;
+    for (Transform* entry : eliteEntries)
+        entry->SetSiblingIndex(sibling++);
     const int count = static_cast<int>(_tierWidgets.size());
     for (int index = 0; index < count; ++index) {
         const Ref<DailyChallengeTierWidget>& widget = _tierWidgets[count - 1 - index];
-        widget->GetTransform().SetSiblingIndex(index);
+        widget->GetTransform().SetSiblingIndex(sibling++);
         widget->SetWidgetIndex(index, count);
     }
-    if (isAnimating || !_scrollSnapping)
-        return;
-    if (scrollTarget) {
-        Canvas::ForceUpdateCanvases();
-        if (const RectTransform* rect = scrollTarget->GetTransform().AsRect())
-            _scrollSnapping->ScrollToElement(*rect);
+    if (!isAnimating && _scrollSnapping) {
+        if (scrollTarget) {
+            Canvas::ForceUpdateCanvases();
+            if (const RectTransform* rect = scrollTarget->GetTransform().AsRect())
+                _scrollSnapping->ScrollToElement(*rect);
+        } else if (elite && elite->Unlocked && _eliteHeaderWidget) {
+            Canvas::ForceUpdateCanvases();
+            _scrollSnapping->SetScrollPos(1);
+        }
     }
+    if (challenges.GetEliteChallengeStatus(*_challengeInstance) == EliteChallengeStatus::Eligible) {
+        if (!_joinReminder)
+            _joinReminder = Owner().AddComponent<EliteChallengeJoinReminder>();
+        _joinReminder->Setup(_challengeInstance, _scrollSnapping, _eliteTooltipAnchor, _tooltipContainer);
+    }
+}
+
+void ChallengeWidget::MakeEliteTiers(const Ref<Transform>& parent) {
+    const Shared<EliteChallengeInstanceData>& elite = _challengeInstance->EliteChallenge;
+    if (!elite || !_eliteTierWidgetTemplate || !parent)
+        return;
+    for (size_t index = 0; index < elite->RewardTiers.size(); ++index) {
+        const Ref<EliteChallengeTierWidget> widget = Instantiate(_eliteTierWidgetTemplate, parent.Get());
+        widget->Owner().SetName("EliteTier" + std::to_string(index + 1));
+        widget->Owner().SetActive(true);
+        widget->Initialize(_challengeInstance, elite->RewardTiers[index], nullptr, static_cast<int>(index),
+                           _tooltipContainer, _renderCamera, _renderModelsRoot);
+        _eliteTierWidgets.push_back(widget);
+    }
+}
+
+void ChallengeWidget::OnEnterEliteTiers() {
+    if (!_challengeInstance || !_eliteExpanderWidget || !_eliteExpanderWidget->Root())
+        return;
+    const Ref<Transform> root = _eliteExpanderWidget->Root();
+    if (_eliteDescriptionWidgetTemplate && !_eliteDescriptionWidget) {
+        _eliteDescriptionWidget = Instantiate(_eliteDescriptionWidgetTemplate, root.Get());
+        _eliteDescriptionWidget->SetActive(true);
+        _eliteDescriptionWidget->GetTransform().SetSiblingIndex(1);
+    }
+    MakeEliteTiers(root);
+    int sibling = 2;
+    for (auto tier = _eliteTierWidgets.rbegin(); tier != _eliteTierWidgets.rend(); ++tier)
+        (*tier)->GetTransform().SetSiblingIndex(sibling++);
+    _eliteExpanderWidget->Expand();
 }
 
 void ChallengeWidget::ShowMeIndicator(bool animating) {
@@ -351,10 +439,11 @@ void ChallengeWidget::OnSkipStage() {
 }
 
 VORN_REFLECT(ChallengeWidget, BaseChallengeWidget) {
-    FIELDS(_contentRoot, _tierWidgetTemplate, _challengeCostWidget, _contentLayoutGroup, _paddingWithElite,
-           _paddingWithoutElite, _scrollSnapping, _playerIndicatorTooltip, _eliteTooltipAnchor, _animationDelay,
-           _scrollStartDelay, _minDuration, _maxDuration, _durationSelectionCurve, _animationScrollCurve,
-           _playerMoveCurve, _playerMoveDelay, _nextStageWidget);
+    FIELDS(_contentRoot, _tierWidgetTemplate, _eliteTierWidgetTemplate, _eliteHeaderWidgetTemplate,
+           _eliteExpanderWidgetTemplate, _eliteDescriptionWidgetTemplate, _eliteDividerWidgetTemplate,
+           _challengeCostWidget, _contentLayoutGroup, _paddingWithElite, _paddingWithoutElite, _scrollSnapping,
+           _playerIndicatorTooltip, _eliteTooltipAnchor, _animationDelay, _scrollStartDelay, _minDuration, _maxDuration,
+           _durationSelectionCurve, _animationScrollCurve, _playerMoveCurve, _playerMoveDelay, _nextStageWidget);
 }
 
 } // namespace VORN::Tarnox

@@ -17,6 +17,10 @@ class ChallengeCostWidget;
 class ChallengeManager;
 class ChallengePlayerWidget;
 class DailyChallengeTierWidget;
+class EliteChallengeExpander;
+class EliteChallengeHeaderWidget;
+class EliteChallengeJoinReminder;
+class EliteChallengeTierWidget;
 class NextStageWidget;
 class PlayerIndicatorTooltip;
 class ScrollListSnapping;
@@ -44,9 +48,14 @@ public:
     void HandleClaimRewardClicked(int index);
     /// After the player paid for the next stage.
     void OnSkipStage();
+    /// After the player joined the elite part through its header: the elite tiers open in the expander.
+    void OnEnterEliteTiers();
 
     const std::vector<Ref<DailyChallengeTierWidget>>& TierWidgets() const { return _tierWidgets; }
     const Ref<ChallengePlayerWidget>& MeIndicator() const { return _meIndicator; }
+    const std::vector<Ref<EliteChallengeTierWidget>>& EliteTierWidgets() const { return _eliteTierWidgets; }
+    const Ref<EliteChallengeHeaderWidget>& EliteHeader() const { return _eliteHeaderWidget; }
+    const Ref<EliteChallengeExpander>& EliteExpander() const { return _eliteExpanderWidget; }
     /// The bands [low, high) of tiers with these required scores, lowest first.
     static std::vector<std::pair<float, float>> ScoreBands(const std::vector<int>& requiredScores);
 
@@ -60,6 +69,7 @@ private:
     void AnimateProgress();
     void AnimateNextTier(float timePerWeight, float delay);
     void RefreshAccess();
+    void MakeEliteTiers(const Ref<Transform>& parent);
     void UpdateNextStage(AccessState state);
     Routine DisplayGroup(Shared<ChallengeGroup> group);
     void PlaceCompetitors(const ChallengeGroup& group);
@@ -67,6 +77,11 @@ private:
 
     Ref<Transform> _contentRoot;
     Ref<DailyChallengeTierWidget> _tierWidgetTemplate;
+    Ref<EliteChallengeTierWidget> _eliteTierWidgetTemplate;
+    Ref<EliteChallengeHeaderWidget> _eliteHeaderWidgetTemplate;
+    Ref<EliteChallengeExpander> _eliteExpanderWidgetTemplate;
+    Ref<SceneObject> _eliteDescriptionWidgetTemplate;
+    Ref<SceneObject> _eliteDividerWidgetTemplate;
     Ref<ChallengeCostWidget> _challengeCostWidget;
     Ref<VerticalLayoutGroup> _contentLayoutGroup;
     int32_t _paddingWithElite = 0;    ///< Top padding of the list with an elite part, in units; 0 or more.
@@ -87,7 +102,13 @@ private:
 
     Ref<ChallengePlayerWidget> _meIndicator;
     std::vector<Ref<DailyChallengeTierWidget>> _tierWidgets;
-    std::vector<std::pair<float, float>> _bands; ///< Of `_tierWidgets`, in the same order.
+    std::vector<Ref<EliteChallengeTierWidget>> _eliteTierWidgets;
+    Ref<EliteChallengeHeaderWidget> _eliteHeaderWidget;
+    Ref<SceneObject> _eliteDividerWidget;
+    Ref<EliteChallengeExpander> _eliteExpanderWidget;
+    Ref<SceneObject> _eliteDescriptionWidget;
+    Ref<EliteChallengeJoinReminder> _joinReminder; ///< One a list, reused by every rebuild.
+    std::vector<std::pair<float, float>> _bands;   ///< Of `_tierWidgets`, in the same order.
     std::vector<ChallengeWidgetAnimatingTier> _animatingTiers;
     RoutineId _pendingDisplay{};
     bool _subscribedToRewardViews = false;

@@ -48,7 +48,7 @@ float CoinMeterProgressBar::Travel() const {
 }
 
 void CoinMeterProgressBar::ClearAnimation() {
-    _sliding = 0;
+    _barAnimation = 0;
     _offset = 0;
     if (MainTransform && _initialized)
         MainTransform->SetAnchoredPosition(_originalAnchorPos);
@@ -58,7 +58,7 @@ void CoinMeterProgressBar::Enter(int direction) {
     ClearAnimation();
     _offset = direction > 0 ? -Travel() : Travel();
     _target = 0;
-    _sliding = 1;
+    _barAnimation = 1;
     if (MainTransform)
         MainTransform->SetAnchoredPosition(_originalAnchorPos + Vec2(0, _offset));
 }
@@ -66,21 +66,21 @@ void CoinMeterProgressBar::Enter(int direction) {
 void CoinMeterProgressBar::Exit(int direction) {
     ClearAnimation();
     _target = direction > 0 ? Travel() : -Travel();
-    _sliding = -1;
+    _barAnimation = -1;
 }
 
 void CoinMeterProgressBar::Update() {
-    if (_sliding == 0 || !MainTransform)
+    if (_barAnimation == 0 || !MainTransform)
         return;
-    const float goal = _sliding > 0 ? 0 : _target;
+    const float goal = _barAnimation > 0 ? 0 : _target;
     const float step = static_cast<float>(std::max(_animationSpeed, 0)) * Time::UnscaledDeltaTime();
     const bool arrived = _animationSpeed <= 0 || std::abs(goal - _offset) <= step;
     _offset = arrived ? goal : _offset + (goal > _offset ? step : -step);
     MainTransform->SetAnchoredPosition(_originalAnchorPos + Vec2(0, _offset));
     if (!arrived)
         return;
-    const bool entered = _sliding > 0;
-    _sliding = 0;
+    const bool entered = _barAnimation > 0;
+    _barAnimation = 0;
     if (entered)
         OnEnterComplete.Raise();
 }
@@ -271,6 +271,7 @@ void CoinMeterWidget::RefreshUI() {
         if (!tier || !original || !bar.MainTransform)
             continue;
         const Ref<CoinMeterRewardWidget> box = Instantiate(original, bar.MainTransform.Get());
+        box->SetName(fmt::format("MeterBox{}", index + 1)); // For scripts: the stage's first box is MeterBox1.
         box->Owner().SetActive(true);
         box->Initialize(
             _challengeInstance, tier, [this](int tierIndex) { HandleClaimRewardClicked(tierIndex); },

@@ -40,7 +40,7 @@ public:
     void AddReward(Ref<CoinMeterRewardWidget> widget) { _rewardWidgets.push_back(std::move(widget)); }
     /// Null outside the list.
     Ref<CoinMeterRewardWidget> GetRewardWidget(int index) const;
-    bool IsSliding() const { return _sliding != 0; }
+    bool IsSliding() const { return _barAnimation != 0; }
 
     Ref<ProgressBar> Bar;
     Ref<RectTransform> MainTransform;
@@ -58,9 +58,9 @@ private:
     std::vector<Ref<CoinMeterRewardWidget>> _rewardWidgets;
     Vec2 _originalAnchorPos{};
     bool _initialized = false;
-    int _sliding = 0;  ///< +1 in, -1 out, 0 at rest.
-    float _target = 0; ///< Of the slide out, in units from rest.
-    float _offset = 0; ///< Now, in units from rest along y.
+    int _barAnimation = 0; ///< +1 in, -1 out, 0 at rest.
+    float _target = 0;     ///< Of the slide out, in units from rest.
+    float _offset = 0;     ///< Now, in units from rest along y.
     int _animationSpeed = 450;
 };
 

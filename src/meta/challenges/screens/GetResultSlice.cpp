@@ -41,7 +41,7 @@ void GetResultSlice::PrepareShow() {
     const auto info = Payload<GetResultStateInfo>();
     if (!info) {
         EngineLog::Warning("No State Info given to GetResultSlice. Closing immediately");
-        UIManager::Navigation().GoBack();
+        UIManager::Navigation().QueueGoBackNavigation();
         return;
     }
     const TopRunResult& result = info->Result;
@@ -65,6 +65,7 @@ void GetResultSlice::PrepareShow() {
     _showMedal = config && config->MedalModelTemplate && _medalRoot;
     if (_showMedal) {
         _medal = Instantiate(config->MedalModelTemplate.Get(), _medalRoot.Get());
+        _medal->SetLayerRecursively(_medalRoot->Owner().Layer());
         _medal->GetTransform().SetLocalScale(Vec3(0));
     }
 

@@ -56,7 +56,10 @@ std::string_view FTUEPopupItem::ReasonNotToShow() const {
 
 void FTUEPopupItem::ShowPopup(Shared<StateInfo> stateInfo) const {
     MarkAsSeen();
-    UIManager::Navigation().QueueNavigation(_targetViewId, std::move(stateInfo));
+    NavigationManager& navigation = UIManager::Navigation();
+    if (!_hostViewId.empty() && navigation.CurrentViewId() != _hostViewId)
+        navigation.QueueNavigation(_hostViewId);
+    navigation.QueueNavigation(_targetViewId, std::move(stateInfo));
 }
 
 void FTUEPopupItem::MarkAsSeen() const {
@@ -91,7 +94,7 @@ void ShowFTUEItemUIFeedback::Dismiss() {
 }
 
 VORN_REFLECT(FTUEPopupItem, DataAsset) {
-    FIELDS(_notificationPath, _targetViewId, _id, _runTargets, _requiresSocialProvider, _requiresFacebook,
+    FIELDS(_notificationPath, _targetViewId, _hostViewId, _id, _runTargets, _requiresSocialProvider, _requiresFacebook,
            _showWhenConnectedToFacebook, _activeOnExactRuns, _checkRewardsEnabled, _requiresInternetConnection, _debug);
 }
 VORN_REFLECT(FTUEPopupNotification, Component) {

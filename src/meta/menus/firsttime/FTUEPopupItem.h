@@ -12,6 +12,7 @@ class FTUEPopupItem : public DataAsset {
 public:
     virtual bool ShouldShow() const;
     virtual bool ShouldShowNotification() const { return !_notificationPath.empty() && ShouldShow(); }
+    /// Over its host screen, which opens first where it is set and not on show.
     void ShowPopup(Shared<StateInfo> stateInfo) const;
     void MarkAsSeen() const;
     /// Puts up the popup's badge, if it is due.
@@ -29,6 +30,8 @@ private:
 
     std::string _notificationPath; ///< Empty for no badge.
     std::string _targetViewId;
+    /// A screen opened first for the popup to lie over, unless it is on show already; empty for none.
+    std::string _hostViewId;
     std::string _id; ///< Kept in the profile once seen.
     std::vector<int> _runTargets;
     bool _requiresSocialProvider = false;

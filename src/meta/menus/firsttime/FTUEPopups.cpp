@@ -78,8 +78,9 @@ class FTUETokenBox final : public FTUEPopupBase {
     }
 
     void ButtonAction() override {
+        // The popup, then the store under it, which waits for the first to end: the player lands where he was.
         FTUEPopupBase::ButtonAction();
-        UIManager::Navigation().GoBack();
+        UIManager::Navigation().QueueGoBackNavigation();
         // The flow reports success only after the reward view, by when this popup is gone; the shop tells at once.
         AppManagers::Shop().PurchaseComplete.Add(this, &FTUETokenBox::HandlePurchaseComplete);
         _purchaseFlowController.DoPurchase(GameDataManager::Instance().Products()->GetProduct(ProductId), {}, {},

@@ -10,6 +10,7 @@
 #include "meta/economy/ShopManager.h"
 #include "meta/store/promotions/PromotionsHelper.h"
 #include "meta/store/purchase/PriceDisplay.h"
+#include "meta/store/widgets/ThumbnailWidgets.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppCore.h"
@@ -72,6 +73,17 @@ void EndRunSingleProductPromoWidget::Refresh() {
             "fix the null ref in case you want to apply color schemas!");
     else if (texts)
         _colorSchemaReceiver->ApplySchema(texts->ColorSchema);
+
+    if (!_thumbnailsElasticRowWidget)
+        AppLegacyLoggers::Instance().UI.Warning("Missing reference to _thumbnailsElasticRowWidget for promotion " +
+                                                _data->ID);
+    else if (PromotionsHelper::ShouldShowThumbnails(*_data))
+        _thumbnailsElasticRowWidget->SetData(_data->GetConsumablesFromPromoBundle());
+}
+
+void EndRunSingleProductPromoWidget::Cleanup() {
+    if (_thumbnailsElasticRowWidget)
+        _thumbnailsElasticRowWidget->Cleanup();
 }
 
 void EndRunSingleProductPromoWidget::RemoveListeners() {
@@ -216,7 +228,8 @@ void EndRunBanner::OnDestroy() {
 }
 
 VORN_REFLECT(EndRunSingleProductPromoWidget, Component) {
-    FIELDS(_headlineText, _badgeText, _button, _badgeRoot, _promoImageLoader, _colorSchemaReceiver);
+    FIELDS(_headlineText, _badgeText, _button, _badgeRoot, _promoImageLoader, _thumbnailsElasticRowWidget,
+           _colorSchemaReceiver);
 }
 
 VORN_REFLECT(EndRunPromotionBannerMapping) {

@@ -9,6 +9,7 @@ class DailyVideoAdWatchingControl;
 class ImageLoader;
 class PriceDisplay;
 class RichTextLocalized;
+class ThumbnailsElasticRowWidget;
 class UIElementColorReceiver;
 class VORNButton;
 struct PromotionData;
@@ -20,8 +21,7 @@ public:
     void SetData(Shared<BasePromotionDisplayData> displayData, Shared<ScheduledPromotionData> promotion,
                  Delegate<> purchaseCallback);
     void Refresh();
-    // TODO(store): the row of the bundle's consumables, with the thumbnails row of the store's bundles.
-    void Cleanup() {}
+    void Cleanup();
     void RemoveListeners();
 
     const Shared<ScheduledPromotionData>& Promotion() const { return _scheduledPromotionData; }
@@ -33,8 +33,9 @@ private:
 
     Ref<RichTextLocalized> _headlineText, _badgeText; ///< Each may be unset.
     Ref<VORNButton> _button;
-    Ref<SceneObject> _badgeRoot;        ///< May be unset.
-    Ref<ImageLoader> _promoImageLoader; ///< May be unset.
+    Ref<SceneObject> _badgeRoot;                                 ///< May be unset.
+    Ref<ImageLoader> _promoImageLoader;                          ///< May be unset.
+    Ref<ThumbnailsElasticRowWidget> _thumbnailsElasticRowWidget; ///< The bundle's consumables; may be unset, logged.
     Ref<UIElementColorReceiver> _colorSchemaReceiver;
 
     Shared<ScheduledPromotionData> _scheduledPromotionData;

@@ -19,6 +19,7 @@
 #include "records/economy/WalletModel.h"
 #include "records/events/HuntData.h"
 #include "ui/UIManager.h"
+#include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/text/Localized.h"
 #include "ui/text/TimeLabels.h"
@@ -63,9 +64,18 @@ void NotEnoughEventCoinsSlice::PrepareShow() {
         return;
     if (_previewController)
         _previewController->ShowFromRewardItem(*product);
-    if (_rewardWidget)
-        if (const Shared<RewardItemData> main = product->GetMainItem())
+    // The product's own picture where it has one, else its main item's.
+    const bool hasIcon = _productIconLoader && !product->Icon.empty();
+    if (_productIconLoader) {
+        _productIconLoader->Owner().SetActive(hasIcon);
+        if (hasIcon)
+            _productIconLoader->Request(product->Icon, nullptr);
+    }
+    if (_rewardWidget) {
+        _rewardWidget->Owner().SetActive(!hasIcon);
+        if (const Shared<RewardItemData> main = product->GetMainItem(); main && !hasIcon)
             _rewardWidget->SetData(*main);
+    }
 
     // What the player holds already is not sold again; with enough held, only the product itself is bought.
     const int held = AppManagers::Profiles().Current->Wallet->GetCurrency(product->Cost->CurrencyType);
@@ -147,7 +157,8 @@ void NotEnoughEventCoinsSlice::OnDestroy() {
 }
 
 VORN_REFLECT(NotEnoughEventCoinsSlice, Slice) {
-    FIELDS(_previewController, _rewardWidget, _priceDisplay, _buyButton, _missingCoinsLocalized, _timeIndicator);
+    FIELDS(_previewController, _rewardWidget, _productIconLoader, _priceDisplay, _buyButton, _missingCoinsLocalized,
+           _timeIndicator);
     METHODS(OnBuyButtonPressed, Close);
 }
 

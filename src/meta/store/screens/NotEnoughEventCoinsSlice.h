@@ -7,6 +7,7 @@
 namespace VORN::Tarnox {
 
 class BaseRewardWidget;
+class ImageLoader;
 class MeshPreviewController;
 class NotEnoughCurrencySystem;
 class PriceDisplay;
@@ -41,6 +42,7 @@ private:
 
     Ref<MeshPreviewController> _previewController; ///< May be unset.
     Ref<BaseRewardWidget> _rewardWidget;           ///< May be unset; the product's main item as a picture.
+    Ref<ImageLoader> _productIconLoader;           ///< May be unset; the product's icon, in its place.
     Ref<PriceDisplay> _priceDisplay;
     Ref<SceneObject> _buyButton; ///< Hidden while nothing can be bought.
     Ref<RichTextLocalized> _missingCoinsLocalized;

@@ -110,6 +110,8 @@ void RuruvirShopWidget::RefreshWidget() {
         _portraitLoader->Request(ProductData->Icon, nullptr);
     if (_characterRenderImage && RuruvirCharacter() != CharacterOutfitIdentifier::None)
         _characterRenderImage->ShowCharacter(RuruvirCharacter(), OutfitVisualMode::Menu, true);
+    if (_button)
+        _button->Owner().SetActive(true);
 }
 
 void RuruvirShopWidget::HandleOnClickButton() {

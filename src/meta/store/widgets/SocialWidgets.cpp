@@ -130,6 +130,10 @@ void SocialMediaSectionHeaderWidget::BuildElement(Shared<Tarnox::ShopWidgetData>
     SectionHeaderWidget::BuildElement(std::move(data), index, std::move(onUpdateLayout));
 }
 
+std::string SocialMediaSectionHeaderWidget::LocalizedReplacementHeadline() {
+    return AppManagers::Localization().GetString(HeadlineAllRewardsClaimed);
+}
+
 void SocialMediaSectionHeaderWidget::UpdateHeader() {
     if (!ShopManager::AllSocialMediaRewardsClaimed())
         return SectionHeaderWidget::UpdateHeader();

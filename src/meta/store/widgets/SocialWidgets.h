@@ -45,6 +45,9 @@ class SocialMediaSectionHeaderWidget final : public SectionHeaderWidget {
 public:
     static constexpr const char* HeadlineAllRewardsClaimed = "ui.store.socialMediaRewardsHeadline2";
 
+    /// The headline once all are claimed, in the current language.
+    static std::string LocalizedReplacementHeadline();
+
     bool ShouldShowWidget(const Tarnox::ShopWidgetData& data) override;
     void BuildElement(Shared<Tarnox::ShopWidgetData> data, int index, LayoutCallback onUpdateLayout) override;
     void UpdateHeader() override;

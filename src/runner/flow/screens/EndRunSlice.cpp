@@ -48,6 +48,7 @@ void EndRunSlice::PrepareShow() {
     ShowCharacter();
     RefreshFacebookWidget();
     _leaderboardsTab->RefreshPanel(); // The run just ended may have moved the player up.
+    _topRunTab->RefreshPanel();
     _eligiblePopups = AppManagers::Popups().GetEligiblePopups(PopupPlacement::EndRun);
     if (const auto challenge = AppManagers::Challenges().GetCurrentChallenge()) {
         _challengeHeaderWidget->Initialize(challenge);
