@@ -33,8 +33,8 @@ struct CharacterHuntData {
 struct HuntData {
     Shared<WordHuntData> WordHunt;                               ///< Required. Nothing reads it yet.
     Shared<CharacterHuntData> CharacterHunt;                     ///< Required. Nothing reads it yet.
-    Shared<SeasonHuntConfigurationData> SeasonHuntConfiguration; ///< Null without seasons. Nothing reads it yet.
-    /// Required; in the order in which they are searched. Nothing reads them yet.
+    Shared<SeasonHuntConfigurationData> SeasonHuntConfiguration; ///< Null without seasons: no skips, no exchange.
+    /// Required; in the order in which they are searched; a damaged one is skipped, logged, and the rest play.
     std::vector<Shared<SeasonHuntData>> SeasonHunts;
 };
 

@@ -340,22 +340,26 @@ TEST_F(StoreTiles, ABundlesInfoButtonListsItsContentsAndMarksWhatIsOwned) {
     Destroy(&card->Owner());
 }
 
-TEST_F(StoreTiles, TheSeasonHeaderShowsTheFeaturedCitysPictureOnlyWhileASeasonRuns) {
+/// The same player in the first days of a season of the shipped data.
+class StoreTilesInASeason : public StoreTiles {
+protected:
+    StoreTilesInASeason() : StoreTiles(DateTime{2026, 12, 30, 10, 0, 0, DateTimeKind::Utc}) {}
+};
+
+TEST_F(StoreTilesInASeason, TheSeasonHeaderShowsTheFeaturedCitysPictureOnlyWhileASeasonRuns) {
     SeasonHuntManager& seasons = AppManagers::SeasonHunt();
-    const Shared<SeasonHunt> kept = seasons.CurrentSeasonHunt;
     seasons.CurrentSeasonHunt = nullptr;
     const Ref<ShopSeasonHeaderWidget> header = Instantiate(Assets::Load<ShopWidget>("widget_seasonSectionHeader"))
                                                    ->GetComponentInChildren<ShopSeasonHeaderWidget>();
     ASSERT_TRUE(header);
     EXPECT_FALSE(Shows(*header, "City"));
 
-    seasons.CurrentSeasonHunt = New<SeasonHunt>();
     GameDataManager::Instance().OnGameDataProcessed.Raise();
+    ASSERT_TRUE(seasons.CurrentSeasonHunt && seasons.CurrentSeasonHunt->Data) << "the pass builds the running season";
     EXPECT_TRUE(Shows(*header, "City")) << "a pass over the game data refreshes it";
     seasons.CurrentSeasonHunt->IsExpired = true;
     header->Refresh();
     EXPECT_FALSE(Shows(*header, "City"));
-    seasons.CurrentSeasonHunt = kept;
 }
 
 /// The same player during the coin sale of the 8th.
