@@ -199,21 +199,34 @@ void ChallengeTravelWidget::HandleTravel() {
     auto travel = New<TravelingStateInfo>();
     travel->TargetCityId = ResolveCity(_challengeInstance->TargetCity);
     travel->TargetChallenge = _challengeInstance;
-    travel->OnLoadCityFailure = Delegate<>(this, &ChallengeTravelWidget::HandleLoadCityFailure);
-    travel->OnLoadCitySuccess = Delegate<>(this, &ChallengeTravelWidget::HandleLoadCitySuccess);
+    // The world tour closes while the city loads: the answers keep what they need, not this widget.
+    ChallengeManager& challenges = AppManagers::Challenges();
+    const Shared<ChallengeInstanceData> challenge = _challengeInstance;
+    const Shared<Currency> paid = IsFreeAccess() ? nullptr : _participationCost->Cost;
+    travel->OnLoadCityFailure = Delegate<>(&challenges, [challenge, paid] { LoadCityFailed(challenge, paid); });
+    travel->OnLoadCitySuccess = Delegate<>(&challenges, [challenge] { LoadCitySucceeded(challenge); });
     UIManager::Navigation().QueueNavigation(ViewConfigIds::UiCityLoadingView, travel);
 }
 
 void ChallengeTravelWidget::HandleLoadCitySuccess() {
-    if (!_challengeInstance)
-        return;
-    AppManagers::Challenges().SetCurrentChallenge(_challengeInstance);
-    _challengeInstance->ResetPendingTransactions();
+    LoadCitySucceeded(_challengeInstance);
 }
 
 void ChallengeTravelWidget::HandleLoadCityFailure() {
-    if (_challengeInstance && !IsFreeAccess())
-        AppManagers::Challenges().RefundAccessTransaction(*_challengeInstance, _participationCost->Cost);
+    LoadCityFailed(_challengeInstance, IsFreeAccess() ? nullptr : _participationCost->Cost);
+}
+
+void ChallengeTravelWidget::LoadCitySucceeded(const Shared<ChallengeInstanceData>& challenge) {
+    if (!challenge)
+        return;
+    AppManagers::Challenges().SetCurrentChallenge(challenge);
+    challenge->ResetPendingTransactions();
+}
+
+void ChallengeTravelWidget::LoadCityFailed(const Shared<ChallengeInstanceData>& challenge,
+                                           const Shared<Currency>& paid) {
+    if (challenge && paid)
+        AppManagers::Challenges().RefundAccessTransaction(*challenge, paid);
     const std::string home = LocalizationHelper::GetCityName(ResolveCity({}));
     UIManager::Navigation().QueueNavigation(
         ViewConfigIds::UiDialogWindowPopupView,

@@ -51,6 +51,9 @@ public:
     void HandleTravel();
     void HandleLoadCitySuccess();
     void HandleLoadCityFailure();
+    /// The loading screen's answers; `paid` is null for free access.
+    static void LoadCitySucceeded(const Shared<ChallengeInstanceData>& challenge);
+    static void LoadCityFailed(const Shared<ChallengeInstanceData>& challenge, const Shared<Currency>& paid);
     void NavigateToMainMenu();
 
     AccessState State() const { return _state; }
