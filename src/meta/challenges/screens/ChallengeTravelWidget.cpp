@@ -199,34 +199,24 @@ void ChallengeTravelWidget::HandleTravel() {
     auto travel = New<TravelingStateInfo>();
     travel->TargetCityId = ResolveCity(_challengeInstance->TargetCity);
     travel->TargetChallenge = _challengeInstance;
-    // The world tour closes while the city loads: the answers keep what they need, not this widget.
-    ChallengeManager& challenges = AppManagers::Challenges();
-    const Shared<ChallengeInstanceData> challenge = _challengeInstance;
-    const Shared<Currency> paid = IsFreeAccess() ? nullptr : _participationCost->Cost;
-    travel->OnLoadCityFailure = Delegate<>(&challenges, [challenge, paid] { LoadCityFailed(challenge, paid); });
-    travel->OnLoadCitySuccess = Delegate<>(&challenges, [challenge] { LoadCitySucceeded(challenge); });
+    travel->OnLoadCityFailure = [challenge = _challengeInstance, paid = PaidAccess()] {
+        HandleLoadCityFailure(challenge, paid);
+    };
+    travel->OnLoadCitySuccess = [challenge = _challengeInstance] { HandleLoadCitySuccess(challenge); };
     UIManager::Navigation().QueueNavigation(ViewConfigIds::UiCityLoadingView, travel);
 }
 
-void ChallengeTravelWidget::HandleLoadCitySuccess() {
-    LoadCitySucceeded(_challengeInstance);
-}
-
-void ChallengeTravelWidget::HandleLoadCityFailure() {
-    LoadCityFailed(_challengeInstance, IsFreeAccess() ? nullptr : _participationCost->Cost);
-}
-
-void ChallengeTravelWidget::LoadCitySucceeded(const Shared<ChallengeInstanceData>& challenge) {
+void ChallengeTravelWidget::HandleLoadCitySuccess(const Shared<ChallengeInstanceData>& challenge) {
     if (!challenge)
         return;
     AppManagers::Challenges().SetCurrentChallenge(challenge);
     challenge->ResetPendingTransactions();
 }
 
-void ChallengeTravelWidget::LoadCityFailed(const Shared<ChallengeInstanceData>& challenge,
-                                           const Shared<Currency>& paid) {
-    if (challenge && paid)
-        AppManagers::Challenges().RefundAccessTransaction(*challenge, paid);
+void ChallengeTravelWidget::HandleLoadCityFailure(const Shared<ChallengeInstanceData>& challenge,
+                                                  const Shared<ParticipationCost>& paidAccess) {
+    if (challenge && paidAccess)
+        AppManagers::Challenges().RefundAccessTransaction(*challenge, paidAccess->Cost);
     const std::string home = LocalizationHelper::GetCityName(ResolveCity({}));
     UIManager::Navigation().QueueNavigation(
         ViewConfigIds::UiDialogWindowPopupView,
