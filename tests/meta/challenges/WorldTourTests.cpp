@@ -205,8 +205,9 @@ TEST_F(WorldTour, TheTravelBlockBuysEntryOnceRefundsAFailedLoadAndTakesThePlayer
 
     const auto bali = Card("city_bali");
     Part(*bali, "Buttons/TravelWidget")->Owner().GetComponent<ChallengeTravelWidget>()->HandleTryToTravel();
+    DestroyImmediate(&bali->Owner()); // the world tour closes while the city loads
     Play("wait-view ui_city_loading_view\nwait-view ui_main_menu_city_view 20");
-    ASSERT_TRUE(Manager().GetCurrentChallenge());
+    ASSERT_TRUE(Manager().GetCurrentChallenge()) << "mended: the answer outlives the card";
     EXPECT_EQ(Manager().GetCurrentChallenge()->ChallengeID, "city_bali");
 }
 
