@@ -1,12 +1,17 @@
+#include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game_support/GameTest.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/ChallengeStateInfos.h"
 #include "meta/challenges/city/ChallengeSuccessBanner.h"
+#include "meta/menus/home/MainMenuSlice.h"
+#include "meta/menus/tooltips/TooltipTemplate.h"
+#include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/challenges/RewardTierData.h"
+#include "records/economy/WalletModel.h"
 #include "runner/flow/hud/ChallengeObjectiveBanner.h"
 #include "runner/flow/screens/ChallengeLoadingSlice.h"
 #include "runner/flow/screens/MainMenuCitySlice.h"
@@ -29,6 +34,7 @@ protected:
     static ChallengeManager& Manager() { return AppManagers::Challenges(); }
     static std::string TopView() { return UIManager::Navigation().CurrentViewId(); }
     static std::string City() { return ThemeSystem::Instance().CurrentCity(); }
+    static size_t Tooltips() { return Scene::FindComponents<TooltipTemplate>().size(); }
 };
 
 TEST_F(CityScreens, ATripLandsInTheCitysHomeWithItsChallengeAndTheBackButtonTravelsHomeToTheTour) {
@@ -71,6 +77,24 @@ TEST_F(CityScreens, ATripLandsInTheCitysHomeWithItsChallengeAndTheBackButtonTrav
     Play("wait-view ui_world_tour_view 20");
     EXPECT_EQ(City(), home);
     EXPECT_FALSE(Manager().GetCurrentChallenge()) << "home again, no challenge is current";
+}
+
+TEST_F(CityScreens, TheHoverboardBannerPointsAPlayerWithoutBoardsToItsButtonAfterHalfASecond) {
+    const auto home = Scene::FindComponent<MainMenuSlice>();
+    ASSERT_TRUE(home);
+    for (const int boards : {1, 0}) {
+        AppManagers::Profiles().Current->Wallet->SetCurrency(CurrencyType::Hoverboards, boards);
+        const auto banner =
+            Instantiate(Assets::Load<HoverboardChallengeSuccessBanner>("challenge_success_banner_hoverboard").Get(),
+                        &home->GetTransform());
+        const size_t before = Tooltips();
+        banner->SetData(nullptr);
+        Play("wait 0.3");
+        EXPECT_EQ(Tooltips(), before);
+        Play("wait 0.5");
+        EXPECT_EQ(Tooltips(), before + (boards == 0 ? 1 : 0)) << boards << " boards";
+        Destroy(&banner->Owner());
+    }
 }
 
 TEST_F(CityScreens, ALoadingScreenOpenedWithoutATripShowsAndLoadsNothing) {
