@@ -60,6 +60,18 @@ TEST_F(CalendarScreens, TooFewKeysAsksForTheMissingOnesAndPaysNothing) {
     EXPECT_EQ(Status(0), CalendarRewardStatus::Unclaimed);
 }
 
+TEST_F(CalendarScreens, ACompletedCalendarShowsItsCompletedStateAfterTwoAndAHalfSeconds) {
+    const Shared<CalendarInstanceData> week = Active();
+    for (int day = 0; day < std::ssize(week->DailyRewardStates); ++day)
+        week->SetRegularRewardStatus(day, CalendarRewardStatus::Claimed);
+    week->SetMegaRewardStatus(CalendarRewardStatus::Claimed);
+    const Ref<CalendarPopupSlice> popup = Scene::FindComponent<CalendarPopupSlice>();
+    ASSERT_TRUE(popup);
+    popup->Refresh(false);
+    Play("wait 2.3\nexpect-hidden Completed");
+    Play("wait 0.4\nexpect-text All claimed! See you next week");
+}
+
 TEST_F(CalendarScreens, TheOpenPopupClosesOnceTheWeekIsOver) {
     // Sunday night, a minute before the end; then past it.
     Play("advance-clock 133.9\nframes 70\nexpect-text Day 7");
