@@ -184,10 +184,10 @@ def loading_picture():
 
 def sprites():
     screen = (WIDTH, HEIGHT)
-    yield Sprite("logo", (1000, 560), logo(), "the game's logo", density=0.75, mipmaps=False)
+    yield Sprite("logo_tarnox_ploders", (1000, 560), logo(), "the game's logo", density=0.75, mipmaps=False)
     yield Sprite("window_icon", (128, 128), window_icon(), "the window's icon", density=2)
     yield Sprite("loading_picture", screen, loading_picture(),
-                 "cover the screen with it; `logo` goes 420 from the top and the bar in the dark foot", density=0.5,
+                 "cover the screen with it; `logo_tarnox_ploders` goes 420 from the top and the bar in the dark foot", density=0.5,
                  mipmaps=False)
     for name, top, bottom in (("blue", "#2456B8", "#3CC6E0"), ("plum", "#3D2591", "#B069E8"),
                               ("sunset", "#E2486B", "#FFBE55")):

@@ -84,6 +84,7 @@ GameHost::GameHost(const Options& options)
     }
     Platform::UrlOpener::SetLaunching(options.Shown == Output::Window);
     Application::LaunchUrl = options.LaunchUrl;
+    Application::IsDebug = options.Debug;
 
     try {
         if (!options.FirstScene.empty()) {

@@ -27,6 +27,7 @@ public:
         std::optional<glm::ivec2> Size;
         Network::LocalServices::Options Services;
         std::string LaunchUrl;
+        bool Debug = false;                   ///< The developers' tools; see Application::IsDebug.
         std::string FirstScene = "Bootstrap"; ///< Empty starts with no scene.
     };
 

@@ -31,6 +31,7 @@ void AddHostOptions(CLI::App& app, GameHost::Options& options) {
         ->type_name("HOST:PORT")
         ->excludes(offline);
     app.add_option("--open", options.LaunchUrl, "Start with a deep link")->type_name("URL");
+    app.add_flag("--debug", options.Debug, "With the developers' tools: 0 opens their panel, F12 takes a picture");
 }
 
 int RunProgram(CLI::App& app, int argc, char** argv, const std::function<void()>& run) {

@@ -24,6 +24,8 @@ public:
 
     /// The link that the game was started with, or empty.
     static inline std::string LaunchUrl;
+    /// Started with `--debug`: the developers' tools are there. A player never has them.
+    static inline bool IsDebug = false;
     /// Frames a second; 0 or less follows the display.
     static inline int TargetFrameRate = 0;
 

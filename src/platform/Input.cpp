@@ -2,6 +2,7 @@
 
 #include "platform/Screen.h"
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <utility>
@@ -25,6 +26,7 @@ struct Queued {
     glm::vec2 Scroll{};
     int BackPresses = 0;
     bool LeftControl = false;
+    std::deque<Key> Presses;
 };
 
 struct Frame {
@@ -34,6 +36,7 @@ struct Frame {
     glm::vec2 Scroll{};
     bool Back = false;
     bool LeftControl = false;
+    std::vector<Key> Presses;
     std::string Text;
     std::vector<EditKey> EditKeys;
     std::vector<NavigationKey> Navigation;
@@ -107,6 +110,10 @@ glm::vec2 Input::ScrollDelta() {
 
 bool Input::LeftControlPressed() {
     return frame.LeftControl;
+}
+
+bool Input::KeyPressed(Key key) {
+    return std::ranges::find(frame.Presses, key) != frame.Presses.end();
 }
 
 bool Input::BackPressed() {
@@ -199,6 +206,7 @@ void Input::QueueEditKey(EditKey key) {
 }
 
 void Input::QueueKey(Key key) {
+    queued.Presses.push_back(key);
     switch (key) {
     case Key::Escape: return QueueBack();
     case Key::LeftControl: return QueueLeftControl();
@@ -215,6 +223,8 @@ void Input::QueueKey(Key key) {
     case Key::A: QueueSwipe(SwipeDirection::Left); return queued.Navigation.push_back(NavigationKey::Other);
     case Key::S: QueueSwipe(SwipeDirection::Down); return queued.Navigation.push_back(NavigationKey::Other);
     case Key::D: QueueSwipe(SwipeDirection::Right); return queued.Navigation.push_back(NavigationKey::Other);
+    case Key::Digit0:
+    case Key::F12:
     case Key::Other: return queued.Navigation.push_back(NavigationKey::Other);
     }
 }
@@ -230,7 +240,8 @@ void Input::QueueKeyRepeat(Key key) {
 }
 
 bool Input::HasQueuedEvents() {
-    return !queued.Touches.empty() || !queued.Typing.empty() || !queued.Navigation.empty() || queued.BackPresses > 0;
+    return !queued.Touches.empty() || !queued.Typing.empty() || !queued.Navigation.empty() || queued.BackPresses > 0 ||
+           !queued.Presses.empty();
 }
 
 void Input::BeginFrame() {
@@ -248,6 +259,12 @@ void Input::BeginFrame() {
     if (!queued.Navigation.empty()) {
         frame.Navigation.push_back(queued.Navigation.front());
         queued.Navigation.pop_front();
+    }
+    // A press a frame as well, so that a key pressed twice is seen twice.
+    frame.Presses.clear();
+    if (!queued.Presses.empty()) {
+        frame.Presses.push_back(queued.Presses.front());
+        queued.Presses.pop_front();
     }
     frame.Back = queued.BackPresses > 0;
     queued.BackPresses -= frame.Back ? 1 : 0;

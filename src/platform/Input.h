@@ -24,8 +24,27 @@ enum class SwipeDirection { Left, Right, Up, Down };
 /// The keys that edit a text field.
 enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter };
 
-/// The keys that play the game, by their place on the keyboard. `Other` is any other key.
-enum class Key { Escape, Enter, Space, Tab, BackTab, Up, Down, Left, Right, W, A, S, D, LeftControl, Other };
+/// The keys that play the game, by their place on the keyboard. `Other` is any other key. `Digit0` (of the main row)
+/// and `F12` are the developers' tools' keys.
+enum class Key {
+    Escape,
+    Enter,
+    Space,
+    Tab,
+    BackTab,
+    Up,
+    Down,
+    Left,
+    Right,
+    W,
+    A,
+    S,
+    D,
+    LeftControl,
+    Digit0,
+    F12,
+    Other
+};
 
 /// What a key asks of the menus: press the control with the focus (or the screen's main one), or move the focus.
 /// `Other` only presses a control that takes any key, such as "tap to continue".
@@ -54,6 +73,8 @@ public:
     static bool BackPressed();
     /// The same for the left Control key, which closes a simulated ad.
     static bool LeftControlPressed();
+    /// True for one frame for each press of that key while nothing was typed. Repeats do not count.
+    static bool KeyPressed(Key key);
 
     /// While text input is on, keys type and make no gestures.
     static void SetTextInputActive(bool active);

@@ -56,6 +56,8 @@ Key KeyAt(const SDL_Keysym& key) {
     case SDL_SCANCODE_S: return Key::S;
     case SDL_SCANCODE_D: return Key::D;
     case SDL_SCANCODE_LCTRL: return Key::LeftControl;
+    case SDL_SCANCODE_0: return Key::Digit0;
+    case SDL_SCANCODE_F12: return Key::F12;
     default: return Key::Other;
     }
 }
@@ -86,7 +88,8 @@ void HandleEditKey(const SDL_Keysym& key) {
 
 void HandleKey(const SDL_KeyboardEvent& event) {
     const Key key = KeyAt(event.keysym);
-    const bool typing = Input::IsTextInputActive() && key != Key::Escape && key != Key::LeftControl;
+    // A picture can be taken while a name is typed; "0" types.
+    const bool typing = Input::IsTextInputActive() && key != Key::Escape && key != Key::LeftControl && key != Key::F12;
     if (typing) {
         HandleEditKey(event.keysym);
     } else if (event.repeat) {

@@ -14,7 +14,9 @@
 #include "platform/Alerts.h"
 #include "platform/Application.h"
 #include "records/AppCore.h"
+#include "records/AppManagers.h"
 #include "records/time/AppTime.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "ui/UIManager.h"
 
 #include <nlohmann/json.hpp>
@@ -65,6 +67,9 @@ Driver::Driver(const Options& options) : _unhandledErrors(EngineLog::UnhandledCo
     VornRandomContainer::Instance().Random = VornRandom(seed);
     try {
         _host.emplace(options.Host);
+        AppManagers::Analytics().OnEvent.Add(&_eventListener, [this](const AnalyticsDataEvent& event) {
+            SentEvents.push_back({.Name = event.Name, .Parameters = event.GetParameters()});
+        });
     } catch (...) {
         DateTime::SetClock({});
         PopupManager::HeldPlacements = PopupPlacement::None;
@@ -151,7 +156,12 @@ void Driver::Back() {
 }
 
 void Driver::Key(VORN::Key key) {
-    Input::QueueKey(key);
+    // As the window does: while a name is typed, "0" is text.
+    if (key == VORN::Key::Digit0 && Input::IsTextInputActive()) {
+        Input::QueueText("0");
+    } else {
+        Input::QueueKey(key);
+    }
     DeliverInput();
 }
 

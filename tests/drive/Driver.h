@@ -5,6 +5,7 @@
 #include "core/Event.h"
 #include "core/Exception.h"
 #include "core/FunctionRef.h"
+#include "platform/AnalyticsSdk.h"
 #include "platform/Input.h"
 
 #include <atomic>
@@ -75,6 +76,15 @@ public:
 
     Event<> OnFrameEnded;
 
+    /// An analytics event as the game logged it, sampled or not.
+    struct SentEvent {
+        std::string Name;
+        std::vector<Platform::AnalyticsParameter> Parameters;
+        bool Checked = false; ///< A script has expected it.
+    };
+    /// Every analytics event since the game started, in order.
+    std::vector<SentEvent> SentEvents;
+
 private:
     void Step(int length = 1);
     void ThrowOnUnhandledErrors();
@@ -83,6 +93,8 @@ private:
     std::atomic<int64_t> _skippedTicks = 0; ///< By AdvanceClock.
     int _unhandledErrors;
     std::optional<GameHost> _host;
+    struct : Trackable {
+    } _eventListener;
 };
 
 } // namespace VORN::Tarnox

@@ -7,12 +7,14 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/scene/Scene.h"
 #include "foundation/random/VornRandom.h"
+#include "meta/challenges/ChallengeManager.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/menus/mail/MailBoxManager.h"
 #include "meta/multipliers/CoreRunMultiplier.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
+#include "records/challenges/ChallengeInstanceData.h"
 #include "records/crew/CharactersInventoryModel.h"
 #include "records/crew/ItemIdentifiers.h"
 #include "records/economy/RewardOrigin.h"
@@ -64,6 +66,11 @@ std::string Song() {
     return music && music->Clip() ? music->Clip()->Name() : "";
 }
 
+std::string CurrentChallengeId() {
+    const auto challenge = AppManagers::Challenges().GetCurrentChallenge();
+    return challenge ? challenge->ChallengeID : std::string();
+}
+
 JsonDict State() {
     const CharacterMotor& motor = *System<MainCharacterSystem>()->MainCharacter()->Motor();
     const Vec3 position = motor.WorldPlacerPosition();
@@ -102,7 +109,10 @@ JsonDict State() {
             {"effects_volume", MixerVolume(GameAudio::EffectsVolumeParameter)},
             {"song", Song()},
             {"triangles", RenderPipeline::Stats().Triangles},
-            {"draws", RenderPipeline::Stats().Draws}};
+            {"draws", RenderPipeline::Stats().Draws},
+            // The city shown, and the challenge being played there.
+            {"city", ThemeSystem::Instance().CurrentCity()},
+            {"current_challenge", CurrentChallengeId()}};
 }
 
 /// On the home screen the next route is already being built, so it is begun again.

@@ -63,6 +63,7 @@ TEST(Input, AKeyIsAGestureAndAMenuKeyInTheSameFrame) {
         {Key::Tab, NavigationKey::Next, false},     {Key::BackTab, NavigationKey::Previous, false},
         {Key::Up, NavigationKey::Up, true},         {Key::W, NavigationKey::Other, true},
         {Key::Other, NavigationKey::Other, false},  {Key::Escape, std::nullopt, false},
+        {Key::Digit0, NavigationKey::Other, false}, {Key::F12, NavigationKey::Other, false},
     };
     for (const Case& each : cases) {
         Input::Reset();
@@ -74,6 +75,17 @@ TEST(Input, AKeyIsAGestureAndAMenuKeyInTheSameFrame) {
         EXPECT_EQ(Input::CurrentTouch() && Input::CurrentTouch()->IsFromKey, each.Gesture)
             << static_cast<int>(each.Pressed);
         EXPECT_EQ(Input::BackPressed(), each.Pressed == Key::Escape);
+        EXPECT_TRUE(Input::KeyPressed(each.Pressed)) << static_cast<int>(each.Pressed);
+    }
+    // Two presses in one frame are seen in two frames, and a repeat is no press.
+    Input::Reset();
+    Input::QueueKey(Key::F12);
+    Input::QueueKey(Key::F12);
+    Input::QueueKeyRepeat(Key::Digit0);
+    for (const bool pressed : {true, true, false}) {
+        Input::BeginFrame();
+        EXPECT_EQ(Input::KeyPressed(Key::F12), pressed);
+        EXPECT_FALSE(Input::KeyPressed(Key::Digit0));
     }
     // A held arrow moves the focus on, but makes no second swipe.
     Input::Reset();

@@ -246,7 +246,7 @@ TEST_F(Widgets, AVideoPlaysOnATapAndAgainAfterItsEnd) {
     std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "../fixtures/video/red_then_green.webm",
                        std::ios::binary);
     info->VideoData = New<VideoPlayerDataClip>(New<VideoClip>(std::string(std::istreambuf_iterator<char>(file), {})));
-    info->VideoPreviewImage = "logo";
+    info->VideoPreviewImage = "logo_tarnox_ploders";
     Open("home");
     Open(ViewConfigIds::UiVideoPopupView, info);
     const auto player = Scene::FindComponent<VideoPlayer>();

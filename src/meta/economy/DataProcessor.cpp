@@ -33,7 +33,33 @@ void AddProductToGroup(const Shared<ProductData>& product, const Shared<ProductG
     product->Origin = origin;
 }
 
-/// The table keeps the change until new game data is installed.
+/// An entry that an event's override put in a table, with the one it took the place of.
+struct ReplacedLootEntry {
+    std::weak_ptr<LootTableData> Table;
+    size_t Position = 0;
+    Shared<LootTableEntryData> Original;
+    Shared<LootTableEntryData> Replacement;
+};
+
+/// What the last processing changed, so that the next can take it back before applying the events then on.
+std::vector<ReplacedLootEntry>& ReplacedLootEntries() {
+    static std::vector<ReplacedLootEntry> replaced;
+    return replaced;
+}
+
+/// Puts back, latest first, each entry that is still the event's; a table of newer game data is left alone.
+void RestoreLootTableOverrides() {
+    std::vector<ReplacedLootEntry>& replaced = ReplacedLootEntries();
+    for (auto change = replaced.rbegin(); change != replaced.rend(); ++change) {
+        const std::shared_ptr<LootTableData> table = change->Table.lock();
+        if (table && change->Position < table->Entries.size() &&
+            table->Entries[change->Position] == change->Replacement)
+            table->Entries[change->Position] = change->Original;
+    }
+    replaced.clear();
+}
+
+/// The table keeps the change until the next processing restores it.
 void ApplyLootTableOverride(const LootTableOverride& change) {
     const auto table = GameDataManager::Instance().LootTables()->GetLootTableData(change.LootTableId);
     if (!table || change.ToOverrideWith.size() < change.ToOverride.size()) {
@@ -42,8 +68,15 @@ void ApplyLootTableOverride(const LootTableOverride& change) {
         return;
     }
     for (size_t index = 0; index < change.ToOverride.size(); ++index) {
-        const auto isReplaced = [&](const auto& entry) { return *entry == *change.ToOverride[index]; };
-        std::ranges::replace_if(table->Entries, isReplaced, change.ToOverrideWith[index]);
+        if (!change.ToOverride[index] || !change.ToOverrideWith[index])
+            continue;
+        for (size_t position = 0; position < table->Entries.size(); ++position) {
+            Shared<LootTableEntryData>& entry = table->Entries[position];
+            if (!entry || !(*entry == *change.ToOverride[index]))
+                continue;
+            ReplacedLootEntries().push_back({table, position, entry, change.ToOverrideWith[index]});
+            entry = change.ToOverrideWith[index];
+        }
     }
 }
 
@@ -71,6 +104,9 @@ void ApplyLiveEvent(const LiveEventInstance& event) {
 }
 
 void ProcessLiveEvents() {
+    // An event that has ended takes its mutators and jackpots with it.
+    AppManagers::Mutators().DisableAll();
+    RestoreLootTableOverrides();
     AppManagers::LiveEvents().EventSpawnSets.clear();
     AppManagers::ScoreMultiplier().ClearContentMultipliers();
     AppManagers::CharacterHunt().ClearEventData();

@@ -151,9 +151,9 @@ void EventMultiplierInfoWidget::SetData(const Shared<AddedScoreMultiplier>& mult
     const auto event = multiplier.As<EventScoreMultiplier>();
     if (!event)
         return;
-    _eventName->SetText(event->EventDisplayName());
+    _eventName->SetText(event->GetEventName());
     if (_timeIndicator)
-        _timeIndicator->SetTargetTime(event->EventEndTime());
+        _timeIndicator->SetTargetTime(event->GetExpiryDate());
 }
 
 void StackedMultiplierListWidget::SetData(AddedScoreMultipliers multipliers) {

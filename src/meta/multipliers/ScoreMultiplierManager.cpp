@@ -45,20 +45,15 @@ struct RequirementBaseMultiplier final : RequirementWithOperatorIntInstance {
 };
 VORN_REQUIREMENT(BaseMultiplier, RequirementBaseMultiplier);
 
-Shared<LiveEventInstance> HappeningEvent(std::string_view eventId) {
-    return AppManagers::LiveEvents().GetEventsHappening().ValueOr(eventId);
-}
-
 } // namespace
 
-std::string EventScoreMultiplier::EventDisplayName() const {
-    const Shared<LiveEventInstance> event = HappeningEvent(EventId);
-    return event && event->Data ? AppManagers::Localization().GetString(event->Data->DisplayNameKey) : std::string();
+std::string EventScoreMultiplier::GetEventName() const {
+    return AppManagers::LiveEvents().GetEventDisplayName(EventId);
 }
 
-DateTime EventScoreMultiplier::EventEndTime() const {
-    const Shared<LiveEventInstance> event = HappeningEvent(EventId);
-    return event ? event->TimeSlot.EndTime : DateTime::MinValue();
+DateTime EventScoreMultiplier::GetExpiryDate() const {
+    const TimeSlotStatus status = AppManagers::LiveEvents().GetTimeStatusForEvent(EventId);
+    return status.Happening ? status.EndTime : DateTime::MinValue();
 }
 
 AddedScoreMultipliers ItemScoreMultiplierMap::GetMultipliers(std::string_view itemId) const {

@@ -33,9 +33,9 @@ struct EventScoreMultiplier final : AddedScoreMultiplier {
     EventScoreMultiplier(int value, std::string eventId) : AddedScoreMultiplier(value), EventId(std::move(eventId)) {}
 
     /// Localized; empty once the event is over.
-    std::string EventDisplayName() const;
+    std::string GetEventName() const;
     /// When the event ends; the minimum once it is over.
-    DateTime EventEndTime() const;
+    DateTime GetExpiryDate() const;
 
     std::string EventId;
 };

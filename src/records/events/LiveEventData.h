@@ -36,16 +36,18 @@ struct RecurringLiveEventData {
     bool IsAddingProduct(std::string_view productId) const;
 };
 
-/// A change to the game that lasts while its time slot is happening. The live-event manager finds none happening
-/// yet, so of these fields only the time slot is read.
+/// A change to the game that lasts while its time slot is happening; the game-data processing applies it, and the
+/// next processing after its end takes it back.
 struct LiveEventData {
     std::string TimeSlotId; ///< Required; a time slot's id, which the scheduler watches; an unknown one never happens.
-    std::string EventGroupId;                  ///< Its group, such as the daily events'; nothing reads it yet.
-    std::string NotificationText;              ///< A text key: the reminder on a day it happens.
-    std::string DisplayNameKey;                ///< A text key, shown with the event's score multipliers.
+    std::string EventGroupId;     ///< Its group; the daily events' makes it a day's event.
+    std::string NotificationText; ///< A text key: the reminder on a day it happens.
+    /// A text key, shown with the event's score multipliers; empty gives a daily event "dailyEvents.<id>.fullName"
+    /// and any other event no name.
+    std::string DisplayNameKey;
     std::string DescriptionKey;                ///< A text key; nothing reads it yet.
     Shared<Tarnox::SpawnSetData> SpawnSetData; ///< Spawned in runs while it happens; null for none.
-    /// Of a jackpot event: mega, then super mega; each is applied until new game data is installed.
+    /// Of a jackpot event: mega, then super mega; each holds while the event happens.
     std::vector<Shared<LootTableOverride>> LootTableOverrides;
     /// One or more, used in turn by occurrence; an empty list brings none of what they hold.
     std::vector<Shared<RecurringLiveEventData>> RecurringData;
@@ -57,7 +59,7 @@ struct LiveEventData {
 };
 
 struct DefaultEventsConfigurationData {
-    std::string DailyEventsGroupId;       ///< The EventGroupId of the daily events; nothing reads it yet.
+    std::string DailyEventsGroupId;       ///< The EventGroupId of the daily events; others are not a day's event.
     std::string CharacterThursdayEventId; ///< A live event's id, whose reminder names its character.
 };
 

@@ -205,7 +205,7 @@ TEST_F(WorldTour, TheTravelBlockBuysEntryOnceRefundsAFailedLoadAndTakesThePlayer
 
     const auto bali = Card("city_bali");
     Part(*bali, "Buttons/TravelWidget")->Owner().GetComponent<ChallengeTravelWidget>()->HandleTryToTravel();
-    Play("wait-view ui_city_loading_view\nwait-view ui_main_menu_view 20");
+    Play("wait-view ui_city_loading_view\nwait-view ui_main_menu_city_view 20");
     ASSERT_TRUE(Manager().GetCurrentChallenge());
     EXPECT_EQ(Manager().GetCurrentChallenge()->ChallengeID, "city_bali");
 }

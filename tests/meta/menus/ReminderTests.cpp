@@ -87,6 +87,7 @@ protected:
     /// same times of the local day in every zone; `utcOffset` gives the zone's hours ahead of UTC on a day of March.
     static std::vector<Scheduled> TheWeek(int firstId, const std::function<int(int day)>& utcOffset = {}) {
         const std::string gift = "Your free gift is waiting!", deals = "Today's flash deals are in the shop!";
+        const std::string weekend = "The weekend hunt is on. Spell a crew member's name!";
         const auto at = [&](int day, int hour, int minute) {
             const DateTime local(2025, 3, day, hour, minute, 0, DateTimeKind::Utc);
             return local.AddHours(utcOffset ? -utcOffset(day) : 0).ToIso8601();
@@ -94,17 +95,24 @@ protected:
         std::vector<Scheduled> week = {
             {0, 1, at(4, 10, 0), gift},
             {0, 2, at(4, 12, 0), "A free video reward is ready for you."},
-            {0, 3, at(5, 10, 0), deals},
-            {0, 4, at(6, 10, 0), deals},
-            {0, 5, at(7, 10, 0), "The crew misses you! Come back for a run."},
-            {0, 6, at(7, 10, 30), gift},
-            {0, 7, at(8, 10, 0), deals},
-            {0, 8, at(9, 10, 0), deals},
-            {0, 9, at(10, 10, 0), gift},
+            {0, 3, at(4, 15, 0), "Bigger jackpots in every mystery box today!"},
+            {0, 4, at(5, 10, 0), deals},
+            {0, 5, at(5, 15, 0), "A new crew member is in the shop today!"},
+            {0, 6, at(6, 10, 0), deals},
+            {0, 7, at(6, 15, 0), "Last day to play with Nimble!"},
+            {0, 8, at(7, 10, 0), "The crew misses you! Come back for a run."},
+            {0, 9, at(7, 10, 30), gift},
+            {0, 10, at(7, 15, 0), "Boards score more today!"},
+            {0, 11, at(8, 10, 0), deals},
+            {0, 12, at(8, 15, 0), weekend},
+            {0, 13, at(9, 10, 0), deals},
+            {0, 14, at(9, 15, 0), weekend},
+            {0, 15, at(10, 10, 0), gift},
+            {0, 16, at(10, 15, 0), "Mystery power-ups are on the tracks today!"},
         };
-        // Ids follow the order of creation: the days as the reminders first named them, the inactivity one's first,
-        // and within a day by priority.
-        const std::vector<int> created = {3, 2, 4, 5, 0, 1, 6, 7, 8};
+        // Ids follow the order of creation: the days as the reminders first named them, the daily events' first, the
+        // inactivity one's next, and within a day by priority.
+        const std::vector<int> created = {2, 1, 0, 4, 3, 6, 5, 7, 9, 8, 11, 10, 13, 12, 15, 14};
         for (size_t i = 0; i < week.size(); ++i)
             week[i].Id = firstId + created[i];
         return week;
@@ -133,7 +141,7 @@ TEST_F(Reminders, TheWeekIsScheduledOnLosingTheFocusTakenBackOnRegainingItAndDel
     Play("focus on");
     EXPECT_THAT(Names(NewEvents()), ElementsAre("dismiss_all", "cancel_all"));
     Play("focus off");
-    EXPECT_THAT(SchedulesOf(NewEvents()), ElementsAreArray(TheWeek(9)));
+    EXPECT_THAT(SchedulesOf(NewEvents()), ElementsAreArray(TheWeek(16)));
 
     // An hour on, with the game still running in the background, the first one comes.
     Game->LongFrame(60 * 60 * 60);
@@ -141,7 +149,7 @@ TEST_F(Reminders, TheWeekIsScheduledOnLosingTheFocusTakenBackOnRegainingItAndDel
     events = NewEvents();
     ASSERT_THAT(Names(events), testing::Contains("delivered"));
     EXPECT_EQ(std::ranges::find(events, "delivered", [](const nlohmann::json& e) { return e.at("event"); })->at("id"),
-              "12");
+              "18");
 }
 
 /// A zone, the clock at 09:00 there on 4 March 2025, and its hours ahead of UTC on a day of that March.
@@ -177,7 +185,7 @@ TEST_F(Reminders, TheSettingsRowSwitchesThemOffAndOnAgain) {
     EXPECT_TRUE(Profile().Settings->RemindersEnabled);
     EXPECT_TRUE(Manager().HasAuthorization());
     Play("focus off");
-    EXPECT_THAT(SchedulesOf(NewEvents()), SizeIs(9));
+    EXPECT_THAT(SchedulesOf(NewEvents()), SizeIs(16));
 }
 
 TEST_F(Reminders, TooFewLaunchesAskNothingAndScheduleNothing) {

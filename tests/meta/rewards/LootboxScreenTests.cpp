@@ -108,6 +108,7 @@ TEST_F(LootboxScreen, ABoxThatTheGameDataDoesNotKnowIsDroppedAndTheScreenStillCl
     EXPECT_EQ(Pending(), 0);
 }
 
+// The game's Tuesday is Terrific Tuesday's, whose jackpot takes the place of the usual one.
 TEST_F(LootboxScreen, TheMysteryBoxListsItsContentsByRarityWithEachRewardsShare) {
     const auto table = GameDataManager::Instance().LootBoxes()->GetLootBoxData("mystery_box")->LootTable();
     std::vector<std::string> lines;
@@ -117,7 +118,7 @@ TEST_F(LootboxScreen, TheMysteryBoxListsItsContentsByRarityWithEachRewardsShare)
     EXPECT_THAT(lines,
                 testing::ElementsAre("Coins 150-500 40.8%", "Hoverboards 1-3 15%", "HeadStarts 1-1 5%",
                                      "ScoreBoosters 1-1 4%", "Coins 800-1500 9%", "Keys 1-2 6%", "Token 1-2 18.98%",
-                                     "TrophySet1 1-1 0.6%", "TrophySet2 1-1 0.6%", "Coins 100000-100000 0.02%"));
+                                     "TrophySet1 1-1 0.6%", "TrophySet2 1-1 0.6%", "Coins 250000-250000 0.02%"));
     EXPECT_EQ(VisualLootEntryWidget::FormatChance(1.0f / 3), "33.33%");
     EXPECT_EQ(VisualLootEntryWidget::FormatChance(0.125f), "12.5%");
 }

@@ -148,6 +148,33 @@ TEST_F(PromotionPopups, NoPopupOpensOverARewardScreenAndALinkWaitsForItToClose) 
     }
 }
 
+TEST_F(PromotionPopups, APopupPlacesTheScoreBonusBannerByItsTypeAndHidesItWhileTheLinkedEventIsOff) {
+    const Shared<ScheduledPromotionData> starter = ShopManager::GetScheduledPromotionData("starter");
+    ASSERT_TRUE(starter && starter->PromotionData && starter->PromotionData->PopupPromotionDisplayData);
+    const Ref<ScoreBonusEventBanner> banner =
+        Instantiate(Assets::Load<ScoreBonusEventBanner>("promotion_score_bonus_banner"));
+    ASSERT_TRUE(banner);
+    for (const std::string event : {"", "no_such_event"}) {
+        const Shared<PromotionData> linked = New<PromotionData>(*starter->PromotionData);
+        linked->LinkedEventId = event;
+        banner->Owner().SetActive(true);
+        banner->SetData(linked);
+        EXPECT_FALSE(banner->Owner().ActiveSelf()) << "event '" << event << "'";
+    }
+    Destroy(&banner->Owner());
+
+    starter->PromotionData->PopupPromotionDisplayData->BannerType = "ScoreBonusEvent";
+    Play("wait-view ui_promotion_bundle_with_highlight_popup_view\nframes 5");
+    const Ref<PromotionPopup> popup = Scene::FindComponent<PromotionPopup>();
+    ASSERT_TRUE(popup);
+    std::vector<Ref<ScoreBonusEventBanner>> placed;
+    for (const Ref<ScoreBonusEventBanner>& each : popup->GetComponentsInChildren<ScoreBonusEventBanner>(true))
+        placed.push_back(each);
+    EXPECT_EQ(placed.size(), 2u) << "the template and its copy";
+    for (const Ref<ScoreBonusEventBanner>& each : placed)
+        EXPECT_FALSE(each->Owner().ActiveInHierarchy()) << "no live event is on";
+}
+
 TEST_F(PromotionPopups, TheEndRunBannerOfABundleShowsTheBundlesConsumablesOnly) {
     const Shared<ScheduledPromotionData> starter = ShopManager::GetScheduledPromotionData("starter");
     ASSERT_TRUE(starter && starter->PromotionData);

@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game_support/GameTest.h"
+#include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
@@ -15,6 +16,7 @@
 #include "meta/store/widgets/CharacterShopWidgets.h"
 #include "meta/store/widgets/HeaderWidgets.h"
 #include "meta/store/widgets/ProductWidgets.h"
+#include "meta/store/widgets/PromotionInfoWidgets.h"
 #include "meta/store/widgets/SingleItemWidgets.h"
 #include "meta/store/widgets/ThumbnailWidgets.h"
 #include "platform/Folders.h"
@@ -290,6 +292,47 @@ TEST_F(StoreTiles, ABundleTileShowsWhatItHoldsAndSellsIt) {
     EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Hoverboards), boards + 3);
     EXPECT_EQ(std::ranges::count(Cells(*Scene::FindComponent<ShopPanel>()), "widget_bundle boost_bundle_small"), 1)
         << "the tile stays for the next purchase";
+}
+
+TEST_F(StoreTiles, ABundlesInfoButtonListsItsContentsAndMarksWhatIsOwned) {
+    const auto product = [](std::string_view id) { return GameDataManager::Instance().Products()->GetProduct(id); };
+    const Ref<BundleWidget> card = Instantiate(Assets::Load<BundleWidget>("widget_bundle"));
+    ASSERT_TRUE(card);
+    const Ref<PromotionInfoWidget> panel = card->GetComponentInChildren<PromotionInfoWidget>(true);
+    ASSERT_TRUE(panel);
+    card->SetData(product("boost_bundle_small"));
+    EXPECT_FALSE(Shows(*card, "Info")) << "a bundle of consumables has nothing to list";
+
+    card->SetData(product("starter_bundle"));
+    ASSERT_TRUE(Shows(*card, "Info"));
+    const auto rows = [&] {
+        std::vector<std::string> texts;
+        for (const Ref<PromotionInfoItem>& row : panel->Rows())
+            texts.push_back(Text(*row, "Label") + (Shows(*row, "Owned") ? " owned" : "") +
+                            (Shows(*row, "Icon") ? " icon" : ""));
+        return texts;
+    };
+    card->HandleInfoButtonClicked();
+    EXPECT_TRUE(panel->IsOpen());
+    EXPECT_THAT(rows(), testing::ElementsAre("Manta", "2000 icon", "5 icon"));
+    const std::vector<Ref<PromotionInfoItem>> first = panel->Rows();
+    const Ref<TextLabel> label = first[0]->GetComponentInChildren<TextLabel>();
+    const Color authored = label->GetColor();
+    panel->Close();
+    EXPECT_FALSE(panel->IsOpen());
+
+    // The same bundle keeps its rows, and reads again what the player owns.
+    AppManagers::Boards().AddBoardOrUpgrade(BoardUpgradeIdentifier::FromID("manta"), RewardOrigin::Default);
+    card->HandleInfoButtonClicked();
+    EXPECT_EQ(panel->Rows(), first);
+    EXPECT_THAT(rows(), testing::ElementsAre("Manta owned", "2000 icon", "5 icon"));
+    EXPECT_NE(label->GetColor(), authored);
+    // Another list replaces the rows; a row marked before gets its own colours back.
+    first[0]->SetOwned(false);
+    EXPECT_EQ(label->GetColor(), authored);
+    panel->SetData(product("boost_bundle_large")->Items, nullptr);
+    EXPECT_THAT(rows(), testing::ElementsAre("10 icon", "5 icon", "5 icon"));
+    Destroy(&card->Owner());
 }
 
 /// The same player in the first days of a season of the shipped data.

@@ -39,16 +39,17 @@ TEST_F(CityLoading, LoadsTheCityThenTellsTheSenderOnceWhichWayItWent) {
     Travel("Bali");
     EXPECT_EQ(ThemeSystem::Instance().CurrentCity(), "bali");
     EXPECT_EQ(_calls, std::vector<std::string>{"success"});
-    EXPECT_EQ(TopView(), "ui_main_menu_view");
+    EXPECT_EQ(TopView(), "ui_main_menu_city_view") << "the city's own home";
+    Play("wait-view ui_main_menu_city_view\nframes 10");
 
     Travel("atlantis"); // no such city: the theme system falls back to the featured one
     EXPECT_NE(ThemeSystem::Instance().CurrentCity(), "atlantis");
     EXPECT_EQ(_calls, (std::vector<std::string>{"success", "failure"}));
-    EXPECT_EQ(TopView(), "ui_main_menu_view") << "the screen closed";
+    EXPECT_EQ(TopView(), "ui_main_menu_city_view") << "the screen closed";
 
     Travel(""); // nothing to load would never be answered
     EXPECT_EQ(_calls, (std::vector<std::string>{"success", "failure", "failure"}));
-    EXPECT_EQ(TopView(), "ui_main_menu_view");
+    EXPECT_EQ(TopView(), "ui_main_menu_city_view");
 }
 
 } // namespace

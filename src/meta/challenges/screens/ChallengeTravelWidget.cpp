@@ -199,21 +199,24 @@ void ChallengeTravelWidget::HandleTravel() {
     auto travel = New<TravelingStateInfo>();
     travel->TargetCityId = ResolveCity(_challengeInstance->TargetCity);
     travel->TargetChallenge = _challengeInstance;
-    travel->OnLoadCityFailure = Delegate<>(this, &ChallengeTravelWidget::HandleLoadCityFailure);
-    travel->OnLoadCitySuccess = Delegate<>(this, &ChallengeTravelWidget::HandleLoadCitySuccess);
+    travel->OnLoadCityFailure = [challenge = _challengeInstance, paid = PaidAccess()] {
+        HandleLoadCityFailure(challenge, paid);
+    };
+    travel->OnLoadCitySuccess = [challenge = _challengeInstance] { HandleLoadCitySuccess(challenge); };
     UIManager::Navigation().QueueNavigation(ViewConfigIds::UiCityLoadingView, travel);
 }
 
-void ChallengeTravelWidget::HandleLoadCitySuccess() {
-    if (!_challengeInstance)
+void ChallengeTravelWidget::HandleLoadCitySuccess(const Shared<ChallengeInstanceData>& challenge) {
+    if (!challenge)
         return;
-    AppManagers::Challenges().SetCurrentChallenge(_challengeInstance);
-    _challengeInstance->ResetPendingTransactions();
+    AppManagers::Challenges().SetCurrentChallenge(challenge);
+    challenge->ResetPendingTransactions();
 }
 
-void ChallengeTravelWidget::HandleLoadCityFailure() {
-    if (_challengeInstance && !IsFreeAccess())
-        AppManagers::Challenges().RefundAccessTransaction(*_challengeInstance, _participationCost->Cost);
+void ChallengeTravelWidget::HandleLoadCityFailure(const Shared<ChallengeInstanceData>& challenge,
+                                                  const Shared<ParticipationCost>& paidAccess) {
+    if (challenge && paidAccess)
+        AppManagers::Challenges().RefundAccessTransaction(*challenge, paidAccess->Cost);
     const std::string home = LocalizationHelper::GetCityName(ResolveCity({}));
     UIManager::Navigation().QueueNavigation(
         ViewConfigIds::UiDialogWindowPopupView,

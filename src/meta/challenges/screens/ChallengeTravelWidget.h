@@ -49,8 +49,14 @@ public:
     void HandleSelectCrew();
     void HandleSelectedCrew();
     void HandleTravel();
-    void HandleLoadCitySuccess();
-    void HandleLoadCityFailure();
+    // The trip outlives the card that began it (the list recycles its cards): these hold what they need.
+    static void HandleLoadCitySuccess(const Shared<ChallengeInstanceData>& challenge);
+    /// `paidAccess` is null for a free one.
+    static void HandleLoadCityFailure(const Shared<ChallengeInstanceData>& challenge,
+                                      const Shared<ParticipationCost>& paidAccess);
+    /// The same for this card's challenge and access.
+    void HandleLoadCityFailure() { HandleLoadCityFailure(_challengeInstance, PaidAccess()); }
+    Shared<ParticipationCost> PaidAccess() const { return IsFreeAccess() ? nullptr : _participationCost; }
     void NavigateToMainMenu();
 
     AccessState State() const { return _state; }

@@ -1,21 +1,26 @@
 #pragma once
 
+#include "core/DateTime.h"
 #include "core/Ref.h"
+#include "foundation/logging/Log.h"
 #include "records/events/LiveEventData.h"
 #include "records/events/SchedulerData.h"
 #include "records/world/SpawnData.h"
+
+#include <optional>
 
 namespace VORN::Tarnox {
 
 struct BoardData;
 struct CharacterData;
+struct LootTableEntryData;
 struct LootTableOverride;
 
 /// An event that is happening.
 struct LiveEventInstance {
     /// May be null.
     Shared<RecurringLiveEventData> GetCurrentOccurrenceData() const {
-        return Data->GetRecurringData(TimeSlot.Occurrence);
+        return Data ? Data->GetRecurringData(TimeSlot.Occurrence) : nullptr;
     }
 
     std::string EventId;
@@ -23,44 +28,70 @@ struct LiveEventInstance {
     TimeSlotStatus TimeSlot;
 };
 
-/// Tells which live and daily events are on. Owned by `AppManagers`.
-// TODO(live-events): the manager itself; until then it answers as if the feature had nothing on.
+/// Tells which live and daily events are on. Owned by `AppManagers`; the game-data processing fills it.
 class LiveEventsManager : public Trackable {
 public:
+    static constexpr int MegaJackpotOverrideIndex = 0;
+    static constexpr int SuperMegaJackpotOverrideIndex = 1;
+
+    LiveEventsManager();
+
+    /// Spawn sets added to runs by the events that are on.
     std::vector<Shared<SpawnSetData>> EventSpawnSets;
 
-    void FindEventsHappening() {}
+    /// Replaces the table with the events of the installed game data whose slot is happening now.
+    void FindEventsHappening();
+    /// By event id, in game-data order.
     const OrderedMap<std::string, Shared<LiveEventInstance>>& GetEventsHappening() const { return _eventsHappening; }
-    bool IsEventCharacter(const CharacterData&) const { return false; }
-    bool IsEventBoard(const BoardData&) const { return false; }
-    /// The id of the latest event that is on; empty when none is.
-    // TODO(live-events): the latest running event and its jackpot overrides of the two mystery tables.
-    std::string GetLatestEventId() const { return {}; }
-    /// May be null.
-    Shared<LootTableOverride> GetMegaJackpotLootTableOverride(const std::string& /*eventId*/) const { return nullptr; }
-    /// May be null.
-    Shared<LootTableOverride> GetSuperMegaJackpotLootTableOverride(const std::string& /*eventId*/) const {
-        return nullptr;
-    }
-    /// Also gives the event's id, empty when none.
-    bool IsEventCharacter(const CharacterData&, std::string& eventId) const {
-        eventId.clear();
-        return false;
-    }
-    bool IsEventBoard(const BoardData&, std::string& eventId) const {
-        eventId.clear();
-        return false;
-    }
-    /// Whether the event changes shop products.
-    bool IsProductEvent(std::string_view eventId) const { return false; }
-    TimeSlotStatus GetTimeStatusForEvent(std::string_view eventId) const { return TimeSlotStatus::NotHappening; }
+    /// The first event, in game-data order, whose occurrence around that time holds it (both ends excluded); null
+    /// when none.
+    Shared<LiveEventInstance> EventHappeningAt(DateTime time) const;
     /// The first daily event happening; null when none.
-    Shared<LiveEventInstance> GetActiveDailyEvent() const { return nullptr; }
-    /// The event whose occurrence contains that time; null when none.
-    Shared<LiveEventInstance> EventHappeningAt(DateTime time) const { return nullptr; }
+    Shared<LiveEventInstance> GetActiveDailyEvent() const;
+    bool IsDailyEvent(std::string_view eventId) const;
+    /// The id of the happening event that started last, the first of a tie; empty when none is.
+    std::string GetLatestEventId() const;
+    /// Null for an unknown id.
+    Shared<LiveEventData> GetEventData(std::string_view eventId) const;
+    /// Null while the event is not happening.
+    Shared<RecurringLiveEventData> GetCurrentOccurrenceData(std::string_view eventId) const;
+    /// Not happening for an unknown id.
+    TimeSlotStatus GetTimeStatusForEvent(std::string_view eventId) const;
+    /// Empty for an event that is not happening; a daily event without a key of its own takes its full name.
+    std::string GetEventDisplayName(std::string_view eventId) const;
+    /// The first character multiplier of the event's current occurrence; null when none.
+    Shared<TemporaryMultiplierData> GetEventCharacterMultiplierData(std::string_view eventId) const;
+    /// Whether an event's spawn set can place a spawn object of that name.
+    bool IsEventSpawnID(std::string_view spawnId) const;
+    /// Whether the event's current occurrence adds shop products.
+    bool IsProductEvent(std::string_view eventId) const;
+    bool IsEventAffectingContent(std::string_view eventId, TemporaryMultiplierType type, std::string_view contentId,
+                                 std::string_view productId) const;
+    bool IsEventCharacter(const CharacterData& character) const;
+    /// Also gives the affecting event's id, empty when none.
+    bool IsEventCharacter(const CharacterData& character, std::string& eventId) const;
+    bool IsEventBoard(const BoardData& board) const;
+    bool IsEventBoard(const BoardData& board, std::string& eventId) const;
+    /// Of the happening events that affect it, the first daily one, else the last; null when none.
+    Shared<LiveEventInstance> GetMainEventForCharacter(const CharacterData& character) const;
+    Shared<LiveEventInstance> GetMainEventForBoard(const BoardData& board) const;
+    /// Null when the event is not happening or adds no products.
+    std::optional<std::vector<std::string>> GetProductsForEvent(std::string_view eventId) const;
+    /// The happening event's first and second loot-table overrides; null when it has none.
+    Shared<LootTableOverride> GetMegaJackpotLootTableOverride(std::string_view eventId) const;
+    Shared<LootTableOverride> GetSuperMegaJackpotLootTableOverride(std::string_view eventId) const;
+    /// The replacement entry of those overrides; null when the override or its entry is missing.
+    Shared<LootTableEntryData> GetMegaJackpotRewardEntry(std::string_view eventId) const;
+    Shared<LootTableEntryData> GetSuperMegaJackpotRewardEntry(std::string_view eventId) const;
 
 private:
+    Shared<LootTableOverride> GetOverride(std::string_view eventId, int index) const;
+    Shared<LootTableEntryData> GetRewardEntry(std::string_view eventId, int index) const;
+    Shared<LiveEventInstance> AffectingEvent(TemporaryMultiplierType type, std::string_view contentId,
+                                             std::string_view productId, bool preferDaily) const;
+
     OrderedMap<std::string, Shared<LiveEventInstance>> _eventsHappening;
+    Log _logger;
 };
 
 } // namespace VORN::Tarnox

@@ -8,6 +8,7 @@
 #include "meta/events/scheduler/SchedulerManager.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
 #include "meta/store/purchase/PriceDisplay.h"
+#include "meta/store/widgets/PromotionInfoWidgets.h"
 #include "meta/store/widgets/ThumbnailWidgets.h"
 #include "records/AppManagers.h"
 #include "records/economy/ProductData.h"
@@ -31,6 +32,10 @@ void BundleWidget::Cleanup() {
     ProductWidget::Cleanup();
     if (_thumbnailsElasticRowWidget)
         _thumbnailsElasticRowWidget->Cleanup();
+    if (_infoButton)
+        _infoButton->OnClick.RemoveAll(this);
+    if (_infoWidget)
+        _infoWidget->Close();
 }
 
 bool BundleWidget::ShowsInfoButton() const {
@@ -43,10 +48,21 @@ void BundleWidget::SetProductItemVisuals(const Tarnox::ProductData& product) {
     ProductWidget::SetProductItemVisuals(product);
     if (_thumbnailsElasticRowWidget)
         _thumbnailsElasticRowWidget->SetData(_onlyShowConsumables ? product.GetConsumablesInBundle() : product.Items);
-    // TODO(store): the popover of the bundle's contents, which the info button opens while `ShowsInfoButton`; until
-    // it is there the button stays hidden.
-    if (_infoButton)
-        _infoButton->Owner().SetActive(false);
+    if (!_infoButton)
+        return;
+    const bool shown = _infoWidget && ShowsInfoButton();
+    _infoButton->Owner().SetActive(shown);
+    _infoButton->OnClick.RemoveAll(this);
+    if (!_infoWidget)
+        return;
+    if (shown)
+        _infoButton->OnClick.Add(this, [this] { HandleInfoButtonClicked(); });
+    _infoWidget->Close();
+}
+
+void BundleWidget::HandleInfoButtonClicked() {
+    if (const Shared<Tarnox::ProductData>& product = ProductData(); product && _infoWidget)
+        _infoWidget->SetData(product->Items, _infoButton ? Ref<Transform>(&_infoButton->GetTransform()) : nullptr);
 }
 
 bool BundleShopWidget::ShouldShowWidget(const Tarnox::ShopWidgetData& data) {
@@ -156,7 +172,7 @@ void ThreeSeparateItemsShopWidget::BuildPromotion() {
 VORN_ENUM(InfoButtonDisplayMode, AlwaysShow, ShowIfContainsNonConsumable);
 
 VORN_REFLECT(BundleWidget, ProductWidget) {
-    FIELDS(_onlyShowConsumables, _thumbnailsElasticRowWidget, _infoButtonDisplayMode, _infoButton);
+    FIELDS(_onlyShowConsumables, _thumbnailsElasticRowWidget, _infoButtonDisplayMode, _infoWidget, _infoButton);
 }
 VORN_REFLECT(BundleShopWidget, ProductShopWidget) {
     FIELDS(_isValuePack);

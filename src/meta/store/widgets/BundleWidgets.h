@@ -9,6 +9,7 @@ class Image;
 namespace VORN::Tarnox {
 
 class BaseRewardWidget;
+class PromotionInfoWidget;
 class ThumbnailsElasticRowWidget;
 class UITimeIndicator;
 
@@ -24,6 +25,8 @@ public:
 
     /// Whether the info button is offered now.
     bool ShowsInfoButton() const;
+    /// The contents panel shows the product's items beside the info button.
+    void HandleInfoButtonClicked();
 
 protected:
     void SetProductItemVisuals(const Tarnox::ProductData& product) override;
@@ -34,7 +37,8 @@ private:
     bool _onlyShowConsumables = true;                            ///< Else the thumbnails show every item.
     Ref<ThumbnailsElasticRowWidget> _thumbnailsElasticRowWidget; ///< May be unset.
     InfoButtonDisplayMode _infoButtonDisplayMode = InfoButtonDisplayMode::ShowIfContainsNonConsumable;
-    Ref<VORNButton> _infoButton; ///< May be unset.
+    Ref<PromotionInfoWidget> _infoWidget; ///< May be unset; then there is no info button.
+    Ref<VORNButton> _infoButton;          ///< May be unset.
 };
 
 /// A bundle for sale; as a value pack, only while it is the next of the value-pack group that the player does not

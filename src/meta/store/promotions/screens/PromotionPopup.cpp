@@ -1,5 +1,6 @@
 #include "meta/store/promotions/screens/PromotionPopup.h"
 
+#include "content/gamedata/GameDataManager.h"
 #include "core/EngineLog.h"
 #include "core/Format.h"
 #include "core/Reflect.h"
@@ -9,8 +10,11 @@
 #include "meta/crew/CharactersManager.h"
 #include "meta/crew/screens/ItemPanelStateInfo.h"
 #include "meta/economy/ShopManager.h"
+#include "meta/events/live/LiveEventsManager.h"
 #include "meta/events/scheduler/SchedulerManager.h"
 #include "meta/menus/popups/PopupManager.h"
+#include "meta/multipliers/MultiplierWidgets.h"
+#include "meta/multipliers/ScoreMultiplierManager.h"
 #include "meta/rewards/RewardViewSystem.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
 #include "meta/store/promotions/ProductPromotionStateInfo.h"
@@ -204,9 +208,9 @@ void SingleProductPromotionPopup::SetButtons() {
 void SingleProductPromotionPopup::SetImages() {
     if (!_promotionDisplayData)
         return;
-    if (_promotionIconLoader)
+    if (_promotionIcon && _promotionIconLoader)
         _promotionIconLoader->Request(_promotionDisplayData->IconId, nullptr);
-    if (_promotionImageLoader)
+    if (_promotionWidgetImage && _promotionImageLoader)
         _promotionImageLoader->Request(_promotionDisplayData->BackgroundImageId, nullptr);
 }
 
@@ -259,6 +263,9 @@ void BundleWithHighlightPopup::SetProducts() {
         AppLegacyLoggers::Instance().UI.Warning("BundleWithHighlightPopup - Promotion product needs at least 1 item!");
         return;
     }
+    // Unset, the widget keeps the camera and the root it was authored with.
+    if (_3dRenderCamera && _3dModelRoot)
+        _highlightedItemWidget->SetRenderElements(_3dRenderCamera, _3dModelRoot);
     _highlightedItemWidget->SetData(*product.Items.front(), false, true);
 }
 
@@ -309,6 +316,14 @@ void MultipleBundlesPromotionPopup::TryPurchase(const Shared<ProductData>& produ
                                        {}, RewardOrigin::Default, RewardPlacement::Store, true);
 }
 
+void ThreeSeparateProductsPromotionsPopup::PrepareShow() {
+    // Unset, each widget keeps the camera and the root it was authored with.
+    for (const Ref<RewardItemWidget>& widget : _rewardItemWidgets)
+        if (widget && _3dCamera && _rewardItemRoot)
+            widget->SetRenderElements(_3dCamera, _rewardItemRoot);
+    PromotionPopup::PrepareShow();
+}
+
 void ThreeSeparateProductsPromotionsPopup::ApplyStateInfo(const Shared<StateInfo>& stateInfo) {
     PromotionPopup::ApplyStateInfo(stateInfo);
     if (!_promotionData)
@@ -331,7 +346,25 @@ void ThreeSeparateProductsPromotionsPopup::SetProducts() {
         const Shared<RewardItemData> item = products[i] ? products[i]->GetMainItem() : nullptr;
         if (_rewardItemWidgets[i] && item)
             _rewardItemWidgets[i]->SetData(*item, false, true);
+        if (item)
+            SetEventMultiplier(i, *item);
     }
+}
+
+void ThreeSeparateProductsPromotionsPopup::SetEventMultiplier(size_t index, const RewardItemData& item) {
+    if (index >= _eventMultipliers.size() || !_eventMultipliers[index])
+        return;
+    AddedMultiplierWidget& multiplier = *_eventMultipliers[index];
+    multiplier.Hide();
+    const std::string& eventId = _promotionData->LinkedEventId;
+    if (eventId.empty())
+        return;
+    const ScoreMultiplierManager& multipliers = AppManagers::ScoreMultiplier();
+    if (item.IsCharacter())
+        multiplier.SetMultiplier(
+            multipliers.GetCharacterEventMultiplierValue(item.GetCharacterOutfitId().Character, eventId));
+    else if (item.IsBoard())
+        multiplier.SetMultiplier(multipliers.GetBoardEventMultiplierValue(item.GetBoardUpgradeId().Board, eventId));
 }
 
 void ThreeSeparateProductsPromotionsPopup::SetButtons() {
@@ -401,7 +434,30 @@ void ThreeSeparateProductsPromotionsPopup::Hide() {
             widget->Cleanup();
 }
 
+void ScoreBonusEventBanner::SetData(const Shared<PromotionData>& promotion) {
+    const std::string eventId = promotion ? promotion->LinkedEventId : std::string();
+    const TimeSlotStatus status =
+        eventId.empty() ? TimeSlotStatus::NotHappening : AppManagers::LiveEvents().GetTimeStatusForEvent(eventId);
+    if (!status.Happening)
+        return Hide();
+    Owner().SetActive(true);
+    if (_timeIndicator)
+        _timeIndicator->SetTargetTime(status.EndTime);
+    const Shared<LiveEventDataCollection> events = GameDataManager::Instance().LiveEvents();
+    const Shared<LiveEventData> event = events ? events->GetLiveEventData(eventId) : nullptr;
+    _eventName = event && !event->DisplayNameKey.empty() ? event->DisplayNameKey : _defaultNameKey;
+    _eventDescription = event && !event->DescriptionKey.empty() ? event->DescriptionKey : _defaultDescriptionKey;
+    if (_eventNameLabel)
+        _eventNameLabel->SetKey(_eventName);
+    if (_eventDescriptionLabel)
+        _eventDescriptionLabel->SetKey(_eventDescription);
+}
+
 VORN_REFLECT(PromotionPopupBanner, Component) {}
+
+VORN_REFLECT(ScoreBonusEventBanner, PromotionPopupBanner) {
+    FIELDS(_timeIndicator, _eventNameLabel, _eventDescriptionLabel, _defaultNameKey, _defaultDescriptionKey);
+}
 
 VORN_REFLECT(PromotionPopup, Slice) {
     FIELDS(_timeIndicator, _headlineText, _descriptionText, _additionalText, _saleLabelRoot, _saleText, _bannerRoot,
@@ -410,11 +466,12 @@ VORN_REFLECT(PromotionPopup, Slice) {
 }
 
 VORN_REFLECT(SingleProductPromotionPopup, PromotionPopup) {
-    FIELDS(_promotionIconLoader, _promotionImageLoader, _productWidget, _priceDisplay, _viewButton);
+    FIELDS(_promotionIcon, _promotionWidgetImage, _promotionIconLoader, _promotionImageLoader, _productWidget,
+           _priceDisplay, _viewButton);
 }
 
 VORN_REFLECT(BundleWithHighlightPopup, SingleProductPromotionPopup) {
-    FIELDS(_highlightedItemWidget);
+    FIELDS(_highlightedItemWidget, _3dModelRoot, _3dRenderCamera);
 }
 
 VORN_REFLECT(MultipleBundlesPromotionPopup, PromotionPopup) {
@@ -422,7 +479,8 @@ VORN_REFLECT(MultipleBundlesPromotionPopup, PromotionPopup) {
 }
 
 VORN_REFLECT(ThreeSeparateProductsPromotionsPopup, PromotionPopup) {
-    FIELDS(_purchaseButtons, _viewButtons, _rewardItemWidgets, _promotionImageLoader, _defaultPromotionImage);
+    FIELDS(_purchaseButtons, _viewButtons, _rewardItemWidgets, _eventMultipliers, _promotionImageLoader,
+           _rewardItemRoot, _3dCamera, _defaultPromotionImage);
 }
 
 } // namespace VORN::Tarnox

@@ -5,11 +5,14 @@
 #include "ui/navigation/Slice.h"
 
 namespace VORN {
+class Camera;
+class Image;
 class Sprite;
-}
+} // namespace VORN
 
 namespace VORN::Tarnox {
 
+class AddedMultiplierWidget;
 class ImageLoader;
 class PriceDisplay;
 class ProductWidget;
@@ -22,6 +25,7 @@ class VORNButton;
 struct PopupPromotionDisplayData;
 struct ProductData;
 struct PromotionData;
+struct RewardItemData;
 struct ScheduledPromotionData;
 struct SharedPromotionDisplayData;
 
@@ -31,6 +35,23 @@ class PromotionPopupBanner : public Component {
 public:
     virtual void SetData(const Shared<PromotionData>& /*promotion*/) {}
     void Hide() { Owner().SetActive(false); }
+};
+
+/// The banner of a promotion linked to a live event that raises the score: the event's name and description, and
+/// the time until it ends. Hidden while the event is not on.
+class ScoreBonusEventBanner final : public PromotionPopupBanner {
+public:
+    void SetData(const Shared<PromotionData>& promotion) override;
+
+private:
+    VORN_REFLECTED;
+
+    Ref<UITimeIndicator> _timeIndicator;           ///< May be unset.
+    Ref<RichTextLocalized> _eventNameLabel;        ///< May be unset.
+    Ref<RichTextLocalized> _eventDescriptionLabel; ///< May be unset.
+    std::string _defaultNameKey;                   ///< For an event without a name of its own.
+    std::string _defaultDescriptionKey;            ///< For an event without a description of its own.
+    std::string _eventName, _eventDescription;
 };
 
 /// A popup that presents one scheduled promotion: its texts, the sale label with the added value, the countdown to
@@ -98,6 +119,7 @@ private:
     void OnLastRewardShown();
     void RemoveListeners();
 
+    Ref<Image> _promotionIcon, _promotionWidgetImage; ///< Each may be unset; then its picture is not loaded.
     Ref<ImageLoader> _promotionIconLoader, _promotionImageLoader; ///< Each may be unset.
     Ref<ProductWidget> _productWidget;                            ///< May be unset.
     Ref<PriceDisplay> _priceDisplay;
@@ -113,6 +135,8 @@ protected:
 private:
     VORN_REFLECTED;
     Ref<RewardItemWidget> _highlightedItemWidget;
+    Ref<Transform> _3dModelRoot; ///< Where the highlighted item's model goes; unset with the camera, as authored.
+    Ref<Camera> _3dRenderCamera; ///< Draws that model; may be unset.
 };
 
 /// Two or more bundles side by side, each bought from its own card; one of them may be marked as the better value.
@@ -134,6 +158,7 @@ private:
 /// Three products, each with its reward, and its buy button or, once owned, its view button.
 class ThreeSeparateProductsPromotionsPopup final : public PromotionPopup {
 public:
+    void PrepareShow() override;
     void UpdateContext() override;
     void Hide() override;
 
@@ -143,12 +168,16 @@ protected:
 private:
     VORN_REFLECTED;
     void SetProducts();
+    void SetEventMultiplier(size_t index, const RewardItemData& item);
     void SetButtons();
     void RemoveListeners();
 
     std::vector<Ref<VORNButton>> _purchaseButtons, _viewButtons; ///< One pair for each product.
     std::vector<Ref<RewardItemWidget>> _rewardItemWidgets;
-    Ref<ImageLoader> _promotionImageLoader; ///< May be unset.
+    std::vector<Ref<AddedMultiplierWidget>> _eventMultipliers; ///< What the linked event adds, one for each product.
+    Ref<ImageLoader> _promotionImageLoader;                    ///< May be unset.
+    Ref<Transform> _rewardItemRoot;                            ///< Where the rewards' models go; may be unset.
+    Ref<Camera> _3dCamera;                                     ///< Draws those models; may be unset.
     Shared<Sprite> _defaultPromotionImage;
 };
 

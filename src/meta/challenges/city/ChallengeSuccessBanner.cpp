@@ -1,0 +1,27 @@
+#include "meta/challenges/city/ChallengeSuccessBanner.h"
+
+#include "core/Reflect.h"
+#include "records/AppManagers.h"
+#include "records/challenges/ChallengeUIData.h"
+#include "ui/localization/LocalizationManager.h"
+#include "ui/text/Localized.h"
+
+namespace VORN::Tarnox {
+
+void ChallengeSuccessBanner::SetData(const Shared<ChallengeUIData>& uiData) {
+    _challengeUIData = uiData;
+    if (_tipText)
+        _tipText->SetText([this] { return GetLocalizedTip(); });
+}
+
+std::string ChallengeSuccessBanner::GetLocalizedTip() const {
+    if (!_challengeUIData || _challengeUIData->TapToPlayTipKey.empty())
+        return {};
+    return AppManagers::Localization().GetString(_challengeUIData->TapToPlayTipKey);
+}
+
+VORN_REFLECT(ChallengeSuccessBanner, Component) {
+    FIELD(_tipText);
+}
+
+} // namespace VORN::Tarnox
