@@ -55,7 +55,7 @@ struct TravelingStateInfo : StateInfo {
     Shared<ChallengeInstanceData> GetTargetChallengeOrDefault() const;
 
     Shared<ChallengeInstanceData> TargetChallenge; ///< Null on the way back.
-    std::string TargetCityId;
+    std::string TargetCityID;
     Shared<StateInfo> Origin; ///< Of the screen that sent the player.
     Delegate<> OnLoadCitySuccess;
     Delegate<> OnLoadCityFailure; ///< Another city, or none, came instead; the loading screen has closed.

@@ -18,7 +18,7 @@ protected:
     /// Travels as the travel buttons do; each callback adds its word to `_calls`.
     void Travel(std::string city) {
         const auto travel = New<TravelingStateInfo>();
-        travel->TargetCityId = std::move(city);
+        travel->TargetCityID = std::move(city);
         travel->OnLoadCitySuccess = [this] {
             // The next view is not open yet: what it shows may depend on what this sets.
             _calls.push_back(UIManager::Navigation().CurrentViewId() == ViewConfigIds::UiCityLoadingView ? "success"

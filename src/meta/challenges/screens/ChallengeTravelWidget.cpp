@@ -197,7 +197,7 @@ void ChallengeTravelWidget::HandleTravel() {
     if (_challengeInstance->Default && _challengeInstance->TargetCity.empty())
         return NavigateToMainMenu();
     auto travel = New<TravelingStateInfo>();
-    travel->TargetCityId = ResolveCity(_challengeInstance->TargetCity);
+    travel->TargetCityID = ResolveCity(_challengeInstance->TargetCity);
     travel->TargetChallenge = _challengeInstance;
     travel->OnLoadCityFailure = [challenge = _challengeInstance, paid = PaidAccess()] {
         HandleLoadCityFailure(challenge, paid);

@@ -40,7 +40,7 @@ void ChallengeLoadingSlice::TryToLoadCity() {
     _uiData =
         _currentChallenge ? AppManagers::Challenges().GetChallengeUIData(_currentChallenge->ChallengeID) : nullptr;
     _currentCityID = ThemeSystem::Instance().CurrentCity();
-    _requestCityID = _stateInfo->TargetCityId;
+    _requestCityID = _stateInfo->TargetCityID;
     _isReturning = _stateInfo->IsReturning();
     _currentTipKey.clear();
     _currentTravelToKey.clear();

@@ -209,8 +209,8 @@ void EndRunSlice::HandleTryToTravel() {
     if (!CanLeave())
         return;
     const auto travel = New<TravelingStateInfo>();
-    travel->TargetCityId = ThemeSystem::Instance().GetFeaturedOrBuiltInCityID();
-    if (travel->TargetCityId.empty())
+    travel->TargetCityID = ThemeSystem::Instance().GetFeaturedOrBuiltInCityID();
+    if (travel->TargetCityID.empty())
         return;
     travel->Origin = New<WorldTourStateInfo>();
     travel->OnLoadCitySuccess = {&AppManagers::Challenges(), &ChallengeManager::DisableCurrentChallenge};

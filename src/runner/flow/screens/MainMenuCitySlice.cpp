@@ -82,7 +82,7 @@ void MainMenuCitySlice::HandleBackButtonPressed() {
     }
     AppManagers::CoreRunner().CancelRun();
     auto travel = New<TravelingStateInfo>();
-    travel->TargetCityId = home;
+    travel->TargetCityID = home;
     travel->Origin = New<WorldTourStateInfo>();
     // The screen may be gone by the time the world tour opens: the callback holds nothing of it.
     travel->OnLoadCitySuccess = [] { HandleLoadCitySuccess(); };
