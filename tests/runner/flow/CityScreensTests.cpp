@@ -43,7 +43,7 @@ TEST_F(CityScreens, ATripLandsInTheCitysHomeWithItsChallengeAndTheBackButtonTrav
     const auto challenge = Manager().GetChallenge("city_" + away);
     ASSERT_TRUE(challenge);
     const auto travel = New<TravelingStateInfo>();
-    travel->TargetCityId = away;
+    travel->TargetCityID = away;
     travel->TargetChallenge = challenge;
     travel->OnLoadCitySuccess = [challenge] { AppManagers::Challenges().SetCurrentChallenge(challenge); };
     UIManager::Navigation().QueueNavigation(ViewConfigIds::UiCityLoadingView, travel);
