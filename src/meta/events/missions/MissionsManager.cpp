@@ -341,25 +341,19 @@ void MissionsManager::OnTargetUpdate(MissionTarget target, int amount, const Mis
 }
 
 void MissionsManager::OnTargetReset(MissionTarget target) {
-    if (!_missionsModel)
-        return;
-    bool reset = false;
-    for (const auto& mission : std::vector(_missionsModel->ActiveMissions)) {
-        if (mission->Completed || mission->Target != target)
-            continue;
-        mission->Progress = 0;
-        SetMissionProgressClaimed(mission, 0);
-        reset = true;
-    }
-    NotifyOrMark(reset);
+    ResetOpenMissions([target](const MissionEntry& mission) { return mission.Target == target; });
 }
 
 void MissionsManager::OnConditionReset(MissionCondition condition) {
+    ResetOpenMissions([condition](const MissionEntry& mission) { return mission.Condition == condition; });
+}
+
+void MissionsManager::ResetOpenMissions(FunctionRef<bool(const MissionEntry&)> matches) {
     if (!_missionsModel)
         return;
     bool reset = false;
     for (const auto& mission : std::vector(_missionsModel->ActiveMissions)) {
-        if (mission->Completed || mission->Condition != condition)
+        if (mission->Completed || !matches(*mission))
             continue;
         mission->Progress = 0;
         SetMissionProgressClaimed(mission, 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Event.h"
+#include "core/FunctionRef.h"
 #include "core/Ref.h"
 #include "foundation/logging/Log.h"
 #include "records/analytics/SharedFeaturePlacementType.h"
@@ -90,6 +91,8 @@ private:
     Shared<MissionEntry> IncompleteMission(int index) const;
     void ResetProgress(const Shared<MissionEntry>& mission);
     void NotifyOrMark(bool notify);
+    /// Starts again from 0 every open mission that `matches`.
+    void ResetOpenMissions(FunctionRef<bool(const MissionEntry&)> matches);
 
     Shared<MissionsModel> _missionsModel;
     std::vector<Shared<MissionEntry>> _toCompleteMissions;
