@@ -20,6 +20,10 @@
 #include "ui/UIManager.h"
 
 #include <nlohmann/json.hpp>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
 #include <thread>
 
 namespace VORN::Tarnox {
@@ -53,12 +57,26 @@ Vec2 AimAt(std::string_view name) {
     throw DriveException(Format("{0} {1}.", name, problem));
 }
 
+/// The time kept in that file, when it holds one.
+std::optional<DateTime> ReadClock(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    std::string text;
+    if (file.empty() || !std::getline(stream, text)) {
+        return std::nullopt;
+    }
+    const std::optional<DateTime> time = DateTime::TryParse(text);
+    if (!time) {
+        throw DriveException(Format("The clock file {0} holds no time.", file.string()));
+    }
+    return time->ToUniversalTime();
+}
+
 } // namespace
 
-Driver::Driver(const Options& options) : _unhandledErrors(EngineLog::UnhandledCount()) {
+Driver::Driver(const Options& options) : _clockFile(options.ClockFile), _unhandledErrors(EngineLog::UnhandledCount()) {
     const DateTime start = options.Clock.value_or(DateTime::UtcNow()).ToUniversalTime();
-    DateTime::SetClock(
-        [this, start] { return start.AddTicks(_skippedTicks + _frames * TimeSpan::TicksPerSecond / FramesPerSecond); });
+    _start = ReadClock(_clockFile).value_or(start);
+    DateTime::SetClock([this] { return Now(); });
     PopupManager::HeldPlacements = options.HoldPostPopups ? PopupPlacement::Post : PopupPlacement::None;
     // Left alone the game's generators take their seed from the machine or from the clock at their first draw, whose
     // frame depends on how fast loading went: a given start draws the same offers and routes on any machine.
@@ -81,6 +99,21 @@ Driver::~Driver() {
     _host.reset();
     DateTime::SetClock({});
     PopupManager::HeldPlacements = PopupPlacement::None;
+}
+
+DateTime Driver::Now() const {
+    return _start.AddTicks(_skippedTicks + _frames * TimeSpan::TicksPerSecond / FramesPerSecond);
+}
+
+void Driver::KeepClock() const {
+    if (_clockFile.empty()) {
+        return;
+    }
+    std::ofstream stream(_clockFile, std::ios::trunc);
+    stream << Now().ToIso8601() << '\n';
+    if (!stream.flush()) {
+        throw DriveException(Format("The clock file {0} cannot be written.", _clockFile.string()));
+    }
 }
 
 void Driver::AdvanceClock(TimeSpan span) {
@@ -193,8 +226,17 @@ void Driver::Shot(const std::filesystem::path& file) {
 }
 
 void Driver::Quit() {
+    if (_host) {
+        KeepClock();
+    }
     _host.reset();
     ThrowOnUnhandledErrors();
+}
+
+void Driver::Kill() {
+    KeepClock();
+    std::raise(SIGKILL);
+    std::abort();
 }
 
 void Driver::Step(int length) {

@@ -9,6 +9,7 @@
 #include "platform/Input.h"
 
 #include <atomic>
+#include <filesystem>
 
 namespace VORN::Tarnox {
 
@@ -31,7 +32,11 @@ public:
         /// The home screen opens none of the popup queue's Post popups, which would otherwise meet every test at its
         /// first home screen; tarnox-drive plays them unless told `--hold-post-popups`.
         bool HoldPostPopups = true;
-        std::optional<uint32_t> Seed; ///< Of the game's generators; the start time in seconds unless given.
+        std::optional<uint32_t> Seed; ///< Of the game's generators; `Clock` in seconds unless given.
+        /// Where the game's time is kept between starts: a start goes on from the time in it, when it holds one, and
+        /// quitting or being killed leaves the time there. A game started again on the same data thus finds its clock
+        /// later than every time that it saved, as a player's would be; `Clock` still picks the seed.
+        std::filesystem::path ClockFile;
     };
 
     explicit Driver(const Options& options);
@@ -70,8 +75,13 @@ public:
     /// Moves the game's clock on by that much at once, and tells the game that its time changed.
     void AdvanceClock(TimeSpan span);
 
+    /// The game's time now.
+    DateTime Now() const;
+
     /// Quits the game, and throws if that went wrong. Nothing can be done afterwards.
     void Quit();
+    /// Ends the process at once, as the system would kill it; only the clock file is written.
+    [[noreturn]] void Kill();
     bool HasQuit() const { return !_host; }
 
     Event<> OnFrameEnded;
@@ -88,7 +98,10 @@ public:
 private:
     void Step(int length = 1);
     void ThrowOnUnhandledErrors();
+    void KeepClock() const;
 
+    DateTime _start;
+    std::filesystem::path _clockFile;
     std::atomic<int64_t> _frames = 0;
     std::atomic<int64_t> _skippedTicks = 0; ///< By AdvanceClock.
     int _unhandledErrors;

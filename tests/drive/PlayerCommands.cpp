@@ -1,6 +1,5 @@
 #include "drive/Script.h"
 
-#include <csignal>
 #include <ostream>
 
 // The commands that any screen understands.
@@ -36,7 +35,7 @@ const ScriptCommand commands[] = {
     {"tree", [](Line line) { line.Out << line.Game.Tree() << std::endl; }},
     {"shot FILE.png", [](Line line) { line.Game.Shot(line.Words[0]); }},
     {"quit", [](Line line) { line.Game.Quit(); }},
-    {"kill", [](Line) { std::raise(SIGKILL); }},
+    {"kill", [](Line line) { line.Game.Kill(); }},
 };
 
 } // namespace

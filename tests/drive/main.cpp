@@ -30,6 +30,9 @@ int main(int argc, char** argv) {
                  "The home screen opens none of its Post popups (those after the interstitial), such as a promotion "
                  "of our other games; see the command post-popups");
     app.add_option("--seed", options.Seed, "The seed of the game's generators; from the clock unless given");
+    app.add_option("--clock-file", options.ClockFile,
+                   "Go on from the time in this file when it holds one, and leave the time there at the end, so that "
+                   "a game started again on the same data finds its clock later than everything it saved");
     app.add_option("--scene", options.Host.FirstScene, "The first scene")->capture_default_str();
     app.add_option("script", scriptFile, "A file, or - for standard input")->required();
     app.footer("Commands:\n" + DescribeScriptCommands());

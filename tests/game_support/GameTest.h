@@ -23,7 +23,7 @@ protected:
         BootstrapItemAsync::OnEndRefresh.Add(this, [this](const std::string& name) { Steps.push_back(name); });
         Game.emplace(Driver::Options{
             .Host = {.Shown = GameHost::Output::None, .Services = {.Offline = true}, .LaunchUrl = std::move(link)},
-            .Clock = Weekday});
+            .Clock = StartClock});
     }
 
     /// As the player of tests/fixtures/returning_player.
@@ -50,6 +50,7 @@ protected:
 
     static ProfileModel& Profile() { return *AppManagers::Profiles().Current; }
 
+    DateTime StartClock = Weekday;  ///< When `Launch` starts the game.
     std::vector<std::string> Steps; ///< The start-up items that have ended.
     std::optional<Driver> Game;
 };

@@ -12,6 +12,7 @@
 #include "meta/menus/home/UIViewController.h"
 #include "meta/menus/tooltips/TooltipManager.h"
 #include "meta/menus/tooltips/TooltipTemplate.h"
+#include "platform/Application.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
@@ -62,6 +63,9 @@ class BootstrapStartAsync final : public SceneBootstrapAsync {
         if (_topBarTemplate)
             UIManager::Navigation().SliceManager->AssignTopBarTemplate(_topBarTemplate);
         AppManagers::PickupDecorations().SetMapping(_pickupDecorationMappings);
+        // Never for a player: only `--debug` brings the developers' tools.
+        if (Application::IsDebug && _debugToolsTemplate)
+            Instantiate(_debugToolsTemplate, Owner().GetTransform().Parent());
         SceneBootstrapAsync::Start();
     }
 
@@ -70,6 +74,7 @@ class BootstrapStartAsync final : public SceneBootstrapAsync {
     std::vector<Ref<Dropdown>> _dropdownsWidgets;
     std::vector<TooltipMapping> _tooltipMapping;
     Ref<BaseTopBar> _topBarTemplate;
+    Ref<SceneObject> _debugToolsTemplate; ///< May be unset.
 };
 
 class RunSystemsBootstrapItemAsync final : public BootstrapItemAsync {
@@ -117,7 +122,7 @@ class WaitForFirstRouteGenerationBootstrapItemAsync final : public BootstrapItem
 
 VORN_REFLECT(SceneBootstrapAsync, Component, BootstrapItemList) {}
 VORN_REFLECT(BootstrapStartAsync, SceneBootstrapAsync) {
-    FIELDS(_dropdownsWidgets, _tooltipMapping, _topBarTemplate, _pickupDecorationMappings);
+    FIELDS(_dropdownsWidgets, _tooltipMapping, _topBarTemplate, _pickupDecorationMappings, _debugToolsTemplate);
 }
 VORN_REFLECT(RunSystemsBootstrapItemAsync, BootstrapItemAsync) {
     FIELD(_systems);

@@ -4,7 +4,6 @@
 
 namespace VORN::Tarnox {
 
-VORN_REFLECT(ChallengeObjectiveBanner, Component) {}
 VORN_REFLECT(StagesIndicatorWidget, Component) {}
 VORN_REFLECT(NextStageWidget, Component) {}
 

@@ -8,18 +8,6 @@
 namespace VORN::Tarnox {
 
 class ChallengeInstanceData;
-/// Ticks through the milestones that the run passes; on the run's screen.
-class MilestoneWidgetController;
-
-/// Announces the challenge's next target as a run starts.
-// TODO(challenges): the banner shows nothing yet.
-class ChallengeObjectiveBanner : public Component {
-public:
-    void Initialize(const Shared<ChallengeInstanceData>&) {}
-    void UpdateVisuals(bool /*show*/) {}
-
-    Ref<MilestoneWidgetController> MilestoneWidget;
-};
 
 /// The stages of a staged challenge, on the select-crew screen.
 // TODO(challenges): one mark for each stage, the current one lit, and the stages' picture.

@@ -28,10 +28,11 @@ AnalyticsProductType Classify(const ProductData& product) {
 } // namespace
 
 std::string GetCurrencyTypeDescription(CurrencyType type) {
-    // TODO(season-hunt): between seasons, the last active one.
-    const Shared<SeasonHunt>& hunt = AppManagers::SeasonHunt().CurrentSeasonHunt;
-    return type == CurrencyType::EventCoins && hunt && hunt->Data ? "EventCoins." + hunt->Data->TimeSlotId
-                                                                  : EnumName(type);
+    if (type != CurrencyType::EventCoins)
+        return EnumName(type);
+    // Between seasons, the last one that ran.
+    const Shared<SeasonHuntData> season = AppManagers::SeasonHunt().GetLastActiveSeasonHunt();
+    return season ? "EventCoins." + season->TimeSlotId : EnumName(type);
 }
 
 std::string GetAnalyticsProductTypeDescription(const ProductData& product) {

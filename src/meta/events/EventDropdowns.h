@@ -5,11 +5,13 @@
 
 namespace VORN {
 class Image;
-}
+class TextLabel;
+} // namespace VORN
 
 namespace VORN::Tarnox {
 
 class RewardItemWidget;
+class SeasonHuntTokenImageLoader;
 class RichTextLocalized;
 class Achievement;
 class ChallengeData;
@@ -19,7 +21,6 @@ class Milestone;
 
 // The banner panel has none of these banners yet, so it drops their requests.
 // TODO(word-hunt): the word hunt's banners.
-// TODO(season-hunt): the season hunt's banners.
 // TODO(challenges): the challenge banners.
 
 /// Raised with an achievement whose tier has just been reached.
@@ -71,9 +72,17 @@ public:
     void Initialize(const std::string& /*word*/, int /*letterIndex*/) {}
 };
 
+/// The banner of a season tier just unlocked: the season's token and a message.
 class SeasonHuntRewardDropdown final : public Dropdown {
 public:
-    void Initialize(const std::string& /*text*/) {}
+    /// An empty message leaves the text as it is.
+    void Initialize(const std::string& message);
+
+private:
+    VORN_REFLECTED;
+
+    Ref<SeasonHuntTokenImageLoader> _imageLoader;
+    Ref<TextLabel> _message;
 };
 
 class ChallengeDropdown final : public Dropdown {

@@ -2,8 +2,10 @@
 
 #include "core/Reflect.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/text/TextLabel.h"
 #include "meta/events/EventDropdowns.h"
 #include "meta/events/achievements/AchievementsManager.h"
+#include "meta/events/season/SeasonHuntTokenLoaders.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
 #include "records/events/AchievementData.h"
 #include "records/events/MissionsModel.h"
@@ -51,8 +53,18 @@ VORN_REFLECT(AchievementCompleteDropdown, Dropdown) {
 VORN_REFLECT(MissionCompleteDropdown, Dropdown) {
     FIELDS(_missionDescription, _missionTargetColor);
 }
+void SeasonHuntRewardDropdown::Initialize(const std::string& message) {
+    if (_message && !message.empty())
+        _message->SetText(message);
+    if (_imageLoader)
+        _imageLoader->LoadToken();
+}
+
 VORN_REFLECT(MissionSetCompleteDropdown, Dropdown) {
     FIELDS(_storyReward, _repeatableReward, _rewardItemWidget);
+}
+VORN_REFLECT(SeasonHuntRewardDropdown, Dropdown) {
+    FIELDS(_imageLoader, _message);
 }
 VORN_REFLECT(EventChannelAchievement, TypedEventChannel<Shared<Achievement>>) {}
 VORN_REFLECT(SeasonTokenDisplayWidget, Component) {}

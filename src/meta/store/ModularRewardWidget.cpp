@@ -266,7 +266,7 @@ void BaseSeasonHuntTokenRewardContainer::SetData(const RewardItemData& reward) {
 
 bool BaseSeasonHuntTokenRewardContainer::SetSeasonData(const RewardItemData& reward) {
     _currentSeasonHunt = AppManagers::SeasonHunt().CurrentSeasonHunt;
-    if (!_currentSeasonHunt) {
+    if (!_currentSeasonHunt || !_currentSeasonHunt->Data) {
         LogSkipped("season hunt", reward.ID);
         return false;
     }

@@ -14,9 +14,12 @@ struct CharacterSetData;
 
 /// The daily word hunt.
 struct WordHuntData {
-    std::string TimeSlotId; ///< Required; a time slot's id, each occurrence one day of the hunt. Nothing reads it yet.
-    std::vector<std::string> Words; ///< Required; used in turn, one a day. Nothing reads it yet.
-    RewardList RewardProgression;   ///< Required; by streak, the last serving every longer one. Nothing reads it yet.
+    std::string
+        TimeSlotId; ///< Required; a time slot's id, each occurrence one day of the hunt; unknown: the first word.
+    /// Required; used in turn, one a day, in any case; a word with other than the letters a to z has no letters, and
+    /// an empty list no hunt, logged.
+    std::vector<std::string> Words;
+    RewardList RewardProgression; ///< Required; by streak, the last serving every longer one; empty gives no hunt.
 
     Shared<TimeSlotData> TimeSlot() const;
 };
@@ -31,10 +34,10 @@ struct CharacterHuntData {
 
 /// The game-data section "hunts".
 struct HuntData {
-    Shared<WordHuntData> WordHunt;                               ///< Required. Nothing reads it yet.
+    Shared<WordHuntData> WordHunt;                               ///< Required.
     Shared<CharacterHuntData> CharacterHunt;                     ///< Required. Nothing reads it yet.
-    Shared<SeasonHuntConfigurationData> SeasonHuntConfiguration; ///< Null without seasons. Nothing reads it yet.
-    /// Required; in the order in which they are searched. Nothing reads them yet.
+    Shared<SeasonHuntConfigurationData> SeasonHuntConfiguration; ///< Null without seasons: no skips, no exchange.
+    /// Required; in the order in which they are searched; a damaged one is skipped, logged, and the rest play.
     std::vector<Shared<SeasonHuntData>> SeasonHunts;
 };
 

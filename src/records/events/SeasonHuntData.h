@@ -13,23 +13,26 @@ struct TimeSlotData;
 
 /// One tier of a season hunt.
 struct SeasonHuntRewardData {
-    std::vector<Shared<RewardWithFallback>> TierRewards; ///< Required; each with its fallback. Nothing reads it yet.
-    bool HasSpecialVisuals = false;                      ///< As "specialVisuals"; nothing reads it yet.
-    /// Required; tokens counted from the season's start, 0 making the tier a gift. Nothing reads it yet.
+    /// Required, one or more; each with its fallback. A regular tier without any skips its season, logged.
+    std::vector<Shared<RewardWithFallback>> TierRewards;
+    bool HasSpecialVisuals = false; ///< As "specialVisuals": shown with extra decorations.
+    /// Required; tokens counted from the season's start, 0 making the tier a gift. Falling over a season's regular
+    /// tiers skips the season, logged. Of the repeating tier, the step: 0 or less means no repeating tiers, logged.
     int TokensRequired = 0;
     int AvailableOnDay = 0; ///< The index of its part, set when the hunt is built; not stored.
 };
 
 /// One day of a season.
 struct SeasonPartData {
-    int TotalTokens = 0; ///< Required; the day's cap, counted from the season's start. Nothing reads it yet.
-    std::vector<Shared<SeasonHuntRewardData>> Rewards; ///< Required, one or more tiers, in order. Nothing reads it yet.
+    int TotalTokens = 0; ///< Required; the day's cap in tokens, counted from the season's start, 0 or more.
+    /// Required, one or more tiers, in order; a part without any skips its season, logged.
+    std::vector<Shared<SeasonHuntRewardData>> Rewards;
 };
 
 /// The tiers after the regular ones: some fixed, then one repeated without end.
 struct RepeatingTierData {
-    std::vector<Shared<SeasonHuntRewardData>> FixedTiers; ///< Required; may be empty. Nothing reads it yet.
-    /// Required; its TokensRequired is the step. Nothing reads it yet.
+    std::vector<Shared<SeasonHuntRewardData>> FixedTiers; ///< Required; may be empty.
+    /// Required; its TokensRequired is the step between two repeating tiers.
     Shared<SeasonHuntRewardData> IncrementallyRepeatingTier;
 };
 
@@ -62,14 +65,15 @@ public:
     /// Null for a regular tier's index. Each call makes a new record for a repeating tier.
     Shared<SeasonHuntRewardData> GetRewardDataForRepeatingTier(int index) const;
 
-    std::string TimeSlotId; ///< Required; a time slot's id, also the season's id. Nothing reads it yet.
-    /// Required; the token's model is "hunt_token_" followed by this. Nothing reads it yet.
+    std::string TimeSlotId; ///< Required; a time slot's id, also the season's id. An unknown slot skips it, logged.
+    /// Required; the token's model is "hunt_token_" followed by this.
     std::string SeasonTokenId;
-    Shared<CrewBonusData> CrewBonus; ///< Null for none; read only while the season is current, which none is yet.
-    std::vector<Shared<SeasonPartData>> SeasonParts;     ///< Required; one per day, in order. Nothing reads it yet.
-    Shared<Tarnox::RepeatingTierData> RepeatingTierData; ///< Required. Nothing reads it yet.
-    std::vector<std::string> UIColors;                   ///< One or more colours for the screens. Nothing reads it yet.
-    std::string CurrencyVisualsId;                       ///< Nothing reads it yet.
+    Shared<CrewBonusData> CrewBonus; ///< Null for none; read only while the season is current and not over.
+    /// Required; one per day, in order, the last lasting to the season's end. None skips the season, logged.
+    std::vector<Shared<SeasonPartData>> SeasonParts;
+    Shared<Tarnox::RepeatingTierData> RepeatingTierData; ///< Required; null for no tiers after the regular ones.
+    std::vector<std::string> UIColors; ///< One or more "#RRGGBB" colours for the screens; none skips the season.
+    std::string CurrencyVisualsId;     ///< Of its event coins; empty for "event_coin_purple".
 
 private:
     mutable std::vector<Shared<SeasonHuntRewardData>> _regularTiers;
@@ -77,10 +81,10 @@ private:
 
 /// The prices that all seasons share.
 struct SeasonHuntConfigurationData {
-    Shared<Currency> SkipPricePerToken; ///< Required; the price of each token skipped. Nothing reads it yet.
-    /// Required; for the event coins left at a season's end. Nothing reads it yet.
+    Shared<Currency> SkipPricePerToken; ///< Required; the price of each token skipped; null: no skips.
+    /// Required; coins for the event coins left at a season's end; null exchanges nothing.
     Shared<CurrencyConversionData> EventCoinsToCoins;
-    Shared<CurrencyConversionData> KeysToEventCoins; ///< Required. Nothing reads it yet.
+    Shared<CurrencyConversionData> KeysToEventCoins; ///< Required; the keys that stand in for missing event coins.
 };
 
 } // namespace VORN::Tarnox

@@ -61,9 +61,9 @@ public:
     int CollectedTokens = 0;
     std::string CurrentTimeSlotId; ///< The season that this progress belongs to; a merge ignores another season's.
     std::vector<Shared<SeasonHuntRewardState>> Rewards; ///< As "rewardsThisSeason", one per unlocked tier.
-    bool ShownNewSeasonPopup = false;                   ///< Nothing reads it yet.
-    int LastUnlockedTierSeen = 0;                       ///< A tier index, 0 or more. Nothing reads it yet.
-    bool HasClaimedFirstSeasonHuntReward = false;       ///< As "hasClaimedSeasonHuntReward"; nothing reads it yet.
+    bool ShownNewSeasonPopup = false;                   ///< The season's first-visit popup has shown.
+    int LastUnlockedTierSeen = 0;                       ///< A tier index, 0 or more: unlocks up to it were watched.
+    bool HasClaimedFirstSeasonHuntReward = false;       ///< As "hasClaimedSeasonHuntReward"; tokens may then spawn.
     DateTime UnlockedRewardTime; ///< Before 1900 while no unlock is unclaimed; a merge keeps the device's.
 };
 

@@ -41,11 +41,14 @@ void Send(const Args&... args) {
     }
 }
 
-void LogEvent(const AnalyticsDataEvent& event) {
+/// Fills a shared feature event (`what` names it for the log) inside the guard, as `Send` does: a fill that fails,
+/// say for want of a profile or a theme, drops the event and never the action that it reports.
+template <class Build>
+void SendShared(std::string_view what, const Build& build) {
     try {
-        AppManagers::Analytics().LogEvent(event);
+        AppManagers::Analytics().LogEvent(build());
     } catch (const std::exception& error) {
-        EngineLog::Warning(fmt::format("Dropped the analytics event {}: {}", event.Name, error.what()));
+        EngineLog::Warning(fmt::format("Dropped the analytics event {}: {}", what, error.what()));
     }
 }
 
@@ -127,15 +130,19 @@ void AnalyticsEventController::ListenToMissions() {
         const MissionsManager& manager = AppManagers::Missions();
         const int set = manager.CurrentMissionSetIndex() + 1;
         Send<MissionCompletedEvent>(mission->Target, mission->Condition, mission->Goal, set, mission->CompletionType);
-        LogEvent(MissionsSharedEvent::AsUnlock(*mission, set, static_cast<int>(manager.ActiveMissions().size()),
-                                               _helper ? _helper->Stats.RunNumber : 0));
+        SendShared("feature_rw_unlock", [&] {
+            return MissionsSharedEvent::AsUnlock(*mission, set, static_cast<int>(manager.ActiveMissions().size()),
+                                                 _helper ? _helper->Stats.RunNumber : 0);
+        });
     });
     missions.OnMissionCompletedClaimed.Add(
         this, [this](const Shared<MissionEntry>& mission, SharedFeaturePlacementType placement) {
             const MissionsManager& manager = AppManagers::Missions();
-            LogEvent(MissionsSharedEvent::AsClaim(*mission, manager.CurrentMissionSetIndex() + 1,
-                                                  static_cast<int>(manager.ActiveMissions().size()), placement,
-                                                  _helper ? _helper->Stats.RunNumber : 0));
+            SendShared("feature_rw_claim", [&] {
+                return MissionsSharedEvent::AsClaim(*mission, manager.CurrentMissionSetIndex() + 1,
+                                                    static_cast<int>(manager.ActiveMissions().size()), placement,
+                                                    _helper ? _helper->Stats.RunNumber : 0);
+            });
         });
 }
 
@@ -184,32 +191,32 @@ void AnalyticsEventController::OnCurrencyUpdated(const Currency& currency, int d
 
 void AnalyticsEventController::ListenToChallenges() {
     ChallengeManager& challenges = AppManagers::Challenges();
-    const auto log = [](AnalyticsDataEvent event) { AppManagers::Analytics().LogEvent(event); };
-    challenges.OnChallengeRewardUnlocked.Add(
-        this, [this, log](const ChallengeManager::Instance& challenge, const Shared<RewardTierData>& tier, int index) {
-            if (!challenge || !tier)
-                return;
-            const int run = _helper->Stats.RunNumber;
-            Send<ChallengeRewardUnlockedEvent>(CurrentGame(), run, *challenge, *tier, index);
-            log(ChallengesSharedEvent::AsUnlock(*challenge, *tier, index, run));
-        });
-    challenges.OnChallengeRewardCollected.Add(
-        this, [this, log](const ChallengeManager::Instance& challenge, const Shared<RewardTierData>& tier, int index) {
-            if (!challenge || !tier)
-                return;
-            const int run = _helper->Stats.RunNumber;
-            Send<ChallengeRewardClaimedEvent>(CurrentGame(), run, *challenge, *tier, index);
-            log(ChallengesSharedEvent::AsClaim(*challenge, *tier, index, run));
-        });
-    challenges.OnEliteChallengeJoined.Add(this, [log](const ChallengeManager::Instance& challenge) {
+    challenges.OnChallengeRewardUnlocked.Add(this, [this](const ChallengeManager::Instance& challenge,
+                                                          const Shared<RewardTierData>& tier, int index) {
+        if (!challenge || !tier)
+            return;
+        const int run = _helper->Stats.RunNumber;
+        Send<ChallengeRewardUnlockedEvent>(CurrentGame(), run, *challenge, *tier, index);
+        SendShared("feature_rw_unlock", [&] { return ChallengesSharedEvent::AsUnlock(*challenge, *tier, index, run); });
+    });
+    challenges.OnChallengeRewardCollected.Add(this, [this](const ChallengeManager::Instance& challenge,
+                                                           const Shared<RewardTierData>& tier, int index) {
+        if (!challenge || !tier)
+            return;
+        const int run = _helper->Stats.RunNumber;
+        Send<ChallengeRewardClaimedEvent>(CurrentGame(), run, *challenge, *tier, index);
+        SendShared("feature_rw_claim", [&] { return ChallengesSharedEvent::AsClaim(*challenge, *tier, index, run); });
+    });
+    challenges.OnEliteChallengeJoined.Add(this, [](const ChallengeManager::Instance& challenge) {
         if (challenge)
-            log(ChallengesSharedEvent::AsOptin(*challenge));
+            SendShared("feature_optin", [&] { return ChallengesSharedEvent::AsOptin(*challenge); });
     });
     challenges.OnEliteChallengeRewardCollected.Add(
-        this,
-        [this, log](const ChallengeManager::Instance& challenge, const Shared<EliteRewardTierData>& tier, int index) {
+        this, [this](const ChallengeManager::Instance& challenge, const Shared<EliteRewardTierData>& tier, int index) {
             if (challenge && tier && challenge->EliteChallenge)
-                log(EliteChallengesSharedEvent::AsClaim(*challenge, *tier, index, _helper->Stats.RunNumber));
+                SendShared("feature_rw_claim", [&] {
+                    return EliteChallengesSharedEvent::AsClaim(*challenge, *tier, index, _helper->Stats.RunNumber);
+                });
         });
 }
 

@@ -241,7 +241,8 @@ TEST_F(WorldTour, TheHeaderNamesTheChallengeItsCityAndScoreAndExplainsItOncePerS
     header->Initialize(Manager().GetChallenge("dailyChallenge"));
     header->UpdateVisuals(true);
     EXPECT_EQ(header->GetLocalizedHeadline(), "Daily Challenge");
-    EXPECT_EQ(Text(*header, "Headline/Subtitle"), "Bali") << "the featured city, as the daily one plays anywhere";
+    EXPECT_EQ(Text(*header, "Headline/Subtitle"), "New York")
+        << "the featured city, else the built-in one, as the daily one plays anywhere";
     EXPECT_EQ(Text(*header, "Score/Caption"), "High score");
     EXPECT_TRUE(Shown(*header, "Timer"));
     Play("frames 10");

@@ -73,6 +73,11 @@ TEST_P(TimeSlots, NextOccurrenceKeepsToItsLimits) {
 
 TEST_P(TimeSlots, LocalMidnightBringsADataPassAndTheNextFeaturedCity) {
     Change("promotions", R"({"adHocPromotions": [], "userCateredPromotions": []})");
+    Change("cities", R"({"mapCityData": [
+            {"id": "newyork", "isActive": true, "angleCoordinates": {"xCoordinate": 40.7, "yCoordinate": -74.0}},
+            {"id": "bali", "isActive": true, "angleCoordinates": {"xCoordinate": -8.4, "yCoordinate": 115.2}}],
+        "featuredCityData": [{"featuredCityID": "bali", "timeSlot": "second_half_of_month"},
+                             {"featuredCityID": "newyork", "timeSlot": "daily"}]})");
     SetTime("2025-03-15T12:00");
     Start();
     int passes = 0;

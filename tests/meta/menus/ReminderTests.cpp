@@ -96,23 +96,24 @@ protected:
             {0, 1, at(4, 10, 0), gift},
             {0, 2, at(4, 12, 0), "A free video reward is ready for you."},
             {0, 3, at(4, 15, 0), "Bigger jackpots in every mystery box today!"},
-            {0, 4, at(5, 10, 0), deals},
-            {0, 5, at(5, 15, 0), "A new crew member is in the shop today!"},
-            {0, 6, at(6, 10, 0), deals},
-            {0, 7, at(6, 15, 0), "Last day to play with Nimble!"},
-            {0, 8, at(7, 10, 0), "The crew misses you! Come back for a run."},
-            {0, 9, at(7, 10, 30), gift},
-            {0, 10, at(7, 15, 0), "Boards score more today!"},
-            {0, 11, at(8, 10, 0), deals},
-            {0, 12, at(8, 15, 0), weekend},
-            {0, 13, at(9, 10, 0), deals},
-            {0, 14, at(9, 15, 0), weekend},
-            {0, 15, at(10, 10, 0), gift},
-            {0, 16, at(10, 15, 0), "Mystery power-ups are on the tracks today!"},
+            {0, 4, at(4, 18, 0), "Find today's word and win Coins ×300!"},
+            {0, 5, at(5, 10, 0), deals},
+            {0, 6, at(5, 15, 0), "A new crew member is in the shop today!"},
+            {0, 7, at(6, 10, 0), deals},
+            {0, 8, at(6, 15, 0), "Last day to play with Nimble!"},
+            {0, 9, at(7, 10, 0), "The crew misses you! Come back for a run."},
+            {0, 10, at(7, 10, 30), gift},
+            {0, 11, at(7, 15, 0), "Boards score more today!"},
+            {0, 12, at(8, 10, 0), deals},
+            {0, 13, at(8, 15, 0), weekend},
+            {0, 14, at(9, 10, 0), deals},
+            {0, 15, at(9, 15, 0), weekend},
+            {0, 16, at(10, 10, 0), gift},
+            {0, 17, at(10, 15, 0), "Mystery power-ups are on the tracks today!"},
         };
         // Ids follow the order of creation: the days as the reminders first named them, the daily events' first, the
-        // inactivity one's next, and within a day by priority.
-        const std::vector<int> created = {2, 1, 0, 4, 3, 6, 5, 7, 9, 8, 11, 10, 13, 12, 15, 14};
+        // word hunt's next, then the inactivity one's, and within a day by priority.
+        const std::vector<int> created = {2, 1, 0, 3, 5, 4, 7, 6, 8, 10, 9, 12, 11, 14, 13, 16, 15};
         for (size_t i = 0; i < week.size(); ++i)
             week[i].Id = firstId + created[i];
         return week;
@@ -141,7 +142,7 @@ TEST_F(Reminders, TheWeekIsScheduledOnLosingTheFocusTakenBackOnRegainingItAndDel
     Play("focus on");
     EXPECT_THAT(Names(NewEvents()), ElementsAre("dismiss_all", "cancel_all"));
     Play("focus off");
-    EXPECT_THAT(SchedulesOf(NewEvents()), ElementsAreArray(TheWeek(16)));
+    EXPECT_THAT(SchedulesOf(NewEvents()), ElementsAreArray(TheWeek(17)));
 
     // An hour on, with the game still running in the background, the first one comes.
     Game->LongFrame(60 * 60 * 60);
@@ -149,7 +150,7 @@ TEST_F(Reminders, TheWeekIsScheduledOnLosingTheFocusTakenBackOnRegainingItAndDel
     events = NewEvents();
     ASSERT_THAT(Names(events), testing::Contains("delivered"));
     EXPECT_EQ(std::ranges::find(events, "delivered", [](const nlohmann::json& e) { return e.at("event"); })->at("id"),
-              "18");
+              "19");
 }
 
 /// A zone, the clock at 09:00 there on 4 March 2025, and its hours ahead of UTC on a day of that March.
@@ -185,7 +186,7 @@ TEST_F(Reminders, TheSettingsRowSwitchesThemOffAndOnAgain) {
     EXPECT_TRUE(Profile().Settings->RemindersEnabled);
     EXPECT_TRUE(Manager().HasAuthorization());
     Play("focus off");
-    EXPECT_THAT(SchedulesOf(NewEvents()), SizeIs(16));
+    EXPECT_THAT(SchedulesOf(NewEvents()), SizeIs(17));
 }
 
 TEST_F(Reminders, TooFewLaunchesAskNothingAndScheduleNothing) {

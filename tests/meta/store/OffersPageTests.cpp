@@ -61,9 +61,9 @@ TEST_F(OffersPage, TheOffersTabAdvertisesTheRunningCoinSaleWhosePackGivesMore) {
     std::vector<std::string> cells;
     for (const ShopWidgetInfo& info : offers->WidgetInfo())
         cells.push_back(info.Data->Widget);
-    EXPECT_THAT(cells,
-                testing::ElementsAre("widget_limitedDealsBanner", "widget_salesBanner", "widget_seasonSectionHeader",
-                                     "widget_promotionGroupSectionHeader", "widget_smartPromotionGroup"));
+    EXPECT_THAT(cells, testing::ElementsAre("widget_limitedDealsBanner", "widget_salesBanner",
+                                            "widget_promotionGroupSectionHeader", "widget_smartPromotionGroup"))
+        << "one header over the group: its title, the season's city and the countdown";
 
     Ref<SalesBannerWidget> banner;
     for (const Ref<SalesBannerWidget>& live : Scene::FindComponents<SalesBannerWidget>())

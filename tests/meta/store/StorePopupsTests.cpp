@@ -112,7 +112,8 @@ TEST_F(StorePopups, AnotherOutfitThanTheOneShownLeavesTheCharacterPopupOpen) {
 
 TEST_F(StorePopups, MissingEventCoinsArePricedInKeysByTheSeasonsCurveAndPayingBuysTheProductToo) {
     // A season in this test's data: its countdown, and the price of event coins.
-    auto season = New<SeasonHunt>();
+    auto season = New<SeasonHunt>(Profile().SeasonHunt);
+    season->Data = New<SeasonHuntData>();
     season->TimeSlot = {.Happening = true, .StartTime = Weekday, .EndTime = Weekday.AddDays(3)};
     AppManagers::SeasonHunt().CurrentSeasonHunt = season;
     const Shared<HuntData> hunts = GameDataManager::Instance().Hunts();

@@ -9,6 +9,7 @@
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/menus/badges/InGameNotificationsManager.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
+#include "meta/store/ModularRewardWidget.h"
 #include "meta/store/screens/MiniStoreSlice.h"
 #include "meta/store/screens/ShopScrollablePanel.h"
 #include "meta/store/widgets/BannerShopWidget.h"
@@ -227,6 +228,10 @@ TEST_F(StoreTiles, AnOwnedBoardSaysSoWhenPressedAndAnUnownedOneIsBoughtByTheProm
     Play("frames 2");
     EXPECT_EQ(Text(*tile, "PriceAmount"), "4,000");
     EXPECT_FALSE(Shows(*tile, "Owned"));
+    // The reward's name wears the colour of the promotion's schema through its container's receiver.
+    const Ref<RewardContainerColorReceiver> container = tile->GetComponentInChildren<RewardContainerColorReceiver>();
+    ASSERT_TRUE(container);
+    EXPECT_EQ(container->GetComponentInChildren<TextLabel>()->GetColor(), *Color::TryParseHtml("#1F2544"));
 
     tile->HandleOnClickButton();
     Play("frames 90");
@@ -335,22 +340,26 @@ TEST_F(StoreTiles, ABundlesInfoButtonListsItsContentsAndMarksWhatIsOwned) {
     Destroy(&card->Owner());
 }
 
-TEST_F(StoreTiles, TheSeasonHeaderShowsTheFeaturedCitysPictureOnlyWhileASeasonRuns) {
+/// The same player in the first days of a season of the shipped data.
+class StoreTilesInASeason : public StoreTiles {
+protected:
+    StoreTilesInASeason() : StoreTiles(DateTime{2026, 12, 30, 10, 0, 0, DateTimeKind::Utc}) {}
+};
+
+TEST_F(StoreTilesInASeason, TheSeasonHeaderShowsTheFeaturedCitysPictureOnlyWhileASeasonRuns) {
     SeasonHuntManager& seasons = AppManagers::SeasonHunt();
-    const Shared<SeasonHunt> kept = seasons.CurrentSeasonHunt;
     seasons.CurrentSeasonHunt = nullptr;
     const Ref<ShopSeasonHeaderWidget> header = Instantiate(Assets::Load<ShopWidget>("widget_seasonSectionHeader"))
                                                    ->GetComponentInChildren<ShopSeasonHeaderWidget>();
     ASSERT_TRUE(header);
     EXPECT_FALSE(Shows(*header, "City"));
 
-    seasons.CurrentSeasonHunt = New<SeasonHunt>();
     GameDataManager::Instance().OnGameDataProcessed.Raise();
+    ASSERT_TRUE(seasons.CurrentSeasonHunt && seasons.CurrentSeasonHunt->Data) << "the pass builds the running season";
     EXPECT_TRUE(Shows(*header, "City")) << "a pass over the game data refreshes it";
     seasons.CurrentSeasonHunt->IsExpired = true;
     header->Refresh();
     EXPECT_FALSE(Shows(*header, "City"));
-    seasons.CurrentSeasonHunt = kept;
 }
 
 /// The same player during the coin sale of the 8th.

@@ -2,9 +2,11 @@
 #include "foundation/signals/EventChannel.h"
 #include "game_support/GameTest.h"
 #include "meta/economy/EconomyEvents.h"
+#include "meta/events/missions/MissionsManager.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/economy/ProductData.h"
 #include "records/events/CalendarModel.h"
+#include "records/events/MissionsModel.h"
 #include "records/powers/ReviveChoiceInfo.h"
 #include "records/profile/UserStatsModel.h"
 #include "runner/analytics/SharedFeatureEvents.h"
@@ -61,6 +63,17 @@ TEST(AnalyticsProducts, DefaultCharactersAndBoardsAreToldFromTheirUpgrades) {
         product.Items = {New<RewardItemData>(rewardType, id)};
         EXPECT_EQ(GetAnalyticsProductTypeDescription(product), expected) << id;
     }
+}
+
+TEST_F(AnalyticsEvents, ASharedEventThatCannotBeFilledIsDroppedAndTheActionGoesOn) {
+    const auto mission = New<MissionEntry>();
+    mission->CompletionType = MissionCompletion::Objective;
+    const Shared<UserStatsModel> stats = std::exchange(Profile().Stats, nullptr);
+    EXPECT_NO_THROW(AppManagers::Missions().OnMissionCompleted.Raise(mission));
+    Profile().Stats = stats;
+    EXPECT_THAT(Sent("feature_rw_unlock"), IsEmpty());
+    AppManagers::Missions().OnMissionCompleted.Raise(mission);
+    EXPECT_THAT(Sent("feature_rw_unlock"), SizeIs(1));
 }
 
 TEST_F(AnalyticsEvents, EachSegmentOfARunIsReportedOnce) {

@@ -4,9 +4,12 @@
 #include "game_support/AlwaysOnline.h"
 #include "game_support/GameTest.h"
 #include "meta/ads/screens/AdsButtonWidget.h"
+#include "meta/challenges/ChallengeManager.h"
 #include "records/AppCore.h"
-#include "records/accounts/MetaPlayer.h"
 #include "records/ads/AdPlacementsModel.h"
+#include "records/challenges/ChallengeInstanceData.h"
+#include "records/challenges/Milestone.h"
+#include "records/challenges/RewardTierData.h"
 #include "records/run/RunConfigurationData.h"
 #include "records/time/AppTime.h"
 #include "runner/character/CharacterInfo.h"
@@ -141,32 +144,34 @@ TEST_F(Revives, ABackTooSoonIsIgnoredAndALaterOneEndsTheRun) {
     EXPECT_FALSE(Revive().HasRevived);
 }
 
+// The hint is chosen as the offer is made, from the milestones that the run built at its start; the screen opens on it.
 TEST_F(Revives, TheNextMilestoneTakesTheHeadlinesPlace) {
     Play("tap PlayButton\nwait-state Playing\nframes 30");
-    SystemProvider::Instance()->GetSystem<MainCharacterSystem>()->MainCharacter()->Stumble()->Kill({});
-    Play("wait-state Dead");
-    const auto milestone = New<Milestone>();
-    milestone->Target = 12000;
-    Revive().CurrentMilestoneProvider =
-        MilestoneProviderFactory::GetProvider(milestone, AppManagers::CoreRunner().RunSessionData);
-    Play("wait-view ui_run_revive_view");
-    EXPECT_THAT(Game->Tree(), testing::HasSubstr("Run on and beat the next score!"));
-    EXPECT_THAT(Game->Tree(), testing::Not(testing::HasSubstr("\"Headline\"")));
+    const Shared<MilestoneProvider> next = AppManagers::CoreRunner().GetNextMilestone();
+    ASSERT_TRUE(next); // the returning player's daily challenge, nearer than any default leaderboard score
+    Die("ui_run_revive_view");
+    ASSERT_TRUE(Revive().HasMilestoneHint());
+    EXPECT_EQ(Revive().CurrentMilestoneProvider->data, next->data);
+    const std::string tree = Game->Tree();
+    EXPECT_THAT(tree, testing::HasSubstr("for the next reward of Daily Challenge!"));
+    EXPECT_THAT(tree, testing::HasSubstr("So close!"));
+    EXPECT_THAT(tree, testing::Not(testing::HasSubstr("\"Headline\"")));
 }
 
 TEST_F(Revives, ARivalsMilestoneShowsTheRivalsPictureInPlaceOfTheIcon) {
+    // A player who has reached every tier of today's challenges, whose runs put their score milestones first.
+    for (const Shared<ChallengeInstanceData>& challenge : AppManagers::Challenges().GetAllChallenges()) {
+        for (const Shared<RewardTierData>& tier : challenge->GetCurrentRewards())
+            tier->State = RewardState::Claimed;
+        if (challenge->EliteChallenge)
+            challenge->EliteChallenge->Unlocked = true;
+    }
+    // Without friends the leaderboard is the game data's: the nearest score ahead is the run's next milestone.
     Play("tap PlayButton\nwait-state Playing\nframes 30");
-    SystemProvider::Instance()->GetSystem<MainCharacterSystem>()->MainCharacter()->Stumble()->Kill({});
-    Play("wait-state Dead");
-    const auto milestone = New<Milestone>();
-    milestone->Target = 12000;
-    milestone->MilestoneType = MilestoneType::Leaderboard;
-    const auto rival = New<LeaderboardMetaPlayer>();
-    rival->Name = "Bo";
-    milestone->Player = rival;
-    Revive().CurrentMilestoneProvider =
-        MilestoneProviderFactory::GetProvider(milestone, AppManagers::CoreRunner().RunSessionData);
-    Play("wait-view ui_run_revive_view\nframes 2");
+    Die("ui_run_revive_view");
+    ASSERT_TRUE(Revive().HasMilestoneHint());
+    EXPECT_EQ(Revive().CurrentMilestoneProvider->data->MilestoneType, MilestoneType::Leaderboard);
+    Play("frames 2");
     const std::string tree = Game->Tree();
     EXPECT_THAT(tree, testing::HasSubstr("\"Rival\""));
     EXPECT_THAT(tree, testing::HasSubstr("\"Me\""));

@@ -27,7 +27,7 @@ void ShowKey(const Ref<RichTextLocalized>& label, const std::string& key) {
 bool IsSeasonOver() {
     // Mended: without a season hunt there was nothing to ask; no season is not an ended one.
     const Shared<SeasonHunt>& hunt = AppManagers::SeasonHunt().CurrentSeasonHunt;
-    return hunt && hunt->IsExpired;
+    return hunt && hunt->Data && hunt->IsExpired;
 }
 
 void WorldTourCategoryWidget::Initialize(Shared<ChallengeUiCategory> setup, bool /*isEmptyCategory*/) {
@@ -52,7 +52,7 @@ void WorldTourHeaderWidget::Initialize(Shared<ChallengeUiCategory> setup, bool /
     WorldTourCategoryWidget::Initialize(std::move(setup), false);
     const Shared<SeasonHunt>& hunt = AppManagers::SeasonHunt().CurrentSeasonHunt;
     // Mended: with no season hunt at all there is no end to count down to; the timer hides as when it is over.
-    const bool running = hunt && !hunt->IsExpired;
+    const bool running = hunt && hunt->Data && !hunt->IsExpired;
     if (_ecContainer)
         _ecContainer->SetActive(running);
     if (_seasonTimerContainer)

@@ -1,33 +1,81 @@
 #pragma once
 
+#include "core/DateTime.h"
 #include "core/Event.h"
 #include "core/Ref.h"
+#include "foundation/logging/Log.h"
+#include "services/analytics/events/ProgressEvents.h"
 
 #include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace VORN::Tarnox {
 
 struct RewardItemData;
 
+/// The word being spelt, letter by letter, in a letter hunt; the daily word hunt and the weekend character hunt each
+/// keep their own progress.
+struct BaseWordHuntInstanceData {
+    virtual ~BaseWordHuntInstanceData() = default;
+
+    /// The letters of the word collected so far.
+    virtual int CurrentLetterIndex() const = 0;
+    /// No value without a word, or once all its letters are collected.
+    std::optional<char> GetCurrentLetter() const;
+    /// A hunt without a word counts as completed.
+    bool HasCompletedHunt() const { return !GetCurrentLetter(); }
+    /// Whole seconds until the word ends; negative once it has.
+    int64_t WordHuntTimeLeft() const;
+
+    DateTime NextWordTime;
+    std::optional<std::string> CurrentWord; ///< Lower case, letters a to z only.
+    Shared<RewardItemData> CurrentReward;   ///< Null when the hunt pays nothing.
+};
+
+struct WordHuntInstanceData final : BaseWordHuntInstanceData {
+    int CurrentLetterIndex() const override;
+};
+
+/// Takes a word for a letter hunt: lower case, and only letters a to z. Any other word is logged once by the log
+/// given, and gives none.
+std::optional<std::string> ToHuntWord(std::string_view word, const Log& log, std::set<std::string>& logged);
+
 /// Runs the daily word hunt. Owned by `AppManagers`.
-// TODO(word-hunt): the manager itself; until then it answers as if the feature had nothing on.
 class WordHuntManager : public Trackable {
 public:
-    void Refresh() {}
-    void WordHuntLetterPickedUp() {}
-    void Initialize() {}
-    int GetCurrentWordIndex() const { return 0; }
-    std::optional<char> GetCurrentLetter() const { return std::nullopt; }
-    bool HasCurrentLetter() const { return false; }
-    std::string CurrentWord() const { return {}; }
-    Shared<RewardItemData> CurrentReward() const { return nullptr; }
-    /// One for each day of the hunt.
-    std::vector<Shared<RewardItemData>> GetWordHuntRewards() const { return {}; }
-    /// Whether today's word is found.
-    bool HasCompletedHunt() const { return false; }
+    WordHuntManager();
 
+    void Initialize();
+    /// Today's word, reward and end, from the word-hunt slot and the streak.
+    void Refresh();
+    /// The occurrence of the word-hunt slot; 0 while it is not happening.
+    int GetCurrentWordIndex() const;
+    /// No value when the hunt has no usable word.
+    std::optional<std::string> GetCurrentWord() const;
+    /// One letter collected in a run; nothing once the word is complete.
+    void WordHuntLetterPickedUp();
+    void NotifyLetterUpdated() { OnWordHuntProgress.Raise(); }
+    void NotifyWordHuntCompleted();
+    /// One for each day of the streak, the last for any longer one; empty when the hunt has none.
+    std::vector<Shared<RewardItemData>> GetWordHuntRewards() const;
+
+    std::optional<char> GetCurrentLetter() const { return WordHuntInstance.GetCurrentLetter(); }
+    bool HasCurrentLetter() const { return GetCurrentLetter().has_value(); }
+    bool HasCompletedHunt() const { return WordHuntInstance.HasCompletedHunt(); }
+    /// Empty without a word.
+    std::string CurrentWord() const { return WordHuntInstance.CurrentWord.value_or(""); }
+    Shared<RewardItemData> CurrentReward() const { return WordHuntInstance.CurrentReward; }
+
+    WordHuntInstanceData WordHuntInstance;
     Event<> OnWordHuntProgress;
     Event<> OnWordHuntCompleted;
+
+private:
+    WordHuntCompletedDataEvent _analyticsEvent;
+    Log _logger;
+    mutable std::set<std::string> _loggedWords; ///< Each word that is not a hunt word is logged once.
 };
 
 } // namespace VORN::Tarnox

@@ -4,6 +4,7 @@
 #include "core/Text.h"
 #include "meta/events/hunts/CharacterHuntManager.h"
 #include "meta/events/scheduler/SchedulerManager.h"
+#include "profile/ProfileManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/crew/BoardData.h"
@@ -34,6 +35,13 @@ std::string_view DefaultOutfitProduct(const CharacterData& character) {
                                                                    : character.Outfits.front()->UnlockProduct;
 }
 
+/// Not happening for an event whose slot is missing, or before a profile is current.
+TimeSlotStatus StatusOf(const LiveEventData& event) {
+    const Shared<TimeSlotData> slot = event.TimeSlot();
+    return slot && AppManagers::Profiles().Current ? SchedulerManager::GetTimeSlotStatus(slot)
+                                                   : TimeSlotStatus::NotHappening;
+}
+
 } // namespace
 
 LiveEventsManager::LiveEventsManager()
@@ -44,7 +52,7 @@ void LiveEventsManager::FindEventsHappening() {
     for (const auto& [id, data] : AllEvents()) {
         if (!data)
             continue;
-        const TimeSlotStatus status = SchedulerManager::GetTimeSlotStatus(data->TimeSlot());
+        const TimeSlotStatus status = StatusOf(*data);
         if (status.Happening)
             _eventsHappening[id] = New<LiveEventInstance>(LiveEventInstance{id, data, status});
     }
@@ -80,7 +88,7 @@ std::string LiveEventsManager::GetLatestEventId() const {
     std::string latestId;
     DateTime latestStart;
     for (const auto& [id, event] : _eventsHappening) {
-        const TimeSlotStatus status = SchedulerManager::GetTimeSlotStatus(event->Data->TimeSlot());
+        const TimeSlotStatus status = StatusOf(*event->Data);
         if (!status.Happening)
             continue;
         if (latestId.empty() || latestStart < status.StartTime) {
@@ -103,7 +111,7 @@ Shared<RecurringLiveEventData> LiveEventsManager::GetCurrentOccurrenceData(std::
 
 TimeSlotStatus LiveEventsManager::GetTimeStatusForEvent(std::string_view eventId) const {
     const Shared<LiveEventData> data = GetEventData(eventId);
-    return data ? SchedulerManager::GetTimeSlotStatus(data->TimeSlot()) : TimeSlotStatus::NotHappening;
+    return data ? StatusOf(*data) : TimeSlotStatus::NotHappening;
 }
 
 std::string LiveEventsManager::GetEventDisplayName(std::string_view eventId) const {

@@ -2,49 +2,81 @@
 
 #include "core/Event.h"
 #include "core/Ref.h"
-#include "records/events/SchedulerData.h"
-#include "records/events/SeasonHuntData.h"
+#include "foundation/logging/Log.h"
+#include "meta/events/season/SeasonHunt.h"
+#include "records/economy/Currency.h"
 
+#include <functional>
 #include <variant>
 
 namespace VORN::Tarnox {
 
-/// The season shown, joined with the player's progress in it.
-// TODO(season-hunt): tiers and progress.
-class SeasonHunt {
-public:
-    bool IsComplete() const { return false; }
-    /// -1 before the first tier.
-    int CurrentTierIndex() const { return -1; }
-    bool IsTierUnlocked(int tier) const { return false; }
-    bool IsMainRewardClaimed(int tier) const { return true; }
-    /// Collected since the season began.
-    int CurrentTokens() const { return 0; }
+struct PurchaseEventData;
 
-    Shared<SeasonHuntData> Data; ///< Null when the game data has no season.
-    TimeSlotStatus TimeSlot;
-    bool IsExpired = false;
+/// What the skip popup holds of the manager.
+class ISeasonHuntManager {
+public:
+    virtual ~ISeasonHuntManager() = default;
+    virtual void SkipCurrentTier(std::function<void(const PurchaseEventData&)> purchaseCallback) = 0;
 };
 
-/// Runs the season hunt. Owned by `AppManagers`.
-// TODO(season-hunt): the manager itself; until then it answers as if the feature had nothing on.
-class SeasonHuntManager : public Trackable {
+/// Runs the season hunt: chooses the season from the game data and the clock, and makes every change of the player's
+/// progress in it. Owned by `AppManagers`; main thread only, its events raised inside the operations that cause them.
+class SeasonHuntManager : public Trackable, public ISeasonHuntManager {
 public:
-    void Refresh() {}
-    void TakeProgressSnapshot() {}
-    void SeasonTokenPickedUp() {}
+    virtual ~SeasonHuntManager() = default;
+
     void Initialize();
-    void InitializeIfNotSet(bool notify) {}
-    std::string GetSeasonIdIfExists() const { return ""; }
-    bool ShouldSpawnToken() const { return false; }
-    bool IsCurrentHuntComplete() const { return false; }
-    /// With a hunt, whether it is not expired; without one, not yet whether some season's slot is happening.
-    bool IsWithinActiveSeason() const { return CurrentSeasonHunt && !CurrentSeasonHunt->IsExpired; }
-    bool AllowLootTableSeasonTokens() const { return false; }
-    int64_t GetEventCoinsExpirationValue() const { return 0; }
-    void AddSeasonTokens(int tokenCount, bool isPurchase) {}
-    Shared<RewardItemData> FindSeasonHuntCharacterReward(const CharacterOutfitIdentifier&) const { return nullptr; }
-    Shared<RewardItemData> FindSeasonHuntBoardReward(const BoardUpgradeIdentifier&) const { return nullptr; }
+    /// Drops the hunt and builds it again; tiers unlocked so far count as seen.
+    void ForceRefresh();
+    void Refresh();
+    void InitializeIfNotSet(bool notify);
+    void InitializeSeasonHunt(bool notify);
+
+    /// One token, changed by an active season-token modifier; nothing for an expired hunt.
+    void SeasonTokenPickedUp();
+    void AddSeasonTokens(int tokenCount, bool isPurchase);
+    void TryToUnlockRewards(bool isPurchase);
+    void AddRepeatingTiersIfNeeded(bool isPurchase, bool unlockRewards);
+    Shared<SeasonHuntRewardData> GetNextUnlockableRewardData() const;
+    bool IsRewardTimeGated(const SeasonHuntRewardData* data) const;
+    /// Whether the tier after the given one (after the current one for null) exists and waits for its day.
+    bool IsNextRewardTimeGated(const SeasonHuntTier* tier) const;
+
+    /// Each entry of the tier, or its fallback once the entry can no longer be given.
+    virtual RewardList GetActualSeasonHuntRewards(const SeasonHuntRewardData& data,
+                                                  std::vector<bool>* isFallback = nullptr) const;
+    RewardList GetDisplayedTierRewards(int tierIndex) const;
+    /// Empty for a tier that is claimed or not yet unlocked; an entry is null where a consumable was skipped.
+    RewardList ClaimTierRewards(const Shared<SeasonHuntTier>& tier, bool skipConsumables);
+    RewardList ClaimSeasonRewards(int tierIndex, const SeasonHuntRewardData& data, bool skipConsumables);
+    Shared<RewardItemData> ClaimSeasonReward(int tierIndex, Shared<RewardItemData> reward, bool skipConsumables,
+                                             bool isFallback);
+    /// Settles the saved season's unlocked, unclaimed tiers; raises no claim event.
+    virtual void ClaimPastUnclaimedRewards(bool skipConsumables);
+    Shared<SeasonHuntData> GetPastSeasonData(std::string_view timeSlotId) const;
+
+    /// The skip price of one token times the tokens missing; nothing when none are missing.
+    Currency GetSkipTierPrice() const;
+    /// Charges nothing and changes nothing when no token is missing or the hunt is over.
+    void SkipCurrentTier(std::function<void(const PurchaseEventData&)> purchaseCallback) override;
+
+    bool IsWithinActiveSeason() const;
+    bool AllowLootTableSeasonTokens() const;
+    /// The season's end as Unix milliseconds; 0 without a running season.
+    int64_t GetEventCoinsExpirationValue() const;
+    Shared<SeasonHuntData> GetLastActiveSeasonHunt() const;
+    std::string GetSeasonIdIfExists() const { return CurrentSeasonHunt ? CurrentSeasonHunt->ID() : std::string(); }
+    bool ShouldShowNewSeasonHuntPopup() const;
+    void NewSeasonHuntPopupShown();
+    int GetLastUnlockedSeasonTierSeen() const;
+    void MarkUnlockedSeasonTierAsSeen(int tierIndex);
+    void TakeProgressSnapshot();
+    bool ShouldSpawnToken() const { return _shouldSpawnTokens; }
+    bool IsCurrentHuntComplete() const { return CurrentSeasonHunt && CurrentSeasonHunt->IsComplete(); }
+
+    Shared<RewardItemData> FindSeasonHuntCharacterReward(const CharacterOutfitIdentifier& characterOutfit) const;
+    Shared<RewardItemData> FindSeasonHuntBoardReward(const BoardUpgradeIdentifier& boardUpgrade) const;
     /// The reward of either kind of item; null for none.
     Shared<RewardItemData> FindSeasonHuntItemReward(
         const std::variant<std::monostate, CharacterOutfitIdentifier, BoardUpgradeIdentifier>& item) const {
@@ -55,10 +87,32 @@ public:
         return nullptr;
     }
 
-    Shared<SeasonHunt> CurrentSeasonHunt; ///< May be null.
-    /// On every profile load, merge and data pass, season or not: the crew lists are built on it.
+    /// Turns the event coins left into coins on the season's curve, then removes them.
+    void ExchangeEventCoins();
+
+    Shared<SeasonHunt> CurrentSeasonHunt; ///< Null until first built.
+    Shared<SeasonHuntProgressSnapshot> LastSeasonHuntProgressSnapshot = New<SeasonHuntProgressSnapshot>();
+
+    Event<const Shared<SeasonHuntTier>&> OnSeasonHuntRewardClaimed;
+    Event<const Shared<SeasonHuntTier>&> OnSeasonHuntRewardUnlocked; ///< By any means.
+    Event<const Shared<SeasonHuntTier>&> OnSeasonHuntRewardNonPurchasedUnlocked;
+    Event<const Shared<SeasonHuntTier>&, const Currency&> OnCurrentTierSkipped;
+    /// The season, its progress or its current part changed; also on every profile load, merge and data pass.
     Event<> OnSeasonHuntRefreshed;
-    Event<bool> OnRewardUnlocked; ///< With whether its tier repeats.
+
+private:
+    SeasonHuntModel* Model() const;
+    void UpdateActiveSeasonData();
+    void SetNewActiveSeason();
+    bool RefreshCurrentSeasonPart();
+    void UnlockNextReward(const SeasonHuntRewardData& next, bool isPurchase);
+    bool ShouldSpawnTokens();
+    void SkipTier(const Shared<SeasonHuntTier>& tier, const Currency& price);
+    /// Whether the season can be played: a known slot, parts with rewards, rising thresholds and colours.
+    bool IsPlayable(const SeasonHuntData& data) const;
+
+    Log _log = LogChannels::Engine("SeasonHuntManager", LogLevel::Error | LogLevel::Info);
+    bool _shouldSpawnTokens = false;
 };
 
 } // namespace VORN::Tarnox

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "ui/images/ImageLoader.h"
 
 namespace VORN::Tarnox {
 
-/// Shows the running season's token as a picture.
-// TODO(season-hunt): load the token of the current season; until then there is no season, and it shows nothing.
-class SeasonHuntTokenImageLoader final : public Component {
+/// Shows the running season's token as a picture: "hunt_token_<id>_preview", else the default token's.
+class SeasonHuntTokenImageLoader final : public ImageLoader {
 public:
-    void LoadToken() {}
+    static constexpr std::string_view DefaultPreviewId = "hunt_token_default_preview";
+
+    /// Nothing without a season.
+    void LoadToken();
 
 private:
     VORN_REFLECTED;

@@ -421,10 +421,10 @@ void InGameNotificationsManager::AddSeasonHuntNotifications() {
     const Shared<SeasonHunt>& hunt = seasonHunt.CurrentSeasonHunt;
     if (!hunt || !hunt->Data)
         return;
-    for (int tier = 0; tier <= hunt->CurrentTierIndex(); ++tier)
-        if (hunt->IsTierUnlocked(tier) && !hunt->IsMainRewardClaimed(tier))
-            AddOrUpdateNotification(Helper::SeasonHuntRewardNotification(tier), UINotificationType::Generic, DateTime(),
-                                    false);
+    for (const Shared<SeasonHuntTier>& tier : hunt->Tiers)
+        if (tier->HasBeenUnlocked() && !tier->IsMainRewardClaimed())
+            AddOrUpdateNotification(Helper::SeasonHuntRewardNotification(tier->TierIndex), UINotificationType::Generic,
+                                    DateTime(), false);
 }
 
 void InGameNotificationsManager::AddPromotionNotifications() {

@@ -160,8 +160,9 @@ void DropdownPanel::SubscribeToHunts() {
                                           "ui.run.charHuntCompleted", ToUpper(hunt.LastCompletedCharacterId())));
         });
     });
-    AppManagers::SeasonHunt().OnRewardUnlocked.Add(this, [this](bool repeats) {
-        const char* key = repeats ? "ui.run.seasonHuntRepeatingRewardGiven" : "ui.run.seasonHuntRewardGiven";
+    AppManagers::SeasonHunt().OnSeasonHuntRewardUnlocked.Add(this, [this](const Shared<SeasonHuntTier>& tier) {
+        const char* key =
+            tier && tier->IsRepeatingTier ? "ui.run.seasonHuntRepeatingRewardGiven" : "ui.run.seasonHuntRewardGiven";
         Queue<SeasonHuntRewardDropdown>(DropdownType::SeasonHuntRewardDropdown,
                                         AppManagers::Localization().GetString(key));
     });

@@ -80,7 +80,7 @@ void ShopSeasonHeaderWidget::OnDisable() {
 void ShopSeasonHeaderWidget::Refresh() {
     const Shared<SeasonHunt>& hunt = AppManagers::SeasonHunt().CurrentSeasonHunt;
     // Shown and hidden both ways: a season may start or end between two passes.
-    const bool running = hunt && !hunt->IsExpired;
+    const bool running = hunt && hunt->Data && !hunt->IsExpired;
     if (_cityImageRoot)
         _cityImageRoot->SetActive(running);
     if (running && _seasonImageLoader)

@@ -19,6 +19,7 @@
 #include "meta/multipliers/MultiplierWidgets.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "meta/store/ModularRewardWidget.h"
+#include "meta/store/promotions/PromotionColorReceivers.h"
 #include "meta/store/promotions/PromotionsHelper.h"
 #include "meta/store/purchase/PriceDisplay.h"
 #include "meta/store/screens/ShopScrollablePanel.h"
@@ -144,7 +145,11 @@ void SingleItemProductShopWidget::RefreshWidget() {
     if (_crewMultiplierWidget)
         _crewMultiplierWidget->ShowStars(ScoreMultiplierManager::GetCrewMultiplier(*item));
     if (_colorReceiver) {
-        // TODO(store): the reward container's own receiver joins in with the single item's colour receiver.
+        // The container shown now (a pooled tile may have swapped it) takes the schema's reward colours.
+        if (const Ref<PromotionSingleItemColorReceiver> single = _colorReceiver.As<PromotionSingleItemColorReceiver>();
+            single && _rewardWidget && _rewardWidget->CurrentContainer())
+            single->SetRewardContainerColorReceiver(
+                _rewardWidget->CurrentContainer()->GetComponent<RewardContainerColorReceiver>());
         _colorReceiver->ApplySchema(SchemaOf(*_colorReceiver, _promotionData.get()));
     }
     UpdateBadge(_notificationNode, InGameNotificationsHelper::OffersFreeNonConsumable(product->Id));

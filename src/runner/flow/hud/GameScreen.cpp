@@ -14,6 +14,7 @@
 #include "records/channels/LegacyEventLibrary.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/flow/hud/BoosterPanel.h"
+#include "runner/flow/hud/ChallengeObjectiveBanner.h"
 #include "runner/flow/hud/HudWidgets.h"
 #include "runner/powers/revive/ReviveSystem.h"
 #include "runner/powers/score/ScoreMultiplierEffects.h"
@@ -72,6 +73,7 @@ void GameScreen::PrepareShow() {
     UpdatePauseButtonState();
 
     _challengeObjectiveBanner->MilestoneWidget = _challengeMilestoneWidget;
+    _challengeObjectiveBanner->PickMilestoneWidget(_challengeMilestoneWidgets);
     _challengeObjectiveBanner->UpdateVisuals(!SystemProvider::Instance()->GetSystem<ReviveSystem>()->HasRevived &&
                                              !Run().PausedRunOnce);
     _eventLibrary->SeasonTokenPickedUp->AddListener(this,
@@ -148,7 +150,7 @@ VORN_REFLECT(GameScreen, Slice) {
     FIELDS(_boosterPanel, _scoreMultiplierEffects, _coinsText, _pauseButton, _pauseButtonCanvas, _fadeDuration,
            _fadeDelay, _autoSizedScoreText, _powerupIndicators, _powerupsOffsetX, _powerupsOffsetY, _powerupBasePos,
            _seasonTokenDisplay, _challengeObjectiveBanner, _challengeHeaderWidget, _challengeMilestoneWidget,
-           _debugGroup);
+           _challengeMilestoneWidgets, _debugGroup);
     METHOD(PauseButtonClicked);
 }
 

@@ -65,6 +65,8 @@ private:
     Ref<ChallengeObjectiveBanner> _challengeObjectiveBanner;
     Ref<ChallengeHeaderWidget> _challengeHeaderWidget;
     Ref<MilestoneWidgetController> _challengeMilestoneWidget;
+    /// Every ticker slot; the objective banner hands over to its challenge's own. Empty: `_challengeMilestoneWidget`.
+    std::vector<Ref<MilestoneWidgetController>> _challengeMilestoneWidgets;
     Ref<SceneObject> _debugGroup;
 
     int _lastCoinPickup = -1; ///< What the labels show; -1 for nothing yet.

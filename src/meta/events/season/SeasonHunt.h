@@ -1,0 +1,157 @@
+#pragma once
+
+#include "core/DateTime.h"
+#include "core/Ref.h"
+#include "records/events/SchedulerData.h"
+#include "records/events/SeasonHuntData.h"
+#include "records/events/SeasonHuntModel.h"
+
+#include <string>
+#include <vector>
+
+namespace VORN::Tarnox {
+
+class SeasonHunt;
+
+/// One tier of the hunt: its record, and the player's state in it once unlocked.
+class SeasonHuntTier {
+public:
+    SeasonHuntTier(int tierIndex, Shared<SeasonHuntRewardState> state, Shared<SeasonHuntRewardData> data,
+                   bool isRepeatingTier);
+
+    int TokensRequired() const { return MainRewardData ? MainRewardData->TokensRequired : 0; }
+    bool HasSpecialVisuals() const { return MainRewardData && MainRewardData->HasSpecialVisuals; }
+    void Refresh(const SeasonHunt& hunt);
+    /// Keeps the old state when the model has none for this tier.
+    void RefreshRewardState(const SeasonHuntModel& model);
+    bool HasBeenUnlocked() const { return MainRewardState != nullptr; }
+    bool IsMainRewardClaimed() const { return MainRewardState && MainRewardState->IsClaimed(); }
+    bool IsMainRewardUnlockedOrClaimed() const {
+        return MainRewardState && (MainRewardState->IsUnlocked() || MainRewardState->IsClaimed());
+    }
+    bool IsGift() const { return TokensRequired() == 0; }
+    std::vector<SeasonRewardStatus> GetMainRewardStatus() const;
+    /// What each claimed entry gave: the fallback where it was claimed as one.
+    RewardList GetClaimedRewards() const;
+
+    int TierIndex = 0;
+    Shared<SeasonHuntRewardState> MainRewardState; ///< Null until unlocked.
+    Shared<SeasonHuntRewardData> MainRewardData;
+    bool IsTimeGated = false; ///< As fresh as the hunt's last refresh.
+    bool IsClaimable = false; ///< As fresh as the hunt's last refresh.
+    bool IsRepeatingTier = false;
+};
+
+/// The progress values a screen animates from and to.
+class ISeasonHuntProgress {
+public:
+    virtual ~ISeasonHuntProgress() = default;
+    virtual bool IsComplete() const = 0;
+    virtual bool Expired() const = 0; ///< The season's slot is over.
+    virtual bool ReachedTimeGate() const = 0;
+    virtual int CurrentTokens() const = 0;
+    virtual int CurrentTierIndex() const = 0;
+    virtual bool CurrentTierRepeating() const = 0;
+    virtual int64_t AbsoluteProgress() const = 0;
+    virtual int PreviousRewardTarget() const = 0;
+    virtual int NextRewardTarget() const = 0;
+    virtual bool HasUnclaimedReward() const = 0;
+};
+
+/// The hunt's progress when a run started; never changes.
+class SeasonHuntProgressSnapshot : public ISeasonHuntProgress {
+public:
+    bool IsComplete() const override { return Complete; }
+    bool Expired() const override { return WasExpired; }
+    bool ReachedTimeGate() const override { return TimeGate; }
+    int CurrentTokens() const override { return Tokens; }
+    int CurrentTierIndex() const override { return TierIndex; }
+    bool CurrentTierRepeating() const override { return TierRepeating; }
+    int64_t AbsoluteProgress() const override { return Tokens; }
+    int PreviousRewardTarget() const override { return PreviousTarget; }
+    int NextRewardTarget() const override { return NextTarget; }
+    bool HasUnclaimedReward() const override { return UnclaimedReward; }
+
+    bool UnclaimedReward = false;
+    bool Complete = false;
+    bool WasExpired = false;
+    bool TimeGate = false;
+    int Tokens = 0;
+    int PreviousTarget = 0;
+    int NextTarget = 0;
+    int TierIndex = 0;
+    bool TierRepeating = false;
+};
+
+/// The season shown, joined with the player's progress in it. The manager fills and changes it; it only reads the
+/// model and the clock.
+class SeasonHunt : public ISeasonHuntProgress {
+public:
+    static constexpr std::string_view DefaultTemplateId = "hunt_token_default";
+    static constexpr std::string_view AssetPrefix = "hunt_token_";
+    static constexpr std::string_view AssetPreview = "_preview";
+
+    explicit SeasonHunt(Shared<SeasonHuntModel> model) : _model(std::move(model)) {}
+
+    bool IsComplete() const override;
+    bool Expired() const override { return IsExpired; }
+    bool ReachedTimeGate() const override;
+    int CurrentTokens() const override;
+    int CurrentTierIndex() const override { return TierIndex; }
+    bool CurrentTierRepeating() const override;
+    int64_t AbsoluteProgress() const override { return CurrentTokens(); }
+    int PreviousRewardTarget() const override;
+    int NextRewardTarget() const override;
+    bool HasUnclaimedReward() const override;
+
+    bool HasSavedProgress() const;
+    bool IsStateInitialized() const { return !_model->CurrentTimeSlotId.empty(); }
+    /// The tier at the current index, or the last; null without tiers.
+    Shared<SeasonHuntTier> CurrentTier() const;
+    bool LastTierCompleted() const;
+    int LastUnlockedTierIndex() const;
+    Shared<SeasonHuntTier> LastUnlockedTier() const;
+    int CurrentPartIndex() const;
+    DateTime CurrentPartEndTime() const;
+    int MissingTokens() const;
+    int CurrentDisplayProgress() const { return CurrentTokens() - PreviousRewardTarget(); }
+    /// The size of the step the in-run counter shows.
+    int RelativeDisplayTarget() const;
+    std::string TokenId() const { return Data ? Data->SeasonTokenId : std::string(); }
+    std::string TokenPreviewId() const;
+    /// The season's id everywhere; empty without data.
+    std::string ID() const { return Data ? Data->TimeSlotId : std::string(); }
+
+    int GetIncrementalTokensRequired(const SeasonHuntTier& tier) const;
+    bool HasEnoughTokensFor(const SeasonHuntTier& tier) const { return CurrentTokens() >= tier.TokensRequired(); }
+    /// For an index from 1 to the number of tiers − 1; null otherwise.
+    Shared<SeasonHuntTier> GetTierByIndex(int index) const;
+    Shared<SeasonHuntRewardData> GetNextUnlockableRewardData() const;
+    Shared<SeasonHuntTier> GetRepeatingTierToDisplay() const;
+
+    bool ShouldReset() const;
+    /// Part 0 for a time before the season's start; the last part after its end.
+    Shared<SeasonPartData> GetCurrentPart(DateTime now) const;
+    Shared<SeasonPartData> RefreshCurrentPart(DateTime now) { return CurrentPart = GetCurrentPart(now); }
+    bool IsCurrentPartExpired(DateTime now) const;
+    void Refresh();
+    Shared<SeasonHuntTier> GetNextClaimableTier() const;
+    void AddRepeatingTier();
+
+    SeasonHuntModel& Model() const { return *_model; }
+
+    Shared<SeasonHuntData> Data; ///< Null when the game data has no season.
+    TimeSlotStatus TimeSlot;
+    bool IsExpired = false; ///< The slot is over and `Data` is the last season that ran.
+    int TierIndex = 0;      ///< Tiers unlocked so far: the index of the next to unlock.
+    Shared<SeasonPartData> CurrentPart;
+    std::vector<Shared<SeasonHuntTier>> Tiers;
+    Shared<SeasonHuntTier> NextClaimableTier;
+
+private:
+    int TokensOfTier(int index) const;
+
+    Shared<SeasonHuntModel> _model;
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,177 @@
+#include "content/gamedata/GameDataManager.h"
+#include "game_support/MetaTest.h"
+#include "meta/economy/PurchaseEventData.h"
+#include "meta/events/season/SeasonHuntManager.h"
+#include "records/AppManagers.h"
+#include "records/economy/WalletModel.h"
+#include "records/events/HuntData.h"
+#include "records/events/SeasonHuntModel.h"
+
+#include <gmock/gmock.h>
+
+namespace VORN::Tarnox {
+namespace {
+
+/// The shipped data's first season, from Monday 2026-12-28: day 0's tiers at 0 (a gift), 10 and 25 up to 30 tokens,
+/// day 1's first at 35; the next season, from 2027-01-11, has its own token.
+class SeasonHunts : public MetaTest {
+protected:
+    static SeasonHuntManager& Manager() { return AppManagers::SeasonHunt(); }
+    static SeasonHunt& Hunt() { return *Manager().CurrentSeasonHunt; }
+    int Currency(CurrencyType type) const { return Profile->Wallet->GetCurrency(type); }
+    void StartOn(std::string_view localTime) {
+        SetTime(localTime);
+        Start();
+        ASSERT_TRUE(Manager().CurrentSeasonHunt && Hunt().Data);
+    }
+    /// Another time: the clock moves and the game data is processed again, as at the boundary of a slot.
+    void MoveTo(std::string_view localTime) {
+        SetTime(localTime);
+        GameDataManager::Instance().OnGameDataProcessed.Raise();
+        Manager().Refresh();
+    }
+    void Claim(int tier) { Manager().ClaimTierRewards(Hunt().Tiers.at(tier), false); }
+};
+
+TEST_F(SeasonHunts, TheFirstDayUnlocksTheGiftUnseenAndTokensSpawnOnlyOnceItIsClaimed) {
+    StartOn("2026-12-28T10:00");
+    EXPECT_EQ(Hunt().ID(), "season_2026_12_28");
+    EXPECT_EQ(Hunt().TokenId(), "shell");
+    EXPECT_EQ(Hunt().CurrentTierIndex(), 1) << "the gift at 0 tokens unlocks at once";
+    EXPECT_TRUE(Hunt().Tiers[0]->HasBeenUnlocked());
+    EXPECT_FALSE(Manager().ShouldSpawnToken());
+    EXPECT_TRUE(Manager().ShouldShowNewSeasonHuntPopup());
+
+    const int coins = Currency(CurrencyType::Coins);
+    Claim(0);
+    EXPECT_TRUE(Manager().ShouldSpawnToken());
+    EXPECT_EQ(Currency(CurrencyType::Coins), coins + 250);
+    Claim(0);
+    EXPECT_EQ(Currency(CurrencyType::Coins), coins + 250) << "no tier pays twice";
+    EXPECT_TRUE(Profile->SeasonHunt->HasClaimedFirstSeasonHuntReward);
+}
+
+TEST_F(SeasonHunts, TheCounterCountsTheTokenBeforeTheUnlockAndShowsTheStepItFinished) {
+    StartOn("2026-12-28T10:00");
+    Manager().AddSeasonTokens(9, false);
+    EXPECT_EQ(Hunt().CurrentDisplayProgress(), 9);
+    EXPECT_EQ(Hunt().RelativeDisplayTarget(), 10);
+
+    std::vector<int> seen;
+    Manager().OnSeasonHuntRewardUnlocked.Add([&](const Shared<SeasonHuntTier>& tier) {
+        seen.push_back(tier->TierIndex);
+        seen.push_back(Hunt().CurrentTokens());
+    });
+    Manager().SeasonTokenPickedUp();
+    EXPECT_THAT(seen, testing::ElementsAre(1, 10)) << "the token counts before the tier unlocks";
+    EXPECT_EQ(Hunt().CurrentDisplayProgress(), 0);
+    EXPECT_EQ(Hunt().RelativeDisplayTarget(), 10) << "10/10 until the next token";
+
+    Manager().AddSeasonTokens(2, false);
+    EXPECT_EQ(Hunt().NextRewardTarget(), 25);
+    EXPECT_EQ(Hunt().PreviousRewardTarget(), 10);
+    EXPECT_EQ(Hunt().CurrentDisplayProgress(), 2);
+    EXPECT_EQ(Hunt().MissingTokens(), 13);
+    EXPECT_EQ(Hunt().RelativeDisplayTarget(), 15);
+}
+
+TEST_F(SeasonHunts, ADaysTiersWaitForTheirDayAndASkipPastTheGateChargesNothing) {
+    StartOn("2026-12-28T10:00");
+    Profile->Wallet->SetCurrency(CurrencyType::Keys, 50);
+    Manager().AddSeasonTokens(40, false);
+    EXPECT_EQ(Hunt().CurrentTierIndex(), 3) << "only day 0's tiers";
+    EXPECT_TRUE(Hunt().ReachedTimeGate());
+    EXPECT_TRUE(Hunt().Tiers[3]->IsTimeGated);
+    ASSERT_LT(Hunt().MissingTokens(), 0);
+
+    std::optional<PurchaseStatus> status;
+    Manager().SkipCurrentTier([&](const PurchaseEventData& result) { status = result.Status; });
+    EXPECT_NE(status, PurchaseStatus::Success);
+    EXPECT_EQ(Currency(CurrencyType::Keys), 50) << "no token is missing: nothing to pay, nothing given";
+    EXPECT_EQ(Profile->SeasonHunt->CollectedTokens, 40);
+
+    MoveTo("2026-12-29T00:30");
+    EXPECT_EQ(Hunt().CurrentTierIndex(), 4) << "the tier at 35 unlocks on the next day's refresh";
+    EXPECT_FALSE(Hunt().ReachedTimeGate());
+}
+
+TEST_F(SeasonHunts, ASkipBuysTheMissingTokensOrReportsTheKeysThatAreMissing) {
+    StartOn("2026-12-28T10:00");
+    Manager().AddSeasonTokens(3, false);
+    ASSERT_EQ(Hunt().MissingTokens(), 7);
+    EXPECT_EQ(Manager().GetSkipTierPrice(), (Tarnox::Currency{CurrencyType::Keys, 14}));
+
+    Profile->Wallet->SetCurrency(CurrencyType::Keys, 13);
+    std::optional<PurchaseEventData> result;
+    Manager().SkipCurrentTier([&](const PurchaseEventData& answer) { result = answer; });
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->Status, PurchaseStatus::InsufficientFunds);
+    EXPECT_EQ(result->MissingCurrency.Value, 1);
+    EXPECT_EQ(Hunt().CurrentTierIndex(), 1);
+
+    Profile->Wallet->SetCurrency(CurrencyType::Keys, 14);
+    Manager().SkipCurrentTier([&](const PurchaseEventData& answer) { result = answer; });
+    EXPECT_EQ(result->Status, PurchaseStatus::Success);
+    EXPECT_EQ(Currency(CurrencyType::Keys), 0);
+    EXPECT_EQ(Profile->SeasonHunt->CollectedTokens, 10) << "the bought tokens count";
+    EXPECT_EQ(Hunt().CurrentTierIndex(), 2);
+}
+
+TEST_F(SeasonHunts, TheNextSeasonSettlesTheOldOneGrantingItemsOnlyAndStartsAfresh) {
+    StartOn("2027-01-10T10:00");
+    Claim(0);
+    Manager().AddSeasonTokens(290, false);
+    const auto character = std::ranges::find_if(
+        Hunt().Tiers, [](const auto& tier) { return tier->MainRewardData->TierRewards[0]->Reward->IsCharacter(); });
+    ASSERT_NE(character, Hunt().Tiers.end());
+    ASSERT_TRUE((*character)->HasBeenUnlocked());
+    const int coins = Currency(CurrencyType::Coins);
+
+    MoveTo("2027-01-11T10:00");
+    EXPECT_EQ(Hunt().ID(), "season_2027_01_11");
+    EXPECT_EQ(Hunt().TokenId(), "taxi");
+    EXPECT_EQ(Profile->SeasonHunt->CurrentTimeSlotId, "season_2027_01_11");
+    EXPECT_EQ(Profile->SeasonHunt->CollectedTokens, 0);
+    EXPECT_EQ(Hunt().CurrentTierIndex(), 1) << "the new gift";
+    EXPECT_EQ(Currency(CurrencyType::Coins), coins) << "the old season's coins are dropped";
+    EXPECT_TRUE(Manager().FindSeasonHuntCharacterReward(CharacterOutfitIdentifier::FromID("tagger.default")));
+    EXPECT_FALSE(Manager().ShouldSpawnToken()) << "until the new gift is claimed";
+}
+
+TEST_F(SeasonHunts, LeftoverEventCoinsTurnIntoCoinsOnTheCurve) {
+    StartOn("2026-12-28T10:00");
+    const int coins = Currency(CurrencyType::Coins);
+    Manager().ExchangeEventCoins();
+    EXPECT_EQ(Currency(CurrencyType::Coins), coins) << "none to exchange";
+    Profile->Wallet->SetCurrency(CurrencyType::EventCoins, 500);
+    Manager().ExchangeEventCoins();
+    const int exchanged = GameDataManager::Instance().Hunts()->SeasonHuntConfiguration->EventCoinsToCoins->Convert(500);
+    EXPECT_NEAR(exchanged, 2500, 25);
+    EXPECT_EQ(Currency(CurrencyType::Coins), coins + exchanged);
+    EXPECT_EQ(Currency(CurrencyType::EventCoins), 0);
+}
+
+/// Damaged seasons: a step of 0 would repeat without end, and falling thresholds are skipped.
+TEST_F(SeasonHunts, ASeasonWithoutARepeatingStepEndsAtItsLastTierAndABrokenOneIsSkipped) {
+    Change("hunts", R"({"seasonHunts": [
+        {"timeSlot": "season_2026_12_28", "seasonTokenId": "shell", "uiColors": ["#FFFFFF"],
+         "seasonParts": [{"totalTokens": 30, "rewards": [
+             {"tierRewards": [{"reward": {"type": "Currency", "id": "Coins", "value": 5}}], "tokensRequired": 20},
+             {"tierRewards": [{"reward": {"type": "Currency", "id": "Coins", "value": 5}}], "tokensRequired": 10}]}],
+         "repeatingTierData": {"fixedTiers": [], "incrementallyRepeatingTier": {"tierRewards": [], "tokensRequired": 1}}},
+        {"timeSlot": "season_2026_12_28", "seasonTokenId": "taxi", "uiColors": ["#FFFFFF"],
+         "seasonParts": [{"totalTokens": 30, "rewards": [
+             {"tierRewards": [{"reward": {"type": "Currency", "id": "Coins", "value": 5}}], "tokensRequired": 0},
+             {"tierRewards": [{"reward": {"type": "Currency", "id": "Coins", "value": 5}}], "tokensRequired": 10}]}],
+         "repeatingTierData": {"fixedTiers": [], "incrementallyRepeatingTier": {"tierRewards": [], "tokensRequired": 0}}}]})");
+    StartOn("2026-12-28T10:00");
+    EXPECT_EQ(Hunt().TokenId(), "taxi") << "the season with falling thresholds is skipped";
+    Manager().AddSeasonTokens(25, false);
+    EXPECT_EQ(Hunt().Tiers.size(), 2u) << "no repeating tiers";
+    EXPECT_EQ(Hunt().CurrentTierIndex(), 2);
+    EXPECT_EQ(Hunt().RelativeDisplayTarget(), 10) << "the last step, read inside the list";
+    EXPECT_EQ(Hunt().MissingTokens(), -15);
+}
+
+} // namespace
+} // namespace VORN::Tarnox
