@@ -84,7 +84,7 @@ void ChallengePlayerWidget::BuildWidget(Shared<ChallengeMetaPlayer> metaPlayer, 
     _player = std::move(metaPlayer);
     ShowPlayer();
     SetShown(_tooltipRoot, false);
-    _onToolTip = std::move(showToolTip);
+    OnToolTip = std::move(showToolTip);
     ShowDecoration(decorationImage);
 }
 
@@ -103,8 +103,8 @@ void ChallengePlayerWidget::ShowDecoration(const std::string& decorationImage) {
 }
 
 void ChallengePlayerWidget::ToggleTooltip() {
-    if (_onToolTip)
-        _onToolTip(_player, _tooltipRoot ? Ref<Transform>(&_tooltipRoot->GetTransform()) : Ref<Transform>());
+    if (OnToolTip)
+        OnToolTip(_player, _tooltipRoot ? Ref<Transform>(&_tooltipRoot->GetTransform()) : Ref<Transform>());
 }
 
 void ChallengePlayerWidget::OnEnable() {

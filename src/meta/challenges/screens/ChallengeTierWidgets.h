@@ -55,6 +55,9 @@ public:
 
     const Shared<ChallengeMetaPlayer>& Player() const { return _player; }
 
+    /// Shows the player's tooltip at the marker's root; set by `BuildWidget`, may be empty.
+    TooltipCallback OnToolTip;
+
 private:
     VORN_REFLECTED;
 
@@ -65,7 +68,6 @@ private:
     Ref<SceneObject> _decorationRoot;
     Ref<ImageLoader> _decorationImageLoader;
     Shared<ChallengeMetaPlayer> _player;
-    TooltipCallback _onToolTip;
 };
 
 /// Any tappable reward tier: a tap claims it, offers or plays its video, or explains it, by the tier's state, which
