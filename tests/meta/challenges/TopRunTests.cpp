@@ -25,11 +25,8 @@ using testing::ElementsAre;
 class TopRun : public GameTest {
 protected:
     void SetUp() override {
-        std::filesystem::copy(std::filesystem::path(__FILE__).parent_path() / "../../fixtures/returning_player",
-                              Platform::Folders::Persistent(), std::filesystem::copy_options::recursive);
-        BootstrapItemAsync::OnEndRefresh.Add(this, [this](const std::string& name) { Steps.push_back(name); });
-        Game.emplace(Driver::Options{.Host = {.Shown = GameHost::Output::None, .Services = {.Offline = true}},
-                                     .Clock = DateTime::TryParse("2024-01-03T12:00:00Z")});
+        StartClock = DateTime{2024, 1, 3, 12, 0, 0, DateTimeKind::Utc};
+        LaunchReturning();
         server.emplace();
         Platform::HttpNetwork::SetOffline(false);
         FinishStartUp();

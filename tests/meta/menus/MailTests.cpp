@@ -90,11 +90,8 @@ class MailBox : public GameTest {
 protected:
     void SetUp() override {
         // At noon, so that no day ends, and no data pass fetches, while a test moves the clock on.
-        std::filesystem::copy(std::filesystem::path(__FILE__).parent_path() / "../../fixtures/returning_player",
-                              Platform::Folders::Persistent(), std::filesystem::copy_options::recursive);
-        BootstrapItemAsync::OnEndRefresh.Add(this, [this](const std::string& name) { Steps.push_back(name); });
-        Game.emplace(Driver::Options{.Host = {.Shown = GameHost::Output::None, .Services = {.Offline = true}},
-                                     .Clock = DateTime::TryParse("2026-03-04T12:00:00Z")});
+        StartClock = DateTime{2026, 3, 4, 12, 0, 0, DateTimeKind::Utc};
+        LaunchReturning();
         server.emplace();
         Platform::HttpNetwork::SetOffline(false);
         FinishStartUp();
