@@ -240,6 +240,12 @@ void MissionsManager::ActivateMissionSet() {
     OnActiveMissionSetUpdated.Raise();
 }
 
+bool MissionsManager::IsCooldownReached(const MissionsModel& model, DateTime now) {
+    const Shared<MissionsData> data = GameDataManager::Instance().Missions();
+    const int interval = data ? data->CompletedMissionsAdsHoursInterval : 8;
+    return (now - model.MissionSetLastAdsCheckUpdateTime).TotalHours() >= interval;
+}
+
 void MissionsManager::RefreshAdsPlacements() {
     if (!_missionsModel)
         return;
@@ -250,10 +256,8 @@ void MissionsManager::RefreshAdsPlacements() {
     }
     if (model.CurrentSkipWithAdsMission >= 0)
         return;
-    const Shared<MissionsData> data = GameDataManager::Instance().Missions();
-    const int interval = data ? data->CompletedMissionsAdsHoursInterval : 8;
     const DateTime now = AppCore::Time().ClientTime();
-    if ((now - model.MissionSetLastAdsCheckUpdateTime).TotalHours() < interval)
+    if (!IsCooldownReached(model, now))
         return;
     if (AppManagers::AdPlacements().IsAdPlacementCapped(SkipMissionPlacement))
         return;
