@@ -14,14 +14,11 @@ class RewardItemWidget;
 class SeasonHuntTokenImageLoader;
 class RichTextLocalized;
 class Achievement;
-class ChallengeData;
 struct MissionEntry;
 struct RewardItemData;
-class Milestone;
 
 // The banner panel has none of these banners yet, so it drops their requests.
 // TODO(word-hunt): the word hunt's banners.
-// TODO(challenges): the challenge banners.
 
 /// Raised with an achievement whose tier has just been reached.
 class EventChannelAchievement final : public TypedEventChannel<Shared<Achievement>> {};
@@ -83,11 +80,6 @@ private:
 
     Ref<SeasonHuntTokenImageLoader> _imageLoader;
     Ref<TextLabel> _message;
-};
-
-class ChallengeDropdown final : public Dropdown {
-public:
-    void Initialize(const Shared<ChallengeData>&, const Shared<Milestone>&) {}
 };
 
 } // namespace VORN::Tarnox
