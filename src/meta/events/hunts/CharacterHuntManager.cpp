@@ -1,6 +1,7 @@
 #include "meta/events/hunts/CharacterHuntManager.h"
 
 #include "content/gamedata/GameDataManager.h"
+#include "core/Reflect.h"
 #include "core/Text.h"
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/crew/CharactersManager.h"
@@ -237,5 +238,7 @@ int CharacterHuntManager::GetCurrentWordIndex() const {
     const CharacterHuntModel* model = Model();
     return model ? model->CurrentWordIndex : 0;
 }
+
+VORN_ENUM(CharacterHuntManager::SkipResult, Skipped, NotEnoughCurrency, Unavailable);
 
 } // namespace VORN::Tarnox
