@@ -1,0 +1,76 @@
+#include "game_support/GameTest.h"
+#include "meta/events/season/SeasonHuntManager.h"
+#include "ui/images/UIItemVisualsSystem.h"
+
+#include "engine/render/Sprite.h"
+#include "foundation/common/SystemProvider.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+/// A returning player in a run on the first day of the shipped data's first season, whose token is the shell: tiers
+/// at 0 (the gift), 10 and 25 tokens.
+class SeasonCounter : public GameTest {
+protected:
+    void SetUp() override {
+        StartClock = DateTime{2026, 12, 28, 10, 0, 0, DateTimeKind::Utc};
+        LaunchReturning();
+        Play("wait-view ui_main_menu_view\nframes 30");
+        ASSERT_TRUE(Season().CurrentSeasonHunt && Season().CurrentSeasonHunt->Data);
+    }
+
+    static SeasonHuntManager& Season() { return AppManagers::SeasonHunt(); }
+    void ClaimGift() { Season().ClaimTierRewards(Season().CurrentSeasonHunt->Tiers.at(0), false); }
+    void Run() { Play("seed 3\ntap PlayButton\nwait-state Playing\nframes 30"); }
+    void PickUp() { Play("raise SeasonTokenPickedUp\nframes 2"); }
+    static std::string Counter(std::string_view text) { return "\"text\":\"" + std::string(text) + "\""; }
+};
+
+TEST_F(SeasonCounter, IsHiddenForTheWholeRunWhileTheGiftWaits) {
+    Run();
+    EXPECT_FALSE(Season().ShouldSpawnToken());
+    EXPECT_THAT(Game->Tree(), Not(HasSubstr("SeasonToken")));
+    Play("autopilot 3");
+    EXPECT_THAT(Game->Tree(), Not(HasSubstr("SeasonToken")));
+}
+
+// The manager counts the token in the same frame whichever of the channel's listeners hears it first; the counter
+// shows it at the frame's end.
+TEST_F(SeasonCounter, ThePickupThatUnlocksATierReadsItFullThenSlidesBackWithTheNextStep) {
+    ClaimGift();
+    Season().AddSeasonTokens(8, false);
+    Run();
+    EXPECT_THAT(Game->Tree(), HasSubstr(Counter("8/10")));
+    PickUp();
+    EXPECT_THAT(Game->Tree(), HasSubstr(Counter("9/10")));
+    PickUp();
+    EXPECT_EQ(Season().CurrentSeasonHunt->CurrentTokens(), 10);
+    EXPECT_THAT(Game->Tree(), HasSubstr(Counter("10/10")));
+    Play("wait 0.8");
+    EXPECT_THAT(Game->Tree(), HasSubstr(Counter("10/10"))) << "until a second has passed";
+    Play("wait 1.5");
+    EXPECT_THAT(Game->Tree(), HasSubstr(Counter("0/15")));
+    PickUp();
+    EXPECT_THAT(Game->Tree(), HasSubstr(Counter("1/15")));
+}
+
+// The token's reward look follows the running season: its icon and its model are the shell's.
+TEST_F(SeasonCounter, ASeasonTokensRewardShowsTheSeasonsOwnIconAndModel) {
+    const auto visuals = SystemProvider::Instance()->GetSystem<UIItemVisualsSystem>();
+    Game->WaitUntil(
+        "the token's icon",
+        [&] {
+            const Shared<Sprite> icon = visuals->GetRewardIcon(RewardType::SeasonHuntToken);
+            return icon && icon->Name() == "hunt_token_shell_icon";
+        },
+        5);
+    const Ref<SceneObject> model = visuals->GetRewardModel(RewardType::SeasonHuntToken);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->Name(), "hunt_token_shell");
+}
+
+} // namespace
+} // namespace VORN::Tarnox
