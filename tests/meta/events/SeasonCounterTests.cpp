@@ -2,8 +2,15 @@
 #include "meta/events/season/SeasonHuntManager.h"
 #include "ui/images/UIItemVisualsSystem.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/text/TextLabel.h"
 #include "foundation/common/SystemProvider.h"
+#include "meta/events/EventWidgets.h"
+#include "meta/events/season/SeasonHuntTokenLoaders.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -70,6 +77,43 @@ TEST_F(SeasonCounter, ASeasonTokensRewardShowsTheSeasonsOwnIconAndModel) {
     const Ref<SceneObject> model = visuals->GetRewardModel(RewardType::SeasonHuntToken);
     ASSERT_TRUE(model);
     EXPECT_EQ(model->Name(), "hunt_token_shell");
+}
+
+TEST_F(SeasonCounter, InAnEndedSeasonReadsNothingAndShowsItsTimeGatedGroup) {
+    ClaimGift();
+    Run();
+    const Ref<SeasonTokenDisplayWidget> counter = Scene::FindComponent<SeasonTokenDisplayWidget>();
+    ASSERT_TRUE(counter);
+    Season().CurrentSeasonHunt->IsExpired = true;
+    counter->UpdateSeasonHuntDisplay(false);
+    const Ref<Transform> slide = counter->GetTransform().Find("SeasonToken/Slide");
+    ASSERT_TRUE(slide);
+    EXPECT_EQ(slide->Find("Progress/Count")->Owner().GetComponent<TextLabel>()->Text(), "");
+    EXPECT_EQ(slide->Find("TimeGated")->Owner().GetComponent<CanvasGroup>()->Alpha, 1);
+    EXPECT_EQ(slide->Find("Progress")->Owner().GetComponent<CanvasGroup>()->Alpha, 0);
+}
+
+// A season whose token has no art of its own shows the default token, as a picture on the counter and as the
+// route's model.
+TEST_F(SeasonCounter, ATokenWithoutArtShowsTheDefaultTokensPictureAndModel) {
+    Season().CurrentSeasonHunt->Data->SeasonTokenId = "nosuch";
+    ClaimGift();
+    Run();
+    const auto counterSprite = [] {
+        for (const Ref<SeasonHuntTokenImageLoader>& loader : Scene::FindComponents<SeasonHuntTokenImageLoader>())
+            if (loader->Owner().ActiveInHierarchy())
+                if (const Shared<Sprite> sprite = loader->Owner().GetComponent<Image>()->GetSprite())
+                    return std::string(sprite->Name());
+        return std::string();
+    };
+    Game->WaitUntil("the counter's token", [&] { return counterSprite() == "hunt_token_default_preview"; }, 5);
+
+    const Ref<SceneObject> pickup = Instantiate(Assets::Load<SceneObject>("pickup_token").Get());
+    const Ref<SeasonHuntTokenLoader> model = pickup->GetComponentInChildren<SeasonHuntTokenLoader>();
+    ASSERT_TRUE(model);
+    Game->WaitUntil("the pickup's model", [&] { return model->Token() != nullptr; }, 5);
+    EXPECT_THAT(model->Token()->Name(), HasSubstr("hunt_token_default"));
+    EXPECT_EQ(model->Token()->Layer(), pickup->Layer()) << "on the pickups' layer";
 }
 
 } // namespace
