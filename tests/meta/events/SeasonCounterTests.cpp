@@ -62,6 +62,10 @@ TEST_F(SeasonCounter, ThePickupThatUnlocksATierReadsItFullThenSlidesBackWithTheN
     EXPECT_THAT(Game->Tree(), HasSubstr(Counter("0/15")));
     PickUp();
     EXPECT_THAT(Game->Tree(), HasSubstr(Counter("1/15")));
+
+    // Analytics hears of the claimed gift and of the tier that the tokens unlocked.
+    Play("expect-event seasonhunt_reward_claimed season_hunt_id=season_2026_12_28 reward_no=0\n"
+         "expect-event seasonhunt_reward_unlocked season_hunt_id=season_2026_12_28 reward_no=1 tokens_required=10");
 }
 
 // The token's reward look follows the running season: its icon and its model are the shell's.
