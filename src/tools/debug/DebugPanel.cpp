@@ -1,8 +1,11 @@
 #include "tools/debug/DebugPanel.h"
 
+#include "content/gamedata/DebugInGameSettings.h"
 #include "core/Format.h"
 #include "core/Reflect.h"
+#include "core/Type.h"
 #include "foundation/random/RandomGen.h"
+#include "foundation/settings/Settings.h"
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/events/missions/MissionsManager.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
@@ -307,6 +310,25 @@ void DebugPanelSlice::RunRandomSelfTest() {
     SetText(_selfTestLabel, MTRandomGenTest::TestIncrement());
 }
 
+void DebugSettingsSlice::PrepareShow() {
+    Slice::PrepareShow();
+    const Shared<DebugInGameSettings> settings = Settings::Fetch<DebugInGameSettings>();
+    const auto yesNo = [](bool on) { return on ? "on" : "off"; };
+    const auto join = [](const std::vector<std::string>& ids) {
+        std::string text;
+        for (const std::string& id : ids)
+            text += (text.empty() ? "" : ", ") + id;
+        return text.empty() ? std::string("none") : text;
+    };
+    SetText(_text,
+            Format("Meta: {0}\nGame data: {1}\nTutorial: {2}\nExperiment: {3}\nContent testing: {4}\n"
+                   "Fallback characters: {5}\nPromoted characters: {6}\nPromoted boards: {7}",
+                   EnumName(settings->MetaServer), EnumName(settings->GameDataType), EnumName(settings->TutorialState),
+                   settings->Experiment.empty() ? "none" : settings->Experiment, yesNo(settings->EnableContentTesting),
+                   yesNo(settings->EnableFallbackCharacters), join(settings->InjectedPromotionCharacters),
+                   join(settings->InjectedPromotionBoards)));
+}
+
 VORN_FLAGS(DebugItemVisibility, None, Editor, Enterprise, AdHoc, Compat, PerfTest, Store);
 VORN_REFLECT(BaseDebugItem, Component) {
     FIELD(_hideOn);
@@ -334,6 +356,9 @@ VORN_REFLECT(MissionsDebugItem, BaseDebugItem) {
 VORN_REFLECT(AddCurrencyButton, Component) {
     FIELDS(_currencyType, _addedAmount);
     METHOD(AddCurrency);
+}
+VORN_REFLECT(DebugSettingsSlice, Slice) {
+    FIELD(_text);
 }
 VORN_REFLECT(DebugPanelSlice, Slice) {
     FIELD(_selfTestLabel);

@@ -198,4 +198,15 @@ private:
     bool _pausedRun = false;
 };
 
+/// Shows what the debug settings file of the data folder holds, as the game read it.
+class DebugSettingsSlice : public Slice {
+public:
+    void PrepareShow() override;
+
+private:
+    VORN_REFLECTED;
+
+    Ref<TextLabel> _text;
+};
+
 } // namespace VORN::Tarnox
