@@ -20,8 +20,11 @@
 #include "runner/flow/TimeScaleController.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/library/AdData.h"
+#include "tools/debug/AnimationPreviewer.h"
 #include "tools/debug/FrameRateTracker.h"
+#include "ui/UIManager.h"
 #include "ui/localization/LocalizationHelper.h"
+#include "ui/navigation/NavigationManager.h"
 #include "ui/text/Localized.h"
 
 namespace VORN::Tarnox {
@@ -306,6 +309,11 @@ void DebugPanelSlice::SaveFrameRateReport() {
         tracker->SaveReport();
 }
 
+void DebugPanelSlice::OpenAnimationPreviewer() {
+    UIManager::Navigation().QueueGoBackNavigation();
+    AnimationPreviewerScene::Open();
+}
+
 void DebugPanelSlice::RunRandomSelfTest() {
     SetText(_selfTestLabel, MTRandomGenTest::TestIncrement());
 }
@@ -362,7 +370,7 @@ VORN_REFLECT(DebugSettingsSlice, Slice) {
 }
 VORN_REFLECT(DebugPanelSlice, Slice) {
     FIELD(_selfTestLabel);
-    METHODS(RunRandomSelfTest, SaveFrameRateReport);
+    METHODS(RunRandomSelfTest, SaveFrameRateReport, OpenAnimationPreviewer);
 }
 
 } // namespace VORN::Tarnox

@@ -188,6 +188,8 @@ public:
     void RunRandomSelfTest();
     /// Has the developers' frame-rate tracker write its report.
     void SaveFrameRateReport();
+    /// Closes the panel and loads the animation previewer over the game.
+    void OpenAnimationPreviewer();
 
 private:
     VORN_REFLECTED;
