@@ -49,9 +49,10 @@ def several_rewards():
 
 
 def stars():
+    """Today's cell wears them around its picture, clear of the label at the bottom."""
     return group(*(shape(star_path(x, y, r, r / 2.2), SUN, 1.5) for x, y, r in
-                   ((28, 34, 14), (100, 28, 11), (108, 92, 15), (22, 98, 10), (64, 16, 8))),
-                 *(sparkle(x, y, r) for x, y, r in ((52, 62, 8), (84, 58, 6), (70, 108, 7))))
+                   ((18, 22, 13), (110, 20, 11), (14, 64, 9), (114, 60, 12), (64, 10, 8))),
+                 *(sparkle(x, y, r) for x, y, r in ((40, 38, 7), (92, 42, 6))))
 
 
 def access():
