@@ -1,10 +1,13 @@
 #include "drive/Script.h"
 #include "engine/ui/input/EventSystem.h"
+#include "meta/ads/AdPlacementsManager.h"
 #include "meta/events/hunts/CharacterHuntManager.h"
 #include "meta/events/hunts/WordHuntManager.h"
 #include "meta/events/live/LiveEventsManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
+#include "records/ads/AdPlacementOptionsId.h"
+#include "records/ads/AdPlacementsData.h"
 #include "records/economy/RewardItemData.h"
 #include "records/events/CharacterHuntModel.h"
 #include "records/events/WordHuntModel.h"
@@ -51,10 +54,23 @@ void Hunts(Line line) {
              << std::endl;
 }
 
-/// Skips the hunted name for its price, as the weekend panel's button does; prints what came of it.
+/// Skips the hunted name as the weekend panel does, for its price or after a watched ad (which counts towards the
+/// placement's cap), and fails unless that comes to the result given.
 void SkipCharacter(Line line) {
-    const auto result = AppManagers::CharacterHunt().TrySkipWithCurrency();
-    line.Out << JsonDict{{"skip", EnumName(result)}}.Serialize() << std::endl;
+    CharacterHuntManager& hunt = AppManagers::CharacterHunt();
+    CharacterHuntManager::SkipResult result = CharacterHuntManager::SkipResult::Unavailable;
+    if (line.Choice(0, "keys|ad") == 0) {
+        result = hunt.TrySkipWithCurrency();
+    } else if (hunt.IsSkipByAdOffered()) {
+        AppManagers::AdPlacements().NotifyRewardedAdShown(
+            *AdPlacementsManager::GetAdPlacementData(AdPlacementOptionsId::SkipCharacterID));
+        hunt.CharacterHuntCharacterSkipped();
+        result = CharacterHuntManager::SkipResult::Skipped;
+    }
+    const std::string expected[] = {"Skipped", "NotEnoughCurrency", "Unavailable"};
+    const std::string& wanted = expected[line.Choice(1, "skipped|not-enough|unavailable")];
+    if (EnumName(result) != wanted)
+        throw DriveException("The skip came to " + EnumName(result) + ", not " + wanted + ".");
 }
 
 /// Runs until a visible text holds that one, as its banner comes in turn.
@@ -70,7 +86,7 @@ void WaitText(Line line) {
 const ScriptCommand commands[] = {
     {"wait-text TEXT...", &WaitText},
     {"hunts", &Hunts},
-    {"skip-character", &SkipCharacter},
+    {"skip-character keys|ad skipped|not-enough|unavailable", &SkipCharacter},
 };
 
 } // namespace
