@@ -1,5 +1,7 @@
 #include "drive/Script.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/input/EventSystem.h"
+#include "foundation/common/SystemProvider.h"
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/events/hunts/CharacterHuntManager.h"
 #include "meta/events/hunts/WordHuntManager.h"
@@ -11,6 +13,10 @@
 #include "records/economy/RewardItemData.h"
 #include "records/events/CharacterHuntModel.h"
 #include "records/events/WordHuntModel.h"
+#include "runner/character/CharacterInfo.h"
+#include "runner/character/MainCharacterSystem.h"
+#include "runner/character/motor/CharacterMotor.h"
+#include "runner/powers/pickups/Pickup.h"
 #include "json/JsonValue.h"
 
 // The commands that show and steer the letter hunts as their screens do.
@@ -83,7 +89,21 @@ void WaitText(Line line) {
     });
 }
 
+/// One line: how far ahead of the runner each letter waiting on the track lies, and which letter it shows.
+void Letters(Line line) {
+    const float runner =
+        SystemProvider::Instance()->GetSystem<MainCharacterSystem>()->MainCharacter()->Motor()->WorldPlacerPosition().z;
+    JsonList letters;
+    for (const Ref<LetterPickup>& letter : Scene::FindComponents<LetterPickup>()) {
+        const Vec3 position = letter->GetTransform().Position();
+        letters.push_back(JsonDict{
+            {"type", EnumName(letter->Type())}, {"ahead", position.z - runner}, {"lane", RoundToInt(position.x / 20)}});
+    }
+    line.Out << JsonDict{{"letters", std::move(letters)}}.Serialize() << std::endl;
+}
+
 const ScriptCommand commands[] = {
+    {"letters", &Letters},
     {"wait-text TEXT...", &WaitText},
     {"hunts", &Hunts},
     {"skip-character keys|ad skipped|not-enough|unavailable", &SkipCharacter},
