@@ -68,7 +68,6 @@ VORN_REFLECT(SeasonHuntRewardDropdown, Dropdown) {
 }
 VORN_REFLECT(EventChannelAchievement, TypedEventChannel<Shared<Achievement>>) {}
 VORN_REFLECT(SeasonTokenDisplayWidget, Component) {}
-VORN_REFLECT(HuntsMainMenuWidget, Component) {}
 VORN_REFLECT(EventCoinsMiniBar, Component) {}
 
 } // namespace VORN::Tarnox

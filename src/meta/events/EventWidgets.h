@@ -14,12 +14,6 @@ public:
     void UpdateSeasonHuntDisplay(bool /*isPickup*/) {}
 };
 
-/// The way into the hunts from the home screen.
-class HuntsMainMenuWidget : public Component {
-public:
-    void Refresh() {}
-};
-
 /// The top bar's balance of event coins, with the time until they expire.
 class EventCoinsMiniBar : public Component {
 public:
