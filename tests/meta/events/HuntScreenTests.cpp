@@ -5,7 +5,12 @@
 #include "meta/events/hunts/WordHuntManager.h"
 #include "meta/events/hunts/screens/HuntsSlice.h"
 #include "meta/events/hunts/screens/WordHuntWidgets.h"
+#include "meta/events/live/screens/DailyEventPanels.h"
+#include "meta/events/live/screens/DailyEventTab.h"
+#include "meta/menus/popups/PopupManager.h"
+#include "profile/ProfileModel.h"
 #include "records/events/WordHuntModel.h"
+#include "records/menus/UISeenModel.h"
 
 #include <gmock/gmock.h>
 
@@ -85,6 +90,76 @@ TEST_F(HuntScreens, TheHomeButtonOpensTheWordHuntWithTodaysProgressAndSevenDays)
     EXPECT_EQ(current, "...T...");
 
     Play("tap DailyEventTab\nframes 5\nback\nwait-view ui_main_menu_view");
+}
+
+TEST(DailyEventNames, SplitAtTheLastSpaceOrShowWholeOnBothLabels) {
+    using Parts = std::pair<std::string, std::string>;
+    EXPECT_EQ(DailyEventNameWidget::SplitName("Terrific Tuesday"), Parts("Terrific", "Tuesday"));
+    EXPECT_EQ(DailyEventNameWidget::SplitName("Der tolle Dienstag"), Parts("Der tolle", "Dienstag"));
+    EXPECT_EQ(DailyEventNameWidget::SplitName("Weekend"), Parts("Weekend", "Weekend"));
+    EXPECT_EQ(DailyEventNameWidget::SplitName(""), Parts("", ""));
+}
+
+struct DayCase {
+    int Day; ///< Of June 2026.
+    std::string EventId;
+    std::string Shown; ///< A text of its panel.
+};
+
+/// The returning player opens the hunts screen's daily event on a day of the week.
+class DailyEventTabs : public GameTest, public testing::WithParamInterface<DayCase> {
+protected:
+    DailyEventTabs() {
+        StartClock = DateTime(2026, 6, GetParam().Day, 10, 0, 0, DateTimeKind::Utc);
+        LaunchReturning();
+        Play("wait-view ui_main_menu_view\nframes 10");
+    }
+};
+
+TEST_P(DailyEventTabs, ShowTheDaysPanelAndMarkItsEventSeen) {
+    Play("expect-badge hunts.newDailyEvent Generic unseen\ntap HuntsButton\nwait-view ui_season_hunt_view\nframes 30\n"
+         "tap DailyEventTab\nframes 30");
+    const Ref<DailyEventTab> tab = Scene::FindComponent<DailyEventTab>();
+    ASSERT_TRUE(tab && tab->EventPanel());
+    EXPECT_EQ(tab->EventPanel()->EventId(), GetParam().EventId);
+    Play("expect-text " + GetParam().Shown + "\nexpect-badge hunts.newDailyEvent Generic absent");
+    EXPECT_EQ(Profile().UISeen->LastSeenDailyEvent, GetParam().EventId);
+}
+
+INSTANTIATE_TEST_SUITE_P(Week, DailyEventTabs,
+                         testing::Values(DayCase{15, "mysteryMonday", "Mystery power-ups on the tracks!"},
+                                         DayCase{16, "terrificTuesday", "250,000"},
+                                         DayCase{17, "wildWednesday", "Boltbot is in the shop!"},
+                                         DayCase{18, "characterThursday", "Run as "},
+                                         DayCase{19, "fastFriday", "Boards score more!"}),
+                         [](const auto& info) { return info.param.EventId; });
+
+TEST_F(HuntScreens, TheJackpotsAndTheirButtonLeadToTheStoresBoxes) {
+    Play("tap HuntsButton\nwait-view ui_season_hunt_view\nframes 30\ntap DailyEventTab\nframes 30\n"
+         "expect-text 500,000\ntap CheckButton\nwait-view ui_store_view");
+}
+
+/// The home screen's popups allowed, as a player has them.
+class DailyEventPopup : public GameTest {
+protected:
+    DailyEventPopup() {
+        LaunchReturning();
+        Play("post-popups release\nwait-view ui_daily_event_popup_view\nframes 30");
+    }
+};
+
+TEST_F(DailyEventPopup, AnnouncesTheEventOnceAStartAndLeavesItUnseenUntilTheTab) {
+    const Ref<DailyEventPopUpSlice> popup = Scene::FindComponent<DailyEventPopUpSlice>();
+    ASSERT_TRUE(popup && popup->EventPanel());
+    EXPECT_EQ(popup->EventPanel()->EventId(), "terrificTuesday");
+    Play("expect-text 250,000\ntap CloseButton\nwait-view ui_main_menu_view\nframes 10");
+    EXPECT_EQ(Profile().UISeen->LastSeenDailyEvent, "");
+    Play("expect-badge hunts.newDailyEvent Generic unseen");
+
+    // Announced once this start, it is not due again; the tab marks it seen.
+    EXPECT_FALSE(AppManagers::Popups().Validate(PopupPlacement::Post, PopupType::DailyEvent));
+    Play("tap HuntsButton\nwait-view ui_season_hunt_view\nframes 30\ntap DailyEventTab\nframes 10");
+    EXPECT_EQ(Profile().UISeen->LastSeenDailyEvent, "terrificTuesday");
 }
 
 } // namespace
