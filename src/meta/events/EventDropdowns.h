@@ -18,9 +18,11 @@ class ChallengeData;
 struct MissionEntry;
 struct RewardItemData;
 class Milestone;
+class WordHuntModel;
+class WordHuntStateWidget;
+struct BaseWordHuntInstanceData;
 
-// The banner panel has none of these banners yet, so it drops their requests.
-// TODO(word-hunt): the word hunt's banners.
+// The banner panel has no challenge banner yet, so it drops its requests.
 // TODO(challenges): the challenge banners.
 
 /// Raised with an achievement whose tier has just been reached.
@@ -67,9 +69,17 @@ private:
     Ref<RewardItemWidget> _rewardItemWidget;
 };
 
+/// The banner of a letter just collected: the word with the letters found so far picked out.
 class WordHuntProgressDropdown final : public Dropdown {
 public:
-    void Initialize(const std::string& /*word*/, int /*letterIndex*/) {}
+    void Initialize(Shared<WordHuntModel> state, const BaseWordHuntInstanceData* instanceData);
+    /// Shows only the word's progress.
+    void Initialize(const std::string& currentWord, int letterIndex);
+
+private:
+    VORN_REFLECTED;
+
+    Ref<WordHuntStateWidget> _wordHuntStateWidget;
 };
 
 /// The banner of a season tier just unlocked: the season's token and a message.

@@ -5,6 +5,7 @@
 #include "engine/ui/text/TextLabel.h"
 #include "meta/events/EventDropdowns.h"
 #include "meta/events/achievements/AchievementsManager.h"
+#include "meta/events/hunts/screens/WordHuntStateWidget.h"
 #include "meta/events/season/SeasonHuntTokenLoaders.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
 #include "records/events/AchievementData.h"
@@ -60,6 +61,19 @@ void SeasonHuntRewardDropdown::Initialize(const std::string& message) {
         _imageLoader->LoadToken();
 }
 
+void WordHuntProgressDropdown::Initialize(Shared<WordHuntModel> state, const BaseWordHuntInstanceData* instanceData) {
+    if (_wordHuntStateWidget)
+        _wordHuntStateWidget->SetData(std::move(state), instanceData);
+}
+
+void WordHuntProgressDropdown::Initialize(const std::string& currentWord, int letterIndex) {
+    if (_wordHuntStateWidget)
+        _wordHuntStateWidget->ShowWordProgress(currentWord, letterIndex);
+}
+
+VORN_REFLECT(WordHuntProgressDropdown, Dropdown) {
+    FIELDS(_wordHuntStateWidget);
+}
 VORN_REFLECT(MissionSetCompleteDropdown, Dropdown) {
     FIELDS(_storyReward, _repeatableReward, _rewardItemWidget);
 }

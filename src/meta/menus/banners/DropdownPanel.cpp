@@ -156,8 +156,8 @@ void DropdownPanel::SubscribeToHunts() {
         QueueDropdown(DropdownType::WordHuntCompleteRewardDropdown, [](Dropdown& banner) {
             const CharacterHuntManager& hunt = AppManagers::CharacterHunt();
             dynamic_cast<RewardDropdown&>(banner).Initialize(
-                hunt.CurrentReward(), AppManagers::Localization().FormatString(
-                                          "ui.run.charHuntCompleted", ToUpper(hunt.LastCompletedCharacterId())));
+                hunt.CurrentReward(), AppManagers::Localization().FormatString("ui.run.charHuntCompleted",
+                                                                               ToUpper(hunt.LastCharacterCompleted)));
         });
     });
     AppManagers::SeasonHunt().OnSeasonHuntRewardUnlocked.Add(this, [this](const Shared<SeasonHuntTier>& tier) {
