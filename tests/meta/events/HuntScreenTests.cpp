@@ -1,3 +1,4 @@
+#include "core/Text.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/input/EventSystem.h"
@@ -36,16 +37,6 @@ TEST(WordHuntDayWidgets, TodayIsTheStreakOrTheDayJustDoneAndTheLastDayIsCollecte
     EXPECT_TRUE(WordHuntDayStatuses(0, 3, false).empty());
 }
 
-TEST(WordHuntWord, CollectedLettersTakeThePickedColourAndAnIndexOutsideTheWordIsClamped) {
-    const Color sun{1, 0, 0, 1}, blue{0, 0, 1, 1};
-    EXPECT_EQ(WordHuntStateWidget::WordProgressText("train", 2, sun, blue),
-              "<color=#0000FFFF><color=#FF0000FF>tr</color>ain</color>");
-    EXPECT_EQ(WordHuntStateWidget::WordProgressText("train", 9, sun, blue),
-              "<color=#0000FFFF><color=#FF0000FF>train</color></color>");
-    EXPECT_EQ(WordHuntStateWidget::WordProgressText("train", -1, sun, blue),
-              "<color=#0000FFFF><color=#FF0000FF></color>train</color>");
-}
-
 /// The returning player on the tests' Tuesday, with a streak of three and two letters of today's word.
 class HuntScreens : public GameTest {
 protected:
@@ -70,7 +61,7 @@ protected:
 };
 
 TEST_F(HuntScreens, TheHomeButtonOpensTheWordHuntWithTodaysProgressAndSevenDays) {
-    const std::string word = AppManagers::WordHunt().CurrentWord();
+    const std::string word = ToUpper(AppManagers::WordHunt().CurrentWord());
     ASSERT_GT(word.size(), 2u);
     Play("tap HuntsButton\nwait-view ui_season_hunt_view\nframes 10");
     const Ref<HuntsSlice> slice = Scene::FindComponent<HuntsSlice>();

@@ -2,7 +2,7 @@
 
 #include "core/Reflect.h"
 #include "meta/events/hunts/WordHuntManager.h"
-#include "meta/events/hunts/screens/WordHuntWidgets.h"
+#include "meta/events/hunts/screens/WordHuntStateWidget.h"
 #include "meta/events/season/SeasonHunt.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "profile/ProfileManager.h"
@@ -32,7 +32,7 @@ void HuntsMainMenuWidget::Refresh() {
     RefreshSeasonHunt();
     if (!_wordHuntState || !AppManagers::Profiles().Current)
         return;
-    _wordHuntState->SetData(AppManagers::Profiles().Current->WordHunt.get(), &AppManagers::WordHunt().WordHuntInstance);
+    _wordHuntState->SetData(AppManagers::Profiles().Current->WordHunt, &AppManagers::WordHunt().WordHuntInstance);
 }
 
 void HuntsMainMenuWidget::RefreshSeasonHunt() {

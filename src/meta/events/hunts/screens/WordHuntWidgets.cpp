@@ -1,9 +1,8 @@
 #include "meta/events/hunts/screens/WordHuntWidgets.h"
+#include "meta/events/hunts/screens/WordHuntStateWidget.h"
 
 #include "core/Format.h"
 #include "core/Reflect.h"
-#include "engine/ui/text/TextLabel.h"
-#include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "meta/events/hunts/WordHuntManager.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
 #include "profile/ProfileManager.h"
@@ -11,104 +10,12 @@
 #include "records/AppManagers.h"
 #include "records/economy/RewardItemData.h"
 #include "records/events/WordHuntModel.h"
-#include "ui/UIHelper.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/text/Localized.h"
 
 #include <algorithm>
 
 namespace VORN::Tarnox {
-
-namespace {
-
-const WordHuntModel* CurrentWordHuntModel() {
-    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
-    return profile ? profile->WordHunt.get() : nullptr;
-}
-
-} // namespace
-
-void WordHuntStateWidget::OnEnable() {
-    AppManagers::Localization().OnLocalizationLoaded.Add(this, &WordHuntStateWidget::ForceTimerUpdate);
-}
-
-void WordHuntStateWidget::OnDisable() {
-    AppManagers::Localization().OnLocalizationLoaded.RemoveAll(this);
-}
-
-void WordHuntStateWidget::Start() {
-    if (_autoFetchState)
-        BindToWordHunt();
-}
-
-void WordHuntStateWidget::BindToWordHunt() {
-    SetData(CurrentWordHuntModel(), &AppManagers::WordHunt().WordHuntInstance);
-}
-
-void WordHuntStateWidget::SetData(const WordHuntModel* state, const BaseWordHuntInstanceData* instance) {
-    if (!state || !instance)
-        return;
-    _cachedState = state;
-    _cachedInstance = instance;
-    _cachedWord = instance->CurrentWord;
-    _cachedLetterIndex = instance->CurrentLetterIndex();
-    if (!_cachedWord || _cachedWord->empty()) {
-        const std::string message = Format("WordHuntState.CurrentWord is null! Letter {0}. Last checked {1}",
-                                           state->CurrentLetterIndex, state->LastCheckedDate.ToString("yyyy-MM-dd"));
-        FirebaseCrashlyticsWrapper::LogTarnoxException(message);
-        if (_frontWordText)
-            _frontWordText->SetText("");
-        return;
-    }
-    ForceTimerUpdate();
-    UpdateTimer();
-    ShowWordProgress(*_cachedWord, _cachedLetterIndex);
-    if (_currentRewardWidget && instance->CurrentReward)
-        _currentRewardWidget->SetData(*instance->CurrentReward);
-}
-
-std::string WordHuntStateWidget::WordProgressText(std::string_view word, int letterIndex, Color picked, Color missing) {
-    const size_t split = static_cast<size_t>(std::clamp(letterIndex, 0, static_cast<int>(word.size())));
-    std::string text(word);
-    text.insert(split, "</color>");
-    return Format("<color=#{0}><color=#{1}>{2}</color>", missing.ToHex(), picked.ToHex(), text);
-}
-
-void WordHuntStateWidget::ShowWordProgress(std::string_view currentWord, int currentLetterIndex) {
-    if (_frontWordText)
-        _frontWordText->SetText(
-            WordProgressText(currentWord, currentLetterIndex, _letterPickedColor, _letterMissingColor));
-}
-
-void WordHuntStateWidget::UpdateTimer() {
-    if (!_timeLeftText || !_cachedInstance)
-        return;
-    const int64_t seconds = _cachedInstance->WordHuntTimeLeft();
-    if (seconds < 0) {
-        // The word is over; a time of the past is no timer.
-        if (std::exchange(_previousTimeLeft, TimeSpan::Zero()) != TimeSpan::Zero())
-            _timeLeftText->SetText("");
-        return;
-    }
-    const TimeSpan timeLeft = TimeSpan::FromSeconds(static_cast<double>(seconds));
-    if (const std::optional<std::string> text = UIHelper::TryFormatTime(_previousTimeLeft, timeLeft))
-        _timeLeftText->SetText(*text);
-    _previousTimeLeft = timeLeft;
-}
-
-void WordHuntStateWidget::Update() {
-    if (!_cachedState || !_cachedInstance)
-        return;
-    if (_cachedInstance->CurrentWord != _cachedWord) {
-        SetData(_cachedState, _cachedInstance);
-        return;
-    }
-    if (const int index = _cachedInstance->CurrentLetterIndex(); index != _cachedLetterIndex && _cachedWord) {
-        _cachedLetterIndex = index;
-        ShowWordProgress(*_cachedWord, index);
-    }
-    UpdateTimer();
-}
 
 void WordHuntDayRewardWidget::SetData(const RewardItemData& reward, int streakTarget, bool isMaxStreak) {
     if (_rewardWidget)
@@ -149,7 +56,8 @@ void WordHuntPanel::OnEnable() {
 
 void WordHuntPanel::Show() {
     // Without a profile there is neither game data nor progress to show.
-    const WordHuntModel* model = CurrentWordHuntModel();
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
+    const Shared<WordHuntModel> model = profile ? profile->WordHunt : nullptr;
     if (!model)
         return;
     WordHuntManager& hunt = AppManagers::WordHunt();
@@ -172,10 +80,6 @@ void WordHuntPanel::Show() {
     }
 }
 
-VORN_REFLECT(WordHuntStateWidget, Component) {
-    FIELDS(_frontWordText, _timeLeftText, _letterPickedColor, _letterMissingColor, _currentRewardWidget,
-           _autoFetchState);
-}
 VORN_REFLECT(WordHuntDayRewardWidget, Component) {
     FIELDS(_dayStreakText, _rewardWidget, _use3DModel, _currentDayElements, _collectedElements);
 }

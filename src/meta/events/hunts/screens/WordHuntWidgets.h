@@ -1,62 +1,17 @@
 #pragma once
 
-#include "core/DateTime.h"
-#include "core/Math.h"
 #include "ui/navigation/Tabs.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace VORN {
-class TextLabel;
-} // namespace VORN
-
 namespace VORN::Tarnox {
 
 class RewardItemWidget;
 class RichTextLocalized;
-class WordHuntModel;
-struct BaseWordHuntInstanceData;
+class WordHuntStateWidget;
 struct RewardItemData;
-
-/// A letter hunt's word with its collected letters in colour, the time left and the reward that completing it pays.
-/// It reads the model and the instance that it is given each frame; both belong to the hunt's manager, which lives as
-/// long as the program.
-class WordHuntStateWidget final : public Component {
-public:
-    /// Nothing without a model.
-    void SetData(const WordHuntModel* state, const BaseWordHuntInstanceData* instance);
-    /// The word with "</color>" after its collected letters, inside the missing colour and then the picked one, so
-    /// that the collected letters show picked and the rest missing. The index is clamped to the word.
-    void ShowWordProgress(std::string_view currentWord, int currentLetterIndex);
-    /// The text `ShowWordProgress` shows.
-    static std::string WordProgressText(std::string_view word, int letterIndex, Color picked, Color missing);
-
-private:
-    VORN_REFLECTED;
-
-    void OnEnable() override;
-    void OnDisable() override;
-    void Start() override;
-    void Update() override;
-    void UpdateTimer();
-    void ForceTimerUpdate() { _previousTimeLeft = TimeSpan::MinValue(); }
-    void BindToWordHunt();
-
-    Ref<TextLabel> _frontWordText; ///< May be unset.
-    Ref<TextLabel> _timeLeftText;  ///< May be unset; empty once the word's time is up.
-    Color _letterPickedColor{1, 0.773f, 0.192f, 1};
-    Color _letterMissingColor{0.231f, 0.51f, 0.855f, 1};
-    Ref<RewardItemWidget> _currentRewardWidget; ///< May be unset.
-    bool _autoFetchState = false;               ///< Shows the daily word hunt without being told.
-
-    const WordHuntModel* _cachedState = nullptr;
-    const BaseWordHuntInstanceData* _cachedInstance = nullptr;
-    std::optional<std::string> _cachedWord;
-    int _cachedLetterIndex = -1;
-    TimeSpan _previousTimeLeft = TimeSpan::MinValue();
-};
 
 /// One day of the word hunt's streak: its reward, "Day N" ("Day 7+" on the last), and whether it is today's or was
 /// collected.
