@@ -3,13 +3,18 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/input/EventSystem.h"
 #include "game_support/GameTest.h"
+#include "meta/events/hunts/CharacterHuntManager.h"
 #include "meta/events/hunts/WordHuntManager.h"
 #include "meta/events/hunts/screens/HuntsSlice.h"
 #include "meta/events/hunts/screens/WordHuntWidgets.h"
+#include "meta/events/hunts/screens/ZodovEzuzavoPanel.h"
+#include "meta/events/live/LiveEventsManager.h"
 #include "meta/events/live/screens/DailyEventPanels.h"
 #include "meta/events/live/screens/DailyEventTab.h"
 #include "meta/menus/popups/PopupManager.h"
 #include "profile/ProfileModel.h"
+#include "records/economy/WalletModel.h"
+#include "records/events/CharacterHuntModel.h"
 #include "records/events/WordHuntModel.h"
 #include "records/menus/UISeenModel.h"
 
@@ -125,6 +130,24 @@ INSTANTIATE_TEST_SUITE_P(Week, DailyEventTabs,
                                          DayCase{19, "fastFriday", "Boards score more!"}),
                          [](const auto& info) { return info.param.EventId; });
 
+class ThursdayPanel : public GameTest {
+protected:
+    ThursdayPanel() {
+        StartClock = DateTime(2026, 6, 18, 10, 0, 0, DateTimeKind::Utc);
+        LaunchReturning();
+        Play("wait-view ui_main_menu_view\nframes 10");
+    }
+};
+
+TEST_F(ThursdayPanel, WithoutItsMultiplierShowsItsDescriptionUnformattedAndNoCharacter) {
+    const Shared<RecurringLiveEventData> today =
+        AppManagers::LiveEvents().GetCurrentOccurrenceData("characterThursday");
+    ASSERT_TRUE(today);
+    today->Multipliers.clear();
+    Play("tap HuntsButton\nwait-view ui_season_hunt_view\nframes 30\ntap DailyEventTab\nframes 30\n"
+         "expect-text Run as {1} today for +{0}\nexpect-hidden SeeButton\nexpect-hidden EventCharacter");
+}
+
 TEST_F(HuntScreens, TheJackpotsAndTheirButtonLeadToTheStoresBoxes) {
     Play("tap HuntsButton\nwait-view ui_season_hunt_view\nframes 30\ntap DailyEventTab\nframes 30\n"
          "expect-text 500,000\ntap CheckButton\nwait-view ui_store_view");
@@ -151,6 +174,62 @@ TEST_F(DailyEventPopup, AnnouncesTheEventOnceAStartAndLeavesItUnseenUntilTheTab)
     EXPECT_FALSE(AppManagers::Popups().Validate(PopupPlacement::Post, PopupType::DailyEvent));
     Play("tap HuntsButton\nwait-view ui_season_hunt_view\nframes 30\ntap DailyEventTab\nframes 10");
     EXPECT_EQ(Profile().UISeen->LastSeenDailyEvent, "terrificTuesday");
+}
+
+/// The returning player on the tests' Saturday, past the weekend offer, on the daily event's tab.
+class WeekendPanel : public GameTest {
+protected:
+    WeekendPanel() {
+        StartClock = DateTime(2026, 6, 20, 10, 0, 0, DateTimeKind::Utc);
+        LaunchReturning();
+        Play("wait-view ui_promotion_buy_single_product_popup_view\nback\nwait-view ui_main_menu_view\nframes 10\n"
+             "tap HuntsButton\nwait-view ui_season_hunt_view\nframes 30\ntap DailyEventTab\nframes 60");
+        const Ref<DailyEventTab> tab = Scene::FindComponent<DailyEventTab>();
+        Panel = tab && tab->EventPanel() ? tab->EventPanel().As<ZodovEzuzavoPanel>() : nullptr;
+    }
+    /// The row's characters by position, from previous to future; "-" for an empty place.
+    std::string Row() const {
+        std::string row;
+        for (const HuntCharacterPosition position : {HuntCharacterPosition::Previous, HuntCharacterPosition::Active,
+                                                     HuntCharacterPosition::Next, HuntCharacterPosition::Future}) {
+            const auto& shown = Panel->HuntCharacters();
+            const auto info = std::ranges::find(shown, position, &HuntCharacterInfo::Position);
+            row += (row.empty() ? "" : " ") + (info == shown.end() ? std::string("-") : (*info)->CharacterId);
+        }
+        return row;
+    }
+    static int Keys() { return Profile().Wallet->GetCurrency(CurrencyType::Keys); }
+
+    Ref<ZodovEzuzavoPanel> Panel;
+};
+
+TEST_F(WeekendPanel, ShowsTheRowAroundTheHuntedNameAndSkipsForThreeKeysUntilTheLast) {
+    ASSERT_TRUE(Panel);
+    EXPECT_EQ(Row(), "- brisk frost riff");
+    Play("expect-text BRISK");
+    ASSERT_EQ(Keys(), 5);
+
+    Panel->SkipWithCurrency();
+    Game->Frames(30);
+    EXPECT_EQ(Keys(), 2) << "a skip costs three keys and pays nothing";
+    EXPECT_EQ(Row(), "brisk frost riff tempo");
+    EXPECT_FALSE(Profile().CharacterHunt->HasCompletedPreviousCharacter);
+    Play("expect-text FROST\nexpect-hidden PreviousCheck");
+
+    Panel->SkipWithCurrency();
+    Game->Frames(30);
+    EXPECT_EQ(Keys(), 2) << "two keys take the not-enough path and charge nothing";
+    EXPECT_EQ(AppManagers::CharacterHunt().CurrentWord(), "frost");
+    Play("wait-view ui_not_enough_coins_or_keys_view\nback\nframes 30\nset-currency Keys 10");
+
+    Panel->SkipWithCurrency();
+    Panel->SkipWithCurrency();
+    Game->Frames(30);
+    EXPECT_EQ(AppManagers::CharacterHunt().CurrentWord(), "tempo");
+    EXPECT_EQ(Row(), "riff tempo - -");
+    Play("expect-hidden Skip\nexpect-hidden SkipKeys");
+    Panel->SkipWithCurrency();
+    EXPECT_EQ(Keys(), 4) << "the last name has no skip";
 }
 
 } // namespace
