@@ -14,16 +14,12 @@ class RewardItemWidget;
 class SeasonHuntTokenImageLoader;
 class RichTextLocalized;
 class Achievement;
-class ChallengeData;
 struct MissionEntry;
 struct RewardItemData;
 class Milestone;
 class WordHuntModel;
 class WordHuntStateWidget;
 struct BaseWordHuntInstanceData;
-
-// The banner panel has no challenge banner yet, so it drops its requests.
-// TODO(challenges): the challenge banners.
 
 /// Raised with an achievement whose tier has just been reached.
 class EventChannelAchievement final : public TypedEventChannel<Shared<Achievement>> {};
@@ -93,11 +89,6 @@ private:
 
     Ref<SeasonHuntTokenImageLoader> _imageLoader;
     Ref<TextLabel> _message;
-};
-
-class ChallengeDropdown final : public Dropdown {
-public:
-    void Initialize(const Shared<ChallengeData>&, const Shared<Milestone>&) {}
 };
 
 } // namespace VORN::Tarnox
