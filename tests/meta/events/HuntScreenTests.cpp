@@ -148,6 +148,18 @@ TEST_F(ThursdayPanel, WithoutItsMultiplierShowsItsDescriptionUnformattedAndNoCha
          "expect-text Run as {1} today for +{0}\nexpect-hidden SeeButton\nexpect-hidden EventCharacter");
 }
 
+TEST_F(HuntScreens, AnOpenDailyTabTurnsToTheNextDaysEventAtMidnight) {
+    Play("tap HuntsButton\nwait-view ui_season_hunt_view\nframes 30\ntap DailyEventTab\nframes 30");
+    const Ref<DailyEventTab> tab = Scene::FindComponent<DailyEventTab>();
+    ASSERT_TRUE(tab && tab->EventPanel());
+    EXPECT_EQ(tab->EventPanel()->EventId(), "terrificTuesday");
+    Play("advance-clock 13.99\nframes 120");
+    EXPECT_EQ(tab->EventPanel()->EventId(), "terrificTuesday");
+    Play("advance-clock 0.02\nframes 180\nexpect-text Wild\nexpect-text Boltbot is in the shop!");
+    ASSERT_TRUE(tab->EventPanel());
+    EXPECT_EQ(tab->EventPanel()->EventId(), "wildWednesday");
+}
+
 TEST_F(HuntScreens, TheJackpotsAndTheirButtonLeadToTheStoresBoxes) {
     Play("tap HuntsButton\nwait-view ui_season_hunt_view\nframes 30\ntap DailyEventTab\nframes 30\n"
          "expect-text 500,000\ntap CheckButton\nwait-view ui_store_view");

@@ -62,6 +62,7 @@ void WordHuntPanel::Show() {
         return;
     WordHuntManager& hunt = AppManagers::WordHunt();
     hunt.Refresh();
+    _shownWord = hunt.WordHuntInstance.CurrentWord;
     if (_wordHuntStateWidget)
         _wordHuntStateWidget->SetData(model, &hunt.WordHuntInstance);
 
@@ -78,6 +79,11 @@ void WordHuntPanel::Show() {
         widget->SetRewardStatus(statuses[static_cast<size_t>(day)].Current,
                                 statuses[static_cast<size_t>(day)].Collected);
     }
+}
+
+void WordHuntPanel::Update() {
+    if (AppManagers::Profiles().Current && AppManagers::WordHunt().WordHuntInstance.CurrentWord != _shownWord)
+        Show();
 }
 
 VORN_REFLECT(WordHuntDayRewardWidget, Component) {

@@ -52,9 +52,12 @@ private:
     VORN_REFLECTED;
 
     void OnEnable() override;
+    /// A new day's word shows its day of the streak.
+    void Update() override;
 
     Ref<WordHuntStateWidget> _wordHuntStateWidget;
     std::vector<Ref<WordHuntDayRewardWidget>> _rewardWidgets; ///< One for each streak day shown.
+    std::optional<std::string> _shownWord;
 };
 
 } // namespace VORN::Tarnox

@@ -72,6 +72,7 @@ void DailyEventTab::OnDisable() {
 void DailyEventTab::Show() {
     const Shared<LiveEventInstance> daily =
         AppManagers::Profiles().Current ? AppManagers::LiveEvents().GetActiveDailyEvent() : nullptr;
+    _eventId = daily ? daily->EventId : std::string();
     if (daily && _renderCamera) {
         if (_noEventsRoot)
             _noEventsRoot->SetActive(false);
@@ -102,6 +103,17 @@ void DailyEventTab::RefreshBadge() const {
 }
 
 void DailyEventTab::Update() {
+    // The day turns over while the tab is open: the next day's event replaces the panel.
+    const LiveEventsManager& events = AppManagers::LiveEvents();
+    std::string_view daily;
+    for (const auto& [id, event] : events.GetEventsHappening()) {
+        if (events.IsDailyEvent(id)) {
+            daily = id;
+            break;
+        }
+    }
+    if (daily != _eventId)
+        return Show();
     _display.UpdateTimeIndicator();
 }
 

@@ -74,6 +74,7 @@ private:
     Ref<Camera> _renderCamera;
     Ref<Transform> _renderModelsRoot;
     DailyEventPanelDisplay _display;
+    std::string _eventId; ///< The daily event on when the tab last looked; empty for none.
 };
 
 /// The popup of today's daily event, "ui_daily_event_popup_view", opened only while one is on. Seeing it does not mark
