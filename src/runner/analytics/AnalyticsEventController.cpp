@@ -10,6 +10,8 @@
 #include "meta/economy/EconomyEvents.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/events/missions/MissionsManager.h"
+#include "meta/events/season/SeasonHunt.h"
+#include "meta/events/season/SeasonHuntManager.h"
 #include "meta/social/PromoCodesManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
@@ -85,7 +87,7 @@ void AnalyticsEventController::Initialize() {
 
 void AnalyticsEventController::ListenToManagers() {
     ListenToMissions();
-    // TODO(season-hunt): the events of the season hunt's manager.
+    ListenToSeasonHunt();
     ListenToChallenges();
     AppManagers::Profiles().OnProfileLoaded.Add(this, &AnalyticsEventController::OnProfileLoaded);
     AppManagers::Profiles().OnNewProfileConfigured.Add(
@@ -144,6 +146,50 @@ void AnalyticsEventController::ListenToMissions() {
                                                     _helper ? _helper->Stats.RunNumber : 0);
             });
         });
+}
+
+void AnalyticsEventController::ListenToSeasonHunt() {
+    SeasonHuntManager& hunts = AppManagers::SeasonHunt();
+    // Each row reads the current hunt as it is sent; without one, or without a tier, nothing is sent.
+    const auto hunt = [] { return AppManagers::SeasonHunt().CurrentSeasonHunt; };
+    const auto tierCount = [](const SeasonHunt& season) { return static_cast<int>(season.Tiers.size()); };
+    hunts.OnSeasonHuntRewardNonPurchasedUnlocked.Add(this, [=, this](const Shared<SeasonHuntTier>& tier) {
+        const Shared<SeasonHunt> season = hunt();
+        if (!season || !tier)
+            return;
+        const int run = _helper ? _helper->Stats.RunNumber : 0;
+        Send<SeasonHuntRewardUnlockedEvent>(CurrentGame(), run, season->ID(), tier->TierIndex,
+                                            season->GetIncrementalTokensRequired(*tier), tier->TokensRequired(),
+                                            AppManagers::SeasonHunt().IsNextRewardTimeGated(tier.get()), false);
+        SendShared("feature_rw_unlock", [&] {
+            return SeasonHuntSharedEvent::AsUnlock(season->ID(), tierCount(*season), tier->TierIndex, run, false);
+        });
+    });
+    hunts.OnSeasonHuntRewardClaimed.Add(this, [=, this](const Shared<SeasonHuntTier>& tier) {
+        const Shared<SeasonHunt> season = hunt();
+        if (!season || !tier)
+            return;
+        Send<SeasonHuntRewardClaimedEvent>(CurrentGame(), season->ID(), tier->TierIndex,
+                                           season->GetIncrementalTokensRequired(*tier), tier->TokensRequired(),
+                                           AppManagers::SeasonHunt().IsNextRewardTimeGated(tier.get()), false);
+        SendShared("feature_rw_claim", [&] {
+            return SeasonHuntSharedEvent::AsClaim(season->ID(), tierCount(*season), tier->TierIndex,
+                                                  _helper ? _helper->Stats.RunNumber : 0);
+        });
+    });
+    hunts.OnCurrentTierSkipped.Add(this, [=, this](const Shared<SeasonHuntTier>& tier, const Currency& cost) {
+        const Shared<SeasonHunt> season = hunt();
+        if (!season || !tier)
+            return;
+        Send<CurrencySpentEvent>(cost.CurrencyType, cost.Value, WalletBalance(cost.CurrencyType),
+                                 GetCurrencyBalance(cost.CurrencyType),
+                                 EnumName(AnalyticsProgressActionType::SeasonHuntSkip),
+                                 Format("{0} + Tier {1}", season->ID(), tier->TierIndex), 1);
+        SendShared("feature_rw_unlock", [&] {
+            return SeasonHuntSharedEvent::AsUnlock(season->ID(), tierCount(*season), tier->TierIndex,
+                                                   _helper ? _helper->Stats.RunNumber : 0, true);
+        });
+    });
 }
 
 void AnalyticsEventController::ListenToRun() {
@@ -207,7 +253,17 @@ void AnalyticsEventController::ListenToChallenges() {
         Send<ChallengeRewardClaimedEvent>(CurrentGame(), run, *challenge, *tier, index);
         SendShared("feature_rw_claim", [&] { return ChallengesSharedEvent::AsClaim(*challenge, *tier, index, run); });
     });
-    challenges.OnEliteChallengeJoined.Add(this, [](const ChallengeManager::Instance& challenge) {
+    // A joined elite part reports its first tier; one without tiers has nothing to report.
+    challenges.OnEliteChallengeJoined.Add(this, [this](const ChallengeManager::Instance& challenge) {
+        if (!challenge || !challenge->EliteChallenge || challenge->EliteChallenge->RewardTiers.empty())
+            return;
+        const Shared<EliteRewardTierData>& first = challenge->EliteChallenge->RewardTiers.front();
+        if (first)
+            SendShared("feature_rw_unlock", [&] {
+                return EliteChallengesSharedEvent::AsUnlock(*challenge, *first, _helper ? _helper->Stats.RunNumber : 0);
+            });
+    });
+    challenges.OnChallengeStartedFirstTime.Add(this, [](const ChallengeManager::Instance& challenge) {
         if (challenge)
             SendShared("feature_optin", [&] { return ChallengesSharedEvent::AsOptin(*challenge); });
     });

@@ -29,6 +29,7 @@ private:
     static int CurrentGame();
     void ListenToRun();
     void ListenToMissions();
+    void ListenToSeasonHunt();
     void OnProfileLoaded(ProfileModel& profile);
     void OnCurrencyUpdated(const Currency& currency, int delta, RewardOrigin origin);
     void OnPurchaseComplete(const Shared<ProductData>& product);
