@@ -1,6 +1,7 @@
 #include "runner/analytics/AnalyticsEventController.h"
 
 #include "content/device/AppLifeCycle.h"
+#include "core/Format.h"
 #include "core/Reflect.h"
 #include "foundation/common/SystemProvider.h"
 #include "meta/challenges/ChallengeManager.h"
@@ -10,7 +11,6 @@
 #include "meta/economy/EconomyEvents.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/events/missions/MissionsManager.h"
-#include "meta/events/season/SeasonHunt.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/social/PromoCodesManager.h"
 #include "profile/ProfileManager.h"
@@ -149,45 +149,54 @@ void AnalyticsEventController::ListenToMissions() {
 }
 
 void AnalyticsEventController::ListenToSeasonHunt() {
-    SeasonHuntManager& hunts = AppManagers::SeasonHunt();
-    // Each row reads the current hunt as it is sent; without one, or without a tier, nothing is sent.
-    const auto hunt = [] { return AppManagers::SeasonHunt().CurrentSeasonHunt; };
-    const auto tierCount = [](const SeasonHunt& season) { return static_cast<int>(season.Tiers.size()); };
-    hunts.OnSeasonHuntRewardNonPurchasedUnlocked.Add(this, [=, this](const Shared<SeasonHuntTier>& tier) {
-        const Shared<SeasonHunt> season = hunt();
-        if (!season || !tier)
+    SeasonHuntManager& season = AppManagers::SeasonHunt();
+    // What each event says of a tier: its season, how many tokens it took, its total and whether the next waits.
+    struct TierFacts {
+        std::string HuntId;
+        int Tiers = 0;
+        int Incremental = 0;
+        int Total = 0;
+        bool NextTimeGated = false;
+    };
+    const auto facts = [](const SeasonHuntTier& tier) {
+        const SeasonHuntManager& manager = AppManagers::SeasonHunt();
+        const Shared<SeasonHunt>& hunt = manager.CurrentSeasonHunt;
+        return TierFacts{.HuntId = hunt ? hunt->ID() : std::string(),
+                         .Tiers = hunt ? static_cast<int>(hunt->Tiers.size()) : 0,
+                         .Incremental = hunt ? hunt->GetIncrementalTokensRequired(tier) : 0,
+                         .Total = tier.TokensRequired(),
+                         .NextTimeGated = manager.IsNextRewardTimeGated(&tier)};
+    };
+    const auto run = [this] { return _helper ? _helper->Stats.RunNumber : 0; };
+    season.OnSeasonHuntRewardNonPurchasedUnlocked.Add(this, [facts, run](const Shared<SeasonHuntTier>& tier) {
+        if (!tier)
             return;
-        const int run = _helper ? _helper->Stats.RunNumber : 0;
-        Send<SeasonHuntRewardUnlockedEvent>(CurrentGame(), run, season->ID(), tier->TierIndex,
-                                            season->GetIncrementalTokensRequired(*tier), tier->TokensRequired(),
-                                            AppManagers::SeasonHunt().IsNextRewardTimeGated(tier.get()), false);
+        const TierFacts about = facts(*tier);
+        Send<SeasonHuntRewardUnlockedEvent>(CurrentGame(), run(), about.HuntId, tier->TierIndex, about.Incremental,
+                                            about.Total, about.NextTimeGated, false);
         SendShared("feature_rw_unlock", [&] {
-            return SeasonHuntSharedEvent::AsUnlock(season->ID(), tierCount(*season), tier->TierIndex, run, false);
+            return SeasonHuntSharedEvent::AsUnlock(about.HuntId, about.Tiers, tier->TierIndex, run(), false);
         });
     });
-    hunts.OnSeasonHuntRewardClaimed.Add(this, [=, this](const Shared<SeasonHuntTier>& tier) {
-        const Shared<SeasonHunt> season = hunt();
-        if (!season || !tier)
+    season.OnSeasonHuntRewardClaimed.Add(this, [facts, run](const Shared<SeasonHuntTier>& tier) {
+        if (!tier)
             return;
-        Send<SeasonHuntRewardClaimedEvent>(CurrentGame(), season->ID(), tier->TierIndex,
-                                           season->GetIncrementalTokensRequired(*tier), tier->TokensRequired(),
-                                           AppManagers::SeasonHunt().IsNextRewardTimeGated(tier.get()), false);
-        SendShared("feature_rw_claim", [&] {
-            return SeasonHuntSharedEvent::AsClaim(season->ID(), tierCount(*season), tier->TierIndex,
-                                                  _helper ? _helper->Stats.RunNumber : 0);
-        });
+        const TierFacts about = facts(*tier);
+        Send<SeasonHuntRewardClaimedEvent>(CurrentGame(), about.HuntId, tier->TierIndex, about.Incremental, about.Total,
+                                           about.NextTimeGated, false);
+        SendShared("feature_rw_claim",
+                   [&] { return SeasonHuntSharedEvent::AsClaim(about.HuntId, about.Tiers, tier->TierIndex, run()); });
     });
-    hunts.OnCurrentTierSkipped.Add(this, [=, this](const Shared<SeasonHuntTier>& tier, const Currency& cost) {
-        const Shared<SeasonHunt> season = hunt();
-        if (!season || !tier)
+    season.OnCurrentTierSkipped.Add(this, [facts, run](const Shared<SeasonHuntTier>& tier, const Currency& price) {
+        if (!tier)
             return;
-        Send<CurrencySpentEvent>(cost.CurrencyType, cost.Value, WalletBalance(cost.CurrencyType),
-                                 GetCurrencyBalance(cost.CurrencyType),
+        const TierFacts about = facts(*tier);
+        Send<CurrencySpentEvent>(price.CurrencyType, price.Value, WalletBalance(price.CurrencyType),
+                                 GetCurrencyBalance(price.CurrencyType),
                                  EnumName(AnalyticsProgressActionType::SeasonHuntSkip),
-                                 Format("{0} + Tier {1}", season->ID(), tier->TierIndex), 1);
+                                 Format("{0} + Tier {1}", about.HuntId, tier->TierIndex), 1);
         SendShared("feature_rw_unlock", [&] {
-            return SeasonHuntSharedEvent::AsUnlock(season->ID(), tierCount(*season), tier->TierIndex,
-                                                   _helper ? _helper->Stats.RunNumber : 0, true);
+            return SeasonHuntSharedEvent::AsUnlock(about.HuntId, about.Tiers, tier->TierIndex, run(), true);
         });
     });
 }
