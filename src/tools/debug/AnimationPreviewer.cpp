@@ -406,7 +406,7 @@ void AnimPreviewerPlayer::SetAnimationToFrame(int frame) {
         return;
     _playing = false;
     const int total = GetTotalFrames();
-    // A clip without frames stays at its start, where the spec's division would give no number.
+    // A clip without frames stays at its start, where dividing by its frames would give no number.
     _time =
         total > 0 ? static_cast<float>(std::clamp(frame, 0, total)) / static_cast<float>(total) * GetTotalTime() : 0;
     ApplyPose();
