@@ -7,6 +7,7 @@
 #include "meta/economy/PopupOpeningRewarded.h"
 #include "meta/economy/RewardedPopupConditions.h"
 #include "meta/events/calendars/CalendarPopups.h"
+#include "meta/events/season/SeasonPopupOpenings.h"
 #include "meta/menus/popups/DataDeletionPopup.h"
 #include "meta/store/promotions/PromotionPopupOpenings.h"
 #include "meta/store/screens/ShopNavigationContext.h"
@@ -84,7 +85,6 @@ bool PopupCollection::TryOpenFirstOfPlacement(PopupPlacement placement) {
 
 void PopupManager::Initialize() {
     using enum PopupType;
-    // TODO(season-hunt): their conditions and the opening of the external request.
     const std::pair<PopupType, const char*> requests[] = {{External_Request_GenericChallenge, "challenge_view"},
                                                           {External_Request_SeasonHunt, "season_hunt_view"},
                                                           {External_Request_Calendar, "calendar_view"},
@@ -117,6 +117,9 @@ void PopupManager::Initialize() {
     // The calendar popup, from the queue and from a link.
     Register(Calendar, nullptr, New<PopupOpeningCalendarStarted>());
     Register(External_Request_Calendar, nullptr, New<PopupOpeningExternalCalendar>());
+    // The season's welcome, and the hunts screen from a link; its end takes the plain opening above.
+    Register(SeasonStarted, nullptr, New<PopupOpeningSeasonStart>());
+    Register(External_Request_SeasonHunt, nullptr, New<PopupOpeningExternalSeasonHunt>());
 
     if (const Shared<AppUserAttribution> attribution = AppCore::Instance().UserAttribution)
         attribution->RegisterToAttributionReceived({this, &PopupManager::OnAttributionReceived});
