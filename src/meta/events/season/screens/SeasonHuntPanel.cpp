@@ -101,7 +101,8 @@ SeasonHuntTierVisualState SeasonHuntPanel::GetTierVisualState(int tierIndex) {
 bool SeasonHuntPanel::IsTierDisplayedAsCurrent(int tierIndex) {
     if (_override)
         return _override->IsTierDisplayedAsCurrent(tierIndex);
-    return _hunt && tierIndex == _hunt->TierIndex && !_hunt->IsComplete();
+    // An ended season has no tier to reach next.
+    return _hunt && tierIndex == _hunt->TierIndex && !_hunt->IsComplete() && !_hunt->IsExpired;
 }
 
 // --- Taps ------------------------------------------------------------------------------------------------------------
@@ -245,8 +246,13 @@ void SeasonHuntPanel::Subscribe(bool subscribe) {
     }
     if (_infoButton)
         _infoButton->OnClick.RemoveAll(this);
+    if (_unlockSequence)
+        _unlockSequence->SequenceEnded.RemoveAll(this);
     if (!subscribe)
         return;
+    // The rows keep the looks that the clips left them with; once the sequence ends they show the hunt again.
+    if (_unlockSequence)
+        _unlockSequence->SequenceEnded.Add(this, [this] { _isDirty = true; });
     manager.OnSeasonHuntRefreshed.Add(this, &SeasonHuntPanel::HandleSeasonHuntRefreshed);
     manager.OnCurrentTierSkipped.Add(this, &SeasonHuntPanel::HandleTierSkipped);
     if (_parentSlice) {

@@ -213,8 +213,17 @@ void SeasonHuntTierWidget::PlayClip(const Shared<AnimationClip>& clip) {
 }
 
 Routine SeasonHuntTierWidget::PlayAfterCurrent(Shared<AnimationClip> clip) {
-    if (_animation)
-        co_await WaitFor{[this] { return !_animation || !_animation->IsPlaying(); }};
+    // The reset only poses the row; the clips that move it play to their end first.
+    const auto busy = [this] {
+        if (!_animation)
+            return false;
+        for (const AnimationState& state : _animation->States())
+            if (state.Enabled && (!_resetClip || state.Clip != _resetClip))
+                return true;
+        return false;
+    };
+    if (busy())
+        co_await WaitFor{[busy] { return !busy(); }};
     PlayClip(clip);
 }
 

@@ -103,6 +103,7 @@ Tween SeasonHuntUnlockTierSequence::BuildUnlockTimeline() {
 
 void SeasonHuntUnlockTierSequence::UnlockBuiltTiers() {
     _unlockingTiers = true;
+    _unlockStartedAt = Time::RealTime();
     if (!_panel)
         return;
     for (int index = _previousTier; index <= _targetTier; ++index)
@@ -121,8 +122,10 @@ void SeasonHuntUnlockTierSequence::UnlockTier(SeasonHuntTierWidget& tierWidget) 
     if (!IsBeingUnlocked(tier->TierIndex))
         return;
     tierWidget.PrepareForUnlockAnimation();
-    tierWidget.PlayUnlockAnimation(_singleTierUnlockDelay * static_cast<float>(tier->TierIndex - _previousTier + 1),
-                                   tier->IsClaimable);
+    // A row built during the animation keeps the tier's place in the order, counted from the unlock step.
+    const float due = _singleTierUnlockDelay * static_cast<float>(tier->TierIndex - _previousTier + 1);
+    const float late = static_cast<float>(Time::RealTime() - _unlockStartedAt);
+    tierWidget.PlayUnlockAnimation(std::max(0.0f, due - late), tier->IsClaimable);
 }
 
 Routine SeasonHuntUnlockTierSequence::ShowTargetDivider() {

@@ -66,6 +66,7 @@ private:
     bool _unlockQueued = false;
     Ref<SeasonHuntTierWidget> _targetWidget;
     RoutineId _dividerRoutine = 0;
+    double _unlockStartedAt = 0; ///< Real seconds.
 };
 
 } // namespace VORN::Tarnox

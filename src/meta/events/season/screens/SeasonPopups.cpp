@@ -96,11 +96,10 @@ void SkipSeasonTierPopup::PrepareShow() {
     Slice::PrepareShow();
     if (const Ref<SystemProvider> provider = SystemProvider::Instance())
         _notEnoughCurrencySystem = provider->GetSystem<NotEnoughCurrencySystem>();
-    _seasonHuntManager = nullptr;
-    if (const auto info = Payload<SkipSeasonTierPopupStateInfo>()) {
-        _skipPriceDisplay->SetPrice(info->SkipPrice, false);
-        _seasonHuntManager = info->SeasonHuntManager;
-    }
+    // Opened without a payload (by a link or a script) it offers the current tier of the running season.
+    const auto info = Payload<SkipSeasonTierPopupStateInfo>();
+    _seasonHuntManager = info ? info->SeasonHuntManager : &AppManagers::SeasonHunt();
+    _skipPriceDisplay->SetPrice(info ? info->SkipPrice : AppManagers::SeasonHunt().GetSkipTierPrice(), false);
 }
 
 void SkipSeasonTierPopup::OnConfirmSkip() {
