@@ -34,9 +34,10 @@ GUIDE = """# Sprites
 Written by `art/kit/build.py`, which also renders them; change the sources in `art/kit/`, not this file.
 
 Sizes and borders (left, bottom, right, top) are in UI units. A sprite with a border is drawn sliced and must not be
-made smaller than its borders. Tint only the `white_*` and `particle_*` sprites and `bar_fill_white`. Text is ink
-`#1F2544` on cream, white and sand, and white with an ink outline on any colour. A screen has one leaf button, its main
-action; teal is for other actions, plum for video ads, sun for prices and coral for closing or leaving.
+made smaller than its borders. Tint only the `white_*` and `particle_*` sprites, `bar_fill_white`, `ribbon_white` and
+`pill_white`. Text is ink `#1F2544` on cream, white and sand, and white with an ink outline on any colour. A screen has
+one leaf button, its main action; teal is for other actions, plum for video ads, sun for prices and coral for closing
+or leaving.
 """
 
 

@@ -77,15 +77,20 @@ def panels():
                  "points down; overlap the bubble's edge by 10")
 
 
+def ribbon(color):
+    tail = (line("M8 44H96V152H8L32 98Z", INK, 12) + shape("M8 44H96V152H8L32 98Z", dark(color, 0.22))
+            + shape("M58 128H96V152Z", dark(color, 0.6)))
+    return (tail + group(tail, transform="translate(320 0) scale(-1 1)")
+            + group(slab(220, 134, 26, color, 12), transform="translate(50 0)"))
+
+
 def ribbons():
     for name in ("coral", "teal", "plum", "sun"):
-        color = COLORS[name]
-        tail = (line("M8 44H96V152H8L32 98Z", INK, 12) + shape("M8 44H96V152H8L32 98Z", dark(color, 0.22))
-                + shape("M58 128H96V152Z", dark(color, 0.6)))
-        body = (tail + group(tail, transform="translate(320 0) scale(-1 1)")
-                + group(slab(220, 134, 26, color, 12), transform="translate(50 0)"))
-        yield Sprite(f"ribbon_{name}", (320, 160), body, "title banner, 160 high; label 18 above centre",
-                     (108, 0, 108, 0))
+        yield Sprite(f"ribbon_{name}", (320, 160), ribbon(COLORS[name]),
+                     "title banner, 160 high; label 18 above centre", (108, 0, 108, 0))
+    # Shaded in greys, so that a tint gives the face its colour and the lip and tails a darker one of it.
+    yield Sprite("ribbon_white", (320, 160), ribbon(WHITE), "title banner to tint, as a campaign's colours do",
+                 (108, 0, 108, 0))
 
 
 def controls():
@@ -117,6 +122,8 @@ def controls():
     for name in ("cream", "coral", "sun", "leaf", "teal", "plum"):
         yield Sprite(f"pill_{name}", (80, 60), slab(80, 60, 30, COLORS[name], 5, gloss=False, edge=5),
                      "tag, price or count", (30, 30, 30, 29))
+    yield Sprite("pill_white", (80, 60), slab(80, 60, 30, WHITE, 5, gloss=False, edge=5),
+                 "tag or timer to tint, as a campaign's colours do", (30, 30, 30, 29))
     for name in ("coral", "leaf", "sun"):
         yield Sprite(f"badge_{name}", (64, 64), disc(32, 32, 32, INK) + disc(32, 32, 27.5, WHITE)
                      + disc(32, 32, 23, COLORS[name]), "notification dot", (31, 31, 31, 31))

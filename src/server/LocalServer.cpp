@@ -11,7 +11,6 @@ namespace VORN::Server {
 namespace {
 
 constexpr const char* Loopback = "127.0.0.1";
-constexpr size_t Threads = 12; ///< Each open connection holds one, and a game keeps up to four.
 constexpr int KeepAliveSeconds = 2;
 constexpr size_t RequestsPerConnection = 1000;
 
@@ -48,7 +47,7 @@ void Answer(Database& database, const ServerFolder& folder, const httplib::Reque
         to.set_header(name, value);
 }
 
-LocalServer::LocalServer(const std::filesystem::path& dataFolder, int port)
+LocalServer::LocalServer(const std::filesystem::path& dataFolder, int port, size_t connections)
     : _folder(dataFolder), _database(_folder.DatabaseFile()) {
     RouteFamily::CreateTables(_database);
     _folder.EnsureCertificate();
@@ -61,7 +60,7 @@ LocalServer::LocalServer(const std::filesystem::path& dataFolder, int port)
     _http->set_pre_routing_handler(&RefuseUnboundedBodies).set_payload_max_length(MaxBodyBytes);
     _http->set_keep_alive_timeout(KeepAliveSeconds).set_keep_alive_max_count(RequestsPerConnection);
     _http->set_tcp_nodelay(true);
-    _http->new_task_queue = [] { return new httplib::ThreadPool(Threads); };
+    _http->new_task_queue = [connections] { return new httplib::ThreadPool(connections); };
     // By default a second server could take the same port, and they would share the clients.
     _http->set_socket_options([this](int socket) {
         const int yes = 1;

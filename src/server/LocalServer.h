@@ -23,8 +23,15 @@ public:
     /// A larger body is answered with 413.
     static constexpr size_t MaxBodyBytes = size_t{2} << 20;
 
+    /// Each open connection holds one of the connections answered at once, and a game keeps up to four; one more
+    /// waits for a free one. A game's own server has room for that game.
+    static constexpr size_t OneGameConnections = 12;
+    /// For a server that many games share, as `tarnox-server` is.
+    static constexpr size_t SharedConnections = 256;
+
     /// Port 0 takes a free one. Throws when the folder or the port cannot be used.
-    explicit LocalServer(const std::filesystem::path& dataFolder, int port = 0);
+    explicit LocalServer(const std::filesystem::path& dataFolder, int port = 0,
+                         size_t connections = OneGameConnections);
     /// Waits up to a few seconds for connections that clients still hold open.
     ~LocalServer();
 

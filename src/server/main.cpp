@@ -19,7 +19,7 @@ void ServeUntilSignalled(const std::string& dataFolder, int port) {
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-    const VORN::Server::LocalServer server(dataFolder, port);
+    const VORN::Server::LocalServer server(dataFolder, port, VORN::Server::LocalServer::SharedConnections);
     fmt::print("listening on {}\n", server.Address());
     std::fflush(stdout);
     int received = 0;

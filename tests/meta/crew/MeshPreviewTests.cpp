@@ -37,7 +37,10 @@ constexpr const char* PreviewSlice = R"({preview_slice: {template: ui_slice, Sli
         HoverboardRenderImage: {renderImage: $BoardImage, boardModelRoot: $BoardHolder, thinkingOverlay: $BoardThinking},
         children: {BoardImage: {rect: fill, RenderImage: }, BoardThinking: {active: false, rect: [80, 80], Image: },
                    BoardModelRoot: , BoardHolder: {layer: 3DUI}}},
-      TokenWidget: {active: false, rect: [300, 300], MeshTokenBoostPreview: {tokenImageLoader: $}, SeasonHuntTokenImageLoader: }}}}}})";
+      TokenWidget: {active: false, rect: [300, 300], MeshTokenBoostPreview: {tokenImageLoader: $, multiplierWidget: $Factor},
+        SeasonHuntTokenImageLoader: ,
+        children: {Factor: {MultiplierUpgradeWidget: {textLocalized: $Label, graphics: $Pill, modifierSubType: SeasonToken},
+                            children: {Pill: {Image: }, Label: {TextLabel: , RichTextLocalized: }}}}}}}}}})";
 
 Shared<ProductData> Product(RewardType type, std::string item) {
     const auto product = New<ProductData>();
@@ -115,6 +118,8 @@ TEST_F(MeshPreviews, EachItemTypeShowsItsOwnWidgetAndOthersNone) {
     Show(RewardType::Upgrade, "token_multiplier_low");
     EXPECT_TRUE(Active(tokenWidget));
     EXPECT_EQ(tokenWidget->GetComponent<MeshTokenBoostPreview>()->ProductId(), "token_multiplier_low_product");
+    // The booster's factor shows though the player holds no such modifier.
+    EXPECT_TRUE(Named("Pill")->ActiveInHierarchy());
     // No show turns another widget off.
     EXPECT_TRUE(Active(characterWidget) && Active(boardWidget));
 }

@@ -1,12 +1,14 @@
 #include "core/Format.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game_support/GameTest.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/menus/popups/PopupManager.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
 #include "meta/store/promotions/EndRunBanner.h"
+#include "meta/store/promotions/PromotionColorReceivers.h"
 #include "meta/store/promotions/PromotionsButtonWidget.h"
 #include "meta/store/promotions/PromotionsHelper.h"
 #include "meta/store/promotions/screens/PromotionPopup.h"
@@ -16,6 +18,7 @@
 #include "records/economy/WalletModel.h"
 #include "records/menus/UISeenModel.h"
 #include "ui/UIManager.h"
+#include "ui/images/MeshEffects.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -134,6 +137,36 @@ TEST_F(PromotionSlots, GoInResolvedOrderToTheFirstPromotionsThatFitAndEachRunsIt
     }
 }
 
+TEST_F(PromotionSlots, EachKindOfPopupWearsItsCampaignsColoursOnItsRibbonStageAndTimeLeft) {
+    const std::map<std::string, std::string> views = {{"weekend_pick", "ui_promotion_buy_single_product_popup_view"},
+                                                      {"daily_deal", "ui_promotion_buy_single_product_popup_view"},
+                                                      {"boost_bundles", "ui_two_bundles_popup_view"},
+                                                      {"board_trio", "ui_buy_three_separate_products_popup_view"}};
+    for (const auto& [id, view] : views) {
+        Play("open-promotion " + id + "\nwait-view " + view + "\nframes 5");
+        const Ref<PromotionPopup> popup = Scene::FindComponent<PromotionPopup>();
+        ASSERT_TRUE(popup) << id;
+        const Ref<PromotionColorSchemaReceiver> receiver = popup->GetComponent<PromotionColorSchemaReceiver>();
+        ASSERT_TRUE(receiver && receiver->Schema()) << id;
+        EXPECT_EQ(receiver->Schema()->ID,
+                  popup->Promotion()->PromotionData->PopupPromotionDisplayData->SharedDisplayData->ColorSchema);
+        const auto part = [&](std::string_view name) {
+            for (const Ref<Image>& each : popup->GetComponentsInChildren<Image>(true))
+                if (each->Owner().Name() == name)
+                    return each;
+            return Ref<Image>();
+        };
+        ASSERT_TRUE(part("Ribbon") && part("Stage") && part("TimeLeft")) << id;
+        EXPECT_EQ(part("Ribbon")->GetColor(), receiver->Schema()->RibbonBackgroundColor) << id;
+        EXPECT_EQ(part("TimeLeft")->GetColor(), receiver->Schema()->TimerColorData->Background) << id;
+        EXPECT_EQ(part("Stage")->GetComponent<GradientImageEffect>()->GetColors().first,
+                  receiver->Schema()->BackgroundColorsData.at(0)->GradientBottom)
+            << id;
+        EXPECT_NE(part("Ribbon")->GetColor(), Colors::White) << id << ": the white ribbon takes the campaign's colour";
+        Play("back\nwait-view ui_main_menu_view\nframes 5");
+    }
+}
+
 TEST_F(PromotionPopups, NoPopupOpensOverARewardScreenAndALinkWaitsForItToClose) {
     Play("wait-view ui_promotion_bundle_with_highlight_popup_view\nback\nwait-view ui_main_menu_view\nframes 30");
     // The last screen of a pass has left the queue, whatever its kind.
@@ -188,6 +221,9 @@ TEST_F(PromotionPopups, TheEndRunBannerOfABundleShowsTheBundlesConsumablesOnly) 
         shown.push_back(item->Owner().Name());
     EXPECT_EQ(shown.size(), 2u) << "the coins and the boards, not the board Manta";
     EXPECT_TRUE(row->Owner().ActiveSelf());
+    const Ref<PromotionColorSchemaReceiver> colours = banner->GetComponent<PromotionColorSchemaReceiver>();
+    ASSERT_TRUE(colours && colours->Schema());
+    EXPECT_EQ(colours->Schema()->ID, "promotion_plum") << "the starter offer's campaign";
     banner->Cleanup();
     EXPECT_TRUE(row->RewardItemWidgets().empty());
 }

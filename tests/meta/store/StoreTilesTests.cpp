@@ -1,10 +1,13 @@
 #include "content/gamedata/GameDataManager.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game_support/GameTest.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
+#include "meta/crew/display/MenuCharacter.h"
+#include "meta/crew/preview/CharacterRenderImage.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/menus/badges/InGameNotificationsManager.h"
@@ -27,6 +30,7 @@
 #include "records/economy/ShopData.h"
 #include "records/economy/WalletModel.h"
 #include "ui/UIManager.h"
+#include "ui/images/RenderImage.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {
@@ -124,6 +128,19 @@ TEST_F(StoreTiles, TheFirstPurchaseCharacterIsOfferedUntilOwnedAndItsTileSellsIt
 
     const Ref<CharacterShopWidget> tile = Tile<CharacterShopWidget>("boltbot");
     ASSERT_TRUE(tile);
+    // Both tiles draw Boltbot in 3D, through the camera of the page's studio, once he is loaded.
+    for (const Ref<CharacterRenderImage>& model :
+         {ruruvir->GetComponent<CharacterRenderImage>(), tile->GetComponent<CharacterRenderImage>()}) {
+        ASSERT_TRUE(model);
+        for (int waits = 0; waits < 60 && model->IsLoading(); ++waits)
+            Play("frames 5");
+        EXPECT_EQ(model->CurrentCharacter(), boltbot);
+        const Ref<RenderImage> picture = model->GetComponentInChildren<RenderImage>();
+        ASSERT_TRUE(picture && picture->GetCamera());
+        EXPECT_EQ(picture->GetCamera()->Owner().Name(), "StudioCamera");
+        EXPECT_TRUE(picture->Enabled());
+        EXPECT_EQ(picture->Target().Get(), &model->Character()->Owner());
+    }
     EXPECT_FALSE(tile->IsAlreadyOwned());
     EXPECT_TRUE(Shows(*tile, "CharacterBuy"));
     EXPECT_FALSE(Shows(*tile, "Owned"));

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "meta/events/season/SeasonHuntTokenLoaders.h"
+#include "meta/store/widgets/MultiplierUpgradeWidget.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/RewardItemData.h"
 
@@ -17,7 +18,8 @@ void MeshBoardPreview::SetData(const BoardUpgradeIdentifier& board) {
 
 void MeshTokenBoostPreview::SetData(const std::string& productId) {
     _productId = productId;
-    // TODO(store): show the product as a season-token modifier in a `MultiplierUpgradeWidget`.
+    if (_multiplierWidget)
+        _multiplierWidget->ForceShowProduct(productId, ModifierSubType::SeasonToken);
     if (_tokenImageLoader)
         _tokenImageLoader->LoadToken();
 }
@@ -54,7 +56,7 @@ VORN_REFLECT(MeshBoardPreview, MeshPreview<BoardUpgradeIdentifier>) {
     FIELD(_renderImage);
 }
 VORN_REFLECT(MeshTokenBoostPreview, Component) {
-    FIELD(_tokenImageLoader);
+    FIELDS(_tokenImageLoader, _multiplierWidget);
 }
 VORN_REFLECT(MeshPreviewController, Component) {
     FIELDS(_characterWidget, _boardWidget, _tokenBoostWidget, _renderCamera);

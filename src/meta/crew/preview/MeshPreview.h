@@ -5,6 +5,7 @@
 namespace VORN::Tarnox {
 
 struct ProductData;
+class MultiplierUpgradeWidget;
 class SeasonHuntTokenImageLoader;
 
 /// A widget that shows one item of type `T` in 3D: its render image draws the model under `_modelRoot`, which sits in
@@ -66,6 +67,7 @@ private:
 /// The preview of a token booster: the booster's multiplier over the season's token.
 class MeshTokenBoostPreview final : public Component {
 public:
+    /// The product's factor as a season-token modifier, whatever the player holds, over the running season's token.
     void SetData(const std::string& productId);
     const std::string& ProductId() const { return _productId; }
 
@@ -73,6 +75,7 @@ private:
     VORN_REFLECTED;
 
     Ref<SeasonHuntTokenImageLoader> _tokenImageLoader; ///< May be unset.
+    Ref<MultiplierUpgradeWidget> _multiplierWidget;    ///< May be unset.
     std::string _productId;
 };
 

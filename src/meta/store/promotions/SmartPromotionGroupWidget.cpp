@@ -15,6 +15,24 @@
 
 namespace VORN::Tarnox {
 
+Ref<Transform> PromotionWidgetSpawner::Spawn(Transform& original, Transform& parent, bool pooled,
+                                             const std::string& poolName) {
+    if (pooled && !_pool)
+        _pool = PoolManager::Pools.TryGetValue(poolName);
+    if (pooled && !_pool)
+        _pool = PoolManager::Pools.Create(poolName);
+    if (!pooled || !_pool)
+        return &Instantiate(&original.Owner(), &parent)->GetTransform();
+    return _pool->Spawn(&original, &parent);
+}
+
+void PromotionWidgetSpawner::Despawn(Transform& instance) {
+    if (_pool && _pool->IsSpawned(&instance))
+        return _pool->Despawn(&instance);
+    instance.Owner().SetActive(false);
+    Destroy(&instance.Owner());
+}
+
 void SmartPromotionGroupWidget::OnDestroy() {
     _destroying = true;
     ShopWidget::OnDestroy();
@@ -145,25 +163,6 @@ void SmartPromotionGroupWidget::AddWidget(Ref<Transform> parent, PromotionWidget
     _widgetsInfo.push_back(std::move(info));
 }
 
-Ref<Transform> SmartPromotionGroupWidget::Spawn(Transform& original, Transform& parent) {
-    if (!_useWidgetSpawnPool)
-        return &Instantiate(&original.Owner(), &parent)->GetTransform();
-    if (!_promoWidgetSpawnPool)
-        _promoWidgetSpawnPool = PoolManager::Pools.TryGetValue(_spawnPoolName);
-    if (!_promoWidgetSpawnPool)
-        _promoWidgetSpawnPool = PoolManager::Pools.Create(_spawnPoolName);
-    if (!_promoWidgetSpawnPool)
-        return &Instantiate(&original.Owner(), &parent)->GetTransform();
-    return _promoWidgetSpawnPool->Spawn(&original, &parent);
-}
-
-void SmartPromotionGroupWidget::Despawn(Transform& instance) {
-    if (_useWidgetSpawnPool && _promoWidgetSpawnPool && _promoWidgetSpawnPool->IsSpawned(&instance))
-        return _promoWidgetSpawnPool->Despawn(&instance);
-    instance.Owner().SetActive(false);
-    Destroy(&instance.Owner());
-}
-
 void SmartPromotionGroupWidget::CleanupContent() {
     if (_destroying) {
         _usedLayoutGroups.clear();
@@ -175,12 +174,12 @@ void SmartPromotionGroupWidget::CleanupContent() {
         if (!each->WidgetInstance)
             continue;
         each->WidgetInstance->CleanupElement();
-        Despawn(each->WidgetInstance->GetTransform());
+        _spawner.Despawn(each->WidgetInstance->GetTransform());
     }
     if (_contentRoot)
         for (int i = _contentRoot->ChildCount() - 1; i >= 0; --i)
             if (Transform& child = _contentRoot->GetChild(i); child.Owner().ActiveSelf())
-                Despawn(child);
+                _spawner.Despawn(child);
     _usedLayoutGroups.clear();
     _widgetsInfo.clear();
     _shopWidgets1x1.clear();
@@ -211,7 +210,7 @@ bool SmartPromotionGroupWidget::UpdateGroupContent() {
             continue;
         if (info.WidgetInstance) {
             info.WidgetInstance->CleanupElement();
-            Despawn(info.WidgetInstance->GetTransform());
+            _spawner.Despawn(info.WidgetInstance->GetTransform());
         }
         _widgetsInfo.erase(_widgetsInfo.begin() + i);
         removed = true;

@@ -19,6 +19,19 @@ struct PromotionWidgetInfo {
     int LocalIndex = -1; ///< Its place among the tiles of its size.
 };
 
+/// Where the tiles and sections of a promotion group or a row of slots come from and go back to: the named pool when
+/// the widget asks for one, else fresh copies, destroyed on their return. Main thread only.
+class PromotionWidgetSpawner {
+public:
+    /// A copy of `original` under `parent`, or null.
+    Ref<Transform> Spawn(Transform& original, Transform& parent, bool pooled, const std::string& poolName);
+    /// To the pool that gave it, else hidden and destroyed.
+    void Despawn(Transform& instance);
+
+private:
+    Ref<SpawnPool> _pool; ///< Null until a pooled spawn.
+};
+
 /// A cell of the offers page that stands for a whole promotion group: a tile for each of the group's promotions that
 /// runs now with a shop display, the wide ones first, each in a row of its own, then the small ones in one grid. A
 /// tile goes once its promotion is sold out, and the group asks its page to lay out again once it is empty.
@@ -54,8 +67,9 @@ private:
     void Offer(std::vector<PromotionWidgetInfo>& list, const PromotionWidgetInfo& info, LayoutCellSize size);
     Ref<Transform> AddLayoutGroup(const char* layoutName);
     void AddWidget(Ref<Transform> parent, PromotionWidgetInfo info);
-    Ref<Transform> Spawn(Transform& original, Transform& parent);
-    void Despawn(Transform& instance);
+    Ref<Transform> Spawn(Transform& original, Transform& parent) {
+        return _spawner.Spawn(original, parent, _useWidgetSpawnPool, _spawnPoolName);
+    }
 
     std::string _spawnPoolName = "OffersWidgetPool";
     Ref<ShopLayoutGroupCollection> _shopLayoutGroupCollection;
@@ -69,7 +83,7 @@ private:
     std::vector<PromotionWidgetInfo> _widgetsInfo;
     std::string _groupId;
     int _globalIndex = 0;
-    Ref<SpawnPool> _promoWidgetSpawnPool;
+    PromotionWidgetSpawner _spawner;
     Ref<Camera> _renderCamera, _orthoCamera;
     Ref<Transform> _modelRoot;
     bool _destroying = false; ///< Its tiles go with it then, and none goes back to the pool.

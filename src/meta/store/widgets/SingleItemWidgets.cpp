@@ -5,8 +5,6 @@
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "foundation/logging/AppLegacyLoggers.h"
-#include "foundation/pooling/PoolManager.h"
-#include "foundation/pooling/SpawnPool.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
@@ -362,11 +360,11 @@ void SingleItemSlotsShopWidget::CleanupContent() {
     CleanupElement();
     for (auto each = _shopWidgetsInfo.rbegin(); each != _shopWidgetsInfo.rend(); ++each)
         if (each->WidgetInstance)
-            Despawn(each->WidgetInstance->GetTransform());
+            _spawner.Despawn(each->WidgetInstance->GetTransform());
     if (_rootTransform)
         for (int i = _rootTransform->ChildCount() - 1; i >= 0; --i)
             if (Transform& child = _rootTransform->GetChild(i); child.Owner().ActiveSelf())
-                Despawn(child);
+                _spawner.Despawn(child);
     _shopWidgetsInfo.clear();
 }
 
@@ -406,25 +404,6 @@ void SingleItemSlotsShopWidget::BuildSlot(Transform& row, const Shared<Tarnox::P
     if (std::ranges::none_of(_shopWidgetsInfo,
                              [&](const PromotionWidgetInfo& each) { return each.WidgetInstance == slot; }))
         _shopWidgetsInfo.push_back(std::move(info));
-}
-
-Ref<Transform> SingleItemSlotsShopWidget::Spawn(Transform& original, Transform& parent) {
-    if (!_useWidgetSpawnPool)
-        return &Instantiate(&original.Owner(), &parent)->GetTransform();
-    if (!_promoWidgetSpawnPool)
-        _promoWidgetSpawnPool = PoolManager::Pools.TryGetValue(_spawnPoolName);
-    if (!_promoWidgetSpawnPool)
-        _promoWidgetSpawnPool = PoolManager::Pools.Create(_spawnPoolName);
-    if (!_promoWidgetSpawnPool)
-        return &Instantiate(&original.Owner(), &parent)->GetTransform();
-    return _promoWidgetSpawnPool->Spawn(&original, &parent);
-}
-
-void SingleItemSlotsShopWidget::Despawn(Transform& instance) {
-    if (_useWidgetSpawnPool && _promoWidgetSpawnPool && _promoWidgetSpawnPool->IsSpawned(&instance))
-        return _promoWidgetSpawnPool->Despawn(&instance);
-    instance.Owner().SetActive(false);
-    Destroy(&instance.Owner());
 }
 
 void SingleItemSlotsShopWidget::OnDestroy() {

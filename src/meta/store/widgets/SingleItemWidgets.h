@@ -129,8 +129,9 @@ private:
     void FitHeight();
     void BuildRow(int row);
     void BuildSlot(Transform& row, const Shared<Tarnox::ProductData>& product);
-    Ref<Transform> Spawn(Transform& original, Transform& parent);
-    void Despawn(Transform& instance);
+    Ref<Transform> Spawn(Transform& original, Transform& parent) {
+        return _spawner.Spawn(original, parent, _useWidgetSpawnPool, _spawnPoolName);
+    }
 
     std::string _spawnPoolName = "OffersWidgetPool";
     Ref<ShopWidget> _slotTemplate;
@@ -139,7 +140,7 @@ private:
     Ref<Transform> _rootTransform;
 
     std::vector<PromotionWidgetInfo> _shopWidgetsInfo;
-    Ref<SpawnPool> _promoWidgetSpawnPool;
+    PromotionWidgetSpawner _spawner;
     std::vector<Shared<Tarnox::ProductData>> _products;
     std::string _promotionId;
     int _numItemsPerRow = 1;
