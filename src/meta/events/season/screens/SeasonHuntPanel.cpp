@@ -139,6 +139,12 @@ void SeasonHuntPanel::HandleTryClaimReward(SeasonHuntTierWidget& tierWidget) {
 }
 
 void SeasonHuntPanel::HandleTrySkipTier() {
+    // Past today's cap no token is missing: there is nothing to buy before the next day opens.
+    if (HasData(_hunt) && _hunt->MissingTokens() <= 0) {
+        if (const Ref<SeasonHuntTierWidget> row = GetTierWidget(_hunt->TierIndex))
+            ShowToolTip(row->TipAnchor(), TimeGatedHint, true);
+        return;
+    }
     auto info = New<SkipSeasonTierPopupStateInfo>();
     info->SkipPrice = Manager().GetSkipTierPrice();
     info->SeasonHuntManager = &Manager();
@@ -163,15 +169,15 @@ void SeasonHuntPanel::HandleShowInfoPopup() {
 void SeasonHuntPanel::ShowToolTip(Transform& anchor, const char* key, bool showTimer) {
     const TimeSpan left =
         HasData(_hunt) ? std::max(TimeSpan(), _hunt->CurrentPartEndTime() - AppCore::Time().ClientTime()) : TimeSpan();
-    // The key's {0}, where it has one, is the time left in today's part; the bubble's timer shows it too.
+    // The key's {0}, where it has one, is the time left in today's part; it says it, so the bubble's own timer stays
+    // hidden.
     const std::string time = TimeFormatter::FormatTimeShowNumbers(left, 2);
     Transform* container = _tooltipContainer ? _tooltipContainer.Get()
                            : _parentSlice    ? &_parentSlice->GetTransform()
                                              : &GetTransform();
     AppManagers::Tooltips().ForceShowTooltip(
         showTimer ? TooltipIdentifier::GenericTimer : TooltipIdentifier::GenericDismissable, anchor, *container,
-        GenericTimerTooltip::CreateData(TooltipLocalesRaw(key, time), showTimer, left,
-                                        TooltipArrowAnchor::BottomCenter));
+        GenericTimerTooltip::CreateData(TooltipLocalesRaw(key, time), false, left, TooltipArrowAnchor::BottomCenter));
 }
 
 // --- Slots and scrolling ---------------------------------------------------------------------------------------------

@@ -93,6 +93,12 @@ void SeasonHuntProgressWidget::UpdateVisibleElements(const ProgressData& progres
         _seasonTimeIndicator->Init(hunt->TimeSlot.EndTime, true, {}, true, false);
 }
 
+std::pair<int64_t, int64_t> SeasonHuntProgressWidget::GetProgressAndTarget(const IRewardProgress& progress,
+                                                                           bool forceFill) {
+    const auto [current, target] = BaseProgressWidget::GetProgressAndTarget(progress, forceFill);
+    return {std::clamp<int64_t>(current, 0, std::max<int64_t>(target, 0)), target};
+}
+
 Transform& SeasonHuntProgressWidget::TierLabelAnchor() const {
     return _nextTierLabel ? _nextTierLabel->GetTransform() : GetTransform();
 }

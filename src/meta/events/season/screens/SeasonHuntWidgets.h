@@ -46,6 +46,8 @@ protected:
     void LoadAddressableItems() override;
     void UpdateProgressState(const ProgressData& progress) override;
     void UpdateVisibleElements(const ProgressData& progress) override;
+    /// Tokens past today's cap wait for the next day: the bar stops full.
+    std::pair<int64_t, int64_t> GetProgressAndTarget(const IRewardProgress& progress, bool forceFill) override;
 
 private:
     VORN_REFLECTED;
