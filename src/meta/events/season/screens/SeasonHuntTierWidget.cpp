@@ -246,8 +246,20 @@ void SeasonHuntTierWidget::PrepareForUnlockAnimation() {
 
 void SeasonHuntTierWidget::PlayUnlockAnimation(float delay, bool becomeClaimable) {
     _unlockTween.Kill();
-    Shared<AnimationClip> clip = becomeClaimable ? _unlockClaimableClip : _unlockClip;
-    _unlockTween = Tween::Delay(*this, delay, [this, clip] { StartRoutine(PlayAfterCurrent(clip)); }).SetUnscaled();
+    _unlockTween = Tween::Delay(*this, delay, [this, becomeClaimable] {
+                       if (becomeClaimable)
+                           PlayUnlockClaimable();
+                       else
+                           PlayUnlock();
+                   }).SetUnscaled();
+}
+
+void SeasonHuntTierWidget::PlayUnlock() {
+    StartRoutine(PlayAfterCurrent(_unlockClip));
+}
+
+void SeasonHuntTierWidget::PlayUnlockClaimable() {
+    StartRoutine(PlayAfterCurrent(_unlockClaimableClip));
 }
 
 void SeasonHuntTierWidget::OnMainRewardClicked() {

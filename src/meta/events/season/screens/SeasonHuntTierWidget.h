@@ -159,6 +159,9 @@ private:
     VORN_REFLECTED;
 
     Routine RefreshLater(float delay);
+    /// Each after the clip that is playing.
+    void PlayUnlock();
+    void PlayUnlockClaimable();
     void PlayClip(const Shared<AnimationClip>& clip);
     Routine PlayAfterCurrent(Shared<AnimationClip> clip);
 
