@@ -7,6 +7,7 @@
 #include "meta/economy/PopupOpeningRewarded.h"
 #include "meta/economy/RewardedPopupConditions.h"
 #include "meta/events/calendars/CalendarPopups.h"
+#include "meta/events/live/DailyEventPopups.h"
 #include "meta/events/season/SeasonPopupOpenings.h"
 #include "meta/menus/popups/DataDeletionPopup.h"
 #include "meta/store/promotions/PromotionPopupOpenings.h"
@@ -120,6 +121,9 @@ void PopupManager::Initialize() {
     // The season's welcome, and the hunts screen from a link; its end takes the plain opening above.
     Register(SeasonStarted, nullptr, New<PopupOpeningSeasonStart>());
     Register(External_Request_SeasonHunt, nullptr, New<PopupOpeningExternalSeasonHunt>());
+    // The day's event, announced once a start until its tab has been seen.
+    const Shared<DailyEventPopupRequirement> dailyEvent = New<DailyEventPopupRequirement>();
+    Register(DailyEvent, dailyEvent, New<PopupOpeningDailyEvent>(dailyEvent));
 
     if (const Shared<AppUserAttribution> attribution = AppCore::Instance().UserAttribution)
         attribution->RegisterToAttributionReceived({this, &PopupManager::OnAttributionReceived});
