@@ -1,9 +1,12 @@
 #include "core/Format.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game_support/GameTest.h"
+#include "meta/crew/display/BoardController.h"
+#include "meta/crew/preview/HoverboardRenderImage.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/menus/popups/PopupManager.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
@@ -19,6 +22,7 @@
 #include "records/menus/UISeenModel.h"
 #include "ui/UIManager.h"
 #include "ui/images/MeshEffects.h"
+#include "ui/images/RenderImage.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -163,6 +167,23 @@ TEST_F(PromotionSlots, EachKindOfPopupWearsItsCampaignsColoursOnItsRibbonStageAn
                   receiver->Schema()->BackgroundColorsData.at(0)->GradientBottom)
             << id;
         EXPECT_NE(part("Ribbon")->GetColor(), Colors::White) << id << ": the white ribbon takes the campaign's colour";
+        if (id == "board_trio") {
+            // Each board is drawn in 3D by the popup's studio camera.
+            const auto boards = popup->GetComponentsInChildren<HoverboardRenderImage>();
+            ASSERT_EQ(boards.size(), 3u);
+            for (const Ref<HoverboardRenderImage>& board : boards) {
+                for (int waits = 0; waits < 60 && board->IsLoading(); ++waits)
+                    Play("frames 5");
+                ASSERT_TRUE(board->BoardController()) << board->CurrentBoard().ToString();
+                Ref<RenderImage> picture;
+                for (const Ref<RenderImage>& each : board->GetComponentsInChildren<RenderImage>(true))
+                    if (each->Owner().Name() == "BoardModel")
+                        picture = each;
+                ASSERT_TRUE(picture);
+                EXPECT_EQ(picture->GetCamera()->Owner().Name(), "StudioCamera");
+                EXPECT_EQ(picture->Target().Get(), &board->BoardController()->Owner());
+            }
+        }
         Play("back\nwait-view ui_main_menu_view\nframes 5");
     }
 }
