@@ -1,4 +1,4 @@
-"""Builds the cities' models, atlases, materials and icons: blender -b -t 2 --python art/city/build.py"""
+"""Builds the cities' models, atlases, materials, icons and loading pictures: blender -b -t 2 --python art/city/build.py"""
 
 import sys
 from pathlib import Path
@@ -13,6 +13,7 @@ sys.dont_write_bytecode = True
 import bali  # noqa: E402
 import city  # noqa: E402
 import newyork  # noqa: E402
+import pictures  # noqa: E402
 import snow  # noqa: E402
 
 ASSETS = HERE.parents[1] / "assets"
@@ -84,6 +85,7 @@ def main():
         for name, mesh in city.pieces(module).items():
             export(city_id, name, mesh, atlas)
     snow.export(asset_path("models", "props", "snow_sheet.glb"))
+    pictures.main()
 
 
 if __name__ == "__main__":

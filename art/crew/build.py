@@ -29,6 +29,9 @@ MATERIALS = {
     "crew_paint_bali": '{type: Material, shader: character, color: "#FFE4C0"}',
     "pickup_paint": "{type: Material, shader: pickup}",
     "pickup_coin_gold": "{type: Material, shader: pickup, texture: pickup_coin_face}",
+    # Each season's token wears its own icon on both faces.
+    **{f"hunt_token_{token}_paint": f"{{type: Material, shader: pickup, texture: hunt_token_{token}_icon}}"
+       for token in pickups.SEASON_TOKENS},
 }
 
 
@@ -124,6 +127,10 @@ def build_pickups():
     check_budget("coin", [coin])
     save_rigid("pickups/pickup_coin_model", "pickup_coin_gold", {"Model": coin})
     pickups.coin_face().save(MODELS / "pickups/pickup_coin_face.png", optimize=True)
+    for token in pickups.SEASON_TOKENS:
+        mesh = bake(pickups.season_token())
+        check_budget("coin", [mesh])
+        save_rigid(f"pickups/hunt_token_{token}", f"hunt_token_{token}_paint", {"Model": mesh})
 
 
 def build_rewards():

@@ -28,6 +28,22 @@ def coin():
     return shape
 
 
+SEASON_TOKENS = ["default", "shell", "taxi"]
+TOKEN_RADIUS = 3.5
+
+
+def season_token(radius=TOKEN_RADIUS):
+    """A coin's forty triangles at a token's size; both faces show the token's icon ("hunt_token_<id>_icon"), whose
+    disc fills 0.41 of the picture's width from its centre."""
+    rim = oval(radius, radius, 10)
+    depth = 0.6 * radius / COIN_RADIUS
+    shape = loft([[(0, 0, -depth)], *([(x, y, z) for x, y in rim] for z in (-0.65 * depth, 0.65 * depth)),
+                  [(0, 0, depth)]], [WHITE, mix(WHITE, SKY, 0.2), WHITE]).creased(50)
+    for point in shape.points:
+        point.uv = 0.5 + 0.41 * point.position.x / radius, 0.49 - 0.41 * point.position.y / radius
+    return shape
+
+
 def coin_face(size=128):
     large = 4 * size
     picture = Image.new("RGB", (large, large), "#FFD23C")

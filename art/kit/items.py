@@ -23,6 +23,34 @@ def coin(color=SUN, emblem=star_path(64, 65, 23, 11.5)):
             + shape(emblem, light(color, 0.55), 3) + shine("M24 48Q31 30 48 23"))
 
 
+def token_coin(color, emblem):
+    """A season token: a coin of the season's colour with its emblem raised on the face."""
+    return (solid(disc(64, 64, 51, color)) + disc(64, 63, 37, dark(color, 0.42)) + disc(64, 65, 35, dark(color, 0.2))
+            + group(emblem, transform="translate(0 3)", opacity=0.45) + emblem + shine("M24 48Q31 30 48 23"))
+
+
+def shell_emblem():
+    """A scallop shell, hinge down."""
+    fan = "M64 96L38 64Q34 44 48 36Q64 28 80 36Q94 44 90 64Z"
+    return (solid(shape(fan, SAND, 3)) + line("M64 92L48 42M64 92L64 34M64 92L80 42M64 92L40 58M64 92L88 58",
+                                             dark(SAND, 0.35), 3)
+            + solid(shape("M54 92L64 100L74 92L70 86H58Z", light(CORAL, 0.2), 2)))
+
+
+def taxi_emblem():
+    """A city cab from the side, with its roof sign."""
+    body = "M30 80V66Q30 62 35 61L46 59L54 46Q56 43 60 43H72Q76 43 78 46L86 59L93 61Q98 62 98 66V80Z"
+    return (solid(shape(body, SUN, 3)) + shape("M55 58L60 48H66V58Z", SKY, 1) + shape("M70 48H74L80 58H70Z", SKY, 1)
+            + rect(30, 68, 68, 5, 2, INK) + rect(57, 37, 14, 6, 2, CORAL)
+            + disc(44, 81, 8, INK) + disc(44, 81, 3.5, STEEL) + disc(84, 81, 8, INK) + disc(84, 81, 3.5, STEEL))
+
+
+def season_tokens():
+    """The season tokens by their `seasonTokenId`; "default" stands in for a token without pictures."""
+    return {"default": coin(TEAL, GEM), "shell": token_coin(TEAL, shell_emblem()),
+            "taxi": token_coin(CORAL, taxi_emblem())}
+
+
 def heap(body, spots):
     return group(*(place(outlined(body), *spot) for spot in spots))
 
@@ -320,8 +348,10 @@ def sprites():
         yield icon(name, body, "leaderboard pictures: the built-in rivals by name, the player's, fallbacks by index")
     yield icon("icon_hand", hand(), "tutorial; the fingertip is at (53, 10) from the top left", density=2)
     yield icon("icon_swipe_arrow", up_arrow(SUN), "tutorial; points up", density=2)
-    for name, body in (("event_coin_purple", CURRENCIES["eventcoins"]), ("hunt_token_default", coin(TEAL, GEM)),
-                       ("hunt_token_default_preview", heap(coin(TEAL, GEM), THREE)), ("default_inbox_icon", mail()),
+    for token, body in season_tokens().items():
+        yield icon(f"hunt_token_{token}_icon", body, "season tokens by their id: one")
+        yield icon(f"hunt_token_{token}_preview", heap(body, THREE), "season tokens by their id: a heap")
+    for name, body in (("event_coin_purple", CURRENCIES["eventcoins"]), ("default_inbox_icon", mail()),
                        ("default_inbox_icon_read", MENUS["mail_open"]), ("default_inbox_gift_icon", MENUS["gift"]),
                        ("default_inbox_gift_icon_read", box(SLATE, STEEL, rect(54, 57, 20, 56, 0, STEEL)))):
         yield icon(name, body, "defaults that the game asks for by name")

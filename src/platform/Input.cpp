@@ -1,5 +1,7 @@
 #include "platform/Input.h"
 
+#include "core/Reflect.h"
+
 #include "platform/Screen.h"
 
 #include <algorithm>
@@ -275,5 +277,7 @@ void Input::Reset() {
     frame = {};
     textInputActive = false;
 }
+
+VORN_ENUM(Key, Escape, Enter, Space, Tab, BackTab, Up, Down, Left, Right, W, A, S, D, LeftControl, Digit0, F12, Other);
 
 } // namespace VORN

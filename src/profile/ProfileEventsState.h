@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/events/SchedulerData.h"
+
 #include <string>
 
 namespace VORN::Tarnox {
@@ -14,6 +16,8 @@ public:
     virtual std::string GetSeasonIdIfExists() = 0;
     /// The number of today's word in the word hunt; 0 when the hunt is not on.
     virtual int GetCurrentWordIndex() const = 0;
+    /// The occurrence of the event that runs the character hunt now; not happening when none does.
+    virtual TimeSlotStatus GetCharacterHuntTimeStatus() const = 0;
 };
 
 } // namespace VORN::Tarnox

@@ -20,6 +20,8 @@
 #include "records/economy/RewardOrigin.h"
 #include "records/economy/ShopModel.h"
 #include "records/economy/WalletModel.h"
+#include "records/events/CharacterHuntModel.h"
+#include "records/events/WordHuntModel.h"
 #include "records/profile/UserStatsModel.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/MainCharacterSystem.h"
@@ -112,7 +114,11 @@ JsonDict State() {
             {"draws", RenderPipeline::Stats().Draws},
             // The city shown, and the challenge being played there.
             {"city", ThemeSystem::Instance().CurrentCity()},
-            {"current_challenge", CurrentChallengeId()}};
+            {"current_challenge", CurrentChallengeId()},
+            // The letters of the day's word and of the hunted name collected, and the word hunt's streak.
+            {"word_letters", profile.WordHunt->CurrentLetterIndex},
+            {"streak", profile.WordHunt->CurrentStreak},
+            {"name_letters", profile.CharacterHunt->CurrentLetterIndex}};
 }
 
 /// On the home screen the next route is already being built, so it is begun again.

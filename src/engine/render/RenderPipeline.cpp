@@ -106,8 +106,26 @@ public:
         DrawOverlay();
     }
 
+    /// The cameras that draw on the screen, and the overlay, once more into `target`, whose size is `scale` times
+    /// the screen's. The frame's own figures stay as they were.
+    void DrawInto(const RenderTexture& target, int scale) {
+        const FrameStats frameStats = Stats;
+        SortCameras();
+        _list.Begin({}, {});
+        RunPass({.target = &target, .viewport = {0, 0, target.Width(), target.Height()}, .clearColor = Colors::Black});
+        for (Camera* camera : _cameras) {
+            if (!camera->TargetTexture) {
+                SetCameraValues(*camera);
+                DrawCamera(*camera, &target, scale);
+            }
+        }
+        DrawOverlay(&target, scale);
+        Stats = frameStats;
+    }
+
     FrameStats Stats;
     Event<DrawList&> Overlay;
+    std::vector<std::pair<int, std::function<void(Bitmap)>>> Captures;
 
 private:
     struct Pass {
@@ -158,7 +176,12 @@ private:
                  .clearColor = Color{0, 0, 0, 0}});
     }
 
-    void DrawCamera(Camera& camera) {
+    static PixelRect Scaled(const PixelRect& rect, int scale) {
+        return {rect.X * scale, rect.Y * scale, rect.Width * scale, rect.Height * scale};
+    }
+
+    /// `screen` in place of the screen, at `scale` times its size.
+    void DrawCamera(Camera& camera, const RenderTexture* screen = nullptr, int scale = 1) {
         const Vec3 eye = camera.GetTransform().Position();
         const ViewVolume volume = camera.Volume();
         _list.Begin(eye, camera.GetTransform().Rotation());
@@ -171,8 +194,8 @@ private:
         camera.Drawing.Raise(_list);
 
         const bool clearsColor = camera.Clear <= CameraClear::SolidColor;
-        RunPass({.target = camera.TargetTexture.get(),
-                 .viewport = camera.PixelViewport(),
+        RunPass({.target = camera.TargetTexture ? camera.TargetTexture.get() : screen,
+                 .viewport = camera.TargetTexture ? camera.PixelViewport() : Scaled(camera.PixelViewport(), scale),
                  .viewProjection = camera.ProjectionMatrix() * camera.ViewRotation(),
                  .clearColor = clearsColor ? std::optional(camera.BackgroundColor) : std::nullopt,
                  .clearDepth = camera.Clear != CameraClear::Nothing});
@@ -193,11 +216,12 @@ private:
         _list.Add(_skySheet, 0, *sky, placement, _list.Eye(), 0);
     }
 
-    void DrawOverlay() {
+    void DrawOverlay(const RenderTexture* screen = nullptr, int scale = 1) {
         _list.Begin({}, {});
         Overlay.Raise(_list);
         const Vec2 size(Screen::Width(), Screen::Height());
-        RunPass({.viewport = WholeScreen(),
+        RunPass({.target = screen,
+                 .viewport = Scaled(WholeScreen(), scale),
                  .viewProjection = glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -size.y, size.y)});
     }
 
@@ -246,9 +270,21 @@ RenderSettings& RenderSettings::Current() {
 }
 
 void RenderPipeline::Draw() {
+    FrameDrawer& drawer = Drawer();
     if (Platform::Display::Current()) {
-        Drawer().DrawFrame();
+        drawer.DrawFrame();
     }
+    for (auto& [scale, done] : std::exchange(drawer.Captures, {})) {
+        const RenderTexture target(Screen::Width() * scale, Screen::Height() * scale);
+        if (drawer.Device()) {
+            drawer.DrawInto(target, scale);
+        }
+        done(ReadPixels(&target));
+    }
+}
+
+void RenderPipeline::CaptureScreen(int scale, std::function<void(Bitmap)> done) {
+    Drawer().Captures.emplace_back(std::max(scale, 1), std::move(done));
 }
 
 FrameStats RenderPipeline::Stats() {

@@ -3,6 +3,7 @@
 #include "core/Event.h"
 #include "engine/render/Bitmap.h"
 
+#include <functional>
 #include <span>
 
 namespace VORN {
@@ -27,6 +28,10 @@ public:
     static FrameStats Stats();
     /// The pixels of a render texture, or for null of the frame just drawn. All clear with drawing off.
     static Bitmap ReadPixels(const RenderTexture* target = nullptr);
+
+    /// Once this frame is drawn, draws it again, with every camera that draws on the screen and the overlay, into a
+    /// picture `scale` times the screen's size, and hands that to `done`. All clear with drawing off.
+    static void CaptureScreen(int scale, std::function<void(Bitmap)> done);
 
     /// Compiles a shader variant now, so that its first draw does not wait for it. False with drawing off, or when
     /// it does not compile.

@@ -51,7 +51,14 @@ std::optional<SettingsFile> SettingsReader::ReadSafe(const Type& type) const {
 
 SettingsReader::Outcome SettingsReaderFiles::ReadWithExceptions(const Type& type) const {
     try {
-        return {.Value = Read(type)};
+        std::optional<SettingsFile> file = Read(type);
+        // A file of the data folder is written by hand, and may be damaged: it is skipped, but not in silence.
+        if (!file && HasContainer(type)) {
+            return {.Errors = {std::make_exception_ptr(
+                        FormatException(Format("{0} is not JSON; its defaults are used.",
+                                               SettingsReaderHelper::GetFilePath(type, _path).string())))}};
+        }
+        return {.Value = std::move(file)};
     } catch (...) {
         return {.Errors = {std::current_exception()}};
     }

@@ -1028,15 +1028,18 @@ RewardList ChallengeManager::GetClaimAllRewards(const Instance& challengeInstanc
     return RewardsManager::MergeAllRewards(std::move(rewards));
 }
 
-Shared<RewardItemData> ChallengeManager::GetFinalStageReward(const ChallengeInstanceData& challengeInstance) const {
+Shared<RewardItemData> ChallengeManager::GetFinalStageReward(const ChallengeInstanceData& challengeInstance,
+                                                             bool* wasAvailable) const {
+    if (wasAvailable)
+        *wasAvailable = false;
     const ChallengeInstanceData::Tiers last =
         challengeInstance.GetRewardTiersByGroup(challengeInstance.GetHighestGroupId());
     if (last.empty() || !last.back() || last.back()->Rewards.empty() || !last.back()->Rewards.front())
         return nullptr;
     const RewardWithFallback& reward = *last.back()->Rewards.front();
     const Shared<RewardItemData> claimed =
-        last.back()->IsClaimed() ? RewardsManager::GetClaimedReward(reward) : nullptr;
-    return claimed ? claimed : RewardsManager::GetAvailableReward(reward);
+        last.back()->IsClaimed() ? RewardsManager::GetClaimedReward(reward, wasAvailable) : nullptr;
+    return claimed ? claimed : RewardsManager::GetAvailableReward(reward, wasAvailable);
 }
 
 void ChallengeManager::TestForOptionalMultiplier(RewardTierData& tier) {

@@ -285,7 +285,9 @@ public:
     /// Of the challenge and its related challenge, merged by reward.
     RewardList GetClaimAllRewards(const Instance& challengeInstance);
     /// The last tier of the highest stage: its claimed reward, else the one it would give; null without tiers.
-    Shared<RewardItemData> GetFinalStageReward(const ChallengeInstanceData& challengeInstance) const;
+    /// `wasAvailable`, when given, tells whether that is the tier's own reward rather than its fallback.
+    Shared<RewardItemData> GetFinalStageReward(const ChallengeInstanceData& challengeInstance,
+                                               bool* wasAvailable = nullptr) const;
     /// Multiplies the rewards of a tier claimed with its optional ad.
     void TestForOptionalMultiplier(RewardTierData& tier);
     void MarkAdTierAsSeen(ChallengeInstanceData& instanceData);

@@ -8,6 +8,10 @@
 
 namespace VORN::Tarnox {
 
+Shared<ChallengeInstanceData> ChallengePopupStateInfo::Challenge() const {
+    return AppManagers::Challenges().GetChallenge(ChallengeId);
+}
+
 Shared<ChallengeStateInfo> ChallengeStateInfo::From(const ChallengeInstanceData& challenge,
                                                     const ChallengeInstanceData* relatedChallenge, bool accessEnabled) {
     auto info = New<ChallengeStateInfo>();

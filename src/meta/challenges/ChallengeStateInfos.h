@@ -19,6 +19,9 @@ struct ChallengeUIData;
 
 /// Opens the challenge-started or challenge-completed popup on one challenge.
 struct ChallengePopupStateInfo : StateInfo {
+    /// The player's instance of `ChallengeId`; null when they hold none.
+    Shared<ChallengeInstanceData> Challenge() const;
+
     std::string ChallengeId;
     std::string PreviousViewId; ///< "ui_end_run_view" from the end screen, else empty.
 };

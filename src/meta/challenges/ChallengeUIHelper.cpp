@@ -6,6 +6,7 @@
 #include "records/challenges/ChallengeData.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/challenges/ChallengeUIData.h"
+#include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"
 
@@ -70,6 +71,11 @@ std::string GetHeaderIconId(const ChallengeInstanceData& challengeInstanceData) 
 
 std::string GetPopupIconId(const ChallengeInstanceData& challengeInstanceData) {
     return FirstIcon(challengeInstanceData, {&ChallengeUIData::PopupSprite, &ChallengeUIData::HeaderSprite});
+}
+
+void LoadPopupIcon(const ChallengeInstanceData& challengeInstanceData, ImageLoader* loader) {
+    if (loader)
+        loader->Request(GetPopupIconId(challengeInstanceData), nullptr);
 }
 
 std::string GetEventWidgetIconId(const ChallengeInstanceData& challengeInstanceData) {

@@ -83,6 +83,9 @@ public:
                                                                    VornRandom& random, int index);
     static Shared<LootTableEntryData> GetRewardFromLootTable(int index, Shared<LootTableData> table,
                                                              VornRandom& random);
+    /// Walks the table's fallback behaviours from the one at `from`; null when none gives a valid entry.
+    static Shared<LootTableEntryData> GetFallbackRewardFromLootTable(const LootTableData& table, VornRandom& random,
+                                                                     int from = 0);
     /// `table` may be null.
     static Shared<RewardItemData> GetRewardFromEntry(const Shared<LootTableData>& table,
                                                      const LootTableEntryData& entry);

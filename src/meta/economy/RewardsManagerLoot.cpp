@@ -51,23 +51,6 @@ Shared<LootTableEntryData> Reroll(const LootTableData& table, VornRandom& random
     }
 }
 
-Shared<LootTableEntryData> GetFallbackRewardFromLootTable(const LootTableData& table, VornRandom& random) {
-    for (const auto& fallback : table.FallbackBehaviours) {
-        if (fallback->Behaviour == RollFallbackBehaviour::Reroll)
-            return Reroll(table, random);
-        if (fallback->Behaviour != RollFallbackBehaviour::Reward) {
-            EngineLog::Error(Format("{0}: Invalid fallback behaviour for loot table.", table.ID));
-            return nullptr;
-        }
-        if (!fallback->Reward)
-            EngineLog::Error("Null reward for fallback behaviour of type `Reward`. Please fix. Loot table: " +
-                             table.ID);
-        if (RewardsManager::IsValid(fallback->Reward))
-            return fallback->Reward;
-    }
-    return nullptr;
-}
-
 int GetMultiplier(const Shared<LootTableData>& table, const LootTableEntryData& entry) {
     const auto raise = table ? table->MultiplierOverride : nullptr;
     if (!raise || entry.Multiplier < raise->RequiredMultiplier)
@@ -129,6 +112,26 @@ Shared<RewardItemData> RewardsManager::GetSeededRewardItemFromLootTable(const Sh
     if (table)
         EngineLog::Error(
             Format("{0}: Invalid loot table entry was selected and no fallback behaviour could fix it.", table->ID));
+    return nullptr;
+}
+
+Shared<LootTableEntryData> RewardsManager::GetFallbackRewardFromLootTable(const LootTableData& table,
+                                                                          VornRandom& random, int from) {
+    const auto& behaviours = table.FallbackBehaviours;
+    for (size_t i = static_cast<size_t>(std::max(from, 0)); i < behaviours.size(); ++i) {
+        const auto& fallback = behaviours[i];
+        if (fallback->Behaviour == RollFallbackBehaviour::Reroll)
+            return Reroll(table, random);
+        if (fallback->Behaviour != RollFallbackBehaviour::Reward) {
+            EngineLog::Error(Format("{0}: Invalid fallback behaviour for loot table.", table.ID));
+            return nullptr;
+        }
+        if (!fallback->Reward)
+            EngineLog::Error("Null reward for fallback behaviour of type `Reward`. Please fix. Loot table: " +
+                             table.ID);
+        if (IsValid(fallback->Reward))
+            return fallback->Reward;
+    }
     return nullptr;
 }
 

@@ -14,14 +14,12 @@ class RewardItemWidget;
 class SeasonHuntTokenImageLoader;
 class RichTextLocalized;
 class Achievement;
-class ChallengeData;
 struct MissionEntry;
 struct RewardItemData;
 class Milestone;
-
-// The banner panel has none of these banners yet, so it drops their requests.
-// TODO(word-hunt): the word hunt's banners.
-// TODO(challenges): the challenge banners.
+class WordHuntModel;
+class WordHuntStateWidget;
+struct BaseWordHuntInstanceData;
 
 /// Raised with an achievement whose tier has just been reached.
 class EventChannelAchievement final : public TypedEventChannel<Shared<Achievement>> {};
@@ -67,9 +65,17 @@ private:
     Ref<RewardItemWidget> _rewardItemWidget;
 };
 
+/// The banner of a letter just collected: the word with the letters found so far picked out.
 class WordHuntProgressDropdown final : public Dropdown {
 public:
-    void Initialize(const std::string& /*word*/, int /*letterIndex*/) {}
+    void Initialize(Shared<WordHuntModel> state, const BaseWordHuntInstanceData* instanceData);
+    /// Shows only the word's progress.
+    void Initialize(const std::string& currentWord, int letterIndex);
+
+private:
+    VORN_REFLECTED;
+
+    Ref<WordHuntStateWidget> _wordHuntStateWidget;
 };
 
 /// The banner of a season tier just unlocked: the season's token and a message.
@@ -83,11 +89,6 @@ private:
 
     Ref<SeasonHuntTokenImageLoader> _imageLoader;
     Ref<TextLabel> _message;
-};
-
-class ChallengeDropdown final : public Dropdown {
-public:
-    void Initialize(const Shared<ChallengeData>&, const Shared<Milestone>&) {}
 };
 
 } // namespace VORN::Tarnox

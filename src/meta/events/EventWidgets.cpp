@@ -1,19 +1,251 @@
 #include "meta/events/EventWidgets.h"
 
+#include "core/EngineLog.h"
+#include "core/Format.h"
 #include "core/Reflect.h"
+#include "engine/animation/Animation.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
+#include "foundation/utilities/StringBuilderExtensions.h"
 #include "meta/events/EventDropdowns.h"
 #include "meta/events/achievements/AchievementsManager.h"
+#include "meta/events/hunts/screens/WordHuntStateWidget.h"
+#include "meta/events/season/SeasonHuntManager.h"
 #include "meta/events/season/SeasonHuntTokenLoaders.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
 #include "records/events/AchievementData.h"
 #include "records/events/MissionsModel.h"
+#include "records/time/AppTime.h"
 #include "ui/images/UIItemVisualsSystem.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/text/Localized.h"
+#include "ui/text/TimeLabels.h"
 
 namespace VORN::Tarnox {
+namespace {
+
+/// The running season, when the game data has one.
+const SeasonHunt* CurrentSeason() {
+    const Shared<SeasonHunt>& hunt = AppManagers::SeasonHunt().CurrentSeasonHunt;
+    return hunt && hunt->Data ? hunt.get() : nullptr;
+}
+
+void SetActive(const Ref<SceneObject>& object, bool active) {
+    if (object)
+        object->SetActive(active);
+}
+
+void SetAlpha(const Ref<CanvasGroup>& group, float alpha) {
+    if (group)
+        group->Alpha = alpha;
+}
+
+} // namespace
+
+void SeasonTokenDisplayWidget::OnEnable() {
+    RefreshVisibility();
+}
+
+void SeasonTokenDisplayWidget::OnDisable() {
+    _pickupPending = false;
+    StopRoutine(std::exchange(_slide, 0));
+}
+
+void SeasonTokenDisplayWidget::RefreshVisibility() {
+    const SeasonHunt* hunt = CurrentSeason();
+    if (!hunt || !AppManagers::SeasonHunt().ShouldSpawnToken()) {
+        SetActive(_seasonHuntGroup, false);
+        return;
+    }
+    _oldProgress = hunt->LastUnlockedTierIndex();
+    UpdateToken();
+}
+
+void SeasonTokenDisplayWidget::UpdateToken() {
+    SetActive(_seasonHuntGroup, true);
+    if (_seasonHuntImage)
+        _seasonHuntImage->LoadToken();
+}
+
+void SeasonTokenDisplayWidget::UpdateSeasonHuntDisplay(bool isPickup) {
+    if (isPickup) {
+        _pickupPending = true;
+        return;
+    }
+    StopRoutine(std::exchange(_slide, 0));
+    RefreshVisibility();
+    const SeasonHunt* hunt = CurrentSeason();
+    if (!hunt) {
+        SetActive(_seasonHuntGroup, false);
+        return;
+    }
+    UpdateText(*hunt, false, false);
+    SetTimeGated(*hunt);
+}
+
+void SeasonTokenDisplayWidget::LateUpdate() {
+    if (std::exchange(_pickupPending, false))
+        ShowPickup();
+}
+
+void SeasonTokenDisplayWidget::ShowPickup() {
+    const SeasonHunt* hunt = CurrentSeason();
+    if (!hunt) {
+        SetActive(_seasonHuntGroup, false);
+        return;
+    }
+    UpdateText(*hunt, true, false);
+    const int unlocked = hunt->LastUnlockedTierIndex();
+    if (unlocked != _oldProgress || hunt->IsComplete()) {
+        _oldProgress = unlocked;
+        AnimateDisplay(*hunt);
+    }
+}
+
+void SeasonTokenDisplayWidget::UpdateText(const SeasonHunt& hunt, bool isPickup, bool isShowingAfterAnimation) {
+    if (!_seasonHuntText)
+        return;
+    if (hunt.Expired()) {
+        _seasonHuntText->SetText({});
+        return;
+    }
+    const bool sameTier = hunt.LastUnlockedTierIndex() == _oldProgress;
+    const auto tokensOfTier = [&hunt](int index) {
+        return index >= 0 && index < static_cast<int>(hunt.Tiers.size()) ? hunt.Tiers[index]->TokensRequired() : 0;
+    };
+    int target = hunt.NextRewardTarget() - hunt.PreviousRewardTarget();
+    if (isPickup && !isShowingAfterAnimation) {
+        const int index = hunt.CurrentTierIndex();
+        target = sameTier ? hunt.RelativeDisplayTarget() : tokensOfTier(index - 1) - tokensOfTier(index - 2);
+    }
+    int current = hunt.CurrentDisplayProgress();
+    if (hunt.IsComplete())
+        current = target;
+    else if (isPickup)
+        current = sameTier || isShowingAfterAnimation ? hunt.CurrentTokens() - hunt.PreviousRewardTarget() : target;
+    StringBuilderExtensions::CleanAndConcat(_textBuilder, current);
+    _textBuilder += TokenSeparator;
+    StringBuilderExtensions::Concat(_textBuilder, target);
+    _seasonHuntText->SetText(_textBuilder);
+    if (_debug)
+        EngineLog::Info(Format("Current value {0} target value {1} relative display target {2}", current, target,
+                               hunt.RelativeDisplayTarget()));
+}
+
+void SeasonTokenDisplayWidget::SetTimeGated(const SeasonHunt& hunt) {
+    const bool over = hunt.IsComplete() || hunt.Expired();
+    SetAlpha(_timeGatedGroup, over ? 1.0f : 0.0f);
+    SetAlpha(_progressTextGroup, over ? 0.0f : 1.0f);
+}
+
+void SeasonTokenDisplayWidget::AnimateDisplay(const SeasonHunt&) {
+    if (_rotationGlowAnimation)
+        _rotationGlowAnimation->Play();
+    StopRoutine(std::exchange(_slide, 0));
+    _slide = StartRoutine(Slide());
+}
+
+Routine SeasonTokenDisplayWidget::Slide() {
+    co_await WaitRealSeconds{_slideOutDelay};
+    float length = 0;
+    if (_animation && _animation->Play(SlideOutAnimation))
+        length = _animation->State(SlideOutAnimation)->Length();
+    co_await WaitRealSeconds{length};
+    if (const SeasonHunt* hunt = CurrentSeason()) {
+        SetTimeGated(*hunt);
+        UpdateText(*hunt, true, true);
+    }
+    if (_animation)
+        _animation->Play(SlideInAnimation);
+    _slide = 0;
+}
+
+void EventCoinsMiniBar::OnCreate() {
+    _originalAnchorY = Root().AnchoredPosition().y;
+    _offsetY = Root().SizeDelta().y;
+    // Taken once: a countdown that has turned to the warning colour must not make it the normal one.
+    if (_timerBackground)
+        _originalColor = _timerBackground->GetColor();
+}
+
+RectTransform& EventCoinsMiniBar::Root() const {
+    return _root ? *_root : static_cast<RectTransform&>(GetTransform());
+}
+
+void EventCoinsMiniBar::Init() {
+    // No season yet counts as one that is over.
+    const SeasonHunt* hunt = CurrentSeason();
+    if (!hunt || hunt->Expired()) {
+        SetAlpha(_canvasGroups, 0);
+        return;
+    }
+    Init(hunt->TimeSlot.EndTime);
+}
+
+void EventCoinsMiniBar::Init(DateTime endTime) {
+    UpdateTimeIndicator(endTime);
+    if (!_currencyCounter)
+        return;
+    _currencyCounter->SetDefaultState(_defaultCurrencyCounterState);
+    _currencyCounter->SetState(_defaultCurrencyCounterState);
+    _currencyCounter->SetDirectly();
+}
+
+void EventCoinsMiniBar::UpdateTimeIndicator(DateTime endTime) {
+    if (_timerBackground)
+        _timerBackground->SetColor(_originalColor);
+    if (_timeIndicator)
+        _timeIndicator->Init(endTime, false, {}, true, false);
+    const auto secondsLeft = static_cast<int64_t>((endTime - AppCore::Time().ClientTime()).TotalSeconds());
+    if (_showExpirationWarning && _timerBackground && secondsLeft <= _warningThreshold)
+        _timerBackground->SetColor(_expirationWarningColor);
+}
+
+void EventCoinsMiniBar::Show() {
+    SetAlpha(_canvasGroups, 1);
+}
+
+void EventCoinsMiniBar::Hide() {
+    SetAlpha(_canvasGroups, 0);
+}
+
+void EventCoinsMiniBar::MoveTo(float anchorY, float duration, std::function<void()> then) {
+    _drop.Kill();
+    RectTransform& root = Root();
+    const auto place = [&root](float y) { root.SetAnchoredPosition({root.AnchoredPosition().x, y}); };
+    if (duration <= 0) {
+        place(anchorY);
+        if (then)
+            then();
+        return;
+    }
+    _drop = Tween::Value(*this, root.AnchoredPosition().y, anchorY, duration, place).SetUnscaled();
+    if (then)
+        _drop.OnComplete(std::move(then));
+}
+
+void EventCoinsMiniBar::DropDown(float duration) {
+    MoveTo(_originalAnchorY - _offsetY, duration, {});
+}
+
+void EventCoinsMiniBar::DropUp() {
+    MoveTo(_originalAnchorY + _offsetY, _dropAnimationTs, [this] { Hide(); });
+}
+
+void EventCoinsMiniBar::UpdateVisibility(bool visible) {
+    if (!visible)
+        return DropUp();
+    Show();
+    DropDown(_dropAnimationTs);
+}
+
+void EventCoinsMiniBar::ShowImmediate() {
+    Show();
+    DropDown(0);
+}
 
 void MissionCompleteDropdown::Initialize(const Shared<MissionEntry>& mission) {
     _mission = mission;
@@ -60,6 +292,19 @@ void SeasonHuntRewardDropdown::Initialize(const std::string& message) {
         _imageLoader->LoadToken();
 }
 
+void WordHuntProgressDropdown::Initialize(Shared<WordHuntModel> state, const BaseWordHuntInstanceData* instanceData) {
+    if (_wordHuntStateWidget)
+        _wordHuntStateWidget->SetData(std::move(state), instanceData);
+}
+
+void WordHuntProgressDropdown::Initialize(const std::string& currentWord, int letterIndex) {
+    if (_wordHuntStateWidget)
+        _wordHuntStateWidget->ShowWordProgress(currentWord, letterIndex);
+}
+
+VORN_REFLECT(WordHuntProgressDropdown, Dropdown) {
+    FIELDS(_wordHuntStateWidget);
+}
 VORN_REFLECT(MissionSetCompleteDropdown, Dropdown) {
     FIELDS(_storyReward, _repeatableReward, _rewardItemWidget);
 }
@@ -67,8 +312,14 @@ VORN_REFLECT(SeasonHuntRewardDropdown, Dropdown) {
     FIELDS(_imageLoader, _message);
 }
 VORN_REFLECT(EventChannelAchievement, TypedEventChannel<Shared<Achievement>>) {}
-VORN_REFLECT(SeasonTokenDisplayWidget, Component) {}
+VORN_REFLECT(SeasonTokenDisplayWidget, Component) {
+    FIELDS(_seasonHuntImage, _seasonHuntGroup, _seasonHuntText, _progressTextGroup, _timeGatedGroup, _animation,
+           _rotationGlowAnimation, _slideOutDelay, _debug);
+}
 VORN_REFLECT(HuntsMainMenuWidget, Component) {}
-VORN_REFLECT(EventCoinsMiniBar, Component) {}
+VORN_REFLECT(EventCoinsMiniBar, Component) {
+    FIELDS(_root, _dropAnimationTs, _timeIndicator, _timerBackground, _expirationWarningColor, _showExpirationWarning,
+           _warningThreshold, _currencyCounter, _defaultCurrencyCounterState, _canvasGroups);
+}
 
 } // namespace VORN::Tarnox

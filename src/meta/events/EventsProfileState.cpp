@@ -1,5 +1,6 @@
 #include "meta/events/EventsProfileState.h"
 
+#include "meta/events/hunts/CharacterHuntManager.h"
 #include "meta/events/hunts/WordHuntManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "records/AppManagers.h"
@@ -14,6 +15,10 @@ std::string EventsProfileState::GetSeasonIdIfExists() {
 
 int EventsProfileState::GetCurrentWordIndex() const {
     return AppManagers::WordHunt().GetCurrentWordIndex();
+}
+
+TimeSlotStatus EventsProfileState::GetCharacterHuntTimeStatus() const {
+    return CharacterHuntManager::FindCharacterHuntTimeStatus();
 }
 
 } // namespace VORN::Tarnox

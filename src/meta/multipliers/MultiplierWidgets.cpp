@@ -16,6 +16,7 @@
 #include "records/time/AppTime.h"
 #include "ui/UIHelper.h"
 #include "ui/images/UIItemVisualsSystem.h"
+#include "ui/text/Localized.h"
 #include "ui/text/TimeLabels.h"
 #include "ui/widgets/UIAnimation.h"
 #include "ui/widgets/Utilities.h"
@@ -146,14 +147,24 @@ void ScoreMultiplierInfoWidget::SetData(const Shared<AddedScoreMultiplier>& mult
     _multiplier->SetMultiplier(multiplier->Value);
 }
 
-void EventMultiplierInfoWidget::SetData(const Shared<AddedScoreMultiplier>& multiplier) {
+void EventScoreMultiplierWidget::SetData(const Shared<AddedScoreMultiplier>& multiplier) {
     ScoreMultiplierInfoWidget::SetData(multiplier);
     const auto event = multiplier.As<EventScoreMultiplier>();
     if (!event)
         return;
-    _eventName->SetText(event->GetEventName());
-    if (_timeIndicator)
-        _timeIndicator->SetTargetTime(event->GetExpiryDate());
+    if (_eventNameLabel)
+        _eventNameLabel->SetText([event] { return event->GetEventName(); });
+    _expiry = event->GetExpiryDate();
+    Update();
+}
+
+void EventScoreMultiplierWidget::Update() {
+    if (!_timeIndicator)
+        return;
+    const bool running = _expiry > AppCore::Time().ClientTime();
+    _timeIndicator->Owner().SetActive(running);
+    if (running)
+        _timeIndicator->SetTargetTime(_expiry);
 }
 
 void StackedMultiplierListWidget::SetData(AddedScoreMultipliers multipliers) {
@@ -192,8 +203,8 @@ VORN_REFLECT(AddedMultiplierWidget, Component) {
 VORN_REFLECT(ScoreMultiplierInfoWidget, Component) {
     FIELDS(_multiplier);
 }
-VORN_REFLECT(EventMultiplierInfoWidget, ScoreMultiplierInfoWidget) {
-    FIELDS(_eventName, _timeIndicator);
+VORN_REFLECT(EventScoreMultiplierWidget, ScoreMultiplierInfoWidget) {
+    FIELDS(_eventNameLabel, _timeIndicator);
 }
 VORN_REFLECT(StackedMultiplierListWidget, Component) {
     FIELDS(_spawner, _baseTemplate, _eventMultiplierTemplate, _deactivateOnEmpty);

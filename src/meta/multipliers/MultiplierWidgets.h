@@ -16,6 +16,7 @@ class StackedMultiplierListWidget;
 class UIAnimation;
 class UIElementSpawner;
 class UITimeIndicator;
+class BaseLocalized;
 
 /// The top bar's multiplier badge, into which a gain flies.
 class MultiplierIcon final : public Component {
@@ -101,16 +102,19 @@ private:
     Ref<AddedMultiplierWidget> _multiplier;
 };
 
-/// A row for a live event's multiplier: with the event's name, and the time until it ends.
-class EventMultiplierInfoWidget final : public ScoreMultiplierInfoWidget {
+/// A row for a live event's multiplier: with the event's name, in the current language, and the time until it ends,
+/// which it counts down. An event that has ended shows no time.
+class EventScoreMultiplierWidget final : public ScoreMultiplierInfoWidget {
 public:
     void SetData(const Shared<AddedScoreMultiplier>& multiplier) override;
 
 private:
     VORN_REFLECTED;
+    void Update() override;
 
-    Ref<TextLabel> _eventName;
+    Ref<BaseLocalized> _eventNameLabel;
     Ref<UITimeIndicator> _timeIndicator; ///< May be unset.
+    DateTime _expiry;                    ///< The minimum for none.
 };
 
 /// The rows of several multipliers, one to each, from the spawner's pool.

@@ -29,7 +29,7 @@ public:
     static constexpr const char* LastUnlockedTierSeen = "SeasonHunt.LastUnlockedTierSeen";
 
     /// The old file held several models in their first stored shape, which `migrators` knows. Its word hunt counted
-    /// words, which `events` turns into days.
+    /// words, which `events` turns into days, and its character hunt occurrences, which it turns into their start.
     ProfileLegacyModelMigrator(const ModelMigrators& migrators, const IProfileEventsState& events)
         : _migrators(migrators), _events(events) {}
 

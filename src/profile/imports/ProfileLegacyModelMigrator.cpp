@@ -96,8 +96,11 @@ void Apply(const ProfileLegacyWordHunt& old, WordHuntModel& hunt, int currentWor
     hunt.CurrentLetterIndex = old.CurrentLetterIndex;
 }
 
-void Apply(const ProfileLegacyCharacterHunt& old, CharacterHuntModel& hunt) {
-    // TODO(character-hunt): when occurrence `old.CurrentOccurrence` is happening, its first day is `CurrentEventStart`.
+/// The old save counted occurrences of the hunt's event. While the one it names is happening, its first day keeps
+/// the progress when the event is next applied; otherwise the hunt starts afresh then.
+void Apply(const ProfileLegacyCharacterHunt& old, CharacterHuntModel& hunt, const TimeSlotStatus& event) {
+    if (event.Happening && event.Occurrence == old.CurrentOccurrence)
+        hunt.CurrentEventStart = event.StartTime.Date();
     hunt.CurrentLetterIndex = old.CurrentLetterIndex;
     hunt.CurrentWordIndex = old.CurrentWordIndex;
     hunt.PendingCharacterRewards = old.PendingCharacterRewards;
@@ -186,7 +189,7 @@ void ProfileLegacyModelMigrator::ApplyEvents(const ProfileLegacyState& state, Pr
     Apply(state.TopRunInfo, *profile.TopRun);
     profile.TopRun->FriendRuns = state.FriendRuns;
     Apply(state.WordHuntInfo, *profile.WordHunt, _events.GetCurrentWordIndex());
-    Apply(state.CharacterHuntInfo, *profile.CharacterHunt);
+    Apply(state.CharacterHuntInfo, *profile.CharacterHunt, _events.GetCharacterHuntTimeStatus());
 
     const auto season = New<SeasonHuntModelV1>();
     season->CollectedTokens = state.SeasonHuntInfo.TokensPickedUpThisSeason;

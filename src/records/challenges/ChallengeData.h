@@ -118,9 +118,11 @@ struct CommonChallengeData {
     int MinHoursBetweenChallengesPopups = 4; ///< Hours, 0 or more; nothing reads it yet.
     /// May be absent to keep the listed prices; scales a skip's price by the rest that is left. Nothing reads it yet.
     Shared<CurrencyConversionData> SkipCooldownConfiguration;
-    /// May be absent; the price of opening a stage early. Nothing reads it yet.
+    /// May be absent: then no stage opens early. The price in `SkipStageCurrency` of opening the next stage now, by
+    /// the seconds left until it opens.
     Shared<CurrencyConversionData> SkipStageConfiguration;
-    Shared<Currency> SkipStageCurrency; ///< May be absent; nothing reads it yet.
+    /// May be absent: then no stage opens early. Only its currency type is read; an unknown one is free.
+    Shared<Currency> SkipStageCurrency;
 };
 
 /// The game-data section "challenges".

@@ -24,18 +24,19 @@ struct ChallengeUIData {
     std::string LoadingTitleKey;        ///< A text key; nothing reads it yet.
     /// The loading background's colour schema id while travelling to the challenge; empty for the background's own.
     std::string LoadingColorSchema;
-    std::vector<std::string> TravelingToKeys;      ///< Text keys, one picked at random; nothing reads them yet.
-    std::vector<std::string> ReturningToKeys;      ///< Text keys; nothing reads them yet.
-    std::vector<std::string> LoadingTips;          ///< Text keys; nothing reads them yet.
-    std::vector<InfoPopupItemData> InfoPopupItems; ///< The pages of its info popup; nothing reads them yet.
-    std::string TapToPlayTipKey;                   ///< A text key; nothing reads it yet.
-    std::string ObjectiveBannerKey;                ///< A text key; nothing reads it yet.
-    Shared<RunHint> CustomHint;        ///< May be absent; replaces the default hoverboard hint. Nothing reads it yet.
-    std::string PopupTextKey;          ///< A text key; nothing reads it yet.
-    std::string EventWidgetSprite;     ///< An image asset id; nothing reads it yet.
-    std::string LoadingScreenSprite;   ///< An image asset id; nothing reads it yet.
-    std::string StagesImage;           ///< An image asset id; nothing reads it yet.
-    std::string SelectionScreenSprite; ///< An image asset id; nothing reads it yet.
+    /// Text keys with {0} for the city's name, one drawn at random a trip; empty for "ui.loading.travelingTo".
+    std::vector<std::string> TravelingToKeys;
+    std::vector<std::string> ReturningToKeys;      ///< As `TravelingToKeys`, on the way home.
+    std::vector<std::string> LoadingTips;          ///< Text keys, one drawn a trip; empty for the common first tip.
+    std::vector<InfoPopupItemData> InfoPopupItems; ///< The pages of its info popup.
+    std::string TapToPlayTipKey;                   ///< The city home's banner text key; empty shows no banner.
+    std::string ObjectiveBannerKey;                ///< A text key with {0} for the run's banner; empty for the default.
+    Shared<RunHint> CustomHint;                    ///< May be absent; replaces the default hoverboard hint.
+    std::string PopupTextKey;                      ///< A text key.
+    std::string EventWidgetSprite;                 ///< A sprite id for its world tour card; empty for `HeaderSprite`.
+    std::string LoadingScreenSprite;               ///< A sprite id for its loading screen; empty for `HeaderSprite`.
+    std::string StagesImage;                       ///< A sprite id beside the stages' count; empty for none.
+    std::string SelectionScreenSprite;             ///< An image asset id; nothing reads it yet.
 };
 
 enum class ChallengeUiCategoryType { SeasonHeader, SectionHeader };

@@ -15,7 +15,9 @@ struct MilestoneDisplayData {
     std::string ImageId;      ///< An image asset id; a challenge's tiers take its icon.
     /// The milestones of one group share a ticker; "default" when absent or empty.
     std::string GroupId{DefaultMilestoneGroupId};
-    std::string DropdownTextKey;      ///< A text key, shown when the milestone is reached; nothing reads it yet.
+    /// A text key for the banner when the milestone is reached; a challenge other than the default one takes its title
+    /// as {0}. Empty: the challenge's or its kind's banner text.
+    std::string DropdownTextKey;
     std::string SchemaId;             ///< Its colour schema, set at run time; not stored.
     const Type* SchemaType = nullptr; ///< That schema's class; not stored.
 };

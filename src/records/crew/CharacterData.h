@@ -81,7 +81,7 @@ struct CharacterSetData {
 
 struct CharacterSetSelectionData {
     std::string Set; ///< The key of a `CharacterSetData`.
-    int Index = 0;   ///< Where in the set to start; nothing reads it yet.
+    int Index = 0;   ///< The filler that takes the first free place, counted round the filler set; any integer.
 };
 
 } // namespace VORN::Tarnox

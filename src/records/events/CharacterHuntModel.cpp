@@ -1,5 +1,6 @@
 #include "records/events/CharacterHuntModel.h"
 
+#include "records/events/WordHuntModel.h"
 #include "json/JsonAttributes.h"
 
 #include <algorithm>
@@ -39,6 +40,12 @@ int CharacterHuntModel::DequeueNextPendingCharacterReward() {
         PendingCharacterRewards.erase(PendingCharacterRewards.begin());
     NotifyChanges();
     return position;
+}
+
+Shared<WordHuntModel> CharacterHuntModel::ToWordHuntModel() const {
+    const auto model = New<WordHuntModel>();
+    model->CurrentLetterIndex = CurrentLetterIndex;
+    return model;
 }
 
 void CharacterHuntModel::OverrideWith(const CharacterHuntModel& model) {

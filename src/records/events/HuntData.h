@@ -26,16 +26,18 @@ struct WordHuntData {
 
 /// The weekend hunt, in which the player spells the ids of characters.
 struct CharacterHuntData {
-    std::vector<Shared<CharacterSetData>> Sets; ///< An empty id in a set is a free place. Nothing reads it yet.
-    Shared<CharacterSetData> FillerSet;         ///< Fills the free places. Nothing reads it yet.
-    Shared<RewardItemData> Reward;              ///< Required; for each completed name. Nothing reads it yet.
-    Shared<Currency> SkipCost;                  ///< Required; the price of skipping a name. Nothing reads it yet.
+    /// The sequences that an event may select, by id; an empty id in a set is a free place, and an id with other
+    /// than the letters a to z is left out of the hunt, logged.
+    std::vector<Shared<CharacterSetData>> Sets;
+    Shared<CharacterSetData> FillerSet; ///< Fills the free places in turn; none with free places: no hunt, logged.
+    Shared<RewardItemData> Reward;      ///< Required; for each completed name; a box shows the name when opened.
+    Shared<Currency> SkipCost;          ///< Required; the price of skipping a name; null: no paid skip.
 };
 
 /// The game-data section "hunts".
 struct HuntData {
     Shared<WordHuntData> WordHunt;                               ///< Required.
-    Shared<CharacterHuntData> CharacterHunt;                     ///< Required. Nothing reads it yet.
+    Shared<CharacterHuntData> CharacterHunt;                     ///< Required.
     Shared<SeasonHuntConfigurationData> SeasonHuntConfiguration; ///< Null without seasons: no skips, no exchange.
     /// Required; in the order in which they are searched; a damaged one is skipped, logged, and the rest play.
     std::vector<Shared<SeasonHuntData>> SeasonHunts;

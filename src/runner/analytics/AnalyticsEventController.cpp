@@ -1,6 +1,7 @@
 #include "runner/analytics/AnalyticsEventController.h"
 
 #include "content/device/AppLifeCycle.h"
+#include "core/Format.h"
 #include "core/Reflect.h"
 #include "foundation/common/SystemProvider.h"
 #include "meta/challenges/ChallengeManager.h"
@@ -10,6 +11,7 @@
 #include "meta/economy/EconomyEvents.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/events/missions/MissionsManager.h"
+#include "meta/events/season/SeasonHuntManager.h"
 #include "meta/social/PromoCodesManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
@@ -85,7 +87,7 @@ void AnalyticsEventController::Initialize() {
 
 void AnalyticsEventController::ListenToManagers() {
     ListenToMissions();
-    // TODO(season-hunt): the events of the season hunt's manager.
+    ListenToSeasonHunt();
     ListenToChallenges();
     AppManagers::Profiles().OnProfileLoaded.Add(this, &AnalyticsEventController::OnProfileLoaded);
     AppManagers::Profiles().OnNewProfileConfigured.Add(
@@ -144,6 +146,59 @@ void AnalyticsEventController::ListenToMissions() {
                                                     _helper ? _helper->Stats.RunNumber : 0);
             });
         });
+}
+
+void AnalyticsEventController::ListenToSeasonHunt() {
+    SeasonHuntManager& season = AppManagers::SeasonHunt();
+    // What each event says of a tier: its season, how many tokens it took, its total and whether the next waits.
+    struct TierFacts {
+        std::string HuntId;
+        int Tiers = 0;
+        int Incremental = 0;
+        int Total = 0;
+        bool NextTimeGated = false;
+    };
+    const auto facts = [](const SeasonHuntTier& tier) {
+        const SeasonHuntManager& manager = AppManagers::SeasonHunt();
+        const Shared<SeasonHunt>& hunt = manager.CurrentSeasonHunt;
+        return TierFacts{.HuntId = hunt ? hunt->ID() : std::string(),
+                         .Tiers = hunt ? static_cast<int>(hunt->Tiers.size()) : 0,
+                         .Incremental = hunt ? hunt->GetIncrementalTokensRequired(tier) : 0,
+                         .Total = tier.TokensRequired(),
+                         .NextTimeGated = manager.IsNextRewardTimeGated(&tier)};
+    };
+    const auto run = [this] { return _helper ? _helper->Stats.RunNumber : 0; };
+    season.OnSeasonHuntRewardNonPurchasedUnlocked.Add(this, [facts, run](const Shared<SeasonHuntTier>& tier) {
+        if (!tier)
+            return;
+        const TierFacts about = facts(*tier);
+        Send<SeasonHuntRewardUnlockedEvent>(CurrentGame(), run(), about.HuntId, tier->TierIndex, about.Incremental,
+                                            about.Total, about.NextTimeGated, false);
+        SendShared("feature_rw_unlock", [&] {
+            return SeasonHuntSharedEvent::AsUnlock(about.HuntId, about.Tiers, tier->TierIndex, run(), false);
+        });
+    });
+    season.OnSeasonHuntRewardClaimed.Add(this, [facts, run](const Shared<SeasonHuntTier>& tier) {
+        if (!tier)
+            return;
+        const TierFacts about = facts(*tier);
+        Send<SeasonHuntRewardClaimedEvent>(CurrentGame(), about.HuntId, tier->TierIndex, about.Incremental, about.Total,
+                                           about.NextTimeGated, false);
+        SendShared("feature_rw_claim",
+                   [&] { return SeasonHuntSharedEvent::AsClaim(about.HuntId, about.Tiers, tier->TierIndex, run()); });
+    });
+    season.OnCurrentTierSkipped.Add(this, [facts, run](const Shared<SeasonHuntTier>& tier, const Currency& price) {
+        if (!tier)
+            return;
+        const TierFacts about = facts(*tier);
+        Send<CurrencySpentEvent>(price.CurrencyType, price.Value, WalletBalance(price.CurrencyType),
+                                 GetCurrencyBalance(price.CurrencyType),
+                                 EnumName(AnalyticsProgressActionType::SeasonHuntSkip),
+                                 Format("{0} + Tier {1}", about.HuntId, tier->TierIndex), 1);
+        SendShared("feature_rw_unlock", [&] {
+            return SeasonHuntSharedEvent::AsUnlock(about.HuntId, about.Tiers, tier->TierIndex, run(), true);
+        });
+    });
 }
 
 void AnalyticsEventController::ListenToRun() {

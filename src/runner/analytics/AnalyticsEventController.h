@@ -29,6 +29,8 @@ private:
     static int CurrentGame();
     void ListenToRun();
     void ListenToMissions();
+    /// Tiers unlocked by tokens, claimed and bought.
+    void ListenToSeasonHunt();
     void OnProfileLoaded(ProfileModel& profile);
     void OnCurrencyUpdated(const Currency& currency, int delta, RewardOrigin origin);
     void OnPurchaseComplete(const Shared<ProductData>& product);

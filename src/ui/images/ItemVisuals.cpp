@@ -1,12 +1,45 @@
 #include "ui/images/ItemVisuals.h"
 
 #include "content/assets/AssetLoaderGroup.h"
+#include "content/gamedata/GameDataManager.h"
 #include "core/EngineLog.h"
 #include "core/Format.h"
 #include "core/Reflect.h"
 #include "engine/render/Sprite.h"
+#include "profile/ProfileManager.h"
+#include "records/AppManagers.h"
+#include "records/events/HuntData.h"
+#include "records/events/SeasonHuntModel.h"
 
 namespace VORN::Tarnox {
+namespace {
+
+/// The season of the player's saved progress in the installed game data; null when there is none.
+const SeasonHuntData* SavedSeason() {
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
+    const GameDataManager& data = GameDataManager::Instance();
+    if (!profile || !profile->SeasonHunt || profile->SeasonHunt->CurrentTimeSlotId.empty() || !data.HasDataObject())
+        return nullptr;
+    const Shared<HuntData> hunts = data.Hunts();
+    if (!hunts)
+        return nullptr;
+    for (const Shared<SeasonHuntData>& season : hunts->SeasonHunts)
+        if (season && season->TimeSlotId == profile->SeasonHunt->CurrentTimeSlotId)
+            return season.get();
+    return nullptr;
+}
+
+} // namespace
+
+std::string AddressableSeasonalCurrencyVisualSet::GetVisualsId() const {
+    const SeasonHuntData* season = SavedSeason();
+    return season && !season->CurrencyVisualsId.empty() ? season->CurrencyVisualsId : std::string(DefaultId);
+}
+
+std::string AddressableSeasonHuntTokenVisualSet::GetVisualsId() const {
+    const SeasonHuntData* season = SavedSeason();
+    return season && !season->SeasonTokenId.empty() ? season->SeasonTokenId : std::string(DefaultId);
+}
 
 void AddressableItemVisualSet::ReloadAssets(Delegate<bool> onDoneLoading) {
     _onDoneLoading = std::move(onDoneLoading);

@@ -51,14 +51,19 @@ private:
     std::string _currentMenuModelAddress;
 };
 
+/// The look of the running season's event coins: its `CurrencyVisualsId`, else "event_coin_purple". The season is
+/// the one that the player's saved progress belongs to, as the game data describes it.
 class AddressableSeasonalCurrencyVisualSet : public AddressableItemVisualSet {
-    // TODO(season-hunt): the current hunt's CurrencyVisualsId, when it has one.
-    std::string GetVisualsId() const override { return "event_coin_purple"; }
+public:
+    static constexpr std::string_view DefaultId = "event_coin_purple";
+    std::string GetVisualsId() const override;
 };
 
+/// The look of the running season's token: its `SeasonTokenId`, else "default".
 class AddressableSeasonHuntTokenVisualSet : public AddressableItemVisualSet {
-    // TODO(season-hunt): the current hunt's SeasonTokenId, when it has one.
-    std::string GetVisualsId() const override { return "default"; }
+public:
+    static constexpr std::string_view DefaultId = "default";
+    std::string GetVisualsId() const override;
 };
 
 class IDReferencedItemVisuals : public DataAsset {
@@ -143,7 +148,6 @@ private:
 };
 
 /// The look of the season's token as a reward, whose addresses follow the running season.
-// TODO(season-hunt): the set's addresses follow the running season's token, once the hunt has one.
 class AddressableSeasonHuntTokenRewardVisuals final : public AddressableRewardVisuals {
 public:
     static constexpr const char* MenuItem = "AddressableSeasonHuntTokenRewardVisuals";

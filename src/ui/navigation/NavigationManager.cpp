@@ -3,6 +3,7 @@
 #include "core/Reflect.h"
 #include "core/Text.h"
 #include "foundation/logging/AppLegacyLoggers.h"
+#include "platform/Application.h"
 #include "ui/InteractionBlocker.h"
 #include "ui/ThinkingOverlay.h"
 #include "ui/UIManager.h"
@@ -128,6 +129,9 @@ bool NavigationManager::Accepts(const NavigationContext& context) const {
         UILog().Warning(NotReady);
     else if (HasCurrentView() && _historyStack.back().View == context.ViewConfig)
         UILog().WarningFormat("Not opening {0} because it's already open and current.", context.ViewConfigId);
+    else if (context.ViewConfig->DebugOnly && !Application::IsDebug)
+        UILog().ErrorFormat("Not opening {0}: it is one of the developers' tools, which only --debug brings.",
+                            context.ViewConfigId);
     else if (context.ViewConfig->SliceConfigList.empty())
         UILog().WarningFormat("NavigationManager will not navigate to {0} because the view has no associated slices.",
                               context.ViewConfigId);

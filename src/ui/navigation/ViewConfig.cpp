@@ -37,7 +37,7 @@ VORN_REFLECT(SliceConfig) {
 
 VORN_REFLECT(ViewConfig, DataAsset) {
     FIELDS(Occlusion, HidePrevious, BlockInteractionDuringTransition, ShowTransitionConfig, HideTransitionConfig,
-           SliceConfigList, CustomBackground, TopBarVisible, TopBarElements, DefaultContexts);
+           SliceConfigList, CustomBackground, TopBarVisible, TopBarElements, DefaultContexts, DebugOnly);
 }
 
 VORN_REFLECT(ViewConfigId) {

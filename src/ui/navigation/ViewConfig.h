@@ -48,6 +48,8 @@ public:
     bool TopBarVisible = false;
     TopBarElementsVisibility TopBarElements = TopBarElementsVisibility::None;
     std::vector<Ref<DefaultNavigationContextBase>> DefaultContexts;
+    /// One of the developers' tools: refused, with a log line, unless the game was started with `--debug`.
+    bool DebugOnly = false;
 };
 
 /// The id of a view, in data that must not load the view. An id that no asset has fails the load.

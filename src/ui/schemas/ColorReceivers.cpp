@@ -1,6 +1,8 @@
 #include "ui/schemas/ColorReceivers.h"
 
+#include "core/EngineLog.h"
 #include "core/Reflect.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "ui/images/MeshEffects.h"
@@ -164,6 +166,30 @@ void ThumbnailsContainerColorReceiver::ApplyLatestColorData() {
         ApplyFontStyle(label, _latest->TextFontData);
 }
 
+void MilestoneColorReceiver::ApplySchema(const std::string& schemaID) {
+    ApplySchemaObject(GetSchema<ChallengeWidgetColorSchema>(schemaID));
+}
+
+void MilestoneColorReceiver::ApplySchemaObject(const Shared<UIColorSchema>& schema) {
+    if (!schema)
+        return;
+    if (const auto* provider = dynamic_cast<const IMilestoneColorDataProvider*>(schema.get()))
+        return ApplyColorData(provider->GetMilestoneColorData());
+    EngineLog::Error("schema " + schema->ID + " is not a MilestoneColorData provider");
+}
+
+void MilestoneColorReceiver::ApplyColorData(const Shared<ColorData>& data) {
+    const Shared<MilestoneColorData> colors = data.As<MilestoneColorData>();
+    if (!colors)
+        return;
+    ApplyColor(_iconBrackground.Get(), colors->BgColor);
+    ApplyGradients(_iconBackgroundGradient.Get(), colors->BgGradientTop, colors->BgGradientBottom);
+}
+
+void MilestoneColorReceiver::ApplyDefaultColors() {
+    ApplyColorData(_defaultColorData);
+}
+
 VORN_REFLECT(ChallengeHeaderWidgetColorSchemaReceiver, UIElementColorReceiver) {
     FIELDS(_background, _glow, _bubbleBackground, _beams, _headline, _secondaryHeadline, _timer, _repeatingStripes);
 }
@@ -198,6 +224,10 @@ VORN_REFLECT(ThumbnailsColorReceiver, UIElementColorReceiver) {
 }
 VORN_REFLECT(ThumbnailsContainerColorReceiver, UIElementColorReceiver) {
     FIELDS(_baseBackground, _labels);
+}
+
+VORN_REFLECT(MilestoneColorReceiver, UIElementColorReceiver) {
+    FIELDS(_iconBackgroundGradient, _iconBrackground, _defaultColorData);
 }
 
 } // namespace VORN::Tarnox

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "foundation/pooling/PoolManager.h"
 #include "ui/UIHelper.h"
 
@@ -41,7 +42,12 @@ void ViewportCatcher::SetRenderElements(Ref<Camera> camera, Delegate<bool> onInV
 }
 
 bool ViewportCatcher::IsInsideViewport() const {
-    return UIExtensions::IsInsideViewport(*_areaToCatchRect, *_renderCamera, _viewPortRect);
+    if (!_renderCamera || !_areaToCatchRect)
+        return _insideViewport;
+    if (_viewPortRect)
+        return UIExtensions::IsInsideViewport(*_areaToCatchRect, *_renderCamera, _viewPortRect);
+    const Ref<ScrollRect> scroll = GetComponentInParent<ScrollRect>();
+    return UIExtensions::IsInsideViewport(*_areaToCatchRect, *_renderCamera, scroll ? &scroll->Viewport() : nullptr);
 }
 
 void ViewportCatcher::Update() {

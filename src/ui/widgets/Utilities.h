@@ -43,6 +43,7 @@ class ViewportCatcher : public Component {
 public:
     /// Watching starts with this.
     void SetRenderElements(Ref<Camera> camera, Delegate<bool> onInViewport);
+    /// What it last saw until it watches.
     bool IsInsideViewport() const;
 
 private:
@@ -51,7 +52,7 @@ private:
     void Update() override;
 
     Ref<RectTransform> _areaToCatchRect;
-    Ref<RectTransform> _viewPortRect; ///< Unset for the screen.
+    Ref<RectTransform> _viewPortRect; ///< Unset: the enclosing scroll view's viewport, else the screen.
     Ref<Camera> _renderCamera;
     Delegate<bool> _onInViewport;
     bool _insideViewport = true;

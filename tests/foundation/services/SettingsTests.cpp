@@ -57,9 +57,10 @@ TEST_F(Configuration, TheDeviceFileWinsAndZeroesTheNumbersThatItOmits) {
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "device/a_b.json"));
 }
 
-TEST_F(Configuration, ABrokenFileIsSilentAndAMisfitIsWarnedAbout) {
+TEST_F(Configuration, ABrokenFileAndAMisfitAreSkippedWithAWarning) {
     EXPECT_EQ(FetchWith<SampleSettings>(R"({"Count": 5})", "{")->Count, 5);
-    EXPECT_THAT(logged, IsEmpty());
+    EXPECT_THAT(logged, ElementsAre(HasSubstr("a_b.json is not JSON; its defaults are used.")));
+    logged.clear();
 
     const auto settings = FetchWith<SampleSettings>(R"({"Count": 5})", R"({"Count": 6, "Tags": 3})");
     EXPECT_EQ(settings->Count, 5);

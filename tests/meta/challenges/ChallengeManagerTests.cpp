@@ -75,7 +75,8 @@ TEST_F(Challenges, BuildsTheDaysInstancesFromTheShippedData) {
     std::vector<std::string> ids;
     for (const auto& instance : Manager().GetAllChallenges())
         ids.push_back(instance->ChallengeID);
-    EXPECT_THAT(ids, ElementsAre("dailyCoinMeter", "dailyChallenge", "city_newyork", "city_bali", "city_bali_crew"));
+    EXPECT_THAT(ids, ElementsAre("dailyCoinMeter", "dailyChallenge", "city_newyork", "city_bali", "city_bali_crew",
+                                 "city_newyork_board"));
 
     const ChallengeInstanceData& daily = Get("dailyChallenge");
     EXPECT_THAT(Scores(daily), ElementsAre(1000, 3000, 6000));
@@ -95,10 +96,11 @@ TEST_F(Challenges, BuildsTheDaysInstancesFromTheShippedData) {
     EXPECT_TRUE(Get("city_bali").IsStagedChallenge());
     ASSERT_TRUE(Get("city_bali_crew").Requirements);
     EXPECT_TRUE(Get("city_bali_crew").Requirements->HasRequiredCharacters()); // Played with a crew member.
+    EXPECT_EQ(Get("city_newyork_board").SuccessParameter, ChallengeSuccessParameter::ScoreOnBoard);
 
     EXPECT_EQ(Manager().GetChallengeInTargetCity("BALI").get(), &Get("city_bali"));
     EXPECT_FALSE(Manager().GetChallengeInTargetCity("paris"));
-    EXPECT_THAT(Manager().GetActiveMainChallenges(), testing::SizeIs(4)); // The meter is the daily one's.
+    EXPECT_THAT(Manager().GetActiveMainChallenges(), testing::SizeIs(5)); // The meter is the daily one's.
     EXPECT_TRUE(Manager().IsRelatedChallenge(Get("dailyCoinMeter")));
     EXPECT_EQ(Manager().GetFirstUnclaimedOrReadyChallengeIndex(), -1);
 }
@@ -251,6 +253,8 @@ TEST_F(Challenges, TheStartedPopupPresentsEachCityChallengeInTurnOncePerStart) {
     Manager().MarkChallengeFTUEAsSeen(Get("city_newyork"));
     EXPECT_EQ(Manager().GetNextChallengeToShow()->ChallengeID, "city_bali_crew");
     Manager().MarkChallengeFTUEAsSeen(Get("city_bali_crew"));
+    EXPECT_EQ(Manager().GetNextChallengeToShow()->ChallengeID, "city_newyork_board");
+    Manager().MarkChallengeFTUEAsSeen(Get("city_newyork_board"));
     EXPECT_FALSE(Manager().GetNextChallengeToShow());
     EXPECT_FALSE(Manager().ShouldShowChallengeFTUE(Get("dailyChallenge")));
 }
@@ -266,7 +270,8 @@ TEST_F(Challenges, StateInfosAndTitles) {
     EXPECT_EQ(ChallengeStateInfo::From(Get("city_bali"), nullptr, false)->RelatedChallengeKind, ChallengeKind::None);
 
     EXPECT_EQ(ChallengeUIHelper::GetPopupIconId(Get("city_bali")), "challenge_card_bali");
-    EXPECT_EQ(ChallengeUIHelper::GetEventWidgetIconId(Get("city_bali")), "challenge_header_bali");
+    EXPECT_EQ(ChallengeUIHelper::GetEventWidgetIconId(Get("city_bali")), "picture_city_bali");
+    EXPECT_EQ(ChallengeUIHelper::GetLoadingScreenIconId(Get("city_bali")), "picture_city_bali");
     EXPECT_EQ(ChallengeUIHelper::GetCityIconId("newyork"), "icon_city_newyork_01");
     ChallengeInstanceData unknown;
     unknown.ChallengeID = "nothing";

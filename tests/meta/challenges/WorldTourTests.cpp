@@ -91,14 +91,15 @@ TEST_F(WorldTour, ListsTheHeldChallengesByCategoryAndKeepsItsPlaceForAMinute) {
         << "the season header holds no challenge, so it goes";
     EXPECT_TRUE(Shown(*slice->CategoryWidgets().back(), "Empty")) << "an empty section that shows says so";
     EXPECT_FALSE(Shown(*slice->CategoryWidgets().front(), "Empty"));
-    EXPECT_THAT(CardIds(*slice), ElementsAre("dailyChallenge", "city_newyork", "city_bali", "city_bali_crew"));
+    EXPECT_THAT(CardIds(*slice),
+                ElementsAre("dailyChallenge", "city_newyork", "city_bali", "city_bali_crew", "city_newyork_board"));
     EXPECT_FALSE(slice->HasOutOfSeasonNotice());
 
     const auto before = slice->EventWidgets().front();
     GameDataManager::Instance().OnGameDataProcessed.Raise();
     Play("frames 2");
     EXPECT_NE(slice->EventWidgets().front(), before) << "new data builds the list anew";
-    EXPECT_EQ(slice->EventWidgets().size(), 4u);
+    EXPECT_EQ(slice->EventWidgets().size(), 5u);
 
     const auto list = Scene::FindComponent<ScrollListSnapping>();
     list->SetScrollPos(0.25f);

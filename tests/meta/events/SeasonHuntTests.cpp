@@ -6,6 +6,8 @@
 #include "records/economy/WalletModel.h"
 #include "records/events/HuntData.h"
 #include "records/events/SeasonHuntModel.h"
+#include "records/requirements/RequirementsCollection.h"
+#include "records/requirements/RequirementsFactory.h"
 
 #include <gmock/gmock.h>
 
@@ -171,6 +173,31 @@ TEST_F(SeasonHunts, ASeasonWithoutARepeatingStepEndsAtItsLastTierAndABrokenOneIs
     EXPECT_EQ(Hunt().CurrentTierIndex(), 2);
     EXPECT_EQ(Hunt().RelativeDisplayTarget(), 10) << "the last step, read inside the list";
     EXPECT_EQ(Hunt().MissingTokens(), -15);
+}
+
+bool Holds(RequirementType type, RequirementOperation operation = RequirementOperation::GreaterEqual,
+           std::string value = "0") {
+    return RequirementsFactory::Generate(New<RequirementData>(RequirementData{type, operation, std::move(value), {}}))
+        ->Validate();
+}
+
+/// The season's conditions, which game data aims its popups with: the last two days, and a tier left unclaimed a day.
+TEST_F(SeasonHunts, TheConditionsFollowTheSeasonsEndAndHowLongAnUnlockedTierHasWaited) {
+    StartOn("2026-12-28T10:00");
+    EXPECT_TRUE(Holds(RequirementType::HasActiveSeasonHunt));
+    EXPECT_FALSE(Holds(RequirementType::HasUnlockedHuntTierOlderThan, RequirementOperation::GreaterEqual, "24"))
+        << "the gift has just unlocked";
+    MoveTo("2026-12-29T10:00");
+    EXPECT_TRUE(Holds(RequirementType::HasUnlockedHuntTierOlderThan, RequirementOperation::GreaterEqual, "24"));
+    Claim(0);
+    EXPECT_FALSE(Holds(RequirementType::HasUnlockedHuntTierOlderThan, RequirementOperation::GreaterEqual, "0"))
+        << "no unlocked tier waits";
+
+    // The season ends at 2027-01-11T00:00.
+    MoveTo("2027-01-08T23:00");
+    EXPECT_FALSE(Holds(RequirementType::HoursFromSeasonEnd, RequirementOperation::LowerEqual, "48")) << "49 hours left";
+    MoveTo("2027-01-09T01:00");
+    EXPECT_TRUE(Holds(RequirementType::HoursFromSeasonEnd, RequirementOperation::LowerEqual, "48")) << "47 hours left";
 }
 
 } // namespace

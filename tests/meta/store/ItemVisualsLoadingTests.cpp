@@ -25,7 +25,7 @@ protected:
 // Start-up initialises the item visuals, which load each reward type's icon by the id that its format makes.
 TEST_F(ItemVisualsLoading, EachRewardTypesIconLoadsByItsIdAndLoadsAgainAfterNewGameData) {
     const std::vector<std::pair<RewardType, std::string>> expected{
-        {RewardType::SeasonHuntToken, "hunt_token_default"},
+        {RewardType::SeasonHuntToken, "hunt_token_default_icon"},
         {RewardType::Currency, "icon_coins"},
         {RewardType::LootBox, "icon_box_normal"},
         {RewardType::Character, "icon_outfit"},

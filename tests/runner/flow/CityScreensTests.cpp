@@ -10,6 +10,7 @@
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"
+#include "records/challenges/ChallengeSetEntry.h"
 #include "records/challenges/RewardTierData.h"
 #include "records/economy/WalletModel.h"
 #include "runner/flow/hud/ChallengeObjectiveBanner.h"
@@ -142,6 +143,31 @@ TEST_F(CityScreens, TheObjectiveBannerNamesThePointsStillToGetForTheNextTier) {
     EXPECT_FALSE(banner->Loaded());
     challenge->CurrentScore = 1000;
     EXPECT_EQ(ChallengeObjectiveBanner::GetTargetScore(*challenge, 1000), 0) << "past the tier names nothing below 0";
+}
+
+TEST_F(CityScreens, ATripToACityThatDoesNotExistGoesBackRefundsThePaidAccessOnceAndSaysSo) {
+    const std::string home = City();
+    const auto challenge = Manager().GetChallenge("city_newyork");
+    ASSERT_TRUE(challenge);
+    challenge->TargetCity = "berlin"; // as game data naming a city that this build lacks
+    auto cost = New<ParticipationCost>();
+    cost->Duration = 2;
+    cost->Cost = New<Currency>(CurrencyType::Keys, 5);
+    challenge->ParticipationCost = cost;
+    AppManagers::Profiles().Current->Wallet->SetCurrency(CurrencyType::Keys, 25);
+    const auto keys = [] { return AppManagers::Profiles().Current->Wallet->GetCurrency(CurrencyType::Keys); };
+
+    Play("tap WorldTourButton\nwait-view ui_world_tour_view\nframes 30\ndrag List 0 100\nframes 60\n"
+         "tap-card city_newyork PurchaseButton\nframes 120");
+    EXPECT_EQ(keys(), 20) << "the access is bought";
+    Play("tap-card city_newyork TravelButton\nwait-view ui_city_loading_view\n"
+         "wait-view ui_dialog_window_popup_view 20\nexpect-text Download failed\nframes 120");
+    EXPECT_EQ(keys(), 25) << "refunded";
+    EXPECT_EQ(City(), home) << "the world stays where it was";
+    EXPECT_FALSE(Manager().GetCurrentChallenge());
+    Play("back\nwait-view ui_world_tour_view\nframes 60");
+    EXPECT_EQ(keys(), 25) << "and only once";
+    EXPECT_EQ(City(), home);
 }
 
 } // namespace

@@ -17,16 +17,14 @@ void ChallengeCompletedPopup::PrepareShow() {
     const auto state = Payload<ChallengePopupStateInfo>();
     if (!state)
         return;
-    ChallengeManager& challenges = AppManagers::Challenges();
-    _challengeInstance = challenges.GetChallenge(state->ChallengeId);
     _previousViewId = state->PreviousViewId;
+    _challengeInstance = state->Challenge();
     if (!_challengeInstance)
         return;
-    if (_mainImageLoader)
-        _mainImageLoader->Request(ChallengeUIHelper::GetPopupIconId(*_challengeInstance), nullptr);
+    ChallengeUIHelper::LoadPopupIcon(*_challengeInstance, _mainImageLoader.Get());
     if (_challengeTravelWidget) {
         _challengeTravelWidget->Initialize(_challengeInstance, true, {});
-        _challengeTravelWidget->UpdateVisuals(challenges.GetAccessState(*_challengeInstance));
+        _challengeTravelWidget->UpdateVisuals(AppManagers::Challenges().GetAccessState(*_challengeInstance));
     }
 }
 

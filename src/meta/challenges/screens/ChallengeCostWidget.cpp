@@ -2,8 +2,9 @@
 
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
-#include "meta/challenges/ChallengeWidgets.h"
+#include "meta/challenges/screens/ChallengeHeaderWidget.h"
 #include "meta/challenges/screens/ChallengeTravelWidget.h"
+#include "meta/challenges/screens/NextStageWidget.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
@@ -34,11 +35,8 @@ void ChallengeCostWidget::UpdateVisuals(AccessState state) {
         if (_accessEnabled)
             _travelWidget->UpdateVisuals(state);
     }
-    if (_stagesIndicatorWidget) {
-        // TODO(city-screens): the stages' marks; until they come the indicator stays hidden.
-        _stagesIndicatorWidget->Owner().SetActive(false);
+    if (_stagesIndicatorWidget)
         _stagesIndicatorWidget->Initialize(_challengeInstance, true);
-    }
     const bool tickets = _participationCost && _participationCost->Cost &&
                          _participationCost->Cost->CurrencyType == CurrencyType::Tickets;
     if (_ticketsInventoryRoot)

@@ -25,10 +25,10 @@ void ChallengeStartedPopup::PrepareShow() {
     const auto state = Payload<ChallengePopupStateInfo>();
     if (!state)
         return;
-    ChallengeManager& challenges = AppManagers::Challenges();
-    _challengeInstance = challenges.GetChallenge(state->ChallengeId);
+    _challengeInstance = state->Challenge();
     if (!_challengeInstance)
         return;
+    ChallengeManager& challenges = AppManagers::Challenges();
     const Shared<ChallengeUIData> uiData = challenges.GetChallengeUIData(_challengeInstance->ChallengeID);
     _popupTextKey = uiData ? uiData->PopupTextKey : std::string();
     if (_timeIndicator)
@@ -41,8 +41,7 @@ void ChallengeStartedPopup::PrepareShow() {
         if (!_popupTextKey.empty())
             _descriptionText->SetKey(_popupTextKey);
     }
-    if (_mainImageLoader)
-        _mainImageLoader->Request(ChallengeUIHelper::GetPopupIconId(*_challengeInstance), nullptr);
+    ChallengeUIHelper::LoadPopupIcon(*_challengeInstance, _mainImageLoader.Get());
     if (_colorReceiver && uiData)
         _colorReceiver->ApplySchema(uiData->HeaderColorSchema);
 

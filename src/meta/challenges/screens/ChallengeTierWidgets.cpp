@@ -15,6 +15,7 @@
 #include "meta/economy/RewardsManager.h"
 #include "meta/menus/tooltips/GenericTooltips.h"
 #include "meta/menus/tooltips/TooltipManager.h"
+#include "meta/rewards/widgets/OptionalParts.h"
 #include "meta/social/screens/ProfileImageLoaderWidget.h"
 #include "meta/store/ModularRewardWidget.h"
 #include "records/AppManagers.h"
@@ -37,11 +38,6 @@
 namespace VORN::Tarnox {
 
 namespace {
-
-void SetShown(const Ref<SceneObject>& node, bool shown) {
-    if (node)
-        node->SetActive(shown);
-}
 
 bool IsOnline() {
     return Network::NetworkConnectionListener::Instance().IsInternetAvailable();
@@ -83,7 +79,7 @@ void ChallengePlayerWidget::BuildWidget(Shared<ChallengeMetaPlayer> metaPlayer, 
         _imageLoaderWidget->ReleaseImageLoad();
     _player = std::move(metaPlayer);
     ShowPlayer();
-    SetShown(_tooltipRoot, false);
+    OptionalParts::SetActive(_tooltipRoot, false);
     OnToolTip = std::move(showToolTip);
     ShowDecoration(decorationImage);
 }
@@ -187,8 +183,8 @@ std::string BaseChallengeRewardWidget::GetLockedText() const {
 // ---- a tier with rewards
 
 void BaseDailyChallengeTierWidget::SetWidgetIndex(int index, int totalWidgetCount) {
-    SetShown(_upperTierElementsRoot, index == 0);
-    SetShown(_lowerTierElementsRoot, index == totalWidgetCount - 1);
+    OptionalParts::SetActive(_upperTierElementsRoot, index == 0);
+    OptionalParts::SetActive(_lowerTierElementsRoot, index == totalWidgetCount - 1);
 }
 
 void BaseDailyChallengeTierWidget::ShowReward(const Ref<ModularRewardWidget>& widget,
@@ -209,8 +205,8 @@ void BaseDailyChallengeTierWidget::RefreshRewards() {
         const bool fellBack = finalReward && fallback && finalReward->ID == fallback->ID;
         const Shared<RewardItemData> main = entries.front()->Reward;
         if (!fellBack && main) {
-            SetShown(_rewardsRoot, false);
-            SetShown(_uniqueRewardRoot, true);
+            OptionalParts::SetActive(_rewardsRoot, false);
+            OptionalParts::SetActive(_uniqueRewardRoot, true);
             if (_uniqueRewardWidget)
                 ShowReward(_uniqueRewardWidget, main);
             if (entries.size() > 1)
@@ -220,8 +216,8 @@ void BaseDailyChallengeTierWidget::RefreshRewards() {
             return;
         }
     }
-    SetShown(_uniqueRewardRoot, false);
-    SetShown(_rewardsRoot, true);
+    OptionalParts::SetActive(_uniqueRewardRoot, false);
+    OptionalParts::SetActive(_rewardsRoot, true);
     for (size_t index = 0; index < _rewardWidgets.size(); ++index) {
         const Ref<ModularRewardWidget>& widget = _rewardWidgets[index];
         if (!widget)
@@ -259,7 +255,7 @@ void AdEnabledChallengeTierWidget::Initialize(Shared<ChallengeInstanceData> chal
                                              tierIndex, std::move(tooltipContainer), std::move(renderCamera),
                                              std::move(renderModelsRoot));
     const bool mustWatch = _rewardTier && _rewardTier->MustWatchAdToClaim();
-    SetShown(_adsRoot, mustWatch);
+    OptionalParts::SetActive(_adsRoot, mustWatch);
     if (_adTvAnimation) {
         if (mustWatch && _rewardTier->IsUnclaimed())
             _adTvAnimation->Play();
@@ -274,7 +270,7 @@ void AdEnabledChallengeTierWidget::Initialize(Shared<ChallengeInstanceData> chal
         _adsButton->Initialize(AdPlacementsManager::GetAdPlacementData(AdPlacementOptionsId::ChallengeRewardID),
                                Ads::RequestType::Single);
     } else if (_rewardTier->IsClaimed()) {
-        SetShown(_adsRoot, false);
+        OptionalParts::SetActive(_adsRoot, false);
     }
 }
 
@@ -303,7 +299,7 @@ void AdEnabledChallengeTierWidget::OnAdPopupDone(bool watchedAd) {
 }
 
 void AdEnabledChallengeTierWidget::OnAdDonePlaying() {
-    SetShown(_adsRoot, false);
+    OptionalParts::SetActive(_adsRoot, false);
     BaseDailyChallengeTierWidget::HandleUnclaimedClicked();
 }
 
@@ -365,17 +361,17 @@ float DailyChallengeTierWidget::FillShown() const {
 }
 
 void DailyChallengeTierWidget::RefreshBackground(bool animate) {
-    SetShown(_lockedBackground, false);
-    SetShown(_unclaimedBackground, false);
-    SetShown(_claimedBackground, false);
+    OptionalParts::SetActive(_lockedBackground, false);
+    OptionalParts::SetActive(_unclaimedBackground, false);
+    OptionalParts::SetActive(_claimedBackground, false);
     const bool reached = _rewardTier && _displayedScore >= static_cast<float>(_rewardTier->RequiredScore);
     if (!reached)
-        SetShown(_lockedBackground, true);
+        OptionalParts::SetActive(_lockedBackground, true);
     else if (_rewardTier->IsClaimed())
-        SetShown(_claimedBackground, true);
+        OptionalParts::SetActive(_claimedBackground, true);
     else
-        SetShown(_unclaimedBackground, true);
-    SetShown(_unlockedScoreBackground, reached);
+        OptionalParts::SetActive(_unclaimedBackground, true);
+    OptionalParts::SetActive(_unlockedScoreBackground, reached);
     if (!reached || !animate || _bounceSeconds <= 0)
         return;
     if (_scoreRequiredText)

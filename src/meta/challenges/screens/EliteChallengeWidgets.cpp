@@ -10,6 +10,7 @@
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/menus/tooltips/GenericTooltips.h"
 #include "meta/menus/tooltips/TooltipManager.h"
+#include "meta/rewards/widgets/OptionalParts.h"
 #include "records/AppManagers.h"
 #include "records/accounts/MetaPlayer.h"
 #include "records/challenges/ChallengeInstanceData.h"
@@ -23,11 +24,6 @@
 namespace VORN::Tarnox {
 
 namespace {
-
-void SetShown(const Ref<SceneObject>& node, bool shown) {
-    if (node)
-        node->SetActive(shown);
-}
 
 bool IsOnline() {
     return Network::NetworkConnectionListener::Instance().IsInternetAvailable();
@@ -59,9 +55,9 @@ void EliteChallengeHeaderWidget::Initialize(Shared<ChallengeInstanceData> challe
     _enterCallback = std::move(onEntered);
     const EliteChallengeStatus status =
         _challenge ? AppManagers::Challenges().GetEliteChallengeStatus(*_challenge) : EliteChallengeStatus::Ineligible;
-    SetShown(_ineligibleGroup, status == EliteChallengeStatus::Ineligible);
-    SetShown(_eligibleGroup, status == EliteChallengeStatus::Eligible);
-    SetShown(_joinedGroup, status == EliteChallengeStatus::Joined);
+    OptionalParts::SetActive(_ineligibleGroup, status == EliteChallengeStatus::Ineligible);
+    OptionalParts::SetActive(_eligibleGroup, status == EliteChallengeStatus::Eligible);
+    OptionalParts::SetActive(_joinedGroup, status == EliteChallengeStatus::Joined);
     if (_ineligibleText)
         _ineligibleText->SetText([this] { return GetIneligibleText(); });
     OnNetworkChanged(IsOnline());
@@ -74,10 +70,10 @@ std::string EliteChallengeHeaderWidget::GetIneligibleText() const {
 }
 
 void EliteChallengeHeaderWidget::OnNetworkChanged(bool hasNetwork) {
-    SetShown(_eligibleHasNetwork, hasNetwork);
-    SetShown(_eligibleNoNetwork, !hasNetwork);
-    SetShown(_joinedHasNetwork, hasNetwork);
-    SetShown(_joinedNoNetwork, !hasNetwork);
+    OptionalParts::SetActive(_eligibleHasNetwork, hasNetwork);
+    OptionalParts::SetActive(_eligibleNoNetwork, !hasNetwork);
+    OptionalParts::SetActive(_joinedHasNetwork, hasNetwork);
+    OptionalParts::SetActive(_joinedNoNetwork, !hasNetwork);
 }
 
 void EliteChallengeHeaderWidget::OnEnteredClicked() {
@@ -94,8 +90,8 @@ void EliteChallengeHeaderWidget::OnEnteredClicked() {
         _enterButton->SetIsDisabled(true);
     if (_enterCallback)
         _enterCallback();
-    SetShown(_eligibleGroup, false);
-    SetShown(_joinedGroup, true);
+    OptionalParts::SetActive(_eligibleGroup, false);
+    OptionalParts::SetActive(_joinedGroup, true);
 }
 
 // ---- expander
@@ -282,9 +278,9 @@ void EliteChallengeOverWidget::Initialize(Shared<ChallengeInstanceData> instance
     const Shared<ChallengeInstanceData> related = challenges.GetChallenge(_instanceData->RelatedChallenge);
     _hasUnclaimedNormalChallenges =
         _instanceData->HasNonAdsUnclaimedReward() || (related && related->HasNonAdsUnclaimedReward());
-    SetShown(_groupClaimElite, _hasUnclaimedEliteChallenges);
-    SetShown(_groupClaimOld, !_hasUnclaimedEliteChallenges && _hasUnclaimedNormalChallenges);
-    SetShown(_groupStartNew, !_hasUnclaimedEliteChallenges && !_hasUnclaimedNormalChallenges);
+    OptionalParts::SetActive(_groupClaimElite, _hasUnclaimedEliteChallenges);
+    OptionalParts::SetActive(_groupClaimOld, !_hasUnclaimedEliteChallenges && _hasUnclaimedNormalChallenges);
+    OptionalParts::SetActive(_groupStartNew, !_hasUnclaimedEliteChallenges && !_hasUnclaimedNormalChallenges);
 
     if (_hasUnclaimedEliteChallenges && _scrollViewContent) {
         const int unlocked = elite->GetUnlockedTierIndex();

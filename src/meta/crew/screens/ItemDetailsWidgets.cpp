@@ -148,6 +148,8 @@ void SkinnableItemDetailsWidget::ShowSkinDetails(const std::string& skinId) {
     const std::string eventId = GetCurrentEventId();
     if (!eventId.empty()) {
         SetActive(_eventBanner, true);
+        if (_eventName)
+            _eventName->ShowItemEventName(*item);
         if (_scoreMultiplierGroup && _multiplierWidget)
             _multiplierWidget->SetItemMultipliers(item->ID(), MultiplierType());
         if (item->Availability == ItemAvailability::Event ||

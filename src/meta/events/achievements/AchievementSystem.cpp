@@ -130,7 +130,7 @@ Shared<Achievement> AchievementSystem::TryGetAchievement(std::string_view type) 
 
 void AchievementSystem::HandleAchievementsUpdated() {
     _achievements.clear();
-    for (const Shared<Achievement>& achievement : AppManagers::Achievements().GetAchievements())
+    for (const Shared<Achievement>& achievement : AppManagers::Achievements().AllAchievements())
         _achievements[achievement->Type()] = achievement;
     const auto& profile = AppManagers::Profiles().Current;
     if (!profile)

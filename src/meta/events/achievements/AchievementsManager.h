@@ -65,7 +65,8 @@ public:
 
     /// Null when the game data has none of that type.
     Shared<Achievement> GetAchievement(std::string_view type) const;
-    const std::vector<Shared<Achievement>>& GetAchievements() const { return _achievements; }
+    /// In the order of the game data.
+    const std::vector<Shared<Achievement>>& AllAchievements() const { return _achievements; }
     /// All its tiers have been collected.
     bool IsAchievementCompleted(const Achievement& achievement) const { return achievement.IsAchievementCompleted(); }
 

@@ -137,16 +137,24 @@ CalendarManager::BuildRegularRewards(const CalendarData& data, DateTime start, D
         state->Index = i;
         state->ClaimDate = start.AddDays(i);
         // One draw for every day of today: the same seed and index 0.
-        VornRandom random(
-            std::make_shared<MTRandomGen>(static_cast<uint32_t>(AppCore::Time().ClientUnixToday() & 0xFFFFFFFF)));
-        auto reward = New<RewardWithFallback>();
-        reward->Reward = RewardsManager::GetSeededRewardItemFromLootTable(table, random, 0);
-        state->Rewards = {reward};
+        state->Rewards = {GetCalendarRewardFromLootTable(table, 0)};
         const bool open = now <= end && now >= start && now >= state->ClaimDate;
         state->Status = open ? CalendarRewardStatus::Unclaimed : CalendarRewardStatus::Locked;
         days.push_back(std::move(state));
     }
     return days;
+}
+
+Shared<RewardWithFallback> CalendarManager::GetCalendarRewardFromLootTable(const Shared<LootTableData>& table,
+                                                                           int index) {
+    VornRandom random(
+        std::make_shared<MTRandomGen>(static_cast<uint32_t>(AppCore::Time().ClientUnixToday() & 0xFFFFFFFF)));
+    auto reward = New<RewardWithFallback>();
+    reward->Reward = RewardsManager::GetSeededRewardItemFromLootTable(table, random, index);
+    const int from = std::ssize(table->FallbackBehaviours) < index ? 0 : index;
+    if (const auto entry = RewardsManager::GetFallbackRewardFromLootTable(*table, random, from))
+        reward->FallbackReward = RewardsManager::GetRewardFromEntry(table, *entry);
+    return reward;
 }
 
 Shared<RewardItemData> CalendarManager::BuildMegaRewardFromData(const Shared<MegaReward>& mega) const {
@@ -395,11 +403,7 @@ void CalendarManager::ClaimDailyGift(CalendarInstanceData& instance, int index, 
     if (claimMethod == CalendarClaimMethod::LateAds)
         model->IncreaseWatchedAdsCount(instance);
     if (const Ref<RewardViewSystem> views = Views()) {
-        views->OnLastRewardShown.Add(this, [this] {
-            if (_rewardViews)
-                _rewardViews->OnLastRewardShown.RemoveAll(this);
-            OnRegularRewardClaimed.Raise();
-        });
+        views->OnLastRewardShown.Add(this, &CalendarManager::HandleLastRewardShown);
         views->ShowMultipleRewardViews(rewards, RewardPlacement::Default);
     } else {
         OnRegularRewardClaimed.Raise();
@@ -417,19 +421,27 @@ void CalendarManager::ClaimMegaReward(CalendarInstanceData& instance) {
     AppManagers::Rewards().AddReward(instance.MegaReward, RewardOrigin::Calendar);
     model->SetMegaRewardState(instance, CalendarRewardStatus::Claimed);
     if (const Ref<RewardViewSystem> views = Views()) {
-        views->OnLastRewardShown.Add(this, [this] {
-            if (_rewardViews)
-                _rewardViews->OnLastRewardShown.RemoveAll(this);
-            OnMegaRewardClaimed.Raise();
-        });
-        if (!views->ShowRewardView(*instance.MegaReward, RewardPlacement::Default)) {
-            views->OnLastRewardShown.RemoveAll(this);
-            OnMegaRewardClaimed.Raise();
-        }
+        views->OnLastRewardShown.Add(this, &CalendarManager::HandleMegaRewardShown);
+        if (!views->ShowRewardView(*instance.MegaReward, RewardPlacement::Default))
+            HandleMegaRewardShown();
     } else {
         OnMegaRewardClaimed.Raise();
     }
     OnCalendarUpdate.Raise();
+}
+
+// Each removes only its own listener: a day's claim and the mega reward's may wait at once.
+
+void CalendarManager::HandleLastRewardShown() {
+    if (_rewardViews)
+        _rewardViews->OnLastRewardShown.Remove(this, &CalendarManager::HandleLastRewardShown);
+    OnRegularRewardClaimed.Raise();
+}
+
+void CalendarManager::HandleMegaRewardShown() {
+    if (_rewardViews)
+        _rewardViews->OnLastRewardShown.Remove(this, &CalendarManager::HandleMegaRewardShown);
+    OnMegaRewardClaimed.Raise();
 }
 
 } // namespace VORN::Tarnox

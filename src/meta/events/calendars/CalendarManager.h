@@ -11,6 +11,7 @@
 
 namespace VORN::Tarnox {
 
+struct LootTableData;
 class RewardViewSystem;
 enum class SkinState;
 
@@ -65,11 +66,15 @@ private:
     Shared<CalendarInstanceData> BuildCalendarInstanceFromData(const CalendarData& data, DateTime now) const;
     std::vector<Shared<CalendarRewardStateData>> BuildRegularRewards(const CalendarData& data, DateTime start,
                                                                      DateTime end, DateTime now) const;
+    /// Today's draw from the table, with its fallback; the same on any day of today.
+    static Shared<RewardWithFallback> GetCalendarRewardFromLootTable(const Shared<LootTableData>& table, int index);
     Shared<RewardItemData> BuildMegaRewardFromData(const Shared<MegaReward>& mega) const;
     void RefreshCalendar(DateTime now);
     void SetRegularDay(CalendarModel& model, CalendarInstanceData& instance, const CalendarRewardStateData& day,
                        CalendarRewardStatus status, DateTime now);
     Ref<RewardViewSystem> Views();
+    void HandleLastRewardShown();
+    void HandleMegaRewardShown();
     CalendarModel* Model() const;
 
     Ref<RewardViewSystem> _rewardViews;

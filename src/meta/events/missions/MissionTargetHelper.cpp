@@ -36,7 +36,7 @@ void MissionConditionHelper::Listen(const Ref<EventChannel>& channel, F handler)
     if (!channel)
         return;
     channel->AddListener(this, handler);
-    _listenedChannels.push_back(channel);
+    _eventCallbacks.push_back(channel);
 }
 
 void MissionConditionHelper::Initialize() {
@@ -61,10 +61,10 @@ void MissionConditionHelper::Initialize() {
 }
 
 void MissionConditionHelper::Cleanup() {
-    for (const Ref<EventChannel>& channel : _listenedChannels)
+    for (const Ref<EventChannel>& channel : _eventCallbacks)
         if (channel)
             channel->RemoveListeners(this);
-    _listenedChannels.clear();
+    _eventCallbacks.clear();
 }
 
 bool MissionConditionHelper::ConditionCheck(MissionCondition condition) const {
@@ -99,7 +99,7 @@ void MissionTargetHelper::Listen(const Ref<EventChannel>& channel, F handler) {
     if (!channel)
         return;
     channel->AddListener(this, handler);
-    _listenedChannels.push_back(channel);
+    _eventCallbacks.push_back(channel);
 }
 
 void MissionTargetHelper::Initialize() {
@@ -138,10 +138,10 @@ void MissionTargetHelper::Initialize() {
 }
 
 void MissionTargetHelper::Cleanup() {
-    for (const Ref<EventChannel>& channel : _listenedChannels)
+    for (const Ref<EventChannel>& channel : _eventCallbacks)
         if (channel)
             channel->RemoveListeners(this);
-    _listenedChannels.clear();
+    _eventCallbacks.clear();
     if (_coinsCollectedEvent)
         _coinsCollectedEvent->OnTriggered.RemoveAll(this);
     StopListeningToProfile();

@@ -67,7 +67,7 @@ private:
     Ref<EventChannel> _sneakersDisabledEvent;
 
     int _conditionMask = RunStartMask;
-    std::vector<Ref<EventChannel>> _listenedChannels;
+    std::vector<Ref<EventChannel>> _eventCallbacks; ///< What `Initialize` listened to, for `Cleanup` to leave.
 };
 
 /// Turns what happens in and around a run into mission progress: `TargetUpdate` and `TargetReset`, heard by the
@@ -126,9 +126,9 @@ private:
     Ref<KeyAsset> _movingTrainType;
     Ref<KeyAsset> _powerBoxType;
 
-    float _runTimeTotal = 0; ///< Seconds.
-    int _runTimeValue = 0;   ///< Whole seconds already counted.
-    std::vector<Ref<EventChannel>> _listenedChannels;
+    float _runTimeTotal = 0;                        ///< Seconds.
+    int _runTimeValue = 0;                          ///< Whole seconds already counted.
+    std::vector<Ref<EventChannel>> _eventCallbacks; ///< What `Initialize` listened to, for `Cleanup` to leave.
     ProfileModel* _listenedProfile = nullptr;
 };
 

@@ -128,36 +128,13 @@ Shared<MissionEntry> MissionsManager::IncompleteMission(int index) const {
 }
 
 void MissionsManager::SetMissionAsPurchased(int index) {
-    const Shared<MissionEntry> mission = IncompleteMission(index);
-    if (!mission)
-        return;
-    mission->Completed = true;
-    mission->Progress = mission->Goal;
-    mission->CompletionType = MissionCompletion::Purchase;
-    if (_missionsModel->CurrentSkipWithAdsMission == index) {
-        _missionsModel->CurrentSkipWithAdsMission = -1;
-        _missionsModel->NotifyChanges();
-    }
-    OnMissionCompleted.Raise(mission);
-    OnMissionPurchased.Raise(mission);
-    NotifyIfSetStateUpdated();
-    _missionsModel->NotifyChanges();
-    OnProgressUpdated.Raise();
+    if (const Shared<MissionEntry> mission = IncompleteMission(index))
+        SetMissionAsCompleted(mission, MissionCompletion::Purchase);
 }
 
 void MissionsManager::SetMissionAsCompletedByAds(int index) {
-    const Shared<MissionEntry> mission = IncompleteMission(index);
-    if (!mission)
-        return;
-    mission->Completed = true;
-    mission->Progress = mission->Goal;
-    mission->CompletionType = MissionCompletion::Video;
-    _missionsModel->CurrentSkipWithAdsMission = -1;
-    _missionsModel->NotifyChanges();
-    OnMissionCompleted.Raise(mission);
-    NotifyIfSetStateUpdated();
-    _missionsModel->NotifyChanges();
-    OnProgressUpdated.Raise();
+    if (const Shared<MissionEntry> mission = IncompleteMission(index))
+        SetMissionAsCompleted(mission, MissionCompletion::Video);
 }
 
 void MissionsManager::SetMissionAsCompleted(const Shared<MissionEntry>& mission, MissionCompletion completion) {
@@ -166,11 +143,14 @@ void MissionsManager::SetMissionAsCompleted(const Shared<MissionEntry>& mission,
     mission->CompletionType = completion;
     const auto& missions = _missionsModel->ActiveMissions;
     const auto position = std::ranges::find(missions, mission) - missions.begin();
-    if (position == _missionsModel->CurrentSkipWithAdsMission) {
+    // A mission skipped by an ad ends the offer whichever mission it was made for.
+    if (position == _missionsModel->CurrentSkipWithAdsMission || completion == MissionCompletion::Video) {
         _missionsModel->CurrentSkipWithAdsMission = -1;
         _missionsModel->NotifyChanges();
     }
     OnMissionCompleted.Raise(mission);
+    if (completion == MissionCompletion::Purchase)
+        OnMissionPurchased.Raise(mission);
     NotifyIfSetStateUpdated();
     _missionsModel->NotifyChanges();
     OnProgressUpdated.Raise();
@@ -260,6 +240,12 @@ void MissionsManager::ActivateMissionSet() {
     OnActiveMissionSetUpdated.Raise();
 }
 
+bool MissionsManager::IsCooldownReached(const MissionsModel& model, DateTime now) {
+    const Shared<MissionsData> data = GameDataManager::Instance().Missions();
+    const int interval = data ? data->CompletedMissionsAdsHoursInterval : 8;
+    return (now - model.MissionSetLastAdsCheckUpdateTime).TotalHours() >= interval;
+}
+
 void MissionsManager::RefreshAdsPlacements() {
     if (!_missionsModel)
         return;
@@ -270,10 +256,8 @@ void MissionsManager::RefreshAdsPlacements() {
     }
     if (model.CurrentSkipWithAdsMission >= 0)
         return;
-    const Shared<MissionsData> data = GameDataManager::Instance().Missions();
-    const int interval = data ? data->CompletedMissionsAdsHoursInterval : 8;
     const DateTime now = AppCore::Time().ClientTime();
-    if ((now - model.MissionSetLastAdsCheckUpdateTime).TotalHours() < interval)
+    if (!IsCooldownReached(model, now))
         return;
     if (AppManagers::AdPlacements().IsAdPlacementCapped(SkipMissionPlacement))
         return;

@@ -86,6 +86,8 @@ private:
     void InitializeMissions();
     void ActivateMissionSet();
     void RefreshAdsPlacements();
+    /// The ad interval of the game data has passed since the last offer was made; exactly the interval counts.
+    static bool IsCooldownReached(const MissionsModel& model, DateTime now);
     void NotifyIfSetStateUpdated();
     /// Null for an index outside the set or a mission already complete.
     Shared<MissionEntry> IncompleteMission(int index) const;

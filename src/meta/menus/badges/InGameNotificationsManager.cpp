@@ -297,7 +297,7 @@ void InGameNotificationsManager::AddChallengesNotifications() {
 
 void InGameNotificationsManager::AddAchievementNotifications() {
     const AchievementsManager& achievements = AppManagers::Achievements();
-    for (const Shared<Achievement>& achievement : achievements.GetAchievements())
+    for (const Shared<Achievement>& achievement : achievements.AllAchievements())
         if (achievement->IsGoalReached() && !achievements.IsAchievementCompleted(*achievement))
             AddOrUpdateNotification(achievement->NotificationPath(), UINotificationType::Generic, DateTime(), true);
 }

@@ -4,6 +4,7 @@
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
 #include "core/Text.h"
+#include "meta/challenges/screens/ChallengeDropdown.h"
 #include "meta/events/EventDropdowns.h"
 #include "meta/events/hunts/CharacterHuntManager.h"
 #include "meta/events/hunts/WordHuntManager.h"
@@ -128,7 +129,7 @@ void DropdownPanel::SubscribeToGoals() {
         if (milestone->ChallengeID.empty())
             return;
         if (const auto challenge = GameDataManager::Instance().Challenges()->GetById(milestone->ChallengeID))
-            Queue<ChallengeDropdown>(DropdownType::ChallengeDropdown, challenge, milestone);
+            Queue<ChallengeDropdown>(DropdownType::ChallengeDropdown, challenge, milestone->DisplayData);
     });
 }
 
@@ -156,8 +157,8 @@ void DropdownPanel::SubscribeToHunts() {
         QueueDropdown(DropdownType::WordHuntCompleteRewardDropdown, [](Dropdown& banner) {
             const CharacterHuntManager& hunt = AppManagers::CharacterHunt();
             dynamic_cast<RewardDropdown&>(banner).Initialize(
-                hunt.CurrentReward(), AppManagers::Localization().FormatString(
-                                          "ui.run.charHuntCompleted", ToUpper(hunt.LastCompletedCharacterId())));
+                hunt.CurrentReward(), AppManagers::Localization().FormatString("ui.run.charHuntCompleted",
+                                                                               ToUpper(hunt.LastCharacterCompleted)));
         });
     });
     AppManagers::SeasonHunt().OnSeasonHuntRewardUnlocked.Add(this, [this](const Shared<SeasonHuntTier>& tier) {

@@ -88,10 +88,8 @@ void TopMenuBar::ShowEventCoinsTemporary(bool show, bool immediate) {
     if (immediate) {
         _temporaryShowEventCoins = show;
         ApplyElements();
-    } else if (show) {
-        _eventCoinsMiniBar->AnimateIn();
     } else {
-        _eventCoinsMiniBar->SlideUp();
+        _eventCoinsMiniBar->UpdateVisibility(show);
     }
 }
 

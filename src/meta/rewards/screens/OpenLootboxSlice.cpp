@@ -157,11 +157,11 @@ void OpenLootboxSlice::ShowCharacterHuntLine() {
         return;
     const auto hunt = AppManagers::Profiles().Current->CharacterHunt;
     const int index = hunt ? hunt->PeekNextPendingCharacterReward() : -1;
-    const auto names = AppManagers::CharacterHunt().CharacterSetNames();
-    if (!names || index < 0)
+    const std::vector<std::string>& names = AppManagers::CharacterHunt().GetCharacterSet();
+    if (names.empty() || index < 0)
         return;
-    hunt->DequeueNextPendingCharacterReward();
-    const std::string name = index < static_cast<int>(names->size()) ? (*names)[index] : std::string();
+    AppManagers::CharacterHunt().HandleCharacterHuntRewardClaimed();
+    const std::string name = index < std::ssize(names) ? names[static_cast<size_t>(index)] : std::string();
     _characterEventWidget->Owner().SetActive(true);
     _characterEventWidget->Populate(name, index);
 }

@@ -16,32 +16,6 @@
 
 namespace VORN::Tarnox {
 
-// Colours.
-
-void MilestoneColorReceiver::ApplySchema(const std::string& schemaID) {
-    ApplySchemaObject(GetSchema<ChallengeWidgetColorSchema>(schemaID));
-}
-
-void MilestoneColorReceiver::ApplySchemaObject(const Shared<UIColorSchema>& schema) {
-    if (!schema)
-        return;
-    if (const auto* provider = dynamic_cast<const IMilestoneColorDataProvider*>(schema.get()))
-        return ApplyColorData(provider->GetMilestoneColorData());
-    EngineLog::Error("schema " + schema->ID + " is not a MilestoneColorData provider");
-}
-
-void MilestoneColorReceiver::ApplyColorData(const Shared<ColorData>& data) {
-    const Shared<MilestoneColorData> colors = data.As<MilestoneColorData>();
-    if (!colors)
-        return;
-    ApplyColor(_iconBrackground.Get(), colors->BgColor);
-    ApplyGradients(_iconBackgroundGradient.Get(), colors->BgGradientTop, colors->BgGradientBottom);
-}
-
-void MilestoneColorReceiver::ApplyDefaultColors() {
-    ApplyColorData(_defaultColorData);
-}
-
 // The ticker.
 
 void MilestoneTickerWidget::Populate(Shared<RunVariableMilestoneProvider> provider) {
@@ -245,10 +219,6 @@ void MilestoneWidgetsLayout::FillValuesFromPositions() {
     _topPosition = _widgets[0]->GetRectTransform().AnchoredPosition();
     if (_widgets.size() >= 2 && _widgets[1])
         _ySpacing = _widgets[1]->GetRectTransform().AnchoredPosition().y - _topPosition.y;
-}
-
-VORN_REFLECT(MilestoneColorReceiver, UIElementColorReceiver) {
-    FIELDS(_iconBackgroundGradient, _iconBrackground, _defaultColorData);
 }
 
 VORN_REFLECT(MilestoneTickerWidget, Component) {

@@ -3,7 +3,7 @@
 #include "engine/animation/AnimationCurve.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
-#include "ui/schemas/UIElementColorReceiver.h"
+#include "ui/schemas/ColorReceivers.h"
 
 #include <string>
 #include <vector>
@@ -15,31 +15,12 @@ class Image;
 
 namespace VORN::Tarnox {
 
-class GradientImageEffect;
 class ImageLoader;
 class Milestone;
 class ProfileImageLoaderWidget;
 class RichTextLocalized;
 class RunVariableMilestoneProvider;
 class TextAutoSizeHelper;
-
-/// Colours a milestone's icon background from a challenge's schema, or from its own colours.
-class MilestoneColorReceiver : public UIElementColorReceiver {
-public:
-    void ApplySchema(const std::string& schemaID) override;
-    /// Takes the milestone colours of a schema that has them; any other is logged and changes nothing.
-    void ApplySchemaObject(const Shared<UIColorSchema>& schema) override;
-    /// Takes only `MilestoneColorData`.
-    void ApplyColorData(const Shared<ColorData>& data) override;
-    void ApplyDefaultColors();
-
-private:
-    VORN_REFLECTED;
-
-    Ref<GradientImageEffect> _iconBackgroundGradient;
-    Ref<Image> _iconBrackground; ///< A colour with alpha 0 hides it.
-    Shared<MilestoneColorData> _defaultColorData;
-};
 
 /// One milestone on the run's screen: its icon or rival, its title and what is left of it, counting down.
 class MilestoneTickerWidget : public Component {

@@ -7,7 +7,7 @@
 #include "meta/ads/screens/AdControls.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/ChallengeStateInfos.h"
-#include "meta/challenges/ChallengeWidgets.h"
+#include "meta/challenges/screens/ChallengeHeaderWidget.h"
 #include "meta/crew/display/MenuCharacter.h"
 #include "meta/events/missions/MissionsManager.h"
 #include "meta/menus/home/UIViewController.h"

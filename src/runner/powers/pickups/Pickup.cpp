@@ -145,6 +145,7 @@ VORN_REFLECT(CoinPickup, Pickup) {
     FIELDS(_pickupAudioEvent, _activePowerups, _coinsCollectedEvent);
 }
 VORN_REFLECT(PogoStickPickup, Pickup) {}
+VORN_REFLECT(SeasonTokenPickup, Pickup) {}
 VORN_REFLECT(LetterPickup, Pickup) {
     FIELDS(_letterType, _letterMeshes, _letterMeshFilter, _animationRoot);
 }

@@ -74,6 +74,12 @@ public:
     void PickUp(CharacterMotor& motor) override;
 };
 
+/// The running season's token: collecting it raises the season-token channel, which the season's manager counts. The
+/// world spawns it only while the season lets tokens spawn.
+class SeasonTokenPickup final : public Pickup {
+    VORN_REFLECTED;
+};
+
 /// Shows the letter that its hunt needs next, for as long as it waits on the track.
 class LetterPickup final : public Pickup {
 public:

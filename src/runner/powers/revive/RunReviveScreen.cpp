@@ -8,7 +8,7 @@
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/ads/screens/AdsButtonWidget.h"
 #include "meta/challenges/ChallengeManager.h"
-#include "meta/challenges/ChallengeWidgets.h"
+#include "meta/challenges/screens/ChallengeHeaderWidget.h"
 #include "meta/store/NotEnoughCurrencySystem.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"

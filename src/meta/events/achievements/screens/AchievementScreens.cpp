@@ -266,7 +266,7 @@ void AchievementsStatusOverview::OnEnable() {
 }
 
 void AchievementsStatusOverview::UpdatePanel() {
-    _shown = AppManagers::Achievements().GetAchievements();
+    _shown = AppManagers::Achievements().AllAchievements();
     RefreshAchievements(false);
     if (_scrollList)
         _scrollList->NotifyNewData(true);
@@ -404,15 +404,23 @@ void AchievementRewardSlice::OpenBag() {
         _eventLibrary->PlayBagOpenAudioEvent->Raise();
     if (_onBagOpen)
         _onBagOpen->Raise();
+    if (const Ref<SceneObject> can = CurrentCan()) {
+        can->SetActive(true);
+        if (const Ref<Animator> shine = can->GetComponentInChildren<Animator>())
+            shine->SetTrigger(ShineFxShowTrigger);
+    }
+}
+
+Ref<SceneObject> AchievementRewardSlice::CurrentCan() const {
     const int tier = _achievement ? std::clamp(_achievement->CurrentTier, 0, Achievement::MaximumTiers - 1) : 0;
-    if (tier < std::ssize(_cans))
-        SetActive(_cans[tier], true);
+    return tier < std::ssize(_cans) ? _cans[tier] : nullptr;
 }
 
 void AchievementRewardSlice::SpeedUp() {
     if (std::exchange(_spedUp, true))
         return;
-    for (const auto& animator : {_rootAnimator, _bagAnimator})
+    const Ref<SceneObject> can = CurrentCan();
+    for (const auto& animator : {_rootAnimator, _bagAnimator, can ? can->GetComponentInChildren<Animator>() : nullptr})
         if (animator)
             animator->Speed = _animatorBoostSpeed;
     _speed = _animatorBoostSpeed;

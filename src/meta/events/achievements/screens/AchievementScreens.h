@@ -139,6 +139,7 @@ public:
     static constexpr const char* TapToOpenKey = "ui.openLootbox.tapToOpen";
     static constexpr const char* SqueezeTrigger = "Squeeze";
     static constexpr const char* OpenTrigger = "Open";
+    static constexpr const char* ShineFxShowTrigger = "Show"; ///< Of the shown can's own animator, when it has one.
 
     void PrepareShow() override;
     void PrepareHide() override;
@@ -153,6 +154,8 @@ private:
 
     void Update() override;
     void OpenBag();
+    /// The can of the achievement's tier; null when the template has none for it.
+    Ref<SceneObject> CurrentCan() const;
     void SpeedUp();
     void ShowRewardDetails();
     void SetState(ScreenState state);

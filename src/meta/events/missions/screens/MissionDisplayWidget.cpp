@@ -150,10 +150,8 @@ void MissionDisplayWidget::HandleCompleteMissionWithCurrency() {
         const int missing = cost.Value - wallet.GetCurrency(cost.CurrencyType);
         if (const Ref<SystemProvider> provider = SystemProvider::Instance())
             if (const auto offers = provider->GetSystem<NotEnoughCurrencySystem>())
-                offers->Show(cost.CurrencyType, missing, Delegate<bool>([offers](bool) {
-                                 if (offers)
-                                     offers->Dismiss(true);
-                             }));
+                offers->Show(cost.CurrencyType, missing,
+                             Delegate<bool>(this, &MissionDisplayWidget::HandlePurchaseFlowComplete));
         return;
     }
     const bool spendsItself = live[index]->Target == MissionTarget::SpendCoins;
@@ -161,6 +159,13 @@ void MissionDisplayWidget::HandleCompleteMissionWithCurrency() {
     missions.SetMissionAsPurchased(index);
     RaiseSkipped();
     OnMissionStateChanged.Raise();
+}
+
+void MissionDisplayWidget::HandlePurchaseFlowComplete(bool /*purchased*/) {
+    // Whatever was bought, the mission is not skipped by it: the player taps again.
+    if (const Ref<SystemProvider> provider = SystemProvider::Instance())
+        if (const auto offers = provider->GetSystem<NotEnoughCurrencySystem>())
+            offers->Dismiss(true);
 }
 
 void MissionDisplayWidget::WatchAdMissionComplete() {

@@ -80,6 +80,7 @@ private:
     void InitCompletedGroups();
     void ShowSkipPrice();
     void HandleCompleteMissionWithCurrency();
+    void HandlePurchaseFlowComplete(bool purchased);
     void WatchAdMissionComplete();
     void HandleSkipWithAdsFailure();
     /// A skipped mission counts for the SkipMissions missions.

@@ -53,6 +53,8 @@ public:
     void PrepareHide();
     void StopShowing();
     bool IsFeedbackQueueExecuting() const { return _isFeedbackQueueExecuting; }
+    /// Shown while the animations play, so that no tap lands on a row that is changing; may be unset.
+    const Ref<SceneObject>& InputBlocker() const { return _inputBlocker; }
 
     Event<> OnFeedbackStarted;
     Event<> OnFeedbackDone;

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "meta/store/currency/FlyingSpriteListener.h"
+#include "ui/navigation/Slice.h"
+
+namespace VORN::Tarnox {
+
+class EventCoinsMiniBar;
+class RichTextLocalized;
+class UITimeUpdater;
+class VORNButton;
+
+/// Where rewarded event coins fly: the top bar's mini bar, shown and dropped down while any are on their way, and
+/// slid up `_hideDelayTs` real seconds after the last has landed.
+class FlyingEventCoinsListener final : public FlyingSpriteListener {
+public:
+    void HandleOperationAdded(FlyingSpriteOperation& operation) override;
+
+protected:
+    void HandleOperationCompleted(Ref<FlyingSpriteOperation> operation) override;
+
+private:
+    VORN_REFLECTED;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void CancelHide();
+    Routine HideAfterDelay();
+
+    float _hideDelayTs = 0.8f; ///< Real seconds; 0 or more.
+    Ref<EventCoinsMiniBar> _eventCoinsMiniBar;
+    bool _initMiniBar = false; ///< Sets the bar up, hidden, whenever the listener is enabled.
+    RoutineId _hideRoutine = 0;
+    int _numOperations = 0;
+};
+
+/// The screen that explains event coins ("ui_event_coins_info_view"), with the time left to spend them.
+class TutorialEventCoins final : public Slice {
+public:
+    static constexpr const char* HeadlineKey = "ui.eventCoins.name";
+    static constexpr const char* InfoText1Key = "ui.eventCoins.aboutEventCoins_01";
+    static constexpr const char* InfoText2Key = "ui.eventCoins.aboutEventCoins_02";
+    static constexpr const char* InfoText3Key = "ui.eventCoins.aboutEventCoins_03";
+
+    void PrepareShow() override;
+    void Hide() override;
+    void Close();
+
+private:
+    VORN_REFLECTED;
+
+    Ref<RichTextLocalized> _headlineText;
+    Ref<RichTextLocalized> infoText1;
+    Ref<RichTextLocalized> infoText2;
+    Ref<RichTextLocalized> infoText3;
+    Ref<VORNButton> _closeButton; ///< May be unset.
+    Ref<UITimeUpdater> _timer;    ///< May be unset.
+};
+
+} // namespace VORN::Tarnox
