@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game_support/GameTest.h"
+#include "meta/crew/BoardsManager.h"
 #include "meta/crew/display/BoardController.h"
 #include "meta/crew/preview/HoverboardRenderImage.h"
 #include "meta/economy/ShopManager.h"
@@ -17,6 +18,7 @@
 #include "meta/store/promotions/screens/PromotionPopup.h"
 #include "meta/store/widgets/BundleWidgets.h"
 #include "meta/store/widgets/ThumbnailWidgets.h"
+#include "records/economy/ProductData.h"
 #include "records/economy/PromotionData.h"
 #include "records/economy/WalletModel.h"
 #include "records/menus/UISeenModel.h"
@@ -287,6 +289,52 @@ TEST_F(PromotionPopups, TheStoreTabsStarterBundleTileFollowsItsPromotionFromBuyT
     EXPECT_FALSE(part("BundleBuy")->Owner().ActiveSelf()) << "a bought starter pack is not sold again";
     EXPECT_TRUE(part("View")->Owner().ActiveSelf());
     EXPECT_TRUE(part("Owned")->Owner().ActiveSelf());
+}
+
+} // namespace
+} // namespace VORN::Tarnox
+
+namespace VORN::Tarnox {
+namespace {
+
+/// A day in the second half of January 2027, while a season runs that gives the board Zapper.
+class PromotionPopupsInASeason : public GameTest {
+protected:
+    void SetUp() override {
+        std::filesystem::copy(std::filesystem::path(__FILE__).parent_path() / "../../fixtures/returning_player",
+                              Platform::Folders::Persistent(), std::filesystem::copy_options::recursive);
+        Game.emplace(Driver::Options{.Host = {.Shown = GameHost::Output::None, .Services = {.Offline = true}},
+                                     .Clock = DateTime(2027, 1, 20, 10, 0, 0, DateTimeKind::Utc)});
+        Play("wait-view ui_main_menu_view");
+    }
+};
+
+TEST_F(PromotionPopupsInASeason, TheThreeItemsPopupSellsNoBoardThatTheSeasonGivesAndShowsItInTheHunt) {
+    Play("open-promotion board_trio\nwait-view ui_buy_three_separate_products_popup_view\nframes 5");
+    const Ref<PromotionPopup> popup = Scene::FindComponent<PromotionPopup>();
+    ASSERT_TRUE(popup);
+    const auto shows = [&](std::string_view slot, std::string_view part) {
+        for (const Ref<Transform>& each : popup->GetComponentsInChildren<Transform>(true))
+            if (each->Owner().Name() == part && each->Parent() && each->Parent()->Owner().Name() == slot)
+                return each->Owner().ActiveSelf();
+        return false;
+    };
+    const std::vector<Shared<ProductData>>& products = popup->Promotion()->PromotionData->ProductsData;
+    ASSERT_EQ(products.size(), 3u);
+    int seasonal = 0;
+    const std::array<std::string_view, 3> slots = {"First", "Second", "Third"};
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const bool season = BoardsManager::IsSeasonHuntRewardBoard(products[i]->GetMainItem()->ID);
+        seasonal += season;
+        EXPECT_EQ(shows(slots[i], "Buy"), !season) << products[i]->Id;
+        EXPECT_EQ(shows(slots[i], "View"), season) << products[i]->Id;
+    }
+    ASSERT_EQ(seasonal, 1) << "the season gives Zapper";
+    // Its button leads to the season's hunt and buys nothing.
+    const int keys = Profile().Wallet->GetCurrency(CurrencyType::Keys);
+    Play("tap View\nframes 30");
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Keys), keys);
+    EXPECT_FALSE(AppManagers::Boards().IsOwned("teleporter"));
 }
 
 } // namespace

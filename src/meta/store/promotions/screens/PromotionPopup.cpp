@@ -12,6 +12,8 @@
 #include "meta/economy/ShopManager.h"
 #include "meta/events/live/LiveEventsManager.h"
 #include "meta/events/scheduler/SchedulerManager.h"
+#include "meta/events/season/SeasonHuntManager.h"
+#include "meta/events/season/SeasonHuntPanelStateInfo.h"
 #include "meta/menus/popups/PopupManager.h"
 #include "meta/multipliers/MultiplierWidgets.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
@@ -379,15 +381,33 @@ void ThreeSeparateProductsPromotionsPopup::SetButtons() {
         const Shared<ProductData>& product = products[i];
         const Shared<RewardItemData> item = product->GetMainItem();
         bool owned = false;
+        bool seasonReward = false;
         std::string itemView;
         if (item && item->Type == RewardType::Hoverboard) {
             owned = AppManagers::Boards().IsOwned(item->ID);
+            seasonReward = BoardsManager::IsSeasonHuntRewardBoard(item->ID);
             itemView = ViewConfigIds::UiBoardsPopupView;
         } else if (item && item->Type == RewardType::Character) {
             owned = AppManagers::Characters().IsOwned(item->ID);
+            seasonReward = CharactersManager::IsSeasonHuntRewardCharacter(item->ID);
             itemView = ViewConfigIds::UiCharactersPopupView;
         }
-        // TODO(season-hunt): a season's reward item opens the season hunt on that reward.
+        if (!owned && seasonReward) {
+            // What the season gives is not sold: the button shows that reward in the season's hunt.
+            // TODO(season-hunt): "ui_season_hunt_view" is not authored yet; until it is, this button opens nothing.
+            ShowButton(purchase, false);
+            ShowButton(view, true);
+            if (view)
+                view->OnClick.Add(this, [item] {
+                    auto info = New<SeasonHuntPanelStateInfo>();
+                    info->AutoScrollReward =
+                        item->Type == RewardType::Character
+                            ? AppManagers::SeasonHunt().FindSeasonHuntItemReward(item->GetCharacterOutfitId())
+                            : AppManagers::SeasonHunt().FindSeasonHuntItemReward(item->GetBoardUpgradeId());
+                    UIManager::Navigation().QueueNavigation(ViewConfigIds::UiSeasonHuntView, std::move(info));
+                });
+            continue;
+        }
         if (owned) {
             ShowButton(purchase, false);
             ShowButton(view, true);
