@@ -394,7 +394,6 @@ void ThreeSeparateProductsPromotionsPopup::SetButtons() {
         }
         if (!owned && seasonReward) {
             // What the season gives is not sold: the button shows that reward in the season's hunt.
-            // TODO(season-hunt): "ui_season_hunt_view" is not authored yet; until it is, this button opens nothing.
             ShowButton(purchase, false);
             ShowButton(view, true);
             if (view)
