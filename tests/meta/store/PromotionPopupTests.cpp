@@ -330,9 +330,9 @@ TEST_F(PromotionPopupsInASeason, TheThreeItemsPopupSellsNoBoardThatTheSeasonGive
         EXPECT_EQ(shows(slots[i], "View"), season) << products[i]->Id;
     }
     ASSERT_EQ(seasonal, 1) << "the season gives Zapper";
-    // Its button leads to the season's hunt and buys nothing.
+    // Its button opens the season's hunt and buys nothing.
     const int keys = Profile().Wallet->GetCurrency(CurrencyType::Keys);
-    Play("tap View\nframes 30");
+    Play("tap View\nwait-view ui_season_hunt_view");
     EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Keys), keys);
     EXPECT_FALSE(AppManagers::Boards().IsOwned("teleporter"));
 }
