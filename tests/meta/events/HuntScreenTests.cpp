@@ -71,10 +71,12 @@ TEST_F(HuntScreens, TheHomeButtonOpensTheWordHuntWithTodaysProgressAndSevenDays)
     Play("tap HuntsButton\nwait-view ui_season_hunt_view\nframes 10");
     const Ref<HuntsSlice> slice = Scene::FindComponent<HuntsSlice>();
     ASSERT_TRUE(slice);
-    EXPECT_FALSE(slice->HasSeasonTab());
+    // No season runs on the tests' Tuesday: its tab says so, beside the word hunt's.
+    EXPECT_TRUE(slice->HasSeasonTab());
+    Play("expect-text No season is running right now. Come back soon!\nwait 1\ntap WordHuntTab\nframes 10");
     EXPECT_THAT(TextOf("Word"),
                 testing::HasSubstr("<color=#FFC531FF>" + word.substr(0, 2) + "</color>" + word.substr(2) + "</color>"));
-    Play("expect-hidden SeasonTab\nexpect-text Day 1\nexpect-text Day 7+");
+    Play("expect-text Day 1\nexpect-text Day 7+");
     const std::vector<Ref<WordHuntDayRewardWidget>> days = Scene::FindComponents<WordHuntDayRewardWidget>();
     ASSERT_EQ(days.size(), 7u);
     std::string collected, current;
@@ -130,14 +132,35 @@ INSTANTIATE_TEST_SUITE_P(Week, DailyEventTabs,
                                          DayCase{19, "fastFriday", "Boards score more!"}),
                          [](const auto& info) { return info.param.EventId; });
 
-class ThursdayPanel : public GameTest {
+/// The returning player on a day of the week's daily event, at home.
+class WeekdayPanel : public GameTest {
 protected:
-    ThursdayPanel() {
-        StartClock = DateTime(2026, 6, 18, 10, 0, 0, DateTimeKind::Utc);
+    explicit WeekdayPanel(int day) {
+        StartClock = DateTime(2026, 6, day, 10, 0, 0, DateTimeKind::Utc);
         LaunchReturning();
         Play("wait-view ui_main_menu_view\nframes 10");
     }
 };
+
+class ThursdayPanel : public WeekdayPanel {
+protected:
+    ThursdayPanel() : WeekdayPanel(18) {}
+};
+class WednesdayPanel : public WeekdayPanel {
+protected:
+    WednesdayPanel() : WeekdayPanel(17) {}
+};
+
+TEST_F(WednesdayPanel, WithoutAProductShowsNoModelAndNoButton) {
+    const Shared<RecurringLiveEventData> today = AppManagers::LiveEvents().GetCurrentOccurrenceData("wildWednesday");
+    ASSERT_TRUE(today);
+    today->ProductToGroups.clear();
+    Play("tap HuntsButton\nwait-view ui_season_hunt_view\nframes 30\ntap DailyEventTab\nframes 30\n"
+         "expect-text Wednesday\nexpect-hidden SeeButton\nexpect-hidden EventCharacter\nexpect-hidden EventBoard");
+    const Ref<DailyEventTab> tab = Scene::FindComponent<DailyEventTab>();
+    ASSERT_TRUE(tab && tab->EventPanel());
+    EXPECT_FALSE(tab->EventPanel().As<WildWednesdayPanel>()->EventProductItem());
+}
 
 TEST_F(ThursdayPanel, WithoutItsMultiplierShowsItsDescriptionUnformattedAndNoCharacter) {
     const Shared<RecurringLiveEventData> today =

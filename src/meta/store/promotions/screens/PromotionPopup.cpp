@@ -381,28 +381,28 @@ void ThreeSeparateProductsPromotionsPopup::SetButtons() {
         const Shared<ProductData>& product = products[i];
         const Shared<RewardItemData> item = product->GetMainItem();
         bool owned = false;
-        bool seasonReward = false;
         std::string itemView;
         if (item && item->Type == RewardType::Hoverboard) {
             owned = AppManagers::Boards().IsOwned(item->ID);
-            seasonReward = BoardsManager::IsSeasonHuntRewardBoard(item->ID);
             itemView = ViewConfigIds::UiBoardsPopupView;
         } else if (item && item->Type == RewardType::Character) {
             owned = AppManagers::Characters().IsOwned(item->ID);
-            seasonReward = CharactersManager::IsSeasonHuntRewardCharacter(item->ID);
             itemView = ViewConfigIds::UiCharactersPopupView;
         }
-        if (!owned && seasonReward) {
-            // What the season gives is not sold: the button shows that reward in the season's hunt.
+        // An item that the running season gives is won there, not bought: its button opens the hunt on its tier.
+        const Shared<RewardItemData> seasonReward =
+            !owned && item && (item->Type == RewardType::Character || item->Type == RewardType::Hoverboard)
+                ? AppManagers::SeasonHunt().FindSeasonHuntItemReward(item->Type == RewardType::Character
+                                                                         ? ItemIdentifier(item->GetCharacterOutfitId())
+                                                                         : ItemIdentifier(item->GetBoardUpgradeId()))
+                : nullptr;
+        if (seasonReward) {
             ShowButton(purchase, false);
             ShowButton(view, true);
             if (view)
-                view->OnClick.Add(this, [item] {
+                view->OnClick.Add(this, [seasonReward] {
                     auto info = New<SeasonHuntPanelStateInfo>();
-                    info->AutoScrollReward =
-                        item->Type == RewardType::Character
-                            ? AppManagers::SeasonHunt().FindSeasonHuntItemReward(item->GetCharacterOutfitId())
-                            : AppManagers::SeasonHunt().FindSeasonHuntItemReward(item->GetBoardUpgradeId());
+                    info->AutoScrollReward = seasonReward;
                     UIManager::Navigation().QueueNavigation(ViewConfigIds::UiSeasonHuntView, std::move(info));
                 });
             continue;
