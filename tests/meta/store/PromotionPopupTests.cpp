@@ -305,6 +305,10 @@ protected:
                               Platform::Folders::Persistent(), std::filesystem::copy_options::recursive);
         Game.emplace(Driver::Options{.Host = {.Shown = GameHost::Output::None, .Services = {.Offline = true}},
                                      .Clock = DateTime(2027, 1, 20, 10, 0, 0, DateTimeKind::Utc)});
+        // The season's own popups may meet the player first.
+        Play("frames 120");
+        for (int popups = 0; popups < 5 && UIManager::Navigation().CurrentViewId() != "ui_main_menu_view"; ++popups)
+            Play("back\nframes 60");
         Play("wait-view ui_main_menu_view");
     }
 };
