@@ -65,6 +65,9 @@ endforeach()
 # One mail to all reaches two installs on one server, each once.
 add_test(NAME Play.mail_to_all COMMAND ${tests}/play/mail_to_all $<TARGET_FILE:tarnox-drive> $<TARGET_FILE:tarnox-server>)
 set_tests_properties(Play.mail_to_all PROPERTIES LABELS play TIMEOUT 600)
+# The day turns over at midnight in the device's zone, whichever it is.
+add_test(NAME Play.midnight COMMAND ${tests}/play/midnight $<TARGET_FILE:tarnox-drive>)
+set_tests_properties(Play.midnight PROPERTIES LABELS play TIMEOUT 600)
 
 # Fuzzers are built on request: configure the fuzz preset and build fuzz_<Name> for tests/fuzz/<Name>Fuzzer.cpp.
 if(TARNOX_SANITIZERS MATCHES "fuzzer")

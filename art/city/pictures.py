@@ -74,7 +74,7 @@ def frame(picture):
     # The foot: ink, deepening to the bottom, where the loading texts and bar stand.
     foot = np.zeros((size[1], size[0], 4), np.uint8)
     foot[..., :3] = np.array(colour(INK, 1)[:3], np.uint8)
-    rows = np.clip((np.arange(size[1]) - size[1] * 0.6) / (size[1] * 0.4), 0, 1) ** 1.4 * 0.8
+    rows = np.clip((np.arange(size[1]) - size[1] * 0.55) / (size[1] * 0.3), 0, 1) ** 1.2 * 0.82
     foot[..., 3] = (rows[:, None] * 255).astype(np.uint8)
     # A soft darkening at the edges keeps the eye in the middle.
     y, x = np.mgrid[0:size[1], 0:size[0]]

@@ -22,11 +22,13 @@ import glyphs
 import items
 import languages
 import pictures
+import progress
 import widgets
 
 ROOT = Path(__file__).resolve().parents[2]
 FOLDERS = {"kit": [widgets], "icons": [glyphs, items], "pictures": [pictures], "languages": [languages],
-           "effects": [effects], "challenges": [challenges], "flags": [flags]}
+           "effects": [effects], "challenges": [challenges], "flags": [flags],
+           "progress": [progress]}
 SUPERSAMPLING = 2
 
 GUIDE = """# Sprites

@@ -1,13 +1,22 @@
 #include "drive/Script.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/input/EventSystem.h"
+#include "foundation/common/SystemProvider.h"
+#include "meta/ads/AdPlacementsManager.h"
 #include "meta/events/hunts/CharacterHuntManager.h"
 #include "meta/events/hunts/WordHuntManager.h"
 #include "meta/events/live/LiveEventsManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
+#include "records/ads/AdPlacementOptionsId.h"
+#include "records/ads/AdPlacementsData.h"
 #include "records/economy/RewardItemData.h"
 #include "records/events/CharacterHuntModel.h"
 #include "records/events/WordHuntModel.h"
+#include "runner/character/CharacterInfo.h"
+#include "runner/character/MainCharacterSystem.h"
+#include "runner/character/motor/CharacterMotor.h"
+#include "runner/powers/pickups/Pickup.h"
 #include "json/JsonValue.h"
 
 // The commands that show and steer the letter hunts as their screens do.
@@ -51,10 +60,23 @@ void Hunts(Line line) {
              << std::endl;
 }
 
-/// Skips the hunted name for its price, as the weekend panel's button does; prints what came of it.
+/// Skips the hunted name as the weekend panel does, for its price or after a watched ad (which counts towards the
+/// placement's cap), and fails unless that comes to the result given.
 void SkipCharacter(Line line) {
-    const auto result = AppManagers::CharacterHunt().TrySkipWithCurrency();
-    line.Out << JsonDict{{"skip", EnumName(result)}}.Serialize() << std::endl;
+    CharacterHuntManager& hunt = AppManagers::CharacterHunt();
+    CharacterHuntManager::SkipResult result = CharacterHuntManager::SkipResult::Unavailable;
+    if (line.Choice(0, "keys|ad") == 0) {
+        result = hunt.TrySkipWithCurrency();
+    } else if (hunt.IsSkipByAdOffered()) {
+        AppManagers::AdPlacements().NotifyRewardedAdShown(
+            *AdPlacementsManager::GetAdPlacementData(AdPlacementOptionsId::SkipCharacterID));
+        hunt.CharacterHuntCharacterSkipped();
+        result = CharacterHuntManager::SkipResult::Skipped;
+    }
+    const std::string expected[] = {"Skipped", "NotEnoughCurrency", "Unavailable"};
+    const std::string& wanted = expected[line.Choice(1, "skipped|not-enough|unavailable")];
+    if (EnumName(result) != wanted)
+        throw DriveException("The skip came to " + EnumName(result) + ", not " + wanted + ".");
 }
 
 /// Runs until a visible text holds that one, as its banner comes in turn.
@@ -67,10 +89,24 @@ void WaitText(Line line) {
     });
 }
 
+/// One line: how far ahead of the runner each letter waiting on the track lies, and which letter it shows.
+void Letters(Line line) {
+    const float runner =
+        SystemProvider::Instance()->GetSystem<MainCharacterSystem>()->MainCharacter()->Motor()->WorldPlacerPosition().z;
+    JsonList letters;
+    for (const Ref<LetterPickup>& letter : Scene::FindComponents<LetterPickup>()) {
+        const Vec3 position = letter->GetTransform().Position();
+        letters.push_back(JsonDict{
+            {"type", EnumName(letter->Type())}, {"ahead", position.z - runner}, {"lane", RoundToInt(position.x / 20)}});
+    }
+    line.Out << JsonDict{{"letters", std::move(letters)}}.Serialize() << std::endl;
+}
+
 const ScriptCommand commands[] = {
+    {"letters", &Letters},
     {"wait-text TEXT...", &WaitText},
     {"hunts", &Hunts},
-    {"skip-character", &SkipCharacter},
+    {"skip-character keys|ad skipped|not-enough|unavailable", &SkipCharacter},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/TarnoxGameData.h"
 #include "core/Text.h"
+#include "foundation/logging/Log.h"
 #include "meta/economy/DataProcessor.h"
 #include "meta/events/scheduler/SchedulerManager.h"
 #include "platform/Files.h"
@@ -9,7 +10,10 @@
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
+#include "records/analytics/DataConsentModel.h"
+#include "records/profile/IdentityModel.h"
 #include "records/time/AppTime.h"
+#include "services/ads/AdManager.h"
 #include "json/JsonApi.h"
 #include "json/JsonAttributes.h"
 
@@ -62,6 +66,20 @@ void MetaTest::Start() {
     DataProcessor::ProcessPreparedData();
     profiles.ConfigureAsNewProfile();
     profiles.OnProfileLoaded.Raise(*Profile);
+}
+
+void MetaTest::StartAds() {
+    // A new profile has no account yet; the ad library wants someone to name.
+    if (Profile->Identity->ProfileID.empty())
+        Profile->Identity->ProfileID = "meta-test-player";
+    Profile->DataConsent->SetAge(30);
+    Profile->DataConsent->SetConsent(ConsentStatus::Given);
+    Ads::AdManager::Instance().Initialize(LogChannels::Engine("AdManager", LogLevel::Error),
+                                          {.UserId = Profile->Identity->ProfileID,
+                                           .Age = Profile->DataConsent->GetAge(),
+                                           .ExplicitConsent = Profile->DataConsent->IsConsentGiven(),
+                                           .UserCreationDate = Profile->Identity->CreationDate},
+                                          false);
 }
 
 void MetaTest::SetTime(std::string_view localTime) {

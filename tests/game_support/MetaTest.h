@@ -18,6 +18,9 @@ protected:
     void Change(const std::string& section, std::string_view json);
     /// Starts a new profile in the order of the game's own start-up.
     void Start();
+    /// After `Start`: the player is an adult who gave consent, and the ad library starts for them as the game's
+    /// start-up starts it, so that rewarded placements are offered instead of reading as capped.
+    void StartAds();
     /// Moves the device's clock to a local time such as "2025-01-06T12:00", and lets the scheduler see it.
     void SetTime(std::string_view localTime);
 

@@ -66,13 +66,6 @@ private:
     RoutineId _slide = 0;
 };
 
-/// The way into the hunts from the home screen.
-// TODO(season-hunt): the hunts entry's season group; until then it shows nothing.
-class HuntsMainMenuWidget : public Component {
-public:
-    void Refresh() {}
-};
-
 /// The balance of the season's event coins with the time until they expire, which drops down under the top bar. Its
 /// countdown turns to the warning colour once the season has at most `_warningThreshold` seconds left. Transparent
 /// outside a running season. Main thread only; moves on real time.

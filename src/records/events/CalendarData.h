@@ -37,7 +37,7 @@ struct MegaReward {
 /// A calendar's pictures and text keys.
 struct CalendarUI {
     std::string AccesPointIcon;    ///< An image asset id; nothing reads it yet.
-    std::string HeaderImage;       ///< An image asset id; nothing reads it yet.
+    std::string HeaderImage;       ///< An image asset id: the popup's picture.
     std::string HeaderTitleKey;    ///< A text key; nothing reads it yet.
     std::string SubtitleKey;       ///< A text key; nothing reads it yet.
     std::string MegaRewardKey;     ///< A text key; nothing reads it yet.

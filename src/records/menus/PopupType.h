@@ -25,6 +25,7 @@ enum class PopupType {
     External_Request_Calendar,
     External_Request_Promotion,
     External_Request_Offers,
+    DailyEvent = 60, ///< The home screen's announcement of the day's event.
 };
 
 /// When a popup may open: before or after the home screen's interstitial, or on the end-of-run screen. These are bits.

@@ -262,7 +262,17 @@ void AnalyticsEventController::ListenToChallenges() {
         Send<ChallengeRewardClaimedEvent>(CurrentGame(), run, *challenge, *tier, index);
         SendShared("feature_rw_claim", [&] { return ChallengesSharedEvent::AsClaim(*challenge, *tier, index, run); });
     });
-    challenges.OnEliteChallengeJoined.Add(this, [](const ChallengeManager::Instance& challenge) {
+    // A joined elite part reports its first tier; one without tiers has nothing to report.
+    challenges.OnEliteChallengeJoined.Add(this, [this](const ChallengeManager::Instance& challenge) {
+        if (!challenge || !challenge->EliteChallenge || challenge->EliteChallenge->RewardTiers.empty())
+            return;
+        const Shared<EliteRewardTierData>& first = challenge->EliteChallenge->RewardTiers.front();
+        if (first)
+            SendShared("feature_rw_unlock", [&] {
+                return EliteChallengesSharedEvent::AsUnlock(*challenge, *first, _helper ? _helper->Stats.RunNumber : 0);
+            });
+    });
+    challenges.OnChallengeStartedFirstTime.Add(this, [](const ChallengeManager::Instance& challenge) {
         if (challenge)
             SendShared("feature_optin", [&] { return ChallengesSharedEvent::AsOptin(*challenge); });
     });

@@ -47,6 +47,7 @@ public:
     void Track(float deltaTime);
     int SampleCount() const { return _sampleCount; }
     void SetMode(FPSTrackMode mode) { _trackMode = mode; }
+    void SetMonitor(Ref<FrameRateMonitor> monitor) { _monitor = std::move(monitor); }
 
 protected:
     void Start() override;

@@ -1,6 +1,7 @@
 #include "content/gamedata/GameDataManager.h"
 #include "game_support/MetaTest.h"
 #include "meta/events/calendars/CalendarManager.h"
+#include "profile/ProfileModel.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/economy/WalletModel.h"
@@ -55,6 +56,7 @@ TEST_F(Calendars, TodaysGiftIsFreeAndAMissedDayCostsKeysOrAnAd) {
     Change("calendars", WeekData);
     SetTime("2026-06-15T09:00");
     Start();
+    StartAds();
     ASSERT_TRUE(Week());
     EXPECT_EQ(Manager().GetActiveCalendar(), Week());
     EXPECT_THAT(Manager().GetUnclaimedRewardCost(*Week(), 0), testing::ElementsAre(Currency()));
@@ -70,9 +72,14 @@ TEST_F(Calendars, TodaysGiftIsFreeAndAMissedDayCostsKeysOrAnAd) {
                   Status(1), Week()->DailyRewardStates[1]->IsDailyGift(AppCore::Time().ClientTime())),
               SkinState::Past);
     const auto costs = Manager().GetUnclaimedRewardCost(*Week(), 1);
-    ASSERT_FALSE(costs.empty());
+    ASSERT_EQ(costs.size(), 2u) << "the keys, and the ad while the cap allows it";
     EXPECT_EQ(costs[0].CurrencyType, CurrencyType::Keys);
     EXPECT_EQ(costs[0].Value, 2);
+    EXPECT_EQ(costs[1].CurrencyType, CurrencyType::None);
+    EXPECT_EQ(costs[1].AdPlacement, "missedCalendarReward");
+    Profile->Calendar->IncreaseWatchedAdsCount(*Week());
+    Profile->Calendar->IncreaseWatchedAdsCount(*Week());
+    EXPECT_EQ(Manager().GetUnclaimedRewardCost(*Week(), 1).size(), 1u) << "two ads watched: the cap is reached";
     EXPECT_EQ(Manager().UnclaimedRewardsStreak(*Week(), true), 2) << "yesterday and today";
     EXPECT_TRUE(Holds(RequirementType::UnclaimedCalendarRewardStreak));
     EXPECT_TRUE(Holds(RequirementType::AnyUnclaimedCalendarReward));

@@ -198,6 +198,27 @@ TEST_F(Missions, TheWalletCountsSpendingButNotTheSkipsOwnPriceNorARunsTransfer) 
     helper->Cleanup();
 }
 
+TEST_F(Missions, OneMissionIsOfferedForAnAdAndTheNextOfferWaitsEightHours) {
+    SetTime("2026-06-15T09:00");
+    Begin();
+    StartAds();
+    ClaimAndUpdate(); // as the missions screen does when it opens
+    const int offered = Profile->Missions->CurrentSkipWithAdsMission;
+    ASSERT_GE(offered, 0) << "the ad library is up: one mission is on offer";
+    EXPECT_TRUE(Manager().IsValidWithAds(offered));
+    Manager().SetMissionAsCompletedByAds(offered);
+    EXPECT_TRUE(Mission(offered).Completed);
+    EXPECT_EQ(Profile->Missions->CurrentSkipWithAdsMission, -1);
+    SetTime("2026-06-15T16:59");
+    ClaimAndUpdate();
+    EXPECT_EQ(Profile->Missions->CurrentSkipWithAdsMission, -1) << "not before eight hours";
+    SetTime("2026-06-15T17:00");
+    ClaimAndUpdate();
+    const int next = Profile->Missions->CurrentSkipWithAdsMission;
+    EXPECT_GE(next, 0) << "eight hours exactly";
+    EXPECT_NE(next, offered) << "a completed mission is never offered";
+}
+
 TEST_F(Missions, TheSetCanBeClaimedWhileTheMultiplierCanGrow) {
     FirstSet(R"({"target": "Jump", "goal": 1})");
     Begin();

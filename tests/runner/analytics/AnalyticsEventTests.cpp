@@ -1,12 +1,17 @@
 #include "engine/assets/Assets.h"
 #include "foundation/signals/EventChannel.h"
 #include "game_support/GameTest.h"
+#include "meta/challenges/ChallengeManager.h"
 #include "meta/economy/EconomyEvents.h"
 #include "meta/events/missions/MissionsManager.h"
+#include "meta/events/season/SeasonHunt.h"
+#include "meta/events/season/SeasonHuntManager.h"
 #include "records/challenges/ChallengeInstanceData.h"
+#include "records/challenges/RewardTierData.h"
 #include "records/economy/ProductData.h"
 #include "records/events/CalendarModel.h"
 #include "records/events/MissionsModel.h"
+#include "records/events/SeasonHuntData.h"
 #include "records/powers/ReviveChoiceInfo.h"
 #include "records/profile/UserStatsModel.h"
 #include "runner/analytics/SharedFeatureEvents.h"
@@ -113,6 +118,30 @@ TEST_F(AnalyticsEvents, RewardFeaturesNumberTheirTiersAlike) {
     EXPECT_THAT(Describe(CalendarSharedEvent::AsMegaRewardClaim({.DailyRewardStates = {nullptr, nullptr}},
                                                                 CalendarClaimMethod::LateAds)),
                 HasSubstr("game_no=1 claim_type=1 tiers=1 tier_no=999 "));
+}
+
+TEST_F(AnalyticsEvents, TheSeasonHuntReportsItsTiersAndSkipsAndAnEliteJoinWithoutTiersNothing) {
+    SeasonHuntManager& hunts = AppManagers::SeasonHunt();
+    ASSERT_NE(hunts.CurrentSeasonHunt, nullptr);
+    const auto reward = New<SeasonHuntRewardData>();
+    reward->TokensRequired = 40;
+    const auto tier = New<SeasonHuntTier>(2, nullptr, reward, false);
+    const std::string id = hunts.CurrentSeasonHunt->ID();
+    hunts.OnSeasonHuntRewardNonPurchasedUnlocked.Raise(tier);
+    hunts.OnSeasonHuntRewardClaimed.Raise(tier);
+    hunts.OnCurrentTierSkipped.Raise(tier, Currency(CurrencyType::Keys, 3));
+    EXPECT_THAT(Sent("seasonhunt_reward_unlocked"), ElementsAre(HasSubstr("season_hunt_id=" + id)));
+    EXPECT_THAT(Sent("seasonhunt_reward_claimed"), SizeIs(1));
+    EXPECT_THAT(
+        Sent("currency_spent"),
+        ElementsAre(AllOf(HasSubstr("SeasonHuntSkip"), HasSubstr(fmt::format("{} + Tier {}", id, tier->TierIndex)))));
+    EXPECT_THAT(Sent("feature_rw_unlock"), SizeIs(2));
+    EXPECT_THAT(Sent("feature_rw_claim"), SizeIs(1));
+
+    const auto challenge = New<ChallengeInstanceData>();
+    challenge->EliteChallenge = New<EliteChallengeInstanceData>();
+    AppManagers::Challenges().OnEliteChallengeJoined.Raise(challenge);
+    EXPECT_THAT(Sent("feature_rw_unlock"), SizeIs(2));
 }
 
 } // namespace

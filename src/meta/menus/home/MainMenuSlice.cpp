@@ -6,7 +6,7 @@
 #include "meta/ads/screens/DailyVideoAdWatchingControl.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
-#include "meta/events/EventWidgets.h"
+#include "meta/events/hunts/screens/HuntsMainMenuWidget.h"
 #include "meta/menus/firsttime/FTUEPopupItem.h"
 #include "meta/menus/home/MainMenuStateInfo.h"
 #include "meta/multipliers/MultiplierWidgets.h"

@@ -7,6 +7,7 @@
 #include "meta/economy/PopupOpeningRewarded.h"
 #include "meta/economy/RewardedPopupConditions.h"
 #include "meta/events/calendars/CalendarPopups.h"
+#include "meta/events/live/DailyEventPopups.h"
 #include "meta/menus/popups/DataDeletionPopup.h"
 #include "meta/store/promotions/PromotionPopupOpenings.h"
 #include "meta/store/screens/ShopNavigationContext.h"
@@ -117,6 +118,9 @@ void PopupManager::Initialize() {
     // The calendar popup, from the queue and from a link.
     Register(Calendar, nullptr, New<PopupOpeningCalendarStarted>());
     Register(External_Request_Calendar, nullptr, New<PopupOpeningExternalCalendar>());
+    // The day's event, announced once a start until its tab has been seen.
+    const Shared<DailyEventPopupRequirement> dailyEvent = New<DailyEventPopupRequirement>();
+    Register(DailyEvent, dailyEvent, New<PopupOpeningDailyEvent>(dailyEvent));
 
     if (const Shared<AppUserAttribution> attribution = AppCore::Instance().UserAttribution)
         attribution->RegisterToAttributionReceived({this, &PopupManager::OnAttributionReceived});

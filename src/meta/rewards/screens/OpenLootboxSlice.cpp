@@ -25,6 +25,7 @@
 #include "ui/UIHelper.h"
 #include "ui/UIManager.h"
 #include "ui/images/UIItemVisualsSystem.h"
+#include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/navigation/ViewConfigIds.h"
 #include "ui/text/Localized.h"
@@ -95,7 +96,9 @@ void OpenLootboxSlice::SetData(const RewardSliceStateInfo& stateInfo) {
     _lootBoxData = boxes ? boxes->GetLootBoxData(id) : nullptr;
     if (!_lootBoxData)
         AppLegacyLoggers::Instance().UI.Error("No loot box data found for " + id + ".");
-    _lootBoxDataOrigin = RewardOrigin::Default;
+    // The first box of a batch comes through here. Taken as won by default, a character hunt's box would leave its
+    // name pending, and every later box of the hunt would name the one before its own.
+    _lootBoxDataOrigin = stateInfo.RewardData ? stateInfo.RewardData->RewardOrigin : RewardOrigin::Default;
     ProcessLootBox();
 }
 
@@ -161,7 +164,8 @@ void OpenLootboxSlice::ShowCharacterHuntLine() {
     if (names.empty() || index < 0)
         return;
     AppManagers::CharacterHunt().HandleCharacterHuntRewardClaimed();
-    const std::string name = index < std::ssize(names) ? names[static_cast<size_t>(index)] : std::string();
+    const std::string name =
+        index < std::ssize(names) ? LocalizationHelper::GetCharacterName(names[static_cast<size_t>(index)]) : "";
     _characterEventWidget->Owner().SetActive(true);
     _characterEventWidget->Populate(name, index);
 }

@@ -22,6 +22,7 @@
 #include "ui/UIManager.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/navigation/ViewConfigIds.h"
 
 namespace VORN::Tarnox {
 
@@ -198,7 +199,13 @@ void NotEnoughCoinsOrKeysSlice::ListenToBackKey(bool listen) {
         return;
     _eventLibrary->BackHandling->RemoveListeners(this);
     if (listen)
-        _eventLibrary->BackHandling->AddListener(this, &NotEnoughCoinsOrKeysSlice::Close);
+        _eventLibrary->BackHandling->AddListener(this, &NotEnoughCoinsOrKeysSlice::HandleBackKey);
+}
+
+void NotEnoughCoinsOrKeysSlice::HandleBackKey() {
+    // The key is for the view on top: a reward screen over this one handles it itself.
+    if (UIManager::Navigation().CurrentViewId() == ViewConfigIds::UiNotEnoughCoinsOrKeysView)
+        Close();
 }
 
 void NotEnoughCoinsOrKeysSlice::PrepareHide() {

@@ -40,6 +40,7 @@ private:
     void HandlePurchase(const Shared<ProductData>& product);
     void HandleAdWatched(const Shared<RewardItemData>& reward);
     void ListenToBackKey(bool listen);
+    void HandleBackKey();
     int NeededValue(const ProductData& product) const;
 
     Ref<SceneObject> _coinsHeaderIcon, _keysHeaderIcon, _ruruvirWidget;

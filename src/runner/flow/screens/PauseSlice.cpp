@@ -34,7 +34,13 @@ void PauseSlice::PrepareHide() {
 void PauseSlice::ListenToBackKey(bool listen) {
     _eventLibrary->BackHandling->RemoveListeners(this);
     if (listen)
-        _eventLibrary->BackHandling->AddListener(this, &PauseSlice::HandleOnResumeButtonClicked);
+        _eventLibrary->BackHandling->AddListener(this, &PauseSlice::HandleBackKey);
+}
+
+void PauseSlice::HandleBackKey() {
+    // The key is for the view on top: a reward or shop screen over the pause screen handles it itself.
+    if (UIManager::Navigation().CurrentViewId() == ViewConfigIds::UiPauseView)
+        HandleOnResumeButtonClicked();
 }
 
 void PauseSlice::HandleOnResumeButtonClicked() {

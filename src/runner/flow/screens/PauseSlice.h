@@ -22,6 +22,7 @@ private:
     static constexpr const char* LeavingContentKey = "ui.shortTexts.runProgressLost";
 
     void ListenToBackKey(bool listen);
+    void HandleBackKey();
     void HandleQuitAnswer(UIDialogWindowResult result);
 
     Ref<MissionStatusOverview> _missionStatusOverview;

@@ -78,6 +78,11 @@ void MissionDisplayWidget::InitButtons() {
     ShowSkipPrice();
 }
 
+void MissionDisplayWidget::RefreshButtons() {
+    if (_activeMission)
+        InitButtons();
+}
+
 void MissionDisplayWidget::ShowSkipPrice() {
     if (_skipMissionPrice)
         _skipMissionPrice->SetPrice(AppManagers::Missions().GetMissionSkipCost(), false);
@@ -114,10 +119,12 @@ void MissionDisplayWidget::InitProgressBar() {
 
 void MissionDisplayWidget::InitCompletedGroups() {
     const MissionEntry& mission = *_activeMission;
+    // A mission completed since the player last looked keeps its bar until the panel has counted it up and stamped it.
+    const bool shownComplete = mission.CompletedAndClaimed();
     if (_inProgressGroupRoot)
-        _inProgressGroupRoot->SetActive(!mission.Completed);
+        _inProgressGroupRoot->SetActive(!shownComplete);
     if (_completedGroupRoot)
-        _completedGroupRoot->SetActive(mission.Completed);
+        _completedGroupRoot->SetActive(shownComplete);
     if (_checkmark)
         _checkmark->SetActive(mission.CompletedAndClaimed());
     if (_completedText) {
@@ -223,7 +230,9 @@ void MissionProgressUIFeedback::StartProgress() {
     const MissionDisplayFeedbackConfig& config = _widget->Config();
     ProgressBar& bar = _widget->Bar();
     const float target = Ratio(_data->Progress, _data->Goal);
-    if (bar.ValueNormalized() == target) {
+    // A hidden bar does not animate, and would never say that it is done.
+    if (bar.ValueNormalized() == target || !bar.Owner().ActiveInHierarchy()) {
+        bar.SetValueNormalized(target, true);
         _isBarDone = true;
     } else {
         bar.OnDoneAnimating.Add(this, &MissionProgressUIFeedback::OnBarDone);

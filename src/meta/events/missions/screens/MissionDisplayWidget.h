@@ -57,6 +57,8 @@ public:
     /// Null while the row shows no mission.
     Shared<UIEnqueueFeedback> TryGetSwapEnqueueFeedback(Shared<MissionEntry> data, std::function<void()> callback);
     void TerminateDisplay();
+    /// Shows the ad button when this row's mission is now the one on offer, else the coin button.
+    void RefreshButtons();
 
     const Shared<MissionEntry>& ActiveMission() const { return _activeMission; }
     ProgressBar& Bar() const { return *_progressBar; }

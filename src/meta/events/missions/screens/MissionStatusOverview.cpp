@@ -69,6 +69,9 @@ void MissionStatusOverview::Listen(bool listen) {
 }
 
 void MissionStatusOverview::UpdatePanel() {
+    // Coming back from a popup that the animations opened: they go on, on the rows that they started with.
+    if (_isFeedbackQueueExecuting)
+        return;
     Listen(true);
     Prepare();
     StopShowing();
@@ -196,6 +199,10 @@ void MissionStatusOverview::ExecuteFeedback() {
 }
 
 void MissionStatusOverview::HandleFeedbackDone() {
+    // Opening the panel may have chosen the mission on offer for an ad, after the rows were laid out.
+    for (const Ref<MissionDisplayWidget>& row : _missionDisplays)
+        if (row->Owner().ActiveSelf())
+            row->RefreshButtons();
     if (_inputBlocker)
         _inputBlocker->SetActive(false);
     _isFeedbackQueueExecuting = false;

@@ -1,0 +1,51 @@
+#include "meta/events/hunts/screens/HuntsMainMenuWidget.h"
+
+#include "core/Reflect.h"
+#include "meta/events/hunts/WordHuntManager.h"
+#include "meta/events/hunts/screens/WordHuntStateWidget.h"
+#include "meta/events/season/SeasonHunt.h"
+#include "meta/events/season/SeasonHuntManager.h"
+#include "profile/ProfileManager.h"
+#include "profile/ProfileModel.h"
+#include "records/AppManagers.h"
+#include "ui/UIManager.h"
+#include "ui/navigation/ViewConfigIds.h"
+#include "ui/widgets/VORNButton.h"
+
+namespace VORN::Tarnox {
+
+void HuntsMainMenuWidget::OnCreate() {
+    if (_button)
+        _button->OnClick.Add(this, &HuntsMainMenuWidget::OpenHunts);
+}
+
+void HuntsMainMenuWidget::OnDestroy() {
+    if (_button)
+        _button->OnClick.RemoveAll(this);
+}
+
+void HuntsMainMenuWidget::OpenHunts() {
+    UIManager::Navigation().QueueNavigation(ViewConfigIds::UiSeasonHuntView);
+}
+
+void HuntsMainMenuWidget::Refresh() {
+    RefreshSeasonHunt();
+    if (!_wordHuntState || !AppManagers::Profiles().Current)
+        return;
+    _wordHuntState->SetData(AppManagers::Profiles().Current->WordHunt, &AppManagers::WordHunt().WordHuntInstance);
+}
+
+void HuntsMainMenuWidget::RefreshSeasonHunt() {
+    const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt;
+    const bool showSeason = _seasonHuntRoot && season && season->Data;
+    if (_seasonHuntRoot)
+        _seasonHuntRoot->SetActive(showSeason);
+    if (_wordHuntRoot)
+        _wordHuntRoot->SetActive(!showSeason);
+}
+
+VORN_REFLECT(HuntsMainMenuWidget, Component) {
+    FIELDS(_seasonHuntRoot, _wordHuntRoot, _wordHuntState, _button);
+}
+
+} // namespace VORN::Tarnox

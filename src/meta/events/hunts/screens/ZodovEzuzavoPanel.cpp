@@ -1,0 +1,298 @@
+#include "meta/events/hunts/screens/ZodovEzuzavoPanel.h"
+
+#include "core/Reflect.h"
+#include "engine/animation/Animator.h"
+#include "foundation/common/SystemProvider.h"
+#include "meta/ads/AdPlacementsManager.h"
+#include "meta/ads/screens/AdsButtonWidget.h"
+#include "meta/crew/AvailableItems.h"
+#include "meta/crew/CharactersManager.h"
+#include "meta/crew/model/CharacterGraphics.h"
+#include "meta/crew/preview/CharacterRenderImage.h"
+#include "meta/crew/screens/ItemActionButtons.h"
+#include "meta/events/hunts/CharacterHuntManager.h"
+#include "meta/events/hunts/screens/WordHuntStateWidget.h"
+#include "meta/store/NotEnoughCurrencySystem.h"
+#include "meta/store/purchase/PriceDisplay.h"
+#include "profile/ProfileManager.h"
+#include "profile/ProfileModel.h"
+#include "records/AppManagers.h"
+#include "records/ads/AdPlacementOptionsId.h"
+#include "records/economy/Currency.h"
+#include "records/economy/WalletModel.h"
+#include "records/events/CharacterHuntModel.h"
+#include "records/events/WordHuntModel.h"
+#include "ui/widgets/VORNButton.h"
+
+#include <algorithm>
+
+namespace VORN::Tarnox {
+
+namespace {
+
+constexpr const char* PositionParameter = "Position";
+
+const char* TriggerOf(HuntCharacterPosition position) {
+    switch (position) {
+    case HuntCharacterPosition::Past: return "Past";
+    case HuntCharacterPosition::Previous: return "Previous";
+    case HuntCharacterPosition::Active: return "Active";
+    case HuntCharacterPosition::Next: return "Next";
+    case HuntCharacterPosition::Future: return "Future";
+    }
+    return "Past";
+}
+
+} // namespace
+
+HuntCharacterInfo::HuntCharacterInfo(std::string characterId, Ref<CharacterRenderImage> renderImage)
+    : CharacterId(std::move(characterId)), RenderImage(std::move(renderImage)),
+      _imageAnimator(RenderImage->GetComponent<Animator>()) {}
+
+void HuntCharacterInfo::Load(const CharacterOutfitIdentifier& assetId) {
+    _assetId = assetId;
+    _loadingCancelled = false;
+    _loaded = false;
+    RenderImage->Owner().SetActive(true);
+    RenderImage->OnCharacterLoaded.Add(this, [this](const Ref<MenuCharacter>&) { HandleLoaded(); });
+    RenderImage->ShowCharacter(assetId, OutfitVisualMode::Menu, false);
+    if (!RenderImage->IsLoading())
+        HandleLoaded(); // Already the image's character.
+}
+
+void HuntCharacterInfo::HandleLoaded() {
+    RenderImage->OnCharacterLoaded.RemoveAll(this);
+    if (_loadingCancelled)
+        return;
+    _loaded = true;
+    ApplyPosition();
+}
+
+void HuntCharacterInfo::SetPosition(HuntCharacterPosition position) {
+    _position = position;
+    if (_loaded)
+        ApplyPosition();
+}
+
+void HuntCharacterInfo::ApplyPosition() const {
+    if (!_imageAnimator)
+        return;
+    _imageAnimator->SetInteger(PositionParameter, static_cast<int>(_position));
+    _imageAnimator->SetTrigger(TriggerOf(_position));
+}
+
+void HuntCharacterInfo::Cancel() {
+    _loadingCancelled = true;
+    RenderImage->OnCharacterLoaded.RemoveAll(this);
+    if (_imageAnimator)
+        _imageAnimator->SetTrigger(TriggerOf(HuntCharacterPosition::Past));
+}
+
+void ZodovEzuzavoPanel::OnCreate() {
+    if (const Ref<SystemProvider> provider = SystemProvider::Instance())
+        _notEnoughCurrencySystem = provider->GetSystem<NotEnoughCurrencySystem>();
+    if (_characterSkipKeys)
+        _characterSkipKeys->OnClick.Add(this, &ZodovEzuzavoPanel::SkipWithCurrency);
+}
+
+void ZodovEzuzavoPanel::OnDestroy() {
+    if (_characterSkipKeys)
+        _characterSkipKeys->OnClick.RemoveAll(this);
+    RemoveAdListeners();
+}
+
+int ZodovEzuzavoPanel::CurrentIndex() const {
+    const int size = static_cast<int>(AppManagers::CharacterHunt().GetCharacterSet().size());
+    return std::clamp(AppManagers::CharacterHunt().GetCurrentWordIndex(), 0, std::max(size - 1, 0));
+}
+
+void ZodovEzuzavoPanel::SetData(std::string eventId) {
+    DailyEventPanel::SetData(std::move(eventId));
+    if (_characterHuntDisplay)
+        _characterHuntDisplay->SetActive(true);
+    CharacterHuntManager& hunt = AppManagers::CharacterHunt();
+    hunt.Refresh();
+    const std::vector<std::string>& set = hunt.GetCharacterSet();
+    if (set.empty()) {
+        if (_characterHuntDisplay)
+            _characterHuntDisplay->SetActive(false);
+        return;
+    }
+    ReleaseCharacters(false);
+    const int index = CurrentIndex();
+    if (index > 0)
+        PrepareCharacter(set[static_cast<size_t>(index - 1)], HuntCharacterPosition::Previous);
+    if (index + 1 < std::ssize(set))
+        PrepareCharacter(set[static_cast<size_t>(index + 1)], HuntCharacterPosition::Next);
+    PrepareCharacter(set[static_cast<size_t>(index)], HuntCharacterPosition::Active);
+    PrepareFutureCharacter();
+    SetupAdButton();
+    RefreshHuntElements();
+}
+
+void ZodovEzuzavoPanel::ReleaseCharacters(bool onlyPast) {
+    std::erase_if(_huntCharactersInfo, [&](const Shared<HuntCharacterInfo>& info) {
+        if (onlyPast && info->Position() != HuntCharacterPosition::Past)
+            return false;
+        info->Cancel();
+        _freeRenderImages.push_back(info->RenderImage);
+        return true;
+    });
+    if (!onlyPast) {
+        _freeRenderImages.assign(_characterRenderImages.begin(), _characterRenderImages.end());
+        for (const Ref<CharacterRenderImage>& image : _characterRenderImages)
+            image->Owner().SetActive(false);
+    }
+}
+
+void ZodovEzuzavoPanel::PrepareCharacter(const std::string& characterId, HuntCharacterPosition position) {
+    if (_freeRenderImages.empty())
+        return;
+    const Ref<CharacterRenderImage> image = _freeRenderImages.front();
+    _freeRenderImages.pop_front();
+    if (_renderCamera)
+        image->SetRenderElements(_renderCamera, _modelsRoot);
+    const auto info = New<HuntCharacterInfo>(characterId, image);
+    _huntCharactersInfo.push_back(info);
+    info->SetPosition(position);
+    info->Load(AppManagers::Characters().GetHuntCharacterBundle(characterId));
+}
+
+void ZodovEzuzavoPanel::PrepareFutureCharacter() {
+    CharacterHuntManager& hunt = AppManagers::CharacterHunt();
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
+    if (_characterHuntState && profile && profile->CharacterHunt)
+        _characterHuntState->SetData(profile->CharacterHunt->ToWordHuntModel(), &hunt.CharacterHuntInstance);
+    ReleaseCharacters(true);
+    const std::vector<std::string>& set = hunt.GetCharacterSet();
+    const int index = CurrentIndex();
+    if (index < std::ssize(set) - 2)
+        PrepareCharacter(set[static_cast<size_t>(index + 2)], HuntCharacterPosition::Future);
+}
+
+void ZodovEzuzavoPanel::SetupAdButton() {
+    if (!_characterSkipAdsButton)
+        return;
+    RemoveAdListeners();
+    const Shared<AdPlacementData> placement =
+        AdPlacementsManager::GetAdPlacementData(AdPlacementOptionsId::SkipCharacterID);
+    if (!placement)
+        return;
+    _characterSkipAdsButton->Initialize(placement, Ads::RequestType::Single);
+    _characterSkipAdsButton->OnWatchedAdSuccess.Add(this, &ZodovEzuzavoPanel::HandleAdSkipWatched);
+    _characterSkipAdsButton->OnWatchedAdFailure.Add(this, [this] {
+        SetupAdButton();
+        RefreshSkipButtons();
+    });
+    _characterSkipAdsButton->OnAdRequestFailure.Add(this, [this] {
+        _isAdAvailable = false;
+        RefreshSkipButtons();
+    });
+}
+
+void ZodovEzuzavoPanel::RemoveAdListeners() {
+    if (!_characterSkipAdsButton)
+        return;
+    _characterSkipAdsButton->OnWatchedAdSuccess.RemoveAll(this);
+    _characterSkipAdsButton->OnWatchedAdFailure.RemoveAll(this);
+    _characterSkipAdsButton->OnAdRequestFailure.RemoveAll(this);
+}
+
+void ZodovEzuzavoPanel::RefreshHuntElements() {
+    CharacterHuntManager& hunt = AppManagers::CharacterHunt();
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
+    if (_previousCompletedCheck)
+        _previousCompletedCheck->SetActive(profile && profile->CharacterHunt &&
+                                           profile->CharacterHunt->HasCompletedPreviousCharacter && CurrentIndex() > 0);
+    RefreshSkipButtons();
+    if (!_characterButton)
+        return;
+    const std::vector<std::string>& set = hunt.GetCharacterSet();
+    const Shared<AvailableCharacter> active =
+        set.empty() ? nullptr : AppManagers::Characters().GetCharacter(set[static_cast<size_t>(CurrentIndex())]);
+    _characterButton->Owner().SetActive(active != nullptr);
+    if (!active)
+        return;
+    _characterButton->Initialize(active);
+    _characterButton->SetSelectedSkin(active->GetLastSelectedOutfitOrDefault());
+    _characterButton->Show();
+}
+
+void ZodovEzuzavoPanel::RefreshSkipButtons() {
+    CharacterHuntManager& hunt = AppManagers::CharacterHunt();
+    const bool canSkip = hunt.CanSkipCharacter();
+    if (_characterSkipGroup)
+        _characterSkipGroup->SetActive(canSkip);
+    if (!canSkip)
+        return;
+    const bool byAd = _isAdAvailable && _characterSkipAdsButton && hunt.IsSkipByAdOffered();
+    if (_characterSkipAds)
+        _characterSkipAds->SetActive(byAd);
+    if (_characterSkipKeys)
+        _characterSkipKeys->Owner().SetActive(!byAd);
+    if (const Shared<Currency> cost = hunt.GetCharacterHuntSkipCost(); cost && _characterSkipPriceDisplay)
+        _characterSkipPriceDisplay->SetPrice(*cost, false);
+}
+
+void ZodovEzuzavoPanel::SkipWithCurrency() {
+    CharacterHuntManager& hunt = AppManagers::CharacterHunt();
+    switch (hunt.TrySkipWithCurrency()) {
+    case CharacterHuntManager::SkipResult::Skipped: HandleSkipped(); break;
+    case CharacterHuntManager::SkipResult::Unavailable: RefreshHuntElements(); break;
+    case CharacterHuntManager::SkipResult::NotEnoughCurrency: {
+        const Shared<Currency> cost = hunt.GetCharacterHuntSkipCost();
+        if (!cost || !_notEnoughCurrencySystem)
+            break;
+        const int missing = cost->Value - AppManagers::Profiles().Current->Wallet->GetCurrency(cost->CurrencyType);
+        // Once the player has bought what was missing, the skip is tried again.
+        _notEnoughCurrencySystem->Show(cost->CurrencyType, missing, Delegate<bool>(this, [this](bool success) {
+                                           if (success)
+                                               SkipWithCurrency();
+                                       }));
+        break;
+    }
+    }
+}
+
+void ZodovEzuzavoPanel::HandleAdSkipWatched() {
+    RemoveAdListeners();
+    AppManagers::CharacterHunt().CharacterHuntCharacterSkipped();
+    HandleSkipped();
+    SetupAdButton();
+    RefreshSkipButtons();
+}
+
+void ZodovEzuzavoPanel::HandleSkipped() {
+    if (_characterSkipGroup)
+        _characterSkipGroup->SetActive(false);
+    for (const Shared<HuntCharacterInfo>& info : _huntCharactersInfo) {
+        const int down =
+            std::max(static_cast<int>(info->Position()) - 1, static_cast<int>(HuntCharacterPosition::Past));
+        info->SetPosition(static_cast<HuntCharacterPosition>(down));
+    }
+    PrepareFutureCharacter();
+    RefreshHuntElements();
+}
+
+void ZodovEzuzavoPanel::SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelsRoot) {
+    _renderCamera = renderCamera;
+    _modelsRoot = modelsRoot;
+    for (const Ref<CharacterRenderImage>& image : _characterRenderImages)
+        image->SetRenderElements(renderCamera, modelsRoot);
+}
+
+void ZodovEzuzavoPanel::Cleanup() {
+    RemoveAdListeners();
+    for (const Shared<HuntCharacterInfo>& info : _huntCharactersInfo)
+        info->Cancel();
+    for (const Ref<CharacterRenderImage>& image : _characterRenderImages)
+        image->Cleanup();
+}
+
+VORN_REFLECT(ZodovEzuzavoPanel, DailyEventPanel) {
+    FIELDS(_characterHuntDisplay, _characterHuntState, _characterSkipGroup, _characterSkipKeys,
+           _characterSkipPriceDisplay, _characterSkipAds, _characterSkipAdsButton, _characterRenderImages,
+           _previousCompletedCheck, _characterButton);
+}
+
+} // namespace VORN::Tarnox
