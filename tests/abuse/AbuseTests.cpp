@@ -251,8 +251,9 @@ protected:
 
     void Spoil(FaultyServer& server) const {
         using enum FaultyServer::Fault;
-        static const std::map<std::string, FaultyServer::Fault> faults{
-            {"Stalling", Stall}, {"CutShort", CutShort}, {"Html", Html}, {"Failing", ServerError}};
+        static const std::map<std::string, FaultyServer::Fault> faults{{"Stalling", Stall},      {"Slow", Slow},
+                                                                       {"CutShort", CutShort},   {"Html", Html},
+                                                                       {"Failing", ServerError}, {"Hostile", Hostile}};
         GetParam() == "Down" ? server.Refuse() : server.Fail("/", faults.at(GetParam()));
     }
 };
@@ -274,7 +275,8 @@ TEST_P(BadServer, PlayGoesOnWhenItTurnsSoInARun) {
     }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Abuse, BadServer, testing::Values("Down", "Stalling", "CutShort", "Html", "Failing"),
+INSTANTIATE_TEST_SUITE_P(Abuse, BadServer,
+                         testing::Values("Down", "Stalling", "Slow", "CutShort", "Html", "Failing", "Hostile"),
                          [](const auto& info) { return info.param; });
 
 } // namespace
