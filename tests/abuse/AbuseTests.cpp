@@ -2,8 +2,13 @@
 
 #include "drive/Autopilot.h"
 #include "game_support/FaultyServer.h"
+#include "meta/challenges/TopRunManager.h"
+#include "meta/menus/mail/MailBoxManager.h"
+#include "meta/social/PromoCodesManager.h"
 #include "platform/HttpClient.h"
 #include "runner/flow/CoreRunnerManager.h"
+#include "services/accounts/AuthManager.h"
+#include "services/accounts/social/FriendsManager.h"
 #include "ui/UIManager.h"
 
 #include <csignal>
@@ -251,8 +256,9 @@ protected:
 
     void Spoil(FaultyServer& server) const {
         using enum FaultyServer::Fault;
-        static const std::map<std::string, FaultyServer::Fault> faults{
-            {"Stalling", Stall}, {"CutShort", CutShort}, {"Html", Html}, {"Failing", ServerError}};
+        static const std::map<std::string, FaultyServer::Fault> faults{{"Stalling", Stall},      {"Slow", Slow},
+                                                                       {"CutShort", CutShort},   {"Html", Html},
+                                                                       {"Failing", ServerError}, {"Hostile", Hostile}};
         GetParam() == "Down" ? server.Refuse() : server.Fail("/", faults.at(GetParam()));
     }
 };
@@ -274,7 +280,29 @@ TEST_P(BadServer, PlayGoesOnWhenItTurnsSoInARun) {
     }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Abuse, BadServer, testing::Values("Down", "Stalling", "CutShort", "Html", "Failing"),
+TEST_P(BadServer, EveryOnlineFeatureGivesUpAndKeepsWhatIsLocal) {
+    ASSERT_TRUE(SaveSomeProgress());
+    EXPECT_TRUE(Served([&](Driver& game, FaultyServer& server) {
+        GoHome(game);
+        Spoil(server);
+        // All at once, so that a slow server costs its five seconds a few times rather than once for each.
+        AppManagers::Profiles().ExecuteRemoteSavePoint();
+        const std::vector<AnyTask> features{
+            AppManagers::Auth().FetchWhoAmIInfo(true),  AppManagers::Profiles().LoadRemoteMigrateAndMerge(),
+            AppManagers::MailBox().FetchMail(),         AppManagers::TopRun().FetchAndSetTournamentAsync(true),
+            AppManagers::PromoCodes().Redeem("SPRING"), AppManagers::Friends().FetchAndCacheFriendsAsync(),
+        };
+        if (GetParam() != "Stalling")
+            game.WaitUntil(
+                "every online feature to give up", [&] { return std::ranges::all_of(features, &AnyTask::IsCompleted); },
+                60);
+        RequireProgress();
+        PlayOneRun(game);
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Abuse, BadServer,
+                         testing::Values("Down", "Stalling", "Slow", "CutShort", "Html", "Failing", "Hostile"),
                          [](const auto& info) { return info.param; });
 
 } // namespace

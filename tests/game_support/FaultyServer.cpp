@@ -7,6 +7,7 @@
 #include "server/Routes.h"
 
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 namespace VORN {
 namespace {
@@ -14,10 +15,33 @@ namespace {
 using Fault = FaultyServer::Fault;
 
 constexpr int ClosedPort = 1;
+constexpr auto SlowReply = std::chrono::seconds(5);
+
+void Twist(nlohmann::json& value) {
+    if (value.is_structured()) {
+        for (nlohmann::json& member : value)
+            Twist(member);
+        if (value.is_array())
+            value.push_back(nullptr);
+    } else if (value.is_string()) {
+        value = std::numeric_limits<uint64_t>::max();
+    } else if (value.is_number()) {
+        value = "-1e999";
+    } else {
+        value = nlohmann::json::object();
+    }
+}
 
 void Spoil(httplib::Response& response, Fault fault) {
     switch (fault) {
-    case Fault::Stall: break;
+    case Fault::Stall:
+    case Fault::Slow: break;
+    case Fault::Hostile: {
+        nlohmann::json body = nlohmann::json::parse(response.body, nullptr, false);
+        if (!body.is_discarded())
+            Twist(body), response.body = body.dump();
+        break;
+    }
     case Fault::CutShort:
         response.set_content_provider(std::exchange(response.body, {}).size() + 2, "application/json",
                                       [](size_t, size_t, httplib::DataSink& sink) { return !sink.write("{", 1); });
@@ -42,6 +66,8 @@ FaultyServer::FaultyServer() : _folder(Platform::Folders::Persistent()), _databa
         const std::optional<Fault> fault = Note(request.path);
         if (fault == Fault::Stall)
             return std::shared_future(stopping).wait();
+        if (fault == Fault::Slow && std::shared_future(stopping).wait_for(SlowReply) == std::future_status::ready)
+            return;
         if (const std::optional<std::string> file = Served(request.path)) {
             response.set_content(*file, "application/octet-stream");
             return;

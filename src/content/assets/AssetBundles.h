@@ -51,13 +51,15 @@ public:
     /// Turns a location into the address to load from.
     std::function<std::string(const ResourceLocation&)> InternalIdTransform;
 
-private:
     struct Bundle {
         std::string File;
         std::string Hash;
     };
 
+    /// The bundles of a catalog's text, by asset id. Throws `FormatException` for one that is no catalog.
     static std::map<std::string, Bundle> ParseCatalog(std::string_view json);
+
+private:
     std::string AddressOf(std::string_view resource, ResourceLocation::Kind kind) const;
     Task<> Mount(Bundle bundle);
 

@@ -4,7 +4,6 @@
 #include "json/JsonAttributes.h"
 
 #include <charconv>
-#include <regex>
 
 namespace VORN::Tarnox {
 
@@ -19,6 +18,28 @@ std::optional<int> WholeNumber(std::string_view text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+}
+
+/// The first `opening` of `body` that a ">" closes, with what it holds up to that ">" and the text after it up to
+/// the next "<". Scanned by hand: a pattern matcher recurses once for each character, and a long body from the server
+/// would overflow the stack.
+struct Tag {
+    std::string Whole;
+    std::string Inside;
+    std::string Text;
+};
+
+std::optional<Tag> FindTag(const std::string& body, std::string_view opening) {
+    const size_t start = body.find(opening);
+    if (start == std::string::npos)
+        return std::nullopt;
+    const size_t inside = start + opening.size();
+    const size_t close = body.find('>', inside);
+    if (close == std::string::npos)
+        return std::nullopt;
+    const size_t end = std::min(body.find('<', close + 1), body.size());
+    return Tag{body.substr(start, end - start), body.substr(inside, close - inside),
+               body.substr(close + 1, end - close - 1)};
 }
 
 /// The value of "name=value": all after the first "=".
@@ -37,24 +58,25 @@ void Mail::MarkAsRead() {
 void Mail::Process(std::string_view defaultLinkLabel) {
     if (Body.empty())
         return;
-    std::smatch match;
-    static const std::regex linkTag("<link=([^>]*)>([^<]*)");
-    if (Link.empty() && LinkLabel.empty() && std::regex_search(Body, match, linkTag)) {
-        Link = match[1];
-        LinkLabel = match[2].length() > 0 ? match[2].str() : std::string(defaultLinkLabel);
-        RemoveClosed(Body, match[0], "</link>");
-    }
-    static const std::regex pictureTag("<img ([^>]*)>([^<]*)");
-    if (!HasImageReferences() && std::regex_search(Body, match, pictureTag)) {
-        const std::vector<std::string> attributes = Split(match[1].str(), ' ');
-        if (attributes.size() >= 3) {
-            const auto width = WholeNumber(ValueOf(attributes[1]));
-            const auto height = WholeNumber(ValueOf(attributes[2]));
-            if (width && height)
-                BodyImageReference = New<ImageReference>(
-                    ImageReference{.URL = std::string(ValueOf(attributes[0])), .Width = *width, .Height = *height});
+    if (Link.empty() && LinkLabel.empty()) {
+        if (const std::optional<Tag> link = FindTag(Body, "<link=")) {
+            Link = link->Inside;
+            LinkLabel = !link->Text.empty() ? link->Text : std::string(defaultLinkLabel);
+            RemoveClosed(Body, link->Whole, "</link>");
         }
-        RemoveClosed(Body, match[0], "</img>");
+    }
+    if (!HasImageReferences()) {
+        if (const std::optional<Tag> picture = FindTag(Body, "<img ")) {
+            const std::vector<std::string> attributes = Split(picture->Inside, ' ');
+            if (attributes.size() >= 3) {
+                const auto width = WholeNumber(ValueOf(attributes[1]));
+                const auto height = WholeNumber(ValueOf(attributes[2]));
+                if (width && height)
+                    BodyImageReference = New<ImageReference>(
+                        ImageReference{.URL = std::string(ValueOf(attributes[0])), .Width = *width, .Height = *height});
+            }
+            RemoveClosed(Body, picture->Whole, "</img>");
+        }
     }
 }
 

@@ -52,6 +52,9 @@ TEST(MailBody, TagsGiveTheLinkAndThePictureAndLeaveTheRest) {
               "https://p.example/i.png?a=b&c=d 300x200"},
              {"A<img url=https://p.example/i.png width=wide height=200></img>B", "", "", "AB", ""},
              {"A<img url=https://p.example/i.png width=300></img>B", "", "", "AB", ""},
+             // A server's body too long for a pattern matcher, which recursed once per character.
+             {"<link=" + std::string(200'000, 'a') + ">Go", std::string(200'000, 'a'), "Go",
+              "<link=" + std::string(200'000, 'a') + ">Go", ""},
          }) {
         Mail mail;
         mail.Body = c.Body;

@@ -65,6 +65,16 @@ TEST_F(NotEnoughCurrency, OnlyTheShowThatPausedTheRunResumesIt) {
     EXPECT_FALSE(Offers().IsPausedByThis());
 }
 
+TEST_F(NotEnoughCurrency, TheBackKeyOnTheCoinsOrKeysScreenTellsItsCaller) {
+    std::vector<bool> answers;
+    Offers().Show(CurrencyType::Coins, 1000, [&answers](bool bought) { answers.push_back(bought); });
+    Play("wait-view ui_not_enough_coins_or_keys_view\nback\nframes 30");
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(View(), "ui_not_enough_coins_or_keys_view") << "a screen given a callback stays for its caller";
+    Offers().Dismiss(false);
+    Play("wait-view ui_main_menu_view");
+}
+
 TEST_F(NotEnoughCurrency, ATokenTypeOffersTheFreeTokenBoxOnceAndMarksItWithTheGrant) {
     ASSERT_FALSE(ShopManager::HasCollectedFreeTokenBox());
     Offers().Show(CurrencyType::Guitar);

@@ -1,0 +1,3 @@
+#include "fuzz/ServerReplies.h"
+
+TARNOX_REPLY_FUZZER(ChallengeReply)
