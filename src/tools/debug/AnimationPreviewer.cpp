@@ -406,7 +406,7 @@ void AnimPreviewerPlayer::SetAnimationToFrame(int frame) {
         return;
     _playing = false;
     const int total = GetTotalFrames();
-    // A clip without frames stays at its start, where the spec's division would give no number.
+    // A clip without frames stays at its start, where dividing by its frames would give no number.
     _time =
         total > 0 ? static_cast<float>(std::clamp(frame, 0, total)) / static_cast<float>(total) * GetTotalTime() : 0;
     ApplyPose();
@@ -626,8 +626,8 @@ void AnimPreviewerDriver::ShowModel(const std::string& modelId) {
 
 // The camera dialog.
 
+// The camera control hides the dialog; this first runs when the dialog first opens.
 void AnimPreviewerCameraDialog::Start() {
-    Close();
     if (_inputText)
         _inputText->OnValueChanged.Add(this, &AnimPreviewerCameraDialog::OnNameChanged);
 }
@@ -679,23 +679,18 @@ void AnimPreviewerCameraDialog::OpenLoadDialog() {
     SetActive(_loadDialog, true);
     _cameraPresetSelected.clear();
     SetButtonEnabled(_loadCameraButton, false);
+    if (_scrollView) {
+        _scrollView->OnSelectionChanged.RemoveAll(this);
+        _scrollView->OnSelectionDeleted.RemoveAll(this);
+        _scrollView->OnSelectionChanged.Add(this, &AnimPreviewerCameraDialog::OnPresetSelected);
+        _scrollView->OnSelectionDeleted.Add(this, &AnimPreviewerCameraDialog::OnPresetDeleted);
+    }
     FillList();
 }
 
 void AnimPreviewerCameraDialog::FillList() {
-    if (!_listContent || !_entryTemplate)
-        return;
-    for (Transform* child : _listContent->Children())
-        if (&child->Owner() != _entryTemplate.Get())
-            Destroy(&child->Owner());
-    _entryTemplate->SetActive(false);
-    for (const AnimationPreviewerCameraPreset& preset : Settings().Presets) {
-        const Ref<SceneObject> entry = Instantiate(_entryTemplate.Get(), &_listContent->Owner().GetTransform());
-        entry->SetName(preset.Name);
-        entry->SetActive(true);
-        if (const Ref<AnimPreviewerPresetItem> item = entry->GetComponent<AnimPreviewerPresetItem>())
-            item->Bind(this, preset.Name);
-    }
+    if (_scrollView)
+        _scrollView->Fill(Settings().Presets);
 }
 
 void AnimPreviewerCameraDialog::SelectPreset(const std::string& name) {
@@ -720,25 +715,90 @@ void AnimPreviewerCameraDialog::Load() {
 }
 
 void AnimPreviewerCameraDialog::Close() {
+    if (_scrollView) {
+        _scrollView->OnSelectionChanged.RemoveAll(this);
+        _scrollView->OnSelectionDeleted.RemoveAll(this);
+    }
     SetActive(_saveDialog, false);
     SetActive(_loadDialog, false);
     Owner().SetActive(false);
 }
 
-void AnimPreviewerPresetItem::Bind(Ref<AnimPreviewerCameraDialog> dialog, std::string preset) {
-    _dialog = std::move(dialog);
+void AnimPreviewerCameraControl::Start() {
+    SetActive(_popupCameraDialog, false);
+    for (const Ref<VORNButton>& button : {_selectCameraButton, _saveCameraButton, _loadCameraButton})
+        if (button)
+            button->Owner().SetActive(false);
+}
+
+void AnimPreviewerCameraControl::ToggleMenu() {
+    for (const Ref<VORNButton>& button : {_selectCameraButton, _saveCameraButton, _loadCameraButton})
+        if (button)
+            button->Owner().SetActive(!button->Owner().ActiveSelf());
+}
+
+void AnimPreviewerCameraControl::SaveCamera() {
+    if (_cameraDialog)
+        _cameraDialog->OpenSaveCameraDialog();
+}
+
+void AnimPreviewerCameraControl::LoadCamera() {
+    if (_cameraDialog)
+        _cameraDialog->OpenLoadDialog();
+}
+
+void AnimPreviewerPresetItem::OnCreate() {
+    if (_selectButton)
+        _selectButton->OnClick.Add(this, &AnimPreviewerPresetItem::Selected);
+    if (_deleteButton)
+        _deleteButton->OnClick.Add(this, &AnimPreviewerPresetItem::Deleted);
+}
+
+void AnimPreviewerPresetItem::OnDestroy() {
+    if (_selectButton)
+        _selectButton->OnClick.RemoveAll(this);
+    if (_deleteButton)
+        _deleteButton->OnClick.RemoveAll(this);
+}
+
+void AnimPreviewerPresetItem::Setup(std::string preset, Delegate<std::string> onSelected,
+                                    Delegate<std::string> onDeleted) {
     _cameraPreset = std::move(preset);
+    _onSelectedCallback = std::move(onSelected);
+    _onDeletedCallback = std::move(onDeleted);
     SetText(_text, _cameraPreset);
 }
 
 void AnimPreviewerPresetItem::Selected() {
-    if (_dialog)
-        _dialog->SelectPreset(_cameraPreset);
+    if (_onSelectedCallback)
+        _onSelectedCallback(_cameraPreset);
 }
 
 void AnimPreviewerPresetItem::Deleted() {
-    if (_dialog)
-        _dialog->DeletePreset(_cameraPreset);
+    if (_onDeletedCallback)
+        _onDeletedCallback(_cameraPreset);
+}
+
+void AnimPreviewerCameraPresetsScrollView::Fill(const std::vector<AnimationPreviewerCameraPreset>& presets) {
+    for (const Ref<AnimPreviewerPresetItem>& item : std::exchange(_items, {}))
+        if (item)
+            Destroy(&item->Owner());
+    _cameraPresets.clear();
+    if (!_scrollView || !_entryTemplate)
+        return;
+    _entryTemplate->SetActive(false);
+    for (const AnimationPreviewerCameraPreset& preset : presets) {
+        const Ref<SceneObject> entry = Instantiate(_entryTemplate.Get(), _scrollView.Get());
+        entry->SetName(preset.Name);
+        entry->SetActive(true);
+        const Ref<AnimPreviewerPresetItem> item = entry->GetComponent<AnimPreviewerPresetItem>();
+        if (!item)
+            continue;
+        item->Setup(preset.Name, {this, [this](std::string name) { OnSelectionChanged.Raise(name); }},
+                    {this, [this](std::string name) { OnSelectionDeleted.Raise(name); }});
+        _items.push_back(item);
+        _cameraPresets.push_back(preset.Name);
+    }
 }
 
 // The capture.
@@ -776,8 +836,12 @@ void ScreenCaptureController::SetUp() {
     _capturing = true;
     _renderedOnce = false;
     RenderSettings::Current().Globals.SetFloat("_BGDistanceFromPlayer", 50000);
-    const int width = _useScreenResolution ? Screen::Width() : _resolutionWidth;
-    const int height = _useScreenResolution ? Screen::Height() : _resolutionHeight;
+    int width = _useScreenResolution ? Screen::Width() : _resolutionWidth;
+    int height = _useScreenResolution ? Screen::Height() : _resolutionHeight;
+    if (_overrideSettings) {
+        width = _overrideSettings->ResolutionWidth;
+        height = _overrideSettings->ResolutionHeight;
+    }
     _lastRenderTexture = New<RenderTexture>(std::max(width, 1), std::max(height, 1));
     _camera->TargetTexture = _lastRenderTexture;
     if (_previewRender) {
@@ -785,7 +849,23 @@ void ScreenCaptureController::SetUp() {
         _previewRender->SetTexture(_lastRenderTexture);
         _previewRender->Owner().GetRectTransform().SetSizeDelta(PreviewSize());
     }
-    SetText(_status, "Capturing...");
+}
+
+void ScreenCaptureController::OverwriteSetting(std::string name, std::string path, Vec2 resolution,
+                                               AnimationPreviewerCameraPreset preset) {
+    _overrideSettings =
+        New<AnimationPreviewerSettings>(AnimationPreviewerSettings{.Output = std::move(path),
+                                                                   .CaptureName = std::move(name),
+                                                                   .ResolutionWidth = static_cast<int>(resolution.x),
+                                                                   .ResolutionHeight = static_cast<int>(resolution.y)});
+    _overridePreset = std::move(preset);
+    if (_camera)
+        _overridePreset->ApplySettings(*_camera);
+}
+
+void ScreenCaptureController::ClearOverrideSettings() {
+    _overrideSettings.reset();
+    _overridePreset.reset();
 }
 
 void ScreenCaptureController::TakeScreenShot() {
@@ -818,13 +898,14 @@ void ScreenCaptureController::LateUpdate() {
 }
 
 void ScreenCaptureController::Capture() {
-    const std::string name = Format("{0}_Frame_{1:D4}.png", _captureName, _framesCaptured);
+    const std::string name = _overrideSettings ? _overrideSettings->CaptureName + ".png"
+                                               : Format("{0}_Frame_{1:D4}.png", _captureName, _framesCaptured);
     const Bitmap picture = RenderPipeline::ReadPixels(_lastRenderTexture.get());
     try {
         const std::vector<std::byte> png = picture.EncodePng();
         auto bytes = std::make_shared<std::istringstream>(
             std::string(reinterpret_cast<const char*>(png.data()), png.size()), std::ios::binary);
-        FileStorage storage(_output, _log);
+        FileStorage storage(_overrideSettings ? _overrideSettings->Output : _output, _log);
         storage.Write(name, InputStream(bytes));
     } catch (const std::exception& error) {
         _log.ErrorFormat("Could not write {0}: {1}", name, error.what());
@@ -842,8 +923,79 @@ void ScreenCaptureController::Finish() {
     _framesCaptured = 0;
     if (_camera)
         _camera->TargetTexture = nullptr;
-    SetText(_status, "Done");
     OnCaptureReady.Raise();
+}
+
+void AnimPreviewerCaptureDialog::OpenWaiting() {
+    _closeIn.reset();
+    Owner().SetActive(true);
+    SetActive(_groupWaitingMessages, true);
+    SetActive(_waitingMessage, true);
+    SetActive(_completeMessage, false);
+}
+
+void AnimPreviewerCaptureDialog::OpenComplete() {
+    SetActive(_groupWaitingMessages, true);
+    SetActive(_waitingMessage, false);
+    if (!Owner().ActiveInHierarchy())
+        return;
+    SetActive(_completeMessage, true);
+    _closeIn = CompleteSeconds;
+}
+
+void AnimPreviewerCaptureDialog::Update() {
+    if (!_closeIn)
+        return;
+    *_closeIn -= Time::DeltaTime();
+    if (*_closeIn > 0)
+        return;
+    _closeIn.reset();
+    SetActive(_completeMessage, false);
+    SetActive(_groupWaitingMessages, false);
+    Close();
+}
+
+void AnimPreviewerCaptureDialog::Close() {
+    SetActive(_groupWaitingMessages, false);
+    Owner().SetActive(false);
+}
+
+void AnimPreviewerCaptureControl::Start() {
+    SetActive(_popupCaptureDialog, false);
+    for (const Ref<VORNButton>& button : {_settingsButton, _takeSnapshotButton, _captureAnimationButton})
+        if (button)
+            button->Owner().SetActive(false);
+    if (_screenController && _captureSettingsDialog)
+        _screenController->OnCaptureReady.Add(_captureSettingsDialog.Get(), &AnimPreviewerCaptureDialog::OpenComplete);
+}
+
+void AnimPreviewerCaptureControl::OnDestroy() {
+    if (_screenController && _captureSettingsDialog)
+        _screenController->OnCaptureReady.RemoveAll(_captureSettingsDialog.Get());
+}
+
+void AnimPreviewerCaptureControl::ToggleMenu() {
+    for (const Ref<VORNButton>& button : {_settingsButton, _takeSnapshotButton, _captureAnimationButton})
+        if (button)
+            button->Owner().SetActive(!button->Owner().ActiveSelf());
+}
+
+void AnimPreviewerCaptureControl::TakeSnapshot() {
+    if (!_screenController || _screenController->IsCapturing())
+        return;
+    if (_captureSettingsDialog)
+        _captureSettingsDialog->OpenWaiting();
+    _screenController->TakeScreenShot();
+    ToggleMenu();
+}
+
+void AnimPreviewerCaptureControl::CaptureAnimation() {
+    if (!_screenController || _screenController->IsCapturing())
+        return;
+    if (_captureSettingsDialog)
+        _captureSettingsDialog->OpenWaiting();
+    _screenController->CaptureAnimation();
+    ToggleMenu();
 }
 
 // The scene.
@@ -883,15 +1035,32 @@ VORN_REFLECT(AnimPreviewerDriver, Component) {
 }
 VORN_REFLECT(AnimPreviewerCameraDialog, Component) {
     FIELDS(_renderCamera, _saveDialog, _loadDialog, _inputText, _warningText, _successText, _saveCameraButton,
-           _loadCameraButton, _listContent, _entryTemplate);
+           _loadCameraButton, _scrollView);
     METHODS(OpenSaveCameraDialog, OpenLoadDialog, Save, Load, Close);
 }
+VORN_REFLECT(AnimPreviewerCameraControl, Component) {
+    FIELDS(_renderCamera, _popupCameraDialog, _cameraDialog, _showMenuButton, _selectCameraButton, _saveCameraButton,
+           _loadCameraButton);
+    METHODS(ToggleMenu, SelectCamera, SaveCamera, LoadCamera);
+}
+VORN_REFLECT(AnimPreviewerCaptureDialog, Component) {
+    FIELDS(_groupWaitingMessages, _waitingMessage, _completeMessage);
+    METHODS(OpenWaiting, OpenComplete, Close, OpenSettings);
+}
+VORN_REFLECT(AnimPreviewerCaptureControl, Component) {
+    FIELDS(_popupCaptureDialog, _captureSettingsDialog, _screenController, _showMenuButton, _settingsButton,
+           _takeSnapshotButton, _captureAnimationButton);
+    METHODS(ToggleMenu, OpenSettings, TakeSnapshot, CaptureAnimation);
+}
 VORN_REFLECT(AnimPreviewerPresetItem, Component) {
-    FIELD(_text);
+    FIELDS(_selectButton, _deleteButton, _text);
     METHODS(Selected, Deleted);
 }
+VORN_REFLECT(AnimPreviewerCameraPresetsScrollView, Component) {
+    FIELDS(_scrollView, _entryTemplate);
+}
 VORN_REFLECT(ScreenCaptureController, Component) {
-    FIELDS(_camera, _animPreviewerPlayer, _previewRender, _status);
+    FIELDS(_camera, _animPreviewerPlayer, _previewRender);
     METHODS(TakeScreenShot, CaptureAnimation);
 }
 VORN_REFLECT(AnimationPreviewerScene, Component) {

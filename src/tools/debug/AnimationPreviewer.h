@@ -25,6 +25,7 @@ class Slider;
 
 namespace VORN::Tarnox {
 
+class AnimPreviewerCameraPresetsScrollView;
 class VORNButton;
 
 enum class PreviewCameraType { Game, SceneView, Preview, VR, Reflection };
@@ -234,6 +235,8 @@ private:
 
     void FillList();
     void OnNameChanged(std::string name);
+    void OnPresetSelected(std::string name) { SelectPreset(name); }
+    void OnPresetDeleted(std::string name) { DeletePreset(name); }
 
     Ref<Camera> _renderCamera;
     Ref<SceneObject> _saveDialog;
@@ -243,25 +246,71 @@ private:
     Ref<TextLabel> _successText;
     Ref<VORNButton> _saveCameraButton;
     Ref<VORNButton> _loadCameraButton;
-    Ref<Transform> _listContent;
-    Ref<SceneObject> _entryTemplate; ///< With an AnimPreviewerPresetItem.
+    Ref<AnimPreviewerCameraPresetsScrollView> _scrollView;
     std::string _cameraPresetSelected;
     Shared<AnimationPreviewerSettings> _settings;
 };
 
-/// One preset of the load dialog's list.
-class AnimPreviewerPresetItem : public Component {
+/// The camera's menu: a button that shows or hides the select, save and load buttons. Select does nothing.
+class AnimPreviewerCameraControl : public Component {
 public:
-    void Bind(Ref<AnimPreviewerCameraDialog> dialog, std::string preset);
-    void Selected();
-    void Deleted();
+    void ToggleMenu();
+    void SelectCamera() {}
+    void SaveCamera();
+    void LoadCamera();
+
+protected:
+    void Start() override;
 
 private:
     VORN_REFLECTED;
 
+    Ref<Camera> _renderCamera;
+    Ref<SceneObject> _popupCameraDialog;
+    Ref<AnimPreviewerCameraDialog> _cameraDialog;
+    Ref<VORNButton> _showMenuButton;
+    Ref<VORNButton> _selectCameraButton;
+    Ref<VORNButton> _saveCameraButton;
+    Ref<VORNButton> _loadCameraButton;
+};
+
+/// One preset of the load dialog's list: its name, and buttons that pick it or delete it.
+class AnimPreviewerPresetItem : public Component {
+public:
+    void Setup(std::string preset, Delegate<std::string> onSelected, Delegate<std::string> onDeleted);
+    void Selected();
+    void Deleted();
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    VORN_REFLECTED;
+
+    Ref<VORNButton> _selectButton;
+    Ref<VORNButton> _deleteButton;
     Ref<TextLabel> _text;
-    Ref<AnimPreviewerCameraDialog> _dialog;
     std::string _cameraPreset;
+    Delegate<std::string> _onSelectedCallback;
+    Delegate<std::string> _onDeletedCallback;
+};
+
+/// The load dialog's list of presets, made anew from its template on each fill.
+class AnimPreviewerCameraPresetsScrollView : public Component {
+public:
+    void Fill(const std::vector<AnimationPreviewerCameraPreset>& presets);
+
+    Event<std::string> OnSelectionChanged;
+    Event<std::string> OnSelectionDeleted;
+
+private:
+    VORN_REFLECTED;
+
+    Ref<Transform> _scrollView;      ///< The list's content, where the entries go.
+    Ref<SceneObject> _entryTemplate; ///< With an AnimPreviewerPresetItem; stays hidden.
+    std::vector<std::string> _cameraPresets;
+    std::vector<Ref<AnimPreviewerPresetItem>> _items;
 };
 
 /// Renders the preview camera into a picture of the settings' size, shows it small, and writes captured frames as
@@ -270,6 +319,10 @@ class ScreenCaptureController : public Component {
 public:
     void TakeScreenShot();
     void CaptureAnimation();
+    /// For one-off captures: every frame goes to `path` as `name` (so a run of frames leaves the last), at that
+    /// resolution, seen through `preset`, which the camera takes at once.
+    void OverwriteSetting(std::string name, std::string path, Vec2 resolution, AnimationPreviewerCameraPreset preset);
+    void ClearOverrideSettings();
     bool IsCapturing() const { return _capturing; }
     Vec2 PreviewSize() const;
 
@@ -291,8 +344,9 @@ private:
     Ref<Camera> _camera;
     Ref<AnimPreviewerPlayer> _animPreviewerPlayer;
     Ref<RawImage> _previewRender;
-    Ref<TextLabel> _status;
     Shared<RenderTexture> _lastRenderTexture;
+    Shared<AnimationPreviewerSettings> _overrideSettings; ///< Null but after OverwriteSetting.
+    std::optional<AnimationPreviewerCameraPreset> _overridePreset;
     std::string _captureName;
     std::string _output;
     bool _useScreenResolution = false;
@@ -303,6 +357,53 @@ private:
     bool _capturing = false;
     bool _renderedOnce = false;
     Log _log = LogChannels::Engine("ScreenCaptureController", LogLevel::All);
+};
+
+/// The capture's messages: "waiting" while frames are written, then "done" for a second and a half.
+class AnimPreviewerCaptureDialog : public Component {
+public:
+    static constexpr float CompleteSeconds = 1.5f; ///< Game time.
+
+    void OpenWaiting();
+    void OpenComplete();
+    void Close();
+    void OpenSettings() {}
+
+protected:
+    void Update() override;
+    void OnDisable() override { _closeIn.reset(); }
+
+private:
+    VORN_REFLECTED;
+
+    Ref<SceneObject> _groupWaitingMessages;
+    Ref<SceneObject> _waitingMessage;
+    Ref<SceneObject> _completeMessage;
+    std::optional<float> _closeIn; ///< Seconds until the done message goes.
+};
+
+/// The capture's menu: a button that shows or hides the settings, snapshot and clip buttons, and the messages.
+class AnimPreviewerCaptureControl : public Component {
+public:
+    void ToggleMenu();
+    void OpenSettings() {}
+    void TakeSnapshot();
+    void CaptureAnimation();
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    VORN_REFLECTED;
+
+    Ref<SceneObject> _popupCaptureDialog;
+    Ref<AnimPreviewerCaptureDialog> _captureSettingsDialog;
+    Ref<ScreenCaptureController> _screenController;
+    Ref<VORNButton> _showMenuButton;
+    Ref<VORNButton> _settingsButton;
+    Ref<VORNButton> _takeSnapshotButton;
+    Ref<VORNButton> _captureAnimationButton;
 };
 
 /// Leaves the previewer: unloads its scene.

@@ -13,7 +13,7 @@ VORN_REFLECT(RunDebugSystem::InputEventWrapper) {
 }
 VORN_ENUM(PlacementLocationType, Default, Top, Back);
 VORN_REFLECT(ToolboxTemplate, Component) {
-    FIELDS(_placementLocation, _transformParentPath, _toolboxHierarchyPath, _requireSelectedChunk);
+    FIELDS(PlacementLocation, TransformParentPath, ToolboxHierarchyPath, RequireSelectedChunk);
 }
 VORN_REFLECT(MaterialPermutationTester, Component) {
     FIELDS(_shader, _texture);

@@ -43,13 +43,14 @@ enum class PlacementLocationType { Default, Top, Back };
 
 /// Where the chunk-building tools would place a piece; no behaviour.
 class ToolboxTemplate : public Component {
+public:
+    PlacementLocationType PlacementLocation = PlacementLocationType::Default;
+    std::string TransformParentPath;
+    std::string ToolboxHierarchyPath;
+    bool RequireSelectedChunk = true;
+
 private:
     VORN_REFLECTED;
-
-    PlacementLocationType _placementLocation = PlacementLocationType::Default;
-    std::string _transformParentPath;
-    std::string _toolboxHierarchyPath;
-    bool _requireSelectedChunk = true;
 };
 
 /// A shader and a texture for trying materials by hand; no behaviour.

@@ -1,9 +1,11 @@
 #include "tools/debug/AnimationPreviewer.h"
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/settings/RecordReader.h"
+#include "platform/Files.h"
 #include "support/EngineTest.h"
 #include "tools/debug/DebugContentInjector.h"
 #include "json/JsonApi.h"
@@ -119,6 +121,24 @@ TEST_F(AnimationPreviewer, TheFilterKeepsTheDropdownWhenNothingMatches) {
     dropdown->Filter("e");
     EXPECT_EQ(dropdown->CurrentSelectionIndex(), 1); // Still "idle", now after "run_magnet".
     EXPECT_THAT(raised, ElementsAre("idle"));
+}
+
+TEST_F(AnimationPreviewer, AnOverriddenCaptureWritesItsOwnNameAtItsOwnSize) {
+    const Ref<SceneObject> host = Spawn("Camera: {}\nScreenCaptureController: {camera: $}\n");
+    const Ref<ScreenCaptureController> capture = host->GetComponent<ScreenCaptureController>();
+    RunFrames();
+    const Platform::TemporaryFolder folder;
+    AnimationPreviewerCameraPreset preset{.Name = "Close", .Position = SerializableVector3(Vec3(0, 2, -3)), .Fov = 30};
+    capture->OverwriteSetting("Still/one", folder.Path().string(), Vec2(64, 32), preset);
+    EXPECT_EQ(host->GetComponent<Camera>()->FieldOfView, 30);
+    capture->TakeScreenShot();
+    EXPECT_TRUE(capture->IsCapturing());
+    EXPECT_EQ(capture->PreviewSize(), Vec2(512, 256));
+    RunFrames(3);
+    EXPECT_FALSE(capture->IsCapturing());
+    // The name passes the storage's rule for file names.
+    const std::string png = Platform::ReadFile(folder.Path() / "Still_one.png");
+    EXPECT_EQ(Bitmap::Measure(std::as_bytes(std::span(png))).Width, 64);
 }
 
 } // namespace
