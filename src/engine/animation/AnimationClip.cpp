@@ -1,10 +1,13 @@
 #include "engine/animation/AnimationClip.h"
 
 #include "core/EngineLog.h"
+#include "core/Exception.h"
 #include "core/Reflect.h"
 #include "engine/scene/Component.h"
 
 #include <algorithm>
+
+#include <fmt/format.h>
 
 namespace VORN {
 namespace {
@@ -74,6 +77,11 @@ void AnimationClip::OnAfterDeserialize() {
     std::erase_if(Tracks, [](const ClipTrack& track) { return track.Keys.empty(); });
     for (ClipTrack& track : Tracks) {
         std::ranges::stable_sort(track.Keys, {}, &ClipKey::Time);
+        // One part of a unit quaternion lies within [-1, 1]; more is a turn in degrees, which "EulerAngles" keys.
+        const auto beyondUnit = [](const ClipKey& key) { return std::abs(key.Value.x) > 1.001f; };
+        if (track.Property.starts_with("Rotation.") && std::ranges::any_of(track.Keys, beyondUnit))
+            throw FormatException(fmt::format("'{}' of '{}' keys a quaternion's part beyond 1; key {} for degrees",
+                                              track.Property, track.Path, "EulerAngles" + track.Property.substr(8)));
         Length = std::max(Length, track.Keys.back().Time);
         if (std::ranges::count(track.Keys, track.Keys.front().Value, &ClipKey::Value) == std::ssize(track.Keys))
             track.Keys = {track.Keys.front()};

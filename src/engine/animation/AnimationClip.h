@@ -61,7 +61,8 @@ public:
                        std::vector<const AnimationEvent*>& into) const;
 
     /// Puts keys and events in order, drops the keys that change nothing and settles `Length`. Call it after filling
-    /// in a clip.
+    /// in a clip. Throws FormatException for a lane of "Rotation" keyed beyond 1, a turn in degrees keyed as a
+    /// quaternion's part.
     void OnAfterDeserialize();
 };
 

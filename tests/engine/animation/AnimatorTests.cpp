@@ -146,6 +146,22 @@ TEST_F(AnimatorTest, AControllerWithAMistakeFailsToLoad) {
     }
 }
 
+TEST_F(AnimatorTest, AClipThatKeysDegreesAsAQuaternionsPartFailsToLoad) {
+    int index = 0;
+    for (const auto& [track, loads] : {std::pair{"{property: Rotation.y, keys: [[0, -12], [1, 12]]}", false},
+                                       {"{property: Rotation.w, keys: [[0, 1], [1, 1.5]]}", false},
+                                       {"{property: Rotation.y, keys: [[0, -1], [1, 0.7071]]}", true},
+                                       {"{property: Rotation, keys: [[0, [0, 0.7071, 0, 0.7071]]]}", true},
+                                       {"{property: EulerAngles.y, keys: [[0, -12], [1, 12]]}", true}}) {
+        const std::string id = fmt::format("turning_{}", index++);
+        Author(id + ".asset.yaml", fmt::format("{{type: AnimationClip, tracks: [{}]}}", track));
+        if (loads)
+            EXPECT_NO_THROW(Assets::Load<AnimationClip>(id)) << track;
+        else
+            EXPECT_THROW(Assets::Load<AnimationClip>(id), FormatException) << track;
+    }
+}
+
 TEST_F(AnimatorTest, TheSimplePlayerPlaysOnceAndLeavesTheLastFrame) {
     const auto object = Spawn("{Animation: {clip: fading}, Puppet: }");
     const auto player = object->GetComponent<Animation>();

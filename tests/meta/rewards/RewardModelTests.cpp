@@ -1,0 +1,45 @@
+#include "support/EngineTest.h"
+
+#include <tuple>
+
+namespace VORN::Tarnox {
+namespace {
+
+using RewardModels = EngineTest;
+
+/// The turn from one rotation to another, in degrees; a quaternion and its negation are one rotation.
+float TurnBetween(Quat from, Quat to) {
+    return glm::degrees(2 * std::acos(std::min(1.0f, std::abs(glm::dot(from, to)))));
+}
+
+// The menus' boxes and rewards sway about their upright axis by the degrees their clips key, a reward after it turns
+// in through half a turn, and never jump: a degree keyed as a quaternion's part turned them most of the way round.
+TEST_F(RewardModels, TheyTurnAboutTheUprightAxisByTheKeyedDegreesWithoutAJump) {
+    for (const auto& [name, appearing, sway] :
+         {std::tuple{"menu_mystery_box", 0.0f, 12.0f}, {"menu_coins", 1.0f, 25.0f}, {"menu_trophy", 1.0f, 25.0f}}) {
+        SCOPED_TRACE(name);
+        const Ref<SceneObject> reward = Spawn(std::string("template: ") + name);
+        const Ref<Transform> model = reward->GetTransform().Find("Model");
+        ASSERT_TRUE(model);
+        const Quat rest = model->LocalRotation();
+        Quat last = rest;
+        float widest = 0, largestStep = 0, offAxis = 0;
+        for (int frame = 0; frame < 60 * 8; ++frame) {
+            RunFrames();
+            const Quat turn = glm::inverse(rest) * model->LocalRotation();
+            if (frame > 0) // A reward comes in turned away: its first frame is no jump.
+                largestStep = std::max(largestStep, TurnBetween(last, model->LocalRotation()));
+            offAxis = std::max({offAxis, std::abs(turn.x), std::abs(turn.z)});
+            if (frame >= appearing * 60)
+                widest = std::max(widest, TurnBetween(rest, model->LocalRotation()));
+            last = model->LocalRotation();
+        }
+        EXPECT_NEAR(widest, sway, 0.5f);
+        EXPECT_LT(largestStep, 15);
+        EXPECT_LT(offAxis, 1e-4f);
+        DestroyImmediate(reward);
+    }
+}
+
+} // namespace
+} // namespace VORN::Tarnox
