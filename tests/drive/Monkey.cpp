@@ -83,7 +83,12 @@ void Monkey::GoHome() {
             throw DriveException("The home screen cannot be reached from " + CurrentView() + ".");
         const std::vector<VisibleObject> controls = Controls();
         const auto exit = std::ranges::find_first_of(controls, WaysOut, {}, &VisibleObject::Name);
-        if (CurrentView().starts_with("ui_main_menu")) {
+        // A challenge's city has a home screen of its own, which its back button leaves.
+        const bool cityHome = CurrentView() == "ui_main_menu_city_view";
+        const auto cityBack = std::ranges::find(controls, std::string_view("BackButton"), &VisibleObject::Name);
+        if (cityHome && cityBack != controls.end()) {
+            Press(*cityBack);
+        } else if (CurrentView().starts_with("ui_main_menu") && !cityHome) {
             Note("wait");
         } else if (exit != controls.end() && Below(4) != 0) {
             Press(*exit);

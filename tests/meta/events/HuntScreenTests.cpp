@@ -71,9 +71,11 @@ TEST_F(HuntScreens, TheHomeButtonOpensTheWordHuntWithTodaysProgressAndSevenDays)
     Play("tap HuntsButton\nwait-view ui_season_hunt_view\nframes 10");
     const Ref<HuntsSlice> slice = Scene::FindComponent<HuntsSlice>();
     ASSERT_TRUE(slice);
-    // No season runs on the tests' Tuesday: its tab says so, beside the word hunt's.
+    // No season runs on the tests' Tuesday: the screen opens on the word hunt, and the season's tab says so.
     EXPECT_TRUE(slice->HasSeasonTab());
-    Play("expect-text No season is running right now. Come back soon!\nwait 1\ntap WordHuntTab\nframes 10");
+    EXPECT_NE(TextOf("Word"), "(none)") << "the word hunt is the tab shown first";
+    Play("wait 1\ntap SeasonTab\nwait 1\nexpect-text No season is running right now. Come back soon!\nwait 1\n"
+         "tap WordHuntTab\nframes 10");
     EXPECT_THAT(TextOf("Word"),
                 testing::HasSubstr("<color=#FFC531FF>" + word.substr(0, 2) + "</color>" + word.substr(2) + "</color>"));
     Play("expect-text Day 1\nexpect-text Day 7+");

@@ -175,6 +175,31 @@ TEST_F(SeasonHunts, ASeasonWithoutARepeatingStepEndsAtItsLastTierAndABrokenOneIs
     EXPECT_EQ(Hunt().MissingTokens(), -15);
 }
 
+/// The repeating tiers' own looks: claimable for the one claimed next, blocked behind an older unclaimed tier, and no
+/// answer for a regular tier or an index outside the list.
+TEST_F(SeasonHunts, ARepeatingTierLooksClaimableOnlyWhenItIsTheNextToClaim) {
+    StartOn("2027-01-10T10:00");
+    Manager().AddSeasonTokens(600, false);
+    const int regular = Hunt().Data->NumberOfNonRepeatingTiers();
+    const int count = static_cast<int>(Hunt().Tiers.size());
+    ASSERT_GT(count, regular + 1);
+
+    const auto stateOf = [&](int index) {
+        SeasonHuntTierVisualState state = SeasonHuntTierVisualState::Locked;
+        const bool answered = Hunt().TryGetVisualStateForRepeatingTier(index, state);
+        return std::pair{answered, state};
+    };
+    using enum SeasonHuntTierVisualState;
+    for (const int index : {-1, 0, regular - 1, count})
+        EXPECT_EQ(stateOf(index), std::pair(false, Default)) << index;
+    EXPECT_EQ(stateOf(regular), std::pair(true, ClaimableBlocked)) << "the gift waits first";
+
+    for (int tier = 0; tier < regular; ++tier)
+        Claim(tier);
+    EXPECT_EQ(stateOf(regular), std::pair(true, Claimable));
+    EXPECT_EQ(stateOf(regular + 1), std::pair(true, ClaimableBlocked));
+}
+
 bool Holds(RequirementType type, RequirementOperation operation = RequirementOperation::GreaterEqual,
            std::string value = "0") {
     return RequirementsFactory::Generate(New<RequirementData>(RequirementData{type, operation, std::move(value), {}}))

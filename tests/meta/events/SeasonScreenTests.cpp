@@ -2,6 +2,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/scene/Scene.h"
 #include "game_support/GameTest.h"
+#include "meta/economy/RewardsManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/events/season/SeasonHuntPanelStateInfo.h"
 #include "meta/events/season/SkipSeasonTierPopupStateInfo.h"
@@ -54,6 +55,37 @@ TEST_F(SeasonPopups, TheSeasonOverClaimTurnsEventCoinsIntoTheCurvesCoins) {
 
     // With none left the claim only closes.
     Play("open ui_season_end_popup_view\nwait-view ui_season_end_popup_view\ntap Claim\nwait-view ui_main_menu_view");
+    EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Coins) - coins, 2501);
+}
+
+/// Event coins earned in the season expire at its end: the home screen's queue then offers the exchange, once.
+TEST_F(SeasonPopups, TheQueueOffersTheExchangeOnceTheSeasonsEventCoinsHaveExpired) {
+    Wallet().SetCurrency(CurrencyType::EventCoins, 0);
+    Wallet().AddCurrency(CurrencyType::EventCoins, 500, RewardOrigin::Default,
+                         RewardsManager::GetCurrencyExpiration(CurrencyType::EventCoins));
+    const int coins = Wallet().GetCurrency(CurrencyType::Coins);
+    // What the home screen opens first of its queue.
+    const auto openQueued = [] {
+        PopupCollection queue = AppManagers::Popups().GetEligiblePopups(PopupPlacement::Pre | PopupPlacement::Post);
+        queue.TryOpenFirstOfPlacement(PopupPlacement::Pre);
+    };
+    openQueued();
+    Play("frames 30");
+    EXPECT_NE(UIManager::Navigation().CurrentViewId(), "ui_season_end_popup_view")
+        << "the coins are still the season's";
+    Play("wait-view ui_main_menu_view");
+
+    // The season ends at 2027-01-11T00:00, 278 hours on.
+    Play("advance-clock 279\nframes 10");
+    openQueued();
+    Play("wait-view ui_season_end_popup_view\nframes 20\ntap Claim\nwait-view ui_main_menu_view");
+    EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Coins) - coins, 2501);
+    EXPECT_EQ(Wallet().GetCurrency(CurrencyType::EventCoins), 0);
+
+    Play("advance-clock 1\nframes 10");
+    openQueued();
+    Play("frames 30");
+    EXPECT_NE(UIManager::Navigation().CurrentViewId(), "ui_season_end_popup_view") << "claimed once";
     EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Coins) - coins, 2501);
 }
 

@@ -190,6 +190,15 @@ Shared<SeasonHuntTier> SeasonHunt::GetRepeatingTierToDisplay() const {
     return Tiers.back();
 }
 
+bool SeasonHunt::TryGetVisualStateForRepeatingTier(int index, SeasonHuntTierVisualState& state) const {
+    state = SeasonHuntTierVisualState::Default;
+    if (index < 0 || index >= std::ssize(Tiers) || !Tiers[index]->IsRepeatingTier)
+        return false;
+    state =
+        Tiers[index]->IsClaimable ? SeasonHuntTierVisualState::Claimable : SeasonHuntTierVisualState::ClaimableBlocked;
+    return true;
+}
+
 bool SeasonHunt::ShouldReset() const {
     if (_model->CurrentTimeSlotId.empty() || IsExpired || !Data)
         return false;

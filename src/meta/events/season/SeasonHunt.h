@@ -14,6 +14,9 @@ namespace VORN::Tarnox {
 
 class SeasonHunt;
 
+/// How a row looks. Default is no state, and no override where an override answers it.
+enum class SeasonHuntTierVisualState { Default, Claimable, Unlocked, Claimed, Locked, TimeGated, ClaimableBlocked };
+
 /// One tier of the hunt: its record, and the player's state in it once unlocked.
 class SeasonHuntTier {
 public:
@@ -124,6 +127,8 @@ public:
     Shared<SeasonHuntTier> GetTierByIndex(int index) const;
     Shared<SeasonHuntRewardData> GetNextUnlockableRewardData() const;
     Shared<SeasonHuntTier> GetRepeatingTierToDisplay() const;
+    /// Claimable or ClaimableBlocked for a repeating tier in the list; false, with Default, for any other index.
+    bool TryGetVisualStateForRepeatingTier(int index, SeasonHuntTierVisualState& state) const;
 
     bool ShouldReset() const;
     /// Part 0 for a time before the season's start; the last part after its end.

@@ -1,6 +1,9 @@
 #include "meta/events/hunts/screens/HuntsSlice.h"
 
 #include "core/Reflect.h"
+#include "meta/events/season/SeasonHunt.h"
+#include "meta/events/season/SeasonHuntManager.h"
+#include "records/AppManagers.h"
 #include "ui/widgets/ToggleButton.h"
 
 #include <algorithm>
@@ -31,7 +34,12 @@ int HuntsSlice::TabIndex(int buttonIndex) const {
 }
 
 void HuntsSlice::PrepareShow() {
+    const bool tabRequested = Payload<TabbedSliceStateInfo>() != nullptr;
     TabbedSlice::PrepareShow();
+    // Without a season to show, a screen opened without a tab starts on the word hunt.
+    const SeasonHunt* season = AppManagers::SeasonHunt().CurrentSeasonHunt.get();
+    if (!tabRequested && (!season || !season->Data))
+        _stateInfo->SelectedIndex = WordHuntTabIndex;
     _radioGroup->Initialize(false, ButtonIndex(_stateInfo->SelectedIndex));
 }
 

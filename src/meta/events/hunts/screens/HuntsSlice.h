@@ -6,7 +6,7 @@ namespace VORN::Tarnox {
 
 /// The hunts screen, "ui_season_hunt_view": the season, the word hunt and the daily event, in tabs of that order. Its
 /// tab index is always the view's own (season 0, word hunt 1, daily event 2), also while the season has no tab; a
-/// screen opened without one starts on the season, or on the word hunt when the season has no tab.
+/// screen opened without one starts on the season, or on the word hunt when the season has no tab or no data.
 class HuntsSlice final : public TabbedSlice {
 public:
     static constexpr int SeasonTabIndex = 0;

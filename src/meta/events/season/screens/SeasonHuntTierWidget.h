@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Tween.h"
+#include "meta/events/season/SeasonHunt.h"
 #include "meta/store/ModularRewardWidget.h"
 #include "records/economy/RewardItemData.h"
 #include "ui/scrolling/UIRecycleScrolling.h"
@@ -20,9 +21,6 @@ namespace VORN::Tarnox {
 class SeasonHuntTier;
 class SeasonHuntTierWidget;
 class VORNButton;
-
-/// How a row looks. Default is no state, and no override where an override answers it.
-enum class SeasonHuntTierVisualState { Default, Claimable, Unlocked, Claimed, Locked, TimeGated, ClaimableBlocked };
 
 /// What a row may ask of the screen that lists it.
 class ISeasonHuntPanel {

@@ -31,9 +31,8 @@ SeasonHuntTierVisualState SeasonHuntUnlockTierSequence::GetTierVisualStateOverri
     if (!IsBeingUnlocked(tierIndex))
         return SeasonHuntTierVisualState::Default;
     const Shared<SeasonHunt> hunt = _panel ? _panel->Hunt() : nullptr;
-    if (hunt && tierIndex < std::ssize(hunt->Tiers) && hunt->Tiers[tierIndex]->IsRepeatingTier)
-        return hunt->Tiers[tierIndex]->IsClaimable ? SeasonHuntTierVisualState::Claimable
-                                                   : SeasonHuntTierVisualState::ClaimableBlocked;
+    if (SeasonHuntTierVisualState state; hunt && hunt->TryGetVisualStateForRepeatingTier(tierIndex, state))
+        return state;
     return SeasonHuntTierVisualState::Locked;
 }
 
