@@ -1,9 +1,13 @@
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "game_support/GameTest.h"
 #include "meta/events/calendars/CalendarManager.h"
 #include "meta/events/calendars/screens/CalendarScreens.h"
+#include "meta/events/season/SkinnedRewardWidgetColorReceiver.h"
 #include "records/economy/WalletModel.h"
 #include "records/events/CalendarModel.h"
+#include "ui/schemas/ColorSchemas.h"
 
 #include <gmock/gmock.h>
 
@@ -35,6 +39,21 @@ TEST_F(CalendarScreens, TheGridLeansTheTooltipsOfItsOuterColumnsInwards) {
                                             P{true, false}, P{false, false}, P{false, false}));
     EXPECT_EQ(days[6]->GetTooltipText(), "The best gift waits for the last day") << "day 7 is special";
     EXPECT_EQ(days[0]->GetTooltipText(), "") << "a missed day waits to be claimed";
+}
+
+TEST_F(CalendarScreens, EachDayWearsTheSkinOfItsStateThroughItsLabelReceiverAndOverlay) {
+    const auto& days = Scene::FindComponent<CalendarPopupSlice>()->Days();
+    ASSERT_EQ(days.size(), 7u);
+    const auto card = [&](int day) {
+        return days[day]->GetTransform().Find("Card")->Owner().GetComponent<Image>()->GetColor();
+    };
+    // Monday's missed day, Tuesday's gift and a later, locked day, as the schema paints them.
+    EXPECT_EQ(card(0), *Color::TryParseHtml("#FF6B57"));
+    EXPECT_EQ(card(1), *Color::TryParseHtml("#FFC531"));
+    EXPECT_EQ(card(3), *Color::TryParseHtml("#DDF5F4"));
+    const Ref<SkinnedRewardWidgetColorReceiver> locked = days[3]->GetComponent<SkinnedRewardWidgetColorReceiver>();
+    ASSERT_TRUE(locked && locked->Applied());
+    EXPECT_EQ(locked->Applied()->OverlayColor, *Color::TryParseHtml("#1F254430"));
 }
 
 TEST_F(CalendarScreens, TodaysGiftPaysAtOnceAndAMissedDayIsChargedOnceForTwoTaps) {

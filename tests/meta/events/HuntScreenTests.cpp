@@ -79,10 +79,12 @@ TEST_F(HuntScreens, TheHomeButtonOpensTheWordHuntWithTodaysProgressAndSevenDays)
     Play("tap HuntsButton\nwait-view ui_season_hunt_view\nframes 10");
     const Ref<HuntsSlice> slice = Scene::FindComponent<HuntsSlice>();
     ASSERT_TRUE(slice);
-    EXPECT_FALSE(slice->HasSeasonTab());
+    // No season runs on the tests' Tuesday: its tab says so, beside the word hunt's.
+    EXPECT_TRUE(slice->HasSeasonTab());
+    Play("expect-text No season is running right now. Come back soon!\nwait 1\ntap WordHuntTab\nframes 10");
     EXPECT_THAT(TextOf("Word"),
                 testing::HasSubstr("<color=#FFC531FF>" + word.substr(0, 2) + "</color>" + word.substr(2) + "</color>"));
-    Play("expect-hidden SeasonTab\nexpect-text Day 1\nexpect-text Day 7+");
+    Play("expect-text Day 1\nexpect-text Day 7+");
     const std::vector<Ref<WordHuntDayRewardWidget>> days = Scene::FindComponents<WordHuntDayRewardWidget>();
     ASSERT_EQ(days.size(), 7u);
     std::string collected, current;

@@ -14,7 +14,8 @@ protected:
     void SetUp() override {
         StartClock = DateTime{2026, 12, 28, 10, 0, 0, DateTimeKind::Utc};
         LaunchReturning();
-        Play("wait-view ui_main_menu_view\nframes 30");
+        Play("wait-view ui_welcome_city_popup_view\nback\nwait-view ui_main_menu_view\nframes 30"); // Past the season's
+                                                                                                    // welcome.
     }
 
     Ref<SeasonHuntRewardDropdown> WaitForBanner(int seconds) {

@@ -25,6 +25,7 @@ protected:
         StartClock = DateTime{2026, 12, 30, 10, 0, 0, DateTimeKind::Utc};
         LaunchReturning();
         FinishStartUp();
+        Play("wait-view ui_welcome_city_popup_view\nback");
         // Past whatever popups the day brings.
         for (int tries = 0; tries < 5 && UIManager::Navigation().CurrentViewId() != "ui_main_menu_view"; ++tries)
             Play("frames 120\nback\nframes 30");

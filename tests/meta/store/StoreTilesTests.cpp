@@ -39,12 +39,14 @@ namespace {
 /// A returning player at home on a weekday in the first half of the month, with no sale.
 class StoreTiles : public GameTest {
 protected:
-    explicit StoreTiles(DateTime clock = DateTime{2026, 6, 3, 10, 0, 0, DateTimeKind::Utc}) {
+    /// In a season the player is first welcomed to its city.
+    explicit StoreTiles(DateTime clock = DateTime{2026, 6, 3, 10, 0, 0, DateTimeKind::Utc}, bool inSeason = false) {
         std::filesystem::copy(std::filesystem::path(__FILE__).parent_path() / "../../fixtures/returning_player",
                               Platform::Folders::Persistent(), std::filesystem::copy_options::recursive);
         Game.emplace(
             Driver::Options{.Host = {.Shown = GameHost::Output::None, .Services = {.Offline = true}}, .Clock = clock});
-        Play("wait-view ui_main_menu_view");
+        Play(inSeason ? "wait-view ui_welcome_city_popup_view\nback\nwait-view ui_main_menu_view"
+                      : "wait-view ui_main_menu_view");
         // The returning player's free box is ready, which would open the store on its tab.
         AppManagers::InGameNotifications().ClearNotifications("shop");
     }
@@ -360,7 +362,7 @@ TEST_F(StoreTiles, ABundlesInfoButtonListsItsContentsAndMarksWhatIsOwned) {
 /// The same player in the first days of a season of the shipped data.
 class StoreTilesInASeason : public StoreTiles {
 protected:
-    StoreTilesInASeason() : StoreTiles(DateTime{2026, 12, 30, 10, 0, 0, DateTimeKind::Utc}) {}
+    StoreTilesInASeason() : StoreTiles(DateTime{2026, 12, 30, 10, 0, 0, DateTimeKind::Utc}, true) {}
 };
 
 TEST_F(StoreTilesInASeason, TheSeasonHeaderShowsTheFeaturedCitysPictureOnlyWhileASeasonRuns) {

@@ -2,6 +2,7 @@
 
 #include "core/DateTime.h"
 #include "core/Ref.h"
+#include "records/economy/IRewardProgress.h"
 #include "records/events/SchedulerData.h"
 #include "records/events/SeasonHuntData.h"
 #include "records/events/SeasonHuntModel.h"
@@ -43,19 +44,14 @@ public:
 };
 
 /// The progress values a screen animates from and to.
-class ISeasonHuntProgress {
+class ISeasonHuntProgress : public IRewardProgress {
 public:
-    virtual ~ISeasonHuntProgress() = default;
     virtual bool IsComplete() const = 0;
     virtual bool Expired() const = 0; ///< The season's slot is over.
     virtual bool ReachedTimeGate() const = 0;
     virtual int CurrentTokens() const = 0;
     virtual int CurrentTierIndex() const = 0;
     virtual bool CurrentTierRepeating() const = 0;
-    virtual int64_t AbsoluteProgress() const = 0;
-    virtual int PreviousRewardTarget() const = 0;
-    virtual int NextRewardTarget() const = 0;
-    virtual bool HasUnclaimedReward() const = 0;
 };
 
 /// The hunt's progress when a run started; never changes.

@@ -6,10 +6,10 @@
 
 namespace VORN::Tarnox {
 
-/// Opens "ui_season_hunt_view" on one of its rewards.
-// TODO(season-hunt): the hunt's screen scrolls to the reward once it exists.
+/// Opens "ui_season_hunt_view" on its season tab, scrolled to the tier of one of its rewards.
 struct SeasonHuntPanelStateInfo : StateInfo {
-    Shared<RewardItemData> AutoScrollReward; ///< Null: the screen opens where it would.
+    Shared<RewardItemData>
+        AutoScrollReward; ///< The tier's own record, matched by identity; null: the screen opens where it would.
 };
 
 } // namespace VORN::Tarnox

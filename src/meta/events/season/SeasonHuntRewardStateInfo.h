@@ -4,8 +4,7 @@
 
 namespace VORN::Tarnox {
 
-/// Marks a reward screen's navigation as that of a season-hunt tier.
-// TODO(season-hunt): what the season's reward screens need of the tier.
+/// Marks a reward screen's navigation as that of a season-hunt tier: the screen shows the season's title and token.
 struct SeasonHuntRewardStateInfo : StateInfo {};
 
 } // namespace VORN::Tarnox

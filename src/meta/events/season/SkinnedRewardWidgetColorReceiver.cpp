@@ -3,8 +3,21 @@
 #include "core/Reflect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
+#include "foundation/logging/AppLegacyLoggers.h"
+#include "ui/schemas/ColorReceivers.h"
+#include "ui/schemas/ColorSchemas.h"
 
 namespace VORN::Tarnox {
+
+void SkinnedRewardWidgetColorReceiver::ApplyColorData(const Shared<ColorData>& data) {
+    const auto skin = data.As<SkinRewardColorData>();
+    if (!skin) {
+        _applied = nullptr;
+        AppLegacyLoggers::Instance().UI.Warning(" [SkinRewardColorData] Attempt to apply color data that is NULL");
+        return;
+    }
+    Apply(skin, false);
+}
 
 void SkinnedRewardWidgetColorReceiver::ApplyStateColorData(std::span<const Shared<StateColorData>> data,
                                                            SkinState currentState) {
@@ -20,19 +33,32 @@ void SkinnedRewardWidgetColorReceiver::ApplyStateColorData(std::span<const Share
         if (skin->UseAsDefault && !chosen)
             chosen = skin;
     }
-    if (!chosen)
-        return;
-    if (const auto& colors = chosen->BackgroundLabelColorData) {
-        ApplyColor(_background, colors->BackgroundColor);
-        ApplyFontStyle(_label, colors->TextColor);
-    } else if (_label) {
-        ApplyFontStyle(_label, chosen->TextColorData);
+    if (chosen)
+        Apply(chosen, true);
+}
+
+void SkinnedRewardWidgetColorReceiver::Apply(const Shared<SkinRewardColorData>& data, bool throughReceivers) {
+    _applied = data;
+    // A part that the entry leaves out keeps its colours: the sub-receivers would only warn of nothing.
+    if (_defaultBackgroundReceiver && data->BackgroundColorData) {
+        if (throughReceivers)
+            ApplyReceiverData(_defaultBackgroundReceiver.Get(), data->BackgroundColorData);
+        else
+            _defaultBackgroundReceiver->ApplyColorData(data->BackgroundColorData);
     }
-    ApplyColor(_overlay, chosen->OverlayColor);
+    if (_labelDisplayReceiver && data->BackgroundLabelColorData) {
+        if (throughReceivers)
+            ApplyReceiverData(_labelDisplayReceiver.Get(), data->BackgroundLabelColorData);
+        else
+            _labelDisplayReceiver->ApplyColorData(data->BackgroundLabelColorData);
+    }
+    if (_bodyText)
+        ApplyFontStyle(_bodyText.Get(), data->TextColorData);
+    ApplyColor(_overlay.Get(), data->OverlayColor);
 }
 
 VORN_REFLECT(SkinnedRewardWidgetColorReceiver, UIElementColorReceiver) {
-    FIELDS(_background, _label, _overlay);
+    FIELDS(_defaultBackgroundReceiver, _labelDisplayReceiver, _bodyText, _overlay);
 }
 
 } // namespace VORN::Tarnox

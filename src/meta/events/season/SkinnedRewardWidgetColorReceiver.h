@@ -4,18 +4,31 @@
 
 namespace VORN::Tarnox {
 
-/// Paints a reward widget with the entry of a list whose state matches, else the one marked as default.
-// TODO(season-hunt): the season's tier widgets' own parts (stripes, glow); only the background, label and overlay.
+class BackgroundLabelColorReceiver;
+class StripedBackgroundColorReceiver;
+struct SkinRewardColorData;
+
+/// Paints a skinned reward widget (a calendar's day, say) from a `SkinRewardColorData`: its striped background, its
+/// label on a background, its body text and its overlay. Each part may be unset.
 class SkinnedRewardWidgetColorReceiver final : public UIElementColorReceiver {
 public:
+    /// Anything but a `SkinRewardColorData` is forgotten, with a warning.
+    void ApplyColorData(const Shared<ColorData>& data) override;
+    /// The entry whose state matches, else the one marked as default; without either nothing changes.
     void ApplyStateColorData(std::span<const Shared<StateColorData>> data, SkinState currentState) override;
+
+    const Shared<SkinRewardColorData>& Applied() const { return _applied; }
 
 private:
     VORN_REFLECTED;
 
-    Ref<Graphic> _background;
-    Ref<TextLabel> _label;
+    void Apply(const Shared<SkinRewardColorData>& data, bool throughReceivers);
+
+    Ref<StripedBackgroundColorReceiver> _defaultBackgroundReceiver;
+    Ref<BackgroundLabelColorReceiver> _labelDisplayReceiver;
+    Ref<TextLabel> _bodyText;
     Ref<Graphic> _overlay;
+    Shared<SkinRewardColorData> _applied;
 };
 
 } // namespace VORN::Tarnox

@@ -8,6 +8,7 @@
 #include "meta/economy/RewardedPopupConditions.h"
 #include "meta/events/calendars/CalendarPopups.h"
 #include "meta/events/live/DailyEventPopups.h"
+#include "meta/events/season/SeasonPopupOpenings.h"
 #include "meta/menus/popups/DataDeletionPopup.h"
 #include "meta/store/promotions/PromotionPopupOpenings.h"
 #include "meta/store/screens/ShopNavigationContext.h"
@@ -85,7 +86,6 @@ bool PopupCollection::TryOpenFirstOfPlacement(PopupPlacement placement) {
 
 void PopupManager::Initialize() {
     using enum PopupType;
-    // TODO(season-hunt): their conditions and the opening of the external request.
     const std::pair<PopupType, const char*> requests[] = {{External_Request_GenericChallenge, "challenge_view"},
                                                           {External_Request_SeasonHunt, "season_hunt_view"},
                                                           {External_Request_Calendar, "calendar_view"},
@@ -118,6 +118,9 @@ void PopupManager::Initialize() {
     // The calendar popup, from the queue and from a link.
     Register(Calendar, nullptr, New<PopupOpeningCalendarStarted>());
     Register(External_Request_Calendar, nullptr, New<PopupOpeningExternalCalendar>());
+    // The season's welcome, and the hunts screen from a link; its end takes the plain opening above.
+    Register(SeasonStarted, nullptr, New<PopupOpeningSeasonStart>());
+    Register(External_Request_SeasonHunt, nullptr, New<PopupOpeningExternalSeasonHunt>());
     // The day's event, announced once a start until its tab has been seen.
     const Shared<DailyEventPopupRequirement> dailyEvent = New<DailyEventPopupRequirement>();
     Register(DailyEvent, dailyEvent, New<PopupOpeningDailyEvent>(dailyEvent));

@@ -5,6 +5,7 @@
 #include "meta/events/hunts/screens/WordHuntStateWidget.h"
 #include "meta/events/season/SeasonHunt.h"
 #include "meta/events/season/SeasonHuntManager.h"
+#include "meta/events/season/screens/SeasonHuntWidgets.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
@@ -42,10 +43,23 @@ void HuntsMainMenuWidget::RefreshSeasonHunt() {
         _seasonHuntRoot->SetActive(showSeason);
     if (_wordHuntRoot)
         _wordHuntRoot->SetActive(!showSeason);
+    if (!showSeason || !_seasonHuntProgress)
+        return;
+    // Tokens won since the last run began fill the bar from where it stood then; once shown, that is the start. A
+    // snapshot that no run took has no target.
+    const Shared<SeasonHuntProgressSnapshot>& before = AppManagers::SeasonHunt().LastSeasonHuntProgressSnapshot;
+    if (before && before->NextRewardTarget() > 0 && before->CurrentTokens() < season->CurrentTokens() &&
+        !season->IsExpired) {
+        _seasonHuntProgress->PrepareProgressAnimation();
+        _seasonHuntProgress->AnimateProgress();
+        AppManagers::SeasonHunt().TakeProgressSnapshot();
+    } else {
+        _seasonHuntProgress->ShowProgress();
+    }
 }
 
 VORN_REFLECT(HuntsMainMenuWidget, Component) {
-    FIELDS(_seasonHuntRoot, _wordHuntRoot, _wordHuntState, _button);
+    FIELDS(_seasonHuntRoot, _seasonHuntProgress, _wordHuntRoot, _wordHuntState, _button);
 }
 
 } // namespace VORN::Tarnox

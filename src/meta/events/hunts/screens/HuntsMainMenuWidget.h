@@ -4,6 +4,7 @@
 
 namespace VORN::Tarnox {
 
+class SeasonHuntProgressWidget;
 class VORNButton;
 class WordHuntStateWidget;
 
@@ -22,8 +23,8 @@ private:
     void OnDestroy() override;
     void OpenHunts();
 
-    Ref<SceneObject> _seasonHuntRoot; ///< May be unset: then the word hunt's group always shows.
-    // TODO(season-hunt): `_seasonHuntProgress`, the season's progress on its group.
+    Ref<SceneObject> _seasonHuntRoot;                  ///< May be unset: then the word hunt's group always shows.
+    Ref<SeasonHuntProgressWidget> _seasonHuntProgress; ///< May be unset.
     Ref<SceneObject> _wordHuntRoot;
     Ref<WordHuntStateWidget> _wordHuntState; ///< May be unset.
     Ref<VORNButton> _button;

@@ -12,6 +12,8 @@
 #include "meta/economy/ShopManager.h"
 #include "meta/events/live/LiveEventsManager.h"
 #include "meta/events/scheduler/SchedulerManager.h"
+#include "meta/events/season/SeasonHuntManager.h"
+#include "meta/events/season/SeasonHuntPanelStateInfo.h"
 #include "meta/menus/popups/PopupManager.h"
 #include "meta/multipliers/MultiplierWidgets.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
@@ -387,7 +389,24 @@ void ThreeSeparateProductsPromotionsPopup::SetButtons() {
             owned = AppManagers::Characters().IsOwned(item->ID);
             itemView = ViewConfigIds::UiCharactersPopupView;
         }
-        // TODO(season-hunt): a season's reward item opens the season hunt on that reward.
+        // An item that the running season gives is won there, not bought: its button opens the hunt on its tier.
+        const Shared<RewardItemData> seasonReward =
+            !owned && item && (item->Type == RewardType::Character || item->Type == RewardType::Hoverboard)
+                ? AppManagers::SeasonHunt().FindSeasonHuntItemReward(item->Type == RewardType::Character
+                                                                         ? ItemIdentifier(item->GetCharacterOutfitId())
+                                                                         : ItemIdentifier(item->GetBoardUpgradeId()))
+                : nullptr;
+        if (seasonReward) {
+            ShowButton(purchase, false);
+            ShowButton(view, true);
+            if (view)
+                view->OnClick.Add(this, [seasonReward] {
+                    auto info = New<SeasonHuntPanelStateInfo>();
+                    info->AutoScrollReward = seasonReward;
+                    UIManager::Navigation().QueueNavigation(ViewConfigIds::UiSeasonHuntView, std::move(info));
+                });
+            continue;
+        }
         if (owned) {
             ShowButton(purchase, false);
             ShowButton(view, true);

@@ -1,0 +1,30 @@
+#include "meta/events/season/SeasonPopupOpenings.h"
+
+#include "meta/events/cities/CitiesManager.h"
+#include "meta/events/cities/WelcomeCityPopupSlice.h"
+#include "meta/events/season/SeasonHuntManager.h"
+#include "meta/events/season/SeasonHuntPanelStateInfo.h"
+#include "meta/menus/popups/PopupManager.h"
+#include "records/AppManagers.h"
+#include "ui/UIManager.h"
+#include "ui/navigation/ViewConfigIds.h"
+
+namespace VORN::Tarnox {
+
+void PopupOpeningSeasonStart::Open(const PopupEntry& entry) {
+    const Shared<SeasonHunt> hunt = AppManagers::SeasonHunt().CurrentSeasonHunt;
+    if (!hunt || !hunt->Data)
+        return;
+    auto info = New<WelcomeCityPopupStateInfo>();
+    info->CityId = AppManagers::Cities().GetFeaturedOrBuiltIn();
+    info->TokenVisualsId = hunt->TokenId();
+    info->EndSeasonTime = hunt->TimeSlot.EndTime;
+    UIManager::Navigation().QueueNavigation(entry.ViewConfig, std::move(info));
+}
+
+void PopupOpeningExternalSeasonHunt::Open(const PopupEntry&) {
+    AppManagers::Popups().RemoveExternalPopupRequest(ExternalPopupRequestKey);
+    UIManager::Navigation().QueueNavigation(ViewConfigIds::UiSeasonHuntView, New<SeasonHuntPanelStateInfo>());
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "meta/menus/popups/PopupOpening.h"
+
+#include <string_view>
+
+namespace VORN::Tarnox {
+
+/// The popup queue's season start: the entry's view, the welcome-city popup, on the featured city (the built-in one
+/// while none is featured), the season's token and its end. Nothing without a season.
+class PopupOpeningSeasonStart final : public PopupOpening {
+public:
+    void Open(const PopupEntry& entry) override;
+};
+
+/// A link's "season_hunt_view": the hunts screen on its season tab. The request goes either way.
+class PopupOpeningExternalSeasonHunt final : public PopupOpening {
+public:
+    static constexpr std::string_view ExternalPopupRequestKey = "season_hunt_view";
+
+    void Open(const PopupEntry& entry) override;
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,300 @@
+#include "meta/events/season/screens/SeasonHuntTierWidget.h"
+
+#include "core/Reflect.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/text/TextLabel.h"
+#include "meta/events/season/SeasonHunt.h"
+#include "meta/events/season/SeasonHuntManager.h"
+#include "records/AppManagers.h"
+#include "ui/widgets/VORNButton.h"
+
+namespace VORN::Tarnox {
+
+// --- Label and looks -------------------------------------------------------------------------------------------------
+
+void SeasonHuntTierLabel::SetData(const SeasonHuntTier& tier) {
+    const bool gift = tier.IsGift();
+    if (_giftRoot)
+        _giftRoot->SetActive(gift);
+    if (_labelRoot)
+        _labelRoot->SetActive(!gift);
+    if (_tierIndexText)
+        _tierIndexText->SetText(std::to_string(tier.TierIndex));
+}
+
+void SeasonHuntTierVisuals::SetActive(bool enabled) const {
+    for (const Ref<SceneObject>& element : Elements)
+        if (element)
+            element->SetActive(enabled);
+    if (Label)
+        Label->Owner().SetActive(enabled);
+}
+
+void SeasonHuntTierVisuals::UpdateLabel(const SeasonHuntTier& tier) const {
+    if (Label)
+        Label->SetData(tier);
+}
+
+// --- One reward ------------------------------------------------------------------------------------------------------
+
+void SeasonRewardItemWidget::SetData(const RewardItemData& rewardItemData, bool showSpecialVisuals,
+                                     Ref<Camera> renderCamera, Ref<Transform> modelRoot) {
+    SetRenderElements(std::move(renderCamera), std::move(modelRoot));
+    ModularRewardWidget::SetData(rewardItemData);
+    if (showSpecialVisuals)
+        ShowSpecialVisuals();
+    else
+        DestroyCurrentVisuals();
+}
+
+void SeasonRewardItemWidget::SetData(const RewardItemData& rewardItemData, bool claimed, bool showSpecialVisuals,
+                                     Ref<Camera> renderCamera, Ref<Transform> modelRoot) {
+    SetData(rewardItemData, showSpecialVisuals, std::move(renderCamera), std::move(modelRoot));
+    if (_claimedRoot)
+        _claimedRoot->SetActive(claimed);
+    if (_unclaimedRoot)
+        _unclaimedRoot->SetActive(!claimed);
+    SetIcon(claimed);
+}
+
+void SeasonRewardItemWidget::SetIcon(bool claimed) {
+    if (_checkmark)
+        _checkmark->Owner().SetActive(claimed);
+}
+
+void SeasonRewardItemWidget::ShowSpecialVisuals() {
+    if (!_currentVisuals.empty())
+        return;
+    for (const SpecialVisualElement& element : _specialVisualElements) {
+        if (!element.Template || !element.Root)
+            continue;
+        const Ref<SceneObject> decoration = Instantiate(element.Template.Get(), element.Root.Get());
+        decoration->GetTransform().SetLocalPosition(Vec3(0));
+        decoration->SetActive(true);
+        _currentVisuals.push_back(decoration);
+    }
+}
+
+void SeasonRewardItemWidget::DestroyCurrentVisuals() {
+    for (const Ref<SceneObject>& decoration : _currentVisuals)
+        if (decoration)
+            Destroy(decoration.Get());
+    _currentVisuals.clear();
+}
+
+// --- The rewards of a row --------------------------------------------------------------------------------------------
+
+void SeasonTierRewardItemsWidget::SetRewards(const RewardList& rewardItemsData, bool showSpecialVisuals,
+                                             Ref<Camera> renderCamera, Ref<Transform> modelRoot) {
+    for (size_t i = 0; i < _rewardWidgets.size(); ++i) {
+        const Ref<SeasonRewardItemWidget>& slot = _rewardWidgets[i];
+        if (!slot)
+            continue;
+        const bool shown = i < rewardItemsData.size() && rewardItemsData[i];
+        slot->Owner().SetActive(shown);
+        if (shown)
+            slot->SetData(*rewardItemsData[i], showSpecialVisuals, renderCamera, modelRoot);
+    }
+}
+
+void SeasonTierRewardItemsWidget::SetIcon(bool claimed) {
+    if (_checkmark)
+        _checkmark->Owner().SetActive(claimed);
+}
+
+void SeasonTierRewardItemsWidget::SetData(const RewardList& rewardItemsData, bool claimed, bool showSpecialVisuals,
+                                          Ref<Camera> renderCamera, Ref<Transform> modelRoot) {
+    SetRewards(rewardItemsData, showSpecialVisuals, std::move(renderCamera), std::move(modelRoot));
+    SetIcon(claimed);
+}
+
+void SeasonTierRewardItemsWidget::Cleanup() {
+    for (const Ref<SeasonRewardItemWidget>& slot : _rewardWidgets)
+        if (slot)
+            slot->Cleanup();
+}
+
+// --- A row -----------------------------------------------------------------------------------------------------------
+
+void SeasonHuntTierWidget::OnCreate() {
+    if (!_tipAnchor)
+        _tipAnchor = &GetRectTransform();
+}
+
+void SeasonHuntTierWidget::OnEnable() {
+    if (_tierRewarsdButton)
+        _tierRewarsdButton->OnClick.Add(this, &SeasonHuntTierWidget::OnMainRewardClicked);
+}
+
+void SeasonHuntTierWidget::OnDisable() {
+    if (_animation)
+        _animation->Stop();
+    _unlockTween.Kill();
+    if (_tierRewarsdButton)
+        _tierRewarsdButton->OnClick.RemoveAll(this);
+}
+
+Transform& SeasonHuntTierWidget::TipAnchor() const {
+    if (_tipAnchor)
+        return *_tipAnchor;
+    return _tierRewards ? _tierRewards->GetTransform() : GetTransform();
+}
+
+void SeasonHuntTierWidget::CleanupElement() {
+    UIRecycleScrollingElement::CleanupElement();
+    if (_tierRewards)
+        _tierRewards->Cleanup();
+}
+
+void SeasonHuntTierWidget::Populate(Shared<SeasonHuntTier> tier, ISeasonHuntPanel* panel, Ref<Camera> renderCamera,
+                                    Ref<Transform> renderModelRoot) {
+    _tier = std::move(tier);
+    _panel = panel;
+    if (!_tier || !_panel)
+        return;
+    // Each row's rewards go by their tier, so that a script can tap them.
+    if (_tierRewarsdButton)
+        _tierRewarsdButton->Owner().SetName(fmt::format("SeasonTier{}", _tier->TierIndex));
+    const bool current = _panel->IsTierDisplayedAsCurrent(_tier->TierIndex);
+    for (const Ref<SceneObject>& element : _currentTierElements)
+        if (element)
+            element->SetActive(current);
+    SetTierState(*_tier);
+    SetupMainReward(*_tier, std::move(renderCamera), std::move(renderModelRoot));
+}
+
+void SeasonHuntTierWidget::SetTierState(const SeasonHuntTier& tier) {
+    const SeasonHuntTierVisualState old = _state;
+    _state = _panel ? _panel->GetTierVisualState(tier.TierIndex) : SeasonHuntTierVisualState::Default;
+    StopRoutine(_refreshRoutine);
+    _refreshRoutine = 0;
+    if (old == SeasonHuntTierVisualState::Claimable || _state == SeasonHuntTierVisualState::Claimable)
+        _refreshRoutine = StartRoutine(RefreshLater(ClaimableSwitchDelay));
+    else
+        RefreshVisualState(tier);
+}
+
+Routine SeasonHuntTierWidget::RefreshLater(float delay) {
+    co_await WaitRealSeconds{delay};
+    if (_tier)
+        RefreshVisualState(*_tier);
+}
+
+void SeasonHuntTierWidget::RefreshVisualState(const SeasonHuntTier& tier) {
+    for (const SeasonHuntTierVisuals& visuals : _tierVisuals)
+        visuals.SetActive(false);
+    // With two groups for one state the later one wins.
+    const auto shown = std::ranges::find(_tierVisuals | std::views::reverse, _state, &SeasonHuntTierVisuals::State);
+    if (shown != (_tierVisuals | std::views::reverse).end()) {
+        shown->SetActive(true);
+        shown->UpdateLabel(tier);
+    }
+    PlayClip(_resetClip);
+}
+
+void SeasonHuntTierWidget::SetupMainReward(const SeasonHuntTier& tier, Ref<Camera> renderCamera,
+                                           Ref<Transform> renderModelRoot) {
+    if (!_tierRewards)
+        return;
+    const bool claimed = tier.IsMainRewardClaimed();
+    const bool decorated = !claimed && tier.HasSpecialVisuals();
+    _tierRewards->SetData(AppManagers::SeasonHunt().GetDisplayedTierRewards(tier.TierIndex), claimed, decorated,
+                          std::move(renderCamera), std::move(renderModelRoot));
+}
+
+void SeasonHuntTierWidget::PlayClip(const Shared<AnimationClip>& clip) {
+    if (!_animation || !clip)
+        return;
+    if (!_animation->State(clip->Name()))
+        _animation->AddClip(clip, clip->Name());
+    _animation->Play(clip->Name());
+}
+
+Routine SeasonHuntTierWidget::PlayAfterCurrent(Shared<AnimationClip> clip) {
+    // The reset only poses the row; the clips that move it play to their end first.
+    const auto busy = [this] {
+        if (!_animation)
+            return false;
+        for (const AnimationState& state : _animation->States())
+            if (state.Enabled && (!_resetClip || state.Clip != _resetClip))
+                return true;
+        return false;
+    };
+    if (busy())
+        co_await WaitFor{[busy] { return !busy(); }};
+    PlayClip(clip);
+}
+
+void SeasonHuntTierWidget::PlayShowDividerAnimation(bool timeGated) {
+    PlayClip(timeGated && _showDividerTimeGatedClip ? _showDividerTimeGatedClip : _showDividerClip);
+}
+
+void SeasonHuntTierWidget::PlayHideDividerAnimation() {
+    PlayClip(_hideDividerClip);
+}
+
+void SeasonHuntTierWidget::PrepareForUnlockAnimation() {
+    if (!_tier)
+        return;
+    using enum SeasonHuntTierVisualState;
+    for (const SeasonHuntTierVisuals& visuals : _tierVisuals)
+        if (visuals.State == Locked || visuals.State == Claimable || visuals.State == Unlocked)
+            visuals.UpdateLabel(*_tier);
+}
+
+void SeasonHuntTierWidget::PlayUnlockAnimation(float delay, bool becomeClaimable) {
+    _unlockTween.Kill();
+    _unlockTween = Tween::Delay(*this, delay, [this, becomeClaimable] {
+                       if (becomeClaimable)
+                           PlayUnlockClaimable();
+                       else
+                           PlayUnlock();
+                   }).SetUnscaled();
+}
+
+void SeasonHuntTierWidget::PlayUnlock() {
+    StartRoutine(PlayAfterCurrent(_unlockClip));
+}
+
+void SeasonHuntTierWidget::PlayUnlockClaimable() {
+    StartRoutine(PlayAfterCurrent(_unlockClaimableClip));
+}
+
+void SeasonHuntTierWidget::OnMainRewardClicked() {
+    if (!_tier || !_panel || _tier->IsMainRewardClaimed())
+        return;
+    _panel->HandleTryClaimReward(*this);
+}
+
+void SeasonHuntTierWidget::OnSkipTierClicked() {
+    if (_panel)
+        _panel->HandleTrySkipTier();
+}
+
+VORN_ENUM(SeasonHuntTierVisualState, Default, Claimable, Unlocked, Claimed, Locked, TimeGated, ClaimableBlocked);
+
+VORN_REFLECT(SeasonHuntTierLabel, Component) {
+    FIELDS(_tierIndexText, _labelRoot, _giftRoot);
+}
+VORN_REFLECT(SeasonHuntTierVisuals) {
+    FIELDS(State, Label, Elements);
+}
+VORN_REFLECT(SeasonRewardItemWidget::SpecialVisualElement) {
+    FIELDS(Root, Template);
+}
+VORN_REFLECT(SeasonRewardItemWidget, ModularRewardWidget) {
+    FIELDS(_claimedRoot, _unclaimedRoot, _checkmark, _specialVisualElements);
+}
+VORN_REFLECT(SeasonTierRewardItemsWidget, Component) {
+    FIELDS(_rewardWidgets, _checkmark);
+}
+VORN_REFLECT(SeasonHuntTierWidget, UIRecycleScrollingElement) {
+    FIELDS(_tierVisuals, _tipAnchor, _tierRewards, _tierRewarsdButton, _animation, _resetClip, _hideDividerClip,
+           _showDividerClip, _showDividerTimeGatedClip, _unlockClip, _unlockClaimableClip, _currentTierElements);
+    METHODS(OnMainRewardClicked, OnSkipTierClicked);
+}
+VORN_REFLECT(SeasonHuntRepeatingTierWidget, SeasonHuntTierWidget) {}
+
+} // namespace VORN::Tarnox
