@@ -94,7 +94,7 @@ void AnalyticsNavigationController::TrackView(const NavigationContext& context, 
     _currentTabName = tabName;
     const auto* analytics = dynamic_cast<const AnalyticsNavigationContext*>(&context);
     const int milliseconds = static_cast<int>(std::nearbyint(static_cast<double>(_timeInCurrentView) * 1000.0));
-    AppManagers::Analytics().LogEvent(ScreenShownEvent().Configure(
+    AppManagers::Analytics().LogEvent(_screenShownEvent.Configure(
         ScreenName(_currentViewId, _currentTabName), milliseconds, analytics ? analytics->TrackingData : "",
         ScreenName(_previousViewId, _previousTabName)));
     _timeInCurrentView = 0;

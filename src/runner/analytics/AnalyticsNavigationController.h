@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runner/analytics/FeatureEvents.h"
 #include "ui/navigation/Tabs.h"
 #include "ui/navigation/ViewConfig.h"
 
@@ -40,7 +41,8 @@ private:
     std::string _previousViewId;
     std::string _previousTabName;
     bool _timerActive = false;
-    float _timeInCurrentView = 0; ///< Seconds, unscaled.
+    float _timeInCurrentView = 0;       ///< Seconds, unscaled.
+    ScreenShownEvent _screenShownEvent; ///< Filled anew for each screen.
 };
 
 } // namespace VORN::Tarnox

@@ -15,6 +15,10 @@ struct MissionEntry;
 struct RewardTierData;
 
 enum class SharedFeatureClaimType { Default, ForcedAd, AdOptional_Accepted, AdOptional_Declined, ForcePaid };
+/// What a tier's goal counts; sent by name.
+enum class SharedFeatureRequirementType { Coins, Points, Tokens, Percent };
+/// How a season hunt tier was reached; sent by name.
+enum class SharedUnlockType { TokenPickups, Keys };
 
 namespace ChallengesSharedEvent {
 AnalyticsDataEvent AsUnlock(const ChallengeInstanceData& challenge, const RewardTierData& tier, int tierIndex,
@@ -23,6 +27,8 @@ AnalyticsDataEvent AsClaim(const ChallengeInstanceData& challenge, const RewardT
                            int runNumber);
 AnalyticsDataEvent AsOptin(const ChallengeInstanceData& challenge);
 SharedFeatureClaimType GetClaimType(const RewardTierData& tier);
+/// Coins for a challenge that counts coins, Points for any other.
+SharedFeatureRequirementType GetRequirementType(const ChallengeInstanceData& challenge);
 } // namespace ChallengesSharedEvent
 
 namespace EliteChallengesSharedEvent {
@@ -39,6 +45,8 @@ AnalyticsDataEvent AsClaim(const MissionEntry& mission, int setIndex, int tierCo
 } // namespace MissionsSharedEvent
 
 namespace SeasonHuntSharedEvent {
+inline constexpr const char* SeasonHuntID = "seasonHunt";
+SharedUnlockType GetUnlockType(bool keyUnlocked);
 AnalyticsDataEvent AsUnlock(std::string_view huntId, int tierCount, int tierIndex, int runNumber, bool keyUnlocked);
 AnalyticsDataEvent AsClaim(std::string_view huntId, int tierCount, int tierIndex, int runNumber);
 } // namespace SeasonHuntSharedEvent

@@ -168,11 +168,12 @@ void AnimationPreviewerSettings::Save() const {
 namespace AnimPreviewerSelectorHelper {
 namespace {
 
+// Built on first use and kept for the process. Every runner shares the clips of `ClipsAsset`.
 struct Lists {
-    std::map<std::string, std::vector<std::string>> Characters; ///< Id → outfits.
-    std::map<std::string, std::vector<std::string>> Boards;     ///< Id → upgrades.
-    std::vector<Shared<AnimationClip>> Clips;
-    std::vector<std::string> ClipNames;
+    std::map<std::string, std::vector<std::string>> _charactersData; ///< Id → outfits.
+    std::map<std::string, std::vector<std::string>> _boardsData;     ///< Id → upgrades.
+    std::vector<Shared<AnimationClip>> _allCharacterAnimationClip;
+    std::vector<std::string> _allCharacterAnimationNames;
     bool Built = false;
 };
 
@@ -193,22 +194,22 @@ const Lists& Built() {
     const std::filesystem::path crew = ModelsFolder("crew");
     for (const std::filesystem::path& file : DebugContentInjector::ModelFiles(crew)) {
         const auto id = DebugContentInjector::GetCharacterIdFromFile(file);
-        if (!id || lists.Characters.contains(*id))
+        if (!id || lists._charactersData.contains(*id))
             continue;
         std::vector<std::string> outfits = DebugContentInjector::GetCharacterOutfitsFromDirectory(crew, *id);
         if (!outfits.empty())
-            lists.Characters.emplace(*id, std::move(outfits));
+            lists._charactersData.emplace(*id, std::move(outfits));
     }
     const std::filesystem::path props = ModelsFolder("props");
     for (const std::filesystem::path& file : DebugContentInjector::ModelFiles(props)) {
         if (const auto id = DebugContentInjector::ExtractBoardIdFromPath(file, DebugContentInjector::BoardPrefix))
-            lists.Boards.emplace(*id, DebugContentInjector::GetBoarVariantsFromDirectory(props, *id));
+            lists._boardsData.emplace(*id, DebugContentInjector::GetBoarVariantsFromDirectory(props, *id));
     }
     if (Assets::Contains(ClipsAsset)) {
         for (const std::shared_ptr<Object>& object : Assets::LoadAll(ClipsAsset)) {
             if (auto clip = std::dynamic_pointer_cast<AnimationClip>(object)) {
-                lists.ClipNames.push_back(clip->Name());
-                lists.Clips.push_back(std::move(clip));
+                lists._allCharacterAnimationNames.push_back(clip->Name());
+                lists._allCharacterAnimationClip.push_back(std::move(clip));
             }
         }
     }
@@ -219,47 +220,47 @@ const Lists& Built() {
 
 std::vector<std::string> GetCharactersList() {
     std::vector<std::string> ids;
-    for (const auto& [id, outfits] : Built().Characters)
+    for (const auto& [id, outfits] : Built()._charactersData)
         ids.push_back(id);
     return ids;
 }
 
 std::vector<std::vector<std::string>> GetOutfitsList() {
     std::vector<std::vector<std::string>> outfits;
-    for (const auto& [id, list] : Built().Characters)
+    for (const auto& [id, list] : Built()._charactersData)
         outfits.push_back(list);
     return outfits;
 }
 
 std::optional<std::vector<std::string>> GetCharacterOutfits(const std::string& characterId) {
     const Lists& lists = TheLists();
-    const auto found = lists.Characters.find(characterId);
-    if (!lists.Built || found == lists.Characters.end())
+    const auto found = lists._charactersData.find(characterId);
+    if (!lists.Built || found == lists._charactersData.end())
         return std::nullopt;
     return found->second;
 }
 
 std::vector<std::string> GetBoardsList() {
     std::vector<std::string> ids;
-    for (const auto& [id, upgrades] : Built().Boards)
+    for (const auto& [id, upgrades] : Built()._boardsData)
         ids.push_back(id);
     return ids;
 }
 
 std::optional<std::vector<std::string>> GetBoardUpgrades(const std::string& boardId) {
     const Lists& lists = TheLists();
-    const auto found = lists.Boards.find(boardId);
-    if (!lists.Built || boardId.empty() || found == lists.Boards.end())
+    const auto found = lists._boardsData.find(boardId);
+    if (!lists.Built || boardId.empty() || found == lists._boardsData.end())
         return std::nullopt;
     return found->second;
 }
 
 std::vector<std::string> GetCharacterAnimationsFor(const std::string& /*characterId*/) {
-    return Built().ClipNames;
+    return Built()._allCharacterAnimationNames;
 }
 
 std::vector<std::string> GetAllCharacterAnimations(const std::string& initiallySelectedCharacter) {
-    std::vector<std::string>& names = TheLists().ClipNames;
+    std::vector<std::string>& names = TheLists()._allCharacterAnimationNames;
     Built();
     if (!initiallySelectedCharacter.empty()) {
         const std::string wanted = Lower(initiallySelectedCharacter);
@@ -272,7 +273,7 @@ std::vector<std::string> GetAllCharacterAnimations(const std::string& initiallyS
 }
 
 Shared<AnimationClip> GetCharacterAnimationClip(const std::string& clipName) {
-    for (const Shared<AnimationClip>& clip : Built().Clips)
+    for (const Shared<AnimationClip>& clip : Built()._allCharacterAnimationClip)
         if (clip->Name() == clipName)
             return clip;
     return nullptr;
@@ -924,6 +925,10 @@ void ScreenCaptureController::Finish() {
     if (_camera)
         _camera->TargetTexture = nullptr;
     OnCaptureReady.Raise();
+}
+
+void AnimPreviewerCaptureDialog::OnCreate() {
+    _defaultOutput = DefaultOutput().string();
 }
 
 void AnimPreviewerCaptureDialog::OpenWaiting() {

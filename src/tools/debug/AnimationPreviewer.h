@@ -370,6 +370,7 @@ public:
     void OpenSettings() {}
 
 protected:
+    void OnCreate() override;
     void Update() override;
     void OnDisable() override { _closeIn.reset(); }
 
@@ -379,6 +380,7 @@ private:
     Ref<SceneObject> _groupWaitingMessages;
     Ref<SceneObject> _waitingMessage;
     Ref<SceneObject> _completeMessage;
+    std::string _defaultOutput;    ///< "recordings" of the data folder, for the settings this build leaves out.
     std::optional<float> _closeIn; ///< Seconds until the done message goes.
 };
 

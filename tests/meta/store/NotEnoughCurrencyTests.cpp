@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 #include "foundation/common/SystemProvider.h"
 #include "game_support/GameTest.h"
+#include "meta/ads/screens/FreeRewardAdWatchingControls.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/store/NotEnoughCurrencySystem.h"
 #include "meta/store/screens/MiniStoreSlice.h"
@@ -87,15 +88,18 @@ TEST_F(NotEnoughCurrency, AKeyReviveWithoutKeysSellsTheSmallestPackThatCoversItA
     std::vector<std::string> shown;
     for (const Shared<ShopWidgetData>& cell : Scene::FindComponent<NotEnoughCoinsOrKeysSlice>()->ShownCells())
         shown.push_back(cell->Product()->Id);
-    EXPECT_THAT(shown, testing::ElementsAre("keys_small", "keys_medium", "keys_large"));
+    EXPECT_THAT(shown, testing::ElementsAre("keys_small", "keys_medium")) << "below the day's video, which pays keys";
+    EXPECT_TRUE(Scene::FindComponent<DailyKeysAdWatchingControl>());
 
     for (const Ref<CurrencyShopWidget>& tile : Scene::FindComponents<CurrencyShopWidget>())
         if (tile->ProductData && tile->ProductData->Id == "keys_small")
             tile->HandleOnClickPurchaseButton();
-    Play("frames 2");
+    Play("wait-view ui_get_single_reward_view\nframes 30");
     EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), 0);
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Keys), 2) << "bought";
+    Play("expect run_state = Dead"); // The run waits behind the keys' reward screen.
+    Play("wait 1.5\ntap OkButton\nwait-state Playing");
     EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Keys), 1) << "two bought, one spent on the revive";
-    Play("wait-state Playing");
 }
 
 TEST_F(NotEnoughCurrency, APackThatCostsWhatThePlayerLacksTooOpensTheOtherCurrencysScreenOverIt) {
@@ -116,27 +120,32 @@ TEST_F(NotEnoughCurrency, APackThatCostsWhatThePlayerLacksTooOpensTheOtherCurren
         if (slice->Owner().ActiveInHierarchy())
             for (const Shared<ShopWidgetData>& cell : slice->ShownCells())
                 keyPacks.push_back(cell->Product()->Id);
-    EXPECT_THAT(keyPacks, testing::IsSupersetOf({"keys_small", "keys_medium"}))
-        << "the screen of keys has its own state";
+    EXPECT_THAT(keyPacks, testing::IsSupersetOf({"keys_medium", "keys_large"}))
+        << "the screen of keys has its own state: 4 keys missing, below the day's video of keys";
 
     // Short of coins for a key pack too, with both screens open: declined at once, and both screens stay.
-    tapPack("keys_small");
+    tapPack("keys_medium");
     Play("frames 30");
     EXPECT_EQ(View(), NotEnoughCurrencySystem::CoinsOrKeysOverViewId);
     Play("back\nwait-view ui_not_enough_coins_or_keys_view\nback\nwait-view ui_main_menu_view");
 }
 
-TEST_F(NotEnoughCurrency, MissingCoinsShowTheSmallestCoveringPackAndTheNextOrTheLargest) {
-    for (const auto& [missing, expected] : std::vector<std::pair<int, std::vector<std::string>>>{
-             {2000, {"coins_medium", "coins_large", "coins_small"}},
-             {5000, {"coins_large", "coins_medium", "coins_small"}},
-             {50000, {"coins_small", "coins_medium", "coins_large"}}}) {
+TEST_F(NotEnoughCurrency, MissingCoinsShowTheVideoThenTheSmallestCoveringPackAndTheNextOrTheLargest) {
+    // The video for coins takes the first of the three rows.
+    for (const auto& [missing, expected] :
+         std::vector<std::pair<int, std::vector<std::string>>>{{2000, {"coins_medium", "coins_large"}},
+                                                               {5000, {"coins_large", "coins_medium"}},
+                                                               {50000, {"coins_small", "coins_medium"}}}) {
         Offers().Show(CurrencyType::Coins, missing, [](bool) { UIManager::Navigation().GoBack(); });
         Play("wait-view ui_not_enough_coins_or_keys_view");
+        const Ref<NotEnoughCoinsOrKeysSlice> screen = Scene::FindComponent<NotEnoughCoinsOrKeysSlice>();
         std::vector<std::string> shown;
-        for (const Shared<ShopWidgetData>& cell : Scene::FindComponent<NotEnoughCoinsOrKeysSlice>()->ShownCells())
+        for (const Shared<ShopWidgetData>& cell : screen->ShownCells())
             shown.push_back(cell->Product()->Id);
         EXPECT_EQ(shown, expected) << missing;
+        const Ref<FreeCoinsAdWatchingControl> video = screen->GetComponentInChildren<FreeCoinsAdWatchingControl>();
+        ASSERT_TRUE(video) << missing;
+        EXPECT_EQ(video->GetTransform().SiblingIndex(), 0) << "above the packs";
         Play("back\nwait-view ui_main_menu_view");
     }
 }

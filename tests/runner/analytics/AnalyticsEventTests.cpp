@@ -120,6 +120,27 @@ TEST_F(AnalyticsEvents, RewardFeaturesNumberTheirTiersAlike) {
                 HasSubstr("game_no=1 claim_type=1 tiers=1 tier_no=999 "));
 }
 
+TEST_F(AnalyticsEvents, AMissionUnlockAndAHuntTierByKeysCarryTheSharedParametersInOrder) {
+    MissionEntry mission;
+    mission.CompletionType = MissionCompletion::Objective;
+    mission.Target = MissionTarget::BeatHighScore;
+    mission.Condition = MissionCondition::SingleRun;
+    mission.Index = 1;
+    mission.Progress = 7;
+    mission.Goal = 9;
+    const std::string season = AppManagers::SeasonHunt().GetSeasonIdIfExists();
+    const std::string game = fmt::format("game_no={} ", Profile().Stats->CurrentRun());
+    EXPECT_THAT(Describe(MissionsSharedEvent::AsUnlock(mission, 3, 3, 2)),
+                AllOf(StartsWith("feature_rw_unlock feature_id=mission feature_sub_id=3 location="),
+                      HasSubstr(" season_id=" + season + " " + game + "score_multiplier="),
+                      HasSubstr(" run_no=2 unlock_type=Objective tiers=2 tier_no=1 req_type=BeatHighScore "
+                                "req_reach_val=7 req_val=9 req_condition=SingleRun event_id="),
+                      Not(HasSubstr("placement"))));
+    EXPECT_THAT(Describe(SeasonHuntSharedEvent::AsUnlock("hunt", 10, 4, 1, true)),
+                AllOf(StartsWith("feature_rw_unlock feature_id=seasonHunt feature_sub_id=hunt "),
+                      HasSubstr(" run_no=1 unlock_type=Keys tiers=9 tier_no=4 placement=0 event_id=")));
+}
+
 TEST_F(AnalyticsEvents, TheSeasonHuntReportsItsTiersAndSkipsAndAnEliteJoinWithoutTiersNothing) {
     SeasonHuntManager& hunts = AppManagers::SeasonHunt();
     ASSERT_NE(hunts.CurrentSeasonHunt, nullptr);

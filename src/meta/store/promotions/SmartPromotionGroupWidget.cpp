@@ -174,12 +174,12 @@ void SmartPromotionGroupWidget::CleanupContent() {
         if (!each->WidgetInstance)
             continue;
         each->WidgetInstance->CleanupElement();
-        _spawner.Despawn(each->WidgetInstance->GetTransform());
+        _promoWidgetSpawnPool.Despawn(each->WidgetInstance->GetTransform());
     }
     if (_contentRoot)
         for (int i = _contentRoot->ChildCount() - 1; i >= 0; --i)
             if (Transform& child = _contentRoot->GetChild(i); child.Owner().ActiveSelf())
-                _spawner.Despawn(child);
+                _promoWidgetSpawnPool.Despawn(child);
     _usedLayoutGroups.clear();
     _widgetsInfo.clear();
     _shopWidgets1x1.clear();
@@ -210,7 +210,7 @@ bool SmartPromotionGroupWidget::UpdateGroupContent() {
             continue;
         if (info.WidgetInstance) {
             info.WidgetInstance->CleanupElement();
-            _spawner.Despawn(info.WidgetInstance->GetTransform());
+            _promoWidgetSpawnPool.Despawn(info.WidgetInstance->GetTransform());
         }
         _widgetsInfo.erase(_widgetsInfo.begin() + i);
         removed = true;

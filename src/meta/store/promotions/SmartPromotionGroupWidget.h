@@ -68,7 +68,7 @@ private:
     Ref<Transform> AddLayoutGroup(const char* layoutName);
     void AddWidget(Ref<Transform> parent, PromotionWidgetInfo info);
     Ref<Transform> Spawn(Transform& original, Transform& parent) {
-        return _spawner.Spawn(original, parent, _useWidgetSpawnPool, _spawnPoolName);
+        return _promoWidgetSpawnPool.Spawn(original, parent, _useWidgetSpawnPool, _spawnPoolName);
     }
 
     std::string _spawnPoolName = "OffersWidgetPool";
@@ -83,7 +83,7 @@ private:
     std::vector<PromotionWidgetInfo> _widgetsInfo;
     std::string _groupId;
     int _globalIndex = 0;
-    PromotionWidgetSpawner _spawner;
+    PromotionWidgetSpawner _promoWidgetSpawnPool;
     Ref<Camera> _renderCamera, _orthoCamera;
     Ref<Transform> _modelRoot;
     bool _destroying = false; ///< Its tiles go with it then, and none goes back to the pool.

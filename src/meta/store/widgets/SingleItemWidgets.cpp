@@ -360,11 +360,11 @@ void SingleItemSlotsShopWidget::CleanupContent() {
     CleanupElement();
     for (auto each = _shopWidgetsInfo.rbegin(); each != _shopWidgetsInfo.rend(); ++each)
         if (each->WidgetInstance)
-            _spawner.Despawn(each->WidgetInstance->GetTransform());
+            _promoWidgetSpawnPool.Despawn(each->WidgetInstance->GetTransform());
     if (_rootTransform)
         for (int i = _rootTransform->ChildCount() - 1; i >= 0; --i)
             if (Transform& child = _rootTransform->GetChild(i); child.Owner().ActiveSelf())
-                _spawner.Despawn(child);
+                _promoWidgetSpawnPool.Despawn(child);
     _shopWidgetsInfo.clear();
 }
 

@@ -130,7 +130,7 @@ private:
     void BuildRow(int row);
     void BuildSlot(Transform& row, const Shared<Tarnox::ProductData>& product);
     Ref<Transform> Spawn(Transform& original, Transform& parent) {
-        return _spawner.Spawn(original, parent, _useWidgetSpawnPool, _spawnPoolName);
+        return _promoWidgetSpawnPool.Spawn(original, parent, _useWidgetSpawnPool, _spawnPoolName);
     }
 
     std::string _spawnPoolName = "OffersWidgetPool";
@@ -140,7 +140,7 @@ private:
     Ref<Transform> _rootTransform;
 
     std::vector<PromotionWidgetInfo> _shopWidgetsInfo;
-    PromotionWidgetSpawner _spawner;
+    PromotionWidgetSpawner _promoWidgetSpawnPool;
     std::vector<Shared<Tarnox::ProductData>> _products;
     std::string _promotionId;
     int _numItemsPerRow = 1;

@@ -190,6 +190,18 @@ void RunStatePaused::OnEnterState() {
     // Opened here and not on the request: in any other state, as after a crash, its buttons would lead nowhere.
     if (_events->HasTriggered(_events->PlayerPausedRun))
         UIManager::Navigation().QueueNavigation(ViewConfigIds::UiPauseView);
+    _events->PlayerPausedRun->AddListener(this, &RunStatePaused::OpenPauseScreenIfMissing);
+}
+
+void RunStatePaused::OpenPauseScreenIfMissing() {
+    NavigationManager& navigation = UIManager::Navigation();
+    if (navigation.HasCurrentView() && navigation.CurrentViewId() == ViewConfigIds::UiRunView &&
+        !navigation.HasNavigationQueued())
+        navigation.QueueNavigation(ViewConfigIds::UiPauseView);
+}
+
+void RunStatePaused::ExitState() {
+    _events->PlayerPausedRun->RemoveListeners(this);
 }
 
 void RunStateCountdown::OnEnterState() {

@@ -70,7 +70,14 @@ class RunStatePlaying final : public RunWorldState {
 };
 
 class RunStatePaused final : public BaseStateMachineState {
+public:
+    void ExitState() override;
+
+private:
     void OnEnterState() override;
+    /// A pause asked for while paused, with the run's own view on top (the pause came without its screen, as from a
+    /// lost focus during a video), opens the pause screen: else the run would stay frozen with no way on or out.
+    void OpenPauseScreenIfMissing();
 };
 
 /// Counts down in real time with the world frozen, and starts over when the window loses focus.
