@@ -1,8 +1,15 @@
 #include "core/Text.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/input/EventSystem.h"
 #include "game_support/GameTest.h"
+#include "meta/crew/CharactersManager.h"
+#include "meta/crew/display/MenuCharacter.h"
+#include "meta/crew/display/OutfitConfigs.h"
+#include "meta/crew/model/CharacterGraphics.h"
+#include "meta/crew/preview/CharacterRenderImage.h"
 #include "meta/events/hunts/CharacterHuntManager.h"
 #include "meta/events/hunts/WordHuntManager.h"
 #include "meta/events/hunts/screens/HuntsSlice.h"
@@ -12,6 +19,7 @@
 #include "meta/events/live/screens/DailyEventPanels.h"
 #include "meta/events/live/screens/DailyEventTab.h"
 #include "meta/menus/popups/PopupManager.h"
+#include "packer/Yaml.h"
 #include "profile/ProfileModel.h"
 #include "records/economy/WalletModel.h"
 #include "records/events/CharacterHuntModel.h"
@@ -267,6 +275,48 @@ TEST_F(WeekendPanel, ShowsTheRowAroundTheHuntedNameAndSkipsForThreeKeysUntilTheL
     Play("expect-hidden Skip\nexpect-hidden SkipKeys");
     Panel->SkipWithCurrency();
     EXPECT_EQ(Keys(), 4) << "the last name has no skip";
+}
+
+TEST_F(WeekendPanel, ACharacterThatFailsToLoadLeavesTheRowAndItsImageIsFreedAtTheNextRefresh) {
+    ASSERT_TRUE(Panel);
+    // The next future character and the silhouette that would stand in for it are both damaged.
+    const CharacterOutfitIdentifier tempo = AppManagers::Characters().GetHuntCharacterBundle("tempo");
+    const std::string broken = "{type: NoSuchOutfitConfig}";
+    Assets::Add("broken_outfits.assets.yaml",
+                ParseYaml("{" + OutfitBaseConfig::IdToOutfitConfig("tempo", tempo.Outfit, OutfitVisualMode::Menu) +
+                              ": " + broken + ", " + OutfitBaseConfig::FallbackId(OutfitVisualMode::Menu) + ": " +
+                              broken + "}",
+                          "broken_outfits.assets.yaml"));
+    int failures = 0;
+    for (const Ref<CharacterRenderImage>& image : Scene::FindComponents<CharacterRenderImage>(true))
+        image->OnCharacterLoadFailed.Add([&] { ++failures; });
+    Play("set-currency Keys 10");
+
+    Panel->SkipWithCurrency();
+    Game->WaitUntil("tempo's load to fail", [&] { return failures == 1; });
+    Game->Frames(5);
+    EXPECT_EQ(Row(), "brisk frost riff -") << "tempo went to Past";
+    const auto& shown = Panel->HuntCharacters();
+    const auto failed = std::ranges::find(shown, std::string("tempo"), &HuntCharacterInfo::CharacterId);
+    ASSERT_NE(failed, shown.end());
+    EXPECT_EQ((*failed)->Position(), HuntCharacterPosition::Past);
+    EXPECT_EQ((*failed)->RenderImage->CurrentCharacter(), CharacterOutfitIdentifier::None) << "a later show retries";
+    EXPECT_FALSE((*failed)->RenderImage->IsLoading());
+
+    // Only the hunted character animates.
+    for (const Shared<HuntCharacterInfo>& info : shown) {
+        if (info->Position() == HuntCharacterPosition::Past)
+            continue;
+        EXPECT_EQ(info->RenderImage->Character()->CharacterGraphics()->Animator()->Speed,
+                  info->Position() == HuntCharacterPosition::Active ? 1.0f : 0.0f)
+            << info->CharacterId;
+    }
+
+    Panel->SkipWithCurrency();
+    Game->Frames(30);
+    EXPECT_EQ(Row(), "frost riff - -") << "released, tempo does not come back as the next one";
+    EXPECT_EQ(std::ranges::count(Panel->HuntCharacters(), std::string("tempo"), &HuntCharacterInfo::CharacterId), 0)
+        << "the failed one was released";
 }
 
 } // namespace

@@ -84,6 +84,8 @@ TEST_P(WordHuntDays, OnlyADayWithoutOpeningTheGameBreaksTheStreak) {
     EXPECT_EQ(Model().CurrentStreak, GetParam().Streak);
     EXPECT_EQ(Model().CurrentLetterIndex, GetParam().Letters);
     EXPECT_EQ(Model().LastCheckedDate, DateTime::TryParse(GetParam().Opened.back()).value().Date());
+    // Today's reward follows the streak as the day's check left it, a broken one too.
+    EXPECT_EQ(Manager().CurrentReward(), Manager().GetWordHuntRewards()[static_cast<size_t>(GetParam().Streak)]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Week, WordHuntDays,

@@ -34,7 +34,8 @@ void CharacterRenderImage::ShowCharacter(const CharacterOutfitIdentifier& charac
         _characterModel->ScreenPlacement = _placement;
     _characterModel->EnableFallback = true;
     _characterModel->LoadAndShowCharacter(characterIdentifier.Character, characterIdentifier.Outfit, visualMode,
-                                          _usePoseAnimator, {this, &CharacterRenderImage::HandleLoaded});
+                                          _usePoseAnimator, {this, &CharacterRenderImage::HandleLoaded},
+                                          {this, &CharacterRenderImage::HandleLoadFailed});
 }
 
 void CharacterRenderImage::HandleLoaded() {
@@ -44,6 +45,14 @@ void CharacterRenderImage::HandleLoaded() {
     OnCharacterLoaded.Raise(_characterModel);
     _renderImage->SetRenderOneFrame(_renderOneFrame);
     Show();
+}
+
+void CharacterRenderImage::HandleLoadFailed() {
+    SetThinking(false);
+    _renderImage->SetEnabled(false);
+    _renderImage->SetTarget(nullptr);
+    _currentCharacter = CharacterOutfitIdentifier::None;
+    OnCharacterLoadFailed.Raise();
 }
 
 void CharacterRenderImage::Show() {

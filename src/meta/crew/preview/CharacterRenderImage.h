@@ -25,7 +25,7 @@ protected:
 
 /// Shows one character outfit through a `RenderImage`, with a busy overlay while it loads. Idle (no character, image
 /// off) until the first show and after `Cleanup`; a show of the current character only shows it again, even when its
-/// load failed. Main thread only.
+/// load is still on its way. Main thread only.
 class CharacterRenderImage final : public Component, public IContentRenderImage {
 public:
     void SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot) override;
@@ -39,12 +39,16 @@ public:
     bool IsLoading() const;
 
     Event<Ref<MenuCharacter>> OnCharacterLoaded; ///< Once a load is on screen.
+    /// Once a load (its silhouette too) has failed: the image stays off and the character is forgotten, so that a
+    /// later show of it tries again.
+    Event<> OnCharacterLoadFailed;
 
 private:
     VORN_REFLECTED;
 
     void OnCreate() override;
     void HandleLoaded();
+    void HandleLoadFailed();
     void Show();
     void SetThinking(bool thinking);
 

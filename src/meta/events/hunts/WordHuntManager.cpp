@@ -108,12 +108,13 @@ void WordHuntManager::Refresh() {
     const bool absent = data->Words.empty() || data->RewardProgression.empty();
 
     WordHuntInstance.CurrentWord = absent ? std::nullopt : GetCurrentWord();
+    WordHuntInstance.NextWordTime = status.Happening ? status.EndTime : DateTime::MinValue();
+    // The day's check may break the streak, so the reward is chosen after it.
+    model->SetCurrentWord(WordHuntInstance.CurrentWord.value_or(""), now);
     const int lastReward = static_cast<int>(data->RewardProgression.size()) - 1;
     WordHuntInstance.CurrentReward =
         absent ? nullptr
                : data->RewardProgression[static_cast<size_t>(std::clamp(model->CurrentStreak, 0, lastReward))];
-    WordHuntInstance.NextWordTime = status.Happening ? status.EndTime : DateTime::MinValue();
-    model->SetCurrentWord(WordHuntInstance.CurrentWord.value_or(""), now);
     if (slot)
         AppManagers::Scheduler().ObserveTimeSlot(now, slot, *AppManagers::Profiles().Current);
 }

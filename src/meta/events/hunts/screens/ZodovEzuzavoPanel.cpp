@@ -7,6 +7,7 @@
 #include "meta/ads/screens/AdsButtonWidget.h"
 #include "meta/crew/AvailableItems.h"
 #include "meta/crew/CharactersManager.h"
+#include "meta/crew/display/MenuCharacter.h"
 #include "meta/crew/model/CharacterGraphics.h"
 #include "meta/crew/preview/CharacterRenderImage.h"
 #include "meta/crew/screens/ItemActionButtons.h"
@@ -55,17 +56,33 @@ void HuntCharacterInfo::Load(const CharacterOutfitIdentifier& assetId) {
     _loaded = false;
     RenderImage->Owner().SetActive(true);
     RenderImage->OnCharacterLoaded.Add(this, [this](const Ref<MenuCharacter>&) { HandleLoaded(); });
+    RenderImage->OnCharacterLoadFailed.Add(this, &HuntCharacterInfo::HandleLoadFailed);
     RenderImage->ShowCharacter(assetId, OutfitVisualMode::Menu, false);
     if (!RenderImage->IsLoading())
         HandleLoaded(); // Already the image's character.
 }
 
 void HuntCharacterInfo::HandleLoaded() {
-    RenderImage->OnCharacterLoaded.RemoveAll(this);
+    RemoveListeners();
     if (_loadingCancelled)
         return;
     _loaded = true;
     ApplyPosition();
+}
+
+// The image leaves the row and goes back to the free ones at the next refresh.
+void HuntCharacterInfo::HandleLoadFailed() {
+    RemoveListeners();
+    if (_loadingCancelled)
+        return;
+    _position = HuntCharacterPosition::Past;
+    _loaded = true;
+    ApplyPosition();
+}
+
+void HuntCharacterInfo::RemoveListeners() {
+    RenderImage->OnCharacterLoaded.RemoveAll(this);
+    RenderImage->OnCharacterLoadFailed.RemoveAll(this);
 }
 
 void HuntCharacterInfo::SetPosition(HuntCharacterPosition position) {
@@ -75,6 +92,14 @@ void HuntCharacterInfo::SetPosition(HuntCharacterPosition position) {
 }
 
 void HuntCharacterInfo::ApplyPosition() const {
+    // Only the hunted character moves; the others stand still in their pose.
+    if (const Ref<MenuCharacter> character = RenderImage->Character();
+        character && character->CharacterGraphics() && character->CharacterGraphics()->Animator()) {
+        if (_position == HuntCharacterPosition::Active)
+            character->CharacterGraphics()->UnpauseAnimator();
+        else
+            character->CharacterGraphics()->PauseAnimator();
+    }
     if (!_imageAnimator)
         return;
     _imageAnimator->SetInteger(PositionParameter, static_cast<int>(_position));
@@ -83,7 +108,7 @@ void HuntCharacterInfo::ApplyPosition() const {
 
 void HuntCharacterInfo::Cancel() {
     _loadingCancelled = true;
-    RenderImage->OnCharacterLoaded.RemoveAll(this);
+    RemoveListeners();
     if (_imageAnimator)
         _imageAnimator->SetTrigger(TriggerOf(HuntCharacterPosition::Past));
 }

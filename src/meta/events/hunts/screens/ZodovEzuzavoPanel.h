@@ -21,7 +21,8 @@ class WordHuntStateWidget;
 enum class HuntCharacterPosition { Past = -2, Previous = -1, Active = 0, Next = 1, Future = 2 };
 
 /// One character of the row, shown in one of the panel's character images. Its image stays in the `Past` look, out of
-/// sight, until its outfit has loaded.
+/// sight, until its outfit has loaded; a failed load leaves it at `Past`, to be released. Only the `Active` character
+/// animates.
 class HuntCharacterInfo : public Trackable {
 public:
     HuntCharacterInfo(std::string characterId, Ref<CharacterRenderImage> renderImage);
@@ -38,6 +39,8 @@ public:
 
 private:
     void HandleLoaded();
+    void HandleLoadFailed();
+    void RemoveListeners();
     void ApplyPosition() const;
 
     Ref<Animator> _imageAnimator; ///< On the image's object; may be none.
