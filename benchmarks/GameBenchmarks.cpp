@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <fstream>
+#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 
@@ -76,6 +77,16 @@ double ProcessAgeMS() {
     clock_gettime(CLOCK_BOOTTIME, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6 -
            std::stod(field) * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// The process's CPU time so far, all its threads together, also those that have ended.
+double ProcessCpuMS() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto milliseconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+    };
+    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
 }
 
 double Percentile(std::vector<double> samples, double share) {
@@ -149,6 +160,49 @@ void Start(benchmark::State& state) {
     }
 }
 
+/// Steps the game as the window's own loop does: a frame, then a sleep to the next sixtieth of a second.
+void PlayPaced(Driver& game, double seconds) {
+    const auto period = std::chrono::microseconds(1'000'000 / Driver::FramesPerSecond);
+    Clock::time_point due = Clock::now();
+    for (int frame = 0; frame < std::lround(seconds * Driver::FramesPerSecond); ++frame) {
+        game.Frames(1);
+        due = std::max(due + period, Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+/// CPU milliseconds for each frame of a screen that is left alone.
+double IdleCpuMSPerFrame(Driver& game) {
+    constexpr double Seconds = 10;
+    PlayPaced(game, 2); // what opening the screen started has settled
+    const double before = ProcessCpuMS();
+    PlayPaced(game, Seconds);
+    return (ProcessCpuMS() - before) / (Seconds * Driver::FramesPerSecond);
+}
+
+/// The home screen and the pause screen in the real window at 768x1024, held to 60 frames a second, as a player who
+/// leaves the phone on the table sees them; ./bench gives it a display. The memory is read before the run starts.
+void MenuIdle(benchmark::State& state) {
+    for (auto _ : state) {
+        Driver::Options options = GameOptions(GameHost::Output::Window);
+        options.Host.Size = glm::ivec2(768, 1024);
+        Driver game(options);
+        game.WaitForView(ViewConfigIds::UiMainMenuView);
+        const double home = IdleCpuMSPerFrame(game);
+        state.counters["home_rss_mb"] = MemoryMB("VmHWM");
+
+        game.Tap("PlayButton");
+        game.WaitForView(ViewConfigIds::UiRunView);
+        PlayPaced(game, 1.5);
+        game.Back();
+        game.WaitForView(ViewConfigIds::UiPauseView);
+        const double pause = IdleCpuMSPerFrame(game);
+        state.counters["menu_cpu_ms_per_frame_home"] = home;
+        state.counters["menu_cpu_ms_per_frame_pause"] = pause;
+        state.counters["menu_cpu_ms_per_frame"] = std::max(home, pause);
+    }
+}
+
 void RunDrawn(benchmark::State& state) {
     Player player(GameHost::Output::Offscreen);
     std::vector<double> times;
@@ -192,6 +246,7 @@ void RunForAnHour(benchmark::State& state) {
 }
 
 BENCHMARK(Start)->Iterations(1);
+BENCHMARK(MenuIdle)->Iterations(1);
 BENCHMARK(RunDrawn)->Iterations(FramesPerMinute);
 BENCHMARK(RunSimulated)->Iterations(5 * FramesPerMinute);
 BENCHMARK(RunForAnHour)->Iterations(60 * FramesPerMinute);

@@ -2,6 +2,7 @@
 
 #include "core/EngineLog.h"
 #include "core/Time.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "platform/Application.h"
@@ -110,7 +111,7 @@ void GameHost::Step(float seconds) {
 
     Input::BeginFrame();
     FrameLoop::Step(seconds);
-    if (_display) {
+    if (_display && RenderPipeline::IsPictureNew()) {
         _display->Present();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 namespace VORN::Platform {
 
@@ -23,9 +24,16 @@ public:
     virtual void PumpEvents() {}
     /// Shows the frame that was drawn.
     virtual void Present() = 0;
+    /// Whether what was shown has been lost since the last call, say under another window, so that the next frame
+    /// must be drawn even if it is the same as the last.
+    bool TakePictureLost() { return std::exchange(_isPictureLost, false); }
 
 protected:
     Display();
+    void LosePicture() { _isPictureLost = true; }
+
+private:
+    bool _isPictureLost = false;
 };
 
 } // namespace VORN::Platform

@@ -183,6 +183,7 @@ void Window::HandleWindowChange(int change) {
     switch (change) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED: return Measure();
+    case SDL_WINDOWEVENT_EXPOSED: return LosePicture();
     case SDL_WINDOWEVENT_FOCUS_GAINED: return Application::SetFocused(true);
     case SDL_WINDOWEVENT_FOCUS_LOST: return Application::SetFocused(false);
     case SDL_WINDOWEVENT_MINIMIZED: return Application::SetPaused(true);

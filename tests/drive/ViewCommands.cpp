@@ -1,5 +1,6 @@
 #include "drive/Script.h"
 #include "engine/ui/input/EventSystem.h"
+#include "platform/Input.h"
 #include "records/AppManagers.h"
 #include "ui/UIManager.h"
 #include "ui/dialogs/UIDialogWindowStateInfo.h"
@@ -35,6 +36,26 @@ const ScriptCommand commands[] = {
                  return;
          }
          throw DriveException("No text on the screen holds \"" + text + "\".");
+     }},
+    // The rows of a list share their parts' names: this taps the NAME beside the visible text TEXT, as the player
+    // finds a pack's button by its amount.
+    {"tap-row TEXT NAME",
+     [](Line line) {
+         const std::vector<VisibleObject> objects = EventSystem::VisibleObjects();
+         const auto text =
+             std::ranges::find_if(objects, [&](const VisibleObject& each) { return each.Text == line.Words[0]; });
+         if (text == objects.end())
+             throw DriveException("No text on the screen is \"" + line.Words[0] + "\".");
+         const float row = text->ScreenRect.Center().y;
+         for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
+             if (object->Name != line.Words[1] || row < object->ScreenRect.y ||
+                 row > object->ScreenRect.y + object->ScreenRect.height)
+                 continue;
+             Input::QueuePointerDown(object->ScreenRect.Center());
+             Input::QueuePointerUp(object->ScreenRect.Center());
+             return line.Game.DeliverInput();
+         }
+         throw DriveException("No " + line.Words[1] + " is beside \"" + line.Words[0] + "\".");
      }},
     {"expect-hidden NAME",
      [](Line line) {

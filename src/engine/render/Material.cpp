@@ -2,6 +2,7 @@
 
 #include "core/Reflect.h"
 #include "engine/assets/DataReader.h"
+#include "engine/render/DrawnChanges.h"
 #include "engine/render/Texture.h"
 
 #include <algorithm>
@@ -47,6 +48,7 @@ void ReadMaterial(Material& material, const DataNode& node, DataReader& reader) 
 
 void Material::SetShader(Shared<Shader> shader) {
     static_cast<ShaderProperties&>(*this) = shader->Defaults();
+    DrawnChanges::Note();
     Queue = shader->Queue();
     _shader = std::move(shader);
 }
@@ -64,6 +66,7 @@ PropertyId Material::ColorId() {
 Shared<Material> Material::Clone() const {
     auto copy = New<Material>(_shader);
     static_cast<ShaderProperties&>(*copy) = *this;
+    DrawnChanges::Note();
     copy->Queue = Queue;
     copy->_keywords = _keywords;
     copy->SetName(Name());
@@ -90,11 +93,14 @@ void Material::SetMainTextureScale(const Vec2& scale) {
 void Material::EnableKeyword(PropertyId keyword) {
     if (!IsKeywordEnabled(keyword)) {
         _keywords.insert(std::ranges::lower_bound(_keywords, keyword), keyword);
+        DrawnChanges::Note();
     }
 }
 
 void Material::DisableKeyword(PropertyId keyword) {
-    std::erase(_keywords, keyword);
+    if (std::erase(_keywords, keyword)) {
+        DrawnChanges::Note();
+    }
 }
 
 bool Material::IsKeywordEnabled(PropertyId keyword) const {

@@ -2,6 +2,7 @@
 
 #include "core/Exception.h"
 #include "core/Reflect.h"
+#include "engine/render/DrawnChanges.h"
 
 #include <algorithm>
 
@@ -26,6 +27,7 @@ bool IsConsistent(const MeshData& data) {
 } // namespace
 
 Mesh::Mesh(MeshData data) : _data(std::move(data)) {
+    DrawnChanges::Note();
     if (!IsConsistent(_data)) {
         throw Exception("A mesh refers to vertices, indices or bones that it does not have");
     }
@@ -62,6 +64,7 @@ int Mesh::BlendShapeIndex(std::string_view name) const {
 
 std::span<Vertex> Mesh::EditVertices() {
     _verticesChanged = true;
+    DrawnChanges::Note();
     return _data.Vertices;
 }
 

@@ -71,13 +71,16 @@ void SkinnedMeshRenderer::ApplyBlendShapes(std::span<Vertex> vertices) const {
     }
 }
 
-void SkinnedMeshRenderer::ApplyBones(std::span<Vertex> vertices, const Vec3& origin) {
-    const MeshData& data = SharedMesh->Data();
-    _boneMatrices.resize(data.BindPoses.size());
+void SkinnedMeshRenderer::PlaceBones(const Vec3& origin) {
+    _boneMatrices.resize(SharedMesh->Data().BindPoses.size());
     for (std::size_t bone = 0; bone < _boneMatrices.size(); ++bone) {
         _boneMatrices[bone] = BoneMatrix(bone);
         _boneMatrices[bone][3] -= Vec4(origin, 0);
     }
+}
+
+void SkinnedMeshRenderer::ApplyBones(std::span<Vertex> vertices) const {
+    const MeshData& data = SharedMesh->Data();
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const auto& [bones, weights] = data.BoneWeights[i];
         Mat4 matrix = _boneMatrices[bones[0]] * weights[0];
@@ -96,25 +99,38 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
         return;
     }
     const MeshData& data = SharedMesh->Data();
-    if (_posedSource != SharedMesh) {
+    bool isPoseNew = _posedSource != SharedMesh;
+    if (isPoseNew) {
         _posedSource = SharedMesh;
         _posed = New<Mesh>(MeshData{data.Vertices, data.Indices, data.SubMeshes});
     }
-    const std::span<Vertex> vertices = _posed->EditVertices();
-    std::ranges::copy(data.Vertices, vertices.begin());
-    ApplyBlendShapes(vertices);
-
     Mat4 localToWorld = GetTransform().LocalToWorld();
-    if (!data.BoneWeights.empty() && !Bones.empty()) {
-        // Posed in world axes round the object's position. A mirrored pose has its triangles inside out, which the
-        // draw list mends when it sees a mirror in the matrix; so the mirror is moved from the vertices to there.
-        const bool mirrored = glm::determinant(glm::mat3(BoneMatrix(0))) < 0;
-        ApplyBones(vertices, localToWorld[3]);
-        localToWorld = Mat4({mirrored ? -1 : 1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, localToWorld[3]);
+    const bool isBoned = !data.BoneWeights.empty() && !Bones.empty();
+    if (isBoned) {
+        PlaceBones(localToWorld[3]);
+    } else {
+        _boneMatrices.clear();
+    }
+    isPoseNew = isPoseNew || _posedWeights != _blendShapeWeights || _posedBones != _boneMatrices;
+    // Posed in world axes round the object's position. A mirrored pose has its triangles inside out, which the draw
+    // list mends when it sees a mirror in the matrix; so the mirror is moved from the vertices to there.
+    const bool mirrored = isBoned && glm::determinant(glm::mat3(BoneMatrix(0))) < 0;
+    if (isPoseNew) {
+        _posedWeights = _blendShapeWeights;
+        _posedBones = _boneMatrices;
+        const std::span<Vertex> vertices = _posed->EditVertices();
+        std::ranges::copy(data.Vertices, vertices.begin());
+        ApplyBlendShapes(vertices);
+        if (isBoned) {
+            ApplyBones(vertices);
+        }
         for (Vertex& vertex : vertices.first(mirrored ? vertices.size() : 0)) {
             vertex.Position.x *= -1;
             vertex.Normal.x *= -1;
         }
+    }
+    if (isBoned) {
+        localToWorld = Mat4({mirrored ? -1 : 1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, localToWorld[3]);
     }
     SubmitMesh(list, *_posed, localToWorld);
 }

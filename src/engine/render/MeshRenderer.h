@@ -40,12 +40,18 @@ private:
     /// From the mesh's space to the world, for the vertices of one bone.
     Mat4 BoneMatrix(std::size_t bone) const;
     void ApplyBlendShapes(std::span<Vertex> vertices) const;
-    void ApplyBones(std::span<Vertex> vertices, const Vec3& origin);
+    /// The bones' matrices round `origin`.
+    void PlaceBones(const Vec3& origin);
+    void ApplyBones(std::span<Vertex> vertices) const;
 
     std::vector<float> _blendShapeWeights;
     std::vector<Mat4> _boneMatrices;
     Shared<Mesh> _posed;
     Shared<Mesh> _posedSource; ///< The mesh that _posed has the triangles of.
+    /// What _posed's vertices were worked out from: a pose that has not changed is not worked out again, and the
+    /// mesh keeps what the device has of it.
+    std::vector<float> _posedWeights;
+    std::vector<Mat4> _posedBones;
 };
 
 } // namespace VORN

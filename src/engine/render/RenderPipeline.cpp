@@ -2,6 +2,7 @@
 
 #include "core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawnChanges.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
@@ -15,6 +16,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <array>
+#include <memory>
+#include <string_view>
 
 namespace VORN {
 namespace {
@@ -56,7 +60,9 @@ bool DrawsPerspectiveOnScreen(const Camera* camera) {
     return !camera->TargetTexture && !camera->Orthographic;
 }
 
-/// Goes through a frame's passes. With no device it only counts.
+/// Goes through a frame's passes. With no device it only counts. The passes are gathered first and drawn after, so
+/// that a frame which would draw the picture already on the screen is not drawn at all: a still screen, such as a
+/// paused run, then costs almost nothing.
 class FrameDrawer {
 public:
     GraphicsDevice* Device() {
@@ -71,6 +77,7 @@ public:
 
     void DrawFrame() {
         Stats = {};
+        StartRecording();
         SortCameras();
 
         // Cameras before the last one that covers the screen cannot be seen. Flat ones after the last perspective
@@ -82,48 +89,65 @@ public:
         const auto afterSmoothed = afterLast(DrawsPerspectiveOnScreen);
         const bool isCovered = afterCover != _cameras.begin();
         const auto firstSeen = afterCover - isCovered;
-        if (Device()) {
-            _device->BeginFrame(SamplesFor(*_device), afterSmoothed > firstSeen);
-        }
+        _smoothScreen = afterSmoothed > firstSeen;
         if (!isCovered) {
-            _list.Begin({}, {});
+            List().Begin({}, {});
             RunPass({.viewport = WholeScreen(), .clearColor = Colors::Black});
         }
 
         for (auto at = _cameras.begin(); at != _cameras.end(); ++at) {
             Camera& camera = **at;
-            SetCameraValues(camera);
+            _valuesCamera = &camera;
             for (const Shared<CommandBuffer>& buffer : camera.CommandBuffers()) {
                 DrawCommands(camera, *buffer);
             }
             if (at >= firstSeen || camera.TargetTexture) {
                 DrawCamera(camera);
             }
-            if (_device && at + 1 == afterSmoothed) {
-                _device->ResolveScreen();
+            if (at + 1 == afterSmoothed && _recorded > 0) {
+                _slots[_recorded - 1]->resolveScreen = true;
             }
         }
         DrawOverlay();
+
+        const GraphicsDevice* const previousDevice = _device.get();
+        if (!Device()) {
+            return;
+        }
+        _device->BeginFrame(SamplesFor(*_device), _smoothScreen); // also lets unused copies of pictures go
+        const std::size_t signature = Signature();
+        const bool isPictureLost = Platform::Display::Current()->TakePictureLost();
+        IsPictureNew = isPictureLost || _device.get() != previousDevice || signature != _lastSignature ||
+                       DrawnChanges::Count() != _lastChanges;
+        _lastSignature = signature;
+        _lastChanges = DrawnChanges::Count();
+        if (IsPictureNew) {
+            Replay();
+        }
     }
 
     /// The cameras that draw on the screen, and the overlay, once more into `target`, whose size is `scale` times
     /// the screen's. The frame's own figures stay as they were.
     void DrawInto(const RenderTexture& target, int scale) {
         const FrameStats frameStats = Stats;
+        StartRecording();
         SortCameras();
-        _list.Begin({}, {});
+        List().Begin({}, {});
         RunPass({.target = &target, .viewport = {0, 0, target.Width(), target.Height()}, .clearColor = Colors::Black});
         for (Camera* camera : _cameras) {
             if (!camera->TargetTexture) {
-                SetCameraValues(*camera);
+                _valuesCamera = camera;
                 DrawCamera(*camera, &target, scale);
             }
         }
         DrawOverlay(&target, scale);
+        Replay();
         Stats = frameStats;
+        _lastSignature = 0; // the screen's passes have given their places to these
     }
 
     FrameStats Stats;
+    bool IsPictureNew = true; ///< The last frame was drawn, rather than left as the one before it.
     Event<DrawList&> Overlay;
     std::vector<std::pair<int, std::function<void(Bitmap)>>> Captures;
 
@@ -134,7 +158,31 @@ private:
         Mat4 viewProjection{1};
         std::optional<Color> clearColor;
         bool clearDepth = true;
+        bool resolveScreen = false; ///< After it, the multisampled screen is resolved.
     };
+
+    /// A pass kept until the frame is drawn, in a place that keeps its memory from frame to frame. Its camera's
+    /// values are its own, so that they change only when that camera's do.
+    struct RecordedPass : Pass {
+        DrawList list;
+        ShaderProperties cameraValues;
+    };
+
+    void StartRecording() {
+        _recorded = 0;
+        _valuesCamera = nullptr;
+        MakeSlot();
+    }
+
+    void MakeSlot() {
+        if (_slots.size() <= _recorded) {
+            _slots.push_back(std::make_unique<RecordedPass>());
+        }
+    }
+
+    /// The pass being gathered.
+    RecordedPass& Slot() { return *_slots[_recorded]; }
+    DrawList& List() { return Slot().list; }
 
     /// By insertion: it keeps equal depths in order without the buffer that a stable sort allocates.
     void SortCameras() {
@@ -144,7 +192,7 @@ private:
         }
     }
 
-    void SetCameraValues(const Camera& camera) {
+    static void WriteCameraValues(const Camera& camera, ShaderProperties& values) {
         static const PropertyId CameraPosition = "_CameraPosition";
         static const PropertyId BendAxis = "_BendAxis";
         static const PropertyId FogRange = "_FogRange";
@@ -153,21 +201,22 @@ private:
         const RenderSettings& settings = RenderSettings::Current();
         const float fogDepth = settings.FogEndDistance - settings.FogStartDistance;
         const bool fogged = camera.BendAndFog && !camera.Orthographic && fogDepth > 0;
-        _cameraValues.SetVector(CameraPosition, Vec4(camera.GetTransform().Position(), 1));
-        _cameraValues.SetVector(BendAxis, Vec4(camera.BendAxis(), 0));
-        _cameraValues.SetVector(FogRange, fogged ? Vec4(1, -settings.FogStartDistance, 0, 0) / fogDepth : Vec4(0));
-        _cameraValues.SetColor(FogColor, settings.FogColor);
-        _cameraValues.SetFloat(TimeId, static_cast<float>(Time::Now()));
+        values.SetVector(CameraPosition, Vec4(camera.GetTransform().Position(), 1));
+        values.SetVector(BendAxis, Vec4(camera.BendAxis(), 0));
+        values.SetVector(FogRange, fogged ? Vec4(1, -settings.FogStartDistance, 0, 0) / fogDepth : Vec4(0));
+        values.SetColor(FogColor, settings.FogColor);
+        values.SetFloat(TimeId, static_cast<float>(Time::Now()));
     }
 
     void DrawCommands(const Camera& camera, const CommandBuffer& buffer) {
         if (!buffer.Target) {
             return;
         }
-        _list.Begin(camera.GetTransform().Position(), camera.GetTransform().Rotation());
+        DrawList& list = List();
+        list.Begin(camera.GetTransform().Position(), camera.GetTransform().Rotation());
         for (const Ref<Renderer>& renderer : buffer.Renderers) {
             if (renderer) {
-                renderer->Submit(_list);
+                renderer->Submit(list);
             }
         }
         RunPass({.target = buffer.Target.get(),
@@ -184,14 +233,15 @@ private:
     void DrawCamera(Camera& camera, const RenderTexture* screen = nullptr, int scale = 1) {
         const Vec3 eye = camera.GetTransform().Position();
         const ViewVolume volume = camera.Volume();
-        _list.Begin(eye, camera.GetTransform().Rotation());
+        DrawList& list = List();
+        list.Begin(eye, camera.GetTransform().Rotation());
         for (Renderer* renderer : Renderer::Active()) {
             if (camera.Draws(*renderer) && renderer->IsInside(volume, eye) && !renderer->IsOutOfSight(camera)) {
-                renderer->Submit(_list);
+                renderer->Submit(list);
             }
         }
         AddSky(camera);
-        camera.Drawing.Raise(_list);
+        camera.Drawing.Raise(list);
 
         const bool clearsColor = camera.Clear <= CameraClear::SolidColor;
         RunPass({.target = camera.TargetTexture ? camera.TargetTexture.get() : screen,
@@ -210,40 +260,94 @@ private:
         constexpr float Distance = 100;
         constexpr float Overscan = 1.02f;
         const Mat4 projection = camera.ProjectionMatrix();
-        Mat4 placement = glm::scale(glm::mat4_cast(_list.EyeRotation()),
+        DrawList& list = List();
+        Mat4 placement = glm::scale(glm::mat4_cast(list.EyeRotation()),
                                     Vec3(Overscan / projection[0][0], Overscan / projection[1][1], 1) * Distance);
-        placement[3] = Vec4(_list.Eye(), 1);
-        _list.Add(_skySheet, 0, *sky, placement, _list.Eye(), 0);
+        placement[3] = Vec4(list.Eye(), 1);
+        list.Add(_skySheet, 0, *sky, placement, list.Eye(), 0);
     }
 
     void DrawOverlay(const RenderTexture* screen = nullptr, int scale = 1) {
-        _list.Begin({}, {});
-        Overlay.Raise(_list);
+        DrawList& list = List();
+        list.Begin({}, {});
+        Overlay.Raise(list);
         const Vec2 size(Screen::Width(), Screen::Height());
         RunPass({.target = screen,
                  .viewport = Scaled(WholeScreen(), scale),
                  .viewProjection = glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -size.y, size.y)});
     }
 
+    /// Counts the pass and keeps it for drawing, with the values of the last camera met, and starts the next.
     void RunPass(const Pass& pass) {
-        _list.Finish();
-        for (const auto& call : _list.Calls()) {
+        RecordedPass& slot = Slot();
+        slot.list.Finish();
+        for (const auto& call : slot.list.Calls()) {
             Stats.Triangles += static_cast<int>(call.Range.IndexCount / 3 * call.InstanceCount);
             ++Stats.Draws;
         }
+        static_cast<Pass&>(slot) = pass;
+        if (_valuesCamera) {
+            WriteCameraValues(*_valuesCamera, slot.cameraValues);
+        }
+        ++_recorded;
+        MakeSlot();
+    }
+
+    /// What the gathered passes draw, and with what, in one number.
+    std::size_t Signature() const {
+        std::size_t signature = _smoothScreen;
+        const auto add = [&signature]<class T>(std::span<const T> items) {
+            const std::string_view bytes(reinterpret_cast<const char*>(items.data()), items.size_bytes());
+            signature = signature * 1'000'003 ^ std::hash<std::string_view>()(bytes);
+        };
+        const auto addValue = [&add]<class T>(const T& value) { add(std::span<const T>(&value, 1)); };
+        for (std::size_t at = 0; at < _recorded; ++at) {
+            const RecordedPass& pass = *_slots[at];
+            addValue(pass.target);
+            addValue(pass.viewport);
+            addValue(pass.viewProjection);
+            addValue(pass.clearColor.value_or(Color(-1, -1, -1, -1)));
+            addValue(static_cast<int>(pass.clearColor.has_value()) * 4 + pass.clearDepth * 2 + pass.resolveScreen);
+            for (const DrawList::Call& call : pass.list.Calls()) {
+                addValue(call.Material);
+                addValue(call.Texture);
+                addValue(call.Mesh);
+                addValue(std::array{call.Range.FirstIndex, call.Range.IndexCount, call.FirstInstance,
+                                    call.InstanceCount, static_cast<std::uint32_t>(call.Mirrored)});
+                addValue(call.Scissor.value_or(PixelRect{-1, -1, -1, -1}));
+            }
+            add(pass.list.Instances());
+            add(pass.list.BatchVertices());
+            add(pass.list.BatchIndices());
+        }
+        return signature;
+    }
+
+    /// Draws the passes gathered since recording started.
+    void Replay() {
         if (!_device) {
             return;
         }
-        _device->BeginPass(pass.target, pass.viewport);
-        _device->Clear(pass.clearColor, pass.clearDepth);
-        _device->Draw(_list, pass.viewProjection, _cameraValues, RenderSettings::Current().Globals);
-        _device->EndPass();
+        for (std::size_t at = 0; at < _recorded; ++at) {
+            const RecordedPass& pass = *_slots[at];
+            _device->BeginPass(pass.target, pass.viewport);
+            _device->Clear(pass.clearColor, pass.clearDepth);
+            _device->Draw(pass.list, pass.viewProjection, pass.cameraValues, RenderSettings::Current().Globals);
+            _device->EndPass();
+            if (pass.resolveScreen) {
+                _device->ResolveScreen();
+            }
+        }
     }
 
     std::unique_ptr<GraphicsDevice> _device;
     std::vector<Camera*> _cameras;
-    DrawList _list;
-    ShaderProperties _cameraValues;
+    std::vector<std::unique_ptr<RecordedPass>> _slots;
+    std::size_t _recorded = 0;
+    const Camera* _valuesCamera = nullptr; ///< The one whose values the next pass takes.
+    bool _smoothScreen = false;
+    std::size_t _lastSignature = 0;
+    std::uint64_t _lastChanges = 0;
     Mesh _skySheet{SkySheet()};
 };
 
@@ -285,6 +389,10 @@ void RenderPipeline::Draw() {
 
 void RenderPipeline::CaptureScreen(int scale, std::function<void(Bitmap)> done) {
     Drawer().Captures.emplace_back(std::max(scale, 1), std::move(done));
+}
+
+bool RenderPipeline::IsPictureNew() {
+    return Drawer().IsPictureNew;
 }
 
 FrameStats RenderPipeline::Stats() {

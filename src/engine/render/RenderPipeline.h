@@ -24,6 +24,9 @@ class RenderPipeline {
 public:
     /// Draws one frame, for the host to present. The frame loop calls it.
     static void Draw();
+    /// Whether the last frame was drawn. It is not when it would have given the picture already shown, which then
+    /// needs no presenting either.
+    static bool IsPictureNew();
     /// Of the last frame drawn. With drawing off, of what a frame would draw now, which is worked out at the call.
     static FrameStats Stats();
     /// The pixels of a render texture, or for null of the frame just drawn. All clear with drawing off.

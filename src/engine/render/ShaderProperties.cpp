@@ -1,5 +1,6 @@
 #include "engine/render/ShaderProperties.h"
 
+#include "engine/render/DrawnChanges.h"
 #include "engine/render/Texture.h"
 
 #include <algorithm>
@@ -30,10 +31,14 @@ auto* Lookup(auto& entries, PropertyId id) {
 template <class T>
 void Store(std::vector<std::pair<PropertyId, T>>& entries, PropertyId id, T value) {
     if (T* existing = Lookup(entries, id)) {
+        if (*existing == value) {
+            return;
+        }
         *existing = std::move(value);
     } else {
         entries.emplace_back(id, std::move(value));
     }
+    DrawnChanges::Note();
 }
 
 } // namespace

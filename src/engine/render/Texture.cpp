@@ -3,6 +3,7 @@
 #include "core/EngineLog.h"
 #include "core/Exception.h"
 #include "core/Reflect.h"
+#include "engine/render/DrawnChanges.h"
 #include "engine/render/RenderPipeline.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@ namespace VORN {
 
 Texture::Texture(int width, int height, TextureFormat format, TextureSettings settings)
     : _width(width), _height(height), _format(format), _settings(settings) {
+    DrawnChanges::Note();
     if (width < 1 || height < 1 || width > 4 * Bitmap::MaxSide || height > 4 * Bitmap::MaxSide) {
         throw Exception(fmt::format("A texture cannot be {}x{}", width, height));
     }
@@ -20,6 +22,7 @@ Texture::Texture(std::vector<std::byte> file, TextureSettings settings) : _setti
     const auto [width, height] = Bitmap::Measure(_file);
     _width = width;
     _height = height;
+    DrawnChanges::Note();
 }
 
 const Shared<Texture>& Texture::White() {
@@ -50,6 +53,7 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const std
     for (int row = 0; row < height; ++row) {
         std::copy_n(pixels.data() + rowSize * row, rowSize, _pixels.data() + RowSize() * (y + row) + PixelSize() * x);
     }
+    DrawnChanges::Note();
     auto& [first, end] = _changedRows;
     first = first < end ? std::min(first, y) : y;
     end = std::max(end, y + height);

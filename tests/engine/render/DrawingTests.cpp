@@ -168,6 +168,53 @@ TEST_F(Drawing, BonesAndBlendShapesMoveVertices) {
     EXPECT_THAT(Seen({-4.5f, 3, 10}), IsColor(Red));
 }
 
+TEST_F(Drawing, AFrameLikeTheLastIsNotDrawnAgainAndEveryChangeIsDrawn) {
+    const auto red = Paint(Red);
+    const auto square = Place(red, {0, 0, 10}, Vec3(3));
+    const auto texture = New<Texture>(1, 1);
+    square->SharedMaterial()->SetMainTexture(texture);
+    texture->SetPixels(std::array<uint8_t, 4>{255, 255, 255, 255});
+    MeshData data = Square();
+    data.BindPoses = {Mat4(1)};
+    data.BoneWeights = {{}, {}, {}, {}};
+    const auto skin = Place<SkinnedMeshRenderer>(Paint(Green), {-6, 0, 10});
+    skin->SharedMesh = New<Mesh>(data);
+    Transform& bone = SceneObject::Create("Bone", &skin->GetTransform())->GetTransform();
+    skin->Bones = {&bone};
+
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"a move", [&] { square->GetTransform().SetLocalPosition({1, 0, 10}); }},
+        {"a material's value", [&] { red->SetMainColor(Blue); }},
+        {"a material's keyword", [&] { red->EnableKeyword("_SOME_KEYWORD"); }},
+        {"pixels written", [&] { texture->SetPixels(std::array<uint8_t, 4>{0, 255, 0, 255}); }},
+        {"a bone", [&] { bone.SetLocalPosition({0, 1, 0}); }},
+        {"a blend shape's weight of none", [&] { skin->SetBlendShapeWeight(0, 50); }},
+        {"the camera", [&] { camera->GetTransform().SetLocalPosition({0.5f, 0, 0}); }},
+        {"a renderer gone", [&] { skin->SetEnabled(false); }},
+    };
+    RenderPipeline::Draw();
+    for (const auto& [change, make] : changes) {
+        RenderPipeline::Draw();
+        EXPECT_FALSE(RenderPipeline::IsPictureNew()) << "before " << change;
+        const Bitmap still = RenderPipeline::ReadPixels();
+        make();
+        RenderPipeline::Draw();
+        EXPECT_EQ(RenderPipeline::IsPictureNew(), change != "a blend shape's weight of none") << change;
+        if (change != "a blend shape's weight of none" && change != "a material's keyword")
+            EXPECT_NE(RenderPipeline::ReadPixels().Pixels, still.Pixels) << change;
+    }
+
+    // The picture that stays is whole, and a capture of it is drawn anew.
+    const Bitmap last = RenderPipeline::ReadPixels();
+    RenderPipeline::Draw();
+    EXPECT_EQ(RenderPipeline::ReadPixels().Pixels, last.Pixels);
+    std::optional<Bitmap> captured;
+    RenderPipeline::CaptureScreen(1, [&](Bitmap picture) { captured = std::move(picture); });
+    RenderPipeline::Draw();
+    ASSERT_TRUE(captured);
+    EXPECT_EQ(captured->Pixels, last.Pixels);
+}
+
 TEST_F(Drawing, CamerasComposeByDepthAndBatchesSortAmongRenderers) {
     const auto top =
         Spawn("Camera: {depth: 1, clear: Depth, orthographic: true, cullingMask: UI}")->GetComponent<Camera>();

@@ -92,10 +92,12 @@ TEST_F(NotEnoughCurrency, AKeyReviveWithoutKeysSellsTheSmallestPackThatCoversItA
     for (const Ref<CurrencyShopWidget>& tile : Scene::FindComponents<CurrencyShopWidget>())
         if (tile->ProductData && tile->ProductData->Id == "keys_small")
             tile->HandleOnClickPurchaseButton();
-    Play("frames 2");
+    Play("wait-view ui_get_single_reward_view\nframes 30");
     EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), 0);
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Keys), 2) << "bought";
+    Play("expect run_state = Dead"); // The run waits behind the keys' reward screen.
+    Play("wait 1.5\ntap OkButton\nwait-state Playing");
     EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Keys), 1) << "two bought, one spent on the revive";
-    Play("wait-state Playing");
 }
 
 TEST_F(NotEnoughCurrency, APackThatCostsWhatThePlayerLacksTooOpensTheOtherCurrencysScreenOverIt) {

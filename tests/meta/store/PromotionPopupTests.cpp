@@ -1,9 +1,13 @@
 #include "core/Format.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game_support/GameTest.h"
+#include "meta/crew/BoardsManager.h"
+#include "meta/crew/display/BoardController.h"
+#include "meta/crew/preview/HoverboardRenderImage.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/menus/popups/PopupManager.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
@@ -14,11 +18,13 @@
 #include "meta/store/promotions/screens/PromotionPopup.h"
 #include "meta/store/widgets/BundleWidgets.h"
 #include "meta/store/widgets/ThumbnailWidgets.h"
+#include "records/economy/ProductData.h"
 #include "records/economy/PromotionData.h"
 #include "records/economy/WalletModel.h"
 #include "records/menus/UISeenModel.h"
 #include "ui/UIManager.h"
 #include "ui/images/MeshEffects.h"
+#include "ui/images/RenderImage.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -163,6 +169,23 @@ TEST_F(PromotionSlots, EachKindOfPopupWearsItsCampaignsColoursOnItsRibbonStageAn
                   receiver->Schema()->BackgroundColorsData.at(0)->GradientBottom)
             << id;
         EXPECT_NE(part("Ribbon")->GetColor(), Colors::White) << id << ": the white ribbon takes the campaign's colour";
+        if (id == "board_trio") {
+            // Each board is drawn in 3D by the popup's studio camera.
+            const auto boards = popup->GetComponentsInChildren<HoverboardRenderImage>();
+            ASSERT_EQ(boards.size(), 3u);
+            for (const Ref<HoverboardRenderImage>& board : boards) {
+                for (int waits = 0; waits < 60 && board->IsLoading(); ++waits)
+                    Play("frames 5");
+                ASSERT_TRUE(board->BoardController()) << board->CurrentBoard().ToString();
+                Ref<RenderImage> picture;
+                for (const Ref<RenderImage>& each : board->GetComponentsInChildren<RenderImage>(true))
+                    if (each->Owner().Name() == "BoardModel")
+                        picture = each;
+                ASSERT_TRUE(picture);
+                EXPECT_EQ(picture->GetCamera()->Owner().Name(), "StudioCamera");
+                EXPECT_EQ(picture->Target().Get(), &board->BoardController()->Owner());
+            }
+        }
         Play("back\nwait-view ui_main_menu_view\nframes 5");
     }
 }
@@ -266,6 +289,56 @@ TEST_F(PromotionPopups, TheStoreTabsStarterBundleTileFollowsItsPromotionFromBuyT
     EXPECT_FALSE(part("BundleBuy")->Owner().ActiveSelf()) << "a bought starter pack is not sold again";
     EXPECT_TRUE(part("View")->Owner().ActiveSelf());
     EXPECT_TRUE(part("Owned")->Owner().ActiveSelf());
+}
+
+} // namespace
+} // namespace VORN::Tarnox
+
+namespace VORN::Tarnox {
+namespace {
+
+/// A day in the second half of January 2027, while a season runs that gives the board Zapper.
+class PromotionPopupsInASeason : public GameTest {
+protected:
+    void SetUp() override {
+        std::filesystem::copy(std::filesystem::path(__FILE__).parent_path() / "../../fixtures/returning_player",
+                              Platform::Folders::Persistent(), std::filesystem::copy_options::recursive);
+        Game.emplace(Driver::Options{.Host = {.Shown = GameHost::Output::None, .Services = {.Offline = true}},
+                                     .Clock = DateTime(2027, 1, 20, 10, 0, 0, DateTimeKind::Utc)});
+        // The season's own popups may meet the player first.
+        Play("frames 120");
+        for (int popups = 0; popups < 5 && UIManager::Navigation().CurrentViewId() != "ui_main_menu_view"; ++popups)
+            Play("back\nframes 60");
+        Play("wait-view ui_main_menu_view");
+    }
+};
+
+TEST_F(PromotionPopupsInASeason, TheThreeItemsPopupSellsNoBoardThatTheSeasonGivesAndShowsItInTheHunt) {
+    Play("open-promotion board_trio\nwait-view ui_buy_three_separate_products_popup_view\nframes 5");
+    const Ref<PromotionPopup> popup = Scene::FindComponent<PromotionPopup>();
+    ASSERT_TRUE(popup);
+    const auto shows = [&](std::string_view slot, std::string_view part) {
+        for (const Ref<Transform>& each : popup->GetComponentsInChildren<Transform>(true))
+            if (each->Owner().Name() == part && each->Parent() && each->Parent()->Owner().Name() == slot)
+                return each->Owner().ActiveSelf();
+        return false;
+    };
+    const std::vector<Shared<ProductData>>& products = popup->Promotion()->PromotionData->ProductsData;
+    ASSERT_EQ(products.size(), 3u);
+    int seasonal = 0;
+    const std::array<std::string_view, 3> slots = {"First", "Second", "Third"};
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const bool season = BoardsManager::IsSeasonHuntRewardBoard(products[i]->GetMainItem()->ID);
+        seasonal += season;
+        EXPECT_EQ(shows(slots[i], "Buy"), !season) << products[i]->Id;
+        EXPECT_EQ(shows(slots[i], "View"), season) << products[i]->Id;
+    }
+    ASSERT_EQ(seasonal, 1) << "the season gives Zapper";
+    // Its button opens the season's hunt and buys nothing.
+    const int keys = Profile().Wallet->GetCurrency(CurrencyType::Keys);
+    Play("tap View\nwait-view ui_season_hunt_view");
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Keys), keys);
+    EXPECT_FALSE(AppManagers::Boards().IsOwned("teleporter"));
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "content/gamedata/GameDataManager.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "foundation/common/SystemProvider.h"
 #include "game_support/GameTest.h"
 #include "meta/crew/AvailableItems.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
+#include "meta/crew/display/MenuCharacter.h"
+#include "meta/crew/preview/MeshPreview.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/store/NotEnoughCurrencySystem.h"
 #include "meta/store/promotions/PromotionsHelper.h"
@@ -16,6 +19,7 @@
 #include "records/economy/WalletModel.h"
 #include "records/events/HuntData.h"
 #include "ui/UIManager.h"
+#include "ui/images/RenderImage.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -145,6 +149,28 @@ TEST_F(StorePopups, MissingEventCoinsArePricedInKeysByTheSeasonsCurveAndPayingBu
     EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), coins + 2000);
     Play("wait 1.5\ntap OkButton\nwait-view ui_main_menu_view");
     EXPECT_EQ(answers, std::vector<bool>{true});
+
+    // A character that the season sells stands in the screen's 3D preview.
+    product->Id = "season_character";
+    product->ProductType = ProductType::Character;
+    product->Items = {New<RewardItemData>(RewardType::Character, "nimble", 1, 1)};
+    offers.ShowWithProduct(CurrencyType::EventCoins, 150, product, [&](bool) { offers.Dismiss(true); });
+    Play("wait-view ui_not_enough_event_coins_view");
+    const Ref<NotEnoughEventCoinsSlice> characterScreen = Scene::FindComponent<NotEnoughEventCoinsSlice>();
+    ASSERT_TRUE(characterScreen);
+    const Ref<MeshCharacterPreview> preview = characterScreen->GetComponentInChildren<MeshCharacterPreview>(true);
+    ASSERT_TRUE(preview);
+    EXPECT_TRUE(preview->Owner().ActiveSelf());
+    const Ref<CharacterRenderImage> model = preview->GetComponent<CharacterRenderImage>();
+    ASSERT_TRUE(model);
+    for (int waits = 0; waits < 60 && model->IsLoading(); ++waits)
+        Play("frames 5");
+    EXPECT_EQ(model->CurrentCharacter().Character, "nimble");
+    const Ref<RenderImage> picture = model->GetComponentInChildren<RenderImage>();
+    ASSERT_TRUE(picture && picture->GetCamera());
+    EXPECT_EQ(picture->GetCamera()->Owner().Name(), "PreviewCamera");
+    EXPECT_EQ(picture->Target().Get(), &model->Character()->Owner());
+    Play("back\nwait-view ui_main_menu_view");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "meta/ads/screens/AdsButtonWidget.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/screens/ChallengeHeaderWidget.h"
+#include "meta/rewards/RewardViewSystem.h"
 #include "meta/store/NotEnoughCurrencySystem.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
@@ -57,6 +58,8 @@ void RunReviveScreen::PrepareShow() {
     _outsideClickTime = _autoDismissTime = 0;
     _revived = _countdownPaused = _waitingForAdReward = _dismissed = false;
     _adUnderWay = _adStartRaised = _buyingKeys = _countdownDisabled = false;
+    // Back from the reward screens of keys bought for this very offer: it revives as the player asked.
+    _countdownPaused = _reviveAfterRewardViews && _reviveAfterRewardViews == _stateInfo;
 
     _eventLibrary->BackHandling->AddListener(this, &RunReviveScreen::HandleOutsideClick);
     _outsideHitBox->OnClick.Add(this, &RunReviveScreen::HandleOutsideClick);
@@ -218,7 +221,19 @@ void RunReviveScreen::PrepareHide() {
         _reviveCountdownActive->SetValue(false);
 }
 
+void RunReviveScreen::WaitForRewardViews() {
+    _reviveAfterRewardViews = _stateInfo;
+    _countdownPaused = true;
+}
+
 void RunReviveScreen::Update() {
+    if (_reviveAfterRewardViews && _stateInfo && !System<RewardViewSystem>().IsDisplaying()) {
+        const bool same = std::exchange(_reviveAfterRewardViews, nullptr) == _stateInfo;
+        if (same) {
+            _countdownPaused = false;
+            ReviveWithKeys();
+        }
+    }
     _outsideClickTime += Time::UnscaledDeltaTime();
     const bool counting = _stateInfo && !_countdownPaused && !_countdownDisabled && !_revived;
     if (_reviveCountdownActive && _reviveCountdownActive->Value() != counting)
@@ -246,7 +261,7 @@ void RunReviveScreen::ReviveWithKeys() {
                                                            _countdownPaused = _buyingKeys = false;
                                                            System<NotEnoughCurrencySystem>().Dismiss(false);
                                                            if (bought)
-                                                               ReviveWithKeys();
+                                                               WaitForRewardViews();
                                                        }});
     }
     coreRunner.ConsumeKeys(_stateInfo->KeyCost);

@@ -70,6 +70,7 @@ protected:
 
 private:
     VORN_REFLECTED;
+    void WaitForRewardViews();
     void Update() override;
     void RefreshKeyCount() const;
     void OfferAd();
@@ -111,6 +112,9 @@ private:
     bool _adUnderWay = false;        ///< Started, and neither watched nor failed yet.
     bool _adStartRaised = false;     ///< The run went to the ad's state for the ad under way.
     bool _buyingKeys = false;        ///< The missing keys are on offer.
+    /// Keys were bought for this offer, and their reward screens are up: it revives once they have closed, so that the
+    /// run does not go on behind them.
+    Shared<RunReviveStateInfo> _reviveAfterRewardViews;
 };
 
 /// The offer with at most one bonus, which comes with the ad.
