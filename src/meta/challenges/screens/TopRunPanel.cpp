@@ -238,8 +238,11 @@ void TopRunPanel::ShowNoConnection() {
     SetActive(_topRunInternetConnectionInfoGroup, true);
     SetActive(_topRunInternetConnectingOverlay, false);
     SetActive(_topRunInternetDisconnectedOverlay, true);
-    if (TopRunHeader* header = _topRunHeader.Get())
+    if (TopRunHeader* header = _topRunHeader.Get()) {
+        // Offline the header still names the player's country, rather than an empty flag.
+        header->SetHeaderInfo(nullptr);
         header->HideTimeInfo();
+    }
 }
 
 void TopRunPanel::UpdateTopRun() {
