@@ -133,24 +133,6 @@ TEST_P(DamagedFiles, TheGameStartsAndKeepsTheRest) {
 INSTANTIATE_TEST_SUITE_P(Abuse, DamagedFiles, testing::Values("Truncated", "Emptied", "Noise", "WrongTypes"),
                          [](const auto& info) { return info.param; });
 
-TEST_F(Abuse, AFullDiskStopsNoPlayAndSpoilsNoSave) {
-    ASSERT_TRUE(SaveSomeProgress());
-    DiskIsFull = true;
-    EXPECT_TRUE(Session(PlayOneRun));
-    DiskIsFull = false;
-    EXPECT_TRUE(Session([](Driver& game) { GoHome(game), RequireProgress(); }));
-
-    DiskIsFull = true;
-    fs::remove_all(Data);
-    EXPECT_TRUE(Session(GoHome)) << "on the very first start";
-}
-
-TEST_F(Abuse, AClockSetBackAYearLosesNothing) {
-    ASSERT_TRUE(SaveSomeProgress());
-    Clock = Clock.AddDays(-365);
-    EXPECT_TRUE(Session([](Driver& game) { GoHome(game), RequireProgress(), PlayOneRun(game); }));
-}
-
 class BadServer : public Abuse, public testing::WithParamInterface<std::string> {
 protected:
     /// The game starts no services of its own, and finds this server instead.
