@@ -1,6 +1,8 @@
 // The whole game on its shipped assets. The game starts once in a process, so ./bench runs each of these by itself,
-// with TARNOX_BENCH_DATA naming a returning player's data folder. The results are the counters.
+// with TARNOX_BENCH_DATA naming a returning player's data folder and TARNOX_BENCH_CLOCK the time at which that player
+// comes back. The results are the counters.
 
+#include "core/Format.h"
 #include "drive/Autopilot.h"
 #include "engine/render/RenderPipeline.h"
 #include "records/channels/LegacyEventLibrary.h"
@@ -51,6 +53,13 @@ Driver::Options GameOptions(GameHost::Output shown) {
     if (!folder)
         throw DriveException("TARNOX_BENCH_DATA is not set; run ./bench.");
     Driver::Options options;
+    // Left to the machine's date, a season or a city that opens after the folder was played greets the player with a
+    // popup over the home screen, and no two days would measure the same game.
+    if (const char* clock = std::getenv("TARNOX_BENCH_CLOCK")) {
+        options.Clock = DateTime::TryParse(clock);
+        if (!options.Clock)
+            throw DriveException(Format("TARNOX_BENCH_CLOCK holds no time: {0}", clock));
+    }
     options.Host.DataFolder = folder;
     options.Host.Shown = shown;
     options.Host.Size = glm::ivec2(540, 960);
