@@ -275,7 +275,11 @@ struct KillLedger {
 
     std::array<int64_t, ActCount> Frames{}; ///< Each act's length, from its first round, which no fuse cuts short.
     std::array<int, ActCount> Rounds{};
-    std::array<int, ActCount> KilledInAStep{}; ///< Of the rounds: those that a kill cut short before their end.
+    /// Of the rounds: those killed while the disk lagged behind what the player held.
+    std::array<int, ActCount> KilledUnsaved{};
+    static constexpr int MaxSteps = 4;
+    /// From the act's first tap to the first change in each step, in frames, as its first round found.
+    std::array<std::array<int64_t, MaxSteps>, ActCount> Changes{};
 };
 
 /// One act of a player who is paid or pays: a few steps, each played through the screens, and what each step pays
@@ -498,7 +502,7 @@ TEST_F(Kills, APlayerKilledInEveryActIsPaidAndPaysExactlyOnce) {
         const int planned = round % std::ssize(Acts());
         if (Acts()[planned].AsksTheServer)
             Server::SendMail(Data, {.To = "all", .Header = "A gift", .Attachments = {"Currency:Coins:500"}});
-        const int64_t fuseFrames = random();
+        const int64_t fuseFrames = random(), aim = random();
         const std::chrono::microseconds fuseDelay(random() % 4'000);
         const bool last = round == rounds;
 
@@ -549,14 +553,17 @@ TEST_F(Kills, APlayerKilledInEveryActIsPaidAndPaysExactlyOnce) {
             ledger->SavedThrough = -1;
             ledger->Act = -1;
             ledger->Step = -1;
+            Insist(std::ssize(Acts()) <= KillLedger::ActCount, "The ledger has too few acts.");
             countMail = Acts()[planned].AsksTheServer;
 
-            int64_t frame = 0, fuse = -1;
+            int64_t frame = 0, fuse = -1, start = -1;
             int act = planned;
             const auto see = [&] {
                 const Tally now = CountHoldings(mailsGiven());
                 // Between steps, and in a step before it changes anything or once it has paid and given all.
                 bool settled = ledger->Step < 0 || now == ledger->StepBefore;
+                if (!settled && ledger->Frames[act] == 0 && ledger->Changes[act][ledger->Step] == 0)
+                    ledger->Changes[act][ledger->Step] = frame - start;
                 if (ledger->Step >= 0 && Acts()[act].Steps[ledger->Step].Done(ledger->StepBefore, now))
                     ledger->StepDone = settled = true;
                 ledger->See(now, settled);
@@ -564,8 +571,8 @@ TEST_F(Kills, APlayerKilledInEveryActIsPaidAndPaysExactlyOnce) {
                     ledger->SavedThrough = ledger->StateCount - 1;
                 if (++frame != fuse)
                     return;
-                if (ledger->Step >= 0 && !ledger->StepDone)
-                    ++ledger->KilledInAStep[act];
+                if (ledger->SavedThrough < 0 || ledger->States[ledger->SavedThrough] != now)
+                    ++ledger->KilledUnsaved[act];
                 std::thread([fuseDelay] {
                     std::this_thread::sleep_for(fuseDelay);
                     kill(getpid(), SIGKILL);
@@ -582,11 +589,15 @@ TEST_F(Kills, APlayerKilledInEveryActIsPaidAndPaysExactlyOnce) {
             ledger->Act = act;
             ++ledger->Rounds[act];
 
-            // The fuse burns from the act's first tap, for up to a quarter longer than the act's first round took.
+            // The fuse burns from the act's first tap: every other one for up to a quarter longer than the act's first
+            // round took, the others from just before a step's first change until its files are likely written.
             const bool rehearsal = ledger->Frames[act] == 0;
-            if (!rehearsal)
-                fuse = frame + fuseFrames % (ledger->Frames[act] * 5 / 4 + 1);
-            const int64_t start = frame;
+            start = frame;
+            const int64_t steps = std::ssize(Acts()[act].Steps);
+            if (!rehearsal && aim % 2 == 0)
+                fuse = start + fuseFrames % (ledger->Frames[act] * 5 / 4 + 1);
+            else if (!rehearsal)
+                fuse = start + std::max<int64_t>(ledger->Changes[act][aim / 2 % steps] - 2 + fuseFrames % 14, 0) + 1;
             for (int step = 0; step < std::ssize(Acts()[act].Steps); ++step) {
                 const Act::Step& current = Acts()[act].Steps[step];
                 ledger->StepBefore = ledger->States[ledger->StateCount - 1];
@@ -613,8 +624,8 @@ TEST_F(Kills, APlayerKilledInEveryActIsPaidAndPaysExactlyOnce) {
         fmt::format("{} kills in {:.0f} s:", rounds,
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     for (int act = 0; act < std::ssize(Acts()); ++act) {
-        figures += fmt::format("\n  {}: {} kills, {} of them before its last step was done", Acts()[act].Name,
-                               ledger->Rounds[act], ledger->KilledInAStep[act]);
+        figures += fmt::format("\n  {}: {} kills, {} of them while the disk lagged behind", Acts()[act].Name,
+                               ledger->Rounds[act], ledger->KilledUnsaved[act]);
     }
     RecordProperty("figures", figures);
     std::cout << figures << std::endl;
