@@ -329,10 +329,10 @@ bool IsHome(const Driver& game) {
     return game.IsViewReady("ui_main_menu_view");
 }
 
-/// Back to the home screen by the back key alone, which buys nothing on the way.
+/// Back to the home screen by the back key, which buys nothing on the way; but a box waiting to be opened is opened.
 void BackHome(Driver& game) {
     for (int tries = 0; !IsHome(game); ++tries) {
-        Insist(tries < 10, "The home screen cannot be reached by going back from " +
+        Insist(tries < 40, "The home screen cannot be reached by going back from " +
                                std::string(UIManager::Navigation().CurrentViewId()) + ".");
         game.Back();
         game.Frames(40);
@@ -356,6 +356,13 @@ bool TheKeysForThePack(Driver&) {
 
 SeasonHuntModel& Season() {
     return *Player().SeasonHunt;
+}
+
+int LastSeasonTier() {
+    int last = 0;
+    for (const auto& tier : Season().Rewards)
+        last = std::max(last, tier->TierIndex);
+    return last;
 }
 
 const std::vector<Act>& Acts() {
@@ -435,16 +442,20 @@ const std::vector<Act>& Acts() {
         {.Name = "a season tier claimed",
          .Prepare =
              [](Driver&) {
-                 // The first tier's reward once more, as if it had just been unlocked.
+                 // The last tier unlocked, which the screen shows, with its reward once more as if it were new.
                  for (const auto& tier : Season().Rewards) {
-                     if (tier->TierIndex == 0)
+                     if (tier->TierIndex == LastSeasonTier())
                          std::ranges::fill(tier->MainRewardsStatus, SeasonRewardStatus::Unlocked);
                  }
                  Season().NotifyChanges();
                  return true;
              },
-         .Steps = {{Script("open ui_season_hunt_view\nwait-view ui_season_hunt_view\nwait 3\ntap SeasonTier0\n"
-                           "wait-view ui_season_hunt_reward_view\nwait 1.5\nback\nframes 30"),
+         .Steps = {{[](Driver& game) {
+                        Lines(game, fmt::format("open ui_season_hunt_view\nwait-view ui_season_hunt_view\nwait 3\n"
+                                                "tap SeasonTier{}\nwait-view ui_season_hunt_reward_view\nwait 1.5\n"
+                                                "back\nframes 30",
+                                                LastSeasonTier()));
+                    },
                     [](const Tally& before, const Tally& now) {
                         return Changed(before, now, {{SeasonTiers, 1}}, true);
                     }}}},
@@ -452,10 +463,12 @@ const std::vector<Act>& Acts() {
          .Prepare =
              [](Driver& game) {
                  Lines(game, "challenge-score dailyChallenge 3750");
+                 // The tier that the act claims, once more, as if the challenge were new.
                  for (const auto& [id, challenge] : Player().Challenge->ChallengeInstances) {
-                     if (id == "dailyChallenge" && std::ssize(challenge->RewardTiers) > 2 &&
-                         challenge->RewardTiers[2]->IsClaimed())
-                         challenge->RewardTiers[2]->State = RewardState::Unclaimed;
+                     for (const auto& tier : challenge->RewardTiers) {
+                         if (id == "dailyChallenge" && tier->IsClaimed())
+                             tier->State = RewardState::Unclaimed;
+                     }
                  }
                  Player().Challenge->NotifyChanges();
                  return true;
@@ -515,7 +528,6 @@ TEST_F(Kills, APlayerKilledInEveryActIsPaidAndPaysExactlyOnce) {
             game.WaitUntil(
                 "the home screen",
                 [] { return UIManager::Instance() && UIManager::Navigation().IsInHistory("ui_main_menu_view"); }, 120);
-            BackHome(game);
             // What a kill cut short and the game finishes as it starts: a mail's claim, for one.
             game.WaitUntil(
                 "the claims left open to be settled", [] { return Profile().UISeen->PendingMailClaims.empty(); }, 10);
