@@ -451,10 +451,16 @@ const std::vector<Act>& Acts() {
                  return true;
              },
          .Steps = {{[](Driver& game) {
-                        Lines(game, fmt::format("open ui_season_hunt_view\nwait-view ui_season_hunt_view\nwait 3\n"
-                                                "tap SeasonTier{}\nwait-view ui_season_hunt_reward_view\nwait 1.5\n"
-                                                "back\nframes 30",
-                                                LastSeasonTier()));
+                        Lines(game, "open ui_season_hunt_view\nwait-view ui_season_hunt_view\nwait 3");
+                        // A tap during the screen's unlock animation may go unheard, and a player taps again.
+                        const std::string tier = fmt::format("SeasonTier{}", LastSeasonTier());
+                        for (int tries = 0; !game.IsViewReady("ui_season_hunt_reward_view"); ++tries) {
+                            Insist(tries < 3, "The season's tier gives no reward view: " + game.Tree());
+                            game.Tap(tier);
+                            for (int frame = 0; frame < 120 && !game.IsViewReady("ui_season_hunt_reward_view"); ++frame)
+                                game.Frames(1);
+                        }
+                        Lines(game, "wait 1.5\nback\nframes 30");
                     },
                     [](const Tally& before, const Tally& now) {
                         return Changed(before, now, {{SeasonTiers, 1}}, true);
