@@ -2,6 +2,7 @@
 
 #include "drive/Autopilot.h"
 #include "drive/Script.h"
+#include "meta/events/season/SeasonHuntManager.h"
 #include "records/ads/AdPlacementsModel.h"
 #include "records/challenges/ChallengeModel.h"
 #include "records/crew/BoardsInventoryModel.h"
@@ -365,6 +366,13 @@ int LastSeasonTier() {
     return last;
 }
 
+/// The tier whose reward the screen pays next, as older rewards come first; the last one unlocked when all are paid.
+int SeasonTierToClaim() {
+    const Shared<SeasonHunt>& hunt = AppManagers::SeasonHunt().CurrentSeasonHunt;
+    const Shared<SeasonHuntTier> next = hunt ? hunt->GetNextClaimableTier() : nullptr;
+    return next ? next->TierIndex : LastSeasonTier();
+}
+
 const std::vector<Act>& Acts() {
     static const std::vector<Act> acts{
         {.Name = "a coin pack bought", .Prepare = TheKeysForThePack, .Steps = {{Script(BuyThePack), PackPaid}}},
@@ -442,9 +450,9 @@ const std::vector<Act>& Acts() {
         {.Name = "a season tier claimed",
          .Prepare =
              [](Driver&) {
-                 // The last tier unlocked, which the screen shows, with its reward once more as if it were new.
+                 // When every reward is paid, the last tier's once more, as if it had just been unlocked.
                  for (const auto& tier : Season().Rewards) {
-                     if (tier->TierIndex == LastSeasonTier())
+                     if (tier->TierIndex == SeasonTierToClaim() && tier->IsClaimed())
                          std::ranges::fill(tier->MainRewardsStatus, SeasonRewardStatus::Unlocked);
                  }
                  Season().NotifyChanges();
@@ -453,9 +461,16 @@ const std::vector<Act>& Acts() {
          .Steps = {{[](Driver& game) {
                         Lines(game, "open ui_season_hunt_view\nwait-view ui_season_hunt_view\nwait 3");
                         // A tap during the screen's unlock animation may go unheard, and a player taps again.
-                        const std::string tier = fmt::format("SeasonTier{}", LastSeasonTier());
+                        const std::string tier = fmt::format("SeasonTier{}", SeasonTierToClaim());
                         for (int tries = 0; !game.IsViewReady("ui_season_hunt_reward_view"); ++tries) {
-                            Insist(tries < 3, "The season's tier gives no reward view: " + game.Tree());
+                            std::string states;
+                            for (const auto& unlocked : Season().Rewards) {
+                                states += fmt::format(" {}:", unlocked->TierIndex);
+                                for (const SeasonRewardStatus status : unlocked->MainRewardsStatus)
+                                    states += std::to_string(static_cast<int>(status));
+                            }
+                            Insist(tries < 3, fmt::format("{} gives no reward view; the tiers:{}; the screen: {}", tier,
+                                                          states, game.Tree().substr(0, 1500)));
                             game.Tap(tier);
                             for (int frame = 0; frame < 120 && !game.IsViewReady("ui_season_hunt_reward_view"); ++frame)
                                 game.Frames(1);
