@@ -119,9 +119,10 @@ const Feature Features[] = {
 
 class ClockMovesOn : public AbuseTest, public testing::WithParamInterface<Feature> {
 protected:
-    /// Hours, forward and back across hours, days, weeks and a month; each pair comes back where it began.
+    /// Hours, forward and back across hours, days, weeks, a season and a month; each pair comes back where it began.
     static std::vector<double> Moves() {
-        static constexpr double Short[] = {1, -1, 13, -13, 24, -24, 25, -49, 24, 168, -168, -72, 72, -720, 720};
+        static constexpr double Short[] = {1,   -1,   13,  -13,  24,  -24, 25,   -49, 24,
+                                           168, -168, 336, -336, -72, 72,  -720, 720};
         if (!IsLong())
             return {std::begin(Short), std::end(Short)};
         std::mt19937 random(34);

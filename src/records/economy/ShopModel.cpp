@@ -51,6 +51,17 @@ void ShopModel::ResumeResolvedPromotion(const ScheduledPromotionData& promotionD
     });
     if (resumed == earlier.end()) {
         ReplaceResolvedPromotion(promotionData, resolutionTime);
+        // An occurrence before the newest one offered, and no longer kept, is one that the clock was set back to.
+        const bool past = std::ranges::any_of(earlier, [&](const auto& instance) {
+            return instance && instance->TimeSlotId == promotionData.TimeSlotId && instance->OfferTime >= end;
+        });
+        if (past) {
+            for (const auto& product : promotionData.PromotionData->ProductsData) {
+                if (const auto offered = FindProduct(promotionData.ID, *product))
+                    offered->PurchaseCount = std::max(offered->PurchaseCount,
+                                                      promotionData.PromotionData->GetPurchaseCapForProduct(*product));
+            }
+        }
     } else {
         ResolvedPromotions[promotionData.ID] = *resumed;
         earlier.erase(resumed);

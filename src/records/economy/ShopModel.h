@@ -43,8 +43,9 @@ public:
     /// The same, unless the stored instance is younger than the promotion's time slot is long.
     void SaveResolvedPromotion(const ScheduledPromotionData& promotionData, DateTime resolutionTime);
     /// Stores the instance of the occurrence of a recurring promotion that runs from `start` to `end`: the one that it
-    /// had, when a clock set back took the player away from it, else a new one. The one replaced is kept for the same,
-    /// so that going back and forth across an occurrence never sells its products anew.
+    /// had, when a clock set back took the player away from it, else a new one, which is sold out when a later
+    /// occurrence was offered already. The one replaced is kept for the same, so that going back and forth across an
+    /// occurrence never sells its products anew.
     void ResumeResolvedPromotion(const ScheduledPromotionData& promotionData, DateTime resolutionTime, DateTime start,
                                  DateTime end);
     /// The promotion must have an instance.
