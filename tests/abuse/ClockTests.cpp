@@ -3,10 +3,14 @@
 #include "drive/Autopilot.h"
 #include "drive/Script.h"
 #include "meta/challenges/ChallengeManager.h"
+#include "meta/economy/ShopManager.h"
 #include "meta/events/calendars/CalendarManager.h"
+#include "meta/events/scheduler/SchedulerManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "records/AppCore.h"
 #include "records/challenges/ChallengeInstanceData.h"
+#include "records/economy/PromotionData.h"
+#include "records/economy/ShopModel.h"
 #include "records/events/CalendarModel.h"
 #include "records/time/AppTime.h"
 #include "runner/flow/CoreRunnerManager.h"
@@ -39,15 +43,29 @@ bool Gained(const std::vector<int>& before, const std::vector<int>& after) {
                                [&](size_t index) { return after[index] > before[index]; });
 }
 
-/// A visible text that shows a time or a count below zero: the timers cut a span into counts that they show only
-/// when above zero ("2d 3h ", "3m 20s"), so a minus before a digit, or after one, is a timer gone past its end.
-std::optional<std::string> NegativeTimer() {
+/// Whether a text shows a time or a count below zero. The timers cut a span into counts that they show only when
+/// above zero ("2d 3h ", "3m 20s"), so a minus before a digit, or right after one, is a timer gone past its end.
+bool ReadsBelowZero(const std::string& text) {
     static const std::regex minus(R"((^|[^A-Za-z])(-|\xE2\x88\x92)\s*\d|\d(-|\xE2\x88\x92)($|[^\dA-Za-z]))");
+    return std::regex_search(text, minus);
+}
+
+std::optional<std::string> NegativeTimer() {
     for (const VisibleObject& object : EventSystem::VisibleObjects()) {
-        if (std::regex_search(object.Text, minus))
+        if (ReadsBelowZero(object.Text))
             return object.Name + ": \"" + object.Text + "\"";
     }
     return std::nullopt;
+}
+
+TEST(NegativeTimers, AreSeenWhereverTheirMinusStands) {
+    for (const char* below : {"-1s", "Ends in -3h 2m", "0-", "00:0-5",
+                              "\xE2\x88\x92"
+                              "2d",
+                              "in - 4m", "-0s"})
+        EXPECT_TRUE(ReadsBelowZero(below)) << below;
+    for (const char* fine : {"2d 3h ", "Ends in 13h 59m ", "x-2", "e-mail", "Day 1", "0/5", "+50% more", ""})
+        EXPECT_FALSE(ReadsBelowZero(fine)) << fine;
 }
 
 /// One of the features that keep time, as a player meets it: how he reaches its screen, what he claims there, and
@@ -62,6 +80,8 @@ struct Feature {
     std::string (*Claim)();
     std::string (*Period)(); ///< Of the claim that `Claim` would make now.
     int PerPeriod = 1;       ///< Claims that a period pays.
+    /// On its screen: what shows a time other than the clock's, as a screen left behind by a move would.
+    std::optional<std::string> (*Stale)() = nullptr;
     friend void PrintTo(const Feature& feature, std::ostream* out) { *out << feature.Name; }
 };
 
@@ -93,7 +113,22 @@ const Feature Features[] = {
          }
          return std::string();
      },
-     [] { return "daily deal " + LocalDay(); }, 2},
+     [] { return "daily deal " + LocalDay(); }, 2,
+     []() -> std::optional<std::string> {
+         // The deal on offer is the day's, which ends within the day.
+         const auto deal = ShopManager::GetScheduledPromotionData("daily_deal");
+         const auto offered = AppManagers::Profiles().Current->Shop->GetResolvedPromotion("daily_deal");
+         const TimeSlotStatus today = deal ? SchedulerManager::GetTimeSlotStatus(deal->TimeSlot()) : TimeSlotStatus();
+         if (today.Happening && offered &&
+             (offered->OfferTime < today.StartTime || offered->OfferTime >= today.EndTime))
+             return "the deal on offer is that of " + offered->OfferTime.ToIso8601();
+         for (const VisibleObject& object : EventSystem::VisibleObjects()) {
+             if (object.Name == "Time" && object.Text.starts_with("Ends in") &&
+                 object.Text.find("d ") != std::string::npos)
+                 return "the day's deal " + object.Text;
+         }
+         return std::nullopt;
+     }},
     {"Season", DateTime(2026, 12, 30, 10, 0, 0, DateTimeKind::Utc),
      "open ui_season_hunt_view\nwait-view ui_new_season_hunt_popup_view 3\ntap Go\nwait-view ui_season_hunt_view 3",
      [] { return std::string("open ui_season_hunt_view\nwait 3"); },
@@ -178,6 +213,8 @@ TEST_P(ClockMovesOn, NoRewardTwiceNoNegativeTimerAndNoStuckScreen) {
                 }
                 game.Frames(60);
                 RequireNoNegativeTimer(feature.Name + std::string(" ") + when);
+                if (const auto stale = feature.Stale ? feature.Stale() : std::nullopt)
+                    note(fmt::format("{}, {}: {}", feature.Name, when, *stale));
                 const std::string claim = feature.Claim();
                 const std::string period = feature.Period();
                 if (claim.empty() || period.empty())
