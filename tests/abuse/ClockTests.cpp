@@ -101,6 +101,17 @@ const Feature Features[] = {
      [] {
          const auto calendar = AppManagers::Calendars().GetActiveCalendar();
          return calendar ? calendar->CalendarID + " " + LocalDay() : std::string();
+     },
+     1,
+     []() -> std::optional<std::string> {
+         // A day that the clock has not reached is not there to be claimed.
+         const auto calendar = AppManagers::Calendars().GetActiveCalendar();
+         const DateTime today = AppCore::Time().ClientTime().Date();
+         for (const auto& day : calendar ? calendar->DailyRewardStates : decltype(calendar->DailyRewardStates)()) {
+             if (day && day->Status == CalendarRewardStatus::Unclaimed && day->ClaimDate.Date() > today)
+                 return "the gift of " + day->ClaimDate.ToIso8601() + " can be claimed";
+         }
+         return std::nullopt;
      }},
     {"TimedOffer", DateTime(2026, 6, 16, 10, 0, 0, DateTimeKind::Utc), "set-currency Coins 100000",
      [] { return std::string("tap StoreButton\nwait-view ui_store_view 3\nframes 30\ntap OffersTab\nframes 60"); },
