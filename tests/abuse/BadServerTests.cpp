@@ -42,6 +42,45 @@ protected:
 
 class BadServer : public Abuse, public testing::WithParamInterface<std::string> {
 protected:
+    /// Every change of the wallet from its making on. The way home may pass the mini store, whose Buy button the monkey
+    /// may press: 20 keys for 12,000 coins are a purchase, not a loss.
+    class WalletLedger {
+    public:
+        WalletLedger() : _coins(Coins()), _keys(Keys()) {
+            Profile().Wallet->OnCurrencyUpdated.Add(
+                [changes = _changes](Currency now, int change, RewardOrigin origin) {
+                    changes->push_back({now.CurrencyType, change, origin});
+                });
+        }
+
+        /// The coins and keys now are those before, with the run's takings, the purchases and the prices paid, and
+        /// nothing else: no online feature gave or took anything.
+        void RequireOnlyLocalChanges() const {
+            std::map<CurrencyType, int64_t> moved;
+            for (const auto& [type, change, origin] : *_changes) {
+                const bool local = change < 0 ? origin == RewardOrigin::Default
+                                              : change == 0 || origin == RewardOrigin::Run ||
+                                                    origin == RewardOrigin::IngameCurrencyPurchase;
+                Require(local, fmt::format("The wallet changed by {} from {}.", change, static_cast<int>(origin)));
+                moved[type] += change;
+            }
+            Require(Coins() == _coins + moved[CurrencyType::Coins] && Keys() == _keys + moved[CurrencyType::Keys],
+                    fmt::format("{} coins and {} keys became {} and {}, but the changes were {} and {}.", _coins, _keys,
+                                Coins(), Keys(), moved[CurrencyType::Coins], moved[CurrencyType::Keys]));
+        }
+
+    private:
+        struct Change {
+            CurrencyType Type;
+            int Amount;
+            RewardOrigin Origin;
+        };
+
+        int _coins;
+        int _keys;
+        std::shared_ptr<std::vector<Change>> _changes = std::make_shared<std::vector<Change>>();
+    };
+
     /// The game starts no services of its own, and finds this server instead.
     testing::AssertionResult Served(const std::function<void(Driver&, FaultyServer&)>& play) {
         Services.Offline = true;
@@ -96,7 +135,9 @@ TEST_P(BadServer, EveryOnlineFeatureGivesUpAndKeepsWhatIsLocal) {
                 "every online feature to give up", [&] { return std::ranges::all_of(features, &AnyTask::IsCompleted); },
                 60);
         RequireProgress();
+        const WalletLedger ledger;
         PlayOneRun(game);
+        ledger.RequireOnlyLocalChanges();
     }));
 }
 
