@@ -1,14 +1,23 @@
 #include "abuse/AbuseTest.h"
 
+#include "content/device/AppNetwork.h"
 #include "drive/Autopilot.h"
+#include "drive/Script.h"
+#include "engine/ui/input/EventSystem.h"
 #include "game_support/FaultyServer.h"
 #include "meta/challenges/TopRunManager.h"
 #include "meta/menus/mail/MailBoxManager.h"
 #include "meta/social/PromoCodesManager.h"
+#include "platform/Folders.h"
 #include "platform/HttpClient.h"
+#include "records/AppCore.h"
 #include "runner/flow/CoreRunnerManager.h"
+#include "server/Promo.h"
 #include "services/accounts/AuthManager.h"
 #include "services/accounts/social/FriendsManager.h"
+#include "ui/ThinkingOverlay.h"
+
+#include <sstream>
 
 namespace VORN::Tarnox {
 namespace {
@@ -54,14 +63,17 @@ protected:
         }
 
         /// The coins and keys now are those before, with the run's takings, the purchases and the prices paid, and
-        /// nothing else: no online feature gave or took anything.
-        void RequireOnlyLocalChanges() const {
+        /// nothing else: no online feature gave or took anything, but for one payment from `paidOnce`.
+        void RequireOnlyLocalChanges(std::optional<RewardOrigin> paidOnce = std::nullopt) const {
+            int paid = 0;
             std::map<CurrencyType, int64_t> moved;
             for (const auto& [type, change, origin] : *_changes) {
                 const bool local = change < 0 ? origin == RewardOrigin::Default
                                               : change == 0 || origin == RewardOrigin::Run ||
                                                     origin == RewardOrigin::IngameCurrencyPurchase;
-                Require(local, fmt::format("The wallet changed by {} from {}.", change, static_cast<int>(origin)));
+                const bool once = change > 0 && origin == paidOnce && paid++ == 0;
+                Require(local || once,
+                        fmt::format("The wallet changed by {} from {}.", change, static_cast<int>(origin)));
                 moved[type] += change;
             }
             Require(Coins() == _coins + moved[CurrencyType::Coins] && Keys() == _keys + moved[CurrencyType::Keys],
@@ -92,12 +104,12 @@ protected:
         });
     }
 
-    void Spoil(FaultyServer& server) const {
+    void Spoil(FaultyServer& server, std::string part = "/") const {
         using enum FaultyServer::Fault;
         static const std::map<std::string, FaultyServer::Fault> faults{{"Stalling", Stall},      {"Slow", Slow},
                                                                        {"CutShort", CutShort},   {"Html", Html},
                                                                        {"Failing", ServerError}, {"Hostile", Hostile}};
-        GetParam() == "Down" ? server.Refuse() : server.Fail("/", faults.at(GetParam()));
+        GetParam() == "Down" ? server.Refuse() : server.Fail(std::move(part), faults.at(GetParam()));
     }
 };
 
@@ -140,6 +152,112 @@ TEST_P(BadServer, EveryOnlineFeatureGivesUpAndKeepsWhatIsLocal) {
         ledger.RequireOnlyLocalChanges();
     }));
 }
+
+/// An online feature as a player reaches it from the home screen, and what its screen says while the server is bad.
+struct OnlineFeature {
+    std::string_view Name;
+    std::string_view Open;           ///< Script lines, from the home screen.
+    std::string_view View;           ///< Where they lead.
+    std::string_view Offline;        ///< A text that it shows while the game knows that it is offline.
+    std::string_view Failing;        ///< One that it shows while the connection is up and the server misbehaves.
+    std::string_view Slow = Failing; ///< One that it shows when the server answers, late.
+};
+
+constexpr std::array OnlineFeatures{
+    OnlineFeature{"mail", "tap InboxButton", "ui_mailbox_view", "No messages right now.", "No messages right now."},
+    OnlineFeature{"Top Run", "tap TopRunButton", "ui_top_run_and_leaderboards_view", "No connection", "United States"},
+    OnlineFeature{"friends and leaderboards",
+                  "tap TopRunButton\nwait-view ui_top_run_and_leaderboards_view\nframes 30\ntap LeaderboardsTab",
+                  "ui_top_run_and_leaderboards_view", "987,654", "987,654"},
+    OnlineFeature{"challenges", "tap WorldTourButton", "ui_world_tour_view", "Daily Challenge", "Daily Challenge"},
+    OnlineFeature{"cloud save and sign-in", "tap SettingsButton", "ui_settings_view",
+                  "Go online to save your progress in the cloud.", "Play Games"},
+    OnlineFeature{"promo codes", "link tarnox://promo?tarnox_promo_code=SPRING", "",
+                  "We can't reach our servers right now.", "We can't reach our servers right now.", "You got"},
+    OnlineFeature{"the store", "tap StoreButton\nwait-view ui_store_view\nframes 30\ntap OffersTab", "ui_store_view",
+                  "Today's offers", "Today's offers"},
+};
+
+class BadServerScreens : public BadServer {
+protected:
+    static bool Shows(std::string_view text) {
+        return std::ranges::any_of(EventSystem::VisibleObjects(),
+                                   [&](const VisibleObject& object) { return Contains(object.Text, text); });
+    }
+
+    static std::string Texts() {
+        std::string texts;
+        for (const VisibleObject& object : EventSystem::VisibleObjects())
+            texts += object.Text.empty() ? "" : fmt::format("\"{}\" ", object.Text);
+        return texts + (Spins() ? "and a spinner" : "");
+    }
+
+    /// The busy overlay, or the Top Run panel's own.
+    static bool Spins() {
+        return ThinkingOverlay::IsShowing() ||
+               std::ranges::any_of(EventSystem::VisibleObjects(),
+                                   [](const VisibleObject& object) { return object.Name == "Connecting"; });
+    }
+
+    static void Play(Driver& game, std::string_view lines) {
+        std::istringstream script{std::string(lines)};
+        std::ostringstream printed;
+        PlayScript(game, script, printed);
+    }
+
+    /// Opens the feature's screen as a player would, waits for it to say something whole, and leaves it again.
+    void Visit(Driver& game, const OnlineFeature& feature) const {
+        const std::string_view expected = GetParam() == "Down"   ? feature.Offline
+                                          : GetParam() == "Slow" ? feature.Slow
+                                                                 : feature.Failing;
+        Play(game,
+             std::string(feature.Open) + (feature.View.empty() ? "" : "\nwait-view " + std::string(feature.View)));
+        try {
+            game.WaitUntil(fmt::format("{} to say \"{}\", with nothing spinning", feature.Name, expected),
+                           [&] { return Shows(expected) && !Spins(); });
+        } catch (const DriveException& error) {
+            throw DriveException(fmt::format("{} On the screen: {}", error.what(), Texts()));
+        }
+        for (int tries = 0; !game.IsViewReady("ui_main_menu_view"); ++tries) {
+            Require(tries < 3, fmt::format("{} cannot be left.", feature.Name));
+            game.Back();
+            game.Frames(30);
+        }
+    }
+};
+
+TEST_P(BadServerScreens, EachOnlineFeatureSaysWhatIsWrongAndRecovers) {
+    ASSERT_TRUE(SaveSomeProgress());
+    EXPECT_TRUE(Served([&](Driver& game, FaultyServer& server) {
+        GoHome(game);
+        Server::AddPromoCode(Platform::Folders::Persistent(), {"SPRING", {"Currency:Coins:500"}});
+        const WalletLedger ledger;
+        if (GetParam() == "Down") {
+            server.Refuse();
+            game.WaitUntil("the game to see that it is offline", [] { return !AppCore::Network().IsAvailable(); });
+        } else {
+            // The connection check still succeeds: the game believes that it is online, and meets the fault.
+            Spoil(server, "/v");
+        }
+        for (const OnlineFeature& feature : OnlineFeatures)
+            Visit(game, feature);
+        RequireProgress(GetParam() != "Slow");
+        PlayOneRun(game);
+        // Late is not lost: the slow server's promo code pays, once.
+        ledger.RequireOnlyLocalChanges(GetParam() == "Slow" ? std::optional(RewardOrigin::Promocodes) : std::nullopt);
+
+        server.Heal();
+        server.TakeRequests();
+        game.WaitUntil("the game to see that it is online", [] { return AppCore::Network().IsAvailable(); });
+        Play(game, "wait-view ui_main_menu_view\ntap TopRunButton\nwait-view ui_top_run_and_leaderboards_view");
+        game.WaitUntil("the Top Run panel to show the group again",
+                       [] { return !Shows("No connection") && !Spins() && Shows("Week"); });
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Abuse, BadServerScreens,
+                         testing::Values("Down", "Stalling", "Slow", "CutShort", "Html", "Failing", "Hostile"),
+                         [](const auto& info) { return info.param; });
 
 INSTANTIATE_TEST_SUITE_P(Abuse, BadServer,
                          testing::Values("Down", "Stalling", "Slow", "CutShort", "Html", "Failing", "Hostile"),
