@@ -63,15 +63,16 @@ protected:
         }
 
         /// The coins and keys now are those before, with the run's takings, the purchases and the prices paid, and
-        /// nothing else: no online feature gave or took anything, but for one payment from `paidOnce`.
-        void RequireOnlyLocalChanges(std::optional<RewardOrigin> paidOnce = std::nullopt) const {
-            int paid = 0;
+        /// nothing else: no online feature gave or took anything, but for one payment of each currency from each of
+        /// `paidOnce`.
+        void RequireOnlyLocalChanges(const std::set<RewardOrigin>& paidOnce = {}) const {
+            std::set<std::pair<RewardOrigin, CurrencyType>> paid;
             std::map<CurrencyType, int64_t> moved;
             for (const auto& [type, change, origin] : *_changes) {
                 const bool local = change < 0 ? origin == RewardOrigin::Default
                                               : change == 0 || origin == RewardOrigin::Run ||
                                                     origin == RewardOrigin::IngameCurrencyPurchase;
-                const bool once = change > 0 && origin == paidOnce && paid++ == 0;
+                const bool once = change > 0 && paidOnce.contains(origin) && paid.insert({origin, type}).second;
                 Require(local || once,
                         fmt::format("The wallet changed by {} from {}.", change, static_cast<int>(origin)));
                 moved[type] += change;
@@ -161,6 +162,7 @@ struct OnlineFeature {
     std::string_view Offline;        ///< A text that it shows while the game knows that it is offline.
     std::string_view Failing;        ///< One that it shows while the connection is up and the server misbehaves.
     std::string_view Slow = Failing; ///< One that it shows when the server answers, late.
+    std::string_view Passing = {};   ///< One that it may show for a while, but not for ever.
 };
 
 constexpr std::array OnlineFeatures{
@@ -170,8 +172,16 @@ constexpr std::array OnlineFeatures{
                   "tap TopRunButton\nwait-view ui_top_run_and_leaderboards_view\nframes 30\ntap LeaderboardsTab",
                   "ui_top_run_and_leaderboards_view", "987,654", "987,654"},
     OnlineFeature{"challenges", "tap WorldTourButton", "ui_world_tour_view", "Daily Challenge", "Daily Challenge"},
-    OnlineFeature{"cloud save and sign-in", "tap SettingsButton", "ui_settings_view",
-                  "Go online to save your progress in the cloud.", "Play Games"},
+    OnlineFeature{"challenge groups", "tap WorldTourButton\nwait-view ui_world_tour_view\nframes 30\ntap ViewButton",
+                  "", "Total score", "Total score"},
+    OnlineFeature{"sign-in",
+                  "tap SettingsButton\nwait-view ui_settings_view\nframes 30\ntap CloudSaveFacebook\n"
+                  "wait-view ui_sign_in_view\ntap SignInName\ntype Ann\ntap SignInPassword\ntype anns-password\n"
+                  "tap SignInButton",
+                  "", "", "Try again", "Connected"},
+    OnlineFeature{"cloud save", "tap SettingsButton", "ui_settings_view",
+                  "Go online to save your progress in the cloud.", "Play Games", "Connected", "Connecting"},
+    OnlineFeature{"cross promotion", "tap CrossPromotion", "", "", "Get "},
     OnlineFeature{"promo codes", "link tarnox://promo?tarnox_promo_code=SPRING", "",
                   "We can't reach our servers right now.", "We can't reach our servers right now.", "You got"},
     OnlineFeature{"the store", "tap StoreButton\nwait-view ui_store_view\nframes 30\ntap OffersTab", "ui_store_view",
@@ -210,18 +220,30 @@ protected:
         const std::string_view expected = GetParam() == "Down"   ? feature.Offline
                                           : GetParam() == "Slow" ? feature.Slow
                                                                  : feature.Failing;
+        if (expected.empty())
+            return; // Out of reach offline.
         Play(game,
              std::string(feature.Open) + (feature.View.empty() ? "" : "\nwait-view " + std::string(feature.View)));
         try {
-            game.WaitUntil(fmt::format("{} to say \"{}\", with nothing spinning", feature.Name, expected),
-                           [&] { return Shows(expected) && !Spins(); });
+            game.WaitUntil(fmt::format("{} to say \"{}\", with nothing spinning", feature.Name, expected), [&] {
+                return Shows(expected) && !Spins() && (feature.Passing.empty() || !Shows(feature.Passing));
+            });
         } catch (const DriveException& error) {
             throw DriveException(fmt::format("{} On the screen: {}", error.what(), Texts()));
         }
+        // Back, or the OK of what it gave.
         for (int tries = 0; !game.IsViewReady("ui_main_menu_view"); ++tries) {
-            Require(tries < 3, fmt::format("{} cannot be left.", feature.Name));
-            game.Back();
-            game.Frames(30);
+            Require(tries < 10, fmt::format("{} cannot be left: {}", feature.Name, Texts()));
+            const std::vector<VisibleObject> visible = EventSystem::VisibleObjects();
+            if (std::ranges::find(visible, std::string_view("OkButton"), &VisibleObject::Name) == visible.end())
+                game.Back();
+            else
+                try {
+                    game.Tap("OkButton");
+                } catch (const DriveException&) {
+                    // Still coming in; the next try finds it ready.
+                }
+            game.Frames(60);
         }
     }
 };
@@ -243,8 +265,10 @@ TEST_P(BadServerScreens, EachOnlineFeatureSaysWhatIsWrongAndRecovers) {
             Visit(game, feature);
         RequireProgress(GetParam() != "Slow");
         PlayOneRun(game);
-        // Late is not lost: the slow server's promo code pays, once.
-        ledger.RequireOnlyLocalChanges(GetParam() == "Slow" ? std::optional(RewardOrigin::Promocodes) : std::nullopt);
+        // Late is not lost: on the slow server the promo code and the first sign-in pay, once each.
+        ledger.RequireOnlyLocalChanges(GetParam() == "Slow"
+                                           ? std::set{RewardOrigin::Promocodes, RewardOrigin::SocialUnlock}
+                                           : std::set<RewardOrigin>{});
 
         server.Heal();
         server.TakeRequests();
