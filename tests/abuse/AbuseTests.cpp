@@ -1,5 +1,6 @@
 #include "abuse/AbuseTest.h"
 
+#include "core/Text.h"
 #include "drive/Autopilot.h"
 #include "game_support/FaultyServer.h"
 #include "meta/challenges/TopRunManager.h"
@@ -10,6 +11,7 @@
 #include "services/accounts/AuthManager.h"
 #include "services/accounts/social/FriendsManager.h"
 #include "ui/UIManager.h"
+#include "ui/navigation/ViewConfigIds.h"
 
 #include <csignal>
 #include <fmt/ranges.h>
@@ -46,13 +48,43 @@ protected:
         GoHome(game);
     }
 
+    /// TARNOX_MONKEY_MOVES and TARNOX_MONKEY_SEED change the number of moves and the first seed, so that several
+    /// processes can share a long form (tests/abuse/monkeys).
     void LetTheMonkeyLoose(uint32_t firstSeed) {
-        const int wanted = IsLong() ? 50'000 : 1'200;
+        const char* movesWanted = std::getenv("TARNOX_MONKEY_MOVES");
+        const char* seedOffset = std::getenv("TARNOX_MONKEY_SEED");
+        const int wanted = movesWanted ? std::stoi(movesWanted) : IsLong() ? 50'000 : 1'200;
+        firstSeed += seedOffset ? static_cast<uint32_t>(std::stoul(seedOffset)) : 0;
         const auto made = MakeCrossProcess<int>();
-        for (uint32_t seed = firstSeed; *made < wanted; ++seed, Clock = Clock.AddDays(1)) {
+        const fs::path seen = Scratch.Path() / "views_seen", left = Scratch.Path() / "views_left";
+        const auto started = std::chrono::steady_clock::now();
+        int sessions = 0;
+        for (uint32_t seed = firstSeed; *made < wanted; ++seed, ++sessions, Clock = Clock.AddDays(1)) {
             const int moves = std::min(wanted - *made, 2'000);
-            ASSERT_TRUE(Session([&](Driver& game) { *made += Monkey(game, seed).Play(moves); })) << "seed " << seed;
+            ASSERT_TRUE(Session([&](Driver& game) {
+                Monkey monkey(game, seed);
+                *made += monkey.Play(moves);
+                Platform::AppendFile(seen, fmt::format("{}\n", fmt::join(monkey.ViewsSeen(), "\n")));
+                Platform::AppendFile(left, fmt::format("{}\n", fmt::join(monkey.ViewsLeft(), "\n")));
+            })) << "seed "
+                << seed;
         }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const auto views = [](const fs::path& file) {
+            std::set<std::string> ids;
+            for (const std::string& id : Split(Platform::TryReadFile(file).value_or(""), '\n'))
+                if (!id.empty() && id != "none")
+                    ids.insert(id);
+            return ids;
+        };
+        const std::set<std::string> reached = views(seen);
+        std::vector<std::string> missed;
+        std::ranges::copy_if(ViewConfigIds::ViewIdsArray, std::back_inserter(missed),
+                             [&](const char* id) { return !reached.contains(id); });
+        fmt::print("The monkey made {} moves in {} sessions from seed {} in {:.0f} s ({:.1f} moves a second). It "
+                   "reached {} views, proved the way home or out of {}, and never reached: {}\n",
+                   *made, sessions, firstSeed, seconds, *made / seconds, reached.size(), views(left).size(),
+                   fmt::join(missed, " "));
     }
 };
 
