@@ -54,7 +54,11 @@ protected:
         const char* movesWanted = std::getenv("TARNOX_MONKEY_MOVES");
         const char* seedOffset = std::getenv("TARNOX_MONKEY_SEED");
         const int wanted = movesWanted ? std::stoi(movesWanted) : IsLong() ? 50'000 : 1'200;
-        firstSeed += seedOffset ? static_cast<uint32_t>(std::stoul(seedOffset)) : 0;
+        MonkeyAbout(firstSeed + (seedOffset ? static_cast<uint32_t>(std::stoul(seedOffset)) : 0), wanted);
+    }
+
+    /// Sessions of up to 2,000 moves, each a day after the last, with a seed one higher.
+    void MonkeyAbout(uint32_t firstSeed, int wanted) {
         const auto made = MakeCrossProcess<int>();
         const fs::path seen = Scratch.Path() / "views_seen", left = Scratch.Path() / "views_left";
         const auto started = std::chrono::steady_clock::now();
@@ -96,6 +100,25 @@ TEST_F(Abuse, AMonkeyCannotBreakANewPlayersGame) {
 TEST_F(Abuse, AMonkeyWithMoneyCannotBreakTheGame) {
     ASSERT_TRUE(SaveSomeProgress());
     LetTheMonkeyLoose(2'000);
+}
+
+/// Monkeys that once broke the game, each played again from the start of its test up to the session that broke it.
+TEST_F(Abuse, TheMonkeysThatBrokeTheGameBreakItNoMore) {
+    struct Finding {
+        bool Money;
+        uint32_t FirstSeed;
+        int Moves;
+    };
+    // 2000: a tooltip that was open when its screen closed was destroyed in its pool, and the next tooltip could not
+    // open. 102000: a tooltip's text asked for a challenge's tier after its widget was destroyed.
+    for (const Finding& finding : {Finding{true, 2'000, 2'000}, Finding{true, 102'000, 2'000}}) {
+        StartOverAs("returning_player");
+        if (finding.Money)
+            ASSERT_TRUE(SaveSomeProgress());
+        else
+            fs::remove_all(Data);
+        MonkeyAbout(finding.FirstSeed, finding.Moves);
+    }
 }
 
 /// What the next start may find of one number: no less than was last saved, no more than was ever earned.
