@@ -57,21 +57,34 @@ protected:
         MonkeyAbout(firstSeed + (seedOffset ? static_cast<uint32_t>(std::stoul(seedOffset)) : 0), wanted);
     }
 
-    /// Sessions of up to 2,000 moves, each a day after the last, with a seed one higher.
+    /// Sessions of up to 2,000 moves, each a day after the last, with a seed one higher. A session that fails fails
+    /// the test, and the next goes on from what it left.
     void MonkeyAbout(uint32_t firstSeed, int wanted) {
         const auto made = MakeCrossProcess<int>();
         const fs::path seen = Scratch.Path() / "views_seen", left = Scratch.Path() / "views_left";
         const auto started = std::chrono::steady_clock::now();
-        int sessions = 0;
-        for (uint32_t seed = firstSeed; *made < wanted; ++seed, ++sessions, Clock = Clock.AddDays(1)) {
-            const int moves = std::min(wanted - *made, 2'000);
-            ASSERT_TRUE(Session([&](Driver& game) {
+        int sessions = 0, findings = 0;
+        for (int planned = 0; planned < wanted; ++sessions, Clock = Clock.AddDays(1)) {
+            const uint32_t seed = firstSeed + static_cast<uint32_t>(sessions);
+            const int moves = std::min(wanted - planned, 2'000);
+            planned += moves;
+            const bool passed = Session([&](Driver& game) {
                 Monkey monkey(game, seed);
-                *made += monkey.Play(moves);
-                Platform::AppendFile(seen, fmt::format("{}\n", fmt::join(monkey.ViewsSeen(), "\n")));
-                Platform::AppendFile(left, fmt::format("{}\n", fmt::join(monkey.ViewsLeft(), "\n")));
-            })) << "seed "
-                << seed;
+                const auto tally = [&] {
+                    *made += monkey.Made();
+                    Platform::AppendFile(seen, fmt::format("{}\n", fmt::join(monkey.ViewsSeen(), "\n")));
+                    Platform::AppendFile(left, fmt::format("{}\n", fmt::join(monkey.ViewsLeft(), "\n")));
+                };
+                try {
+                    monkey.Play(moves);
+                } catch (...) {
+                    tally();
+                    throw;
+                }
+                tally();
+            });
+            findings += passed ? 0 : 1;
+            EXPECT_TRUE(passed) << "seed " << seed;
         }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         const auto views = [](const fs::path& file) {
@@ -85,9 +98,10 @@ protected:
         std::vector<std::string> missed;
         std::ranges::copy_if(ViewConfigIds::ViewIdsArray, std::back_inserter(missed),
                              [&](const char* id) { return !reached.contains(id); });
-        fmt::print("The monkey made {} moves in {} sessions from seed {} in {:.0f} s ({:.1f} moves a second). It "
-                   "reached {} views, proved the way home or out of {}, and never reached: {}\n",
-                   *made, sessions, firstSeed, seconds, *made / seconds, reached.size(), views(left).size(),
+        fmt::print("The monkey made {} moves in {} sessions from seed {} in {:.0f} s ({:.1f} moves a second), and "
+                   "{} sessions failed. It reached {} views, proved the way home or out of {}, and never reached: "
+                   "{}\n",
+                   *made, sessions, firstSeed, seconds, *made / seconds, findings, reached.size(), views(left).size(),
                    fmt::join(missed, " "));
     }
 };

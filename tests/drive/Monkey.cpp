@@ -55,8 +55,9 @@ constexpr std::array<std::pair<EditKey, std::string_view>, 7> EditKeys{{{EditKey
                                                                         {EditKey::Home, "home"},
                                                                         {EditKey::End, "end"},
                                                                         {EditKey::Enter, "enter"}}};
-constexpr size_t MovesRemembered = 50;
+constexpr size_t MovesRemembered = 80;
 constexpr int MovesRememberedInOnePlace = 12;
+constexpr int MovesRememberedOnATrip = 30; ///< Home or out of a popup: the moves before it show how it got stuck.
 
 std::string CurrentView() {
     const bool hasView = UIManager::Instance() && UIManager::Navigation().HasCurrentView();
@@ -105,11 +106,11 @@ int Monkey::Play(int moves) {
     VornRandomContainer::Instance().Random = VornRandom(_seed);
     // A player meets the popups that wait for the home screen.
     PopupManager::HeldPlacements = PopupPlacement::None;
-    int made = 0;
+    const int first = _made;
     try {
-        while (made < moves) {
+        while (_made - first < moves) {
             Move();
-            if (++made == moves)
+            if (++_made - first == moves)
                 GoHome();
             else if (Below(MovesBetweenTripsHome) == 0)
                 GoSomewhere();
@@ -118,10 +119,11 @@ int Monkey::Play(int moves) {
         if (!Application::IsQuitRequested())
             Fail(error.Message());
     }
-    return made;
+    return _made - first;
 }
 
 void Monkey::GoHome() {
+    const Trip trip(*this);
     Note("go home");
     _game.Focus(true);
     for (int tries = 0; !IsHome(); ++tries) {
@@ -163,6 +165,7 @@ void Monkey::GoSomewhere() {
 }
 
 void Monkey::ClosePopup() {
+    const Trip trip(*this);
     const std::string popup = CurrentView();
     Note("close the popup");
     for (int tries = 0; CurrentView() == popup; ++tries) {
@@ -307,7 +310,7 @@ void Monkey::Note(const std::string& move) {
     // A long stay keeps only its first moves, so that the list shows how the monkey got stuck.
     const std::string place = Place();
     _movesInPlace = std::exchange(_place, place) == place ? _movesInPlace + 1 : 0;
-    if (_movesInPlace >= MovesRememberedInOnePlace)
+    if (_movesInPlace >= MovesRememberedInOnePlace || (_tripMoves >= 0 && ++_tripMoves > MovesRememberedOnATrip))
         return;
     _lastMoves.push_back(fmt::format("{}: {}", place, move));
     if (_lastMoves.size() > MovesRemembered)

@@ -24,6 +24,8 @@ public:
     /// Backs out and presses buttons until the home screen takes input; throws when it never does.
     void GoHome();
 
+    /// The moves made so far, also after a throw.
+    int Made() const { return _made; }
     const std::set<std::string>& ViewsSeen() const { return _viewsSeen; }
     /// The views from which the home screen was reached, and the popups that were closed, by a check.
     const std::set<std::string>& ViewsLeft() const { return _viewsLeft; }
@@ -50,6 +52,16 @@ private:
     std::deque<std::string> _lastMoves;
     std::string _place; ///< The view and the run's state.
     int _movesInPlace = 0;
+    int _made = 0;
+    int _tripMoves = -1; ///< Made on the way home or out of a popup, or -1 when on none.
+
+    /// While it lives, the monkey is on its way home or out of a popup.
+    struct Trip {
+        explicit Trip(Monkey& monkey) : Monkey(monkey), Outer(std::exchange(monkey._tripMoves, 0)) {}
+        ~Trip() { Monkey._tripMoves = Outer; }
+        Tarnox::Monkey& Monkey;
+        int Outer;
+    };
     std::set<std::string> _viewsSeen;
     std::set<std::string> _viewsLeft;
 };
