@@ -68,7 +68,7 @@ protected:
             const uint32_t seed = firstSeed + static_cast<uint32_t>(sessions);
             const int moves = std::min(wanted - planned, 2'000);
             planned += moves;
-            const bool passed = Session([&](Driver& game) {
+            const testing::AssertionResult passed = Session([&](Driver& game) {
                 Monkey monkey(game, seed);
                 const auto tally = [&] {
                     *made += monkey.Made();
