@@ -1,8 +1,10 @@
 #include "abuse/AbuseTest.h"
 
+#include "core/Text.h"
 #include "drive/Autopilot.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "ui/UIManager.h"
+#include "ui/navigation/ViewConfigIds.h"
 
 #include <csignal>
 #include <fmt/ranges.h>
@@ -39,13 +41,61 @@ protected:
         GoHome(game);
     }
 
+    /// TARNOX_MONKEY_MOVES and TARNOX_MONKEY_SEED change the number of moves and the first seed, so that several
+    /// processes can share a long form (tests/abuse/monkeys).
     void LetTheMonkeyLoose(uint32_t firstSeed) {
-        const int wanted = IsLong() ? 50'000 : 1'200;
+        const char* movesWanted = std::getenv("TARNOX_MONKEY_MOVES");
+        const char* seedOffset = std::getenv("TARNOX_MONKEY_SEED");
+        const int wanted = movesWanted ? std::stoi(movesWanted) : IsLong() ? 50'000 : 1'200;
+        MonkeyAbout(firstSeed + (seedOffset ? static_cast<uint32_t>(std::stoul(seedOffset)) : 0), wanted);
+    }
+
+    /// Sessions of up to 2,000 moves, each a day after the last, with a seed one higher. A session that fails fails
+    /// the test, and the next goes on from what it left.
+    void MonkeyAbout(uint32_t firstSeed, int wanted) {
         const auto made = MakeCrossProcess<int>();
-        for (uint32_t seed = firstSeed; *made < wanted; ++seed, Clock = Clock.AddDays(1)) {
-            const int moves = std::min(wanted - *made, 2'000);
-            ASSERT_TRUE(Session([&](Driver& game) { *made += Monkey(game, seed).Play(moves); })) << "seed " << seed;
+        const fs::path seen = Scratch.Path() / "views_seen", left = Scratch.Path() / "views_left";
+        const auto started = std::chrono::steady_clock::now();
+        int sessions = 0, findings = 0;
+        for (int planned = 0; planned < wanted; ++sessions, Clock = Clock.AddDays(1)) {
+            const uint32_t seed = firstSeed + static_cast<uint32_t>(sessions);
+            const int moves = std::min(wanted - planned, 2'000);
+            planned += moves;
+            const testing::AssertionResult passed = Session([&](Driver& game) {
+                Monkey monkey(game, seed);
+                const auto tally = [&] {
+                    *made += monkey.Made();
+                    Platform::AppendFile(seen, fmt::format("{}\n", fmt::join(monkey.ViewsSeen(), "\n")));
+                    Platform::AppendFile(left, fmt::format("{}\n", fmt::join(monkey.ViewsLeft(), "\n")));
+                };
+                try {
+                    monkey.Play(moves);
+                } catch (...) {
+                    tally();
+                    throw;
+                }
+                tally();
+            });
+            findings += passed ? 0 : 1;
+            EXPECT_TRUE(passed) << "seed " << seed;
         }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const auto views = [](const fs::path& file) {
+            std::set<std::string> ids;
+            for (const std::string& id : Split(Platform::TryReadFile(file).value_or(""), '\n'))
+                if (!id.empty() && id != "none")
+                    ids.insert(id);
+            return ids;
+        };
+        const std::set<std::string> reached = views(seen);
+        std::vector<std::string> missed;
+        std::ranges::copy_if(ViewConfigIds::ViewIdsArray, std::back_inserter(missed),
+                             [&](const char* id) { return !reached.contains(id); });
+        fmt::print("The monkey made {} moves in {} sessions from seed {} in {:.0f} s ({:.1f} moves a second), and "
+                   "{} sessions failed. It reached {} views, proved the way home or out of {}, and never reached: "
+                   "{}\n",
+                   *made, sessions, firstSeed, seconds, *made / seconds, findings, reached.size(), views(left).size(),
+                   fmt::join(missed, " "));
     }
 };
 
@@ -57,6 +107,25 @@ TEST_F(Abuse, AMonkeyCannotBreakANewPlayersGame) {
 TEST_F(Abuse, AMonkeyWithMoneyCannotBreakTheGame) {
     ASSERT_TRUE(SaveSomeProgress());
     LetTheMonkeyLoose(2'000);
+}
+
+/// Monkeys that once broke the game, each played again from the start of its test up to the session that broke it.
+TEST_F(Abuse, TheMonkeysThatBrokeTheGameBreakItNoMore) {
+    struct Finding {
+        bool Money;
+        uint32_t FirstSeed;
+        int Moves;
+    };
+    // 2000: a tooltip that was open when its screen closed was destroyed in its pool, and the next tooltip could not
+    // open. 102000: a tooltip's text asked for a challenge's tier after its widget was destroyed.
+    for (const Finding& finding : {Finding{true, 2'000, 2'000}, Finding{true, 102'000, 2'000}}) {
+        StartOverAs("returning_player");
+        if (finding.Money)
+            ASSERT_TRUE(SaveSomeProgress());
+        else
+            fs::remove_all(Data);
+        MonkeyAbout(finding.FirstSeed, finding.Moves);
+    }
 }
 
 /// Gives every value another type, also inside the JSON text that a profile file wraps.
