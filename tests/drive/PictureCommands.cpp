@@ -1,4 +1,5 @@
 #include "content/gamedata/GameDataManager.h"
+#include "core/Format.h"
 #include "drive/Script.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/draw/Placement.h"
@@ -168,7 +169,28 @@ void Inspect(Line line) {
     open();
 }
 
+/// Fails unless the whole rectangle of the first visible object named INNER lies inside that of the first named OUTER.
+void ExpectInside(Line line) {
+    std::optional<Rect> inner, outer;
+    for (const VisibleObject& visible : EventSystem::VisibleObjects()) {
+        const SceneObject* object = visible.Object.Get();
+        if (!object)
+            continue;
+        if (!inner && visible.Name == line.Words[0])
+            inner = ScreenRectOf(object->GetRectTransform());
+        if (!outer && visible.Name == line.Words[1])
+            outer = ScreenRectOf(object->GetRectTransform());
+    }
+    if (!inner || !outer)
+        throw DriveException("No visible object is named " + line.Words[inner ? 1 : 0] + ".");
+    if (!Inside(*inner, Grown(*outer, Slack)))
+        throw DriveException(Format("{0} ({1}, {2}, {3} x {4}) reaches out of {5} ({6}, {7}, {8} x {9}).",
+                                    line.Words[0], inner->x, inner->y, inner->width, inner->height, line.Words[1],
+                                    outer->x, outer->y, outer->width, outer->height));
+}
+
 const ScriptCommand commands[] = {
+    {"expect-inside INNER OUTER", &ExpectInside},
     {"inspect PRODUCT", &Inspect},
     {"layout-faults", [](Line line) { line.Out << LayoutFaults() << std::endl; }},
 };
