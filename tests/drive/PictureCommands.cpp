@@ -27,6 +27,15 @@ using Line = const ScriptLine&;
 constexpr float Slack = 3;
 /// Where a glyph's ink lies against its baseline, in em; generous, so that only real spills show.
 constexpr float Ascent = 0.72f, Descent = 0.18f;
+/// Text smaller than this, in units of the 1080 x 1920 reference screen, is too small to read on a phone: autosizing
+/// has shrunk it, or it was authored so. Half of it in pixels at 540 x 960.
+constexpr float SmallestReadable = 24;
+
+/// Where a label's glyphs lie, in pixels from the bottom left of the screen.
+struct Ink {
+    Rect Area;
+    float SmallestSize = 0; ///< Of its glyphs, in units of the reference screen.
+};
 
 struct PlacedText {
     const SceneObject* Object;
@@ -42,26 +51,31 @@ bool Inside(const Rect& inner, const Rect& outer) {
            inner.y + inner.height <= outer.y + outer.height;
 }
 
-/// The ink of a label's glyphs as they now lie, in pixels; nothing when it shows no glyph.
-std::optional<Rect> InkOf(TextLabel& label) {
+/// The ink of a label's glyphs as they now lie; nothing when it shows no glyph.
+std::optional<Ink> InkOf(TextLabel& label) {
     const Rect local = label.GetRectTransform().GetRect();
     const Rect screen = ScreenRectOf(label.GetRectTransform());
-    if (local.width <= 0 || local.height <= 0)
+    const Ref<Canvas> canvas = Canvas::Of(label.GetTransform());
+    if (local.width <= 0 || local.height <= 0 || !canvas)
         return std::nullopt;
-    std::optional<Rect> ink;
+    std::optional<Rect> area;
+    float smallest = INFINITY;
     for (const PlacedGlyph& glyph : label.GetTextLayout().Glyphs()) {
         if (!glyph.Face || glyph.Advance <= 0)
             continue;
         const Rect cell = Rect::FromMinMax(glyph.Pen - Vec2(0, Descent * glyph.Size),
                                            glyph.Pen + Vec2(glyph.Advance, Ascent * glyph.Size));
-        ink = ink ? Rect::FromMinMax(glm::min(ink->Min(), cell.Min()), glm::max(ink->Min() + ink->Size(), cell.Max()))
-                  : cell;
+        area =
+            area ? Rect::FromMinMax(glm::min(area->Min(), cell.Min()), glm::max(area->Min() + area->Size(), cell.Max()))
+                 : cell;
+        smallest = std::min(smallest, glyph.Size);
     }
-    if (!ink)
+    if (!area)
         return std::nullopt;
     const Vec2 scale = screen.Size() / local.Size();
-    return Rect::FromMinMax(screen.Min() + (ink->Min() - local.Min()) * scale,
-                            screen.Min() + (ink->Min() + ink->Size() - local.Min()) * scale);
+    return Ink{Rect::FromMinMax(screen.Min() + (area->Min() - local.Min()) * scale,
+                                screen.Min() + (area->Min() + area->Size() - local.Min()) * scale),
+               smallest * scale.y / canvas->ScaleFactor()};
 }
 
 /// Whether a canvas in front, such as a popup's dimmed backdrop, catches the touches at the object's middle.
@@ -82,6 +96,7 @@ nlohmann::ordered_json Fault(const char* kind, const SceneObject& object, const 
 /// One JSON line: the faults on screen now, each with its kind, the object's name, the rectangle in pixels and the
 /// text. `spill`: the glyphs reach beyond their label. `cut`: the screen's edge hides part of a text or of a button.
 /// `notch`: a text or a button reaches into the insets of the safe area. `overlap`: two texts lie over each other.
+/// `tiny`: a text too small to read.
 std::string LayoutFaults() {
     const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     const PixelRect safePixels = Screen::SafeArea();
@@ -106,11 +121,13 @@ std::string LayoutFaults() {
         if ((!isText && !isButton) || IsCovered(*object, visible.ScreenRect))
             continue;
         const std::string text = isText ? label->Text() : "";
-        const std::optional<Rect> ink = isText ? InkOf(*label) : std::nullopt;
-        if (ink && !Inside(*ink, Grown(box, Slack)))
-            faults.push_back(Fault("spill", *object, *ink, text));
+        const std::optional<Ink> ink = isText ? InkOf(*label) : std::nullopt;
+        if (ink && !Inside(ink->Area, Grown(box, Slack)))
+            faults.push_back(Fault("spill", *object, ink->Area, text));
+        if (ink && ink->SmallestSize < SmallestReadable)
+            faults.push_back(Fault("tiny", *object, ink->Area, text));
         // What must be whole: the button, or the text's ink. A scrolling list's mask may hide part of it.
-        const Rect whole = ink ? Intersection(*ink, Grown(box, Slack)) : box;
+        const Rect whole = ink ? Intersection(ink->Area, Grown(box, Slack)) : box;
         const Rect onScreen = Intersection(whole, screen);
         const Rect shown = Intersection(onScreen, visible.ScreenRect);
         const bool masked = shown.width < onScreen.width - Slack || shown.height < onScreen.height - Slack;
@@ -119,7 +136,7 @@ std::string LayoutFaults() {
         else if (!masked && !Inside(whole, Grown(safe, Slack)))
             faults.push_back(Fault("notch", *object, whole, text));
         if (ink)
-            texts.push_back({object, Intersection(*ink, visible.ScreenRect)});
+            texts.push_back({object, Intersection(ink->Area, visible.ScreenRect)});
     }
     for (size_t i = 0; i < texts.size(); ++i) {
         for (size_t j = i + 1; j < texts.size(); ++j) {
