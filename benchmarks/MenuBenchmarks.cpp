@@ -139,6 +139,11 @@ double MillisecondsSince(Clock::time_point start) {
 class FrameRecorder {
 public:
     explicit FrameRecorder(Driver& game) {
+        // Room for every walk, in memory that is touched now: the growth of memory over the walks is the game's.
+        for (std::vector<double>* samples : {&Milliseconds, &AllocationCounts}) {
+            samples->resize(Walks * 8000);
+            samples->clear();
+        }
         game.OnFrameStarted.Add(&_listener, [this] {
             _start = Clock::now();
             _allocations = Allocations();
@@ -236,6 +241,8 @@ void MenuWalk(benchmark::State& state) {
         double settled = 0;
         for (int walk = 0; walk < Walks; ++walk) {
             WalkEveryView(game, frames, opens, figures);
+            // The driver's record of the analytics events is no memory of the game's.
+            game.SentEvents = {};
             if (walk == 0)
                 settled = MemoryMB("VmRSS");
         }
