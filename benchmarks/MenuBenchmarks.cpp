@@ -35,19 +35,50 @@ struct Move {
 /// The game's clock at the start: a season, a city event, the week's calendar, the day's hunt and the challenges run.
 constexpr std::string_view Today = "2027-01-13T10:00:00Z";
 
-/// What a player sees once only, at the first visit of the screens: seen before the walks, so that each is the same.
-// A second apart, as a player's taps are: a button takes no click within a quarter second of another.
-constexpr Move FirstVisits[] = {
-    {"wait-view ui_welcome_city_popup_view\nwait 1\nback\nwait-view ui_main_menu_view\nwait 1", ""},
-    {"tap HuntsButton\nwait-view ui_new_season_hunt_popup_view\nwait 1\ntap Close\nwait-view ui_season_hunt_view", ""},
-    {"wait 1\nback\nwait-view ui_main_menu_view\nwait 1\ntap MissionsButton\nwait-view ui_missions_info_popup_view",
-     ""},
-    {"wait 1\ntap Action\nwait-view ui_ftue_missions_view\nwait 1\ntap Action\nwait-view ui_missions_view\nwait 1", ""},
-    {"back\nwait-view ui_main_menu_view\nwait 1\ntap WorldTourButton\nwait-view ui_world_tour_view\nwait 1", ""},
-    {"tap FreeTravelButton\nwait-view ui_info_popup_view 20\nwait 1\nback\nwait-view ui_main_menu_city_view\nwait 1",
-     ""},
-    {"tap BackButton\nwait-view ui_world_tour_view 20\nwait 1\nback\nwait-view ui_main_menu_view\nwait 1", ""},
-};
+/// What a player sees at the first visit of a screen only, seen before the walks so that each walk is the same. The
+/// taps are a second apart, as a player's are: a button takes no click within a quarter second of another.
+constexpr std::string_view FirstVisits = R"(wait-view ui_welcome_city_popup_view
+wait 1
+back
+wait-view ui_main_menu_view
+wait 1
+tap HuntsButton
+wait-view ui_new_season_hunt_popup_view
+wait 1
+tap Close
+wait-view ui_season_hunt_view
+wait 1
+back
+wait-view ui_main_menu_view
+wait 1
+tap MissionsButton
+wait-view ui_missions_info_popup_view
+wait 1
+tap Action
+wait-view ui_ftue_missions_view
+wait 1
+tap Action
+wait-view ui_missions_view
+wait 1
+back
+wait-view ui_main_menu_view
+wait 1
+tap WorldTourButton
+wait-view ui_world_tour_view
+wait 1
+tap FreeTravelButton
+wait-view ui_info_popup_view 20
+wait 1
+back
+wait-view ui_main_menu_city_view
+wait 1
+tap BackButton
+wait-view ui_world_tour_view 20
+wait 1
+back
+wait-view ui_main_menu_view
+wait 1
+)";
 
 /// Every view of the game but the developers' tools, reached from the home screen as a player reaches them.
 constexpr Move Walk[] = {
@@ -58,9 +89,9 @@ constexpr Move Walk[] = {
     // A box bought for coins, opened and tapped away.
     {"set-currency Coins 500", ""},
     {"tap-in Boost4 Buy", "ui_open_lootbox_view"},
-    {"drag Touch 0 1", "ui_open_lootbox_view"},
+    {"tap Touch", "ui_open_lootbox_view"},
     {"wait 2", ""}, // the box opens, and its prizes come out
-    {"drag Touch 0 1", "ui_store_view"},
+    {"tap Touch", "ui_store_view"},
     {"back", "ui_main_menu_view"},
     // The crew, with another character and board in the 3D preview.
     {"tap CrewButton", "ui_characters_popup_view"},
@@ -108,6 +139,11 @@ double MillisecondsSince(Clock::time_point start) {
 class FrameRecorder {
 public:
     explicit FrameRecorder(Driver& game) {
+        // Room for every walk, in memory that is touched now: the growth of memory over the walks is the game's.
+        for (std::vector<double>* samples : {&Milliseconds, &AllocationCounts}) {
+            samples->resize(Walks * 8000);
+            samples->clear();
+        }
         game.OnFrameStarted.Add(&_listener, [this] {
             _start = Clock::now();
             _allocations = Allocations();
@@ -196,8 +232,7 @@ void MenuWalk(benchmark::State& state) {
         Driver::Options options = GameOptions(GameHost::Output::Offscreen);
         options.Clock = DateTime::TryParse(Today);
         Driver game(options);
-        for (const Move& move : FirstVisits)
-            Play(game, move.Lines);
+        Play(game, FirstVisits);
         game.Frames(Driver::FramesPerSecond);
 
         const FrameRecorder frames(game);
@@ -206,6 +241,8 @@ void MenuWalk(benchmark::State& state) {
         double settled = 0;
         for (int walk = 0; walk < Walks; ++walk) {
             WalkEveryView(game, frames, opens, figures);
+            // The driver's record of the analytics events is no memory of the game's.
+            game.SentEvents = {};
             if (walk == 0)
                 settled = MemoryMB("VmRSS");
         }
