@@ -3,12 +3,14 @@
 #include "drive/Autopilot.h"
 #include "drive/Script.h"
 #include "meta/challenges/ChallengeManager.h"
+#include "meta/challenges/TopRunManager.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/events/calendars/CalendarManager.h"
 #include "meta/events/scheduler/SchedulerManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "records/AppCore.h"
 #include "records/challenges/ChallengeInstanceData.h"
+#include "records/challenges/TopRunGroup.h"
 #include "records/economy/PromotionData.h"
 #include "records/economy/ShopModel.h"
 #include "records/events/CalendarModel.h"
@@ -155,9 +157,15 @@ const Feature Features[] = {
          const auto daily = AppManagers::Challenges().GetChallenge("dailyChallenge");
          return daily ? "daily challenge " + daily->StartDate.ToIso8601() : std::string();
      }},
-    {"TopRun", DateTime(2026, 6, 17, 10, 0, 0, DateTimeKind::Utc), "frames 10",
-     [] { return std::string("open ui_top_run_and_leaderboards_view\nframes 120"); }, [] { return std::string(); },
-     [] { return std::string(); }},
+    // A run of the week puts the player in its ranking; once the week is over, its result pays.
+    {"TopRun", DateTime(2026, 6, 17, 10, 0, 0, DateTimeKind::Utc),
+     "open ui_top_run_and_leaderboards_view\nframes 300\nback\nframes 30\ntap PlayButton\nframes 200\nautopilot 20",
+     [] { return std::string("open ui_top_run_and_leaderboards_view\nframes 300"); },
+     [] { return std::string("tap TopRunResultButton\nframes 300"); },
+     [] {
+         const Shared<TopRunGroup>& week = AppManagers::TopRun().ActiveTopRun;
+         return week && week->HasExpired() ? "the week of " + week->start.ToIso8601() : std::string();
+     }},
     {"Events", DateTime(2026, 6, 17, 10, 0, 0, DateTimeKind::Utc), "frames 10",
      [] { return std::string("open ui_word_hunt_view\nframes 60"); }, [] { return std::string(); },
      [] { return std::string(); }},

@@ -67,9 +67,9 @@ TEST_F(FullDisk, AFullDiskStopsNoPlayAndSpoilsNoSave) {
     EXPECT_TRUE(Session(GoHome)) << "on the very first start";
 }
 
-/// The data folder on a small filesystem of its own, which a session fills at the moment it chooses and the test
-/// frees again. Where no filesystem can be mounted (no root, no user namespaces), filling bars the session's process
-/// from making any file longer than the room left instead, and a session's end frees it.
+/// The data folder on a small filesystem of its own, which the game's process fills at the moment the test chooses, and
+/// the test frees again. Where no filesystem can be mounted (no root, no user namespaces), filling bars the game's
+/// process from making any file longer than the room left instead, and the end of that process frees it.
 class SmallDisk {
 public:
     static constexpr int64_t Size = 64 << 20;
@@ -92,7 +92,7 @@ public:
 
     bool IsReal() const { return _mounted; }
 
-    /// In a session: from now on no more than `room` bytes fit.
+    /// In the game's process: from now on no more than `room` bytes fit.
     void Fill(int64_t room) const {
         if (!_mounted) {
             std::signal(SIGXFSZ, SIG_IGN);
@@ -167,7 +167,7 @@ struct Holdings {
     }
 };
 
-/// What a session on a full disk saw, for the test to judge once it has ended.
+/// What the game did on a full disk, for the test to judge once its process has ended.
 struct Witness {
     /// What the player held before the act, after it, after a change of the high score, and at the end.
     std::array<Holdings, 4> Held;
