@@ -153,6 +153,7 @@ enum Holding {
     OffersBought,
     DailyVideos,
     CalendarDays,
+    SeasonTokens,
     SeasonTiersUnlocked,
     SeasonTiers,
     ChallengeTiers,
@@ -174,6 +175,7 @@ constexpr std::array<std::string_view, HoldingCount> HoldingNames{"coins",
                                                                   "offers bought",
                                                                   "daily videos",
                                                                   "calendar days",
+                                                                  "season tokens",
                                                                   "season tiers unlocked",
                                                                   "season tiers claimed",
                                                                   "challenge tiers",
@@ -238,6 +240,7 @@ Tally CountHoldings(int64_t mailsGiven) {
                                   [](const auto& day) { return day->Status; }) +
                (calendar->MegaRewardStatus == CalendarRewardStatus::Claimed);
     });
+    tally[SeasonTokens] = profile.SeasonHunt->CollectedTokens;
     tally[SeasonTiersUnlocked] = std::ssize(profile.SeasonHunt->Rewards);
     tally[SeasonTiers] =
         std::ranges::count_if(profile.SeasonHunt->Rewards, [](const auto& tier) { return tier->IsClaimed(); });
