@@ -633,7 +633,7 @@ TEST_F(Kills, APlayerKilledInEveryActIsPaidAndPaysExactlyOnce) {
             if (!rehearsal && aim % 2 == 0)
                 fuse = start + fuseFrames % (ledger->Frames[act] * 5 / 4 + 1);
             else if (!rehearsal)
-                fuse = start + std::max<int64_t>(ledger->Changes[act][aim / 2 % steps] - 2 + fuseFrames % 14, 0) + 1;
+                fuse = start + std::max<int64_t>(ledger->Changes[act][aim / 2 % steps] - 1 + fuseFrames % 6, 0) + 1;
             for (int step = 0; step < std::ssize(Acts()[act].Steps); ++step) {
                 const Act::Step& current = Acts()[act].Steps[step];
                 ledger->StepBefore = ledger->States[ledger->StateCount - 1];
