@@ -153,6 +153,7 @@ enum Holding {
     OffersBought,
     DailyVideos,
     CalendarDays,
+    SeasonTokens,
     SeasonTiersUnlocked,
     SeasonTiers,
     ChallengeTiers,
@@ -174,6 +175,7 @@ constexpr std::array<std::string_view, HoldingCount> HoldingNames{"coins",
                                                                   "offers bought",
                                                                   "daily videos",
                                                                   "calendar days",
+                                                                  "season tokens",
                                                                   "season tiers unlocked",
                                                                   "season tiers claimed",
                                                                   "challenge tiers",
@@ -238,6 +240,7 @@ Tally CountHoldings(int64_t mailsGiven) {
                                   [](const auto& day) { return day->Status; }) +
                (calendar->MegaRewardStatus == CalendarRewardStatus::Claimed);
     });
+    tally[SeasonTokens] = profile.SeasonHunt->CollectedTokens;
     tally[SeasonTiersUnlocked] = std::ssize(profile.SeasonHunt->Rewards);
     tally[SeasonTiers] =
         std::ranges::count_if(profile.SeasonHunt->Rewards, [](const auto& tier) { return tier->IsClaimed(); });
@@ -630,7 +633,7 @@ TEST_F(Kills, APlayerKilledInEveryActIsPaidAndPaysExactlyOnce) {
             if (!rehearsal && aim % 2 == 0)
                 fuse = start + fuseFrames % (ledger->Frames[act] * 5 / 4 + 1);
             else if (!rehearsal)
-                fuse = start + std::max<int64_t>(ledger->Changes[act][aim / 2 % steps] - 2 + fuseFrames % 14, 0) + 1;
+                fuse = start + std::max<int64_t>(ledger->Changes[act][aim / 2 % steps] - 1 + fuseFrames % 6, 0) + 1;
             for (int step = 0; step < std::ssize(Acts()[act].Steps); ++step) {
                 const Act::Step& current = Acts()[act].Steps[step];
                 ledger->StepBefore = ledger->States[ledger->StateCount - 1];

@@ -415,13 +415,19 @@ Currency SeasonHuntManager::GetSkipTierPrice() const {
     return price;
 }
 
+bool SeasonHuntManager::CanSkipCurrentTier() const {
+    const Shared<SeasonHuntConfigurationData> configuration = Configuration();
+    if (!configuration || !configuration->SkipPricePerToken || !CurrentSeasonHunt || !CurrentSeasonHunt->Data ||
+        CurrentSeasonHunt->IsExpired || CurrentSeasonHunt->MissingTokens() <= 0)
+        return false;
+    // A tier of a later day would take the keys and stay locked.
+    const Shared<SeasonHuntRewardData> next = GetNextUnlockableRewardData();
+    return !next || !IsRewardTimeGated(next.get());
+}
+
 void SeasonHuntManager::SkipCurrentTier(std::function<void(const PurchaseEventData&)> purchaseCallback) {
     WalletModel* wallet = Wallet();
-    const Shared<SeasonHuntConfigurationData> configuration = Configuration();
-    const bool open = configuration && configuration->SkipPricePerToken && CurrentSeasonHunt &&
-                      CurrentSeasonHunt->Data && !CurrentSeasonHunt->IsExpired &&
-                      CurrentSeasonHunt->MissingTokens() > 0;
-    if (!wallet || !open) {
+    if (!wallet || !CanSkipCurrentTier()) {
         // Nothing to buy: past a time-gated tier no token is missing, and an expired hunt unlocks nothing.
         if (purchaseCallback)
             purchaseCallback(PurchaseEventData::BuildFailure(nullptr, PurchaseError::ProductNotFound));

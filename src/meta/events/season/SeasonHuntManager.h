@@ -58,7 +58,10 @@ public:
 
     /// The skip price of one token times the tokens missing; nothing when none are missing.
     Currency GetSkipTierPrice() const;
-    /// Charges nothing and changes nothing when no token is missing or the hunt is over.
+    /// Whether the tokens that a skip buys would unlock the next tier now: false when none is missing, the hunt is
+    /// over, or the next tier's day has not come yet, as its tokens would only wait for it.
+    bool CanSkipCurrentTier() const;
+    /// Charges nothing and changes nothing unless `CanSkipCurrentTier`.
     void SkipCurrentTier(std::function<void(const PurchaseEventData&)> purchaseCallback) override;
 
     bool IsWithinActiveSeason() const;

@@ -139,8 +139,10 @@ void SeasonHuntPanel::HandleTryClaimReward(SeasonHuntTierWidget& tierWidget) {
 }
 
 void SeasonHuntPanel::HandleTrySkipTier() {
-    // Past today's cap no token is missing: there is nothing to buy before the next day opens.
-    if (HasData(_hunt) && _hunt->MissingTokens() <= 0) {
+    // Past today's cap no token is missing, and a tier of a later day would not open: there is nothing to buy before
+    // the next day opens.
+    const Shared<SeasonHuntRewardData> next = Manager().GetNextUnlockableRewardData();
+    if (HasData(_hunt) && (_hunt->MissingTokens() <= 0 || (next && Manager().IsRewardTimeGated(next.get())))) {
         if (const Ref<SeasonHuntTierWidget> row = GetTierWidget(_hunt->TierIndex))
             ShowToolTip(row->TipAnchor(), TimeGatedHint, true);
         return;
