@@ -215,6 +215,23 @@ protected:
         PlayScript(game, script, printed);
     }
 
+    /// Back, or the OK of what it gave, until the home screen takes input.
+    static void Leave(Driver& game, std::string_view what) {
+        for (int tries = 0; !game.IsViewReady("ui_main_menu_view"); ++tries) {
+            Require(tries < 10, fmt::format("{} cannot be left: {}", what, Texts()));
+            const std::vector<VisibleObject> visible = EventSystem::VisibleObjects();
+            if (std::ranges::find(visible, std::string_view("OkButton"), &VisibleObject::Name) == visible.end())
+                game.Back();
+            else
+                try {
+                    game.Tap("OkButton");
+                } catch (const DriveException&) {
+                    // Still coming in; the next try finds it ready.
+                }
+            game.Frames(60);
+        }
+    }
+
     /// Opens the feature's screen as a player would, waits for it to say something whole, and leaves it again.
     void Visit(Driver& game, const OnlineFeature& feature) const {
         const std::string_view expected = GetParam() == "Down"   ? feature.Offline
@@ -231,20 +248,7 @@ protected:
         } catch (const DriveException& error) {
             throw DriveException(fmt::format("{} On the screen: {}", error.what(), Texts()));
         }
-        // Back, or the OK of what it gave.
-        for (int tries = 0; !game.IsViewReady("ui_main_menu_view"); ++tries) {
-            Require(tries < 10, fmt::format("{} cannot be left: {}", feature.Name, Texts()));
-            const std::vector<VisibleObject> visible = EventSystem::VisibleObjects();
-            if (std::ranges::find(visible, std::string_view("OkButton"), &VisibleObject::Name) == visible.end())
-                game.Back();
-            else
-                try {
-                    game.Tap("OkButton");
-                } catch (const DriveException&) {
-                    // Still coming in; the next try finds it ready.
-                }
-            game.Frames(60);
-        }
+        Leave(game, feature.Name);
     }
 };
 
@@ -276,6 +280,21 @@ TEST_P(BadServerScreens, EachOnlineFeatureSaysWhatIsWrongAndRecovers) {
         Play(game, "wait-view ui_main_menu_view\ntap TopRunButton\nwait-view ui_top_run_and_leaderboards_view");
         game.WaitUntil("the Top Run panel to show the group again",
                        [] { return !Shows("No connection") && !Spins() && Shows("Week"); });
+        Leave(game, "Top Run");
+
+        // The mail is fetched again on the way home from a run, once the last fetch has had its time.
+        Play(game, "advance-clock 0.1");
+        server.TakeRequests();
+        PlayOneRun(game);
+        const std::vector<std::string> asked = server.TakeRequests();
+        Require(std::ranges::find(asked, "/v1.0/mail") != asked.end(), "The mail is not fetched again.");
+
+        // A code that never reached the server pays when it is followed again.
+        if (GetParam() == "Down" || GetParam() == "Stalling") {
+            Play(game, "link tarnox://promo?tarnox_promo_code=SPRING");
+            game.WaitUntil("the code to pay", [] { return Shows("You got") && !Spins(); });
+            Leave(game, "the code's reward");
+        }
     }));
 }
 
