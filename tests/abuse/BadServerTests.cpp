@@ -12,7 +12,9 @@
 #include "platform/HttpClient.h"
 #include "records/AppCore.h"
 #include "runner/flow/CoreRunnerManager.h"
+#include "server/Database.h"
 #include "server/Promo.h"
+#include "server/ServerFolder.h"
 #include "services/accounts/AuthManager.h"
 #include "services/accounts/social/FriendsManager.h"
 #include "ui/ThinkingOverlay.h"
@@ -151,6 +153,42 @@ TEST_P(BadServer, EveryOnlineFeatureGivesUpAndKeepsWhatIsLocal) {
         const WalletLedger ledger;
         PlayOneRun(game);
         ledger.RequireOnlyLocalChanges();
+    }));
+}
+
+TEST_P(BadServer, ASignedInPlayersCloudCopyTakesNothingLocalAndCatchesUpAfterwards) {
+    ASSERT_TRUE(SaveSomeProgress());
+    EXPECT_TRUE(Served([&](Driver& game, FaultyServer& server) {
+        GoHome(game);
+        std::istringstream signIn("sign-in facebook Ann anns-password\n");
+        std::ostringstream printed;
+        PlayScript(game, signIn, printed);
+        game.WaitUntil("the sign-in", [] { return AppManagers::Auth().IsAllowToSyncToCloud(); });
+        GoHome(game);
+        const auto uploaded = [] {
+            Server::Database cloud(Server::ServerFolder(Platform::Folders::Persistent()).DatabaseFile());
+            const auto row = cloud.QueryOne("SELECT document FROM profiles");
+            return row ? row->Text(0) : std::string();
+        };
+
+        Spoil(server, "/v1.0/profile");
+        const int coins = Coins() + 1000, keys = Keys();
+        Profile().Wallet->SetCurrency(CurrencyType::Coins, coins);
+        AppManagers::Profiles().ExecuteRemoteSavePoint();
+        const AnyTask merge = AppManagers::Profiles().LoadRemoteMigrateAndMerge();
+        game.WaitUntil("the cloud copy to give up", [&] { return merge.IsCompleted(); }, 60);
+        Require(Coins() == coins && Keys() == keys && Profile().Stats->Highscore == SavedHighscore,
+                fmt::format("The cloud copy changed the profile to {} coins and {} keys.", Coins(), Keys()));
+        const WalletLedger ledger;
+        PlayOneRun(game);
+        ledger.RequireOnlyLocalChanges();
+
+        // The next save point uploads what the failed ones could not.
+        server.Heal();
+        game.WaitUntil("the game to see that it is online", [] { return AppCore::Network().IsAvailable(); });
+        AppManagers::Profiles().ExecuteRemoteSavePoint();
+        game.WaitUntil("the cloud copy to hold the coins",
+                       [&] { return Contains(uploaded(), fmt::format("{}", Coins())); });
     }));
 }
 
