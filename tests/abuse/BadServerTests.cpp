@@ -145,10 +145,10 @@ TEST_P(BadServer, EveryOnlineFeatureGivesUpAndKeepsWhatIsLocal) {
             AppManagers::MailBox().FetchMail(),         AppManagers::TopRun().FetchAndSetTournamentAsync(true),
             AppManagers::PromoCodes().Redeem("SPRING"), AppManagers::Friends().FetchAndCacheFriendsAsync(),
         };
-        if (GetParam() != "Stalling")
-            game.WaitUntil(
-                "every online feature to give up", [&] { return std::ranges::all_of(features, &AnyTask::IsCompleted); },
-                60);
+        // A stalled request ends too: the client gives up on it.
+        game.WaitUntil(
+            "every online feature to give up", [&] { return std::ranges::all_of(features, &AnyTask::IsCompleted); },
+            60);
         RequireProgress();
         const WalletLedger ledger;
         PlayOneRun(game);
