@@ -12,7 +12,9 @@
 #include "platform/HttpClient.h"
 #include "records/AppCore.h"
 #include "runner/flow/CoreRunnerManager.h"
+#include "server/Database.h"
 #include "server/Promo.h"
+#include "server/ServerFolder.h"
 #include "services/accounts/AuthManager.h"
 #include "services/accounts/social/FriendsManager.h"
 #include "ui/ThinkingOverlay.h"
@@ -143,14 +145,50 @@ TEST_P(BadServer, EveryOnlineFeatureGivesUpAndKeepsWhatIsLocal) {
             AppManagers::MailBox().FetchMail(),         AppManagers::TopRun().FetchAndSetTournamentAsync(true),
             AppManagers::PromoCodes().Redeem("SPRING"), AppManagers::Friends().FetchAndCacheFriendsAsync(),
         };
-        if (GetParam() != "Stalling")
-            game.WaitUntil(
-                "every online feature to give up", [&] { return std::ranges::all_of(features, &AnyTask::IsCompleted); },
-                60);
+        // A stalled request ends too: the client gives up on it.
+        game.WaitUntil(
+            "every online feature to give up", [&] { return std::ranges::all_of(features, &AnyTask::IsCompleted); },
+            60);
         RequireProgress();
         const WalletLedger ledger;
         PlayOneRun(game);
         ledger.RequireOnlyLocalChanges();
+    }));
+}
+
+TEST_P(BadServer, ASignedInPlayersCloudCopyTakesNothingLocalAndCatchesUpAfterwards) {
+    ASSERT_TRUE(SaveSomeProgress());
+    EXPECT_TRUE(Served([&](Driver& game, FaultyServer& server) {
+        GoHome(game);
+        std::istringstream signIn("sign-in facebook Ann anns-password\n");
+        std::ostringstream printed;
+        PlayScript(game, signIn, printed);
+        game.WaitUntil("the sign-in", [] { return AppManagers::Auth().IsAllowToSyncToCloud(); });
+        GoHome(game);
+        const auto uploaded = [] {
+            Server::Database cloud(Server::ServerFolder(Platform::Folders::Persistent()).DatabaseFile());
+            const auto row = cloud.QueryOne("SELECT document FROM profiles");
+            return row ? row->Text(0) : std::string();
+        };
+
+        Spoil(server, "/v1.0/profile");
+        const int coins = Coins() + 1000, keys = Keys();
+        Profile().Wallet->SetCurrency(CurrencyType::Coins, coins);
+        AppManagers::Profiles().ExecuteRemoteSavePoint();
+        const AnyTask merge = AppManagers::Profiles().LoadRemoteMigrateAndMerge();
+        game.WaitUntil("the cloud copy to give up", [&] { return merge.IsCompleted(); }, 60);
+        Require(Coins() == coins && Keys() == keys && Profile().Stats->Highscore == SavedHighscore,
+                fmt::format("The cloud copy changed the profile to {} coins and {} keys.", Coins(), Keys()));
+        const WalletLedger ledger;
+        PlayOneRun(game);
+        ledger.RequireOnlyLocalChanges();
+
+        // The next save point uploads what the failed ones could not.
+        server.Heal();
+        game.WaitUntil("the game to see that it is online", [] { return AppCore::Network().IsAvailable(); });
+        AppManagers::Profiles().ExecuteRemoteSavePoint();
+        game.WaitUntil("the cloud copy to hold the coins",
+                       [&] { return Contains(uploaded(), fmt::format("{}", Coins())); });
     }));
 }
 
@@ -215,6 +253,23 @@ protected:
         PlayScript(game, script, printed);
     }
 
+    /// Back, or the OK of what it gave, until the home screen takes input.
+    static void Leave(Driver& game, std::string_view what) {
+        for (int tries = 0; !game.IsViewReady("ui_main_menu_view"); ++tries) {
+            Require(tries < 10, fmt::format("{} cannot be left: {}", what, Texts()));
+            const std::vector<VisibleObject> visible = EventSystem::VisibleObjects();
+            if (std::ranges::find(visible, std::string_view("OkButton"), &VisibleObject::Name) == visible.end())
+                game.Back();
+            else
+                try {
+                    game.Tap("OkButton");
+                } catch (const DriveException&) {
+                    // Still coming in; the next try finds it ready.
+                }
+            game.Frames(60);
+        }
+    }
+
     /// Opens the feature's screen as a player would, waits for it to say something whole, and leaves it again.
     void Visit(Driver& game, const OnlineFeature& feature) const {
         const std::string_view expected = GetParam() == "Down"   ? feature.Offline
@@ -231,20 +286,7 @@ protected:
         } catch (const DriveException& error) {
             throw DriveException(fmt::format("{} On the screen: {}", error.what(), Texts()));
         }
-        // Back, or the OK of what it gave.
-        for (int tries = 0; !game.IsViewReady("ui_main_menu_view"); ++tries) {
-            Require(tries < 10, fmt::format("{} cannot be left: {}", feature.Name, Texts()));
-            const std::vector<VisibleObject> visible = EventSystem::VisibleObjects();
-            if (std::ranges::find(visible, std::string_view("OkButton"), &VisibleObject::Name) == visible.end())
-                game.Back();
-            else
-                try {
-                    game.Tap("OkButton");
-                } catch (const DriveException&) {
-                    // Still coming in; the next try finds it ready.
-                }
-            game.Frames(60);
-        }
+        Leave(game, feature.Name);
     }
 };
 
@@ -276,6 +318,21 @@ TEST_P(BadServerScreens, EachOnlineFeatureSaysWhatIsWrongAndRecovers) {
         Play(game, "wait-view ui_main_menu_view\ntap TopRunButton\nwait-view ui_top_run_and_leaderboards_view");
         game.WaitUntil("the Top Run panel to show the group again",
                        [] { return !Shows("No connection") && !Spins() && Shows("Week"); });
+        Leave(game, "Top Run");
+
+        // The mail is fetched again on the way home from a run, once the last fetch has had its time.
+        Play(game, "advance-clock 0.1");
+        server.TakeRequests();
+        PlayOneRun(game);
+        const std::vector<std::string> asked = server.TakeRequests();
+        Require(std::ranges::find(asked, "/v1.0/mail") != asked.end(), "The mail is not fetched again.");
+
+        // A code that never reached the server pays when it is followed again.
+        if (GetParam() == "Down" || GetParam() == "Stalling") {
+            Play(game, "link tarnox://promo?tarnox_promo_code=SPRING");
+            game.WaitUntil("the code to pay", [] { return Shows("You got") && !Spins(); });
+            Leave(game, "the code's reward");
+        }
     }));
 }
 

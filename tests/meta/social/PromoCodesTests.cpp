@@ -126,6 +126,14 @@ TEST_F(PromoCodes, EachRefusalShowsItsReasonAndTwoLinksInARowShowBoth) {
     Platform::HttpNetwork::SetOffline(true);
     Follow("SPRING");
     ExpectRefusal("We can't reach our servers right now.");
+
+    // A server that fails, or a page that is not the server's, says nothing about the code.
+    Platform::HttpNetwork::SetOffline(false);
+    for (const FaultyServer::Fault fault : {FaultyServer::Fault::ServerError, FaultyServer::Fault::Html}) {
+        server->Fail("/promocode", fault);
+        Follow("NOSUCH");
+        ExpectRefusal("We can't reach our servers right now.");
+    }
 }
 
 } // namespace
