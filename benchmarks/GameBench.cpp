@@ -1,5 +1,6 @@
 #include "GameBench.h"
 
+#include "core/Format.h"
 #include "foundation/common/SystemProvider.h"
 #include "records/channels/LegacyEventLibrary.h"
 #include "runner/character/CharacterInfo.h"
@@ -58,6 +59,13 @@ Driver::Options GameOptions(GameHost::Output shown) {
     if (!folder)
         throw DriveException("TARNOX_BENCH_DATA is not set; run ./bench.");
     Driver::Options options;
+    // Left to the machine's date, a season or a city that opens after the folder was played greets the player with a
+    // popup over the home screen, and no two days would measure the same game.
+    if (const char* clock = std::getenv("TARNOX_BENCH_CLOCK")) {
+        options.Clock = DateTime::TryParse(clock);
+        if (!options.Clock)
+            throw DriveException(Format("TARNOX_BENCH_CLOCK holds no time: {0}", clock));
+    }
     options.Host.DataFolder = folder;
     options.Host.Shown = shown;
     options.Host.Size = glm::ivec2(540, 960);

@@ -1,5 +1,6 @@
 // The whole game on its shipped assets. The game starts once in a process, so ./bench runs each of these by itself,
-// with TARNOX_BENCH_DATA naming a returning player's data folder. The results are the counters.
+// with TARNOX_BENCH_DATA naming a returning player's data folder and TARNOX_BENCH_CLOCK the time at which that player
+// comes back. The results are the counters.
 
 #include "GameBench.h"
 #include "engine/render/RenderPipeline.h"

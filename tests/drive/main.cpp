@@ -1,5 +1,6 @@
 #include "app/HostCommandLine.h"
 #include "drive/Script.h"
+#include "platform/Screen.h"
 
 #include <CLI/CLI.hpp>
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     options.HoldPostPopups = false;
     std::string scriptFile;
     bool noDraw = false;
+    std::optional<std::pair<int, int>> insets;
     const auto setClock = [&](const std::string& text) {
         options.Clock = DateTime::TryParse(text);
         if (!options.Clock) {
@@ -33,6 +35,9 @@ int main(int argc, char** argv) {
     app.add_option("--clock-file", options.ClockFile,
                    "Go on from the time in this file when it holds one, and leave the time there at the end, so that "
                    "a game started again on the same data finds its clock later than everything it saved");
+    app.add_option("--insets", insets,
+                   "Pixels at the top and the bottom that a notch or rounded corners hide, as a phone reports them")
+        ->type_name("TOP BOTTOM");
     app.add_option("--scene", options.Host.FirstScene, "The first scene")->capture_default_str();
     app.add_option("script", scriptFile, "A file, or - for standard input")->required();
     app.footer("Commands:\n" + DescribeScriptCommands());
@@ -43,6 +48,11 @@ int main(int argc, char** argv) {
             throw IOException("The script " + scriptFile + " cannot be read.");
         }
         options.Host.Shown = noDraw ? GameHost::Output::None : GameHost::Output::Offscreen;
+        if (insets) {
+            const glm::ivec2 size = options.Host.Size.value_or(glm::ivec2(Screen::DefaultWidth, Screen::DefaultHeight));
+            const auto [top, bottom] = *insets;
+            Screen::SetSafeArea(PixelRect{0, bottom, size.x, std::max(size.y - top - bottom, 1)});
+        }
         Driver game(options);
         PlayScript(game, scriptFile == "-" ? std::cin : file, std::cout);
         game.Quit();

@@ -333,7 +333,11 @@ Ref<ModularRewardContainer> ModularRewardWidget::GetContainer(RewardType type) {
         container = Instantiate(original, root);
     if (!container)
         return nullptr;
-    container->GetTransform().SetLocalPosition({});
+    // A container in a rectangle lies where its anchors put it, whatever the pivot of the rectangle that holds it.
+    if (RectTransform* rect = container->GetTransform().AsRect())
+        rect->SetAnchoredPosition({});
+    else
+        container->GetTransform().SetLocalPosition({});
     container->SetNameDisplayMode(GetNameDisplayMode(type));
     return container;
 }

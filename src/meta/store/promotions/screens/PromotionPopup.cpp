@@ -210,7 +210,8 @@ void SingleProductPromotionPopup::SetButtons() {
 void SingleProductPromotionPopup::SetImages() {
     if (!_promotionDisplayData)
         return;
-    if (_promotionIcon && _promotionIconLoader)
+    // A promotion that names no icon keeps its product's, which the product widget has asked for.
+    if (_promotionIcon && _promotionIconLoader && !_promotionDisplayData->IconId.empty())
         _promotionIconLoader->Request(_promotionDisplayData->IconId, nullptr);
     if (_promotionWidgetImage && _promotionImageLoader)
         _promotionImageLoader->Request(_promotionDisplayData->BackgroundImageId, nullptr);

@@ -111,6 +111,7 @@ VORN_REFLECT(AgeScrollEntry, ScrollingSelectorElement) {
 }
 VORN_REFLECT(PrivacyStepSlice, Slice) {
     FIELD(_regionText);
+    METHOD(Close);
 }
 VORN_REFLECT(AgeGateSlice, PrivacyStepSlice) {
     FIELD(_ageSlider);
