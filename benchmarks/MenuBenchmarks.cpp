@@ -154,6 +154,9 @@ public:
         });
     }
 
+    /// When the last frame began.
+    Clock::time_point LastStart() const { return _start; }
+
     std::vector<double> Milliseconds;
     std::vector<double> AllocationCounts;
 
@@ -186,7 +189,8 @@ struct MoveFigures {
     double AllocationsP50 = 0; ///< Of the frames after the view shows whole.
 };
 
-/// Plays every move once, with the time from each tap to the first frame that shows its view whole, and then a second.
+/// Plays every move once, and then a second on its view. A move is timed from the start of the frame that takes its
+/// last input, the finger's release on which a button acts, to the end of the first frame that shows its view whole.
 void WalkEveryView(Driver& game, const FrameRecorder& frames, std::vector<double>& opens,
                    std::vector<MoveFigures>& figures) {
     for (size_t index = 0; index < std::size(Walk); ++index) {
@@ -196,8 +200,8 @@ void WalkEveryView(Driver& game, const FrameRecorder& frames, std::vector<double
             continue;
         }
         const size_t first = frames.Milliseconds.size();
-        const Clock::time_point tapped = Clock::now();
         Play(game, move.Lines);
+        const Clock::time_point tapped = frames.LastStart();
         game.WaitUntil(Format("{0} whole after \"{1}\"", move.View, move.Lines), [&] { return ShowsWhole(move.View); });
         opens.push_back(MillisecondsSince(tapped));
         const size_t shown = frames.Milliseconds.size();
