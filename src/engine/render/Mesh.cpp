@@ -25,16 +25,16 @@ struct Piece {
     std::vector<std::uint32_t> Triangles; ///< In the sub-mesh's order.
 };
 
-std::vector<Piece> PiecesOf(const MeshData& data, const SubMesh& part) {
+std::vector<Piece> PiecesOf(const MeshData& data, const SubMesh& range) {
     struct Flat {
         Vec3 low, high, normal, centre;
         float offset; ///< Of its plane from the origin, along the normal.
     };
-    const std::uint32_t count = part.IndexCount / 3;
+    const std::uint32_t count = range.IndexCount / 3;
     std::vector<Flat> flats(count);
     Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     for (std::uint32_t i = 0; i < count; ++i) {
-        const auto corner = [&](int k) { return data.Vertices[data.Indices[part.FirstIndex + i * 3 + k]].Position; };
+        const auto corner = [&](int k) { return data.Vertices[data.Indices[range.FirstIndex + i * 3 + k]].Position; };
         const Vec3 a = corner(0), b = corner(1), c = corner(2);
         const Vec3 normal = glm::cross(b - a, c - a);
         const float area = glm::length(normal);
@@ -129,8 +129,8 @@ std::vector<std::uint32_t> Mesh::DrawnIndices() const {
     }
     std::vector<std::uint32_t> drawn(_data.Indices.size() * (1 + ViewOrders));
     std::ranges::copy(_data.Indices, drawn.begin());
-    for (const SubMesh& part : _data.SubMeshes) {
-        const std::vector<Piece> pieces = PiecesOf(_data, part);
+    for (const SubMesh& range : _data.SubMeshes) {
+        const std::vector<Piece> pieces = PiecesOf(_data, range);
         std::vector<std::pair<float, std::uint32_t>> sorted(pieces.size());
         for (std::uint32_t order = 0; order < ViewOrders; ++order) {
             const int axis = static_cast<int>(order / 2);
@@ -140,10 +140,10 @@ std::vector<std::uint32_t> Mesh::DrawnIndices() const {
             }
             // Of two pieces at the same depth, the one that came first still does.
             std::ranges::stable_sort(sorted, {}, &std::pair<float, std::uint32_t>::first);
-            auto out = drawn.begin() + (1 + order) * _data.Indices.size() + part.FirstIndex;
+            auto out = drawn.begin() + (1 + order) * _data.Indices.size() + range.FirstIndex;
             for (const std::uint32_t piece : sorted | std::views::values) {
                 for (const std::uint32_t triangle : pieces[piece].Triangles) {
-                    const auto first = _data.Indices.begin() + part.FirstIndex + triangle * 3;
+                    const auto first = _data.Indices.begin() + range.FirstIndex + triangle * 3;
                     out = std::copy(first, first + 3, out);
                 }
             }
