@@ -33,8 +33,11 @@ void DrawList::Begin(const Vec3& eye, const Quat& rotation) {
 void DrawList::Add(const Mesh& mesh, std::size_t subMesh, const Material& material, const Mat4& localToWorld,
                    const Vec3& sortPoint, int sortingOrder) {
     if (subMesh < mesh.SubMeshes().size() && mesh.SubMeshes()[subMesh].IndexCount > 0) {
-        AddItem({.Material = &material, .Mesh = &mesh, .Range = mesh.SubMeshes()[subMesh]}, localToWorld, sortPoint,
-                sortingOrder);
+        SubMesh range = mesh.SubMeshes()[subMesh];
+        if (mesh.IsViewOrdered() && material.Queue <= RenderQueue::LastOpaque) {
+            range.FirstIndex += mesh.ViewOrderStart(glm::inverse(glm::mat3(localToWorld)) * _forward);
+        }
+        AddItem({.Material = &material, .Mesh = &mesh, .Range = range}, localToWorld, sortPoint, sortingOrder);
     }
 }
 

@@ -44,8 +44,9 @@ struct Batch {
 };
 
 /// What one camera draws in one frame. Opaque things come first: by render queue, then near to far, with the
-/// copies of a mesh gathered into one instanced draw. Blended things follow: by sorting order, render queue, far
-/// to near, and last in the order added. A list keeps its memory from frame to frame.
+/// copies of a mesh gathered into one instanced draw, and a view-ordered mesh's own triangles near to far too. Blended
+/// things follow: by sorting order, render queue, far to near, and last in the order added. A list keeps its memory
+/// from frame to frame.
 class DrawList {
 public:
     /// The rows of a matrix from local to camera-relative space.

@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 
 #include <span>
+#include <vector>
 
 namespace VORN {
 
@@ -34,6 +35,18 @@ public:
     /// For changing vertices in place, until the next draw. The bounds stay as they are.
     std::span<Vertex> EditVertices();
 
+    /// Whether the graphics device keeps its triangles in several orders, one for each way of looking along an axis
+    /// of its space, so that the software rasteriser, which skips a fragment's shading only when something nearer
+    /// is already drawn there, shades as few hidden fragments as it can. Only large meshes that nothing bends are.
+    bool IsViewOrdered() const { return _isViewOrdered; }
+    /// The indices as the graphics device keeps them: for a view-ordered mesh, the indices themselves (for blended
+    /// draws, whose picture depends on their order) and then one copy of all of them for each view order, with each
+    /// sub-mesh's triangles sorted near to far; otherwise the indices themselves.
+    std::vector<std::uint32_t> DrawnIndices() const;
+    /// Where, in DrawnIndices, the order for looking along `localForward` (in the mesh's space) starts; 0 for a mesh
+    /// that is not view-ordered.
+    std::uint32_t ViewOrderStart(const Vec3& localForward) const;
+
     /// What culling takes the mesh to fill, in its own space.
     const Bounds& GetBounds() const { return _bounds; }
     void SetBounds(const Bounds& bounds) { _bounds = bounds; }
@@ -44,6 +57,7 @@ private:
 
     MeshData _data;
     Bounds _bounds;
+    bool _isViewOrdered = false;
     mutable bool _verticesChanged = false;
     mutable GpuSlot _gpu;
 };

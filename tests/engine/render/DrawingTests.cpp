@@ -89,6 +89,65 @@ TEST_F(Drawing, CopiesOfAMeshShareADrawAndHideWhatIsBehindThem) {
     EXPECT_EQ(RenderPipeline::Stats().Triangles, 10);
 }
 
+/// A quad in the plane through `corner` along `across` and `along`, in one colour.
+void AddQuad(MeshData& mesh, Vec3 corner, Vec3 across, Vec3 along, Color32 color) {
+    const auto first = static_cast<std::uint32_t>(mesh.Vertices.size());
+    for (const Vec3& at : {corner, corner + along, corner + along + across, corner + across}) {
+        mesh.Vertices.push_back({.Position = at, .Color = color});
+    }
+    mesh.Indices.insert(mesh.Indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
+}
+
+TEST_F(Drawing, ALargeMeshIsDrawnNearToFarButWhatSharesAPlaneKeepsItsOrder) {
+    // A floor of 64 triangles from z = 3 to 19, a mark painted on it nearer than most of them, and a post before it.
+    MeshData data;
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            AddQuad(data, {-8.0f + 4 * column, -2, 3.0f + 2 * row}, {4, 0, 0}, {0, 0, 2}, {255, 0, 0, 255});
+        }
+    }
+    AddQuad(data, {-1, -2, 3.2f}, {2, 0, 0}, {0, 0, 0.6f}, {0, 0, 255, 255});
+    AddQuad(data, {-0.5f, 0, 1.5f}, {1, 0, 0}, {0, 1, 0}, {0, 255, 0, 255});
+    const auto mesh = New<Mesh>(data);
+    ASSERT_TRUE(mesh->IsViewOrdered());
+    EXPECT_FALSE(square->IsViewOrdered()) << "too small to be worth the memory";
+
+    // Each order holds every triangle once, corners in their own turn; looking along z, the post comes first. The
+    // mark lies in the floor's plane, where the depth test lets the one drawn last win: it stays after the floor.
+    const std::vector<std::uint32_t> drawn = mesh->DrawnIndices();
+    const std::size_t count = data.Indices.size();
+    const auto triangles = [&](std::uint32_t start) {
+        std::vector<std::array<std::uint32_t, 3>> found;
+        for (std::size_t at = start; at < start + count; at += 3) {
+            found.push_back({drawn[at], drawn[at + 1], drawn[at + 2]});
+        }
+        return found;
+    };
+    auto expected = triangles(0);
+    std::ranges::sort(expected);
+    const std::array post{data.Indices[count - 6], data.Indices[count - 5], data.Indices[count - 4]};
+    const std::array mark{data.Indices[count - 12], data.Indices[count - 11], data.Indices[count - 10]};
+    const std::array floor{data.Indices[0], data.Indices[1], data.Indices[2]};
+    ASSERT_EQ(drawn.size(), count * 7);
+    EXPECT_TRUE(std::ranges::equal(std::span(drawn).first(count), data.Indices)) << "blended draws keep the order";
+    EXPECT_EQ(triangles(mesh->ViewOrderStart({0.2f, -0.3f, 0.9f})).front(), post);
+    EXPECT_EQ(triangles(mesh->ViewOrderStart(Axis::Back)).rbegin()[1], post);
+    for (const Vec3& forward : {Axis::Forward, Axis::Back, Axis::Right, -Axis::Right, Axis::Up, -Axis::Up}) {
+        auto seen = triangles(mesh->ViewOrderStart(forward));
+        EXPECT_GT(std::ranges::find(seen, mark), std::ranges::find(seen, floor)) << forward.x << forward.y << forward.z;
+        std::ranges::sort(seen);
+        EXPECT_EQ(seen, expected);
+    }
+
+    const auto paint = Paint(Color(1, 1, 1), "unlit");
+    paint->SetInt("_CullMode", 0);
+    const Ref<MeshRenderer> renderer = Place(paint, {});
+    renderer->SharedMesh = mesh;
+    EXPECT_THAT(Seen({2, -2, 5}), IsColor(Red));
+    EXPECT_THAT(Seen({0, 0.5f, 1.5f}), IsColor(Green));
+    EXPECT_EQ(RenderPipeline::Stats().Triangles, static_cast<int>(count / 3));
+}
+
 TEST_F(Drawing, CullingFollowsTheBendAndTheDisplacementWithDrawingOnOrOff) {
     const Vec3 farAlong(0, 0, 49000);
     camera->GetTransform().SetPosition(farAlong);

@@ -187,7 +187,8 @@ void GlGeometry::Bind(const Mesh& mesh) {
     if (fresh) {
         DescribeCommonLayout<Vertex>(geometry);
         DescribeAttribute<Vertex>(AtNormal, 3, GL_FLOAT, offsetof(Vertex, Normal));
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.Indices().size_bytes(), mesh.Indices().data(), GL_STATIC_DRAW);
+        const std::vector<std::uint32_t> indices = mesh.DrawnIndices();
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
     }
     glBindVertexArray(geometry.layout);
     if (const bool changed = std::exchange(mesh._verticesChanged, false); changed || fresh) {
