@@ -96,6 +96,16 @@ protected:
         std::shared_ptr<std::vector<Change>> _changes = std::make_shared<std::vector<Change>>();
     };
 
+    /// At Facebook, from the home screen and back to it, so that the cloud copy and the scores are the player's own.
+    static void SignIn(Driver& game) {
+        GoHome(game);
+        std::istringstream script("sign-in facebook Ann anns-password\n");
+        std::ostringstream printed;
+        PlayScript(game, script, printed);
+        game.WaitUntil("the sign-in", [] { return AppManagers::Auth().IsAllowToSyncToCloud(); });
+        GoHome(game);
+    }
+
     /// The game starts no services of its own, and finds this server instead.
     testing::AssertionResult Served(const std::function<void(Driver&, FaultyServer&)>& play) {
         Services.Offline = true;
@@ -159,12 +169,7 @@ TEST_P(BadServer, EveryOnlineFeatureGivesUpAndKeepsWhatIsLocal) {
 TEST_P(BadServer, ASignedInPlayersCloudCopyTakesNothingLocalAndCatchesUpAfterwards) {
     ASSERT_TRUE(SaveSomeProgress());
     EXPECT_TRUE(Served([&](Driver& game, FaultyServer& server) {
-        GoHome(game);
-        std::istringstream signIn("sign-in facebook Ann anns-password\n");
-        std::ostringstream printed;
-        PlayScript(game, signIn, printed);
-        game.WaitUntil("the sign-in", [] { return AppManagers::Auth().IsAllowToSyncToCloud(); });
-        GoHome(game);
+        SignIn(game);
         const auto uploaded = [] {
             Server::Database cloud(Server::ServerFolder(Platform::Folders::Persistent()).DatabaseFile());
             const auto row = cloud.QueryOne("SELECT document FROM profiles");
@@ -189,6 +194,30 @@ TEST_P(BadServer, ASignedInPlayersCloudCopyTakesNothingLocalAndCatchesUpAfterwar
         AppManagers::Profiles().ExecuteRemoteSavePoint();
         game.WaitUntil("the cloud copy to hold the coins",
                        [&] { return Contains(uploaded(), fmt::format("{}", Coins())); });
+    }));
+}
+
+TEST_P(BadServer, ARunsScoreThatCouldNotBeSentGoesAtTheNextStart) {
+    ASSERT_TRUE(SaveSomeProgress());
+    const auto scored = MakeCrossProcess<int64_t>();
+    const auto sent = [] {
+        Server::Database state(Server::ServerFolder(Platform::Folders::Persistent()).DatabaseFile());
+        const auto row =
+            state.QueryOne("SELECT COALESCE(CAST(MAX(score) AS TEXT), '') FROM top_run_seats WHERE user = ?",
+                           {AppManagers::Auth().GetUserId()});
+        return row ? row->Text(0) : std::string();
+    };
+    EXPECT_TRUE(Served([&](Driver& game, FaultyServer& server) {
+        SignIn(game);
+        Spoil(server, "/challenge/score");
+        PlayOneRun(game);
+        *scored = AppManagers::CoreRunner().RunSessionData.Points.Current.Value();
+        Require(*scored > 0, "The run scored nothing, so nothing was proved.");
+    }));
+    // A run that does not better it sends nothing; the start's own submission sends what is still unsent.
+    EXPECT_TRUE(Served([&](Driver& game, FaultyServer&) {
+        game.WaitUntil(fmt::format("the server to hold the run's score {}", *scored),
+                       [&] { return AppManagers::Profiles().Current && sent() == fmt::format("{}", *scored); });
     }));
 }
 
