@@ -434,7 +434,7 @@ const std::vector<Act>& Acts() {
                         return Changed(before, now, {{MailGifts, 1}, {HeldCoins, 500}, {MailClaimsOpen, 0}});
                     }}},
          .AsksTheServer = true},
-        {.Name = "a season tier skipped and claimed",
+        {.Name = "a season tier skipped",
          .Prepare =
              [](Driver& game) {
                  Player().Wallet->SetCurrency(CurrencyType::Keys,
