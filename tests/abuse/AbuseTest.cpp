@@ -1,5 +1,6 @@
 #include "abuse/AbuseTest.h"
 
+#include "engine/ui/input/EventSystem.h"
 #include "runner/flow/CoreRunnerManager.h"
 
 #include <csignal>
@@ -92,8 +93,18 @@ void AbuseTest::StartRun(Driver& game) {
         Require(tries < 20, "No run can be started.");
         GoHome(game);
         game.Frames(30);
-        if (game.IsViewReady("ui_main_menu_view"))
-            game.Tap("PlayButton");
+        // An ad shown over the home screen is closed as a player closes it.
+        const auto shown = EventSystem::VisibleObjects();
+        const bool ad =
+            std::ranges::any_of(shown, [](const VisibleObject& object) { return object.Name == "CloseAd"; });
+        try {
+            if (ad)
+                game.Tap("CloseAd");
+            else if (game.IsViewReady("ui_main_menu_view"))
+                game.Tap("PlayButton");
+        } catch (const DriveException&) {
+            // Covered by a popup that came up in between: the next try closes it.
+        }
         game.Frames(180);
     }
 }

@@ -6,6 +6,8 @@
 #include "meta/challenges/TopRunManager.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/events/calendars/CalendarManager.h"
+#include "meta/events/hunts/CharacterHuntManager.h"
+#include "meta/events/hunts/WordHuntManager.h"
 #include "meta/events/scheduler/SchedulerManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "records/AppCore.h"
@@ -14,6 +16,7 @@
 #include "records/economy/PromotionData.h"
 #include "records/economy/ShopModel.h"
 #include "records/events/CalendarModel.h"
+#include "records/events/WordHuntModel.h"
 #include "records/time/AppTime.h"
 #include "runner/flow/CoreRunnerManager.h"
 
@@ -262,6 +265,85 @@ TEST_P(ClockMovesOn, NoRewardTwiceNoNegativeTimerAndNoStuckScreen) {
             visit(when);
         }
         Require(!paid.empty() || feature.Claim().empty(), "Nothing was ever claimed, so nothing was proved.");
+    });
+    EXPECT_TRUE(played);
+    EXPECT_STREQ(problems->data(), "");
+}
+
+// The letter hunts pay for what is spelt in runs: the day's word its day's reward and a step of the streak, each name
+// of the weekend hunt a box. A run at every stop of the clock spells all there is to spell.
+class ClockMovesHunts : public ClockMovesOn {};
+
+TEST_F(ClockMovesHunts, PayEachDayAndEachWeekendOnce) {
+    Clock = DateTime(2026, 6, 20, 10, 0, 0, DateTimeKind::Utc); // A Saturday: the weekend hunt runs.
+    const auto problems = MakeCrossProcess<std::array<char, 4096>>();
+    const auto words = MakeCrossProcess<int>();
+    const auto names = MakeCrossProcess<int>();
+    const testing::AssertionResult played = Session([&](Driver& game) {
+        const auto note = [&](const std::string& problem) {
+            const std::string all = std::string(problems->data()) + problem + "\n";
+            std::strncpy(problems->data(), all.c_str(), problems->size() - 1);
+        };
+        GoHome(game);
+        std::string when = "at the start";
+        std::map<std::string, int> paid; ///< Words paid by their day, names by their weekend.
+        const auto pay = [&](const std::string& period) {
+            if (++paid[period] > 1)
+                note(fmt::format("{}: {} paid again.", when, period));
+        };
+        AppManagers::WordHunt().OnWordHuntCompleted.Add([&] { ++*words, pay("the word of " + LocalDay()); });
+        AppManagers::CharacterHunt().OnCharacterHuntCompleted.Add([&] {
+            ++*names;
+            const DateTime weekend = AppManagers::CharacterHunt().GetCharacterHuntTimeStatus().StartTime;
+            pay(fmt::format("{} of the weekend of {}", AppManagers::CharacterHunt().LastCharacterCompleted,
+                            weekend.ToIso8601()));
+        });
+        std::string furthest; ///< The latest day that the clock has reached.
+        int streakThere = 0;  ///< The streak as it stood when the clock last left that day.
+        int daysPaid = 0;
+        const int streakBefore = Profile().WordHunt->CurrentStreak;
+        const auto visit = [&] {
+            const std::string today = LocalDay();
+            const int streak = Profile().WordHunt->CurrentStreak;
+            // Back to a day that has been, the streak is as it was; no day that has been breaks it.
+            if (!furthest.empty() && today <= furthest && streak != streakThere)
+                note(fmt::format("{}: the streak is {}, on {} it was {}.", when, streak, furthest, streakThere));
+            // A popup may open over the home screen and swallow the tap.
+            for (int tries = 0; !game.IsViewReady("ui_season_hunt_view"); ++tries) {
+                Require(tries < 5, "The hunts screen does not open " + when + ".");
+                GoHome(game);
+                game.Frames(30);
+                if (game.IsViewReady("ui_main_menu_view"))
+                    game.Tap("HuntsButton");
+                game.Frames(90);
+            }
+            RequireNoNegativeTimer("The word hunt " + when);
+            Lines(game, "tap DailyEventTab\nframes 60");
+            RequireNoNegativeTimer("The weekend hunt " + when);
+            StartRun(game);
+            const int before = *words;
+            for (int letter = 0; letter < 24; ++letter)
+                Lines(game, "raise WordHuntLetterPickedUp\nraise CharacterLetterPickedUp\nframes 2");
+            daysPaid += *words - before;
+            GoHome(game);
+            if (today >= furthest)
+                furthest = today, streakThere = Profile().WordHunt->CurrentStreak;
+            if (Profile().WordHunt->CurrentStreak > streakBefore + daysPaid)
+                note(fmt::format("{}: the streak is {} after {} words from {}.", when,
+                                 Profile().WordHunt->CurrentStreak, daysPaid, streakBefore));
+        };
+        visit();
+        double hours = 0;
+        for (const double move : Moves()) {
+            hours += move;
+            when = fmt::format("{:+}h, at {:+}h", move, hours);
+            fmt::print(stderr, "The clock moves {}.\n", when);
+            game.AdvanceClock(TimeSpan::FromHours(move));
+            game.Frames(120);
+            LeaveForHome(game);
+            visit();
+        }
+        Require(*words > 0 && *names > 0, "No word and no name was ever completed, so nothing was proved.");
     });
     EXPECT_TRUE(played);
     EXPECT_STREQ(problems->data(), "");

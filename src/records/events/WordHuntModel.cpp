@@ -8,11 +8,13 @@ namespace VORN::Tarnox {
 
 void WordHuntModel::SetCurrentWord(std::string_view word, DateTime dateTime) {
     const DateTime date = dateTime.Date();
+    if (date < LastCheckedDate)
+        return;
     const int daysPassed = (date - LastCheckedDate).Days();
     if (daysPassed > 1)
         CurrentStreak = 0;
     CurrentLetterIndex = daysPassed >= 1 ? 0 : std::min(CurrentLetterIndex, static_cast<int>(word.size()));
-    if (daysPassed >= 1 || LastCheckedDate > date)
+    if (daysPassed >= 1)
         LastCheckedDate = date;
     NotifyChanges();
 }

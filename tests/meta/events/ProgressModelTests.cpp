@@ -55,7 +55,7 @@ TEST(CalendarModel, UnlocksNoMegaRewardThatDoesNotExist) {
 TEST(WordHuntModel, OnlyAMissedDayBreaksTheStreak) {
     const struct {
         int DaysLater, Streak, Letters;
-    } cases[] = {{0, 4, 2}, {1, 4, 0}, {2, 0, 0}, {-1, 4, 2}};
+    } cases[] = {{0, 4, 2}, {1, 4, 0}, {2, 0, 0}, {-1, 4, 2}, {-3, 4, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.DaysLater);
         WordHuntModel model;
@@ -65,7 +65,7 @@ TEST(WordHuntModel, OnlyAMissedDayBreaksTheStreak) {
         model.SetCurrentWord("train", Monday.AddDays(c.DaysLater).AddHours(23));
         EXPECT_EQ(model.CurrentStreak, c.Streak);
         EXPECT_EQ(model.CurrentLetterIndex, c.Letters);
-        EXPECT_EQ(model.LastCheckedDate, Monday.AddDays(c.DaysLater));
+        EXPECT_EQ(model.LastCheckedDate, Monday.AddDays(std::max(c.DaysLater, 0)));
     }
 }
 

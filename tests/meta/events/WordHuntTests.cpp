@@ -83,7 +83,11 @@ TEST_P(WordHuntDays, OnlyADayWithoutOpeningTheGameBreaksTheStreak) {
         Open(day);
     EXPECT_EQ(Model().CurrentStreak, GetParam().Streak);
     EXPECT_EQ(Model().CurrentLetterIndex, GetParam().Letters);
-    EXPECT_EQ(Model().LastCheckedDate, DateTime::TryParse(GetParam().Opened.back()).value().Date());
+    // The latest day seen is kept: a day before it has been played, and has no letters to pick up.
+    const DateTime monday = DateTime::TryParse("2025-01-06T12:00").value().Date();
+    const DateTime today = DateTime::TryParse(GetParam().Opened.back()).value().Date();
+    EXPECT_EQ(Model().LastCheckedDate, std::max(today, monday));
+    EXPECT_EQ(Manager().HasCurrentLetter(), today >= monday);
     // Today's reward follows the streak as the day's check left it, a broken one too.
     EXPECT_EQ(Manager().CurrentReward(), Manager().GetWordHuntRewards()[static_cast<size_t>(GetParam().Streak)]);
 }
@@ -93,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Week, WordHuntDays,
                                          Days{{"2025-01-07T09:00"}, 3, 0, "MondaysWordUnfinished"},
                                          Days{{"2025-01-06T23:59"}, 3, 2, "SameDay"},
                                          Days{{"2025-01-05T12:00"}, 3, 2, "ClockSetBack"},
-                                         Days{{"2025-01-05T12:00", "2025-01-06T12:00"}, 3, 0, "SetBackAndForth"}),
+                                         Days{{"2025-01-05T12:00", "2025-01-06T12:00"}, 3, 2, "SetBackAndForth"}),
                          [](const testing::TestParamInfo<Days>& info) { return info.param.Name; });
 
 TEST_F(WordHunt, TheStreakPicksTheRewardAndTheLastServesEveryLongerStreak) {

@@ -110,8 +110,14 @@ void TopRunHeader::UpdateTimeLeft() {
         text = UIHelper::TryFormatTime(_previousTimeLeft, rounded, 2);
         _previousTimeLeft = rounded;
     }
-    if (text && _weekEndTime)
+    if (!_weekEndTime)
+        return;
+    if (text)
         _weekEndTime->SetText(AppManagers::Localization().FormatString(TimeLeftKey, *text));
+    // A week that is over has no time left to tell, and its label would end in nothing; the week's number stays.
+    const bool over = left.Ticks() <= 0;
+    if (_weekEndTime->Owner().ActiveSelf() == over)
+        _weekEndTime->Owner().SetActive(!over);
 }
 
 // The result button.

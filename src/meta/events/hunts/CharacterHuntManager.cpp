@@ -49,6 +49,8 @@ TimeSlotStatus PlainStatusOf(const TimeSlotData& slot) {
 
 int CharacterHuntInstanceData::CurrentLetterIndex() const {
     const CharacterHuntModel* model = Model();
+    if (Closed)
+        return static_cast<int>(CurrentWord.value_or("").size());
     return model ? model->CurrentLetterIndex : 0;
 }
 
@@ -65,13 +67,16 @@ void CharacterHuntManager::Initialize() {
 void CharacterHuntManager::ClearEventData() {
     _characterHuntSet.clear();
     _characterHuntEventId.clear();
+    CharacterHuntInstance.Closed = false;
 }
 
 void CharacterHuntManager::ApplyEventData(const CharacterSetSelectionData& selectionData, const TimeSlotStatus& status,
                                           const std::string& eventId) {
     CharacterHuntModel* model = Model();
     const DateTime start = status.StartTime.Date();
-    if (model && std::abs((start - model->CurrentEventStart).Days()) >= 1) {
+    // The names of a weekend already played are not paid again when the clock comes back to it.
+    CharacterHuntInstance.Closed = model && (start - model->CurrentEventStart).Days() <= -1;
+    if (model && (start - model->CurrentEventStart).Days() >= 1) {
         model->CurrentEventStart = start;
         model->CurrentWordIndex = 0;
         model->CurrentLetterIndex = 0;
@@ -178,7 +183,7 @@ void CharacterHuntManager::CharacterHuntLetterPickedUp() {
 
 bool CharacterHuntManager::CanSkipCharacter() const {
     const CharacterHuntModel* model = Model();
-    return model && CharacterHuntInstance.CurrentWord &&
+    return model && CharacterHuntInstance.CurrentWord && !CharacterHuntInstance.Closed &&
            model->CurrentWordIndex + 1 < static_cast<int>(_characterHuntSet.size());
 }
 

@@ -35,8 +35,8 @@ public:
     void Initialize();
     /// Forgets the sequence and the event; the processing calls it before it applies the events.
     void ClearEventData();
-    /// For a happening event whose occurrence selects a set. A new occurrence (another start date) starts the hunt
-    /// afresh; the same one keeps its progress.
+    /// For a happening event whose occurrence selects a set. A later occurrence (a later start date) starts the hunt
+    /// afresh; the same one keeps its progress; an earlier one, reached by a clock set back, finds the hunt closed.
     void ApplyEventData(const CharacterSetSelectionData& selectionData, const TimeSlotStatus& status,
                         const std::string& eventId);
     /// The set's ids in order, the free places filled from the filler set from the selection's index on. A set that
@@ -55,7 +55,8 @@ public:
     void CharacterHuntLetterPickedUp();
     /// Moves past the current name without reward; nothing when it cannot be skipped.
     void CharacterHuntCharacterSkipped();
-    /// There is a current name and one after it: the last name, and a hunt that has ended, cannot be skipped.
+    /// There is a current name and one after it: the last name, and a hunt that has ended or is closed, cannot be
+    /// skipped.
     bool CanSkipCharacter() const;
     /// Takes the skip's price from the wallet and skips; charges nothing unless it skips.
     SkipResult TrySkipWithCurrency();

@@ -47,7 +47,7 @@ TimeSlotStatus StatusOf(const Shared<TimeSlotData>& slot) {
 
 std::optional<char> BaseWordHuntInstanceData::GetCurrentLetter() const {
     const int index = CurrentLetterIndex();
-    if (!CurrentWord || index < 0 || index >= std::ssize(*CurrentWord))
+    if (!CurrentWord || Closed || index < 0 || index >= std::ssize(*CurrentWord))
         return std::nullopt;
     return (*CurrentWord)[static_cast<size_t>(index)];
 }
@@ -58,6 +58,8 @@ int64_t BaseWordHuntInstanceData::WordHuntTimeLeft() const {
 
 int WordHuntInstanceData::CurrentLetterIndex() const {
     const WordHuntModel* model = Model();
+    if (Closed)
+        return static_cast<int>(CurrentWord.value_or("").size());
     return model ? model->CurrentLetterIndex : 0;
 }
 
@@ -111,6 +113,7 @@ void WordHuntManager::Refresh() {
     WordHuntInstance.NextWordTime = status.Happening ? status.EndTime : DateTime::MinValue();
     // The day's check may break the streak, so the reward is chosen after it.
     model->SetCurrentWord(WordHuntInstance.CurrentWord.value_or(""), now);
+    WordHuntInstance.Closed = now.Date() < model->LastCheckedDate;
     const int lastReward = static_cast<int>(data->RewardProgression.size()) - 1;
     WordHuntInstance.CurrentReward =
         absent ? nullptr

@@ -22,7 +22,7 @@ struct BaseWordHuntInstanceData {
 
     /// The letters of the word collected so far.
     virtual int CurrentLetterIndex() const = 0;
-    /// No value without a word, or once all its letters are collected.
+    /// No value without a word, once all its letters are collected, or while the hunt is closed.
     std::optional<char> GetCurrentLetter() const;
     /// A hunt without a word counts as completed.
     bool HasCompletedHunt() const { return !GetCurrentLetter(); }
@@ -32,6 +32,9 @@ struct BaseWordHuntInstanceData {
     DateTime NextWordTime;
     std::optional<std::string> CurrentWord; ///< Lower case, letters a to z only.
     Shared<RewardItemData> CurrentReward;   ///< Null when the hunt pays nothing.
+    /// The clock stands before the day, or the weekend, whose progress the profile holds: that one has been played,
+    /// so nothing can be collected and the word reads as complete, and the progress waits for the clock to return.
+    bool Closed = false;
 };
 
 struct WordHuntInstanceData final : BaseWordHuntInstanceData {
@@ -48,7 +51,7 @@ public:
     WordHuntManager();
 
     void Initialize();
-    /// Today's word, reward and end, from the word-hunt slot and the streak.
+    /// Today's word, reward and end, from the word-hunt slot and the streak; closed on a day before the last one seen.
     void Refresh();
     /// The occurrence of the word-hunt slot; 0 while it is not happening.
     int GetCurrentWordIndex() const;

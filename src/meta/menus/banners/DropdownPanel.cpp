@@ -149,7 +149,7 @@ void DropdownPanel::SubscribeToHunts() {
     AppManagers::WordHunt().OnWordHuntProgress.Add(this, [this] {
         QueueDropdown(DropdownType::WordHuntProgressDropdown, [](Dropdown& banner) {
             dynamic_cast<WordHuntProgressDropdown&>(banner).Initialize(
-                AppManagers::WordHunt().CurrentWord(), AppManagers::Profiles().Current->WordHunt->CurrentLetterIndex);
+                AppManagers::WordHunt().CurrentWord(), AppManagers::WordHunt().WordHuntInstance.CurrentLetterIndex());
         });
     });
     AppManagers::WordHunt().OnWordHuntCompleted.Add(this, [this] {

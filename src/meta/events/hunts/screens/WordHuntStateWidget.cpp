@@ -46,7 +46,8 @@ void WordHuntStateWidget::SetData(Shared<WordHuntModel> wordHuntState, const Bas
     }
     _previousTimeLeft = TimeSpan::MinValue();
     UpdateTimer();
-    ShowWordProgress(_cachedWord, _cachedState->CurrentLetterIndex);
+    // The hunt's own count, which reads a closed day's word as complete.
+    ShowWordProgress(_cachedWord, instanceData->CurrentLetterIndex());
     if (_currentRewardWidget && instanceData->CurrentReward)
         _currentRewardWidget->SetData(*instanceData->CurrentReward);
 }
