@@ -7,6 +7,8 @@
 #include "server/RewardText.h"
 #include "server/ServerFolder.h"
 
+#include <cctype>
+
 #include <nlohmann/json.hpp>
 
 namespace VORN::Server {
@@ -15,6 +17,9 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr size_t LongestCode = 64;
+/// An attempt's key, as the game makes it: a random id of 16 to 64 letters, digits, '-' or '_'.
+constexpr size_t ShortestKey = 16;
+constexpr size_t LongestKey = 64;
 /// As the game sends them.
 constexpr int64_t Google = 1;
 constexpr int64_t Ios = 2;
@@ -28,11 +33,22 @@ bool IsCode(std::string_view code) {
            std::ranges::all_of(code, [](char c) { return c > ' ' && c < 0x7F; });
 }
 
+bool IsKey(std::string_view key) {
+    return key.size() >= ShortestKey && key.size() <= LongestKey && std::ranges::all_of(key, [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+           });
+}
+
+/// A repeat of an attempt whose answer the game may not have read gets that answer again, and a request without a key
+/// is a new attempt each time.
 Response Redeem(const Request& request) {
     const std::string user = Authenticate(request);
     const Json body = request.Json();
     const auto code = body.at("code").get<std::string>();
     const auto platform = body.at("platform").get<int64_t>();
+    const std::string key = body.contains("key") ? body.at("key").get<std::string>() : "";
+    if (!key.empty() && !IsKey(key))
+        throw HttpError(400, "The key is not one that the game makes.");
     if (!IsCode(code))
         throw HttpError(404, "There is no such code.");
     const auto row = request.Db.QueryOne("SELECT rewards, expires, platform FROM promo_codes WHERE code = ?", {code});
@@ -40,11 +56,20 @@ Response Redeem(const Request& request) {
         throw HttpError(404, "There is no such code.");
     if (!row->IsNull(2) && row->Integer(2) != platform)
         throw HttpError(403, "The code is for another platform.");
-    if (request.Db.QueryOne("SELECT 1 FROM promo_redemptions WHERE code = ? AND user = ?", {code, user}))
-        throw HttpError(409, "The code has been redeemed.");
+    if (request.Db.QueryOne("SELECT 1 FROM promo_redemptions WHERE code = ? AND user = ?", {code, user})) {
+        const auto answered = request.Db.QueryOne(
+            "SELECT attachments FROM promo_answers WHERE code = ? AND user = ? AND key = ?", {code, user, key});
+        if (key.empty() || !answered)
+            throw HttpError(409, "The code has been redeemed.");
+        return Response::Json({{"attachments", Json::parse(answered->Text(0))}});
+    }
     if (!row->IsNull(1) && row->Text(1) <= Now())
         throw HttpError(429, "The code has expired.");
     request.Db.Execute("INSERT INTO promo_redemptions (code, user, at) VALUES (?, ?, ?)", {code, user, Now()});
+    // The rewards as granted now, so that a repeat gets these even after the operator has changed the code.
+    if (!key.empty())
+        request.Db.Execute("INSERT INTO promo_answers (code, user, key, attachments) VALUES (?, ?, ?, ?)",
+                           {code, user, key, row->Text(0)});
     return Response::Json({{"attachments", Json::parse(row->Text(0))}});
 }
 
@@ -52,6 +77,8 @@ const RouteFamily promo("api", R"(
     CREATE TABLE IF NOT EXISTS promo_codes (code TEXT PRIMARY KEY, rewards TEXT NOT NULL, expires TEXT,
         platform INTEGER);
     CREATE TABLE IF NOT EXISTS promo_redemptions (code TEXT, user TEXT, at TEXT NOT NULL, PRIMARY KEY (code, user));
+    CREATE TABLE IF NOT EXISTS promo_answers (code TEXT, user TEXT, key TEXT NOT NULL, attachments TEXT NOT NULL,
+        PRIMARY KEY (code, user));
 )",
                         {
                             {"POST", "/v1.0/promocode/redeem", &Redeem},
@@ -66,7 +93,10 @@ const PersonalData promoData(
             list.push_back({{"code", row.Text(0)}, {"redeemed", row.Text(1)}});
         return list;
     },
-    [](Database& db, const std::string& user) { db.Execute("DELETE FROM promo_redemptions WHERE user = ?", {user}); });
+    [](Database& db, const std::string& user) {
+        db.Execute("DELETE FROM promo_redemptions WHERE user = ?", {user});
+        db.Execute("DELETE FROM promo_answers WHERE user = ?", {user});
+    });
 
 } // namespace
 
@@ -136,6 +166,7 @@ void RemovePromoCode(const std::filesystem::path& dataFolder, const std::string&
         if (database.Execute("DELETE FROM promo_codes WHERE code = ?", {code}) == 0)
             throw PromoRefused("there is no code " + code);
         database.Execute("DELETE FROM promo_redemptions WHERE code = ?", {code});
+        database.Execute("DELETE FROM promo_answers WHERE code = ?", {code});
     });
 }
 

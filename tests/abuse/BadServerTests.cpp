@@ -11,6 +11,7 @@
 #include "platform/Folders.h"
 #include "platform/HttpClient.h"
 #include "records/AppCore.h"
+#include "records/menus/UISeenModel.h"
 #include "runner/flow/CoreRunnerManager.h"
 #include "server/Database.h"
 #include "server/Promo.h"
@@ -19,6 +20,7 @@
 #include "services/accounts/social/FriendsManager.h"
 #include "ui/ThinkingOverlay.h"
 
+#include <csignal>
 #include <sstream>
 
 namespace VORN::Tarnox {
@@ -319,6 +321,63 @@ protected:
     }
 };
 
+class PromoCodeKills : public BadServerScreens {
+protected:
+    PromoCodeKills() { Services.Offline = true; }
+
+    /// The game finds this server instead of starting its own.
+    struct Serving {
+        Serving() { Platform::HttpNetwork::SetOffline(false); }
+        ~Serving() { Platform::HttpNetwork::SetOffline(true); }
+        FaultyServer Server;
+    };
+
+    static void Follow(Driver& game, std::string_view expected) {
+        Play(game, "link tarnox://promo?tarnox_promo_code=SPRING");
+        game.WaitUntil(fmt::format("the code to say \"{}\"", expected), [&] { return Shows(expected) && !Spins(); });
+        Leave(game, "the code's answer");
+    }
+};
+
+TEST_F(PromoCodeKills, AKillAfterTheServerGrantedACodePaysItOnceWhenItIsFollowedAgain) {
+    const auto before = MakeCrossProcess<int>();
+    // Once the answer has been read, and once it has been paid but not yet saved.
+    for (const bool paid : {false, true}) {
+        StartOverAs("returning_player");
+        EXPECT_TRUE(Session(
+            [&](Driver& game) {
+                const Serving serving;
+                GoHome(game);
+                Server::AddPromoCode(Platform::Folders::Persistent(), {"SPRING", {"Currency:Coins:500"}});
+                *before = Coins();
+                if (paid)
+                    Profile().Wallet->OnCurrencyUpdated.Add([](Currency, int, RewardOrigin origin) {
+                        if (origin == RewardOrigin::Promocodes)
+                            kill(getpid(), SIGKILL);
+                    });
+                else
+                    AppManagers::PromoCodes().CodeRedeemed.Add([](std::string) { kill(getpid(), SIGKILL); });
+                Play(game, "link tarnox://promo?tarnox_promo_code=SPRING");
+                game.WaitUntil("the kill", [] { return false; }, 60);
+            },
+            SIGKILL))
+            << (paid ? "paid" : "answered");
+        EXPECT_TRUE(Session([&](Driver& game) {
+            const Serving serving;
+            GoHome(game);
+            Require(Coins() == *before, fmt::format("{} coins before the code, {} after the kill.", *before, Coins()));
+            Follow(game, "You got");
+            Require(Coins() == *before + 500, fmt::format("{} coins, then {}.", *before, Coins()));
+        })) << (paid ? "paid" : "answered");
+        EXPECT_TRUE(Session([&](Driver& game) {
+            const Serving serving;
+            GoHome(game);
+            Follow(game, "You have already redeemed this code.");
+            Require(Coins() == *before + 500, fmt::format("{} coins, then {}.", *before, Coins()));
+        })) << (paid ? "paid" : "answered");
+    }
+}
+
 TEST_P(BadServerScreens, EachOnlineFeatureSaysWhatIsWrongAndRecovers) {
     ASSERT_TRUE(SaveSomeProgress());
     EXPECT_TRUE(Served([&](Driver& game, FaultyServer& server) {
@@ -356,11 +415,15 @@ TEST_P(BadServerScreens, EachOnlineFeatureSaysWhatIsWrongAndRecovers) {
         const std::vector<std::string> asked = server.TakeRequests();
         Require(std::ranges::find(asked, "/v1.0/mail") != asked.end(), "The mail is not fetched again.");
 
-        // A code that never reached the server pays when it is followed again.
-        if (GetParam() == "Down" || GetParam() == "Stalling") {
+        // A code that never reached the server, or whose reply was lost after the server granted it, pays once when
+        // it is followed again. On the slow server it has paid already.
+        if (GetParam() != "Slow") {
+            const WalletLedger healed;
             Play(game, "link tarnox://promo?tarnox_promo_code=SPRING");
             game.WaitUntil("the code to pay", [] { return Shows("You got") && !Spins(); });
             Leave(game, "the code's reward");
+            healed.RequireOnlyLocalChanges({RewardOrigin::Promocodes});
+            Require(Profile().UISeen->PendingPromoRedemptions.empty(), "A paid code is still pending.");
         }
     }));
 }

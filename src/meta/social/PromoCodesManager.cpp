@@ -1,11 +1,14 @@
 #include "meta/social/PromoCodesManager.h"
 
+#include "core/Guid.h"
 #include "foundation/common/SystemProvider.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/rewards/RewardViewSystem.h"
 #include "platform/HttpClient.h"
+#include "profile/ProfileManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
+#include "records/menus/UISeenModel.h"
 #include "services/accounts/backend/AppServices.h"
 #include "services/analytics/attribution/AppUserAttribution.h"
 #include "ui/ThinkingOverlay.h"
@@ -22,6 +25,25 @@ bool CanGrant(const Shared<RewardItemData>& reward) {
         return false;
     return !reward->IsCurrency() || reward->GetCurrencyType() != CurrencyType::None;
 }
+
+UISeenModel* Seen() {
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
+    return profile ? profile->UISeen.get() : nullptr;
+}
+
+/// Until the model's changes so far are on disk, or a write of it has failed.
+class SaveWaiter final : public Trackable {
+public:
+    explicit SaveWaiter(const ModelBase& model) : _model(&model) {
+        AppManagers::Profiles().OnModelSaved.Add(
+            this, [this](ModelBase& saved, bool written) { Done |= &saved == _model && (!written || !saved.Dirty); });
+    }
+
+    bool Done = false;
+
+private:
+    const ModelBase* _model;
+};
 
 } // namespace
 
@@ -80,14 +102,42 @@ Task<> PromoCodesManager::RedeemAllPending() {
     _lazyClaiming = true;
 }
 
+Task<std::string> PromoCodesManager::KeyFor(std::string code) {
+    UISeenModel* const seen = Seen();
+    if (!seen)
+        co_return std::string();
+    if (const std::string* key = seen->PendingPromoRedemptions.Find(code))
+        co_return *key;
+    std::string key = Guid::NewGuid().ToCompactString();
+    seen->PendingPromoRedemptions[code] = key;
+    // On disk before the server is asked, so that a kill after the server has acted still finds the key. A write that
+    // fails still leaves it for a retry in this process.
+    const SaveWaiter waiter(*seen);
+    seen->NotifyChanges();
+    AppManagers::Profiles().ExecuteLocalSavePoint();
+    co_await WaitUntil([&waiter] { return waiter.Done; });
+    co_return key;
+}
+
+void PromoCodesManager::Forget(const std::string& code, const std::string& key) {
+    UISeenModel* const seen = Seen();
+    if (!seen || key.empty() || seen->PendingPromoRedemptions.ValueOr(code) != key)
+        return;
+    seen->PendingPromoRedemptions.erase(code);
+    seen->NotifyChanges();
+}
+
 Task<PromoCodeRedeemResult> PromoCodesManager::Redeem(std::string code) {
-    const PromoCodeRedeemResponse answer = co_await AppServices::Instance().PromoCodes.RedeemPromoCode(code);
+    const std::string key = co_await KeyFor(code);
+    const PromoCodeRedeemResponse answer = co_await AppServices::Instance().PromoCodes.RedeemPromoCode(code, key);
     if (!answer.IsSuccess) {
         _logger.ErrorFormat(" Error redeeming the code. - Status Code: {0} - Error: {1}",
                             Platform::StatusName(answer.StatusCode), answer.RawResponse);
         // A request that got no answer (offline, say), or one that the server failed, is the server being out of
-        // reach, not a bad code.
+        // reach, not a bad code. The server may have granted it all the same, so its key stays for the next try.
         const bool unanswered = answer.StatusCode >= InternalHttpStatusCode::INTERNAL_SERVER_ERROR;
+        if (!unanswered)
+            Forget(code, key);
         co_return PromoCodeRedeemResult::AsFailure(unanswered ? InternalHttpStatusCode::SERVER_UNAVAILABLE
                                                               : answer.StatusCode);
     }
@@ -98,10 +148,12 @@ Task<PromoCodeRedeemResult> PromoCodesManager::Redeem(std::string code) {
         else
             _logger.WarningFormat("The code {0} brought a reward that cannot be granted; it is skipped.", code);
     }
-    if (answer.Attachments.empty())
+    if (answer.Attachments.empty()) {
+        Forget(code, key);
         co_return PromoCodeRedeemResult::AsFailure(InternalHttpStatusCode::BAD_REQUEST);
+    }
     CodeRedeemed.Raise(code);
-    co_return PromoCodeRedeemResult{std::move(rewards), PromoCodeResultCode::Success};
+    co_return PromoCodeRedeemResult{std::move(rewards), PromoCodeResultCode::Success, std::move(code), key};
 }
 
 Task<> PromoCodesManager::LazyClaim() {
@@ -131,6 +183,15 @@ void PromoCodesManager::ShowNext() {
             header, result.GetMessage(), UIDialogWindowHelper::DefaultOKText(), false, UIDialogWindowResult::Positive,
             {this, [this](UIDialogWindowResult) { ShowNext(); }}));
         return;
+    }
+    if (!result.Key.empty()) {
+        // A second answer to the same attempt has been paid by the first. The entry goes in the rewards' save.
+        UISeenModel* const seen = Seen();
+        if (!seen || seen->PendingPromoRedemptions.ValueOr(result.Code) != result.Key) {
+            ShowNext();
+            return;
+        }
+        Forget(result.Code, result.Key);
     }
     AppManagers::Rewards().AddRewardsToWallet(result.Attachments, RewardOrigin::Promocodes);
     RewardViewSystem& rewardViews = *SystemProvider::Instance()->GetSystem<RewardViewSystem>();

@@ -30,12 +30,19 @@ struct PromoCodeRedeemResult {
 
     RewardList Attachments; ///< What was granted; empty for a failure.
     PromoCodeResultCode Result = PromoCodeResultCode::Unknown;
+    std::string Code;
+    /// Of the attempt that a success answers; it pays only while the profile still holds it as pending. Empty pays
+    /// always.
+    std::string Key;
 };
 
 /// Redeems the promo codes that links bring (attribution key "tarnox_promo_code") and shows what came of them: the
 /// rewards, or a dialog with the reason of a refusal. A code that arrives before start-up ends is shown when the home
-/// screen opens; later ones at once, under the busy overlay. Nothing is stored: a result not yet shown is lost with the
-/// process. Owned by `AppManagers`; main thread only.
+/// screen opens; later ones at once, under the busy overlay. Each attempt has a key, kept in the profile from before
+/// the request until its answer is read and, for a success, until its rewards are paid: the same link followed again
+/// sends the same key, and the server answers as it did the first time, so a reply lost on the way (or a process
+/// killed before it paid) loses nothing, and a reply that comes twice pays once. Owned by `AppManagers`; main thread
+/// only.
 class PromoCodesManager : public Trackable {
 public:
     static constexpr std::string_view RedeemCodeAttributionKey = "tarnox_promo_code";
@@ -56,6 +63,11 @@ private:
     void OnAttributionReceived();
     Task<> LazyClaim();
     void ShowNext();
+    /// The pending attempt's key for the code, or a new one that is on disk before it returns; empty without a
+    /// profile.
+    Task<std::string> KeyFor(std::string code);
+    /// The attempt has been answered, and nothing of it is left to pay.
+    static void Forget(const std::string& code, const std::string& key);
 
     std::string _pendingCodeToRedeem;
     /// Every result not yet shown: each success has been spent at the backend, so none may be dropped.

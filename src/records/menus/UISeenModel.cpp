@@ -157,6 +157,7 @@ VORN_REFLECT(UISeenModel, ModelBase) {
     FIELD(LastChallengePopupSeen, SerializedAs("lastChallengePopupSeen"));
     FIELD(LocalMailsSeen, SerializedAs("localMailsSeen"));
     FIELD(PendingMailClaims, SerializedAs("pendingMailClaims"));
+    FIELD(PendingPromoRedemptions, SerializedAs("pendingPromoRedemptions"));
     FIELD(LastSeenTooltipIds, SerializedAs("lastSeenTooltipIds"));
     FIELD(PopupSeenInfo, SerializedAs("popupSeenInfo"));
     FIELD(LastSeenPopupTime, SerializedAs("lastSeenPopupTime"));

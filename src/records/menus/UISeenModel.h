@@ -77,6 +77,9 @@ public:
     /// By mail id: a claim that the server may have answered before its gift was saved. The gift is granted once,
     /// from here when the server has nothing left to give, and the entry goes in the same save.
     OrderedMap<std::string, RewardList> PendingMailClaims;
+    /// By promo code: the key of a redemption whose answer has not been read, or whose rewards are not yet paid. A
+    /// retry sends the same key, and the entry goes in the same save as the rewards.
+    OrderedMap<std::string, std::string> PendingPromoRedemptions;
     OrderedMap<std::string, DateTime> LastSeenTooltipIds; ///< By tooltip id; the tooltip waits its cooldown from then.
     /// By popup type; an unknown type name is dropped.
     OrderedMap<PopupType, Shared<Tarnox::PopupSeenInfo>> PopupSeenInfo;

@@ -1,10 +1,14 @@
+#include "content/device/AppNetwork.h"
 #include "game_support/FaultyServer.h"
 #include "game_support/GameTest.h"
 #include "meta/social/PromoCodesManager.h"
 #include "platform/HttpClient.h"
+#include "records/AppCore.h"
 #include "records/economy/WalletModel.h"
+#include "records/menus/UISeenModel.h"
 #include "server/Promo.h"
 #include "services/accounts/AuthManager.h"
+#include "services/accounts/auth/DefaultAuthService.h"
 #include "ui/ThinkingOverlay.h"
 #include "ui/navigation/ViewConfigIds.h"
 
@@ -76,6 +80,39 @@ protected:
         Play("wait-view ui_main_menu_view\nframes 10\n");
     }
 
+    template <class T>
+    T Await(const Task<T>& task) {
+        Game->WaitUntil("the task", [&] { return task.IsCompleted(); });
+        return task.Result();
+    }
+
+    /// The status and the coins of a redemption sent by hand, as the game sends it, with an account's token.
+    std::pair<int, int> Redeem(const std::string& token, const std::string& code, std::optional<std::string> key) {
+        nlohmann::json body{{"code", code}, {"platform", 1}};
+        if (key)
+            body["key"] = *key;
+        Platform::HttpRequest request{
+            Platform::HttpMethod::Post, "https://api.tarnox.example/v1.0/promocode/redeem", {}, body.dump()};
+        request.Headers.Set("Content-Type", "application/json");
+        if (!token.empty())
+            request.Headers.Set("Authorization", "Bearer " + token);
+        const Platform::HttpResponse answer = Await(AppCore::Network().HttpClient->Send(request));
+        const auto reply = nlohmann::json::parse(answer.Body, nullptr, false);
+        const bool paid = answer.StatusCode == 200 && reply.contains("attachments");
+        return {answer.StatusCode, paid ? reply["attachments"][0]["value"].get<int>() : 0};
+    }
+
+    /// Another player's identity token.
+    std::string Other() {
+        Auth::DefaultAuthServiceBuilder builder;
+        builder.WithHttpBackend("https://api.tarnox.example", "v2.0");
+        const auto other = builder.Build();
+        Await(other->Register());
+        return Await(other->ProvideIdentityToken()).Token;
+    }
+
+    static const OrderedMap<std::string, std::string>& Pending() { return Profile().UISeen->PendingPromoRedemptions; }
+
     void Follow(const std::string& code) { Play("link tarnox://promo?tarnox_promo_code=" + code + "\n"); }
 
     /// The refusal on top, then its dialog closed.
@@ -134,6 +171,69 @@ TEST_F(PromoCodes, EachRefusalShowsItsReasonAndTwoLinksInARowShowBoth) {
         Follow("NOSUCH");
         ExpectRefusal("We can't reach our servers right now.");
     }
+}
+
+TEST_F(PromoCodes, TheServerAnswersARepeatOfAnAttemptAsItFirstDidAndOnlyToItsAccount) {
+    Start();
+    const std::string ann = Await(AppManagers::Auth().ProvideIdentityToken()).Token, bob = Other();
+    const std::string first(32, 'a'), second(32, 'b');
+    struct Case {
+        std::string Why;
+        std::string Token;
+        std::optional<std::string> Key;
+        std::pair<int, int> Answer;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"the first attempt", ann, first, {200, 500}},
+             {"its repeat", ann, first, {200, 500}},
+             {"another attempt", ann, second, {409, 0}},
+             {"an attempt without a key", ann, std::nullopt, {409, 0}},
+             {"no account", "", first, {401, 0}},
+             {"another account's first", bob, second, {200, 500}},
+             {"another account with the first's key", bob, first, {409, 0}},
+             {"a key too short", ann, "abc", {400, 0}},
+             {"a key too long", ann, std::string(65, 'a'), {400, 0}},
+             {"a key with a quote", ann, std::string(31, 'a') + "'", {400, 0}},
+         })
+        EXPECT_EQ(Redeem(c.Token, "SPRING", c.Key), c.Answer) << c.Why;
+
+    // A repeat gets what the first attempt got, whatever the code offers now.
+    Server::AddPromoCode(Platform::Folders::Persistent(), {"SPRING", {"Currency:Coins:900"}});
+    EXPECT_EQ(Redeem(ann, "SPRING", first), std::pair(200, 500));
+    Server::RemovePromoCode(Platform::Folders::Persistent(), "SPRING");
+    EXPECT_EQ(Redeem(ann, "SPRING", first).first, 404);
+    EXPECT_THAT(Paid, IsEmpty());
+}
+
+TEST_F(PromoCodes, AReplyLostAfterTheServerGrantedPaysOnceWhenTheLinkIsFollowedAgain) {
+    Start();
+    int coins = 100;
+    for (const FaultyServer::Fault fault : {FaultyServer::Fault::ServerError, FaultyServer::Fault::CutShort,
+                                            FaultyServer::Fault::Html, FaultyServer::Fault::Hostile}) {
+        const std::string code = fmt::format("LOST{}", static_cast<int>(fault));
+        Server::AddPromoCode(Platform::Folders::Persistent(), {code, {fmt::format("Currency:Coins:{}", ++coins)}});
+        server->Fail("/promocode", fault);
+        Follow(code);
+        ExpectRefusal("We can't reach our servers right now.");
+        EXPECT_TRUE(Pending().contains(code)) << code;
+
+        server->Heal();
+        Follow(code);
+        Play("wait-view ui_get_single_reward_view\nwait 1.5\ntap OkButton\nwait-view ui_main_menu_view\n");
+        EXPECT_THAT(Paid, ElementsAre(coins)) << code;
+        EXPECT_FALSE(Pending().contains(code)) << code;
+        Follow(code);
+        ExpectRefusal("You have already redeemed this code.");
+        Paid.clear();
+    }
+
+    // Two links at once send one attempt twice; its answer pays once.
+    Server::AddPromoCode(Platform::Folders::Persistent(), {"TWICE", {"Currency:Coins:300"}});
+    Follow("TWICE");
+    Follow("TWICE");
+    Play("wait-view ui_get_single_reward_view\nwait 1.5\ntap OkButton\nwait-view ui_main_menu_view\nframes 60\n");
+    EXPECT_THAT(Paid, ElementsAre(300));
+    EXPECT_THAT(Pending(), IsEmpty()) << "A refusal read forgets its attempt, and a payment its own";
 }
 
 } // namespace

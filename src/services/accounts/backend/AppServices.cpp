@@ -99,8 +99,9 @@ Task<TournamentResponse> TopRunService::GetTournamentGroup() const {
     return Get<TournamentResponse>("/v3.0/tournament/group");
 }
 
-Task<PromoCodeRedeemResponse> PromoCodeService::RedeemPromoCode(std::string code) const {
-    return Post<PromoCodeRedeemResponse>("/v1.0/promocode/redeem", PromoCodeRedeemRequest{std::move(code)});
+Task<PromoCodeRedeemResponse> PromoCodeService::RedeemPromoCode(std::string code, std::string key) const {
+    return Post<PromoCodeRedeemResponse>("/v1.0/promocode/redeem",
+                                         PromoCodeRedeemRequest{.Code = std::move(code), .Key = std::move(key)});
 }
 
 Task<DataProcessingResponse> DataProtectionService::RequestDownload() {

@@ -45,7 +45,8 @@ public:
 
 class PromoCodeService : public AppServiceBase {
 public:
-    Task<PromoCodeRedeemResponse> RedeemPromoCode(std::string code) const;
+    /// `key` names the attempt: the same key again is answered as it was the first time.
+    Task<PromoCodeRedeemResponse> RedeemPromoCode(std::string code, std::string key = {}) const;
 };
 
 /// The export and the deletion of the player's data. A request answers 409 while there is a job.

@@ -92,6 +92,7 @@ VORN_REFLECT(TournamentResponse, BaseResponse) {
 VORN_REFLECT(PromoCodeRedeemRequest) {
     FIELD(Code, SerializedAs("code"));
     FIELD(Platform, SerializedAs("platform"));
+    FIELD(Key, SerializedAs("key"));
 }
 VORN_REFLECT(PromoCodeRedeemResponse, RestResponse) {
     FIELD(Attachments, SerializedAs("attachments"));

@@ -99,6 +99,8 @@ struct PromoCodeRedeemRequest {
 
     std::string Code;
     PromoCodePlatform Platform = GetPromoCodePlatform();
+    /// The attempt's random id; a repeat with the same one gets the first answer again. Empty sends none.
+    std::string Key;
 };
 
 struct PromoCodeRedeemResponse : RestResponse {
