@@ -1,5 +1,6 @@
 #include "abuse/AbuseTest.h"
 
+#include "drive/Autopilot.h"
 #include "engine/ui/input/EventSystem.h"
 #include "runner/flow/CoreRunnerManager.h"
 
@@ -107,6 +108,27 @@ void AbuseTest::StartRun(Driver& game) {
         }
         game.Frames(180);
     }
+}
+
+testing::AssertionResult AbuseTest::SaveSomeProgress() const {
+    return Session([](Driver& game) {
+        GoHome(game);
+        Profile().Wallet->SetCurrency(CurrencyType::Coins, SavedCoins);
+        Profile().Wallet->SetCurrency(CurrencyType::Keys, SavedKeys);
+        Profile().Stats->SetHighscore(SavedHighscore);
+    });
+}
+
+void AbuseTest::RequireProgress(bool coins, bool highscore) {
+    Require(!coins || Coins() == SavedCoins, fmt::format("There are {} coins.", Coins()));
+    Require(!highscore || Profile().Stats->Highscore == SavedHighscore, "The high score is lost.");
+}
+
+void AbuseTest::PlayOneRun(Driver& game) {
+    StartRun(game);
+    Autopilot().Play(game, 2);
+    Require(AppManagers::CoreRunner().RunSessionData.Distance > 0, "The runner did not move.");
+    GoHome(game);
 }
 
 } // namespace VORN::Tarnox

@@ -43,6 +43,16 @@ protected:
     /// From wherever the game is.
     static void StartRun(Driver& game);
 
+    static constexpr int SavedCoins = 54321;
+    static constexpr int SavedKeys = 50;
+    static constexpr int SavedHighscore = 987654;
+    /// Gives the player of the data folder SavedCoins, SavedKeys and SavedHighscore, and saves them.
+    testing::AssertionResult SaveSomeProgress() const;
+    /// Inside a session: the coins and the high score that SaveSomeProgress left, unless told not to look.
+    static void RequireProgress(bool coins = true, bool highscore = true);
+    /// Inside a session: two seconds of a run on the autopilot, from wherever the game is, then home.
+    static void PlayOneRun(Driver& game);
+
     Platform::TemporaryFolder Scratch;
     const std::filesystem::path Data = Scratch.Path() / "data";
     DateTime Clock{2025, 3, 4, 12, 0, 0, DateTimeKind::Utc};

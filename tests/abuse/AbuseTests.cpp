@@ -17,30 +17,6 @@ namespace fs = std::filesystem;
 
 class Abuse : public AbuseTest {
 protected:
-    static constexpr int SavedCoins = 54321;
-    static constexpr int SavedHighscore = 987654;
-
-    testing::AssertionResult SaveSomeProgress() const {
-        return Session([](Driver& game) {
-            GoHome(game);
-            Profile().Wallet->SetCurrency(CurrencyType::Coins, SavedCoins);
-            Profile().Wallet->SetCurrency(CurrencyType::Keys, 50);
-            Profile().Stats->SetHighscore(SavedHighscore);
-        });
-    }
-
-    static void RequireProgress(bool coins = true, bool highscore = true) {
-        Require(!coins || Coins() == SavedCoins, fmt::format("There are {} coins.", Coins()));
-        Require(!highscore || Profile().Stats->Highscore == SavedHighscore, "The high score is lost.");
-    }
-
-    static void PlayOneRun(Driver& game) {
-        StartRun(game);
-        Autopilot().Play(game, 2);
-        Require(AppManagers::CoreRunner().RunSessionData.Distance > 0, "The runner did not move.");
-        GoHome(game);
-    }
-
     /// TARNOX_MONKEY_MOVES and TARNOX_MONKEY_SEED change the number of moves and the first seed, so that several
     /// processes can share a long form (tests/abuse/monkeys).
     void LetTheMonkeyLoose(uint32_t firstSeed) {

@@ -26,32 +26,7 @@
 namespace VORN::Tarnox {
 namespace {
 
-class Abuse : public AbuseTest {
-protected:
-    static constexpr int SavedCoins = 54321;
-    static constexpr int SavedHighscore = 987654;
-
-    testing::AssertionResult SaveSomeProgress() const {
-        return Session([](Driver& game) {
-            GoHome(game);
-            Profile().Wallet->SetCurrency(CurrencyType::Coins, SavedCoins);
-            Profile().Wallet->SetCurrency(CurrencyType::Keys, 50);
-            Profile().Stats->SetHighscore(SavedHighscore);
-        });
-    }
-
-    static void RequireProgress(bool coins = true, bool highscore = true) {
-        Require(!coins || Coins() == SavedCoins, fmt::format("There are {} coins.", Coins()));
-        Require(!highscore || Profile().Stats->Highscore == SavedHighscore, "The high score is lost.");
-    }
-
-    static void PlayOneRun(Driver& game) {
-        StartRun(game);
-        Autopilot().Play(game, 2);
-        Require(AppManagers::CoreRunner().RunSessionData.Distance > 0, "The runner did not move.");
-        GoHome(game);
-    }
-};
+class Abuse : public AbuseTest {};
 
 class BadServer : public Abuse, public testing::WithParamInterface<std::string> {
 protected:

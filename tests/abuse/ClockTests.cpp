@@ -352,32 +352,7 @@ TEST_F(ClockMovesHunts, PayEachDayAndEachWeekendOnce) {
 INSTANTIATE_TEST_SUITE_P(Abuse, ClockMovesOn, testing::ValuesIn(Features),
                          [](const auto& info) { return info.param.Name; });
 
-class ClockMoves : public AbuseTest {
-protected:
-    static constexpr int SavedCoins = 54321;
-    static constexpr int SavedHighscore = 987654;
-
-    testing::AssertionResult SaveSomeProgress() const {
-        return Session([](Driver& game) {
-            GoHome(game);
-            Profile().Wallet->SetCurrency(CurrencyType::Coins, SavedCoins);
-            Profile().Wallet->SetCurrency(CurrencyType::Keys, 50);
-            Profile().Stats->SetHighscore(SavedHighscore);
-        });
-    }
-
-    static void RequireProgress() {
-        Require(Coins() == SavedCoins, fmt::format("There are {} coins.", Coins()));
-        Require(Profile().Stats->Highscore == SavedHighscore, "The high score is lost.");
-    }
-
-    static void PlayOneRun(Driver& game) {
-        StartRun(game);
-        Autopilot().Play(game, 2);
-        Require(AppManagers::CoreRunner().RunSessionData.Distance > 0, "The runner did not move.");
-        GoHome(game);
-    }
-};
+class ClockMoves : public AbuseTest {};
 
 TEST_F(ClockMoves, AClockSetBackAYearLosesNothing) {
     ASSERT_TRUE(SaveSomeProgress());

@@ -23,20 +23,7 @@
 namespace VORN::Tarnox {
 namespace {
 
-class Kills : public AbuseTest {
-protected:
-    static constexpr int SavedCoins = 54321;
-    static constexpr int SavedHighscore = 987654;
-
-    testing::AssertionResult SaveSomeProgress() const {
-        return Session([](Driver& game) {
-            GoHome(game);
-            Profile().Wallet->SetCurrency(CurrencyType::Coins, SavedCoins);
-            Profile().Wallet->SetCurrency(CurrencyType::Keys, 50);
-            Profile().Stats->SetHighscore(SavedHighscore);
-        });
-    }
-};
+class Kills : public AbuseTest {};
 
 /// What the next start may find of one number: no less than was last saved, no more than was ever earned.
 struct Bounds {
@@ -51,7 +38,7 @@ struct Bounds {
 
 TEST_F(Kills, BeingKilledLosesNothingBankedAndPaysNothingTwice) {
     struct Ledger {
-        Bounds Coins{SavedCoins, SavedCoins}, Keys{50, 50}, Highscore;
+        Bounds Coins{SavedCoins, SavedCoins}, Keys{SavedKeys, SavedKeys}, Highscore;
     };
     const auto ledger = MakeCrossProcess<Ledger>();
     ASSERT_TRUE(SaveSomeProgress());
