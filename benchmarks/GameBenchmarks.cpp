@@ -1,14 +1,9 @@
 // The whole game on its shipped assets. The game starts once in a process, so ./bench runs each of these by itself,
-// with TARNOX_BENCH_DATA naming a returning player's data folder. The results are the counters.
+// with TARNOX_BENCH_DATA naming a returning player's data folder and TARNOX_BENCH_CLOCK the time at which that player
+// comes back. The results are the counters.
 
-#include "drive/Autopilot.h"
+#include "GameBench.h"
 #include "engine/render/RenderPipeline.h"
-#include "records/channels/LegacyEventLibrary.h"
-#include "runner/character/CharacterInfo.h"
-#include "runner/character/MainCharacterSystem.h"
-#include "runner/character/motor/CharacterMotor.h"
-#include "runner/flow/machine/CombinedStateMachine.h"
-#include "runner/world/route/RouteGenerationSystem.h"
 #include "ui/navigation/ViewConfigIds.h"
 
 #include <benchmark/benchmark.h>
@@ -18,54 +13,12 @@
 #include <thread>
 #include <unistd.h>
 
-namespace {
-thread_local int64_t allocations = 0;
-}
-
-// The sanitizers bring their own.
-#if !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer)
-void* operator new(size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, size_t) noexcept {
-    std::free(memory);
-}
-#endif
-
 namespace VORN::Tarnox {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using RunState = CombinedStateMachineState;
 
 constexpr int FramesPerMinute = 60 * Driver::FramesPerSecond;
-
-Driver::Options GameOptions(GameHost::Output shown) {
-    const char* folder = std::getenv("TARNOX_BENCH_DATA");
-    if (!folder)
-        throw DriveException("TARNOX_BENCH_DATA is not set; run ./bench.");
-    Driver::Options options;
-    options.Host.DataFolder = folder;
-    options.Host.Shown = shown;
-    options.Host.Size = glm::ivec2(540, 960);
-    return options;
-}
-
-/// A line of /proc/self/status, in megabytes.
-double MemoryMB(std::string_view key) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(key))
-            return std::stod(line.substr(key.size() + 1)) / 1024;
-    }
-    return NAN;
-}
 
 double ProcessAgeMS() {
     constexpr int StartTimeField = 22;
@@ -88,63 +41,6 @@ double ProcessCpuMS() {
     };
     return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
 }
-
-double Percentile(std::vector<double> samples, double share) {
-    const auto at = samples.begin() + std::lround(share * static_cast<double>(samples.size() - 1));
-    std::ranges::nth_element(samples, at);
-    return *at;
-}
-
-/// Runs at top speed, one frame to a call, and starts again after each crash. Only frames of play count.
-class Player {
-public:
-    explicit Player(GameHost::Output shown) : _game(GameOptions(shown)) {
-        _game.WaitForView(ViewConfigIds::UiMainMenuView);
-    }
-
-    struct Frame {
-        double Milliseconds;
-        double Allocations;
-    };
-
-    Frame PlayFrame() {
-        if (State() != RunState::Playing)
-            StartRun();
-        if (const auto swipe = _autopilot.Decide())
-            Input::QueueSwipe(*swipe);
-
-        const int64_t allocationsBefore = allocations;
-        const Clock::time_point start = Clock::now();
-        _game.Frames(1);
-        return {std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
-                static_cast<double>(allocations - allocationsBefore)};
-    }
-
-private:
-    template <class T>
-    static Ref<T> System() {
-        return SystemProvider::Instance()->GetSystem<T>();
-    }
-    static RunState State() { return System<RunStateSystem>()->CurrentState(); }
-
-    void StartRun() {
-        const auto channels = System<LegacyEventLibrary>();
-        System<RouteGenerationSystem>()->DefaultRouteConfig()->OverrideSeed(++_runs);
-        if (State() != RunState::MainMenu) {
-            _game.Frames(3 * Driver::FramesPerSecond);
-            if (State() != RunState::MainMenu)
-                channels->PlayerQuitRun->Raise();
-            _game.Frames(2 * Driver::FramesPerSecond);
-        }
-        channels->PlayerStartedRun->Raise();
-        _game.WaitUntil("the run", [] { return State() == RunState::Playing; });
-        System<MainCharacterSystem>()->MainCharacter()->Motor()->AdjustSpeedTarget(1);
-    }
-
-    Driver _game;
-    Autopilot _autopilot;
-    int _runs = 0;
-};
 
 /// Drawn, and held to 60 frames a second as in a window.
 void Start(benchmark::State& state) {
@@ -216,7 +112,6 @@ void RunDrawn(benchmark::State& state) {
     state.counters["frame_ms_p99"] = Percentile(times, 0.99);
     state.counters["triangles_max"] = most.Triangles;
     state.counters["draws_max"] = most.Draws;
-    state.counters["rss_mb"] = MemoryMB("VmHWM");
 }
 
 void RunSimulated(benchmark::State& state) {
@@ -242,7 +137,7 @@ void RunForAnHour(benchmark::State& state) {
         if (++frames == 5 * FramesPerMinute)
             settled = MemoryMB("VmRSS");
     }
-    state.counters["rss_growth_mb"] = MemoryMB("VmRSS") - settled;
+    state.counters["rss_growth_mb_run"] = MemoryMB("VmRSS") - settled;
 }
 
 BENCHMARK(Start)->Iterations(1);

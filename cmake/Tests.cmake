@@ -80,12 +80,13 @@ if(TARNOX_SANITIZERS MATCHES "fuzzer")
     endforeach()
 endif()
 
-# One program for each benchmark source: benchmarks/JsonBenchmarks.cpp gives bench_Json.
+# One program for each benchmark source: benchmarks/JsonBenchmarks.cpp gives bench_Json. Each has what the benchmarks
+# of the whole game share, with the count of allocations.
 add_custom_target(benchmarks ALL)
 file(GLOB benchmarks CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/benchmarks/*Benchmarks.cpp)
 foreach(source IN LISTS benchmarks)
     string(REGEX REPLACE ".*/(.+)Benchmarks\\.cpp" "bench_\\1" name ${source})
-    add_executable(${name} ${source})
+    add_executable(${name} ${source} ${PROJECT_SOURCE_DIR}/benchmarks/GameBench.cpp)
     target_precompile_headers(${name} REUSE_FROM precompiled_game)
     target_link_libraries(${name} PRIVATE link_drive link_packer $<LINK_ONLY:benchmark::benchmark_main>)
     add_dependencies(${name} assets)

@@ -58,6 +58,7 @@ ProfileManager::ProfileManager(Shared<IProfileAccount> account, Shared<IProfileE
     _services->SaveProcessor.OnModelSaved.Add(this,
                                               [this](ModelBase& model, bool ok) { OnModelSaved.Raise(model, ok); });
     _services->SaveProcessor.OnRemoteSaved.Add(this, [this](bool ok) { OnRemoteSaved.Raise(ok); });
+    _services->SaveProcessor.OnStorageFull.Add(this, [this] { OnStorageFull.Raise(); });
     if (const auto lifeCycle = AppCore::Instance().LifeCycle) {
         lifeCycle->OnApplicationFocusEvent.Add(this, &ProfileManager::OnAppFocusChanged);
         lifeCycle->OnApplicationQuitEvent.Add(this, &ProfileManager::OnAppQuit);

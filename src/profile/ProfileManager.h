@@ -74,6 +74,7 @@ public:
     Event<ModelBase&> OnAnyModelChanged;
     Event<ModelBase&, bool> OnModelSaved; ///< With whether the write succeeded.
     Event<bool> OnRemoteSaved;
+    Event<> OnStorageFull; ///< A save failed because the device has no room left.
 
 private:
     struct Services;

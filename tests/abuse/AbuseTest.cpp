@@ -3,6 +3,9 @@
 #include "runner/flow/CoreRunnerManager.h"
 
 #include <csignal>
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -16,6 +19,15 @@ void FillDisk() {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit nothing{};
     setrlimit(RLIMIT_FSIZE, &nothing);
+}
+
+/// A session ends with _exit, which skips the leak check at exit: this is it, and it fails the session.
+bool LeakedNothing() {
+#if __has_feature(address_sanitizer)
+    return __lsan_do_recoverable_leak_check() == 0;
+#else
+    return true;
+#endif
 }
 
 std::string ReadToEnd(int descriptor) {
@@ -53,7 +65,7 @@ testing::AssertionResult AbuseTest::Session(const std::function<void(Driver&)>& 
             fmt::print(stderr, "{}\n", error.what());
             _exit(1);
         }
-        _exit(0);
+        _exit(LeakedNothing() ? 0 : 1);
     }
 
     close(logPipe[1]);

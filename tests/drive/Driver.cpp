@@ -245,6 +245,7 @@ void Driver::Step(int length) {
     }
     GiveWorkersTheirTime();
     _frames += length;
+    OnFrameStarted.Raise();
     _host->Step(StepSeconds * static_cast<float>(length));
     OnFrameEnded.Raise();
     // An alert has one button, so a player can only confirm it.

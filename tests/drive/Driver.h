@@ -84,6 +84,8 @@ public:
     [[noreturn]] void Kill();
     bool HasQuit() const { return !_host; }
 
+    /// Around each frame of the game, the wait for its workers aside.
+    Event<> OnFrameStarted;
     Event<> OnFrameEnded;
 
     /// An analytics event as the game logged it, sampled or not.

@@ -7,10 +7,12 @@
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/input/EventSystem.h"
 #include "foundation/random/VornRandom.h"
+#include "meta/menus/popups/PopupManager.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
 #include "runner/flow/machine/CombinedStateMachine.h"
 #include "ui/UIManager.h"
+#include "ui/navigation/ViewConfig.h"
 #include "json/JsonValue.h"
 
 #include <fmt/ranges.h>
@@ -19,11 +21,43 @@
 namespace VORN::Tarnox {
 namespace {
 
-constexpr int MovesBetweenTripsHome = 400;
+constexpr int MovesBetweenTripsHome = 300;  ///< On average; the trips come at random moments.
+constexpr int MovesBetweenPopupChecks = 25; ///< On average, while a popup is on top.
 constexpr int TriesToGetHome = 600;
+constexpr int TriesToClosePopup = 60;
 constexpr std::array<std::string_view, 3> WaysOut{"QuitButton", "Negative", "ContinueButton"};
-constexpr size_t MovesRemembered = 50;
+/// What the home screen opens, so that each is visited as often, in random order.
+constexpr std::array<std::string_view, 9> Destinations{"PlayButton",   "StoreButton",    "CrewButton",
+                                                       "InboxButton",  "HuntsButton",    "WorldTourButton",
+                                                       "TopRunButton", "MissionsButton", "SettingsButton"};
+/// What a player may type or paste into a field: nothing, too much, other scripts, and text that means something to a
+/// program.
+constexpr std::array<std::string_view, 12> Texts{
+    "",
+    "a",
+    "SPRING",
+    "  spaces  around  ",
+    "Ünïcødé 日本語 한국어 Русский مرحبا 🙂👍🏽",
+    "e\u0301\u0301\u0301 \u200b\u200f\ufeff",
+    "'; DROP TABLE profiles; --",
+    "%s%n%x {} {0} ${HOME} \\\\",
+    "../../../../etc/passwd",
+    "line\nbreak\ttab\r",
+    "<b>bold</b> <color=red>red</color> &amp;",
+    "0123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789"};
+constexpr std::array Keys{Key::Escape, Key::Enter,       Key::Space,  Key::Tab, Key::BackTab, Key::Up,
+                          Key::Down,   Key::Left,        Key::Right,  Key::W,   Key::A,       Key::S,
+                          Key::D,      Key::LeftControl, Key::Digit0, Key::F12, Key::Other};
+constexpr std::array<std::pair<EditKey, std::string_view>, 7> EditKeys{{{EditKey::Backspace, "backspace"},
+                                                                        {EditKey::Delete, "delete"},
+                                                                        {EditKey::Left, "left"},
+                                                                        {EditKey::Right, "right"},
+                                                                        {EditKey::Home, "home"},
+                                                                        {EditKey::End, "end"},
+                                                                        {EditKey::Enter, "enter"}}};
+constexpr size_t MovesRemembered = 80;
 constexpr int MovesRememberedInOnePlace = 12;
+constexpr int MovesRememberedOnATrip = 30; ///< Home or out of a popup: the moves before it show how it got stuck.
 
 std::string CurrentView() {
     const bool hasView = UIManager::Instance() && UIManager::Navigation().HasCurrentView();
@@ -34,6 +68,14 @@ std::string Place() {
     const Ref<SystemProvider> systems = SystemProvider::Instance();
     return systems ? CurrentView() + " " + EnumName(systems->GetSystem<RunStateSystem>()->CurrentState())
                    : CurrentView();
+}
+
+/// Whether the view on top is a popup over another.
+bool IsPopupOnTop() {
+    const Ref<ViewConfig> view = UIManager::Instance() && UIManager::Navigation().HasCurrentView()
+                                     ? UIManager::Navigation().CurrentView()
+                                     : nullptr;
+    return view && view->Occlusion == ViewOcclusion::Popup;
 }
 
 /// The controls that a finger can reach.
@@ -52,7 +94,8 @@ const ScriptCommand command("monkey SEED MOVES", [](const ScriptLine& line) {
     Monkey monkey(line.Game, line.Int(0));
     const int moves = monkey.Play(line.Int(1));
     const std::string views = fmt::format("{}", fmt::join(monkey.ViewsSeen(), " "));
-    line.Out << JsonDict{{"moves", moves}, {"views", views}}.Serialize() << std::endl;
+    const std::string left = fmt::format("{}", fmt::join(monkey.ViewsLeft(), " "));
+    line.Out << JsonDict{{"moves", moves}, {"views", views}, {"left", left}}.Serialize() << std::endl;
 });
 
 } // namespace
@@ -61,21 +104,26 @@ int Monkey::Play(int moves) {
     // Left alone they start from the machine's entropy, and the next route with them.
     EngineRandom::Seed(_seed);
     VornRandomContainer::Instance().Random = VornRandom(_seed);
-    int made = 0;
+    // A player meets the popups that wait for the home screen.
+    PopupManager::HeldPlacements = PopupPlacement::None;
+    const int first = _made;
     try {
-        while (made < moves) {
+        while (_made - first < moves) {
             Move();
-            if (++made % MovesBetweenTripsHome == 0 || made == moves)
+            if (++_made - first == moves)
                 GoHome();
+            else if (Below(MovesBetweenTripsHome) == 0)
+                GoSomewhere();
         }
     } catch (const DriveException& error) {
         if (!Application::IsQuitRequested())
             Fail(error.Message());
     }
-    return made;
+    return _made - first;
 }
 
 void Monkey::GoHome() {
+    const Trip trip(*this);
     Note("go home");
     _game.Focus(true);
     for (int tries = 0; !IsHome(); ++tries) {
@@ -106,7 +154,44 @@ void Monkey::GoHome() {
     }
 }
 
+void Monkey::GoSomewhere() {
+    const std::string from = CurrentView();
+    GoHome();
+    _viewsLeft.insert(from);
+    const std::vector<VisibleObject> controls = Controls();
+    const std::string_view destination = Destinations[Below(Destinations.size())];
+    if (const auto button = std::ranges::find(controls, destination, &VisibleObject::Name); button != controls.end())
+        Press(*button);
+}
+
+void Monkey::ClosePopup() {
+    const Trip trip(*this);
+    const std::string popup = CurrentView();
+    Note("close the popup");
+    for (int tries = 0; CurrentView() == popup; ++tries) {
+        if (tries == TriesToClosePopup)
+            throw DriveException("The popup " + popup + " cannot be closed.");
+        const std::vector<VisibleObject> controls = Controls();
+        const auto exit = std::ranges::find_first_of(controls, WaysOut, {}, &VisibleObject::Name);
+        if (tries % 3 == 0) {
+            Note("back");
+            _game.Back();
+        } else if (exit != controls.end() && tries % 3 == 1) {
+            Press(*exit);
+        } else {
+            PressAButton();
+        }
+        for (int frame = 0; frame < 30 && CurrentView() == popup; ++frame)
+            _game.Frames(1);
+    }
+    _viewsLeft.insert(popup);
+}
+
 void Monkey::Move() {
+    if (IsPopupOnTop() && _game.IsViewReady(CurrentView()) && Below(MovesBetweenPopupChecks) == 0)
+        return ClosePopup();
+    if (Input::IsTextInputActive() && Below(3) == 0)
+        return TypeSomething();
     const int roll = Below(100);
     if (CurrentView() == "ui_run_view" && Below(8) != 0) {
         Note("run on"); // or it would pause too often ever to crash
@@ -115,8 +200,10 @@ void Monkey::Move() {
         else
             _game.Swipe(static_cast<SwipeDirection>(Below(4)));
         _game.Frames(Below(40));
-    } else if (roll < 50) {
+    } else if (roll < 46) {
         PressAButton();
+    } else if (roll < 50) {
+        PressAKey();
     } else if (roll < 72) {
         const glm::vec2 from = AnyPoint();
         const glm::vec2 to = roll < 62 ? from : AnyPoint();
@@ -125,9 +212,14 @@ void Monkey::Move() {
     } else if (roll < 84) {
         Note("swipe");
         _game.Swipe(static_cast<SwipeDirection>(Below(4)));
-    } else if (roll < 87) {
+    } else if (roll < 86) {
         Note("double-tap");
         _game.DoubleTap();
+    } else if (roll < 87) {
+        const glm::vec2 notches(Below(3) - 1, Below(21) - 10);
+        Note(fmt::format("scroll {},{}", notches.x, notches.y));
+        Input::QueueScroll(notches);
+        _game.DeliverInput();
     } else if (roll < 93) {
         if (IsHome() && Below(50) != 0)
             return; // here it asks to quit, which would cut most sessions short
@@ -153,6 +245,43 @@ void Monkey::PressAButton(glm::vec2 slip) {
     Note("tap anywhere");
     const glm::vec2 point = AnyPoint();
     Touch(point, point, 0);
+}
+
+void Monkey::PressAKey() {
+    if (Input::IsTextInputActive())
+        return TypeSomething();
+    const Key key = Keys[Below(Keys.size())];
+    if (key == Key::Escape && IsHome() && Below(50) != 0)
+        return; // as with back
+    Note(fmt::format("key {}", EnumName(key)));
+    if (Below(4) == 0) {
+        Input::QueueKeyRepeat(key);
+        _game.DeliverInput();
+    } else {
+        _game.Key(key);
+    }
+}
+
+void Monkey::TypeSomething() {
+    if (Below(3) == 0) {
+        const auto [key, name] = EditKeys[Below(EditKeys.size())];
+        Note(fmt::format("edit key {}", name));
+        Input::QueueEditKey(key);
+        _game.DeliverInput();
+        return;
+    }
+    std::string text(Texts[Below(Texts.size())]);
+    if (Below(10) == 0) {
+        for (int copies = Below(40); copies > 0; --copies)
+            text += Texts[Below(Texts.size())];
+    }
+    Note(fmt::format("type \"{}\"", text));
+    if (Below(2) == 0) {
+        _game.Type(text);
+    } else {
+        Input::QueueText(text);
+        _game.DeliverInput();
+    }
 }
 
 void Monkey::Press(const VisibleObject& control, glm::vec2 slip) {
@@ -181,7 +310,7 @@ void Monkey::Note(const std::string& move) {
     // A long stay keeps only its first moves, so that the list shows how the monkey got stuck.
     const std::string place = Place();
     _movesInPlace = std::exchange(_place, place) == place ? _movesInPlace + 1 : 0;
-    if (_movesInPlace >= MovesRememberedInOnePlace)
+    if (_movesInPlace >= MovesRememberedInOnePlace || (_tripMoves >= 0 && ++_tripMoves > MovesRememberedOnATrip))
         return;
     _lastMoves.push_back(fmt::format("{}: {}", place, move));
     if (_lastMoves.size() > MovesRemembered)

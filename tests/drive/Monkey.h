@@ -9,24 +9,35 @@
 
 namespace VORN::Tarnox {
 
-/// A player without a plan: seeded taps, drags, swipes, back presses, focus changes and long frames, on whatever is on
-/// the screen. What it throws lists its last moves.
+/// A player without a plan: seeded taps, drags, swipes, scrolls, keys, text, back presses, focus changes and long
+/// frames, on whatever is on the screen, and now and then a trip to one of the home screen's destinations. It meets the
+/// popups that a player meets. It throws, listing its last moves, when the home screen cannot be reached from where it
+/// is, or a popup cannot be closed.
 class Monkey {
 public:
     Monkey(Driver& game, uint32_t seed) : _game(game), _seed(seed), _random(seed) {}
 
-    /// Makes that many moves, and every so often proves that it can still get home. Stops early when a move quits the
-    /// game. Gives the number of moves made. It seeds the game's own generators too, so that on a fixed clock one seed
-    /// plays one session; a route that is already built keeps its seed.
+    /// Makes that many moves, and at random moments proves that it can still get home and close the popup on top. Stops
+    /// early when a move quits the game. Gives the number of moves made. It seeds the game's own generators too, so
+    /// that on a fixed clock one seed plays one session; a route that is already built keeps its seed.
     int Play(int moves);
     /// Backs out and presses buttons until the home screen takes input; throws when it never does.
     void GoHome();
 
+    /// The moves made so far, also after a throw.
+    int Made() const { return _made; }
     const std::set<std::string>& ViewsSeen() const { return _viewsSeen; }
+    /// The views from which the home screen was reached, and the popups that were closed, by a check.
+    const std::set<std::string>& ViewsLeft() const { return _viewsLeft; }
 
 private:
     void Move();
     void PressAButton(glm::vec2 slip = {});
+    void PressAKey();
+    void TypeSomething();
+    void GoSomewhere();
+    /// Throws when the popup on top stays there whatever is pressed.
+    void ClosePopup();
     void Press(const VisibleObject& control, glm::vec2 slip = {});
     void Touch(glm::vec2 from, glm::vec2 to, int frames);
     bool IsHome() const;
@@ -41,7 +52,18 @@ private:
     std::deque<std::string> _lastMoves;
     std::string _place; ///< The view and the run's state.
     int _movesInPlace = 0;
+    int _made = 0;
+    int _tripMoves = -1; ///< Made on the way home or out of a popup, or -1 when on none.
+
+    /// While it lives, the monkey is on its way home or out of a popup.
+    struct Trip {
+        explicit Trip(Monkey& monkey) : Monkey(monkey), Outer(std::exchange(monkey._tripMoves, 0)) {}
+        ~Trip() { Monkey._tripMoves = Outer; }
+        Tarnox::Monkey& Monkey;
+        int Outer;
+    };
     std::set<std::string> _viewsSeen;
+    std::set<std::string> _viewsLeft;
 };
 
 } // namespace VORN::Tarnox

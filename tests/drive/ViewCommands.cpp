@@ -1,4 +1,5 @@
 #include "drive/Script.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/input/EventSystem.h"
 #include "platform/Input.h"
 #include "records/AppManagers.h"
@@ -56,6 +57,28 @@ const ScriptCommand commands[] = {
              return line.Game.DeliverInput();
          }
          throw DriveException("No " + line.Words[1] + " is beside \"" + line.Words[0] + "\".");
+     }},
+    // A tile of a list whose parts share their names with those of the other tiles: this taps its NAME.
+    {"tap-in TILE NAME",
+     [](Line line) {
+         const std::vector<VisibleObject> objects = EventSystem::VisibleObjects();
+         const auto tile =
+             std::ranges::find_if(objects, [&](const VisibleObject& each) { return each.Name == line.Words[0]; });
+         if (tile == objects.end())
+             throw DriveException(line.Words[0] + " is not on the screen.");
+         for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
+             if (object->Name != line.Words[1] ||
+                 !object->Object->GetTransform().IsChildOf(&tile->Object->GetTransform()))
+                 continue;
+             const Vec2 centre = object->ScreenRect.Center();
+             const Ref<Graphic> hit = EventSystem::Raycast(centre);
+             if (!hit || !hit->GetTransform().IsChildOf(&object->Object->GetTransform()))
+                 throw DriveException(line.Words[1] + " of " + line.Words[0] + " is covered.");
+             Input::QueuePointerDown(centre);
+             Input::QueuePointerUp(centre);
+             return line.Game.DeliverInput();
+         }
+         throw DriveException("No " + line.Words[1] + " is on " + line.Words[0] + ".");
      }},
     {"expect-hidden NAME",
      [](Line line) {

@@ -27,6 +27,9 @@ using namespace testing;
 
 class ProfileRestart : public GameTest {
 protected:
+    /// The game quits while what its listeners write to, and the server it talks to, are still there.
+    ~ProfileRestart() override { Game.reset(); }
+
     /// Plays `start` in a child process, which ends when it returns (or kills itself). Gives the number that the
     /// child passed to `Tell`, and checks how the child ended: with no failure, or by SIGKILL when `killed`.
     template <class Start>

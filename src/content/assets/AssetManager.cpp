@@ -97,6 +97,14 @@ void AssetManager::ClearCache() {
     Bundles().ClearBundlesUnusedFor(CacheExpiration);
 }
 
+bool AssetManager::IsLoading() const {
+    return _queue.HasCompletions() || std::ranges::any_of(_assetRequests, [](const auto& entry) {
+               const RequestStatus status = entry.second->Status();
+               return (status == RequestStatus::WaitingForLoadingSlot || status == RequestStatus::Loading) &&
+                      entry.second->HasClients();
+           });
+}
+
 void AssetManager::TrackCompletion(const AssetRequest& request) const {
     const bool success = request.Status() == RequestStatus::Completed;
     if (success && request.GetElapsedTime() <= SlowLoadMilliseconds)

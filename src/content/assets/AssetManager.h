@@ -73,6 +73,9 @@ public:
     void LoadSpriteAtlas(std::string_view key);
     /// Drops the downloaded bundles that have expired.
     void ClearCache();
+    /// Whether something that was asked for is still on its way: a load with clients that has begun and is not done,
+    /// or an outcome not yet told. A screen whose images are loaded shows whole.
+    bool IsLoading() const;
 
     /// A request that ended in failure or was slow, when the game data asks for those to be tracked (analytics
     /// reports them).

@@ -120,6 +120,8 @@ public:
     void RegisterUnload(AssetRequest& request) { _regularUnload.Add(request); }
     /// What is registered during the pass waits for the next.
     void Process();
+    /// Whether a client has an outcome still to hear.
+    bool HasCompletions() const { return !_delayedCompletion.Pending.empty() || !_regularCompletion.Pending.empty(); }
 
 private:
     struct Step {

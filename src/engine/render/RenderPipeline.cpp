@@ -323,15 +323,39 @@ private:
         return signature;
     }
 
-    /// Draws the passes gathered since recording started.
+    /// Whether a draw of the list tests or writes depth. The canvases' and the overlay's draws do neither.
+    static bool UsesDepth(const DrawList& list) {
+        static const PropertyId ZTest = "_ZTest";
+        static const PropertyId ZWrite = "_ZWrite";
+        return std::ranges::any_of(list.Calls(), [](const DrawList::Call& call) {
+            return call.Material->GetInt(ZTest) != 0 || call.Material->GetInt(ZWrite) != 0;
+        });
+    }
+
+    /// Draws the passes gathered since recording started. Most passes (each canvas, the overlay) never look at
+    /// depth: such a pass hands its depth clear on to the next pass into the same buffer and rectangle, and the last
+    /// one on the screen to the next frame, whose first pass there clears it anyway; a pass that is then left with
+    /// nothing to do is not run. Every pass that tests or writes depth still finds it as cleared as before.
     void Replay() {
         if (!_device) {
             return;
         }
+        bool isDepthClearOwed = false;
         for (std::size_t at = 0; at < _recorded; ++at) {
             const RecordedPass& pass = *_slots[at];
+            const bool isLast = at + 1 == _recorded;
+            const bool isNextInSameBuffer = isLast
+                                                ? !pass.target
+                                                : _slots[at + 1]->target == pass.target &&
+                                                      _slots[at + 1]->viewport == pass.viewport && !pass.resolveScreen;
+            const bool clearsDepth = pass.clearDepth || isDepthClearOwed;
+            isDepthClearOwed = clearsDepth && isNextInSameBuffer && !UsesDepth(pass.list);
+            if (pass.list.Calls().empty() && !pass.clearColor && !pass.resolveScreen &&
+                (isDepthClearOwed || !clearsDepth)) {
+                continue;
+            }
             _device->BeginPass(pass.target, pass.viewport);
-            _device->Clear(pass.clearColor, pass.clearDepth);
+            _device->Clear(pass.clearColor, clearsDepth && !isDepthClearOwed);
             _device->Draw(pass.list, pass.viewProjection, pass.cameraValues, RenderSettings::Current().Globals);
             _device->EndPass();
             if (pass.resolveScreen) {

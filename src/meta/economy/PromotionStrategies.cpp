@@ -29,13 +29,19 @@ public:
             SaveToProfile();
     }
 
-    /// Each occurrence offers the next sale, and counts its purchases anew.
+    /// Each occurrence offers the next sale, and counts its purchases anew; one that the clock comes back to keeps its
+    /// count.
     void OfferRecurring(const TimeSlotStatus& status) {
         TryAdd(_data.ProductSales[static_cast<size_t>(status.Occurrence) % _data.ProductSales.size()]);
         const bool isCurrent =
             IsStoredForThisSlot() &&
             (!status.Happening || (_stored->OfferTime >= status.StartTime && _stored->OfferTime < status.EndTime));
-        if (NeedsInstance() && !isCurrent)
+        if (!NeedsInstance() || isCurrent)
+            return;
+        if (status.Happening)
+            AppManagers::Profiles().Current->Shop->ResumeResolvedPromotion(*_promotion, AppCore::Time().ClientTime(),
+                                                                           status.StartTime, status.EndTime);
+        else
             SaveToProfile();
     }
 

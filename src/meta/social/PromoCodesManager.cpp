@@ -85,8 +85,9 @@ Task<PromoCodeRedeemResult> PromoCodesManager::Redeem(std::string code) {
     if (!answer.IsSuccess) {
         _logger.ErrorFormat(" Error redeeming the code. - Status Code: {0} - Error: {1}",
                             Platform::StatusName(answer.StatusCode), answer.RawResponse);
-        // A request that got no answer (offline, say) is the server being out of reach, not a bad code.
-        const bool unanswered = answer.StatusCode == InternalHttpStatusCode::BAD_GATEWAY && answer.RawResponse.empty();
+        // A request that got no answer (offline, say), or one that the server failed, is the server being out of
+        // reach, not a bad code.
+        const bool unanswered = answer.StatusCode >= InternalHttpStatusCode::INTERNAL_SERVER_ERROR;
         co_return PromoCodeRedeemResult::AsFailure(unanswered ? InternalHttpStatusCode::SERVER_UNAVAILABLE
                                                               : answer.StatusCode);
     }

@@ -3,6 +3,9 @@
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "records/profile/IdentityModel.h"
 
+#include <cerrno>
+#include <system_error>
+
 namespace VORN::Tarnox {
 namespace {
 
@@ -10,6 +13,19 @@ void ReportFailedWrite(const std::vector<Shared<ModelBase>>& models, const std::
     for (const auto& model : models) {
         FirebaseCrashlyticsWrapper::LogTarnoxException(
             Format("[ProfileSaveProcessor]::Write Locally Failed::{0}", model->GetCachedType().Name), error);
+    }
+}
+
+/// Whether the write failed for want of room: the disk or the user's quota is full, or a file may grow no more.
+bool IsOutOfSpace(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::system_error& failure) {
+        const int code = failure.code().value();
+        return failure.code().category() == std::generic_category() &&
+               (code == ENOSPC || code == EDQUOT || code == EFBIG);
+    } catch (...) {
+        return false;
     }
 }
 
@@ -101,6 +117,8 @@ Task<> ProfileSaveProcessor::ExecuteLocalSave(std::vector<Shared<ModelBase>> mod
         model->Dirty |= error != nullptr;
     for (const auto& model : models)
         OnModelSaved.Raise(*model, !error);
+    if (error && IsOutOfSpace(error))
+        OnStorageFull.Raise();
 }
 
 Task<> ProfileSaveProcessor::ExecuteRemoteSave(Shared<ProfileModel> profile) {

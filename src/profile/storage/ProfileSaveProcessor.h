@@ -47,6 +47,8 @@ public:
 
     Event<ModelBase&, bool> OnModelSaved; ///< With whether the write succeeded. After a failure it stays dirty.
     Event<bool> OnRemoteSaved;
+    /// A local save failed because the device has no room left; after `OnModelSaved`.
+    Event<> OnStorageFull;
 
 private:
     static constexpr int Attempts = 2;

@@ -246,6 +246,36 @@ TEST_F(Drawing, CamerasComposeByDepthAndBatchesSortAmongRenderers) {
     }
 }
 
+// A camera that sees nothing, and one whose draws ignore depth, leave their clears to the next camera; whatever tests
+// depth after them still finds it cleared, and only there.
+TEST_F(Drawing, ADepthClearOfAPassThatNeverLooksAtDepthIsHandedOn) {
+    const LayerMask ground = LayerMask::Named({"Ground"});
+    camera->CullingMask = ~ground;
+    Place(Paint(Red), {0, 0, 2}, Vec3(5));
+    const auto middle = Spawn("Camera: {depth: 1, clear: Depth, fieldOfView: 90}")->GetComponent<Camera>();
+    middle->CullingMask = {};
+    const auto top = Spawn("Camera: {depth: 2, clear: Nothing, fieldOfView: 90}")->GetComponent<Camera>();
+    top->CullingMask = ground;
+    const auto green = Place(Paint(Green), {0, 0, 5}, Vec3(1));
+    green->Owner().SetLayer(LayerMask::NameToLayer("Ground"));
+
+    const auto veil = Paint(Blue.WithAlpha(0.5f), "ui");
+    const BatchVertex vertices[] = {{{-20, -20, 10}}, {{0, 40, 10}}, {{20, -20, 10}}};
+    const uint32_t indices[] = {0, 1, 2};
+    for (const bool veiled : {false, true}) {
+        middle->Drawing.Clear();
+        if (veiled) {
+            middle->Drawing.Add([&](DrawList& list) {
+                list.Add(
+                    {.Vertices = vertices, .Indices = indices, .Material = veil.get(), .SortPoint = Vec3(0, 0, 10)});
+            });
+        }
+        const Color behindTheGreen = veiled ? Color{0.5f, 0, 0.5f} : Red;
+        EXPECT_THAT(Seen({0, 0, 5}), IsColor(Green)) << veiled;
+        EXPECT_THAT(Seen({3, 0, 5}), IsColor(behindTheGreen)) << veiled;
+    }
+}
+
 TEST_F(Drawing, ACommandBufferDrawsItsRenderersIntoATextureWhateverTheMask) {
     camera->CullingMask = {};
     const auto buffer =

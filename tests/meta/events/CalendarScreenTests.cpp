@@ -93,7 +93,7 @@ TEST_F(CalendarScreens, ACompletedCalendarShowsItsCompletedStateAfterTwoAndAHalf
 
 TEST_F(CalendarScreens, TheOpenPopupClosesOnceTheWeekIsOver) {
     // Sunday night, a minute before the end; then past it.
-    Play("advance-clock 133.9\nframes 70\nexpect-text Day 7");
+    Play("advance-clock 133.9\nframes 70\nexpect-text Login Calendar");
     Play("advance-clock 0.1\nframes 70\nwait-view ui_main_menu_view 3");
 }
 

@@ -205,6 +205,13 @@ TEST(SignInLog, TokensAreMasked) {
     EXPECT_EQ(Auth::Facebook::MaskTokens(R"({"access_token": "abc\"d", "name": "Ann", "token":"x"})"),
               R"({"access_token": "***", "name": "Ann", "token":"***"})");
     EXPECT_EQ(Auth::Facebook::MaskTokens("failed: accessToken=abc123&id=7"), "failed: accessToken=***&id=7");
+    EXPECT_EQ(Auth::Facebook::MaskTokens(R"(cut: {"id_token": "abc)"), R"(cut: {"id_token": "***")");
+
+    // A library's raw reply may be long: each of these once overflowed the stack.
+    const std::string longText(200'000, 'a');
+    EXPECT_EQ(Auth::Facebook::MaskTokens(R"({"token": ")" + longText + R"(", "name": ")" + longText + R"("})"),
+              R"({"token": "***", "name": ")" + longText + R"("})");
+    EXPECT_EQ(Auth::Facebook::MaskTokens("token=" + longText + " " + longText), "token=*** " + longText);
 }
 
 } // namespace

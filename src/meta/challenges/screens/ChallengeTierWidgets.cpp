@@ -142,11 +142,11 @@ void BaseChallengeRewardWidget::HandleUnclaimedClicked() {
 }
 
 void BaseChallengeRewardWidget::HandleLockedClicked() {
-    ShowTooltip([this] { return GetTooltipText(); });
+    ShowTooltip(TextOf(&BaseChallengeRewardWidget::GetTooltipText));
 }
 
 void BaseChallengeRewardWidget::ShowLockedTooltip() {
-    ShowTooltip([this] { return GetLockedText(); });
+    ShowTooltip(TextOf(&BaseChallengeRewardWidget::GetLockedText));
 }
 
 void BaseChallengeRewardWidget::ShowTooltip(std::function<std::string()> text) {
@@ -156,6 +156,10 @@ void BaseChallengeRewardWidget::ShowTooltip(std::function<std::string()> text) {
     AppManagers::Tooltips().ForceShowTooltip(
         TooltipIdentifier::GenericDismissable, *anchor, *_tooltipContainer,
         GenericTooltip::CreateData(std::move(text), TooltipArrowAnchor::BottomCenter));
+}
+
+std::function<std::string()> BaseChallengeRewardWidget::TextOf(std::string (BaseChallengeRewardWidget::*text)() const) {
+    return [widget = Ref<BaseChallengeRewardWidget>(this), text] { return widget ? (*widget.*text)() : std::string(); };
 }
 
 std::string BaseChallengeRewardWidget::GetTooltipText() const {

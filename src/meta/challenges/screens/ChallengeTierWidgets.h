@@ -94,6 +94,8 @@ protected:
     virtual void HandleLockedClicked();
     virtual void HandleClaimedClicked() {}
     void ShowTooltip(std::function<std::string()> text);
+    /// A tooltip's text, read from this widget while it lives: a tooltip can outlive the list that made the widget.
+    std::function<std::string()> TextOf(std::string (BaseChallengeRewardWidget::*text)() const);
 
     Ref<Transform> _tooltipAnchorPoint;
     ClaimCallback _callback;

@@ -170,7 +170,7 @@ void CoinMeterRewardWidget::ShowRewardsTooltip() {
     AppManagers::Tooltips().ForceShowTooltip(
         _isLastReward ? TooltipIdentifier::CoinMeterAwardRight : TooltipIdentifier::CoinMeterAwardCenter, *anchor,
         *_tooltipContainer,
-        CoinMeterRewardTooltip::CreateData([this] { return GetTooltipText(); }, _rewardTier->Rewards));
+        CoinMeterRewardTooltip::CreateData(TextOf(&BaseChallengeRewardWidget::GetTooltipText), _rewardTier->Rewards));
 }
 
 // Tooltip.

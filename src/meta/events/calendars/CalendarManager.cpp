@@ -213,10 +213,14 @@ void CalendarManager::RefreshCalendar(DateTime now) {
     for (const auto& [id, instance] : model->CalendarInstances) {
         if (instance->StartedInThePast(now))
             continue;
-        for (const auto& day : instance->DailyRewardStates)
+        for (const auto& day : instance->DailyRewardStates) {
             if (day && day->Status != CalendarRewardStatus::Claimed && now.Date() >= day->ClaimDate.Date() &&
                 now.Date() >= instance->StartTime.Date())
                 SetRegularDay(*model, *instance, *day, CalendarRewardStatus::Unclaimed, now);
+            // A day that a clock set back has not reached yet waits again, and cannot be claimed as one missed.
+            else if (day && day->Status == CalendarRewardStatus::Unclaimed && now.Date() < day->ClaimDate.Date())
+                SetRegularDay(*model, *instance, *day, CalendarRewardStatus::Locked, now);
+        }
     }
 }
 

@@ -30,8 +30,13 @@ void NextEventHandler::Register(DateTime now, const Shared<TimeSlotData>& timeSl
 
 void NextEventHandler::Update() {
     const DateTime now = AppCore::Time().ClientTime();
+    // The next changes were worked out from a later time, so a clock set back would wait for them with the slots of
+    // the future: every slot is looked at again from the time it now is.
+    const bool setBack = now < _lastCheck.AddSeconds(-SecondsBetweenUpdates);
     if (DataProcessor::ProcessInProgress || _lastCheck > now)
         _lastCheck = now;
+    if (setBack && !DataProcessor::ProcessInProgress)
+        return DataProcessor::ProcessData();
     if (now <= _lastCheck.AddSeconds(SecondsBetweenUpdates))
         return;
     _lastCheck = now;

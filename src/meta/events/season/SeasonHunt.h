@@ -144,7 +144,9 @@ public:
     Shared<SeasonHuntData> Data; ///< Null when the game data has no season.
     TimeSlotStatus TimeSlot;
     bool IsExpired = false; ///< The slot is over and `Data` is the last season that ran.
-    int TierIndex = 0;      ///< Tiers unlocked so far: the index of the next to unlock.
+    /// With `IsExpired`: the clock is set back before `Data`, which waits as it was for the clock to come back.
+    bool IsSetBack = false;
+    int TierIndex = 0; ///< Tiers unlocked so far: the index of the next to unlock.
     Shared<SeasonPartData> CurrentPart;
     std::vector<Shared<SeasonHuntTier>> Tiers;
     Shared<SeasonHuntTier> NextClaimableTier;

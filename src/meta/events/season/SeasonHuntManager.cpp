@@ -119,6 +119,7 @@ bool SeasonHuntManager::IsPlayable(const SeasonHuntData& data) const {
 void SeasonHuntManager::UpdateActiveSeasonData() {
     SeasonHunt& hunt = *CurrentSeasonHunt;
     hunt.Data = nullptr;
+    hunt.IsSetBack = false;
     const DateTime now = Now();
     for (const Shared<SeasonHuntData>& data : Seasons()) {
         if (!data || !IsPlayable(*data))
@@ -126,6 +127,14 @@ void SeasonHuntManager::UpdateActiveSeasonData() {
         const TimeSlotStatus status = SchedulerManager::GetTimeSlotStatus(data->TimeSlot());
         if (!status.Happening)
             continue;
+        // The profile holds the progress of one season, and starts it afresh for the next. A clock set back into an
+        // earlier season finds the later one over instead: starting the earlier afresh would pay its tiers again.
+        if (const Shared<SeasonHuntData> later = StoredSeasonAfter(*data)) {
+            hunt.Data = later;
+            hunt.IsExpired = hunt.IsSetBack = true;
+            hunt.TimeSlot = SchedulerManager::GetLatestOccurrence(now, *later->TimeSlot());
+            break;
+        }
         hunt.Data = data;
         hunt.TimeSlot = status;
         hunt.IsExpired = false;
@@ -172,7 +181,7 @@ void SeasonHuntManager::Refresh() {
         return;
     SeasonHunt& hunt = *CurrentSeasonHunt;
     if (hunt.IsExpired) {
-        if (hunt.HasUnclaimedReward())
+        if (!hunt.IsSetBack && hunt.HasUnclaimedReward())
             ClaimPastUnclaimedRewards(true);
     } else {
         if (!SchedulerManager::IsHappening(Now(), hunt.TimeSlot) || hunt.ShouldReset()) {
@@ -191,7 +200,9 @@ void SeasonHuntManager::Refresh() {
 }
 
 void SeasonHuntManager::SetNewActiveSeason() {
-    ClaimPastUnclaimedRewards(true);
+    // What a season that is over left unclaimed is paid at its end; one that the clock left backwards keeps it.
+    if (Now() >= CurrentSeasonHunt->TimeSlot.EndTime)
+        ClaimPastUnclaimedRewards(true);
     UpdateActiveSeasonData();
     SeasonHunt& hunt = *CurrentSeasonHunt;
     hunt.RefreshCurrentPart(Now());
@@ -454,6 +465,19 @@ int64_t SeasonHuntManager::GetEventCoinsExpirationValue() const {
     const TimeSpan left = CurrentSeasonHunt->TimeSlot.EndTime - Now();
     return SchedulerManager::GetExpirationFromDuration(static_cast<int64_t>(left.TotalMilliseconds()),
                                                        ModifierExpirationStrategy::CurrentSeason);
+}
+
+Shared<SeasonHuntData> SeasonHuntManager::StoredSeasonAfter(const SeasonHuntData& season) const {
+    const SeasonHuntModel* model = Model();
+    if (!model || model->CurrentTimeSlotId.empty() || model->CurrentTimeSlotId == season.TimeSlotId ||
+        !season.TimeSlot())
+        return nullptr;
+    for (const Shared<SeasonHuntData>& data : Seasons()) {
+        if (data && data->TimeSlotId == model->CurrentTimeSlotId && data->TimeSlot() &&
+            data->TimeSlot()->StartTime > season.TimeSlot()->StartTime)
+            return data;
+    }
+    return nullptr;
 }
 
 Shared<SeasonHuntData> SeasonHuntManager::GetLastActiveSeasonHunt() const {

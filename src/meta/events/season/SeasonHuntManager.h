@@ -66,6 +66,8 @@ public:
     /// The season's end as Unix milliseconds; 0 without a running season.
     int64_t GetEventCoinsExpirationValue() const;
     Shared<SeasonHuntData> GetLastActiveSeasonHunt() const;
+    /// The season whose progress the profile holds, when it began after that one; else null.
+    Shared<SeasonHuntData> StoredSeasonAfter(const SeasonHuntData& season) const;
     std::string GetSeasonIdIfExists() const { return CurrentSeasonHunt ? CurrentSeasonHunt->ID() : std::string(); }
     bool ShouldShowNewSeasonHuntPopup() const;
     void NewSeasonHuntPopupShown();

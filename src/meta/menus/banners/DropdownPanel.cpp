@@ -61,6 +61,8 @@ void DropdownPanel::QueueDropdown(DropdownType type, Build build) {
 }
 
 void DropdownPanel::Update() {
+    if (_storageFullPending && AreDropdownsAllowed && BannerToShow(DropdownType::UserWarningDropdown))
+        TellOfFullStorage();
     if (_dropdownQueue.empty() || _activeDropdown)
         return;
     const QueuedDropdown next = std::move(_dropdownQueue.front());
@@ -91,6 +93,14 @@ void DropdownPanel::HandleGenericDropdown(const std::string& text) {
     Queue<GenericDropdown>(DropdownType::GenericDropdown, text);
 }
 
+void DropdownPanel::TellOfFullStorage() {
+    _storageFullPending = false;
+    _toldOfFullStorage = true;
+    const LocalizationManager& texts = AppManagers::Localization();
+    HandleUserWarning({.Header = texts.GetString("ui.dropdown.storageFull"),
+                       .Description = texts.GetString("ui.dropdown.progressNotSaved")});
+}
+
 void DropdownPanel::HandleAllowed(bool allowed) {
     if (!std::exchange(_isInitialized, true))
         Subscribe();
@@ -105,6 +115,7 @@ void DropdownPanel::Subscribe() {
     SubscribeToHunts();
     _genericDropdownShow->AddListener(this, &DropdownPanel::HandleGenericDropdown);
     AppManagers::Localization().OnLocalizationFailed.Add(this, &DropdownPanel::HandleLocalizationFailed);
+    AppManagers::Profiles().OnStorageFull.Add(this, [this] { _storageFullPending = !_toldOfFullStorage; });
     AppManagers::Auth().OnProviderConnected.Add(this, [this](const Auth::AuthProvider& provider) {
         HandleProviderChanged(provider, "ui.dropdown.connectedTo");
     });

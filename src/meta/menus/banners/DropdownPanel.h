@@ -62,6 +62,7 @@ private:
     void HandleCurrencyUpdated(const Currency& currency, int amount, RewardOrigin);
     void HandleLocalizationFailed(const Culture& culture);
     void HandleProviderChanged(const Auth::AuthProvider& provider, const char* key);
+    void TellOfFullStorage();
 
     Ref<Transform> _dropdownRoot;
     Ref<EventChannelBool> _dropdownAllowedEvent;
@@ -74,6 +75,9 @@ private:
     std::deque<QueuedDropdown> _dropdownQueue;
     Ref<Dropdown> _activeDropdown;
     bool _isInitialized = false;
+    /// Whether a save has failed for want of room, and whether the player has been told: he is, once a process, as
+    /// soon as a warning can show.
+    bool _storageFullPending = false, _toldOfFullStorage = false;
 };
 
 } // namespace VORN::Tarnox

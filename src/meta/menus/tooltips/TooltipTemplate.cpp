@@ -57,7 +57,7 @@ void MoveableTooltipBehaviour::Update() {
         GetTransform().SetPosition(_target->Position());
 }
 
-void TooltipParentContainerBehaviour::OnDestroy() {
+void TooltipParentContainerBehaviour::OnDisable() {
     for (const Ref<TooltipTemplate>& tooltip : std::exchange(_tooltips, {})) {
         if (tooltip)
             tooltip->HideMe();

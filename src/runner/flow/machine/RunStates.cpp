@@ -194,8 +194,10 @@ void RunStatePaused::OnEnterState() {
 }
 
 void RunStatePaused::OpenPauseScreenIfMissing() {
+    // The tutorial's view lies over the run's own while a new player's first runs last.
     NavigationManager& navigation = UIManager::Navigation();
-    if (navigation.HasCurrentView() && navigation.CurrentViewId() == ViewConfigIds::UiRunView &&
+    const std::string view = navigation.HasCurrentView() ? navigation.CurrentViewId() : std::string();
+    if ((view == ViewConfigIds::UiRunView || view == ViewConfigIds::UiTutorialView) &&
         !navigation.HasNavigationQueued())
         navigation.QueueNavigation(ViewConfigIds::UiPauseView);
 }

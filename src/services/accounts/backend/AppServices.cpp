@@ -23,14 +23,18 @@ template <class TResponse>
 Task<TResponse> AppServiceBase::Read(Task<RestResponse> call) const {
     RestResponse transport = co_await call;
     TResponse response;
-    if (transport.StatusCode < InternalHttpStatusCode::INTERNAL_SERVER_ERROR && !transport.RawResponse.empty()) {
+    bool read = transport.RawResponse.empty();
+    if (transport.StatusCode < InternalHttpStatusCode::INTERNAL_SERVER_ERROR && !read) {
         try {
             if (const Shared<TResponse> body = JsonApi::Deserialize<TResponse>(transport.RawResponse))
-                response = std::move(*body);
+                response = std::move(*body), read = true;
         } catch (const std::exception& error) {
             _logger.ErrorFormat("Failed to parse Json Response\n{0}", error);
         }
     }
+    // What answered was not the service (a network's sign-in page, say): a success in name only.
+    if (transport.IsSuccess && !read)
+        transport.IsSuccess = false, transport.StatusCode = InternalHttpStatusCode::BAD_GATEWAY;
     static_cast<RestResponse&>(response) = std::move(transport);
     co_return response;
 }

@@ -2,17 +2,101 @@
 
 #include "core/Text.h"
 
-#include <regex>
-
 namespace VORN::Auth::Facebook {
 
 using Platform::FacebookSdk;
 
+namespace {
+
+// A scan rather than a pattern: a log line holds whatever a library sends, and a backtracking matcher's depth grows
+// with the length of the text.
+
+bool IsNameCharacter(char character) {
+    return (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z') || character == '_';
+}
+
+bool IsSpace(char character) {
+    return character == ' ' || (character >= '\t' && character <= '\r');
+}
+
+bool EndsBareValue(char character) {
+    return IsSpace(character) || character == ',' || character == ';' || character == '&' || character == '"' ||
+           character == '}';
+}
+
+bool HoldsToken(std::string_view name) {
+    constexpr std::string_view token = "token";
+    const auto lower = [](char character) {
+        return character >= 'A' && character <= 'Z' ? character + ('a' - 'A') : character;
+    };
+    return !std::ranges::search(name, token, {}, lower).empty();
+}
+
+size_t SkipSpaces(std::string_view text, size_t at) {
+    while (at < text.size() && IsSpace(text[at]))
+        ++at;
+    return at;
+}
+
+/// `"…token…": "value"` becomes `"…token…": "***"`; a value that the text cuts short is masked to its end.
+std::string MaskQuotedMembers(std::string_view text) {
+    std::string masked;
+    masked.reserve(text.size());
+    size_t copied = 0;
+    for (size_t open = text.find('"'); open != std::string_view::npos;) {
+        const size_t close = text.find('"', open + 1);
+        if (close == std::string_view::npos)
+            break;
+        const size_t colon = SkipSpaces(text, close + 1);
+        const size_t value = colon < text.size() && text[colon] == ':' ? SkipSpaces(text, colon + 1) : text.size();
+        if (value == text.size() || text[value] != '"' || !HoldsToken(text.substr(open + 1, close - open - 1))) {
+            open = close;
+            continue;
+        }
+        size_t end = value + 1;
+        while (end < text.size() && text[end] != '"')
+            end += text[end] == '\\' ? 2 : 1;
+        masked.append(text.substr(copied, value - copied)).append("\"***\"");
+        copied = std::min(end + 1, text.size());
+        open = text.find('"', copied);
+    }
+    return masked.append(text.substr(copied));
+}
+
+/// `…token…=value` and `…token…: value` become `…token…=***`.
+std::string MaskBarePairs(std::string_view text) {
+    std::string masked;
+    masked.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        if (!IsNameCharacter(text[at])) {
+            masked += text[at++];
+            continue;
+        }
+        size_t nameEnd = at;
+        while (nameEnd < text.size() && IsNameCharacter(text[nameEnd]))
+            ++nameEnd;
+        const size_t sign = SkipSpaces(text, nameEnd);
+        const bool paired =
+            HoldsToken(text.substr(at, nameEnd - at)) && sign < text.size() && (text[sign] == '=' || text[sign] == ':');
+        const size_t value = paired ? SkipSpaces(text, sign + 1) : nameEnd;
+        size_t end = value;
+        while (paired && end < text.size() && !EndsBareValue(text[end]))
+            ++end;
+        if (end == value) {
+            masked.append(text.substr(at, nameEnd - at));
+            at = nameEnd;
+            continue;
+        }
+        masked.append(text.substr(at, value - at)).append("***");
+        at = end;
+    }
+    return masked;
+}
+
+} // namespace
+
 std::string MaskTokens(std::string_view text) {
-    static const std::regex member(R"re(("[^"]*token[^"]*"\s*:\s*)"(?:[^"\\]|\\.)*")re", std::regex::icase);
-    static const std::regex pair(R"re(([A-Za-z_]*token[A-Za-z_]*\s*[=:]\s*)[^\s,;&"}]+)re", std::regex::icase);
-    const std::string members = std::regex_replace(std::string(text), member, "$1\"***\"");
-    return std::regex_replace(members, pair, "$1***");
+    return MaskBarePairs(MaskQuotedMembers(text));
 }
 
 Task<bool> FacebookAuthentication::Init(bool hasUserConsent) {

@@ -412,6 +412,8 @@ void CalendarPopupSlice::PrepareShow() {
         CalendarManager& calendars = AppManagers::Calendars();
         calendars.OnMegaRewardClaimed.Add(this, &CalendarPopupSlice::HandleRewardClaimed);
         calendars.OnRegularRewardClaimed.Add(this, &CalendarPopupSlice::HandleRewardClaimed);
+        // As the days move, when the clock does.
+        calendars.OnCalendarUpdate.Add(this, &CalendarPopupSlice::HandleRewardClaimed);
         _subscribed = true;
     }
     Refresh(true);
@@ -425,6 +427,7 @@ void CalendarPopupSlice::PrepareHide() {
         CalendarManager& calendars = AppManagers::Calendars();
         calendars.OnMegaRewardClaimed.RemoveAll(this);
         calendars.OnRegularRewardClaimed.RemoveAll(this);
+        calendars.OnCalendarUpdate.RemoveAll(this);
     }
     for (const auto& day : _days)
         if (day)

@@ -1,0 +1,291 @@
+#include "abuse/AbuseTest.h"
+
+#include "content/device/AppNetwork.h"
+#include "drive/Autopilot.h"
+#include "drive/Script.h"
+#include "engine/ui/input/EventSystem.h"
+#include "game_support/FaultyServer.h"
+#include "meta/challenges/TopRunManager.h"
+#include "meta/menus/mail/MailBoxManager.h"
+#include "meta/social/PromoCodesManager.h"
+#include "platform/Folders.h"
+#include "platform/HttpClient.h"
+#include "records/AppCore.h"
+#include "runner/flow/CoreRunnerManager.h"
+#include "server/Promo.h"
+#include "services/accounts/AuthManager.h"
+#include "services/accounts/social/FriendsManager.h"
+#include "ui/ThinkingOverlay.h"
+
+#include <sstream>
+
+namespace VORN::Tarnox {
+namespace {
+
+class Abuse : public AbuseTest {
+protected:
+    static constexpr int SavedCoins = 54321;
+    static constexpr int SavedHighscore = 987654;
+
+    testing::AssertionResult SaveSomeProgress() const {
+        return Session([](Driver& game) {
+            GoHome(game);
+            Profile().Wallet->SetCurrency(CurrencyType::Coins, SavedCoins);
+            Profile().Wallet->SetCurrency(CurrencyType::Keys, 50);
+            Profile().Stats->SetHighscore(SavedHighscore);
+        });
+    }
+
+    static void RequireProgress(bool coins = true, bool highscore = true) {
+        Require(!coins || Coins() == SavedCoins, fmt::format("There are {} coins.", Coins()));
+        Require(!highscore || Profile().Stats->Highscore == SavedHighscore, "The high score is lost.");
+    }
+
+    static void PlayOneRun(Driver& game) {
+        StartRun(game);
+        Autopilot().Play(game, 2);
+        Require(AppManagers::CoreRunner().RunSessionData.Distance > 0, "The runner did not move.");
+        GoHome(game);
+    }
+};
+
+class BadServer : public Abuse, public testing::WithParamInterface<std::string> {
+protected:
+    /// Every change of the wallet from its making on. The way home may pass the mini store, whose Buy button the monkey
+    /// may press: 20 keys for 12,000 coins are a purchase, not a loss.
+    class WalletLedger {
+    public:
+        WalletLedger() : _coins(Coins()), _keys(Keys()) {
+            Profile().Wallet->OnCurrencyUpdated.Add(
+                [changes = _changes](Currency now, int change, RewardOrigin origin) {
+                    changes->push_back({now.CurrencyType, change, origin});
+                });
+        }
+
+        /// The coins and keys now are those before, with the run's takings, the purchases and the prices paid, and
+        /// nothing else: no online feature gave or took anything, but for one payment of each currency from each of
+        /// `paidOnce`.
+        void RequireOnlyLocalChanges(const std::set<RewardOrigin>& paidOnce = {}) const {
+            std::set<std::pair<RewardOrigin, CurrencyType>> paid;
+            std::map<CurrencyType, int64_t> moved;
+            for (const auto& [type, change, origin] : *_changes) {
+                const bool local = change < 0 ? origin == RewardOrigin::Default
+                                              : change == 0 || origin == RewardOrigin::Run ||
+                                                    origin == RewardOrigin::IngameCurrencyPurchase;
+                const bool once = change > 0 && paidOnce.contains(origin) && paid.insert({origin, type}).second;
+                Require(local || once,
+                        fmt::format("The wallet changed by {} from {}.", change, static_cast<int>(origin)));
+                moved[type] += change;
+            }
+            Require(Coins() == _coins + moved[CurrencyType::Coins] && Keys() == _keys + moved[CurrencyType::Keys],
+                    fmt::format("{} coins and {} keys became {} and {}, but the changes were {} and {}.", _coins, _keys,
+                                Coins(), Keys(), moved[CurrencyType::Coins], moved[CurrencyType::Keys]));
+        }
+
+    private:
+        struct Change {
+            CurrencyType Type;
+            int Amount;
+            RewardOrigin Origin;
+        };
+
+        int _coins;
+        int _keys;
+        std::shared_ptr<std::vector<Change>> _changes = std::make_shared<std::vector<Change>>();
+    };
+
+    /// The game starts no services of its own, and finds this server instead.
+    testing::AssertionResult Served(const std::function<void(Driver&, FaultyServer&)>& play) {
+        Services.Offline = true;
+        return Session([&](Driver& game) {
+            FaultyServer server;
+            Platform::HttpNetwork::SetOffline(false);
+            play(game, server);
+            Platform::HttpNetwork::SetOffline(true); // Ends the requests that stall.
+        });
+    }
+
+    void Spoil(FaultyServer& server, std::string part = "/") const {
+        using enum FaultyServer::Fault;
+        static const std::map<std::string, FaultyServer::Fault> faults{{"Stalling", Stall},      {"Slow", Slow},
+                                                                       {"CutShort", CutShort},   {"Html", Html},
+                                                                       {"Failing", ServerError}, {"Hostile", Hostile}};
+        GetParam() == "Down" ? server.Refuse() : server.Fail(std::move(part), faults.at(GetParam()));
+    }
+};
+
+TEST_P(BadServer, PlayGoesOnWhenItIsSoAtStartUp) {
+    EXPECT_TRUE(Served([&](Driver& game, FaultyServer& server) {
+        Spoil(server);
+        PlayOneRun(game);
+    }));
+}
+
+TEST_P(BadServer, PlayGoesOnWhenItTurnsSoInARun) {
+    EXPECT_TRUE(Served([&](Driver& game, FaultyServer& server) {
+        StartRun(game);
+        Require(!server.TakeRequests().empty(), "The game is not using this server.");
+        Spoil(server);
+        Autopilot().Play(game, 2);
+        PlayOneRun(game);
+    }));
+}
+
+TEST_P(BadServer, EveryOnlineFeatureGivesUpAndKeepsWhatIsLocal) {
+    ASSERT_TRUE(SaveSomeProgress());
+    EXPECT_TRUE(Served([&](Driver& game, FaultyServer& server) {
+        GoHome(game);
+        Spoil(server);
+        // All at once, so that a slow server costs its five seconds a few times rather than once for each.
+        AppManagers::Profiles().ExecuteRemoteSavePoint();
+        const std::vector<AnyTask> features{
+            AppManagers::Auth().FetchWhoAmIInfo(true),  AppManagers::Profiles().LoadRemoteMigrateAndMerge(),
+            AppManagers::MailBox().FetchMail(),         AppManagers::TopRun().FetchAndSetTournamentAsync(true),
+            AppManagers::PromoCodes().Redeem("SPRING"), AppManagers::Friends().FetchAndCacheFriendsAsync(),
+        };
+        if (GetParam() != "Stalling")
+            game.WaitUntil(
+                "every online feature to give up", [&] { return std::ranges::all_of(features, &AnyTask::IsCompleted); },
+                60);
+        RequireProgress();
+        const WalletLedger ledger;
+        PlayOneRun(game);
+        ledger.RequireOnlyLocalChanges();
+    }));
+}
+
+/// An online feature as a player reaches it from the home screen, and what its screen says while the server is bad.
+struct OnlineFeature {
+    std::string_view Name;
+    std::string_view Open;           ///< Script lines, from the home screen.
+    std::string_view View;           ///< Where they lead.
+    std::string_view Offline;        ///< A text that it shows while the game knows that it is offline.
+    std::string_view Failing;        ///< One that it shows while the connection is up and the server misbehaves.
+    std::string_view Slow = Failing; ///< One that it shows when the server answers, late.
+    std::string_view Passing = {};   ///< One that it may show for a while, but not for ever.
+};
+
+constexpr std::array OnlineFeatures{
+    OnlineFeature{"mail", "tap InboxButton", "ui_mailbox_view", "No messages right now.", "No messages right now."},
+    OnlineFeature{"Top Run", "tap TopRunButton", "ui_top_run_and_leaderboards_view", "No connection", "United States"},
+    OnlineFeature{"friends and leaderboards",
+                  "tap TopRunButton\nwait-view ui_top_run_and_leaderboards_view\nframes 30\ntap LeaderboardsTab",
+                  "ui_top_run_and_leaderboards_view", "987,654", "987,654"},
+    OnlineFeature{"challenges", "tap WorldTourButton", "ui_world_tour_view", "Daily Challenge", "Daily Challenge"},
+    OnlineFeature{"challenge groups", "tap WorldTourButton\nwait-view ui_world_tour_view\nframes 30\ntap ViewButton",
+                  "", "Total score", "Total score"},
+    OnlineFeature{"sign-in",
+                  "tap SettingsButton\nwait-view ui_settings_view\nframes 30\ntap CloudSaveFacebook\n"
+                  "wait-view ui_sign_in_view\ntap SignInName\ntype Ann\ntap SignInPassword\ntype anns-password\n"
+                  "tap SignInButton",
+                  "", "", "Try again", "Connected"},
+    OnlineFeature{"cloud save", "tap SettingsButton", "ui_settings_view",
+                  "Go online to save your progress in the cloud.", "Play Games", "Connected", "Connecting"},
+    OnlineFeature{"cross promotion", "tap CrossPromotion", "", "", "Get "},
+    OnlineFeature{"promo codes", "link tarnox://promo?tarnox_promo_code=SPRING", "",
+                  "We can't reach our servers right now.", "We can't reach our servers right now.", "You got"},
+    OnlineFeature{"the store", "tap StoreButton\nwait-view ui_store_view\nframes 30\ntap OffersTab", "ui_store_view",
+                  "Today's offers", "Today's offers"},
+};
+
+class BadServerScreens : public BadServer {
+protected:
+    static bool Shows(std::string_view text) {
+        return std::ranges::any_of(EventSystem::VisibleObjects(),
+                                   [&](const VisibleObject& object) { return Contains(object.Text, text); });
+    }
+
+    static std::string Texts() {
+        std::string texts;
+        for (const VisibleObject& object : EventSystem::VisibleObjects())
+            texts += object.Text.empty() ? "" : fmt::format("\"{}\" ", object.Text);
+        return texts + (Spins() ? "and a spinner" : "");
+    }
+
+    /// The busy overlay, or the Top Run panel's own.
+    static bool Spins() {
+        return ThinkingOverlay::IsShowing() ||
+               std::ranges::any_of(EventSystem::VisibleObjects(),
+                                   [](const VisibleObject& object) { return object.Name == "Connecting"; });
+    }
+
+    static void Play(Driver& game, std::string_view lines) {
+        std::istringstream script{std::string(lines)};
+        std::ostringstream printed;
+        PlayScript(game, script, printed);
+    }
+
+    /// Opens the feature's screen as a player would, waits for it to say something whole, and leaves it again.
+    void Visit(Driver& game, const OnlineFeature& feature) const {
+        const std::string_view expected = GetParam() == "Down"   ? feature.Offline
+                                          : GetParam() == "Slow" ? feature.Slow
+                                                                 : feature.Failing;
+        if (expected.empty())
+            return; // Out of reach offline.
+        Play(game,
+             std::string(feature.Open) + (feature.View.empty() ? "" : "\nwait-view " + std::string(feature.View)));
+        try {
+            game.WaitUntil(fmt::format("{} to say \"{}\", with nothing spinning", feature.Name, expected), [&] {
+                return Shows(expected) && !Spins() && (feature.Passing.empty() || !Shows(feature.Passing));
+            });
+        } catch (const DriveException& error) {
+            throw DriveException(fmt::format("{} On the screen: {}", error.what(), Texts()));
+        }
+        // Back, or the OK of what it gave.
+        for (int tries = 0; !game.IsViewReady("ui_main_menu_view"); ++tries) {
+            Require(tries < 10, fmt::format("{} cannot be left: {}", feature.Name, Texts()));
+            const std::vector<VisibleObject> visible = EventSystem::VisibleObjects();
+            if (std::ranges::find(visible, std::string_view("OkButton"), &VisibleObject::Name) == visible.end())
+                game.Back();
+            else
+                try {
+                    game.Tap("OkButton");
+                } catch (const DriveException&) {
+                    // Still coming in; the next try finds it ready.
+                }
+            game.Frames(60);
+        }
+    }
+};
+
+TEST_P(BadServerScreens, EachOnlineFeatureSaysWhatIsWrongAndRecovers) {
+    ASSERT_TRUE(SaveSomeProgress());
+    EXPECT_TRUE(Served([&](Driver& game, FaultyServer& server) {
+        GoHome(game);
+        Server::AddPromoCode(Platform::Folders::Persistent(), {"SPRING", {"Currency:Coins:500"}});
+        const WalletLedger ledger;
+        if (GetParam() == "Down") {
+            server.Refuse();
+            game.WaitUntil("the game to see that it is offline", [] { return !AppCore::Network().IsAvailable(); });
+        } else {
+            // The connection check still succeeds: the game believes that it is online, and meets the fault.
+            Spoil(server, "/v");
+        }
+        for (const OnlineFeature& feature : OnlineFeatures)
+            Visit(game, feature);
+        RequireProgress(GetParam() != "Slow");
+        PlayOneRun(game);
+        // Late is not lost: on the slow server the promo code and the first sign-in pay, once each.
+        ledger.RequireOnlyLocalChanges(GetParam() == "Slow"
+                                           ? std::set{RewardOrigin::Promocodes, RewardOrigin::SocialUnlock}
+                                           : std::set<RewardOrigin>{});
+
+        server.Heal();
+        server.TakeRequests();
+        game.WaitUntil("the game to see that it is online", [] { return AppCore::Network().IsAvailable(); });
+        Play(game, "wait-view ui_main_menu_view\ntap TopRunButton\nwait-view ui_top_run_and_leaderboards_view");
+        game.WaitUntil("the Top Run panel to show the group again",
+                       [] { return !Shows("No connection") && !Spins() && Shows("Week"); });
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Abuse, BadServerScreens,
+                         testing::Values("Down", "Stalling", "Slow", "CutShort", "Html", "Failing", "Hostile"),
+                         [](const auto& info) { return info.param; });
+
+INSTANTIATE_TEST_SUITE_P(Abuse, BadServer,
+                         testing::Values("Down", "Stalling", "Slow", "CutShort", "Html", "Failing", "Hostile"),
+                         [](const auto& info) { return info.param; });
+
+} // namespace
+} // namespace VORN::Tarnox
