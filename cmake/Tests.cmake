@@ -65,6 +65,9 @@ endforeach()
 # One mail to all reaches two installs on one server, each once.
 add_test(NAME Play.mail_to_all COMMAND ${tests}/play/mail_to_all $<TARGET_FILE:tarnox-drive> $<TARGET_FILE:tarnox-server>)
 set_tests_properties(Play.mail_to_all PROPERTIES LABELS play TIMEOUT 600)
+# A mail's gifts stand inside its popup.
+add_test(NAME Play.mail_gifts COMMAND ${tests}/play/mail_gifts $<TARGET_FILE:tarnox-drive> $<TARGET_FILE:tarnox-server>)
+set_tests_properties(Play.mail_gifts PROPERTIES LABELS play TIMEOUT 600)
 # The day turns over at midnight in the device's zone, whichever it is.
 add_test(NAME Play.midnight COMMAND ${tests}/play/midnight $<TARGET_FILE:tarnox-drive>)
 set_tests_properties(Play.midnight PROPERTIES LABELS play TIMEOUT 600)

@@ -95,5 +95,33 @@ TEST_F(UILayout, LinksAreFoundAndEveryScriptHasGlyphs) {
         EXPECT_NE(glyph.Id, 0u) << glyph.Character;
 }
 
+TEST_F(UILayout, JapaneseAndChineseLinesKeepTheirPunctuation) {
+    // At every width, down to a single character a line, as shrinking labels and narrow cards reach.
+    const std::pair<std::string_view, std::u32string_view> lines[] = {
+        {"火花と元気で走るロボット。", U"火花と元気で走るロボット。"},
+        {"「ロボット」が（走る）！", U"「ロボット」が（走る）！"},
+        {"这是一个机器人。它跑得很快，对吗？", U"这是一个机器人。它跑得很快，对吗？"}};
+    Show(R"(Text: {rect: [400, 2000], TextLabel: {text: x, size: 60, autoSize: false}})");
+    TextLabel& label = Get<TextLabel>("Text");
+    for (const auto& [source, text] : lines) {
+        label.SetText(std::string(source));
+        for (int width = 60; width <= 1000; width += 10) {
+            Get("Text").SetSizeDelta({float(width), 2000});
+            Step();
+            const auto glyphs = label.GetTextLayout().Glyphs();
+            for (size_t i = 1; i < glyphs.size(); ++i) {
+                if (glyphs[i].Pen.y > glyphs[i - 1].Pen.y - 1)
+                    continue;
+                const char32_t first = text[glyphs[i].Character];
+                const char32_t last = text[glyphs[i - 1].Character];
+                EXPECT_EQ(std::u32string_view(U"。、，」）！？ッ").find(first), std::u32string_view::npos)
+                    << source << " at " << width << " starts a line with U+" << std::hex << uint32_t(first);
+                EXPECT_EQ(std::u32string_view(U"「（").find(last), std::u32string_view::npos)
+                    << source << " at " << width << " ends a line with U+" << std::hex << uint32_t(last);
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace VORN

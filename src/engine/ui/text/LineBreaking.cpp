@@ -5,9 +5,10 @@
 namespace VORN {
 namespace {
 
-constexpr std::u32string_view NeverFirst = U"!%),.:;?]}»’”…‥、。々〉》」』】〕〜・ー！％），．：；？］｝～"
-                                           U"ぁぃぅぇぉっゃゅょゎゝゞァィゥェォッャュョヮヵヶヽヾ\u00A0";
-constexpr std::u32string_view NeverLast = U"([{«‘“〈《「『【〔（［｛$￥\u00A0";
+constexpr std::u32string_view NeverFirst = U"!%),.:;?]}»’”…‥、。々〉》」』】〕〗〙〛〜〟・ー゠！％），．：；？］｝～｠"
+                                           U"ぁぃぅぇぉっゃゅょゎゕゖゝゞ゛゜ァィゥェォッャュョヮヵヶヽヾ"
+                                           U"ㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ｡｣､･ｧｨｩｪｫｬｭｮｯｰ\u00A0";
+constexpr std::u32string_view NeverLast = U"([{«‘“〈《「『【〔〖〘〚〝（［｛｟｢$￥\u00A0";
 
 bool IsAmong(std::u32string_view set, char32_t c) {
     return set.find(c) != std::u32string_view::npos;
@@ -25,6 +26,10 @@ bool CanBreakBetween(char32_t before, char32_t after) {
         return after > U'9' && !IsAmong(NeverFirst, after);
     if (!IsIdeographic(before) && !IsIdeographic(after))
         return false;
+    return CanSplitBetween(before, after);
+}
+
+bool CanSplitBetween(char32_t before, char32_t after) {
     return !IsAmong(NeverFirst, after) && !IsAmong(NeverLast, before);
 }
 

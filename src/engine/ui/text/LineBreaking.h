@@ -17,4 +17,8 @@ constexpr bool IsIdeographic(char32_t c) {
 /// except where it would begin a line with closing punctuation or end one with an opening bracket.
 bool CanBreakBetween(char32_t before, char32_t after);
 
+/// Where a word too long for its line may be cut in two: anywhere but before closing punctuation or a small kana, or
+/// after an opening bracket.
+bool CanSplitBetween(char32_t before, char32_t after);
+
 } // namespace VORN

@@ -65,9 +65,10 @@ void TextLayout::ShapeRun(const StyledText& text, size_t first, size_t end, cons
         glyph.Offset = (shaped.Offset + Vec2(glyph.Embolden, 0)) * style.SizeFactor;
         if (!glyph.EndsLine && shaped.Advance > 0)
             glyph.Advance = (blank.value_or(shaped.Advance) + letterSpacing + 2 * glyph.Embolden) * style.SizeFactor;
-        glyph.MayStartLine = index > 0 && !_glyphs.empty() && _glyphs.back().Character != index &&
-                             !(style.NoBreak && text.Styles[index - 1].NoBreak) &&
+        const bool newCharacter = index > 0 && !_glyphs.empty() && _glyphs.back().Character != index;
+        glyph.MayStartLine = newCharacter && !(style.NoBreak && text.Styles[index - 1].NoBreak) &&
                              CanBreakBetween(text.Characters[index - 1], character);
+        glyph.MaySplitBefore = newCharacter && CanSplitBetween(text.Characters[index - 1], character);
         _glyphs.push_back(glyph);
     }
 }
@@ -85,7 +86,7 @@ bool TextLayout::BreakLines(float width) {
             used += glyph.Advance;
             if (used > width + Tolerance && !glyph.IsSpace && glyph.Advance > 0 && end > first) {
                 splitWord |= lastBreak == first;
-                end = lastBreak == first ? end : lastBreak;
+                end = lastBreak == first ? SplitPoint(first, end) : lastBreak;
                 break;
             }
             ++end;
@@ -96,6 +97,17 @@ bool TextLayout::BreakLines(float width) {
         first = end;
     }
     return splitWord;
+}
+
+size_t TextLayout::SplitPoint(size_t first, size_t end) const {
+    // A full stop alone at the start of a line, or a bracket at the end of one, reads as a mistake: the cut moves back
+    // to take a character along, and where the line holds a single one the punctuation hangs past its end.
+    for (size_t cut = end; cut > first; --cut)
+        if (_glyphs[cut].MaySplitBefore)
+            return cut;
+    while (end < _glyphs.size() && !_glyphs[end].MaySplitBefore && !_glyphs[end].EndsLine)
+        ++end;
+    return end;
 }
 
 TextLayout::Line TextLayout::MakeLine(size_t first, size_t end) const {

@@ -65,6 +65,7 @@ private:
         bool IsSpace = false;
         bool EndsLine = false;
         bool MayStartLine = false;
+        bool MaySplitBefore = false; ///< Where a word too long for any line may be cut.
     };
 
     struct Line {
@@ -78,6 +79,8 @@ private:
     void ShapeRun(const StyledText& text, size_t first, size_t end, const FontAsset& font, float letterSpacing);
     /// Returns whether a word had to be split.
     bool BreakLines(float width);
+    /// Where a line that has no break before `end`, the first glyph that overflows it, is cut instead.
+    size_t SplitPoint(size_t first, size_t end) const;
     Line MakeLine(size_t first, size_t end) const;
     void CutToFit(Vec2 box, float lineHeight);
     Vec2 Extent(float lineHeight) const;

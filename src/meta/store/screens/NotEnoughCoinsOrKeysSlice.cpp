@@ -63,8 +63,8 @@ void NotEnoughCoinsOrKeysSlice::PrepareShow() {
     const CurrencyType type = _stateInfo->Currency;
     const std::string name = LocalizationHelper::GetCurrencyName(type);
     _currencyTypeText->SetText(name + "!");
-    _currencyNeededText->SetText(Format("{0} {1} {2}", _stateInfo->AmountNeeded, name,
-                                        AppManagers::Localization().GetString(std::string("ui.flow.") + NeededTextId)));
+    _currencyNeededText->SetText(AppManagers::Localization().FormatString(
+        type == CurrencyType::Coins ? CoinsNeededKey : KeysNeededKey, _stateInfo->AmountNeeded));
     if (_ruruvirWidget)
         RuruvirShopWidget::UpdateOffer(*_ruruvirWidget);
     _coinsHeaderIcon->SetActive(type == CurrencyType::Coins);

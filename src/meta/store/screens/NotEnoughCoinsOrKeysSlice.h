@@ -22,7 +22,9 @@ struct ShopWidgetData;
 /// on closing, whether the amount is now covered; the caller dismisses it.
 class NotEnoughCoinsOrKeysSlice final : public Slice {
 public:
-    static constexpr const char* NeededTextId = "needed"; ///< Under "ui.flow.".
+    /// "{0} Coins needed", {0} the amount missing: each language orders and inflects its own sentence.
+    static constexpr const char* CoinsNeededKey = "ui.flow.coinsNeeded";
+    static constexpr const char* KeysNeededKey = "ui.flow.keysNeeded";
     static constexpr int WidgetCount = 3;
 
     void PrepareShow() override;
