@@ -373,6 +373,9 @@ TEST_F(MailboxScreens, TheInboxCountsTheUnreadAndAGiftIsPaidOnceByItsClaimButton
     for (const char* entry : {"Mail_0", "Mail_1", "Mail_2"})
         EXPECT_TRUE(Shown(entry)) << entry;
     EXPECT_FALSE(Shown("Empty"));
+    // Mail sent this very second, or dated after the device's clock, still says how long ago it came.
+    for (const VisibleObject& object : EventSystem::VisibleObjects())
+        EXPECT_FALSE(object.Text.ends_with("ago") && !std::ranges::any_of(object.Text, ::isdigit)) << object.Text;
 
     const int before = Coins();
     Open(gift);

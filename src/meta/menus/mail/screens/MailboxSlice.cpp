@@ -38,7 +38,9 @@ void MailBoxEntryWidget::InitializeButton(Shared<Mail> mail) {
         _expiresIn->SetText(UIHelper::TryFormatTime(TimeSpan{}, Data->Expires - now, 2).value_or(""));
     } else {
         _sentDate->Owner().SetActive(true);
-        _sentDate->SetText(UIHelper::FormatTimeAgo(TimeSpan{}, now - Data->Sent, 1));
+        // At least a second: mail of this very second, or dated after a clock that is behind, reads "1s ago".
+        _sentDate->SetText(
+            UIHelper::FormatTimeAgo(TimeSpan{}, std::max(now - Data->Sent, TimeSpan::FromSeconds(1)), 1));
     }
     Data->OnChanged.Add(this, &MailBoxEntryWidget::ApplyState);
     ApplyState();
