@@ -139,9 +139,11 @@ protected:
 
 TEST_F(MonkeyFindings, TheMendedOnesBreakTheGameNoMore) {
     // 2000: a tooltip that was open when its screen closed was destroyed in its pool, and the next tooltip could not
-    // open. 102000: a challenge's tooltip asked for its tier after its widget was destroyed. (1000, which once left the
-    // pause screen up after quitting a new player's tutorial run, is the new player's short form.)
-    PlayAgain({{true, 2'000, 2'000}, {true, 102'000, 2'000}});
+    // open. 102000: a challenge's tooltip asked for its tier after its widget was destroyed. 501000: at the end of a
+    // new player's run, the back key on a coins offer started the way home and closed the offer while the home screen
+    // loaded, which dropped the way home and left the pause screen up over the home screen's state (in its third
+    // session). (1000, which once left the pause screen up too, is the new player's short form.)
+    PlayAgain({{true, 2'000, 2'000}, {true, 102'000, 2'000}, {false, 501'000, 6'000}});
 }
 
 /// What the next start may find of one number: no less than was last saved, no more than was ever earned.
