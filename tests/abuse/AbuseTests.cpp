@@ -77,7 +77,7 @@ protected:
 
 TEST_F(Abuse, AMonkeyCannotBreakANewPlayersGame) {
     fs::remove_all(Data);
-    LetTheMonkeyLoose(1'100);
+    LetTheMonkeyLoose(1'000);
 }
 
 TEST_F(Abuse, AMonkeyWithMoneyCannotBreakTheGame) {
@@ -108,16 +108,11 @@ protected:
 
 TEST_F(MonkeyFindings, TheMendedOnesBreakTheGameNoMore) {
     // 2000: a tooltip that was open when its screen closed was destroyed in its pool, and the next tooltip could not
-    // open. (102000, whose tooltip's text asked for a challenge's tier after its widget was destroyed, now meets the
-    // dead end below too often to keep here.)
-    PlayAgain({{true, 2'000, 2'000}});
-}
-
-/// Dead ends that are not mended yet, run with --gtest_also_run_disabled_tests. 1000: quitting from the pause screen
-/// in a new player's tutorial run, after its settings and a mission's coins were tapped, leaves the pause screen up
-/// over the home screen's state, and the navigation takes nothing more (at move 831).
-TEST_F(MonkeyFindings, DISABLED_TheOpenOnesStillBreakIt) {
-    PlayAgain({{false, 1'000, 1'200}, {true, 102'000, 2'000}});
+    // open. 102000: a challenge's tooltip asked for its tier after its widget was destroyed. 501000: at the end of a
+    // new player's run, the back key on a coins offer started the way home and closed the offer while the home screen
+    // loaded, which dropped the way home and left the pause screen up over the home screen's state (in its third
+    // session). (1000, which once left the pause screen up too, is the new player's short form.)
+    PlayAgain({{true, 2'000, 2'000}, {true, 102'000, 2'000}, {false, 501'000, 6'000}});
 }
 
 /// Gives every value another type, also inside the JSON text that a profile file wraps.

@@ -111,6 +111,8 @@ void NavigationManager::OnViewLoaded(Ref<ViewConfig> view) {
     if (id != _currentContext->ViewConfigId)
         return UnloadViewsThatLeftTheHistory();
     _currentContext->ViewConfig = view;
+    if (!_isReady) // A go-back that came during the load is under way: the view opens once it ends.
+        return _navigationQueue.push_front(_currentContext);
     StartNavigation(_currentContext);
 }
 
@@ -259,7 +261,10 @@ void NavigationManager::GoBack() {
 
 std::set<std::string> NavigationManager::RestoreCoveredSlices() {
     const auto visible = std::span(_historyStack).last(GetVisibleViews().size());
-    _currentContext = visible.front().Context;
+    const Shared<NavigationContext> returning = visible.front().Context;
+    // A view that is loading keeps its navigation, and opens over what this one returns to.
+    if (!_viewProvider->IsLoading())
+        _currentContext = returning;
 
     // A slice that several of the views use belongs to the newest of them.
     struct Returning {
@@ -275,7 +280,7 @@ std::set<std::string> NavigationManager::RestoreCoveredSlices() {
             list.push_back({config.Slice, entry.Context});
         }
     }
-    OnNavigationStarted.Raise(_currentContext);
+    OnNavigationStarted.Raise(returning);
 
     std::set<std::string> names;
     for (const auto& [sliceTemplate, context] : list) {

@@ -228,7 +228,13 @@ void NotEnoughOtherCurrencySlice::ListenToBackKey(bool listen) {
         return;
     _eventLibrary->BackHandling->RemoveListeners(this);
     if (listen)
-        _eventLibrary->BackHandling->AddListener(this, &NotEnoughOtherCurrencySlice::Close);
+        _eventLibrary->BackHandling->AddListener(this, &NotEnoughOtherCurrencySlice::HandleBackKey);
+}
+
+void NotEnoughOtherCurrencySlice::HandleBackKey() {
+    // The key is heard by every screen that listens; an offer of coins or keys over this one takes it for itself.
+    if (UIManager::Navigation().CurrentViewId() == NotEnoughCurrencySystem::OtherCurrencyViewId)
+        Close();
 }
 
 void NotEnoughOtherCurrencySlice::Hide() {

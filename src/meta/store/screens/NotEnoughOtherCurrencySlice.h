@@ -61,6 +61,7 @@ private:
     void OnAdWatched();
     void RefreshYouHave();
     void ListenToBackKey(bool listen);
+    void HandleBackKey();
 
     Ref<TextLabel> _youHaveText, _adWatchButtonText;
     Ref<RichTextLocalized> _titleText, _footerText;
