@@ -98,6 +98,10 @@ def write(city_id):
 def main(cities=CITIES):
     for city_id in cities:
         print(write(city_id))
+    # Only the interface shows them, and it draws a reduced copy wherever one is shown small: smaller levels would
+    # only take memory.
+    settings = "".join(f"picture_city_{city_id}: {{mipmaps: false}}\n" for city_id in CITIES)
+    (OUTPUT / "import.yaml").write_text("# Written by art/city/pictures.py.\n" + settings)
 
 
 if __name__ == "__main__":

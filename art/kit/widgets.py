@@ -148,7 +148,8 @@ def tintable():
     falloff = radial("glow", (0, WHITE), (0.3, WHITE, 0.7), (0.65, WHITE, 0.2), (1, WHITE, 0))
     yield Sprite("white_glow", (512, 512), falloff + disc(256, 256, 256, "url(#glow)"), "behind rewards", density=0.5)
     yield Sprite("white_rays", (1024, 1024), falloff + clipped("rays", rays(512, 512, 560, 12, WHITE),
-                 disc(512, 512, 512, "url(#glow)")), "turns slowly behind rewards", density=0.5)
+                 disc(512, 512, 512, "url(#glow)")), "turns slowly behind rewards", density=0.5,
+                 mipmaps=False)
     dots = (disc(*polar(80, 80, 60, i / 10), 7 + i * 0.9, WHITE, opacity=0.25 + i / 12) for i in range(10))
     yield Sprite("white_spinner", (160, 160), group(*dots), "busy; turn it clockwise")
 

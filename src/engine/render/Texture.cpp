@@ -49,6 +49,11 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const std
     if (!_file.empty() || !inside || pixels.size() != rowSize * height) {
         throw Exception(fmt::format("Cannot write {}x{} pixels at ({}, {}) of this texture", width, height, x, y));
     }
+    if (_writeAgain) {
+        _writes.push_back({x, y, width, height, {pixels.begin(), pixels.end()}});
+        DrawnChanges::Note();
+        return;
+    }
     _pixels.resize(RowSize() * _height);
     for (int row = 0; row < height; ++row) {
         std::copy_n(pixels.data() + rowSize * row, rowSize, _pixels.data() + RowSize() * (y + row) + PixelSize() * x);
@@ -57,6 +62,14 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const std
     auto& [first, end] = _changedRows;
     first = first < end ? std::min(first, y) : y;
     end = std::max(end, y + height);
+}
+
+void Texture::KeepOnDeviceOnly(std::function<void(Texture&)> writeAgain) {
+    if (!_pixels.empty()) {
+        _writes.push_back({0, 0, _width, _height, std::exchange(_pixels, {})});
+    }
+    _changedRows = {};
+    _writeAgain = std::move(writeAgain);
 }
 
 Bitmap RenderTexture::ReadPixels() const {

@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -45,11 +46,21 @@ public:
     /// the texture came from a file.
     void SetPixels(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
     void SetPixels(std::span<const std::uint8_t> pixels) { SetPixels(0, 0, _width, _height, pixels); }
-    /// All that was written; empty before the first write.
+    /// All that was written; empty before the first write, and always for a texture kept on the device only.
     std::span<const std::uint8_t> Pixels() const { return _pixels; }
+
+    /// From now on what is written is kept only until the device has it, for a texture that nothing reads back.
+    /// When the device loses its copy (a new context), `writeAgain` is called to write the whole of it once more.
+    void KeepOnDeviceOnly(std::function<void(Texture&)> writeAgain);
 
 private:
     friend struct GlTexture;
+
+    /// A rectangle written to a texture kept on the device only, which the device has yet to take.
+    struct Write {
+        int X, Y, Width, Height;
+        std::vector<std::uint8_t> Pixels;
+    };
 
     std::size_t PixelSize() const { return _format == TextureFormat::R8 ? 1 : 4; }
     std::size_t RowSize() const { return PixelSize() * _width; }
@@ -61,6 +72,9 @@ private:
     std::vector<std::byte> _file;
     std::vector<std::uint8_t> _pixels;
     mutable std::pair<int, int> _changedRows; ///< [first, end) that the device has not seen.
+    mutable std::vector<Write> _writes;       ///< What the device has not seen, when it alone keeps the pixels.
+    std::function<void(Texture&)> _writeAgain;
+    mutable bool _isOnDevice = false; ///< Whether a device has had a copy, so that one made afresh has lost it.
     mutable GpuSlot _gpu;
 };
 

@@ -356,6 +356,33 @@ TEST_F(Drawing, WritesToATextureShowAtTheNextDraw) {
     EXPECT_THAT(Seen({0, -5, 10}), IsColor(Colors::Black));
 }
 
+TEST_F(Drawing, ATextureKeptOnTheDeviceOnlyShowsEachWriteAndIsWrittenAgainForANewContext) {
+    const auto texture = New<Texture>(1, 2, TextureFormat::R8, TextureSettings{.Filter = TextureFilter::Point});
+    int writtenAgain = 0;
+    texture->KeepOnDeviceOnly([&](Texture& pixels) {
+        ++writtenAgain;
+        pixels.SetPixels(std::array<uint8_t, 2>{0, 255});
+    });
+    Place(Paint(Colors::White), {0, 0, 10}, Vec3(10))->SharedMaterial()->SetMainTexture(texture);
+
+    texture->SetPixels(0, 1, 1, 1, std::array<uint8_t, 1>{255});
+    EXPECT_THAT(Seen({0, 5, 10}), IsColor(Red));
+    EXPECT_THAT(Seen({0, -5, 10}), IsColor(Colors::Black));
+    EXPECT_TRUE(texture->Pixels().empty());
+
+    // A later write goes to the device beside what it already has.
+    texture->SetPixels(0, 0, 1, 1, std::array<uint8_t, 1>{255});
+    EXPECT_THAT(Seen({0, 5, 10}), IsColor(Red));
+    EXPECT_THAT(Seen({0, -5, 10}), IsColor(Red));
+    EXPECT_EQ(writtenAgain, 0);
+
+    display.reset();
+    display.emplace(Side, Side);
+    EXPECT_THAT(Seen({0, 5, 10}), IsColor(Red));
+    EXPECT_THAT(Seen({0, -5, 10}), IsColor(Colors::Black));
+    EXPECT_EQ(writtenAgain, 1);
+}
+
 TEST_F(Drawing, APictureUnseenForLongIsGivenUpAndDecodedAgain) {
     const auto picture = Place(Paint(Colors::White), {0, 0, 10}, Vec3(5));
     picture->SharedMaterial()->SetMainTexture(New<Texture>(Bitmap{1, 1, {255, 0, 0, 255}}.EncodePng()));

@@ -59,6 +59,16 @@ TEST_F(CanvasDrawing, RowsOfSpritesAndTextShareDraws) {
     EXPECT_THAT(canvas->BuildDraws().size(), testing::AnyOf(2u, 3u)); // The sprites may lie on two atlas pages.
 }
 
+TEST_F(CanvasDrawing, SpritesShowTheSameInANewContext) {
+    Show(R"(Card: {rect: [400, 160], Image: {sprite: card_white}, children: {
+        Icon: {rect: {anchor: left}, Image: {sprite: icon_coins}}}})");
+    Draw();
+    const Bitmap before = RenderPipeline::ReadPixels();
+    Platform::OffscreenDisplay another{540, 960};
+    Draw();
+    EXPECT_EQ(RenderPipeline::ReadPixels().Pixels, before.Pixels);
+}
+
 TEST_F(CanvasDrawing, TheCanvasOfTheLaterCameraIsSeenAndHit) {
     const auto slice = [](int depth, std::string_view color) {
         return Spawn(fmt::format(R"({{position: [0, 0, {0}000], children: {{

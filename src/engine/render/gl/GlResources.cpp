@@ -269,6 +269,11 @@ GlTexture& GlTexture::Bind(const Texture& texture) {
     const bool single = texture.Format() == TextureFormat::R8;
     const GLenum format = single ? GL_RED : GL_RGBA;
     const auto [firstRow, endRow] = std::exchange(texture._changedRows, {});
+    if (fresh && texture._writeAgain && std::exchange(texture._isOnDevice, false)) {
+        texture._writes.clear();
+        texture._writeAgain(const_cast<Texture&>(texture)); // every texture is made mutable; draws see it as const
+    }
+    texture._isOnDevice = true;
     if (fresh) {
         const bool mipmapped = texture.Settings().Mipmaps && !texture._file.empty();
         ApplySettings(texture.Settings(), mipmapped);
@@ -284,6 +289,10 @@ GlTexture& GlTexture::Bind(const Texture& texture) {
     } else if (firstRow < endRow) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.Width(), endRow - firstRow, format, GL_UNSIGNED_BYTE,
                         texture._pixels.data() + texture.RowSize() * firstRow);
+    }
+    for (const Texture::Write& write : std::exchange(texture._writes, {})) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, write.X, write.Y, write.Width, write.Height, format, GL_UNSIGNED_BYTE,
+                        write.Pixels.data());
     }
     return copy;
 }

@@ -15,13 +15,18 @@ constexpr int LargestSide = 384;
 struct Entry {
     Ref<const Texture> Source;
     int Halvings;
+    glm::ivec2 Corner; ///< Of the picture with its gutter.
     Rect Uv;
 };
 
+/// A page's pixels live on the device only. When the device loses them, each picture is decoded and placed again;
+/// one whose texture has gone since leaves its place clear, as nothing can still show it.
 struct Page {
+    Page();
+
     Shared<Texture> Pixels = New<Texture>(PageSide, PageSide);
     ShelfPacker Space{PageSide};
-    std::vector<Entry> Entries;
+    std::shared_ptr<std::vector<Entry>> Entries = std::make_shared<std::vector<Entry>>();
 };
 
 /// Bilinear filtering is sound for up to two texels to a pixel.
@@ -47,6 +52,27 @@ std::vector<uint8_t> WithGutter(const Bitmap& picture) {
     return pixels;
 }
 
+/// The picture reduced as it goes into a page, with its edges bled.
+Bitmap Reduced(const Texture& texture, int halvings) {
+    Bitmap picture = texture.Decode();
+    for (int i = 0; i < halvings; ++i)
+        picture = picture.Halved();
+    picture.BleedEdges();
+    return picture;
+}
+
+Page::Page() {
+    Pixels->KeepOnDeviceOnly([entries = Entries](Texture& pixels) {
+        for (const Entry& entry : *entries) {
+            if (const Texture* source = entry.Source.Get()) {
+                const Bitmap picture = Reduced(*source, entry.Halvings);
+                pixels.SetPixels(entry.Corner.x, entry.Corner.y, picture.Width + 2, picture.Height + 2,
+                                 WithGutter(picture));
+            }
+        }
+    });
+}
+
 } // namespace
 
 AtlasSlot Place(const Shared<Texture>& texture, float texelsPerPixel) {
@@ -59,16 +85,13 @@ AtlasSlot Place(const Shared<Texture>& texture, float texelsPerPixel) {
         return {texture};
 
     for (const Page& page : pages | std::views::reverse) {
-        for (const Entry& entry : page.Entries) {
+        for (const Entry& entry : *page.Entries) {
             if (entry.Source.Get() == texture.get() && entry.Halvings == halvings)
                 return {page.Pixels, entry.Uv};
         }
     }
 
-    Bitmap picture = texture->Decode();
-    for (int i = 0; i < halvings; ++i)
-        picture = picture.Halved();
-    picture.BleedEdges();
+    const Bitmap picture = Reduced(*texture, halvings);
     const glm::ivec2 size(picture.Width + 2, picture.Height + 2);
     std::optional<glm::ivec2> corner = pages.empty() ? std::nullopt : pages.back().Space.Allocate(size.x, size.y);
     if (!corner) {
@@ -80,7 +103,7 @@ AtlasSlot Place(const Shared<Texture>& texture, float texelsPerPixel) {
     Page& page = pages.back();
     page.Pixels->SetPixels(corner->x, corner->y, size.x, size.y, WithGutter(picture));
     const Rect uv = Rect::FromMinMax(Vec2(*corner + 1) / float{PageSide}, Vec2(*corner + size - 1) / float{PageSide});
-    page.Entries.push_back({texture, halvings, uv});
+    page.Entries->push_back({texture, halvings, *corner, uv});
     return {page.Pixels, uv};
 }
 

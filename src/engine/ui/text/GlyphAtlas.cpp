@@ -13,7 +13,17 @@ constexpr int SolidSide = 4;
 constexpr int FirstPageSide = 1024;
 constexpr int LaterPageSide = 2048;
 
+void WriteSolid(Texture& page) {
+    page.SetPixels(0, 0, SolidSide, SolidSide, std::vector<uint8_t>(SolidSide * SolidSide, 255));
+}
+
 } // namespace
+
+struct GlyphAtlas::Placed {
+    FontFace* Face; ///< Faces live until the process ends.
+    uint32_t Id;
+    glm::ivec2 Corner;
+};
 
 GlyphAtlas& GlyphAtlas::Instance() {
     static GlyphAtlas atlas;
@@ -25,11 +35,20 @@ GlyphAtlas::GlyphAtlas() {
 }
 
 void GlyphAtlas::StartPage(int side) {
+    // The page lives on the device only; when the device loses it, its glyphs are drawn again where they were.
+    _placed = std::make_shared<std::vector<Placed>>();
     _page = New<Texture>(side, side, TextureFormat::R8);
+    _page->KeepOnDeviceOnly([placed = _placed](Texture& page) {
+        WriteSolid(page);
+        for (const auto& [face, id, corner] : *placed) {
+            const GlyphBitmap field = MakeDistanceField(face->Rasterize(id, 2 * TexelsPerEm), Spread);
+            page.SetPixels(corner.x, corner.y, field.Width, field.Height, field.Pixels);
+        }
+    });
     _space = ShelfPacker(side);
     _glyphs.clear();
     _space.Allocate(SolidSide, SolidSide);
-    _page->SetPixels(0, 0, SolidSide, SolidSide, std::vector<uint8_t>(SolidSide * SolidSide, 255));
+    WriteSolid(*_page);
 }
 
 Vec2 GlyphAtlas::SolidUv() const {
@@ -51,6 +70,7 @@ GlyphAtlas::Glyph GlyphAtlas::Find(FontFace& face, uint32_t id) {
         corner = _space.Allocate(field.Width, field.Height);
     }
     _page->SetPixels(corner->x, corner->y, field.Width, field.Height, field.Pixels);
+    _placed->push_back({&face, id, *corner});
 
     // The field's top row went in first, so v runs downwards.
     const Vec2 size(field.Width, field.Height);

@@ -5,6 +5,8 @@
 #include "engine/ui/draw/ShelfPacker.h"
 
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace VORN {
 
@@ -32,12 +34,15 @@ public:
     Vec2 SolidUv() const;
 
 private:
+    struct Placed;
+
     GlyphAtlas();
     void StartPage(int side);
 
     Shared<Texture> _page;
     ShelfPacker _space{0};
     std::map<std::pair<const FontFace*, uint32_t>, Glyph> _glyphs;
+    std::shared_ptr<std::vector<Placed>> _placed; ///< The page's glyphs, to draw them again for a new device.
 };
 
 } // namespace VORN
