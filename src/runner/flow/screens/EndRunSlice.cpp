@@ -83,6 +83,11 @@ std::array<Ref<VORNButton>, 7> EndRunSlice::Buttons() const {
             _visitCityHomeButton, _visitCityPlayButton, _visitCityExpiredButton};
 }
 
+void EndRunSlice::HandleBackKey() {
+    if (_leave && UIManager::Navigation().CurrentViewId() == ViewConfigIds::UiEndRunView)
+        (this->*_leave)();
+}
+
 void EndRunSlice::Offer(VORNButton& button, Handler onClick) {
     button.Owner().SetActive(true);
     button.OnClick.Add(this, onClick);
@@ -93,10 +98,10 @@ void EndRunSlice::UpdateControls() {
         button->Owner().SetActive(false);
 
     const auto challenge = AppManagers::Challenges().GetCurrentChallenge();
-    const Handler leave = challenge ? &EndRunSlice::HandleTryToTravel : &EndRunSlice::QuitButton_OnClicked;
+    _leave = challenge ? &EndRunSlice::HandleTryToTravel : &EndRunSlice::QuitButton_OnClicked;
     const bool onlyContinue = EndRunGroup() == GeneralData::EndRunGroupContinue;
     if (challenge || !onlyContinue)
-        _eventLibrary->BackHandling->AddListener(this, leave);
+        _eventLibrary->BackHandling->AddListener(this, &EndRunSlice::HandleBackKey);
     if (!challenge || !onlyContinue) {
         _challengeHeaderWidget->Owner().SetActive(challenge != nullptr);
         _groupLeaderboardRoot->SetActive(!challenge);
@@ -109,10 +114,10 @@ void EndRunSlice::UpdateControls() {
         _stageRoot->SetAnchoredPosition(position);
     }
     if (onlyContinue)
-        return Offer(*_continueButton, leave);
+        return Offer(*_continueButton, _leave);
 
     Offer(*_boostsButton, &EndRunSlice::BoosterButton_OnClicked);
-    Offer(challenge ? *_visitCityHomeButton : *_homeButton, leave);
+    Offer(challenge ? *_visitCityHomeButton : *_homeButton, _leave);
     if (challenge)
         ShowChallengePlayButton(challenge);
     else

@@ -40,6 +40,8 @@ private:
     using Handler = void (EndRunSlice::*)();
 
     void UpdateControls();
+    /// The back key is heard by every screen that listens: an offer over this screen takes it for itself.
+    void HandleBackKey();
     void ShowChallengePlayButton(const Shared<ChallengeInstanceData>& challenge);
     void Offer(VORNButton& button, Handler onClick);
     std::array<Ref<VORNButton>, 7> Buttons() const;
@@ -54,6 +56,7 @@ private:
     void ReRun();
     void RaiseStartedRun();
 
+    Handler _leave = nullptr; ///< What the back key does here: leave for home, or the challenge's city for home.
     Ref<EndRunSequence> _endRunSequence;
     Ref<EndRunInterstitialsControl> _interstitialControl;
     Ref<MenuCharacter> _menuCharacterTemplate;
