@@ -192,8 +192,12 @@ void Monkey::Roam() {
     Note(fmt::format("take the way to {}", route.Name));
     const int errors = EngineLog::UnhandledCount();
     std::ostringstream out;
-    for (const std::string& line : Split(route.Lines, '\n')) {
+    for (std::string line : Split(route.Lines, '\n')) {
         Note(line);
+        // A step that a player takes only when it is there, such as the button of a popup that comes once.
+        const bool optional = line.starts_with("maybe ");
+        if (optional)
+            line.erase(0, std::string_view("maybe ").size());
         std::istringstream script(line);
         try {
             // A wait counts the game's frames alone, so that a seed plays the same on a fast machine and a slow one.
@@ -211,6 +215,8 @@ void Monkey::Roam() {
             // What the game did wrong is a finding; a step that cannot be done now only ends the way here.
             if (EngineLog::UnhandledCount() != errors || Application::IsQuitRequested())
                 throw;
+            if (optional)
+                continue;
             Note("the way ends: " + error.Message());
             return;
         }

@@ -74,20 +74,30 @@ constexpr MonkeyRoute Routes[] = {
      "tap PromotionButton1\nframes 60"},
     // The season and the hunts, with their tabs.
     {"ui_season_hunt_view", "ui_season_hunt_view",
-     "tap HuntsButton\nframes 60\ntap Go\nwait-view ui_season_hunt_view 3\nframes 240"},
+     "tap HuntsButton\nframes 60\nmaybe tap Go\nwait-view ui_season_hunt_view 3\nframes 240"},
     {"ui_season_hunt_view", "ui_season_hunt_view-word",
-     "tap HuntsButton\nframes 60\ntap Go\nwait-view ui_season_hunt_view 3\nframes 240\ntap WordHuntTab\nframes 30"},
+     "tap HuntsButton\nframes 60\nmaybe tap Go\nwait-view ui_season_hunt_view 3\nframes 240\ntap WordHuntTab\nframes 30"},
     {"ui_season_hunt_view", "ui_season_hunt_view-daily",
-     "tap HuntsButton\nframes 60\ntap Go\nwait-view ui_season_hunt_view 3\nframes 240\ntap DailyEventTab\nframes 30"},
+     "tap HuntsButton\nframes 60\nmaybe tap Go\nwait-view ui_season_hunt_view 3\nframes 240\ntap DailyEventTab\nframes 30"},
     {"ui_season_hunt_info_popup_view", "ui_season_hunt_info_popup_view",
-     "tap HuntsButton\nframes 60\ntap Go\nwait-view ui_season_hunt_view 3\nframes 240\ntap SeasonInfo\n"
+     "tap HuntsButton\nframes 60\nmaybe tap Go\nwait-view ui_season_hunt_view 3\nframes 240\ntap SeasonInfo\n"
      "wait-view ui_season_hunt_info_popup_view 3"},
     {"ui_skip_season_tier_view", "ui_skip_season_tier_view",
-     "tap HuntsButton\nframes 60\ntap Go\nwait-view ui_season_hunt_view 3\nframes 240\ntap SeasonSkip\n"
+     "tap HuntsButton\nframes 60\nmaybe tap Go\nwait-view ui_season_hunt_view 3\nframes 240\ntap SeasonSkip\n"
      "wait-view ui_skip_season_tier_view 3"},
     {"ui_season_hunt_reward_view", "ui_season_hunt_reward_view",
-     "tap HuntsButton\nframes 60\ntap Go\nwait-view ui_season_hunt_view 3\nframes 240\ntap SeasonTier0\n"
+     "tap HuntsButton\nframes 60\nmaybe tap Go\nwait-view ui_season_hunt_view 3\nframes 240\ntap SeasonTier0\n"
      "wait-view ui_season_hunt_reward_view 3"},
+    {"ui_skip_season_tier_view", "ui_skip_season_tier_view-confirm",
+     "tap HuntsButton\nframes 60\nmaybe tap Go\nwait-view ui_season_hunt_view 3\nframes 240\ntap SeasonSkip\n"
+     "wait-view ui_skip_season_tier_view 3\nframes 30\ntap SkipConfirm\nframes 120"},
+    // A tier's reward claimed: a box, a board or a character, by the tier.
+    {"ui_season_hunt_reward_view", "ui_season_hunt_reward_view-1",
+     "tap HuntsButton\nframes 60\nmaybe tap Go\nwait-view ui_season_hunt_view 3\nframes 240\ntap SeasonTier1\n"
+     "wait-view ui_season_hunt_reward_view 3\nframes 30"},
+    {"ui_season_hunt_reward_view", "ui_season_hunt_reward_view-2",
+     "tap HuntsButton\nframes 60\nmaybe tap Go\nwait-view ui_season_hunt_view 3\nframes 240\ntap SeasonTier2\n"
+     "wait-view ui_season_hunt_reward_view 3\nframes 30"},
     // A run: paused, revived, given up, and its end.
     {"ui_pause_view", "ui_pause_view", "tap PlayButton\nframes 120\nback\nwait-view ui_pause_view 3"},
     {"ui_run_revive_view", "ui_run_revive_view", "tap PlayButton\nwait-view ui_run_revive_view 20"},
@@ -100,6 +110,13 @@ constexpr MonkeyRoute Routes[] = {
      "wait-view ui_dialog_window_popup_view 3\ntap Negative\nwait-view ui_new_high_score_view 5\nwait 3.1\n"
      "tap ContinueButton\nwait-view ui_end_run_view 5\nwait 4\ntap HomeButton\nframes 60"},
     {"ui_run_view", "ui_run_view-autopilot", "tap PlayButton\nframes 120\nautopilot 20"},
+    {"ui_run_view", "ui_run_view-long", "tap PlayButton\nframes 120\nautopilot 60"},
+    // The moment between a crash and the offer to revive.
+    {"ui_empty_view", "ui_empty_view", "tap PlayButton\nwait-view ui_empty_view 20\nframes 1"},
+    // The game's data may offer several bonuses for a revive, as a release of it may: then the run's death offers
+    // them.
+    {"ui_run_revive_multiple_view", "ui_run_revive_multiple_view",
+     "revive-bonuses multiple\ntap PlayButton\nwait-view ui_run_revive_multiple_view 20\nrevive-bonuses single"},
 };
 
 } // namespace
