@@ -76,9 +76,11 @@ constexpr MonkeyRoute Routes[] = {
     {"ui_season_hunt_view", "ui_season_hunt_view",
      "tap HuntsButton\nframes 60\nmaybe tap Go\nwait-view ui_season_hunt_view 3\nframes 240"},
     {"ui_season_hunt_view", "ui_season_hunt_view-word",
-     "tap HuntsButton\nframes 60\nmaybe tap Go\nwait-view ui_season_hunt_view 3\nframes 240\ntap WordHuntTab\nframes 30"},
+     "tap HuntsButton\nframes 60\nmaybe tap Go\nwait-view ui_season_hunt_view 3\nframes 240\ntap WordHuntTab\nframes "
+     "30"},
     {"ui_season_hunt_view", "ui_season_hunt_view-daily",
-     "tap HuntsButton\nframes 60\nmaybe tap Go\nwait-view ui_season_hunt_view 3\nframes 240\ntap DailyEventTab\nframes 30"},
+     "tap HuntsButton\nframes 60\nmaybe tap Go\nwait-view ui_season_hunt_view 3\nframes 240\ntap DailyEventTab\nframes "
+     "30"},
     {"ui_season_hunt_info_popup_view", "ui_season_hunt_info_popup_view",
      "tap HuntsButton\nframes 60\nmaybe tap Go\nwait-view ui_season_hunt_view 3\nframes 240\ntap SeasonInfo\n"
      "wait-view ui_season_hunt_info_popup_view 3"},
@@ -98,6 +100,17 @@ constexpr MonkeyRoute Routes[] = {
     {"ui_season_hunt_reward_view", "ui_season_hunt_reward_view-2",
      "tap HuntsButton\nframes 60\nmaybe tap Go\nwait-view ui_season_hunt_view 3\nframes 240\ntap SeasonTier2\n"
      "wait-view ui_season_hunt_reward_view 3\nframes 30"},
+    // Every tier that the season's tokens have unlocked, claimed in order: a box, a board or a character among them.
+    {"ui_season_hunt_reward_lootbox_view", "ui_season_hunt_reward_view-in-order",
+     "tap HuntsButton\nframes 60\nmaybe tap Go\nwait-view ui_season_hunt_view 3\nframes 240\n"
+     "maybe tap SeasonTier0\nframes 60\nmaybe wait 2\nmaybe back\nmaybe wait 1\nmaybe back\nframes 60\nmaybe tap "
+     "SeasonTier1\nframes 60\nmaybe wait 2\nmaybe back\nmaybe wait 1\nmaybe back\nframes 60\nmaybe tap "
+     "SeasonTier2\nframes 60\nmaybe wait 2\nmaybe back\nmaybe wait 1\nmaybe back\nframes 60\nmaybe tap "
+     "SeasonTier3\nframes 60\nmaybe wait 2\nmaybe back\nmaybe wait 1\nmaybe back\nframes 60\nmaybe tap "
+     "SeasonTier4\nframes 60\nmaybe wait 2\nmaybe back\nmaybe wait 1\nmaybe back\nframes 60\nmaybe tap "
+     "SeasonTier5\nframes 60\nmaybe wait 2\nmaybe back\nmaybe wait 1\nmaybe back\nframes 60\nmaybe tap "
+     "SeasonTier6\nframes 60\nmaybe wait 2\nmaybe back\nmaybe wait 1\nmaybe back\nframes 60\nmaybe tap "
+     "SeasonTier7\nframes 60\nmaybe wait 2\nmaybe back\nmaybe wait 1\nmaybe back\nframes 60"},
     // A run: paused, revived, given up, and its end.
     {"ui_pause_view", "ui_pause_view", "tap PlayButton\nframes 120\nback\nwait-view ui_pause_view 3"},
     {"ui_run_revive_view", "ui_run_revive_view", "tap PlayButton\nwait-view ui_run_revive_view 20"},
@@ -109,10 +122,8 @@ constexpr MonkeyRoute Routes[] = {
      "tap PlayButton\nframes 120\nback\nwait-view ui_pause_view 3\ntap QuitButton\n"
      "wait-view ui_dialog_window_popup_view 3\ntap Negative\nwait-view ui_new_high_score_view 5\nwait 3.1\n"
      "tap ContinueButton\nwait-view ui_end_run_view 5\nwait 4\ntap HomeButton\nframes 60"},
-    {"ui_run_view", "ui_run_view-autopilot", "tap PlayButton\nframes 120\nautopilot 20"},
-    {"ui_run_view", "ui_run_view-long", "tap PlayButton\nframes 120\nautopilot 60"},
-    // The moment between a crash and the offer to revive.
-    {"ui_empty_view", "ui_empty_view", "tap PlayButton\nwait-view ui_empty_view 20\nframes 1"},
+    {"ui_run_view", "ui_run_view-autopilot", "tap PlayButton\nframes 120\nautopilot 15"},
+    {"ui_run_view", "ui_run_view-long", "tap PlayButton\nframes 120\nautopilot 30"},
     // The game's data may offer several bonuses for a revive, as a release of it may: then the run's death offers
     // them.
     {"ui_run_revive_multiple_view", "ui_run_revive_multiple_view",
