@@ -111,6 +111,8 @@ constexpr MonkeyRoute Routes[] = {
      "SeasonTier5\nframes 60\nmaybe wait 2\nmaybe back\nmaybe wait 1\nmaybe back\nframes 60\nmaybe tap "
      "SeasonTier6\nframes 60\nmaybe wait 2\nmaybe back\nmaybe wait 1\nmaybe back\nframes 60\nmaybe tap "
      "SeasonTier7\nframes 60\nmaybe wait 2\nmaybe back\nmaybe wait 1\nmaybe back\nframes 60"},
+    // A new player's first run, played through its lessons, after which the game opens up.
+    {"ui_tutorial_view", "ui_tutorial_view", "tap PlayButton\nwait-view ui_tutorial_view 5\nautopilot 40"},
     // A run: paused, revived, given up, and its end.
     {"ui_pause_view", "ui_pause_view", "tap PlayButton\nframes 120\nback\nwait-view ui_pause_view 3"},
     {"ui_run_revive_view", "ui_run_revive_view", "tap PlayButton\nwait-view ui_run_revive_view 20"},
