@@ -3,6 +3,8 @@
 #include "core/EngineLog.h"
 #include "core/EngineRandom.h"
 #include "core/Text.h"
+#include "core/Threads.h"
+#include "core/Time.h"
 #include "drive/Script.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
@@ -20,14 +22,17 @@
 #include <fmt/ranges.h>
 #include <ostream>
 #include <sstream>
+#include <thread>
 
 namespace VORN::Tarnox {
 namespace {
 
-constexpr int MovesBetweenTripsHome = 300;  ///< On average; the trips come at random moments.
-constexpr int MovesBetweenRoutes = 100;     ///< On average, for a monkey that roams.
-constexpr int MovesLately = 1500;           ///< A view seen, or a route taken, this many moves ago is due again.
-constexpr int MovesBetweenPopupChecks = 25; ///< On average, while a popup is on top.
+constexpr int MovesBetweenTripsHome = 300; ///< On average; the trips come at random moments.
+constexpr int MovesBetweenRoutes = 100;    ///< On average, for a monkey that roams.
+constexpr int MovesLately = 1500;
+constexpr double MostSecondsForWorkers = 0.25; ///< In each frame, beyond the driver's own wait.           ///< A view
+                                               ///< seen, or a route taken, this many moves ago is due again.
+constexpr int MovesBetweenPopupChecks = 25;    ///< On average, while a popup is on top.
 constexpr int TriesToGetHome = 600;
 constexpr int TriesToClosePopup = 60;
 constexpr std::array<std::string_view, 3> WaysOut{"QuitButton", "Negative", "ContinueButton"};
@@ -111,6 +116,14 @@ int Monkey::Play(int moves) {
     VornRandomContainer::Instance().Random = VornRandom(_seed);
     // A player meets the popups that wait for the home screen.
     PopupManager::HeldPlacements = PopupPlacement::None;
+    // A load or a request that a loaded machine finishes a few frames later would lead the same seed elsewhere; the
+    // routes start many. (The monkey of the older findings plays as it did when it met them.)
+    if (_roams) {
+        _game.OnFrameStarted.Add(&_settling, [] {
+            for (const Stopwatch waited; Workers::Busy() && waited.ElapsedSeconds() < MostSecondsForWorkers;)
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+        });
+    }
     const int first = _made;
     try {
         while (_made - first < moves) {
@@ -123,9 +136,11 @@ int Monkey::Play(int moves) {
                 Roam();
         }
     } catch (const DriveException& error) {
+        _game.OnFrameStarted.RemoveAll(&_settling);
         if (!Application::IsQuitRequested())
             Fail(error.Message());
     }
+    _game.OnFrameStarted.RemoveAll(&_settling);
     return _made - first;
 }
 

@@ -86,6 +86,8 @@ private:
     bool _roams;
     std::map<std::string, int, std::less<>> _lastSeen;  ///< The move at which each view was last on top.
     std::map<std::string, int, std::less<>> _lastTaken; ///< The move at which each route was last taken.
+    struct : Trackable {
+    } _settling; ///< Holds each frame of a session until the workers' jobs are done.
 };
 
 } // namespace VORN::Tarnox
