@@ -123,7 +123,9 @@ TEST_F(MonkeyFindings, TheMendedOnesBreakTheGameNoMore) {
     // open. 102000: a challenge's tooltip asked for its tier after its widget was destroyed. 501000: at the end of a
     // new player's run, the back key on a coins offer started the way home and closed the offer while the home screen
     // loaded, which dropped the way home and left the pause screen up over the home screen's state (in its third
-    // session). (1000, which once left the pause screen up too, is the new player's short form.)
+    // session). (1000, which once left the pause screen up too, is the new player's short form. 2000, the short form
+    // with money, once met with routes a mail whose popup the back key on its gift left unclosable:
+    // tests/play/mail_gifts keeps that one.)
     PlayAgain({{true, 2'000, 2'000}, {true, 102'000, 2'000}, {false, 501'000, 6'000}});
 }
 
