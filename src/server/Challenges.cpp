@@ -239,7 +239,7 @@ const RouteFamily challenges("api", R"(
         posted TEXT, PRIMARY KEY (user, challenge));
 )",
                              {
-                                 {"GET", "/v2.0/challenge/{id}/group", &GetGroup},
+                                 {"GET", "/v2.0/challenge/{id}/group", &GetGroup, OnlyReads},
                                  {"POST", "/v1.0/challenge/group", &CreateGroup},
                                  {"POST", "/v1.0/challenge/score", &PostScores},
                              });

@@ -3,13 +3,18 @@
 #include "core/Exception.h"
 #include "core/FunctionRef.h"
 
+#include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
+#include <thread>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace VORN::Server {
 
@@ -29,10 +34,14 @@ struct Row {
     std::vector<SqlValue> Cells;
 };
 
-/// The services' state, in one SQLite file that other processes may share. Use it inside `Transact`. Statements are
-/// string literals and values are always bound, so no input can change what a statement does:
+/// One connection to the services' state, a SQLite file that other connections and processes may share. Use it inside
+/// `Transact`. Statements are string literals and values are always bound, so no input can change what a statement
+/// does:
 ///
 ///     if (const auto user = db.QueryOne("SELECT name FROM users WHERE id = ?", {id}))
+///
+/// Each statement is prepared on its first use and kept until the connection closes. Any thread may use it; one at a
+/// time does.
 class Database {
 public:
     /// Only a literal converts to this.
@@ -42,9 +51,17 @@ public:
     };
     using Parameters = std::initializer_list<SqlValue>;
 
-    explicit Database(const std::filesystem::path& file);
+    /// A reader's statements cannot change the file: one that tries throws. Its transactions see the file as the last
+    /// commit before them left it, and run beside the writers' and each other's.
+    enum class Access { Writes, Reads };
 
-    /// Runs `work` alone, on any thread, and undoes it when it throws.
+    explicit Database(const std::filesystem::path& file, Access access = Access::Writes);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    /// Runs `work` alone, on any thread, and undoes it when it throws. A writer's transaction holds the file's write
+    /// lock from its start, so no other writer can make it fail half-way.
     void Transact(FunctionRef<void()> work);
 
     /// Any number of statements without parameters, such as a schema.
@@ -55,11 +72,58 @@ public:
     /// The first row, if there is one.
     std::optional<Row> QueryOne(Sql sql, Parameters parameters = {});
 
+    /// Copies what it can of the log of commits back into the file, without waiting for any reader or writer.
+    void Checkpoint();
+    /// Calls `committed` on the committing thread after each commit, with the pages now in the log, in place of the
+    /// checkpoint that a commit makes once the log is long.
+    void OnCommit(std::function<void(int pages)> committed);
+
 private:
+    struct Finalize {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+
+    sqlite3_stmt* Prepared(Sql sql);
     void Check(int status) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    Access _access;
+    /// By the literal's address, which stays the same for the program's life.
+    std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Finalize>> _statements;
+    std::function<void(int)> _committed;
+    std::recursive_mutex _mutex;
+};
+
+/// A server's connections to its file, for threads that answer at once: one writer, which they take in turn, and
+/// readers, each lent to one thread at a time, which read beside the writer and each other. Commits never wait for
+/// the log to be copied back into the file: a thread of the pool's own does that, beside them. Thread-safe.
+class DatabasePool {
+public:
+    /// Opens readers as they are needed, up to `readers`.
+    DatabasePool(const std::filesystem::path& file, size_t readers);
+    /// Waits for the checkpoint under way. Call it when no thread uses the pool.
+    ~DatabasePool();
+
+    Database& Writer() { return _writer; }
+    /// Runs `work` on a reader of its own, waiting while every reader is lent.
+    void Read(FunctionRef<void(Database&)> work);
+
+private:
+    void CheckpointWhileOpen();
+
+    std::filesystem::path _file;
+    size_t _mostReaders;
+    Database _writer;
+    Database _checkpointer; ///< Only the pool's own thread uses it.
     std::mutex _mutex;
+    std::condition_variable _returned;
+    std::vector<std::unique_ptr<Database>> _readers;
+    std::vector<Database*> _idle; ///< The last returned is lent first, as its cache is warmest.
+
+    std::condition_variable _logGrew;
+    bool _logIsLong = false;
+    bool _closing = false;
+    std::thread _checkpoints;
 };
 
 } // namespace VORN::Server

@@ -54,17 +54,24 @@ struct Response {
 
 using Handler = std::function<Response(const Request&)>;
 
+/// Marks a route whose handler only reads.
+inline constexpr Database::Access OnlyReads = Database::Access::Reads;
+
 struct Route {
     std::string Method;
     std::string Pattern; ///< "{name}" stands for one segment, and a last "{name...}" for one or more.
     Handler Handle;
+    /// A handler that only reads runs beside the others, on a connection where a write fails; one that writes runs
+    /// alone.
+    Database::Access Access = Database::Access::Writes;
 };
 
 /// Adds a family of routes to every server, from the family's own source file. Of a family's routes the first that
-/// matches answers. Handlers run one at a time on the server's threads, each in a transaction of its own.
+/// matches answers. Each handler runs in a transaction of its own, on the server's threads: those that write one at a
+/// time, those that only read beside them.
 ///
 ///     const RouteFamily mail("api", "CREATE TABLE IF NOT EXISTS mail (...)", {
-///         {"GET", "/v1.0/mail/{id}", &GetMail},
+///         {"GET", "/v1.0/mail/{id}", &GetMail, OnlyReads},
 ///     });
 class RouteFamily {
 public:
@@ -72,12 +79,14 @@ public:
     RouteFamily(std::string host, Database::Sql schema, std::vector<Route> routes);
 
     static void CreateTables(Database& database);
-    /// Never throws: a fault of a handler is logged and answered with 500.
-    static Response Dispatch(Request& request);
+    /// The route for a request, null for none, with the text of its parameters. `host` is the header's whole value.
+    static const Route* Match(std::string_view host, std::string_view method, std::string_view path,
+                              std::map<std::string, std::string>& params);
+    /// Runs the route's handler on the request's connection; without a route, answers 404. Never throws: a fault of
+    /// a handler is logged and answered with 500.
+    static Response Dispatch(const Route* route, Request& request);
 
 private:
-    static const Route& Match(Request& request);
-
     std::string _host;
     Database::Sql _schema;
     std::vector<Route> _routes;

@@ -258,7 +258,7 @@ const RouteFamily topRun("api", R"(
         PRIMARY KEY (group_id, seat), UNIQUE (group_id, user));
 )",
                          {
-                             {"GET", "/v3.0/tournament/group", &GetGroup},
+                             {"GET", "/v3.0/tournament/group", &GetGroup, OnlyReads},
                              {"POST", "/v3.0/tournament/group", &CreateGroup},
                          });
 

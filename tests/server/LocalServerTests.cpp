@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <semaphore>
+
 namespace VORN::Server {
 namespace {
 
@@ -20,8 +22,27 @@ Response ListNotes(const Request& request) {
     return {.Body = request.Db.QueryOne("SELECT group_concat(name) FROM test_notes")->Text(0)};
 }
 
+std::binary_semaphore pendingNoteAdded{0};
+std::binary_semaphore pendingNoteMayEnd{0};
+
+/// Holds its write open until the test lets it end, or for ten seconds, so that a failing test ends too.
+Response AddPendingNote(const Request& request) {
+    request.Db.Execute("INSERT INTO test_notes VALUES (?)", {request.Param("name")});
+    pendingNoteAdded.release();
+    pendingNoteMayEnd.try_acquire_for(std::chrono::seconds(10));
+    return {};
+}
+
+Response WriteFromAReader(const Request& request) {
+    request.Db.Execute("INSERT INTO test_notes VALUES ('sneaked')");
+    return {};
+}
+
 const RouteFamily notes("notes", "CREATE TABLE IF NOT EXISTS test_notes (name TEXT)",
-                        {{"POST", "/{name}", &AddNote}, {"GET", "/", &ListNotes}});
+                        {{"POST", "/pending/{name}", &AddPendingNote},
+                         {"POST", "/{name}", &AddNote},
+                         {"GET", "/", &ListNotes, OnlyReads},
+                         {"GET", "/sneak", &WriteFromAReader, OnlyReads}});
 
 class LocalServerTest : public EngineTest {
 protected:
@@ -34,9 +55,10 @@ protected:
         Platform::HttpNetwork::AddRoute({"*.tarnox.example", _server->Address(), _server->Certificate()});
     }
     Platform::HttpResponse Get(std::string url) { return Await(_client.Send({.Url = "https://" + url})); }
-    Platform::HttpResponse Post(std::string name, std::string body) {
-        return Await(_client.Send({Platform::HttpMethod::Post, "https://notes.tarnox.example/" + name, {}, body}));
+    Task<Platform::HttpResponse> SendPost(std::string name, std::string body) {
+        return _client.Send({Platform::HttpMethod::Post, "https://notes.tarnox.example/" + name, {}, body});
     }
+    Platform::HttpResponse Post(std::string name, std::string body) { return Await(SendPost(name, body)); }
 
 private:
     Platform::TemporaryFolder _folder;
@@ -54,6 +76,21 @@ TEST_F(LocalServerTest, OnlyWhatSucceededIsKeptAcrossARestart) {
 
     Restart();
     EXPECT_EQ(Get("notes.tarnox.example/").Body, "it's/mine");
+}
+
+TEST_F(LocalServerTest, ReadsAnswerBesideAWriteAndSeeOnlyWhatIsCommitted) {
+    EXPECT_EQ(Post("first", R"({"keep": true})").StatusCode, 200);
+    const Task<Platform::HttpResponse> pending = SendPost("pending/second", "{}");
+    ASSERT_TRUE(pendingNoteAdded.try_acquire_for(std::chrono::seconds(10)));
+
+    EXPECT_EQ(Get("notes.tarnox.example/").Body, "first");
+    EXPECT_FALSE(pending.IsCompleted());
+    pendingNoteMayEnd.release();
+    EXPECT_EQ(Await(pending).StatusCode, 200);
+    EXPECT_EQ(Get("notes.tarnox.example/").Body, "first,second");
+
+    EXPECT_EQ(Get("notes.tarnox.example/sneak").StatusCode, 500);
+    EXPECT_EQ(Get("notes.tarnox.example/").Body, "first,second");
 }
 
 TEST_F(LocalServerTest, NoPathLeavesTheFolderOfAssets) {
