@@ -1,5 +1,7 @@
 #include "server/Database.h"
 
+#include <semaphore>
+
 #include <sqlite3.h>
 
 namespace VORN::Server {
@@ -150,6 +152,12 @@ void Database::Check(int status) const {
         throw DatabaseException(sqlite3_errmsg(_connection.get()));
 }
 
+struct DatabasePool::Write {
+    FunctionRef<void(Database&)> Work;
+    std::exception_ptr Error;
+    std::binary_semaphore Done{0};
+};
+
 DatabasePool::DatabasePool(const std::filesystem::path& file, size_t readers)
     : _file(file), _mostReaders(std::max<size_t>(1, readers)), _writer(file), _checkpointer(file) {
     _writer.OnCommit([this](int pages) {
@@ -159,6 +167,7 @@ DatabasePool::DatabasePool(const std::filesystem::path& file, size_t readers)
         _logIsLong = true;
         _logGrew.notify_one();
     });
+    _writing = std::thread([this] { WriteWhileOpen(); });
     _checkpoints = std::thread([this] { CheckpointWhileOpen(); });
 }
 
@@ -166,9 +175,27 @@ DatabasePool::~DatabasePool() {
     {
         const std::scoped_lock lock(_mutex);
         _closing = true;
+        _queued.notify_one();
         _logGrew.notify_one();
     }
+    _writing.join();
     _checkpoints.join();
+}
+
+void DatabasePool::Transact(Database::Access access, FunctionRef<void(Database&)> work) {
+    if (access == Database::Access::Reads) {
+        Read(work);
+        return;
+    }
+    Write write{work};
+    {
+        const std::scoped_lock lock(_mutex);
+        _writes.push_back(&write);
+        _queued.notify_one();
+    }
+    write.Done.acquire();
+    if (write.Error)
+        std::rethrow_exception(write.Error);
 }
 
 void DatabasePool::Read(FunctionRef<void(Database&)> work) {
@@ -189,12 +216,53 @@ void DatabasePool::Read(FunctionRef<void(Database&)> work) {
         _returned.notify_one();
     };
     try {
-        work(*reader);
+        reader->Transact([&] { work(*reader); });
     } catch (...) {
         giveBack();
         throw;
     }
     giveBack();
+}
+
+void DatabasePool::WriteWhileOpen() {
+    std::vector<Write*> writes;
+    std::unique_lock lock(_mutex);
+    while (true) {
+        _queued.wait(lock, [&] { return !_writes.empty() || _closing; });
+        if (_writes.empty())
+            return;
+        writes.assign(_writes.begin(), _writes.end());
+        _writes.clear();
+        lock.unlock();
+        WriteTogether(writes);
+        for (Write* write : writes)
+            write->Done.release();
+        lock.lock();
+    }
+}
+
+void DatabasePool::WriteTogether(std::span<Write* const> writes) {
+    try {
+        _writer.Transact([&] {
+            for (Write* write : writes) {
+                _writer.Execute("SAVEPOINT one_write");
+                try {
+                    write->Work(_writer);
+                    _writer.Execute("RELEASE one_write");
+                } catch (...) {
+                    write->Error = std::current_exception();
+                    // Throws when the failure has undone the whole transaction, which fails every write of it.
+                    _writer.Execute("ROLLBACK TO one_write");
+                    _writer.Execute("RELEASE one_write");
+                }
+            }
+        });
+    } catch (...) {
+        // Nothing of them was kept.
+        for (Write* write : writes)
+            if (!write->Error)
+                write->Error = std::current_exception();
+    }
 }
 
 void DatabasePool::CheckpointWhileOpen() {

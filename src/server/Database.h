@@ -4,10 +4,12 @@
 #include "core/FunctionRef.h"
 
 #include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <thread>
 #include <unordered_map>
 #include <variant>
@@ -94,35 +96,48 @@ private:
     std::recursive_mutex _mutex;
 };
 
-/// A server's connections to its file, for threads that answer at once: one writer, which they take in turn, and
-/// readers, each lent to one thread at a time, which read beside the writer and each other. Commits never wait for
-/// the log to be copied back into the file: a thread of the pool's own does that, beside them. Thread-safe.
+/// A server's connections to its file, for threads that answer at once. Readers, each lent to one thread at a time,
+/// read beside each other and beside the writer. The writer is the pool's own thread: it carries out the writes that
+/// threads hand it in turn, and commits those that wait together at once, so that no thread waits for another to
+/// take its turn. A thread of the pool's own copies the log of commits back into the file, beside them all.
+/// Thread-safe.
 class DatabasePool {
 public:
     /// Opens readers as they are needed, up to `readers`.
     DatabasePool(const std::filesystem::path& file, size_t readers);
-    /// Waits for the checkpoint under way. Call it when no thread uses the pool.
+    /// Call it when no thread uses the pool.
     ~DatabasePool();
 
+    /// For the work of one thread, such as a schema, before others use the pool.
     Database& Writer() { return _writer; }
-    /// Runs `work` on a reader of its own, waiting while every reader is lent.
-    void Read(FunctionRef<void(Database&)> work);
+    /// Runs `work` in a transaction of its own: on a reader that no other thread uses meanwhile, or on the writer, in
+    /// turn with other writes. `work` is undone when it throws, and an error of its commit is thrown here.
+    void Transact(Database::Access access, FunctionRef<void(Database&)> work);
 
 private:
+    struct Write;
+
+    void Read(FunctionRef<void(Database&)> work);
+    void WriteWhileOpen();
+    /// In one transaction, each in a savepoint of its own.
+    void WriteTogether(std::span<Write* const> writes);
     void CheckpointWhileOpen();
 
     std::filesystem::path _file;
     size_t _mostReaders;
-    Database _writer;
-    Database _checkpointer; ///< Only the pool's own thread uses it.
+    Database _writer;       ///< Only the writing thread uses it once the pool is in use.
+    Database _checkpointer; ///< Only the checkpointing thread uses it.
     std::mutex _mutex;
     std::condition_variable _returned;
     std::vector<std::unique_ptr<Database>> _readers;
     std::vector<Database*> _idle; ///< The last returned is lent first, as its cache is warmest.
 
+    std::condition_variable _queued;
+    std::deque<Write*> _writes;
     std::condition_variable _logGrew;
     bool _logIsLong = false;
     bool _closing = false;
+    std::thread _writing;
     std::thread _checkpoints;
 };
 

@@ -45,18 +45,12 @@ void Answer(DatabasePool& databases, const ServerFolder& folder, const httplib::
     const Route* route =
         RouteFamily::Match(host != headers.end() ? host->second : std::string(), from.method, path, params);
 
-    Response response;
-    const auto dispatch = [&](Database& database) {
+    const Response response = RouteFamily::Dispatch(databases, route, [&](Database& database) {
         Request request{database, folder.Path(), from.method,      path, std::move(headers),
                         {},       from.body,     std::move(params)};
         request.Query.insert(from.params.begin(), from.params.end());
-        response = RouteFamily::Dispatch(route, request);
-    };
-    if (route && route->Access == Database::Access::Reads)
-        databases.Read(dispatch);
-    else
-        dispatch(databases.Writer());
-
+        return request;
+    });
     to.status = response.Status;
     to.set_content(response.Body, response.ContentType);
     to.set_header("Date", fmt::format("{:%a, %d %b %Y %H:%M:%S} GMT", fmt::gmtime(DateTime::UtcNow().ToUnixSeconds())));

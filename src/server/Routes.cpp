@@ -109,12 +109,15 @@ const Route* RouteFamily::Match(std::string_view host, std::string_view method, 
     return nullptr;
 }
 
-Response RouteFamily::Dispatch(const Route* route, Request& request) {
+Response RouteFamily::Dispatch(DatabasePool& databases, const Route* route, FunctionRef<Request(Database&)> receive) {
     if (!route)
         return Refusal({404, "There is no such route."});
     try {
         Response response;
-        request.Db.Transact([&] { response = route->Handle(request); });
+        databases.Transact(route->Access, [&](Database& database) {
+            const Request request = receive(database);
+            response = route->Handle(request);
+        });
         return response;
     } catch (const HttpError& error) {
         return Refusal(error);

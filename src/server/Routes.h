@@ -82,9 +82,10 @@ public:
     /// The route for a request, null for none, with the text of its parameters. `host` is the header's whole value.
     static const Route* Match(std::string_view host, std::string_view method, std::string_view path,
                               std::map<std::string, std::string>& params);
-    /// Runs the route's handler on the request's connection; without a route, answers 404. Never throws: a fault of
-    /// a handler is logged and answered with 500.
-    static Response Dispatch(const Route* route, Request& request);
+    /// Runs the route's handler, in a transaction of its own from `databases`, on the request that `receive` makes
+    /// for the connection that it is given; without a route, answers 404. Never throws: a fault of a handler is logged
+    /// and answered with 500.
+    static Response Dispatch(DatabasePool& databases, const Route* route, FunctionRef<Request(Database&)> receive);
 
 private:
     std::string _host;

@@ -78,19 +78,26 @@ TEST_F(LocalServerTest, OnlyWhatSucceededIsKeptAcrossARestart) {
     EXPECT_EQ(Get("notes.tarnox.example/").Body, "it's/mine");
 }
 
-TEST_F(LocalServerTest, ReadsAnswerBesideAWriteAndSeeOnlyWhatIsCommitted) {
+TEST_F(LocalServerTest, ReadsGoOnBesideAWriteAndWritesThatWaitTogetherAreKeptOrUndoneEachAlone) {
     EXPECT_EQ(Post("first", R"({"keep": true})").StatusCode, 200);
     const Task<Platform::HttpResponse> pending = SendPost("pending/second", "{}");
     ASSERT_TRUE(pendingNoteAdded.try_acquire_for(std::chrono::seconds(10)));
 
     EXPECT_EQ(Get("notes.tarnox.example/").Body, "first");
-    EXPECT_FALSE(pending.IsCompleted());
+    // These wait behind the pending one, and so are written together once it ends.
+    const Task<Platform::HttpResponse> kept = SendPost("kept", R"({"keep": true})");
+    const Task<Platform::HttpResponse> dropped = SendPost("dropped", R"({"keep": false})");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(pending.IsCompleted() || kept.IsCompleted() || dropped.IsCompleted());
     pendingNoteMayEnd.release();
     EXPECT_EQ(Await(pending).StatusCode, 200);
-    EXPECT_EQ(Get("notes.tarnox.example/").Body, "first,second");
+    EXPECT_EQ(Await(kept).StatusCode, 200);
+    EXPECT_EQ(Await(dropped).StatusCode, 409);
+    EXPECT_EQ(Get("notes.tarnox.example/").Body, "first,second,kept");
 
     EXPECT_EQ(Get("notes.tarnox.example/sneak").StatusCode, 500);
-    EXPECT_EQ(Get("notes.tarnox.example/").Body, "first,second");
+    Restart();
+    EXPECT_EQ(Get("notes.tarnox.example/").Body, "first,second,kept");
 }
 
 TEST_F(LocalServerTest, NoPathLeavesTheFolderOfAssets) {
