@@ -10,6 +10,9 @@ namespace {
 constexpr int BusyTimeoutMilliseconds = 5000;
 /// The log's length in pages from which the pool copies it back into the file, as SQLite does by default.
 constexpr int CheckpointPages = 1000;
+/// Readers that always overlap keep a log from starting afresh, and from this length on, 16 MB, the pool waits for
+/// them.
+constexpr int RestartPages = 4 * CheckpointPages;
 
 int Bind(sqlite3_stmt* statement, int index, const SqlValue& value) {
     if (const auto* number = std::get_if<int64_t>(&value))
@@ -115,9 +118,10 @@ std::optional<Row> Database::QueryOne(Sql sql, Parameters parameters) {
     return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
 }
 
-void Database::Checkpoint() {
+void Database::Checkpoint(bool restart) {
     const std::scoped_lock lock(_mutex);
-    Check(sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
+    Check(sqlite3_wal_checkpoint_v2(_connection.get(), nullptr,
+                                    restart ? SQLITE_CHECKPOINT_RESTART : SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
 }
 
 void Database::OnCommit(std::function<void(int pages)> committed) {
@@ -164,7 +168,7 @@ DatabasePool::DatabasePool(const std::filesystem::path& file, size_t readers)
         if (pages < CheckpointPages)
             return;
         const std::scoped_lock lock(_mutex);
-        _logIsLong = true;
+        _logPages = pages;
         _logGrew.notify_one();
     });
     _writing = std::thread([this] { WriteWhileOpen(); });
@@ -268,15 +272,15 @@ void DatabasePool::WriteTogether(std::span<Write* const> writes) {
 void DatabasePool::CheckpointWhileOpen() {
     std::unique_lock lock(_mutex);
     while (true) {
-        _logGrew.wait(lock, [&] { return _logIsLong || _closing; });
+        _logGrew.wait(lock, [&] { return _logPages > 0 || _closing; });
         if (_closing)
             return;
-        _logIsLong = false;
+        const bool restart = std::exchange(_logPages, 0) >= RestartPages;
         lock.unlock();
         try {
-            _checkpointer.Checkpoint();
+            _checkpointer.Checkpoint(restart);
         } catch (const DatabaseException&) {
-            // Another connection is copying it back; the next long log tries again.
+            // Another connection is copying it back, or a reader held on; the next commit tries again.
         }
         lock.lock();
     }

@@ -74,8 +74,10 @@ public:
     /// The first row, if there is one.
     std::optional<Row> QueryOne(Sql sql, Parameters parameters = {});
 
-    /// Copies what it can of the log of commits back into the file, without waiting for any reader or writer.
-    void Checkpoint();
+    /// Copies what it can of the log of commits back into the file, without waiting for any reader or writer. Once
+    /// readers that overlap have kept it from starting afresh for long, waits for them and holds off writers instead,
+    /// so that the next commit writes the log from its start again.
+    void Checkpoint(bool restart);
     /// Calls `committed` on the committing thread after each commit, with the pages now in the log, in place of the
     /// checkpoint that a commit makes once the log is long.
     void OnCommit(std::function<void(int pages)> committed);
@@ -135,7 +137,7 @@ private:
     std::condition_variable _queued;
     std::deque<Write*> _writes;
     std::condition_variable _logGrew;
-    bool _logIsLong = false;
+    int _logPages = 0; ///< After the last commit, once the log has become long.
     bool _closing = false;
     std::thread _writing;
     std::thread _checkpoints;
