@@ -152,6 +152,8 @@ void Database::Finalize::operator()(sqlite3_stmt* statement) const {
 }
 
 void Database::Check(int status) const {
+    if (status == SQLITE_READONLY && _access == Access::Reads)
+        throw WriteRefused(sqlite3_errmsg(_connection.get()));
     if (status != SQLITE_OK && status != SQLITE_DONE)
         throw DatabaseException(sqlite3_errmsg(_connection.get()));
 }

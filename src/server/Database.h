@@ -24,6 +24,11 @@ struct DatabaseException : Exception {
     using Exception::Exception;
 };
 
+/// Thrown by a statement that would change the file, on a connection that only reads.
+struct WriteRefused : DatabaseException {
+    using DatabaseException::DatabaseException;
+};
+
 /// A parameter or a cell. Text may hold any bytes.
 using SqlValue = std::variant<std::nullptr_t, int64_t, std::string>;
 

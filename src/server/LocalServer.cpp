@@ -46,8 +46,7 @@ void Answer(DatabasePool& databases, const ServerFolder& folder, const httplib::
         RouteFamily::Match(host != headers.end() ? host->second : std::string(), from.method, path, params);
 
     const Response response = RouteFamily::Dispatch(databases, route, [&](Database& database) {
-        Request request{database, folder.Path(), from.method,      path, std::move(headers),
-                        {},       from.body,     std::move(params)};
+        Request request{database, folder.Path(), from.method, path, headers, {}, from.body, params};
         request.Query.insert(from.params.begin(), from.params.end());
         return request;
     });

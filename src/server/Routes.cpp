@@ -114,10 +114,19 @@ Response RouteFamily::Dispatch(DatabasePool& databases, const Route* route, Func
         return Refusal({404, "There is no such route."});
     try {
         Response response;
-        databases.Transact(route->Access, [&](Database& database) {
+        const auto handle = [&](Database& database) {
             const Request request = receive(database);
             response = route->Handle(request);
-        });
+        };
+        if (route->Access == MostlyReads) {
+            try {
+                databases.Transact(Database::Access::Reads, handle);
+            } catch (const WriteRefused&) {
+                databases.Transact(Database::Access::Writes, handle);
+            }
+        } else {
+            databases.Transact(route->Access == OnlyReads ? Database::Access::Reads : Database::Access::Writes, handle);
+        }
         return response;
     } catch (const HttpError& error) {
         return Refusal(error);

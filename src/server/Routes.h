@@ -54,16 +54,20 @@ struct Response {
 
 using Handler = std::function<Response(const Request&)>;
 
-/// Marks a route whose handler only reads.
-inline constexpr Database::Access OnlyReads = Database::Access::Reads;
+/// What a route's handler does with the server's state.
+enum class RouteAccess {
+    Writes,      ///< It runs in turn with the other writes.
+    OnlyReads,   ///< It runs beside the others, on a connection where a write fails.
+    MostlyReads, ///< It runs as one that only reads until it comes to a write, then again from the start as one that
+                 ///< writes.
+};
+using enum RouteAccess;
 
 struct Route {
     std::string Method;
     std::string Pattern; ///< "{name}" stands for one segment, and a last "{name...}" for one or more.
     Handler Handle;
-    /// A handler that only reads runs beside the others, on a connection where a write fails; one that writes runs
-    /// alone.
-    Database::Access Access = Database::Access::Writes;
+    RouteAccess Access = Writes;
 };
 
 /// Adds a family of routes to every server, from the family's own source file. Of a family's routes the first that
@@ -83,8 +87,8 @@ public:
     static const Route* Match(std::string_view host, std::string_view method, std::string_view path,
                               std::map<std::string, std::string>& params);
     /// Runs the route's handler, in a transaction of its own from `databases`, on the request that `receive` makes
-    /// for the connection that it is given; without a route, answers 404. Never throws: a fault of a handler is logged
-    /// and answered with 500.
+    /// for the connection that it is given, once for each time that the handler runs; without a route, answers 404.
+    /// Never throws: a fault of a handler is logged and answered with 500.
     static Response Dispatch(DatabasePool& databases, const Route* route, FunctionRef<Request(Database&)> receive);
 
 private:

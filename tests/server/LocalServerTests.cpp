@@ -33,6 +33,13 @@ Response AddPendingNote(const Request& request) {
     return {};
 }
 
+Response AddNoteOnce(const Request& request) {
+    if (request.Db.QueryOne("SELECT 1 FROM test_notes WHERE name = ?", {request.Param("name")}))
+        return {.Body = "there"};
+    request.Db.Execute("INSERT INTO test_notes VALUES (?)", {request.Param("name")});
+    return {.Body = "added"};
+}
+
 Response WriteFromAReader(const Request& request) {
     request.Db.Execute("INSERT INTO test_notes VALUES ('sneaked')");
     return {};
@@ -40,6 +47,7 @@ Response WriteFromAReader(const Request& request) {
 
 const RouteFamily notes("notes", "CREATE TABLE IF NOT EXISTS test_notes (name TEXT)",
                         {{"POST", "/pending/{name}", &AddPendingNote},
+                         {"POST", "/once/{name}", &AddNoteOnce, MostlyReads},
                          {"POST", "/{name}", &AddNote},
                          {"GET", "/", &ListNotes, OnlyReads},
                          {"GET", "/sneak", &WriteFromAReader, OnlyReads}});
@@ -84,6 +92,7 @@ TEST_F(LocalServerTest, ReadsGoOnBesideAWriteAndWritesThatWaitTogetherAreKeptOrU
     ASSERT_TRUE(pendingNoteAdded.try_acquire_for(std::chrono::seconds(10)));
 
     EXPECT_EQ(Get("notes.tarnox.example/").Body, "first");
+    EXPECT_EQ(Post("once/first", "{}").Body, "there");
     // These wait behind the pending one, and so are written together once it ends.
     const Task<Platform::HttpResponse> kept = SendPost("kept", R"({"keep": true})");
     const Task<Platform::HttpResponse> dropped = SendPost("dropped", R"({"keep": false})");
@@ -95,9 +104,11 @@ TEST_F(LocalServerTest, ReadsGoOnBesideAWriteAndWritesThatWaitTogetherAreKeptOrU
     EXPECT_EQ(Await(dropped).StatusCode, 409);
     EXPECT_EQ(Get("notes.tarnox.example/").Body, "first,second,kept");
 
+    EXPECT_EQ(Post("once/third", "{}").Body, "added");
+    EXPECT_EQ(Post("once/third", "{}").Body, "there");
     EXPECT_EQ(Get("notes.tarnox.example/sneak").StatusCode, 500);
     Restart();
-    EXPECT_EQ(Get("notes.tarnox.example/").Body, "first,second,kept");
+    EXPECT_EQ(Get("notes.tarnox.example/").Body, "first,second,kept,third");
 }
 
 TEST_F(LocalServerTest, NoPathLeavesTheFolderOfAssets) {
