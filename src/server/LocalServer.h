@@ -13,8 +13,8 @@ struct Response;
 
 namespace VORN::Server {
 
-/// Answers one request of the HTTP library from the route families: on a reader of the pool when its route only
-/// reads, else on the pool's writer.
+/// Answers one request of the HTTP library from the route families, on the pool's readers or its writer as the
+/// route's access says.
 void Answer(DatabasePool& databases, const ServerFolder& folder, const httplib::Request& from, httplib::Response& to);
 
 /// Stands in for the game's servers: every `RouteFamily`, over HTTPS on loopback, on threads of its own. It answers
