@@ -33,7 +33,7 @@ protected:
     void LosePicture() { _isPictureLost = true; }
 
 private:
-    bool _isPictureLost = false;
+    bool _isPictureLost = true; ///< A display made afresh shows nothing yet, whatever the one before it showed.
 };
 
 } // namespace VORN::Platform

@@ -3,6 +3,7 @@
 #include "core/Text.h"
 #include "drive/Autopilot.h"
 #include "runner/flow/CoreRunnerManager.h"
+#include "server/Mail.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/ViewConfigIds.h"
 
@@ -23,12 +24,17 @@ protected:
         const char* movesWanted = std::getenv("TARNOX_MONKEY_MOVES");
         const char* seedOffset = std::getenv("TARNOX_MONKEY_SEED");
         const int wanted = movesWanted ? std::stoi(movesWanted) : IsLong() ? 50'000 : 1'200;
-        MonkeyAbout(firstSeed + (seedOffset ? static_cast<uint32_t>(std::stoul(seedOffset)) : 0), wanted);
+        MonkeyAbout(firstSeed + (seedOffset ? static_cast<uint32_t>(std::stoul(seedOffset)) : 0), wanted, true);
     }
 
     /// Sessions of up to 2,000 moves, each a day after the last, with a seed one higher. A session that fails fails
-    /// the test, and the next goes on from what it left.
-    void MonkeyAbout(uint32_t firstSeed, int wanted) {
+    /// the test, and the next goes on from what it left. A monkey that `roams` takes the routes to the views that need
+    /// a path or data, and plays in the days of the seasons, the challenges and the weekends' hunts: from a day that
+    /// its first seed picks, so that processes on other seeds meet other days, and with a mail from the game's server
+    /// each day, whose gifts it may claim.
+    void MonkeyAbout(uint32_t firstSeed, int wanted, bool roams) {
+        if (roams)
+            Clock = DateTime(2026, 12, 29, 12, 0, 0, DateTimeKind::Utc).AddDays(firstSeed / 100'000 * 9);
         const auto made = MakeCrossProcess<int>();
         const fs::path seen = Scratch.Path() / "views_seen", left = Scratch.Path() / "views_left";
         const auto started = std::chrono::steady_clock::now();
@@ -37,8 +43,13 @@ protected:
             const uint32_t seed = firstSeed + static_cast<uint32_t>(sessions);
             const int moves = std::min(wanted - planned, 2'000);
             planned += moves;
+            if (roams)
+                Server::SendMail(Data, {.To = "all",
+                                        .Header = "A gift for today",
+                                        .Body = "Some coins and keys, with our thanks.",
+                                        .Attachments = {"Currency:Coins:500", "Currency:Keys:5"}});
             const testing::AssertionResult passed = Session([&](Driver& game) {
-                Monkey monkey(game, seed);
+                Monkey monkey(game, seed, roams);
                 const auto tally = [&] {
                     *made += monkey.Made();
                     Platform::AppendFile(seen, fmt::format("{}\n", fmt::join(monkey.ViewsSeen(), "\n")));
@@ -90,6 +101,7 @@ struct Finding {
     bool Money;
     uint32_t FirstSeed;
     int Moves;
+    bool Roams = false; ///< Found by a monkey that took the routes to every view.
 };
 
 class MonkeyFindings : public Abuse {
@@ -101,7 +113,7 @@ protected:
                 ASSERT_TRUE(SaveSomeProgress());
             else
                 fs::remove_all(Data);
-            MonkeyAbout(finding.FirstSeed, finding.Moves);
+            MonkeyAbout(finding.FirstSeed, finding.Moves, finding.Roams);
         }
     }
 };

@@ -1,6 +1,8 @@
 #include "drive/Monkey.h"
 
+#include "core/EngineLog.h"
 #include "core/EngineRandom.h"
+#include "core/Text.h"
 #include "drive/Script.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
@@ -17,11 +19,14 @@
 
 #include <fmt/ranges.h>
 #include <ostream>
+#include <sstream>
 
 namespace VORN::Tarnox {
 namespace {
 
 constexpr int MovesBetweenTripsHome = 300;  ///< On average; the trips come at random moments.
+constexpr int MovesBetweenRoutes = 100;     ///< On average, for a monkey that roams.
+constexpr int MovesLately = 1500;           ///< A view seen, or a route taken, this many moves ago is due again.
 constexpr int MovesBetweenPopupChecks = 25; ///< On average, while a popup is on top.
 constexpr int TriesToGetHome = 600;
 constexpr int TriesToClosePopup = 60;
@@ -114,6 +119,8 @@ int Monkey::Play(int moves) {
                 GoHome();
             else if (Below(MovesBetweenTripsHome) == 0)
                 GoSomewhere();
+            else if (_roams && Below(MovesBetweenRoutes) == 0)
+                Roam();
         }
     } catch (const DriveException& error) {
         if (!Application::IsQuitRequested())
@@ -162,6 +169,52 @@ void Monkey::GoSomewhere() {
     const std::string_view destination = Destinations[Below(Destinations.size())];
     if (const auto button = std::ranges::find(controls, destination, &VisibleObject::Name); button != controls.end())
         Press(*button);
+}
+
+void Monkey::Roam() {
+    const auto lately = [this](const auto& moves, std::string_view key) {
+        const auto found = moves.find(key);
+        return found != moves.end() && _made - found->second < MovesLately;
+    };
+    std::vector<const MonkeyRoute*> due;
+    for (const MonkeyRoute& route : MonkeyRoutes()) {
+        // A tab or another way in counts as seen only by being taken.
+        if (!lately(_lastTaken, route.Name) && (route.Name != route.View || !lately(_lastSeen, route.View)))
+            due.push_back(&route);
+    }
+    if (due.empty())
+        return;
+    const MonkeyRoute& route = *due[Below(due.size())];
+    _lastTaken[std::string(route.Name)] = _made;
+    const std::string from = CurrentView();
+    GoHome();
+    _viewsLeft.insert(from);
+    Note(fmt::format("take the way to {}", route.Name));
+    const int errors = EngineLog::UnhandledCount();
+    std::ostringstream out;
+    for (const std::string& line : Split(route.Lines, '\n')) {
+        Note(line);
+        std::istringstream script(line);
+        try {
+            // A wait counts the game's frames alone, so that a seed plays the same on a fast machine and a slow one.
+            if (const std::vector<std::string> words = Split(line, ' '); words[0] == "wait-view") {
+                const int frames = (words.size() > 2 ? std::stoi(words[2]) : 3) * Driver::FramesPerSecond;
+                for (int frame = 0; !_game.IsViewReady(words[1]); ++frame) {
+                    if (frame == frames)
+                        throw DriveException("Gave up waiting for the view " + words[1] + ".");
+                    _game.Frames(1);
+                }
+            } else {
+                PlayScript(_game, script, out);
+            }
+        } catch (const DriveException& error) {
+            // What the game did wrong is a finding; a step that cannot be done now only ends the way here.
+            if (EngineLog::UnhandledCount() != errors || Application::IsQuitRequested())
+                throw;
+            Note("the way ends: " + error.Message());
+            return;
+        }
+    }
 }
 
 void Monkey::ClosePopup() {
@@ -306,7 +359,9 @@ bool Monkey::IsHome() const {
 }
 
 void Monkey::Note(const std::string& move) {
-    _viewsSeen.insert(CurrentView());
+    const std::string view = CurrentView();
+    _viewsSeen.insert(view);
+    _lastSeen.insert_or_assign(view, _made);
     // A long stay keeps only its first moves, so that the list shows how the monkey got stuck.
     const std::string place = Place();
     _movesInPlace = std::exchange(_place, place) == place ? _movesInPlace + 1 : 0;

@@ -4,18 +4,32 @@
 #include "engine/ui/input/EventSystem.h"
 
 #include <deque>
+#include <map>
 #include <random>
 #include <set>
+#include <span>
 
 namespace VORN::Tarnox {
 
+/// The way a player takes from the home screen to a view that needs a path or data: driver lines, one to a line, each a
+/// player's act (a tap, a drag, a back press, a run played) or a wait for what the game does next.
+struct MonkeyRoute {
+    std::string_view View; ///< Where it leads, and where the monkey goes on.
+    std::string_view Name; ///< The view's own id for its main way in; another for a tab or another way in.
+    std::string_view Lines;
+};
+
+/// Every route that the monkey knows, in no order.
+std::span<const MonkeyRoute> MonkeyRoutes();
+
 /// A player without a plan: seeded taps, drags, swipes, scrolls, keys, text, back presses, focus changes and long
-/// frames, on whatever is on the screen, and now and then a trip to one of the home screen's destinations. It meets the
-/// popups that a player meets. It throws, listing its last moves, when the home screen cannot be reached from where it
-/// is, or a popup cannot be closed.
+/// frames, on whatever is on the screen, and now and then a trip to one of the home screen's destinations, or along a
+/// route to a view that it has not seen lately. It meets the popups that a player meets. It throws, listing its last
+/// moves, when the home screen cannot be reached from where it is, or a popup cannot be closed.
 class Monkey {
 public:
-    Monkey(Driver& game, uint32_t seed) : _game(game), _seed(seed), _random(seed) {}
+    /// A monkey that does not `roam` takes no route, as the monkey did before it knew any.
+    Monkey(Driver& game, uint32_t seed, bool roams = true) : _game(game), _seed(seed), _random(seed), _roams(roams) {}
 
     /// Makes that many moves, and at random moments proves that it can still get home and close the popup on top. Stops
     /// early when a move quits the game. Gives the number of moves made. It seeds the game's own generators too, so
@@ -36,6 +50,9 @@ private:
     void PressAKey();
     void TypeSomething();
     void GoSomewhere();
+    /// Goes home, and from there along a route to a view not seen lately, picked at random; gives up the route at the
+    /// first step that cannot be done, and goes on from wherever that leaves it.
+    void Roam();
     /// Throws when the popup on top stays there whatever is pressed.
     void ClosePopup();
     void Press(const VisibleObject& control, glm::vec2 slip = {});
@@ -64,6 +81,9 @@ private:
     };
     std::set<std::string> _viewsSeen;
     std::set<std::string> _viewsLeft;
+    bool _roams;
+    std::map<std::string, int, std::less<>> _lastSeen;  ///< The move at which each view was last on top.
+    std::map<std::string, int, std::less<>> _lastTaken; ///< The move at which each route was last taken.
 };
 
 } // namespace VORN::Tarnox

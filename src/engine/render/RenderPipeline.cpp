@@ -71,6 +71,7 @@ public:
         }
         if (!_device && Platform::Display::Current()) {
             _device = std::make_unique<GraphicsDevice>();
+            _isDeviceNew = true;
         }
         return _device.get();
     }
@@ -110,15 +111,15 @@ public:
         }
         DrawOverlay();
 
-        const GraphicsDevice* const previousDevice = _device.get();
         if (!Device()) {
             return;
         }
         _device->BeginFrame(SamplesFor(*_device), _smoothScreen); // also lets unused copies of pictures go
         const std::size_t signature = Signature();
         const bool isPictureLost = Platform::Display::Current()->TakePictureLost();
-        IsPictureNew = isPictureLost || _device.get() != previousDevice || signature != _lastSignature ||
-                       DrawnChanges::Count() != _lastChanges;
+        const bool isDeviceNew = std::exchange(_isDeviceNew, false);
+        IsPictureNew =
+            isPictureLost || isDeviceNew || signature != _lastSignature || DrawnChanges::Count() != _lastChanges;
         _lastSignature = signature;
         _lastChanges = DrawnChanges::Count();
         if (IsPictureNew) {
@@ -365,6 +366,7 @@ private:
     }
 
     std::unique_ptr<GraphicsDevice> _device;
+    bool _isDeviceNew = false; ///< Made for a new context since the last frame, so that it has drawn nothing yet.
     std::vector<Camera*> _cameras;
     std::vector<std::unique_ptr<RecordedPass>> _slots;
     std::size_t _recorded = 0;

@@ -4,6 +4,8 @@
 #include "engine/ui/input/EventSystem.h"
 #include "platform/OffscreenDisplay.h"
 
+#include <optional>
+
 namespace VORN {
 namespace {
 
@@ -19,7 +21,7 @@ protected:
         RenderPipeline::Draw();
     }
 
-    Platform::OffscreenDisplay display{540, 960};
+    std::optional<Platform::OffscreenDisplay> display{std::in_place, 540, 960};
 };
 
 TEST_F(CanvasDrawing, MasksFadesAndFillsShowAndFollowChanges) {
@@ -64,8 +66,10 @@ TEST_F(CanvasDrawing, SpritesShowTheSameInANewContext) {
         Icon: {rect: {anchor: left}, Image: {sprite: icon_coins}}}})");
     Draw();
     const Bitmap before = RenderPipeline::ReadPixels();
-    Platform::OffscreenDisplay another{540, 960};
+    display.reset();
+    display.emplace(540, 960);
     Draw();
+    EXPECT_TRUE(RenderPipeline::IsPictureNew()); // the new display has shown nothing yet
     EXPECT_EQ(RenderPipeline::ReadPixels().Pixels, before.Pixels);
 }
 

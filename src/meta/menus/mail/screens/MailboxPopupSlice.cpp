@@ -18,6 +18,7 @@
 #include "ui/UIManager.h"
 #include "ui/dialogs/UIDialogWindowStateInfo.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/navigation/ViewConfigIds.h"
 #include "ui/navigation/ViewConfigLibrary.h"
 #include "ui/widgets/VORNButton.h"
 
@@ -76,7 +77,7 @@ void MailboxPopupSlice::PrepareShow() {
     }
     if (_eventLibrary && _eventLibrary->BackHandling) {
         _eventLibrary->BackHandling->RemoveListeners(this);
-        _eventLibrary->BackHandling->AddListener(this, &MailboxPopupSlice::MarkAsReadAndClose);
+        _eventLibrary->BackHandling->AddListener(this, &MailboxPopupSlice::HandleBackKey);
     }
 }
 
@@ -190,6 +191,13 @@ Routine MailboxPopupSlice::Claim() {
 void MailboxPopupSlice::HandleLastRewardShown() {
     _rewardViewSystem->OnLastRewardShown.RemoveAll(this);
     Close();
+}
+
+void MailboxPopupSlice::HandleBackKey() {
+    // The key is for the view on top: a gift's reward screen over this one handles it itself, and closing this one
+    // under it as well would leave it shown with its closing spent.
+    if (UIManager::Navigation().CurrentViewId() == ViewConfigIds::UiMailboxPopupView)
+        MarkAsReadAndClose();
 }
 
 void MailboxPopupSlice::MarkAsReadAndClose() {

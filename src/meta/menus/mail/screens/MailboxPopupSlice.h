@@ -48,6 +48,7 @@ private:
     void HandleAcceptClick() { MarkAsReadAndClose(); }
     void HandleCloseClick() { MarkAsReadAndClose(); }
     void HandleOpenLink();
+    void HandleBackKey();
     void MarkAsReadAndClose();
     Routine Claim();
     Routine ReadAndClose();
