@@ -130,13 +130,14 @@ const RouteFamily accounts("api", R"(
     CREATE TABLE IF NOT EXISTS users (id TEXT PRIMARY KEY, name TEXT, picture TEXT);
     CREATE TABLE IF NOT EXISTS refresh_tokens (hash TEXT PRIMARY KEY, user TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS identity_tokens (hash TEXT PRIMARY KEY, user TEXT NOT NULL, expires INTEGER NOT NULL);
+    CREATE INDEX IF NOT EXISTS identity_tokens_by_expiry ON identity_tokens (expires);
     CREATE TABLE IF NOT EXISTS links (provider TEXT, id TEXT, user TEXT NOT NULL,
                                       PRIMARY KEY (provider, id), UNIQUE (user, provider));
 )",
                            {
                                {"POST", "/v2.0/auth/register", &Register},
                                {"POST", "/v2.0/auth/refresh", &Refresh},
-                               {"POST", "/v2.0/auth/whoami", &WhoAmI},
+                               {"POST", "/v2.0/auth/whoami", &WhoAmI, OnlyReads},
                                {"POST", "/v2.0/auth/{provider}/login", &Login},
                                {"POST", "/v2.0/auth/{provider}/connect", &Connect},
                                {"POST", "/v2.0/auth/{provider}/disconnect", &Disconnect},

@@ -235,12 +235,13 @@ const RouteFamily challenges("api", R"(
     CREATE TABLE IF NOT EXISTS challenge_groups (id INTEGER PRIMARY KEY AUTOINCREMENT, challenge TEXT NOT NULL,
         matchmaking TEXT NOT NULL, start TEXT NOT NULL, end TEXT NOT NULL, start_value INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS challenge_members (grp INTEGER, place INTEGER, user TEXT, PRIMARY KEY (grp, place));
+    CREATE INDEX IF NOT EXISTS challenge_members_by_user ON challenge_members (user);
     CREATE TABLE IF NOT EXISTS challenge_scores (user TEXT, challenge TEXT, score INTEGER, matchmaking INTEGER,
         posted TEXT, PRIMARY KEY (user, challenge));
 )",
                              {
-                                 {"GET", "/v2.0/challenge/{id}/group", &GetGroup},
-                                 {"POST", "/v1.0/challenge/group", &CreateGroup},
+                                 {"GET", "/v2.0/challenge/{id}/group", &GetGroup, OnlyReads},
+                                 {"POST", "/v1.0/challenge/group", &CreateGroup, MostlyReads},
                                  {"POST", "/v1.0/challenge/score", &PostScores},
                              });
 

@@ -69,12 +69,12 @@ Response GetAssetFile(const Request& request) {
     return {.Body = std::move(*bytes), .ContentType = "application/octet-stream"};
 }
 
-const RouteFamily
-    content("content", Schema,
-            {{"GET", "/v1.0/{game}/{version}/{platform}/{secret}/manifest.json", &GetClientManifest},
-             {"GET", "/v1.0/{game}/{version}/{platform}/{secret}/{variant}/manifest.json", &GetClientManifest},
-             {"GET", "/v1.0/{game}/{path...}", &GetGamedata}});
-const RouteFamily assets("cdn", "", {{"GET", "/v1.0/{path...}", &GetAssetFile}});
+const RouteFamily content(
+    "content", Schema,
+    {{"GET", "/v1.0/{game}/{version}/{platform}/{secret}/manifest.json", &GetClientManifest, OnlyReads},
+     {"GET", "/v1.0/{game}/{version}/{platform}/{secret}/{variant}/manifest.json", &GetClientManifest, OnlyReads},
+     {"GET", "/v1.0/{game}/{path...}", &GetGamedata, OnlyReads}});
+const RouteFamily assets("cdn", "", {{"GET", "/v1.0/{path...}", &GetAssetFile, OnlyReads}});
 
 std::string Read(const fs::path& file) {
     std::optional<std::string> bytes = ReadFile(file);

@@ -69,7 +69,7 @@ const RouteFamily
                        {"POST", "/v1.0/gdpr/assemble", [](const Request& request) { return Queue(request, Assemble); }},
                        {"POST", "/v1.0/gdpr/delete", [](const Request& request) { return Queue(request, Delete); }},
                        {"GET", "/v1.0/gdpr/status", &GetStatus},
-                       {"GET", "/v1.0/gdpr/export/{key}", &GetExport},
+                       {"GET", "/v1.0/gdpr/export/{key}", &GetExport, OnlyReads},
                    });
 
 } // namespace

@@ -55,8 +55,8 @@ Response GetFriendMetrics(const Request& request) {
 
 const RouteFamily friends("api", "",
                           {
-                              {"GET", "/v2.0/friends", &GetFriends},
-                              {"POST", "/v1.0/metrics/friends", &GetFriendMetrics},
+                              {"GET", "/v2.0/friends", &GetFriends, OnlyReads},
+                              {"POST", "/v1.0/metrics/friends", &GetFriendMetrics, OnlyReads},
                           });
 
 } // namespace

@@ -14,6 +14,11 @@ constexpr const char* Loopback = "127.0.0.1";
 constexpr int KeepAliveSeconds = 2;
 constexpr size_t RequestsPerConnection = 1000;
 
+/// More readers than cores would only wait for each other.
+size_t ReadersAtMost() {
+    return std::max(2u, std::thread::hardware_concurrency());
+}
+
 /// The library bounds only a plain body whose length is announced, so no other kind is read.
 httplib::Server::HandlerResponse RefuseUnboundedBodies(const httplib::Request& request, httplib::Response& response) {
     const bool hasBody = request.method != "GET" && request.method != "HEAD" && request.method != "DELETE";
@@ -26,20 +31,25 @@ httplib::Server::HandlerResponse RefuseUnboundedBodies(const httplib::Request& r
     return httplib::Server::HandlerResponse::Handled;
 }
 
-const RouteFamily ping("api", "", {{"GET", "/ping", [](const Request&) { return Response{.Body = "{}"}; }}});
+const RouteFamily ping("api", "", {{"GET", "/ping", [](const Request&) { return Response{.Body = "{}"}; }, OnlyReads}});
 
 } // namespace
 
-void Answer(Database& database, const ServerFolder& folder, const httplib::Request& from, httplib::Response& to) {
-    Request request{database, folder.Path()};
-    request.Method = from.method;
-    request.Path = from.target.substr(0, from.target.find('?'));
-    request.Query.insert(from.params.begin(), from.params.end());
-    request.Body = from.body;
+void Answer(DatabasePool& databases, const ServerFolder& folder, const httplib::Request& from, httplib::Response& to) {
+    std::map<std::string, std::string> headers;
     for (const auto& [name, value] : from.headers)
-        request.Headers.emplace(ToLower(name), value);
+        headers.emplace(ToLower(name), value);
+    const std::string path = from.target.substr(0, from.target.find('?'));
+    std::map<std::string, std::string> params;
+    const auto host = headers.find("host");
+    const Route* route =
+        RouteFamily::Match(host != headers.end() ? host->second : std::string(), from.method, path, params);
 
-    const Response response = RouteFamily::Dispatch(request);
+    const Response response = RouteFamily::Dispatch(databases, route, [&](Database& database) {
+        Request request{database, folder.Path(), from.method, path, headers, {}, from.body, params};
+        request.Query.insert(from.params.begin(), from.params.end());
+        return request;
+    });
     to.status = response.Status;
     to.set_content(response.Body, response.ContentType);
     to.set_header("Date", fmt::format("{:%a, %d %b %Y %H:%M:%S} GMT", fmt::gmtime(DateTime::UtcNow().ToUnixSeconds())));
@@ -48,13 +58,13 @@ void Answer(Database& database, const ServerFolder& folder, const httplib::Reque
 }
 
 LocalServer::LocalServer(const std::filesystem::path& dataFolder, int port, size_t connections)
-    : _folder(dataFolder), _database(_folder.DatabaseFile()) {
-    RouteFamily::CreateTables(_database);
+    : _folder(dataFolder), _databases(_folder.DatabaseFile(), std::min<size_t>(connections, ReadersAtMost())) {
+    RouteFamily::CreateTables(_databases.Writer());
     _folder.EnsureCertificate();
     _http = std::make_unique<httplib::SSLServer>(_folder.CertificateFile().c_str(), _folder.KeyFile().c_str());
 
     const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
-        Answer(_database, _folder, request, response);
+        Answer(_databases, _folder, request, response);
     };
     _http->Get(".*", answer).Post(".*", answer).Put(".*", answer).Delete(".*", answer);
     _http->set_pre_routing_handler(&RefuseUnboundedBodies).set_payload_max_length(MaxBodyBytes);

@@ -13,8 +13,9 @@ struct Response;
 
 namespace VORN::Server {
 
-/// Answers one request of the HTTP library from the route families.
-void Answer(Database& database, const ServerFolder& folder, const httplib::Request& from, httplib::Response& to);
+/// Answers one request of the HTTP library from the route families, on the pool's readers or its writer as the
+/// route's access says.
+void Answer(DatabasePool& databases, const ServerFolder& folder, const httplib::Request& from, httplib::Response& to);
 
 /// Stands in for the game's servers: every `RouteFamily`, over HTTPS on loopback, on threads of its own. It answers
 /// from the end of its construction to its destruction, and keeps its state in the data folder.
@@ -43,7 +44,7 @@ public:
 
 private:
     ServerFolder _folder;
-    Database _database;
+    DatabasePool _databases;
     std::unique_ptr<httplib::Server> _http;
     int _socket = -1; ///< The one that listens; `_http` owns it.
     int _port = 0;

@@ -116,7 +116,7 @@ const RouteFamily mail("api", R"(
         PRIMARY KEY (mail, user));
 )",
                        {
-                           {"GET", "/v1.0/mail", &GetMail},
+                           {"GET", "/v1.0/mail", &GetMail, OnlyReads},
                            {"POST", "/v1.0/mail/read", &ReadMail},
                            {"POST", "/v1.0/mail/claim", &ClaimMail},
                        });

@@ -72,7 +72,7 @@ const RouteFamily playerData("api", R"(
     CREATE TABLE IF NOT EXISTS metrics (user TEXT, id INTEGER, value INTEGER, PRIMARY KEY (user, id));
 )",
                              {
-                                 {"GET", "/v1.0/profile", &GetProfile},
+                                 {"GET", "/v1.0/profile", &GetProfile, OnlyReads},
                                  {"POST", "/v1.0/profile", &StoreProfile},
                                  {"POST", "/v1.0/metrics", &PostMetrics},
                              });

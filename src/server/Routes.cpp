@@ -88,31 +88,45 @@ void RouteFamily::CreateTables(Database& database) {
     });
 }
 
-const Route& RouteFamily::Match(Request& request) {
-    std::string host = ToLower(request.Header("host"));
-    host = host.substr(0, host.find('.'));
-    if (std::ranges::find(Families(), host, &RouteFamily::_host) == Families().end())
-        host = "api";
+const Route* RouteFamily::Match(std::string_view host, std::string_view method, std::string_view path,
+                                std::map<std::string, std::string>& params) {
+    std::string family = ToLower(host.substr(0, host.find('.')));
+    if (std::ranges::find(Families(), family, &RouteFamily::_host) == Families().end())
+        family = "api";
 
-    for (const RouteFamily* family : Families()) {
-        for (const Route& route : family->_routes) {
-            if (family->_host != host || route.Method != request.Method)
+    for (const RouteFamily* candidate : Families()) {
+        if (candidate->_host != family)
+            continue;
+        for (const Route& route : candidate->_routes) {
+            if (route.Method != method)
                 continue;
-            if (auto params = MatchPath(route.Pattern, request.Path)) {
-                request.Params = std::move(*params);
-                return route;
+            if (auto matched = MatchPath(route.Pattern, path)) {
+                params = std::move(*matched);
+                return &route;
             }
         }
     }
-    throw HttpError(404, "There is no such route.");
+    return nullptr;
 }
 
-Response RouteFamily::Dispatch(Request& request) {
-    const Route* route = nullptr;
+Response RouteFamily::Dispatch(DatabasePool& databases, const Route* route, FunctionRef<Request(Database&)> receive) {
+    if (!route)
+        return Refusal({404, "There is no such route."});
     try {
-        route = &Match(request);
         Response response;
-        request.Db.Transact([&] { response = route->Handle(request); });
+        const auto handle = [&](Database& database) {
+            const Request request = receive(database);
+            response = route->Handle(request);
+        };
+        if (route->Access == MostlyReads) {
+            try {
+                databases.Transact(Database::Access::Reads, handle);
+            } catch (const WriteRefused&) {
+                databases.Transact(Database::Access::Writes, handle);
+            }
+        } else {
+            databases.Transact(route->Access == OnlyReads ? Database::Access::Reads : Database::Access::Writes, handle);
+        }
         return response;
     } catch (const HttpError& error) {
         return Refusal(error);
@@ -120,7 +134,7 @@ Response RouteFamily::Dispatch(Request& request) {
         return Refusal({400, "The body is malformed."});
     } catch (const std::exception& error) {
         // The pattern, because a path may hold a secret.
-        EngineLog::Error("server: " + (route ? route->Pattern : "routing") + " failed: " + error.what());
+        EngineLog::Error("server: " + route->Pattern + " failed: " + error.what());
         return Refusal({500, "The server failed."});
     }
 }

@@ -54,17 +54,28 @@ struct Response {
 
 using Handler = std::function<Response(const Request&)>;
 
+/// What a route's handler does with the server's state.
+enum class RouteAccess {
+    Writes,      ///< It runs in turn with the other writes.
+    OnlyReads,   ///< It runs beside the others, on a connection where a write fails.
+    MostlyReads, ///< It runs as one that only reads until it comes to a write, then again from the start as one that
+                 ///< writes.
+};
+using enum RouteAccess;
+
 struct Route {
     std::string Method;
     std::string Pattern; ///< "{name}" stands for one segment, and a last "{name...}" for one or more.
     Handler Handle;
+    RouteAccess Access = Writes;
 };
 
 /// Adds a family of routes to every server, from the family's own source file. Of a family's routes the first that
-/// matches answers. Handlers run one at a time on the server's threads, each in a transaction of its own.
+/// matches answers. Each handler runs in a transaction of its own, on the server's threads: those that write one at a
+/// time, those that only read beside them.
 ///
 ///     const RouteFamily mail("api", "CREATE TABLE IF NOT EXISTS mail (...)", {
-///         {"GET", "/v1.0/mail/{id}", &GetMail},
+///         {"GET", "/v1.0/mail/{id}", &GetMail, OnlyReads},
 ///     });
 class RouteFamily {
 public:
@@ -72,12 +83,15 @@ public:
     RouteFamily(std::string host, Database::Sql schema, std::vector<Route> routes);
 
     static void CreateTables(Database& database);
+    /// The route for a request, null for none, with the text of its parameters. `host` is the header's whole value.
+    static const Route* Match(std::string_view host, std::string_view method, std::string_view path,
+                              std::map<std::string, std::string>& params);
+    /// Runs the route's handler, in a transaction of its own from `databases`, on the request that `receive` makes
+    /// for the connection that it is given, once for each time that the handler runs; without a route, answers 404.
     /// Never throws: a fault of a handler is logged and answered with 500.
-    static Response Dispatch(Request& request);
+    static Response Dispatch(DatabasePool& databases, const Route* route, FunctionRef<Request(Database&)> receive);
 
 private:
-    static const Route& Match(Request& request);
-
     std::string _host;
     Database::Sql _schema;
     std::vector<Route> _routes;

@@ -256,9 +256,10 @@ const RouteFamily topRun("api", R"(
     CREATE TABLE IF NOT EXISTS top_run_seats (group_id INTEGER NOT NULL, seat INTEGER NOT NULL, user TEXT NOT NULL,
         score INTEGER NOT NULL DEFAULT 0, metadata TEXT NOT NULL DEFAULT '[]',
         PRIMARY KEY (group_id, seat), UNIQUE (group_id, user));
+    CREATE INDEX IF NOT EXISTS top_run_seats_by_user ON top_run_seats (user);
 )",
                          {
-                             {"GET", "/v3.0/tournament/group", &GetGroup},
+                             {"GET", "/v3.0/tournament/group", &GetGroup, OnlyReads},
                              {"POST", "/v3.0/tournament/group", &CreateGroup},
                          });
 

@@ -16,6 +16,8 @@ using Fault = FaultyServer::Fault;
 
 constexpr int ClosedPort = 1;
 constexpr auto SlowReply = std::chrono::seconds(5);
+/// As many as the requests that one game makes at once.
+constexpr size_t Readers = 4;
 
 void Twist(nlohmann::json& value) {
     if (value.is_structured()) {
@@ -57,8 +59,8 @@ void Spoil(httplib::Response& response, Fault fault) {
 
 } // namespace
 
-FaultyServer::FaultyServer() : _folder(Platform::Folders::Persistent()), _database(_folder.DatabaseFile()) {
-    Server::RouteFamily::CreateTables(_database);
+FaultyServer::FaultyServer() : _folder(Platform::Folders::Persistent()), _databases(_folder.DatabaseFile(), Readers) {
+    Server::RouteFamily::CreateTables(_databases.Writer());
     _folder.EnsureCertificate();
     _http = std::make_unique<httplib::SSLServer>(_folder.CertificateFile().c_str(), _folder.KeyFile().c_str());
 
@@ -72,7 +74,7 @@ FaultyServer::FaultyServer() : _folder(Platform::Folders::Persistent()), _databa
             response.set_content(*file, "application/octet-stream");
             return;
         }
-        Server::Answer(_database, _folder, request, response);
+        Server::Answer(_databases, _folder, request, response);
         if (fault)
             Spoil(response, *fault);
     };

@@ -51,7 +51,7 @@ private:
     void Route(int port) const;
 
     Server::ServerFolder _folder;
-    Server::Database _database;
+    Server::DatabasePool _databases;
     std::unique_ptr<httplib::Server> _http;
     int _port = 0;
     std::thread _listener;

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <semaphore>
+
 namespace VORN::Server {
 namespace {
 
@@ -20,8 +22,35 @@ Response ListNotes(const Request& request) {
     return {.Body = request.Db.QueryOne("SELECT group_concat(name) FROM test_notes")->Text(0)};
 }
 
+std::binary_semaphore pendingNoteAdded{0};
+std::binary_semaphore pendingNoteMayEnd{0};
+
+/// Holds its write open until the test lets it end, or for ten seconds, so that a failing test ends too.
+Response AddPendingNote(const Request& request) {
+    request.Db.Execute("INSERT INTO test_notes VALUES (?)", {request.Param("name")});
+    pendingNoteAdded.release();
+    pendingNoteMayEnd.try_acquire_for(std::chrono::seconds(10));
+    return {};
+}
+
+Response AddNoteOnce(const Request& request) {
+    if (request.Db.QueryOne("SELECT 1 FROM test_notes WHERE name = ?", {request.Param("name")}))
+        return {.Body = "there"};
+    request.Db.Execute("INSERT INTO test_notes VALUES (?)", {request.Param("name")});
+    return {.Body = "added"};
+}
+
+Response WriteFromAReader(const Request& request) {
+    request.Db.Execute("INSERT INTO test_notes VALUES ('sneaked')");
+    return {};
+}
+
 const RouteFamily notes("notes", "CREATE TABLE IF NOT EXISTS test_notes (name TEXT)",
-                        {{"POST", "/{name}", &AddNote}, {"GET", "/", &ListNotes}});
+                        {{"POST", "/pending/{name}", &AddPendingNote},
+                         {"POST", "/once/{name}", &AddNoteOnce, MostlyReads},
+                         {"POST", "/{name}", &AddNote},
+                         {"GET", "/", &ListNotes, OnlyReads},
+                         {"GET", "/sneak", &WriteFromAReader, OnlyReads}});
 
 class LocalServerTest : public EngineTest {
 protected:
@@ -34,9 +63,10 @@ protected:
         Platform::HttpNetwork::AddRoute({"*.tarnox.example", _server->Address(), _server->Certificate()});
     }
     Platform::HttpResponse Get(std::string url) { return Await(_client.Send({.Url = "https://" + url})); }
-    Platform::HttpResponse Post(std::string name, std::string body) {
-        return Await(_client.Send({Platform::HttpMethod::Post, "https://notes.tarnox.example/" + name, {}, body}));
+    Task<Platform::HttpResponse> SendPost(std::string name, std::string body) {
+        return _client.Send({Platform::HttpMethod::Post, "https://notes.tarnox.example/" + name, {}, body});
     }
+    Platform::HttpResponse Post(std::string name, std::string body) { return Await(SendPost(name, body)); }
 
 private:
     Platform::TemporaryFolder _folder;
@@ -54,6 +84,31 @@ TEST_F(LocalServerTest, OnlyWhatSucceededIsKeptAcrossARestart) {
 
     Restart();
     EXPECT_EQ(Get("notes.tarnox.example/").Body, "it's/mine");
+}
+
+TEST_F(LocalServerTest, ReadsGoOnBesideAWriteAndWritesThatWaitTogetherAreKeptOrUndoneEachAlone) {
+    EXPECT_EQ(Post("first", R"({"keep": true})").StatusCode, 200);
+    const Task<Platform::HttpResponse> pending = SendPost("pending/second", "{}");
+    ASSERT_TRUE(pendingNoteAdded.try_acquire_for(std::chrono::seconds(10)));
+
+    EXPECT_EQ(Get("notes.tarnox.example/").Body, "first");
+    EXPECT_EQ(Post("once/first", "{}").Body, "there");
+    // These wait behind the pending one, and so are written together once it ends.
+    const Task<Platform::HttpResponse> kept = SendPost("kept", R"({"keep": true})");
+    const Task<Platform::HttpResponse> dropped = SendPost("dropped", R"({"keep": false})");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(pending.IsCompleted() || kept.IsCompleted() || dropped.IsCompleted());
+    pendingNoteMayEnd.release();
+    EXPECT_EQ(Await(pending).StatusCode, 200);
+    EXPECT_EQ(Await(kept).StatusCode, 200);
+    EXPECT_EQ(Await(dropped).StatusCode, 409);
+    EXPECT_EQ(Get("notes.tarnox.example/").Body, "first,second,kept");
+
+    EXPECT_EQ(Post("once/third", "{}").Body, "added");
+    EXPECT_EQ(Post("once/third", "{}").Body, "there");
+    EXPECT_EQ(Get("notes.tarnox.example/sneak").StatusCode, 500);
+    Restart();
+    EXPECT_EQ(Get("notes.tarnox.example/").Body, "first,second,kept,third");
 }
 
 TEST_F(LocalServerTest, NoPathLeavesTheFolderOfAssets) {
