@@ -156,6 +156,12 @@ std::string LayoutFaults() {
     return faults.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+/// Fails with the faults that `layout-faults` would list, if there are any.
+void ExpectNoLayoutFaults(Line) {
+    if (std::string faults = LayoutFaults(); faults != "[]")
+        throw DriveException("The screen has layout faults: " + faults);
+}
+
 /// Opens the panel that shows a product, as an offer whose action is to inspect it does.
 void Inspect(Line line) {
     const Shared<ProductDataCollection> products = GameDataManager::Instance().Products();
@@ -193,6 +199,7 @@ const ScriptCommand commands[] = {
     {"expect-inside INNER OUTER", &ExpectInside},
     {"inspect PRODUCT", &Inspect},
     {"layout-faults", [](Line line) { line.Out << LayoutFaults() << std::endl; }},
+    {"expect-no-layout-faults", &ExpectNoLayoutFaults},
 };
 
 } // namespace

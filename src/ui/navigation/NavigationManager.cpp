@@ -228,12 +228,16 @@ void NavigationManager::FinishSlice(Shared<NavigationContext> context) {
     OnNavigationDone.Raise(context);
 }
 
-void NavigationManager::GoBack() {
+bool NavigationManager::GoBack() {
     OnGoBack.Raise();
-    if (!_isReady)
-        return UILog().Warning(NotReady);
-    if (_historyStack.size() <= 1)
-        return UILog().Warning("Unable to GoBack because the current view is the last recorded one in history.");
+    if (!_isReady) {
+        UILog().Warning(NotReady);
+        return false;
+    }
+    if (_historyStack.size() <= 1) {
+        UILog().Warning("Unable to GoBack because the current view is the last recorded one in history.");
+        return false;
+    }
 
     _isReady = false;
     const Ref<ViewConfig> closing = _historyStack.back().View;
@@ -257,6 +261,7 @@ void NavigationManager::GoBack() {
                                     {this, &NavigationManager::FinishGoBack});
         });
     }
+    return true;
 }
 
 std::set<std::string> NavigationManager::RestoreCoveredSlices() {
@@ -399,8 +404,10 @@ std::vector<Ref<ViewConfig>> NavigationManager::GetVisibleViews() const {
 }
 
 void Navigation::ExecuteNavigation() {
-    if (goBack)
-        return UIManager::Navigation().GoBack();
+    if (goBack) {
+        UIManager::Navigation().GoBack();
+        return;
+    }
     if (!navigationTargetId.IsEmpty())
         return UIManager::Navigation().QueueNavigation(navigationTargetId.value);
     UILog().Error("Navigation component unable to execute navigation. Component is not flagged to GoBack, and no "

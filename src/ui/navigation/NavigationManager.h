@@ -27,8 +27,8 @@ public:
     void QueueNavigation(Shared<NavigationContext> navigationContext);
     /// The same for a view that needs no loading.
     void NavigateDirectlyTo(Ref<ViewConfig> viewConfig, Shared<StateInfo> stateInfo = nullptr);
-    /// Closes the current view. Refused with a warning during a navigation, and on the last view.
-    void GoBack();
+    /// Closes the current view. Refused with a warning during a navigation, and on the last view: false then.
+    bool GoBack();
     /// Goes back as soon as that is possible.
     void QueueGoBackNavigation();
 

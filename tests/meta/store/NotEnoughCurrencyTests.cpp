@@ -90,6 +90,29 @@ TEST_F(NotEnoughCurrency, ATokenTypeOffersTheFreeTokenBoxOnceAndMarksItWithTheGr
     EXPECT_EQ(Screen()->BuyableProduct()->Id, "token_box");
 }
 
+TEST_F(NotEnoughCurrency, AFreeTokenBoxTakenWhileTheScreenStillComesIsRefusedAndTheScreenStaysWhole) {
+    Offers().Show(CurrencyType::Guitar);
+    // Its entrance: the screen is there, and navigation refuses every go-back until it ends.
+    Game->WaitUntil("the screen's entrance", [] {
+        return Screen() && Screen()->BuyableProduct() && UIManager::Navigation().HasCurrentView() &&
+               View() == NotEnoughCurrencySystem::OtherCurrencyViewId &&
+               !UIManager::Navigation().IsReadyForNavigation();
+    });
+    Screen()->OnTokenBoxButtonPressed();
+    Play("wait-view ui_not_enough_other_currency_view\nframes 30");
+    EXPECT_FALSE(ShopManager::HasCollectedFreeTokenBox()) << "the box goes with the screen, or not at all";
+    EXPECT_EQ(View(), NotEnoughCurrencySystem::OtherCurrencyViewId);
+
+    // It still closes, and still gives the box, once, with the next tap.
+    Play("tap Close\nwait-view ui_main_menu_view");
+    Offers().Show(CurrencyType::Guitar);
+    Play("wait-view ui_not_enough_other_currency_view");
+    EXPECT_EQ(Screen()->BuyableProduct()->Id, "free_token_box");
+    Play("tap TokenBoxButton\nframes 60");
+    EXPECT_TRUE(ShopManager::HasCollectedFreeTokenBox());
+    EXPECT_NE(View(), NotEnoughCurrencySystem::OtherCurrencyViewId);
+}
+
 TEST_F(NotEnoughCurrency, AKeyReviveWithoutKeysSellsTheSmallestPackThatCoversItAndRevives) {
     Profile().Wallet->SetCurrency(CurrencyType::Coins, 1500);
     Profile().Wallet->SetCurrency(CurrencyType::Keys, 0);

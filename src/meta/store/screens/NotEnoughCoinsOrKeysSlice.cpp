@@ -189,7 +189,8 @@ void NotEnoughCoinsOrKeysSlice::Close() {
     if (!_stateInfo->Callback && _stateInfo->DismissWhenClosing) {
         if (const Ref<SystemProvider> systems = SystemProvider::Instance())
             return systems->GetSystem<NotEnoughCurrencySystem>()->Dismiss(true);
-        return UIManager::Navigation().GoBack();
+        UIManager::Navigation().GoBack();
+        return;
     }
     _stateInfo->Callback(_stateInfo->AmountNeeded < 1);
 }

@@ -121,13 +121,14 @@ void NotEnoughEventCoinsSlice::BuyLinkedProduct() {
 }
 
 void NotEnoughEventCoinsSlice::Close() {
-    if (!_stateInfo || std::exchange(_closed, true))
+    if (!_stateInfo || _closed)
         return;
     const Shared<NotEnoughCurrencyStateInfo> stateInfo = _stateInfo;
     if (stateInfo->DismissWhenClosing && _notEnoughCurrencySystem)
         _notEnoughCurrencySystem->Dismiss(true);
-    else if (stateInfo->DismissWhenClosing)
-        UIManager::Navigation().GoBack();
+    else if (stateInfo->DismissWhenClosing && !UIManager::Navigation().GoBack())
+        return;
+    _closed = true;
     ListenToBackKey(false);
     stateInfo->Callback(_boughtCurrency);
 }

@@ -180,9 +180,10 @@ void NotEnoughOtherCurrencySlice::OnTokenBoxButtonPressed() {
                                            {}, RewardOrigin::Default, RewardPlacement::Store, true);
         return;
     }
-    if (std::exchange(_closed, true))
+    // A tap while another screen comes or goes is refused its go-back: the screen stays open, its box untaken.
+    if (_closed || !UIManager::Navigation().GoBack())
         return;
-    UIManager::Navigation().GoBack();
+    _closed = true;
     // Marked with the grant, in the frame in which the shop answers, never before.
     AppManagers::Shop().PurchaseComplete.Add(this, [this](const Shared<ProductData>& product) {
         if (product->Id != FreeTokenBoxProductId)
@@ -207,14 +208,15 @@ void NotEnoughOtherCurrencySlice::OnAdWatched() {
 }
 
 void NotEnoughOtherCurrencySlice::Close() {
-    if (std::exchange(_closed, true))
+    if (_closed)
         return;
-    _adWatchWidget->OnWatchedAdSuccess.RemoveAll(this);
     const Shared<NotEnoughCurrencyStateInfo> stateInfo = _stateInfo;
     if (stateInfo->DismissWhenClosing && _notEnoughCurrencySystem)
         _notEnoughCurrencySystem->Dismiss(true);
-    else if (stateInfo->DismissWhenClosing)
-        UIManager::Navigation().GoBack();
+    else if (stateInfo->DismissWhenClosing && !UIManager::Navigation().GoBack())
+        return;
+    _closed = true;
+    _adWatchWidget->OnWatchedAdSuccess.RemoveAll(this);
     stateInfo->Callback(_boughtCurrency);
 }
 
