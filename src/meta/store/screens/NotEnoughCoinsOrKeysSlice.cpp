@@ -50,7 +50,7 @@ int FirstValueOf(const ProductData& product, CurrencyType type) {
 void NotEnoughCoinsOrKeysSlice::PrepareShow() {
     Slice::PrepareShow();
     AppManagers::Shop().PurchaseComplete.Add(this, &NotEnoughCoinsOrKeysSlice::HandlePurchase);
-    AppManagers::AdPlacements().OnDailyVideoWatched.Add(this, &NotEnoughCoinsOrKeysSlice::BuildList);
+    AppManagers::AdPlacements().OnDailyVideoWatched.Add(this, &NotEnoughCoinsOrKeysSlice::HandleDailyVideoWatched);
     ListenToBackKey(true);
 
     _stateInfo = Payload<NotEnoughCurrencyStateInfo>();
@@ -149,6 +149,18 @@ void NotEnoughCoinsOrKeysSlice::BuildList() {
         AddCell(below);
 }
 
+void NotEnoughCoinsOrKeysSlice::HandleDailyVideoWatched() {
+    // The day's first video may be this screen's own, whose control has yet to say what it paid: rebuilt at once, the
+    // list would drop that control first, and the keys would not count against the amount needed.
+    StopRoutine(_rebuildRoutine);
+    _rebuildRoutine = StartRoutine(RebuildAtTheEndOfTheFrame());
+}
+
+Routine NotEnoughCoinsOrKeysSlice::RebuildAtTheEndOfTheFrame() {
+    co_await EndOfFrame{};
+    BuildList();
+}
+
 void NotEnoughCoinsOrKeysSlice::AddCell(int index) {
     const Shared<ShopWidgetData>& cell = _widgets[index];
     const Ref<ShopWidget> source = _shopWidgetCollection->FindWidget(cell->Widget);
@@ -212,6 +224,7 @@ void NotEnoughCoinsOrKeysSlice::PrepareHide() {
     Slice::PrepareHide();
     AppManagers::Shop().PurchaseComplete.RemoveAll(this);
     AppManagers::AdPlacements().OnDailyVideoWatched.RemoveAll(this);
+    StopRoutine(_rebuildRoutine);
     ListenToBackKey(false);
     for (const Ref<RewardedAdWatchingControl>& control : {_freeCoinsAdWathingControl, _freeKeysAdWathingControl})
         if (control)
