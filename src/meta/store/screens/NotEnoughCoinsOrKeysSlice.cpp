@@ -22,7 +22,6 @@
 #include "ui/UIManager.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/navigation/ViewConfigIds.h"
 
 namespace VORN::Tarnox {
 
@@ -215,8 +214,9 @@ void NotEnoughCoinsOrKeysSlice::ListenToBackKey(bool listen) {
 }
 
 void NotEnoughCoinsOrKeysSlice::HandleBackKey() {
-    // The key is for the view on top: a reward screen over this one handles it itself.
-    if (UIManager::Navigation().CurrentViewId() == ViewConfigIds::UiNotEnoughCoinsOrKeysView)
+    // The key is for the view on top: a reward screen over this one handles it itself, and so does the other of the
+    // two screens of coins and keys, over this one or under it.
+    if (NavigationContext && UIManager::Navigation().CurrentViewId() == NavigationContext->ViewConfigId)
         Close();
 }
 
