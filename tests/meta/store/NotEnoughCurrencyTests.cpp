@@ -65,12 +65,24 @@ TEST_F(NotEnoughCurrency, OnlyTheShowThatPausedTheRunResumesIt) {
     EXPECT_FALSE(Offers().IsPausedByThis());
 }
 
-TEST_F(NotEnoughCurrency, TheBackKeyOnTheCoinsOrKeysScreenTellsItsCaller) {
-    std::vector<bool> answers;
-    Offers().Show(CurrencyType::Coins, 1000, [&answers](bool bought) { answers.push_back(bought); });
+TEST_F(NotEnoughCurrency, TheBackKeyOnEitherCoinsOrKeysScreenTellsItsCallerAlone) {
+    std::vector<std::string> answers;
+    const auto answer = [&answers](std::string caller) {
+        return [&answers, caller](bool bought) { answers.push_back(caller + (bought ? " bought" : " declined")); };
+    };
+    Offers().Show(CurrencyType::Coins, 1000, answer("coins"));
     Play("wait-view ui_not_enough_coins_or_keys_view\nback\nframes 30");
-    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(answers, std::vector<std::string>{"coins declined"});
     EXPECT_EQ(View(), "ui_not_enough_coins_or_keys_view") << "a screen given a callback stays for its caller";
+
+    // The screen over it hears the key alone, and the one under it nothing.
+    Offers().Show(CurrencyType::Keys, 10, answer("keys"));
+    Play("wait-view ui_not_enough_coins_or_keys_over_view\nframes 30\nback\nframes 30");
+    EXPECT_EQ(answers, (std::vector<std::string>{"coins declined", "keys declined"}));
+    EXPECT_EQ(View(), NotEnoughCurrencySystem::CoinsOrKeysOverViewId);
+    Offers().Dismiss(false);
+    Play("wait-view ui_not_enough_coins_or_keys_view\nframes 30\nback\nframes 30");
+    EXPECT_EQ(answers, (std::vector<std::string>{"coins declined", "keys declined", "coins declined"}));
     Offers().Dismiss(false);
     Play("wait-view ui_main_menu_view");
 }

@@ -22,7 +22,6 @@
 #include "ui/UIManager.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/navigation/ViewConfigIds.h"
 
 namespace VORN::Tarnox {
 
@@ -50,7 +49,7 @@ int FirstValueOf(const ProductData& product, CurrencyType type) {
 void NotEnoughCoinsOrKeysSlice::PrepareShow() {
     Slice::PrepareShow();
     AppManagers::Shop().PurchaseComplete.Add(this, &NotEnoughCoinsOrKeysSlice::HandlePurchase);
-    AppManagers::AdPlacements().OnDailyVideoWatched.Add(this, &NotEnoughCoinsOrKeysSlice::BuildList);
+    AppManagers::AdPlacements().OnDailyVideoWatched.Add(this, &NotEnoughCoinsOrKeysSlice::HandleDailyVideoWatched);
     ListenToBackKey(true);
 
     _stateInfo = Payload<NotEnoughCurrencyStateInfo>();
@@ -149,6 +148,18 @@ void NotEnoughCoinsOrKeysSlice::BuildList() {
         AddCell(below);
 }
 
+void NotEnoughCoinsOrKeysSlice::HandleDailyVideoWatched() {
+    // The day's first video may be this screen's own, whose control has yet to say what it paid: rebuilt at once, the
+    // list would drop that control first, and the keys would not count against the amount needed.
+    StopRoutine(_rebuildRoutine);
+    _rebuildRoutine = StartRoutine(RebuildAtTheEndOfTheFrame());
+}
+
+Routine NotEnoughCoinsOrKeysSlice::RebuildAtTheEndOfTheFrame() {
+    co_await EndOfFrame{};
+    BuildList();
+}
+
 void NotEnoughCoinsOrKeysSlice::AddCell(int index) {
     const Shared<ShopWidgetData>& cell = _widgets[index];
     const Ref<ShopWidget> source = _shopWidgetCollection->FindWidget(cell->Widget);
@@ -204,8 +215,9 @@ void NotEnoughCoinsOrKeysSlice::ListenToBackKey(bool listen) {
 }
 
 void NotEnoughCoinsOrKeysSlice::HandleBackKey() {
-    // The key is for the view on top: a reward screen over this one handles it itself.
-    if (UIManager::Navigation().CurrentViewId() == ViewConfigIds::UiNotEnoughCoinsOrKeysView)
+    // The key is for the view on top: a reward screen over this one handles it itself, and so does the other of the
+    // two screens of coins and keys, over this one or under it.
+    if (NavigationContext && UIManager::Navigation().CurrentViewId() == NavigationContext->ViewConfigId)
         Close();
 }
 
@@ -213,6 +225,7 @@ void NotEnoughCoinsOrKeysSlice::PrepareHide() {
     Slice::PrepareHide();
     AppManagers::Shop().PurchaseComplete.RemoveAll(this);
     AppManagers::AdPlacements().OnDailyVideoWatched.RemoveAll(this);
+    StopRoutine(_rebuildRoutine);
     ListenToBackKey(false);
     for (const Ref<RewardedAdWatchingControl>& control : {_freeCoinsAdWathingControl, _freeKeysAdWathingControl})
         if (control)

@@ -38,6 +38,8 @@ private:
     VORN_REFLECTED;
     void CollectCells(const std::vector<Shared<ShopWidgetData>>& cells);
     void BuildList();
+    void HandleDailyVideoWatched();
+    Routine RebuildAtTheEndOfTheFrame();
     void AddCell(int index);
     void HandlePurchase(const Shared<ProductData>& product);
     void HandleAdWatched(const Shared<RewardItemData>& reward);
@@ -56,6 +58,7 @@ private:
     std::vector<Ref<ShopWidget>> _shown;
     Shared<NotEnoughCurrencyStateInfo> _stateInfo;
     Ref<RewardedAdWatchingControl> _freeCoinsAdWathingControl, _freeKeysAdWathingControl;
+    RoutineId _rebuildRoutine{};
     bool _keysAdShown = false;
 };
 

@@ -19,6 +19,7 @@
 #include "runner/flow/CoreRunnerManager.h"
 #include "runner/powers/revive/BaseReviveHintDisplay.h"
 #include "runner/powers/revive/ReviveSystem.h"
+#include "ui/UIManager.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/text/Localized.h"
 #include "ui/widgets/UIAnimation.h"
@@ -61,7 +62,7 @@ void RunReviveScreen::PrepareShow() {
     // Back from the reward screens of keys bought for this very offer: it revives as the player asked.
     _countdownPaused = _reviveAfterRewardViews && _reviveAfterRewardViews == _stateInfo;
 
-    _eventLibrary->BackHandling->AddListener(this, &RunReviveScreen::HandleOutsideClick);
+    _eventLibrary->BackHandling->AddListener(this, &RunReviveScreen::HandleBackKey);
     _outsideHitBox->OnClick.Add(this, &RunReviveScreen::HandleOutsideClick);
     _timerImage->SetFillAmount(1);
     for (const Ref<SceneObject>& timer : _timerSceneObjects)
@@ -278,6 +279,12 @@ void RunReviveScreen::HandleOutsideClick() {
         _outsideClickTime < _delayForUserDismiss)
         return;
     OnUserClickOutside();
+}
+
+void RunReviveScreen::HandleBackKey() {
+    const std::string view = UIManager::Navigation().CurrentViewId();
+    if (view == ViewConfigIds::UiRunReviveView || view == ViewConfigIds::UiRunReviveMultipleView)
+        HandleOutsideClick();
 }
 
 void RunReviveScreen::Dismiss() {

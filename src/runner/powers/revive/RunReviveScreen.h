@@ -32,6 +32,9 @@ public:
     void ReviveWithKeys();
     /// A tap beside the panel, or the back key. Too early, or while an ad or a purchase is under way, it does nothing.
     void HandleOutsideClick();
+    /// The back key is heard by every screen that listens: a screen over this one, such as the reward of keys bought
+    /// for it, takes it for itself.
+    void HandleBackKey();
     /// As a tap on the ad button.
     void StartWatchAd();
 

@@ -269,8 +269,10 @@ void ZodovEzuzavoPanel::SkipWithCurrency() {
         if (!cost || !_notEnoughCurrencySystem)
             break;
         const int missing = cost->Value - AppManagers::Profiles().Current->Wallet->GetCurrency(cost->CurrencyType);
-        // Once the player has bought what was missing, the skip is tried again.
+        // The offer is this panel's to close, as it tells of each purchase and of its Close; once the player has bought
+        // what was missing, the skip is tried again.
         _notEnoughCurrencySystem->Show(cost->CurrencyType, missing, Delegate<bool>(this, [this](bool success) {
+                                           _notEnoughCurrencySystem->Dismiss(true);
                                            if (success)
                                                SkipWithCurrency();
                                        }));
