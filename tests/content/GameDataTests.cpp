@@ -73,6 +73,16 @@ TEST_F(GameDataUpdates, AFirstStartWithoutANetworkUsesWhatShips) {
     EXPECT_TRUE(GameDataManager::Instance().IsRemoteGamedata);
 }
 
+TEST_F(GameDataUpdates, TheInstalledSetOutlivesItsParsedFiles) {
+    Server.Refuse();
+    const std::string key = Start();
+    const Shared<SpawnData> installed = GameDataManager::Instance().SpawnData();
+    Helper->DeserializedAndApplyFirstTimeData();
+    EXPECT_TRUE(Helper->DataReady());
+    EXPECT_EQ(GameDataManager::Instance().GamedataHash, key);
+    EXPECT_EQ(GameDataManager::Instance().SpawnData(), installed);
+}
+
 TEST_F(GameDataUpdates, APublishedSetIsUsedAtOnceAndLastsUntilTheNextVersion) {
     const std::string key = PublishGroup(2);
     EXPECT_EQ(Start(), key);

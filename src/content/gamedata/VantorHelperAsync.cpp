@@ -101,12 +101,14 @@ Task<> VantorHelperAsync::LoadInitialGameData() {
         co_await _service->RevertToBuiltinGamedata(_refreshCancellationToken.Token());
         objects = std::move(*co_await LoadAndParseGameData());
     }
-    if (objects.IsNull())
+    if (objects.IsNull()) {
         ReportInitialization("Null Data Set");
-    else if (objects.AsDict()->empty())
+    } else if (objects.AsDict()->empty()) {
         ReportInitialization("Empty GameDataObjects");
-    else
+    } else {
         _gamedataObjects = std::move(objects);
+        _isApplied = false;
+    }
 }
 
 Task<std::optional<Vantor::GamedataObjects>> VantorHelperAsync::LoadGameData() {
@@ -149,6 +151,12 @@ Task<Shared<JsonValue>> VantorHelperAsync::ParseRawData(Vantor::GamedataObjects 
         objects[dataset[index].Identifier.Name] = std::move(*co_await parses[index]);
     Experiment = _service->ExperimentLoaded();
     co_return New<JsonValue>(std::move(objects));
+}
+
+void VantorHelperAsync::DeserializedAndApplyFirstTimeData() {
+    if (!_gamedataObjects.IsNull() || !_isApplied)
+        DeserializeAndApply(std::exchange(_gamedataObjects, {}));
+    _isApplied = true;
 }
 
 Shared<TarnoxGameData> VantorHelperAsync::DeserializeAndApply(const JsonValue& dict) const {

@@ -33,8 +33,9 @@ public:
     void Initialize(Shared<Platform::HttpClient> httpClient);
     /// Starts the load. Nobody need await it: `DataVersionFileLoaded` and `DataReady` tell how far it has come.
     Task<> SetupManifestAndLoadGameData(std::string experiment, std::string variant);
-    /// Builds the record and installs it in `GameDataManager`, once `DataReady` holds.
-    void DeserializedAndApplyFirstTimeData() { DeserializeAndApply(_gamedataObjects); }
+    /// Builds the record and installs it in `GameDataManager`, once `DataReady` holds. The parsed files go then: the
+    /// record is all that the game reads, and a second call, with nothing loaded since, leaves it installed.
+    void DeserializedAndApplyFirstTimeData();
     /// Null, with nothing installed, when a required section is missing.
     Shared<TarnoxGameData> DeserializeAndApply(const JsonValue& dict) const;
     /// Loads the current set again and installs it; null when that fails.
@@ -43,7 +44,7 @@ public:
     void Teardown() const { _refreshCancellationToken.Cancel(); }
 
     bool DataVersionFileLoaded() const { return Manifest != nullptr; }
-    bool DataReady() const { return !_gamedataObjects.IsNull(); }
+    bool DataReady() const { return !_gamedataObjects.IsNull() || _isApplied; }
     /// The backend's base address; empty when the manifest names none. Needs the manifest.
     std::string MetaServiceUrl() const;
     /// The key of the set that was loaded last.
@@ -69,7 +70,8 @@ private:
     Shared<Vantor::DefaultVantorService> _service;
     CancellationSource _refreshCancellationToken;
     bool _dataUpdatedNeeded = false;
-    JsonValue _gamedataObjects; ///< By name; null until there are some.
+    JsonValue _gamedataObjects; ///< By name; null until there are some, and again once they are installed.
+    bool _isApplied = false;    ///< Whether the record of the loaded files is installed.
     Log _logger;
 };
 

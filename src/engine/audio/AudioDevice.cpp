@@ -6,6 +6,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 namespace VORN {
 namespace {
@@ -43,19 +44,24 @@ struct AudioDevice::Context {
 };
 
 AudioDevice::AudioDevice(Output output) : _context(std::make_unique<Context>()) {
-    static constexpr ALCint LoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                                ALC_STEREO_SOFT,
-                                                ALC_FORMAT_TYPE_SOFT,
-                                                ALC_FLOAT_SOFT,
-                                                ALC_FREQUENCY,
-                                                LoopbackSampleRate,
-                                                0};
+    // No sound goes through an effect, so no voice needs room for sends to one.
+    static constexpr ALCint SpeakerAttributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    static constexpr ALCint LoopbackAttributes[] = {ALC_MAX_AUXILIARY_SENDS,
+                                                    0,
+                                                    ALC_FORMAT_CHANNELS_SOFT,
+                                                    ALC_STEREO_SOFT,
+                                                    ALC_FORMAT_TYPE_SOFT,
+                                                    ALC_FLOAT_SOFT,
+                                                    ALC_FREQUENCY,
+                                                    LoopbackSampleRate,
+                                                    0};
     const bool loopback = output == Output::Loopback;
     _context->device.reset(loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
     if (!_context->device) {
         return;
     }
-    _context->context.reset(alcCreateContext(_context->device.get(), loopback ? LoopbackFormat : nullptr));
+    _context->context.reset(
+        alcCreateContext(_context->device.get(), loopback ? LoopbackAttributes : SpeakerAttributes));
     if (!_context->context) {
         return;
     }
