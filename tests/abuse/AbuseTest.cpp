@@ -1,10 +1,12 @@
 #include "abuse/AbuseTest.h"
 
 #include "drive/Autopilot.h"
+#include "drive/Script.h"
 #include "engine/ui/input/EventSystem.h"
 #include "runner/flow/CoreRunnerManager.h"
 
 #include <csignal>
+#include <sstream>
 #if __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -122,6 +124,12 @@ testing::AssertionResult AbuseTest::SaveSomeProgress() const {
 void AbuseTest::RequireProgress(bool coins, bool highscore) {
     Require(!coins || Coins() == SavedCoins, fmt::format("There are {} coins.", Coins()));
     Require(!highscore || Profile().Stats->Highscore == SavedHighscore, "The high score is lost.");
+}
+
+void Lines(Driver& game, const std::string& lines) {
+    std::istringstream script(lines);
+    std::ostringstream out;
+    PlayScript(game, script, out);
 }
 
 void AbuseTest::PlayOneRun(Driver& game) {

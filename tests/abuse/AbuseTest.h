@@ -20,6 +20,9 @@ std::shared_ptr<T> MakeCrossProcess() {
     return {new (memory) T{}, [](T* value) { munmap(value, sizeof(T)); }};
 }
 
+/// Inside a session: the driver's lines, one command to a line, as a play script gives them.
+void Lines(Driver& game, const std::string& lines);
+
 /// A test that starts the game many times on one data folder, each time in a process of its own. With the environment
 /// variable TARNOX_LONG_TESTS set, these tests take their long forms.
 class AbuseTest : public testing::Test {

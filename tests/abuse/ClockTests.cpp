@@ -27,12 +27,6 @@
 namespace VORN::Tarnox {
 namespace {
 
-void Lines(Driver& game, const std::string& lines) {
-    std::istringstream script(lines);
-    std::ostringstream out;
-    PlayScript(game, script, out);
-}
-
 /// Whatever the player holds that a claim or a purchase adds to.
 std::vector<int> Holdings() {
     const WalletModel& wallet = *AppManagers::Profiles().Current->Wallet;

@@ -22,12 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Lines(Driver& game, const std::string& lines) {
-    std::istringstream script(lines);
-    std::ostringstream out;
-    PlayScript(game, script, out);
-}
-
 class FullDisk : public AbuseTest {};
 
 TEST_F(FullDisk, AFullDiskStopsNoPlayAndSpoilsNoSave) {

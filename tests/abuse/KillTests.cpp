@@ -306,12 +306,6 @@ bool Changed(const Tally& before, const Tally& now, std::initializer_list<std::p
     return !rewarded;
 }
 
-void Lines(Driver& game, const std::string& lines) {
-    std::istringstream script(lines);
-    std::ostringstream out;
-    PlayScript(game, script, out);
-}
-
 std::function<void(Driver&)> Script(std::string lines) {
     return [lines = std::move(lines)](Driver& game) { Lines(game, lines); };
 }

@@ -11,12 +11,6 @@
 namespace VORN::Tarnox {
 namespace {
 
-void Lines(Driver& game, const std::string& lines) {
-    std::istringstream script(lines);
-    std::ostringstream out;
-    PlayScript(game, script, out);
-}
-
 class Restarts : public AbuseTest {};
 
 TEST_F(Restarts, APausedRunsTakingsArePaidExactlyOnceAfterAKill) {
