@@ -125,6 +125,25 @@ TEST_F(NotEnoughCurrency, AFreeTokenBoxTakenWhileTheScreenStillComesIsRefusedAnd
     EXPECT_NE(View(), NotEnoughCurrencySystem::OtherCurrencyViewId);
 }
 
+TEST_F(NotEnoughCurrency, AScreenThatAFirstCloseLeftOpenClosesAgainOnceItIsBackOnTop) {
+    Profile().Wallet->SetCurrency(CurrencyType::Coins, 0);
+    int answers = 0;
+    Offers().Show(CurrencyType::HeadStarts, 1, Delegate<bool>([&answers](bool) { ++answers; }));
+    // Its caller is told, and lets it stay.
+    Play("wait-view ui_not_enough_other_currency_view\nframes 30\ntap Close\nframes 30");
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(View(), NotEnoughCurrencySystem::OtherCurrencyViewId);
+
+    // A screen over it and back: a Close, and the back key, tell the caller again.
+    Play("tap BuyButton\nwait-view ui_not_enough_coins_or_keys_view\nframes 30\nback\n"
+         "wait-view ui_not_enough_other_currency_view\nframes 30\ntap Close\nframes 30");
+    EXPECT_EQ(answers, 2);
+    Play("frames 30\nback\nframes 30");
+    EXPECT_EQ(answers, 2) << "a second close while the first is under way does nothing";
+    Offers().Dismiss(false);
+    Play("wait-view ui_main_menu_view");
+}
+
 TEST_F(NotEnoughCurrency, AKeyReviveWithoutKeysSellsTheSmallestPackThatCoversItAndRevives) {
     Profile().Wallet->SetCurrency(CurrencyType::Coins, 1500);
     Profile().Wallet->SetCurrency(CurrencyType::Keys, 0);

@@ -77,6 +77,20 @@ void NotEnoughOtherCurrencySlice::UpdateContext() {
         SetState(std::move(stateInfo));
 }
 
+void NotEnoughOtherCurrencySlice::ViewFullyShown() {
+    Slice::ViewFullyShown();
+    // At rest on top again with nothing on its way: a close that did not take it away (a caller that let it stay, or
+    // a go-back spent on a screen that came over it) leaves it open, to be closed again; and what it offers may have
+    // changed meanwhile, the free token box taken.
+    if (!_closed || UIManager::Navigation().HasNavigationQueued())
+        return;
+    _closed = false;
+    if (Currency::IsTokenType(_stateInfo->Currency))
+        ShowTokenBox();
+    else
+        RefreshYouHave();
+}
+
 void NotEnoughOtherCurrencySlice::SetState(Shared<NotEnoughCurrencyStateInfo> stateInfo) {
     _stateInfo = std::move(stateInfo);
     _buyableProduct = nullptr;

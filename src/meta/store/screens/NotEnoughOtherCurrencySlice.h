@@ -40,6 +40,7 @@ public:
 
     void PrepareShow() override;
     void UpdateContext() override;
+    void ViewFullyShown() override;
     void PrepareHide() override;
     void Hide() override;
 
@@ -79,7 +80,7 @@ private:
     Ref<NotEnoughCurrencySystem> _notEnoughCurrencySystem;
     bool _boughtCurrency = false;
     bool _tokenBoxIsFree = false;
-    bool _closed = false; ///< Makes a second close do nothing.
+    bool _closed = false; ///< Makes a second close do nothing while the first is under way.
 };
 
 } // namespace VORN::Tarnox
