@@ -18,6 +18,8 @@
 #include "runner/flow/screens/DoubleCoinsAdWatchingControl.h"
 #include "runner/flow/screens/EndRunCoinWidget.h"
 #include "runner/flow/screens/EndRunSlice.h"
+#include "ui/UIManager.h"
+#include "ui/navigation/ViewConfigIds.h"
 
 #include <gmock/gmock.h>
 
@@ -113,6 +115,20 @@ TEST_F(Results, ADeathWithoutReviveEndsTheRunAfterTwoSecondsAndForgetsABackKeyMe
     Play("wait-view ui_new_high_score_view\nwait 3.1\ntap ContinueButton");
     AwaitCountUp();
     Play("tap PlayButton\nwait-state Playing\nframes 60\nexpect run_state = Playing\nexpect score < 100");
+}
+
+TEST_F(Results, TheRunsOwnScreensLeaveTheHistoryWithTheEndOfTheRun) {
+    PauseWith(12345, 0);
+    Leave();
+    Play("wait-view ui_new_high_score_view\nwait 3.1\ntap ContinueButton");
+    AwaitCountUp();
+    // A screen over this one that goes back once too often, as a reward's end may: the paused run is not found
+    // under it, with no run to resume or quit.
+    NavigationManager& navigation = UIManager::Navigation();
+    EXPECT_FALSE(navigation.IsInHistory(ViewConfigIds::UiPauseView));
+    EXPECT_FALSE(navigation.IsInHistory(ViewConfigIds::UiRunView));
+    EXPECT_FALSE(navigation.GoBack());
+    Play("frames 30\nexpect view = ui_end_run_view\ntap HomeButton\nwait-view ui_main_menu_view");
 }
 
 TEST_F(Results, ABonusIsPaidCountedOnAndFollowedByTheDoubler) {

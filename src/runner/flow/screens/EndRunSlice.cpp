@@ -66,6 +66,14 @@ void EndRunSlice::UpdateContext() {
     _leaderboardsTab->RefreshPanel();
 }
 
+void EndRunSlice::ViewFullyShown() {
+    // The run's own screens below (the run, its pause and revive) lead nowhere once it has ended: a go-back spent by
+    // a screen over this one must find this one last, as its own buttons never go back to them.
+    if (UIManager::Navigation().HasCurrentView())
+        UIManager::Navigation().ClearNavigationHistory();
+    TabbedSlice::ViewFullyShown();
+}
+
 void EndRunSlice::PrepareHide() {
     TabbedSlice::PrepareHide();
     _leaderboardsTab->ClearNotification();

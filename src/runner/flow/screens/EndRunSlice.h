@@ -24,6 +24,7 @@ class EndRunSlice final : public TabbedSlice {
 public:
     void PrepareShow() override;
     void UpdateContext() override;
+    void ViewFullyShown() override;
     void PrepareHide() override;
 
     bool IsShowingFeedback() const { return _inputBlocker->ActiveSelf(); }
