@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -24,13 +25,19 @@ struct CatalogEntry {
     DataNode settings;
     std::optional<DataNode> data;
     std::vector<std::shared_ptr<Object>> objects; ///< The asset, then its sub-assets; empty until loaded.
+    std::shared_ptr<void> readAhead;              ///< By its importer's reader, until it is imported.
     bool referenced = false;
+};
+
+struct Importer {
+    void (*import)(AssetImport&);
+    AssetImporter::Reader read;
 };
 
 struct Catalog {
     std::filesystem::path folder;
     std::map<std::string, CatalogEntry, std::less<>> entries;
-    std::map<std::string, void (*)(AssetImport&), std::less<>> importers;
+    std::map<std::string, Importer, std::less<>> importers;
     int loadDepth = 0;
 };
 
@@ -94,9 +101,10 @@ void Import(CatalogEntry& entry) {
     if (importer == TheCatalog().importers.end())
         throw AssetException(fmt::format("{}: a '{}' is not loaded as an object", entry.source, entry.kind));
     try {
-        AssetImport import{AssetFile::IdOf(entry.name),      entry.name,     entry.source,
-                           TheCatalog().folder / entry.file, entry.settings, entry.objects};
-        importer->second(import);
+        AssetImport import{
+            AssetFile::IdOf(entry.name), entry.name,   entry.source, TheCatalog().folder / entry.file, entry.settings,
+            std::move(entry.readAhead),  entry.objects};
+        importer->second.import(import);
         if (entry.objects.empty())
             throw AssetException("it holds nothing");
     } catch (const std::exception& error) {
@@ -115,6 +123,25 @@ void Build(CatalogEntry& entry) {
     } else {
         Import(entry);
     }
+}
+
+/// The ids of the files not yet loaded that the data names, directly or through the authored assets that it names,
+/// and that have a reader.
+void FindFilesToRead(const DataNode& node, std::set<const CatalogEntry*>& seen, std::vector<std::string>& ids) {
+    if (node.IsScalar()) {
+        CatalogEntry* entry = node.Text.empty() ? nullptr : FindEntry(node.Text);
+        if (!entry || !entry->objects.empty() || !seen.insert(entry).second)
+            return;
+        if (entry->kind == "asset" || entry->kind == "template") {
+            FindFilesToRead(DataOf(*entry), seen, ids);
+        } else if (const auto importer = TheCatalog().importers.find(entry->kind);
+                   importer != TheCatalog().importers.end() && importer->second.read && !entry->readAhead) {
+            ids.push_back(AssetFile::IdOf(entry->name));
+        }
+        return;
+    }
+    for (const DataNode& item : node.Items)
+        FindFilesToRead(item, seen, ids);
 }
 
 RefBase AsType(Object& object, const Type& type) {
@@ -136,8 +163,8 @@ void AssetImport::Add(std::shared_ptr<Object> object, std::string name) {
     Objects.push_back(std::move(object));
 }
 
-AssetImporter::AssetImporter(std::string_view extension, void (*import)(AssetImport&)) {
-    Unmounted().importers.emplace(extension, import);
+AssetImporter::AssetImporter(std::string_view extension, void (*import)(AssetImport&), Reader read) {
+    Unmounted().importers.emplace(extension, Importer{import, read});
 }
 
 void Assets::Mount(const std::filesystem::path& folder) {
@@ -245,6 +272,31 @@ void Assets::UnloadAll() {
     Unmounted().entries.clear();
 }
 
+Task<> Assets::ReadAhead(std::string_view id) {
+    std::set<const CatalogEntry*> seen{&GetEntry(id)};
+    std::vector<std::string> ids;
+    FindFilesToRead(DataOf(GetEntry(id)), seen, ids);
+
+    std::vector<std::pair<std::string, Task<std::shared_ptr<void>>>> reads;
+    for (std::string& file : ids) {
+        const CatalogEntry& entry = GetEntry(file);
+        reads.emplace_back(std::move(file),
+                           RunOnWorker([read = TheCatalog().importers.at(entry.kind).read,
+                                        path = TheCatalog().folder / entry.file] { return read(path); }));
+    }
+    for (auto& [file, read] : reads) {
+        std::shared_ptr<void> data;
+        try {
+            data = co_await read;
+        } catch (const std::exception&) {
+            continue; // the import reads it again, and reports what is wrong
+        }
+        // The catalog may have been mounted again meanwhile, or the file loaded without waiting.
+        if (CatalogEntry* entry = FindEntry(file); entry && entry->objects.empty())
+            entry->readAhead = std::move(data);
+    }
+}
+
 Ref<SceneObject> Assets::BuildScene(std::string_view id) {
     CatalogEntry& entry = GetEntry(id);
     if (entry.kind != "scene")
@@ -253,6 +305,11 @@ Ref<SceneObject> Assets::BuildScene(std::string_view id) {
     int& depth = ++TheCatalog().loadDepth;
     const Finally leave([&] { --depth; });
     const Ref<SceneObject> root = SceneObject::CreateTemplate(entry.name);
+    // What was read ahead for it and not used, as a name that only looked like an asset's, is not kept.
+    const Finally forget([] {
+        for (auto& [_, other] : TheCatalog().entries)
+            other.readAhead.reset();
+    });
     try {
         TemplateBuilder(entry.objects).Build(*root, DataOf(entry), entry.source);
     } catch (...) {
