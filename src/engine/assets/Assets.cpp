@@ -125,23 +125,44 @@ void Build(CatalogEntry& entry) {
     }
 }
 
+/// What a worker needs to know of an entry to look for the files that it leads to.
+struct EntryOnFile {
+    std::string kind;
+    std::filesystem::path file;           ///< Packed data or an imported file; empty for data added in memory.
+    std::shared_ptr<const DataNode> data; ///< Of data added in memory.
+    AssetImporter::Reader read = nullptr; ///< Of a file to import that is not loaded yet.
+};
+using CatalogOnFile = std::map<std::string, EntryOnFile, std::less<>>;
+
 /// The ids of the files not yet loaded that the data names, directly or through the authored assets that it names,
-/// and that have a reader.
-void FindFilesToRead(const DataNode& node, std::set<const CatalogEntry*>& seen, std::vector<std::string>& ids) {
+/// and that have a reader. Reads the authored assets' packed data itself, so that it may run on a worker.
+void FindFilesToRead(const CatalogOnFile& catalog, const DataNode& node, std::set<std::string, std::less<>>& seen,
+                     std::vector<std::pair<std::string, const EntryOnFile*>>& files) {
     if (node.IsScalar()) {
-        CatalogEntry* entry = node.Text.empty() ? nullptr : FindEntry(node.Text);
-        if (!entry || !entry->objects.empty() || !seen.insert(entry).second)
+        if (node.Text.empty())
             return;
-        if (entry->kind == "asset" || entry->kind == "template") {
-            FindFilesToRead(DataOf(*entry), seen, ids);
-        } else if (const auto importer = TheCatalog().importers.find(entry->kind);
-                   importer != TheCatalog().importers.end() && importer->second.read && !entry->readAhead) {
-            ids.push_back(AssetFile::IdOf(entry->name));
+        std::string id = AssetFile::IdOf(std::string_view(node.Text).substr(0, node.Text.find('#')));
+        const auto found = catalog.find(id);
+        if (found == catalog.end() || !seen.insert(std::move(id)).second)
+            return;
+        const EntryOnFile& entry = found->second;
+        if (entry.read) {
+            files.emplace_back(found->first, &entry);
+        } else if (entry.kind == "asset" || entry.kind == "template" || entry.kind == "scene") {
+            if (entry.data) {
+                FindFilesToRead(catalog, *entry.data, seen, files);
+            } else if (!entry.file.empty()) {
+                try {
+                    FindFilesToRead(catalog, ReadPacked(entry.file), seen, files);
+                } catch (const AssetException&) {
+                    // loading it reports what is wrong
+                }
+            }
         }
         return;
     }
     for (const DataNode& item : node.Items)
-        FindFilesToRead(item, seen, ids);
+        FindFilesToRead(catalog, item, seen, files);
 }
 
 RefBase AsType(Object& object, const Type& type) {
@@ -273,17 +294,31 @@ void Assets::UnloadAll() {
 }
 
 Task<> Assets::ReadAhead(std::string_view id) {
-    std::set<const CatalogEntry*> seen{&GetEntry(id)};
-    std::vector<std::string> ids;
-    FindFilesToRead(DataOf(GetEntry(id)), seen, ids);
+    // The catalog as the worker that looks through its data sees it: what is loaded already leads nowhere.
+    const auto catalog = std::make_shared<CatalogOnFile>();
+    for (const auto& [key, entry] : TheCatalog().entries) {
+        if (!entry.objects.empty() || entry.readAhead)
+            continue;
+        EntryOnFile& copy = (*catalog)[key];
+        copy.kind = entry.kind;
+        if (!entry.file.empty())
+            copy.file = TheCatalog().folder / entry.file;
+        else if (entry.data)
+            copy.data = std::make_shared<const DataNode>(*entry.data);
+        if (const auto importer = TheCatalog().importers.find(entry.kind); importer != TheCatalog().importers.end())
+            copy.read = copy.file.empty() ? nullptr : importer->second.read;
+    }
+    const std::string root = AssetFile::IdOf(GetEntry(id).name);
+    const auto found = co_await RunOnWorker([catalog, root] {
+        std::vector<std::pair<std::string, const EntryOnFile*>> files;
+        std::set<std::string, std::less<>> seen;
+        FindFilesToRead(*catalog, DataNode::Scalar("", root), seen, files);
+        return files;
+    });
 
     std::vector<std::pair<std::string, Task<std::shared_ptr<void>>>> reads;
-    for (std::string& file : ids) {
-        const CatalogEntry& entry = GetEntry(file);
-        reads.emplace_back(std::move(file),
-                           RunOnWorker([read = TheCatalog().importers.at(entry.kind).read,
-                                        path = TheCatalog().folder / entry.file] { return read(path); }));
-    }
+    for (const auto& [file, entry] : found)
+        reads.emplace_back(file, RunOnWorker([catalog, entry] { return entry->read(entry->file); }));
     for (auto& [file, read] : reads) {
         std::shared_ptr<void> data;
         try {
