@@ -4,6 +4,7 @@
 
 #include "GameBench.h"
 #include "engine/render/RenderPipeline.h"
+#include "platform/Application.h"
 #include "ui/navigation/ViewConfigIds.h"
 
 #include <benchmark/benchmark.h>
@@ -42,16 +43,15 @@ double ProcessCpuMS() {
     return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
 }
 
-/// Drawn, and held to 60 frames a second as in a window.
+/// Drawn, and paced as in a window at 60 frames a second. The start is over once the frame that shows the home screen
+/// is drawn: after the loading screen every frame is.
 void Start(benchmark::State& state) {
     for (auto _ : state) {
-        Driver game(GameOptions(GameHost::Output::Offscreen));
-        Clock::time_point nextFrame = Clock::now();
-        game.WaitUntil("the home screen", [&] {
-            std::this_thread::sleep_until(nextFrame);
-            nextFrame = Clock::now() + std::chrono::microseconds(1'000'000 / Driver::FramesPerSecond);
-            return game.IsViewReady(ViewConfigIds::UiMainMenuView);
-        });
+        Driver::Options options = GameOptions(GameHost::Output::Offscreen);
+        options.Paced = true;
+        Driver game(options);
+        game.WaitUntil("the home screen",
+                       [&] { return !Application::IsStarting && game.IsViewReady(ViewConfigIds::UiMainMenuView); });
         state.counters["start_ms"] = ProcessAgeMS();
     }
 }

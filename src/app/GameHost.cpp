@@ -1,5 +1,6 @@
 #include "app/GameHost.h"
 
+#include "app/FramePacer.h"
 #include "core/EngineLog.h"
 #include "core/Time.h"
 #include "engine/render/RenderPipeline.h"
@@ -55,11 +56,6 @@ std::unique_ptr<Platform::Display> OpenDisplay(const GameHost::Options& options)
     }
     Screen::SetSize(size.x, size.y);
     return nullptr;
-}
-
-Clock::duration FramePeriod() {
-    const int rate = Application::TargetFrameRate > 0 ? Application::TargetFrameRate : Screen::RefreshRate();
-    return Clock::duration(1s) / rate;
 }
 
 /// Lets work that hops between workers and the main thread run on, without frames, until it rests or time is up.
@@ -118,7 +114,7 @@ void GameHost::Step(float seconds) {
 
 void GameHost::Run() {
     Clock::time_point lastFrame = Clock::now();
-    Clock::time_point due = lastFrame;
+    FramePacer pacer;
     while (!Application::IsQuitRequested()) {
         if (Application::IsPaused()) {
             _display->PumpEvents();
@@ -127,12 +123,10 @@ void GameHost::Run() {
             lastFrame = Clock::now();
             continue;
         }
+        const bool drawn = pacer.BeginFrame();
         const Clock::time_point now = Clock::now();
         Step(Seconds(now - std::exchange(lastFrame, now)).count());
-
-        // Where presenting waits for the display this has nothing left to wait; a late frame is not made up for.
-        due = std::max(due + FramePeriod(), Clock::now());
-        std::this_thread::sleep_until(due);
+        std::this_thread::sleep_until(pacer.EndFrame(drawn));
     }
 }
 

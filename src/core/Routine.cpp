@@ -50,6 +50,16 @@ bool Routine::IsReady(bool atEndOfFrame) const {
     }
 }
 
+bool Routine::WaitsForFrame() const {
+    if (IsDone())
+        return false;
+    using Wait = promise_type::Wait;
+    const promise_type& promise = _handle.promise();
+    if (!promise._inner.IsDone())
+        return promise._inner.WaitsForFrame();
+    return promise._wait == Wait::Frame || promise._wait == Wait::EndOfFrame;
+}
+
 Routine Routine::promise_type::get_return_object() {
     Routine routine;
     routine._handle = std::coroutine_handle<promise_type>::from_promise(*this);

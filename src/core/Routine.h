@@ -49,6 +49,8 @@ public:
     bool Step();
     /// Whether the current wait is over, in the update of a frame or at its end.
     bool IsReady(bool atEndOfFrame) const;
+    /// Whether it waits for the next frame or for the end of a frame, rather than for a time or a condition.
+    bool WaitsForFrame() const;
 
 private:
     std::coroutine_handle<promise_type> _handle;

@@ -117,6 +117,12 @@ void MainThread::Drain() {
     queue.spare = std::move(batch);
 }
 
+bool MainThread::HasWork() {
+    MainQueue& queue = Queue();
+    const std::scoped_lock lock(queue.mutex);
+    return !queue.posted.empty() || (!queue.timers.empty() && queue.timers.begin()->first <= Time::RealTime());
+}
+
 void MainThread::Clear() {
     // Dropping a job destroys coroutines, whose locals may post again.
     for (;;) {

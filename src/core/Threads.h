@@ -14,6 +14,8 @@ void Post(std::function<void()> job);
 void PostAfter(double seconds, std::function<void()> job);
 /// Runs what was posted before this call and the timers that are due. The frame loop calls it once a frame.
 void Drain();
+/// Whether the next drain has a job to run, or a timer that is due already. Main thread only.
+bool HasWork();
 /// Drops all jobs and timers, and with them the tasks that wait for them.
 void Clear();
 

@@ -68,6 +68,7 @@ void Application::Reset() {
     isFocused = true;
     isPaused = false;
     isQuitRequested = false;
+    IsStarting = true;
 }
 
 } // namespace VORN

@@ -28,6 +28,9 @@ public:
     static inline bool IsDebug = false;
     /// Frames a second; 0 or less follows the display.
     static inline int TargetFrameRate = 0;
+    /// From launch until the game's first screen after loading is shown. Meanwhile the host runs the frames that the
+    /// start-up waits for without waiting for the display, and draws only as often as the display shows a picture.
+    static inline bool IsStarting = true;
 
     static bool IsFocused();
     static bool IsPaused();
@@ -42,7 +45,7 @@ public:
     static void SetPaused(bool paused);
     /// Makes SIGINT and SIGTERM quit. The same signal a second time ends the process at once.
     static void QuitOnSignals();
-    /// Back to a focused, running application; listeners stay.
+    /// Back to a focused, running and starting application; listeners stay.
     static void Reset();
 };
 

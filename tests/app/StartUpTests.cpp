@@ -45,6 +45,7 @@ TEST_F(StartUp, AnAdultAnswersThreeQuestionsAndStartUpIsReported) {
     Play("tap ConfirmAge\nwait-view ui_data_handling_view\ntap ConfirmNotice\nwait-view ui_data_consent_view\ntap "
          "Refuse");
     FinishStartUp();
+    EXPECT_FALSE(Application::IsStarting) << "the loading screen has given way";
 
     EXPECT_EQ(Profile().DataConsent->Age, 65);
     EXPECT_EQ(Profile().DataConsent->Consent, ConsentStatus::Refused);

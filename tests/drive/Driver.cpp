@@ -74,6 +74,10 @@ std::optional<DateTime> ReadClock(const std::filesystem::path& file) {
 } // namespace
 
 Driver::Driver(const Options& options) : _clockFile(options.ClockFile), _unhandledErrors(EngineLog::UnhandledCount()) {
+    if (options.Paced) {
+        _pacer.emplace();
+        _lastFrame = _nextFrame = FramePacer::Clock::now();
+    }
     const DateTime start = options.Clock.value_or(DateTime::UtcNow()).ToUniversalTime();
     _start = ReadClock(_clockFile).value_or(start);
     DateTime::SetClock([this] { return Now(); });
@@ -102,7 +106,8 @@ Driver::~Driver() {
 }
 
 DateTime Driver::Now() const {
-    return _start.AddTicks(_skippedTicks + _frames * TimeSpan::TicksPerSecond / FramesPerSecond);
+    const int64_t played = _pacer ? _pacedTicks.load() : _frames * TimeSpan::TicksPerSecond / FramesPerSecond;
+    return _start.AddTicks(_skippedTicks + played);
 }
 
 void Driver::KeepClock() const {
@@ -243,11 +248,24 @@ void Driver::Step(int length) {
     if (HasQuit() || Application::IsQuitRequested()) {
         throw DriveException("The game has quit.");
     }
-    GiveWorkersTheirTime();
+    float seconds = StepSeconds * static_cast<float>(length);
+    bool drawn = true;
+    if (_pacer) {
+        std::this_thread::sleep_until(_nextFrame);
+        drawn = _pacer->BeginFrame();
+        const auto now = FramePacer::Clock::now();
+        seconds = std::chrono::duration<float>(now - std::exchange(_lastFrame, now)).count();
+        _pacedTicks += static_cast<int64_t>(static_cast<double>(seconds) * TimeSpan::TicksPerSecond);
+    } else {
+        GiveWorkersTheirTime();
+    }
     _frames += length;
     OnFrameStarted.Raise();
-    _host->Step(StepSeconds * static_cast<float>(length));
+    _host->Step(seconds);
     OnFrameEnded.Raise();
+    if (_pacer) {
+        _nextFrame = _pacer->EndFrame(drawn);
+    }
     // An alert has one button, so a player can only confirm it.
     if (const auto alert = Platform::Alerts::TakeNext(); alert && alert->OnConfirm) {
         alert->OnConfirm();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FramePacer.h"
 #include "app/GameHost.h"
 #include "core/DateTime.h"
 #include "core/Event.h"
@@ -37,6 +38,9 @@ public:
         /// quitting or being killed leaves the time there. A game started again on the same data thus finds its clock
         /// later than every time that it saved, as a player's would be; `Clock` still picks the seed.
         std::filesystem::path ClockFile;
+        /// Frames as the window runs them, for measuring: each as long as it takes on the wall clock, at the pace of
+        /// FramePacer, which also leaves some out of the picture while the game starts. The game's clocks follow.
+        bool Paced = false;
     };
 
     explicit Driver(const Options& options);
@@ -106,6 +110,10 @@ private:
     std::filesystem::path _clockFile;
     std::atomic<int64_t> _frames = 0;
     std::atomic<int64_t> _skippedTicks = 0; ///< By AdvanceClock.
+    std::atomic<int64_t> _pacedTicks = 0;   ///< Of the frames' own lengths, when paced.
+    std::optional<FramePacer> _pacer;
+    FramePacer::Clock::time_point _lastFrame;
+    FramePacer::Clock::time_point _nextFrame;
     int _unhandledErrors;
     std::optional<GameHost> _host;
     struct : Trackable {

@@ -3,6 +3,7 @@
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
 #include "foundation/environments/Details.h"
+#include "platform/Application.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "ui/localization/LocalizationHelper.h"
@@ -35,6 +36,7 @@ public:
 
     void PrepareHide() override {
         Slice::PrepareHide();
+        Application::IsStarting = false; // what comes after it is the game, held to the display's pace
         if (_bootstrapItemStateInfo)
             _bootstrapItemStateInfo->OnBootstrapItemChanged.RemoveAll(this);
         AppManagers::Localization().OnLocalizationLoaded.RemoveAll(this);

@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -24,13 +25,19 @@ struct CatalogEntry {
     DataNode settings;
     std::optional<DataNode> data;
     std::vector<std::shared_ptr<Object>> objects; ///< The asset, then its sub-assets; empty until loaded.
+    std::shared_ptr<void> readAhead;              ///< By its importer's reader, until it is imported.
     bool referenced = false;
+};
+
+struct Importer {
+    void (*import)(AssetImport&);
+    AssetImporter::Reader read;
 };
 
 struct Catalog {
     std::filesystem::path folder;
     std::map<std::string, CatalogEntry, std::less<>> entries;
-    std::map<std::string, void (*)(AssetImport&), std::less<>> importers;
+    std::map<std::string, Importer, std::less<>> importers;
     int loadDepth = 0;
 };
 
@@ -94,9 +101,10 @@ void Import(CatalogEntry& entry) {
     if (importer == TheCatalog().importers.end())
         throw AssetException(fmt::format("{}: a '{}' is not loaded as an object", entry.source, entry.kind));
     try {
-        AssetImport import{AssetFile::IdOf(entry.name),      entry.name,     entry.source,
-                           TheCatalog().folder / entry.file, entry.settings, entry.objects};
-        importer->second(import);
+        AssetImport import{
+            AssetFile::IdOf(entry.name), entry.name,   entry.source, TheCatalog().folder / entry.file, entry.settings,
+            std::move(entry.readAhead),  entry.objects};
+        importer->second.import(import);
         if (entry.objects.empty())
             throw AssetException("it holds nothing");
     } catch (const std::exception& error) {
@@ -115,6 +123,46 @@ void Build(CatalogEntry& entry) {
     } else {
         Import(entry);
     }
+}
+
+/// What a worker needs to know of an entry to look for the files that it leads to.
+struct EntryOnFile {
+    std::string kind;
+    std::filesystem::path file;           ///< Packed data or an imported file; empty for data added in memory.
+    std::shared_ptr<const DataNode> data; ///< Of data added in memory.
+    AssetImporter::Reader read = nullptr; ///< Of a file to import that is not loaded yet.
+};
+using CatalogOnFile = std::map<std::string, EntryOnFile, std::less<>>;
+
+/// The ids of the files not yet loaded that the data names, directly or through the authored assets that it names,
+/// and that have a reader. Reads the authored assets' packed data itself, so that it may run on a worker.
+void FindFilesToRead(const CatalogOnFile& catalog, const DataNode& node, std::set<std::string, std::less<>>& seen,
+                     std::vector<std::pair<std::string, const EntryOnFile*>>& files) {
+    if (node.IsScalar()) {
+        if (node.Text.empty())
+            return;
+        std::string id = AssetFile::IdOf(std::string_view(node.Text).substr(0, node.Text.find('#')));
+        const auto found = catalog.find(id);
+        if (found == catalog.end() || !seen.insert(std::move(id)).second)
+            return;
+        const EntryOnFile& entry = found->second;
+        if (entry.read) {
+            files.emplace_back(found->first, &entry);
+        } else if (entry.kind == "asset" || entry.kind == "template" || entry.kind == "scene") {
+            if (entry.data) {
+                FindFilesToRead(catalog, *entry.data, seen, files);
+            } else if (!entry.file.empty()) {
+                try {
+                    FindFilesToRead(catalog, ReadPacked(entry.file), seen, files);
+                } catch (const AssetException&) {
+                    // loading it reports what is wrong
+                }
+            }
+        }
+        return;
+    }
+    for (const DataNode& item : node.Items)
+        FindFilesToRead(catalog, item, seen, files);
 }
 
 RefBase AsType(Object& object, const Type& type) {
@@ -136,8 +184,8 @@ void AssetImport::Add(std::shared_ptr<Object> object, std::string name) {
     Objects.push_back(std::move(object));
 }
 
-AssetImporter::AssetImporter(std::string_view extension, void (*import)(AssetImport&)) {
-    Unmounted().importers.emplace(extension, import);
+AssetImporter::AssetImporter(std::string_view extension, void (*import)(AssetImport&), Reader read) {
+    Unmounted().importers.emplace(extension, Importer{import, read});
 }
 
 void Assets::Mount(const std::filesystem::path& folder) {
@@ -245,6 +293,45 @@ void Assets::UnloadAll() {
     Unmounted().entries.clear();
 }
 
+Task<> Assets::ReadAhead(std::string_view id) {
+    // The catalog as the worker that looks through its data sees it: what is loaded already leads nowhere.
+    const auto catalog = std::make_shared<CatalogOnFile>();
+    for (const auto& [key, entry] : TheCatalog().entries) {
+        if (!entry.objects.empty() || entry.readAhead)
+            continue;
+        EntryOnFile& copy = (*catalog)[key];
+        copy.kind = entry.kind;
+        if (!entry.file.empty())
+            copy.file = TheCatalog().folder / entry.file;
+        else if (entry.data)
+            copy.data = std::make_shared<const DataNode>(*entry.data);
+        if (const auto importer = TheCatalog().importers.find(entry.kind); importer != TheCatalog().importers.end())
+            copy.read = copy.file.empty() ? nullptr : importer->second.read;
+    }
+    const std::string root = AssetFile::IdOf(GetEntry(id).name);
+    const auto found = co_await RunOnWorker([catalog, root] {
+        std::vector<std::pair<std::string, const EntryOnFile*>> files;
+        std::set<std::string, std::less<>> seen;
+        FindFilesToRead(*catalog, DataNode::Scalar("", root), seen, files);
+        return files;
+    });
+
+    std::vector<std::pair<std::string, Task<std::shared_ptr<void>>>> reads;
+    for (const auto& [file, entry] : found)
+        reads.emplace_back(file, RunOnWorker([catalog, entry] { return entry->read(entry->file); }));
+    for (auto& [file, read] : reads) {
+        std::shared_ptr<void> data;
+        try {
+            data = co_await read;
+        } catch (const std::exception&) {
+            continue; // the import reads it again, and reports what is wrong
+        }
+        // The catalog may have been mounted again meanwhile, or the file loaded without waiting.
+        if (CatalogEntry* entry = FindEntry(file); entry && entry->objects.empty())
+            entry->readAhead = std::move(data);
+    }
+}
+
 Ref<SceneObject> Assets::BuildScene(std::string_view id) {
     CatalogEntry& entry = GetEntry(id);
     if (entry.kind != "scene")
@@ -253,6 +340,11 @@ Ref<SceneObject> Assets::BuildScene(std::string_view id) {
     int& depth = ++TheCatalog().loadDepth;
     const Finally leave([&] { --depth; });
     const Ref<SceneObject> root = SceneObject::CreateTemplate(entry.name);
+    // What was read ahead for it and not used, as a name that only looked like an asset's, is not kept.
+    const Finally forget([] {
+        for (auto& [_, other] : TheCatalog().entries)
+            other.readAhead.reset();
+    });
     try {
         TemplateBuilder(entry.objects).Build(*root, DataOf(entry), entry.source);
     } catch (...) {

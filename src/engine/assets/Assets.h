@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Task.h"
 #include "engine/assets/DataNode.h"
 #include "engine/scene/Object.h"
 
@@ -20,6 +21,8 @@ public:
     const DataNode& Settings;   ///< Its entry in the folder's import.yaml; null when it has none.
 
     std::string ReadBytes() const;
+    /// What the importer's reader made of the file on a worker, when the file was read ahead; else null.
+    std::shared_ptr<void> ReadAhead;
     /// The first object added is the asset itself and gets its name; the others are its sub-assets "id#name".
     /// For a template, add the root made by `SceneObject::CreateTemplate`. The catalog owns them from now on.
     void Add(std::shared_ptr<Object> object, std::string name = {});
@@ -29,8 +32,11 @@ public:
 
 /// Teaches the catalog a file extension, from the importer's own source file:
 /// `const AssetImporter importer(".png", &ImportImage);`. An error that the function throws is reported with the file.
+/// An importer may also name a reader, which turns the packed file into plain data on a worker, ahead of the import
+/// on the main thread; it must not touch game state.
 struct AssetImporter {
-    AssetImporter(std::string_view extension, void (*import)(AssetImport&));
+    using Reader = std::shared_ptr<void> (*)(const std::filesystem::path& file);
+    AssetImporter(std::string_view extension, void (*import)(AssetImport&), Reader read = nullptr);
 };
 
 /// The catalog of packed assets by id; ids ignore case. An asset is loaded on first use, together with all that it
@@ -83,6 +89,10 @@ public:
 
     /// A fresh tree of a scene's objects under one root, not yet awake. `Scene::Load` brings it to life.
     static Ref<SceneObject> BuildScene(std::string_view id);
+    /// Reads on workers the files that an asset or scene refers to, directly or through the templates and assets that
+    /// it names, where their importers have readers: loading it then only makes objects. Loading works the same
+    /// without it; a file that cannot be read ahead is read when it is loaded, and fails there.
+    static Task<> ReadAhead(std::string_view id);
 };
 
 } // namespace VORN

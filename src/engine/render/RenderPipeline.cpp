@@ -149,6 +149,7 @@ public:
 
     FrameStats Stats;
     bool IsPictureNew = true; ///< The last frame was drawn, rather than left as the one before it.
+    bool IsLeftOut = false;   ///< The next frame is not to be drawn.
     Event<DrawList&> Overlay;
     std::vector<std::pair<int, std::function<void(Bitmap)>>> Captures;
 
@@ -401,7 +402,9 @@ RenderSettings& RenderSettings::Current() {
 
 void RenderPipeline::Draw() {
     FrameDrawer& drawer = Drawer();
-    if (Platform::Display::Current()) {
+    if (std::exchange(drawer.IsLeftOut, false)) {
+        drawer.IsPictureNew = false;
+    } else if (Platform::Display::Current()) {
         drawer.DrawFrame();
     }
     for (auto& [scale, done] : std::exchange(drawer.Captures, {})) {
@@ -419,6 +422,10 @@ void RenderPipeline::CaptureScreen(int scale, std::function<void(Bitmap)> done) 
 
 bool RenderPipeline::IsPictureNew() {
     return Drawer().IsPictureNew;
+}
+
+void RenderPipeline::LeaveOutNextFrame() {
+    Drawer().IsLeftOut = true;
 }
 
 FrameStats RenderPipeline::Stats() {

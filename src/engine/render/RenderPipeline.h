@@ -25,8 +25,11 @@ public:
     /// Draws one frame, for the host to present. The frame loop calls it.
     static void Draw();
     /// Whether the last frame was drawn. It is not when it would have given the picture already shown, which then
-    /// needs no presenting either.
+    /// needs no presenting either, or when it was left out.
     static bool IsPictureNew();
+    /// Leaves the next frame undrawn, the picture shown as it was, for a host that has no display due to show it on.
+    /// The next frame drawn shows what has changed meanwhile. Captures are still made.
+    static void LeaveOutNextFrame();
     /// Of the last frame drawn. With drawing off, of what a frame would draw now, which is worked out at the call.
     static FrameStats Stats();
     /// The pixels of a render texture, or for null of the frame just drawn. All clear with drawing off.

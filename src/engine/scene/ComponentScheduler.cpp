@@ -2,6 +2,7 @@
 
 #include "core/EngineLog.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace VORN {
@@ -101,6 +102,12 @@ void ComponentScheduler::RunRoutines(bool atEndOfFrame) {
             routines[i].routine = Routine();
     }
     std::erase_if(routines, [](const HostedRoutine& hosted) { return hosted.routine.IsDone(); });
+}
+
+bool ComponentScheduler::IsNextFrameAwaited() {
+    return !unstarted.empty() || std::ranges::any_of(routines, [](const HostedRoutine& hosted) {
+        return hosted.host && hosted.routine.WaitsForFrame();
+    });
 }
 
 } // namespace VORN

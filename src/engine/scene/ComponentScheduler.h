@@ -21,6 +21,8 @@ public:
     static void RunStarts();
     static void Run(Tick tick);
     static void RunRoutines(bool atEndOfFrame);
+    /// Whether the next frame has a component to start or a routine that waits for a frame to pass.
+    static bool IsNextFrameAwaited();
 
 private:
     static void AddTicks(Component& component);

@@ -57,6 +57,10 @@ void FrameLoop::Step(float seconds) {
     FlushDestroyed();
 }
 
+bool FrameLoop::IsNextFrameAwaited() {
+    return MainThread::HasWork() || ComponentScheduler::IsNextFrameAwaited();
+}
+
 void FrameLoop::Shutdown() {
     Scene::UnloadAll();
     ComponentScheduler::RunRoutines(true); // Their hosts are gone, so this only drops them.

@@ -26,6 +26,9 @@ void Step(float seconds);
 /// Adds a listener to a phase. An error that leaves it is logged and the frame goes on.
 void Add(FramePhase phase, Delegate<> listener);
 void Remove(FramePhase phase, const Delegate<>& listener);
+/// Whether work waits for the next frame: a job or a task posted to the main thread, a component to start, or a
+/// routine that waits a frame. Waits for a time or a condition do not count.
+bool IsNextFrameAwaited();
 /// Destroys all scenes, drops pending tasks and unloads all assets. Frames may be run again afterwards.
 void Shutdown();
 

@@ -28,6 +28,7 @@ Scene& Scene::Load(std::string_view name) {
 }
 
 Task<Ref<Scene>> Scene::LoadAsync(std::string name) {
+    co_await Assets::ReadAhead(name); // the frames go on while workers read its models
     co_await Yield();
     co_return &Load(name);
 }

@@ -12,7 +12,7 @@ class Scene : public Trackable {
 public:
     /// Loads the scene asset of that name, with the callbacks of its active objects. Throws `AssetException`.
     static Scene& Load(std::string_view name);
-    /// The same in the next frame.
+    /// The same a few frames later: the files that it needs are read on workers first, while the frames go on.
     static Task<Ref<Scene>> LoadAsync(std::string name);
     /// Destroys its objects in the next frame; an unknown name is harmless.
     static Task<> UnloadAsync(std::string name);

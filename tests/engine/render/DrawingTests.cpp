@@ -272,6 +272,16 @@ TEST_F(Drawing, AFrameLikeTheLastIsNotDrawnAgainAndEveryChangeIsDrawn) {
     RenderPipeline::Draw();
     ASSERT_TRUE(captured);
     EXPECT_EQ(captured->Pixels, last.Pixels);
+
+    // A frame left out keeps the picture shown, and the next frame drawn shows what changed meanwhile.
+    texture->SetPixels(std::array<uint8_t, 4>{255, 255, 255, 255});
+    RenderPipeline::LeaveOutNextFrame();
+    RenderPipeline::Draw();
+    EXPECT_FALSE(RenderPipeline::IsPictureNew());
+    EXPECT_EQ(RenderPipeline::ReadPixels().Pixels, last.Pixels);
+    RenderPipeline::Draw();
+    EXPECT_TRUE(RenderPipeline::IsPictureNew());
+    EXPECT_NE(RenderPipeline::ReadPixels().Pixels, last.Pixels);
 }
 
 TEST_F(Drawing, CamerasComposeByDepthAndBatchesSortAmongRenderers) {

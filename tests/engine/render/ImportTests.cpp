@@ -1,10 +1,14 @@
 #include "core/Exception.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/import/GlbReader.h"
+#include "engine/scene/SceneObject.h"
+#include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <random>
 
 namespace VORN {
@@ -115,6 +119,30 @@ TEST(Mesh, CombinesPartsAndKeepsAMirroredOneFacingOut) {
     EXPECT_THAT(combined->Data().Indices, ElementsAre(0, 1, 2, 5, 4, 3));
     EXPECT_EQ(combined->GetBounds().Size(), Vec3(7, 1, 0));
     EXPECT_THROW(Mesh({.Vertices = {{}}, .Indices = {0, 0, 1}}), Exception);
+}
+
+using ReadAhead = EngineTest;
+
+TEST_F(ReadAhead, TheModelsThatATemplateNamesAreReadOnWorkersAndABrokenOneFailsWhereItIsLoaded) {
+    const std::filesystem::path folder = testing::TempDir() + "read_ahead";
+    std::filesystem::create_directories(folder);
+    const auto write = [&](const std::string& name, std::span<const std::byte> bytes) {
+        std::ofstream(folder / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        Assets::AddFile(name, folder / name);
+    };
+    const std::vector<std::byte> model = Glb(R"(,"material":0)", ""); // a part with no material is hidden
+    write("puppet_arm.glb", model);
+    const std::vector<std::byte> broken = model;
+    write("puppet_head.glb", std::span(broken).first(40));
+    Author("puppet.template.yaml", "children: {Arm: {template: puppet_arm}, Head: {template: puppet_head}}");
+
+    Await(Assets::ReadAhead("puppet"));
+    std::filesystem::remove(folder / "puppet_arm.glb"); // what was read ahead needs its file no more
+
+    const auto arm = Assets::Load<SceneObject>("puppet_arm");
+    EXPECT_EQ(arm->GetComponentInChildren<MeshRenderer>()->SharedMesh->Data().Vertices.size(), 3);
+    EXPECT_THROW(Assets::Load<SceneObject>("puppet_head"), AssetException);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/scene/EngineEvent.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
 
@@ -59,6 +60,18 @@ struct Faulty : Component {
     void Update() override { throw IOException("broken"); }
 };
 VORN_REFLECT(Faulty, Component) {}
+
+struct Waiter : Component {
+    Routine WaitFrames(int frames) {
+        for (int frame = 0; frame < frames; ++frame)
+            co_await NextFrame{};
+    }
+    Routine WaitAWhile() { co_await WaitSeconds{10}; }
+    Routine WaitForNothing() {
+        co_await WaitFor{[] { return false; }};
+    }
+};
+VORN_REFLECT(Waiter, Component) {}
 
 struct SceneTest : EngineTest {
     SceneTest() { calls.clear(); }
@@ -148,6 +161,30 @@ TEST_F(SceneTest, RoutinesFollowGameTimeAndStopWithTheirObject) {
     lamp->Owner().SetActive(true);
     RunSeconds(2);
     EXPECT_EQ(lamp->Brightness, 2);
+}
+
+TEST_F(SceneTest, TheNextFrameIsAwaitedByFrameWaitsAndRepliesButNotByTimedWaits) {
+    const auto waiter = Spawn("Waiter:")->GetComponent<Waiter>();
+    RunFrames(1);
+    EXPECT_FALSE(FrameLoop::IsNextFrameAwaited());
+
+    waiter->StartRoutine(waiter->WaitAWhile());
+    waiter->StartRoutine(waiter->WaitForNothing());
+    EXPECT_FALSE(FrameLoop::IsNextFrameAwaited());
+
+    const Task<> yielded = Yield();
+    EXPECT_TRUE(FrameLoop::IsNextFrameAwaited());
+    RunFrames(1);
+    EXPECT_TRUE(yielded.IsCompleted());
+    EXPECT_FALSE(FrameLoop::IsNextFrameAwaited());
+
+    waiter->StartRoutine(waiter->WaitFrames(2));
+    EXPECT_TRUE(FrameLoop::IsNextFrameAwaited());
+    RunFrames(2);
+    EXPECT_FALSE(FrameLoop::IsNextFrameAwaited());
+
+    Spawn("Waiter:");
+    EXPECT_TRUE(FrameLoop::IsNextFrameAwaited()) << "a component to start";
 }
 
 TEST_F(SceneTest, ATaskMayOutliveItsComponent) {

@@ -9,6 +9,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/import/GlbReader.h"
 
+#include <fstream>
+
 namespace VORN {
 namespace {
 
@@ -109,7 +111,8 @@ void ImportClips(const Model& model, AssetImport& import) {
 void ImportModel(AssetImport& import) {
     if (!import.Settings.IsNull())
         DataReader("import.yaml").RejectUnknownKeys(import.Settings, {"loop", "clips"});
-    Model model = ReadGlb(BytesOf(import));
+    Model model =
+        import.ReadAhead ? std::move(*std::static_pointer_cast<Model>(import.ReadAhead)) : ReadGlb(BytesOf(import));
     const Ref<SceneObject> root = SceneObject::CreateTemplate(import.Name);
     import.Add(root->shared_from_this());
 
@@ -121,7 +124,13 @@ void ImportModel(AssetImport& import) {
 }
 
 const AssetImporter pictureImporter(".png", &ImportPicture);
-const AssetImporter modelImporter(".glb", &ImportModel);
+const AssetImporter modelImporter(".glb", &ImportModel, [](const std::filesystem::path& file) -> std::shared_ptr<void> {
+    std::ifstream stream(file, std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(stream), {}};
+    if (!stream && !stream.eof())
+        throw AssetException(file.string() + ": cannot be read");
+    return std::make_shared<Model>(ReadGlb(std::as_bytes(std::span(bytes))));
+});
 
 } // namespace
 } // namespace VORN
