@@ -127,8 +127,9 @@ const MonkeyRoute Routes[] = {
      "wait-view ui_season_hunt_reward_view 3\nframes 30"},
     // Every tier that the season's tokens have unlocked, claimed in order: boxes, a board and a character among them.
     {"ui_season_hunt_reward_lootbox_view", "ui_season_hunt_reward_view-in-order", SeasonTiersInOrder},
-    // A new player's first run, played through its lessons, after which the game opens up.
-    {"ui_tutorial_view", "ui_tutorial_view", "tap PlayButton\nwait-view ui_tutorial_view 5\nautopilot 40"},
+    // A new player's first run, played through its lessons, after which the game opens up. The lessons show in each of
+    // his runs, which random moves seldom take through them, so the way counts as seen only by being taken.
+    {"ui_tutorial_view", "ui_tutorial_view-lessons", "tap PlayButton\nwait-view ui_tutorial_view 5\nautopilot 40"},
     // A run: paused, revived, given up, and its end.
     {"ui_pause_view", "ui_pause_view", "tap PlayButton\nframes 120\nback\nwait-view ui_pause_view 3"},
     {"ui_run_revive_view", "ui_run_revive_view", "tap PlayButton\nwait-view ui_run_revive_view 20"},
