@@ -175,7 +175,8 @@ void Inspect(Line line) {
     open();
 }
 
-/// Fails unless the whole rectangle of the first visible object named INNER lies inside that of the first named OUTER.
+/// Fails unless the whole rectangle of the first visible object named INNER lies inside that of the first named OUTER;
+/// with `across`, only from left to right, for objects above or below one another.
 void ExpectInside(Line line) {
     std::optional<Rect> inner, outer;
     for (const VisibleObject& visible : EventSystem::VisibleObjects()) {
@@ -189,6 +190,10 @@ void ExpectInside(Line line) {
     }
     if (!inner || !outer)
         throw DriveException("No visible object is named " + line.Words[inner ? 1 : 0] + ".");
+    if (line.Words.size() > 2 && line.Choice(2, "across") == 0) {
+        inner->y = outer->y;
+        inner->height = outer->height;
+    }
     if (!Inside(*inner, Grown(*outer, Slack)))
         throw DriveException(Format("{0} ({1}, {2}, {3} x {4}) reaches out of {5} ({6}, {7}, {8} x {9}).",
                                     line.Words[0], inner->x, inner->y, inner->width, inner->height, line.Words[1],
@@ -196,7 +201,7 @@ void ExpectInside(Line line) {
 }
 
 const ScriptCommand commands[] = {
-    {"expect-inside INNER OUTER", &ExpectInside},
+    {"expect-inside INNER OUTER [across]", &ExpectInside},
     {"inspect PRODUCT", &Inspect},
     {"layout-faults", [](Line line) { line.Out << LayoutFaults() << std::endl; }},
     {"expect-no-layout-faults", &ExpectNoLayoutFaults},

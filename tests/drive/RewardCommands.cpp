@@ -41,11 +41,11 @@ void QueueBox(Line line) {
     AppManagers::Profiles().Current->Wallet->AddPendingLootBox(line.Words[0], RewardOrigin::Pickup, false);
 }
 
-/// Shows the banner of a reward won, as a hunt does when it is complete.
+/// Queues the banner of a reward won, as a hunt does when it is complete.
 void RewardBanner(Line line) {
     const auto reward =
         New<RewardItemData>(ParseOrThrow<RewardType>(line.Words[0], "reward type"), line.Words[1], line.Int(2));
-    UIManager::Instance()->DropdownPanel->Show(
+    UIManager::Instance()->DropdownPanel->QueueDropdown(
         DropdownType::WordHuntCompleteRewardDropdown,
         [reward, message = line.Words.size() > 3 ? line.Rest(3) : std::string()](Dropdown& banner) {
             dynamic_cast<RewardDropdown&>(banner).Initialize(reward, message);

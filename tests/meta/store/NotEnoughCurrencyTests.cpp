@@ -29,6 +29,13 @@ protected:
     }
     static Ref<NotEnoughOtherCurrencySlice> Screen() { return Scene::FindComponent<NotEnoughOtherCurrencySlice>(); }
     static std::string View() { return UIManager::Navigation().CurrentViewId(); }
+    /// Taps the purchase of the pack's tile on the screen that shows it.
+    static void TapPack(std::string_view id) {
+        for (const Ref<CurrencyShopWidget>& tile : Scene::FindComponents<CurrencyShopWidget>())
+            if (tile->ProductData && tile->ProductData->Id == id && tile->Owner().ActiveInHierarchy())
+                return tile->HandleOnClickPurchaseButton();
+        FAIL() << "no live tile of " << id;
+    }
 };
 
 TEST_F(NotEnoughCurrency, OnlyTheShowThatPausedTheRunResumesIt) {
@@ -171,13 +178,7 @@ TEST_F(NotEnoughCurrency, APackThatCostsWhatThePlayerLacksTooOpensTheOtherCurren
     Profile().Wallet->SetCurrency(CurrencyType::Keys, 0);
     Offers().Show(CurrencyType::Coins, 1000, [](bool) { Offers().Dismiss(false); });
     Play("wait-view ui_not_enough_coins_or_keys_view\nframes 30");
-    const auto tapPack = [](std::string_view id) {
-        for (const Ref<CurrencyShopWidget>& tile : Scene::FindComponents<CurrencyShopWidget>())
-            if (tile->ProductData && tile->ProductData->Id == id && tile->Owner().ActiveInHierarchy())
-                return tile->HandleOnClickPurchaseButton();
-        FAIL() << "no live tile of " << id;
-    };
-    tapPack("coins_small"); // 4 keys
+    TapPack("coins_small"); // 4 keys
     Play("wait-view ui_not_enough_coins_or_keys_over_view\nframes 30");
     std::vector<std::string> keyPacks;
     for (const Ref<NotEnoughCoinsOrKeysSlice>& slice : Scene::FindComponents<NotEnoughCoinsOrKeysSlice>())
@@ -188,10 +189,38 @@ TEST_F(NotEnoughCurrency, APackThatCostsWhatThePlayerLacksTooOpensTheOtherCurren
         << "the screen of keys has its own state: 4 keys missing, below the day's video of keys";
 
     // Short of coins for a key pack too, with both screens open: declined at once, and both screens stay.
-    tapPack("keys_medium");
+    TapPack("keys_medium");
     Play("frames 30");
     EXPECT_EQ(View(), NotEnoughCurrencySystem::CoinsOrKeysOverViewId);
     Play("back\nwait-view ui_not_enough_coins_or_keys_view\nback\nwait-view ui_main_menu_view");
+}
+
+TEST_F(NotEnoughCurrency, APurchaseOnTheScreenOverTheOtherTellsItsOwnCallerAloneAndEachScreenClosesInTurn) {
+    Profile().Wallet->SetCurrency(CurrencyType::Coins, 5000);
+    Profile().Wallet->SetCurrency(CurrencyType::Keys, 0);
+    std::vector<bool> answers;
+    Offers().Show(CurrencyType::Coins, 1000, [&answers](bool bought) {
+        answers.push_back(bought);
+        Offers().Dismiss(false);
+    });
+    Play("wait-view ui_not_enough_coins_or_keys_view\nframes 30");
+    TapPack("coins_small"); // 4 keys, which the player lacks: the screen of keys comes over it.
+    Play("wait-view ui_not_enough_coins_or_keys_over_view\nframes 30");
+    TapPack("keys_medium"); // 6 keys for 4000 coins
+    Play("wait-view ui_get_single_reward_view\nframes 30");
+    EXPECT_TRUE(answers.empty()) << "a key pack bought on the screen of keys is no answer to the screen of coins";
+    EXPECT_FALSE(UIManager::Navigation().IsInHistory(NotEnoughCurrencySystem::CoinsOrKeysOverViewId))
+        << "the screen of keys closed for its caller";
+
+    // Back on the screen of coins, which the player can now pay for: its own purchase answers its own caller.
+    Play("wait 1.5\ntap OkButton\nwait-view ui_not_enough_coins_or_keys_view\nframes 30");
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Keys), 6);
+    TapPack("coins_small");
+    Play("wait-view ui_get_single_reward_view\nframes 30");
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    Play("wait 1.5\ntap OkButton\nwait-view ui_main_menu_view");
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), 2000);
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Keys), 2);
 }
 
 TEST_F(NotEnoughCurrency, MissingCoinsShowTheVideoThenTheSmallestCoveringPackAndTheNextOrTheLargest) {

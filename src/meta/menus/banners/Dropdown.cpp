@@ -20,6 +20,11 @@ void Dropdown::Show() {
     _animation->Play(DropDownAnim, {this, &Dropdown::Hide});
 }
 
+void Dropdown::Withdraw() {
+    _animation->Stop();
+    Hide();
+}
+
 void Dropdown::Hide() {
     _active = false;
     Owner().SetActive(false);

@@ -37,6 +37,8 @@ public:
 
     void Configure(Delegate<> onHide) { _onHideFunction = std::move(onHide); }
     virtual void Show();
+    /// Goes at once, its clip cut short, and tells the panel as at the clip's end.
+    void Withdraw();
     /// Whether it may appear on the current view.
     bool ShouldShow() const;
 

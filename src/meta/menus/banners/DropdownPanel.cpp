@@ -10,6 +10,7 @@
 #include "meta/events/hunts/WordHuntManager.h"
 #include "meta/events/missions/MissionsManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
+#include "meta/rewards/RewardViewSystem.h"
 #include "meta/rewards/widgets/RewardDropdown.h"
 #include "meta/store/currency/CurrencyWidgets.h"
 #include "profile/ProfileManager.h"
@@ -63,11 +64,31 @@ void DropdownPanel::QueueDropdown(DropdownType type, Build build) {
 void DropdownPanel::Update() {
     if (_storageFullPending && AreDropdownsAllowed && BannerToShow(DropdownType::UserWarningDropdown))
         TellOfFullStorage();
+    if (IsHeldByRewardView())
+        return WithdrawActiveBanner();
     if (_dropdownQueue.empty() || _activeDropdown)
         return;
     const QueuedDropdown next = std::move(_dropdownQueue.front());
     _dropdownQueue.pop_front();
     Show(next.Type, next.InitializeDropdown);
+}
+
+void DropdownPanel::WithdrawActiveBanner() {
+    // One that was already dropping when the screen came goes, and drops again, whole, once the screen has gone. It
+    // keeps what it was filled with: filled anew, it would tell of the state after the screen, such as an achievement
+    // whose tier the screen has just collected. No other banner of its kind can fill it first, as it goes first.
+    if (!_activeDropdown)
+        return;
+    _dropdownQueue.push_front({_activeDropdown->DropDownType, nullptr});
+    _activeDropdown->Withdraw();
+}
+
+bool DropdownPanel::IsHeldByRewardView() {
+    // A reward's screen names what was won in a title just where a banner drops: the banners wait until it has gone,
+    // from the moment that it is queued, so that the coins of a reward do not drop over the screen that counts them.
+    const Ref<SystemProvider> systems = SystemProvider::Instance();
+    const Ref<RewardViewSystem> rewards = systems ? systems->GetSystem<RewardViewSystem>() : nullptr;
+    return rewards && rewards->IsDisplaying();
 }
 
 void DropdownPanel::Show(DropdownType type, const Build& build) {

@@ -15,8 +15,9 @@ namespace VORN::Tarnox {
 
 class EventChannelAchievement;
 
-/// Turns the game's events into banners, and shows them one at a time in the order of their coming. It lives on the UI
-/// root, as `UIManager::Instance()->DropdownPanel`.
+/// Turns the game's events into banners, and shows them one at a time in the order of their coming. While a reward's
+/// screen is up or about to come they wait, and one on screen leaves to drop again after it. It lives on the UI root,
+/// as `UIManager::Instance()->DropdownPanel`.
 class DropdownPanel final : public Component {
 public:
     /// Fills a banner just before it is shown; may be empty.
@@ -55,6 +56,8 @@ private:
         QueueDropdown(type, [=](Dropdown& banner) { dynamic_cast<Banner&>(banner).Initialize(arguments...); });
     }
     Ref<Dropdown> BannerToShow(DropdownType type) const;
+    static bool IsHeldByRewardView();
+    void WithdrawActiveBanner();
     void HandleAllowed(bool allowed);
     void Subscribe();
     void SubscribeToGoals();

@@ -183,9 +183,19 @@ void NotEnoughCoinsOrKeysSlice::HandlePurchase(const Shared<ProductData>& produc
         return;
     if (_ruruvirWidget)
         RuruvirShopWidget::UpdateOffer(*_ruruvirWidget);
+    // Both screens of coins and keys hear every purchase: a key pack bought on the screen of keys over this one is no
+    // answer to this one's caller, whose screen would close under the player.
+    if (!IsBoughtHere(*product))
+        return;
     // Only what the purchase gives of the missing currency counts against the amount.
     _stateInfo->AmountNeeded -= ValueOf(*product, _stateInfo->Currency);
     _stateInfo->Callback(_stateInfo->AmountNeeded < 1);
+}
+
+bool NotEnoughCoinsOrKeysSlice::IsBoughtHere(const ProductData& product) const {
+    return std::ranges::any_of(_shown, [&product](const Ref<ShopWidget>& tile) {
+        return tile && tile->IsPurchaseInProgress() && tile->ProductData && tile->ProductData->Id == product.Id;
+    });
 }
 
 void NotEnoughCoinsOrKeysSlice::HandleAdWatched(const Shared<RewardItemData>& reward) {

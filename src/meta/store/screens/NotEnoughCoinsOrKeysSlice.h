@@ -18,8 +18,9 @@ struct RewardItemData;
 struct ShopWidgetData;
 
 /// Offers the packs of the store's layout that give the missing coins or keys: the smallest that covers the amount and
-/// the next, or the largest when none does, and a video for free coins. It tells its caller after each purchase, and
-/// on closing, whether the amount is now covered; the caller dismisses it.
+/// the next, or the largest when none does, and a video for free coins. It tells its caller after each purchase made on
+/// it, and on closing, whether the amount is now covered; the caller dismisses it. A purchase made on the other of the
+/// two screens of coins and keys, stacked over or under it, is that screen's to answer.
 class NotEnoughCoinsOrKeysSlice final : public Slice {
 public:
     /// "{0} Coins needed", {0} the amount missing: each language orders and inflects its own sentence.
@@ -42,6 +43,7 @@ private:
     Routine RebuildAtTheEndOfTheFrame();
     void AddCell(int index);
     void HandlePurchase(const Shared<ProductData>& product);
+    bool IsBoughtHere(const ProductData& product) const;
     void HandleAdWatched(const Shared<RewardItemData>& reward);
     void ListenToBackKey(bool listen);
     void HandleBackKey();

@@ -44,6 +44,8 @@ public:
     void Refresh() { RefreshWidget(); }
     /// Ignored without a product, or while this tile's last purchase is going on.
     void TryToPurchase(Shared<Tarnox::ProductData> productData, RewardOrigin origin);
+    /// From the tap on this tile until its purchase has failed or its reward view has closed.
+    bool IsPurchaseInProgress() const { return _isPurchaseInProgress; }
     /// Whether a skin in a bundle makes a tile that sells `data` refresh.
     static bool CompareBaseSkinnables(const RewardItemData& item, const Tarnox::ProductData& data);
 
