@@ -31,7 +31,8 @@ protected:
     /// the test, and the next goes on from what it left. A monkey that `roams` takes the routes to the views that need
     /// a path or data, and plays in the days of the seasons, the challenges and the weekends' hunts: from a day that
     /// its first seed picks, so that processes on other seeds meet other days, and with a mail from the game's server
-    /// each day, whose gifts it may claim.
+    /// each day, whose gifts it may claim: the season's tokens among them, as many as a few days of runs bring, so that
+    /// its later tiers, which the sessions' few runs never reach, can be claimed.
     void MonkeyAbout(uint32_t firstSeed, int wanted, bool roams) {
         if (roams)
             Clock = DateTime(2026, 12, 29, 12, 0, 0, DateTimeKind::Utc).AddDays(firstSeed / 100'000 * 9);
@@ -44,10 +45,11 @@ protected:
             const int moves = std::min(wanted - planned, 2'000);
             planned += moves;
             if (roams)
-                Server::SendMail(Data, {.To = "all",
-                                        .Header = "A gift for today",
-                                        .Body = "Some coins and keys, with our thanks.",
-                                        .Attachments = {"Currency:Coins:500", "Currency:Keys:5"}});
+                Server::SendMail(
+                    Data, {.To = "all",
+                           .Header = "A gift for today",
+                           .Body = "Some coins, keys and tokens for the season, with our thanks.",
+                           .Attachments = {"Currency:Coins:500", "Currency:Keys:5", "SeasonHuntToken:shell:100"}});
             const testing::AssertionResult passed = Session([&](Driver& game) {
                 Monkey monkey(game, seed, roams);
                 const auto tally = [&] {

@@ -207,7 +207,15 @@ void Monkey::Roam() {
     Note(fmt::format("take the way to {}", route.Name));
     const int errors = EngineLog::UnhandledCount();
     std::ostringstream out;
+    bool skipping = false; // the rest of a step that could not be taken
     for (std::string line : Split(route.Lines, '\n')) {
+        const bool continued = line.starts_with("then ");
+        if (continued)
+            line.erase(0, std::string_view("then ").size());
+        else
+            skipping = false;
+        if (skipping)
+            continue;
         Note(line);
         // A step that a player takes only when it is there, such as the button of a popup that comes once.
         const bool optional = line.starts_with("maybe ");
@@ -230,8 +238,10 @@ void Monkey::Roam() {
             // What the game did wrong is a finding; a step that cannot be done now only ends the way here.
             if (EngineLog::UnhandledCount() != errors || Application::IsQuitRequested())
                 throw;
-            if (optional)
+            if (optional) {
+                skipping = !continued;
                 continue;
+            }
             Note("the way ends: " + error.Message());
             return;
         }

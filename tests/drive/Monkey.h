@@ -13,8 +13,9 @@ namespace VORN::Tarnox {
 
 /// The way a player takes from the home screen to a view that needs a path or data: driver lines, one to a line, each a
 /// player's act (a tap, a drag, a back press, a run played) or a wait for what the game does next. A line that starts
-/// with "maybe " is a step taken only where it can be, such as the button of a popup that comes once; a wait-view
-/// counts frames alone, three seconds unless given.
+/// with "maybe " is a step taken only where it can be, such as the button of a popup that comes once, and the lines
+/// after it that start with "then " are the rest of that step, left out with it; a wait-view counts frames alone, three
+/// seconds unless given.
 struct MonkeyRoute {
     std::string_view View; ///< Where it leads, and where the monkey goes on.
     std::string_view Name; ///< The view's own id for its main way in; another for a tab or another way in.

@@ -1,5 +1,7 @@
 #include "drive/Monkey.h"
 
+#include <fmt/format.h>
+
 // The ways that a player takes from the home screen to the views that random taps seldom find: those behind a path
 // of several steps, a run, a tab, a purchase, or data that the season, the server or the day brings. Each line is a
 // player's act or a short wait for what the game does next, as the picture walk (scripts/pictures) reaches the same
@@ -9,7 +11,25 @@
 namespace VORN::Tarnox {
 namespace {
 
-constexpr MonkeyRoute Routes[] = {
+constexpr int TiersBeforeTheRepeatingOnes = 35; ///< In each season of the game's data.
+
+/// The season's tiers claimed one after another, as far as its tokens and its day reach. The season keeps the next
+/// tier to claim in view; a tier's rewards each wait for a tap to go on, and a box opens at a tap and gives its prize
+/// at the next. A tier out of view, such as one claimed before, is passed over.
+const std::string SeasonTiersInOrder = [] {
+    // Opened again once the tiers that the tokens unlocked have shown themselves, it opens on the next to claim.
+    std::string lines = "tap HuntsButton\nframes 60\nmaybe tap Go\nwait-view ui_season_hunt_view 3\nframes 840\nback\n"
+                        "wait-view ui_main_menu_view 3\ntap HuntsButton\nwait-view ui_season_hunt_view 3\nframes 240\n";
+    for (int tier = 0; tier < TiersBeforeTheRepeatingOnes; ++tier) {
+        lines += fmt::format("maybe tap SeasonTier{}\nthen wait 1.5\n", tier);
+        for (int step = 0; step < 3; ++step)
+            lines += "then maybe tap Continue\nthen maybe tap Touch\nthen wait 1\n";
+    }
+    lines.pop_back(); // the last line's break
+    return lines;
+}();
+
+const MonkeyRoute Routes[] = {
     // The store's tabs, its multiplier and what it sells.
     {"ui_store_view", "ui_store_view-offers",
      "tap StoreButton\nwait-view ui_store_view 3\nframes 30\ntap OffersTab\nframes 30"},
@@ -67,6 +87,11 @@ constexpr MonkeyRoute Routes[] = {
     // The mail that the game's server sent, and the posters of our other games.
     {"ui_mailbox_popup_view", "ui_mailbox_popup_view",
      "tap InboxButton\nwait-view ui_mailbox_view 3\nframes 30\ntap Mail_0\nwait-view ui_mailbox_popup_view 3"},
+    // Its gifts claimed, each shown in turn: coins, keys and the season's tokens.
+    {"ui_mailbox_popup_view", "ui_mailbox_popup_view-claim",
+     "tap InboxButton\nwait-view ui_mailbox_view 3\nframes 30\ntap Mail_0\nwait-view ui_mailbox_popup_view 3\n"
+     "frames 30\ntap ClaimButton\nwait 2\nmaybe tap Continue\nwait 2\nmaybe tap Continue\nwait 2\nmaybe tap Continue\n"
+     "wait 2"},
     {"ui_cross_promo_image_popup_view", "ui_cross_promo_image_popup_view",
      "wait 1\ntap CrossPromotion\nwait-view ui_cross_promo_image_popup_view 3"},
     // The home screen's offer.
@@ -100,19 +125,11 @@ constexpr MonkeyRoute Routes[] = {
     {"ui_season_hunt_reward_view", "ui_season_hunt_reward_view-2",
      "tap HuntsButton\nframes 60\nmaybe tap Go\nwait-view ui_season_hunt_view 3\nframes 240\ntap SeasonTier2\n"
      "wait-view ui_season_hunt_reward_view 3\nframes 30"},
-    // Every tier that the season's tokens have unlocked, claimed in order: a box, a board or a character among them.
-    {"ui_season_hunt_reward_lootbox_view", "ui_season_hunt_reward_view-in-order",
-     "tap HuntsButton\nframes 60\nmaybe tap Go\nwait-view ui_season_hunt_view 3\nframes 240\n"
-     "maybe tap SeasonTier0\nframes 60\nmaybe wait 2\nmaybe back\nmaybe wait 1\nmaybe back\nframes 60\nmaybe tap "
-     "SeasonTier1\nframes 60\nmaybe wait 2\nmaybe back\nmaybe wait 1\nmaybe back\nframes 60\nmaybe tap "
-     "SeasonTier2\nframes 60\nmaybe wait 2\nmaybe back\nmaybe wait 1\nmaybe back\nframes 60\nmaybe tap "
-     "SeasonTier3\nframes 60\nmaybe wait 2\nmaybe back\nmaybe wait 1\nmaybe back\nframes 60\nmaybe tap "
-     "SeasonTier4\nframes 60\nmaybe wait 2\nmaybe back\nmaybe wait 1\nmaybe back\nframes 60\nmaybe tap "
-     "SeasonTier5\nframes 60\nmaybe wait 2\nmaybe back\nmaybe wait 1\nmaybe back\nframes 60\nmaybe tap "
-     "SeasonTier6\nframes 60\nmaybe wait 2\nmaybe back\nmaybe wait 1\nmaybe back\nframes 60\nmaybe tap "
-     "SeasonTier7\nframes 60\nmaybe wait 2\nmaybe back\nmaybe wait 1\nmaybe back\nframes 60"},
-    // A new player's first run, played through its lessons, after which the game opens up.
-    {"ui_tutorial_view", "ui_tutorial_view", "tap PlayButton\nwait-view ui_tutorial_view 5\nautopilot 40"},
+    // Every tier that the season's tokens have unlocked, claimed in order: boxes, a board and a character among them.
+    {"ui_season_hunt_reward_lootbox_view", "ui_season_hunt_reward_view-in-order", SeasonTiersInOrder},
+    // A new player's first run, played through its lessons, after which the game opens up. The lessons show in each of
+    // his runs, which random moves seldom take through them, so the way counts as seen only by being taken.
+    {"ui_tutorial_view", "ui_tutorial_view-lessons", "tap PlayButton\nwait-view ui_tutorial_view 5\nautopilot 40"},
     // A run: paused, revived, given up, and its end.
     {"ui_pause_view", "ui_pause_view", "tap PlayButton\nframes 120\nback\nwait-view ui_pause_view 3"},
     {"ui_run_revive_view", "ui_run_revive_view", "tap PlayButton\nwait-view ui_run_revive_view 20"},
