@@ -24,33 +24,33 @@ void RewardViewQueue::QueueView(const Shared<NavigationContext>& context, Reward
 
 void RewardViewQueue::GoThroughQueue() {
     NavigationManager& navigation = UIManager::Navigation();
+    // Only a screen of this pass goes back. Something else may have taken the one shown away without its close, as a
+    // trip home does: a go-back then would close whatever is up now, such as a revive offer that waits for the next
+    // pass. A screen that was refused, as one of the same view over it is, leaves the one under it to close.
+    const bool ownScreenUp = std::ranges::any_of(
+        _opened, [&](const Shared<NavigationContext>& opened) { return navigation.IsInHistory(*opened); });
     if (!_queue.empty()) {
         DisplayedContext = _queue.front();
         _queue.pop_front();
-        NavigateTo(DisplayedContext);
-        _firstView = false;
+        if (ownScreenUp)
+            navigation.GoBack();
+        _opened.push_back(DisplayedContext);
+        navigation.QueueNavigation(DisplayedContext);
         return;
     }
-    if (DisplayedContext)
+    if (ownScreenUp)
         navigation.QueueGoBackNavigation();
+    _opened.clear();
     DisplayedContext = nullptr;
     // Taken out first: the callback may start the next pass.
     std::function<void()> ended = std::move(_queueEndedCallback);
     _queueEndedCallback = nullptr;
     const std::string viewAfterQueue = std::move(_viewAfterQueue);
     _viewAfterQueue.clear();
-    _firstView = true;
     if (!viewAfterQueue.empty())
         navigation.QueueNavigation(viewAfterQueue);
     else if (ended)
         ended();
-}
-
-void RewardViewQueue::NavigateTo(const Shared<NavigationContext>& context) {
-    NavigationManager& navigation = UIManager::Navigation();
-    if (!_firstView)
-        navigation.GoBack();
-    navigation.QueueNavigation(context);
 }
 
 RewardList RewardViewSystem::SingleItemArray{nullptr};

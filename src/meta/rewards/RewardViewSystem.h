@@ -79,18 +79,17 @@ public:
     void QueueView(const Shared<NavigationContext>& context);
     void QueueView(const Shared<NavigationContext>& context, RewardSliceStateInfo& stateInfo);
     void SetQueueEndedCallback(std::function<void()> callback) { _queueEndedCallback = std::move(callback); }
-    /// Closes the screen shown and opens the next; with none waiting, ends the pass.
+    /// Closes the screen shown, if one of this pass is still in the history, and opens the next; with none waiting,
+    /// ends the pass.
     void GoThroughQueue();
 
     Shared<NavigationContext> DisplayedContext;
 
 private:
-    void NavigateTo(const Shared<NavigationContext>& context);
-
     std::string _viewAfterQueue;
     std::deque<Shared<NavigationContext>> _queue;
     std::function<void()> _queueEndedCallback;
-    bool _firstView = true; ///< No screen of this pass has been opened yet.
+    std::vector<Shared<NavigationContext>> _opened; ///< The screens that this pass has asked for.
 };
 
 /// Picks the screen that presents a granted reward, by its type and where it is shown, and runs a queue of such

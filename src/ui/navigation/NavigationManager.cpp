@@ -389,6 +389,11 @@ bool NavigationManager::IsInHistory(std::string_view id) const {
                                [&](const HistoryInfo& entry) { return EqualsIgnoreCase(entry.ViewConfigId, id); });
 }
 
+bool NavigationManager::IsInHistory(const NavigationContext& context) const {
+    return std::ranges::any_of(_historyStack,
+                               [&](const HistoryInfo& entry) { return entry.Context.get() == &context; });
+}
+
 bool NavigationManager::IsShowingOrLoadingView(std::string_view id) const {
     return (HasCurrentView() && EqualsIgnoreCase(_historyStack.back().ViewConfigId, id)) ||
            (_currentContext && EqualsIgnoreCase(_currentContext->ViewConfigId, id));

@@ -50,6 +50,8 @@ public:
     /// These two ignore case.
     bool IsInHistory(std::string_view id) const;
     bool IsShowingOrLoadingView(std::string_view id) const;
+    /// Whether the view opened with that very context is still in the history.
+    bool IsInHistory(const NavigationContext& context) const;
     /// Newest first, down to the first that hides what is below.
     std::vector<Ref<ViewConfig>> GetVisibleViews() const;
 

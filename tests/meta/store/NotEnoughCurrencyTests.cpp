@@ -3,6 +3,8 @@
 #include "game_support/GameTest.h"
 #include "meta/ads/screens/FreeRewardAdWatchingControls.h"
 #include "meta/economy/ShopManager.h"
+#include "meta/menus/home/UIViewController.h"
+#include "meta/rewards/RewardViewSystem.h"
 #include "meta/store/NotEnoughCurrencySystem.h"
 #include "meta/store/screens/MiniStoreSlice.h"
 #include "meta/store/screens/NotEnoughCoinsOrKeysSlice.h"
@@ -171,6 +173,37 @@ TEST_F(NotEnoughCurrency, AKeyReviveWithoutKeysSellsTheSmallestPackThatCoversItA
     Play("expect run_state = Dead"); // The run waits behind the keys' reward screen.
     Play("wait 1.5\ntap OkButton\nwait-state Playing");
     EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Keys), 1) << "two bought, one spent on the revive";
+}
+
+TEST_F(NotEnoughCurrency, KeysBoughtForAReviveAfterARewardScreenThatATripHomeTookAwayStillRevive) {
+    // A reward screen taken away without its close, as the world tour under it once did on the back key: the pass of
+    // reward screens is left without an end.
+    SystemProvider::Instance()->GetSystem<RewardViewSystem>()->QueueRewardView(
+        RewardItemData(RewardType::Currency, "Coins", 100), RewardPlacement::Store);
+    Play("wait-view ui_get_single_reward_view\nframes 30");
+    UIViewController::EnterHomeScreen();
+    Play("wait-view ui_main_menu_view\nframes 30");
+
+    Profile().Wallet->SetCurrency(CurrencyType::Coins, 1500);
+    Profile().Wallet->SetCurrency(CurrencyType::Keys, 0);
+    Play("tap PlayButton\nwait-view ui_run_revive_view\nwait 0.5\ntap KeysButton\n"
+         "wait-view ui_not_enough_coins_or_keys_view\nframes 30");
+    TapPack("keys_small");
+    Play("wait-view ui_get_single_reward_view\nframes 30");
+    EXPECT_TRUE(UIManager::Navigation().IsInHistory(ViewConfigIds::UiRunReviveView))
+        << "the next pass goes back over no screen but its own";
+    Play("expect run_state = Dead\nwait 1.5\ntap OkButton\nwait-state Playing");
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Keys), 1) << "two bought, one spent on the revive";
+}
+
+TEST_F(NotEnoughCurrency, TheBackKeyOnAPacksRewardScreenOverTheWorldTourIsForThatScreenAlone) {
+    Profile().Wallet->SetCurrency(CurrencyType::Keys, 10);
+    Play("tap WorldTourButton\nwait-view ui_world_tour_view\nframes 30\ntap Coins\nwait-view ui_mini_store_view\n"
+         "frames 30");
+    TapPack("coins_small");
+    Play("wait-view ui_get_single_reward_view\nframes 30\nback\nframes 60\nexpect view = ui_get_single_reward_view");
+    Play("wait 1.5\nback\nwait-view ui_mini_store_view\nframes 30\nback\nwait-view ui_world_tour_view\nframes 30\n"
+         "back\nwait-view ui_main_menu_view");
 }
 
 TEST_F(NotEnoughCurrency, APackThatCostsWhatThePlayerLacksTooOpensTheOtherCurrencysScreenOverIt) {

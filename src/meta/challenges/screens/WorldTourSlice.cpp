@@ -16,6 +16,7 @@
 #include "records/challenges/ChallengeModel.h"
 #include "records/channels/LegacyEventLibrary.h"
 #include "records/time/AppTime.h"
+#include "ui/UIManager.h"
 #include "ui/scrolling/ScrollHelpers.h"
 
 #include <stdexcept>
@@ -32,7 +33,7 @@ void WorldTourSlice::PrepareShow() {
     AppManagers::Challenges().OnClearChallenge.Add(this, &WorldTourSlice::HandleChallengeCleared);
     if (_eventLibrary && _eventLibrary->BackHandling) {
         _eventLibrary->BackHandling->RemoveListeners(this);
-        _eventLibrary->BackHandling->AddListener(this, &WorldTourSlice::GoHome);
+        _eventLibrary->BackHandling->AddListener(this, &WorldTourSlice::HandleBackKey);
     }
     Refresh();
 }
@@ -53,6 +54,13 @@ void WorldTourSlice::PrepareHide() {
 
 void WorldTourSlice::GoHome() {
     UIViewController::EnterHomeScreen();
+}
+
+void WorldTourSlice::HandleBackKey() {
+    // The key is for the view on top: a store or reward screen over the world tour handles it itself, and a trip home
+    // under it would take it away without its close.
+    if (NavigationContext && UIManager::Navigation().CurrentViewId() == NavigationContext->ViewConfigId)
+        GoHome();
 }
 
 Shared<WorldTourStateInfo> WorldTourSlice::BuildStateInfoToChallenge(std::string challengeId) {

@@ -44,6 +44,7 @@ private:
 
     void Clear();
     void HandleChallengeCleared() { Refresh(); }
+    void HandleBackKey();
 
     Ref<WorldTourEventWidget> _widgetTemplate;
     Ref<WorldTourHeaderWidget> _headerTemplate;
