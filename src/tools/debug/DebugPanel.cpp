@@ -17,7 +17,7 @@
 #include "records/events/MissionsData.h"
 #include "records/events/MissionsModel.h"
 #include "records/run/RunStatus.h"
-#include "runner/flow/TimeScaleController.h"
+#include "runner/session/TimeScaleController.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/library/AdData.h"
 #include "tools/debug/AnimationPreviewer.h"

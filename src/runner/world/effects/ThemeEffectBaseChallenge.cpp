@@ -8,7 +8,7 @@
 #include "records/challenges/Milestone.h"
 #include "records/crew/BoardsInventoryModel.h"
 #include "runner/character/motor/CharacterMotor.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "runner/session/CoreRunnerManager.h"
 #include "runner/world/Runner.h"
 
 #include <algorithm>
