@@ -171,7 +171,8 @@ void CharactersManager::InitializeCharacters() {
             inventory.AddCharacter(starter);
         }
     }
-    InitializeAvailableCharacters();
+    // Sorted too, so that the crew keeps to the game data's priorities after every rebuild.
+    ForceRebuildAvailableCharacters();
     if (const auto first = inventory.GetFirstAvailable(); first && !inventory.OwnsSelectedOutfit())
         inventory.SelectedCharacter = {first->ID, first->OwnedOutfits.empty() ? std::string(DefaultSkinId)
                                                                               : first->OwnedOutfits[0].Value};

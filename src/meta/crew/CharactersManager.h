@@ -25,7 +25,7 @@ public:
     void ForceRebuildAvailableCharacters();
     /// Owned characters and those that can be had, in catalogue order; not sorted.
     void InitializeAvailableCharacters();
-    /// Normally by priority, highest first; in catalogue order after a season hunt's rebuild.
+    /// By priority, highest first.
     const std::vector<Shared<AvailableCharacter>>& GetAvailableCharacters() const { return _available; }
     /// Whether an unowned character can be had now, and why (`availability`, `None` when not).
     static bool IsCharacterAvailableForPurchase(const CharacterData& characterData, ItemAvailability& availability);

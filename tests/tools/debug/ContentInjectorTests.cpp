@@ -74,6 +74,7 @@ TEST_F(ContentInjector, ThePanelAddsWhatTheGameDataLacksToTheCrewAndTheShopForOn
     CharactersManager& characters = AppManagers::Characters();
     const Shared<AvailableCharacter> zed = characters.GetCharacter("zed");
     ASSERT_TRUE(zed);
+    EXPECT_EQ(characters.GetAvailableCharacters().front(), zed); // Its priority leads the list.
     EXPECT_EQ(zed->Availability, ItemAvailability::ProductGroup);
     EXPECT_FALSE(zed->IsOwned());
     ASSERT_EQ(zed->SkinCount(), 2);
