@@ -70,7 +70,7 @@ void BoardsManager::HandleProfileLoaded() {
         Inventory().ConsumeBoardUsage();
         Inventory().CheckExpired(AppCore::Time().ClientUnixTime());
     }
-    InitializeAvailableBoards();
+    InitializeBoards();
 }
 
 void BoardsManager::SelectLastPermanentBoard() {

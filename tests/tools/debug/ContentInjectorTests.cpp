@@ -21,12 +21,16 @@ namespace {
 using testing::ElementsAre;
 
 // The returning player with the developers' tools, and a content folder that holds, beside models of what the game
-// data knows, the character "zed" with two outfits and the board "zoom" with one upgrade.
+// data knows, the character "zed" with two outfits and the board "zoom" with one upgrade. The debug settings promote
+// zed and a board that does not exist.
 class ContentInjector : public GameTest {
 protected:
     void SetUp() override {
         std::filesystem::copy(std::filesystem::path(__FILE__).parent_path() / "../../fixtures/returning_player",
                               Platform::Folders::Persistent(), std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(Platform::Folders::Persistent() / "settings");
+        std::ofstream(Platform::Folders::Persistent() / "settings/debug_game_settings.json")
+            << R"({"InjectedPromotionCharacters": ["zed_default"], "InjectedPromotionBoards": ["missing_board"]})";
         Game.emplace(
             Driver::Options{.Host = {.Shown = GameHost::Output::None, .Services = {.Offline = true}, .Debug = true},
                             .Clock = StartClock});
@@ -75,7 +79,9 @@ TEST_F(ContentInjector, ThePanelAddsWhatTheGameDataLacksToTheCrewAndTheShopForOn
     const Shared<AvailableCharacter> zed = characters.GetCharacter("zed");
     ASSERT_TRUE(zed);
     EXPECT_EQ(characters.GetAvailableCharacters().front(), zed); // Its priority leads the list.
-    EXPECT_EQ(zed->Availability, ItemAvailability::ProductGroup);
+    EXPECT_EQ(zed->Availability, ItemAvailability::Promotion);
+    EXPECT_TRUE(AppManagers::Shop().IsPromotionProduct("zed"));
+    EXPECT_FALSE(AppManagers::Shop().IsPromotionProduct("zed_punk"));
     EXPECT_FALSE(zed->IsOwned());
     ASSERT_EQ(zed->SkinCount(), 2);
     const Shared<ProductData> zedDefault = zed->GetProduct("default");
