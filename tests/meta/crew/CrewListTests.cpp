@@ -3,6 +3,7 @@
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/events/hunts/CharacterHuntManager.h"
+#include "records/crew/CharactersInventoryModel.h"
 #include "records/economy/ShopData.h"
 #include "records/run/RunStatus.h"
 
@@ -79,6 +80,22 @@ TEST_F(CrewLists, WhatTheShopStartsOrStopsSellingShowsOnlyAtTheRefreshAndTheList
     EXPECT_TRUE(Has(Characters(), "brisk"));
     EXPECT_TRUE(characters.GetCharacter("brisk")->IsOwned());
     EXPECT_EQ(characterRefreshes, 2);
+}
+
+// The profile can own a character that the list left out, as after a merge; listed again, it shows as owned.
+TEST_F(CrewLists, ACharacterListedAgainByTheRefreshTakesWhatTheInventoryHolds) {
+    CharactersManager& characters = AppManagers::Characters();
+    const Shared<ProductData> nimble = GameDataManager::Instance().Products()->GetProduct("nimble");
+    Ungroup(CharactersManager::CharactersProductGroupId, "nimble");
+    characters.ForceRefreshAvailableCharacters();
+    ASSERT_FALSE(Has(Characters(), "nimble"));
+
+    Profile().Characters->AddCharacter(CharacterOutfitIdentifier::FromID("nimble.default"));
+    Group(CharactersManager::CharactersProductGroupId).push_back(nimble);
+    characters.ForceRefreshAvailableCharacters();
+    ASSERT_TRUE(Has(Characters(), "nimble"));
+    EXPECT_TRUE(characters.GetCharacter("nimble")->IsOwned());
+    EXPECT_TRUE(characters.IsOwned(CharacterOutfitIdentifier::FromID("nimble.default")));
 }
 
 TEST_F(CrewLists, TheHuntedCharacterIsListedAtTheRefreshThatTheHuntAsksFor) {
