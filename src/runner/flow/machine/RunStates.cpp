@@ -74,6 +74,7 @@ void RunStateInitialize::OnEnterState() {
 
     GetSystem<TrainAudioSystem>()->Initialize();
     AppManagers::InGameNotifications().GatherNotifications();
+    AppManagers::Characters().SetRefreshNeeded();
     TimeScaleController::Start();
 }
 
