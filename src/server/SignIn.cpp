@@ -3,9 +3,16 @@
 
 #include "core/DateTime.h"
 #include "core/Digest.h"
+#include "core/EngineLog.h"
 #include "core/Text.h"
 #include "server/Accounts.h"
 
+#include <chrono>
+#include <deque>
+#include <mutex>
+#include <unordered_map>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 
@@ -61,31 +68,79 @@ bool SameHash(std::string_view a, std::string_view b) {
     return difference == 0;
 }
 
-struct SignInAccount {
-    std::string Id;
-    std::string Name;
+/// Failed sign-ins of the last minute, by account and by address. Past a limit the next try is refused before its
+/// password is hashed, so that guessing costs the guesser and not the other players. Kept in memory: a restart forgets
+/// them. Thread-safe.
+class FailedSignIns {
+public:
+    static constexpr size_t PerAccount = 10;
+    /// Higher, as the players of a shared server may all come from one address.
+    static constexpr size_t PerAddress = 30;
+    static constexpr std::chrono::seconds Window{60};
+
+    /// Seconds until the account, and a try from the address, may come again; 0 when both may now.
+    int64_t Wait(const std::string& account, const std::string& address) {
+        const std::scoped_lock lock(_mutex);
+        const auto now = Clock::now();
+        return std::max(WaitFor(AccountKey(account), PerAccount, now), WaitFor(AddressKey(address), PerAddress, now));
+    }
+
+    void Failed(const std::string& account, const std::string& address) {
+        const std::scoped_lock lock(_mutex);
+        const auto now = Clock::now();
+        if (_tries.size() > MostKept)
+            std::erase_if(_tries, [&](const auto& entry) { return entry.second.Times.back() + Window <= now; });
+        Count(AccountKey(account), PerAccount, now, "an account");
+        Count(AddressKey(address), PerAddress, now, address);
+    }
+
+    void Succeeded(const std::string& account) {
+        const std::scoped_lock lock(_mutex);
+        _tries.erase(AccountKey(account));
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr size_t MostKept = 10'000;
+
+    struct Tries {
+        std::deque<Clock::time_point> Times; ///< Oldest first, within the window; never empty.
+        bool Logged = false;
+    };
+
+    static std::string AccountKey(const std::string& account) { return "account " + account; }
+    static std::string AddressKey(const std::string& address) { return "address " + address; }
+
+    int64_t WaitFor(const std::string& key, size_t limit, Clock::time_point now) {
+        const auto found = _tries.find(key);
+        if (found == _tries.end())
+            return 0;
+        std::deque<Clock::time_point>& times = found->second.Times;
+        while (!times.empty() && times.front() + Window <= now)
+            times.pop_front();
+        if (times.empty()) {
+            _tries.erase(found);
+            return 0;
+        }
+        if (times.size() < limit)
+            return 0;
+        return std::max<int64_t>(1, std::chrono::ceil<std::chrono::seconds>(times.front() + Window - now).count());
+    }
+
+    void Count(const std::string& key, size_t limit, Clock::time_point now, const std::string& whose) {
+        WaitFor(key, limit, now);
+        Tries& tries = _tries[key];
+        tries.Times.push_back(now);
+        if (tries.Times.size() >= limit && !std::exchange(tries.Logged, true))
+            EngineLog::Warning(fmt::format("server: {} failed sign-ins in a minute for {}; more are refused for a while",
+                                           limit, whose));
+    }
+
+    std::mutex _mutex;
+    std::unordered_map<std::string, Tries> _tries;
 };
 
-/// Creates the account when the name is new to that provider.
-SignInAccount AccountFor(Database& db, const std::string& provider, const Json& body) {
-    const auto name = body.at("name").get<std::string>();
-    const auto password = body.at("password").get<std::string>();
-    if (!IsGoodName(name))
-        throw HttpError(400, "A name has 1 to 32 printable characters.");
-    if (password.size() < ShortestPassword || password.size() > LongestPassword)
-        throw HttpError(400, "A password has 8 to 256 characters.");
-    if (const auto row = db.QueryOne("SELECT id, salt, hash FROM signin_accounts WHERE provider = ? AND name = ?",
-                                     {provider, name})) {
-        if (!SameHash(PasswordHash(password, row->Text(1)), row->Text(2)))
-            throw HttpError(401, "The name or the password is wrong.");
-        return {row->Text(0), name};
-    }
-    const std::string id = ToHex(SecureRandomBytes(8));
-    const std::string salt = SecureRandomBytes(16);
-    db.Execute("INSERT INTO signin_accounts VALUES (?, ?, ?, ?, ?)",
-               {provider, name, id, salt, PasswordHash(password, salt)});
-    return {id, name};
-}
+FailedSignIns failedSignIns;
 
 std::string IssueToken(Database& db, const std::string& provider, const std::string& account) {
     const std::string token = NewToken();
@@ -93,14 +148,55 @@ std::string IssueToken(Database& db, const std::string& provider, const std::str
     return token;
 }
 
+/// Signs in, and makes the account when the name is new to that provider. The password is hashed outside any
+/// transaction, as it takes as long as many writes, and what it was compared with is checked again when the token is
+/// stored.
 Response SignIn(const Request& request) {
     const std::string& provider = request.Param("provider");
     CheckProvider(provider);
-    const SignInAccount account = AccountFor(request.Db, provider, request.Json());
-    const std::string token = IssueToken(request.Db, provider, account.Id);
-    if (provider == "facebook")
-        return Response::Json({{"userId", account.Id}, {"accessToken", token}, {"name", account.Name}});
-    return Response::Json({{"playerId", account.Id}, {"name", account.Name}, {"token", token}});
+    const Json body = request.Json();
+    const auto name = body.at("name").get<std::string>();
+    const auto password = body.at("password").get<std::string>();
+    if (!IsGoodName(name))
+        throw HttpError(400, "A name has 1 to 32 printable characters.");
+    if (password.size() < ShortestPassword || password.size() > LongestPassword)
+        throw HttpError(400, "A password has 8 to 256 characters.");
+    const std::string account = provider + "/" + name;
+    if (const int64_t wait = failedSignIns.Wait(account, request.Address); wait > 0) {
+        Response refused = Response::Json({{"error", "There were too many failed sign-ins."}, {"kind", 0}}, 429);
+        refused.Headers["Retry-After"] = std::to_string(wait);
+        return refused;
+    }
+
+    constexpr Database::Sql Find = "SELECT id, salt, hash FROM signin_accounts WHERE provider = ? AND name = ?";
+    // Only an account made or erased meanwhile under the same name takes another turn.
+    for (int turn = 0; turn < 3; ++turn) {
+        std::optional<Row> known;
+        request.Transact(Database::Access::Reads, [&](Database& db) { known = db.QueryOne(Find, {provider, name}); });
+        std::string id = known ? known->Text(0) : ToHex(SecureRandomBytes(8));
+        const std::string salt = known ? known->Text(1) : SecureRandomBytes(16);
+        const std::string hash = PasswordHash(password, salt);
+        if (known && !SameHash(hash, known->Text(2))) {
+            failedSignIns.Failed(account, request.Address);
+            throw HttpError(401, "The name or the password is wrong.");
+        }
+        std::string token;
+        request.Transact(Database::Access::Writes, [&](Database& db) {
+            const auto now = db.QueryOne(Find, {provider, name});
+            if (known ? !now || now->Text(0) != id || now->Text(2) != known->Text(2) : now.has_value())
+                return;
+            if (!known)
+                db.Execute("INSERT INTO signin_accounts VALUES (?, ?, ?, ?, ?)", {provider, name, id, salt, hash});
+            token = IssueToken(db, provider, id);
+        });
+        if (token.empty())
+            continue;
+        failedSignIns.Succeeded(account);
+        if (provider == "facebook")
+            return Response::Json({{"userId", id}, {"accessToken", token}, {"name", name}});
+        return Response::Json({{"playerId", id}, {"name", name}, {"token", token}});
+    }
+    throw HttpError(409, "The account changed during the sign-in.");
 }
 
 /// A signed-in player of Play Games asks for a code to hand to a game's server.
@@ -124,7 +220,7 @@ const RouteFamily signIn("signin", R"(
 )",
                          {
                              {"POST", "/v1.0/play/code", &NewPlayCode},
-                             {"POST", "/v1.0/{provider}", &SignIn},
+                             {"POST", "/v1.0/{provider}", &SignIn, Transacts},
                          });
 
 // What a user has at the providers: the accounts linked to the user.
