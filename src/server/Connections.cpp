@@ -60,9 +60,7 @@ public:
     TlsStream(SSL* ssl, int socket, Clock::time_point deadline, size_t bytes, std::chrono::milliseconds writeTime)
         : _ssl(ssl), _socket(socket), _deadline(deadline), _bytesLeft(bytes), _writeTime(writeTime) {}
 
-    bool is_readable() const override {
-        return SSL_pending(_ssl) > 0 || WaitFor(_socket, POLLIN, _deadline);
-    }
+    bool is_readable() const override { return SSL_pending(_ssl) > 0 || WaitFor(_socket, POLLIN, _deadline); }
     bool is_writable() const override { return WaitFor(_socket, POLLOUT, Clock::now() + _writeTime); }
 
     ssize_t read(char* into, size_t size) override {
@@ -176,8 +174,8 @@ void Connections::AcceptWhileOpen() {
             continue;
         sockaddr_in address{};
         socklen_t length = sizeof address;
-        const int socket = accept4(_listening, reinterpret_cast<sockaddr*>(&address), &length,
-                                   SOCK_NONBLOCK | SOCK_CLOEXEC);
+        const int socket =
+            accept4(_listening, reinterpret_cast<sockaddr*>(&address), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket < 0) {
             if (errno == EMFILE || errno == ENFILE) // Out of descriptors: give others time to close theirs.
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -190,7 +188,8 @@ void Connections::AcceptWhileOpen() {
         const std::scoped_lock lock(_mutex);
         // One address may fill a quarter of the queue, so that it cannot shut the others out of it either.
         const auto fromThere = std::ranges::count(_waiting, from, &Waiting::Address);
-        if (_waiting.size() >= _limits.Waiting || static_cast<size_t>(fromThere) >= std::max<size_t>(1, _limits.Waiting / 4)) {
+        if (_waiting.size() >= _limits.Waiting ||
+            static_cast<size_t>(fromThere) >= std::max<size_t>(1, _limits.Waiting / 4)) {
             close(socket);
             continue;
         }

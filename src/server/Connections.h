@@ -28,12 +28,13 @@ namespace VORN::Server {
 class Connections {
 public:
     struct Limits {
-        size_t Workers = 12;    ///< Connections served at once; at least 1.
-        size_t PerAddress = 6;  ///< Of those, from one address; at least 1. A fewer is a lock-out of a busy client.
-        size_t Waiting = 1024;  ///< Connections that may wait for a worker; one more is closed at once.
-        size_t MostBytes = 0;   ///< Bytes of one request, headers and body; a larger one closes its connection.
+        size_t Workers = 12;        ///< Connections served at once; at least 1.
+        size_t PerAddress = 6;      ///< Of those, from one address; at least 1. A fewer is a lock-out of a busy client.
+        size_t Waiting = 1024;      ///< Connections that may wait for a worker; one more is closed at once.
+        size_t MostBytes = 0;       ///< Bytes of one request, headers and body; a larger one closes its connection.
         size_t MostRequests = 1000; ///< On one connection; the last is answered with "Connection: close".
-        std::chrono::milliseconds RequestDeadline{10'000}; ///< For the handshake, and each request after its first byte.
+        std::chrono::milliseconds RequestDeadline{
+            10'000};                                ///< For the handshake, and each request after its first byte.
         std::chrono::milliseconds KeepAlive{2'000}; ///< An idle connection waits this long for its next request.
     };
     /// Answers one request read from `stream`; false when the connection must end. `last` says it is its last.

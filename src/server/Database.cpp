@@ -292,6 +292,8 @@ void DatabasePool::WriteTogether(std::span<Write* const> writes) {
 
 void DatabasePool::RestartLog() {
     try {
+        // A checkpoint under way would make this one fail at once.
+        const std::scoped_lock one(_checkpointing);
         _writer.Checkpoint(true);
         _writerLogPages = 0;
     } catch (const DatabaseException&) {
@@ -308,6 +310,7 @@ void DatabasePool::CheckpointWhileOpen() {
         _logPages = 0;
         lock.unlock();
         try {
+            const std::scoped_lock one(_checkpointing);
             _checkpointer.Checkpoint(false);
         } catch (const DatabaseException&) {
             // Another connection is copying it back, or a reader held on; the next commit tries again.

@@ -148,8 +148,9 @@ private:
     std::condition_variable _queued;
     std::deque<Write*> _writes;
     std::condition_variable _logGrew;
-    int _logPages = 0; ///< After the last commit, once the log has become long.
-    int _writerLogPages = 0; ///< After the last commit; only the writing thread uses it.
+    int _logPages = 0;         ///< After the last commit, once the log has become long.
+    int _writerLogPages = 0;   ///< After the last commit; only the writing thread uses it.
+    std::mutex _checkpointing; ///< Held by a checkpoint of the pool's, as only one at a time can be made.
     bool _closing = false;
     std::thread _writing;
     std::thread _checkpoints;

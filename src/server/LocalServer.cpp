@@ -4,6 +4,8 @@
 #include "core/Text.h"
 #include "server/Routes.h"
 
+#include <charconv>
+
 #include <fmt/chrono.h>
 #include <httplib.h>
 
@@ -11,6 +13,7 @@ namespace VORN::Server {
 namespace {
 
 constexpr int KeepAliveSeconds = 2;
+constexpr size_t RequestsPerConnection = 1000;
 /// Room for a request's line and headers beside its body.
 constexpr size_t MaxHeaderBytes = size_t{64} << 10;
 
@@ -19,19 +22,41 @@ size_t ReadersAtMost() {
     return std::max(2u, std::thread::hardware_concurrency());
 }
 
-/// The library bounds only a plain body whose length is announced, so no other kind is read. A request without a
-/// length has no body, so one of a method that may have a body without saying so is answered before any is read.
+/// The announced length of a body, none when it is not a plain number of bytes.
+std::optional<size_t> LengthOf(const httplib::Request& request) {
+    const std::string text = request.get_header_value("Content-Length");
+    size_t length = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return length;
+}
+
+/// Set while a request is answered whose body, if it has one, is left unread, so that its connection ends after it.
+thread_local bool bodyLeftUnread = false;
+
+/// The library bounds only a plain body whose length is announced, so no other kind is read, and one that is too long
+/// is refused before it is read. A request without a length has no body, so one of a method that may have a body
+/// without saying so is answered before any is read.
 httplib::Server::HandlerResponse RefuseUnboundedBodies(const httplib::Request& request, httplib::Response& response,
                                                        const std::function<void()>& answerWithoutBody) {
     const bool takesBody = request.method != "GET" && request.method != "HEAD" && request.method != "DELETE";
-    if (request.has_header("Transfer-Encoding") || (takesBody && !request.has_header("Content-Length")))
+    const bool hasLength = request.has_header("Content-Length");
+    if (request.has_header("Transfer-Encoding") || (takesBody && !hasLength))
         response.status = 411;
     else if (request.has_header("Content-Encoding"))
         response.status = 415;
-    else if (request.method == "DELETE" && !request.has_header("Content-Length"))
+    else if (hasLength && !LengthOf(request))
+        response.status = 400;
+    else if (hasLength && *LengthOf(request) > LocalServer::MaxBodyBytes)
+        response.status = 413;
+    else if (request.method == "DELETE" && !hasLength) {
         answerWithoutBody();
-    else
+        return httplib::Server::HandlerResponse::Handled;
+    } else
         return httplib::Server::HandlerResponse::Unhandled;
+    bodyLeftUnread = true;
+    response.set_header("Connection", "close");
     return httplib::Server::HandlerResponse::Handled;
 }
 
@@ -68,7 +93,10 @@ public:
     using SSLServer::SSLServer;
 
     bool Serve(httplib::Stream& stream, bool last, bool& closed) {
-        return process_request(stream, last, closed, [](httplib::Request&) {});
+        bodyLeftUnread = false;
+        const bool served = process_request(stream, last, closed, [](httplib::Request&) {});
+        closed = closed || bodyLeftUnread;
+        return served;
     }
 };
 
@@ -88,6 +116,7 @@ LocalServer::LocalServer(const std::filesystem::path& dataFolder, int port, size
         return RefuseUnboundedBodies(request, response, [&] { answer(request, response); });
     });
     _http->set_payload_max_length(MaxBodyBytes).set_keep_alive_timeout(KeepAliveSeconds);
+    _http->set_keep_alive_max_count(RequestsPerConnection);
 
     _connections.emplace(
         _http->ssl_context(),
@@ -95,6 +124,7 @@ LocalServer::LocalServer(const std::filesystem::path& dataFolder, int port, size
         Connections::Limits{.Workers = connections,
                             .PerAddress = std::max<size_t>(1, connections / 2),
                             .MostBytes = MaxHeaderBytes + MaxBodyBytes,
+                            .MostRequests = RequestsPerConnection,
                             .RequestDeadline = RequestDeadline,
                             .KeepAlive = std::chrono::seconds(KeepAliveSeconds)},
         port);

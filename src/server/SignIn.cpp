@@ -10,6 +10,8 @@
 #include <chrono>
 #include <deque>
 #include <mutex>
+#include <semaphore>
+#include <thread>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -49,7 +51,15 @@ bool IsGoodName(std::string_view name) {
     return count >= 1 && count <= LongestName;
 }
 
+/// A hash keeps a core busy for about a tenth of a second. A quarter of the cores at most do it at once, so that
+/// sign-ins, even many at once, leave the others to the other players' requests.
+std::counting_semaphore<> hashing(std::max(1u, std::thread::hardware_concurrency() / 4));
+
 std::string PasswordHash(std::string_view password, std::string_view salt) {
+    hashing.acquire();
+    const struct Release {
+        ~Release() { hashing.release(); }
+    } release;
     unsigned char hash[32];
     if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
                           reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
@@ -69,8 +79,8 @@ bool SameHash(std::string_view a, std::string_view b) {
 }
 
 /// Failed sign-ins of the last minute, by account and by address. Past a limit the next try is refused before its
-/// password is hashed, so that guessing costs the guesser and not the other players. Kept in memory: a restart forgets
-/// them. Thread-safe.
+/// password is hashed, so that guessing costs the guesser and not the other players. A try counts as failed from its
+/// start, so that tries at once cannot pass the limit together. Kept in memory: a restart forgets them. Thread-safe.
 class FailedSignIns {
 public:
     static constexpr size_t PerAccount = 10;
@@ -78,25 +88,31 @@ public:
     static constexpr size_t PerAddress = 30;
     static constexpr std::chrono::seconds Window{60};
 
-    /// Seconds until the account, and a try from the address, may come again; 0 when both may now.
-    int64_t Wait(const std::string& account, const std::string& address) {
-        const std::scoped_lock lock(_mutex);
-        const auto now = Clock::now();
-        return std::max(WaitFor(AccountKey(account), PerAccount, now), WaitFor(AddressKey(address), PerAddress, now));
-    }
-
-    void Failed(const std::string& account, const std::string& address) {
+    /// Seconds until the account, and a try from the address, may come again; 0 when both may now, and the try is
+    /// counted.
+    int64_t Start(const std::string& account, const std::string& address) {
         const std::scoped_lock lock(_mutex);
         const auto now = Clock::now();
         if (_tries.size() > MostKept)
             std::erase_if(_tries, [&](const auto& entry) { return entry.second.Times.back() + Window <= now; });
-        Count(AccountKey(account), PerAccount, now, "an account");
-        Count(AddressKey(address), PerAddress, now, address);
+        const std::string accountKey = AccountKey(account);
+        const std::string addressKey = AddressKey(address);
+        if (const int64_t wait = std::max(WaitFor(accountKey, PerAccount, now), WaitFor(addressKey, PerAddress, now)))
+            return wait;
+        Count(accountKey, PerAccount, now, "an account");
+        Count(addressKey, PerAddress, now, address);
+        return 0;
     }
 
-    void Succeeded(const std::string& account) {
+    /// The account's tries start afresh, and this one no longer counts for the address.
+    void Succeeded(const std::string& account, const std::string& address) {
         const std::scoped_lock lock(_mutex);
         _tries.erase(AccountKey(account));
+        if (const auto found = _tries.find(AddressKey(address)); found != _tries.end()) {
+            found->second.Times.pop_back();
+            if (found->second.Times.empty())
+                _tries.erase(found);
+        }
     }
 
 private:
@@ -128,12 +144,11 @@ private:
     }
 
     void Count(const std::string& key, size_t limit, Clock::time_point now, const std::string& whose) {
-        WaitFor(key, limit, now);
         Tries& tries = _tries[key];
         tries.Times.push_back(now);
         if (tries.Times.size() >= limit && !std::exchange(tries.Logged, true))
-            EngineLog::Warning(fmt::format("server: {} failed sign-ins in a minute for {}; more are refused for a while",
-                                           limit, whose));
+            EngineLog::Warning(fmt::format(
+                "server: {} failed sign-ins in a minute for {}; more are refused for a while", limit, whose));
     }
 
     std::mutex _mutex;
@@ -162,7 +177,7 @@ Response SignIn(const Request& request) {
     if (password.size() < ShortestPassword || password.size() > LongestPassword)
         throw HttpError(400, "A password has 8 to 256 characters.");
     const std::string account = provider + "/" + name;
-    if (const int64_t wait = failedSignIns.Wait(account, request.Address); wait > 0) {
+    if (const int64_t wait = failedSignIns.Start(account, request.Address); wait > 0) {
         Response refused = Response::Json({{"error", "There were too many failed sign-ins."}, {"kind", 0}}, 429);
         refused.Headers["Retry-After"] = std::to_string(wait);
         return refused;
@@ -176,10 +191,8 @@ Response SignIn(const Request& request) {
         std::string id = known ? known->Text(0) : ToHex(SecureRandomBytes(8));
         const std::string salt = known ? known->Text(1) : SecureRandomBytes(16);
         const std::string hash = PasswordHash(password, salt);
-        if (known && !SameHash(hash, known->Text(2))) {
-            failedSignIns.Failed(account, request.Address);
+        if (known && !SameHash(hash, known->Text(2)))
             throw HttpError(401, "The name or the password is wrong.");
-        }
         std::string token;
         request.Transact(Database::Access::Writes, [&](Database& db) {
             const auto now = db.QueryOne(Find, {provider, name});
@@ -191,7 +204,7 @@ Response SignIn(const Request& request) {
         });
         if (token.empty())
             continue;
-        failedSignIns.Succeeded(account);
+        failedSignIns.Succeeded(account, request.Address);
         if (provider == "facebook")
             return Response::Json({{"userId", id}, {"accessToken", token}, {"name", name}});
         return Response::Json({{"playerId", id}, {"name", name}, {"token", token}});
