@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <csignal>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -199,6 +200,11 @@ void Connections::AcceptWhileOpen() {
 }
 
 void Connections::WorkWhileOpen() {
+    // A write to a client that has gone fails with EPIPE on this thread rather than end the process.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
     std::unique_lock lock(_mutex);
     ++_idle;
     while (true) {
@@ -217,7 +223,7 @@ void Connections::WorkWhileOpen() {
         --_idle;
         ++_served[taken.Address];
         lock.unlock();
-        Converse(taken.Socket);
+        Converse(taken.Socket, taken.Address);
         lock.lock();
         if (--_served[taken.Address] == 0)
             _served.erase(taken.Address);
@@ -226,7 +232,7 @@ void Connections::WorkWhileOpen() {
     }
 }
 
-void Connections::Converse(int socket) {
+void Connections::Converse(int socket, const std::string& address) {
     SSL* ssl = SSL_new(_tls);
     const auto end = [&] {
         if (ssl) {
@@ -254,7 +260,7 @@ void Connections::Converse(int socket) {
             // What came with the request before it is already here, and is answered at once.
             const Clock::time_point idleUntil = Clock::now() + _limits.KeepAlive;
             bool arrived = SSL_has_pending(ssl) == 1;
-            while (!arrived && Clock::now() < idleUntil && !IsClosing() && !IsShort())
+            while (!arrived && Clock::now() < idleUntil && !IsClosing() && !ShouldLetGo(address))
                 arrived = WaitFor(socket, POLLIN, std::min(idleUntil, Clock::now() + IdleLook));
             if (!arrived)
                 break;
@@ -268,12 +274,13 @@ void Connections::Converse(int socket) {
     end();
 }
 
-bool Connections::IsShort() {
+bool Connections::ShouldLetGo(const std::string& address) {
     const std::scoped_lock lock(_mutex);
-    return _idle == 0 && std::ranges::any_of(_waiting, [&](const Waiting& waiting) {
-               const auto served = _served.find(waiting.Address);
-               return served == _served.end() || served->second < _limits.PerAddress;
-           });
+    return std::ranges::any_of(_waiting, [&](const Waiting& waiting) {
+        const auto served = _served.find(waiting.Address);
+        const bool atShare = served != _served.end() && served->second >= _limits.PerAddress;
+        return waiting.Address == address ? atShare : _idle == 0 && !atShare;
+    });
 }
 
 bool Connections::IsClosing() {

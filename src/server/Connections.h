@@ -23,8 +23,8 @@ namespace VORN::Server {
 /// holds fewer than `Limits::PerAddress`. Each request, from its first byte to the end of its body, must arrive
 /// within `Limits::RequestDeadline` and within `Limits::MostBytes`, or its connection is closed. Requests that come
 /// one after another on a connection, even inside one TLS record, are answered in turn. An idle connection is closed
-/// after `Limits::KeepAlive`, and at once when a connection waits for its worker. Thread-safe; answers from the end of
-/// its construction to its destruction.
+/// after `Limits::KeepAlive`, and at once when another connection waits for its worker. Thread-safe; answers from the
+/// end of its construction to its destruction.
 class Connections {
 public:
     struct Limits {
@@ -58,9 +58,10 @@ private:
     void AcceptWhileOpen();
     void WorkWhileOpen();
     /// Closes `socket` when done.
-    void Converse(int socket);
-    /// While a connection that a worker could take waits.
-    bool IsShort();
+    void Converse(int socket, const std::string& address);
+    /// Whether an idle connection from `address` should give up its worker: another connection waits that it could
+    /// take, as no worker is free or as the other comes from the same address, which holds its share.
+    bool ShouldLetGo(const std::string& address);
     bool IsClosing();
 
     ssl_ctx_st* _tls;

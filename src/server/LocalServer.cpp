@@ -35,9 +35,8 @@ std::optional<size_t> LengthOf(const httplib::Request& request) {
 /// Set while a request is answered whose body, if it has one, is left unread, so that its connection ends after it.
 thread_local bool bodyLeftUnread = false;
 
-/// The library bounds only a plain body whose length is announced, so no other kind is read, and one that is too long
-/// is refused before it is read. A request without a length has no body, so one of a method that may have a body
-/// without saying so is answered before any is read.
+/// The library bounds only a plain body whose length is announced, so no other kind is read. A request without a
+/// length has no body, so one of a method that may have a body without saying so is answered before any is read.
 httplib::Server::HandlerResponse RefuseUnboundedBodies(const httplib::Request& request, httplib::Response& response,
                                                        const std::function<void()>& answerWithoutBody) {
     const bool takesBody = request.method != "GET" && request.method != "HEAD" && request.method != "DELETE";
@@ -48,8 +47,6 @@ httplib::Server::HandlerResponse RefuseUnboundedBodies(const httplib::Request& r
         response.status = 415;
     else if (hasLength && !LengthOf(request))
         response.status = 400;
-    else if (hasLength && *LengthOf(request) > LocalServer::MaxBodyBytes)
-        response.status = 413;
     else if (request.method == "DELETE" && !hasLength) {
         answerWithoutBody();
         return httplib::Server::HandlerResponse::Handled;

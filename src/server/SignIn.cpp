@@ -97,11 +97,13 @@ public:
             std::erase_if(_tries, [&](const auto& entry) { return entry.second.Times.back() + Window <= now; });
         const std::string accountKey = AccountKey(account);
         const std::string addressKey = AddressKey(address);
-        if (const int64_t wait = std::max(WaitFor(accountKey, PerAccount, now), WaitFor(addressKey, PerAddress, now)))
-            return wait;
-        Count(accountKey, PerAccount, now, "an account");
-        Count(addressKey, PerAddress, now, address);
-        return 0;
+        const int64_t wait =
+            std::max(WaitFor(accountKey, PerAccount, now, "an account"), WaitFor(addressKey, PerAddress, now, address));
+        if (wait == 0) {
+            _tries[accountKey].Times.push_back(now);
+            _tries[addressKey].Times.push_back(now);
+        }
+        return wait;
     }
 
     /// The account's tries start afresh, and this one no longer counts for the address.
@@ -127,7 +129,8 @@ private:
     static std::string AccountKey(const std::string& account) { return "account " + account; }
     static std::string AddressKey(const std::string& address) { return "address " + address; }
 
-    int64_t WaitFor(const std::string& key, size_t limit, Clock::time_point now) {
+    /// Logs the first refusal of a run of them, naming `whose` tries they are.
+    int64_t WaitFor(const std::string& key, size_t limit, Clock::time_point now, const std::string& whose) {
         const auto found = _tries.find(key);
         if (found == _tries.end())
             return 0;
@@ -140,15 +143,10 @@ private:
         }
         if (times.size() < limit)
             return 0;
-        return std::max<int64_t>(1, std::chrono::ceil<std::chrono::seconds>(times.front() + Window - now).count());
-    }
-
-    void Count(const std::string& key, size_t limit, Clock::time_point now, const std::string& whose) {
-        Tries& tries = _tries[key];
-        tries.Times.push_back(now);
-        if (tries.Times.size() >= limit && !std::exchange(tries.Logged, true))
+        if (!std::exchange(found->second.Logged, true))
             EngineLog::Warning(fmt::format(
                 "server: {} failed sign-ins in a minute for {}; more are refused for a while", limit, whose));
+        return std::max<int64_t>(1, std::chrono::ceil<std::chrono::seconds>(times.front() + Window - now).count());
     }
 
     std::mutex _mutex;

@@ -2,6 +2,7 @@
 // once or guess passwords: none of them may keep the other players from their answers.
 
 #include "platform/Files.h"
+#include "server/LocalServer.h"
 #include "server/ServerProcess.h"
 
 #include <gmock/gmock.h>
@@ -75,6 +76,26 @@ TEST_F(HostileClientTest, SlowClientsAtOneAddressLeaveRoomForOthersAndEachReques
     EXPECT_EQ(Ask(Server, Ping)->Status, 200);
 }
 
+TEST(LocalServer, AnIdleConnectionGivesUpItsWorkerToOneThatWaits) {
+    const Platform::TemporaryFolder folder;
+    const LocalServer server(folder.Path(), 0, 2);
+    const auto connect = [&](const std::string& from) {
+        return RawClient(server.Port(), server.Certificate(), from, 5s);
+    };
+    RawClient idle = connect("127.0.0.1");
+    ASSERT_TRUE(idle.Send(Ping) && idle.Receive());
+    RawClient slow = connect("127.0.0.3");
+    ASSERT_TRUE(slow.Send("GET /ping HTTP/1.1\r\n"));
+
+    // Both workers are taken, one by a connection that only waits for its next request.
+    const Clock::time_point asked = Clock::now();
+    RawClient waiting = connect("127.0.0.2");
+    ASSERT_TRUE(waiting.Send(Ping));
+    ASSERT_TRUE(waiting.Receive(2s).has_value());
+    EXPECT_LT(Clock::now() - asked, 1s);
+    EXPECT_TRUE(idle.IsEnded(1s));
+}
+
 TEST_F(HostileClientTest, ABodyIsBoundedWhateverItsMethodAndADeleteWithoutLengthHasNone) {
     RawClient client(Server);
     ASSERT_TRUE(client.Send("DELETE /v1.0/profile HTTP/1.1\r\nHost: api.tarnox.example\r\n\r\n"));
@@ -94,13 +115,18 @@ TEST_F(HostileClientTest, ABodyIsBoundedWhateverItsMethodAndADeleteWithoutLength
     EXPECT_EQ(answer->Status, 404);
 
     // A body of any method is held to its limit, and one that takes a body needs its length.
+    const std::string tooMuch((2 << 20) + 1, 'x');
     for (const std::string method : {"DELETE", "POST", "PUT"}) {
-        const auto tooLong = Ask(
-            Server, method + " /v1.0/profile HTTP/1.1\r\nHost: api.tarnox.example\r\nContent-Length: 3000000\r\n\r\n");
+        const auto tooLong = Ask(Server, fmt::format("{} /v1.0/profile HTTP/1.1\r\nHost: api.tarnox.example\r\n"
+                                                     "Content-Length: {}\r\n\r\n{}",
+                                                     method, tooMuch.size(), tooMuch));
         ASSERT_TRUE(tooLong.has_value()) << method;
         EXPECT_EQ(tooLong->Status, 413) << method;
     }
     EXPECT_EQ(Ask(Server, "POST /v2.0/auth/register HTTP/1.1\r\nHost: api.tarnox.example\r\n\r\n{}")->Status, 411);
+    EXPECT_EQ(Ask(Server, "POST /v2.0/auth/register HTTP/1.1\r\nHost: api.tarnox.example\r\nContent-Length: 2x\r\n\r\n{}")
+                  ->Status,
+              400);
     EXPECT_EQ(Ask(Server, Ping)->Status, 200);
 }
 
@@ -251,7 +277,8 @@ TEST_F(HostileClientTest, TheLogOfCommitsStaysNearItsSizeUnderLoad) {
     clients.clear();
     // 200 MB or more went through it.
     EXPECT_GT(saves, 1000);
-    EXPECT_LT(most, uintmax_t{40} << 20) << saves << " saves";
+    // It is meant to start afresh at 16 MB.
+    EXPECT_LT(most, uintmax_t{32} << 20) << saves << " saves";
 }
 
 } // namespace

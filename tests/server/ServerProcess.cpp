@@ -124,11 +124,10 @@ int ServerProcess::Run(const std::vector<std::string>& arguments) const {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-RawClient::RawClient(const ServerProcess& server, const std::string& from, std::chrono::milliseconds within) {
+RawClient::RawClient(int port, const std::string& pem, const std::string& from, std::chrono::milliseconds within) {
     signal(SIGPIPE, SIG_IGN); // A write to a connection that the server ended fails instead.
     const Clock::time_point deadline = Clock::now() + within;
     _context = SSL_CTX_new(TLS_client_method());
-    const std::string pem = server.Certificate();
     BIO* bio = BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size()));
     X509* certificate = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr);
     BIO_free(bio);
@@ -142,7 +141,7 @@ RawClient::RawClient(const ServerProcess& server, const std::string& from, std::
     inet_pton(AF_INET, from.c_str(), &address.sin_addr);
     if (bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
         return;
-    address.sin_port = htons(static_cast<uint16_t>(server.Port()));
+    address.sin_port = htons(static_cast<uint16_t>(port));
     inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
     if (connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 && errno != EINPROGRESS)
         return;

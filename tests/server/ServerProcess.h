@@ -48,7 +48,10 @@ class RawClient {
 public:
     /// Connects and completes the handshake, or reads as not `IsOpen` once `within` has passed.
     RawClient(const ServerProcess& server, const std::string& from = "127.0.0.1",
-              std::chrono::milliseconds within = std::chrono::seconds(5));
+              std::chrono::milliseconds within = std::chrono::seconds(5))
+        : RawClient(server.Port(), server.Certificate(), from, within) {}
+    /// To a server at `port` that `certificate`, in PEM, names.
+    RawClient(int port, const std::string& certificate, const std::string& from, std::chrono::milliseconds within);
     ~RawClient();
     RawClient(const RawClient&) = delete;
     RawClient& operator=(const RawClient&) = delete;
