@@ -124,9 +124,10 @@ TEST_F(HostileClientTest, ABodyIsBoundedWhateverItsMethodAndADeleteWithoutLength
         EXPECT_EQ(tooLong->Status, 413) << method;
     }
     EXPECT_EQ(Ask(Server, "POST /v2.0/auth/register HTTP/1.1\r\nHost: api.tarnox.example\r\n\r\n{}")->Status, 411);
-    EXPECT_EQ(Ask(Server, "POST /v2.0/auth/register HTTP/1.1\r\nHost: api.tarnox.example\r\nContent-Length: 2x\r\n\r\n{}")
-                  ->Status,
-              400);
+    EXPECT_EQ(
+        Ask(Server, "POST /v2.0/auth/register HTTP/1.1\r\nHost: api.tarnox.example\r\nContent-Length: 2x\r\n\r\n{}")
+            ->Status,
+        400);
     EXPECT_EQ(Ask(Server, Ping)->Status, 200);
 }
 
