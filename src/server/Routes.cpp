@@ -118,6 +118,14 @@ Response RouteFamily::Dispatch(DatabasePool& databases, const Route* route, Func
             const Request request = receive(database);
             response = route->Handle(request);
         };
+        if (route->Access == Transacts) {
+            static Database nowhere;
+            Request request = receive(nowhere);
+            request.Transact = [&](Database::Access access, FunctionRef<void(Database&)> work) {
+                databases.Transact(access, work);
+            };
+            return route->Handle(request);
+        }
         if (route->Access == MostlyReads) {
             try {
                 databases.Transact(Database::Access::Reads, handle);
