@@ -16,6 +16,8 @@ using Json = nlohmann::json;
 constexpr int64_t IdentityTokenSeconds = 3600;
 /// Clients go on using a token for a moment after its expiry.
 constexpr int64_t GraceSeconds = 60;
+/// How many answers to refreshes with one token stay good at once: the game sends up to four requests together.
+constexpr int64_t MostOverlappingRefreshes = 4;
 
 std::vector<const PersonalData*>& AllPersonalData() {
     static std::vector<const PersonalData*> all;
@@ -105,6 +107,10 @@ Response Refresh(const Request& request) {
                    {parent, parent, hash});
         db.Execute("UPDATE session_refresh_tokens SET parent = NULL WHERE hash = ?", {hash});
     }
+    // As many as the game's requests that may overlap; an older one, which no install can still be waiting for, ends.
+    db.Execute("DELETE FROM session_refresh_tokens WHERE parent = ? AND rowid NOT IN "
+               "(SELECT rowid FROM session_refresh_tokens WHERE parent = ? ORDER BY rowid DESC LIMIT ?)",
+               {hash, hash, MostOverlappingRefreshes - 1});
     const std::string next = NewToken();
     db.Execute("INSERT INTO session_refresh_tokens VALUES (?, ?, ?, ?)",
                {TokenHash(next), row->Text(0), row->Text(1), hash});
