@@ -55,7 +55,7 @@ foreach(source IN LISTS sources)
     target_sources(${program} PRIVATE ${tests}/${source})
 endforeach()
 
-# The server's tests start the program as an operator does.
+# The server's tests start the program in a process of its own, as an operator does.
 if(TARGET test_server AND TARGET tarnox-server)
     add_dependencies(test_server tarnox-server)
 endif()

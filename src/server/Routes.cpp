@@ -3,6 +3,8 @@
 #include "core/EngineLog.h"
 #include "core/Text.h"
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 namespace VORN::Server {
@@ -70,6 +72,14 @@ nlohmann::json Request::Json() const {
     if (!body.is_object())
         throw HttpError(400, "The body is not a JSON object.");
     return body;
+}
+
+int64_t WholeNumber(const nlohmann::json& value) {
+    if (value.is_number_unsigned() && value.get<uint64_t>() > uint64_t{std::numeric_limits<int64_t>::max()})
+        throw HttpError(400, "The number is too large.");
+    if (!value.is_number_integer())
+        throw HttpError(400, "A whole number was expected.");
+    return value.get<int64_t>();
 }
 
 Response Response::Json(const nlohmann::json& body, int status) {

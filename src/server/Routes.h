@@ -46,6 +46,10 @@ struct Request {
     std::function<void(Database::Access access, FunctionRef<void(Database&)> work)> Transact;
 };
 
+/// A JSON number that is whole and fits 64 bits with a sign. A fraction, a larger number or anything else answers 400,
+/// so that no number is stored cut short or wrapped.
+int64_t WholeNumber(const nlohmann::json& value);
+
 struct Response {
     static Response Json(const nlohmann::json& body, int status = 200);
 
