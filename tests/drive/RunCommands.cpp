@@ -151,8 +151,8 @@ void Expect(Line line) {
         throw DriveException(key + " is " + value.ToString() + ".");
 }
 
-/// Checks one of the city's effects round the runner, made from the template TEMPLATE: "active" as its board and
-/// challenge rules have it, or "bursting" with particles in the air.
+/// Checks one of the city's effects round the runner, made from the template TEMPLATE: "active" or "inactive" as its
+/// board rules have it, or "bursting" with particles in the air.
 void ExpectThemeEffect(Line line) {
     const std::string& id = line.Words[0];
     const auto& effects =
@@ -169,9 +169,10 @@ void ExpectThemeEffect(Line line) {
     const ThemeEffect& effect = **found;
     const auto* challenge = dynamic_cast<const ThemeEffectBaseChallenge*>(&effect);
     const bool active = effect.IsActiveAndEnabled() && (!challenge || challenge->IsEffectActive());
-    if (line.Choice(1, "active|bursting") == 0) {
-        if (!active)
-            throw DriveException(id + " is not active.");
+    const size_t expected = line.Choice(1, "active|inactive|bursting");
+    if (expected < 2) {
+        if (active != (expected == 0))
+            throw DriveException(id + (active ? " is active." : " is not active."));
         return;
     }
     std::vector<Ref<ParticleSystem>> particles = effect.GetComponentsInChildren<ParticleSystem>();
@@ -219,7 +220,7 @@ const ScriptCommand commands[] = {
      }},
     {"state", [](Line line) { line.Out << State().Serialize() << std::endl; }},
     {"expect KEY =|<|> VALUE|KEY", &Expect},
-    {"expect-theme-effect TEMPLATE active|bursting", &ExpectThemeEffect},
+    {"expect-theme-effect TEMPLATE active|inactive|bursting", &ExpectThemeEffect},
     {"wait-state NAME",
      [](Line line) { line.Game.WaitUntil("the state " + line.Words[0], [&] { return RunState() == line.Words[0]; }); }},
 };
