@@ -2,6 +2,7 @@
 
 #include "core/Reflect.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "platform/Input.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
@@ -77,6 +78,12 @@ void ThemeEffectBaseChallenge::BoardStateChanged(bool active) {
 
 void ThemeEffectBirthday::OnMilestone() {
     std::ranges::for_each(_particles, &ParticleSystem::Restart);
+}
+
+void ThemeEffectBirthday::OnUpdateActiveEffect() {
+    if (Input::KeyPressed(Key::F)) {
+        OnMilestone();
+    }
 }
 
 void ThemeEffectSegments::Initialize(Transform& root) {
