@@ -21,7 +21,9 @@ void ResponseRecord::Replace(std::shared_ptr<void> record) {
 }
 
 bool ResponseRecord::Read(const std::string& body) {
-    std::shared_ptr<void> read = _transform ? _transform(body) : JsonApi::Deserialize(body, *_type);
+    // Null for a broken text, "null" or an empty one, as for a record of a known type.
+    std::shared_ptr<void> read =
+        _transform ? _transform(body) : JsonApi::ReflectionDeserializeDom(*_type, JsonApi::DeserializeDom(body));
     const bool gave = read != nullptr;
     Replace(std::move(read));
     return gave;
