@@ -43,10 +43,11 @@ DateTime ChallengeSet::GetEndDate(SlotStatusLookup statusOf) const {
     return end;
 }
 
-LiveChallengeEntry ChallengeData::GetChallengeEntryForDate(DateTime date, SlotStatusLookup statusOf) const {
+LiveChallengeEntry ChallengeData::GetChallengeEntryForDate(DateTime date, SlotStatusLookup statusOf,
+                                                           SlotStatusLookup lastOccurrenceOf) const {
     const Shared<ChallengeSet> set = GetChallengeSetForDate(date, statusOf);
     if (!set)
-        return GetFallBackChallenge(date, statusOf);
+        return GetFallBackChallenge(date, lastOccurrenceOf);
     LiveChallengeEntry live = set->GetChallengeEntry(date, statusOf);
     live.Set = set;
     return live;
@@ -59,8 +60,8 @@ Shared<ChallengeSet> ChallengeData::GetChallengeSetForDate(DateTime date, SlotSt
     });
 }
 
-LiveChallengeEntry ChallengeData::GetFallBackChallenge(DateTime date, SlotStatusLookup statusOf) const {
-    const std::optional<DateTime> anchor = GetLatestChallengeSetEndDate(statusOf);
+LiveChallengeEntry ChallengeData::GetFallBackChallenge(DateTime date, SlotStatusLookup lastOccurrenceOf) const {
+    const std::optional<DateTime> anchor = GetLatestChallengeSetEndDate(lastOccurrenceOf);
     const auto& fallbacks = FallbackChallenges();
     if (!anchor || fallbacks.empty())
         return {};
@@ -70,10 +71,10 @@ LiveChallengeEntry ChallengeData::GetFallBackChallenge(DateTime date, SlotStatus
     return {fallbacks[days % fallbacks.size()], anchor->AddDays(days), nullptr};
 }
 
-std::optional<DateTime> ChallengeData::GetLatestChallengeSetEndDate(SlotStatusLookup statusOf) const {
+std::optional<DateTime> ChallengeData::GetLatestChallengeSetEndDate(SlotStatusLookup lastOccurrenceOf) const {
     if (SeasonChallengeSets.empty())
         return std::nullopt;
-    return SeasonChallengeSets.back()->GetEndDate(statusOf);
+    return SeasonChallengeSets.back()->GetEndDate(lastOccurrenceOf);
 }
 
 const std::vector<Shared<ChallengeSetEntry>>& ChallengeData::FallbackChallenges() const {
