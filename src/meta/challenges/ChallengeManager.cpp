@@ -219,6 +219,8 @@ bool ChallengeManager::BuildChallengeFromGameData(const ChallengeData& challenge
     const ChallengeInstanceBuilder builder{AppManagers::ScoreMultiplier().BaseMultiplier(), FeaturedOrBuiltInCity(),
                                            now};
     const Instance instance = builder.Build(challengeData, *live.Entry, live.Start);
+    if (!live.Set)
+        instance->NoteWallClockStart();
     if (const Shared<EliteChallenge> elite = live.Entry->EliteChallenge(); elite && !instance->EliteChallenge)
         _logger.Warning(Format("Challenge {0} leaves out its elite part {1}", challengeData.Id, elite->Id));
     model->ChallengeInstances[challengeData.Id] = instance;

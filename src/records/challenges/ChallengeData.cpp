@@ -68,7 +68,9 @@ LiveChallengeEntry ChallengeData::GetFallBackChallenge(DateTime date, SlotStatus
     const int days = (date - *anchor).Days();
     if (days < 0)
         return {};
-    return {fallbacks[days % fallbacks.size()], anchor->AddDays(days), nullptr};
+    // The anchor's reading stands for the same reading of the device's clock: the day's entry begins at local
+    // midnight, and is kept as local time so that saving and loading the instance leaves it there.
+    return {fallbacks[days % fallbacks.size()], anchor->AddDays(days).WithKind(DateTimeKind::Local), nullptr};
 }
 
 std::optional<DateTime> ChallengeData::GetLatestChallengeSetEndDate(SlotStatusLookup lastOccurrenceOf) const {
