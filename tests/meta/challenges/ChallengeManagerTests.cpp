@@ -341,6 +341,28 @@ TEST_F(Challenges, AStagedRunStopsAtItsStagesCapAndCountsOnlyForTheCurrentChalle
     EXPECT_EQ(Get("dailyChallenge").CurrentScore, 1200);
 }
 
+TEST_F(Challenges, TheDailyChallengeTravelledForCountsWithItsMeterAndFollowsItsNewDay) {
+    Play();
+    Manager().SetCurrentChallenge(Manager().GetChallenge("dailyChallenge"));
+    Run(1500, 40);
+    EXPECT_EQ(Get("dailyChallenge").CurrentScore, 1500);
+    EXPECT_EQ(Get("dailyCoinMeter").CurrentScore, 40);
+    EXPECT_EQ(Get("city_newyork").CurrentScore, 0);
+
+    // Past midnight, once yesterday's tier is claimed, the day's new instance is the one being played.
+    const auto yesterday = Manager().GetChallenge("dailyChallenge");
+    SetTime("2026-06-21T10:00");
+    Manager().GetClaimAllRewards(yesterday);
+    Manager().RemoveIfNeeded(yesterday);
+    const auto today = Manager().GetChallenge("dailyChallenge");
+    ASSERT_NE(today, yesterday);
+    EXPECT_EQ(Manager().GetCurrentChallenge(), today);
+    today->Requirements->Progress = nullptr;
+    Run(1200);
+    EXPECT_EQ(today->CurrentScore, 1200);
+    EXPECT_THAT(States(*today), ElementsAre(1, 0, 0));
+}
+
 TEST_F(Challenges, ABoardChallengeHintsAtTheBoard) {
     Start();
     std::vector<RunHint> hints;
