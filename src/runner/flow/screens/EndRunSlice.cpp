@@ -136,7 +136,10 @@ void EndRunSlice::ShowChallengePlayButton(const Shared<ChallengeInstanceData>& c
     const ChallengeManager& challenges = AppManagers::Challenges();
     const std::string city =
         challenge->TargetCity.empty() ? ThemeSystem::Instance().CurrentCity() : challenge->TargetCity;
-    const AccessState access = challenges.GetAccessState(*challenge, city);
+    // Only a city challenge is found by its city; the daily challenge, played in the featured city ("default"), has
+    // an access of its own, else its play button would read as expired all day.
+    const AccessState access = challenge->Kind == ChallengeKind::City ? challenges.GetAccessState(*challenge, city)
+                                                                      : challenges.GetAccessState(*challenge);
     if (access == AccessState::FreeAccess || access == AccessState::Disabled || access == AccessState::Gated) {
         Offer(*_playButton, &EndRunSlice::PlayButton_OnClicked);
     } else if (challenges.IsAccessGranted(*challenge)) {
