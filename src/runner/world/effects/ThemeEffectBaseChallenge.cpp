@@ -8,7 +8,6 @@
 #include "records/AppManagers.h"
 #include "records/challenges/Milestone.h"
 #include "records/crew/BoardsInventoryModel.h"
-#include "runner/character/motor/CharacterMotor.h"
 #include "runner/session/CoreRunnerManager.h"
 #include "runner/world/Runner.h"
 
@@ -64,7 +63,7 @@ void ThemeEffectBaseChallenge::Detach(Ref<Transform> part) {
 }
 
 Vec3 ThemeEffectBaseChallenge::RunnerPosition() {
-    return FindRunnerMotor()->WorldPlacerPosition();
+    return FindRunnerBody()->WorldPlacerPosition();
 }
 
 void ThemeEffectBaseChallenge::BoardStateChanged(bool active) {
