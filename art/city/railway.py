@@ -100,7 +100,7 @@ def wall():
 
 def buffer():
     mesh = Mesh()
-    mesh.block((-8, 8), (0, 14), (2.5, CELL_DEPTH), "planks" + WOOD, cap=mix(WOOD, CREAM, 0.3))
+    mesh.block((-8, 8), (0, 14), (2.5, CELL_DEPTH), "planks" + WOOD, cap=RAMP_WOOD)  # A dark lid: it reads on pale ground.
     mesh.block((-9.3, 9.3), (6, 11.5), (1, 3), RED, 0.5, front="jump_board", occlusion=0)
     for x in (-5.5, 5.5):
         mesh.beam((x, 4, 0.3), (x, 4, 2.5), 1.6, SLATE)
