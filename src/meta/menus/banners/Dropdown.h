@@ -61,9 +61,9 @@ private:
     void Place(bool foot);
 
     Ref<UIAnimation> _animation;
-    /// Where it rests on `FootViews`: reference units up from the middle of the safe area's foot. A value that puts
-    /// it off the screen hides it there.
-    Vec2 _footPosition{0, 115};
+    /// Where it rests on `FootViews`: reference units up from the middle of the safe area's foot; by default just
+    /// above a run's power-up timers and below the runner's feet. A value that puts it off the screen hides it there.
+    Vec2 _footPosition{0, 280};
     Vec2 _headAnchorMin{0.5f, 1}, _headAnchorMax{0.5f, 1}, _headPosition{};
     Delegate<> _onHideFunction;
     bool _active = false;
