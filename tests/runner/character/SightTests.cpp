@@ -5,6 +5,7 @@
 #include "engine/render/ViewVolume.h"
 #include "runner/world/WorldConstants.h"
 #include "runner/world/themes/Backgrounds.h"
+#include "runner/world/themes/ThemeConfig.h"
 
 #include <iostream>
 
@@ -32,6 +33,16 @@ protected:
         return clip.x / clip.w;
     }
 
+    /// Where the game camera shows a world point, from -1 at the foot of the screen to 1 at its head.
+    float ScreenY(Vec3 point, bool bent) const {
+        const Camera& camera = *View->Camera();
+        const ViewVolume volume = camera.Volume();
+        const Vec3 relative = point - camera.GetTransform().Position();
+        const Vec4 clip =
+            camera.ProjectionMatrix() * camera.ViewRotation() * Vec4(bent ? volume.Bent(relative) : relative, 1);
+        return clip.y / clip.w;
+    }
+
     /// How far the bend moves the middle of `lane` (-1, 0, 1), `ahead` world units ahead of the runner, on screen,
     /// in lane widths there.
     float LaneShift(int lane, float ahead) const {
@@ -41,21 +52,30 @@ protected:
     }
 };
 
-TEST_F(Sight, UpToOneAndAHalfSecondsAheadTheBendMovesNoLaneByHalfALane) {
+TEST_F(Sight, UpToTheFarPlaneTheBendMovesNoLaneByHalfALane) {
+    // As far as a city lets the camera see, a train first shows.
+    float far = 0;
+    for (const char* city : {"Bali_Config", "NewYork_Config"})
+        far = std::max(far, Assets::Load<ThemeConfig>(city)->CameraFar);
+    ASSERT_GT(far, 900);
     for (const float elapsed : {0.0f, 300.0f}) {
         Begin({0, 0, 1000}, elapsed);
         Play(1);
         const float speed = Motor->Velocity.z;
-        for (const float seconds : {0.5f, 1.0f, 1.5f}) {
+        const float behind = Feet().z - Eye().z;
+        float worst = 0;
+        for (float ahead = 0.5f * speed; ahead + behind <= far; ahead += 25) {
             for (const int lane : {-1, 0, 1}) {
-                const float shift = LaneShift(lane, speed * seconds);
-                std::cout << fmt::format("speed {:.0f}, {:.1f} s ahead, lane {:+d}: {:.2f} of a lane\n", speed, seconds,
-                                         lane, shift);
-                EXPECT_LT(shift, 0.5f) << speed << " " << seconds << " s " << lane;
+                const float shift = LaneShift(lane, ahead);
+                EXPECT_LT(shift, 0.5f) << speed << ": " << ahead << " ahead, lane " << lane;
+                worst = std::max(worst, shift);
             }
         }
-        // The horizon still curves away.
-        EXPECT_GT(LaneShift(0, 900), 3) << speed;
+        std::cout << fmt::format("speed {:.0f}: a lane moves by at most {:.2f} of a lane up to {:.0f} ahead\n", speed,
+                                 worst, far - behind);
+        // The far end still sinks away: the middle of the track there drops by a tenth of the screen or more.
+        const Vec3 end(0, 0, Feet().z + far - behind - 100);
+        EXPECT_GT(ScreenY(end, false) - ScreenY(end, true), 0.2f) << speed;
     }
 }
 
