@@ -52,6 +52,34 @@ TEST_F(Keyboard, AMainButtonOutranksTheBackdrop) {
     EXPECT_EQ(onward, 0);
 }
 
+// A list's cells are visited in turn by Tab and the arrows, the list scrolling each into view, down to those that no
+// part of shows.
+TEST_F(Keyboard, TabAndTheArrowsScrollAListToItsHiddenCells) {
+    Show(R"(List: {template: control_scroll_list, rect: {anchor: center, size: [800, 600]}, children: {Content: {
+        children: {A: {rect: [0, 250], Image: , Button: }, B: {rect: [0, 250], Image: , Button: },
+            C: {rect: [0, 250], Image: , Button: }, D: {rect: [0, 250], Image: , Button: }}}}})");
+    const auto shows = [&](std::string_view cell) {
+        const Rect list = Pixels("List"), rect = Pixels(cell);
+        return rect.y >= list.y - 0.5f && rect.y + rect.height <= list.y + list.height + 0.5f;
+    };
+    ASSERT_FALSE(shows("C"));
+    ASSERT_FALSE(shows("D"));
+    for (const std::string_view cell : {"A", "B", "C", "D"}) {
+        Press(Key::Tab);
+        ASSERT_EQ(EventSystem::Focused().Get(), &Get<Button>(cell).Owner()) << cell;
+        EXPECT_TRUE(shows(cell)) << cell;
+    }
+    for (const std::string_view cell : {"C", "B", "A"}) {
+        Press(Key::Up);
+        ASSERT_EQ(EventSystem::Focused().Get(), &Get<Button>(cell).Owner()) << cell;
+        EXPECT_TRUE(shows(cell)) << cell;
+    }
+    Press(Key::Down);
+    Press(Key::Down);
+    Press(Key::Down);
+    EXPECT_EQ(EventSystem::Focused().Get(), &Get<Button>("D").Owner());
+}
+
 // A sign-in form: Tab and Shift+Tab take the typing from field to field, and Enter in either sends the form.
 TEST_F(Keyboard, TabMovesBetweenTextFieldsAndEnterSendsTheForm) {
     Show(R"(Name: {template: control_input_field, rect: {pos: [0, 300]}},

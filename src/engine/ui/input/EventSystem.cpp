@@ -6,6 +6,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/input/KeyboardControl.h"
 #include "engine/ui/text/TextLabel.h"
@@ -382,21 +383,74 @@ private:
         return targets;
     }
 
-    /// Tab into a text field starts the typing there, as it does in every form.
+    /// Scrolls the control into view, as a list's cells are only partly shown. Tab into a text field starts the
+    /// typing there, as it does in every form.
     void Focus(const KeyTarget& target, bool startTyping) {
         _focused = target.Object;
+        if (const auto* rect = dynamic_cast<const RectTransform*>(&target.Object->GetTransform())) {
+            for (SceneObject* each = ParentOf(*target.Object); each; each = ParentOf(*each)) {
+                if (ScrollRect* list = each->GetComponent<ScrollRect>().Get(); list && list->IsActiveAndEnabled())
+                    list->ScrollIntoView(*rect);
+            }
+        }
         if (InputField* field = target.Object->GetComponent<InputField>().Get();
             startTyping && field && field->IsInteractable())
             field->Focus();
     }
 
+    /// The controls in the content of the list that holds `from`, shown or scrolled away, `from` among them; empty if
+    /// it lies in no list. The keys go through a list's cells before they leave it, scrolling as they go.
+    static std::vector<KeyTarget> ListMates(const KeyTarget& from) {
+        std::vector<KeyTarget> mates;
+        const ScrollRect* list = nullptr;
+        for (const SceneObject* each = ParentOf(*from.Object); each && !list; each = ParentOf(*each)) {
+            list = each->GetComponent<ScrollRect>().Get();
+            if (list && (!list->IsActiveAndEnabled() || !list->Content() ||
+                         !from.Object->GetTransform().IsChildOf(list->Content().Get())))
+                list = nullptr;
+        }
+        if (list)
+            CollectControls(list->Content()->Owner(), mates);
+        return mates;
+    }
+
+    /// The controls at or below `object`, but not those inside a control.
+    static void CollectControls(SceneObject& object, std::vector<KeyTarget>& controls) {
+        if (!object.ActiveInHierarchy())
+            return;
+        const KeyboardControl* role = RoleOf(object);
+        if (role && role->Skip)
+            return;
+        if (std::ranges::any_of(object.Components(),
+                                [](const auto& each) { return AsHandler<IPressHandler>(*each); })) {
+            const auto* selectable = object.GetComponent<Selectable>().Get();
+            if (const auto* rect = dynamic_cast<const RectTransform*>(&object.GetTransform());
+                rect && (!selectable || selectable->IsInteractable()))
+                controls.push_back({&object, ScreenRectOf(*rect), role});
+            return;
+        }
+        for (const Transform* child : object.GetTransform().Children())
+            CollectControls(child->Owner(), controls);
+    }
+
     void Move(const std::vector<KeyTarget>& targets, const KeyTarget& from, Vec2 direction) {
+        const std::vector<KeyTarget> mates = ListMates(from);
+        if (const auto self = FindIn(mates, from.Object.Get()); self != mates.end()) {
+            if (const KeyTarget* next = Toward(mates, *self, direction))
+                return Focus(*next, false);
+        }
         if (const KeyTarget* next = Toward(targets, from, direction))
-            _focused = next->Object;
+            Focus(*next, false);
     }
 
     /// Where any key goes on, the round passes through no focus at all, from which the next key goes on.
     void Cycle(std::vector<KeyTarget> targets, const KeyTarget& from, bool forward, bool throughNone) {
+        if (std::vector<KeyTarget> mates = ListMates(from); !mates.empty()) {
+            std::ranges::stable_sort(mates, ReadsBefore);
+            const auto at = FindIn(mates, from.Object.Get());
+            if (at != mates.end() && (forward ? at + 1 != mates.end() : at != mates.begin()))
+                return Focus(forward ? *(at + 1) : *(at - 1), true);
+        }
         std::ranges::stable_sort(targets, ReadsBefore);
         const auto index = static_cast<size_t>(FindIn(targets, from.Object.Get()) - targets.begin());
         const size_t slots = targets.size() + (throughNone ? 1 : 0);
