@@ -63,8 +63,8 @@ public:
     void Swipe(SwipeDirection direction);
     void DoubleTap();
     void Back();
-    /// Into the field that has the focus, then Enter.
-    void Type(std::string_view text);
+    /// Into the field that has the focus, then Enter unless `enter` is false.
+    void Type(std::string_view text, bool enter = true);
     /// A key pressed on the desktop's keyboard, as the window passes it on.
     void Key(VORN::Key key);
     void Focus(bool focused);
