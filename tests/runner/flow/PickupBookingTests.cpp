@@ -24,6 +24,9 @@ protected:
     struct Booked {
         int Coins, Keys, Boxes;
         bool operator==(const Booked&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const Booked& booked) {
+            return out << booked.Coins << " coins, " << booked.Keys << " keys, " << booked.Boxes << " boxes";
+        }
     };
     static Booked Now() {
         return {Session().Coins.Current.Value(), Session().AvailableKeysForUse,
