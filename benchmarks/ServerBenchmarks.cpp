@@ -12,6 +12,7 @@
 #include <barrier>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include <benchmark/benchmark.h>
@@ -169,6 +170,19 @@ void ServerUnderLoad(benchmark::State& state) {
                                              .Keep = "until-expired"});
         const Server::LocalServer server(folder.Path(), 0, Server::LocalServer::SharedConnections);
 
+        // The log of commits, watched through the load: a checkpoint that never starts it afresh lets it grow.
+        std::atomic<bool> loaded = false;
+        std::atomic<uintmax_t> mostLog = 0;
+        std::jthread watcher([&] {
+            const std::filesystem::path log = folder.Path() / "server" / "state.db-wal";
+            while (!loaded) {
+                std::error_code error;
+                if (const uintmax_t size = std::filesystem::file_size(log, error); !error)
+                    mostLog = std::max(mostLog.load(), size);
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+
         std::vector<Tally> tallies(Clients);
         std::barrier started(Clients + 1);
         const auto seconds = std::chrono::duration<double>(LoadSeconds());
@@ -189,6 +203,8 @@ void ServerUnderLoad(benchmark::State& state) {
         end = begin + std::chrono::duration_cast<Clock::duration>(seconds);
         games.clear();
         const double elapsed = std::chrono::duration<double>(Clock::now() - begin).count();
+        loaded = true;
+        watcher.join();
 
         std::vector<double> all;
         Tally sum;
@@ -204,6 +220,7 @@ void ServerUnderLoad(benchmark::State& state) {
         state.counters["server_requests_per_s"] = static_cast<double>(all.size()) / elapsed;
         state.counters["server_ms_p99"] = all.empty() ? 0 : all[all.size() * 99 / 100];
         state.counters["server_ms_max"] = all.empty() ? 0 : all.back();
+        state.counters["server_wal_mb_max"] = static_cast<double>(mostLog.load()) / (1 << 20);
         state.counters["server_failed_requests"] = sum.Failed;
         state.counters["server_lost_writes"] = sum.LostWrites + sum.PaidTwice;
         if (!sum.FirstFailure.empty())

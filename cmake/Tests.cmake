@@ -55,6 +55,11 @@ foreach(source IN LISTS sources)
     target_sources(${program} PRIVATE ${tests}/${source})
 endforeach()
 
+# The server's tests start the program in a process of its own, as an operator does.
+if(TARGET test_server AND TARGET tarnox-server)
+    add_dependencies(test_server tarnox-server)
+endif()
+
 # Every script in tests/play/ is played by the driver.
 file(GLOB scripts CONFIGURE_DEPENDS ${tests}/play/*.drive)
 foreach(script IN LISTS scripts)

@@ -16,6 +16,8 @@ using Json = nlohmann::json;
 constexpr int64_t IdentityTokenSeconds = 3600;
 /// Clients go on using a token for a moment after its expiry.
 constexpr int64_t GraceSeconds = 60;
+/// How many answers to refreshes with one token stay good at once: the game sends up to four requests together.
+constexpr int64_t MostOverlappingRefreshes = 4;
 
 std::vector<const PersonalData*>& AllPersonalData() {
     static std::vector<const PersonalData*> all;
@@ -62,23 +64,26 @@ Json DescribeUser(Database& db, const std::string& user) {
     return {{"id", user}, {"name", cell(0)}, {"picture", cell(1)}, {"links", links}};
 }
 
-/// Issues an identity token. Earlier ones stay good until they expire, since a client's requests overlap.
-Response StateOf(Database& db, const std::string& user, const Json& refreshToken = nullptr) {
+/// Issues an identity token for a session. Earlier ones stay good until they expire, since a client's requests overlap.
+Response StateOf(Database& db, const std::string& user, const std::string& session,
+                 const Json& refreshToken = nullptr) {
     const std::string token = NewToken();
-    db.Execute("DELETE FROM identity_tokens WHERE expires < ?", {Now()});
-    db.Execute("INSERT INTO identity_tokens VALUES (?, ?, ?)",
-               {TokenHash(token), user, Now() + IdentityTokenSeconds + GraceSeconds});
+    db.Execute("DELETE FROM session_identity_tokens WHERE expires < ?", {Now()});
+    db.Execute("INSERT INTO session_identity_tokens VALUES (?, ?, ?, ?)",
+               {TokenHash(token), user, session, Now() + IdentityTokenSeconds + GraceSeconds});
     return Response::Json({{"idToken", token},
                            {"idTokenTtl", IdentityTokenSeconds},
                            {"refreshToken", refreshToken},
                            {"user", DescribeUser(db, user)}});
 }
 
-/// Each install has a refresh token of its own, which never changes.
+/// A register or a login starts a session: an install's own chain of refresh tokens, and the identity tokens that
+/// they give.
 Response SignIn(Database& db, const std::string& user) {
+    const std::string session = ToHex(SecureRandomBytes(12));
     const std::string refreshToken = NewToken();
-    db.Execute("INSERT INTO refresh_tokens VALUES (?, ?)", {TokenHash(refreshToken), user});
-    return StateOf(db, user, refreshToken);
+    db.Execute("INSERT INTO session_refresh_tokens VALUES (?, ?, ?, NULL)", {TokenHash(refreshToken), user, session});
+    return StateOf(db, user, session, refreshToken);
 }
 
 Response Register(const Request& request) {
@@ -87,12 +92,43 @@ Response Register(const Request& request) {
     return SignIn(request.Db, user);
 }
 
+/// Each refresh gives the next refresh token of the session. One that was used stays good only until the install shows
+/// that it holds the next one, by using it, so that neither overlapping refreshes nor a lost answer lock an install
+/// out; from then on it answers as an unknown one, and so do the others that it gave.
 Response Refresh(const Request& request) {
-    const auto token = request.Json().at("refreshToken").get<std::string>();
-    const auto row = request.Db.QueryOne("SELECT user FROM refresh_tokens WHERE hash = ?", {TokenHash(token)});
+    Database& db = request.Db;
+    const std::string hash = TokenHash(request.Json().at("refreshToken").get<std::string>());
+    const auto row = db.QueryOne("SELECT user, session, parent FROM session_refresh_tokens WHERE hash = ?", {hash});
     if (!row)
         throw HttpError(400, "The refresh token is not valid.");
-    return StateOf(request.Db, row->Text(0), token);
+    if (!row->IsNull(2)) {
+        const std::string parent = row->Text(2);
+        db.Execute("DELETE FROM session_refresh_tokens WHERE hash = ? OR (parent = ? AND hash != ?)",
+                   {parent, parent, hash});
+        db.Execute("UPDATE session_refresh_tokens SET parent = NULL WHERE hash = ?", {hash});
+    }
+    // As many as the game's requests that may overlap; an older one, which no install can still be waiting for, ends.
+    db.Execute("DELETE FROM session_refresh_tokens WHERE parent = ? AND rowid NOT IN "
+               "(SELECT rowid FROM session_refresh_tokens WHERE parent = ? ORDER BY rowid DESC LIMIT ?)",
+               {hash, hash, MostOverlappingRefreshes - 1});
+    const std::string next = NewToken();
+    db.Execute("INSERT INTO session_refresh_tokens VALUES (?, ?, ?, ?)",
+               {TokenHash(next), row->Text(0), row->Text(1), hash});
+    return StateOf(db, row->Text(0), row->Text(1), next);
+}
+
+struct SignedIn {
+    std::string User;
+    std::string Session;
+};
+
+SignedIn SignedInBy(const Request& request) {
+    const auto row =
+        request.Db.QueryOne("SELECT user, session FROM session_identity_tokens WHERE hash = ? AND expires >= ?",
+                            {TokenHash(request.BearerToken()), Now()});
+    if (!row)
+        throw HttpError(401, "The identity token is not valid.");
+    return {row->Text(0), row->Text(1)};
 }
 
 Response WhoAmI(const Request& request) {
@@ -109,30 +145,44 @@ Response Login(const Request& request) {
 }
 
 Response Connect(const Request& request) {
-    const std::string user = Authenticate(request);
+    const auto [user, session] = SignedInBy(request);
     const ProviderAccount account = ProviderAccountOf(request);
     if (const auto owner = OwnerOf(request.Db, account); owner && owner != user)
         throw HttpError(409, "That account is linked to another user.");
     if (request.Db.Execute("INSERT OR IGNORE INTO links VALUES (?, ?, ?)", {account.Provider, account.Id, user}) == 0)
         throw HttpError(412, "The user is already linked to that provider.");
     AdoptNameAndPicture(request.Db, user, account);
-    return StateOf(request.Db, user);
+    return StateOf(request.Db, user, session);
 }
 
 Response Disconnect(const Request& request) {
-    const std::string user = Authenticate(request);
+    const auto [user, session] = SignedInBy(request);
     if (request.Db.Execute("DELETE FROM links WHERE user = ? AND provider = ?", {user, request.Param("provider")}) == 0)
         throw HttpError(400, "The user is not linked to that provider.");
-    return StateOf(request.Db, user);
+    return StateOf(request.Db, user, session);
 }
 
 const RouteFamily accounts("api", R"(
     CREATE TABLE IF NOT EXISTS users (id TEXT PRIMARY KEY, name TEXT, picture TEXT);
-    CREATE TABLE IF NOT EXISTS refresh_tokens (hash TEXT PRIMARY KEY, user TEXT NOT NULL);
-    CREATE TABLE IF NOT EXISTS identity_tokens (hash TEXT PRIMARY KEY, user TEXT NOT NULL, expires INTEGER NOT NULL);
-    CREATE INDEX IF NOT EXISTS identity_tokens_by_expiry ON identity_tokens (expires);
+    CREATE TABLE IF NOT EXISTS session_refresh_tokens (hash TEXT PRIMARY KEY, user TEXT NOT NULL, session TEXT NOT NULL,
+                                                       parent TEXT);
+    CREATE INDEX IF NOT EXISTS session_refresh_tokens_by_parent ON session_refresh_tokens (parent);
+    CREATE INDEX IF NOT EXISTS session_refresh_tokens_by_user ON session_refresh_tokens (user);
+    CREATE TABLE IF NOT EXISTS session_identity_tokens (hash TEXT PRIMARY KEY, user TEXT NOT NULL, session TEXT,
+                                                        expires INTEGER NOT NULL);
+    CREATE INDEX IF NOT EXISTS session_identity_tokens_by_expiry ON session_identity_tokens (expires);
+    CREATE INDEX IF NOT EXISTS session_identity_tokens_by_user ON session_identity_tokens (user);
     CREATE TABLE IF NOT EXISTS links (provider TEXT, id TEXT, user TEXT NOT NULL,
                                       PRIMARY KEY (provider, id), UNIQUE (user, provider));
+
+    -- A folder of an earlier server kept one refresh token for each install, and identity tokens without a session:
+    -- each such refresh token starts a session of its own.
+    CREATE TABLE IF NOT EXISTS refresh_tokens (hash TEXT PRIMARY KEY, user TEXT NOT NULL);
+    INSERT OR IGNORE INTO session_refresh_tokens SELECT hash, user, hash, NULL FROM refresh_tokens;
+    DELETE FROM refresh_tokens;
+    CREATE TABLE IF NOT EXISTS identity_tokens (hash TEXT PRIMARY KEY, user TEXT NOT NULL, expires INTEGER NOT NULL);
+    INSERT OR IGNORE INTO session_identity_tokens SELECT hash, user, NULL, expires FROM identity_tokens;
+    DELETE FROM identity_tokens;
 )",
                            {
                                {"POST", "/v2.0/auth/register", &Register},
@@ -143,7 +193,7 @@ const RouteFamily accounts("api", R"(
                                {"POST", "/v2.0/auth/{provider}/disconnect", &Disconnect},
                            });
 
-// The bare id and its tokens outlast an erasure, so that the device can still learn that it is done.
+// The bare id outlasts an erasure, and so does the session that asked for it (see `EndOtherSessions`).
 const PersonalData accountData("account", &DescribeUser, [](Database& db, const std::string& user) {
     db.Execute("UPDATE users SET name = NULL, picture = NULL WHERE id = ?", {user});
     ForgetProviderAccounts(db, user);
@@ -153,11 +203,14 @@ const PersonalData accountData("account", &DescribeUser, [](Database& db, const 
 } // namespace
 
 std::string Authenticate(const Request& request) {
-    const auto row = request.Db.QueryOne("SELECT user FROM identity_tokens WHERE hash = ? AND expires >= ?",
-                                         {TokenHash(request.BearerToken()), Now()});
-    if (!row)
-        throw HttpError(401, "The identity token is not valid.");
-    return row->Text(0);
+    return SignedInBy(request).User;
+}
+
+void EndOtherSessions(const Request& request, const std::string& user) {
+    const SignedIn signedIn = SignedInBy(request);
+    request.Db.Execute("DELETE FROM session_refresh_tokens WHERE user = ? AND session != ?", {user, signedIn.Session});
+    request.Db.Execute("DELETE FROM session_identity_tokens WHERE user = ? AND (session IS NULL OR session != ?)",
+                       {user, signedIn.Session});
 }
 
 std::string NewToken() {

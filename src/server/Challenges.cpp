@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
 
 namespace VORN::Server {
 namespace {
@@ -93,11 +94,16 @@ int64_t RivalScore(const Group& group, int64_t place, DateTime now) {
     const uint32_t seed = SeedOf(group.Id, place);
     const int64_t factor =
         LowestRivalFactor + static_cast<int64_t>(seed % (HighestRivalFactor - LowestRivalFactor + 1));
-    const int64_t final = std::max<int64_t>(1, group.StartValue) * factor;
+    // A start value so large that the product would not fit gives the largest score there is.
+    constexpr int64_t Largest = std::numeric_limits<int64_t>::max();
+    const int64_t startValue = std::max<int64_t>(1, group.StartValue);
+    const int64_t final = startValue > Largest / factor ? Largest : startValue * factor;
     const DateTime start = TimeOf(group.Start);
     const double length = (TimeOf(group.End) - start).TotalSeconds();
     const double part = length <= 0 ? 1 : std::clamp((now - start).TotalSeconds() / length, 0.0, 1.0);
-    return static_cast<int64_t>(static_cast<double>(final) * part);
+    // A double of the largest scores rounds up to 2^63, which no int64_t holds.
+    const double score = static_cast<double>(final) * part;
+    return score >= 0x1p63 ? final : static_cast<int64_t>(score);
 }
 
 Json PlayerJson(std::string uid, std::string name, std::string picture, int64_t score, int64_t matchmaking) {
@@ -158,9 +164,7 @@ Response CreateGroup(const Request& request) {
     const Json body = request.Json();
     const std::string challenge = RequireGroupId(body.at("challengeID").get<std::string>());
     const std::string matchmaking = body.value("matchmakingId", std::string());
-    const Json& startValue = body.at("matchmakingStartValue");
-    if (!startValue.is_number_integer())
-        throw HttpError(400, "A whole number was expected.");
+    const int64_t startValue = WholeNumber(body.at("matchmakingStartValue"));
     Database& db = request.Db;
     const DateTime now = DateTime::UtcNow();
     if (const std::optional<Group> mine = LatestGroupOf(db, user, challenge); mine && now < TimeOf(mine->End))
@@ -184,7 +188,7 @@ Response CreateGroup(const Request& request) {
     }
     db.Execute("INSERT INTO challenge_groups (challenge, matchmaking, start, end, start_value) VALUES (?, ?, ?, ?, ?)",
                {challenge, matchmaking, now.ToIso8601(), now.AddHours(GroupHours).ToIso8601(),
-                std::max<int64_t>(1, startValue.get<int64_t>())});
+                std::max<int64_t>(1, startValue)});
     const std::optional<Group> created = GroupOf(db.QueryOne(
         "SELECT id, challenge, start, end, start_value FROM challenge_groups WHERE rowid = last_insert_rowid()"));
     db.Execute("INSERT INTO challenge_members VALUES (?, 0, ?)", {created->Id, user});
@@ -215,18 +219,16 @@ Response PostScores(const Request& request) {
         const std::string id = entry.at("tournamentId").get<std::string>();
         if (IsTopRunEntry(id)) {
             // The weekly tournament's: a bare country, whose best counts in the player's running group of it.
-            const Json& value = entry.value("matchmakingValue", Json(0));
-            if (!value.is_number_integer() || value.get<int64_t>() < 0)
+            const int64_t value = WholeNumber(entry.value("matchmakingValue", Json(0)));
+            if (value < 0)
                 throw HttpError(400, "A tournament's score is a whole number, 0 or more.");
-            SubmitTopRunScore(request.Db, user, id, value.get<int64_t>(), entry.value("metadata", Json::array()));
+            SubmitTopRunScore(request.Db, user, id, value, entry.value("metadata", Json::array()));
             continue;
         }
         const int64_t score = ScoreOf(entry);
-        const Json& matchmaking = entry.value("matchmakingValue", Json(0));
-        if (!matchmaking.is_number_integer())
-            throw HttpError(400, "A whole number was expected.");
+        const int64_t matchmaking = WholeNumber(entry.value("matchmakingValue", Json(0)));
         request.Db.Execute("INSERT OR REPLACE INTO challenge_scores VALUES (?, ?, ?, ?, ?)",
-                           {user, RequireGroupId(id), score, matchmaking.get<int64_t>(), Now()});
+                           {user, RequireGroupId(id), score, matchmaking, Now()});
     }
     return Response::Json({{"ts", Now()}, {"error", ""}});
 }

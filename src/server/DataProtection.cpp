@@ -17,8 +17,8 @@ constexpr int JobNotFoundErrorKind = 5;
 Response Queue(const Request& request, int64_t kind) {
     const std::string user = Authenticate(request);
     request.Json(); // Refuses a malformed body.
-    // A finished export must not stand in the way of an erasure for ever.
-    request.Db.Execute("DELETE FROM data_jobs WHERE user = ? AND ended IS NOT NULL AND kind != ?", {user, kind});
+    // A finished job of either kind makes way for the next, so that what was made after an erasure can be erased too.
+    request.Db.Execute("DELETE FROM data_jobs WHERE user = ? AND ended IS NOT NULL", {user});
     const std::string now = DateTime::UtcNow().ToIso8601();
     if (request.Db.Execute("INSERT OR IGNORE INTO data_jobs (user, kind, created) VALUES (?, ?, ?)",
                            {user, kind, now}) == 0)
@@ -44,6 +44,7 @@ Response GetStatus(const Request& request) {
         url = Format("https://api.{0}/v1.0/gdpr/export/{1}", Domain, key);
     } else if (wasQueued) {
         PersonalData::EraseAll(db, user);
+        EndOtherSessions(request, user);
     }
     return Response::Json({{"job",
                             {{"kind", job->Integer(0)},

@@ -7,11 +7,13 @@
 namespace VORN::Server {
 namespace {
 
-constexpr int BusyTimeoutMilliseconds = 5000;
+/// How long a connection waits for another's lock on the file, such as an operator's command for the server's writer,
+/// which may hold it nearly all the time under load.
+constexpr std::chrono::seconds LongestBusyWait{60};
 /// The log's length in pages from which the pool copies it back into the file, as SQLite does by default.
 constexpr int CheckpointPages = 1000;
-/// Readers that always overlap keep a log from starting afresh, and from this length on, 16 MB, the pool waits for
-/// them.
+/// Readers that always overlap keep a log from starting afresh, and from this length on, 16 MB, the pool's writer
+/// waits for them between its writes. Only it can: another connection would seldom find the write lock free.
 constexpr int RestartPages = 4 * CheckpointPages;
 
 int Bind(sqlite3_stmt* statement, int index, const SqlValue& value) {
@@ -57,11 +59,21 @@ Database::Database(const std::filesystem::path& file, Access access)
     const int status = sqlite3_open(file.c_str(), &connection);
     _connection.reset(connection);
     Check(status);
-    sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds);
+    // SQLite's own wait looks again only every 100 ms, and so may never find the lock free between the writes of a
+    // busy server; this one looks every millisecond.
+    sqlite3_busy_handler(
+        connection,
+        [](void*, int tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return tries < std::chrono::milliseconds(LongestBusyWait).count() ? 1 : 0;
+        },
+        nullptr);
     ExecuteScript("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
     if (access == Access::Reads)
         ExecuteScript("PRAGMA query_only = ON");
 }
+
+Database::Database() : _connection(nullptr, &sqlite3_close), _access(Access::Reads) {}
 
 Database::~Database() {
     _statements.clear(); // A connection closes only once its statements are finalized.
@@ -84,6 +96,8 @@ void Database::Transact(FunctionRef<void()> work) {
 
 void Database::ExecuteScript(Sql script) {
     const std::scoped_lock lock(_mutex);
+    if (!_connection)
+        throw DatabaseException("This connection is to no file.");
     Check(sqlite3_exec(_connection.get(), script.Text, nullptr, nullptr, nullptr));
 }
 
@@ -138,6 +152,8 @@ void Database::OnCommit(std::function<void(int pages)> committed) {
 }
 
 sqlite3_stmt* Database::Prepared(Sql sql) {
+    if (!_connection)
+        throw DatabaseException("This connection is to no file.");
     auto& kept = _statements[sql.Text];
     if (!kept) {
         sqlite3_stmt* statement = nullptr;
@@ -167,6 +183,7 @@ struct DatabasePool::Write {
 DatabasePool::DatabasePool(const std::filesystem::path& file, size_t readers)
     : _file(file), _mostReaders(std::max<size_t>(1, readers)), _writer(file), _checkpointer(file) {
     _writer.OnCommit([this](int pages) {
+        _writerLogPages = pages; // On the writing thread, which starts the log afresh once it is long.
         if (pages < CheckpointPages)
             return;
         const std::scoped_lock lock(_mutex);
@@ -243,6 +260,8 @@ void DatabasePool::WriteWhileOpen() {
         WriteTogether(writes);
         for (Write* write : writes)
             write->Done.release();
+        if (_writerLogPages >= RestartPages)
+            RestartLog();
         lock.lock();
     }
 }
@@ -271,16 +290,28 @@ void DatabasePool::WriteTogether(std::span<Write* const> writes) {
     }
 }
 
+void DatabasePool::RestartLog() {
+    try {
+        // A checkpoint under way would make this one fail at once.
+        const std::scoped_lock one(_checkpointing);
+        _writer.Checkpoint(true);
+        _writerLogPages = 0;
+    } catch (const DatabaseException&) {
+        // Another process writes, or a reader held on; the next write tries again.
+    }
+}
+
 void DatabasePool::CheckpointWhileOpen() {
     std::unique_lock lock(_mutex);
     while (true) {
         _logGrew.wait(lock, [&] { return _logPages > 0 || _closing; });
         if (_closing)
             return;
-        const bool restart = std::exchange(_logPages, 0) >= RestartPages;
+        _logPages = 0;
         lock.unlock();
         try {
-            _checkpointer.Checkpoint(restart);
+            const std::scoped_lock one(_checkpointing);
+            _checkpointer.Checkpoint(false);
         } catch (const DatabaseException&) {
             // Another connection is copying it back, or a reader held on; the next commit tries again.
         }

@@ -63,6 +63,8 @@ public:
     enum class Access { Writes, Reads };
 
     explicit Database(const std::filesystem::path& file, Access access = Access::Writes);
+    /// A connection to no file: every statement throws.
+    Database();
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -106,7 +108,8 @@ private:
 /// A server's connections to its file, for threads that answer at once. Readers, each lent to one thread at a time,
 /// read beside each other and beside the writer. The writer is the pool's own thread: it carries out the writes that
 /// threads hand it in turn, and commits those that wait together at once, so that no thread waits for another to
-/// take its turn. A thread of the pool's own copies the log of commits back into the file, beside them all.
+/// take its turn. A thread of the pool's own copies the log of commits back into the file, beside them all, and the
+/// writer starts the log afresh once it is long.
 /// Thread-safe.
 class DatabasePool {
 public:
@@ -129,6 +132,9 @@ private:
     /// In one transaction, each in a savepoint of its own.
     void WriteTogether(std::span<Write* const> writes);
     void CheckpointWhileOpen();
+    /// On the writing thread, between writes: copies the whole log back and waits for readers to leave it, so that
+    /// the next commit writes it from its start.
+    void RestartLog();
 
     std::filesystem::path _file;
     size_t _mostReaders;
@@ -142,7 +148,9 @@ private:
     std::condition_variable _queued;
     std::deque<Write*> _writes;
     std::condition_variable _logGrew;
-    int _logPages = 0; ///< After the last commit, once the log has become long.
+    int _logPages = 0;         ///< After the last commit, once the log has become long.
+    int _writerLogPages = 0;   ///< After the last commit; only the writing thread uses it.
+    std::mutex _checkpointing; ///< Held by a checkpoint of the pool's, as only one at a time can be made.
     bool _closing = false;
     std::thread _writing;
     std::thread _checkpoints;

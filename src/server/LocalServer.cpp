@@ -4,30 +4,56 @@
 #include "core/Text.h"
 #include "server/Routes.h"
 
+#include <charconv>
+
 #include <fmt/chrono.h>
 #include <httplib.h>
 
 namespace VORN::Server {
 namespace {
 
-constexpr const char* Loopback = "127.0.0.1";
 constexpr int KeepAliveSeconds = 2;
 constexpr size_t RequestsPerConnection = 1000;
+/// Room for a request's line and headers beside its body.
+constexpr size_t MaxHeaderBytes = size_t{64} << 10;
 
 /// More readers than cores would only wait for each other.
 size_t ReadersAtMost() {
     return std::max(2u, std::thread::hardware_concurrency());
 }
 
-/// The library bounds only a plain body whose length is announced, so no other kind is read.
-httplib::Server::HandlerResponse RefuseUnboundedBodies(const httplib::Request& request, httplib::Response& response) {
-    const bool hasBody = request.method != "GET" && request.method != "HEAD" && request.method != "DELETE";
-    if (request.has_header("Transfer-Encoding") || (hasBody && !request.has_header("Content-Length")))
+/// The announced length of a body, none when it is not a plain number of bytes.
+std::optional<size_t> LengthOf(const httplib::Request& request) {
+    const std::string text = request.get_header_value("Content-Length");
+    size_t length = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return length;
+}
+
+/// Set while a request is answered whose body, if it has one, is left unread, so that its connection ends after it.
+thread_local bool bodyLeftUnread = false;
+
+/// The library bounds only a plain body whose length is announced, so no other kind is read. A request without a
+/// length has no body, so one of a method that may have a body without saying so is answered before any is read.
+httplib::Server::HandlerResponse RefuseUnboundedBodies(const httplib::Request& request, httplib::Response& response,
+                                                       const std::function<void()>& answerWithoutBody) {
+    const bool takesBody = request.method != "GET" && request.method != "HEAD" && request.method != "DELETE";
+    const bool hasLength = request.has_header("Content-Length");
+    if (request.has_header("Transfer-Encoding") || (takesBody && !hasLength))
         response.status = 411;
     else if (request.has_header("Content-Encoding"))
         response.status = 415;
-    else
+    else if (hasLength && !LengthOf(request))
+        response.status = 400;
+    else if (request.method == "DELETE" && !hasLength) {
+        answerWithoutBody();
+        return httplib::Server::HandlerResponse::Handled;
+    } else
         return httplib::Server::HandlerResponse::Unhandled;
+    bodyLeftUnread = true;
+    response.set_header("Connection", "close");
     return httplib::Server::HandlerResponse::Handled;
 }
 
@@ -48,6 +74,7 @@ void Answer(DatabasePool& databases, const ServerFolder& folder, const httplib::
     const Response response = RouteFamily::Dispatch(databases, route, [&](Database& database) {
         Request request{database, folder.Path(), from.method, path, headers, {}, from.body, params};
         request.Query.insert(from.params.begin(), from.params.end());
+        request.Address = from.remote_addr;
         return request;
     });
     to.status = response.Status;
@@ -57,43 +84,55 @@ void Answer(DatabasePool& databases, const ServerFolder& folder, const httplib::
         to.set_header(name, value);
 }
 
+/// Reads and answers requests on streams that `Connections` gives it.
+class LocalServer::Https final : public httplib::SSLServer {
+public:
+    using SSLServer::SSLServer;
+
+    bool Serve(httplib::Stream& stream, bool last, bool& closed) {
+        bodyLeftUnread = false;
+        const bool served = process_request(stream, last, closed, [](httplib::Request&) {});
+        closed = closed || bodyLeftUnread;
+        return served;
+    }
+};
+
 LocalServer::LocalServer(const std::filesystem::path& dataFolder, int port, size_t connections)
     : _folder(dataFolder), _databases(_folder.DatabaseFile(), std::min<size_t>(connections, ReadersAtMost())) {
     RouteFamily::CreateTables(_databases.Writer());
     _folder.EnsureCertificate();
-    _http = std::make_unique<httplib::SSLServer>(_folder.CertificateFile().c_str(), _folder.KeyFile().c_str());
+    _http = std::make_unique<Https>(_folder.CertificateFile().c_str(), _folder.KeyFile().c_str());
+    if (!_http->is_valid())
+        throw IOException("The server's certificate cannot be used.");
 
     const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
         Answer(_databases, _folder, request, response);
     };
     _http->Get(".*", answer).Post(".*", answer).Put(".*", answer).Delete(".*", answer);
-    _http->set_pre_routing_handler(&RefuseUnboundedBodies).set_payload_max_length(MaxBodyBytes);
-    _http->set_keep_alive_timeout(KeepAliveSeconds).set_keep_alive_max_count(RequestsPerConnection);
-    _http->set_tcp_nodelay(true);
-    _http->new_task_queue = [connections] { return new httplib::ThreadPool(connections); };
-    // By default a second server could take the same port, and they would share the clients.
-    _http->set_socket_options([this](int socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        _socket = socket;
+    _http->set_pre_routing_handler([answer](const httplib::Request& request, httplib::Response& response) {
+        return RefuseUnboundedBodies(request, response, [&] { answer(request, response); });
     });
+    _http->set_payload_max_length(MaxBodyBytes).set_keep_alive_timeout(KeepAliveSeconds);
+    _http->set_keep_alive_max_count(RequestsPerConnection);
 
-    _port = port == 0 ? _http->bind_to_any_port(Loopback) : _http->bind_to_port(Loopback, port) ? port : -1;
-    if (_port < 0)
-        throw IOException(fmt::format("The server cannot listen on port {}.", port));
-    listen(_socket, SOMAXCONN); // The library queues five, and a client beyond them waits a second to try again.
-    _listener = std::thread([this] { _http->listen_after_bind(); });
-    while (!_http->is_running()) // Until then it could not be stopped.
-        std::this_thread::yield();
+    _connections.emplace(
+        _http->ssl_context(),
+        [this](httplib::Stream& stream, bool last, bool& closed) { return _http->Serve(stream, last, closed); },
+        Connections::Limits{.Workers = connections,
+                            .PerAddress = std::max<size_t>(1, connections / 2),
+                            .MostBytes = MaxHeaderBytes + MaxBodyBytes,
+                            .MostRequests = RequestsPerConnection,
+                            .RequestDeadline = RequestDeadline,
+                            .KeepAlive = std::chrono::seconds(KeepAliveSeconds)},
+        port);
 }
 
 LocalServer::~LocalServer() {
-    _http->stop();
-    _listener.join();
+    _connections.reset(); // Before what it answers with.
 }
 
 std::string LocalServer::Address() const {
-    return fmt::format("{}:{}", Loopback, _port);
+    return fmt::format("127.0.0.1:{}", Port());
 }
 
 std::string LocalServer::Certificate() const {

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "server/Connections.h"
 #include "server/Database.h"
 #include "server/ServerFolder.h"
 
-#include <thread>
-
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
 } // namespace httplib
@@ -25,10 +23,12 @@ public:
     static constexpr size_t MaxBodyBytes = size_t{2} << 20;
 
     /// Each open connection holds one of the connections answered at once, and a game keeps up to four; one more
-    /// waits for a free one. A game's own server has room for that game.
+    /// waits for a free one. A game's own server has room for that game. One address holds at most half of them.
     static constexpr size_t OneGameConnections = 12;
     /// For a server that many games share, as `tarnox-server` is.
     static constexpr size_t SharedConnections = 256;
+    /// A request's headers and body arrive within it from their first byte, or its connection is closed.
+    static constexpr std::chrono::seconds RequestDeadline{10};
 
     /// Port 0 takes a free one. Throws when the folder or the port cannot be used.
     explicit LocalServer(const std::filesystem::path& dataFolder, int port = 0,
@@ -36,19 +36,19 @@ public:
     /// Waits up to a few seconds for connections that clients still hold open.
     ~LocalServer();
 
-    int Port() const { return _port; }
+    int Port() const { return _connections->Port(); }
     /// "127.0.0.1:port".
     std::string Address() const;
     /// In PEM.
     std::string Certificate() const;
 
 private:
+    class Https;
+
     ServerFolder _folder;
     DatabasePool _databases;
-    std::unique_ptr<httplib::Server> _http;
-    int _socket = -1; ///< The one that listens; `_http` owns it.
-    int _port = 0;
-    std::thread _listener;
+    std::unique_ptr<Https> _http;
+    std::optional<Connections> _connections;
 };
 
 } // namespace VORN::Server

@@ -121,8 +121,10 @@ const RouteFamily mail("api", R"(
                            {"POST", "/v1.0/mail/claim", &ClaimMail},
                        });
 
+// Which mail paid the user is not erased, as the account outlasts an erasure and would be paid again: a claimed mail
+// keeps only its bare id beside the user.
 const PersonalData mailData("mail", &MailOf, [](Database& db, const std::string& user) {
-    db.Execute("DELETE FROM mail_state WHERE user = ?", {user});
+    db.Execute("DELETE FROM mail_state WHERE user = ? AND claimed = 0", {user});
     db.Execute("DELETE FROM mail WHERE recipient = ?", {user});
 });
 

@@ -34,9 +34,7 @@ Json MetricsOf(Database& db, const std::string& user) {
 }
 
 int64_t IntegerOf(const Json& record, const char* key) {
-    if (!record.at(key).is_number_integer())
-        throw HttpError(400, "A whole number was expected.");
-    return record.at(key).get<int64_t>();
+    return WholeNumber(record.at(key));
 }
 
 Response GetProfile(const Request& request) {

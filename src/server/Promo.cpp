@@ -45,7 +45,7 @@ Response Redeem(const Request& request) {
     const std::string user = Authenticate(request);
     const Json body = request.Json();
     const auto code = body.at("code").get<std::string>();
-    const auto platform = body.at("platform").get<int64_t>();
+    const int64_t platform = WholeNumber(body.at("platform"));
     const std::string key = body.contains("key") ? body.at("key").get<std::string>() : "";
     if (!key.empty() && !IsKey(key))
         throw HttpError(400, "The key is not one that the game makes.");
@@ -93,10 +93,8 @@ const PersonalData promoData(
             list.push_back({{"code", row.Text(0)}, {"redeemed", row.Text(1)}});
         return list;
     },
-    [](Database& db, const std::string& user) {
-        db.Execute("DELETE FROM promo_redemptions WHERE user = ?", {user});
-        db.Execute("DELETE FROM promo_answers WHERE user = ?", {user});
-    });
+    // Which code paid the user, and when, outlasts an erasure, as the account does: else the code would pay again.
+    [](Database& db, const std::string& user) { db.Execute("DELETE FROM promo_answers WHERE user = ?", {user}); });
 
 } // namespace
 

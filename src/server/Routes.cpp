@@ -3,6 +3,8 @@
 #include "core/EngineLog.h"
 #include "core/Text.h"
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 namespace VORN::Server {
@@ -72,6 +74,14 @@ nlohmann::json Request::Json() const {
     return body;
 }
 
+int64_t WholeNumber(const nlohmann::json& value) {
+    if (value.is_number_unsigned() && value.get<uint64_t>() > uint64_t{std::numeric_limits<int64_t>::max()})
+        throw HttpError(400, "The number is too large.");
+    if (!value.is_number_integer())
+        throw HttpError(400, "A whole number was expected.");
+    return value.get<int64_t>();
+}
+
 Response Response::Json(const nlohmann::json& body, int status) {
     return {status, body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
 }
@@ -118,6 +128,14 @@ Response RouteFamily::Dispatch(DatabasePool& databases, const Route* route, Func
             const Request request = receive(database);
             response = route->Handle(request);
         };
+        if (route->Access == Transacts) {
+            static Database nowhere;
+            Request request = receive(nowhere);
+            request.Transact = [&](Database::Access access, FunctionRef<void(Database&)> work) {
+                databases.Transact(access, work);
+            };
+            return route->Handle(request);
+        }
         if (route->Access == MostlyReads) {
             try {
                 databases.Transact(Database::Access::Reads, handle);

@@ -41,7 +41,14 @@ struct Request {
     std::map<std::string, std::string> Query;
     std::string Body;
     std::map<std::string, std::string> Params;
+    std::string Address; ///< The client's, as "127.0.0.1".
+    /// For a route that `Transacts`: runs `work` in a transaction of its own, as `DatabasePool::Transact` does.
+    std::function<void(Database::Access access, FunctionRef<void(Database&)> work)> Transact;
 };
+
+/// A JSON number that is whole and fits 64 bits with a sign. A fraction, a larger number or anything else answers 400,
+/// so that no number is stored cut short or wrapped.
+int64_t WholeNumber(const nlohmann::json& value);
 
 struct Response {
     static Response Json(const nlohmann::json& body, int status = 200);
@@ -60,6 +67,8 @@ enum class RouteAccess {
     OnlyReads,   ///< It runs beside the others, on a connection where a write fails.
     MostlyReads, ///< It runs as one that only reads until it comes to a write, then again from the start as one that
                  ///< writes.
+    Transacts,   ///< It runs outside any transaction and opens its own with `Request::Transact`, so that slow work
+                 ///< between them holds up no other request. Its `Db` refuses every statement.
 };
 using enum RouteAccess;
 

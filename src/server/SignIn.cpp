@@ -3,9 +3,18 @@
 
 #include "core/DateTime.h"
 #include "core/Digest.h"
+#include "core/EngineLog.h"
 #include "core/Text.h"
 #include "server/Accounts.h"
 
+#include <chrono>
+#include <deque>
+#include <mutex>
+#include <semaphore>
+#include <thread>
+#include <unordered_map>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 
@@ -42,7 +51,15 @@ bool IsGoodName(std::string_view name) {
     return count >= 1 && count <= LongestName;
 }
 
+/// A hash keeps a core busy for about a tenth of a second. A quarter of the cores at most do it at once, so that
+/// sign-ins, even many at once, leave the others to the other players' requests.
+std::counting_semaphore<> hashing(std::max(1u, std::thread::hardware_concurrency() / 4));
+
 std::string PasswordHash(std::string_view password, std::string_view salt) {
+    hashing.acquire();
+    const struct Release {
+        ~Release() { hashing.release(); }
+    } release;
     unsigned char hash[32];
     if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
                           reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
@@ -61,31 +78,82 @@ bool SameHash(std::string_view a, std::string_view b) {
     return difference == 0;
 }
 
-struct SignInAccount {
-    std::string Id;
-    std::string Name;
+/// Failed sign-ins of the last minute, by account and by address. Past a limit the next try is refused before its
+/// password is hashed, so that guessing costs the guesser and not the other players. A try counts as failed from its
+/// start, so that tries at once cannot pass the limit together. Kept in memory: a restart forgets them. Thread-safe.
+class FailedSignIns {
+public:
+    static constexpr size_t PerAccount = 10;
+    /// Higher, as the players of a shared server may all come from one address.
+    static constexpr size_t PerAddress = 30;
+    static constexpr std::chrono::seconds Window{60};
+
+    /// Seconds until the account, and a try from the address, may come again; 0 when both may now, and the try is
+    /// counted.
+    int64_t Start(const std::string& account, const std::string& address) {
+        const std::scoped_lock lock(_mutex);
+        const auto now = Clock::now();
+        if (_tries.size() > MostKept)
+            std::erase_if(_tries, [&](const auto& entry) { return entry.second.Times.back() + Window <= now; });
+        const std::string accountKey = AccountKey(account);
+        const std::string addressKey = AddressKey(address);
+        const int64_t wait =
+            std::max(WaitFor(accountKey, PerAccount, now, "an account"), WaitFor(addressKey, PerAddress, now, address));
+        if (wait == 0) {
+            _tries[accountKey].Times.push_back(now);
+            _tries[addressKey].Times.push_back(now);
+        }
+        return wait;
+    }
+
+    /// The account's tries start afresh, and this one no longer counts for the address.
+    void Succeeded(const std::string& account, const std::string& address) {
+        const std::scoped_lock lock(_mutex);
+        _tries.erase(AccountKey(account));
+        if (const auto found = _tries.find(AddressKey(address)); found != _tries.end()) {
+            found->second.Times.pop_back();
+            if (found->second.Times.empty())
+                _tries.erase(found);
+        }
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr size_t MostKept = 10'000;
+
+    struct Tries {
+        std::deque<Clock::time_point> Times; ///< Oldest first, within the window; never empty.
+        bool Logged = false;
+    };
+
+    static std::string AccountKey(const std::string& account) { return "account " + account; }
+    static std::string AddressKey(const std::string& address) { return "address " + address; }
+
+    /// Logs the first refusal of a run of them, naming `whose` tries they are.
+    int64_t WaitFor(const std::string& key, size_t limit, Clock::time_point now, const std::string& whose) {
+        const auto found = _tries.find(key);
+        if (found == _tries.end())
+            return 0;
+        std::deque<Clock::time_point>& times = found->second.Times;
+        while (!times.empty() && times.front() + Window <= now)
+            times.pop_front();
+        if (times.empty()) {
+            _tries.erase(found);
+            return 0;
+        }
+        if (times.size() < limit)
+            return 0;
+        if (!std::exchange(found->second.Logged, true))
+            EngineLog::Warning(fmt::format(
+                "server: {} failed sign-ins in a minute for {}; more are refused for a while", limit, whose));
+        return std::max<int64_t>(1, std::chrono::ceil<std::chrono::seconds>(times.front() + Window - now).count());
+    }
+
+    std::mutex _mutex;
+    std::unordered_map<std::string, Tries> _tries;
 };
 
-/// Creates the account when the name is new to that provider.
-SignInAccount AccountFor(Database& db, const std::string& provider, const Json& body) {
-    const auto name = body.at("name").get<std::string>();
-    const auto password = body.at("password").get<std::string>();
-    if (!IsGoodName(name))
-        throw HttpError(400, "A name has 1 to 32 printable characters.");
-    if (password.size() < ShortestPassword || password.size() > LongestPassword)
-        throw HttpError(400, "A password has 8 to 256 characters.");
-    if (const auto row = db.QueryOne("SELECT id, salt, hash FROM signin_accounts WHERE provider = ? AND name = ?",
-                                     {provider, name})) {
-        if (!SameHash(PasswordHash(password, row->Text(1)), row->Text(2)))
-            throw HttpError(401, "The name or the password is wrong.");
-        return {row->Text(0), name};
-    }
-    const std::string id = ToHex(SecureRandomBytes(8));
-    const std::string salt = SecureRandomBytes(16);
-    db.Execute("INSERT INTO signin_accounts VALUES (?, ?, ?, ?, ?)",
-               {provider, name, id, salt, PasswordHash(password, salt)});
-    return {id, name};
-}
+FailedSignIns failedSignIns;
 
 std::string IssueToken(Database& db, const std::string& provider, const std::string& account) {
     const std::string token = NewToken();
@@ -93,14 +161,53 @@ std::string IssueToken(Database& db, const std::string& provider, const std::str
     return token;
 }
 
+/// Signs in, and makes the account when the name is new to that provider. The password is hashed outside any
+/// transaction, as it takes as long as many writes, and what it was compared with is checked again when the token is
+/// stored.
 Response SignIn(const Request& request) {
     const std::string& provider = request.Param("provider");
     CheckProvider(provider);
-    const SignInAccount account = AccountFor(request.Db, provider, request.Json());
-    const std::string token = IssueToken(request.Db, provider, account.Id);
-    if (provider == "facebook")
-        return Response::Json({{"userId", account.Id}, {"accessToken", token}, {"name", account.Name}});
-    return Response::Json({{"playerId", account.Id}, {"name", account.Name}, {"token", token}});
+    const Json body = request.Json();
+    const auto name = body.at("name").get<std::string>();
+    const auto password = body.at("password").get<std::string>();
+    if (!IsGoodName(name))
+        throw HttpError(400, "A name has 1 to 32 printable characters.");
+    if (password.size() < ShortestPassword || password.size() > LongestPassword)
+        throw HttpError(400, "A password has 8 to 256 characters.");
+    const std::string account = provider + "/" + name;
+    if (const int64_t wait = failedSignIns.Start(account, request.Address); wait > 0) {
+        Response refused = Response::Json({{"error", "There were too many failed sign-ins."}, {"kind", 0}}, 429);
+        refused.Headers["Retry-After"] = std::to_string(wait);
+        return refused;
+    }
+
+    constexpr Database::Sql Find = "SELECT id, salt, hash FROM signin_accounts WHERE provider = ? AND name = ?";
+    // Only an account made or erased meanwhile under the same name takes another turn.
+    for (int turn = 0; turn < 3; ++turn) {
+        std::optional<Row> known;
+        request.Transact(Database::Access::Reads, [&](Database& db) { known = db.QueryOne(Find, {provider, name}); });
+        std::string id = known ? known->Text(0) : ToHex(SecureRandomBytes(8));
+        const std::string salt = known ? known->Text(1) : SecureRandomBytes(16);
+        const std::string hash = PasswordHash(password, salt);
+        if (known && !SameHash(hash, known->Text(2)))
+            throw HttpError(401, "The name or the password is wrong.");
+        std::string token;
+        request.Transact(Database::Access::Writes, [&](Database& db) {
+            const auto now = db.QueryOne(Find, {provider, name});
+            if (known ? !now || now->Text(0) != id || now->Text(2) != known->Text(2) : now.has_value())
+                return;
+            if (!known)
+                db.Execute("INSERT INTO signin_accounts VALUES (?, ?, ?, ?, ?)", {provider, name, id, salt, hash});
+            token = IssueToken(db, provider, id);
+        });
+        if (token.empty())
+            continue;
+        failedSignIns.Succeeded(account, request.Address);
+        if (provider == "facebook")
+            return Response::Json({{"userId", id}, {"accessToken", token}, {"name", name}});
+        return Response::Json({{"playerId", id}, {"name", name}, {"token", token}});
+    }
+    throw HttpError(409, "The account changed during the sign-in.");
 }
 
 /// A signed-in player of Play Games asks for a code to hand to a game's server.
@@ -124,7 +231,7 @@ const RouteFamily signIn("signin", R"(
 )",
                          {
                              {"POST", "/v1.0/play/code", &NewPlayCode},
-                             {"POST", "/v1.0/{provider}", &SignIn},
+                             {"POST", "/v1.0/{provider}", &SignIn, Transacts},
                          });
 
 // What a user has at the providers: the accounts linked to the user.

@@ -287,12 +287,15 @@ bool IsCountryCode(std::string_view id) {
 
 bool SubmitTopRunScore(Database& db, const std::string& user, const std::string& tournamentId, int64_t value,
                        const nlohmann::json& metadata) {
+    const std::string stored = metadata.is_array() ? metadata.dump() : std::string("[]");
+    if (stored.size() > LongestTopRunMetadata)
+        throw HttpError(400, "A tournament's metadata is too long.");
     const auto group = LatestGroupOf(db, user);
     const DateTime now = DateTime::UtcNow();
     if (!group || group->Country != tournamentId || now >= group->End())
         return false;
     db.Execute("UPDATE top_run_seats SET score = ?, metadata = ? WHERE group_id = ? AND user = ? AND score < ?",
-               {value, metadata.is_array() ? metadata.dump() : std::string("[]"), group->Id, user, value});
+               {value, stored, group->Id, user, value});
     return true;
 }
 

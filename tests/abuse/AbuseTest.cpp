@@ -3,7 +3,7 @@
 #include "drive/Autopilot.h"
 #include "drive/Script.h"
 #include "engine/ui/input/EventSystem.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "runner/session/CoreRunnerManager.h"
 
 #include <csignal>
 #include <sstream>

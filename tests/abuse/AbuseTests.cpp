@@ -2,7 +2,7 @@
 
 #include "core/Text.h"
 #include "drive/Autopilot.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "runner/session/CoreRunnerManager.h"
 #include "server/Mail.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/ViewConfigIds.h"

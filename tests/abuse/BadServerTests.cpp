@@ -12,7 +12,7 @@
 #include "platform/HttpClient.h"
 #include "records/AppCore.h"
 #include "records/menus/UISeenModel.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "runner/session/CoreRunnerManager.h"
 #include "server/Database.h"
 #include "server/Promo.h"
 #include "server/ServerFolder.h"

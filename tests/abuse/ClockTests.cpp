@@ -18,7 +18,7 @@
 #include "records/events/CalendarModel.h"
 #include "records/events/WordHuntModel.h"
 #include "records/time/AppTime.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "runner/session/CoreRunnerManager.h"
 
 #include <ranges>
 #include <regex>

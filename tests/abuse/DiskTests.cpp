@@ -6,7 +6,7 @@
 #include "meta/events/calendars/CalendarManager.h"
 #include "profile/storage/ProfileLocalProvider.h"
 #include "records/events/CalendarModel.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "runner/session/CoreRunnerManager.h"
 
 #include <csignal>
 #include <fcntl.h>

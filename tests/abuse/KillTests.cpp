@@ -11,7 +11,7 @@
 #include "records/events/CalendarModel.h"
 #include "records/events/SeasonHuntModel.h"
 #include "records/menus/UISeenModel.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "runner/session/CoreRunnerManager.h"
 #include "server/Mail.h"
 #include "services/accounts/AuthManager.h"
 #include "ui/UIManager.h"

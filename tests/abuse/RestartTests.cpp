@@ -1,7 +1,7 @@
 #include "abuse/AbuseTest.h"
 #include "drive/Script.h"
 #include "records/economy/WalletModel.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "runner/session/CoreRunnerManager.h"
 #include "ui/ThinkingOverlay.h"
 #include "ui/localization/LocalizationManager.h"
 

@@ -2,9 +2,9 @@
 #include "drive/Script.h"
 #include "records/AppManagers.h"
 #include "records/run/RunConfigurationData.h"
-#include "runner/flow/CoreRunnerManager.h"
-#include "runner/flow/RunVariableMilestoneProvider.h"
 #include "runner/powers/revive/ReviveSystem.h"
+#include "runner/session/CoreRunnerManager.h"
+#include "runner/session/RunVariableMilestoneProvider.h"
 
 // The commands that set up what a death offers.
 

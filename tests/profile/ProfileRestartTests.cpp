@@ -11,7 +11,7 @@
 #include "records/profile/SettingsModel.h"
 #include "records/profile/UserStatsModel.h"
 #include "records/run/TutorialModel.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "runner/session/CoreRunnerManager.h"
 #include "services/accounts/AuthManager.h"
 #include "services/analytics/AnalyticsManager.h"
 

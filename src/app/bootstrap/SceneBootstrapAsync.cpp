@@ -18,7 +18,7 @@
 #include "records/AppManagers.h"
 #include "records/analytics/DataConsentModel.h"
 #include "records/time/AppTime.h"
-#include "runner/powers/pickups/PickupDecorationManager.h"
+#include "runner/session/PickupDecorationManager.h"
 #include "runner/world/themes/Backgrounds.h"
 #include "runner/world/themes/ThemeSystem.h"
 #include "services/analytics/AnalyticsManager.h"

@@ -731,7 +731,7 @@ void ChallengeProgressTracker::RegisterProgressProvider(IChallengeProgressProvid
         _progressProviders.push_back(provider);
 }
 
-Task<> ChallengeProgressTracker::SubmitChallengesProgress(const ChallengeRunResult* run) {
+Task<> ChallengeProgressTracker::SubmitChallengesProgress(std::optional<ChallengeRunResult> run) {
     SubmitChallengeScoresRequest request;
     std::vector<IChallengeProgressProvider*> sent;
     for (IChallengeProgressProvider* provider : _progressProviders) {

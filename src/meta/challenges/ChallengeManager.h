@@ -65,8 +65,8 @@ class ChallengeProgressTracker {
 public:
     void RegisterProgressProvider(IChallengeProgressProvider* provider);
     /// After a run: adds it to every provider's scores and sends those of the providers whose scores it changed.
-    /// Null (after a sign-in): sends whatever is unsent. Only the providers that were sent hear of the outcome.
-    Task<> SubmitChallengesProgress(const ChallengeRunResult* run);
+    /// None (after a sign-in): sends whatever is unsent. Only the providers that were sent hear of the outcome.
+    Task<> SubmitChallengesProgress(std::optional<ChallengeRunResult> run);
     /// Sends that provider's unsent scores alone.
     Task<> SubmitLocalChallengeProgress(IChallengeProgressProvider* provider);
 

@@ -36,24 +36,12 @@ BoardDataCollection& Catalogue() {
     return *GameDataManager::Instance().Boards();
 }
 
-/// `None` when the board cannot be had just now.
-ItemAvailability AvailabilityOf(const BoardData& board) {
-    using enum ItemAvailability;
-    if (const auto inShop = CrewListing::AvailabilityInShop(board, BoardsManager::BoardsProductGroupId); inShop != None)
-        return inShop;
-    if (BoardsManager::IsSeasonHuntRewardBoard(board.ID))
-        return SeasonHuntReward;
-    if (AppManagers::LiveEvents().IsEventBoard(board))
-        return Event;
-    return AppManagers::Challenges().IsChallengeItem(board) ? Challenge : None;
-}
-
-/// Brings a listed board up to date, or makes one.
-Shared<AvailableBoard> Prepare(Shared<AvailableBoard> board, const Shared<BoardData>& data) {
-    if (!board)
-        board = New<AvailableBoard>();
+/// A new listing of the board, with the inventory's entry and its products.
+Shared<AvailableBoard> MakeBoard(const Shared<BoardData>& data, ItemAvailability availability) {
+    const auto board = New<AvailableBoard>();
     board->Data = data;
     board->State = Inventory().GetOwnedBoard(data->ID);
+    board->Availability = availability;
     board->Initialize(*GameDataManager::Instance().Products());
     return board;
 }
@@ -82,7 +70,7 @@ void BoardsManager::HandleProfileLoaded() {
         Inventory().ConsumeBoardUsage();
         Inventory().CheckExpired(AppCore::Time().ClientUnixTime());
     }
-    ForceRebuildAvailableBoards();
+    InitializeBoards();
 }
 
 void BoardsManager::SelectLastPermanentBoard() {
@@ -91,31 +79,67 @@ void BoardsManager::SelectLastPermanentBoard() {
 }
 
 void BoardsManager::ForceRefreshAvailableBoards() {
-    UpdateList();
+    SetRefreshNeeded();
+    TryRefreshBoards();
+}
+
+void BoardsManager::TryRefreshBoards() {
+    if (!_refreshNeeded)
+        return;
+    for (const auto& [id, data] : Catalogue().Boards) {
+        const auto listed = GetBoard(id);
+        ItemAvailability availability = ItemAvailability::None;
+        const bool available = IsBoardAvailableForPurchase(*data, availability);
+        if (available && !listed)
+            _available.push_back(MakeBoard(data, availability));
+        else if (listed && (available || listed->IsOwned()))
+            listed->Data = data;
+        else if (listed)
+            std::erase(_available, listed);
+    }
+    CrewListing::SortByPriority(_available);
+    for (const auto& board : _available)
+        board->Initialize(*GameDataManager::Instance().Products());
     OnAvailableBoardsRefreshed.Raise();
+    _refreshNeeded = false;
 }
 
 void BoardsManager::ForceRebuildAvailableBoards() {
+    InitializeAvailableBoards();
+    CrewListing::SortByPriority(_available);
+}
+
+void BoardsManager::InitializeAvailableBoards() {
+    _available.clear();
     BoardsInventoryModel& inventory = Inventory();
     const auto& startingBoards = Catalogue().DefaultBoards->StartingBoardIDs;
     if (!Catalogue().BoardExists(inventory.SelectedBoard) && !startingBoards.empty())
         inventory.SelectedBoard = startingBoards.front();
     inventory.AddMissingBoards(startingBoards);
     inventory.OwnedBoards.EraseIf([](const auto& entry) { return !Catalogue().BoardExists(entry.first); });
-    _available.clear();
-    UpdateList();
+    for (const auto& [id, data] : Catalogue().Boards) {
+        ItemAvailability availability = ItemAvailability::None;
+        if (inventory.GetOwnedBoard(id) || IsBoardAvailableForPurchase(*data, availability))
+            _available.push_back(MakeBoard(data, availability));
+    }
 }
 
-void BoardsManager::UpdateList() {
-    std::vector<Shared<AvailableBoard>> listed;
-    for (const auto& [id, data] : Catalogue().Boards) {
-        const auto board = Prepare(GetBoard(id), data);
-        board->Availability = board->IsOwned() ? ItemAvailability::None : AvailabilityOf(*data);
-        if (board->IsOwned() || board->Availability != ItemAvailability::None)
-            listed.push_back(board);
+bool BoardsManager::IsBoardAvailableForPurchase(const BoardData& boardData, ItemAvailability& availability) {
+    using enum ItemAvailability;
+    availability = CrewListing::AvailabilityInShop(boardData, BoardsProductGroupId);
+    if (availability == None) {
+        if (IsSeasonHuntRewardBoard(boardData.ID))
+            availability = SeasonHuntReward;
+        else if (AppManagers::LiveEvents().IsEventBoard(boardData))
+            availability = Event;
+        else if (AppManagers::Challenges().IsChallengeItem(boardData))
+            availability = Challenge;
     }
-    CrewListing::SortByPriority(listed);
-    _available = std::move(listed);
+    return availability != None;
+}
+
+void BoardsManager::InsertBoardByPriority(const Shared<AvailableBoard>& board) {
+    CrewListing::InsertByPriority(_available, board);
 }
 
 std::string BoardsManager::SelectedBoard() {
@@ -213,9 +237,13 @@ void BoardsManager::AddBoardOrUpgrade(const BoardUpgradeIdentifier& identifier, 
             "Trying to add invalid board {0}! Maybe available boards have not being initialized yet.", identifier);
         return;
     }
-    const auto board = Prepare(GetBoard(data->ID), data);
-    if (!GetBoard(data->ID))
-        CrewListing::InsertByPriority(_available, board);
+    auto board = GetBoard(data->ID);
+    if (board) {
+        board->State = Inventory().GetOwnedBoard(data->ID);
+    } else {
+        board = MakeBoard(data, ItemAvailability::None);
+        InsertBoardByPriority(board);
+    }
     if (IsOwned(identifier))
         return;
 

@@ -13,12 +13,23 @@ public:
     static constexpr const char* BoardsProductGroupId = "boards";
 
     void Initialize();
-    /// Adds what has become obtainable and drops what no longer is.
+    /// Marks the list and refreshes it.
     void ForceRefreshAvailableBoards();
-    /// Repairs the inventory and the selection, and lists everything anew as new objects.
+    /// Marks the list for the next refresh; it does not change it.
+    void SetRefreshNeeded() { _refreshNeeded = true; }
+    /// Only when marked: lists what has become obtainable, drops what no longer is and is not owned, and sorts the
+    /// list. Owned boards that are not listed wait for the next rebuild.
+    void TryRefreshBoards();
+    /// `InitializeAvailableBoards`, then sorts the list.
     void ForceRebuildAvailableBoards();
-    /// By priority, highest first.
+    /// Repairs the selection and the inventory, and lists owned boards and those that can be had anew, as new
+    /// objects in catalogue order; not sorted.
+    void InitializeAvailableBoards();
+    void InitializeBoards() { InitializeAvailableBoards(); }
+    /// By priority, highest first, after a refresh or a rebuild.
     const std::vector<Shared<AvailableBoard>>& GetAvailableBoards() const { return _available; }
+    /// Whether an unowned board can be had now, and why (`availability`, `None` when not).
+    static bool IsBoardAvailableForPurchase(const BoardData& boardData, ItemAvailability& availability);
 
     static std::string SelectedBoard();
     static bool IsSelectedBoard(std::string_view boardId) { return SelectedBoard() == boardId; }
@@ -58,9 +69,11 @@ private:
     void HandleProfileLoaded();
     /// After a run whose trial board has gone.
     void SelectLastPermanentBoard();
-    void UpdateList();
+    /// Before the first listed one of the same or a lower priority.
+    void InsertBoardByPriority(const Shared<AvailableBoard>& board);
 
     std::vector<Shared<AvailableBoard>> _available;
+    bool _refreshNeeded = false;
 };
 
 } // namespace VORN::Tarnox

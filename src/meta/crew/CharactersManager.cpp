@@ -32,26 +32,6 @@ CharacterDataCollection& Catalogue() {
     return *GameDataManager::Instance().Characters();
 }
 
-/// `None` when the character cannot be had just now.
-ItemAvailability AvailabilityOf(const CharacterData& character) {
-    using enum ItemAvailability;
-    if (CharactersManager::IsSpecialCharacter(character.ID, SpecialCharacterType::FacebookLogin))
-        return AppManagers::Profiles().Current->AllowsSocialRewards() &&
-                       AppManagers::Auth().SocialIntegration.IsProviderAllowed("facebook")
-                   ? SpecialContent
-                   : None;
-    if (const auto inShop = CrewListing::AvailabilityInShop(character, CharactersManager::CharactersProductGroupId);
-        inShop != None)
-        return inShop;
-    if (CharactersManager::IsSeasonHuntRewardCharacter(character.ID))
-        return SeasonHuntReward;
-    if (AppManagers::CharacterHunt().IsCurrentHuntCharacter(character.ID))
-        return ZodovEzuzavo;
-    if (AppManagers::LiveEvents().IsEventCharacter(character))
-        return Event;
-    return AppManagers::Challenges().IsChallengeItem(character) ? Challenge : None;
-}
-
 bool Costs(const Shared<ProductData>& product, CurrencyType type) {
     return product && product->Cost && product->Cost->CurrencyType == type;
 }
@@ -96,22 +76,92 @@ void CharactersManager::ForceRefreshAvailableCharacters() {
         selected = GetDefaultCharacter();
     if (Inventory().OwnedCharacters.empty())
         Inventory().AddCharacter(GetDefaultCharacter());
-    ForceRebuildAvailableCharacters();
+    SetRefreshNeeded();
+    TryRefreshCharacters();
+}
+
+void CharactersManager::TryRefreshCharacters() {
+    if (!_refreshNeeded)
+        return;
+    for (const auto& [id, data] : Catalogue().Characters) {
+        const auto listed = GetCharacter(id);
+        ItemAvailability availability = ItemAvailability::None;
+        const bool available = IsCharacterAvailableForPurchase(*data, availability);
+        if (available && !listed) {
+            // A cached instance may hold the state of another profile, so it takes the inventory's.
+            auto& character = _instances[id];
+            if (!character)
+                character = New<AvailableCharacter>();
+            character->Data = data;
+            character->State = Inventory().GetCharacter(id);
+            character->Availability = availability;
+            character->Initialize(*GameDataManager::Instance().Products());
+            _available.push_back(character);
+        } else if (listed && (available || listed->IsOwned())) {
+            listed->Data = data;
+        } else if (listed) {
+            std::erase(_available, listed);
+        }
+    }
+    CrewListing::SortByPriority(_available);
+    for (const auto& character : _available)
+        character->Initialize(*GameDataManager::Instance().Products());
+    _refreshNeeded = false;
     OnAvailableCharactersRefreshed.Raise();
 }
 
 void CharactersManager::ForceRebuildAvailableCharacters() {
-    _available.clear();
-    for (const auto& [id, data] : Catalogue().Characters) {
-        const auto character = Prepare(data);
-        character->Availability = character->State ? ItemAvailability::None : AvailabilityOf(*data);
-        if (character->State || character->Availability != ItemAvailability::None)
-            _available.push_back(character);
-    }
+    InitializeAvailableCharacters();
     CrewListing::SortByPriority(_available);
 }
 
+void CharactersManager::InitializeAvailableCharacters() {
+    _available.clear();
+    for (const auto& [id, data] : Catalogue().Characters)
+        AddAvailableCharacter(data);
+}
+
+void CharactersManager::AddAvailableCharacter(const Shared<CharacterData>& characterData) {
+    ItemAvailability availability = ItemAvailability::None;
+    if (!Inventory().GetCharacter(characterData->ID) && !IsCharacterAvailableForPurchase(*characterData, availability))
+        return;
+    const auto character = Prepare(characterData);
+    character->Availability = availability;
+    _available.push_back(character);
+}
+
+bool CharactersManager::IsCharacterAvailableForPurchase(const CharacterData& characterData,
+                                                        ItemAvailability& availability) {
+    using enum ItemAvailability;
+    if (IsSpecialCharacter(characterData.ID, SpecialCharacterType::FacebookLogin)) {
+        availability = SpecialContent;
+        return AppManagers::Profiles().Current->AllowsSocialRewards() &&
+               AppManagers::Auth().SocialIntegration.IsProviderAllowed("facebook");
+    }
+    availability = CrewListing::AvailabilityInShop(characterData, CharactersProductGroupId);
+    if (availability == None) {
+        if (IsSeasonHuntRewardCharacter(characterData.ID))
+            availability = SeasonHuntReward;
+        else if (AppManagers::CharacterHunt().IsCurrentHuntCharacter(characterData.ID))
+            availability = ZodovEzuzavo;
+        else if (AppManagers::LiveEvents().IsEventCharacter(characterData))
+            availability = Event;
+        else if (AppManagers::Challenges().IsChallengeItem(characterData))
+            availability = Challenge;
+    }
+    return availability != None;
+}
+
+void CharactersManager::InsertCharacterByPriority(const Shared<AvailableCharacter>& character) {
+    CrewListing::InsertByPriority(_available, character);
+}
+
+bool CharactersManager::ShouldAutoSelectWhenAdded(const CharacterOutfitIdentifier&, RewardOrigin) {
+    return !AppManagers::Run().IsInActiveRun;
+}
+
 void CharactersManager::InitializeCharacters() {
+    // The starting roster is granted before the list is made, so that it is listed as owned.
     CharactersInventoryModel& inventory = Inventory();
     if (inventory.OwnedCharacters.empty()) {
         for (const std::string& id : Catalogue().DefaultCharacters->StartingCharacterIDs) {
@@ -121,6 +171,7 @@ void CharactersManager::InitializeCharacters() {
             inventory.AddCharacter(starter);
         }
     }
+    // Sorted too, so that the crew keeps to the game data's priorities after every rebuild.
     ForceRebuildAvailableCharacters();
     if (const auto first = inventory.GetFirstAvailable(); first && !inventory.OwnsSelectedOutfit())
         inventory.SelectedCharacter = {first->ID, first->OwnedOutfits.empty() ? std::string(DefaultSkinId)
@@ -232,7 +283,7 @@ void CharactersManager::AddInnerCharacter(CharacterOutfitIdentifier identifier, 
 
     const auto character = Prepare(data);
     if (!GetCharacter(data->ID))
-        CrewListing::InsertByPriority(_available, character);
+        InsertCharacterByPriority(character);
     if (const auto plain = CharacterOutfitIdentifier::DefaultFromCharacter(data->ID); !isHeld(plain)) {
         character->State = inventory.AddCharacter(plain, expirationType, expirationValue);
         OnCharacterAdded.Raise(plain, origin);
@@ -245,7 +296,7 @@ void CharactersManager::AddInnerCharacter(CharacterOutfitIdentifier identifier, 
     CrewListing::ClearNotifications(character->GetProduct(identifier.Outfit),
                                     InGameNotificationsHelper::CharacterNotification(data->ID),
                                     InGameNotificationsHelper::OutfitNotification(identifier));
-    if (!AppManagers::Run().IsInActiveRun)
+    if (ShouldAutoSelectWhenAdded(identifier, origin))
         SelectCharacter(identifier);
 }
 

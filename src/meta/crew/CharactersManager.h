@@ -14,12 +14,23 @@ public:
     static constexpr const char* CharactersProductGroupId = "characters";
 
     void Initialize();
-    /// Repairs the selection, then adds what has become obtainable and drops what no longer is.
+    /// Repairs the selection and the inventory, then refreshes the list.
     void ForceRefreshAvailableCharacters();
-    /// Lists everything anew from the catalogue and the inventory.
+    /// Marks the list for the next refresh; it does not change it.
+    void SetRefreshNeeded() { _refreshNeeded = true; }
+    /// Only when marked: lists what has become obtainable, drops what no longer is and is not owned, and sorts the
+    /// list. Owned characters that are not listed wait for the next rebuild.
+    void TryRefreshCharacters();
+    /// Lists everything anew from the catalogue and the inventory, then sorts the list.
     void ForceRebuildAvailableCharacters();
+    /// Owned characters and those that can be had, in catalogue order; not sorted.
+    void InitializeAvailableCharacters();
     /// By priority, highest first.
     const std::vector<Shared<AvailableCharacter>>& GetAvailableCharacters() const { return _available; }
+    /// Whether an unowned character can be had now, and why (`availability`, `None` when not).
+    static bool IsCharacterAvailableForPurchase(const CharacterData& characterData, ItemAvailability& availability);
+    /// Whether a granted character is put on at once: not during a run.
+    static bool ShouldAutoSelectWhenAdded(const CharacterOutfitIdentifier& character, RewardOrigin origin);
 
     static CharacterOutfitIdentifier SelectedCharacter();
     static CharacterOutfitIdentifier GetDefaultCharacter() {
@@ -92,12 +103,18 @@ private:
     /// After a run whose trial character has gone.
     void SelectLastPermanentCharacter();
     void InitializeCharacters();
+    /// Lists an owned character, or one that can be had.
+    void AddAvailableCharacter(const Shared<CharacterData>& characterData);
+    /// Before the first listed one of the same or a lower priority.
+    void InsertCharacterByPriority(const Shared<AvailableCharacter>& character);
+    /// The one instance of that id, with its catalogue record, the inventory's state and its products.
     Shared<AvailableCharacter> Prepare(const Shared<CharacterData>& data);
     void AddInnerCharacter(CharacterOutfitIdentifier identifier, RewardOrigin origin, ExpirationType expirationType,
                            int64_t expirationValue);
 
     std::vector<Shared<AvailableCharacter>> _available;
     OrderedMap<std::string, Shared<AvailableCharacter>> _instances;
+    bool _refreshNeeded = false;
 };
 
 } // namespace VORN::Tarnox

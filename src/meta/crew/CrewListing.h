@@ -18,11 +18,13 @@ void SortByPriority(std::vector<Shared<Item>>& items) {
     std::ranges::stable_sort(items, std::greater(), [](const auto& item) { return item->Data->Priority; });
 }
 
-/// Ahead of those of equal priority.
+/// Before the first item whose priority is the same or lower, else at the end. The rest keep their order, sorted or
+/// not.
 template <class Item>
 void InsertByPriority(std::vector<Shared<Item>>& items, const Shared<Item>& item) {
-    items.insert(items.begin(), item);
-    SortByPriority(items);
+    const auto place = std::ranges::find_if(
+        items, [&](const Shared<Item>& listed) { return listed->Data->Priority <= item->Data->Priority; });
+    items.insert(place, item);
 }
 
 } // namespace CrewListing

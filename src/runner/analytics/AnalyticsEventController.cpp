@@ -24,8 +24,8 @@
 #include "records/store/BoxOpenedEventData.h"
 #include "runner/analytics/FeatureEvents.h"
 #include "runner/analytics/SharedFeatureEvents.h"
-#include "runner/flow/CoreRunnerManager.h"
 #include "runner/powers/revive/ReviveSystem.h"
+#include "runner/session/CoreRunnerManager.h"
 #include "services/accounts/AuthManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/events/AppEvents.h"
@@ -111,6 +111,10 @@ void AnalyticsEventController::ListenToManagers() {
     CoreRunnerManager& runner = AppManagers::CoreRunner();
     runner.OnRevivedWithKeys.Add(this, &AnalyticsEventController::OnRevivedWithKeys);
     runner.OnReviveChoiceMade.Add(this, &AnalyticsEventController::OnReviveChoiceMade);
+    runner.OnRunTimePassed.Add(this, [this](float seconds) {
+        if (_helper)
+            _helper->AddRunTime(seconds);
+    });
     RunSessionVariable& points = runner.RunSessionData.Points.Current;
     points.OnChanged.Add(this, [this, &points] { _helper->HandlePointsChanged(points.Value()); });
 

@@ -5,7 +5,7 @@
 #include "records/AppManagers.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/MainCharacterSystem.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "runner/session/CoreRunnerManager.h"
 #include "runner/world/themes/ThemeSystem.h"
 
 namespace VORN::Tarnox {

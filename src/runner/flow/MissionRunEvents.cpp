@@ -11,7 +11,7 @@
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/graphics/CharacterGraphicsController.h"
 #include "runner/character/motor/CharacterMotor.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "runner/session/CoreRunnerManager.h"
 #include "runner/world/WorldConstants.h"
 #include "runner/world/entities/TarnoxEntity.h"
 

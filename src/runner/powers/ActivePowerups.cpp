@@ -2,7 +2,7 @@
 #include "foundation/signals/EventVariable.h"
 #include "meta/multipliers/CoreRunMultiplier.h"
 #include "records/AppManagers.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "runner/session/CoreRunnerManager.h"
 
 namespace VORN::Tarnox {
 

@@ -11,12 +11,12 @@
 #include "runner/character/graphics/CharacterPropsController.h"
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/character/motor/CharacterMotorAbilities.h"
-#include "runner/flow/CoreRunnerManager.h"
 #include "runner/powers/ActivePowerups.h"
 #include "runner/powers/Power.h"
 #include "runner/powers/boards/RunHoverboardEventPropagator.h"
 #include "runner/powers/pickups/FlightCoinSpawners.h"
 #include "runner/powers/pickups/Magnetizer.h"
+#include "runner/session/CoreRunnerManager.h"
 #include "runner/world/entities/Despawners.h"
 #include "runner/world/route/RouteGenerationSystem.h"
 

@@ -5,7 +5,7 @@
 #include "records/AppManagers.h"
 #include "records/powers/UpgradesModel.h"
 #include "records/time/AppTime.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "runner/session/CoreRunnerManager.h"
 
 namespace VORN::Tarnox {
 

@@ -183,7 +183,7 @@ Lists& TheLists() {
 }
 
 std::filesystem::path ModelsFolder(const char* kind) {
-    return Platform::Folders::Data() / "assets" / "models" / kind;
+    return DebugContentInjector::ContentFolder() / kind;
 }
 
 const Lists& Built() {
@@ -191,7 +191,7 @@ const Lists& Built() {
     if (lists.Built)
         return lists;
     lists.Built = true;
-    const std::filesystem::path crew = ModelsFolder("crew");
+    const std::filesystem::path crew = ModelsFolder(DebugContentInjector::BaseCharactersContentPath);
     for (const std::filesystem::path& file : DebugContentInjector::ModelFiles(crew)) {
         const auto id = DebugContentInjector::GetCharacterIdFromFile(file);
         if (!id || lists._charactersData.contains(*id))
@@ -200,7 +200,7 @@ const Lists& Built() {
         if (!outfits.empty())
             lists._charactersData.emplace(*id, std::move(outfits));
     }
-    const std::filesystem::path props = ModelsFolder("props");
+    const std::filesystem::path props = ModelsFolder(DebugContentInjector::TemplatesFolder);
     for (const std::filesystem::path& file : DebugContentInjector::ModelFiles(props)) {
         if (const auto id = DebugContentInjector::ExtractBoardIdFromPath(file, DebugContentInjector::BoardPrefix))
             lists._boardsData.emplace(*id, DebugContentInjector::GetBoarVariantsFromDirectory(props, *id));

@@ -1,12 +1,14 @@
 #include "tools/debug/DebugPanel.h"
 
 #include "content/gamedata/DebugInGameSettings.h"
+#include "content/gamedata/GameDataManager.h"
 #include "core/Format.h"
 #include "core/Reflect.h"
 #include "core/Type.h"
 #include "foundation/random/RandomGen.h"
 #include "foundation/settings/Settings.h"
 #include "meta/ads/AdPlacementsManager.h"
+#include "meta/economy/DataProcessor.h"
 #include "meta/events/missions/MissionsManager.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "platform/FacebookSdk.h"
@@ -17,10 +19,11 @@
 #include "records/events/MissionsData.h"
 #include "records/events/MissionsModel.h"
 #include "records/run/RunStatus.h"
-#include "runner/flow/TimeScaleController.h"
+#include "runner/session/TimeScaleController.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/library/AdData.h"
 #include "tools/debug/AnimationPreviewer.h"
+#include "tools/debug/DebugContentInjector.h"
 #include "tools/debug/FrameRateTracker.h"
 #include "ui/UIManager.h"
 #include "ui/localization/LocalizationHelper.h"
@@ -314,6 +317,19 @@ void DebugPanelSlice::OpenAnimationPreviewer() {
     AnimationPreviewerScene::Open();
 }
 
+void DebugPanelSlice::InjectContent() {
+    const size_t characters = DebugContentInjector::AddNewContentCharacters().size();
+    const size_t boards = DebugContentInjector::AddNewContentBoards().size();
+    const Shared<DebugInGameSettings> settings = Settings::Fetch<DebugInGameSettings>();
+    if (!settings->InjectedPromotionCharacters.empty() || !settings->InjectedPromotionBoards.empty()) {
+        const GameDataManager& data = GameDataManager::Instance();
+        DebugContentInjector::InjectPromotions(*data.Products(), *data.Promotions());
+    }
+    // The pass resolves the new products and promotions and ends with the crew lists' refresh.
+    DataProcessor::ProcessData();
+    SetText(_selfTestLabel, Format("Injected content: {0} characters, {1} boards", characters, boards));
+}
+
 void DebugPanelSlice::RunRandomSelfTest() {
     SetText(_selfTestLabel, MTRandomGenTest::TestIncrement());
 }
@@ -370,7 +386,7 @@ VORN_REFLECT(DebugSettingsSlice, Slice) {
 }
 VORN_REFLECT(DebugPanelSlice, Slice) {
     FIELD(_selfTestLabel);
-    METHODS(RunRandomSelfTest, SaveFrameRateReport, OpenAnimationPreviewer);
+    METHODS(RunRandomSelfTest, SaveFrameRateReport, OpenAnimationPreviewer, InjectContent);
 }
 
 } // namespace VORN::Tarnox

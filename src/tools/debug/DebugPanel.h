@@ -190,6 +190,10 @@ public:
     void SaveFrameRateReport();
     /// Closes the panel and loads the animation previewer over the game.
     void OpenAnimationPreviewer();
+    /// Adds the characters and boards of the content folder that the game data lacks, with their 1-coin products,
+    /// and the promotion of the debug settings, then runs the data pass so that the crew and the store show them.
+    /// Says in the panel what it added.
+    void InjectContent();
 
 private:
     VORN_REFLECTED;

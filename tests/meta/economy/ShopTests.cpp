@@ -11,7 +11,7 @@
 #include "records/economy/ShopModel.h"
 #include "records/economy/WalletModel.h"
 #include "records/powers/UpgradesModel.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "runner/session/CoreRunnerManager.h"
 #include "json/JsonApi.h"
 
 namespace VORN::Tarnox {

@@ -15,7 +15,7 @@
 #include "records/powers/ReviveChoiceInfo.h"
 #include "records/profile/UserStatsModel.h"
 #include "runner/analytics/SharedFeatureEvents.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "runner/session/CoreRunnerManager.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace VORN::Tarnox {

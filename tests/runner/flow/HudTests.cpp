@@ -2,10 +2,10 @@
 #include "engine/scene/Scene.h"
 #include "game_support/GameTest.h"
 #include "records/challenges/Milestone.h"
-#include "runner/flow/CoreRunnerManager.h"
-#include "runner/flow/RunVariableMilestoneProvider.h"
 #include "runner/flow/hud/HudWidgets.h"
 #include "runner/flow/hud/MilestoneWidgets.h"
+#include "runner/session/CoreRunnerManager.h"
+#include "runner/session/RunVariableMilestoneProvider.h"
 
 #include <gmock/gmock.h>
 

@@ -2,9 +2,9 @@
 #include "meta/challenges/ChallengeManager.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/challenges/Milestone.h"
-#include "runner/flow/CoreRunnerManager.h"
-#include "runner/flow/RunSessionData.h"
-#include "runner/flow/RunVariableMilestoneProvider.h"
+#include "runner/session/CoreRunnerManager.h"
+#include "runner/session/RunSessionData.h"
+#include "runner/session/RunVariableMilestoneProvider.h"
 
 namespace VORN::Tarnox {
 namespace {

@@ -14,10 +14,10 @@
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/CharacterStumble.h"
 #include "runner/character/MainCharacterSystem.h"
-#include "runner/flow/CoreRunnerManager.h"
 #include "runner/flow/screens/DoubleCoinsAdWatchingControl.h"
 #include "runner/flow/screens/EndRunCoinWidget.h"
 #include "runner/flow/screens/EndRunSlice.h"
+#include "runner/session/CoreRunnerManager.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/ViewConfigIds.h"
 

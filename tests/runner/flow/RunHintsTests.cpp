@@ -4,8 +4,8 @@
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/challenges/Milestone.h"
 #include "records/profile/UserStatsModel.h"
-#include "runner/flow/CoreRunnerManager.h"
 #include "runner/flow/hints/RunHintsController.h"
+#include "runner/session/CoreRunnerManager.h"
 
 namespace VORN::Tarnox {
 namespace {

@@ -1,5 +1,5 @@
 #include "core/Time.h"
-#include "runner/flow/TimeScaleController.h"
+#include "runner/session/TimeScaleController.h"
 
 #include <gtest/gtest.h>
 

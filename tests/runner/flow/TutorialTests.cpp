@@ -4,8 +4,8 @@
 #include "game_support/GameTest.h"
 #include "records/economy/WalletModel.h"
 #include "records/run/TutorialModel.h"
-#include "runner/flow/CoreRunnerManager.h"
 #include "runner/flow/tutorial/TutorialSystem.h"
+#include "runner/session/CoreRunnerManager.h"
 
 namespace VORN::Tarnox {
 namespace {

@@ -18,7 +18,6 @@
 #include "runner/character/graphics/CharacterGraphicsController.h"
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/character/motor/CharacterMotorAbilities.h"
-#include "runner/flow/CoreRunnerManager.h"
 #include "runner/powers/ActivePowerups.h"
 #include "runner/powers/PowerSystem.h"
 #include "runner/powers/SpeedMutator.h"
@@ -26,6 +25,7 @@
 #include "runner/powers/boosters/BoosterSystem.h"
 #include "runner/powers/pickups/FlightCoinSpawners.h"
 #include "runner/powers/pickups/Pickup.h"
+#include "runner/session/CoreRunnerManager.h"
 #include "runner/world/spawning/Spawner.h"
 #include "support/LogCapture.h"
 

@@ -15,11 +15,11 @@
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/CharacterStumble.h"
 #include "runner/character/MainCharacterSystem.h"
-#include "runner/flow/CoreRunnerManager.h"
-#include "runner/flow/RunVariableMilestoneProvider.h"
 #include "runner/flow/machine/CombinedStateMachine.h"
 #include "runner/powers/revive/ReviveSystem.h"
 #include "runner/powers/revive/RunReviveScreen.h"
+#include "runner/session/CoreRunnerManager.h"
+#include "runner/session/RunVariableMilestoneProvider.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace VORN::Tarnox {

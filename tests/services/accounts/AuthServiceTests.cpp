@@ -141,6 +141,24 @@ TEST_F(Accounts, OnlyWhatAProviderIssuedSignsIn) {
             EXPECT_THAT(Platform::ReadFile(entry.path()), Not(HasSubstr("pats-password"))) << entry.path();
 }
 
+TEST_F(Accounts, EachRefreshKeepsTheNextRefreshTokenAcrossRestartsOfBothSides) {
+    const auto first = Registered("a");
+    // Overlapping refreshes send the same token, and both are answered.
+    const auto one = first->RefreshIdentityToken();
+    const auto two = first->RefreshIdentityToken();
+    EXPECT_TRUE(Await(one).IsValid());
+    EXPECT_TRUE(Await(two).IsValid());
+    for (int start = 0; start < 2; ++start) {
+        server.emplace();
+        const auto next = Start("a");
+        Await(next->Load());
+        EXPECT_TRUE(Await(next->RefreshIdentityToken()).IsValid()) << start;
+        EXPECT_EQ(next->User(), first->User());
+    }
+    // The first start still holds a token that the later starts have replaced twice.
+    EXPECT_THROW(Await(first->RefreshIdentityToken()), InvalidRefreshTokenException);
+}
+
 TEST_F(Accounts, ALateRefreshDoesNotBringBackADeletedAccount) {
     const auto service = Registered("a");
     const auto refresh = service->RefreshIdentityToken();

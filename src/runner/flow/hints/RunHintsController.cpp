@@ -3,7 +3,7 @@
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
 #include "records/AppManagers.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "runner/session/CoreRunnerManager.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/text/TextWidgets.h"
 #include "ui/widgets/UIAnimation.h"

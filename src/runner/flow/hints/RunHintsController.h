@@ -2,7 +2,7 @@
 
 #include "core/OrderedMap.h"
 #include "engine/scene/Component.h"
-#include "runner/flow/hints/RunHintsManager.h"
+#include "runner/session/RunHintsManager.h"
 
 namespace VORN::Tarnox {
 

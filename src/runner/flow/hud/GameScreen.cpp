@@ -12,12 +12,12 @@
 #include "platform/Preferences.h"
 #include "records/AppManagers.h"
 #include "records/channels/LegacyEventLibrary.h"
-#include "runner/flow/CoreRunnerManager.h"
 #include "runner/flow/hud/BoosterPanel.h"
 #include "runner/flow/hud/ChallengeObjectiveBanner.h"
 #include "runner/flow/hud/HudWidgets.h"
 #include "runner/powers/revive/ReviveSystem.h"
 #include "runner/powers/score/ScoreMultiplierEffects.h"
+#include "runner/session/CoreRunnerManager.h"
 #include "ui/text/TextWidgets.h"
 
 namespace VORN::Tarnox {

@@ -20,8 +20,6 @@
 #include "runner/character/chaser/GuardAndDogBehaviour.h"
 #include "runner/character/graphics/CharacterGraphicsController.h"
 #include "runner/character/motor/CharacterMotor.h"
-#include "runner/flow/CoreRunnerManager.h"
-#include "runner/flow/TimeScaleController.h"
 #include "runner/flow/audio/TrainAudioSystem.h"
 #include "runner/flow/tutorial/TutorialSystem.h"
 #include "runner/powers/ActivePowerups.h"
@@ -30,6 +28,8 @@
 #include "runner/powers/boosters/BoosterSystem.h"
 #include "runner/powers/pickups/FlightCoinSpawners.h"
 #include "runner/powers/revive/ReviveSystem.h"
+#include "runner/session/CoreRunnerManager.h"
+#include "runner/session/TimeScaleController.h"
 #include "runner/world/route/RouteGenerationSystem.h"
 #include "runner/world/spawning/SpawnController.h"
 #include "runner/world/themes/ThemeConfig.h"
@@ -74,6 +74,7 @@ void RunStateInitialize::OnEnterState() {
 
     GetSystem<TrainAudioSystem>()->Initialize();
     AppManagers::InGameNotifications().GatherNotifications();
+    AppManagers::Characters().SetRefreshNeeded();
     TimeScaleController::Start();
 }
 

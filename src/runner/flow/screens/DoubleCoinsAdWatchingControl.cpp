@@ -5,7 +5,7 @@
 #include "engine/ui/text/TextLabel.h"
 #include "records/AppManagers.h"
 #include "records/economy/RewardItemData.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "runner/session/CoreRunnerManager.h"
 
 namespace VORN::Tarnox {
 

@@ -14,9 +14,9 @@
 #include "records/economy/RewardItemData.h"
 #include "records/economy/WalletModel.h"
 #include "records/powers/UpgradesModel.h"
-#include "runner/flow/CoreRunnerManager.h"
 #include "runner/flow/screens/DoubleCoinsAdWatchingControl.h"
 #include "runner/flow/screens/EndRunSequence.h"
+#include "runner/session/CoreRunnerManager.h"
 
 namespace VORN::Tarnox {
 

@@ -11,7 +11,7 @@
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/challenges/ChallengeUIData.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "runner/session/CoreRunnerManager.h"
 #include "runner/world/themes/ThemeSystem.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/ViewConfigIds.h"

@@ -7,7 +7,7 @@
 #include "meta/crew/model/CharacterGraphics.h"
 #include "records/AppManagers.h"
 #include "records/channels/LegacyEventLibrary.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "runner/session/CoreRunnerManager.h"
 #include "ui/UIManager.h"
 #include "ui/dialogs/StateInfoWithCallbacks.h"
 #include "ui/localization/LocalizationHelper.h"

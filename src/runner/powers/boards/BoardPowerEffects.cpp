@@ -12,10 +12,10 @@
 #include "runner/character/graphics/CharacterGraphicsController.h"
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/character/motor/CharacterMotorAbilities.h"
-#include "runner/flow/CoreRunnerManager.h"
 #include "runner/powers/Power.h"
 #include "runner/powers/boards/RunHoverboardEventPropagator.h"
 #include "runner/powers/revive/ReviveSystem.h"
+#include "runner/session/CoreRunnerManager.h"
 
 namespace VORN::Tarnox {
 

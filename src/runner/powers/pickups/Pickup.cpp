@@ -10,10 +10,10 @@
 #include "records/AppManagers.h"
 #include "records/powers/ActiveGameModifiers.h"
 #include "runner/character/motor/CharacterMotor.h"
-#include "runner/flow/CoreRunnerManager.h"
 #include "runner/powers/ActivePowerups.h"
 #include "runner/powers/boosters/BoosterSystem.h"
-#include "runner/powers/pickups/PickupDecorationManager.h"
+#include "runner/session/CoreRunnerManager.h"
+#include "runner/session/PickupDecorationManager.h"
 #include "runner/world/effects/MotionEffects.h"
 #include "runner/world/spawning/Spawner.h"
 

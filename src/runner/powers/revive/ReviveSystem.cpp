@@ -17,8 +17,8 @@
 #include "runner/character/CharacterStumble.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/motor/CharacterMotor.h"
-#include "runner/flow/CoreRunnerManager.h"
-#include "runner/flow/RunVariableMilestoneProvider.h"
+#include "runner/session/CoreRunnerManager.h"
+#include "runner/session/RunVariableMilestoneProvider.h"
 #include "runner/world/entities/TarnoxEntity.h"
 #include "runner/world/entities/TarnoxEntityHelper.h"
 

@@ -4,8 +4,8 @@
 #include "meta/multipliers/CoreRunMultiplier.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "records/AppManagers.h"
-#include "runner/flow/CoreRunnerManager.h"
 #include "runner/powers/ActivePowerups.h"
+#include "runner/session/CoreRunnerManager.h"
 #include "runner/world/effects/Smoothed.h"
 
 namespace VORN::Tarnox {

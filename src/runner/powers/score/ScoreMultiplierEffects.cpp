@@ -5,7 +5,7 @@
 #include "meta/multipliers/CoreRunMultiplier.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "records/AppManagers.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "runner/session/CoreRunnerManager.h"
 
 namespace VORN::Tarnox {
 namespace {

@@ -3,7 +3,7 @@
 #include "core/Reflect.h"
 #include "foundation/signals/EventChannel.h"
 #include "records/AppManagers.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "runner/session/CoreRunnerManager.h"
 
 namespace VORN::Tarnox {
 

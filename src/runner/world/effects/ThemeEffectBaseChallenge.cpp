@@ -2,13 +2,14 @@
 
 #include "core/Reflect.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "platform/Input.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
 #include "records/challenges/Milestone.h"
 #include "records/crew/BoardsInventoryModel.h"
 #include "runner/character/motor/CharacterMotor.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "runner/session/CoreRunnerManager.h"
 #include "runner/world/Runner.h"
 
 #include <algorithm>
@@ -77,6 +78,12 @@ void ThemeEffectBaseChallenge::BoardStateChanged(bool active) {
 
 void ThemeEffectBirthday::OnMilestone() {
     std::ranges::for_each(_particles, &ParticleSystem::Restart);
+}
+
+void ThemeEffectBirthday::OnUpdateActiveEffect() {
+    if (Input::KeyPressed(Key::F)) {
+        OnMilestone();
+    }
 }
 
 void ThemeEffectSegments::Initialize(Transform& root) {

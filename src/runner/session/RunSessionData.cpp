@@ -1,4 +1,4 @@
-#include "runner/flow/RunSessionData.h"
+#include "runner/session/RunSessionData.h"
 
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"

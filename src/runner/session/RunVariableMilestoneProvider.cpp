@@ -1,6 +1,6 @@
-#include "runner/flow/RunVariableMilestoneProvider.h"
+#include "runner/session/RunVariableMilestoneProvider.h"
 
-#include "runner/flow/RunSessionData.h"
+#include "runner/session/RunSessionData.h"
 
 namespace VORN::Tarnox {
 

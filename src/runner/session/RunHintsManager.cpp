@@ -1,10 +1,10 @@
-#include "runner/flow/hints/RunHintsManager.h"
+#include "runner/session/RunHintsManager.h"
 
 #include "core/Text.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/challenges/Milestone.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "runner/session/CoreRunnerManager.h"
 
 namespace VORN::Tarnox {
 

@@ -1,4 +1,4 @@
-#include "runner/powers/pickups/PickupDecorationManager.h"
+#include "runner/session/PickupDecorationManager.h"
 
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/GeneralData.h"

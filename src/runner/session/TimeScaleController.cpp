@@ -1,4 +1,4 @@
-#include "runner/flow/TimeScaleController.h"
+#include "runner/session/TimeScaleController.h"
 
 #include "core/Reflect.h"
 

@@ -1,4 +1,4 @@
-#include "runner/flow/CoreRunnerManager.h"
+#include "runner/session/CoreRunnerManager.h"
 
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/TopRunManager.h"
@@ -17,11 +17,10 @@
 #include "records/powers/UpgradesModel.h"
 #include "records/profile/UserStatsModel.h"
 #include "records/run/TutorialModel.h"
-#include "runner/analytics/AnalyticsHelper.h"
-#include "runner/flow/RunVariableMilestoneProvider.h"
-#include "runner/flow/TimeScaleController.h"
-#include "runner/flow/hints/RunHintsManager.h"
-#include "runner/powers/pickups/PickupDecorationManager.h"
+#include "runner/session/PickupDecorationManager.h"
+#include "runner/session/RunHintsManager.h"
+#include "runner/session/RunVariableMilestoneProvider.h"
+#include "runner/session/TimeScaleController.h"
 #include "services/accounts/backend/AppServices.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/events/FTUEStepEvent.h"
@@ -97,9 +96,7 @@ void CoreRunnerManager::Update(float deltaTime) {
     if (!IsInActiveRun || IsRunPaused)
         return;
     _profile->Stats->TotalTimeInRuns += deltaTime;
-    const Ref<SystemProvider> systems = SystemProvider::Instance();
-    if (const Ref<AnalyticsHelper> stats = systems ? systems->GetSystem<AnalyticsHelper>() : nullptr)
-        stats->AddRunTime(deltaTime);
+    OnRunTimePassed.Raise(deltaTime);
     TimeScaleController::Update(deltaTime);
     PerformanceTracker.Update(deltaTime);
 }
@@ -159,7 +156,7 @@ Task<> CoreRunnerManager::PostRun(Tarnox::RunSessionData finishedRun) {
     co_await Attempt([&] {
         const ChallengeRunResult result = ChallengeResultOf(finishedRun);
         AppManagers::Challenges().SetCurrentChallengeFinish(result);
-        return AppManagers::Challenges().ProgressTracker.SubmitChallengesProgress(&result);
+        return AppManagers::Challenges().ProgressTracker.SubmitChallengesProgress(result);
     });
     try {
         PostMetricsRequest metrics;

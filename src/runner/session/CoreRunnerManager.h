@@ -5,8 +5,8 @@
 #include "meta/economy/Spending.h"
 #include "records/economy/Currency.h"
 #include "records/run/RunStatus.h"
-#include "runner/flow/RunPerformanceTracker.h"
-#include "runner/flow/RunSessionData.h"
+#include "runner/session/RunPerformanceTracker.h"
+#include "runner/session/RunSessionData.h"
 
 namespace VORN::Tarnox {
 
@@ -68,6 +68,7 @@ public:
     Event<bool> OnScoringShownUpdated;
     Event<int> OnRevivedWithKeys;                     ///< With the cost.
     Event<ReviveChoiceInfo, bool> OnReviveChoiceMade; ///< With whether the runner was revived.
+    Event<float> OnRunTimePassed;                     ///< Each frame of play, with its unscaled seconds.
 
 private:
     void HandleProfileLoaded(ProfileModel& profile);

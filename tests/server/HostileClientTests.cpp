@@ -1,0 +1,286 @@
+// The shared server, in a process of its own, against clients that are slow, send too much, send many requests at
+// once or guess passwords: none of them may keep the other players from their answers.
+
+#include "platform/Files.h"
+#include "server/LocalServer.h"
+#include "server/ServerProcess.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <set>
+#include <thread>
+
+namespace VORN::Server {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using Json = nlohmann::json;
+
+const std::string Ping = "GET /ping HTTP/1.1\r\nHost: api.tarnox.example\r\n\r\n";
+
+std::string SignIn(const std::string& name, const std::string& password) {
+    return RawClient::Post("signin", "/v1.0/facebook", Json{{"name", name}, {"password", password}}.dump());
+}
+
+class HostileClientTest : public testing::Test {
+protected:
+    /// A new anonymous player's token.
+    std::string Register() {
+        const auto answer = Ask(Server, RawClient::Post("api", "/v2.0/auth/register", "{}"));
+        return answer && answer->Status == 200 ? Json::parse(answer->Body).value("idToken", "") : "";
+    }
+
+    Platform::TemporaryFolder Folder;
+    ServerProcess Server{Folder.Path()};
+};
+
+TEST_F(HostileClientTest, SlowClientsAtOneAddressLeaveRoomForOthersAndEachRequestHasADeadline) {
+    // Each sends a header line every three seconds, so that no single read waits long.
+    constexpr int Slow = 300;
+    const Clock::time_point end = Clock::now() + 13s;
+    std::atomic<int> started = 0;
+    std::atomic<int> cut = 0;
+    std::vector<std::jthread> slow;
+    for (int index = 0; index < Slow; ++index)
+        slow.emplace_back([&] {
+            RawClient client(Server, "127.0.0.1", 12s);
+            if (!client.IsOpen() || !client.Send("GET /ping HTTP/1.1\r\nHost: api.tarnox.example\r\n"))
+                return;
+            ++started;
+            while (Clock::now() < end) {
+                if (client.IsEnded(std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::min<Clock::duration>(3s, end - Clock::now())))) {
+                    ++cut;
+                    return;
+                }
+                client.Send("X-Slow: yes\r\n");
+            }
+        });
+    while (started < 100 && Clock::now() < end)
+        std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(500ms);
+
+    const Clock::time_point asked = Clock::now();
+    const auto answer = Ask(Server, Ping, "127.0.0.2", 2s);
+    ASSERT_TRUE(answer.has_value()) << "no answer within 2 s beside " << started << " slow clients";
+    EXPECT_EQ(answer->Status, 200);
+    EXPECT_LT(Clock::now() - asked, 2s);
+
+    // Those that got a worker first are cut at their deadline, ten seconds after their start.
+    slow.clear();
+    EXPECT_GE(cut, 100) << "of " << started;
+    EXPECT_EQ(Ask(Server, Ping)->Status, 200);
+}
+
+TEST(LocalServer, AnIdleConnectionGivesUpItsWorkerToOneThatWaits) {
+    const Platform::TemporaryFolder folder;
+    const LocalServer server(folder.Path(), 0, 2);
+    const auto connect = [&](const std::string& from) {
+        return RawClient(server.Port(), server.Certificate(), from, 5s);
+    };
+    RawClient idle = connect("127.0.0.1");
+    ASSERT_TRUE(idle.Send(Ping) && idle.Receive());
+    RawClient slow = connect("127.0.0.3");
+    ASSERT_TRUE(slow.Send("GET /ping HTTP/1.1\r\n"));
+
+    // Both workers are taken, one by a connection that only waits for its next request.
+    const Clock::time_point asked = Clock::now();
+    RawClient waiting = connect("127.0.0.2");
+    ASSERT_TRUE(waiting.Send(Ping));
+    ASSERT_TRUE(waiting.Receive(2s).has_value());
+    EXPECT_LT(Clock::now() - asked, 1s);
+    EXPECT_TRUE(idle.IsEnded(1s));
+}
+
+TEST_F(HostileClientTest, ABodyIsBoundedWhateverItsMethodAndADeleteWithoutLengthHasNone) {
+    RawClient client(Server);
+    ASSERT_TRUE(client.Send("DELETE /v1.0/profile HTTP/1.1\r\nHost: api.tarnox.example\r\n\r\n"));
+    const std::string chunk(1 << 20, 'x');
+    double mostMb = 0;
+    int sentMb = 0;
+    for (; sentMb < 400 && client.Send(chunk); ++sentMb)
+        if (sentMb % 16 == 0)
+            mostMb = std::max(mostMb, Server.MemoryMb());
+    mostMb = std::max(mostMb, Server.MemoryMb());
+    EXPECT_LT(mostMb, 100) << sentMb << " MB sent";
+    EXPECT_LT(sentMb, 400) << "the server read it all";
+    // A DELETE without a length is answered at once, as one without a body.
+    const auto answer =
+        Ask(Server, "DELETE /v1.0/profile HTTP/1.1\r\nHost: api.tarnox.example\r\n\r\n", "127.0.0.1", 2s);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->Status, 404);
+
+    // A body of any method is held to its limit, and one that takes a body needs its length.
+    const std::string tooMuch((2 << 20) + 1, 'x');
+    for (const std::string method : {"DELETE", "POST", "PUT"}) {
+        const auto tooLong = Ask(Server, fmt::format("{} /v1.0/profile HTTP/1.1\r\nHost: api.tarnox.example\r\n"
+                                                     "Content-Length: {}\r\n\r\n{}",
+                                                     method, tooMuch.size(), tooMuch));
+        ASSERT_TRUE(tooLong.has_value()) << method;
+        EXPECT_EQ(tooLong->Status, 413) << method;
+    }
+    EXPECT_EQ(Ask(Server, "POST /v2.0/auth/register HTTP/1.1\r\nHost: api.tarnox.example\r\n\r\n{}")->Status, 411);
+    EXPECT_EQ(
+        Ask(Server, "POST /v2.0/auth/register HTTP/1.1\r\nHost: api.tarnox.example\r\nContent-Length: 2x\r\n\r\n{}")
+            ->Status,
+        400);
+    EXPECT_EQ(Ask(Server, Ping)->Status, 200);
+}
+
+TEST_F(HostileClientTest, RequestsThatComeInOneRecordAreEachAnsweredInTurn) {
+    RawClient client(Server);
+    const std::string signUp = RawClient::Post("api", "/v2.0/auth/register", "{}");
+    ASSERT_TRUE(client.Send(signUp + Ping + signUp));
+    std::vector<int> statuses;
+    std::set<std::string> tokens;
+    for (int index = 0; index < 3; ++index)
+        if (const auto answer = client.Receive(5s)) {
+            statuses.push_back(answer->Status);
+            if (answer->Body != "{}")
+                tokens.insert(Json::parse(answer->Body).value("idToken", ""));
+        }
+    EXPECT_THAT(statuses, testing::ElementsAre(200, 200, 200));
+    EXPECT_EQ(tokens.size(), 2u);
+}
+
+TEST_F(HostileClientTest, FailedSignInsAreLimitedByAccountAndByAddress) {
+    ASSERT_EQ(Ask(Server, SignIn("victim", "the right one"))->Status, 200);
+    ASSERT_EQ(Ask(Server, SignIn("neighbour", "the right one"))->Status, 200);
+    for (int guess = 0; guess < 10; ++guess)
+        ASSERT_EQ(Ask(Server, SignIn("victim", fmt::format("guess {:04}", guess)))->Status, 401) << guess;
+    for (const std::string password : {"guess 0010", "the right one"}) {
+        const auto refused = Ask(Server, SignIn("victim", password));
+        ASSERT_EQ(refused->Status, 429) << password;
+        const auto wait = refused->Headers.find("Retry-After: ");
+        ASSERT_NE(wait, std::string::npos);
+        EXPECT_THAT(std::stoi(refused->Headers.substr(wait + 13)), testing::AllOf(testing::Ge(1), testing::Le(60)));
+    }
+    // Another player of the same address is not held to the first one's limit.
+    EXPECT_EQ(Ask(Server, SignIn("neighbour", "the right one"))->Status, 200);
+
+    // One address that tries many accounts is held too, and another address is not.
+    for (int index = 0; index < 4; ++index)
+        ASSERT_EQ(Ask(Server, SignIn(fmt::format("player {}", index), "the right one"))->Status, 200);
+    std::atomic<int> failed = 0;
+    std::atomic<int> refused = 0;
+    {
+        std::vector<std::jthread> guessers;
+        for (int index = 0; index < 4; ++index)
+            guessers.emplace_back([&, index] {
+                for (int guess = 0; guess < 10; ++guess) {
+                    const auto answer =
+                        Ask(Server, SignIn(fmt::format("player {}", index), fmt::format("guess {:04}", guess)),
+                            "127.0.0.3");
+                    failed += answer && answer->Status == 401 ? 1 : 0;
+                    refused += answer && answer->Status == 429 ? 1 : 0;
+                }
+            });
+    }
+    EXPECT_EQ(failed, 30);
+    EXPECT_EQ(refused, 10);
+    EXPECT_EQ(Ask(Server, SignIn("newcomer", "the right one"), "127.0.0.3")->Status, 429);
+    EXPECT_EQ(Ask(Server, SignIn("newcomer", "the right one"), "127.0.0.4")->Status, 200);
+}
+
+TEST_F(HostileClientTest, GuessersHoldUpNeitherOtherPlayersSavesNorTheOperator) {
+    constexpr int Guessers = 32;
+    constexpr int Players = 4;
+    for (int index = 0; index < Guessers; ++index)
+        ASSERT_EQ(Ask(Server, SignIn(fmt::format("player {}", index), "the right one"))->Status, 200);
+    std::vector<std::string> tokens;
+    for (int index = 0; index < Players; ++index)
+        tokens.push_back(Register());
+
+    std::atomic<bool> stop = false;
+    std::atomic<int> guesses = 0;
+    std::vector<std::jthread> guessers;
+    // Each from an address of its own, as many machines would guess.
+    for (int index = 0; index < Guessers; ++index)
+        guessers.emplace_back([&, index] {
+            const std::string guess = SignIn(fmt::format("player {}", index), fmt::format("guess {:04}", index));
+            for (int connection = 0; !stop && connection < 100; ++connection) {
+                RawClient client(Server, fmt::format("127.0.1.{}", index + 1));
+                for (int round = 0; !stop && round < 100'000 && client.Send(guess) && client.Receive(10s); ++round)
+                    ++guesses;
+            }
+        });
+    std::vector<std::vector<double>> milliseconds(Players);
+    std::vector<std::jthread> players;
+    for (int index = 0; index < Players; ++index)
+        players.emplace_back([&, index] {
+            RawClient client(Server, "127.0.0.2");
+            for (int round = 1; !stop && round < 100'000; ++round) {
+                const Clock::time_point start = Clock::now();
+                const std::string body = Json{{"profile", fmt::format("round {}", round)}, {"version", round}}.dump();
+                if (!client.Send(RawClient::Post("api", "/v1.0/profile", body, tokens[index])))
+                    break;
+                const auto saved = client.Receive(10s);
+                if (!saved || saved->Status != 200)
+                    break;
+                milliseconds[index].push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            }
+        });
+
+    std::this_thread::sleep_for(500ms);
+    // An operator's command meanwhile waits for its turn to write.
+    EXPECT_EQ(Server.Run({"mail", "send", "--to", "all", "--header", "A gift"}), 0);
+    std::this_thread::sleep_for(6s);
+    stop = true;
+    guessers.clear();
+    players.clear();
+
+    std::vector<double> all;
+    for (const auto& times : milliseconds)
+        all.insert(all.end(), times.begin(), times.end());
+    std::ranges::sort(all);
+    ASSERT_GT(all.size(), 100u);
+    EXPECT_LT(all[all.size() * 99 / 100], 50) << all.size() << " saves beside " << guesses << " guesses";
+    EXPECT_GT(guesses, Guessers * 10) << "each guesser is refused quickly once it has had its tries";
+}
+
+TEST_F(HostileClientTest, TheLogOfCommitsStaysNearItsSizeUnderLoad) {
+    constexpr int Clients = 16;
+    const std::filesystem::path log = Folder.Path() / "server" / "state.db-wal";
+    std::vector<std::string> tokens;
+    for (int index = 0; index < Clients; ++index)
+        tokens.push_back(Register());
+    std::atomic<bool> stop = false;
+    std::atomic<int> saves = 0;
+    std::vector<std::jthread> clients;
+    for (int index = 0; index < Clients; ++index)
+        clients.emplace_back([&, index] {
+            RawClient client(Server);
+            // A save of 200 KB, then a read of it, so that the readers always overlap the writes.
+            for (int round = 1; !stop && round < 100'000; ++round) {
+                const std::string body = Json{
+                    {"profile", std::string(200'000, static_cast<char>('a' + round % 26))},
+                    {"version", round}}.dump();
+                if (!client.Send(RawClient::Post("api", "/v1.0/profile", body, tokens[index])) ||
+                    !client.Receive(10s) ||
+                    !client.Send(fmt::format("GET /v1.0/profile HTTP/1.1\r\nHost: api.tarnox.example\r\n"
+                                             "Authorization: Bearer {}\r\n\r\n",
+                                             tokens[index])) ||
+                    !client.Receive(10s))
+                    return;
+                ++saves;
+            }
+        });
+    uintmax_t most = 0;
+    for (const Clock::time_point end = Clock::now() + 8s; Clock::now() < end; std::this_thread::sleep_for(20ms)) {
+        std::error_code error;
+        most = std::max(most, std::filesystem::file_size(log, error) * !error);
+    }
+    stop = true;
+    clients.clear();
+    // 200 MB or more went through it.
+    EXPECT_GT(saves, 1000);
+    // It is meant to start afresh at 16 MB.
+    EXPECT_LT(most, uintmax_t{32} << 20) << saves << " saves";
+}
+
+} // namespace
+} // namespace VORN::Server
