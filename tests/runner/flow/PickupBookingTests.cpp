@@ -5,7 +5,7 @@
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/CharacterStumble.h"
 #include "runner/character/MainCharacterSystem.h"
-#include "runner/flow/CoreRunnerManager.h"
+#include "runner/session/CoreRunnerManager.h"
 #include "runner/flow/MissionRunEvents.h"
 
 namespace VORN::Tarnox {
