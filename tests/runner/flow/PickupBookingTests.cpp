@@ -5,8 +5,8 @@
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/CharacterStumble.h"
 #include "runner/character/MainCharacterSystem.h"
-#include "runner/session/CoreRunnerManager.h"
 #include "runner/flow/MissionRunEvents.h"
+#include "runner/session/CoreRunnerManager.h"
 
 namespace VORN::Tarnox {
 namespace {
