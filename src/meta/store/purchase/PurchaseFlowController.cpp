@@ -39,8 +39,9 @@ void PurchaseFlowController::DoPurchase(Shared<ProductData> productData, Delegat
          [=, this](const PurchaseEventData& result) {
              EndPurchaseFlow(result, onPurchaseSucceeded, onPurchaseFailed);
          }},
+        // Not tied to this controller: the offer is dismissed even when the screen that bought is gone by then.
         {.Show = true,
-         .Closed = {this, [this] { AppManagers::Shop().DismissShortfallOffer(ShouldUnpauseAfterFlow); }}});
+         .Closed = [unpause = ShouldUnpauseAfterFlow] { AppManagers::Shop().DismissShortfallOffer(unpause); }});
 }
 
 void PurchaseFlowController::UpdateOverlay(bool isThinking) {
