@@ -222,8 +222,8 @@ TEST_F(Route, FromMinuteThreeToEightNoChunkComesBackWithinThreeMinutes) {
                 }
                 current = chunk;
                 const std::string name = chunk->Name().substr(0, chunk->Name().find('('));
-                if (const auto last = lastSeen.find(name); last != lastSeen.end() && last->second >= MinuteThree &&
-                                                           travelled - last->second < 3 * Minute) {
+                if (const auto last = lastSeen.find(name);
+                    last != lastSeen.end() && last->second >= MinuteThree && travelled - last->second < 3 * Minute) {
                     repeats.push_back(fmt::format("{} at {:.0f} and {:.0f}", name, last->second, travelled));
                 }
                 lastSeen[name] = travelled;
