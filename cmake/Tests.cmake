@@ -79,6 +79,9 @@ set_tests_properties(Play.popups_on_return PROPERTIES LABELS play TIMEOUT 600)
 # The day turns over at midnight in the device's zone, whichever it is.
 add_test(NAME Play.midnight COMMAND ${tests}/play/midnight $<TARGET_FILE:tarnox-drive>)
 set_tests_properties(Play.midnight PROPERTIES LABELS play TIMEOUT 600)
+# Two weeks on one profile, across midnights, restarts and three zones: every timed feature counts each day.
+add_test(NAME Play.two_weeks COMMAND ${tests}/play/two_weeks $<TARGET_FILE:tarnox-drive>)
+set_tests_properties(Play.two_weeks PROPERTIES LABELS play TIMEOUT 600)
 
 # Fuzzers are built on request: configure the fuzz preset and build fuzz_<Name> for tests/fuzz/<Name>Fuzzer.cpp.
 if(TARNOX_SANITIZERS MATCHES "fuzzer")

@@ -27,6 +27,8 @@ MATERIALS = {
     "crew_paint": "{type: Material, shader: character}",
     # The chaser in the sun of the island city.
     "crew_paint_bali": '{type: Material, shader: character, color: "#FFE4C0"}',
+    # Lamps on a prop: their own colour at full strength, whatever the light.
+    "crew_glow": "{type: Material, shader: unlit}",
     "pickup_paint": "{type: Material, shader: pickup}",
     "pickup_coin_gold": "{type: Material, shader: pickup, texture: pickup_coin_face}",
     # Each season's token wears its own icon on both faces.
@@ -53,10 +55,11 @@ def save_rigged(name, rig, meshes, clips):
     glb.save(MODELS / "crew" / f"{name}.glb")
 
 
-def save_rigid(path, material, meshes, attach_points=()):
-    glb = Glb(material)
+def save_rigid(path, material, meshes, attach_points=(), *more_materials):
+    """A mesh given as a tuple has a part for each material."""
+    glb = Glb(material, *more_materials)
     for name, mesh in meshes.items():
-        glb.add_mesh(name, mesh)
+        glb.add_mesh(name, *(mesh if isinstance(mesh, tuple) else (mesh,)))
     for name, position in dict(attach_points).items():
         glb.add_node(name, position=position)
     glb.save(MODELS / f"{path}.glb")
@@ -100,10 +103,12 @@ def build_chasers():
 
 
 def build_prop(describe):
+    """The prop's mesh parts, one for each material."""
     prop = describe()
-    mesh = bake(prop.shape)
-    save_rigid(f"props/{describe.__name__}_model", "crew_paint", {"Model": mesh}, prop.attach_points)
-    return mesh
+    parts = (bake(prop.shape),) + ((bake(prop.lamps, lambda *_: 0),) if prop.lamps else ())
+    save_rigid(f"props/{describe.__name__}_model", "crew_paint", {"Model": parts}, prop.attach_points,
+               *(["crew_glow"] if prop.lamps else []))
+    return parts
 
 
 def build_props():
@@ -111,11 +116,11 @@ def build_props():
         build_prop(describe)
     view = rotation(-52) @ rotation(yaw=42)
     for board, upgrade in props.BOARDS.items():
-        plain = studio.moved(build_prop(board), view)
-        studio.sticker([plain], SPRITES / f"picture_{board.__name__}.png")
+        plain = [studio.moved(part, view) for part in build_prop(board)]
+        studio.sticker(plain, SPRITES / f"picture_{board.__name__}.png")
         if upgrade:
-            addition = studio.moved(build_prop(upgrade), view)
-            studio.sticker([plain, addition], SPRITES / f"picture_{upgrade.__name__}.png")
+            addition = [studio.moved(part, view) for part in build_prop(upgrade)]
+            studio.sticker(plain + addition, SPRITES / f"picture_{upgrade.__name__}.png")
 
 
 def build_pickups():

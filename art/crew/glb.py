@@ -13,12 +13,13 @@ VALUE_TYPES = {1: "SCALAR", 2: "VEC2", 3: "VEC3", 4: "VEC4", 16: "MAT4"}
 
 
 class Glb:
-    def __init__(self, material=None):
+    def __init__(self, *materials):
+        """The materials by name, in the order of the parts of a mesh that `add_mesh` is given."""
         self._binary = bytearray()
         self._nodes = {}
         self._joints = []
         self._json = {"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": []}]}
-        if material:
+        for material in filter(None, materials):
             self._append("materials", {"name": material})
 
     def add_node(self, name, parent=None, position=(0, 0, 0), **fields):
@@ -40,7 +41,18 @@ class Glb:
         self._append("skins", {"joints": [self._nodes[joint] for joint in self._joints],
                                "inverseBindMatrices": self._accessor(unbind.reshape(-1, 16))})
 
-    def add_mesh(self, name, mesh):
+    def add_mesh(self, name, mesh, *parts):
+        """One primitive in the first material, and one more for each of `parts`, in the next materials."""
+        primitive = self._primitive(mesh, 0)
+        entry = {"name": name, "primitives": [primitive, *(self._primitive(part, i + 1) for i, part in enumerate(parts))]}
+        morphs = sorted({morph for point in mesh.points for morph in point.morphs})
+        if morphs:
+            targets = ([p.morphs.get(morph, p.position) - p.position for p in mesh.points] for morph in morphs)
+            primitive["targets"] = [{"POSITION": self._accessor(np.array(t) * MIRROR, bounded=True)} for t in targets]
+            entry.update(weights=[0] * len(morphs), extras={"targetNames": morphs})
+        self.add_node(name, mesh=self._append("meshes", entry), **({"skin": 0} if self._joints else {}))
+
+    def _primitive(self, mesh, material):
         colours = np.c_[to_linear(mesh.colours), np.ones(len(mesh.colours))] * 65535
         attributes = {"POSITION": self._accessor(mesh.positions * MIRROR, bounded=True),
                       "NORMAL": self._accessor(mesh.normals * MIRROR),
@@ -49,15 +61,8 @@ class Glb:
             attributes["TEXCOORD_0"] = self._accessor([point.uv for point in mesh.points])
         if self._joints:
             attributes.update(self._skin_attributes(mesh))
-        primitive = {"attributes": attributes, "material": 0,
-                     "indices": self._accessor(mesh.triangles[:, ::-1].reshape(-1, 1), "uint16")}
-        entry = {"name": name, "primitives": [primitive]}
-        morphs = sorted({morph for point in mesh.points for morph in point.morphs})
-        if morphs:
-            targets = ([p.morphs.get(morph, p.position) - p.position for p in mesh.points] for morph in morphs)
-            primitive["targets"] = [{"POSITION": self._accessor(np.array(t) * MIRROR, bounded=True)} for t in targets]
-            entry.update(weights=[0] * len(morphs), extras={"targetNames": morphs})
-        self.add_node(name, mesh=self._append("meshes", entry), **({"skin": 0} if self._joints else {}))
+        return {"attributes": attributes, "material": material,
+                "indices": self._accessor(mesh.triangles[:, ::-1].reshape(-1, 1), "uint16")}
 
     def add_clip(self, name, times, frames):
         """`frames` holds, for each time, a map from (node, glTF path) to the value in game space."""

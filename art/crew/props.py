@@ -8,7 +8,8 @@ from mathutils import Vector
 from palette import BLUE, CORAL, CREAM, INK, NAVY, ORANGE, PINK, PLUM, RED, SKY, STEEL, SUN, TEAL, WHITE
 from shapes import Face, Point, Shape, ball, bolt, box, join, lathe, loft, oval, plate, slab, star, tube
 
-Prop = namedtuple("Prop", "shape attach_points", defaults=({},))
+# `lamps`, when a prop has them, are a second part of its mesh in a material of their own that shines unlit.
+Prop = namedtuple("Prop", "shape attach_points lamps", defaults=({}, None))
 
 
 def deck(stations, rail, belly):
@@ -98,6 +99,19 @@ def board_prism():
                 {"Attach_Trail": (0, -0.3, -3.9)})
 
 
+def board_firefly():
+    """A dusky deck with lamps along both rails and three on top, which glow in a material of their own."""
+    stations = [(-4, 0, 0.3, INK), (-3.7, 1.15, 0.2, NAVY), (-2.8, 1.7, 0, NAVY), (-1.4, 1.85, 0, PLUM),
+                (0, 1.9, 0, PLUM), (1.4, 1.85, 0, PLUM), (2.8, 1.65, 0, NAVY), (3.8, 1.1, 0.25, INK),
+                (4.4, 0, 0.5, INK)]
+    lamps = join(ball((0.34, 0.3, 0.5), SUN, 6, 3).at(1.72, -0.22, z) for z in (-2.4, -0.8, 0.8, 2.4)).paired()
+    lamps += join(inlay(oval(r, r, 10), colour, z, layer) for z, r, colour, layer in
+                  ((2.1, 0.55, SUN, 1), (2.1, 0.3, WHITE, 2), (0, 0.7, SUN, 1), (0, 0.38, WHITE, 2),
+                   (-2.1, 0.55, SUN, 1), (-2.1, 0.3, WHITE, 2)))
+    return Prop(deck(stations, SKY, INK) + hover_pad(0, 2.3, SKY) + hover_pad(0, -2.3, SKY),
+                {"Attach_Trail": (0, -0.3, -4)}, lamps)
+
+
 def upgrade_default_springs():
     spring = (coil(0.5, 1.3, 3, 0.14, SUN).at(y=-1.1) + ball((0.72, 0.3, 0.72), CORAL, 8, 4).at(y=0.2)
               + ball((0.72, 0.22, 0.72), NAVY, 8, 3).at(y=-1.15))
@@ -160,5 +174,6 @@ def prop_spray_can():
 
 
 BOARDS = {board_default: upgrade_default_springs, board_manta: upgrade_manta_glider,
-          board_comet: upgrade_comet_boosters, board_teleporter: None, board_prism: None}
+          board_comet: upgrade_comet_boosters, board_teleporter: None, board_prism: None,
+          board_firefly: None}
 CARRIED = [prop_jetpack, prop_pogostick, prop_magnet, prop_spray_can]

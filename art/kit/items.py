@@ -270,6 +270,15 @@ def up_arrow(color):
     return solid(shape("M64 16L106 62H80V110H48V62H22Z", color, 4))
 
 
+def rosette(color=SUN, ribbon=CORAL):
+    """A prize rosette: two ribbon tails under a frilled badge, with a star at its heart."""
+    tails = (solid(shape("M50 70L34 118L48 110L58 122L66 78Z", ribbon, 3))
+             + solid(shape("M78 70L94 118L80 110L70 122L62 78Z", dark(ribbon, 0.15), 3)))
+    badge = solid(shape(star_path(64, 54, 46, 38, 14), color, 5)) + disc(64, 54, 30, light(color, 0.45))
+    return (tails + badge + solid(shape(star_path(64, 56, 22, 10), SUN, 3)) + shine("M36 38Q42 24 56 19")
+            + sparkle(104, 20, 11) + sparkle(20, 92, 8))
+
+
 def video():
     return solid(rect(11, 24, 106, 80, 20, PLUM)) + shape("M54 46L82 63L54 80Z", WHITE, 5) + shine("M22 48Q22 35 35 35")
 
@@ -317,7 +326,7 @@ MENUS = {
     "mail_open": mail(opened=True), "timer": stopwatch(), "calendar": calendar(), "shield": shield(), "star": star(),
     "star_empty": star(SLATE), "lock": padlock(), "unlock": padlock("M42 58V34A22 20 0 0 1 85 28"), "video": video(),
     "no_ads": video() + hoop(64, 64, 47, RED, 11) + line("M32 32L96 96", RED, 11), "upgrade": up_arrow(LEAF),
-    "bolt": bolt(), "gift": box(CORAL, SUN, rect(54, 57, 20, 56, 0, SUN)),
+    "bolt": bolt(), "weekend_pick": rosette(PLUM, CORAL), "gift": box(CORAL, SUN, rect(54, 57, 20, 56, 0, SUN)),
     "warning": solid(shape("M64 22L109 102H19Z", SUN, 8)) + line("M64 48V74", INK, 12) + disc(64, 93, 7, INK),
     "heart": solid(shape("M64 110C-14 60 24 -4 64 38C104 -4 142 60 64 110Z", CORAL, 2)) + shine("M28 50Q28 36 40 34"),
     "crown": solid(shape("M24 98L16 40L42 60L64 24L86 60L112 40L104 98Z", SUN, 4)) + disc(64, 76, 9, CORAL)

@@ -225,6 +225,7 @@ void Input::QueueKey(Key key) {
     case Key::A: QueueSwipe(SwipeDirection::Left); return queued.Navigation.push_back(NavigationKey::Other);
     case Key::S: QueueSwipe(SwipeDirection::Down); return queued.Navigation.push_back(NavigationKey::Other);
     case Key::D: QueueSwipe(SwipeDirection::Right); return queued.Navigation.push_back(NavigationKey::Other);
+    case Key::F:
     case Key::Digit0:
     case Key::F12:
     case Key::Other: return queued.Navigation.push_back(NavigationKey::Other);

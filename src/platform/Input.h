@@ -25,7 +25,7 @@ enum class SwipeDirection { Left, Right, Up, Down };
 enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter };
 
 /// The keys that play the game, by their place on the keyboard. `Other` is any other key. `Digit0` (of the main row)
-/// and `F12` are the developers' tools' keys.
+/// and `F12` are the developers' tools' keys; `F` restarts a city's celebration.
 enum class Key {
     Escape,
     Enter,
@@ -40,6 +40,7 @@ enum class Key {
     A,
     S,
     D,
+    F,
     LeftControl,
     Digit0,
     F12,

@@ -55,6 +55,7 @@ Key KeyAt(const SDL_Keysym& key) {
     case SDL_SCANCODE_A: return Key::A;
     case SDL_SCANCODE_S: return Key::S;
     case SDL_SCANCODE_D: return Key::D;
+    case SDL_SCANCODE_F: return Key::F;
     case SDL_SCANCODE_LCTRL: return Key::LeftControl;
     case SDL_SCANCODE_0: return Key::Digit0;
     case SDL_SCANCODE_F12: return Key::F12;

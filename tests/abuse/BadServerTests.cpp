@@ -234,6 +234,9 @@ constexpr std::array OnlineFeatures{
 
 class BadServerScreens : public BadServer {
 protected:
+    // A day on which the challenges run: they begin with their launch in 2026, and no fallback stands in before it.
+    BadServerScreens() { Clock = DateTime(2026, 3, 4, 12, 0, 0, DateTimeKind::Utc); }
+
     static bool Shows(std::string_view text) {
         return std::ranges::any_of(EventSystem::VisibleObjects(),
                                    [&](const VisibleObject& object) { return Contains(object.Text, text); });

@@ -8,6 +8,8 @@
 #include "records/requirements/RequirementsCollection.h"
 #include "json/JsonValue.h"
 
+#include <cmath>
+#include <compare>
 #include <ostream>
 
 // The commands that read the challenges and move the clock on.
@@ -37,14 +39,12 @@ JsonValue Group(Line line, ChallengeManager& challenges) {
     return players;
 }
 
-/// One challenge's state as one line of JSON; `null` when the player holds none under that id.
-void Challenge(Line line) {
+/// One challenge's state; `instance` is `null` when the player holds none under that id.
+JsonDict ChallengeState(Line line, bool withGroup) {
     ChallengeManager& challenges = AppManagers::Challenges();
     const Shared<ChallengeInstanceData> instance = challenges.GetChallenge(line.Words[0]);
-    if (!instance) {
-        line.Out << JsonDict{{"challenge", line.Words[0]}, {"instance", nullptr}}.Serialize() << std::endl;
-        return;
-    }
+    if (!instance)
+        return JsonDict{{"challenge", line.Words[0]}, {"instance", nullptr}};
     JsonList requirements;
     for (const auto& tier : instance->RewardTiers)
         requirements.push_back(tier->RequiredScore);
@@ -64,28 +64,48 @@ void Challenge(Line line) {
     if (instance->Requirements && instance->Requirements->Progress)
         for (const auto& requirement : instance->Requirements->Progress->Data)
             city = requirement->Value;
-    line.Out << JsonDict{{"challenge", instance->ChallengeID},
-                         {"city", city},
-                         {"entry", instance->CurrentSetEntryID},
-                         {"start", instance->StartDate.ToIso8601()},
-                         {"end", instance->EndDate.ToIso8601()},
-                         {"running", challenges.IsRunning(*instance)},
-                         {"score", instance->CurrentScore},
-                         {"stage", instance->LastSeenGroupId},
-                         {"scores", std::move(requirements)},
-                         {"states", States(instance->RewardTiers)},
-                         {"elite", elite.empty() ? JsonValue(nullptr) : JsonValue(std::move(elite))},
-                         {"access", EnumName(challenges.GetAccessState(*instance))},
-                         {"boughtSeconds",
-                          challenges.IsAccessGranted(*instance) ? challenges.GetTimeLeftInChallenge(*instance) : 0.0},
-                         {"current", challenges.GetCurrentChallenge() == instance},
-                         {"group", Group(line, challenges)}}
-                    .Serialize()
-             << std::endl;
+    return JsonDict{
+        {"challenge", instance->ChallengeID},
+        {"city", city},
+        {"entry", instance->CurrentSetEntryID},
+        {"start", instance->StartDate.ToIso8601()},
+        {"end", instance->EndDate.ToIso8601()},
+        {"running", challenges.IsRunning(*instance)},
+        {"score", instance->CurrentScore},
+        {"stage", instance->LastSeenGroupId},
+        {"scores", std::move(requirements)},
+        {"states", States(instance->RewardTiers)},
+        {"elite", elite.empty() ? JsonValue(nullptr) : JsonValue(std::move(elite))},
+        {"access", EnumName(challenges.GetAccessState(*instance))},
+        {"boughtSeconds", challenges.IsAccessGranted(*instance) ? challenges.GetTimeLeftInChallenge(*instance) : 0.0},
+        {"current", challenges.GetCurrentChallenge() == instance},
+        {"group", withGroup ? Group(line, challenges) : JsonValue(nullptr)}};
+}
+
+void Challenge(Line line) {
+    line.Out << ChallengeState(line, true).Serialize() << std::endl;
+}
+
+/// Fails unless the challenge's number (its `score`, say) compares so with the value, or its text is the value.
+void ExpectChallenge(Line line) {
+    const std::string& key = line.Words[1];
+    const JsonValue value = ChallengeState(line, false).At(key);
+    const size_t comparison = line.Choice(2, "=|<|>");
+    // Text, a truth and a list such as the tiers' `states` compare as their JSON text: "true", "[1,0,0]".
+    const std::string& expected = line.Words[3];
+    const bool numeric = !value.AsString() && expected.find_first_not_of("-0123456789.") == std::string::npos;
+    std::string text = value.AsString() ? *value.AsString() : value.ToString();
+    if (!value.AsString() && (text == "True" || text == "False"))
+        text = text == "True" ? "true" : "false";
+    const auto order =
+        numeric ? value.ToDouble().value_or(NAN) <=> line.Number(3) : std::partial_ordering(text <=> expected);
+    if (!(comparison == 0 ? order == 0 : comparison == 1 ? order < 0 : order > 0))
+        throw DriveException(line.Words[0] + "'s " + key + " is " + value.ToString() + ".");
 }
 
 const ScriptCommand commands[] = {
     {"challenge ID", &Challenge},
+    {"expect-challenge ID KEY =|<|> VALUE", &ExpectChallenge},
     {"advance-clock HOURS", [](Line line) { line.Game.AdvanceClock(TimeSpan::FromHours(line.Number(0))); }},
 };
 

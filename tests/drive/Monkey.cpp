@@ -55,9 +55,9 @@ constexpr std::array<std::string_view, 12> Texts{
     "line\nbreak\ttab\r",
     "<b>bold</b> <color=red>red</color> &amp;",
     "0123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789"};
-constexpr std::array Keys{Key::Escape, Key::Enter,       Key::Space,  Key::Tab, Key::BackTab, Key::Up,
-                          Key::Down,   Key::Left,        Key::Right,  Key::W,   Key::A,       Key::S,
-                          Key::D,      Key::LeftControl, Key::Digit0, Key::F12, Key::Other};
+constexpr std::array Keys{Key::Escape, Key::Enter, Key::Space,       Key::Tab,    Key::BackTab, Key::Up,
+                          Key::Down,   Key::Left,  Key::Right,       Key::W,      Key::A,       Key::S,
+                          Key::D,      Key::F,     Key::LeftControl, Key::Digit0, Key::F12,     Key::Other};
 constexpr std::array<std::pair<EditKey, std::string_view>, 7> EditKeys{{{EditKey::Backspace, "backspace"},
                                                                         {EditKey::Delete, "delete"},
                                                                         {EditKey::Left, "left"},

@@ -24,12 +24,13 @@ const ScriptCommand commands[] = {
     {"double-tap", [](Line line) { line.Game.DoubleTap(); }},
     {"type TEXT...", [](Line line) { line.Game.Type(line.Rest(0)); }},
     {"back", [](Line line) { line.Game.Back(); }},
-    {"key enter|space|tab|shift-tab|up|down|left|right|escape|w|a|s|d|0|F12|other",
+    {"key enter|space|tab|shift-tab|up|down|left|right|escape|w|a|s|d|f|0|F12|other",
      [](Line line) {
-         static constexpr Key keys[] = {Key::Enter, Key::Space,  Key::Tab,    Key::BackTab, Key::Up, Key::Down,
-                                        Key::Left,  Key::Right,  Key::Escape, Key::W,       Key::A,  Key::S,
-                                        Key::D,     Key::Digit0, Key::F12,    Key::Other};
-         line.Game.Key(keys[line.Choice(0, "enter|space|tab|shift-tab|up|down|left|right|escape|w|a|s|d|0|F12|other")]);
+         static constexpr Key keys[] = {Key::Enter, Key::Space, Key::Tab,    Key::BackTab, Key::Up,   Key::Down,
+                                        Key::Left,  Key::Right, Key::Escape, Key::W,       Key::A,    Key::S,
+                                        Key::D,     Key::F,     Key::Digit0, Key::F12,     Key::Other};
+         line.Game.Key(
+             keys[line.Choice(0, "enter|space|tab|shift-tab|up|down|left|right|escape|w|a|s|d|f|0|F12|other")]);
      }},
     {"focus on|off", [](Line line) { line.Game.Focus(line.Choice(0, "on|off") == 0); }},
     {"tree", [](Line line) { line.Out << line.Game.Tree() << std::endl; }},

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "foundation/random/VornRandom.h"
 #include "meta/challenges/ChallengeManager.h"
@@ -25,10 +26,13 @@
 #include "records/profile/UserStatsModel.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/MainCharacterSystem.h"
+#include "runner/character/effects/CharacterEffectsController.h"
+#include "runner/character/graphics/CharacterGraphicsController.h"
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/flow/audio/GameAudio.h"
 #include "runner/flow/machine/CombinedStateMachine.h"
 #include "runner/session/CoreRunnerManager.h"
+#include "runner/world/effects/ThemeEffectBaseChallenge.h"
 #include "runner/world/route/RouteGenerationSystem.h"
 #include "runner/world/themes/ThemeSystem.h"
 #include "ui/UIManager.h"
@@ -147,6 +151,41 @@ void Expect(Line line) {
         throw DriveException(key + " is " + value.ToString() + ".");
 }
 
+/// Checks one of the city's effects round the runner, made from the template TEMPLATE: "active" or "inactive" as its
+/// board rules have it, or "bursting" with particles in the air.
+void ExpectThemeEffect(Line line) {
+    const std::string& id = line.Words[0];
+    const auto& effects =
+        System<MainCharacterSystem>()->MainCharacter()->Graphics()->EffectsController()->CurrentThemeEffects();
+    const auto found = std::ranges::find_if(effects, [&](const Ref<ThemeEffect>& effect) {
+        return effect && (effect->Owner().Name() == id || effect->Owner().Name() == id + "(Clone)");
+    });
+    if (found == effects.end()) {
+        std::vector<std::string> names;
+        for (const Ref<ThemeEffect>& effect : effects)
+            names.push_back(effect ? effect->Owner().Name() : "(gone)");
+        throw DriveException(fmt::format("The city has no effect {}; it has {}.", id, names));
+    }
+    const ThemeEffect& effect = **found;
+    const auto* challenge = dynamic_cast<const ThemeEffectBaseChallenge*>(&effect);
+    const bool active = effect.IsActiveAndEnabled() && (!challenge || challenge->IsEffectActive());
+    const size_t expected = line.Choice(1, "active|inactive|bursting");
+    if (expected < 2) {
+        if (active != (expected == 0))
+            throw DriveException(id + (active ? " is active." : " is not active."));
+        return;
+    }
+    std::vector<Ref<ParticleSystem>> particles = effect.GetComponentsInChildren<ParticleSystem>();
+    if (challenge)
+        for (const Ref<SceneObject>& part : challenge->DetachedParts())
+            if (part)
+                std::ranges::copy(part->GetComponentsInChildren<ParticleSystem>(), std::back_inserter(particles));
+    if (!active || std::ranges::none_of(particles, [](const Ref<ParticleSystem>& system) {
+            return system && system->IsPlaying() && system->ParticleCount() > 0;
+        }))
+        throw DriveException(id + " has no particles in the air.");
+}
+
 const ScriptCommand commands[] = {
     {"seed N", &Seed},
     {"board ID",
@@ -181,6 +220,7 @@ const ScriptCommand commands[] = {
      }},
     {"state", [](Line line) { line.Out << State().Serialize() << std::endl; }},
     {"expect KEY =|<|> VALUE|KEY", &Expect},
+    {"expect-theme-effect TEMPLATE active|inactive|bursting", &ExpectThemeEffect},
     {"wait-state NAME",
      [](Line line) { line.Game.WaitUntil("the state " + line.Words[0], [&] { return RunState() == line.Words[0]; }); }},
 };

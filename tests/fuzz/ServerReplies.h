@@ -61,7 +61,7 @@ inline std::pair<size_t, std::string_view> Pick(std::string_view input, size_t c
     return {static_cast<unsigned char>(input[0]) % count, input.substr(1)};
 }
 
-/// As `AppServiceBase::Read`: a reply that does not read leaves the record as it starts.
+/// As `DefaultRequestResolver` reads: a reply that does not read leaves the record as it starts.
 template <class TResponse>
 TResponse Read(std::string_view text) {
     TResponse response;

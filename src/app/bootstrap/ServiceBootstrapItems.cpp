@@ -64,7 +64,7 @@ class SocialBootstrapItemAsync : public BootstrapItemAsync {
         fetches.push_back(AppManagers::TopRun().FetchAndSetTournamentAsync(true));
         fetches.push_back(AppManagers::PromoCodes().RedeemAllPending());
         co_await WhenAll(fetches);
-        co_await AppManagers::Challenges().ProgressTracker.SubmitChallengesProgress(nullptr);
+        co_await AppManagers::Challenges().ProgressTracker.SubmitChallengesProgress(std::nullopt);
     }
 };
 

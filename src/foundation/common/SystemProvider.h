@@ -27,6 +27,17 @@ public:
     Ref<T> GetSystem() const {
         return static_cast<T*>(Find(typeid(T)));
     }
+    /// The last listed system that is a `T` or derives from it, for a caller that knows it only by a base of its own;
+    /// null when there is none. A walk over the list: for look-ups that are not made every frame.
+    template <class T>
+    Ref<T> GetSystemOf() const {
+        for (auto system = _systems.rbegin(); system != _systems.rend(); ++system) {
+            if (T* found = dynamic_cast<T*>(system->Get())) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
 
 private:
     VORN_REFLECTED;

@@ -54,6 +54,21 @@ const auto StatusOf = [](const TimeSlotData& slot) {
     return profile ? SchedulerManager::GetDerivedTimeSlotStatus(slot, *profile) : TimeSlotStatus::NotHappening;
 };
 
+/// The slot's occurrence that runs now, else the one that ran last, else the one still to come: a set that has ended
+/// or not yet begun still has the dates from which the fallbacks count their days.
+const auto LastOccurrenceOf = [](const TimeSlotData& slot) {
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
+    if (!profile)
+        return TimeSlotStatus::NotHappening;
+    if (const TimeSlotStatus status = SchedulerManager::GetDerivedTimeSlotStatus(slot, *profile); status.Happening)
+        return status;
+    const DateTime now = AppCore::Time().ClientTime();
+    if (const TimeSlotStatus last = SchedulerManager::GetLatestOccurrence(now, slot);
+        last != TimeSlotStatus::NotHappening)
+        return last;
+    return SchedulerManager::GetNextOccurrence(now, slot, *profile, true, true);
+};
+
 /// What a target city of "default" stands for as a challenge is built.
 std::string FeaturedOrBuiltInCity() {
     const Shared<MapCity> featured = AppManagers::Cities().FeaturedCity();
@@ -198,12 +213,14 @@ bool ChallengeManager::BuildChallengeFromGameData(const ChallengeData& challenge
     if (HasPendingChallenge(challengeData.Id))
         return false;
     RemoveInstance(challengeData.Id);
-    const LiveChallengeEntry live = challengeData.GetChallengeEntryForDate(now, StatusOf);
+    const LiveChallengeEntry live = challengeData.GetChallengeEntryForDate(now, StatusOf, LastOccurrenceOf);
     if (!live.Entry)
         return false;
     const ChallengeInstanceBuilder builder{AppManagers::ScoreMultiplier().BaseMultiplier(), FeaturedOrBuiltInCity(),
                                            now};
     const Instance instance = builder.Build(challengeData, *live.Entry, live.Start);
+    if (!live.Set)
+        instance->NoteWallClockStart();
     if (const Shared<EliteChallenge> elite = live.Entry->EliteChallenge(); elite && !instance->EliteChallenge)
         _logger.Warning(Format("Challenge {0} leaves out its elite part {1}", challengeData.Id, elite->Id));
     model->ChallengeInstances[challengeData.Id] = instance;
@@ -713,7 +730,7 @@ std::vector<ChallengeKindSetsMapping>
 ChallengeManager::GetChallengeKindActiveSetMapping(std::string_view /*targetCity*/) const {
     std::vector<ChallengeKindSetsMapping> mapping;
     for (const Instance& instance : GetAllChallenges())
-        if (IsChallengeActive(*instance) && (_currentChallenge ? instance == _currentChallenge : instance->Default))
+        if (IsChallengeActive(*instance) && (CurrentChallenge() ? instance == CurrentChallenge() : instance->Default))
             mapping.push_back({instance->ChallengeID, instance->CurrentSetEntryID});
     return mapping;
 }
@@ -725,7 +742,7 @@ void ChallengeProgressTracker::RegisterProgressProvider(IChallengeProgressProvid
         _progressProviders.push_back(provider);
 }
 
-Task<> ChallengeProgressTracker::SubmitChallengesProgress(const ChallengeRunResult* run) {
+Task<> ChallengeProgressTracker::SubmitChallengesProgress(std::optional<ChallengeRunResult> run) {
     SubmitChallengeScoresRequest request;
     std::vector<IChallengeProgressProvider*> sent;
     for (IChallengeProgressProvider* provider : _progressProviders) {
@@ -772,33 +789,40 @@ void ChallengeManager::SetCurrentChallenge(const Instance& challenge) {
             OnChallengeStartedFirstTime.Raise(challenge);
 }
 
+const ChallengeManager::Instance& ChallengeManager::CurrentChallenge() const {
+    if (_currentChallenge)
+        if (Instance stored = GetChallenge(_currentChallenge->ChallengeID); stored != _currentChallenge)
+            _currentChallenge = std::move(stored);
+    return _currentChallenge;
+}
+
 void ChallengeManager::DisableCurrentChallenge() {
     _currentChallenge = nullptr;
     OnCurrentChallengeChanged.Raise();
 }
 
 void ChallengeManager::TakeProgressSnapshot() {
-    if (!_currentChallenge)
+    if (!CurrentChallenge())
         return;
     auto snapshot = New<ChallengeProgressSnapshot>();
-    snapshot->UnclaimedReward = _currentChallenge->HasClaimableRewards();
-    snapshot->Complete = _currentChallenge->IsComplete();
-    snapshot->CurrentScore = _currentChallenge->CurrentScore;
-    snapshot->PreviousTarget = _currentChallenge->PreviousRewardTarget();
-    snapshot->NextTarget = _currentChallenge->NextRewardTarget();
+    snapshot->UnclaimedReward = CurrentChallenge()->HasClaimableRewards();
+    snapshot->Complete = CurrentChallenge()->IsComplete();
+    snapshot->CurrentScore = CurrentChallenge()->CurrentScore;
+    snapshot->PreviousTarget = CurrentChallenge()->PreviousRewardTarget();
+    snapshot->NextTarget = CurrentChallenge()->NextRewardTarget();
     _snapshot = std::move(snapshot);
 }
 
 void ChallengeManager::SetCurrentChallengeFinish(const ChallengeRunResult& run) {
     ChallengeModel* model = Model();
-    if (!_currentChallenge || !_currentChallenge->Requirements || !model)
+    if (!CurrentChallenge() || !CurrentChallenge()->Requirements || !model)
         return;
     const DateTime now = Now();
-    const ChallengeRequirements& requirements = *_currentChallenge->Requirements;
+    const ChallengeRequirements& requirements = *CurrentChallenge()->Requirements;
     if (requirements.HasRequiredCharacters() && !run.CharacterId.empty())
-        model->PutItemOnCooldown<RequirementSelectedCharacter>(*_currentChallenge, run.CharacterId, now);
+        model->PutItemOnCooldown<RequirementSelectedCharacter>(*CurrentChallenge(), run.CharacterId, now);
     if (requirements.HasRequiredHoverboards() && !run.BoardId.empty())
-        model->PutItemOnCooldown<RequirementSelectedHoverboard>(*_currentChallenge, run.BoardId, now);
+        model->PutItemOnCooldown<RequirementSelectedHoverboard>(*CurrentChallenge(), run.BoardId, now);
 }
 
 bool ChallengeManager::UpdateLocalChallengeProgress(const ChallengeRunResult& run) {
@@ -822,7 +846,14 @@ bool ChallengeManager::UpdateChallengeInstanceProgress(std::string_view challeng
 bool ChallengeManager::IsChallengeActive(const ChallengeInstanceData& challengeInstance) const {
     if (!DoesPlayerQualify(challengeInstance) || !IsRunning(challengeInstance))
         return false;
-    const bool counts = challengeInstance.Default ? !_currentChallenge : _currentChallenge.get() == &challengeInstance;
+    // An always-on challenge counts in ordinary runs, and also when the player travelled for it, as for the daily
+    // challenge, together with the coin meter that it names: else the one that the player chose would count nothing.
+    const Instance& current = CurrentChallenge();
+    const bool isCurrent = current.get() == &challengeInstance;
+    const bool counts =
+        isCurrent || (challengeInstance.Default &&
+                      (!current || (current->Default && !current->RelatedChallenge.empty() &&
+                                    EqualsIgnoreCase(current->RelatedChallenge, challengeInstance.ChallengeID))));
     return counts && challengeInstance.ProgressRequirementsMet();
 }
 
@@ -949,19 +980,19 @@ Shared<MilestoneDisplayData> ChallengeManager::GetMilestoneDisplayData(std::stri
 }
 
 void ChallengeManager::GetRunHints(std::vector<RunHint>& hints) const {
-    if (!_currentChallenge || _currentChallenge->IsComplete())
+    if (!CurrentChallenge() || CurrentChallenge()->IsComplete())
         return;
-    const ChallengeSuccessParameter parameter = _currentChallenge->SuccessParameter;
+    const ChallengeSuccessParameter parameter = CurrentChallenge()->SuccessParameter;
     if (parameter != ChallengeSuccessParameter::ScoreOnBoard && parameter != ChallengeSuccessParameter::CoinsOnBoard)
         return;
-    const Shared<ChallengeUIData> ui = GetChallengeUIData(_currentChallenge->ChallengeID);
+    const Shared<ChallengeUIData> ui = GetChallengeUIData(CurrentChallenge()->ChallengeID);
     const Shared<ChallengeDataCollection> data = GameData();
     Shared<RunHint> hint = ui && ui->CustomHint ? ui->CustomHint
                            : data               ? data->Common.DefaultHints.HoverboardHint
                                                 : nullptr;
     if (!hint)
         return;
-    hint->Context = _currentChallenge;
+    hint->Context = CurrentChallenge();
     hints.push_back(*hint);
 }
 

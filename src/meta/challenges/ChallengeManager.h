@@ -64,8 +64,8 @@ class ChallengeProgressTracker {
 public:
     void RegisterProgressProvider(IChallengeProgressProvider* provider);
     /// After a run: adds it to every provider's scores and sends those of the providers whose scores it changed.
-    /// Null (after a sign-in): sends whatever is unsent. Only the providers that were sent hear of the outcome.
-    Task<> SubmitChallengesProgress(const ChallengeRunResult* run);
+    /// None (after a sign-in): sends whatever is unsent. Only the providers that were sent hear of the outcome.
+    Task<> SubmitChallengesProgress(std::optional<ChallengeRunResult> run);
     /// Sends that provider's unsent scores alone.
     Task<> SubmitLocalChallengeProgress(IChallengeProgressProvider* provider);
 
@@ -241,8 +241,10 @@ public:
 
     // Play.
     void SetCurrentChallenge(const Instance& challenge);
-    Instance GetCurrentChallenge() const { return _currentChallenge; }
-    bool HasCurrentChallenge() const { return _currentChallenge != nullptr; }
+    /// The instance now stored under the current challenge's id: a new day's or entry's instance, built while the
+    /// player is still in its city, takes over from the one that the player travelled for. Null once none is stored.
+    Instance GetCurrentChallenge() const { return CurrentChallenge(); }
+    bool HasCurrentChallenge() const { return CurrentChallenge() != nullptr; }
     void DisableCurrentChallenge();
     /// At a run's start, of the current challenge; without one the last snapshot stays.
     void TakeProgressSnapshot();
@@ -359,8 +361,9 @@ private:
     bool NeedsToClaimPreviousChallenge(const Instance& challengeInstance, std::vector<std::string>& visited) const;
     /// Removes the stored instance and the group cached for it.
     void RemoveInstance(const std::string& challengeId);
+    const Instance& CurrentChallenge() const;
 
-    Instance _currentChallenge;
+    mutable Instance _currentChallenge; ///< Follows its id to the instance stored under it; see GetCurrentChallenge.
     Shared<ChallengeProgressSnapshot> _snapshot;
     /// Fetched since the app started, by challenge id; never stored.
     std::map<std::string, Shared<ChallengeGroup>, std::less<>> _challengeGroups;

@@ -146,7 +146,7 @@ bool RewardViewSystem::IsDisplaying() const {
     // The last screen of a pass has left the queue, and a screen shown at once was never in it: each counts as it
     // shows.
     const NavigationManager& navigation = UIManager::Navigation();
-    const auto shows = [&](const std::string& view) { return navigation.IsShowingOrLoadingView(view); };
+    const auto shows = [&](std::string_view view) { return navigation.IsShowingOrLoadingView(view); };
     return shows(ViewConfigIds::UiGetSingleReward) ||
            std::ranges::any_of(_defaultViews, shows, &RewardViewPair::ViewConfig) ||
            std::ranges::any_of(_customViewRules, shows, &RewardViewRule::ViewConfig);

@@ -19,7 +19,7 @@ Task<bool> SocialProviderConnectionHelper::ConnectToSocialProvider(Auth::AuthPro
     co_await WhenAll(std::vector<AnyTask>{AppManagers::Auth().FetchWhoAmIInfo(true),
                                           AppManagers::Friends().FetchAndCacheFriendsAsync(),
                                           AppManagers::TopRun().FetchAndSetTournamentAsync(true)});
-    co_await AppManagers::Challenges().ProgressTracker.SubmitChallengesProgress(nullptr);
+    co_await AppManagers::Challenges().ProgressTracker.SubmitChallengesProgress(std::nullopt);
     if (merged)
         profiles.NotifyProfileMerged();
     profiles.ExecuteRemoteSavePoint();

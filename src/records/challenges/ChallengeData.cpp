@@ -43,10 +43,11 @@ DateTime ChallengeSet::GetEndDate(SlotStatusLookup statusOf) const {
     return end;
 }
 
-LiveChallengeEntry ChallengeData::GetChallengeEntryForDate(DateTime date, SlotStatusLookup statusOf) const {
+LiveChallengeEntry ChallengeData::GetChallengeEntryForDate(DateTime date, SlotStatusLookup statusOf,
+                                                           SlotStatusLookup lastOccurrenceOf) const {
     const Shared<ChallengeSet> set = GetChallengeSetForDate(date, statusOf);
     if (!set)
-        return GetFallBackChallenge(date, statusOf);
+        return GetFallBackChallenge(date, lastOccurrenceOf);
     LiveChallengeEntry live = set->GetChallengeEntry(date, statusOf);
     live.Set = set;
     return live;
@@ -59,21 +60,23 @@ Shared<ChallengeSet> ChallengeData::GetChallengeSetForDate(DateTime date, SlotSt
     });
 }
 
-LiveChallengeEntry ChallengeData::GetFallBackChallenge(DateTime date, SlotStatusLookup statusOf) const {
-    const std::optional<DateTime> anchor = GetLatestChallengeSetEndDate(statusOf);
+LiveChallengeEntry ChallengeData::GetFallBackChallenge(DateTime date, SlotStatusLookup lastOccurrenceOf) const {
+    const std::optional<DateTime> anchor = GetLatestChallengeSetEndDate(lastOccurrenceOf);
     const auto& fallbacks = FallbackChallenges();
     if (!anchor || fallbacks.empty())
         return {};
     const int days = (date - *anchor).Days();
     if (days < 0)
         return {};
-    return {fallbacks[days % fallbacks.size()], anchor->AddDays(days), nullptr};
+    // The anchor's reading stands for the same reading of the device's clock: the day's entry begins at local
+    // midnight, and is kept as local time so that saving and loading the instance leaves it there.
+    return {fallbacks[days % fallbacks.size()], anchor->AddDays(days).WithKind(DateTimeKind::Local), nullptr};
 }
 
-std::optional<DateTime> ChallengeData::GetLatestChallengeSetEndDate(SlotStatusLookup statusOf) const {
+std::optional<DateTime> ChallengeData::GetLatestChallengeSetEndDate(SlotStatusLookup lastOccurrenceOf) const {
     if (SeasonChallengeSets.empty())
         return std::nullopt;
-    return SeasonChallengeSets.back()->GetEndDate(statusOf);
+    return SeasonChallengeSets.back()->GetEndDate(lastOccurrenceOf);
 }
 
 const std::vector<Shared<ChallengeSetEntry>>& ChallengeData::FallbackChallenges() const {

@@ -65,13 +65,18 @@ struct MultiplierMapping {
 /// A challenge of the world tour, the daily challenge or a coin meter. Dates are the client's local time.
 class ChallengeData {
 public:
-    /// From the set that runs at `date`; outside every set, from the fallbacks.
-    LiveChallengeEntry GetChallengeEntryForDate(DateTime date, SlotStatusLookup statusOf) const;
+    /// From the set that runs at `date`; outside every set, from the fallbacks. `statusOf` gives a slot's status now,
+    /// `lastOccurrenceOf` its running, last or next occurrence, from which the fallbacks count their days.
+    LiveChallengeEntry GetChallengeEntryForDate(DateTime date, SlotStatusLookup statusOf,
+                                                SlotStatusLookup lastOccurrenceOf) const;
+    LiveChallengeEntry GetChallengeEntryForDate(DateTime date, SlotStatusLookup statusOf) const {
+        return GetChallengeEntryForDate(date, statusOf, statusOf);
+    }
     Shared<ChallengeSet> GetChallengeSetForDate(DateTime date, SlotStatusLookup statusOf) const;
     /// The fallbacks take turns every 24 hours from the end of the last set. There is none long before that.
-    LiveChallengeEntry GetFallBackChallenge(DateTime date, SlotStatusLookup statusOf) const;
-    /// Empty for a challenge without sets.
-    std::optional<DateTime> GetLatestChallengeSetEndDate(SlotStatusLookup statusOf) const;
+    LiveChallengeEntry GetFallBackChallenge(DateTime date, SlotStatusLookup lastOccurrenceOf) const;
+    /// Empty for a challenge without sets. Needs the last set's slot as it last or next runs, not only while it runs.
+    std::optional<DateTime> GetLatestChallengeSetEndDate(SlotStatusLookup lastOccurrenceOf) const;
     const std::vector<Shared<ChallengeSetEntry>>& FallbackChallenges() const;
 
     /// The row for the player's base score multiplier; a factor of 1 without rounding when none applies.

@@ -172,6 +172,19 @@ void ChallengeInstanceData::BuildTimeSlot() {
     EntryTimeSlot->EndTime = EndDate;
 }
 
+void ChallengeInstanceData::NoteWallClockStart() {
+    WallClockStart = StartDate.ToString("yyyy'-'MM'-'dd'T'HH':'mm':'ss");
+}
+
+void ChallengeInstanceData::OnAfterDeserialize() {
+    const std::optional<DateTime> wallClock = DateTime::TryParse(WallClockStart);
+    if (!wallClock)
+        return;
+    const TimeSpan moved = wallClock->WithKind(StartDate.Kind()) - StartDate;
+    StartDate += moved;
+    EndDate += moved;
+}
+
 VORN_REFLECT(ChallengeInstanceData) {
     FIELD(ChallengeID, SerializedAs("challengeId"));
     FIELD(CurrentSetEntryID, SerializedAs("currentSetEntryID"));
@@ -181,6 +194,7 @@ VORN_REFLECT(ChallengeInstanceData) {
     FIELD(LastSeenGroupId, SerializedAs("lastSeenGroupId"), IgnoreIfDefault());
     FIELD(StartDate, SerializedAs("startDate"));
     FIELD(EndDate, SerializedAs("endDate"));
+    FIELD(WallClockStart, SerializedAs("wallClockStart"), IgnoreIfDefault());
     FIELD(SunsetPeriodInSeconds, SerializedAs("sunsetPeriodInSeconds"));
     FIELD(MultiplierOnStart, SerializedAs("multiplierOnStart"), IgnoreIfDefault());
     FIELD(EliteChallenge, SerializedAs("eliteChallenge"));

@@ -104,6 +104,9 @@ public:
     /// Lets the pending purchase stand.
     void ResetPendingTransactions() { PendingAccessTransaction = nullptr; }
     void ForceExpire(DateTime nowTime) { EndDate = nowTime.AddHours(-1); }
+    /// Notes the start as the clock reads it, for an instance whose days are the device's own.
+    void NoteWallClockStart();
+    void OnAfterDeserialize();
     void BuildTimeSlot();
 
     std::string ChallengeID;       ///< The challenge's id; also its key in the model.
@@ -113,8 +116,12 @@ public:
     int64_t LastSeenScore = 0;     ///< As far as the screens have animated.
     /// The current stage, from 0 to the highest tier's stage; past that, no tiers are current.
     int LastSeenGroupId = 0;
-    DateTime StartDate;            ///< The client's local time; it runs from here, included,
-    DateTime EndDate;              ///< to here, excluded. An end before the start never runs.
+    DateTime StartDate; ///< The client's local time; it runs from here, included,
+    DateTime EndDate;   ///< to here, excluded. An end before the start never runs.
+    /// For an entry that follows the device's days (a fallback, as the daily challenge's), its start as the clock read
+    /// it, "yyyy-MM-ddTHH:mm:ss" without a zone; empty for an entry of a set, whose times are instants. The dates are
+    /// saved as instants, so one read in another zone is moved back onto the same readings of the clock.
+    std::string WallClockStart;
     int SunsetPeriodInSeconds = 0; ///< As the challenge's; nothing reads it yet.
     /// The base score multiplier it was made for, 1 or more; a merge keeps the copy made for the higher one.
     int MultiplierOnStart = 1;

@@ -74,6 +74,32 @@ void CalendarModel::IncreaseWatchedAdsCount(CalendarInstanceData& instance) {
     NotifyChanges();
 }
 
+namespace {
+
+constexpr std::string_view WallClockPattern = "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+
+} // namespace
+
+void CalendarInstanceData::NoteWallClockStart() {
+    WallClockStart = StartTime.ToString(WallClockPattern);
+}
+
+void CalendarInstanceData::OnAfterDeserialize() {
+    const std::optional<DateTime> wallClock = DateTime::TryParse(WallClockStart);
+    if (!wallClock) {
+        NoteWallClockStart();
+        return;
+    }
+    const TimeSpan moved = wallClock->WithKind(StartTime.Kind()) - StartTime;
+    if (moved == TimeSpan::Zero())
+        return;
+    StartTime += moved;
+    EndTime += moved;
+    for (const auto& day : DailyRewardStates)
+        if (day)
+            day->ClaimDate += moved;
+}
+
 VORN_ENUM(CalendarRewardStatus, Locked, Unclaimed, Claimed);
 VORN_ENUM(CalendarClaimMethod, Regular, LateCurrency, LateAds);
 
@@ -89,6 +115,7 @@ VORN_REFLECT(CalendarInstanceData) {
     FIELD(CalendarID, SerializedAs("calendarId"));
     FIELD(StartTime, SerializedAs("startTime"));
     FIELD(EndTime, SerializedAs("endTime"));
+    FIELD(WallClockStart, SerializedAs("wallClockStart"));
     FIELD(SunsetPeriodInSeconds, SerializedAs("sunsetPeriodInSeconds"));
     FIELD(Type, SerializedAs("type"));
     FIELD(ClaimBehaviour, SerializedAs("claimBehaviour"));

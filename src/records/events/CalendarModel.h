@@ -34,8 +34,12 @@ struct CalendarInstanceData {
     std::string CalendarID; ///< The calendar's id in game data.
     /// A time before which it is not active; a merge takes the other copy if it started later but already.
     DateTime StartTime;
-    DateTime EndTime;              ///< After it, and the sunset period while the mega reward waits, it is inactive.
-    int SunsetPeriodInSeconds = 0; ///< 0 or more; copied from the data.
+    DateTime EndTime; ///< After it, and the sunset period while the mega reward waits, it is inactive.
+    /// The start as the device's clock read it, "yyyy-MM-ddTHH:mm:ss" without a zone. The times above are saved as
+    /// instants, so a profile read in another zone would move every day by the change of offset; on load they are
+    /// moved back onto the same dates of the clock. Empty in older files, which take it from the start as read.
+    std::string WallClockStart;
+    int SunsetPeriodInSeconds = 0;                                             ///< 0 or more; copied from the data.
     CalendarType Type = CalendarType::Static;                                  ///< By number, copied from the data.
     CalendarClaimBehaviour ClaimBehaviour = CalendarClaimBehaviour::FreeClaim; ///< By number, copied from the data.
     bool ShowRealDate = false;                            ///< Copied from the data; a merge keeps true.
@@ -73,6 +77,10 @@ struct CalendarInstanceData {
     /// Both tell whether the status changed. A day outside the calendar throws.
     bool SetRegularRewardStatus(int dayIndex, CalendarRewardStatus status);
     bool SetMegaRewardStatus(CalendarRewardStatus status) { return std::exchange(MegaRewardStatus, status) != status; }
+
+    /// Notes `StartTime` as the clock reads it; called when the instance is made.
+    void NoteWallClockStart();
+    void OnAfterDeserialize();
 };
 
 /// The player's login calendars.

@@ -8,9 +8,12 @@ namespace VORN::Tarnox {
 
 void WordHuntModel::SetCurrentWord(std::string_view word, DateTime dateTime) {
     const DateTime date = dateTime.Date();
-    if (date < LastCheckedDate)
+    // Saved as an instant, the last day's midnight reads as another time of day in another zone: its date is the
+    // day that was checked, so that a profile carried east or west still starts the next day afresh.
+    const DateTime lastDate = LastCheckedDate.Date();
+    if (date < lastDate)
         return;
-    const int daysPassed = (date - LastCheckedDate).Days();
+    const int daysPassed = (date - lastDate).Days();
     if (daysPassed > 1)
         CurrentStreak = 0;
     CurrentLetterIndex = daysPassed >= 1 ? 0 : std::min(CurrentLetterIndex, static_cast<int>(word.size()));

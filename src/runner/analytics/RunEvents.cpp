@@ -12,8 +12,8 @@
 #include "records/powers/ReviveChoiceInfo.h"
 #include "records/powers/UpgradesModel.h"
 #include "records/profile/UserStatsModel.h"
-#include "runner/powers/boards/Hoverboard.h"
 #include "runner/powers/boards/HoverboardSystem.h"
+#include "runner/session/Hoverboard.h"
 #include "runner/world/themes/ThemeSystem.h"
 
 namespace VORN::Tarnox {
@@ -125,14 +125,6 @@ AnalyticsDataEvent& ReviveOfferedEvent::Configure(const ReviveChoiceInfo& choice
         .AddParameter("bonus_number", choiceInfo.ChoiceNumber)
         .AddParameter("bonus_item_count", choiceInfo.AllBonusItems.size())
         .AddParameter("bundle_id", Join(choiceInfo.AllBonusItems, "_"));
-}
-
-AnalyticsDataEvent& CityTravelDataEvent::Configure(int64_t loadingTimeMs, bool loadSuccess) {
-    return Clear()
-        .AddParameter("city", ThemeSystem::Instance().CurrentCity())
-        .AddParameter("previous_city", ThemeSystem::Instance().GetFeaturedOrBuiltInCityID())
-        .AddParameter("loading_time_elapsed", loadingTimeMs)
-        .AddParameter("load_state", loadSuccess);
 }
 
 VORN_ENUM(RunEndedReason, None, Hit, Stumble, Leave, Quit);

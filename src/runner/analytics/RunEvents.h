@@ -34,9 +34,4 @@ struct ReviveOfferedEvent : AnalyticsDataEvent {
                                   bool hasReviveHint, std::string_view reviveHintType, int64_t reviveHintValue);
 };
 
-struct CityTravelDataEvent : AnalyticsDataEvent {
-    CityTravelDataEvent() : AnalyticsDataEvent("city_travel") {}
-    AnalyticsDataEvent& Configure(int64_t loadingTimeMs, bool loadSuccess);
-};
-
 } // namespace VORN::Tarnox

@@ -3,7 +3,7 @@
 #include "core/EngineRandom.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
-#include "runner/flow/tutorial/TutorialSystem.h"
+#include "runner/session/RunTutorial.h"
 #include "runner/world/chunks/Block.h"
 #include "runner/world/entities/EntityType.h"
 
@@ -70,7 +70,7 @@ void CharacterStumble::Enter(State state) {
 }
 
 void CharacterStumble::InitializeStumble() {
-    _tutorialSystem = SystemProvider::Instance()->GetSystem<TutorialSystem>();
+    _tutorialSystem = SystemProvider::Instance()->GetSystemOf<RunTutorial>();
     StumbleDuration = _stumbleDuration;
     ResetStumbleState();
     if (_startStumbled) {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "foundation/signals/EventChannel.h"
-#include "runner/character/motor/CharacterMotorEvents.h"
+#include "runner/world/CharacterMotorEvents.h"
 
 namespace VORN::Tarnox {
 
-class TutorialSystem;
+class RunTutorial;
 
 /// How the chaser makes a catch.
 class DeathAnimationSet final : public DataAsset {
@@ -117,7 +117,7 @@ private:
     State _state = State::Normal;
     std::vector<const void*> _invincibleOwners;
     std::vector<const void*> _autoreviveOwners;
-    Ref<TutorialSystem> _tutorialSystem;
+    Ref<RunTutorial> _tutorialSystem;
 };
 
 } // namespace VORN::Tarnox

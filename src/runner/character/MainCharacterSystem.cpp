@@ -1,5 +1,7 @@
 #include "runner/character/MainCharacterSystem.h"
 
+#include "runner/character/motor/CharacterMotor.h"
+
 #include "engine/scene/Scene.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/camera/CameraController.h"
@@ -21,6 +23,11 @@ Ref<T> FindOnce(Ref<T>& cached) {
 
 Ref<CharacterInfo> MainCharacterSystem::MainCharacter() {
     return FindOnce(_characterInfo);
+}
+
+Ref<RunnerBody> MainCharacterSystem::Runner() {
+    const Ref<CharacterInfo> character = MainCharacter();
+    return character ? Ref<RunnerBody>(character->Motor()) : nullptr;
 }
 
 Ref<CameraController> MainCharacterSystem::MainCamera() {
@@ -45,6 +52,6 @@ void WhenRunnerIsLoaded(const Trackable& waiter, Delegate<> then) {
     });
 }
 
-VORN_REFLECT(MainCharacterSystem, AssetSystem) {}
+VORN_REFLECT(MainCharacterSystem, RunnerLocator) {}
 
 } // namespace VORN::Tarnox

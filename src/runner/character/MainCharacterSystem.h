@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/common/SystemProvider.h"
+#include "runner/world/Runner.h"
 
 namespace VORN::Tarnox {
 
@@ -9,9 +10,11 @@ class CameraRigController;
 class CharacterInfo;
 
 /// Finds the scene's runner and game camera. Each is null while the scene has none.
-class MainCharacterSystem final : public AssetSystem {
+class MainCharacterSystem final : public RunnerLocator {
 public:
     Ref<CharacterInfo> MainCharacter();
+    /// The main character's motor.
+    Ref<RunnerBody> Runner() override;
     Ref<CameraController> MainCamera();
     Ref<CameraRigController> MainCameraRig();
 

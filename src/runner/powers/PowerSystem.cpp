@@ -175,7 +175,7 @@ Ref<PowerConfigSet> UpgradeSystem::GetPowerConfigSet(std::string_view powerupId)
     return nullptr;
 }
 
-VORN_REFLECT(PowerSystem, AssetSystem) {
+VORN_REFLECT(PowerSystem, RunPowers) {
     FIELDS(_onPowerActivated, _onGameEndedRun, _onHeadstartStart, _onHeadstartEnd, _powerTemplate);
 }
 VORN_REFLECT(PowerConfigSet, DataAsset) {

@@ -2,11 +2,12 @@
 
 #include "core/FunctionRef.h"
 #include "runner/powers/Power.h"
+#include "runner/session/RunPowers.h"
 
 namespace VORN::Tarnox {
 
 /// Owns the run's powers. They run only while `UpdatePowers` is called, which is while the run is being played.
-class PowerSystem final : public AssetSystem {
+class PowerSystem final : public RunPowers {
 public:
     void Initialize() override;
     void Cleanup() override;
@@ -29,7 +30,7 @@ public:
     bool IsJetpackPowerActive() const { return GetPower("Jetpack") != nullptr; }
     bool IsFlightPowerActive() const { return IsActive(&PowerConfig::IsFlightPower); }
     bool IsRegularBoardActive() const { return IsActive(&PowerConfig::IsRegularBoard); }
-    bool IsRandomBoardActive() const { return IsActive(&PowerConfig::IsRandomBoard); }
+    bool IsRandomBoardActive() const override { return IsActive(&PowerConfig::IsRandomBoard); }
     /// Some power waits for a double tap, and no random board is in the way.
     bool CanActivateDoubleTap() const;
     /// No double-tap power is running or cooling down.

@@ -8,11 +8,11 @@
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/motor/CharacterMotor.h"
-#include "runner/flow/tutorial/TutorialSystem.h"
 #include "runner/powers/PowerSystem.h"
 #include "runner/powers/boards/HoverboardSystem.h"
 #include "runner/powers/boosters/BoosterSystem.h"
 #include "runner/powers/pickups/FlightCoinSpawners.h"
+#include "runner/session/RunTutorial.h"
 #include "runner/world/entities/Despawners.h"
 
 namespace VORN::Tarnox {
@@ -63,7 +63,7 @@ class PowerupEventController final : public Component {
     /// The board is free during the tutorial's lesson, and never paid for unless it starts.
     static void TryToActivateHoverboard() {
         PowerSystem& powers = System<PowerSystem>();
-        const TutorialSystem& tutorial = System<TutorialSystem>();
+        const RunTutorial& tutorial = *SystemProvider::Instance()->GetSystemOf<RunTutorial>();
         if (!tutorial.HoverboardAllowed() || System<HoverboardSystem>().HasActiveHoverboard() ||
             !powers.CanActivateDoubleTap())
             return;

@@ -155,7 +155,7 @@ Task<> CoreRunnerManager::PostRun(Tarnox::RunSessionData finishedRun) {
     co_await Attempt([&] {
         const ChallengeRunResult result = ChallengeResultOf(finishedRun);
         AppManagers::Challenges().SetCurrentChallengeFinish(result);
-        return AppManagers::Challenges().ProgressTracker.SubmitChallengesProgress(&result);
+        return AppManagers::Challenges().ProgressTracker.SubmitChallengesProgress(result);
     });
     try {
         PostMetricsRequest metrics;

@@ -1,19 +1,16 @@
 #include "runner/world/Runner.h"
 
-#include "runner/character/CharacterInfo.h"
-#include "runner/character/MainCharacterSystem.h"
+#include "core/Reflect.h"
 
 namespace VORN::Tarnox {
 
-Ref<MainCharacterSystem> FindMainCharacterSystem() {
+Ref<RunnerBody> FindRunnerBody() {
     const Ref<SystemProvider> provider = SystemProvider::Instance();
-    return provider ? provider->GetSystem<MainCharacterSystem>() : nullptr;
+    const Ref<RunnerLocator> locator = provider ? provider->GetSystemOf<RunnerLocator>() : nullptr;
+    return locator ? locator->Runner() : nullptr;
 }
 
-Ref<CharacterMotor> FindRunnerMotor() {
-    const Ref<MainCharacterSystem> system = FindMainCharacterSystem();
-    const Ref<CharacterInfo> runner = system ? system->MainCharacter() : nullptr;
-    return runner ? runner->Motor() : nullptr;
-}
+VORN_REFLECT(RunnerBody, Component) {}
+VORN_REFLECT(RunnerLocator, AssetSystem) {}
 
 } // namespace VORN::Tarnox

@@ -102,7 +102,7 @@ const CurrencyPackVisuals* CurrencyVisuals::GetPackVisuals(int amount) const {
         if (pack.IsInRange(amount))
             return &pack;
     }
-    return !Packs.empty() && amount > Packs.back().End ? &Packs.back() : nullptr;
+    return !Packs.empty() && amount > Packs.back().CurrencyRange.End() ? &Packs.back() : nullptr;
 }
 
 std::vector<Shared<AddressableItemVisualSet>> CurrencyVisuals::AddressableSets() const {
@@ -168,7 +168,7 @@ VORN_REFLECT(IconCollection, DataAsset) {
     FIELD(Icons);
 }
 VORN_REFLECT(CurrencyPackVisuals) {
-    FIELDS(Start, End, Visuals);
+    FIELDS(CurrencyRange, Visuals);
 }
 VORN_REFLECT(CurrencyVisuals, DataAsset) {
     FIELDS(CurrencyType, CustomFormat, ShowIconWithAmount, Visuals, Packs);

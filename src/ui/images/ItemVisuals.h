@@ -2,6 +2,7 @@
 
 #include "core/Event.h"
 #include "engine/scene/SceneObject.h"
+#include "records/economy/IntInterval.h"
 
 namespace VORN {
 class Sprite;
@@ -96,15 +97,14 @@ public:
     std::vector<IDReferencedIcon> Icons;
 };
 
-/// The look of the amounts above `Start`, up to and with `End`.
+/// The look of the amounts above the range's start, up to and with its end.
 struct CurrencyPackVisuals {
-    bool IsInRange(int amount) const { return amount > Start && amount <= End; }
+    bool IsInRange(int amount) const { return amount > CurrencyRange.Start() && amount <= CurrencyRange.End(); }
     /// Both null without a set.
     Shared<Sprite> GetIcon() const { return Visuals ? Visuals->Icon : nullptr; }
     Ref<SceneObject> GetMenuModelTemplate() const { return Visuals ? Visuals->MenuModel : nullptr; }
 
-    int Start = 0;
-    int End = 100;
+    IntInterval CurrencyRange{0, 100};
     Shared<ItemVisualSet> Visuals;
 };
 

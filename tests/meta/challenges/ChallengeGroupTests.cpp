@@ -53,7 +53,7 @@ protected:
     void Run(int64_t score) {
         ChallengeRunResult run;
         run.Score = score;
-        Await(Manager().ProgressTracker.SubmitChallengesProgress(&run));
+        Await(Manager().ProgressTracker.SubmitChallengesProgress(run));
     }
     /// Each player's name (or "me") and score, in the group's order.
     static std::vector<std::string> Rows(const ChallengeGroup& group) {
@@ -138,10 +138,10 @@ TEST_F(ChallengeGroups, ScoresGoOnlyWhenLinkedAndAnotherPlayerTakesARivalsPlace)
     Link();
     EXPECT_TRUE(Manager().ShouldSubmitProgress());
     server->Fail("/v1.0/challenge/score", Fault::ServerError);
-    Await(Manager().ProgressTracker.SubmitChallengesProgress(nullptr));
+    Await(Manager().ProgressTracker.SubmitChallengesProgress(std::nullopt));
     EXPECT_TRUE(Manager().ShouldSubmitProgress()) << "A failed submission leaves the scores unsent";
     server->Heal();
-    Await(Manager().ProgressTracker.SubmitChallengesProgress(nullptr));
+    Await(Manager().ProgressTracker.SubmitChallengesProgress(std::nullopt));
     EXPECT_FALSE(Manager().ShouldSubmitProgress());
     EXPECT_EQ(Daily().LastSubmittedScore, 3750);
     server->TakeRequests();

@@ -341,6 +341,28 @@ TEST_F(Challenges, AStagedRunStopsAtItsStagesCapAndCountsOnlyForTheCurrentChalle
     EXPECT_EQ(Get("dailyChallenge").CurrentScore, 1200);
 }
 
+TEST_F(Challenges, TheDailyChallengeTravelledForCountsWithItsMeterAndFollowsItsNewDay) {
+    Play();
+    Manager().SetCurrentChallenge(Manager().GetChallenge("dailyChallenge"));
+    Run(1500, 40);
+    EXPECT_EQ(Get("dailyChallenge").CurrentScore, 1500);
+    EXPECT_EQ(Get("dailyCoinMeter").CurrentScore, 40);
+    EXPECT_EQ(Get("city_newyork").CurrentScore, 0);
+
+    // Past midnight, once yesterday's tier is claimed, the day's new instance is the one being played.
+    const auto yesterday = Manager().GetChallenge("dailyChallenge");
+    SetTime("2026-06-21T10:00");
+    Manager().GetClaimAllRewards(yesterday);
+    Manager().RemoveIfNeeded(yesterday);
+    const auto today = Manager().GetChallenge("dailyChallenge");
+    ASSERT_NE(today, yesterday);
+    EXPECT_EQ(Manager().GetCurrentChallenge(), today);
+    today->Requirements->Progress = nullptr;
+    Run(1200);
+    EXPECT_EQ(today->CurrentScore, 1200);
+    EXPECT_THAT(States(*today), ElementsAre(1, 0, 0));
+}
+
 TEST_F(Challenges, ABoardChallengeHintsAtTheBoard) {
     Start();
     std::vector<RunHint> hints;
@@ -465,6 +487,47 @@ TEST_F(Challenges, TheTournamentsCountryIsTheListedConsentRegionElseCzAndStays) 
     }
     Profile->DataConsent->Region = "us";
     EXPECT_EQ(AppManagers::TopRun().CurrentCountry(), "cz");
+}
+
+/// One challenge whose only set fills the launch slot, 1 to 4 January 2026, with three daily fallbacks after it.
+constexpr std::string_view RotatingChallenge = R"({"challenges": [{
+    "id": "rotation", "kind": "Daily", "challengeEnabled": true,
+    "seasonChallengeSets": [{"id": "rotation_launch", "timeSlot": "challenges_launch",
+                             "challenges": ["dailyChallenge_01", "dailyCoinMeter_01", "dailyChallenge_01"]}],
+    "fallbackChallenges": ["dailyChallenge_01", "dailyCoinMeter_01", "city_bali_stages"],
+    "multiplierMapping": [{"scoreMultiplierMinimum": 0, "requirementsMultiplier": 1, "multiplierRounding": 0}]}]})";
+
+TEST_F(Challenges, TheFallbacksTakeTurnsDailyFromTheEndOfTheLastSet) {
+    Change("challenges", RotatingChallenge);
+    SetTime("2026-01-04T12:00");
+    Start();
+    const struct {
+        const char* Time;
+        const char* Entry;
+        DateTime Start;
+    } cases[] = {
+        {"2026-01-04T12:00", "dailyChallenge_01", DateTime(2026, 1, 4)},
+        {"2026-01-05T12:00", "dailyCoinMeter_01", DateTime(2026, 1, 5)},
+        {"2026-01-08T12:00", "dailyCoinMeter_01", DateTime(2026, 1, 8)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Time);
+        SetTime(c.Time);
+        const ChallengeInstanceData& instance = Get("rotation");
+        EXPECT_EQ(instance.CurrentSetEntryID, c.Entry);
+        EXPECT_EQ(instance.StartDate.Ticks(), c.Start.Ticks());
+        EXPECT_TRUE(Manager().IsRunning(instance));
+    }
+}
+
+TEST_F(Challenges, NoFallbackStandsInBeforeTheOnlySetHasBegun) {
+    Change("challenges", RotatingChallenge);
+    SetTime("2025-12-29T00:00"); // Three days before the set.
+    Start();
+    EXPECT_FALSE(Manager().GetChallenge("rotation"));
+    SetTime("2026-01-01T10:00");
+    EXPECT_EQ(Get("rotation").CurrentSetEntryID, "dailyChallenge_01");
+    EXPECT_EQ(Get("rotation").StartDate.Ticks(), DateTime(2026, 1, 1).Ticks());
 }
 
 } // namespace

@@ -204,14 +204,14 @@ TEST_F(TopRun, OnlyALinkedPlayersBestReachesTheServerAndABadScoreChangesNothing)
         return me != response.group->players.end() ? (*me)->scores.current : -1;
     };
     const ChallengeRunResult run{.Score = 12'000, .Multiplier = 4};
-    Await(AppManagers::Challenges().ProgressTracker.SubmitChallengesProgress(&run));
+    Await(AppManagers::Challenges().ProgressTracker.SubmitChallengesProgress(run));
     EXPECT_EQ(Model().CurrentScore, 12'000);
     EXPECT_EQ(serverScore(), 0) << "without the Facebook link nothing is sent";
 
     Play("sign-in facebook topRunner password1");
     User = AppManagers::Auth().GetUserId();
     const ChallengeRunResult better{.Score = 20'000, .Multiplier = 4};
-    Await(AppManagers::Challenges().ProgressTracker.SubmitChallengesProgress(&better));
+    Await(AppManagers::Challenges().ProgressTracker.SubmitChallengesProgress(better));
     EXPECT_EQ(serverScore(), 20'000);
     EXPECT_FALSE(Group().ShouldUpdateRemoteScore);
 

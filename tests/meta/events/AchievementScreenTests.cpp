@@ -1,3 +1,8 @@
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "foundation/common/SystemProvider.h"
 #include "game_support/GameTest.h"
 #include "meta/events/achievements/AchievementSystem.h"
@@ -38,6 +43,31 @@ TEST_F(AchievementScreens, OnlyTheLastTapOfTheBagCollectsTheTierOnce) {
     EXPECT_EQ(Keys(), before + 2);
     EXPECT_EQ(AppManagers::Achievements().GetAchievement(AchievementData::PickupKeys)->CurrentTier, 1);
     EXPECT_EQ(Profile().Achievements->GetByType(AchievementData::PickupKeys)->Tier, 1);
+}
+
+TEST_F(AchievementScreens, TheCanOutOfTheBagComesInAFlashOfLightThatStaysBehindIt) {
+    SystemProvider::Instance()->GetSystem<AchievementSystem>()->UpdateAchievementProgress(
+        AchievementData::PickupKeys, 5, false, AchievementSystem::AchievementSaveOption::SaveIfComplete);
+    OpenTab();
+    Play("tap Collect\nwait-view ui_achievement_reward_view\nframes 10");
+    const auto shownCans = [] {
+        const auto controller = Assets::Load<AnimatorController>("achievement_can_shine_controller");
+        std::vector<Ref<Animator>> cans = Scene::FindComponents<Animator>();
+        std::erase_if(cans, [&](const Ref<Animator>& can) { return can->Controller().get() != controller.Get(); });
+        return cans;
+    };
+    EXPECT_TRUE(shownCans().empty()) << "no can before the bag opens";
+
+    Play("tap Press\nframes 6");
+    const auto cans = shownCans();
+    ASSERT_EQ(cans.size(), 1u);
+    const Transform& shine = *cans[0]->GetTransform().Find("Shine");
+    EXPECT_TRUE(cans[0]->CurrentState().IsName("Show"));
+    const float early = shine.LocalScale().x;
+    EXPECT_GT(early, 0);
+    Play("wait 1.5");
+    EXPECT_TRUE(cans[0]->CurrentState().IsName("Glow"));
+    EXPECT_GT(shine.LocalScale().x, early);
 }
 
 TEST_F(AchievementScreens, LeavingTheRewardViewGrantsNothing) {

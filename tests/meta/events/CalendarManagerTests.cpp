@@ -17,6 +17,8 @@
 namespace VORN::Tarnox {
 namespace {
 
+using testing::ElementsAre;
+
 /// A week's calendar that starts on Monday 2026-06-15, seven days of coins, the mega reward after five claims.
 constexpr std::string_view WeekData = R"({"calendars": [{
     "id": "week", "startTime": "2026-06-15T00:00:00Z", "durationDays": 7, "type": "Static", "adsClaimCap": 2,
@@ -129,6 +131,55 @@ TEST_F(Calendars, AnInstanceKeepsItsDaysThroughASaveAndALoad) {
     ASSERT_TRUE(instance);
     EXPECT_EQ(instance->StartTime.Ticks(), Week()->StartTime.Ticks());
     EXPECT_TRUE(instance->DailyRewardStates[0]->IsDailyGift(AppCore::Time().ClientTime()));
+}
+
+TEST_F(Calendars, ADayFollowsTheClockOfTheZoneThatThePlayerIsIn) {
+    const auto inZone = [](const char* zone) {
+        setenv("TZ", zone, 1);
+        tzset();
+    };
+    const auto statuses = [] {
+        std::vector<int> all;
+        for (const auto& day : Week()->DailyRewardStates)
+            all.push_back(static_cast<int>(day->Status));
+        return all;
+    };
+    // The profile as it would be read back by a start in another zone.
+    const auto reload = [&](const char* zone) {
+        const std::string saved = JsonApi::Serialize(*Profile->Calendar);
+        inZone(zone);
+        Profile->Calendar = JsonApi::Deserialize<CalendarModel>(saved);
+    };
+    Change("calendars", WeekData);
+    inZone("UTC0");
+    SetTime("2026-06-17T10:00"); // Wednesday, the third day.
+    Start();
+    Manager().ClaimDailyGift(*Week(), 2, CalendarClaimMethod::Regular);
+    ASSERT_THAT(statuses(), ElementsAre(1, 1, 10, 0, 0, 0, 0));
+
+    reload("<-05>5");
+    Day("2026-06-17T05:00"); // The same moment, still Wednesday there.
+    EXPECT_THAT(statuses(), ElementsAre(1, 1, 10, 0, 0, 0, 0));
+    EXPECT_EQ(Manager().GetDailyGiftIndex(*Week()), 2);
+    Day("2026-06-17T23:30");
+    EXPECT_THAT(statuses(), ElementsAre(1, 1, 10, 0, 0, 0, 0)) << "Thursday has not come yet";
+    Day("2026-06-18T00:30");
+    EXPECT_THAT(statuses(), ElementsAre(1, 1, 10, 1, 0, 0, 0));
+    EXPECT_EQ(Manager().GetDailyGiftIndex(*Week()), 3);
+
+    reload("<+09>-9");
+    Day("2026-06-18T14:30"); // The same moment, Thursday afternoon there.
+    EXPECT_THAT(statuses(), ElementsAre(1, 1, 10, 1, 0, 0, 0));
+    EXPECT_EQ(Manager().GetDailyGiftIndex(*Week()), 3);
+    Manager().ClaimDailyGift(*Week(), 3, CalendarClaimMethod::Regular);
+    Day("2026-06-18T23:50");
+    EXPECT_THAT(statuses(), ElementsAre(1, 1, 10, 10, 0, 0, 0));
+
+    reload("UTC0");
+    Day("2026-06-18T15:00"); // Still Thursday in UTC.
+    EXPECT_THAT(statuses(), ElementsAre(1, 1, 10, 10, 0, 0, 0));
+    EXPECT_EQ(Week()->StartTime.Ticks(), DateTime(2026, 6, 15).Ticks());
+    inZone("UTC0");
 }
 
 TEST_F(Calendars, NoCalendarWithoutItsLootTableDaysNorOnceItsWeekIsOver) {

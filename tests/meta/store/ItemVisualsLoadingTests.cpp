@@ -1,6 +1,7 @@
 #include "content/gamedata/GameDataManager.h"
 #include "engine/render/Sprite.h"
 #include "game_support/GameTest.h"
+#include "records/economy/IntInterval.h"
 #include "records/economy/RewardItemData.h"
 #include "ui/images/UIItemVisualsSystem.h"
 
@@ -44,6 +45,23 @@ TEST_F(ItemVisualsLoading, EachRewardTypesIconLoadsByItsIdAndLoadsAgainAfterNewG
     Game->Frames(3);
     EXPECT_TRUE(allShown());
     EXPECT_EQ(std::ranges::count(refreshed, RewardType::Currency), 1) << "each load reports once";
+}
+
+// A pack covers the amounts above its range's start up to its end; the last one also all above it.
+TEST_F(ItemVisualsLoading, TheCoinPacksCoverTheirRangesAndTheLargestAllAboveIt) {
+    EXPECT_EQ(IntInterval(0, 100).GetLength(), 100);
+    EXPECT_EQ(IntInterval(5, 2).GetLength(), -3);
+    const std::pair<int, std::string> cases[] = {{0, "<none>"},
+                                                 {-5, "<none>"},
+                                                 {1, "icon_coins_small"},
+                                                 {1000, "icon_coins_small"},
+                                                 {1001, "icon_coins_medium"},
+                                                 {100'000, "icon_coins_large"},
+                                                 {500'000, "icon_coins_large"}};
+    for (const auto& [amount, icon] : cases) {
+        const Shared<Sprite> shown = Visuals()->GetCurrencyPackIcon(CurrencyType::Coins, amount);
+        EXPECT_EQ(shown ? std::string(shown->Name()) : "<none>", icon) << amount;
+    }
 }
 
 } // namespace

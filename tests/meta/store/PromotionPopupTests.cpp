@@ -177,6 +177,12 @@ TEST_F(PromotionSlots, EachKindOfPopupWearsItsCampaignsColoursOnItsRibbonStageAn
                   receiver->Schema()->BackgroundColorsData.at(0)->GradientBottom)
             << id;
         EXPECT_NE(part("Ribbon")->GetColor(), Colors::White) << id << ": the white ribbon takes the campaign's colour";
+        if (id == "weekend_pick") {
+            // The weekend's pick wears a picture of its own over whatever it offers.
+            Play("frames 10");
+            ASSERT_TRUE(part("PromotionIcon") && part("PromotionIcon")->GetSprite());
+            EXPECT_EQ(part("PromotionIcon")->GetSprite()->Name(), "icon_weekend_pick");
+        }
         if (id == "board_trio") {
             // Each board is drawn in 3D by the popup's studio camera.
             const auto boards = popup->GetComponentsInChildren<HoverboardRenderImage>();

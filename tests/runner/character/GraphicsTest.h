@@ -12,7 +12,7 @@
 #include "runner/character/effects/CharacterEffectsController.h"
 #include "runner/character/graphics/CharacterGraphicsController.h"
 #include "runner/character/graphics/CharacterPropsController.h"
-#include "runner/powers/boards/Hoverboard.h"
+#include "runner/session/Hoverboard.h"
 #include "json/JsonApi.h"
 
 namespace VORN::Tarnox {

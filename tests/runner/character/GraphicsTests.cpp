@@ -7,7 +7,7 @@
 #include "meta/crew/display/MenuCharacter.h"
 #include "meta/crew/display/MenuHoverboard.h"
 #include "meta/crew/model/AnimationProps.h"
-#include "runner/powers/ActivePowerups.h"
+#include "runner/session/ActivePowerups.h"
 
 namespace VORN::Tarnox {
 namespace {

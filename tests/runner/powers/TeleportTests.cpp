@@ -2,6 +2,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "game_support/GameTest.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/display/BoardController.h"
@@ -160,6 +161,42 @@ TEST_F(Teleport, TheAnimatedWarpHidesTheRunnerUntilItHasPlayedAndChangesColourEa
     QuitRun();
     ExpectNothingLeft();
     EXPECT_TRUE(body.Enabled());
+}
+
+TEST_F(Teleport, ABoardOfSeveralMaterialsWarpsEachOfThemAndTheRunnerKeepsUpWithItsLanes) {
+    Play("board firefly\nframes 10\ntap PlayButton\nwait-state Playing\nframes 30\ndouble-tap\nframes 30");
+    ASSERT_TRUE(Warp());
+    EXPECT_TRUE(dynamic_cast<const VovOdivETeleportEffectsController*>(&*Warp()));
+    const RendererList renderers = Character().Graphics()->PropsController()->GetCurrentHoverboardRenderers();
+    const auto slots = [&] {
+        std::vector<MaterialList> all;
+        for (const Ref<Renderer>& renderer : renderers)
+            all.push_back(renderer->Materials);
+        return all;
+    };
+    const std::vector<MaterialList> before = slots();
+    const auto deck = std::ranges::find_if(renderers, [](const Ref<Renderer>& r) { return r->Materials.size() == 2; });
+    ASSERT_NE(deck, renderers.end()) << "the board's paint and its lamps";
+    const auto fx = Assets::Load<Material>("fx_lamps_body");
+
+    Play("swipe left\nframes 1");
+    ASSERT_EQ(Warp()->State(), Disappearing);
+    for (const Ref<Renderer>& renderer : renderers) {
+        const bool trail = renderer->GetComponent<ParticleSystem>() != nullptr;
+        for (const Shared<Material>& slot : renderer->Materials)
+            EXPECT_EQ(slot.get() == fx.Get(), !trail) << renderer->Owner().Name();
+    }
+    Game->Frames(3);
+    EXPECT_TRUE(ModelIsHome()); // It goes along with the runner rather than staying in the old lane.
+
+    FramesIn(Disappearing);
+    FramesIn(Invisible);
+    FramesIn(Appearing);
+    ASSERT_EQ(Warp()->State(), None);
+    EXPECT_EQ(slots(), before);
+    EXPECT_EQ(Model().LocalScale(), Vec3(1));
+    QuitRun();
+    ExpectNothingLeft();
 }
 
 TEST_F(Teleport, AFlightBreaksOffTheWarpAndGivesItBackOnLanding) {

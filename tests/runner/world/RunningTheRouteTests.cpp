@@ -1,6 +1,7 @@
 #include "../character/RunnerTest.h"
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/TarnoxGameData.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -98,6 +99,27 @@ TEST_F(RunningTheRoute, EveryChunkHasAWayThroughFromEveryLaneAtTopSpeed) {
     const auto walled =
         Spawn(R"({template: chunk_base, ChunkPlan: {left: "....W...", middle: "....W...", right: "....W..."}})");
     EXPECT_FALSE(HasWayThrough(*walled->GetComponent<Chunk>(), 0, TopSpeedTime));
+}
+
+TEST_F(RunningTheRoute, TogglingAChunksCollidersFlipsEachOfThemAndTwiceRestoresThem) {
+    const auto walled =
+        Spawn(R"({template: chunk_base, ChunkPlan: {left: "....W...", middle: "........", right: "....W..."}})");
+    Chunk& chunk = *walled->GetComponent<Chunk>();
+    ASSERT_GE(chunk.Colliders.size(), 2u);
+    chunk.Colliders[0]->SetEnabled(false);
+    const auto states = [&] {
+        std::vector<bool> enabled;
+        for (const Ref<Collider>& collider : chunk.Colliders)
+            enabled.push_back(collider->Enabled());
+        return enabled;
+    };
+    const std::vector<bool> before = states();
+    chunk.ToggleColliders();
+    const std::vector<bool> toggled = states();
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_NE(toggled[i], before[i]) << i;
+    chunk.ToggleColliders();
+    EXPECT_EQ(states(), before);
 }
 
 TEST_F(RunningTheRoute, AnOncomingTrainMeetsTheRunnerAtItsPlaceWithItsCoins) {

@@ -5,6 +5,7 @@
 #include "platform/Journal.h"
 #include "platform/UrlOpener.h"
 #include "records/AppCore.h"
+#include "services/accounts/backend/MockBackends.h"
 #include "services/analytics/attribution/AppUserAttribution.h"
 #include "services/analytics/privacy/DataProtectionManager.h"
 #include "ui/UIManager.h"
@@ -16,20 +17,28 @@ using namespace testing;
 using enum DataProcessingJobKind;
 
 /// Holds one job at a time, as the backend does.
-struct FakeBackend : DataProtectionService {
-    Task<DataProcessingResponse> RequestDownload() override { return Request(Assemble); }
-    Task<DataProcessingResponse> RequestDeletion(const DeleteDataRequest&) override { return Request(Delete); }
-    Task<DataProcessingResponse> GetStatus() override {
-        co_return DataProcessingResponse{{{.IsSuccess = true, .StatusCode = 200}}, Job};
+struct FakeBackend {
+    FakeBackend() {
+        auto mock =
+            New<MockRequestResolver>("data_protection", LogChannels::Engine("AppServices", LogLevel::Error), nullptr);
+        mock->RegisterResolver<DataProcessingResponse>(Platform::HttpMethod::Get, "status",
+                                                       [this] { return Status(); });
+        mock->RegisterResolver<DataProcessingResponse>(Platform::HttpMethod::Post, "assemble",
+                                                       [this] { return Request(Assemble); });
+        mock->RegisterResolver<DataProcessingResponse>(Platform::HttpMethod::Post, "delete",
+                                                       [this] { return Request(Delete); });
+        Service.Setup(mock);
     }
 
-    Task<DataProcessingResponse> Request(DataProcessingJobKind kind) {
+    DataProcessingResponse Status() const { return {{{.IsSuccess = true, .StatusCode = 200}}, Job}; }
+    DataProcessingResponse Request(DataProcessingJobKind kind) {
         if (Job)
-            co_return DataProcessingResponse{{{.StatusCode = 409}}};
+            return {{{.StatusCode = 409}}};
         Job = DataProcessingJob{kind};
-        co_return co_await GetStatus();
+        return Status();
     }
 
+    DataProtectionService Service;
     std::optional<DataProcessingJob> Job;
 };
 
@@ -39,7 +48,7 @@ protected:
         LaunchReturning();
         FinishStartUp();
         Play("wait-view ui_main_menu_view");
-        Manager().Service = backend.get();
+        Manager().Service = &backend->Service;
     }
 
     static DataProtectionManager& Manager() { return AppManagers::DataProtection(); }
@@ -107,7 +116,9 @@ TEST_F(Privacy, ADeletionIsNotAcceptedWhileACopyIsInTheWay) {
     Request("DeleteData");
     EXPECT_THAT(Game->Tree(), HasSubstr("The request failed"));
     EXPECT_EQ(Model().DataJobStatus, DataProtectionJobStatus::None);
-    EXPECT_TRUE(Manager().RequestDownload().Result());
+    const auto download = Manager().RequestDownload();
+    Game->WaitUntil("the request", [&] { return download.IsCompleted(); });
+    EXPECT_TRUE(download.Result());
 }
 
 using Attribution = GameTest;

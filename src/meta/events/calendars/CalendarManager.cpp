@@ -89,6 +89,7 @@ Shared<CalendarInstanceData> CalendarManager::BuildCalendarInstanceFromData(cons
     instance->CalendarID = data.ID;
     instance->StartTime = GetCalendarStartTime(data, now);
     instance->EndTime = instance->StartTime.AddDays(data.DurationDays);
+    instance->NoteWallClockStart();
     instance->SunsetPeriodInSeconds = data.SunsetPeriodInSeconds;
     instance->Type = data.Type;
     instance->ClaimBehaviour = data.ClaimBehaviour;

@@ -113,7 +113,7 @@ void WordHuntManager::Refresh() {
     WordHuntInstance.NextWordTime = status.Happening ? status.EndTime : DateTime::MinValue();
     // The day's check may break the streak, so the reward is chosen after it.
     model->SetCurrentWord(WordHuntInstance.CurrentWord.value_or(""), now);
-    WordHuntInstance.Closed = now.Date() < model->LastCheckedDate;
+    WordHuntInstance.Closed = now.Date() < model->LastCheckedDate.Date();
     const int lastReward = static_cast<int>(data->RewardProgression.size()) - 1;
     WordHuntInstance.CurrentReward =
         absent ? nullptr

@@ -10,7 +10,7 @@
 #include "runner/character/camera/CameraController.h"
 #include "runner/character/chaser/GuardAndDogGraphics.h"
 #include "runner/character/motor/JumpUtils.h"
-#include "runner/flow/tutorial/TutorialSystem.h"
+#include "runner/session/RunTutorial.h"
 #include "runner/world/themes/ThemeConfig.h"
 #include "runner/world/themes/ThemeSystem.h"
 
@@ -26,7 +26,7 @@ void GuardAndDogBehaviour::OnCreate() {
 
 void GuardAndDogBehaviour::Start() {
     _mainCharacterSystem = SystemProvider::Instance()->GetSystem<MainCharacterSystem>();
-    _tutorialSystem = SystemProvider::Instance()->GetSystem<TutorialSystem>();
+    _tutorialSystem = SystemProvider::Instance()->GetSystemOf<RunTutorial>();
 
     CharacterMotorEvents& events = Motor().Events();
     events.OnLaneChangeStarted.Add(this, &GuardAndDogBehaviour::HandleLaneChange);

@@ -89,7 +89,7 @@ private:
     Vec3 _guardOriginalLocalPosition;
     Vec3 _dogOriginalLocalPosition;
     Ref<MainCharacterSystem> _mainCharacterSystem;
-    Ref<TutorialSystem> _tutorialSystem;
+    Ref<RunTutorial> _tutorialSystem;
 };
 
 /// Finds the scene's chaser.

@@ -53,6 +53,8 @@ public:
     void Reset();
     void HideAll();
     void SetTheme(Ref<ThemeConfig> theme);
+    /// One of each of the city's effects, in the order that its config lists them.
+    const std::vector<Ref<ThemeEffect>>& CurrentThemeEffects() const { return _currentThemeEffects; }
 
     void ShowJetpackEffects(bool show, const ModelAttachPoints* jetpackAttachPoints = nullptr);
     void ShowJetpackBoostEffect(float time);

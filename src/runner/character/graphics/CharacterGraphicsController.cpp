@@ -11,7 +11,7 @@
 #include "runner/character/effects/CharacterEffectsController.h"
 #include "runner/character/graphics/CharacterPropsController.h"
 #include "runner/character/motor/CharacterMotor.h"
-#include "runner/powers/ActivePowerups.h"
+#include "runner/session/ActivePowerups.h"
 #include "runner/world/entities/EntityType.h"
 #include "runner/world/themes/ThemeSystem.h"
 

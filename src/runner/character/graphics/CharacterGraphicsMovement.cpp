@@ -8,7 +8,7 @@
 #include "runner/character/camera/CameraController.h"
 #include "runner/character/effects/CharacterEffectsController.h"
 #include "runner/character/motor/CharacterMotor.h"
-#include "runner/powers/ActivePowerups.h"
+#include "runner/session/ActivePowerups.h"
 #include "runner/world/chunks/Block.h"
 #include "runner/world/entities/EntityType.h"
 

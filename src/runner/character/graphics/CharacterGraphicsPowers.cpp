@@ -5,10 +5,10 @@
 #include "runner/character/animation/CharacterAnimationConfig.h"
 #include "runner/character/effects/CharacterEffectsController.h"
 #include "runner/character/graphics/CharacterPropsController.h"
-#include "runner/character/motor/CharacterMotorEvents.h"
-#include "runner/powers/ActivePowerups.h"
-#include "runner/powers/PowerSystem.h"
-#include "runner/powers/boards/Hoverboard.h"
+#include "runner/session/ActivePowerups.h"
+#include "runner/session/Hoverboard.h"
+#include "runner/session/RunPowers.h"
+#include "runner/world/CharacterMotorEvents.h"
 
 namespace VORN::Tarnox {
 
@@ -117,7 +117,7 @@ void CharacterGraphicsController::SetHoverboardState(bool on) {
         // A random board announces itself too, and brings its own model; taken for the main board, that would
         // come back when the random one ends, with no power to end it.
         const Ref<SystemProvider> systems = SystemProvider::Instance();
-        if (const Ref<PowerSystem> powers = systems ? systems->GetSystem<PowerSystem>() : nullptr;
+        if (const Ref<RunPowers> powers = systems ? systems->GetSystemOf<RunPowers>() : nullptr;
             powers && powers->IsRandomBoardActive())
             return;
         SetMainHoverboardAside();

@@ -3,7 +3,7 @@
 #include "core/EngineLog.h"
 #include "runner/character/motor/JumpUtils.h"
 #include "runner/character/motor/ScriptedStates.h"
-#include "runner/flow/tutorial/TutorialSystem.h"
+#include "runner/session/RunTutorial.h"
 #include "runner/world/WorldConstants.h"
 
 // What the motor can be told to do. Its step through a frame is in CharacterMotorMovement.cpp.
@@ -23,7 +23,7 @@ void CharacterMotor::StartMotor(float elapsedRunTime) {
 }
 
 void CharacterMotor::ResetMotor(bool soft) {
-    _tutorialSystem = SystemProvider::Instance()->GetSystem<TutorialSystem>();
+    _tutorialSystem = SystemProvider::Instance()->GetSystemOf<RunTutorial>();
     if (!soft) {
         Velocity.z = 0;
         IsActive = false;
@@ -348,7 +348,7 @@ VORN_REFLECT(CharacterMotorEvents, Component) {
     FIELDS(OnLaneChangeFrontalImpact, OnFrontalImpact, OnLowerImpact, OnUpperImpact, OnSideImpact);
 }
 
-VORN_REFLECT(CharacterMotor, Component) {
+VORN_REFLECT(CharacterMotor, RunnerBody) {
     FIELDS(_config, _events, _abilities, _collision, _controller, _entityTypes);
 }
 

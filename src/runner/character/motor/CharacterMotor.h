@@ -3,12 +3,13 @@
 #include "runner/character/motor/CharacterCollision.h"
 #include "runner/character/motor/CharacterMotorAbilities.h"
 #include "runner/character/motor/CharacterMotorConfig.h"
-#include "runner/character/motor/CharacterMotorEvents.h"
+#include "runner/world/CharacterMotorEvents.h"
+#include "runner/world/Runner.h"
 
 namespace VORN::Tarnox {
 
 class MotorState;
-class TutorialSystem;
+class RunTutorial;
 
 enum class SurfaceKind { None, Default, TrainTop };
 
@@ -56,14 +57,14 @@ struct LaneStateInfo {
 
 /// Moves the runner along +z over three lanes. It is kinematic: the current `MotorState` sets `Velocity` each frame,
 /// the capsule is moved by it, and the state reacts to what was touched. The run calls `UpdateMovement` once a frame.
-class CharacterMotor final : public Component {
+class CharacterMotor final : public RunnerBody {
 public:
     /// Without ground contact, a greater vertical speed means airborne.
     static constexpr float MinimalVerticalSpeed = 0.01f;
     static constexpr float LaneChangeThreshold = 0.01f;
 
     const CharacterMotorConfig& Config() const { return *_config; }
-    CharacterMotorEvents& Events() const { return *_events; }
+    CharacterMotorEvents& Events() const override { return *_events; }
     CharacterMotorAbilities& Abilities() const { return *_abilities; }
     CharacterCollision& Collision() const { return *_collision; }
 
@@ -91,8 +92,8 @@ public:
 
     // Place.
     /// The feet.
-    Vec3 WorldPlacerPosition() const { return _controller->GetTransform().Position(); }
-    Vec3 WorldBodyCenterPosition() const { return WorldPlacerPosition() + _controller->Center(); }
+    Vec3 WorldPlacerPosition() const override { return _controller->GetTransform().Position(); }
+    Vec3 WorldBodyCenterPosition() const override { return WorldPlacerPosition() + _controller->Center(); }
     /// Stands the capsule on `rootPosition`.
     void Teleport(Vec3 rootPosition);
     /// Moves back along z with the rest of the world.
@@ -105,13 +106,13 @@ public:
     Ref<EntityType> LastGroundEntityType() const { return _impactFrameState.BottomEntityType; }
 
     // Speed.
-    float ForwardSpeedTarget() const { return _runStateInfo.ForwardSpeedTarget; }
+    float ForwardSpeedTarget() const override { return _runStateInfo.ForwardSpeedTarget; }
     void SetForwardSpeedTarget(float speed) { _runStateInfo.ForwardSpeedTarget = speed; }
     float ElapsedRunTime() const { return _runStateInfo.ElapsedRunTime; }
     /// The speed over the initial speed, for scaling distances.
-    float SpeedModifier() const;
+    float SpeedModifier() const override;
     bool CanAccelerate() const;
-    bool CanAccelerateForward() const { return _runStateInfo.CanAccelerateForward; }
+    bool CanAccelerateForward() const override { return _runStateInfo.CanAccelerateForward; }
     void SetCanAccelerateForward(bool can) { _runStateInfo.CanAccelerateForward = can; }
     void UpdateForwardSpeedTarget();
     /// Skips ahead by that share of the speed ramp.
@@ -158,9 +159,9 @@ public:
     void Fly(float targetHeight, float duration, float flightSpeed, float heightAdjustTime);
     /// `duration` counts from the start of the flight.
     void ExtendFlight(float targetHeight, float duration, float flightSpeed);
-    bool IsFlying() const { return _runStateInfo.IsFlying; }
+    bool IsFlying() const override { return _runStateInfo.IsFlying; }
     void SetIsFlying(bool flying) { _runStateInfo.IsFlying = flying; }
-    float LandingPoint() const { return _runStateInfo.LandingPoint; }
+    float LandingPoint() const override { return _runStateInfo.LandingPoint; }
     void SetLandingPoint(float z) { _runStateInfo.LandingPoint = z; }
     void SetFastDive(bool fastDive);
 
@@ -188,10 +189,7 @@ public:
     void NotifyLowerImpact(const ImpactFrameState& impactState);
     void NotifySideImpact(HorizontalImpactType horizontalImpact, Ref<Block> sideBlock, Ref<EntityType> entityType);
 
-    Vec3 Velocity;
-    Event<float> OnWorldRepositioned;
     Event<> OnStateSwitched;
-    bool IsActive = false;              ///< Running, and open to impacts.
     bool DisableBoundaryImpact = false; ///< A swipe against the route's edge is no stumble.
 
 private:
@@ -220,7 +218,7 @@ private:
     LaneStateInfo _laneStateInfo;
     ImpactFrameState _impactFrameState;
     Shared<MotorState> _currentState;
-    Ref<TutorialSystem> _tutorialSystem;
+    Ref<RunTutorial> _tutorialSystem;
     float _gravityThisFrame = 0; ///< What gravity has added to the vertical speed for the coming move.
 };
 

@@ -9,9 +9,9 @@
 #include "runner/character/CharacterStumble.h"
 #include "runner/character/graphics/CharacterGraphicsController.h"
 #include "runner/character/motor/CharacterMotor.h"
-#include "runner/character/motor/CharacterMotorEvents.h"
-#include "runner/powers/ActivePowerups.h"
-#include "runner/powers/boards/Hoverboard.h"
+#include "runner/session/ActivePowerups.h"
+#include "runner/session/Hoverboard.h"
+#include "runner/world/CharacterMotorEvents.h"
 
 namespace VORN::Tarnox {
 

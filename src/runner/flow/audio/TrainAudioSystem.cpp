@@ -111,7 +111,7 @@ void TrainAudioSystem::Trace(std::string_view message) const {
         EngineLog::Info(message);
 }
 
-VORN_REFLECT(TrainAudioSystem, AssetSystem) {
+VORN_REFLECT(TrainAudioSystem, MovingTrainListener) {
     FIELDS(_numberOfSources, _maxDistanceForTrainAudio, _passingTrainAudioClip, _minDistance, _maxDistance,
            _isGamePaused, _mainCharacterSystem, _effectsMixerGroup, _debug);
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/common/SystemProvider.h"
 #include "runner/flow/audio/AudioHandler.h"
+#include "runner/world/entities/MovingTrainListener.h"
 
 #include <deque>
 #include <functional>
@@ -13,11 +14,11 @@ class MainCharacterSystem;
 class MovingTrain;
 
 /// Lends a few looping sources to the moving trains that are nearest to the camera.
-class TrainAudioSystem final : public AssetSystem {
+class TrainAudioSystem final : public MovingTrainListener {
 public:
     void Initialize() override;
-    void RegisterMovingTrain(Ref<MovingTrain> train);
-    void UnregisterMovingTrain(Ref<MovingTrain> train);
+    void RegisterMovingTrain(Ref<MovingTrain> train) override;
+    void UnregisterMovingTrain(Ref<MovingTrain> train) override;
     /// Once a frame of play. Does nothing while muted.
     void UpdateTrainAudio();
 

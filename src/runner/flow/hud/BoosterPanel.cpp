@@ -9,9 +9,9 @@
 #include "records/economy/WalletModel.h"
 #include "runner/flow/hud/Speedometer.h"
 #include "runner/flow/tutorial/TutorialSystem.h"
-#include "runner/powers/ActivePowerups.h"
 #include "runner/powers/PowerSystem.h"
 #include "runner/powers/boosters/BoosterSystem.h"
+#include "runner/session/ActivePowerups.h"
 #include "runner/session/CoreRunnerManager.h"
 
 namespace VORN::Tarnox {

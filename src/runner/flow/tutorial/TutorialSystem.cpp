@@ -163,7 +163,7 @@ void TutorialSystem::Trace(std::string_view message) const {
         EngineLog::Info(message);
 }
 
-VORN_REFLECT(TutorialSystem, AssetSystem) {
+VORN_REFLECT(TutorialSystem, RunTutorial) {
     FIELDS(_playerMovedEvent, _playerMovedEndEvent, _mainCharacterSystem, _rewindTime, _fakeReviveDelay, _fakeFallTime,
            _fallHeightTarget, _arrowTemplate, _arrowUpEvent, _arrowDownEvent, _arrowLeftEvent, _arrowRightEvent,
            _hoverboardEnabled, _rewindCameraConfig, _debug);

@@ -3,6 +3,7 @@
 #include "foundation/common/SystemProvider.h"
 #include "foundation/signals/EventChannel.h"
 #include "runner/character/CharacterStumble.h"
+#include "runner/session/RunTutorial.h"
 #include "services/analytics/events/FTUEStepEvent.h"
 
 namespace VORN::Tarnox {
@@ -15,17 +16,17 @@ enum class TutorialStep { Started = -1, AllowHoverboard, FinalNudge, Completed }
 
 /// Guides a new player's first run, as the triggers along its section tell it to: shows arrows, books the steps, and
 /// turns each crash into a rewind to the last checkpoint.
-class TutorialSystem final : public AssetSystem {
+class TutorialSystem final : public RunTutorial {
 public:
     void Initialize() override;
     void Cleanup() override;
 
     // Without a profile there is no tutorial.
-    bool IsRunTutorialActive() const;
+    bool IsRunTutorialActive() const override;
     bool ShouldShowFinalHoverboardNudge() const;
     bool ShowTutorialUI() const { return IsRunTutorialActive() || ShouldShowFinalHoverboardNudge(); }
     /// Once the lesson has begun, and ever after.
-    bool HoverboardAllowed() const;
+    bool HoverboardAllowed() const override;
 
     void StepCompleted(TutorialStep step);
     void AllowHoverboard();
@@ -33,8 +34,8 @@ public:
     void CompleteRunTutorial();
 
     void PlayerReachedCheckpoint(Ref<Transform> checkpoint);
-    void SetDeathCause(const DeathCause& cause) { _lastDeathCause = cause; }
-    void RewindToLastCheckpoint();
+    void SetDeathCause(const DeathCause& cause) override { _lastDeathCause = cause; }
+    void RewindToLastCheckpoint() override;
     /// Once a frame while the runner is being moved.
     void UpdateRewind();
 
@@ -46,9 +47,7 @@ public:
     /// Degrees from up; -90 is left.
     void ShowArrow(float rotation);
 
-    bool IsShowingHoverboardTutorialUI = false;
     Event<> TutorialCompleted;
-    Event<> PlayerRewindTriggered;
 
 private:
     VORN_REFLECTED;

@@ -4,7 +4,7 @@
 #include "core/Math.h"
 #include "foundation/common/SystemProvider.h"
 #include "meta/crew/BoardPowerVisuals.h"
-#include "runner/powers/boards/Hoverboard.h"
+#include "runner/session/Hoverboard.h"
 
 #include <array>
 

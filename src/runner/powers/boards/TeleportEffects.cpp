@@ -15,7 +15,7 @@
 #include "runner/character/graphics/CharacterGraphicsController.h"
 #include "runner/character/graphics/CharacterPropsController.h"
 #include "runner/character/motor/CharacterMotor.h"
-#include "runner/character/motor/CharacterMotorEvents.h"
+#include "runner/world/CharacterMotorEvents.h"
 
 namespace VORN::Tarnox {
 namespace {

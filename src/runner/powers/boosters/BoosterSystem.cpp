@@ -13,7 +13,7 @@
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/character/motor/ScriptedStates.h"
-#include "runner/powers/ActivePowerups.h"
+#include "runner/session/ActivePowerups.h"
 #include "runner/session/CoreRunnerManager.h"
 #include "runner/world/WorldConstants.h"
 #include "runner/world/entities/Despawners.h"

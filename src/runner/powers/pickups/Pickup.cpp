@@ -10,8 +10,8 @@
 #include "records/AppManagers.h"
 #include "records/powers/ActiveGameModifiers.h"
 #include "runner/character/motor/CharacterMotor.h"
-#include "runner/powers/ActivePowerups.h"
 #include "runner/powers/boosters/BoosterSystem.h"
+#include "runner/session/ActivePowerups.h"
 #include "runner/session/CoreRunnerManager.h"
 #include "runner/session/PickupDecorationManager.h"
 #include "runner/world/effects/MotionEffects.h"
@@ -44,6 +44,13 @@ void Pickup::OnPickedUp() {
     if (_isAlive->Value() && _onPickupEvent)
         _onPickupEvent->Raise();
     Despawn();
+}
+
+void Pickup::OnSpawned(bool isInAir, float spawnZ) {
+    IsInAir = isInAir;
+    if (_rotator) {
+        _rotator->SpawnZ = spawnZ;
+    }
 }
 
 void Pickup::Despawn() {
@@ -138,7 +145,7 @@ VORN_ENUM(LetterPickup::LetterType, WordHunt, CharacterHunt);
 VORN_REFLECT(PickupRotator, Component) {
     FIELDS(_rotationSpeed, _rotationOffset, _useVisibilityCheck);
 }
-VORN_REFLECT(Pickup, Component) {
+VORN_REFLECT(Pickup, SpawnedItem) {
     FIELDS(_decorationParent, _pickupId, _onPickupEvent, _pickupRootTransform, _isAlive, _rotator);
 }
 VORN_REFLECT(CoinPickup, Pickup) {

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "foundation/signals/EventChannel.h"
 #include "foundation/signals/EventVariable.h"
+#include "runner/world/spawning/SpawnedItem.h"
 
 namespace VORN {
 class Mesh;
@@ -32,11 +33,12 @@ private:
 };
 
 /// Something to collect, on a pooled object. It only raises its channel and leaves; the listeners give the reward.
-class Pickup : public Component {
+class Pickup : public SpawnedItem {
 public:
     virtual void PickUp(CharacterMotor& motor) { OnPickedUp(); }
     void Despawn();
     Ref<PickupRotator> Rotator() const { return _rotator; }
+    void OnSpawned(bool isInAir, float spawnZ) override;
 
     bool IsInAir = false; ///< Set by its spawner.
 

@@ -8,9 +8,9 @@
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
 #include "records/accounts/MetaPlayer.h"
-#include "runner/flow/hud/MilestoneWidgets.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationHelper.h"
+#include "ui/schemas/ColorReceivers.h"
 
 namespace VORN::Tarnox {
 

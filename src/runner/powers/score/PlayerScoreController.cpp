@@ -4,7 +4,7 @@
 #include "meta/multipliers/CoreRunMultiplier.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "records/AppManagers.h"
-#include "runner/powers/ActivePowerups.h"
+#include "runner/session/ActivePowerups.h"
 #include "runner/session/CoreRunnerManager.h"
 #include "runner/world/effects/Smoothed.h"
 

@@ -109,6 +109,12 @@ void Chunk::EnableColliders() {
     }
 }
 
+void Chunk::ToggleColliders() {
+    for (const Ref<Collider>& collider : Colliders) {
+        collider->SetEnabled(!collider->Enabled());
+    }
+}
+
 int TarnoxChunk::CompareTo(const TarnoxChunk& other) const {
     const float z = GetTransform().LocalPosition().z;
     const float otherZ = other.GetTransform().LocalPosition().z;

@@ -62,6 +62,8 @@ public:
     void DisableColliders();
     /// Only those on active objects.
     void EnableColliders();
+    /// Flips each collider's own enabled state, whatever its object's.
+    void ToggleColliders();
 
     Ref<Chunk> Previous;
     VornRandom* Random = nullptr;

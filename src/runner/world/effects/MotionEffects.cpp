@@ -2,7 +2,6 @@
 
 #include "core/EngineRandom.h"
 #include "core/Reflect.h"
-#include "runner/character/motor/CharacterMotor.h"
 #include "runner/world/Runner.h"
 #include "runner/world/effects/Smoothed.h"
 
@@ -53,7 +52,7 @@ void EffectFollowPlayerAxis::OnCreate() {
 }
 
 void EffectFollowPlayerAxis::LateUpdate() {
-    const Ref<CharacterMotor> motor = FindRunnerMotor();
+    const Ref<RunnerBody> motor = FindRunnerBody();
     for (size_t i = 0; motor && i < _effectRoots.size(); ++i) {
         _effectRoots[i]->SetPosition(motor->GetTransform().Position());
         _effectRoots[i]->SetRotation(_effectRotation[i]);

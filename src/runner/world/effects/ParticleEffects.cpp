@@ -5,7 +5,6 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/effects/TrailRenderer.h"
 #include "foundation/pooling/PoolManager.h"
-#include "runner/character/motor/CharacterMotor.h"
 #include "runner/world/Runner.h"
 
 #include <algorithm>
@@ -52,7 +51,7 @@ void SelfDestructEffect::Update() {
 }
 
 void ParticleMatchCharacterSpeed::Update() {
-    if (const Ref<CharacterMotor> motor = FindRunnerMotor(); motor && _speedMultiplier > 0) {
+    if (const Ref<RunnerBody> motor = FindRunnerBody(); motor && _speedMultiplier > 0) {
         GetComponent<ParticleSystem>()->StartSpeed = motor->ForwardSpeedTarget() * _speedMultiplier;
     }
 }
@@ -63,7 +62,7 @@ void SetParticleSpeed::Update() {
 }
 
 void ParticleScaleWithCharacterSpeed::Update() {
-    if (const Ref<CharacterMotor> motor = FindRunnerMotor(); motor && _scaleMultiplierX > 0) {
+    if (const Ref<RunnerBody> motor = FindRunnerBody(); motor && _scaleMultiplierX > 0) {
         GetComponent<ParticleSystem>()->SizeScale.x = motor->ForwardSpeedTarget() * _scaleMultiplierX;
     }
 }

@@ -2,12 +2,12 @@
 
 #include "core/Reflect.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "platform/Input.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
 #include "records/challenges/Milestone.h"
 #include "records/crew/BoardsInventoryModel.h"
-#include "runner/character/motor/CharacterMotor.h"
 #include "runner/session/CoreRunnerManager.h"
 #include "runner/world/Runner.h"
 
@@ -63,7 +63,7 @@ void ThemeEffectBaseChallenge::Detach(Ref<Transform> part) {
 }
 
 Vec3 ThemeEffectBaseChallenge::RunnerPosition() {
-    return FindRunnerMotor()->WorldPlacerPosition();
+    return FindRunnerBody()->WorldPlacerPosition();
 }
 
 void ThemeEffectBaseChallenge::BoardStateChanged(bool active) {
@@ -77,6 +77,12 @@ void ThemeEffectBaseChallenge::BoardStateChanged(bool active) {
 
 void ThemeEffectBirthday::OnMilestone() {
     std::ranges::for_each(_particles, &ParticleSystem::Restart);
+}
+
+void ThemeEffectBirthday::OnUpdateActiveEffect() {
+    if (Input::KeyPressed(Key::F)) {
+        OnMilestone();
+    }
 }
 
 void ThemeEffectSegments::Initialize(Transform& root) {

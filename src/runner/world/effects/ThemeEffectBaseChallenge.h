@@ -13,6 +13,8 @@ public:
     void Stop() override {}
     void UpdateEffect() override;
     bool IsEffectActive() const { return _isEffectActive; }
+    /// The parts taken out of the effect's hierarchy to follow the runner; they are destroyed with it.
+    const std::vector<Ref<SceneObject>>& DetachedParts() const { return _detached; }
 
 protected:
     virtual void StartEffect() {}
@@ -42,12 +44,13 @@ private:
     std::vector<Ref<SceneObject>> _detached;
 };
 
-/// A burst at each milestone.
+/// A burst at each milestone, and again at each press of F on a keyboard while the effect is active.
 class ThemeEffectBirthday final : public ThemeEffectBaseChallenge {
 private:
     VORN_REFLECTED;
 
     void OnMilestone() override;
+    void OnUpdateActiveEffect() override;
 
     ParticleSystems _particles;
 };

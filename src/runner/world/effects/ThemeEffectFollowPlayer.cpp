@@ -1,7 +1,6 @@
 #include "runner/world/effects/ThemeEffectFollowPlayer.h"
 
 #include "core/Reflect.h"
-#include "runner/character/motor/CharacterMotor.h"
 #include "runner/world/Runner.h"
 
 namespace VORN::Tarnox {
@@ -12,7 +11,7 @@ void ThemeEffectFollowPlayer::Initialize(Transform& root) {
 }
 
 void ThemeEffectFollowPlayer::UpdateEffect() {
-    GetTransform().SetPosition(Anchor(FindRunnerMotor()->WorldBodyCenterPosition()) + _offset);
+    GetTransform().SetPosition(Anchor(FindRunnerBody()->WorldBodyCenterPosition()) + _offset);
 }
 
 void ThemeEffectFollowPlayerZOnly::Initialize(Transform& root) {

@@ -5,7 +5,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/effects/ParticleSystem.h"
-#include "runner/character/motor/CharacterMotor.h"
 #include "runner/world/Runner.h"
 #include "runner/world/ShaderConstants.h"
 
@@ -38,7 +37,7 @@ void ThemeEffectTextureIndent::OnEnable() {
 void ThemeEffectTextureIndent::OnUpdateActiveEffect() {
     ThemeEffectSegments::OnUpdateActiveEffect();
     bool indents = false;
-    if (ShouldIndent() && FindRunnerMotor()->IsActive) {
+    if (ShouldIndent() && FindRunnerBody()->IsActive) {
         indents |= FillIn(0);
         indents |= FillIn(1);
     }

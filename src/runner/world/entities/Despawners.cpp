@@ -3,7 +3,7 @@
 #include "core/Reflect.h"
 #include "foundation/pooling/PoolManager.h"
 #include "foundation/signals/EventChannel.h"
-#include "runner/character/motor/CharacterMotor.h"
+#include "runner/world/Runner.h"
 
 namespace VORN::Tarnox {
 
@@ -53,7 +53,7 @@ Routine EventDespawner::TriggerLater() {
     _eventTriggered = true;
 }
 
-void CharacterDistanceDespawner::Init(Ref<CharacterMotor> character, float despawnDistance) {
+void CharacterDistanceDespawner::Init(Ref<RunnerBody> character, float despawnDistance) {
     _character = character;
     _despawnDistance = despawnDistance;
     character->OnWorldRepositioned.RemoveAll(this);

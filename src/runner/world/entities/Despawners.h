@@ -8,7 +8,7 @@ class EventChannel;
 
 namespace VORN::Tarnox {
 
-class CharacterMotor;
+class RunnerBody;
 
 /// Returns every child of `parent` to its pool. One of no pool stays.
 void DespawnChildren(Transform& parent);
@@ -55,7 +55,7 @@ private:
 class CharacterDistanceDespawner final : public AutoDespawner {
 public:
     /// `despawnDistance` is a world z.
-    void Init(Ref<CharacterMotor> character, float despawnDistance);
+    void Init(Ref<RunnerBody> character, float despawnDistance);
     void DespawnAll() override;
 
 private:
@@ -66,7 +66,7 @@ private:
 
     Ref<EventChannel> _gameEndedRun; ///< May be unset.
     float _despawnDistance = 0;
-    Ref<CharacterMotor> _character;
+    Ref<RunnerBody> _character;
 };
 
 } // namespace VORN::Tarnox

@@ -3,11 +3,10 @@
 #include "core/Reflect.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "runner/character/motor/CharacterMotor.h"
-#include "runner/flow/audio/TrainAudioSystem.h"
 #include "runner/world/Runner.h"
 #include "runner/world/ShaderConstants.h"
 #include "runner/world/chunks/Chunk.h"
+#include "runner/world/entities/MovingTrainListener.h"
 #include "runner/world/themes/ThemeSystem.h"
 
 #include <algorithm>
@@ -18,9 +17,9 @@ namespace {
 /// Where pickups wait while their train is not shown.
 constexpr Vec3 ParkingPlace{0, -1000, 0};
 
-Ref<TrainAudioSystem> FindTrainAudio() {
+Ref<MovingTrainListener> FindTrainAudio() {
     const Ref<SystemProvider> provider = SystemProvider::Instance();
-    return provider ? provider->GetSystem<TrainAudioSystem>() : nullptr;
+    return provider ? provider->GetSystemOf<MovingTrainListener>() : nullptr;
 }
 
 } // namespace
@@ -76,8 +75,8 @@ void MovingTrain::LateUpdate() {
 
 void MovingTrain::HandleGraphicsSpawned() {
     _materialHelper = GetComponentInChildren<TrainMaterialHelper>();
-    _characterMotor = FindRunnerMotor();
-    if (const Ref<TrainAudioSystem> audio = FindTrainAudio(); audio && Owner().ActiveInHierarchy()) {
+    _characterMotor = FindRunnerBody();
+    if (const Ref<MovingTrainListener> audio = FindTrainAudio(); audio && Owner().ActiveInHierarchy()) {
         audio->RegisterMovingTrain(this);
     }
 }
@@ -87,7 +86,7 @@ void MovingTrain::HandleDespawned() {
     _characterMotor = nullptr;
     ApplyDistance();
     _materialHelper = nullptr;
-    if (const Ref<TrainAudioSystem> audio = FindTrainAudio()) {
+    if (const Ref<MovingTrainListener> audio = FindTrainAudio()) {
         audio->UnregisterMovingTrain(this);
     }
 }

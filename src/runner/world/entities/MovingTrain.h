@@ -10,7 +10,7 @@ class Material;
 
 namespace VORN::Tarnox {
 
-class CharacterMotor;
+class RunnerBody;
 
 /// On a moving train's looks: gives it materials of its own, so that the shader can move it alone.
 class TrainMaterialHelper final : public Component {
@@ -50,7 +50,7 @@ private:
     float _wagons = 5;
 
     Ref<TrainMaterialHelper> _materialHelper;
-    Ref<CharacterMotor> _characterMotor; ///< While it drives.
+    Ref<RunnerBody> _characterMotor; ///< While it drives.
     Vec3 _pickupOffset;
     float _distance = 0;
 };

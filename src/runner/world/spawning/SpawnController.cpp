@@ -14,7 +14,6 @@
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
 #include "records/crew/CharactersInventoryModel.h"
-#include "runner/character/motor/CharacterMotor.h"
 #include "runner/world/Runner.h"
 #include "runner/world/spawning/SpawnLocation.h"
 
@@ -76,7 +75,7 @@ void SpawnController::UpdateSpawns() {
             return fmt::format("LocationZ: {}. Group: {}.", ZOf(location), EnumName(location->SpawnGroup()));
         });
     }
-    if (const Ref<CharacterMotor> motor = FindRunnerMotor(); !motor || !motor->IsFlying()) {
+    if (const Ref<RunnerBody> motor = FindRunnerBody(); !motor || !motor->IsFlying()) {
         FillAllSpawnLocations();
     }
     for (const Ref<SpawnLocation>& location : _pendingLocations) {

@@ -2,7 +2,7 @@
 
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
-#include "runner/character/motor/CharacterMotor.h"
+#include "runner/world/CharacterMotorEvents.h"
 #include "runner/world/Runner.h"
 #include "runner/world/entities/Despawners.h"
 #include "runner/world/spawning/SpawnController.h"
@@ -24,7 +24,7 @@ void SpawnLocation::OnEnable() {
 
 void SpawnLocation::Spawn() {
     TarnoxEntity::Spawn();
-    _motor = FindRunnerMotor();
+    _motor = FindRunnerBody();
     if (_motor) {
         _motor->Events().OnFlightStarted.Add(this, &SpawnLocation::HandleOnFlightStarted);
     }
@@ -34,7 +34,7 @@ void SpawnLocation::Spawn() {
 }
 
 void SpawnLocation::Despawn() {
-    if (const Ref<CharacterMotor> motor = std::exchange(_motor, nullptr)) {
+    if (const Ref<RunnerBody> motor = std::exchange(_motor, nullptr)) {
         motor->Events().OnFlightStarted.RemoveAll(this);
     }
     DespawnAll();

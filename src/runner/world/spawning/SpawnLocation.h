@@ -5,7 +5,7 @@
 
 namespace VORN::Tarnox {
 
-class CharacterMotor;
+class RunnerBody;
 class Spawner;
 
 /// A place in a chunk where something may be put. It has a spawner of its own, or asks the spawn controller for one
@@ -40,7 +40,7 @@ private:
 
     bool _hasBeenFilled = false;
     Ref<Tarnox::Spawner> _spawner;
-    Ref<CharacterMotor> _motor; ///< While spawned.
+    Ref<RunnerBody> _motor; ///< While spawned.
 };
 
 } // namespace VORN::Tarnox

@@ -5,26 +5,20 @@
 #include "foundation/pooling/PoolManager.h"
 #include "foundation/pooling/SpawnPool.h"
 #include "foundation/signals/EventChannel.h"
-#include "runner/character/motor/CharacterMotor.h"
-#include "runner/powers/pickups/Pickup.h"
 #include "runner/world/Runner.h"
+#include "runner/world/spawning/SpawnedItem.h"
 
 namespace VORN::Tarnox {
 namespace {
 
 float RunnerSpeedModifier() {
-    const Ref<CharacterMotor> motor = FindRunnerMotor();
+    const Ref<RunnerBody> motor = FindRunnerBody();
     return motor ? motor->SpeedModifier() : 1;
 }
 
 void TellPickup(const Transform& item, bool isInAir, float spawnZ) {
-    const auto pickup = item.Owner().GetComponent<Pickup>();
-    if (!pickup) {
-        return;
-    }
-    pickup->IsInAir = isInAir;
-    if (pickup->Rotator()) {
-        pickup->Rotator()->SpawnZ = spawnZ;
+    if (const auto spawned = item.Owner().GetComponent<SpawnedItem>()) {
+        spawned->OnSpawned(isInAir, spawnZ);
     }
 }
 

@@ -7,7 +7,6 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "foundation/signals/EventVariable.h"
-#include "runner/character/motor/CharacterMotor.h"
 #include "runner/world/Runner.h"
 #include "runner/world/ShaderConstants.h"
 #include "runner/world/themes/ThemeSystem.h"
@@ -174,7 +173,7 @@ void BackgroundController::OnCreate() {
 }
 
 void BackgroundController::LateUpdate() {
-    const Ref<CharacterMotor> motor = FindRunnerMotor();
+    const Ref<RunnerBody> motor = FindRunnerBody();
     if (!motor || _runPaused->Value()) {
         return;
     }

@@ -5,7 +5,6 @@
 #include "engine/animation/Animation.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "foundation/signals/EventChannel.h"
-#include "runner/character/motor/CharacterMotor.h"
 #include "runner/world/Runner.h"
 #include "runner/world/themes/ThemeSystem.h"
 
@@ -86,13 +85,13 @@ void ThemeLegendariesController::OnCreate() {
 }
 
 void ThemeLegendariesController::Start() {
-    if (const Ref<CharacterMotor> motor = FindRunnerMotor()) {
+    if (const Ref<RunnerBody> motor = FindRunnerBody()) {
         motor->OnWorldRepositioned.Add(this, &ThemeLegendariesController::OnWorldRepositioned);
     }
 }
 
 void ThemeLegendariesController::Update() {
-    if (const Ref<CharacterMotor> motor = FindRunnerMotor()) {
+    if (const Ref<RunnerBody> motor = FindRunnerBody()) {
         for (LegendaryPieceInstance& instance : _instances) {
             instance.UpdateTime(Time::DeltaTime(), motor->WorldPlacerPosition().z);
         }

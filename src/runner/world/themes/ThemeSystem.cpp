@@ -6,8 +6,8 @@
 #include "foundation/settings/Settings.h"
 #include "meta/events/cities/CitiesManager.h"
 #include "records/AppManagers.h"
-#include "runner/analytics/RunEvents.h"
 #include "runner/world/route/RouteGenerationSystem.h"
+#include "runner/world/themes/CityTravelDataEvent.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/ThinkingOverlay.h"
 

@@ -1,57 +1,47 @@
 #include "services/accounts/backend/AppServiceBase.h"
 
-#include "content/network/HttpRequester.h"
+#include "foundation/settings/Settings.h"
+#include "platform/Folders.h"
 #include "records/AppManagers.h"
 #include "services/accounts/AuthManager.h"
-
-#include <chrono>
+#include "services/accounts/backend/AppServicesSettings.h"
+#include "services/accounts/backend/MockBackends.h"
+#include "json/JsonApi.h"
 
 namespace VORN::Tarnox {
 
 void AppServiceBase::Setup(Log logger, Shared<Platform::HttpClient> httpClient) {
-    if (_httpClient)
-        return;
     _logger = std::move(logger);
     _httpClient = std::move(httpClient);
+    if (_resolver)
+        return;
+    switch (Settings::Fetch<AppServicesSettings>()->Get(_id).Mock) {
+    case AppServiceMockStrategy::None: _resolver = New<DefaultRequestResolver>(_logger, _httpClient); break;
+    case AppServiceMockStrategy::HttpClient: {
+        // A developer's own files, else those that ship.
+        Shared<Platform::HttpClient> mock;
+        if (std::filesystem::is_directory(MockHttpClientBase::ResponseFolder(Platform::Folders::Persistent(), _id)))
+            mock = New<MockHttpClientEditor>(_id);
+        else
+            mock = New<MockHttpClientStreamingAssets>(_id);
+        _resolver = New<DefaultRequestResolver>(_logger, std::move(mock));
+        break;
+    }
+    case AppServiceMockStrategy::Resolver:
+        if (_id == "mailbox")
+            _resolver = New<MockMailBoxServiceResolver>(_id, _logger, _httpClient);
+        else
+            _resolver = New<MockRequestResolver>(_id, _logger, _httpClient);
+        break;
+    }
 }
 
-Task<RestResponse> AppServiceBase::CallAsync(std::string_view path, std::optional<std::string> json) const {
-    Platform::HttpRequest request;
-    request.Url = _endpoint + std::string(path);
-    if (json) {
-        request.Method = Platform::HttpMethod::Post;
-        Network::WriteJson(request, std::move(*json));
-    }
-    const RestResponse response = co_await SendRequest(request);
-    if (response.StatusCode != InternalHttpStatusCode::UNAUTHORIZED)
-        co_return response;
-    co_await AppManagers::Auth().RefreshIdentityAfterExpiration();
-    co_return co_await SendRequest(request);
+Task<> AppServiceBase::RefreshIdentity() {
+    return AppManagers::Auth().RefreshIdentityAfterExpiration();
 }
 
-Task<RestResponse> AppServiceBase::SendRequest(Platform::HttpRequest request) const {
-    using namespace std::chrono;
-    const auto start = steady_clock::now();
-    RestResponse response;
-    const Auth::AuthIdentityToken token = co_await AppManagers::Auth().ProvideIdentityToken();
-    if (!token.IsValid()) {
-        response.StatusCode = InternalHttpStatusCode::SERVER_UNAVAILABLE;
-        co_return response;
-    }
-
-    Network::Bearer(request, token.Token);
-    try {
-        Platform::HttpResponse answer = co_await _httpClient->Send(request);
-        response.StatusCode = answer.StatusCode;
-        response.Headers = std::move(answer.Headers);
-        response.RawResponse = std::move(answer.Body);
-    } catch (const std::exception& error) {
-        _logger.ErrorFormat("Failed\n{0}", error);
-        response.StatusCode = InternalHttpStatusCode::BAD_GATEWAY;
-    }
-    response.IsSuccess = InternalHttpStatusCode::IsSuccess(response.StatusCode);
-    response.Duration = duration_cast<milliseconds>(steady_clock::now() - start).count();
-    co_return response;
+std::string AppServiceBase::ToJson(const void* data, const Type& type) {
+    return JsonApi::Serialize(data, type);
 }
 
 } // namespace VORN::Tarnox

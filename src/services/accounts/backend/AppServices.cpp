@@ -9,46 +9,16 @@
 
 namespace VORN::Tarnox {
 
-template <class TResponse>
-Task<TResponse> AppServiceBase::Get(std::string_view path) const {
-    return Read<TResponse>(CallAsync(path, std::nullopt));
-}
-
-template <class TResponse, class TData>
-Task<TResponse> AppServiceBase::Post(std::string_view path, const TData& data) const {
-    return Read<TResponse>(CallAsync(path, JsonApi::Serialize(data)));
-}
-
-template <class TResponse>
-Task<TResponse> AppServiceBase::Read(Task<RestResponse> call) const {
-    RestResponse transport = co_await call;
-    TResponse response;
-    bool read = transport.RawResponse.empty();
-    if (transport.StatusCode < InternalHttpStatusCode::INTERNAL_SERVER_ERROR && !read) {
-        try {
-            if (const Shared<TResponse> body = JsonApi::Deserialize<TResponse>(transport.RawResponse))
-                response = std::move(*body), read = true;
-        } catch (const std::exception& error) {
-            _logger.ErrorFormat("Failed to parse Json Response\n{0}", error);
-        }
-    }
-    // What answered was not the service (a network's sign-in page, say): a success in name only.
-    if (transport.IsSuccess && !read)
-        transport.IsSuccess = false, transport.StatusCode = InternalHttpStatusCode::BAD_GATEWAY;
-    static_cast<RestResponse&>(response) = std::move(transport);
-    co_return response;
-}
-
 Task<GetProfileResponse> ProfileService::GetProfile() const {
-    return Get<GetProfileResponse>("/v1.0/profile");
+    return CallGet<GetProfileResponse>("profile");
 }
 
 Task<RestResponse> ProfileService::StoreProfile(const StoreProfileRequest& data) const {
-    return Post<RestResponse>("/v1.0/profile", data);
+    return CallPost<RestResponse>("profile", data);
 }
 
 Task<MailResponse> MailBoxService::GetMail() const {
-    MailResponse response = co_await Get<MailResponse>("/v1.0/mail");
+    MailResponse response = co_await CallGet<MailResponse>("mail");
     if (response.IsSuccess && response.Mailbox) {
         std::erase(*response.Mailbox, nullptr);
         const std::string openLabel = AppManagers::Localization().GetOrDefault("ui.common.open", "Open");
@@ -59,61 +29,61 @@ Task<MailResponse> MailBoxService::GetMail() const {
 }
 
 Task<BaseResponse> MailBoxService::ReadMail(const MailRequest& data) const {
-    return Post<BaseResponse>("/v1.0/mail/read", data);
+    return CallPost<BaseResponse>("mail/read", data);
 }
 
 Task<MailClaimResponse> MailBoxService::ClaimMail(const MailRequest& data) const {
-    return Post<MailClaimResponse>("/v1.0/mail/claim", data);
+    return CallPost<MailClaimResponse>("mail/claim", data);
 }
 
 Task<ChallengeResponse> ChallengesService::CreateChallengeGroup(const CreateChallengeGroupRequest& request) const {
-    return Post<ChallengeResponse>("/v1.0/challenge/group", request);
+    return CallPost<ChallengeResponse>("challenge/group", request);
 }
 
 Task<ChallengeResponse> ChallengesService::GetChallengeGroup(std::string challengeID) const {
-    const std::string path = "/v2.0/challenge/" + Network::EscapeSegment(challengeID) + "/group";
-    co_return co_await Get<ChallengeResponse>(path);
+    const std::string path = "challenge/" + Network::EscapeSegment(challengeID) + "/group";
+    co_return co_await CallGet<ChallengeResponse>(path, "/v2.0");
 }
 
 Task<BaseResponse> ChallengesService::SubmitNewHighScores(const SubmitChallengeScoresRequest& request) const {
-    return Post<BaseResponse>("/v1.0/challenge/score", request);
+    return CallPost<BaseResponse>("challenge/score", request);
 }
 
 Task<GetFriendsResponse> FriendsService::GetFriends() const {
-    return Get<GetFriendsResponse>("/v2.0/friends");
+    return CallGet<GetFriendsResponse>("friends", "/v2.0");
 }
 
 Task<BaseResponse> FriendsService::PostMetrics(const PostMetricsRequest& data) const {
-    return Post<BaseResponse>("/v1.0/metrics", data);
+    return CallPost<BaseResponse>("metrics", data);
 }
 
 Task<GetFriendMetricsResponse> FriendsService::GetFriendMetrics(const GetFriendMetricsRequest& data) const {
-    return Post<GetFriendMetricsResponse>("/v1.0/metrics/friends", data);
+    return CallPost<GetFriendMetricsResponse>("metrics/friends", data);
 }
 
 Task<TournamentResponse> TopRunService::CreateTournamentGroup(const TournamentRequest& data) const {
-    return Post<TournamentResponse>("/v3.0/tournament/group", data);
+    return CallPost<TournamentResponse>("tournament/group", data, "/v3.0");
 }
 
 Task<TournamentResponse> TopRunService::GetTournamentGroup() const {
-    return Get<TournamentResponse>("/v3.0/tournament/group");
+    return CallGet<TournamentResponse>("tournament/group", "/v3.0");
 }
 
 Task<PromoCodeRedeemResponse> PromoCodeService::RedeemPromoCode(std::string code, std::string key) const {
-    return Post<PromoCodeRedeemResponse>("/v1.0/promocode/redeem",
-                                         PromoCodeRedeemRequest{.Code = std::move(code), .Key = std::move(key)});
+    const PromoCodeRedeemRequest request{.Code = std::move(code), .Key = std::move(key)};
+    return CallPost<PromoCodeRedeemResponse>("promocode/redeem", request);
 }
 
-Task<DataProcessingResponse> DataProtectionService::RequestDownload() {
-    return Post<DataProcessingResponse>("/v1.0/gdpr/assemble", JsonDict());
+Task<DataProcessingResponse> DataProtectionService::RequestDownload() const {
+    return CallPost<DataProcessingResponse>("gdpr/assemble", JsonDict());
 }
 
-Task<DataProcessingResponse> DataProtectionService::RequestDeletion(const DeleteDataRequest& request) {
-    return Post<DataProcessingResponse>("/v1.0/gdpr/delete", request);
+Task<DataProcessingResponse> DataProtectionService::RequestDeletion(const DeleteDataRequest& request) const {
+    return CallPost<DataProcessingResponse>("gdpr/delete", request);
 }
 
-Task<DataProcessingResponse> DataProtectionService::GetStatus() {
-    return Get<DataProcessingResponse>("/v1.0/gdpr/status");
+Task<DataProcessingResponse> DataProtectionService::GetStatus() const {
+    return CallGet<DataProcessingResponse>("gdpr/status");
 }
 
 AppServices& AppServices::Instance() {

@@ -10,12 +10,14 @@ namespace VORN::Tarnox {
 
 class ProfileService : public AppServiceBase {
 public:
+    ProfileService() : AppServiceBase("profile") {}
     Task<GetProfileResponse> GetProfile() const;
     Task<RestResponse> StoreProfile(const StoreProfileRequest& data) const;
 };
 
 class MailBoxService : public AppServiceBase {
 public:
+    MailBoxService() : AppServiceBase("mailbox") {}
     /// The mails come processed.
     Task<MailResponse> GetMail() const;
     Task<BaseResponse> ReadMail(const MailRequest& data) const;
@@ -24,6 +26,7 @@ public:
 
 class ChallengesService : public AppServiceBase {
 public:
+    ChallengesService() : AppServiceBase("challenge") {}
     Task<ChallengeResponse> CreateChallengeGroup(const CreateChallengeGroupRequest& request) const;
     /// Fails with `ArgumentException` for the ids "." and "..".
     Task<ChallengeResponse> GetChallengeGroup(std::string challengeID) const;
@@ -32,19 +35,25 @@ public:
 
 class FriendsService : public AppServiceBase {
 public:
+    FriendsService() : AppServiceBase("friends") {}
     Task<GetFriendsResponse> GetFriends() const;
     Task<BaseResponse> PostMetrics(const PostMetricsRequest& data) const;
     Task<GetFriendMetricsResponse> GetFriendMetrics(const GetFriendMetricsRequest& data) const;
 };
 
+/// Both operations name their own version.
 class TopRunService : public AppServiceBase {
 public:
+    TopRunService() : AppServiceBase("top_run") {}
+
+    std::string ServiceVersion() const override { return "/v2.0"; }
     Task<TournamentResponse> CreateTournamentGroup(const TournamentRequest& data) const;
     Task<TournamentResponse> GetTournamentGroup() const;
 };
 
 class PromoCodeService : public AppServiceBase {
 public:
+    PromoCodeService() : AppServiceBase("promo_codes") {}
     /// `key` names the attempt: the same key again is answered as it was the first time.
     Task<PromoCodeRedeemResponse> RedeemPromoCode(std::string code, std::string key = {}) const;
 };
@@ -52,9 +61,11 @@ public:
 /// The export and the deletion of the player's data. A request answers 409 while there is a job.
 class DataProtectionService : public AppServiceBase {
 public:
-    virtual Task<DataProcessingResponse> RequestDownload();
-    virtual Task<DataProcessingResponse> RequestDeletion(const DeleteDataRequest& request);
-    virtual Task<DataProcessingResponse> GetStatus();
+    DataProtectionService() : AppServiceBase("data_protection") {}
+
+    Task<DataProcessingResponse> RequestDownload() const;
+    Task<DataProcessingResponse> RequestDeletion(const DeleteDataRequest& request) const;
+    Task<DataProcessingResponse> GetStatus() const;
 };
 
 /// The one client of each backend service, for the life of the process. Main thread only.

@@ -1,4 +1,4 @@
-#include "runner/powers/ActivePowerups.h"
+#include "runner/session/ActivePowerups.h"
 #include "foundation/signals/EventVariable.h"
 #include "meta/multipliers/CoreRunMultiplier.h"
 #include "records/AppManagers.h"

@@ -1,4 +1,4 @@
-#include "runner/world/entities/CameraVolumes.h"
+#include "runner/character/camera/CameraVolumes.h"
 
 #include "core/Reflect.h"
 #include "engine/physics/Collider.h"
@@ -11,7 +11,8 @@
 namespace VORN::Tarnox {
 
 void CameraVolume::OnCharacterEnter() {
-    _environmentModifier = FindMainCharacterSystem()->MainCamera()->EnvironmentModifier();
+    _environmentModifier =
+        SystemProvider::Instance()->GetSystem<MainCharacterSystem>()->MainCamera()->EnvironmentModifier();
     _environmentModifier->Register(this);
 }
 
@@ -24,7 +25,7 @@ void CameraVolume::OnCharacterExit() {
 bool CameraVolume::Apply(CameraContext& context) {
     // Read anew each time, since the world may shift while the runner is inside.
     const Bounds bounds = _collider->WorldBounds();
-    const float progress = (FindRunnerMotor()->WorldBodyCenterPosition().z - bounds.Min().z) / bounds.Size().z;
+    const float progress = (FindRunnerBody()->WorldBodyCenterPosition().z - bounds.Min().z) / bounds.Size().z;
     if (progress < 0 || progress > 1) {
         return false;
     }
