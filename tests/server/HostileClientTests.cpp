@@ -227,7 +227,7 @@ TEST_F(HostileClientTest, GuessersHoldUpNeitherOtherPlayersSavesNorTheOperator) 
 
     std::this_thread::sleep_for(500ms);
     // An operator's command meanwhile waits for its turn to write.
-    EXPECT_EQ(Server.Run({"mail", "send", "--to", "all", "--header", "A gift"}), 0);
+    EXPECT_NO_THROW(Server.Command({"mail", "send", "--to", "all", "--header", "A gift"}));
     std::this_thread::sleep_for(6s);
     stop = true;
     guessers.clear();
