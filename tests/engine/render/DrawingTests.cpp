@@ -345,6 +345,47 @@ TEST_F(Drawing, ADepthClearOfAPassThatNeverLooksAtDepthIsHandedOn) {
     }
 }
 
+// A camera that holds what is below it shows the picture of the first frame under it, whatever moves there, until the
+// cameras below it change or it goes; it and what is above it still draw every frame.
+TEST_F(Drawing, WhatAHolderCoversIsDrawnOnceAndShownUntilTheCamerasBelowChange) {
+    const auto red = Place(Paint(Red), {0, 0, 10}, Vec3(3));
+    const auto holder = Spawn("Camera: {depth: 1, clear: Depth, orthographic: true, cullingMask: UI, holdsBelow: true}")
+                            ->GetComponent<Camera>();
+    const auto another = Spawn("Camera: {depth: 0.5, clear: Nothing, cullingMask: UI}")->GetComponent<Camera>();
+    const auto veil = Paint(Blue.WithAlpha(0.5f), "ui");
+    const BatchVertex vertices[] = {{{-20, -20, 10}}, {{0, 40, 10}}, {{20, -20, 10}}};
+    const uint32_t indices[] = {0, 1, 2};
+    holder->Drawing.Add([&](DrawList& list) {
+        list.Add({.Vertices = vertices, .Indices = indices, .Material = veil.get(), .SortPoint = Vec3(0, 0, 10)});
+    });
+
+    for (const int samples : {1, 4}) {
+        RenderSettings::Current().Samples = samples;
+        red->GetTransform().SetLocalPosition({0, 0, 10});
+        veil->SetMainColor(Blue.WithAlpha(0.5f));
+        another->SetEnabled(false);
+        holder->SetEnabled(true);
+
+        EXPECT_THAT(Seen({0, 0, 10}), IsColor(Color{0.5f, 0, 0.5f})) << samples;
+        EXPECT_THAT(Seen({6, 0, 10}), IsColor(Color{0, 0, 0.5f})) << samples;
+        red->GetTransform().SetLocalPosition({6, 0, 10});
+        EXPECT_THAT(Seen({6, 0, 10}), IsColor(Color{0, 0, 0.5f})) << "held, " << samples;
+        EXPECT_FALSE(RenderPipeline::IsPictureNew()) << samples;
+        veil->SetMainColor(Green.WithAlpha(0.5f));
+        EXPECT_THAT(Seen({0, 0, 10}), IsColor(Color{0.5f, 0.5f, 0})) << "the holder draws, " << samples;
+
+        // A camera more below draws the picture again; then the world stands still once more.
+        another->SetEnabled(true);
+        EXPECT_THAT(Seen({6, 0, 10}), IsColor(Color{0.5f, 0.5f, 0})) << samples;
+        red->GetTransform().SetLocalPosition({0, 0, 10});
+        EXPECT_THAT(Seen({6, 0, 10}), IsColor(Color{0.5f, 0.5f, 0})) << samples;
+
+        holder->SetEnabled(false);
+        EXPECT_THAT(Seen({6, 0, 10}), IsColor(Colors::Black)) << "gone, " << samples;
+        EXPECT_THAT(Seen({0, 0, 10}), IsColor(Red)) << samples;
+    }
+}
+
 TEST_F(Drawing, ACommandBufferDrawsItsRenderersIntoATextureWhateverTheMask) {
     camera->CullingMask = {};
     const auto buffer =
