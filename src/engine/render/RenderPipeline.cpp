@@ -188,7 +188,8 @@ private:
         Mat4 viewProjection{1};
         std::optional<Color> clearColor;
         bool clearDepth = true;
-        bool resolveScreen = false; ///< After it, the multisampled screen is resolved.
+        bool resolveScreen = false;            ///< After it, the multisampled screen is resolved.
+        const RenderTexture* copied = nullptr; ///< Copied whole onto the target after the clear, before the list.
     };
 
     /// A pass kept until the frame is drawn, in a place that keeps its memory from frame to frame. Its camera's
@@ -255,8 +256,11 @@ private:
                 key.cameras.emplace_back(*at, (*at)->PixelViewport());
             }
         }
-        const bool isNew = !_held || isDeviceNew || key != _heldKey;
+        const int every = (*holder)->RedrawBelowEvery;
+        const bool isDue = every > 0 && ++_heldFrames >= every;
+        const bool isNew = !_held || isDeviceNew || isDue || key != _heldKey;
         if (isNew) {
+            _heldFrames = 0;
             if (!_held || _held->Width() != key.width || _held->Height() != key.height) {
                 _held = std::make_unique<RenderTexture>(key.width, key.height);
             }
@@ -265,8 +269,14 @@ private:
         return isNew;
     }
 
-    /// The held picture over the whole screen, in place of the cameras that drew it.
+    /// The held picture over the whole screen, in place of the cameras that drew it: copied, or drawn onto a
+    /// multisampled screen, where it cannot be copied.
     void ShowHeld() {
+        if (!_smoothScreen || !_device || SamplesFor(*_device) == 1) {
+            List().Begin({}, {});
+            RunPass({.viewport = WholeScreen(), .clearColor = std::nullopt, .copied = _held.get()});
+            return;
+        }
         if (!_heldMaterial) {
             _heldMaterial = std::make_unique<Material>(Shader::Find("ui_premultiplied"));
         }
@@ -382,6 +392,7 @@ private:
         for (std::size_t at = 0; at < _recorded; ++at) {
             const RecordedPass& pass = *_slots[at];
             addValue(pass.target);
+            addValue(pass.copied);
             addValue(pass.viewport);
             addValue(pass.viewProjection);
             addValue(pass.clearColor.value_or(Color(-1, -1, -1, -1)));
@@ -428,12 +439,15 @@ private:
                                                       _slots[at + 1]->viewport == pass.viewport && !pass.resolveScreen;
             const bool clearsDepth = pass.clearDepth || isDepthClearOwed;
             isDepthClearOwed = clearsDepth && isNextInSameBuffer && !UsesDepth(pass.list);
-            if (pass.list.Calls().empty() && !pass.clearColor && !pass.resolveScreen &&
+            if (pass.list.Calls().empty() && !pass.clearColor && !pass.resolveScreen && !pass.copied &&
                 (isDepthClearOwed || !clearsDepth)) {
                 continue;
             }
             _device->BeginPass(pass.target, pass.viewport);
             _device->Clear(pass.clearColor, clearsDepth && !isDepthClearOwed);
+            if (pass.copied) {
+                _device->Copy(*pass.copied);
+            }
             _device->Draw(pass.list, pass.viewProjection, pass.cameraValues, RenderSettings::Current().Globals);
             _device->EndPass();
             if (pass.resolveScreen) {
@@ -454,6 +468,7 @@ private:
     Mesh _skySheet{SkySheet()};
     std::unique_ptr<RenderTexture> _held; ///< What the cameras under a holder drew; none while there is no holder.
     HeldKey _heldKey;
+    int _heldFrames = 0; ///< Since the held picture was drawn.
     std::unique_ptr<Material> _heldMaterial;
 };
 
