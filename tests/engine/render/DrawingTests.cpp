@@ -386,6 +386,29 @@ TEST_F(Drawing, WhatAHolderCoversIsDrawnOnceAndShownUntilTheCamerasBelowChange) 
     }
 }
 
+// A holder over a slow world draws it anew every so many frames; on a smoothed screen, which cannot take a copy, the
+// held picture is drawn, and looks the same.
+TEST_F(Drawing, AHolderCanDrawWhatIsBelowAtALowerRate) {
+    const auto red = Place(Paint(Red), {0, 0, 10});
+    const auto holder = Spawn("Camera: {depth: 1, clear: Depth, orthographic: true, cullingMask: UI, holdsBelow: true, "
+                              "redrawBelowEvery: 2}")
+                            ->GetComponent<Camera>();
+    const auto above =
+        Spawn("Camera: {depth: 2, clear: Nothing, fieldOfView: 90, cullingMask: UI}")->GetComponent<Camera>();
+    for (const int samples : {1, 4}) {
+        RenderSettings::Current().Samples = samples;
+        // The square moves on by more than its side each frame: every other frame still shows where it was.
+        int lagging = 0;
+        for (int step = 0; step < 6; ++step) {
+            const Vec3 at(-7.5f + 3.0f * static_cast<float>(step), 0, 10);
+            red->GetTransform().SetLocalPosition(at);
+            lagging += !testing::Value(Seen(at), IsColor(Red));
+        }
+        EXPECT_EQ(lagging, 3) << samples;
+    }
+    EXPECT_TRUE(holder && above);
+}
+
 TEST_F(Drawing, ACommandBufferDrawsItsRenderersIntoATextureWhateverTheMask) {
     camera->CullingMask = {};
     const auto buffer =
