@@ -250,7 +250,11 @@ private:
 
     /// Whether the held picture must be drawn (again) for the cameras in [first, holder).
     bool UpdateHeld(std::vector<Camera*>::iterator first, std::vector<Camera*>::iterator holder, bool isDeviceNew) {
-        HeldKey key{.width = Screen::Width(), .height = Screen::Height()};
+        // Built in a key kept from frame to frame, so that a frame allocates nothing.
+        HeldKey& key = _nextHeldKey;
+        key.cameras.clear();
+        key.width = Screen::Width();
+        key.height = Screen::Height();
         for (auto at = first; at != holder; ++at) {
             if (!(*at)->TargetTexture) {
                 key.cameras.emplace_back(*at, (*at)->PixelViewport());
@@ -264,7 +268,7 @@ private:
             if (!_held || _held->Width() != key.width || _held->Height() != key.height) {
                 _held = std::make_unique<RenderTexture>(key.width, key.height);
             }
-            _heldKey = std::move(key);
+            std::swap(_heldKey, key);
         }
         return isNew;
     }
@@ -468,6 +472,7 @@ private:
     Mesh _skySheet{SkySheet()};
     std::unique_ptr<RenderTexture> _held; ///< What the cameras under a holder drew; none while there is no holder.
     HeldKey _heldKey;
+    HeldKey _nextHeldKey;
     int _heldFrames = 0; ///< Since the held picture was drawn.
     std::unique_ptr<Material> _heldMaterial;
 };
