@@ -115,10 +115,9 @@ TEST_F(LootboxScreen, TheMysteryBoxListsItsContentsByRarityWithEachRewardsShare)
     for (const LootTableVisualEntry& line : LootTableVisualizationHelper::GetLootTableVisualization(*table))
         lines.push_back(Format("{0} {1}-{2} {3}", line.ID.empty() ? EnumName(line.Type) : line.ID, line.Min, line.Max,
                                VisualLootEntryWidget::FormatChance(line.Chance)));
-    EXPECT_THAT(lines,
-                testing::ElementsAre("Coins 150-500 40.8%", "Hoverboards 1-3 15%", "HeadStarts 1-1 5%",
-                                     "ScoreBoosters 1-1 4%", "Coins 800-1500 9%", "Keys 1-2 6%", "Token 1-2 18.98%",
-                                     "TrophySet1 1-1 0.6%", "TrophySet2 1-1 0.6%", "Coins 250000-250000 0.02%"));
+    EXPECT_THAT(lines, testing::ElementsAre("Coins 150-500 40.8%", "Hoverboards 1-3 15%", "HeadStarts 1-1 5%",
+                                            "ScoreBoosters 1-1 4%", "Coins 800-1500 9%", "Keys 1-2 6%",
+                                            "Token 1-2 18.98%", "TrophySet1 1-1 1.2%", "Coins 250000-250000 0.02%"));
     EXPECT_EQ(VisualLootEntryWidget::FormatChance(1.0f / 3), "33.33%");
     EXPECT_EQ(VisualLootEntryWidget::FormatChance(0.125f), "12.5%");
 }
