@@ -237,9 +237,10 @@ std::string DailyRewardWidget::DayLabel() const {
 }
 
 void DailyRewardWidget::RefreshText() {
-    const std::string text = _day->Status == CalendarRewardStatus::Unclaimed && IsTodaysGift()
-                                 ? Texts().GetString(CalendarClaimKey)
-                                 : DayLabel();
+    // An unclaimed day that is not today's gift was missed; it says so, apart from the claimed days at a glance.
+    const std::string text = _day->Status != CalendarRewardStatus::Unclaimed ? DayLabel()
+                             : IsTodaysGift()                                ? Texts().GetString(CalendarClaimKey)
+                                                                             : Texts().GetString(CalendarMissedKey);
     for (const auto& label : {_dayText, _claimedDayText})
         if (label)
             label->SetText(text);
