@@ -253,7 +253,7 @@ void StagesIndicatorWidget::Initialize(const Shared<ChallengeInstanceData>& chal
     }
     const int stages = challenge->GetHighestGroupId() + 1;
     _label->SetText([reward, stages] {
-        return Texts().FormatString(CompleteStagesKey, stages,
+        return Texts().FormatPlural(CompleteStagesKey, stages, stages,
                                     reward ? RewardsManager::GetLocalizedRewardName(*reward) : std::string());
     });
 }
