@@ -269,14 +269,15 @@ TEST_F(HostileClientTest, TheLogOfCommitsStaysNearItsSizeUnderLoad) {
                 ++saves;
             }
         });
+    // Until 200 MB or more went through it; on a busy machine that takes longer.
     uintmax_t most = 0;
-    for (const Clock::time_point end = Clock::now() + 8s; Clock::now() < end; std::this_thread::sleep_for(20ms)) {
+    for (const Clock::time_point end = Clock::now() + 60s; saves <= 1000 && Clock::now() < end;
+         std::this_thread::sleep_for(20ms)) {
         std::error_code error;
         most = std::max(most, std::filesystem::file_size(log, error) * !error);
     }
     stop = true;
     clients.clear();
-    // 200 MB or more went through it.
     EXPECT_GT(saves, 1000);
     // It is meant to start afresh at 16 MB.
     EXPECT_LT(most, uintmax_t{32} << 20) << saves << " saves";

@@ -53,7 +53,12 @@ private:
         case BackHandling::None: return;
         case BackHandling::FirePauseEvent: return _eventLibrary->PlayerPausedRun->Raise();
         case BackHandling::QuitApplication: return AskToQuit();
-        case BackHandling::FireAndroidBackEvent: return _eventLibrary->BackHandling->Raise();
+        case BackHandling::FireAndroidBackEvent:
+            // The screen on top answers it; what data hangs on the channel hears it after.
+            UIManager::Navigation().HandleBackKey();
+            if (_eventLibrary && _eventLibrary->BackHandling)
+                _eventLibrary->BackHandling->Raise();
+            return;
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "content/gamedata/GameDataManager.h"
 #include "core/Reflect.h"
+#include "foundation/logging/AppLegacyLoggers.h"
 #include "foundation/random/RandomGen.h"
 #include "foundation/random/VornRandom.h"
 #include "meta/economy/RewardsManager.h"
@@ -25,8 +26,10 @@ const AdPlacementsDataCollection& Data() {
     return *GameDataManager::Instance().AdPlacements();
 }
 
+/// Null when the game data has no daily video, or its placement no loot table.
 Shared<LootTableData> DailyVideoTable() {
-    return Data().DailyVideoPlacement->RewardLootTable();
+    const Shared<DailyVideoPlacement>& daily = Data().DailyVideoPlacement;
+    return daily ? daily->RewardLootTable() : nullptr;
 }
 
 template <class T>
@@ -51,6 +54,12 @@ void AdPlacementsManager::Initialize() {
     AppManagers::Profiles().OnProfileLoaded.Add(this, &ResetAdPlacementsCap);
     AppManagers::Profiles().OnProfileMerged.Add(this, &ResetAdPlacementsCap);
     GameDataManager::Instance().OnGameDataProcessed.Add(this, &ResetAdPlacementsCap);
+    // Data without the daily video is read safely: it is capped, and no video's reward looks for it.
+    GameDataManager::Instance().OnGameDataProcessed.Add(this, [] {
+        if (const auto placements = GameDataManager::Instance().AdPlacements();
+            placements && !placements->DailyVideoPlacement)
+            AppLegacyLoggers::Instance().Ads.Warning("[AdPlacementsManager] The game data has no daily video");
+    });
 }
 
 Shared<AdPlacementData> AdPlacementsManager::GetAdPlacementData(const AdPlacementOptionsId& option) {
@@ -111,7 +120,7 @@ void AdPlacementsManager::RequestRewardedVideo(const std::string& placement, Ads
 }
 
 Shared<RewardItemData> AdPlacementsManager::GetNextVideoReward(const AdPlacementData& data) {
-    if (data.ID == Data().DailyVideoPlacement->ID)
+    if (const Shared<DailyVideoPlacement>& daily = Data().DailyVideoPlacement; daily && data.ID == daily->ID)
         return GetNextDailyVideoReward();
     if (data.Reward)
         return data.Reward;
@@ -139,7 +148,8 @@ int AdPlacementsManager::GetNextDailyVideoIndex() {
 }
 
 int AdPlacementsManager::DailyVideoFixedPrizesCount() {
-    return static_cast<int>(DailyVideoTable()->RewardOverrides.size());
+    const Shared<LootTableData> table = DailyVideoTable();
+    return table ? static_cast<int>(table->RewardOverrides.size()) : 0;
 }
 
 const std::vector<Shared<RewardItemData>>& AdPlacementsManager::GetPreloadedDailyVideoRewards() {
@@ -147,14 +157,16 @@ const std::vector<Shared<RewardItemData>>& AdPlacementsManager::GetPreloadedDail
     if (!_dailyVideoRewards.empty() && model.DailyVideoRewardsSeed != 0)
         return _dailyVideoRewards;
 
+    _dailyVideoRewards.clear();
+    const Shared<LootTableData> table = DailyVideoTable();
+    if (!table)
+        return _dailyVideoRewards;
     model.TrySetDailyVideoSeed(AppCore::Time().ClientUnixToday());
     const int length = DailyVideoRewardsToPreload();
     const int first = model.TotalDailyCount >= length ? model.TotalDailyCount : 0;
     VornRandom random(std::make_shared<MTRandomGen>(model.DailyVideoRewardsSeed));
-    _dailyVideoRewards.clear();
     for (int index = first; index < first + length; ++index)
-        _dailyVideoRewards.push_back(
-            RewardsManager::GetSeededRewardItemFromLootTable(DailyVideoTable(), random, index));
+        _dailyVideoRewards.push_back(RewardsManager::GetSeededRewardItemFromLootTable(table, random, index));
     return _dailyVideoRewards;
 }
 
@@ -163,6 +175,8 @@ Shared<RewardItemData> AdPlacementsManager::GetNextDailyVideoReward() {
     if (const int index = Model().DailyVideoRewardIndex; index >= 0 && index < std::ssize(rewards))
         return rewards[index];
     const Shared<LootTableData> table = DailyVideoTable();
+    if (!table || !table->GetEntryAt(0))
+        return nullptr;
     return RewardsManager::GetRewardFromEntry(table, *table->GetEntryAt(0));
 }
 

@@ -48,7 +48,7 @@ VORN_REFLECT(InterstitialsData) {
 VORN_REFLECT(AdPlacementsDataCollection) {
     type.Attribute(ValidatableDataAttribute());
     FIELD(AdPlacements, SerializedAs("adPlacements"));
-    FIELD(DailyVideoPlacement, SerializedAs("dailyVideo"));
+    FIELD(DailyVideoPlacement, SerializedAs("dailyVideo"), RequiredAttribute());
     FIELD(InterstitialsData, SerializedAs("interstitialsData"), RequiredAttribute());
 }
 

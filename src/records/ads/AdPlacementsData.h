@@ -60,7 +60,7 @@ struct InterstitialsData {
 struct AdPlacementsDataCollection {
     /// The rewarded videos; a placement asked for and missing is never available.
     std::vector<Shared<AdPlacementData>> AdPlacements;
-    /// The daily video. Not checked: without it or its loot table, giving any video's reward reads null.
+    /// The daily video; required of authors. A set without it is still read: no daily video is offered then.
     Shared<Tarnox::DailyVideoPlacement> DailyVideoPlacement;
     Shared<Tarnox::InterstitialsData> InterstitialsData; ///< Required.
 };

@@ -9,6 +9,7 @@
 #include "ui/UIManager.h"
 #include "ui/dialogs/UIDialogWindowStateInfo.h"
 #include "ui/localization/LocalizationHelper.h"
+#include "ui/navigation/Slice.h"
 #include "ui/navigation/SliceManager.h"
 #include "ui/navigation/ViewConfigProvider.h"
 #include "ui/transitions/TransitionConfig.h"
@@ -375,6 +376,32 @@ std::string NavigationManager::CurrentViewId() const {
 
 Shared<NavigationContext> NavigationManager::CurrentViewContext() const {
     return HasCurrentView() ? _historyStack.back().Context : nullptr;
+}
+
+void NavigationManager::ListenToBackKey(Slice& slice, std::function<void()> handler) {
+    StopListeningToBackKey(slice);
+    _backKeyListeners.push_back({Ref<Slice>(&slice), std::move(handler)});
+}
+
+void NavigationManager::StopListeningToBackKey(const Slice& slice) {
+    std::erase_if(_backKeyListeners,
+                  [&](const BackKeyListener& each) { return !each.Listener || each.Listener.Get() == &slice; });
+}
+
+bool NavigationManager::HandleBackKey() {
+    if (!HasCurrentView())
+        return false;
+    const std::string& top = _historyStack.back().ViewConfigId;
+    // Over a copy: a handler may close its screen, or open another, and so change the list.
+    std::vector<BackKeyListener> listeners;
+    for (const BackKeyListener& each : _backKeyListeners)
+        if (each.Listener && each.Listener->NavigationContext &&
+            EqualsIgnoreCase(each.Listener->NavigationContext->ViewConfigId, top))
+            listeners.push_back(each);
+    for (const BackKeyListener& each : listeners)
+        if (each.Listener)
+            each.Handler();
+    return !listeners.empty();
 }
 
 std::vector<std::string> NavigationManager::GetLastVisitedViewIds(int n) const {

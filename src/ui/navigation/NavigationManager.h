@@ -7,11 +7,13 @@
 #include "ui/navigation/ViewConfigIds.h"
 
 #include <deque>
+#include <functional>
 #include <set>
 
 namespace VORN::Tarnox {
 
 class InteractionBlocker;
+class Slice;
 class SliceManager;
 class ViewConfigProvider;
 
@@ -55,6 +57,15 @@ public:
     /// Newest first, down to the first that hides what is below.
     std::vector<Ref<ViewConfig>> GetVisibleViews() const;
 
+    /// The back key is for the view on top alone. A slice that answers it registers here while it is shown, in place
+    /// of what it registered before; a press reaches only the slices of the current view, so that none can act for a
+    /// screen that covers it. A destroyed slice drops out by itself.
+    void ListenToBackKey(Slice& slice, std::function<void()> handler);
+    void StopListeningToBackKey(const Slice& slice);
+    /// Hands one press to the slices of the current view that listen, in the order they registered; false when none
+    /// does.
+    bool HandleBackKey();
+
     Ref<Tarnox::SliceManager> SliceManager;
 
     Event<> OnGoBack; ///< Also when it is then refused.
@@ -69,6 +80,10 @@ private:
         std::string ViewConfigId;
         Ref<ViewConfig> View;
         Shared<NavigationContext> Context;
+    };
+    struct BackKeyListener {
+        Ref<Slice> Listener;
+        std::function<void()> Handler;
     };
     /// A slice's transition that waits for its config's offset.
     struct DelayedStep {
@@ -101,6 +116,7 @@ private:
     std::deque<Shared<NavigationContext>> _navigationQueue;
     std::vector<Ref<Slice>> _slicesToHide; ///< Active when the navigation began, and not reused by it.
     std::vector<DelayedStep> _delayedSteps;
+    std::vector<BackKeyListener> _backKeyListeners;
     std::set<std::string> _loadedViewIds;
     Shared<NavigationContext> _currentContext;
     int64_t _lastNavigationFrame = -1;

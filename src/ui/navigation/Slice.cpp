@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "records/channels/LegacyEventLibrary.h"
+#include "ui/UIManager.h"
 #include "ui/transitions/AnimationTargets.h"
 
 namespace VORN::Tarnox {
@@ -24,6 +25,21 @@ void Slice::ViewFullyShown() {
     if (!std::exchange(_wasShown, true))
         OnAnyFirstFullyShown.Raise(SliceName);
     OnViewFullyShown.Raise();
+}
+
+void Slice::PrepareHide() {
+    StopListeningToBackKey();
+    OnPrepareHide.Raise();
+}
+
+void Slice::ListenToBackKey(std::function<void()> handler) {
+    if (UIManager::IsInstantiated() && UIManager::Instance()->NavigationManager)
+        UIManager::Navigation().ListenToBackKey(*this, std::move(handler));
+}
+
+void Slice::StopListeningToBackKey() {
+    if (UIManager::IsInstantiated() && UIManager::Instance()->NavigationManager)
+        UIManager::Navigation().StopListeningToBackKey(*this);
 }
 
 void Slice::Hide() {

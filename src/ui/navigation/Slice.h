@@ -4,6 +4,8 @@
 #include "engine/scene/EngineEvent.h"
 #include "ui/navigation/NavigationContext.h"
 
+#include <functional>
+
 namespace VORN {
 class Camera;
 }
@@ -29,7 +31,8 @@ public:
     virtual void ViewFullyShown();
     /// Every frame while it is active.
     virtual void UpdateSlice() { OnUpdateSlice.Raise(); }
-    virtual void PrepareHide() { OnPrepareHide.Raise(); }
+    /// Also stops its back key.
+    virtual void PrepareHide();
     virtual void Hide();
     virtual void Cleanup() { OnCleanup.Raise(); }
 
@@ -70,6 +73,11 @@ public:
 protected:
     /// An override must call this one.
     void OnCreate() override;
+
+    /// What the back key does while this slice's view is on top, in place of what was set before; hiding the slice
+    /// ends it. The key reaches only the view on top (`NavigationManager::HandleBackKey`).
+    void ListenToBackKey(std::function<void()> handler);
+    void StopListeningToBackKey();
 
     Ref<LegacyEventLibrary> _eventLibrary; ///< From `Initialize` on; null before the main scene is there.
 

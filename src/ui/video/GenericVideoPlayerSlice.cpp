@@ -79,15 +79,12 @@ void GenericVideoPlayerSlice::PrepareShow() {
         _renderer->Initialize(info->VideoData);
         _playButton->InitializeAddressables(info->VideoPreviewImage, true);
     }
-    if (_eventLibrary)
-        _eventLibrary->BackHandling->AddListener(this, &GenericVideoPlayerSlice::HandleCloseClick);
+    ListenToBackKey([this] { HandleCloseClick(); });
     _closeButton->OnClick.Add(this, &GenericVideoPlayerSlice::HandleCloseClick);
 }
 
 void GenericVideoPlayerSlice::PrepareHide() {
     Slice::PrepareHide();
-    if (_eventLibrary)
-        _eventLibrary->BackHandling->RemoveListeners(this);
     _closeButton->OnClick.RemoveAll(this);
 }
 

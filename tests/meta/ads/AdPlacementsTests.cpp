@@ -1,8 +1,10 @@
+#include "content/gamedata/GameDataManager.h"
 #include "game_support/MetaTest.h"
 #include "meta/ads/SessionManager.h"
 #include "meta/ads/screens/ContinuationAd.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
+#include "records/ads/AdPlacementsData.h"
 #include "records/profile/IdentityModel.h"
 #include "records/profile/UserStatsModel.h"
 #include "records/time/AppTime.h"
@@ -36,6 +38,19 @@ TEST_F(AdPlacements, TheDailyCapOutlastsARestartButNotTheDay) {
     AdPlacementsManager::ResetAdPlacementsCap();
     EXPECT_FALSE(restarted.IsAdPlacementCapped(freeCoins));
     EXPECT_TRUE(restarted.IsAdPlacementCapped("unknown"));
+}
+
+TEST_F(AdPlacements, DataWithoutTheDailyVideoOffersNoneAndStillGivesTheOtherVideosRewards) {
+    const Shared<AdPlacementsDataCollection> data = GameDataManager::Instance().AdPlacements();
+    const Shared<DailyVideoPlacement> daily = std::exchange(data->DailyVideoPlacement, nullptr);
+    const auto hoverboards = Placements.GetAdPlacementData(AdPlacementOptionsId::NeedHoverBoardsID);
+    ASSERT_TRUE(hoverboards && hoverboards->Reward);
+    EXPECT_EQ(Placements.GetNextVideoReward(*hoverboards), hoverboards->Reward);
+    EXPECT_TRUE(Placements.IsRewardedAdCapped(AdPlacementOptionsId::DailyVideoID));
+    EXPECT_EQ(AdPlacementsManager::DailyVideoFixedPrizesCount(), 0);
+    EXPECT_TRUE(Placements.GetPreloadedDailyVideoRewards().empty());
+    EXPECT_EQ(AdPlacementsManager::GetDailyVideoEndRunCap(), 0);
+    data->DailyVideoPlacement = daily;
 }
 
 TEST_F(AdPlacements, InterstitialsSpareNewPlayersAndKeepTheirDistance) {

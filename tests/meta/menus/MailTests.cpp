@@ -150,7 +150,13 @@ TEST_F(MailBox, AGiftIsPaidOnceAndThenGone) {
     const int before = Coins();
     const Shared<Mail> mail = Find(gift);
     ASSERT_TRUE(mail);
+    server->TakeRequests();
     EXPECT_EQ(Await(Manager().ClaimMail(mail)).size(), 1u);
+    std::vector<std::string> mailRequests;
+    std::ranges::copy_if(server->TakeRequests(), std::back_inserter(mailRequests),
+                         [](const std::string& path) { return path.find("/mail") != std::string::npos; });
+    EXPECT_THAT(mailRequests, testing::ElementsAre(testing::EndsWith("/mail/read"), testing::EndsWith("/mail/claim")))
+        << "A claim reads the mail first";
     EXPECT_EQ(Coins(), before + 500);
     EXPECT_EQ(Manager().GetUnreadCount(), 3);
     EXPECT_THAT(Await(Manager().ClaimMail(mail)), IsEmpty()) << "A repeat is answered with nothing";
@@ -445,12 +451,12 @@ TEST_F(MailboxScreens, StayKeepsTheLinkMailOpenAndLeaveOpensTheAddressAndReadsIt
     EXPECT_FALSE(Find(link)) << "Read, and gone";
 }
 
-TEST(MailPicture, SmallPicturesAreScaledUpWholeAndLargeOnesDownToFit) {
+TEST(MailPicture, SmallPicturesAreScaledUpWholeAndLargeOnesGetNoRoom) {
     const struct {
         int Width, Height;
         float LaidOutWidth, LaidOutHeight;
-    } cases[] = {{300, 200, 900, 600},   {1024, 512, 1024, 512}, {2048, 1024, 1024, 512},
-                 {600, 3000, 205, 1024}, {0, 200, 0, 0},         {-4, 10, 0, 0}};
+    } cases[] = {{300, 200, 900, 600}, {1024, 512, 1024, 512}, {2048, 1024, 0, 0}, {600, 3000, 0, 0},
+                 {1025, 10, 0, 0},     {0, 200, 0, 0},         {-4, 10, 0, 0}};
     for (const auto& c : cases) {
         const auto [width, height] = MailboxPopupSlice::PictureLayoutSize(c.Width, c.Height);
         EXPECT_EQ(width, c.LaidOutWidth) << c.Width << "x" << c.Height;

@@ -128,8 +128,7 @@ bool CrossPromoSlice::IsSeedGameInstalled() const {
 }
 
 void CrossPromoSlice::SetupButton() {
-    if (_eventLibrary && _eventLibrary->BackHandling)
-        _eventLibrary->BackHandling->AddListener(this, &CrossPromoSlice::HandleCloseClick);
+    ListenToBackKey([this] { HandleCloseClick(); });
     // The buttons keep listening while a message covers the screen, which hides it for a while.
     _closeButton->OnClick.RemoveAll(this);
     _actionButton->OnClick.RemoveAll(this);
@@ -145,12 +144,6 @@ void CrossPromoSlice::SetupTexts() {
     _actionButtonText->SetText(texts.GetString(_isSeedGameInstalled ? PlayTextKey : entry.ButtonTextKey));
     _headerText->SetText(texts.GetString(entry.HeadlineKey));
     _bodyText->SetText(texts.GetString(entry.BodyTextKey));
-}
-
-void CrossPromoSlice::PrepareHide() {
-    Slice::PrepareHide();
-    if (_eventLibrary && _eventLibrary->BackHandling)
-        _eventLibrary->BackHandling->RemoveListeners(this);
 }
 
 void CrossPromoSlice::OnDestroy() {

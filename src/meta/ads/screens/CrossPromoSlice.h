@@ -31,7 +31,6 @@ public:
     static constexpr const char* ErrorBodyKey = "ui.video.errorBodyKey";
 
     void PrepareShow() override;
-    void PrepareHide() override;
 
 private:
     VORN_REFLECTED;

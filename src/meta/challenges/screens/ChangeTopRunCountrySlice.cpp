@@ -38,42 +38,53 @@ void ChangeTopRunCountrySlice::PrepareShow() {
         _currentCountryLabel->SetText(LocalizationHelper::GetCountryName(current));
     if (_selectedCountryIcon)
         _selectedCountryIcon->Request(TopRunManager::FlagSpriteId(current), nullptr);
-    const Shared<TopRunData> data = TopRunManager::Data();
-    if (_buttons.empty() && data && _topRunCountryButtonWidget && _widgetRoot) {
-        for (const std::string& country : data->Countries) {
-            const auto button = _buttons.emplace_back(Instantiate(_topRunCountryButtonWidget, _widgetRoot));
-            button->SetName(Format("Country {0}", country));
-            button->Owner().SetActive(true);
-            button->OnClicked.Add(this, &ChangeTopRunCountrySlice::HandleOnSelectCountry);
-        }
+    if (_recycleScrolling) {
+        _recycleScrolling->SetProvider(this);
+        _recycleScrolling->NotifyNewData(true);
     }
-    RefreshElements();
 }
 
-void ChangeTopRunCountrySlice::RefreshElements() {
+int ChangeTopRunCountrySlice::GetNumberOfChildren(UIRecycleScrolling&) {
+    const Shared<TopRunData> data = TopRunManager::Data();
+    return data ? static_cast<int>(data->Countries.size()) : 0;
+}
+
+Ref<Transform> ChangeTopRunCountrySlice::GetElementParent(UIRecycleScrolling&, int) {
+    return _widgetRoot;
+}
+
+Ref<UIRecycleScrollingElement> ChangeTopRunCountrySlice::GetElementTemplate(UIRecycleScrolling&, int) {
+    return _topRunCountryButtonWidget ? _topRunCountryButtonWidget->Owner().GetComponent<UIRecycleScrollingElement>()
+                                      : nullptr;
+}
+
+void ChangeTopRunCountrySlice::BuildElement(UIRecycleScrollingElement& element, int index) {
     const Shared<TopRunData> data = TopRunManager::Data();
     const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
-    if (!data || !profile)
+    const Ref<TopRunCountryButtonWidget> button = element.Owner().GetComponent<TopRunCountryButtonWidget>();
+    if (!data || !profile || !button || index < 0 || index >= std::ssize(data->Countries))
         return;
+    const std::string& country = data->Countries[static_cast<size_t>(index)];
     const std::string& pending = profile->TopRun->NextCountry;
     const std::string current = AppManagers::TopRun().CurrentCountry();
     const bool changePending = !pending.empty() && pending != current;
-    for (size_t index = 0; index < _buttons.size() && index < data->Countries.size(); ++index) {
-        const std::string& country = data->Countries[index];
-        TopRunCountryButtonWidget& button = *_buttons[index];
-        button.InitializeButton(LocalizationHelper::GetCountryName(country), country);
-        button.SetCountrySprite(country);
-        button.SetLastSelection(changePending && country == current);
-        button.SetSelected(!changePending && country == current);
-        button.SetPending(country == pending);
-    }
+    button->SetName(Format("Country_{0}", country));
+    button->InitializeButton(LocalizationHelper::GetCountryName(country), country);
+    button->SetCountrySprite(country);
+    button->SetLastSelection(changePending && country == current);
+    button->SetSelected(!changePending && country == current);
+    button->SetPending(country == pending);
+    // An element that comes back from the pool is listened to once.
+    button->OnClicked.RemoveAll(this);
+    button->OnClicked.Add(this, &ChangeTopRunCountrySlice::HandleOnSelectCountry);
 }
 
 void ChangeTopRunCountrySlice::HandleOnSelectCountry(const std::string& country) {
     AppManagers::TopRun().SetWantedCountry(country);
     if (_warningAnimation)
         _warningAnimation->Play();
-    RefreshElements();
+    if (_recycleScrolling)
+        _recycleScrolling->RefreshElements();
 }
 
 VORN_REFLECT(TopRunCountryButtonWidget, SettingsButtonWidget) {
@@ -81,7 +92,8 @@ VORN_REFLECT(TopRunCountryButtonWidget, SettingsButtonWidget) {
 }
 
 VORN_REFLECT(ChangeTopRunCountrySlice, Slice) {
-    FIELDS(_currentCountryLabel, _topRunCountryButtonWidget, _widgetRoot, _warningAnimation, _selectedCountryIcon);
+    FIELDS(_currentCountryLabel, _recycleScrolling, _topRunCountryButtonWidget, _widgetRoot, _warningAnimation,
+           _selectedCountryIcon);
 }
 
 } // namespace VORN::Tarnox

@@ -2,6 +2,7 @@
 
 #include "meta/menus/settings/SettingsSlice.h"
 #include "ui/navigation/Slice.h"
+#include "ui/scrolling/UIRecycleScrolling.h"
 
 namespace VORN::Tarnox {
 
@@ -25,25 +26,28 @@ private:
     Ref<ImageLoader> _countryIconLoader;
 };
 
-/// Where the player picks the country of the tournament: the current one with its flag, and a button for each country
-/// of the game data. A choice waits for the next week's group, and every tap says so.
-class ChangeTopRunCountrySlice : public Slice {
+/// Where the player picks the country of the tournament: the current one with its flag, over a recycling list with a
+/// button for each country of the game data, in its order. A choice waits for the next week's group, and every tap
+/// says so. The slice is the list's data; its template's root carries the list element beside the button.
+class ChangeTopRunCountrySlice : public Slice, public IRecycleScrollingProvider {
 public:
     void PrepareShow() override;
     void HandleOnSelectCountry(const std::string& country);
 
+    int GetNumberOfChildren(UIRecycleScrolling& list) override;
+    Ref<Transform> GetElementParent(UIRecycleScrolling& list, int index) override;
+    Ref<UIRecycleScrollingElement> GetElementTemplate(UIRecycleScrolling& list, int index) override;
+    void BuildElement(UIRecycleScrollingElement& element, int index) override;
+
 private:
     VORN_REFLECTED;
 
-    /// Marks every button anew.
-    void RefreshElements();
-
     Ref<TextLabel> _currentCountryLabel;
-    Ref<TopRunCountryButtonWidget> _topRunCountryButtonWidget;
-    Ref<Transform> _widgetRoot;
+    Ref<UIRecycleScrolling> _recycleScrolling;
+    Ref<TopRunCountryButtonWidget> _topRunCountryButtonWidget; ///< The template of a row.
+    Ref<Transform> _widgetRoot;                                ///< The list's content.
     Ref<UIAnimation> _warningAnimation;
     Ref<ImageLoader> _selectedCountryIcon;
-    std::vector<Ref<TopRunCountryButtonWidget>> _buttons;
 };
 
 } // namespace VORN::Tarnox

@@ -31,10 +31,7 @@ void WorldTourSlice::PrepareShow() {
     AppManagers::Profiles().OnProfileMerged.Add(this, &WorldTourSlice::Refresh);
     AppManagers::Challenges().OnClearChallenge.RemoveAll(this);
     AppManagers::Challenges().OnClearChallenge.Add(this, &WorldTourSlice::HandleChallengeCleared);
-    if (_eventLibrary && _eventLibrary->BackHandling) {
-        _eventLibrary->BackHandling->RemoveListeners(this);
-        _eventLibrary->BackHandling->AddListener(this, &WorldTourSlice::HandleBackKey);
-    }
+    ListenToBackKey([this] { GoHome(); });
     Refresh();
 }
 
@@ -48,19 +45,10 @@ void WorldTourSlice::PrepareHide() {
     GameDataManager::Instance().OnGameDataProcessed.RemoveAll(this);
     AppManagers::Profiles().OnProfileMerged.RemoveAll(this);
     AppManagers::Challenges().OnClearChallenge.RemoveAll(this);
-    if (_eventLibrary && _eventLibrary->BackHandling)
-        _eventLibrary->BackHandling->RemoveListeners(this);
 }
 
 void WorldTourSlice::GoHome() {
     UIViewController::EnterHomeScreen();
-}
-
-void WorldTourSlice::HandleBackKey() {
-    // The key is for the view on top: a store or reward screen over the world tour handles it itself, and a trip home
-    // under it would take it away without its close.
-    if (NavigationContext && UIManager::Navigation().CurrentViewId() == NavigationContext->ViewConfigId)
-        GoHome();
 }
 
 Shared<WorldTourStateInfo> WorldTourSlice::BuildStateInfoToChallenge(std::string challengeId) {

@@ -44,7 +44,6 @@ private:
 
     void Clear();
     void HandleChallengeCleared() { Refresh(); }
-    void HandleBackKey();
 
     Ref<WorldTourEventWidget> _widgetTemplate;
     Ref<WorldTourHeaderWidget> _headerTemplate;

@@ -245,6 +245,9 @@ Task<std::vector<Shared<RewardItemData>>> MailBoxManager::ClaimMail(Shared<Mail>
         co_return rewards;
     }
 
+    // A claim reads the mail first, on the server too. The answer is not looked at: the claim decides, and a read
+    // whose claim then fails is settled by the pending claim at the next fetch.
+    co_await Service->ReadMail({.ID = mail->ID});
     const MailClaimResponse response = co_await Service->ClaimMail({.ID = mail->ID});
     if (!response.IsSuccess) {
         _logger->Error(Format(" Error claiming mail. Status Code: {0}", response.StatusCode));

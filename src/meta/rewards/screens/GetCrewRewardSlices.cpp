@@ -23,21 +23,7 @@
 
 namespace VORN::Tarnox {
 
-namespace {
-
-void ListenToBack(const Ref<LegacyEventLibrary>& library, Trackable* target, const Delegate<>& handler) {
-    if (library && library->BackHandling) {
-        library->BackHandling->RemoveListeners(target);
-        library->BackHandling->AddListener(handler);
-    }
-}
-
-void StopListeningToBack(const Ref<LegacyEventLibrary>& library, Trackable* target) {
-    if (library && library->BackHandling)
-        library->BackHandling->RemoveListeners(target);
-}
-
-} // namespace
+namespace {} // namespace
 
 void GetCharacterSlice::PrepareShow() {
     BaseRewardSlice::PrepareShow();
@@ -47,7 +33,7 @@ void GetCharacterSlice::PrepareShow() {
         _seasonHuntTitle->SetActive(seasonHunt);
     if (seasonHunt && _tokenImageLoader)
         _tokenImageLoader->LoadToken();
-    ListenToBack(_eventLibrary, this, {this, &GetCharacterSlice::OnTapToContinue});
+    ListenToBackKey([this] { OnTapToContinue(); });
 }
 
 void GetCharacterSlice::SetData(const RewardSliceStateInfo& stateInfo) {
@@ -103,13 +89,12 @@ void GetCharacterSlice::PrepareHide() {
     BaseRewardSlice::PrepareHide();
     if (_characterModel)
         _characterModel->CleanLoadRequest();
-    StopListeningToBack(_eventLibrary, this);
 }
 
 void GetBoardSlice::PrepareShow() {
     BaseRewardSlice::PrepareShow();
     _timer = 0;
-    ListenToBack(_eventLibrary, this, {this, &GetBoardSlice::OnTapToContinue});
+    ListenToBackKey([this] { OnTapToContinue(); });
 }
 
 void GetBoardSlice::SetData(const RewardSliceStateInfo& stateInfo) {
@@ -169,11 +154,6 @@ void GetBoardSlice::OnTapToContinue() {
     if (_timer <= _tapToContinueTime)
         return;
     CloseView();
-}
-
-void GetBoardSlice::PrepareHide() {
-    BaseRewardSlice::PrepareHide();
-    StopListeningToBack(_eventLibrary, this);
 }
 
 VORN_REFLECT(GetCharacterSlice, BaseRewardSlice) {

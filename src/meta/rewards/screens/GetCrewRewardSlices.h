@@ -45,7 +45,6 @@ private:
 class GetBoardSlice final : public BaseRewardSlice {
 public:
     void PrepareShow() override;
-    void PrepareHide() override;
     void UpdateSlice() override;
     void SetData(const RewardSliceStateInfo& stateInfo) override;
     void OnTapToContinue();

@@ -20,10 +20,7 @@ void GetSingleRewardSlice::PrepareShow() {
     // Opened without a reward, it shows none, and a tap after the click delay closes it.
     if (!Payload<RewardSliceStateInfo>())
         SetRewardData(nullptr);
-    if (_eventLibrary && _eventLibrary->BackHandling) {
-        _eventLibrary->BackHandling->RemoveListeners(this);
-        _eventLibrary->BackHandling->AddListener(this, &GetSingleRewardSlice::OnTapToContinue);
-    }
+    ListenToBackKey([this] { OnTapToContinue(); });
     if (_okButton) {
         _okButton->OnClick.RemoveAll(this);
         _okButton->OnClick.Add(this, &GetSingleRewardSlice::OnTapToContinue);
@@ -32,8 +29,6 @@ void GetSingleRewardSlice::PrepareShow() {
 
 void GetSingleRewardSlice::PrepareHide() {
     RewardSlice::PrepareHide();
-    if (_eventLibrary && _eventLibrary->BackHandling)
-        _eventLibrary->BackHandling->RemoveListeners(this);
     if (_okButton)
         _okButton->OnClick.RemoveAll(this);
 }

@@ -68,10 +68,7 @@ void CharacterEventRewardInfoWidget::Populate(const std::string& characterName, 
 
 void OpenLootboxSlice::PrepareShow() {
     RewardSlice::PrepareShow();
-    if (_eventLibrary && _eventLibrary->BackHandling) {
-        _eventLibrary->BackHandling->RemoveListeners(this);
-        _eventLibrary->BackHandling->AddListener(this, &OpenLootboxSlice::OnTapPointerUp);
-    }
+    ListenToBackKey([this] { OnTapPointerUp(); });
     if (_eventLibrary && _eventLibrary->OnRewardMultiplier) {
         _eventLibrary->OnRewardMultiplier->RemoveListeners(this);
         _eventLibrary->OnRewardMultiplier->AddListener(this, &OpenLootboxSlice::HandleRewardMultiplied);
@@ -84,8 +81,6 @@ void OpenLootboxSlice::PrepareShow() {
 
 void OpenLootboxSlice::PrepareHide() {
     RewardSlice::PrepareHide();
-    if (_eventLibrary && _eventLibrary->BackHandling)
-        _eventLibrary->BackHandling->RemoveListeners(this);
     if (_eventLibrary && _eventLibrary->OnRewardMultiplier)
         _eventLibrary->OnRewardMultiplier->RemoveListeners(this);
 }

@@ -5,8 +5,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "meta/store/currency/CurrencyWidgets.h"
+#include "records/AppManagers.h"
 #include "ui/images/UIItemVisualsSystem.h"
 #include "ui/localization/LocalizationHelper.h"
+#include "ui/localization/LocalizationManager.h"
 #include "ui/text/Localized.h"
 
 namespace VORN::Tarnox {
@@ -19,8 +21,11 @@ void PriceDisplay::SetPrice(const Currency& currency, bool shortenValue) {
     if (currency.Value == 0)
         SetTextLocalized([] { return LocalizationHelper::GetStoreText(FreeTextId); });
     else
-        SetTextUnlocalized(shortenValue ? LocalizationExtensions::ToShortenNumber(currency.Value)
-                                        : LocalizationExtensions::ToFormattedNumber(currency.Value));
+        // Formatted when shown, so that its digit groups follow the language.
+        SetTextLocalized([value = currency.Value, shortenValue] {
+            return shortenValue ? LocalizationExtensions::ToShortenNumber(value)
+                                : LocalizationExtensions::ToFormattedNumber(value);
+        });
     SetCurrencyIcon(currency);
 }
 
@@ -52,9 +57,23 @@ void PriceDisplay::SetTextUnlocalized(std::string text) {
 
 void PriceDisplay::SetTextLocalized(TextProvider text) {
     if (_priceTextLocalized)
-        _priceTextLocalized->SetText(std::move(text));
-    else
-        _priceText->SetText(text());
+        return _priceTextLocalized->SetText(std::move(text));
+    _text = std::move(text);
+    RefreshText();
+}
+
+void PriceDisplay::OnEnable() {
+    AppManagers::Localization().OnLocalizationLoaded.Add(this, &PriceDisplay::RefreshText);
+    RefreshText();
+}
+
+void PriceDisplay::OnDisable() {
+    AppManagers::Localization().OnLocalizationLoaded.Remove(this, &PriceDisplay::RefreshText);
+}
+
+void PriceDisplay::RefreshText() {
+    if (_text && _priceText)
+        _priceText->SetText(_text());
 }
 
 void PriceDisplay::SetCurrencyIcon(const Currency& currency) {

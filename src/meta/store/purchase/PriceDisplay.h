@@ -15,7 +15,8 @@ namespace VORN::Tarnox {
 class CurrencyImage;
 class RichTextLocalized;
 
-/// Shows a cost: an amount with its icon, "free", the look of a video, a count of tokens, or any text.
+/// Shows a cost: an amount with its icon, "free", the look of a video, a count of tokens, or any text. Every text,
+/// amounts included, is made again in the new language when the language changes.
 class PriceDisplay final : public Component {
 public:
     using TextProvider = std::function<std::string()>;
@@ -36,6 +37,9 @@ private:
     void SetTextLocalized(TextProvider text);
     void SetCurrencyIcon(const Currency& currency);
     void SetIconVisible(bool visible);
+    void OnEnable() override;
+    void OnDisable() override;
+    void RefreshText();
 
     Ref<TextLabel> _priceText;
     // The rest may be unset.
@@ -43,6 +47,8 @@ private:
     Ref<Image> _currencyIcon;
     Ref<CurrencyImage> _currencyImage; ///< Wins over the plain icon.
     Ref<SceneObject> _buyWithAdsRoot;
+
+    TextProvider _text; ///< What the label shows when no localized label keeps it; empty before the first price.
 };
 
 enum class PurchaseDisplayState { None, View, Purchase };

@@ -50,7 +50,7 @@ void NotEnoughCoinsOrKeysSlice::PrepareShow() {
     Slice::PrepareShow();
     AppManagers::Shop().PurchaseComplete.Add(this, &NotEnoughCoinsOrKeysSlice::HandlePurchase);
     AppManagers::AdPlacements().OnDailyVideoWatched.Add(this, &NotEnoughCoinsOrKeysSlice::HandleDailyVideoWatched);
-    ListenToBackKey(true);
+    ListenToBackKey([this] { Close(); });
 
     _stateInfo = Payload<NotEnoughCurrencyStateInfo>();
     if (!_stateInfo) {
@@ -216,27 +216,11 @@ void NotEnoughCoinsOrKeysSlice::Close() {
     _stateInfo->Callback(_stateInfo->AmountNeeded < 1);
 }
 
-void NotEnoughCoinsOrKeysSlice::ListenToBackKey(bool listen) {
-    if (!_eventLibrary || !_eventLibrary->BackHandling)
-        return;
-    _eventLibrary->BackHandling->RemoveListeners(this);
-    if (listen)
-        _eventLibrary->BackHandling->AddListener(this, &NotEnoughCoinsOrKeysSlice::HandleBackKey);
-}
-
-void NotEnoughCoinsOrKeysSlice::HandleBackKey() {
-    // The key is for the view on top: a reward screen over this one handles it itself, and so does the other of the
-    // two screens of coins and keys, over this one or under it.
-    if (NavigationContext && UIManager::Navigation().CurrentViewId() == NavigationContext->ViewConfigId)
-        Close();
-}
-
 void NotEnoughCoinsOrKeysSlice::PrepareHide() {
     Slice::PrepareHide();
     AppManagers::Shop().PurchaseComplete.RemoveAll(this);
     AppManagers::AdPlacements().OnDailyVideoWatched.RemoveAll(this);
     StopRoutine(_rebuildRoutine);
-    ListenToBackKey(false);
     for (const Ref<RewardedAdWatchingControl>& control : {_freeCoinsAdWathingControl, _freeKeysAdWathingControl})
         if (control)
             control->OnAdWatchedSuccess.RemoveAll(this);

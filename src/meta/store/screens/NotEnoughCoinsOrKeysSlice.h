@@ -45,8 +45,6 @@ private:
     void HandlePurchase(const Shared<ProductData>& product);
     bool IsBoughtHere(const ProductData& product) const;
     void HandleAdWatched(const Shared<RewardItemData>& reward);
-    void ListenToBackKey(bool listen);
-    void HandleBackKey();
     int NeededValue(const ProductData& product) const;
 
     Ref<SceneObject> _coinsHeaderIcon, _keysHeaderIcon, _ruruvirWidget;

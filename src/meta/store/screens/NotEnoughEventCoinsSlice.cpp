@@ -2,23 +2,18 @@
 
 #include "content/gamedata/GameDataManager.h"
 #include "core/Reflect.h"
-#include "foundation/common/SystemProvider.h"
 #include "foundation/logging/AppLegacyLoggers.h"
-#include "foundation/signals/EventChannel.h"
 #include "meta/crew/preview/MeshPreview.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
 #include "meta/store/NotEnoughCurrencyStateInfo.h"
-#include "meta/store/NotEnoughCurrencySystem.h"
 #include "meta/store/purchase/PriceDisplay.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
-#include "records/channels/LegacyEventLibrary.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/WalletModel.h"
 #include "records/events/HuntData.h"
-#include "ui/UIManager.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/text/Localized.h"
@@ -36,16 +31,13 @@ Shared<CurrencyConversionData> KeysToEventCoins() {
 } // namespace
 
 void NotEnoughEventCoinsSlice::PrepareShow() {
-    Slice::PrepareShow();
-    if (const Ref<SystemProvider> systems = SystemProvider::Instance())
-        _notEnoughCurrencySystem = systems->GetSystem<NotEnoughCurrencySystem>();
+    NotEnoughCurrencySlice::PrepareShow();
     const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt;
     if (_timeIndicator) {
         _timeIndicator->Owner().SetActive(season != nullptr);
         if (season)
             _timeIndicator->SetTargetTime(season->TimeSlot.EndTime);
     }
-    ListenToBackKey(true);
     _stateInfo = Payload<NotEnoughCurrencyStateInfo>();
     if (!_stateInfo) {
         _stateInfo = New<NotEnoughCurrencyStateInfo>();
@@ -120,47 +112,10 @@ void NotEnoughEventCoinsSlice::BuyLinkedProduct() {
                                        {}, RewardOrigin::Default, RewardPlacement::Store, true);
 }
 
-void NotEnoughEventCoinsSlice::Close() {
-    if (!_stateInfo || _closed)
-        return;
-    const Shared<NotEnoughCurrencyStateInfo> stateInfo = _stateInfo;
-    if (stateInfo->DismissWhenClosing && _notEnoughCurrencySystem)
-        _notEnoughCurrencySystem->Dismiss(true);
-    else if (stateInfo->DismissWhenClosing && !UIManager::Navigation().GoBack())
-        return;
-    _closed = true;
-    ListenToBackKey(false);
-    stateInfo->Callback(_boughtCurrency);
-}
-
-void NotEnoughEventCoinsSlice::OnBackKey() {
-    // The key is heard by every screen that listens; a reward view over this one takes it for itself.
-    if (UIManager::Navigation().CurrentViewId() == NotEnoughCurrencySystem::EventCoinsViewId)
-        Close();
-}
-
-void NotEnoughEventCoinsSlice::PrepareHide() {
-    Slice::PrepareHide();
-    ListenToBackKey(false);
-}
-
-void NotEnoughEventCoinsSlice::ListenToBackKey(bool listen) {
-    if (!_eventLibrary || !_eventLibrary->BackHandling)
-        return;
-    _eventLibrary->BackHandling->RemoveListeners(this);
-    if (listen)
-        _eventLibrary->BackHandling->AddListener(this, &NotEnoughEventCoinsSlice::OnBackKey);
-}
-
-void NotEnoughEventCoinsSlice::OnDestroy() {
-    _purchaseFlowController.Teardown();
-    Slice::OnDestroy();
-}
-
-VORN_REFLECT(NotEnoughEventCoinsSlice, Slice) {
+VORN_REFLECT(NotEnoughEventCoinsSlice, NotEnoughCurrencySlice) {
     FIELDS(_previewController, _rewardWidget, _productIconLoader, _priceDisplay, _buyButton, _missingCoinsLocalized,
            _timeIndicator);
-    METHODS(OnBuyButtonPressed, Close);
+    METHODS(OnBuyButtonPressed);
 }
 
 } // namespace VORN::Tarnox

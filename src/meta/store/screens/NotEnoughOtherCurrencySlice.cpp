@@ -10,7 +10,6 @@
 #include "meta/economy/ShopManager.h"
 #include "meta/menus/badges/InGameNotificationsManager.h"
 #include "meta/store/NotEnoughCurrencyStateInfo.h"
-#include "meta/store/NotEnoughCurrencySystem.h"
 #include "meta/store/purchase/PriceDisplay.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
@@ -57,10 +56,7 @@ Shared<ProductData> Product(std::string_view id) {
 } // namespace
 
 void NotEnoughOtherCurrencySlice::PrepareShow() {
-    Slice::PrepareShow();
-    if (const Ref<SystemProvider> systems = SystemProvider::Instance())
-        _notEnoughCurrencySystem = systems->GetSystem<NotEnoughCurrencySystem>();
-    ListenToBackKey(true);
+    NotEnoughCurrencySlice::PrepareShow();
     Shared<NotEnoughCurrencyStateInfo> stateInfo = Payload<NotEnoughCurrencyStateInfo>();
     if (!stateInfo) {
         stateInfo = New<NotEnoughCurrencyStateInfo>();
@@ -221,36 +217,8 @@ void NotEnoughOtherCurrencySlice::OnAdWatched() {
     _freeCurrencyWithAds = type;
 }
 
-void NotEnoughOtherCurrencySlice::Close() {
-    if (_closed)
-        return;
-    const Shared<NotEnoughCurrencyStateInfo> stateInfo = _stateInfo;
-    if (stateInfo->DismissWhenClosing && _notEnoughCurrencySystem)
-        _notEnoughCurrencySystem->Dismiss(true);
-    else if (stateInfo->DismissWhenClosing && !UIManager::Navigation().GoBack())
-        return;
-    _closed = true;
+void NotEnoughOtherCurrencySlice::OnClosed() {
     _adWatchWidget->OnWatchedAdSuccess.RemoveAll(this);
-    stateInfo->Callback(_boughtCurrency);
-}
-
-void NotEnoughOtherCurrencySlice::PrepareHide() {
-    Slice::PrepareHide();
-    ListenToBackKey(false);
-}
-
-void NotEnoughOtherCurrencySlice::ListenToBackKey(bool listen) {
-    if (!_eventLibrary || !_eventLibrary->BackHandling)
-        return;
-    _eventLibrary->BackHandling->RemoveListeners(this);
-    if (listen)
-        _eventLibrary->BackHandling->AddListener(this, &NotEnoughOtherCurrencySlice::HandleBackKey);
-}
-
-void NotEnoughOtherCurrencySlice::HandleBackKey() {
-    // The key is heard by every screen that listens; an offer of coins or keys over this one takes it for itself.
-    if (UIManager::Navigation().CurrentViewId() == NotEnoughCurrencySystem::OtherCurrencyViewId)
-        Close();
 }
 
 void NotEnoughOtherCurrencySlice::Hide() {
@@ -261,16 +229,11 @@ void NotEnoughOtherCurrencySlice::Hide() {
         _eventLibrary->BoostersOpenWindow->Raise();
 }
 
-void NotEnoughOtherCurrencySlice::OnDestroy() {
-    _purchaseFlowController.Teardown();
-    Slice::OnDestroy();
-}
-
-VORN_REFLECT(NotEnoughOtherCurrencySlice, Slice) {
+VORN_REFLECT(NotEnoughOtherCurrencySlice, NotEnoughCurrencySlice) {
     FIELDS(_titleText, _youHaveText, _footerText, _adWatchButtonText, _tokenBoxPriceDisplay, _currencyPriceDisplay,
            _purchaseTokenBoxButton, _purchaseButton, _adWatchWidget, _regularWidget, _tokenBoxWidget, _hoverboardModel,
            _scoreBoosterModel, _headStartModel);
-    METHODS(OnPurchaseButtonPressed, OnTokenBoxButtonPressed, Close);
+    METHODS(OnPurchaseButtonPressed, OnTokenBoxButtonPressed);
 }
 
 } // namespace VORN::Tarnox

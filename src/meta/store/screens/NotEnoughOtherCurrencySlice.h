@@ -1,8 +1,7 @@
 #pragma once
 
-#include "meta/store/purchase/PurchaseFlowController.h"
+#include "meta/store/screens/NotEnoughCurrencySlice.h"
 #include "records/economy/Currency.h"
-#include "ui/navigation/Slice.h"
 
 namespace VORN {
 class TextLabel;
@@ -11,17 +10,15 @@ class TextLabel;
 namespace VORN::Tarnox {
 
 class AdsButtonWidget;
-class NotEnoughCurrencySystem;
 class PriceDisplay;
 class RichTextLocalized;
 class VORNButton;
-struct NotEnoughCurrencyStateInfo;
 struct ProductData;
 struct RewardItemData;
 
 /// Sells one board, headstart or score booster (or a token box, for character tokens) to a player who has none, and
 /// offers a video for more. It stays open after each purchase until the player closes it.
-class NotEnoughOtherCurrencySlice final : public Slice {
+class NotEnoughOtherCurrencySlice final : public NotEnoughCurrencySlice {
 public:
     // The last part of the title and footer keys under "ui.noCurrency.".
     static constexpr const char* NeedHeadStartTitle = "needHeadstartsTitle";
@@ -41,28 +38,23 @@ public:
     void PrepareShow() override;
     void UpdateContext() override;
     void ViewFullyShown() override;
-    void PrepareHide() override;
     void Hide() override;
 
     void OnPurchaseButtonPressed();
     void OnTokenBoxButtonPressed();
-    void Close();
 
     /// What the screen sells; empty for a currency that it has nothing for.
     const Shared<ProductData>& BuyableProduct() const { return _buyableProduct; }
 
 private:
     VORN_REFLECTED;
-    void Update() override { _purchaseFlowController.Tick(); }
-    void OnDestroy() override;
+    void OnClosed() override;
     void SetState(Shared<NotEnoughCurrencyStateInfo> stateInfo);
     void ShowTokenBox();
     void ShowRegular(CurrencyType type);
     void SetUpAdOffer(const std::string& placementId);
     void OnAdWatched();
     void RefreshYouHave();
-    void ListenToBackKey(bool listen);
-    void HandleBackKey();
 
     Ref<TextLabel> _youHaveText, _adWatchButtonText;
     Ref<RichTextLocalized> _titleText, _footerText;
@@ -72,15 +64,10 @@ private:
     Ref<SceneObject> _regularWidget, _tokenBoxWidget;
     Ref<SceneObject> _hoverboardModel, _scoreBoosterModel, _headStartModel;
 
-    Shared<NotEnoughCurrencyStateInfo> _stateInfo;
     Shared<ProductData> _buyableProduct;
     Shared<RewardItemData> _reward;
     CurrencyType _freeCurrencyWithAds = CurrencyType::None;
-    PurchaseFlowController _purchaseFlowController;
-    Ref<NotEnoughCurrencySystem> _notEnoughCurrencySystem;
-    bool _boughtCurrency = false;
     bool _tokenBoxIsFree = false;
-    bool _closed = false; ///< Makes a second close do nothing while the first is under way.
 };
 
 } // namespace VORN::Tarnox

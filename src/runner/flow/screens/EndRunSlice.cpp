@@ -77,7 +77,6 @@ void EndRunSlice::ViewFullyShown() {
 void EndRunSlice::PrepareHide() {
     TabbedSlice::PrepareHide();
     _leaderboardsTab->ClearNotification();
-    _eventLibrary->BackHandling->RemoveListeners(this);
     for (const Ref<VORNButton>& button : Buttons())
         button->OnClick.RemoveAll(this);
     Ads::AdManager::Instance().OnAnyAdClosed.RemoveAll(this);
@@ -92,7 +91,7 @@ std::array<Ref<VORNButton>, 7> EndRunSlice::Buttons() const {
 }
 
 void EndRunSlice::HandleBackKey() {
-    if (_leave && UIManager::Navigation().CurrentViewId() == ViewConfigIds::UiEndRunView)
+    if (_leave)
         (this->*_leave)();
 }
 
@@ -109,7 +108,7 @@ void EndRunSlice::UpdateControls() {
     _leave = challenge ? &EndRunSlice::HandleTryToTravel : &EndRunSlice::QuitButton_OnClicked;
     const bool onlyContinue = EndRunGroup() == GeneralData::EndRunGroupContinue;
     if (challenge || !onlyContinue)
-        _eventLibrary->BackHandling->AddListener(this, &EndRunSlice::HandleBackKey);
+        ListenToBackKey([this] { HandleBackKey(); });
     if (!challenge || !onlyContinue) {
         _challengeHeaderWidget->Owner().SetActive(challenge != nullptr);
         _groupLeaderboardRoot->SetActive(!challenge);

@@ -16,7 +16,7 @@ namespace VORN::Tarnox {
 
 void NewHighscoreSlice::PrepareShow() {
     Slice::PrepareShow();
-    _eventLibrary->BackHandling->AddListener(this, &NewHighscoreSlice::HandleTapToContinue);
+    ListenToBackKey([this] { HandleTapToContinue(); });
     const RunSessionData& run = AppManagers::CoreRunner().RunSessionData;
     _tapToContinueText->Owner().SetActive(false);
     _highscoreValueText->SetText(LocalizationExtensions::ToFormattedNumber(run.EndScore()));
@@ -40,7 +40,6 @@ void NewHighscoreSlice::PrepareShow() {
 
 void NewHighscoreSlice::PrepareHide() {
     Slice::PrepareHide();
-    _eventLibrary->BackHandling->RemoveListeners(this);
     _menuCharacter->CleanLoadRequest();
 }
 

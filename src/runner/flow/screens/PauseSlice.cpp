@@ -14,8 +14,9 @@ namespace VORN::Tarnox {
 void PauseSlice::PrepareShow() {
     Slice::PrepareShow();
     // The back key must not cut the missions' feedback short.
-    _missionStatusOverview->OnFeedbackStarted.Add(this, [this] { ListenToBackKey(false); });
-    _missionStatusOverview->OnFeedbackDone.Add(this, [this] { ListenToBackKey(true); });
+    _missionStatusOverview->OnFeedbackStarted.Add(this, [this] { StopListeningToBackKey(); });
+    _missionStatusOverview->OnFeedbackDone.Add(this,
+                                               [this] { ListenToBackKey([this] { HandleOnResumeButtonClicked(); }); });
     _missionStatusOverview->UpdatePanel();
 }
 
@@ -27,20 +28,7 @@ void PauseSlice::UpdateContext() {
 
 void PauseSlice::PrepareHide() {
     Slice::PrepareHide();
-    ListenToBackKey(false);
     _missionStatusOverview->PrepareHide();
-}
-
-void PauseSlice::ListenToBackKey(bool listen) {
-    _eventLibrary->BackHandling->RemoveListeners(this);
-    if (listen)
-        _eventLibrary->BackHandling->AddListener(this, &PauseSlice::HandleBackKey);
-}
-
-void PauseSlice::HandleBackKey() {
-    // The key is for the view on top: a reward or shop screen over the pause screen handles it itself.
-    if (UIManager::Navigation().CurrentViewId() == ViewConfigIds::UiPauseView)
-        HandleOnResumeButtonClicked();
 }
 
 void PauseSlice::HandleOnResumeButtonClicked() {

@@ -21,8 +21,6 @@ private:
     VORN_REFLECTED;
     static constexpr const char* LeavingContentKey = "ui.shortTexts.runProgressLost";
 
-    void ListenToBackKey(bool listen);
-    void HandleBackKey();
     void HandleQuitAnswer(UIDialogWindowResult result);
 
     Ref<MissionStatusOverview> _missionStatusOverview;

@@ -62,7 +62,7 @@ void RunReviveScreen::PrepareShow() {
     // Back from the reward screens of keys bought for this very offer: it revives as the player asked.
     _countdownPaused = _reviveAfterRewardViews && _reviveAfterRewardViews == _stateInfo;
 
-    _eventLibrary->BackHandling->AddListener(this, &RunReviveScreen::HandleBackKey);
+    ListenToBackKey([this] { HandleOutsideClick(); });
     _outsideHitBox->OnClick.Add(this, &RunReviveScreen::HandleOutsideClick);
     _timerImage->SetFillAmount(1);
     for (const Ref<SceneObject>& timer : _timerSceneObjects)
@@ -213,7 +213,6 @@ void RunReviveScreen::PrepareHide() {
     Slice::PrepareHide();
     StopRoutine(_waitToPlayBonusRoutine);
     StopListeningToAd();
-    _eventLibrary->BackHandling->RemoveListeners(this);
     _outsideHitBox->OnClick.RemoveAll(this);
     Wallet().OnCurrencyUpdated.RemoveAll(this);
     _stateInfo = nullptr;
@@ -279,12 +278,6 @@ void RunReviveScreen::HandleOutsideClick() {
         _outsideClickTime < _delayForUserDismiss)
         return;
     OnUserClickOutside();
-}
-
-void RunReviveScreen::HandleBackKey() {
-    const std::string view = UIManager::Navigation().CurrentViewId();
-    if (view == ViewConfigIds::UiRunReviveView || view == ViewConfigIds::UiRunReviveMultipleView)
-        HandleOutsideClick();
 }
 
 void RunReviveScreen::Dismiss() {

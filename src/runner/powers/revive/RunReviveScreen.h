@@ -34,7 +34,6 @@ public:
     void HandleOutsideClick();
     /// The back key is heard by every screen that listens: a screen over this one, such as the reward of keys bought
     /// for it, takes it for itself.
-    void HandleBackKey();
     /// As a tap on the ad button.
     void StartWatchAd();
 

@@ -331,13 +331,10 @@ void AchievementRewardSlice::PrepareShow() {
     BaseRewardSlice::PrepareShow();
     if (_eventLibrary && _eventLibrary->StopAllGameAudio)
         _eventLibrary->StopAllGameAudio->Raise();
-    if (_eventLibrary && _eventLibrary->BackHandling) {
-        _eventLibrary->BackHandling->RemoveListeners(this);
-        _eventLibrary->BackHandling->AddListener(this, [this] {
-            _touched = true;
-            HandlePointerUp();
-        });
-    }
+    ListenToBackKey([this] {
+        _touched = true;
+        HandlePointerUp();
+    });
     SetActive(_rewardTextGroup, false);
     for (const auto& can : _cans)
         SetActive(can, false);
@@ -353,8 +350,6 @@ void AchievementRewardSlice::PrepareShow() {
 
 void AchievementRewardSlice::PrepareHide() {
     BaseRewardSlice::PrepareHide();
-    if (_eventLibrary && _eventLibrary->BackHandling)
-        _eventLibrary->BackHandling->RemoveListeners(this);
 }
 
 void AchievementRewardSlice::SetState(ScreenState state) {

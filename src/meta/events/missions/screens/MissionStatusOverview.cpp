@@ -302,10 +302,10 @@ void MissionSlice::PrepareShow() {
     if (_achievementStatusOverview)
         AppManagers::Achievements().AchievementsUpdated.Add(this,
                                                             [this] { _achievementStatusOverview->UpdatePanel(); });
-    _missionStatusOverview->OnFeedbackStarted.Add(this, [this] { ListenToBackKey(false); });
-    _missionStatusOverview->OnFeedbackDone.Add(this, [this] { ListenToBackKey(true); });
+    _missionStatusOverview->OnFeedbackStarted.Add(this, [this] { HearBackKey(false); });
+    _missionStatusOverview->OnFeedbackDone.Add(this, [this] { HearBackKey(true); });
     // The achievements tab has no animations to wait for: the back key works there at once.
-    ListenToBackKey(!_missionStatusOverview->IsFeedbackQueueExecuting());
+    HearBackKey(!_missionStatusOverview->IsFeedbackQueueExecuting());
 }
 
 void MissionSlice::UpdateContext() {
@@ -326,16 +326,11 @@ void MissionSlice::UpdateCurrentPanel() {
         CurrentTab->UpdatePanel();
 }
 
-void MissionSlice::ListenToBackKey(bool listen) {
-    if (!_eventLibrary || !_eventLibrary->BackHandling)
-        return;
-    _eventLibrary->BackHandling->RemoveListeners(this);
+void MissionSlice::HearBackKey(bool listen) {
     if (listen)
-        _eventLibrary->BackHandling->AddListener(this, &MissionSlice::HandleBack);
-}
-
-void MissionSlice::HandleBack() {
-    UIManager::Navigation().QueueGoBackNavigation();
+        ListenToBackKey([] { UIManager::Navigation().QueueGoBackNavigation(); });
+    else
+        StopListeningToBackKey();
 }
 
 void MissionSlice::PrepareHide() {
@@ -343,7 +338,6 @@ void MissionSlice::PrepareHide() {
     _missionStatusOverview->PrepareHide();
     _missionStatusOverview->OnFeedbackStarted.RemoveAll(this);
     _missionStatusOverview->OnFeedbackDone.RemoveAll(this);
-    ListenToBackKey(false);
     AppManagers::Achievements().AchievementsUpdated.RemoveAll(this);
 }
 

@@ -136,8 +136,7 @@ protected:
 private:
     VORN_REFLECTED;
 
-    void ListenToBackKey(bool listen);
-    void HandleBack();
+    void HearBackKey(bool listen);
     void UpdateCurrentPanel();
 
     Ref<MissionStatusOverview> _missionStatusOverview;

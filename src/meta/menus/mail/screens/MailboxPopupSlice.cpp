@@ -49,11 +49,7 @@ Shared<MailboxNavigationStateInfo> MailboxPopupSlice::GetStateInfo(Shared<Mail> 
 std::pair<float, float> MailboxPopupSlice::PictureLayoutSize(int width, int height) {
     if (width <= 0 || height <= 0)
         return {0.f, 0.f};
-    const int longer = std::max(width, height);
-    if (longer > MaxPictureSide) {
-        const float scale = static_cast<float>(MaxPictureSide) / static_cast<float>(longer);
-        return {std::round(width * scale), std::round(height * scale)};
-    }
+    // Whole multiples only: a side over the limit gives a scale of 0, and so no room at all.
     const int scale = std::min(MaxPictureSide / width, MaxPictureSide / height);
     return {static_cast<float>(width * scale), static_cast<float>(height * scale)};
 }
@@ -75,23 +71,16 @@ void MailboxPopupSlice::PrepareShow() {
         _closeButton->OnClick.RemoveAll(this);
         _closeButton->OnClick.Add(this, &MailboxPopupSlice::HandleCloseClick);
     }
-    if (_eventLibrary && _eventLibrary->BackHandling) {
-        _eventLibrary->BackHandling->RemoveListeners(this);
-        _eventLibrary->BackHandling->AddListener(this, &MailboxPopupSlice::HandleBackKey);
-    }
+    ListenToBackKey([this] { MarkAsReadAndClose(); });
 }
 
 void MailboxPopupSlice::PrepareHide() {
     Slice::PrepareHide();
-    if (_eventLibrary && _eventLibrary->BackHandling)
-        _eventLibrary->BackHandling->RemoveListeners(this);
 }
 
 void MailboxPopupSlice::OnDestroy() {
     if (_rewardViewSystem)
         _rewardViewSystem->OnLastRewardShown.RemoveAll(this);
-    if (_eventLibrary && _eventLibrary->BackHandling)
-        _eventLibrary->BackHandling->RemoveListeners(this);
 }
 
 void MailboxPopupSlice::DisplayMail(Shared<Mail> mail) {
@@ -191,13 +180,6 @@ Routine MailboxPopupSlice::Claim() {
 void MailboxPopupSlice::HandleLastRewardShown() {
     _rewardViewSystem->OnLastRewardShown.RemoveAll(this);
     Close();
-}
-
-void MailboxPopupSlice::HandleBackKey() {
-    // The key is for the view on top: a gift's reward screen over this one handles it itself, and closing this one
-    // under it as well would leave it shown with its closing spent.
-    if (UIManager::Navigation().CurrentViewId() == ViewConfigIds::UiMailboxPopupView)
-        MarkAsReadAndClose();
 }
 
 void MailboxPopupSlice::MarkAsReadAndClose() {

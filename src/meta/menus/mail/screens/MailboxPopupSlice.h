@@ -31,8 +31,8 @@ public:
     static constexpr int MaxPictureSide = 1024;
 
     static Shared<MailboxNavigationStateInfo> GetStateInfo(Shared<Mail> mail);
-    /// The size that a picture of `width` by `height` is laid out at: whole multiples up to the limit, larger ones
-    /// scaled down to fit it. Zero when a side is not positive.
+    /// The size that a picture of `width` by `height` is laid out at: the largest whole multiple that keeps both sides
+    /// within the limit. Zero when a side is not positive or over the limit.
     static std::pair<float, float> PictureLayoutSize(int width, int height);
 
     void PrepareShow() override;
@@ -48,7 +48,6 @@ private:
     void HandleAcceptClick() { MarkAsReadAndClose(); }
     void HandleCloseClick() { MarkAsReadAndClose(); }
     void HandleOpenLink();
-    void HandleBackKey();
     void MarkAsReadAndClose();
     Routine Claim();
     Routine ReadAndClose();
