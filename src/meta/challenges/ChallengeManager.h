@@ -54,7 +54,9 @@ struct ChallengeKindSetsMapping {
 
 /// Runs the city, daily, coin-meter and elite challenges: turns game data into the player's instances in the
 /// profile, keeps them in step with the data and the clock, and answers the screens, the run and the popups. Owned by
-/// `AppManagers`. Main thread only.
+/// `AppManagers`. Main thread only. It reaches, through `AppManagers`: the profiles, cities, scheduler, score
+/// multiplier, badges, sign-in, top run, shop, rewards, characters and boards; the game data through
+/// `GameDataManager`, the backend through `AppServices` and the clock through `AppCore`.
 class ChallengeManager : public Trackable, public IChallengeProgressProvider {
 public:
     static constexpr std::string_view NotEnoughMultiplier = "ui.challengeCity.challengeLocked";
