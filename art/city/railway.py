@@ -24,6 +24,7 @@ WOOD = "#B9783F"
 RAMP_WOOD = "#7A4C26"  # Darker than WOOD, so that a ramp stands out from pale paving.
 AMBER = "#D9962A"  # Tints the hazard stripes of the bar that can be taken over or under.
 BRICK = "#E0735C"  # The deep brick of walls and pillars: darker than the pale track and paving around them.
+DECK = "#1F6F6B"  # The deep teal planks on top of a raised walkway: dark, so that the top stands out from pale paving.
 
 
 def lane(rails, shadow):
@@ -99,7 +100,7 @@ def wall():
 
 def buffer():
     mesh = Mesh()
-    mesh.block((-8, 8), (0, 14), (2.5, CELL_DEPTH), "planks" + WOOD, cap=mix(WOOD, CREAM, 0.3))
+    mesh.block((-8, 8), (0, 14), (2.5, CELL_DEPTH), "planks" + WOOD, cap=RAMP_WOOD)  # A dark lid: it reads on pale ground.
     mesh.block((-9.3, 9.3), (6, 11.5), (1, 3), RED, 0.5, front="jump_board", occlusion=0)
     for x in (-5.5, 5.5):
         mesh.beam((x, 4, 0.3), (x, 4, 2.5), 1.6, SLATE)
@@ -136,12 +137,13 @@ def pillar(style):
 
 
 def platform(style, height):
-    """A raised walkway that fills a lane for four cells. Its sides are dark stone and its top is pale paving, so that
-    it stands out from the ground and its top reads as somewhere to land."""
+    """A raised walkway that fills a lane for four cells. Its sides are dark stone under a yellow lip and its top is a
+    deck of deep teal planks, so that both stand out from the pale ground: seen from behind and above, far off, the
+    top still tells a walkable lane from the paving of a free one."""
     mesh, z = Mesh(), (0, 4 * CELL_DEPTH)
     mesh.box((-9.6, 9.6), (0, height - 2.5), z, "masonry" + style.block, "flr", tiling=(22, 22))
     mesh.box((-10, 10), (height - 2.5, height), z, SUN, "flr", front="hazard", occlusion=0)
-    mesh.floor((-10, 10), height, z, "ground", (20, 22.5))
+    mesh.floor((-10, 10), height, z, "planks" + DECK, (10, 10))
     return mesh
 
 

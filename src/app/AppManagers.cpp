@@ -30,6 +30,7 @@
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "meta/social/LeaderboardsManager.h"
 #include "meta/social/PromoCodesManager.h"
+#include "meta/store/NotEnoughCurrencyOffer.h"
 #include "profile/ProfileManager.h"
 #include "runner/powers/PowerupsManager.h"
 #include "runner/session/CoreRunnerManager.h"
@@ -82,7 +83,7 @@ AppManagers::AppManagers() {
     Build(_leaderboards);
     Build(_rewards);
     Build(_friends);
-    Build(_shop);
+    _shop = New<ShopManager>(New<NotEnoughCurrencyOffer>()); // A short wallet offers the rest on these screens.
     Build(_liveEvents);
     Build(_powerups);
     Build(_mutators);

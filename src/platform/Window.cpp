@@ -89,8 +89,9 @@ void HandleEditKey(const SDL_Keysym& key) {
 
 void HandleKey(const SDL_KeyboardEvent& event) {
     const Key key = KeyAt(event.keysym);
-    // A picture can be taken while a name is typed; "0" types.
-    const bool typing = Input::IsTextInputActive() && key != Key::Escape && key != Key::LeftControl && key != Key::F12;
+    // A picture can be taken while a name is typed, and Tab goes on to the next field; "0" types.
+    const bool typing = Input::IsTextInputActive() && key != Key::Escape && key != Key::LeftControl &&
+                        key != Key::F12 && key != Key::Tab && key != Key::BackTab;
     if (typing) {
         HandleEditKey(event.keysym);
     } else if (event.repeat) {

@@ -220,7 +220,7 @@ constexpr std::array OnlineFeatures{
                   "", "Total score", "Total score"},
     OnlineFeature{"sign-in",
                   "tap SettingsButton\nwait-view ui_settings_view\nframes 30\ntap CloudSaveFacebook\n"
-                  "wait-view ui_sign_in_view\ntap SignInName\ntype Ann\ntap SignInPassword\ntype anns-password\n"
+                  "wait-view ui_sign_in_view\ntap SignInName\nwrite Ann\ntap SignInPassword\nwrite anns-password\n"
                   "tap SignInButton",
                   "", "", "Try again", "Connected"},
     OnlineFeature{"cloud save", "tap SettingsButton", "ui_settings_view",

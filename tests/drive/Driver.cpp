@@ -182,9 +182,10 @@ void Driver::DoubleTap() {
     DeliverInput();
 }
 
-void Driver::Type(std::string_view text) {
+void Driver::Type(std::string_view text, bool enter) {
     Input::QueueText(text);
-    Input::QueueEditKey(EditKey::Enter);
+    if (enter)
+        Input::QueueEditKey(EditKey::Enter);
     DeliverInput();
 }
 
@@ -194,11 +195,21 @@ void Driver::Back() {
 }
 
 void Driver::Key(VORN::Key key) {
-    // As the window does: while a name is typed, "0" is text.
-    if (key == VORN::Key::Digit0 && Input::IsTextInputActive()) {
-        Input::QueueText("0");
-    } else {
+    // As the window does: while a name is typed, the keys that write or move the caret edit it.
+    using enum VORN::Key;
+    if (!Input::IsTextInputActive() || key == Escape || key == LeftControl || key == F12 || key == Tab ||
+        key == BackTab) {
         Input::QueueKey(key);
+    } else if (key == Enter || key == Left || key == Right) {
+        Input::QueueEditKey(key == Enter ? EditKey::Enter : key == Left ? EditKey::Left : EditKey::Right);
+    } else if (const char* text = key == Digit0  ? "0"
+                                  : key == Space ? " "
+                                  : key == W     ? "w"
+                                  : key == A     ? "a"
+                                  : key == S     ? "s"
+                                  : key == D     ? "d"
+                                                 : nullptr) {
+        Input::QueueText(text);
     }
     DeliverInput();
 }
@@ -260,9 +271,11 @@ void Driver::Step(int length) {
         GiveWorkersTheirTime();
     }
     _frames += length;
+    WatchNavigation();
     OnFrameStarted.Raise();
     _host->Step(seconds);
     OnFrameEnded.Raise();
+    WatchNavigation();
     if (_pacer) {
         _nextFrame = _pacer->EndFrame(drawn);
     }
@@ -271,6 +284,17 @@ void Driver::Step(int length) {
         alert->OnConfirm();
     }
     ThrowOnUnhandledErrors();
+}
+
+void Driver::WatchNavigation() {
+    // The navigation exists from some frame of the start-up on, and before its first view has been shown.
+    if (_navigationWatched || !UIManager::IsInstantiated() || !UIManager::Instance()->NavigationManager)
+        return;
+    _navigationWatched = true;
+    UIManager::Navigation().OnNavigationDone.Add(&_eventListener, [this](const Shared<NavigationContext>& context) {
+        if (context)
+            OpenedViews.push_back(context->ViewConfigId);
+    });
 }
 
 void Driver::DeliverInput() {

@@ -200,7 +200,49 @@ void ExpectInside(Line line) {
                                     outer->x, outer->y, outer->width, outer->height));
 }
 
+/// Whether a visible object answers to `name`: its own name, or "ANCESTOR/NAME" for one that lies under an object so
+/// named.
+bool Answers(const VisibleObject& visible, std::string_view name) {
+    const std::size_t slash = name.rfind('/');
+    if (slash == std::string_view::npos)
+        return visible.Name == name;
+    if (visible.Name != name.substr(slash + 1))
+        return false;
+    for (const Transform* up = visible.Object->GetTransform().Parent(); up; up = up->Parent()) {
+        if (up->Owner().Name() == name.substr(0, slash))
+            return true;
+    }
+    return false;
+}
+
+/// Fails when the rectangle of the first visible object that answers to ONE overlaps that of the first visible object
+/// that answers to any other name given: a banner that lies over a counter, say. Each must be visible.
+void ExpectApart(Line line) {
+    std::vector<std::optional<Rect>> found(line.Words.size());
+    for (const VisibleObject& visible : EventSystem::VisibleObjects()) {
+        const SceneObject* object = visible.Object.Get();
+        for (std::size_t i = 0; object && i < found.size(); ++i) {
+            if (!found[i] && Answers(visible, line.Words[i]))
+                found[i] = ScreenRectOf(object->GetRectTransform());
+        }
+    }
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (!found[i])
+            throw DriveException("No visible object is named " + line.Words[i] + ".");
+    }
+    const Rect one = Grown(*found[0], -Slack);
+    for (std::size_t i = 1; i < found.size(); ++i) {
+        const Rect& other = *found[i];
+        if (one.x < other.x + other.width && other.x < one.x + one.width && one.y < other.y + other.height &&
+            other.y < one.y + one.height)
+            throw DriveException(Format("{0} ({1}, {2}, {3} x {4}) lies over {5} ({6}, {7}, {8} x {9}).", line.Words[0],
+                                        one.x, one.y, one.width, one.height, line.Words[i], other.x, other.y,
+                                        other.width, other.height));
+    }
+}
+
 const ScriptCommand commands[] = {
+    {"expect-apart ONE OTHER...", &ExpectApart},
     {"expect-inside INNER OUTER [across]", &ExpectInside},
     {"inspect PRODUCT", &Inspect},
     {"layout-faults", [](Line line) { line.Out << LayoutFaults() << std::endl; }},

@@ -23,6 +23,7 @@ const ScriptCommand commands[] = {
      [](Line line) { line.Game.Swipe(static_cast<SwipeDirection>(line.Choice(0, "left|right|up|down"))); }},
     {"double-tap", [](Line line) { line.Game.DoubleTap(); }},
     {"type TEXT...", [](Line line) { line.Game.Type(line.Rest(0)); }},
+    {"write TEXT...", [](Line line) { line.Game.Type(line.Rest(0), false); }},
     {"back", [](Line line) { line.Game.Back(); }},
     {"key enter|space|tab|shift-tab|up|down|left|right|escape|w|a|s|d|f|0|F12|other",
      [](Line line) {

@@ -32,7 +32,9 @@
 #include "runner/flow/audio/GameAudio.h"
 #include "runner/flow/machine/CombinedStateMachine.h"
 #include "runner/session/CoreRunnerManager.h"
+#include "runner/world/chunks/Chunk.h"
 #include "runner/world/effects/ThemeEffectBaseChallenge.h"
+#include "runner/world/route/ChunkBuilder.h"
 #include "runner/world/route/RouteGenerationSystem.h"
 #include "runner/world/themes/ThemeSystem.h"
 #include "ui/UIManager.h"
@@ -72,6 +74,12 @@ std::string Song() {
     return music && music->Clip() ? music->Clip()->Name() : "";
 }
 
+/// The chunk under the runner's feet, by its template's name.
+std::string CurrentChunk(const Vec3& position) {
+    const Ref<Chunk> chunk = System<RouteGenerationSystem>()->Context().ChunkBuilder->FindCurrentChunk(position);
+    return chunk ? chunk->Name().substr(0, chunk->Name().find('(')) : "";
+}
+
 std::string CurrentChallengeId() {
     const auto challenge = AppManagers::Challenges().GetCurrentChallenge();
     return challenge ? challenge->ChallengeID : std::string();
@@ -86,6 +94,7 @@ JsonDict State() {
             {"run_state", RunState()},
             {"position", JsonList{position.x, position.y, position.z}},
             {"lane", RoundToInt(position.x / 20)},
+            {"chunk", CurrentChunk(position)},
             {"speed", motor.Velocity.z},
             {"distance", run.Distance},
             {"score", run.Points.Current.Value()},

@@ -80,10 +80,11 @@ void ChallengeManager::PurchaseChallengeAccess(ChallengeInstanceData& challengeI
         return;
     const int64_t end =
         AppCore::Time().ClientUnixTime() + static_cast<int64_t>(std::llround(durationHours * 3600000.0));
-    if (!model->SetChallengeAccess(challengeInstance, payout, end))
-        return;
-    WalletModel& wallet = *AppManagers::Profiles().Current->Wallet;
-    wallet.SetCurrency(payout->CurrencyType, std::max(0, wallet.GetCurrency(payout->CurrencyType) - payout->Value));
+    // Bought access that is still running is not bought again, and a wallet short of the price buys none.
+    AppManagers::Shop().Pay(
+        {.Price = *payout,
+         .CanHappen = [&] { return challengeInstance.GetTimeLeftSeconds(AppCore::Time().ClientUnixTime()) <= 0; },
+         .Act = [&] { model->SetChallengeAccess(challengeInstance, payout, end); }});
 }
 
 void ChallengeManager::RefundAccessTransaction(ChallengeInstanceData& challengeInstance,
@@ -110,6 +111,11 @@ bool ChallengeManager::IsAccessInTargetCityFree(std::string_view targetCity) con
 double ChallengeManager::GetAccessToTargetCityTimeLeft(std::string_view targetCity) const {
     const Instance challenge = GetChallengeInTargetCity(targetCity);
     return challenge ? GetTimeLeftInChallenge(*challenge) : 0;
+}
+
+bool ChallengeManager::CanSkipCooldown(const std::string& challengeId) const {
+    const Instance instance = GetChallenge(challengeId);
+    return instance && instance->Requirements && Model();
 }
 
 void ChallengeManager::SkipCooldown(const std::string& challengeId, const std::string& itemId, bool isBoard,

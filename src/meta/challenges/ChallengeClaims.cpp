@@ -5,6 +5,7 @@
 #include "meta/crew/CharactersManager.h"
 #include "meta/economy/PurchaseEventData.h"
 #include "meta/economy/RewardsManager.h"
+#include "meta/economy/ShopManager.h"
 #include "meta/menus/badges/InGameNotificationsManager.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "profile/ProfileManager.h"
@@ -158,19 +159,13 @@ bool ChallengeManager::IncreaseChallengeGroup(ChallengeInstanceData& instanceDat
     return true;
 }
 
-void ChallengeManager::SkipStage(const Shared<Currency>& skipPrice,
-                                 const Delegate<PurchaseEventData>& purchaseCallback) {
-    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
-    if (!skipPrice || !profile)
+void ChallengeManager::SkipStage(const Shared<Currency>& skipPrice, const Delegate<PurchaseEventData>& purchaseCallback,
+                                 ShortfallOffer shortfall) {
+    if (!skipPrice || !AppManagers::Profiles().Current)
         return;
-    PurchaseEventData result;
-    if (skipPrice->IsAdCost() || profile->Wallet->CanAfford(*skipPrice)) {
-        if (!skipPrice->IsAdCost())
-            profile->Wallet->RemoveCurrency(*skipPrice);
-        result = PurchaseEventData::BuildSuccess();
-    } else {
-        result = PurchaseEventData::BuildInsufficientFunds(nullptr, profile->Wallet->GetMissingCurrency(*skipPrice));
-    }
+    // An ad price has been paid by the video: no currency is charged for it.
+    const PurchaseEventData result = AppManagers::Shop().Pay(
+        {.Price = skipPrice->IsAdCost() ? Currency{} : *skipPrice, .Shortfall = std::move(shortfall)});
     if (purchaseCallback)
         purchaseCallback(result);
 }

@@ -9,6 +9,7 @@
 #include "meta/challenges/ChallengeAccess.h"
 #include "meta/challenges/ChallengeProgressSnapshot.h"
 #include "meta/challenges/ChallengeProgressTracker.h"
+#include "meta/economy/Spending.h"
 #include "records/challenges/ChallengeData.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/challenges/ChallengeRunResult.h"
@@ -162,8 +163,10 @@ public:
     bool IsAccessInTargetCityFree(std::string_view targetCity) const;
     /// Seconds; 0 when the city has no challenge.
     double GetAccessToTargetCityTimeLeft(std::string_view targetCity) const;
+    /// Whether `SkipCooldown` can end a rest in that challenge: it is still there, with its requirements and model.
+    bool CanSkipCooldown(const std::string& challengeId) const;
     /// Ends the item's rest in that challenge at once and reports success to `result`. The caller has charged the
-    /// price already; `OnSkipCooldown` names it.
+    /// price already, through a payment that asked `CanSkipCooldown`; `OnSkipCooldown` names it.
     void SkipCooldown(const std::string& challengeId, const std::string& itemId, bool isBoard,
                       const Delegate<PurchaseEventData>& result, bool alternativeCost);
     bool IsChallengeItem(const SkinnableItemData& itemData) const { return GetChallengeForItem(itemData) != nullptr; }
@@ -242,8 +245,9 @@ public:
     /// the last stage.
     bool IncreaseChallengeGroup(ChallengeInstanceData& instanceData);
     /// Pays for skipping a stage's waiting time: an ad price always succeeds, another is taken from the wallet when
-    /// it can afford it. The challenge is not changed.
-    void SkipStage(const Shared<Currency>& skipPrice, const Delegate<PurchaseEventData>& purchaseCallback);
+    /// it can afford it, and a short wallet opens the offer as `shortfall` says. The challenge is not changed.
+    void SkipStage(const Shared<Currency>& skipPrice, const Delegate<PurchaseEventData>& purchaseCallback,
+                   ShortfallOffer shortfall = {});
     /// The instance's first tier equal to `tierData`; null for none.
     Shared<RewardTierData> GetTierFromInstance(const ChallengeInstanceData& challengeInstance,
                                                const RewardTierData& tierData) const;

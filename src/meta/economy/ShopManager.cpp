@@ -75,11 +75,12 @@ void ShopManager::Initialize() {
     AppManagers::Profiles().OnProfileLoaded.Add(&CleanupResolvedPromotions);
 }
 
-Task<> ShopManager::TryPurchaseProduct(Shared<ProductData> product, Delegate<PurchaseEventData> purchaseCallback) {
+Task<> ShopManager::TryPurchaseProduct(Shared<ProductData> product, Delegate<PurchaseEventData> purchaseCallback,
+                                       ShortfallOffer shortfall) {
     co_await Yield();
     auto result = PurchaseEventData::BuildFailure(product, PurchaseError::ProductNotFound);
     try {
-        result = Purchase(product);
+        result = Purchase(product, std::move(shortfall));
     } catch (...) {
         FirebaseCrashlyticsWrapper::LogException(std::current_exception());
     }
@@ -88,7 +89,7 @@ Task<> ShopManager::TryPurchaseProduct(Shared<ProductData> product, Delegate<Pur
     purchaseCallback(result);
 }
 
-PurchaseEventData ShopManager::Purchase(const Shared<ProductData>& product) {
+PurchaseEventData ShopManager::Purchase(const Shared<ProductData>& product, ShortfallOffer shortfall) {
     if (!product)
         throw TarnoxException("Attempted to purchase an unexpectedly null product");
     if (!product->Cost || product->Items.empty() || !std::ranges::all_of(product->Items, CanGrant))
@@ -96,21 +97,15 @@ PurchaseEventData ShopManager::Purchase(const Shared<ProductData>& product) {
             Format("The product {0} has no cost, or holds something that cannot be granted.", product->Id));
     if (IsProductOwned(*product) && !EndsATrial(*product))
         return PurchaseEventData::BuildAlreadyPurchased(product);
-    auto result = PurchaseWithCurrency(product);
     // Once it is paid for, a listener's error must not turn the purchase into a failure.
-    if (result.Status == PurchaseStatus::Success)
-        Guarded([&] { ProcessPurchasedProduct(product); });
-    return result;
+    return Pay({.Price = *product->Cost,
+                .Act = [this, product] { ProcessPurchasedProduct(product); },
+                .Product = product,
+                .Shortfall = std::move(shortfall)});
 }
 
 PurchaseEventData ShopManager::PurchaseWithCurrency(const Shared<ProductData>& product) {
-    const Currency cost = *product->Cost;
-    WalletModel& wallet = *Profile().Wallet;
-    if (!wallet.CanAfford(cost))
-        return PurchaseEventData::BuildInsufficientFunds(product, wallet.GetMissingCurrency(cost));
-    if (cost.CurrencyType != CurrencyType::None)
-        Guarded([&] { wallet.RemoveCurrency(cost); }); // Its listeners hear of it after the money is gone.
-    return PurchaseEventData::BuildSuccess(product);
+    return Pay({.Price = *product->Cost, .Product = product});
 }
 
 void ShopManager::ProcessPurchasedProduct(const Shared<ProductData>& product) {

@@ -3,6 +3,7 @@
 #include "core/Event.h"
 #include "core/Task.h"
 #include "meta/economy/PurchaseEventData.h"
+#include "meta/economy/Spending.h"
 #include "records/economy/PromotionData.h"
 #include "records/economy/ShopData.h"
 
@@ -26,13 +27,27 @@ public:
     static constexpr std::string_view FreeTokenBoxProductId = "free_token_box";
     static constexpr std::string_view TokenBoxProductId = "token_box";
 
+    /// `shortfall` opens the not-enough-currency screens; without one a short wallet only says so.
+    explicit ShopManager(Shared<ICurrencyShortfall> shortfall = nullptr) : _shortfall(std::move(shortfall)) {}
+
     void Initialize();
+
+    // Spending. Every spend of the game's own currencies goes through `Pay`.
+    /// Asks whether the thing can happen, then whether the wallet can pay; only when both hold, charges the price and
+    /// acts, in this frame. A wallet that cannot pay opens the not-enough screen where the payment asks for it.
+    /// Outcomes: `Success`; `Error` with `ProductNotFound` when the thing cannot happen or no profile is loaded;
+    /// `InsufficientFunds` with what is missing.
+    PurchaseEventData Pay(Payment payment);
+    /// Goes back from the not-enough screen that a payment's offer opened.
+    void DismissShortfallOffer(bool unpause);
 
     // Buying.
     /// Decides in a later frame, and always calls back. Nothing is charged unless the product can be granted.
-    Task<> TryPurchaseProduct(Shared<ProductData> product, Delegate<PurchaseEventData> purchaseCallback = nullptr);
+    /// A wallet short of the cost opens the not-enough screen as `shortfall` says.
+    Task<> TryPurchaseProduct(Shared<ProductData> product, Delegate<PurchaseEventData> purchaseCallback = nullptr,
+                              ShortfallOffer shortfall = {});
     /// Takes the cost, if the wallet holds it; grants nothing.
-    static PurchaseEventData PurchaseWithCurrency(const Shared<ProductData>& product);
+    PurchaseEventData PurchaseWithCurrency(const Shared<ProductData>& product);
     /// Completes a purchase that is paid for, as by an advertisement.
     void ProcessPurchasedProduct(const Shared<ProductData>& product);
     static void AddProductToProfile(const ProductData& product, RewardOrigin origin);
@@ -112,12 +127,13 @@ public:
     std::vector<Shared<ScheduledPromotionData>> ResolvedPromotions; ///< By the last data pass.
 
 private:
-    PurchaseEventData Purchase(const Shared<ProductData>& product);
+    PurchaseEventData Purchase(const Shared<ProductData>& product, ShortfallOffer shortfall);
     static void MarkFreeThingTaken(const ProductData& product);
     static void ForceSavePurchaseCountForProduct(const ScheduledPromotionData& promotionData,
                                                  const ProductData& productData);
 
     OrderedMap<std::string, std::string> _productPromotions;
+    Shared<ICurrencyShortfall> _shortfall;
 };
 
 } // namespace VORN::Tarnox

@@ -5,6 +5,7 @@
 #include "content/gamedata/GameDataManager.h"
 #include "core/Reflect.h"
 #include "engine/scene/Scene.h"
+#include "foundation/signals/EventChannel.h"
 #include "foundation/signals/EventVariable.h"
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/crew/BoardsManager.h"
@@ -80,7 +81,8 @@ struct CurrencyVariableMapping {
     Ref<IntVariable> CurrencyVariable;
 };
 
-/// Opens the run in the meta game, books what is picked up, and decides what follows a death.
+/// Opens the run in the meta game, books every pickup of the run (coins, keys, boxes, tokens and letters), and
+/// decides what follows a death. Listens while it is enabled, so that a disable and an enable lose nothing.
 class GameStateEventController final : public Component {
 public:
     void HandleOnMissionSetCompleted(const ActiveMissionsSnapshot& missionSet) {
@@ -90,16 +92,7 @@ public:
 
 private:
     void OnEnable() override {
-        if (const Shared<ProfileModel> profile = AppManagers::Profiles().Current)
-            HandleProfileLoaded(*profile);
-    }
-
-    void Start() override {
-        const Ref<SystemProvider> systems = SystemProvider::Instance();
-        _hoverboardSystem = systems->GetSystem<HoverboardSystem>();
-        _reviveSystem = systems->GetSystem<ReviveSystem>();
-        _runStats = systems->GetSystem<AnalyticsHelper>();
-        _rewardViewSystem = systems->GetSystem<RewardViewSystem>();
+        LookUpSystems();
         const auto listen = [this](const Ref<EventChannel>& channel, auto handler) {
             if (channel)
                 _channels.emplace_back(channel)->AddListener(this, handler);
@@ -112,18 +105,41 @@ private:
         listen(_superMysterBoxPickedUp, [] { Session().AddLootbox("super_mystery_box", 0); });
         listen(_playerDiedEvent, &GameStateEventController::HandlePlayerDied);
         listen(_playerStartedRun, &GameStateEventController::HandleRunStarted);
+        if (_coinsCollected)
+            _coinsCollected->AddListener(this, [](int coins) { Session().AddCoins(static_cast<float>(coins)); });
 
         ProfileManager& profiles = AppManagers::Profiles();
         profiles.OnProfileLoaded.Add(this, &GameStateEventController::HandleProfileLoaded);
         profiles.OnProfileMerged.Add(this, [this](ProfileModel&) { RefreshAllCurrency(); });
-        const auto refreshBoard = [this](const Shared<AvailableBoard>&) { _hoverboardSystem->RefreshSelectedBoard(); };
+        const auto refreshBoard = [this](const Shared<AvailableBoard>&) {
+            if (_hoverboardSystem)
+                _hoverboardSystem->RefreshSelectedBoard();
+        };
         AppManagers::Boards().OnSelectedBoardChanged.Add(this, refreshBoard);
         AppManagers::Boards().OnBoardUpgradeStateChanged.Add(this, refreshBoard);
+        if (const Shared<ProfileModel> profile = profiles.Current)
+            HandleProfileLoaded(*profile);
+    }
+
+    /// The systems are there by the first frame at the latest.
+    void Start() override { LookUpSystems(); }
+
+    void LookUpSystems() {
+        const Ref<SystemProvider> systems = SystemProvider::Instance();
+        if (!systems)
+            return;
+        _hoverboardSystem = systems->GetSystem<HoverboardSystem>();
+        _reviveSystem = systems->GetSystem<ReviveSystem>();
+        _runStats = systems->GetSystem<AnalyticsHelper>();
+        _rewardViewSystem = systems->GetSystem<RewardViewSystem>();
     }
 
     void OnDisable() override {
         for (const Ref<EventChannel>& channel : std::exchange(_channels, {}))
-            channel->RemoveListeners(this);
+            if (channel)
+                channel->RemoveListeners(this);
+        if (_coinsCollected)
+            _coinsCollected->OnTriggered.RemoveAll(this);
         ProfileManager& profiles = AppManagers::Profiles();
         profiles.OnProfileLoaded.RemoveAll(this);
         profiles.OnProfileMerged.RemoveAll(this);
@@ -210,11 +226,12 @@ private:
     Ref<EventChannel> _seasonTokenPickedUp;
     Ref<EventChannel> _mysterBoxPickedUp;
     Ref<EventChannel> _superMysterBoxPickedUp;
+    Ref<EventChannelInt> _coinsCollected; ///< Raised with the coins that a pickup is worth.
     std::vector<CurrencyVariableMapping> _currencyVariables;
     float _noReviveEndScreenDelay = 2; ///< Real seconds from a death to the end screen,
     float _reviveEndScreenDelay = 1;   ///< and to the offer of a revive.
 
-    // Looked up on the first frame.
+    // Looked up when enabled, and again on the first frame.
     Ref<HoverboardSystem> _hoverboardSystem;
     Ref<ReviveSystem> _reviveSystem;
     Ref<AnalyticsHelper> _runStats;
@@ -231,7 +248,7 @@ VORN_REFLECT(CurrencyVariableMapping) {
 VORN_REFLECT(GameStateEventController, Component) {
     FIELDS(_playerStartedRun, _wordHuntLetterPickedUp, _characterLetterPickedUp, _playerDiedEvent,
            _reviveCancelledEvent, _keyPickedUp, _seasonTokenPickedUp, _mysterBoxPickedUp, _superMysterBoxPickedUp,
-           _currencyVariables, _noReviveEndScreenDelay, _reviveEndScreenDelay);
+           _coinsCollected, _currencyVariables, _noReviveEndScreenDelay, _reviveEndScreenDelay);
 }
 
 } // namespace VORN::Tarnox

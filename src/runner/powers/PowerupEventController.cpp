@@ -1,7 +1,7 @@
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
 #include "foundation/random/VornRandom.h"
-#include "meta/store/NotEnoughCurrencySystem.h"
+#include "meta/economy/ShopManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/economy/WalletModel.h"
@@ -67,15 +67,12 @@ class PowerupEventController final : public Component {
         if (!tutorial.HoverboardAllowed() || System<HoverboardSystem>().HasActiveHoverboard() ||
             !powers.CanActivateDoubleTap())
             return;
-        WalletModel& wallet = *AppManagers::Profiles().Current->Wallet;
         const bool isFree = tutorial.IsShowingHoverboardTutorialUI;
-        if (!isFree && !wallet.HasCurrency(CurrencyType::Hoverboards))
-            return System<NotEnoughCurrencySystem>().Show(CurrencyType::Hoverboards);
-        if (!powers.CanTriggerDoubleTap())
-            return;
-        if (!isFree)
-            wallet.RemoveCurrency(CurrencyType::Hoverboards, 1, RewardOrigin::Run);
-        powers.TriggerDoubleTap();
+        AppManagers::Shop().Pay({.Price = isFree ? Currency{} : Currency{CurrencyType::Hoverboards, 1},
+                                 .Origin = RewardOrigin::Run,
+                                 .CanHappen = [&powers] { return powers.CanTriggerDoubleTap(); },
+                                 .Act = [&powers] { powers.TriggerDoubleTap(); },
+                                 .Shortfall = {.Show = true}});
     }
 
     /// For a board that is a gift.

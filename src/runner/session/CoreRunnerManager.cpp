@@ -2,6 +2,7 @@
 
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/TopRunManager.h"
+#include "meta/economy/ShopManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/multipliers/CoreRunMultiplier.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
@@ -187,18 +188,29 @@ bool CoreRunnerManager::IsBoosterAllowed(CurrencyType boosterType) const {
     return Wallet().CurrencyAllowedInRun.ValueOr(boosterType);
 }
 
-void CoreRunnerManager::ConsumeBooster(CurrencyType boosterType) {
-    Wallet().MarkCurrencyAsAllowedInRun(boosterType);
-    Wallet().RemoveCurrency(boosterType, 1, RewardOrigin::Run);
+bool CoreRunnerManager::ConsumeBooster(CurrencyType boosterType, ShortfallOffer shortfall) {
+    const PurchaseEventData paid =
+        AppManagers::Shop().Pay({.Price = {boosterType, 1},
+                                 .Origin = RewardOrigin::Run,
+                                 .Act = [boosterType] { Wallet().MarkCurrencyAsAllowedInRun(boosterType); },
+                                 .Shortfall = std::move(shortfall)});
+    return paid.Status == PurchaseStatus::Success;
 }
 
 int CoreRunnerManager::GetAvailableKeysForUse() const {
     return RunSessionData.AvailableKeysForUse + Wallet().GetCurrency(CurrencyType::Keys);
 }
 
-void CoreRunnerManager::ConsumeKeys(int keys) {
-    if (const int remaining = RunSessionData.ConsumeKeysAndGetRemaining(keys); remaining > 0)
-        Wallet().RemoveCurrency(CurrencyType::Keys, remaining);
+PurchaseEventData CoreRunnerManager::ConsumeKeys(int keys, std::function<void()> act, ShortfallOffer shortfall) {
+    const int fromWallet = std::max(keys - std::max(RunSessionData.AvailableKeysForUse, 0), 0);
+    return AppManagers::Shop().Pay({.Price = fromWallet > 0 ? Currency{CurrencyType::Keys, fromWallet} : Currency{},
+                                    .Act =
+                                        [&] {
+                                            RunSessionData.ConsumeKeysAndGetRemaining(keys);
+                                            if (act)
+                                                act();
+                                        },
+                                    .Shortfall = std::move(shortfall)});
 }
 
 void CoreRunnerManager::ActivateHoverboard(const Trackable* effect, bool active) {

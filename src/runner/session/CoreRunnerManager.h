@@ -2,6 +2,7 @@
 
 #include "core/OrderedMap.h"
 #include "core/Task.h"
+#include "meta/economy/Spending.h"
 #include "records/economy/Currency.h"
 #include "records/run/RunStatus.h"
 #include "runner/session/RunPerformanceTracker.h"
@@ -39,11 +40,14 @@ public:
     void SetRunScoringShown(bool shown);
 
     bool IsBoosterAllowed(CurrencyType boosterType) const;
-    void ConsumeBooster(CurrencyType boosterType);
+    /// Pays one booster of that type from the wallet and lets the run use it; a short wallet opens the offer as
+    /// `shortfall` says. True when paid.
+    bool ConsumeBooster(CurrencyType boosterType, ShortfallOffer shortfall = {});
     /// Those picked up in this run and those in the wallet.
     int GetAvailableKeysForUse() const;
-    /// Spends the run's keys first.
-    void ConsumeKeys(int keys);
+    /// Pays `keys` for `act`, the run's keys first and the rest from the wallet, or nothing when both together fall
+    /// short; then the offer of the missing keys opens as `shortfall` says.
+    PurchaseEventData ConsumeKeys(int keys, std::function<void()> act = {}, ShortfallOffer shortfall = {});
     void ReviveWithKeys(int cost) { OnRevivedWithKeys.Raise(cost); }
     void MakeReviveChoice(const ReviveChoiceInfo& choice, bool actualRevive) {
         OnReviveChoiceMade.Raise(choice, actualRevive);

@@ -192,6 +192,10 @@ TEST_F(Challenges, PaidAccessIsBoughtOnceAndRefundedOnce) {
         JsonApi::Deserialize<ParticipationCost>(R"({"duration": 2, "cost": {"currencyType": "Keys", "value": 5}})");
     Profile->Wallet->SetCurrency(CurrencyType::Keys, 4);
     EXPECT_EQ(Manager().GetAccessState(newYork), AccessState::PurchaseAccessNotAvailable);
+    // Bought anyway, as from a button drawn while the wallet still held enough: nothing is taken, and no access given.
+    Manager().PurchaseChallengeAccess(newYork, newYork.ParticipationCost->Cost, 2);
+    EXPECT_EQ(Keys(), 4);
+    EXPECT_EQ(Manager().GetAccessState(newYork), AccessState::PurchaseAccessNotAvailable);
     Profile->Wallet->SetCurrency(CurrencyType::Keys, 7);
     EXPECT_EQ(Manager().GetAccessState(newYork), AccessState::PurchaseAccessAvailable);
     EXPECT_FALSE(Manager().IsAccessInTargetCityFree("newyork"));

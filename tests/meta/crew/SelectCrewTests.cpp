@@ -13,6 +13,7 @@
 #include "meta/crew/screens/SkinnableItemGridCell.h"
 #include "profile/ProfileModel.h"
 #include "records/challenges/ChallengeInstanceData.h"
+#include "records/challenges/ChallengeModel.h"
 #include "records/economy/WalletModel.h"
 #include "ui/UIManager.h"
 #include "ui/widgets/VORNButton.h"
@@ -93,6 +94,17 @@ TEST_F(SelectCrew, ListsTheChallengesCharactersAndSkipsARestForItsPriceOnce) {
     Click("Container/Play/PlayButton");
     EXPECT_EQ(travels, 1);
     Play("expect character = brisk.default");
+}
+
+TEST_F(SelectCrew, ASkipWhoseChallengeIsGoneChargesNothing) {
+    // As after a refresh of the game data that dropped the challenge while its screen was open.
+    ASSERT_EQ(button->ButtonType, "Cooldown");
+    Profile().Challenge->RemoveChallenge(AppManagers::Challenges().GetCurrentChallenge()->ChallengeID);
+    Wallet().SetCurrency(CurrencyType::Keys, 5);
+    Click("Resting/Skip");
+    Game->Frames(10);
+    EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Keys), 5) << "The rest cannot be skipped, so nothing is taken";
+    EXPECT_EQ(UIManager::Navigation().CurrentViewId(), "ui_select_crew_popup_view") << "Nor is more offered";
 }
 
 TEST_F(SelectCrew, TryGrantsATryableCharacterForTheRun) {

@@ -32,7 +32,7 @@ protected:
         Play("open ui_settings_view\nframes 30\ntap " + row + "\nwait-view ui_sign_in_view\n");
     }
     void Type(const std::string& name, const std::string& password) {
-        Play("tap SignInName\ntype " + name + "\ntap SignInPassword\ntype " + password + "\n");
+        Play("tap SignInName\nwrite " + name + "\ntap SignInPassword\nwrite " + password + "\n");
     }
     bool IsLinked(const Auth::AuthProvider& provider) { return AppManagers::Auth().IsConnectedToProvider(provider); }
 
@@ -48,7 +48,7 @@ TEST_F(CloudSaveScreen, ASignInTakesTheRightPasswordOnlyAndNeverShowsIt) {
     Play("tap SignInButton\nframes 60\nexpect-text That name has another password.\n");
     EXPECT_FALSE(IsLinked(Auth::AuthProvider::Facebook));
 
-    Play("tap SignInPassword\ntype anns-password\n"); // The name stays, the password goes.
+    Play("tap SignInPassword\nwrite anns-password\n"); // The name stays, the password goes.
     Play("tap SignInButton\nwait-view ui_settings_view\nframes 60\nexpect-text Connected\n");
     EXPECT_TRUE(IsLinked(Auth::AuthProvider::Facebook));
     EXPECT_EQ(Profile().Identity->Name, "Ann");

@@ -46,8 +46,8 @@ TEST_F(ConnectPrompt, TheInvitationGoesOnceFacebookIsConnectedAndComesBackWhenIt
 }
 
 TEST_F(ConnectPrompt, ConnectingFromTheInvitationHidesItWhenTheSignInEnds) {
-    Play("tap FacebookWidget\nwait-view ui_sign_in_view\ntap SignInName\ntype Ann\ntap SignInPassword\n"
-         "type anns-password\ntap SignInButton\nwait-view ui_end_run_view\nframes 60");
+    Play("tap FacebookWidget\nwait-view ui_sign_in_view\ntap SignInName\nwrite Ann\ntap SignInPassword\n"
+         "write anns-password\ntap SignInButton\nwait-view ui_end_run_view\nframes 60");
     EXPECT_TRUE(AppManagers::Auth().IsConnectedToProvider(Auth::AuthProvider::Facebook));
     EXPECT_EQ(Invitation()->ConnectionStatus(), SocialConnectionStatus::Connected) << "Not left Processing";
     EXPECT_FALSE(Invitation()->Owner().ActiveSelf());

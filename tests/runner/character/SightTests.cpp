@@ -5,6 +5,7 @@
 #include "engine/render/ViewVolume.h"
 #include "runner/world/WorldConstants.h"
 #include "runner/world/themes/Backgrounds.h"
+#include "runner/world/themes/ThemeConfig.h"
 
 #include <iostream>
 
@@ -22,40 +23,50 @@ protected:
     }
     void TearDown() override { BendShaderController::Instance().DisableBend(); }
 
-    /// Where the game camera shows a world point, in pixels across, with the bend or without.
-    float ScreenX(Vec3 point, bool bent) const {
+    /// Where the game camera shows a world point, with the bend or without: x from -1 at the screen's left to 1 at its
+    /// right, y from -1 at its foot to 1 at its head.
+    Vec2 OnScreen(Vec3 point, bool bent) const {
         const Camera& camera = *View->Camera();
         const ViewVolume volume = camera.Volume();
         const Vec3 relative = point - camera.GetTransform().Position();
         const Vec4 clip =
             camera.ProjectionMatrix() * camera.ViewRotation() * Vec4(bent ? volume.Bent(relative) : relative, 1);
-        return clip.x / clip.w;
+        return Vec2(clip) / clip.w;
     }
 
     /// How far the bend moves the middle of `lane` (-1, 0, 1), `ahead` world units ahead of the runner, on screen,
     /// in lane widths there.
     float LaneShift(int lane, float ahead) const {
         const Vec3 middle(lane * CellWidth, 0, Feet().z + ahead);
-        const float width = std::abs(ScreenX(middle + Vec3(CellWidth, 0, 0), false) - ScreenX(middle, false));
-        return std::abs(ScreenX(middle, true) - ScreenX(middle, false)) / width;
+        const float width = std::abs(OnScreen(middle + Vec3(CellWidth, 0, 0), false).x - OnScreen(middle, false).x);
+        return std::abs(OnScreen(middle, true).x - OnScreen(middle, false).x) / width;
     }
 };
 
-TEST_F(Sight, UpToOneAndAHalfSecondsAheadTheBendMovesNoLaneByHalfALane) {
+TEST_F(Sight, UpToTheFarPlaneTheBendMovesNoLaneByHalfALane) {
+    // As far as a city lets the camera see, a train first shows.
+    float far = 0;
+    for (const char* city : {"Bali_Config", "NewYork_Config"})
+        far = std::max(far, Assets::Load<ThemeConfig>(city)->CameraFar);
+    ASSERT_GT(far, 900);
     for (const float elapsed : {0.0f, 300.0f}) {
         Begin({0, 0, 1000}, elapsed);
         Play(1);
         const float speed = Motor->Velocity.z;
-        for (const float seconds : {0.5f, 1.0f, 1.5f}) {
+        const float behind = Feet().z - Eye().z;
+        float worst = 0;
+        for (float ahead = 0.5f * speed; ahead + behind <= far; ahead += 25) {
             for (const int lane : {-1, 0, 1}) {
-                const float shift = LaneShift(lane, speed * seconds);
-                std::cout << fmt::format("speed {:.0f}, {:.1f} s ahead, lane {:+d}: {:.2f} of a lane\n", speed, seconds,
-                                         lane, shift);
-                EXPECT_LT(shift, 0.5f) << speed << " " << seconds << " s " << lane;
+                const float shift = LaneShift(lane, ahead);
+                EXPECT_LT(shift, 0.5f) << speed << ": " << ahead << " ahead, lane " << lane;
+                worst = std::max(worst, shift);
             }
         }
-        // The horizon still curves away.
-        EXPECT_GT(LaneShift(0, 900), 3) << speed;
+        std::cout << fmt::format("speed {:.0f}: a lane moves by at most {:.2f} of a lane up to {:.0f} ahead\n", speed,
+                                 worst, far - behind);
+        // The far end still sinks away: the middle of the track there drops by a tenth of the screen or more.
+        const Vec3 end(0, 0, Feet().z + far - behind - 100);
+        EXPECT_GT(OnScreen(end, false).y - OnScreen(end, true).y, 0.2f) << speed;
     }
 }
 

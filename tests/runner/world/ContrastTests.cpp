@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 namespace VORN::Tarnox {
 namespace {
@@ -74,14 +75,82 @@ protected:
 
     static float CellWidth() { return WorldConstants::CellWidth; }
 
+    /// The median luminance of the ground in the middle lane round `front`, where an obstacle stands.
+    float GroundAt(const Bitmap& bare, float front) const {
+        const Camera& camera = *View->Camera();
+        std::vector<float> behind;
+        for (float z = front - 20; z <= front + 20; z += 2) {
+            for (float x = -8; x <= 8; x += 2) {
+                const Vec3 at = camera.WorldToScreenPoint({x, 0, z});
+                if (at.x >= 0 && at.y >= 0 && at.x < bare.Width && at.y < bare.Height)
+                    behind.push_back(Luminance(bare.At(int(at.x), int(at.y))));
+            }
+        }
+        return Median(behind);
+    }
+
+    /// The world bounds of everything that an object draws.
+    static Bounds BoundsOf(const SceneObject& object) {
+        Bounds box = object.GetComponentInChildren<Renderer>()->WorldBounds();
+        for (const Renderer* part : object.GetComponentsInChildren<Renderer>())
+            box.Encapsulate(part->WorldBounds());
+        return box;
+    }
+
+    /// The screen rectangle round the given world points, kept inside a picture of that size.
+    std::pair<Vec2, Vec2> ScreenBox(std::initializer_list<Vec3> points, const Bitmap& picture) const {
+        const Camera& camera = *View->Camera();
+        Vec2 low(picture.Width, picture.Height), high(0);
+        for (const Vec3& point : points) {
+            const Vec3 at = camera.WorldToScreenPoint(point);
+            low = glm::min(low, Vec2(at)), high = glm::max(high, Vec2(at));
+        }
+        return {glm::max(low, Vec2(0)), glm::min(high, Vec2(picture.Width - 1, picture.Height - 1))};
+    }
+
+    /// The luminances of the pixels within the rectangle that the obstacle changed, leaving out those within `skip`.
+    static std::vector<float> Changed(const Bitmap& seen, const Bitmap& bare, std::pair<Vec2, Vec2> area,
+                                      std::optional<std::pair<Vec2, Vec2>> skip = {}) {
+        std::vector<float> lit;
+        for (int y = int(area.first.y); y <= int(area.second.y); ++y) {
+            for (int x = int(area.first.x); x <= int(area.second.x); ++x) {
+                if (skip && x >= skip->first.x && x <= skip->second.x && y >= skip->first.y && y <= skip->second.y)
+                    continue;
+                const auto a = seen.At(x, y), b = bare.At(x, y);
+                if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 24)
+                    lit.push_back(Luminance(a));
+            }
+        }
+        return lit;
+    }
+
+    /// Takes up what `LayGround` laid.
+    void ClearGround() {
+        for (const Ref<SceneObject>& piece : Laid)
+            DestroyImmediate(piece.Get());
+        Laid.clear();
+    }
+
+    /// The head of the table that `Report` fills: what is measured, and which part of it.
+    static void PrintHead(std::string_view item, std::string_view part) {
+        std::cout << fmt::format("{:<8} {:<14} {:<16} {:>6} {:>6} {:>6}\n", "city", "ground", item, part, "ground",
+                                 "ratio");
+    }
+
+    /// The contrast of `lit` against `floor`, each a luminance from 0 to 1, printed as a row of the table.
+    static float Report(std::string_view city, std::string_view ground, std::string_view kind, float lit, float floor) {
+        const float ratio = (std::max(lit, floor) + 0.05f) / (std::min(lit, floor) + 0.05f);
+        std::cout << fmt::format("{:<8} {:<14} {:<16} {:>6.3f} {:>6.3f} {:>6.2f}\n", city, ground, kind, lit, floor,
+                                 ratio);
+        return ratio;
+    }
+
     Platform::OffscreenDisplay display{270, 480};
     std::vector<Ref<SceneObject>> Laid;
 };
 
 TEST_F(Contrast, EveryObstacleStandsOutFromTheGroundInEachCity) {
-    const Camera& camera = *View->Camera();
-    std::cout << fmt::format("{:<8} {:<14} {:<16} {:>6} {:>6} {:>6}\n", "city", "ground", "obstacle", "face", "ground",
-                             "ratio");
+    PrintHead("obstacle", "face");
     for (const std::string city : {"newyork", "bali"}) {
         Assets::Load<ThemeConfig>(city == "bali" ? "Bali_Config" : "NewYork_Config")->ApplyRenderSettings();
         for (const std::string_view ground : Grounds) {
@@ -90,16 +159,7 @@ TEST_F(Contrast, EveryObstacleStandsOutFromTheGroundInEachCity) {
             const Bitmap bare = Picture();
             Keep(bare, fmt::format("{}_{}", city, ground));
             const float front = Feet().z + Ahead;
-            // The ground that the obstacle stands on and the ground before it, in its own lane.
-            std::vector<float> behind;
-            for (float z = front - 20; z <= front + 20; z += 2) {
-                for (float x = -8; x <= 8; x += 2) {
-                    const Vec3 at = camera.WorldToScreenPoint({x, 0, z});
-                    if (at.x >= 0 && at.y >= 0 && at.x < bare.Width && at.y < bare.Height)
-                        behind.push_back(Luminance(bare.At(int(at.x), int(at.y))));
-                }
-            }
-            const float floor = Median(behind);
+            const float floor = GroundAt(bare, front);
             for (const std::string_view kind : Obstacles) {
                 const auto obstacle = Place(fmt::format("{}_{}", city, kind), {0, 0, front});
                 RunFrames(1, Step);
@@ -107,38 +167,70 @@ TEST_F(Contrast, EveryObstacleStandsOutFromTheGroundInEachCity) {
                 Keep(seen, fmt::format("{}_{}_{}", city, ground, kind));
                 // Its face is what the obstacle changes in the picture within its near side, above the ground; a top
                 // seen from above lies beyond it.
-                Bounds box = obstacle->GetComponentInChildren<Renderer>()->WorldBounds();
-                for (const Renderer* part : obstacle->GetComponentsInChildren<Renderer>())
-                    box.Encapsulate(part->WorldBounds());
-                Vec2 low(seen.Width, seen.Height), high(0);
-                for (const float x : {box.Min().x, box.Max().x}) {
-                    for (const float y : {std::max(box.Min().y, 1.0f), box.Max().y}) {
-                        const Vec3 at = camera.WorldToScreenPoint({x, y, box.Min().z});
-                        low = glm::min(low, Vec2(at)), high = glm::max(high, Vec2(at));
-                    }
-                }
-                low = glm::max(low, Vec2(0)), high = glm::min(high, Vec2(seen.Width - 1, seen.Height - 1));
-                std::vector<float> face;
-                for (int y = int(low.y); y <= int(high.y); ++y) {
-                    for (int x = int(low.x); x <= int(high.x); ++x) {
-                        const auto a = seen.At(x, y), b = bare.At(x, y);
-                        if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 24)
-                            face.push_back(Luminance(a));
-                    }
-                }
+                const Bounds box = BoundsOf(*obstacle);
+                const float low = std::max(box.Min().y, 1.0f);
+                const std::vector<float> face = Changed(seen, bare,
+                                                        ScreenBox({{box.Min().x, low, box.Min().z},
+                                                                   {box.Max().x, low, box.Min().z},
+                                                                   {box.Min().x, box.Max().y, box.Min().z},
+                                                                   {box.Max().x, box.Max().y, box.Min().z}},
+                                                                  seen));
                 DestroyImmediate(obstacle.Get());
                 RunFrames(1, Step);
-                const float lit = Median(face);
-                const float ratio = (std::max(lit, floor) + 0.05f) / (std::min(lit, floor) + 0.05f);
-                std::cout << fmt::format("{:<8} {:<14} {:<16} {:>6.3f} {:>6.3f} {:>6.2f}\n", city, ground, kind, lit,
-                                         floor, ratio);
+                const float ratio = Report(city, ground, kind, Median(face), floor);
                 EXPECT_GT(face.size(), 200u) << city << " " << kind << " is in the picture";
                 EXPECT_GE(ratio, 3) << city << " " << kind << " on " << ground;
             }
-            for (const Ref<SceneObject>& piece : Laid)
-                DestroyImmediate(piece.Get());
-            Laid.clear();
+            ClearGround();
             RunFrames(1, Step);
+        }
+    }
+}
+
+/// The tops that a runner lands on, and the height of the eye that sees them from behind and above: a low top from
+/// the ground, a tall one from a train's roof, where he runs when he meets one.
+constexpr std::array<std::pair<std::string_view, float>, 3> Tops{
+    {{"platform_low", 0}, {"platform_high", 28}, {"buffer", 0}}};
+
+TEST_F(Contrast, EveryTopSeenFromBehindAndAboveStandsOutFromTheGround) {
+    PrintHead("top", "top");
+    // Something to stand on at a roof's height, drawn by nothing.
+    const Ref<SceneObject> roof = Spawn("{layer: Ground, TarnoxEntity: {entityType: entity_ground}, "
+                                        "BoxCollider: {center: [0, 23, 25000], size: [60, 10, 60000]}}");
+    for (const std::string city : {"newyork", "bali"}) {
+        Assets::Load<ThemeConfig>(city == "bali" ? "Bali_Config" : "NewYork_Config")->ApplyRenderSettings();
+        for (const std::string_view ground : Grounds) {
+            for (const auto& [kind, eye] : Tops) {
+                roof->SetActive(eye > 0);
+                Begin({0, eye, 0});
+                Play(1.5f);
+                LayGround(city, ground);
+                RunFrames(1, Step);
+                const Bitmap bare = Picture();
+                const float front = Feet().z + Ahead;
+                const float floor = GroundAt(bare, front);
+                const auto obstacle = Place(fmt::format("{}_{}", city, kind), {0, 0, front});
+                RunFrames(1, Step);
+                const Bitmap seen = Picture();
+                Keep(seen, fmt::format("{}_{}_{}_top", city, ground, kind));
+                // The top is what the obstacle changes beyond its near face, up to its far edge.
+                const Bounds box = BoundsOf(*obstacle);
+                const float y = box.Max().y;
+                const auto face = ScreenBox({{box.Min().x, 1, box.Min().z}, {box.Max().x, y, box.Min().z}}, seen);
+                const std::vector<float> top = Changed(seen, bare,
+                                                       ScreenBox({{box.Min().x, y, box.Min().z},
+                                                                  {box.Max().x, y, box.Min().z},
+                                                                  {box.Min().x, y, box.Max().z},
+                                                                  {box.Max().x, y, box.Max().z}},
+                                                                 seen),
+                                                       face);
+                DestroyImmediate(obstacle.Get());
+                ClearGround();
+                RunFrames(1, Step);
+                const float ratio = Report(city, ground, kind, Median(top), floor);
+                EXPECT_GT(top.size(), 100u) << city << " " << kind << "'s top is in the picture";
+                EXPECT_GE(ratio, 3) << city << " " << kind << "'s top on " << ground;
+            }
         }
     }
 }

@@ -201,32 +201,38 @@ TEST_F(Route, ANewStartInTheSameProcessLoadsTheCityIntoItsOwnRoute) {
     EXPECT_EQ(Themes().Theme(), System->Context().ChunkBuilder->Chunks().front().As<TarnoxChunk>()->ThemeConfig);
 }
 
-TEST_F(Route, FromMinuteThreeToSixNoChunkComesBackWithinAMinute) {
+TEST_F(Route, FromMinuteThreeToEightNoChunkComesBackWithinThreeMinutes) {
     // At top speed (200) a minute is 12,000; an autopilot run reaches top speed, and minute 3, near 28,000.
     constexpr float MinuteThree = 28000;
     constexpr float Minute = 12000;
-    for (const int seed : {1, 2, 12, 14}) {
-        Restart(seed);
-        float travelled = 0;
-        Ref<Chunk> current;
-        std::map<std::string, float> lastSeen;
-        std::vector<std::string> repeats;
-        Advance(MinuteThree + 3 * Minute, [&] {
-            travelled += Stride;
-            const Ref<Chunk> chunk = System->Context().ChunkBuilder->FindCurrentChunk({0, 0, Z + 1});
-            if (!chunk || chunk == current) {
-                return;
-            }
-            current = chunk;
-            const std::string name = chunk->Name().substr(0, chunk->Name().find('('));
-            if (const auto last = lastSeen.find(name);
-                last != lastSeen.end() && last->second >= MinuteThree && travelled - last->second < Minute) {
-                repeats.push_back(fmt::format("{} at {:.0f} and {:.0f}", name, last->second, travelled));
-            }
-            lastSeen[name] = travelled;
-        });
-        EXPECT_THAT(repeats, IsEmpty()) << "seed " << seed;
+    const LogCapture log;
+    for (const std::string city : {"bali", "newyork"}) {
+        Travel(city);
+        for (const int seed : {1, 2, 12, 14}) {
+            Restart(seed);
+            float travelled = 0;
+            Ref<Chunk> current;
+            std::map<std::string, float> lastSeen;
+            std::vector<std::string> repeats;
+            Advance(MinuteThree + 5 * Minute, [&] {
+                travelled += Stride;
+                const Ref<Chunk> chunk = System->Context().ChunkBuilder->FindCurrentChunk({0, 0, Z + 1});
+                if (!chunk || chunk == current) {
+                    return;
+                }
+                current = chunk;
+                const std::string name = chunk->Name().substr(0, chunk->Name().find('('));
+                if (const auto last = lastSeen.find(name);
+                    last != lastSeen.end() && last->second >= MinuteThree && travelled - last->second < 3 * Minute) {
+                    repeats.push_back(fmt::format("{} at {:.0f} and {:.0f}", name, last->second, travelled));
+                }
+                lastSeen[name] = travelled;
+            });
+            EXPECT_THAT(repeats, IsEmpty()) << city << ", seed " << seed;
+        }
     }
+    // The fallback would fill in where no chunk is free, and come back at once.
+    EXPECT_THAT(log.Lines, IsEmpty());
 }
 
 TEST_F(Route, ASectionRestsForTheRepeatDistanceAndTheFallbackFillsIn) {

@@ -2,6 +2,7 @@
 
 #include "core/Text.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/input/EventSystem.h"
 #include "engine/ui/text/TextLabel.h"
 #include "platform/Input.h"
 
@@ -28,6 +29,10 @@ void InputField::SetTextWithoutNotify(std::string_view text) {
     _caretIndex = 0;
     Type(text);
     Commit();
+}
+
+InputField* InputField::Editing() {
+    return focused.Get();
 }
 
 bool InputField::IsFocused() const {
@@ -102,6 +107,7 @@ void InputField::Update() {
     if (std::ranges::count(Input::EditKeys(), EditKey::Enter) > 0) {
         OnSubmit.Raise(_text);
         Unfocus();
+        EventSystem::PressMain();
     }
 }
 

@@ -7,7 +7,8 @@ namespace VORN {
 class TextLabel;
 enum class EditKey;
 
-/// One line of text that the player types. A click starts editing; Enter, or a touch elsewhere, ends it.
+/// One line of text that the player types. A click, or Tab from the keys, starts editing; Enter, Tab or a touch
+/// elsewhere ends it. Enter then submits the form: it presses the screen's main control.
 class InputField : public Selectable {
 public:
     const std::string& Text() const { return _text; }
@@ -15,6 +16,8 @@ public:
     void SetText(std::string_view text);
     void SetTextWithoutNotify(std::string_view text);
 
+    /// The field that takes the typing now, or null.
+    static InputField* Editing();
     bool IsFocused() const;
     void Focus();
     /// Raises `OnEndEdit` if it had the focus.

@@ -153,6 +153,29 @@ void ScrollRect::OnScroll(const PointerEventData& pointer) {
     MoveContent(shift + Overshoot(shift));
 }
 
+void ScrollRect::ScrollIntoView(const RectTransform& descendant) {
+    if (!_content)
+        return;
+    Layout::RebuildPending();
+    // On the screen, where the descendant and the viewport can be compared whatever lies between them.
+    const Rect view = ScreenRectOf(Viewport()), target = ScreenRectOf(descendant);
+    const Rect local = Viewport().GetRect();
+    if (view.width <= 0 || view.height <= 0 || local.width <= 0 || local.height <= 0)
+        return;
+    Vec2 shift(0);
+    for (const int axis : {0, 1}) {
+        const float low = target.Min()[axis] - view.Min()[axis], high = target.Max()[axis] - view.Max()[axis];
+        // Too big to fit: its start (its top, in a list that reads downwards) shows.
+        if (axis == 1)
+            shift[axis] = high > 0 || target.Size()[axis] > view.Size()[axis] ? -high : low < 0 ? -low : 0;
+        else
+            shift[axis] = low < 0 || target.Size()[axis] > view.Size()[axis] ? -low : high > 0 ? -high : 0;
+        shift[axis] *= local.Size()[axis] / view.Size()[axis];
+    }
+    StopMovement();
+    MoveContent(shift + Overshoot(shift));
+}
+
 void ScrollRect::OnDisable() {
     _dragging = false;
     _dragTaker = nullptr;

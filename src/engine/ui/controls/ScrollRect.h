@@ -25,6 +25,9 @@ public:
     void SetHorizontalNormalizedPosition(float position) { SetNormalizedPositionOn(0, position); }
     void SetVerticalNormalizedPosition(float position) { SetNormalizedPositionOn(1, position); }
 
+    /// Moves the content, no further than its ends, until the descendant lies inside the viewport, as far as it fits.
+    void ScrollIntoView(const RectTransform& descendant);
+
     bool IsDragging() const { return _dragging; }
     void StopMovement() { Velocity = {}; }
 

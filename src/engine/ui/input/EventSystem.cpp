@@ -5,6 +5,8 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/input/KeyboardControl.h"
 #include "engine/ui/text/TextLabel.h"
@@ -172,11 +174,13 @@ struct KeyTarget {
     Ref<SceneObject> Object;
     Rect Area;
     const KeyboardControl* Role = nullptr;
+    /// It covers nearly the whole screen: a "tap to go on" area, not a button to visit with Tab or the arrows.
+    bool IsBackdrop = false;
 
     bool IsPrimary() const { return Role && (Role->Primary || Role->AnyKey); }
 };
 
-/// A control that covers nearly the whole screen is a backdrop that closes something, not a button to visit.
+/// The share of the screen above which a control is a backdrop.
 constexpr float BackdropShare = 0.8f;
 
 const KeyboardControl* RoleOf(SceneObject& object) {
@@ -212,10 +216,8 @@ std::vector<KeyTarget> KeyTargets() {
         const KeyboardControl* role = RoleOf(*object);
         if (role && role->Skip)
             continue;
-        KeyTarget target{object, visible.ScreenRect, role};
-        if (!target.IsPrimary() && visible.ScreenRect.width * visible.ScreenRect.height > BackdropShare * screen)
-            continue;
-        targets.push_back(target);
+        targets.push_back({object, visible.ScreenRect, role,
+                           visible.ScreenRect.width * visible.ScreenRect.height > BackdropShare * screen});
     }
     return targets;
 }
@@ -247,6 +249,33 @@ const KeyTarget* Toward(const std::vector<KeyTarget>& targets, const KeyTarget& 
     return best;
 }
 
+/// What Enter presses while no control has the focus, and whether every other key presses it too.
+struct MainControl {
+    const KeyTarget* Target = nullptr;
+    bool TakesAnyKey = false;
+};
+
+/// The frontmost primary control; else the only one that looks like the screen's main action; else the frontmost
+/// backdrop, which says "tap to go on" and so takes any key.
+MainControl MainOf(const std::vector<KeyTarget>& targets) {
+    MainControl main;
+    for (const KeyTarget& target : targets) { // the frontmost, as they come back to front
+        if (target.IsPrimary())
+            main = {&target, target.Role->AnyKey};
+    }
+    if (main.Target)
+        return main;
+    const auto isMain = [](const KeyTarget& target) { return target.Role && target.Role->Main; };
+    if (const auto found = std::ranges::find_if(targets, isMain);
+        found != targets.end() && std::ranges::count_if(targets, isMain) == 1)
+        return {&*found, false};
+    for (const KeyTarget& target : targets) {
+        if (target.IsBackdrop)
+            main = {&target, true};
+    }
+    return main;
+}
+
 /// Moves the focus between controls and presses them for the keys of each frame.
 class KeyboardNavigator {
 public:
@@ -263,6 +292,14 @@ public:
 
     Ref<SceneObject> Focused() const { return _focused; }
 
+    void PressMain() {
+        if (tracker.IsDown())
+            return;
+        const std::vector<KeyTarget> targets = KeyTargets();
+        if (const MainControl main = MainOf(targets); main.Target)
+            Press(*main.Target);
+    }
+
 private:
     static bool IsReachable(SceneObject& object) {
         const auto* rect = dynamic_cast<const RectTransform*>(&object.GetTransform());
@@ -272,67 +309,157 @@ private:
         return hit && NearestWith<IPressHandler>(&hit->Owner()) == &object;
     }
 
+    static auto FindIn(const std::vector<KeyTarget>& targets, const SceneObject* object) {
+        return std::ranges::find(targets, object, [](const KeyTarget& target) { return target.Object.Get(); });
+    }
+
     void Handle(NavigationKey key) {
         if (tracker.IsDown())
             return;
         const std::vector<KeyTarget> targets = KeyTargets();
-        const auto focused =
-            std::ranges::find(targets, _focused.Get(), [](const KeyTarget& target) { return target.Object.Get(); });
-        const KeyTarget* primary = nullptr;
-        for (const KeyTarget& target : targets) { // the frontmost, as they come back to front
-            if (target.IsPrimary())
-                primary = &target;
+        // Backdrops are pressed, never visited: a ring round the whole screen shows nothing.
+        std::vector<KeyTarget> visitable = targets;
+        std::erase_if(visitable, [](const KeyTarget& target) { return target.IsBackdrop; });
+        const MainControl main = MainOf(targets);
+        const bool isTab = key == NavigationKey::Next || key == NavigationKey::Previous;
+        const bool forward = key != NavigationKey::Previous;
+
+        // Tab and Shift+Tab end the typing and go on to the next control; a text field there takes the typing.
+        if (InputField* editing = InputField::Editing(); editing && isTab) {
+            const auto at = FindIn(visitable, &editing->Owner());
+            editing->Unfocus();
+            if (at != visitable.end())
+                return Cycle(visitable, *at, forward, main.TakesAnyKey);
         }
-        if (!primary) {
-            const auto isMain = [](const KeyTarget& target) { return target.Role && target.Role->Main; };
-            if (const auto main = std::ranges::find_if(targets, isMain);
-                main != targets.end() && std::ranges::count_if(targets, isMain) == 1)
-                primary = &*main;
-        }
-        if (focused == targets.end()) {
+
+        const auto focused = FindIn(visitable, _focused.Get());
+        if (focused == visitable.end()) {
             _focused = nullptr;
-            if (primary && (primary->Role->AnyKey || key == NavigationKey::Submit))
-                return Press(*primary);
-            if (key == NavigationKey::Submit && targets.size() == 1)
-                return Press(targets.front());
-            if (key == NavigationKey::Submit || key == NavigationKey::Other || targets.empty())
+            // Where any key goes on, Tab still reaches the other controls, such as a screen's (i) button.
+            const bool others = std::ranges::any_of(visitable, [&](const KeyTarget& target) {
+                return !main.Target || target.Object.Get() != main.Target->Object.Get();
+            });
+            if (main.Target && main.TakesAnyKey && !(isTab && others))
+                return Press(*main.Target);
+            if (main.Target && key == NavigationKey::Submit)
+                return Press(*main.Target);
+            if (key == NavigationKey::Submit && visitable.size() == 1)
+                return Press(visitable.front());
+            if (key == NavigationKey::Submit || key == NavigationKey::Other || visitable.empty())
                 return;
-            _focused = primary ? primary->Object : std::ranges::min(targets, ReadsBefore).Object;
-            return;
+            // A form starts at its first field.
+            if (std::vector<KeyTarget> fields = TextFields(visitable); isTab && !fields.empty())
+                return Focus(forward ? std::ranges::min(fields, ReadsBefore) : std::ranges::max(fields, ReadsBefore),
+                             true);
+            if (main.Target && !main.TakesAnyKey && !main.Target->IsBackdrop)
+                return Focus(*main.Target, isTab);
+            return Focus(forward ? std::ranges::min(visitable, ReadsBefore) : std::ranges::max(visitable, ReadsBefore),
+                         isTab);
         }
         Slider* slider = _focused->GetComponent<Slider>().Get();
         switch (key) {
         // A slider would take the press for a touch at its middle; the screen's main button is what is meant.
         case NavigationKey::Submit:
-            if (slider && primary)
-                return Press(*primary);
+            if (slider && main.Target)
+                return Press(*main.Target);
             return slider ? void() : Press(*focused);
         case NavigationKey::Other: return;
         case NavigationKey::Next:
-        case NavigationKey::Previous: return Cycle(targets, *focused, key == NavigationKey::Next);
+        case NavigationKey::Previous: return Cycle(visitable, *focused, forward, main.TakesAnyKey);
         case NavigationKey::Left:
         case NavigationKey::Right:
             if (slider)
                 return Nudge(*slider, key == NavigationKey::Right ? 1 : -1);
-            return Move(targets, *focused, key == NavigationKey::Right ? Vec2(1, 0) : Vec2(-1, 0));
-        case NavigationKey::Up: return Move(targets, *focused, Vec2(0, 1));
-        case NavigationKey::Down: return Move(targets, *focused, Vec2(0, -1));
+            return Move(visitable, *focused, key == NavigationKey::Right ? Vec2(1, 0) : Vec2(-1, 0));
+        case NavigationKey::Up: return Move(visitable, *focused, Vec2(0, 1));
+        case NavigationKey::Down: return Move(visitable, *focused, Vec2(0, -1));
         }
     }
 
     void Press(const KeyTarget& target) { tracker.Click(*target.Object, target.Area.Center()); }
 
-    void Move(const std::vector<KeyTarget>& targets, const KeyTarget& from, Vec2 direction) {
-        if (const KeyTarget* next = Toward(targets, from, direction))
-            _focused = next->Object;
+    static std::vector<KeyTarget> TextFields(std::vector<KeyTarget> targets) {
+        std::erase_if(targets, [](const KeyTarget& target) { return !target.Object->GetComponent<InputField>(); });
+        return targets;
     }
 
-    void Cycle(std::vector<KeyTarget> targets, const KeyTarget& from, bool forward) {
+    /// Scrolls the control into view, as a list's cells are only partly shown. Tab into a text field starts the
+    /// typing there, as it does in every form.
+    void Focus(const KeyTarget& target, bool startTyping) {
+        _focused = target.Object;
+        if (const auto* rect = dynamic_cast<const RectTransform*>(&target.Object->GetTransform())) {
+            for (SceneObject* each = ParentOf(*target.Object); each; each = ParentOf(*each)) {
+                if (ScrollRect* list = each->GetComponent<ScrollRect>().Get(); list && list->IsActiveAndEnabled())
+                    list->ScrollIntoView(*rect);
+            }
+        }
+        if (InputField* field = target.Object->GetComponent<InputField>().Get();
+            startTyping && field && field->IsInteractable())
+            field->Focus();
+    }
+
+    /// The controls in the content of the list that holds `from`, shown or scrolled away, `from` among them; empty if
+    /// it lies in no list. The keys go through a list's cells before they leave it, scrolling as they go.
+    static std::vector<KeyTarget> ListMates(const KeyTarget& from) {
+        std::vector<KeyTarget> mates;
+        const ScrollRect* list = nullptr;
+        for (const SceneObject* each = ParentOf(*from.Object); each && !list; each = ParentOf(*each)) {
+            list = each->GetComponent<ScrollRect>().Get();
+            if (list && (!list->IsActiveAndEnabled() || !list->Content() ||
+                         !from.Object->GetTransform().IsChildOf(list->Content().Get())))
+                list = nullptr;
+        }
+        if (list)
+            CollectControls(list->Content()->Owner(), mates);
+        return mates;
+    }
+
+    /// The controls at or below `object`, but not those inside a control.
+    static void CollectControls(SceneObject& object, std::vector<KeyTarget>& controls) {
+        if (!object.ActiveInHierarchy())
+            return;
+        const KeyboardControl* role = RoleOf(object);
+        if (role && role->Skip)
+            return;
+        if (std::ranges::any_of(object.Components(),
+                                [](const auto& each) { return AsHandler<IPressHandler>(*each); })) {
+            const auto* selectable = object.GetComponent<Selectable>().Get();
+            if (const auto* rect = dynamic_cast<const RectTransform*>(&object.GetTransform());
+                rect && (!selectable || selectable->IsInteractable()))
+                controls.push_back({&object, ScreenRectOf(*rect), role});
+            return;
+        }
+        for (const Transform* child : object.GetTransform().Children())
+            CollectControls(child->Owner(), controls);
+    }
+
+    void Move(const std::vector<KeyTarget>& targets, const KeyTarget& from, Vec2 direction) {
+        const std::vector<KeyTarget> mates = ListMates(from);
+        if (const auto self = FindIn(mates, from.Object.Get()); self != mates.end()) {
+            if (const KeyTarget* next = Toward(mates, *self, direction))
+                return Focus(*next, false);
+        }
+        if (const KeyTarget* next = Toward(targets, from, direction))
+            Focus(*next, false);
+    }
+
+    /// Where any key goes on, the round passes through no focus at all, from which the next key goes on.
+    void Cycle(std::vector<KeyTarget> targets, const KeyTarget& from, bool forward, bool throughNone) {
+        if (std::vector<KeyTarget> mates = ListMates(from); !mates.empty()) {
+            std::ranges::stable_sort(mates, ReadsBefore);
+            const auto at = FindIn(mates, from.Object.Get());
+            if (at != mates.end() && (forward ? at + 1 != mates.end() : at != mates.begin()))
+                return Focus(forward ? *(at + 1) : *(at - 1), true);
+        }
         std::ranges::stable_sort(targets, ReadsBefore);
-        const auto at =
-            std::ranges::find(targets, from.Object.Get(), [](const KeyTarget& target) { return target.Object.Get(); });
-        const auto index = static_cast<size_t>(at - targets.begin());
-        _focused = targets[(index + (forward ? 1 : targets.size() - 1)) % targets.size()].Object;
+        const auto index = static_cast<size_t>(FindIn(targets, from.Object.Get()) - targets.begin());
+        const size_t slots = targets.size() + (throughNone ? 1 : 0);
+        const size_t next = (index + (forward ? 1 : slots - 1)) % slots;
+        if (next == targets.size()) {
+            _focused = nullptr;
+            return;
+        }
+        Focus(targets[next], true);
     }
 
     /// A twentieth of the range, or one for whole numbers.
@@ -370,6 +497,10 @@ Ref<Graphic> EventSystem::Raycast(Vec2 screenPoint) {
         }
     }
     return front;
+}
+
+void EventSystem::PressMain() {
+    navigator.PressMain();
 }
 
 Ref<SceneObject> EventSystem::Focused() {

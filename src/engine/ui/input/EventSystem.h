@@ -31,6 +31,9 @@ std::vector<VisibleObject> VisibleObjects();
 /// The control that the keys have given the focus, while it can still be reached; null before the first key, and
 /// again after a touch.
 Ref<SceneObject> Focused();
+/// Presses what Enter presses while no control has the focus (the screen's main control), if there is one: a form's
+/// text field submits the form with it.
+void PressMain();
 /// Where the focused control is on the screen, in pixels.
 std::optional<Rect> FocusedRect();
 

@@ -9,7 +9,7 @@
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/economy/PurchaseEventData.h"
 #include "meta/economy/RewardsManager.h"
-#include "meta/store/NotEnoughCurrencySystem.h"
+#include "meta/economy/ShopManager.h"
 #include "meta/store/purchase/PriceDisplay.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
@@ -141,8 +141,9 @@ void NextStageWidget::HandleSkip() {
     if (_skipPending || _animating || !_skipPrice || !_challengeInstance)
         return;
     _skipPending = true;
-    AppManagers::Challenges().SkipStage(New<Currency>(*_skipPrice),
-                                        Delegate<PurchaseEventData>(this, &NextStageWidget::HandleSkipResult));
+    AppManagers::Challenges().SkipStage(
+        New<Currency>(*_skipPrice), Delegate<PurchaseEventData>(this, &NextStageWidget::HandleSkipResult),
+        {.Show = true, .Closed = Delegate<bool>(this, &NextStageWidget::HandleShortageClosed)});
 }
 
 void NextStageWidget::HandleSkipResult(const PurchaseEventData& result) {
@@ -152,19 +153,12 @@ void NextStageWidget::HandleSkipResult(const PurchaseEventData& result) {
         RemoveSkipHandlers();
         OpenNextStage();
         return;
-    case PurchaseStatus::InsufficientFunds:
-        if (const Ref<NotEnoughCurrencySystem> offers =
-                SystemProvider::Instance()->GetSystem<NotEnoughCurrencySystem>())
-            offers->Show(result.MissingCurrency.CurrencyType, result.MissingCurrency.Value,
-                         Delegate<bool>(this, &NextStageWidget::HandleShortageClosed));
-        return;
-    default: return;
+    default: return; // a short wallet: the payment has offered what is missing
     }
 }
 
 void NextStageWidget::HandleShortageClosed() {
-    if (const Ref<NotEnoughCurrencySystem> offers = SystemProvider::Instance()->GetSystem<NotEnoughCurrencySystem>())
-        offers->Dismiss(true);
+    AppManagers::Shop().DismissShortfallOffer(true);
 }
 
 void NextStageWidget::OpenNextStage() {

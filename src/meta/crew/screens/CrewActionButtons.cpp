@@ -4,22 +4,18 @@
 #include "core/Format.h"
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
-#include "foundation/common/SystemProvider.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/crew/AvailableItems.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/economy/PurchaseEventData.h"
-#include "meta/store/NotEnoughCurrencySystem.h"
+#include "meta/economy/ShopManager.h"
 #include "meta/store/purchase/PriceDisplay.h"
-#include "profile/ProfileManager.h"
-#include "profile/ProfileModel.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeData.h"
 #include "records/challenges/ChallengeRequirements.h"
 #include "records/challenges/ChallengeUIData.h"
-#include "records/economy/WalletModel.h"
 #include "records/time/AppTime.h"
 #include "ui/UIHelper.h"
 #include "ui/images/ImageLoader.h"
@@ -65,7 +61,8 @@ void ShowCooldownText(const Ref<SceneObject>& element, const Ref<TextLabel>& tex
                                                                UIHelper::FormatTime(static_cast<float>(seconds))));
 }
 
-/// The price first: the regular skip is paid here, and a short wallet opens the offer of what is missing.
+/// The regular skip is paid here: nothing is charged unless the challenge can still end the rest, and a short wallet
+/// opens the offer of what is missing.
 void PayAndSkip(const CrewChallengeBinding& challenge, const std::string& itemId, bool isBoard, Trackable* owner,
                 const Delegate<>& refresh) {
     if (!challenge.ChallengeRequirements)
@@ -73,23 +70,21 @@ void PayAndSkip(const CrewChallengeBinding& challenge, const std::string& itemId
     ChallengeRequirements& requirements = *challenge.ChallengeRequirements;
     const Shared<Currency> cost = isBoard ? requirements.GetBoardSkipCost(itemId, Now(), false, SkipCurve())
                                           : requirements.GetCharacterSkipCost(itemId, Now(), false, SkipCurve());
-    WalletModel& wallet = *AppManagers::Profiles().Current->Wallet;
-    if (cost && cost->Value > 0) {
-        if (!wallet.CanAfford(*cost)) {
-            const auto offers = SystemProvider::Instance()->GetSystem<NotEnoughCurrencySystem>();
-            if (offers)
-                offers->Show(cost->CurrencyType, cost->Value - wallet.GetCurrency(cost->CurrencyType), {});
-            return;
-        }
-        wallet.RemoveCurrency(*cost);
-    }
-    AppManagers::Challenges().SkipCooldown(challenge.ChallengeID, itemId, isBoard,
-                                           {owner,
-                                            [refresh](const PurchaseEventData& result) {
-                                                if (result.Status == PurchaseStatus::Success)
-                                                    refresh();
-                                            }},
-                                           false);
+    const std::string& id = challenge.ChallengeID;
+    AppManagers::Shop().Pay({.Price = cost && cost->Value > 0 ? *cost : Currency{},
+                             .CanHappen = [&id] { return AppManagers::Challenges().CanSkipCooldown(id); },
+                             .Act =
+                                 [&] {
+                                     AppManagers::Challenges().SkipCooldown(
+                                         id, itemId, isBoard,
+                                         {owner,
+                                          [refresh](const PurchaseEventData& result) {
+                                              if (result.Status == PurchaseStatus::Success)
+                                                  refresh();
+                                          }},
+                                         false);
+                                 },
+                             .Shortfall = {.Show = true}});
 }
 
 /// The button has already paid, by currency or by a video: the skip takes the alternative price.
@@ -108,7 +103,7 @@ void SkipPaid(const CrewChallengeBinding& challenge, const std::string& itemId, 
 }
 
 void SetUpSkipButton(const Ref<PurchaseButton>& button, const Shared<Currency>& cost,
-                     const Delegate<PurchaseButton::PurchaseButtonResult>& handler) {
+                     const Delegate<PurchaseButton::PurchaseButtonResult>& handler, const std::string& challengeId) {
     if (!button)
         return;
     // A price of no currency, as a challenge that names no alternative gives, is no price: nothing is free here.
@@ -117,7 +112,7 @@ void SetUpSkipButton(const Ref<PurchaseButton>& button, const Shared<Currency>& 
         return;
     }
     button->Owner().SetActive(true);
-    button->SetData(*cost, handler);
+    button->SetData(*cost, handler, [challengeId] { return AppManagers::Challenges().CanSkipCooldown(challengeId); });
 }
 
 } // namespace
@@ -182,9 +177,10 @@ void CharacterCrewActionButtonWidget::ShowCooldownOffer() {
     if (!_skipCooldownButton && _skipCooldownWithAdsButton)
         return;
     // Each skip takes the price of the button that was used.
-    SetUpSkipButton(_skipCooldownButton, cost, {this, &CharacterCrewActionButtonWidget::HandleRegularSkipButtonResult});
+    SetUpSkipButton(_skipCooldownButton, cost, {this, &CharacterCrewActionButtonWidget::HandleRegularSkipButtonResult},
+                    _challenge.ChallengeID);
     SetUpSkipButton(_skipCooldownWithAdsButton, requirements.GetCharacterSkipCost(id, Now(), true, SkipCurve()),
-                    {this, &CharacterCrewActionButtonWidget::HandleSkipButtonResult});
+                    {this, &CharacterCrewActionButtonWidget::HandleSkipButtonResult}, _challenge.ChallengeID);
 }
 
 void CharacterCrewActionButtonWidget::HandleSkipButtonResult(PurchaseButton::PurchaseButtonResult result) {
@@ -291,7 +287,7 @@ void BoardCrewActionButtonWidget::ShowCooldownOffer() {
                                     true);
     }
     SetUpSkipButton(_alternativeCooldownSkipButton, requirements.GetBoardSkipCost(id, Now(), true, SkipCurve()),
-                    {this, &BoardCrewActionButtonWidget::HandleSkipButtonResult});
+                    {this, &BoardCrewActionButtonWidget::HandleSkipButtonResult}, _challenge.ChallengeID);
 }
 
 void BoardCrewActionButtonWidget::HandleSkipButtonResult(PurchaseButton::PurchaseButtonResult result) {

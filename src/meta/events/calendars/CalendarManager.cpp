@@ -395,11 +395,16 @@ Ref<RewardViewSystem> CalendarManager::Views() {
     return _rewardViews;
 }
 
+bool CalendarManager::CanClaimDailyGift(const CalendarInstanceData& instance, int index) const {
+    const Shared<CalendarRewardStateData> day = DayByIndex(instance, index);
+    return day && Model() && day->Status == CalendarRewardStatus::Unclaimed;
+}
+
 void CalendarManager::ClaimDailyGift(CalendarInstanceData& instance, int index, CalendarClaimMethod claimMethod) {
+    if (!CanClaimDailyGift(instance, index))
+        return;
     const Shared<CalendarRewardStateData> day = DayByIndex(instance, index);
     CalendarModel* model = Model();
-    if (!day || !model || day->Status != CalendarRewardStatus::Unclaimed)
-        return;
     const RewardList rewards = GetValidRewards(day->Rewards);
     for (const auto& reward : rewards)
         AppManagers::Rewards().AddReward(reward, RewardOrigin::Calendar);

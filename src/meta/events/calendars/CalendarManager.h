@@ -51,8 +51,10 @@ public:
     std::string GetMegaRewardNameLocalized(const CalendarInstanceData& instance) const;
     void ClearActivations();
 
+    /// Whether `ClaimDailyGift` would pay that day: it is there and waits to be claimed, and a profile is loaded.
+    bool CanClaimDailyGift(const CalendarInstanceData& instance, int index) const;
     /// Pays the day found by its `Index`; a day that is not waiting to be claimed, or an index that finds none, is
-    /// ignored. A late claim's price is taken before this.
+    /// ignored. A late claim's price is taken before this, by a payment that asked `CanClaimDailyGift`.
     void ClaimDailyGift(CalendarInstanceData& instance, int index, CalendarClaimMethod claimMethod);
     void ClaimMegaReward(CalendarInstanceData& instance);
 

@@ -6,6 +6,7 @@
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/economy/RewardsManager.h"
+#include "meta/economy/ShopManager.h"
 #include "meta/events/live/LiveEventsManager.h"
 #include "meta/events/scheduler/SchedulerManager.h"
 #include "profile/ProfileManager.h"
@@ -203,16 +204,20 @@ void CharacterHuntManager::Skip() {
     Refresh();
 }
 
-CharacterHuntManager::SkipResult CharacterHuntManager::TrySkipWithCurrency() {
+CharacterHuntManager::SkipResult CharacterHuntManager::TrySkipWithCurrency(ShortfallOffer shortfall) {
     const Shared<Currency> cost = GetCharacterHuntSkipCost();
     if (!CanSkipCharacter() || !cost)
         return SkipResult::Unavailable;
-    WalletModel& wallet = *AppManagers::Profiles().Current->Wallet;
-    if (!wallet.CanAfford(*cost))
-        return SkipResult::NotEnoughCurrency;
-    wallet.RemoveCurrency(*cost, RewardOrigin::ZodovEzuzavo);
-    Skip();
-    return SkipResult::Skipped;
+    const PurchaseEventData result = AppManagers::Shop().Pay({.Price = *cost,
+                                                              .Origin = RewardOrigin::ZodovEzuzavo,
+                                                              .CanHappen = [this] { return CanSkipCharacter(); },
+                                                              .Act = [this] { Skip(); },
+                                                              .Shortfall = std::move(shortfall)});
+    switch (result.Status) {
+    case PurchaseStatus::Success: return SkipResult::Skipped;
+    case PurchaseStatus::InsufficientFunds: return SkipResult::NotEnoughCurrency;
+    default: return SkipResult::Unavailable;
+    }
 }
 
 bool CharacterHuntManager::IsSkipByAdOffered() const {

@@ -3,6 +3,7 @@
 #include "core/Event.h"
 #include "core/Ref.h"
 #include "foundation/logging/Log.h"
+#include "meta/economy/Spending.h"
 #include "meta/events/hunts/WordHuntManager.h"
 #include "records/events/SchedulerData.h"
 
@@ -58,8 +59,9 @@ public:
     /// There is a current name and one after it: the last name, and a hunt that has ended or is closed, cannot be
     /// skipped.
     bool CanSkipCharacter() const;
-    /// Takes the skip's price from the wallet and skips; charges nothing unless it skips.
-    SkipResult TrySkipWithCurrency();
+    /// Takes the skip's price from the wallet and skips; charges nothing unless it skips. A short wallet opens the
+    /// offer of what is missing as `shortfall` says.
+    SkipResult TrySkipWithCurrency(ShortfallOffer shortfall = {});
     /// The ad "skipCharacter" may pay a skip now: there is one to make, the placement exists and is not capped, and
     /// the hunted character is in the catalogue.
     bool IsSkipByAdOffered() const;

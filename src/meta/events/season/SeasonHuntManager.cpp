@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "meta/economy/PurchaseEventData.h"
 #include "meta/economy/RewardsManager.h"
+#include "meta/economy/ShopManager.h"
 #include "meta/events/scheduler/SchedulerManager.h"
 #include "meta/menus/badges/InGameNotificationsManager.h"
 #include "profile/ProfileManager.h"
@@ -425,24 +426,16 @@ bool SeasonHuntManager::CanSkipCurrentTier() const {
     return !next || !IsRewardTimeGated(next.get());
 }
 
-void SeasonHuntManager::SkipCurrentTier(std::function<void(const PurchaseEventData&)> purchaseCallback) {
-    WalletModel* wallet = Wallet();
-    if (!wallet || !CanSkipCurrentTier()) {
-        // Nothing to buy: past a time-gated tier no token is missing, and an expired hunt unlocks nothing.
-        if (purchaseCallback)
-            purchaseCallback(PurchaseEventData::BuildFailure(nullptr, PurchaseError::ProductNotFound));
-        return;
-    }
-    const Currency price = GetSkipTierPrice();
-    PurchaseEventData result;
-    if (wallet->CanAfford(price)) {
-        const Shared<SeasonHuntTier> tier = CurrentSeasonHunt->CurrentTier();
-        wallet->RemoveCurrency(price);
-        SkipTier(tier, price);
-        result = PurchaseEventData::BuildSuccess();
-    } else {
-        result = PurchaseEventData::BuildInsufficientFunds(nullptr, wallet->GetMissingCurrency(price));
-    }
+void SeasonHuntManager::SkipCurrentTier(std::function<void(const PurchaseEventData&)> purchaseCallback,
+                                        ShortfallOffer shortfall) {
+    // Nothing to buy: past a time-gated tier no token is missing, and an expired hunt unlocks nothing.
+    const auto canSkip = [this] { return Wallet() && CanSkipCurrentTier(); };
+    const Currency price = canSkip() ? GetSkipTierPrice() : Currency{};
+    const PurchaseEventData result =
+        AppManagers::Shop().Pay({.Price = price,
+                                 .CanHappen = canSkip,
+                                 .Act = [this, &price] { SkipTier(CurrentSeasonHunt->CurrentTier(), price); },
+                                 .Shortfall = std::move(shortfall)});
     if (purchaseCallback)
         purchaseCallback(result);
 }
@@ -603,9 +596,10 @@ void SeasonHuntManager::ExchangeEventCoins() {
     const int balance = wallet->GetCurrency(CurrencyType::EventCoins);
     if (balance <= 0)
         return;
-    wallet->AddCurrency(CurrencyType::Coins, configuration->EventCoinsToCoins->Convert(balance),
-                        RewardOrigin::CurrencyExchange);
-    wallet->RemoveCurrency(CurrencyType::EventCoins);
+    const int coins = configuration->EventCoinsToCoins->Convert(balance);
+    AppManagers::Shop().Pay({.Price = {CurrencyType::EventCoins, balance}, .Act = [wallet, coins] {
+                                 wallet->AddCurrency(CurrencyType::Coins, coins, RewardOrigin::CurrencyExchange);
+                             }});
 }
 
 } // namespace VORN::Tarnox

@@ -3,6 +3,7 @@
 #include "core/Event.h"
 #include "core/Ref.h"
 #include "foundation/logging/Log.h"
+#include "meta/economy/Spending.h"
 #include "meta/events/season/SeasonHunt.h"
 #include "records/economy/Currency.h"
 
@@ -11,13 +12,13 @@
 
 namespace VORN::Tarnox {
 
-struct PurchaseEventData;
-
 /// What the skip popup holds of the manager.
 class ISeasonHuntManager {
 public:
     virtual ~ISeasonHuntManager() = default;
-    virtual void SkipCurrentTier(std::function<void(const PurchaseEventData&)> purchaseCallback) = 0;
+    /// A wallet short of the price opens the offer of what is missing as `shortfall` says.
+    virtual void SkipCurrentTier(std::function<void(const PurchaseEventData&)> purchaseCallback,
+                                 ShortfallOffer shortfall = {}) = 0;
 };
 
 /// Runs the season hunt: chooses the season from the game data and the clock, and makes every change of the player's
@@ -62,7 +63,8 @@ public:
     /// over, or the next tier's day has not come yet, as its tokens would only wait for it.
     bool CanSkipCurrentTier() const;
     /// Charges nothing and changes nothing unless `CanSkipCurrentTier`.
-    void SkipCurrentTier(std::function<void(const PurchaseEventData&)> purchaseCallback) override;
+    void SkipCurrentTier(std::function<void(const PurchaseEventData&)> purchaseCallback,
+                         ShortfallOffer shortfall = {}) override;
 
     bool IsWithinActiveSeason() const;
     bool AllowLootTableSeasonTokens() const;

@@ -1,6 +1,8 @@
 #include "meta/menus/banners/Dropdown.h"
 
 #include "core/Reflect.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/text/TextLabel.h"
 #include "meta/menus/banners/DropdownPanel.h"
 #include "ui/UIManager.h"
@@ -9,7 +11,18 @@
 
 namespace VORN::Tarnox {
 
+namespace {
+
+ViewConfigId CurrentView() {
+    const NavigationManager& navigation = UIManager::Navigation();
+    return ViewConfigId{navigation.HasCurrentView() ? navigation.CurrentViewId() : std::string()};
+}
+
+} // namespace
+
 void Dropdown::OnCreate() {
+    const RectTransform& rect = Owner().GetRectTransform();
+    _headAnchorMin = rect.AnchorMin(), _headAnchorMax = rect.AnchorMax(), _headPosition = rect.AnchoredPosition();
     if (!_active)
         Owner().SetActive(false);
 }
@@ -17,7 +30,20 @@ void Dropdown::OnCreate() {
 void Dropdown::Show() {
     _active = true;
     Owner().SetActive(true);
-    _animation->Play(DropDownAnim, {this, &Dropdown::Hide});
+    const bool foot = std::ranges::count(FootViews, CurrentView()) > 0;
+    Place(foot);
+    _animation->Play(foot ? DropDownFootAnim : DropDownAnim, {this, &Dropdown::Hide});
+}
+
+void Dropdown::Place(bool foot) {
+    RectTransform& rect = Owner().GetRectTransform();
+    if (foot) {
+        rect.SetAnchors({0.5f, 0}, {0.5f, 0});
+        rect.SetAnchoredPosition(_footPosition);
+    } else {
+        rect.SetAnchors(_headAnchorMin, _headAnchorMax);
+        rect.SetAnchoredPosition(_headPosition);
+    }
 }
 
 void Dropdown::Withdraw() {
@@ -32,8 +58,7 @@ void Dropdown::Hide() {
 }
 
 bool Dropdown::ShouldShow() const {
-    const NavigationManager& navigation = UIManager::Navigation();
-    const ViewConfigId view{navigation.HasCurrentView() ? navigation.CurrentViewId() : std::string()};
+    const ViewConfigId view = CurrentView();
     if (!ExclusiveShow.empty())
         return std::ranges::count(ExclusiveShow, view) > 0;
     return std::ranges::count(Exclusions, view) == 0;
@@ -79,7 +104,7 @@ VORN_ENUM(DropdownType, WordHuntProgressDropdown, WordHuntCompleteRewardDropdown
 VORN_ENUM(Dropdown::SoundType, Normal, Special);
 VORN_ENUM(DropdownOverrideHelper::OverrideType, AddToExclusiveShowList, AddToExclusionList);
 VORN_REFLECT(Dropdown, Component) {
-    FIELDS(Sound, DropDownType, Exclusions, ExclusiveShow, _animation);
+    FIELDS(Sound, DropDownType, Exclusions, ExclusiveShow, FootViews, _animation, _footPosition);
 }
 VORN_REFLECT(GenericDropdown, Dropdown) {
     FIELD(_labelText);

@@ -3,18 +3,17 @@
 #include "core/Reflect.h"
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/ads/screens/AdsButtonWidget.h"
-#include "meta/store/NotEnoughCurrencySystem.h"
+#include "meta/economy/ShopManager.h"
 #include "meta/store/purchase/PriceDisplay.h"
-#include "profile/ProfileManager.h"
-#include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
-#include "records/economy/WalletModel.h"
 
 namespace VORN::Tarnox {
 
-void PurchaseButton::SetData(const Currency& price, Delegate<PurchaseButtonResult> callback) {
+void PurchaseButton::SetData(const Currency& price, Delegate<PurchaseButtonResult> callback,
+                             std::function<bool()> canHappen) {
     _price = price;
     _callback = std::move(callback);
+    _canHappen = std::move(canHappen);
     const bool byAd = price.IsAdCost() && !AppManagers::AdPlacements().IsAdPlacementCapped(price.AdPlacement);
     _adPlacementData = byAd ? AdPlacementsManager::GetAdPlacementData({price.AdPlacement}) : nullptr;
     InitializeButtons();
@@ -46,13 +45,11 @@ void PurchaseButton::SetPrice(const Currency& price) {
 }
 
 void PurchaseButton::HandleCurrencyButton() {
-    WalletModel& wallet = *AppManagers::Profiles().Current->Wallet;
-    if (wallet.CanAfford(_price)) {
-        wallet.RemoveCurrency(_price);
-        return _callback(PurchaseButtonResult::RequestedByCurrency);
-    }
-    const auto offers = SystemProvider::Instance()->GetSystem<NotEnoughCurrencySystem>();
-    offers->Show(_price.CurrencyType, wallet.GetMissingCurrency(_price).Value, [offers] { offers->Dismiss(true); });
+    AppManagers::Shop().Pay(
+        {.Price = _price,
+         .CanHappen = _canHappen,
+         .Act = [this] { _callback(PurchaseButtonResult::RequestedByCurrency); },
+         .Shortfall = {.Show = true, .Closed = [] { AppManagers::Shop().DismissShortfallOffer(true); }}});
 }
 
 void PurchaseButton::HandleAdFailure() {

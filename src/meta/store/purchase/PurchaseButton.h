@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "records/economy/Currency.h"
 
+#include <functional>
+
 namespace VORN::Tarnox {
 
 class AdsButtonWidget;
@@ -15,8 +17,9 @@ class PurchaseButton : public Component {
 public:
     enum class PurchaseButtonResult { Default, Failure, SuccessByAd, RequestedByCurrency };
 
-    /// The callback hears `RequestedByCurrency` once the cost is paid, and nothing when the wallet is short.
-    void SetData(const Currency& price, Delegate<PurchaseButtonResult> callback);
+    /// The callback hears `RequestedByCurrency` once the cost is paid, and nothing when the wallet is short. Nothing is
+    /// charged while `canHappen` says that what the cost pays for cannot happen; empty, it always can.
+    void SetData(const Currency& price, Delegate<PurchaseButtonResult> callback, std::function<bool()> canHappen = {});
 
 protected:
     virtual void InitializeButtons();
@@ -34,6 +37,7 @@ private:
 
     Shared<AdPlacementData> _adPlacementData; ///< Empty unless a video can pay.
     Delegate<PurchaseButtonResult> _callback;
+    std::function<bool()> _canHappen;
     Currency _price;
 };
 

@@ -4,7 +4,6 @@
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/menus/banners/DropdownPanel.h"
-#include "meta/store/NotEnoughCurrencySystem.h"
 #include "records/AppManagers.h"
 #include "records/economy/ProductData.h"
 #include "ui/InteractionBlocker.h"
@@ -33,10 +32,16 @@ void PurchaseFlowController::DoPurchase(Shared<ProductData> productData, Delegat
     _rewardOrigin = origin;
     _showRewardViewAfterPurchase = showRewardViewAfterPurchase;
     UpdateOverlay(true);
-    AppManagers::Shop().TryPurchaseProduct(std::move(productData), {this, [=, this](const PurchaseEventData& result) {
-                                                                        EndPurchaseFlow(result, onPurchaseSucceeded,
-                                                                                        onPurchaseFailed);
-                                                                    }});
+    // A wallet short of the price offers what is missing, with the product; closing that offer dismisses it.
+    AppManagers::Shop().TryPurchaseProduct(
+        std::move(productData),
+        {this,
+         [=, this](const PurchaseEventData& result) {
+             EndPurchaseFlow(result, onPurchaseSucceeded, onPurchaseFailed);
+         }},
+        // Not tied to this controller: the offer is dismissed even when the screen that bought is gone by then.
+        {.Show = true,
+         .Closed = [unpause = ShouldUnpauseAfterFlow] { AppManagers::Shop().DismissShortfallOffer(unpause); }});
 }
 
 void PurchaseFlowController::UpdateOverlay(bool isThinking) {
@@ -87,11 +92,7 @@ void PurchaseFlowController::ShowReward(const ProductData& product, const Delega
 void PurchaseFlowController::ExplainFailure(const PurchaseEventData& result) {
     FirebaseCrashlyticsWrapper::Log(Format("[PurchaseFlowController] Error purchasing a product: {0}. Status: {1}",
                                            IdOf(result.Product), result.Status));
-    if (result.Status == PurchaseStatus::InsufficientFunds) {
-        const auto offers = SystemProvider::Instance()->GetSystem<NotEnoughCurrencySystem>();
-        offers->ShowWithProduct(result.MissingCurrency.CurrencyType, result.MissingCurrency.Value, result.Product,
-                                [offers, unpause = ShouldUnpauseAfterFlow] { offers->Dismiss(unpause); });
-    } else if (result.Status == PurchaseStatus::Error) {
+    if (result.Status == PurchaseStatus::Error) {
         const LocalizationManager& texts = AppManagers::Localization();
         UIManager::Instance()->DropdownPanel->HandleUserWarning(
             {.Header = texts.GetString(result.Error->HeaderLocalizationKey),

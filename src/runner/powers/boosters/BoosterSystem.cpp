@@ -3,8 +3,8 @@
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
 #include "foundation/random/VornRandom.h"
+#include "meta/economy/ShopManager.h"
 #include "meta/multipliers/CoreRunMultiplier.h"
-#include "meta/store/NotEnoughCurrencySystem.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/economy/WalletModel.h"
@@ -92,16 +92,13 @@ void BoosterSystem::StartScoreBoosterTimer() {
 }
 
 bool BoosterSystem::TryToPay(CurrencyType type, float& viewTimer) {
-    if (AppManagers::Profiles().Current->Wallet->HasCurrency(type)) {
-        AppManagers::CoreRunner().ConsumeBooster(type);
-        return true;
-    }
-    System<NotEnoughCurrencySystem>().Show(type, {this, [this, &viewTimer](bool bought) {
-                                                      System<NotEnoughCurrencySystem>().Dismiss(true);
-                                                      if (bought)
-                                                          viewTimer = _boosterViewWindow;
-                                                  }});
-    return false;
+    // Short of one, the offer opens for a single booster.
+    return AppManagers::CoreRunner().ConsumeBooster(
+        type, {.Show = true, .Closed = {this, [this, &viewTimer](bool bought) {
+                                            AppManagers::Shop().DismissShortfallOffer(true);
+                                            if (bought)
+                                                viewTimer = _boosterViewWindow;
+                                        }}});
 }
 
 void BoosterSystem::TryToUseHeadstart() {

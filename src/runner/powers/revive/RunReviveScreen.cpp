@@ -9,8 +9,8 @@
 #include "meta/ads/screens/AdsButtonWidget.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/screens/ChallengeHeaderWidget.h"
+#include "meta/economy/ShopManager.h"
 #include "meta/rewards/RewardViewSystem.h"
-#include "meta/store/NotEnoughCurrencySystem.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/channels/LegacyEventLibrary.h"
@@ -254,23 +254,27 @@ void RunReviveScreen::ReviveWithKeys() {
     if (!_stateInfo || std::exchange(_countdownPaused, true))
         return;
     CoreRunnerManager& coreRunner = AppManagers::CoreRunner();
-    if (const int missing = _stateInfo->KeyCost - coreRunner.GetAvailableKeysForUse(); missing > 0) {
-        _buyingKeys = true;
-        return System<NotEnoughCurrencySystem>().Show(CurrencyType::Keys, missing,
-                                                      {this, [this](bool bought) {
-                                                           _countdownPaused = _buyingKeys = false;
-                                                           System<NotEnoughCurrencySystem>().Dismiss(false);
-                                                           if (bought)
-                                                               WaitForRewardViews();
-                                                       }});
-    }
-    coreRunner.ConsumeKeys(_stateInfo->KeyCost);
-    coreRunner.Pause(); // Saves the run's keys as they are now, so that a crash cannot give spent ones back.
-    coreRunner.ReviveWithKeys(_reviveSystem->ReviveCost());
-    _reviveSystem->OnRevivedWithCurrency();
-    _revived = true;
-    RecordChoice(ReviveChoiceType::Key, true);
-    _eventLibrary->PlayerStartedRevive->Raise();
+    // Short of keys, the offer of the rest opens over this screen, and its close lets the countdown run on. It may
+    // close at once, inside the payment.
+    _buyingKeys = true;
+    const PurchaseEventData paid = coreRunner.ConsumeKeys(
+        _stateInfo->KeyCost,
+        [&] {
+            coreRunner.Pause(); // Saves the run's keys as they are now, so that a crash cannot give spent ones back.
+            coreRunner.ReviveWithKeys(_reviveSystem->ReviveCost());
+            _reviveSystem->OnRevivedWithCurrency();
+            _revived = true;
+            RecordChoice(ReviveChoiceType::Key, true);
+            _eventLibrary->PlayerStartedRevive->Raise();
+        },
+        {.Show = true, .Closed = {this, [this](bool bought) {
+                                      _countdownPaused = _buyingKeys = false;
+                                      AppManagers::Shop().DismissShortfallOffer(false);
+                                      if (bought)
+                                          WaitForRewardViews();
+                                  }}});
+    if (paid.Status != PurchaseStatus::InsufficientFunds)
+        _buyingKeys = false;
 }
 
 void RunReviveScreen::HandleOutsideClick() {

@@ -59,9 +59,8 @@ class PlayerScoreController final : public Component {
         _onRunLocalPause = false;
     }
 
-    /// Powers and boosters do not raise a coin's points.
+    /// The coins themselves are booked with the run's other pickups; powers and boosters do not raise a coin's points.
     void HandleCoinsCollected(int coins) {
-        Session().AddCoins(static_cast<float>(coins));
         Session().AddPoints(static_cast<float>(coins * _pointsPerCoin * BaseMultiplier()));
     }
 

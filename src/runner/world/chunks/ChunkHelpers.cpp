@@ -8,14 +8,18 @@
 
 namespace VORN::Tarnox {
 
+void BlockRaiser::OnCreate() {
+    _block = GetComponent<Block>();
+    _targetY = GetTransform().LocalPosition().y;
+}
+
 void BlockRaiser::OnDisable() {
     StopRoutine(_raise);
     SetHeight(_targetY);
 }
 
 Routine BlockRaiser::Raise() {
-    const float startY =
-        _targetY - static_cast<float>(GetComponent<Block>()->CellSize().y) * WorldConstants::CellHeight;
+    const float startY = _targetY - static_cast<float>(_block->CellSize().y) * WorldConstants::CellHeight;
     for (float t = 0; t < _raiseDuration; t += Time::DeltaTime()) {
         SetHeight(Lerp(startY, _targetY, t / _raiseDuration));
         co_await NextFrame{};

@@ -95,9 +95,11 @@ public:
 private:
     BendShaderController() { EnableBend(); }
 
-    // The track stays straight for the first 1.5 s at top speed (some 340 from the camera), so that a lane is read
-    // where it lies; beyond that it bends harder, so that the backdrop, 1,000 beyond the runner, sits where it did.
-    Vec2 _defaultBend{-0.00085f, -0.00051f};
+    // The track stays straight for the first 1.5 s at top speed (some 340 from the camera); beyond that it sinks away
+    // hard, so that the far end and the foot of the backdrop, 1,000 beyond the runner, are hidden. Sideways it turns
+    // only a little: up to the far plane no lane moves by half a lane, so that a train is seen over the rails of its
+    // own lane from where it first shows.
+    Vec2 _defaultBend{-0.000006f, -0.00051f};
     float _bendStart = 240;
 };
 

@@ -8,6 +8,7 @@
 #include "foundation/common/SystemProvider.h"
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/ads/screens/AdsButtonWidget.h"
+#include "meta/economy/ShopManager.h"
 #include "meta/events/calendars/CalendarManager.h"
 #include "meta/events/calendars/CalendarPopups.h"
 #include "meta/events/calendars/screens/ClaimMissedRewardStateInfo.h"
@@ -18,7 +19,6 @@
 #include "meta/rewards/LootTableContentPopupStateInfo.h"
 #include "meta/rewards/RewardViewSystem.h"
 #include "meta/store/ModularRewardWidget.h"
-#include "meta/store/NotEnoughCurrencySystem.h"
 #include "meta/store/purchase/PriceDisplay.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
@@ -26,7 +26,6 @@
 #include "records/AppManagers.h"
 #include "records/ads/AdPlacementOptionsId.h"
 #include "records/economy/LootTableData.h"
-#include "records/economy/WalletModel.h"
 #include "records/time/AppTime.h"
 #include "ui/UIManager.h"
 #include "ui/images/ImageLoader.h"
@@ -531,8 +530,6 @@ void CalendarPopupSlice::Update() {
 
 void ClaimMissedRewardSlice::PrepareShow() {
     Slice::PrepareShow();
-    if (const Ref<SystemProvider> provider = SystemProvider::Instance())
-        _notEnough = provider->GetSystem<NotEnoughCurrencySystem>();
     _info = Payload<ClaimMissedRewardStateInfo>();
     _hasCurrencyPrice = _hasAdPrice = _waiting = false;
     if (!_info || !_info->CalendarInstanceData)
@@ -588,23 +585,21 @@ void ClaimMissedRewardSlice::HandleTryPayWithCurrency() {
         return;
     CalendarInstanceData& instance = *_info->CalendarInstanceData;
     // Charged only while the day still waits: a second tap before the popup closes pays nothing twice.
-    const auto& days = instance.DailyRewardStates;
-    const auto day = std::ranges::find_if(days, [this](const auto& d) { return d && d->Index == _info->Index; });
-    if (_waiting || day == days.end() || (*day)->Status != CalendarRewardStatus::Unclaimed)
+    const auto dayWaits = [this, &instance] {
+        return !_waiting && AppManagers::Calendars().CanClaimDailyGift(instance, _info->Index);
+    };
+    if (!dayWaits())
         return;
-    WalletModel& wallet = *AppManagers::Profiles().Current->Wallet;
-    if (!wallet.CanAfford(_currencyPrice)) {
-        const int missing = _currencyPrice.Value - wallet.GetCurrency(_currencyPrice.CurrencyType);
-        if (const Ref<NotEnoughCurrencySystem> offers = _notEnough)
-            offers->Show(_currencyPrice.CurrencyType, missing, Delegate<bool>([offers](bool) {
-                             if (offers)
-                                 offers->Dismiss(true);
-                         }));
-        return;
-    }
-    wallet.RemoveCurrency(_currencyPrice, RewardOrigin::Calendar);
-    WaitForRewards();
-    AppManagers::Calendars().ClaimDailyGift(instance, _info->Index, CalendarClaimMethod::LateCurrency);
+    AppManagers::Shop().Pay(
+        {.Price = _currencyPrice,
+         .Origin = RewardOrigin::Calendar,
+         .CanHappen = dayWaits,
+         .Act =
+             [this, &instance] {
+                 WaitForRewards();
+                 AppManagers::Calendars().ClaimDailyGift(instance, _info->Index, CalendarClaimMethod::LateCurrency);
+             },
+         .Shortfall = {.Show = true, .Closed = [] { AppManagers::Shop().DismissShortfallOffer(true); }}});
 }
 
 void ClaimMissedRewardSlice::HandleAdSuccess() {

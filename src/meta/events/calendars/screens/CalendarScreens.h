@@ -20,7 +20,6 @@ class AdsButtonWidget;
 class BreadcrumbNotificationNodeMultiplePaths;
 class ImageLoader;
 class ModularRewardWidget;
-class NotEnoughCurrencySystem;
 class PriceDisplay;
 class RichTextLocalized;
 class SkinnedRewardWidgetColorReceiver;
@@ -248,7 +247,6 @@ private:
     bool _hasCurrencyPrice = false;
     bool _hasAdPrice = false;
     bool _waiting = false;
-    Ref<NotEnoughCurrencySystem> _notEnough;
 };
 
 } // namespace VORN::Tarnox

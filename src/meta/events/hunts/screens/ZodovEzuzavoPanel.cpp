@@ -11,9 +11,9 @@
 #include "meta/crew/model/CharacterGraphics.h"
 #include "meta/crew/preview/CharacterRenderImage.h"
 #include "meta/crew/screens/ItemActionButtons.h"
+#include "meta/economy/ShopManager.h"
 #include "meta/events/hunts/CharacterHuntManager.h"
 #include "meta/events/hunts/screens/WordHuntStateWidget.h"
-#include "meta/store/NotEnoughCurrencySystem.h"
 #include "meta/store/purchase/PriceDisplay.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
@@ -114,8 +114,6 @@ void HuntCharacterInfo::Cancel() {
 }
 
 void ZodovEzuzavoPanel::OnCreate() {
-    if (const Ref<SystemProvider> provider = SystemProvider::Instance())
-        _notEnoughCurrencySystem = provider->GetSystem<NotEnoughCurrencySystem>();
     if (_characterSkipKeys)
         _characterSkipKeys->OnClick.Add(this, &ZodovEzuzavoPanel::SkipWithCurrency);
 }
@@ -260,24 +258,17 @@ void ZodovEzuzavoPanel::RefreshSkipButtons() {
 }
 
 void ZodovEzuzavoPanel::SkipWithCurrency() {
-    CharacterHuntManager& hunt = AppManagers::CharacterHunt();
-    switch (hunt.TrySkipWithCurrency()) {
+    // The offer is this panel's to close, as it tells of each purchase and of its Close; once the player has bought
+    // what was missing, the skip is tried again.
+    const ShortfallOffer offer{.Show = true, .Closed = Delegate<bool>(this, [this](bool success) {
+                                                 AppManagers::Shop().DismissShortfallOffer(true);
+                                                 if (success)
+                                                     SkipWithCurrency();
+                                             })};
+    switch (AppManagers::CharacterHunt().TrySkipWithCurrency(offer)) {
     case CharacterHuntManager::SkipResult::Skipped: HandleSkipped(); break;
     case CharacterHuntManager::SkipResult::Unavailable: RefreshHuntElements(); break;
-    case CharacterHuntManager::SkipResult::NotEnoughCurrency: {
-        const Shared<Currency> cost = hunt.GetCharacterHuntSkipCost();
-        if (!cost || !_notEnoughCurrencySystem)
-            break;
-        const int missing = cost->Value - AppManagers::Profiles().Current->Wallet->GetCurrency(cost->CurrencyType);
-        // The offer is this panel's to close, as it tells of each purchase and of its Close; once the player has bought
-        // what was missing, the skip is tried again.
-        _notEnoughCurrencySystem->Show(cost->CurrencyType, missing, Delegate<bool>(this, [this](bool success) {
-                                           _notEnoughCurrencySystem->Dismiss(true);
-                                           if (success)
-                                               SkipWithCurrency();
-                                       }));
-        break;
-    }
+    case CharacterHuntManager::SkipResult::NotEnoughCurrency: break;
     }
 }
 

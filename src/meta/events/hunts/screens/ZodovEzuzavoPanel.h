@@ -13,7 +13,6 @@ namespace VORN::Tarnox {
 
 class AdsButtonWidget;
 class CharacterActionButtonWidget;
-class NotEnoughCurrencySystem;
 class PriceDisplay;
 class WordHuntStateWidget;
 
@@ -91,7 +90,6 @@ private:
     Ref<SceneObject> _previousCompletedCheck;
     Ref<CharacterActionButtonWidget> _characterButton; ///< May be unset.
 
-    Ref<NotEnoughCurrencySystem> _notEnoughCurrencySystem;
     std::deque<Ref<CharacterRenderImage>> _freeRenderImages;
     std::vector<Shared<HuntCharacterInfo>> _huntCharactersInfo;
     bool _isAdAvailable = true;

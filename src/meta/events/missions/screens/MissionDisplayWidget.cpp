@@ -3,16 +3,14 @@
 #include "content/gamedata/GameDataManager.h"
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
+#include "foundation/common/SystemProvider.h"
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/ads/screens/AdsButtonWidget.h"
+#include "meta/economy/ShopManager.h"
 #include "meta/events/missions/MissionsManager.h"
-#include "meta/store/NotEnoughCurrencySystem.h"
 #include "meta/store/purchase/PriceDisplay.h"
-#include "profile/ProfileManager.h"
-#include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
 #include "records/channels/LegacyEventLibrary.h"
-#include "records/economy/WalletModel.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/text/Localized.h"
@@ -146,33 +144,37 @@ void MissionDisplayWidget::HandleCompleteMissionWithCurrency() {
     if (!_activeMission)
         return;
     MissionsManager& missions = AppManagers::Missions();
-    // The row holds a copy: the live mission decides, so that a second tap is not charged again.
-    const auto& live = missions.ActiveMissions();
     const int index = _activeMission->Index;
-    if (index < 0 || index >= std::ssize(live) || live[index]->Completed)
+    // The row holds a copy: the live mission decides, so that a second tap is not charged again, and a row left over
+    // from a set that has since changed skips nothing.
+    const auto liveMission = [&missions, index, shown = _activeMission] {
+        const auto& set = missions.ActiveMissions();
+        const Shared<MissionEntry> live = index >= 0 && index < std::ssize(set) ? set[index] : nullptr;
+        return live && !live->Completed && live->Target == shown->Target && live->Condition == shown->Condition &&
+                       live->Goal == shown->Goal
+                   ? live
+                   : nullptr;
+    };
+    const Shared<MissionEntry> live = liveMission();
+    if (!live)
         return;
-    const Currency cost = missions.GetMissionSkipCost();
-    WalletModel& wallet = *AppManagers::Profiles().Current->Wallet;
-    if (!wallet.CanAfford(cost)) {
-        const int missing = cost.Value - wallet.GetCurrency(cost.CurrencyType);
-        if (const Ref<SystemProvider> provider = SystemProvider::Instance())
-            if (const auto offers = provider->GetSystem<NotEnoughCurrencySystem>())
-                offers->Show(cost.CurrencyType, missing,
-                             Delegate<bool>(this, &MissionDisplayWidget::HandlePurchaseFlowComplete));
-        return;
-    }
-    const bool spendsItself = live[index]->Target == MissionTarget::SpendCoins;
-    wallet.RemoveCurrency(cost, spendsItself ? RewardOrigin::MissionSkip : RewardOrigin::Default);
-    missions.SetMissionAsPurchased(index);
-    RaiseSkipped();
-    OnMissionStateChanged.Raise();
+    AppManagers::Shop().Pay(
+        {.Price = missions.GetMissionSkipCost(),
+         .Origin = live->Target == MissionTarget::SpendCoins ? RewardOrigin::MissionSkip : RewardOrigin::Default,
+         .CanHappen = [&] { return liveMission() != nullptr; },
+         .Act =
+             [&] {
+                 missions.SetMissionAsPurchased(index);
+                 RaiseSkipped();
+                 OnMissionStateChanged.Raise();
+             },
+         .Shortfall = {.Show = true,
+                       .Closed = Delegate<bool>(this, &MissionDisplayWidget::HandlePurchaseFlowComplete)}});
 }
 
 void MissionDisplayWidget::HandlePurchaseFlowComplete(bool /*purchased*/) {
     // Whatever was bought, the mission is not skipped by it: the player taps again.
-    if (const Ref<SystemProvider> provider = SystemProvider::Instance())
-        if (const auto offers = provider->GetSystem<NotEnoughCurrencySystem>())
-            offers->Dismiss(true);
+    AppManagers::Shop().DismissShortfallOffer(true);
 }
 
 void MissionDisplayWidget::WatchAdMissionComplete() {

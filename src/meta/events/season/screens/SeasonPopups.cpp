@@ -3,11 +3,11 @@
 #include "core/Reflect.h"
 #include "foundation/common/SystemProvider.h"
 #include "meta/economy/PurchaseEventData.h"
+#include "meta/economy/ShopManager.h"
 #include "meta/events/cities/CitiesManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/events/season/SeasonHuntTokenLoaders.h"
 #include "meta/events/season/SkipSeasonTierPopupStateInfo.h"
-#include "meta/store/NotEnoughCurrencySystem.h"
 #include "meta/store/purchase/PriceDisplay.h"
 #include "records/AppManagers.h"
 #include "ui/UIManager.h"
@@ -94,8 +94,6 @@ void SeasonHuntInfoPopup::PrepareShow() {
 
 void SkipSeasonTierPopup::PrepareShow() {
     Slice::PrepareShow();
-    if (const Ref<SystemProvider> provider = SystemProvider::Instance())
-        _notEnoughCurrencySystem = provider->GetSystem<NotEnoughCurrencySystem>();
     // Opened without a payload (by a link or a script) it offers the current tier of the running season.
     const auto info = Payload<SkipSeasonTierPopupStateInfo>();
     _seasonHuntManager = info ? info->SeasonHuntManager : &AppManagers::SeasonHunt();
@@ -104,24 +102,19 @@ void SkipSeasonTierPopup::PrepareShow() {
 
 void SkipSeasonTierPopup::OnConfirmSkip() {
     if (_seasonHuntManager)
-        _seasonHuntManager->SkipCurrentTier([self = Ref<SkipSeasonTierPopup>(this)](const PurchaseEventData& result) {
-            if (self)
-                self->HandlePurchaseConcluded(result);
-        });
+        // The popup stays under the offer of what is missing, so that the player may confirm again with the currency
+        // bought.
+        _seasonHuntManager->SkipCurrentTier(
+            [self = Ref<SkipSeasonTierPopup>(this)](const PurchaseEventData& result) {
+                if (self)
+                    self->HandlePurchaseConcluded(result);
+            },
+            {.Show = true, .Closed = [](bool) { AppManagers::Shop().DismissShortfallOffer(true); }});
 }
 
 void SkipSeasonTierPopup::HandlePurchaseConcluded(const PurchaseEventData& purchaseEventData) {
-    if (purchaseEventData.Status != PurchaseStatus::InsufficientFunds) {
+    if (purchaseEventData.Status != PurchaseStatus::InsufficientFunds)
         Close();
-        return;
-    }
-    // The popup stays under the offer, so that the player may confirm again with the currency bought.
-    const Currency& missing = purchaseEventData.MissingCurrency;
-    if (const Ref<NotEnoughCurrencySystem> offers = _notEnoughCurrencySystem)
-        offers->Show(missing.CurrencyType, missing.Value, Delegate<bool>([offers](bool) {
-                         if (offers)
-                             offers->Dismiss(true);
-                     }));
 }
 
 void SkipSeasonTierPopup::Close() {

@@ -6,7 +6,6 @@ namespace VORN::Tarnox {
 
 class ISeasonHuntManager;
 class ImageLoader;
-class NotEnoughCurrencySystem;
 class PriceDisplay;
 class RichTextLocalized;
 class SeasonHuntTokenImageLoader;
@@ -101,7 +100,6 @@ private:
     void HandlePurchaseConcluded(const PurchaseEventData& purchaseEventData);
 
     Ref<PriceDisplay> _skipPriceDisplay;
-    Ref<NotEnoughCurrencySystem> _notEnoughCurrencySystem;
     ISeasonHuntManager* _seasonHuntManager = nullptr;
 };
 

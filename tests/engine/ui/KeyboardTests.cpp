@@ -1,0 +1,117 @@
+#include "UITest.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/input/EventSystem.h"
+
+namespace VORN {
+namespace {
+
+class Keyboard : public UITest {
+protected:
+    static void Press(Key key) {
+        Input::QueueKey(key);
+        Step(4); // Space and the arrows queue their gestures too, a touch a frame
+    }
+};
+
+// A "tap to go on" screen with an (i) button, as a box that opens: every key goes on, Tab still reaches the button,
+// which takes Enter only while it has the focus, and a second Tab gives the keys back to the screen.
+TEST_F(Keyboard, AnyKeyGoesOnPastABackdropAndTabReachesItsButton) {
+    Show(R"(Touch: {rect: fill, HitArea: , Button: },
+        Info: {rect: {anchor: top-right, pos: [-100, -100], size: [136, 136]}, Image: , Button: })");
+    int onward = 0, info = 0;
+    Get<Button>("Touch").OnClick.Add([&] { ++onward; });
+    Get<Button>("Info").OnClick.Add([&] { ++info; });
+    for (const Key key : {Key::Enter, Key::Space, Key::Right, Key::Down, Key::Other})
+        Press(key);
+    EXPECT_EQ(onward, 5);
+    EXPECT_EQ(info, 0);
+    EXPECT_FALSE(EventSystem::Focused()) << "a backdrop is pressed, never visited";
+
+    Press(Key::Tab);
+    EXPECT_EQ(EventSystem::Focused().Get(), &Get<Button>("Info").Owner());
+    Press(Key::Enter);
+    EXPECT_EQ(info, 1);
+    Press(Key::Tab);
+    EXPECT_FALSE(EventSystem::Focused());
+    Press(Key::Space);
+    EXPECT_EQ(onward, 6);
+    EXPECT_EQ(info, 1);
+}
+
+// A screen with a main button keeps it: the backdrop behind it takes no key.
+TEST_F(Keyboard, AMainButtonOutranksTheBackdrop) {
+    Show(R"(Touch: {rect: fill, HitArea: , Button: },
+        Ok: {rect: {pos: [0, -500], size: [400, 150]}, Image: , Button: , KeyboardControl: {main: true}})");
+    int onward = 0, ok = 0;
+    Get<Button>("Touch").OnClick.Add([&] { ++onward; });
+    Get<Button>("Ok").OnClick.Add([&] { ++ok; });
+    Press(Key::Down);
+    EXPECT_EQ(EventSystem::Focused().Get(), &Get<Button>("Ok").Owner());
+    Press(Key::Enter);
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(onward, 0);
+}
+
+// A list's cells are visited in turn by Tab and the arrows, the list scrolling each into view, down to those that no
+// part of shows.
+TEST_F(Keyboard, TabAndTheArrowsScrollAListToItsHiddenCells) {
+    Show(R"(List: {template: control_scroll_list, rect: {anchor: center, size: [800, 600]}, children: {Content: {
+        children: {A: {rect: [0, 250], Image: , Button: }, B: {rect: [0, 250], Image: , Button: },
+            C: {rect: [0, 250], Image: , Button: }, D: {rect: [0, 250], Image: , Button: }}}}})");
+    const auto shows = [&](std::string_view cell) {
+        const Rect list = Pixels("List"), rect = Pixels(cell);
+        return rect.y >= list.y - 0.5f && rect.y + rect.height <= list.y + list.height + 0.5f;
+    };
+    ASSERT_FALSE(shows("C"));
+    ASSERT_FALSE(shows("D"));
+    for (const std::string_view cell : {"A", "B", "C", "D"}) {
+        Press(Key::Tab);
+        ASSERT_EQ(EventSystem::Focused().Get(), &Get<Button>(cell).Owner()) << cell;
+        EXPECT_TRUE(shows(cell)) << cell;
+    }
+    for (const std::string_view cell : {"C", "B", "A"}) {
+        Press(Key::Up);
+        ASSERT_EQ(EventSystem::Focused().Get(), &Get<Button>(cell).Owner()) << cell;
+        EXPECT_TRUE(shows(cell)) << cell;
+    }
+    Press(Key::Down);
+    Press(Key::Down);
+    Press(Key::Down);
+    EXPECT_EQ(EventSystem::Focused().Get(), &Get<Button>("D").Owner());
+}
+
+// A sign-in form: Tab and Shift+Tab take the typing from field to field, and Enter in either sends the form.
+TEST_F(Keyboard, TabMovesBetweenTextFieldsAndEnterSendsTheForm) {
+    Show(R"(Name: {template: control_input_field, rect: {pos: [0, 300]}},
+        Password: {template: control_input_field, rect: {pos: [0, 100]}},
+        Send: {rect: {pos: [0, -200], size: [400, 150]}, Image: , Button: , KeyboardControl: {main: true}},
+        Cancel: {rect: {pos: [0, -400], size: [400, 150]}, Image: , Button: })");
+    std::vector<std::string> sent;
+    Get<Button>("Send").OnClick.Add(
+        [&] { sent.push_back(Get<InputField>("Name").Text() + "/" + Get<InputField>("Password").Text()); });
+
+    Press(Key::Tab);
+    ASSERT_TRUE(Get<InputField>("Name").IsFocused()) << "Tab into a field starts the typing there";
+    Input::QueueText("tester");
+    Step();
+    Press(Key::Tab);
+    EXPECT_FALSE(Get<InputField>("Name").IsFocused());
+    ASSERT_TRUE(Get<InputField>("Password").IsFocused());
+    EXPECT_EQ(EventSystem::Focused().Get(), &Get<InputField>("Password").Owner());
+    Input::QueueText("pw123");
+    Input::QueueEditKey(EditKey::Enter);
+    Step();
+    EXPECT_EQ(sent, std::vector<std::string>{"tester/pw123"});
+    EXPECT_FALSE(Input::IsTextInputActive());
+
+    Tap("Password");
+    Press(Key::BackTab);
+    ASSERT_TRUE(Get<InputField>("Name").IsFocused());
+    Input::QueueText("2");
+    Input::QueueEditKey(EditKey::Enter);
+    Step();
+    EXPECT_EQ(sent.back(), "tester2/pw123");
+}
+
+} // namespace
+} // namespace VORN

@@ -1,0 +1,78 @@
+#include "engine/scene/Scene.h"
+#include "game_support/GameTest.h"
+#include "meta/events/missions/MissionsManager.h"
+#include "meta/events/missions/screens/MissionDisplayWidget.h"
+#include "profile/ProfileModel.h"
+#include "records/economy/WalletModel.h"
+#include "records/events/MissionsModel.h"
+#include "ui/UIManager.h"
+#include "ui/widgets/VORNButton.h"
+
+namespace VORN::Tarnox {
+namespace {
+
+// The missions screen of the real game, opened from the home screen, with coins enough for any skip.
+class MissionSkips : public GameTest {
+protected:
+    static constexpr int Wealth = 1'000'000;
+
+    MissionSkips() {
+        LaunchReturning();
+        Play("wait-view ui_main_menu_view\nframes 30");
+        Profile().Wallet->SetCurrency(CurrencyType::Coins, Wealth);
+        Open();
+    }
+
+    void Open() {
+        Play("tap MissionsButton\nframes 60");
+        if (UIManager::Navigation().CurrentViewId() == "ui_missions_info_popup_view")
+            Play("back");
+        Play("wait-view ui_missions_view\nframes 120");
+    }
+
+    /// The coin button of the first row, as a tap reaches it.
+    static void SkipFirstRow() {
+        for (const Ref<MissionDisplayWidget>& row : Scene::FindComponents<MissionDisplayWidget>())
+            if (row->ActiveMission() && row->ActiveMission()->Index == 0) {
+                row->GetTransform().Find("Skip/Coins")->Owner().GetComponent<VORNButton>()->OnClick.Raise();
+                return;
+            }
+        FAIL() << "No row shows the first mission";
+    }
+
+    static int Coins() { return Profile().Wallet->GetCurrency(CurrencyType::Coins); }
+    static int Completed() {
+        const auto& set = AppManagers::Missions().ActiveMissions();
+        return static_cast<int>(std::ranges::count_if(set, [](const auto& mission) { return mission->Completed; }));
+    }
+};
+
+TEST_F(MissionSkips, ARowWhoseMissionIsGoneChargesNothingAndSkipsNothing) {
+    // The set changes under the open screen, as a refresh of the game data may change it: each row still shows the
+    // mission it was drawn with.
+    auto& set = Profile().Missions->ActiveMissions;
+    ASSERT_FALSE(set.empty());
+    for (auto& mission : set) {
+        auto other = New<MissionEntry>(*mission);
+        other->Target = mission->Target == MissionTarget::Jump ? MissionTarget::Roll : MissionTarget::Jump;
+        other->Goal = mission->Goal + 7;
+        other->Completed = false;
+        mission = other;
+    }
+    SkipFirstRow();
+    Game->Frames(10);
+    EXPECT_EQ(Coins(), Wealth) << "Nothing is charged for a mission that the row no longer shows";
+    EXPECT_EQ(Completed(), 0) << "Nor is another mission skipped in its place";
+
+    // Drawn again, the row shows the live mission, and its skip pays once and completes it.
+    Play("back\nwait-view ui_main_menu_view\nframes 10");
+    Open();
+    const int price = AppManagers::Missions().GetMissionSkipCost().Value;
+    SkipFirstRow();
+    Game->Frames(10);
+    EXPECT_EQ(Coins(), Wealth - price);
+    EXPECT_EQ(Completed(), 1);
+}
+
+} // namespace
+} // namespace VORN::Tarnox
