@@ -95,7 +95,6 @@ AppManagers::AppManagers() {
     Build(_coreRunner);
     _run = _coreRunner;
     Build(_crossPromotions);
-    _assets = &AssetManager::Instance();
 }
 
 void AppManagers::Initialize() {
@@ -141,7 +140,7 @@ void AppManagers::Update(float unscaledDeltaTime) {
     _deviceNotifications->Update();
     _powerups->Update();
     _session->Update();
-    Assets().Update();
+    AssetManager::Instance().Update();
 }
 
 } // namespace VORN::Tarnox

@@ -7,7 +7,6 @@ namespace VORN::Tarnox {
 class AchievementsManager;
 class AdPlacementsManager;
 class AnalyticsManager;
-class AssetManager;
 class AuthManager;
 class BoardsManager;
 class CalendarManager;
@@ -90,7 +89,6 @@ public:
     /// The core runner as the folders below the run see it.
     static RunStatus& Run() { return *Instance()._run; }
     static CrossPromoPopupManager& CrossPromotions() { return *Instance()._crossPromotions; }
-    static AssetManager& Assets() { return *Instance()._assets; }
 
     /// Once, after the profiles are loaded and before they are merged. Managers subscribe to shared events here, so
     /// this is also the order in which they hear of a loaded profile or new game data.
@@ -144,7 +142,6 @@ private:
     Shared<CoreRunnerManager> _coreRunner;
     Shared<RunStatus> _run; ///< The same object.
     Shared<CrossPromoPopupManager> _crossPromotions;
-    AssetManager* _assets = nullptr; ///< Not owned: the asset manager's own instance.
 };
 
 } // namespace VORN::Tarnox

@@ -6,12 +6,16 @@
 #include "core/Ref.h"
 #include "core/Task.h"
 #include "foundation/logging/Log.h"
+#include "meta/challenges/ChallengeAccess.h"
+#include "meta/challenges/ChallengeProgressSnapshot.h"
+#include "meta/challenges/ChallengeProgressTracker.h"
 #include "meta/economy/Spending.h"
 #include "records/challenges/ChallengeData.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/challenges/ChallengeRunResult.h"
 #include "records/challenges/Milestone.h"
 #include "records/challenges/RewardTierData.h"
+#include "records/economy/ProductIds.h"
 #include "records/economy/RewardItemData.h"
 #include "services/accounts/backend/ServiceRecords.h"
 
@@ -35,71 +39,8 @@ struct PurchaseEventData;
 struct RunHint;
 struct SkinnableItemData;
 
-enum class AccessState {
-    None,
-    FreeAccess,
-    PurchaseAccessAvailable,
-    PurchaseAccessNotAvailable,
-    TravelStarted,
-    Disabled,
-    NotAvailable,
-    Gated
-};
-
-/// Whatever keeps scores that runs raise and the backend collects: the challenges and the tournament.
-class IChallengeProgressProvider {
-public:
-    virtual ~IChallengeProgressProvider() = default;
-    /// Adds the run to the provider's own scores; true when any changed.
-    virtual bool UpdateLocalChallengeProgress(const ChallengeRunResult& run) = 0;
-    /// It holds scores that the backend has not been sent.
-    virtual bool ShouldSubmitProgress() const { return false; }
-    virtual std::vector<ChallengeScore> PackChallengeProgressForSubmission() const { return {}; }
-    /// The backend took the packed scores.
-    virtual void OnProgressSubmitSuccess() {}
-    virtual void OnProgressSubmitFailed() {}
-};
-
-/// Collects the score providers, gives each finished run to all of them and sends their unsent scores in one request.
-class ChallengeProgressTracker {
-public:
-    void RegisterProgressProvider(IChallengeProgressProvider* provider);
-    /// After a run: adds it to every provider's scores and sends those of the providers whose scores it changed.
-    /// None (after a sign-in): sends whatever is unsent. Only the providers that were sent hear of the outcome.
-    Task<> SubmitChallengesProgress(std::optional<ChallengeRunResult> run);
-    /// Sends that provider's unsent scores alone.
-    Task<> SubmitLocalChallengeProgress(IChallengeProgressProvider* provider);
-
-private:
-    std::vector<IChallengeProgressProvider*> _progressProviders;
-};
-
-/// The current challenge's progress as it stood before a run, for the end screen to grow from.
-class ChallengeProgressSnapshot : public IChallengeProgress {
-public:
-    bool IsComplete() const override { return Complete; }
-    int64_t AbsoluteProgress() const override { return CurrentScore; }
-    int PreviousRewardTarget() const override { return PreviousTarget; }
-    int NextRewardTarget() const override { return NextTarget; }
-    bool HasUnclaimedReward() const override { return UnclaimedReward; }
-
-    bool UnclaimedReward = false;
-    bool Complete = false;
-    int64_t CurrentScore = 0;
-    int PreviousTarget = 0;
-    int NextTarget = 0;
-};
-
 /// Where the player stands with a challenge's elite part.
 enum class EliteChallengeStatus { Ineligible = 0, Eligible = 1, Joined = 2 };
-
-/// Who may play a challenge, and on what terms.
-class ChallengeAccess {
-public:
-    /// Its access requirements hold; none counts as met.
-    bool DoesPlayerQualify(const ChallengeInstanceData& challengeInstance) const;
-    AccessState GetAccessState(const ChallengeInstanceData& challengeInstance) const;
-};
 
 /// What the analytics hear of a challenge's tiers: (instance, tier, its index).
 using ChallengeAnalyticsEvent = Event<Shared<ChallengeInstanceData>, Shared<RewardTierData>, int>;
@@ -114,12 +55,14 @@ struct ChallengeKindSetsMapping {
 
 /// Runs the city, daily, coin-meter and elite challenges: turns game data into the player's instances in the
 /// profile, keeps them in step with the data and the clock, and answers the screens, the run and the popups. Owned by
-/// `AppManagers`. Main thread only.
+/// `AppManagers`. Main thread only. It reaches, through `AppManagers`: the profiles, cities, scheduler, score
+/// multiplier, badges, sign-in, top run, shop, rewards, characters and boards; the game data through
+/// `GameDataManager`, the backend through `AppServices` and the clock through `AppCore`.
 class ChallengeManager : public Trackable, public IChallengeProgressProvider {
 public:
     static constexpr std::string_view NotEnoughMultiplier = "ui.challengeCity.challengeLocked";
-    static constexpr std::string_view MultiplierPack = "multiplier_pack";
-    static constexpr std::string_view WelcomePack = "pemba_welcomepack_03";
+    static constexpr std::string_view MultiplierPack = ProductIds::MultiplierPack;
+    static constexpr std::string_view WelcomePack = ProductIds::WelcomePack;
     static constexpr std::string_view DailyChallengeId = "dailyChallenge";
     static constexpr std::string_view NewChallengeNotification = "challenge.newChallenge";
     /// The colour schema that the challenges' milestones take.

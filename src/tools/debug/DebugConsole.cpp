@@ -6,8 +6,6 @@
 
 namespace VORN::Tarnox {
 
-VORN_REFLECT(DravikIntializer, Component) {}
-
 VORN_ENUM(SelectedTouchDetector, NONE, TWO_FINGER_SWIPE_DOWN, THREE_FINGERS_HELD, SINGLE_FINGER_HELD);
 VORN_REFLECT(DravikSettings) {
     type.Attribute(SettingsAttribute("dravik-settings"));

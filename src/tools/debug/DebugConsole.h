@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Type.h"
-#include "engine/scene/Component.h"
 #include "foundation/singletons/Singletons.h"
 
 #include <functional>
@@ -25,15 +24,6 @@ public:
 protected:
     void Initialize() override { InitializeForEditor(); }
     virtual void InitializeForEditor() {}
-};
-
-/// Makes the console's bridge when the developers' tools start.
-class DravikIntializer : public Component {
-protected:
-    void OnCreate() override { DravikBridge::Instance(); }
-
-private:
-    VORN_REFLECTED;
 };
 
 namespace DravikConstants {

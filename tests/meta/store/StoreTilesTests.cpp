@@ -13,6 +13,7 @@
 #include "meta/menus/badges/InGameNotificationsManager.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
 #include "meta/store/ModularRewardWidget.h"
+#include "meta/store/RewardContainerColorReceiver.h"
 #include "meta/store/screens/MiniStoreSlice.h"
 #include "meta/store/screens/ShopScrollablePanel.h"
 #include "meta/store/widgets/BannerShopWidget.h"

@@ -27,7 +27,7 @@ protected:
             "", false);
         AppManagers::Profiles().Current = New<ProfileModel>();
         AppManagers::Profiles().Current->Boards->SelectedBoard = "default";
-        FrameLoop::Add(FramePhase::EndOfFrame, {this, [] { AppManagers::Assets().Update(); }});
+        FrameLoop::Add(FramePhase::EndOfFrame, {this, [] { AssetManager::Instance().Update(); }});
         SetUpRunner("run_character");
         Graphics = Runner->Graphics();
         Figure = Graphics->ModelGraphics();

@@ -1,4 +1,7 @@
+#include "tools/debug/AnimPreviewerPlayer.h"
 #include "tools/debug/AnimationPreviewer.h"
+#include "tools/debug/FilteredDropdown.h"
+#include "tools/debug/ScreenCaptureController.h"
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/render/Bitmap.h"

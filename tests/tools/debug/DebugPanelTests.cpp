@@ -1,3 +1,5 @@
+#include "tools/debug/ActiveMissionDebugItem.h"
+#include "tools/debug/BaseDebugItem.h"
 #include "tools/debug/DebugPanel.h"
 
 #include "engine/scene/SceneObject.h"

@@ -16,7 +16,8 @@ class MissionTargetHelper;
 class ProfileModel;
 
 /// Counts achievement progress from the game's events and the missions' run counting, announces a finished tier once
-/// and saves. A run system; main thread only.
+/// and saves. A run system; main thread only. It reaches, through `AppManagers`: the profiles, achievements, missions,
+/// rewards, badges, ad placements, characters, boards, character hunt, word hunt, leaderboards and top run.
 class AchievementSystem : public AssetSystem {
 public:
     enum class AchievementSaveOption { SkipSave, AlwaysSave, SaveIfComplete };

@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "foundation/logging/AppLegacyLoggers.h"
-#include "meta/store/ModularRewardWidget.h"
+#include "meta/store/RewardContainerColorReceiver.h"
 #include "ui/schemas/ColorReceivers.h"
 
 namespace VORN::Tarnox {

@@ -17,6 +17,7 @@
 #include "meta/multipliers/MultiplierWidgets.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "meta/store/ModularRewardWidget.h"
+#include "meta/store/RewardContainerColorReceiver.h"
 #include "meta/store/promotions/PromotionColorReceivers.h"
 #include "meta/store/promotions/PromotionsHelper.h"
 #include "meta/store/purchase/PriceDisplay.h"

@@ -1,0 +1,44 @@
+#include "meta/store/BaseSeasonHuntTokenRewardContainer.h"
+
+#include "core/Reflect.h"
+#include "foundation/logging/AppLegacyLoggers.h"
+#include "meta/events/season/SeasonHuntManager.h"
+#include "meta/events/season/SeasonHuntTokenLoaders.h"
+#include "records/AppManagers.h"
+#include "ui/localization/LocalizationHelper.h"
+
+namespace VORN::Tarnox {
+
+namespace {
+
+void LogSkipped(std::string_view what, std::string_view id) {
+    AppLegacyLoggers::Instance().UI.Error("No " + std::string(what) + " data found for " + std::string(id) +
+                                          ". Skipping reward item display.");
+}
+
+} // namespace
+
+void BaseSeasonHuntTokenRewardContainer::SetData(const RewardItemData& reward) {
+    SetSeasonData(reward);
+}
+
+bool BaseSeasonHuntTokenRewardContainer::SetSeasonData(const RewardItemData& reward) {
+    _currentSeasonHunt = AppManagers::SeasonHunt().CurrentSeasonHunt;
+    if (!_currentSeasonHunt || !_currentSeasonHunt->Data) {
+        LogSkipped("season hunt", reward.ID);
+        return false;
+    }
+    if (!_show3DModel) {
+        if (_tokenImageLoader)
+            _tokenImageLoader->LoadToken();
+    } else if (_tokenModelLoader) {
+        _tokenModelLoader->LoadToken();
+    }
+    return true;
+}
+
+VORN_REFLECT(BaseSeasonHuntTokenRewardContainer, ModularRewardContainer3D) {
+    FIELDS(_tokenModelLoader, _tokenImageLoader);
+}
+
+} // namespace VORN::Tarnox
