@@ -3,7 +3,7 @@
 #include "core/Cancellation.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/text/TextLabel.h"
-#include "meta/ads/screens/AdControls.h"
+#include "meta/ads/controls/AdControls.h"
 #include "records/economy/Currency.h"
 #include "services/ads/library/AbstractAds.h"
 #include "ui/navigation/Slice.h"
