@@ -76,8 +76,9 @@ double IdleCpuMSPerFrame(Driver& game) {
     return (ProcessCpuMS() - before) / (Seconds * Driver::FramesPerSecond);
 }
 
-/// The home screen and the pause screen in the real window at 768x1024, held to 60 frames a second, as a player who
-/// leaves the phone on the table sees them; ./bench gives it a display. The memory is read before the run starts.
+/// The home screen, clear and under a popup, and the pause screen in the real window at 768x1024, held to 60 frames a
+/// second, as a player who leaves the phone on the table sees them; ./bench gives it a display. The memory is read
+/// before the popup opens.
 void MenuIdle(benchmark::State& state) {
     for (auto _ : state) {
         Driver::Options options = GameOptions(GameHost::Output::Window);
@@ -87,6 +88,14 @@ void MenuIdle(benchmark::State& state) {
         const double home = IdleCpuMSPerFrame(game);
         state.counters["home_rss_mb"] = MemoryMB("VmHWM");
 
+        // A popup that dims the home screen, as the day's calendar does.
+        game.Tap("CalendarButton");
+        game.WaitForView(ViewConfigIds::UiCalendarPopupView);
+        const double popup = IdleCpuMSPerFrame(game);
+        game.Back();
+        game.WaitForView(ViewConfigIds::UiMainMenuView);
+        PlayPaced(game, 1); // a button takes no tap so soon after the last
+
         game.Tap("PlayButton");
         game.WaitForView(ViewConfigIds::UiRunView);
         PlayPaced(game, 1.5);
@@ -95,7 +104,47 @@ void MenuIdle(benchmark::State& state) {
         const double pause = IdleCpuMSPerFrame(game);
         state.counters["menu_cpu_ms_per_frame_home"] = home;
         state.counters["menu_cpu_ms_per_frame_pause"] = pause;
+        state.counters["menu_cpu_ms_per_frame_popup"] = popup;
         state.counters["menu_cpu_ms_per_frame"] = std::max(home, pause);
+    }
+}
+
+/// What a screen left alone costs over a stretch of real time.
+struct IdleFigures {
+    double CpuMSPerFrame;
+    double FramesPerSecond;
+};
+
+IdleFigures MeasureIdle(Driver& game, double seconds) {
+    PlayPaced(game, 2);
+    const double cpuBefore = ProcessCpuMS();
+    const Clock::time_point start = Clock::now();
+    const int frames = std::lround(seconds * Driver::FramesPerSecond);
+    PlayPaced(game, seconds);
+    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    return {(ProcessCpuMS() - cpuBefore) / frames, frames / elapsed};
+}
+
+/// The home screen clear and under a popup, 20 s each, in the real window at 768x1024: what scripts/sidebyside sets
+/// beside another game's menus at the same count of pixels. The peak memory of each is read at its end.
+void MenuSideBySide(benchmark::State& state) {
+    constexpr double Seconds = 20;
+    for (auto _ : state) {
+        Driver::Options options = GameOptions(GameHost::Output::Window);
+        options.Host.Size = glm::ivec2(768, 1024);
+        Driver game(options);
+        game.WaitForView(ViewConfigIds::UiMainMenuView);
+        const IdleFigures home = MeasureIdle(game, Seconds);
+        state.counters["home_cpu_ms_per_frame"] = home.CpuMSPerFrame;
+        state.counters["home_fps"] = home.FramesPerSecond;
+        state.counters["home_peak_mb"] = MemoryMB("VmHWM");
+
+        game.Tap("CalendarButton");
+        game.WaitForView(ViewConfigIds::UiCalendarPopupView);
+        const IdleFigures popup = MeasureIdle(game, Seconds);
+        state.counters["popup_cpu_ms_per_frame"] = popup.CpuMSPerFrame;
+        state.counters["popup_fps"] = popup.FramesPerSecond;
+        state.counters["popup_peak_mb"] = MemoryMB("VmHWM");
     }
 }
 
@@ -142,6 +191,7 @@ void RunForAnHour(benchmark::State& state) {
 
 BENCHMARK(Start)->Iterations(1);
 BENCHMARK(MenuIdle)->Iterations(1);
+BENCHMARK(MenuSideBySide)->Iterations(1);
 BENCHMARK(RunDrawn)->Iterations(FramesPerMinute);
 BENCHMARK(RunSimulated)->Iterations(5 * FramesPerMinute);
 BENCHMARK(RunForAnHour)->Iterations(60 * FramesPerMinute);

@@ -73,6 +73,9 @@ set_tests_properties(Play.mail_to_all PROPERTIES LABELS play TIMEOUT 600)
 # A mail's gifts stand inside its popup.
 add_test(NAME Play.mail_gifts COMMAND ${tests}/play/mail_gifts $<TARGET_FILE:tarnox-drive> $<TARGET_FILE:tarnox-server>)
 set_tests_properties(Play.mail_gifts PROPERTIES LABELS play TIMEOUT 600)
+# A return home opens at most one popup by itself, and a new player's first sessions none but the lessons and welcome.
+add_test(NAME Play.popups_on_return COMMAND ${tests}/play/popups_on_return $<TARGET_FILE:tarnox-drive>)
+set_tests_properties(Play.popups_on_return PROPERTIES LABELS play TIMEOUT 600)
 # The day turns over at midnight in the device's zone, whichever it is.
 add_test(NAME Play.midnight COMMAND ${tests}/play/midnight $<TARGET_FILE:tarnox-drive>)
 set_tests_properties(Play.midnight PROPERTIES LABELS play TIMEOUT 600)

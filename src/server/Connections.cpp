@@ -55,6 +55,15 @@ std::string AddressOf(const sockaddr_in& address) {
     return text;
 }
 
+/// The address and port of one end of `socket`: `name` is getpeername for the far end, getsockname for ours.
+void EndOf(int socket, decltype(&getsockname) name, std::string& ip, int& port) {
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    name(socket, reinterpret_cast<sockaddr*>(&address), &length);
+    ip = AddressOf(address);
+    port = ntohs(address.sin_port);
+}
+
 /// One request's side of a connection: what it reads must come before its deadline and within its bytes.
 class TlsStream final : public httplib::Stream {
 public:
@@ -95,20 +104,8 @@ public:
         }
     }
 
-    void get_remote_ip_and_port(std::string& ip, int& port) const override {
-        sockaddr_in address{};
-        socklen_t length = sizeof address;
-        getpeername(_socket, reinterpret_cast<sockaddr*>(&address), &length);
-        ip = AddressOf(address);
-        port = ntohs(address.sin_port);
-    }
-    void get_local_ip_and_port(std::string& ip, int& port) const override {
-        sockaddr_in address{};
-        socklen_t length = sizeof address;
-        getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length);
-        ip = AddressOf(address);
-        port = ntohs(address.sin_port);
-    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { EndOf(_socket, &getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { EndOf(_socket, &getsockname, ip, port); }
     socket_t socket() const override { return _socket; }
 
 private:

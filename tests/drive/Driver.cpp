@@ -271,9 +271,11 @@ void Driver::Step(int length) {
         GiveWorkersTheirTime();
     }
     _frames += length;
+    WatchNavigation();
     OnFrameStarted.Raise();
     _host->Step(seconds);
     OnFrameEnded.Raise();
+    WatchNavigation();
     if (_pacer) {
         _nextFrame = _pacer->EndFrame(drawn);
     }
@@ -282,6 +284,17 @@ void Driver::Step(int length) {
         alert->OnConfirm();
     }
     ThrowOnUnhandledErrors();
+}
+
+void Driver::WatchNavigation() {
+    // The navigation exists from some frame of the start-up on, and before its first view has been shown.
+    if (_navigationWatched || !UIManager::IsInstantiated() || !UIManager::Instance()->NavigationManager)
+        return;
+    _navigationWatched = true;
+    UIManager::Navigation().OnNavigationDone.Add(&_eventListener, [this](const Shared<NavigationContext>& context) {
+        if (context)
+            OpenedViews.push_back(context->ViewConfigId);
+    });
 }
 
 void Driver::DeliverInput() {

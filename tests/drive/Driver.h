@@ -100,11 +100,15 @@ public:
     };
     /// Every analytics event since the game started, in order.
     std::vector<SentEvent> SentEvents;
+    /// The view of each navigation that has finished since the game started, going back included, in order; a script
+    /// may empty it.
+    std::vector<std::string> OpenedViews;
 
 private:
     void Step(int length = 1);
     void ThrowOnUnhandledErrors();
     void KeepClock() const;
+    void WatchNavigation();
 
     DateTime _start;
     std::filesystem::path _clockFile;
@@ -115,6 +119,7 @@ private:
     FramePacer::Clock::time_point _lastFrame;
     FramePacer::Clock::time_point _nextFrame;
     int _unhandledErrors;
+    bool _navigationWatched = false;
     std::optional<GameHost> _host;
     struct : Trackable {
     } _eventListener;

@@ -89,14 +89,14 @@ TEST_F(ProfileRestart, TwoStartsOnOneDayAndASettingChangedJustBeforeQuitting) {
     Earlier([this] {
         LaunchReturning();
         FinishStartUp();
-        EXPECT_EQ(Profile().Stats->NumSessions, 1);
+        EXPECT_EQ(Profile().Stats->NumSessions, 4); // After three on two earlier days.
         Profile().Settings->SetMusicEnabled(false);
     });
     Launch();
     FinishStartUp();
     EXPECT_FALSE(Profile().Settings->MusicEnabled);
-    EXPECT_EQ(Profile().Stats->NumSessions, 2);
-    EXPECT_EQ(Profile().Stats->DaysPlayed, 1);
+    EXPECT_EQ(Profile().Stats->NumSessions, 5);
+    EXPECT_EQ(Profile().Stats->DaysPlayed, 3);
 }
 
 TEST_F(ProfileRestart, CoinsOfARunKilledWhilePausedArePaidOnce) {

@@ -33,6 +33,13 @@ protected:
         const auto answer = Ask(Server, RawClient::Post("api", "/v2.0/auth/register", "{}"));
         return answer && answer->Status == 200 ? Json::parse(answer->Body).value("idToken", "") : "";
     }
+    /// As many new players' tokens.
+    std::vector<std::string> Register(int count) {
+        std::vector<std::string> tokens;
+        for (int index = 0; index < count; ++index)
+            tokens.push_back(Register());
+        return tokens;
+    }
 
     Platform::TemporaryFolder Folder;
     ServerProcess Server{Folder.Path()};
@@ -191,9 +198,7 @@ TEST_F(HostileClientTest, GuessersHoldUpNeitherOtherPlayersSavesNorTheOperator) 
     constexpr int Players = 4;
     for (int index = 0; index < Guessers; ++index)
         ASSERT_EQ(Ask(Server, SignIn(fmt::format("player {}", index), "the right one"))->Status, 200);
-    std::vector<std::string> tokens;
-    for (int index = 0; index < Players; ++index)
-        tokens.push_back(Register());
+    const std::vector<std::string> tokens = Register(Players);
 
     std::atomic<bool> stop = false;
     std::atomic<int> guesses = 0;
@@ -227,7 +232,7 @@ TEST_F(HostileClientTest, GuessersHoldUpNeitherOtherPlayersSavesNorTheOperator) 
 
     std::this_thread::sleep_for(500ms);
     // An operator's command meanwhile waits for its turn to write.
-    EXPECT_EQ(Server.Run({"mail", "send", "--to", "all", "--header", "A gift"}), 0);
+    EXPECT_NO_THROW(Server.Command({"mail", "send", "--to", "all", "--header", "A gift"}));
     std::this_thread::sleep_for(6s);
     stop = true;
     guessers.clear();
@@ -245,9 +250,7 @@ TEST_F(HostileClientTest, GuessersHoldUpNeitherOtherPlayersSavesNorTheOperator) 
 TEST_F(HostileClientTest, TheLogOfCommitsStaysNearItsSizeUnderLoad) {
     constexpr int Clients = 16;
     const std::filesystem::path log = Folder.Path() / "server" / "state.db-wal";
-    std::vector<std::string> tokens;
-    for (int index = 0; index < Clients; ++index)
-        tokens.push_back(Register());
+    const std::vector<std::string> tokens = Register(Clients);
     std::atomic<bool> stop = false;
     std::atomic<int> saves = 0;
     std::vector<std::jthread> clients;

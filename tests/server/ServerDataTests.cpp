@@ -1,7 +1,9 @@
 // What the server keeps and refuses, tried on `tarnox-server` in a process of its own as a client would.
 
 #include "core/Text.h"
-#include "server/SeparateServer.h"
+#include "platform/Files.h"
+#include "platform/HttpClient.h"
+#include "server/ServerProcess.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -28,6 +30,13 @@ struct Session {
 
 class ServerData : public EngineTest {
 protected:
+    /// Every host of the services is led to the server.
+    ServerData() {
+        Platform::HttpNetwork::AddRoute(
+            {"*.tarnox.example", "127.0.0.1:" + std::to_string(Server.Port()), Server.Certificate()});
+    }
+    ~ServerData() override { Platform::HttpNetwork::ClearRoutes(); }
+
     /// `host` is the first label, such as "api".
     Reply Call(HttpMethod method, const std::string& host, const std::string& path, const std::string& token = "",
                const std::optional<Json>& body = {}) {
@@ -61,7 +70,8 @@ protected:
         return Get("/v1.0/gdpr/status", token).Body["job"].value("state", -1) == 1 ? 200 : 500;
     }
 
-    SeparateServer Server;
+    Platform::TemporaryFolder Folder;
+    ServerProcess Server{Folder.Path()};
 
 private:
     Platform::HttpClient _client;

@@ -1,5 +1,7 @@
 #include "server/ServerProcess.h"
 
+#include "core/Text.h"
+
 #include <cerrno>
 #include <csignal>
 #include <fstream>
@@ -30,23 +32,29 @@ std::filesystem::path Program() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tarnox-server";
 }
 
-/// Starts the program with `arguments`, its standard output into `output` unless that is -1.
-pid_t Spawn(const std::vector<std::string>& arguments, int output) {
+/// Starts the program with `arguments` and its standard output on a pipe, whose end to read it gives.
+pid_t Spawn(const std::vector<std::string>& arguments, int& output) {
     std::vector<char*> argv;
     const std::string program = Program().string();
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        throw std::runtime_error("No pipe");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (output >= 0)
-        posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
     pid_t pid = -1;
     const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0)
+    close(ends[1]);
+    if (failed != 0) {
+        close(ends[0]);
         throw std::runtime_error("Cannot start " + program);
+    }
+    output = ends[0];
     return pid;
 }
 
@@ -62,24 +70,26 @@ bool WaitFor(int socket, short events, Clock::time_point deadline) {
     }
 }
 
+/// What `output` gives until it closes, `deadline` passes or, unless it is 0, `end` comes.
+std::string ReadUntil(int output, Clock::time_point deadline, char end = 0) {
+    std::string text;
+    while ((end == 0 || text.find(end) == std::string::npos) && WaitFor(output, POLLIN, deadline)) {
+        char buffer[4096];
+        const ssize_t count = read(output, buffer, sizeof buffer);
+        if (count <= 0)
+            break;
+        text.append(buffer, static_cast<size_t>(count));
+    }
+    return text;
+}
+
 } // namespace
 
 ServerProcess::ServerProcess(const std::filesystem::path& dataFolder) : _folder(dataFolder) {
-    int output[2];
-    if (pipe2(output, O_CLOEXEC) != 0)
-        throw std::runtime_error("No pipe");
-    _pid = Spawn({"--data-dir", _folder.string()}, output[1]);
-    close(output[1]);
-    std::string said;
-    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(20);
-    while (said.find('\n') == std::string::npos && WaitFor(output[0], POLLIN, deadline)) {
-        char buffer[256];
-        const ssize_t count = read(output[0], buffer, sizeof buffer);
-        if (count <= 0)
-            break;
-        said.append(buffer, static_cast<size_t>(count));
-    }
-    close(output[0]);
+    int output = -1;
+    _pid = Spawn({"--data-dir", _folder.string()}, output);
+    const std::string said = ReadUntil(output, Clock::now() + std::chrono::seconds(20), '\n');
+    close(output);
     if (const size_t colon = said.rfind(':'); said.starts_with("listening on ") && colon != std::string::npos)
         _port = std::stoi(said.substr(colon + 1));
     if (_port == 0) {
@@ -113,15 +123,18 @@ double ServerProcess::MemoryMb() const {
     return 0;
 }
 
-int ServerProcess::Run(const std::vector<std::string>& arguments) const {
+std::string ServerProcess::Command(const std::vector<std::string>& arguments) const {
     std::vector<std::string> all{"--data-dir", _folder.string()};
     all.insert(all.end(), arguments.begin(), arguments.end());
-    const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    const pid_t pid = Spawn(all, devNull);
-    close(devNull);
+    int output = -1;
+    const pid_t pid = Spawn(all, output);
+    const std::string printed = ReadUntil(output, Clock::now() + std::chrono::seconds(20));
+    close(output);
     int status = 0;
     waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("tarnox-server " + Join(arguments, " ") + " failed");
+    return printed;
 }
 
 RawClient::RawClient(int port, const std::string& pem, const std::string& from, std::chrono::milliseconds within) {

@@ -26,8 +26,9 @@ public:
     std::string Certificate() const;
     /// The process's resident memory now, in MB.
     double MemoryMb() const;
-    /// Runs the program on the same data folder with `arguments`, as an operator's command, and gives its exit status.
-    int Run(const std::vector<std::string>& arguments) const;
+    /// Runs the program on the same data folder with `arguments`, as an operator's command such as
+    /// {"mail", "send", ...}, to its end, and gives what it printed. Throws when it fails.
+    std::string Command(const std::vector<std::string>& arguments) const;
 
 private:
     std::filesystem::path _folder;

@@ -19,6 +19,13 @@ constexpr size_t MaxBufferedSamples = size_t{32} << 20;
 int openSession = 0;
 int sessionCount = 0;
 
+/// Every Voice holds at most one of the device's sources while it plays. The game's sounds come from pools of
+/// AudioSource, one voice each: the run's effects (6), the character's moves (3) and its own sounds (10 pooled and 3
+/// of its own), the passing trains (3), the music (1) and a video (1): 27, which the pools outgrow only when each of
+/// their voices is busy. A voice asked for beyond these is silent, and nothing else changes.
+constexpr ALCint MonoVoices = 40;
+constexpr ALCint StereoVoices = 8;
+
 void Upload(ALuint buffer, const SampleStream& stream, std::span<const int16_t> samples) {
     alBufferData(buffer, stream.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
                  static_cast<ALsizei>(samples.size_bytes()), stream.SampleRate());
@@ -44,10 +51,16 @@ struct AudioDevice::Context {
 };
 
 AudioDevice::AudioDevice(Output output) : _context(std::make_unique<Context>()) {
-    // No sound goes through an effect, so no voice needs room for sends to one.
-    static constexpr ALCint SpeakerAttributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    // No sound goes through an effect, so no voice needs room for sends to one. The library keeps room for every
+    // voice that it is allowed, mixed or not, so it is allowed what the game can mix rather than its default.
+    static constexpr ALCint SpeakerAttributes[] = {
+        ALC_MAX_AUXILIARY_SENDS, 0, ALC_MONO_SOURCES, MonoVoices, ALC_STEREO_SOURCES, StereoVoices, 0};
     static constexpr ALCint LoopbackAttributes[] = {ALC_MAX_AUXILIARY_SENDS,
                                                     0,
+                                                    ALC_MONO_SOURCES,
+                                                    MonoVoices,
+                                                    ALC_STEREO_SOURCES,
+                                                    StereoVoices,
                                                     ALC_FORMAT_CHANNELS_SOFT,
                                                     ALC_STEREO_SOFT,
                                                     ALC_FORMAT_TYPE_SOFT,

@@ -170,7 +170,7 @@ VORN_ENUM(CameraClear, Skybox, SolidColor, Depth, Nothing);
 
 VORN_REFLECT(Camera, Component) {
     FIELDS(Depth, IsMain, CullingMask, Clear, BackgroundColor, Orthographic, OrthographicSize, FieldOfView);
-    FIELDS(NearClip, FarClip, BendAndFog, Viewport);
+    FIELDS(NearClip, FarClip, BendAndFog, Viewport, HoldsBelow, RedrawBelowEvery);
 }
 
 } // namespace VORN

@@ -97,6 +97,14 @@ public:
     std::optional<Sightline> KeepInSight; ///< Set each frame by whoever follows the target.
     Rect Viewport{0, 0, 1, 1};
     Shared<RenderTexture> TargetTexture; ///< Null for the screen.
+    /// For one that dims or hides what is below it on the screen: while it draws there, the cameras of lower depth
+    /// that draw on the screen are drawn once into a picture, which the frames after show in their place until those
+    /// cameras change. Their renderers and canvases still update; the screen just does not show it.
+    bool HoldsBelow = false;
+    /// With HoldsBelow, the frames that the held picture is shown for before it is drawn anew, for a holder over a
+    /// world that moves slowly: 2 draws what is below every other frame. 0 (or less) keeps it until the cameras below
+    /// change.
+    int RedrawBelowEvery = 0;
 
     /// Raised while the camera is being drawn (so never with drawing off), for canvases to add their batches.
     /// Listeners must not change the scene.

@@ -56,6 +56,10 @@ bool CoversScreen(const Camera* camera) {
            camera->PixelViewport() == WholeScreen();
 }
 
+bool HoldsOnScreen(const Camera* camera) {
+    return !camera->TargetTexture && camera->HoldsBelow;
+}
+
 bool DrawsPerspectiveOnScreen(const Camera* camera) {
     return !camera->TargetTexture && !camera->Orthographic;
 }
@@ -78,6 +82,7 @@ public:
 
     void DrawFrame() {
         Stats = {};
+        const bool isDeviceNew = Device() && _isDeviceNew;
         StartRecording();
         SortCameras();
 
@@ -90,22 +95,45 @@ public:
         const auto afterSmoothed = afterLast(DrawsPerspectiveOnScreen);
         const bool isCovered = afterCover != _cameras.begin();
         const auto firstSeen = afterCover - isCovered;
-        _smoothScreen = afterSmoothed > firstSeen;
-        if (!isCovered) {
+        // What a camera that holds what is below it covers is drawn into the held picture, and only when that
+        // changes; the screen shows the picture in its place.
+        const auto afterHolder = afterLast(HoldsOnScreen);
+        const auto holder = afterHolder > firstSeen ? afterHolder - 1 : _cameras.end();
+        const bool isHeld = holder != _cameras.end() && holder != firstSeen;
+        const bool isHeldNew = isHeld && UpdateHeld(firstSeen, holder, isDeviceNew);
+        if (!isHeld) {
+            _held.reset();
+        }
+        const auto firstLive = isHeld ? holder : firstSeen;
+        _smoothScreen = afterSmoothed > firstLive;
+        if (!isCovered && !isHeld) {
             List().Begin({}, {});
             RunPass({.viewport = WholeScreen(), .clearColor = Colors::Black});
+        }
+        if (isHeldNew) {
+            List().Begin({}, {});
+            RunPass({.target = _held.get(), .viewport = WholeScreen(), .clearColor = Colors::Black});
         }
 
         for (auto at = _cameras.begin(); at != _cameras.end(); ++at) {
             Camera& camera = **at;
+            const bool isUnderHolder = isHeld && at < holder && !camera.TargetTexture;
             _valuesCamera = &camera;
+            if (at == holder && isHeld) {
+                ShowHeld();
+            }
+            if (isUnderHolder && !isHeldNew) {
+                continue;
+            }
             for (const Shared<CommandBuffer>& buffer : camera.CommandBuffers()) {
                 DrawCommands(camera, *buffer);
             }
-            if (at >= firstSeen || camera.TargetTexture) {
+            if (isUnderHolder && at >= firstSeen) {
+                DrawCamera(camera, _held.get());
+            } else if (at >= firstSeen || camera.TargetTexture) {
                 DrawCamera(camera);
             }
-            if (at + 1 == afterSmoothed && _recorded > 0) {
+            if (at + 1 == afterSmoothed && at >= firstLive && _recorded > 0) {
                 _slots[_recorded - 1]->resolveScreen = true;
             }
         }
@@ -117,7 +145,7 @@ public:
         _device->BeginFrame(SamplesFor(*_device), _smoothScreen); // also lets unused copies of pictures go
         const std::size_t signature = Signature();
         const bool isPictureLost = Platform::Display::Current()->TakePictureLost();
-        const bool isDeviceNew = std::exchange(_isDeviceNew, false);
+        _isDeviceNew = false;
         IsPictureNew =
             isPictureLost || isDeviceNew || signature != _lastSignature || DrawnChanges::Count() != _lastChanges;
         _lastSignature = signature;
@@ -160,7 +188,8 @@ private:
         Mat4 viewProjection{1};
         std::optional<Color> clearColor;
         bool clearDepth = true;
-        bool resolveScreen = false; ///< After it, the multisampled screen is resolved.
+        bool resolveScreen = false;            ///< After it, the multisampled screen is resolved.
+        const RenderTexture* copied = nullptr; ///< Copied whole onto the target after the clear, before the list.
     };
 
     /// A pass kept until the frame is drawn, in a place that keeps its memory from frame to frame. Its camera's
@@ -208,6 +237,67 @@ private:
         values.SetVector(FogRange, fogged ? Vec4(1, -settings.FogStartDistance, 0, 0) / fogDepth : Vec4(0));
         values.SetColor(FogColor, settings.FogColor);
         values.SetFloat(TimeId, static_cast<float>(Time::Now()));
+    }
+
+    /// What the cameras under a holder are: which ones, in what order, where, and for what size of screen.
+    struct HeldKey {
+        std::vector<std::pair<const Camera*, PixelRect>> cameras;
+        int width = 0;
+        int height = 0;
+
+        bool operator==(const HeldKey&) const = default;
+    };
+
+    /// Whether the held picture must be drawn (again) for the cameras in [first, holder).
+    bool UpdateHeld(std::vector<Camera*>::iterator first, std::vector<Camera*>::iterator holder, bool isDeviceNew) {
+        // Built in a key kept from frame to frame, so that a frame allocates nothing.
+        HeldKey& key = _nextHeldKey;
+        key.cameras.clear();
+        key.width = Screen::Width();
+        key.height = Screen::Height();
+        for (auto at = first; at != holder; ++at) {
+            if (!(*at)->TargetTexture) {
+                key.cameras.emplace_back(*at, (*at)->PixelViewport());
+            }
+        }
+        const int every = (*holder)->RedrawBelowEvery;
+        const bool isDue = every > 0 && ++_heldFrames >= every;
+        const bool isNew = !_held || isDeviceNew || isDue || key != _heldKey;
+        if (isNew) {
+            _heldFrames = 0;
+            if (!_held || _held->Width() != key.width || _held->Height() != key.height) {
+                _held = std::make_unique<RenderTexture>(key.width, key.height);
+            }
+            std::swap(_heldKey, key);
+        }
+        return isNew;
+    }
+
+    /// The held picture over the whole screen, in place of the cameras that drew it: copied, or drawn onto a
+    /// multisampled screen, where it cannot be copied.
+    void ShowHeld() {
+        if (!_smoothScreen || !_device || SamplesFor(*_device) == 1) {
+            List().Begin({}, {});
+            RunPass({.viewport = WholeScreen(), .clearColor = std::nullopt, .copied = _held.get()});
+            return;
+        }
+        if (!_heldMaterial) {
+            _heldMaterial = std::make_unique<Material>(Shader::Find("ui_premultiplied"));
+        }
+        DrawList& list = List();
+        list.Begin({}, {});
+        const Vec2 size(Screen::Width(), Screen::Height());
+        const std::array<BatchVertex, 4> corners{{
+            {.Position = {0, 0, 0}, .Uv = {0, 0}},
+            {.Position = {0, size.y, 0}, .Uv = {0, 1}},
+            {.Position = {size.x, size.y, 0}, .Uv = {1, 1}},
+            {.Position = {size.x, 0, 0}, .Uv = {1, 0}},
+        }};
+        static constexpr std::array<std::uint32_t, 6> Corners{0, 1, 2, 2, 3, 0};
+        list.Add({.Vertices = corners, .Indices = Corners, .Material = _heldMaterial.get(), .Texture = _held.get()});
+        RunPass({.viewport = WholeScreen(),
+                 .viewProjection = glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -size.y, size.y),
+                 .clearColor = Colors::Black});
     }
 
     void DrawCommands(const Camera& camera, const CommandBuffer& buffer) {
@@ -306,6 +396,7 @@ private:
         for (std::size_t at = 0; at < _recorded; ++at) {
             const RecordedPass& pass = *_slots[at];
             addValue(pass.target);
+            addValue(pass.copied);
             addValue(pass.viewport);
             addValue(pass.viewProjection);
             addValue(pass.clearColor.value_or(Color(-1, -1, -1, -1)));
@@ -352,12 +443,15 @@ private:
                                                       _slots[at + 1]->viewport == pass.viewport && !pass.resolveScreen;
             const bool clearsDepth = pass.clearDepth || isDepthClearOwed;
             isDepthClearOwed = clearsDepth && isNextInSameBuffer && !UsesDepth(pass.list);
-            if (pass.list.Calls().empty() && !pass.clearColor && !pass.resolveScreen &&
+            if (pass.list.Calls().empty() && !pass.clearColor && !pass.resolveScreen && !pass.copied &&
                 (isDepthClearOwed || !clearsDepth)) {
                 continue;
             }
             _device->BeginPass(pass.target, pass.viewport);
             _device->Clear(pass.clearColor, clearsDepth && !isDepthClearOwed);
+            if (pass.copied) {
+                _device->Copy(*pass.copied);
+            }
             _device->Draw(pass.list, pass.viewProjection, pass.cameraValues, RenderSettings::Current().Globals);
             _device->EndPass();
             if (pass.resolveScreen) {
@@ -376,6 +470,11 @@ private:
     std::size_t _lastSignature = 0;
     std::uint64_t _lastChanges = 0;
     Mesh _skySheet{SkySheet()};
+    std::unique_ptr<RenderTexture> _held; ///< What the cameras under a holder drew; none while there is no holder.
+    HeldKey _heldKey;
+    HeldKey _nextHeldKey;
+    int _heldFrames = 0; ///< Since the held picture was drawn.
+    std::unique_ptr<Material> _heldMaterial;
 };
 
 FrameDrawer& Drawer() {

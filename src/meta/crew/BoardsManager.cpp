@@ -86,20 +86,8 @@ void BoardsManager::ForceRefreshAvailableBoards() {
 void BoardsManager::TryRefreshBoards() {
     if (!_refreshNeeded)
         return;
-    for (const auto& [id, data] : Catalogue().Boards) {
-        const auto listed = GetBoard(id);
-        ItemAvailability availability = ItemAvailability::None;
-        const bool available = IsBoardAvailableForPurchase(*data, availability);
-        if (available && !listed)
-            _available.push_back(MakeBoard(data, availability));
-        else if (listed && (available || listed->IsOwned()))
-            listed->Data = data;
-        else if (listed)
-            std::erase(_available, listed);
-    }
-    CrewListing::SortByPriority(_available);
-    for (const auto& board : _available)
-        board->Initialize(*GameDataManager::Instance().Products());
+    CrewListing::Refresh(_available, Catalogue().Boards, &IsBoardAvailableForPurchase, &MakeBoard,
+                         *GameDataManager::Instance().Products());
     OnAvailableBoardsRefreshed.Raise();
     _refreshNeeded = false;
 }

@@ -83,29 +83,14 @@ void CharactersManager::ForceRefreshAvailableCharacters() {
 void CharactersManager::TryRefreshCharacters() {
     if (!_refreshNeeded)
         return;
-    for (const auto& [id, data] : Catalogue().Characters) {
-        const auto listed = GetCharacter(id);
-        ItemAvailability availability = ItemAvailability::None;
-        const bool available = IsCharacterAvailableForPurchase(*data, availability);
-        if (available && !listed) {
-            // A cached instance may hold the state of another profile, so it takes the inventory's.
-            auto& character = _instances[id];
-            if (!character)
-                character = New<AvailableCharacter>();
-            character->Data = data;
-            character->State = Inventory().GetCharacter(id);
-            character->Availability = availability;
-            character->Initialize(*GameDataManager::Instance().Products());
-            _available.push_back(character);
-        } else if (listed && (available || listed->IsOwned())) {
-            listed->Data = data;
-        } else if (listed) {
-            std::erase(_available, listed);
-        }
-    }
-    CrewListing::SortByPriority(_available);
-    for (const auto& character : _available)
-        character->Initialize(*GameDataManager::Instance().Products());
+    // A cached instance may hold the state of another profile, so it takes the inventory's.
+    const auto make = [this](const Shared<CharacterData>& data, ItemAvailability availability) {
+        const auto character = Prepare(data);
+        character->Availability = availability;
+        return character;
+    };
+    CrewListing::Refresh(_available, Catalogue().Characters, &IsCharacterAvailableForPurchase, make,
+                         *GameDataManager::Instance().Products());
     _refreshNeeded = false;
     OnAvailableCharactersRefreshed.Raise();
 }

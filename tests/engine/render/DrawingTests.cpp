@@ -345,6 +345,70 @@ TEST_F(Drawing, ADepthClearOfAPassThatNeverLooksAtDepthIsHandedOn) {
     }
 }
 
+// A camera that holds what is below it shows the picture of the first frame under it, whatever moves there, until the
+// cameras below it change or it goes; it and what is above it still draw every frame.
+TEST_F(Drawing, WhatAHolderCoversIsDrawnOnceAndShownUntilTheCamerasBelowChange) {
+    const auto red = Place(Paint(Red), {0, 0, 10}, Vec3(3));
+    const auto holder = Spawn("Camera: {depth: 1, clear: Depth, orthographic: true, cullingMask: UI, holdsBelow: true}")
+                            ->GetComponent<Camera>();
+    const auto another = Spawn("Camera: {depth: 0.5, clear: Nothing, cullingMask: UI}")->GetComponent<Camera>();
+    const auto veil = Paint(Blue.WithAlpha(0.5f), "ui");
+    const BatchVertex vertices[] = {{{-20, -20, 10}}, {{0, 40, 10}}, {{20, -20, 10}}};
+    const uint32_t indices[] = {0, 1, 2};
+    holder->Drawing.Add([&](DrawList& list) {
+        list.Add({.Vertices = vertices, .Indices = indices, .Material = veil.get(), .SortPoint = Vec3(0, 0, 10)});
+    });
+
+    for (const int samples : {1, 4}) {
+        RenderSettings::Current().Samples = samples;
+        red->GetTransform().SetLocalPosition({0, 0, 10});
+        veil->SetMainColor(Blue.WithAlpha(0.5f));
+        another->SetEnabled(false);
+        holder->SetEnabled(true);
+
+        EXPECT_THAT(Seen({0, 0, 10}), IsColor(Color{0.5f, 0, 0.5f})) << samples;
+        EXPECT_THAT(Seen({6, 0, 10}), IsColor(Color{0, 0, 0.5f})) << samples;
+        red->GetTransform().SetLocalPosition({6, 0, 10});
+        EXPECT_THAT(Seen({6, 0, 10}), IsColor(Color{0, 0, 0.5f})) << "held, " << samples;
+        EXPECT_FALSE(RenderPipeline::IsPictureNew()) << samples;
+        veil->SetMainColor(Green.WithAlpha(0.5f));
+        EXPECT_THAT(Seen({0, 0, 10}), IsColor(Color{0.5f, 0.5f, 0})) << "the holder draws, " << samples;
+
+        // A camera more below draws the picture again; then the world stands still once more.
+        another->SetEnabled(true);
+        EXPECT_THAT(Seen({6, 0, 10}), IsColor(Color{0.5f, 0.5f, 0})) << samples;
+        red->GetTransform().SetLocalPosition({0, 0, 10});
+        EXPECT_THAT(Seen({6, 0, 10}), IsColor(Color{0.5f, 0.5f, 0})) << samples;
+
+        holder->SetEnabled(false);
+        EXPECT_THAT(Seen({6, 0, 10}), IsColor(Colors::Black)) << "gone, " << samples;
+        EXPECT_THAT(Seen({0, 0, 10}), IsColor(Red)) << samples;
+    }
+}
+
+// A holder over a slow world draws it anew every so many frames; on a smoothed screen, which cannot take a copy, the
+// held picture is drawn, and looks the same.
+TEST_F(Drawing, AHolderCanDrawWhatIsBelowAtALowerRate) {
+    const auto red = Place(Paint(Red), {0, 0, 10});
+    const auto holder = Spawn("Camera: {depth: 1, clear: Depth, orthographic: true, cullingMask: UI, holdsBelow: true, "
+                              "redrawBelowEvery: 2}")
+                            ->GetComponent<Camera>();
+    const auto above =
+        Spawn("Camera: {depth: 2, clear: Nothing, fieldOfView: 90, cullingMask: UI}")->GetComponent<Camera>();
+    for (const int samples : {1, 4}) {
+        RenderSettings::Current().Samples = samples;
+        // The square moves on by more than its side each frame: every other frame still shows where it was.
+        int lagging = 0;
+        for (int step = 0; step < 6; ++step) {
+            const Vec3 at(-7.5f + 3.0f * static_cast<float>(step), 0, 10);
+            red->GetTransform().SetLocalPosition(at);
+            lagging += !testing::Value(Seen(at), IsColor(Red));
+        }
+        EXPECT_EQ(lagging, 3) << samples;
+    }
+    EXPECT_TRUE(holder && above);
+}
+
 TEST_F(Drawing, ACommandBufferDrawsItsRenderersIntoATextureWhateverTheMask) {
     camera->CullingMask = {};
     const auto buffer =

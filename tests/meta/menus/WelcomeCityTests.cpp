@@ -21,6 +21,10 @@ TEST_F(WelcomeCity, GreetsExplainsItsPrizesAndCloses) {
 
     Play("wait-view ui_welcome_city_popup_view\nframes 20\ntap TokenButton\nframes 20");
     EXPECT_THAT(Game->Tree(), HasSubstr("Welcome to Bali!"));
+    // Where the player is, and what the two icons are, in words.
+    EXPECT_THAT(Game->Tree(), HasSubstr("This season's runs take you through Bali."));
+    EXPECT_THAT(Game->Tree(), HasSubstr("Season tokens"));
+    EXPECT_THAT(Game->Tree(), HasSubstr("Event Coins"));
     EXPECT_THAT(Game->Tree(), HasSubstr("season's prizes"));
     EXPECT_FALSE(AppManagers::Cities().ShouldShowNewFeaturedCityPopup());
     Play("tap Close\nwait-view ui_main_menu_view");

@@ -127,6 +127,14 @@ TEST_F(PromotionSlots, GoInResolvedOrderToTheFirstPromotionsThatFitAndEachRunsIt
             expected.push_back("PromotionButton" + std::to_string(expected.size() + 1) + " " + promotion->ID);
     ASSERT_EQ(expected.size(), 3u);
     EXPECT_EQ(Slots(), expected);
+    // Each says what it offers over its time left.
+    const std::map<std::string, std::string> headlines = {{"weekend_pick", "Weekend Pick"},
+                                                          {"daily_deal", "Daily Deal"},
+                                                          {"boost_bundles", "Boost Bundles"},
+                                                          {"board_trio", "Board Trio"}};
+    const std::string tree = Game->Tree();
+    for (const std::string& slot : expected)
+        EXPECT_NE(tree.find('"' + headlines.at(slot.substr(slot.find(' ') + 1)) + '"'), std::string::npos) << slot;
 
     // A popup of the promotion's kind, or where its button's action leads: the pick's inspect popup, the offers.
     const std::map<std::string, std::string> views = {{"weekend_pick", "ui_non_consumable_inspect_popup_view"},

@@ -23,32 +23,23 @@ protected:
     }
     void TearDown() override { BendShaderController::Instance().DisableBend(); }
 
-    /// Where the game camera shows a world point, in pixels across, with the bend or without.
-    float ScreenX(Vec3 point, bool bent) const {
+    /// Where the game camera shows a world point, with the bend or without: x from -1 at the screen's left to 1 at its
+    /// right, y from -1 at its foot to 1 at its head.
+    Vec2 OnScreen(Vec3 point, bool bent) const {
         const Camera& camera = *View->Camera();
         const ViewVolume volume = camera.Volume();
         const Vec3 relative = point - camera.GetTransform().Position();
         const Vec4 clip =
             camera.ProjectionMatrix() * camera.ViewRotation() * Vec4(bent ? volume.Bent(relative) : relative, 1);
-        return clip.x / clip.w;
-    }
-
-    /// Where the game camera shows a world point, from -1 at the foot of the screen to 1 at its head.
-    float ScreenY(Vec3 point, bool bent) const {
-        const Camera& camera = *View->Camera();
-        const ViewVolume volume = camera.Volume();
-        const Vec3 relative = point - camera.GetTransform().Position();
-        const Vec4 clip =
-            camera.ProjectionMatrix() * camera.ViewRotation() * Vec4(bent ? volume.Bent(relative) : relative, 1);
-        return clip.y / clip.w;
+        return Vec2(clip) / clip.w;
     }
 
     /// How far the bend moves the middle of `lane` (-1, 0, 1), `ahead` world units ahead of the runner, on screen,
     /// in lane widths there.
     float LaneShift(int lane, float ahead) const {
         const Vec3 middle(lane * CellWidth, 0, Feet().z + ahead);
-        const float width = std::abs(ScreenX(middle + Vec3(CellWidth, 0, 0), false) - ScreenX(middle, false));
-        return std::abs(ScreenX(middle, true) - ScreenX(middle, false)) / width;
+        const float width = std::abs(OnScreen(middle + Vec3(CellWidth, 0, 0), false).x - OnScreen(middle, false).x);
+        return std::abs(OnScreen(middle, true).x - OnScreen(middle, false).x) / width;
     }
 };
 
@@ -75,7 +66,7 @@ TEST_F(Sight, UpToTheFarPlaneTheBendMovesNoLaneByHalfALane) {
                                  worst, far - behind);
         // The far end still sinks away: the middle of the track there drops by a tenth of the screen or more.
         const Vec3 end(0, 0, Feet().z + far - behind - 100);
-        EXPECT_GT(ScreenY(end, false) - ScreenY(end, true), 0.2f) << speed;
+        EXPECT_GT(OnScreen(end, false).y - OnScreen(end, true).y, 0.2f) << speed;
     }
 }
 

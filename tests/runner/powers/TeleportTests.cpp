@@ -30,6 +30,14 @@ using enum TeleportEffectState;
 
 constexpr float TeleportLaneChange = 0.12f; ///< The teleporting board's, against the runner's own.
 
+/// What each renderer draws with now.
+std::vector<MaterialList> MaterialsOf(const RendererList& renderers) {
+    std::vector<MaterialList> all;
+    for (const Ref<Renderer>& renderer : renderers)
+        all.push_back(renderer->Materials);
+    return all;
+}
+
 class Teleport : public GameTest {
 protected:
     Teleport() {
@@ -168,13 +176,7 @@ TEST_F(Teleport, ABoardOfSeveralMaterialsWarpsEachOfThemAndTheRunnerKeepsUpWithI
     ASSERT_TRUE(Warp());
     EXPECT_TRUE(dynamic_cast<const VovOdivETeleportEffectsController*>(&*Warp()));
     const RendererList renderers = Character().Graphics()->PropsController()->GetCurrentHoverboardRenderers();
-    const auto slots = [&] {
-        std::vector<MaterialList> all;
-        for (const Ref<Renderer>& renderer : renderers)
-            all.push_back(renderer->Materials);
-        return all;
-    };
-    const std::vector<MaterialList> before = slots();
+    const std::vector<MaterialList> before = MaterialsOf(renderers);
     const auto deck = std::ranges::find_if(renderers, [](const Ref<Renderer>& r) { return r->Materials.size() == 2; });
     ASSERT_NE(deck, renderers.end()) << "the board's paint and its lamps";
     const auto fx = Assets::Load<Material>("fx_lamps_body");
@@ -193,7 +195,7 @@ TEST_F(Teleport, ABoardOfSeveralMaterialsWarpsEachOfThemAndTheRunnerKeepsUpWithI
     FramesIn(Invisible);
     FramesIn(Appearing);
     ASSERT_EQ(Warp()->State(), None);
-    EXPECT_EQ(slots(), before);
+    EXPECT_EQ(MaterialsOf(renderers), before);
     EXPECT_EQ(Model().LocalScale(), Vec3(1));
     QuitRun();
     ExpectNothingLeft();
@@ -249,32 +251,26 @@ TEST_F(Teleport, MaterialsSwappedForTheWarpComeBackAsTheyWere) {
         return renderer;
     };
     const RendererList renderers{quad({a}), quad({fx}), quad({b, c})};
-    const auto materials = [&] {
-        std::vector<MaterialList> all;
-        for (const Ref<Renderer>& renderer : renderers)
-            all.push_back(renderer->Materials);
-        return all;
-    };
-    const std::vector<MaterialList> before = materials();
+    const std::vector<MaterialList> before = MaterialsOf(renderers);
 
     // One material each: the one that was the warp's already is not given back, and the restore stops there.
     MaterialList cache = TeleportEffectHelper::AssignMaterialToAll(renderers, fx);
     EXPECT_EQ(cache, (MaterialList{a, nullptr, b}));
-    EXPECT_EQ(materials(), (std::vector<MaterialList>{{fx}, {fx}, {fx}}));
+    EXPECT_EQ(MaterialsOf(renderers), (std::vector<MaterialList>{{fx}, {fx}, {fx}}));
     TeleportEffectHelper::AssignMaterials(&renderers, &cache);
-    EXPECT_EQ(materials(), (std::vector<MaterialList>{{a}, {fx}, {fx}}));
+    EXPECT_EQ(MaterialsOf(renderers), (std::vector<MaterialList>{{a}, {fx}, {fx}}));
     const MaterialList shorter{a};
     TeleportEffectHelper::AssignMaterials(&renderers, &shorter);
     TeleportEffectHelper::AssignMaterials(nullptr, &cache);
-    EXPECT_EQ(materials(), (std::vector<MaterialList>{{a}, {fx}, {fx}}));
+    EXPECT_EQ(MaterialsOf(renderers), (std::vector<MaterialList>{{a}, {fx}, {fx}}));
 
     // Every slot.
     renderers[2]->Materials = {b, c};
     cache = TeleportEffectHelper::AssignMaterialToAllMultiMaterials(renderers, fx);
     EXPECT_EQ(cache, (MaterialList{a, fx, b, c}));
-    EXPECT_EQ(materials(), (std::vector<MaterialList>{{fx}, {fx}, {fx, fx}}));
+    EXPECT_EQ(MaterialsOf(renderers), (std::vector<MaterialList>{{fx}, {fx}, {fx, fx}}));
     TeleportEffectHelper::AssignMultiMaterials(&renderers, &cache);
-    EXPECT_EQ(materials(), before);
+    EXPECT_EQ(MaterialsOf(renderers), before);
 
     // Slot by slot, the last material filling the rest.
     EXPECT_EQ(TeleportEffectHelper::ReassignMaterial(*renderers[2], MaterialList{b}), (MaterialList{nullptr, c}));

@@ -124,15 +124,33 @@ protected:
         return lit;
     }
 
-    static float Ratio(float a, float b) { return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f); }
+    /// Takes up what `LayGround` laid.
+    void ClearGround() {
+        for (const Ref<SceneObject>& piece : Laid)
+            DestroyImmediate(piece.Get());
+        Laid.clear();
+    }
+
+    /// The head of the table that `Report` fills: what is measured, and which part of it.
+    static void PrintHead(std::string_view item, std::string_view part) {
+        std::cout << fmt::format("{:<8} {:<14} {:<16} {:>6} {:>6} {:>6}\n", "city", "ground", item, part, "ground",
+                                 "ratio");
+    }
+
+    /// The contrast of `lit` against `floor`, each a luminance from 0 to 1, printed as a row of the table.
+    static float Report(std::string_view city, std::string_view ground, std::string_view kind, float lit, float floor) {
+        const float ratio = (std::max(lit, floor) + 0.05f) / (std::min(lit, floor) + 0.05f);
+        std::cout << fmt::format("{:<8} {:<14} {:<16} {:>6.3f} {:>6.3f} {:>6.2f}\n", city, ground, kind, lit, floor,
+                                 ratio);
+        return ratio;
+    }
 
     Platform::OffscreenDisplay display{270, 480};
     std::vector<Ref<SceneObject>> Laid;
 };
 
 TEST_F(Contrast, EveryObstacleStandsOutFromTheGroundInEachCity) {
-    std::cout << fmt::format("{:<8} {:<14} {:<16} {:>6} {:>6} {:>6}\n", "city", "ground", "obstacle", "face", "ground",
-                             "ratio");
+    PrintHead("obstacle", "face");
     for (const std::string city : {"newyork", "bali"}) {
         Assets::Load<ThemeConfig>(city == "bali" ? "Bali_Config" : "NewYork_Config")->ApplyRenderSettings();
         for (const std::string_view ground : Grounds) {
@@ -159,16 +177,11 @@ TEST_F(Contrast, EveryObstacleStandsOutFromTheGroundInEachCity) {
                                                                   seen));
                 DestroyImmediate(obstacle.Get());
                 RunFrames(1, Step);
-                const float lit = Median(face);
-                const float ratio = Ratio(lit, floor);
-                std::cout << fmt::format("{:<8} {:<14} {:<16} {:>6.3f} {:>6.3f} {:>6.2f}\n", city, ground, kind, lit,
-                                         floor, ratio);
+                const float ratio = Report(city, ground, kind, Median(face), floor);
                 EXPECT_GT(face.size(), 200u) << city << " " << kind << " is in the picture";
                 EXPECT_GE(ratio, 3) << city << " " << kind << " on " << ground;
             }
-            for (const Ref<SceneObject>& piece : Laid)
-                DestroyImmediate(piece.Get());
-            Laid.clear();
+            ClearGround();
             RunFrames(1, Step);
         }
     }
@@ -180,8 +193,7 @@ constexpr std::array<std::pair<std::string_view, float>, 3> Tops{
     {{"platform_low", 0}, {"platform_high", 28}, {"buffer", 0}}};
 
 TEST_F(Contrast, EveryTopSeenFromBehindAndAboveStandsOutFromTheGround) {
-    std::cout << fmt::format("{:<8} {:<14} {:<16} {:>6} {:>6} {:>6}\n", "city", "ground", "top", "top", "ground",
-                             "ratio");
+    PrintHead("top", "top");
     // Something to stand on at a roof's height, drawn by nothing.
     const Ref<SceneObject> roof = Spawn("{layer: Ground, TarnoxEntity: {entityType: entity_ground}, "
                                         "BoxCollider: {center: [0, 23, 25000], size: [60, 10, 60000]}}");
@@ -213,14 +225,9 @@ TEST_F(Contrast, EveryTopSeenFromBehindAndAboveStandsOutFromTheGround) {
                                                                  seen),
                                                        face);
                 DestroyImmediate(obstacle.Get());
-                for (const Ref<SceneObject>& piece : Laid)
-                    DestroyImmediate(piece.Get());
-                Laid.clear();
+                ClearGround();
                 RunFrames(1, Step);
-                const float lit = Median(top);
-                const float ratio = Ratio(lit, floor);
-                std::cout << fmt::format("{:<8} {:<14} {:<16} {:>6.3f} {:>6.3f} {:>6.2f}\n", city, ground, kind, lit,
-                                         floor, ratio);
+                const float ratio = Report(city, ground, kind, Median(top), floor);
                 EXPECT_GT(top.size(), 100u) << city << " " << kind << "'s top is in the picture";
                 EXPECT_GE(ratio, 3) << city << " " << kind << "'s top on " << ground;
             }

@@ -201,6 +201,14 @@ bool GraphicsDevice::WarmUp(const Shader& shader, std::span<const PropertyId> ke
     return GlProgram::For(shader, keywords, textured) != nullptr;
 }
 
+void GraphicsDevice::Copy(const RenderTexture& source) {
+    const GlTarget& from = _state->TargetOf(source);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.resolved);
+    glBlitFramebuffer(0, 0, from.width, from.height, 0, 0, from.width, from.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glEnable(GL_SCISSOR_TEST);
+}
+
 void GraphicsDevice::EndPass() {
     glDisable(GL_SCISSOR_TEST);
     if (_state->passTexture) {

@@ -34,6 +34,9 @@ public:
     /// Draws a finished list. `pass` holds the values that come from the camera; they override `globals`.
     void Draw(const DrawList& list, const Mat4& viewProjection, const ShaderProperties& pass,
               const ShaderProperties& globals);
+    /// Copies the whole of `source`, pixel for pixel, to the pass's target, which must be as large and not be
+    /// multisampled; far cheaper than drawing it.
+    void Copy(const RenderTexture& source);
     void EndPass();
     /// Moves a multisampled picture to the display, where later passes then draw. Depth does not move with it.
     void ResolveScreen();

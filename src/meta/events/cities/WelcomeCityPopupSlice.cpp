@@ -36,6 +36,10 @@ void WelcomeCityPopupSlice::PrepareShow() {
     _headerText->SetText([this] {
         return AppManagers::Localization().FormatString(WelcomeToKey, LocalizationHelper::GetCityName(_cityIdRaw));
     });
+    if (_introText)
+        _introText->SetText([this] {
+            return AppManagers::Localization().FormatString(CityIntroKey, LocalizationHelper::GetCityName(_cityIdRaw));
+        });
 }
 
 void WelcomeCityPopupSlice::ShowTooltip(Transform& button, const char* textKey) {
@@ -45,8 +49,8 @@ void WelcomeCityPopupSlice::ShowTooltip(Transform& button, const char* textKey) 
 }
 
 VORN_REFLECT(WelcomeCityPopupSlice, Slice) {
-    FIELDS(_headerText, _tokenImageLoader, _cityIconImageLoader, _countdownTimer, _tokenButton, _eventCoinsButton,
-           _tooltipContainer, _timerGroup, _seasonEndedGroup);
+    FIELDS(_headerText, _introText, _tokenImageLoader, _cityIconImageLoader, _countdownTimer, _tokenButton,
+           _eventCoinsButton, _tooltipContainer, _timerGroup, _seasonEndedGroup);
     METHODS(ShowTokenTooltip, ShowEventCoinsTooltip);
 }
 

@@ -17,6 +17,7 @@
 #include "ui/images/ImageLoader.h"
 #include "ui/images/UIItemVisualsSystem.h"
 #include "ui/schemas/ColorReceivers.h"
+#include "ui/text/Localized.h"
 #include "ui/text/TimeLabels.h"
 #include "ui/widgets/VORNButton.h"
 
@@ -32,6 +33,13 @@ void PromotionMenuButton::SetData(const Shared<HomeButtonPromotionDisplayData>& 
     _promotion = data;
     // A slot refilled with a promotion that has no action does nothing, rather than the last one's.
     _onClick = nullptr;
+    const std::string headline =
+        display && display->SharedDisplayData ? display->SharedDisplayData->HeadlineTextKey : std::string();
+    if (_titleText) {
+        _titleText->Owner().SetActive(!headline.empty());
+        if (!headline.empty())
+            _titleText->SetKey(headline);
+    }
     if (!display)
         return;
     if (!_itemVisualsSystem)
@@ -127,8 +135,8 @@ void PromotionsButtonWidget::ShowXPromoButton() {
 }
 
 VORN_REFLECT(PromotionMenuButton, Component) {
-    FIELDS(_timeIndicator, _timerColorReceiver, _button, _backgroundImage, _iconImage, _debug, _widgetIconLoader,
-           _defaultIcon);
+    FIELDS(_timeIndicator, _titleText, _timerColorReceiver, _button, _backgroundImage, _iconImage, _debug,
+           _widgetIconLoader, _defaultIcon);
 }
 
 VORN_REFLECT(PromotionsButtonWidget, Component) {

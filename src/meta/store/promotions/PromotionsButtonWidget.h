@@ -14,6 +14,7 @@ namespace VORN::Tarnox {
 class CrossPromotionButton;
 
 class ImageLoader;
+class RichTextLocalized;
 class TimerColorReceiver;
 class UIItemVisualsSystem;
 class UITimeIndicator;
@@ -21,8 +22,8 @@ class VORNButton;
 struct HomeButtonPromotionDisplayData;
 struct ScheduledPromotionData;
 
-/// One of the home screen's promotion slots: the promotion's background, icon and time left; a tap runs its call to
-/// action. It hides itself once the time is up, until the home screen fills the slots again.
+/// One of the home screen's promotion slots: the promotion's background, icon, headline and time left; a tap runs its
+/// call to action. It hides itself once the time is up, until the home screen fills the slots again.
 class PromotionMenuButton : public Component {
 public:
     void SetData(const Shared<HomeButtonPromotionDisplayData>& display, const Shared<ScheduledPromotionData>& data);
@@ -39,6 +40,9 @@ private:
     void OnClicked() { _onClick(); }
 
     Ref<UITimeIndicator> _timeIndicator;
+    /// The promotion's headline, so that the slot says what it offers; hidden for a promotion without one. May be
+    /// unset.
+    Ref<RichTextLocalized> _titleText;
     Ref<TimerColorReceiver> _timerColorReceiver; ///< May be unset.
     Ref<VORNButton> _button;
     Ref<Image> _backgroundImage, _iconImage;
