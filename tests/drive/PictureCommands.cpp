@@ -175,31 +175,38 @@ void Inspect(Line line) {
     open();
 }
 
-/// Fails unless the whole rectangle of the first visible object named INNER lies inside that of the first named OUTER;
-/// with `across`, only from left to right, for objects above or below one another.
-void ExpectInside(Line line) {
-    std::optional<Rect> inner, outer;
+/// The rectangles of the first visible objects named A and B, in pixels; fails if either is missing.
+std::pair<Rect, Rect> RectsOf(const std::string& a, const std::string& b) {
+    std::optional<Rect> first, second;
     for (const VisibleObject& visible : EventSystem::VisibleObjects()) {
         const SceneObject* object = visible.Object.Get();
         if (!object)
             continue;
-        if (!inner && visible.Name == line.Words[0])
-            inner = ScreenRectOf(object->GetRectTransform());
-        if (!outer && visible.Name == line.Words[1])
-            outer = ScreenRectOf(object->GetRectTransform());
+        if (!first && visible.Name == a)
+            first = ScreenRectOf(object->GetRectTransform());
+        if (!second && visible.Name == b)
+            second = ScreenRectOf(object->GetRectTransform());
     }
-    if (!inner || !outer)
-        throw DriveException("No visible object is named " + line.Words[inner ? 1 : 0] + ".");
-    if (line.Words.size() > 2 && line.Choice(2, "across") == 0) {
-        inner->y = outer->y;
-        inner->height = outer->height;
-    }
-    if (!Inside(*inner, Grown(*outer, Slack)))
-        throw DriveException(Format("{0} ({1}, {2}, {3} x {4}) reaches out of {5} ({6}, {7}, {8} x {9}).",
-                                    line.Words[0], inner->x, inner->y, inner->width, inner->height, line.Words[1],
-                                    outer->x, outer->y, outer->width, outer->height));
+    if (!first || !second)
+        throw DriveException("No visible object is named " + (first ? b : a) + ".");
+    return {*first, *second};
 }
 
+/// Fails unless the whole rectangle of the first visible object named INNER lies inside that of the first named OUTER;
+/// with `across`, only from left to right, for objects above or below one another.
+void ExpectInside(Line line) {
+    auto [inner, outer] = RectsOf(line.Words[0], line.Words[1]);
+    if (line.Words.size() > 2 && line.Choice(2, "across") == 0) {
+        inner.y = outer.y;
+        inner.height = outer.height;
+    }
+    if (!Inside(inner, Grown(outer, Slack)))
+        throw DriveException(Format("{0} ({1}, {2}, {3} x {4}) reaches out of {5} ({6}, {7}, {8} x {9}).",
+                                    line.Words[0], inner.x, inner.y, inner.width, inner.height, line.Words[1], outer.x,
+                                    outer.y, outer.width, outer.height));
+}
+
+/// Fails if the rectangles of the first visible objects named A and B lie over each other.
 /// Whether a visible object answers to `name`: its own name, or "ANCESTOR/NAME" for one that lies under an object so
 /// named.
 bool Answers(const VisibleObject& visible, std::string_view name) {

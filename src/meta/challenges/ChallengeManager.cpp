@@ -1140,12 +1140,21 @@ bool ChallengeManager::IncreaseChallengeGroup(ChallengeInstanceData& instanceDat
 }
 
 void ChallengeManager::SkipStage(const Shared<Currency>& skipPrice, const Delegate<PurchaseEventData>& purchaseCallback,
-                                 ShortfallOffer shortfall) {
+                                 Shared<ChallengeInstanceData> challenge, ShortfallOffer shortfall) {
     if (!skipPrice || !AppManagers::Profiles().Current)
         return;
+    // The stage opens with the charge or nothing is charged: the instance must still be the profile's own (a refresh
+    // of the game data may have dropped or rebuilt it) and have a stage after the one it is in.
+    const auto canOpen = [this, &challenge] {
+        return challenge && GetChallenge(challenge->ChallengeID) == challenge &&
+               challenge->LastSeenGroupId < challenge->GetHighestGroupId();
+    };
     // An ad price has been paid by the video: no currency is charged for it.
-    const PurchaseEventData result = AppManagers::Shop().Pay(
-        {.Price = skipPrice->IsAdCost() ? Currency{} : *skipPrice, .Shortfall = std::move(shortfall)});
+    const PurchaseEventData result =
+        AppManagers::Shop().Pay({.Price = skipPrice->IsAdCost() ? Currency{} : *skipPrice,
+                                 .CanHappen = canOpen,
+                                 .Act = [this, &challenge] { IncreaseChallengeGroup(*challenge); },
+                                 .Shortfall = std::move(shortfall)});
     if (purchaseCallback)
         purchaseCallback(result);
 }

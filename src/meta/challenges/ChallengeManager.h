@@ -301,10 +301,12 @@ public:
     /// Moves a staged challenge to its next stage, re-scaling the later stages to a changed base multiplier; false in
     /// the last stage.
     bool IncreaseChallengeGroup(ChallengeInstanceData& instanceData);
-    /// Pays for skipping a stage's waiting time: an ad price always succeeds, another is taken from the wallet when
-    /// it can afford it, and a short wallet opens the offer as `shortfall` says. The challenge is not changed.
+    /// Opens `challenge`'s next stage now, for `skipPrice`: an ad price is free, another is taken from the wallet
+    /// when it can afford it, and a short wallet opens the offer as `shortfall` says. The stage opens in the same
+    /// operation as the charge (`IncreaseChallengeGroup`); a challenge that is no longer the profile's, or is in its
+    /// last stage, is charged nothing and answers `Error`. `purchaseCallback` hears the outcome after both.
     void SkipStage(const Shared<Currency>& skipPrice, const Delegate<PurchaseEventData>& purchaseCallback,
-                   ShortfallOffer shortfall = {});
+                   Shared<ChallengeInstanceData> challenge, ShortfallOffer shortfall = {});
     /// The instance's first tier equal to `tierData`; null for none.
     Shared<RewardTierData> GetTierFromInstance(const ChallengeInstanceData& challengeInstance,
                                                const RewardTierData& tierData) const;

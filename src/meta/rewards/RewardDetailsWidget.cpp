@@ -142,8 +142,9 @@ void RewardDetailsWidget::ShowCurrencyDetails(const RewardItemData& reward) {
         SetActive(_rewardSubtitleText, false);
         const std::string city = AppManagers::Cities().GetFeaturedOrBuiltIn();
         SetText(_ecCityText, [city] { return LocalizationHelper::GetCityName(city); });
-        SetText(_ecAmountText,
-                [value] { return AppManagers::Localization().FormatString(EventCoinsAmountKey, Grouped(value)); });
+        SetText(_ecAmountText, [value] {
+            return AppManagers::Localization().FormatPlural(EventCoinsAmountKey, value, Grouped(value));
+        });
         break;
     }
     default: break;
@@ -261,7 +262,7 @@ void RewardDetailsWidget::ShowMultiplierRewardInfo(const RewardItemData& reward)
     SetActive(_tokenProgressDisplay, false);
     if (type == CurrencyType::EventCoins)
         SetText(_multipliedRewardDescriptionText, [multiplied] {
-            return AppManagers::Localization().FormatString(EventCoinsAmountKey, Grouped(multiplied));
+            return AppManagers::Localization().FormatPlural(EventCoinsAmountKey, multiplied, Grouped(multiplied));
         });
     else
         SetText(_multipliedRewardDescriptionText,

@@ -244,9 +244,14 @@ std::string GetTrophyName(std::string_view id) {
     return Text(NAMESPACE_TROPHIES, Replace(id, ".", "_"), FIELD_NAME);
 }
 
+std::string GetAchievementDescription(std::string_view descriptionId, int goal, std::string_view target) {
+    return Texts().FormatPlural(Key(NAMESPACE_ACHIEVEMENTS, descriptionId, FIELD_DESCRIPTION), goal, target);
+}
+
 std::string GetMissionDescription(const MissionData& mission, Color goalColor) {
-    return Composed(NAMESPACE_MISSIONS, Format("{0}_{1}", mission.Target, mission.Condition), FIELD_DESCRIPTION,
-                    UIHelper::ColorText(Format("{0}", mission.Goal), goalColor));
+    return Texts().FormatPlural(
+        Key(NAMESPACE_MISSIONS, Format("{0}_{1}", mission.Target, mission.Condition), FIELD_DESCRIPTION), mission.Goal,
+        UIHelper::ColorText(Format("{0}", mission.Goal), goalColor));
 }
 
 std::string GetCityName(std::string_view cityID) {
@@ -292,7 +297,7 @@ std::string GetChallengeLockedText(ChallengeKind kind, std::string_view challeng
 }
 
 std::string GetNotificationBodySeasonHuntEnd(int tokensLeft) {
-    return Composed(NAMESPACE_NOTIFICATIONS, ENTRY_SEASON_HUNT, FIELD_APP_END, tokensLeft);
+    return Texts().FormatPlural(Key(NAMESPACE_NOTIFICATIONS, ENTRY_SEASON_HUNT, FIELD_APP_END), tokensLeft, tokensLeft);
 }
 
 std::string GetNotificationBodyTopRun(std::string_view user) {

@@ -155,9 +155,8 @@ inline std::string GetBoardDescription(std::string_view boardId) {
 inline std::string GetAchievementTitle(std::string_view titleId) {
     return Text(NAMESPACE_ACHIEVEMENTS, titleId, FIELD_TITLE);
 }
-inline std::string GetAchievementDescription(std::string_view descriptionId) {
-    return Text(NAMESPACE_ACHIEVEMENTS, descriptionId, FIELD_DESCRIPTION);
-}
+/// In the form for a goal of `goal`, which `target` shows.
+std::string GetAchievementDescription(std::string_view descriptionId, int goal, std::string_view target);
 inline std::string GetAchievementTierName(std::string_view tier) {
     return Text(NAMESPACE_UI, ENTRY_ACHIEVEMENTS, tier);
 }

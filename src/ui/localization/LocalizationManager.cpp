@@ -188,6 +188,28 @@ std::string LocalizationManager::FormatStringList(std::string_view key,
     }
 }
 
+std::string LocalizationManager::FormatPluralList(std::string_view key, int64_t count,
+                                                  std::span<const FormatArgument> arguments) const {
+    // A text of one form serves every count, in any language.
+    const std::string& text = GetString(key);
+    std::string form = text;
+    if (_pluralRule && text.find(_pluralDelimiter) != std::string::npos) {
+        const std::vector<std::string> forms = Split(text, _pluralDelimiter);
+        if (std::ssize(forms) == _pluralRule->PluralForms())
+            form = forms[_pluralRule->GetPluralFormIndex(count < 0 ? -count : count)];
+        else
+            form = GetPluralForm(key, 0); // Logs the mismatch, and gives the first form.
+    }
+    try {
+        return FormatList(form, arguments);
+    } catch (const FormatException&) {
+        const std::string message =
+            Format("Invalid format for key: {0} - {1} with {2}.", key, form, DescribeArguments(arguments));
+        _log.Error(message);
+        return message;
+    }
+}
+
 std::string LocalizationManager::FormatNumber(const FormatArgument& number) const {
     return StringExtensions::WithoutNonBreakingSpaces(number.ToString(NumberFormatter, CurrentCulture));
 }

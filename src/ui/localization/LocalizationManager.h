@@ -60,6 +60,14 @@ public:
     const std::string& GetMonthText(int month) const;
     /// The form of the key's text that fits `number`, still unfilled. Empty before the first load.
     std::string GetPluralForm(std::string_view key, int number) const;
+    /// The form of a text that counts something which fits `count`, with its placeholders filled, as `FormatString`
+    /// fills them. Such a text holds the plural forms of its language, however many that has; one of a single form
+    /// serves every count.
+    template <class... Args>
+    std::string FormatPlural(std::string_view key, int64_t count, const Args&... args) const {
+        return FormatPluralList(key, count, std::array<FormatArgument, sizeof...(Args)>{FormatArgument(args)...});
+    }
+    std::string FormatPluralList(std::string_view key, int64_t count, std::span<const FormatArgument> arguments) const;
 
     OrderedMap<std::string, std::string> Locales;
     Culture CurrentCulture; ///< Of the load that was started last.

@@ -22,6 +22,7 @@
 #include "json/JsonApi.h"
 
 #include <gmock/gmock.h>
+#include <optional>
 
 namespace VORN::Tarnox {
 namespace {
@@ -417,19 +418,36 @@ TEST_F(Challenges, AStagedChallengeMovesStageByStageRescalingOnlyTheStagesAhead)
     EXPECT_EQ(bali.LastSeenGroupId, 2);
     EXPECT_EQ(moves, 2);
 
-    // Skipping a stage's wait: paid once from the wallet, never beyond it; an ad's price takes nothing.
-    std::vector<PurchaseStatus> results;
-    const Delegate<PurchaseEventData> result = [&](const PurchaseEventData& data) { results.push_back(data.Status); };
-    Profile->Wallet->SetCurrency(CurrencyType::Keys, 7);
+    // Skipping a stage's wait opens it with the charge: paid once from the wallet, never beyond it, an ad's price
+    // takes nothing, and a challenge in its last stage or no longer the profile's is neither charged nor opened.
+    bali.LastSeenGroupId = 0;
+    const Shared<ChallengeInstanceData> instance = Manager().GetChallenge("city_bali");
+    const auto stranger = New<ChallengeInstanceData>(bali); // as the one a screen holds after a rebuild
     const auto price = New<Currency>(CurrencyType::Keys, 5);
-    Manager().SkipStage(price, result);
-    Manager().SkipStage(price, result);
     auto ad = New<Currency>();
     ad->AdPlacement = "skipStage";
-    Manager().SkipStage(ad, result);
-    EXPECT_THAT(results,
-                ElementsAre(PurchaseStatus::Success, PurchaseStatus::InsufficientFunds, PurchaseStatus::Success));
-    EXPECT_EQ(Keys(), 2);
+    Profile->Wallet->SetCurrency(CurrencyType::Keys, 7);
+    struct Skip {
+        Shared<Currency> Price;
+        Shared<ChallengeInstanceData> Challenge;
+        PurchaseStatus Status;
+        int Keys, Group;
+    };
+    for (const Skip& skip :
+         std::vector<Skip>{{price, instance, PurchaseStatus::Success, 2, 1},
+                           {price, instance, PurchaseStatus::InsufficientFunds, 2, 1},
+                           {ad, instance, PurchaseStatus::Success, 2, 2},
+                           {ad, instance, PurchaseStatus::Error, 2, 2},
+                           {New<Currency>(CurrencyType::Keys, 1), stranger, PurchaseStatus::Error, 2, 2},
+                           {ad, nullptr, PurchaseStatus::Error, 2, 2}}) {
+        std::optional<PurchaseStatus> status;
+        Manager().SkipStage(skip.Price, [&](const PurchaseEventData& data) { status = data.Status; }, skip.Challenge);
+        EXPECT_EQ(status, skip.Status);
+        EXPECT_EQ(Keys(), skip.Keys);
+        EXPECT_EQ(bali.LastSeenGroupId, skip.Group);
+    }
+    EXPECT_EQ(stranger->LastSeenGroupId, 0);
+    EXPECT_EQ(moves, 4) << "One move for each stage opened";
 }
 
 TEST_F(Challenges, TheElitePartIsJoinedOnceAndOnlyItsHighestReachedTierUnlocks) {

@@ -10,6 +10,7 @@
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeData.h"
 #include "records/challenges/ChallengeInstanceData.h"
+#include "records/challenges/ChallengeModel.h"
 #include "records/economy/WalletModel.h"
 #include "records/time/AppTime.h"
 #include "ui/UIManager.h"
@@ -92,6 +93,26 @@ TEST_F(StageWidgets, PayingForTheNextStageTakesThePriceOnceEvenForTwoTapsAndOpen
     EXPECT_EQ(Keys(), 5);
     EXPECT_EQ(opened, 1);
     AppManagers::Challenges().OnChallengeGroupUpdated.RemoveAll(this);
+}
+
+TEST_F(StageWidgets, AStageSkipWhoseChallengeIsGoneChargesNothing) {
+    Profile().Wallet->SetCurrency(CurrencyType::Keys, 25);
+    OpenGated(24);
+    const Ref<NextStageWidget> widget = Widget();
+    ASSERT_TRUE(widget && widget->SkipPrice());
+    // As after a refresh of the game data that dropped the challenge while its popup was open.
+    const Shared<ChallengeInstanceData> shown = Bali();
+    Profile().Challenge->RemoveChallenge("city_bali");
+    int opened = 0;
+    AppManagers::Challenges().OnChallengeGroupUpdated.Add(this, [&opened] { ++opened; });
+    TapSkip(*widget);
+    Play("frames 30");
+    AppManagers::Challenges().OnChallengeGroupUpdated.RemoveAll(this);
+    EXPECT_EQ(Keys(), 25) << "No stage can open, so nothing is taken";
+    EXPECT_EQ(shown->LastSeenGroupId, 0);
+    EXPECT_EQ(opened, 0);
+    EXPECT_FALSE(widget->IsAnimating()) << "No stage flies off";
+    EXPECT_EQ(UIManager::Navigation().CurrentViewId(), "ui_generic_challenge_popup_view") << "Nor is more offered";
 }
 
 TEST_F(StageWidgets, WithoutEnoughKeysTheShortageScreenAsksForTheRestAndClosingItLeavesTheStageShut) {

@@ -5,6 +5,7 @@
 #include "ui/localization/LocalizationManager.h"
 
 #include <map>
+#include <utility>
 
 namespace VORN::Tarnox {
 
@@ -48,6 +49,37 @@ TEST_F(Localization, BadTextsGiveAMessageOrTheFirstForm) {
     EXPECT_EQ(texts.FormatString("pair", 7), "Invalid format for key: pair - {0} {1} with 7 as argument.");
     EXPECT_EQ(texts.GetPluralForm("three", -22), "few");
     EXPECT_EQ(texts.GetPluralForm("two", 5), "first");
+}
+
+// A text that counts takes the form of its count, by the language's own rule; a text of one form serves any count.
+TEST_F(Localization, CountedTextsTakeTheFormOfTheirCount) {
+    struct Case {
+        const char* language;
+        const char* key;
+        int64_t count;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en", "achievements.ZodovsCompleteSingleEvent.description", 1, "Spell 1 name in one character hunt"},
+        {"en", "achievements.ZodovsCompleteSingleEvent.description", 3, "Spell 3 names in one character hunt"},
+        {"en", "ui.flow.keysNeeded", 1, "1 Key needed"},
+        {"en", "ui.common.cancel", 2, "Cancel"},
+        {"fr", "missions.Jump_None.description", 0, "Saute 0 fois"},
+        {"fr", "achievements.OwnBoards.description", 1, "Possède 1 planche"},
+        {"de", "missions.CollectCoins_None.description", 1, "Sammle 1 Münze"},
+        {"de", "missions.CollectCoins_None.description", 250, "Sammle 250 Münzen"},
+        {"ru", "ui.run.objective_banner_get_points", 21, "Набери 21 очко!"},
+        {"ru", "ui.run.objective_banner_get_points", 3'004, "Набери 3004 очка!"},
+        {"ru", "ui.run.objective_banner_get_points", 11, "Набери 11 очков!"},
+        {"ru", "ui.run.objective_banner_get_points", 5'000'000'001, "Набери 5000000001 очко!"},
+        {"ja", "achievements.OwnBoards.description", 1, "ボードを1枚持つ"},
+    };
+    std::string loaded;
+    for (const Case& c : cases) {
+        if (std::exchange(loaded, c.language) != c.language)
+            ASSERT_TRUE(Finish(texts.Load(Culture(c.language))));
+        EXPECT_EQ(texts.FormatPlural(c.key, c.count, c.count), c.text) << c.language << ' ' << c.count;
+    }
 }
 
 TEST(LocalizationJson, ReadsAndWritesATableAndThrowsOnABrokenText) {

@@ -325,8 +325,9 @@ std::string EliteChallengeOverWidget::GetMainBodyText() const {
         return GetBodyTextRelatedToTierScore(elite.GetClaimedTierIndex());
     const int64_t first =
         elite.RewardTiers.empty() || !elite.RewardTiers.front() ? 0 : elite.RewardTiers.front()->RequiredScore;
-    return Texts().FormatString("ui.dailyChallenge.percentiles_notEnough",
-                                LocalizationExtensions::ToFormattedNumber(first - _instanceData->CurrentScore));
+    const int64_t missing = first - _instanceData->CurrentScore;
+    return Texts().FormatPlural("ui.dailyChallenge.percentiles_notEnough", missing,
+                                LocalizationExtensions::ToFormattedNumber(missing));
 }
 
 std::string EliteChallengeOverWidget::GetBodyTextRelatedToTierScore(int tierIndex) const {

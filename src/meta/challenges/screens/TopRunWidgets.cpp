@@ -80,7 +80,7 @@ std::string TopRunBracketRewardTooltip::GetDescription() const {
     std::string points;
     if (TooltipData->ThreshHold > 0)
         points =
-            texts.FormatString(RewardPopoverScorePointsKey,
+            texts.FormatPlural(RewardPopoverScorePointsKey, TooltipData->ThreshHold,
                                UIHelper::ColorText(std::to_string(TooltipData->ThreshHold), _descriptionPointsColor));
     std::string players;
     if (TooltipData->MaxUsers >= 1)

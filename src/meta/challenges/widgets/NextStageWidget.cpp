@@ -141,19 +141,27 @@ void NextStageWidget::HandleSkip() {
     if (_skipPending || _animating || !_skipPrice || !_challengeInstance)
         return;
     _skipPending = true;
+    _paidStage = _challengeInstance->LastSeenGroupId + 2; // named before the payment moves the challenge on
+    // The stage opens with the charge; the answer then shows it opening.
     AppManagers::Challenges().SkipStage(
         New<Currency>(*_skipPrice), Delegate<PurchaseEventData>(this, &NextStageWidget::HandleSkipResult),
-        {.Show = true, .Closed = Delegate<bool>(this, &NextStageWidget::HandleShortageClosed)});
+        _challengeInstance, {.Show = true, .Closed = Delegate<bool>(this, &NextStageWidget::HandleShortageClosed)});
 }
 
 void NextStageWidget::HandleSkipResult(const PurchaseEventData& result) {
     switch (result.Status) {
-    case PurchaseStatus::Success:
+    case PurchaseStatus::Success: {
         SetActive(_gated, false);
         RemoveSkipHandlers();
-        OpenNextStage();
+        FlyStageOff(_paidStage);
+        const std::function<void()> onSkipStage = _onSkipStage; // it may initialize this widget again
+        if (onSkipStage)
+            onSkipStage();
         return;
-    default: return; // a short wallet: the payment has offered what is missing
+    }
+    // A short wallet: the payment has offered what is missing. A challenge gone or with no stage to open: nothing
+    // was charged, and there is nothing to show.
+    default: return;
     }
 }
 
@@ -163,7 +171,13 @@ void NextStageWidget::HandleShortageClosed() {
 
 void NextStageWidget::OpenNextStage() {
     const Shared<ChallengeInstanceData> challenge = _challengeInstance;
-    const int nextStage = challenge->LastSeenGroupId + 2; // read before the challenge moves on
+    FlyStageOff(challenge->LastSeenGroupId + 2);            // named before the challenge moves on
+    const std::function<void()> onSkipStage = _onSkipStage; // it may initialize this widget again
+    if (AppManagers::Challenges().IncreaseChallengeGroup(*challenge) && onSkipStage)
+        onSkipStage();
+}
+
+void NextStageWidget::FlyStageOff(int nextStage) {
     _animating = true;
     _animation.Kill();
     if (_nextStageIndicator) {
@@ -190,10 +204,6 @@ void NextStageWidget::OpenNextStage() {
                      .Append(Tween::Progress(*this, std::max(_animationLength, 0.f), fly))
                      .OnComplete([this] { Deactivate(true); })
                      .SetUnscaled();
-
-    const std::function<void()> onSkipStage = _onSkipStage; // it may initialize this widget again
-    if (AppManagers::Challenges().IncreaseChallengeGroup(*challenge) && onSkipStage)
-        onSkipStage();
 }
 
 void NextStageWidget::Deactivate(bool fromAnimation) {
@@ -253,7 +263,7 @@ void StagesIndicatorWidget::Initialize(const Shared<ChallengeInstanceData>& chal
     }
     const int stages = challenge->GetHighestGroupId() + 1;
     _label->SetText([reward, stages] {
-        return Texts().FormatString(CompleteStagesKey, stages,
+        return Texts().FormatPlural(CompleteStagesKey, stages, stages,
                                     reward ? RewardsManager::GetLocalizedRewardName(*reward) : std::string());
     });
 }

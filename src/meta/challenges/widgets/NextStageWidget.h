@@ -53,7 +53,10 @@ private:
     void HandleSkip();
     void HandleSkipResult(const PurchaseEventData& result);
     void HandleShortageClosed();
+    /// Opens the next stage, whose time has come, for nothing.
     void OpenNextStage();
+    /// Shows stage `nextStage` (counted from 1) flying off; the widget hides as it lands.
+    void FlyStageOff(int nextStage);
 
     Shared<ChallengeInstanceData> _challengeInstance;
     Ref<SceneObject> _completed;                     ///< Shown once every stage is done; may be unset.
@@ -77,6 +80,7 @@ private:
 
     std::optional<Currency> _skipPrice; ///< Empty when the game data sets no price: the countdown shows alone.
     bool _skipPending = false;          ///< A skip was tapped in this frame.
+    int _paidStage = 0;                 ///< The stage (counted from 1) that the last tap paid for.
     Vec3 _indicatorHome{};              ///< The indicator's own place, to start each flight from.
     bool _indicatorHomeKnown = false;
     Tween _animation;

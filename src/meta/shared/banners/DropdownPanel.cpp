@@ -27,6 +27,10 @@
 #include "services/accounts/AuthManager.h"
 #include "ui/localization/LocalizationManager.h"
 
+#include <algorithm>
+#include <limits>
+#include <utility>
+
 namespace VORN::Tarnox {
 
 void DropdownPanel::InitializeWidgets(std::span<const Ref<Dropdown>> widgets) {
@@ -202,8 +206,22 @@ void DropdownPanel::SubscribeToHunts() {
 }
 
 void DropdownPanel::HandleCurrencyUpdated(const Currency& currency, int amount, RewardOrigin) {
-    if (amount > 0)
-        Queue<CurrencyDropdown>(DropdownType::CurrencyDropdown, currency, amount);
+    if (amount <= 0)
+        return;
+    const CurrencyType type = currency.CurrencyType;
+    int64_t& untold = _untoldCurrency[type];
+    const bool waiting = untold > 0;
+    untold += amount;
+    if (waiting)
+        return;
+    const size_t queued = _dropdownQueue.size();
+    QueueDropdown(DropdownType::CurrencyDropdown, [this, currency, type](Dropdown& banner) {
+        const int64_t total = std::exchange(_untoldCurrency[type], 0);
+        dynamic_cast<CurrencyDropdown&>(banner).Initialize(
+            currency, static_cast<int>(std::min<int64_t>(total, std::numeric_limits<int>::max())));
+    });
+    if (_dropdownQueue.size() == queued)
+        untold = 0; // Banners are not allowed now: nothing waits to be told.
 }
 
 void DropdownPanel::HandleProviderChanged(const Auth::AuthProvider& provider, const char* key) {

@@ -6,6 +6,7 @@
 #include "records/economy/RewardOrigin.h"
 
 #include <deque>
+#include <map>
 
 namespace VORN::Auth {
 struct AuthProvider;
@@ -76,6 +77,9 @@ private:
 
     std::array<Ref<Dropdown>, static_cast<size_t>(DropdownType::MaxDropDownTypes)> _dropdownInstances;
     std::deque<QueuedDropdown> _dropdownQueue;
+    /// What each currency's banner in the queue will tell: amounts that arrive before it drops join it, so that a
+    /// reward multiplied on its screen is told whole rather than as it first came.
+    std::map<CurrencyType, int64_t> _untoldCurrency;
     Ref<Dropdown> _activeDropdown;
     bool _isInitialized = false;
     /// Whether a save has failed for want of room, and whether the player has been told: he is, once a process, as

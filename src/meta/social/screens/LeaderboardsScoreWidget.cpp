@@ -52,7 +52,8 @@ void LeaderboardsScoreWidget::UpdateFriendCollect() {
         return;
     const int64_t runs = _friendMetaPlayer->RunsSinceLastCollect();
     if (_playerRunProgressBarLabel)
-        _playerRunProgressBarLabel->SetText(AppManagers::Localization().FormatString(FriendRunKey, runs, runsNeeded));
+        _playerRunProgressBarLabel->SetText(
+            AppManagers::Localization().FormatPlural(FriendRunKey, runsNeeded, runs, runsNeeded));
     if (_playerRunProgressBar)
         _playerRunProgressBar->SetValueNormalized(
             runsNeeded > 0 ? static_cast<float>(runs) / static_cast<float>(runsNeeded) : 1.0f, true);

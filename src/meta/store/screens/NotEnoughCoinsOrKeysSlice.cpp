@@ -62,8 +62,9 @@ void NotEnoughCoinsOrKeysSlice::PrepareShow() {
     const CurrencyType type = _stateInfo->Currency;
     const std::string name = LocalizationHelper::GetCurrencyName(type);
     _currencyTypeText->SetText(name + "!");
-    _currencyNeededText->SetText(AppManagers::Localization().FormatString(
-        type == CurrencyType::Coins ? CoinsNeededKey : KeysNeededKey, _stateInfo->AmountNeeded));
+    _currencyNeededText->SetText(
+        AppManagers::Localization().FormatPlural(type == CurrencyType::Coins ? CoinsNeededKey : KeysNeededKey,
+                                                 _stateInfo->AmountNeeded, _stateInfo->AmountNeeded));
     if (_ruruvirWidget)
         RuruvirShopWidget::UpdateOffer(*_ruruvirWidget);
     _coinsHeaderIcon->SetActive(type == CurrencyType::Coins);

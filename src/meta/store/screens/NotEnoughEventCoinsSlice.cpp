@@ -74,7 +74,7 @@ void NotEnoughEventCoinsSlice::PrepareShow() {
     _missingEventCoins = std::max(0, product->Cost->Value - held);
     const int missing = _missingEventCoins;
     _missingCoinsLocalized->SetText(
-        [missing] { return Format(AppManagers::Localization().GetString(EventCoinsNeededKey), missing); });
+        [missing] { return AppManagers::Localization().FormatPlural(EventCoinsNeededKey, missing, missing); });
 
     const Shared<CurrencyConversionData> curve = KeysToEventCoins();
     if (_missingEventCoins > 0 && !curve) {

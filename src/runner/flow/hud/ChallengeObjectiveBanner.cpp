@@ -61,7 +61,8 @@ std::string ChallengeObjectiveBanner::GetLabelText(const ChallengeInstanceData& 
     if (key.empty())
         return {};
     const LocalizationManager& texts = AppManagers::Localization();
-    return texts.FormatString(key, texts.FormatNumber(GetTargetScore(currentChallenge, score)));
+    const int64_t target = GetTargetScore(currentChallenge, score);
+    return texts.FormatPlural(key, target, texts.FormatNumber(target));
 }
 
 int64_t ChallengeObjectiveBanner::GetTargetScore(const ChallengeInstanceData& currentChallenge, int64_t score) {

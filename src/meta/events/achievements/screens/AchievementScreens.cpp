@@ -159,7 +159,7 @@ void AchievementWidget::UpdateDescription() {
     const std::string target = Format(AchievementTargetFormat, _targetColor.ToHex(), goal);
     if (_descriptionText)
         _descriptionText->SetText(
-            [type, target] { return Format(LocalizationHelper::GetAchievementDescription(type), target); });
+            [type, goal, target] { return LocalizationHelper::GetAchievementDescription(type, goal, target); });
 }
 
 void AchievementWidget::UpdateInfo() {

@@ -236,9 +236,10 @@ std::string DailyRewardWidget::DayLabel() const {
 }
 
 void DailyRewardWidget::RefreshText() {
-    const std::string text = _day->Status == CalendarRewardStatus::Unclaimed && IsTodaysGift()
-                                 ? Texts().GetString(CalendarClaimKey)
-                                 : DayLabel();
+    // An unclaimed day that is not today's gift was missed; it says so, apart from the claimed days at a glance.
+    const std::string text = _day->Status != CalendarRewardStatus::Unclaimed ? DayLabel()
+                             : IsTodaysGift()                                ? Texts().GetString(CalendarClaimKey)
+                                                                             : Texts().GetString(CalendarMissedKey);
     for (const auto& label : {_dayText, _claimedDayText})
         if (label)
             label->SetText(text);
@@ -320,7 +321,8 @@ std::string MegaRewardWidget::RewardName() const {
 std::string MegaRewardWidget::ButtonText() const {
     switch (_status) {
     case CalendarRewardStatus::Locked:
-        return Texts().FormatString(MegaRewardLockedKey, _instance->TotalClaimsToUnlockMegaReward, RewardName());
+        return Texts().FormatPlural(MegaRewardLockedKey, _instance->TotalClaimsToUnlockMegaReward,
+                                    _instance->TotalClaimsToUnlockMegaReward, RewardName());
     case CalendarRewardStatus::Unclaimed: return Texts().GetString(MegaRewardCollectKey);
     default: return Texts().FormatString(MegaRewardOwnedKey, RewardName());
     }
@@ -386,10 +388,10 @@ void MegaRewardWidget::HandleClick() {
         Refresh(false);
         return;
     }
-    std::string text =
-        _instance->MegaRewardStatus == CalendarRewardStatus::Claimed
-            ? Texts().GetString(MegaRewardTooltipOwnedKey)
-            : Texts().FormatString(MegaRewardTooltipLockedKey, _instance->TotalClaimsToUnlockMegaReward, RewardName());
+    std::string text = _instance->MegaRewardStatus == CalendarRewardStatus::Claimed
+                           ? Texts().GetString(MegaRewardTooltipOwnedKey)
+                           : Texts().FormatPlural(MegaRewardTooltipLockedKey, _instance->TotalClaimsToUnlockMegaReward,
+                                                  _instance->TotalClaimsToUnlockMegaReward, RewardName());
     HideTooltip();
     _tooltipInstanceId =
         ShowTooltip(_tooltipAnchor ? _tooltipAnchor.Get() : &GetTransform(), _tooltipContainer.Get(), std::move(text));
