@@ -5,6 +5,8 @@
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/ads/SessionManager.h"
 #include "meta/ads/crosspromo/CrossPromoPopupManager.h"
+#include "meta/base/popups/PopupManager.h"
+#include "meta/base/tooltips/TooltipManager.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/TopRunManager.h"
 #include "meta/crew/BoardsManager.h"
@@ -22,12 +24,11 @@
 #include "meta/events/missions/MissionsManager.h"
 #include "meta/events/scheduler/SchedulerManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
-#include "meta/menus/badges/InGameNotificationsManager.h"
-#include "meta/menus/mail/MailBoxManager.h"
+#include "meta/mail/MailBoxManager.h"
 #include "meta/menus/notifications/DeviceNotificationsManager.h"
-#include "meta/menus/popups/PopupManager.h"
-#include "meta/menus/tooltips/TooltipManager.h"
+#include "meta/menus/popups/FeaturePopups.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
+#include "meta/shared/badges/InGameNotificationsManager.h"
 #include "meta/social/LeaderboardsManager.h"
 #include "meta/social/PromoCodesManager.h"
 #include "meta/store/NotEnoughCurrencyOffer.h"
@@ -123,6 +124,7 @@ void AppManagers::Initialize() {
     _challenges->Initialize(); // After the cities and multipliers, whose answers a new challenge is built on.
     _tooltips->Initialize();
     _popups->Initialize();
+    RegisterFeaturePopups(*_popups);
     _shop->Initialize();
     _mailBox->Initialize();
     _calendar->Initialize();

@@ -6,7 +6,7 @@
 #include "engine/ui/input/EventSystem.h"
 #include "game_support/FaultyServer.h"
 #include "meta/challenges/TopRunManager.h"
-#include "meta/menus/mail/MailBoxManager.h"
+#include "meta/mail/MailBoxManager.h"
 #include "meta/social/PromoCodesManager.h"
 #include "platform/Folders.h"
 #include "platform/HttpClient.h"

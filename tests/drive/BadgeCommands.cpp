@@ -1,7 +1,7 @@
 #include "core/Format.h"
 #include "drive/Driver.h"
 #include "drive/Script.h"
-#include "meta/menus/badges/InGameNotificationsManager.h"
+#include "meta/shared/badges/InGameNotificationsManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"

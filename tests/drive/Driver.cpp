@@ -10,7 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/input/EventSystem.h"
 #include "foundation/random/VornRandom.h"
-#include "meta/menus/popups/PopupManager.h"
+#include "meta/base/popups/PopupManager.h"
 #include "platform/Alerts.h"
 #include "platform/Application.h"
 #include "records/AppCore.h"

@@ -1,7 +1,7 @@
 #include "drive/Driver.h"
 #include "drive/Script.h"
+#include "meta/base/popups/PopupManager.h"
 #include "meta/economy/ShopManager.h"
-#include "meta/menus/popups/PopupManager.h"
 #include "meta/store/promotions/PromotionsHelper.h"
 #include "records/AppManagers.h"
 #include "records/economy/PromotionData.h"

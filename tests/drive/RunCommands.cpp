@@ -11,7 +11,7 @@
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/economy/ShopManager.h"
-#include "meta/menus/mail/MailBoxManager.h"
+#include "meta/mail/MailBoxManager.h"
 #include "meta/multipliers/CoreRunMultiplier.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"

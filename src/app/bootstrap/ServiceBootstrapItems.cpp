@@ -9,7 +9,7 @@
 #include "core/Reflect.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/TopRunManager.h"
-#include "meta/menus/mail/MailBoxManager.h"
+#include "meta/mail/MailBoxManager.h"
 #include "meta/menus/notifications/DeviceNotificationsManager.h"
 #include "meta/social/PromoCodesManager.h"
 #include "profile/ProfileManager.h"

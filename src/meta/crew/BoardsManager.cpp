@@ -11,7 +11,7 @@
 #include "meta/events/achievements/AchievementsManager.h"
 #include "meta/events/live/LiveEventsManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
-#include "meta/menus/badges/InGameNotificationsManager.h"
+#include "meta/shared/badges/InGameNotificationsManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"

@@ -10,7 +10,7 @@
 #include "meta/events/hunts/CharacterHuntManager.h"
 #include "meta/events/live/LiveEventsManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
-#include "meta/menus/badges/InGameNotificationsManager.h"
+#include "meta/shared/badges/InGameNotificationsManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"

@@ -2,7 +2,7 @@
 
 #include "core/Lists.h"
 #include "meta/economy/ShopManager.h"
-#include "meta/menus/badges/InGameNotificationsManager.h"
+#include "meta/shared/badges/InGameNotificationsManager.h"
 #include "records/AppManagers.h"
 #include "records/menus/InGameNotificationsHelper.h"
 

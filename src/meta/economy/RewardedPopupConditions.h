@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/menus/popups/PopupOpening.h"
+#include "meta/base/popups/PopupOpening.h"
 #include "records/economy/RewardedPopupData.h"
 
 // The conditions under which the popup queue offers the rewarded popups: offline earnings, timed riches, the

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Math.h"
-#include "meta/menus/banners/Dropdown.h"
+#include "meta/shared/banners/Dropdown.h"
 
 namespace VORN {
 class Image;

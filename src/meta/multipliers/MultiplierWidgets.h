@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/menus/tooltips/TooltipTemplate.h"
+#include "meta/base/tooltips/TooltipTemplate.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "ui/dialogs/UIFeedbackQueue.h"
 

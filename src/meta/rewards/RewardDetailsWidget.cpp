@@ -4,7 +4,7 @@
 #include "foundation/common/SystemProvider.h"
 #include "foundation/signals/EventChannel.h"
 #include "meta/ads/AdPlacementsManager.h"
-#include "meta/ads/screens/RewardedAdWatchingControl.h"
+#include "meta/ads/controls/RewardedAdWatchingControl.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/events/cities/CitiesManager.h"

@@ -2,7 +2,7 @@
 #include "game_support/AlwaysOnline.h"
 #include "game_support/GameTest.h"
 #include "meta/ads/AdPlacementsManager.h"
-#include "meta/ads/screens/AdsButtonWidget.h"
+#include "meta/ads/controls/AdsButtonWidget.h"
 #include "records/AppCore.h"
 #include "records/profile/SettingsModel.h"
 

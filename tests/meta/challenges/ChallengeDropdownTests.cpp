@@ -2,7 +2,7 @@
 #include "engine/ui/Image.h"
 #include "game_support/GameTest.h"
 #include "meta/challenges/ChallengeManager.h"
-#include "meta/challenges/screens/ChallengeDropdown.h"
+#include "meta/challenges/widgets/ChallengeDropdown.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/challenges/Milestone.h"

@@ -4,7 +4,7 @@
 #include "engine/ui/text/TextLabel.h"
 #include "game_support/GameTest.h"
 #include "meta/challenges/ChallengeManager.h"
-#include "meta/challenges/screens/NextStageWidget.h"
+#include "meta/challenges/widgets/NextStageWidget.h"
 #include "profile/ProfileModel.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"

@@ -4,7 +4,7 @@
 #include "game_support/GameTest.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
-#include "meta/crew/screens/ItemActionButtons.h"
+#include "meta/crew/widgets/ItemActionButtons.h"
 #include "packer/Yaml.h"
 #include "profile/ProfileModel.h"
 #include "records/economy/WalletModel.h"

@@ -1,5 +1,5 @@
 #include "engine/ui/Image.h"
-#include "meta/crew/screens/CrewMultiplierWidget.h"
+#include "meta/crew/widgets/CrewMultiplierWidget.h"
 #include "ui/ScreenTest.h"
 
 namespace VORN::Tarnox {

@@ -5,7 +5,7 @@
 #include "meta/crew/CharactersManager.h"
 #include "meta/crew/display/BoardController.h"
 #include "meta/crew/screens/SkinnableItemGridCell.h"
-#include "meta/menus/badges/InGameNotificationsManager.h"
+#include "meta/shared/badges/InGameNotificationsManager.h"
 #include "packer/Yaml.h"
 #include "ui/UIManager.h"
 #include "ui/images/ImageLoader.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/Image.h"
 #include "meta/crew/screens/SkinButtons.h"
-#include "meta/menus/badges/screens/BreadcrumbNotificationNode.h"
+#include "meta/shared/badges/BreadcrumbNotificationNode.h"
 #include "ui/ScreenTest.h"
 
 namespace VORN::Tarnox {

@@ -2,7 +2,7 @@
 #include "engine/assets/Assets.h"
 #include "game_support/GameTest.h"
 #include "meta/economy/ShopManager.h"
-#include "meta/menus/firsttime/FTUEPopupItem.h"
+#include "meta/shared/firsttime/FTUEPopupItem.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/WalletModel.h"
 #include "records/profile/UserStatsModel.h"

@@ -1,6 +1,6 @@
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/TarnoxGameData.h"
-#include "meta/menus/popups/PopupManager.h"
+#include "meta/base/popups/PopupManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppCore.h"

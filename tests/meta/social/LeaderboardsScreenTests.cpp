@@ -4,7 +4,7 @@
 #include "game_support/FaultyServer.h"
 #include "game_support/GameTest.h"
 #include "meta/social/LeaderboardsManager.h"
-#include "meta/social/screens/ProfileImageLoaderWidget.h"
+#include "meta/social/widgets/ProfileImageLoaderWidget.h"
 #include "platform/HttpClient.h"
 #include "records/AppCore.h"
 #include "records/analytics/DataConsentModel.h"

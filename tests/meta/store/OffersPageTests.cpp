@@ -6,7 +6,7 @@
 #include "game_support/GameTest.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/events/scheduler/SchedulerManager.h"
-#include "meta/menus/badges/InGameNotificationsManager.h"
+#include "meta/shared/badges/InGameNotificationsManager.h"
 #include "meta/store/promotions/PromotionBannerWidgets.h"
 #include "meta/store/promotions/PromotionColorReceivers.h"
 #include "meta/store/promotions/PromotionGroupSectionHeaderWidget.h"

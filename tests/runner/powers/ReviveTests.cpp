@@ -3,7 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "game_support/AlwaysOnline.h"
 #include "game_support/GameTest.h"
-#include "meta/ads/screens/AdsButtonWidget.h"
+#include "meta/ads/controls/AdsButtonWidget.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "records/AppCore.h"
 #include "records/ads/AdPlacementsModel.h"

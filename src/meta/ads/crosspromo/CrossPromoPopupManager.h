@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Ref.h"
-#include "meta/menus/popups/PopupOpening.h"
+#include "meta/base/popups/PopupOpening.h"
 #include "records/menus/PopupType.h"
 
 #include <string_view>

@@ -3,7 +3,7 @@
 #include "core/Reflect.h"
 #include "foundation/common/SystemProvider.h"
 #include "meta/ads/AdPlacementsManager.h"
-#include "meta/ads/screens/AdsButtonWidget.h"
+#include "meta/ads/controls/AdsButtonWidget.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/rewards/RewardViewSystem.h"
 #include "meta/store/ModularRewardWidget.h"

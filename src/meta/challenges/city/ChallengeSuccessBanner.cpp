@@ -2,8 +2,8 @@
 
 #include "core/Reflect.h"
 #include "foundation/common/SystemProvider.h"
-#include "meta/menus/tooltips/GenericTooltips.h"
-#include "meta/menus/tooltips/TooltipManager.h"
+#include "meta/base/tooltips/GenericTooltips.h"
+#include "meta/base/tooltips/TooltipManager.h"
 #include "meta/store/NotEnoughCurrencySystem.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"

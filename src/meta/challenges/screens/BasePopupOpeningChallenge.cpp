@@ -1,9 +1,9 @@
 #include "meta/challenges/screens/BasePopupOpeningChallenge.h"
 
+#include "meta/base/popups/PopupManager.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/ChallengeStateInfos.h"
 #include "meta/challenges/screens/WorldTourSlice.h"
-#include "meta/menus/popups/PopupManager.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "ui/UIManager.h"

@@ -2,7 +2,7 @@
 
 #include "core/Reflect.h"
 #include "meta/ads/AdPlacementsManager.h"
-#include "meta/ads/screens/AdsButtonWidget.h"
+#include "meta/ads/controls/AdsButtonWidget.h"
 #include "meta/challenges/screens/ChallengeAdRewardStateInfo.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/store/ModularRewardWidget.h"

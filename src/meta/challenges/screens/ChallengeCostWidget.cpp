@@ -2,9 +2,9 @@
 
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
-#include "meta/challenges/screens/ChallengeHeaderWidget.h"
 #include "meta/challenges/screens/ChallengeTravelWidget.h"
-#include "meta/challenges/screens/NextStageWidget.h"
+#include "meta/challenges/widgets/ChallengeHeaderWidget.h"
+#include "meta/challenges/widgets/NextStageWidget.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"

@@ -3,10 +3,10 @@
 #include "core/Event.h"
 #include "core/Math.h"
 #include "engine/animation/Tween.h"
+#include "meta/base/tooltips/TooltipData.h"
+#include "meta/base/tooltips/TooltipTemplate.h"
 #include "meta/challenges/screens/BaseChallengeWidget.h"
 #include "meta/challenges/screens/ChallengeTierWidgets.h"
-#include "meta/menus/tooltips/TooltipData.h"
-#include "meta/menus/tooltips/TooltipTemplate.h"
 #include "records/economy/RewardItemData.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "meta/menus/tooltips/TooltipTemplate.h"
-#include "meta/social/screens/ScoreWidget.h"
+#include "meta/base/tooltips/TooltipTemplate.h"
+#include "meta/social/widgets/ScoreWidget.h"
 #include "records/challenges/TopRunGroup.h"
 #include "records/economy/RewardItemData.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/crew/screens/ItemActionButtons.h"
+#include "meta/crew/widgets/ItemActionButtons.h"
 #include "meta/store/purchase/PurchaseButton.h"
 
 namespace VORN::Tarnox {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meta/crew/AvailableItems.h"
-#include "meta/crew/screens/ItemPanelStateInfo.h"
+#include "meta/crew/ItemPanelStateInfo.h"
 #include "ui/navigation/Tabs.h"
 
 namespace VORN {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "meta/crew/BoardPowerVisuals.h"
-#include "meta/menus/badges/screens/BreadcrumbNotificationNode.h"
+#include "meta/shared/badges/BreadcrumbNotificationNode.h"
 #include "records/menus/InGameNotificationsHelper.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/widgets/VORNButton.h"

@@ -5,7 +5,7 @@
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/crew/screens/SkinnableItemGridCell.h"
-#include "meta/menus/badges/screens/BreadcrumbNotificationNode.h"
+#include "meta/shared/badges/BreadcrumbNotificationNode.h"
 #include "records/AppManagers.h"
 #include "ui/scrolling/ScrollHelpers.h"
 

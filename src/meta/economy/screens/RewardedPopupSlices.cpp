@@ -9,7 +9,7 @@
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "foundation/random/VornRandom.h"
 #include "meta/ads/AdPlacementsManager.h"
-#include "meta/ads/screens/AdsButtonWidget.h"
+#include "meta/ads/controls/AdsButtonWidget.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/crew/display/HoverboardLoader.h"
 #include "meta/crew/display/OutfitConfigs.h"

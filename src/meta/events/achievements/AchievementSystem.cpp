@@ -13,7 +13,7 @@
 #include "meta/events/hunts/WordHuntManager.h"
 #include "meta/events/missions/MissionTargetHelper.h"
 #include "meta/events/missions/MissionsManager.h"
-#include "meta/menus/badges/InGameNotificationsManager.h"
+#include "meta/shared/badges/InGameNotificationsManager.h"
 #include "meta/social/LeaderboardsManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"

@@ -2,8 +2,8 @@
 
 #include "meta/events/calendars/CalendarPopups.h"
 
+#include "meta/base/popups/PopupManager.h"
 #include "meta/events/calendars/CalendarManager.h"
-#include "meta/menus/popups/PopupManager.h"
 #include "records/AppManagers.h"
 #include "records/menus/PopupData.h"
 #include "records/requirements/RequirementInstances.h"

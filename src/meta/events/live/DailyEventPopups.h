@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/menus/popups/PopupOpening.h"
+#include "meta/base/popups/PopupOpening.h"
 
 #include <set>
 #include <string>

@@ -6,7 +6,7 @@
 #include "meta/economy/RewardsManager.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/events/scheduler/SchedulerManager.h"
-#include "meta/menus/badges/InGameNotificationsManager.h"
+#include "meta/shared/badges/InGameNotificationsManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppCore.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "meta/base/popups/PopupManager.h"
 #include "meta/menus/home/BaseMainMenuSlice.h"
-#include "meta/menus/popups/PopupManager.h"
 
 namespace VORN {
 class TextLabel;

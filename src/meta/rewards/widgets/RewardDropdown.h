@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/menus/banners/Dropdown.h"
+#include "meta/shared/banners/Dropdown.h"
 
 namespace VORN::Tarnox {
 

@@ -1,7 +1,7 @@
 #include "meta/social/screens/FacebookConnectSlice.h"
 
 #include "core/Reflect.h"
-#include "meta/menus/firsttime/FTUEPopups.h"
+#include "meta/shared/firsttime/FTUEPopups.h"
 #include "meta/social/CloudSaveFlow.h"
 #include "meta/social/ConnectSocialProviderWidget.h"
 #include "platform/UrlOpener.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/social/screens/ScoreWidget.h"
+#include "meta/social/widgets/ScoreWidget.h"
 #include "records/accounts/MetaPlayer.h"
 
 namespace VORN::Tarnox {

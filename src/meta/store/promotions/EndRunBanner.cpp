@@ -6,7 +6,7 @@
 #include "core/Type.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/ads/AdPlacementsManager.h"
-#include "meta/ads/screens/DailyVideoAdWatchingControl.h"
+#include "meta/ads/controls/DailyVideoAdWatchingControl.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/store/promotions/PromotionsHelper.h"
 #include "meta/store/purchase/PriceDisplay.h"

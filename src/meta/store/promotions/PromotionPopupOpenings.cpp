@@ -1,7 +1,7 @@
 #include "meta/store/promotions/PromotionPopupOpenings.h"
 
+#include "meta/base/popups/PopupManager.h"
 #include "meta/economy/ShopManager.h"
-#include "meta/menus/popups/PopupManager.h"
 #include "meta/store/promotions/PromotionsHelper.h"
 #include "records/AppManagers.h"
 #include "ui/UIManager.h"

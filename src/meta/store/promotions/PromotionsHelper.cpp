@@ -6,10 +6,9 @@
 #include "core/Type.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/challenges/ChallengeStateInfos.h"
-#include "meta/challenges/screens/WorldTourSlice.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
-#include "meta/crew/screens/ItemPanelStateInfo.h"
+#include "meta/crew/ItemPanelStateInfo.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/events/scheduler/SchedulerManager.h"
 #include "meta/store/promotions/ProductPromotionStateInfo.h"
@@ -132,8 +131,9 @@ PromotionsHelper::Action PromotionsHelper::GetAction(PurchaseFlowController* con
     case OpenChallenge: {
         const Shared<PromotionData> data = promotion ? DataOf(*promotion) : nullptr;
         return [challengeId = data ? data->LinkedChallengeId : std::string()] {
-            Nav().QueueNavigation(ViewConfigIds::UiWorldTourView,
-                                  WorldTourSlice::BuildStateInfoToChallenge(challengeId));
+            const auto info = New<WorldTourStateInfo>();
+            info->AutoSelectChallengeId = challengeId;
+            Nav().QueueNavigation(ViewConfigIds::UiWorldTourView, info);
         };
     }
     case OpenMeCharacters: return Navigate(ViewConfigIds::UiCharactersPopupView, 0);

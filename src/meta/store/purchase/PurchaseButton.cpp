@@ -2,7 +2,7 @@
 
 #include "core/Reflect.h"
 #include "meta/ads/AdPlacementsManager.h"
-#include "meta/ads/screens/AdsButtonWidget.h"
+#include "meta/ads/controls/AdsButtonWidget.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/store/purchase/PriceDisplay.h"
 #include "records/AppManagers.h"

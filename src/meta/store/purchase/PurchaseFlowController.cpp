@@ -3,7 +3,7 @@
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "meta/economy/ShopManager.h"
-#include "meta/menus/banners/DropdownPanel.h"
+#include "meta/shared/banners/DropdownPanel.h"
 #include "records/AppManagers.h"
 #include "records/economy/ProductData.h"
 #include "ui/InteractionBlocker.h"

@@ -7,7 +7,7 @@
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "foundation/signals/EventChannel.h"
 #include "meta/ads/AdPlacementsManager.h"
-#include "meta/ads/screens/RewardedAdWatchingControl.h"
+#include "meta/ads/controls/RewardedAdWatchingControl.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/store/NotEnoughCurrencyStateInfo.h"
 #include "meta/store/NotEnoughCurrencySystem.h"

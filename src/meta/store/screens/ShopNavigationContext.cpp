@@ -1,8 +1,8 @@
 #include "meta/store/screens/ShopNavigationContext.h"
 
 #include "core/Reflect.h"
-#include "meta/menus/badges/InGameNotificationsManager.h"
-#include "meta/menus/popups/PopupManager.h"
+#include "meta/base/popups/PopupManager.h"
+#include "meta/shared/badges/InGameNotificationsManager.h"
 #include "records/AppManagers.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/ViewConfigIds.h"

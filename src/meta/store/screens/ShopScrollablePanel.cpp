@@ -4,7 +4,7 @@
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
 #include "foundation/logging/AppLegacyLoggers.h"
-#include "meta/menus/topbar/TopMenuBar.h"
+#include "meta/shared/topbar/TopMenuBar.h"
 #include "meta/store/widgets/ShopWidget.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"

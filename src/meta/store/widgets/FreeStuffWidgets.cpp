@@ -2,9 +2,9 @@
 
 #include "core/Reflect.h"
 #include "meta/ads/AdPlacementsManager.h"
-#include "meta/ads/screens/RewardedAdWatchingControl.h"
+#include "meta/ads/controls/RewardedAdWatchingControl.h"
 #include "meta/economy/ShopManager.h"
-#include "meta/menus/badges/InGameNotificationsManager.h"
+#include "meta/shared/badges/InGameNotificationsManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/text/TextLabel.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/ads/AdPlacementsManager.h"
-#include "meta/ads/screens/AdsButtonWidget.h"
+#include "meta/ads/controls/AdsButtonWidget.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/events/scheduler/SchedulerManager.h"
 #include "meta/store/promotions/PromotionsHelper.h"

@@ -6,7 +6,7 @@
 #include "foundation/environments/EnvironmentHandler.h"
 #include "foundation/utilities/StringBuilderExtensions.h"
 #include "meta/challenges/ChallengeManager.h"
-#include "meta/challenges/screens/ChallengeHeaderWidget.h"
+#include "meta/challenges/widgets/ChallengeHeaderWidget.h"
 #include "meta/events/EventWidgets.h"
 #include "meta/events/missions/MissionsManager.h"
 #include "platform/Preferences.h"

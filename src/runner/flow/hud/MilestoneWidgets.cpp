@@ -4,7 +4,7 @@
 #include "core/Reflect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "meta/social/screens/ProfileImageLoaderWidget.h"
+#include "meta/social/widgets/ProfileImageLoaderWidget.h"
 #include "records/AppManagers.h"
 #include "records/challenges/Milestone.h"
 #include "records/run/RunStatus.h"

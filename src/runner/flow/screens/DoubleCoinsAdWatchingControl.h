@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/ads/screens/RewardedAdWatchingControl.h"
+#include "meta/ads/controls/RewardedAdWatchingControl.h"
 
 namespace VORN {
 class Animation;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/menus/popups/PopupManager.h"
+#include "meta/base/popups/PopupManager.h"
 #include "ui/dialogs/UIFeedbackQueue.h"
 #include "ui/navigation/Tabs.h"
 

@@ -7,7 +7,7 @@
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/ChallengeStateInfos.h"
 #include "meta/challenges/city/ChallengeSuccessBanner.h"
-#include "meta/challenges/screens/ChallengeHeaderWidget.h"
+#include "meta/challenges/widgets/ChallengeHeaderWidget.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/challenges/ChallengeUIData.h"

@@ -3,7 +3,7 @@
 #include "core/Reflect.h"
 #include "meta/challenges/MilestoneProvider.h"
 #include "meta/social/LeaderboardsManager.h"
-#include "meta/social/screens/ProfileImageLoaderWidget.h"
+#include "meta/social/widgets/ProfileImageLoaderWidget.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"

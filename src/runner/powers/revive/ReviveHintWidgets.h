@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/signals/EventVariable.h"
-#include "meta/challenges/screens/ChallengeHeaderWidget.h"
+#include "meta/challenges/widgets/ChallengeHeaderWidget.h"
 #include "runner/powers/revive/BaseReviveHintDisplay.h"
 
 #include <vector>

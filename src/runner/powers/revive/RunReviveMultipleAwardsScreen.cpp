@@ -2,9 +2,9 @@
 
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
-#include "meta/menus/tooltips/GenericTooltips.h"
-#include "meta/menus/tooltips/TooltipData.h"
-#include "meta/menus/tooltips/TooltipManager.h"
+#include "meta/base/tooltips/GenericTooltips.h"
+#include "meta/base/tooltips/TooltipData.h"
+#include "meta/base/tooltips/TooltipManager.h"
 #include "meta/store/ModularRewardWidget.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/text/TextLabel.h"
 #include "foundation/common/SystemProvider.h"
 #include "meta/ads/AdPlacementsManager.h"
-#include "meta/ads/screens/AdsButtonWidget.h"
+#include "meta/ads/controls/AdsButtonWidget.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/events/missions/MissionsManager.h"
 #include "meta/store/purchase/PriceDisplay.h"

@@ -6,8 +6,8 @@
 #include "ui/dialogs/UIFeedbackQueue.h"
 #include "ui/navigation/Tabs.h"
 
-#include "meta/menus/firsttime/FTUEPopupItem.h"
-#include "meta/menus/firsttime/FTUEPopups.h"
+#include "meta/shared/firsttime/FTUEPopupItem.h"
+#include "meta/shared/firsttime/FTUEPopups.h"
 
 namespace VORN::Tarnox {
 

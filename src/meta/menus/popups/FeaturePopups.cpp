@@ -1,0 +1,46 @@
+#include "meta/menus/popups/FeaturePopups.h"
+
+#include "meta/ads/crosspromo/CrossPromoPopupManager.h"
+#include "meta/base/popups/PopupManager.h"
+#include "meta/challenges/ChallengeConditions.h"
+#include "meta/challenges/screens/BasePopupOpeningChallenge.h"
+#include "meta/economy/PopupOpeningRewarded.h"
+#include "meta/economy/RewardedPopupConditions.h"
+#include "meta/events/calendars/CalendarPopups.h"
+#include "meta/events/live/DailyEventPopups.h"
+#include "meta/events/season/SeasonPopupOpenings.h"
+#include "meta/store/promotions/PromotionPopupOpenings.h"
+#include "meta/store/screens/ShopNavigationContext.h"
+
+namespace VORN::Tarnox {
+
+void RegisterFeaturePopups(PopupManager& popups) {
+    using enum PopupType;
+    const Shared<PopupOpening> rewarded = New<PopupOpeningRewarded>();
+    for (const PopupType type :
+         {Rewarded_OfflineEarnings, Rewarded_TimedRiches, Rewarded_SurpriseGift, Rewarded_TryItem})
+        popups.Register(type, nullptr, rewarded);
+    popups.Register(ChallengeStarted, New<CustomPopupRequirementChallenges>(), New<PopupOpeningChallengeStarted>());
+    popups.Register(External_Request_GenericChallenge, nullptr, New<PopupOpeningExternalChallenge>());
+    popups.Register(CrossPromotion, New<CustomPopupRequirementCrossPromotion>(), New<PopupOpeningCrossPromotion>());
+    popups.Register(Rewarded_OfflineEarnings, New<CustomPopupRequirementOfflineEarnings>(), nullptr);
+    popups.Register(Rewarded_TimedRiches, New<CustomPopupRequirementTimedRiches>(), nullptr);
+    popups.Register(Rewarded_SurpriseGift, New<CustomPopupRequirementSurpriseGift>(), nullptr);
+    popups.Register(Rewarded_TryItem, New<CustomPopupRequirementTryItems>(), nullptr);
+    popups.Register(BuyTrialItems, New<CustomPopupRequirementBuyTrialItem>(), New<PopupOpeningBuyTrialItems>());
+    popups.Register(Promotions, New<CustomPopupRequirementPromotions>(), New<PopupOpeningPromotions>());
+    popups.Register(External_Request_Promotion, nullptr, New<PopupOpeningExternalPromotion>());
+    // The store's Offers tab, for a campaign link.
+    popups.Register(External_Request_Offers, nullptr, New<PopupOpeningExternalOffers>());
+    // The calendar popup, from the queue and from a link.
+    popups.Register(Calendar, nullptr, New<PopupOpeningCalendarStarted>());
+    popups.Register(External_Request_Calendar, nullptr, New<PopupOpeningExternalCalendar>());
+    // The season's welcome, and the hunts screen from a link; its end takes the plain opening above.
+    popups.Register(SeasonStarted, nullptr, New<PopupOpeningSeasonStart>());
+    popups.Register(External_Request_SeasonHunt, nullptr, New<PopupOpeningExternalSeasonHunt>());
+    // The day's event, announced once a start until its tab has been seen.
+    const Shared<DailyEventPopupRequirement> dailyEvent = New<DailyEventPopupRequirement>();
+    popups.Register(DailyEvent, dailyEvent, New<PopupOpeningDailyEvent>(dailyEvent));
+}
+
+} // namespace VORN::Tarnox

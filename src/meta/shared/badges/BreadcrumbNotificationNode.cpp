@@ -1,0 +1,158 @@
+#include "meta/shared/badges/BreadcrumbNotificationNode.h"
+
+#include "core/EngineLog.h"
+#include "core/Format.h"
+#include "meta/shared/badges/InGameNotificationsManager.h"
+#include "meta/shared/badges/NotificationIndicatorWidget.h"
+#include "meta/shared/firsttime/FTUEPopupItem.h"
+#include "records/AppManagers.h"
+
+#include <algorithm>
+
+namespace VORN::Tarnox {
+
+namespace {
+
+InGameNotificationsManager& Manager() {
+    return AppManagers::InGameNotifications();
+}
+
+void RefreshFirstTimeNotifications(const std::vector<Shared<FTUEPopupItem>>& items) {
+    for (const Shared<FTUEPopupItem>& item : items)
+        if (item)
+            item->AddOrUpdateNotification();
+}
+
+UINotificationType ShownType(UINotificationType forced, const Shared<InGameNotificationInstance>& displayed) {
+    if (forced != UINotificationType::None)
+        return forced;
+    return displayed ? displayed->Type : UINotificationType::None;
+}
+
+} // namespace
+
+void BreadcrumbNotificationNode::OnCreate() {
+    Manager().OnChange.Add(this, &BreadcrumbNotificationNode::HandleNotificationsChange);
+}
+
+void BreadcrumbNotificationNode::Start() {
+    if (_checkOnStart)
+        CheckForNotifications();
+}
+
+void BreadcrumbNotificationNode::OnDestroy() {
+    Manager().OnChange.Remove(this, &BreadcrumbNotificationNode::HandleNotificationsChange);
+}
+
+bool BreadcrumbNotificationNode::CheckForNotifications() {
+    RefreshFirstTimeNotifications(_ftuePopupItems);
+    if (_nodePath.empty())
+        return false;
+    _nodeNotifications = Manager().GetNotifications(_nodePath, _includeSeen);
+    if (_nodeNotifications.empty()) {
+        DisplayedNotificationInstance = nullptr;
+        if (_indicator)
+            _indicator->HideNotification();
+        else
+            EngineLog::Warning(Format("The badge at {0} has no indicator", _nodePath));
+        return false;
+    }
+    if (_nodeNotifications.size() > 1 && _applyPriority && !_priorityOrder.empty())
+        ApplyPriority(_nodeNotifications);
+    else
+        DisplayedNotificationInstance = _nodeNotifications.front();
+    ShowNotificationBadge(static_cast<int>(_nodeNotifications.size()));
+    return true;
+}
+
+void BreadcrumbNotificationNode::ApplyPriority(const std::vector<Shared<InGameNotificationInstance>>& notifications) {
+    if (notifications.empty())
+        return;
+    for (const UINotificationType type : _priorityOrder) {
+        const auto found = std::ranges::find_if(notifications, [type](const auto& n) { return n->Type == type; });
+        if (found != notifications.end()) {
+            DisplayedNotificationInstance = *found;
+            return;
+        }
+    }
+    DisplayedNotificationInstance = notifications.front();
+}
+
+void BreadcrumbNotificationNode::ShowNotificationBadge(int count) {
+    if (_indicator)
+        _indicator->ShowNotification(ShownType(_forceType, DisplayedNotificationInstance), count);
+}
+
+void BreadcrumbNotificationNode::ClearNotification() {
+    Manager().ClearNotifications(Manager().GetNotifications(_nodePath, _includeSeen));
+}
+
+void BreadcrumbNotificationNode::SyncToNode(const BreadcrumbNotificationNode& node) {
+    DisplayedNotificationInstance = node.DisplayedNotificationInstance;
+    if (DisplayedNotificationInstance)
+        ShowNotificationBadge(1);
+    else if (_indicator)
+        _indicator->HideNotification();
+}
+
+void BreadcrumbNotificationNodeMultiplePaths::OnCreate() {
+    Manager().OnChange.Add(this, &BreadcrumbNotificationNodeMultiplePaths::HandleNotificationsChange);
+}
+
+void BreadcrumbNotificationNodeMultiplePaths::Start() {
+    if (_checkOnStart)
+        CheckForNotifications();
+}
+
+void BreadcrumbNotificationNodeMultiplePaths::OnDestroy() {
+    Manager().OnChange.Remove(this, &BreadcrumbNotificationNodeMultiplePaths::HandleNotificationsChange);
+}
+
+std::vector<Shared<InGameNotificationInstance>>
+BreadcrumbNotificationNodeMultiplePaths::GetNotifications(const NotificationPathSet& nodePath) const {
+    if (nodePath.Path.empty())
+        return {};
+    return Manager().GetNotifications(nodePath.Path, nodePath.IncludeSeen);
+}
+
+bool BreadcrumbNotificationNodeMultiplePaths::CheckForNotifications() {
+    RefreshFirstTimeNotifications(_ftuePopupItems);
+    DisplayedNotificationInstance = nullptr;
+    int total = 0;
+    for (const NotificationPathSet& set : _nodePaths) {
+        const std::vector<Shared<InGameNotificationInstance>> found = GetNotifications(set);
+        if (found.empty())
+            continue;
+        if (!DisplayedNotificationInstance)
+            DisplayedNotificationInstance = found.front();
+        total += static_cast<int>(found.size());
+    }
+    if (total > 0 && DisplayedNotificationInstance) {
+        ShowNotificationBadge(total);
+        return true;
+    }
+    if (_indicator)
+        _indicator->HideNotification();
+    return false;
+}
+
+void BreadcrumbNotificationNodeMultiplePaths::ShowNotificationBadge(int count) {
+    if (_indicator)
+        _indicator->ShowNotification(ShownType(_forceType, DisplayedNotificationInstance), count);
+}
+
+VORN_REFLECT(BreadcrumbNotificationNode, BaseNotificationNode) {
+    FIELDS(_ftuePopupItems, _indicator, _nodePath, _forceType, _priorityOrder, _includeSeen, _checkOnStart,
+           _applyPriority);
+    METHOD(CheckForNotifications);
+    METHOD(ClearNotification);
+}
+VORN_REFLECT(NotificationPathSet) {
+    FIELDS(Path, IncludeSeen);
+}
+VORN_REFLECT(BreadcrumbNotificationNodeMultiplePaths, Component) {
+    FIELDS(_ftuePopupItems, _indicator, _nodePaths, _forceType, _checkOnStart);
+    METHOD(CheckForNotifications);
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/Culture.h"
+#include "meta/shared/banners/Dropdown.h"
+#include "records/economy/Currency.h"
+#include "records/economy/RewardOrigin.h"
+
+#include <deque>
+#include <map>
+
+namespace VORN::Auth {
+struct AuthProvider;
+} // namespace VORN::Auth
+
+namespace VORN::Tarnox {
+
+class EventChannelAchievement;
+
+/// Turns the game's events into banners, and shows them one at a time in the order of their coming. While a reward's
+/// screen is up or about to come they wait, and one on screen leaves to drop again after it. It lives on the UI root,
+/// as `UIManager::Instance()->DropdownPanel`.
+class DropdownPanel final : public Component {
+public:
+    /// Fills a banner just before it is shown; may be empty.
+    using Build = std::function<void(Dropdown&)>;
+
+    /// Makes a banner from each template.
+    void InitializeWidgets(std::span<const Ref<Dropdown>> widgets);
+    void DestroyDropdowns();
+    /// Null for an empty slot, and, with a warning, until banners have first been allowed or disallowed.
+    Ref<Dropdown> GetDropdown(DropdownType type) const;
+
+    /// Dropped while banners are not allowed, or when this one does not belong on the current view.
+    void QueueDropdown(DropdownType type, Build build);
+    /// At once.
+    void Show(DropdownType type, const Build& build);
+    /// Dropped when the same warning is on screen.
+    void HandleUserWarning(const UserWarning& info);
+    void HandleGenericDropdown(const std::string& text);
+
+    bool AreDropdownsAllowed = false; ///< What is already queued shows either way.
+
+private:
+    VORN_REFLECTED;
+    struct QueuedDropdown {
+        DropdownType Type;
+        Build InitializeDropdown;
+    };
+
+    void OnEnable() override { _dropdownAllowedEvent->AddListener(this, &DropdownPanel::HandleAllowed); }
+    void OnDisable() override { _dropdownAllowedEvent->RemoveListener(this, &DropdownPanel::HandleAllowed); }
+    void Update() override;
+
+    /// Queues `banner.Initialize(arguments...)` for the kind of banner that the slot holds.
+    template <class Banner, class... Args>
+    void Queue(DropdownType type, Args... arguments) {
+        QueueDropdown(type, [=](Dropdown& banner) { dynamic_cast<Banner&>(banner).Initialize(arguments...); });
+    }
+    Ref<Dropdown> BannerToShow(DropdownType type) const;
+    static bool IsHeldByRewardView();
+    void WithdrawActiveBanner();
+    void HandleAllowed(bool allowed);
+    void Subscribe();
+    void SubscribeToGoals();
+    void SubscribeToHunts();
+    void HandleCurrencyUpdated(const Currency& currency, int amount, RewardOrigin);
+    void HandleLocalizationFailed(const Culture& culture);
+    void HandleProviderChanged(const Auth::AuthProvider& provider, const char* key);
+    void TellOfFullStorage();
+
+    Ref<Transform> _dropdownRoot;
+    Ref<EventChannelBool> _dropdownAllowedEvent;
+    Ref<EventChannelString> _genericDropdownShow;
+    Ref<EventChannelAchievement> _achievementCompleteEvent; ///< These three may be unset.
+    Ref<EventChannel> _playNormalDropdownSound;
+    Ref<EventChannel> _playSpecialDropdownSound;
+
+    std::array<Ref<Dropdown>, static_cast<size_t>(DropdownType::MaxDropDownTypes)> _dropdownInstances;
+    std::deque<QueuedDropdown> _dropdownQueue;
+    /// What each currency's banner in the queue will tell: amounts that arrive before it drops join it, so that a
+    /// reward multiplied on its screen is told whole rather than as it first came.
+    std::map<CurrencyType, int64_t> _untoldCurrency;
+    Ref<Dropdown> _activeDropdown;
+    bool _isInitialized = false;
+    /// Whether a save has failed for want of room, and whether the player has been told: he is, once a process, as
+    /// soon as a warning can show.
+    bool _storageFullPending = false, _toldOfFullStorage = false;
+};
+
+} // namespace VORN::Tarnox
