@@ -1,7 +1,7 @@
 #include "meta/challenges/ChallengeManager.h"
 
 #include "meta/challenges/ChallengeParts.h"
-#include "meta/menus/badges/InGameNotificationsManager.h"
+#include "meta/shared/badges/InGameNotificationsManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"

@@ -3,7 +3,7 @@
 #include "core/Cancellation.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/text/TextLabel.h"
-#include "meta/ads/screens/AdControls.h"
+#include "meta/ads/controls/AdControls.h"
 #include "services/ads/library/AbstractAds.h"
 #include "tools/debug/BaseDebugItem.h"
 
