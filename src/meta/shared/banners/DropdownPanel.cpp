@@ -25,7 +25,9 @@
 #include "records/events/WordHuntModel.h"
 #include "records/run/RunStatus.h"
 #include "services/accounts/AuthManager.h"
+#include "ui/UIManager.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/navigation/NavigationManager.h"
 
 #include <algorithm>
 #include <limits>
@@ -68,7 +70,7 @@ void DropdownPanel::QueueDropdown(DropdownType type, Build build) {
 void DropdownPanel::Update() {
     if (_storageFullPending && AreDropdownsAllowed && BannerToShow(DropdownType::UserWarningDropdown))
         TellOfFullStorage();
-    if (IsHeldByRewardView())
+    if (IsHeldByRewardView() || IsHeldByView())
         return WithdrawActiveBanner();
     if (_dropdownQueue.empty() || _activeDropdown)
         return;
@@ -93,6 +95,12 @@ bool DropdownPanel::IsHeldByRewardView() {
     const Ref<SystemProvider> systems = SystemProvider::Instance();
     const Ref<RewardViewSystem> rewards = systems ? systems->GetSystem<RewardViewSystem>() : nullptr;
     return rewards && rewards->IsDisplaying();
+}
+
+bool DropdownPanel::IsHeldByView() const {
+    const NavigationManager& navigation = UIManager::Navigation();
+    return std::ranges::any_of(_holdingViews,
+                               [&](const std::string& view) { return navigation.IsShowingOrLoadingView(view); });
 }
 
 void DropdownPanel::Show(DropdownType type, const Build& build) {
@@ -235,7 +243,7 @@ void DropdownPanel::HandleLocalizationFailed(const Culture& culture) {
 
 VORN_REFLECT(DropdownPanel, Component) {
     FIELDS(_dropdownRoot, _dropdownAllowedEvent, _genericDropdownShow, _achievementCompleteEvent,
-           _playNormalDropdownSound, _playSpecialDropdownSound);
+           _playNormalDropdownSound, _playSpecialDropdownSound, _holdingViews);
 }
 
 } // namespace VORN::Tarnox

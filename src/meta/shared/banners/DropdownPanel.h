@@ -58,6 +58,7 @@ private:
     }
     Ref<Dropdown> BannerToShow(DropdownType type) const;
     static bool IsHeldByRewardView();
+    bool IsHeldByView() const;
     void WithdrawActiveBanner();
     void HandleAllowed(bool allowed);
     void Subscribe();
@@ -74,6 +75,9 @@ private:
     Ref<EventChannelAchievement> _achievementCompleteEvent; ///< These three may be unset.
     Ref<EventChannel> _playNormalDropdownSound;
     Ref<EventChannel> _playSpecialDropdownSound;
+    /// Views over which no banner drops, such as the revive offer, whose title sits where a banner drops; a banner
+    /// already dropping leaves and drops again, whole, once the view has gone. An id of no view holds nothing.
+    std::vector<std::string> _holdingViews;
 
     std::array<Ref<Dropdown>, static_cast<size_t>(DropdownType::MaxDropDownTypes)> _dropdownInstances;
     std::deque<QueuedDropdown> _dropdownQueue;
