@@ -100,17 +100,21 @@ public:
         const auto afterHolder = afterLast(HoldsOnScreen);
         const auto holder = afterHolder > firstSeen ? afterHolder - 1 : _cameras.end();
         const bool isHeld = holder != _cameras.end() && holder != firstSeen;
-        const bool isHeldNew = isHeld && UpdateHeld(firstSeen, holder, isDeviceNew);
+        // On a screen that is not multisampled, what is below is drawn there as on any frame and copied into the
+        // held picture, which then needs no depth of its own.
+        const bool isHeldFromScreen = isHeld && Device() && SamplesFor(*_device) == 1;
+        const bool isHeldNew = isHeld && UpdateHeld(firstSeen, holder, isDeviceNew, !isHeldFromScreen);
         if (!isHeld) {
             _held.reset();
         }
-        const auto firstLive = isHeld ? holder : firstSeen;
+        const bool isHeldDrawnOnScreen = isHeldNew && isHeldFromScreen;
+        const auto firstLive = isHeld && !isHeldDrawnOnScreen ? holder : firstSeen;
         _smoothScreen = afterSmoothed > firstLive;
-        if (!isCovered && !isHeld) {
+        if (!isCovered && (!isHeld || isHeldDrawnOnScreen)) {
             List().Begin({}, {});
             RunPass({.viewport = WholeScreen(), .clearColor = Colors::Black});
         }
-        if (isHeldNew) {
+        if (isHeldNew && !isHeldDrawnOnScreen) {
             List().Begin({}, {});
             RunPass({.target = _held.get(), .viewport = WholeScreen(), .clearColor = Colors::Black});
         }
@@ -119,7 +123,14 @@ public:
             Camera& camera = **at;
             const bool isUnderHolder = isHeld && at < holder && !camera.TargetTexture;
             _valuesCamera = &camera;
-            if (at == holder && isHeld) {
+            if (at == holder && isHeldDrawnOnScreen) {
+                List().Begin({}, {});
+                RunPass({.target = _held.get(),
+                         .viewport = WholeScreen(),
+                         .clearColor = std::nullopt,
+                         .clearDepth = false,
+                         .copiesScreen = true});
+            } else if (at == holder && isHeld) {
                 ShowHeld();
             }
             if (isUnderHolder && !isHeldNew) {
@@ -128,7 +139,7 @@ public:
             for (const Shared<CommandBuffer>& buffer : camera.CommandBuffers()) {
                 DrawCommands(camera, *buffer);
             }
-            if (isUnderHolder && at >= firstSeen) {
+            if (isUnderHolder && at >= firstSeen && !isHeldDrawnOnScreen) {
                 DrawCamera(camera, _held.get());
             } else if (at >= firstSeen || camera.TargetTexture) {
                 DrawCamera(camera);
@@ -190,6 +201,7 @@ private:
         bool clearDepth = true;
         bool resolveScreen = false;            ///< After it, the multisampled screen is resolved.
         const RenderTexture* copied = nullptr; ///< Copied whole onto the target after the clear, before the list.
+        bool copiesScreen = false;             ///< The screen is copied whole onto the target, as `copied`.
     };
 
     /// A pass kept until the frame is drawn, in a place that keeps its memory from frame to frame. Its camera's
@@ -249,7 +261,9 @@ private:
     };
 
     /// Whether the held picture must be drawn (again) for the cameras in [first, holder).
-    bool UpdateHeld(std::vector<Camera*>::iterator first, std::vector<Camera*>::iterator holder, bool isDeviceNew) {
+    /// `hasDepth`: whether the cameras are drawn into the picture itself, rather than copied there from the screen.
+    bool UpdateHeld(std::vector<Camera*>::iterator first, std::vector<Camera*>::iterator holder, bool isDeviceNew,
+                    bool hasDepth) {
         // Built in a key kept from frame to frame, so that a frame allocates nothing.
         HeldKey& key = _nextHeldKey;
         key.cameras.clear();
@@ -262,11 +276,12 @@ private:
         }
         const int every = (*holder)->RedrawBelowEvery;
         const bool isDue = every > 0 && ++_heldFrames >= every;
-        const bool isNew = !_held || isDeviceNew || isDue || key != _heldKey;
+        const bool isNew = !_held || isDeviceNew || isDue || key != _heldKey || _held->HasDepth() != hasDepth;
         if (isNew) {
             _heldFrames = 0;
-            if (!_held || _held->Width() != key.width || _held->Height() != key.height) {
-                _held = std::make_unique<RenderTexture>(key.width, key.height);
+            if (!_held || _held->Width() != key.width || _held->Height() != key.height ||
+                _held->HasDepth() != hasDepth) {
+                _held = std::make_unique<RenderTexture>(key.width, key.height, hasDepth);
             }
             std::swap(_heldKey, key);
         }
@@ -397,6 +412,7 @@ private:
             const RecordedPass& pass = *_slots[at];
             addValue(pass.target);
             addValue(pass.copied);
+            addValue(pass.copiesScreen);
             addValue(pass.viewport);
             addValue(pass.viewProjection);
             addValue(pass.clearColor.value_or(Color(-1, -1, -1, -1)));
@@ -444,13 +460,16 @@ private:
             const bool clearsDepth = pass.clearDepth || isDepthClearOwed;
             isDepthClearOwed = clearsDepth && isNextInSameBuffer && !UsesDepth(pass.list);
             if (pass.list.Calls().empty() && !pass.clearColor && !pass.resolveScreen && !pass.copied &&
-                (isDepthClearOwed || !clearsDepth)) {
+                !pass.copiesScreen && (isDepthClearOwed || !clearsDepth)) {
                 continue;
             }
             _device->BeginPass(pass.target, pass.viewport);
             _device->Clear(pass.clearColor, clearsDepth && !isDepthClearOwed);
             if (pass.copied) {
                 _device->Copy(*pass.copied);
+            }
+            if (pass.copiesScreen) {
+                _device->CopyScreen();
             }
             _device->Draw(pass.list, pass.viewProjection, pass.cameraValues, RenderSettings::Current().Globals);
             _device->EndPass();

@@ -82,10 +82,16 @@ private:
 /// leave their colour in it multiplied by alpha.
 class RenderTexture final : public Texture {
 public:
-    RenderTexture(int width, int height) : Texture(width, height) {}
+    /// Without `hasDepth`, only what neither tests nor writes depth may be drawn into it; it is copied into.
+    RenderTexture(int width, int height, bool hasDepth = true) : Texture(width, height), _hasDepth(hasDepth) {}
+
+    bool HasDepth() const { return _hasDepth; }
 
     /// Waits for the drawing to finish. All clear when drawing is off.
     Bitmap ReadPixels() const;
+
+private:
+    bool _hasDepth;
 };
 
 } // namespace VORN

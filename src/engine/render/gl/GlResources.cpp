@@ -206,7 +206,7 @@ std::unique_ptr<GlGeometry> GlGeometry::ForBatches() {
     return geometry;
 }
 
-GlTarget::GlTarget(unsigned colorTexture, int width, int height, int samples)
+GlTarget::GlTarget(unsigned colorTexture, int width, int height, int samples, bool hasDepth)
     : width(width), height(height), samples(samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, resolved);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture, 0);
@@ -216,7 +216,9 @@ GlTarget::GlTarget(unsigned colorTexture, int width, int height, int samples)
         glBindFramebuffer(GL_FRAMEBUFFER, multisampled);
         AttachRenderbuffer(multisampledColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, *this);
     }
-    AttachRenderbuffer(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, *this);
+    if (hasDepth) {
+        AttachRenderbuffer(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, *this);
+    }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw Exception(fmt::format("Cannot draw into a target of {}x{} with {} samples", width, height, samples));
     }

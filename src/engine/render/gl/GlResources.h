@@ -48,9 +48,10 @@ struct GlGeometry : GpuCopy {
     static std::unique_ptr<GlGeometry> ForBatches();
 };
 
-/// Colour and depth to draw into. With multisampling, drawing goes to a second set that Resolve folds down.
+/// Colour, and depth unless it is not wanted, to draw into. With multisampling, drawing goes to a second set that
+/// Resolve folds down.
 struct GlTarget {
-    GlTarget(unsigned colorTexture, int width, int height, int samples);
+    GlTarget(unsigned colorTexture, int width, int height, int samples, bool hasDepth);
 
     unsigned DrawFramebuffer() const { return samples > 1 ? multisampled : resolved; }
     void Resolve() const;

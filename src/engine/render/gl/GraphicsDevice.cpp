@@ -91,7 +91,8 @@ struct GraphicsDevice::State {
     GlTarget& TargetOf(const RenderTexture& texture) const {
         GlTexture& copy = GlTexture::Bind(texture);
         if (!copy.target || copy.target->samples != samples) {
-            copy.target = std::make_unique<GlTarget>(copy.name, texture.Width(), texture.Height(), samples);
+            copy.target =
+                std::make_unique<GlTarget>(copy.name, texture.Width(), texture.Height(), samples, texture.HasDepth());
         }
         return *copy.target;
     }
@@ -206,6 +207,15 @@ void GraphicsDevice::Copy(const RenderTexture& source) {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from.resolved);
     glBlitFramebuffer(0, 0, from.width, from.height, 0, 0, from.width, from.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void GraphicsDevice::CopyScreen() {
+    const GlTarget& to = *_state->passTexture;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.resolved);
+    glBlitFramebuffer(0, 0, to.width, to.height, 0, 0, to.width, to.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glEnable(GL_SCISSOR_TEST);
 }
 

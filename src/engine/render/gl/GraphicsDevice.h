@@ -37,6 +37,8 @@ public:
     /// Copies the whole of `source`, pixel for pixel, to the pass's target, which must be as large and not be
     /// multisampled; far cheaper than drawing it.
     void Copy(const RenderTexture& source);
+    /// Copies the whole screen, which must not be multisampled, to the pass's target, a picture as large.
+    void CopyScreen();
     void EndPass();
     /// Moves a multisampled picture to the display, where later passes then draw. Depth does not move with it.
     void ResolveScreen();
