@@ -18,15 +18,6 @@
 
 namespace VORN::Tarnox {
 
-namespace {
-
-void LogSkipped(std::string_view what, std::string_view id) {
-    AppLegacyLoggers::Instance().UI.Error("No " + std::string(what) + " data found for " + std::string(id) +
-                                          ". Skipping reward item display.");
-}
-
-} // namespace
-
 void LootBoxRewardContainer::SetData(const RewardItemData& reward) {
     ModularRewardContainer::SetData(reward);
     const auto boxes = GameDataManager::Instance().LootBoxes();
