@@ -4,8 +4,8 @@
 #include "core/Event.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
+#include "meta/economy/currency/CurrencyWidgets.h"
 #include "meta/events/missions/screens/MissionStatusOverview.h"
-#include "meta/store/currency/CurrencyWidgets.h"
 
 namespace VORN {
 class Animation;
