@@ -1,10 +1,10 @@
-#include "meta/rewards/RewardDetailsWidget.h"
+#include "meta/menus/rewards/RewardDetailsWidget.h"
+#include "meta/menus/rewards/RewardMultiplierAdWatchingControl.h"
 
 #include "core/Reflect.h"
 #include "foundation/common/SystemProvider.h"
 #include "foundation/signals/EventChannel.h"
 #include "meta/ads/AdPlacementsManager.h"
-#include "meta/ads/controls/RewardedAdWatchingControl.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/economy/purchase/PriceDisplay.h"

@@ -1,4 +1,4 @@
-#include "meta/rewards/RewardSlice.h"
+#include "meta/menus/rewards/RewardSlice.h"
 
 #include "core/Reflect.h"
 #include "engine/scene/Transform.h"
@@ -8,7 +8,7 @@
 #include "meta/economy/currency/IntValueWidget.h"
 #include "meta/events/EventWidgets.h"
 #include "meta/events/season/SeasonHuntRewardStateInfo.h"
-#include "meta/rewards/RewardDetailsWidget.h"
+#include "meta/menus/rewards/RewardDetailsWidget.h"
 #include "meta/rewards/RewardSliceStateInfo.h"
 #include "records/economy/RewardItemData.h"
 #include "ui/images/UIItemVisualsSystem.h"
