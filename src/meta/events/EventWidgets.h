@@ -4,9 +4,9 @@
 #include "core/Event.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
+#include "meta/economy/currency/CurrencyWidgets.h"
 #include "meta/events/missions/screens/MissionStatusOverview.h"
 #include "meta/shared/topbar/EventCoinsBar.h"
-#include "meta/store/currency/CurrencyWidgets.h"
 
 namespace VORN {
 class Animation;

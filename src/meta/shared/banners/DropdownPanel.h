@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Culture.h"
-#include "meta/shared/banners/Dropdown.h"
+#include "meta/base/banners/Dropdown.h"
 
 #include <deque>
 

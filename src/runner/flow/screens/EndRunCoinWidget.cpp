@@ -5,7 +5,7 @@
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/economy/ShopManager.h"
-#include "meta/store/purchase/PriceDisplay.h"
+#include "meta/economy/purchase/PriceDisplay.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppCore.h"

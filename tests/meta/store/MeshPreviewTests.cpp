@@ -3,6 +3,8 @@
 #include "engine/scene/Scene.h"
 #include "meta/crew/display/MenuCharacter.h"
 #include "meta/crew/preview/MeshPreview.h"
+#include "meta/store/widgets/MeshPreviewController.h"
+#include "meta/store/widgets/MeshTokenBoostPreview.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/RewardItemData.h"
 #include "support/LogCapture.h"

@@ -1,10 +1,9 @@
-#include "meta/shared/banners/Dropdown.h"
+#include "meta/base/banners/Dropdown.h"
 
 #include "core/Reflect.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/TextLabel.h"
-#include "meta/shared/banners/DropdownPanel.h"
 #include "ui/UIManager.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/widgets/UIAnimation.h"
@@ -78,31 +77,10 @@ void UserWarningDropdown::Initialize(const UserWarning& info) {
         _imageLoader->Request(info.ImageKey);
 }
 
-void DropdownOverrideHelper::OnEnable() {
-    if (!_targetDropdown)
-        _targetDropdown = UIManager::Instance()->DropdownPanel->GetDropdown(_type);
-    if (_targetDropdown)
-        List().push_back(_viewConfigId);
-}
-
-void DropdownOverrideHelper::OnDisable() {
-    if (!_targetDropdown)
-        return;
-    // One entry only: the banner's own data may list the same view.
-    if (const auto added = std::ranges::find(List(), _viewConfigId); added != List().end())
-        List().erase(added);
-}
-
-std::vector<ViewConfigId>& DropdownOverrideHelper::List() const {
-    return _overrideType == OverrideType::AddToExclusionList ? _targetDropdown->Exclusions
-                                                             : _targetDropdown->ExclusiveShow;
-}
-
 VORN_ENUM(DropdownType, WordHuntProgressDropdown, WordHuntCompleteRewardDropdown, MissionCompleteDropdown,
           MissionSetCompleteDropdown, CurrencyDropdown, UserWarningDropdown, AchievementCompleteDropdown,
           SeasonHuntRewardDropdown, GenericDropdown, ChallengeDropdown);
 VORN_ENUM(Dropdown::SoundType, Normal, Special);
-VORN_ENUM(DropdownOverrideHelper::OverrideType, AddToExclusiveShowList, AddToExclusionList);
 VORN_REFLECT(Dropdown, Component) {
     FIELDS(Sound, DropDownType, Exclusions, ExclusiveShow, FootViews, _animation, _footPosition);
 }
@@ -111,9 +89,6 @@ VORN_REFLECT(GenericDropdown, Dropdown) {
 }
 VORN_REFLECT(UserWarningDropdown, Dropdown) {
     FIELDS(_headerText, _descriptionText, _imageLoader, _imageContainer);
-}
-VORN_REFLECT(DropdownOverrideHelper, Component) {
-    FIELDS(_type, _viewConfigId, _overrideType);
 }
 
 } // namespace VORN::Tarnox

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/Tween.h"
-#include "meta/shared/banners/Dropdown.h"
+#include "meta/base/banners/Dropdown.h"
 #include "records/economy/Currency.h"
 #include "records/economy/RewardOrigin.h"
 #include "ui/images/DynamicImage.h"

@@ -1,6 +1,6 @@
-#include "meta/store/currency/FlyingSpriteListener.h"
+#include "meta/economy/currency/FlyingSpriteListener.h"
 
-#include "meta/store/currency/CurrencyWidgets.h"
+#include "meta/economy/currency/CurrencyWidgets.h"
 #include "ui/UIManager.h"
 
 namespace VORN::Tarnox {

@@ -1,10 +1,10 @@
-#include "meta/store/purchase/PriceDisplay.h"
+#include "meta/economy/purchase/PriceDisplay.h"
 
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
-#include "meta/store/currency/CurrencyWidgets.h"
+#include "meta/economy/currency/CurrencyWidgets.h"
 #include "records/AppManagers.h"
 #include "ui/images/UIItemVisualsSystem.h"
 #include "ui/localization/LocalizationHelper.h"

@@ -1,4 +1,4 @@
-#include "meta/rewards/screens/OpenLootboxSlice.h"
+#include "meta/menus/rewards/OpenLootboxSlice.h"
 
 #include "content/gamedata/GameDataManager.h"
 #include "core/Reflect.h"

@@ -1,4 +1,4 @@
-#include "meta/economy/screens/RewardedPopupSlices.h"
+#include "meta/store/screens/RewardedPopupSlices.h"
 
 #include "content/assets/AssetLoaderGroup.h"
 #include "content/gamedata/GameDataManager.h"
@@ -13,14 +13,14 @@
 #include "meta/crew/CharactersManager.h"
 #include "meta/crew/display/HoverboardLoader.h"
 #include "meta/crew/display/OutfitConfigs.h"
-#include "meta/crew/preview/MeshPreview.h"
 #include "meta/economy/EconomyEvents.h"
 #include "meta/economy/RewardedPopupConditions.h"
 #include "meta/economy/RewardedPopupStateInfo.h"
 #include "meta/economy/RewardsManager.h"
+#include "meta/economy/purchase/PriceDisplay.h"
 #include "meta/rewards/RewardViewSystem.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
-#include "meta/store/purchase/PriceDisplay.h"
+#include "meta/store/widgets/MeshPreviewController.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppCore.h"
@@ -44,39 +44,12 @@ namespace VORN::Tarnox {
 
 namespace {
 
-std::string CurrentViewId() {
-    NavigationManager& navigation = UIManager::Navigation();
-    return navigation.HasCurrentView() ? navigation.CurrentViewId() : std::string();
-}
-
 Ref<RewardViewSystem> RewardViews() {
     const auto systems = SystemProvider::Instance();
     return systems ? systems->GetSystem<RewardViewSystem>() : nullptr;
 }
 
 } // namespace
-
-bool RewardedPopupHelper::TryShowRewardedPopup(const Shared<RewardedPopupData>& popup) {
-    if (!popup || !ShowPopup(popup))
-        return false;
-    SendAnalyticsEvent(popup->ID);
-    return true;
-}
-
-bool RewardedPopupHelper::ShowPopup(const Shared<RewardedPopupData>& data) {
-    if (data->ViewId.empty())
-        return false;
-    const auto info = New<RewardedPopupStateInfo>();
-    info->RewardedPopupData = data;
-    info->ParentViewConfig = CurrentViewId();
-    UIManager::Navigation().QueueNavigation(data->ViewId, info);
-    return true;
-}
-
-void RewardedPopupHelper::SendAnalyticsEvent(std::string_view popupID) {
-    PopupDisplayedEvent event;
-    AppManagers::Analytics().LogEvent(event.Configure(popupID, CurrentViewId()));
-}
 
 // ---- the base
 

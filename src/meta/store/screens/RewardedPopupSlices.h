@@ -21,16 +21,6 @@ struct ProductData;
 class RewardItemWidget;
 class RichTextLocalized;
 
-/// Shows a rewarded popup by the view of its own data.
-class RewardedPopupHelper {
-public:
-    /// Shows it and reports it as displayed.
-    static bool TryShowRewardedPopup(const Shared<RewardedPopupData>& popup);
-    /// False, and nothing opens, without a view.
-    static bool ShowPopup(const Shared<RewardedPopupData>& data);
-    static void SendAnalyticsEvent(std::string_view popupID);
-};
-
 /// The base of the rewarded popups: its advertisement's button, its closing and its rewards. Opened without its
 /// payload it goes back at once.
 class RewardedPopupSlice : public Slice {

@@ -1,4 +1,4 @@
-#include "meta/store/currency/CurrencyWidgets.h"
+#include "meta/economy/currency/CurrencyWidgets.h"
 
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"

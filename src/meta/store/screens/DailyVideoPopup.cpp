@@ -1,4 +1,4 @@
-#include "meta/ads/screens/DailyVideoPopup.h"
+#include "meta/store/screens/DailyVideoPopup.h"
 
 #include "core/Reflect.h"
 #include "foundation/common/SystemProvider.h"

@@ -1,4 +1,4 @@
-#include "meta/store/currency/IntValueWidget.h"
+#include "meta/economy/currency/IntValueWidget.h"
 
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/rewards/RewardSlice.h"
+#include "meta/menus/rewards/RewardSlice.h"
 #include "records/crew/ItemIdentifiers.h"
 
 namespace VORN {

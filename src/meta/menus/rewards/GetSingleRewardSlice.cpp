@@ -1,4 +1,4 @@
-#include "meta/rewards/screens/GetSingleRewardSlice.h"
+#include "meta/menus/rewards/GetSingleRewardSlice.h"
 
 #include "core/Reflect.h"
 #include "core/Time.h"

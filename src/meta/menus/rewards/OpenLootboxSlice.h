@@ -3,7 +3,7 @@
 #include "core/Routine.h"
 #include "engine/scene/EngineEvent.h"
 #include "engine/ui/input/PointerEvents.h"
-#include "meta/rewards/RewardSlice.h"
+#include "meta/menus/rewards/RewardSlice.h"
 #include "records/crew/ItemIdentifiers.h"
 #include "records/economy/Currency.h"
 #include "records/economy/RewardItemData.h"

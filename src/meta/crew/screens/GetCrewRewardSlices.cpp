@@ -1,4 +1,4 @@
-#include "meta/rewards/screens/GetCrewRewardSlices.h"
+#include "meta/crew/screens/GetCrewRewardSlices.h"
 
 #include "content/gamedata/GameDataManager.h"
 #include "core/Reflect.h"

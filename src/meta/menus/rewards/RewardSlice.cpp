@@ -1,15 +1,15 @@
-#include "meta/rewards/RewardSlice.h"
+#include "meta/menus/rewards/RewardSlice.h"
 
 #include "core/Reflect.h"
 #include "engine/scene/Transform.h"
 #include "foundation/common/SystemProvider.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/crew/display/MenuHoverboard.h"
+#include "meta/economy/currency/IntValueWidget.h"
 #include "meta/events/EventWidgets.h"
 #include "meta/events/season/SeasonHuntRewardStateInfo.h"
-#include "meta/rewards/RewardDetailsWidget.h"
+#include "meta/menus/rewards/RewardDetailsWidget.h"
 #include "meta/rewards/RewardSliceStateInfo.h"
-#include "meta/store/currency/IntValueWidget.h"
 #include "records/economy/RewardItemData.h"
 #include "ui/images/UIItemVisualsSystem.h"
 
