@@ -19,7 +19,7 @@
 #include "records/analytics/DataConsentModel.h"
 #include "records/time/AppTime.h"
 #include "runner/session/PickupDecorationManager.h"
-#include "runner/world/themes/Backgrounds.h"
+#include "runner/world/themes/BendShaderController.h"
 #include "runner/world/themes/ThemeSystem.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/events/AppEvents.h"
