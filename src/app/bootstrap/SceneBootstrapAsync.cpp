@@ -1,5 +1,7 @@
 // The second half of start-up, in the main scene: from the run's systems to the home screen.
 
+#include "app/bootstrap/BootstrapItemAsync.h"
+#include "app/bootstrap/BootstrapItemList.h"
 #include "app/bootstrap/BootstrapItemStateInfoAsync.h"
 #include "content/device/AppNetwork.h"
 #include "core/Digest.h"

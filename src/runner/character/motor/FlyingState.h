@@ -2,8 +2,6 @@
 
 #include "runner/character/motor/MotorState.h"
 
-// The motor states that follow a script instead of the player's physics.
-
 namespace VORN::Tarnox {
 
 /// Climbs to a height, through whatever is in the way, and holds it over a set distance. Only lane changes work.

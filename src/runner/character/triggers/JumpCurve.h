@@ -4,8 +4,6 @@
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/character/triggers/IJumpCurve.h"
 
-// Pieces of the route that do something to the runner who enters their trigger.
-
 namespace VORN::Tarnox {
 
 /// An authored arc to throw the runner along.

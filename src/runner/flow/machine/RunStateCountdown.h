@@ -3,8 +3,6 @@
 #include "foundation/signals/EventChannel.h"
 #include "runner/flow/machine/BaseStateMachineState.h"
 
-// The phases of the game. `CombinedStateMachine` has the transitions between them.
-
 namespace VORN::Tarnox {
 
 /// Counts down in real time with the world frozen, and starts over when the window loses focus.
