@@ -8,6 +8,7 @@
 #include "meta/store/currency/CurrencyWidgets.h"
 
 namespace VORN {
+
 class Animation;
 class CanvasGroup;
 class Image;

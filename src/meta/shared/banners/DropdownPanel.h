@@ -9,6 +9,7 @@
 #include <map>
 
 namespace VORN::Auth {
+
 struct AuthProvider;
 } // namespace VORN::Auth
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "meta/crew/animation/AnimationSelectors.h"
+#include "meta/crew/animation/AnimatorRandomizer.h"
 
 namespace VORN {
+
 class Animation;
 class BoolVariable;
 class EventChannel;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/AnimationCurve.h"
+#include "meta/crew/model/ModelAttachPointType.h"
 #include "meta/crew/model/ModelAttachPoints.h"
 
 namespace VORN::Tarnox {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "meta/crew/model/ModelAttachPointType.h"
 #include "meta/crew/model/ModelAttachPoints.h"
 
 namespace VORN {
+
 class ParticleSystem;
 } // namespace VORN
 

@@ -4,6 +4,7 @@
 #include "core/Reflect.h"
 #include "engine/physics/Physics.h"
 #include "meta/crew/model/CharacterGraphics.h"
+#include "meta/crew/model/ModelAttachPointType.h"
 #include "meta/crew/model/ModelAttachPoints.h"
 #include "records/world/Layers.h"
 #include "runner/character/graphics/CharacterGraphicsController.h"

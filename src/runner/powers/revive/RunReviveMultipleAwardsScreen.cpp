@@ -2,7 +2,7 @@
 
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
-#include "meta/base/tooltips/GenericTooltips.h"
+#include "meta/base/tooltips/GenericDoubleTooltip.h"
 #include "meta/base/tooltips/TooltipData.h"
 #include "meta/base/tooltips/TooltipManager.h"
 #include "meta/store/ModularRewardWidget.h"
