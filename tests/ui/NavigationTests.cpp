@@ -2,7 +2,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "foundation/signals/EventChannel.h"
-#include "meta/menus/backgrounds/ModularBackground.h"
+#include "meta/menus/backgrounds/BackgroundCylinderParticles.h"
 #include "meta/rewards/RewardSliceStateInfo.h"
 #include "records/economy/RewardItemData.h"
 #include "ui/InteractionBlocker.h"

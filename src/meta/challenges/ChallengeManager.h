@@ -9,6 +9,7 @@
 #include "meta/challenges/ChallengeAccess.h"
 #include "meta/challenges/ChallengeProgressSnapshot.h"
 #include "meta/challenges/ChallengeProgressTracker.h"
+#include "meta/challenges/IChallengeProgressProvider.h"
 #include "meta/economy/Spending.h"
 #include "records/challenges/ChallengeData.h"
 #include "records/challenges/ChallengeInstanceData.h"

@@ -1,5 +1,6 @@
 #include "meta/challenges/ChallengeProgressTracker.h"
 
+#include "meta/challenges/IChallengeProgressProvider.h"
 #include "services/accounts/backend/AppServices.h"
 
 #include <algorithm>

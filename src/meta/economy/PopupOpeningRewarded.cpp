@@ -1,6 +1,7 @@
 #include "meta/economy/PopupOpeningRewarded.h"
 
 #include "content/gamedata/GameDataManager.h"
+#include "meta/base/popups/BuyTrialItemData.h"
 #include "meta/economy/RewardedPopupConditions.h"
 #include "meta/economy/RewardedPopupHelper.h"
 #include "meta/economy/RewardedPopupStateInfo.h"

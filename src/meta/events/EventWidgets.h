@@ -9,6 +9,7 @@
 #include "meta/shared/topbar/EventCoinsBar.h"
 
 namespace VORN {
+
 class Animation;
 class CanvasGroup;
 class Image;

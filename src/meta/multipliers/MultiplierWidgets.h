@@ -1,10 +1,12 @@
 #pragma once
 
+#include "meta/base/tooltips/SimpleTooltip.h"
 #include "meta/base/tooltips/TooltipTemplate.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "ui/dialogs/UIFeedbackQueue.h"
 
 namespace VORN {
+
 class Image;
 class ParticleSystem;
 class TextLabel;

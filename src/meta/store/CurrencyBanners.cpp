@@ -1,8 +1,8 @@
 #include "meta/store/CurrencyBanners.h"
 
 #include "core/Reflect.h"
-#include "meta/shared/banners/DropdownPanel.h"
 #include "meta/economy/currency/CurrencyWidgets.h"
+#include "meta/shared/banners/DropdownPanel.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"

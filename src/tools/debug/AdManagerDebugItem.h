@@ -3,13 +3,14 @@
 #include "core/Cancellation.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/text/TextLabel.h"
-#include "meta/ads/controls/AdControls.h"
+#include "meta/ads/controls/InterstitialAd.h"
 #include "services/ads/library/AbstractAds.h"
 #include "tools/debug/BaseDebugItem.h"
 
 #include <string>
 
 namespace VORN::Ads {
+
 struct ImpressionData;
 }
 

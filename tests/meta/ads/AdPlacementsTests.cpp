@@ -1,7 +1,7 @@
 #include "content/gamedata/GameDataManager.h"
 #include "game_support/MetaTest.h"
 #include "meta/ads/SessionManager.h"
-#include "meta/ads/controls/ContinuationAd.h"
+#include "meta/ads/controls/InterstitialContinuationAd.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/ads/AdPlacementsData.h"

@@ -5,7 +5,7 @@
 #include "game_support/GameTest.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/screens/ChallengeAdRewardSlice.h"
-#include "meta/challenges/screens/ChallengeTierWidgets.h"
+#include "meta/challenges/screens/DailyChallengeTierWidget.h"
 #include "meta/challenges/screens/PlayerIndicatorTooltip.h"
 #include "meta/store/ModularRewardWidget.h"
 #include "records/AppManagers.h"

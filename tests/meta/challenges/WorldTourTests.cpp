@@ -8,7 +8,7 @@
 #include "meta/challenges/ChallengeStateInfos.h"
 #include "meta/challenges/screens/ChallengeTravelWidget.h"
 #include "meta/challenges/screens/CoinMeterWidget.h"
-#include "meta/challenges/screens/WorldTourCategoryWidgets.h"
+#include "meta/challenges/screens/WorldTourCategoryWidget.h"
 #include "meta/challenges/screens/WorldTourEventWidget.h"
 #include "meta/challenges/screens/WorldTourSlice.h"
 #include "meta/challenges/widgets/ChallengeHeaderWidget.h"

@@ -6,6 +6,7 @@
 #include "meta/challenges/ChallengeStateInfos.h"
 #include "meta/crew/AvailableItems.h"
 #include "meta/crew/CharactersManager.h"
+#include "meta/crew/screens/CharacterGridCell.h"
 #include "meta/crew/screens/CrewActionButtons.h"
 #include "meta/crew/screens/SelectCrewSlice.h"
 #include "meta/crew/screens/SkinnableItemGrid.h"

@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
-#include "meta/crew/screens/SkinButtons.h"
+#include "meta/crew/screens/BoardUpgradeButtonWidget.h"
+#include "meta/crew/screens/NonConsumableItemSkinButton.h"
+#include "meta/crew/screens/OutfitButtonWidget.h"
 #include "meta/shared/badges/BreadcrumbNotificationNode.h"
 #include "ui/ScreenTest.h"
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "game_support/FakeSocialProvider.h"
 #include "game_support/GameTest.h"
+#include "meta/base/tooltips/TooltipBehavior.h"
 #include "meta/base/tooltips/TooltipManager.h"
 #include "meta/base/tooltips/TooltipTemplate.h"
 #include "meta/economy/ShopManager.h"

@@ -9,6 +9,7 @@
 #include "game_support/FaultyServer.h"
 #include "game_support/GameTest.h"
 #include "meta/mail/MailBoxManager.h"
+#include "meta/mail/screens/MailBoxEntryWidget.h"
 #include "meta/mail/screens/MailboxPopupSlice.h"
 #include "meta/mail/screens/MailboxSlice.h"
 #include "meta/mail/screens/MailboxWidget.h"

@@ -2,6 +2,7 @@
 #include "engine/scene/Scene.h"
 #include "game_support/AlwaysOnline.h"
 #include "game_support/GameTest.h"
+#include "meta/base/popups/BuyTrialItemData.h"
 #include "meta/base/popups/PopupManager.h"
 #include "meta/base/popups/PopupOpening.h"
 #include "meta/crew/CharactersManager.h"

@@ -6,7 +6,8 @@
 #include "engine/render/Texture.h"
 #include "meta/crew/display/MenuCharacter.h"
 #include "meta/crew/display/MenuHoverboard.h"
-#include "meta/crew/model/AnimationProps.h"
+#include "meta/crew/model/CharacterAnimationProp.h"
+#include "meta/crew/model/CharacterAnimationPropSet.h"
 #include "runner/session/ActivePowerups.h"
 
 namespace VORN::Tarnox {

@@ -6,6 +6,7 @@
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/ChallengeStateInfos.h"
 #include "meta/challenges/city/ChallengeSuccessBanner.h"
+#include "meta/challenges/city/HoverboardChallengeSuccessBanner.h"
 #include "meta/menus/home/MainMenuSlice.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"

@@ -3,7 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "game_support/AlwaysOnline.h"
 #include "game_support/GameTest.h"
-#include "meta/ads/controls/AdControls.h"
+#include "meta/ads/controls/BaseInterstitialAd.h"
 #include "meta/multipliers/MultiplierWidgets.h"
 #include "meta/shared/topbar/TopMenuBar.h"
 #include "records/economy/RewardItemData.h"

@@ -9,9 +9,9 @@
 #include "foundation/common/SystemProvider.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/ads/AdPlacementsManager.h"
+#include "meta/ads/controls/RewardTypeVisuals.h"
 #include "meta/rewards/LootTableContentPopupStateInfo.h"
 #include "meta/rewards/RewardViewSystem.h"
-#include "platform/Preferences.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppCore.h"
@@ -50,12 +50,6 @@ std::string_view NameOf(DailyVideoRewardType type) {
 bool Matches(const RewardTypeVisuals& visuals, const RewardItemData& reward) {
     return EqualsIgnoreCase(NameOf(visuals.Type), reward.ID);
 }
-
-RewardViewSystem* RewardViews() {
-    const auto systems = SystemProvider::Instance();
-    return systems ? systems->GetSystem<RewardViewSystem>().Get() : nullptr;
-}
-
 } // namespace
 
 void DailyVideoAdWatchingControl::UpdateVisuals() {
@@ -136,118 +130,10 @@ void DailyVideoAdWatchingControl::WatchAdButton_OnWatchedAdSuccess() {
         AppManagers::AdPlacements().HandleDailyVideoWatchedSuccessfully(Reward);
     RewardedAdWatchingControl::WatchAdButton_OnWatchedAdSuccess();
 }
-
-void MainMenuAdWatchingControl::OnCreate() {
-    Ads::AdManager::Instance().OnAnyAdClosed.Add(this, &MainMenuAdWatchingControl::RefreshVisualState);
-}
-
-void MainMenuAdWatchingControl::OnDestroy() {
-    Ads::AdManager::Instance().OnAnyAdClosed.RemoveAll(this);
-    if (const auto views = RewardViews())
-        views->OnLastRewardShown.RemoveAll(this);
-}
-
-void MainMenuAdWatchingControl::PrepareDailyVideo() {
-    if (!AdPlacementData)
-        AdPlacementData = AdPlacementsManager::GetAdPlacementData(GetAdPlacementOptionsId());
-    Initialize(AdPlacementData);
-    OnAdWatchedSuccess.Add(this, &MainMenuAdWatchingControl::HandleBackFromAd);
-    OnAdWatchedFailed.Add(this, &MainMenuAdWatchingControl::HandleAdCancelled);
-}
-
-void MainMenuAdWatchingControl::DismissDailyVideo() {
-    OnAdWatchedSuccess.RemoveAll(this);
-    OnAdWatchedFailed.RemoveAll(this);
-    Dismiss();
-}
-
-void MainMenuAdWatchingControl::Initialize(Shared<Tarnox::AdPlacementData> placement) {
-    DailyVideoAdWatchingControl::Initialize(std::move(placement));
-    if (AppManagers::Profiles().Current->UISeen->HasSeenFirstTimeWelcome)
-        PlayAnimation(ReadyAnimation);
-}
-
-void MainMenuAdWatchingControl::PlayShowUpAnimation() {
-    UISeenModel& seen = *AppManagers::Profiles().Current->UISeen;
-    if (seen.HasSeenFirstTimeWelcome)
-        return;
-    seen.MarkFirstTimeWelcome();
-    PlayAnimation(ShowUpAnimation);
-}
-
-void MainMenuAdWatchingControl::PlayAnimation(const char* clip) {
-    if (_buttonAnimation && _watchAdButton && _watchAdButton->IsReadyToPlay())
-        _buttonAnimation->Play(clip);
-}
-
-void MainMenuAdWatchingControl::SetBackFromAdWatch(bool back) {
-    Platform::Preferences::SetInt(BackFromAdWatchKey, back ? 1 : 0);
-    Platform::Preferences::Save();
-}
-
-void MainMenuAdWatchingControl::UpdateVisuals() {
-    if (!AdPlacementData)
-        return;
-    DailyVideoAdWatchingControl::UpdateVisuals();
-    RefreshVisualState();
-}
-
-void MainMenuAdWatchingControl::RefreshVisualState() {
-    const bool fixedPrizeLeft = AdPlacementsManager::HasDailyVideoFixedPrizeLeft();
-    SetShown(_goldBackground, fixedPrizeLeft);
-    SetShown(_timerPadding, false);
-    if (_timer)
-        _timer->Owner().SetActive(false);
-    if (fixedPrizeLeft)
-        return;
-    const DateTime now = AppCore::Time().ClientTime();
-    const DateTime reset =
-        AppManagers::Profiles().Current->AdPlacement->AdPlacementsDailyViews.LastCapReset.Date().AddDays(1);
-    const auto general = GameDataManager::Instance().General();
-    const double threshold = general ? general->DailyVideoPopupTimerThreshold : 0;
-    if ((reset - now).TotalHours() > threshold || !_timer)
-        return;
-    SetShown(_timerPadding, true);
-    _timer->Owner().SetActive(true);
-    _timer->Init(reset, true, {}, true, false);
-}
-
-void MainMenuAdWatchingControl::WatchAdButton_OnAdStarted() {
-    _wasTriggeredFromAFixedPrice = AdPlacementsManager::HasDailyVideoFixedPrizeLeft();
-}
-
-void MainMenuAdWatchingControl::WatchAdButton_OnWatchedAdSuccess() {
-    if (const auto views = RewardViews()) {
-        views->OnLastRewardShown.RemoveAll(this);
-        views->OnLastRewardShown.Add(this, &MainMenuAdWatchingControl::HandleLastRewardShown);
-    }
-    DailyVideoAdWatchingControl::WatchAdButton_OnWatchedAdSuccess();
-}
-
-void MainMenuAdWatchingControl::HandleLastRewardShown() {
-    if (const auto views = RewardViews())
-        views->OnLastRewardShown.RemoveAll(this);
-    if (_wasTriggeredFromAFixedPrice)
-        UIManager::Navigation().QueueNavigation(ViewConfigIds::UiDailyVideoPopupView);
-}
-
-void MainMenuAdWatchingControl::HandleAdCancelled() {
-    SetBackFromAdWatch(true);
-    RefreshDailyVideo();
-}
-
-VORN_ENUM(DailyVideoRewardType, super_mystery_box, mystery_box, mini_mystery_box, Keys, Coins);
-VORN_REFLECT(RewardTypeVisuals) {
-    FIELDS(Visual, Type, ShowInfo, ShowAmountText);
-}
 VORN_REFLECT(DailyVideoAdWatchingControl, RewardedAdWatchingControl) {
     FIELDS(_extraRewardsVisualsRoot, _highValueRewardVisuals, _bundleRewardVisuals, _extraRewardsVisuals,
            _amountLocalized, _infoButton);
     METHOD(ShowLootBoxContent);
-}
-VORN_REFLECT(MainMenuAdWatchingControl, DailyVideoAdWatchingControl) {
-    FIELDS(_buttonAnimation, _timer, _timerPadding, _goldBackground);
-    METHOD(PlayShowUpAnimation);
 }
 
 } // namespace VORN::Tarnox

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Ref.h"
+#include "meta/base/popups/ICustomPopupRequirement.h"
 #include "meta/base/popups/PopupOpening.h"
 #include "records/menus/PopupType.h"
 

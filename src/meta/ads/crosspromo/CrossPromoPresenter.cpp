@@ -111,37 +111,8 @@ void CrossPromoPresenter::OnDisable() {
         _manager->OnCrossPromoClosed();
     OnXPromoClosed.Raise();
 }
-
-void LoadingHelper::OnCreate() {
-    if (!_presenter)
-        return;
-    _presenter->OnXPromoLoaded.Add(this, [this](bool playable) {
-        if (!playable)
-            Owner().SetActive(false);
-    });
-    _presenter->OnXPromoPlaying.Add(this, [this](bool playing) {
-        if (playing)
-            Owner().SetActive(false);
-    });
-    _presenter->OnXPromoClosed.Add(this, [this] { Owner().SetActive(true); });
-}
-
-void UIRotateZHelper::Update() {
-    Vec3 angles = GetTransform().LocalEulerAngles();
-    angles.z += _rotationDegreesPerSecond * Time::UnscaledDeltaTime();
-    GetTransform().SetLocalEulerAngles(angles);
-}
-
-VORN_REFLECT(StringReceiver, Component) {}
-VORN_REFLECT(RewardsReceiver, Component) {}
 VORN_REFLECT(CrossPromoPresenter, Component) {
     FIELDS(_titleTextLayer, _descriptionTextLayer, _actionButtonTextLayer, _rewardsLayer, _errorLayer);
-}
-VORN_REFLECT(LoadingHelper, Component) {
-    FIELDS(_presenter);
-}
-VORN_REFLECT(UIRotateZHelper, Component) {
-    FIELDS(_rotationDegreesPerSecond);
 }
 
 } // namespace VORN::CrossPromo

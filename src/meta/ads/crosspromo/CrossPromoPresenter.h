@@ -3,8 +3,11 @@
 #include "engine/scene/Component.h"
 #include "foundation/logging/Log.h"
 #include "meta/ads/crosspromo/CrossPromoData.h"
+#include "meta/ads/crosspromo/RenderNotFoundException.h"
+#include "meta/ads/crosspromo/RewardsReceiver.h"
+#include "meta/ads/crosspromo/StringReceiver.h"
+#include "meta/ads/crosspromo/XPRendererBase.h"
 #include "meta/ads/crosspromo/XpRenderer.h"
-
 #include <stdexcept>
 #include <string>
 
@@ -12,27 +15,6 @@ namespace VORN::CrossPromo {
 
 class CrossPromoManager;
 class CrossPromoPresenter;
-
-/// No renderer of the content's kind sits under the presenter.
-struct RenderNotFoundException : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-/// Optional layers that a host may fill from the presenter's data.
-class StringReceiver : public Component {
-public:
-    virtual void InitWith(CrossPromoPresenter& presenter, const std::string& text) = 0;
-
-private:
-    VORN_REFLECTED;
-};
-class RewardsReceiver : public Component {
-public:
-    virtual void InitWith(CrossPromoPresenter& presenter, const std::vector<Reward>& rewards) = 0;
-
-private:
-    VORN_REFLECTED;
-};
 
 /// Shows one promotion with the renderer of its kind among its descendants, reports the showing to the manager and
 /// opens the promotion's link on the action. Scene component; main thread only.
@@ -102,24 +84,6 @@ private:
     CrossPromoManager* _manager = nullptr;
     Impression _currentImpression;
     std::string _currentImpressionDeepLinkUrl;
-};
-
-/// A loading indicator: shown until an image is ready or a video starts.
-class LoadingHelper final : public Component {
-private:
-    VORN_REFLECTED;
-    void OnCreate() override;
-
-    Ref<CrossPromoPresenter> _presenter;
-};
-
-/// Turns its object about the view axis on real time, so it spins while the game is paused.
-class UIRotateZHelper final : public Component {
-private:
-    VORN_REFLECTED;
-    void Update() override;
-
-    float _rotationDegreesPerSecond = -360; ///< Degrees a second; negative turns clockwise.
 };
 
 } // namespace VORN::CrossPromo

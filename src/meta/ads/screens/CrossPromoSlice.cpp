@@ -10,6 +10,8 @@
 #include "meta/ads/crosspromo/CrossPromoPresenter.h"
 #include "meta/ads/crosspromo/CrossPromoStateInfo.h"
 #include "meta/ads/crosspromo/CrossPromotionDataEvent.h"
+#include "meta/ads/crosspromo/RenderNotFoundException.h"
+#include "meta/ads/crosspromo/VideoXpRenderer.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"

@@ -1,7 +1,8 @@
 #include "meta/base/popups/PopupManager.h"
 
 #include "content/gamedata/GameDataManager.h"
-#include "meta/base/popups/DataDeletionPopup.h"
+#include "meta/base/popups/CustomPopupRequirementDataDeletionRequest.h"
+#include "meta/base/popups/PopupOpeningDataDeletionRequest.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppCore.h"

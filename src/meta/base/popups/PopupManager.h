@@ -3,6 +3,7 @@
 #include "core/DateTime.h"
 #include "core/Event.h"
 #include "core/OrderedMap.h"
+#include "meta/base/popups/ICustomPopupRequirement.h"
 #include "meta/base/popups/PopupOpening.h"
 
 #include <optional>

@@ -2,7 +2,8 @@
 
 #include "content/gamedata/GameDataManager.h"
 #include "foundation/pooling/SpawnPool.h"
-#include "meta/base/tooltips/GenericTooltips.h"
+#include "meta/base/tooltips/GenericTooltip.h"
+#include "meta/base/tooltips/TooltipBehavior.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppCore.h"

@@ -1,6 +1,8 @@
 #include "meta/base/tooltips/TooltipTemplate.h"
 
+#include "meta/base/tooltips/MoveableTooltipBehaviour.h"
 #include "meta/base/tooltips/TooltipManager.h"
+#include "meta/base/tooltips/TooltipParentContainerBehaviour.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {
@@ -35,48 +37,8 @@ void TooltipTemplate::OnDisable() {
         moveable->Follow(nullptr);
 }
 
-void TooltipBehavior::OnCreate() {
-    AppManagers::Tooltips().RegisterMe(*this);
-    _linkedButton->OnClick.Add(this, [this] { AppManagers::Tooltips().MarkAsSeen(*this, true); });
-}
-
-void TooltipBehavior::OnDestroy() {
-    AppManagers::Tooltips().UnregisterMe(*this);
-}
-
-void ClickableTooltipBehaviour::OnCreate() {
-    _button->OnClick.Add(_tooltip.Get(), &TooltipTemplate::OnTooltipClicked);
-}
-
-void DismissableTooltipBehaviour::OnCreate() {
-    _clickDetection->AddClickListener({_tooltip.Get(), &TooltipTemplate::HideMe});
-}
-
-void MoveableTooltipBehaviour::Update() {
-    if (_target)
-        GetTransform().SetPosition(_target->Position());
-}
-
-void TooltipParentContainerBehaviour::OnDisable() {
-    for (const Ref<TooltipTemplate>& tooltip : std::exchange(_tooltips, {})) {
-        if (tooltip)
-            tooltip->HideMe();
-    }
-}
-
 VORN_REFLECT(TooltipTemplate, Component) {
     METHOD(HideMe);
 }
-VORN_REFLECT(TooltipBehavior, Component) {
-    FIELDS(TooltipLocation, _tooltipContainer, _linkedButton);
-}
-VORN_REFLECT(ClickableTooltipBehaviour, Component) {
-    FIELDS(_button, _tooltip);
-}
-VORN_REFLECT(DismissableTooltipBehaviour, Component) {
-    FIELDS(_clickDetection, _tooltip);
-}
-VORN_REFLECT(MoveableTooltipBehaviour, Component) {}
-VORN_REFLECT(TooltipParentContainerBehaviour, Component) {}
 
 } // namespace VORN::Tarnox

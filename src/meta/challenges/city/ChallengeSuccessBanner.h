@@ -2,7 +2,6 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
-
 #include <string>
 
 namespace VORN::Tarnox {
@@ -24,27 +23,6 @@ protected:
 private:
     VORN_REFLECTED;
     Ref<RichTextLocalized> _tipText; ///< May be unset.
-};
-
-/// The banner of a challenge played on a board: a button that gets hoverboards, and a tooltip that points it out to a
-/// player who has none.
-class HoverboardChallengeSuccessBanner final : public ChallengeSuccessBanner {
-public:
-    void SetData(const Shared<ChallengeUIData>& uiData) override;
-    void OnHoverboardButtonClicked();
-
-private:
-    VORN_REFLECTED;
-
-    void OnCreate() override;
-    void OnDestroy() override;
-    void WaitAndShowTooltip();
-
-    Ref<VORNButton> _buyHoverboardButton;                                   ///< May be unset.
-    Ref<Transform> _noBoardsTooltipAnchor;                                  ///< Unset: no tooltip.
-    std::string _tooltipLocalizationKey = "ui.challengeCity.noHoverboards"; ///< The tooltip's text key.
-    float _tooltipDisplayDelay = 0.5f; ///< Seconds of game time from the banner to the tooltip; 0 is at once.
-    Tween _tooltipWait;
 };
 
 } // namespace VORN::Tarnox

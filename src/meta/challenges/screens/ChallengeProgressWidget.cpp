@@ -3,7 +3,7 @@
 #include "core/Reflect.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/ChallengeStateInfos.h"
-#include "meta/challenges/screens/ChallengeTierWidgets.h"
+#include "meta/challenges/screens/ChallengeTierColorSchemaReceiver.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/challenges/ChallengeUIData.h"

@@ -10,7 +10,7 @@
 #include "meta/challenges/ChallengeUIHelper.h"
 #include "meta/challenges/screens/BaseChallengeWidget.h"
 #include "meta/challenges/screens/ChallengeWidget.h"
-#include "meta/challenges/screens/EliteChallengeWidgets.h"
+#include "meta/challenges/screens/EliteChallengeOverWidget.h"
 #include "meta/challenges/widgets/ChallengeHeaderWidget.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/economy/ShopManager.h"

@@ -4,7 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Graphic.h"
 #include "foundation/logging/AppLegacyLoggers.h"
-#include "meta/base/tooltips/GenericTooltips.h"
+#include "meta/base/tooltips/GenericTooltip.h"
 #include "meta/base/tooltips/TooltipManager.h"
 #include "meta/challenges/ChallengeStateInfos.h"
 #include "meta/economy/purchase/PriceDisplay.h"

@@ -1,15 +1,16 @@
 #include "meta/challenges/screens/CoinMeterWidget.h"
 
 #include "core/Reflect.h"
-#include "core/Time.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/text/TextLabel.h"
-#include "meta/base/tooltips/GenericTooltips.h"
+#include "meta/base/tooltips/GenericTooltip.h"
 #include "meta/base/tooltips/TooltipManager.h"
 #include "meta/challenges/ChallengeManager.h"
+#include "meta/challenges/screens/CoinMeterProgressBar.h"
+#include "meta/challenges/screens/CoinMeterRewardWidget.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/store/ModularRewardWidget.h"
 #include "records/AppManagers.h"
@@ -27,183 +28,6 @@
 #include <algorithm>
 
 namespace VORN::Tarnox {
-namespace {
-
-constexpr float SlideHeights = 3; ///< How far a bar slides, in its own heights.
-
-} // namespace
-
-// Bar.
-
-void CoinMeterProgressBar::Initialize(int speed) {
-    _animationSpeed = speed;
-    if (!_initialized && MainTransform)
-        _originalAnchorPos = MainTransform->AnchoredPosition();
-    _initialized = true;
-    _rewardWidgets.clear();
-}
-
-float CoinMeterProgressBar::Travel() const {
-    return MainTransform ? SlideHeights * MainTransform->Size().y : 0;
-}
-
-void CoinMeterProgressBar::ClearAnimation() {
-    _barAnimation = 0;
-    _offset = 0;
-    if (MainTransform && _initialized)
-        MainTransform->SetAnchoredPosition(_originalAnchorPos);
-}
-
-void CoinMeterProgressBar::Enter(int direction) {
-    ClearAnimation();
-    _offset = direction > 0 ? -Travel() : Travel();
-    _target = 0;
-    _barAnimation = 1;
-    if (MainTransform)
-        MainTransform->SetAnchoredPosition(_originalAnchorPos + Vec2(0, _offset));
-}
-
-void CoinMeterProgressBar::Exit(int direction) {
-    ClearAnimation();
-    _target = direction > 0 ? Travel() : -Travel();
-    _barAnimation = -1;
-}
-
-void CoinMeterProgressBar::Update() {
-    if (_barAnimation == 0 || !MainTransform)
-        return;
-    const float goal = _barAnimation > 0 ? 0 : _target;
-    const float step = static_cast<float>(std::max(_animationSpeed, 0)) * Time::UnscaledDeltaTime();
-    const bool arrived = _animationSpeed <= 0 || std::abs(goal - _offset) <= step;
-    _offset = arrived ? goal : _offset + (goal > _offset ? step : -step);
-    MainTransform->SetAnchoredPosition(_originalAnchorPos + Vec2(0, _offset));
-    if (!arrived)
-        return;
-    const bool entered = _barAnimation > 0;
-    _barAnimation = 0;
-    if (entered)
-        OnEnterComplete.Raise();
-}
-
-void CoinMeterProgressBar::Clean() {
-    ClearAnimation();
-    for (const Ref<CoinMeterRewardWidget>& widget : _rewardWidgets)
-        if (widget)
-            Destroy(&widget->Owner());
-    _rewardWidgets.clear();
-}
-
-Ref<CoinMeterRewardWidget> CoinMeterProgressBar::GetRewardWidget(int index) const {
-    return index >= 0 && index < std::ssize(_rewardWidgets) ? _rewardWidgets[static_cast<size_t>(index)] : nullptr;
-}
-
-// Box.
-
-void CoinMeterRewardWidget::Initialize(Shared<ChallengeInstanceData> challengeInstance,
-                                       Shared<RewardTierData> rewardTier, ClaimCallback callback, int tierIndex,
-                                       Ref<Transform> tooltipContainer, Ref<Camera> renderCamera,
-                                       Ref<Transform> renderModelsRoot) {
-    AdEnabledChallengeTierWidget::Initialize(std::move(challengeInstance), rewardTier, std::move(callback), tierIndex,
-                                             std::move(tooltipContainer), std::move(renderCamera),
-                                             std::move(renderModelsRoot));
-    if (_openBox)
-        _openBoxInitialY = _openBox->GetTransform().LocalPosition().y;
-    const bool doubler = rewardTier && rewardTier->HasOptionalAd();
-    if (_closedBox && (doubler ? _closedDoublerSprite : _closedDefaultSprite))
-        _closedBox->SetSprite(doubler ? _closedDoublerSprite : _closedDefaultSprite);
-    if (_openBox && (doubler ? _openedDoublerSprite : _openedDefaultSprite))
-        _openBox->SetSprite(doubler ? _openedDoublerSprite : _openedDefaultSprite);
-    if (rewardTier)
-        RefreshState(*rewardTier);
-}
-
-void CoinMeterRewardWidget::RefreshState(const RewardTierData& rewardTier) {
-    if (_scoreText)
-        _scoreText->SetText(LocalizationExtensions::ToFormattedNumber(rewardTier.RequiredScore));
-    const bool claimed = rewardTier.IsClaimed();
-    if (_checkmark)
-        _checkmark->Owner().SetActive(claimed);
-    if (_openBox)
-        _openBox->Owner().SetActive(claimed);
-    if (_closedBox)
-        _closedBox->Owner().SetActive(!claimed);
-    if (_readyToClaimIndicator)
-        _readyToClaimIndicator->SetActive(rewardTier.IsUnclaimed());
-    if (_notificationIconRoot)
-        _notificationIconRoot->SetActive(rewardTier.IsUnclaimed() && !rewardTier.MustWatchAdToClaim());
-}
-
-void CoinMeterRewardWidget::ShowUnlockAndRefreshState(const RewardTierData& rewardTier) {
-    RefreshState(rewardTier);
-    _bounceSequence.Kill();
-    if (!_openBox || _bounceTime <= 0)
-        return;
-    Transform& box = _openBox->GetTransform();
-    const Vec3 rest = box.LocalPosition();
-    const Vec3 low(rest.x, _openBoxInitialY, rest.z);
-    const Vec3 high(rest.x, _openBoxInitialY + _bounceAmount, rest.z);
-    Tween sequence = Tween::Sequence(*this).Append(Tween::LocalMove(box, high, _bounceTime));
-    if (_checkmark)
-        sequence = sequence.Join(Tween::Value(*this, 0.0f, 1.0f, _bounceTime, [checkmark = _checkmark](float alpha) {
-            if (checkmark)
-                checkmark->SetColor(Color(1, 1, 1, alpha));
-        }));
-    _bounceSequence = sequence.Append(Tween::LocalMove(box, low, _bounceTime)).SetUnscaled();
-}
-
-std::string CoinMeterRewardWidget::GetTooltipTextKey() const {
-    return _rewardTier && _rewardTier->MustWatchAdToClaim() ? "rewardDescriptionAd" : "rewardDescription";
-}
-
-void CoinMeterRewardWidget::HandleLockedClicked() {
-    ShowRewardsTooltip();
-}
-
-void CoinMeterRewardWidget::HandleClaimedClicked() {
-    ShowRewardsTooltip();
-}
-
-void CoinMeterRewardWidget::ShowRewardsTooltip() {
-    if (!_tooltipContainer || !_rewardTier)
-        return;
-    const Ref<Transform> anchor = _tooltipAnchorPoint ? _tooltipAnchorPoint : Ref<Transform>(&GetTransform());
-    AppManagers::Tooltips().ForceShowTooltip(
-        _isLastReward ? TooltipIdentifier::CoinMeterAwardRight : TooltipIdentifier::CoinMeterAwardCenter, *anchor,
-        *_tooltipContainer,
-        CoinMeterRewardTooltip::CreateData(TextOf(&BaseChallengeRewardWidget::GetTooltipText), _rewardTier->Rewards));
-}
-
-// Tooltip.
-
-Shared<CoinMeterRewardTooltipData> CoinMeterRewardTooltip::CreateData(TooltipLocale locale,
-                                                                      std::vector<Shared<RewardWithFallback>> rewards) {
-    auto data = New<CoinMeterRewardTooltipData>();
-    data->LocalizedText = std::move(locale);
-    data->Rewards = std::move(rewards);
-    return data;
-}
-
-void CoinMeterRewardTooltip::OnInitialize(const Shared<CoinMeterRewardTooltipData>& data) {
-    if (!data)
-        return;
-    if (_localized && data->LocalizedText)
-        _localized->SetText(data->LocalizedText);
-    if (!data->Rewards.empty())
-        RefreshRewards(data->Rewards);
-}
-
-void CoinMeterRewardTooltip::RefreshRewards(const std::vector<Shared<RewardWithFallback>>& rewards) {
-    for (size_t index = 0; index < _rewardWidgets.size(); ++index) {
-        const Ref<ModularRewardWidget>& widget = _rewardWidgets[index];
-        if (!widget)
-            continue;
-        const Shared<RewardItemData> reward =
-            index < rewards.size() && rewards[index] ? RewardsManager::GetAvailableReward(*rewards[index]) : nullptr;
-        widget->Owner().SetActive(reward != nullptr);
-        if (reward)
-            widget->SetData(*reward);
-    }
-}
 
 // Meter.
 
@@ -375,20 +199,6 @@ void CoinMeterWidget::OnDisable() {
         }
     _isAnimating = false;
     _changeWhileAnimating = 0;
-}
-
-VORN_REFLECT(CoinMeterProgressBar, Component) {
-    FIELDS(Bar, MainTransform, FillImage, HighlightImage, _animationSpeed);
-}
-
-VORN_REFLECT(CoinMeterRewardWidget, AdEnabledChallengeTierWidget) {
-    FIELDS(_checkmark, _scoreText, _closedBox, _openBox, _closedDefaultSprite, _openedDefaultSprite,
-           _closedDoublerSprite, _openedDoublerSprite, _readyToClaimIndicator, _rewardRoot, _bounceTime, _bounceAmount,
-           _isLastReward, _notificationIconRoot);
-}
-
-VORN_REFLECT(CoinMeterRewardTooltip, SimpleTooltip<CoinMeterRewardTooltipData>) {
-    FIELDS(_rewardWidgets, _localized);
 }
 
 VORN_REFLECT(CoinMeterWidget, BaseChallengeWidget) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/DateTime.h"
 #include "engine/scene/Component.h"
+#include "meta/challenges/screens/TopRunHeader.h"
 #include "ui/navigation/Tabs.h"
 #include "ui/scrolling/UIRecycleScrolling.h"
-
 #include <map>
 
 namespace VORN {
+
 class TextLabel;
 class VerticalLayoutGroup;
 } // namespace VORN
@@ -24,50 +24,6 @@ class TopRunGroup;
 class TopRunScoreWidget;
 class UIElementSpawner;
 struct TournamentMetaPlayer;
-
-/// The panel's header: the country's flag and name, the week, and the time left, which it keeps current.
-class TopRunHeader : public Component {
-public:
-    static constexpr std::string_view WeekKey = "ui.toprun.week";
-    static constexpr std::string_view TimeLeftKey = "ui.toprun.timeLeft";
-    static constexpr std::string_view DaysKey = "ui.time.dayPlural";
-
-    /// Without a group, only the current country.
-    void SetHeaderInfo(const Shared<TopRunGroup>& group);
-    void HideTimeInfo();
-
-private:
-    VORN_REFLECTED;
-
-    void OnCreate() override;
-    void OnDestroy() override;
-    void Update() override;
-    void UpdateTimeLeft();
-    void ShowCountry(const std::string& country);
-
-    Ref<TextLabel> _countryNameLabel;
-    Ref<SceneObject> _weekBannerGroup;
-    Ref<TextLabel> _weekLabel;
-    Ref<TextLabel> _weekEndTime;
-    Color _daysLeftColor{1, 1, 1, 1};
-    Ref<ImageLoader> _loader;
-    Shared<TopRunGroup> _topRunGroup;
-    TimeSpan _previousTimeLeft = TimeSpan::MinValue();
-};
-
-/// Collects the finished week, then opens its result.
-class TopRunRewardButton : public Component {
-public:
-    void HandleClick();
-
-private:
-    VORN_REFLECTED;
-
-    Task<> Collect();
-
-    bool _closeCurrent = true; ///< Go back from the current view before the result opens.
-    bool _collecting = false;
-};
 
 /// The Top Run tab: the player's group as one list in bracket sections, highest on top, with the header, the player's
 /// row pinned while it is scrolled away, last week's medals, and the states refreshing, no connection and week

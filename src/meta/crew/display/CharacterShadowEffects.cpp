@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "meta/crew/model/ModelAttachPointType.h"
 #include "meta/crew/model/ModelAttachPoints.h"
 #include "records/world/Layers.h"
 

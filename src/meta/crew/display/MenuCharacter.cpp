@@ -6,6 +6,7 @@
 #include "meta/crew/animation/CharacterAnimatorConstants.h"
 #include "meta/crew/display/CharacterBoardProps.h"
 #include "meta/crew/display/CharacterShadowEffects.h"
+#include "meta/crew/display/MenuBoardController.h"
 #include "meta/crew/display/MenuHoverboard.h"
 #include "records/AppManagers.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "meta/crew/animation/CharacterAnimationEvents.h"
+#include "meta/crew/animation/CharacterAnimationEventHandler.h"
+#include "meta/crew/animation/CharacterAnimationEventType.h"
+#include "meta/crew/animation/ICharacterAnimationEventListener.h"
 
 namespace VORN::Tarnox {
 

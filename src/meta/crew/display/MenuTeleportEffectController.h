@@ -3,10 +3,10 @@
 #include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
 #include "meta/crew/display/TeleportEffectHelper.h"
-
 #include <optional>
 
 namespace VORN {
+
 class Animator;
 } // namespace VORN
 
@@ -46,73 +46,6 @@ private:
     VORN_REFLECTED;
 
     bool _lookForHoverboardRenderers = false; ///< The first renderer under each sibling is the board's.
-};
-
-/// The rider shrinks away in the warp's material, and a warp effect brings it back.
-class DefaultMenuTeleportEffectController final : public MenuTeleportEffectController {
-public:
-    void Cleanup() override;
-    void TeleportStart() override;
-    void TeleportEnd() override;
-
-private:
-    VORN_REFLECTED;
-
-    void Update() override;
-    Ref<Transform> RootTransform() const;
-    void RestoreMaterials();
-
-    Shared<Material> _teleportFXMaterial;
-    Ref<SceneObject> _warpEffectTemplate; ///< Made once, at the first teleport; may be unset.
-    Ref<ModelAttachPointType> _warpAttachPoint;
-    Vec3 _endModelScale{0};
-    float _teleportStartDuration = 0.15f; ///< Seconds of shrinking.
-    float _teleportEndDuration = 0.2f;    ///< Seconds of the warp before the rider shows again.
-
-    Ref<SceneObject> _warpEffect;
-    Ref<Animator> _warpEffectAnimator;
-    std::optional<MaterialList> _hoverboardMaterialsCache;
-    Tween _scaleTween;
-};
-
-/// Two warp objects of the board's own, one where the rider vanishes and one where it comes back.
-class SimpleWarpsMenuTeleportEffectController : public MenuTeleportEffectController {
-public:
-    void Initialize(Ref<MenuCharacter> menuCharacter) override;
-    void Cleanup() override;
-    void TeleportStart() override;
-    void TeleportEnd() override;
-
-private:
-    VORN_REFLECTED;
-
-    void Update() override;
-    void PlayNextWarp();
-    void ShowRider(bool show) const;
-
-    Ref<SceneObject> _startWarp;
-    Ref<SceneObject> _endWarp;
-    Ref<ModelAttachPointType> _warpAttachPoint;
-    float _teleportEndDuration = 0.2f; ///< Seconds of the end warp before the rider shows again.
-    Quat _startWarpRotation;
-    Quat _endWarpRotation;
-};
-
-/// Moves the board and effect textures on to their next colour band at each teleport.
-class ColorChangingMenuTeleportEffectController final : public SimpleWarpsMenuTeleportEffectController {
-public:
-    void Cleanup() override;
-    void TeleportStart() override;
-
-private:
-    VORN_REFLECTED;
-
-    void Start() override;
-
-    int _colorCount = 1; ///< Bands in the texture, side by side.
-    RendererList _effectRenderers;
-    bool _offsetInXAxis = true;
-    MaterialList _affectedMaterials;
 };
 
 } // namespace VORN::Tarnox

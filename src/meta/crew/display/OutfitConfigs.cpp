@@ -1,6 +1,6 @@
 #include "meta/crew/display/OutfitConfigs.h"
 
-#include "meta/crew/model/CharacterEyes.h"
+#include "meta/crew/model/CharacterEyesConfig.h"
 #include "records/crew/ItemIdentifiers.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/crew/animation/CharacterAnimatorStateEvents.h"
 #include "meta/crew/model/CharacterGraphics.h"
 
 #include <span>

@@ -4,9 +4,13 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "meta/crew/animation/BaseAnimationEventTrigger.h"
 #include "meta/crew/animation/CharacterAnimatorConstants.h"
-#include "meta/crew/model/AnimationProps.h"
-#include "meta/crew/model/CharacterEyes.h"
+#include "meta/crew/model/BlendShapeListener.h"
+#include "meta/crew/model/CharacterBlinkController.h"
+#include "meta/crew/model/CharacterEyeFocusController.h"
+#include "meta/crew/model/CharacterEyesConfig.h"
+#include "meta/crew/model/ICharacterAnimationProp.h"
 
 namespace VORN::Tarnox {
 

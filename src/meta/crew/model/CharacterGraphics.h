@@ -1,12 +1,14 @@
 #pragma once
 
 #include "foundation/common/ToggleValue.h"
-#include "meta/crew/animation/CharacterAnimationEvents.h"
+#include "meta/crew/animation/CharacterAnimationEventType.h"
+#include "meta/crew/animation/ICharacterAnimationEventListener.h"
 #include "meta/crew/model/ModelAttachPoints.h"
 
 #include <array>
 
 namespace VORN {
+
 class Material;
 class Mesh;
 class SkinnedMeshRenderer;

@@ -2,6 +2,8 @@
 
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
+#include "meta/crew/model/ModelAttachPoint.h"
+#include "meta/crew/model/ModelAttachPointType.h"
 
 namespace VORN::Tarnox {
 
@@ -27,11 +29,6 @@ std::vector<Ref<Transform>> ModelAttachPoints::GetAttachPoints(const ModelAttach
     if (found.empty())
         EngineLog::Warning(fmt::format("Failed to find attachpoints for type '{}'", type->Name()));
     return found;
-}
-
-VORN_REFLECT(ModelAttachPointType, KeyAsset) {}
-VORN_REFLECT(ModelAttachPoint) {
-    FIELDS(Type, Transform);
 }
 VORN_REFLECT(ModelAttachPoints, Component) {
     FIELD(_attachPoints);

@@ -2,16 +2,10 @@
 
 #include "engine/scene/Component.h"
 #include "foundation/common/NamedAsset.h"
+#include "meta/crew/model/ModelAttachPoint.h"
+#include "meta/crew/model/ModelAttachPointType.h"
 
 namespace VORN::Tarnox {
-
-/// A kind of place on a model: the hand, the back, a nozzle.
-class ModelAttachPointType final : public KeyAsset {};
-
-struct ModelAttachPoint {
-    Ref<ModelAttachPointType> Type;
-    Ref<VORN::Transform> Transform;
-};
 
 /// The places on a model that things hang from, so that no code looks for joints by name.
 class ModelAttachPoints final : public Component {

@@ -8,6 +8,8 @@
 #include "meta/challenges/widgets/NextStageWidget.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
+#include "meta/crew/screens/BoardGrid.h"
+#include "meta/crew/screens/CharacterGrid.h"
 #include "meta/crew/screens/CrewActionButtons.h"
 #include "meta/crew/screens/SkinnableItemGrid.h"
 #include "meta/crew/screens/SkinnableItemGridCell.h"

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
+#include "meta/crew/screens/ISkinnableItemGrid.h"
 #include "meta/crew/screens/SkinnableItemGridCell.h"
 #include "meta/shared/badges/BreadcrumbNotificationNode.h"
 #include "records/AppManagers.h"
@@ -92,39 +93,8 @@ void SkinnableItemGrid::HandleCellCleanedUp(SkinnableItemGridCell& cell) {
     if (_selectedCell.Get() == &cell)
         _selectedCell = nullptr;
 }
-
-ItemSkinIdentifier CharacterGrid::SelectedItemIdentifier() const {
-    const CharacterOutfitIdentifier selected = CharactersManager::SelectedCharacter();
-    return {selected.Character, selected.Outfit};
-}
-
-std::vector<Shared<ISkinnableItem>> CharacterGrid::GetItems() const {
-    const auto& available = AppManagers::Characters().GetAvailableCharacters();
-    return {available.begin(), available.end()};
-}
-
-ItemSkinIdentifier BoardGrid::SelectedItemIdentifier() const {
-    const BoardUpgradeIdentifier selected = BoardUpgradeIdentifier::FromID(BoardsManager::SelectedBoard());
-    return {selected.Board, selected.Upgrade};
-}
-
-std::vector<Shared<ISkinnableItem>> BoardGrid::GetItems() const {
-    const auto& available = AppManagers::Boards().GetAvailableBoards();
-    return {available.begin(), available.end()};
-}
-
-void BoardGrid::BuildElement(UIRecycleScrollingElement& element, int index) {
-    dynamic_cast<BoardGridCell&>(element).SetRenderElements(_gridCamera, _grid3DElementsRoot);
-    SkinnableItemGrid::BuildElement(element, index);
-}
-
-VORN_REFLECT(ISkinnableItemGrid) {}
 VORN_REFLECT(SkinnableItemGrid, Component, ISkinnableItemGrid) {
     FIELDS(_gridController, _gridCellTemplate);
-}
-VORN_REFLECT(CharacterGrid, SkinnableItemGrid) {}
-VORN_REFLECT(BoardGrid, SkinnableItemGrid) {
-    FIELDS(_gridCamera, _grid3DElementsRoot);
 }
 
 } // namespace VORN::Tarnox

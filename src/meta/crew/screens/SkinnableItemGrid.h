@@ -1,10 +1,11 @@
 #pragma once
 
 #include "meta/crew/AvailableItems.h"
-
+#include "meta/crew/screens/ISkinnableItemGrid.h"
 #include <functional>
 
 namespace VORN {
+
 class Camera;
 } // namespace VORN
 
@@ -13,18 +14,6 @@ namespace VORN::Tarnox {
 class ScrollingGridController;
 class SkinnableItemGridCell;
 class UIRecycleScrollingElement;
-
-/// What a cell needs of the grid that filled it.
-class ISkinnableItemGrid {
-public:
-    virtual void HandleCellSelected(SkinnableItemGridCell& cell) = 0;
-    virtual void HandleCellCleanedUp(SkinnableItemGridCell& cell) = 0;
-    /// Raised when the host moves the highlight; only the item id counts.
-    virtual Event<ItemSkinIdentifier>& HighlightedItemChanged() = 0;
-
-protected:
-    ~ISkinnableItemGrid() = default;
-};
 
 /// Lists characters or boards in a recycling grid of cells. The host decides what is inspected (highlighted) and what a
 /// tap does; the grid marks the profile's selected item and the highlighted one, and rebuilds its list at every build.
@@ -83,31 +72,6 @@ private:
     std::vector<Shared<ISkinnableItem>> _itemList;
     Filter _itemFilter;
     Sorter _itemSorter;
-};
-
-class CharacterGrid final : public SkinnableItemGrid {
-public:
-    ItemSkinIdentifier SelectedItemIdentifier() const override;
-    std::vector<Shared<ISkinnableItem>> GetItems() const override;
-
-private:
-    VORN_REFLECTED;
-};
-
-/// Its cells render their boards with `_gridCamera`, their models placed under `_grid3DElementsRoot`.
-class BoardGrid final : public SkinnableItemGrid {
-public:
-    ItemSkinIdentifier SelectedItemIdentifier() const override;
-    std::vector<Shared<ISkinnableItem>> GetItems() const override;
-
-protected:
-    void BuildElement(UIRecycleScrollingElement& element, int index) override;
-
-private:
-    VORN_REFLECTED;
-
-    Ref<Camera> _gridCamera;
-    Ref<Transform> _grid3DElementsRoot; ///< On a layer that only `_gridCamera` sees.
 };
 
 } // namespace VORN::Tarnox

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "meta/crew/screens/ISkinnableItemGrid.h"
 #include "meta/crew/screens/SkinnableItemGrid.h"
 #include "records/powers/TemporaryMultiplierData.h"
 #include "ui/scrolling/UIRecycleScrolling.h"
 
 namespace VORN {
+
 class Animator;
 class Graphic;
 } // namespace VORN
@@ -69,75 +71,6 @@ private:
     Ref<ISkinnableItemGrid> _itemGrid; ///< Null while unbound or disabled.
     Shared<ISkinnableItem> _item;
     bool _highlighted = false;
-};
-
-/// Shows the prepared picture of its character in the last selected outfit.
-class CharacterGridCell final : public SkinnableItemGridCell {
-public:
-    static constexpr std::string_view FallbackImage = "brisk_silhouette";
-    /// "{character}_{outfit}_preview_small", lower case.
-    static std::string PreviewImageId(std::string_view character, std::string_view outfit);
-
-    void CleanupElement() override;
-    ItemSkinIdentifier DisplayedItemIdentifier() const override;
-    TemporaryMultiplierType MultiplierType() const override { return TemporaryMultiplierType::Character; }
-    std::string GetNotificationPath() const override;
-    void UpdateVisuals() override;
-    void RefreshSelected(const std::string& displayedSkin) override;
-
-private:
-    VORN_REFLECTED;
-
-    void OnCreate() override;
-    void OnDestroy() override;
-    void DisableCell() override;
-    void HandleCharacterChanged(CharacterOutfitIdentifier character);
-
-    Ref<ImageLoader> _imageLoader;
-};
-
-/// Renders its board's thumbnail model with the grid's camera; a cell that is not highlighted draws once.
-class BoardGridCell final : public SkinnableItemGridCell {
-public:
-    void SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot);
-
-    void CleanupElement() override;
-    ItemSkinIdentifier DisplayedItemIdentifier() const override;
-    TemporaryMultiplierType MultiplierType() const override { return TemporaryMultiplierType::Hoverboard; }
-    std::string GetNotificationPath() const override;
-    void SetData(Shared<ISkinnableItem> item, Ref<ISkinnableItemGrid> itemGrid, bool isSelectedItem) override;
-    void UpdateVisuals() override;
-    void SetHighlightState(bool highlighted) override;
-    void RefreshSelected(const std::string& displayedSkin) override;
-
-    /// Null while loading, after a failure and while recycled.
-    Ref<Tarnox::BoardController> DisplayedBoard() const { return _displayedBoard; }
-    bool IsLoadingFailed() const { return _loadingFailedState && _loadingFailedState->ActiveSelf(); }
-
-private:
-    VORN_REFLECTED;
-
-    void OnCreate() override;
-    void OnDestroy() override;
-    void DisableCell() override;
-    void ResetRenderImage();
-    void HandleLoaded();
-    void HandleFailed();
-    void RefreshModel();
-    void DestroyDisplayedBoard();
-    void ReleaseLoader();
-    void HandleBoardChanged(Shared<AvailableBoard> board);
-    void HandleUpgradeStateChanged(Shared<AvailableBoard> board);
-
-    Ref<RenderImage> _renderImage;   ///< May be unset.
-    Ref<Transform> _boardRenderRoot; ///< Holds the model; the render image's target.
-    Ref<Transform> _boardModelRoot;  ///< The model's parent.
-    Ref<SceneObject> _loadingState;
-    Ref<SceneObject> _loadingFailedState;
-
-    Ref<Tarnox::BoardController> _displayedBoard;
-    Ref<Transform> _gridModelsRoot;
-    Shared<HoverboardLoader> _loader;
 };
 
 } // namespace VORN::Tarnox

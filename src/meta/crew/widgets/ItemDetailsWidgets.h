@@ -2,13 +2,14 @@
 
 #include "core/Routine.h"
 #include "meta/crew/AvailableItems.h"
-#include "meta/crew/screens/SkinButtons.h"
+#include "meta/crew/screens/NonConsumableItemSkinButton.h"
 #include "records/crew/ItemIdentifiers.h"
 #include "records/powers/TemporaryMultiplierData.h"
 
 #include <functional>
 
 namespace VORN {
+
 class RectTransform;
 } // namespace VORN
 

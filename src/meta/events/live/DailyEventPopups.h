@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/base/popups/ICustomPopupRequirement.h"
 #include "meta/base/popups/PopupOpening.h"
 
 #include <set>

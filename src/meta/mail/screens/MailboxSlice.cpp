@@ -3,11 +3,11 @@
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
 #include "meta/mail/MailBoxManager.h"
+#include "meta/mail/screens/MailBoxEntryWidget.h"
 #include "meta/mail/screens/MailboxNavigationStateInfo.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/time/AppTime.h"
-#include "ui/UIHelper.h"
 #include "ui/UIManager.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationManager.h"
@@ -15,49 +15,6 @@
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {
-
-void MailBoxEntryWidget::OnDestroy() {
-    if (Data)
-        Data->OnChanged.RemoveAll(this);
-}
-
-void MailBoxEntryWidget::HandleOnClicked() {
-    OnClicked.Raise(Data);
-}
-
-void MailBoxEntryWidget::InitializeButton(Shared<Mail> mail) {
-    if (Data)
-        Data->OnChanged.RemoveAll(this);
-    Data = std::move(mail);
-    _titleText->SetText(AppManagers::Localization().GetOrDefault(Data->Header, Data->Header));
-    _sentDate->Owner().SetActive(false);
-    _expiresInContainer->SetActive(false);
-    const DateTime now = AppCore::Time().ClientTime();
-    if (Data->HasExpiration()) {
-        _expiresInContainer->SetActive(true);
-        _expiresIn->SetText(UIHelper::TryFormatTime(TimeSpan{}, Data->Expires - now, 2).value_or(""));
-    } else {
-        _sentDate->Owner().SetActive(true);
-        // At least a second: mail of this very second, or dated after a clock that is behind, reads "1s ago".
-        _sentDate->SetText(
-            UIHelper::FormatTimeAgo(TimeSpan{}, std::max(now - Data->Sent, TimeSpan::FromSeconds(1)), 1));
-    }
-    Data->OnChanged.Add(this, &MailBoxEntryWidget::ApplyState);
-    ApplyState();
-}
-
-std::string MailBoxEntryWidget::GetIcon() const {
-    if (!Data->InboxIcon.empty())
-        return Data->InboxIcon;
-    std::string icon = Data->HasAttachments() ? "default_inbox_gift_icon" : "default_inbox_icon";
-    return Data->IsRead ? icon + "_read" : icon;
-}
-
-void MailBoxEntryWidget::ApplyState() {
-    _iconLoader->Request(GetIcon(), nullptr);
-    for (const Ref<SceneObject>& unread : _unreadObjects)
-        unread->SetActive(!Data->IsRead);
-}
 
 void MailboxSlice::OnCreate() {
     AppManagers::MailBox().OnMailUpdated.Add(this, &MailboxSlice::FillList);
@@ -93,11 +50,6 @@ void MailboxSlice::HandleOnSelect(const Shared<Mail>& mail) {
     auto info = New<MailboxNavigationStateInfo>();
     info->Mail = mail;
     UIManager::Navigation().QueueNavigation(ViewConfigIds::UiMailboxPopupView, std::move(info));
-}
-
-VORN_REFLECT(MailBoxEntryWidget, UIRecycleScrollingElement) {
-    FIELDS(_titleText, _sentDate, _expiresIn, _expiresInContainer, _unreadObjects, _iconLoader);
-    METHODS(HandleOnClicked);
 }
 
 VORN_REFLECT(MailboxSlice, Slice) {

@@ -2,8 +2,9 @@
 
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
-#include "meta/ads/controls/AdControls.h"
 #include "meta/ads/controls/DailyVideoAdWatchingControl.h"
+#include "meta/ads/controls/MainMenuAdWatchingControl.h"
+#include "meta/ads/controls/MainMenuInterstitialsControl.h"
 #include "meta/base/home/MainMenuStateInfo.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"

@@ -5,26 +5,6 @@
 
 namespace VORN::Tarnox {
 
-/// A reminder with the record that the phone's notification service is given. Only the title, text, fire time and
-/// number are ever written; the rest keeps the record's defaults.
-class GoogleDeviceNotification final : public DeviceNotification {
-public:
-    /// From what the device reports of one that came.
-    explicit GoogleDeviceNotification(const Platform::ReceivedNotification& received);
-    GoogleDeviceNotification(std::string channel, std::string title);
-    GoogleDeviceNotification(std::string channel, std::string title, std::string icon);
-
-    void SetId(int value) override;
-    void SetDeliveryTime(DateTime deliveryTime) override;
-    void SetupTitle(std::string title) override;
-    void SetBody(std::string body) override;
-    void SetIcon(std::string icon) override;
-    void SetBadge(int badge) override;
-
-    Platform::LocalNotification Record;
-    std::string LargeIcon; ///< Stored only: the device shows the game's own icon.
-};
-
 /// Reminders on the phone's local notifications (`Platform::LocalNotifications`), on one channel.
 class GoogleDeviceNotificationsImplementation final : public AbstractDeviceNotificationsImplementation {
 public:

@@ -3,6 +3,8 @@
 #include "content/device/AppLanguage.h"
 #include "core/Text.h"
 #include "engine/ui/text/TextLabel.h"
+#include "meta/menus/settings/ChangeLanguagePopupStateInfo.h"
+#include "meta/menus/settings/LanguageSettingsButtonWidget.h"
 #include "records/AppManagers.h"
 #include "ui/ThinkingOverlay.h"
 #include "ui/UIManager.h"
@@ -11,12 +13,6 @@
 #include "ui/text/Localized.h"
 
 namespace VORN::Tarnox {
-
-void LanguageSettingsButtonWidget::InitializeButton(const Culture& culture) {
-    Data = culture.Name();
-    _imageLoader->Request(Format("lang_{0}_lc", ToLower(Data)));
-    _localizedText->SetText([name = Data] { return LocalizationHelper::GetLanguage(name); });
-}
 
 void ChangeLanguageSlice::PrepareShow() {
     Slice::PrepareShow();
@@ -64,25 +60,8 @@ Task<> ChangeLanguageSlice::ChangeLanguage(Culture culture) {
     if (self)
         ShowCurrent(AppManagers::Localization().CurrentCulture);
 }
-
-void ChangeLanguagePopupSlice::SetDialogContentFromContext() {
-    const auto info = Payload<ChangeLanguagePopupStateInfo>();
-    if (!info) {
-        EngineLog::Warning("No state info given to ChangeLanguagePopup. Closing immediately");
-        return UIManager::Navigation().QueueGoBackNavigation();
-    }
-    _imageLoader->Request(Format("lang_{0}_cm", info->language.Name()));
-    SetDialogContentFromStateInfo(*info);
-}
-
-VORN_REFLECT(LanguageSettingsButtonWidget, SettingsButtonWidget) {
-    FIELDS(_imageLoader, _localizedText);
-}
 VORN_REFLECT(ChangeLanguageSlice, Slice) {
     FIELDS(_currentLanguageLabel, _languageButtonTemplate, _buttonRoot);
-}
-VORN_REFLECT(ChangeLanguagePopupSlice, UIDialogWindow) {
-    FIELD(_imageLoader);
 }
 
 } // namespace VORN::Tarnox

@@ -1,24 +1,14 @@
 #pragma once
 
 #include "core/Culture.h"
+#include "meta/menus/settings/LanguageSettingsButtonWidget.h"
+#include "meta/menus/settings/SettingsButtonWidget.h"
 #include "meta/menus/settings/SettingsSlice.h"
 #include "ui/dialogs/UIDialogWindow.h"
 
 namespace VORN::Tarnox {
 
 class ImageLoader;
-
-/// A language's row: its own name as a picture, and its name in the current language.
-class LanguageSettingsButtonWidget : public SettingsButtonWidget {
-public:
-    void InitializeButton(const Culture& culture);
-
-private:
-    VORN_REFLECTED;
-
-    Ref<ImageLoader> _imageLoader;
-    Ref<RichTextLocalized> _localizedText;
-};
 
 /// The list of languages, with the current one ticked. A change is confirmed in a popup first.
 class ChangeLanguageSlice : public Slice {
@@ -42,19 +32,6 @@ private:
 
     std::vector<Ref<LanguageSettingsButtonWidget>> _buttons;
     std::string _currentLanguage;
-};
-
-struct ChangeLanguagePopupStateInfo : UIDialogWindowStateInfo {
-    Culture language;
-};
-
-/// The dialog that confirms a language, with its picture.
-class ChangeLanguagePopupSlice : public UIDialogWindow {
-    VORN_REFLECTED;
-
-    void SetDialogContentFromContext() override;
-
-    Ref<ImageLoader> _imageLoader;
 };
 
 } // namespace VORN::Tarnox

@@ -3,6 +3,7 @@
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/GeneralData.h"
 #include "core/Reflect.h"
+#include "meta/menus/settings/SettingsButtonWidget.h"
 #include "meta/menus/settings/SettingsSlice.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"

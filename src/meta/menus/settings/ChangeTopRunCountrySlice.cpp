@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/TextLabel.h"
 #include "meta/challenges/TopRunManager.h"
+#include "meta/menus/settings/TopRunCountryButtonWidget.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
@@ -15,21 +16,6 @@
 #include "ui/widgets/UIAnimation.h"
 
 namespace VORN::Tarnox {
-
-void TopRunCountryButtonWidget::SetCountrySprite(const std::string& country) {
-    if (_countryIconLoader)
-        _countryIconLoader->Request(TopRunManager::FlagSpriteId(country), nullptr);
-}
-
-void TopRunCountryButtonWidget::SetPending(bool pending) {
-    if (_pendingImage)
-        _pendingImage->SetActive(pending);
-}
-
-void TopRunCountryButtonWidget::SetLastSelection(bool value) {
-    if (_lastSelectionImage)
-        _lastSelectionImage->SetActive(value);
-}
 
 void ChangeTopRunCountrySlice::PrepareShow() {
     Slice::PrepareShow();
@@ -85,10 +71,6 @@ void ChangeTopRunCountrySlice::HandleOnSelectCountry(const std::string& country)
         _warningAnimation->Play();
     if (_recycleScrolling)
         _recycleScrolling->RefreshElements();
-}
-
-VORN_REFLECT(TopRunCountryButtonWidget, SettingsButtonWidget) {
-    FIELDS(_pendingImage, _lastSelectionImage, _countryIconLoader);
 }
 
 VORN_REFLECT(ChangeTopRunCountrySlice, Slice) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "meta/menus/settings/SettingsButtonWidget.h"
 #include "meta/menus/settings/SettingsSlice.h"
+#include "meta/menus/settings/TopRunCountryButtonWidget.h"
 #include "ui/navigation/Slice.h"
 #include "ui/scrolling/UIRecycleScrolling.h"
 
@@ -8,23 +10,6 @@ namespace VORN::Tarnox {
 
 class ImageLoader;
 class UIAnimation;
-
-/// A country's button: its flag and name, the check box of the current country, and the markers of a pending choice
-/// and of the country it leaves.
-class TopRunCountryButtonWidget : public SettingsButtonWidget {
-public:
-    /// The flag of a listed country, else the generic one.
-    void SetCountrySprite(const std::string& country);
-    void SetPending(bool pending);
-    void SetLastSelection(bool value);
-
-private:
-    VORN_REFLECTED;
-
-    Ref<SceneObject> _pendingImage;
-    Ref<SceneObject> _lastSelectionImage;
-    Ref<ImageLoader> _countryIconLoader;
-};
 
 /// Where the player picks the country of the tournament: the current one with its flag, over a recycling list with a
 /// button for each country of the game data, in its order. A choice waits for the next week's group, and every tap

@@ -31,6 +31,7 @@
 #include "ui/widgets/ToggleButton.h"
 
 namespace VORN::Tarnox {
+
 namespace {
 
 constexpr const char* EnabledKey = "ui.common.enabled";
@@ -74,7 +75,6 @@ bool RequireConnection() {
                                                   true, UIDialogWindowResult::Negative));
     return false;
 }
-
 } // namespace
 
 void SettingsSlice::PrepareShow() {
@@ -206,25 +206,6 @@ void SettingsSlice::CollectAndCopyUserData() {
     _eventLibrary->GenericDropdownShow->Raise("Copied Info To Clipboard");
 }
 
-void SettingsButtonWidget::InitializeButton(std::string_view buttonText, std::string buttonData) {
-    _buttonText->SetText(buttonText);
-    Data = std::move(buttonData);
-}
-
-void SettingsButtonWidget::SetSelected(bool selected) {
-    _checkBox->SetEnabled(selected);
-}
-
-void DisableSettingItemDuringRun::OnCreate() {
-    if (AppManagers::Run().IsInActiveRun)
-        Owner().SetActive(false);
-}
-
-void DataProtectionUIVisibility::OnCreate() {
-    Owner().SetActive(GameDataManager::Instance().General()->IsDataProtectionSupported() &&
-                      !AppManagers::Run().IsInActiveRun);
-}
-
 VORN_REFLECT(SettingsSlice, Slice) {
     FIELDS(_selectedMusic, _musicButton, _soundEffectsButton, _topRunFriendsButton, _remindersButton, _musicStatusText,
            _soundEffectsStatusText, _topRunFriendsStatusText, _remindersStatusText, _remindersDivider,
@@ -234,11 +215,5 @@ VORN_REFLECT(SettingsSlice, Slice) {
             HandleOnChangeLanguage, VisitSupportWebpage, VisitPrivacyWebpage, VisitTermsOfServiceWebpage,
             HandleWithdrawConsentButton, HandleImproveAdExperienceButton, CollectAndCopyUserData);
 }
-VORN_REFLECT(SettingsButtonWidget, Component) {
-    FIELDS(_buttonText, _checkBox);
-    METHOD(HandleClick);
-}
-VORN_REFLECT(DisableSettingItemDuringRun, Component) {}
-VORN_REFLECT(DataProtectionUIVisibility, Component) {}
 
 } // namespace VORN::Tarnox

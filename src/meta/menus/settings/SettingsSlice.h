@@ -4,6 +4,7 @@
 #include "ui/navigation/Slice.h"
 
 namespace VORN {
+
 class Image;
 class TextLabel;
 } // namespace VORN
@@ -60,32 +61,6 @@ private:
     Ref<RectTransform> _settingsTransform;
     float _inRunHeight = 1400;
     Ref<TextLabel> _spaceLabel;
-};
-
-/// A row of the lists that pick a language, a song or a country.
-class SettingsButtonWidget : public Component {
-public:
-    void InitializeButton(std::string_view buttonText, std::string buttonData);
-    void SetSelected(bool selected);
-    void HandleClick() { OnClicked.Raise(Data); }
-
-    std::string Data;
-    Event<std::string> OnClicked; ///< With the data.
-
-private:
-    VORN_REFLECTED;
-    Ref<TextLabel> _buttonText;
-    Ref<Image> _checkBox;
-};
-
-/// Hides its object when that is made during a run.
-class DisableSettingItemDuringRun final : public Component {
-    void OnCreate() override;
-};
-
-/// On the way in to "My data": hides it during a run, and where the game data does not offer it.
-class DataProtectionUIVisibility final : public Component {
-    void OnCreate() override;
 };
 
 } // namespace VORN::Tarnox

@@ -6,6 +6,7 @@
 #include <deque>
 
 namespace VORN::Auth {
+
 struct AuthProvider;
 } // namespace VORN::Auth
 

@@ -3,6 +3,7 @@
 #include "ui/navigation/SliceManager.h"
 
 namespace VORN {
+
 class Animator;
 class Camera;
 class TextLabel;

@@ -3,6 +3,7 @@
 #include "core/Reflect.h"
 #include "meta/shared/firsttime/FTUEPopups.h"
 #include "meta/social/CloudSaveFlow.h"
+#include "meta/social/CloudSaveProviderWidget.h"
 #include "meta/social/ConnectSocialProviderWidget.h"
 #include "platform/UrlOpener.h"
 #include "profile/ProfileManager.h"

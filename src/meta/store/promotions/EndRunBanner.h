@@ -1,5 +1,7 @@
 #pragma once
 
+#include "meta/store/promotions/EndRunPromotionBannerMapping.h"
+#include "meta/store/promotions/EndRunSingleProductPromoWidget.h"
 #include "meta/store/purchase/PurchaseFlowController.h"
 #include "records/economy/PromotionDisplayData.h"
 
@@ -14,42 +16,6 @@ class UIElementColorReceiver;
 class VORNButton;
 struct PromotionData;
 struct ScheduledPromotionData;
-
-/// A promotion on the end screen: its headline, picture and added-value badge; a tap runs its call to action.
-class EndRunSingleProductPromoWidget : public Component {
-public:
-    void SetData(Shared<BasePromotionDisplayData> displayData, Shared<ScheduledPromotionData> promotion,
-                 Delegate<> purchaseCallback);
-    void Refresh();
-    void Cleanup();
-    void RemoveListeners();
-
-    const Shared<ScheduledPromotionData>& Promotion() const { return _scheduledPromotionData; }
-
-private:
-    VORN_REFLECTED;
-    void Update() override { _purchaseFlowController.Tick(); }
-    void OnDestroy() override { _purchaseFlowController.Teardown(); }
-
-    Ref<RichTextLocalized> _headlineText, _badgeText; ///< Each may be unset.
-    Ref<VORNButton> _button;
-    Ref<SceneObject> _badgeRoot;                                 ///< May be unset.
-    Ref<ImageLoader> _promoImageLoader;                          ///< May be unset.
-    Ref<ThumbnailsElasticRowWidget> _thumbnailsElasticRowWidget; ///< The bundle's consumables; may be unset, logged.
-    Ref<UIElementColorReceiver> _colorSchemaReceiver;
-
-    Shared<ScheduledPromotionData> _scheduledPromotionData;
-    Shared<PromotionData> _data;
-    Shared<BasePromotionDisplayData> _displayData;
-    PurchaseFlowController _purchaseFlowController;
-    Delegate<> _purchaseCallback;
-};
-
-/// The template that shows an end-run banner of one kind.
-struct EndRunPromotionBannerMapping {
-    PromotionEndRunBannerWidgetType Type = PromotionEndRunBannerWidgetType::Default;
-    Ref<EndRunSingleProductPromoWidget> WidgetTemplate;
-};
 
 /// The end screen's lower banner: the day's free video while the session's cap allows, else the most important
 /// running promotion, else the coin doubler for sale, else a way to the shop. Each refresh picks afresh.

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "meta/store/widgets/LayoutCellSize.h"
 #include "meta/store/widgets/ShopWidget.h"
+#include "meta/store/widgets/ShopWidgetCollection.h"
 
 namespace VORN {
+
 class SpawnPool;
 } // namespace VORN
 

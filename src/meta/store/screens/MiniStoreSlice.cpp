@@ -4,8 +4,9 @@
 #include "core/Reflect.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/economy/ShopManager.h"
-#include "meta/store/widgets/CharacterShopWidgets.h"
+#include "meta/store/widgets/RuruvirShopWidget.h"
 #include "meta/store/widgets/ShopWidget.h"
+#include "meta/store/widgets/ShopWidgetCollection.h"
 #include "records/AppManagers.h"
 #include "records/economy/ShopData.h"
 

@@ -5,7 +5,6 @@
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "records/AppManagers.h"
 #include "ui/UIManager.h"
-#include "ui/navigation/ViewConfigIds.h"
 
 namespace VORN::Tarnox {
 
@@ -16,11 +15,6 @@ Shared<StateInfo> ShopNavigationContext::GetStateInfo() const {
 int ShopNavigationContext::GetDefaultIndex() const {
     const InGameNotificationsManager& notifications = AppManagers::InGameNotifications();
     return notifications.AreStoreNotifications() && !notifications.AreOfferNotifications() ? _storeIndex : _offersIndex;
-}
-
-void PopupOpeningExternalOffers::Open(const PopupEntry&) {
-    AppManagers::Popups().RemoveExternalPopupRequest(RequestId);
-    UIManager::Navigation().QueueNavigation(ViewConfigIds::UiStoreView, New<TabbedSliceStateInfo>(OffersTabIndex));
 }
 
 VORN_REFLECT(ShopNavigationContext, TabbedNavigationContext) {

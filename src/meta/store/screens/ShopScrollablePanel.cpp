@@ -5,7 +5,9 @@
 #include "core/Reflect.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/shared/topbar/TopMenuBar.h"
+#include "meta/store/screens/ShopWidgetInfo.h"
 #include "meta/store/widgets/ShopWidget.h"
+#include "meta/store/widgets/ShopWidgetCollection.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
@@ -151,69 +153,9 @@ void ShopScrollablePanel::HandleOnRefreshShop() {
             _recycleScrolling->RemoveSpecificSlot(i);
     _recycleScrolling->RefreshElements();
 }
-
-namespace {
-Shared<ShopData> InstalledShop() {
-    const GameDataManager& data = GameDataManager::Instance();
-    return data.HasDataObject() ? data.Shop() : nullptr;
-}
-} // namespace
-
-const std::vector<Shared<ShopLayoutData>>* ShopPanel::GetLayoutData() const {
-    const Shared<ShopData> shop = InstalledShop();
-    return shop ? &shop->GetShopLayout() : nullptr;
-}
-
-const std::vector<Shared<ShopLayoutData>>* OffersPanel::GetLayoutData() const {
-    const Shared<ShopData> shop = InstalledShop();
-    return shop ? &shop->GetOffersLayout() : nullptr;
-}
-
-namespace {
-void ShowEventCoinsTemporary(bool show) {
-    UIManager* ui = UIManager::IsInstantiated() ? UIManager::Instance().Get() : nullptr;
-    if (auto* bar = ui ? dynamic_cast<TopMenuBar*>(ui->TopBar().Get()) : nullptr)
-        bar->ShowEventCoinsTemporary(show, false);
-}
-} // namespace
-
-void OffersPanel::OnCreate() {
-    ShopScrollablePanel::OnCreate();
-    HandleShowEventCoinsBar(true);
-    _onHandleViewportChange = {this, &OffersPanel::HandleShowEventCoinsBar};
-}
-
-void OffersPanel::HandleShowEventCoinsBar(bool inViewport) {
-    _inViewPort = inViewport;
-    ShowEventCoinsTemporary(!inViewport);
-}
-
-void OffersPanel::OnEnable() {
-    ShopScrollablePanel::OnEnable();
-    ShowEventCoinsTemporary(!_inViewPort);
-}
-
-void OffersPanel::ViewFullyShown() {
-    ShopScrollablePanel::ViewFullyShown();
-    ShowEventCoinsTemporary(!_inViewPort);
-}
-
-void OffersPanel::OnDisable() {
-    ShopScrollablePanel::OnDisable();
-    ShowEventCoinsTemporary(false);
-}
-
-void OffersPanel::OnDestroy() {
-    ShopScrollablePanel::OnDestroy();
-    _onHandleViewportChange = {};
-}
-
-VORN_REFLECT(ShopLayoutGroupCollection, AssetCollection<RectTransform>) {}
 VORN_REFLECT(ShopScrollablePanel, StorePanel) {
     FIELDS(_scrollListSnapping, _panelRoot, _recycleScrolling, _renderCamera, _orthoCamera, _shopLayoutGroupCollection,
            _shopWidgetCollection, _modelRoot);
 }
-VORN_REFLECT(ShopPanel, ShopScrollablePanel) {}
-VORN_REFLECT(OffersPanel, ShopScrollablePanel) {}
 
 } // namespace VORN::Tarnox

@@ -3,10 +3,13 @@
 #include "content/gamedata/AssetCollection.h"
 #include "core/Task.h"
 #include "meta/store/purchase/PurchaseFlowController.h"
+#include "meta/store/screens/ShopLayoutGroupCollection.h"
+#include "meta/store/screens/ShopWidgetInfo.h"
 #include "meta/store/screens/StorePanel.h"
 #include "ui/scrolling/UIRecycleScrolling.h"
 
 namespace VORN {
+
 class Camera;
 } // namespace VORN
 
@@ -18,17 +21,6 @@ class ShopWidgetCollection;
 struct InGameNotificationInstance;
 struct ShopLayoutData;
 struct ShopWidgetData;
-
-/// The section templates of a store page by name, such as "widget_rowLayoutGroup" and "widget_gridLayoutGroup".
-class ShopLayoutGroupCollection final : public AssetCollection<RectTransform> {};
-
-/// One kept cell of a page; its place in the page's list is its slot's index.
-struct ShopWidgetInfo {
-    Ref<Transform> Parent; ///< Its section, or the page's root.
-    Ref<ShopWidget> WidgetTemplate;
-    Shared<ShopWidgetData> Data;
-    Shared<InGameNotificationInstance> InGameNotificationInstance; ///< Its badge; null without one.
-};
 
 /// A store page built from the shop's game data: one slot for each cell that its tile type shows, in sections, of which
 /// only the slots near the view hold a live tile. It is built when created and again each time that the game data is
@@ -80,34 +72,6 @@ private:
     std::vector<Ref<SceneObject>> _shopLayoutGroups;
     std::vector<ShopWidgetInfo> _widgetInfo;
     PurchaseFlowController _purchaseFlowController;
-};
-
-/// The Store tab: the shop's "shopLayout".
-class ShopPanel final : public ShopScrollablePanel {
-public:
-    const std::vector<Shared<ShopLayoutData>>* GetLayoutData() const override;
-
-private:
-    VORN_REFLECTED;
-};
-
-/// The Offers tab: the shop's "offersLayout". While its event-coins tile is out of view, the top bar shows the
-/// player's event coins.
-class OffersPanel final : public ShopScrollablePanel {
-public:
-    const std::vector<Shared<ShopLayoutData>>* GetLayoutData() const override;
-    void ViewFullyShown() override;
-    void HandleShowEventCoinsBar(bool inViewport);
-
-protected:
-    void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
-
-private:
-    VORN_REFLECTED;
-    bool _inViewPort = true;
 };
 
 } // namespace VORN::Tarnox

@@ -2,21 +2,17 @@
 
 #include "content/gamedata/AssetCollection.h"
 #include "meta/store/purchase/PurchaseFlowController.h"
+#include "meta/store/widgets/LayoutCellSize.h"
 #include "ui/scrolling/UIRecycleScrolling.h"
 
 namespace VORN {
+
 class Camera;
 } // namespace VORN
 
 namespace VORN::Tarnox {
 
 struct ShopWidgetData;
-
-/// How many cells of a grid a tile takes.
-struct LayoutCellSize {
-    unsigned SizeX = 1, SizeY = 1;
-    bool operator==(const LayoutCellSize&) const = default;
-};
 inline constexpr LayoutCellSize Size3x1{3, 1}; ///< A whole line.
 inline constexpr LayoutCellSize Size1x1{1, 1};
 
@@ -65,20 +61,6 @@ protected:
 private:
     VORN_REFLECTED;
     bool _isPurchaseInProgress = false;
-};
-
-/// The tile templates by widget type: each template's name is the type that the shop's cells give. Another feature
-/// adds its tile types by a collection of its own in `Includes`, so that each keeps its list in its own file.
-class ShopWidgetCollection final : public AssetCollection<ShopWidget> {
-public:
-    /// Its own templates first, then each included collection's in order; null when none has that name.
-    Ref<ShopWidget> FindWidget(std::string_view widgetType) const;
-
-    std::vector<Ref<ShopWidgetCollection>> Includes; ///< Searched after its own; a cycle is not followed.
-
-private:
-    VORN_REFLECTED;
-    Ref<ShopWidget> FindWidget(std::string_view widgetType, int depth) const;
 };
 
 } // namespace VORN::Tarnox

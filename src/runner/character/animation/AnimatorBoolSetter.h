@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "meta/crew/animation/AnimationSelectors.h"
+#include "meta/crew/animation/BaseAnimatorRandomizer.h"
 
 namespace VORN {
 class BoolVariable;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "meta/crew/animation/AnimationSelectors.h"
+#include "meta/crew/animation/AnimatorRandomizer.h"
+#include "meta/crew/animation/BaseAnimatorRandomizer.h"
 #include "runner/character/animation/AnimatorParameterCondition.h"
 
 namespace VORN::Tarnox {

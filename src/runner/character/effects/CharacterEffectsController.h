@@ -1,11 +1,14 @@
 #pragma once
 
 #include "meta/crew/display/CharacterShadowEffects.h"
+#include "meta/crew/model/ModelAttachPointType.h"
+#include "meta/crew/model/ModelAttachPoints.h"
 #include "runner/character/effects/CharacterEffectsConfig.h"
 
 #include <array>
 
 namespace VORN {
+
 class Animator;
 class EventChannelBool;
 class ParticleSystem;

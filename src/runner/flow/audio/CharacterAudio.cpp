@@ -3,7 +3,7 @@
 #include "core/EngineLog.h"
 #include "core/Format.h"
 #include "core/Reflect.h"
-#include "meta/crew/animation/CharacterAnimationEvents.h"
+#include "meta/crew/animation/CharacterAnimationEventType.h"
 #include "meta/crew/model/CharacterGraphics.h"
 #include "records/crew/BoardData.h"
 #include "runner/character/CharacterStumble.h"

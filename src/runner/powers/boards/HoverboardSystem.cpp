@@ -8,6 +8,7 @@
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/display/BoardController.h"
 #include "meta/crew/display/HoverboardLoader.h"
+#include "meta/crew/display/RunBoardController.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/crew/BoardsInventoryModel.h"

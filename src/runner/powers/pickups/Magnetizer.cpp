@@ -1,6 +1,10 @@
 #include "runner/powers/pickups/Magnetizer.h"
 
 #include "core/EngineLog.h"
+#include "core/Reflect.h"
+#include "engine/physics/Physics.h"
+#include "meta/crew/model/CharacterGraphics.h"
+#include "meta/crew/model/ModelAttachPointType.h"
 #include "meta/crew/model/ModelAttachPoints.h"
 #include "runner/character/graphics/CharacterGraphicsController.h"
 #include "runner/character/motor/CharacterMotor.h"

@@ -1,6 +1,6 @@
 #include "runner/powers/revive/MultipleReviveRewardItem.h"
 
-#include "meta/base/tooltips/GenericTooltips.h"
+#include "meta/base/tooltips/GenericDoubleTooltip.h"
 #include "meta/base/tooltips/TooltipData.h"
 #include "meta/base/tooltips/TooltipManager.h"
 #include "meta/store/ModularRewardWidget.h"

@@ -1,6 +1,10 @@
 #include "runner/powers/revive/RunReviveMultipleAwardsScreen.h"
 
 #include "engine/ui/text/TextLabel.h"
+#include "meta/base/tooltips/GenericDoubleTooltip.h"
+#include "meta/base/tooltips/TooltipData.h"
+#include "meta/base/tooltips/TooltipManager.h"
+#include "meta/store/ModularRewardWidget.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/ads/AdPlacementsModel.h"

@@ -2,7 +2,7 @@
 
 #include "core/DateTime.h"
 #include "foundation/logging/Log.h"
-#include "meta/base/tooltips/GenericTooltips.h"
+#include "meta/base/tooltips/GenericTooltip.h"
 #include "meta/base/tooltips/TooltipManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"

@@ -5,7 +5,7 @@
 #include "meta/events/hunts/screens/WordHuntStateWidget.h"
 #include "meta/events/season/SeasonHunt.h"
 #include "meta/events/season/SeasonHuntManager.h"
-#include "meta/events/season/screens/SeasonHuntWidgets.h"
+#include "meta/events/season/screens/SeasonHuntProgressWidget.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"

@@ -3,7 +3,8 @@
 #include "core/Reflect.h"
 #include "engine/render/Camera.h"
 #include "meta/events/live/LiveEventsManager.h"
-#include "meta/events/live/screens/DailyEventPanels.h"
+#include "meta/events/live/screens/DailyEventPanel.h"
+#include "meta/events/live/screens/DailyEventPanelMapping.h"
 #include "meta/shared/badges/BreadcrumbNotificationNode.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "profile/ProfileManager.h"
@@ -116,33 +117,9 @@ void DailyEventTab::Update() {
         return Show();
     _display.UpdateTimeIndicator();
 }
-
-void DailyEventPopUpSlice::PrepareShow() {
-    Slice::PrepareShow();
-    if (const Shared<LiveEventInstance> daily = AppManagers::LiveEvents().GetActiveDailyEvent()) {
-        _display.Show(*daily, _panelMappings, _panelRoot, _renderCamera, _renderModelsRoot, _navigationToTabEvent,
-                      UIManager::Navigation().CurrentViewId());
-    }
-}
-
-void DailyEventPopUpSlice::PrepareHide() {
-    _display.Cleanup();
-    Slice::PrepareHide();
-}
-
-void DailyEventPopUpSlice::Update() {
-    _display.UpdateTimeIndicator();
-}
-
-VORN_REFLECT(DailyEventPanelMapping) {
-    FIELDS(EventId, AnalyticsName, Panel);
-}
 VORN_REFLECT(DailyEventTab, TabbedPanel) {
     FIELDS(_panelMappings, _panelRoot, _noEventsRoot, _referenceViewConfigId, _navigationToTabEvent, _renderCamera,
            _renderModelsRoot);
-}
-VORN_REFLECT(DailyEventPopUpSlice, Slice) {
-    FIELDS(_panelMappings, _panelRoot, _renderCamera, _renderModelsRoot, _navigationToTabEvent);
 }
 
 } // namespace VORN::Tarnox

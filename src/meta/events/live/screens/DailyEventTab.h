@@ -1,14 +1,15 @@
 #pragma once
 
 #include "core/DateTime.h"
+#include "meta/events/live/screens/DailyEventPanelMapping.h"
 #include "ui/navigation/Slice.h"
 #include "ui/navigation/Tabs.h"
 #include "ui/navigation/ViewConfig.h"
-
 #include <string>
 #include <vector>
 
 namespace VORN {
+
 class Camera;
 } // namespace VORN
 
@@ -16,13 +17,6 @@ namespace VORN::Tarnox {
 
 class DailyEventPanel;
 struct LiveEventInstance;
-
-/// Which panel shows a daily event, and under which name the analytics hear of it.
-struct DailyEventPanelMapping {
-    std::string EventId;
-    std::string AnalyticsName;
-    Ref<DailyEventPanel> Panel; ///< Its template.
-};
 
 /// What the tab and the popup share: the panel of today's event, made from its mapping under a root.
 class DailyEventPanelDisplay {
@@ -75,30 +69,6 @@ private:
     Ref<Transform> _renderModelsRoot;
     DailyEventPanelDisplay _display;
     std::string _eventId; ///< The daily event on when the tab last looked; empty for none.
-};
-
-/// The popup of today's daily event, "ui_daily_event_popup_view", opened only while one is on. Seeing it does not mark
-/// the event seen; the tab does.
-class DailyEventPopUpSlice final : public Slice {
-public:
-    static constexpr const char* ViewId = "ui_daily_event_popup_view";
-
-    void PrepareShow() override;
-    void PrepareHide() override;
-    /// Null while none is shown.
-    const Ref<DailyEventPanel>& EventPanel() const { return _display.Panel(); }
-
-private:
-    VORN_REFLECTED;
-
-    void Update() override;
-
-    std::vector<DailyEventPanelMapping> _panelMappings;
-    Ref<Transform> _panelRoot;
-    Ref<Camera> _renderCamera;
-    Ref<Transform> _renderModelsRoot;
-    Ref<EventChannelTabNavigation> _navigationToTabEvent; ///< May be unset.
-    DailyEventPanelDisplay _display;
 };
 
 } // namespace VORN::Tarnox

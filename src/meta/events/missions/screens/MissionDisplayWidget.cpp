@@ -9,6 +9,9 @@
 #include "meta/economy/ShopManager.h"
 #include "meta/economy/purchase/PriceDisplay.h"
 #include "meta/events/missions/MissionsManager.h"
+#include "meta/events/missions/screens/MissionCompletedUIFeedback.h"
+#include "meta/events/missions/screens/MissionProgressUIFeedback.h"
+#include "meta/events/missions/screens/MissionSwapUIFeedback.h"
 #include "records/AppManagers.h"
 #include "records/channels/LegacyEventLibrary.h"
 #include "ui/images/ImageLoader.h"
@@ -21,6 +24,7 @@
 #include <algorithm>
 
 namespace VORN::Tarnox {
+
 namespace {
 
 constexpr const char* SkipMissionPlacement = "skipMission";
@@ -33,7 +37,6 @@ float Ratio(int progress, int goal) {
 MissionData DataOf(const MissionEntry& mission) {
     return {.Target = mission.Target, .Condition = mission.Condition, .Goal = mission.Goal};
 }
-
 } // namespace
 
 void MissionDisplayWidget::InitDisplay(Shared<MissionEntry> activeMission) {
@@ -217,124 +220,6 @@ Shared<UIEnqueueFeedback> MissionDisplayWidget::TryGetSwapEnqueueFeedback(Shared
     if (!_activeMission)
         return nullptr;
     return New<MissionSwapUIFeedback>(this, std::move(data), std::move(callback));
-}
-
-// The progress step.
-
-void MissionProgressUIFeedback::Execute() {
-    _introSequence = Tween::Sequence(*this)
-                         .AppendDelay(std::max(0.0f, _widget->Config().IntroSequenceDelay))
-                         .AppendCallback([this] { StartProgress(); })
-                         .SetUnscaled();
-}
-
-void MissionProgressUIFeedback::StartProgress() {
-    const MissionDisplayFeedbackConfig& config = _widget->Config();
-    ProgressBar& bar = _widget->Bar();
-    const float target = Ratio(_data->Progress, _data->Goal);
-    // A hidden bar does not animate, and would never say that it is done.
-    if (bar.ValueNormalized() == target || !bar.Owner().ActiveInHierarchy()) {
-        bar.SetValueNormalized(target, true);
-        _isBarDone = true;
-    } else {
-        bar.OnDoneAnimating.Add(this, &MissionProgressUIFeedback::OnBarDone);
-        bar.SetValueNormalized(Ratio(_data->ClaimedProgress, _data->Goal), true);
-        bar.ForceAnimationTime(config.ProgressBarDuration);
-        bar.SetValueNormalized(target);
-    }
-    _progressCountTween = TweenExtensions::DOValueCountUp(
-        _widget->ProgressText(), static_cast<float>(_data->ClaimedProgress), static_cast<float>(_data->Progress),
-        static_cast<float>(_data->Goal), config.CountTimePerThousand, config.MinCountTime, config.MaxCountTime, -1,
-        config.CountingUpDelay, config.ProgressFormat, Delegate<>(this, &MissionProgressUIFeedback::OnNumberDone));
-}
-
-void MissionProgressUIFeedback::OnBarDone() {
-    _isBarDone = true;
-    if (_isNumberDone)
-        Terminate();
-}
-
-void MissionProgressUIFeedback::OnNumberDone() {
-    _isNumberDone = true;
-    if (_isBarDone)
-        Terminate();
-}
-
-void MissionProgressUIFeedback::Dismiss() {
-    if (_widget)
-        _widget->Bar().OnDoneAnimating.RemoveAll(this);
-    _introSequence.Kill();
-    _progressCountTween.Kill();
-}
-
-// The stamp.
-
-void MissionCompletedUIFeedback::Execute() {
-    MissionDisplayWidget& row = *_widget;
-    for (SceneObject* part :
-         {&row.InProgressGroupRoot(), &row.CompletedGroupRoot(), &row.Checkmark(), &row.CompletedText()})
-        part->SetActive(false);
-    row.CompletedGroupRoot().SetActive(true);
-    const MissionDisplayFeedbackConfig& config = row.Config();
-    _completedTextSequence.Kill();
-    Transform& stamp = row.CompletedText().GetTransform();
-    _completedTextSequence = Tween::Sequence(*this)
-                                 .AppendCallback([&row, config] {
-                                     row.CompletedText().GetTransform().SetLocalScale(Vec3(config.CompletedMinScale));
-                                     row.CompletedText().SetActive(true);
-                                 })
-                                 .AppendDelay(std::max(0.0f, config.CompletedTextDelay))
-                                 .Append(Tween::Scale(stamp, Vec3(config.CompletedMaxScale), config.CompletedDuration))
-                                 .AppendCallback([this, config] {
-                                     _checkMarkSequence.Kill();
-                                     _checkMarkSequence = Tween::Sequence(*this)
-                                                              .AppendDelay(std::max(0.0f, config.CheckmarkDelay))
-                                                              .AppendCallback([this] {
-                                                                  _widget->Checkmark().SetActive(true);
-                                                                  Terminate();
-                                                              })
-                                                              .SetUnscaled();
-                                 })
-                                 .SetUnscaled();
-}
-
-void MissionCompletedUIFeedback::Dismiss() {
-    _completedTextSequence.Kill();
-    _checkMarkSequence.Kill();
-}
-
-// The swap.
-
-void MissionSwapUIFeedback::Execute() {
-    const MissionDisplayFeedbackConfig& config = _widget->Config();
-    Transform& row = _widget->GetTransform();
-    _swapSequence = Tween::Sequence(*this)
-                        .AppendDelay(std::max(0.0f, config.ScaleDownDelay))
-                        .Append(Tween::Scale(row, Vec3(config.DisplayMinScale), config.ScaleDownDuration)
-                                    .SetEase(config.ScaleAnimationCurve))
-                        .AppendCallback([this] {
-                            _widget->TerminateDisplay();
-                            _widget->InitDisplay(_data);
-                        })
-                        .AppendDelay(std::max(0.0f, config.RestoreDelay))
-                        .Append(Tween::Scale(row, Vec3(1), config.RestoreDuration).SetEase(config.ScaleAnimationCurve))
-                        .AppendCallback([this] {
-                            if (const auto callback = std::move(_callback))
-                                callback();
-                            Terminate();
-                        })
-                        .SetUnscaled();
-}
-
-void MissionSwapUIFeedback::Dismiss() {
-    _callback = nullptr;
-    _swapSequence.Kill();
-}
-
-VORN_REFLECT(MissionDisplayFeedbackConfig) {
-    FIELDS(IntroSequenceDelay, ProgressBarDuration, CountingUpDelay, CountTimePerThousand, MinCountTime, MaxCountTime,
-           ProgressFormat, CompletedTextDelay, CompletedMinScale, CompletedMaxScale, CompletedDuration, CheckmarkDelay,
-           ScaleDownDelay, ScaleDownDuration, DisplayMinScale, RestoreDelay, RestoreDuration, ScaleAnimationCurve);
 }
 
 VORN_REFLECT(MissionDisplayWidget, Component) {

@@ -21,25 +21,14 @@
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {
+
 namespace {
 
 MissionsModel* Model() {
     const auto& profile = AppManagers::Profiles().Current;
     return profile ? profile->Missions.get() : nullptr;
 }
-
 } // namespace
-
-bool FTUEMissionsItem::ShouldShow() const {
-    if (const MissionsModel* model = Model(); model && model->HasVisitedMissionsScreen)
-        return false;
-    return FTUEPopupItem::ShouldShow();
-}
-
-void FTUEMissionsSlice::ButtonAction() {
-    FTUEPopupBase::ButtonAction();
-    UIManager::Navigation().QueueNavigation("ui_ftue_missions_view");
-}
 
 // The panel.
 
@@ -256,117 +245,11 @@ void MissionStatusOverview::PrepareHide() {
     Listen(false);
 }
 
-// The overlay.
-
-void BaseMissionsSlice::PrepareShow() {
-    InfoSlice::PrepareShow();
-    if (_continueTextRoot)
-        _continueTextRoot->SetActive(false);
-    _missionsOverviewWidget->OnFeedbackDone.Add(this, &BaseMissionsSlice::HandleFeedbackDone);
-    _missionsOverviewWidget->OnFeedbackStarted.Add(this, &BaseMissionsSlice::HandleFeedbackStarted);
-    _missionsOverviewWidget->UpdatePanel();
-}
-
-void BaseMissionsSlice::HandleFeedbackStarted() {
-    if (_closeButton)
-        _closeButton->OnClick.RemoveAll(this);
-}
-
-void BaseMissionsSlice::HandleFeedbackDone() {
-    if (_closeButton) {
-        _closeButton->OnClick.RemoveAll(this);
-        _closeButton->OnClick.Add(this, &BaseMissionsSlice::HandleClose);
-    }
-    if (_continueTextRoot)
-        _continueTextRoot->SetActive(true);
-}
-
-void BaseMissionsSlice::HandleClose() {
-    UIManager::Navigation().QueueGoBackNavigation();
-}
-
-void BaseMissionsSlice::PrepareHide() {
-    InfoSlice::PrepareHide();
-    if (_closeButton)
-        _closeButton->OnClick.RemoveAll(this);
-    _missionsOverviewWidget->OnFeedbackDone.RemoveAll(this);
-    _missionsOverviewWidget->OnFeedbackStarted.RemoveAll(this);
-    _missionsOverviewWidget->PrepareHide();
-}
-
-// The missions screen.
-
-void MissionSlice::PrepareShow() {
-    _activeIndex = -1;
-    TabbedSlice::PrepareShow();
-    if (_achievementStatusOverview)
-        AppManagers::Achievements().AchievementsUpdated.Add(this,
-                                                            [this] { _achievementStatusOverview->UpdatePanel(); });
-    _missionStatusOverview->OnFeedbackStarted.Add(this, [this] { HearBackKey(false); });
-    _missionStatusOverview->OnFeedbackDone.Add(this, [this] { HearBackKey(true); });
-    // The achievements tab has no animations to wait for: the back key works there at once.
-    HearBackKey(!_missionStatusOverview->IsFeedbackQueueExecuting());
-}
-
-void MissionSlice::UpdateContext() {
-    TabbedSlice::UpdateContext();
-    UpdateCurrentPanel();
-}
-
-void MissionSlice::HandleTabSelected(int index) {
-    TabbedSlice::HandleTabSelected(index);
-    if (index == _activeIndex)
-        return;
-    _activeIndex = index;
-    UpdateCurrentPanel();
-}
-
-void MissionSlice::UpdateCurrentPanel() {
-    if (CurrentTab)
-        CurrentTab->UpdatePanel();
-}
-
-void MissionSlice::HearBackKey(bool listen) {
-    if (listen)
-        ListenToBackKey([] { UIManager::Navigation().QueueGoBackNavigation(); });
-    else
-        StopListeningToBackKey();
-}
-
-void MissionSlice::PrepareHide() {
-    TabbedSlice::PrepareHide();
-    _missionStatusOverview->PrepareHide();
-    _missionStatusOverview->OnFeedbackStarted.RemoveAll(this);
-    _missionStatusOverview->OnFeedbackDone.RemoveAll(this);
-    AppManagers::Achievements().AchievementsUpdated.RemoveAll(this);
-}
-
-Shared<StateInfo> MissionsNavigationContext::GetStateInfo() const {
-    const InGameNotificationsManager& notifications = AppManagers::InGameNotifications();
-    const bool missions = notifications.AreMissionsNotifications() || !notifications.AreAchievementsNotifications();
-    return New<TabbedSliceStateInfo>(missions ? _missionsIndex : _achievementsIndex);
-}
-
-VORN_REFLECT(FTUEMissionsItem, FTUEPopupItem) {}
-VORN_REFLECT(FTUEMissionsSlice, FTUEPopupBase) {}
-
 VORN_REFLECT(MissionStatusOverview, TabbedPanel) {
     FIELDS(_showInfoPopup, _showFlyingMultiplier, _showRewardFlow, _showSetTransition, _headerText,
            _currentMultiplierText, _subTitleText, _scoreMultiplierIconRoot, _bonusRewardWidget, _missionDisplays,
            _infoButton, _ftueMissionsItem, _inputBlocker, _placementType);
     METHOD(UpdatePanel);
-}
-
-VORN_REFLECT(BaseMissionsSlice, InfoSlice) {
-    FIELDS(_missionsOverviewWidget, _closeButton, _continueTextRoot);
-}
-
-VORN_REFLECT(MissionSlice, TabbedSlice) {
-    FIELDS(_missionStatusOverview, _achievementStatusOverview);
-}
-
-VORN_REFLECT(MissionsNavigationContext, TabbedNavigationContext) {
-    FIELDS(_missionsIndex, _achievementsIndex);
 }
 
 } // namespace VORN::Tarnox

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "meta/shared/firsttime/FTUEPopupItem.h"
+#include "meta/shared/firsttime/FTUEPopups.h"
 #include "records/analytics/SharedFeaturePlacementType.h"
 #include "records/events/MissionsModel.h"
 #include "ui/dialogs/InfoSlice.h"
 #include "ui/dialogs/UIFeedbackQueue.h"
 #include "ui/navigation/Tabs.h"
-
-#include "meta/shared/firsttime/FTUEPopupItem.h"
-#include "meta/shared/firsttime/FTUEPopups.h"
 
 namespace VORN::Tarnox {
 
@@ -16,24 +15,6 @@ class MissionDisplayWidget;
 class ModularRewardWidget;
 class RichTextLocalized;
 class VORNButton;
-
-/// The missions popup is due until the player has seen the missions screen.
-class FTUEMissionsItem final : public FTUEPopupItem {
-public:
-    bool ShouldShow() const override;
-
-private:
-    VORN_REFLECTED;
-};
-
-/// The missions popup: its button leads on to the longer explanation.
-class FTUEMissionsSlice final : public FTUEPopupBase {
-public:
-    void ButtonAction() override;
-
-private:
-    VORN_REFLECTED;
-};
 
 /// The active mission set: a header with the set number and the multiplier or the set's bonus, and a row for each
 /// mission. Opening it is when the player collects: it claims what the runs did, pays a finished set and starts the
@@ -101,61 +82,6 @@ private:
     UIFeedbackQueue _feedbackQueue;
     bool _isFeedbackQueueExecuting = false;
     std::optional<RoutineId> _showRoutine;
-};
-
-/// A screen that holds only the missions panel: the one that the end screen opens after a run that finished a set.
-/// It cannot be closed while the panel plays.
-class BaseMissionsSlice : public InfoSlice {
-public:
-    void PrepareShow() override;
-    void PrepareHide() override;
-
-private:
-    VORN_REFLECTED;
-
-    void HandleFeedbackStarted();
-    void HandleFeedbackDone();
-    void HandleClose();
-
-    Ref<MissionStatusOverview> _missionsOverviewWidget;
-    Ref<VORNButton> _closeButton;
-    Ref<SceneObject> _continueTextRoot;
-};
-
-/// The missions screen: missions on the first tab, achievements on the second. The back key waits for the missions'
-/// animations.
-class MissionSlice : public TabbedSlice {
-public:
-    void PrepareShow() override;
-    void UpdateContext() override;
-    void PrepareHide() override;
-
-protected:
-    void HandleTabSelected(int index) override;
-
-private:
-    VORN_REFLECTED;
-
-    void HearBackKey(bool listen);
-    void UpdateCurrentPanel();
-
-    Ref<MissionStatusOverview> _missionStatusOverview;
-    Ref<TabbedPanel> _achievementStatusOverview;
-    int _activeIndex = -1;
-};
-
-/// Opens the missions screen on the achievements only when they have something new and the missions have not.
-class MissionsNavigationContext final : public TabbedNavigationContext {
-public:
-    static constexpr const char* MissionsNavigationMenuItem = "MissionsNavigationContext";
-
-    Shared<StateInfo> GetStateInfo() const override;
-
-private:
-    VORN_REFLECTED;
-
-    int _missionsIndex = 0;
-    int _achievementsIndex = 1;
 };
 
 } // namespace VORN::Tarnox

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "meta/events/season/screens/ISeasonHuntPanel.h"
+#include "meta/events/season/screens/ITierVisualOverride.h"
 #include "meta/events/season/screens/SeasonHuntTierWidget.h"
 #include "ui/navigation/Tabs.h"
 
 namespace VORN {
+
 class Camera;
 } // namespace VORN
 

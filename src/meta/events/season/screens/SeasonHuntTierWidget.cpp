@@ -7,114 +7,12 @@
 #include "engine/ui/text/TextLabel.h"
 #include "meta/events/season/SeasonHunt.h"
 #include "meta/events/season/SeasonHuntManager.h"
+#include "meta/events/season/screens/ISeasonHuntPanel.h"
+#include "meta/events/season/screens/SeasonHuntTierVisuals.h"
 #include "records/AppManagers.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {
-
-// --- Label and looks -------------------------------------------------------------------------------------------------
-
-void SeasonHuntTierLabel::SetData(const SeasonHuntTier& tier) {
-    const bool gift = tier.IsGift();
-    if (_giftRoot)
-        _giftRoot->SetActive(gift);
-    if (_labelRoot)
-        _labelRoot->SetActive(!gift);
-    if (_tierIndexText)
-        _tierIndexText->SetText(std::to_string(tier.TierIndex));
-}
-
-void SeasonHuntTierVisuals::SetActive(bool enabled) const {
-    for (const Ref<SceneObject>& element : Elements)
-        if (element)
-            element->SetActive(enabled);
-    if (Label)
-        Label->Owner().SetActive(enabled);
-}
-
-void SeasonHuntTierVisuals::UpdateLabel(const SeasonHuntTier& tier) const {
-    if (Label)
-        Label->SetData(tier);
-}
-
-// --- One reward ------------------------------------------------------------------------------------------------------
-
-void SeasonRewardItemWidget::SetData(const RewardItemData& rewardItemData, bool showSpecialVisuals,
-                                     Ref<Camera> renderCamera, Ref<Transform> modelRoot) {
-    SetRenderElements(std::move(renderCamera), std::move(modelRoot));
-    ModularRewardWidget::SetData(rewardItemData);
-    if (showSpecialVisuals)
-        ShowSpecialVisuals();
-    else
-        DestroyCurrentVisuals();
-}
-
-void SeasonRewardItemWidget::SetData(const RewardItemData& rewardItemData, bool claimed, bool showSpecialVisuals,
-                                     Ref<Camera> renderCamera, Ref<Transform> modelRoot) {
-    SetData(rewardItemData, showSpecialVisuals, std::move(renderCamera), std::move(modelRoot));
-    if (_claimedRoot)
-        _claimedRoot->SetActive(claimed);
-    if (_unclaimedRoot)
-        _unclaimedRoot->SetActive(!claimed);
-    SetIcon(claimed);
-}
-
-void SeasonRewardItemWidget::SetIcon(bool claimed) {
-    if (_checkmark)
-        _checkmark->Owner().SetActive(claimed);
-}
-
-void SeasonRewardItemWidget::ShowSpecialVisuals() {
-    if (!_currentVisuals.empty())
-        return;
-    for (const SpecialVisualElement& element : _specialVisualElements) {
-        if (!element.Template || !element.Root)
-            continue;
-        const Ref<SceneObject> decoration = Instantiate(element.Template.Get(), element.Root.Get());
-        decoration->GetTransform().SetLocalPosition(Vec3(0));
-        decoration->SetActive(true);
-        _currentVisuals.push_back(decoration);
-    }
-}
-
-void SeasonRewardItemWidget::DestroyCurrentVisuals() {
-    for (const Ref<SceneObject>& decoration : _currentVisuals)
-        if (decoration)
-            Destroy(decoration.Get());
-    _currentVisuals.clear();
-}
-
-// --- The rewards of a row --------------------------------------------------------------------------------------------
-
-void SeasonTierRewardItemsWidget::SetRewards(const RewardList& rewardItemsData, bool showSpecialVisuals,
-                                             Ref<Camera> renderCamera, Ref<Transform> modelRoot) {
-    for (size_t i = 0; i < _rewardWidgets.size(); ++i) {
-        const Ref<SeasonRewardItemWidget>& slot = _rewardWidgets[i];
-        if (!slot)
-            continue;
-        const bool shown = i < rewardItemsData.size() && rewardItemsData[i];
-        slot->Owner().SetActive(shown);
-        if (shown)
-            slot->SetData(*rewardItemsData[i], showSpecialVisuals, renderCamera, modelRoot);
-    }
-}
-
-void SeasonTierRewardItemsWidget::SetIcon(bool claimed) {
-    if (_checkmark)
-        _checkmark->Owner().SetActive(claimed);
-}
-
-void SeasonTierRewardItemsWidget::SetData(const RewardList& rewardItemsData, bool claimed, bool showSpecialVisuals,
-                                          Ref<Camera> renderCamera, Ref<Transform> modelRoot) {
-    SetRewards(rewardItemsData, showSpecialVisuals, std::move(renderCamera), std::move(modelRoot));
-    SetIcon(claimed);
-}
-
-void SeasonTierRewardItemsWidget::Cleanup() {
-    for (const Ref<SeasonRewardItemWidget>& slot : _rewardWidgets)
-        if (slot)
-            slot->Cleanup();
-}
 
 // --- A row -----------------------------------------------------------------------------------------------------------
 
@@ -274,27 +172,10 @@ void SeasonHuntTierWidget::OnSkipTierClicked() {
 }
 
 VORN_ENUM(SeasonHuntTierVisualState, Default, Claimable, Unlocked, Claimed, Locked, TimeGated, ClaimableBlocked);
-
-VORN_REFLECT(SeasonHuntTierLabel, Component) {
-    FIELDS(_tierIndexText, _labelRoot, _giftRoot);
-}
-VORN_REFLECT(SeasonHuntTierVisuals) {
-    FIELDS(State, Label, Elements);
-}
-VORN_REFLECT(SeasonRewardItemWidget::SpecialVisualElement) {
-    FIELDS(Root, Template);
-}
-VORN_REFLECT(SeasonRewardItemWidget, ModularRewardWidget) {
-    FIELDS(_claimedRoot, _unclaimedRoot, _checkmark, _specialVisualElements);
-}
-VORN_REFLECT(SeasonTierRewardItemsWidget, Component) {
-    FIELDS(_rewardWidgets, _checkmark);
-}
 VORN_REFLECT(SeasonHuntTierWidget, UIRecycleScrollingElement) {
     FIELDS(_tierVisuals, _tipAnchor, _tierRewards, _tierRewarsdButton, _animation, _resetClip, _hideDividerClip,
            _showDividerClip, _showDividerTimeGatedClip, _unlockClip, _unlockClaimableClip, _currentTierElements);
     METHODS(OnMainRewardClicked, OnSkipTierClicked);
 }
-VORN_REFLECT(SeasonHuntRepeatingTierWidget, SeasonHuntTierWidget) {}
 
 } // namespace VORN::Tarnox

@@ -2,6 +2,7 @@
 
 #include "core/Event.h"
 #include "engine/animation/Tween.h"
+#include "meta/events/season/screens/ITierVisualOverride.h"
 #include "meta/events/season/screens/SeasonHuntTierWidget.h"
 
 namespace VORN::Tarnox {

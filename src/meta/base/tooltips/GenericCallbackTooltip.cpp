@@ -1,0 +1,18 @@
+#include "meta/base/tooltips/GenericCallbackTooltip.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/layout/Layout.h"
+#include "ui/text/Localized.h"
+#include "ui/text/TimeLabels.h"
+#include "ui/widgets/UIAnimation.h"
+
+namespace VORN::Tarnox {
+
+Shared<GenericCallbackTooltipData> GenericCallbackTooltip::CreateData(Delegate<> clickCallback) {
+    const auto data = New<GenericCallbackTooltipData>();
+    data->Callback = std::move(clickCallback);
+    return data;
+}
+VORN_REFLECT(GenericCallbackTooltip, SimpleTooltip<GenericCallbackTooltipData>) {}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,21 @@
+#include "meta/challenges/screens/TopRunBracketConfig.h"
+
+#include "core/Reflect.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "meta/challenges/TopRunManager.h"
+#include "meta/multipliers/MultiplierWidgets.h"
+#include "meta/rewards/widgets/RewardItemWidget.h"
+#include "ui/text/Localized.h"
+#include "ui/widgets/Utilities.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(TopRunBracketConfig) {
+    FIELD(BracketId, SerializedAs("bracketId"));
+    FIELD(BracketTemplate, SerializedAs("bracketTemplate"));
+    FIELD(MedalSprite, SerializedAs("medalSprite"));
+    FIELD(MedalModelTemplate, SerializedAs("medalModelTemplate"));
+}
+
+} // namespace VORN::Tarnox

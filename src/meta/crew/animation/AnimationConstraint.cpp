@@ -1,0 +1,15 @@
+#include "meta/crew/animation/AnimationConstraint.h"
+
+#include <algorithm>
+
+#include "engine/animation/Animator.h"
+#include "foundation/random/VornRandom.h"
+#include "foundation/signals/EventVariable.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(AnimationConstraint) {
+    FIELDS(Clip, Weight);
+}
+
+} // namespace VORN::Tarnox

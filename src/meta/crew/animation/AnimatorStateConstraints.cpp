@@ -1,0 +1,22 @@
+#include "meta/crew/animation/AnimatorStateConstraints.h"
+
+#include <algorithm>
+
+#include "engine/animation/Animator.h"
+#include "foundation/signals/EventVariable.h"
+
+namespace VORN::Tarnox {
+
+std::vector<AnimationConstraint> AnimatorStateConstraints::Constraints() const {
+    if (!_constraints.empty())
+        return _constraints;
+    std::vector<AnimationConstraint> even;
+    for (const std::string& clip : Animations)
+        even.push_back({.Clip = clip});
+    return even;
+}
+VORN_REFLECT(AnimatorStateConstraints) {
+    FIELDS(State, Animations, _constraints);
+}
+
+} // namespace VORN::Tarnox

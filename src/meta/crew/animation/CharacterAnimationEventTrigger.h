@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/EngineEvent.h"
+#include "foundation/common/NamedAsset.h"
+#include "meta/crew/animation/AnimationClipEventInfo.h"
+#include "meta/crew/animation/BaseAnimationEventTrigger.h"
+#include "meta/crew/animation/CharacterAnimatorStateEvents.h"
+
+namespace VORN::Tarnox {
+
+/// Fires the events of whichever clips its state plays.
+class CharacterAnimationEventTrigger final : public BaseAnimationEventTrigger {
+public:
+    void ResetToDefaultEvents();
+    /// Ignores those of another state.
+    void OverrideEvents(const CharacterAnimatorStateEvents& stateEvents);
+
+    void OnStateEnter(Animator& animator, const AnimatorStateInfo& state, int layer) override;
+    void OnStateUpdate(Animator& animator, const AnimatorStateInfo& state, int layer) override;
+    void OnStateExit(Animator& animator, const AnimatorStateInfo& state, int layer) override;
+
+private:
+    VORN_REFLECTED;
+
+    struct Cursor {
+        size_t NextEvent = 0;
+        float LastTime = 0;
+    };
+
+    const std::vector<AnimationClipEventInfo>& EventsInUse() const { return _overrides ? *_overrides : _eventsByClip; }
+    void Rewind() { _cursors.assign(EventsInUse().size(), {}); }
+    void FireDue(size_t clipIndex, float stateTime);
+
+    std::string _state;
+    std::vector<AnimationClipEventInfo> _eventsByClip;
+    std::optional<std::vector<AnimationClipEventInfo>> _overrides;
+    std::vector<Cursor> _cursors; ///< One for each clip in use.
+    std::vector<AnimatorClipInfo> _playing;
+};
+
+} // namespace VORN::Tarnox

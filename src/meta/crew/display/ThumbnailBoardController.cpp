@@ -1,0 +1,15 @@
+#include "meta/crew/display/ThumbnailBoardController.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "meta/crew/display/MenuCharacter.h"
+#include "meta/crew/display/MenuHoverboard.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(ThumbnailBoardController, BoardController) {
+    FIELD(_screenOffsets);
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include "meta/crew/AvailableItems.h"
+#include "meta/crew/screens/SkinnableItemGrid.h"
+
+namespace VORN {
+
+class Camera;
+} // namespace VORN
+
+namespace VORN::Tarnox {
+
+class UIRecycleScrollingElement;
+
+/// Its cells render their boards with `_gridCamera`, their models placed under `_grid3DElementsRoot`.
+class BoardGrid final : public SkinnableItemGrid {
+public:
+    ItemSkinIdentifier SelectedItemIdentifier() const override;
+    std::vector<Shared<ISkinnableItem>> GetItems() const override;
+
+protected:
+    void BuildElement(UIRecycleScrollingElement& element, int index) override;
+
+private:
+    VORN_REFLECTED;
+
+    Ref<Camera> _gridCamera;
+    Ref<Transform> _grid3DElementsRoot; ///< On a layer that only `_gridCamera` sees.
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "meta/crew/AvailableItems.h"
+#include "meta/crew/ItemPanelStateInfo.h"
+#include "meta/crew/screens/SkinnableItemPanel.h"
+#include "ui/navigation/Tabs.h"
+
+namespace VORN::Tarnox {
+
+class BoardsPanel final : public SkinnableItemPanel {
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    ItemSkinIdentifier GetItemIdentifierFromNotification(std::string_view notificationPath) const override;
+    Shared<ISkinnableItem> GetItem(std::string_view itemId) const override;
+    bool IsItemAvailable(const ItemSkinIdentifier& identifier) const override;
+    void SelectItem(const ISkinnableItem& item) override;
+    bool ShouldApplySliceState(const ItemPanelStateInfo& stateInfo) const override;
+    std::string_view NotificationRoot() const override;
+    std::string_view MainNotificationPath() const override;
+
+private:
+    VORN_REFLECTED;
+
+    void HandleSelectedBoardChanged(Shared<AvailableBoard> board);
+    void HandleUpgradeStateChanged(Shared<AvailableBoard> /*board*/) { CheckTabNotifications(); }
+    void HandleBoardsRefreshed();
+    void HandleSelectedCharacterChanged(CharacterOutfitIdentifier /*character*/);
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+#include "meta/crew/AvailableItems.h"
+#include "meta/crew/screens/SkinnableItemGrid.h"
+
+namespace VORN::Tarnox {
+
+class CharacterGrid final : public SkinnableItemGrid {
+public:
+    ItemSkinIdentifier SelectedItemIdentifier() const override;
+    std::vector<Shared<ISkinnableItem>> GetItems() const override;
+
+private:
+    VORN_REFLECTED;
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,16 @@
+#include "meta/crew/screens/ISkinnableItemGrid.h"
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "meta/crew/BoardsManager.h"
+#include "meta/crew/CharactersManager.h"
+#include "meta/crew/screens/SkinnableItemGridCell.h"
+#include "meta/shared/badges/BreadcrumbNotificationNode.h"
+#include "ui/scrolling/ScrollHelpers.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(ISkinnableItemGrid) {}
+
+} // namespace VORN::Tarnox

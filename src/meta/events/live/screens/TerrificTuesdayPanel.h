@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "meta/events/live/screens/DailyEventPanel.h"
+
+namespace VORN {
+
+class TextLabel;
+} // namespace VORN
+
+namespace VORN::Tarnox {
+
+class VORNButton;
+
+/// Bigger jackpots in the mystery boxes: the two new amounts, and a button to the store's boxes.
+class TerrificTuesdayPanel final : public DailyEventPanel {
+public:
+    void SetData(std::string eventId) override;
+
+private:
+    VORN_REFLECTED;
+
+    void OnCreate() override;
+    void OnDestroy() override;
+    void ShowJackpots();
+    void OpenStore();
+
+    Ref<TextLabel> _mysteryJackpotText;
+    Ref<TextLabel> _superMysteryJackpotText;
+    Ref<VORNButton> _buttonCheck;
+};
+
+} // namespace VORN::Tarnox

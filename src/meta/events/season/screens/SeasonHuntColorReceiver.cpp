@@ -1,0 +1,24 @@
+#include "meta/events/season/screens/SeasonHuntColorReceiver.h"
+
+#include "core/Reflect.h"
+#include "engine/ui/text/TextLabel.h"
+#include "meta/events/season/SeasonHunt.h"
+#include "meta/events/season/SeasonHuntManager.h"
+#include "meta/events/season/SeasonHuntTokenLoaders.h"
+#include "ui/text/Localized.h"
+#include "ui/text/TimeLabels.h"
+
+namespace VORN::Tarnox {
+
+// --- Colours ---------------------------------------------------------------------------------------------------------
+
+void SeasonHuntColorReceiver::ApplyColors(const SeasonHuntData& data) const {
+    for (const ColorReceiver& receiver : _colorReceivers)
+        receiver.ApplyColor(data.UIColors);
+}
+
+VORN_REFLECT(SeasonHuntColorReceiver, Component) {
+    FIELDS(_colorReceivers);
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,16 @@
+#include "meta/menus/backgrounds/DynamicBackgroundSettings.h"
+
+#include "engine/render/effects/ParticleSystem.h"
+#include "meta/challenges/ChallengeManager.h"
+#include "meta/challenges/ChallengeStateInfos.h"
+#include "records/challenges/ChallengeData.h"
+#include "ui/schemas/ColorReceivers.h"
+
+namespace VORN::Tarnox {
+
+VORN_ENUM(ParticleDirection, ByContext, Regular, Reversed);
+VORN_REFLECT(DynamicBackgroundSettings) {
+    FIELDS(ShowParticles, Direction, ChangeParticleSpeed, ParticleSpeedChangeTime, ParticleSpeedChangeCurve);
+}
+
+} // namespace VORN::Tarnox

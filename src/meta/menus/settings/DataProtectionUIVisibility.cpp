@@ -1,0 +1,32 @@
+#include "meta/menus/settings/DataProtectionUIVisibility.h"
+
+#include "content/gamedata/GameDataManager.h"
+#include "content/gamedata/GeneralData.h"
+#include "core/Reflect.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/text/TextLabel.h"
+#include "meta/challenges/TopRunManager.h"
+#include "meta/menus/notifications/DeviceNotificationsManager.h"
+#include "meta/social/CloudSaveFlow.h"
+#include "profile/ProfileManager.h"
+#include "profile/ProfileModel.h"
+#include "records/AppCore.h"
+#include "records/AppManagers.h"
+#include "records/channels/LegacyEventLibrary.h"
+#include "records/profile/SettingsModel.h"
+#include "records/run/RunStatus.h"
+#include "services/analytics/privacy/DataProtectionManager.h"
+#include "ui/UIManager.h"
+#include "ui/localization/LocalizationManager.h"
+#include "ui/text/Localized.h"
+#include "ui/widgets/ToggleButton.h"
+
+namespace VORN::Tarnox {
+
+void DataProtectionUIVisibility::OnCreate() {
+    Owner().SetActive(GameDataManager::Instance().General()->IsDataProtectionSupported() &&
+                      !AppManagers::Run().IsInActiveRun);
+}
+VORN_REFLECT(DataProtectionUIVisibility, Component) {}
+
+} // namespace VORN::Tarnox

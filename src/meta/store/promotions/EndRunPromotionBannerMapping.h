@@ -1,0 +1,15 @@
+#pragma once
+
+#include "meta/store/promotions/EndRunSingleProductPromoWidget.h"
+#include "meta/store/purchase/PurchaseFlowController.h"
+#include "records/economy/PromotionDisplayData.h"
+
+namespace VORN::Tarnox {
+
+/// The template that shows an end-run banner of one kind.
+struct EndRunPromotionBannerMapping {
+    PromotionEndRunBannerWidgetType Type = PromotionEndRunBannerWidgetType::Default;
+    Ref<EndRunSingleProductPromoWidget> WidgetTemplate;
+};
+
+} // namespace VORN::Tarnox
