@@ -11,6 +11,7 @@
 #include "meta/challenges/TopRunManager.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
+#include "meta/economy/DataProcessorPass.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/events/EventsProfileState.h"
@@ -22,12 +23,12 @@
 #include "meta/events/live/LiveEventsManager.h"
 #include "meta/events/live/MutatorManager.h"
 #include "meta/events/missions/MissionsManager.h"
-#include "meta/events/scheduler/SchedulerManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/mail/MailBoxManager.h"
 #include "meta/menus/notifications/DeviceNotificationsManager.h"
 #include "meta/menus/popups/FeaturePopups.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
+#include "meta/scheduler/SchedulerManager.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "meta/social/LeaderboardsManager.h"
 #include "meta/social/PromoCodesManager.h"
@@ -63,11 +64,12 @@ AppManagers::AppManagers() {
     Build(_wordHunt);
     Build(_characterHunt);
     Build(_seasonHunt);
+    _season = _seasonHunt;
     Build(_scoreMultiplier);
     Build(_inGameNotifications);
     Build(_deviceNotifications);
     Build(_achievementsManager);
-    Build(_scheduler);
+    _scheduler = New<SchedulerManager>(New<DataProcessorPass>()); // A slot that begins or ends has the data processed.
     Build(_analytics);
     Build(_adPlacements);
     Build(_auth);

@@ -1,7 +1,7 @@
 #include "meta/crew/preview/MeshPreview.h"
 
 #include "engine/render/Camera.h"
-#include "meta/events/season/SeasonHuntTokenLoaders.h"
+#include "meta/rewards/season/SeasonHuntTokenImageLoader.h"
 #include "meta/store/widgets/MultiplierUpgradeWidget.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/RewardItemData.h"

@@ -5,7 +5,7 @@
 #include "meta/economy/PurchaseEventData.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/economy/ShopManager.h"
-#include "meta/events/scheduler/SchedulerManager.h"
+#include "meta/scheduler/SchedulerManager.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
@@ -463,7 +463,7 @@ int64_t SeasonHuntManager::GetEventCoinsExpirationValue() const {
         return 0;
     const TimeSpan left = CurrentSeasonHunt->TimeSlot.EndTime - Now();
     return SchedulerManager::GetExpirationFromDuration(static_cast<int64_t>(left.TotalMilliseconds()),
-                                                       ModifierExpirationStrategy::CurrentSeason);
+                                                       ModifierExpirationStrategy::CurrentSeason, CurrentSeasonEnd());
 }
 
 Shared<SeasonHuntData> SeasonHuntManager::StoredSeasonAfter(const SeasonHuntData& season) const {

@@ -11,10 +11,10 @@
 #include "meta/crew/preview/CharacterRenderImage.h"
 #include "meta/crew/preview/HoverboardRenderImage.h"
 #include "meta/economy/UpgradesMetaHelper.h"
-#include "meta/events/season/SeasonHuntManager.h"
-#include "meta/events/season/SeasonHuntTokenLoaders.h"
+#include "meta/economy/season/SeasonStatus.h"
 #include "meta/multipliers/MultiplierWidgets.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
+#include "meta/rewards/season/SeasonHuntTokenImageLoader.h"
 #include "meta/rewards/widgets/OptionalParts.h"
 #include "meta/store/currency/CurrencyWidgets.h"
 #include "records/AppManagers.h"
@@ -190,7 +190,7 @@ void RewardItemWidget::ShowUpgrade(const RewardItemData& reward) {
 }
 
 void RewardItemWidget::ShowSeasonToken(int value, bool show3DModel) {
-    const Shared<SeasonHunt> hunt = AppManagers::SeasonHunt().CurrentSeasonHunt;
+    const Shared<SeasonHunt> hunt = AppManagers::Season().CurrentSeasonHunt;
     if (!hunt || !hunt->Data)
         return;
     SetActive(_nonCityRewardDisplayRoot, true);

@@ -10,7 +10,7 @@
 #include "meta/crew/CharactersManager.h"
 #include "meta/crew/ItemPanelStateInfo.h"
 #include "meta/economy/ShopManager.h"
-#include "meta/events/scheduler/SchedulerManager.h"
+#include "meta/scheduler/SchedulerManager.h"
 #include "meta/store/promotions/ProductPromotionStateInfo.h"
 #include "meta/store/purchase/PriceDisplay.h"
 #include "meta/store/purchase/PurchaseFlowController.h"

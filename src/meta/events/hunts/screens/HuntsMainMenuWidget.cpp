@@ -1,9 +1,9 @@
 #include "meta/events/hunts/screens/HuntsMainMenuWidget.h"
 
 #include "core/Reflect.h"
+#include "meta/economy/season/SeasonHunt.h"
 #include "meta/events/hunts/WordHuntManager.h"
 #include "meta/events/hunts/screens/WordHuntStateWidget.h"
-#include "meta/events/season/SeasonHunt.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/events/season/screens/SeasonHuntWidgets.h"
 #include "profile/ProfileManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/Tween.h"
-#include "meta/events/season/SeasonHunt.h"
+#include "meta/economy/season/SeasonHunt.h"
 #include "meta/store/ModularRewardWidget.h"
 #include "records/economy/RewardItemData.h"
 #include "ui/scrolling/UIRecycleScrolling.h"

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "meta/events/scheduler/NextEventHandler.h"
+#include "meta/scheduler/NextEventHandler.h"
 #include "records/powers/ModifierData.h"
+
+#include <optional>
 
 namespace VORN::Tarnox {
 
@@ -9,6 +11,9 @@ namespace VORN::Tarnox {
 /// begins or ends. Times are readings of the device's clock; forms without `now` read the client time.
 class SchedulerManager : public Trackable {
 public:
+    /// `dataPass` processes the game data when a watched slot begins or ends; without one, nothing is processed.
+    explicit SchedulerManager(Shared<GameDataPass> dataPass = nullptr);
+
     void Initialize();
     /// Forgets all watched slots and watches promotions, live events and midnight. It runs first on every profile
     /// load, merge and data pass, so features observe their slots again on those events.
@@ -57,11 +62,14 @@ public:
     static bool IsHappening(const TimeSlotStatus& status);
     static bool IsHappening(const Shared<TimeSlotData>& timeSlot);
 
-    /// In Unix milliseconds; now for the strategy `None`.
-    static int64_t GetExpirationFromDuration(int64_t durationMs, ModifierExpirationStrategy strategy);
+    /// In Unix milliseconds; now for the strategy `None`. `seasonEnd` is the running season's end, by the client
+    /// time; without a season the season strategies take the duration.
+    static int64_t GetExpirationFromDuration(int64_t durationMs, ModifierExpirationStrategy strategy,
+                                             std::optional<DateTime> seasonEnd);
 
 private:
-    Shared<NextEventHandler> _nextEventHandler = New<NextEventHandler>();
+    Shared<GameDataPass> _dataPass; ///< May be null.
+    Shared<NextEventHandler> _nextEventHandler;
 };
 
 } // namespace VORN::Tarnox

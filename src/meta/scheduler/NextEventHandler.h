@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/OrderedMap.h"
+#include "core/Ref.h"
+#include "meta/scheduler/GameDataPass.h"
 #include "records/events/SchedulerData.h"
 
 namespace VORN::Tarnox {
@@ -20,7 +22,8 @@ class NextEventHandler {
 public:
     static constexpr int SecondsBetweenUpdates = 1;
 
-    NextEventHandler();
+    /// Without a pass, slots are still watched but their changes process nothing.
+    explicit NextEventHandler(Shared<GameDataPass> dataPass = nullptr);
 
     /// A slot that will never change again is not kept.
     void Register(DateTime now, const Shared<TimeSlotData>& timeSlotData, const ProfileModel& profileModel,
@@ -36,7 +39,9 @@ public:
 
 private:
     void SortEntries();
+    bool PassInProgress() const { return _dataPass && _dataPass->InProgress(); }
 
+    Shared<GameDataPass> _dataPass; ///< May be null.
     DateTime _lastCheck;
 };
 

@@ -1,4 +1,4 @@
-#include "meta/events/season/SeasonHunt.h"
+#include "meta/economy/season/SeasonHunt.h"
 
 #include "meta/economy/RewardsManager.h"
 #include "records/AppCore.h"
