@@ -69,7 +69,8 @@ AppManagers::AppManagers() {
     Build(_inGameNotifications);
     Build(_deviceNotifications);
     Build(_achievementsManager);
-    _scheduler = New<SchedulerManager>(New<DataProcessorPass>()); // A slot that begins or ends has the data processed.
+    // A slot that begins or ends has the data processed; an expiry that lasts as long as the season asks its end.
+    _scheduler = New<SchedulerManager>(New<DataProcessorPass>(), _seasonHunt);
     Build(_analytics);
     Build(_adPlacements);
     Build(_auth);

@@ -107,8 +107,7 @@ int64_t RewardsManager::GetCurrencyExpiration(CurrencyType type) {
 }
 
 int64_t RewardsManager::GetProductExpiration(const ProductModifier& data) {
-    return SchedulerManager::GetExpirationFromDuration(int64_t{data.Duration} * 1000, data.ExpirationStrategy,
-                                                       AppManagers::Season().CurrentSeasonEnd());
+    return AppManagers::Scheduler().GetExpirationFromDuration(int64_t{data.Duration} * 1000, data.ExpirationStrategy);
 }
 
 bool RewardsManager::IsRewardAvailable(const RewardItemData& reward) {

@@ -96,8 +96,8 @@ TimeSlotStatus GetNextOcurrenceFromStartTime(DateTime now, DateTime start, const
 
 } // namespace
 
-SchedulerManager::SchedulerManager(Shared<GameDataPass> dataPass)
-    : _dataPass(std::move(dataPass)), _nextEventHandler(New<NextEventHandler>(_dataPass)) {}
+SchedulerManager::SchedulerManager(Shared<GameDataPass> dataPass, Shared<const SeasonEnd> season)
+    : _dataPass(std::move(dataPass)), _season(std::move(season)), _nextEventHandler(New<NextEventHandler>(_dataPass)) {}
 
 void SchedulerManager::Initialize() {
     AppManagers::Profiles().OnProfileLoaded.Add(this, &SchedulerManager::ProcessEvents);
@@ -234,9 +234,9 @@ bool SchedulerManager::IsHappening(const Shared<TimeSlotData>& timeSlot) {
     return IsHappening(Now(), timeSlot);
 }
 
-int64_t SchedulerManager::GetExpirationFromDuration(int64_t durationMs, ModifierExpirationStrategy strategy,
-                                                    std::optional<DateTime> seasonEnd) {
+int64_t SchedulerManager::GetExpirationFromDuration(int64_t durationMs, ModifierExpirationStrategy strategy) const {
     const int64_t now = AppCore::Time().ClientUnixTime();
+    const std::optional<DateTime> seasonEnd = _season ? _season->CurrentSeasonEnd() : std::nullopt;
     const int64_t toSeasonEnd = seasonEnd ? (*seasonEnd - Now()).Ticks() / TimeSpan::TicksPerMillisecond : durationMs;
     switch (strategy) {
     case ModifierExpirationStrategy::Time: return now + durationMs;

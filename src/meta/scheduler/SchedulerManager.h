@@ -1,9 +1,8 @@
 #pragma once
 
 #include "meta/scheduler/NextEventHandler.h"
+#include "meta/scheduler/SeasonEnd.h"
 #include "records/powers/ModifierData.h"
-
-#include <optional>
 
 namespace VORN::Tarnox {
 
@@ -12,7 +11,8 @@ namespace VORN::Tarnox {
 class SchedulerManager : public Trackable {
 public:
     /// `dataPass` processes the game data when a watched slot begins or ends; without one, nothing is processed.
-    explicit SchedulerManager(Shared<GameDataPass> dataPass = nullptr);
+    /// `season` tells when the season ends; without one, no season is running.
+    explicit SchedulerManager(Shared<GameDataPass> dataPass = nullptr, Shared<const SeasonEnd> season = nullptr);
 
     void Initialize();
     /// Forgets all watched slots and watches promotions, live events and midnight. It runs first on every profile
@@ -62,13 +62,12 @@ public:
     static bool IsHappening(const TimeSlotStatus& status);
     static bool IsHappening(const Shared<TimeSlotData>& timeSlot);
 
-    /// In Unix milliseconds; now for the strategy `None`. `seasonEnd` is the running season's end, by the client
-    /// time; without a season the season strategies take the duration.
-    static int64_t GetExpirationFromDuration(int64_t durationMs, ModifierExpirationStrategy strategy,
-                                             std::optional<DateTime> seasonEnd);
+    /// In Unix milliseconds; now for the strategy `None`. Without a season the season strategies take the duration.
+    int64_t GetExpirationFromDuration(int64_t durationMs, ModifierExpirationStrategy strategy) const;
 
 private:
-    Shared<GameDataPass> _dataPass; ///< May be null.
+    Shared<GameDataPass> _dataPass;  ///< May be null.
+    Shared<const SeasonEnd> _season; ///< May be null.
     Shared<NextEventHandler> _nextEventHandler;
 };
 

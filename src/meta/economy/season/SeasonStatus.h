@@ -4,6 +4,7 @@
 #include "core/Event.h"
 #include "core/Ref.h"
 #include "meta/economy/season/SeasonHunt.h"
+#include "meta/scheduler/SeasonEnd.h"
 #include "records/crew/ItemIdentifiers.h"
 #include "records/economy/RewardItemData.h"
 
@@ -15,7 +16,7 @@ namespace VORN::Tarnox {
 /// What the rooms below the events may know of the season hunt: the season that runs, its tokens as a reward and as a
 /// loot, when its event coins expire, and which crew items it gives. `SeasonHuntManager` is the one instance and keeps
 /// it current; others read it as `AppManagers::Season()`. Lives for the process; main thread only.
-class SeasonStatus : public Trackable {
+class SeasonStatus : public Trackable, public SeasonEnd {
 public:
     virtual ~SeasonStatus() = default;
 
@@ -43,8 +44,7 @@ public:
     }
 
     bool IsCurrentHuntComplete() const { return CurrentSeasonHunt && CurrentSeasonHunt->IsComplete(); }
-    /// The end of the season shown, by the client time; none before one is built.
-    std::optional<DateTime> CurrentSeasonEnd() const {
+    std::optional<DateTime> CurrentSeasonEnd() const override {
         return CurrentSeasonHunt ? std::optional(CurrentSeasonHunt->TimeSlot.EndTime) : std::nullopt;
     }
 

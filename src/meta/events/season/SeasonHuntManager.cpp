@@ -462,8 +462,8 @@ int64_t SeasonHuntManager::GetEventCoinsExpirationValue() const {
     if (!CurrentSeasonHunt || !CurrentSeasonHunt->Data || CurrentSeasonHunt->IsExpired)
         return 0;
     const TimeSpan left = CurrentSeasonHunt->TimeSlot.EndTime - Now();
-    return SchedulerManager::GetExpirationFromDuration(static_cast<int64_t>(left.TotalMilliseconds()),
-                                                       ModifierExpirationStrategy::CurrentSeason, CurrentSeasonEnd());
+    return AppManagers::Scheduler().GetExpirationFromDuration(static_cast<int64_t>(left.TotalMilliseconds()),
+                                                              ModifierExpirationStrategy::CurrentSeason);
 }
 
 Shared<SeasonHuntData> SeasonHuntManager::StoredSeasonAfter(const SeasonHuntData& season) const {
