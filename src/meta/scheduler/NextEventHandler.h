@@ -1,20 +1,13 @@
 #pragma once
 
-#include "core/OrderedMap.h"
 #include "core/Ref.h"
 #include "meta/scheduler/GameDataPass.h"
+#include "meta/scheduler/NextEventEntry.h"
 #include "records/events/SchedulerData.h"
 
 namespace VORN::Tarnox {
 
 class ProfileModel;
-
-/// The slots that begin or end within one minute.
-struct NextEventEntry {
-    DateTime NextChange;
-    Shared<Tarnox::TimeSlotData> MainTimeSlotData; ///< The slot that made the entry; only it is looked at again.
-    OrderedMap<std::string, Shared<Tarnox::TimeSlotData>> TimeSlotData;
-};
 
 /// Watches time slots, and runs a game-data pass when the clock passes a start or an end. The scheduler owns it and
 /// replaces it after every pass. Of a daily or weekly slot only the starts are watched.

@@ -5,6 +5,7 @@
 #include "foundation/logging/Log.h"
 #include "meta/economy/Spending.h"
 #include "meta/economy/season/SeasonHunt.h"
+#include "meta/economy/season/SeasonHuntProgressSnapshot.h"
 #include "meta/economy/season/SeasonStatus.h"
 #include "records/economy/Currency.h"
 

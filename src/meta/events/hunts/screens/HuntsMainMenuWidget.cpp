@@ -2,6 +2,7 @@
 
 #include "core/Reflect.h"
 #include "meta/economy/season/SeasonHunt.h"
+#include "meta/economy/season/SeasonHuntProgressSnapshot.h"
 #include "meta/events/hunts/WordHuntManager.h"
 #include "meta/events/hunts/screens/WordHuntStateWidget.h"
 #include "meta/events/season/SeasonHuntManager.h"

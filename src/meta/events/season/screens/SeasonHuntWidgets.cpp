@@ -3,6 +3,7 @@
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
 #include "meta/economy/season/SeasonHunt.h"
+#include "meta/economy/season/SeasonHuntProgressSnapshot.h"
 #include "meta/events/cities/CitiesManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/rewards/season/SeasonHuntTokenImageLoader.h"
