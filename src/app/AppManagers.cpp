@@ -15,6 +15,7 @@
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharacterBadges.h"
 #include "meta/crew/CharactersManager.h"
+#include "meta/economy/DataProcessorPass.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/events/EventsProfileState.h"
@@ -30,19 +31,19 @@
 #include "meta/events/live/MutatorManager.h"
 #include "meta/events/missions/MissionBadges.h"
 #include "meta/events/missions/MissionsManager.h"
-#include "meta/events/scheduler/PromotionBadges.h"
-#include "meta/events/scheduler/SchedulerManager.h"
 #include "meta/events/season/SeasonHuntBadges.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/mail/MailBoxManager.h"
 #include "meta/menus/notifications/DeviceNotificationsManager.h"
 #include "meta/menus/popups/FeaturePopups.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
+#include "meta/scheduler/SchedulerManager.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "meta/social/LeaderboardsManager.h"
 #include "meta/social/PromoCodesManager.h"
 #include "meta/store/FreeGiftBadges.h"
 #include "meta/store/NotEnoughCurrencyOffer.h"
+#include "meta/store/promotions/PromotionBadges.h"
 #include "profile/ProfileManager.h"
 #include "runner/powers/PowerupsManager.h"
 #include "runner/session/CoreRunnerManager.h"
@@ -74,11 +75,13 @@ AppManagers::AppManagers() {
     Build(_wordHunt);
     Build(_characterHunt);
     Build(_seasonHunt);
+    _season = _seasonHunt;
     Build(_scoreMultiplier);
     _inGameNotifications = New<InGameNotificationsManager>(*_profiles);
     Build(_deviceNotifications);
     Build(_achievementsManager);
-    Build(_scheduler);
+    // A slot that begins or ends has the data processed; an expiry that lasts as long as the season asks its end.
+    _scheduler = New<SchedulerManager>(New<DataProcessorPass>(), _seasonHunt);
     Build(_analytics);
     Build(_adPlacements);
     Build(_auth);

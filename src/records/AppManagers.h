@@ -37,6 +37,7 @@ class SceneManager;
 class SchedulerManager;
 class ScoreMultiplierManager;
 class SeasonHuntManager;
+class SeasonStatus;
 class SessionManager;
 class ShopManager;
 class TooltipManager;
@@ -56,6 +57,8 @@ public:
     static WordHuntManager& WordHunt() { return *Instance()._wordHunt; }
     static CharacterHuntManager& CharacterHunt() { return *Instance()._characterHunt; }
     static SeasonHuntManager& SeasonHunt() { return *Instance()._seasonHunt; }
+    /// The season hunt as the rooms below the events see it.
+    static SeasonStatus& Season() { return *Instance()._season; }
     static ScoreMultiplierManager& ScoreMultiplier() { return *Instance()._scoreMultiplier; }
     static InGameNotificationsManager& InGameNotifications() { return *Instance()._inGameNotifications; }
     static DeviceNotificationsManager& DeviceNotifications() { return *Instance()._deviceNotifications; }
@@ -109,6 +112,7 @@ private:
     Shared<WordHuntManager> _wordHunt;
     Shared<CharacterHuntManager> _characterHunt;
     Shared<SeasonHuntManager> _seasonHunt;
+    Shared<SeasonStatus> _season; ///< The same object as `_seasonHunt`.
     Shared<ScoreMultiplierManager> _scoreMultiplier;
     Shared<InGameNotificationsManager> _inGameNotifications;
     Shared<DeviceNotificationsManager> _deviceNotifications;

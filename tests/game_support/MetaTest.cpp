@@ -4,7 +4,7 @@
 #include "core/Text.h"
 #include "foundation/logging/Log.h"
 #include "meta/economy/DataProcessor.h"
-#include "meta/events/scheduler/SchedulerManager.h"
+#include "meta/scheduler/SchedulerManager.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "profile/ProfileManager.h"

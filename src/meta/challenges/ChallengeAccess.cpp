@@ -7,7 +7,7 @@
 #include "meta/economy/PurchaseEventData.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/economy/UpgradesMetaHelper.h"
-#include "meta/events/scheduler/SchedulerManager.h"
+#include "meta/scheduler/SchedulerManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppCore.h"

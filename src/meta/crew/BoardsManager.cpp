@@ -8,9 +8,9 @@
 #include "foundation/reporting/TarnoxException.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/crew/CrewListing.h"
+#include "meta/economy/season/SeasonStatus.h"
 #include "meta/events/achievements/AchievementsManager.h"
 #include "meta/events/live/LiveEventsManager.h"
-#include "meta/events/season/SeasonHuntManager.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
@@ -60,7 +60,7 @@ void BoardsManager::Initialize() {
         profile.OnSelectedBoardExpired.Add(this, &BoardsManager::SelectLastPermanentBoard);
     });
     GameDataManager::Instance().OnGameDataProcessed.Add(this, &BoardsManager::ForceRefreshAvailableBoards);
-    AppManagers::SeasonHunt().OnSeasonHuntRefreshed.Add(this, &BoardsManager::ForceRefreshAvailableBoards);
+    AppManagers::Season().OnSeasonHuntRefreshed.Add(this, &BoardsManager::ForceRefreshAvailableBoards);
     AppManagers::Achievements().AchievementsUpdated.Add(&RefreshAchievements);
 }
 
@@ -159,11 +159,11 @@ bool BoardsManager::IsOwned(const BoardUpgradeIdentifier& boardUpgradeId) const 
 }
 
 bool BoardsManager::IsSeasonHuntRewardBoard(std::string_view boardId) {
-    return AppManagers::SeasonHunt().FindSeasonHuntBoardReward(BoardUpgradeIdentifier::FromID(boardId)) != nullptr;
+    return AppManagers::Season().FindSeasonHuntBoardReward(BoardUpgradeIdentifier::FromID(boardId)) != nullptr;
 }
 
 bool BoardsManager::IsSeasonHuntRewardBoard(std::string boardId, std::string upgradeId) {
-    return AppManagers::SeasonHunt().FindSeasonHuntBoardReward({std::move(boardId), std::move(upgradeId)}) != nullptr;
+    return AppManagers::Season().FindSeasonHuntBoardReward({std::move(boardId), std::move(upgradeId)}) != nullptr;
 }
 
 Shared<BoardVariationData> BoardsManager::GetBoardVariationData(const BoardUpgradeIdentifier& identifier) {

@@ -7,9 +7,9 @@
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/crew/CrewListing.h"
 #include "meta/economy/ShopManager.h"
+#include "meta/economy/season/SeasonStatus.h"
 #include "meta/events/hunts/CharacterHuntManager.h"
 #include "meta/events/live/LiveEventsManager.h"
-#include "meta/events/season/SeasonHuntManager.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
@@ -53,7 +53,7 @@ void CharactersManager::Initialize() {
         profile.OnSelectedCharacterExpired.Add(this, &CharactersManager::SelectLastPermanentCharacter);
     });
     GameDataManager::Instance().OnGameDataProcessed.Add(this, &CharactersManager::ForceRefreshAvailableCharacters);
-    AppManagers::SeasonHunt().OnSeasonHuntRefreshed.Add(this, &CharactersManager::InitializeCharacters);
+    AppManagers::Season().OnSeasonHuntRefreshed.Add(this, &CharactersManager::InitializeCharacters);
 }
 
 void CharactersManager::HandleProfileLoaded() {
@@ -199,12 +199,11 @@ bool CharactersManager::IsSelected(std::string_view characterId, std::string_vie
 }
 
 bool CharactersManager::IsSeasonHuntRewardCharacter(std::string_view id) {
-    return AppManagers::SeasonHunt().FindSeasonHuntCharacterReward(CharacterOutfitIdentifier::FromID(id)) != nullptr;
+    return AppManagers::Season().FindSeasonHuntCharacterReward(CharacterOutfitIdentifier::FromID(id)) != nullptr;
 }
 
 bool CharactersManager::IsSeasonHuntRewardCharacter(std::string characterId, std::string outfit) {
-    return AppManagers::SeasonHunt().FindSeasonHuntCharacterReward({std::move(characterId), std::move(outfit)}) !=
-           nullptr;
+    return AppManagers::Season().FindSeasonHuntCharacterReward({std::move(characterId), std::move(outfit)}) != nullptr;
 }
 
 std::string CharactersManager::GetDefaultOutfit(std::string_view characterId) const {

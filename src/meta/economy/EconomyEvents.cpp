@@ -1,6 +1,6 @@
 #include "meta/economy/EconomyEvents.h"
 
-#include "meta/events/season/SeasonHuntManager.h"
+#include "meta/economy/season/SeasonStatus.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/crew/ItemIdentifiers.h"
@@ -31,7 +31,7 @@ std::string GetCurrencyTypeDescription(CurrencyType type) {
     if (type != CurrencyType::EventCoins)
         return EnumName(type);
     // Between seasons, the last one that ran.
-    const Shared<SeasonHuntData> season = AppManagers::SeasonHunt().GetLastActiveSeasonHunt();
+    const Shared<SeasonHuntData> season = AppManagers::Season().GetLastActiveSeasonHunt();
     return season ? "EventCoins." + season->TimeSlotId : EnumName(type);
 }
 

@@ -7,10 +7,10 @@
 #include "core/Text.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
+#include "meta/economy/season/SeasonStatus.h"
 #include "meta/events/cities/CitiesManager.h"
-#include "meta/events/scheduler/SchedulerManager.h"
-#include "meta/events/season/SeasonHuntManager.h"
 #include "meta/rewards/RewardViewSystem.h"
+#include "meta/scheduler/SchedulerManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/challenges/RewardTierData.h"
@@ -44,7 +44,7 @@ void RewardsManager::AddRewardToWallet(const Shared<RewardItemData>& reward, Rew
         OnNonConsumableAdded.Raise();
         break;
     case RewardType::Trophy: profile.Trophies->AddTrophy(reward->ID); break;
-    case RewardType::SeasonHuntToken: AppManagers::SeasonHunt().AddSeasonTokens(reward->Value, false); break;
+    case RewardType::SeasonHuntToken: AppManagers::Season().AddSeasonTokens(reward->Value, false); break;
     case RewardType::ScoreMultiplier: AddPurchasedUpgrade(*reward); break;
     case RewardType::City:
     case RewardType::Upgrade:
@@ -103,11 +103,11 @@ bool RewardsManager::ShouldQueueLootboxFrom(RewardOrigin origin) {
 }
 
 int64_t RewardsManager::GetCurrencyExpiration(CurrencyType type) {
-    return CurrencyExtensions::IsExpirableCurrency(type) ? AppManagers::SeasonHunt().GetEventCoinsExpirationValue() : 0;
+    return CurrencyExtensions::IsExpirableCurrency(type) ? AppManagers::Season().GetEventCoinsExpirationValue() : 0;
 }
 
 int64_t RewardsManager::GetProductExpiration(const ProductModifier& data) {
-    return SchedulerManager::GetExpirationFromDuration(int64_t{data.Duration} * 1000, data.ExpirationStrategy);
+    return AppManagers::Scheduler().GetExpirationFromDuration(int64_t{data.Duration} * 1000, data.ExpirationStrategy);
 }
 
 bool RewardsManager::IsRewardAvailable(const RewardItemData& reward) {
@@ -120,7 +120,7 @@ bool RewardsManager::IsRewardAvailable(const RewardItemData& reward) {
         const auto city = AppManagers::Cities().GetCity(reward.ID);
         return city && !city->IsOwned();
     }
-    case RewardType::SeasonHuntToken: return AppManagers::SeasonHunt().AllowLootTableSeasonTokens();
+    case RewardType::SeasonHuntToken: return AppManagers::Season().AllowLootTableSeasonTokens();
     default: return true;
     }
 }
@@ -128,7 +128,7 @@ bool RewardsManager::IsRewardAvailable(const RewardItemData& reward) {
 bool RewardsManager::CanReceiveCurrency(CurrencyType type) {
     if (Currency::IsTokenType(type))
         return HasTokensToReceive(type);
-    const auto& hunt = AppManagers::SeasonHunt().CurrentSeasonHunt;
+    const auto& hunt = AppManagers::Season().CurrentSeasonHunt;
     return type != CurrencyType::EventCoins || (hunt && !hunt->IsExpired);
 }
 

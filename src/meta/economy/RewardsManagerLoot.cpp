@@ -4,7 +4,7 @@
 #include "foundation/random/VornRandom.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/economy/RewardsManager.h"
-#include "meta/events/season/SeasonHuntManager.h"
+#include "meta/economy/season/SeasonStatus.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/economy/LootRolledModel.h"
@@ -187,7 +187,7 @@ bool RewardsManager::IsValid(const Shared<LootTableEntryData>& entry) {
     switch (entry->Type) {
     case LootTableEntryType::Trophy: return !GetMissingTrophies(*entry).empty();
     case LootTableEntryType::Token: return entry->ID.empty() ? !GetAvailableTokens().empty() : NeedsToken(entry->ID);
-    case LootTableEntryType::SeasonHuntToken: return AppManagers::SeasonHunt().AllowLootTableSeasonTokens();
+    case LootTableEntryType::SeasonHuntToken: return AppManagers::Season().AllowLootTableSeasonTokens();
     case LootTableEntryType::Currency: return CanReceiveCurrency(Currency::ToCurrency(entry->ID));
     default: return true;
     }

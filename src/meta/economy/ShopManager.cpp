@@ -7,8 +7,8 @@
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "foundation/reporting/TarnoxException.h"
 #include "meta/economy/RewardsManager.h"
-#include "meta/events/scheduler/SchedulerManager.h"
-#include "meta/events/season/SeasonHuntManager.h"
+#include "meta/economy/season/SeasonStatus.h"
+#include "meta/scheduler/SchedulerManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
@@ -185,7 +185,7 @@ bool ShopManager::IsProductItemOwned(const RewardItemData& productItem) {
     case RewardType::Upgrade: return Profile().Upgrades->HasModifierFor(productItem.ID);
     case RewardType::Powerup: return Profile().Upgrades->GetPowerupLevel(productItem.ID) >= productItem.Value;
     case RewardType::SeasonHuntToken: {
-        const SeasonHuntManager& season = AppManagers::SeasonHunt();
+        const SeasonStatus& season = AppManagers::Season();
         return !season.IsWithinActiveSeason() || (season.CurrentSeasonHunt && season.CurrentSeasonHunt->IsComplete());
     }
     default: return false;
@@ -195,7 +195,7 @@ bool ShopManager::IsProductItemOwned(const RewardItemData& productItem) {
 bool ShopManager::IsCurrencyOwned(CurrencyType currencyType) {
     if (Currency::IsTokenType(currencyType))
         return !RewardsManager::HasTokensToReceive(currencyType);
-    return currencyType == CurrencyType::EventCoins && !AppManagers::SeasonHunt().IsWithinActiveSeason();
+    return currencyType == CurrencyType::EventCoins && !AppManagers::Season().IsWithinActiveSeason();
 }
 
 bool ShopManager::HasNotOwnedItems(const ProductData& product) {

@@ -2,8 +2,8 @@
 #include "core/Lists.h"
 #include "foundation/logging/Log.h"
 #include "meta/economy/ShopManager.h"
-#include "meta/events/scheduler/SchedulerManager.h"
-#include "meta/events/season/SeasonHuntManager.h"
+#include "meta/economy/season/SeasonStatus.h"
+#include "meta/scheduler/SchedulerManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/economy/ShopModel.h"
@@ -142,7 +142,7 @@ bool ShopManager::AreProductItemsInPromotion(const ProductData& product) {
 
 std::vector<CrewBonusEntryData> ShopManager::BonusEntriesForWidgetData(const ShopWidgetData& data) const {
     std::vector<CrewBonusEntryData> entries;
-    const auto& hunt = AppManagers::SeasonHunt().CurrentSeasonHunt;
+    const auto& hunt = AppManagers::Season().CurrentSeasonHunt;
     if (!hunt || !hunt->Data || !hunt->Data->CrewBonus)
         return entries;
     const CrewBonusData& bonus = *hunt->Data->CrewBonus;

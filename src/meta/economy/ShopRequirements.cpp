@@ -1,7 +1,7 @@
 #include "content/gamedata/GameDataManager.h"
 #include "core/EngineLog.h"
 #include "meta/economy/ShopManager.h"
-#include "meta/events/scheduler/SchedulerManager.h"
+#include "meta/scheduler/SchedulerManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/requirements/RequirementsFactory.h"

@@ -12,7 +12,7 @@
 #include "meta/events/achievements/AchievementsManager.h"
 #include "meta/events/hunts/screens/WordHuntStateWidget.h"
 #include "meta/events/season/SeasonHuntManager.h"
-#include "meta/events/season/SeasonHuntTokenLoaders.h"
+#include "meta/rewards/season/SeasonHuntTokenImageLoader.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "meta/economy/ShopManager.h"
-#include "meta/events/season/SeasonHuntManager.h"
+#include "meta/economy/season/SeasonStatus.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppCore.h"
@@ -78,7 +78,7 @@ void TopBarMultiplierTip::OnInitialize(const Shared<Tarnox::TooltipData>&) {
                                            UIHelper::ColorText(level, _missionTargetColor)));
 
     // Outside a season there is no end to count down to; the rows then show none.
-    const Shared<SeasonHunt> season = AppManagers::SeasonHunt().CurrentSeasonHunt;
+    const Shared<SeasonHunt> season = AppManagers::Season().CurrentSeasonHunt;
     const TimeSpan timeLeft = season ? season->TimeSlot.EndTime - AppCore::Time().ClientTime() : TimeSpan();
     const ProfileModel& profile = *AppManagers::Profiles().Current;
     _permanentMultiplierEntry->Initialize(multipliers.PurchasedModifierMultiplier, {});

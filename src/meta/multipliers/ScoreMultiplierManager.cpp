@@ -4,9 +4,9 @@
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/economy/ShopManager.h"
+#include "meta/economy/season/SeasonStatus.h"
 #include "meta/events/live/LiveEventsManager.h"
 #include "meta/events/missions/MissionsManager.h"
-#include "meta/events/season/SeasonHuntManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/crew/BoardsInventoryModel.h"
@@ -27,7 +27,7 @@ namespace {
 /// Empty outside a season that has one.
 const CrewBonusData& CurrentCrewBonus() {
     static const CrewBonusData none;
-    const Shared<SeasonHunt> season = AppManagers::SeasonHunt().CurrentSeasonHunt;
+    const Shared<SeasonHunt> season = AppManagers::Season().CurrentSeasonHunt;
     return season && season->Data && season->Data->CrewBonus && !season->IsExpired ? *season->Data->CrewBonus : none;
 }
 

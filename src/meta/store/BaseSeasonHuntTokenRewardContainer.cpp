@@ -2,8 +2,9 @@
 
 #include "core/Reflect.h"
 #include "foundation/logging/AppLegacyLoggers.h"
-#include "meta/events/season/SeasonHuntManager.h"
-#include "meta/events/season/SeasonHuntTokenLoaders.h"
+#include "meta/economy/season/SeasonStatus.h"
+#include "meta/rewards/season/SeasonHuntTokenImageLoader.h"
+#include "meta/rewards/season/SeasonHuntTokenLoader.h"
 #include "records/AppManagers.h"
 #include "ui/localization/LocalizationHelper.h"
 
@@ -14,7 +15,7 @@ void BaseSeasonHuntTokenRewardContainer::SetData(const RewardItemData& reward) {
 }
 
 bool BaseSeasonHuntTokenRewardContainer::SetSeasonData(const RewardItemData& reward) {
-    _currentSeasonHunt = AppManagers::SeasonHunt().CurrentSeasonHunt;
+    _currentSeasonHunt = AppManagers::Season().CurrentSeasonHunt;
     if (!_currentSeasonHunt || !_currentSeasonHunt->Data) {
         LogSkipped("season hunt", reward.ID);
         return false;

@@ -4,7 +4,7 @@
 #include "content/gamedata/GeneralData.h"
 #include "core/EngineRandom.h"
 #include "core/Reflect.h"
-#include "meta/events/scheduler/SchedulerManager.h"
+#include "meta/scheduler/SchedulerManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"

@@ -1,7 +1,7 @@
 #include "content/gamedata/GameDataManager.h"
 #include "game_support/MetaTest.h"
 #include "meta/events/cities/CitiesManager.h"
-#include "meta/events/scheduler/SchedulerManager.h"
+#include "meta/scheduler/SchedulerManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "json/JsonApi.h"

@@ -10,7 +10,8 @@
 #include "engine/ui/text/TextLabel.h"
 #include "foundation/common/SystemProvider.h"
 #include "meta/events/EventWidgets.h"
-#include "meta/events/season/SeasonHuntTokenLoaders.h"
+#include "meta/rewards/season/SeasonHuntTokenImageLoader.h"
+#include "meta/rewards/season/SeasonHuntTokenLoader.h"
 
 namespace VORN::Tarnox {
 namespace {

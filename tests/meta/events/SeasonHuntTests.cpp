@@ -2,12 +2,15 @@
 #include "game_support/MetaTest.h"
 #include "meta/economy/PurchaseEventData.h"
 #include "meta/events/season/SeasonHuntManager.h"
+#include "meta/scheduler/SchedulerManager.h"
+#include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/economy/WalletModel.h"
 #include "records/events/HuntData.h"
 #include "records/events/SeasonHuntModel.h"
 #include "records/requirements/RequirementsCollection.h"
 #include "records/requirements/RequirementsFactory.h"
+#include "records/time/AppTime.h"
 
 #include <gmock/gmock.h>
 
@@ -223,6 +226,26 @@ TEST_F(SeasonHunts, TheConditionsFollowTheSeasonsEndAndHowLongAnUnlockedTierHasW
     EXPECT_FALSE(Holds(RequirementType::HoursFromSeasonEnd, RequirementOperation::LowerEqual, "48")) << "49 hours left";
     MoveTo("2027-01-09T01:00");
     EXPECT_TRUE(Holds(RequirementType::HoursFromSeasonEnd, RequirementOperation::LowerEqual, "48")) << "47 hours left";
+}
+
+/// An expiry that lasts as long as the season, as a season-long modifier and the event coins have: an hour before the
+/// season's end, it ends with the season; a scheduler that knows no season gives the duration.
+TEST_F(SeasonHunts, AnExpiryThatLastsTheSeasonEndsWithIt) {
+    StartOn("2026-12-28T10:00");
+    MoveTo("2027-01-10T23:00");
+    constexpr int64_t Hour = 3'600'000;
+    const int64_t now = AppCore::Time().ClientUnixTime();
+    const SchedulerManager& scheduler = AppManagers::Scheduler();
+    using enum ModifierExpirationStrategy;
+    EXPECT_EQ(scheduler.GetExpirationFromDuration(2 * Hour, CurrentSeason), now + Hour);
+    EXPECT_EQ(scheduler.GetExpirationFromDuration(2 * Hour, CurrentSeasonOrTime), now + Hour);
+    EXPECT_EQ(scheduler.GetExpirationFromDuration(Hour / 2, CurrentSeasonOrTime), now + Hour / 2);
+    EXPECT_EQ(scheduler.GetExpirationFromDuration(2 * Hour, Time), now + 2 * Hour);
+    EXPECT_EQ(Manager().GetEventCoinsExpirationValue(), now + Hour);
+
+    const SchedulerManager withoutSeason;
+    EXPECT_EQ(withoutSeason.GetExpirationFromDuration(2 * Hour, CurrentSeason), now + 2 * Hour);
+    EXPECT_EQ(withoutSeason.GetExpirationFromDuration(2 * Hour, CurrentSeasonOrTime), now + 2 * Hour);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "engine/ui/text/TextLabel.h"
 #include "game_support/GameTest.h"
 #include "meta/economy/ShopManager.h"
-#include "meta/events/scheduler/SchedulerManager.h"
+#include "meta/scheduler/SchedulerManager.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "meta/store/promotions/CurrencySalesColorSchemaReceiver.h"
 #include "meta/store/promotions/PromotionBannerWidgets.h"

@@ -1,6 +1,7 @@
 #include "meta/crew/preview/MeshPreview.h"
 
 #include "core/Reflect.h"
+#include "meta/rewards/season/SeasonHuntTokenImageLoader.h"
 
 namespace VORN::Tarnox {
 

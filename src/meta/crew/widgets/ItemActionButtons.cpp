@@ -9,8 +9,8 @@
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/economy/purchase/PriceDisplay.h"
-#include "meta/events/season/SeasonHuntManager.h"
-#include "meta/events/season/SeasonHuntPanelStateInfo.h"
+#include "meta/economy/season/SeasonHuntPanelStateInfo.h"
+#include "meta/economy/season/SeasonStatus.h"
 #include "meta/shared/badges/BreadcrumbNotificationNode.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
@@ -136,7 +136,7 @@ void SkinnableItemActionButton::OnViewSeasonHuntButtonPressed() {
     if (std::holds_alternative<std::monostate>(item))
         return;
     const auto info = New<SeasonHuntPanelStateInfo>();
-    info->AutoScrollReward = AppManagers::SeasonHunt().FindSeasonHuntItemReward(item);
+    info->AutoScrollReward = AppManagers::Season().FindSeasonHuntItemReward(item);
     UIManager::Navigation().QueueNavigation("ui_season_hunt_view", info);
 }
 

@@ -15,12 +15,12 @@
 #include "meta/crew/widgets/CrewMultiplierWidget.h"
 #include "meta/crew/widgets/ItemActionButtons.h"
 #include "meta/economy/ShopManager.h"
+#include "meta/economy/season/SeasonStatus.h"
 #include "meta/events/live/EventNameWidget.h"
 #include "meta/events/live/LiveEventsManager.h"
-#include "meta/events/scheduler/SchedulerManager.h"
-#include "meta/events/season/SeasonHuntManager.h"
 #include "meta/multipliers/MultiplierWidgets.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
+#include "meta/scheduler/SchedulerManager.h"
 #include "meta/shared/badges/BreadcrumbNotificationNode.h"
 #include "meta/store/promotions/PromotionsHelper.h"
 #include "records/AppManagers.h"
@@ -162,7 +162,7 @@ void SkinnableItemDetailsWidget::ShowSkinDetails(const std::string& skinId) {
     if (!item->IsSkinOwned(skinId))
         ShowPromotionElements();
 
-    const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt;
+    const Shared<SeasonHunt>& season = AppManagers::Season().CurrentSeasonHunt;
     if (item->Availability == ItemAvailability::SeasonHuntReward && season && season->Data) {
         ShowOfferTimer(season->TimeSlot);
     } else if (item->Availability == ItemAvailability::Challenge &&

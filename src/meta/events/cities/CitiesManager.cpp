@@ -4,7 +4,7 @@
 #include "core/Lists.h"
 #include "core/Text.h"
 #include "foundation/settings/Settings.h"
-#include "meta/events/scheduler/SchedulerManager.h"
+#include "meta/scheduler/SchedulerManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/menus/UISeenModel.h"

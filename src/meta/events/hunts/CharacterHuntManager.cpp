@@ -8,7 +8,7 @@
 #include "meta/economy/RewardsManager.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/events/live/LiveEventsManager.h"
-#include "meta/events/scheduler/SchedulerManager.h"
+#include "meta/scheduler/SchedulerManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"

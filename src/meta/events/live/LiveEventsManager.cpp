@@ -3,7 +3,7 @@
 #include "content/gamedata/GameDataManager.h"
 #include "core/Text.h"
 #include "meta/events/hunts/CharacterHuntManager.h"
-#include "meta/events/scheduler/SchedulerManager.h"
+#include "meta/scheduler/SchedulerManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"

@@ -5,7 +5,7 @@
 #include "meta/economy/PurchaseEventData.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/economy/ShopManager.h"
-#include "meta/events/scheduler/SchedulerManager.h"
+#include "meta/scheduler/SchedulerManager.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
@@ -462,8 +462,8 @@ int64_t SeasonHuntManager::GetEventCoinsExpirationValue() const {
     if (!CurrentSeasonHunt || !CurrentSeasonHunt->Data || CurrentSeasonHunt->IsExpired)
         return 0;
     const TimeSpan left = CurrentSeasonHunt->TimeSlot.EndTime - Now();
-    return SchedulerManager::GetExpirationFromDuration(static_cast<int64_t>(left.TotalMilliseconds()),
-                                                       ModifierExpirationStrategy::CurrentSeason);
+    return AppManagers::Scheduler().GetExpirationFromDuration(static_cast<int64_t>(left.TotalMilliseconds()),
+                                                              ModifierExpirationStrategy::CurrentSeason);
 }
 
 Shared<SeasonHuntData> SeasonHuntManager::StoredSeasonAfter(const SeasonHuntData& season) const {

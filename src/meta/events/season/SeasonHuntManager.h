@@ -4,11 +4,12 @@
 #include "core/Ref.h"
 #include "foundation/logging/Log.h"
 #include "meta/economy/Spending.h"
-#include "meta/events/season/SeasonHunt.h"
+#include "meta/economy/season/SeasonHunt.h"
+#include "meta/economy/season/SeasonHuntProgressSnapshot.h"
+#include "meta/economy/season/SeasonStatus.h"
 #include "records/economy/Currency.h"
 
 #include <functional>
-#include <variant>
 
 namespace VORN::Tarnox {
 
@@ -23,7 +24,7 @@ public:
 
 /// Runs the season hunt: chooses the season from the game data and the clock, and makes every change of the player's
 /// progress in it. Owned by `AppManagers`; main thread only, its events raised inside the operations that cause them.
-class SeasonHuntManager : public Trackable, public ISeasonHuntManager {
+class SeasonHuntManager : public SeasonStatus, public ISeasonHuntManager {
 public:
     virtual ~SeasonHuntManager() = default;
 
@@ -36,7 +37,7 @@ public:
 
     /// One token, changed by an active season-token modifier; nothing for an expired hunt.
     void SeasonTokenPickedUp();
-    void AddSeasonTokens(int tokenCount, bool isPurchase);
+    void AddSeasonTokens(int tokenCount, bool isPurchase) override;
     void TryToUnlockRewards(bool isPurchase);
     void AddRepeatingTiersIfNeeded(bool isPurchase, bool unlockRewards);
     Shared<SeasonHuntRewardData> GetNextUnlockableRewardData() const;
@@ -66,11 +67,10 @@ public:
     void SkipCurrentTier(std::function<void(const PurchaseEventData&)> purchaseCallback,
                          ShortfallOffer shortfall = {}) override;
 
-    bool IsWithinActiveSeason() const;
-    bool AllowLootTableSeasonTokens() const;
-    /// The season's end as Unix milliseconds; 0 without a running season.
-    int64_t GetEventCoinsExpirationValue() const;
-    Shared<SeasonHuntData> GetLastActiveSeasonHunt() const;
+    bool IsWithinActiveSeason() const override;
+    bool AllowLootTableSeasonTokens() const override;
+    int64_t GetEventCoinsExpirationValue() const override;
+    Shared<SeasonHuntData> GetLastActiveSeasonHunt() const override;
     /// The season whose progress the profile holds, when it began after that one; else null.
     Shared<SeasonHuntData> StoredSeasonAfter(const SeasonHuntData& season) const;
     std::string GetSeasonIdIfExists() const { return CurrentSeasonHunt ? CurrentSeasonHunt->ID() : std::string(); }
@@ -80,32 +80,20 @@ public:
     void MarkUnlockedSeasonTierAsSeen(int tierIndex);
     void TakeProgressSnapshot();
     bool ShouldSpawnToken() const { return _shouldSpawnTokens; }
-    bool IsCurrentHuntComplete() const { return CurrentSeasonHunt && CurrentSeasonHunt->IsComplete(); }
 
-    Shared<RewardItemData> FindSeasonHuntCharacterReward(const CharacterOutfitIdentifier& characterOutfit) const;
-    Shared<RewardItemData> FindSeasonHuntBoardReward(const BoardUpgradeIdentifier& boardUpgrade) const;
-    /// The reward of either kind of item; null for none.
-    Shared<RewardItemData> FindSeasonHuntItemReward(
-        const std::variant<std::monostate, CharacterOutfitIdentifier, BoardUpgradeIdentifier>& item) const {
-        if (const auto* character = std::get_if<CharacterOutfitIdentifier>(&item))
-            return FindSeasonHuntCharacterReward(*character);
-        if (const auto* board = std::get_if<BoardUpgradeIdentifier>(&item))
-            return FindSeasonHuntBoardReward(*board);
-        return nullptr;
-    }
+    Shared<RewardItemData>
+    FindSeasonHuntCharacterReward(const CharacterOutfitIdentifier& characterOutfit) const override;
+    Shared<RewardItemData> FindSeasonHuntBoardReward(const BoardUpgradeIdentifier& boardUpgrade) const override;
 
     /// Turns the event coins left into coins on the season's curve, then removes them.
     void ExchangeEventCoins();
 
-    Shared<SeasonHunt> CurrentSeasonHunt; ///< Null until first built.
     Shared<SeasonHuntProgressSnapshot> LastSeasonHuntProgressSnapshot = New<SeasonHuntProgressSnapshot>();
 
     Event<const Shared<SeasonHuntTier>&> OnSeasonHuntRewardClaimed;
     Event<const Shared<SeasonHuntTier>&> OnSeasonHuntRewardUnlocked; ///< By any means.
     Event<const Shared<SeasonHuntTier>&> OnSeasonHuntRewardNonPurchasedUnlocked;
     Event<const Shared<SeasonHuntTier>&, const Currency&> OnCurrentTierSkipped;
-    /// The season, its progress or its current part changed; also on every profile load, merge and data pass.
-    Event<> OnSeasonHuntRefreshed;
 
 private:
     SeasonHuntModel* Model() const;

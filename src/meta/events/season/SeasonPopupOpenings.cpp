@@ -1,10 +1,10 @@
 #include "meta/events/season/SeasonPopupOpenings.h"
 
 #include "meta/base/popups/PopupManager.h"
+#include "meta/economy/season/SeasonHuntPanelStateInfo.h"
 #include "meta/events/cities/CitiesManager.h"
 #include "meta/events/cities/WelcomeCityPopupSlice.h"
 #include "meta/events/season/SeasonHuntManager.h"
-#include "meta/events/season/SeasonHuntPanelStateInfo.h"
 #include "records/AppManagers.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/ViewConfigIds.h"

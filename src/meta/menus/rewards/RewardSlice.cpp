@@ -7,9 +7,9 @@
 #include "meta/crew/display/MenuHoverboard.h"
 #include "meta/economy/currency/IntValueWidget.h"
 #include "meta/events/EventWidgets.h"
-#include "meta/events/season/SeasonHuntRewardStateInfo.h"
 #include "meta/menus/rewards/RewardDetailsWidget.h"
 #include "meta/rewards/RewardSliceStateInfo.h"
+#include "meta/rewards/season/SeasonHuntRewardStateInfo.h"
 #include "records/economy/RewardItemData.h"
 #include "ui/images/UIItemVisualsSystem.h"
 

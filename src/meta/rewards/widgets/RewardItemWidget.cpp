@@ -9,8 +9,8 @@
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/economy/UpgradesMetaHelper.h"
 #include "meta/economy/currency/CurrencyWidgets.h"
-#include "meta/events/season/SeasonHuntManager.h"
-#include "meta/events/season/SeasonHuntTokenLoaders.h"
+#include "meta/economy/season/SeasonStatus.h"
+#include "meta/rewards/season/SeasonHuntTokenImageLoader.h"
 #include "meta/rewards/widgets/OptionalParts.h"
 #include "meta/rewards/widgets/RewardItemPart.h"
 #include "records/AppManagers.h"
@@ -169,7 +169,7 @@ void RewardItemWidget::ShowUpgrade(const RewardItemData& reward) {
 }
 
 void RewardItemWidget::ShowSeasonToken(int value, bool show3DModel) {
-    const Shared<SeasonHunt> hunt = AppManagers::SeasonHunt().CurrentSeasonHunt;
+    const Shared<SeasonHunt> hunt = AppManagers::Season().CurrentSeasonHunt;
     if (!hunt || !hunt->Data)
         return;
     SetActive(_nonCityRewardDisplayRoot, true);

@@ -6,7 +6,7 @@
 #include "core/Reflect.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/economy/ShopManager.h"
-#include "meta/events/scheduler/SchedulerManager.h"
+#include "meta/scheduler/SchedulerManager.h"
 #include "records/AppManagers.h"
 #include "records/economy/PromotionData.h"
 #include "records/economy/ShopData.h"

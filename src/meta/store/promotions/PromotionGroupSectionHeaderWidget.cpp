@@ -3,7 +3,7 @@
 #include "core/Reflect.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/economy/ShopManager.h"
-#include "meta/events/scheduler/SchedulerManager.h"
+#include "meta/scheduler/SchedulerManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/economy/PromotionData.h"

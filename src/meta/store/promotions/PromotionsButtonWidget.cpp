@@ -7,7 +7,7 @@
 #include "meta/ads/controls/CrossPromotionButton.h"
 #include "meta/ads/crosspromo/CrossPromoPopupManager.h"
 #include "meta/economy/ShopManager.h"
-#include "meta/events/scheduler/SchedulerManager.h"
+#include "meta/scheduler/SchedulerManager.h"
 #include "meta/store/promotions/PromotionsHelper.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"

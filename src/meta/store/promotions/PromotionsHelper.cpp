@@ -11,7 +11,7 @@
 #include "meta/crew/ItemPanelStateInfo.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/economy/purchase/PriceDisplay.h"
-#include "meta/events/scheduler/SchedulerManager.h"
+#include "meta/scheduler/SchedulerManager.h"
 #include "meta/store/promotions/ProductPromotionStateInfo.h"
 #include "meta/store/purchase/PurchaseFlowController.h"
 #include "meta/store/screens/ItemPurchasePopupStateInfos.h"

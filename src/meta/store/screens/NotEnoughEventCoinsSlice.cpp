@@ -4,7 +4,7 @@
 #include "core/Reflect.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/economy/purchase/PriceDisplay.h"
-#include "meta/events/season/SeasonHuntManager.h"
+#include "meta/economy/season/SeasonStatus.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
 #include "meta/store/NotEnoughCurrencyStateInfo.h"
 #include "meta/store/widgets/MeshPreviewController.h"
@@ -32,7 +32,7 @@ Shared<CurrencyConversionData> KeysToEventCoins() {
 
 void NotEnoughEventCoinsSlice::PrepareShow() {
     NotEnoughCurrencySlice::PrepareShow();
-    const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt;
+    const Shared<SeasonHunt>& season = AppManagers::Season().CurrentSeasonHunt;
     if (_timeIndicator) {
         _timeIndicator->Owner().SetActive(season != nullptr);
         if (season)

@@ -5,8 +5,8 @@
 #include "core/Reflect.h"
 #include "meta/base/tooltips/TooltipData.h"
 #include "meta/base/tooltips/TooltipManager.h"
+#include "meta/economy/season/SeasonStatus.h"
 #include "meta/events/cities/CitiesManager.h"
-#include "meta/events/season/SeasonHuntManager.h"
 #include "records/AppManagers.h"
 #include "records/economy/ShopData.h"
 #include "ui/images/ImageLoader.h"
@@ -78,7 +78,7 @@ void ShopSeasonHeaderWidget::OnDisable() {
 }
 
 void ShopSeasonHeaderWidget::Refresh() {
-    const Shared<SeasonHunt>& hunt = AppManagers::SeasonHunt().CurrentSeasonHunt;
+    const Shared<SeasonHunt>& hunt = AppManagers::Season().CurrentSeasonHunt;
     // Shown and hidden both ways: a season may start or end between two passes.
     const bool running = hunt && hunt->Data && !hunt->IsExpired;
     if (_cityImageRoot)

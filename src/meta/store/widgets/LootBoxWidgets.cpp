@@ -12,9 +12,9 @@
 #include "meta/economy/RewardsManager.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/economy/purchase/PriceDisplay.h"
-#include "meta/events/season/SeasonHuntManager.h"
-#include "meta/events/season/SeasonHuntTokenLoaders.h"
+#include "meta/economy/season/SeasonStatus.h"
 #include "meta/rewards/LootTableContentPopupStateInfo.h"
+#include "meta/rewards/season/SeasonHuntTokenImageLoader.h"
 #include "meta/shared/badges/BreadcrumbNotificationNode.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "meta/store/widgets/MultiplierUpgradeWidget.h"
@@ -344,7 +344,7 @@ void TimeLimitedShopWidget::OnDestroy() {
 
 bool TokenMultiplierShopWidget::ShouldShowWidget(const Tarnox::ShopWidgetData& data) {
     // Without a season there are no tokens to double.
-    const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt;
+    const Shared<SeasonHunt>& season = AppManagers::Season().CurrentSeasonHunt;
     if (!season || !season->Data || season->IsComplete() || season->IsExpired)
         return false;
     return TimeLimitedShopWidget::ShouldShowWidget(data);

@@ -1,7 +1,6 @@
 #include "meta/store/widgets/MeshTokenBoostPreview.h"
 
 #include "core/Reflect.h"
-#include "meta/events/season/SeasonHuntTokenLoaders.h"
 #include "meta/store/widgets/MultiplierUpgradeWidget.h"
 #include "records/economy/RewardItemData.h"
 

@@ -9,7 +9,7 @@
 #include "meta/ads/controls/AdsButtonWidget.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/economy/purchase/PriceDisplay.h"
-#include "meta/events/scheduler/SchedulerManager.h"
+#include "meta/scheduler/SchedulerManager.h"
 #include "meta/store/promotions/PromotionsHelper.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"

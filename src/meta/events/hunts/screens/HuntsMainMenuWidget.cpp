@@ -1,9 +1,10 @@
 #include "meta/events/hunts/screens/HuntsMainMenuWidget.h"
 
 #include "core/Reflect.h"
+#include "meta/economy/season/SeasonHunt.h"
+#include "meta/economy/season/SeasonHuntProgressSnapshot.h"
 #include "meta/events/hunts/WordHuntManager.h"
 #include "meta/events/hunts/screens/WordHuntStateWidget.h"
-#include "meta/events/season/SeasonHunt.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/events/season/screens/SeasonHuntProgressWidget.h"
 #include "profile/ProfileManager.h"

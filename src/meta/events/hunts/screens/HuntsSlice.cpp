@@ -1,7 +1,7 @@
 #include "meta/events/hunts/screens/HuntsSlice.h"
 
 #include "core/Reflect.h"
-#include "meta/events/season/SeasonHunt.h"
+#include "meta/economy/season/SeasonHunt.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "records/AppManagers.h"
 #include "ui/widgets/ToggleButton.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "meta/events/season/SeasonHunt.h"
+#include "meta/economy/season/SeasonHunt.h"
 
 namespace VORN::Tarnox {
 

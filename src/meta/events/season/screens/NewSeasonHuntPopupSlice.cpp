@@ -6,7 +6,6 @@
 #include "meta/economy/purchase/PriceDisplay.h"
 #include "meta/events/cities/CitiesManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
-#include "meta/events/season/SeasonHuntTokenLoaders.h"
 #include "records/AppManagers.h"
 #include "ui/UIManager.h"
 #include "ui/images/ImageLoader.h"

@@ -2,9 +2,8 @@
 
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
-#include "meta/events/season/SeasonHunt.h"
+#include "meta/economy/season/SeasonHunt.h"
 #include "meta/events/season/SeasonHuntManager.h"
-#include "meta/events/season/SeasonHuntTokenLoaders.h"
 #include "ui/text/Localized.h"
 #include "ui/text/TimeLabels.h"
 

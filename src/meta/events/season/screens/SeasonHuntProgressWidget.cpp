@@ -2,10 +2,11 @@
 
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
+#include "meta/economy/season/SeasonHunt.h"
+#include "meta/economy/season/SeasonHuntProgressSnapshot.h"
 #include "meta/events/cities/CitiesManager.h"
-#include "meta/events/season/SeasonHunt.h"
 #include "meta/events/season/SeasonHuntManager.h"
-#include "meta/events/season/SeasonHuntTokenLoaders.h"
+#include "meta/rewards/season/SeasonHuntTokenImageLoader.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/time/AppTime.h"

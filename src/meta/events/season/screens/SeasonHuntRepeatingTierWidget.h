@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "meta/events/season/SeasonHunt.h"
+#include "meta/economy/season/SeasonHunt.h"
 #include "meta/events/season/screens/SeasonHuntTierWidget.h"
 #include "meta/store/ModularRewardWidget.h"
 #include "ui/scrolling/UIRecycleScrolling.h"

@@ -4,7 +4,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
-#include "meta/events/season/SeasonHunt.h"
+#include "meta/economy/season/SeasonHunt.h"
 #include "meta/store/ModularRewardWidget.h"
 #include "records/economy/RewardItemData.h"
 #include "ui/scrolling/UIRecycleScrolling.h"

@@ -5,7 +5,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
-#include "meta/events/season/SeasonHunt.h"
+#include "meta/economy/season/SeasonHunt.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/events/season/screens/ISeasonHuntPanel.h"
 #include "meta/events/season/screens/SeasonHuntTierVisuals.h"

@@ -1,7 +1,7 @@
 #include "meta/events/season/screens/SeasonHuntUnlockTierSequence.h"
 
 #include "core/Reflect.h"
-#include "meta/events/season/SeasonHunt.h"
+#include "meta/economy/season/SeasonHunt.h"
 #include "meta/events/season/screens/SeasonHuntPanel.h"
 #include "ui/scrolling/ScrollHelpers.h"
 

@@ -4,7 +4,6 @@
 #include "foundation/common/SystemProvider.h"
 #include "meta/economy/purchase/PriceDisplay.h"
 #include "meta/events/season/SeasonHuntManager.h"
-#include "meta/events/season/SeasonHuntTokenLoaders.h"
 #include "ui/UIManager.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/text/Localized.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/animation/Tween.h"
-#include "meta/events/season/SeasonHunt.h"
+#include "meta/economy/season/SeasonHunt.h"
 #include "meta/store/ModularRewardWidget.h"
 #include "records/economy/RewardItemData.h"
 #include "ui/scrolling/UIRecycleScrolling.h"

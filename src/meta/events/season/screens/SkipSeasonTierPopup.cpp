@@ -7,7 +7,6 @@
 #include "meta/economy/purchase/PriceDisplay.h"
 #include "meta/events/cities/CitiesManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
-#include "meta/events/season/SeasonHuntTokenLoaders.h"
 #include "meta/events/season/SkipSeasonTierPopupStateInfo.h"
 #include "records/AppManagers.h"
 #include "ui/UIManager.h"

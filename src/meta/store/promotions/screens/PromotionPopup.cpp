@@ -12,14 +12,14 @@
 #include "meta/crew/ItemPanelStateInfo.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/economy/purchase/PriceDisplay.h"
+#include "meta/economy/season/SeasonHuntPanelStateInfo.h"
+#include "meta/economy/season/SeasonStatus.h"
 #include "meta/events/live/LiveEventsManager.h"
-#include "meta/events/scheduler/SchedulerManager.h"
-#include "meta/events/season/SeasonHuntManager.h"
-#include "meta/events/season/SeasonHuntPanelStateInfo.h"
 #include "meta/multipliers/MultiplierWidgets.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "meta/rewards/RewardViewSystem.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
+#include "meta/scheduler/SchedulerManager.h"
 #include "meta/store/promotions/ProductPromotionStateInfo.h"
 #include "meta/store/promotions/PromotionsHelper.h"
 #include "meta/store/widgets/ProductWidgets.h"
@@ -393,9 +393,9 @@ void ThreeSeparateProductsPromotionsPopup::SetButtons() {
         // An item that the running season gives is won there, not bought: its button opens the hunt on its tier.
         const Shared<RewardItemData> seasonReward =
             !owned && item && (item->Type == RewardType::Character || item->Type == RewardType::Hoverboard)
-                ? AppManagers::SeasonHunt().FindSeasonHuntItemReward(item->Type == RewardType::Character
-                                                                         ? ItemIdentifier(item->GetCharacterOutfitId())
-                                                                         : ItemIdentifier(item->GetBoardUpgradeId()))
+                ? AppManagers::Season().FindSeasonHuntItemReward(item->Type == RewardType::Character
+                                                                     ? ItemIdentifier(item->GetCharacterOutfitId())
+                                                                     : ItemIdentifier(item->GetBoardUpgradeId()))
                 : nullptr;
         if (seasonReward) {
             ShowButton(purchase, false);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "meta/events/scheduler/NextEventHandler.h"
+#include "meta/scheduler/NextEventHandler.h"
+#include "meta/scheduler/SeasonEnd.h"
 #include "records/powers/ModifierData.h"
 
 namespace VORN::Tarnox {
@@ -9,6 +10,10 @@ namespace VORN::Tarnox {
 /// begins or ends. Times are readings of the device's clock; forms without `now` read the client time.
 class SchedulerManager : public Trackable {
 public:
+    /// `dataPass` processes the game data when a watched slot begins or ends; without one, nothing is processed.
+    /// `season` tells when the season ends; without one, no season is running.
+    explicit SchedulerManager(Shared<GameDataPass> dataPass = nullptr, Shared<const SeasonEnd> season = nullptr);
+
     void Initialize();
     /// Forgets all watched slots and watches promotions, live events and midnight. It runs first on every profile
     /// load, merge and data pass, so features observe their slots again on those events.
@@ -57,11 +62,13 @@ public:
     static bool IsHappening(const TimeSlotStatus& status);
     static bool IsHappening(const Shared<TimeSlotData>& timeSlot);
 
-    /// In Unix milliseconds; now for the strategy `None`.
-    static int64_t GetExpirationFromDuration(int64_t durationMs, ModifierExpirationStrategy strategy);
+    /// In Unix milliseconds; now for the strategy `None`. Without a season the season strategies take the duration.
+    int64_t GetExpirationFromDuration(int64_t durationMs, ModifierExpirationStrategy strategy) const;
 
 private:
-    Shared<NextEventHandler> _nextEventHandler = New<NextEventHandler>();
+    Shared<GameDataPass> _dataPass;  ///< May be null.
+    Shared<const SeasonEnd> _season; ///< May be null.
+    Shared<NextEventHandler> _nextEventHandler;
 };
 
 } // namespace VORN::Tarnox

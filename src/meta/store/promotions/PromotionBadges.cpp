@@ -1,7 +1,7 @@
-#include "meta/events/scheduler/PromotionBadges.h"
+#include "meta/store/promotions/PromotionBadges.h"
 
 #include "meta/economy/ShopManager.h"
-#include "meta/events/scheduler/SchedulerManager.h"
+#include "meta/scheduler/SchedulerManager.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"

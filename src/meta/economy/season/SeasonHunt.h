@@ -2,7 +2,8 @@
 
 #include "core/DateTime.h"
 #include "core/Ref.h"
-#include "records/economy/IRewardProgress.h"
+#include "meta/economy/season/ISeasonHuntProgress.h"
+#include "meta/economy/season/SeasonHuntTier.h"
 #include "records/events/SchedulerData.h"
 #include "records/events/SeasonHuntData.h"
 #include "records/events/SeasonHuntModel.h"
@@ -11,76 +12,6 @@
 #include <vector>
 
 namespace VORN::Tarnox {
-
-class SeasonHunt;
-
-/// How a row looks. Default is no state, and no override where an override answers it.
-enum class SeasonHuntTierVisualState { Default, Claimable, Unlocked, Claimed, Locked, TimeGated, ClaimableBlocked };
-
-/// One tier of the hunt: its record, and the player's state in it once unlocked.
-class SeasonHuntTier {
-public:
-    SeasonHuntTier(int tierIndex, Shared<SeasonHuntRewardState> state, Shared<SeasonHuntRewardData> data,
-                   bool isRepeatingTier);
-
-    int TokensRequired() const { return MainRewardData ? MainRewardData->TokensRequired : 0; }
-    bool HasSpecialVisuals() const { return MainRewardData && MainRewardData->HasSpecialVisuals; }
-    void Refresh(const SeasonHunt& hunt);
-    /// Keeps the old state when the model has none for this tier.
-    void RefreshRewardState(const SeasonHuntModel& model);
-    bool HasBeenUnlocked() const { return MainRewardState != nullptr; }
-    bool IsMainRewardClaimed() const { return MainRewardState && MainRewardState->IsClaimed(); }
-    bool IsMainRewardUnlockedOrClaimed() const {
-        return MainRewardState && (MainRewardState->IsUnlocked() || MainRewardState->IsClaimed());
-    }
-    bool IsGift() const { return TokensRequired() == 0; }
-    std::vector<SeasonRewardStatus> GetMainRewardStatus() const;
-    /// What each claimed entry gave: the fallback where it was claimed as one.
-    RewardList GetClaimedRewards() const;
-
-    int TierIndex = 0;
-    Shared<SeasonHuntRewardState> MainRewardState; ///< Null until unlocked.
-    Shared<SeasonHuntRewardData> MainRewardData;
-    bool IsTimeGated = false; ///< As fresh as the hunt's last refresh.
-    bool IsClaimable = false; ///< As fresh as the hunt's last refresh.
-    bool IsRepeatingTier = false;
-};
-
-/// The progress values a screen animates from and to.
-class ISeasonHuntProgress : public IRewardProgress {
-public:
-    virtual bool IsComplete() const = 0;
-    virtual bool Expired() const = 0; ///< The season's slot is over.
-    virtual bool ReachedTimeGate() const = 0;
-    virtual int CurrentTokens() const = 0;
-    virtual int CurrentTierIndex() const = 0;
-    virtual bool CurrentTierRepeating() const = 0;
-};
-
-/// The hunt's progress when a run started; never changes.
-class SeasonHuntProgressSnapshot : public ISeasonHuntProgress {
-public:
-    bool IsComplete() const override { return Complete; }
-    bool Expired() const override { return WasExpired; }
-    bool ReachedTimeGate() const override { return TimeGate; }
-    int CurrentTokens() const override { return Tokens; }
-    int CurrentTierIndex() const override { return TierIndex; }
-    bool CurrentTierRepeating() const override { return TierRepeating; }
-    int64_t AbsoluteProgress() const override { return Tokens; }
-    int PreviousRewardTarget() const override { return PreviousTarget; }
-    int NextRewardTarget() const override { return NextTarget; }
-    bool HasUnclaimedReward() const override { return UnclaimedReward; }
-
-    bool UnclaimedReward = false;
-    bool Complete = false;
-    bool WasExpired = false;
-    bool TimeGate = false;
-    int Tokens = 0;
-    int PreviousTarget = 0;
-    int NextTarget = 0;
-    int TierIndex = 0;
-    bool TierRepeating = false;
-};
 
 /// The season shown, joined with the player's progress in it. The manager fills and changes it; it only reads the
 /// model and the clock.

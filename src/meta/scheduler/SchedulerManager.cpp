@@ -1,9 +1,8 @@
-#include "meta/events/scheduler/SchedulerManager.h"
+#include "meta/scheduler/SchedulerManager.h"
 
 #include "content/gamedata/GameDataManager.h"
 #include "foundation/logging/Log.h"
 #include "foundation/utilities/DateTimeUtils.h"
-#include "meta/events/season/SeasonHuntManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
@@ -97,6 +96,9 @@ TimeSlotStatus GetNextOcurrenceFromStartTime(DateTime now, DateTime start, const
 
 } // namespace
 
+SchedulerManager::SchedulerManager(Shared<GameDataPass> dataPass, Shared<const SeasonEnd> season)
+    : _dataPass(std::move(dataPass)), _season(std::move(season)), _nextEventHandler(New<NextEventHandler>(_dataPass)) {}
+
 void SchedulerManager::Initialize() {
     AppManagers::Profiles().OnProfileLoaded.Add(this, &SchedulerManager::ProcessEvents);
     AppManagers::Profiles().OnProfileMerged.Add(this, &SchedulerManager::ProcessEvents);
@@ -104,7 +106,7 @@ void SchedulerManager::Initialize() {
 }
 
 void SchedulerManager::ProcessEvents() {
-    _nextEventHandler = New<NextEventHandler>();
+    _nextEventHandler = New<NextEventHandler>(_dataPass);
     const DateTime now = Now();
     const ProfileModel& profile = *AppManagers::Profiles().Current;
     for (const auto& promotion : GameDataManager::Instance().Promotions()->AllPromotions)
@@ -232,11 +234,10 @@ bool SchedulerManager::IsHappening(const Shared<TimeSlotData>& timeSlot) {
     return IsHappening(Now(), timeSlot);
 }
 
-int64_t SchedulerManager::GetExpirationFromDuration(int64_t durationMs, ModifierExpirationStrategy strategy) {
+int64_t SchedulerManager::GetExpirationFromDuration(int64_t durationMs, ModifierExpirationStrategy strategy) const {
     const int64_t now = AppCore::Time().ClientUnixTime();
-    const auto& hunt = AppManagers::SeasonHunt().CurrentSeasonHunt;
-    const int64_t toSeasonEnd =
-        hunt ? (hunt->TimeSlot.EndTime - Now()).Ticks() / TimeSpan::TicksPerMillisecond : durationMs;
+    const std::optional<DateTime> seasonEnd = _season ? _season->CurrentSeasonEnd() : std::nullopt;
+    const int64_t toSeasonEnd = seasonEnd ? (*seasonEnd - Now()).Ticks() / TimeSpan::TicksPerMillisecond : durationMs;
     switch (strategy) {
     case ModifierExpirationStrategy::Time: return now + durationMs;
     case ModifierExpirationStrategy::CurrentSeason: return now + toSeasonEnd;

@@ -2,24 +2,8 @@
 
 #include "content/assets/AssetLoader.h"
 #include "core/Event.h"
-#include "meta/crew/preview/CharacterRenderImage.h"
-#include "ui/images/ImageLoader.h"
 
 namespace VORN::Tarnox {
-
-class RenderImage;
-
-/// Shows the running season's token as a picture: "hunt_token_<id>_preview", else the default token's.
-class SeasonHuntTokenImageLoader final : public ImageLoader {
-public:
-    static constexpr std::string_view DefaultPreviewId = "hunt_token_default_preview";
-
-    /// Nothing without a season.
-    void LoadToken();
-
-private:
-    VORN_REFLECTED;
-};
 
 /// Shows the running season's token as a model, "hunt_token_<id>" (else "hunt_token_default"), made under this object.
 /// The model lives as long as this loader and is made again only when another token loads.
@@ -41,22 +25,6 @@ private:
     bool _setLayer = false; ///< Puts the model and all below it on this object's layer.
     Ref<SceneObject> _token;
     Ref<SceneObject> _tokenTemplate; ///< What `_token` was made from.
-};
-
-/// Draws the season's token model into a flat picture.
-class SeasonHuntTokenRenderImage final : public Component, public IContentRenderImage {
-public:
-    void SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot) override;
-    void LoadToken();
-
-private:
-    VORN_REFLECTED;
-
-    void OnDestroy() override;
-    void HandleTokenLoaded();
-
-    Ref<RenderImage> _renderImage;
-    Ref<SeasonHuntTokenLoader> _tokenLoader;
 };
 
 } // namespace VORN::Tarnox

@@ -1,8 +1,7 @@
-#include "meta/events/scheduler/NextEventHandler.h"
+#include "meta/scheduler/NextEventHandler.h"
 
 #include "content/gamedata/GameDataManager.h"
-#include "meta/economy/DataProcessor.h"
-#include "meta/events/scheduler/SchedulerManager.h"
+#include "meta/scheduler/SchedulerManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
@@ -10,7 +9,8 @@
 
 namespace VORN::Tarnox {
 
-NextEventHandler::NextEventHandler() : _lastCheck(AppCore::Time().ClientTime()) {}
+NextEventHandler::NextEventHandler(Shared<GameDataPass> dataPass)
+    : _dataPass(std::move(dataPass)), _lastCheck(AppCore::Time().ClientTime()) {}
 
 void NextEventHandler::Register(DateTime now, const Shared<TimeSlotData>& timeSlotData,
                                 const ProfileModel& profileModel, bool isGameDataTime) {
@@ -33,10 +33,14 @@ void NextEventHandler::Update() {
     // The next changes were worked out from a later time, so a clock set back would wait for them with the slots of
     // the future: every slot is looked at again from the time it now is.
     const bool setBack = now < _lastCheck.AddSeconds(-SecondsBetweenUpdates);
-    if (DataProcessor::ProcessInProgress || _lastCheck > now)
+    const bool inProgress = PassInProgress();
+    if (inProgress || _lastCheck > now)
         _lastCheck = now;
-    if (setBack && !DataProcessor::ProcessInProgress)
-        return DataProcessor::ProcessData();
+    if (setBack && !inProgress) {
+        if (_dataPass)
+            _dataPass->Run();
+        return;
+    }
     if (now <= _lastCheck.AddSeconds(SecondsBetweenUpdates))
         return;
     _lastCheck = now;
@@ -53,8 +57,8 @@ void NextEventHandler::CheckForTimeSlotExpiration(DateTime now) {
     std::erase_if(NextEventEntries,
                   [](const NextEventEntry& entry) { return entry.NextChange == DateTime::MinValue(); });
     SortEntries();
-    if (!DataProcessor::ProcessInProgress)
-        DataProcessor::ProcessData();
+    if (_dataPass && !_dataPass->InProgress())
+        _dataPass->Run();
 }
 
 DateTime NextEventHandler::ComputeNextChange(DateTime now, const TimeSlotData& timeSlotData,
