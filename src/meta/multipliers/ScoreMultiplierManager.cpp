@@ -1,11 +1,8 @@
 #include "meta/multipliers/ScoreMultiplierManager.h"
 
 #include "content/gamedata/GameDataManager.h"
-#include "meta/crew/BoardsManager.h"
-#include "meta/crew/CharactersManager.h"
+#include "meta/economy/RewardsManager.h"
 #include "meta/economy/ShopManager.h"
-#include "meta/events/live/LiveEventsManager.h"
-#include "meta/events/missions/MissionsManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
@@ -31,11 +28,10 @@ const CrewBonusData& CurrentCrewBonus() {
     return season && season->Data && season->Data->CrewBonus && !season->IsExpired ? *season->Data->CrewBonus : none;
 }
 
-template <class Manager>
-int OwnedBonus(const std::vector<CrewBonusEntryData>& crew, const Manager& manager) {
+int OwnedBonus(const std::vector<CrewBonusEntryData>& crew, const ICrewMultiplierSource* owned) {
     int sum = 0;
     for (const CrewBonusEntryData& member : crew)
-        sum += manager.IsOwned(std::string_view(member.CrewId)) ? member.Bonus : 0;
+        sum += owned && owned->IsOwned(std::string_view(member.CrewId)) ? member.Bonus : 0;
     return sum;
 }
 
@@ -48,11 +44,11 @@ VORN_REQUIREMENT(BaseMultiplier, RequirementBaseMultiplier);
 } // namespace
 
 std::string EventScoreMultiplier::GetEventName() const {
-    return AppManagers::LiveEvents().GetEventDisplayName(EventId);
+    return Events ? Events->GetEventDisplayName(EventId) : std::string();
 }
 
 DateTime EventScoreMultiplier::GetExpiryDate() const {
-    const TimeSlotStatus status = AppManagers::LiveEvents().GetTimeStatusForEvent(EventId);
+    const TimeSlotStatus status = Events ? Events->GetTimeStatusForEvent(EventId) : TimeSlotStatus::NotHappening;
     return status.Happening ? status.EndTime : DateTime::MinValue();
 }
 
@@ -85,15 +81,18 @@ void ScoreMultiplierManager::Initialize() {
         CalculateCrewMultiplier();
         OnScoreMultiplierUpdated.Raise();
     };
-    AppManagers::Missions().OnActiveMissionSetUpdated.Add(this, &ScoreMultiplierManager::CalculateMissionMultiplier);
-    AppManagers::Characters().OnSelectedCharacterChanged.Add(this, refreshAdded);
-    AppManagers::Boards().OnSelectedBoardChanged.Add(this, refreshAdded);
+    if (IMissionMultiplierSource* missions = _missions.Get())
+        missions->ListenForMissionSet({this, [this] { CalculateMissionMultiplier(); }});
+    ICrewMultiplierSource* const crew[] = {_characters.Get(), _boards.Get()};
+    for (ICrewMultiplierSource* source : crew) {
+        if (source)
+            source->ListenForCrewChanges({this, refreshAdded}, {this, recalculateCrew});
+    }
     AppManagers::Shop().PurchaseComplete.Add(this, recalculateAll);
+    AppManagers::Rewards().SetRewardBonuses(*this);
     GameDataManager::Instance().OnGameDataProcessed.Add(this, recalculateAll);
     AppManagers::Profiles().OnProfileLoaded.Add(this, recalculateAll);
     AppManagers::Profiles().OnProfileMerged.Add(this, recalculateAll);
-    AppManagers::Characters().OnCharacterAdded.Add(this, recalculateCrew);
-    AppManagers::Boards().OnBoardAdded.Add(this, recalculateCrew);
 }
 
 void ScoreMultiplierManager::RecalculateAllMultipliers() {
@@ -103,8 +102,8 @@ void ScoreMultiplierManager::RecalculateAllMultipliers() {
 }
 
 void ScoreMultiplierManager::CalculateCrewMultiplier() {
-    CrewMultiplierCharactersSum = OwnedBonus(CurrentCrewBonus().CharacterCrew, AppManagers::Characters());
-    CrewMultiplierBoardsSum = OwnedBonus(CurrentCrewBonus().BoardCrew, AppManagers::Boards());
+    CrewMultiplierCharactersSum = OwnedBonus(CurrentCrewBonus().CharacterCrew, _characters.Get());
+    CrewMultiplierBoardsSum = OwnedBonus(CurrentCrewBonus().BoardCrew, _boards.Get());
 }
 
 void ScoreMultiplierManager::RefreshAddedMultipliers() {
@@ -119,7 +118,8 @@ void ScoreMultiplierManager::RefreshAddedMultipliers() {
 }
 
 void ScoreMultiplierManager::CalculateMissionMultiplier() {
-    MissionSetMultiplier = std::min(AppManagers::Missions().CurrentMissionSetIndex() + 1, MaxMissionMultiplier());
+    const IMissionMultiplierSource* missions = _missions.Get();
+    MissionSetMultiplier = std::min((missions ? missions->CurrentMissionSetIndex() : 0) + 1, MaxMissionMultiplier());
     OnScoreMultiplierUpdated.Raise();
 }
 
@@ -136,7 +136,7 @@ void ScoreMultiplierManager::AddEventScoreMultiplier(const std::string& eventId,
     if (data.Type == TemporaryMultiplierType::Default)
         return;
     auto& items = data.Type == TemporaryMultiplierType::Hoverboard ? BoardMultipliers : CharacterMultipliers;
-    items.AddScoreMultiplier(data.Id, New<EventScoreMultiplier>(data.Value, eventId));
+    items.AddScoreMultiplier(data.Id, New<EventScoreMultiplier>(data.Value, eventId, _events));
 }
 
 AddedScoreMultipliers ScoreMultiplierManager::GetItemMultipliers(std::string_view itemId,

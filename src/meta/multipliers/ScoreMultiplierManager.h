@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/Event.h"
+#include "meta/economy/RewardBonuses.h"
+#include "meta/multipliers/ScoreMultiplierSources.h"
 #include "records/crew/ItemIdentifiers.h"
 #include "records/economy/RewardItemData.h"
 #include "records/powers/TemporaryMultiplierData.h"
@@ -28,9 +30,10 @@ struct AddedScoreMultiplier {
     int Value = 0;
 };
 
-/// One that a live event grants while it is happening.
+/// One that a live event grants while it is happening, made with the live events that know it.
 struct EventScoreMultiplier final : AddedScoreMultiplier {
-    EventScoreMultiplier(int value, std::string eventId) : AddedScoreMultiplier(value), EventId(std::move(eventId)) {}
+    EventScoreMultiplier(int value, std::string eventId, Ref<ILiveEventMultiplierSource> events)
+        : AddedScoreMultiplier(value), EventId(std::move(eventId)), Events(events) {}
 
     /// Localized; empty once the event is over.
     std::string GetEventName() const;
@@ -38,6 +41,7 @@ struct EventScoreMultiplier final : AddedScoreMultiplier {
     DateTime GetExpiryDate() const;
 
     std::string EventId;
+    Ref<ILiveEventMultiplierSource> Events; ///< Null reads as an event that is over.
 };
 
 using AddedScoreMultipliers = std::span<const Shared<AddedScoreMultiplier>>;
@@ -66,7 +70,7 @@ private:
 
 /// Sums the multiplier that a run starts with: missions, purchases, events and the season's crew.
 /// Reached as `AppManagers::ScoreMultiplier()`.
-class ScoreMultiplierManager : public Trackable {
+class ScoreMultiplierManager : public Trackable, public IRewardBonuses {
 public:
     // The ids of score-multiplier rewards.
     static constexpr const char* MultiplierTypePermanent = "permanent_score_multiplier";
@@ -74,7 +78,12 @@ public:
     static constexpr const char* MultiplierTypeEquipped = "equipped_score_multiplier";
     static constexpr const char* MultiplierTypeRun = "run_score_multiplier";
 
+    /// Listens to the sources registered by then.
     void Initialize();
+    void SetCharacterSource(ICrewMultiplierSource& source) { _characters = &source; }
+    void SetBoardSource(ICrewMultiplierSource& source) { _boards = &source; }
+    void SetMissionSource(IMissionMultiplierSource& source) { _missions = &source; }
+    void SetEventSource(ILiveEventMultiplierSource& source) { _events = &source; }
     void ForceMultiplierRecalculate() { RecalculateAllMultipliers(); }
     /// Those of the selected character and board, and the purchased one.
     void RefreshAddedMultipliers();
@@ -123,6 +132,10 @@ public:
     static int GetCrewMultiplier(const RewardItemData& item);
     /// Appends the crew bonus that comes with `item`, if any, as a reward to show.
     static void AddCrewMultipliersFromItem(const RewardItemData& item, RewardList& rewards);
+    /// The crew bonus, as `AddCrewMultipliersFromItem`.
+    void AddBonusRewardsFromItem(const RewardItemData& item, RewardList& rewards) const override {
+        AddCrewMultipliersFromItem(item, rewards);
+    }
 
     /// Keeps a gain for the top bar to play. One of another type replaces it.
     void AddOrSetGainedMultiplier(int amount, ScoreMultiplierType type);
@@ -154,6 +167,10 @@ private:
     void CalculateCrewMultiplier();
     void CalculateMissionMultiplier();
 
+    Ref<ICrewMultiplierSource> _characters;
+    Ref<ICrewMultiplierSource> _boards;
+    Ref<IMissionMultiplierSource> _missions;
+    Ref<ILiveEventMultiplierSource> _events;
     int _selectedCharacterMultiplier = 0;
     int _selectedBoardMultiplier = 0;
     int _multiplierBonusGainedSinceLastDisplay = 0; ///< Waiting for the top bar.

@@ -1,8 +1,9 @@
 #include "meta/rewards/RewardViewSystem.h"
 
 #include "core/Reflect.h"
-#include "meta/multipliers/ScoreMultiplierManager.h"
+#include "meta/economy/RewardsManager.h"
 #include "meta/rewards/RewardSliceStateInfo.h"
+#include "records/AppManagers.h"
 #include "records/economy/PendingLootboxes.h"
 #include "records/economy/ProductData.h"
 #include "ui/UIManager.h"
@@ -97,7 +98,8 @@ void RewardViewSystem::ShowMultipleRewardViews(const RewardList& rewards, Reward
         if (view.empty())
             continue;
         AddToQueue(reward, view, nextView, additionalStateInfo);
-        ScoreMultiplierManager::AddCrewMultipliersFromItem(*reward, derived);
+        if (const IRewardBonuses* bonuses = AppManagers::Rewards().RewardBonuses())
+            bonuses->AddBonusRewardsFromItem(*reward, derived);
     }
     if (!derived.empty()) {
         ShowMultipleRewardViews(derived, placement, nextView, additionalStateInfo);
@@ -208,7 +210,7 @@ VORN_REFLECT(RewardViewPair) {
 VORN_REFLECT(RewardViewRule) {
     FIELDS(RewardType, Placement, ViewConfig);
 }
-VORN_REFLECT(RewardViewSystem, AssetSystem) {
+VORN_REFLECT(RewardViewSystem, RewardShowing) {
     FIELDS(_defaultViews, _customViewRules);
 }
 

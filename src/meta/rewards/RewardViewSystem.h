@@ -2,6 +2,7 @@
 
 #include "core/Event.h"
 #include "foundation/common/SystemProvider.h"
+#include "meta/economy/RewardShowing.h"
 #include "records/economy/RewardItemData.h"
 
 #include <deque>
@@ -94,7 +95,7 @@ private:
 
 /// Picks the screen that presents a granted reward, by its type and where it is shown, and runs a queue of such
 /// screens. An asset of the run's systems: it lives, with its queue, as long as the game. Main thread only.
-class RewardViewSystem final : public AssetSystem {
+class RewardViewSystem final : public RewardShowing {
 public:
     /// Lists the providers in the order they are asked: the rules, then the pairs.
     void Initialize() override;
@@ -113,6 +114,9 @@ public:
     /// nothing to show and no pass running, they are raised before this returns.
     void ShowMultipleRewardViews(const RewardList& rewards, RewardPlacement placement, const std::string& nextView = {},
                                  Shared<StateInfo> additionalStateInfo = nullptr);
+    void ShowGrantedRewards(const RewardList& rewards) override {
+        ShowMultipleRewardViews(rewards, RewardPlacement::Default);
+    }
     /// A bundle shows all of its items; another product its first one only, given `origin`. Without items nothing
     /// is shown, and `OnLastRewardShown` is raised at once.
     void ShowRewardViewForProduct(const ProductData& product, RewardPlacement placement, const std::string& nextView,
