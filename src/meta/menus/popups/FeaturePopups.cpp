@@ -5,6 +5,7 @@
 #include "meta/base/popups/PopupManager.h"
 #include "meta/challenges/ChallengeConditions.h"
 #include "meta/challenges/screens/BasePopupOpeningChallenge.h"
+#include "meta/economy/PopupOpeningBuyTrialItems.h"
 #include "meta/economy/PopupOpeningRewarded.h"
 #include "meta/economy/RewardedPopupConditions.h"
 #include "meta/events/calendars/CalendarPopups.h"
