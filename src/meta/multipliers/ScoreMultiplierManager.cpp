@@ -16,8 +16,6 @@
 #include "records/run/TutorialModel.h"
 #include "ui/localization/LocalizationManager.h"
 
-#include <numeric>
-
 namespace VORN::Tarnox {
 namespace {
 
@@ -42,37 +40,6 @@ struct RequirementBaseMultiplier final : RequirementWithOperatorIntInstance {
 VORN_REQUIREMENT(BaseMultiplier, RequirementBaseMultiplier);
 
 } // namespace
-
-std::string EventScoreMultiplier::GetEventName() const {
-    return Events ? Events->GetEventDisplayName(EventId) : std::string();
-}
-
-DateTime EventScoreMultiplier::GetExpiryDate() const {
-    const TimeSlotStatus status = Events ? Events->GetTimeStatusForEvent(EventId) : TimeSlotStatus::NotHappening;
-    return status.Happening ? status.EndTime : DateTime::MinValue();
-}
-
-AddedScoreMultipliers ItemScoreMultiplierMap::GetMultipliers(std::string_view itemId) const {
-    const auto found = _multipliers.find(itemId);
-    return found == _multipliers.end() ? AddedScoreMultipliers() : found->second;
-}
-
-int TotalValue(AddedScoreMultipliers multipliers) {
-    return std::transform_reduce(multipliers.begin(), multipliers.end(), 0, std::plus<>(),
-                                 [](const Shared<AddedScoreMultiplier>& multiplier) { return multiplier->Value; });
-}
-
-int ItemScoreMultiplierMap::GetTotalMultiplierValue(std::string_view itemId) const {
-    return TotalValue(GetMultipliers(itemId));
-}
-
-int ItemScoreMultiplierMap::GetEventMultiplierValue(std::string_view itemId, std::string_view eventId) const {
-    for (const Shared<AddedScoreMultiplier>& multiplier : GetMultipliers(itemId)) {
-        if (const auto event = multiplier.As<EventScoreMultiplier>(); event && event->EventId == eventId)
-            return event->Value;
-    }
-    return 0;
-}
 
 void ScoreMultiplierManager::Initialize() {
     const auto recalculateAll = [this](const auto&...) { RecalculateAllMultipliers(); };

@@ -2,13 +2,11 @@
 
 #include "core/Event.h"
 #include "meta/economy/RewardBonuses.h"
+#include "meta/multipliers/ItemScoreMultiplierMap.h"
 #include "meta/multipliers/ScoreMultiplierSources.h"
 #include "records/crew/ItemIdentifiers.h"
 #include "records/economy/RewardItemData.h"
 #include "records/powers/TemporaryMultiplierData.h"
-
-#include <map>
-#include <span>
 
 namespace VORN::Tarnox {
 
@@ -20,52 +18,6 @@ enum class ScoreMultiplierType {
     BonusCrewMultiplier,
     EquippedMultiplier,
     InRunMultiplier
-};
-
-/// What running with a character or a board adds to the multiplier.
-struct AddedScoreMultiplier {
-    explicit AddedScoreMultiplier(int value) : Value(value) {}
-    virtual ~AddedScoreMultiplier() = default;
-
-    int Value = 0;
-};
-
-/// One that a live event grants while it is happening, made with the live events that know it.
-struct EventScoreMultiplier final : AddedScoreMultiplier {
-    EventScoreMultiplier(int value, std::string eventId, Ref<ILiveEventMultiplierSource> events)
-        : AddedScoreMultiplier(value), EventId(std::move(eventId)), Events(events) {}
-
-    /// Localized; empty once the event is over.
-    std::string GetEventName() const;
-    /// When the event ends; the minimum once it is over.
-    DateTime GetExpiryDate() const;
-
-    std::string EventId;
-    Ref<ILiveEventMultiplierSource> Events; ///< Null reads as an event that is over.
-};
-
-using AddedScoreMultipliers = std::span<const Shared<AddedScoreMultiplier>>;
-
-/// The sum of their values.
-int TotalValue(AddedScoreMultipliers multipliers);
-
-/// The added multipliers of characters, or of boards, by their ids.
-class ItemScoreMultiplierMap {
-public:
-    /// The same one, or several of one event, may be added more than once.
-    void AddScoreMultiplier(const std::string& itemId, Shared<AddedScoreMultiplier> multiplier) {
-        _multipliers[itemId].push_back(std::move(multiplier));
-    }
-    void ClearMultipliers() { _multipliers.clear(); }
-
-    /// Empty for an item without any, or for no item.
-    AddedScoreMultipliers GetMultipliers(std::string_view itemId) const;
-    int GetTotalMultiplierValue(std::string_view itemId) const;
-    /// What that one event gives the item.
-    int GetEventMultiplierValue(std::string_view itemId, std::string_view eventId) const;
-
-private:
-    std::map<std::string, std::vector<Shared<AddedScoreMultiplier>>, std::less<>> _multipliers;
 };
 
 /// Sums the multiplier that a run starts with: missions, purchases, events and the season's crew.
