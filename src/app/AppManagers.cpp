@@ -129,13 +129,25 @@ void AppManagers::Initialize() {
     _characters->Initialize();
     _leaderboards->Initialize();
     _cities->Initialize();
+    _liveEvents->Initialize();
     _wordHunt->Initialize();
     _seasonHunt->Initialize();
     _characterHunt->Initialize();
     _powerups->Initialize();
     _promoCodes->Initialize();
     _scoreMultiplier->Initialize();
-    _challenges->Initialize(); // After the cities and multipliers, whose answers a new challenge is built on.
+    // After the cities and multipliers, whose answers a new challenge is built on.
+    _challenges->Initialize({.Profiles = _profiles,
+                             .Cities = _cities,
+                             .Scheduler = _scheduler,
+                             .ScoreMultiplier = _scoreMultiplier,
+                             .Badges = _inGameNotifications,
+                             .Auth = _auth,
+                             .TopRun = _topRun,
+                             .Shop = _shop,
+                             .Rewards = _rewards,
+                             .Characters = _characters,
+                             .Boards = _boards});
     _tooltips->Initialize();
     _popups->Initialize();
     RegisterFeaturePopups(*_popups);

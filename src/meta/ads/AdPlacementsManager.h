@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/economy/AdPlacementCaps.h"
 #include "records/ads/AdPlacementOptionsId.h"
 #include "records/ads/AdPlacementsData.h"
 #include "records/ads/AdPlacementsModel.h"
@@ -15,7 +16,7 @@ enum class InterstitialLocation { AppOpen, ReturnFromRun, ReturnToMain, BeforeEn
 
 /// The game's side of advertising, as `AppManagers::AdPlacements()`: which placements there are, how often each may be
 /// seen, and what it pays. Screens ask it rather than the ad library. Main thread only.
-class AdPlacementsManager : public Trackable {
+class AdPlacementsManager : public Trackable, public IAdPlacementCaps {
 public:
     static constexpr int Uncapped = -1;
     static constexpr int AlwaysCapped = 0;
@@ -35,7 +36,7 @@ public:
 
     // A missing placement is capped.
     bool IsAdPlacementCapped(const Shared<BaseAdPlacementData>& data) const;
-    bool IsAdPlacementCapped(const std::string& id) const { return IsRewardedAdCapped({id}); }
+    bool IsAdPlacementCapped(const std::string& id) const override { return IsRewardedAdCapped({id}); }
     bool IsRewardedAdCapped(const AdPlacementOptionsId& id) const {
         return IsAdPlacementCapped(GetAdPlacementData(id));
     }

@@ -81,7 +81,7 @@ void ChallengeManager::PurchaseChallengeAccess(ChallengeInstanceData& challengeI
     const int64_t end =
         AppCore::Time().ClientUnixTime() + static_cast<int64_t>(std::llround(durationHours * 3600000.0));
     // Bought access that is still running is not bought again, and a wallet short of the price buys none.
-    AppManagers::Shop().Pay(
+    _with.Shop->Pay(
         {.Price = *payout,
          .CanHappen = [&] { return challengeInstance.GetTimeLeftSeconds(AppCore::Time().ClientUnixTime()) <= 0; },
          .Act = [&] { model->SetChallengeAccess(challengeInstance, payout, end); }});
@@ -92,7 +92,7 @@ void ChallengeManager::RefundAccessTransaction(ChallengeInstanceData& challengeI
     ChallengeModel* model = Model();
     if (!model || !model->ResetAccessTransaction(challengeInstance) || !payout)
         return;
-    AppManagers::Profiles().Current->Wallet->AddCurrency(payout->CurrencyType, payout->Value, RewardOrigin::Default);
+    _with.Profiles->Current->Wallet->AddCurrency(payout->CurrencyType, payout->Value, RewardOrigin::Default);
 }
 
 ChallengeManager::Instance ChallengeManager::GetChallengeInTargetCity(std::string_view targetCity) const {
@@ -150,7 +150,7 @@ ChallengeManager::Instance ChallengeManager::GetChallengeForItem(const Skinnable
 }
 
 std::string ChallengeManager::GetActiveBundleId() const {
-    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
+    const Shared<ProfileModel>& profile = _with.Profiles->Current;
     if (profile && profile->Upgrades->HasPermanentModifierFor(UpgradesMetaHelper::ScoreMultiplierUpgradeId))
         return {};
     for (const std::string_view bundle : {MultiplierPack, WelcomePack})
@@ -160,7 +160,7 @@ std::string ChallengeManager::GetActiveBundleId() const {
 }
 
 bool ChallengeManager::IsProductValidForBundle(std::string_view value) const {
-    const Shared<ScheduledPromotionData> promotion = AppManagers::Shop().FindPromotionOf(value);
+    const Shared<ScheduledPromotionData> promotion = _with.Shop->FindPromotionOf(value);
     return promotion && SchedulerManager::GetTimeSlotStatus(promotion->TimeSlot()).Happening &&
            !ShopManager::ArePromotionProductsOwned(promotion->ID);
 }

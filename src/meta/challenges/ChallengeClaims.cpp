@@ -10,7 +10,6 @@
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
-#include "records/AppManagers.h"
 #include "records/challenges/ChallengeModel.h"
 #include "records/crew/ItemIdentifiers.h"
 #include "records/economy/WalletModel.h"
@@ -44,7 +43,7 @@ RewardList ChallengeManager::ClaimReward(const Instance& challengeInstance, Rewa
         OnChallengeRewardCollected.Raise(challengeInstance, Shared<RewardTierData>(challengeInstance, &rewardTier),
                                          tierIndex);
     }
-    AppManagers::Rewards().AddRewardsToWallet(rewards, RewardOrigin::DailyChallenge);
+    _with.Rewards->AddRewardsToWallet(rewards, RewardOrigin::DailyChallenge);
     OnUpdateChallengeNotifications.Raise();
     return rewards;
 }
@@ -125,20 +124,20 @@ void ChallengeManager::RemoveIfNeeded(const Instance& challengeInstance) {
         RemoveInstance(id);
     model->NotifyChanges();
     if (BuildChallengeAndRelatedFromGameData(id)) {
-        AppManagers::Characters().ForceRefreshAvailableCharacters();
-        AppManagers::Boards().ForceRefreshAvailableBoards();
+        _with.Characters->ForceRefreshAvailableCharacters();
+        _with.Boards->ForceRefreshAvailableBoards();
         model->NotifyChanges();
     }
     OnUpdateChallengeNotifications.Raise();
-    AppManagers::InGameNotifications().RemoveNotification(InGameNotificationsHelper::NewChallengeAccessNotification(id),
-                                                          UINotificationType::Generic);
+    _with.Badges->RemoveNotification(InGameNotificationsHelper::NewChallengeAccessNotification(id),
+                                     UINotificationType::Generic);
 }
 
 bool ChallengeManager::IncreaseChallengeGroup(ChallengeInstanceData& instanceData) {
     ChallengeModel* model = Model();
     if (!model || !model->IncreaseGroup(instanceData))
         return false;
-    const int multiplier = AppManagers::ScoreMultiplier().BaseMultiplier();
+    const int multiplier = _with.ScoreMultiplier->BaseMultiplier();
     const Shared<ChallengeDataCollection> data = GameData();
     const Shared<ChallengeData> challenge = data ? data->GetById(instanceData.ChallengeID) : nullptr;
     if (challenge && multiplier != instanceData.MultiplierOnStart) {
@@ -161,7 +160,7 @@ bool ChallengeManager::IncreaseChallengeGroup(ChallengeInstanceData& instanceDat
 
 void ChallengeManager::SkipStage(const Shared<Currency>& skipPrice, const Delegate<PurchaseEventData>& purchaseCallback,
                                  Shared<ChallengeInstanceData> challenge, ShortfallOffer shortfall) {
-    if (!skipPrice || !AppManagers::Profiles().Current)
+    if (!skipPrice || !_with.Profiles->Current)
         return;
     // The stage opens with the charge or nothing is charged: the instance must still be the profile's own (a refresh
     // of the game data may have dropped or rebuilt it) and have a stage after the one it is in.
@@ -170,11 +169,10 @@ void ChallengeManager::SkipStage(const Shared<Currency>& skipPrice, const Delega
                challenge->LastSeenGroupId < challenge->GetHighestGroupId();
     };
     // An ad price has been paid by the video: no currency is charged for it.
-    const PurchaseEventData result =
-        AppManagers::Shop().Pay({.Price = skipPrice->IsAdCost() ? Currency{} : *skipPrice,
-                                 .CanHappen = canOpen,
-                                 .Act = [this, &challenge] { IncreaseChallengeGroup(*challenge); },
-                                 .Shortfall = std::move(shortfall)});
+    const PurchaseEventData result = _with.Shop->Pay({.Price = skipPrice->IsAdCost() ? Currency{} : *skipPrice,
+                                                      .CanHappen = canOpen,
+                                                      .Act = [this, &challenge] { IncreaseChallengeGroup(*challenge); },
+                                                      .Shortfall = std::move(shortfall)});
     if (purchaseCallback)
         purchaseCallback(result);
 }

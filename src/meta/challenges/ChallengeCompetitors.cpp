@@ -38,8 +38,7 @@ Task<Shared<ChallengeGroup>> ChallengeManager::ShowOrRequestCompetitorsAsync(std
                                                                              CancellationToken token) {
     co_await Yield();
     if (const Shared<ChallengeGroup> cached = GetChallengeGroup(challengeId)) {
-        if (cached->HasCachedUsers(AppCore::Time().ServerTime(), AppCore::Time().ClientTime(),
-                                   AppManagers::Auth().GetUserId()))
+        if (cached->HasCachedUsers(AppCore::Time().ServerTime(), AppCore::Time().ClientTime(), _with.Auth->GetUserId()))
             co_return cached;
         _challengeGroups.erase(challengeId);
     }
@@ -86,7 +85,7 @@ Shared<ChallengeGroup> ChallengeManager::HandleGroupReceived(const std::string& 
                                                              const ChallengeInstanceData& challengeInstance) {
     if (!challengeGroup)
         return nullptr;
-    const std::string userId = AppManagers::Auth().GetUserId();
+    const std::string userId = _with.Auth->GetUserId();
     std::erase(challengeGroup->Players, nullptr);
     challengeGroup->Me = nullptr;
     for (const Shared<ChallengeMetaPlayer>& player : challengeGroup->Players) {
@@ -119,7 +118,7 @@ Shared<ChallengeGroup> ChallengeManager::GetChallengeGroup(std::string_view chal
 Shared<ChallengeMetaPlayer> ChallengeManager::GetDummyMePlayer(const ChallengeInstanceData& challengeInstance) const {
     auto me = New<ChallengeMetaPlayer>();
     me->IsMe = true;
-    me->uid = AppManagers::Auth().GetUserId();
+    me->uid = _with.Auth->GetUserId();
     me->SetScore(challengeInstance.CurrentScore);
     return me;
 }
@@ -129,7 +128,7 @@ std::string ChallengeManager::GetSubmissionChallengeId(std::string_view challeng
 }
 
 bool ChallengeManager::IsScoreShared() const {
-    return AppManagers::Auth().IsConnectedToProvider(Auth::AuthProvider::Facebook);
+    return _with.Auth->IsConnectedToProvider(Auth::AuthProvider::Facebook);
 }
 
 bool ChallengeManager::ShouldSubmitProgress() const {

@@ -83,8 +83,9 @@ std::string FeaturedOrBuiltInCity() {
 ChallengeManager::ChallengeManager()
     : _logger(LogChannels::Engine("DailyChallengeManager", LogLevel::Error | LogLevel::Warning)) {}
 
-void ChallengeManager::Initialize() {
-    ProfileManager& profiles = AppManagers::Profiles();
+void ChallengeManager::Initialize(Collaborators collaborators) {
+    _with = std::move(collaborators);
+    ProfileManager& profiles = *_with.Profiles;
     profiles.OnProfileLoaded.Add(this, &ChallengeManager::HandleProfileLoaded);
     profiles.OnProfileMerged.Add(this, &ChallengeManager::HandleProfileMerged);
     GameDataManager::Instance().OnGameDataProcessed.Add(this, &ChallengeManager::HandleGameData);
@@ -92,7 +93,9 @@ void ChallengeManager::Initialize() {
 }
 
 ChallengeModel* ChallengeManager::Model() const {
-    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
+    if (!_with.Profiles)
+        return nullptr;
+    const Shared<ProfileModel>& profile = _with.Profiles->Current;
     return profile ? profile->Challenge.get() : nullptr;
 }
 
@@ -137,7 +140,7 @@ void ChallengeManager::HandleGameData() {
     UpdateNewChallengeNotification(built);
     if (built)
         model->NotifyChanges();
-    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
+    const Shared<ProfileModel>& profile = _with.Profiles->Current;
     const DateTime now = AppCore::Time().ClientTime();
     for (const auto& [id, instance] : model->ChallengeInstances) {
         if (!instance->EntryTimeSlot) {
@@ -148,7 +151,7 @@ void ChallengeManager::HandleGameData() {
             start = start.WithKind(DateTimeKind::Utc);
             end = end.WithKind(DateTimeKind::Utc);
         }
-        AppManagers::Scheduler().ObserveTimeSlot(now, instance->EntryTimeSlot, *profile);
+        _with.Scheduler->ObserveTimeSlot(now, instance->EntryTimeSlot, *profile);
     }
     OnUpdateChallengeNotifications.Raise();
 }
@@ -180,8 +183,7 @@ bool ChallengeManager::BuildChallengeFromGameData(const ChallengeData& challenge
     const LiveChallengeEntry live = challengeData.GetChallengeEntryForDate(now, StatusOf, LastOccurrenceOf);
     if (!live.Entry)
         return false;
-    const ChallengeInstanceBuilder builder{AppManagers::ScoreMultiplier().BaseMultiplier(), FeaturedOrBuiltInCity(),
-                                           now};
+    const ChallengeInstanceBuilder builder{_with.ScoreMultiplier->BaseMultiplier(), FeaturedOrBuiltInCity(), now};
     const Instance instance = builder.Build(challengeData, *live.Entry, live.Start);
     if (!live.Set)
         instance->NoteWallClockStart();
@@ -221,12 +223,12 @@ void ChallengeManager::UpdateNewChallengeNotification(bool newChallengeAvailable
             show = show || (instance->IsRunning(now) && DoesPlayerQualify(*instance) && !instance->MarkAsSeen);
     }
     if (show)
-        AppManagers::InGameNotifications().AddOrUpdateNotification(path, UINotificationType::Generic, DateTime(), true);
+        _with.Badges->AddOrUpdateNotification(path, UINotificationType::Generic, DateTime(), true);
 }
 
 void ChallengeManager::RemoveNewChallengeNotifications() {
-    AppManagers::InGameNotifications().RemoveNotification(InGameNotificationsHelper::NewChallengeNotification(),
-                                                          UINotificationType::Generic);
+    _with.Badges->RemoveNotification(InGameNotificationsHelper::NewChallengeNotification(),
+                                     UINotificationType::Generic);
 }
 
 // Lookups.

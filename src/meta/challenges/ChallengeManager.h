@@ -28,8 +28,19 @@
 
 namespace VORN::Tarnox {
 
+class AuthManager;
+class BoardsManager;
 class ChallengeModel;
+class CharactersManager;
+class CitiesManager;
+class InGameNotificationsManager;
+class ProfileManager;
 class ProfileModel;
+class RewardsManager;
+class SchedulerManager;
+class ScoreMultiplierManager;
+class ShopManager;
+class TopRunManager;
 struct BoardUpgradeIdentifier;
 struct CharacterOutfitIdentifier;
 struct ChallengeGroup;
@@ -56,9 +67,8 @@ struct ChallengeKindSetsMapping {
 
 /// Runs the city, daily, coin-meter and elite challenges: turns game data into the player's instances in the
 /// profile, keeps them in step with the data and the clock, and answers the screens, the run and the popups. Owned by
-/// `AppManagers`. Main thread only. It reaches, through `AppManagers`: the profiles, cities, scheduler, score
-/// multiplier, badges, sign-in, top run, shop, rewards, characters and boards; the game data through
-/// `GameDataManager`, the backend through `AppServices` and the clock through `AppCore`.
+/// `AppManagers`, which hands it the managers that it reaches (`Collaborators`) at `Initialize`. Main thread only. It
+/// reaches the game data through `GameDataManager`, the backend through `AppServices` and the clock through `AppCore`.
 class ChallengeManager : public Trackable, public IChallengeProgressProvider {
 public:
     static constexpr std::string_view NotEnoughMultiplier = "ui.challengeCity.challengeLocked";
@@ -72,10 +82,26 @@ public:
     using Instance = Shared<ChallengeInstanceData>;
     using Instances = std::vector<Instance>;
 
+    /// The managers that it reaches, each living as long as the game.
+    struct Collaborators {
+        Ref<ProfileManager> Profiles;
+        Ref<CitiesManager> Cities;
+        Ref<SchedulerManager> Scheduler;
+        Ref<ScoreMultiplierManager> ScoreMultiplier;
+        Ref<InGameNotificationsManager> Badges;
+        Ref<AuthManager> Auth;
+        Ref<TopRunManager> TopRun;
+        Ref<ShopManager> Shop;
+        Ref<RewardsManager> Rewards;
+        Ref<CharactersManager> Characters;
+        Ref<BoardsManager> Boards;
+    };
+
     ChallengeManager();
 
     // Life and reconciliation.
-    void Initialize();
+    /// Keeps `collaborators` and subscribes to them.
+    void Initialize(Collaborators collaborators);
     void HandleProfileLoaded();
     void HandleProfileMerged() { HandleProfileLoaded(); }
     void HandleGameData();
@@ -313,6 +339,7 @@ private:
     void RemoveInstance(const std::string& challengeId);
     const Instance& CurrentChallenge() const;
 
+    Collaborators _with;                ///< All null before `Initialize`.
     mutable Instance _currentChallenge; ///< Follows its id to the instance stored under it; see GetCurrentChallenge.
     Shared<ChallengeProgressSnapshot> _snapshot;
     /// Fetched since the app started, by challenge id; never stored.

@@ -4,7 +4,6 @@
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
-#include "records/AppManagers.h"
 #include "records/menus/InGameNotificationsHelper.h"
 #include "records/menus/UISeenModel.h"
 
@@ -24,7 +23,7 @@ ChallengeManager::Instance ChallengeManager::GetNextChallengeToShow() const {
     if (const Instance last = GetChallengeFromLastSeenPopup())
         if (const auto at = std::ranges::find(list, last); at != list.end())
             std::rotate(list.begin(), std::next(at), list.end());
-    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
+    const Shared<ProfileModel>& profile = _with.Profiles->Current;
     const Shared<ChallengeDataCollection> data = GameData();
     if (!profile || !data)
         return nullptr;
@@ -37,12 +36,12 @@ ChallengeManager::Instance ChallengeManager::GetNextChallengeToShow() const {
 }
 
 ChallengeManager::Instance ChallengeManager::GetChallengeFromLastSeenPopup() const {
-    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
+    const Shared<ProfileModel>& profile = _with.Profiles->Current;
     return profile ? GetChallenge(profile->UISeen->LastChallengePopupSeen) : nullptr;
 }
 
 bool ChallengeManager::ShouldShowChallengeFTUE(const ChallengeInstanceData& challengeInstance) const {
-    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
+    const Shared<ProfileModel>& profile = _with.Profiles->Current;
     if (!profile || challengeInstance.Default || challengeInstance.ChallengeID.empty() ||
         !DoesPlayerQualify(challengeInstance))
         return false;
@@ -50,7 +49,7 @@ bool ChallengeManager::ShouldShowChallengeFTUE(const ChallengeInstanceData& chal
 }
 
 void ChallengeManager::MarkChallengeFTUEAsSeen(const ChallengeInstanceData& challengeInstance) {
-    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
+    const Shared<ProfileModel>& profile = _with.Profiles->Current;
     if (!profile || challengeInstance.Default || challengeInstance.ChallengeID.empty() ||
         !DoesPlayerQualify(challengeInstance))
         return;
@@ -61,7 +60,7 @@ bool ChallengeManager::ShowNotificationsByChallenge(const ChallengeInstanceData&
     if (instance.HasClaimableRewards())
         return true;
     const std::string path = InGameNotificationsHelper::NewChallengeAccessNotification(instance.ChallengeID);
-    return !AppManagers::InGameNotifications().GetNotifications(path, false).empty() && !instance.MarkAsSeen;
+    return !_with.Badges->GetNotifications(path, false).empty() && !instance.MarkAsSeen;
 }
 
 std::vector<ChallengeKindSetsMapping>

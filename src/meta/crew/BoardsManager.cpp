@@ -9,8 +9,11 @@
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/crew/CrewListing.h"
 #include "meta/economy/season/SeasonStatus.h"
+#include "meta/economy/DataProcessor.h"
+#include "meta/economy/RewardsManager.h"
 #include "meta/events/achievements/AchievementsManager.h"
 #include "meta/events/live/LiveEventsManager.h"
+#include "meta/multipliers/ScoreMultiplierManager.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
@@ -62,6 +65,9 @@ void BoardsManager::Initialize() {
     GameDataManager::Instance().OnGameDataProcessed.Add(this, &BoardsManager::ForceRefreshAvailableBoards);
     AppManagers::Season().OnSeasonHuntRefreshed.Add(this, &BoardsManager::ForceRefreshAvailableBoards);
     AppManagers::Achievements().AchievementsUpdated.Add(&RefreshAchievements);
+    AppManagers::Rewards().SetKeeper(RewardType::Hoverboard, *this);
+    AppManagers::ScoreMultiplier().SetBoardSource(*this);
+    DataProcessor::AddPromotedGroup(BoardsProductGroupId, ProductType::Hoverboard, RewardType::Hoverboard);
 }
 
 void BoardsManager::HandleProfileLoaded() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "meta/crew/AvailableItems.h"
+#include "meta/economy/RewardKeeper.h"
+#include "meta/multipliers/ScoreMultiplierSources.h"
 
 namespace VORN::Tarnox {
 
@@ -8,7 +10,7 @@ enum class UINotificationType;
 
 /// Keeps the list of boards that the crew screens show, grants boards and upgrades for good, and changes the selection.
 /// Reached as `AppManagers::Boards()`.
-class BoardsManager : public Trackable {
+class BoardsManager : public Trackable, public IRewardKeeper, public ICrewMultiplierSource {
 public:
     static constexpr const char* BoardsProductGroupId = "boards";
 
@@ -40,7 +42,11 @@ public:
     Shared<AvailableBoard> GetRandomOwnedBoard() const;
     bool IsAvailable(std::string_view boardId, std::string_view upgrade = {}) const;
     bool IsOwned(const BoardUpgradeIdentifier& boardUpgradeId) const;
-    bool IsOwned(std::string_view id) const { return IsOwned(BoardUpgradeIdentifier::FromID(id)); }
+    bool IsOwned(std::string_view id) const override { return IsOwned(BoardUpgradeIdentifier::FromID(id)); }
+    void ListenForCrewChanges(const Delegate<>& selectionChanged, const Delegate<>& added) override {
+        OnSelectedBoardChanged.Add([selectionChanged] { selectionChanged(); });
+        OnBoardAdded.Add([added] { added(); });
+    }
     static bool IsSeasonHuntRewardBoard(std::string_view boardId);
     static bool IsSeasonHuntRewardBoard(std::string boardId, std::string upgradeId);
     static Shared<BoardVariationData> GetBoardVariationData(const BoardUpgradeIdentifier& identifier);
@@ -56,6 +62,11 @@ public:
     static void SetUpgradeState(const BoardUpgradeIdentifier& identifier, bool isEquiped);
     /// Selects what it grants, unless a run is on.
     void AddBoardOrUpgrade(const BoardUpgradeIdentifier& identifier, RewardOrigin origin);
+    /// A granted board or upgrade, as `AddBoardOrUpgrade`.
+    void KeepReward(const RewardItemData& reward, RewardOrigin origin) override {
+        AddBoardOrUpgrade(reward.GetBoardUpgradeId(), origin);
+    }
+    bool CanReceiveReward(const RewardItemData& reward) const override { return !IsOwned(reward.GetBoardUpgradeId()); }
     static void RemoveBoardUpgradeNotification(const BoardUpgradeIdentifier& boardUpgradeId, UINotificationType type);
     static void RefreshAchievements();
 

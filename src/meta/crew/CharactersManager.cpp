@@ -6,10 +6,13 @@
 #include "foundation/reporting/TarnoxException.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/crew/CrewListing.h"
+#include "meta/economy/DataProcessor.h"
+#include "meta/economy/RewardsManager.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/economy/season/SeasonStatus.h"
 #include "meta/events/hunts/CharacterHuntManager.h"
 #include "meta/events/live/LiveEventsManager.h"
+#include "meta/multipliers/ScoreMultiplierManager.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
@@ -54,6 +57,13 @@ void CharactersManager::Initialize() {
     });
     GameDataManager::Instance().OnGameDataProcessed.Add(this, &CharactersManager::ForceRefreshAvailableCharacters);
     AppManagers::Season().OnSeasonHuntRefreshed.Add(this, &CharactersManager::InitializeCharacters);
+    AppManagers::Rewards().SetCharacterKeeper(*this);
+    AppManagers::ScoreMultiplier().SetCharacterSource(*this);
+    DataProcessor::AddPromotedGroup(CharactersProductGroupId, ProductType::Character, RewardType::Character);
+}
+
+bool CharactersManager::CanReceiveReward(const RewardItemData& reward) const {
+    return !Inventory().OwnsForGood(reward.GetCharacterOutfitId());
 }
 
 void CharactersManager::HandleProfileLoaded() {

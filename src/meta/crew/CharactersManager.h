@@ -1,6 +1,8 @@
 #pragma once
 
 #include "meta/crew/AvailableItems.h"
+#include "meta/economy/RewardKeeper.h"
+#include "meta/multipliers/ScoreMultiplierSources.h"
 
 namespace VORN::Tarnox {
 
@@ -9,7 +11,7 @@ enum class UINotificationType;
 /// Keeps the list of characters that the crew screens show, grants characters and outfits, and changes the selection.
 /// There is one `AvailableCharacter` for each id for good, so a screen that holds one sees later changes.
 /// Reached as `AppManagers::Characters()`.
-class CharactersManager : public Trackable {
+class CharactersManager : public Trackable, public ICharacterRewards, public ICrewMultiplierSource {
 public:
     static constexpr const char* CharactersProductGroupId = "characters";
 
@@ -41,8 +43,12 @@ public:
     Shared<AvailableCharacter> GetSelectedCharacter() const { return GetCharacter(SelectedCharacter().Character); }
     bool IsAvailable(std::string_view characterId, std::string_view skinId = {}) const;
     /// Also while on trial.
-    bool IsOwned(const CharacterOutfitIdentifier& characterOutfitIdentifier) const;
-    bool IsOwned(std::string_view id) const { return IsOwned(CharacterOutfitIdentifier::FromID(id)); }
+    bool IsOwned(const CharacterOutfitIdentifier& characterOutfitIdentifier) const override;
+    bool IsOwned(std::string_view id) const override { return IsOwned(CharacterOutfitIdentifier::FromID(id)); }
+    void ListenForCrewChanges(const Delegate<>& selectionChanged, const Delegate<>& added) override {
+        OnSelectedCharacterChanged.Add([selectionChanged] { selectionChanged(); });
+        OnCharacterAdded.Add([added] { added(); });
+    }
     /// Both ids exactly.
     static bool IsSelected(std::string_view characterId, std::string_view outfitId);
     static bool IsSeasonHuntRewardCharacter(std::string_view id);
@@ -66,6 +72,12 @@ public:
     void AddCharacter(const CharacterOutfitIdentifier& characterOutfitId, RewardOrigin origin) {
         AddInnerCharacter(characterOutfitId, origin, ExpirationType::None, 0);
     }
+    /// A granted character, as `AddCharacter`.
+    void KeepReward(const RewardItemData& reward, RewardOrigin origin) override {
+        AddCharacter(reward.GetCharacterOutfitId(), origin);
+    }
+    /// Unless it is owned for good; a trial may be granted again.
+    bool CanReceiveReward(const RewardItemData& reward) const override;
     void TryCharacter(const CharacterOutfitIdentifier& characterOutfitId, RewardOrigin origin,
                       ExpirationType expirationType, int64_t expirationValue) {
         AddInnerCharacter(characterOutfitId, origin, expirationType, expirationValue);
@@ -76,12 +88,13 @@ public:
         return GetSpecialCharacterTypeFromCharacter(characterId) == type;
     }
     /// `None` unless it is listed.
-    CharacterOutfitIdentifier GetSpecialCharacterIdentifier(SpecialCharacterType type) const;
+    CharacterOutfitIdentifier GetSpecialCharacterIdentifier(SpecialCharacterType type) const override;
     /// Grants it; `None` when it is already owned or there is none.
     CharacterOutfitIdentifier TryGetSpecialCharacter(SpecialCharacterType type, RewardOrigin origin);
 
     /// The price in this token of all outfits not yet owned.
     static int GetRemainingRequiredTokens(CurrencyType tokenType);
+    int RemainingRequiredTokens(CurrencyType tokenType) const override { return GetRemainingRequiredTokens(tokenType); }
     static bool AreAllRequiredTokensOwned();
     /// `targetTokens` gets its price. The outfit is empty while the character itself is not owned.
     CharacterOutfitIdentifier GetNextTokenUnlockableOutfit(CurrencyType tokenType, int& targetTokens) const;

@@ -3,18 +3,11 @@
 #include "content/gamedata/GameDataManager.h"
 #include "core/Math.h"
 #include "foundation/logging/AppLegacyLoggers.h"
-#include "meta/crew/BoardsManager.h"
-#include "meta/crew/CharactersManager.h"
 #include "meta/economy/PromotionStrategies.h"
 #include "meta/economy/ShopManager.h"
-#include "meta/events/hunts/CharacterHuntManager.h"
-#include "meta/events/live/LiveEventsManager.h"
-#include "meta/events/live/MutatorManager.h"
-#include "meta/multipliers/ScoreMultiplierManager.h"
 #include "meta/scheduler/SchedulerManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
-#include "records/economy/LootTableData.h"
 #include "records/requirements/RequirementsFactory.h"
 
 namespace VORN::Tarnox {
@@ -25,94 +18,29 @@ const Log& Logger() {
     return AppLegacyLoggers::Instance().Meta;
 }
 
-void AddProductToGroup(const Shared<ProductData>& product, const Shared<ProductGroupData>& group,
-                       ProductOrigin origin) {
-    if (!product || !group || group->ContainsProduct(product))
-        return;
-    group->Products().push_back(product);
-    product->Origin = origin;
-}
-
-/// An entry that an event's override put in a table, with the one it took the place of.
-struct ReplacedLootEntry {
-    std::weak_ptr<LootTableData> Table;
-    size_t Position = 0;
-    Shared<LootTableEntryData> Original;
-    Shared<LootTableEntryData> Replacement;
+/// A group of the crew screens that the promoted products of its types join.
+struct PromotedGroup {
+    std::string GroupId;
+    ProductType Type{};
+    RewardType ItemType{};
 };
 
-/// What the last processing changed, so that the next can take it back before applying the events then on.
-std::vector<ReplacedLootEntry>& ReplacedLootEntries() {
-    static std::vector<ReplacedLootEntry> replaced;
-    return replaced;
+std::vector<PromotedGroup>& PromotedGroups() {
+    static std::vector<PromotedGroup> groups;
+    return groups;
 }
 
-/// Puts back, latest first, each entry that is still the event's; a table of newer game data is left alone.
-void RestoreLootTableOverrides() {
-    std::vector<ReplacedLootEntry>& replaced = ReplacedLootEntries();
-    for (auto change = replaced.rbegin(); change != replaced.rend(); ++change) {
-        const std::shared_ptr<LootTableData> table = change->Table.lock();
-        if (table && change->Position < table->Entries.size() &&
-            table->Entries[change->Position] == change->Replacement)
-            table->Entries[change->Position] = change->Original;
-    }
-    replaced.clear();
+std::vector<Ref<IGameDataStep>>& Steps() {
+    static std::vector<Ref<IGameDataStep>> steps;
+    return steps;
 }
 
-/// The table keeps the change until the next processing restores it.
-void ApplyLootTableOverride(const LootTableOverride& change) {
-    const auto table = GameDataManager::Instance().LootTables()->GetLootTableData(change.LootTableId);
-    if (!table || change.ToOverrideWith.size() < change.ToOverride.size()) {
-        Logger().ErrorFormat("The override of the loot table {0} names no table, or lacks replacements.",
-                             change.LootTableId);
-        return;
+void RunSteps() {
+    // A step may register another; indices stay valid where iterators would not.
+    for (size_t index = 0; index < Steps().size(); ++index) {
+        if (IGameDataStep* step = Steps()[index].Get())
+            step->ApplyGameData();
     }
-    for (size_t index = 0; index < change.ToOverride.size(); ++index) {
-        if (!change.ToOverride[index] || !change.ToOverrideWith[index])
-            continue;
-        for (size_t position = 0; position < table->Entries.size(); ++position) {
-            Shared<LootTableEntryData>& entry = table->Entries[position];
-            if (!entry || !(*entry == *change.ToOverride[index]))
-                continue;
-            ReplacedLootEntries().push_back({table, position, entry, change.ToOverrideWith[index]});
-            entry = change.ToOverrideWith[index];
-        }
-    }
-}
-
-void ApplyLiveEvent(const LiveEventInstance& event) {
-    if (event.Data->SpawnSetData)
-        AppManagers::LiveEvents().EventSpawnSets.push_back(event.Data->SpawnSetData);
-    for (const MutatorData& mutator : event.Data->Mutators)
-        AppManagers::Mutators().AddMutator(mutator);
-    for (const auto& change : event.Data->LootTableOverrides)
-        ApplyLootTableOverride(*change);
-
-    const auto occurrence = event.GetCurrentOccurrenceData();
-    if (!occurrence)
-        return;
-    for (const AddProductToGroupData& addition : occurrence->ProductToGroups) {
-        // A key resolves to the authored group, while the shop reads its working copy.
-        AddProductToGroup(addition.Product(), addition.Group(), ProductOrigin::Event);
-        AddProductToGroup(addition.Product(), GameDataManager::Instance().Shop()->GetProductGroup(addition.GroupId),
-                          ProductOrigin::Event);
-    }
-    for (const auto& multiplier : occurrence->Multipliers)
-        AppManagers::ScoreMultiplier().AddEventScoreMultiplier(event.EventId, *multiplier);
-    if (occurrence->CharacterSetSelection)
-        AppManagers::CharacterHunt().ApplyEventData(*occurrence->CharacterSetSelection, event.TimeSlot, event.EventId);
-}
-
-void ProcessLiveEvents() {
-    // An event that has ended takes its mutators and jackpots with it.
-    AppManagers::Mutators().DisableAll();
-    RestoreLootTableOverrides();
-    AppManagers::LiveEvents().EventSpawnSets.clear();
-    AppManagers::ScoreMultiplier().ClearContentMultipliers();
-    AppManagers::CharacterHunt().ClearEventData();
-    AppManagers::LiveEvents().FindEventsHappening();
-    for (const auto& [id, event] : AppManagers::LiveEvents().GetEventsHappening())
-        ApplyLiveEvent(*event);
 }
 
 /// The first sale to reach a product wins.
@@ -177,9 +105,9 @@ void JoinCrewGroup(const Shared<ProductData>& product, std::string_view groupId,
                    RewardType itemType) {
     const auto group = GameDataManager::Instance().Shop()->GetProductGroup(groupId);
     if (product->ProductType == productType)
-        AddProductToGroup(product, group, ProductOrigin::Promotion);
+        DataProcessor::AddProductToGroup(product, group, ProductOrigin::Promotion);
     else if (product->ProductType == ProductType::Bundle && product->ContainsItemOfType(itemType))
-        AddProductToGroup(product, group, ProductOrigin::PromotionBundle);
+        DataProcessor::AddProductToGroup(product, group, ProductOrigin::PromotionBundle);
 }
 
 void ProcessPromotions() {
@@ -196,10 +124,8 @@ void ProcessPromotions() {
         resolved.push_back(scheduled);
         for (const auto& product : scheduled->PromotionData->ProductsData) {
             productPromotions[product->Id] = scheduled->ID;
-            JoinCrewGroup(product, CharactersManager::CharactersProductGroupId, ProductType::Character,
-                          RewardType::Character);
-            JoinCrewGroup(product, BoardsManager::BoardsProductGroupId, ProductType::Hoverboard,
-                          RewardType::Hoverboard);
+            for (const PromotedGroup& group : PromotedGroups())
+                JoinCrewGroup(product, group.GroupId, group.Type, group.ItemType);
         }
     }
     AppManagers::Shop().SetNewProductPromotionMapping(std::move(productPromotions), std::move(resolved));
@@ -211,8 +137,26 @@ void ProcessPromotions() {
 void DataProcessor::ProcessPreparedData() {
     GameDataManager::Instance().Shop()->CollectGroups();
     GameDataManager::Instance().Products()->CleanSalesInfo();
-    ProcessLiveEvents();
+    RunSteps();
     ProcessPromotions();
+}
+
+void DataProcessor::AddStep(IGameDataStep& step) {
+    if (std::ranges::none_of(Steps(), [&](const Ref<IGameDataStep>& added) { return added.Get() == &step; }))
+        Steps().push_back(&step);
+}
+
+void DataProcessor::AddPromotedGroup(const std::string& groupId, ProductType productType, RewardType itemType) {
+    if (std::ranges::none_of(PromotedGroups(), [&](const PromotedGroup& added) { return added.GroupId == groupId; }))
+        PromotedGroups().push_back({groupId, productType, itemType});
+}
+
+void DataProcessor::AddProductToGroup(const Shared<ProductData>& product, const Shared<ProductGroupData>& group,
+                                      ProductOrigin origin) {
+    if (!product || !group || group->ContainsProduct(product))
+        return;
+    group->Products().push_back(product);
+    product->Origin = origin;
 }
 
 void DataProcessor::ProcessData() {

@@ -3,7 +3,6 @@
 #include "content/gamedata/GameDataManager.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "foundation/random/VornRandom.h"
-#include "meta/ads/AdPlacementsManager.h"
 #include "meta/economy/ShopManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
@@ -40,7 +39,7 @@ bool CustomPopupRequirementRewardedpopup<T>::Validate(PopupPlacement) {
     const Shared<T> popup = GetPopup();
     if (!popup)
         return false;
-    if (!popup->AdPlacementID.empty() && AppManagers::AdPlacements().IsAdPlacementCapped(popup->AdPlacementID))
+    if (!popup->AdPlacementID.empty() && _ads && _ads->IsAdPlacementCapped(popup->AdPlacementID))
         return false;
     return OnValidate(*popup);
 }

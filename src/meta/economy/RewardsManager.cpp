@@ -5,12 +5,9 @@
 #include "core/EngineLog.h"
 #include "core/Lists.h"
 #include "core/Text.h"
-#include "meta/crew/BoardsManager.h"
-#include "meta/crew/CharactersManager.h"
 #include "meta/economy/season/SeasonStatus.h"
-#include "meta/events/cities/CitiesManager.h"
-#include "meta/rewards/RewardViewSystem.h"
 #include "meta/scheduler/SchedulerManager.h"
+#include "meta/economy/RewardShowing.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/challenges/RewardTierData.h"
@@ -36,11 +33,11 @@ void RewardsManager::AddRewardToWallet(const Shared<RewardItemData>& reward, Rew
         break;
     }
     case RewardType::Character:
-        AppManagers::Characters().AddCharacter(reward->GetCharacterOutfitId(), origin);
-        OnNonConsumableAdded.Raise();
-        break;
     case RewardType::Hoverboard:
-        AppManagers::Boards().AddBoardOrUpgrade(reward->GetBoardUpgradeId(), origin);
+        if (IRewardKeeper* keeper = FindKeeper(reward->Type))
+            keeper->KeepReward(*reward, origin);
+        else
+            EngineLog::Warning(Format("Nothing keeps the {0} {1} that was granted.", reward->Type, reward->ID));
         OnNonConsumableAdded.Raise();
         break;
     case RewardType::Trophy: profile.Trophies->AddTrophy(reward->ID); break;
@@ -57,6 +54,11 @@ void RewardsManager::Initialize() {
     AppManagers::Profiles().OnNewProfileConfigured.Add(this, [this] {
         AddRewardsToWallet(GameDataManager::Instance().General()->NewProfileRewards, RewardOrigin::Default);
     });
+}
+
+IRewardKeeper* RewardsManager::FindKeeper(RewardType type) const {
+    const auto found = _keepers.find(type);
+    return found == _keepers.end() ? nullptr : found->second.Get();
 }
 
 void RewardsManager::AddRewardsToWallet(const RewardList& rewards, RewardOrigin origin) {
@@ -84,17 +86,18 @@ void RewardsManager::AddPurchasedUpgrade(const ProductData& product) {
 }
 
 void RewardsManager::GiveSocialProviderRewards(std::string_view providerId) {
-    if (providerId != "facebook" || !AppManagers::Profiles().Current->AllowsSocialRewards())
+    const ICharacterRewards* characters = _characters.Get();
+    if (providerId != "facebook" || !AppManagers::Profiles().Current->AllowsSocialRewards() || !characters)
         return;
-    const auto character = AppManagers::Characters().GetSpecialCharacterIdentifier(SpecialCharacterType::FacebookLogin);
-    if (character == CharacterOutfitIdentifier::None || AppManagers::Characters().IsOwned(character))
+    const auto character = characters->GetSpecialCharacterIdentifier(SpecialCharacterType::FacebookLogin);
+    if (character == CharacterOutfitIdentifier::None || characters->IsOwned(character))
         return;
     RewardList rewards = GameDataManager::Instance().Shop()->FreeStuff->AdditionalFacebookConnectRewards;
     rewards.push_back(New<RewardItemData>(RewardType::Character, character.ToString()));
     AddRewardsToWallet(rewards, RewardOrigin::SocialUnlock);
     const auto systems = SystemProvider::Instance();
-    if (const auto views = systems ? systems->GetSystem<RewardViewSystem>() : nullptr)
-        views->ShowMultipleRewardViews(rewards, RewardPlacement::Default);
+    if (const auto views = systems ? systems->GetSystemOf<RewardShowing>() : nullptr)
+        views->ShowGrantedRewards(rewards);
 }
 
 bool RewardsManager::ShouldQueueLootboxFrom(RewardOrigin origin) {
@@ -114,11 +117,11 @@ bool RewardsManager::IsRewardAvailable(const RewardItemData& reward) {
     switch (reward.Type) {
     case RewardType::Currency: return CanReceiveCurrency(reward.GetCurrencyType());
     case RewardType::Character:
-        return !AppManagers::Profiles().Current->Characters->OwnsForGood(reward.GetCharacterOutfitId());
-    case RewardType::Hoverboard: return !AppManagers::Boards().IsOwned(reward.GetBoardUpgradeId());
+    case RewardType::Hoverboard:
     case RewardType::City: {
-        const auto city = AppManagers::Cities().GetCity(reward.ID);
-        return city && !city->IsOwned();
+        const auto& availability = AppManagers::Rewards()._availability;
+        const auto found = availability.find(reward.Type);
+        return found == availability.end() || !found->second || found->second->CanReceiveReward(reward);
     }
     case RewardType::SeasonHuntToken: return AppManagers::Season().AllowLootTableSeasonTokens();
     default: return true;
@@ -132,8 +135,9 @@ bool RewardsManager::CanReceiveCurrency(CurrencyType type) {
     return type != CurrencyType::EventCoins || (hunt && !hunt->IsExpired);
 }
 
-bool RewardsManager::HasTokensToReceive(CurrencyType type) {
-    return CharactersManager::GetRemainingRequiredTokens(type) > 0;
+int RewardsManager::GetRemainingRequiredTokens(CurrencyType type) {
+    const ICharacterRewards* characters = AppManagers::Rewards()._characters.Get();
+    return characters ? characters->RemainingRequiredTokens(type) : 0;
 }
 
 Shared<RewardItemData> RewardsManager::GetAvailableReward(const RewardWithFallback& reward, bool* wasAvailable) {

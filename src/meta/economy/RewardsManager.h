@@ -1,10 +1,15 @@
 #pragma once
 
 #include "core/Event.h"
+#include "meta/economy/LootTableJackpots.h"
+#include "meta/economy/RewardBonuses.h"
+#include "meta/economy/RewardKeeper.h"
 #include "meta/economy/UpgradesMetaHelper.h"
 #include "records/economy/LootTableData.h"
 #include "records/economy/PendingLootboxes.h"
 #include "records/economy/RewardItemData.h"
+
+#include <map>
 
 namespace VORN {
 class VornRandom;
@@ -28,6 +33,26 @@ public:
 
     /// From now on a new profile gets the game data's starting rewards.
     void Initialize();
+
+    // What the features register as they initialise; each replaces any before it.
+    /// Keeps rewards of this type, and tells whether one can still be received.
+    void SetKeeper(RewardType type, IRewardKeeper& keeper) {
+        _keepers[type] = &keeper;
+        SetAvailability(type, keeper);
+    }
+    /// Tells whether rewards of this type can still be received.
+    void SetAvailability(RewardType type, IRewardAvailability& availability) { _availability[type] = &availability; }
+    /// Also keeps the characters.
+    void SetCharacterKeeper(ICharacterRewards& keeper) {
+        _characters = &keeper;
+        SetKeeper(RewardType::Character, keeper);
+    }
+    void SetRewardBonuses(IRewardBonuses& bonuses) { _bonuses = &bonuses; }
+    /// Null without one.
+    const IRewardBonuses* RewardBonuses() const { return _bonuses.Get(); }
+    void SetJackpots(ILootTableJackpots& jackpots) { _jackpots = &jackpots; }
+    /// Null without one.
+    const ILootTableJackpots* Jackpots() const { return _jackpots.Get(); }
 
     // Granting.
     /// Ignores null, cities, upgrades and power-ups. A loot-box reward queues one box whatever its value; `forceQueue`
@@ -55,7 +80,9 @@ public:
     static bool IsRewardAvailable(const RewardItemData& reward);
     static bool CanReceiveCurrency(CurrencyType type);
     /// Some outfit that is not yet owned is priced in this token, whatever the wallet holds.
-    static bool HasTokensToReceive(CurrencyType type);
+    static bool HasTokensToReceive(CurrencyType type) { return GetRemainingRequiredTokens(type) > 0; }
+    /// The price in this token of all outfits not yet owned, as the characters' keeper tells; 0 without one.
+    static int GetRemainingRequiredTokens(CurrencyType type);
     /// `wasAvailable`, when given, tells whether the result is the primary reward.
     static Shared<RewardItemData> GetAvailableReward(const RewardWithFallback& reward, bool* wasAvailable = nullptr);
     /// Null when neither is marked as claimed.
@@ -102,6 +129,14 @@ public:
 
 private:
     void RaiseBoxEvents(std::string_view lootboxId, const RewardItemData& reward) const;
+    /// Null without one.
+    IRewardKeeper* FindKeeper(RewardType type) const;
+
+    std::map<RewardType, Ref<IRewardKeeper>> _keepers;
+    std::map<RewardType, Ref<IRewardAvailability>> _availability;
+    Ref<ICharacterRewards> _characters;
+    Ref<ILootTableJackpots> _jackpots;
+    Ref<IRewardBonuses> _bonuses;
 };
 
 } // namespace VORN::Tarnox

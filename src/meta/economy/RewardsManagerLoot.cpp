@@ -2,7 +2,6 @@
 #include "core/EngineLog.h"
 #include "core/Lists.h"
 #include "foundation/random/VornRandom.h"
-#include "meta/crew/CharactersManager.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/economy/season/SeasonStatus.h"
 #include "profile/ProfileManager.h"
@@ -24,7 +23,7 @@ VornRandom& SharedRandom() {
 bool NeedsToken(std::string_view name) {
     const CurrencyType token = Currency::ToCurrency(name);
     return Currency::IsTokenType(token) && AppManagers::Profiles().Current->Wallet->GetCurrency(token) <
-                                               CharactersManager::GetRemainingRequiredTokens(token);
+                                               RewardsManager::GetRemainingRequiredTokens(token);
 }
 
 std::vector<WeightedToken> GetAvailableTokens() {

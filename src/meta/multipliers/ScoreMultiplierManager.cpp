@@ -1,12 +1,9 @@
 #include "meta/multipliers/ScoreMultiplierManager.h"
 
 #include "content/gamedata/GameDataManager.h"
-#include "meta/crew/BoardsManager.h"
-#include "meta/crew/CharactersManager.h"
+#include "meta/economy/RewardsManager.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/economy/season/SeasonStatus.h"
-#include "meta/events/live/LiveEventsManager.h"
-#include "meta/events/missions/MissionsManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/crew/BoardsInventoryModel.h"
@@ -19,8 +16,6 @@
 #include "records/run/TutorialModel.h"
 #include "ui/localization/LocalizationManager.h"
 
-#include <numeric>
-
 namespace VORN::Tarnox {
 namespace {
 
@@ -31,11 +26,10 @@ const CrewBonusData& CurrentCrewBonus() {
     return season && season->Data && season->Data->CrewBonus && !season->IsExpired ? *season->Data->CrewBonus : none;
 }
 
-template <class Manager>
-int OwnedBonus(const std::vector<CrewBonusEntryData>& crew, const Manager& manager) {
+int OwnedBonus(const std::vector<CrewBonusEntryData>& crew, const ICrewMultiplierSource* owned) {
     int sum = 0;
     for (const CrewBonusEntryData& member : crew)
-        sum += manager.IsOwned(std::string_view(member.CrewId)) ? member.Bonus : 0;
+        sum += owned && owned->IsOwned(std::string_view(member.CrewId)) ? member.Bonus : 0;
     return sum;
 }
 
@@ -47,37 +41,6 @@ VORN_REQUIREMENT(BaseMultiplier, RequirementBaseMultiplier);
 
 } // namespace
 
-std::string EventScoreMultiplier::GetEventName() const {
-    return AppManagers::LiveEvents().GetEventDisplayName(EventId);
-}
-
-DateTime EventScoreMultiplier::GetExpiryDate() const {
-    const TimeSlotStatus status = AppManagers::LiveEvents().GetTimeStatusForEvent(EventId);
-    return status.Happening ? status.EndTime : DateTime::MinValue();
-}
-
-AddedScoreMultipliers ItemScoreMultiplierMap::GetMultipliers(std::string_view itemId) const {
-    const auto found = _multipliers.find(itemId);
-    return found == _multipliers.end() ? AddedScoreMultipliers() : found->second;
-}
-
-int TotalValue(AddedScoreMultipliers multipliers) {
-    return std::transform_reduce(multipliers.begin(), multipliers.end(), 0, std::plus<>(),
-                                 [](const Shared<AddedScoreMultiplier>& multiplier) { return multiplier->Value; });
-}
-
-int ItemScoreMultiplierMap::GetTotalMultiplierValue(std::string_view itemId) const {
-    return TotalValue(GetMultipliers(itemId));
-}
-
-int ItemScoreMultiplierMap::GetEventMultiplierValue(std::string_view itemId, std::string_view eventId) const {
-    for (const Shared<AddedScoreMultiplier>& multiplier : GetMultipliers(itemId)) {
-        if (const auto event = multiplier.As<EventScoreMultiplier>(); event && event->EventId == eventId)
-            return event->Value;
-    }
-    return 0;
-}
-
 void ScoreMultiplierManager::Initialize() {
     const auto recalculateAll = [this](const auto&...) { RecalculateAllMultipliers(); };
     const auto refreshAdded = [this](const auto&...) { RefreshAddedMultipliers(); };
@@ -85,15 +48,18 @@ void ScoreMultiplierManager::Initialize() {
         CalculateCrewMultiplier();
         OnScoreMultiplierUpdated.Raise();
     };
-    AppManagers::Missions().OnActiveMissionSetUpdated.Add(this, &ScoreMultiplierManager::CalculateMissionMultiplier);
-    AppManagers::Characters().OnSelectedCharacterChanged.Add(this, refreshAdded);
-    AppManagers::Boards().OnSelectedBoardChanged.Add(this, refreshAdded);
+    if (IMissionMultiplierSource* missions = _missions.Get())
+        missions->ListenForMissionSet({this, [this] { CalculateMissionMultiplier(); }});
+    ICrewMultiplierSource* const crew[] = {_characters.Get(), _boards.Get()};
+    for (ICrewMultiplierSource* source : crew) {
+        if (source)
+            source->ListenForCrewChanges({this, refreshAdded}, {this, recalculateCrew});
+    }
     AppManagers::Shop().PurchaseComplete.Add(this, recalculateAll);
+    AppManagers::Rewards().SetRewardBonuses(*this);
     GameDataManager::Instance().OnGameDataProcessed.Add(this, recalculateAll);
     AppManagers::Profiles().OnProfileLoaded.Add(this, recalculateAll);
     AppManagers::Profiles().OnProfileMerged.Add(this, recalculateAll);
-    AppManagers::Characters().OnCharacterAdded.Add(this, recalculateCrew);
-    AppManagers::Boards().OnBoardAdded.Add(this, recalculateCrew);
 }
 
 void ScoreMultiplierManager::RecalculateAllMultipliers() {
@@ -103,8 +69,8 @@ void ScoreMultiplierManager::RecalculateAllMultipliers() {
 }
 
 void ScoreMultiplierManager::CalculateCrewMultiplier() {
-    CrewMultiplierCharactersSum = OwnedBonus(CurrentCrewBonus().CharacterCrew, AppManagers::Characters());
-    CrewMultiplierBoardsSum = OwnedBonus(CurrentCrewBonus().BoardCrew, AppManagers::Boards());
+    CrewMultiplierCharactersSum = OwnedBonus(CurrentCrewBonus().CharacterCrew, _characters.Get());
+    CrewMultiplierBoardsSum = OwnedBonus(CurrentCrewBonus().BoardCrew, _boards.Get());
 }
 
 void ScoreMultiplierManager::RefreshAddedMultipliers() {
@@ -119,7 +85,8 @@ void ScoreMultiplierManager::RefreshAddedMultipliers() {
 }
 
 void ScoreMultiplierManager::CalculateMissionMultiplier() {
-    MissionSetMultiplier = std::min(AppManagers::Missions().CurrentMissionSetIndex() + 1, MaxMissionMultiplier());
+    const IMissionMultiplierSource* missions = _missions.Get();
+    MissionSetMultiplier = std::min((missions ? missions->CurrentMissionSetIndex() : 0) + 1, MaxMissionMultiplier());
     OnScoreMultiplierUpdated.Raise();
 }
 
@@ -136,7 +103,7 @@ void ScoreMultiplierManager::AddEventScoreMultiplier(const std::string& eventId,
     if (data.Type == TemporaryMultiplierType::Default)
         return;
     auto& items = data.Type == TemporaryMultiplierType::Hoverboard ? BoardMultipliers : CharacterMultipliers;
-    items.AddScoreMultiplier(data.Id, New<EventScoreMultiplier>(data.Value, eventId));
+    items.AddScoreMultiplier(data.Id, New<EventScoreMultiplier>(data.Value, eventId, _events));
 }
 
 AddedScoreMultipliers ScoreMultiplierManager::GetItemMultipliers(std::string_view itemId,

@@ -1,65 +1,21 @@
 #pragma once
 
 #include "core/Event.h"
+#include "meta/economy/RewardBonuses.h"
+#include "meta/multipliers/ItemScoreMultiplierMap.h"
+#include "meta/multipliers/ScoreMultiplierSources.h"
 #include "records/crew/ItemIdentifiers.h"
 #include "records/economy/RewardItemData.h"
 #include "records/powers/ScoreMultiplierType.h"
 #include "records/powers/TemporaryMultiplierData.h"
 
-#include <map>
-#include <span>
-
 namespace VORN::Tarnox {
 
 struct CrewBonusData;
 
-/// What running with a character or a board adds to the multiplier.
-struct AddedScoreMultiplier {
-    explicit AddedScoreMultiplier(int value) : Value(value) {}
-    virtual ~AddedScoreMultiplier() = default;
-
-    int Value = 0;
-};
-
-/// One that a live event grants while it is happening.
-struct EventScoreMultiplier final : AddedScoreMultiplier {
-    EventScoreMultiplier(int value, std::string eventId) : AddedScoreMultiplier(value), EventId(std::move(eventId)) {}
-
-    /// Localized; empty once the event is over.
-    std::string GetEventName() const;
-    /// When the event ends; the minimum once it is over.
-    DateTime GetExpiryDate() const;
-
-    std::string EventId;
-};
-
-using AddedScoreMultipliers = std::span<const Shared<AddedScoreMultiplier>>;
-
-/// The sum of their values.
-int TotalValue(AddedScoreMultipliers multipliers);
-
-/// The added multipliers of characters, or of boards, by their ids.
-class ItemScoreMultiplierMap {
-public:
-    /// The same one, or several of one event, may be added more than once.
-    void AddScoreMultiplier(const std::string& itemId, Shared<AddedScoreMultiplier> multiplier) {
-        _multipliers[itemId].push_back(std::move(multiplier));
-    }
-    void ClearMultipliers() { _multipliers.clear(); }
-
-    /// Empty for an item without any, or for no item.
-    AddedScoreMultipliers GetMultipliers(std::string_view itemId) const;
-    int GetTotalMultiplierValue(std::string_view itemId) const;
-    /// What that one event gives the item.
-    int GetEventMultiplierValue(std::string_view itemId, std::string_view eventId) const;
-
-private:
-    std::map<std::string, std::vector<Shared<AddedScoreMultiplier>>, std::less<>> _multipliers;
-};
-
 /// Sums the multiplier that a run starts with: missions, purchases, events and the season's crew.
 /// Reached as `AppManagers::ScoreMultiplier()`.
-class ScoreMultiplierManager : public Trackable {
+class ScoreMultiplierManager : public Trackable, public IRewardBonuses {
 public:
     // The ids of score-multiplier rewards.
     static constexpr const char* MultiplierTypePermanent = "permanent_score_multiplier";
@@ -67,7 +23,12 @@ public:
     static constexpr const char* MultiplierTypeEquipped = "equipped_score_multiplier";
     static constexpr const char* MultiplierTypeRun = "run_score_multiplier";
 
+    /// Listens to the sources registered by then.
     void Initialize();
+    void SetCharacterSource(ICrewMultiplierSource& source) { _characters = &source; }
+    void SetBoardSource(ICrewMultiplierSource& source) { _boards = &source; }
+    void SetMissionSource(IMissionMultiplierSource& source) { _missions = &source; }
+    void SetEventSource(ILiveEventMultiplierSource& source) { _events = &source; }
     void ForceMultiplierRecalculate() { RecalculateAllMultipliers(); }
     /// Those of the selected character and board, and the purchased one.
     void RefreshAddedMultipliers();
@@ -116,6 +77,10 @@ public:
     static int GetCrewMultiplier(const RewardItemData& item);
     /// Appends the crew bonus that comes with `item`, if any, as a reward to show.
     static void AddCrewMultipliersFromItem(const RewardItemData& item, RewardList& rewards);
+    /// The crew bonus, as `AddCrewMultipliersFromItem`.
+    void AddBonusRewardsFromItem(const RewardItemData& item, RewardList& rewards) const override {
+        AddCrewMultipliersFromItem(item, rewards);
+    }
 
     /// Keeps a gain for the top bar to play. One of another type replaces it.
     void AddOrSetGainedMultiplier(int amount, ScoreMultiplierType type);
@@ -147,6 +112,10 @@ private:
     void CalculateCrewMultiplier();
     void CalculateMissionMultiplier();
 
+    Ref<ICrewMultiplierSource> _characters;
+    Ref<ICrewMultiplierSource> _boards;
+    Ref<IMissionMultiplierSource> _missions;
+    Ref<ILiveEventMultiplierSource> _events;
     int _selectedCharacterMultiplier = 0;
     int _selectedBoardMultiplier = 0;
     int _multiplierBonusGainedSinceLastDisplay = 0; ///< Waiting for the top bar.

@@ -3,7 +3,6 @@
 #include "core/Format.h"
 #include "core/Type.h"
 #include "meta/economy/RewardsManager.h"
-#include "meta/events/live/LiveEventsManager.h"
 #include "records/AppManagers.h"
 
 #include <algorithm>
@@ -78,11 +77,11 @@ std::vector<LootTableVisualEntry> GetLootTableVisualization(const LootTableData&
     const float total = TotalWeight(table);
 
     Shared<LootTableOverride> jackpot;
-    const LiveEventsManager& events = AppManagers::LiveEvents();
-    if (table.ID == MysteryBoxIdLootableID)
-        jackpot = events.GetMegaJackpotLootTableOverride(events.GetLatestEventId());
-    else if (table.ID == SuperMysteryBoxLootableID)
-        jackpot = events.GetSuperMegaJackpotLootTableOverride(events.GetLatestEventId());
+    const ILootTableJackpots* events = AppManagers::Rewards().Jackpots();
+    if (events && table.ID == MysteryBoxIdLootableID)
+        jackpot = events->GetMegaJackpotLootTableOverride(events->GetLatestEventId());
+    else if (events && table.ID == SuperMysteryBoxLootableID)
+        jackpot = events->GetSuperMegaJackpotLootTableOverride(events->GetLatestEventId());
     const bool hasJackpot = jackpot && !jackpot->ToOverride.empty() && !jackpot->ToOverrideWith.empty() &&
                             jackpot->ToOverride.front() && jackpot->ToOverrideWith.front();
 

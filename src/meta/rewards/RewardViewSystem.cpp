@@ -1,8 +1,9 @@
 #include "meta/rewards/RewardViewSystem.h"
 
 #include "core/Reflect.h"
-#include "meta/multipliers/ScoreMultiplierManager.h"
+#include "meta/economy/RewardsManager.h"
 #include "meta/rewards/RewardSliceStateInfo.h"
+#include "records/AppManagers.h"
 #include "records/economy/PendingLootboxes.h"
 #include "records/economy/ProductData.h"
 #include "ui/UIManager.h"
@@ -10,48 +11,6 @@
 #include "ui/navigation/ViewConfigIds.h"
 
 namespace VORN::Tarnox {
-
-void RewardViewQueue::QueueView(const Shared<NavigationContext>& context) {
-    if (const auto stateInfo = context->TryGet<RewardSliceStateInfo>())
-        QueueView(context, *stateInfo);
-}
-
-void RewardViewQueue::QueueView(const Shared<NavigationContext>& context, RewardSliceStateInfo& stateInfo) {
-    stateInfo.CloseCallback = [this] { GoThroughQueue(); };
-    stateInfo.CloseAutomatically = false;
-    _queue.push_back(context);
-}
-
-void RewardViewQueue::GoThroughQueue() {
-    NavigationManager& navigation = UIManager::Navigation();
-    // Only a screen of this pass goes back. Something else may have taken the one shown away without its close, as a
-    // trip home does: a go-back then would close whatever is up now, such as a revive offer that waits for the next
-    // pass. A screen that was refused, as one of the same view over it is, leaves the one under it to close.
-    const bool ownScreenUp = std::ranges::any_of(
-        _opened, [&](const Shared<NavigationContext>& opened) { return navigation.IsInHistory(*opened); });
-    if (!_queue.empty()) {
-        DisplayedContext = _queue.front();
-        _queue.pop_front();
-        if (ownScreenUp)
-            navigation.GoBack();
-        _opened.push_back(DisplayedContext);
-        navigation.QueueNavigation(DisplayedContext);
-        return;
-    }
-    if (ownScreenUp)
-        navigation.QueueGoBackNavigation();
-    _opened.clear();
-    DisplayedContext = nullptr;
-    // Taken out first: the callback may start the next pass.
-    std::function<void()> ended = std::move(_queueEndedCallback);
-    _queueEndedCallback = nullptr;
-    const std::string viewAfterQueue = std::move(_viewAfterQueue);
-    _viewAfterQueue.clear();
-    if (!viewAfterQueue.empty())
-        navigation.QueueNavigation(viewAfterQueue);
-    else if (ended)
-        ended();
-}
 
 RewardList RewardViewSystem::SingleItemArray{nullptr};
 
@@ -97,7 +56,8 @@ void RewardViewSystem::ShowMultipleRewardViews(const RewardList& rewards, Reward
         if (view.empty())
             continue;
         AddToQueue(reward, view, nextView, additionalStateInfo);
-        ScoreMultiplierManager::AddCrewMultipliersFromItem(*reward, derived);
+        if (const IRewardBonuses* bonuses = AppManagers::Rewards().RewardBonuses())
+            bonuses->AddBonusRewardsFromItem(*reward, derived);
     }
     if (!derived.empty()) {
         ShowMultipleRewardViews(derived, placement, nextView, additionalStateInfo);
@@ -208,7 +168,7 @@ VORN_REFLECT(RewardViewPair) {
 VORN_REFLECT(RewardViewRule) {
     FIELDS(RewardType, Placement, ViewConfig);
 }
-VORN_REFLECT(RewardViewSystem, AssetSystem) {
+VORN_REFLECT(RewardViewSystem, RewardShowing) {
     FIELDS(_defaultViews, _customViewRules);
 }
 

@@ -2,99 +2,21 @@
 
 #include "core/Event.h"
 #include "foundation/common/SystemProvider.h"
+#include "meta/economy/RewardShowing.h"
+#include "meta/rewards/IRewardViewProvider.h"
+#include "meta/rewards/RewardViewQueue.h"
 #include "records/economy/RewardItemData.h"
-
-#include <deque>
 
 namespace VORN::Tarnox {
 
 class NavigationContext;
 struct PendingLootboxItem;
 struct ProductData;
-struct RewardSliceStateInfo;
 struct StateInfo;
-
-/// Where a reward view is shown.
-enum class RewardPlacement {
-    Default,
-    OpenLootbox,
-    EndRun,
-    CharactersScreen,
-    BoardsScreen,
-    AchievementsScreen,
-    DailyEventPopup,
-    Store,
-    NotEnoughCoinsOrKeys,
-    NotEnoughEventCoins,
-    SeasonHuntRewards,
-    CharacterEventRewards,
-    TopRunResult,
-    NotEnoughOtherCurrency,
-    CharacterTokenPurchase,
-    ChallengeRewards,
-    CrossPromotion,
-};
-
-/// Says which view presents a reward of some type at some placement.
-class IRewardViewProvider {
-public:
-    virtual const std::string& View() const = 0;
-    virtual bool ShouldUseView(RewardType rewardType, RewardPlacement placement) const = 0;
-
-protected:
-    ~IRewardViewProvider() = default;
-};
-
-/// Names the view of a reward of one type, at any placement.
-struct RewardViewPair final : IRewardViewProvider {
-    const std::string& View() const override { return ViewConfig; }
-    bool ShouldUseView(Tarnox::RewardType rewardType, RewardPlacement) const override {
-        return rewardType == RewardType;
-    }
-
-    Tarnox::RewardType RewardType = Tarnox::RewardType::Default;
-    std::string ViewConfig; ///< A view id; an unknown one fails the navigation, logged.
-};
-
-/// Names the view of a reward of one type at one placement; it goes before the pairs.
-struct RewardViewRule final : IRewardViewProvider {
-    const std::string& View() const override { return ViewConfig; }
-    bool ShouldUseView(Tarnox::RewardType rewardType, RewardPlacement placement) const override {
-        return rewardType == RewardType && placement == Placement;
-    }
-
-    Tarnox::RewardType RewardType = Tarnox::RewardType::Default;
-    RewardPlacement Placement = RewardPlacement::Default;
-    std::string ViewConfig; ///< A view id.
-};
-
-/// The reward screens of one pass, shown one after another: each one's close goes back and opens the next.
-class RewardViewQueue {
-public:
-    /// `viewAfterQueue` opens once the first pass ends, in place of the end callback; may be empty.
-    explicit RewardViewQueue(std::string viewAfterQueue) : _viewAfterQueue(std::move(viewAfterQueue)) {}
-
-    bool IsEmpty() const { return _queue.empty(); }
-    /// Makes the screen's close run the queue on, and leaves the going back to the queue.
-    void QueueView(const Shared<NavigationContext>& context);
-    void QueueView(const Shared<NavigationContext>& context, RewardSliceStateInfo& stateInfo);
-    void SetQueueEndedCallback(std::function<void()> callback) { _queueEndedCallback = std::move(callback); }
-    /// Closes the screen shown, if one of this pass is still in the history, and opens the next; with none waiting,
-    /// ends the pass.
-    void GoThroughQueue();
-
-    Shared<NavigationContext> DisplayedContext;
-
-private:
-    std::string _viewAfterQueue;
-    std::deque<Shared<NavigationContext>> _queue;
-    std::function<void()> _queueEndedCallback;
-    std::vector<Shared<NavigationContext>> _opened; ///< The screens that this pass has asked for.
-};
 
 /// Picks the screen that presents a granted reward, by its type and where it is shown, and runs a queue of such
 /// screens. An asset of the run's systems: it lives, with its queue, as long as the game. Main thread only.
-class RewardViewSystem final : public AssetSystem {
+class RewardViewSystem final : public RewardShowing {
 public:
     /// Lists the providers in the order they are asked: the rules, then the pairs.
     void Initialize() override;
@@ -113,6 +35,9 @@ public:
     /// nothing to show and no pass running, they are raised before this returns.
     void ShowMultipleRewardViews(const RewardList& rewards, RewardPlacement placement, const std::string& nextView = {},
                                  Shared<StateInfo> additionalStateInfo = nullptr);
+    void ShowGrantedRewards(const RewardList& rewards) override {
+        ShowMultipleRewardViews(rewards, RewardPlacement::Default);
+    }
     /// A bundle shows all of its items; another product its first one only, given `origin`. Without items nothing
     /// is shown, and `OnLastRewardShown` is raised at once.
     void ShowRewardViewForProduct(const ProductData& product, RewardPlacement placement, const std::string& nextView,

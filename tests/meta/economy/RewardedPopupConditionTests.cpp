@@ -31,7 +31,7 @@ protected:
 
 TEST_F(RewardedPopupConditions, OfflineEarningsStartTheClockThenPayEachWholeStepUpToTheCap) {
     Begin();
-    CustomPopupRequirementOfflineEarnings offline;
+    CustomPopupRequirementOfflineEarnings offline{&AppManagers::AdPlacements()};
     EXPECT_FALSE(offline.Validate(Pre)) << "the first test only starts the clock";
     const auto data = GameDataManager::Instance().RewardedPopups()->OfflineEarningsPopup;
     struct Case {
@@ -49,8 +49,8 @@ TEST_F(RewardedPopupConditions, OfflineEarningsStartTheClockThenPayEachWholeStep
 
 TEST_F(RewardedPopupConditions, ACappedAdvertisementOrAnUnresolvedPrizeMakesAPopupIneligible) {
     Begin(R"({"surpriseGiftPopup": {"lootBoxType": "no_such_box"}})");
-    CustomPopupRequirementTimedRiches riches;
-    CustomPopupRequirementSurpriseGift gift;
+    CustomPopupRequirementTimedRiches riches{&AppManagers::AdPlacements()};
+    CustomPopupRequirementSurpriseGift gift{&AppManagers::AdPlacements()};
     EXPECT_FALSE(gift.Validate(Pre)) << "its box does not exist";
 
     const auto placement = AppManagers::AdPlacements().GetAdPlacementData({"timedRiches"});
@@ -68,7 +68,7 @@ TEST_F(RewardedPopupConditions, TryItemsOfferOnlyCatalogueCharactersNotOwnedOrOf
               "availableProducts": [{"referenceProductId": "nimble", "productsId": "nimble", "weight": 1},
                                     {"referenceProductId": "x", "productsId": "coins_small", "weight": 1},
                                     {"referenceProductId": "tempo", "productsId": "tempo", "weight": 1}]}]})");
-    CustomPopupRequirementTryItems tries;
+    CustomPopupRequirementTryItems tries{&AppManagers::AdPlacements()};
     EXPECT_TRUE(tries.Validate(Pre));
     ASSERT_TRUE(CustomPopupRequirementTryItems::PassedPopup());
     EXPECT_EQ(CustomPopupRequirementTryItems::PassedPopup()->ID, "tryCharacter");
@@ -90,7 +90,7 @@ TEST_F(RewardedPopupConditions, TryItemsOfferOnlyCatalogueCharactersNotOwnedOrOf
 
 TEST_F(RewardedPopupConditions, AnEmptyListOfTryItemsIsNeverEligible) {
     Begin(R"({"tryItemPopups": []})");
-    CustomPopupRequirementTryItems tries;
+    CustomPopupRequirementTryItems tries{&AppManagers::AdPlacements()};
     EXPECT_FALSE(tries.Validate(Pre));
 }
 

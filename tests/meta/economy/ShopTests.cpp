@@ -7,6 +7,7 @@
 #include "meta/economy/ShopManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
+#include "records/analytics/DataConsentModel.h"
 #include "records/crew/CharacterData.h"
 #include "records/economy/ShopModel.h"
 #include "records/economy/WalletModel.h"
@@ -116,6 +117,22 @@ TEST_F(Shop, SaleEndsWithItsSlotAndAProductSaleBeatsAGroupSale) {
     EXPECT_EQ(Product("hoverboard_single")->Cost->Value, 75);
     EXPECT_EQ(Product("coins_small")->Id, "coins_small");
     EXPECT_FALSE(AppManagers::Shop().IsPromotionProduct("hoverboard_single"));
+}
+
+TEST_F(Shop, AGameDataStepAddedTwiceRunsOnceEachPassAndAGoneOneIsSkipped) {
+    struct CountingStep final : Trackable, IGameDataStep {
+        void ApplyGameData() override { ++Runs; }
+        int Runs = 0;
+    };
+    Start();
+    {
+        CountingStep step;
+        DataProcessor::AddStep(step);
+        DataProcessor::AddStep(step);
+        DataProcessor::ProcessData();
+        EXPECT_EQ(step.Runs, 1);
+    }
+    DataProcessor::ProcessData();
 }
 
 TEST_F(Shop, PurchaseCapHoldsUntilTheNextOccurrence) {
@@ -253,6 +270,24 @@ TEST_F(Crew, TokensUnlockTheirCharacterAndThenGiveWayToTheFallback) {
     RunFrames(2);
     EXPECT_EQ(unlocked, "frost.default");
     EXPECT_EQ(*RewardsManager::GetAvailableReward(hats), RewardItemData(RewardType::Currency, "Coins", 150));
+}
+
+TEST_F(Crew, OnlyAFacebookSignInWhereSocialRewardsAreAllowedGrantsItsCharacterAndOnlyOnce) {
+    Profile->DataConsent->SetAge(30); // old enough for Facebook, whose character is then listed
+    Start();
+    const struct {
+        std::string_view Provider;
+        std::string Region;
+        bool Grants;
+    } cases[] = {
+        {"apple", "us", false}, {"facebook", "de", false}, {"facebook", "us", true}, {"facebook", "us", false}};
+    for (const auto& [provider, region, grants] : cases) {
+        Profile->DataConsent->Region = region;
+        const int coins = Coins();
+        AppManagers::Rewards().GiveSocialProviderRewards(provider);
+        EXPECT_EQ(Coins() - coins, grants ? 2500 : 0) << provider << " in " << region;
+    }
+    EXPECT_TRUE(Characters.IsOwned("mellow"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "game_support/AlwaysOnline.h"
 #include "game_support/GameTest.h"
 #include "meta/base/popups/BuyTrialItemData.h"
+#include "meta/ads/AdPlacementsManager.h"
 #include "meta/base/popups/PopupManager.h"
 #include "meta/base/popups/PopupOpening.h"
 #include "meta/crew/CharactersManager.h"
@@ -64,7 +65,7 @@ TEST_F(RewardedPopupScreens, OfflineEarningsPayOnceByClaimOrAdAndDismissingForfe
     Play("tap Claim\nwait 1");
     EXPECT_EQ(Coins(), start + 150);
     EXPECT_TRUE(ClockRestarted());
-    CustomPopupRequirementOfflineEarnings offline;
+    CustomPopupRequirementOfflineEarnings offline{&AppManagers::AdPlacements()};
     EXPECT_FALSE(offline.Validate(PopupPlacement::Pre)) << "none again within 2 h";
     Play("wait-view ui_get_single_reward_view\nwait 1.5\ntap Continue\nwait 1");
 

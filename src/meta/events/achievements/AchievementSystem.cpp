@@ -36,39 +36,50 @@ using Data = AchievementData;
 
 void AchievementSystem::Initialize() {
     Cleanup();
-    AppManagers::Missions().OnMissionCompleted.Add(this, &AchievementSystem::HandleMissionCompleted);
-    AppManagers::WordHunt().OnWordHuntCompleted.Add(this, [this] {
-        if (const auto& profile = AppManagers::Profiles().Current)
+    _managers = {.Profiles = &AppManagers::Profiles(),
+                 .Achievements = &AppManagers::Achievements(),
+                 .Missions = &AppManagers::Missions(),
+                 .Rewards = &AppManagers::Rewards(),
+                 .Badges = &AppManagers::InGameNotifications(),
+                 .AdPlacements = &AppManagers::AdPlacements(),
+                 .Characters = &AppManagers::Characters(),
+                 .Boards = &AppManagers::Boards(),
+                 .CharacterHunt = &AppManagers::CharacterHunt(),
+                 .WordHunt = &AppManagers::WordHunt(),
+                 .Leaderboards = &AppManagers::Leaderboards()};
+    _managers.Missions->OnMissionCompleted.Add(this, &AchievementSystem::HandleMissionCompleted);
+    _managers.WordHunt->OnWordHuntCompleted.Add(this, [this] {
+        if (const auto& profile = _managers.Profiles->Current)
             UpdateAchievementProgress(Data::CompleteDailyInRow, profile->WordHunt->CurrentStreak, true,
                                       Save::AlwaysSave);
     });
-    AppManagers::CharacterHunt().OnCharacterHuntCompleted.Add(this, [this] {
+    _managers.CharacterHunt->OnCharacterHuntCompleted.Add(this, [this] {
         UpdateAchievementProgress(Data::ZodovsComplete, 1, false, Save::SkipSave);
         UpdateAchievementProgress(Data::ZodovsCompleteSingleEvent, 1, false, Save::SkipSave);
-        AppManagers::Achievements().SaveState();
+        _managers.Achievements->SaveState();
     });
-    AppManagers::AdPlacements().OnDailyVideoWatched.Add(
+    _managers.AdPlacements->OnDailyVideoWatched.Add(
         this, [this] { UpdateAchievementProgress(Data::WatchAdForKeys, 1, false, Save::AlwaysSave); });
     AppManagers::TopRun().OnCollectTopRunReward.Add(this, &AchievementSystem::HandleCollectTopRunReward);
-    AppManagers::Achievements().AchievementsUpdated.Add(this, &AchievementSystem::HandleAchievementsUpdated);
-    AppManagers::Boards().OnBoardAdded.Add(this, [this] {
-        if (const auto& profile = AppManagers::Profiles().Current)
+    _managers.Achievements->AchievementsUpdated.Add(this, &AchievementSystem::HandleAchievementsUpdated);
+    _managers.Boards->OnBoardAdded.Add(this, [this] {
+        if (const auto& profile = _managers.Profiles->Current)
             UpdateAchievementProgress(Data::OwnBoards, static_cast<int>(profile->Boards->OwnedBoards.size()), true,
                                       Save::AlwaysSave);
     });
-    AppManagers::Characters().OnCharacterAdded.Add(this, [this] {
-        if (const auto& profile = AppManagers::Profiles().Current)
+    _managers.Characters->OnCharacterAdded.Add(this, [this] {
+        if (const auto& profile = _managers.Profiles->Current)
             UpdateAchievementProgress(Data::OwnCharacters, profile->Characters->NumberOfOwnedCharacter(), true,
                                       Save::AlwaysSave);
     });
-    AppManagers::Characters().OnOutfitAdded.Add(this, [this] {
-        if (const auto& profile = AppManagers::Profiles().Current)
+    _managers.Characters->OnOutfitAdded.Add(this, [this] {
+        if (const auto& profile = _managers.Profiles->Current)
             UpdateAchievementProgress(Data::OwnOutfits, profile->Characters->NumberOfOwnedOutfits(), true,
                                       Save::AlwaysSave);
     });
-    AppManagers::Leaderboards().CollectedCoinsFromFriend.Add(
+    _managers.Leaderboards->CollectedCoinsFromFriend.Add(
         this, [this](int coins) { UpdateAchievementProgress(Data::CoinsFromFriends, coins, false, Save::AlwaysSave); });
-    RewardsManager& rewards = AppManagers::Rewards();
+    RewardsManager& rewards = *_managers.Rewards;
     rewards.MysteryBoxOpened.Add(
         this, [this] { UpdateAchievementProgress(Data::OpenMysteryBoxes, 1, false, Save::AlwaysSave); });
     rewards.SuperMysteryBoxOpened.Add(
@@ -90,21 +101,23 @@ void AchievementSystem::Initialize() {
         _missionTargetHelper->TargetUpdate.Add(this, &AchievementSystem::HandleTargetUpdate);
         _missionTargetHelper->TargetReset.Add(this, &AchievementSystem::HandleTargetReset);
     }
-    ListenToProfile(AppManagers::Profiles().Current.get());
-    AppManagers::Profiles().OnProfileLoaded.Add(this, [this](ProfileModel& profile) { ListenToProfile(&profile); });
+    ListenToProfile(_managers.Profiles->Current.get());
+    _managers.Profiles->OnProfileLoaded.Add(this, [this](ProfileModel& profile) { ListenToProfile(&profile); });
     HandleAchievementsUpdated();
 }
 
 void AchievementSystem::Cleanup() {
-    for (Detail::ListenerList* event : std::initializer_list<Detail::ListenerList*>{
-             &AppManagers::Missions().OnMissionCompleted, &AppManagers::WordHunt().OnWordHuntCompleted,
-             &AppManagers::CharacterHunt().OnCharacterHuntCompleted, &AppManagers::AdPlacements().OnDailyVideoWatched,
-             &AppManagers::TopRun().OnCollectTopRunReward, &AppManagers::Achievements().AchievementsUpdated,
-             &AppManagers::Boards().OnBoardAdded, &AppManagers::Characters().OnCharacterAdded,
-             &AppManagers::Characters().OnOutfitAdded, &AppManagers::Leaderboards().CollectedCoinsFromFriend,
-             &AppManagers::Rewards().MysteryBoxOpened, &AppManagers::Rewards().SuperMysteryBoxOpened,
-             &AppManagers::Rewards().JackpotAquired, &AppManagers::Profiles().OnProfileLoaded})
-        event->RemoveAll(this);
+    if (_managers.Profiles) {
+        const Managers& m = _managers;
+        for (Detail::ListenerList* event : std::initializer_list<Detail::ListenerList*>{
+                 &m.Missions->OnMissionCompleted, &m.WordHunt->OnWordHuntCompleted,
+                 &m.CharacterHunt->OnCharacterHuntCompleted, &m.AdPlacements->OnDailyVideoWatched,
+                 &AppManagers::TopRun().OnCollectTopRunReward, &m.Achievements->AchievementsUpdated,
+                 &m.Boards->OnBoardAdded, &m.Characters->OnCharacterAdded, &m.Characters->OnOutfitAdded,
+                 &m.Leaderboards->CollectedCoinsFromFriend, &m.Rewards->MysteryBoxOpened,
+                 &m.Rewards->SuperMysteryBoxOpened, &m.Rewards->JackpotAquired, &m.Profiles->OnProfileLoaded})
+            event->RemoveAll(this);
+    }
     for (const auto& channel : {_runStarted, _sneakersEnabled, _sneakersDisabled, _gameEndedRun})
         if (channel)
             channel->RemoveListeners(this);
@@ -116,7 +129,7 @@ void AchievementSystem::Cleanup() {
 }
 
 void AchievementSystem::ListenToProfile(ProfileModel* profile) {
-    if (_listenedProfile && AppManagers::Profiles().Current.get() == _listenedProfile)
+    if (_listenedProfile && _managers.Profiles->Current.get() == _listenedProfile)
         _listenedProfile->Trophies->OnChanged.RemoveAll(this);
     _listenedProfile = profile;
     if (profile)
@@ -130,9 +143,9 @@ Shared<Achievement> AchievementSystem::TryGetAchievement(std::string_view type) 
 
 void AchievementSystem::HandleAchievementsUpdated() {
     _achievements.clear();
-    for (const Shared<Achievement>& achievement : AppManagers::Achievements().AllAchievements())
+    for (const Shared<Achievement>& achievement : _managers.Achievements->AllAchievements())
         _achievements[achievement->Type()] = achievement;
-    const auto& profile = AppManagers::Profiles().Current;
+    const auto& profile = _managers.Profiles->Current;
     if (!profile)
         return;
     UpdateAchievementProgress(Data::OwnCharacters, static_cast<int>(profile->Characters->OwnedCharacters.size()), true,
@@ -145,7 +158,7 @@ void AchievementSystem::HandleAchievementsUpdated() {
 }
 
 void AchievementSystem::HandleTrophiesChanged() {
-    AchievementsManager& manager = AppManagers::Achievements();
+    AchievementsManager& manager = *_managers.Achievements;
     for (const Shared<TrophyData>& set : manager.GetTrophySets())
         if (set)
             UpdateAchievementProgress(set->Id, manager.GetTrophyAchievementProgress(set->Id), true, Save::SkipSave);
@@ -170,7 +183,7 @@ void AchievementSystem::HandleCollectTopRunReward(const std::string& bracket) {
     if (bracket == TopRunChampionAchievementBracket || bracket == TopRunRank0AchievementBracket ||
         bracket == TopRunRank1AchievementBracket)
         add(Data::TopRunRank1);
-    AppManagers::Achievements().SaveState();
+    _managers.Achievements->SaveState();
 }
 
 void AchievementSystem::HandleRunStarted() {
@@ -198,7 +211,7 @@ void AchievementSystem::HandleRunEnded() {
         if (achievement->IsTrackedExactly() && !achievement->IsAchievementCompleted() &&
             achievement->SingleRunProgress == achievement->Goal)
             achievement->Progress = achievement->SingleRunProgress;
-    AppManagers::Achievements().SaveState();
+    _managers.Achievements->SaveState();
 }
 
 void AchievementSystem::HandleTargetUpdate(MissionTarget target, int amount) {
@@ -242,7 +255,7 @@ void AchievementSystem::UpdateAchievementProgress(std::string_view type, int amo
     } else {
         a.Progress = setProgress ? amount : a.Progress + amount;
     }
-    AchievementsManager& manager = AppManagers::Achievements();
+    AchievementsManager& manager = *_managers.Achievements;
     a.ProgressRatio = manager.GetProgressRatio(a);
     const int reached = a.GetCurrentActiveTier() - 1;
     if (a.Progress >= a.Goal && a.NotifiedTier < reached && !a.IsTrackedExactly() && a.HasJustCompletedTier()) {
@@ -251,8 +264,7 @@ void AchievementSystem::UpdateAchievementProgress(std::string_view type, int amo
             _achievementComplete->Raise(achievement);
         if (save == Save::SaveIfComplete)
             manager.SaveState();
-        AppManagers::InGameNotifications().AddOrUpdateNotification(a.NotificationPath(), UINotificationType::Generic,
-                                                                   DateTime(), true);
+        _managers.Badges->AddOrUpdateNotification(a.NotificationPath(), UINotificationType::Generic, DateTime(), true);
     }
     if (save == Save::AlwaysSave)
         manager.SaveState();

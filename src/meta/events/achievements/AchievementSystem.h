@@ -10,14 +10,25 @@
 
 namespace VORN::Tarnox {
 
+class AchievementsManager;
 class Achievement;
+class AdPlacementsManager;
+class BoardsManager;
+class CharacterHuntManager;
+class CharactersManager;
 class EventChannelAchievement;
+class InGameNotificationsManager;
+class LeaderboardsManager;
 class MissionTargetHelper;
+class MissionsManager;
+class ProfileManager;
 class ProfileModel;
+class RewardsManager;
+class WordHuntManager;
 
 /// Counts achievement progress from the game's events and the missions' run counting, announces a finished tier once
-/// and saves. A run system; main thread only. It reaches, through `AppManagers`: the profiles, achievements, missions,
-/// rewards, badges, ad placements, characters, boards, character hunt, word hunt, leaderboards and top run.
+/// and saves. A run system; main thread only. It takes the managers that it hears and tells (`Managers`) from
+/// `AppManagers` as it initialises, and hears the top run's paid rewards.
 class AchievementSystem : public AssetSystem {
 public:
     enum class AchievementSaveOption { SkipSave, AlwaysSave, SaveIfComplete };
@@ -51,6 +62,21 @@ private:
     void HandleTargetReset(MissionTarget target);
     void ListenToProfile(ProfileModel* profile);
 
+    /// Each lives as long as the game; all null before `Initialize`.
+    struct Managers {
+        Ref<ProfileManager> Profiles;
+        Ref<AchievementsManager> Achievements;
+        Ref<MissionsManager> Missions;
+        Ref<RewardsManager> Rewards;
+        Ref<InGameNotificationsManager> Badges;
+        Ref<AdPlacementsManager> AdPlacements;
+        Ref<CharactersManager> Characters;
+        Ref<BoardsManager> Boards;
+        Ref<CharacterHuntManager> CharacterHunt;
+        Ref<WordHuntManager> WordHunt;
+        Ref<LeaderboardsManager> Leaderboards;
+    };
+
     Ref<EventChannel> _runStarted;
     Ref<EventChannel> _sneakersEnabled;
     Ref<EventChannel> _sneakersDisabled;
@@ -58,6 +84,7 @@ private:
     Ref<EventChannel> _gameEndedRun;
     Ref<BoolVariable> _isInPlayState;
 
+    Managers _managers;
     std::map<std::string, Shared<Achievement>, std::less<>> _achievements;
     double _sneakersTimer = -1; ///< Game-clock seconds when the sneakers went on; -1 while they are off.
     Ref<MissionTargetHelper> _missionTargetHelper;

@@ -5,6 +5,7 @@
 #include "core/Text.h"
 #include "foundation/settings/Settings.h"
 #include "meta/scheduler/SchedulerManager.h"
+#include "meta/economy/RewardsManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/menus/UISeenModel.h"
@@ -16,6 +17,7 @@ void CitiesManager::Initialize() {
     AppManagers::Profiles().OnProfileLoaded.Add(this, &CitiesManager::Setup);
     AppManagers::Profiles().OnProfileMerged.Add(this, &CitiesManager::Setup);
     GameDataManager::Instance().OnGameDataProcessed.Add(this, &CitiesManager::Setup);
+    AppManagers::Rewards().SetAvailability(RewardType::City, *this);
 }
 
 void CitiesManager::Setup() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Event.h"
+#include "meta/economy/RewardKeeper.h"
 #include "records/events/CityData.h"
 
 namespace VORN::Tarnox {
@@ -17,7 +18,7 @@ struct MapCity {
 
 /// Knows the active cities, the featured one and the one that the player is in. City ids are matched in any letter
 /// case. Reached as `AppManagers::Cities()`.
-class CitiesManager : public Trackable {
+class CitiesManager : public Trackable, public IRewardAvailability {
 public:
     void Initialize();
     /// Rebuilds everything from the game data; the selection stays while its city is active.
@@ -36,6 +37,11 @@ public:
     Shared<MapCity> GetCurrentFallbackCity() const { return _featuredCity ? _featuredCity : FallbackBundledCity(); }
     Shared<MapCity> CurrentSelectedCity() const { return GetCity(_selectedCityId); }
 
+    /// A city that is active and not yet owned.
+    bool CanReceiveReward(const RewardItemData& reward) const override {
+        const auto city = GetCity(reward.ID);
+        return city && !city->IsOwned();
+    }
     const std::vector<Shared<MapCity>>& GetCities() const { return _activeCities; }
     std::string GetFeaturedOrBuiltIn() const;
     const std::string& SelectedCityId() const { return _selectedCityId; }

@@ -3,6 +3,9 @@
 #include "core/DateTime.h"
 #include "core/Ref.h"
 #include "foundation/logging/Log.h"
+#include "meta/economy/DataProcessor.h"
+#include "meta/economy/LootTableJackpots.h"
+#include "meta/multipliers/ScoreMultiplierSources.h"
 #include "records/events/LiveEventData.h"
 #include "records/events/SchedulerData.h"
 #include "records/world/SpawnData.h"
@@ -28,13 +31,22 @@ struct LiveEventInstance {
     TimeSlotStatus TimeSlot;
 };
 
-/// Tells which live and daily events are on. Owned by `AppManagers`; the game-data processing fills it.
-class LiveEventsManager : public Trackable {
+/// Tells which live and daily events are on, and applies theirs at each pass of the game data. Owned by `AppManagers`.
+class LiveEventsManager : public Trackable,
+                          public IGameDataStep,
+                          public ILiveEventMultiplierSource,
+                          public ILootTableJackpots {
 public:
     static constexpr int MegaJackpotOverrideIndex = 0;
     static constexpr int SuperMegaJackpotOverrideIndex = 1;
 
     LiveEventsManager();
+
+    /// From now on each pass of the game data applies the events that are on.
+    void Initialize();
+    /// Takes back what the last pass's events applied (mutators, loot-table overrides, spawn sets, score multipliers,
+    /// the character hunt's sets), finds the events happening and applies theirs, and adds their products to groups.
+    void ApplyGameData() override;
 
     /// Spawn sets added to runs by the events that are on.
     std::vector<Shared<SpawnSetData>> EventSpawnSets;
@@ -50,15 +62,15 @@ public:
     Shared<LiveEventInstance> GetActiveDailyEvent() const;
     bool IsDailyEvent(std::string_view eventId) const;
     /// The id of the happening event that started last, the first of a tie; empty when none is.
-    std::string GetLatestEventId() const;
+    std::string GetLatestEventId() const override;
     /// Null for an unknown id.
     Shared<LiveEventData> GetEventData(std::string_view eventId) const;
     /// Null while the event is not happening.
     Shared<RecurringLiveEventData> GetCurrentOccurrenceData(std::string_view eventId) const;
     /// Not happening for an unknown id.
-    TimeSlotStatus GetTimeStatusForEvent(std::string_view eventId) const;
+    TimeSlotStatus GetTimeStatusForEvent(std::string_view eventId) const override;
     /// Empty for an event that is not happening; a daily event without a key of its own takes its full name.
-    std::string GetEventDisplayName(std::string_view eventId) const;
+    std::string GetEventDisplayName(std::string_view eventId) const override;
     /// The first character multiplier of the event's current occurrence; null when none.
     Shared<TemporaryMultiplierData> GetEventCharacterMultiplierData(std::string_view eventId) const;
     /// Whether an event's spawn set can place a spawn object of that name.
@@ -78,8 +90,8 @@ public:
     /// Null when the event is not happening or adds no products.
     std::optional<std::vector<std::string>> GetProductsForEvent(std::string_view eventId) const;
     /// The happening event's first and second loot-table overrides; null when it has none.
-    Shared<LootTableOverride> GetMegaJackpotLootTableOverride(std::string_view eventId) const;
-    Shared<LootTableOverride> GetSuperMegaJackpotLootTableOverride(std::string_view eventId) const;
+    Shared<LootTableOverride> GetMegaJackpotLootTableOverride(std::string_view eventId) const override;
+    Shared<LootTableOverride> GetSuperMegaJackpotLootTableOverride(std::string_view eventId) const override;
     /// The replacement entry of those overrides; null when the override or its entry is missing.
     Shared<LootTableEntryData> GetMegaJackpotRewardEntry(std::string_view eventId) const;
     Shared<LootTableEntryData> GetSuperMegaJackpotRewardEntry(std::string_view eventId) const;

@@ -35,6 +35,7 @@ void MissionsManager::Initialize() {
     AppManagers::Profiles().OnProfileLoaded.Add(this, &MissionsManager::InitializeMissions);
     AppManagers::Profiles().OnProfileMerged.Add(this, &MissionsManager::InitializeMissions);
     GameDataManager::Instance().OnGameDataProcessed.Add(this, &MissionsManager::InitializeMissions);
+    AppManagers::ScoreMultiplier().SetMissionSource(*this);
 }
 
 void MissionsManager::InitializeMissions() {

@@ -4,6 +4,7 @@
 #include "core/FunctionRef.h"
 #include "core/Ref.h"
 #include "foundation/logging/Log.h"
+#include "meta/multipliers/ScoreMultiplierSources.h"
 #include "records/analytics/SharedFeaturePlacementType.h"
 #include "records/economy/Currency.h"
 #include "records/events/MissionsModel.h"
@@ -18,14 +19,15 @@ class MissionConditionHelper;
 /// the player claims what a run did, how a mission is skipped, and when a finished set pays and the next one begins.
 /// Works on the current profile's `MissionsModel`. Owned by `AppManagers`, as `AppManagers::Missions()`; main thread
 /// only, and every event is raised inside the operation that causes it.
-class MissionsManager : public Trackable {
+class MissionsManager : public Trackable, public IMissionMultiplierSource {
 public:
     /// Listens to the profile and the game data; each load, merge or processing takes the model again.
     void Initialize();
 
     /// Story sets first, then the repeatable ones over and over; null, with an error, once nothing is left.
     Shared<MissionSetData> GetMissionSet(int index) const;
-    int CurrentMissionSetIndex() const;
+    int CurrentMissionSetIndex() const override;
+    void ListenForMissionSet(const Delegate<>& changed) override { OnActiveMissionSetUpdated.Add(changed); }
     /// The current set's, or null.
     Shared<RewardItemData> CurrentReward() const;
     bool IsActiveSetCompleted() const;
