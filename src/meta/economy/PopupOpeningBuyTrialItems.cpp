@@ -1,6 +1,7 @@
 #include "meta/economy/PopupOpeningBuyTrialItems.h"
 
 #include "content/gamedata/GameDataManager.h"
+#include "meta/base/popups/BuyTrialItemData.h"
 #include "meta/economy/RewardedPopupStateInfo.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"

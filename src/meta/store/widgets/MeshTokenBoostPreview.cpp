@@ -1,6 +1,7 @@
 #include "meta/store/widgets/MeshTokenBoostPreview.h"
 
 #include "core/Reflect.h"
+#include "meta/rewards/season/SeasonHuntTokenImageLoader.h"
 #include "meta/store/widgets/MultiplierUpgradeWidget.h"
 #include "records/economy/RewardItemData.h"
 

@@ -8,6 +8,7 @@
 #include "meta/events/cities/CitiesManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/events/season/SkipSeasonTierPopupStateInfo.h"
+#include "meta/rewards/season/SeasonHuntTokenImageLoader.h"
 #include "records/AppManagers.h"
 #include "ui/UIManager.h"
 #include "ui/images/ImageLoader.h"

@@ -4,6 +4,7 @@
 #include "foundation/common/SystemProvider.h"
 #include "meta/economy/purchase/PriceDisplay.h"
 #include "meta/events/season/SeasonHuntManager.h"
+#include "meta/rewards/season/SeasonHuntTokenImageLoader.h"
 #include "ui/UIManager.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/text/Localized.h"

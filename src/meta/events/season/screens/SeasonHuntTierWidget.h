@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/animation/Tween.h"
+#include "meta/economy/season/SeasonHunt.h"
 #include "meta/events/season/screens/ISeasonHuntPanel.h"
 #include "meta/events/season/screens/SeasonHuntTierVisuals.h"
 #include "meta/events/season/screens/SeasonTierRewardItemsWidget.h"
-#include "meta/economy/season/SeasonHunt.h"
 #include "meta/store/ModularRewardWidget.h"
 #include "records/economy/RewardItemData.h"
 #include "ui/scrolling/UIRecycleScrolling.h"

@@ -2,8 +2,8 @@
 
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
-#include "meta/events/cities/CitiesManager.h"
 #include "meta/economy/season/SeasonHunt.h"
+#include "meta/events/cities/CitiesManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
