@@ -1,31 +1,11 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-
-namespace VORN {
-class Camera;
-}
+#include "ui/navigation/BaseViewBackground.h"
 
 namespace VORN::Tarnox {
 
 class ViewConfig;
-
-/// What is drawn just under the slices of the top view, with cameras of its own.
-class BaseViewBackground : public Component {
-public:
-    virtual int CameraCount() const { return static_cast<int>(_cameras.size()); }
-    /// Its cameras take the depths from this one up.
-    virtual void ShowAtDepth(int depth);
-    virtual void Hide();
-
-    int Depth = -1; ///< -1 while hidden.
-
-private:
-    VORN_REFLECTED;
-
-    std::vector<Ref<Camera>> _cameras;
-    Ref<SceneObject> _root;
-};
 
 /// Picks the background for the top view: its own, else the shared dimming for a popup, else none.
 class ViewBackgroundController : public Component {

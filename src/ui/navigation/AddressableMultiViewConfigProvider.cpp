@@ -1,8 +1,6 @@
-#include "ui/navigation/ViewConfigProvider.h"
+#include "ui/navigation/AddressableMultiViewConfigProvider.h"
 
 #include "core/Text.h"
-#include "ui/UIManager.h"
-#include "ui/navigation/ViewConfigLibrary.h"
 
 namespace VORN::Tarnox {
 
@@ -30,22 +28,6 @@ void AddressableMultiViewConfigProvider::OnAnswer(const AssetRequest& request, b
         UnloadView(_latestId);
     Status = view ? RequestStatus::Completed : RequestStatus::Failed;
     std::exchange(_onDone, nullptr)(view);
-}
-
-void LibraryViewConfigProvider::LoadView(const std::string& id, OnDone onDone) {
-    Status = RequestStatus::Loading;
-    if (_fallback.IsLoading())
-        _fallback.CancelLoading();
-
-    const Ref<ViewConfigLibrary> library = UIManager::Instance()->Views;
-    if (const Ref<ViewConfig> view = library ? library->GetView(id) : nullptr) {
-        Status = RequestStatus::Completed;
-        return onDone(view);
-    }
-    _fallback.LoadView(id, {this, [this, onDone](Ref<ViewConfig> view) {
-                                Status = _fallback.Status;
-                                onDone(view);
-                            }});
 }
 
 } // namespace VORN::Tarnox

@@ -1,22 +1,9 @@
-#include "ui/navigation/ViewBackground.h"
+#include "ui/navigation/ViewBackgroundController.h"
 
 #include "core/Reflect.h"
-#include "engine/render/Camera.h"
 #include "ui/navigation/ViewConfig.h"
 
 namespace VORN::Tarnox {
-
-void BaseViewBackground::ShowAtDepth(int depth) {
-    Depth = depth;
-    for (const Ref<Camera>& camera : _cameras)
-        camera->Depth = static_cast<float>(depth++);
-    _root->SetActive(true);
-}
-
-void BaseViewBackground::Hide() {
-    Depth = -1;
-    _root->SetActive(false);
-}
 
 bool ViewBackgroundController::PrepareBackgroundForView(const ViewConfig& view) {
     const Ref<BaseViewBackground> previous = DisplayedBackground;
@@ -42,9 +29,6 @@ int ViewBackgroundController::UpdateBackgroundDepth(int depth) {
     return DisplayedBackground->CameraCount();
 }
 
-VORN_REFLECT(BaseViewBackground, Component) {
-    FIELDS(_cameras, _root);
-}
 VORN_REFLECT(ViewBackgroundController, Component) {
     FIELDS(_popupBackground, _backgroundRoot);
 }
