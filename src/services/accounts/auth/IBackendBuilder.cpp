@@ -1,13 +1,15 @@
-#include "services/accounts/auth/AuthBackend.h"
+#include "services/accounts/auth/IBackendBuilder.h"
 
 #include "content/network/Urls.h"
 #include "services/accounts/auth/AuthExceptions.h"
 #include "services/accounts/auth/AuthJson.h"
 
 namespace VORN::Auth {
+
 namespace {
 
 using Platform::HttpRequest;
+
 using Platform::HttpResponse;
 
 /// Throws the error that an operation gives to a status, if it gives it any.

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "services/ads/library/BaseService.h"
+#include "services/ads/library/NativeBridgeHelper.h"
+#include "services/ads/library/NativeServiceRequest.h"
 #include "json/JsonApi.h"
 
 namespace VORN::Ads {
@@ -10,23 +11,6 @@ namespace VORN::Ads {
 /// A derived response describes the fields that the plug-in's JSON fills.
 struct NativeServiceResponse : BaseServiceResponse {
     std::string Error;
-};
-
-template <class TResponse>
-class NativeServiceRequest : public BaseServiceRequest<TResponse> {
-public:
-    using BaseServiceRequest<TResponse>::BaseServiceRequest;
-
-    /// Starts the plug-in's call, naming the object whose `OnActionComplete` is to get the answer.
-    virtual void Execute(const std::string& bridgeObjectName) = 0;
-};
-
-/// Where a plug-in's answers arrive.
-class NativeBridgeHelper : public Component {
-public:
-    void OnActionComplete(const std::string& json) const { OnReceivedResponse.Raise(json); }
-
-    Event<std::string> OnReceivedResponse;
 };
 
 /// Serves requests by way of a native plug-in that answers in JSON.
