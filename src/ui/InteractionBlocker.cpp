@@ -27,6 +27,5 @@ void InteractionBlocker::OnCreate() {
 }
 
 VORN_REFLECT(InteractionBlocker, Component) {}
-VORN_REFLECT(HitBox, HitArea) {}
 
 } // namespace VORN::Tarnox

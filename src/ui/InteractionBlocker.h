@@ -20,7 +20,4 @@ private:
     bool _wasRequested = false; ///< Then it does not switch itself off when it is created.
 };
 
-/// The invisible touch area of a button.
-class HitBox : public HitArea {};
-
 } // namespace VORN::Tarnox

@@ -3,7 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/layout/Layout.h"
 #include "records/AppManagers.h"
-#include "ui/SafeArea.h"
+#include "ui/SafeAreaProvider.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/text/TimeFormatter.h"
 

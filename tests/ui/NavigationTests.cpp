@@ -13,7 +13,7 @@
 #include "ui/dialogs/UIFeedbackQueue.h"
 #include "ui/navigation/SliceManager.h"
 #include "ui/navigation/Tabs.h"
-#include "ui/navigation/ViewBackground.h"
+#include "ui/navigation/ViewBackgroundController.h"
 
 namespace VORN::Tarnox {
 

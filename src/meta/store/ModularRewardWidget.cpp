@@ -6,7 +6,7 @@
 #include "meta/crew/preview/CharacterRenderImage.h"
 #include "meta/rewards/widgets/OptionalParts.h"
 #include "ui/UIManager.h"
-#include "ui/images/ItemVisuals.h"
+#include "ui/images/AddressableItemVisualSet.h"
 #include "ui/localization/LocalizationHelper.h"
 
 namespace VORN::Tarnox {

@@ -5,8 +5,8 @@
 #include "meta/economy/RewardsManager.h"
 #include "meta/multipliers/MultiplierWidgets.h"
 #include "records/AppManagers.h"
+#include "ui/images/AddressableItemVisualSet.h"
 #include "ui/images/ImageLoader.h"
-#include "ui/images/ItemVisuals.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/text/Localized.h"
 

@@ -9,6 +9,7 @@
 #include "foundation/reporting/FirebaseInitHelper.h"
 #include "platform/Preferences.h"
 #include "records/AppCore.h"
+#include "services/analytics/FirebaseAnalyticsImplementation.h"
 #include "services/analytics/events/AppEvents.h"
 #include "json/JsonApi.h"
 

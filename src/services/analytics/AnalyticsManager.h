@@ -3,7 +3,7 @@
 #include "core/Event.h"
 #include "core/Task.h"
 #include "foundation/storage/FileStorage.h"
-#include "services/analytics/AnalyticsImplementation.h"
+#include "services/analytics/AbstractAnalyticsImplementation.h"
 
 #include <memory>
 

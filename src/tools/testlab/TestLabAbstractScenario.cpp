@@ -24,7 +24,9 @@
 #include "runner/world/route/RouteGenerationSystem.h"
 #include "runner/world/themes/ThemeSystem.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "services/analytics/privacy/screens/ConsentSlices.h"
+#include "services/analytics/privacy/screens/AgeGateSlice.h"
+#include "services/analytics/privacy/screens/DataConsentSlice.h"
+#include "services/analytics/privacy/screens/DataHandlingSlice.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/SliceManager.h"
 

@@ -23,14 +23,6 @@ Shared<InfoPopupStateInfo> InfoPopupStateInfo::Build(std::string titleKey, std::
     return Build(std::move(titleKey), std::move(imageId), std::move(items));
 }
 
-void InfoPopupItemWidget::SetData(const InfoPopupItemData& data) {
-    _title->Owner().SetActive(!data.TitleKey.empty());
-    _title->SetKey(data.TitleKey);
-    _description->SetKey(data.TextKey);
-    _iconRoot->SetActive(!data.Icon.empty());
-    _icon->Request(data.Icon);
-}
-
 void InfoPopup::PrepareShow() {
     Slice::PrepareShow();
     if (const auto info = Payload<InfoPopupStateInfo>())
@@ -55,9 +47,7 @@ VORN_REFLECT(InfoPopupData) {
     FIELD(TitleImageId, SerializedAs("titleImageId"));
     FIELD(Items, SerializedAs("items"));
 }
-VORN_REFLECT(InfoPopupItemWidget, Component) {
-    FIELDS(_title, _description, _iconRoot, _icon);
-}
+
 VORN_REFLECT(InfoPopup, Slice) {
     FIELDS(_title, _titleImage, _speechBubble, _speechBubbleText, _rows, _rowTemplate);
 }

@@ -1,7 +1,12 @@
 #pragma once
 
 #include "foundation/common/SystemProvider.h"
-#include "ui/images/ItemVisuals.h"
+#include "ui/images/AddressableItemVisualSet.h"
+#include "ui/images/AddressableRewardVisuals.h"
+#include "ui/images/CurrencyVisuals.h"
+#include "ui/images/ItemVisualSet.h"
+#include "ui/images/LootboxVisuals.h"
+#include "ui/images/TrophyVisuals.h"
 
 namespace VORN::Tarnox {
 

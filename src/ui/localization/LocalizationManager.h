@@ -5,7 +5,7 @@
 #include "core/OrderedMap.h"
 #include "core/Task.h"
 #include "foundation/logging/Log.h"
-#include "ui/localization/PluralRule.h"
+#include "ui/localization/IPluralRule.h"
 
 namespace VORN::Tarnox {
 

@@ -9,6 +9,7 @@
 #include "ui/UIManager.h"
 #include "ui/dialogs/UIDialogWindowStateInfo.h"
 #include "ui/localization/LocalizationHelper.h"
+#include "ui/navigation/LibraryViewConfigProvider.h"
 #include "ui/navigation/Slice.h"
 #include "ui/navigation/SliceManager.h"
 #include "ui/navigation/ViewConfigProvider.h"

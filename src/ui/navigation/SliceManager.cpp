@@ -5,7 +5,7 @@
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "foundation/reporting/TarnoxException.h"
-#include "ui/navigation/ViewBackground.h"
+#include "ui/navigation/ViewBackgroundController.h"
 #include "ui/transitions/Transition.h"
 
 namespace VORN::Tarnox {

@@ -5,7 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "foundation/logging/AppLegacyLoggers.h"
-#include "ui/images/MeshEffects.h"
+#include "ui/images/GradientImageEffect.h"
+#include "ui/images/SquareRepeatImageEffect.h"
 
 namespace VORN::Tarnox {
 

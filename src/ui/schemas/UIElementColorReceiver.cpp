@@ -5,7 +5,8 @@
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "ui/UIHelper.h"
 #include "ui/UIManager.h"
-#include "ui/images/MeshEffects.h"
+#include "ui/images/GradientImageEffect.h"
+#include "ui/images/SquareRepeatImageEffect.h"
 #include "ui/schemas/UIColorSchemaProvider.h"
 
 namespace VORN::Tarnox {

@@ -1,8 +1,6 @@
 #include "ui/video/VideoPlayerWidget.h"
 
 #include "content/device/AppLifeCycle.h"
-#include "core/EngineLog.h"
-#include "core/Text.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "profile/ProfileManager.h"
@@ -13,40 +11,6 @@
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {
-
-void VideoPlayerData::PreparePlayer(VideoPlayer& player, Delegate<> callback) {
-    _callback = std::move(callback);
-    OnPreparePlayer(player);
-}
-
-void VideoPlayerDataClip::OnPreparePlayer(VideoPlayer& player) {
-    player.SetClip(Clip);
-    OnPlayerPrepared();
-}
-
-bool VideoPlayerDataUrl::AcceptUrl(const std::string& url) {
-    const std::string lower = ToLower(url);
-    if (lower.starts_with("http://") || lower.starts_with("https://"))
-        return true;
-    EngineLog::Warning("Not a web address: " + url);
-    return false;
-}
-
-void VideoPlayerDataUrl::OnPreparePlayer(VideoPlayer& player) {
-    if (!AcceptUrl(Url))
-        return;
-    player.SetUrl(Url);
-    OnPlayerPrepared();
-}
-
-void VideoPlayerDataAddressable::OnPreparePlayer(VideoPlayer& player) {
-    _loader.emplace(this, true);
-    _loader->OnRequestSuccess.Add(&player, [this, &player](Ref<VideoClip> clip) {
-        player.SetClip(std::static_pointer_cast<VideoClip>(clip->shared_from_this()));
-        OnPlayerPrepared();
-    });
-    _loader->Request(AssetPath);
-}
 
 void VideoPlayerWidget::OnCreate() {
     if (_videoButton)

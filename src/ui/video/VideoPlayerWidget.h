@@ -2,70 +2,19 @@
 
 #include "content/assets/AssetLoader.h"
 #include "engine/video/VideoPlayer.h"
+#include "ui/video/VideoPlayerData.h"
 
 namespace VORN {
+
 class AspectRatioFitter;
+
 class RawImage;
+
 } // namespace VORN
 
 namespace VORN::Tarnox {
 
 class VORNButton;
-
-/// Tells a player what to play.
-class VideoPlayerData : public Trackable {
-public:
-    virtual ~VideoPlayerData() = default;
-
-    /// `callback` comes once the player has its video, so never for one that cannot be had.
-    void PreparePlayer(VideoPlayer& player, Delegate<> callback);
-    /// Lets go of the video.
-    virtual void Destroy() {}
-
-protected:
-    virtual void OnPreparePlayer(VideoPlayer& player) = 0;
-    void OnPlayerPrepared() const { _callback(); }
-
-private:
-    Delegate<> _callback;
-};
-
-class VideoPlayerDataClip final : public VideoPlayerData {
-public:
-    explicit VideoPlayerDataClip(Shared<VideoClip> clip) : Clip(std::move(clip)) {}
-    void Destroy() override { Clip = nullptr; }
-
-    Shared<VideoClip> Clip;
-
-private:
-    void OnPreparePlayer(VideoPlayer& player) override;
-};
-
-/// Plays only http and https addresses.
-class VideoPlayerDataUrl final : public VideoPlayerData {
-public:
-    explicit VideoPlayerDataUrl(std::string url) : Url(std::move(url)) {}
-    /// Warns of any other.
-    static bool AcceptUrl(const std::string& url);
-
-    std::string Url;
-
-private:
-    void OnPreparePlayer(VideoPlayer& player) override;
-};
-
-class VideoPlayerDataAddressable final : public VideoPlayerData {
-public:
-    explicit VideoPlayerDataAddressable(std::string assetPath) : AssetPath(std::move(assetPath)) {}
-    void Destroy() override { _loader.reset(); }
-
-    std::string AssetPath;
-
-private:
-    void OnPreparePlayer(VideoPlayer& player) override;
-
-    std::optional<AbstractAssetLoader<VideoClip>> _loader;
-};
 
 /// Plays a video in a raw image. The game is muted meanwhile, and losing the focus pauses it.
 class VideoPlayerWidget : public Component {

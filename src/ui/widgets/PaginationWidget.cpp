@@ -1,17 +1,8 @@
 #include "ui/widgets/PaginationWidget.h"
 
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "ui/widgets/Utilities.h"
 
 namespace VORN::Tarnox {
-
-void PageIndicator::Paint(Color color) {
-    if (_image)
-        _image->SetColor(color);
-    else if (_canvasGroup)
-        _canvasGroup->Alpha = color.a;
-}
 
 void PaginationWidget::SetData(int pages, int currentPage) {
     for (int page = 0; page < pages; ++page) {
@@ -60,10 +51,7 @@ void PaginationWidget::AnimatePageTransition(float delta, bool cycle) {
 }
 
 VORN_ENUM(PaginationWidget::HideMode, Disable, Deselect);
-VORN_REFLECT(PageIndicator, Component) {
-    FIELDS(_image, _canvasGroup, _currentPageColor, _defaultColor, _noPageSelectedColor);
-    METHOD(OnIndicatorClicked);
-}
+
 VORN_REFLECT(PaginationWidget, Component) {
     FIELDS(_uiElementSpawner, _indicatorTemplate, _hideMode);
     METHODS(Show, Hide, Refresh, SetCurrentPage);

@@ -21,7 +21,7 @@
 #include "records/economy/PromotionData.h"
 #include "records/economy/ShopData.h"
 #include "ui/UIManager.h"
-#include "ui/images/MeshEffects.h"
+#include "ui/images/GradientImageEffect.h"
 
 namespace VORN::Tarnox {
 namespace {

@@ -24,7 +24,7 @@
 #include "records/economy/WalletModel.h"
 #include "records/menus/UISeenModel.h"
 #include "ui/UIManager.h"
-#include "ui/images/MeshEffects.h"
+#include "ui/images/GradientImageEffect.h"
 #include "ui/images/RenderImage.h"
 
 namespace VORN::Tarnox {

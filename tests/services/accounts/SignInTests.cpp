@@ -9,9 +9,11 @@
 #include "services/accounts/auth/DefaultAuthService.h"
 #include "services/accounts/signin/AppleDeviceAuthentication.h"
 #include "services/accounts/signin/FacebookAuthentication.h"
-#include "services/accounts/social/AppleDeviceSocialProviders.h"
+#include "services/accounts/social/AmazonSocialProvider.h"
 #include "services/accounts/social/FacebookSocialProvider.h"
+#include "services/accounts/social/GameCenterSocialProvider.h"
 #include "services/accounts/social/PlayGamesSocialProvider.h"
+#include "services/accounts/social/SignInWithAppleSocialProvider.h"
 #include "support/EngineTest.h"
 
 namespace VORN::Tarnox {

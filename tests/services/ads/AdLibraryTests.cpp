@@ -2,7 +2,9 @@
 #include "foundation/settings/Settings.h"
 #include "platform/Input.h"
 #include "services/ads/AdManager.h"
-#include "services/ads/library/NativeBridge.h"
+#include "services/ads/library/NativeBridgeHelper.h"
+#include "services/ads/library/NativeBridgeService.h"
+#include "services/ads/library/NativeServiceRequest.h"
 #include "support/EngineTest.h"
 
 namespace VORN::Ads {

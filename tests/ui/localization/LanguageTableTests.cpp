@@ -5,7 +5,7 @@
 #include "packer/Packer.h"
 #include "platform/Files.h"
 #include "support/EngineTest.h"
-#include "ui/localization/PluralRule.h"
+#include "ui/localization/IPluralRule.h"
 #include "json/JsonValue.h"
 
 namespace VORN::Tarnox {

@@ -24,7 +24,7 @@
 #include "ui/dialogs/UIDialogWindowStateInfo.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/navigation/ViewConfigLibrary.h"
-#include "ui/video/GenericVideoPlayerSlice.h"
+#include "ui/video/VideoPlayerPlayButtonWidget.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "services/accounts/auth/AuthBackend.h"
 #include "services/accounts/auth/AuthStorage.h"
+#include "services/accounts/auth/IAuthBackend.h"
+#include "services/accounts/auth/IBackendBuilder.h"
 
 namespace VORN::Auth {
 

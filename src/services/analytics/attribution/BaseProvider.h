@@ -3,8 +3,8 @@
 #include "core/Event.h"
 #include "core/Exception.h"
 #include "core/OrderedMap.h"
-#include "engine/scene/Object.h"
 #include "foundation/logging/Log.h"
+#include "services/analytics/attribution/ProviderConfiguration.h"
 
 namespace VORN::UserAttribution {
 
@@ -19,15 +19,6 @@ struct UserData {
 
     std::string UserID;
     bool GDPRConsentGiven = false;
-};
-
-/// A provider's settings, as the asset "UserAttributionConfiguration".
-class ProviderConfiguration : public DataAsset {
-public:
-    /// Null when the build has no such asset.
-    static Ref<ProviderConfiguration> ActiveConfiguration();
-
-    bool Debug = false; ///< Switches on the service's own log.
 };
 
 struct CustomRevenueData {

@@ -1,7 +1,7 @@
 #include "services/analytics/attribution/SingularSDKProvider.h"
 
-#include "core/Reflect.h"
 #include "platform/AttributionSdk.h"
+#include "services/analytics/attribution/SingularSDKConfiguration.h"
 
 namespace VORN::UserAttribution {
 
@@ -67,10 +67,6 @@ void SingularSDKProvider::TrackAdRevenue(const AdRevenueData& revenue) {
 void SingularSDKProvider::SetServerUninstallToken(const std::string& token) {
     if (May("set uninstall token"))
         AttributionSdk::Current().SetDeviceToken(token);
-}
-
-VORN_REFLECT(SingularSDKConfiguration, ProviderConfiguration) {
-    FIELDS(APIKey, APISecret);
 }
 
 } // namespace VORN::UserAttribution

@@ -1,15 +1,9 @@
 #pragma once
 
 #include "services/analytics/attribution/BaseProvider.h"
+#include "services/analytics/attribution/ProviderConfiguration.h"
 
 namespace VORN::UserAttribution {
-
-/// The keys ship empty: the desktop's service needs none.
-class SingularSDKConfiguration : public ProviderConfiguration {
-public:
-    std::string APIKey;
-    std::string APISecret;
-};
 
 /// Reports through the platform's attribution service, and drops everything while the player has not consented.
 class SingularSDKProvider final : public BaseProvider {

@@ -6,6 +6,7 @@
 #include "ui/UIManager.h"
 
 namespace VORN::Tarnox {
+
 namespace {
 
 /// Just the game's own consent view, which stores the answer.

@@ -1,21 +1,12 @@
 #pragma once
 
 #include "core/Task.h"
+#include "services/analytics/privacy/AttDialogAbstractImplementation.h"
 #include "ui/navigation/ViewConfig.h"
 
 #include <memory>
 
 namespace VORN::Tarnox {
-
-/// How a platform asks for consent. One whose system has a tracking prompt would show that as well.
-class AttDialogAbstractImplementation {
-public:
-    virtual ~AttDialogAbstractImplementation() = default;
-
-    /// Ends when the player has answered.
-    virtual Task<> Show() = 0;
-    virtual bool NeedsToBeShown() const = 0;
-};
 
 /// The consent question of start-up. It must outlive its `Show`.
 class AppDataConsentDialog {

@@ -1,0 +1,17 @@
+#include "services/analytics/privacy/screens/DataHandlingSlice.h"
+
+#include "services/analytics/privacy/PrivacyStateInfos.h"
+
+namespace VORN::Tarnox {
+
+void DataHandlingSlice::PrepareShow() {
+    PrivacyStepSlice::PrepareShow();
+    if (const auto info = Payload<DataHandlingStateInfo>())
+        _onClosed = info->OnInformationSeen;
+}
+
+VORN_REFLECT(DataHandlingSlice, PrivacyStepSlice) {
+    METHOD(HandleDataHandlingDismissed);
+}
+
+} // namespace VORN::Tarnox

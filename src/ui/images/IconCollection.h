@@ -1,0 +1,24 @@
+#pragma once
+
+namespace VORN {
+
+class Sprite;
+
+} // namespace VORN
+
+namespace VORN::Tarnox {
+
+struct IDReferencedIcon {
+    std::string Id;
+    Shared<Sprite> Icon;
+};
+
+class IconCollection : public DataAsset {
+public:
+    /// Null, with a warning, for an unknown id.
+    Shared<Sprite> GetIcon(std::string_view id) const;
+
+    std::vector<IDReferencedIcon> Icons;
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/images/IDReferencedItemVisuals.h"
+
+namespace VORN::Tarnox {
+
+class LootboxVisuals : public IDReferencedItemVisuals {};
+
+} // namespace VORN::Tarnox
