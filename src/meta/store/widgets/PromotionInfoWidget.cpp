@@ -8,7 +8,6 @@
 #include "meta/crew/CharactersManager.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "records/AppManagers.h"
-#include "ui/images/ItemVisuals.h"
 #include "ui/images/UIItemVisualsSystem.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/text/Localized.h"
