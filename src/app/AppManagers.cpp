@@ -8,6 +8,7 @@
 #include "meta/base/popups/PopupManager.h"
 #include "meta/base/tooltips/TooltipManager.h"
 #include "meta/challenges/ChallengeManager.h"
+#include "meta/challenges/ChallengesItemSource.h"
 #include "meta/challenges/TopRunManager.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
@@ -17,8 +18,10 @@
 #include "meta/events/achievements/AchievementsManager.h"
 #include "meta/events/calendars/CalendarManager.h"
 #include "meta/events/cities/CitiesManager.h"
+#include "meta/events/hunts/CharacterHuntItemSource.h"
 #include "meta/events/hunts/CharacterHuntManager.h"
 #include "meta/events/hunts/WordHuntManager.h"
+#include "meta/events/live/LiveEventsItemSource.h"
 #include "meta/events/live/LiveEventsManager.h"
 #include "meta/events/live/MutatorManager.h"
 #include "meta/events/missions/MissionsManager.h"
@@ -32,6 +35,7 @@
 #include "meta/social/LeaderboardsManager.h"
 #include "meta/social/PromoCodesManager.h"
 #include "meta/store/NotEnoughCurrencyOffer.h"
+#include "meta/store/promotions/StorePromotionSource.h"
 #include "profile/ProfileManager.h"
 #include "runner/powers/PowerupsManager.h"
 #include "runner/session/CoreRunnerManager.h"
@@ -77,8 +81,13 @@ AppManagers::AppManagers() {
     Build(_challenges);
     Build(_scenes);
     Build(_localization);
-    Build(_boards);
-    Build(_characters);
+    // The crew asks these where an item comes from besides the shop; they find their managers when asked.
+    const ItemSources crewSources{.Events = New<LiveEventsItemSource>(),
+                                  .Hunt = New<CharacterHuntItemSource>(),
+                                  .Challenges = New<ChallengesItemSource>(),
+                                  .Promotions = New<StorePromotionSource>()};
+    _boards = New<BoardsManager>(crewSources);
+    _characters = New<CharactersManager>(crewSources);
     Build(_promoCodes);
     Build(_dataProtection);
     Build(_leaderboards);

@@ -6,10 +6,7 @@
 #include "foundation/random/VornRandom.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "foundation/reporting/TarnoxException.h"
-#include "meta/challenges/ChallengeManager.h"
 #include "meta/crew/CrewListing.h"
-#include "meta/events/achievements/AchievementsManager.h"
-#include "meta/events/live/LiveEventsManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "profile/ProfileManager.h"
@@ -61,7 +58,6 @@ void BoardsManager::Initialize() {
     });
     GameDataManager::Instance().OnGameDataProcessed.Add(this, &BoardsManager::ForceRefreshAvailableBoards);
     AppManagers::SeasonHunt().OnSeasonHuntRefreshed.Add(this, &BoardsManager::ForceRefreshAvailableBoards);
-    AppManagers::Achievements().AchievementsUpdated.Add(&RefreshAchievements);
 }
 
 void BoardsManager::HandleProfileLoaded() {
@@ -116,11 +112,12 @@ bool BoardsManager::IsBoardAvailableForPurchase(const BoardData& boardData, Item
     using enum ItemAvailability;
     availability = CrewListing::AvailabilityInShop(boardData, BoardsProductGroupId);
     if (availability == None) {
+        const ItemSources& sources = AppManagers::Boards().Sources();
         if (IsSeasonHuntRewardBoard(boardData.ID))
             availability = SeasonHuntReward;
-        else if (AppManagers::LiveEvents().IsEventBoard(boardData))
+        else if (sources.Events && !sources.Events->EventOfBoard(boardData).empty())
             availability = Event;
-        else if (AppManagers::Challenges().IsChallengeItem(boardData))
+        else if (sources.Challenges && sources.Challenges->ChallengeRequiring(boardData))
             availability = Challenge;
     }
     return availability != None;
@@ -244,7 +241,6 @@ void BoardsManager::AddBoardOrUpgrade(const BoardUpgradeIdentifier& identifier, 
     }
     board->State = Inventory().AddBoard(identifier.Board, identifier.Upgrade);
     (wasOwned ? OnBoardUpgradeAdded : OnBoardAdded).Raise(identifier, origin);
-    RefreshAchievements();
     CrewListing::ClearNotifications(board->GetProduct(identifier.Upgrade),
                                     InGameNotificationsHelper::BoardNotification(data->ID), UpgradePath(identifier));
 
@@ -259,13 +255,6 @@ void BoardsManager::AddBoardOrUpgrade(const BoardUpgradeIdentifier& identifier, 
 void BoardsManager::RemoveBoardUpgradeNotification(const BoardUpgradeIdentifier& boardUpgradeId,
                                                    UINotificationType type) {
     AppManagers::InGameNotifications().RemoveNotification(UpgradePath(boardUpgradeId), type);
-}
-
-void BoardsManager::RefreshAchievements() {
-    if (const auto achievement = AppManagers::Achievements().GetAchievement("OwnBoards")) {
-        achievement->Progress = static_cast<int>(Inventory().OwnedBoards.size());
-        AppManagers::Achievements().SaveState();
-    }
 }
 
 } // namespace VORN::Tarnox

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meta/crew/AvailableItems.h"
+#include "meta/crew/ItemSources.h"
 
 namespace VORN::Tarnox {
 
@@ -12,7 +13,11 @@ class BoardsManager : public Trackable {
 public:
     static constexpr const char* BoardsProductGroupId = "boards";
 
+    explicit BoardsManager(ItemSources sources = {}) : _sources(std::move(sources)) {}
+
     void Initialize();
+    /// What offers the crew's items besides the shop.
+    const ItemSources& Sources() const { return _sources; }
     /// Marks the list and refreshes it.
     void ForceRefreshAvailableBoards();
     /// Marks the list for the next refresh; it does not change it.
@@ -57,7 +62,6 @@ public:
     /// Selects what it grants, unless a run is on.
     void AddBoardOrUpgrade(const BoardUpgradeIdentifier& identifier, RewardOrigin origin);
     static void RemoveBoardUpgradeNotification(const BoardUpgradeIdentifier& boardUpgradeId, UINotificationType type);
-    static void RefreshAchievements();
 
     Event<Shared<AvailableBoard>> OnSelectedBoardChanged; ///< With null for a board that is not listed.
     Event<Shared<AvailableBoard>> OnBoardUpgradeStateChanged;
@@ -72,6 +76,7 @@ private:
     /// Before the first listed one of the same or a lower priority.
     void InsertBoardByPriority(const Shared<AvailableBoard>& board);
 
+    ItemSources _sources;
     std::vector<Shared<AvailableBoard>> _available;
     bool _refreshNeeded = false;
 };

@@ -3,7 +3,6 @@
 #include "core/Reflect.h"
 #include "core/Time.h"
 #include "meta/ads/AdPlacementsManager.h"
-#include "meta/challenges/TopRunManager.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/economy/RewardsManager.h"
@@ -49,7 +48,6 @@ void AchievementSystem::Initialize() {
     });
     AppManagers::AdPlacements().OnDailyVideoWatched.Add(
         this, [this] { UpdateAchievementProgress(Data::WatchAdForKeys, 1, false, Save::AlwaysSave); });
-    AppManagers::TopRun().OnCollectTopRunReward.Add(this, &AchievementSystem::HandleCollectTopRunReward);
     AppManagers::Achievements().AchievementsUpdated.Add(this, &AchievementSystem::HandleAchievementsUpdated);
     AppManagers::Boards().OnBoardAdded.Add(this, [this] {
         if (const auto& profile = AppManagers::Profiles().Current)
@@ -99,11 +97,11 @@ void AchievementSystem::Cleanup() {
     for (Detail::ListenerList* event : std::initializer_list<Detail::ListenerList*>{
              &AppManagers::Missions().OnMissionCompleted, &AppManagers::WordHunt().OnWordHuntCompleted,
              &AppManagers::CharacterHunt().OnCharacterHuntCompleted, &AppManagers::AdPlacements().OnDailyVideoWatched,
-             &AppManagers::TopRun().OnCollectTopRunReward, &AppManagers::Achievements().AchievementsUpdated,
-             &AppManagers::Boards().OnBoardAdded, &AppManagers::Characters().OnCharacterAdded,
-             &AppManagers::Characters().OnOutfitAdded, &AppManagers::Leaderboards().CollectedCoinsFromFriend,
-             &AppManagers::Rewards().MysteryBoxOpened, &AppManagers::Rewards().SuperMysteryBoxOpened,
-             &AppManagers::Rewards().JackpotAquired, &AppManagers::Profiles().OnProfileLoaded})
+             &AppManagers::Achievements().AchievementsUpdated, &AppManagers::Boards().OnBoardAdded,
+             &AppManagers::Characters().OnCharacterAdded, &AppManagers::Characters().OnOutfitAdded,
+             &AppManagers::Leaderboards().CollectedCoinsFromFriend, &AppManagers::Rewards().MysteryBoxOpened,
+             &AppManagers::Rewards().SuperMysteryBoxOpened, &AppManagers::Rewards().JackpotAquired,
+             &AppManagers::Profiles().OnProfileLoaded})
         event->RemoveAll(this);
     for (const auto& channel : {_runStarted, _sneakersEnabled, _sneakersDisabled, _gameEndedRun})
         if (channel)

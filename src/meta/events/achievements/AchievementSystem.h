@@ -17,7 +17,8 @@ class ProfileModel;
 
 /// Counts achievement progress from the game's events and the missions' run counting, announces a finished tier once
 /// and saves. A run system; main thread only. It reaches, through `AppManagers`: the profiles, achievements, missions,
-/// rewards, badges, ad placements, characters, boards, character hunt, word hunt, leaderboards and top run.
+/// rewards, badges, ad placements, characters, boards, character hunt, word hunt and leaderboards; the top run tells it
+/// of a paid reward.
 class AchievementSystem : public AssetSystem {
 public:
     enum class AchievementSaveOption { SkipSave, AlwaysSave, SaveIfComplete };
@@ -35,6 +36,8 @@ public:
     /// `setProgress` replaces the progress rather than adding to it.
     void UpdateAchievementProgress(std::string_view type, int amount, bool setProgress, AchievementSaveOption save);
     void ResetAchievementProgress(std::string_view type);
+    /// The top run's reward for `bracket` was just paid: its medal counts.
+    void HandleCollectTopRunReward(const std::string& bracket);
 
 private:
     VORN_REFLECTED;
@@ -42,7 +45,6 @@ private:
     void HandleAchievementsUpdated();
     void HandleTrophiesChanged();
     void HandleMissionCompleted();
-    void HandleCollectTopRunReward(const std::string& bracket);
     void HandleRunStarted();
     void HandleSneakersEnabled();
     void HandleSneakersDisabled();

@@ -2,15 +2,15 @@
 
 #include "meta/ads/crosspromo/CrossPromoPopupManager.h"
 #include "meta/base/popups/PopupManager.h"
+#include "meta/challenges/BasePopupOpeningChallenge.h"
 #include "meta/challenges/ChallengeConditions.h"
-#include "meta/challenges/screens/BasePopupOpeningChallenge.h"
 #include "meta/economy/PopupOpeningRewarded.h"
 #include "meta/economy/RewardedPopupConditions.h"
 #include "meta/events/calendars/CalendarPopups.h"
 #include "meta/events/live/DailyEventPopups.h"
 #include "meta/events/season/SeasonPopupOpenings.h"
+#include "meta/store/ShopNavigationContext.h"
 #include "meta/store/promotions/PromotionPopupOpenings.h"
-#include "meta/store/screens/ShopNavigationContext.h"
 
 namespace VORN::Tarnox {
 
