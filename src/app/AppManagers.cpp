@@ -9,6 +9,7 @@
 #include "meta/base/tooltips/TooltipManager.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/ChallengesItemSource.h"
+#include "meta/challenges/ChallengesLinkedAccountRefresh.h"
 #include "meta/challenges/TopRunManager.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
@@ -105,6 +106,7 @@ AppManagers::AppManagers() {
     Build(_coreRunner);
     _run = _coreRunner;
     Build(_crossPromotions);
+    _linkedAccount = New<ChallengesLinkedAccountRefresh>();
 }
 
 void AppManagers::Initialize() {
