@@ -1,7 +1,7 @@
 #pragma once
 
+#include "meta/shared/purchase/PurchaseFlowController.h"
 #include "meta/store/promotions/PromotionPopupBanner.h"
-#include "meta/store/purchase/PurchaseFlowController.h"
 #include "records/events/SchedulerData.h"
 #include "ui/navigation/Slice.h"
 
