@@ -7,6 +7,7 @@
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/flow/machine/CombinedStateMachine.h"
+#include "runner/flow/machine/RunStateSystem.h"
 #include "runner/world/route/RouteGenerationSystem.h"
 #include "ui/navigation/ViewConfigIds.h"
 

@@ -2,31 +2,41 @@
 
 #include "app/scenes/SceneManager.h"
 #include "content/assets/AssetManager.h"
+#include "content/gamedata/GameDataManager.h"
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/ads/SessionManager.h"
 #include "meta/ads/crosspromo/CrossPromoPopupManager.h"
 #include "meta/base/popups/PopupManager.h"
 #include "meta/base/tooltips/TooltipManager.h"
+#include "meta/challenges/ChallengeBadges.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/ChallengesItemSource.h"
 #include "meta/challenges/ChallengesLinkedAccountRefresh.h"
 #include "meta/challenges/TopRunManager.h"
+#include "meta/crew/BoardBadges.h"
 #include "meta/crew/BoardsManager.h"
+#include "meta/crew/CharacterBadges.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/events/EventsProfileState.h"
+#include "meta/events/achievements/AchievementBadges.h"
 #include "meta/events/achievements/AchievementsManager.h"
+#include "meta/events/calendars/CalendarBadges.h"
 #include "meta/events/calendars/CalendarManager.h"
 #include "meta/events/cities/CitiesManager.h"
 #include "meta/events/hunts/CharacterHuntItemSource.h"
 #include "meta/events/hunts/CharacterHuntManager.h"
 #include "meta/events/hunts/WordHuntManager.h"
+#include "meta/events/live/LiveEventBadges.h"
 #include "meta/events/live/LiveEventsItemSource.h"
 #include "meta/events/live/LiveEventsManager.h"
 #include "meta/events/live/MutatorManager.h"
+#include "meta/events/missions/MissionBadges.h"
 #include "meta/events/missions/MissionsManager.h"
+#include "meta/events/scheduler/PromotionBadges.h"
 #include "meta/events/scheduler/SchedulerManager.h"
+#include "meta/events/season/SeasonHuntBadges.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/mail/MailBoxManager.h"
 #include "meta/menus/notifications/DeviceNotificationsManager.h"
@@ -35,6 +45,7 @@
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "meta/social/LeaderboardsManager.h"
 #include "meta/social/PromoCodesManager.h"
+#include "meta/store/FreeGiftBadges.h"
 #include "meta/store/NotEnoughCurrencyOffer.h"
 #include "meta/store/promotions/StorePromotionSource.h"
 #include "profile/ProfileManager.h"
@@ -69,7 +80,7 @@ AppManagers::AppManagers() {
     Build(_characterHunt);
     Build(_seasonHunt);
     Build(_scoreMultiplier);
-    Build(_inGameNotifications);
+    _inGameNotifications = New<InGameNotificationsManager>(*_profiles);
     Build(_deviceNotifications);
     Build(_achievementsManager);
     Build(_scheduler);
@@ -140,7 +151,18 @@ void AppManagers::Initialize() {
     _mailBox->Initialize();
     _calendar->Initialize();
     _deviceNotifications->Initialize();
-    _inGameNotifications->Initialize();
+    // After the managers of its sources, so that each is ready when the first gather asks it.
+    _inGameNotifications->Initialize(GameDataManager::Instance(), *_scoreMultiplier,
+                                     {.Achievements = New<AchievementBadges>(*_achievementsManager),
+                                      .Characters = New<CharacterBadges>(*_characters),
+                                      .Boards = New<BoardBadges>(*_boards),
+                                      .FreeGifts = New<FreeGiftBadges>(*_auth, *_profiles),
+                                      .SeasonHunt = New<SeasonHuntBadges>(*_seasonHunt),
+                                      .LiveEvents = New<LiveEventBadges>(*_liveEvents, *_profiles),
+                                      .Challenges = New<ChallengeBadges>(*_challenges),
+                                      .Promotions = New<PromotionBadges>(*_shop, *_profiles),
+                                      .Missions = New<MissionBadges>(*_missions),
+                                      .Calendar = New<CalendarBadges>(*_calendar)});
     _session->Initialize();
     _pickupDecorations->Initialize();
     _crossPromotions->Initialize();

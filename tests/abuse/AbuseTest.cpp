@@ -4,6 +4,7 @@
 #include "drive/Script.h"
 #include "engine/ui/input/EventSystem.h"
 #include "runner/session/CoreRunnerManager.h"
+#include "runner/session/RunSessionData.h"
 
 #include <csignal>
 #include <sstream>

@@ -13,6 +13,7 @@
 #include "records/AppCore.h"
 #include "records/menus/UISeenModel.h"
 #include "runner/session/CoreRunnerManager.h"
+#include "runner/session/RunSessionData.h"
 #include "server/Database.h"
 #include "server/Promo.h"
 #include "server/ServerFolder.h"

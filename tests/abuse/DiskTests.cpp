@@ -7,6 +7,7 @@
 #include "profile/storage/ProfileLocalProvider.h"
 #include "records/events/CalendarModel.h"
 #include "runner/session/CoreRunnerManager.h"
+#include "runner/session/RunSessionData.h"
 
 #include <csignal>
 #include <fcntl.h>

@@ -12,6 +12,7 @@
 #include "records/events/SeasonHuntModel.h"
 #include "records/menus/UISeenModel.h"
 #include "runner/session/CoreRunnerManager.h"
+#include "runner/session/RunSessionData.h"
 #include "server/Mail.h"
 #include "services/accounts/AuthManager.h"
 #include "ui/UIManager.h"

@@ -2,6 +2,7 @@
 #include "drive/Script.h"
 #include "records/economy/WalletModel.h"
 #include "runner/session/CoreRunnerManager.h"
+#include "runner/session/RunSessionData.h"
 #include "ui/ThinkingOverlay.h"
 #include "ui/localization/LocalizationManager.h"
 

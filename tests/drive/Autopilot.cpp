@@ -7,10 +7,14 @@
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/character/motor/CharacterMotorAbilities.h"
-#include "runner/character/triggers/Pads.h"
+#include "runner/character/triggers/JumpPad.h"
+#include "runner/character/triggers/StumbleTrigger.h"
 #include "runner/flow/machine/CombinedStateMachine.h"
+#include "runner/flow/machine/RunStateSystem.h"
+#include "runner/powers/Power.h"
 #include "runner/powers/PowerSystem.h"
 #include "runner/world/WorldConstants.h"
+#include "runner/world/chunks/Block.h"
 
 #include <algorithm>
 #include <array>

@@ -16,7 +16,7 @@
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/motor/CharacterMotor.h"
-#include "runner/powers/pickups/Pickup.h"
+#include "runner/powers/pickups/LetterPickup.h"
 #include "json/JsonValue.h"
 
 // The commands that show and steer the letter hunts as their screens do.

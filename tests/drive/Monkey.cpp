@@ -14,7 +14,7 @@
 #include "meta/base/popups/PopupManager.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
-#include "runner/flow/machine/CombinedStateMachine.h"
+#include "runner/flow/machine/RunStateSystem.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/ViewConfig.h"
 #include "json/JsonValue.h"

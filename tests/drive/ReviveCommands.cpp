@@ -4,6 +4,7 @@
 #include "records/run/RunConfigurationData.h"
 #include "runner/powers/revive/ReviveSystem.h"
 #include "runner/session/CoreRunnerManager.h"
+#include "runner/session/RunSessionData.h"
 #include "runner/session/RunVariableMilestoneProvider.h"
 
 // The commands that set up what a death offers.

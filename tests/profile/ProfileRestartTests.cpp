@@ -12,6 +12,7 @@
 #include "records/profile/UserStatsModel.h"
 #include "records/run/TutorialModel.h"
 #include "runner/session/CoreRunnerManager.h"
+#include "runner/session/RunSessionData.h"
 #include "services/accounts/AuthManager.h"
 #include "services/analytics/AnalyticsManager.h"
 

@@ -2,7 +2,7 @@
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/text/TextLabel.h"
 #include "engine/video/VideoPlayer.h"
-#include "meta/store/currency/FlyingSpriteListener.h"
+#include "meta/economy/currency/FlyingSpriteListener.h"
 #include "records/economy/IRewardProgress.h"
 #include "ui/SafeArea.h"
 #include "ui/ScreenTest.h"

@@ -1,21 +1,13 @@
 #include "app/bootstrap/BootstrapAsync.h"
 
-#include "app/bootstrap/BootstrapItemStateInfoAsync.h"
 #include "app/scenes/SceneManager.h"
 #include "content/assets/AssetManager.h"
 #include "content/device/AppNetwork.h"
 #include "content/gamedata/VantorHelperAsync.h"
-#include "core/Reflect.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
-#include "meta/ads/SessionManager.h"
-#include "platform/Application.h"
-#include "platform/Screen.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "services/accounts/backend/AppServices.h"
-#include "services/analytics/events/DeviceInfoEvent.h"
-#include "ui/UIManager.h"
-#include "ui/navigation/ViewConfig.h"
 
 namespace VORN::Tarnox {
 
@@ -49,32 +41,6 @@ void BootstrapAsync::OnItemFailed(const BootstrapItemAsync& item, const std::exc
     FirebaseCrashlyticsWrapper::LogTarnoxException("Bootstrap failed at item " + item.Name() + ".", error);
 }
 
-Routine BootstrapsLoader::Load() {
-    for (int frame = 0; frame < 2; ++frame)
-        co_await EndOfFrame();
-    if (_loadingViewConfig) {
-        _loadingSliceContext = New<BootstrapItemStateInfoAsync>();
-        UIManager::Navigation().NavigateDirectlyTo(_loadingViewConfig, _loadingSliceContext);
-    }
-    for (int frame = 0; frame < 3; ++frame)
-        co_await EndOfFrame();
-
-    const Ref<BootstrapAsync> bootstrap = Instantiate(_bootstrapsTemplate);
-    if (_loadingSliceContext)
-        _loadingSliceContext->Follow(*bootstrap);
-    bootstrap->BootstrapComplete.Add(this, &BootstrapsLoader::OnBootstrapComplete);
-}
-
-void BootstrapsLoader::OnBootstrapComplete() {
-    Application::TargetFrameRate = Screen::RefreshRate();
-    AppManagers::Session().StartSession();
-    DeviceVersionLogging::AttemptLog();
-    AssetManager::Instance().ClearCache();
-}
-
 VORN_REFLECT(BootstrapAsync, SceneSingletonAsync<BootstrapAsync>, BootstrapItemList) {}
-VORN_REFLECT(BootstrapsLoader, Component) {
-    FIELDS(_bootstrapsTemplate, _loadingViewConfig);
-}
 
 } // namespace VORN::Tarnox

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "app/bootstrap/BootstrapItemAsync.h"
+#include "app/bootstrap/BootstrapItemList.h"
 #include "foundation/singletons/Singletons.h"
 
 namespace VORN::Tarnox {
-
-class BootstrapItemStateInfoAsync;
-class ViewConfig;
 
 /// The first scene's pipeline: runs its items while the main scene loads, then activates that scene.
 class BootstrapAsync : public SceneSingletonAsync<BootstrapAsync>, public BootstrapItemList {
@@ -23,19 +21,6 @@ private:
 
     Log _logger;
     bool _isInitialized = false;
-};
-
-/// Opens the loading view and, once that has been drawn, creates the pipeline.
-class BootstrapsLoader : public Component {
-private:
-    VORN_REFLECTED;
-    void Start() override { StartRoutine(Load()); }
-    Routine Load();
-    void OnBootstrapComplete();
-
-    Ref<BootstrapAsync> _bootstrapsTemplate;
-    Ref<ViewConfig> _loadingViewConfig; ///< May be unset.
-    Shared<BootstrapItemStateInfoAsync> _loadingSliceContext;
 };
 
 } // namespace VORN::Tarnox

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/bootstrap/BootstrapItemAsync.h"
+#include "app/bootstrap/BootstrapItemList.h"
 #include "ui/navigation/StateInfo.h"
 
 #include <algorithm>

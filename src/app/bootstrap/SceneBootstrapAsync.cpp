@@ -1,5 +1,7 @@
 // The second half of start-up, in the main scene: from the run's systems to the home screen.
 
+#include "app/bootstrap/BootstrapItemAsync.h"
+#include "app/bootstrap/BootstrapItemList.h"
 #include "app/bootstrap/BootstrapItemStateInfoAsync.h"
 #include "content/device/AppNetwork.h"
 #include "core/Digest.h"
@@ -19,7 +21,7 @@
 #include "records/analytics/DataConsentModel.h"
 #include "records/time/AppTime.h"
 #include "runner/session/PickupDecorationManager.h"
-#include "runner/world/themes/Backgrounds.h"
+#include "runner/world/themes/BendShaderController.h"
 #include "runner/world/themes/ThemeSystem.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/events/AppEvents.h"

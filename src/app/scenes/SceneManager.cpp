@@ -1,25 +1,8 @@
 #include "app/scenes/SceneManager.h"
 
-#include "core/Reflect.h"
 #include "engine/scene/Scene.h"
-#include "records/AppManagers.h"
 
 namespace VORN::Tarnox {
-
-bool SceneContext::Activate() {
-    if (std::exchange(_activated, true))
-        return false;
-    _container->SetActive(true);
-    return true;
-}
-
-void SceneContext::OnCreate() {
-    AppManagers::Scenes().RegisterContext(*this);
-}
-
-void SceneContext::OnDestroy() {
-    AppManagers::Scenes().UnregisterContext(*this);
-}
 
 Task<> SceneManager::Load(std::string sceneName, LoadSceneMode loadSceneMode) {
     if (loadSceneMode == LoadSceneMode::Single) {
@@ -54,19 +37,6 @@ void SceneManager::ActivateContexts() {
 
 void SceneManager::SetAsEngineActiveScene(const std::string& sceneName) {
     Scene::SetActive(*Ref(Scene::Find(sceneName)));
-}
-
-void LoadScene::Load() {
-    AppManagers::Scenes().LoadAndActivate(_sceneName);
-}
-
-VORN_REFLECT(SceneContext, Component) {
-    FIELDS(_container, _sceneName);
-}
-
-VORN_REFLECT(LoadScene, Component) {
-    FIELD(_sceneName);
-    METHOD(Load);
 }
 
 } // namespace VORN::Tarnox

@@ -2,8 +2,8 @@
 
 #include "content/gamedata/GameDataManager.h"
 #include "meta/economy/RewardedPopupConditions.h"
+#include "meta/economy/RewardedPopupHelper.h"
 #include "meta/economy/RewardedPopupStateInfo.h"
-#include "meta/economy/screens/RewardedPopupSlices.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"

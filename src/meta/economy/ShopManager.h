@@ -40,6 +40,8 @@ public:
     PurchaseEventData Pay(Payment payment);
     /// Goes back from the not-enough screen that a payment's offer opened.
     void DismissShortfallOffer(bool unpause);
+    /// Opens the not-enough screen of that currency, which closes itself, as though one were missing.
+    void OfferCurrency(CurrencyType type);
 
     // Buying.
     /// Decides in a later frame, and always calls back. Nothing is charged unless the product can be granted.

@@ -35,4 +35,9 @@ void ShopManager::DismissShortfallOffer(bool unpause) {
         _shortfall->Dismiss(unpause);
 }
 
+void ShopManager::OfferCurrency(CurrencyType type) {
+    if (_shortfall)
+        _shortfall->Offer(type, 1, nullptr, {});
+}
+
 } // namespace VORN::Tarnox

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Math.h"
-#include "meta/shared/banners/Dropdown.h"
+#include "meta/base/banners/Dropdown.h"
 
 namespace VORN {
 class Image;

@@ -316,7 +316,7 @@ VORN_REFLECT(SeasonTokenDisplayWidget, Component) {
     FIELDS(_seasonHuntImage, _seasonHuntGroup, _seasonHuntText, _progressTextGroup, _timeGatedGroup, _animation,
            _rotationGlowAnimation, _slideOutDelay, _debug);
 }
-VORN_REFLECT(EventCoinsMiniBar, Component) {
+VORN_REFLECT(EventCoinsMiniBar, EventCoinsBar) {
     FIELDS(_root, _dropAnimationTs, _timeIndicator, _timerBackground, _expirationWarningColor, _showExpirationWarning,
            _warningThreshold, _currencyCounter, _defaultCurrencyCounterState, _canvasGroups);
 }

@@ -4,8 +4,9 @@
 #include "core/Event.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
+#include "meta/economy/currency/CurrencyWidgets.h"
 #include "meta/events/missions/screens/MissionStatusOverview.h"
-#include "meta/store/currency/CurrencyWidgets.h"
+#include "meta/shared/topbar/EventCoinsBar.h"
 
 namespace VORN {
 class Animation;
@@ -69,22 +70,22 @@ private:
 /// The balance of the season's event coins with the time until they expire, which drops down under the top bar. Its
 /// countdown turns to the warning colour once the season has at most `_warningThreshold` seconds left. Transparent
 /// outside a running season. Main thread only; moves on real time.
-class EventCoinsMiniBar : public Component {
+class EventCoinsMiniBar : public EventCoinsBar {
 public:
     /// Transparent once the season is over or while there is none; else counts down to the season's end.
-    void Init();
+    void Init() override;
     void Init(DateTime endTime);
     void UpdateTimeIndicator(DateTime endTime);
     void Show();
     /// Transparent.
-    void Hide();
+    void Hide() override;
     /// Moves down to its place under the top bar over that many seconds; 0 is at once.
     void DropDown(float duration);
     /// Moves up out of sight, then hides.
     void DropUp();
     /// Drops down shown, or goes up.
-    void UpdateVisibility(bool visible);
-    void ShowImmediate();
+    void UpdateVisibility(bool visible) override;
+    void ShowImmediate() override;
 
 private:
     VORN_REFLECTED;

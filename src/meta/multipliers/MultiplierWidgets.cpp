@@ -4,8 +4,6 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
-#include "meta/crew/BoardsManager.h"
-#include "meta/crew/CharactersManager.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "profile/ProfileManager.h"
@@ -29,16 +27,15 @@ void MultiplierIcon::OnEnable() {
     AppManagers::Shop().PurchaseComplete.Add(this, &MultiplierIcon::Refresh);
     AppManagers::Profiles().OnProfileMerged.Add(this, &MultiplierIcon::Refresh);
     GameDataManager::Instance().OnGameDataProcessed.Add(this, &MultiplierIcon::Refresh);
-    AppManagers::Characters().OnSelectedCharacterChanged.Add(this, &MultiplierIcon::Refresh);
-    AppManagers::Boards().OnSelectedBoardChanged.Add(this, &MultiplierIcon::Refresh);
+    // The multipliers hear a change of the selected character or board and tell once they have counted it.
+    AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.Add(this, &MultiplierIcon::Refresh);
 }
 
 void MultiplierIcon::OnDisable() {
     AppManagers::Shop().PurchaseComplete.RemoveAll(this);
     AppManagers::Profiles().OnProfileMerged.RemoveAll(this);
     GameDataManager::Instance().OnGameDataProcessed.RemoveAll(this);
-    AppManagers::Characters().OnSelectedCharacterChanged.RemoveAll(this);
-    AppManagers::Boards().OnSelectedBoardChanged.RemoveAll(this);
+    AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.RemoveAll(this);
 }
 
 void MultiplierIcon::Refresh() {

@@ -3,6 +3,7 @@
 #include "core/Event.h"
 #include "records/crew/ItemIdentifiers.h"
 #include "records/economy/RewardItemData.h"
+#include "records/powers/ScoreMultiplierType.h"
 #include "records/powers/TemporaryMultiplierData.h"
 
 #include <map>
@@ -11,14 +12,6 @@
 namespace VORN::Tarnox {
 
 struct CrewBonusData;
-
-enum class ScoreMultiplierType {
-    None,
-    PermanentMissionSetMultiplier,
-    BonusCrewMultiplier,
-    EquippedMultiplier,
-    InRunMultiplier
-};
 
 /// What running with a character or a board adds to the multiplier.
 struct AddedScoreMultiplier {

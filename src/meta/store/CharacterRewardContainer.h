@@ -6,6 +6,10 @@
 
 namespace VORN::Tarnox {
 
+class AddedMultiplierWidget;
+class CharacterRenderImage;
+enum class OutfitVisualMode;
+
 class CharacterRewardContainer final : public ModularRewardContainer {
 public:
     void SetData(const RewardItemData& reward) override;

@@ -2,9 +2,9 @@
 
 #include "core/Reflect.h"
 #include "engine/ui/Image.h"
+#include "meta/economy/currency/CurrencyWidgets.h"
 #include "meta/multipliers/MultiplierWidgets.h"
 #include "meta/rewards/widgets/OptionalParts.h"
-#include "meta/store/currency/CurrencyWidgets.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/images/ItemVisuals.h"
 #include "ui/images/UIItemVisualsSystem.h"

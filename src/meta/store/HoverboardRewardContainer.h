@@ -6,6 +6,9 @@
 
 namespace VORN::Tarnox {
 
+class AddedMultiplierWidget;
+class HoverboardRenderImage;
+
 class HoverboardRewardContainer final : public ModularRewardContainer {
 public:
     void SetData(const RewardItemData& reward) override;

@@ -26,6 +26,8 @@
 #include "runner/analytics/SharedFeatureEvents.h"
 #include "runner/powers/revive/ReviveSystem.h"
 #include "runner/session/CoreRunnerManager.h"
+#include "runner/session/RunSessionData.h"
+#include "runner/session/RunSessionVariable.h"
 #include "services/accounts/AuthManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/events/AppEvents.h"

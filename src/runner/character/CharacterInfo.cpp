@@ -1,7 +1,11 @@
 #include "runner/character/CharacterInfo.h"
 
+#include "runner/character/CharacterStumble.h"
 #include "runner/character/graphics/CharacterGraphicsController.h"
-#include "runner/character/motor/ScriptedStates.h"
+#include "runner/character/motor/CustomJumpingState.h"
+#include "runner/character/motor/DeathState.h"
+#include "runner/character/motor/RunningState.h"
+#include "runner/world/entities/EntityType.h"
 
 namespace VORN::Tarnox {
 

@@ -8,6 +8,7 @@
 #include "runner/world/entities/EntityType.h"
 
 namespace VORN::Tarnox {
+
 namespace {
 
 using Owners = std::vector<const void*>;
@@ -215,10 +216,6 @@ StumbleData CharacterStumble::GetStumbleData(const DeathCause& cause) const {
 
 VORN_ENUM(DeathCauseType, Unknown, Wall, Entity, Boundary);
 VORN_ENUM(StumbleType, Normal, Minor, Boundary);
-
-VORN_REFLECT(DeathAnimationSet, DataAsset) {
-    FIELDS(_trigger, _catchupTime);
-}
 
 VORN_REFLECT(CharacterStumble, Component) {
     FIELDS(OnStumble, OnKilled, OnAutoRevive, OnStumbleRecovered, OnStumbleReset);

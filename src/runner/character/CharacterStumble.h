@@ -1,26 +1,11 @@
 #pragma once
 
-#include "foundation/signals/EventChannel.h"
+#include "runner/character/DeathAnimationSet.h"
 #include "runner/world/CharacterMotorEvents.h"
 
 namespace VORN::Tarnox {
 
 class RunTutorial;
-
-/// How the chaser makes a catch.
-class DeathAnimationSet final : public DataAsset {
-public:
-    /// The chaser's animator trigger.
-    const std::string& Trigger() const { return _trigger; }
-    /// Seconds that it takes to close in.
-    float CatchupTime() const { return _catchupTime; }
-
-private:
-    VORN_REFLECTED;
-
-    std::string _trigger;
-    float _catchupTime = 0.15f;
-};
 
 enum class DeathCauseType { Unknown, Wall, Entity, Boundary };
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/camera/CameraController.h"
+#include "runner/character/camera/CameraRigController.h"
 #include "runner/character/graphics/CharacterGraphicsController.h"
 #include "ui/ThinkingOverlay.h"
 

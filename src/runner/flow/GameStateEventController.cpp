@@ -29,6 +29,7 @@
 #include "runner/powers/revive/ReviveSystem.h"
 #include "runner/powers/revive/RunReviveStateInfo.h"
 #include "runner/session/CoreRunnerManager.h"
+#include "runner/session/RunSessionData.h"
 #include "services/ads/AdManager.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/ViewConfigIds.h"

@@ -12,7 +12,9 @@
 #include "runner/character/graphics/CharacterGraphicsController.h"
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/session/CoreRunnerManager.h"
+#include "runner/session/RunSessionData.h"
 #include "runner/world/WorldConstants.h"
+#include "runner/world/entities/EntityType.h"
 #include "runner/world/entities/TarnoxEntity.h"
 
 #include <algorithm>

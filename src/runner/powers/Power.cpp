@@ -2,10 +2,12 @@
 
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
-#include "runner/character/CharacterInfo.h"
-#include "runner/character/MainCharacterSystem.h"
+#include "foundation/signals/EventChannel.h"
+#include "runner/powers/PowerConfig.h"
+#include "runner/powers/PowerEffect.h"
 
 namespace VORN::Tarnox {
+
 namespace {
 
 using enum Power::StatusType;
@@ -16,35 +18,6 @@ void RaiseAll(const std::vector<Ref<EventChannel>>& channels) {
 }
 
 } // namespace
-
-void PropertyValues::AddValue(const Owner& owner, const PropertyValue& value) {
-    const auto isSame = [&](const auto& entry) {
-        return entry.first == &owner && entry.second.PropertyType == value.PropertyType;
-    };
-    if (std::ranges::any_of(_values, isSame))
-        EngineLog::Error(fmt::format("Value {} already exists", value.PropertyType->Name()));
-    else
-        _values.emplace_back(&owner, value);
-}
-
-void PropertyValues::RemoveAllFromOwner(const Owner& owner) {
-    std::erase_if(_values, [&](const auto& entry) { return entry.first == &owner; });
-}
-
-bool PropertyValues::HasProperty(const PropertyType* name) const {
-    return name &&
-           std::ranges::any_of(_values, [&](const auto& entry) { return entry.second.PropertyType.Get() == name; });
-}
-
-float PropertyValues::GetPropertySumOrDefault(const PropertyType* name, float defaultValue) const {
-    const bool isInherited = Parent && Parent->HasProperty(name);
-    if (!isInherited && !HasProperty(name))
-        return defaultValue;
-    float sum = isInherited ? Parent->GetPropertySum(name) : 0;
-    for (const auto& [owner, value] : _values)
-        sum += value.PropertyType.Get() == name ? value.Value : 0;
-    return sum;
-}
 
 void Power::Initialize(Ref<PowerConfig> config, const Tarnox::PropertyValues& propertyValues) {
     _propertyValues.Parent = &propertyValues;
@@ -187,23 +160,9 @@ float Power::CooldownRatio() const {
     return Clamp01(_cooldownTimer / Config->BaseCooldown);
 }
 
-CharacterInfo& PowerEffect::Character() {
-    return *System<MainCharacterSystem>().MainCharacter();
-}
-
 VORN_ENUM(Power::DurationType, ExpireAfterDuration, Permanent);
 VORN_ENUM(Power::ActivationType, Immediate, DoubleTap, Passive);
 VORN_ENUM(Power::StatusType, Inactive, Active, OnCooldown, Expired, Paused);
-VORN_REFLECT(PropertyType, DataAsset) {}
-VORN_REFLECT(PropertyValue) {
-    FIELDS(PropertyType, Value);
-}
 VORN_REFLECT(Power, Component) {}
-VORN_REFLECT(PowerEffect, Component) {}
-VORN_REFLECT(PowerConfig, DataAsset) {
-    FIELDS(DurationType, ActivationType, BaseDuration, BaseCooldown, PowerId, EffectTemplates, MutexGroupName,
-           PauseGroupName, PausedByGroupName, PausedBy, PausedByHeadstart, ActivePropertyValues, PassivePropertyValues,
-           OnActivated, OnDeactivated, OnExpired, IsRegularBoard, IsRandomBoard, IsFlightPower);
-}
 
 } // namespace VORN::Tarnox

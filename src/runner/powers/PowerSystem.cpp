@@ -1,11 +1,7 @@
 #include "runner/powers/PowerSystem.h"
 
-#include "core/Reflect.h"
-#include "profile/ProfileManager.h"
-#include "records/AppManagers.h"
-#include "records/powers/UpgradesModel.h"
-
 namespace VORN::Tarnox {
+
 namespace {
 
 using enum Power::StatusType;
@@ -161,31 +157,8 @@ bool PowerSystem::CanTriggerDoubleTap() const {
         _activePowers, [](const Ref<Power>& power) { return IsDoubleTap(power) && power->Status != Inactive; });
 }
 
-Ref<PowerConfig> UpgradeSystem::AtOwnedLevel(const PowerupUpgradeSet& set) {
-    return set.PowerConfigSet->GetPowerAtLevel(
-        AppManagers::Profiles().Current->Upgrades->GetPowerupLevel(set.PowerupId));
-}
-
-Ref<PowerConfigSet> UpgradeSystem::GetPowerConfigSet(std::string_view powerupId) const {
-    for (const auto* set :
-         {&_jetpackUpgradeSet, &_superSneakersUpgradeSet, &_magnetUpgradeSet, &_doubleScoreUpgradeSet}) {
-        if (set->PowerupId == powerupId)
-            return set->PowerConfigSet;
-    }
-    return nullptr;
-}
-
 VORN_REFLECT(PowerSystem, RunPowers) {
     FIELDS(_onPowerActivated, _onGameEndedRun, _onHeadstartStart, _onHeadstartEnd, _powerTemplate);
-}
-VORN_REFLECT(PowerConfigSet, DataAsset) {
-    FIELD(_powerLevels);
-}
-VORN_REFLECT(PowerupUpgradeSet) {
-    FIELDS(PowerupId, PowerConfigSet);
-}
-VORN_REFLECT(UpgradeSystem, AssetSystem) {
-    FIELDS(_jetpackUpgradeSet, _superSneakersUpgradeSet, _magnetUpgradeSet, _doubleScoreUpgradeSet);
 }
 
 } // namespace VORN::Tarnox

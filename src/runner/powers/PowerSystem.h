@@ -1,7 +1,8 @@
 #pragma once
 
-#include "core/FunctionRef.h"
 #include "runner/powers/Power.h"
+#include "runner/powers/PowerConfig.h"
+#include "runner/powers/PropertyValues.h"
 #include "runner/session/RunPowers.h"
 
 namespace VORN::Tarnox {
@@ -56,45 +57,6 @@ private:
 
     std::vector<Ref<Power>> _activePowers; ///< Of every status, oldest first.
     PropertyValues _propertyValues;
-};
-
-/// A power's configs, by upgrade level.
-class PowerConfigSet final : public DataAsset {
-public:
-    /// The level is clamped into the set.
-    Ref<PowerConfig> GetPowerAtLevel(int level) const {
-        return _powerLevels.at(std::clamp<ptrdiff_t>(level, 0, std::ssize(_powerLevels) - 1));
-    }
-
-private:
-    VORN_REFLECTED;
-
-    std::vector<Ref<PowerConfig>> _powerLevels;
-};
-
-struct PowerupUpgradeSet {
-    std::string PowerupId; ///< As the profile knows it.
-    Ref<Tarnox::PowerConfigSet> PowerConfigSet;
-};
-
-/// Picks a power's config by the level that the player has bought.
-class UpgradeSystem final : public AssetSystem {
-public:
-    Ref<PowerConfig> GetJetpackPower() const { return AtOwnedLevel(_jetpackUpgradeSet); }
-    Ref<PowerConfig> GetSuperSneakersPower() const { return AtOwnedLevel(_superSneakersUpgradeSet); }
-    Ref<PowerConfig> GetMagnetPower() const { return AtOwnedLevel(_magnetUpgradeSet); }
-    Ref<PowerConfig> GetDoubleScorePower() const { return AtOwnedLevel(_doubleScoreUpgradeSet); }
-    /// Null for an unknown id.
-    Ref<PowerConfigSet> GetPowerConfigSet(std::string_view powerupId) const;
-
-private:
-    VORN_REFLECTED;
-    static Ref<PowerConfig> AtOwnedLevel(const PowerupUpgradeSet& set);
-
-    PowerupUpgradeSet _jetpackUpgradeSet;
-    PowerupUpgradeSet _superSneakersUpgradeSet;
-    PowerupUpgradeSet _magnetUpgradeSet;
-    PowerupUpgradeSet _doubleScoreUpgradeSet;
 };
 
 } // namespace VORN::Tarnox

@@ -8,12 +8,15 @@
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/motor/CharacterMotor.h"
+#include "runner/powers/PowerConfig.h"
 #include "runner/powers/PowerSystem.h"
+#include "runner/powers/UpgradeSystem.h"
 #include "runner/powers/boards/HoverboardSystem.h"
 #include "runner/powers/boosters/BoosterSystem.h"
-#include "runner/powers/pickups/FlightCoinSpawners.h"
+#include "runner/powers/pickups/PogostickCoinSpawner.h"
+#include "runner/powers/pickups/PogostickPickupConfig.h"
 #include "runner/session/RunTutorial.h"
-#include "runner/world/entities/Despawners.h"
+#include "runner/world/entities/CharacterDistanceDespawner.h"
 
 namespace VORN::Tarnox {
 

@@ -3,9 +3,10 @@
 #include "core/Reflect.h"
 #include "foundation/common/SystemProvider.h"
 #include "records/economy/ProductData.h"
-#include "runner/powers/Power.h"
-#include "runner/powers/PowerSystem.h"
+#include "runner/powers/PowerConfig.h"
+#include "runner/powers/PowerConfigSet.h"
 #include "runner/powers/PowerupUpgradeLevelWidget.h"
+#include "runner/powers/UpgradeSystem.h"
 #include "ui/widgets/VORNButton.h"
 
 #include <cmath>

@@ -5,6 +5,8 @@
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/motor/CharacterMotorAbilities.h"
+#include "runner/character/motor/MovementAbility.h"
+#include "runner/character/motor/MovementAbilityInstance.h"
 
 namespace VORN::Tarnox {
 

@@ -19,6 +19,7 @@
 #include "records/run/TutorialModel.h"
 #include "runner/session/PickupDecorationManager.h"
 #include "runner/session/RunHintsManager.h"
+#include "runner/session/RunSessionData.h"
 #include "runner/session/RunVariableMilestoneProvider.h"
 #include "runner/session/TimeScaleController.h"
 #include "services/accounts/backend/AppServices.h"

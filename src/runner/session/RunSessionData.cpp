@@ -5,6 +5,7 @@
 #include "records/profile/UserStatsModel.h"
 
 namespace VORN::Tarnox {
+
 namespace {
 
 int Consume(int& available, int request) {
@@ -12,40 +13,6 @@ int Consume(int& available, int request) {
 }
 
 } // namespace
-
-void RunSessionVariable::Add(float value) {
-    _value += value;
-    OnChanged.Raise();
-}
-
-void RunSessionVariable::Reset() {
-    _value = 0;
-    OnChanged.Raise();
-}
-
-void RunSessionVariable::Toggle(bool active) {
-    _isActive = active;
-    Activate();
-}
-
-void RunVariableGroup::Add(float value) {
-    Current.Add(value);
-    (_isOnBoard ? OnBoard : OnRunning).Add(value);
-}
-
-void RunVariableGroup::SetIsOnBoard(bool active) {
-    _isOnBoard = active;
-    OnBoard.Toggle(active);
-    OnRunning.Toggle(!active);
-}
-
-void RunVariableGroup::Reset() {
-    Current.Reset();
-    OnBoard.Reset();
-    OnRunning.Reset();
-    Current.Toggle(true);
-    SetIsOnBoard(_isOnBoard);
-}
 
 void RunSessionData::AddCoins(float coins) {
     if (coins != 0)

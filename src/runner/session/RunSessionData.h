@@ -1,46 +1,10 @@
 #pragma once
 
-#include "core/Event.h"
-#include "core/Math.h"
 #include "records/crew/ItemIdentifiers.h"
 #include "records/economy/PendingLootboxes.h"
+#include "runner/session/RunVariableGroup.h"
 
 namespace VORN::Tarnox {
-
-/// An amount gathered in a run, kept with its fraction.
-class RunSessionVariable {
-public:
-    /// Rounded down.
-    int Value() const { return FloorToInt(_value); }
-
-    void Add(float value);
-    void Reset();
-    void Toggle(bool active);
-    /// Announces again whether it is active.
-    void Activate() const { OnToggle.Raise(_isActive); }
-
-    Event<> OnChanged;
-    Event<bool> OnToggle; ///< Whether it is the one that now grows.
-
-private:
-    float _value = 0;
-    bool _isActive = false;
-};
-
-/// A run's total, and the same split by whether a board was under the runner.
-class RunVariableGroup {
-public:
-    void Add(float value);
-    void SetIsOnBoard(bool active);
-    void Reset();
-
-    RunSessionVariable Current;
-    RunSessionVariable OnBoard;
-    RunSessionVariable OnRunning;
-
-private:
-    bool _isOnBoard = false;
-};
 
 /// What the current run has earned; it reaches the wallet only when the run ends. `CoreRunnerManager` owns the one
 /// that serves every run.

@@ -1,6 +1,7 @@
 #include "runner/session/RunVariableMilestoneProvider.h"
 
 #include "runner/session/RunSessionData.h"
+#include "runner/session/RunVariableGroup.h"
 
 namespace VORN::Tarnox {
 

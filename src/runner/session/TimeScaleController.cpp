@@ -1,8 +1,9 @@
 #include "runner/session/TimeScaleController.h"
 
-#include "core/Reflect.h"
+#include "engine/scene/Component.h"
 
 namespace VORN::Tarnox {
+
 void TimeScaleController::Start() {
     _currentTimeScale = Time::TimeScale;
 }
@@ -49,16 +50,6 @@ void TimeScaleController::Update(float deltaTime) {
     _isScaling = false;
     if (Delegate<> callback = std::exchange(_callback, {}))
         callback();
-}
-
-void BulletTimeInitiator::StartBulletTime() {
-    TimeScaleController::StartScaling(_timeScaleTarget, _duration, {this, [this] { _callback.Raise(); }},
-                                      _curve.On ? std::optional(_curve.Value) : std::nullopt);
-}
-
-VORN_REFLECT(BulletTimeInitiator, Component) {
-    FIELDS(_curve, _timeScaleTarget, _duration, _callback);
-    METHOD(StartBulletTime);
 }
 
 } // namespace VORN::Tarnox

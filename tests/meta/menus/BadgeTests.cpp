@@ -1,14 +1,19 @@
+#include "content/gamedata/GameDataManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game_support/GameTest.h"
 #include "meta/economy/ShopManager.h"
+#include "meta/multipliers/ScoreMultiplierManager.h"
 #include "meta/shared/badges/BreadcrumbNotificationNode.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "meta/shared/badges/NotificationHighlightButton.h"
 #include "packer/Yaml.h"
+#include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppCore.h"
+#include "records/crew/BoardData.h"
+#include "records/crew/CharacterData.h"
 #include "records/menus/InGameNotificationsHelper.h"
 #include "records/time/AppTime.h"
 
@@ -90,6 +95,83 @@ TEST_F(Badges, NoMissionBadgeOutlivesTheCountOfUnclaimedMissions) {
     Manager().AddOrUpdateNotification("quests.missions.other", UINotificationType::Generic, DateTime(), true);
     Manager().AddOrUpdateMissionsNotification(); // None is unclaimed while missions are off.
     EXPECT_THAT(Paths("quests.missions", true), ElementsAre("quests.missions.other:Generic"));
+}
+
+/// Counts the times it is asked, says when it changed, and claims every item's event badge as it is told to.
+class CountingSource final : public BadgeSource {
+public:
+    void TellBadges(InGameNotificationsManager& badges) override {
+        ++Asked;
+        badges.AddOrUpdateNotification(std::string(Path), UINotificationType::Generic, DateTime(), true);
+    }
+    void WatchBadges(Trackable& badges, const std::function<void()>& changed) override {
+        Changed.Add(&badges, [changed] { changed(); });
+    }
+    ItemBadgeTime EventBadgeOn(const CharacterData&, bool) const override { return Claim; }
+    ItemBadgeTime EventBadgeOn(const BoardData&, bool) const override { return Claim; }
+
+    static constexpr std::string_view Path = "quests.missions.counted";
+    int Asked = 0;
+    Event<> Changed;
+    ItemBadgeTime Claim;
+};
+
+TEST_F(Badges, ASourceIsAskedAtEveryGatherAndAloneWhenItSaysItChanged) {
+    ASSERT_TRUE(ShopManager::IsFreeLootBoxAvailable());
+    InGameNotificationsManager badges(AppManagers::Profiles());
+    const auto missions = New<CountingSource>();
+    badges.Initialize(GameDataManager::Instance(), AppManagers::ScoreMultiplier(), {.Missions = missions});
+    int changes = 0;
+    badges.OnChange.Add(this, [&] { ++changes; });
+
+    badges.GatherNotifications();
+    EXPECT_EQ(missions->Asked, 1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_THAT(Paths(std::string(CountingSource::Path), false),
+                ElementsAre(std::string(CountingSource::Path) + ":Generic"));
+    EXPECT_THAT(Paths(InGameNotificationsHelper::FreeLootboxNotification(), true), IsEmpty())
+        << "Without a source of free gifts, the gather's sweep of the store leaves none";
+
+    missions->Changed.Raise();
+    EXPECT_EQ(missions->Asked, 2);
+    badges.AddChallengesNotifications(); // A source that is not there adds nothing.
+    badges.AddOrUpdateCalendarNotifications();
+    EXPECT_EQ(missions->Asked, 2);
+}
+
+TEST_F(Badges, TheFirstSourceThatClaimsAnItemDecidesItsEventBadge) {
+    const DateTime season = Now().AddDays(1), event = Now().AddDays(2), challenge = Now().AddDays(3);
+    const ItemBadgeTime pass;
+    struct Case {
+        ItemBadgeTime Season, Event, Challenge;
+        std::optional<DateTime> Expected;
+    };
+    const Case cases[] = {
+        {{true, season}, {true, event}, {true, challenge}, season},
+        {pass, {true, event}, {true, challenge}, event},
+        {pass, {true, std::nullopt}, {true, challenge}, std::nullopt}, // An owned item of a product event.
+        {pass, pass, {true, challenge}, challenge},
+        {pass, pass, pass, std::nullopt},
+    };
+    CharacterData character;
+    character.ID = "testrunner";
+    BoardData board;
+    board.ID = "testboard";
+    for (const Case& test : cases) {
+        const auto seasonHunt = New<CountingSource>(), liveEvents = New<CountingSource>(),
+                   challenges = New<CountingSource>();
+        seasonHunt->Claim = test.Season;
+        liveEvents->Claim = test.Event;
+        challenges->Claim = test.Challenge;
+        InGameNotificationsManager badges(AppManagers::Profiles());
+        badges.Initialize(GameDataManager::Instance(), AppManagers::ScoreMultiplier(),
+                          {.SeasonHunt = seasonHunt, .LiveEvents = liveEvents, .Challenges = challenges});
+        EXPECT_EQ(badges.EventBadgeEnd(character, false), test.Expected);
+        EXPECT_EQ(badges.EventBadgeEnd(board, true), test.Expected);
+    }
+    InGameNotificationsManager none(AppManagers::Profiles());
+    none.Initialize(GameDataManager::Instance(), AppManagers::ScoreMultiplier(), {});
+    EXPECT_EQ(none.EventBadgeEnd(character, false), std::nullopt);
 }
 
 TEST_F(Badges, ANodeCountsItsPathAndShowsTheLookOfThePreferredKind) {

@@ -1,4 +1,7 @@
+#include "content/gamedata/GameDataManager.h"
+#include "engine/scene/Scene.h"
 #include "game_support/GameTest.h"
+#include "meta/crew/CharactersManager.h"
 #include "meta/multipliers/MultiplierWidgets.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "records/crew/CharactersInventoryModel.h"
@@ -62,6 +65,32 @@ TEST_F(Multipliers, TheTopBarTooltipShowsOnlyTheSourcesThatAddSomething) {
     // By name: the home screen's crew button reads "Crew" too.
     for (const char* row : {"\"Permanent\"", "\"Crew\"", "\"Board\"", "\"TimeLeft\""})
         EXPECT_THAT(tree, Not(HasSubstr(std::string("\"name\":") + row)));
+}
+
+// The top bar's mark of a bonus follows the selected character once the multipliers have counted the change.
+TEST_F(Multipliers, TheTopBarMarksABonusAsSoonAsTheSelectedCharacterBringsOne) {
+    const Ref<MultiplierIcon> icon = Scene::FindComponent<MultiplierIcon>();
+    ASSERT_TRUE(icon);
+    SceneObject* bonus = nullptr;
+    for (const Ref<Transform>& part : icon->GetComponentsInChildren<Transform>(true))
+        if (part->Owner().Name() == "Bonus")
+            bonus = &part->Owner();
+    ASSERT_TRUE(bonus);
+    ASSERT_FALSE(bonus->ActiveSelf());
+
+    const std::string first = Selected();
+    std::string other;
+    for (const auto& [id, character] : GameDataManager::Instance().Characters()->GetCharacters())
+        if (id != first && other.empty())
+            other = id;
+    ASSERT_FALSE(other.empty());
+    Manager().AddEventScoreMultiplier("weekend", {TemporaryMultiplierType::Character, other, 2});
+    EXPECT_FALSE(bonus->ActiveSelf()) << "nothing has told of it yet";
+
+    AppManagers::Characters().SelectCharacter(other, "");
+    EXPECT_TRUE(bonus->ActiveSelf());
+    AppManagers::Characters().SelectCharacter(first, "");
+    EXPECT_FALSE(bonus->ActiveSelf());
 }
 
 // The step waits for the top bar's animation; without a top bar it must end at once, or the queue behind it stalls.

@@ -4,9 +4,9 @@
 #include "foundation/common/SystemProvider.h"
 #include "game_support/GameTest.h"
 #include "meta/crew/CharactersManager.h"
+#include "meta/crew/screens/GetCrewRewardSlices.h"
+#include "meta/menus/rewards/GetSingleRewardSlice.h"
 #include "meta/rewards/RewardViewSystem.h"
-#include "meta/rewards/screens/GetCrewRewardSlices.h"
-#include "meta/rewards/screens/GetSingleRewardSlice.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/WalletModel.h"
 

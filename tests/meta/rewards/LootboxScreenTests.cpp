@@ -1,8 +1,8 @@
 #include "content/gamedata/GameDataManager.h"
 #include "engine/scene/Scene.h"
 #include "game_support/GameTest.h"
+#include "meta/menus/rewards/OpenLootboxSlice.h"
 #include "meta/rewards/screens/LootBoxContentPopupSlice.h"
-#include "meta/rewards/screens/OpenLootboxSlice.h"
 #include "records/economy/LootTableData.h"
 #include "records/economy/WalletModel.h"
 

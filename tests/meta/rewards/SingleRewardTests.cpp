@@ -4,7 +4,7 @@
 #include "foundation/signals/EventChannel.h"
 #include "game_support/AlwaysOnline.h"
 #include "game_support/GameTest.h"
-#include "meta/rewards/screens/GetSingleRewardSlice.h"
+#include "meta/menus/rewards/GetSingleRewardSlice.h"
 #include "records/economy/WalletModel.h"
 #include "ui/navigation/SliceManager.h"
 

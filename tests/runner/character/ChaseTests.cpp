@@ -1,4 +1,6 @@
 #include "RunnerTest.h"
+#include "runner/character/motor/DeathState.h"
+#include "runner/character/motor/RunningState.h"
 
 namespace VORN::Tarnox {
 namespace {

@@ -1,4 +1,7 @@
 #include "RunnerTest.h"
+#include "runner/character/motor/FallingState.h"
+#include "runner/character/motor/RollingState.h"
+#include "runner/character/motor/RunningState.h"
 
 namespace VORN::Tarnox {
 namespace {

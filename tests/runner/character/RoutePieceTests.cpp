@@ -1,7 +1,13 @@
 #include "RunnerTest.h"
 #include "engine/scene/Scene.h"
-#include "runner/character/camera/RunnerCamera.h"
-#include "runner/character/triggers/Pads.h"
+#include "runner/character/camera/CameraZoneDetector.h"
+#include "runner/character/camera/RunnerCameraController.h"
+#include "runner/character/motor/FallingState.h"
+#include "runner/character/motor/RollingState.h"
+#include "runner/character/motor/TeleportingState.h"
+#include "runner/character/motor/TreadmillingState.h"
+#include "runner/character/triggers/TeleportExitPad.h"
+#include "runner/character/triggers/TriggerBase.h"
 
 namespace VORN::Tarnox {
 namespace {

@@ -2,12 +2,17 @@
 
 #include "engine/physics/Collider.h"
 #include "foundation/input/VornInput.h"
+#include "foundation/signals/EventChannel.h"
 #include "runner/character/CharacterInfo.h"
+#include "runner/character/CharacterStumble.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/camera/CameraController.h"
+#include "runner/character/camera/CameraRigController.h"
+#include "runner/character/chaser/EnemySystem.h"
 #include "runner/character/chaser/GuardAndDogBehaviour.h"
 #include "runner/character/chaser/GuardAndDogGraphics.h"
-#include "runner/character/motor/ScriptedStates.h"
+#include "runner/character/motor/FlyingState.h"
+#include "runner/world/chunks/Block.h"
 #include "support/EngineTest.h"
 
 #include <fmt/format.h>

@@ -4,7 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ViewVolume.h"
 #include "runner/world/WorldConstants.h"
-#include "runner/world/themes/Backgrounds.h"
+#include "runner/world/themes/BendShaderController.h"
 #include "runner/world/themes/ThemeConfig.h"
 
 #include <iostream>

@@ -1,7 +1,7 @@
 #include "engine/scene/Scene.h"
 #include "game_support/GameTest.h"
 #include "records/analytics/DataConsentModel.h"
-#include "runner/world/chunks/Randomizers.h"
+#include "runner/world/chunks/CoppaObjectSwitcher.h"
 
 namespace VORN::Tarnox {
 namespace {

@@ -1,10 +1,12 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
+#include "foundation/signals/EventChannel.h"
 #include "game_support/GameTest.h"
 #include "records/challenges/Milestone.h"
-#include "runner/flow/hud/HudWidgets.h"
-#include "runner/flow/hud/MilestoneWidgets.h"
+#include "runner/flow/hud/MilestoneWidgetController.h"
+#include "runner/flow/hud/PowerupIndicator.h"
 #include "runner/session/CoreRunnerManager.h"
+#include "runner/session/RunSessionData.h"
 #include "runner/session/RunVariableMilestoneProvider.h"
 
 #include <gmock/gmock.h>

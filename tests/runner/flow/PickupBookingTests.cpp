@@ -7,6 +7,7 @@
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/flow/MissionRunEvents.h"
 #include "runner/session/CoreRunnerManager.h"
+#include "runner/session/RunSessionData.h"
 
 namespace VORN::Tarnox {
 namespace {

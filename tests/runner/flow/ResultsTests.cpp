@@ -18,6 +18,7 @@
 #include "runner/flow/screens/EndRunCoinWidget.h"
 #include "runner/flow/screens/EndRunSlice.h"
 #include "runner/session/CoreRunnerManager.h"
+#include "runner/session/RunSessionData.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/ViewConfigIds.h"
 

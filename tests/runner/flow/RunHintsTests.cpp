@@ -4,8 +4,10 @@
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/challenges/Milestone.h"
 #include "records/profile/UserStatsModel.h"
+#include "runner/flow/hints/RunHintVisualController.h"
 #include "runner/flow/hints/RunHintsController.h"
 #include "runner/session/CoreRunnerManager.h"
+#include "runner/session/RunHintsManager.h"
 
 namespace VORN::Tarnox {
 namespace {

@@ -6,6 +6,7 @@
 #include "records/run/TutorialModel.h"
 #include "runner/flow/tutorial/TutorialSystem.h"
 #include "runner/session/CoreRunnerManager.h"
+#include "runner/session/RunSessionData.h"
 
 namespace VORN::Tarnox {
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "foundation/signals/EventChannel.h"
 #include "game_support/GameTest.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/display/BoardController.h"
@@ -19,9 +20,11 @@
 #include "runner/character/graphics/CharacterPropsController.h"
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/character/motor/CharacterMotorAbilities.h"
+#include "runner/powers/boards/ColorChangingTeleportEffectController.h"
 #include "runner/powers/boards/HoverboardSystem.h"
 #include "runner/powers/boards/RunHoverboardEventPropagator.h"
-#include "runner/powers/boards/TeleportEffects.h"
+#include "runner/powers/boards/TeleportEffectController.h"
+#include "runner/powers/boards/VovOdivETeleportEffectsController.h"
 
 namespace VORN::Tarnox {
 namespace {

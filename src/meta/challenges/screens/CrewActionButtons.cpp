@@ -10,7 +10,7 @@
 #include "meta/crew/CharactersManager.h"
 #include "meta/economy/PurchaseEventData.h"
 #include "meta/economy/ShopManager.h"
-#include "meta/store/purchase/PriceDisplay.h"
+#include "meta/economy/purchase/PriceDisplay.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeData.h"

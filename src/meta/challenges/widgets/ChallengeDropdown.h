@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Ref.h"
-#include "meta/shared/banners/Dropdown.h"
+#include "meta/base/banners/Dropdown.h"
 
 namespace VORN::Tarnox {
 

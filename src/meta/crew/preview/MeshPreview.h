@@ -4,10 +4,6 @@
 
 namespace VORN::Tarnox {
 
-struct ProductData;
-class MultiplierUpgradeWidget;
-class SeasonHuntTokenImageLoader;
-
 /// A widget that shows one item of type `T` in 3D: its render image draws the model under `_modelRoot`, which sits in
 /// `_graphicsParent`, the part of the widget that the preview camera sees.
 template <class T>
@@ -62,36 +58,6 @@ private:
     VORN_REFLECTED;
 
     Ref<HoverboardRenderImage> _renderImage;
-};
-
-/// The preview of a token booster: the booster's multiplier over the season's token.
-class MeshTokenBoostPreview final : public Component {
-public:
-    /// The product's factor as a season-token modifier, whatever the player holds, over the running season's token.
-    void SetData(const std::string& productId);
-    const std::string& ProductId() const { return _productId; }
-
-private:
-    VORN_REFLECTED;
-
-    Ref<SeasonHuntTokenImageLoader> _tokenImageLoader; ///< May be unset.
-    Ref<MultiplierUpgradeWidget> _multiplierWidget;    ///< May be unset.
-    std::string _productId;
-};
-
-/// Shows the main reward item of a product in the one of its previews that fits the item's type.
-class MeshPreviewController final : public Component {
-public:
-    /// Activates the fitting preview and gives it the item; never deactivates one. Other items show nothing.
-    void ShowFromRewardItem(const ProductData& product);
-
-private:
-    VORN_REFLECTED;
-
-    Ref<MeshCharacterPreview> _characterWidget;
-    Ref<MeshBoardPreview> _boardWidget;
-    Ref<MeshTokenBoostPreview> _tokenBoostWidget;
-    Ref<Camera> _renderCamera;
 };
 
 } // namespace VORN::Tarnox

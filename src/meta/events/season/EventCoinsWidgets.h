@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/store/currency/FlyingSpriteListener.h"
+#include "meta/economy/currency/FlyingSpriteListener.h"
 #include "ui/navigation/Slice.h"
 
 namespace VORN::Tarnox {

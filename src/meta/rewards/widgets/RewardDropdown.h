@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/shared/banners/Dropdown.h"
+#include "meta/base/banners/Dropdown.h"
 
 namespace VORN::Tarnox {
 

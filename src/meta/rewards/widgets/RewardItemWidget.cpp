@@ -7,21 +7,18 @@
 #include "engine/ui/text/TextLabel.h"
 #include "foundation/common/SystemProvider.h"
 #include "foundation/logging/AppLegacyLoggers.h"
-#include "meta/crew/model/CharacterGraphics.h"
-#include "meta/crew/preview/CharacterRenderImage.h"
-#include "meta/crew/preview/HoverboardRenderImage.h"
 #include "meta/economy/UpgradesMetaHelper.h"
+#include "meta/economy/currency/CurrencyWidgets.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/events/season/SeasonHuntTokenLoaders.h"
-#include "meta/multipliers/MultiplierWidgets.h"
-#include "meta/multipliers/ScoreMultiplierManager.h"
 #include "meta/rewards/widgets/OptionalParts.h"
-#include "meta/store/currency/CurrencyWidgets.h"
+#include "meta/rewards/widgets/RewardItemPart.h"
 #include "records/AppManagers.h"
 #include "records/economy/LootTableData.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/RewardItemData.h"
 #include "records/powers/ModifierData.h"
+#include "records/powers/ScoreMultiplierType.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/images/ItemVisuals.h"
 #include "ui/images/UIItemVisualsSystem.h"
@@ -65,13 +62,13 @@ void RewardItemWidget::SetData(const RewardItemData& reward, bool show3DModel, b
     case RewardType::ScoreMultiplier: ShowScoreMultiplier(reward); break;
     default: break;
     }
+    for (const Ref<RewardItemPart>& part : GetComponents<RewardItemPart>())
+        part->Show(reward);
 }
 
 void RewardItemWidget::Cleanup() {
-    if (_characterRenderImage)
-        _characterRenderImage->Cleanup();
-    if (_hoverboardRenderImage)
-        _hoverboardRenderImage->Cleanup();
+    for (const Ref<RewardItemPart>& part : GetComponents<RewardItemPart>())
+        part->Cleanup();
     SetActive(_inlineTextIcon, false);
     SetActive(_cityRewardDisplayRoot, false);
     SetActive(_nonCityRewardDisplayRoot, false);
@@ -80,10 +77,8 @@ void RewardItemWidget::Cleanup() {
 }
 
 void RewardItemWidget::SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot) {
-    if (_characterRenderImage)
-        _characterRenderImage->SetRenderElements(renderCamera, modelRoot);
-    if (_hoverboardRenderImage)
-        _hoverboardRenderImage->SetRenderElements(renderCamera, modelRoot);
+    for (const Ref<RewardItemPart>& part : GetComponents<RewardItemPart>())
+        part->SetRenderElements(renderCamera, modelRoot);
 }
 
 void RewardItemWidget::OnDisable() {
@@ -143,14 +138,6 @@ void RewardItemWidget::ShowCharacter(const CharacterOutfitIdentifier& identifier
     SetNameText([character = identifier.Character] { return LocalizationHelper::GetCharacterName(character); });
     if (_iconImage)
         _iconImage->SetEnabled(false);
-    if (_characterRenderImage)
-        _characterRenderImage->ShowCharacter(identifier, _characterVisualMode, true);
-    if (!_multiplierWidget)
-        return;
-    if (identifier.Character.empty())
-        _multiplierWidget->Hide();
-    else
-        _multiplierWidget->SetMultipliers(AppManagers::ScoreMultiplier().GetCharacterMultipliers(identifier.Character));
 }
 
 void RewardItemWidget::ShowBoard(const BoardUpgradeIdentifier& identifier) {
@@ -158,14 +145,6 @@ void RewardItemWidget::ShowBoard(const BoardUpgradeIdentifier& identifier) {
     SetNameText([board = identifier.Board] { return LocalizationHelper::GetBoardName(board); });
     if (_iconImage)
         _iconImage->SetEnabled(false);
-    if (_hoverboardRenderImage)
-        _hoverboardRenderImage->ShowBoard(identifier);
-    if (!_multiplierWidget)
-        return;
-    if (identifier.Board.empty())
-        _multiplierWidget->Hide();
-    else
-        _multiplierWidget->SetMultipliers(AppManagers::ScoreMultiplier().GetBoardMultipliers(identifier.Board));
 }
 
 void RewardItemWidget::ShowCity(const std::string& id) {
@@ -256,14 +235,15 @@ void RewardItemWidgetSeparateText::SetMultiplierText(int value) {
         _numberText->SetText(Format(_numberFormat, std::to_string(value)));
 }
 
+VORN_REFLECT(RewardItemPart, Component) {}
+
 VORN_REFLECT(BaseRewardWidget, Component) {
     FIELD(_numberText);
 }
 
 VORN_REFLECT(RewardItemWidget, BaseRewardWidget) {
     FIELDS(_nonCityRewardDisplayRoot, _nameText, _iconImage, _currencyImage, _inlineTextIcon, _cityRewardDisplayRoot,
-           _cityNameText, _cityIconImage, _3DModelRoot, _characterVisualMode, _characterRenderImage,
-           _hoverboardRenderImage, _multiplierWidget, _iconImageLoader, _tokenLoader, _ignoreCustomCurrencyFormat,
+           _cityNameText, _cityIconImage, _3DModelRoot, _iconImageLoader, _tokenLoader, _ignoreCustomCurrencyFormat,
            _showCurrencyType);
 }
 

@@ -13,18 +13,14 @@ class Transform;
 
 namespace VORN::Tarnox {
 
-class AddedMultiplierWidget;
-class CharacterRenderImage;
 class CurrencyImage;
 class CurrencyVisuals;
-class HoverboardRenderImage;
 class ImageLoader;
 class RichTextLocalized;
 class SeasonHuntTokenImageLoader;
 class UIItemVisualsSystem;
 struct LootBoxData;
 struct RewardItemData;
-enum class OutfitVisualMode;
 
 /// What every picture of one reward offers its host.
 class IRewardWidget {
@@ -48,8 +44,9 @@ protected:
 };
 
 /// One template for any kind of reward: an icon or a model, and its name or amount. Characters and boards show their
-/// rendered model and the score multipliers that they add; a city has a layout of its own. A model that `SetData`
-/// makes with `show3DModel` belongs to the host, which removes it when it reuses the widget.
+/// rendered model and the score multipliers that they add through the parts on the same object (`RewardItemPart`); a
+/// city has a layout of its own. A model that `SetData` makes with `show3DModel` belongs to the host, which removes it
+/// when it reuses the widget.
 class RewardItemWidget : public BaseRewardWidget {
 public:
     static constexpr const char* DefaultCurrencyFormat = "+{0}";
@@ -88,22 +85,18 @@ private:
     void ShowSeasonToken(int value, bool show3DModel);
     void ShowScoreMultiplier(const RewardItemData& reward);
 
-    Ref<SceneObject> _nonCityRewardDisplayRoot; ///< May be unset.
-    Ref<Image> _iconImage;                      ///< May be unset.
-    Ref<CurrencyImage> _currencyImage;          ///< May be unset.
-    Ref<Image> _inlineTextIcon;                 ///< The small currency icon beside the amount; may be unset.
-    Ref<SceneObject> _cityRewardDisplayRoot;    ///< May be unset.
-    Ref<RichTextLocalized> _cityNameText;       ///< May be unset.
-    Ref<Image> _cityIconImage;                  ///< May be unset.
-    Ref<Transform> _3DModelRoot;                ///< Where models are made; unset, under this object.
-    OutfitVisualMode _characterVisualMode{1};
-    Ref<CharacterRenderImage> _characterRenderImage;   ///< May be unset.
-    Ref<HoverboardRenderImage> _hoverboardRenderImage; ///< May be unset.
-    Ref<AddedMultiplierWidget> _multiplierWidget;      ///< May be unset.
-    Ref<ImageLoader> _iconImageLoader;                 ///< May be unset.
-    Ref<SeasonHuntTokenImageLoader> _tokenLoader;      ///< May be unset.
-    bool _ignoreCustomCurrencyFormat = false;          ///< Keeps "+{0}" where a currency has a format of its own.
-    bool _showCurrencyType = false;                    ///< Writes the currency's reward text, not a bare amount.
+    Ref<SceneObject> _nonCityRewardDisplayRoot;   ///< May be unset.
+    Ref<Image> _iconImage;                        ///< May be unset.
+    Ref<CurrencyImage> _currencyImage;            ///< May be unset.
+    Ref<Image> _inlineTextIcon;                   ///< The small currency icon beside the amount; may be unset.
+    Ref<SceneObject> _cityRewardDisplayRoot;      ///< May be unset.
+    Ref<RichTextLocalized> _cityNameText;         ///< May be unset.
+    Ref<Image> _cityIconImage;                    ///< May be unset.
+    Ref<Transform> _3DModelRoot;                  ///< Where models are made; unset, under this object.
+    Ref<ImageLoader> _iconImageLoader;            ///< May be unset.
+    Ref<SeasonHuntTokenImageLoader> _tokenLoader; ///< May be unset.
+    bool _ignoreCustomCurrencyFormat = false;     ///< Keeps "+{0}" where a currency has a format of its own.
+    bool _showCurrencyType = false;               ///< Writes the currency's reward text, not a bare amount.
     std::string _currencyFormat;
     int _currencyValue = 0;
     CurrencyType _currencyType = CurrencyType::None;

@@ -2,28 +2,33 @@
 
 #include "core/Event.h"
 #include "core/Ref.h"
+#include "meta/shared/badges/BadgeSource.h"
 #include "records/menus/InGameNotificationsModel.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace VORN::Tarnox {
 
-class AvailableBoard;
-class AvailableCharacter;
+class GameDataManager;
 class ModelBase;
+class ProfileManager;
 class ProfileModel;
+class ScoreMultiplierManager;
 
 /// Decides which buttons wear a badge: keeps the profile's notifications in step with every feature and answers the
 /// badges' queries. It holds no data of its own; the notifications live in the current profile, which saves them.
-/// Owned by `AppManagers` for the life of the process; main thread only.
+/// Each feature's notifications come from its source (`BadgeSource`); a source left out adds nothing. Owned by
+/// `AppManagers` for the life of the process; main thread only.
 class InGameNotificationsManager : public Trackable {
 public:
+    explicit InGameNotificationsManager(ProfileManager& profiles) : _profiles(profiles) {}
     virtual ~InGameNotificationsManager() = default;
 
-    /// Once: subscribes to what makes the notifications change.
-    void Initialize();
+    /// Once: keeps the sources, and subscribes to what makes the notifications change.
+    void Initialize(GameDataManager& gameData, ScoreMultiplierManager& multipliers, BadgeSources sources);
     /// Rebuilds every derived notification and raises `OnChange` once.
     void GatherNotifications();
 
@@ -48,9 +53,16 @@ public:
     bool AreAchievementsNotifications() const { return IsNotificationActive(CategoryAchievementsPath, false); }
 
     static bool FilterMatchesPath(std::string_view filter, std::string_view path);
-
-    virtual void RefreshNotifications(const AvailableCharacter& character);
-    virtual void RefreshNotifications(const AvailableBoard& board);
+    /// Whether a profile is loaded, whose notifications these are.
+    bool HasProfile() const { return Model() != nullptr; }
+    /// Raises `OnChange`, unless a gather is under way.
+    void TryToBroadcastChange();
+    /// Removes every notification that `which` picks, without telling the badges.
+    void RemoveNotifications(FunctionRef<bool(const InGameNotificationInstance&)> which);
+    /// Until when the first source that claims the item shows its event badge; nothing when none shows one. The
+    /// season is asked first, then the live events, then the challenges.
+    std::optional<DateTime> EventBadgeEnd(const CharacterData& character, bool owned) const;
+    std::optional<DateTime> EventBadgeEnd(const BoardData& board, bool owned) const;
 
     // The sources, each of which a trigger may run alone.
     /// One badge a mail not yet read; the mailbox tells it each time its mail changes.
@@ -78,14 +90,19 @@ private:
 
     /// Null before a profile is loaded.
     InGameNotificationsModel* Model() const;
-    void TryToBroadcastChange();
     void HandleProfileLoaded(ProfileModel& profile);
     void HandleTopRunChanged(ModelBase&) { RefreshTopRunNotification(); }
     void HandleChallengesChanged();
     void AddDailyEventNotification();
+    /// Runs that source, when there is one.
+    void Tell(const Shared<BadgeSource>& source);
+    template <class Item>
+    std::optional<DateTime> FirstEventBadgeEnd(const Item& item, bool owned) const;
     /// The main badge at `mainPath`, while anything under `category` is unseen.
     void RefreshMainNotification(std::string_view category, const std::string& mainPath);
 
+    ProfileManager& _profiles;
+    BadgeSources _sources;
     bool _stopBroadcasting = false;
     Shared<ModelBase> _topRunModel; ///< Whose changes run the Top Run source.
 };

@@ -1,36 +1,19 @@
 #include "meta/shared/banners/DropdownPanel.h"
 
-#include "content/gamedata/GameDataManager.h"
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
 #include "core/Text.h"
-#include "meta/challenges/widgets/ChallengeDropdown.h"
-#include "meta/events/EventDropdowns.h"
-#include "meta/events/hunts/CharacterHuntManager.h"
-#include "meta/events/hunts/WordHuntManager.h"
-#include "meta/events/missions/MissionsManager.h"
-#include "meta/events/season/SeasonHuntManager.h"
 #include "meta/rewards/RewardViewSystem.h"
-#include "meta/rewards/widgets/RewardDropdown.h"
-#include "meta/store/currency/CurrencyWidgets.h"
+#include "meta/shared/banners/BannerSource.h"
 #include "profile/ProfileManager.h"
-#include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
-#include "records/challenges/ChallengeData.h"
-#include "records/challenges/Milestone.h"
 #include "records/channels/LegacyEventLibrary.h"
-#include "records/economy/WalletModel.h"
-#include "records/events/CharacterHuntModel.h"
-#include "records/events/MissionsData.h"
-#include "records/events/WordHuntModel.h"
-#include "records/run/RunStatus.h"
 #include "services/accounts/AuthManager.h"
 #include "ui/UIManager.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/navigation/NavigationManager.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace VORN::Tarnox {
@@ -62,9 +45,11 @@ Ref<Dropdown> DropdownPanel::BannerToShow(DropdownType type) const {
     return banner && banner->ShouldShow() ? banner : nullptr;
 }
 
-void DropdownPanel::QueueDropdown(DropdownType type, Build build) {
-    if (AreDropdownsAllowed && BannerToShow(type))
-        _dropdownQueue.push_back({type, std::move(build)});
+bool DropdownPanel::QueueDropdown(DropdownType type, Build build) {
+    if (!AreDropdownsAllowed || !BannerToShow(type))
+        return false;
+    _dropdownQueue.push_back({type, std::move(build)});
+    return true;
 }
 
 void DropdownPanel::Update() {
@@ -143,9 +128,8 @@ void DropdownPanel::HandleAllowed(bool allowed) {
 void DropdownPanel::Subscribe() {
     SystemProvider::Instance()->GetSystem<LegacyEventLibrary>()->UserWarning->AddListener(
         this, &DropdownPanel::HandleUserWarning);
-    AppManagers::Profiles().Current->Wallet->OnCurrencyUpdated.Add(this, &DropdownPanel::HandleCurrencyUpdated);
-    SubscribeToGoals();
-    SubscribeToHunts();
+    for (const Ref<BannerSource>& source : Owner().GetComponents<BannerSource>())
+        source->SubscribeBanners(*this);
     _genericDropdownShow->AddListener(this, &DropdownPanel::HandleGenericDropdown);
     AppManagers::Localization().OnLocalizationFailed.Add(this, &DropdownPanel::HandleLocalizationFailed);
     AppManagers::Profiles().OnStorageFull.Add(this, [this] { _storageFullPending = !_toldOfFullStorage; });
@@ -155,81 +139,6 @@ void DropdownPanel::Subscribe() {
     AppManagers::Auth().OnProviderDisconnected.Add(this, [this](const Auth::AuthProvider& provider) {
         HandleProviderChanged(provider, "ui.dropdown.disconnectedFrom");
     });
-}
-
-void DropdownPanel::SubscribeToGoals() {
-    if (_achievementCompleteEvent) {
-        _achievementCompleteEvent->AddListener(this, [this](const Shared<Achievement>& achievement) {
-            Queue<AchievementCompleteDropdown>(DropdownType::AchievementCompleteDropdown, achievement);
-        });
-    }
-    AppManagers::Missions().OnMissionCompleted.Add(this, [this](const Shared<MissionEntry>& mission) {
-        Queue<MissionCompleteDropdown>(DropdownType::MissionCompleteDropdown, mission);
-    });
-    AppManagers::Missions().OnMissionSetCompleted.Add(this, [this](const Shared<MissionSetData>& set) {
-        Queue<MissionSetCompleteDropdown>(DropdownType::MissionSetCompleteDropdown, set->Reward);
-    });
-    AppManagers::Run().OnMilestoneCompleted.Add(this, [this](const Shared<Milestone>& milestone) {
-        if (milestone->ChallengeID.empty())
-            return;
-        if (const auto challenge = GameDataManager::Instance().Challenges()->GetById(milestone->ChallengeID))
-            Queue<ChallengeDropdown>(DropdownType::ChallengeDropdown, challenge, milestone->DisplayData);
-    });
-}
-
-void DropdownPanel::SubscribeToHunts() {
-    // Where a request has a function of its own, the hunt is read only when the banner's turn comes.
-    AppManagers::WordHunt().OnWordHuntProgress.Add(this, [this] {
-        QueueDropdown(DropdownType::WordHuntProgressDropdown, [](Dropdown& banner) {
-            dynamic_cast<WordHuntProgressDropdown&>(banner).Initialize(
-                AppManagers::WordHunt().CurrentWord(), AppManagers::WordHunt().WordHuntInstance.CurrentLetterIndex());
-        });
-    });
-    AppManagers::WordHunt().OnWordHuntCompleted.Add(this, [this] {
-        QueueDropdown(DropdownType::WordHuntCompleteRewardDropdown, [](Dropdown& banner) {
-            dynamic_cast<RewardDropdown&>(banner).Initialize(
-                AppManagers::WordHunt().CurrentReward(),
-                AppManagers::Localization().GetString("ui.run.wordHuntCompleted"));
-        });
-    });
-    AppManagers::CharacterHunt().OnCharacterHuntProgress.Add(this, [this] {
-        Queue<WordHuntProgressDropdown>(DropdownType::WordHuntProgressDropdown,
-                                        AppManagers::CharacterHunt().CurrentWord(),
-                                        AppManagers::Profiles().Current->CharacterHunt->CurrentLetterIndex);
-    });
-    AppManagers::CharacterHunt().OnCharacterHuntCompleted.Add(this, [this] {
-        QueueDropdown(DropdownType::WordHuntCompleteRewardDropdown, [](Dropdown& banner) {
-            const CharacterHuntManager& hunt = AppManagers::CharacterHunt();
-            dynamic_cast<RewardDropdown&>(banner).Initialize(
-                hunt.CurrentReward(), AppManagers::Localization().FormatString("ui.run.charHuntCompleted",
-                                                                               ToUpper(hunt.LastCharacterCompleted)));
-        });
-    });
-    AppManagers::SeasonHunt().OnSeasonHuntRewardUnlocked.Add(this, [this](const Shared<SeasonHuntTier>& tier) {
-        const char* key =
-            tier && tier->IsRepeatingTier ? "ui.run.seasonHuntRepeatingRewardGiven" : "ui.run.seasonHuntRewardGiven";
-        Queue<SeasonHuntRewardDropdown>(DropdownType::SeasonHuntRewardDropdown,
-                                        AppManagers::Localization().GetString(key));
-    });
-}
-
-void DropdownPanel::HandleCurrencyUpdated(const Currency& currency, int amount, RewardOrigin) {
-    if (amount <= 0)
-        return;
-    const CurrencyType type = currency.CurrencyType;
-    int64_t& untold = _untoldCurrency[type];
-    const bool waiting = untold > 0;
-    untold += amount;
-    if (waiting)
-        return;
-    const size_t queued = _dropdownQueue.size();
-    QueueDropdown(DropdownType::CurrencyDropdown, [this, currency, type](Dropdown& banner) {
-        const int64_t total = std::exchange(_untoldCurrency[type], 0);
-        dynamic_cast<CurrencyDropdown&>(banner).Initialize(
-            currency, static_cast<int>(std::min<int64_t>(total, std::numeric_limits<int>::max())));
-    });
-    if (_dropdownQueue.size() == queued)
-        untold = 0; // Banners are not allowed now: nothing waits to be told.
 }
 
 void DropdownPanel::HandleProviderChanged(const Auth::AuthProvider& provider, const char* key) {
@@ -242,8 +151,9 @@ void DropdownPanel::HandleLocalizationFailed(const Culture& culture) {
 }
 
 VORN_REFLECT(DropdownPanel, Component) {
-    FIELDS(_dropdownRoot, _dropdownAllowedEvent, _genericDropdownShow, _achievementCompleteEvent,
-           _playNormalDropdownSound, _playSpecialDropdownSound, _holdingViews);
+    FIELDS(_dropdownRoot, _dropdownAllowedEvent, _genericDropdownShow, _playNormalDropdownSound,
+           _playSpecialDropdownSound, _holdingViews);
 }
+VORN_REFLECT(BannerSource, Component) {}
 
 } // namespace VORN::Tarnox

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "core/Culture.h"
-#include "meta/shared/banners/Dropdown.h"
-#include "records/economy/Currency.h"
-#include "records/economy/RewardOrigin.h"
+#include "meta/base/banners/Dropdown.h"
 
 #include <deque>
-#include <map>
 
 namespace VORN::Auth {
 struct AuthProvider;
@@ -14,11 +11,9 @@ struct AuthProvider;
 
 namespace VORN::Tarnox {
 
-class EventChannelAchievement;
-
 /// Turns the game's events into banners, and shows them one at a time in the order of their coming. While a reward's
 /// screen is up or about to come they wait, and one on screen leaves to drop again after it. It lives on the UI root,
-/// as `UIManager::Instance()->DropdownPanel`.
+/// as `UIManager::Instance()->DropdownPanel`; the features' banners come from the `BannerSource`s beside it.
 class DropdownPanel final : public Component {
 public:
     /// Fills a banner just before it is shown; may be empty.
@@ -30,8 +25,13 @@ public:
     /// Null for an empty slot, and, with a warning, until banners have first been allowed or disallowed.
     Ref<Dropdown> GetDropdown(DropdownType type) const;
 
-    /// Dropped while banners are not allowed, or when this one does not belong on the current view.
-    void QueueDropdown(DropdownType type, Build build);
+    /// Dropped while banners are not allowed, or when this one does not belong on the current view; false then.
+    bool QueueDropdown(DropdownType type, Build build);
+    /// Queues `banner.Initialize(arguments...)` for the kind of banner that the slot holds.
+    template <class Banner, class... Args>
+    void Queue(DropdownType type, Args... arguments) {
+        QueueDropdown(type, [=](Dropdown& banner) { dynamic_cast<Banner&>(banner).Initialize(arguments...); });
+    }
     /// At once.
     void Show(DropdownType type, const Build& build);
     /// Dropped when the same warning is on screen.
@@ -51,20 +51,12 @@ private:
     void OnDisable() override { _dropdownAllowedEvent->RemoveListener(this, &DropdownPanel::HandleAllowed); }
     void Update() override;
 
-    /// Queues `banner.Initialize(arguments...)` for the kind of banner that the slot holds.
-    template <class Banner, class... Args>
-    void Queue(DropdownType type, Args... arguments) {
-        QueueDropdown(type, [=](Dropdown& banner) { dynamic_cast<Banner&>(banner).Initialize(arguments...); });
-    }
     Ref<Dropdown> BannerToShow(DropdownType type) const;
     static bool IsHeldByRewardView();
     bool IsHeldByView() const;
     void WithdrawActiveBanner();
     void HandleAllowed(bool allowed);
     void Subscribe();
-    void SubscribeToGoals();
-    void SubscribeToHunts();
-    void HandleCurrencyUpdated(const Currency& currency, int amount, RewardOrigin);
     void HandleLocalizationFailed(const Culture& culture);
     void HandleProviderChanged(const Auth::AuthProvider& provider, const char* key);
     void TellOfFullStorage();
@@ -72,8 +64,7 @@ private:
     Ref<Transform> _dropdownRoot;
     Ref<EventChannelBool> _dropdownAllowedEvent;
     Ref<EventChannelString> _genericDropdownShow;
-    Ref<EventChannelAchievement> _achievementCompleteEvent; ///< These three may be unset.
-    Ref<EventChannel> _playNormalDropdownSound;
+    Ref<EventChannel> _playNormalDropdownSound; ///< These two may be unset.
     Ref<EventChannel> _playSpecialDropdownSound;
     /// Views over which no banner drops, such as the revive offer, whose title sits where a banner drops; a banner
     /// already dropping leaves and drops again, whole, once the view has gone. An id of no view holds nothing.
@@ -81,9 +72,6 @@ private:
 
     std::array<Ref<Dropdown>, static_cast<size_t>(DropdownType::MaxDropDownTypes)> _dropdownInstances;
     std::deque<QueuedDropdown> _dropdownQueue;
-    /// What each currency's banner in the queue will tell: amounts that arrive before it drops join it, so that a
-    /// reward multiplied on its screen is told whole rather than as it first came.
-    std::map<CurrencyType, int64_t> _untoldCurrency;
     Ref<Dropdown> _activeDropdown;
     bool _isInitialized = false;
     /// Whether a save has failed for want of room, and whether the player has been told: he is, once a process, as

@@ -7,11 +7,11 @@
 #include "meta/base/tooltips/TooltipData.h"
 #include "meta/base/tooltips/TooltipManager.h"
 #include "meta/crew/CharactersManager.h"
-#include "meta/events/EventWidgets.h"
+#include "meta/economy/ShopManager.h"
 #include "meta/multipliers/CoreRunMultiplier.h"
 #include "meta/multipliers/MultiplierWidgets.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
-#include "meta/store/NotEnoughCurrencySystem.h"
+#include "meta/shared/topbar/EventCoinsBar.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/channels/LegacyEventLibrary.h"
@@ -99,7 +99,7 @@ void TopMenuBar::ShowMultiplierTip() {
 }
 
 void TopMenuBar::ShowCurrencyView() {
-    SystemProvider::Instance()->GetSystem<NotEnoughCurrencySystem>()->Show(CurrencyType::Hoverboards);
+    AppManagers::Shop().OfferCurrency(CurrencyType::Hoverboards);
 }
 
 void TopMenuBar::RefreshMultiplier() {
@@ -134,6 +134,7 @@ void TopMenuBar::FinishFlyToAnimations() {
         callback();
 }
 
+VORN_REFLECT(EventCoinsBar, Component) {}
 VORN_REFLECT(TopMenuBar, BaseTopBar) {
     FIELDS(_cameras, _currenciesGroup, _multiplierGroup, _settingGroup, _eventCoinsMiniBar, _multiplierText,
            _multiplierAnimator, _multiplierIcon, _tooltipRoot);

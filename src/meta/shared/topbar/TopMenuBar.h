@@ -10,7 +10,7 @@ class TextLabel;
 
 namespace VORN::Tarnox {
 
-class EventCoinsMiniBar;
+class EventCoinsBar;
 class MultiplierIcon;
 enum class ScoreMultiplierType;
 
@@ -46,7 +46,7 @@ private:
     Ref<SceneObject> _currenciesGroup;
     Ref<SceneObject> _multiplierGroup;
     Ref<SceneObject> _settingGroup;
-    Ref<EventCoinsMiniBar> _eventCoinsMiniBar;
+    Ref<EventCoinsBar> _eventCoinsMiniBar;
     Ref<TextLabel> _multiplierText;
     Ref<Animator> _multiplierAnimator;
     Ref<MultiplierIcon> _multiplierIcon; ///< May be unset.

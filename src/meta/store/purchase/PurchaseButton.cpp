@@ -4,7 +4,7 @@
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/ads/controls/AdsButtonWidget.h"
 #include "meta/economy/ShopManager.h"
-#include "meta/store/purchase/PriceDisplay.h"
+#include "meta/economy/purchase/PriceDisplay.h"
 #include "records/AppManagers.h"
 
 namespace VORN::Tarnox {

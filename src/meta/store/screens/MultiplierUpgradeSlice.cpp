@@ -4,7 +4,7 @@
 #include "core/Reflect.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/economy/ShopManager.h"
-#include "meta/store/purchase/PriceDisplay.h"
+#include "meta/economy/purchase/PriceDisplay.h"
 #include "meta/store/screens/MultiplierUpgradeStateInfo.h"
 #include "meta/store/widgets/MultiplierUpgradeWidget.h"
 #include "records/AppCore.h"

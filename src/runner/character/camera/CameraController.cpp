@@ -1,6 +1,8 @@
 #include "runner/character/camera/CameraController.h"
 
 #include "runner/character/CharacterInfo.h"
+#include "runner/character/camera/CameraConfigEventWrapper.h"
+#include "runner/character/camera/CameraConfigWrapper.h"
 #include "runner/character/motor/CharacterMotor.h"
 
 namespace VORN::Tarnox {

@@ -2,8 +2,12 @@
 
 #include "engine/render/Camera.h"
 #include "foundation/signals/EventVariable.h"
-#include "runner/character/camera/CameraCompanions.h"
 #include "runner/character/camera/CameraConfig.h"
+#include "runner/character/camera/CameraConfigEventWrapper.h"
+#include "runner/character/camera/CameraConfigWrapper.h"
+#include "runner/character/camera/CameraEffectsController.h"
+#include "runner/character/camera/CameraEnvironmentModifier.h"
+#include "runner/character/camera/CameraModifier.h"
 
 namespace VORN::Tarnox {
 

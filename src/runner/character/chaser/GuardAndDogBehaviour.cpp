@@ -3,7 +3,7 @@
 #include "core/EngineLog.h"
 #include "core/Format.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/Scene.h"
+#include "foundation/common/SystemProvider.h"
 #include "records/world/Layers.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/MainCharacterSystem.h"
@@ -245,13 +245,6 @@ void GuardAndDogBehaviour::HandleThemeLoaded(Ref<ThemeConfig> themeConfig) {
     _guardAndDogGraphics->GetTransform().SetLocalPosition({});
 }
 
-Ref<GuardAndDogBehaviour> EnemySystem::GuardAndDogBehaviour() {
-    if (!_guardAndDogBehaviour) {
-        _guardAndDogBehaviour = Scene::FindComponent<Tarnox::GuardAndDogBehaviour>();
-    }
-    return _guardAndDogBehaviour;
-}
-
 VORN_REFLECT(GuardAndDogBehaviour, Component) {
     FIELDS(_minDistance, _maxDistance, _catchupTime, _catchupResetTime, _laneChangeSmoothTime, _groundHeightSmoothTime,
            _relativeGuardJumpHeight);
@@ -260,7 +253,5 @@ VORN_REFLECT(GuardAndDogBehaviour, Component) {
     FIELDS(_characterFlyFallback, _guardTutorialFallbackDistance, _deathRaycastDistance, _playGuardProximityAudio,
            _debug, _guardAndDogGraphics);
 }
-
-VORN_REFLECT(EnemySystem, AssetSystem) {}
 
 } // namespace VORN::Tarnox

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/animation/Tween.h"
-#include "foundation/common/SystemProvider.h"
+#include "foundation/signals/EventChannel.h"
 #include "runner/character/CharacterStumble.h"
-#include "runner/world/effects/Smoothed.h"
+#include "runner/world/effects/SmoothFloat.h"
 
 namespace VORN::Tarnox {
 
@@ -90,16 +90,6 @@ private:
     Vec3 _dogOriginalLocalPosition;
     Ref<MainCharacterSystem> _mainCharacterSystem;
     Ref<RunTutorial> _tutorialSystem;
-};
-
-/// Finds the scene's chaser.
-class EnemySystem final : public AssetSystem {
-public:
-    /// Null while the scene has none.
-    Ref<Tarnox::GuardAndDogBehaviour> GuardAndDogBehaviour();
-
-private:
-    Ref<Tarnox::GuardAndDogBehaviour> _guardAndDogBehaviour;
 };
 
 } // namespace VORN::Tarnox

@@ -7,9 +7,12 @@
 #include "foundation/pooling/PoolManager.h"
 #include "foundation/pooling/SpawnPool.h"
 #include "foundation/signals/EventChannel.h"
-#include "runner/character/effects/FlightClouds.h"
-#include "runner/character/effects/RunnerEffects.h"
-#include "runner/world/effects/PickupEffects.h"
+#include "runner/character/effects/DizzyStarsEffectsController.h"
+#include "runner/character/effects/JetpackEffectsController.h"
+#include "runner/character/effects/PogostickEffectsController.h"
+#include "runner/character/effects/RollDirtEffectController.h"
+#include "runner/world/effects/BushCollisionEffectController.h"
+#include "runner/world/effects/PowerupPickupAnimation.h"
 #include "runner/world/effects/ThemeEffect.h"
 #include "runner/world/themes/ThemeConfig.h"
 
@@ -236,11 +239,6 @@ void CharacterEffectsController::StopEffectOnCharacter(Transform* effect) {
         PoolManager::Despawn(effect);
 }
 
-VORN_REFLECT(CharacterEffectsConfig, DataAsset) {
-    FIELDS(ShadowReferenceCenterPoint, JetpackCloud, JetpackPuff, PogostickCloud, HoverboardCrashEffect, CoinPickupFX);
-    FIELDS(PowerupPickupFX, DizzyStarsFX, BushLeavesFX, RollDirtFX, GrindFX, MysteryPowerupFX);
-    FIELDS(ScoreBoosterFx, ScoreBoosterMaxFx, ScoreBoosterFxDelay);
-}
 VORN_REFLECT(CharacterEffectsController, CharacterShadowEffectsController) {
     FIELDS(_effectsPoolName, _config, _effectsRoot, _effectsRootUpper, _hoverboardCrashEffectRoot,
            _jetpackPuffEffectRoot);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meta/crew/display/CharacterShadowEffects.h"
-#include "meta/crew/model/ModelAttachPoints.h"
+#include "runner/character/effects/CharacterEffectsConfig.h"
 
 #include <array>
 
@@ -14,33 +14,8 @@ class SpawnPool;
 
 namespace VORN::Tarnox {
 
-class BushCollisionEffectController;
-class DizzyStarsEffectsController;
-class JetpackEffectsController;
-class PogostickEffectsController;
-class RollDirtEffectController;
 class ThemeConfig;
 class ThemeEffect;
-
-/// The templates of the character's effects.
-class CharacterEffectsConfig final : public DataAsset {
-public:
-    Ref<ModelAttachPointType> ShadowReferenceCenterPoint;
-    Ref<JetpackEffectsController> JetpackCloud;
-    Ref<SceneObject> JetpackPuff; ///< Must despawn itself.
-    Ref<PogostickEffectsController> PogostickCloud;
-    Ref<ParticleSystem> HoverboardCrashEffect;
-    Ref<SceneObject> CoinPickupFX;
-    Ref<SceneObject> PowerupPickupFX;
-    Ref<DizzyStarsEffectsController> DizzyStarsFX;
-    Ref<BushCollisionEffectController> BushLeavesFX;
-    Ref<RollDirtEffectController> RollDirtFX;
-    Ref<SceneObject> GrindFX;
-    Ref<ParticleSystem> MysteryPowerupFX;
-    Ref<Animator> ScoreBoosterFx;
-    Ref<ParticleSystem> ScoreBoosterMaxFx;
-    float ScoreBoosterFxDelay = 0.1f; ///< Seconds between rings.
-};
 
 /// Plays the effects on and round a character; others say when. Showing what is shown, or hiding what is not, does
 /// nothing.

@@ -5,6 +5,7 @@
 #include "runner/character/CharacterStumble.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/animation/CharacterAnimationConfig.h"
+#include "runner/character/animation/SmoothLayerWeightSetter.h"
 #include "runner/character/camera/CameraController.h"
 #include "runner/character/effects/CharacterEffectsController.h"
 #include "runner/character/motor/CharacterMotor.h"

@@ -2,6 +2,7 @@
 
 #include "foundation/signals/EventChannel.h"
 #include "meta/crew/animation/CharacterAnimatorConstants.h"
+#include "runner/character/animation/AnimationOverrideSet.h"
 #include "runner/character/animation/CharacterAnimationConfig.h"
 #include "runner/character/effects/CharacterEffectsController.h"
 #include "runner/character/graphics/CharacterPropsController.h"

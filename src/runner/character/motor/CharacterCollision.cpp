@@ -1,8 +1,14 @@
 #include "runner/character/motor/CharacterCollision.h"
 
 #include "engine/physics/Physics.h"
+#include "foundation/common/ToggleValue.h"
 #include "records/world/Layers.h"
 #include "runner/character/motor/CharacterMotor.h"
+#include "runner/world/chunks/Block.h"
+#include "runner/world/chunks/BlockCollider.h"
+#include "runner/world/chunks/BlockConfig.h"
+#include "runner/world/entities/EntityType.h"
+#include "runner/world/entities/IEntityProvider.h"
 
 namespace VORN::Tarnox {
 namespace {

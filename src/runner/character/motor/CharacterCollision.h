@@ -3,6 +3,7 @@
 #include "engine/physics/CharacterController.h"
 #include "runner/world/chunks/Block.h"
 #include "runner/world/entities/EntityType.h"
+#include "runner/world/entities/IEntityProvider.h"
 
 namespace VORN::Tarnox {
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "runner/character/motor/CharacterAbilityInstance.h"
 #include "runner/character/motor/CharacterCollision.h"
 #include "runner/character/motor/CharacterMotorAbilities.h"
 #include "runner/character/motor/CharacterMotorConfig.h"
 #include "runner/world/CharacterMotorEvents.h"
 #include "runner/world/Runner.h"
+#include "runner/world/chunks/Block.h"
+#include "runner/world/entities/EntityType.h"
+#include "runner/world/entities/EntityTypeReference.h"
 
 namespace VORN::Tarnox {
 

@@ -1,7 +1,15 @@
 #include "runner/character/motor/CharacterMotorAbilities.h"
 
 #include "core/EngineLog.h"
+#include "runner/character/motor/CharacterAbilityBlueprint.h"
+#include "runner/character/motor/CharacterAbilityInstance.h"
 #include "runner/character/motor/CharacterMotorConfig.h"
+#include "runner/character/motor/CollisionAbility.h"
+#include "runner/character/motor/JumpAbility.h"
+#include "runner/character/motor/LaneChangeAbility.h"
+#include "runner/character/motor/MovementAbility.h"
+#include "runner/character/motor/MovementAbilityInstance.h"
+#include "runner/character/motor/RollAbility.h"
 
 namespace VORN::Tarnox {
 namespace {

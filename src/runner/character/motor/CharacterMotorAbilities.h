@@ -1,7 +1,12 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "runner/character/motor/CharacterAbility.h"
+#include "runner/character/motor/CharacterAbilityBlueprint.h"
+#include "runner/character/motor/CharacterAbilityInstance.h"
+#include "runner/character/motor/CollisionAbility.h"
+#include "runner/character/motor/MovementAbility.h"
+#include "runner/character/motor/MovementAbilityInstance.h"
+#include "runner/character/motor/RollAbility.h"
 
 namespace VORN::Tarnox {
 

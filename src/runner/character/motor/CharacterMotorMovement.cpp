@@ -1,8 +1,14 @@
 #include "engine/physics/Physics.h"
 #include "records/world/Layers.h"
 #include "runner/character/motor/CharacterMotor.h"
-#include "runner/character/motor/ScriptedStates.h"
+#include "runner/character/motor/FallingState.h"
+#include "runner/character/motor/IdleState.h"
+#include "runner/character/motor/RunningState.h"
+#include "runner/character/motor/WallClimpingState.h"
 #include "runner/world/WorldConstants.h"
+#include "runner/world/chunks/Block.h"
+#include "runner/world/entities/EntityType.h"
+#include "runner/world/entities/IEntityProvider.h"
 
 // The motor's step through a frame, and the pieces of it that states call.
 

@@ -4,7 +4,6 @@
 #include "records/world/Layers.h"
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/world/WorldConstants.h"
-#include "runner/world/themes/Theme.h"
 
 namespace VORN::Tarnox {
 
@@ -70,69 +69,10 @@ void CharacterTrigger::OnTriggerExit(Collider& other) {
     }
 }
 
-void ProximityTrigger::OnCreate() {
-    AddCharacterTriggerBox(Owner(), Axis::Back * _distance, GetBoxSize());
-}
-
-void ProximityTrigger::OnTriggerEnter(Collider& other) {
-    if (const Ref<CharacterMotor> motor = other.GetComponent<CharacterMotor>()) {
-        OnCharacterEnter.Raise(motor);
-    }
-}
-
-void ThemedAssetCharacterTrigger::OnCreate() {
-    if (!_asset) {
-        EngineLog::Error("Missing ThemedAsset reference");
-        return;
-    }
-    _asset->OnAssetSpawned.Add(this, &ThemedAssetCharacterTrigger::Attach);
-    _asset->OnAssetDespawned.Add(this, &ThemedAssetCharacterTrigger::Detach);
-}
-
-void ThemedAssetCharacterTrigger::Attach() {
-    Detach();
-    if (const Transform* place = _asset->GetTransform().Parent()) {
-        _trigger = place->Owner().GetComponentInParent<TriggerBase>();
-    }
-    if (!_trigger) {
-        const Transform* parent = GetTransform().Parent();
-        EngineLog::Error(
-            "ThemedAsset " + Name() +
-            " is spawned on in a hiearchy that does not have a TriggerBase: Parent=" + (parent ? parent->Name() : ""));
-        return;
-    }
-    _trigger->OnCharacterEnter.Add(this, &ThemedAssetCharacterTrigger::Relay);
-}
-
-void ThemedAssetCharacterTrigger::Detach() {
-    if (const auto trigger = std::exchange(_trigger, nullptr)) {
-        trigger->OnCharacterEnter.RemoveAll(this);
-    }
-}
-
-void ThemedAssetCharacterTrigger::Relay(Ref<CharacterMotor> motor) {
-    if (Owner().ActiveInHierarchy()) {
-        OnCharacterEnter.Raise(motor);
-    }
-}
-
 VORN_ENUM(CharacterTrigger::ColliderType, Default, LowCell, Custom);
-
-VORN_REFLECT(TriggerBase, Component) {
-    type.Abstract();
-    FIELDS(OnCharacterEnter, OnCharacterExit);
-}
 
 VORN_REFLECT(CharacterTrigger, TriggerBase) {
     FIELDS(_colliderType, _triggerOnce, _forceComplete, DetectCollisions);
-}
-
-VORN_REFLECT(ProximityTrigger, TriggerBase) {
-    FIELD(_distance);
-}
-
-VORN_REFLECT(ThemedAssetCharacterTrigger, TriggerBase) {
-    FIELD(_asset);
 }
 
 } // namespace VORN::Tarnox

@@ -2,16 +2,13 @@
 
 #include "core/EngineLog.h"
 #include "core/Format.h"
-#include "core/Reflect.h"
 #include "engine/animation/Animator.h"
-#include "engine/audio/AudioClip.h"
 #include "meta/crew/model/CharacterGraphics.h"
-#include "runner/character/CharacterInfo.h"
-#include "runner/character/MainCharacterSystem.h"
 #include "runner/character/animation/CharacterAnimationConfig.h"
 #include "runner/character/motor/CharacterMotor.h"
 
 namespace VORN::Tarnox {
+
 namespace {
 
 constexpr float ClipFrameRate = 30;
@@ -72,42 +69,11 @@ void CharacterAnimationAudio::PlayJump(int soundIndex) {
         PlayClip(_animationConfig->SuperSneakersOverride.IsApplied(*_targetAnimator) ? *_superJumpAudio : *cue->Audio);
 }
 
-SurfaceKind FootstepAudioClipInfo::GetSurface() const {
-    if (std::exchange(_lastSurfaceFetchFrame, Time::FrameCount()) == Time::FrameCount())
-        return _lastSurface;
-    if (!_characterMotor)
-        _characterMotor = SystemProvider::Instance()->GetSystem<MainCharacterSystem>()->MainCharacter()->Motor();
-    return _lastSurface = _characterMotor->GetSurfaceKind();
-}
-
-const FootstepMapping& FootstepAudioClipInfo::GetMappingForSurface(SurfaceKind surface) const {
-    if (const auto found = std::ranges::find(_mapping, surface, &FootstepMapping::SurfaceKind); found != _mapping.end())
-        return *found;
-    EngineLog::Warning(Format(
-        "Unable to find audio clip for surface kind {0} for {1}! Something is not set up correctly, please fix!!",
-        surface, Name()));
-    return _mapping.at(0);
-}
-
 VORN_ENUM(SurfaceKind, None, Default, TrainTop);
 VORN_ENUM(CharacterAnimatorConstants::Layer, Base, Pogostick, Jetpack, Sneakers, Hoverboard);
-VORN_ENUM(AnimationCallback, PlayKeyframeAnimation, PlayJump);
-VORN_ENUM(AudioDurationType, OneShot, LoopStart, LoopStop);
-VORN_REFLECT(KeyFrameInfo) {
-    FIELDS(Keyframe, Audio, Callback, DurationType);
-}
-VORN_REFLECT(KeyFrameAudioEventObject, DataAsset) {
-    FIELDS(AnimationClipName, MutedOnLayers, KeyFrameInfomation);
-}
 VORN_REFLECT(CharacterAnimationAudio, AudioHandler) {
     FIELDS(_keyFrameAudioEventObjects, _excludedClips, _animationConfig, _superJumpAudio);
     METHODS(PlayKeyframeAnimation, PlayJump);
-}
-VORN_REFLECT(FootstepMapping) {
-    FIELDS(SurfaceKind, AudioClip, MinPitch, MaxPitch, MinVolume, MaxVolume);
-}
-VORN_REFLECT(FootstepAudioClipInfo, AudioClipInfo) {
-    FIELD(_mapping);
 }
 
 } // namespace VORN::Tarnox

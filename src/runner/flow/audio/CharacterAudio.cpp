@@ -9,6 +9,8 @@
 #include "runner/character/CharacterStumble.h"
 #include "runner/character/graphics/CharacterGraphicsController.h"
 #include "runner/character/motor/CharacterMotor.h"
+#include "runner/flow/audio/AudioClipInfo.h"
+#include "runner/flow/audio/AudioHandler.h"
 #include "runner/session/ActivePowerups.h"
 #include "runner/session/Hoverboard.h"
 #include "runner/world/CharacterMotorEvents.h"

@@ -7,6 +7,8 @@
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
 #include "records/profile/SettingsModel.h"
+#include "runner/flow/audio/AudioClipInfo.h"
+#include "runner/flow/audio/AudioHandler.h"
 #include "runner/world/themes/ThemeConfig.h"
 #include "runner/world/themes/ThemeSystem.h"
 

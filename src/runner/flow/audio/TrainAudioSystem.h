@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/common/SystemProvider.h"
-#include "runner/flow/audio/AudioHandler.h"
+#include "runner/flow/audio/AudioClipInfo.h"
 #include "runner/world/entities/MovingTrainListener.h"
 
 #include <deque>

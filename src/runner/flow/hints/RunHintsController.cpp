@@ -4,48 +4,11 @@
 #include "core/Reflect.h"
 #include "records/AppManagers.h"
 #include "runner/session/CoreRunnerManager.h"
+#include "runner/session/RunHintsManager.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/text/TextWidgets.h"
-#include "ui/widgets/UIAnimation.h"
 
 namespace VORN::Tarnox {
-
-void RunHintVisualController::Show(Delegate<> callback) {
-    _uiAnimation->Play(_showAnimationName, {this, [this, callback = std::move(callback)] {
-                                                callback();
-                                                _uiAnimation->Play(_idleAnimationName);
-                                            }});
-}
-
-void RunHintVisualController::Hide(Delegate<> callback) {
-    _uiAnimation->Play(_hideAnimationName, std::move(callback));
-}
-
-void RunHintInstance::Initialize() {
-    HintListener->OnHintStateChanged.Add(this, [this](bool available) {
-        IsAvailable = available;
-        OnHintAvailabilityChanged.Raise(this, available);
-    });
-    IsAvailable = HintListener->GetCurrentState();
-}
-
-void RunHintInstance::Update(float deltaTime) {
-    if (!IsAvailable)
-        return;
-    _timer += deltaTime;
-    if (ShouldHide()) {
-        SetAsHidden();
-        OnHideHint.Raise(this);
-    } else if (ShouldShow()) {
-        SetShowing();
-        OnShowHint.Raise(this);
-    }
-}
-
-void RunHintInstance::Enter(State state) {
-    _currentState = state;
-    _timer = 0;
-}
 
 void RunHintsController::Start() {
     for (const Shared<RunHintListener>& listener : AppManagers::CoreRunner().RunHints->HintListeners)
@@ -129,12 +92,6 @@ Ref<RunHintVisualController> RunHintsController::GetVisual(const HintVisuals& vi
     return visual;
 }
 
-VORN_REFLECT(RunHintVisualController, Component) {
-    FIELDS(_uiAnimation, _showAnimationName, _idleAnimationName, _hideAnimationName);
-}
-VORN_REFLECT(HintVisuals) {
-    FIELDS(VisualId, Template, Duration, DisplayDelay);
-}
 VORN_REFLECT(RunHintsController, Component) {
     FIELDS(_hintVisuals, _root, _hintText, _textFadeInDuration, _textFadeOutDuration);
 }

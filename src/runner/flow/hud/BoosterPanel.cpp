@@ -13,6 +13,7 @@
 #include "runner/powers/boosters/BoosterSystem.h"
 #include "runner/session/ActivePowerups.h"
 #include "runner/session/CoreRunnerManager.h"
+#include "runner/session/RunSessionData.h"
 
 namespace VORN::Tarnox {
 namespace {

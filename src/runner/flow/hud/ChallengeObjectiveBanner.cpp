@@ -9,7 +9,7 @@
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/challenges/ChallengeUIData.h"
 #include "records/challenges/MilestoneDisplayData.h"
-#include "runner/flow/hud/MilestoneWidgets.h"
+#include "runner/flow/hud/MilestoneWidgetController.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/text/Localized.h"

@@ -14,10 +14,11 @@
 #include "records/channels/LegacyEventLibrary.h"
 #include "runner/flow/hud/BoosterPanel.h"
 #include "runner/flow/hud/ChallengeObjectiveBanner.h"
-#include "runner/flow/hud/HudWidgets.h"
+#include "runner/flow/hud/PowerupIndicator.h"
 #include "runner/powers/revive/ReviveSystem.h"
 #include "runner/powers/score/ScoreMultiplierEffects.h"
 #include "runner/session/CoreRunnerManager.h"
+#include "runner/session/RunSessionData.h"
 #include "ui/text/TextWidgets.h"
 
 namespace VORN::Tarnox {

@@ -1,7 +1,17 @@
 #include "runner/flow/machine/CombinedStateMachine.h"
 
-#include "engine/scene/Scene.h"
-#include "runner/flow/machine/RunStates.h"
+#include "runner/flow/machine/RunStateBeingMoved.h"
+#include "runner/flow/machine/RunStateDead.h"
+#include "runner/flow/machine/RunStateEmpty.h"
+#include "runner/flow/machine/RunStateEndRun.h"
+#include "runner/flow/machine/RunStateEnterRun.h"
+#include "runner/flow/machine/RunStateInitialize.h"
+#include "runner/flow/machine/RunStateMainMenu.h"
+#include "runner/flow/machine/RunStatePauseCountdown.h"
+#include "runner/flow/machine/RunStatePaused.h"
+#include "runner/flow/machine/RunStatePlaying.h"
+#include "runner/flow/machine/RunStateRevive.h"
+#include "runner/flow/machine/RunStateReviveCountdown.h"
 
 namespace VORN::Tarnox {
 
@@ -50,20 +60,8 @@ void CombinedStateMachine::AddStates() {
     AddConnection(on.GamedEndedRun, EndRun, MainMenu);
 }
 
-void RunStateSystem::Initialize() {
-    _machine = Instantiate(_template);
-    KeepAcrossScenes(_machine->Owner());
-}
-
-CombinedStateMachineState RunStateSystem::CurrentState() const {
-    return _machine ? _machine->CurrentStateType() : CombinedStateMachineState::Default;
-}
-
 VORN_ENUM(CombinedStateMachineState, Default, Initialize, MainMenu, EnterRun, Playing, BeingMoved, PauseCountdown,
           Paused, Dead, Revive, ReviveCountdown, PausedRevive, ReviveAd, EndRun);
 VORN_REFLECT(CombinedStateMachine, StateMachine<CombinedStateMachineState>) {}
-VORN_REFLECT(RunStateSystem, AssetSystem) {
-    FIELD(_template);
-}
 
 } // namespace VORN::Tarnox

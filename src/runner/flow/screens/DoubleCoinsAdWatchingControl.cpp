@@ -6,6 +6,7 @@
 #include "records/AppManagers.h"
 #include "records/economy/RewardItemData.h"
 #include "runner/session/CoreRunnerManager.h"
+#include "runner/session/RunSessionData.h"
 
 namespace VORN::Tarnox {
 

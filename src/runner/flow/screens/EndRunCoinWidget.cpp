@@ -4,44 +4,15 @@
 #include "core/Reflect.h"
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/economy/RewardsManager.h"
-#include "meta/economy/ShopManager.h"
-#include "meta/store/purchase/PriceDisplay.h"
 #include "profile/ProfileManager.h"
-#include "profile/ProfileModel.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
-#include "records/economy/ProductData.h"
-#include "records/economy/RewardItemData.h"
-#include "records/economy/WalletModel.h"
-#include "records/powers/UpgradesModel.h"
 #include "runner/flow/screens/DoubleCoinsAdWatchingControl.h"
 #include "runner/flow/screens/EndRunSequence.h"
 #include "runner/session/CoreRunnerManager.h"
+#include "runner/session/RunSessionData.h"
 
 namespace VORN::Tarnox {
-
-void EndRunCoinDoubler::Initialize(bool ownsCoinDoubler) {
-    _doubleCoinsProduct = AppManagers::Shop().GetCoinDoublerProduct();
-    _buyDoubleCoinsPriceDisplay->SetPrice(*_doubleCoinsProduct->Cost, false);
-    ShowOwned(ownsCoinDoubler);
-}
-
-void EndRunCoinDoubler::DoubleCoinsButton_Clicked() {
-    ShowLoading(true);
-    _purchaseFlowController.DoPurchase(_doubleCoinsProduct, {this, [this] { ShowOwned(true); }},
-                                       {this, [this] { ShowLoading(false); }});
-}
-
-void EndRunCoinDoubler::ShowOwned(bool owned) {
-    // Offered to all: a player short of keys is taken to the offer of keys.
-    _purchaseCoinDoublerGroup->SetActive(!owned);
-    _coinDoublerOwnedGroup->SetActive(owned);
-}
-
-void EndRunCoinDoubler::ShowLoading(bool loading) {
-    _activeVisuals->SetActive(!loading);
-    _loadingVisuals->SetActive(loading);
-}
 
 bool EndRunCoinWidget::OwnsCoinDoubler() {
     return AppManagers::Profiles().Current->Upgrades->HasModifierFor("doubleCoins");
@@ -82,11 +53,6 @@ void EndRunCoinWidget::HandleAdWatched(const Shared<RewardItemData>& reward) {
     ShowCoinDoubler();
 }
 
-VORN_REFLECT(EndRunCoinDoubler, Component) {
-    FIELDS(_purchaseCoinDoublerGroup, _activeVisuals, _loadingVisuals, _coinDoublerOwnedGroup,
-           _buyDoubleCoinsPriceDisplay);
-    METHOD(DoubleCoinsButton_Clicked);
-}
 VORN_REFLECT(EndRunCoinWidget, Component) {
     FIELDS(_endRunSequence, _doubleCoinsAdControl, _coinDoubler);
     METHOD(SequenceStarted);

@@ -7,14 +7,15 @@
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "records/AppManagers.h"
 #include "records/channels/LegacyEventLibrary.h"
-#include "records/economy/IRewardProgress.h"
 #include "runner/flow/screens/EndRunCoinWidget.h"
 #include "runner/session/CoreRunnerManager.h"
+#include "runner/session/RunSessionData.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/widgets/BaseProgressWidget.h"
 #include "ui/widgets/UIAnimation.h"
 
 namespace VORN::Tarnox {
+
 namespace {
 
 const RunSessionData& Run() {
@@ -188,21 +189,6 @@ Tween EndRunSequence::CountCoinsAndScore(int coins, int score) {
     const Tween coinCount = CountCoins(coins);
     const float seconds = coinCount.Duration();
     return Tween::Sequence(*this).Append(coinCount).Join(CountScore(score, seconds));
-}
-
-void EndRunSequenceUIFeedback::Execute() {
-    _sequence->StartSequence();
-    _sequence->OnSequenceDone.Add(this, &EndRunSequenceUIFeedback::HandleSequenceDone);
-}
-
-void EndRunSequenceUIFeedback::Dismiss() {
-    _sequence->OnSequenceDone.RemoveAll(this);
-    _sequence->KillSequence();
-}
-
-void EndRunSequenceUIFeedback::HandleSequenceDone() {
-    AppManagers::CoreRunner().SetRunScoringShown(true);
-    Terminate();
 }
 
 VORN_REFLECT(EndRunSequence, Component) {

@@ -8,6 +8,7 @@
 #include "records/AppManagers.h"
 #include "records/channels/LegacyEventLibrary.h"
 #include "runner/session/CoreRunnerManager.h"
+#include "runner/session/RunSessionData.h"
 #include "ui/UIManager.h"
 #include "ui/dialogs/StateInfoWithCallbacks.h"
 #include "ui/localization/LocalizationHelper.h"

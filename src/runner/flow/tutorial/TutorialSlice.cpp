@@ -2,7 +2,6 @@
 
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/GeneralData.h"
-#include "core/Reflect.h"
 #include "engine/animation/Animation.h"
 #include "records/AppManagers.h"
 #include "records/channels/LegacyEventLibrary.h"
@@ -67,18 +66,8 @@ void TutorialSlice::HideDoubleTapAnimation() {
     _text->ShowText({});
 }
 
-void HoverboardTutorialHandler::OnCreate() {
-    const auto general = GameDataManager::Instance().General();
-    const bool forced = general && general->ForceTutorialHoverboardInteraction;
-    _forcedTutorialElement->SetActive(forced);
-    _regularTutorialElement->SetActive(!forced);
-}
-
 VORN_REFLECT(TutorialSlice, Slice) {
     FIELDS(_text, _displayTime, _fadeTime, _hoverboardAnimation);
-}
-VORN_REFLECT(HoverboardTutorialHandler, Component) {
-    FIELDS(_forcedTutorialElement, _regularTutorialElement);
 }
 
 } // namespace VORN::Tarnox

@@ -4,7 +4,7 @@
 
 namespace VORN {
 class Animation;
-} // namespace VORN
+}
 
 namespace VORN::Tarnox {
 
@@ -39,15 +39,6 @@ private:
     RoutineId _hideRoutine = 0;
     bool _forceHoverboardInteraction = false; ///< A board ends the lesson's words too.
     Ref<TutorialSystem> _tutorialSystem;
-};
-
-/// Keeps one of two versions of the board lesson, as the game data asks.
-class HoverboardTutorialHandler final : public Component {
-    VORN_REFLECTED;
-    void OnCreate() override;
-
-    Ref<SceneObject> _forcedTutorialElement;
-    Ref<SceneObject> _regularTutorialElement;
 };
 
 } // namespace VORN::Tarnox

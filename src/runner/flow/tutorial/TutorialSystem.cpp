@@ -17,7 +17,7 @@
 #include "runner/character/camera/CameraController.h"
 #include "runner/character/graphics/CharacterGraphicsController.h"
 #include "runner/character/motor/CharacterMotor.h"
-#include "runner/character/motor/MotorState.h"
+#include "runner/character/motor/RunningState.h"
 #include "runner/flow/tutorial/TutorialArrow.h"
 #include "runner/session/TimeScaleController.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -37,6 +37,11 @@ Shared<TutorialModel> Model() {
 }
 
 } // namespace
+
+Ref<TutorialSystem> TutorialSystem::Find() {
+    const Ref<SystemProvider> provider = SystemProvider::Instance();
+    return provider ? provider->GetSystem<TutorialSystem>() : nullptr;
+}
 
 void TutorialSystem::Initialize() {
     _arrowUpEvent->AddListener(this, &TutorialSystem::ShowUpArrow);

@@ -18,6 +18,9 @@ enum class TutorialStep { Started = -1, AllowHoverboard, FinalNudge, Completed }
 /// turns each crash into a rewind to the last checkpoint.
 class TutorialSystem final : public RunTutorial {
 public:
+    /// The scene's tutorial, or null before the systems are up.
+    static Ref<TutorialSystem> Find();
+
     void Initialize() override;
     void Cleanup() override;
 

@@ -14,6 +14,8 @@
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/graphics/CharacterGraphicsController.h"
+#include "runner/powers/PowerConfig.h"
+#include "runner/powers/PowerEffect.h"
 #include "runner/powers/PowerSystem.h"
 
 namespace VORN::Tarnox {

@@ -6,7 +6,7 @@
 #include "runner/character/graphics/CharacterGraphicsController.h"
 #include "runner/character/graphics/CharacterPropsController.h"
 #include "runner/character/motor/CharacterMotor.h"
-#include "runner/powers/boards/TeleportEffects.h"
+#include "runner/powers/boards/TeleportEffectController.h"
 
 namespace VORN::Tarnox {
 

@@ -12,13 +12,14 @@
 #include "runner/character/CharacterStumble.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/motor/CharacterMotor.h"
-#include "runner/character/motor/ScriptedStates.h"
+#include "runner/character/motor/FlyingState.h"
 #include "runner/session/ActivePowerups.h"
 #include "runner/session/CoreRunnerManager.h"
 #include "runner/world/WorldConstants.h"
-#include "runner/world/entities/Despawners.h"
+#include "runner/world/entities/EventDespawner.h"
 #include "runner/world/route/RouteGenerationSystem.h"
 #include "runner/world/spawning/SpawnController.h"
+#include "runner/world/spawning/SpawnID.h"
 #include "runner/world/spawning/Spawner.h"
 
 namespace VORN::Tarnox {

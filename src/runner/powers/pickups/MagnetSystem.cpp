@@ -1,24 +1,10 @@
 #include "runner/powers/pickups/MagnetSystem.h"
 
-#include "core/Reflect.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "records/world/Layers.h"
-#include "runner/world/entities/EntityManager.h"
 
 namespace VORN::Tarnox {
-
-void MagneticEntity::OnCreate() {
-    Entity = GetComponent<EntityController>();
-    Entity->OnSpawned.Add(this, [this](Ref<EntityController>) { _isMagnetized = false; });
-}
-
-void MagneticEntity::Magnetize(Ref<Transform> target) {
-    OnMagnetized.Raise();
-    _isMagnetized = true;
-    Target = target;
-    _magnetSystem->AddMagneticEntity(this);
-}
 
 void MagnetSystem::AddMagneticEntity(Ref<MagneticEntity> entity) {
     if (std::ranges::count(_entities, entity) == 0)
@@ -44,9 +30,6 @@ void MagnetSystem::FindMagneticEntities(Vec3 position, float radius, std::vector
     }
 }
 
-VORN_REFLECT(MagneticEntity, Component) {
-    FIELDS(OnMagnetized, _magnetSystem);
-}
 VORN_REFLECT(MagnetSystem, AssetSystem) {
     FIELDS(_relativeSpeedBoost, _minSpeed);
 }

@@ -1,32 +1,9 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "engine/scene/EngineEvent.h"
 #include "foundation/common/SystemProvider.h"
+#include "runner/powers/pickups/MagneticEntity.h"
 
 namespace VORN::Tarnox {
-
-class EntityController;
-class MagnetSystem;
-
-/// An entity of the route that can be drawn to a target. Pickups have `Magnetizable` instead.
-class MagneticEntity final : public Component {
-public:
-    void Magnetize(Ref<Transform> target);
-    /// Until it is spawned anew.
-    bool IsMagnetized() const { return _isMagnetized; }
-
-    EngineEvent<> OnMagnetized;
-    Ref<EntityController> Entity;
-    Ref<Transform> Target;
-
-private:
-    VORN_REFLECTED;
-    void OnCreate() override;
-
-    Ref<MagnetSystem> _magnetSystem;
-    bool _isMagnetized = false;
-};
 
 /// Moves magnetized entities, always faster than the runner.
 class MagnetSystem final : public AssetSystem {

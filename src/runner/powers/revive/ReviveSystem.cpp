@@ -1,8 +1,7 @@
 #include "runner/powers/revive/ReviveSystem.h"
-#include "core/EngineLog.h"
 
 #include "content/gamedata/GameDataManager.h"
-#include "core/Reflect.h"
+#include "core/EngineLog.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/economy/RewardsManager.h"
 #include "profile/ProfileManager.h"
@@ -10,19 +9,24 @@
 #include "records/AppManagers.h"
 #include "records/ads/AdPlacementsModel.h"
 #include "records/economy/LootTableData.h"
+#include "records/economy/RewardItemData.h"
 #include "records/run/RunConfigurationData.h"
 #include "records/time/AppTime.h"
 #include "records/world/Layers.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/CharacterStumble.h"
 #include "runner/character/MainCharacterSystem.h"
-#include "runner/character/motor/CharacterMotor.h"
+#include "runner/powers/revive/ActiveMultipleReviveBonus.h"
+#include "runner/powers/revive/ActiveSingleReviveBonus.h"
 #include "runner/session/CoreRunnerManager.h"
+#include "runner/session/RunSessionData.h"
 #include "runner/session/RunVariableMilestoneProvider.h"
+#include "runner/world/entities/EntityType.h"
 #include "runner/world/entities/TarnoxEntity.h"
 #include "runner/world/entities/TarnoxEntityHelper.h"
 
 namespace VORN::Tarnox {
+
 namespace {
 
 const RunConfigurationData& Configuration() {

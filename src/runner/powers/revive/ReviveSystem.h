@@ -4,65 +4,12 @@
 #include "foundation/common/SystemProvider.h"
 #include "foundation/signals/EventChannel.h"
 #include "foundation/signals/EventVariable.h"
-#include "records/economy/RewardItemData.h"
-#include "records/powers/ReviveData.h"
+#include "runner/powers/revive/BaseActiveReviveBonus.h"
 
 namespace VORN::Tarnox {
 
 class EntityType;
 class MilestoneProvider;
-
-/// The powers that come with the revive by ad which is on offer for one death. Made by
-/// `ReviveSystem::CreateActiveBonus`, and shared with the revive screen until the runner is up again.
-class BaseActiveReviveBonus {
-public:
-    explicit BaseActiveReviveBonus(ReviveData reviveData) : _reviveData(std::move(reviveData)) {}
-    virtual ~BaseActiveReviveBonus() = default;
-
-    /// Seconds that the revive screen waits while it offers this bonus.
-    float ReviveTimeoutOverride() const { return _reviveData.ReviveTimeoutOverride; }
-    /// Seconds before the player may close it then.
-    float ReviveDelayBeforeInputOverride() const { return _reviveData.ReviveDelayBeforeInputOverride; }
-
-    virtual bool HasBonus() const = 0;
-    /// Each ad unlocks one of them. True for that kind even when it holds none.
-    virtual bool HasMultipleRewards() const = 0;
-
-private:
-    ReviveData _reviveData;
-};
-
-/// At most one power, which needs no unlocking.
-class ActiveSingleReviveBonus final : public BaseActiveReviveBonus {
-public:
-    ActiveSingleReviveBonus(ReviveData reviveData, Shared<RewardItemData> bonusData)
-        : BaseActiveReviveBonus(std::move(reviveData)), BonusData(std::move(bonusData)) {}
-
-    /// The reward id; empty without one.
-    std::string ReviveBonus() const { return BonusData ? BonusData->ID : std::string(); }
-    bool HasBonus() const override { return BonusData != nullptr; }
-    bool HasMultipleRewards() const override { return false; }
-
-    Shared<RewardItemData> BonusData; ///< May be null.
-};
-
-/// Several powers, of which each ad watched unlocks the next.
-class ActiveMultipleReviveBonus final : public BaseActiveReviveBonus {
-public:
-    ActiveMultipleReviveBonus(ReviveData reviveData, RewardList bonusDatas)
-        : BaseActiveReviveBonus(std::move(reviveData)), BonusDatas(std::move(bonusDatas)) {}
-
-    bool HasBonus() const override { return !BonusDatas.empty(); }
-    bool HasMultipleRewards() const override { return true; }
-    /// An index past the end unlocks nothing.
-    void UnlockBonus(int index) {
-        if (index >= 0 && index < std::ssize(BonusDatas))
-            UnlockedBonusDatas.push_back(BonusDatas[index]);
-    }
-
-    RewardList BonusDatas;
-    RewardList UnlockedBonusDatas; ///< In the order of unlocking; only these are given.
-};
 
 /// What reviving costs and gives within one run, and the clearing of the track for it.
 class ReviveSystem final : public AssetSystem {

@@ -1,8 +1,6 @@
 #include "runner/powers/revive/RunReviveScreen.h"
 
 #include "content/gamedata/GameDataManager.h"
-#include "core/Reflect.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "meta/ads/AdPlacementsManager.h"
@@ -19,13 +17,12 @@
 #include "runner/powers/revive/BaseReviveHintDisplay.h"
 #include "runner/powers/revive/ReviveSystem.h"
 #include "runner/session/CoreRunnerManager.h"
-#include "ui/UIManager.h"
-#include "ui/localization/LocalizationHelper.h"
 #include "ui/text/Localized.h"
 #include "ui/widgets/UIAnimation.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {
+
 namespace {
 
 template <class T>
@@ -311,45 +308,11 @@ void RunReviveScreen::RecordChoice(ReviveChoiceType choice, bool revived) {
     NotifyAnalytics(_choiceInfo);
 }
 
-void RunReviveSingleAwardScreen::PrepareShow() {
-    _bonusRoot->SetActive(false);
-    RunReviveScreen::PrepareShow();
-}
-
-void RunReviveSingleAwardScreen::SetupBonusInformation() {
-    const auto bonus = GetBonusAs<ActiveSingleReviveBonus>();
-    if (!bonus || !bonus->BonusData)
-        return;
-    const Shared<RewardItemData> reward = bonus->BonusData;
-    if (_bonusIcon)
-        _bonusIcon->SetSprite(_bonusIcons.ValueOr(reward->ID));
-    _bonusName->SetText([reward] { return "+ " + LocalizationHelper::GetReviveBonusName(*reward); });
-}
-
-void RunReviveSingleAwardScreen::OnBonusAnimationPlay() {
-    _bonusRoot->SetActive(true);
-}
-
-void RunReviveSingleAwardScreen::NotifyAnalytics(const ReviveChoiceInfo& info) {
-    ReviveChoiceInfo report = info;
-    report.ChoiceNumber = 1;
-    report.AllBonusItems.clear();
-    if (const auto bonus = GetBonusAs<ActiveSingleReviveBonus>(); bonus && bonus->HasBonus()) {
-        report.BonusReviveId = bonus->ReviveBonus();
-        report.AllBonusItems = {report.BonusReviveId};
-    }
-    AppManagers::CoreRunner().MakeReviveChoice(report, report.Revived);
-}
-
 VORN_REFLECT(RunReviveScreen, Slice) {
     FIELDS(_timerSceneObjects, _timerImage, _useKeysButtonText, _keyCountText, _keysButton, _adStatusButton,
            _defaultHeadlineRoot, _outsideHitBox, _reviveHintDisplay, _hintRoot, _challengeHeader, _bonusAnimations,
            _bonusAnimationDelay, _reviveCountdownActive);
     METHODS(ReviveWithKeys, HandleOutsideClick, StartWatchAd);
-}
-
-VORN_REFLECT(RunReviveSingleAwardScreen, RunReviveScreen) {
-    FIELDS(_bonusRoot, _bonusIcon, _bonusName, _bonusIcons);
 }
 
 } // namespace VORN::Tarnox

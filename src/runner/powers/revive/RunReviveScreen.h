@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/OrderedMap.h"
 #include "foundation/signals/EventVariable.h"
 #include "records/powers/ReviveChoiceInfo.h"
 #include "runner/powers/revive/RunReviveStateInfo.h"
@@ -8,7 +7,6 @@
 
 namespace VORN {
 class Image;
-class Sprite;
 class TextLabel;
 } // namespace VORN
 
@@ -117,27 +115,6 @@ private:
     /// Keys were bought for this offer, and their reward screens are up: it revives once they have closed, so that the
     /// run does not go on behind them.
     Shared<RunReviveStateInfo> _reviveAfterRewardViews;
-};
-
-/// The offer with at most one bonus, which comes with the ad.
-class RunReviveSingleAwardScreen final : public RunReviveScreen {
-public:
-    void PrepareShow() override;
-
-private:
-    VORN_REFLECTED;
-    void SetupBonusInformation() override;
-    void OnBonusAnimationPlay() override;
-    bool ShouldRaiseAdEvents() const override { return true; }
-    void OnAdWatchedSuccess() override { BeginRevive(); }
-    ReviveChoiceType GetBonusAdType() const override { return ReviveChoiceType::Ad_With_Bonus; }
-    void NotifyAnalytics(const ReviveChoiceInfo& info) override;
-    void OnUserClickOutside() override { Dismiss(); }
-
-    Ref<SceneObject> _bonusRoot;
-    Ref<Image> _bonusIcon;
-    Ref<RichTextLocalized> _bonusName;
-    OrderedMap<std::string, Shared<Sprite>> _bonusIcons; ///< By reward id.
 };
 
 } // namespace VORN::Tarnox

@@ -6,7 +6,8 @@
 #include "records/AppManagers.h"
 #include "runner/session/ActivePowerups.h"
 #include "runner/session/CoreRunnerManager.h"
-#include "runner/world/effects/Smoothed.h"
+#include "runner/session/RunSessionData.h"
+#include "runner/world/effects/SmoothInt.h"
 
 namespace VORN::Tarnox {
 

@@ -9,7 +9,11 @@
 #include "foundation/reporting/TarnoxException.h"
 #include "runner/world/WorldConstants.h"
 #include "runner/world/chunks/Block.h"
+#include "runner/world/chunks/BoundarySlotAssetType.h"
 #include "runner/world/chunks/Chunk.h"
+#include "runner/world/chunks/ChunkAssetPlacer.h"
+#include "runner/world/themes/Theme.h"
+#include "runner/world/themes/ThemedAsset.h"
 
 namespace VORN::Tarnox {
 

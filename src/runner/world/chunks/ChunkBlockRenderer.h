@@ -1,8 +1,9 @@
 #pragma once
 
 #include "core/Routine.h"
-#include "runner/world/chunks/Boundaries.h"
+#include "runner/world/chunks/BoundarySlotAssetType.h"
 #include "runner/world/themes/RunnerCoreThemeAdapter.h"
+#include "runner/world/themes/ThemedAsset.h"
 
 namespace VORN::Tarnox {
 

@@ -2,8 +2,11 @@
 
 #include "core/Reflect.h"
 #include "runner/world/WorldConstants.h"
+#include "runner/world/chunks/BoundarySlotAssetType.h"
 #include "runner/world/chunks/Chunk.h"
-#include "runner/world/entities/Tracks.h"
+#include "runner/world/chunks/TarnoxChunk.h"
+#include "runner/world/entities/ChunkTrackHandler.h"
+#include "runner/world/entities/TrackController.h"
 
 namespace VORN::Tarnox {
 

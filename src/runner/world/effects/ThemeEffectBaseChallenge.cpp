@@ -1,17 +1,12 @@
 #include "runner/world/effects/ThemeEffectBaseChallenge.h"
 
 #include "core/Reflect.h"
-#include "engine/render/effects/ParticleSystem.h"
-#include "platform/Input.h"
 #include "profile/ProfileManager.h"
-#include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
 #include "records/challenges/Milestone.h"
 #include "records/crew/BoardsInventoryModel.h"
 #include "runner/session/CoreRunnerManager.h"
 #include "runner/world/Runner.h"
-
-#include <algorithm>
 
 namespace VORN::Tarnox {
 
@@ -75,60 +70,8 @@ void ThemeEffectBaseChallenge::BoardStateChanged(bool active) {
     active ? OnBoardEnabled() : OnBoardDisabled();
 }
 
-void ThemeEffectBirthday::OnMilestone() {
-    std::ranges::for_each(_particles, &ParticleSystem::Restart);
-}
-
-void ThemeEffectBirthday::OnUpdateActiveEffect() {
-    if (Input::KeyPressed(Key::F)) {
-        OnMilestone();
-    }
-}
-
-void ThemeEffectSegments::Initialize(Transform& root) {
-    ShowSegments(false);
-    Detach(_segmentA);
-    Detach(_segmentB);
-    ThemeEffectBaseChallenge::Initialize(root);
-}
-
-void ThemeEffectSegments::StartEffect() {
-    ShowSegments(true);
-    ResetPositions();
-}
-
-void ThemeEffectSegments::OnUpdateActiveEffect() {
-    const Vec3 active = Segment(_activeSegment).Position();
-    const float lead = active.z - RunnerPosition().z;
-    if (lead < _segmentSize / 4) {
-        _activeSegment = 1 - _activeSegment;
-        Segment(_activeSegment).SetPosition(active + Axis::Forward * _segmentSize);
-        OnSegmentSwap();
-    } else if (lead >= _segmentSize * _distanceMultiplierForResetting) {
-        Stop();
-    }
-}
-
-void ThemeEffectSegments::ResetPositions() {
-    const Vec3 position = _offset + Axis::Forward * RunnerPosition().z;
-    _segmentA->SetPosition(position);
-    _segmentB->SetPosition(position);
-}
-
-void ThemeEffectSegments::ShowSegments(bool shown) {
-    _segmentA->Owner().SetActive(shown);
-    _segmentB->Owner().SetActive(shown);
-}
-
 VORN_REFLECT(ThemeEffectBaseChallenge, ThemeEffect) {
     FIELDS(_challengeId, _followRootZ, _followRootZX, _effectRequiresBoard, _specialBoardRequired);
-}
-VORN_REFLECT(ThemeEffectBirthday, ThemeEffectBaseChallenge) {
-    FIELD(_particles);
-}
-VORN_REFLECT(ThemeEffectSegments, ThemeEffectBaseChallenge) {
-    type.Abstract();
-    FIELDS(_segmentSize, _segmentA, _segmentB, _offset, _distanceMultiplierForResetting);
 }
 
 } // namespace VORN::Tarnox

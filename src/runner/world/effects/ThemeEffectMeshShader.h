@@ -1,7 +1,11 @@
 #pragma once
 
 #include "engine/animation/Tween.h"
-#include "runner/world/effects/ThemeEffectBaseChallenge.h"
+#include "runner/world/effects/ThemeEffectSegments.h"
+
+namespace VORN {
+class ShaderProperties;
+}
 
 namespace VORN::Tarnox {
 
@@ -15,6 +19,8 @@ public:
 protected:
     void StartEffect() override;
     void OnUpdateActiveEffect() override;
+    /// The world shader's properties, which every theme effect of this kind sets.
+    static ShaderProperties& Globals();
 
 private:
     VORN_REFLECTED;
@@ -27,30 +33,6 @@ private:
     float _meshSmoothMultiplier = 1;
     float _spawnTime = 2; ///< Seconds for the circle to open.
     Tween _activationTweener;
-};
-
-/// A grey world that gains its colour as the tiers of a challenge are completed.
-class ThemeEffectGreenJam final : public ThemeEffectMeshShader {
-public:
-    void Initialize(Transform& root) override;
-
-private:
-    VORN_REFLECTED;
-
-    void OnEnable() override;
-    void OnUpdateActiveEffect() override;
-    void OnBoardEnabled() override;
-    void OnMilestone() override;
-    Routine CompleteTierLater();
-    void ShowProgress() const;
-
-    Ref<Transform> _treesRoot;
-    Ref<Transform> _flowersRoot;
-    float _delayTime = 0; ///< Real seconds from a milestone to its trees.
-    ParticleSystems _particles;
-    ParticleSystems _delayedParticles;
-    int _completedTiers = 0;
-    int _totalTiers = 8;
 };
 
 } // namespace VORN::Tarnox

@@ -5,16 +5,9 @@
 namespace VORN::Tarnox {
 
 VORN_ENUM(ImpactType, Regular, Soft, Hard);
-VORN_ENUM(CollisionDirectionForEntity, None, Left, Right, All);
 
 VORN_REFLECT(EntityType, KeyAsset) {
     FIELDS(ImpactType, ShouldClearOnRevive);
 }
-
-VORN_REFLECT(EntityTypeReference, Component) {
-    FIELDS(Train, MovingTrain, Ramp, Ground, Gate);
-}
-
-VORN_REFLECT(IEntityProvider) {}
 
 } // namespace VORN::Tarnox

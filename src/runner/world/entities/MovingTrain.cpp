@@ -1,17 +1,12 @@
 #include "runner/world/entities/MovingTrain.h"
 
 #include "core/Reflect.h"
-#include "engine/render/Material.h"
-#include "engine/render/Renderer.h"
 #include "runner/world/Runner.h"
-#include "runner/world/ShaderConstants.h"
 #include "runner/world/chunks/Chunk.h"
 #include "runner/world/entities/MovingTrainListener.h"
-#include "runner/world/themes/ThemeSystem.h"
-
-#include <algorithm>
 
 namespace VORN::Tarnox {
+
 namespace {
 
 /// Where pickups wait while their train is not shown.
@@ -23,32 +18,6 @@ Ref<MovingTrainListener> FindTrainAudio() {
 }
 
 } // namespace
-
-void TrainMaterialHelper::CacheMaterials() {
-    for (const Ref<Renderer>& renderer : GetComponentsInChildren<Renderer>(true)) {
-        for (Shared<Material>& material : renderer->Materials) {
-            Shared<Material> copy = GetCachedMaterial(material->InstanceId());
-            if (!copy) {
-                copy = material->Clone();
-                copy->SetName("[CACHED]" + material->Name());
-                ++copy->Queue;
-                _materialCache.emplace_back(material->InstanceId(), copy);
-            }
-            material = copy;
-        }
-    }
-}
-
-void TrainMaterialHelper::Displace(float position) {
-    for (const auto& [id, material] : _materialCache) {
-        material->SetFloat(ShaderConstants::_Displacement, position);
-    }
-}
-
-Shared<Material> TrainMaterialHelper::GetCachedMaterial(int id) const {
-    const auto found = std::ranges::find(_materialCache, id, &std::pair<int, Shared<Material>>::first);
-    return found != _materialCache.end() ? found->second : nullptr;
-}
 
 void MovingTrain::OnCreate() {
     Chunk& chunk = *GetComponentInParent<Chunk>();
@@ -100,33 +69,8 @@ void MovingTrain::ApplyDistance() {
     }
 }
 
-void MovingTrainBlinker::OnCharacterEnter() {
-    _tweener.Complete();
-    // Looked up each time: the pool gives the train other looks from use to use.
-    const auto looks = GetTransform().Parent()->Owner().GetComponentInChildren<TrainMaterialHelper>();
-    const Ref<ThemeConfig> theme = ThemeSystem::Instance().Theme();
-    const Shared<Material> lights =
-        looks && theme && theme->Lights ? looks->GetCachedMaterial(theme->Lights->InstanceId()) : nullptr;
-    if (!lights) {
-        return;
-    }
-    const Color lit = theme->Lights->MainColor();
-    _tweener = Tween::Value(*this, 0, 1, _config->Duration,
-                            [=](int on) { lights->SetMainColor(lit * static_cast<float>(on)); })
-                   .SetEase(_config->Animation)
-                   .SetLoops(_config->Loops);
-}
-
-VORN_REFLECT(TrainMaterialHelper, Component) {}
 VORN_REFLECT(MovingTrain, TarnoxEntity) {
     FIELDS(_pickups, _speed, _wagons);
-}
-VORN_REFLECT(MovingTrainBlinkerConfig, DataAsset) {
-    FIELDS(Animation, Duration, Loops);
-}
-VORN_REFLECT(MovingTrainBlinker, Component) {
-    FIELD(_config);
-    METHOD(OnCharacterEnter);
 }
 
 } // namespace VORN::Tarnox

@@ -20,21 +20,8 @@ void TarnoxEntity::Spawn() {
     }
 }
 
-Ref<EntityType> EntityChildCollider::EntityType() const {
-    const Transform* parent = GetTransform().Parent();
-    if (_entityType || !parent) {
-        return _entityType;
-    }
-    const Ref<IEntityProvider> provider = parent->Owner().GetComponentInParent<IEntityProvider>();
-    return provider ? provider->EntityType() : nullptr;
-}
-
 VORN_REFLECT(TarnoxEntity, CacheBehavior, IEntityProvider) {
     FIELDS(_entityType, _linkedEntities);
-}
-
-VORN_REFLECT(EntityChildCollider, Component, IEntityProvider) {
-    FIELDS(_entityType, _collisionDirections);
 }
 
 } // namespace VORN::Tarnox

@@ -3,6 +3,7 @@
 #include "core/Reflect.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "runner/world/entities/TarnoxEntity.h"
 #include "runner/world/themes/Theme.h"
 
 #include <array>

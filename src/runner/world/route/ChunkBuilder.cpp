@@ -3,7 +3,8 @@
 #include "core/EngineLog.h"
 #include "foundation/pooling/SpawnPool.h"
 #include "runner/world/chunks/Chunk.h"
-#include "runner/world/route/Sections.h"
+#include "runner/world/chunks/TarnoxChunk.h"
+#include "runner/world/route/SectionConfig.h"
 
 #include <algorithm>
 

@@ -1,20 +1,20 @@
 #include "runner/world/route/RouteGenerationSystem.h"
 
 #include "core/EngineLog.h"
-#include "core/EngineRandom.h"
-#include "core/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "foundation/pooling/PoolManager.h"
-#include "foundation/pooling/SpawnPool.h"
-#include "foundation/pooling/TemplatePool.h"
+#include "runner/world/chunks/BoundarySlotAssetType.h"
 #include "runner/world/chunks/Chunk.h"
 #include "runner/world/chunks/ChunkBlockRenderer.h"
+#include "runner/world/chunks/TarnoxChunk.h"
 #include "runner/world/route/Scheduler.h"
+#include "runner/world/themes/Theme.h"
 #include "runner/world/themes/ThemeConfig.h"
 
 #include <algorithm>
 
 namespace VORN::Tarnox {
+
 namespace {
 
 template <class T>
@@ -32,10 +32,6 @@ float ZOf(const Chunk* chunk) {
 }
 
 } // namespace
-
-int RouteConfig::Seed() const {
-    return _forceSeed.On ? _forceSeed.Value : EngineRandom::Range(0, INT32_MAX);
-}
 
 void RouteGenerationSystem::Initialize() {
     _themeConfig = nullptr;
@@ -232,15 +228,6 @@ void RouteGenerationSystem::SpawnNearestChunk() {
                                                          FloorToInt(ZOf(&chunk)), &_context.Random));
 }
 
-VORN_REFLECT(RouteConfig, DataAsset) {
-    FIELDS(_scheduler, _forceSeed, _forceConstraints);
-}
-VORN_REFLECT(QuickPlayChunkManager, Component) {
-    FIELD(Asset);
-}
-VORN_REFLECT(QuickPlaySectionConfigManager, Component) {
-    FIELD(Asset);
-}
 VORN_REFLECT(RouteGenerationSystem, AssetSystem) {
     FIELDS(_origin, _startPos, _worldResetDistance, _routeConfig);
 }

@@ -1,39 +1,18 @@
 #pragma once
 
-#include "foundation/async/WorkerQueue.h"
 #include "foundation/common/SystemProvider.h"
-#include "foundation/common/ToggleValue.h"
 #include "foundation/random/VornRandom.h"
 #include "runner/world/entities/EntityManager.h"
 #include "runner/world/route/ChunkBuilder.h"
-#include "runner/world/route/Sections.h"
+#include "runner/world/route/QuickPlayChunkManager.h"
+#include "runner/world/route/QuickPlaySectionConfigManager.h"
+#include "runner/world/route/RouteConfig.h"
 
 namespace VORN::Tarnox {
 
 class RunnerCoreThemeAdapter;
-class Scheduler;
 class TarnoxChunk;
 class ThemeConfig;
-
-/// What a route is made from.
-class RouteConfig final : public DataAsset {
-public:
-    Ref<Tarnox::Scheduler> Scheduler() const { return _scheduler; }
-    /// A side that is set here overrides that of every section.
-    const ConstraintPair& Constraints() const { return _forceConstraints; }
-    /// A new one at each call, unless it is forced.
-    int Seed() const;
-    bool IsSeedForced() const { return _forceSeed.On; }
-    /// Makes every route from now on the same.
-    void OverrideSeed(int seed) { _forceSeed = {true, seed}; }
-
-private:
-    VORN_REFLECTED;
-
-    Ref<Tarnox::Scheduler> _scheduler;
-    ToggleInt _forceSeed;
-    ConstraintPair _forceConstraints;
-};
 
 /// What the builders of a route share.
 struct RouteContext {
@@ -43,18 +22,6 @@ struct RouteContext {
     Ref<Tarnox::RouteConfig> RouteConfig;
     Ref<SpawnPool> ChunkPool;
     Ref<SpawnPool> BlockPool;
-};
-
-/// For trying out one chunk: while it holds one, nothing else is placed.
-class QuickPlayChunkManager final : public Component {
-public:
-    Ref<Chunk> Asset;
-};
-
-/// For trying out one section: while it holds one, routes begin with it.
-class QuickPlaySectionConfigManager final : public Component {
-public:
-    Ref<SectionConfig> Asset;
 };
 
 /// Keeps the endless route built ahead of an observer and clears it away behind. The work is done in steps on the

@@ -2,7 +2,6 @@
 
 #include "content/gamedata/GameDataManager.h"
 #include "core/EngineLog.h"
-#include "core/Reflect.h"
 #include "core/Text.h"
 #include "foundation/random/VornRandom.h"
 #include "meta/events/hunts/CharacterHuntManager.h"
@@ -11,7 +10,6 @@
 #include "meta/events/live/MutatorManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "profile/ProfileManager.h"
-#include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
 #include "records/crew/CharactersInventoryModel.h"
 #include "runner/world/Runner.h"
@@ -20,6 +18,7 @@
 #include <algorithm>
 
 namespace VORN::Tarnox {
+
 namespace {
 
 VornRandom& SharedRandom() {
@@ -271,10 +270,6 @@ std::span<const SpawnEntryData* const> SpawnController::GetValidEntries(const Sp
 
 VORN_ENUM(EntryValidationState, Valid, NoSpawnIDFound, ZeroWeight, TooClose, WrongGroup, NoWordHunt, NoTokens,
           NoMysteryPowerup);
-VORN_REFLECT(SpawnID, DataAsset) {
-    FIELD(_spawner);
-}
-VORN_REFLECT(SpawnIDCollection, AssetCollection<SpawnID>) {}
 VORN_REFLECT(SpawnController, AssetSystem) {
     FIELDS(_showDebugLogs, _spawnIds, _wordHuntSpawnID, _characterWordHuntSpawnID, _tokenSpawnID, _mysteryPowerupID);
 }

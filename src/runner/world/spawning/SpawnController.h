@@ -1,28 +1,15 @@
 #pragma once
 
-#include "content/gamedata/AssetCollection.h"
 #include "foundation/common/SystemProvider.h"
 #include "records/world/SpawnData.h"
-#include "runner/world/spawning/Spawner.h"
+#include "runner/world/spawning/SpawnID.h"
+#include "runner/world/spawning/SpawnIDCollection.h"
 
 #include <map>
 
 namespace VORN::Tarnox {
 
 class SpawnLocation;
-
-/// What game data names a spawner by: the asset's own name.
-class SpawnID final : public DataAsset {
-public:
-    Ref<SingleSpawner> Spawner() const { return _spawner; }
-
-private:
-    VORN_REFLECTED;
-
-    Ref<SingleSpawner> _spawner;
-};
-
-class SpawnIDCollection final : public AssetCollection<SpawnID> {};
 
 enum class EntryValidationState {
     Valid,
@@ -36,10 +23,12 @@ enum class EntryValidationState {
 };
 
 namespace SpawnModeHelper {
+
 /// One draw.
 bool ShouldActivate(ActivationMode mode, float chance);
 /// Whether any draw could succeed.
 bool CanActivate(ActivationMode mode, float chance);
+
 } // namespace SpawnModeHelper
 
 /// Decides what goes on the route's spawn locations, from the spawn sets of game data and live events. It draws from

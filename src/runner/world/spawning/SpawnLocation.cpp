@@ -4,8 +4,10 @@
 #include "core/Reflect.h"
 #include "runner/world/CharacterMotorEvents.h"
 #include "runner/world/Runner.h"
-#include "runner/world/entities/Despawners.h"
+#include "runner/world/entities/AutoDespawner.h"
+#include "runner/world/entities/TarnoxEntity.h"
 #include "runner/world/spawning/SpawnController.h"
+#include "runner/world/spawning/Spawner.h"
 
 namespace VORN::Tarnox {
 

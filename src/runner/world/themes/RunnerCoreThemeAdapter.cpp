@@ -3,6 +3,10 @@
 #include "foundation/pooling/SpawnPool.h"
 #include "foundation/pooling/TemplatePool.h"
 #include "foundation/random/VornRandom.h"
+#include "runner/world/chunks/BoundaryAssetConfig.h"
+#include "runner/world/chunks/BoundarySlotAssetType.h"
+#include "runner/world/themes/Theme.h"
+#include "runner/world/themes/ThemedAsset.h"
 
 namespace VORN::Tarnox {
 

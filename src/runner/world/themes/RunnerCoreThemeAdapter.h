@@ -1,7 +1,9 @@
 #pragma once
 
-#include "runner/world/chunks/Boundaries.h"
+#include "runner/world/chunks/BoundaryAssetConfig.h"
+#include "runner/world/chunks/BoundarySlotAssetType.h"
 #include "runner/world/themes/Theme.h"
+#include "runner/world/themes/ThemedAsset.h"
 
 namespace VORN {
 class SpawnPool;

@@ -3,11 +3,11 @@
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
 #include "foundation/random/VornRandom.h"
-#include "runner/world/chunks/Randomizers.h"
 
 #include <algorithm>
 
 namespace VORN::Tarnox {
+
 namespace {
 
 bool Overrides(const Theme::Entry& entry) {
@@ -15,36 +15,6 @@ bool Overrides(const Theme::Entry& entry) {
 }
 
 } // namespace
-
-void ThemedAsset::PlaceAssetAtParent(Transform& parent, Vec3 localPosition) {
-    GetTransform().SetParent(&parent, false);
-    GetTransform().SetLocal(localPosition, {}, Vec3(1));
-    OnAssetSpawned.Raise();
-}
-
-void ThemedAsset::ApplyRandomizers(VornRandom& random) {
-    if (!_nestedRandomizers) {
-        _nestedRandomizers = GetComponentsInChildren<ChunkRandomizer>(true);
-    }
-    for (const Ref<ChunkRandomizer>& randomizer : *_nestedRandomizers) {
-        randomizer->Initialize();
-        randomizer->ApplyRandomizer(random);
-    }
-}
-
-void ThemedAssetRandomizerController::OnCreate() {
-    _randomizers = GetComponentsInChildren<ChunkRandomizer>(true);
-    GetComponent<ThemedAsset>()->OnAssetSpawned.Add(this, &ThemedAssetRandomizerController::Randomize);
-    for (const Ref<ChunkRandomizer>& randomizer : _randomizers) {
-        randomizer->Initialize();
-    }
-}
-
-void ThemedAssetRandomizerController::Randomize() {
-    for (const Ref<ChunkRandomizer>& randomizer : _randomizers) {
-        randomizer->ApplyRandomizer(EngineRandomGen::DefaultRandom());
-    }
-}
 
 Ref<ThemedAsset> ThemedAssetExtensions::Variant(const ThemedAssets* assets, int variant, VornRandom* random) {
     if (!assets || assets->empty()) {
@@ -129,8 +99,6 @@ void Theme::SaveParentOverrideList(const std::vector<Group>& groups) {
     }
 }
 
-VORN_REFLECT(ThemedAsset, Component) {}
-VORN_REFLECT(ThemedAssetRandomizerController, Component) {}
 VORN_REFLECT(Theme::Entry) {
     FIELDS(Type, Templates, InheritParentAssets);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/Event.h"
 #include "core/OrderedMap.h"
-#include "engine/scene/Component.h"
+#include "runner/world/themes/ThemedAsset.h"
 #include "runner/world/themes/ThemedAssetType.h"
 
 namespace VORN {
@@ -11,36 +10,13 @@ class VornRandom;
 
 namespace VORN::Tarnox {
 
-class ChunkRandomizer;
-
-/// On every template that a city supplies for the route.
-class ThemedAsset : public Component {
-public:
-    /// Unrotated and unscaled. Raises `OnAssetSpawned`.
-    void PlaceAssetAtParent(Transform& parent, Vec3 localPosition);
-    void ApplyRandomizers(VornRandom& random);
-
-    Event<> OnAssetSpawned;
-    Event<> OnAssetDespawned;
-
-private:
-    std::optional<std::vector<Ref<ChunkRandomizer>>> _nestedRandomizers;
-};
-
-/// Varies its asset each time that it is placed, without drawing from the route's random.
-class ThemedAssetRandomizerController final : public Component {
-private:
-    void OnCreate() override;
-    void Randomize();
-
-    std::vector<Ref<ChunkRandomizer>> _randomizers;
-};
-
 using ThemedAssets = std::vector<Ref<ThemedAsset>>;
 
 namespace ThemedAssetExtensions {
+
 /// The template at `variant`, or a random one when that is out of range. Null, with an error, when there are none.
 Ref<ThemedAsset> Variant(const ThemedAssets* assets, int variant, VornRandom* random);
+
 } // namespace ThemedAssetExtensions
 
 /// Which templates fill each role in one city. It may start from another theme's.

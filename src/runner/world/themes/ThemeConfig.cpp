@@ -8,9 +8,9 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
 #include "runner/world/ShaderConstants.h"
-#include "runner/world/chunks/Boundaries.h"
+#include "runner/world/chunks/BoundaryConfig.h"
 #include "runner/world/effects/ThemeEffect.h"
-#include "runner/world/themes/Backgrounds.h"
+#include "runner/world/themes/BackgroundLayerController.h"
 #include "runner/world/themes/Theme.h"
 
 #include <algorithm>

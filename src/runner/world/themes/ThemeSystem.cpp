@@ -8,6 +8,9 @@
 #include "records/AppManagers.h"
 #include "runner/world/route/RouteGenerationSystem.h"
 #include "runner/world/themes/CityTravelDataEvent.h"
+#include "runner/world/themes/ThemeActivate.h"
+#include "runner/world/themes/ThemeGenerate.h"
+#include "runner/world/themes/ThemeLoading.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/ThinkingOverlay.h"
 

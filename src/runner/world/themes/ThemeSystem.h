@@ -4,7 +4,9 @@
 #include "core/Time.h"
 #include "records/world/ThemeSettings.h"
 #include "runner/world/themes/ThemeConfig.h"
-#include "runner/world/themes/ThemeSystemSteps.h"
+#include "runner/world/themes/ThemeGenerate.h"
+#include "runner/world/themes/ThemeLoading.h"
+#include "runner/world/themes/ThemeSystemSequence.h"
 
 namespace VORN::Tarnox {
 

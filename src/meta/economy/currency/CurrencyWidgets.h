@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/animation/Tween.h"
+#include "meta/base/banners/Dropdown.h"
+#include "records/economy/Currency.h"
+#include "records/economy/RewardOrigin.h"
+#include "ui/images/DynamicImage.h"
+
+namespace VORN::Tarnox {
+
+class NumberLocalized;
+
+/// The icon of a currency, or of a pack of it. It fills in when pictures that were still loading arrive.
+class CurrencyImage final : public DynamicImage {
+public:
+    void SetCurrency(CurrencyType type);
+    void SetCurrencyAsPack(CurrencyType type, int value);
+    void Cleanup();
+
+private:
+    VORN_REFLECTED;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Bind(CurrencyType type);
+    void HandleVisualsRefreshed(CurrencyType type);
+
+    CurrencyType _currencyType = CurrencyType::None;
+    bool _usePackIcon = false;
+    int _packValue = 0;
+};
+
+enum class CurrencyCounterState {
+    Unlocked, ///< Follows the wallet.
+    Locked,   ///< Shows only its count-up, so that flying rewards seem to fill it.
+};
+
+/// The balance of one currency. It animates on real time.
+class CurrencyCounter final : public Component {
+public:
+    void SetState(CurrencyCounterState newState);
+    /// What it returns to after a count-up.
+    void SetDefaultState(CurrencyCounterState newState) { _defaultState = newState; }
+    void Unlock() { SetState(CurrencyCounterState::Unlocked); }
+    void ResetToDefaultState() { SetState(_defaultState); }
+
+    /// Shows the wallet's balance.
+    void SetDirectly();
+    /// Locks it and counts up, never beyond the balance.
+    void IncreaseTarget(int increase);
+    /// Ignored while it bounces.
+    void BounceIcon();
+
+private:
+    VORN_REFLECTED;
+    void OnEnable() override;
+    void OnDisable() override;
+    void HandleCurrencyUpdated(const Currency& currency, int, RewardOrigin);
+    void ShowAmount(int amount);
+
+    CurrencyType _currencyType = CurrencyType::None;
+    Ref<NumberLocalized> _valueText;
+    float _countUpTime = 0.5f;
+    Ref<Transform> _currencyIcon;
+    float _bounceTargetSize = 1.1f;
+    float _bounceUpTime = 0.1f;
+    float _bounceDownTime = 0.1f;
+    CurrencyCounterState _defaultState = CurrencyCounterState::Unlocked;
+
+    CurrencyCounterState _currentState = CurrencyCounterState::Unlocked;
+    int _targetAmount = 0;
+    int _currentAmount = 0;
+    Tween _countupSequence;
+    Tween _bounceSequence;
+};
+
+/// The banner that tells of currency received.
+class CurrencyDropdown final : public Dropdown {
+public:
+    void Initialize(const Currency& currency, int amount);
+
+private:
+    VORN_REFLECTED;
+    static constexpr const char* YouReceived = "youReceived";
+
+    Ref<CurrencyImage> _image;
+    Ref<TextLabel> _headerText;
+    Ref<TextLabel> _descriptionText;
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,17 @@
+#include "runner/character/animation/AnimationClipPlayer.h"
+
+#include "engine/animation/Animation.h"
+#include "foundation/signals/EventChannel.h"
+
+namespace VORN::Tarnox {
+
+void AnimationClipPlayer::PlayClip(const std::string& name) {
+    _animation->Play(name);
+}
+
+VORN_REFLECT(AnimationClipPlayer, Component) {
+    FIELD(_animation);
+    METHOD(PlayClip);
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "runner/character/animation/AnimationEventBridge.h"
+
+namespace VORN::Tarnox {
+
+class AnimationEventChannel final : public AnimationEventBridge {};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,11 @@
+#include "runner/character/animation/CharacterCapsuleAnimations.h"
+
+#include "foundation/signals/EventChannel.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(CharacterCapsuleAnimations, Component) {
+    METHODS(Event_StartRoll, Event_FinishRoll);
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/Math.h"
+#include "engine/scene/Object.h"
+
+namespace VORN {
+class Camera;
+class Transform;
+} // namespace VORN
+
+namespace VORN::Tarnox {
+
+class CameraConfig;
+
+/// Where the camera wants to be. Modifiers write it each frame, and the camera eases toward it.
+struct CameraContext {
+    Ref<VORN::Camera> Camera;
+    Vec3 Focus;            ///< What the camera looks at, from its own position.
+    Ref<Transform> Anchor; ///< The runner.
+    Vec3 Position;
+    Vec3 FocusOffset;
+    float FieldOfView = 0;
+    Vec3 Speed;
+};
+
+/// One step in working out the camera's place.
+class CameraModifier : public DataAsset {
+public:
+    /// How far below and above its usual height over the runner a clamped camera may be.
+    static constexpr float FrameCapYMin = -25;
+    static constexpr float FrameCapYMax = 0;
+
+    /// Whether it changed the context.
+    virtual bool Apply(CameraContext& context) = 0;
+
+    Ref<CameraConfig> Config; ///< The one that is applying it.
+
+protected:
+    static Vec3 AddBias(Vec3 position, Vec3 bias) { return position * bias; }
+    Vec3 BasePosition(const CameraContext& context) const;
+    Vec3 ClampPosition(Vec3 position, const CameraContext& context) const;
+};
+
+} // namespace VORN::Tarnox

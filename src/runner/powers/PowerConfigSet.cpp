@@ -1,0 +1,11 @@
+#include "runner/powers/PowerConfigSet.h"
+
+#include "runner/powers/Power.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(PowerConfigSet, DataAsset) {
+    FIELD(_powerLevels);
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,47 @@
+#include "runner/powers/revive/RunReviveSingleAwardScreen.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "records/AppManagers.h"
+#include "runner/powers/revive/ActiveSingleReviveBonus.h"
+#include "runner/session/CoreRunnerManager.h"
+#include "ui/localization/LocalizationHelper.h"
+#include "ui/text/Localized.h"
+
+namespace VORN::Tarnox {
+
+void RunReviveSingleAwardScreen::PrepareShow() {
+    _bonusRoot->SetActive(false);
+    RunReviveScreen::PrepareShow();
+}
+
+void RunReviveSingleAwardScreen::SetupBonusInformation() {
+    const auto bonus = GetBonusAs<ActiveSingleReviveBonus>();
+    if (!bonus || !bonus->BonusData)
+        return;
+    const Shared<RewardItemData> reward = bonus->BonusData;
+    if (_bonusIcon)
+        _bonusIcon->SetSprite(_bonusIcons.ValueOr(reward->ID));
+    _bonusName->SetText([reward] { return "+ " + LocalizationHelper::GetReviveBonusName(*reward); });
+}
+
+void RunReviveSingleAwardScreen::OnBonusAnimationPlay() {
+    _bonusRoot->SetActive(true);
+}
+
+void RunReviveSingleAwardScreen::NotifyAnalytics(const ReviveChoiceInfo& info) {
+    ReviveChoiceInfo report = info;
+    report.ChoiceNumber = 1;
+    report.AllBonusItems.clear();
+    if (const auto bonus = GetBonusAs<ActiveSingleReviveBonus>(); bonus && bonus->HasBonus()) {
+        report.BonusReviveId = bonus->ReviveBonus();
+        report.AllBonusItems = {report.BonusReviveId};
+    }
+    AppManagers::CoreRunner().MakeReviveChoice(report, report.Revived);
+}
+
+VORN_REFLECT(RunReviveSingleAwardScreen, RunReviveScreen) {
+    FIELDS(_bonusRoot, _bonusIcon, _bonusName, _bonusIcons);
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,25 @@
+#include "runner/world/chunks/WeightedChildRandomizer.h"
+
+#include "core/Reflect.h"
+#include "foundation/random/VornRandom.h"
+
+namespace VORN::Tarnox {
+
+void WeightedChildRandomizer::ApplyRandomizer(VornRandom& random) {
+    SetChildrenActive(false);
+    if (_children.empty() || random.Value() > _activationProbability) {
+        return;
+    }
+    if (const WeightedChild* picked = random.WeightedElement(_children)) {
+        picked->SceneObject->SetActive(true);
+    }
+}
+
+VORN_REFLECT(WeightedChildRandomizer::WeightedChild) {
+    FIELDS(SceneObject, Weight);
+}
+VORN_REFLECT(WeightedChildRandomizer, ChunkRandomizer) {
+    FIELDS(_activationProbability, _children);
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "runner/world/effects/SimpleParticleEffectsController.h"
+#include "runner/world/effects/ThemeEffectMeshShader.h"
+
+namespace VORN::Tarnox {
+
+/// A grey world that gains its colour as the tiers of a challenge are completed.
+class ThemeEffectGreenJam final : public ThemeEffectMeshShader {
+public:
+    void Initialize(Transform& root) override;
+
+private:
+    VORN_REFLECTED;
+
+    void OnEnable() override;
+    void OnUpdateActiveEffect() override;
+    void OnBoardEnabled() override;
+    void OnMilestone() override;
+    Routine CompleteTierLater();
+    void ShowProgress() const;
+
+    Ref<Transform> _treesRoot;
+    Ref<Transform> _flowersRoot;
+    float _delayTime = 0; ///< Real seconds from a milestone to its trees.
+    ParticleSystems _particles;
+    ParticleSystems _delayedParticles;
+    int _completedTiers = 0;
+    int _totalTiers = 8;
+};
+
+} // namespace VORN::Tarnox
