@@ -4,7 +4,7 @@
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/crew/display/BoardController.h"
-#include "meta/crew/screens/SkinnableItemGridCell.h"
+#include "meta/crew/widgets/SkinnableItemGridCell.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "packer/Yaml.h"
 #include "ui/UIManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/crew/screens/SkinnableItemGrid.h"
+#include "meta/crew/widgets/SkinnableItemGrid.h"
 #include "records/powers/TemporaryMultiplierData.h"
 #include "ui/scrolling/UIRecycleScrolling.h"
 
