@@ -10,6 +10,8 @@
 #include "meta/base/tooltips/TooltipManager.h"
 #include "meta/challenges/ChallengeBadges.h"
 #include "meta/challenges/ChallengeManager.h"
+#include "meta/challenges/ChallengesItemSource.h"
+#include "meta/challenges/ChallengesLinkedAccountRefresh.h"
 #include "meta/challenges/TopRunManager.h"
 #include "meta/crew/BoardBadges.h"
 #include "meta/crew/BoardsManager.h"
@@ -24,9 +26,11 @@
 #include "meta/events/calendars/CalendarBadges.h"
 #include "meta/events/calendars/CalendarManager.h"
 #include "meta/events/cities/CitiesManager.h"
+#include "meta/events/hunts/CharacterHuntItemSource.h"
 #include "meta/events/hunts/CharacterHuntManager.h"
 #include "meta/events/hunts/WordHuntManager.h"
 #include "meta/events/live/LiveEventBadges.h"
+#include "meta/events/live/LiveEventsItemSource.h"
 #include "meta/events/live/LiveEventsManager.h"
 #include "meta/events/live/MutatorManager.h"
 #include "meta/events/missions/MissionBadges.h"
@@ -44,6 +48,7 @@
 #include "meta/store/FreeGiftBadges.h"
 #include "meta/store/NotEnoughCurrencyOffer.h"
 #include "meta/store/promotions/PromotionBadges.h"
+#include "meta/store/promotions/StorePromotionSource.h"
 #include "profile/ProfileManager.h"
 #include "runner/powers/PowerupsManager.h"
 #include "runner/session/CoreRunnerManager.h"
@@ -91,8 +96,13 @@ AppManagers::AppManagers() {
     Build(_challenges);
     Build(_scenes);
     Build(_localization);
-    Build(_boards);
-    Build(_characters);
+    // The crew asks these where an item comes from besides the shop; they find their managers when asked.
+    const ItemSources crewSources{.Events = New<LiveEventsItemSource>(),
+                                  .Hunt = New<CharacterHuntItemSource>(),
+                                  .Challenges = New<ChallengesItemSource>(),
+                                  .Promotions = New<StorePromotionSource>()};
+    _boards = New<BoardsManager>(crewSources);
+    _characters = New<CharactersManager>(crewSources);
     Build(_promoCodes);
     Build(_dataProtection);
     Build(_leaderboards);
@@ -110,6 +120,7 @@ AppManagers::AppManagers() {
     Build(_coreRunner);
     _run = _coreRunner;
     Build(_crossPromotions);
+    _linkedAccount = New<ChallengesLinkedAccountRefresh>();
 }
 
 void AppManagers::Initialize() {

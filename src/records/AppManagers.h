@@ -21,6 +21,7 @@ class DeviceNotificationsManager;
 class FriendsManager;
 class InGameNotificationsManager;
 class LeaderboardsManager;
+class LinkedAccountRefresh;
 class LiveEventsManager;
 class LocalizationManager;
 class MailBoxManager;
@@ -92,6 +93,8 @@ public:
     /// The core runner as the folders below the run see it.
     static RunStatus& Run() { return *Instance()._run; }
     static CrossPromoPopupManager& CrossPromotions() { return *Instance()._crossPromotions; }
+    /// What a new link to a sign-in provider brings up to date, as the social screens see it.
+    static LinkedAccountRefresh& LinkedAccount() { return *Instance()._linkedAccount; }
 
     /// Once, after the profiles are loaded and before they are merged. Managers subscribe to shared events here, so
     /// this is also the order in which they hear of a loaded profile or new game data.
@@ -146,6 +149,7 @@ private:
     Shared<CoreRunnerManager> _coreRunner;
     Shared<RunStatus> _run; ///< The same object.
     Shared<CrossPromoPopupManager> _crossPromotions;
+    Shared<LinkedAccountRefresh> _linkedAccount;
 };
 
 } // namespace VORN::Tarnox

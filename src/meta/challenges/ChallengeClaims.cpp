@@ -6,6 +6,7 @@
 #include "meta/economy/PurchaseEventData.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/economy/ShopManager.h"
+#include "meta/events/missions/MissionTargetHelper.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "profile/ProfileManager.h"
@@ -31,6 +32,10 @@ RewardList ChallengeManager::ClaimReward(const Instance& challengeInstance, Rewa
     RewardList rewards = RewardsManager::GetClaimableRewardsForTier(rewardTier, groupId);
     model->SetClaimedReward(*challengeInstance, rewardTier, rewards);
     OnChallengeUpdated.Raise(challengeInstance->ChallengeID, RewardState::Claimed);
+    if (const Ref<SystemProvider> systems = SystemProvider::Instance())
+        if (const Ref<MissionTargetHelper> missions = systems->GetSystem<MissionTargetHelper>())
+            missions->HandleChallengeClaimed(challengeInstance->ChallengeID,
+                                             GetChallenge(challengeInstance->ChallengeID).get());
     // The events share the tier with the instance that holds it.
     if (eliteTiers) {
         Shared<EliteRewardTierData> elite;

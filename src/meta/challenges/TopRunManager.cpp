@@ -11,6 +11,7 @@
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/economy/RewardsManager.h"
+#include "meta/events/achievements/AchievementSystem.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
@@ -433,7 +434,9 @@ Task<std::optional<TopRunResult>> TopRunManager::CollectTopRunReward() {
     model->SetLastClaimedTournamentStartDate(finished->start);
     model->SetPreviousBracket(bracket);
     AppManagers::Rewards().AddRewardsToWallet(rewards, RewardOrigin::TopRun);
-    OnCollectTopRunReward.Raise(bracket);
+    if (const Ref<SystemProvider> systems = SystemProvider::Instance())
+        if (const Ref<AchievementSystem> achievements = systems->GetSystem<AchievementSystem>())
+            achievements->HandleCollectTopRunReward(bracket);
     AppManagers::InGameNotifications().RemoveNotification(InGameNotificationsHelper::TopRunUnclaimedReward(),
                                                           UINotificationType::Generic);
 

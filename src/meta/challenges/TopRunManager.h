@@ -79,7 +79,6 @@ public:
     TopRunGroupStatus GetGroupStatus(const TopRunGroup* group) const;
     TopRunStatus Status() const { return _status; }
 
-    Event<const std::string&> OnCollectTopRunReward; ///< With the bracket whose reward was just paid.
     Event<> OnTopRunStatusChanged;
     Shared<TopRunGroup> ActiveTopRun; ///< Null before the first group and after a failed replacement.
 

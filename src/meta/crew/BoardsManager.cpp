@@ -6,13 +6,10 @@
 #include "foundation/random/VornRandom.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "foundation/reporting/TarnoxException.h"
-#include "meta/challenges/ChallengeManager.h"
 #include "meta/crew/CrewListing.h"
 #include "meta/economy/DataProcessor.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/economy/season/SeasonStatus.h"
-#include "meta/events/achievements/AchievementsManager.h"
-#include "meta/events/live/LiveEventsManager.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "profile/ProfileManager.h"
@@ -64,7 +61,6 @@ void BoardsManager::Initialize() {
     });
     GameDataManager::Instance().OnGameDataProcessed.Add(this, &BoardsManager::ForceRefreshAvailableBoards);
     AppManagers::Season().OnSeasonHuntRefreshed.Add(this, &BoardsManager::ForceRefreshAvailableBoards);
-    AppManagers::Achievements().AchievementsUpdated.Add(&RefreshAchievements);
     AppManagers::Rewards().SetKeeper(RewardType::Hoverboard, *this);
     AppManagers::ScoreMultiplier().SetBoardSource(*this);
     DataProcessor::AddPromotedGroup(BoardsProductGroupId, ProductType::Hoverboard, RewardType::Hoverboard);
@@ -122,11 +118,12 @@ bool BoardsManager::IsBoardAvailableForPurchase(const BoardData& boardData, Item
     using enum ItemAvailability;
     availability = CrewListing::AvailabilityInShop(boardData, BoardsProductGroupId);
     if (availability == None) {
+        const ItemSources& sources = AppManagers::Boards().Sources();
         if (IsSeasonHuntRewardBoard(boardData.ID))
             availability = SeasonHuntReward;
-        else if (AppManagers::LiveEvents().IsEventBoard(boardData))
+        else if (sources.Events && !sources.Events->EventOfBoard(boardData).empty())
             availability = Event;
-        else if (AppManagers::Challenges().IsChallengeItem(boardData))
+        else if (sources.Challenges && sources.Challenges->ChallengeRequiring(boardData))
             availability = Challenge;
     }
     return availability != None;
@@ -250,7 +247,6 @@ void BoardsManager::AddBoardOrUpgrade(const BoardUpgradeIdentifier& identifier, 
     }
     board->State = Inventory().AddBoard(identifier.Board, identifier.Upgrade);
     (wasOwned ? OnBoardUpgradeAdded : OnBoardAdded).Raise(identifier, origin);
-    RefreshAchievements();
     CrewListing::ClearNotifications(board->GetProduct(identifier.Upgrade),
                                     InGameNotificationsHelper::BoardNotification(data->ID), UpgradePath(identifier));
 
@@ -265,13 +261,6 @@ void BoardsManager::AddBoardOrUpgrade(const BoardUpgradeIdentifier& identifier, 
 void BoardsManager::RemoveBoardUpgradeNotification(const BoardUpgradeIdentifier& boardUpgradeId,
                                                    UINotificationType type) {
     AppManagers::InGameNotifications().RemoveNotification(UpgradePath(boardUpgradeId), type);
-}
-
-void BoardsManager::RefreshAchievements() {
-    if (const auto achievement = AppManagers::Achievements().GetAchievement("OwnBoards")) {
-        achievement->Progress = static_cast<int>(Inventory().OwnedBoards.size());
-        AppManagers::Achievements().SaveState();
-    }
 }
 
 } // namespace VORN::Tarnox

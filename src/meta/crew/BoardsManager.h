@@ -3,6 +3,7 @@
 #include "meta/crew/AvailableItems.h"
 #include "meta/economy/RewardKeeper.h"
 #include "meta/multipliers/ScoreMultiplierSources.h"
+#include "meta/crew/ItemSources.h"
 
 namespace VORN::Tarnox {
 
@@ -14,7 +15,11 @@ class BoardsManager : public Trackable, public IRewardKeeper, public ICrewMultip
 public:
     static constexpr const char* BoardsProductGroupId = "boards";
 
+    explicit BoardsManager(ItemSources sources = {}) : _sources(std::move(sources)) {}
+
     void Initialize();
+    /// What offers the crew's items besides the shop.
+    const ItemSources& Sources() const { return _sources; }
     /// Marks the list and refreshes it.
     void ForceRefreshAvailableBoards();
     /// Marks the list for the next refresh; it does not change it.
@@ -68,7 +73,6 @@ public:
     }
     bool CanReceiveReward(const RewardItemData& reward) const override { return !IsOwned(reward.GetBoardUpgradeId()); }
     static void RemoveBoardUpgradeNotification(const BoardUpgradeIdentifier& boardUpgradeId, UINotificationType type);
-    static void RefreshAchievements();
 
     Event<Shared<AvailableBoard>> OnSelectedBoardChanged; ///< With null for a board that is not listed.
     Event<Shared<AvailableBoard>> OnBoardUpgradeStateChanged;
@@ -83,6 +87,7 @@ private:
     /// Before the first listed one of the same or a lower priority.
     void InsertBoardByPriority(const Shared<AvailableBoard>& board);
 
+    ItemSources _sources;
     std::vector<Shared<AvailableBoard>> _available;
     bool _refreshNeeded = false;
 };

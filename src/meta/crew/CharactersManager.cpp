@@ -4,14 +4,11 @@
 #include "core/Lists.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "foundation/reporting/TarnoxException.h"
-#include "meta/challenges/ChallengeManager.h"
 #include "meta/crew/CrewListing.h"
 #include "meta/economy/DataProcessor.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/economy/season/SeasonStatus.h"
-#include "meta/events/hunts/CharacterHuntManager.h"
-#include "meta/events/live/LiveEventsManager.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "profile/ProfileManager.h"
@@ -135,13 +132,14 @@ bool CharactersManager::IsCharacterAvailableForPurchase(const CharacterData& cha
     }
     availability = CrewListing::AvailabilityInShop(characterData, CharactersProductGroupId);
     if (availability == None) {
+        const ItemSources& sources = AppManagers::Characters().Sources();
         if (IsSeasonHuntRewardCharacter(characterData.ID))
             availability = SeasonHuntReward;
-        else if (AppManagers::CharacterHunt().IsCurrentHuntCharacter(characterData.ID))
+        else if (sources.Hunt && sources.Hunt->IsHuntCharacter(characterData.ID))
             availability = ZodovEzuzavo;
-        else if (AppManagers::LiveEvents().IsEventCharacter(characterData))
+        else if (sources.Events && !sources.Events->EventOfCharacter(characterData).empty())
             availability = Event;
-        else if (AppManagers::Challenges().IsChallengeItem(characterData))
+        else if (sources.Challenges && sources.Challenges->ChallengeRequiring(characterData))
             availability = Challenge;
     }
     return availability != None;

@@ -3,6 +3,7 @@
 #include "meta/crew/AvailableItems.h"
 #include "meta/economy/RewardKeeper.h"
 #include "meta/multipliers/ScoreMultiplierSources.h"
+#include "meta/crew/ItemSources.h"
 
 namespace VORN::Tarnox {
 
@@ -15,7 +16,11 @@ class CharactersManager : public Trackable, public ICharacterRewards, public ICr
 public:
     static constexpr const char* CharactersProductGroupId = "characters";
 
+    explicit CharactersManager(ItemSources sources = {}) : _sources(std::move(sources)) {}
+
     void Initialize();
+    /// What offers the crew's items besides the shop.
+    const ItemSources& Sources() const { return _sources; }
     /// Repairs the selection and the inventory, then refreshes the list.
     void ForceRefreshAvailableCharacters();
     /// Marks the list for the next refresh; it does not change it.
@@ -125,6 +130,7 @@ private:
     void AddInnerCharacter(CharacterOutfitIdentifier identifier, RewardOrigin origin, ExpirationType expirationType,
                            int64_t expirationValue);
 
+    ItemSources _sources;
     std::vector<Shared<AvailableCharacter>> _available;
     OrderedMap<std::string, Shared<AvailableCharacter>> _instances;
     bool _refreshNeeded = false;

@@ -1,7 +1,6 @@
 #include "meta/social/SocialProviderConnectionHelper.h"
 
-#include "meta/challenges/ChallengeManager.h"
-#include "meta/challenges/TopRunManager.h"
+#include "meta/social/LinkedAccountRefresh.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/profile/IdentityModel.h"
@@ -16,10 +15,10 @@ Task<bool> SocialProviderConnectionHelper::ConnectToSocialProvider(Auth::AuthPro
     ProfileManager& profiles = AppManagers::Profiles();
     const bool merged = co_await profiles.LoadRemoteMigrateAndMerge();
     profiles.Current->Identity->NeedsToRefreshToken = true;
+    LinkedAccountRefresh& refresh = AppManagers::LinkedAccount();
     co_await WhenAll(std::vector<AnyTask>{AppManagers::Auth().FetchWhoAmIInfo(true),
-                                          AppManagers::Friends().FetchAndCacheFriendsAsync(),
-                                          AppManagers::TopRun().FetchAndSetTournamentAsync(true)});
-    co_await AppManagers::Challenges().ProgressTracker.SubmitChallengesProgress(std::nullopt);
+                                          AppManagers::Friends().FetchAndCacheFriendsAsync(), refresh.Fetch()});
+    co_await refresh.Submit();
     if (merged)
         profiles.NotifyProfileMerged();
     profiles.ExecuteRemoteSavePoint();

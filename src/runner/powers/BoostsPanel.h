@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/store/purchase/PurchaseFlowController.h"
+#include "meta/shared/purchase/PurchaseFlowController.h"
 #include "meta/store/screens/StorePanel.h"
 
 namespace VORN::Tarnox {

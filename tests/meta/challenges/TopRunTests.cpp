@@ -2,6 +2,7 @@
 #include "game_support/GameTest.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/TopRunManager.h"
+#include "meta/events/achievements/AchievementsManager.h"
 #include "platform/Folders.h"
 #include "platform/HttpClient.h"
 #include "records/challenges/TopRunGroup.h"
@@ -89,6 +90,10 @@ TEST_F(TopRun, AFinishedWeekPaysItsMedalOnceAndTheNextWeekStartsFromZero) {
     EXPECT_EQ(Group().Me->CurrentBracket, "silver");
     const int coins = Profile().Wallet->GetCurrency(CurrencyType::Coins);
     const int keys = Profile().Wallet->GetCurrency(CurrencyType::Keys);
+    const auto medals = [] {
+        return AppManagers::Achievements().GetAchievement(AchievementData::TopRunMedal)->Progress;
+    };
+    const int medalsBefore = medals();
 
     Game->AdvanceClock(TimeSpan::FromHours(109)); // Monday 01:00.
     ASSERT_TRUE(Refresh());
@@ -107,11 +112,13 @@ TEST_F(TopRun, AFinishedWeekPaysItsMedalOnceAndTheNextWeekStartsFromZero) {
     EXPECT_EQ(Group().Me->scores.current, 0);
     EXPECT_EQ(Group().Me->PastBracket, "silver");
     EXPECT_EQ(Model().PreviousScore, 12'000);
+    EXPECT_EQ(medals(), medalsBefore + 1) << "a silver week counts as a medal";
 
     EXPECT_FALSE(Await(Manager().CollectTopRunReward())) << "paid once";
     EXPECT_TRUE(Refresh());
     EXPECT_FALSE(Model().HasUnclaimedReward);
     EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), coins + 1500);
+    EXPECT_EQ(medals(), medalsBefore + 1);
 }
 
 TEST_F(TopRun, AChosenCountryWaitsForTheNextWeekAndAnUnlistedOneIsRefused) {

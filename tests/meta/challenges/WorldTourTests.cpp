@@ -12,6 +12,7 @@
 #include "meta/challenges/screens/WorldTourEventWidget.h"
 #include "meta/challenges/screens/WorldTourSlice.h"
 #include "meta/challenges/widgets/ChallengeHeaderWidget.h"
+#include "meta/events/achievements/AchievementsManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"
@@ -221,6 +222,21 @@ TEST_F(WorldTour, AChallengeThatAsksForACharacterPicksTheCrewBeforeTheTravel) {
     Part(*card, "Buttons/TravelWidget")->Owner().GetComponent<ChallengeTravelWidget>()->HandleTryToTravel();
     Play("wait-view ui_select_crew_popup_view");
     EXPECT_FALSE(Manager().GetCurrentChallenge()) << "nothing travels before the crew is confirmed";
+}
+
+TEST_F(WorldTour, OnlyAClaimInTheDailyChallengeCountsForTheMissionsAndAchievements) {
+    const auto claims = [] {
+        return AppManagers::Achievements().GetAchievement(AchievementData::DailyChallengeClaim)->Progress;
+    };
+    const int before = claims();
+    const auto city = Manager().GetChallenge("city_newyork");
+    ASSERT_TRUE(city);
+    Manager().ClaimReward(city, *city->RewardTiers[0], 0, false, -1);
+    EXPECT_EQ(claims(), before);
+    const auto daily = Manager().GetChallenge("dailyChallenge");
+    ASSERT_TRUE(daily);
+    Manager().ClaimReward(daily, *daily->RewardTiers[0], 0, false, -1);
+    EXPECT_EQ(claims(), before + 1);
 }
 
 TEST_F(WorldTour, UpdatesNeverBindAButtonTwice) {

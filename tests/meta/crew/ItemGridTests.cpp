@@ -8,7 +8,7 @@
 #include "meta/crew/screens/BoardGridCell.h"
 #include "meta/crew/screens/CharacterGrid.h"
 #include "meta/crew/screens/CharacterGridCell.h"
-#include "meta/crew/screens/SkinnableItemGridCell.h"
+#include "meta/crew/widgets/SkinnableItemGridCell.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "packer/Yaml.h"
 #include "ui/UIManager.h"

@@ -1,11 +1,13 @@
 #include "content/gamedata/GameDataManager.h"
 #include "engine/assets/Assets.h"
 #include "game_support/MetaTest.h"
+#include "meta/crew/BoardsManager.h"
 #include "meta/events/EventDropdowns.h"
 #include "meta/events/achievements/AchievementSystem.h"
 #include "meta/events/achievements/AchievementsManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
+#include "records/crew/BoardsInventoryModel.h"
 #include "records/economy/WalletModel.h"
 #include "records/events/AchievementsModel.h"
 #include "records/events/TrophiesModel.h"
@@ -115,6 +117,15 @@ TEST_F(Achievements, ATrophySetCountsWhenCompleteAndIsGivenUpWhenCollected) {
     EXPECT_EQ(Profile->Trophies->CountEarnedTrophies(set->Targets), 0);
     EXPECT_EQ(Get("TrophySet1").CurrentTier, 1);
     system->Cleanup();
+}
+
+TEST_F(Achievements, TheOwnedBoardsCountAtEachGrantWithoutARunSystem) {
+    Start();
+    const auto owned = [this] { return static_cast<int>(Profile->Boards->OwnedBoards.size()); };
+    EXPECT_EQ(Get(AchievementData::OwnBoards).Progress, owned());
+    AppManagers::Boards().AddBoardOrUpgrade(BoardUpgradeIdentifier::FromID("prism"), RewardOrigin::Shop);
+    EXPECT_EQ(Get(AchievementData::OwnBoards).Progress, owned());
+    EXPECT_EQ(Profile->Achievements->GetByType(AchievementData::OwnBoards)->Progress, owned()) << "saved";
 }
 
 TEST_F(Achievements, ScoreWithoutCoinsKeepsTheBestRunUntilACoin) {

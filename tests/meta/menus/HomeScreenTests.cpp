@@ -9,7 +9,7 @@
 #include "meta/base/tooltips/TooltipTemplate.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/shared/banners/DropdownPanel.h"
-#include "meta/store/purchase/PurchaseFlowController.h"
+#include "meta/shared/purchase/PurchaseFlowController.h"
 #include "platform/UrlOpener.h"
 #include "records/AppCore.h"
 #include "records/economy/ProductData.h"

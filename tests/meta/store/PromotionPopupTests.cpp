@@ -10,6 +10,7 @@
 #include "meta/crew/display/BoardController.h"
 #include "meta/crew/preview/HoverboardRenderImage.h"
 #include "meta/economy/ShopManager.h"
+#include "meta/events/live/widgets/ScoreBonusEventBanner.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
 #include "meta/store/promotions/EndRunBanner.h"
 #include "meta/store/promotions/EndRunSingleProductPromoWidget.h"

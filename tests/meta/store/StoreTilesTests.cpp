@@ -9,6 +9,7 @@
 #include "meta/crew/display/MenuCharacter.h"
 #include "meta/crew/preview/CharacterRenderImage.h"
 #include "meta/economy/ShopManager.h"
+#include "meta/events/cities/widgets/ShopSeasonHeaderWidget.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "meta/base/popups/PopupOpening.h"
-#include "meta/challenges/screens/BasePopupOpeningChallenge.h"
+#include "meta/challenges/BasePopupOpeningChallenge.h"
 
 namespace VORN::Tarnox {
 

@@ -6,7 +6,7 @@
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/crew/screens/BoardGridCell.h"
-#include "meta/crew/screens/SkinnableItemGridCell.h"
+#include "meta/crew/widgets/SkinnableItemGridCell.h"
 #include "meta/shared/badges/BreadcrumbNotificationNode.h"
 #include "records/AppManagers.h"
 #include "ui/scrolling/ScrollHelpers.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "meta/crew/AvailableItems.h"
-#include "meta/crew/screens/SkinnableItemGrid.h"
+#include "meta/crew/widgets/SkinnableItemGrid.h"
 
 namespace VORN {
 

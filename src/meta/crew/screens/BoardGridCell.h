@@ -1,8 +1,8 @@
 #pragma once
 
 #include "meta/crew/screens/ISkinnableItemGrid.h"
-#include "meta/crew/screens/SkinnableItemGrid.h"
-#include "meta/crew/screens/SkinnableItemGridCell.h"
+#include "meta/crew/widgets/SkinnableItemGrid.h"
+#include "meta/crew/widgets/SkinnableItemGridCell.h"
 #include "records/powers/TemporaryMultiplierData.h"
 #include "ui/scrolling/UIRecycleScrolling.h"
 

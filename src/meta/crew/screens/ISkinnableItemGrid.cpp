@@ -5,7 +5,7 @@
 #include "engine/render/Camera.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
-#include "meta/crew/screens/SkinnableItemGridCell.h"
+#include "meta/crew/widgets/SkinnableItemGridCell.h"
 #include "meta/shared/badges/BreadcrumbNotificationNode.h"
 #include "ui/scrolling/ScrollHelpers.h"
 

@@ -3,8 +3,6 @@
 #include "core/Format.h"
 #include "engine/ui/text/TextLabel.h"
 #include "foundation/signals/EventChannel.h"
-#include "meta/challenges/ChallengeManager.h"
-#include "meta/challenges/ChallengeStateInfos.h"
 #include "meta/crew/AvailableItems.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
@@ -20,7 +18,6 @@
 #include "ui/UIManager.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/navigation/ViewConfigIds.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -141,12 +138,9 @@ void SkinnableItemActionButton::OnViewSeasonHuntButtonPressed() {
 }
 
 void SkinnableItemActionButton::OnViewChallengeButtonPressed() {
-    if (!_challengeInstance)
-        return;
-    const Shared<ChallengeInstanceData> related =
-        AppManagers::Challenges().GetChallenge(_challengeInstance->RelatedChallenge);
-    UIManager::Navigation().QueueNavigation(ViewConfigIds::UiGenericChallengePopupView,
-                                            ChallengeStateInfo::From(*_challengeInstance, related.get(), true));
+    const auto& challenges = AppManagers::Characters().Sources().Challenges;
+    if (_challengeInstance && challenges)
+        challenges->ShowChallenge(*_challengeInstance);
 }
 
 // Characters.
@@ -178,8 +172,11 @@ std::string CharacterActionButtonWidget::GetButtonType() {
         return std::string(ItemActionState::FacebookLogin);
     if (CharactersManager::IsSeasonHuntRewardCharacter(id, _selectedSkin))
         return std::string(ItemActionState::ViewSeasonHunt);
-    if (AppManagers::Challenges().IsChallengeRewardCharacter(id, _selectedSkin, _challengeInstance))
-        return std::string(ItemActionState::ViewChallenge);
+    if (const auto& challenges = AppManagers::Characters().Sources().Challenges) {
+        _challengeInstance = challenges->ChallengeRewardingCharacter(id, _selectedSkin);
+        if (_challengeInstance)
+            return std::string(ItemActionState::ViewChallenge);
+    }
     if (IsShowingDefaultSkin() && character->Availability == ItemAvailability::Bundle && IsBundleOfferActive())
         return std::string(ItemActionState::Hidden);
     // An outfit that no product sells (a hunt's or an event's) cannot be bought here.
@@ -269,7 +266,11 @@ std::string BoardActionButtonWidget::GetButtonType() {
     if (!board)
         return std::string(ItemActionState::Hidden);
     const std::string& id = board->ID();
-    ChallengeManager& challenges = AppManagers::Challenges();
+    const auto& challenges = AppManagers::Boards().Sources().Challenges;
+    const auto rewardedInChallenge = [&] {
+        _challengeInstance = challenges ? challenges->ChallengeRewardingBoard(id, _selectedSkin) : nullptr;
+        return _challengeInstance != nullptr;
+    };
     if (board->IsOwned()) {
         if (IsShowingDefaultSkin())
             return std::string(BoardsManager::SelectedBoard() == id ? ItemActionState::Selected
@@ -278,7 +279,7 @@ std::string BoardActionButtonWidget::GetButtonType() {
             return std::string(ItemActionState::UpgradeToggle);
         if (BoardsManager::IsSeasonHuntRewardBoard(id, _selectedSkin))
             return std::string(ItemActionState::ViewSeasonHunt);
-        if (challenges.IsChallengeRewardBoard(id, _selectedSkin, _challengeInstance))
+        if (rewardedInChallenge())
             return std::string(ItemActionState::ViewChallenge);
         return std::string(ItemActionState::Purchase);
     }
@@ -286,7 +287,7 @@ std::string BoardActionButtonWidget::GetButtonType() {
         return std::string(IsBundleOfferActive() ? ItemActionState::Hidden : ItemActionState::Locked);
     if (BoardsManager::IsSeasonHuntRewardBoard(id))
         return std::string(ItemActionState::ViewSeasonHunt);
-    if (challenges.IsChallengeRewardBoard(id, _selectedSkin, _challengeInstance))
+    if (rewardedInChallenge())
         return std::string(ItemActionState::ViewChallenge);
     if (board->Availability == ItemAvailability::Bundle && IsBundleOfferActive())
         return std::string(ItemActionState::Hidden);

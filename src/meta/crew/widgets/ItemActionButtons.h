@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meta/crew/ItemPanelStateInfo.h"
-#include "meta/store/purchase/PurchaseFlowController.h"
+#include "meta/shared/purchase/PurchaseFlowController.h"
 #include "records/crew/ItemIdentifiers.h"
 #include "ui/widgets/MultiStateButton.h"
 

@@ -3,7 +3,6 @@
 #include "core/Lists.h"
 #include "core/Reflect.h"
 #include "engine/scene/Transform.h"
-#include "meta/challenges/ChallengeManager.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/crew/display/BoardController.h"
@@ -13,16 +12,14 @@
 #include "meta/crew/screens/NonConsumableItemSkinButton.h"
 #include "meta/crew/screens/OutfitButtonWidget.h"
 #include "meta/crew/widgets/CrewMultiplierWidget.h"
+#include "meta/crew/widgets/EventNameWidget.h"
 #include "meta/crew/widgets/ItemActionButtons.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/economy/season/SeasonStatus.h"
-#include "meta/events/live/EventNameWidget.h"
-#include "meta/events/live/LiveEventsManager.h"
 #include "meta/multipliers/MultiplierWidgets.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "meta/scheduler/SchedulerManager.h"
 #include "meta/shared/badges/BreadcrumbNotificationNode.h"
-#include "meta/store/promotions/PromotionsHelper.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/economy/PromotionData.h"
@@ -136,6 +133,10 @@ void SkinnableItemDetailsWidget::HideEventAndPromotionElements() {
         _bundleOfferButton->Owner().SetActive(false);
 }
 
+const ItemSources& SkinnableItemDetailsWidget::Sources() {
+    return AppManagers::Characters().Sources();
+}
+
 void SkinnableItemDetailsWidget::ShowSkinDetails(const std::string& skinId) {
     const Shared<ISkinnableItem> item = Item();
     if (!item)
@@ -155,9 +156,9 @@ void SkinnableItemDetailsWidget::ShowSkinDetails(const std::string& skinId) {
             _eventName->ShowItemEventName(*item);
         if (_scoreMultiplierGroup && _multiplierWidget)
             _multiplierWidget->SetItemMultipliers(item->ID(), MultiplierType());
-        if (item->Availability == ItemAvailability::Event ||
-            (item->Availability == ItemAvailability::ZodovEzuzavo && !item->IsOwned()))
-            ShowOfferTimer(AppManagers::LiveEvents().GetTimeStatusForEvent(eventId));
+        if (Sources().Events && (item->Availability == ItemAvailability::Event ||
+                                 (item->Availability == ItemAvailability::ZodovEzuzavo && !item->IsOwned())))
+            ShowOfferTimer(Sources().Events->EventTime(eventId));
     }
     if (!item->IsSkinOwned(skinId))
         ShowPromotionElements();
@@ -165,9 +166,8 @@ void SkinnableItemDetailsWidget::ShowSkinDetails(const std::string& skinId) {
     const Shared<SeasonHunt>& season = AppManagers::Season().CurrentSeasonHunt;
     if (item->Availability == ItemAvailability::SeasonHuntReward && season && season->Data) {
         ShowOfferTimer(season->TimeSlot);
-    } else if (item->Availability == ItemAvailability::Challenge &&
-               AppManagers::Challenges().IsChallengeItem(item->ItemData())) {
-        if (const auto challenge = AppManagers::Challenges().GetChallengeForItem(item->ItemData()))
+    } else if (item->Availability == ItemAvailability::Challenge && Sources().Challenges) {
+        if (const auto challenge = Sources().Challenges->ChallengeRequiring(item->ItemData()))
             ShowOfferTimerUntil(challenge->EndDate);
     }
     UpdateActionButton(skinId);
@@ -217,7 +217,7 @@ void SkinnableItemDetailsWidget::ShowPromotionElements() {
         return;
     }
     // The bundle's popup, as the promotion's own popup action opens it; without one the button would do nothing.
-    Delegate<> open = PromotionsHelper::OpenPopupCallAction(bundlePromotion, nullptr, false);
+    Delegate<> open = Sources().Promotions ? Sources().Promotions->OpenPromotion(bundlePromotion) : Delegate<>();
     _bundleOfferButton->OnClick.Clear();
     _bundleOfferButton->Owner().SetActive(static_cast<bool>(open));
     if (open)
@@ -306,11 +306,10 @@ std::string CharacterDetailsWidget::GetLocalizedSkinName() const {
 }
 
 std::string CharacterDetailsWidget::GetCurrentEventId() const {
-    std::string eventId;
-    if (_characterMetaData && _characterMetaData->Data &&
-        AppManagers::LiveEvents().IsEventCharacter(*_characterMetaData->Data, eventId))
-        return eventId;
-    return {};
+    const auto& events = Sources().Events;
+    return _characterMetaData && _characterMetaData->Data && events
+               ? events->EventOfCharacter(*_characterMetaData->Data)
+               : std::string();
 }
 
 void CharacterDetailsWidget::SetCharacterActive(bool active) {
@@ -424,11 +423,9 @@ std::string BoardDetailsWidget::GetLocalizedSkinName() const {
 }
 
 std::string BoardDetailsWidget::GetCurrentEventId() const {
-    std::string eventId;
-    if (_boardMetaData && _boardMetaData->Data &&
-        AppManagers::LiveEvents().IsEventBoard(*_boardMetaData->Data, eventId))
-        return eventId;
-    return {};
+    const auto& events = Sources().Events;
+    return _boardMetaData && _boardMetaData->Data && events ? events->EventOfBoard(*_boardMetaData->Data)
+                                                            : std::string();
 }
 
 bool BoardDetailsWidget::ShouldShowSkinName(const std::string& /*skinId*/) const {

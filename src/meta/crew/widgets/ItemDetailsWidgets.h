@@ -25,6 +25,7 @@ class SkinnableItemActionButton;
 class UIElementSpawner;
 class UITimeIndicator;
 class VORNButton;
+struct ItemSources;
 struct TimeSlotStatus;
 
 /// The inspected character or board above a crew grid: its name, one button per skin, its 3D model, its crew stars,
@@ -50,6 +51,8 @@ public:
     Event<std::string> OnSelectionSkinChanged; ///< With the skin id, each time its details are shown.
 
 protected:
+    /// Where items come from besides the shop; the crew's two managers hold the same.
+    static const ItemSources& Sources();
     virtual void SetItem(Shared<ISkinnableItem> item) = 0;
     virtual TemporaryMultiplierType MultiplierType() const = 0;
     virtual std::string_view ProductGroupId() const = 0;

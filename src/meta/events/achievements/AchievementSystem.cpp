@@ -3,7 +3,6 @@
 #include "core/Reflect.h"
 #include "core/Time.h"
 #include "meta/ads/AdPlacementsManager.h"
-#include "meta/challenges/TopRunManager.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/economy/RewardsManager.h"
@@ -60,7 +59,6 @@ void AchievementSystem::Initialize() {
     });
     _managers.AdPlacements->OnDailyVideoWatched.Add(
         this, [this] { UpdateAchievementProgress(Data::WatchAdForKeys, 1, false, Save::AlwaysSave); });
-    AppManagers::TopRun().OnCollectTopRunReward.Add(this, &AchievementSystem::HandleCollectTopRunReward);
     _managers.Achievements->AchievementsUpdated.Add(this, &AchievementSystem::HandleAchievementsUpdated);
     _managers.Boards->OnBoardAdded.Add(this, [this] {
         if (const auto& profile = _managers.Profiles->Current)
@@ -112,7 +110,7 @@ void AchievementSystem::Cleanup() {
         for (Detail::ListenerList* event : std::initializer_list<Detail::ListenerList*>{
                  &m.Missions->OnMissionCompleted, &m.WordHunt->OnWordHuntCompleted,
                  &m.CharacterHunt->OnCharacterHuntCompleted, &m.AdPlacements->OnDailyVideoWatched,
-                 &AppManagers::TopRun().OnCollectTopRunReward, &m.Achievements->AchievementsUpdated,
+                 &m.Achievements->AchievementsUpdated,
                  &m.Boards->OnBoardAdded, &m.Characters->OnCharacterAdded, &m.Characters->OnOutfitAdded,
                  &m.Leaderboards->CollectedCoinsFromFriend, &m.Rewards->MysteryBoxOpened,
                  &m.Rewards->SuperMysteryBoxOpened, &m.Rewards->JackpotAquired, &m.Profiles->OnProfileLoaded})

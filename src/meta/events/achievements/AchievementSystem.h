@@ -28,7 +28,7 @@ class WordHuntManager;
 
 /// Counts achievement progress from the game's events and the missions' run counting, announces a finished tier once
 /// and saves. A run system; main thread only. It takes the managers that it hears and tells (`Managers`) from
-/// `AppManagers` as it initialises, and hears the top run's paid rewards.
+/// `AppManagers` as it initialises, and the top run tells it of a paid reward.
 class AchievementSystem : public AssetSystem {
 public:
     enum class AchievementSaveOption { SkipSave, AlwaysSave, SaveIfComplete };
@@ -46,6 +46,8 @@ public:
     /// `setProgress` replaces the progress rather than adding to it.
     void UpdateAchievementProgress(std::string_view type, int amount, bool setProgress, AchievementSaveOption save);
     void ResetAchievementProgress(std::string_view type);
+    /// The top run's reward for `bracket` was just paid: its medal counts.
+    void HandleCollectTopRunReward(const std::string& bracket);
 
 private:
     VORN_REFLECTED;
@@ -53,7 +55,6 @@ private:
     void HandleAchievementsUpdated();
     void HandleTrophiesChanged();
     void HandleMissionCompleted();
-    void HandleCollectTopRunReward(const std::string& bracket);
     void HandleRunStarted();
     void HandleSneakersEnabled();
     void HandleSneakersDisabled();

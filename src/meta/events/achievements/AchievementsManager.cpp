@@ -3,10 +3,12 @@
 #include "content/gamedata/GameDataManager.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "foundation/reporting/TarnoxException.h"
+#include "meta/crew/BoardsManager.h"
 #include "meta/economy/RewardsManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
+#include "records/crew/BoardsInventoryModel.h"
 #include "records/events/AchievementsModel.h"
 #include "records/events/TrophiesModel.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -76,6 +78,19 @@ void AchievementsManager::Initialize() {
     AppManagers::Profiles().OnProfileLoaded.Add(this, &AchievementsManager::PrepareAchievements);
     AppManagers::Profiles().OnProfileMerged.Add(this, &AchievementsManager::PrepareAchievements);
     GameDataManager::Instance().OnGameDataProcessed.Add(this, &AchievementsManager::PrepareAchievements);
+    // Each board granted counts at once, also where no scene tracks the achievements.
+    BoardsManager& boards = AppManagers::Boards();
+    boards.OnBoardAdded.Add(this, [this](const BoardUpgradeIdentifier&, RewardOrigin) { CountOwnedBoards(); });
+    boards.OnBoardUpgradeAdded.Add(this, [this](const BoardUpgradeIdentifier&, RewardOrigin) { CountOwnedBoards(); });
+}
+
+void AchievementsManager::CountOwnedBoards() {
+    const ProfileModel* profile = Profile();
+    const Shared<Achievement> achievement = GetAchievement("OwnBoards");
+    if (!profile || !achievement)
+        return;
+    achievement->Progress = static_cast<int>(profile->Boards->OwnedBoards.size());
+    SaveState();
 }
 
 void AchievementsManager::PrepareAchievements() {
@@ -110,6 +125,7 @@ void AchievementsManager::PrepareAchievements() {
         _achievements.push_back(std::move(achievement));
     }
     RefreshProgressRatios();
+    CountOwnedBoards();
     AchievementsUpdated.Raise();
 }
 

@@ -83,6 +83,9 @@ public:
     Event<> AchievementsStateSaved;
 
 private:
+    /// The owned boards' achievement follows the inventory.
+    void CountOwnedBoards();
+
     std::vector<Shared<Achievement>> _achievements;
     Log _logger = LogChannels::Engine("AchievementsManager", LogLevel::Error | LogLevel::Warning);
 };

@@ -2,13 +2,13 @@
 
 #include "core/Reflect.h"
 #include "core/Time.h"
-#include "meta/challenges/ChallengeManager.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/events/hunts/WordHuntManager.h"
 #include "meta/events/missions/MissionsManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
+#include "records/challenges/ChallengeInstanceData.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/WalletModel.h"
 #include "records/profile/UserStatsModel.h"
@@ -127,9 +127,6 @@ void MissionTargetHelper::Initialize() {
         });
     }
 
-    AppManagers::Challenges().OnChallengeUpdated.Add(this, [this](const std::string& id, RewardState state) {
-        HandleChallengeUpdated(id, static_cast<int>(state));
-    });
     AppManagers::WordHunt().OnWordHuntCompleted.Add(this, [this] { Notify(MissionTarget::CompleteWords, 1); });
     ProfileManager& profiles = AppManagers::Profiles();
     profiles.OnProfileLoaded.Add(this, &MissionTargetHelper::HandleProfileLoaded);
@@ -145,7 +142,6 @@ void MissionTargetHelper::Cleanup() {
     if (_coinsCollectedEvent)
         _coinsCollectedEvent->OnTriggered.RemoveAll(this);
     StopListeningToProfile();
-    AppManagers::Challenges().OnChallengeUpdated.RemoveAll(this);
     AppManagers::WordHunt().OnWordHuntCompleted.RemoveAll(this);
     AppManagers::Profiles().OnProfileLoaded.RemoveAll(this);
 }
@@ -197,13 +193,11 @@ void MissionTargetHelper::HandleCurrencyUpdated(const Currency& currency, int de
         Notify(decrease, -delta);
 }
 
-void MissionTargetHelper::HandleChallengeUpdated(const std::string& challengeId, int rewardState) {
-    if (static_cast<RewardState>(rewardState) != RewardState::Claimed ||
-        !EqualsIgnoringCase(challengeId, "dailyChallenge"))
+void MissionTargetHelper::HandleChallengeClaimed(std::string_view challengeId, const ChallengeInstanceData* current) {
+    if (!EqualsIgnoringCase(challengeId, "dailyChallenge"))
         return;
     Notify(MissionTarget::DailyChallengeClaim, 1);
-    const auto challenge = AppManagers::Challenges().GetChallenge(challengeId);
-    if (challenge && challenge->IsCompleteAndClaimed())
+    if (current && current->IsCompleteAndClaimed())
         Notify(MissionTarget::DailyChallengeComplete, 1);
 }
 

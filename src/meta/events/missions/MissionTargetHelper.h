@@ -12,6 +12,7 @@
 
 namespace VORN::Tarnox {
 
+class ChallengeInstanceData;
 class ProfileModel;
 
 /// The mission conditions that hold right now, as bits of `MissionCondition`. A run system, beside
@@ -72,8 +73,8 @@ private:
 
 /// Turns what happens in and around a run into mission progress: `TargetUpdate` and `TargetReset`, heard by the
 /// missions and the achievements. A run system; the run calls its motor handlers and `HandleRunTime`, the channels
-/// come from the scene data, and the wallet, statistics, challenges and word hunt are heard through their managers.
-/// Main thread only.
+/// come from the scene data, the wallet, statistics and word hunt are heard through their managers, and the challenges
+/// tell it of a claim. Main thread only.
 class MissionTargetHelper : public AssetSystem {
 public:
     void Initialize() override;
@@ -92,6 +93,9 @@ public:
     /// Entry points for other sources of progress.
     void HandlePickup(MissionTarget target, bool isPowerup);
     void HandleEvent(MissionTarget target, int amount) { Notify(target, amount); }
+    /// A reward of that challenge was just claimed; `current` is the challenge as its manager now holds it, null when
+    /// it holds none. The daily challenge's claims count, and so does its last.
+    void HandleChallengeClaimed(std::string_view challengeId, const ChallengeInstanceData* current);
 
     Event<MissionTarget, int> TargetUpdate;
     Event<MissionTarget> TargetReset;
@@ -106,7 +110,6 @@ private:
     void HandleProfileLoaded(ProfileModel& profile);
     void StopListeningToProfile();
     void HandleCurrencyUpdated(const Currency& currency, int delta, RewardOrigin origin);
-    void HandleChallengeUpdated(const std::string& challengeId, int rewardState);
 
     Ref<EventChannelInt> _coinsCollectedEvent; ///< The coins of one pickup, already doubled.
     Ref<EventChannel> _doubleScorePickedEvent;

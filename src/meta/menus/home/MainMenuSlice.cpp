@@ -8,7 +8,7 @@
 #include "meta/base/home/MainMenuStateInfo.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
-#include "meta/events/hunts/screens/HuntsMainMenuWidget.h"
+#include "meta/events/hunts/widgets/HuntsMainMenuWidget.h"
 #include "meta/multipliers/MultiplierWidgets.h"
 #include "meta/rewards/RewardViewSystem.h"
 #include "meta/shared/firsttime/FTUEPopupItem.h"

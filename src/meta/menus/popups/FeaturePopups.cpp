@@ -3,8 +3,8 @@
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/ads/crosspromo/CrossPromoPopupManager.h"
 #include "meta/base/popups/PopupManager.h"
+#include "meta/challenges/BasePopupOpeningChallenge.h"
 #include "meta/challenges/ChallengeConditions.h"
-#include "meta/challenges/screens/BasePopupOpeningChallenge.h"
 #include "meta/challenges/screens/PopupOpeningChallengeStarted.h"
 #include "meta/challenges/screens/PopupOpeningExternalChallenge.h"
 #include "meta/economy/PopupOpeningBuyTrialItems.h"
@@ -18,8 +18,8 @@
 #include "meta/store/promotions/PopupOpeningExternalPromotion.h"
 #include "meta/store/promotions/PopupOpeningPromotions.h"
 #include "meta/store/screens/PopupOpeningExternalOffers.h"
-#include "meta/store/screens/ShopNavigationContext.h"
 #include "records/AppManagers.h"
+#include "meta/store/ShopNavigationContext.h"
 
 namespace VORN::Tarnox {
 

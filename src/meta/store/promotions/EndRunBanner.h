@@ -2,7 +2,7 @@
 
 #include "meta/store/promotions/EndRunPromotionBannerMapping.h"
 #include "meta/store/promotions/EndRunSingleProductPromoWidget.h"
-#include "meta/store/purchase/PurchaseFlowController.h"
+#include "meta/shared/purchase/PurchaseFlowController.h"
 #include "records/economy/PromotionDisplayData.h"
 
 namespace VORN::Tarnox {

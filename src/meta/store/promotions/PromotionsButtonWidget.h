@@ -2,7 +2,7 @@
 
 #include "core/DateTime.h"
 #include "engine/scene/Component.h"
-#include "meta/store/purchase/PurchaseFlowController.h"
+#include "meta/shared/purchase/PurchaseFlowController.h"
 
 namespace VORN {
 class Image;

@@ -3,7 +3,7 @@
 #include "meta/economy/ShopManager.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "meta/shared/firsttime/FTUEPopups.h"
-#include "meta/store/purchase/PurchaseFlowController.h"
+#include "meta/shared/purchase/PurchaseFlowController.h"
 #include "records/AppManagers.h"
 #include "records/economy/ProductData.h"
 #include "records/menus/InGameNotificationsHelper.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/store/purchase/PurchaseFlowController.h"
+#include "meta/shared/purchase/PurchaseFlowController.h"
 #include "records/crew/ItemIdentifiers.h"
 #include "records/economy/RewardOrigin.h"
 #include "ui/navigation/Slice.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/store/purchase/PurchaseFlowController.h"
+#include "meta/shared/purchase/PurchaseFlowController.h"
 #include "records/economy/RewardItemData.h"
 #include "records/economy/RewardedPopupData.h"
 #include "services/analytics/events/AppEvents.h"

@@ -2,7 +2,7 @@
 
 #include "content/gamedata/AssetCollection.h"
 #include "engine/scene/RectTransform.h"
-#include "meta/store/purchase/PurchaseFlowController.h"
+#include "meta/shared/purchase/PurchaseFlowController.h"
 #include "meta/store/screens/StorePanel.h"
 #include "ui/scrolling/UIRecycleScrolling.h"
 

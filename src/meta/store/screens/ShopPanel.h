@@ -2,7 +2,7 @@
 
 #include "content/gamedata/AssetCollection.h"
 #include "core/Task.h"
-#include "meta/store/purchase/PurchaseFlowController.h"
+#include "meta/shared/purchase/PurchaseFlowController.h"
 #include "meta/store/screens/ShopScrollablePanel.h"
 #include "meta/store/screens/StorePanel.h"
 #include "ui/scrolling/UIRecycleScrolling.h"

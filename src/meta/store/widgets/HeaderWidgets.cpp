@@ -1,15 +1,12 @@
 #include "meta/store/widgets/HeaderWidgets.h"
 
-#include "content/gamedata/GameDataManager.h"
 #include "core/Format.h"
 #include "core/Reflect.h"
 #include "meta/base/tooltips/TooltipData.h"
 #include "meta/base/tooltips/TooltipManager.h"
 #include "meta/economy/season/SeasonStatus.h"
-#include "meta/events/cities/CitiesManager.h"
 #include "records/AppManagers.h"
 #include "records/economy/ShopData.h"
-#include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/text/Localized.h"
 #include "ui/widgets/VORNButton.h"
@@ -66,29 +63,6 @@ void SectionHeaderWidget::OnDestroy() {
     ShopWidget::OnDestroy();
     if (_infoButton)
         _infoButton->OnClick.RemoveAll(this);
-}
-
-void ShopSeasonHeaderWidget::OnEnable() {
-    GameDataManager::Instance().OnGameDataProcessed.Add(this, &ShopSeasonHeaderWidget::Refresh);
-    Refresh();
-}
-
-void ShopSeasonHeaderWidget::OnDisable() {
-    GameDataManager::Instance().OnGameDataProcessed.RemoveAll(this);
-}
-
-void ShopSeasonHeaderWidget::Refresh() {
-    const Shared<SeasonHunt>& hunt = AppManagers::Season().CurrentSeasonHunt;
-    // Shown and hidden both ways: a season may start or end between two passes.
-    const bool running = hunt && hunt->Data && !hunt->IsExpired;
-    if (_cityImageRoot)
-        _cityImageRoot->SetActive(running);
-    if (running && _seasonImageLoader)
-        _seasonImageLoader->Request(Format(CityImageFormat, AppManagers::Cities().GetFeaturedOrBuiltIn()), nullptr);
-}
-
-VORN_REFLECT(ShopSeasonHeaderWidget, Component) {
-    FIELDS(_seasonImageLoader, _cityImageRoot);
 }
 
 VORN_REFLECT(SectionHeaderWidget, ShopWidget) {

@@ -4,7 +4,6 @@
 
 namespace VORN::Tarnox {
 
-class ImageLoader;
 class RichTextLocalized;
 class VORNButton;
 
@@ -35,23 +34,6 @@ private:
     std::string _descriptionTextKey, _tooltipTextKey;
     bool _showInfo = false;
     bool _infoBound = false;
-};
-
-/// The picture of the featured city over the season's section, while the season hunt runs. Follows each pass over
-/// the game data while enabled.
-class ShopSeasonHeaderWidget final : public Component {
-public:
-    static constexpr const char* CityImageFormat = "icon_city_{0}_01";
-
-    void Refresh();
-
-private:
-    VORN_REFLECTED;
-    void OnEnable() override;
-    void OnDisable() override;
-
-    Ref<ImageLoader> _seasonImageLoader;
-    Ref<SceneObject> _cityImageRoot;
 };
 
 } // namespace VORN::Tarnox

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/gamedata/AssetCollection.h"
-#include "meta/store/purchase/PurchaseFlowController.h"
+#include "meta/shared/purchase/PurchaseFlowController.h"
 #include "meta/store/widgets/ShopWidget.h"
 #include "ui/scrolling/UIRecycleScrolling.h"
 

@@ -7,7 +7,6 @@
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/base/tooltips/TooltipData.h"
 #include "meta/base/tooltips/TooltipManager.h"
-#include "meta/challenges/ChallengeManager.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/crew/widgets/CrewMultiplierWidget.h"
@@ -158,16 +157,15 @@ void SingleItemProductShopWidget::RefreshWidget() {
 void SingleItemProductShopWidget::UpdatePrice(const Tarnox::ProductData& product, const RewardItemData& item) {
     // An item that a season or a challenge gives is not sold for a price; the tap shows where it comes from.
     bool givenElsewhere = false;
-    ChallengeManager::Instance challenge;
+    const auto& challenges = AppManagers::Characters().Sources().Challenges;
     if (product.ProductType == ProductType::Hoverboard) {
         const BoardUpgradeIdentifier board = item.GetBoardUpgradeId();
         givenElsewhere = BoardsManager::IsSeasonHuntRewardBoard(board.Board) ||
-                         AppManagers::Challenges().IsChallengeRewardBoard(board.Board, board.Upgrade, challenge);
+                         (challenges && challenges->ChallengeRewardingBoard(board.Board, board.Upgrade));
     } else if (product.ProductType == ProductType::Character) {
         const CharacterOutfitIdentifier character = item.GetCharacterOutfitId();
-        givenElsewhere =
-            CharactersManager::IsSeasonHuntRewardCharacter(item.ID) ||
-            AppManagers::Challenges().IsChallengeRewardCharacter(character.Character, character.Outfit, challenge);
+        givenElsewhere = CharactersManager::IsSeasonHuntRewardCharacter(item.ID) ||
+                         (challenges && challenges->ChallengeRewardingCharacter(character.Character, character.Outfit));
     }
     if (_viewTextRoot)
         _viewTextRoot->SetActive(givenElsewhere);

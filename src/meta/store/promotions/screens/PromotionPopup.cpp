@@ -14,7 +14,6 @@
 #include "meta/economy/purchase/PriceDisplay.h"
 #include "meta/economy/season/SeasonHuntPanelStateInfo.h"
 #include "meta/economy/season/SeasonStatus.h"
-#include "meta/events/live/LiveEventsManager.h"
 #include "meta/multipliers/MultiplierWidgets.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "meta/rewards/RewardViewSystem.h"
@@ -452,31 +451,6 @@ void ThreeSeparateProductsPromotionsPopup::Hide() {
     for (const Ref<RewardItemWidget>& widget : _rewardItemWidgets)
         if (widget)
             widget->Cleanup();
-}
-
-void ScoreBonusEventBanner::SetData(const Shared<PromotionData>& promotion) {
-    const std::string eventId = promotion ? promotion->LinkedEventId : std::string();
-    const TimeSlotStatus status =
-        eventId.empty() ? TimeSlotStatus::NotHappening : AppManagers::LiveEvents().GetTimeStatusForEvent(eventId);
-    if (!status.Happening)
-        return Hide();
-    Owner().SetActive(true);
-    if (_timeIndicator)
-        _timeIndicator->SetTargetTime(status.EndTime);
-    const Shared<LiveEventDataCollection> events = GameDataManager::Instance().LiveEvents();
-    const Shared<LiveEventData> event = events ? events->GetLiveEventData(eventId) : nullptr;
-    _eventName = event && !event->DisplayNameKey.empty() ? event->DisplayNameKey : _defaultNameKey;
-    _eventDescription = event && !event->DescriptionKey.empty() ? event->DescriptionKey : _defaultDescriptionKey;
-    if (_eventNameLabel)
-        _eventNameLabel->SetKey(_eventName);
-    if (_eventDescriptionLabel)
-        _eventDescriptionLabel->SetKey(_eventDescription);
-}
-
-VORN_REFLECT(PromotionPopupBanner, Component) {}
-
-VORN_REFLECT(ScoreBonusEventBanner, PromotionPopupBanner) {
-    FIELDS(_timeIndicator, _eventNameLabel, _eventDescriptionLabel, _defaultNameKey, _defaultDescriptionKey);
 }
 
 VORN_REFLECT(PromotionPopup, Slice) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "meta/store/purchase/PurchaseFlowController.h"
+#include "meta/shared/purchase/PurchaseFlowController.h"
+#include "meta/store/promotions/PromotionPopupBanner.h"
 #include "records/events/SchedulerData.h"
 #include "ui/navigation/Slice.h"
 
@@ -28,31 +29,6 @@ struct PromotionData;
 struct RewardItemData;
 struct ScheduledPromotionData;
 struct SharedPromotionDisplayData;
-
-/// A banner that a promotion popup places under its banner root, picked by the object name that the popup display's
-/// `BannerType` gives.
-class PromotionPopupBanner : public Component {
-public:
-    virtual void SetData(const Shared<PromotionData>& /*promotion*/) {}
-    void Hide() { Owner().SetActive(false); }
-};
-
-/// The banner of a promotion linked to a live event that raises the score: the event's name and description, and
-/// the time until it ends. Hidden while the event is not on.
-class ScoreBonusEventBanner final : public PromotionPopupBanner {
-public:
-    void SetData(const Shared<PromotionData>& promotion) override;
-
-private:
-    VORN_REFLECTED;
-
-    Ref<UITimeIndicator> _timeIndicator;           ///< May be unset.
-    Ref<RichTextLocalized> _eventNameLabel;        ///< May be unset.
-    Ref<RichTextLocalized> _eventDescriptionLabel; ///< May be unset.
-    std::string _defaultNameKey;                   ///< For an event without a name of its own.
-    std::string _defaultDescriptionKey;            ///< For an event without a description of its own.
-    std::string _eventName, _eventDescription;
-};
 
 /// A popup that presents one scheduled promotion: its texts, the sale label with the added value, the countdown to
 /// the end of its time slot, a banner and its colours. Opened with a `ProductPromotionStateInfo`; each kind of popup

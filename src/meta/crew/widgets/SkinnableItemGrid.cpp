@@ -1,11 +1,11 @@
-#include "meta/crew/screens/SkinnableItemGrid.h"
+#include "meta/crew/widgets/SkinnableItemGrid.h"
 
 #include "core/Text.h"
 #include "engine/render/Camera.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/crew/screens/ISkinnableItemGrid.h"
-#include "meta/crew/screens/SkinnableItemGridCell.h"
+#include "meta/crew/widgets/SkinnableItemGridCell.h"
 #include "meta/shared/badges/BreadcrumbNotificationNode.h"
 #include "records/AppManagers.h"
 #include "ui/scrolling/ScrollHelpers.h"

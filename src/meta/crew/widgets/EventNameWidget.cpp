@@ -1,10 +1,11 @@
-#include "meta/events/live/EventNameWidget.h"
+#include "meta/crew/widgets/EventNameWidget.h"
 
 #include "content/gamedata/GameDataManager.h"
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
 #include "meta/crew/AvailableItems.h"
-#include "meta/events/live/LiveEventsManager.h"
+#include "meta/crew/BoardsManager.h"
+#include "meta/crew/CharactersManager.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "records/AppManagers.h"
 #include "records/crew/BoardData.h"
@@ -23,16 +24,15 @@ void EventNameWidget::ShowItemEventName(const ISkinnableItem& item) {
 
 void EventNameWidget::ShowCharacterEventName(std::string_view characterId) {
     const Shared<CharacterData> character = GameDataManager::Instance().Characters()->GetCharacter(characterId);
-    const Shared<LiveEventInstance> event =
-        character ? AppManagers::LiveEvents().GetMainEventForCharacter(*character) : nullptr;
-    const std::string eventId = event ? event->EventId : "";
+    const auto& events = AppManagers::Characters().Sources().Events;
+    const std::string eventId = character && events ? events->MainEventOfCharacter(*character) : "";
     Show(eventId, AppManagers::ScoreMultiplier().GetCharacterEventMultiplierValue(characterId, eventId) > 0);
 }
 
 void EventNameWidget::ShowBoardEventName(std::string_view boardId) {
     const Shared<BoardData> board = GameDataManager::Instance().Boards()->GetBoard(boardId);
-    const Shared<LiveEventInstance> event = board ? AppManagers::LiveEvents().GetMainEventForBoard(*board) : nullptr;
-    const std::string eventId = event ? event->EventId : "";
+    const auto& events = AppManagers::Boards().Sources().Events;
+    const std::string eventId = board && events ? events->MainEventOfBoard(*board) : "";
     Show(eventId, AppManagers::ScoreMultiplier().GetBoardEventMultiplierValue(boardId, eventId) > 0);
 }
 
@@ -45,7 +45,8 @@ void EventNameWidget::Show(std::string eventId, bool isScoreBonusEvent) {
         return;
     // Asked again in each language, as Character Thursday's name holds its character's.
     _label->SetText([eventId = _eventId, isScoreBonusEvent, bonusKey = _defaultScoreBonusEventKey] {
-        std::string name = eventId.empty() ? "" : AppManagers::LiveEvents().GetEventDisplayName(eventId);
+        const auto& events = AppManagers::Characters().Sources().Events;
+        std::string name = eventId.empty() || !events ? "" : events->EventName(eventId);
         if (!name.empty())
             return name;
         if (isScoreBonusEvent && !bonusKey.empty())

@@ -1,4 +1,4 @@
-#include "meta/crew/screens/CrewActionButtons.h"
+#include "meta/challenges/screens/CrewActionButtons.h"
 
 #include "content/gamedata/GameDataManager.h"
 #include "core/Format.h"

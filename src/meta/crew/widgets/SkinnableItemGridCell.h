@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meta/crew/screens/ISkinnableItemGrid.h"
-#include "meta/crew/screens/SkinnableItemGrid.h"
+#include "meta/crew/widgets/SkinnableItemGrid.h"
 #include "records/powers/TemporaryMultiplierData.h"
 #include "ui/scrolling/UIRecycleScrolling.h"
 

@@ -1,4 +1,4 @@
-#include "meta/events/hunts/screens/HuntsMainMenuWidget.h"
+#include "meta/events/hunts/widgets/HuntsMainMenuWidget.h"
 
 #include "core/Reflect.h"
 #include "meta/economy/season/SeasonHunt.h"

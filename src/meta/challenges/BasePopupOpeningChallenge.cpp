@@ -1,4 +1,4 @@
-#include "meta/challenges/screens/BasePopupOpeningChallenge.h"
+#include "meta/challenges/BasePopupOpeningChallenge.h"
 
 #include "meta/base/popups/PopupManager.h"
 #include "meta/challenges/ChallengeManager.h"

@@ -1,4 +1,4 @@
-#include "meta/store/screens/ShopNavigationContext.h"
+#include "meta/store/ShopNavigationContext.h"
 
 #include "core/Reflect.h"
 #include "meta/base/popups/PopupManager.h"

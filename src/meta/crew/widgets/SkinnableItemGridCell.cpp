@@ -1,4 +1,4 @@
-#include "meta/crew/screens/SkinnableItemGridCell.h"
+#include "meta/crew/widgets/SkinnableItemGridCell.h"
 
 #include "core/Format.h"
 #include "core/Text.h"
