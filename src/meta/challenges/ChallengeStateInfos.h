@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Event.h"
+#include "meta/base/WorldTourStateInfo.h"
 #include "records/challenges/ChallengeData.h"
 #include "records/challenges/ChallengeSetEntry.h"
 #include "records/challenges/TopRunResult.h"
@@ -38,12 +39,6 @@ struct ChallengeStateInfo : StateInfoWithCallbacks {
     Shared<ParticipationCost> ParticipationData; ///< Null for free access.
     Tarnox::ChallengeKind ChallengeKind = ChallengeKind::Daily;
     bool accessEnabled = false; ///< Whether the view's travel and access buttons work.
-};
-
-/// Opens the world tour; its presence also tells the city loading screen to return there.
-struct WorldTourStateInfo : StateInfo {
-    std::string
-        AutoSelectChallengeId; ///< The challenge that the caller wants highlighted; the view does not act on it.
 };
 
 /// Opens the result of a finished tournament week.

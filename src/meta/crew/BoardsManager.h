@@ -1,9 +1,9 @@
 #pragma once
 
 #include "meta/crew/AvailableItems.h"
+#include "meta/crew/ItemSources.h"
 #include "meta/economy/RewardKeeper.h"
 #include "meta/multipliers/ScoreMultiplierSources.h"
-#include "meta/crew/ItemSources.h"
 
 namespace VORN::Tarnox {
 

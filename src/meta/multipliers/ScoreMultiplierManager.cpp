@@ -50,11 +50,16 @@ void ScoreMultiplierManager::Initialize() {
     };
     if (IMissionMultiplierSource* missions = _missions.Get())
         missions->ListenForMissionSet({this, [this] { CalculateMissionMultiplier(); }});
-    ICrewMultiplierSource* const crew[] = {_characters.Get(), _boards.Get()};
-    for (ICrewMultiplierSource* source : crew) {
-        if (source)
-            source->ListenForCrewChanges({this, refreshAdded}, {this, recalculateCrew});
+    if (ICrewMultiplierSource* characters = _characters.Get()) {
+        characters->ListenForCrewChanges({this,
+                                          [this] {
+                                              RefreshAddedMultipliers();
+                                              OnSelectedCharacterChanged.Raise();
+                                          }},
+                                         {this, recalculateCrew});
     }
+    if (ICrewMultiplierSource* boards = _boards.Get())
+        boards->ListenForCrewChanges({this, refreshAdded}, {this, recalculateCrew});
     AppManagers::Shop().PurchaseComplete.Add(this, recalculateAll);
     AppManagers::Rewards().SetRewardBonuses(*this);
     GameDataManager::Instance().OnGameDataProcessed.Add(this, recalculateAll);

@@ -104,6 +104,8 @@ public:
     ItemScoreMultiplierMap BoardMultipliers;
 
     Event<> OnScoreMultiplierUpdated;
+    /// After the selected character changed and the added multipliers followed it.
+    Event<> OnSelectedCharacterChanged;
     /// A gain to play; the listener calls back when it has.
     Event<ScoreMultiplierType, int, Delegate<>> OnScoreMultiplierIncreased;
 

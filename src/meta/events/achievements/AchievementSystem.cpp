@@ -110,9 +110,8 @@ void AchievementSystem::Cleanup() {
         for (Detail::ListenerList* event : std::initializer_list<Detail::ListenerList*>{
                  &m.Missions->OnMissionCompleted, &m.WordHunt->OnWordHuntCompleted,
                  &m.CharacterHunt->OnCharacterHuntCompleted, &m.AdPlacements->OnDailyVideoWatched,
-                 &m.Achievements->AchievementsUpdated,
-                 &m.Boards->OnBoardAdded, &m.Characters->OnCharacterAdded, &m.Characters->OnOutfitAdded,
-                 &m.Leaderboards->CollectedCoinsFromFriend, &m.Rewards->MysteryBoxOpened,
+                 &m.Achievements->AchievementsUpdated, &m.Boards->OnBoardAdded, &m.Characters->OnCharacterAdded,
+                 &m.Characters->OnOutfitAdded, &m.Leaderboards->CollectedCoinsFromFriend, &m.Rewards->MysteryBoxOpened,
                  &m.Rewards->SuperMysteryBoxOpened, &m.Rewards->JackpotAquired, &m.Profiles->OnProfileLoaded})
             event->RemoveAll(this);
     }

@@ -14,12 +14,12 @@
 #include "meta/events/calendars/PopupOpeningExternalCalendar.h"
 #include "meta/events/live/DailyEventPopups.h"
 #include "meta/events/season/SeasonPopupOpenings.h"
+#include "meta/store/ShopNavigationContext.h"
 #include "meta/store/promotions/CustomPopupRequirementPromotions.h"
 #include "meta/store/promotions/PopupOpeningExternalPromotion.h"
 #include "meta/store/promotions/PopupOpeningPromotions.h"
 #include "meta/store/screens/PopupOpeningExternalOffers.h"
 #include "records/AppManagers.h"
-#include "meta/store/ShopNavigationContext.h"
 
 namespace VORN::Tarnox {
 

@@ -6,7 +6,6 @@
 #include "engine/ui/text/TextLabel.h"
 #include "meta/base/tooltips/TooltipData.h"
 #include "meta/base/tooltips/TooltipManager.h"
-#include "meta/crew/CharactersManager.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/multipliers/CoreRunMultiplier.h"
 #include "meta/multipliers/MultiplierWidgets.h"
@@ -38,7 +37,7 @@ void TopMenuBar::Show(TopBarElementsVisibility elementsVisibility) {
     AppManagers::ScoreMultiplier().OnScoreMultiplierIncreased.Add(this, &TopMenuBar::PlayFlyToAnimation);
     AppManagers::Run().RunMultiplier->OnReset.Add(this, &TopMenuBar::RefreshMultiplier);
     AppManagers::Profiles().OnProfileMerged.Add(this, &TopMenuBar::RefreshMultiplier);
-    AppManagers::Characters().OnSelectedCharacterChanged.Add(this, &TopMenuBar::RefreshMultiplier);
+    AppManagers::ScoreMultiplier().OnSelectedCharacterChanged.Add(this, &TopMenuBar::RefreshMultiplier);
 
     _currentElements = elementsVisibility;
     ApplyElements();
@@ -58,7 +57,7 @@ void TopMenuBar::Hide() {
     AppManagers::ScoreMultiplier().OnScoreMultiplierIncreased.RemoveAll(this);
     AppManagers::Run().RunMultiplier->OnReset.RemoveAll(this);
     AppManagers::Profiles().OnProfileMerged.RemoveAll(this);
-    AppManagers::Characters().OnSelectedCharacterChanged.RemoveAll(this);
+    AppManagers::ScoreMultiplier().OnSelectedCharacterChanged.RemoveAll(this);
     Owner().SetActive(false);
     if (!_flyToCallbacks.empty())
         FinishFlyToAnimations();

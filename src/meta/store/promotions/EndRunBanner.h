@@ -1,8 +1,8 @@
 #pragma once
 
+#include "meta/shared/purchase/PurchaseFlowController.h"
 #include "meta/store/promotions/EndRunPromotionBannerMapping.h"
 #include "meta/store/promotions/EndRunSingleProductPromoWidget.h"
-#include "meta/shared/purchase/PurchaseFlowController.h"
 #include "records/economy/PromotionDisplayData.h"
 
 namespace VORN::Tarnox {

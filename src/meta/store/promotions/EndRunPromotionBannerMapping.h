@@ -1,7 +1,7 @@
 #pragma once
 
-#include "meta/store/promotions/EndRunSingleProductPromoWidget.h"
 #include "meta/shared/purchase/PurchaseFlowController.h"
+#include "meta/store/promotions/EndRunSingleProductPromoWidget.h"
 #include "records/economy/PromotionDisplayData.h"
 
 namespace VORN::Tarnox {

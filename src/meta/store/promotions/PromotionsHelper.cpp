@@ -5,7 +5,7 @@
 #include "core/Format.h"
 #include "core/Type.h"
 #include "foundation/logging/AppLegacyLoggers.h"
-#include "meta/challenges/ChallengeStateInfos.h"
+#include "meta/base/WorldTourStateInfo.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/crew/ItemPanelStateInfo.h"

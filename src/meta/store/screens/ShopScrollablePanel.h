@@ -2,9 +2,9 @@
 
 #include "content/gamedata/AssetCollection.h"
 #include "core/Task.h"
+#include "meta/shared/purchase/PurchaseFlowController.h"
 #include "meta/store/screens/ShopLayoutGroupCollection.h"
 #include "meta/store/screens/ShopWidgetInfo.h"
-#include "meta/shared/purchase/PurchaseFlowController.h"
 #include "meta/store/screens/StorePanel.h"
 #include "ui/scrolling/UIRecycleScrolling.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/gamedata/AssetCollection.h"
-#include "meta/store/widgets/LayoutCellSize.h"
 #include "meta/shared/purchase/PurchaseFlowController.h"
+#include "meta/store/widgets/LayoutCellSize.h"
 #include "ui/scrolling/UIRecycleScrolling.h"
 
 namespace VORN {
