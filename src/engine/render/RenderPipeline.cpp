@@ -105,7 +105,7 @@ public:
         const bool isHeldFromScreen = isHeld && Device() && SamplesFor(*_device) == 1;
         const bool isHeldNew = isHeld && UpdateHeld(firstSeen, holder, isDeviceNew, !isHeldFromScreen);
         if (!isHeld) {
-            SetHeldStale(isDeviceNew);
+            _held.reset();
         }
         const bool isHeldDrawnOnScreen = isHeldNew && isHeldFromScreen;
         const auto firstLive = isHeld && !isHeldDrawnOnScreen ? holder : firstSeen;
@@ -276,11 +276,9 @@ private:
         }
         const int every = (*holder)->RedrawBelowEvery;
         const bool isDue = every > 0 && ++_heldFrames >= every;
-        const bool isNew =
-            !_held || _isHeldStale || isDeviceNew || isDue || key != _heldKey || _held->HasDepth() != hasDepth;
+        const bool isNew = !_held || isDeviceNew || isDue || key != _heldKey || _held->HasDepth() != hasDepth;
         if (isNew) {
             _heldFrames = 0;
-            _isHeldStale = false;
             if (!_held || _held->Width() != key.width || _held->Height() != key.height ||
                 _held->HasDepth() != hasDepth) {
                 _held = std::make_unique<RenderTexture>(key.width, key.height, hasDepth);
@@ -288,16 +286,6 @@ private:
             std::swap(_heldKey, key);
         }
         return isNew;
-    }
-
-    /// With no holder, the held picture is kept for the next one to draw into: let go and made anew at each popup,
-    /// its memory would come back in pieces that the heap cannot hand on. It goes once it no longer fits the screen,
-    /// and with the context that it was made for.
-    void SetHeldStale(bool isDeviceNew) {
-        _isHeldStale = true;
-        if (_held && (isDeviceNew || _held->Width() != Screen::Width() || _held->Height() != Screen::Height())) {
-            _held.reset();
-        }
     }
 
     /// The held picture over the whole screen, in place of the cameras that drew it: copied, or drawn onto a
@@ -501,8 +489,7 @@ private:
     std::size_t _lastSignature = 0;
     std::uint64_t _lastChanges = 0;
     Mesh _skySheet{SkySheet()};
-    std::unique_ptr<RenderTexture> _held; ///< What the cameras under a holder drew; stale while there is no holder.
-    bool _isHeldStale = false;            ///< No longer what is below, and drawn anew before it is shown.
+    std::unique_ptr<RenderTexture> _held; ///< What the cameras under a holder drew; none while there is no holder.
     HeldKey _heldKey;
     HeldKey _nextHeldKey;
     int _heldFrames = 0; ///< Since the held picture was drawn.

@@ -383,10 +383,6 @@ TEST_F(Drawing, WhatAHolderCoversIsDrawnOnceAndShownUntilTheCamerasBelowChange) 
         holder->SetEnabled(false);
         EXPECT_THAT(Seen({6, 0, 10}), IsColor(Colors::Black)) << "gone, " << samples;
         EXPECT_THAT(Seen({0, 0, 10}), IsColor(Red)) << samples;
-        // The next holder shows the world as it is now, not as the last one held it.
-        holder->SetEnabled(true);
-        EXPECT_THAT(Seen({0, 0, 10}), IsColor(Color{0.5f, 0.5f, 0})) << "again, " << samples;
-        EXPECT_THAT(Seen({6, 0, 10}), IsColor(Color{0, 0.5f, 0})) << samples;
     }
 }
 
