@@ -1,6 +1,6 @@
 #include "meta/crew/BoardBadges.h"
 
-#include "meta/crew/AvailableItems.h"
+#include "meta/crew/AvailableBoard.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "records/economy/ProductData.h"

@@ -1,6 +1,6 @@
 #include "meta/crew/CharacterBadges.h"
 
-#include "meta/crew/AvailableItems.h"
+#include "meta/crew/AvailableCharacter.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "records/economy/ProductData.h"

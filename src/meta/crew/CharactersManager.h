@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/crew/AvailableItems.h"
+#include "meta/crew/AvailableCharacter.h"
 #include "meta/crew/ItemSources.h"
 #include "meta/economy/RewardKeeper.h"
 #include "meta/multipliers/ScoreMultiplierSources.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Lists.h"
-#include "meta/crew/AvailableItems.h"
+#include "meta/crew/ISkinnableItem.h"
 
 namespace VORN::Tarnox {
 

@@ -2,7 +2,7 @@
 
 #include "content/gamedata/GameDataManager.h"
 #include "meta/base/popups/BuyTrialItemData.h"
-#include "meta/economy/RewardedPopupConditions.h"
+#include "meta/economy/CustomPopupRequirementTryItems.h"
 #include "meta/economy/RewardedPopupHelper.h"
 #include "records/economy/RewardedPopupData.h"
 

@@ -1,7 +1,7 @@
 #include "meta/multipliers/RewardItemMultipliers.h"
 
 #include "core/Reflect.h"
-#include "meta/multipliers/MultiplierWidgets.h"
+#include "meta/multipliers/AddedMultiplierWidget.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "records/AppManagers.h"
 #include "records/economy/RewardItemData.h"

@@ -8,19 +8,6 @@ namespace VORN::Tarnox {
 
 class RewardViewSystem;
 
-/// A step of a feedback queue that shows rewards and ends when the last of their screens has closed.
-class ShowRewardViewUIFeedback final : public UIEnqueueFeedback {
-public:
-    explicit ShowRewardViewUIFeedback(RewardList rewards);
-
-    void Execute() override;
-    void Dismiss() override;
-
-private:
-    RewardList _rewards;
-    Ref<RewardViewSystem> _viewSystem;
-};
-
 /// The end screen's step for the pending loot boxes: opens the box screen on the first, which goes through them all,
 /// and ends when it closes. With no box pending it ends at once.
 class ShowLootboxViewUIFeedback final : public UIEnqueueFeedback {

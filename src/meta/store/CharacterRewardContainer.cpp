@@ -3,7 +3,7 @@
 #include "core/Reflect.h"
 #include "meta/crew/model/CharacterGraphics.h"
 #include "meta/crew/preview/CharacterRenderImage.h"
-#include "meta/multipliers/MultiplierWidgets.h"
+#include "meta/multipliers/AddedMultiplierWidget.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "records/AppManagers.h"
 #include "ui/localization/LocalizationHelper.h"

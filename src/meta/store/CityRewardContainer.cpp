@@ -2,7 +2,7 @@
 
 #include "core/Reflect.h"
 #include "engine/ui/Image.h"
-#include "meta/multipliers/MultiplierWidgets.h"
+#include "meta/multipliers/MultiplierIcon.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationHelper.h"
 

@@ -1,7 +1,7 @@
 #include "meta/store/CurrencyBanners.h"
 
 #include "core/Reflect.h"
-#include "meta/economy/currency/CurrencyWidgets.h"
+#include "meta/economy/currency/CurrencyDropdown.h"
 #include "meta/shared/banners/DropdownPanel.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"

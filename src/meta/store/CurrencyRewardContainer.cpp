@@ -2,8 +2,8 @@
 
 #include "core/Reflect.h"
 #include "engine/ui/Image.h"
-#include "meta/economy/currency/CurrencyWidgets.h"
-#include "meta/multipliers/MultiplierWidgets.h"
+#include "meta/economy/currency/CurrencyImage.h"
+#include "meta/multipliers/MultiplierIcon.h"
 #include "meta/rewards/widgets/OptionalParts.h"
 #include "ui/images/CurrencyVisuals.h"
 #include "ui/images/ImageLoader.h"

@@ -4,7 +4,7 @@
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/preview/CharacterRenderImage.h"
 #include "meta/crew/preview/HoverboardRenderImage.h"
-#include "meta/multipliers/MultiplierWidgets.h"
+#include "meta/multipliers/AddedMultiplierWidget.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "records/AppManagers.h"
 #include "ui/localization/LocalizationHelper.h"

@@ -4,7 +4,7 @@
 #include "core/Reflect.h"
 #include "engine/ui/Image.h"
 #include "foundation/logging/AppLegacyLoggers.h"
-#include "meta/multipliers/MultiplierWidgets.h"
+#include "meta/multipliers/MultiplierIcon.h"
 #include "meta/rewards/LootTableContentPopupStateInfo.h"
 #include "records/AppManagers.h"
 #include "records/economy/LootTableData.h"

@@ -3,7 +3,7 @@
 #include "core/Reflect.h"
 #include "engine/ui/Image.h"
 #include "foundation/common/SystemProvider.h"
-#include "meta/multipliers/MultiplierWidgets.h"
+#include "meta/multipliers/MultiplierIcon.h"
 #include "meta/rewards/widgets/OptionalParts.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/images/UIItemVisualsSystem.h"

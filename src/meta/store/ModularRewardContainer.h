@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/rewards/widgets/IRewardWidget.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
 #include "records/economy/RewardItemData.h"
 #include "ui/schemas/UIElementColorReceiver.h"

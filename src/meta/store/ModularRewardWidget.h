@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/rewards/widgets/BaseRewardWidget.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
 #include "meta/store/ModularRewardContainer.h"
 #include "records/economy/RewardItemData.h"

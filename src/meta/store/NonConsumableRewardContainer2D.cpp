@@ -3,7 +3,7 @@
 #include "core/Reflect.h"
 #include "engine/ui/Image.h"
 #include "meta/economy/RewardsManager.h"
-#include "meta/multipliers/MultiplierWidgets.h"
+#include "meta/multipliers/MultiplierIcon.h"
 #include "records/AppManagers.h"
 #include "ui/images/AddressableItemVisualSet.h"
 #include "ui/images/ImageLoader.h"

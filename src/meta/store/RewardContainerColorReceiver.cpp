@@ -2,7 +2,7 @@
 
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
-#include "meta/multipliers/MultiplierWidgets.h"
+#include "meta/multipliers/MultiplierIcon.h"
 #include "ui/text/Localized.h"
 
 namespace VORN::Tarnox {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/store/widgets/ProductWidgets.h"
+#include "meta/store/widgets/ProductWidget.h"
 
 namespace VORN::Tarnox {
 

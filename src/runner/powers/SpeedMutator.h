@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/events/live/Mutator.h"
 #include "meta/events/live/MutatorManager.h"
 
 namespace VORN::Tarnox {

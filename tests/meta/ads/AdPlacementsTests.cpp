@@ -1,5 +1,7 @@
 #include "content/gamedata/GameDataManager.h"
 #include "game_support/MetaTest.h"
+#include "meta/ads/SessionAdsWatcher.h"
+#include "meta/ads/SessionData.h"
 #include "meta/ads/SessionManager.h"
 #include "meta/ads/controls/InterstitialContinuationAd.h"
 #include "records/AppCore.h"

@@ -5,6 +5,7 @@
 #include "game_support/GameTest.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/widgets/NextStageWidget.h"
+#include "meta/challenges/widgets/StagesIndicatorWidget.h"
 #include "profile/ProfileModel.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"

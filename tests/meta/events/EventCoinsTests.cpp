@@ -2,8 +2,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game_support/GameTest.h"
-#include "meta/events/EventWidgets.h"
-#include "meta/events/season/EventCoinsWidgets.h"
+#include "meta/events/EventCoinsMiniBar.h"
+#include "meta/events/season/FlyingEventCoinsListener.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "ui/flying/FlyingSprite.h"
 

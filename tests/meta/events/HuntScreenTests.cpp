@@ -8,7 +8,7 @@
 #include "meta/base/popups/PopupManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/crew/display/MenuCharacter.h"
-#include "meta/crew/display/OutfitConfigs.h"
+#include "meta/crew/display/OutfitBaseConfig.h"
 #include "meta/crew/model/CharacterGraphics.h"
 #include "meta/crew/preview/CharacterRenderImage.h"
 #include "meta/events/hunts/CharacterHuntManager.h"

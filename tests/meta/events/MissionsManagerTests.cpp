@@ -1,6 +1,7 @@
 #include "content/gamedata/GameDataManager.h"
 #include "engine/assets/Assets.h"
 #include "game_support/MetaTest.h"
+#include "meta/events/missions/MissionConditionHelper.h"
 #include "meta/events/missions/MissionTargetHelper.h"
 #include "meta/events/missions/MissionsManager.h"
 #include "profile/ProfileManager.h"

@@ -1,6 +1,6 @@
 #include "engine/scene/Scene.h"
 #include "game_support/GameTest.h"
-#include "meta/events/EventDropdowns.h"
+#include "meta/events/SeasonHuntRewardDropdown.h"
 #include "meta/events/season/SeasonHuntManager.h"
 
 namespace VORN::Tarnox {

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "foundation/common/SystemProvider.h"
-#include "meta/events/EventWidgets.h"
+#include "meta/events/SeasonTokenDisplayWidget.h"
 #include "meta/rewards/season/SeasonHuntTokenImageLoader.h"
 #include "meta/rewards/season/SeasonHuntTokenLoader.h"
 

@@ -2,6 +2,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/scene/Scene.h"
 #include "game_support/GameTest.h"
+#include "meta/base/popups/PopupCollection.h"
 #include "meta/base/popups/PopupManager.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/economy/season/SeasonHuntPanelStateInfo.h"

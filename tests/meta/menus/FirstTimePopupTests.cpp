@@ -3,6 +3,7 @@
 #include "game_support/GameTest.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/shared/firsttime/FTUEPopupItem.h"
+#include "meta/shared/firsttime/ShowFTUEItemUIFeedback.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/WalletModel.h"
 #include "records/profile/UserStatsModel.h"

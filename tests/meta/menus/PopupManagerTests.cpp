@@ -1,5 +1,6 @@
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/TarnoxGameData.h"
+#include "meta/base/popups/PopupCollection.h"
 #include "meta/base/popups/PopupManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"

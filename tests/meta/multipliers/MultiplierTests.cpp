@@ -2,7 +2,8 @@
 #include "engine/scene/Scene.h"
 #include "game_support/GameTest.h"
 #include "meta/crew/CharactersManager.h"
-#include "meta/multipliers/MultiplierWidgets.h"
+#include "meta/multipliers/FlyingScoreMultiplierUIFeedback.h"
+#include "meta/multipliers/MultiplierIcon.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "records/crew/CharactersInventoryModel.h"
 

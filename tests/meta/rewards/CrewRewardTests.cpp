@@ -4,7 +4,7 @@
 #include "foundation/common/SystemProvider.h"
 #include "game_support/GameTest.h"
 #include "meta/crew/CharactersManager.h"
-#include "meta/crew/screens/GetCrewRewardSlices.h"
+#include "meta/crew/screens/GetBoardSlice.h"
 #include "meta/menus/rewards/GetSingleRewardSlice.h"
 #include "meta/rewards/RewardViewSystem.h"
 #include "records/economy/ProductData.h"

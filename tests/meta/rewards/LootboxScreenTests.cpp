@@ -3,6 +3,7 @@
 #include "game_support/GameTest.h"
 #include "meta/menus/rewards/OpenLootboxSlice.h"
 #include "meta/rewards/screens/LootBoxContentPopupSlice.h"
+#include "meta/rewards/screens/VisualLootEntryWidget.h"
 #include "records/economy/LootTableData.h"
 #include "records/economy/WalletModel.h"
 

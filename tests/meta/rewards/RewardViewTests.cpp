@@ -3,6 +3,7 @@
 #include "meta/rewards/RewardSliceStateInfo.h"
 #include "meta/rewards/RewardViewSystem.h"
 #include "meta/rewards/ShowLootboxViewUIFeedback.h"
+#include "meta/rewards/ShowRewardViewUIFeedback.h"
 #include "records/economy/ProductData.h"
 #include "ui/ScreenTest.h"
 

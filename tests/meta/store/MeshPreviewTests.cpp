@@ -2,6 +2,8 @@
 #include "content/gamedata/TarnoxGameData.h"
 #include "engine/scene/Scene.h"
 #include "meta/crew/display/MenuCharacter.h"
+#include "meta/crew/preview/MeshBoardPreview.h"
+#include "meta/crew/preview/MeshCharacterPreview.h"
 #include "meta/crew/preview/MeshPreview.h"
 #include "meta/store/widgets/MeshPreviewController.h"
 #include "meta/store/widgets/MeshTokenBoostPreview.h"

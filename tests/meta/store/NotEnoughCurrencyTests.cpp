@@ -10,7 +10,7 @@
 #include "meta/store/screens/MiniStoreSlice.h"
 #include "meta/store/screens/NotEnoughCoinsOrKeysSlice.h"
 #include "meta/store/screens/NotEnoughOtherCurrencySlice.h"
-#include "meta/store/widgets/ProductWidgets.h"
+#include "meta/store/widgets/CurrencyShopWidget.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/ShopData.h"
 #include "records/economy/WalletModel.h"

@@ -3,6 +3,7 @@
 #include "meta/economy/DataProcessor.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/economy/purchase/PriceDisplay.h"
+#include "meta/economy/purchase/PurchaseDisplay.h"
 #include "meta/store/promotions/PromotionsHelper.h"
 #include "records/AppManagers.h"
 #include "records/economy/ProductData.h"

@@ -2,7 +2,7 @@
 #include "foundation/signals/EventChannel.h"
 #include "game_support/GameTest.h"
 #include "meta/challenges/ChallengeManager.h"
-#include "meta/economy/EconomyEvents.h"
+#include "meta/economy/CurrencyReceivedEvent.h"
 #include "meta/economy/season/SeasonHunt.h"
 #include "meta/events/missions/MissionsManager.h"
 #include "meta/events/season/SeasonHuntManager.h"

@@ -5,7 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "meta/crew/display/MenuCharacter.h"
-#include "meta/crew/display/MenuHoverboard.h"
+#include "meta/crew/display/MenuHoverboardContainer.h"
 #include "meta/crew/model/CharacterAnimationProp.h"
 #include "meta/crew/model/CharacterAnimationPropSet.h"
 #include "runner/session/ActivePowerups.h"

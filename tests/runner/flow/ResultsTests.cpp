@@ -4,7 +4,7 @@
 #include "game_support/AlwaysOnline.h"
 #include "game_support/GameTest.h"
 #include "meta/ads/controls/BaseInterstitialAd.h"
-#include "meta/multipliers/MultiplierWidgets.h"
+#include "meta/multipliers/FlyingScoreMultiplierUIFeedback.h"
 #include "meta/shared/topbar/TopMenuBar.h"
 #include "records/economy/RewardItemData.h"
 #include "records/economy/WalletModel.h"

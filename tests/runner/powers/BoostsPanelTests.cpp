@@ -1,6 +1,6 @@
 #include "engine/scene/Scene.h"
 #include "game_support/GameTest.h"
-#include "meta/store/widgets/ProductWidgets.h"
+#include "meta/store/widgets/ProductWidget.h"
 #include "records/economy/ProductData.h"
 #include "records/powers/UpgradesModel.h"
 #include "runner/powers/BoostsPanel.h"

@@ -3,8 +3,8 @@
 #include "core/Task.h"
 #include "foundation/logging/Log.h"
 #include "foundation/singletons/Singletons.h"
+#include "meta/ads/crosspromo/AnalyticsLayer.h"
 #include "meta/ads/crosspromo/CrossPromoData.h"
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,14 +14,6 @@ class IHttpRequester;
 }
 
 namespace VORN::CrossPromo {
-
-/// Hooks for a host's own analytics; none is called.
-class AnalyticsLayer {
-public:
-    void PostXPImpression(const Impression&) {}
-    void PostXPClick(const Impression&) {}
-    void PostXPComplete(const Impression&) {}
-};
 
 /// The hub of promotions: tells the view-attribution address of each impression, relays the presenter's news to its
 /// host, builds the outgoing link that carries an impression and spots incoming links that carry one. Made on first

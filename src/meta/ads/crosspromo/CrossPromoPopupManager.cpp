@@ -55,7 +55,6 @@ Shared<CrossPromotionPopupEntry> HighestPriority(const std::vector<Shared<CrossP
             best = entry;
     return best;
 }
-
 } // namespace
 
 void CrossPromoPopupManager::Initialize() {
@@ -190,17 +189,6 @@ bool CrossPromoPopupManager::ShowCrossPromotionEntry(const Shared<CrossPromotion
     // Saved at once, so that a quit cannot lose the showing and let the cap pass it again.
     seen.NotifyChanges();
     return true;
-}
-
-void PopupOpeningCrossPromotion::Open(const PopupEntry& entry) {
-    const Shared<CrossPromotionPopupEntry> promotion =
-        AppManagers::CrossPromotions().GetCrossPromotionToShow(entry.Placement);
-    if (promotion && !promotion->ViewConfig.empty())
-        CrossPromoPopupManager::ShowCrossPromotionEntry(promotion);
-}
-
-bool CustomPopupRequirementCrossPromotion::Validate(PopupPlacement popupPlacement) {
-    return AppManagers::CrossPromotions().HasCrossPromotion(popupPlacement);
 }
 
 } // namespace VORN::Tarnox

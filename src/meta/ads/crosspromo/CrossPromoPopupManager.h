@@ -4,7 +4,6 @@
 #include "meta/base/popups/ICustomPopupRequirement.h"
 #include "meta/base/popups/PopupOpening.h"
 #include "records/menus/PopupType.h"
-
 #include <string_view>
 #include <vector>
 
@@ -43,18 +42,6 @@ public:
 
     /// Queues the entry's screen and counts a showing. False, with a log line, when it cannot be shown.
     static bool ShowCrossPromotionEntry(const Shared<CrossPromotionPopupEntry>& entry);
-};
-
-/// The popup queue's opening of a promotion: the best one for the queue's placement.
-class PopupOpeningCrossPromotion final : public PopupOpening {
-public:
-    void Open(const PopupEntry& entry) override;
-};
-
-/// A promotion entry of the queue counts only while some promotion can show at its placement.
-class CustomPopupRequirementCrossPromotion final : public ICustomPopupRequirement {
-public:
-    bool Validate(PopupPlacement popupPlacement) override;
 };
 
 } // namespace VORN::Tarnox

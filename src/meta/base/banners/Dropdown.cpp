@@ -4,6 +4,8 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/TextLabel.h"
+#include "meta/base/banners/GenericDropdown.h"
+#include "meta/base/banners/UserWarningDropdown.h"
 #include "ui/UIManager.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/widgets/UIAnimation.h"
@@ -16,7 +18,6 @@ ViewConfigId CurrentView() {
     const NavigationManager& navigation = UIManager::Navigation();
     return ViewConfigId{navigation.HasCurrentView() ? navigation.CurrentViewId() : std::string()};
 }
-
 } // namespace
 
 void Dropdown::OnCreate() {
@@ -63,32 +64,12 @@ bool Dropdown::ShouldShow() const {
     return std::ranges::count(Exclusions, view) == 0;
 }
 
-void GenericDropdown::Initialize(std::string_view text) {
-    _labelText->SetText(text);
-}
-
-void UserWarningDropdown::Initialize(const UserWarning& info) {
-    _info = info;
-    _headerText->SetText(info.Header);
-    _descriptionText->SetText(info.Description);
-    _imageLoader->Clear();
-    _imageContainer->SetActive(!info.ImageKey.empty());
-    if (!info.ImageKey.empty())
-        _imageLoader->Request(info.ImageKey);
-}
-
 VORN_ENUM(DropdownType, WordHuntProgressDropdown, WordHuntCompleteRewardDropdown, MissionCompleteDropdown,
           MissionSetCompleteDropdown, CurrencyDropdown, UserWarningDropdown, AchievementCompleteDropdown,
           SeasonHuntRewardDropdown, GenericDropdown, ChallengeDropdown);
 VORN_ENUM(Dropdown::SoundType, Normal, Special);
 VORN_REFLECT(Dropdown, Component) {
     FIELDS(Sound, DropDownType, Exclusions, ExclusiveShow, FootViews, _animation, _footPosition);
-}
-VORN_REFLECT(GenericDropdown, Dropdown) {
-    FIELD(_labelText);
-}
-VORN_REFLECT(UserWarningDropdown, Dropdown) {
-    FIELDS(_headerText, _descriptionText, _imageLoader, _imageContainer);
 }
 
 } // namespace VORN::Tarnox

@@ -9,6 +9,8 @@ class TextLabel;
 } // namespace VORN
 
 namespace VORN::Tarnox {
+class GenericDropdown;
+class UserWarningDropdown;
 
 class ImageLoader;
 class UIAnimation;
@@ -67,31 +69,6 @@ private:
     Vec2 _headAnchorMin{0.5f, 1}, _headAnchorMax{0.5f, 1}, _headPosition{};
     Delegate<> _onHideFunction;
     bool _active = false;
-};
-
-class GenericDropdown final : public Dropdown {
-public:
-    void Initialize(std::string_view text);
-
-private:
-    VORN_REFLECTED;
-    Ref<TextLabel> _labelText;
-};
-
-class UserWarningDropdown final : public Dropdown {
-public:
-    void Initialize(const UserWarning& info);
-    bool Equals(const UserWarning& info) const {
-        return _info.Header == info.Header && _info.Description == info.Description && _info.ImageKey == info.ImageKey;
-    }
-
-private:
-    VORN_REFLECTED;
-    Ref<TextLabel> _headerText;
-    Ref<TextLabel> _descriptionText;
-    Ref<ImageLoader> _imageLoader;
-    Ref<SceneObject> _imageContainer;
-    UserWarning _info;
 };
 
 } // namespace VORN::Tarnox

@@ -2,7 +2,9 @@
 
 #include "content/gamedata/GameDataManager.h"
 #include "meta/base/popups/CustomPopupRequirementDataDeletionRequest.h"
+#include "meta/base/popups/PopupCollection.h"
 #include "meta/base/popups/PopupOpeningDataDeletionRequest.h"
+#include "meta/base/popups/PopupPlacementType.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppCore.h"
@@ -14,6 +16,7 @@
 #include "ui/UIManager.h"
 
 namespace VORN::Tarnox {
+
 namespace {
 
 constexpr std::array Placements = {PopupPlacement::Pre, PopupPlacement::Post, PopupPlacement::EndRun};
@@ -54,26 +57,7 @@ Shared<PopupEntry> FindEntry(PopupType type, std::span<const PopupPlacement> pla
     }
     return nullptr;
 }
-
 } // namespace
-
-void PopupCollection::Add(std::span<const Shared<PopupEntry>> popups, PopupPlacement placement) {
-    for (const Shared<PopupEntry>& entry : popups)
-        _eligiblePopups.push_back({entry->Type, entry->RuntimeGroup, placement});
-}
-
-bool PopupCollection::TryOpenFirstOfPlacement(PopupPlacement placement) {
-    const auto first = std::ranges::find(_eligiblePopups, placement, &PopupPlacementType::Placement);
-    if (_maxPopupsToShow <= 0 || first == _eligiblePopups.end())
-        return false;
-
-    PopupManager& popups = AppManagers::Popups();
-    popups.ShowSpecific(*first);
-    --_maxPopupsToShow;
-    if (!first->RuntimeGroup || !popups.Validate(placement, first->Type))
-        _eligiblePopups.erase(first);
-    return true;
-}
 
 void PopupManager::Initialize() {
     using enum PopupType;

@@ -5,6 +5,7 @@
 #include "meta/challenges/screens/ChallengeTravelWidget.h"
 #include "meta/challenges/widgets/ChallengeHeaderWidget.h"
 #include "meta/challenges/widgets/NextStageWidget.h"
+#include "meta/challenges/widgets/StagesIndicatorWidget.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"

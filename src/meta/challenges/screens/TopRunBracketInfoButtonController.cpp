@@ -7,7 +7,7 @@
 #include "meta/base/tooltips/TooltipManager.h"
 #include "meta/challenges/TopRunManager.h"
 #include "meta/challenges/screens/TopRunRewardsTooltipData.h"
-#include "meta/multipliers/MultiplierWidgets.h"
+#include "meta/multipliers/MultiplierIcon.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
 #include "ui/UIHelper.h"
 #include "ui/localization/LocalizationManager.h"

@@ -4,7 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "meta/challenges/TopRunManager.h"
-#include "meta/multipliers/MultiplierWidgets.h"
+#include "meta/multipliers/MultiplierIcon.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
 #include "ui/text/Localized.h"
 #include "ui/widgets/Utilities.h"

@@ -6,7 +6,7 @@
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/base/tooltips/TooltipManager.h"
 #include "meta/challenges/TopRunManager.h"
-#include "meta/multipliers/MultiplierWidgets.h"
+#include "meta/multipliers/AddedMultiplierWidget.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
 #include "ui/UIHelper.h"
 #include "ui/localization/LocalizationManager.h"

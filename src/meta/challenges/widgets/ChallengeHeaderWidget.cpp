@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/ChallengeUIHelper.h"
+#include "meta/challenges/widgets/ChallengeHeaderScoreWidget.h"
 #include "meta/events/cities/CitiesManager.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeData.h"
@@ -16,32 +17,18 @@
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/navigation/ViewConfigIds.h"
 #include "ui/schemas/ColorReceivers.h"
 #include "ui/text/Localized.h"
 #include "ui/text/TimeLabels.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {
+
 namespace {
 
 LocalizationManager& Texts() {
     return AppManagers::Localization();
 }
-
-/// The info popup on the challenge's pages.
-void ShowHowToPlay(const ChallengeInstanceData& challenge) {
-    const Shared<ChallengeDataCollection> data = GameDataManager::Instance().Challenges();
-    const Shared<ChallengeData> game = data ? data->GetById(challenge.ChallengeID) : nullptr;
-    // Mended: a challenge without UI data has no pages; the popup then shows its title alone.
-    std::vector<InfoPopupItemData> items =
-        game && game->UI ? game->UI->InfoPopupItems : std::vector<InfoPopupItemData>();
-    UIManager::Navigation().QueueNavigation(
-        ViewConfigIds::UiInfoPopupView,
-        InfoPopupStateInfo::Build(std::string(ChallengeHeaderScoreWidget::ChallengeHowToPlay),
-                                  ChallengeUIHelper::GetHeaderIconId(challenge), std::move(items)));
-}
-
 } // namespace
 
 // Header.
@@ -108,57 +95,8 @@ void ChallengeHeaderWidget::Update() {
     _timeIndicator->SetTargetTime(_challengeInstance->EndDate);
 }
 
-// Score.
-
-void ChallengeHeaderScoreWidget::OnCreate() {
-    if (_infoButton)
-        _infoButton->OnClick.Add(this, &ChallengeHeaderScoreWidget::HandleShowOnboardingPopup);
-}
-
-void ChallengeHeaderScoreWidget::OnDestroy() {
-    if (_infoButton)
-        _infoButton->OnClick.RemoveAll(this);
-}
-
-void ChallengeHeaderScoreWidget::Initialize(const Shared<ChallengeInstanceData>& challengeInstance) {
-    _challengeInstance = challengeInstance;
-    if (!challengeInstance)
-        return;
-    ChallengeManager& challenges = AppManagers::Challenges();
-    if (challenges.ShouldShowChallengeFTUE(*challengeInstance)) {
-        ShowHowToPlay(*challengeInstance);
-        challenges.MarkChallengeFTUEAsSeen(*challengeInstance);
-    }
-    const Shared<ChallengeUIData> ui = challenges.GetChallengeUIData(challengeInstance->ChallengeID);
-    if (_colorSchema && ui && !ui->HeaderColorSchema.empty())
-        _colorSchema->ApplySchema(ui->HeaderColorSchema);
-}
-
-void ChallengeHeaderScoreWidget::ShowPlayerScore(bool showElements) {
-    Owner().SetActive(showElements);
-    if (!showElements || !_challengeInstance)
-        return;
-    if (_playerScore)
-        _playerScore->SetValue(_challengeInstance->CurrentScore);
-    if (_scoreTypeText) {
-        const bool sum = _challengeInstance->SuccessBehaviour == ChallengeSuccessBehaviour::Sum;
-        _scoreTypeText->SetText(
-            [sum] { return Texts().GetString(sum ? "ui.challenge.totalScore" : "ui.run.highScore"); });
-    }
-}
-
-void ChallengeHeaderScoreWidget::HandleShowOnboardingPopup() {
-    if (_challengeInstance)
-        ShowHowToPlay(*_challengeInstance);
-}
-
 VORN_REFLECT(ChallengeHeaderWidget, Component) {
     FIELDS(_iconLoader, _headlineParent, _headline, _timeIndicator, _subTitleText, _scoreWidget, _colorSchemaReceiver);
-}
-
-VORN_REFLECT(ChallengeHeaderScoreWidget, Component) {
-    FIELDS(_scoreTypeText, _playerScore, _infoButton, _colorSchema);
-    METHOD(HandleShowOnboardingPopup);
 }
 
 } // namespace VORN::Tarnox

@@ -26,6 +26,7 @@
 #include <algorithm>
 
 namespace VORN::Tarnox {
+
 namespace {
 
 LocalizationManager& Texts() {
@@ -41,7 +42,6 @@ void SetActive(const Ref<SceneObject>& object, bool active) {
 float Ease(const AnimationCurve& curve, float t) {
     return curve.IsEmpty() ? t : curve.EvaluateNormalized(t);
 }
-
 } // namespace
 
 // NextStageWidget
@@ -224,52 +224,6 @@ VORN_REFLECT(NextStageWidget, Component) {
     FIELDS(_completed, _gated, _nextStageIndicator, _nextStageIndicatorLabel, _skipButton, _priceDisplay, _label,
            _stageLabel, _timeIndicator, _animationTarget, _animationLength, _animationDelay, _moveAnimationCurve,
            _fadeAnimationCurve);
-}
-
-// StagesIndicatorWidget
-
-void StagesIndicatorWidget::Initialize(const Shared<ChallengeInstanceData>& challenge, bool showImage) {
-    _challengeInstance = challenge;
-    _showImage = showImage;
-    if (!challenge || challenge->GetHighestGroupId() == 0)
-        return Owner().SetActive(false);
-    Owner().SetActive(true);
-    ChallengeManager& challenges = AppManagers::Challenges();
-    bool wasAvailable = false;
-    const Shared<RewardItemData> reward = challenges.GetFinalStageReward(*challenge, &wasAvailable);
-
-    SetActive(_imageRoot, false);
-    SetActive(_characterImageRoot, false);
-    if (reward && _showImage) {
-        const Shared<ChallengeUIData> ui = challenges.GetChallengeUIData(challenge->ChallengeID);
-        const std::string image = ui ? ui->StagesImage : std::string();
-        const bool character = reward->IsCharacter() || reward->IsBoard() || !wasAvailable;
-        const Ref<SceneObject>& root = character ? _characterImageRoot : _imageRoot;
-        const Ref<ImageLoader>& loader = character ? _characterImageLoader : _imageLoader;
-        // Without a picture in the game data there is nothing to frame.
-        SetActive(root, !image.empty());
-        if (loader && !image.empty())
-            loader->Request(image, nullptr);
-    }
-
-    if (!_label)
-        return;
-    if (challenge->IsCompleteAndClaimed()) {
-        _label->SetText([reward] {
-            return Texts().FormatString(OwnedKey,
-                                        reward ? RewardsManager::GetLocalizedRewardName(*reward) : std::string());
-        });
-        return;
-    }
-    const int stages = challenge->GetHighestGroupId() + 1;
-    _label->SetText([reward, stages] {
-        return Texts().FormatPlural(CompleteStagesKey, stages, stages,
-                                    reward ? RewardsManager::GetLocalizedRewardName(*reward) : std::string());
-    });
-}
-
-VORN_REFLECT(StagesIndicatorWidget, Component) {
-    FIELDS(_label, _imageLoader, _characterImageLoader, _imageRoot, _characterImageRoot);
 }
 
 } // namespace VORN::Tarnox

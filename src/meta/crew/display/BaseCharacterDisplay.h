@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/common/CacheBehavior.h"
-#include "meta/crew/display/OutfitConfigs.h"
+#include "meta/crew/display/OutfitBaseConfig.h"
 
 namespace VORN::Tarnox {
 

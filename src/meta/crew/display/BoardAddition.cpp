@@ -4,7 +4,7 @@
 #include <ranges>
 
 #include "meta/crew/display/MenuCharacter.h"
-#include "meta/crew/display/MenuHoverboard.h"
+#include "meta/crew/display/MenuHoverboardController.h"
 
 namespace VORN::Tarnox {
 

@@ -2,7 +2,7 @@
 
 #include "meta/crew/animation/AnimatorStateConstraints.h"
 #include "meta/crew/animation/HoverboardAnimationData.h"
-#include "meta/crew/display/OutfitConfigs.h"
+#include "meta/crew/display/MenuModelTransformOffset.h"
 
 namespace VORN::Tarnox {
 

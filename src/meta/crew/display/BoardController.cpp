@@ -3,7 +3,7 @@
 #include "meta/crew/display/BoardAddition.h"
 #include "meta/crew/display/BoardUpgradeConfig.h"
 #include "meta/crew/display/MenuCharacter.h"
-#include "meta/crew/display/MenuHoverboard.h"
+#include "meta/crew/display/MenuHoverboardController.h"
 
 #include <algorithm>
 #include <ranges>

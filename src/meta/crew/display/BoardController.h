@@ -4,7 +4,8 @@
 #include "meta/crew/animation/HoverboardAnimationData.h"
 #include "meta/crew/display/BoardAddition.h"
 #include "meta/crew/display/BoardUpgradeConfig.h"
-#include "meta/crew/display/OutfitConfigs.h"
+#include "meta/crew/display/MenuModelTransformOffset.h"
+#include "meta/crew/display/OutfitMenuConfig.h"
 
 namespace VORN::Tarnox {
 

@@ -5,7 +5,7 @@
 
 #include "core/Text.h"
 #include "meta/crew/display/MenuCharacter.h"
-#include "meta/crew/display/MenuHoverboard.h"
+#include "meta/crew/display/MenuHoverboardController.h"
 
 namespace VORN::Tarnox {
 

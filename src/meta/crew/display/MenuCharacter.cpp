@@ -7,7 +7,7 @@
 #include "meta/crew/display/CharacterBoardProps.h"
 #include "meta/crew/display/CharacterShadowEffects.h"
 #include "meta/crew/display/MenuBoardController.h"
-#include "meta/crew/display/MenuHoverboard.h"
+#include "meta/crew/display/MenuHoverboardController.h"
 #include "records/AppManagers.h"
 
 #include <algorithm>

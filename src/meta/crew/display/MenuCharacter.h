@@ -1,6 +1,8 @@
 #pragma once
 
 #include "meta/crew/display/BaseCharacterDisplay.h"
+#include "meta/crew/display/MenuModelTransformOffset.h"
+#include "meta/crew/display/OutfitMenuConfig.h"
 
 namespace VORN {
 class ParticleSystem;

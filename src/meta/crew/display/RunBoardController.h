@@ -5,7 +5,7 @@
 #include "meta/crew/display/BoardAddition.h"
 #include "meta/crew/display/BoardController.h"
 #include "meta/crew/display/BoardUpgradeConfig.h"
-#include "meta/crew/display/OutfitConfigs.h"
+#include "meta/crew/display/MenuModelTransformOffset.h"
 
 namespace VORN::Tarnox {
 

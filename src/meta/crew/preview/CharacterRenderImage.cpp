@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "meta/crew/display/MenuCharacter.h"
+#include "meta/crew/preview/IContentRenderImage.h"
 #include "ui/images/RenderImage.h"
 
 namespace VORN::Tarnox {
@@ -77,8 +78,6 @@ void CharacterRenderImage::SetThinking(bool thinking) {
     if (_thinkingOverlay)
         _thinkingOverlay->SetActive(thinking);
 }
-
-VORN_REFLECT(IContentRenderImage) {}
 
 VORN_REFLECT(CharacterRenderImage, Component, IContentRenderImage) {
     FIELDS(_renderImage, _characterModelRoot, _characterModel, _customAnimator, _thinkingOverlay, _renderOneFrame,

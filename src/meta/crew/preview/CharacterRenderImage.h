@@ -1,6 +1,7 @@
 #pragma once
 
-#include "meta/crew/display/OutfitConfigs.h"
+#include "meta/crew/display/MenuModelTransformOffset.h"
+#include "meta/crew/preview/IContentRenderImage.h"
 #include "records/crew/ItemIdentifiers.h"
 
 namespace VORN {
@@ -12,16 +13,6 @@ namespace VORN::Tarnox {
 
 class MenuCharacter;
 class RenderImage;
-
-/// A flat UI element that shows a model loaded under a model root, drawn by a camera of the hosting screen.
-class IContentRenderImage {
-public:
-    /// The render image draws with `renderCamera`; shown models go under `modelRoot`.
-    virtual void SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot) = 0;
-
-protected:
-    ~IContentRenderImage() = default;
-};
 
 /// Shows one character outfit through a `RenderImage`, with a busy overlay while it loads. Idle (no character, image
 /// off) until the first show and after `Cleanup`; a show of the current character only shows it again, even when its

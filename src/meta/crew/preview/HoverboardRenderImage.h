@@ -2,6 +2,7 @@
 
 #include "meta/crew/display/HoverboardLoader.h"
 #include "meta/crew/preview/CharacterRenderImage.h"
+#include "meta/crew/preview/IContentRenderImage.h"
 
 namespace VORN::Tarnox {
 

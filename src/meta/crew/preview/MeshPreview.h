@@ -36,28 +36,4 @@ private:
     Ref<Transform> _modelRoot;
 };
 
-class MeshCharacterPreview final : public MeshPreview<CharacterOutfitIdentifier> {
-public:
-    void SetData(const CharacterOutfitIdentifier& character) override;
-    IContentRenderImage& RenderImage() override { return *_renderImage; }
-    CharacterRenderImage& CharacterImage() const { return *_renderImage; }
-
-private:
-    VORN_REFLECTED;
-
-    Ref<CharacterRenderImage> _renderImage;
-};
-
-class MeshBoardPreview final : public MeshPreview<BoardUpgradeIdentifier> {
-public:
-    void SetData(const BoardUpgradeIdentifier& board) override;
-    IContentRenderImage& RenderImage() override { return *_renderImage; }
-    HoverboardRenderImage& BoardImage() const { return *_renderImage; }
-
-private:
-    VORN_REFLECTED;
-
-    Ref<HoverboardRenderImage> _renderImage;
-};
-
 } // namespace VORN::Tarnox

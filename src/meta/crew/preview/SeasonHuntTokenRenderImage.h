@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meta/crew/preview/CharacterRenderImage.h"
+#include "meta/crew/preview/IContentRenderImage.h"
 
 namespace VORN::Tarnox {
 

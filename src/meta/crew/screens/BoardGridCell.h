@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/crew/AvailableBoard.h"
 #include "meta/crew/screens/ISkinnableItemGrid.h"
 #include "meta/crew/widgets/SkinnableItemGrid.h"
 #include "meta/crew/widgets/SkinnableItemGridCell.h"

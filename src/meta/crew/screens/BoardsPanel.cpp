@@ -5,7 +5,7 @@
 #include "foundation/signals/EventChannel.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
-#include "meta/crew/widgets/ItemDetailsWidgets.h"
+#include "meta/crew/widgets/SkinnableItemDetailsWidget.h"
 #include "meta/crew/widgets/SkinnableItemGrid.h"
 #include "meta/crew/widgets/SkinnableItemGridCell.h"
 #include "meta/shared/badges/BreadcrumbNotificationNode.h"

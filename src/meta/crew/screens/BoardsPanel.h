@@ -1,6 +1,7 @@
 #pragma once
 
-#include "meta/crew/AvailableItems.h"
+#include "meta/crew/AvailableBoard.h"
+#include "meta/crew/ISkinnableItem.h"
 #include "meta/crew/ItemPanelStateInfo.h"
 #include "meta/crew/screens/SkinnableItemPanel.h"
 #include "ui/navigation/Tabs.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "meta/crew/AvailableItems.h"
+#include "meta/crew/ISkinnableItem.h"
 #include "meta/crew/widgets/SkinnableItemGrid.h"
 
 namespace VORN::Tarnox {

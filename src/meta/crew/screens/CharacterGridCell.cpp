@@ -8,7 +8,7 @@
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/crew/display/HoverboardLoader.h"
-#include "meta/multipliers/MultiplierWidgets.h"
+#include "meta/multipliers/MultiplierIcon.h"
 #include "meta/shared/badges/BreadcrumbNotificationNode.h"
 #include "records/AppManagers.h"
 #include "records/menus/InGameNotificationsHelper.h"

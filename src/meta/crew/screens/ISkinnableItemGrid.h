@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "meta/crew/AvailableItems.h"
+#include "meta/crew/ISkinnableItem.h"
 
 namespace VORN::Tarnox {
 

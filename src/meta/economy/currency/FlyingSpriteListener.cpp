@@ -1,6 +1,6 @@
 #include "meta/economy/currency/FlyingSpriteListener.h"
 
-#include "meta/economy/currency/CurrencyWidgets.h"
+#include "meta/economy/currency/CurrencyCounter.h"
 #include "ui/UIManager.h"
 
 namespace VORN::Tarnox {

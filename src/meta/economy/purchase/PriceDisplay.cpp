@@ -4,7 +4,7 @@
 #include "core/Reflect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
-#include "meta/economy/currency/CurrencyWidgets.h"
+#include "meta/economy/currency/CurrencyImage.h"
 #include "records/AppManagers.h"
 #include "ui/images/UIItemVisualsSystem.h"
 #include "ui/localization/LocalizationHelper.h"
@@ -96,22 +96,8 @@ void PriceDisplay::SetIconVisible(bool visible) {
         _currencyIcon->Owner().SetActive(visible);
 }
 
-void PurchaseDisplay::Refresh(PurchaseDisplayState purchaseDisplayState, const Currency& cost, bool isOwned) {
-    const bool showsOwned = purchaseDisplayState == PurchaseDisplayState::None && isOwned && _ownedGroup;
-    const bool showsView = purchaseDisplayState == PurchaseDisplayState::View;
-    if (_ownedGroup)
-        _ownedGroup->SetActive(showsOwned);
-    _viewLabelRoot->SetActive(showsView);
-    _costRoot->SetActive(!showsOwned && !showsView);
-    if (_costRoot->ActiveSelf())
-        _priceDisplay->SetPrice(cost, false);
-}
-
 VORN_REFLECT(PriceDisplay, Component) {
     FIELDS(_priceText, _priceTextLocalized, _currencyIcon, _currencyImage, _buyWithAdsRoot);
-}
-VORN_REFLECT(PurchaseDisplay, Component) {
-    FIELDS(_priceDisplay, _viewLabelRoot, _costRoot, _ownedGroup);
 }
 
 } // namespace VORN::Tarnox

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Component.h"
 #include "records/economy/Currency.h"
-
 #include <functional>
 
 namespace VORN {
@@ -49,21 +48,6 @@ private:
     Ref<SceneObject> _buyWithAdsRoot;
 
     TextProvider _text; ///< What the label shows when no localized label keeps it; empty before the first price.
-};
-
-enum class PurchaseDisplayState { None, View, Purchase };
-
-/// The foot of a shop widget: a label to view it, its price, or the mark that it is owned.
-class PurchaseDisplay final : public Component {
-public:
-    void Refresh(PurchaseDisplayState purchaseDisplayState, const Currency& cost, bool isOwned);
-
-private:
-    VORN_REFLECTED;
-    Ref<PriceDisplay> _priceDisplay;
-    Ref<SceneObject> _viewLabelRoot;
-    Ref<SceneObject> _costRoot;
-    Ref<SceneObject> _ownedGroup; ///< May be unset.
 };
 
 } // namespace VORN::Tarnox

@@ -1,5 +1,6 @@
 #include "meta/events/achievements/AchievementBadges.h"
 
+#include "meta/events/achievements/Achievement.h"
 #include "meta/events/achievements/AchievementsManager.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
 

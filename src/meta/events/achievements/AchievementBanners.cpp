@@ -1,7 +1,8 @@
 #include "meta/events/achievements/AchievementBanners.h"
 
 #include "core/Reflect.h"
-#include "meta/events/EventDropdowns.h"
+#include "meta/events/AchievementCompleteDropdown.h"
+#include "meta/events/EventChannelAchievement.h"
 #include "meta/shared/banners/DropdownPanel.h"
 
 namespace VORN::Tarnox {

@@ -2,7 +2,7 @@
 
 #include "core/Reflect.h"
 #include "core/Text.h"
-#include "meta/events/EventDropdowns.h"
+#include "meta/events/WordHuntProgressDropdown.h"
 #include "meta/events/hunts/CharacterHuntManager.h"
 #include "meta/events/hunts/WordHuntManager.h"
 #include "meta/rewards/widgets/RewardDropdown.h"

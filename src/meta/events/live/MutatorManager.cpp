@@ -2,10 +2,12 @@
 
 #include "core/EngineLog.h"
 #include "meta/events/live/LiveEventsManager.h"
+#include "meta/events/live/Mutator.h"
 #include "records/AppManagers.h"
 #include "records/world/SpawnData.h"
 
 namespace VORN::Tarnox {
+
 namespace {
 
 /// Adds a spawn set to those that the route draws from.
@@ -34,7 +36,6 @@ Shared<Mutator> CreateMutator(const MutatorData& data) {
         EngineLog::Warning(fmt::format("Cannot create mutator of kind {}", static_cast<int>(data.MutatorKind)));
     return nullptr;
 }
-
 } // namespace
 
 void MutatorManager::AddMutator(const MutatorData& data) {

@@ -1,24 +1,11 @@
 #pragma once
 
 #include "core/Ref.h"
+#include "meta/events/live/Mutator.h"
 #include "records/powers/MutatorData.h"
-
 #include <map>
 
 namespace VORN::Tarnox {
-
-/// A change to the run that holds while its live event does.
-class Mutator {
-public:
-    Mutator(MutatorKind kind, std::string id) : Kind(kind), ID(std::move(id)) {}
-    virtual ~Mutator() = default;
-
-    virtual void Enable() {}
-    virtual void Disable() {}
-
-    const MutatorKind Kind;
-    const std::string ID;
-};
 
 /// Holds the mutators that are enabled, one for each id. Reached as `AppManagers::Mutators()`.
 class MutatorManager : public Trackable {

@@ -1,7 +1,8 @@
 #include "meta/events/missions/MissionBanners.h"
 
 #include "core/Reflect.h"
-#include "meta/events/EventDropdowns.h"
+#include "meta/events/MissionCompleteDropdown.h"
+#include "meta/events/MissionSetCompleteDropdown.h"
 #include "meta/events/missions/MissionsManager.h"
 #include "meta/shared/banners/DropdownPanel.h"
 #include "records/AppManagers.h"

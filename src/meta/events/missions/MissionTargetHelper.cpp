@@ -17,80 +17,13 @@
 #include <cmath>
 
 namespace VORN::Tarnox {
-namespace {
 
-bool IsMysteryBoxItem(const RewardItemData& item) {
-    return item.ID == "mystery_box" || item.ID == "super_mystery_box" || item.ID == "mini_mystery_box";
-}
+namespace {
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
 }
-
 } // namespace
-
-// The condition helper.
-
-template <class F>
-void MissionConditionHelper::Listen(const Ref<EventChannel>& channel, F handler) {
-    if (!channel)
-        return;
-    channel->AddListener(this, handler);
-    _eventCallbacks.push_back(channel);
-}
-
-void MissionConditionHelper::Initialize() {
-    Cleanup();
-    Listen(_scoreBoosterAdded, [this] {
-        Add(MissionCondition::WithScoreBooster);
-        Remove(MissionCondition::WithoutScoreBooster);
-    });
-    Listen(_coinPickedEvent, [this] { Reset(MissionCondition::WithoutCoins); });
-    for (const auto& powerup :
-         {_doubleJumpPickedEvent, _jetpackPickedEvent, _magnetPickedEvent, _pogoStickPickedEvent, _sneakersPickedEvent})
-        Listen(powerup, [this] { Reset(MissionCondition::WithoutPowerups); });
-    const auto between = [this](const Ref<EventChannel>& on, const Ref<EventChannel>& off, MissionCondition bit) {
-        Listen(on, [this, bit] { Add(bit); });
-        Listen(off, [this, bit] { Remove(bit); });
-    };
-    between(_jetpackEnabledEvent, _jetpackDisabledEvent, MissionCondition::WithJetpack);
-    between(_magnetEnabledEvent, _magnetDisabledEvent, MissionCondition::WithMagnet);
-    between(_pogoStickEnabledEvent, _pogoStickDisabledEvent, MissionCondition::WithPogoStick);
-    between(_sneakersEnabledEvent, _sneakersDisabledEvent, MissionCondition::WithSneakers);
-    ResetConditions();
-}
-
-void MissionConditionHelper::Cleanup() {
-    for (const Ref<EventChannel>& channel : _eventCallbacks)
-        if (channel)
-            channel->RemoveListeners(this);
-    _eventCallbacks.clear();
-}
-
-bool MissionConditionHelper::ConditionCheck(MissionCondition condition) const {
-    const auto bits = static_cast<unsigned>(condition);
-    return bits < 3 || (bits & static_cast<unsigned>(_conditionMask)) != 0;
-}
-
-void MissionConditionHelper::HandleCharacterJump(bool isUserTriggered) {
-    if (isUserTriggered)
-        Reset(MissionCondition::WithoutJumps);
-    Add(MissionCondition::WhileInAir);
-}
-
-void MissionConditionHelper::HandleCharacterChangedLane(float x) {
-    Remove(MissionCondition::OnLeftLane);
-    Remove(MissionCondition::OnMiddleLane);
-    Remove(MissionCondition::OnRightLane);
-    Add(x < -10  ? MissionCondition::OnLeftLane
-        : x > 10 ? MissionCondition::OnRightLane
-                 : MissionCondition::OnMiddleLane);
-}
-
-void MissionConditionHelper::Reset(MissionCondition condition) {
-    if (condition != MissionCondition::None)
-        ConditionReset.Raise(condition);
-}
 
 // The target helper.
 
@@ -258,89 +191,11 @@ void MissionTargetHelper::Reset(MissionTarget target) {
         TargetReset.Raise(target);
 }
 
-// The mission system.
-
-void MissionSystem::Initialize() {
-    Cleanup();
-    AppManagers::Shop().PurchaseComplete.Add(this, &MissionSystem::HandlePurchaseComplete);
-    if (const Ref<SystemProvider> provider = SystemProvider::Instance()) {
-        _missionTargetHelper = provider->GetSystem<MissionTargetHelper>();
-        _missionConditionHelper = provider->GetSystem<MissionConditionHelper>();
-    }
-    if (_missionTargetHelper) {
-        _missionTargetHelper->TargetUpdate.Add(this, &MissionSystem::HandleTargetUpdate);
-        _missionTargetHelper->TargetReset.Add(
-            this, [](MissionTarget target) { AppManagers::Missions().OnTargetReset(target); });
-    }
-    if (_missionConditionHelper) {
-        _missionConditionHelper->ConditionReset.Add(
-            this, [](MissionCondition condition) { AppManagers::Missions().OnConditionReset(condition); });
-    }
-    if (_runStarted)
-        _runStarted->AddListener(this, &MissionSystem::HandleRunStarted);
-    if (_playerQuitRun)
-        _playerQuitRun->AddListener(this, &MissionSystem::HandleRunEnded);
-    if (_characterDied)
-        _characterDied->AddListener(this, &MissionSystem::HandleCharacterDied);
-}
-
-void MissionSystem::Cleanup() {
-    for (const auto& channel : {_runStarted, _playerQuitRun, _characterDied})
-        if (channel)
-            channel->RemoveListeners(this);
-    if (_missionTargetHelper) {
-        _missionTargetHelper->TargetUpdate.RemoveAll(this);
-        _missionTargetHelper->TargetReset.RemoveAll(this);
-    }
-    if (_missionConditionHelper)
-        _missionConditionHelper->ConditionReset.RemoveAll(this);
-    AppManagers::Shop().PurchaseComplete.RemoveAll(this);
-}
-
-void MissionSystem::HandleRunStarted() {
-    _runStartTime = Time::Now();
-    if (_missionConditionHelper)
-        _missionConditionHelper->ResetConditions();
-    AppManagers::Missions().ClearMissionsBeforeRun();
-}
-
-void MissionSystem::HandleRunEnded() {
-    AppManagers::Missions().CalculateMissionsStateAfterRun();
-}
-
-void MissionSystem::HandleCharacterDied() {
-    AppManagers::Missions().CalculateMissionsAfterDied(static_cast<float>(Time::Now() - _runStartTime));
-}
-
-void MissionSystem::HandleTargetUpdate(MissionTarget target, int amount) {
-    if (_missionConditionHelper)
-        AppManagers::Missions().OnTargetUpdate(target, amount, *_missionConditionHelper);
-}
-
-void MissionSystem::HandlePurchaseComplete(const Shared<ProductData>& product) {
-    if (!product || product->ProductType != ProductType::LootBox || product->IsFree())
-        return;
-    for (const auto& item : product->Items)
-        if (item && IsMysteryBoxItem(*item))
-            HandleTargetUpdate(MissionTarget::BuyMysteryBox, item->Value);
-}
-
-VORN_REFLECT(MissionConditionHelper, AssetSystem) {
-    FIELDS(_scoreBoosterAdded, _coinPickedEvent, _doubleJumpPickedEvent, _jetpackPickedEvent, _magnetPickedEvent,
-           _pogoStickPickedEvent, _sneakersPickedEvent, _jetpackEnabledEvent, _jetpackDisabledEvent,
-           _magnetEnabledEvent, _magnetDisabledEvent, _pogoStickEnabledEvent, _pogoStickDisabledEvent,
-           _sneakersEnabledEvent, _sneakersDisabledEvent);
-}
-
 VORN_REFLECT(MissionTargetHelper, AssetSystem) {
     FIELDS(_coinsCollectedEvent, _doubleScorePickedEvent, _jetpackPickedEvent, _keyPickedEvent, _magnetPickedEvent,
            _mysteryBoxPickedEvent, _pogoStickPickedEvent, _sneakersPickedEvent, _wordTokenPickedEvent, _missionSkipped,
            _blockerPassed, _barrierType, _bushType, _lightType, _trainType, _movingTrainType, _powerBoxType);
     METHOD(HandleRunTime);
-}
-
-VORN_REFLECT(MissionSystem, AssetSystem) {
-    FIELDS(_runStarted, _playerQuitRun, _characterDied);
 }
 
 } // namespace VORN::Tarnox

@@ -7,69 +7,12 @@
 #include "records/economy/Currency.h"
 #include "records/economy/RewardOrigin.h"
 #include "records/events/MissionsData.h"
-
 #include <cstdint>
 
 namespace VORN::Tarnox {
 
 class ChallengeInstanceData;
 class ProfileModel;
-
-/// The mission conditions that hold right now, as bits of `MissionCondition`. A run system, beside
-/// `MissionTargetHelper`; the run calls its motor handlers, and the channels come from the scene data. Main thread
-/// only.
-class MissionConditionHelper : public AssetSystem {
-public:
-    /// What a run starts with: the "without" conditions, and the middle lane.
-    static constexpr int RunStartMask = 0x7C00 | static_cast<int>(MissionCondition::OnMiddleLane);
-
-    void Initialize() override;
-    void Cleanup() override;
-
-    /// None, Exactly and SingleRun always pass; any other passes when one of its bits holds.
-    bool ConditionCheck(MissionCondition condition) const;
-    void ResetConditions() { _conditionMask = RunStartMask; }
-    int ConditionMask() const { return _conditionMask; }
-
-    void HandleCharacterJump(bool isUserTriggered);
-    void HandleCharacterRoll() { Reset(MissionCondition::WithoutRolls); }
-    /// `x` is where the runner's body now is: left of -10 the left lane, right of 10 the right one.
-    void HandleCharacterChangedLane(float x);
-    void HandleFlightStarted() { Add(MissionCondition::WhileInAir); }
-    void HandleFallStarted() { Add(MissionCondition::WhileInAir); }
-    void HandleLanded() { Remove(MissionCondition::WhileInAir); }
-
-    /// A "without" condition broke: its missions start again from 0.
-    Event<MissionCondition> ConditionReset;
-
-private:
-    VORN_REFLECTED;
-
-    void Add(MissionCondition condition) { _conditionMask |= static_cast<int>(condition); }
-    void Remove(MissionCondition condition) { _conditionMask &= ~static_cast<int>(condition); }
-    void Reset(MissionCondition condition);
-    template <class F>
-    void Listen(const Ref<EventChannel>& channel, F handler);
-
-    Ref<EventChannel> _scoreBoosterAdded;
-    Ref<EventChannel> _coinPickedEvent;
-    Ref<EventChannel> _doubleJumpPickedEvent;
-    Ref<EventChannel> _jetpackPickedEvent;
-    Ref<EventChannel> _magnetPickedEvent;
-    Ref<EventChannel> _pogoStickPickedEvent;
-    Ref<EventChannel> _sneakersPickedEvent;
-    Ref<EventChannel> _jetpackEnabledEvent;
-    Ref<EventChannel> _jetpackDisabledEvent;
-    Ref<EventChannel> _magnetEnabledEvent;
-    Ref<EventChannel> _magnetDisabledEvent;
-    Ref<EventChannel> _pogoStickEnabledEvent;
-    Ref<EventChannel> _pogoStickDisabledEvent;
-    Ref<EventChannel> _sneakersEnabledEvent;
-    Ref<EventChannel> _sneakersDisabledEvent;
-
-    int _conditionMask = RunStartMask;
-    std::vector<Ref<EventChannel>> _eventCallbacks; ///< What `Initialize` listened to, for `Cleanup` to leave.
-};
 
 /// Turns what happens in and around a run into mission progress: `TargetUpdate` and `TargetReset`, heard by the
 /// missions and the achievements. A run system; the run calls its motor handlers and `HandleRunTime`, the channels
@@ -133,29 +76,6 @@ private:
     int _runTimeValue = 0;                          ///< Whole seconds already counted.
     std::vector<Ref<EventChannel>> _eventCallbacks; ///< What `Initialize` listened to, for `Cleanup` to leave.
     ProfileModel* _listenedProfile = nullptr;
-};
-
-/// Connects both helpers, the run's start, death and end, and the shop to `MissionsManager`. A run system.
-class MissionSystem : public AssetSystem {
-public:
-    void Initialize() override;
-    void Cleanup() override;
-
-private:
-    VORN_REFLECTED;
-
-    void HandleRunStarted();
-    void HandleRunEnded();
-    void HandleCharacterDied();
-    void HandleTargetUpdate(MissionTarget target, int amount);
-    void HandlePurchaseComplete(const Shared<struct ProductData>& product);
-
-    Ref<EventChannel> _runStarted;
-    Ref<EventChannel> _playerQuitRun;
-    Ref<EventChannel> _characterDied;
-    double _runStartTime = 0; ///< Game-clock seconds.
-    Ref<MissionTargetHelper> _missionTargetHelper;
-    Ref<MissionConditionHelper> _missionConditionHelper;
 };
 
 } // namespace VORN::Tarnox

@@ -4,6 +4,7 @@
 #include "core/EngineRandom.h"
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/economy/RewardsManager.h"
+#include "meta/events/missions/MissionConditionHelper.h"
 #include "meta/events/missions/MissionTargetHelper.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "profile/ProfileManager.h"

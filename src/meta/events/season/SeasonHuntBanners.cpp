@@ -1,7 +1,7 @@
 #include "meta/events/season/SeasonHuntBanners.h"
 
 #include "core/Reflect.h"
-#include "meta/events/EventDropdowns.h"
+#include "meta/events/SeasonHuntRewardDropdown.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/shared/banners/DropdownPanel.h"
 #include "records/AppManagers.h"

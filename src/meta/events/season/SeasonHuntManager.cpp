@@ -20,6 +20,7 @@
 #include <algorithm>
 
 namespace VORN::Tarnox {
+
 namespace {
 
 DateTime Now() {
@@ -41,7 +42,6 @@ WalletModel* Wallet() {
     const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
     return profile ? profile->Wallet.get() : nullptr;
 }
-
 } // namespace
 
 void SeasonHuntManager::Initialize() {
@@ -552,7 +552,6 @@ bool SeasonHuntManager::ShouldSpawnTokens() {
     }
     return !giftMet;
 }
-
 namespace {
 
 template <class Match>
@@ -568,7 +567,6 @@ Shared<RewardItemData> FindReward(const Shared<SeasonHunt>& hunt, RewardType typ
     }
     return nullptr;
 }
-
 } // namespace
 
 Shared<RewardItemData>

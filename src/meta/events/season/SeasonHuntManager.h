@@ -7,20 +7,11 @@
 #include "meta/economy/season/SeasonHunt.h"
 #include "meta/economy/season/SeasonHuntProgressSnapshot.h"
 #include "meta/economy/season/SeasonStatus.h"
+#include "meta/events/season/ISeasonHuntManager.h"
 #include "records/economy/Currency.h"
-
 #include <functional>
 
 namespace VORN::Tarnox {
-
-/// What the skip popup holds of the manager.
-class ISeasonHuntManager {
-public:
-    virtual ~ISeasonHuntManager() = default;
-    /// A wallet short of the price opens the offer of what is missing as `shortfall` says.
-    virtual void SkipCurrentTier(std::function<void(const PurchaseEventData&)> purchaseCallback,
-                                 ShortfallOffer shortfall = {}) = 0;
-};
 
 /// Runs the season hunt: chooses the season from the game data and the clock, and makes every change of the player's
 /// progress in it. Owned by `AppManagers`; main thread only, its events raised inside the operations that cause them.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/base/popups/PopupCollection.h"
 #include "meta/base/popups/PopupManager.h"
 #include "meta/menus/home/BaseMainMenuSlice.h"
 

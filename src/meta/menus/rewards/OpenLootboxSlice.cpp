@@ -12,6 +12,7 @@
 #include "meta/crew/CharactersManager.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/events/hunts/CharacterHuntManager.h"
+#include "meta/menus/rewards/MenuLootboxController.h"
 #include "meta/rewards/LootTableContentPopupStateInfo.h"
 #include "meta/rewards/RewardSliceStateInfo.h"
 #include "meta/rewards/RewardViewSystem.h"
@@ -31,40 +32,6 @@
 #include "ui/text/Localized.h"
 
 namespace VORN::Tarnox {
-
-void MenuLootboxController::SqueezeBox() {
-    if (_animator)
-        _animator->SetTrigger("Squeeze");
-}
-
-void MenuLootboxController::OpenBox() {
-    if (_animator)
-        _animator->SetTrigger("Open");
-}
-
-void MenuLootboxController::OverrideOnSpeedup() {
-    if (_animator)
-        _animator->Speed = _animatorBoostSpeed;
-}
-
-void CharacterEventRewardInfoWidget::Populate(const std::string& characterName, int index) {
-    const bool known = !characterName.empty();
-    if (_fallbackTitle)
-        _fallbackTitle->SetActive(!known);
-    if (_formattedIndexText)
-        _formattedIndexText->Owner().SetActive(known);
-    if (_nameText)
-        _nameText->Owner().SetActive(known);
-    if (!known)
-        return;
-    if (_formattedIndexText)
-        _formattedIndexText->SetText([number = Format(_indexFormat, index + 1), color = _rewardIndexColor] {
-            return AppManagers::Localization().FormatString(CharacterHuntNameCompletedKey,
-                                                            UIHelper::ColorText(number, color));
-        });
-    if (_nameText)
-        _nameText->SetText([characterName] { return characterName; });
-}
 
 void OpenLootboxSlice::PrepareShow() {
     RewardSlice::PrepareShow();
@@ -367,13 +334,6 @@ void OpenLootboxSlice::OnPrizesButtonClicked() {
     const auto info = New<LootTableContentPopupStateInfo>();
     info->LootBoxData = _lootBoxData;
     UIManager::Navigation().QueueNavigation(ViewConfigIds::UiLootBoxContentPopupView, info);
-}
-
-VORN_REFLECT(MenuLootboxController, Component) {
-    FIELDS(_animator, _animatorBoostSpeed, _hasStars);
-}
-VORN_REFLECT(CharacterEventRewardInfoWidget, Component) {
-    FIELDS(_fallbackTitle, _formattedIndexText, _indexFormat, _rewardIndexColor, _nameText);
 }
 VORN_REFLECT(PressArea, Component) {
     FIELDS(_onPointerDown, _onPointerUp);

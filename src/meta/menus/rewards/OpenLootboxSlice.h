@@ -3,6 +3,8 @@
 #include "core/Routine.h"
 #include "engine/scene/EngineEvent.h"
 #include "engine/ui/input/PointerEvents.h"
+#include "meta/menus/rewards/CharacterEventRewardInfoWidget.h"
+#include "meta/menus/rewards/MenuLootboxController.h"
 #include "meta/menus/rewards/RewardSlice.h"
 #include "records/crew/ItemIdentifiers.h"
 #include "records/economy/Currency.h"
@@ -17,41 +19,6 @@ namespace VORN::Tarnox {
 class RichTextLocalized;
 struct LootBoxData;
 struct PendingLootboxItem;
-
-/// On every box model: plays its squeeze and its opening.
-class MenuLootboxController final : public Component {
-public:
-    bool HasStars() const { return _hasStars; }
-    void SqueezeBox();
-    void OpenBox();
-    /// Hurries the outgoing box along.
-    void OverrideOnSpeedup();
-
-private:
-    VORN_REFLECTED;
-
-    Ref<Animator> _animator;
-    float _animatorBoostSpeed = 3.0f; ///< The animation's rate once hurried; 1 leaves it.
-    bool _hasStars = false;           ///< The screen lights its stars for this box.
-};
-
-/// The line that names the hunt character whose completion won the box.
-class CharacterEventRewardInfoWidget final : public Component {
-public:
-    static constexpr const char* CharacterHuntNameCompletedKey = "ui.rewardDetails.nameCompleted";
-
-    /// An empty name shows the fallback title.
-    void Populate(const std::string& characterName, int index);
-
-private:
-    VORN_REFLECTED;
-
-    Ref<SceneObject> _fallbackTitle;
-    Ref<RichTextLocalized> _formattedIndexText;
-    std::string _indexFormat = "#{0}";
-    Color _rewardIndexColor = Color(1, 1, 1, 1);
-    Ref<RichTextLocalized> _nameText;
-};
 
 /// Tells a press and a release on its area, for a screen that acts on both.
 class PressArea final : public Component, public IPressHandler {

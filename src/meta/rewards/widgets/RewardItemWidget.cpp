@@ -8,9 +8,10 @@
 #include "foundation/common/SystemProvider.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/economy/UpgradesMetaHelper.h"
-#include "meta/economy/currency/CurrencyWidgets.h"
+#include "meta/economy/currency/CurrencyImage.h"
 #include "meta/economy/season/SeasonStatus.h"
 #include "meta/rewards/season/SeasonHuntTokenImageLoader.h"
+#include "meta/rewards/widgets/BaseRewardWidget.h"
 #include "meta/rewards/widgets/OptionalParts.h"
 #include "meta/rewards/widgets/RewardItemPart.h"
 #include "records/AppManagers.h"
@@ -37,7 +38,6 @@ using OptionalParts::SetActive;
 std::string Localized(std::string_view key) {
     return AppManagers::Localization().GetString(key);
 }
-
 } // namespace
 
 void RewardItemWidget::SetNameText(std::function<std::string()> text) {
@@ -224,31 +224,12 @@ void RewardItemWidget::SetSeasonTokenText(int value) {
     SetNameText([value] { return Format(DefaultCurrencyFormat, LocalizationExtensions::ToFormattedNumber(value)); });
 }
 
-void RewardItemWidgetSeparateText::SetCurrencyText(const CurrencyVisuals& visuals, int value) {
-    SetNameText([type = visuals.CurrencyType] { return LocalizationHelper::GetCurrencyName(type); });
-    if (_numberText)
-        _numberText->SetText(Format(_numberFormat, std::to_string(value)));
-}
-
-void RewardItemWidgetSeparateText::SetMultiplierText(int value) {
-    if (_numberText)
-        _numberText->SetText(Format(_numberFormat, std::to_string(value)));
-}
-
 VORN_REFLECT(RewardItemPart, Component) {}
-
-VORN_REFLECT(BaseRewardWidget, Component) {
-    FIELD(_numberText);
-}
 
 VORN_REFLECT(RewardItemWidget, BaseRewardWidget) {
     FIELDS(_nonCityRewardDisplayRoot, _nameText, _iconImage, _currencyImage, _inlineTextIcon, _cityRewardDisplayRoot,
            _cityNameText, _cityIconImage, _3DModelRoot, _iconImageLoader, _tokenLoader, _ignoreCustomCurrencyFormat,
            _showCurrencyType);
-}
-
-VORN_REFLECT(RewardItemWidgetSeparateText, RewardItemWidget) {
-    FIELD(_numberFormat);
 }
 
 } // namespace VORN::Tarnox

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "meta/rewards/widgets/BaseRewardWidget.h"
 #include "records/crew/ItemIdentifiers.h"
 #include "records/economy/Currency.h"
 
@@ -21,27 +22,6 @@ class SeasonHuntTokenImageLoader;
 class UIItemVisualsSystem;
 struct LootBoxData;
 struct RewardItemData;
-
-/// What every picture of one reward offers its host.
-class IRewardWidget {
-public:
-    virtual ~IRewardWidget() = default;
-    virtual void SetData(const RewardItemData& reward) = 0;
-    /// The camera and model root that render 3D characters and boards into the UI.
-    virtual void SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot) = 0;
-    virtual void Cleanup() = 0;
-};
-
-/// A reward picture with an amount label.
-class BaseRewardWidget : public Component, public IRewardWidget {
-public:
-    const Ref<TextLabel>& NumberText() const { return _numberText; }
-
-protected:
-    VORN_REFLECTED;
-
-    Ref<TextLabel> _numberText; ///< May be unset.
-};
 
 /// One template for any kind of reward: an icon or a model, and its name or amount. Characters and boards show their
 /// rendered model and the score multipliers that they add through the parts on the same object (`RewardItemPart`); a
@@ -105,18 +85,6 @@ private:
     std::string _cityId;
     Shared<LootBoxData> _lootBoxData;
     Ref<UIItemVisualsSystem> _itemVisualsSystem;
-};
-
-/// The currency's name in the name label and its amount in the number label.
-class RewardItemWidgetSeparateText final : public RewardItemWidget {
-protected:
-    void SetMultiplierText(int value) override;
-    void SetCurrencyText(const CurrencyVisuals& visuals, int value) override;
-
-private:
-    VORN_REFLECTED;
-
-    std::string _numberFormat = "x{0}"; ///< The amount; {0} is the number in plain digits.
 };
 
 } // namespace VORN::Tarnox

@@ -3,6 +3,7 @@
 #include "core/EngineLog.h"
 #include "core/Format.h"
 #include "meta/shared/badges/BreadcrumbNotificationNode.h"
+#include "meta/shared/badges/BreadcrumbNotificationNodeMultiplePaths.h"
 #include "ui/UIManager.h"
 
 #include <algorithm>

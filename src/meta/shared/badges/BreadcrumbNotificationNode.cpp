@@ -28,7 +28,6 @@ UINotificationType ShownType(UINotificationType forced, const Shared<InGameNotif
         return forced;
     return displayed ? displayed->Type : UINotificationType::None;
 }
-
 } // namespace
 
 void BreadcrumbNotificationNode::OnCreate() {
@@ -95,64 +94,11 @@ void BreadcrumbNotificationNode::SyncToNode(const BreadcrumbNotificationNode& no
         _indicator->HideNotification();
 }
 
-void BreadcrumbNotificationNodeMultiplePaths::OnCreate() {
-    Manager().OnChange.Add(this, &BreadcrumbNotificationNodeMultiplePaths::HandleNotificationsChange);
-}
-
-void BreadcrumbNotificationNodeMultiplePaths::Start() {
-    if (_checkOnStart)
-        CheckForNotifications();
-}
-
-void BreadcrumbNotificationNodeMultiplePaths::OnDestroy() {
-    Manager().OnChange.Remove(this, &BreadcrumbNotificationNodeMultiplePaths::HandleNotificationsChange);
-}
-
-std::vector<Shared<InGameNotificationInstance>>
-BreadcrumbNotificationNodeMultiplePaths::GetNotifications(const NotificationPathSet& nodePath) const {
-    if (nodePath.Path.empty())
-        return {};
-    return Manager().GetNotifications(nodePath.Path, nodePath.IncludeSeen);
-}
-
-bool BreadcrumbNotificationNodeMultiplePaths::CheckForNotifications() {
-    RefreshFirstTimeNotifications(_ftuePopupItems);
-    DisplayedNotificationInstance = nullptr;
-    int total = 0;
-    for (const NotificationPathSet& set : _nodePaths) {
-        const std::vector<Shared<InGameNotificationInstance>> found = GetNotifications(set);
-        if (found.empty())
-            continue;
-        if (!DisplayedNotificationInstance)
-            DisplayedNotificationInstance = found.front();
-        total += static_cast<int>(found.size());
-    }
-    if (total > 0 && DisplayedNotificationInstance) {
-        ShowNotificationBadge(total);
-        return true;
-    }
-    if (_indicator)
-        _indicator->HideNotification();
-    return false;
-}
-
-void BreadcrumbNotificationNodeMultiplePaths::ShowNotificationBadge(int count) {
-    if (_indicator)
-        _indicator->ShowNotification(ShownType(_forceType, DisplayedNotificationInstance), count);
-}
-
 VORN_REFLECT(BreadcrumbNotificationNode, BaseNotificationNode) {
     FIELDS(_ftuePopupItems, _indicator, _nodePath, _forceType, _priorityOrder, _includeSeen, _checkOnStart,
            _applyPriority);
     METHOD(CheckForNotifications);
     METHOD(ClearNotification);
-}
-VORN_REFLECT(NotificationPathSet) {
-    FIELDS(Path, IncludeSeen);
-}
-VORN_REFLECT(BreadcrumbNotificationNodeMultiplePaths, Component) {
-    FIELDS(_ftuePopupItems, _indicator, _nodePaths, _forceType, _checkOnStart);
-    METHOD(CheckForNotifications);
 }
 
 } // namespace VORN::Tarnox

@@ -2,7 +2,6 @@
 
 #include "records/menus/InGameNotificationsModel.h"
 #include "ui/navigation/Tabs.h"
-
 #include <string>
 #include <vector>
 
@@ -47,37 +46,6 @@ private:
     bool _checkOnStart = false;
     bool _applyPriority = false;
     std::vector<Shared<InGameNotificationInstance>> _nodeNotifications; ///< Found by the last check.
-};
-
-/// One path of a badge that sums several.
-struct NotificationPathSet {
-    std::string Path;
-    bool IncludeSeen = false;
-};
-
-/// A badge that adds up the notifications of several paths, a notification found under two of them counting twice.
-class BreadcrumbNotificationNodeMultiplePaths final : public Component {
-public:
-    bool CheckForNotifications();
-    /// Empty for a set without a path.
-    std::vector<Shared<InGameNotificationInstance>> GetNotifications(const NotificationPathSet& nodePath) const;
-    void ShowNotificationBadge(int count);
-    void HandleNotificationsChange() { CheckForNotifications(); }
-
-    Shared<InGameNotificationInstance> DisplayedNotificationInstance; ///< Null while it shows nothing.
-
-private:
-    VORN_REFLECTED;
-
-    void OnCreate() override;
-    void Start() override;
-    void OnDestroy() override;
-
-    std::vector<Shared<FTUEPopupItem>> _ftuePopupItems;
-    Ref<NotificationIndicatorWidget> _indicator;
-    std::vector<NotificationPathSet> _nodePaths;
-    UINotificationType _forceType = UINotificationType::None;
-    bool _checkOnStart = false;
 };
 
 } // namespace VORN::Tarnox

@@ -1,6 +1,7 @@
 #include "meta/shared/badges/NotificationHighlightButton.h"
 
 #include "meta/shared/badges/BreadcrumbNotificationNode.h"
+#include "meta/shared/badges/BreadcrumbNotificationNodeMultiplePaths.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "records/AppManagers.h"
 #include "ui/navigation/NavigationManager.h"
@@ -27,20 +28,8 @@ bool NotificationHighlightButton::IsHighlightCondition() {
     return false;
 }
 
-void BottomButtonMainMenuWidget::Start() {
-    NotificationHighlightButton::Start();
-    if (_navigation)
-        OnClick.Add(this, [navigation = _navigation] {
-            if (navigation)
-                navigation->ExecuteNavigation();
-        });
-}
-
 VORN_REFLECT(NotificationHighlightButton, ConditionalHighlightButton) {
     FIELDS(_notificationNode, _notificationNodeMultiPath, _includeSeen);
-}
-VORN_REFLECT(BottomButtonMainMenuWidget, NotificationHighlightButton) {
-    FIELD(_navigation);
 }
 
 } // namespace VORN::Tarnox

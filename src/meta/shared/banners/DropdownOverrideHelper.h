@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meta/base/banners/Dropdown.h"
+#include "meta/base/banners/GenericDropdown.h"
 
 namespace VORN::Tarnox {
 

@@ -2,6 +2,8 @@
 
 #include "core/Culture.h"
 #include "meta/base/banners/Dropdown.h"
+#include "meta/base/banners/GenericDropdown.h"
+#include "meta/base/banners/UserWarningDropdown.h"
 
 #include <deque>
 

@@ -15,6 +15,7 @@
 #include "ui/dialogs/StateInfoWithCallbacks.h"
 
 namespace VORN::Tarnox {
+
 namespace {
 
 constexpr std::string_view Facebook = "facebook";
@@ -22,7 +23,6 @@ constexpr std::string_view Facebook = "facebook";
 ProfileModel& Profile() {
     return *AppManagers::Profiles().Current;
 }
-
 } // namespace
 
 int FTUEPopupItem::TotalRuns() {
@@ -75,31 +75,9 @@ void FTUEPopupItem::AddOrUpdateNotification() const {
             true);
 }
 
-void FTUEPopupNotification::ShowView() {
-    _ftuePopupItem->ShowPopup(nullptr);
-    // The screen below a popup is not enabled anew, and the popup's gift must not be offered twice.
-    Owner().SetActive(false);
-}
-
-void ShowFTUEItemUIFeedback::Execute() {
-    _data->OnClose.Add(this, &ShowFTUEItemUIFeedback::Terminate);
-    if (!_forceShow && !_ftueItem->ShouldShow())
-        return Terminate();
-    _ftueItem->ShowPopup(_data);
-    _data->OnOpen.Raise();
-}
-
-void ShowFTUEItemUIFeedback::Dismiss() {
-    _data->OnClose.RemoveAll(this);
-}
-
 VORN_REFLECT(FTUEPopupItem, DataAsset) {
     FIELDS(_notificationPath, _targetViewId, _hostViewId, _id, _runTargets, _requiresSocialProvider, _requiresFacebook,
            _showWhenConnectedToFacebook, _activeOnExactRuns, _checkRewardsEnabled, _requiresInternetConnection, _debug);
-}
-VORN_REFLECT(FTUEPopupNotification, Component) {
-    FIELD(_ftuePopupItem);
-    METHOD(ShowView);
 }
 
 } // namespace VORN::Tarnox

@@ -43,33 +43,4 @@ private:
     bool _debug = false;
 };
 
-/// A badge or button that is there only while its popup is due.
-class FTUEPopupNotification final : public Component {
-public:
-    bool ShouldShow() const { return _ftuePopupItem->ShouldShow(); }
-    void ShowView();
-
-private:
-    VORN_REFLECTED;
-
-    void OnEnable() override { Owner().SetActive(ShouldShow()); }
-
-    Shared<FTUEPopupItem> _ftuePopupItem;
-};
-
-/// Shows a first-time popup and is done when it closes, or at once when it is neither due nor forced.
-class ShowFTUEItemUIFeedback final : public UIEnqueueFeedback {
-public:
-    ShowFTUEItemUIFeedback(Shared<StateInfoWithCallbacks> data, Shared<FTUEPopupItem> item, bool forceShow)
-        : _ftueItem(std::move(item)), _data(std::move(data)), _forceShow(forceShow) {}
-
-    void Execute() override;
-    void Dismiss() override;
-
-private:
-    Shared<FTUEPopupItem> _ftueItem;
-    Shared<StateInfoWithCallbacks> _data;
-    bool _forceShow;
-};
-
 } // namespace VORN::Tarnox

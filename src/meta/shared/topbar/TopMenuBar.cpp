@@ -8,7 +8,7 @@
 #include "meta/base/tooltips/TooltipManager.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/multipliers/CoreRunMultiplier.h"
-#include "meta/multipliers/MultiplierWidgets.h"
+#include "meta/multipliers/MultiplierIcon.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "meta/shared/topbar/EventCoinsBar.h"
 #include "profile/ProfileManager.h"

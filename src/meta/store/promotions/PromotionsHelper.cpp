@@ -11,6 +11,7 @@
 #include "meta/crew/ItemPanelStateInfo.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/economy/purchase/PriceDisplay.h"
+#include "meta/economy/purchase/PurchaseDisplay.h"
 #include "meta/scheduler/SchedulerManager.h"
 #include "meta/shared/purchase/PurchaseFlowController.h"
 #include "meta/store/promotions/ProductPromotionStateInfo.h"

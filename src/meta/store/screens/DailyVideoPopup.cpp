@@ -7,6 +7,7 @@
 #include "meta/economy/RewardsManager.h"
 #include "meta/rewards/RewardViewSystem.h"
 #include "meta/store/ModularRewardWidget.h"
+#include "meta/store/screens/DailyVideoWidget.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppCore.h"
@@ -21,68 +22,12 @@ namespace VORN::Tarnox {
 
 namespace {
 
-void SetShown(const Ref<SceneObject>& node, bool shown) {
-    if (node)
-        node->SetActive(shown);
-}
-
 void ShowRewardNow(const RewardItemData& reward) {
     if (const auto systems = SystemProvider::Instance())
         if (const auto views = systems->GetSystem<RewardViewSystem>())
             views->ShowRewardView(reward, RewardPlacement::Default);
 }
-
 } // namespace
-
-void DailyVideoWidget::Initialize(Shared<RewardItemData> reward, int index, int fixedCount, int watchedToday,
-                                  std::function<void(int)> videoWatchedAction) {
-    _index = index;
-    _videoWatchedAction = std::move(videoWatchedAction);
-    _adsButton->OnWatchedAdSuccess.RemoveAll(this);
-    _adsButton->OnWatchedAdSuccess.Add(this, &DailyVideoWidget::HandleWatched);
-    _adsButton->Initialize(AdPlacementsManager::GetAdPlacementData(AdPlacementOptionsId::DailyVideoID),
-                           Ads::RequestType::Single);
-    if (_rewards && reward)
-        _rewards->SetData(*reward);
-
-    const bool claimed = index < watchedToday;
-    const bool current = index == watchedToday;
-    const bool final = index == fixedCount - 1;
-    SetShown(_claimedContainer, claimed);
-    SetShown(_claimedCheckmark, claimed);
-    SetShown(_adsButtonRoot, current);
-    SetShown(_claimableSpinEffect, current);
-    SetShown(_currentRewardFrame, current);
-    SetShown(_finalMessageText, final);
-    SetShown(_finalGlowEffect, final);
-    SetShown(_stepNextUnclaimed, index > watchedToday);
-    SetShown(_stepNextUnclaimedNotFinal, index > watchedToday && !final);
-}
-
-void DailyVideoWidget::ShowWatchButton() {
-    SetShown(_adsButtonRoot, true);
-    SetShown(_claimableSpinEffect, true);
-    SetShown(_currentRewardFrame, true);
-    SetShown(_stepNextUnclaimed, false);
-    SetShown(_stepNextUnclaimedNotFinal, false);
-}
-
-void DailyVideoWidget::HandleWatched() {
-    if (_videoWatchedAction)
-        _videoWatchedAction(_index);
-    SetShown(_claimedContainer, true);
-    SetShown(_claimedCheckmark, true);
-    SetShown(_adsButtonRoot, false);
-    SetShown(_claimableSpinEffect, false);
-    SetShown(_currentRewardFrame, false);
-    SetShown(_stepNextUnclaimed, false);
-    SetShown(_stepNextUnclaimedNotFinal, false);
-}
-
-void DailyVideoWidget::OnDestroy() {
-    if (_adsButton)
-        _adsButton->OnWatchedAdSuccess.RemoveAll(this);
-}
 
 void DailyVideoPopup::PrepareShow() {
     Slice::PrepareShow();
@@ -143,11 +88,6 @@ void DailyVideoPopup::HandleVideoWatched(int index) {
     ShowRewardNow(*reward);
     if (index + 1 < static_cast<int>(_widgets.size()) && _widgets[index + 1])
         _widgets[index + 1]->ShowWatchButton();
-}
-
-VORN_REFLECT(DailyVideoWidget, Component) {
-    FIELDS(_adsButton, _adsButtonRoot, _rewards, _claimableSpinEffect, _finalGlowEffect, _claimedCheckmark,
-           _currentRewardFrame, _claimedContainer, _finalMessageText, _stepNextUnclaimed, _stepNextUnclaimedNotFinal);
 }
 VORN_REFLECT(DailyVideoPopup, Slice) {
     FIELDS(_widgetTemplate, _contentRoot, _timer);

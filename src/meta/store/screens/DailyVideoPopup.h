@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/store/screens/DailyVideoWidget.h"
 #include "ui/navigation/Slice.h"
 
 namespace VORN::Tarnox {
@@ -8,35 +9,6 @@ class AdsButtonWidget;
 class ModularRewardWidget;
 class UITimeUpdater;
 struct RewardItemData;
-
-/// One step of the daily-video popup: a fixed prize, claimed, current (with its button) or still to come.
-class DailyVideoWidget final : public Component {
-public:
-    /// `index` is the step, `fixedCount` the number of steps, `watchedToday` the day's videos so far.
-    void Initialize(Shared<RewardItemData> reward, int index, int fixedCount, int watchedToday,
-                    std::function<void(int)> videoWatchedAction);
-    void ShowWatchButton();
-
-private:
-    VORN_REFLECTED;
-
-    void OnDestroy() override;
-    void HandleWatched();
-
-    Ref<AdsButtonWidget> _adsButton;
-    Ref<SceneObject> _adsButtonRoot;
-    Ref<ModularRewardWidget> _rewards;
-    Ref<SceneObject> _claimableSpinEffect;
-    Ref<SceneObject> _finalGlowEffect;
-    Ref<SceneObject> _claimedCheckmark;
-    Ref<SceneObject> _currentRewardFrame;
-    Ref<SceneObject> _claimedContainer;
-    Ref<SceneObject> _finalMessageText;
-    Ref<SceneObject> _stepNextUnclaimed;
-    Ref<SceneObject> _stepNextUnclaimedNotFinal;
-    int _index = 0;
-    std::function<void(int)> _videoWatchedAction;
-};
 
 /// The day's fixed prizes, one step each, paid by one video after another. It is built anew when the day ends, but
 /// not while a video plays: a video that ends after midnight still pays, without counting for the new day.

@@ -5,6 +5,7 @@
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/economy/purchase/PriceDisplay.h"
 #include "meta/economy/season/SeasonStatus.h"
+#include "meta/rewards/widgets/BaseRewardWidget.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
 #include "meta/store/NotEnoughCurrencyStateInfo.h"
 #include "meta/store/widgets/MeshPreviewController.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/store/widgets/ProductWidgets.h"
+#include "meta/store/widgets/ProductShopWidget.h"
 #include "records/crew/ItemIdentifiers.h"
 
 namespace VORN::Tarnox {

@@ -2,6 +2,8 @@
 
 #include "core/Reflect.h"
 #include "engine/render/Camera.h"
+#include "meta/crew/preview/MeshBoardPreview.h"
+#include "meta/crew/preview/MeshCharacterPreview.h"
 #include "meta/crew/preview/MeshPreview.h"
 #include "meta/store/widgets/MeshTokenBoostPreview.h"
 #include "records/economy/ProductData.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/store/widgets/ProductWidgets.h"
+#include "meta/store/widgets/ProductWidget.h"
 #include "meta/store/widgets/ShopWidget.h"
 #include "records/crew/ItemIdentifiers.h"
 

@@ -6,6 +6,7 @@
 #include "meta/crew/animation/CharacterAnimationEventTrigger.h"
 #include "meta/crew/animation/CharacterAnimatorConstants.h"
 #include "meta/crew/animation/CharacterAnimatorStateEvents.h"
+#include "meta/crew/display/OutfitRunConfig.h"
 #include "records/AppManagers.h"
 #include "runner/character/CharacterStumble.h"
 #include "runner/character/MainCharacterSystem.h"

@@ -7,7 +7,7 @@
 #include "foundation/utilities/StringBuilderExtensions.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/widgets/ChallengeHeaderWidget.h"
-#include "meta/events/EventWidgets.h"
+#include "meta/events/SeasonTokenDisplayWidget.h"
 #include "meta/events/missions/MissionsManager.h"
 #include "platform/Preferences.h"
 #include "records/AppManagers.h"

@@ -13,7 +13,7 @@
 #include "meta/challenges/widgets/ChallengeHeaderWidget.h"
 #include "meta/crew/display/MenuCharacter.h"
 #include "meta/events/missions/MissionsManager.h"
-#include "meta/multipliers/MultiplierWidgets.h"
+#include "meta/multipliers/FlyingScoreMultiplierUIFeedback.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "meta/rewards/ShowLootboxViewUIFeedback.h"
 #include "meta/social/ConnectSocialProviderWidget.h"

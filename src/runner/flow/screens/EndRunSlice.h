@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/base/popups/PopupCollection.h"
 #include "meta/base/popups/PopupManager.h"
 #include "ui/dialogs/UIFeedbackQueue.h"
 #include "ui/navigation/Tabs.h"

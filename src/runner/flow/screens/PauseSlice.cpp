@@ -1,7 +1,7 @@
 #include "runner/flow/screens/PauseSlice.h"
 
 #include "core/Reflect.h"
-#include "meta/events/EventWidgets.h"
+#include "meta/events/SeasonTokenDisplayWidget.h"
 #include "records/AppManagers.h"
 #include "records/channels/LegacyEventLibrary.h"
 #include "ui/UIManager.h"

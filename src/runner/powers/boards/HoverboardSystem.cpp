@@ -4,7 +4,7 @@
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
 #include "engine/render/Sprite.h"
-#include "meta/crew/AvailableItems.h"
+#include "meta/crew/AvailableBoard.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/display/BoardController.h"
 #include "meta/crew/display/HoverboardLoader.h"

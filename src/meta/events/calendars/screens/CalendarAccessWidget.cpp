@@ -20,6 +20,7 @@
 #include "meta/rewards/LootTableContentPopupStateInfo.h"
 #include "meta/rewards/RewardViewSystem.h"
 #include "meta/shared/badges/BreadcrumbNotificationNode.h"
+#include "meta/shared/badges/BreadcrumbNotificationNodeMultiplePaths.h"
 #include "meta/store/ModularRewardWidget.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"

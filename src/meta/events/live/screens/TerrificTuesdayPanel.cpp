@@ -13,7 +13,7 @@
 #include "meta/crew/preview/CharacterRenderImage.h"
 #include "meta/crew/preview/HoverboardRenderImage.h"
 #include "meta/events/live/LiveEventsManager.h"
-#include "meta/multipliers/MultiplierWidgets.h"
+#include "meta/multipliers/MultiplierIcon.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"

@@ -4,7 +4,7 @@
 #include "meta/events/achievements/AchievementsManager.h"
 #include "meta/events/missions/MissionsManager.h"
 #include "meta/events/missions/screens/MissionDisplayWidget.h"
-#include "meta/multipliers/MultiplierWidgets.h"
+#include "meta/multipliers/MultiplierIcon.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "meta/store/ModularRewardWidget.h"

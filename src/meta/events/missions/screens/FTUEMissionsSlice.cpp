@@ -3,7 +3,7 @@
 #include "core/Reflect.h"
 #include "meta/events/missions/MissionsManager.h"
 #include "meta/events/missions/screens/MissionDisplayWidget.h"
-#include "meta/multipliers/MultiplierWidgets.h"
+#include "meta/multipliers/MultiplierIcon.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "meta/store/ModularRewardWidget.h"
 #include "profile/ProfileManager.h"

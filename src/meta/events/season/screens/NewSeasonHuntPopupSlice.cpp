@@ -5,6 +5,7 @@
 #include "meta/economy/ShopManager.h"
 #include "meta/economy/purchase/PriceDisplay.h"
 #include "meta/events/cities/CitiesManager.h"
+#include "meta/events/season/ISeasonHuntManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "records/AppManagers.h"
 #include "ui/UIManager.h"

@@ -6,6 +6,7 @@
 #include "meta/economy/ShopManager.h"
 #include "meta/economy/purchase/PriceDisplay.h"
 #include "meta/events/cities/CitiesManager.h"
+#include "meta/events/season/ISeasonHuntManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/events/season/SkipSeasonTierPopupStateInfo.h"
 #include "records/AppManagers.h"

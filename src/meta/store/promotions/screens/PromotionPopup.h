@@ -52,6 +52,8 @@ protected:
 
     /// The action of a button for `product`, by the popup display's call to action.
     Delegate<> ActionFor(const Shared<ProductData>& product);
+    /// Shows or hides a button's object; a missing button is skipped.
+    static void ShowButton(const Ref<VORNButton>& button, bool visible);
 
     Ref<VORNButton> _purchaseButton;
     Shared<ScheduledPromotionData> _scheduledPromotionData;
@@ -74,87 +76,6 @@ private:
     std::vector<Ref<PromotionPopupBanner>> _availableBanners; ///< Templates, matched by their object's name.
     Ref<UIElementColorReceiver> _colorSchemaReceiver;
     Ref<SceneObject> _placedBanner; ///< The copy under the banner root; replaced, never stacked.
-};
-
-/// One product with its buy or view button, its icon and picture. Closes itself once a product of the promotion has
-/// been bought and its reward views have closed.
-class SingleProductPromotionPopup : public PromotionPopup {
-public:
-    void PrepareShow() override;
-    void Hide() override;
-
-protected:
-    void ApplyStateInfo(const Shared<StateInfo>& stateInfo) override;
-    virtual void SetProducts();
-
-private:
-    VORN_REFLECTED;
-    void SetButtons();
-    void SetImages();
-    void OnPurchaseComplete(const Shared<ProductData>& product);
-    void OnLastRewardShown();
-    void RemoveListeners();
-
-    Ref<Image> _promotionIcon, _promotionWidgetImage; ///< Each may be unset; then its picture is not loaded.
-    Ref<ImageLoader> _promotionIconLoader, _promotionImageLoader; ///< Each may be unset.
-    Ref<ProductWidget> _productWidget;                            ///< May be unset.
-    Ref<PriceDisplay> _priceDisplay;
-    Ref<VORNButton> _viewButton;
-    Delegate<> _action; ///< Attached to the one button shown.
-};
-
-/// The single product popup with the first item of its bundle shown large.
-class BundleWithHighlightPopup final : public SingleProductPromotionPopup {
-protected:
-    void SetProducts() override;
-
-private:
-    VORN_REFLECTED;
-    Ref<RewardItemWidget> _highlightedItemWidget;
-    Ref<Transform> _3dModelRoot; ///< Where the highlighted item's model goes; unset with the camera, as authored.
-    Ref<Camera> _3dRenderCamera; ///< Draws that model; may be unset.
-};
-
-/// Two or more bundles side by side, each bought from its own card; one of them may be marked as the better value.
-class MultipleBundlesPromotionPopup final : public PromotionPopup {
-protected:
-    void ApplyStateInfo(const Shared<StateInfo>& stateInfo) override;
-    bool ShouldShowAddedValueLabel() const override;
-    virtual void SetProducts();
-
-private:
-    VORN_REFLECTED;
-    void TryPurchase(const Shared<ProductData>& product);
-
-    std::vector<Ref<ProductWidget>> _productWidgets;
-    bool _mustMatchProductCount = true; ///< Logs and fills nothing when the products and the cards differ in number.
-    int _moreValueBundleIndex = 0;      ///< The card whose added value the sale label advertises.
-};
-
-/// Three products, each with its reward, and its buy button or, once owned, its view button.
-class ThreeSeparateProductsPromotionsPopup final : public PromotionPopup {
-public:
-    void PrepareShow() override;
-    void UpdateContext() override;
-    void Hide() override;
-
-protected:
-    void ApplyStateInfo(const Shared<StateInfo>& stateInfo) override;
-
-private:
-    VORN_REFLECTED;
-    void SetProducts();
-    void SetEventMultiplier(size_t index, const RewardItemData& item);
-    void SetButtons();
-    void RemoveListeners();
-
-    std::vector<Ref<VORNButton>> _purchaseButtons, _viewButtons; ///< One pair for each product.
-    std::vector<Ref<RewardItemWidget>> _rewardItemWidgets;
-    std::vector<Ref<AddedMultiplierWidget>> _eventMultipliers; ///< What the linked event adds, one for each product.
-    Ref<ImageLoader> _promotionImageLoader;                    ///< May be unset.
-    Ref<Transform> _rewardItemRoot;                            ///< Where the rewards' models go; may be unset.
-    Ref<Camera> _3dCamera;                                     ///< Draws those models; may be unset.
-    Shared<Sprite> _defaultPromotionImage;
 };
 
 } // namespace VORN::Tarnox

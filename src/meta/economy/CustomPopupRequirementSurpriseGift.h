@@ -1,0 +1,20 @@
+#pragma once
+
+#include "meta/base/popups/ICustomPopupRequirement.h"
+#include "meta/base/popups/PopupOpening.h"
+#include "meta/economy/CustomPopupRequirementRewardedpopup.h"
+#include "records/economy/RewardedPopupData.h"
+
+namespace VORN::Tarnox {
+
+class CustomPopupRequirementSurpriseGift final
+    : public CustomPopupRequirementRewardedpopup<SurpriseGiftRewardedPopupData> {
+public:
+    using CustomPopupRequirementRewardedpopup::CustomPopupRequirementRewardedpopup;
+
+private:
+    Shared<SurpriseGiftRewardedPopupData> GetPopup() override;
+    bool OnValidate(const SurpriseGiftRewardedPopupData& popup) override;
+};
+
+} // namespace VORN::Tarnox

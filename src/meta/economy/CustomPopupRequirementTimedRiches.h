@@ -1,0 +1,20 @@
+#pragma once
+
+#include "meta/base/popups/ICustomPopupRequirement.h"
+#include "meta/base/popups/PopupOpening.h"
+#include "meta/economy/CustomPopupRequirementRewardedpopup.h"
+#include "records/economy/RewardedPopupData.h"
+
+namespace VORN::Tarnox {
+
+class CustomPopupRequirementTimedRiches final
+    : public CustomPopupRequirementRewardedpopup<TimedRichesRewardedPopupData> {
+public:
+    using CustomPopupRequirementRewardedpopup::CustomPopupRequirementRewardedpopup;
+
+private:
+    Shared<TimedRichesRewardedPopupData> GetPopup() override;
+    bool OnValidate(const TimedRichesRewardedPopupData& popup) override;
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "meta/shared/firsttime/FTUEPopupItem.h"
+#include "ui/dialogs/UIFeedbackQueue.h"
+
+namespace VORN::Tarnox {
+
+/// A badge or button that is there only while its popup is due.
+class FTUEPopupNotification final : public Component {
+public:
+    bool ShouldShow() const { return _ftuePopupItem->ShouldShow(); }
+    void ShowView();
+
+private:
+    VORN_REFLECTED;
+
+    void OnEnable() override { Owner().SetActive(ShouldShow()); }
+
+    Shared<FTUEPopupItem> _ftuePopupItem;
+};
+
+} // namespace VORN::Tarnox
