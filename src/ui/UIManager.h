@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/singletons/SceneSingleton.h"
+#include "ui/navigation/Navigation.h"
 #include "ui/navigation/NavigationManager.h"
 
 namespace VORN {

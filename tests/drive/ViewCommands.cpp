@@ -6,6 +6,7 @@
 #include "ui/UIManager.h"
 #include "ui/dialogs/UIDialogWindowStateInfo.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/localization/LocalizationPrefs.h"
 #include "ui/navigation/ViewConfigLibrary.h"
 
 // Short cuts for looking at screens.

@@ -9,11 +9,14 @@
 #include "ui/ScreenTest.h"
 #include "ui/ThinkingOverlay.h"
 #include "ui/dialogs/InfoSlice.h"
+#include "ui/dialogs/ShowViewWithCallbackUIFeedback.h"
 #include "ui/dialogs/UIDialogWindowStateInfo.h"
 #include "ui/dialogs/UIFeedbackQueue.h"
 #include "ui/navigation/SliceManager.h"
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/TabbedPanel.h"
+#include "ui/navigation/TabbedSlice.h"
 #include "ui/navigation/ViewBackgroundController.h"
+#include "ui/localization/LocalizationPrefs.h"
 
 namespace VORN::Tarnox {
 

@@ -9,7 +9,8 @@
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/navigation/Slice.h"
-#include "ui/text/Localized.h"
+#include "ui/text/RichTextLocalized.h"
+#include "ui/widgets/Progress.h"
 #include "ui/widgets/ProgressBar.h"
 
 namespace VORN::Tarnox {

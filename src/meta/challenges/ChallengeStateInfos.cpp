@@ -4,7 +4,7 @@
 #include "meta/challenges/ChallengeManager.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/TabbedSliceStateInfo.h"
 
 namespace VORN::Tarnox {
 

@@ -6,6 +6,7 @@
 #include "records/challenges/ChallengeSetEntry.h"
 #include "records/challenges/TopRunResult.h"
 #include "ui/dialogs/StateInfoWithCallbacks.h"
+#include "ui/navigation/DefaultNavigationContextBase.h"
 #include "ui/navigation/NavigationContext.h"
 #include "ui/navigation/StateInfo.h"
 

@@ -27,8 +27,9 @@
 #include "records/time/AppTime.h"
 #include "ui/images/UIItemVisualsSystem.h"
 #include "ui/localization/LocalizationHelper.h"
-#include "ui/text/Localized.h"
-#include "ui/text/TimeLabels.h"
+#include "ui/text/BaseLocalized.h"
+#include "ui/text/RichTextLocalized.h"
+#include "ui/text/UITimeUpdater.h"
 
 namespace VORN::Tarnox {
 

@@ -3,6 +3,7 @@
 #include "meta/base/tooltips/SimpleTooltip.h"
 #include "meta/base/tooltips/TooltipTemplate.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
+#include "ui/dialogs/UIEnqueueFeedback.h"
 #include "ui/dialogs/UIFeedbackQueue.h"
 
 namespace VORN::Tarnox {

@@ -13,10 +13,10 @@
 #include "records/time/AppTime.h"
 #include "ui/UIHelper.h"
 #include "ui/images/UIItemVisualsSystem.h"
-#include "ui/text/Localized.h"
-#include "ui/text/TimeLabels.h"
+#include "ui/text/BaseLocalized.h"
+#include "ui/text/UITimeIndicator.h"
 #include "ui/widgets/UIAnimation.h"
-#include "ui/widgets/Utilities.h"
+#include "ui/widgets/UIElementSpawner.h"
 
 namespace VORN::Tarnox {
 

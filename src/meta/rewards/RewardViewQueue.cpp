@@ -2,6 +2,7 @@
 
 #include "meta/rewards/RewardSliceStateInfo.h"
 #include "ui/UIManager.h"
+#include "ui/navigation/Navigation.h"
 #include "ui/navigation/NavigationManager.h"
 
 namespace VORN::Tarnox {

@@ -7,6 +7,7 @@
 #include "records/economy/PendingLootboxes.h"
 #include "records/economy/ProductData.h"
 #include "ui/UIManager.h"
+#include "ui/navigation/Navigation.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/ViewConfigIds.h"
 

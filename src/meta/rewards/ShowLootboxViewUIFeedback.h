@@ -2,6 +2,7 @@
 
 #include "core/Ref.h"
 #include "records/economy/RewardItemData.h"
+#include "ui/dialogs/UIEnqueueFeedback.h"
 #include "ui/dialogs/UIFeedbackQueue.h"
 
 namespace VORN::Tarnox {

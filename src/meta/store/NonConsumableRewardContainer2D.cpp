@@ -8,7 +8,7 @@
 #include "ui/images/AddressableItemVisualSet.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationHelper.h"
-#include "ui/text/Localized.h"
+#include "ui/text/BaseLocalized.h"
 
 namespace VORN::Tarnox {
 

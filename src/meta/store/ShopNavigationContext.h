@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meta/base/popups/PopupOpening.h"
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/TabbedNavigationContext.h"
 
 namespace VORN::Tarnox {
 

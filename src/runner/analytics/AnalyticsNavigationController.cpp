@@ -10,6 +10,7 @@
 #include "runner/analytics/FeatureEvents.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/UIManager.h"
+#include "ui/navigation/AnalyticsNavigationContext.h"
 
 #include <cmath>
 

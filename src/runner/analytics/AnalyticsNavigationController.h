@@ -1,7 +1,8 @@
 #pragma once
 
 #include "runner/analytics/FeatureEvents.h"
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/EventChannelTabNavigation.h"
+#include "ui/navigation/TabNavigation.h"
 #include "ui/navigation/ViewConfig.h"
 
 namespace VORN::Tarnox {

@@ -2,7 +2,7 @@
 #include "records/AppManagers.h"
 #include "records/channels/LegacyEventLibrary.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/text/TextWidgets.h"
+#include "ui/text/FadingText.h"
 
 namespace VORN::Tarnox {
 

@@ -8,7 +8,7 @@
 #include "records/events/MissionsModel.h"
 #include "tools/debug/DebugPanelParts.h"
 #include "ui/localization/LocalizationHelper.h"
-#include "ui/text/Localized.h"
+#include "ui/text/RichTextLocalized.h"
 
 namespace VORN::Tarnox {
 

@@ -9,7 +9,7 @@
 #include "services/ads/AdManager.h"
 #include "services/ads/library/AdData.h"
 #include "tools/debug/DebugPanelParts.h"
-#include "ui/text/Localized.h"
+#include "ui/text/BaseLocalized.h"
 
 namespace VORN::Tarnox {
 

@@ -16,8 +16,9 @@
 #include "tools/debug/DebugPanelParts.h"
 #include "tools/debug/FrameRateTracker.h"
 #include "ui/UIManager.h"
+#include "ui/navigation/Navigation.h"
 #include "ui/navigation/NavigationManager.h"
-#include "ui/text/Localized.h"
+#include "ui/text/BaseLocalized.h"
 
 namespace VORN::Tarnox {
 

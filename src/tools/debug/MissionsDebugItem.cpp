@@ -7,7 +7,7 @@
 #include "records/AppManagers.h"
 #include "records/events/MissionsModel.h"
 #include "tools/debug/DebugPanelParts.h"
-#include "ui/text/Localized.h"
+#include "ui/text/BaseLocalized.h"
 
 namespace VORN::Tarnox {
 

@@ -3,6 +3,7 @@
 #include "core/Reflect.h"
 #include "platform/Input.h"
 #include "ui/UIManager.h"
+#include "ui/navigation/Navigation.h"
 #include "ui/navigation/NavigationManager.h"
 
 namespace VORN::Tarnox {

@@ -2,7 +2,7 @@
 
 #include "core/EngineLog.h"
 #include "ui/images/ImageLoader.h"
-#include "ui/text/Localized.h"
+#include "ui/text/RichTextLocalized.h"
 #include "json/JsonAttributes.h"
 
 namespace VORN::Tarnox {

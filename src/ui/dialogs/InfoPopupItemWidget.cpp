@@ -1,7 +1,7 @@
 #include "ui/dialogs/InfoPopupItemWidget.h"
 
 #include "ui/images/ImageLoader.h"
-#include "ui/text/Localized.h"
+#include "ui/text/RichTextLocalized.h"
 
 namespace VORN::Tarnox {
 

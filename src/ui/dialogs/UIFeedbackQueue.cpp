@@ -3,6 +3,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "ui/UIManager.h"
 #include "ui/dialogs/StateInfoWithCallbacks.h"
+#include "ui/dialogs/UIEnqueueFeedback.h"
 
 namespace VORN::Tarnox {
 
@@ -12,13 +13,7 @@ namespace {
 std::vector<Shared<UIEnqueueFeedback>> retiredSteps;
 const FrameHook release(FramePhase::Input, [] { retiredSteps.clear(); });
 const FrameHook forget(FramePhase::Shutdown, [] { retiredSteps.clear(); });
-
 } // namespace
-
-void UIEnqueueFeedback::Terminate() {
-    Dismiss();
-    NotifyDone();
-}
 
 void UIFeedbackQueue::Enqueue(Shared<UIEnqueueFeedback> step) {
     step->OnDone.Add(this, &UIFeedbackQueue::OnStepDone);
@@ -47,19 +42,6 @@ void UIFeedbackQueue::OnStepDone(Ref<UIEnqueueFeedback> step) {
     retiredSteps.push_back(std::move(*found));
     _steps.erase(found);
     Execute();
-}
-
-ShowViewWithCallbackUIFeedback::ShowViewWithCallbackUIFeedback(Shared<StateInfoWithCallbacks> data,
-                                                               std::string viewConfigId)
-    : _data(std::move(data)), _viewConfigId(std::move(viewConfigId)) {}
-
-void ShowViewWithCallbackUIFeedback::Execute() {
-    _data->OnClose.Add(this, &ShowViewWithCallbackUIFeedback::Terminate);
-    UIManager::Navigation().QueueNavigation(_viewConfigId, _data);
-}
-
-void ShowViewWithCallbackUIFeedback::Dismiss() {
-    _data->OnClose.RemoveAll(this);
 }
 
 } // namespace VORN::Tarnox

@@ -1,6 +1,7 @@
 #include "ui/flying/FlyingSpriteController.h"
 
 #include "ui/UIHelper.h"
+#include "ui/flying/IFlyingSpriteListener.h"
 
 namespace VORN::Tarnox {
 

@@ -64,17 +64,9 @@ void ImageLoader::Update() {
     _spinner->GetTransform().SetLocalEulerAngles({0, 0, _rotation});
 }
 
-void StaticImageLoader::OnInnerEnabled() {
-    if (!_imageId.empty())
-        Request(_imageId);
-}
-
 VORN_REFLECT(ImageLoader, AbstractAssetLoaderBehavior<Sprite>) {
     FIELDS(_spinner, _image, _loadingColor, _defaultImage);
     METHOD(Clear);
-}
-VORN_REFLECT(StaticImageLoader, ImageLoader) {
-    FIELD(_imageId);
 }
 
 } // namespace VORN::Tarnox

@@ -44,13 +44,4 @@ private:
     float _rotation = 0;
 };
 
-/// Requests its authored sprite whenever it is enabled.
-class StaticImageLoader : public ImageLoader {
-    VORN_REFLECTED;
-
-    void OnInnerEnabled() override;
-
-    std::string _imageId;
-};
-
 } // namespace VORN::Tarnox

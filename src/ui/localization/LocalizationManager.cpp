@@ -12,12 +12,14 @@
 #include "foundation/utilities/StringUtility.h"
 #include "platform/Preferences.h"
 #include "records/AppCore.h"
+#include "ui/localization/LocalizationPrefs.h"
+#include "ui/localization/LocalizationSettings.h"
 #include "json/JsonApi.h"
 
 namespace VORN::Tarnox {
+
 namespace {
 
-constexpr std::string_view LanguagePreference = "VORN.Components.Localization.LocalizationPrefs.Language";
 constexpr std::string_view NumberFormatter = "n0";
 constexpr char32_t NonBreakingSpaceCodes[] = {255, 160};
 
@@ -67,20 +69,7 @@ std::string DescribeArguments(std::span<const FormatArgument> arguments) {
     return Join(arguments, " & ", [](const FormatArgument& argument) { return argument.ToString(); }) +
            (arguments.size() == 1 ? " as argument" : " as arguments");
 }
-
 } // namespace
-
-bool LocalizationPrefs::HasSavedLanguage() {
-    return Platform::Preferences::HasKey(LanguagePreference);
-}
-
-Culture LocalizationPrefs::Language() {
-    return Culture::TryCreate(Platform::Preferences::GetString(LanguagePreference, "en")).value_or(English());
-}
-
-void LocalizationPrefs::SetLanguage(const Culture& culture) {
-    Platform::Preferences::SetString(LanguagePreference, culture.Name());
-}
 
 LocalizationManager::LocalizationManager()
     : _log(LogChannels::Engine("LocalizationManager", LogLevel::Error | LogLevel::Warning)) {
@@ -234,11 +223,6 @@ std::string LocalizationManager::GetPluralForm(std::string_view key, int number)
     _log.ErrorFormat("Wrong amount of pluralizations. Expected {0}. Got {1}. Returning first pluralization",
                      _pluralRule->PluralForms(), forms.size());
     return forms.front();
-}
-
-VORN_REFLECT(LocalizationSettings) {
-    type.Attribute(SettingsAttribute("localization_settings"));
-    FIELDS(DefaultLanguage, PluralizationDelimiter);
 }
 
 } // namespace VORN::Tarnox

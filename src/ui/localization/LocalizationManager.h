@@ -12,20 +12,6 @@ namespace VORN::Tarnox {
 class AbstractAssetLoaderGroup;
 class FontAssetConfiguration;
 
-struct LocalizationSettings {
-    std::string DefaultLanguage = "en";       ///< Part of the format only: the fallback is always English.
-    std::string PluralizationDelimiter = ";"; ///< Its first character separates plural forms; "," when empty.
-};
-
-/// The player's language, kept on the device.
-class LocalizationPrefs {
-public:
-    static bool HasSavedLanguage();
-    /// English when none is saved or the saved name is of no known culture.
-    static Culture Language();
-    static void SetLanguage(const Culture& culture);
-};
-
 /// The texts of the current language by dotted key, and its way with numbers and plurals. Reached as
 /// `AppManagers::Localization()`. While another language loads, the old texts still answer. Main thread only.
 class LocalizationManager : public Trackable {

@@ -1,9 +1,11 @@
 #include "ui/navigation/NavigationContext.h"
 
 #include "core/Reflect.h"
+#include "ui/navigation/DefaultNavigationContextBase.h"
 #include "ui/navigation/ViewConfig.h"
 
 namespace VORN::Tarnox {
+
 namespace {
 
 Shared<NavigationContext> Fill(Shared<NavigationContext> context, Shared<StateInfo> stateInfo) {
@@ -11,7 +13,6 @@ Shared<NavigationContext> Fill(Shared<NavigationContext> context, Shared<StateIn
     context->Set(std::move(stateInfo));
     return context;
 }
-
 } // namespace
 
 NavigationContext::NavigationContext(Tarnox::ViewConfig& viewConfig)
@@ -39,14 +40,5 @@ void NavigationContext::ApplyDefaultContextsFrom(const Tarnox::ViewConfig* viewC
         _payloads.try_emplace(typeid(made), payload);
     }
 }
-
-Shared<NavigationContext> AnalyticsNavigationContext::Build(std::string viewConfigId, std::string trackingData,
-                                                            Shared<StateInfo> stateInfo) {
-    const auto context = New<AnalyticsNavigationContext>(std::move(viewConfigId));
-    context->TrackingData = std::move(trackingData);
-    return Fill(context, std::move(stateInfo));
-}
-
-VORN_REFLECT(DefaultNavigationContextBase, DataAsset) {}
 
 } // namespace VORN::Tarnox

@@ -3,7 +3,6 @@
 #include "core/Exception.h"
 #include "engine/scene/Object.h"
 #include "ui/navigation/StateInfo.h"
-
 #include <typeindex>
 #include <unordered_map>
 
@@ -54,27 +53,6 @@ public:
 
 private:
     std::unordered_map<std::type_index, Shared<StateInfo>> _payloads;
-};
-
-/// Marks a go-back in the navigation queue.
-struct GoBackNavigationContext final : NavigationContext {
-    GoBackNavigationContext() : NavigationContext(std::string()) {}
-};
-
-/// A navigation that tells the analytics of screen changes more about itself.
-struct AnalyticsNavigationContext final : NavigationContext {
-    using NavigationContext::NavigationContext;
-    static Shared<NavigationContext> Build(std::string viewConfigId, std::string trackingData,
-                                           Shared<StateInfo> stateInfo = nullptr);
-
-    std::string TrackingData;
-};
-
-/// Makes a payload for navigations to a view that bring none of that type.
-class DefaultNavigationContextBase : public DataAsset {
-public:
-    /// A new one each time; never empty.
-    virtual Shared<StateInfo> GetStateInfo() const = 0;
 };
 
 } // namespace VORN::Tarnox

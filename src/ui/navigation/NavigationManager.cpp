@@ -9,13 +9,16 @@
 #include "ui/UIManager.h"
 #include "ui/dialogs/UIDialogWindowStateInfo.h"
 #include "ui/localization/LocalizationHelper.h"
+#include "ui/navigation/GoBackNavigationContext.h"
 #include "ui/navigation/LibraryViewConfigProvider.h"
 #include "ui/navigation/Slice.h"
 #include "ui/navigation/SliceManager.h"
 #include "ui/navigation/ViewConfigProvider.h"
+#include "ui/transitions/InstantTransitionConfig.h"
 #include "ui/transitions/TransitionConfig.h"
 
 namespace VORN::Tarnox {
+
 namespace {
 
 constexpr std::string_view NotReady =
@@ -36,7 +39,6 @@ Shared<Transition> ShowTransitionOf(const TransitionConfig* config) {
 Shared<Transition> HideTransitionOf(const TransitionConfig* config) {
     return config ? config->GetHideTransition() : InstantTransitionConfig().GetHideTransition();
 }
-
 } // namespace
 
 NavigationManager::NavigationManager() : _viewProvider(std::make_unique<LibraryViewConfigProvider>()) {}
@@ -436,25 +438,8 @@ std::vector<Ref<ViewConfig>> NavigationManager::GetVisibleViews() const {
     return views;
 }
 
-void Navigation::ExecuteNavigation() {
-    if (goBack) {
-        UIManager::Navigation().GoBack();
-        return;
-    }
-    if (!navigationTargetId.IsEmpty())
-        return UIManager::Navigation().QueueNavigation(navigationTargetId.value);
-    UILog().Error("Navigation component unable to execute navigation. Component is not flagged to GoBack, and no "
-                  "selection for navigation target has been made.");
-}
-
 VORN_REFLECT(NavigationManager, Component) {
     FIELDS(SliceManager, _interactionBlocker);
-}
-VORN_REFLECT(AbstractNavigation, Component) {
-    METHOD(ExecuteNavigation);
-}
-VORN_REFLECT(Navigation, AbstractNavigation) {
-    FIELDS(goBack, navigationTargetId);
 }
 
 } // namespace VORN::Tarnox

@@ -5,7 +5,6 @@
 #include "ui/navigation/NavigationContext.h"
 #include "ui/navigation/ViewConfig.h"
 #include "ui/navigation/ViewConfigIds.h"
-
 #include <deque>
 #include <functional>
 #include <set>
@@ -124,20 +123,6 @@ private:
     bool _isReady = true;
     bool _hasBlockedInput = false;
     bool _holdsOverlay = false;
-};
-
-class AbstractNavigation : public Component {
-public:
-    virtual void ExecuteNavigation() = 0;
-};
-
-/// Lets a button open a view, or go back, without code.
-class Navigation : public AbstractNavigation {
-public:
-    void ExecuteNavigation() override;
-
-    bool goBack = false;
-    ViewConfigId navigationTargetId;
 };
 
 } // namespace VORN::Tarnox

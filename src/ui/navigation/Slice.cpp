@@ -80,44 +80,8 @@ Ref<AnimationTargets> Slice::GetAnimationTargets() const {
 std::string Slice::ToString() const {
     return Format("[Slice (ID:{0}, Name:{1})]", Identifier, SliceName);
 }
-
-void SliceEventTrigger::OnCreate() {
-    using enum SliceEventTriggerType;
-    Slice& slice = *GetComponent<Slice>();
-    const std::pair<Event<>&, SliceEventTriggerType> points[] = {{slice.OnInitialize, OnInitialize},
-                                                                 {slice.OnPrepareShow, OnPrepareShow},
-                                                                 {slice.OnShow, OnShown},
-                                                                 {slice.OnUpdateContext, OnUpdateContext},
-                                                                 {slice.OnViewFullyShown, OnViewFullyShown},
-                                                                 {slice.OnPrepareHide, OnPrepareHide},
-                                                                 {slice.OnHide, OnHidden},
-                                                                 {slice.OnCleanup, OnCleanup}};
-    for (const auto& [event, type] : points)
-        event.Add(this, [this, type] { Execute(type); });
-}
-
-void SliceEventTrigger::Execute(SliceEventTriggerType type) {
-    for (const Entry& entry : Triggers) {
-        if (entry.EventID == type)
-            entry.Callback.Raise();
-    }
-}
-
-void TemplateLinkBreaker::Start() {
-    AppLegacyLoggers::Instance().UI.Error("TemplateLinkBreaker on '" + Name() + "' is used outside of editing.");
-}
-
-VORN_ENUM(SliceEventTriggerType, OnInitialize, OnPrepareShow, OnShown, OnUpdateContext, OnViewFullyShown, OnPrepareHide,
-          OnHidden, OnCleanup);
 VORN_REFLECT(Slice, Component) {
     FIELDS(SliceName, _cameras, _animationTargets);
 }
-VORN_REFLECT(SliceEventTrigger::Entry) {
-    FIELDS(EventID, Callback);
-}
-VORN_REFLECT(SliceEventTrigger, Component) {
-    FIELD(Triggers);
-}
-VORN_REFLECT(TemplateLinkBreaker, Component) {}
 
 } // namespace VORN::Tarnox

@@ -3,7 +3,6 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/EngineEvent.h"
 #include "ui/navigation/NavigationContext.h"
-
 #include <functional>
 
 namespace VORN {
@@ -88,38 +87,6 @@ private:
     std::vector<Ref<Camera>> _cameras;
     Ref<AnimationTargets> _animationTargets; ///< Left empty, the one on this object.
     bool _wasShown = false;
-};
-
-enum class SliceEventTriggerType {
-    OnInitialize,
-    OnPrepareShow,
-    OnShown,
-    OnUpdateContext,
-    OnViewFullyShown,
-    OnPrepareHide,
-    OnHidden,
-    OnCleanup
-};
-
-/// Lets data act at points of the life of the slice beside it.
-class SliceEventTrigger : public Component {
-public:
-    struct Entry {
-        SliceEventTriggerType EventID{};
-        EngineEvent<> Callback;
-    };
-
-    void Execute(SliceEventTriggerType type);
-
-    std::vector<Entry> Triggers;
-
-private:
-    void OnCreate() override;
-};
-
-/// An aid for authoring slice templates, which has no business in the game.
-class TemplateLinkBreaker : public Component {
-    void Start() override;
 };
 
 } // namespace VORN::Tarnox

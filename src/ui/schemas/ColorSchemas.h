@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/text/TextWidgets.h"
+#include "ui/text/LabelFontData.h"
 
 namespace VORN {
 class Sprite;

@@ -3,22 +3,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/controls/ScrollRect.h"
+#include "ui/scrolling/ScrollingSelectorElement.h"
 
 namespace VORN::Tarnox {
-
-void ScrollingSelectorElement::Initialize(Delegate<> onSelected) {
-    _onSelected = std::move(onSelected);
-}
-
-void ScrollingSelectorElement::SetDistanceFromCenter(float distance) {
-    if (_animator)
-        _animator->SetFloat(_animationBlendParameter, distance);
-}
-
-void ScrollingSelectorElement::OnPointerClick(const PointerEventData& pointer) {
-    if (glm::distance(pointer.Position, pointer.PressPosition) <= InteractionChangeThreshold)
-        Select();
-}
 
 void ScrollingSelector::OnCreate() {
     _scrollRect->OnValueChanged.Add(this, &ScrollingSelector::OnScrolled);
@@ -121,11 +108,6 @@ int ScrollingSelector::NearestIndex() const {
 void ScrollingSelector::RefreshDistances() {
     _elementsRoot->Owner().ForEachComponentInChildren<ScrollingSelectorElement>(
         [this](ScrollingSelectorElement& entry) { entry.SetDistanceFromCenter(DistanceFromFrame(entry)); });
-}
-
-VORN_REFLECT(ScrollingSelectorElement, UIRecycleScrollingElement) {
-    FIELDS(_animator, _animationBlendParameter);
-    METHOD(Select);
 }
 VORN_REFLECT(ScrollingSelector, Component) {
     FIELDS(_scrollRect, _recycleScrolling, _elementsRoot, _entryTemplate, _selectedElementFrame, _snapVelocityThreshold,

@@ -6,6 +6,8 @@
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/layout/Layout.h"
 #include "ui/UIHelper.h"
+#include "ui/scrolling/UIRecycleScrollingElement.h"
+#include "ui/scrolling/UIRecycleScrollingSlot.h"
 
 namespace VORN::Tarnox {
 
@@ -18,7 +20,6 @@ void ShapeAfter(UIRecycleScrollingSlot& slot, Ref<UIRecycleScrollingElement> ele
     slot.GetRectTransform().SetSize(elementTemplate->GetRectTransform().Size());
     UIExtensions::CopyLayout(*slot.GetComponent<LayoutElement>(), *elementTemplate->GetComponent<LayoutElement>());
 }
-
 } // namespace
 
 void UIRecycleScrolling::ResetElementAnchor(RectTransform& rect) {
@@ -180,8 +181,6 @@ void UIRecycleScrolling::Free(UIRecycleScrollingSlot& slot) {
 }
 
 VORN_ENUM(UIRecycleScrollingUpdateMode, OnScroll, OnLateUpdate, Manual);
-VORN_REFLECT(UIRecycleScrollingElement, Component) {}
-VORN_REFLECT(UIRecycleScrollingSlot, Component) {}
 VORN_REFLECT(UIRecycleScrolling, Component) {
     FIELDS(_scrollRect, _updateMode, _safeZoneRectTransform, _doSimpleSafeZoneCheck, _ignoreSafeZone);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "ui/scrolling/IRecycleScrollingProvider.h"
+#include "ui/scrolling/UIRecycleScrollingElement.h"
+#include "ui/scrolling/UIRecycleScrollingSlot.h"
 
 namespace VORN {
 class LayoutElement;
@@ -10,39 +13,6 @@ class ScrollRect;
 namespace VORN::Tarnox {
 
 class UIRecycleScrolling;
-
-/// Base of the rows of a recycling list. Its template needs a `LayoutElement`, and is as large as a row.
-class UIRecycleScrollingElement : public Component {
-public:
-    /// Once for each instance, before it is first built.
-    virtual void InitializeElement() {}
-    /// Each time that it leaves a slot.
-    virtual void CleanupElement() {}
-
-    bool IsInitialized = false;
-};
-
-/// Holds one index's place in the layout, whether or not its element exists.
-class UIRecycleScrollingSlot : public Component {
-public:
-    bool IsFilled() const { return Element != nullptr; }
-
-    Ref<UIRecycleScrollingElement> ElementTemplate;
-    Ref<UIRecycleScrollingElement> Element;
-};
-
-/// The data behind a recycling list. It must live as long as the list uses it.
-class IRecycleScrollingProvider {
-public:
-    virtual int GetNumberOfChildren(UIRecycleScrolling& list) = 0;
-    /// Usually the scroll view's content.
-    virtual Ref<Transform> GetElementParent(UIRecycleScrolling& list, int index) = 0;
-    virtual Ref<UIRecycleScrollingElement> GetElementTemplate(UIRecycleScrolling& list, int index) = 0;
-    virtual void BuildElement(UIRecycleScrollingElement& element, int index) = 0;
-
-protected:
-    ~IRecycleScrollingProvider() = default;
-};
 
 enum class UIRecycleScrollingUpdateMode { OnScroll, OnLateUpdate, Manual };
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/text/TextLabel.h"
 #include "ui/localization/LocalizationHelper.h"
+#include "ui/widgets/Progress.h"
 #include "ui/widgets/ProgressBar.h"
 
 namespace VORN::Tarnox {

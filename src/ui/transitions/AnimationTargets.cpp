@@ -14,8 +14,5 @@ void AnimationTargets::ResetAnimationTargets() {
 VORN_REFLECT(AnimationTargets, Component) {
     FIELDS(DefaultTarget, AllTargets);
 }
-VORN_REFLECT(AnimationTargetEvents, Component) {
-    METHODS(FireAnimateInDoneEvent, FireAnimateOutDoneEvent);
-}
 
 } // namespace VORN::Tarnox

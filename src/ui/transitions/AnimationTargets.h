@@ -14,14 +14,4 @@ public:
     std::vector<Ref<RectTransform>> AllTargets;
 };
 
-/// Beside a target's animator: its clips call these methods to say that they have ended.
-class AnimationTargetEvents : public Component {
-public:
-    void FireAnimateInDoneEvent() { OnAnimateInDone.Raise(); }
-    void FireAnimateOutDoneEvent() { OnAnimateOutDone.Raise(); }
-
-    Event<> OnAnimateInDone;
-    Event<> OnAnimateOutDone;
-};
-
 } // namespace VORN::Tarnox

@@ -1,6 +1,6 @@
 #include "ui/widgets/PaginationWidget.h"
 
-#include "ui/widgets/Utilities.h"
+#include "ui/widgets/UIElementSpawner.h"
 
 namespace VORN::Tarnox {
 

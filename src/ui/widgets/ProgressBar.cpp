@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "ui/images/FilledSlicedImage.h"
+#include "ui/widgets/Progress.h"
 
 namespace VORN::Tarnox {
 
@@ -13,40 +14,7 @@ namespace {
 const Log& UILog() {
     return AppLegacyLoggers::Instance().UI;
 }
-
 } // namespace
-
-void Progress::OnCreate() {
-    if (_isInitializeOnAwake)
-        Initialize();
-}
-
-void Progress::Set(float input, bool updateImmediate) {
-    const float value = std::max(_minimumValue, std::min(input, _maximumValue));
-    if (std::exchange(_value, value) != value && _updateVisualsOnValueChanged)
-        UpdateVisuals(updateImmediate);
-}
-
-float Progress::ValueNormalized() const {
-    if (Approximately(_minimumValue, _maximumValue))
-        UILog().Warning("Minimum setting equals Maximum for this progress, this is not allowed - will return 0");
-    else if (_minimumValue > _maximumValue)
-        UILog().Warning(
-            "Minimum setting is larger than Maximum for this progress, this is not allowed - will return 0");
-    else
-        return InverseLerp(_minimumValue, _maximumValue, _value);
-    return 0;
-}
-
-void Progress::SetValueNormalized(float value, bool updateImmediate) {
-    if (value > 1)
-        UILog().Warning("value is larger than expected max normalized value of 1. Setting bar to max value.");
-    Set(Lerp(_minimumValue, _maximumValue, value), updateImmediate);
-}
-
-void Progress::UpdateVisuals(bool updateImmediate) {
-    updateImmediate ? UpdateVisualsImmediate() : UpdateVisualsAnimated();
-}
 
 void ProgressBar::Initialize() {
     if (std::exchange(_isInitialized, true))
@@ -123,61 +91,11 @@ void ProgressBar::RestoreColor() {
         _filledImageBottom->SetColor(_defaultColorBottom);
 }
 
-void FillFollower::OnCreate() {
-    if (const std::string problem = FindProblem(); !problem.empty()) {
-        UILog().Error(problem + "\nFillFollower script will be disabled.");
-        SetEnabled(false);
-    } else if (_fillTip->ChildCount() == 0) {
-        UILog().Warning("The fillTip has no child objects. Use an empty fillTip as the root of the effects, rather "
-                        "than the effect itself.");
-    }
-}
-
-std::string FillFollower::FindProblem() const {
-    if (!_fillImage)
-        return "No reference found to fillImage. A reference to a fillImage must be provided in order to follow it's "
-               "fill.";
-    if (!_fillTip)
-        return "No reference found to fillTip. A reference to an object must be provided in order for it to follow the "
-               "fill of the fillImage.";
-    if (_fillTip->Parent() != &_fillImage->GetTransform())
-        return Format("The fillTip object '{0}' must be parented under the fillImage object '{1}'.", _fillTip->Name(),
-                      _fillImage->Name());
-    if (_fillImage->GetImageType() != ImageType::Filled && !dynamic_cast<FilledSlicedImage*>(_fillImage.Get()))
-        return Format("The Image Type '{0}' is not supported. Image Type must be 'Filled'.",
-                      _fillImage->GetImageType());
-    if (_fillImage->GetFillMethod() == FillMethod::Radial)
-        return Format("The fillMethod '{0}' on the referenced fillImage is not currently supported. Only Vertical and "
-                      "Horizontal fills is supported at the moment.",
-                      _fillImage->GetFillMethod());
-    return {};
-}
-
-void FillFollower::LateUpdate() {
-    Vec3 position;
-    if (_fillImage->GetFillMethod() == FillMethod::Radial) {
-        UILog().Error("The FillImage referenced in FillFollower has it's Image Fill Method set to something different "
-                      "than Horizonal or Vertical. Only Horizontal and Vertical is supported.");
-    } else {
-        const int axis = _fillImage->GetFillMethod() == FillMethod::Horizontal ? 0 : 1;
-        const float fromStart = _fillImage->GetRectTransform().Size()[axis] * (_fillImage->FillAmount() - 0.5f);
-        position[axis] = _fillImage->FillOrigin() == 0 ? fromStart : -fromStart;
-    }
-    _fillTip->SetLocalPosition(position);
-}
-
 VORN_ENUM(ProgressBarGrowDirection, Right, Left, Up, Down);
-VORN_REFLECT(Progress, Component) {
-    FIELDS(_isInitializeOnAwake, _minimumValue, _maximumValue, _updateVisualsOnValueChanged, _value);
-    METHOD(SetValue);
-}
 VORN_REFLECT(ProgressBar, Progress) {
     FIELDS(_fillImage, _rectMask, Direction, _changeFilledColor, _filledImageTop, _filledImageBottom, _filledColorTop,
            _filledColorBottom, _updateEntireBarTime, _updateBarMinimumTime, _updateBarCurve);
     METHOD(RestoreColor);
-}
-VORN_REFLECT(FillFollower, Component) {
-    FIELDS(_fillImage, _fillTip);
 }
 
 } // namespace VORN::Tarnox

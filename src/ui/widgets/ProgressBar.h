@@ -3,6 +3,7 @@
 #include "core/Event.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/scene/Component.h"
+#include "ui/widgets/Progress.h"
 
 namespace VORN {
 class Image;
@@ -10,35 +11,6 @@ class RectMask;
 } // namespace VORN
 
 namespace VORN::Tarnox {
-
-/// A value between a minimum and a maximum, which a derived class draws at once or over time.
-class Progress : public Component {
-public:
-    float Value() const { return _value; }
-    void SetValue(float value) { Set(value, false); }
-    /// Clamps. An unchanged value does nothing.
-    void Set(float input, bool updateImmediate);
-    float ValueNormalized() const;
-    void SetValueNormalized(float value, bool updateImmediate = false);
-    /// Whether or not the value has changed.
-    void UpdateVisuals(bool updateImmediate);
-
-    virtual void Initialize() = 0;
-    virtual void UpdateVisualsImmediate() = 0;
-    virtual void UpdateVisualsAnimated() = 0;
-
-protected:
-    void OnCreate() override;
-
-private:
-    VORN_REFLECTED;
-
-    bool _isInitializeOnAwake = true;
-    float _minimumValue = 0;
-    float _maximumValue = 1;
-    bool _updateVisualsOnValueChanged = true;
-    float _value = 0;
-};
 
 enum class ProgressBarGrowDirection { Right, Left, Up, Down };
 
@@ -92,19 +64,6 @@ private:
     float _displayedValue = 0;
     Color _defaultColorTop;
     Color _defaultColorBottom;
-};
-
-/// Keeps a child of a filled image, whose pivot is its centre, on the edge of the fill.
-class FillFollower : public Component {
-    VORN_REFLECTED;
-
-    void OnCreate() override;
-    void LateUpdate() override;
-    /// Empty when it can work.
-    std::string FindProblem() const;
-
-    Ref<Image> _fillImage;
-    Ref<RectTransform> _fillTip;
 };
 
 } // namespace VORN::Tarnox

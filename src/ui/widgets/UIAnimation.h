@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Event.h"
-#include "engine/animation/AnimationCurve.h"
 #include "engine/scene/Component.h"
 
 namespace VORN {
@@ -45,39 +44,6 @@ private:
     Ref<AnimationState> _state;
     Delegate<> _onCompleted;
     float _elapsed = 0;
-};
-
-/// Carries its object from a point of the screen to a rectangle while the `UIAnimation` beside it plays.
-class UIAnimationPositioner : public Component {
-    VORN_REFLECTED;
-
-    void OnCreate() override;
-    void Update() override;
-    void Begin();
-
-    float _moveStartTime = 0; ///< Seconds into the play.
-    float _moveEndTime = 0;
-    AnimationCurve _xAnimation = AnimationCurve::Linear(0, 0, 1, 1);
-    AnimationCurve _yAnimation = AnimationCurve::Linear(0, 0, 1, 1);
-    float _startScreenX = 0.5f; ///< A share of the camera's view.
-    float _startScreenY = 0.5f;
-    Ref<RectTransform> _endRect;
-    Ref<Camera> _camera;
-
-    Vec3 _start;
-    Vec3 _end;
-    float _elapsed = 0;
-    bool _isAnimating = false;
-};
-
-/// Turns its object about a local axis (z unless set), on real time.
-class UIRotate : public Component {
-    VORN_REFLECTED;
-
-    void Update() override;
-
-    float _degreesPerSecond = 50;
-    Vec3 _axis = Axis::Forward; ///< Local; (0, 1, 0) turns a model on the spot. A zero axis leaves it still.
 };
 
 /// The names of the parameters that the UI's animators share.

@@ -43,41 +43,9 @@ void VORNButton::UpdateVisuals() {
     _animator->SetBool(AnimatorParameterIsDisabled, _isDisabled);
 }
 
-void ConditionalHighlightButton::Refresh() {
-    const bool highlighted = IsHighlightCondition();
-    _defaultStateRoot->SetActive(!highlighted);
-    _highlightStateRoot->SetActive(highlighted);
-}
-
-void DetectClickWidget::Update() {
-    const Touch* touch = Input::CurrentTouch();
-    if (!touch || touch->IsFromKey)
-        return;
-    if (touch->Phase == TouchPhase::Began && !_isClicking && IsOutsideArea(touch->Position)) {
-        if (_activateOnTouchDown)
-            _onClick.Raise();
-        else
-            _isClicking = true;
-    } else if (touch->Phase == TouchPhase::Ended || touch->Phase == TouchPhase::Canceled) {
-        if (std::exchange(_isClicking, false) && touch->Phase == TouchPhase::Ended && IsOutsideArea(touch->Position))
-            _onClick.Raise();
-    }
-}
-
-bool DetectClickWidget::IsOutsideArea(Vec2 screenPoint) const {
-    return !_useNegativeAreaCheck || !ContainsScreenPoint(*_noClickArea, screenPoint);
-}
-
 VORN_REFLECT(VORNButton, Clickable) {
     FIELDS(OnClick, _isDisabled);
     METHOD(SetIsDisabled);
-}
-VORN_REFLECT(ConditionalHighlightButton, VORNButton) {
-    FIELDS(_defaultStateRoot, _highlightStateRoot);
-    METHOD(Refresh);
-}
-VORN_REFLECT(DetectClickWidget, Component) {
-    FIELDS(_useNegativeAreaCheck, _activateOnTouchDown, _noClickArea, _onClick);
 }
 
 } // namespace VORN::Tarnox

@@ -29,38 +29,4 @@ private:
     bool _parametersMapped = false;
 };
 
-/// A button with two looks, of which a condition picks one.
-class ConditionalHighlightButton : public VORNButton {
-public:
-    void Refresh();
-
-protected:
-    virtual bool IsHighlightCondition() = 0;
-
-private:
-    VORN_REFLECTED;
-
-    Ref<SceneObject> _defaultStateRoot;
-    Ref<SceneObject> _highlightStateRoot;
-};
-
-/// Reports touches anywhere on the screen, or outside one rectangle, without catching them.
-class DetectClickWidget : public Component {
-public:
-    void AddClickListener(const Delegate<>& listener) { _onClick.Add(listener); }
-    void RemoveClickListener(const Delegate<>& listener) { _onClick.Remove(listener); }
-
-private:
-    VORN_REFLECTED;
-
-    void Update() override;
-    bool IsOutsideArea(Vec2 screenPoint) const;
-
-    bool _useNegativeAreaCheck = false;
-    bool _activateOnTouchDown = false;
-    Ref<RectTransform> _noClickArea;
-    EngineEvent<> _onClick;
-    bool _isClicking = false;
-};
-
 } // namespace VORN::Tarnox

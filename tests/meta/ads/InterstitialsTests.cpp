@@ -11,6 +11,7 @@
 #include "services/analytics/AnalyticsDataEvent.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/UIManager.h"
+#include "ui/navigation/Navigation.h"
 #include "ui/navigation/NavigationManager.h"
 
 #include <gmock/gmock.h>

@@ -24,7 +24,7 @@
 #include "records/economy/WalletModel.h"
 #include "records/menus/UISeenModel.h"
 #include "ui/UIManager.h"
-#include "ui/scrolling/ScrollHelpers.h"
+#include "ui/scrolling/ScrollListSnapping.h"
 
 namespace VORN::Tarnox {
 namespace {

@@ -19,7 +19,7 @@
 #include "records/challenges/ChallengeModel.h"
 #include "records/economy/WalletModel.h"
 #include "records/time/AppTime.h"
-#include "ui/scrolling/ScrollHelpers.h"
+#include "ui/scrolling/ScrollListSnapping.h"
 #include "ui/widgets/VORNButton.h"
 #include "json/JsonApi.h"
 

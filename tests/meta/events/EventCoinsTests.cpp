@@ -6,6 +6,7 @@
 #include "meta/events/season/FlyingEventCoinsListener.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "ui/flying/FlyingSprite.h"
+#include "ui/flying/FlyingSpriteOperation.h"
 
 namespace VORN::Tarnox {
 namespace {

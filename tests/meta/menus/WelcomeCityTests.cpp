@@ -2,6 +2,7 @@
 #include "meta/events/cities/CitiesManager.h"
 #include "meta/events/cities/WelcomeCityPopupSlice.h"
 #include "ui/UIManager.h"
+#include "ui/navigation/Navigation.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/ViewConfigIds.h"
 

@@ -3,6 +3,7 @@
 #include "support/EngineTest.h"
 #include "ui/localization/LocalizationJson.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/localization/LocalizationPrefs.h"
 
 #include <map>
 #include <utility>

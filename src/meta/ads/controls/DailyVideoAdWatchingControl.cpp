@@ -24,7 +24,7 @@
 #include "services/ads/AdManager.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/ViewConfigIds.h"
-#include "ui/text/TimeLabels.h"
+#include "ui/text/UITimeUpdater.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

@@ -4,7 +4,7 @@
 #include "meta/ads/AdPlacementsManager.h"
 #include "records/AppManagers.h"
 #include "records/economy/RewardItemData.h"
-#include "ui/text/Localized.h"
+#include "ui/text/BaseLocalized.h"
 
 namespace VORN::Tarnox {
 

@@ -5,6 +5,7 @@
 #include "meta/ads/controls/InterstitialsControl.h"
 #include "services/ads/library/AbstractAds.h"
 #include "services/analytics/events/AppEvents.h"
+#include "ui/dialogs/UIEnqueueFeedback.h"
 #include "ui/dialogs/UIFeedbackQueue.h"
 
 namespace VORN::Tarnox {

@@ -16,7 +16,7 @@
 #include "records/menus/UISeenModel.h"
 #include "services/ads/AdManager.h"
 #include "ui/UIManager.h"
-#include "ui/text/TimeLabels.h"
+#include "ui/text/UITimeUpdater.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

@@ -1,6 +1,7 @@
 #include "meta/base/tooltips/DismissableTooltipBehaviour.h"
 
 #include "meta/base/tooltips/TooltipManager.h"
+#include "ui/widgets/DetectClickWidget.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

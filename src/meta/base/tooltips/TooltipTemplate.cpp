@@ -3,6 +3,7 @@
 #include "meta/base/tooltips/MoveableTooltipBehaviour.h"
 #include "meta/base/tooltips/TooltipManager.h"
 #include "meta/base/tooltips/TooltipParentContainerBehaviour.h"
+#include "ui/widgets/DetectClickWidget.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

@@ -10,7 +10,7 @@
 #include "records/challenges/ChallengeUIData.h"
 #include "records/economy/WalletModel.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/text/Localized.h"
+#include "ui/text/BaseLocalized.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

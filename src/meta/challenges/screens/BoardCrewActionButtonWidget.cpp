@@ -23,7 +23,7 @@
 #include "ui/UIHelper.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/text/TimeLabels.h"
+#include "ui/text/UITimeUpdater.h"
 
 namespace VORN::Tarnox {
 using namespace CrewChallengeButtonParts;

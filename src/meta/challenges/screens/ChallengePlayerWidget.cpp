@@ -31,7 +31,7 @@
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/schemas/ColorSchemas.h"
-#include "ui/text/Localized.h"
+#include "ui/text/BaseLocalized.h"
 #include "ui/widgets/ProgressBar.h"
 
 namespace VORN::Tarnox {

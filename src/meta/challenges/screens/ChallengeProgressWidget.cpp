@@ -10,6 +10,7 @@
 #include "records/challenges/MilestoneDisplayData.h"
 #include "ui/UIManager.h"
 #include "ui/images/ImageLoader.h"
+#include "ui/navigation/AnalyticsNavigationContext.h"
 #include "ui/navigation/NavigationContext.h"
 #include "ui/navigation/ViewConfigIds.h"
 

@@ -12,10 +12,11 @@
 #include "records/menus/UISeenModel.h"
 #include "ui/UIManager.h"
 #include "ui/images/ImageLoader.h"
+#include "ui/navigation/AnalyticsNavigationContext.h"
 #include "ui/navigation/ViewConfigIds.h"
-#include "ui/schemas/ColorReceivers.h"
-#include "ui/text/Localized.h"
-#include "ui/text/TimeLabels.h"
+#include "ui/schemas/ChallengeHeaderWidgetColorSchemaReceiver.h"
+#include "ui/text/RichTextLocalized.h"
+#include "ui/text/UITimeIndicator.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

@@ -30,7 +30,7 @@
 #include "ui/UIManager.h"
 #include "ui/flying/FlyingSpriteController.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/text/Localized.h"
+#include "ui/text/RichTextLocalized.h"
 #include "ui/widgets/ToggleButton.h"
 #include "ui/widgets/VORNButton.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/Cancellation.h"
 #include "core/Task.h"
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/TabbedPanel.h"
 
 #include <string>
 

@@ -18,7 +18,8 @@
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/navigation/ViewConfigIds.h"
-#include "ui/text/Localized.h"
+#include "ui/text/BaseLocalized.h"
+#include "ui/text/RichTextLocalized.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

@@ -28,7 +28,7 @@
 #include "records/challenges/ChallengeUIData.h"
 #include "ui/UIManager.h"
 #include "ui/flying/FlyingSpriteController.h"
-#include "ui/scrolling/ScrollHelpers.h"
+#include "ui/scrolling/ScrollListSnapping.h"
 
 #include <algorithm>
 #include <numeric>

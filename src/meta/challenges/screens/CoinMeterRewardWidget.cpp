@@ -22,7 +22,7 @@
 #include "ui/flying/FlyingSpriteController.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/text/Localized.h"
+#include "ui/text/BaseLocalized.h"
 #include "ui/widgets/ProgressBar.h"
 
 namespace VORN::Tarnox {

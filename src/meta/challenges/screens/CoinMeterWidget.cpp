@@ -20,7 +20,8 @@
 #include "ui/flying/FlyingSpriteController.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/text/Localized.h"
+#include "ui/text/NumberLocalized.h"
+#include "ui/text/RichTextLocalized.h"
 #include "ui/widgets/ProgressBar.h"
 
 #include <fmt/format.h>

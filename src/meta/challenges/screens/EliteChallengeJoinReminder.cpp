@@ -16,8 +16,8 @@
 #include "records/challenges/RewardTierData.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/scrolling/ScrollHelpers.h"
-#include "ui/text/Localized.h"
+#include "ui/scrolling/ScrollListSnapping.h"
+#include "ui/text/BaseLocalized.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

@@ -7,7 +7,7 @@
 
 #include "meta/challenges/screens/ChallengePlayerWidget.h"
 #include "meta/challenges/screens/EliteChallengeTierWidget.h"
-#include "ui/text/Localized.h"
+#include "ui/text/RichTextLocalized.h"
 
 namespace VORN::Tarnox {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "meta/challenges/screens/BaseDailyChallengeTierWidget.h"
-#include "ui/text/Localized.h"
+#include "ui/text/RichTextLocalized.h"
 
 namespace VORN::Tarnox {
 

@@ -23,8 +23,8 @@
 #include "records/challenges/ChallengeUIData.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/schemas/ColorReceivers.h"
-#include "ui/text/Localized.h"
+#include "ui/schemas/ChallengeHeaderWidgetColorSchemaReceiver.h"
+#include "ui/text/RichTextLocalized.h"
 
 namespace VORN::Tarnox {
 namespace {

@@ -7,8 +7,8 @@
 #include "meta/multipliers/AddedMultiplierWidget.h"
 #include "meta/rewards/widgets/BaseRewardWidget.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
-#include "ui/text/Localized.h"
-#include "ui/widgets/Utilities.h"
+#include "ui/text/RichTextLocalized.h"
+#include "ui/widgets/UIElementSpawner.h"
 
 namespace VORN::Tarnox {
 

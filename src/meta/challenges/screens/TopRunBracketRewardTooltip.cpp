@@ -12,8 +12,8 @@
 #include "meta/rewards/widgets/RewardItemWidget.h"
 #include "ui/UIHelper.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/text/Localized.h"
-#include "ui/widgets/Utilities.h"
+#include "ui/text/RichTextLocalized.h"
+#include "ui/widgets/UIElementSpawner.h"
 
 namespace VORN::Tarnox {
 

@@ -6,8 +6,8 @@
 #include "meta/challenges/TopRunManager.h"
 #include "meta/multipliers/MultiplierIcon.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
-#include "ui/text/Localized.h"
-#include "ui/widgets/Utilities.h"
+#include "ui/text/BaseLocalized.h"
+#include "ui/widgets/UIElementSpawner.h"
 
 namespace VORN::Tarnox {
 

@@ -4,7 +4,7 @@
 
 #include "core/DateTime.h"
 #include "engine/scene/Component.h"
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/TabNavigation.h"
 #include "ui/scrolling/UIRecycleScrolling.h"
 
 namespace VORN {

@@ -9,8 +9,8 @@
 #include "meta/multipliers/MultiplierIcon.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/text/Localized.h"
-#include "ui/widgets/Utilities.h"
+#include "ui/text/BaseLocalized.h"
+#include "ui/widgets/UIElementSpawner.h"
 
 namespace VORN::Tarnox {
 

@@ -31,8 +31,9 @@
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/navigation/NavigationManager.h"
-#include "ui/scrolling/ScrollHelpers.h"
-#include "ui/widgets/Utilities.h"
+#include "ui/scrolling/ScrollListFrozenElement.h"
+#include "ui/scrolling/ScrollListSnapping.h"
+#include "ui/widgets/UIElementSpawner.h"
 
 namespace VORN::Tarnox {
 

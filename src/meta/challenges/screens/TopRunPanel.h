@@ -2,8 +2,10 @@
 
 #include "engine/scene/Component.h"
 #include "meta/challenges/screens/TopRunHeader.h"
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/TabbedPanel.h"
+#include "ui/scrolling/IRecycleScrollingProvider.h"
 #include "ui/scrolling/UIRecycleScrolling.h"
+#include "ui/scrolling/UIRecycleScrollingElement.h"
 #include <map>
 
 namespace VORN {

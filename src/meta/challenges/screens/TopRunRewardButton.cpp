@@ -26,10 +26,11 @@
 #include "ui/UIManager.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/navigation/Navigation.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/ViewConfigIds.h"
-#include "ui/scrolling/ScrollHelpers.h"
-#include "ui/widgets/Utilities.h"
+#include "ui/scrolling/ScrollListSnapping.h"
+#include "ui/widgets/UIElementSpawner.h"
 
 namespace VORN::Tarnox {
 namespace {

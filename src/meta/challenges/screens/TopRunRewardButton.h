@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/scene/Component.h"
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/TabNavigation.h"
 #include "ui/scrolling/UIRecycleScrolling.h"
 
 namespace VORN::Tarnox {

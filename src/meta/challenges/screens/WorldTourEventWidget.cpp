@@ -28,11 +28,14 @@
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/navigation/AnalyticsNavigationContext.h"
 #include "ui/navigation/NavigationContext.h"
 #include "ui/navigation/ViewConfigIds.h"
-#include "ui/schemas/ColorReceivers.h"
-#include "ui/text/Localized.h"
-#include "ui/text/TimeLabels.h"
+#include "ui/schemas/WorldTourWidgetColorReceiver.h"
+#include "ui/text/BaseLocalized.h"
+#include "ui/text/RichTextLocalized.h"
+#include "ui/text/UITimeIndicator.h"
+#include "ui/text/UITimeUpdater.h"
 #include "ui/widgets/VORNButton.h"
 
 #include <fmt/format.h>

@@ -19,7 +19,7 @@
 #include "records/channels/LegacyEventLibrary.h"
 #include "records/time/AppTime.h"
 #include "ui/UIManager.h"
-#include "ui/scrolling/ScrollHelpers.h"
+#include "ui/scrolling/ScrollListSnapping.h"
 
 #include <stdexcept>
 

@@ -8,8 +8,8 @@
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/schemas/ColorReceivers.h"
-#include "ui/text/Localized.h"
+#include "ui/schemas/MilestoneColorReceiver.h"
+#include "ui/text/RichTextLocalized.h"
 
 namespace VORN::Tarnox {
 

@@ -17,9 +17,11 @@
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/schemas/ColorReceivers.h"
-#include "ui/text/Localized.h"
-#include "ui/text/TimeLabels.h"
+#include "ui/schemas/ChallengeHeaderScoreWidgetColorSchemaReceiver.h"
+#include "ui/schemas/ChallengeHeaderWidgetColorSchemaReceiver.h"
+#include "ui/text/NumberLocalized.h"
+#include "ui/text/RichTextLocalized.h"
+#include "ui/text/UITimeIndicator.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

@@ -9,7 +9,7 @@
 #include "meta/crew/widgets/SkinnableItemGridCell.h"
 #include "meta/shared/badges/BreadcrumbNotificationNode.h"
 #include "records/AppManagers.h"
-#include "ui/scrolling/ScrollHelpers.h"
+#include "ui/scrolling/ScrollListSnapping.h"
 
 namespace VORN::Tarnox {
 

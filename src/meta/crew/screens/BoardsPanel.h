@@ -4,7 +4,7 @@
 #include "meta/crew/ISkinnableItem.h"
 #include "meta/crew/ItemPanelStateInfo.h"
 #include "meta/crew/screens/SkinnableItemPanel.h"
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/TabNavigation.h"
 
 namespace VORN::Tarnox {
 

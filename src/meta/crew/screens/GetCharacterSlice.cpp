@@ -17,7 +17,7 @@
 #include "records/crew/CharacterData.h"
 #include "records/economy/RewardItemData.h"
 #include "ui/localization/LocalizationHelper.h"
-#include "ui/text/Localized.h"
+#include "ui/text/RichTextLocalized.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 #include "meta/crew/CharactersManager.h"
 #include "meta/crew/widgets/SkinnableItemGridCell.h"
 #include "meta/shared/badges/BreadcrumbNotificationNode.h"
-#include "ui/scrolling/ScrollHelpers.h"
+#include "ui/scrolling/ScrollListSnapping.h"
 
 namespace VORN::Tarnox {
 

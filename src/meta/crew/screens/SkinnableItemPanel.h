@@ -2,7 +2,7 @@
 
 #include "meta/crew/ISkinnableItem.h"
 #include "meta/crew/ItemPanelStateInfo.h"
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/TabbedPanel.h"
 
 namespace VORN {
 class EventChannel;

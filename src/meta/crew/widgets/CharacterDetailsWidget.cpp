@@ -23,9 +23,9 @@
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/economy/PromotionData.h"
 #include "ui/localization/LocalizationHelper.h"
-#include "ui/text/Localized.h"
-#include "ui/text/TimeLabels.h"
-#include "ui/widgets/Utilities.h"
+#include "ui/text/BaseLocalized.h"
+#include "ui/text/UITimeUpdater.h"
+#include "ui/widgets/UIElementSpawner.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

@@ -13,7 +13,7 @@
 #include "records/crew/BoardData.h"
 #include "records/crew/CharacterData.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/text/Localized.h"
+#include "ui/text/BaseLocalized.h"
 
 namespace VORN::Tarnox {
 

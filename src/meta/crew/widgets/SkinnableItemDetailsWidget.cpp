@@ -24,9 +24,9 @@
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/economy/PromotionData.h"
 #include "ui/localization/LocalizationHelper.h"
-#include "ui/text/Localized.h"
-#include "ui/text/TimeLabels.h"
-#include "ui/widgets/Utilities.h"
+#include "ui/text/RichTextLocalized.h"
+#include "ui/text/UITimeIndicator.h"
+#include "ui/widgets/UIElementSpawner.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

@@ -4,6 +4,7 @@
 #include "meta/crew/widgets/SkinnableItemGrid.h"
 #include "records/powers/TemporaryMultiplierData.h"
 #include "ui/scrolling/UIRecycleScrolling.h"
+#include "ui/scrolling/UIRecycleScrollingElement.h"
 
 namespace VORN {
 

@@ -8,7 +8,7 @@
 #include "records/economy/WalletModel.h"
 #include "ui/images/UIItemVisualsSystem.h"
 #include "ui/localization/LocalizationHelper.h"
-#include "ui/text/Localized.h"
+#include "ui/text/NumberLocalized.h"
 
 namespace VORN::Tarnox {
 namespace {

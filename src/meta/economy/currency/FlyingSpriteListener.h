@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/flying/FlyingSpriteController.h"
+#include "ui/flying/IFlyingSpriteListener.h"
 
 namespace VORN::Tarnox {
 

@@ -6,7 +6,7 @@
 #include "meta/economy/currency/CurrencyImage.h"
 #include "ui/images/UIItemVisualsSystem.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/text/Localized.h"
+#include "ui/text/BaseLocalized.h"
 
 namespace VORN::Tarnox {
 

@@ -8,6 +8,7 @@
 #include "records/requirements/RequirementInstances.h"
 #include "records/requirements/RequirementsFactory.h"
 #include "ui/UIManager.h"
+#include "ui/navigation/Navigation.h"
 #include "ui/navigation/NavigationManager.h"
 
 namespace VORN::Tarnox {

@@ -11,8 +11,8 @@
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/text/Localized.h"
-#include "ui/text/TimeLabels.h"
+#include "ui/text/RichTextLocalized.h"
+#include "ui/text/UITimeUpdater.h"
 
 namespace VORN::Tarnox {
 

@@ -6,8 +6,8 @@
 #include "records/AppManagers.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/NavigationManager.h"
-#include "ui/text/Localized.h"
-#include "ui/text/TimeLabels.h"
+#include "ui/text/RichTextLocalized.h"
+#include "ui/text/UITimeUpdater.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

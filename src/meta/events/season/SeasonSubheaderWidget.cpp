@@ -17,8 +17,8 @@
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/navigation/NavigationManager.h"
-#include "ui/text/Localized.h"
-#include "ui/widgets/Utilities.h"
+#include "ui/text/BaseLocalized.h"
+#include "ui/widgets/UIElementSpawner.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

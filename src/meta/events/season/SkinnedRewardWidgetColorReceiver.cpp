@@ -4,8 +4,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "foundation/logging/AppLegacyLoggers.h"
-#include "ui/schemas/ColorReceivers.h"
+#include "ui/schemas/BackgroundLabelColorReceiver.h"
 #include "ui/schemas/ColorSchemas.h"
+#include "ui/schemas/StripedBackgroundColorReceiver.h"
 
 namespace VORN::Tarnox {
 

@@ -4,6 +4,7 @@
 
 #include "ui/navigation/Slice.h"
 #include "ui/scrolling/UIRecycleScrolling.h"
+#include "ui/scrolling/UIRecycleScrollingElement.h"
 
 namespace VORN {
 

@@ -6,6 +6,7 @@
 #include "records/AppManagers.h"
 #include "ui/UIManager.h"
 #include "ui/images/ImageLoader.h"
+#include "ui/navigation/Navigation.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/ViewConfigIds.h"
 #include "ui/widgets/VORNButton.h"

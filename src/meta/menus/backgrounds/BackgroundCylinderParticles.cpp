@@ -9,7 +9,7 @@
 #include "records/challenges/ChallengeData.h"
 #include "records/challenges/ChallengeUIData.h"
 #include "records/economy/RewardItemData.h"
-#include "ui/schemas/ColorReceivers.h"
+#include "ui/schemas/ModularBackgroundColorReceiver.h"
 
 namespace VORN::Tarnox {
 

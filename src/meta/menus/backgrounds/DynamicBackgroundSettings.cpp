@@ -4,7 +4,7 @@
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/ChallengeStateInfos.h"
 #include "records/challenges/ChallengeData.h"
-#include "ui/schemas/ColorReceivers.h"
+#include "ui/schemas/ChallengeHeaderWidgetColorSchemaReceiver.h"
 
 namespace VORN::Tarnox {
 

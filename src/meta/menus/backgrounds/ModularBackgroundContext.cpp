@@ -10,7 +10,7 @@
 #include "records/challenges/ChallengeData.h"
 #include "records/challenges/ChallengeUIData.h"
 #include "records/economy/RewardItemData.h"
-#include "ui/schemas/ColorReceivers.h"
+#include "ui/schemas/ChallengeHeaderWidgetColorSchemaReceiver.h"
 
 namespace VORN::Tarnox {
 

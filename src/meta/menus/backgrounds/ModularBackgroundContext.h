@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "meta/menus/backgrounds/DynamicBackgroundSettings.h"
+#include "ui/navigation/DefaultNavigationContextBase.h"
 #include "ui/navigation/NavigationContext.h"
 #include "ui/navigation/Slice.h"
 

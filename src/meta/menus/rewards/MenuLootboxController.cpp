@@ -19,7 +19,7 @@
 #include "ui/UIManager.h"
 #include "ui/images/UIItemVisualsSystem.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/text/Localized.h"
+#include "ui/text/BaseLocalized.h"
 
 namespace VORN::Tarnox {
 

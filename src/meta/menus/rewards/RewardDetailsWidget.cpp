@@ -19,7 +19,8 @@
 #include "records/economy/WalletModel.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/text/Localized.h"
+#include "ui/text/BaseLocalized.h"
+#include "ui/text/RichTextLocalized.h"
 
 namespace VORN::Tarnox {
 

@@ -5,7 +5,7 @@
 #include "records/AppManagers.h"
 #include "records/economy/RewardItemData.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/text/Localized.h"
+#include "ui/text/RichTextLocalized.h"
 
 namespace VORN::Tarnox {
 

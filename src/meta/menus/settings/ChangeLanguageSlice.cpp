@@ -10,7 +10,8 @@
 #include "ui/UIManager.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/text/Localized.h"
+#include "ui/localization/LocalizationPrefs.h"
+#include "ui/text/BaseLocalized.h"
 
 namespace VORN::Tarnox {
 

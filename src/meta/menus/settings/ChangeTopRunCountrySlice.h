@@ -4,7 +4,9 @@
 #include "meta/menus/settings/SettingsSlice.h"
 #include "meta/menus/settings/TopRunCountryButtonWidget.h"
 #include "ui/navigation/Slice.h"
+#include "ui/scrolling/IRecycleScrollingProvider.h"
 #include "ui/scrolling/UIRecycleScrolling.h"
+#include "ui/scrolling/UIRecycleScrollingElement.h"
 
 namespace VORN::Tarnox {
 

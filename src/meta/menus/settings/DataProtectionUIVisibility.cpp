@@ -18,7 +18,7 @@
 #include "services/analytics/privacy/DataProtectionManager.h"
 #include "ui/UIManager.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/text/Localized.h"
+#include "ui/text/BaseLocalized.h"
 #include "ui/widgets/ToggleButton.h"
 
 namespace VORN::Tarnox {

@@ -13,7 +13,7 @@
 #include "records/run/RunStatus.h"
 #include "services/analytics/privacy/DataProtectionManager.h"
 #include "ui/UIManager.h"
-#include "ui/text/Localized.h"
+#include "ui/text/BaseLocalized.h"
 #include "ui/widgets/ToggleButton.h"
 
 namespace VORN::Tarnox {

@@ -27,7 +27,7 @@
 #include "ui/dialogs/UIDialogWindowStateInfo.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/navigation/ViewConfigIds.h"
-#include "ui/text/Localized.h"
+#include "ui/text/RichTextLocalized.h"
 #include "ui/widgets/ToggleButton.h"
 
 namespace VORN::Tarnox {

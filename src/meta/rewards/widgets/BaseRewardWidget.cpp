@@ -15,7 +15,7 @@
 #include "ui/images/CurrencyVisuals.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/images/UIItemVisualsSystem.h"
-#include "ui/text/Localized.h"
+#include "ui/text/BaseLocalized.h"
 
 namespace VORN::Tarnox {
 

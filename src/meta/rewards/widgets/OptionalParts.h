@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
+#include "ui/text/RichTextLocalized.h"
 
 namespace VORN::Tarnox::OptionalParts {
 

@@ -25,7 +25,7 @@
 #include "ui/images/UIItemVisualsSystem.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/text/Localized.h"
+#include "ui/text/RichTextLocalized.h"
 
 #include <cmath>
 

@@ -2,6 +2,7 @@
 
 #include "meta/shared/badges/BreadcrumbNotificationNode.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
+#include "ui/navigation/AbstractNavigation.h"
 #include "ui/navigation/NavigationManager.h"
 
 namespace VORN::Tarnox {

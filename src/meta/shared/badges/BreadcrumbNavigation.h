@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/navigation/AbstractNavigation.h"
 #include "ui/navigation/NavigationManager.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "records/menus/InGameNotificationsModel.h"
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/TabbedPanel.h"
 #include <string>
 #include <vector>
 

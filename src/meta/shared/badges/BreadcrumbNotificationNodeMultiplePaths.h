@@ -6,7 +6,7 @@
 #include "engine/scene/Component.h"
 #include "meta/shared/badges/NotificationPathSet.h"
 #include "records/menus/InGameNotificationsModel.h"
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/TabNavigation.h"
 
 namespace VORN::Tarnox {
 

@@ -4,6 +4,7 @@
 #include "meta/shared/badges/BreadcrumbNotificationNodeMultiplePaths.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "records/AppManagers.h"
+#include "ui/navigation/AbstractNavigation.h"
 #include "ui/navigation/NavigationManager.h"
 
 namespace VORN::Tarnox {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/widgets/ConditionalHighlightButton.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

@@ -11,6 +11,7 @@
 #include "services/accounts/AuthManager.h"
 #include "ui/UIManager.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/navigation/Navigation.h"
 #include "ui/navigation/NavigationManager.h"
 
 #include <algorithm>

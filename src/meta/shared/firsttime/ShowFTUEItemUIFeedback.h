@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "meta/shared/firsttime/FTUEPopupItem.h"
+#include "ui/dialogs/UIEnqueueFeedback.h"
 #include "ui/dialogs/UIFeedbackQueue.h"
 
 namespace VORN::Tarnox {

@@ -12,8 +12,8 @@
 #include "services/accounts/AuthManager.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/ViewConfigIds.h"
-#include "ui/text/Localized.h"
-#include "ui/text/TextWidgets.h"
+#include "ui/text/RichTextClickLink.h"
+#include "ui/text/RichTextLocalized.h"
 
 namespace VORN::Tarnox {
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "records/accounts/MetaPlayer.h"
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/TabbedPanel.h"
+#include "ui/scrolling/IRecycleScrollingProvider.h"
 #include "ui/scrolling/UIRecycleScrolling.h"
+#include "ui/scrolling/UIRecycleScrollingElement.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 #include "meta/social/screens/SignInStateInfo.h"
 #include "ui/ThinkingOverlay.h"
 #include "ui/UIManager.h"
-#include "ui/text/Localized.h"
+#include "ui/text/RichTextLocalized.h"
 
 namespace VORN::Tarnox {
 namespace {

@@ -8,7 +8,8 @@
 #include "meta/social/widgets/ProfileImageLoaderWidget.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/scrolling/UIRecycleScrolling.h"
-#include "ui/text/Localized.h"
+#include "ui/scrolling/UIRecycleScrollingElement.h"
+#include "ui/text/NumberLocalized.h"
 
 #include "core/Format.h"
 #include <vector>

@@ -5,7 +5,7 @@
 #include "meta/store/promotions/PromotionsHelper.h"
 #include "records/AppManagers.h"
 #include "ui/UIManager.h"
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/TabNavigation.h"
 
 namespace VORN::Tarnox {
 

@@ -19,8 +19,8 @@
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/schemas/UIElementColorReceiver.h"
-#include "ui/text/Localized.h"
-#include "ui/text/TimeLabels.h"
+#include "ui/text/RichTextLocalized.h"
+#include "ui/text/UITimeIndicator.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

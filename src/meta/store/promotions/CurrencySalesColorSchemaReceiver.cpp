@@ -6,7 +6,8 @@
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/store/RewardContainerColorReceiver.h"
 #include "meta/store/promotions/SchemaParts.h"
-#include "ui/schemas/ColorReceivers.h"
+#include "ui/schemas/StripedBackgroundColorReceiver.h"
+#include "ui/schemas/TimerColorReceiver.h"
 
 namespace VORN::Tarnox {
 

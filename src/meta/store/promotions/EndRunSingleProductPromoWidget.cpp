@@ -21,9 +21,9 @@
 #include "ui/UIManager.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/TabNavigation.h"
 #include "ui/schemas/UIElementColorReceiver.h"
-#include "ui/text/Localized.h"
+#include "ui/text/RichTextLocalized.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

@@ -8,8 +8,8 @@
 #include "records/economy/PromotionData.h"
 #include "records/economy/ShopData.h"
 #include "ui/schemas/UIElementColorReceiver.h"
-#include "ui/text/Localized.h"
-#include "ui/text/TimeLabels.h"
+#include "ui/text/BaseLocalized.h"
+#include "ui/text/UITimeUpdater.h"
 
 namespace VORN::Tarnox {
 

@@ -11,8 +11,8 @@
 #include "records/economy/PromotionData.h"
 #include "records/economy/ShopData.h"
 #include "ui/schemas/UIElementColorReceiver.h"
-#include "ui/text/Localized.h"
-#include "ui/text/TimeLabels.h"
+#include "ui/text/RichTextLocalized.h"
+#include "ui/text/UITimeIndicator.h"
 
 namespace VORN::Tarnox {
 

@@ -9,7 +9,7 @@
 #include "records/economy/PromotionData.h"
 #include "records/economy/ShopData.h"
 #include "records/time/AppTime.h"
-#include "ui/text/TimeLabels.h"
+#include "ui/text/UITimeUpdater.h"
 
 namespace VORN::Tarnox {
 

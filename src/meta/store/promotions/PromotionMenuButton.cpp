@@ -16,9 +16,9 @@
 #include "records/time/AppTime.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/images/UIItemVisualsSystem.h"
-#include "ui/schemas/ColorReceivers.h"
-#include "ui/text/Localized.h"
-#include "ui/text/TimeLabels.h"
+#include "ui/schemas/TimerColorReceiver.h"
+#include "ui/text/RichTextLocalized.h"
+#include "ui/text/UITimeIndicator.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

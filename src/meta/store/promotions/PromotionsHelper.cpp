@@ -26,8 +26,9 @@
 #include "records/menus/UISeenModel.h"
 #include "records/time/AppTime.h"
 #include "ui/UIManager.h"
+#include "ui/navigation/AnalyticsNavigationContext.h"
 #include "ui/navigation/NavigationContext.h"
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/TabbedSliceStateInfo.h"
 #include "ui/navigation/ViewConfigIds.h"
 #include "ui/navigation/ViewConfigLibrary.h"
 

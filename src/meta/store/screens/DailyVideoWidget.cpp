@@ -15,7 +15,7 @@
 #include "records/economy/RewardItemData.h"
 #include "records/time/AppTime.h"
 #include "services/ads/AdManager.h"
-#include "ui/text/TimeLabels.h"
+#include "ui/text/UITimeUpdater.h"
 
 namespace VORN::Tarnox {
 namespace {

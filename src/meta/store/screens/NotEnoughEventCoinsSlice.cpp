@@ -17,8 +17,8 @@
 #include "records/events/HuntData.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/text/Localized.h"
-#include "ui/text/TimeLabels.h"
+#include "ui/text/RichTextLocalized.h"
+#include "ui/text/UITimeIndicator.h"
 
 namespace VORN::Tarnox {
 namespace {

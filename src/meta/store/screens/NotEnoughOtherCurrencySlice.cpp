@@ -20,7 +20,7 @@
 #include "records/menus/InGameNotificationsHelper.h"
 #include "ui/UIManager.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/text/Localized.h"
+#include "ui/text/RichTextLocalized.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

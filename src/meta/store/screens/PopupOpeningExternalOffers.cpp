@@ -5,7 +5,7 @@
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "records/AppManagers.h"
 #include "ui/UIManager.h"
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/TabbedSliceStateInfo.h"
 #include "ui/navigation/ViewConfigIds.h"
 
 namespace VORN::Tarnox {

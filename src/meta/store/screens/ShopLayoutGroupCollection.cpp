@@ -7,7 +7,7 @@
 #include "profile/ProfileModel.h"
 #include "records/menus/InGameNotificationsModel.h"
 #include "ui/UIManager.h"
-#include "ui/scrolling/ScrollHelpers.h"
+#include "ui/scrolling/ScrollListSnapping.h"
 
 namespace VORN::Tarnox {
 

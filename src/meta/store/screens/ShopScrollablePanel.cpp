@@ -14,7 +14,7 @@
 #include "records/economy/ShopData.h"
 #include "records/menus/InGameNotificationsModel.h"
 #include "ui/UIManager.h"
-#include "ui/scrolling/ScrollHelpers.h"
+#include "ui/scrolling/ScrollListSnapping.h"
 
 namespace VORN::Tarnox {
 

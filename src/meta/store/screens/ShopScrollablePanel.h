@@ -6,7 +6,9 @@
 #include "meta/store/screens/ShopLayoutGroupCollection.h"
 #include "meta/store/screens/ShopWidgetInfo.h"
 #include "meta/store/screens/StorePanel.h"
+#include "ui/scrolling/IRecycleScrollingProvider.h"
 #include "ui/scrolling/UIRecycleScrolling.h"
+#include "ui/scrolling/UIRecycleScrollingElement.h"
 
 namespace VORN {
 

@@ -21,7 +21,7 @@
 #include "records/economy/ProductData.h"
 #include "records/economy/PromotionData.h"
 #include "ui/UIManager.h"
-#include "ui/text/TimeLabels.h"
+#include "ui/text/UITimeIndicator.h"
 
 namespace VORN::Tarnox {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/TabbedPanel.h"
 
 namespace VORN {
 class AnimatorController;

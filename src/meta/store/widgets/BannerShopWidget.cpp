@@ -2,7 +2,7 @@
 
 #include "core/Reflect.h"
 #include "records/economy/ShopData.h"
-#include "ui/text/Localized.h"
+#include "ui/text/RichTextLocalized.h"
 
 namespace VORN::Tarnox {
 

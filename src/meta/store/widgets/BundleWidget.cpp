@@ -17,8 +17,8 @@
 #include "records/economy/ShopData.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/text/Localized.h"
-#include "ui/text/TimeLabels.h"
+#include "ui/text/BaseLocalized.h"
+#include "ui/text/UITimeIndicator.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

@@ -14,7 +14,7 @@
 #include "services/accounts/AuthManager.h"
 #include "services/analytics/privacy/DataProtectionManager.h"
 #include "ui/images/ImageLoader.h"
-#include "ui/text/Localized.h"
+#include "ui/text/BaseLocalized.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

@@ -8,7 +8,7 @@
 #include "records/AppManagers.h"
 #include "records/economy/ShopData.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/text/Localized.h"
+#include "ui/text/RichTextLocalized.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

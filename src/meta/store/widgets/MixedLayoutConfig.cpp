@@ -3,7 +3,7 @@
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
-#include "ui/schemas/ColorReceivers.h"
+#include "ui/schemas/ChallengeHeaderWidgetColorSchemaReceiver.h"
 
 namespace VORN::Tarnox {
 

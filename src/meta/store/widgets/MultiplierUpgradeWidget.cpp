@@ -10,8 +10,8 @@
 #include "records/powers/UpgradesModel.h"
 #include "records/time/AppTime.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/text/Localized.h"
-#include "ui/text/TimeLabels.h"
+#include "ui/text/RichTextLocalized.h"
+#include "ui/text/UITimeUpdater.h"
 
 namespace VORN::Tarnox {
 namespace {

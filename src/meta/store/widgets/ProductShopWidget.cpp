@@ -26,7 +26,7 @@
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/schemas/UIElementColorReceiver.h"
-#include "ui/text/Localized.h"
+#include "ui/text/RichTextLocalized.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

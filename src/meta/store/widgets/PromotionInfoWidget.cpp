@@ -10,8 +10,8 @@
 #include "records/AppManagers.h"
 #include "ui/images/UIItemVisualsSystem.h"
 #include "ui/localization/LocalizationHelper.h"
-#include "ui/text/Localized.h"
-#include "ui/widgets/Utilities.h"
+#include "ui/text/BaseLocalized.h"
+#include "ui/widgets/UIElementSpawner.h"
 
 namespace VORN::Tarnox {
 namespace {

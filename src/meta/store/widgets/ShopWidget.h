@@ -4,6 +4,7 @@
 #include "meta/shared/purchase/PurchaseFlowController.h"
 #include "meta/store/widgets/LayoutCellSize.h"
 #include "ui/scrolling/UIRecycleScrolling.h"
+#include "ui/scrolling/UIRecycleScrollingElement.h"
 
 namespace VORN {
 

@@ -30,7 +30,7 @@
 #include "records/economy/ShopData.h"
 #include "records/menus/InGameNotificationsHelper.h"
 #include "ui/schemas/UIElementColorReceiver.h"
-#include "ui/text/Localized.h"
+#include "ui/text/RichTextLocalized.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

@@ -21,7 +21,7 @@
 #include "meta/store/screens/ShopLayoutGroupCollection.h"
 #include "records/AppManagers.h"
 #include "records/menus/InGameNotificationsHelper.h"
-#include "ui/text/Localized.h"
+#include "ui/text/BaseLocalized.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox::SingleItemTileParts {

@@ -4,7 +4,8 @@
 #include "engine/ui/text/TextLabel.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
-#include "ui/schemas/ColorReceivers.h"
+#include "ui/schemas/ThumbnailsColorReceiver.h"
+#include "ui/schemas/ThumbnailsContainerColorReceiver.h"
 
 namespace VORN::Tarnox {
 

@@ -31,8 +31,8 @@
 #include "ui/UIManager.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/navigation/ViewConfigIds.h"
-#include "ui/text/Localized.h"
-#include "ui/text/TimeLabels.h"
+#include "ui/text/RichTextLocalized.h"
+#include "ui/text/UITimeUpdater.h"
 #include "ui/widgets/UIAnimation.h"
 #include "ui/widgets/VORNButton.h"
 

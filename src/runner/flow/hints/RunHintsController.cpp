@@ -6,7 +6,7 @@
 #include "runner/session/CoreRunnerManager.h"
 #include "runner/session/RunHintsManager.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/text/TextWidgets.h"
+#include "ui/text/FadingText.h"
 
 namespace VORN::Tarnox {
 

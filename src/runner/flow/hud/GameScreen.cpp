@@ -19,7 +19,7 @@
 #include "runner/powers/score/ScoreMultiplierEffects.h"
 #include "runner/session/CoreRunnerManager.h"
 #include "runner/session/RunSessionData.h"
-#include "ui/text/TextWidgets.h"
+#include "ui/text/TextAutoSizeHelper.h"
 
 namespace VORN::Tarnox {
 namespace {

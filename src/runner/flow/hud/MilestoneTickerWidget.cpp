@@ -5,7 +5,8 @@
 #include "meta/social/widgets/ProfileImageLoaderWidget.h"
 #include "runner/session/RunVariableMilestoneProvider.h"
 #include "ui/images/ImageLoader.h"
-#include "ui/text/Localized.h"
+#include "ui/text/RichTextLocalized.h"
+#include "ui/text/TextAutoSizeHelper.h"
 
 namespace VORN::Tarnox {
 

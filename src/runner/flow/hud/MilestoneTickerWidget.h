@@ -3,7 +3,7 @@
 #include "engine/animation/AnimationCurve.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
-#include "ui/schemas/ColorReceivers.h"
+#include "ui/schemas/MilestoneColorReceiver.h"
 
 #include <string>
 

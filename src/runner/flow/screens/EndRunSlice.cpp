@@ -30,9 +30,11 @@
 #include "services/ads/AdManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UIManager.h"
+#include "ui/dialogs/ShowViewWithCallbackUIFeedback.h"
 #include "ui/dialogs/StateInfoWithCallbacks.h"
+#include "ui/navigation/AnalyticsNavigationContext.h"
 #include "ui/navigation/ViewConfigIds.h"
-#include "ui/text/Localized.h"
+#include "ui/text/RichTextLocalized.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

@@ -3,7 +3,8 @@
 #include "meta/base/popups/PopupCollection.h"
 #include "meta/base/popups/PopupManager.h"
 #include "ui/dialogs/UIFeedbackQueue.h"
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/TabbedPanel.h"
+#include "ui/navigation/TabbedSlice.h"
 
 #include <optional>
 

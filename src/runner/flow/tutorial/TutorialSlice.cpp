@@ -7,7 +7,7 @@
 #include "records/channels/LegacyEventLibrary.h"
 #include "runner/flow/tutorial/TutorialSystem.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/text/TextWidgets.h"
+#include "ui/text/FadingText.h"
 
 namespace VORN::Tarnox {
 

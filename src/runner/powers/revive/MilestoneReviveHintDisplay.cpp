@@ -9,7 +9,7 @@
 #include "records/accounts/MetaPlayer.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationHelper.h"
-#include "ui/schemas/ColorReceivers.h"
+#include "ui/schemas/MilestoneColorReceiver.h"
 
 namespace VORN::Tarnox {
 

@@ -11,7 +11,7 @@
 #include "runner/powers/revive/ActiveMultipleReviveBonus.h"
 #include "runner/session/CoreRunnerManager.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/text/Localized.h"
+#include "ui/text/RichTextLocalized.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

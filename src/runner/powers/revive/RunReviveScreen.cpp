@@ -17,7 +17,7 @@
 #include "runner/powers/revive/BaseReviveHintDisplay.h"
 #include "runner/powers/revive/ReviveSystem.h"
 #include "runner/session/CoreRunnerManager.h"
-#include "ui/text/Localized.h"
+#include "ui/text/RichTextLocalized.h"
 #include "ui/widgets/UIAnimation.h"
 #include "ui/widgets/VORNButton.h"
 

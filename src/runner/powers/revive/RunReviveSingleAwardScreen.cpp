@@ -6,7 +6,7 @@
 #include "runner/powers/revive/ActiveSingleReviveBonus.h"
 #include "runner/session/CoreRunnerManager.h"
 #include "ui/localization/LocalizationHelper.h"
-#include "ui/text/Localized.h"
+#include "ui/text/RichTextLocalized.h"
 
 namespace VORN::Tarnox {
 

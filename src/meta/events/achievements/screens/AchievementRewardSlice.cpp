@@ -26,7 +26,7 @@
 #include "ui/images/UIItemVisualsSystem.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/navigation/NavigationManager.h"
-#include "ui/text/Localized.h"
+#include "ui/text/RichTextLocalized.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/VORNButton.h"
 

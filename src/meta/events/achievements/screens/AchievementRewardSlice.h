@@ -2,7 +2,7 @@
 
 #include "meta/rewards/BaseRewardSlice.h"
 #include "records/economy/RewardItemData.h"
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/TabNavigation.h"
 #include "ui/scrolling/UIRecycleScrolling.h"
 
 namespace VORN {

@@ -3,7 +3,7 @@
 #include "meta/events/achievements/screens/AchievementWidget.h"
 #include "meta/rewards/BaseRewardSlice.h"
 #include "records/economy/RewardItemData.h"
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/TabNavigation.h"
 #include "ui/scrolling/UIRecycleScrolling.h"
 
 namespace VORN {

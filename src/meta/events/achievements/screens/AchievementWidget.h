@@ -3,8 +3,9 @@
 #include "core/Math.h"
 #include "meta/rewards/BaseRewardSlice.h"
 #include "records/economy/RewardItemData.h"
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/TabNavigation.h"
 #include "ui/scrolling/UIRecycleScrolling.h"
+#include "ui/scrolling/UIRecycleScrollingElement.h"
 
 namespace VORN {
 

@@ -3,8 +3,10 @@
 #include "meta/events/achievements/screens/AchievementWidget.h"
 #include "meta/rewards/BaseRewardSlice.h"
 #include "records/economy/RewardItemData.h"
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/TabbedPanel.h"
+#include "ui/scrolling/IRecycleScrollingProvider.h"
 #include "ui/scrolling/UIRecycleScrolling.h"
+#include "ui/scrolling/UIRecycleScrollingElement.h"
 
 namespace VORN::Tarnox {
 

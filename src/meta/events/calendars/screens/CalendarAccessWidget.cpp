@@ -32,6 +32,7 @@
 #include "ui/UIManager.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/navigation/Navigation.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/ViewConfigIds.h"
 #include "ui/schemas/UIColorSchemaProvider.h"

@@ -4,6 +4,7 @@
 #include "meta/economy/season/SeasonHunt.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "records/AppManagers.h"
+#include "ui/widgets/RadioGroup.h"
 #include "ui/widgets/ToggleButton.h"
 
 #include <algorithm>

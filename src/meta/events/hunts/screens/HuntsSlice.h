@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/TabbedPanel.h"
+#include "ui/navigation/TabbedSlice.h"
 
 namespace VORN::Tarnox {
 

@@ -11,7 +11,7 @@
 #include "records/economy/RewardItemData.h"
 #include "records/events/WordHuntModel.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/text/Localized.h"
+#include "ui/text/RichTextLocalized.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/TabNavigation.h"
 #include <optional>
 #include <string>
 #include <vector>

@@ -13,7 +13,7 @@
 #include "records/economy/RewardItemData.h"
 #include "records/events/WordHuntModel.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/text/Localized.h"
+#include "ui/text/BaseLocalized.h"
 
 namespace VORN::Tarnox {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "meta/events/hunts/screens/WordHuntDayRewardWidget.h"
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/TabbedPanel.h"
 
 namespace VORN::Tarnox {
 

@@ -24,9 +24,9 @@
 #include "ui/UIManager.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/TabNavigation.h"
 #include "ui/navigation/ViewConfigIds.h"
-#include "ui/text/Localized.h"
+#include "ui/text/BaseLocalized.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

@@ -13,8 +13,8 @@
 #include "records/AppManagers.h"
 #include "ui/UIManager.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/navigation/Tabs.h"
-#include "ui/text/Localized.h"
+#include "ui/navigation/TabNavigation.h"
+#include "ui/text/RichTextLocalized.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

@@ -12,7 +12,7 @@
 #include "profile/ProfileModel.h"
 #include "records/menus/UISeenModel.h"
 #include "ui/UIManager.h"
-#include "ui/text/TimeLabels.h"
+#include "ui/text/UITimeUpdater.h"
 
 namespace VORN::Tarnox {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ui/navigation/Slice.h"
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/TabNavigation.h"
 #include "ui/navigation/ViewConfig.h"
 
 namespace VORN::Tarnox {

@@ -5,8 +5,8 @@
 
 #include "meta/events/live/screens/DailyEventPanelMapping.h"
 #include "meta/events/live/screens/DailyEventTab.h"
+#include "ui/navigation/EventChannelTabNavigation.h"
 #include "ui/navigation/Slice.h"
-#include "ui/navigation/Tabs.h"
 #include "ui/navigation/ViewConfig.h"
 
 namespace VORN {

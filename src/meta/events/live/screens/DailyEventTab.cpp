@@ -15,7 +15,7 @@
 #include "records/menus/UISeenModel.h"
 #include "records/time/AppTime.h"
 #include "ui/UIManager.h"
-#include "ui/text/TimeLabels.h"
+#include "ui/text/UITimeIndicator.h"
 
 #include <algorithm>
 

@@ -2,8 +2,9 @@
 
 #include "core/DateTime.h"
 #include "meta/events/live/screens/DailyEventPanelMapping.h"
+#include "ui/navigation/EventChannelTabNavigation.h"
 #include "ui/navigation/Slice.h"
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/TabbedPanel.h"
 #include "ui/navigation/ViewConfig.h"
 #include <string>
 #include <vector>

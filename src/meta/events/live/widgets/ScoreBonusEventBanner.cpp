@@ -5,8 +5,8 @@
 #include "meta/events/live/LiveEventsManager.h"
 #include "records/AppManagers.h"
 #include "records/economy/PromotionData.h"
-#include "ui/text/Localized.h"
-#include "ui/text/TimeLabels.h"
+#include "ui/text/RichTextLocalized.h"
+#include "ui/text/UITimeIndicator.h"
 
 namespace VORN::Tarnox {
 

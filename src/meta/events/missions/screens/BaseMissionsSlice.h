@@ -6,7 +6,7 @@
 #include "records/events/MissionsModel.h"
 #include "ui/dialogs/InfoSlice.h"
 #include "ui/dialogs/UIFeedbackQueue.h"
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/TabNavigation.h"
 
 namespace VORN::Tarnox {
 

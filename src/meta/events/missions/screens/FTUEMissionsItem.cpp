@@ -15,7 +15,7 @@
 #include "ui/UIManager.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/navigation/NavigationManager.h"
-#include "ui/text/Localized.h"
+#include "ui/text/BaseLocalized.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

@@ -4,7 +4,7 @@
 #include "meta/shared/firsttime/FTUEPopups.h"
 #include "records/events/MissionsModel.h"
 #include "ui/dialogs/InfoSlice.h"
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/TabNavigation.h"
 
 namespace VORN::Tarnox {
 

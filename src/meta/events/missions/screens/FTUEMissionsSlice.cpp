@@ -10,8 +10,9 @@
 #include "profile/ProfileModel.h"
 #include "records/channels/LegacyEventLibrary.h"
 #include "ui/UIManager.h"
+#include "ui/navigation/Navigation.h"
 #include "ui/navigation/NavigationManager.h"
-#include "ui/text/Localized.h"
+#include "ui/text/BaseLocalized.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

@@ -5,6 +5,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
 #include "meta/events/missions/screens/MissionDisplayWidget.h"
+#include "ui/dialogs/UIEnqueueFeedback.h"
 #include "ui/dialogs/UIFeedbackQueue.h"
 
 namespace VORN::Tarnox {

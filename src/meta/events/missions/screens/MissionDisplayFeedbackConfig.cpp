@@ -11,7 +11,7 @@
 #include "meta/events/missions/MissionsManager.h"
 #include "records/channels/LegacyEventLibrary.h"
 #include "ui/images/ImageLoader.h"
-#include "ui/text/Localized.h"
+#include "ui/text/BaseLocalized.h"
 #include "ui/text/UIAnimatedCounting.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/VORNButton.h"

@@ -4,6 +4,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
 #include "meta/events/missions/screens/MissionDisplayFeedbackConfig.h"
+#include "ui/dialogs/UIEnqueueFeedback.h"
 #include "ui/dialogs/UIFeedbackQueue.h"
 #include <functional>
 

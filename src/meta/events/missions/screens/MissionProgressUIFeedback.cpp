@@ -13,8 +13,9 @@
 #include "meta/events/missions/screens/MissionDisplayFeedbackConfig.h"
 #include "records/channels/LegacyEventLibrary.h"
 #include "ui/images/ImageLoader.h"
-#include "ui/text/Localized.h"
+#include "ui/text/BaseLocalized.h"
 #include "ui/text/UIAnimatedCounting.h"
+#include "ui/widgets/Progress.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/VORNButton.h"
 

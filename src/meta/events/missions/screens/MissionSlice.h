@@ -6,7 +6,8 @@
 #include "records/events/MissionsModel.h"
 #include "ui/dialogs/InfoSlice.h"
 #include "ui/dialogs/UIFeedbackQueue.h"
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/TabbedPanel.h"
+#include "ui/navigation/TabbedSlice.h"
 
 namespace VORN::Tarnox {
 

@@ -5,7 +5,7 @@
 #include "records/events/MissionsModel.h"
 #include "ui/dialogs/InfoSlice.h"
 #include "ui/dialogs/UIFeedbackQueue.h"
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/TabbedNavigationContext.h"
 
 namespace VORN::Tarnox {
 

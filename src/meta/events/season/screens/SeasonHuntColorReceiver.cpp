@@ -4,8 +4,9 @@
 #include "engine/ui/text/TextLabel.h"
 #include "meta/economy/season/SeasonHunt.h"
 #include "meta/events/season/SeasonHuntManager.h"
-#include "ui/text/Localized.h"
-#include "ui/text/TimeLabels.h"
+#include "ui/text/RichTextLocalized.h"
+#include "ui/text/UITimeIndicator.h"
+#include "ui/text/UITimeUpdater.h"
 
 namespace VORN::Tarnox {
 

@@ -19,8 +19,8 @@
 #include "ui/UIManager.h"
 #include "ui/navigation/Slice.h"
 #include "ui/navigation/ViewConfigIds.h"
-#include "ui/scrolling/ScrollHelpers.h"
-#include "ui/text/Localized.h"
+#include "ui/scrolling/ScrollListSnapping.h"
+#include "ui/text/RichTextLocalized.h"
 #include "ui/text/TimeFormatter.h"
 #include "ui/widgets/VORNButton.h"
 

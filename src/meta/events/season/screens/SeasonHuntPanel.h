@@ -3,7 +3,7 @@
 #include "meta/events/season/screens/ISeasonHuntPanel.h"
 #include "meta/events/season/screens/ITierVisualOverride.h"
 #include "meta/events/season/screens/SeasonHuntTierWidget.h"
-#include "ui/navigation/Tabs.h"
+#include "ui/navigation/TabbedPanel.h"
 
 namespace VORN {
 

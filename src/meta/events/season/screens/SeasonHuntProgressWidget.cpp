@@ -11,8 +11,9 @@
 #include "records/AppManagers.h"
 #include "records/time/AppTime.h"
 #include "ui/localization/LocalizationHelper.h"
-#include "ui/text/Localized.h"
-#include "ui/text/TimeLabels.h"
+#include "ui/text/BaseLocalized.h"
+#include "ui/text/UITimeIndicator.h"
+#include "ui/text/UITimeUpdater.h"
 
 namespace VORN::Tarnox {
 namespace {

@@ -8,6 +8,7 @@
 #include "meta/store/ModularRewardWidget.h"
 #include "records/economy/RewardItemData.h"
 #include "ui/scrolling/UIRecycleScrolling.h"
+#include "ui/scrolling/UIRecycleScrollingElement.h"
 #include <vector>
 
 namespace VORN {

@@ -9,8 +9,8 @@
 #include "records/AppManagers.h"
 #include "records/time/AppTime.h"
 #include "ui/localization/LocalizationHelper.h"
-#include "ui/text/Localized.h"
-#include "ui/text/TimeLabels.h"
+#include "ui/text/RichTextLocalized.h"
+#include "ui/text/UITimeIndicator.h"
 
 namespace VORN::Tarnox {
 namespace {

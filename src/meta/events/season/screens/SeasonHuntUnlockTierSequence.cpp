@@ -3,7 +3,7 @@
 #include "core/Reflect.h"
 #include "meta/economy/season/SeasonHunt.h"
 #include "meta/events/season/screens/SeasonHuntPanel.h"
-#include "ui/scrolling/ScrollHelpers.h"
+#include "ui/scrolling/ScrollListSnapping.h"
 
 namespace VORN::Tarnox {
 

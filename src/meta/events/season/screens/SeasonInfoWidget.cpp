@@ -6,8 +6,8 @@
 #include "meta/events/season/SeasonHuntManager.h"
 #include "ui/UIManager.h"
 #include "ui/images/ImageLoader.h"
-#include "ui/text/Localized.h"
-#include "ui/text/TimeLabels.h"
+#include "ui/text/RichTextLocalized.h"
+#include "ui/text/UITimeUpdater.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

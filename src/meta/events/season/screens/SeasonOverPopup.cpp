@@ -9,8 +9,8 @@
 #include "records/AppManagers.h"
 #include "ui/UIManager.h"
 #include "ui/images/ImageLoader.h"
-#include "ui/text/Localized.h"
-#include "ui/text/TimeLabels.h"
+#include "ui/text/BaseLocalized.h"
+#include "ui/text/UITimeUpdater.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

@@ -13,8 +13,8 @@
 #include "ui/UIManager.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationHelper.h"
-#include "ui/text/Localized.h"
-#include "ui/text/TimeLabels.h"
+#include "ui/text/BaseLocalized.h"
+#include "ui/text/UITimeUpdater.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/text/TextLabel.h"
 #include "ui/localization/LocalizationHelper.h"
-#include "ui/text/TextWidgets.h"
+#include "ui/text/LabelFontData.h"
 
 namespace VORN::Tarnox {
 

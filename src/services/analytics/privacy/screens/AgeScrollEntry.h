@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/scrolling/ScrollingSelector.h"
+#include "ui/scrolling/ScrollingSelectorElement.h"
 
 namespace VORN {
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/text/TextLabel.h"
-#include "ui/text/TextWidgets.h"
+#include "ui/text/LabelFontData.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

@@ -5,7 +5,7 @@
 #include "records/AppManagers.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/events/AppEvents.h"
-#include "ui/text/TextWidgets.h"
+#include "ui/text/RichTextClickLink.h"
 
 namespace VORN::Tarnox {
 

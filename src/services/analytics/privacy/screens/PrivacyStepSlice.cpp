@@ -5,7 +5,7 @@
 #include "records/AppManagers.h"
 #include "records/analytics/DataConsentModel.h"
 #include "ui/UIManager.h"
-#include "ui/text/TextWidgets.h"
+#include "ui/text/LabelFontData.h"
 
 namespace VORN::Tarnox {
 

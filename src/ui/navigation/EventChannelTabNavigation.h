@@ -1,0 +1,10 @@
+#pragma once
+
+#include "foundation/signals/EventChannel.h"
+#include "ui/navigation/TabNavigation.h"
+
+namespace VORN::Tarnox {
+
+class EventChannelTabNavigation : public TypedEventChannel<TabNavigation> {};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/schemas/ChallengeWidgetColorSchemaGroup.h"
+#include "ui/schemas/ColorSchemas.h"
+
+namespace VORN::Tarnox {
+
+class CalendarWidgetColorSchemaGroup : public TypedColorSchemaGroup<CalendarWidgetColorSchema> {};
+
+} // namespace VORN::Tarnox

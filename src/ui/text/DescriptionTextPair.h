@@ -1,0 +1,10 @@
+#pragma once
+
+namespace VORN::Tarnox {
+
+struct DescriptionTextPair {
+    std::string MainText;
+    std::string SubText;
+};
+
+} // namespace VORN::Tarnox

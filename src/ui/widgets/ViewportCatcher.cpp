@@ -1,0 +1,35 @@
+#include "ui/widgets/ViewportCatcher.h"
+
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "foundation/pooling/PoolManager.h"
+#include "ui/UIHelper.h"
+
+namespace VORN::Tarnox {
+
+void ViewportCatcher::SetRenderElements(Ref<Camera> camera, Delegate<bool> onInViewport) {
+    _renderCamera = camera;
+    _onInViewport = std::move(onInViewport);
+}
+
+bool ViewportCatcher::IsInsideViewport() const {
+    if (!_renderCamera || !_areaToCatchRect)
+        return _insideViewport;
+    if (_viewPortRect)
+        return UIExtensions::IsInsideViewport(*_areaToCatchRect, *_renderCamera, _viewPortRect);
+    const Ref<ScrollRect> scroll = GetComponentInParent<ScrollRect>();
+    return UIExtensions::IsInsideViewport(*_areaToCatchRect, *_renderCamera, scroll ? &scroll->Viewport() : nullptr);
+}
+
+void ViewportCatcher::Update() {
+    if (!_renderCamera || IsInsideViewport() == _insideViewport)
+        return;
+    _insideViewport = !_insideViewport;
+    _onInViewport(_insideViewport);
+}
+VORN_REFLECT(ViewportCatcher, Component) {
+    FIELDS(_areaToCatchRect, _viewPortRect);
+}
+
+} // namespace VORN::Tarnox
