@@ -12,11 +12,11 @@
 #include "ui/dialogs/ShowViewWithCallbackUIFeedback.h"
 #include "ui/dialogs/UIDialogWindowStateInfo.h"
 #include "ui/dialogs/UIFeedbackQueue.h"
+#include "ui/localization/LocalizationPrefs.h"
 #include "ui/navigation/SliceManager.h"
 #include "ui/navigation/TabbedPanel.h"
 #include "ui/navigation/TabbedSlice.h"
 #include "ui/navigation/ViewBackgroundController.h"
-#include "ui/localization/LocalizationPrefs.h"
 
 namespace VORN::Tarnox {
 
