@@ -107,6 +107,12 @@ bool Material::IsKeywordEnabled(PropertyId keyword) const {
     return std::ranges::binary_search(_keywords, keyword);
 }
 
+bool Material::AnimatesWithTime() const {
+    static const PropertyId ScrollSpeed = "_ScrollSpeed";
+    const Vec4* scroll = Find(ScrollSpeed);
+    return (_shader && _shader->IsAnimated()) || (scroll && Vec2(*scroll) != Vec2(0));
+}
+
 VORN_REFLECT(Material, Object) {
     type.Attribute(ReadWith(&ReadMaterial));
 }

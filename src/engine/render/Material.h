@@ -35,6 +35,10 @@ public:
     void EnableKeyword(PropertyId keyword);
     void DisableKeyword(PropertyId keyword);
     bool IsKeywordEnabled(PropertyId keyword) const;
+
+    /// Whether what it draws changes as time (_Time) passes, with nothing else changed: its shader animates, or its
+    /// main texture scrolls.
+    bool AnimatesWithTime() const;
     std::span<const PropertyId> Keywords() const { return _keywords; }
 
     int Queue = RenderQueue::Opaque; ///< The render queue: lower ones are drawn first. It starts as the shader's.

@@ -204,11 +204,22 @@ private:
         bool copiesScreen = false;             ///< The screen is copied whole onto the target, as `copied`.
     };
 
+    /// What a pass's camera gives its shaders, as the frame's signature sees it.
+    struct CameraState {
+        Vec4 position{0};
+        Vec4 bendAxis{0};
+        Vec4 fogRange{0};
+        Color fogColor;
+        float time = 0;
+    };
+
     /// A pass kept until the frame is drawn, in a place that keeps its memory from frame to frame. Its camera's
-    /// values are its own, so that they change only when that camera's do.
+    /// values are its own, so that they change only when that camera's do. The frame's signature covers them (the
+    /// time only where a draw animates with it), so that time passing over a still screen does not draw it again.
     struct RecordedPass : Pass {
         DrawList list;
-        ShaderProperties cameraValues;
+        ShaderProperties cameraValues{ShaderProperties::Unnoted{}};
+        CameraState cameraState;
     };
 
     void StartRecording() {
@@ -235,7 +246,7 @@ private:
         }
     }
 
-    static void WriteCameraValues(const Camera& camera, ShaderProperties& values) {
+    static void WriteCameraValues(const Camera& camera, RecordedPass& pass) {
         static const PropertyId CameraPosition = "_CameraPosition";
         static const PropertyId BendAxis = "_BendAxis";
         static const PropertyId FogRange = "_FogRange";
@@ -244,11 +255,18 @@ private:
         const RenderSettings& settings = RenderSettings::Current();
         const float fogDepth = settings.FogEndDistance - settings.FogStartDistance;
         const bool fogged = camera.BendAndFog && !camera.Orthographic && fogDepth > 0;
-        values.SetVector(CameraPosition, Vec4(camera.GetTransform().Position(), 1));
-        values.SetVector(BendAxis, Vec4(camera.BendAxis(), 0));
-        values.SetVector(FogRange, fogged ? Vec4(1, -settings.FogStartDistance, 0, 0) / fogDepth : Vec4(0));
-        values.SetColor(FogColor, settings.FogColor);
-        values.SetFloat(TimeId, static_cast<float>(Time::Now()));
+        CameraState& state = pass.cameraState;
+        state = {.position = Vec4(camera.GetTransform().Position(), 1),
+                 .bendAxis = Vec4(camera.BendAxis(), 0),
+                 .fogRange = fogged ? Vec4(1, -settings.FogStartDistance, 0, 0) / fogDepth : Vec4(0),
+                 .fogColor = settings.FogColor,
+                 .time = static_cast<float>(Time::Now())};
+        ShaderProperties& values = pass.cameraValues;
+        values.SetVector(CameraPosition, state.position);
+        values.SetVector(BendAxis, state.bendAxis);
+        values.SetVector(FogRange, state.fogRange);
+        values.SetColor(FogColor, state.fogColor);
+        values.SetFloat(TimeId, state.time);
     }
 
     /// What the cameras under a holder are: which ones, in what order, where, and for what size of screen.
@@ -394,7 +412,7 @@ private:
         }
         static_cast<Pass&>(slot) = pass;
         if (_valuesCamera) {
-            WriteCameraValues(*_valuesCamera, slot.cameraValues);
+            WriteCameraValues(*_valuesCamera, slot);
         }
         ++_recorded;
         MakeSlot();
@@ -417,7 +435,9 @@ private:
             addValue(pass.viewProjection);
             addValue(pass.clearColor.value_or(Color(-1, -1, -1, -1)));
             addValue(static_cast<int>(pass.clearColor.has_value()) * 4 + pass.clearDepth * 2 + pass.resolveScreen);
+            bool isAnimated = false;
             for (const DrawList::Call& call : pass.list.Calls()) {
+                isAnimated = isAnimated || call.Material->AnimatesWithTime();
                 addValue(call.Material);
                 addValue(call.Texture);
                 addValue(call.Mesh);
@@ -428,6 +448,10 @@ private:
             add(pass.list.Instances());
             add(pass.list.BatchVertices());
             add(pass.list.BatchIndices());
+            const CameraState& state = pass.cameraState;
+            addValue(std::array{state.position, state.bendAxis, state.fogRange,
+                                Vec4(state.fogColor.r, state.fogColor.g, state.fogColor.b, state.fogColor.a)});
+            addValue(isAnimated ? state.time : 0.0f);
         }
         return signature;
     }

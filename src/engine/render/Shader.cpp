@@ -68,6 +68,10 @@ void Shader::ReadPragma(std::istream& words) {
         _bends = false;
         return;
     }
+    if (kind == "animated") {
+        _animated = true;
+        return;
+    }
     words >> name;
     if (const auto mode = std::ranges::find(BlendNames, name); kind == "blend" && mode != BlendNames.end()) {
         _blend = static_cast<BlendMode>(mode - BlendNames.begin());

@@ -23,6 +23,8 @@ inline constexpr int Transparent = 3000;
 ///     #pragma queue 3000            the render queue of its materials
 ///     #pragma blend alpha           off, alpha, premultiplied, add or keep (which leaves colour alone)
 ///     #pragma unbent                tells culling that the shader does not bend the world
+///     #pragma animated              its picture changes with _Time alone, so a still frame is drawn again as time
+///                                   passes (a texture that scrolls by _ScrollSpeed needs no pragma)
 ///     #pragma property _Name 1 0 0  what a material holds until it sets its own value
 /// Three properties set drawing state: _ZWrite (1), _ZTest (1) and _CullMode (0 none, 1 front, 2 back: the default).
 class Shader : public Object {
@@ -39,6 +41,7 @@ public:
     int Queue() const { return _queue; }
     BlendMode Blend() const { return _blend; }
     bool Bends() const { return _bends; }
+    bool IsAnimated() const { return _animated; }
     const ShaderProperties& Defaults() const { return _defaults; }
 
 private:
@@ -51,6 +54,7 @@ private:
     int _queue = RenderQueue::Opaque;
     BlendMode _blend = BlendMode::Off;
     bool _bends = true;
+    bool _animated = false;
     ShaderProperties _defaults;
     mutable GpuSlot _gpu;
 };

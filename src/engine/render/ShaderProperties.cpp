@@ -29,7 +29,7 @@ auto* Lookup(auto& entries, PropertyId id) {
 }
 
 template <class T>
-void Store(std::vector<std::pair<PropertyId, T>>& entries, PropertyId id, T value) {
+void Store(std::vector<std::pair<PropertyId, T>>& entries, PropertyId id, T value, bool notes) {
     if (T* existing = Lookup(entries, id)) {
         if (*existing == value) {
             return;
@@ -38,7 +38,9 @@ void Store(std::vector<std::pair<PropertyId, T>>& entries, PropertyId id, T valu
     } else {
         entries.emplace_back(id, std::move(value));
     }
-    DrawnChanges::Note();
+    if (notes) {
+        DrawnChanges::Note();
+    }
 }
 
 } // namespace
@@ -60,11 +62,11 @@ std::string_view PropertyId::Name() const {
 }
 
 void ShaderProperties::SetVector(PropertyId id, const Vec4& value) {
-    Store(_values, id, value);
+    Store(_values, id, value, _notesChanges);
 }
 
 void ShaderProperties::SetTexture(PropertyId id, Shared<Texture> texture) {
-    Store(_textures, id, std::move(texture));
+    Store(_textures, id, std::move(texture), _notesChanges);
 }
 
 Color ShaderProperties::GetColor(PropertyId id) const {

@@ -29,6 +29,13 @@ private:
 /// globals (RenderSettings::Globals) and the shader's defaults.
 class ShaderProperties {
 public:
+    /// Marks values whose changes are not changes to what is drawn (DrawnChanges), because their owner sees to it
+    /// that a frame which they would draw differently is drawn again.
+    struct Unnoted {};
+
+    ShaderProperties() = default;
+    explicit ShaderProperties(Unnoted) : _notesChanges(false) {}
+
     void SetFloat(PropertyId id, float value) { SetVector(id, {value, 0, 0, 0}); }
     void SetInt(PropertyId id, int value) { SetFloat(id, static_cast<float>(value)); }
     void SetColor(PropertyId id, const Color& value) { SetVector(id, {value.r, value.g, value.b, value.a}); }
@@ -48,6 +55,7 @@ public:
 private:
     std::vector<std::pair<PropertyId, Vec4>> _values;
     std::vector<std::pair<PropertyId, Shared<Texture>>> _textures;
+    bool _notesChanges = true;
 };
 
 } // namespace VORN

@@ -1,3 +1,4 @@
+#include "core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
@@ -342,6 +343,29 @@ TEST_F(Drawing, ADepthClearOfAPassThatNeverLooksAtDepthIsHandedOn) {
         const Color behindTheGreen = veiled ? Color{0.5f, 0, 0.5f} : Red;
         EXPECT_THAT(Seen({0, 0, 5}), IsColor(Green)) << veiled;
         EXPECT_THAT(Seen({3, 0, 5}), IsColor(behindTheGreen)) << veiled;
+    }
+}
+
+// A still screen stays still as time passes, as a popup over the home screen does, unless something on it moves with
+// the time alone.
+TEST_F(Drawing, TimePassingDrawsAgainOnlyWhatAnimatesWithIt) {
+    const auto scrolling = Paint(Green);
+    scrolling->SetVector("_ScrollSpeed", {0.5f, 0, 0, 0});
+    const std::pair<std::string_view, Shared<Material>> cases[] = {
+        {"a still material", Paint(Red)},
+        {"a scrolling texture", scrolling},
+        {"an animated shader", Paint(Red, "pickup")},
+    };
+    for (const auto& [name, material] : cases) {
+        const auto thing = Place(material, {0, 0, 10}, Vec3(3));
+        RenderPipeline::Draw();
+        RenderPipeline::Draw();
+        ASSERT_FALSE(RenderPipeline::IsPictureNew()) << name;
+        Time::Advance(0.25f);
+        RenderPipeline::Draw();
+        EXPECT_EQ(RenderPipeline::IsPictureNew(), name != "a still material") << name;
+        thing->SetEnabled(false);
+        Time::Advance(0.25f);
     }
 }
 
