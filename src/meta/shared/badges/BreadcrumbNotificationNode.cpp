@@ -1,5 +1,7 @@
 #include "meta/shared/badges/BreadcrumbNotificationNode.h"
 
+#include "meta/shared/badges/BreadcrumbParts.h"
+
 #include "core/EngineLog.h"
 #include "core/Format.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
@@ -11,24 +13,7 @@
 
 namespace VORN::Tarnox {
 
-namespace {
-
-InGameNotificationsManager& Manager() {
-    return AppManagers::InGameNotifications();
-}
-
-void RefreshFirstTimeNotifications(const std::vector<Shared<FTUEPopupItem>>& items) {
-    for (const Shared<FTUEPopupItem>& item : items)
-        if (item)
-            item->AddOrUpdateNotification();
-}
-
-UINotificationType ShownType(UINotificationType forced, const Shared<InGameNotificationInstance>& displayed) {
-    if (forced != UINotificationType::None)
-        return forced;
-    return displayed ? displayed->Type : UINotificationType::None;
-}
-} // namespace
+using namespace BreadcrumbParts;
 
 void BreadcrumbNotificationNode::OnCreate() {
     Manager().OnChange.Add(this, &BreadcrumbNotificationNode::HandleNotificationsChange);

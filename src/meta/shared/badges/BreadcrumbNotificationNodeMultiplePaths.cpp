@@ -1,5 +1,7 @@
 #include "meta/shared/badges/BreadcrumbNotificationNodeMultiplePaths.h"
 
+#include "meta/shared/badges/BreadcrumbParts.h"
+
 #include <algorithm>
 
 #include "core/Format.h"
@@ -9,24 +11,7 @@
 #include "records/AppManagers.h"
 
 namespace VORN::Tarnox {
-namespace {
-
-InGameNotificationsManager& Manager() {
-    return AppManagers::InGameNotifications();
-}
-
-void RefreshFirstTimeNotifications(const std::vector<Shared<FTUEPopupItem>>& items) {
-    for (const Shared<FTUEPopupItem>& item : items)
-        if (item)
-            item->AddOrUpdateNotification();
-}
-
-UINotificationType ShownType(UINotificationType forced, const Shared<InGameNotificationInstance>& displayed) {
-    if (forced != UINotificationType::None)
-        return forced;
-    return displayed ? displayed->Type : UINotificationType::None;
-}
-} // namespace
+using namespace BreadcrumbParts;
 
 void BreadcrumbNotificationNodeMultiplePaths::OnCreate() {
     Manager().OnChange.Add(this, &BreadcrumbNotificationNodeMultiplePaths::HandleNotificationsChange);
