@@ -29,7 +29,16 @@
 #include "records/events/SchedulerData.h"
 #include "records/menus/Mail.h"
 #include "services/accounts/auth/AuthJson.h"
-#include "services/accounts/backend/ServiceRecords.h"
+#include "services/accounts/auth/StateResponse.h"
+#include "services/accounts/backend/ChallengeResponse.h"
+#include "services/accounts/backend/DataProcessingResponse.h"
+#include "services/accounts/backend/GetFriendMetricsResponse.h"
+#include "services/accounts/backend/GetFriendsResponse.h"
+#include "services/accounts/backend/GetProfileResponse.h"
+#include "services/accounts/backend/MailClaimResponse.h"
+#include "services/accounts/backend/MailResponse.h"
+#include "services/accounts/backend/PromoCodeRedeemResponse.h"
+#include "services/accounts/backend/TournamentResponse.h"
 #include "json/JsonApi.h"
 
 #include <algorithm>

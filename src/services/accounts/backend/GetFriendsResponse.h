@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/Ref.h"
+#include "records/accounts/FriendMetrics.h"
+#include "records/accounts/MetaPlayer.h"
+#include "services/accounts/backend/BaseResponse.h"
+#include "services/accounts/backend/RestResponse.h"
+
+namespace VORN::Tarnox {
+
+struct GetFriendsResponse : BaseResponse {
+    std::optional<std::vector<Shared<FriendMetaPlayer>>> friends;
+    int total = 0;
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,12 @@
+#include "services/accounts/backend/MailClaimResponse.h"
+
+#include "records/menus/Mail.h"
+#include "json/JsonAttributes.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(MailClaimResponse, RestResponse) {
+    FIELD(Attachments, SerializedAs("attachments"));
+}
+
+} // namespace VORN::Tarnox

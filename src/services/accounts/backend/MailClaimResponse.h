@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/Ref.h"
+#include "records/accounts/FriendMetrics.h"
+#include "services/accounts/backend/RestResponse.h"
+
+namespace VORN::Tarnox {
+
+struct RewardItemData;
+
+struct MailClaimResponse : RestResponse {
+    std::vector<Shared<RewardItemData>> Attachments;
+};
+
+} // namespace VORN::Tarnox

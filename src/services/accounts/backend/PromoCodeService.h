@@ -1,0 +1,23 @@
+#pragma once
+
+#include "services/accounts/backend/AppServiceBase.h"
+#include "services/accounts/backend/ChallengeResponse.h"
+#include "services/accounts/backend/DataProcessingResponse.h"
+#include "services/accounts/backend/GetFriendMetricsResponse.h"
+#include "services/accounts/backend/GetFriendsResponse.h"
+#include "services/accounts/backend/GetProfileResponse.h"
+#include "services/accounts/backend/MailClaimResponse.h"
+#include "services/accounts/backend/MailResponse.h"
+#include "services/accounts/backend/PromoCodeRedeemResponse.h"
+#include "services/accounts/backend/TournamentResponse.h"
+
+namespace VORN::Tarnox {
+
+class PromoCodeService : public AppServiceBase {
+public:
+    PromoCodeService() : AppServiceBase("promo_codes") {}
+    /// `key` names the attempt: the same key again is answered as it was the first time.
+    Task<PromoCodeRedeemResponse> RedeemPromoCode(std::string code, std::string key = {}) const;
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/Exception.h"
+#include "core/Task.h"
+#include "foundation/logging/Log.h"
+
+namespace VORN::Auth::Facebook {
+
+struct FacebookAuthException : Exception {
+    using Exception::Exception;
+};
+
+} // namespace VORN::Auth::Facebook

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Exception.h"
+#include "core/Task.h"
+#include "foundation/logging/Log.h"
+
+namespace VORN::Auth::GooglePlayGames {
+
+/// The service could not be reached.
+struct NetworkErrorException : Exception {
+    using Exception::Exception;
+};
+
+} // namespace VORN::Auth::GooglePlayGames
