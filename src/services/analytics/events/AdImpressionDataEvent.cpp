@@ -1,11 +1,8 @@
-#include "services/analytics/events/AppEvents.h"
+#include "services/analytics/events/AdImpressionDataEvent.h"
 
-#include "core/Reflect.h"
 #include "platform/MediationSdk.h"
 
 namespace VORN::Tarnox {
-
-VORN_ENUM(TransferStatus, None, Requested, Failed, Successful);
 
 AnalyticsDataEvent& AdImpressionDataEvent::Configure(const Platform::MediationImpression& data) {
     return Clear()

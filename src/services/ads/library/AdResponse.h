@@ -1,0 +1,10 @@
+#pragma once
+
+#include "services/ads/library/BaseService.h"
+#include "services/ads/library/BaseServiceResponse.h"
+
+namespace VORN::Ads {
+
+struct AdResponse : BaseServiceResponse {};
+
+} // namespace VORN::Ads

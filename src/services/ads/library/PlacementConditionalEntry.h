@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+#include "services/ads/library/ClientCappingConditional.h"
+
+namespace VORN::Ads {
+
+struct PlacementConditionalEntry {
+    std::string PlacementName;
+    Ref<ClientCappingConditional> Conditional;
+};
+
+} // namespace VORN::Ads

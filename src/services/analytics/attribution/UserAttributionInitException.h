@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/Exception.h"
+#include "core/OrderedMap.h"
+#include "foundation/logging/Log.h"
+
+namespace VORN::UserAttribution {
+
+struct UserAttributionInitException : Exception {
+    using Exception::Exception;
+};
+
+} // namespace VORN::UserAttribution

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "records/analytics/DataConsentModel.h"
+#include "services/analytics/AnalyticsDataEvent.h"
+
+namespace VORN::Tarnox {
+
+struct ATTPromptShow : AnalyticsDataEvent {
+    ATTPromptShow() : AnalyticsDataEvent("att_prompt_show") {}
+    AnalyticsDataEvent& Configure() { return Clear(); }
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "records/analytics/DataConsentModel.h"
+#include "services/analytics/AnalyticsDataEvent.h"
+
+namespace VORN::Tarnox {
+
+struct AgeDefinedDataEvent : AnalyticsDataEvent {
+    AgeDefinedDataEvent() : AnalyticsDataEvent("age_gate") {}
+    AnalyticsDataEvent& Configure(int age) { return Clear().AddParameter("age", age); }
+};
+
+} // namespace VORN::Tarnox

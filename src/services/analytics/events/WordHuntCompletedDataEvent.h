@@ -1,0 +1,20 @@
+#pragma once
+
+#include "records/events/MissionsData.h"
+#include "records/events/MissionsModel.h"
+#include "services/analytics/AnalyticsDataEvent.h"
+
+namespace VORN::Tarnox {
+
+struct WordHuntCompletedDataEvent : AnalyticsDataEvent {
+    WordHuntCompletedDataEvent() : AnalyticsDataEvent("wordhunt_completed") {}
+    AnalyticsDataEvent& Configure(std::string_view currentWord, int currentStreak, int currentRun, int runNumber) {
+        return Clear()
+            .AddParameter(Keys::GameNumber, currentRun)
+            .AddParameter(Keys::RunNumber, runNumber)
+            .AddParameter("word", currentWord)
+            .AddParameter("consecutive_days", currentStreak);
+    }
+};
+
+} // namespace VORN::Tarnox
