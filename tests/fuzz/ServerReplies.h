@@ -18,6 +18,7 @@
 #include "profile/ProfileEventsState.h"
 #include "profile/ProfileModel.h"
 #include "profile/imports/ProfileImports.h"
+#include "profile/imports/ProfileLegacyModelMigrator.h"
 #include "profile/storage/ModelLocalStreamer.h"
 #include "profile/storage/ProfileRemoteProvider.h"
 #include "profile/versioning/ModelMergers.h"

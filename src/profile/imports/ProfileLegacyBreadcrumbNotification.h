@@ -1,0 +1,22 @@
+#pragma once
+
+#include "records/analytics/DataConsentModel.h"
+#include "records/crew/BoardsInventoryModel.h"
+#include "records/crew/CharactersInventoryModel.h"
+#include "records/economy/WalletModel.h"
+#include "records/events/MissionsModel.h"
+#include "records/events/SeasonHuntModel.h"
+#include "records/menus/InGameNotificationsModel.h"
+
+namespace VORN::Tarnox {
+
+struct ProfileLegacyBreadcrumbNotification {
+    std::string Path;
+    UINotificationType Type = UINotificationType::None;
+    DateTime CreationTime;
+    DateTime Expiration;
+    std::string SeenPath;
+    bool CanBeSeen = false;
+};
+
+} // namespace VORN::Tarnox

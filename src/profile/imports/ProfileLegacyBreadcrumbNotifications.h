@@ -1,0 +1,12 @@
+#pragma once
+
+#include "profile/imports/ProfileLegacyBreadcrumbNotification.h"
+#include "records/menus/InGameNotificationsModel.h"
+
+namespace VORN::Tarnox {
+
+struct ProfileLegacyBreadcrumbNotifications {
+    std::vector<ProfileLegacyBreadcrumbNotification> CurrentNotifications;
+};
+
+} // namespace VORN::Tarnox

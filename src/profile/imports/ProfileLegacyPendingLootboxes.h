@@ -1,0 +1,17 @@
+#pragma once
+
+#include "records/analytics/DataConsentModel.h"
+#include "records/crew/BoardsInventoryModel.h"
+#include "records/crew/CharactersInventoryModel.h"
+#include "records/economy/WalletModel.h"
+#include "records/events/MissionsModel.h"
+#include "records/events/SeasonHuntModel.h"
+#include "records/menus/InGameNotificationsModel.h"
+
+namespace VORN::Tarnox {
+
+struct ProfileLegacyPendingLootboxes {
+    OrderedMap<RewardOrigin, std::vector<Shared<PendingLootboxItem>>> UnopenedLootBoxes;
+};
+
+} // namespace VORN::Tarnox

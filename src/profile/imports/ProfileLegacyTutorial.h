@@ -1,0 +1,20 @@
+#pragma once
+
+#include "records/analytics/DataConsentModel.h"
+#include "records/crew/BoardsInventoryModel.h"
+#include "records/crew/CharactersInventoryModel.h"
+#include "records/economy/WalletModel.h"
+#include "records/events/MissionsModel.h"
+#include "records/events/SeasonHuntModel.h"
+#include "records/menus/InGameNotificationsModel.h"
+
+namespace VORN::Tarnox {
+
+struct ProfileLegacyTutorial {
+    bool RunTutorialCompleted = false;
+    DateTime TutorialCompletionTime;
+    bool HoverboardAllowed = false;
+    bool FinalHoverboardNudgeShown = false;
+};
+
+} // namespace VORN::Tarnox
