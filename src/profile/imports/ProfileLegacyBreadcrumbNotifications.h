@@ -1,7 +1,6 @@
 #pragma once
 
 #include "profile/imports/ProfileLegacyBreadcrumbNotification.h"
-#include "records/menus/InGameNotificationsModel.h"
 
 namespace VORN::Tarnox {
 

@@ -1,13 +1,10 @@
 #include "profile/imports/ProfileLegacyLocalProvider.h"
 
-#include "content/gamedata/GameDataManager.h"
 #include "profile/imports/MorveBsonParser.h"
-#include "profile/imports/MorveCloudSave.h"
 #include "profile/imports/ProfileLegacy.h"
 #include "profile/storage/ProfileLocalProvider.h"
 #include "records/AppCore.h"
 #include "records/economy/ProductData.h"
-#include "records/powers/UpgradesModel.h"
 #include "json/JsonApi.h"
 
 namespace VORN::Tarnox {

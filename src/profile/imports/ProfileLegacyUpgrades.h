@@ -1,9 +1,6 @@
 #pragma once
 
 #include "records/crew/BoardsInventoryModel.h"
-#include "records/crew/CharactersInventoryModel.h"
-#include "records/economy/WalletModel.h"
-#include "records/events/MissionsModel.h"
 
 namespace VORN::Tarnox {
 

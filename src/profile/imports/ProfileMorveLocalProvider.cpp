@@ -1,16 +1,12 @@
 #include "profile/imports/ProfileMorveLocalProvider.h"
 
-#include "content/gamedata/GameDataManager.h"
-#include "platform/Files.h"
 #include "platform/Preferences.h"
 #include "profile/imports/MorveBsonParser.h"
 #include "profile/imports/MorveCloudSave.h"
 #include "profile/imports/ProfileImports.h"
-#include "profile/imports/ProfileLegacy.h"
 #include "profile/storage/ProfileLocalProvider.h"
 #include "records/AppCore.h"
 #include "records/economy/ProductData.h"
-#include "records/powers/UpgradesModel.h"
 #include "json/JsonApi.h"
 
 namespace VORN::Tarnox {

@@ -1,7 +1,6 @@
 #include "profile/storage/ModelStoredData.h"
 
 #include "core/Reflect.h"
-#include "profile/versioning/ModelMigrators.h"
 #include "json/JsonAttributes.h"
 
 namespace VORN::Tarnox {

@@ -1,7 +1,6 @@
 #include "services/accounts/auth/AuthMigratingStorage.h"
 
 #include "foundation/storage/FileStorage.h"
-#include "services/accounts/auth/AuthJson.h"
 
 namespace VORN::Auth {
 

@@ -2,14 +2,6 @@
 
 #include "services/accounts/auth/AuthCachingStorage.h"
 #include "services/accounts/auth/AuthMigratingStorage.h"
-#include "services/accounts/auth/IdentityAlreadyLoadedException.h"
-#include "services/accounts/auth/IdentityNotAvailableException.h"
-#include "services/accounts/auth/InvalidIdentityTokenException.h"
-#include "services/accounts/auth/InvalidRefreshTokenException.h"
-#include "services/accounts/auth/InvalidUserException.h"
-#include "services/accounts/auth/ProviderCredentialsException.h"
-#include "services/accounts/auth/ProviderException.h"
-#include "services/accounts/auth/ProviderNotLinkedException.h"
 #include "services/accounts/auth/WallClock.h"
 
 namespace VORN::Auth {

@@ -2,7 +2,6 @@
 
 #include "services/accounts/auth/DefaultAuthService.h"
 #include "services/accounts/auth/HttpBackendBuilder.h"
-#include "services/accounts/auth/IAuthBackend.h"
 #include "services/accounts/auth/IAuthStorage.h"
 #include "services/accounts/auth/IBackendBuilder.h"
 #include "services/accounts/auth/IStorageBuilder.h"

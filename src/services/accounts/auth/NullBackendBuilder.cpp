@@ -1,20 +1,9 @@
 #include "services/accounts/auth/NullBackendBuilder.h"
 
 #include "services/accounts/auth/AuthIdentityToken.h"
-#include "services/accounts/auth/AuthJson.h"
 #include "services/accounts/auth/AuthRefreshToken.h"
 #include "services/accounts/auth/AuthStoredIdentity.h"
 #include "services/accounts/auth/AuthUser.h"
-#include "services/accounts/auth/InvalidIdentityTokenException.h"
-#include "services/accounts/auth/InvalidRefreshTokenException.h"
-#include "services/accounts/auth/InvalidResponseException.h"
-#include "services/accounts/auth/InvalidUserException.h"
-#include "services/accounts/auth/ProviderAlreadyLinkedException.h"
-#include "services/accounts/auth/ProviderConflictException.h"
-#include "services/accounts/auth/ProviderCredentialsException.h"
-#include "services/accounts/auth/ProviderNotLinkedException.h"
-#include "services/accounts/auth/RefreshRequest.h"
-#include "services/accounts/auth/StateResponse.h"
 
 namespace VORN::Auth {
 namespace {

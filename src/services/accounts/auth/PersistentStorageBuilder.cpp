@@ -6,7 +6,6 @@
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "services/accounts/auth/AuthPersistentStorage.h"
-#include "services/accounts/auth/ParseException.h"
 
 namespace VORN::Auth {
 namespace {

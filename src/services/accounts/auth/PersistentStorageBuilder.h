@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Ref.h"
-#include "core/Task.h"
 #include "foundation/logging/Log.h"
 #include "services/accounts/auth/IAuthStorage.h"
 #include "services/accounts/auth/IStorageBuilder.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "services/accounts/auth/AuthProviderCredentials.h"
-
 namespace VORN::Auth {
 
 struct RefreshRequest {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "services/accounts/auth/AuthProviderCredentials.h"
 #include "services/accounts/auth/AuthUser.h"
 
 namespace VORN::Auth {

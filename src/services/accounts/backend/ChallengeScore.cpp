@@ -1,7 +1,5 @@
 #include "services/accounts/backend/ChallengeScore.h"
 
-#include "records/challenges/ChallengeGroup.h"
-#include "records/challenges/TopRunGroup.h"
 #include "json/JsonAttributes.h"
 
 namespace VORN::Tarnox {

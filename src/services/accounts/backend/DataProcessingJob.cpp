@@ -1,9 +1,7 @@
 #include "services/accounts/backend/DataProcessingJob.h"
 
 #include "content/network/Urls.h"
-#include "records/challenges/ChallengeGroup.h"
 #include "records/challenges/TopRunGroup.h"
-#include "records/menus/Mail.h"
 #include "json/JsonAttributes.h"
 
 namespace VORN::Tarnox {

@@ -2,7 +2,6 @@
 
 #include "services/accounts/backend/BaseResponse.h"
 #include "services/accounts/backend/DataProcessingJob.h"
-#include "services/accounts/backend/RestResponse.h"
 
 namespace VORN::Tarnox {
 

@@ -1,9 +1,7 @@
 #include "services/accounts/backend/DataProtectionService.h"
 
 #include "content/gamedata/VantorHelperAsync.h"
-#include "records/menus/Mail.h"
 #include "ui/localization/LocalizationManager.h"
-#include "json/JsonApi.h"
 
 namespace VORN::Tarnox {
 

@@ -3,7 +3,6 @@
 #include "content/network/HttpRequester.h"
 #include "records/AppManagers.h"
 #include "services/accounts/AuthManager.h"
-#include "json/JsonApi.h"
 
 #include <chrono>
 

@@ -2,10 +2,8 @@
 
 #include "core/Ref.h"
 #include "core/Task.h"
-#include "core/Type.h"
 #include "foundation/logging/Log.h"
 #include "services/accounts/backend/RequestResolver.h"
-#include "services/accounts/backend/RestResponse.h"
 
 namespace VORN::Tarnox {
 

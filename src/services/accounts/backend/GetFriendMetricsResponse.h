@@ -3,7 +3,6 @@
 #include "records/accounts/FriendMetrics.h"
 #include "records/accounts/MetaPlayer.h"
 #include "services/accounts/backend/BaseResponse.h"
-#include "services/accounts/backend/RestResponse.h"
 
 namespace VORN::Tarnox {
 

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "core/Ref.h"
-#include "records/accounts/FriendMetrics.h"
 #include "records/accounts/MetaPlayer.h"
 #include "services/accounts/backend/BaseResponse.h"
-#include "services/accounts/backend/RestResponse.h"
 
 namespace VORN::Tarnox {
 

@@ -4,7 +4,6 @@
 #include "records/AppManagers.h"
 #include "records/menus/Mail.h"
 #include "ui/localization/LocalizationManager.h"
-#include "json/JsonApi.h"
 
 namespace VORN::Tarnox {
 

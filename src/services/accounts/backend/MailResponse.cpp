@@ -1,8 +1,5 @@
 #include "services/accounts/backend/MailResponse.h"
 
-#include "records/challenges/TopRunGroup.h"
-#include "records/economy/RewardItemData.h"
-#include "records/menus/Mail.h"
 #include "json/JsonAttributes.h"
 
 namespace VORN::Tarnox {

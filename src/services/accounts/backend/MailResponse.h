@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Ref.h"
-#include "records/accounts/FriendMetrics.h"
 #include "services/accounts/backend/RestResponse.h"
 
 namespace VORN::Tarnox {

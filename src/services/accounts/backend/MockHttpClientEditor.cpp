@@ -5,10 +5,8 @@
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "records/economy/RewardItemData.h"
-#include "records/menus/Mail.h"
-#include "services/accounts/backend/MailClaimResponse.h"
-#include "services/accounts/backend/MailResponse.h"
 #include "services/accounts/backend/MockBackendParts.h"
+#include "services/accounts/backend/RestResponse.h"
 
 namespace VORN::Tarnox {
 using namespace MockBackendParts;

@@ -2,7 +2,6 @@
 
 #include "platform/HttpClient.h"
 #include "services/accounts/backend/AppServicesSettings.h"
-#include "services/accounts/backend/RequestResolver.h"
 
 #include <filesystem>
 

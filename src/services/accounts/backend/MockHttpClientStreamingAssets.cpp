@@ -1,9 +1,6 @@
 #include "services/accounts/backend/MockHttpClientStreamingAssets.h"
 
-#include "platform/Files.h"
 #include "platform/Folders.h"
-#include "services/accounts/backend/MailClaimResponse.h"
-#include "services/accounts/backend/MailResponse.h"
 
 namespace VORN::Tarnox {
 

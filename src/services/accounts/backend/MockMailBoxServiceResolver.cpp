@@ -1,8 +1,6 @@
 #include "services/accounts/backend/MockMailBoxServiceResolver.h"
 
 #include "foundation/settings/Settings.h"
-#include "platform/Files.h"
-#include "platform/Folders.h"
 #include "records/economy/RewardItemData.h"
 #include "records/menus/Mail.h"
 #include "services/accounts/backend/MailClaimResponse.h"

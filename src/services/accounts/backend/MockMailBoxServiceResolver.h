@@ -1,9 +1,7 @@
 #pragma once
 
 #include "platform/HttpClient.h"
-#include "services/accounts/backend/AppServicesSettings.h"
 #include "services/accounts/backend/MockRequestResolver.h"
-#include "services/accounts/backend/RequestResolver.h"
 
 namespace VORN::Tarnox {
 

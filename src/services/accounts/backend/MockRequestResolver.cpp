@@ -2,12 +2,8 @@
 
 #include "core/Text.h"
 #include "foundation/settings/Settings.h"
-#include "platform/Files.h"
-#include "platform/Folders.h"
 #include "records/economy/RewardItemData.h"
 #include "records/menus/Mail.h"
-#include "services/accounts/backend/MailClaimResponse.h"
-#include "services/accounts/backend/MailResponse.h"
 #include "services/accounts/backend/MockBackendParts.h"
 
 namespace VORN::Tarnox {

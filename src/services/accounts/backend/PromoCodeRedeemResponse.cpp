@@ -1,6 +1,5 @@
 #include "services/accounts/backend/PromoCodeRedeemResponse.h"
 
-#include "records/menus/Mail.h"
 #include "json/JsonAttributes.h"
 
 namespace VORN::Tarnox {

@@ -1,10 +1,8 @@
 #include "services/accounts/backend/PromoCodeService.h"
 
 #include "content/gamedata/VantorHelperAsync.h"
-#include "records/menus/Mail.h"
 #include "services/accounts/backend/PromoCodeRedeemRequest.h"
 #include "ui/localization/LocalizationManager.h"
-#include "json/JsonApi.h"
 
 namespace VORN::Tarnox {
 

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "services/ads/library/AbstractAd.h"
-#include "services/ads/library/BaseService.h"
 #include "services/ads/library/IInterstitialListener.h"
-#include "services/ads/library/Placement.h"
 
 namespace VORN::Ads {
 

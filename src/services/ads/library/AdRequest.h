@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "services/ads/library/AdResponse.h"
-#include "services/ads/library/BaseService.h"
 #include "services/ads/library/BaseServiceRequest.h"
 
 namespace VORN::Ads {

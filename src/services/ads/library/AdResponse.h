@@ -1,6 +1,5 @@
 #pragma once
 
-#include "services/ads/library/BaseService.h"
 #include "services/ads/library/BaseServiceResponse.h"
 
 namespace VORN::Ads {

@@ -6,7 +6,6 @@
 #include "services/ads/library/AdConfiguration.h"
 #include "services/ads/library/AdDiscovery.h"
 #include "services/ads/library/AdRequest.h"
-#include "services/ads/library/AdRequestManager.h"
 #include "services/ads/library/AdResponse.h"
 #include "services/ads/library/AdUserData.h"
 #include "services/ads/library/IInterstitialListener.h"

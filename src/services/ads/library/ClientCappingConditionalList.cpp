@@ -1,7 +1,6 @@
 #include "services/ads/library/ClientCappingConditionalList.h"
 
 #include "core/Reflect.h"
-#include "engine/assets/Assets.h"
 #include "foundation/settings/Settings.h"
 #include "services/ads/library/AdSystemConstants.h"
 

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "engine/scene/Scene.h"
-#include "services/ads/library/BaseService.h"
 #include "services/ads/library/BaseServiceResponse.h"
-#include "services/ads/library/NativeBridgeHelper.h"
-#include "services/ads/library/NativeServiceRequest.h"
 
 namespace VORN::Ads {
 

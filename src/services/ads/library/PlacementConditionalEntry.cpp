@@ -1,8 +1,6 @@
 #include "services/ads/library/PlacementConditionalEntry.h"
 
 #include "core/Reflect.h"
-#include "engine/assets/Assets.h"
-#include "foundation/settings/Settings.h"
 
 namespace VORN::Ads {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Object.h"
 #include "services/ads/library/ClientCappingConditional.h"
 
 namespace VORN::Ads {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Exception.h"
-#include "core/OrderedMap.h"
 #include "foundation/logging/Log.h"
 
 namespace VORN::UserAttribution {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "records/analytics/DataConsentModel.h"
 #include "services/analytics/AnalyticsDataEvent.h"
 
 namespace VORN::Tarnox {

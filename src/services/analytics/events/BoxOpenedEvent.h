@@ -1,8 +1,6 @@
 #pragma once
 
 #include "records/economy/RewardOrigin.h"
-#include "records/events/MissionsData.h"
-#include "records/events/MissionsModel.h"
 #include "services/analytics/AnalyticsDataEvent.h"
 
 namespace VORN::Tarnox {

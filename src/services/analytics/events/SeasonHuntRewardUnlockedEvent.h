@@ -1,6 +1,5 @@
 #pragma once
 
-#include "records/events/MissionsData.h"
 #include "records/events/MissionsModel.h"
 #include "services/analytics/AnalyticsDataEvent.h"
 

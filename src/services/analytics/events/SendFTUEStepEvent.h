@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "services/analytics/AnalyticsDataEvent.h"
 #include "services/analytics/events/FTUEStepEvent.h"
 
 namespace VORN::Tarnox {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Cancellation.h"
-#include "core/Task.h"
 
 namespace VORN::Auth::AppleSignIn {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Exception.h"
-#include "core/Task.h"
 #include "foundation/logging/Log.h"
 
 namespace VORN::Auth::Facebook {
