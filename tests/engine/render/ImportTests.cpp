@@ -4,6 +4,8 @@
 #include "engine/render/Texture.h"
 #include "engine/render/import/ModelFile.h"
 #include "engine/scene/SceneObject.h"
+#include "packer/Packer.h"
+#include "platform/Files.h"
 #include "support/EngineTest.h"
 #include "support/GlbFixture.h"
 
@@ -170,6 +172,22 @@ TEST_F(ReadAhead, TheModelsThatATemplateNamesAreReadOnWorkersInEitherFormAndABro
     }
     EXPECT_THROW(Assets::Load<SceneObject>("puppet_head"), AssetException);
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(ReadAhead, AScenesPackedDataAndModelsAreReadOnceOnWorkers) {
+    const Platform::TemporaryFolder work;
+    Platform::WriteFile(work.Path() / "assets/puppet.template.yaml", "children: {Arm: {template: puppet_arm}}\n");
+    const std::vector<std::byte> model = Glb(R"(,"material":0)", "");
+    Platform::WriteFile(work.Path() / "assets/models/puppet_arm.glb",
+                        {reinterpret_cast<const char*>(model.data()), model.size()});
+    Packer(work.Path() / "assets", work.Path() / "packed").Run();
+    Assets::Mount(work.Path() / "packed");
+
+    Await(Assets::ReadAhead("puppet"));
+    std::filesystem::remove_all(work.Path() / "packed/assets"); // loading reads neither again
+
+    const auto puppet = Assets::Load<SceneObject>("puppet");
+    EXPECT_EQ(puppet->GetComponentInChildren<MeshRenderer>()->SharedMesh->Data().Vertices.size(), 3);
 }
 
 } // namespace
