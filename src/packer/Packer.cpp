@@ -114,10 +114,10 @@ void Packer::PackFile(const fs::path& file) {
     }();
 
     // A packed file has its source's path and time stamp, which is how it is known to be current.
+    // A model keeps its path, which the developers' tools read ids from, and holds the converted form.
     if (asset.Kind == ".glb") {
-        const std::string converted = source + ".model";
-        ConvertModel(file, converted);
-        return List(asset.Name, asset.Kind, file, converted);
+        ConvertModel(file, source);
+        return List(asset.Name, asset.Kind, file, source);
     }
     if (!asset.IsAuthored) {
         Copy(file, source);

@@ -28,19 +28,17 @@ TEST(ModelPacking, AModelIsPackedAsTheEngineKeepsItAndConvertedAgainWhenItsFormI
 
     Assets::Mount(work.Path() / "packed");
     EXPECT_EQ(Assets::KindOf("puppet_arm"), ".glb");
-    const std::string packed = Assets::ReadBytes("puppet_arm");
-    EXPECT_EQ(packed, WriteModel(ReadGlb(Glb())));
-    EXPECT_FALSE(fs::exists(work.Path() / "packed/assets/models/puppet_Arm.glb")); // the authored file is not shipped
+    const fs::path output = work.Path() / "packed/assets/models/puppet_Arm.glb"; // where the tools look for models
+    EXPECT_EQ(Platform::ReadFile(output), WriteModel(ReadGlb(Glb())));
+    EXPECT_EQ(Assets::ReadBytes("puppet_arm"), Platform::ReadFile(output));
 
-    // A file of an older form with its source's time stamp, as a build before a change of the form left it.
-    const fs::path output = work.Path() / "packed/assets/models/puppet_Arm.glb.model";
-    ASSERT_TRUE(fs::exists(output));
-    std::string older = packed;
-    older[4] = '\0';
-    Platform::WriteFile(output, older);
-    fs::last_write_time(output, fs::last_write_time(source));
-    Packer(work.Path() / "assets", work.Path() / "packed").Run();
-    EXPECT_TRUE(IsCurrentModelFile(AsBytes(Platform::ReadFile(output))));
+    // What a build before the conversion, or before a change of its form, left there with its source's time stamp.
+    for (const std::string& older : {AsText(Glb()), Platform::ReadFile(output).replace(4, 1, 1, '\0')}) {
+        Platform::WriteFile(output, older);
+        fs::last_write_time(output, fs::last_write_time(source));
+        Packer(work.Path() / "assets", work.Path() / "packed").Run();
+        EXPECT_TRUE(IsCurrentModelFile(AsBytes(Platform::ReadFile(output))));
+    }
 }
 
 TEST(ModelPacking, ABrokenModelStopsThePackWithItsName) {
