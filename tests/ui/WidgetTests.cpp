@@ -16,6 +16,7 @@
 #include "ui/text/FadingText.h"
 #include "ui/text/UITimeUpdater.h"
 #include "ui/video/GenericVideoPlayerSlice.h"
+#include "ui/video/GenericVideoPlayerStateInfo.h"
 #include "ui/video/VideoPlayerDataClip.h"
 #include "ui/video/VideoPlayerDataUrl.h"
 #include "ui/widgets/BaseProgressWidget.h"

@@ -38,7 +38,7 @@
 #include "records/world/ThemeSettings.h"
 #include "services/accounts/AuthManager.h"
 #include "services/accounts/backend/AppServices.h"
-#include "ui/schemas/ColorSchemas.h"
+#include "ui/schemas/ChallengeWidgetColorSchema.h"
 
 #include <algorithm>
 #include <cmath>

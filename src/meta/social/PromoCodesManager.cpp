@@ -14,6 +14,7 @@
 #include "ui/ThinkingOverlay.h"
 #include "ui/dialogs/UIDialogWindowStateInfo.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/navigation/SliceViewConfigMapping.h"
 #include "ui/navigation/ViewConfigLibrary.h"
 
 namespace VORN::Tarnox {

@@ -4,6 +4,7 @@
 #include "ui/navigation/EventChannelTabNavigation.h"
 #include "ui/navigation/TabNavigation.h"
 #include "ui/navigation/ViewConfig.h"
+#include "ui/navigation/ViewConfigId.h"
 
 namespace VORN::Tarnox {
 
