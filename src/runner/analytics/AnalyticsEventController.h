@@ -2,7 +2,7 @@
 
 #include "foundation/signals/EventChannel.h"
 #include "foundation/signals/EventVariable.h"
-#include "runner/analytics/RunEvents.h"
+#include "runner/analytics/RunFinishedEvent.h"
 
 namespace VORN::Tarnox {
 

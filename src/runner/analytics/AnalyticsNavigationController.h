@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runner/analytics/FeatureEvents.h"
+#include "runner/analytics/ScreenShownEvent.h"
 #include "ui/navigation/EventChannelTabNavigation.h"
 #include "ui/navigation/TabNavigation.h"
 #include "ui/navigation/ViewConfig.h"

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "meta/challenges/ChallengeAccess.h"
+
+#include <string>
+
+namespace VORN::Tarnox {
+
+/// For the analytics of one challenge's sets.
+struct ChallengeKindSetsMapping {
+    std::string ID;
+    std::string SetsID;
+};
+
+} // namespace VORN::Tarnox

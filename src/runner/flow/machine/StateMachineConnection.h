@@ -1,0 +1,16 @@
+#pragma once
+
+#include "runner/flow/machine/BaseStateMachineState.h"
+
+#include <ranges>
+
+namespace VORN::Tarnox {
+
+template <class TType>
+struct StateMachineConnection {
+    Ref<EventChannel> Channel;
+    TType FromType;
+    TType ToType;
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/navigation/Slice.h"
+#include "ui/navigation/StateInfo.h"
+
+namespace VORN::Tarnox {
+
+struct NewHighScoreStateInfo : StateInfo {
+    Delegate<> CloseCallback;
+};
+
+} // namespace VORN::Tarnox
