@@ -7,6 +7,7 @@
 #include "records/economy/IRewardProgress.h"
 #include "ui/SafeAreaAnchoring.h"
 #include "ui/ScreenTest.h"
+#include "ui/flying/FlyingSpriteController.h"
 #include "ui/images/FilledSlicedImage.h"
 #include "ui/images/GradientImageEffect.h"
 #include "ui/scrolling/ScrollListSnapping.h"

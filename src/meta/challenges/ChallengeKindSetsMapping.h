@@ -1,7 +1,5 @@
 #pragma once
 
-#include "meta/challenges/ChallengeAccess.h"
-
 #include <string>
 
 namespace VORN::Tarnox {

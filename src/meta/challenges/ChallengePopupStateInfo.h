@@ -1,6 +1,5 @@
 #pragma once
 
-#include "records/challenges/ChallengeData.h"
 #include "ui/navigation/StateInfo.h"
 #include <string>
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Event.h"
-#include "records/challenges/ChallengeData.h"
 #include "ui/navigation/StateInfo.h"
 
 #include <string>

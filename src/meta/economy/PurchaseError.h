@@ -1,7 +1,5 @@
 #pragma once
 
-#include "records/economy/Currency.h"
-
 namespace VORN::Tarnox {
 
 /// Why a purchase failed, and the texts that say so.

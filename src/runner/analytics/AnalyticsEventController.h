@@ -2,6 +2,8 @@
 
 #include "foundation/signals/EventChannel.h"
 #include "foundation/signals/EventVariable.h"
+#include "records/powers/ReviveChoiceInfo.h"
+#include "runner/analytics/AnalyticsHelper.h"
 #include "runner/analytics/RunFinishedEvent.h"
 
 namespace VORN::Tarnox {

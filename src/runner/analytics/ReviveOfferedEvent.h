@@ -1,6 +1,5 @@
 #pragma once
 
-#include "runner/analytics/AnalyticsHelper.h"
 #include "services/analytics/AnalyticsDataEvent.h"
 
 namespace VORN::Tarnox {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "runner/analytics/AnalyticsHelper.h"
 #include "runner/analytics/RunStats.h"
 #include "services/analytics/AnalyticsDataEvent.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "runner/character/DeathAnimationSet.h"
-#include "runner/world/CharacterMotorEvents.h"
 #include "runner/world/CollisionEventData.h"
 
 namespace VORN::Tarnox {

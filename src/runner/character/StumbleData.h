@@ -1,6 +1,5 @@
 #pragma once
 
-#include "runner/world/CharacterMotorEvents.h"
 #include "runner/world/CollisionEventData.h"
 
 namespace VORN::Tarnox {

@@ -2,7 +2,6 @@
 
 #include "engine/scene/SceneObject.h"
 #include "records/economy/IntInterval.h"
-#include "ui/images/AddressableItemVisualSet.h"
 #include "ui/images/ItemVisualSet.h"
 
 namespace VORN {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "records/challenges/RewardTierData.h"
-
 namespace VORN::Tarnox {
 
 /// What a world tour card shows. `RefreshNeed` is never shown: it asks the evaluation to run again.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "meta/crew/animation/ICharacterAnimationEventListener.h"
-
 namespace VORN {
 class Material;
 class SkinnedMeshRenderer;

@@ -3,6 +3,7 @@
 #include "meta/economy/currency/CurrencyCounter.h"
 #include "meta/economy/currency/FlyingSpriteIdentifierAndDestination.h"
 #include "ui/UIManager.h"
+#include "ui/flying/FlyingSpriteController.h"
 
 namespace VORN::Tarnox {
 

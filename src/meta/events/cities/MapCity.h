@@ -1,6 +1,5 @@
 #pragma once
 
-#include "meta/economy/RewardKeeper.h"
 #include "records/events/CityData.h"
 
 namespace VORN::Tarnox {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/DateTime.h"
-#include "ui/navigation/Slice.h"
 #include "ui/navigation/StateInfo.h"
 
 namespace VORN::Tarnox {

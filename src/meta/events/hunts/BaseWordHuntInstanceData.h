@@ -2,7 +2,6 @@
 
 #include "core/DateTime.h"
 #include "core/Ref.h"
-#include "services/analytics/events/ProgressEvents.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "meta/events/hunts/BaseWordHuntInstanceData.h"
-#include "meta/events/hunts/WordHuntManager.h"
 
 namespace VORN::Tarnox {
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "runner/character/motor/CharacterCollision.h"
-#include "runner/character/motor/CharacterMotorAbilities.h"
-
 namespace VORN::Tarnox {
 
 struct LaneStateInfo {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "runner/world/Runner.h"
-
 namespace VORN::Tarnox {
 
 struct RunStateInfo {

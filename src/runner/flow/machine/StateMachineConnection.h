@@ -1,7 +1,5 @@
 #pragma once
 
-#include "runner/flow/machine/BaseStateMachineState.h"
-
 #include <ranges>
 
 namespace VORN::Tarnox {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/navigation/Slice.h"
 #include "ui/navigation/StateInfo.h"
 
 namespace VORN::Tarnox {
