@@ -3,6 +3,7 @@
 #include "core/Reflect.h"
 #include "platform/Device.h"
 #include "platform/Screen.h"
+#include "ui/SafeAreaProfile.h"
 
 namespace VORN::Tarnox {
 
@@ -12,7 +13,6 @@ Rect PlatformSafeArea() {
     const PixelRect area = Screen::SafeArea();
     return Rect::FromMinMax(Vec2(area.X, area.Y), Vec2(area.X + area.Width, area.Y + area.Height));
 }
-
 } // namespace
 
 Rect SafeAreaProfiles::GetSafeAreaForDevice() const {
@@ -24,10 +24,6 @@ Rect SafeAreaProfiles::GetSafeAreaForDevice() const {
         return upright ? profile.PortraitSafeArea : profile.PortraitUpsideDownSafeArea;
     }
     return PlatformSafeArea();
-}
-
-VORN_REFLECT(SafeAreaProfile) {
-    FIELDS(Model, PortraitSafeArea, PortraitUpsideDownSafeArea);
 }
 
 VORN_REFLECT(SafeAreaProfiles, DataAsset) {

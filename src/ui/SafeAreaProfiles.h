@@ -1,12 +1,8 @@
 #pragma once
 
-namespace VORN::Tarnox {
+#include "ui/SafeAreaProfile.h"
 
-struct SafeAreaProfile {
-    std::string Model; ///< A part of the device's model name, in its exact case.
-    Rect PortraitSafeArea;
-    Rect PortraitUpsideDownSafeArea;
-};
+namespace VORN::Tarnox {
 
 /// Safe areas for devices that report a wrong one.
 class SafeAreaProfiles : public DataAsset {

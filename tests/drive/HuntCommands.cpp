@@ -5,6 +5,7 @@
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/events/hunts/CharacterHuntManager.h"
 #include "meta/events/hunts/WordHuntManager.h"
+#include "meta/events/live/LiveEventInstance.h"
 #include "meta/events/live/LiveEventsManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"

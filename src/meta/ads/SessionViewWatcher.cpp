@@ -14,6 +14,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/ViewConfig.h"
+#include "ui/navigation/ViewConfigId.h"
 #include "json/JsonApi.h"
 #include "json/JsonAttributes.h"
 

@@ -1,8 +1,8 @@
 #include "meta/challenges/BasePopupOpeningChallenge.h"
 
+#include "meta/base/WorldTourStateInfo.h"
 #include "meta/base/popups/PopupManager.h"
 #include "meta/challenges/ChallengeManager.h"
-#include "meta/challenges/ChallengeStateInfos.h"
 #include "meta/challenges/screens/WorldTourSlice.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "ui/UIManager.h"

@@ -4,6 +4,7 @@
 #include "core/Text.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/ChallengeParts.h"
+#include "meta/economy/PurchaseError.h"
 #include "meta/economy/PurchaseEventData.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/economy/UpgradesMetaHelper.h"

@@ -2,17 +2,16 @@
 
 #include "content/gamedata/GameDataManager.h"
 #include "core/Format.h"
-#include "core/Reflect.h"
 #include "core/Text.h"
 #include "foundation/settings/Settings.h"
 #include "meta/challenges/ChallengeParts.h"
 #include "meta/challenges/TopRunManager.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
-#include "meta/economy/PurchaseEventData.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/events/cities/CitiesManager.h"
+#include "meta/events/cities/MapCity.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "meta/scheduler/SchedulerManager.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
@@ -20,12 +19,9 @@
 #include "profile/ProfileModel.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
-#include "records/accounts/MetaPlayer.h"
-#include "records/challenges/ChallengeGroup.h"
 #include "records/challenges/ChallengeInstanceBuilder.h"
 #include "records/challenges/ChallengeModel.h"
 #include "records/challenges/ChallengeRequirements.h"
-#include "records/crew/ItemIdentifiers.h"
 #include "records/crew/SkinnableItemData.h"
 #include "records/economy/PromotionData.h"
 #include "records/economy/WalletModel.h"
@@ -38,7 +34,7 @@
 #include "records/world/ThemeSettings.h"
 #include "services/accounts/AuthManager.h"
 #include "services/accounts/backend/AppServices.h"
-#include "ui/schemas/ColorSchemas.h"
+#include "ui/schemas/ChallengeWidgetColorSchema.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +43,6 @@ namespace VORN::Tarnox {
 
 using ChallengeParts::GameData;
 using ChallengeParts::HasUnclaimedEliteTier;
-
 namespace {
 
 const auto StatusOf = [](const TimeSlotData& slot) {
@@ -75,7 +70,6 @@ std::string FeaturedOrBuiltInCity() {
     const Shared<MapCity> featured = AppManagers::Cities().FeaturedCity();
     return ToLower(featured ? featured->ID : Settings::Fetch<ThemeSettings>()->BuiltInCityID);
 }
-
 } // namespace
 
 // Life.

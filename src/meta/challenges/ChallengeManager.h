@@ -7,6 +7,7 @@
 #include "core/Task.h"
 #include "foundation/logging/Log.h"
 #include "meta/challenges/ChallengeAccess.h"
+#include "meta/challenges/ChallengeKindSetsMapping.h"
 #include "meta/challenges/ChallengeProgressSnapshot.h"
 #include "meta/challenges/ChallengeProgressTracker.h"
 #include "meta/challenges/IChallengeProgressProvider.h"
@@ -36,7 +37,6 @@ class CharactersManager;
 class CitiesManager;
 class InGameNotificationsManager;
 class ProfileManager;
-class ProfileModel;
 class RewardsManager;
 class SchedulerManager;
 class ScoreMultiplierManager;
@@ -59,12 +59,6 @@ enum class EliteChallengeStatus { Ineligible = 0, Eligible = 1, Joined = 2 };
 using ChallengeAnalyticsEvent = Event<Shared<ChallengeInstanceData>, Shared<RewardTierData>, int>;
 using EliteChallengeClaimedAnalyticsEvent = Event<Shared<ChallengeInstanceData>, Shared<EliteRewardTierData>, int>;
 using EliteChallengeJoinedAnalyticsEvent = Event<Shared<ChallengeInstanceData>>;
-
-/// For the analytics of one challenge's sets.
-struct ChallengeKindSetsMapping {
-    std::string ID;
-    std::string SetsID;
-};
 
 /// Runs the city, daily, coin-meter and elite challenges: turns game data into the player's instances in the
 /// profile, keeps them in step with the data and the clock, and answers the screens, the run and the popups. Owned by

@@ -1,3 +1,4 @@
+#include "meta/challenges/ChallengeKindSetsMapping.h"
 #include "meta/challenges/ChallengeManager.h"
 
 #include "meta/challenges/ChallengeParts.h"

@@ -1,7 +1,7 @@
 #include "meta/challenges/ChallengesItemSource.h"
 
 #include "meta/challenges/ChallengeManager.h"
-#include "meta/challenges/ChallengeStateInfos.h"
+#include "meta/challenges/ChallengeStateInfo.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "ui/UIManager.h"

@@ -10,13 +10,4 @@ int TotalValue(AddedScoreMultipliers multipliers) {
                                  [](const Shared<AddedScoreMultiplier>& multiplier) { return multiplier->Value; });
 }
 
-std::string EventScoreMultiplier::GetEventName() const {
-    return Events ? Events->GetEventDisplayName(EventId) : std::string();
-}
-
-DateTime EventScoreMultiplier::GetExpiryDate() const {
-    const TimeSlotStatus status = Events ? Events->GetTimeStatusForEvent(EventId) : TimeSlotStatus::NotHappening;
-    return status.Happening ? status.EndTime : DateTime::MinValue();
-}
-
 } // namespace VORN::Tarnox

@@ -1,4 +1,5 @@
 #include "meta/multipliers/ItemScoreMultiplierMap.h"
+#include "meta/multipliers/EventScoreMultiplier.h"
 
 namespace VORN::Tarnox {
 

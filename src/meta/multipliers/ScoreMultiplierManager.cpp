@@ -4,6 +4,7 @@
 #include "meta/economy/RewardsManager.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/economy/season/SeasonStatus.h"
+#include "meta/multipliers/EventScoreMultiplier.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/crew/BoardsInventoryModel.h"

@@ -6,6 +6,7 @@
 #include "engine/ui/text/TextLabel.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/economy/season/SeasonStatus.h"
+#include "meta/multipliers/EventScoreMultiplier.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppCore.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "records/economy/RewardItemData.h"
-
 #include <string>
 
 namespace VORN::Tarnox {
@@ -35,29 +34,6 @@ public:
 
 protected:
     ~IRewardViewProvider() = default;
-};
-
-/// Names the view of a reward of one type, at any placement.
-struct RewardViewPair final : IRewardViewProvider {
-    const std::string& View() const override { return ViewConfig; }
-    bool ShouldUseView(Tarnox::RewardType rewardType, RewardPlacement) const override {
-        return rewardType == RewardType;
-    }
-
-    Tarnox::RewardType RewardType = Tarnox::RewardType::Default;
-    std::string ViewConfig; ///< A view id; an unknown one fails the navigation, logged.
-};
-
-/// Names the view of a reward of one type at one placement; it goes before the pairs.
-struct RewardViewRule final : IRewardViewProvider {
-    const std::string& View() const override { return ViewConfig; }
-    bool ShouldUseView(Tarnox::RewardType rewardType, RewardPlacement placement) const override {
-        return rewardType == RewardType && placement == Placement;
-    }
-
-    Tarnox::RewardType RewardType = Tarnox::RewardType::Default;
-    RewardPlacement Placement = RewardPlacement::Default;
-    std::string ViewConfig; ///< A view id.
 };
 
 } // namespace VORN::Tarnox

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui/navigation/StateInfo.h"
-
 #include <functional>
 #include <string>
 
@@ -16,11 +15,6 @@ struct RewardSliceStateInfo : StateInfo {
     std::function<void()> RewardDisplayedCallback; ///< Once the reward is on screen; may be empty.
     std::function<void()> CloseCallback;           ///< After the screen has closed; may be empty.
     bool CloseAutomatically = true;                ///< Without a next view, closing goes back.
-};
-
-/// Makes the box screen open the player's pending boxes one after another.
-struct OpenLootboxStateInfo : StateInfo {
-    bool GoThroughQueue = true;
 };
 
 } // namespace VORN::Tarnox

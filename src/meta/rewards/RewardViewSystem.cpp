@@ -2,6 +2,7 @@
 
 #include "core/Reflect.h"
 #include "meta/economy/RewardsManager.h"
+#include "meta/rewards/OpenLootboxStateInfo.h"
 #include "meta/rewards/RewardSliceStateInfo.h"
 #include "records/AppManagers.h"
 #include "records/economy/PendingLootboxes.h"

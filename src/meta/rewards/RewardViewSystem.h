@@ -4,7 +4,9 @@
 #include "foundation/common/SystemProvider.h"
 #include "meta/economy/RewardShowing.h"
 #include "meta/rewards/IRewardViewProvider.h"
+#include "meta/rewards/RewardViewPair.h"
 #include "meta/rewards/RewardViewQueue.h"
+#include "meta/rewards/RewardViewRule.h"
 #include "records/economy/RewardItemData.h"
 
 namespace VORN::Tarnox {

@@ -3,6 +3,7 @@
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
 #include "meta/multipliers/MultiplierIcon.h"
+#include "ui/schemas/RewardContainerColorData.h"
 #include "ui/text/BaseLocalized.h"
 
 namespace VORN::Tarnox {

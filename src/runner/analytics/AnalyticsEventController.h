@@ -2,7 +2,9 @@
 
 #include "foundation/signals/EventChannel.h"
 #include "foundation/signals/EventVariable.h"
-#include "runner/analytics/RunEvents.h"
+#include "records/powers/ReviveChoiceInfo.h"
+#include "runner/analytics/AnalyticsHelper.h"
+#include "runner/analytics/RunFinishedEvent.h"
 
 namespace VORN::Tarnox {
 

@@ -1,6 +1,7 @@
 #include "runner/analytics/AnalyticsHelper.h"
 
 #include "core/Reflect.h"
+#include "meta/challenges/ChallengeKindSetsMapping.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "records/AppManagers.h"
 #include "runner/character/CharacterInfo.h"

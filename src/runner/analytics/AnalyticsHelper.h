@@ -2,41 +2,10 @@
 
 #include "foundation/common/SystemProvider.h"
 #include "records/powers/ReviveChoiceInfo.h"
+#include "runner/analytics/RunStats.h"
+#include "runner/analytics/RunStatsGroup.h"
 
 namespace VORN::Tarnox {
-
-struct RunStatsGroup {
-    int HoverboardsUsed = 0;
-    int HoverboardHits = 0;
-    int HeadstartsUsed = 0;
-    int ScoreBoostersUsed = 0;
-    int TokensCollected = 0;
-    int KeysCollected = 0;
-    int CoinsCollected = 0;
-    int BoxesCollected = 0;
-    int64_t Points = 0;
-    float RunTime = 0; ///< Seconds.
-    int StumbleCount = 0;
-    int LettersCollected = 0;
-    int RunSpeed = 0; ///< At the end of the segment, as is `AvgFps`.
-    float AvgFps = 0;
-};
-
-/// A game lasts from the play button to the end screen; each revive starts a new segment of it.
-struct RunStats {
-    void Reset() { *this = {.ChallengeSetsActive = std::move(ChallengeSetsActive)}; }
-    void StartNewRun() {
-        ++RunNumber;
-        CurrentRunStats = {};
-    }
-
-    int RunNumber = 1; ///< Of the segment.
-    int TotalKeyRevives = 0;
-    int TotalAdRevives = 0;
-    std::string ChallengeSetsActive;
-    RunStatsGroup CurrentRunStats; ///< The segment.
-    RunStatsGroup TotalRunStats;   ///< The game.
-};
 
 /// Counts what happens in the game being played, for the run's analytics events and for pricing a revive. A run
 /// system: `SystemProvider::Instance()->GetSystem<AnalyticsHelper>()`.

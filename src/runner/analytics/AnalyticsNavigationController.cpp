@@ -7,7 +7,7 @@
 #include "core/Time.h"
 #include "platform/Application.h"
 #include "records/AppManagers.h"
-#include "runner/analytics/FeatureEvents.h"
+#include "runner/analytics/ScreenShownEvent.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/AnalyticsNavigationContext.h"

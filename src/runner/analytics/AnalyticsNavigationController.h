@@ -1,9 +1,10 @@
 #pragma once
 
-#include "runner/analytics/FeatureEvents.h"
+#include "runner/analytics/ScreenShownEvent.h"
 #include "ui/navigation/EventChannelTabNavigation.h"
 #include "ui/navigation/TabNavigation.h"
 #include "ui/navigation/ViewConfig.h"
+#include "ui/navigation/ViewConfigId.h"
 
 namespace VORN::Tarnox {
 

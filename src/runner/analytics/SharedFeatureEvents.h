@@ -21,6 +21,8 @@ enum class SharedFeatureRequirementType { Coins, Points, Tokens, Percent };
 enum class SharedUnlockType { TokenPickups, Keys };
 
 namespace ChallengesSharedEvent {
+/// The requirement type that the challenge reward events of the run send.
+inline constexpr const char* ScoreThreshold = "score_threshold";
 AnalyticsDataEvent AsUnlock(const ChallengeInstanceData& challenge, const RewardTierData& tier, int tierIndex,
                             int runNumber);
 AnalyticsDataEvent AsClaim(const ChallengeInstanceData& challenge, const RewardTierData& tier, int tierIndex,

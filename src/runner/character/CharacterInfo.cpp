@@ -1,6 +1,7 @@
 #include "runner/character/CharacterInfo.h"
 
 #include "runner/character/CharacterStumble.h"
+#include "runner/character/DeathCause.h"
 #include "runner/character/graphics/CharacterGraphicsController.h"
 #include "runner/character/motor/CustomJumpingState.h"
 #include "runner/character/motor/DeathState.h"

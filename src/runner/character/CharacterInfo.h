@@ -2,6 +2,7 @@
 
 #include "foundation/signals/EventChannel.h"
 #include "runner/character/CharacterStumble.h"
+#include "runner/character/DeathCause.h"
 #include "runner/character/motor/CharacterMotor.h"
 
 namespace VORN::Tarnox {

@@ -3,8 +3,9 @@
 #include "core/EngineRandom.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
+#include "runner/character/DeathCause.h"
+#include "runner/character/StumbleData.h"
 #include "runner/session/RunTutorial.h"
-#include "runner/world/chunks/Block.h"
 #include "runner/world/entities/EntityType.h"
 
 namespace VORN::Tarnox {
@@ -35,31 +36,7 @@ bool RemoveOwner(Owners& owners, const void* owner, std::string_view what) {
     }
     return true;
 }
-
 } // namespace
-
-DeathCause DeathCause::FromCollisionEventData(const CollisionEventData& eventData) {
-    using enum DeathCauseType;
-    return {.Type = eventData.Block        ? Wall
-                    : eventData.EntityType ? Entity
-                                           : Boundary,
-            .HorizontalImpact = eventData.HorizontalImpact,
-            .VerticalImpact = eventData.VerticalImpact,
-            .EntityType = eventData.Block ? nullptr : eventData.EntityType,
-            .Block = eventData.Block};
-}
-
-bool DeathCause::IsHeadOnWith(const Tarnox::EntityType* type) const {
-    return type && EntityType == type && HorizontalImpact == HorizontalImpactType::Frontal &&
-           VerticalImpact != VerticalImpactType::Legs;
-}
-
-std::string DeathCause::ToString() const {
-    if (Type == DeathCauseType::Entity) {
-        return Format("[DeathCause: Entity ({0})]", EntityType ? EntityType->Name() : "NULL");
-    }
-    return Format("[DeathCause: {0} {1} {2} {3}]", Type, HorizontalImpact, VerticalImpact, Block ? Block->Name() : "");
-}
 
 bool CharacterStumble::HeadstartAllowed() const {
     return _state == State::Normal || _state == State::Stumbling || _state == State::Invincible;
@@ -213,9 +190,6 @@ StumbleType CharacterStumble::GetStumbleType(const DeathCause& cause) const {
 StumbleData CharacterStumble::GetStumbleData(const DeathCause& cause) const {
     return {GetStumbleType(cause), cause.VerticalImpact, cause.HorizontalImpact};
 }
-
-VORN_ENUM(DeathCauseType, Unknown, Wall, Entity, Boundary);
-VORN_ENUM(StumbleType, Normal, Minor, Boundary);
 
 VORN_REFLECT(CharacterStumble, Component) {
     FIELDS(OnStumble, OnKilled, OnAutoRevive, OnStumbleRecovered, OnStumbleReset);

@@ -1,40 +1,15 @@
 #pragma once
 
 #include "runner/character/DeathAnimationSet.h"
+#include "runner/character/DeathCause.h"
+#include "runner/character/StumbleData.h"
 #include "runner/world/CharacterMotorEvents.h"
 
 namespace VORN::Tarnox {
 
 class RunTutorial;
 
-enum class DeathCauseType { Unknown, Wall, Entity, Boundary };
-
-/// Travels with every stumble and death.
-struct DeathCause {
-    /// A block makes it a wall, whatever its entity type.
-    static DeathCause FromCollisionEventData(const CollisionEventData& eventData);
-    /// Whether an entity of that type was met head-on, above the legs.
-    bool IsHeadOnWith(const Tarnox::EntityType* type) const;
-    std::string ToString() const;
-
-    DeathCauseType Type = DeathCauseType::Unknown;
-    HorizontalImpactType HorizontalImpact = HorizontalImpactType::Left;
-    VerticalImpactType VerticalImpact = VerticalImpactType::Head;
-    Ref<Tarnox::EntityType> EntityType;
-    Ref<Tarnox::Block> Block;
-    bool WasStumbling = false;             ///< It came inside a stumble window.
-    Ref<DeathAnimationSet> DeathAnimation; ///< Set for `OnKilled` only.
-};
-
 using DeathCauseEvent = EngineEvent<DeathCause>;
-
-enum class StumbleType { Normal, Minor, Boundary };
-
-struct StumbleData {
-    Tarnox::StumbleType StumbleType = Tarnox::StumbleType::Normal;
-    VerticalImpactType VerticalHit = VerticalImpactType::Head;
-    HorizontalImpactType HorizontalHit = HorizontalImpactType::Left;
-};
 
 /// Decides what an impact means. A stumble opens a window in which a second one is fatal. Powers can make the runner
 /// invincible or turn a death into a revive, and the tutorial turns it into a rewind.

@@ -9,6 +9,7 @@
 #include "records/run/RunStatus.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/CharacterStumble.h"
+#include "runner/character/DeathCause.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/graphics/CharacterGraphicsController.h"
 #include "runner/character/motor/CharacterMotor.h"

@@ -3,6 +3,7 @@
 #include "foundation/signals/EventChannel.h"
 #include "runner/powers/Power.h"
 #include "runner/powers/PowerEffect.h"
+#include "runner/powers/PropertyValue.h"
 #include "runner/powers/PropertyValues.h"
 
 namespace VORN::Tarnox {

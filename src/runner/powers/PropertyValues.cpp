@@ -2,6 +2,7 @@
 
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
+#include "runner/powers/PropertyValue.h"
 
 namespace VORN::Tarnox {
 
@@ -32,10 +33,6 @@ float PropertyValues::GetPropertySumOrDefault(const PropertyType* name, float de
     for (const auto& [owner, value] : _values)
         sum += value.PropertyType.Get() == name ? value.Value : 0;
     return sum;
-}
-
-VORN_REFLECT(PropertyValue) {
-    FIELDS(PropertyType, Value);
 }
 
 } // namespace VORN::Tarnox

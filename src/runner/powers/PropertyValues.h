@@ -1,13 +1,9 @@
 #pragma once
 
 #include "runner/powers/PropertyType.h"
+#include "runner/powers/PropertyValue.h"
 
 namespace VORN::Tarnox {
-
-struct PropertyValue {
-    Ref<Tarnox::PropertyType> PropertyType;
-    float Value = 0;
-};
 
 /// The tunables in force, each entered by one list of a power's config.
 class PropertyValues {

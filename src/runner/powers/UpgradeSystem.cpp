@@ -3,6 +3,7 @@
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/powers/UpgradesModel.h"
+#include "runner/powers/PowerupUpgradeSet.h"
 
 namespace VORN::Tarnox {
 
@@ -18,10 +19,6 @@ Ref<PowerConfigSet> UpgradeSystem::GetPowerConfigSet(std::string_view powerupId)
             return set->PowerConfigSet;
     }
     return nullptr;
-}
-
-VORN_REFLECT(PowerupUpgradeSet) {
-    FIELDS(PowerupId, PowerConfigSet);
 }
 VORN_REFLECT(UpgradeSystem, AssetSystem) {
     FIELDS(_jetpackUpgradeSet, _superSneakersUpgradeSet, _magnetUpgradeSet, _doubleScoreUpgradeSet);

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "runner/powers/PowerConfigSet.h"
+#include "runner/powers/PowerupUpgradeSet.h"
 
 namespace VORN::Tarnox {
-
-struct PowerupUpgradeSet {
-    std::string PowerupId; ///< As the profile knows it.
-    Ref<Tarnox::PowerConfigSet> PowerConfigSet;
-};
 
 /// Picks a power's config by the level that the player has bought.
 class UpgradeSystem final : public AssetSystem {

@@ -9,6 +9,7 @@
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/time/AppTime.h"
+#include "runner/session/PickupDecorationMapping.h"
 
 namespace VORN::Tarnox {
 
@@ -81,10 +82,6 @@ void PickupDecorationManager::UpdateDecorations() {
         else if (decoration.IsHappening)
             decoration.Decorate();
     }
-}
-
-VORN_REFLECT(PickupDecorationMapping) {
-    FIELDS(Id, Template);
 }
 
 } // namespace VORN::Tarnox

@@ -1,15 +1,10 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
-
+#include "runner/session/PickupDecorationMapping.h"
 #include <map>
 
 namespace VORN::Tarnox {
-
-struct PickupDecorationMapping {
-    std::string Id; ///< A pickup's.
-    Ref<SceneObject> Template;
-};
 
 /// Dresses pickups for an event's time slot. A pooled pickup is chosen once, when it is made, up to two days ahead;
 /// what it wears is put on or taken off when a run starts. Reached as `AppManagers::PickupDecorations()`.

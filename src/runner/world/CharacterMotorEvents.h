@@ -2,26 +2,10 @@
 
 #include "engine/scene/Component.h"
 #include "foundation/signals/EventVariable.h"
+#include "runner/world/CollisionEventData.h"
+#include "runner/world/JumpEventData.h"
 
 namespace VORN::Tarnox {
-
-class Block;
-class EntityType;
-
-enum class HorizontalImpactType { Unknown = -1, Left, CornerLeft, Frontal, CornerRight, Right };
-enum class VerticalImpactType { Unknown = -1, Head, Center, Legs };
-
-/// What was hit, and with which part of the runner. The route's edge has neither a block nor an entity type.
-struct CollisionEventData {
-    Ref<Tarnox::Block> Block;
-    Ref<Tarnox::EntityType> EntityType;
-    HorizontalImpactType HorizontalImpact = HorizontalImpactType::Left;
-    VerticalImpactType VerticalImpact = VerticalImpactType::Head;
-};
-
-struct JumpEventData {
-    bool IsUserTriggeredJump = false;
-};
 
 using CollisionEvent = EngineEvent<CollisionEventData>;
 using JumpEvent = EngineEvent<JumpEventData>;

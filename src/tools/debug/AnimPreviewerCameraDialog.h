@@ -4,6 +4,7 @@
 #include "engine/ui/text/TextLabel.h"
 #include "tools/debug/AnimPreviewerCameraPresetsScrollView.h"
 #include "tools/debug/AnimationPreviewer.h"
+#include "tools/debug/AnimationPreviewerSettings.h"
 
 #include <string>
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "tools/debug/AnimPreviewerPresetItem.h"
 #include "tools/debug/AnimationPreviewer.h"
+#include "tools/debug/AnimationPreviewerCameraPreset.h"
 
 #include <string>
 #include <vector>

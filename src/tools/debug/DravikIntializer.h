@@ -2,7 +2,7 @@
 
 #include "core/Type.h"
 #include "engine/scene/Component.h"
-#include "tools/debug/DebugConsole.h"
+#include "tools/debug/DravikBridge.h"
 
 namespace VORN::Tarnox {
 

@@ -4,7 +4,6 @@
 #include "core/Format.h"
 #include "core/Reflect.h"
 #include "core/Time.h"
-#include "foundation/signals/EventVariable.h"
 #include "foundation/storage/FileStorage.h"
 #include "platform/Folders.h"
 #include "profile/ProfileManager.h"
@@ -18,19 +17,20 @@
 #include "runner/world/chunks/Chunk.h"
 #include "runner/world/route/RouteGenerationSystem.h"
 #include "tools/debug/DebugOverlay.h"
+#include "tools/debug/FPSSample.h"
 
 #include <fmt/format.h>
 
 #include <cmath>
 
 namespace VORN::Tarnox {
+
 namespace {
 
 Ref<FrameRateTracker>& ActiveTracker() {
     static Ref<FrameRateTracker> active;
     return active;
 }
-
 } // namespace
 
 Ref<FrameRateTracker> FrameRateTracker::Active() {

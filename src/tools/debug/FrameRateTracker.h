@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "foundation/logging/Log.h"
-
+#include "tools/debug/FPSSample.h"
 #include <string>
 #include <vector>
 
@@ -15,13 +15,6 @@ namespace VORN::Tarnox {
 class FrameRateMonitor;
 class MainCharacterSystem;
 class RouteGenerationSystem;
-
-struct FPSSample {
-    float Time = 0;       ///< Seconds of tracked time.
-    float CurrentFPS = 0; ///< The monitor's, as the sample was taken.
-    std::string ChunkName;
-    int RunNumber = 0; ///< The player's runs ended when it was taken.
-};
 
 /// When to sample: always, during runs but not while paused, or during runs, pauses included.
 enum class FPSTrackMode { Default, FromRunStart, StopWhenPaused };

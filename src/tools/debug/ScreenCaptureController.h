@@ -5,6 +5,8 @@
 #include "foundation/logging/Log.h"
 #include "tools/debug/AnimPreviewerPlayer.h"
 #include "tools/debug/AnimationPreviewer.h"
+#include "tools/debug/AnimationPreviewerCameraPreset.h"
+#include "tools/debug/AnimationPreviewerSettings.h"
 
 #include <optional>
 #include <string>

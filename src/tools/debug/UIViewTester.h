@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "ui/navigation/ViewConfig.h"
+#include "ui/navigation/ViewConfigId.h"
 
 namespace VORN::Tarnox {
 

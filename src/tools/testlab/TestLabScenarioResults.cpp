@@ -1,6 +1,7 @@
 #include "tools/testlab/TestLabScenarioResults.h"
 
 #include "core/DateTime.h"
+#include "tools/testlab/TestLabScenarioDataEntry.h"
 #include "json/JsonAttributes.h"
 
 namespace VORN::Tarnox {
@@ -11,12 +12,6 @@ void TestLabScenarioResults::AddStat(std::string key, int64_t value) {
 
 void TestLabScenarioResults::SortStats() {
     std::ranges::stable_sort(LoadingStats, {}, &TestLabScenarioDataEntry::Timestamp);
-}
-
-VORN_REFLECT(TestLabScenarioDataEntry) {
-    FIELD(Name, SerializedAs("key"));
-    FIELD(Value, SerializedAs("value"), IgnoreIfDefault());
-    FIELD(Timestamp, SerializedAs("timestamp"));
 }
 
 VORN_REFLECT(TestLabScenarioResults) {

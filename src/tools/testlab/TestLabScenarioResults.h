@@ -1,17 +1,12 @@
 #pragma once
 
+#include "tools/testlab/TestLabScenarioDataEntry.h"
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace VORN::Tarnox {
-
-struct TestLabScenarioDataEntry {
-    std::string Name;
-    int64_t Value = 0;
-    int64_t Timestamp = 0; ///< Unix milliseconds.
-};
 
 /// What one run of the test lab found. Its JSON form is the results file.
 struct TestLabScenarioResults {

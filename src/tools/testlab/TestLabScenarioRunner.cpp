@@ -2,7 +2,10 @@
 
 #include "core/Reflect.h"
 #include "engine/scene/Scene.h"
+#include "foundation/settings/Settings.h"
 #include "platform/Application.h"
+#include "tools/testlab/TestlabScenario.h"
+#include "tools/testlab/TestlabSettings.h"
 #include "json/JsonApi.h"
 
 namespace VORN::Tarnox {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "tools/testlab/ITestlabContext.h"
 #include "tools/testlab/TestLabAbstractScenario.h"
 #include "tools/testlab/Testlab.h"
 

@@ -1,13 +1,15 @@
 #include "tools/testlab/Testlab.h"
 
-#include "core/Reflect.h"
-#include "core/Text.h"
 #include "platform/Files.h"
+#include "tools/testlab/ITestlabContext.h"
+#include "tools/testlab/TestlabScenario.h"
+#include "tools/testlab/TestlabSettings.h"
 
 #include <cstdio>
 #include <unistd.h>
 
 namespace VORN::Build {
+
 namespace {
 
 class TestlabContext final : public ITestlabContext {
@@ -39,17 +41,7 @@ private:
     std::filesystem::path _path;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> _file{nullptr, &std::fclose};
 };
-
 } // namespace
-
-void TestlabSettings::MergeSettings(const TestlabSettings& other) {
-    if (other.DefaultEditorScenarioIndex != 0)
-        DefaultEditorScenarioIndex = other.DefaultEditorScenarioIndex;
-    if (!IsBlank(other.MainScene))
-        MainScene = other.MainScene;
-    if (other.Scenarios)
-        Scenarios = other.Scenarios;
-}
 
 std::unique_ptr<ITestlabContext> Testlab::MakeContext(const Log& log) {
     log.Info("Create:");
@@ -82,15 +74,6 @@ TestlabScenario Testlab::GetScenarioFromSettings(const TestlabSettings& settings
     if (scenarioIndex > std::ssize(*settings.Scenarios))
         throw ArgumentException("The Scenario index is out of range");
     return (*settings.Scenarios)[scenarioIndex - 1];
-}
-
-VORN_REFLECT(TestlabScenario) {
-    FIELDS(Label, Name);
-}
-
-VORN_REFLECT(TestlabSettings) {
-    type.Attribute(SettingsAttribute("com.vorn.build.testlab"));
-    FIELDS(MainScene, DefaultEditorScenarioIndex, Scenarios);
 }
 
 } // namespace VORN::Build

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/dialogs/InfoPopupData.h"
 #include "ui/dialogs/InfoPopupItemWidget.h"
 #include "ui/dialogs/InfoPopupStateInfo.h"
 #include "ui/navigation/Slice.h"

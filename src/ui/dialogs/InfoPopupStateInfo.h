@@ -1,19 +1,12 @@
 #pragma once
 
 #include "records/menus/InfoPopupItemData.h"
+#include "ui/dialogs/InfoPopupData.h"
 #include "ui/navigation/StateInfo.h"
-
 #include <optional>
 #include <vector>
 
 namespace VORN::Tarnox {
-
-struct InfoPopupData {
-    std::string TitleTextKey;
-    std::string SpeechBubbleTextKey; ///< Empty hides the bubble.
-    std::string TitleImageId;
-    std::optional<std::vector<InfoPopupItemData>> Items;
-};
 
 /// What "ui_info_popup_view" shows.
 struct InfoPopupStateInfo : StateInfo {

@@ -62,8 +62,4 @@ VORN_REFLECT(AddressableItemVisualSet, ItemVisualSet) {
     FIELDS(_iconAddressFormat, _menuModelAddressFormat);
 }
 
-VORN_REFLECT(ScoreMultiplierItemVisual) {
-    FIELDS(ScoreMultiplierType, VisualSet, Id);
-}
-
 } // namespace VORN::Tarnox

@@ -7,8 +7,6 @@ namespace VORN::Tarnox {
 
 class AbstractAssetLoaderGroup;
 
-enum class ScoreMultiplierType;
-
 /// Visuals that are loaded by id. The ids come from formats, whose {0} a derived set may fill by the season.
 class AddressableItemVisualSet : public ItemVisualSet, public Trackable {
 public:
@@ -36,12 +34,6 @@ private:
     Delegate<bool> _onDoneLoading;
     std::string _currentIconAddress;
     std::string _currentMenuModelAddress;
-};
-
-struct ScoreMultiplierItemVisual {
-    Tarnox::ScoreMultiplierType ScoreMultiplierType{};
-    ItemVisualSet VisualSet;
-    std::string Id;
 };
 
 } // namespace VORN::Tarnox

@@ -1,8 +1,8 @@
 #include "ui/images/CurrencyVisuals.h"
 
 #include "core/Reflect.h"
-#include "engine/render/Sprite.h"
 #include "records/economy/Currency.h"
+#include "ui/images/CurrencyPackVisuals.h"
 
 namespace VORN::Tarnox {
 
@@ -36,10 +36,6 @@ void CurrencyVisuals::PreloadAssets(Delegate<Tarnox::CurrencyType> onDone) {
 void CurrencyVisuals::CleanupAssets() {
     for (const Shared<AddressableItemVisualSet>& set : AddressableSets())
         set->CleanupAssets();
-}
-
-VORN_REFLECT(CurrencyPackVisuals) {
-    FIELDS(CurrencyRange, Visuals);
 }
 
 VORN_REFLECT(CurrencyVisuals, DataAsset) {

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/Event.h"
-#include "engine/scene/SceneObject.h"
-#include "records/economy/IntInterval.h"
 #include "ui/images/AddressableItemVisualSet.h"
+#include "ui/images/CurrencyPackVisuals.h"
 #include "ui/images/ItemVisualSet.h"
 
 namespace VORN {
@@ -15,17 +14,6 @@ class Sprite;
 namespace VORN::Tarnox {
 
 enum class CurrencyType;
-
-/// The look of the amounts above the range's start, up to and with its end.
-struct CurrencyPackVisuals {
-    bool IsInRange(int amount) const { return amount > CurrencyRange.Start() && amount <= CurrencyRange.End(); }
-    /// Both null without a set.
-    Shared<Sprite> GetIcon() const { return Visuals ? Visuals->Icon : nullptr; }
-    Ref<SceneObject> GetMenuModelTemplate() const { return Visuals ? Visuals->MenuModel : nullptr; }
-
-    IntInterval CurrencyRange{0, 100};
-    Shared<ItemVisualSet> Visuals;
-};
 
 /// The look of one currency and of its packs. Each set is fixed, or is an `AddressableItemVisualSet`.
 class CurrencyVisuals : public DataAsset {

@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "core/Reflect.h"
 #include "engine/render/Sprite.h"
+#include "ui/images/IDReferencedIcon.h"
 
 namespace VORN::Tarnox {
 
@@ -12,10 +13,6 @@ Shared<Sprite> IconCollection::GetIcon(std::string_view id) const {
         return found->Icon;
     EngineLog::Warning(Format("No icon found for id {0} in collection {1}", id, Name()));
     return nullptr;
-}
-
-VORN_REFLECT(IDReferencedIcon) {
-    FIELDS(Id, Icon);
 }
 
 VORN_REFLECT(IconCollection, DataAsset) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/images/IDReferencedIcon.h"
+
 namespace VORN {
 
 class Sprite;
@@ -7,11 +9,6 @@ class Sprite;
 } // namespace VORN
 
 namespace VORN::Tarnox {
-
-struct IDReferencedIcon {
-    std::string Id;
-    Shared<Sprite> Icon;
-};
 
 class IconCollection : public DataAsset {
 public:

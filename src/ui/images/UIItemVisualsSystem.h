@@ -6,6 +6,7 @@
 #include "ui/images/CurrencyVisuals.h"
 #include "ui/images/ItemVisualSet.h"
 #include "ui/images/LootboxVisuals.h"
+#include "ui/images/ScoreMultiplierItemVisual.h"
 #include "ui/images/TrophyVisuals.h"
 
 namespace VORN::Tarnox {

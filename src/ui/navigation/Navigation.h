@@ -7,6 +7,7 @@
 #include "ui/navigation/AbstractNavigation.h"
 #include "ui/navigation/NavigationContext.h"
 #include "ui/navigation/ViewConfig.h"
+#include "ui/navigation/ViewConfigId.h"
 
 namespace VORN::Tarnox {
 

@@ -3,6 +3,7 @@
 #include "core/Reflect.h"
 #include "ui/navigation/DefaultNavigationContextBase.h"
 #include "ui/navigation/ViewConfig.h"
+#include "ui/navigation/ViewConfigId.h"
 
 namespace VORN::Tarnox {
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "ui/navigation/NavigationContext.h"
 #include "ui/navigation/ViewConfig.h"
+#include "ui/navigation/ViewConfigId.h"
 #include "ui/navigation/ViewConfigIds.h"
 #include <deque>
 #include <functional>

@@ -3,6 +3,7 @@
 #include "foundation/signals/EventChannel.h"
 #include "ui/navigation/Slice.h"
 #include "ui/navigation/ViewConfig.h"
+#include "ui/navigation/ViewConfigId.h"
 
 namespace VORN::Tarnox {
 

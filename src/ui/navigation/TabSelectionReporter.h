@@ -5,6 +5,7 @@
 #include "ui/navigation/EventChannelTabNavigation.h"
 #include "ui/navigation/Slice.h"
 #include "ui/navigation/ViewConfig.h"
+#include "ui/navigation/ViewConfigId.h"
 
 namespace VORN::Tarnox {
 

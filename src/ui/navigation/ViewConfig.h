@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "ui/navigation/SliceConfig.h"
 
 namespace VORN::Tarnox {
 
 class BaseViewBackground;
 class DefaultNavigationContextBase;
-class Slice;
 class TransitionConfig;
 
 enum class ViewOcclusion { None, Popup, FullScreen };
@@ -22,17 +22,6 @@ enum class TopBarElementsVisibility {
 constexpr bool HasFlag(TopBarElementsVisibility elements, TopBarElementsVisibility flag) {
     return (static_cast<int>(elements) & static_cast<int>(flag)) != 0;
 }
-
-/// One slice of a view. In data it may be just the template's id.
-struct SliceConfig {
-    const std::string& SliceName() const;
-
-    Ref<Tarnox::Slice> Slice; ///< The template.
-    bool OverrideViewShowTransition = false;
-    bool OverrideViewHideTransition = false;
-    Ref<TransitionConfig> ShowTransitionConfig; ///< Used only with its override.
-    Ref<TransitionConfig> HideTransitionConfig;
-};
 
 /// A screen: the slices that are shown together, and how they come, go and cover what is below. Its asset id is the
 /// view's id.
@@ -50,14 +39,6 @@ public:
     std::vector<Ref<DefaultNavigationContextBase>> DefaultContexts;
     /// One of the developers' tools: refused, with a log line, unless the game was started with `--debug`.
     bool DebugOnly = false;
-};
-
-/// The id of a view, in data that must not load the view. An id that no asset has fails the load.
-struct ViewConfigId {
-    std::string value;
-
-    bool IsEmpty() const { return value.empty(); }
-    bool operator==(const ViewConfigId&) const = default;
 };
 
 } // namespace VORN::Tarnox

@@ -4,8 +4,13 @@
 #include "core/Reflect.h"
 #include "ui/UIManager.h"
 #include "ui/dialogs/UIDialogWindowStateInfo.h"
+#include "ui/navigation/ProductViewConfigMapping.h"
+#include "ui/navigation/PromotionPopupTypeMapping.h"
+#include "ui/navigation/SliceViewConfigMapping.h"
+#include "ui/navigation/ViewConfigMapping.h"
 
 namespace VORN::Tarnox {
+
 namespace {
 
 template <class Row, class Type>
@@ -13,7 +18,6 @@ std::string FirstViewOf(const std::vector<Row>& rows, Type Row::* key, Type type
     const auto row = std::ranges::find(rows, type, key);
     return row == rows.end() ? "" : row->ViewConfigId.value;
 }
-
 } // namespace
 
 void ViewConfigLibrary::OnEnable() {
@@ -50,19 +54,6 @@ std::string ViewConfigLibrary::GetViewPromotionType(PromotionPopupType type) con
 
 void ViewConfigLibrary::ShowDialog(Shared<UIDialogWindowStateInfo> info) {
     UIManager::Navigation().QueueNavigation(ViewConfigIds::UiDialogWindowPopupView, std::move(info));
-}
-
-VORN_REFLECT(ViewConfigMapping) {
-    FIELDS(id, ViewConfig);
-}
-VORN_REFLECT(SliceViewConfigMapping) {
-    FIELDS(RewardType, ViewConfigId);
-}
-VORN_REFLECT(ProductViewConfigMapping) {
-    FIELDS(ProductType, ViewConfigId);
-}
-VORN_REFLECT(PromotionPopupTypeMapping) {
-    FIELDS(PromotionPopupType, ViewConfigId);
 }
 VORN_REFLECT(ViewConfigLibrary, AssetSystem) {
     FIELDS(_views, _rewardViews, _inspectViews, _promotionViews);

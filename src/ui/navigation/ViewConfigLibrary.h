@@ -2,38 +2,16 @@
 
 #include "core/OrderedMap.h"
 #include "foundation/common/SystemProvider.h"
+#include "ui/navigation/ProductViewConfigMapping.h"
+#include "ui/navigation/PromotionPopupTypeMapping.h"
+#include "ui/navigation/SliceViewConfigMapping.h"
 #include "ui/navigation/ViewConfig.h"
+#include "ui/navigation/ViewConfigId.h"
+#include "ui/navigation/ViewConfigMapping.h"
 
 namespace VORN::Tarnox {
 
-enum class ProductType;
-enum class PromotionPopupType;
-enum class RewardType;
 struct UIDialogWindowStateInfo;
-
-/// A row of the library's views.
-struct ViewConfigMapping {
-    ViewConfigId id;
-    Ref<Tarnox::ViewConfig> ViewConfig;
-};
-
-/// A row of the views that show a reward of a type.
-struct SliceViewConfigMapping {
-    Tarnox::RewardType RewardType{};
-    Tarnox::ViewConfigId ViewConfigId;
-};
-
-/// A row of the views that inspect a product of a type.
-struct ProductViewConfigMapping {
-    Tarnox::ProductType ProductType{};
-    Tarnox::ViewConfigId ViewConfigId;
-};
-
-/// A row of the views that show a promotion of a type.
-struct PromotionPopupTypeMapping {
-    Tarnox::PromotionPopupType PromotionPopupType{};
-    Tarnox::ViewConfigId ViewConfigId;
-};
 
 /// The views that are always in memory and so open at once, and the tables that pick a view for a kind of thing.
 class ViewConfigLibrary : public AssetSystem {

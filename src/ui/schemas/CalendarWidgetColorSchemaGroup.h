@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ui/schemas/CalendarWidgetColorSchema.h"
 #include "ui/schemas/ChallengeWidgetColorSchemaGroup.h"
-#include "ui/schemas/ColorSchemas.h"
 
 namespace VORN::Tarnox {
 

@@ -7,6 +7,7 @@
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "ui/images/GradientImageEffect.h"
 #include "ui/images/SquareRepeatImageEffect.h"
+#include "ui/schemas/ChallengeWidgetColorSchema.h"
 
 namespace VORN::Tarnox {
 

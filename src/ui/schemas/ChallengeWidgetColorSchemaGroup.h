@@ -3,7 +3,8 @@
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
 #include "engine/scene/Component.h"
-#include "ui/schemas/ColorSchemas.h"
+#include "ui/schemas/ChallengeWidgetColorSchema.h"
+#include "ui/schemas/UIColorSchema.h"
 #include "ui/schemas/UIColorSchemaGroup.h"
 
 namespace VORN::Tarnox {

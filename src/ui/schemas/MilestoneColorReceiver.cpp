@@ -7,6 +7,9 @@
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "ui/images/GradientImageEffect.h"
 #include "ui/images/SquareRepeatImageEffect.h"
+#include "ui/schemas/ChallengeWidgetColorSchema.h"
+#include "ui/schemas/IMilestoneColorDataProvider.h"
+#include "ui/schemas/MilestoneColorData.h"
 
 namespace VORN::Tarnox {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/schemas/MilestoneColorData.h"
 #include "ui/schemas/UIElementColorReceiver.h"
 
 namespace VORN::Tarnox {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/schemas/ChallengeWidgetColorSchemaGroup.h"
-#include "ui/schemas/ColorSchemas.h"
+#include "ui/schemas/PromotionSingleItemWidgetColorSchema.h"
 
 namespace VORN::Tarnox {
 

@@ -6,6 +6,7 @@
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "ui/images/GradientImageEffect.h"
 #include "ui/images/SquareRepeatImageEffect.h"
+#include "ui/schemas/ThumbnailColorData.h"
 
 namespace VORN::Tarnox {
 

@@ -3,7 +3,7 @@
 #include "core/Reflect.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-#include "ui/schemas/ColorSchemas.h"
+#include "ui/schemas/UIColorSchema.h"
 
 namespace VORN::Tarnox {
 

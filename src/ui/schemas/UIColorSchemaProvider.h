@@ -2,7 +2,7 @@
 
 #include "core/Reflect.h"
 #include "engine/scene/Component.h"
-#include "ui/schemas/ColorSchemas.h"
+#include "ui/schemas/UIColorSchema.h"
 #include "ui/schemas/UIColorSchemaCollection.h"
 
 namespace VORN::Tarnox {

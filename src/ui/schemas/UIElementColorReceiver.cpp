@@ -3,11 +3,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "foundation/logging/AppLegacyLoggers.h"
-#include "ui/UIHelper.h"
 #include "ui/UIManager.h"
 #include "ui/images/GradientImageEffect.h"
 #include "ui/images/SquareRepeatImageEffect.h"
 #include "ui/schemas/UIColorSchemaProvider.h"
+#include "ui/text/LabelFontData.h"
 
 namespace VORN::Tarnox {
 
@@ -20,7 +20,6 @@ void PaintOrHide(Painted* target, Color color) {
     else if (target)
         target->SetColor(color);
 }
-
 } // namespace
 
 Shared<UIColorSchema> UIElementColorReceiver::FindSchema(const std::string& schemaID, const Type& schemaType) const {
@@ -63,24 +62,10 @@ void UIElementColorReceiver::ApplyReceiverData(UIElementColorReceiver* receiver,
         AppLegacyLoggers::Instance().UI.Warning("Color received or colorData is NULL! Schema won't be applied");
 }
 
-void ColorReceiver::ApplyColor(std::span<const std::string> colors) const {
-    if (ColorIndex < 0 || ColorIndex >= std::ssize(colors) || colors[ColorIndex].empty())
-        return;
-    const Color color = ColorHelper::ParseHTMLColor(colors[ColorIndex]);
-    for (const Ref<Graphic>& graphic : Graphics) {
-        graphic->SetColor(color);
-        if (const auto effect = graphic->GetComponentInParent<SquareRepeatImageEffect>())
-            effect->SetColor(color);
-    }
-}
-
 VORN_REFLECT(UIElementColorReceiver, Component) {
     type.Abstract();
     FIELD(DefaultColorSchemaId);
     METHOD(ApplySchema);
-}
-VORN_REFLECT(ColorReceiver) {
-    FIELDS(ColorIndex, Graphics);
 }
 
 } // namespace VORN::Tarnox

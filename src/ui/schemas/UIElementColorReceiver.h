@@ -1,10 +1,14 @@
 #pragma once
 
-#include "ui/schemas/ColorSchemas.h"
+#include "ui/schemas/ColorData.h"
+#include "ui/schemas/StateColorData.h"
+#include "ui/schemas/UIColorSchema.h"
+#include "ui/text/LabelFontData.h"
 
 namespace VORN {
 class Graphic;
 class Image;
+class Sprite;
 } // namespace VORN
 
 namespace VORN::Tarnox {
@@ -40,15 +44,6 @@ protected:
 
 private:
     Shared<UIColorSchema> FindSchema(const std::string& schemaID, const Type& schemaType) const;
-};
-
-/// Paints graphics with one of a list of HTML colours.
-struct ColorReceiver {
-    /// Nothing happens when the list lacks its colour.
-    void ApplyColor(std::span<const std::string> colors) const;
-
-    int ColorIndex = 0;
-    std::vector<Ref<Graphic>> Graphics;
 };
 
 } // namespace VORN::Tarnox

@@ -6,6 +6,8 @@
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "ui/images/GradientImageEffect.h"
 #include "ui/images/SquareRepeatImageEffect.h"
+#include "ui/schemas/ChallengeEventWidgetColorData.h"
+#include "ui/schemas/ChallengeWidgetColorSchema.h"
 
 namespace VORN::Tarnox {
 

@@ -12,7 +12,6 @@ namespace {
 float CountDuration(float distance, float perThousand, float least, float most, float forced) {
     return forced >= 0 ? forced : std::max(0.0f, std::min(least + perThousand * distance / 1000, most));
 }
-
 } // namespace
 
 void UIAnimatedCounting::DoUpdate(int target, int maxTarget, bool animate, Delegate<> callback) {
@@ -77,20 +76,8 @@ Tween TweenExtensions::DOValueCountUp(TextLabel& label, float currentValue, floa
         .OnComplete(callback);
 }
 
-Tween Vector2ParameterSet::DOScale() const {
-    return Target ? Tween::Scale(*Target, Vec3(Value, Target->LocalScale().z), Duration).SetEase(Curve) : Tween();
-}
-
-Tween Vector2PunchParameterSet::DOPunchScale() const {
-    if (!Target)
-        return {};
-    return Tween::PunchScale(*Target, Vec3(Value, 0), Duration, Vibrato, Elasticity).SetEase(Curve).SetUnscaled();
-}
-
 VORN_REFLECT(UIAnimatedCounting, Component) {
     FIELDS(_countTimePerThousand, _minCountTime, _countTimeCap, _separator, _showTarget, _valueText);
 }
-VORN_REFLECT(Vector2ParameterSet, TweenParameterSet<Vec2>) {}
-VORN_REFLECT(Vector2PunchParameterSet, TweenPunchParameterSet<Vec2>) {}
 
 } // namespace VORN::Tarnox

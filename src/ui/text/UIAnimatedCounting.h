@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Event.h"
-#include "core/Reflect.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
 
@@ -47,37 +46,5 @@ Tween DOValueCountUp(TextLabel& label, float currentValue, float targetValue, fl
                      float delay, std::string format, Delegate<> callback = {});
 
 } // namespace TweenExtensions
-
-/// A tween's settings as data.
-template <class T>
-struct TweenParameterSet {
-    static void Describe(TypeBuilder<TweenParameterSet>& type) { FIELDS(Target, Duration, Curve, Value); }
-
-    Ref<Transform> Target; ///< Without one there is no tween.
-    float Duration = 1;
-    AnimationCurve Curve;
-    T Value{};
-};
-
-struct Vector2ParameterSet : TweenParameterSet<Vec2> {
-    Tween DOScale() const;
-};
-
-/// A punch tween's settings: how often it shakes and how far it springs back.
-template <class T>
-struct TweenPunchParameterSet : TweenParameterSet<T> {
-    static void Describe(TypeBuilder<TweenPunchParameterSet>& type) {
-        type.template Base<TweenParameterSet<T>>();
-        FIELDS(Vibrato, Elasticity);
-    }
-
-    int Vibrato = 2;
-    float Elasticity = 0.5f;
-};
-
-struct Vector2PunchParameterSet : TweenPunchParameterSet<Vec2> {
-    /// On real time.
-    Tween DOPunchScale() const;
-};
 
 } // namespace VORN::Tarnox

@@ -1,8 +1,7 @@
 #include "ui/video/GenericVideoPlayerSlice.h"
 
 #include "ui/UIManager.h"
-#include "ui/video/VideoPlayerData.h"
-#include "ui/video/VideoPlayerDataUrl.h"
+#include "ui/video/GenericVideoPlayerStateInfo.h"
 #include "ui/video/VideoPlayerWidget.h"
 #include "ui/widgets/VORNButton.h"
 

@@ -5,16 +5,9 @@
 
 namespace VORN::Tarnox {
 
-class VideoPlayerData;
-
 class VideoPlayerWidget;
 
 class VORNButton;
-
-struct GenericVideoPlayerStateInfo : StateInfo {
-    Shared<VideoPlayerData> VideoData;
-    std::string VideoPreviewImage; ///< A sprite's id.
-};
 
 /// Shows the video of its payload: "ui_video_popup_view".
 class GenericVideoPlayerSlice : public Slice {

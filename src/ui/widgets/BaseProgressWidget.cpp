@@ -4,15 +4,11 @@
 #include "engine/ui/text/TextLabel.h"
 #include "records/economy/IRewardProgress.h"
 #include "ui/widgets/ProgressBar.h"
+#include "ui/widgets/ProgressVisualStateElements.h"
 
 #include <fmt/format.h>
 
 namespace VORN::Tarnox {
-
-void ProgressVisualStateElements::SetActive(bool active) const {
-    for (const Ref<SceneObject>& element : Elements)
-        element->SetActive(active);
-}
 
 void BaseProgressWidget::ShowProgress() {
     const ProgressData progress = GetCurrentProgress();
@@ -124,11 +120,6 @@ void BaseProgressWidget::RefreshStateObjects() const {
     }
     if (shown)
         shown->SetActive(true);
-}
-
-VORN_ENUM(ProgressVisualState, Default, ClaimableReward, TimeGated, Completed, Expired, NoData);
-VORN_REFLECT(ProgressVisualStateElements) {
-    FIELDS(State, Elements);
 }
 VORN_REFLECT(BaseProgressWidget, Component) {
     FIELDS(_progressLabel, _progressBar, _onClicked, _progressVisuals, _animation, _claimButtonPopClip);

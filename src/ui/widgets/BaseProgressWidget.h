@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/EngineEvent.h"
+#include "ui/widgets/ProgressVisualStateElements.h"
 
 namespace VORN {
 class Animation;
@@ -13,16 +14,6 @@ namespace VORN::Tarnox {
 
 class IRewardProgress;
 class ProgressBar;
-
-enum class ProgressVisualState { Default, ClaimableReward, TimeGated, Completed, Expired, NoData };
-
-/// The objects that show one state.
-struct ProgressVisualStateElements {
-    void SetActive(bool active) const;
-
-    ProgressVisualState State = ProgressVisualState::Default;
-    std::vector<Ref<SceneObject>> Elements;
-};
 
 /// A bar and a label for the way from one reward to the next. It shows the present at once, or first a snapshot from
 /// before a run (`PrepareProgressAnimation`) and then the way from there (`AnimateProgress`).

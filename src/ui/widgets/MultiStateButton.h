@@ -1,21 +1,10 @@
 #pragma once
 
+#include "ui/widgets/MultiButtonState.h"
 #include "ui/widgets/ToggleButton.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {
-
-/// One look of a `MultiStateButton`. Either control may be unset.
-template <class T>
-struct MultiButtonState {
-    static void Describe(TypeBuilder<MultiButtonState>& type) { FIELDS(StateType, RootVisuals, Button, Toggle); }
-
-    T StateType{};
-    Ref<SceneObject> RootVisuals;
-    Ref<VORNButton> Button;
-    Ref<ToggleButton> Toggle;
-    Delegate<> OnShow;
-};
 
 /// A button that shows one of several looks by a state, and hears the clicks of each.
 template <class T>

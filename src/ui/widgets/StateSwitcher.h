@@ -1,49 +1,9 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-
-namespace VORN {
-class Image;
-class Sprite;
-} // namespace VORN
+#include "ui/widgets/BaseState.h"
 
 namespace VORN::Tarnox {
-
-struct TransformState {
-    Vec3 Position;
-    Quat Rotation;
-    Vec3 Scale{1};
-};
-
-struct RectTransformState {
-    Vec2 AnchorMin{0.5f};
-    Vec2 AnchorMax{0.5f};
-    Vec2 AnchoredPosition;
-    float Z = 0;
-    Vec2 SizeDelta;
-    Vec2 Pivot{0.5f};
-    Quat Rotation;
-    Vec3 Scale{1};
-    int SiblingIndex = 0;
-};
-
-struct ImageState {
-    Ref<Image> Target; ///< An image that has taken its place is left alone.
-    VORN::Color Color;
-    Shared<VORN::Sprite> Sprite;
-};
-
-/// One object's look in one state. What was not captured is left as it is.
-struct BaseState {
-    void Save(SceneObject& target);
-    void Apply(SceneObject& target) const;
-
-    std::string StateID;
-    bool ActiveSelf = true;
-    Shared<TransformState> Placement; ///< For an object without a rectangle.
-    Shared<RectTransformState> Rectangle;
-    Shared<ImageState> Picture;
-};
 
 /// Named looks of a group of objects, for wired events to switch between.
 class StateSwitcher : public Component {

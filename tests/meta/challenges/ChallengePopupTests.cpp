@@ -6,7 +6,7 @@
 #include "game_support/GameTest.h"
 #include "meta/base/popups/PopupManager.h"
 #include "meta/challenges/ChallengeManager.h"
-#include "meta/challenges/ChallengeStateInfos.h"
+#include "meta/challenges/ChallengePopupStateInfo.h"
 #include "meta/challenges/screens/ChallengeTab.h"
 #include "meta/challenges/screens/ChallengeTravelWidget.h"
 #include "meta/challenges/screens/ChallengeWidget.h"

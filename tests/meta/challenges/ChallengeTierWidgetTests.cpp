@@ -14,6 +14,7 @@
 #include "records/challenges/ChallengeUIData.h"
 #include "records/challenges/RewardTierData.h"
 #include "ui/UIManager.h"
+#include "ui/schemas/ChallengeWidgetColorSchema.h"
 #include "ui/schemas/UIColorSchemaProvider.h"
 
 namespace VORN::Tarnox {

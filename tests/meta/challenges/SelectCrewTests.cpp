@@ -3,7 +3,7 @@
 #include "engine/ui/Image.h"
 #include "game_support/GameTest.h"
 #include "meta/challenges/ChallengeManager.h"
-#include "meta/challenges/ChallengeStateInfos.h"
+#include "meta/challenges/SelectCrewStateInfo.h"
 #include "meta/challenges/screens/BoardCrewActionButtonWidget.h"
 #include "meta/challenges/screens/CharacterCrewActionButtonWidget.h"
 #include "meta/challenges/screens/SelectCrewSlice.h"

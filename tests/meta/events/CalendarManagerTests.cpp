@@ -9,7 +9,7 @@
 #include "records/requirements/RequirementsCollection.h"
 #include "records/requirements/RequirementsFactory.h"
 #include "records/time/AppTime.h"
-#include "ui/schemas/ColorSchemas.h"
+#include "ui/schemas/StateColorData.h"
 #include "json/JsonApi.h"
 
 #include <gmock/gmock.h>

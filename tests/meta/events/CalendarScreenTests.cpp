@@ -8,7 +8,7 @@
 #include "meta/events/season/SkinnedRewardWidgetColorReceiver.h"
 #include "records/economy/WalletModel.h"
 #include "records/events/CalendarModel.h"
-#include "ui/schemas/ColorSchemas.h"
+#include "ui/schemas/SkinRewardColorData.h"
 
 #include <gmock/gmock.h>
 

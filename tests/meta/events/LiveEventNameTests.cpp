@@ -1,4 +1,5 @@
 #include "game_support/GameTest.h"
+#include "meta/events/live/LiveEventInstance.h"
 #include "meta/events/live/LiveEventsManager.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 

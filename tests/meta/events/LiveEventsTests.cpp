@@ -1,6 +1,7 @@
 #include "content/gamedata/GameDataManager.h"
 #include "game_support/MetaTest.h"
 #include "meta/economy/DataProcessor.h"
+#include "meta/events/live/LiveEventInstance.h"
 #include "meta/events/live/LiveEventsManager.h"
 #include "meta/events/live/MutatorManager.h"
 #include "records/AppManagers.h"

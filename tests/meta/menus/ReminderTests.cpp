@@ -3,6 +3,7 @@
 #include "game_support/MetaTest.h"
 #include "meta/menus/notifications/DeviceNotification.h"
 #include "meta/menus/notifications/DeviceNotificationsManager.h"
+#include "meta/menus/notifications/LocalNotification.h"
 #include "meta/menus/notifications/NotificationsScheduler.h"
 #include "meta/menus/settings/CustomerSupportUserInfo.h"
 #include "platform/Files.h"

@@ -1,6 +1,7 @@
 #include "game_support/GameTest.h"
 #include "meta/events/cities/CitiesManager.h"
 #include "meta/events/cities/WelcomeCityPopupSlice.h"
+#include "meta/events/cities/WelcomeCityPopupStateInfo.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/Navigation.h"
 #include "ui/navigation/NavigationManager.h"

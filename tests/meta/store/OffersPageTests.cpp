@@ -15,6 +15,7 @@
 #include "meta/store/promotions/PromotionBannerWidget.h"
 #include "meta/store/promotions/PromotionColorSchemaReceiver.h"
 #include "meta/store/promotions/PromotionGroupSectionHeaderWidget.h"
+#include "meta/store/promotions/PromotionWidgetInfo.h"
 #include "meta/store/promotions/SalesBannerWidget.h"
 #include "meta/store/promotions/SmartPromotionGroupWidget.h"
 #include "meta/store/screens/OffersPanel.h"

@@ -5,6 +5,7 @@
 #include "foundation/signals/EventChannel.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/CharacterStumble.h"
+#include "runner/character/DeathCause.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/camera/CameraController.h"
 #include "runner/character/camera/CameraRigController.h"

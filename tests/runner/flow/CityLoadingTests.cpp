@@ -1,5 +1,5 @@
 #include "game_support/GameTest.h"
-#include "meta/challenges/ChallengeStateInfos.h"
+#include "meta/challenges/TravelingStateInfo.h"
 #include "runner/world/themes/ThemeSystem.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/ViewConfigIds.h"

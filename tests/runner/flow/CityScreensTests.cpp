@@ -4,7 +4,7 @@
 #include "game_support/GameTest.h"
 #include "meta/base/tooltips/TooltipTemplate.h"
 #include "meta/challenges/ChallengeManager.h"
-#include "meta/challenges/ChallengeStateInfos.h"
+#include "meta/challenges/TravelingStateInfo.h"
 #include "meta/challenges/city/ChallengeSuccessBanner.h"
 #include "meta/challenges/city/HoverboardChallengeSuccessBanner.h"
 #include "meta/menus/home/MainMenuSlice.h"

@@ -1,5 +1,7 @@
 #include "tools/debug/AnimPreviewerPlayer.h"
 #include "tools/debug/AnimationPreviewer.h"
+#include "tools/debug/AnimationPreviewerCameraPreset.h"
+#include "tools/debug/AnimationPreviewerSettings.h"
 #include "tools/debug/FilteredDropdown.h"
 #include "tools/debug/ScreenCaptureController.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "meta/ads/crosspromo/CrossPromoData.h"
+#include "meta/ads/crosspromo/Impression.h"
 
 namespace VORN::CrossPromo {
 

@@ -2,6 +2,7 @@
 
 #include "core/OrderedMap.h"
 #include "meta/ads/crosspromo/CrossPromoData.h"
+#include "meta/ads/crosspromo/DeepLinkData.h"
 
 #include <string>
 #include <string_view>

@@ -5,6 +5,7 @@
 #include "foundation/singletons/Singletons.h"
 #include "meta/ads/crosspromo/AnalyticsLayer.h"
 #include "meta/ads/crosspromo/CrossPromoData.h"
+#include "meta/ads/crosspromo/Impression.h"
 #include <functional>
 #include <memory>
 #include <string>

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "foundation/logging/Log.h"
 #include "meta/ads/crosspromo/CrossPromoData.h"
+#include "meta/ads/crosspromo/Impression.h"
 #include "meta/ads/crosspromo/RenderNotFoundException.h"
 #include "meta/ads/crosspromo/RewardsReceiver.h"
 #include "meta/ads/crosspromo/StringReceiver.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meta/ads/crosspromo/CrossPromoData.h"
+#include "meta/ads/crosspromo/ImpressionData.h"
 #include "meta/ads/crosspromo/RendererData.h"
 #include "ui/navigation/StateInfo.h"
 

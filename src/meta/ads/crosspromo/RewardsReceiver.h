@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "meta/ads/crosspromo/CrossPromoData.h"
+#include "meta/ads/crosspromo/Reward.h"
 #include "meta/ads/crosspromo/XpRenderer.h"
 
 namespace VORN::CrossPromo {

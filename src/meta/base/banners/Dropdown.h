@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "foundation/signals/EventChannel.h"
 #include "ui/navigation/ViewConfig.h"
+#include "ui/navigation/ViewConfigId.h"
 
 namespace VORN {
 class TextLabel;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/base/tooltips/GenericCallbackTooltipData.h"
 #include "meta/base/tooltips/SimpleTooltip.h"
 #include "meta/base/tooltips/TooltipData.h"
 #include "meta/base/tooltips/TooltipTemplate.h"

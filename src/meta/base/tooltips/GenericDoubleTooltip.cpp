@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/layout/Layout.h"
+#include "meta/base/tooltips/GenericDoubleTooltipData.h"
 #include "ui/text/RichTextLocalized.h"
 #include "ui/text/UITimeUpdater.h"
 #include "ui/widgets/UIAnimation.h"

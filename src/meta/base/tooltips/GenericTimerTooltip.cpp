@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/layout/Layout.h"
+#include "meta/base/tooltips/GenericTimerTooltipData.h"
 #include "ui/text/BaseLocalized.h"
 #include "ui/text/UITimeIndicator.h"
 #include "ui/widgets/UIAnimation.h"

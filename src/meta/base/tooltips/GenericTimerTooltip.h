@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/base/tooltips/GenericTimerTooltipData.h"
 #include "meta/base/tooltips/GenericTooltip.h"
 #include "meta/base/tooltips/SimpleTooltip.h"
 #include "meta/base/tooltips/TooltipTemplate.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/base/tooltips/GenericTooltipData.h"
 #include "meta/base/tooltips/SimpleTooltip.h"
 #include "meta/base/tooltips/TooltipArrowAnchorPosition.h"
 #include "meta/base/tooltips/TooltipData.h"

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "core/Event.h"
 #include "records/AppManagers.h"
 #include "records/menus/UserIngameCommunicationData.h"
 #include "ui/localization/LocalizationManager.h"
-
 #include <functional>
 
 namespace VORN::Tarnox {
@@ -29,25 +27,6 @@ struct TooltipData {
 
     std::string ContextName;
     std::string Id;
-};
-
-struct GenericTooltipData : TooltipData {
-    TooltipLocale LocalizedText;
-    TooltipArrowAnchor Anchor = TooltipArrowAnchor::TopLeft;
-    TooltipLocation Location = TooltipLocation::Other;
-};
-
-struct GenericTimerTooltipData : GenericTooltipData {
-    bool ShowTimer = false;
-    VORN::TimeSpan TimeSpan;
-};
-
-struct GenericDoubleTooltipData : GenericTooltipData {
-    TooltipLocale SubLocalizedText;
-};
-
-struct GenericCallbackTooltipData : TooltipData {
-    Delegate<> Callback;
 };
 
 } // namespace VORN::Tarnox

@@ -4,6 +4,7 @@
 #include "foundation/pooling/SpawnPool.h"
 #include "meta/base/tooltips/GenericTooltip.h"
 #include "meta/base/tooltips/TooltipBehavior.h"
+#include "meta/base/tooltips/TooltipMapping.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppCore.h"
@@ -119,10 +120,6 @@ void TooltipManager::HideMe(Ref<TooltipTemplate> tooltip) {
 std::vector<Ref<TooltipTemplate>> TooltipManager::NewestFirst() {
     std::erase_if(_activeTooltips, [](const Ref<TooltipTemplate>& tooltip) { return !tooltip; });
     return {_activeTooltips.rbegin(), _activeTooltips.rend()};
-}
-
-VORN_REFLECT(TooltipMapping) {
-    FIELDS(ID, Tooltip);
 }
 
 } // namespace VORN::Tarnox

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "core/FunctionRef.h"
 #include "core/OrderedMap.h"
 #include "core/Ref.h"
+#include "meta/base/tooltips/TooltipMapping.h"
 #include "records/menus/UserIngameCommunicationData.h"
-
 #include <span>
 
 namespace VORN {
@@ -16,11 +15,6 @@ namespace VORN::Tarnox {
 class TooltipBehavior;
 class TooltipTemplate;
 struct TooltipData;
-
-struct TooltipMapping {
-    TooltipIdentifier ID = TooltipIdentifier::None;
-    Ref<TooltipTemplate> Tooltip; ///< The template.
-};
 
 /// Shows the speech bubbles that game data gives each screen, and those that widgets ask for. Reached as
 /// `AppManagers::Tooltips()`.

@@ -2,6 +2,7 @@
 
 #include "core/Reflect.h"
 #include "foundation/common/SystemProvider.h"
+#include "meta/base/tooltips/GenericTooltipData.h"
 #include "meta/base/tooltips/TooltipArrowAnchorPosition.h"
 #include "meta/base/tooltips/TooltipManager.h"
 #include "meta/store/NotEnoughCurrencySystem.h"

@@ -29,7 +29,6 @@
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/schemas/ColorSchemas.h"
 #include "ui/text/BaseLocalized.h"
 #include "ui/widgets/ProgressBar.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/Reflect.h"
 #include "meta/challenges/ChallengeManager.h"
-#include "meta/challenges/ChallengeStateInfos.h"
+#include "meta/challenges/ChallengePopupStateInfo.h"
 #include "meta/challenges/ChallengeUIHelper.h"
 #include "meta/challenges/screens/ChallengeTravelWidget.h"
 #include "records/AppManagers.h"

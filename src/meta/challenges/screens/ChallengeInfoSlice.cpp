@@ -2,7 +2,7 @@
 
 #include "core/Format.h"
 #include "core/Reflect.h"
-#include "meta/challenges/ChallengeStateInfos.h"
+#include "meta/challenges/ChallengeStateInfo.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "ui/images/ImageLoader.h"

@@ -3,7 +3,7 @@
 #include "core/Reflect.h"
 #include "engine/render/Camera.h"
 #include "meta/challenges/ChallengeManager.h"
-#include "meta/challenges/ChallengeStateInfos.h"
+#include "meta/challenges/ChallengeStateInfo.h"
 #include "meta/challenges/screens/ChallengeTab.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"

@@ -2,7 +2,7 @@
 
 #include "core/Reflect.h"
 #include "meta/challenges/ChallengeManager.h"
-#include "meta/challenges/ChallengeStateInfos.h"
+#include "meta/challenges/ChallengeStateInfo.h"
 #include "meta/challenges/screens/ChallengeTierColorSchemaReceiver.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"

@@ -2,7 +2,8 @@
 
 #include "core/Reflect.h"
 #include "meta/challenges/ChallengeManager.h"
-#include "meta/challenges/ChallengeStateInfos.h"
+#include "meta/challenges/ChallengePopupStateInfo.h"
+#include "meta/challenges/ChallengeStateInfo.h"
 #include "meta/challenges/ChallengeUIHelper.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"

@@ -29,7 +29,9 @@
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/schemas/ColorSchemas.h"
+#include "ui/schemas/ChallengeTierColorData.h"
+#include "ui/schemas/ChallengeWidgetColorSchema.h"
+#include "ui/schemas/ColorData.h"
 #include "ui/text/RichTextLocalized.h"
 #include "ui/widgets/ProgressBar.h"
 

@@ -12,8 +12,9 @@
 #include "records/economy/RewardItemData.h"
 
 namespace VORN {
-
 class Image;
+class Sprite;
+class TextLabel;
 } // namespace VORN
 
 namespace VORN::Tarnox {

@@ -14,9 +14,9 @@
 #include <vector>
 
 namespace VORN {
-
 class Image;
 class RectTransform;
+class TextLabel;
 } // namespace VORN
 
 namespace VORN::Tarnox {

@@ -9,6 +9,7 @@
 #include "meta/crew/AvailableCharacter.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
+#include "meta/economy/PurchaseError.h"
 #include "meta/economy/PurchaseEventData.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/economy/purchase/PriceDisplay.h"

@@ -7,7 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/TextLabel.h"
 #include "foundation/common/SystemProvider.h"
-#include "meta/challenges/ChallengeStateInfos.h"
+#include "meta/challenges/GetResultStateInfo.h"
 #include "meta/challenges/TopRunManager.h"
 #include "meta/challenges/screens/TopRunBracketConfig.h"
 #include "meta/challenges/screens/TopRunBracketVisuals.h"

@@ -2,7 +2,7 @@
 
 #include "meta/base/popups/PopupManager.h"
 #include "meta/challenges/ChallengeManager.h"
-#include "meta/challenges/ChallengeStateInfos.h"
+#include "meta/challenges/ChallengePopupStateInfo.h"
 #include "meta/challenges/screens/WorldTourSlice.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"

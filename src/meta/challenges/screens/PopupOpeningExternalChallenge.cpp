@@ -2,7 +2,6 @@
 
 #include "meta/base/popups/PopupManager.h"
 #include "meta/challenges/ChallengeManager.h"
-#include "meta/challenges/ChallengeStateInfos.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"
 

@@ -10,7 +10,6 @@
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/base/tooltips/GenericDoubleTooltip.h"
 #include "meta/base/tooltips/TooltipManager.h"
-#include "meta/challenges/ChallengeStateInfos.h"
 #include "meta/challenges/TopRunManager.h"
 #include "meta/challenges/screens/TopRunBracketConfig.h"
 #include "meta/challenges/screens/TopRunBracketVisuals.h"

@@ -9,7 +9,7 @@
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/base/tooltips/GenericDoubleTooltip.h"
 #include "meta/base/tooltips/TooltipManager.h"
-#include "meta/challenges/ChallengeStateInfos.h"
+#include "meta/challenges/GetResultStateInfo.h"
 #include "meta/challenges/TopRunManager.h"
 #include "meta/challenges/screens/TopRunBracketConfig.h"
 #include "meta/challenges/screens/TopRunBracketVisuals.h"

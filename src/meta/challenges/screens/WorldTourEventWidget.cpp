@@ -5,9 +5,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/TextLabel.h"
 #include "meta/challenges/ChallengeManager.h"
-#include "meta/challenges/ChallengeStateInfos.h"
+#include "meta/challenges/ChallengeStateInfo.h"
 #include "meta/challenges/ChallengeUIHelper.h"
 #include "meta/challenges/screens/ChallengeTravelWidget.h"
+#include "meta/challenges/screens/StateVisualsMap.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/events/cities/CitiesManager.h"
@@ -41,6 +42,7 @@
 #include <fmt/format.h>
 
 namespace VORN::Tarnox {
+
 namespace {
 
 LocalizationManager& Texts() {
@@ -82,7 +84,6 @@ std::string CityName(std::string_view targetCity) {
                                  : std::string(targetCity);
     return LocalizationHelper::GetCityName(city);
 }
-
 } // namespace
 
 void WorldTourEventWidget::Initialize(Shared<ChallengeInstanceData> challengeInstance, Delegate<> onActionCallback) {
@@ -470,12 +471,6 @@ void WorldTourEventWidget::HandleOnClickOffers() {
 void WorldTourEventWidget::HandleOnClickMissions() {
     UIManager::Navigation().QueueNavigation(ViewConfigIds::UiMissionsView);
 }
-
-VORN_REFLECT(StateVisualsMap) {
-    FIELDS(State, StateVisualsRoot);
-}
-
-VORN_ENUM(EventState, Locked, InProgress, Completed, Elite, Ended, Gated, RefreshNeed);
 
 VORN_REFLECT(WorldTourEventWidget, Component) {
     FIELDS(_colorReceiver, _commonVisuals, _stateVisuals, _notificationNodes, _tittleText, _subTitleText,

@@ -2,8 +2,8 @@
 
 #include "core/Event.h"
 #include "engine/scene/Component.h"
+#include "meta/challenges/screens/StateVisualsMap.h"
 #include "records/challenges/RewardTierData.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,15 +26,6 @@ class VORNButton;
 class WorldTourWidgetColorReceiver;
 struct ChallengeStateInfo;
 struct ChallengeUIData;
-
-/// What a world tour card shows. `RefreshNeed` is never shown: it asks the evaluation to run again.
-enum class EventState { Locked, InProgress, Completed, Elite, Ended, Gated, RefreshNeed };
-
-/// The visual group that a card shows in one state.
-struct StateVisualsMap {
-    EventState State = EventState::Locked;
-    Ref<SceneObject> StateVisualsRoot;
-};
 
 /// One card of the world tour: a challenge's title, timer, score, current tier, unlock requirement or stage
 /// countdown, and its buttons (view, claim, join, travel). It picks one of seven states from the challenge's progress,

@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 #include "meta/crew/animation/CharacterAnimatorStateEvents.h"
 #include "meta/crew/model/CharacterGraphics.h"
+#include "meta/crew/model/CharacterOutfitVisuals.h"
 
 namespace VORN::Tarnox {
 

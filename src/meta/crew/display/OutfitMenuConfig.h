@@ -6,6 +6,7 @@
 #include "meta/crew/display/MenuModelTransformOffset.h"
 #include "meta/crew/display/OutfitBaseConfig.h"
 #include "meta/crew/model/CharacterGraphics.h"
+#include "meta/crew/model/CharacterOutfitVisuals.h"
 
 namespace VORN::Tarnox {
 

@@ -10,7 +10,9 @@
 #include "meta/crew/model/CharacterBlinkController.h"
 #include "meta/crew/model/CharacterEyeFocusController.h"
 #include "meta/crew/model/CharacterEyesConfig.h"
+#include "meta/crew/model/CharacterOutfitVisuals.h"
 #include "meta/crew/model/ICharacterAnimationProp.h"
+#include "meta/crew/model/TextureSetObject.h"
 
 namespace VORN::Tarnox {
 
@@ -27,16 +29,7 @@ void SetOptionalMesh(SkinnedMeshRenderer& renderer, const Shared<Mesh>& mesh) {
     renderer.SharedMesh = mesh;
     renderer.Owner().SetActive(mesh != nullptr);
 }
-
 } // namespace
-
-CharacterOutfitVisuals CharacterOutfitVisuals::GetOverriddenVisuals(const CharacterOutfitVisuals& baseVisuals,
-                                                                    const CharacterOutfitVisuals& overrides) {
-    return {.Material = overrides.Material ? overrides.Material : baseVisuals.Material,
-            .HeadMesh = overrides.HeadMesh ? overrides.HeadMesh : baseVisuals.HeadMesh,
-            .MainMesh = overrides.MainMesh ? overrides.MainMesh : baseVisuals.MainMesh,
-            .ExtraMesh = overrides.ExtraMesh.On ? overrides.ExtraMesh : baseVisuals.ExtraMesh};
-}
 
 void CharacterGraphics::OnCreate() {
     _sneakersMaterial = _sneakersRenderer ? _sneakersRenderer->SharedMaterial() : nullptr;
@@ -200,10 +193,6 @@ void CharacterGraphics::DisableEyeAnimations() {
 
 VORN_ENUM(OutfitVisualMode, Run, Menu, Idle);
 VORN_FLAGS(CharacterGraphicsRendererFlag, None, Main, Head, Outfit);
-
-VORN_REFLECT(CharacterOutfitVisuals) {
-    FIELDS(Material, HeadMesh, MainMesh, ExtraMesh);
-}
 VORN_REFLECT(CharacterGraphics, Component) {
     FIELDS(_animator, _mainRenderer, _headRenderer, _outfitRenderer, _sneakersRenderer, _jumpersRenderer);
     FIELDS(_menuAnimatorController, _runAnimatorController, _attachPoints, _visualMode);

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "foundation/common/ToggleValue.h"
 #include "meta/crew/animation/CharacterAnimationEventType.h"
 #include "meta/crew/animation/ICharacterAnimationEventListener.h"
+#include "meta/crew/model/CharacterOutfitVisuals.h"
 #include "meta/crew/model/ModelAttachPoints.h"
-
+#include "meta/crew/model/TextureSetObject.h"
 #include <array>
 
 namespace VORN {
 
 class Material;
-class Mesh;
 class SkinnedMeshRenderer;
 class Texture;
 } // namespace VORN
@@ -24,35 +23,6 @@ class CharacterEyesConfig;
 class ICharacterAnimationProp;
 
 enum class OutfitVisualMode { Run, Menu, Idle };
-
-using ToggleMesh = ToggleValue<Shared<Mesh>>;
-
-/// What an outfit looks like.
-struct CharacterOutfitVisuals {
-    /// Whatever `overrides` sets, over `baseVisuals`.
-    static CharacterOutfitVisuals GetOverriddenVisuals(const CharacterOutfitVisuals& baseVisuals,
-                                                       const CharacterOutfitVisuals& overrides);
-
-    Shared<VORN::Material> Material;
-    Shared<Mesh> HeadMesh;
-    Shared<Mesh> MainMesh;
-    ToggleMesh ExtraMesh;
-};
-
-enum class CharacterGraphicsRendererFlag { None = 0, Main = 1, Head = 2, Outfit = 4 };
-
-/// What a texture swap changed, so that it can be undone.
-struct TextureSetObject {
-    struct Slot {
-        Ref<SkinnedMeshRenderer> Renderer;
-        size_t Index = 0;
-        Shared<Material> OriginalMaterial;
-        Shared<Texture> OriginalTexture;
-    };
-
-    CharacterGraphicsRendererFlag Flags = CharacterGraphicsRendererFlag::None;
-    std::vector<Slot> Slots;
-};
 
 /// A character model, in a run or a menu. It stays while outfits dress it in their meshes and props, and it relays its
 /// animator's events.

@@ -2,6 +2,7 @@
 
 #include "meta/crew/model/CharacterAnimationProp.h"
 #include "meta/crew/model/CharacterGraphics.h"
+#include "meta/crew/model/TextureSetObject.h"
 
 namespace VORN::Tarnox {
 

@@ -2,6 +2,7 @@
 
 #include "meta/crew/ItemPanelStateInfo.h"
 #include "meta/shared/purchase/PurchaseFlowController.h"
+#include "ui/widgets/MultiButtonState.h"
 #include "ui/widgets/MultiStateButton.h"
 
 namespace VORN {

@@ -1,7 +1,9 @@
 #include "meta/economy/currency/FlyingSpriteListener.h"
 
 #include "meta/economy/currency/CurrencyCounter.h"
+#include "meta/economy/currency/FlyingSpriteIdentifierAndDestination.h"
 #include "ui/UIManager.h"
+#include "ui/flying/FlyingSpriteController.h"
 
 namespace VORN::Tarnox {
 
@@ -49,10 +51,6 @@ void FlyingSpriteListener::Start() {
 void FlyingSpriteListener::OnDestroy() {
     if (UIManager::IsInstantiated() && UIManager::Instance()->FlyingSprite)
         UIManager::Instance()->FlyingSprite->UnregisterListener(this);
-}
-
-VORN_REFLECT(FlyingSpriteIdentifierAndDestination) {
-    FIELDS(RewardType, RewardID, CurrencyCounter, Root);
 }
 VORN_REFLECT(FlyingSpriteListener, Component) {
     FIELD(_destinations);

@@ -1,21 +1,11 @@
 #pragma once
 
-#include "ui/flying/FlyingSpriteController.h"
+#include "meta/economy/currency/FlyingSpriteIdentifierAndDestination.h"
 #include "ui/flying/IFlyingSpriteListener.h"
 
 namespace VORN::Tarnox {
 
 class CurrencyCounter;
-
-/// Where one kind of reward lands.
-struct FlyingSpriteIdentifierAndDestination {
-    bool Matches(const RewardItemData& reward) const { return reward.Type == RewardType && reward.ID == RewardID; }
-
-    Tarnox::RewardType RewardType{};
-    std::string RewardID;
-    Ref<Tarnox::CurrencyCounter> CurrencyCounter; ///< May be unset.
-    Ref<Transform> Root;
-};
 
 /// Receives flying rewards from its start to its destruction, and counts each icon into its counter.
 class FlyingSpriteListener : public Component, public IFlyingSpriteListener {

@@ -18,7 +18,7 @@
 #include "records/requirements/RequirementsFactory.h"
 #include "records/time/AppTime.h"
 #include "ui/localization/LocalizationHelper.h"
-#include "ui/schemas/ColorSchemas.h"
+#include "ui/schemas/StateColorData.h"
 
 #include <algorithm>
 

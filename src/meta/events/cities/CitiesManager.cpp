@@ -5,6 +5,7 @@
 #include "core/Text.h"
 #include "foundation/settings/Settings.h"
 #include "meta/economy/RewardsManager.h"
+#include "meta/events/cities/MapCity.h"
 #include "meta/scheduler/SchedulerManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"

@@ -2,19 +2,10 @@
 
 #include "core/Event.h"
 #include "meta/economy/RewardKeeper.h"
+#include "meta/events/cities/MapCity.h"
 #include "records/events/CityData.h"
 
 namespace VORN::Tarnox {
-
-/// An active city. Ownership lives in memory only, and starts again with every rebuild of the list.
-struct MapCity {
-    bool IsOwned() const { return IsPermanentlyOwned || IsTemporarilyOwned; }
-
-    std::string ID;
-    Shared<CityData> MapCityData;
-    bool IsPermanentlyOwned = false;
-    bool IsTemporarilyOwned = false;
-};
 
 /// Knows the active cities, the featured one and the one that the player is in. City ids are matched in any letter
 /// case. Reached as `AppManagers::Cities()`.

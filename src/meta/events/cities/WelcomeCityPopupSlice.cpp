@@ -2,10 +2,10 @@
 
 #include "core/Reflect.h"
 #include "engine/assets/Assets.h"
-#include "engine/render/Sprite.h"
 #include "meta/base/tooltips/GenericTooltip.h"
 #include "meta/base/tooltips/TooltipManager.h"
 #include "meta/events/cities/CitiesManager.h"
+#include "meta/events/cities/WelcomeCityPopupStateInfo.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "records/AppManagers.h"
 #include "ui/images/ImageLoader.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/DateTime.h"
 #include "ui/navigation/Slice.h"
 
 namespace VORN::Tarnox {
@@ -8,12 +7,6 @@ namespace VORN::Tarnox {
 class ImageLoader;
 class RichTextLocalized;
 class UITimeUpdater;
-
-struct WelcomeCityPopupStateInfo : StateInfo {
-    std::string CityId;
-    std::string TokenVisualsId;
-    DateTime EndSeasonTime;
-};
 
 /// Welcomes the player to the city that a new season features, says in a line that the season's runs are there, and
 /// how long the season lasts.

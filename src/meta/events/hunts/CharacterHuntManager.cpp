@@ -45,7 +45,6 @@ TimeSlotStatus PlainStatusOf(const TimeSlotData& slot) {
     status.Happening = SchedulerManager::IsHappening(now, status);
     return status;
 }
-
 } // namespace
 
 int CharacterHuntInstanceData::CurrentLetterIndex() const {

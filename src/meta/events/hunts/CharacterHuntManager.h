@@ -4,9 +4,9 @@
 #include "core/Ref.h"
 #include "foundation/logging/Log.h"
 #include "meta/economy/Spending.h"
+#include "meta/events/hunts/CharacterHuntInstanceData.h"
 #include "meta/events/hunts/WordHuntManager.h"
 #include "records/events/SchedulerData.h"
-
 #include <optional>
 #include <set>
 #include <string>
@@ -17,11 +17,6 @@ namespace VORN::Tarnox {
 struct CharacterSetSelectionData;
 struct Currency;
 struct RewardItemData;
-
-/// The name being spelt in the character hunt; its letters are counted in the profile's `CharacterHuntModel`.
-struct CharacterHuntInstanceData final : BaseWordHuntInstanceData {
-    int CurrentLetterIndex() const override;
-};
 
 /// Runs the weekend character hunt: while a live event selects a set of characters, the player spells their ids one
 /// after another, each completed name paying a box. Owned by `AppManagers`; main thread only. The sequence and the

@@ -42,19 +42,7 @@ TimeSlotStatus StatusOf(const Shared<TimeSlotData>& slot) {
     status.Happening = SchedulerManager::IsHappening(now, status);
     return status;
 }
-
 } // namespace
-
-std::optional<char> BaseWordHuntInstanceData::GetCurrentLetter() const {
-    const int index = CurrentLetterIndex();
-    if (!CurrentWord || Closed || index < 0 || index >= std::ssize(*CurrentWord))
-        return std::nullopt;
-    return (*CurrentWord)[static_cast<size_t>(index)];
-}
-
-int64_t BaseWordHuntInstanceData::WordHuntTimeLeft() const {
-    return static_cast<int64_t>(std::trunc((NextWordTime - AppCore::Time().ClientTime()).TotalSeconds()));
-}
 
 int WordHuntInstanceData::CurrentLetterIndex() const {
     const WordHuntModel* model = Model();

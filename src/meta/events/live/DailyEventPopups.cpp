@@ -1,5 +1,6 @@
 #include "meta/events/live/DailyEventPopups.h"
 
+#include "meta/events/live/LiveEventInstance.h"
 #include "meta/events/live/LiveEventsManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"

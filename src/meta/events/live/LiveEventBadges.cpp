@@ -1,5 +1,6 @@
 #include "meta/events/live/LiveEventBadges.h"
 
+#include "meta/events/live/LiveEventInstance.h"
 #include "meta/events/live/LiveEventsManager.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "profile/ProfileManager.h"

@@ -1,5 +1,6 @@
 #include "meta/events/live/LiveEventsItemSource.h"
 
+#include "meta/events/live/LiveEventInstance.h"
 #include "meta/events/live/LiveEventsManager.h"
 #include "records/AppManagers.h"
 

@@ -3,14 +3,13 @@
 #include "content/gamedata/GameDataManager.h"
 #include "core/Text.h"
 #include "meta/events/hunts/CharacterHuntManager.h"
+#include "meta/events/live/LiveEventInstance.h"
 #include "meta/scheduler/SchedulerManager.h"
 #include "profile/ProfileManager.h"
-#include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/crew/BoardData.h"
 #include "records/crew/CharacterData.h"
 #include "records/economy/LootTableData.h"
-#include "records/time/AppTime.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"
 
@@ -41,7 +40,6 @@ TimeSlotStatus StatusOf(const LiveEventData& event) {
     return slot && AppManagers::Profiles().Current ? SchedulerManager::GetTimeSlotStatus(slot)
                                                    : TimeSlotStatus::NotHappening;
 }
-
 } // namespace
 
 LiveEventsManager::LiveEventsManager()

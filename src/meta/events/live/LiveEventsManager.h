@@ -5,11 +5,11 @@
 #include "foundation/logging/Log.h"
 #include "meta/economy/DataProcessor.h"
 #include "meta/economy/LootTableJackpots.h"
+#include "meta/events/live/LiveEventInstance.h"
 #include "meta/multipliers/ScoreMultiplierSources.h"
 #include "records/events/LiveEventData.h"
 #include "records/events/SchedulerData.h"
 #include "records/world/SpawnData.h"
-
 #include <optional>
 
 namespace VORN::Tarnox {
@@ -18,18 +18,6 @@ struct BoardData;
 struct CharacterData;
 struct LootTableEntryData;
 struct LootTableOverride;
-
-/// An event that is happening.
-struct LiveEventInstance {
-    /// May be null.
-    Shared<RecurringLiveEventData> GetCurrentOccurrenceData() const {
-        return Data ? Data->GetRecurringData(TimeSlot.Occurrence) : nullptr;
-    }
-
-    std::string EventId;
-    Shared<LiveEventData> Data;
-    TimeSlotStatus TimeSlot;
-};
 
 /// Tells which live and daily events are on, and applies theirs at each pass of the game data. Owned by `AppManagers`.
 class LiveEventsManager : public Trackable,

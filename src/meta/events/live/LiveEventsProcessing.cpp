@@ -1,3 +1,4 @@
+#include "meta/events/live/LiveEventInstance.h"
 #include "meta/events/live/LiveEventsManager.h"
 
 #include "content/gamedata/GameDataManager.h"

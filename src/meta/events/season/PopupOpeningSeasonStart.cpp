@@ -4,6 +4,7 @@
 #include "meta/economy/season/SeasonHuntPanelStateInfo.h"
 #include "meta/events/cities/CitiesManager.h"
 #include "meta/events/cities/WelcomeCityPopupSlice.h"
+#include "meta/events/cities/WelcomeCityPopupStateInfo.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "records/AppManagers.h"
 #include "ui/UIManager.h"

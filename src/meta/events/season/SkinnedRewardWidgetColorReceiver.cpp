@@ -4,8 +4,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "foundation/logging/AppLegacyLoggers.h"
+#include "ui/schemas/BackgroundLabelColorData.h"
 #include "ui/schemas/BackgroundLabelColorReceiver.h"
-#include "ui/schemas/ColorSchemas.h"
+#include "ui/schemas/ColorData.h"
+#include "ui/schemas/SkinRewardColorData.h"
+#include "ui/schemas/StateColorData.h"
 #include "ui/schemas/StripedBackgroundColorReceiver.h"
 
 namespace VORN::Tarnox {

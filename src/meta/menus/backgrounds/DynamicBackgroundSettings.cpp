@@ -2,7 +2,6 @@
 
 #include "engine/render/effects/ParticleSystem.h"
 #include "meta/challenges/ChallengeManager.h"
-#include "meta/challenges/ChallengeStateInfos.h"
 #include "records/challenges/ChallengeData.h"
 #include "ui/schemas/ChallengeHeaderWidgetColorSchemaReceiver.h"
 

@@ -2,7 +2,6 @@
 
 #include "engine/render/effects/ParticleSystem.h"
 #include "meta/challenges/ChallengeManager.h"
-#include "meta/challenges/ChallengeStateInfos.h"
 #include "meta/events/achievements/AchievementRewardStateInfo.h"
 #include "meta/menus/backgrounds/ModularBackgroundStateInfo.h"
 #include "meta/rewards/RewardSliceStateInfo.h"

@@ -2,7 +2,8 @@
 
 #include "engine/render/effects/ParticleSystem.h"
 #include "meta/challenges/ChallengeManager.h"
-#include "meta/challenges/ChallengeStateInfos.h"
+#include "meta/challenges/GetResultStateInfo.h"
+#include "meta/challenges/TravelingStateInfo.h"
 #include "meta/events/achievements/AchievementRewardStateInfo.h"
 #include "meta/rewards/RewardSliceStateInfo.h"
 #include "records/AppManagers.h"

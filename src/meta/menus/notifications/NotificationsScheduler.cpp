@@ -6,9 +6,11 @@
 #include "meta/economy/ShopManager.h"
 #include "meta/events/calendars/CalendarManager.h"
 #include "meta/events/hunts/WordHuntManager.h"
+#include "meta/events/live/LiveEventInstance.h"
 #include "meta/events/live/LiveEventsManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/menus/notifications/DeviceNotificationsManager.h"
+#include "meta/menus/notifications/LocalNotification.h"
 #include "meta/scheduler/SchedulerManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
@@ -33,6 +35,7 @@
 #include <cmath>
 
 namespace VORN::Tarnox {
+
 namespace {
 
 constexpr const char* SpendEventCoinsKey = "notifications.eventCurrency.spendEC";
@@ -79,7 +82,6 @@ bool AnyProduct(const ScheduledPromotionData& promotion, const auto& test) {
     return std::ranges::any_of(promotion.PromotionData->ProductsData,
                                [&](const Shared<ProductData>& product) { return product && test(*product); });
 }
-
 } // namespace
 
 Shared<NotificationsData> NotificationsScheduler::Notifications() const {

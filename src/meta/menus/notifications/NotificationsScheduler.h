@@ -2,7 +2,7 @@
 
 #include "core/DateTime.h"
 #include "core/Ref.h"
-
+#include "meta/menus/notifications/LocalNotification.h"
 #include <string>
 #include <vector>
 
@@ -12,16 +12,6 @@ class DeviceNotificationsManager;
 struct LiveEventInstance;
 struct NotificationsData;
 struct ScheduledPromotionData;
-
-/// A reminder that may be scheduled, before the cut to a few a day.
-struct LocalNotification {
-    LocalNotification(std::string bodyText, DateTime localDeliveryTime, int priority)
-        : BodyText(std::move(bodyText)), LocalDeliveryTime(localDeliveryTime), Priority(priority) {}
-
-    std::string BodyText;
-    DateTime LocalDeliveryTime; ///< Local wall-clock time.
-    int Priority = 0;           ///< Higher wins a place on a crowded day.
-};
 
 enum class AlternatingNotificationKind { FreeStuff = 0, FreeEventCoins = 1, FlashDeals = 2 };
 

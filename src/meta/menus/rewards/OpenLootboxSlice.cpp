@@ -14,6 +14,7 @@
 #include "meta/events/hunts/CharacterHuntManager.h"
 #include "meta/menus/rewards/MenuLootboxController.h"
 #include "meta/rewards/LootTableContentPopupStateInfo.h"
+#include "meta/rewards/OpenLootboxStateInfo.h"
 #include "meta/rewards/RewardSliceStateInfo.h"
 #include "meta/rewards/RewardViewSystem.h"
 #include "profile/ProfileManager.h"

@@ -2,6 +2,7 @@
 
 #include "core/EngineLog.h"
 #include "core/Format.h"
+#include "meta/shared/badges/BreadcrumbNavigationTarget.h"
 #include "meta/shared/badges/BreadcrumbNotificationNode.h"
 #include "meta/shared/badges/BreadcrumbNotificationNodeMultiplePaths.h"
 #include "ui/UIManager.h"
@@ -37,10 +38,6 @@ void BreadcrumbNavigation::ExecuteNavigation() {
             target = &*found;
     }
     UIManager::Navigation().QueueNavigation(target->ViewConfigId.value);
-}
-
-VORN_REFLECT(BreadcrumbNavigationTarget) {
-    FIELDS(PathFilter, ViewConfigId);
 }
 VORN_REFLECT(BreadcrumbNavigation, AbstractNavigation) {
     FIELDS(_breadcrumbNode, _breadcrumbMultiplePathsNode, _targets);

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "meta/shared/badges/BreadcrumbNavigationTarget.h"
 #include "ui/navigation/AbstractNavigation.h"
-#include "ui/navigation/NavigationManager.h"
-
 #include <string>
 #include <vector>
 
@@ -10,12 +9,6 @@ namespace VORN::Tarnox {
 
 class BreadcrumbNotificationNode;
 class BreadcrumbNotificationNodeMultiplePaths;
-
-/// Where a badge leads: a path and the view that it opens.
-struct BreadcrumbNavigationTarget {
-    std::string PathFilter;
-    Tarnox::ViewConfigId ViewConfigId; ///< Required.
-};
 
 /// Opens the view that the badge's notification belongs to; the first target when no badge shows.
 class BreadcrumbNavigation final : public AbstractNavigation {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/TextLabel.h"
+#include "meta/shared/badges/NotificationVisuals.h"
 
 namespace VORN::Tarnox {
 
@@ -39,10 +40,6 @@ void NotificationIndicatorWidget::ShowNotificationVisuals(const NotificationVisu
     if (visuals.ParameterText)
         visuals.ParameterText->SetText(notificationCount < 2 ? visuals.ParameterDefaultValue
                                                              : std::to_string(notificationCount));
-}
-
-VORN_REFLECT(NotificationVisuals) {
-    FIELDS(Type, VisualRoot, ParameterText, ParameterDefaultValue);
 }
 VORN_REFLECT(NotificationIndicatorWidget, Component) {
     FIELDS(_commonElements, _visualTypes, _hideOnCreate);

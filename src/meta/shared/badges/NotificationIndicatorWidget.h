@@ -1,24 +1,11 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "meta/shared/badges/NotificationVisuals.h"
 #include "records/menus/InGameNotificationsModel.h"
-
-#include <string>
 #include <vector>
 
-namespace VORN {
-class TextLabel;
-} // namespace VORN
-
 namespace VORN::Tarnox {
-
-/// The look of one kind of badge.
-struct NotificationVisuals {
-    UINotificationType Type = UINotificationType::None;
-    Ref<SceneObject> VisualRoot;
-    Ref<TextLabel> ParameterText;      ///< The count; may be unset.
-    std::string ParameterDefaultValue; ///< What the label says for a count below 2.
-};
 
 /// The badge itself: shows the look of one kind, with its count. Its node tells it what to show.
 class NotificationIndicatorWidget final : public Component {

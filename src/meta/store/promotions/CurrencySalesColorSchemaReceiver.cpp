@@ -6,6 +6,7 @@
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/store/RewardContainerColorReceiver.h"
 #include "meta/store/promotions/SchemaParts.h"
+#include "ui/schemas/CurrencySaleWidgetColorSchema.h"
 #include "ui/schemas/StripedBackgroundColorReceiver.h"
 #include "ui/schemas/TimerColorReceiver.h"
 

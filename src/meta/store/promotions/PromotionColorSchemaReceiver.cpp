@@ -7,6 +7,7 @@
 #include "meta/store/RewardContainerColorReceiver.h"
 #include "meta/store/promotions/SchemaParts.h"
 #include "ui/schemas/DiscountBadgeColorReceiver.h"
+#include "ui/schemas/PromotionMixedContentWidgetColorSchema.h"
 #include "ui/schemas/StripedBackgroundColorReceiver.h"
 #include "ui/schemas/ThumbnailsContainerColorReceiver.h"
 #include "ui/schemas/TimerColorReceiver.h"

@@ -6,6 +6,7 @@
 #include "foundation/pooling/PoolManager.h"
 #include "foundation/pooling/SpawnPool.h"
 #include "meta/economy/ShopManager.h"
+#include "meta/store/promotions/PromotionWidgetInfo.h"
 #include "meta/store/screens/ShopLayoutGroupCollection.h"
 #include "meta/store/screens/ShopScrollablePanel.h"
 #include "records/AppManagers.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/store/promotions/PromotionWidgetInfo.h"
 #include "meta/store/widgets/LayoutCellSize.h"
 #include "meta/store/widgets/ShopWidget.h"
 #include "meta/store/widgets/ShopWidgetCollection.h"
@@ -13,14 +14,6 @@ namespace VORN::Tarnox {
 
 class ShopLayoutGroupCollection;
 struct ScheduledPromotionData;
-
-/// One promotion tile of a group, as the group built it.
-struct PromotionWidgetInfo {
-    Ref<ShopWidget> WidgetTemplate;
-    Ref<ShopWidget> WidgetInstance; ///< Null until built.
-    Shared<Tarnox::ShopWidgetData> WidgetData;
-    int LocalIndex = -1; ///< Its place among the tiles of its size.
-};
 
 /// Where the tiles and sections of a promotion group or a row of slots come from and go back to: the named pool when
 /// the widget asks for one, else fresh copies, destroyed on their return. Main thread only.

@@ -15,7 +15,7 @@
 #include "meta/rewards/widgets/RewardItemWidget.h"
 #include "meta/scheduler/SchedulerManager.h"
 #include "meta/shared/topbar/TopMenuBar.h"
-#include "meta/store/screens/ItemPurchasePopupStateInfos.h"
+#include "meta/store/screens/SkinnableItemPurchasePopupStateInfo.h"
 #include "meta/store/widgets/ProductWidget.h"
 #include "records/AppManagers.h"
 #include "records/economy/ProductData.h"

@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "core/Reflect.h"
+#include "meta/base/tooltips/GenericTooltipData.h"
 #include "meta/base/tooltips/TooltipData.h"
 #include "meta/base/tooltips/TooltipManager.h"
 #include "meta/economy/season/SeasonStatus.h"

@@ -8,6 +8,7 @@
 #include "meta/crew/CharactersManager.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "records/AppManagers.h"
+#include "ui/images/CurrencyPackVisuals.h"
 #include "ui/images/CurrencyVisuals.h"
 #include "ui/images/UIItemVisualsSystem.h"
 #include "ui/localization/LocalizationHelper.h"

@@ -7,6 +7,7 @@
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "foundation/logging/AppLegacyLoggers.h"
+#include "meta/base/tooltips/GenericTooltipData.h"
 #include "meta/base/tooltips/TooltipData.h"
 #include "meta/base/tooltips/TooltipManager.h"
 #include "meta/crew/BoardsManager.h"

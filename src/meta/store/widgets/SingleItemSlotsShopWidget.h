@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/store/promotions/PromotionWidgetInfo.h"
 #include "meta/store/promotions/SmartPromotionGroupWidget.h"
 #include "meta/store/widgets/ShopWidget.h"
 

@@ -6,6 +6,7 @@
 #include "core/Time.h"
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/ads/controls/AdsButtonWidget.h"
+#include "meta/base/tooltips/GenericTooltipData.h"
 #include "meta/base/tooltips/TooltipArrowAnchorPosition.h"
 #include "meta/base/tooltips/TooltipManager.h"
 #include "meta/crew/CharactersManager.h"

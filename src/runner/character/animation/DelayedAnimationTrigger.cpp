@@ -1,6 +1,7 @@
 #include "runner/character/animation/DelayedAnimationTrigger.h"
 
 #include "foundation/signals/EventChannel.h"
+#include "runner/character/animation/DelayedTriggerInfo.h"
 
 namespace VORN::Tarnox {
 
@@ -17,10 +18,6 @@ void DelayedAnimationTrigger::StartTriggers() {
 Routine DelayedAnimationTrigger::TriggerAfterDelay(DelayedTriggerInfo trigger) {
     co_await WaitSeconds{trigger.Delay};
     _animator->SetTrigger(trigger.TriggerName);
-}
-
-VORN_REFLECT(DelayedTriggerInfo) {
-    FIELDS(Delay, TriggerName);
 }
 VORN_REFLECT(DelayedAnimationTrigger, Component) {
     FIELDS(_eventTrigger, _animator, _triggers);

@@ -2,17 +2,13 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Component.h"
+#include "runner/character/animation/DelayedTriggerInfo.h"
 
 namespace VORN {
 class EventChannel;
 }
 
 namespace VORN::Tarnox {
-
-struct DelayedTriggerInfo {
-    float Delay = 0; ///< Seconds.
-    std::string TriggerName;
-};
 
 /// Answers a channel by setting triggers, each after its delay.
 class DelayedAnimationTrigger final : public Component {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runner/character/camera/CameraContext.h"
 #include "runner/character/camera/CameraModifier.h"
 
 namespace VORN::Tarnox {

@@ -5,6 +5,7 @@
 #include "runner/character/camera/CameraConfig.h"
 #include "runner/character/camera/CameraConfigEventWrapper.h"
 #include "runner/character/camera/CameraConfigWrapper.h"
+#include "runner/character/camera/CameraContext.h"
 #include "runner/character/camera/CameraEffectsController.h"
 #include "runner/character/camera/CameraEnvironmentModifier.h"
 #include "runner/character/camera/CameraModifier.h"

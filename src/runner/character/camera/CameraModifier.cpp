@@ -1,7 +1,7 @@
 #include "runner/character/camera/CameraModifier.h"
 
-#include "foundation/signals/EventChannel.h"
 #include "runner/character/camera/CameraConfig.h"
+#include "runner/character/camera/CameraContext.h"
 
 namespace VORN::Tarnox {
 

@@ -2,26 +2,11 @@
 
 #include "core/Math.h"
 #include "engine/scene/Object.h"
-
-namespace VORN {
-class Camera;
-class Transform;
-} // namespace VORN
+#include "runner/character/camera/CameraContext.h"
 
 namespace VORN::Tarnox {
 
 class CameraConfig;
-
-/// Where the camera wants to be. Modifiers write it each frame, and the camera eases toward it.
-struct CameraContext {
-    Ref<VORN::Camera> Camera;
-    Vec3 Focus;            ///< What the camera looks at, from its own position.
-    Ref<Transform> Anchor; ///< The runner.
-    Vec3 Position;
-    Vec3 FocusOffset;
-    float FieldOfView = 0;
-    Vec3 Speed;
-};
 
 /// One step in working out the camera's place.
 class CameraModifier : public DataAsset {

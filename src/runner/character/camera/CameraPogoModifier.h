@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/AnimationCurve.h"
+#include "runner/character/camera/CameraContext.h"
 #include "runner/character/camera/CameraModifier.h"
 #include "runner/character/camera/CameraMotorModifier.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "runner/character/camera/CameraContext.h"
 #include "runner/character/camera/CameraEnvironmentModifier.h"
 #include "runner/character/camera/CameraModifier.h"
 #include "runner/character/camera/ICameraEnvironment.h"

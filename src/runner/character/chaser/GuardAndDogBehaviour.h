@@ -3,6 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "foundation/signals/EventChannel.h"
 #include "runner/character/CharacterStumble.h"
+#include "runner/character/DeathCause.h"
 #include "runner/world/effects/SmoothFloat.h"
 
 namespace VORN::Tarnox {

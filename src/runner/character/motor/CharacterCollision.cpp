@@ -1,9 +1,9 @@
 #include "runner/character/motor/CharacterCollision.h"
 
 #include "engine/physics/Physics.h"
-#include "foundation/common/ToggleValue.h"
 #include "records/world/Layers.h"
 #include "runner/character/motor/CharacterMotor.h"
+#include "runner/character/motor/ImpactFrameState.h"
 #include "runner/world/chunks/Block.h"
 #include "runner/world/chunks/BlockCollider.h"
 #include "runner/world/chunks/BlockConfig.h"
@@ -11,6 +11,7 @@
 #include "runner/world/entities/IEntityProvider.h"
 
 namespace VORN::Tarnox {
+
 namespace {
 
 // A contact is in front when its normal points back this much, and beside when it points sideways this much.
@@ -32,7 +33,6 @@ float TopFaceY(const BoxCollider& box, float z) {
     const Vec3 slope = box.GetTransform().Forward();
     return corner.y + (z - corner.z) * slope.y / slope.z;
 }
-
 } // namespace
 
 /// What the world says about a collider. A bare one says nothing, and is a wall all the same.

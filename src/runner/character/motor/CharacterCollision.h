@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/CharacterController.h"
+#include "runner/character/motor/ImpactFrameState.h"
 #include "runner/world/chunks/Block.h"
 #include "runner/world/entities/EntityType.h"
 #include "runner/world/entities/IEntityProvider.h"
@@ -9,43 +10,6 @@ namespace VORN::Tarnox {
 
 class CharacterMotor;
 class CharacterMotorConfig;
-
-enum class FrontalImpactOffset { Middle, LeftCorner, RightCorner };
-enum class SideImpactDepth { Middle, FrontCorner, BackCorner };
-
-/// What the runner touched in one move: in front, beside and below.
-struct ImpactFrameState {
-    bool Side() const { return Left || Right; }
-
-    Vec3 ImpactVelocity;
-
-    bool Frontal = false;
-    Ref<Block> FrontalBlock;
-    Ref<IEntityProvider> FrontalEntity;
-    Ref<EntityType> FrontalEntityType;
-    Ref<SceneObject> FrontalObstacle; ///< Tells obstacles apart, entities or not.
-    FrontalImpactOffset FrontalOffset = FrontalImpactOffset::Middle;
-
-    bool LowerFrontal = false;         ///< An edge low enough to trip over.
-    float LowerFrontalTargetRootY = 0; ///< The world height of that edge.
-    Ref<EntityType> LowerFrontalEntityType;
-
-    bool UpperFrontal = false;
-
-    bool LowerSide = false; ///< The side of a ramp, low enough to step onto.
-    bool Left = false;
-    bool Right = false;
-    float SideImpactY = 0;
-    Ref<Block> SideBlock;
-    Ref<IEntityProvider> SideEntity;
-    Ref<EntityType> SideEntityType;
-    Ref<SceneObject> SideObstacle;
-    SideImpactDepth SideDepth = SideImpactDepth::Middle;
-
-    bool Bottom = false;
-    Ref<Block> BottomBlock;
-    Ref<EntityType> BottomEntityType;
-};
 
 /// Sorts the controller's contacts into an impact record. The motor clears it before each move and reads it after.
 class CharacterCollision final : public Component {

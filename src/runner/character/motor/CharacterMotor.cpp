@@ -1,8 +1,8 @@
 #include "runner/character/motor/CharacterMotor.h"
 
 #include "core/EngineLog.h"
-#include "foundation/common/ToggleValue.h"
 #include "runner/character/motor/CharacterAbilityInstance.h"
+#include "runner/character/motor/CustomJumpSettings.h"
 #include "runner/character/motor/CustomJumpingState.h"
 #include "runner/character/motor/DeterministicJumpingState.h"
 #include "runner/character/motor/DivingState.h"
@@ -10,6 +10,7 @@
 #include "runner/character/motor/IdleState.h"
 #include "runner/character/motor/JumpUtils.h"
 #include "runner/character/motor/JumpingState.h"
+#include "runner/character/motor/LaneStateInfo.h"
 #include "runner/character/motor/MotorState.h"
 #include "runner/character/motor/RollingState.h"
 #include "runner/character/motor/RunningState.h"
@@ -332,11 +333,6 @@ void CharacterMotor::UpdateCollision() {
 
 VORN_ENUM(HorizontalImpactType, Unknown, Left, CornerLeft, Frontal, CornerRight, Right);
 VORN_ENUM(VerticalImpactType, Unknown, Head, Center, Legs);
-
-VORN_REFLECT(CustomJumpSettings) {
-    FIELDS(HeightCurve, Speed, Height, Distance, ApexTime, DisableDoubleTapDuringJump, EnableFastDive, DisallowJump,
-           IsUserTriggeredJump);
-}
 
 VORN_REFLECT(CharacterMotorConfig, DataAsset) {
     FIELDS(Gravity, StickToGround, SkipHolesLookaheadDistance, InitialTargetSpeed, FinalTargetSpeed,

@@ -4,7 +4,12 @@
 #include "runner/character/motor/CharacterCollision.h"
 #include "runner/character/motor/CharacterMotorAbilities.h"
 #include "runner/character/motor/CharacterMotorConfig.h"
+#include "runner/character/motor/CustomJumpSettings.h"
+#include "runner/character/motor/ImpactFrameState.h"
+#include "runner/character/motor/LaneStateInfo.h"
+#include "runner/character/motor/RunStateInfo.h"
 #include "runner/world/CharacterMotorEvents.h"
+#include "runner/world/CollisionEventData.h"
 #include "runner/world/Runner.h"
 #include "runner/world/chunks/Block.h"
 #include "runner/world/entities/EntityType.h"
@@ -16,48 +21,6 @@ class MotorState;
 class RunTutorial;
 
 enum class SurfaceKind { None, Default, TrainTop };
-
-/// A jump along an authored curve.
-struct CustomJumpSettings {
-    AnimationCurve HeightCurve; ///< The share of `Height`, over the jump from 0 to 1.
-    float Speed = 0;
-    float Height = 0;
-    float Distance = 0;
-    float ApexTime = 0; ///< Where the fall begins, from 0 to 1.
-    bool DisableDoubleTapDuringJump = false;
-    bool EnableFastDive = false;
-    bool DisallowJump = false;
-    bool IsUserTriggeredJump = false;
-};
-
-struct RunStateInfo {
-    bool Grounded = false;
-    float GroundedDistance = 0; ///< Run since the last landing.
-    float TimeSinceGroundedLast = 0;
-    float LastGroundedY = 0;
-    bool StopRunningWhenGroundedNext = false;
-    bool CanAccelerateForward = true; ///< Clear while the runner is held; the next jump gesture only releases it.
-    bool TouchingRamp = false;
-    float ForwardSpeedTarget = 0;
-    int JumpCount = 0;
-    float ElapsedRunTime = 0; ///< Drives the speed ramp.
-    bool IsFlying = false;
-    float LandingPoint = 0; ///< The z at which the flight ends.
-    bool DisallowJump = false;
-};
-
-struct LaneStateInfo {
-    bool IsChangingLane = false;
-    float LaneChangeElapsedTime = 0;
-    float LaneChangeDuration = 0;
-    float LaneChangeSpeedModifier = 1; ///< From the block underfoot; 0 forbids lane changes.
-    float RunDistanceWhileLaneChanging = 0;
-    int TargetLane = 0;
-    float SourceLanePosition = 0;       ///< Where the change began, in lanes.
-    Ref<SceneObject> EntityHitThisMove; ///< Already reported during this change.
-    bool StartedOnRamp = false;
-    bool HadBoundaryImpact = false;
-};
 
 /// Moves the runner along +z over three lanes. It is kinematic: the current `MotorState` sets `Velocity` each frame,
 /// the capsule is moved by it, and the state reacts to what was touched. The run calls `UpdateMovement` once a frame.

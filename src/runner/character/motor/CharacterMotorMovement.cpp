@@ -3,6 +3,8 @@
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/character/motor/FallingState.h"
 #include "runner/character/motor/IdleState.h"
+#include "runner/character/motor/LaneStateInfo.h"
+#include "runner/character/motor/RunStateInfo.h"
 #include "runner/character/motor/RunningState.h"
 #include "runner/character/motor/WallClimpingState.h"
 #include "runner/world/WorldConstants.h"

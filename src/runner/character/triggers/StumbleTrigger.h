@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runner/character/CharacterStumble.h"
+#include "runner/character/DeathCause.h"
 #include "runner/character/triggers/CharacterTrigger.h"
 
 namespace VORN::Tarnox {

@@ -3,6 +3,7 @@
 #include "runner/flow/audio/AudioClipInfo.h"
 #include "runner/flow/audio/AudioHandler.h"
 #include "runner/flow/audio/KeyFrameAudioEventObject.h"
+#include "runner/flow/audio/KeyFrameInfo.h"
 
 namespace VORN {
 class AnimationClip;

@@ -7,8 +7,10 @@
 #include "meta/crew/model/CharacterGraphics.h"
 #include "records/crew/BoardData.h"
 #include "runner/character/CharacterStumble.h"
+#include "runner/character/DeathCause.h"
 #include "runner/character/graphics/CharacterGraphicsController.h"
 #include "runner/character/motor/CharacterMotor.h"
+#include "runner/flow/audio/AnimationEventAudioMapping.h"
 #include "runner/flow/audio/AudioClipInfo.h"
 #include "runner/flow/audio/AudioHandler.h"
 #include "runner/session/ActivePowerups.h"
@@ -139,10 +141,6 @@ void CharacterAudio::HandleAnimationEvent(Ref<CharacterAnimationEventType> type)
     if (const auto entry = std::ranges::find(_animationSounds, type, &AnimationEventAudioMapping::Key);
         entry != _animationSounds.end())
         PlayClip(*entry->Value);
-}
-
-VORN_REFLECT(AnimationEventAudioMapping) {
-    FIELDS(Key, Value);
 }
 VORN_REFLECT(CharacterAudio, AudioHandler) {
     FIELDS(_characterStumble, _characterMotor, _characterEvents, _characterGraphicsController, _activePowerups,

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/animation/AnimationCurve.h"
+#include "runner/flow/audio/AnimationEventAudioMapping.h"
 #include "runner/flow/audio/AudioClipInfo.h"
 #include "runner/flow/audio/AudioHandler.h"
 #include "runner/flow/audio/ChannelListeners.h"
-
 #include <array>
 
 namespace VORN::Tarnox {
@@ -16,11 +16,6 @@ class CharacterMotor;
 class CharacterMotorEvents;
 class CharacterStumble;
 struct DeathCause;
-
-struct AnimationEventAudioMapping {
-    Ref<CharacterAnimationEventType> Key;
-    Ref<AudioClipInfo> Value;
-};
 
 /// The runner's own sounds: dodges, crashes, pickups, powers and boosters. Coins taken in the air climb a scale.
 class CharacterAudio final : public AudioHandler {

@@ -5,6 +5,7 @@
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/motor/CharacterMotor.h"
+#include "runner/flow/audio/FootstepMapping.h"
 
 namespace VORN::Tarnox {
 
@@ -23,10 +24,6 @@ const FootstepMapping& FootstepAudioClipInfo::GetMappingForSurface(SurfaceKind s
         "Unable to find audio clip for surface kind {0} for {1}! Something is not set up correctly, please fix!!",
         surface, Name()));
     return _mapping.at(0);
-}
-
-VORN_REFLECT(FootstepMapping) {
-    FIELDS(SurfaceKind, AudioClip, MinPitch, MaxPitch, MinVolume, MaxVolume);
 }
 VORN_REFLECT(FootstepAudioClipInfo, AudioClipInfo) {
     FIELD(_mapping);

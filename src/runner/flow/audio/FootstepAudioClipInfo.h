@@ -1,21 +1,11 @@
 #pragma once
 
 #include "runner/flow/audio/AudioClipInfo.h"
+#include "runner/flow/audio/FootstepMapping.h"
 
 namespace VORN::Tarnox {
 
 class CharacterMotor;
-
-enum class SurfaceKind;
-
-struct FootstepMapping {
-    Tarnox::SurfaceKind SurfaceKind{};
-    Shared<VORN::AudioClip> AudioClip;
-    float MinPitch = 1;
-    float MaxPitch = 1;
-    float MinVolume = 1;
-    float MaxVolume = 1;
-};
 
 /// A sound that depends on what the runner stands on.
 class FootstepAudioClipInfo final : public AudioClipInfo {

@@ -9,10 +9,12 @@
 #include "records/profile/SettingsModel.h"
 #include "runner/flow/audio/AudioClipInfo.h"
 #include "runner/flow/audio/AudioHandler.h"
+#include "runner/flow/audio/EventAudioMapping.h"
 #include "runner/world/themes/ThemeConfig.h"
 #include "runner/world/themes/ThemeSystem.h"
 
 namespace VORN::Tarnox {
+
 namespace {
 
 /// Empty before there is a profile.
@@ -20,7 +22,6 @@ Shared<SettingsModel> Settings() {
     const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
     return profile ? profile->Settings : nullptr;
 }
-
 } // namespace
 
 std::string_view GameAudio::GetAudioMixerParameter(TarnoxMixerGroup group) {
@@ -183,10 +184,6 @@ Routine GameAudio::CountCoins(Ref<AudioSource> source, float playTime) {
         source->Pitch = pitch;
         source->Play();
     }
-}
-
-VORN_REFLECT(EventAudioMapping) {
-    FIELDS(Event, AudioClipInfo);
 }
 VORN_REFLECT(GameAudio, AudioHandler) {
     FIELDS(_musicAudioSource, _resetMusicTime);

@@ -6,16 +6,11 @@
 #include "runner/flow/audio/AudioClipInfo.h"
 #include "runner/flow/audio/AudioHandler.h"
 #include "runner/flow/audio/ChannelListeners.h"
+#include "runner/flow/audio/EventAudioMapping.h"
 
 namespace VORN::Tarnox {
 
 class ThemeConfig;
-
-/// A sound that a channel asks for.
-struct EventAudioMapping {
-    Ref<EventChannel> Event;
-    Ref<Tarnox::AudioClipInfo> AudioClipInfo;
-};
 
 /// The main scene's sound: plays the music and the jingles that channels ask for, and mutes the mixer's groups as the
 /// settings and the pause demand. Which channel plays which sound is data.

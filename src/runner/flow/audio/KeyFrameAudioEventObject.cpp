@@ -1,14 +1,7 @@
 #include "runner/flow/audio/KeyFrameAudioEventObject.h"
 
-#include "engine/animation/Animator.h"
-
 namespace VORN::Tarnox {
 
-VORN_ENUM(AnimationCallback, PlayKeyframeAnimation, PlayJump);
-VORN_ENUM(AudioDurationType, OneShot, LoopStart, LoopStop);
-VORN_REFLECT(KeyFrameInfo) {
-    FIELDS(Keyframe, Audio, Callback, DurationType);
-}
 VORN_REFLECT(KeyFrameAudioEventObject, DataAsset) {
     FIELDS(AnimationClipName, MutedOnLayers, KeyFrameInfomation);
 }

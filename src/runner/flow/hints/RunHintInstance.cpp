@@ -1,7 +1,5 @@
 #include "runner/flow/hints/RunHintInstance.h"
 
-#include "core/Reflect.h"
-
 namespace VORN::Tarnox {
 
 void RunHintInstance::Initialize() {
@@ -28,10 +26,6 @@ void RunHintInstance::Update(float deltaTime) {
 void RunHintInstance::Enter(State state) {
     _currentState = state;
     _timer = 0;
-}
-
-VORN_REFLECT(HintVisuals) {
-    FIELDS(VisualId, Template, Duration, DisplayDelay);
 }
 
 } // namespace VORN::Tarnox

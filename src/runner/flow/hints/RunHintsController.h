@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/OrderedMap.h"
+#include "runner/flow/hints/HintVisuals.h"
 #include "runner/flow/hints/RunHintInstance.h"
 #include "runner/flow/hints/RunHintVisualController.h"
 

@@ -2,18 +2,11 @@
 
 #include "core/EngineLog.h"
 #include "runner/flow/machine/BaseStateMachineState.h"
-
+#include "runner/flow/machine/StateMachineConnection.h"
 #include <map>
 #include <ranges>
 
 namespace VORN::Tarnox {
-
-template <class TType>
-struct StateMachineConnection {
-    Ref<EventChannel> Channel;
-    TType FromType;
-    TType ToType;
-};
 
 /// A state machine that nobody calls: others raise channels, and once a frame it follows every connection whose
 /// channel was raised, several in a row if need be. Of two raised connections of a state, the one added first wins.

@@ -7,6 +7,7 @@
 #include "meta/crew/model/CharacterGraphics.h"
 #include "records/AppManagers.h"
 #include "records/channels/LegacyEventLibrary.h"
+#include "runner/flow/screens/NewHighScoreStateInfo.h"
 #include "runner/session/CoreRunnerManager.h"
 #include "runner/session/RunSessionData.h"
 #include "ui/UIManager.h"

@@ -11,10 +11,6 @@ namespace VORN::Tarnox {
 
 class MenuCharacter;
 
-struct NewHighScoreStateInfo : StateInfo {
-    Delegate<> CloseCallback;
-};
-
 /// Celebrates a new high score; a tap closes it after a moment. It also takes a `StateInfoWithCallbacks`.
 class NewHighscoreSlice final : public Slice {
 public:

@@ -3,6 +3,7 @@
 #include "foundation/common/SystemProvider.h"
 #include "foundation/signals/EventChannel.h"
 #include "runner/character/CharacterStumble.h"
+#include "runner/character/DeathCause.h"
 #include "runner/session/RunTutorial.h"
 #include "services/analytics/events/FTUEStepEvent.h"
 

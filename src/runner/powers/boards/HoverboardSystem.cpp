@@ -3,7 +3,6 @@
 #include "content/gamedata/GameDataManager.h"
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
-#include "engine/render/Sprite.h"
 #include "meta/crew/AvailableBoard.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/display/BoardController.h"
@@ -18,14 +17,17 @@
 #include "runner/powers/PowerConfig.h"
 #include "runner/powers/PowerEffect.h"
 #include "runner/powers/PowerSystem.h"
+#include "runner/powers/boards/CustomHoverboardPowerConfigMapping.h"
+#include "runner/powers/boards/CustomHoverboardPowerMapping.h"
+#include "runner/powers/boards/HoverboardPowerMapping.h"
 
 namespace VORN::Tarnox {
+
 namespace {
 
 PowerSystem& Powers() {
     return *SystemProvider::Instance()->GetSystem<PowerSystem>();
 }
-
 } // namespace
 
 void HoverboardSystem::Initialize() {
@@ -195,16 +197,6 @@ void HoverboardSystem::TurnOffBoardUpgrade(std::string boardId, std::string upgr
 
 const HoverboardPowerUIVisuals* HoverboardSystem::GetDefaultVisualsForPower(HoverboardPowerType type) const {
     return _powerVisuals ? _powerVisuals->Find(type) : nullptr;
-}
-
-VORN_REFLECT(HoverboardPowerMapping) {
-    FIELDS(PowerType, PowerEffect);
-}
-VORN_REFLECT(CustomHoverboardPowerMapping) {
-    FIELDS(Id, PowerEffect);
-}
-VORN_REFLECT(CustomHoverboardPowerConfigMapping) {
-    FIELDS(PowerType, PauseGroupName, PausedByGroupName);
 }
 VORN_REFLECT(HoverboardSystem, AssetSystem) {
     FIELDS(_defaultSet, _defaultHoverboardPower, _alternativeHoverboardPower, _defaultHoverboardPowerEffect,

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/Event.h"
-#include "core/Math.h"
 #include "foundation/common/SystemProvider.h"
 #include "meta/crew/BoardPowerVisuals.h"
+#include "runner/powers/boards/CustomHoverboardPowerConfigMapping.h"
+#include "runner/powers/boards/CustomHoverboardPowerMapping.h"
+#include "runner/powers/boards/HoverboardPowerMapping.h"
 #include "runner/session/Hoverboard.h"
-
 #include <array>
 
 namespace VORN {
@@ -18,22 +19,6 @@ class AvailableBoard;
 class HoverboardLoader;
 class PowerConfig;
 class PowerEffect;
-
-struct HoverboardPowerMapping {
-    HoverboardPowerType PowerType = HoverboardPowerType::None;
-    Ref<Tarnox::PowerEffect> PowerEffect;
-};
-
-struct CustomHoverboardPowerMapping {
-    std::string Id;
-    Ref<Tarnox::PowerEffect> PowerEffect;
-};
-
-struct CustomHoverboardPowerConfigMapping {
-    HoverboardPowerType PowerType = HoverboardPowerType::None;
-    std::string PauseGroupName;
-    std::string PausedByGroupName;
-};
 
 /// Keeps the selected board loaded and its power waiting for a double tap, and two random owned boards ready for the
 /// mystery pickup.

@@ -15,6 +15,7 @@
 #include "records/world/Layers.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/CharacterStumble.h"
+#include "runner/character/DeathCause.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/powers/revive/ActiveMultipleReviveBonus.h"
 #include "runner/powers/revive/ActiveSingleReviveBonus.h"

@@ -1,14 +1,12 @@
 #include "runner/world/chunks/BoundaryConfig.h"
 
 #include "core/Reflect.h"
-#include "runner/world/themes/Theme.h"
+#include "runner/world/chunks/BoundaryTrackInfo.h"
+#include "runner/world/chunks/BoundaryTransitionInfo.h"
 
 #include <algorithm>
 
 namespace VORN::Tarnox {
-
-const BoundaryTrackInfo BoundaryTrackInfo::Default;
-const BoundaryTransitionInfo BoundaryTransitionInfo::Default;
 
 const BoundaryTrackInfo& BoundaryConfig::GetTrackInfo(Ref<BoundarySlotAssetType> assetType) const {
     const auto found = std::ranges::find(TrackInfos, assetType, &BoundaryTrackInfo::BoundaryType);
@@ -21,14 +19,6 @@ const BoundaryTransitionInfo& BoundaryConfig::GetTransitionInfo(Ref<BoundarySlot
         return info.BoundaryType == assetType && info.Transition == transition;
     });
     return found != TransitionInfo.end() ? *found : BoundaryTransitionInfo::Default;
-}
-
-VORN_ENUM(TransitionType, Entering, Exiting);
-VORN_REFLECT(BoundaryTrackInfo) {
-    FIELDS(BoundaryType, SpawnTracks, ShowShadows);
-}
-VORN_REFLECT(BoundaryTransitionInfo) {
-    FIELDS(BoundaryType, AssetType, Transition, Probability, Exceptions);
 }
 VORN_REFLECT(BoundaryConfig, DataAsset) {
     FIELDS(TrackInfos, TransitionInfo);

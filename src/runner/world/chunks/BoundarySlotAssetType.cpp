@@ -3,6 +3,8 @@
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
 #include "runner/world/WorldConstants.h"
+#include "runner/world/chunks/BoundarySlotStreak.h"
+#include "runner/world/chunks/ChunkBoundarySlot.h"
 
 namespace VORN::Tarnox {
 
@@ -39,7 +41,6 @@ void AppendStreaks(std::span<const ChunkBoundarySlot> slots, SideType side, std:
         streaks.push_back(*open);
     }
 }
-
 } // namespace
 
 std::vector<BoundarySlotStreak> ComputeBoundaryStreaks(std::span<const ChunkBoundarySlot> slots) {
@@ -49,22 +50,9 @@ std::vector<BoundarySlotStreak> ComputeBoundaryStreaks(std::span<const ChunkBoun
     return streaks;
 }
 
-std::string ConstraintPair::ToString() const {
-    return fmt::format("ConstraintPair: L: {} - R: {}", Left ? Left->Name() : "", Right ? Right->Name() : "");
-}
-
 VORN_ENUM(SideType, Left, Right);
-VORN_REFLECT(ChunkBoundarySlot) {
-    FIELDS(Side, Offset, Constraint);
-}
-VORN_REFLECT(BoundarySlotStreak) {
-    FIELDS(Side, StartOffset, Constraint, Length);
-}
 VORN_REFLECT(BoundarySlotAssetType, ThemedAssetType) {
     FIELDS(CellDepth, Side);
-}
-VORN_REFLECT(ConstraintPair) {
-    FIELDS(Left, Right);
 }
 
 } // namespace VORN::Tarnox

@@ -18,7 +18,6 @@ using SideType = ChunkBoundarySlot::SideType;
 SideType Opposite(SideType side) {
     return side == SideType::Left ? SideType::Right : SideType::Left;
 }
-
 } // namespace
 
 float Chunk::Depth() const {
@@ -109,10 +108,6 @@ void Chunk::ToggleColliders() {
     for (const Ref<Collider>& collider : Colliders) {
         collider->SetEnabled(!collider->Enabled());
     }
-}
-
-VORN_REFLECT(ChunkInfo) {
-    FIELDS(ExitAnchorOffset, SpawnBoundaryAssets, BoundarySlots, BoundaryStreaks);
 }
 VORN_REFLECT(Chunk, CacheBehavior) {
     FIELDS(_info, _chunkBlockRenderer);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runner/world/chunks/BoundarySlotAssetType.h"
 #include "runner/world/chunks/ChunkAssetPlacer.h"
+#include "runner/world/chunks/ChunkInfo.h"
 #include "runner/world/chunks/IMirrorableCallback.h"
 
 namespace VORN {
@@ -14,13 +14,6 @@ class Block;
 class ChunkBlockRenderer;
 class ChunkRandomizer;
 class RunnerCoreThemeAdapter;
-
-struct ChunkInfo {
-    Vector3i ExitAnchorOffset; ///< Where the next chunk begins, in cells.
-    bool SpawnBoundaryAssets = true;
-    std::vector<ChunkBoundarySlot> BoundarySlots;
-    std::vector<BoundarySlotStreak> BoundaryStreaks;
-};
 
 /// A piece of route, laid end to end with others. An instance belongs to the chunk pool and goes round: placed,
 /// prepared (varied, colliders off), spawned (populated, colliders on), dressed by its renderer, despawned.

@@ -10,8 +10,10 @@
 #include "runner/world/WorldConstants.h"
 #include "runner/world/chunks/Block.h"
 #include "runner/world/chunks/BoundarySlotAssetType.h"
+#include "runner/world/chunks/BoundarySlotStreak.h"
 #include "runner/world/chunks/Chunk.h"
 #include "runner/world/chunks/ChunkAssetPlacer.h"
+#include "runner/world/chunks/ConstraintPair.h"
 #include "runner/world/themes/Theme.h"
 #include "runner/world/themes/ThemedAsset.h"
 

@@ -2,6 +2,9 @@
 
 #include "core/Routine.h"
 #include "runner/world/chunks/BoundarySlotAssetType.h"
+#include "runner/world/chunks/BoundarySlotStreak.h"
+#include "runner/world/chunks/ConstraintPair.h"
+#include "runner/world/themes/BoundaryAssetResult.h"
 #include "runner/world/themes/RunnerCoreThemeAdapter.h"
 #include "runner/world/themes/ThemedAsset.h"
 

@@ -4,6 +4,8 @@
 #include "runner/world/WorldConstants.h"
 #include "runner/world/chunks/BoundarySlotAssetType.h"
 #include "runner/world/chunks/Chunk.h"
+#include "runner/world/chunks/ChunkBoundarySlot.h"
+#include "runner/world/chunks/ChunkInfo.h"
 #include "runner/world/chunks/TarnoxChunk.h"
 #include "runner/world/entities/ChunkTrackHandler.h"
 #include "runner/world/entities/TrackController.h"

@@ -2,6 +2,8 @@
 
 #include "runner/world/chunks/BoundaryConfig.h"
 #include "runner/world/chunks/BoundarySlotAssetType.h"
+#include "runner/world/chunks/BoundaryTrackInfo.h"
+#include "runner/world/chunks/BoundaryTransitionInfo.h"
 #include "runner/world/chunks/Chunk.h"
 
 namespace VORN {

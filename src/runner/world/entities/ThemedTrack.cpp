@@ -2,9 +2,8 @@
 
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "runner/world/entities/ThemedTrackConfiguration.h"
 
 #include <algorithm>
 
@@ -30,12 +29,6 @@ void ThemedTrack::SetType(TrackType trackType) {
 const ThemedTrackConfiguration* ThemedTrack::GetConfig(TrackType trackType) const {
     const auto found = std::ranges::find(_configurations, trackType, &ThemedTrackConfiguration::TrackType);
     return found != _configurations.end() ? &*found : nullptr;
-}
-
-VORN_ENUM(TrackType, Invisible, TrackNormal, TrackShadow, TrackShadowStart, TrackShadowEnd, TrackShadowStartEnd,
-          GroundNormal, GroundShadow, GroundShadowStart, GroundShadowEnd, GroundShadowStartEnd);
-VORN_REFLECT(ThemedTrackConfiguration) {
-    FIELDS(TrackType, MeshLOD0, Materials, MeshLOD1);
 }
 VORN_REFLECT(ThemedTrack, ThemedAsset) {
     FIELDS(_configurations, _meshRendererLOD0, _meshRendererLOD1);

@@ -1,35 +1,13 @@
 #pragma once
 
+#include "runner/world/entities/ThemedTrackConfiguration.h"
 #include "runner/world/themes/ThemedAsset.h"
 
 namespace VORN {
-class Material;
-class Mesh;
 class MeshRenderer;
 } // namespace VORN
 
 namespace VORN::Tarnox {
-
-enum class TrackType {
-    Invisible,
-    TrackNormal,
-    TrackShadow,
-    TrackShadowStart,
-    TrackShadowEnd,
-    TrackShadowStartEnd,
-    GroundNormal,
-    GroundShadow,
-    GroundShadowStart,
-    GroundShadowEnd,
-    GroundShadowStartEnd
-};
-
-struct ThemedTrackConfiguration {
-    Tarnox::TrackType TrackType = Tarnox::TrackType::Invisible;
-    Shared<Mesh> MeshLOD0;
-    Shared<Mesh> MeshLOD1; ///< For the far renderer; may be null.
-    std::vector<Shared<Material>> Materials;
-};
 
 /// One lane of a piece of track, with all of its looks.
 class ThemedTrack final : public ThemedAsset {

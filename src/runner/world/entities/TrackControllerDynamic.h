@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runner/world/entities/ThemedTrack.h"
+#include "runner/world/entities/ThemedTrackConfiguration.h"
 #include "runner/world/entities/TrackController.h"
 #include "runner/world/themes/ThemedAssetType.h"
 

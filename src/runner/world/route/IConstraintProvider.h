@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runner/world/chunks/BoundarySlotAssetType.h"
+#include "runner/world/chunks/ConstraintPair.h"
 
 namespace VORN {
 class VornRandom;

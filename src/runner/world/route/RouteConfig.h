@@ -3,6 +3,7 @@
 #include "foundation/async/WorkerQueue.h"
 #include "foundation/common/ToggleValue.h"
 #include "runner/world/chunks/BoundarySlotAssetType.h"
+#include "runner/world/chunks/ConstraintPair.h"
 #include "runner/world/route/SectionConfig.h"
 
 namespace VORN::Tarnox {

@@ -6,6 +6,7 @@
 #include "runner/world/chunks/BoundarySlotAssetType.h"
 #include "runner/world/chunks/Chunk.h"
 #include "runner/world/chunks/ChunkBlockRenderer.h"
+#include "runner/world/chunks/ConstraintPair.h"
 #include "runner/world/chunks/TarnoxChunk.h"
 #include "runner/world/route/Scheduler.h"
 #include "runner/world/themes/Theme.h"
@@ -30,7 +31,6 @@ Ref<T> FindOrCreateOverride(std::string name) {
 float ZOf(const Chunk* chunk) {
     return chunk->GetTransform().LocalPosition().z;
 }
-
 } // namespace
 
 void RouteGenerationSystem::Initialize() {

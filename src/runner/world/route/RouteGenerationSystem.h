@@ -2,27 +2,17 @@
 
 #include "foundation/common/SystemProvider.h"
 #include "foundation/random/VornRandom.h"
-#include "runner/world/entities/EntityManager.h"
 #include "runner/world/route/ChunkBuilder.h"
 #include "runner/world/route/QuickPlayChunkManager.h"
 #include "runner/world/route/QuickPlaySectionConfigManager.h"
 #include "runner/world/route/RouteConfig.h"
+#include "runner/world/route/RouteContext.h"
 
 namespace VORN::Tarnox {
 
 class RunnerCoreThemeAdapter;
 class TarnoxChunk;
 class ThemeConfig;
-
-/// What the builders of a route share.
-struct RouteContext {
-    std::optional<Tarnox::ChunkBuilder> ChunkBuilder;
-    std::optional<Tarnox::EntityManager> EntityManager;
-    VornRandom Random; ///< Every decision about the layout draws from it, so that a seed replays a route.
-    Ref<Tarnox::RouteConfig> RouteConfig;
-    Ref<SpawnPool> ChunkPool;
-    Ref<SpawnPool> BlockPool;
-};
 
 /// Keeps the endless route built ahead of an observer and clears it away behind. The work is done in steps on the
 /// worker queue.

@@ -3,6 +3,7 @@
 #include "core/Reflect.h"
 #include "foundation/random/VornRandom.h"
 #include "runner/world/chunks/Chunk.h"
+#include "runner/world/route/SectionInstance.h"
 
 #include <algorithm>
 

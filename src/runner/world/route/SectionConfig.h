@@ -1,9 +1,9 @@
 #pragma once
 
-#include "runner/world/chunks/BoundarySlotAssetType.h"
+#include "runner/world/chunks/ConstraintPair.h"
 #include "runner/world/route/IConstraintProvider.h"
 #include "runner/world/route/ISectionIterator.h"
-
+#include "runner/world/route/SectionInstance.h"
 #include <memory>
 
 namespace VORN {
@@ -15,13 +15,6 @@ namespace VORN::Tarnox {
 class SectionConfig;
 
 using ChunkTemplates = std::vector<Ref<Chunk>>;
-
-struct SectionInstance {
-    std::unique_ptr<ISectionIterator> Iterator;
-    Ref<SectionConfig> Config;
-
-    bool IsValid() const { return Iterator != nullptr; }
-};
 
 /// Says which chunks make up one stretch of route, and what scenery stands beside it.
 class SectionConfig : public DataAsset, public IConstraintProvider {

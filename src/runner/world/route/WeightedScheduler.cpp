@@ -8,6 +8,7 @@
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
 #include "records/run/TutorialModel.h"
+#include "runner/world/route/SpawnEntry.h"
 
 #include <algorithm>
 
@@ -93,10 +94,6 @@ bool WeightedScheduler::IsAdmissible(const SpawnEntry& entry, float position) co
 void WeightedScheduler::HandleOnLandingScheduled(float position) {
     const auto place = std::ranges::upper_bound(_entryQueue, position, {}, &SpawnEntry::RequestedZ);
     _entryQueue.insert(place, {.Section = _landingSection, .RequestedZ = position});
-}
-
-VORN_REFLECT(SpawnEntry) {
-    FIELDS(Section, Weight, MinimumZ, MaximumZ, RequestedZ);
 }
 VORN_REFLECT(WeightedScheduler, Scheduler) {
     FIELDS(_entries, _introSection, _tutorialSection, _fallbackSection, _landingSection, _scheduleLandingEvent,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runner/world/route/Scheduler.h"
-
+#include "runner/world/route/SpawnEntry.h"
 #include <unordered_map>
 
 namespace VORN {
@@ -9,14 +9,6 @@ class EventChannelFloat;
 }
 
 namespace VORN::Tarnox {
-
-struct SpawnEntry {
-    Ref<SectionConfig> Section;
-    int Weight = 0;
-    float MinimumZ = 0; ///< Both bounds are excluded; 0 is none.
-    float MaximumZ = 0;
-    float RequestedZ = 0;
-};
 
 /// The intro, a new player's tutorial, then weighted picks among the sections that suit the depth and none of whose
 /// chunks was laid lately, with a landing wherever a flight asks for one.

@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "runner/world/ShaderConstants.h"
+#include "runner/world/ShaderKeywords.h"
 
 namespace VORN::Tarnox {
 

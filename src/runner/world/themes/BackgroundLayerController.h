@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runner/world/themes/BackgroundLayer.h"
 #include "runner/world/themes/BackgroundLayerObject.h"
 #include "runner/world/themes/ThemeConfig.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runner/world/themes/LegendaryPieceBehaviour.h"
+#include "runner/world/themes/LegendaryPieceConfig.h"
 #include "runner/world/themes/ThemeConfig.h"
 
 namespace VORN::Tarnox {

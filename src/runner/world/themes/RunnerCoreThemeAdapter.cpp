@@ -5,6 +5,8 @@
 #include "foundation/random/VornRandom.h"
 #include "runner/world/chunks/BoundaryAssetConfig.h"
 #include "runner/world/chunks/BoundarySlotAssetType.h"
+#include "runner/world/chunks/ChunkBoundarySlot.h"
+#include "runner/world/themes/BoundaryAssetResult.h"
 #include "runner/world/themes/Theme.h"
 #include "runner/world/themes/ThemedAsset.h"
 

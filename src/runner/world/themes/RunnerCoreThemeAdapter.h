@@ -2,6 +2,8 @@
 
 #include "runner/world/chunks/BoundaryAssetConfig.h"
 #include "runner/world/chunks/BoundarySlotAssetType.h"
+#include "runner/world/chunks/ChunkBoundarySlot.h"
+#include "runner/world/themes/BoundaryAssetResult.h"
 #include "runner/world/themes/Theme.h"
 #include "runner/world/themes/ThemedAsset.h"
 
@@ -10,11 +12,6 @@ class SpawnPool;
 }
 
 namespace VORN::Tarnox {
-
-struct BoundaryAssetResult {
-    Ref<BoundarySlotAssetType> Slot; ///< Null when nothing fits.
-    Ref<ThemedAsset> Template;
-};
 
 /// The route's view of the active theme: its templates, and which pieces of scenery are due again.
 class RunnerCoreThemeAdapter {

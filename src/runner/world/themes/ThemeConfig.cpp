@@ -2,10 +2,7 @@
 
 #include "core/Reflect.h"
 #include "core/Text.h"
-#include "engine/animation/AnimatorController.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
 #include "runner/world/ShaderConstants.h"
 #include "runner/world/chunks/BoundaryConfig.h"
@@ -39,15 +36,6 @@ void ThemeConfig::ApplyRenderSettings() const {
 
 std::string ThemeConfig::GetCityId() const {
     return ToLower(Replace(Name(), "_Config", ""));
-}
-
-VORN_ENUM(BgLayerStyle, FillRandom, FillSequential, SingleRandom, SingleSequential);
-VORN_ENUM(BgLayerColorMode, Full, Gradient, VertexColor);
-VORN_REFLECT(BackgroundLayer) {
-    FIELDS(Templates, Style, Speed, Offset, ColorMode, Tint, GradientA, GradientB);
-}
-VORN_REFLECT(LegendaryPieceConfig) {
-    FIELDS(Template, MinimumTimeSec, MaximumTimeSec, TriggerDistance, SeenDistance, VisibleOffset);
 }
 VORN_REFLECT(ThemeConfig, KeyAsset) {
     FIELDS(Theme, Boundaries, GuardMesh, DogMesh, GuardAndDogMaterial, GuardAnimatorControllerOverride,

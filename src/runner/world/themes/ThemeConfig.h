@@ -2,46 +2,21 @@
 
 #include "core/Math.h"
 #include "foundation/common/NamedAsset.h"
+#include "runner/world/themes/BackgroundLayer.h"
+#include "runner/world/themes/LegendaryPieceConfig.h"
 
 namespace VORN {
 class AnimatorOverrideController;
 class AudioClip;
 class Material;
 class Mesh;
-class SceneObject;
 } // namespace VORN
 
 namespace VORN::Tarnox {
 
-class BackgroundLayerObject;
 class BoundaryConfig;
 class Theme;
 class ThemeEffect;
-
-enum class BgLayerStyle { FillRandom, FillSequential, SingleRandom, SingleSequential };
-enum class BgLayerColorMode { Full, Gradient, VertexColor };
-
-/// One layer of the skyline.
-struct BackgroundLayer {
-    std::vector<Ref<BackgroundLayerObject>> Templates;
-    BgLayerStyle Style = BgLayerStyle::FillRandom;
-    float Speed = 0; ///< Units to the right for each unit that the runner covers.
-    Vec3 Offset;
-    BgLayerColorMode ColorMode = BgLayerColorMode::Full;
-    Color Tint;
-    Color GradientA;
-    Color GradientB;
-};
-
-/// A large set piece that keeps coming back far ahead of the runner.
-struct LegendaryPieceConfig {
-    Ref<SceneObject> Template;
-    int MinimumTimeSec = 0;  ///< The pause after it was passed.
-    int MaximumTimeSec = 0;  ///< Excluded.
-    int TriggerDistance = 0; ///< It plays from this far before it,
-    int SeenDistance = 0;    ///< until this far past it.
-    int VisibleOffset = 1000;
-};
 
 /// All that makes a city look and sound like itself. The asset is named "<City>_Config".
 class ThemeConfig final : public KeyAsset {

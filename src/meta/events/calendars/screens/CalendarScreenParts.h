@@ -8,7 +8,8 @@
 #include "records/AppManagers.h"
 #include "records/time/AppTime.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/schemas/ColorSchemas.h"
+#include "ui/schemas/SkinRewardColorData.h"
+#include "ui/schemas/StateColorData.h"
 
 #include <climits>
 #include <string>

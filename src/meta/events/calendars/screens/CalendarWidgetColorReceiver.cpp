@@ -33,6 +33,7 @@
 #include "ui/localization/LocalizationManager.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/ViewConfigIds.h"
+#include "ui/schemas/CalendarWidgetColorSchema.h"
 #include "ui/schemas/UIColorSchemaProvider.h"
 #include "ui/widgets/UIAnimation.h"
 #include "ui/widgets/VORNButton.h"

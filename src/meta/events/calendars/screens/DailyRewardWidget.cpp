@@ -34,6 +34,7 @@
 #include "ui/navigation/Navigation.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/ViewConfigIds.h"
+#include "ui/schemas/CalendarWidgetColorSchema.h"
 #include "ui/schemas/UIColorSchemaProvider.h"
 #include "ui/widgets/UIAnimation.h"
 #include "ui/widgets/VORNButton.h"

@@ -4,6 +4,7 @@
 #include "core/Text.h"
 #include "engine/ui/text/TextLabel.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
+#include "meta/events/hunts/BaseWordHuntInstanceData.h"
 #include "meta/events/hunts/WordHuntManager.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
 #include "profile/ProfileManager.h"

@@ -2,6 +2,7 @@
 
 #include "core/Reflect.h"
 #include "engine/render/Camera.h"
+#include "meta/events/live/LiveEventInstance.h"
 #include "meta/events/live/LiveEventsManager.h"
 #include "meta/events/live/screens/DailyEventPanel.h"
 #include "meta/events/live/screens/DailyEventPanelMapping.h"

@@ -6,6 +6,7 @@
 #include "ui/navigation/Slice.h"
 #include "ui/navigation/TabbedPanel.h"
 #include "ui/navigation/ViewConfig.h"
+#include "ui/navigation/ViewConfigId.h"
 #include <string>
 #include <vector>
 

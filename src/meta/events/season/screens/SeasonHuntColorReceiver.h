@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/schemas/ColorReceiver.h"
 #include "ui/schemas/UIElementColorReceiver.h"
 #include "ui/widgets/BaseProgressWidget.h"
 #include <vector>

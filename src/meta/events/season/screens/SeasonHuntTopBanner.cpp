@@ -4,6 +4,7 @@
 #include "engine/ui/text/TextLabel.h"
 #include "meta/economy/season/SeasonHunt.h"
 #include "meta/events/cities/CitiesManager.h"
+#include "meta/events/cities/MapCity.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "services/analytics/AnalyticsDataEvent.h"
+
+namespace VORN::Tarnox {
+
+class ChallengeInstanceData;
+struct RewardTierData;
+
+struct ChallengeRewardUnlockedEvent : AnalyticsDataEvent {
+    ChallengeRewardUnlockedEvent() : AnalyticsDataEvent("daily_challenge_reward_unlocked") {}
+    AnalyticsDataEvent& Configure(int currentGameNumber, int runNumber, const ChallengeInstanceData& challenge,
+                                  const RewardTierData& tier, int tierIndex);
+};
+
+} // namespace VORN::Tarnox

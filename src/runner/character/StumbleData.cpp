@@ -1,0 +1,7 @@
+#include "runner/character/StumbleData.h"
+
+namespace VORN::Tarnox {
+
+VORN_ENUM(StumbleType, Normal, Minor, Boundary);
+
+} // namespace VORN::Tarnox

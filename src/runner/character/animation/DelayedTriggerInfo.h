@@ -1,0 +1,10 @@
+#pragma once
+
+namespace VORN::Tarnox {
+
+struct DelayedTriggerInfo {
+    float Delay = 0; ///< Seconds.
+    std::string TriggerName;
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ui/navigation/StateInfo.h"
+
+namespace VORN::Tarnox {
+
+struct NewHighScoreStateInfo : StateInfo {
+    Delegate<> CloseCallback;
+};
+
+} // namespace VORN::Tarnox

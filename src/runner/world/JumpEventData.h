@@ -1,0 +1,9 @@
+#pragma once
+
+namespace VORN::Tarnox {
+
+struct JumpEventData {
+    bool IsUserTriggeredJump = false;
+};
+
+} // namespace VORN::Tarnox

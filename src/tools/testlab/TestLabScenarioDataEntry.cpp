@@ -1,0 +1,13 @@
+#include "tools/testlab/TestLabScenarioDataEntry.h"
+
+#include "json/JsonAttributes.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(TestLabScenarioDataEntry) {
+    FIELD(Name, SerializedAs("key"));
+    FIELD(Value, SerializedAs("value"), IgnoreIfDefault());
+    FIELD(Timestamp, SerializedAs("timestamp"));
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace VORN {
+class Sprite;
+} // namespace VORN
+
+namespace VORN::Tarnox {
+
+struct IDReferencedIcon {
+    std::string Id;
+    Shared<Sprite> Icon;
+};
+
+} // namespace VORN::Tarnox

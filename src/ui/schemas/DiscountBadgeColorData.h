@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/schemas/ColorData.h"
+
+namespace VORN::Tarnox {
+
+struct DiscountBadgeColorData : ColorData {
+    Color Background = Colors::Clear;
+    Color DiscountText = Colors::White;
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/schemas/ColorData.h"
+
+namespace VORN::Tarnox {
+
+enum class SkinState { None, Current, Past, Locked, Owned, InProgress, Collect };
+
+/// The look of one state of a reward widget.
+struct StateColorData : ColorData {
+    SkinState State = SkinState::None;
+    bool UseAsDefault = false;
+};
+
+} // namespace VORN::Tarnox

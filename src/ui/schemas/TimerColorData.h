@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/schemas/ColorData.h"
+
+namespace VORN::Tarnox {
+
+struct TimerColorData : ColorData {
+    Color Background = Colors::Clear;
+    Color TimeColor = Colors::Clear;
+    Color EndsInTimeColor = Colors::Clear;
+    Color ClockColor = Colors::Clear;
+};
+
+} // namespace VORN::Tarnox
