@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/assets/AssetLoader.h"
+#include "content/assets/AbstractAssetLoader.h"
 #include "engine/render/Texture.h"
 #include "engine/video/VideoPlayer.h"
 #include "meta/ads/crosspromo/ImageLoader.h"

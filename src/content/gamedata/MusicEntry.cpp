@@ -1,0 +1,13 @@
+#include "content/gamedata/MusicEntry.h"
+
+#include "json/JsonAttributes.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(MusicEntry) {
+    FIELD(Key, SerializedAs("key"));
+    FIELD(Name, SerializedAs("name"));
+    FIELD(Active, SerializedAs("active"));
+}
+
+} // namespace VORN::Tarnox
