@@ -2,7 +2,7 @@
 
 #include "core/Reflect.h"
 #include "core/Text.h"
-#include "json/JsonAttributes.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

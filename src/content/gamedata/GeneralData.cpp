@@ -2,7 +2,9 @@
 
 #include "content/gamedata/MusicEntry.h"
 #include "core/Text.h"
-#include "json/schema/JsonSchemaAttributes.h"
+#include "json/SerializedAs.h"
+#include "json/schema/RequiredAttribute.h"
+#include "json/schema/ValidatableDataAttribute.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 
 #include "records/content/KeyReference.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

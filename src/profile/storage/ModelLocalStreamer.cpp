@@ -8,7 +8,7 @@
 #include "foundation/reporting/TarnoxException.h"
 #include "profile/storage/ProfileFolder.h"
 #include "profile/versioning/ModelMigrators.h"
-#include "json/JsonAttributes.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

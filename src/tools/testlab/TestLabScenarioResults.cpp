@@ -1,7 +1,9 @@
 #include "tools/testlab/TestLabScenarioResults.h"
 
 #include "core/DateTime.h"
-#include "json/JsonAttributes.h"
+#include "core/Reflect.h"
+#include "json/IgnoreIfDefault.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

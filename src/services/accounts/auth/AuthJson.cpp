@@ -1,6 +1,7 @@
 #include "services/accounts/auth/AuthJson.h"
 
 #include "services/accounts/auth/AuthExceptions.h"
+#include "json/JsonList.h"
 
 #include <nlohmann/json.hpp>
 

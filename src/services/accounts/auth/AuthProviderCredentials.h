@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/accounts/auth/AuthRecords.h"
+#include "json/JsonDict.h"
 #include "json/JsonValue.h"
 
 namespace VORN::Auth {

@@ -1,11 +1,13 @@
 #include "services/accounts/backend/ServiceRecords.h"
 
 #include "content/network/Urls.h"
+#include "core/Reflect.h"
 #include "records/challenges/ChallengeGroup.h"
 #include "records/challenges/TopRunGroup.h"
 #include "records/economy/RewardItemData.h"
 #include "records/menus/Mail.h"
-#include "json/JsonAttributes.h"
+#include "json/IgnoreIfDefault.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 
