@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "platform/Files.h"
+#include "json/JsonDict.h"
 #include "json/text/JsonParser.h"
 
 #include <benchmark/benchmark.h>

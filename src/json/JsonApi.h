@@ -1,5 +1,6 @@
 #pragma once
 
+#include "json/JsonDict.h"
 #include "json/JsonValue.h"
 #include "json/mapping/JsonReflectionParser.h"
 

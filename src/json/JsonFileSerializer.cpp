@@ -1,5 +1,6 @@
 #include "json/JsonFileSerializer.h"
 
+#include "json/mapping/JsonClassInfo.h"
 #include "json/mapping/JsonRecordReader.h"
 
 namespace VORN {

@@ -1,4 +1,5 @@
 #include "content/device/AppNativeStoreManager.h"
+#include "content/device/GoogleStoreImplementation.h"
 #include "content/gamedata/VantorHelperAsync.h"
 #include "content/vantor/ClientManifest.h"
 #include "core/Text.h"

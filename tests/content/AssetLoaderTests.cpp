@@ -1,5 +1,5 @@
+#include "content/assets/AbstractAssetLoader.h"
 #include "content/assets/AssetBundles.h"
-#include "content/assets/AssetLoader.h"
 #include "content/assets/AssetLoaderGroup.h"
 #include "content/assets/AssetManager.h"
 #include "content/assets/Catalogs.h"

@@ -1,6 +1,7 @@
 #include "core/Format.h"
 #include "drive/Driver.h"
 #include "drive/Script.h"
+#include "json/JsonDict.h"
 #include "json/JsonValue.h"
 
 #include <ostream>

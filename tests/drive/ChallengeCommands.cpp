@@ -6,6 +6,8 @@
 #include "records/challenges/ChallengeGroup.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/requirements/RequirementsCollection.h"
+#include "json/JsonDict.h"
+#include "json/JsonList.h"
 #include "json/JsonValue.h"
 
 #include <cmath>

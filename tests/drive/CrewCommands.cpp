@@ -11,6 +11,8 @@
 #include "records/challenges/ChallengeSetEntry.h"
 #include "records/time/AppTime.h"
 #include "json/JsonApi.h"
+#include "json/JsonDict.h"
+#include "json/JsonList.h"
 #include "json/JsonValue.h"
 
 #include <filesystem>

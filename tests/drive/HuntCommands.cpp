@@ -18,6 +18,8 @@
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/powers/pickups/LetterPickup.h"
+#include "json/JsonDict.h"
+#include "json/JsonList.h"
 #include "json/JsonValue.h"
 
 // The commands that show and steer the letter hunts as their screens do.

@@ -6,6 +6,8 @@
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
 #include "records/events/MissionsModel.h"
+#include "json/JsonDict.h"
+#include "json/JsonList.h"
 #include "json/JsonValue.h"
 
 #include <ostream>

@@ -17,6 +17,7 @@
 #include "runner/flow/machine/RunStateSystem.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/ViewConfig.h"
+#include "json/JsonDict.h"
 #include "json/JsonValue.h"
 
 #include <fmt/ranges.h>

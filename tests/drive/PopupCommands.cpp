@@ -5,6 +5,8 @@
 #include "meta/store/promotions/PromotionsHelper.h"
 #include "records/AppManagers.h"
 #include "records/economy/PromotionData.h"
+#include "json/JsonDict.h"
+#include "json/JsonList.h"
 #include "json/JsonValue.h"
 
 // The popup queue, for scripts that are about its popups or not.

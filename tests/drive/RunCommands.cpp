@@ -39,6 +39,8 @@
 #include "runner/world/route/RouteGenerationSystem.h"
 #include "runner/world/themes/ThemeSystem.h"
 #include "ui/UIManager.h"
+#include "json/JsonDict.h"
+#include "json/JsonList.h"
 #include "json/JsonValue.h"
 
 #include <fmt/ranges.h>

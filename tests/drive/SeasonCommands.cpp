@@ -3,6 +3,7 @@
 #include "drive/Script.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "records/AppManagers.h"
+#include "json/JsonDict.h"
 #include "json/JsonValue.h"
 
 #include <ostream>

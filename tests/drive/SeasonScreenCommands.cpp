@@ -3,6 +3,8 @@
 #include "drive/Script.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "records/AppManagers.h"
+#include "json/JsonDict.h"
+#include "json/JsonList.h"
 #include "json/JsonValue.h"
 
 namespace VORN::Tarnox {

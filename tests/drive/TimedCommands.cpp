@@ -23,6 +23,8 @@
 #include "records/events/MissionsModel.h"
 #include "records/events/WordHuntModel.h"
 #include "records/time/AppTime.h"
+#include "json/JsonDict.h"
+#include "json/JsonList.h"
 #include "json/JsonValue.h"
 
 #include <ostream>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/device/AbstractNetworkCheck.h"
 #include "content/device/AppNetwork.h"
 #include "records/AppCore.h"
 

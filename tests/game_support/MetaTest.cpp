@@ -15,7 +15,7 @@
 #include "records/time/AppTime.h"
 #include "services/ads/AdManager.h"
 #include "json/JsonApi.h"
-#include "json/JsonAttributes.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

@@ -3,6 +3,7 @@
 #include "profile/ProfileModel.h"
 #include "records/time/DateTimeClock.h"
 #include "support/EngineTest.h"
+#include "json/JsonDict.h"
 #include "json/JsonValue.h"
 
 namespace VORN::Tarnox {

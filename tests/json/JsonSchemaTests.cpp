@@ -1,7 +1,19 @@
+#include "core/Reflect.h"
 #include "support/LogCapture.h"
+#include "json/EnumAsString.h"
+#include "json/SerializedAs.h"
 #include "json/mapping/JsonClassInfo.h"
+#include "json/schema/ArrayMaxItemsAttribute.h"
+#include "json/schema/ArrayMinItemsAttribute.h"
+#include "json/schema/EnumSchemaFromAttribute.h"
+#include "json/schema/HexColorStringAttribute.h"
+#include "json/schema/JsonPropertyValidationAttribute.h"
 #include "json/schema/JsonSchema.h"
-#include "json/schema/JsonSchemaAttributes.h"
+#include "json/schema/JsonSchemaGenerationException.h"
+#include "json/schema/MaximumValueAttribute.h"
+#include "json/schema/MinimumValueAttribute.h"
+#include "json/schema/RequiredAttribute.h"
+#include "json/schema/RequiredIfAttribute.h"
 
 #include <gmock/gmock.h>
 

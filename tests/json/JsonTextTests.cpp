@@ -1,9 +1,10 @@
 #include "support/LogCapture.h"
 #include "json/JsonApi.h"
-#include "json/JsonExceptions.h"
+#include "json/JsonSerializationException.h"
 #include "json/mapping/JsonContext.h"
 #include "json/text/JsonReader.h"
 #include "json/text/StringCache.h"
+#include "json/text/StringCacheCharTokenBuilder.h"
 
 #include <gmock/gmock.h>
 

@@ -16,6 +16,7 @@
 #include "records/profile/UserStatsModel.h"
 #include "records/requirements/RequirementsFactory.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "json/JsonDict.h"
 #include "json/JsonValue.h"
 
 #include <fmt/format.h>

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "content/assets/AssetRequest.h"
+#include "content/assets/AssetType.h"
+#include "content/assets/IAssetClient.h"
 #include "core/Event.h"
 
 #include <map>

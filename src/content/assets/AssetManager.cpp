@@ -1,12 +1,14 @@
 #include "content/assets/AssetManager.h"
 
 #include "content/assets/AssetBundles.h"
-#include "content/assets/AssetRequestKinds.h"
+#include "content/assets/AssetCatalogsRequest.h"
+#include "content/assets/AssetManagerSettings.h"
 #include "content/assets/Catalogs.h"
+#include "content/assets/ExternalAssetRequest.h"
 #include "content/assets/SpriteAtlasRequest.h"
+#include "content/assets/SpriteAtlasRequestResolver.h"
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/GeneralData.h"
-#include "core/EngineRandom.h"
 #include "core/Reflect.h"
 #include "core/Text.h"
 #include "engine/render/Sprite.h"
@@ -16,6 +18,7 @@
 #include "platform/Folders.h"
 
 namespace VORN::Tarnox {
+
 namespace {
 
 constexpr int64_t SlowLoadMilliseconds = 1000;
@@ -24,12 +27,7 @@ int ConcurrentLoads() {
     const int configured = Settings::Fetch<AssetManagerSettings>()->MaxConcurrentLoads;
     return configured >= 1 ? configured : AssetManagerSettings::DefaultConcurrentLoads;
 }
-
 } // namespace
-
-int AssetManagerDelaySettings::GetDelay() const {
-    return EngineRandom::Range(Min, Max);
-}
 
 AssetManager& AssetManager::Instance() {
     static AssetManager& instance = *new AssetManager; // Never destroyed: loaders in other statics release into it.
@@ -114,14 +112,5 @@ void AssetManager::TrackCompletion(const AssetRequest& request) const {
 }
 
 VORN_ENUM(RequestStatus, Idle, WaitingForLoadingSlot, Loading, Completed, Failed);
-
-VORN_REFLECT(AssetManagerDelaySettings) {
-    FIELDS(Min, Max);
-}
-
-VORN_REFLECT(AssetManagerSettings) {
-    type.Attribute(SettingsAttribute("asset_manager_settings"));
-    FIELDS(PreLoadDelay, PostLoadDelay, MaxConcurrentLoads);
-}
 
 } // namespace VORN::Tarnox

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "content/assets/AssetCompletionQueue.h"
 #include "content/assets/AssetRequest.h"
+#include "content/assets/AssetType.h"
+#include "content/assets/IAssetClient.h"
 #include "core/Event.h"
 #include "foundation/logging/Log.h"
 
@@ -17,24 +20,6 @@ namespace VORN::Tarnox {
 
 class AssetBundles;
 class SpriteAtlasRequestResolver;
-
-/// A range of milliseconds. Part of the settings format only: no load waits.
-struct AssetManagerDelaySettings {
-    bool IsValid() const { return Min >= 1 && Min < Max; }
-    /// From `Min` up to, but without, `Max`.
-    int GetDelay() const;
-
-    int Min = 250;
-    int Max = 500;
-};
-
-struct AssetManagerSettings {
-    static constexpr int DefaultConcurrentLoads = 5;
-
-    AssetManagerDelaySettings PreLoadDelay;
-    AssetManagerDelaySettings PostLoadDelay;
-    int MaxConcurrentLoads = DefaultConcurrentLoads; ///< Below 1 means the default.
-};
 
 /// Keeps one shared request for each asset id, whatever its case, from the catalogs or from a URL. Features use it
 /// through `AbstractAssetLoader` and `AbstractAssetLoaderGroup`. Main thread only.

@@ -1,16 +1,19 @@
 #include "content/assets/AssetRequest.h"
 
+#include "content/assets/AssetCompletionQueue.h"
 #include "content/assets/AssetManager.h"
+#include "content/assets/AssetType.h"
+#include "content/assets/IAssetClient.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "platform/HttpClient.h"
 
 namespace VORN::Tarnox {
+
 namespace {
 
 bool Has(const std::vector<Ref<IAssetClient>>& clients, const IAssetClient* client) {
     return std::ranges::find(clients, client, &Ref<IAssetClient>::Get) != clients.end();
 }
-
 } // namespace
 
 AssetRequest::AssetRequest(AssetManager& manager, std::string assetId, AssetType type)
@@ -129,17 +132,6 @@ void AssetRequest::ThrowInvalidCast(const std::type_info& wanted) const {
 void AssetCompletionQueue::Step::Add(AssetRequest& request) {
     if (std::ranges::find(Pending, &request) == Pending.end())
         Pending.push_back(&request);
-}
-
-void AssetCompletionQueue::Process() {
-    const std::array steps{&_delayedCompletion, &_regularCompletion, &_regularUnload};
-    for (Step* step : steps)
-        step->Working.swap(step->Pending);
-    for (Step* step : steps) {
-        for (size_t index = step->Working.size(); index-- > 0;)
-            (step->Working[index]->*step->Action)();
-        step->Working.clear();
-    }
 }
 
 } // namespace VORN::Tarnox

@@ -1,45 +1,16 @@
 #pragma once
 
+#include "content/assets/AssetType.h"
+#include "content/assets/IAssetClient.h"
 #include "core/Task.h"
-#include "core/Time.h"
-#include "engine/assets/Assets.h"
-
-#include <typeindex>
 
 namespace VORN::Tarnox {
+class AssetCompletionQueue;
 
 class AssetManager;
 class AssetRequest;
 
 enum class RequestStatus { Idle, WaitingForLoadingSlot, Loading, Completed, Failed };
-
-/// What a request loads its asset as.
-struct AssetType {
-    template <class T>
-    static AssetType Of() {
-        return {typeid(T), [](std::string_view id) -> Ref<Object> { return Assets::Load<T>(id); }};
-    }
-    template <class T>
-    bool Is() const {
-        return Id == typeid(T);
-    }
-
-    std::type_index Id;
-    Ref<Object> (*LoadFromCatalog)(std::string_view id);
-};
-
-/// Whoever waits for a request. It hears the outcome from `AssetManager::Update`, never from inside `Load`.
-class IAssetClient : public Trackable {
-public:
-    virtual void OnAssetLoadSuccess(AssetRequest& request) = 0;
-    virtual void OnAssetLoadError(AssetRequest& request) = 0;
-
-    std::string Identifier; ///< Free for the owner's use.
-    Ref<Trackable> Owner;   ///< Whom the client works for.
-
-protected:
-    ~IAssetClient() = default;
-};
 
 /// The one load of an asset id, shared by all its clients and unloaded when the last has gone. The asset manager owns
 /// it for the life of the process; features reach it through a loader or a loader group.
@@ -110,31 +81,6 @@ private:
     int64_t _elapsed = 0;
     bool _completionPending = false; ///< Resolved, and the clients will be told in the next pass.
     bool _skipped = false;           ///< Failed only because every client had left before the work was done.
-};
-
-/// Holds back what requests have to tell and to unload until the manager's pass of the frame.
-class AssetCompletionQueue {
-public:
-    void RegisterDelayed(AssetRequest& request) { _delayedCompletion.Add(request); }
-    void RegisterCompletion(AssetRequest& request) { _regularCompletion.Add(request); }
-    void RegisterUnload(AssetRequest& request) { _regularUnload.Add(request); }
-    /// What is registered during the pass waits for the next.
-    void Process();
-    /// Whether a client has an outcome still to hear.
-    bool HasCompletions() const { return !_delayedCompletion.Pending.empty() || !_regularCompletion.Pending.empty(); }
-
-private:
-    struct Step {
-        void Add(AssetRequest& request);
-
-        void (AssetRequest::*Action)();
-        std::vector<AssetRequest*> Pending;
-        std::vector<AssetRequest*> Working;
-    };
-
-    Step _delayedCompletion{&AssetRequest::NotifyDelayedCompletions};
-    Step _regularCompletion{&AssetRequest::NotifyCallers};
-    Step _regularUnload{&AssetRequest::TryToUnload};
 };
 
 } // namespace VORN::Tarnox

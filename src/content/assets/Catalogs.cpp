@@ -2,19 +2,18 @@
 
 #include "content/assets/AssetBundles.h"
 #include "content/assets/AssetManager.h"
+#include "content/assets/BuildContentVersionService.h"
 #include "content/network/Urls.h"
 #include "core/Text.h"
 #include "foundation/storage/FileStorage.h"
-#include "platform/Folders.h"
 
 #include <nlohmann/json.hpp>
 
 namespace VORN::AssetCatalogs {
+
 namespace {
 
 using Tarnox::AssetManager;
-
-constexpr const char* ContentVersionFile = "AssetCatalogsContentVersions.json";
 constexpr std::string_view LocationScheme = "vorn://";
 
 std::string forceCatalogTag;
@@ -51,7 +50,6 @@ Task<> UpdateCatalogs(std::vector<std::string> catalogs, Log log) {
     for (const std::string& catalog : catalogs)
         log.Info(" * " + catalog);
 }
-
 } // namespace
 
 void CDN::SetForceCatalogTag(std::string tag) {
@@ -143,47 +141,6 @@ TextMap AssetCatalogsJson::Deserialize(std::string_view json) {
     } catch (const nlohmann::json::exception& error) {
         throw FormatException(error.what());
     }
-}
-
-BuildContentVersionReadWriter::BuildContentVersionReadWriter(Shared<IStorage> storage, Log log)
-    : _storage(std::move(storage)), _logger(std::move(log)) {}
-
-BuildContentVersionReadWriter::BuildContentVersionReadWriter(Log log)
-    : BuildContentVersionReadWriter(New<FileStorage>(Platform::Folders::Persistent(), log), log) {}
-
-Task<TextMap> BuildContentVersionReadWriter::ReadBuildContentVersionData(CancellationToken ct) const {
-    if (!_storage->Exists(ContentVersionFile))
-        co_return {};
-    const std::string json = Convert::ToString(co_await _storage->ReadStream(ContentVersionFile, ct));
-    try {
-        co_return AssetCatalogsJson::Deserialize(json);
-    } catch (const FormatException& error) {
-        _logger.Error("Error trying to read BuildContentVersionData file " + error.Message());
-        co_return {};
-    }
-}
-
-Task<> BuildContentVersionReadWriter::WriteBuildContentVersionData(const TextMap& data, CancellationToken ct) const {
-    return _storage->WriteTransactional(ContentVersionFile, Convert::ToStream(AssetCatalogsJson::Serialize(data)), ct);
-}
-
-Task<> BuildContentVersionService::Initialize(CancellationToken ctx) {
-    _buildContentVersionData = co_await _buildContentVersionReadWriter.ReadBuildContentVersionData(ctx);
-    _initialized = true;
-}
-
-Task<std::string> BuildContentVersionService::GetBuildContentTag(std::string buildId, CancellationToken ctx) {
-    if (!_initialized)
-        co_await Initialize(ctx);
-    const auto found = _buildContentVersionData.find(buildId);
-    co_return found != _buildContentVersionData.end() ? found->second : "";
-}
-
-Task<> BuildContentVersionService::AddBuildContentTag(std::string buildId, std::string tag, CancellationToken ctx) {
-    if (!_initialized)
-        co_await Initialize(ctx);
-    _buildContentVersionData[buildId] = std::move(tag);
-    co_await _buildContentVersionReadWriter.WriteBuildContentVersionData(_buildContentVersionData, ctx);
 }
 
 } // namespace VORN::AssetCatalogs

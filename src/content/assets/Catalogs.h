@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/Ref.h"
 #include "core/Task.h"
 #include "foundation/logging/Log.h"
 
 #include <map>
+#include <string>
 
 namespace VORN {
 class IStorage;
@@ -60,37 +60,5 @@ std::string Serialize(const TextMap& value);
 TextMap Deserialize(std::string_view json);
 
 } // namespace AssetCatalogsJson
-
-/// The file that maps each build that ever ran here to the content tag that its catalogs were brought to.
-class BuildContentVersionReadWriter {
-public:
-    BuildContentVersionReadWriter(Shared<IStorage> storage, Log log);
-    /// In the player's data folder.
-    explicit BuildContentVersionReadWriter(Log log);
-
-    /// Empty when the file is missing or damaged.
-    Task<TextMap> ReadBuildContentVersionData(CancellationToken ct) const;
-    Task<> WriteBuildContentVersionData(const TextMap& data, CancellationToken ct) const;
-
-private:
-    Shared<IStorage> _storage;
-    Log _logger;
-};
-
-/// Reads that file once, and writes it whole at each change. It must outlive its tasks.
-class BuildContentVersionService {
-public:
-    explicit BuildContentVersionService(Log log) : _buildContentVersionReadWriter(std::move(log)) {}
-
-    Task<> Initialize(CancellationToken ctx);
-    /// Empty for none.
-    Task<std::string> GetBuildContentTag(std::string buildId, CancellationToken ctx);
-    Task<> AddBuildContentTag(std::string buildId, std::string tag, CancellationToken ctx);
-
-private:
-    BuildContentVersionReadWriter _buildContentVersionReadWriter;
-    TextMap _buildContentVersionData;
-    bool _initialized = false;
-};
 
 } // namespace VORN::AssetCatalogs

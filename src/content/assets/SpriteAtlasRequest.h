@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/assets/AssetLoader.h"
+#include "content/assets/AbstractAssetLoader.h"
 #include "foundation/logging/Log.h"
 
 namespace VORN {
@@ -36,20 +36,6 @@ private:
     Ref<SpriteAtlasAsset> _atlas;
     Log _logger;
     std::string _id;
-};
-
-/// Answers `SpriteAtlasAsset::Requested`, with one request for each tag whatever its case. The asset manager owns it.
-class SpriteAtlasRequestResolver : public Trackable {
-public:
-    explicit SpriteAtlasRequestResolver(Log logger);
-
-    SpriteAtlasRequest& Load(std::string_view key);
-
-private:
-    void OnSpriteAtlasRequested(const std::string& tag, const SpriteAtlasAsset::Callback& callback);
-
-    std::map<std::string, SpriteAtlasRequest> _requests;
-    Log _logger;
 };
 
 } // namespace VORN::Tarnox

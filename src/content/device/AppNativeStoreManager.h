@@ -1,33 +1,12 @@
 #pragma once
 
+#include "content/device/AbstractStoreImplementation.h"
+#include "content/device/GoogleStoreImplementation.h"
+
 #include <memory>
 #include <string>
 
 namespace VORN::Tarnox {
-
-/// What differs from one app store to the next.
-class AbstractStoreImplementation {
-public:
-    virtual ~AbstractStoreImplementation() = default;
-
-    virtual void OpenStore() const = 0;
-    virtual void OpenForReview() const = 0;
-    virtual bool HasAvailableUpdate() const { return false; }
-    virtual void StartUpdate() const {}
-
-protected:
-    /// Opens the manifest's address under `key` if there is a usable one, else `fallback`.
-    static void OpenURL(const std::string& key, const std::string& fallback);
-};
-
-class GoogleStoreImplementation final : public AbstractStoreImplementation {
-public:
-    static constexpr const char* GoogleStoreUrl = "https://store.tarnox.example/app";
-    static constexpr const char* GoogleReviewUrl = "https://store.tarnox.example/app/review";
-
-    void OpenStore() const override { OpenURL("google_update_app_url", GoogleStoreUrl); }
-    void OpenForReview() const override { OpenURL("google_review_app_url", GoogleReviewUrl); }
-};
 
 /// The game's store page and legal and support pages. The client manifest may replace each address with another web
 /// address; it is asked at every call.

@@ -1,10 +1,12 @@
 #include "content/device/AppNetwork.h"
 
+#include "content/device/AbstractNetworkCheck.h"
 #include "content/network/HttpRequester.h"
 #include "content/network/NetworkConnectionListener.h"
 #include "platform/Application.h"
 
 namespace VORN::Tarnox {
+
 namespace {
 
 /// Answers from the connectivity listener.
@@ -28,7 +30,6 @@ private:
     Network::NetworkConnectionListener& _status = Network::NetworkConnectionListener::Instance();
     bool _wasEverAvailable = false;
 };
-
 } // namespace
 
 AppNetwork::AppNetwork() : HttpClient(New<Platform::HttpClient>()) {

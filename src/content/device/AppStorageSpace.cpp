@@ -4,6 +4,7 @@
 #include "core/Text.h"
 #include "engine/assets/Assets.h"
 #include "platform/Device.h"
+#include "json/JsonDict.h"
 #include "json/JsonValue.h"
 
 namespace VORN::Tarnox {

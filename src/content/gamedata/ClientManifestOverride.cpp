@@ -2,21 +2,9 @@
 
 #include "core/Reflect.h"
 #include "core/Text.h"
-#include "foundation/storage/FileStorage.h"
-#include "platform/Folders.h"
-#include "json/JsonApi.h"
-#include "json/JsonAttributes.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
-
-bool MutableClientManifestOverride::IsEnabled() const {
-    return std::ranges::none_of(std::array{&Game, &Secret, &Version, &Platform, &Lifecycle, &GameData, &AssetBundle},
-                                [](const std::string* field) { return field->empty(); });
-}
-
-bool MutableClientManifestOverride::IsEqual(const ClientManifestOverride& other) const {
-    return *this == static_cast<const MutableClientManifestOverride&>(other);
-}
 
 std::string ClientManifestOverride::Apply(std::string value, std::string fallback) {
     return value.empty() ? std::move(fallback) : std::move(value);
@@ -33,17 +21,6 @@ Vantor::ManifestLifecycle ClientManifestOverride::Apply(std::string_view value, 
 ClientManifestOverride::TextMap ClientManifestOverride::Apply(TextMap overrides, const TextMap& map) {
     overrides.insert(map.begin(), map.end());
     return overrides;
-}
-
-void ClientManifestOverrideHandler::SaveOverride(const MutableClientManifestOverride& edited) {
-    _clientManifestOverride = New<ClientManifestOverride>(ClientManifestOverride{edited});
-    try {
-        FileStorage storage(Platform::Folders::Persistent() / StorageFolder,
-                            LogChannels::Engine("storage", LogLevel::Error | LogLevel::Warning | LogLevel::Info));
-        storage.WriteTransactional(StorageFilename, Convert::ToStream(JsonApi::Serialize(*_clientManifestOverride)));
-    } catch (...) {
-        EngineLog::Error(DescribeException(std::current_exception()));
-    }
 }
 
 VORN_REFLECT(ClientManifestOverride) {

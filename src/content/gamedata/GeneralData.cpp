@@ -1,17 +1,14 @@
 #include "content/gamedata/GeneralData.h"
 
+#include "content/gamedata/MusicEntry.h"
 #include "core/Text.h"
-#include "records/content/KeyReference.h"
-#include "records/content/TypedKeyReferenceAttribute.h"
-#include "json/schema/JsonSchemaAttributes.h"
+#include "json/SerializedAs.h"
+#include "json/schema/RequiredAttribute.h"
+#include "json/schema/ValidatableDataAttribute.h"
 
 #include <algorithm>
 
 namespace VORN::Tarnox {
-
-Shared<TimeSlotData> PickupDecorationEntry::TimeSlot() const {
-    return KeyReference<TimeSlotData>::Get(TimeSlotId);
-}
 
 int GeneralData::GetRegionTier(std::string_view region) const {
     const std::string code = ToLower(region);
@@ -23,18 +20,6 @@ int GeneralData::GetRegionTier(std::string_view region) const {
 std::string GeneralData::GetMusicName(std::string_view key) const {
     const auto music = std::ranges::find(AvailableMusic, key, &MusicEntry::Key);
     return music == AvailableMusic.end() ? std::string() : music->Name;
-}
-
-VORN_REFLECT(PickupDecorationEntry) {
-    FIELD(PickupId, SerializedAs("pickupId"));
-    FIELD(TimeSlotId, SerializedAs("timeSlot"), TypedKeyReference<TimeSlotData>());
-    FIELD(ActivationChance, SerializedAs("activationChance"));
-}
-
-VORN_REFLECT(MusicEntry) {
-    FIELD(Key, SerializedAs("key"));
-    FIELD(Name, SerializedAs("name"));
-    FIELD(Active, SerializedAs("active"));
 }
 
 VORN_REFLECT(GeneralData) {

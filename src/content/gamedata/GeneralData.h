@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/gamedata/MusicEntry.h"
+#include "content/gamedata/PickupDecorationEntry.h"
 #include "core/OrderedMap.h"
 #include "records/economy/RewardItemData.h"
 
@@ -10,22 +12,6 @@
 namespace VORN::Tarnox {
 
 struct TimeSlotData;
-
-/// Dresses up a pickup while a time slot is happening.
-struct PickupDecorationEntry {
-    std::string PickupId;
-    std::string TimeSlotId;
-    float ActivationChance = 0; ///< From 0 to 1.
-
-    Shared<TimeSlotData> TimeSlot() const;
-};
-
-/// A choice of music in the settings.
-struct MusicEntry {
-    std::string Key;
-    std::string Name;
-    bool Active = false;
-};
 
 /// The game-data section "general": settings that belong to no one feature.
 struct GeneralData {

@@ -1,6 +1,7 @@
 #include "content/gamedata/TarnoxGameData.h"
 
 #include "content/gamedata/GeneralData.h"
+#include "core/Reflect.h"
 #include "records/accounts/LeaderboardsData.h"
 #include "records/ads/AdPlacementsData.h"
 #include "records/analytics/AgeGroupsData.h"
@@ -26,7 +27,7 @@
 #include "records/menus/UserIngameCommunicationData.h"
 #include "records/run/RunConfigurationData.h"
 #include "records/world/SpawnData.h"
-#include "json/JsonAttributes.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

@@ -4,8 +4,14 @@
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/GamedataReferenceIdentifier.h"
 #include "content/gamedata/TarnoxGameData.h"
+#include "content/network/HttpRequester.h"
+#include "content/network/OfflineException.h"
+#include "content/network/TimeoutException.h"
+#include "content/vantor/NotfoundException.h"
 #include "content/vantor/VantorBuilder.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
+#include "foundation/settings/Settings.h"
+#include "platform/Application.h"
 #include "json/JsonApi.h"
 
 namespace VORN::Tarnox {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "content/gamedata/ClientManifestOverride.h"
-#include "content/vantor/Gamedata.h"
+#include "content/gamedata/ClientManifestOverrideHandler.h"
+#include "content/vantor/ClientExperiment.h"
+#include "content/vantor/GamedataObject.h"
 #include "core/Event.h"
 #include "core/Task.h"
 #include "foundation/logging/Log.h"

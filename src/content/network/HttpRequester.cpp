@@ -1,8 +1,12 @@
 #include "content/network/HttpRequester.h"
 
+#include "content/network/NetworkException.h"
+#include "content/network/OfflineException.h"
+#include "content/network/TimeoutException.h"
 #include "core/Text.h"
 
 namespace VORN::Network {
+
 namespace {
 
 using Platform::HttpException;
@@ -12,7 +16,6 @@ std::string_view NameOf(HttpMethod method) {
     static constexpr std::string_view Names[] = {"GET", "HEAD", "POST", "PUT", "DELETE"};
     return Names[static_cast<int>(method)];
 }
-
 } // namespace
 
 HttpRequester::HttpRequester(Log logger, Shared<Platform::HttpClient> client, Configuration config)

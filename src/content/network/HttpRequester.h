@@ -1,31 +1,12 @@
 #pragma once
 
+#include "content/network/IHttpRequester.h"
 #include "core/DateTime.h"
 #include "core/Ref.h"
 #include "foundation/logging/Log.h"
 #include "platform/HttpClient.h"
 
 namespace VORN::Network {
-
-struct NetworkException : Exception {
-    using Exception::Exception;
-};
-/// The host could not be reached.
-struct OfflineException : NetworkException {
-    using NetworkException::NetworkException;
-};
-/// The request did not end in time, or was cancelled.
-struct TimeoutException : NetworkException {
-    using NetworkException::NetworkException;
-};
-
-class IHttpRequester {
-public:
-    virtual ~IHttpRequester() = default;
-
-    /// Ends with any answer, whatever its status, or fails with a `NetworkException`.
-    virtual Task<Platform::HttpResponse> Request(Platform::HttpRequest request, CancellationToken ct = {}) = 0;
-};
 
 /// Sends over a shared client with a time-out and a bounded number of requests in flight. Each user has its own.
 /// Main thread only.

@@ -1,8 +1,9 @@
 #include "content/network/NetworkConnectionListener.h"
 
 #include "content/network/HttpRequester.h"
+#include "content/network/IHttpRequester.h"
+#include "content/network/NCListenerSettings.h"
 #include "core/Reflect.h"
-#include "core/Text.h"
 #include "core/Time.h"
 #include "platform/Application.h"
 
@@ -10,6 +11,7 @@
 #include <sstream>
 
 namespace VORN::Network {
+
 namespace {
 
 /// Reads "Sun, 06 Nov 1994 08:49:37 GMT".
@@ -22,49 +24,7 @@ std::optional<DateTime> ParseHttpDate(const std::string& text) {
     return DateTime::TryCreate(time.tm_year + 1900, time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min,
                                time.tm_sec, DateTimeKind::Utc);
 }
-
 } // namespace
-
-void NCListenerSettings::MergeSettings(const NCListenerSettings& other) {
-    if (!IsBlank(other.PingHost))
-        PingHost = other.PingHost;
-    EnsurePingHostFormat();
-    if (other.PingPort >= 1)
-        PingPort = other.PingPort;
-    using Self = NCListenerSettings;
-    for (const auto seconds :
-         {&Self::PingTimeoutInSeconds, &Self::CheckIntervalInSeconds_NoConnection,
-          &Self::MinCheckIntervalInSeconds_WithConnection, &Self::MaxCheckIntervalInSeconds_WithConnection,
-          &Self::CheckInternetTaskDelayInSeconds}) {
-        if (other.*seconds > 0)
-            this->*seconds = other.*seconds;
-    }
-    UserRequestedCheckResetsSystem = other.UserRequestedCheckResetsSystem;
-    Offline_SecondInternetCheckDelaySeconds = other.Offline_SecondInternetCheckDelaySeconds;
-}
-
-void NCListenerSettings::EnsurePingHostFormat() {
-    if (!PingHost.starts_with("http"))
-        PingHost.insert(0, "https://");
-}
-
-DateTime ServerTimeHelper::ServerTime() const {
-    return HasFetchedServerTime() ? _onlineServerTime.AddSeconds(Time::RealTime() - _receivedAt) : _onlineServerTime;
-}
-
-void ServerTimeHelper::UpdateServerTime(std::optional<DateTime> date) {
-    if (!date)
-        return;
-    _onlineServerTime = date->ToUniversalTime();
-    _receivedAt = Time::RealTime();
-}
-
-void ServerTimeHelper::OnPauseChanged(bool paused) {
-    const auto now = std::chrono::steady_clock::now();
-    if (_pausedAt)
-        _receivedAt -= std::chrono::duration<double>(now - *_pausedAt).count();
-    _pausedAt = paused ? std::optional(now) : std::nullopt;
-}
 
 NetworkConnectionListener& NetworkConnectionListener::Instance() {
     static auto& instance = *new NetworkConnectionListener; // Never destroyed: its tasks may still wait at exit.
@@ -181,12 +141,5 @@ Task<> NetworkConnectionListener::Announce(const Event<T>* event, T value) {
 }
 
 VORN_ENUM(NetworkStatus, Invalid, NoConnection, ConnectedToWIFI, ConnectedToData);
-
-VORN_REFLECT(NCListenerSettings) {
-    type.Attribute(SettingsAttribute("vorn.network.connection.listener"));
-    FIELDS(PingHost, PingPort, PingTimeoutInSeconds, CheckIntervalInSeconds_NoConnection,
-           MinCheckIntervalInSeconds_WithConnection, MaxCheckIntervalInSeconds_WithConnection,
-           CheckInternetTaskDelayInSeconds, UserRequestedCheckResetsSystem, Offline_SecondInternetCheckDelaySeconds);
-}
 
 } // namespace VORN::Network

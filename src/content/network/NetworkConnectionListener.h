@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/network/NCListenerSettings.h"
+#include "content/network/ServerTimeHelper.h"
 #include "core/DateTime.h"
 #include "core/Event.h"
 #include "core/Task.h"
@@ -11,37 +13,6 @@ namespace VORN::Network {
 class IHttpRequester;
 
 enum class NetworkStatus { Invalid = -1, NoConnection, ConnectedToWIFI, ConnectedToData };
-
-struct NCListenerSettings final : ISettingsMergable<NCListenerSettings> {
-    void MergeSettings(const NCListenerSettings& other) override;
-    void EnsurePingHostFormat();
-
-    std::string PingHost = "https://api.tarnox.example/ping";
-    int PingPort = 443; ///< Not used by the check.
-    float PingTimeoutInSeconds = 2;
-    float CheckIntervalInSeconds_NoConnection = 3;
-    float MinCheckIntervalInSeconds_WithConnection = 3; ///< The interval grows by this with each online result.
-    float MaxCheckIntervalInSeconds_WithConnection = 30;
-    float CheckInternetTaskDelayInSeconds = 0.5f; ///< Between two looks at whether a check is due.
-    bool UserRequestedCheckResetsSystem = true;
-    float Offline_SecondInternetCheckDelaySeconds = 0.1f; ///< Before the check that confirms a lost connection.
-};
-
-/// The servers' time, carried on by a clock that the player cannot set.
-class ServerTimeHelper {
-public:
-    /// In UTC; the minimum until a time was received.
-    DateTime ServerTime() const;
-    bool HasFetchedServerTime() const { return _onlineServerTime != DateTime::MinValue(); }
-    void UpdateServerTime(std::optional<DateTime> date);
-    /// Frames stand still while the application is paused, so that time is measured apart.
-    void OnPauseChanged(bool paused);
-
-private:
-    DateTime _onlineServerTime;
-    double _receivedAt = 0; ///< In `Time::RealTime()`.
-    std::optional<std::chrono::steady_clock::time_point> _pausedAt;
-};
 
 /// Tells whether the game is online, and the servers' time, by fetching a small address now and then.
 /// Main thread only.

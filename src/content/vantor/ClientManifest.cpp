@@ -1,5 +1,6 @@
 #include "content/vantor/ClientManifest.h"
 
+#include "content/vantor/AssetCatalogsVersion.h"
 #include "core/Reflect.h"
 
 namespace VORN::Vantor {

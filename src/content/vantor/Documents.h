@@ -1,6 +1,7 @@
 #pragma once
 
-#include "content/vantor/VantorException.h"
+#include "content/vantor/NotfoundException.h"
+#include "content/vantor/UnavailableException.h"
 #include "foundation/storage/FileStorage.h"
 
 // What the readers of client manifests and of game data share.

@@ -1,10 +1,15 @@
 #include "content/vantor/HttpDownloader.h"
 
+#include "content/network/HttpRequester.h"
+#include "content/network/NetworkException.h"
+#include "content/network/OfflineException.h"
 #include "content/network/Urls.h"
-#include "content/vantor/VantorException.h"
+#include "content/vantor/NotfoundException.h"
+#include "core/Format.h"
 #include "core/Text.h"
 
 namespace VORN::Vantor {
+
 namespace {
 
 std::string Address(std::string_view hostname, std::initializer_list<std::string_view> segments,
@@ -32,7 +37,6 @@ std::string StatusName(int status) {
     throw Network::NetworkException(
         Format("Failed downloading: {0}, status: {1} reason: {2}", url, StatusName(status), response.ReasonPhrase));
 }
-
 } // namespace
 
 std::string URL::ForClientManifest(std::string_view hostname, std::string_view game, std::string_view version,

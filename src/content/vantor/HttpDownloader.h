@@ -1,6 +1,8 @@
 #pragma once
 
-#include "content/network/HttpRequester.h"
+#include "content/network/IHttpRequester.h"
+#include "content/vantor/IDownloader.h"
+#include "foundation/logging/Log.h"
 
 namespace VORN::Vantor {
 
@@ -17,15 +19,6 @@ std::string ForGamedataObject(std::string_view hostname, std::string_view game, 
 std::string ForGamedataReference(std::string_view hostname, std::string_view game, std::string_view reference);
 
 } // namespace URL
-
-class IDownloader {
-public:
-    virtual ~IDownloader() = default;
-
-    /// The whole body. Fails with `NotfoundException` for 403 and 404, `OfflineException` for 502 and 503, and
-    /// `NetworkException` for anything else but success.
-    virtual Task<std::string> Download(std::string url, CancellationToken ct) = 0;
-};
 
 class HttpDownloader final : public IDownloader {
 public:

@@ -1,5 +1,7 @@
 #include "content/vantor/StateManager.h"
 
+#include "content/vantor/ParsingException.h"
+
 namespace VORN::Vantor {
 
 std::any DefaultStateManager::ReadRecord(const std::string& key, std::any (*parse)(std::string_view)) {

@@ -1,34 +1,20 @@
 #include "content/vantor/VantorBuilder.h"
 
-#include "core/Reflect.h"
+#include "content/vantor/BuiltinClientManifestReader.h"
+#include "content/vantor/BuiltinGamedataReader.h"
+#include "content/vantor/DefaultClientManifestManager.h"
+#include "content/vantor/DefaultGamedataManager.h"
+#include "content/vantor/DefaultVantorSettings.h"
+#include "content/vantor/HttpDownloader.h"
+#include "content/vantor/ReferenceGamedataResolver.h"
+#include "content/vantor/RemoteClientManifestReader.h"
+#include "content/vantor/RemoteGamedataReader.h"
+#include "content/vantor/StoredClientManifestReader.h"
+#include "content/vantor/StoredGamedataReadWriter.h"
 #include "foundation/storage/Paths.h"
 #include "platform/Folders.h"
 
 namespace VORN::Vantor {
-
-std::string DefaultVantorSettingsPlatform::ToString(Kind kind) {
-    return kind == Kind::Android ? "android" : kind == Kind::IOS ? "ios" : "standalone";
-}
-
-void DefaultVantorSettings::MergeSettings(const DefaultVantorSettings& other) {
-    using Self = DefaultVantorSettings;
-    for (const auto text :
-         {&Self::Game, &Self::Secret, &Self::Version, &Self::ForcedGamedataReference, &Self::PersistantPath,
-          &Self::BuiltinPath, &Self::HostnameManifests, &Self::HostnameGamedata, &Self::HostnameGamedataReferences}) {
-        if (!IsBlank(other.*text))
-            this->*text = other.*text;
-    }
-    if (other.Platform != DefaultVantorSettingsPlatform::Kind::Default)
-        Platform = other.Platform;
-}
-
-ClientIdentifier DefaultVantorSettings::MakeClientIdentifier() const {
-    return {Game, Version, DefaultVantorSettingsPlatform::ToString(Platform), Secret};
-}
-
-GamedataIdentifier DefaultVantorSettings::MakeForcedGamedataIdentifier() const {
-    return IsBlank(ForcedGamedataReference) ? GamedataIdentifier{} : GamedataIdentifier{Game, ForcedGamedataReference};
-}
 
 Shared<DefaultVantorService> DefaultVantorBuilder::FromLoadSettings(const Log& logger,
                                                                     Shared<Network::IHttpRequester> requester) {
@@ -58,14 +44,6 @@ Shared<DefaultVantorService> DefaultVantorBuilder::FromSettings(const DefaultVan
     return New<DefaultVantorService>(logger, settings.MakeClientIdentifier(), manifests, gamedata, resolver,
                                      DefaultStateManager(logger, stored.Create({"configuration"})),
                                      DefaultVantorService::Configuration{settings.MakeForcedGamedataIdentifier()});
-}
-
-VORN_ENUM(DefaultVantorSettingsPlatform::Kind, Default, Android, IOS, Standalone);
-
-VORN_REFLECT(DefaultVantorSettings) {
-    type.Attribute(SettingsAttribute("vorn.vantor.default"));
-    FIELDS(Game, Secret, Version, Platform, ForcedGamedataReference, PersistantPath, BuiltinPath, HostnameManifests,
-           HostnameGamedata, HostnameGamedataReferences);
 }
 
 } // namespace VORN::Vantor

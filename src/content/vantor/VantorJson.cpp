@@ -1,6 +1,13 @@
 #include "content/vantor/VantorJson.h"
 
-#include "content/vantor/Gamedata.h"
+#include "content/vantor/AssetCatalogsVersion.h"
+#include "content/vantor/ClientManifest.h"
+#include "content/vantor/GamedataManifest.h"
+#include "content/vantor/GamedataManifestObject.h"
+#include "content/vantor/GamedataReference.h"
+#include "content/vantor/GamedataReferenceIndex.h"
+#include "content/vantor/ParsingException.h"
+#include "content/vantor/PinnedGamedata.h"
 #include "core/Format.h"
 #include "core/Type.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/vantor/VantorException.h"
+#include "content/vantor/ValidationException.h"
 #include "core/Digest.h"
 #include "core/Text.h"
 
@@ -8,7 +8,7 @@
 
 namespace VORN::Vantor {
 
-/// The strict JSON of the records in ClientManifest.h and Gamedata.h. Keys match exactly; unknown ones are skipped,
+/// The strict JSON of the client manifest's and the game data's records. Keys match exactly; unknown ones are skipped,
 /// and a missing or null one leaves its field as it starts.
 namespace VantorJson {
 

@@ -1,5 +1,10 @@
 #include "content/vantor/VantorService.h"
 
+#include "content/vantor/ClientExperiment.h"
+#include "content/vantor/GamedataReference.h"
+#include "content/vantor/GamedataSet.h"
+#include "content/vantor/PinnedGamedata.h"
+
 namespace VORN::Vantor {
 namespace {
 

@@ -1,7 +1,11 @@
 #pragma once
 
-#include "content/vantor/ClientManifestManager.h"
-#include "content/vantor/GamedataManager.h"
+#include "content/vantor/ClientExperiment.h"
+#include "content/vantor/GamedataObject.h"
+#include "content/vantor/GamedataSet.h"
+#include "content/vantor/IClientManifestManager.h"
+#include "content/vantor/IGamedataManager.h"
+#include "content/vantor/IGamedataResolver.h"
 #include "content/vantor/StateManager.h"
 
 namespace VORN::Vantor {

@@ -1,11 +1,11 @@
 #include "json/mapping/JsonClassInfo.h"
 
 #include "core/Format.h"
-#include "core/Text.h"
-#include "foundation/logging/AppLegacyLoggers.h"
-#include "json/JsonAttributes.h"
-#include "json/JsonExceptions.h"
+#include "json/JsonFieldInfoModifierAttribute.h"
+#include "json/JsonReflectionException.h"
+#include "json/SerializedAs.h"
 #include "json/mapping/JsonContext.h"
+#include "json/mapping/JsonFieldInfo.h"
 #include "json/mapping/JsonScalars.h"
 
 #include <unordered_map>
@@ -19,7 +19,6 @@ thread_local std::unordered_map<const Type*, JsonClassInfo> cachedClassInfo;
 bool IsNullable(const Type& type) {
     return type.Kind == TypeKind::Optional || type.Kind == TypeKind::Shared;
 }
-
 } // namespace
 
 const Type& WithoutNullability(const Type& type) {
@@ -38,28 +37,6 @@ Instance WithoutNullability(Instance value) {
         inner = type->At(address, 0);
     }
     return WithoutNullability({type->Element, inner});
-}
-
-const JsonValue* JsonFieldInfo::ReadValue(const JsonDict& json) const {
-    const JsonValue* value = json.Find(SerializedName);
-    return value && !value->IsNull() ? value : nullptr;
-}
-
-std::optional<std::string> JsonFieldInfo::GetKey(Instance record) const {
-    return JsonClassInfo::GetJsonTypeReflection(*ValueType).GetKey(record);
-}
-
-std::string JsonFieldInfo::ToLimitedString(std::string text) const {
-    if (SizeLimit < 0 || std::cmp_less_equal(Utf16Length(text), SizeLimit)) {
-        return text;
-    }
-    if (FailOnSizeLimit) {
-        throw SizeLimitException(Format("JsonField {0} Failed on Size Limit\nSize: {1}\nLimit: {2}\nFull string: {3}",
-                                        SerializedName, Utf16Length(text), SizeLimit, text));
-    }
-    AppLegacyLoggers::Instance().Json.ErrorFormat("Json - Truncating field value due to limit ({0})\n{1}", SizeLimit,
-                                                  text);
-    return ToUtf8(ToUtf16(text).substr(0, static_cast<std::size_t>(SizeLimit)));
 }
 
 JsonClassInfo::JsonClassInfo(const Type& reflectedType) : _type(&reflectedType) {

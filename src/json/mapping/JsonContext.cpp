@@ -1,7 +1,9 @@
 #include "json/mapping/JsonContext.h"
 
 #include "core/Format.h"
-#include "json/JsonExceptions.h"
+#include "json/JsonReferenceException.h"
+#include "json/JsonSerializationException.h"
+#include "json/mapping/JsonClassInfo.h"
 #include "json/mapping/JsonRecordReader.h"
 
 namespace VORN {
@@ -35,7 +37,6 @@ void CollectUnknown(const Type& declared, const JsonValue& json, const JsonObjec
         unknown[&type].insert(json.ToString());
     }
 }
-
 } // namespace
 
 JsonContext JsonContext::Duplicate() const {

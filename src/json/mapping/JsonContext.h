@@ -1,9 +1,10 @@
 #pragma once
 
-#include "json/mapping/JsonClassInfo.h"
-#include "json/mapping/JsonCustomSerializer.h"
+#include "json/mapping/JsonCustomSerializerCollection.h"
+#include "json/mapping/JsonFieldInfo.h"
 #include "json/mapping/JsonObjectStore.h"
 #include "json/mapping/JsonReflectionParser.h"
+#include "json/mapping/SubtreeFileReference.h"
 
 #include <deque>
 #include <functional>
@@ -11,14 +12,6 @@
 #include <set>
 
 namespace VORN {
-
-/// A field whose value is a file of its own, waiting for the JsonFileSerializer.
-struct SubtreeFileReference {
-    std::string Filename;
-    /// The record that has the field.
-    std::shared_ptr<void> SubObject;
-    const JsonFieldInfo* Field = nullptr;
-};
 
 /// The options and state of one reading or writing job, on one thread. Work that needs the whole job, such as binding
 /// references by key, waits for the end of the outermost batch. After an error, drop the context.

@@ -1,7 +1,7 @@
 #include "json/mapping/JsonObjectStore.h"
 
 #include "core/Format.h"
-#include "json/JsonExceptions.h"
+#include "json/JsonReferenceException.h"
 
 namespace VORN {
 

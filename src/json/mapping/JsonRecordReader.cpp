@@ -3,7 +3,8 @@
 #include "core/Format.h"
 #include "core/Text.h"
 #include "foundation/logging/AppLegacyLoggers.h"
-#include "json/JsonExceptions.h"
+#include "json/JsonReflectionException.h"
+#include "json/mapping/JsonClassInfo.h"
 #include "json/mapping/JsonScalars.h"
 
 namespace VORN {

@@ -1,7 +1,9 @@
 #include "json/mapping/JsonRecordWalker.h"
 
 #include "core/Format.h"
-#include "json/JsonExceptions.h"
+#include "json/JsonReflectionException.h"
+#include "json/JsonSerializationException.h"
+#include "json/mapping/JsonClassInfo.h"
 
 namespace VORN {
 

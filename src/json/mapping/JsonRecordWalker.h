@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FunctionRef.h"
+#include "json/mapping/JsonClassInfo.h"
 #include "json/mapping/JsonContext.h"
 
 namespace VORN {

@@ -1,7 +1,8 @@
 #include "json/mapping/JsonRecordWriter.h"
 
 #include "core/Format.h"
-#include "json/JsonExceptions.h"
+#include "json/JsonSerializationException.h"
+#include "json/mapping/JsonClassInfo.h"
 #include "json/mapping/JsonScalars.h"
 
 namespace VORN {

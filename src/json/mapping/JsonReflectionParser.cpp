@@ -1,7 +1,8 @@
 #include "json/mapping/JsonReflectionParser.h"
 
 #include "core/Format.h"
-#include "json/JsonExceptions.h"
+#include "json/JsonReflectionException.h"
+#include "json/mapping/JsonClassInfo.h"
 #include "json/mapping/JsonRecordReader.h"
 #include "json/mapping/JsonRecordWriter.h"
 #include "json/text/JsonParser.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Type.h"
+#include "json/JsonDict.h"
 #include "json/JsonValue.h"
 
 namespace VORN {

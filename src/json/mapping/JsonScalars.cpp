@@ -7,7 +7,8 @@
 #include "core/Text.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
-#include "json/JsonExceptions.h"
+#include "json/JsonReflectionException.h"
+#include "json/JsonSerializationException.h"
 
 #include <array>
 

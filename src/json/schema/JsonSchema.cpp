@@ -1,6 +1,7 @@
 #include "json/schema/JsonSchema.h"
 
 #include "core/Format.h"
+#include "json/schema/JsonSchemaGenerationException.h"
 
 #include <algorithm>
 #include <array>
@@ -17,7 +18,6 @@ JsonValue Nest(JsonSchema schema) {
 JsonSchema* AsSchema(JsonValue* value) {
     return value ? dynamic_cast<JsonSchema*>(value->AsDict()) : nullptr;
 }
-
 } // namespace
 
 std::string_view JsonSchema::GetTypeString(Type typeEnum) {

@@ -1,17 +1,11 @@
 #pragma once
 
-#include "core/Exception.h"
 #include "core/Type.h"
+#include "json/JsonDict.h"
+#include "json/JsonList.h"
 #include "json/JsonValue.h"
 
 namespace VORN {
-
-class JsonSchemaGenerationException : public Exception {
-public:
-    explicit JsonSchemaGenerationException(std::string message = "Failed to generate JSON Schema.",
-                                           std::exception_ptr inner = nullptr)
-        : Exception(std::move(message), std::move(inner)) {}
-};
 
 enum class JsonSchemaCombinationMethod { AllOf, OneOf, AnyOf };
 

@@ -1,6 +1,6 @@
 #include "json/schema/ValidatedDataContainer.h"
 
-#include "json/JsonAttributes.h"
+#include "core/Reflect.h"
 
 namespace VORN {
 
@@ -10,29 +10,6 @@ VORN_REFLECT(ValidatedDataContainer::ValidatedData) {
 
 VORN_REFLECT(ValidatedDataContainer, DataAsset) {
     FIELD(DataSources);
-}
-
-VORN_ENUM(MyFancyEnum, None, Many, Something, Foo);
-
-VORN_REFLECT(ReferencedClass) {
-    FIELDS(DudeName, MyDudeness);
-}
-
-VORN_REFLECT(SubModel) {
-    FIELD(ManyDudes);
-}
-
-VORN_REFLECT(DictionaryContents) {
-    FIELDS(_myFloat, PublicEnumAliasedAndInt);
-    FIELD(AsString, EnumAsString());
-}
-
-VORN_REFLECT(ExampleDataModel) {
-    FIELDS(Title, Number, CompositeDudeHolder, DudeReference, NamedThings);
-}
-
-VORN_REFLECT(ExternalReferenceExampleDataModel) {
-    FIELDS(DudeReference, ManyStrings);
 }
 
 } // namespace VORN

@@ -1,6 +1,8 @@
 #include "json/text/JsonReader.h"
 
 #include "core/Text.h"
+#include "json/JsonDict.h"
+#include "json/JsonList.h"
 
 #include <fmt/format.h>
 

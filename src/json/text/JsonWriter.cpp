@@ -1,13 +1,12 @@
 #include "json/text/JsonWriter.h"
 
 #include "core/Text.h"
-#include "json/JsonExceptions.h"
+#include "json/JsonSerializationException.h"
 #include "json/text/JsonParser.h"
-
-#include <fmt/format.h>
 
 #include <bit>
 #include <cmath>
+#include <fmt/format.h>
 
 namespace VORN {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "json/JsonDict.h"
+#include "json/JsonList.h"
 #include "json/JsonValue.h"
 
 namespace VORN {

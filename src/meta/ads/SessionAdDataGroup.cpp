@@ -3,14 +3,16 @@
 #include <numeric>
 
 #include "content/device/AppLifeCycle.h"
+#include "core/Reflect.h"
 #include "meta/ads/AdPlacementsManager.h"
 #include "profile/ProfileManager.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/ViewConfig.h"
+#include "json/IgnoreIfDefault.h"
 #include "json/JsonApi.h"
-#include "json/JsonAttributes.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

@@ -13,7 +13,7 @@
 #include "ui/UIManager.h"
 #include "ui/navigation/ViewConfig.h"
 #include "json/JsonApi.h"
-#include "json/JsonAttributes.h"
+#include "json/SerializedAs.h"
 
 #include <numeric>
 

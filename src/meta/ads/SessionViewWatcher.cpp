@@ -16,7 +16,7 @@
 #include "ui/navigation/ViewConfig.h"
 #include "ui/navigation/ViewConfigId.h"
 #include "json/JsonApi.h"
-#include "json/JsonAttributes.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

@@ -1,6 +1,7 @@
 #include "profile/imports/AwardProgress.h"
 
-#include "json/JsonAttributes.h"
+#include "core/Reflect.h"
+#include "json/EnumAsString.h"
 
 namespace VORN::Tarnox {
 

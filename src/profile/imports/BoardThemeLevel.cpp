@@ -1,6 +1,6 @@
 #include "profile/imports/BoardThemeLevel.h"
 
-#include "json/JsonAttributes.h"
+#include "core/Reflect.h"
 
 namespace VORN::Tarnox {
 

@@ -1,6 +1,7 @@
 #include "profile/imports/MorveCloudSave.h"
 
-#include "json/JsonAttributes.h"
+#include "core/Reflect.h"
+#include "json/EnumAsString.h"
 
 namespace VORN::Tarnox {
 

@@ -1,6 +1,7 @@
 #include "profile/imports/ProfileLegacyPendingLootboxes.h"
 
-#include "json/JsonAttributes.h"
+#include "core/Reflect.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

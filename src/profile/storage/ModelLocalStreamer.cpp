@@ -7,7 +7,7 @@
 #include "profile/storage/ModelStoredData.h"
 #include "profile/storage/ProfileFolder.h"
 #include "profile/versioning/ModelMigrators.h"
-#include "json/JsonAttributes.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

@@ -1,7 +1,7 @@
 #include "profile/storage/ModelStoredData.h"
 
 #include "core/Reflect.h"
-#include "json/JsonAttributes.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

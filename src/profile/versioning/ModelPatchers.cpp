@@ -12,6 +12,8 @@
 #include "records/events/MissionsModel.h"
 #include "records/powers/UpgradesModel.h"
 #include "records/profile/IdentityModel.h"
+#include "json/JsonDict.h"
+#include "json/JsonList.h"
 #include "json/JsonValue.h"
 
 namespace VORN::Tarnox {

@@ -1,10 +1,11 @@
 #include "records/accounts/MetaPlayer.h"
 
+#include "core/Reflect.h"
 #include "core/Text.h"
 #include "foundation/utilities/StringUtility.h"
 #include "records/accounts/FriendMetrics.h"
 #include "records/profile/IdentityModel.h"
-#include "json/JsonAttributes.h"
+#include "json/SerializedAs.h"
 
 #include <algorithm>
 

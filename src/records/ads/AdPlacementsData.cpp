@@ -2,7 +2,10 @@
 
 #include "records/content/KeyReference.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
-#include "json/schema/JsonSchemaAttributes.h"
+#include "json/SerializedAs.h"
+#include "json/schema/MinimumValueAttribute.h"
+#include "json/schema/RequiredAttribute.h"
+#include "json/schema/ValidatableDataAttribute.h"
 
 namespace VORN::Tarnox {
 

@@ -1,8 +1,9 @@
 #include "records/ads/AdPlacementsModel.h"
 
+#include "core/Reflect.h"
 #include "records/AppCore.h"
 #include "records/time/AppTime.h"
-#include "json/JsonAttributes.h"
+#include "json/SerializedAs.h"
 
 #include <utility>
 

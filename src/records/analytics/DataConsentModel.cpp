@@ -1,9 +1,10 @@
 #include "records/analytics/DataConsentModel.h"
 
+#include "core/Reflect.h"
 #include "foundation/utilities/DateTimeUtils.h"
 #include "records/AppCore.h"
 #include "records/time/AppTime.h"
-#include "json/JsonAttributes.h"
+#include "json/SerializedAs.h"
 
 #include <cstdint>
 

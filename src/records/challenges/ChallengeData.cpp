@@ -4,7 +4,12 @@
 #include "foundation/collections/FindRecord.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
 #include "records/requirements/RequirementsFactory.h"
-#include "json/schema/JsonSchemaAttributes.h"
+#include "json/EnumAsString.h"
+#include "json/SerializedAs.h"
+#include "json/schema/ArrayMinItemsAttribute.h"
+#include "json/schema/MinimumValueAttribute.h"
+#include "json/schema/RequiredAttribute.h"
+#include "json/schema/ValidatableDataAttribute.h"
 
 namespace VORN::Tarnox {
 

@@ -1,11 +1,13 @@
 #include "records/challenges/ChallengeInstanceData.h"
 
+#include "core/Reflect.h"
 #include "foundation/collections/FindRecord.h"
 #include "records/AppCore.h"
 #include "records/events/SchedulerData.h"
 #include "records/requirements/RequirementsFactory.h"
 #include "records/time/AppTime.h"
-#include "json/JsonAttributes.h"
+#include "json/IgnoreIfDefault.h"
+#include "json/SerializedAs.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,9 +1,11 @@
 #include "records/challenges/ChallengeRequirements.h"
 
+#include "core/Reflect.h"
 #include "core/Type.h"
 #include "records/challenges/ChallengeData.h"
 #include "records/requirements/RequirementsFactory.h"
-#include "json/JsonAttributes.h"
+#include "json/IgnoreIfDefault.h"
+#include "json/SerializedAs.h"
 
 #include <algorithm>
 

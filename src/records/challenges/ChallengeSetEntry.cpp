@@ -2,7 +2,11 @@
 
 #include "records/content/KeyReference.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
-#include "json/schema/JsonSchemaAttributes.h"
+#include "json/EnumAsString.h"
+#include "json/SerializedAs.h"
+#include "json/schema/ArrayMinItemsAttribute.h"
+#include "json/schema/MinimumValueAttribute.h"
+#include "json/schema/RequiredAttribute.h"
 
 namespace VORN::Tarnox {
 

@@ -5,7 +5,7 @@
 #include "records/economy/Currency.h"
 #include "records/economy/RewardItemData.h"
 #include "records/requirements/RequirementsCollection.h"
-#include "json/JsonAttributes.h"
+#include "json/JsonKey.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,8 @@
 #include "records/challenges/ChallengeUIData.h"
 
-#include "json/schema/JsonSchemaAttributes.h"
+#include "json/EnumAsString.h"
+#include "json/SerializedAs.h"
+#include "json/schema/RequiredAttribute.h"
 
 namespace VORN::Tarnox {
 

@@ -1,6 +1,7 @@
 #include "records/challenges/RequirementSelectedItem.h"
 
 #include "core/Text.h"
+#include "json/JsonList.h"
 
 #include <algorithm>
 

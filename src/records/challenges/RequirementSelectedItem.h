@@ -3,6 +3,7 @@
 #include "records/economy/Currency.h"
 #include "records/requirements/RequirementInstances.h"
 #include "records/requirements/RequirementsCollection.h"
+#include "json/JsonDict.h"
 #include "json/JsonValue.h"
 
 #include <string>

@@ -1,7 +1,9 @@
 #include "records/challenges/RewardTierData.h"
 
+#include "core/Reflect.h"
 #include "foundation/collections/FindRecord.h"
-#include "json/JsonAttributes.h"
+#include "json/IgnoreIfDefault.h"
+#include "json/SerializedAs.h"
 
 #include <algorithm>
 

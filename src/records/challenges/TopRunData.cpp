@@ -1,6 +1,6 @@
 #include "records/challenges/TopRunData.h"
 
-#include "json/schema/JsonSchemaAttributes.h"
+#include "json/schema/ValidatableDataAttribute.h"
 
 namespace VORN::Tarnox {
 

@@ -1,9 +1,10 @@
 #include "records/challenges/TopRunGroup.h"
 
+#include "core/Reflect.h"
 #include "core/Text.h"
 #include "records/AppCore.h"
 #include "records/time/AppTime.h"
-#include "json/JsonAttributes.h"
+#include "json/SerializedAs.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,6 +1,7 @@
 #include "records/challenges/TopRunModel.h"
 
-#include "json/JsonAttributes.h"
+#include "core/Reflect.h"
+#include "json/SerializedAs.h"
 
 #include <utility>
 

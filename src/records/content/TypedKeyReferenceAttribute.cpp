@@ -1,7 +1,9 @@
 #include "records/content/TypedKeyReferenceAttribute.h"
 
 #include "json/mapping/JsonClassInfo.h"
+#include "json/mapping/JsonFieldInfo.h"
 #include "json/schema/JsonSchema.h"
+#include "json/schema/JsonSchemaGenerationException.h"
 
 namespace VORN::Tarnox {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "json/schema/JsonSchemaAttributes.h"
+#include "json/schema/JsonPropertyValidationAttribute.h"
 
 namespace VORN::Tarnox {
 

@@ -4,6 +4,10 @@
 #include "core/Lists.h"
 #include "core/Text.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
+#include "json/EnumAsString.h"
+#include "json/SerializedAs.h"
+#include "json/schema/RequiredAttribute.h"
+#include "json/schema/ValidatableDataAttribute.h"
 
 namespace VORN::Tarnox {
 

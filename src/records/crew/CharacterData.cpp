@@ -4,6 +4,11 @@
 #include "core/Lists.h"
 #include "core/Text.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
+#include "json/JsonKey.h"
+#include "json/SerializedAs.h"
+#include "json/schema/ArrayMinItemsAttribute.h"
+#include "json/schema/RequiredAttribute.h"
+#include "json/schema/ValidatableDataAttribute.h"
 
 namespace VORN::Tarnox {
 

@@ -1,7 +1,9 @@
 #include "records/crew/SkinnableItemData.h"
 
+#include "core/Reflect.h"
 #include "core/Text.h"
-#include "json/JsonAttributes.h"
+#include "json/JsonKey.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

@@ -4,7 +4,11 @@
 #include "core/Format.h"
 #include "core/Math.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
-#include "json/schema/JsonSchemaAttributes.h"
+#include "json/EnumAsString.h"
+#include "json/IgnoreIfDefault.h"
+#include "json/SerializedAs.h"
+#include "json/schema/MinimumValueAttribute.h"
+#include "json/schema/RequiredAttribute.h"
 
 namespace VORN::Tarnox {
 

@@ -1,9 +1,10 @@
 #include "records/economy/LootRolledModel.h"
 
 #include "core/Lists.h"
+#include "core/Reflect.h"
 #include "records/AppCore.h"
 #include "records/time/AppTime.h"
-#include "json/JsonAttributes.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

@@ -4,6 +4,15 @@
 #include "core/Math.h"
 #include "records/content/KeyReference.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
+#include "json/EnumAsString.h"
+#include "json/JsonKey.h"
+#include "json/SerializedAs.h"
+#include "json/schema/ArrayMinItemsAttribute.h"
+#include "json/schema/DictionaryMinItemsAttribute.h"
+#include "json/schema/MaximumValueAttribute.h"
+#include "json/schema/MinimumValueAttribute.h"
+#include "json/schema/RequiredAttribute.h"
+#include "json/schema/ValidatableDataAttribute.h"
 
 namespace VORN::Tarnox {
 

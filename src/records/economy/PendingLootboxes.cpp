@@ -1,7 +1,9 @@
 #include "records/economy/PendingLootboxes.h"
 
 #include "core/Lists.h"
-#include "json/JsonAttributes.h"
+#include "core/Reflect.h"
+#include "json/EnumAsString.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

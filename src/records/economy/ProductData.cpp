@@ -7,6 +7,13 @@
 #include "records/content/KeyReference.h"
 #include "records/economy/GameDataValidators.h"
 #include "records/economy/PromotionData.h"
+#include "json/EnumAsString.h"
+#include "json/JsonKey.h"
+#include "json/SerializedAs.h"
+#include "json/schema/ArrayMinItemsAttribute.h"
+#include "json/schema/RequiredAttribute.h"
+#include "json/schema/RequiredIfAttribute.h"
+#include "json/schema/ValidatableDataAttribute.h"
 
 namespace VORN::Tarnox {
 

@@ -6,6 +6,15 @@
 #include "records/content/TypedKeyReferenceAttribute.h"
 #include "records/economy/ShopModel.h"
 #include "records/requirements/RequirementsCollection.h"
+#include "json/EnumAsString.h"
+#include "json/IgnoreIfDefault.h"
+#include "json/JsonKey.h"
+#include "json/SerializedAs.h"
+#include "json/schema/ArrayMinItemsAttribute.h"
+#include "json/schema/MaximumValueAttribute.h"
+#include "json/schema/MinimumValueAttribute.h"
+#include "json/schema/RequiredAttribute.h"
+#include "json/schema/ValidatableDataAttribute.h"
 
 namespace VORN::Tarnox {
 

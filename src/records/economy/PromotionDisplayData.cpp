@@ -1,7 +1,10 @@
 #include "records/economy/PromotionDisplayData.h"
 
+#include "core/Reflect.h"
 #include "foundation/logging/AppLegacyLoggers.h"
-#include "json/JsonAttributes.h"
+#include "json/EnumAsString.h"
+#include "json/IgnoreIfDefault.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

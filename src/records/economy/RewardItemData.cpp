@@ -1,6 +1,11 @@
 #include "records/economy/RewardItemData.h"
 
 #include "records/economy/GameDataValidators.h"
+#include "json/EnumAsString.h"
+#include "json/IgnoreIfDefault.h"
+#include "json/SerializedAs.h"
+#include "json/schema/MinimumValueAttribute.h"
+#include "json/schema/RequiredAttribute.h"
 
 namespace VORN::Tarnox {
 

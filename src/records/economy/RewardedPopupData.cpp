@@ -4,6 +4,11 @@
 #include "foundation/random/VornRandom.h"
 #include "records/content/KeyReference.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
+#include "json/EnumAsString.h"
+#include "json/schema/ArrayMinItemsAttribute.h"
+#include "json/schema/MinimumValueAttribute.h"
+#include "json/schema/RequiredAttribute.h"
+#include "json/schema/ValidatableDataAttribute.h"
 
 namespace VORN::Tarnox {
 

@@ -2,6 +2,12 @@
 
 #include "core/Lists.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
+#include "json/EnumAsString.h"
+#include "json/JsonKey.h"
+#include "json/SerializedAs.h"
+#include "json/schema/MinimumValueAttribute.h"
+#include "json/schema/RequiredAttribute.h"
+#include "json/schema/ValidatableDataAttribute.h"
 
 namespace VORN::Tarnox {
 

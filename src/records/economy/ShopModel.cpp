@@ -1,8 +1,9 @@
 #include "records/economy/ShopModel.h"
 
 #include "core/Lists.h"
+#include "core/Reflect.h"
 #include "records/economy/PromotionData.h"
-#include "json/JsonAttributes.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

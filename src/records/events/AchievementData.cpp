@@ -1,7 +1,10 @@
 #include "records/events/AchievementData.h"
 
 #include "foundation/collections/FindRecord.h"
-#include "json/schema/JsonSchemaAttributes.h"
+#include "json/SerializedAs.h"
+#include "json/schema/MinimumValueAttribute.h"
+#include "json/schema/RequiredAttribute.h"
+#include "json/schema/ValidatableDataAttribute.h"
 
 #include <algorithm>
 

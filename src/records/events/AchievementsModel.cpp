@@ -1,7 +1,8 @@
 #include "records/events/AchievementsModel.h"
 
 #include "foundation/collections/FindRecord.h"
-#include "json/schema/JsonSchemaAttributes.h"
+#include "json/SerializedAs.h"
+#include "json/schema/MinimumValueAttribute.h"
 
 #include <algorithm>
 

@@ -3,7 +3,14 @@
 #include "core/Text.h"
 #include "foundation/collections/FindRecord.h"
 #include "foundation/utilities/DateTimeUtils.h"
-#include "json/schema/JsonSchemaAttributes.h"
+#include "json/EnumAsString.h"
+#include "json/IgnoreIfDefault.h"
+#include "json/SerializedAs.h"
+#include "json/schema/ArrayMinItemsAttribute.h"
+#include "json/schema/MinimumValueAttribute.h"
+#include "json/schema/RequiredAttribute.h"
+#include "json/schema/RequiredIfAttribute.h"
+#include "json/schema/ValidatableDataAttribute.h"
 
 namespace VORN::Tarnox {
 

@@ -1,7 +1,8 @@
 #include "records/events/CharacterHuntModel.h"
 
+#include "core/Reflect.h"
 #include "records/events/WordHuntModel.h"
-#include "json/JsonAttributes.h"
+#include "json/SerializedAs.h"
 
 #include <algorithm>
 

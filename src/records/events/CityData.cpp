@@ -3,6 +3,10 @@
 #include "core/Lists.h"
 #include "records/content/KeyReference.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
+#include "json/JsonKey.h"
+#include "json/SerializedAs.h"
+#include "json/schema/RequiredAttribute.h"
+#include "json/schema/ValidatableDataAttribute.h"
 
 namespace VORN::Tarnox {
 

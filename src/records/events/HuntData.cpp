@@ -3,7 +3,9 @@
 #include "records/content/KeyReference.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
 #include "records/crew/CharacterData.h"
-#include "json/schema/JsonSchemaAttributes.h"
+#include "json/SerializedAs.h"
+#include "json/schema/RequiredAttribute.h"
+#include "json/schema/ValidatableDataAttribute.h"
 
 namespace VORN::Tarnox {
 

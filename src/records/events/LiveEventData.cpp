@@ -8,7 +8,11 @@
 #include "records/economy/ProductData.h"
 #include "records/economy/ShopData.h"
 #include "records/events/SchedulerData.h"
-#include "json/schema/JsonSchemaAttributes.h"
+#include "json/SerializedAs.h"
+#include "json/schema/ArrayMinItemsAttribute.h"
+#include "json/schema/ReferenceableDictionaryAttribute.h"
+#include "json/schema/RequiredAttribute.h"
+#include "json/schema/ValidatableDataAttribute.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "records/events/MissionsModel.h"
 
-#include "json/JsonAttributes.h"
+#include "core/Reflect.h"
+#include "json/SerializedAs.h"
 
 #include <algorithm>
 

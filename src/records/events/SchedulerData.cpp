@@ -2,7 +2,13 @@
 
 #include "core/Lists.h"
 #include "records/content/KeyReference.h"
-#include "json/schema/JsonSchemaAttributes.h"
+#include "json/EnumAsString.h"
+#include "json/JsonKey.h"
+#include "json/SerializedAs.h"
+#include "json/schema/MaximumValueAttribute.h"
+#include "json/schema/MinimumValueAttribute.h"
+#include "json/schema/RequiredAttribute.h"
+#include "json/schema/ValidatableDataAttribute.h"
 
 namespace VORN::Tarnox {
 

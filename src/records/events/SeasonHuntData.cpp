@@ -4,7 +4,9 @@
 #include "core/Format.h"
 #include "records/content/KeyReference.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
-#include "json/schema/JsonSchemaAttributes.h"
+#include "json/SerializedAs.h"
+#include "json/schema/ArrayMinItemsAttribute.h"
+#include "json/schema/RequiredAttribute.h"
 
 namespace VORN::Tarnox {
 

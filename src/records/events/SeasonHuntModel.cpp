@@ -1,7 +1,8 @@
 #include "records/events/SeasonHuntModel.h"
 
+#include "core/Reflect.h"
 #include "foundation/collections/FindRecord.h"
-#include "json/JsonAttributes.h"
+#include "json/SerializedAs.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,8 +1,9 @@
 #include "records/menus/InGameNotificationsModel.h"
 
+#include "core/Reflect.h"
 #include "core/Text.h"
 #include "foundation/collections/FindRecord.h"
-#include "json/JsonAttributes.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

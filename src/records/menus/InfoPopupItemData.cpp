@@ -1,6 +1,7 @@
 #include "records/menus/InfoPopupItemData.h"
 
-#include "json/schema/JsonSchemaAttributes.h"
+#include "json/SerializedAs.h"
+#include "json/schema/RequiredAttribute.h"
 
 namespace VORN::Tarnox {
 

@@ -1,7 +1,8 @@
 #include "records/menus/Mail.h"
 
+#include "core/Reflect.h"
 #include "core/Text.h"
-#include "json/JsonAttributes.h"
+#include "json/SerializedAs.h"
 
 #include <charconv>
 

@@ -1,7 +1,10 @@
 #include "records/menus/PopupData.h"
 
 #include "records/ads/CrossPromotionPopupEntry.h"
-#include "json/schema/JsonSchemaAttributes.h"
+#include "json/EnumAsString.h"
+#include "json/SerializedAs.h"
+#include "json/schema/RequiredAttribute.h"
+#include "json/schema/ValidatableDataAttribute.h"
 
 namespace VORN::Tarnox {
 

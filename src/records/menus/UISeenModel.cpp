@@ -1,8 +1,9 @@
 #include "records/menus/UISeenModel.h"
 
 #include "core/Format.h"
+#include "core/Reflect.h"
 #include "records/ads/CrossPromotionPopupEntry.h"
-#include "json/JsonAttributes.h"
+#include "json/SerializedAs.h"
 
 #include <algorithm>
 

@@ -1,6 +1,9 @@
 #include "records/menus/UserIngameCommunicationData.h"
 
-#include "json/schema/JsonSchemaAttributes.h"
+#include "json/EnumAsString.h"
+#include "json/SerializedAs.h"
+#include "json/schema/RequiredAttribute.h"
+#include "json/schema/ValidatableDataAttribute.h"
 
 namespace VORN::Tarnox {
 

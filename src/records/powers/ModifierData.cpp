@@ -1,6 +1,10 @@
 #include "records/powers/ModifierData.h"
 
-#include "json/schema/JsonSchemaAttributes.h"
+#include "json/EnumAsString.h"
+#include "json/SerializedAs.h"
+#include "json/schema/ArrayMinItemsAttribute.h"
+#include "json/schema/MinimumValueAttribute.h"
+#include "json/schema/RequiredAttribute.h"
 
 namespace VORN::Tarnox {
 

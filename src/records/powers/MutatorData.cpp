@@ -1,6 +1,7 @@
 #include "records/powers/MutatorData.h"
 
-#include "json/JsonAttributes.h"
+#include "core/Reflect.h"
+#include "json/EnumAsString.h"
 
 namespace VORN::Tarnox {
 

@@ -1,6 +1,9 @@
 #include "records/powers/ReviveData.h"
 
-#include "json/schema/JsonSchemaAttributes.h"
+#include "json/EnumAsString.h"
+#include "json/SerializedAs.h"
+#include "json/schema/ArrayMinItemsAttribute.h"
+#include "json/schema/RequiredAttribute.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "records/profile/ExpirableValue.h"
 
 #include "json/mapping/JsonClassInfo.h"
+#include "json/mapping/JsonFieldInfo.h"
 
 namespace VORN::Tarnox {
 

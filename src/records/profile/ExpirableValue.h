@@ -2,7 +2,10 @@
 
 #include "core/Format.h"
 #include "core/OrderedMap.h"
-#include "json/JsonAttributes.h"
+#include "core/Reflect.h"
+#include "json/IgnoreIfDefault.h"
+#include "json/JsonFieldInfoModifierAttribute.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

@@ -1,6 +1,7 @@
 #include "records/profile/SettingsModel.h"
 
-#include "json/JsonAttributes.h"
+#include "core/Reflect.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

@@ -1,7 +1,10 @@
 #include "records/requirements/RequirementsCollection.h"
 
 #include "core/Lists.h"
-#include "json/schema/JsonSchemaAttributes.h"
+#include "json/EnumAsString.h"
+#include "json/IgnoreIfDefault.h"
+#include "json/SerializedAs.h"
+#include "json/schema/RequiredAttribute.h"
 
 namespace VORN::Tarnox {
 

@@ -1,7 +1,9 @@
 #include "records/run/RunConfigurationData.h"
 
 #include "core/Format.h"
-#include "json/schema/JsonSchemaAttributes.h"
+#include "json/SerializedAs.h"
+#include "json/schema/RequiredAttribute.h"
+#include "json/schema/ValidatableDataAttribute.h"
 
 namespace VORN::Tarnox {
 

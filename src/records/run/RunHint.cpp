@@ -1,6 +1,7 @@
 #include "records/run/RunHint.h"
 
-#include "json/JsonAttributes.h"
+#include "core/Reflect.h"
+#include "json/EnumAsString.h"
 
 namespace VORN::Tarnox {
 

@@ -1,8 +1,9 @@
 #include "records/run/TutorialModel.h"
 
+#include "core/Reflect.h"
 #include "records/AppCore.h"
 #include "records/time/AppTime.h"
-#include "json/JsonAttributes.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Ref.h"
+#include "json/JsonDict.h"
 #include "json/JsonValue.h"
 
 #include <string>

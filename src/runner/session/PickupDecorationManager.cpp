@@ -2,6 +2,7 @@
 
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/GeneralData.h"
+#include "content/gamedata/PickupDecorationEntry.h"
 #include "core/EngineRandom.h"
 #include "core/Reflect.h"
 #include "meta/scheduler/SchedulerManager.h"

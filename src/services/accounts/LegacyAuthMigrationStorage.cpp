@@ -1,10 +1,11 @@
 #include "services/accounts/LegacyAuthMigrationStorage.h"
 
+#include "core/Reflect.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "foundation/storage/Convert.h"
 #include "records/AppCore.h"
 #include "json/JsonApi.h"
-#include "json/JsonAttributes.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

@@ -1,6 +1,8 @@
 #include "tools/testlab/TestLabScenarioDataEntry.h"
 
-#include "json/JsonAttributes.h"
+#include "core/Reflect.h"
+#include "json/IgnoreIfDefault.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

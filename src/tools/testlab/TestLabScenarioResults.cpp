@@ -1,8 +1,10 @@
 #include "tools/testlab/TestLabScenarioResults.h"
 
 #include "core/DateTime.h"
+#include "core/Reflect.h"
 #include "tools/testlab/TestLabScenarioDataEntry.h"
-#include "json/JsonAttributes.h"
+#include "json/IgnoreIfDefault.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

@@ -1,9 +1,10 @@
 #include "ui/dialogs/InfoPopup.h"
 
 #include "core/EngineLog.h"
+#include "core/Reflect.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/text/RichTextLocalized.h"
-#include "json/JsonAttributes.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/assets/AssetLoader.h"
+#include "content/assets/AbstractAssetLoaderBehavior.h"
 #include "engine/render/Sprite.h"
 
 namespace VORN {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/assets/AssetLoader.h"
+#include "content/assets/AssetIdAttribute.h"
 #include "engine/render/Sprite.h"
 #include "ui/images/ImageLoader.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/vantor/ParsingException.h"
 #include "content/vantor/VantorException.h"
 #include "core/Exception.h"
 #include "core/Format.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/assets/AssetLoader.h"
+#include "content/assets/AssetIdAttribute.h"
 #include "engine/video/VideoPlayer.h"
 #include "ui/video/VideoPlayerData.h"
 

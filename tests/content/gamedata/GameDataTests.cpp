@@ -11,6 +11,7 @@
 #include "records/events/MissionsData.h"
 #include "records/run/RunConfigurationData.h"
 #include "json/JsonApi.h"
+#include "json/JsonList.h"
 
 #include <gmock/gmock.h>
 

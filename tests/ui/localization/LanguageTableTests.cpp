@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 #include "support/EngineTest.h"
 #include "ui/localization/IPluralRule.h"
+#include "json/JsonDict.h"
 #include "json/JsonValue.h"
 
 namespace VORN::Tarnox {

@@ -1,6 +1,7 @@
 #include "meta/ads/crosspromo/ContentSource.h"
 
 #include "content/network/HttpRequester.h"
+#include "content/network/IHttpRequester.h"
 #include "core/Exception.h"
 #include "core/Text.h"
 #include "meta/ads/crosspromo/CrossPromoManager.h"

@@ -1,6 +1,7 @@
 #include "meta/ads/crosspromo/CrossPromoManager.h"
 
 #include "content/network/HttpRequester.h"
+#include "content/network/IHttpRequester.h"
 #include "core/Guid.h"
 #include "meta/ads/crosspromo/Utils.h"
 #include "platform/Application.h"

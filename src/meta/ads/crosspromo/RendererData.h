@@ -1,8 +1,9 @@
 #pragma once
 
-#include "content/assets/AssetLoader.h"
+#include "content/assets/AbstractAssetLoader.h"
 #include "engine/video/VideoPlayer.h"
 #include "meta/ads/crosspromo/ImageLoader.h"
+
 #include <functional>
 #include <string>
 

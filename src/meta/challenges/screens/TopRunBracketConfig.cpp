@@ -9,6 +9,7 @@
 #include "meta/rewards/widgets/RewardItemWidget.h"
 #include "ui/text/RichTextLocalized.h"
 #include "ui/widgets/UIElementSpawner.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

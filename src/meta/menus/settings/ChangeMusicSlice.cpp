@@ -2,6 +2,7 @@
 
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/GeneralData.h"
+#include "content/gamedata/MusicEntry.h"
 #include "core/Reflect.h"
 #include "meta/menus/settings/SettingsButtonWidget.h"
 #include "meta/menus/settings/SettingsSlice.h"

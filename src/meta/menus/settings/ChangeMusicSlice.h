@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/assets/AssetLoader.h"
+#include "content/assets/AbstractAssetLoader.h"
 #include "engine/audio/AudioClip.h"
 #include "ui/navigation/Slice.h"
 

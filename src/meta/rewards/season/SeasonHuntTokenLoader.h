@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/assets/AssetLoader.h"
+#include "content/assets/AbstractAssetLoaderBehavior.h"
 #include "core/Event.h"
 
 namespace VORN::Tarnox {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/assets/AssetLoader.h"
+#include "content/assets/AbstractAssetLoader.h"
 #include "core/OrderedMap.h"
 #include "engine/audio/AudioClip.h"
 #include "runner/flow/audio/AudioClipInfo.h"

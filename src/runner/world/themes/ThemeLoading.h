@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/assets/AbstractAssetLoader.h"
 #include "runner/world/themes/ThemeConfig.h"
 #include "runner/world/themes/ThemeSystemStep.h"
 

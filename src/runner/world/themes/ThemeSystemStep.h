@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/assets/AssetLoader.h"
+#include "content/assets/AssetIdAttribute.h"
 
 namespace VORN::Tarnox {
 

@@ -6,6 +6,7 @@
 #include "services/accounts/auth/ParseException.h"
 #include "services/accounts/auth/RefreshRequest.h"
 #include "services/accounts/auth/StateResponse.h"
+#include "json/JsonList.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/accounts/auth/AuthProvider.h"
+#include "json/JsonDict.h"
 #include "json/JsonValue.h"
 
 namespace VORN::Auth {

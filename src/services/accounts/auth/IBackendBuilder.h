@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/network/HttpRequester.h"
+#include "content/network/IHttpRequester.h"
 #include "foundation/logging/Log.h"
 #include "services/accounts/auth/IAuthBackend.h"
 #include "services/accounts/auth/IAuthClock.h"

@@ -1,6 +1,8 @@
 #include "services/accounts/backend/CreateChallengeGroupRequest.h"
 
-#include "json/JsonAttributes.h"
+#include "core/Reflect.h"
+#include "json/IgnoreIfDefault.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

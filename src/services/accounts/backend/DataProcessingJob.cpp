@@ -1,8 +1,10 @@
 #include "services/accounts/backend/DataProcessingJob.h"
 
 #include "content/network/Urls.h"
+#include "core/Reflect.h"
 #include "records/challenges/TopRunGroup.h"
-#include "json/JsonAttributes.h"
+#include "json/JsonValue.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

@@ -1,6 +1,6 @@
 #include "services/accounts/backend/GetFriendMetricsRequest.h"
 
-#include "json/JsonAttributes.h"
+#include "core/Reflect.h"
 
 namespace VORN::Tarnox {
 

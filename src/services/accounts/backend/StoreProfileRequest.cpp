@@ -1,8 +1,9 @@
 #include "services/accounts/backend/StoreProfileRequest.h"
 
+#include "core/Reflect.h"
 #include "services/accounts/backend/BaseResponse.h"
 #include "services/accounts/backend/RestResponse.h"
-#include "json/JsonAttributes.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

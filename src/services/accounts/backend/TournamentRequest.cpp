@@ -1,6 +1,7 @@
 #include "services/accounts/backend/TournamentRequest.h"
 
-#include "json/JsonAttributes.h"
+#include "core/Reflect.h"
+#include "json/IgnoreIfDefault.h"
 
 namespace VORN::Tarnox {
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace VORN::Vantor {
+
+struct AssetCatalogsVersion {
+    std::string BuildIdentifier;
+    std::string ContentTag;
+};
+
+} // namespace VORN::Vantor

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "content/vantor/ClientIdentifier.h"
+#include "content/vantor/ClientManifest.h"
+#include "content/vantor/IClientManifestManager.h"
+#include "content/vantor/IClientManifestReadWriter.h"
+#include "content/vantor/IClientManifestReader.h"
+
+namespace VORN::Vantor {
+
+class DefaultClientManifestManager final : public IClientManifestManager {
+public:
+    DefaultClientManifestManager(Shared<IClientManifestReadWriter> stored, Shared<IClientManifestReader> builtin,
+                                 Shared<IClientManifestReader> remote)
+        : _stored(std::move(stored)), _builtin(std::move(builtin)), _source(std::move(remote)) {}
+
+    Task<ClientManifest> Load(ClientIdentifier identifier, CancellationToken ct) override;
+    Task<ClientManifest> Pull(ClientIdentifier identifier, CancellationToken ct) override;
+
+private:
+    Task<std::string> PullAnyVersion(ClientIdentifier identifier, CancellationToken ct);
+
+    Shared<IClientManifestReadWriter> _stored;
+    Shared<IClientManifestReader> _builtin;
+    Shared<IClientManifestReader> _source;
+};
+
+} // namespace VORN::Vantor

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "content/vantor/GamedataObjectIdentifier.h"
+
+namespace VORN::Vantor {
+
+struct GamedataObject {
+    GamedataObjectIdentifier Identifier;
+    std::string Bytes;
+};
+
+using GamedataObjects = std::vector<GamedataObject>;
+
+} // namespace VORN::Vantor

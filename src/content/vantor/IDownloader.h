@@ -1,0 +1,14 @@
+#pragma once
+
+namespace VORN::Vantor {
+
+class IDownloader {
+public:
+    virtual ~IDownloader() = default;
+
+    /// The whole body. Fails with `NotfoundException` for 403 and 404, `OfflineException` for 502 and 503, and
+    /// `NetworkException` for anything else but success.
+    virtual Task<std::string> Download(std::string url, CancellationToken ct) = 0;
+};
+
+} // namespace VORN::Vantor

@@ -1,0 +1,14 @@
+#pragma once
+#include "content/vantor/GamedataIdentifier.h"
+
+namespace VORN::Vantor {
+
+class IGamedataResolver {
+public:
+    virtual ~IGamedataResolver() = default;
+
+    /// The same set under its concrete key.
+    virtual Task<GamedataIdentifier> Resolve(GamedataIdentifier identifier, CancellationToken ct) = 0;
+};
+
+} // namespace VORN::Vantor

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace VORN::Vantor {
+
+class IGamedataStatic {
+public:
+    virtual ~IGamedataStatic() = default;
+
+    /// The key of the set that ships with the game.
+    virtual Task<std::string> ReadManifestKey(CancellationToken ct) = 0;
+};
+
+} // namespace VORN::Vantor

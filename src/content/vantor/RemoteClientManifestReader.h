@@ -1,0 +1,22 @@
+#pragma once
+
+#include "content/vantor/ClientIdentifier.h"
+#include "content/vantor/HttpDownloader.h"
+#include "content/vantor/IClientManifestReader.h"
+#include "content/vantor/IDownloader.h"
+
+namespace VORN::Vantor {
+
+class RemoteClientManifestReader final : public IClientManifestReader {
+public:
+    RemoteClientManifestReader(Shared<IDownloader> downloader, std::string hostname)
+        : _downloader(std::move(downloader)), _hostname(std::move(hostname)) {}
+
+    Task<std::string> ReadClientManifest(ClientIdentifier identifier, CancellationToken ct) override;
+
+private:
+    Shared<IDownloader> _downloader;
+    std::string _hostname;
+};
+
+} // namespace VORN::Vantor

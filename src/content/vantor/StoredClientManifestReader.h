@@ -1,0 +1,21 @@
+#pragma once
+
+#include "content/vantor/ClientIdentifier.h"
+#include "content/vantor/IClientManifestReadWriter.h"
+#include "foundation/storage/FileStorage.h"
+
+namespace VORN::Vantor {
+
+/// Keeps one manifest for each game, version and platform, which all variants share.
+class StoredClientManifestReader final : public IClientManifestReadWriter {
+public:
+    explicit StoredClientManifestReader(Shared<IStorage> storage) : _storage(std::move(storage)) {}
+
+    Task<std::string> ReadClientManifest(ClientIdentifier identifier, CancellationToken ct) override;
+    Task<> WriteClientManifest(ClientIdentifier identifier, std::string json, CancellationToken ct) override;
+
+private:
+    Shared<IStorage> _storage;
+};
+
+} // namespace VORN::Vantor

@@ -1,0 +1,10 @@
+#include "json/schema/ReferencedClass.h"
+#include "core/Reflect.h"
+
+namespace VORN {
+
+VORN_REFLECT(ReferencedClass) {
+    FIELDS(DudeName, MyDudeness);
+}
+
+} // namespace VORN

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace VORN {
+
+struct ReferencedClass {
+    std::string DudeName;
+    float MyDudeness = 0;
+};
+
+} // namespace VORN

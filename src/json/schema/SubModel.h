@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/Ref.h"
+#include "json/schema/ReferencedClass.h"
+
+namespace VORN {
+
+struct SubModel {
+    std::vector<Shared<ReferencedClass>> ManyDudes;
+};
+
+} // namespace VORN
