@@ -1,6 +1,7 @@
 #include "content/device/AppNativeStoreManager.h"
 #include "content/gamedata/VantorHelperAsync.h"
 #include "content/vantor/ClientManifest.h"
+#include "core/EngineLog.h"
 #include "core/Text.h"
 #include "foundation/pooling/PoolManager.h"
 #include "game_support/GameTest.h"

@@ -1,6 +1,7 @@
 #include "content/assets/AssetRequest.h"
 
 #include "content/assets/AssetManager.h"
+#include "core/EngineLog.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "platform/HttpClient.h"
 

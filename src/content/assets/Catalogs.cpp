@@ -5,6 +5,7 @@
 #include "content/network/Urls.h"
 #include "core/Text.h"
 #include "foundation/storage/FileStorage.h"
+#include "foundation/storage/IStorage.h"
 #include "platform/Folders.h"
 
 #include <nlohmann/json.hpp>

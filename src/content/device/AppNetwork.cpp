@@ -2,6 +2,7 @@
 
 #include "content/network/HttpRequester.h"
 #include "content/network/NetworkConnectionListener.h"
+#include "foundation/logging/LogChannels.h"
 #include "platform/Application.h"
 
 namespace VORN::Tarnox {

@@ -1,7 +1,9 @@
 #include "content/gamedata/ClientManifestOverride.h"
 
+#include "core/EngineLog.h"
 #include "core/Reflect.h"
 #include "core/Text.h"
+#include "foundation/logging/LogChannels.h"
 #include "foundation/storage/FileStorage.h"
 #include "platform/Folders.h"
 #include "json/JsonApi.h"

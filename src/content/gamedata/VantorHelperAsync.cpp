@@ -5,6 +5,7 @@
 #include "content/gamedata/GamedataReferenceIdentifier.h"
 #include "content/gamedata/TarnoxGameData.h"
 #include "content/vantor/VantorBuilder.h"
+#include "foundation/logging/LogChannels.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "json/JsonApi.h"
 

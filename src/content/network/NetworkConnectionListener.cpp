@@ -4,6 +4,7 @@
 #include "core/Reflect.h"
 #include "core/Text.h"
 #include "core/Time.h"
+#include "foundation/settings/SettingsAttribute.h"
 #include "platform/Application.h"
 
 #include <iomanip>

@@ -2,6 +2,7 @@
 
 #include "content/vantor/VantorException.h"
 #include "foundation/storage/FileStorage.h"
+#include "foundation/storage/IStorage.h"
 
 // What the readers of client manifests and of game data share.
 

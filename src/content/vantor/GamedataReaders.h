@@ -3,6 +3,7 @@
 #include "content/vantor/Gamedata.h"
 #include "content/vantor/HttpDownloader.h"
 #include "foundation/storage/FileStorage.h"
+#include "foundation/storage/IStorage.h"
 
 namespace VORN::Vantor {
 

@@ -1,6 +1,8 @@
 #include "content/vantor/VantorBuilder.h"
 
 #include "core/Reflect.h"
+#include "foundation/settings/SettingsAttribute.h"
+#include "foundation/storage/FileStorageFactory.h"
 #include "foundation/storage/Paths.h"
 #include "platform/Folders.h"
 

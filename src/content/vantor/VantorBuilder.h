@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/vantor/VantorService.h"
+#include "foundation/settings/ISettingsMergable.h"
 #include "foundation/settings/Settings.h"
 #include "platform/Application.h"
 

@@ -2,7 +2,6 @@
 
 #include "core/Reflect.h"
 #include "engine/scene/Component.h"
-
 #include <algorithm>
 
 namespace VORN {
@@ -27,19 +26,6 @@ public:
 
 private:
     std::vector<T> _elements;
-};
-
-class SceneObjectRuntimeSet : public RuntimeSet<Ref<SceneObject>> {};
-
-/// Keeps its object in a set while it is enabled.
-class SceneObjectRuntimeSetElement final : public Component {
-private:
-    VORN_REFLECTED;
-
-    void OnEnable() override;
-    void OnDisable() override;
-
-    Ref<SceneObjectRuntimeSet> _runtimeSet;
 };
 
 } // namespace VORN

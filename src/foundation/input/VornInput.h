@@ -3,15 +3,12 @@
 #include "engine/scene/EngineEvent.h"
 #include "foundation/input/GestureInputType.h"
 #include "foundation/singletons/SceneSingleton.h"
-
 #include <optional>
 
 namespace VORN {
 
 class Camera;
 struct Touch;
-
-using GestureInputTypeEvent = EngineEvent<GestureInputType>;
 
 /// Turns the first finger into gestures, at most one swipe for each touch.
 ///
@@ -65,18 +62,6 @@ private:
     double _lastTapTime = 0;
     bool _wasDoubleTapped = false;
     bool _isTouchOverUI = false;
-};
-
-/// While enabled, passes gestures on to responses wired in data.
-class VornInputHandler final : public Component {
-public:
-    /// Every gesture, taps included.
-    GestureInputTypeEvent OnSwipe;
-    EngineEvent<> OnDoubleTap;
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 } // namespace VORN

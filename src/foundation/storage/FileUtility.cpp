@@ -5,6 +5,10 @@
 #include "core/Text.h"
 #include "core/Type.h"
 #include "foundation/logging/AppLegacyLoggers.h"
+#include "foundation/storage/IDirectory.h"
+#include "foundation/storage/IFile.h"
+#include "foundation/storage/SystemDirectory.h"
+#include "foundation/storage/SystemFile.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -3,7 +3,9 @@
 #include "core/Event.h"
 #include "core/Ref.h"
 #include "core/Task.h"
+#include "foundation/logging/ILogChannel.h"
 #include "foundation/logging/Log.h"
+#include "foundation/logging/LogChannels.h"
 #include "records/economy/RewardItemData.h"
 
 #include <deque>

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "foundation/signals/BoolVariable.h"
 #include "foundation/signals/EventChannel.h"
+#include "foundation/signals/EventChannelInt.h"
 #include "foundation/signals/EventVariable.h"
 #include "runner/analytics/RunEvents.h"
 

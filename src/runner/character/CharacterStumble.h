@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/signals/BoolVariable.h"
 #include "runner/character/DeathAnimationSet.h"
 #include "runner/world/CharacterMotorEvents.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/Event.h"
 #include "core/Math.h"
+#include "foundation/common/AssetSystem.h"
 #include "foundation/common/SystemProvider.h"
 
 namespace VORN::Tarnox {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "foundation/settings/SerializableVector.h"
+#include "foundation/settings/SerializableVector3.h"
+#include "foundation/settings/SerializableVector4.h"
 
 #include <optional>
 #include <string>

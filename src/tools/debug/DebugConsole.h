@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Type.h"
-#include "foundation/singletons/Singletons.h"
+#include "foundation/singletons/Singleton.h"
 
 #include <functional>
 #include <string>

@@ -5,7 +5,7 @@
 #include "core/Format.h"
 #include "core/Reflect.h"
 #include "core/Type.h"
-#include "foundation/random/RandomGen.h"
+#include "foundation/random/MTRandomGen.h"
 #include "foundation/settings/Settings.h"
 #include "meta/economy/DataProcessor.h"
 #include "records/AppManagers.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/logging/Log.h"
+#include "foundation/settings/ISettingsMergable.h"
 #include "foundation/settings/Settings.h"
 
 #include <filesystem>

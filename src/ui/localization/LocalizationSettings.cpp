@@ -6,6 +6,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/ui/text/FontAsset.h"
 #include "foundation/settings/Settings.h"
+#include "foundation/settings/SettingsAttribute.h"
 #include "json/JsonApi.h"
 
 namespace VORN::Tarnox {

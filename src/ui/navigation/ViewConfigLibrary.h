@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/OrderedMap.h"
+#include "foundation/common/AssetSystem.h"
 #include "foundation/common/SystemProvider.h"
 #include "ui/navigation/ViewConfig.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/Task.h"
 #include "foundation/logging/Log.h"
-#include "foundation/singletons/Singletons.h"
+#include "foundation/singletons/Singleton.h"
 #include "meta/ads/crosspromo/AnalyticsLayer.h"
 #include "meta/ads/crosspromo/CrossPromoData.h"
 #include <functional>

@@ -2,7 +2,9 @@
 
 #include "engine/animation/Animator.h"
 #include "foundation/random/VornRandom.h"
+#include "foundation/random/VornRandomContainer.h"
 #include "foundation/signals/EventVariable.h"
+#include "foundation/signals/IntVariable.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 
 #include "content/gamedata/GameDataManager.h"
 #include "core/Text.h"
+#include "foundation/logging/LogChannels.h"
 #include "meta/events/hunts/CharacterHuntManager.h"
 #include "meta/scheduler/SchedulerManager.h"
 #include "profile/ProfileManager.h"

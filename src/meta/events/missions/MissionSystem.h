@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/Event.h"
+#include "foundation/common/AssetSystem.h"
 #include "foundation/common/NamedAsset.h"
 #include "foundation/common/SystemProvider.h"
 #include "foundation/signals/EventChannel.h"

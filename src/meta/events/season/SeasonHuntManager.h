@@ -2,7 +2,9 @@
 
 #include "core/Event.h"
 #include "core/Ref.h"
+#include "foundation/logging/ILogChannel.h"
 #include "foundation/logging/Log.h"
+#include "foundation/logging/LogChannels.h"
 #include "meta/economy/Spending.h"
 #include "meta/economy/season/SeasonHunt.h"
 #include "meta/economy/season/SeasonHuntProgressSnapshot.h"

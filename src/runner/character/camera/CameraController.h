@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Camera.h"
+#include "foundation/signals/BoolVariable.h"
 #include "foundation/signals/EventVariable.h"
 #include "runner/character/camera/CameraConfig.h"
 #include "runner/character/camera/CameraConfigEventWrapper.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/AnimationCurve.h"
+#include "foundation/signals/EventChannelBool.h"
 #include "runner/flow/audio/AudioClipInfo.h"
 #include "runner/flow/audio/AudioHandler.h"
 #include "runner/flow/audio/ChannelListeners.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/signals/BoolVariable.h"
 #include "foundation/signals/EventChannel.h"
 #include "foundation/signals/EventVariable.h"
 #include "runner/powers/pickups/PickupRotator.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Math.h"
+#include "foundation/common/KeyAsset.h"
 #include "foundation/common/NamedAsset.h"
 
 namespace VORN {

@@ -2,6 +2,7 @@
 
 #include "foundation/storage/Convert.h"
 #include "foundation/storage/FileStorage.h"
+#include "foundation/storage/IStorage.h"
 #include "foundation/storage/Paths.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"

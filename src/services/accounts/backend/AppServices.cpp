@@ -2,6 +2,7 @@
 
 #include "content/gamedata/VantorHelperAsync.h"
 #include "content/network/Urls.h"
+#include "foundation/logging/LogChannels.h"
 #include "records/AppManagers.h"
 #include "records/menus/Mail.h"
 #include "ui/localization/LocalizationManager.h"

@@ -3,6 +3,8 @@
 #include "core/Reflect.h"
 #include "foundation/settings/RecordReader.h"
 #include "foundation/settings/Settings.h"
+#include "foundation/settings/SettingsAttribute.h"
+#include "foundation/settings/SettingsPresentationAttribute.h"
 
 namespace VORN::Tarnox {
 
