@@ -2,6 +2,7 @@
 #include "content/gamedata/ManifestExtensions.h"
 #include "content/gamedata/VantorHelperAsync.h"
 #include "content/vantor/VantorBuilder.h"
+#include "foundation/settings/Settings.h"
 #include "game_support/FaultyServer.h"
 #include "packer/Packer.h"
 #include "platform/Files.h"

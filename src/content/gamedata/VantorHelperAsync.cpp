@@ -7,6 +7,7 @@
 #include "content/vantor/VantorBuilder.h"
 #include "foundation/logging/LogChannels.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
+#include "foundation/settings/Settings.h"
 #include "json/JsonApi.h"
 
 namespace VORN::Tarnox {

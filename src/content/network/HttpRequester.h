@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/DateTime.h"
 #include "core/Ref.h"
+#include "core/TimeSpan.h"
 #include "foundation/logging/Log.h"
 #include "platform/HttpClient.h"
 

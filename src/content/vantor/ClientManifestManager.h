@@ -2,7 +2,6 @@
 
 #include "content/vantor/ClientManifest.h"
 #include "content/vantor/HttpDownloader.h"
-#include "foundation/storage/FileStorage.h"
 #include "foundation/storage/IStorage.h"
 
 namespace VORN::Vantor {

@@ -1,6 +1,7 @@
 #include "content/vantor/VantorBuilder.h"
 
 #include "core/Reflect.h"
+#include "foundation/settings/Settings.h"
 #include "foundation/settings/SettingsAttribute.h"
 #include "foundation/storage/FileStorageFactory.h"
 #include "foundation/storage/Paths.h"

@@ -2,7 +2,6 @@
 
 #include "content/vantor/VantorService.h"
 #include "foundation/settings/ISettingsMergable.h"
-#include "foundation/settings/Settings.h"
 #include "platform/Application.h"
 
 namespace VORN::Vantor {

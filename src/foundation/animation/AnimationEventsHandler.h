@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "foundation/animation/AnimationClipEventEntry.h"
+
 #include <limits>
 
 namespace VORN {

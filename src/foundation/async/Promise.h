@@ -2,6 +2,7 @@
 
 #include "core/Routine.h"
 #include "foundation/async/IPromise.h"
+
 #include <algorithm>
 #include <functional>
 #include <memory>

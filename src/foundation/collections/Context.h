@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Ref.h"
+
 #include <concepts>
 #include <typeindex>
 #include <unordered_map>

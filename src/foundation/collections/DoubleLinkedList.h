@@ -2,6 +2,7 @@
 
 #include "core/Exception.h"
 #include "foundation/collections/DoubleLinkedListEnumerator.h"
+
 #include <cstddef>
 
 namespace VORN {

@@ -2,6 +2,7 @@
 
 #include "core/Reflect.h"
 #include "engine/scene/Component.h"
+
 #include <algorithm>
 
 namespace VORN {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/common/AssetSystem.h"
+
 #include <typeindex>
 #include <unordered_map>
 

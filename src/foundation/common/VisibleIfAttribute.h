@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Type.h"
+#include "core/Attributed.h"
 
 // Marks on fields that shape a property panel. The game only stores them.
 

@@ -3,6 +3,7 @@
 #include "foundation/environments/AndroidSigning.h"
 #include "foundation/environments/ClientEnvironment.h"
 #include "foundation/environments/IOSSigning.h"
+
 #include <optional>
 #include <vector>
 

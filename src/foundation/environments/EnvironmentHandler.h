@@ -5,6 +5,7 @@
 #include "foundation/environments/BuildEnvironment.h"
 #include "foundation/environments/IEnvironmentHandler.h"
 #include "foundation/logging/Log.h"
+
 #include <filesystem>
 
 namespace VORN::Build {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Text.h"
+
 #include <algorithm>
 #include <array>
 #include <string>

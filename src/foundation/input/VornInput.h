@@ -3,6 +3,7 @@
 #include "engine/scene/EngineEvent.h"
 #include "foundation/input/GestureInputType.h"
 #include "foundation/singletons/SceneSingleton.h"
+
 #include <optional>
 
 namespace VORN {

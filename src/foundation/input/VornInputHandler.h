@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/scene/Component.h"
 #include "engine/scene/EngineEvent.h"
 #include "foundation/input/GestureInputType.h"
-#include "foundation/singletons/SceneSingleton.h"
 
 namespace VORN {
 

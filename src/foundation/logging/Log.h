@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "foundation/logging/ILogChannel.h"
+
 #include <atomic>
 #include <memory>
 #include <string>

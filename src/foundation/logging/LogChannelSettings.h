@@ -1,9 +1,7 @@
 #pragma once
 
 #include "foundation/logging/ILogChannel.h"
-#include "foundation/logging/Log.h"
 #include "foundation/settings/ISettingsMergable.h"
-#include "foundation/settings/Settings.h"
 
 #include <map>
 #include <optional>

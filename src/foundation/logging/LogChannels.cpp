@@ -5,6 +5,7 @@
 
 #include "foundation/logging/LogChannelEngine.h"
 #include "foundation/logging/LogChannelSettings.h"
+#include "foundation/settings/Settings.h"
 
 namespace VORN {
 namespace {

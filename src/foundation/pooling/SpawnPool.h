@@ -4,6 +4,7 @@
 #include "foundation/pooling/InstanceHandler.h"
 #include "foundation/pooling/TemplatePoolGroup.h"
 #include "foundation/pooling/TemplatesDict.h"
+
 #include <functional>
 
 namespace VORN {

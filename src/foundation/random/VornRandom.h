@@ -2,6 +2,7 @@
 
 #include "core/Exception.h"
 #include "foundation/random/IRandomGen.h"
+
 #include <algorithm>
 #include <concepts>
 #include <iterator>

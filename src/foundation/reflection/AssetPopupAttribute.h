@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Attributed.h"
 #include "core/Type.h"
 
 namespace VORN {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Type.h"
+#include "core/Attributed.h"
 
 namespace VORN {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Attributed.h"
 #include "core/Type.h"
 
 // Hints in descriptions for tools that edit data, and such tools' helpers. The game does not read them.

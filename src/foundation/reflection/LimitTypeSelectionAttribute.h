@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/Attributed.h"
 #include "core/Type.h"
 
 namespace VORN {

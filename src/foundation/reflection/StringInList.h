@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Type.h"
+#include "core/Attributed.h"
 
 namespace VORN {
 

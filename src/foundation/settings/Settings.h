@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/settings/SettingsManager.h"
+
 #include <map>
 #include <memory>
 #include <mutex>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Type.h"
+#include "core/Attributed.h"
 
 namespace VORN {
 

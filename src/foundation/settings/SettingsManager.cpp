@@ -1,5 +1,7 @@
 #include "foundation/settings/SettingsManager.h"
 
+#include "core/Exception.h"
+#include "core/Format.h"
 #include "foundation/settings/RecordReader.h"
 #include "foundation/settings/SettingsAttribute.h"
 #include "foundation/settings/SettingsBaseAttribute.h"

@@ -1,8 +1,8 @@
 #include "foundation/settings/SettingsReader.h"
 
 #include "core/Exception.h"
+#include "core/Format.h"
 #include "foundation/settings/RecordReader.h"
-#include "foundation/settings/Settings.h"
 #include "foundation/settings/SettingsAttribute.h"
 #include "foundation/storage/Paths.h"
 

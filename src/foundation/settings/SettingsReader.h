@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/logging/Log.h"
 #include "foundation/logging/LogChannelEngine.h"
 #include "foundation/settings/ISettingsReader.h"
+
 #include <filesystem>
 #include <optional>
 

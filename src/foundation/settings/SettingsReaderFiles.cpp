@@ -1,5 +1,7 @@
 #include "foundation/settings/SettingsReaderFiles.h"
 
+#include "core/Exception.h"
+#include "core/Format.h"
 #include "foundation/settings/SettingsFile.h"
 #include "platform/Files.h"
 

@@ -2,6 +2,7 @@
 
 #include "foundation/logging/Log.h"
 #include "foundation/storage/IStorage.h"
+
 #include <string>
 #include <vector>
 

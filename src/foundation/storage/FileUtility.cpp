@@ -2,6 +2,7 @@
 
 #include "core/Exception.h"
 #include "core/Guid.h"
+#include "core/Instance.h"
 #include "core/Text.h"
 #include "core/Type.h"
 #include "foundation/logging/AppLegacyLoggers.h"

@@ -5,7 +5,6 @@
 #include "foundation/logging/ILogChannel.h"
 #include "foundation/logging/Log.h"
 #include "foundation/logging/LogChannels.h"
-#include "foundation/random/VornRandom.h"
 #include "foundation/random/VornRandomContainer.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "foundation/reporting/TarnoxException.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "foundation/common/AssetSystem.h"
-#include "foundation/common/SystemProvider.h"
 #include "records/economy/RewardItemData.h"
 
 namespace VORN::Tarnox {

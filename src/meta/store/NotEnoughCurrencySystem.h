@@ -2,7 +2,6 @@
 
 #include "core/Event.h"
 #include "foundation/common/AssetSystem.h"
-#include "foundation/common/SystemProvider.h"
 #include "records/economy/Currency.h"
 
 namespace VORN {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "foundation/common/AssetSystem.h"
-#include "foundation/common/SystemProvider.h"
 #include "foundation/signals/EventChannel.h"
 #include "foundation/signals/EventChannelFloat.h"
 #include "foundation/signals/EventChannelString.h"

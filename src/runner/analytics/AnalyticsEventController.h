@@ -3,7 +3,6 @@
 #include "foundation/signals/BoolVariable.h"
 #include "foundation/signals/EventChannel.h"
 #include "foundation/signals/EventChannelInt.h"
-#include "foundation/signals/EventVariable.h"
 #include "runner/analytics/RunEvents.h"
 
 namespace VORN::Tarnox {

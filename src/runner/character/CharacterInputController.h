@@ -3,7 +3,6 @@
 #include "foundation/input/GestureInputType.h"
 #include "foundation/signals/BoolVariable.h"
 #include "foundation/signals/EventChannel.h"
-#include "foundation/signals/EventVariable.h"
 #include "foundation/signals/IntVariable.h"
 
 namespace VORN::Tarnox {

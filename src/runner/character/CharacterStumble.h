@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/signals/BoolVariable.h"
+#include "foundation/signals/EventChannel.h"
 #include "runner/character/DeathAnimationSet.h"
 #include "runner/world/CharacterMotorEvents.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "foundation/signals/BoolVariable.h"
-#include "foundation/signals/EventVariable.h"
 #include "foundation/signals/IntVariable.h"
 
 namespace VORN::Tarnox {

@@ -3,7 +3,6 @@
 #include "core/Event.h"
 #include "core/Math.h"
 #include "foundation/common/AssetSystem.h"
-#include "foundation/common/SystemProvider.h"
 
 namespace VORN::Tarnox {
 

@@ -3,6 +3,7 @@
 #include "content/gamedata/DebugInGameSettings.h"
 #include "content/gamedata/GameDataManager.h"
 #include "core/Format.h"
+#include "core/Instance.h"
 #include "core/Reflect.h"
 #include "core/Type.h"
 #include "foundation/random/MTRandomGen.h"

@@ -3,6 +3,7 @@
 #include "core/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "foundation/logging/LogChannels.h"
+#include "foundation/settings/Settings.h"
 #include "platform/Application.h"
 #include "json/JsonApi.h"
 

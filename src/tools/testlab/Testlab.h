@@ -2,7 +2,6 @@
 
 #include "foundation/logging/Log.h"
 #include "foundation/settings/ISettingsMergable.h"
-#include "foundation/settings/Settings.h"
 
 #include <filesystem>
 #include <optional>

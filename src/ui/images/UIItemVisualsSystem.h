@@ -1,7 +1,6 @@
 #pragma once
 
 #include "foundation/common/AssetSystem.h"
-#include "foundation/common/SystemProvider.h"
 #include "ui/images/AddressableItemVisualSet.h"
 #include "ui/images/AddressableRewardVisuals.h"
 #include "ui/images/CurrencyVisuals.h"

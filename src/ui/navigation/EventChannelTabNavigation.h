@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/signals/EventChannel.h"
 #include "foundation/signals/TypedEventChannel.h"
 #include "ui/navigation/TabNavigation.h"
 

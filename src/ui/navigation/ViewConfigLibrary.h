@@ -2,7 +2,6 @@
 
 #include "core/OrderedMap.h"
 #include "foundation/common/AssetSystem.h"
-#include "foundation/common/SystemProvider.h"
 #include "ui/navigation/ViewConfig.h"
 
 namespace VORN::Tarnox {

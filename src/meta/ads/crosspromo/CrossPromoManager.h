@@ -5,6 +5,7 @@
 #include "foundation/singletons/Singleton.h"
 #include "meta/ads/crosspromo/AnalyticsLayer.h"
 #include "meta/ads/crosspromo/CrossPromoData.h"
+
 #include <functional>
 #include <memory>
 #include <string>

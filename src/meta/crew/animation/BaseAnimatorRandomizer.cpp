@@ -1,9 +1,7 @@
 #include "meta/crew/animation/BaseAnimatorRandomizer.h"
 
 #include "engine/animation/Animator.h"
-#include "foundation/random/VornRandom.h"
 #include "foundation/random/VornRandomContainer.h"
-#include "foundation/signals/EventVariable.h"
 #include "foundation/signals/IntVariable.h"
 
 #include <algorithm>

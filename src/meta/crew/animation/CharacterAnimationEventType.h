@@ -1,7 +1,6 @@
 #pragma once
 
 #include "foundation/common/KeyAsset.h"
-#include "foundation/common/NamedAsset.h"
 
 namespace VORN::Tarnox {
 

@@ -4,8 +4,6 @@
 
 #include "core/Event.h"
 #include "foundation/common/AssetSystem.h"
-#include "foundation/common/NamedAsset.h"
-#include "foundation/common/SystemProvider.h"
 #include "foundation/signals/EventChannel.h"
 #include "records/economy/Currency.h"
 #include "records/events/MissionsData.h"

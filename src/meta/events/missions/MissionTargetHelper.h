@@ -3,13 +3,12 @@
 #include "core/Event.h"
 #include "foundation/common/AssetSystem.h"
 #include "foundation/common/KeyAsset.h"
-#include "foundation/common/NamedAsset.h"
-#include "foundation/common/SystemProvider.h"
 #include "foundation/signals/EventChannel.h"
 #include "foundation/signals/EventChannelInt.h"
 #include "records/economy/Currency.h"
 #include "records/economy/RewardOrigin.h"
 #include "records/events/MissionsData.h"
+
 #include <cstdint>
 
 namespace VORN::Tarnox {

@@ -11,6 +11,7 @@
 #include "meta/economy/season/SeasonStatus.h"
 #include "meta/events/season/ISeasonHuntManager.h"
 #include "records/economy/Currency.h"
+
 #include <functional>
 
 namespace VORN::Tarnox {

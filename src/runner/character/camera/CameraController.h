@@ -2,7 +2,6 @@
 
 #include "engine/render/Camera.h"
 #include "foundation/signals/BoolVariable.h"
-#include "foundation/signals/EventVariable.h"
 #include "runner/character/camera/CameraConfig.h"
 #include "runner/character/camera/CameraConfigEventWrapper.h"
 #include "runner/character/camera/CameraConfigWrapper.h"

@@ -1,6 +1,5 @@
 #include "runner/character/camera/CameraModifier.h"
 
-#include "foundation/signals/EventChannel.h"
 #include "runner/character/camera/CameraConfig.h"
 
 namespace VORN::Tarnox {

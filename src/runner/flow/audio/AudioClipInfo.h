@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "foundation/signals/BoolVariable.h"
-#include "foundation/signals/EventVariable.h"
 
 namespace VORN::Tarnox {
 

@@ -2,7 +2,6 @@
 
 #include "core/OrderedMap.h"
 #include "foundation/common/AssetSystem.h"
-#include "foundation/common/SystemProvider.h"
 #include "foundation/signals/EventChannel.h"
 #include "foundation/signals/EventVariable.h"
 #include "foundation/signals/IntVariable.h"

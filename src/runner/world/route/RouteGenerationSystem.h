@@ -1,7 +1,6 @@
 #pragma once
 
 #include "foundation/common/AssetSystem.h"
-#include "foundation/common/SystemProvider.h"
 #include "foundation/random/VornRandom.h"
 #include "runner/world/entities/EntityManager.h"
 #include "runner/world/route/ChunkBuilder.h"

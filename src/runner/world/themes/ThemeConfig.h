@@ -2,7 +2,6 @@
 
 #include "core/Math.h"
 #include "foundation/common/KeyAsset.h"
-#include "foundation/common/NamedAsset.h"
 
 namespace VORN {
 class AnimatorOverrideController;

@@ -2,7 +2,6 @@
 
 #include "core/Reflect.h"
 #include "foundation/random/EngineRandomGen.h"
-#include "foundation/random/VornRandom.h"
 #include "runner/world/chunks/ChunkRandomizer.h"
 #include "runner/world/themes/ThemedAsset.h"
 
