@@ -11,6 +11,7 @@
 #include <mutex>
 
 namespace VORN {
+
 namespace {
 
 namespace chrono = std::chrono;
@@ -132,16 +133,7 @@ void AppendFraction(std::string& text, const DateTime& time, size_t count, bool 
     }
     text += digits;
 }
-
 } // namespace
-
-std::string TimeSpan::ToString() const {
-    const TimeSpan length = Duration();
-    const int64_t fraction = length.Ticks() % TicksPerSecond;
-    return fmt::format("{}{}{:02}:{:02}:{:02}{}", _ticks < 0 ? "-" : "",
-                       length.Days() != 0 ? fmt::format("{}.", length.Days()) : "", length.Hours(), length.Minutes(),
-                       length.Seconds(), fraction != 0 ? fmt::format(".{:07}", fraction) : "");
-}
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind) {
     const auto created = TryCreate(year, month, day, hour, minute, second, kind);

@@ -41,9 +41,6 @@ struct KeyNotFoundException : Exception {
 struct IOException : Exception {
     using Exception::Exception;
 };
-struct TimeoutException : Exception {
-    using Exception::Exception;
-};
 /// An empty `Ref` or `Shared` was dereferenced.
 struct NullReferenceException : Exception {
     using Exception::Exception;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Attributed.h"
+#include "core/Field.h"
 #include "core/Type.h"
 
 #include <bit>

@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 namespace VORN {
+
 namespace {
 
 struct Registry {
@@ -93,7 +94,6 @@ const Member* FindLast(const std::vector<Member>& members, std::string_view name
     const auto found = std::find_if(members.rbegin(), members.rend(), [&](const Member& m) { return m.Name == name; });
     return found == members.rend() ? nullptr : &*found;
 }
-
 } // namespace
 
 Type& Detail::NewType(TypeKind kind, const Type* element, const Type* key) {

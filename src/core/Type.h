@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/Field.h"
 #include "core/FunctionRef.h"
+#include "core/Instance.h"
 #include "core/Ref.h"
 
 #include <cstdint>
@@ -22,44 +24,8 @@ namespace VORN {
 
 struct Type;
 
-/// Base of the marks that a description puts on a type or a field. The set is open: derive to add one.
-struct Attribute {
-    virtual ~Attribute() = default;
-};
-
 /// The field is described (for wiring by name, say) but no reader or writer touches it, and clones do not copy it.
 struct NotSerialized : Attribute {};
-
-/// Something that carries attributes, in the order given.
-struct Attributed {
-    std::vector<std::shared_ptr<const Attribute>> Attributes;
-
-    /// The first attribute that is an `A`, or null.
-    template <class A>
-    const A* Find() const {
-        for (const auto& attribute : Attributes) {
-            if (const auto* found = dynamic_cast<const A*>(attribute.get()))
-                return found;
-        }
-        return nullptr;
-    }
-};
-
-struct Field : Attributed {
-    std::string_view Name;
-    const Type* ValueType = nullptr;
-    const Type* DeclaringType = nullptr;
-    ptrdiff_t Offset = 0;          ///< Within the type whose list holds this field.
-    void* StaticAddress = nullptr; ///< Set for a static field.
-    bool Serialized = true;        ///< False when marked `NotSerialized`.
-
-    bool IsStatic() const { return StaticAddress != nullptr; }
-    bool IsPublic() const { return !Name.starts_with('_'); }
-    void* Address(void* instance) const {
-        return StaticAddress ? StaticAddress : static_cast<char*>(instance) + Offset;
-    }
-    const void* Address(const void* instance) const { return Address(const_cast<void*>(instance)); }
-};
 
 /// A method that data may call by name. It takes one argument or none; its result is dropped.
 struct Method {
@@ -94,12 +60,6 @@ enum class TypeKind {
     Shared,   ///< `Shared` of `Element`.
     Ref,      ///< `Ref` to `Element`; the value is a `RefBase`.
     Record,   ///< Any other class. Readers tell dates, GUIDs and the like by `Is<T>()`.
-};
-
-/// A value's address together with its type.
-struct Instance {
-    const Type* ValueType = nullptr;
-    void* Address = nullptr;
 };
 
 /// The description of one type: plain data, and the few operations that need the real type. There is one for each

@@ -1,5 +1,6 @@
 #include "platform/RemoteConfig.h"
 
+#include "core/DateTime.h"
 #include "core/Reflect.h"
 #include "platform/Folders.h"
 #include "platform/HttpClient.h"

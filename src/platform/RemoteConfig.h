@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/DateTime.h"
 #include "core/Task.h"
+#include "core/TimeSpan.h"
 #include "platform/Files.h"
 #include "platform/Service.h"
 

@@ -2,7 +2,9 @@
 
 #include "content/device/AppLifeCycle.h"
 #include "content/gamedata/GameDataManager.h"
+#include "core/EngineLog.h"
 #include "core/Time.h"
+#include "foundation/logging/LogChannels.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "profile/ProfileAccount.h"
 #include "profile/ProfileEventsState.h"

@@ -4,6 +4,7 @@
 #include "server/TopRun.h"
 
 #include "core/DateTime.h"
+#include "core/TimeSpan.h"
 #include "server/Accounts.h"
 
 #include <nlohmann/json.hpp>

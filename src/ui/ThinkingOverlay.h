@@ -2,7 +2,7 @@
 
 #include "core/Task.h"
 #include "engine/animation/Tween.h"
-#include "foundation/signals/EventChannel.h"
+#include "foundation/signals/EventChannelBool.h"
 
 namespace VORN {
 class Graphic;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/DateTime.h"
 #include "core/Math.h"
+#include "core/TimeSpan.h"
 
 #include <optional>
 #include <string>

@@ -2,6 +2,7 @@
 #include "content/device/GoogleStoreImplementation.h"
 #include "content/gamedata/VantorHelperAsync.h"
 #include "content/vantor/ClientManifest.h"
+#include "core/EngineLog.h"
 #include "core/Text.h"
 #include "foundation/pooling/PoolManager.h"
 #include "game_support/GameTest.h"

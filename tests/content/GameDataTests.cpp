@@ -4,6 +4,7 @@
 #include "content/vantor/DefaultVantorSettings.h"
 #include "content/vantor/GamedataManifest.h"
 #include "content/vantor/VantorJson.h"
+#include "foundation/settings/Settings.h"
 #include "game_support/FaultyServer.h"
 #include "packer/Packer.h"
 #include "platform/Files.h"

@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "core/Guid.h"
 #include "core/Text.h"
+#include "core/TimeSpan.h"
 
 #include <ctime>
 #include <gmock/gmock.h>

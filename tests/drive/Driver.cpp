@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/input/EventSystem.h"
 #include "foundation/random/VornRandom.h"
+#include "foundation/random/VornRandomContainer.h"
 #include "meta/base/popups/PopupManager.h"
 #include "platform/Alerts.h"
 #include "platform/Application.h"

@@ -6,6 +6,7 @@
 #include "core/Event.h"
 #include "core/Exception.h"
 #include "core/FunctionRef.h"
+#include "core/TimeSpan.h"
 #include "platform/AnalyticsSdk.h"
 #include "platform/Input.h"
 

@@ -1,6 +1,6 @@
 #include "drive/Script.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/controls/Selectable.h"
+#include "engine/ui/controls/Button.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"

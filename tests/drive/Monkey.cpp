@@ -11,6 +11,7 @@
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/input/EventSystem.h"
 #include "foundation/random/VornRandom.h"
+#include "foundation/random/VornRandomContainer.h"
 #include "meta/base/popups/PopupManager.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"

@@ -1,5 +1,6 @@
 #include "content/gamedata/GameDataManager.h"
 #include "drive/Script.h"
+#include "foundation/common/SystemProvider.h"
 #include "records/AppManagers.h"
 #include "records/run/RunConfigurationData.h"
 #include "runner/powers/revive/ReviveSystem.h"

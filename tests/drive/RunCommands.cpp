@@ -8,6 +8,7 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "foundation/random/VornRandom.h"
+#include "foundation/random/VornRandomContainer.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/economy/ShopManager.h"

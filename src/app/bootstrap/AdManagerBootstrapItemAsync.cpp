@@ -3,6 +3,7 @@
 #include "content/vantor/ClientManifest.h"
 #include "core/Reflect.h"
 #include "core/Text.h"
+#include "foundation/logging/LogChannels.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"

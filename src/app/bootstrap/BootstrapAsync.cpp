@@ -4,6 +4,8 @@
 #include "content/assets/AssetManager.h"
 #include "content/device/AppNetwork.h"
 #include "content/gamedata/VantorHelperAsync.h"
+#include "core/EngineLog.h"
+#include "foundation/logging/LogChannels.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"

@@ -2,7 +2,7 @@
 
 #include "app/bootstrap/BootstrapItemAsync.h"
 #include "app/bootstrap/BootstrapItemList.h"
-#include "foundation/singletons/Singletons.h"
+#include "foundation/singletons/SceneSingletonAsync.h"
 
 namespace VORN::Tarnox {
 

@@ -15,6 +15,7 @@
 #include "engine/render/ShaderVariantCollection.h"
 #include "foundation/environments/Details.h"
 #include "foundation/environments/EnvironmentHandler.h"
+#include "foundation/logging/LogChannels.h"
 #include "foundation/pooling/PoolManager.h"
 #include "foundation/reporting/FirebaseInitHelper.h"
 #include "records/AppCore.h"

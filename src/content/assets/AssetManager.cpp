@@ -13,8 +13,11 @@
 #include "core/Text.h"
 #include "engine/render/Sprite.h"
 #include "foundation/environments/Details.h"
+#include "foundation/logging/LogChannels.h"
 #include "foundation/settings/Settings.h"
+#include "foundation/settings/SettingsAttribute.h"
 #include "foundation/storage/FileStorage.h"
+#include "foundation/storage/IStorage.h"
 #include "platform/Folders.h"
 
 namespace VORN::Tarnox {

@@ -4,6 +4,7 @@
 #include "content/assets/AssetManager.h"
 #include "content/assets/AssetType.h"
 #include "content/assets/IAssetClient.h"
+#include "core/EngineLog.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "platform/HttpClient.h"
 

@@ -6,6 +6,7 @@
 #include "content/network/Urls.h"
 #include "core/Text.h"
 #include "foundation/storage/FileStorage.h"
+#include "foundation/storage/IStorage.h"
 
 #include <nlohmann/json.hpp>
 

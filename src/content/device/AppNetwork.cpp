@@ -3,6 +3,7 @@
 #include "content/device/AbstractNetworkCheck.h"
 #include "content/network/HttpRequester.h"
 #include "content/network/NetworkConnectionListener.h"
+#include "foundation/logging/LogChannels.h"
 #include "platform/Application.h"
 
 namespace VORN::Tarnox {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/gamedata/AssetCollection.h"
+#include "foundation/animation/AnimationClipEventType.h"
 #include "foundation/animation/AnimationEventsHandler.h"
 
 namespace VORN::Tarnox {

@@ -1,7 +1,9 @@
 #include "content/gamedata/ClientManifestOverride.h"
 
+#include "core/EngineLog.h"
 #include "core/Reflect.h"
 #include "core/Text.h"
+#include "foundation/logging/LogChannels.h"
 #include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {

@@ -1,7 +1,8 @@
 #include "content/gamedata/DebugInGameSettings.h"
 
 #include "core/Reflect.h"
-#include "foundation/settings/Settings.h"
+#include "foundation/settings/SettingsAttribute.h"
+#include "foundation/settings/SettingsPresentationAttribute.h"
 
 namespace VORN::Tarnox {
 

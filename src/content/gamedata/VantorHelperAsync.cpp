@@ -9,6 +9,7 @@
 #include "content/network/TimeoutException.h"
 #include "content/vantor/NotfoundException.h"
 #include "content/vantor/VantorBuilder.h"
+#include "foundation/logging/LogChannels.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "foundation/settings/Settings.h"
 #include "platform/Application.h"

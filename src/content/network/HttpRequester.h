@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/network/IHttpRequester.h"
-#include "core/DateTime.h"
 #include "core/Ref.h"
+#include "core/TimeSpan.h"
 #include "foundation/logging/Log.h"
 #include "platform/HttpClient.h"
 

@@ -5,6 +5,7 @@
 #include "content/network/NCListenerSettings.h"
 #include "core/Reflect.h"
 #include "core/Time.h"
+#include "foundation/settings/SettingsAttribute.h"
 #include "platform/Application.h"
 
 #include <iomanip>

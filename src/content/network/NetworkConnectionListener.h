@@ -6,6 +6,7 @@
 #include "core/Event.h"
 #include "core/Task.h"
 #include "foundation/logging/Log.h"
+#include "foundation/settings/ISettingsMergable.h"
 #include "foundation/settings/Settings.h"
 
 namespace VORN::Network {

@@ -3,6 +3,7 @@
 #include "content/vantor/NotfoundException.h"
 #include "content/vantor/UnavailableException.h"
 #include "foundation/storage/FileStorage.h"
+#include "foundation/storage/IStorage.h"
 
 // What the readers of client manifests and of game data share.
 

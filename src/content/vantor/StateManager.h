@@ -2,6 +2,7 @@
 
 #include "content/vantor/VantorJson.h"
 #include "foundation/storage/FileStorage.h"
+#include "foundation/storage/IStorage.h"
 
 #include <any>
 #include <map>

@@ -11,6 +11,9 @@
 #include "content/vantor/RemoteGamedataReader.h"
 #include "content/vantor/StoredClientManifestReader.h"
 #include "content/vantor/StoredGamedataReadWriter.h"
+#include "foundation/settings/Settings.h"
+#include "foundation/settings/SettingsAttribute.h"
+#include "foundation/storage/FileStorageFactory.h"
 #include "foundation/storage/Paths.h"
 #include "platform/Folders.h"
 

@@ -2,6 +2,7 @@
 
 #include "content/network/IHttpRequester.h"
 #include "content/vantor/VantorService.h"
+#include "foundation/settings/ISettingsMergable.h"
 
 namespace VORN::Vantor {
 struct DefaultVantorSettings;

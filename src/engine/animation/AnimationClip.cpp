@@ -1,6 +1,5 @@
 #include "engine/animation/AnimationClip.h"
 
-#include "core/EngineLog.h"
 #include "core/Exception.h"
 #include "core/Reflect.h"
 #include "engine/scene/Component.h"
@@ -10,32 +9,6 @@
 #include <fmt/format.h>
 
 namespace VORN {
-namespace {
-
-void Call(Component& component, const AnimationEvent& event) {
-    const Instance receiver = component.Reflected();
-    const Method* method = receiver.ValueType->FindMethod(event.Call);
-    if (!method)
-        return;
-    const auto invoke = [&](const auto& argument) { method->Invoke(receiver.Address, &argument); };
-    if (!method->Parameter)
-        return method->Invoke(receiver.Address);
-
-    switch (method->Parameter->Kind) {
-    case TypeKind::Float: return invoke(event.Number);
-    case TypeKind::Bool: return invoke(event.Number != 0);
-    case TypeKind::Enum:
-    case TypeKind::Int32: return invoke(RoundToInt(event.Number));
-    case TypeKind::String: return invoke(event.Text);
-    case TypeKind::Ref: {
-        const Instance given = event.Object ? event.Object->Reflected() : Instance{&TypeOf<Object>()};
-        return invoke(RefBase(given.ValueType->Upcast(given.Address, *method->Parameter->Element), event.Object));
-    }
-    default: throw ArgumentException("An animation event has no value for " + event.Call);
-    }
-}
-
-} // namespace
 
 Vec4 ClipTrack::Sample(float time, bool isRotation) const {
     const auto next = std::ranges::upper_bound(Keys, time, {}, &ClipKey::Time);
@@ -47,11 +20,6 @@ Vec4 ClipTrack::Sample(float time, bool isRotation) const {
     // A quaternion and its negation are one rotation; the nearer one turns the short way.
     const Vec4 target = isRotation && glm::dot(previous.Value, next->Value) < 0 ? -next->Value : next->Value;
     return LerpUnclamped(previous.Value, target, Eased(next->Pace, InverseLerp(previous.Time, next->Time, time)));
-}
-
-void AnimationEvent::Send(SceneObject& receiver) const {
-    for (size_t i = 0; i < receiver.Components().size(); ++i)
-        Guarded([&] { VORN::Call(*receiver.Components()[i], *this); });
 }
 
 void AnimationClip::CollectEvents(double from, double to, bool starting, bool looping,
@@ -93,9 +61,6 @@ VORN_REFLECT(ClipKey) {
 }
 VORN_REFLECT(ClipTrack) {
     FIELDS(Path, Property, Keys, Stepped);
-}
-VORN_REFLECT(AnimationEvent) {
-    FIELDS(Time, Call, Number, Text, Object);
 }
 VORN_REFLECT(AnimationClip, DataAsset) {
     FIELDS(Tracks, Events, Wrap, Length, Legacy);

@@ -2,8 +2,8 @@
 
 #include "core/Math.h"
 #include "engine/animation/AnimationCurve.h"
+#include "engine/animation/AnimationEvent.h"
 #include "engine/animation/Ease.h"
-#include "engine/scene/Object.h"
 
 #include <string>
 #include <vector>
@@ -29,18 +29,6 @@ struct ClipTrack {
     bool Stepped = false;      ///< Holds each value until the next key.
 
     Vec4 Sample(float time, bool isRotation) const;
-};
-
-/// A moment in a clip at which the method `Call` is called on every component of the animated object that has it.
-/// The method gets the argument that fits its parameter.
-struct AnimationEvent {
-    float Time = 0; ///< Seconds.
-    std::string Call;
-    float Number = 0;
-    std::string Text;
-    Ref<VORN::Object> Object;
-
-    void Send(SceneObject& receiver) const;
 };
 
 /// Keyed motion that an Animator or an Animation plays. It comes from a model (`file#clip`) or from a data file, and

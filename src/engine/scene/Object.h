@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Instance.h"
 #include "core/Ref.h"
 #include "core/Type.h"
 

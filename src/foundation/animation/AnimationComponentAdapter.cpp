@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
-#include "foundation/common/Validation.h"
+#include "foundation/common/SwitchDefaultException.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 
 namespace VORN {

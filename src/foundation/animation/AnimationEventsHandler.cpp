@@ -15,14 +15,6 @@ void AnimationEventsHandler::Animator_OnAnimationClipEvent(Object* argument) {
     }
 }
 
-VORN_REFLECT(AnimationClipEventType, DataAsset) {
-    type.Constant("Name", "AnimationClipEventType");
-}
-
-VORN_REFLECT(AnimationClipEventEntry) {
-    FIELDS(AnimationClipEventType, OnAnimationClipEvent);
-}
-
 VORN_REFLECT(AnimationEventsHandler, Component) {
     FIELDS(OnAnimationClipEvent, AnimationClipEventEntries);
     METHODS(Animator_OnAnimationClipEvent);

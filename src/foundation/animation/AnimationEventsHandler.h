@@ -1,22 +1,13 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "engine/scene/EngineEvent.h"
+#include "foundation/animation/AnimationClipEventEntry.h"
 
 #include <limits>
 
 namespace VORN {
 
-/// A kind of clip event; the asset itself is its identity.
-class AnimationClipEventType final : public DataAsset {};
-
-using AnimationClipEvent = EngineEvent<Ref<AnimationClipEventType>>;
 using AnimationEventListEvent = EngineEvent<int>;
-
-struct AnimationClipEventEntry {
-    Ref<VORN::AnimationClipEventType> AnimationClipEventType;
-    AnimationClipEvent OnAnimationClipEvent;
-};
 
 /// Turns the events of its object's clips into responses by kind. A clip calls it with
 /// `{time: 0.4, call: Animator_OnAnimationClipEvent, object: some_event_type}`.
@@ -44,4 +35,5 @@ inline constexpr Color SelectedTickColor = Colors::White;
 inline constexpr Color UnselectedTickColor = SelectedListItemColor;
 
 } // namespace AnimationEventsConstants
+
 } // namespace VORN

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/async/Deferred.h"
+#include "foundation/async/IRoutineHandler.h"
 #include "foundation/async/Promise.h"
 
 /// Repeats an operation that fails.

@@ -54,16 +54,4 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<T>> _storage;
 };
 
-/// Data that lasts as long as the process and is never saved: one object for each type. Main thread only.
-class Session {
-public:
-    struct ISessionData {};
-
-    template <std::derived_from<ISessionData> T>
-    static T& GetSessionData() {
-        static T data;
-        return data;
-    }
-};
-
 } // namespace VORN

@@ -1,31 +1,11 @@
 #pragma once
 
 #include "core/Exception.h"
+#include "foundation/collections/DoubleLinkedListEnumerator.h"
 
 #include <cstddef>
 
 namespace VORN {
-
-/// The base of an element of a DoubleLinkedList. It can be in one list at a time.
-template <class T>
-struct ILink {
-    T* Next = nullptr;
-    T* Previous = nullptr;
-};
-
-/// Walks a DoubleLinkedList. Removing the link that it stands on ends the walk.
-template <class T>
-struct DoubleLinkedListEnumerator {
-    using value_type = T;
-    using difference_type = std::ptrdiff_t;
-
-    T* Current = nullptr;
-
-    T& operator*() const { return *Current; }
-    DoubleLinkedListEnumerator& operator++() { return *this = {Current->Next}; }
-    DoubleLinkedListEnumerator operator++(int) { return std::exchange(*this, {Current->Next}); }
-    bool operator==(const DoubleLinkedListEnumerator&) const = default;
-};
 
 /// A list whose elements carry their own links (T derives from ILink<T>), so it never allocates. It owns nothing: an
 /// element must be removed before it is destroyed.

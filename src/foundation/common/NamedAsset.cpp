@@ -13,8 +13,4 @@ const std::string& NamedAsset::CachedName() const {
 
 VORN_REFLECT(NamedAsset, DataAsset) {}
 
-VORN_REFLECT(KeyAsset, NamedAsset) {
-    type.Abstract();
-}
-
 } // namespace VORN

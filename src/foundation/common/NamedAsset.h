@@ -19,9 +19,6 @@ private:
     mutable std::string _cacheName;
 };
 
-/// Base of the assets that serve as keys, such as entity types and attach points.
-class KeyAsset : public NamedAsset {};
-
 } // namespace VORN
 
 template <>

@@ -29,17 +29,4 @@ private:
     std::vector<T> _elements;
 };
 
-class SceneObjectRuntimeSet : public RuntimeSet<Ref<SceneObject>> {};
-
-/// Keeps its object in a set while it is enabled.
-class SceneObjectRuntimeSetElement final : public Component {
-private:
-    VORN_REFLECTED;
-
-    void OnEnable() override;
-    void OnDisable() override;
-
-    Ref<SceneObjectRuntimeSet> _runtimeSet;
-};
-
 } // namespace VORN

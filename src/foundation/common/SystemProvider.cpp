@@ -26,8 +26,6 @@ AssetSystem* SystemProvider::Find(std::type_index type) const {
     return found != _systemDictionary.end() ? found->second.Get() : nullptr;
 }
 
-VORN_REFLECT(AssetSystem, DataAsset) {}
-
 VORN_REFLECT(SystemProvider, Component) {
     FIELD(_systems);
 }

@@ -1,20 +1,11 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "foundation/common/AssetSystem.h"
 
 #include <typeindex>
 #include <unordered_map>
 
 namespace VORN {
-
-/// A service of the run. As an asset it lives, with its state, until the game ends.
-class AssetSystem : public DataAsset {
-public:
-    /// Called by the start-up pipeline.
-    virtual void Initialize() {}
-    /// Called when a provider that lists it is destroyed.
-    virtual void Cleanup() {}
-};
 
 /// Lists the systems of a scene: `SystemProvider::Instance()->GetSystem<PowerSystem>()`.
 class SystemProvider final : public Component {

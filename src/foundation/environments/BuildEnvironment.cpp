@@ -2,21 +2,11 @@
 
 #include "core/Format.h"
 #include "core/Reflect.h"
+#include "foundation/environments/AndroidSigning.h"
 
 namespace VORN::Build {
+
 namespace {
-
-template <class T>
-Shared<T> BuiltIn(const char* id, int priority, const char* define) {
-    auto environment = New<T>();
-    static_cast<BaseEnvironment&>(*environment) = {id, priority, true, define};
-    return environment;
-}
-
-Shared<ClientEnvironment> Minified(Shared<ClientEnvironment> client) {
-    client->AndroidMinification = AndroidMinificationType::ProGuard();
-    return client;
-}
 
 Shared<BuildEnvironment> Signed(Shared<BuildEnvironment> build, Shared<ClientEnvironment> client,
                                 AndroidSigning android, IOSSigning ios) {
@@ -26,51 +16,7 @@ Shared<BuildEnvironment> Signed(Shared<BuildEnvironment> build, Shared<ClientEnv
     return build;
 }
 
-std::string Line(std::string_view label, const FormatArgument& value) {
-    return Format("{0}: {1}\n", label, value);
-}
-
 } // namespace
-
-Shared<ClientEnvironment> ClientEnvironment::CreateDevelopmentEnvironment() {
-    return BuiltIn<ClientEnvironment>(ClientEnvironmentIdDevelopment, 10, "CLIENT_DEVELOPMENT");
-}
-
-Shared<ClientEnvironment> ClientEnvironment::CreatePreReleaseEnvironment() {
-    return Minified(BuiltIn<ClientEnvironment>(ClientEnvironmentIdPreRelease, 20, "CLIENT_PRERELEASE"));
-}
-
-Shared<ClientEnvironment> ClientEnvironment::CreateReleaseEnvironment() {
-    return Minified(BuiltIn<ClientEnvironment>(ClientEnvironmentIdRelease, 30, "CLIENT_RELEASE"));
-}
-
-std::vector<std::string> ClientEnvironment::AllScriptingDefines() const {
-    std::vector<std::string> defines = AdditionalScriptingDefines;
-    defines.insert(defines.begin(), EnvironmentScriptingDefine);
-    return defines;
-}
-
-std::string ClientEnvironment::ToString() const {
-    std::string text = Line("Id", Id);
-    text += Line("Environment Scripting Define", EnvironmentScriptingDefine);
-    text += Line("Priority", Priority);
-    text += Line("iOS Architecture", IOSArchitecture);
-    text += Line("Scripting Implementation", ScriptingImplementation);
-    text += Line("Show Debug Menu", ShowDebugMenu);
-    text += Line("Show Debug Labels", ShowDebugLabels);
-    text += Line("Script Debugging", ScriptDebugging);
-    if (ScriptDebugging) {
-        text += Line("Wait For Managed Debugger", WaitForManagedDebugger);
-    }
-    text += Line("Compression", Compression);
-    text += Line("Development Mode Enabled", DevelopmentModeEnabled);
-    text += Line("Android Minification", AndroidMinification);
-    text += "Additional Scripting Defines:\n";
-    for (const std::string& define : AdditionalScriptingDefines) {
-        text += '\t' + define + '\n';
-    }
-    return text;
-}
 
 Shared<BuildEnvironment> BuildEnvironment::CreateEnterpriseEnvironment(Shared<Build::ClientEnvironment> client) {
     return Signed(BuiltIn<BuildEnvironment>(BuildEnvironmentIdEnterprise, 10, "BUILD_ENTERPRISE"), std::move(client),
@@ -125,27 +71,6 @@ std::string BuildEnvironment::ToString() const {
     text += Line("XCode Version", XCodeVersion());
     text += Line("Enable Android Symbols Generation", EnableAndroidSymbolsGeneration);
     return text;
-}
-
-VORN_REFLECT(BaseEnvironment) {
-    type.Abstract()
-        .Field("id", &BaseEnvironment::Id)
-        .Field("priority", &BaseEnvironment::Priority)
-        .Field("builtInEnvironment", &BaseEnvironment::BuiltInEnvironment)
-        .Field("environmentScriptingDefine", &BaseEnvironment::EnvironmentScriptingDefine);
-}
-
-VORN_REFLECT(ClientEnvironment, BaseEnvironment) {
-    type.Field("iOSArchitecture", &ClientEnvironment::IOSArchitecture)
-        .Field("scriptingImplementation", &ClientEnvironment::ScriptingImplementation)
-        .Field("showDebugMenu", &ClientEnvironment::ShowDebugMenu)
-        .Field("showDebugLabels", &ClientEnvironment::ShowDebugLabels)
-        .Field("scriptDebugging", &ClientEnvironment::ScriptDebugging)
-        .Field("waitForManagedDebugger", &ClientEnvironment::WaitForManagedDebugger)
-        .Field("developmentModeEnabled", &ClientEnvironment::DevelopmentModeEnabled)
-        .Field("compression", &ClientEnvironment::Compression)
-        .Field("additionalScriptingDefines", &ClientEnvironment::AdditionalScriptingDefines)
-        .Field("androidMinification", &ClientEnvironment::AndroidMinification);
 }
 
 VORN_REFLECT(BuildEnvironment, BaseEnvironment) {

@@ -1,53 +1,13 @@
 #pragma once
 
-#include "core/Type.h"
-#include "foundation/environments/BuildOptions.h"
+#include "foundation/environments/AndroidSigning.h"
+#include "foundation/environments/ClientEnvironment.h"
+#include "foundation/environments/IOSSigning.h"
 
 #include <optional>
 #include <vector>
 
 namespace VORN::Build {
-
-/// What the two kinds of environment record share. The build tools write them, and read most of their fields.
-struct BaseEnvironment {
-    /// A record at its defaults, to be filled from a file.
-    template <class T>
-    static Shared<T> CreateDummyEnvironment() {
-        return New<T>();
-    }
-
-    std::string Id;
-    int Priority = 0; ///< Its rank among those of its kind.
-    bool BuiltInEnvironment = false;
-    std::string EnvironmentScriptingDefine; ///< The compile-time symbol of builds in this environment.
-};
-
-/// Development, pre-release or release: the debug switches and the build options.
-struct ClientEnvironment : BaseEnvironment {
-    static constexpr const char* ClientEnvironmentIdDevelopment = "development";
-    static constexpr const char* ClientEnvironmentIdPreRelease = "prerelease";
-    static constexpr const char* ClientEnvironmentIdRelease = "release";
-    static constexpr const char* ClientEnvironmentIdDefault = ClientEnvironmentIdDevelopment;
-
-    static Shared<ClientEnvironment> CreateDevelopmentEnvironment();
-    static Shared<ClientEnvironment> CreatePreReleaseEnvironment();
-    static Shared<ClientEnvironment> CreateReleaseEnvironment();
-
-    /// Its own symbol, then the additional ones.
-    std::vector<std::string> AllScriptingDefines() const;
-    std::string ToString() const;
-
-    iOSArchitectureEnum IOSArchitecture = iOSArchitectureEnum::Universal;
-    ScriptingImplementationType ScriptingImplementation = ScriptingImplementationType::Default();
-    bool ShowDebugMenu = false;
-    bool ShowDebugLabels = false;
-    bool ScriptDebugging = false;
-    bool WaitForManagedDebugger = false;
-    bool DevelopmentModeEnabled = false;
-    CompressionType Compression = CompressionType::Default();
-    std::vector<std::string> AdditionalScriptingDefines;
-    AndroidMinificationType AndroidMinification = AndroidMinificationType::None();
-};
 
 /// The channel that a build is distributed through: its signing, identifiers and name.
 class BuildEnvironment : public BaseEnvironment {

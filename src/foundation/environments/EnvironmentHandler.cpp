@@ -1,9 +1,11 @@
 #include "foundation/environments/EnvironmentHandler.h"
 
+#include "core/EngineLog.h"
 #include "foundation/settings/RecordReader.h"
 #include "platform/Files.h"
 
 namespace VORN::Build {
+
 namespace {
 
 template <class T>
@@ -29,7 +31,6 @@ Task<> Load(std::filesystem::path builtInData) {
     }
     Guarded([&] { EnvironmentHandler::OnBuildEnvironmentLoaded.Raise(reading.Result()); });
 }
-
 } // namespace
 
 void EnvironmentHandler::RequestBuildEnvironment(const Delegate<Shared<BuildEnvironment>>& callback) {

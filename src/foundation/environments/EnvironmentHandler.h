@@ -3,6 +3,7 @@
 #include "core/Event.h"
 #include "core/Task.h"
 #include "foundation/environments/BuildEnvironment.h"
+#include "foundation/environments/IEnvironmentHandler.h"
 #include "foundation/logging/Log.h"
 
 #include <filesystem>
@@ -14,13 +15,6 @@ namespace EnvironmentConstants {
 inline constexpr const char* BuildEnvironmentPath = "environments/environment_build";
 inline constexpr const char* ClientEnvironmentPath = "environments/environment_client";
 } // namespace EnvironmentConstants
-
-class IEnvironmentHandler {
-public:
-    virtual ~IEnvironmentHandler() = default;
-    virtual void LoadEnvironments() = 0;
-    virtual void UnloadBuildEnvironment() = 0;
-};
 
 /// Loads the running build's two environment records on a worker, and hands them to whoever asks. What was loaded
 /// belongs to the process, not to the handler. Main thread only, and so are the callbacks.

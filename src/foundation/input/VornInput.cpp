@@ -9,7 +9,6 @@ namespace VORN {
 namespace {
 
 constexpr float SwipeMeasuringDepth = 2;
-
 } // namespace
 
 void VornInput::SetExclusiveInput(std::optional<GestureInputType> input) {
@@ -94,19 +93,6 @@ void VornInput::ReportTap(GestureInputType tap, const Event<>& event) const {
     }
 }
 
-void VornInputHandler::OnEnable() {
-    VornInput& input = *VornInput::Instance();
-    input.OnGestureInput.Add(this, [this](GestureInputType gesture) { OnSwipe.Raise(gesture); });
-    input.OnDoubleTap.Add(this, [this] { OnDoubleTap.Raise(); });
-}
-
-void VornInputHandler::OnDisable() {
-    if (VornInput::IsInstantiated()) {
-        VornInput::Instance()->OnGestureInput.RemoveAll(this);
-        VornInput::Instance()->OnDoubleTap.RemoveAll(this);
-    }
-}
-
 VORN_ENUM(GestureInputType, None, Up, Down, Left, Right, SingleTap, DelayedSingleTap, DoubleTap);
 
 VORN_REFLECT(VornInput::InputInfo) {
@@ -115,10 +101,6 @@ VORN_REFLECT(VornInput::InputInfo) {
 
 VORN_REFLECT(VornInput, SceneSingleton<VornInput>) {
     FIELD(_swipeInfo);
-}
-
-VORN_REFLECT(VornInputHandler, Component) {
-    FIELDS(OnSwipe, OnDoubleTap);
 }
 
 } // namespace VORN

@@ -11,8 +11,6 @@ namespace VORN {
 class Camera;
 struct Touch;
 
-using GestureInputTypeEvent = EngineEvent<GestureInputType>;
-
 /// Turns the first finger into gestures, at most one swipe for each touch.
 ///
 /// A swipe is reported as soon as it is long enough, even if it began on the UI. Any other touch that ends away from
@@ -65,18 +63,6 @@ private:
     double _lastTapTime = 0;
     bool _wasDoubleTapped = false;
     bool _isTouchOverUI = false;
-};
-
-/// While enabled, passes gestures on to responses wired in data.
-class VornInputHandler final : public Component {
-public:
-    /// Every gesture, taps included.
-    GestureInputTypeEvent OnSwipe;
-    EngineEvent<> OnDoubleTap;
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 } // namespace VORN

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "foundation/logging/ILogChannel.h"
 #include "foundation/logging/Log.h"
+#include "foundation/logging/LogChannels.h"
 
 namespace VORN {
 

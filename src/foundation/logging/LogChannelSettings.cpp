@@ -1,6 +1,8 @@
 #include "foundation/logging/LogChannelSettings.h"
 
 #include "core/Reflect.h"
+#include "foundation/settings/SettingsAttribute.h"
+#include "foundation/settings/SettingsPresentationAttribute.h"
 
 namespace VORN {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/logging/Log.h"
-#include "foundation/settings/Settings.h"
+#include "foundation/logging/ILogChannel.h"
+#include "foundation/settings/ISettingsMergable.h"
 
 #include <map>
 #include <optional>

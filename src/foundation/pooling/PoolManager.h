@@ -2,6 +2,7 @@
 
 #include "core/Event.h"
 #include "foundation/pooling/SpawnPool.h"
+#include "foundation/pooling/SpawnPoolsDict.h"
 
 namespace VORN {
 

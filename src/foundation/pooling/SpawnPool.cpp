@@ -14,7 +14,6 @@ namespace {
 const Log& Logger() {
     return AppLegacyLoggers::Instance().PoolManager;
 }
-
 } // namespace
 
 void SpawnPool::OnCreate() {
@@ -274,10 +273,6 @@ void SpawnPool::Gather(Transform& instance) const {
     if (!dontReparent && instance.Parent() != group) {
         instance.SetParent(group);
     }
-}
-
-VORN_REFLECT(TemplatePoolGroup) {
-    FIELDS(name, templatePools);
 }
 
 VORN_REFLECT(SpawnPool, Component) {

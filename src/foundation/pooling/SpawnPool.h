@@ -1,27 +1,15 @@
 #pragma once
 
-#include "foundation/pooling/PoolDictionaries.h"
-#include "foundation/pooling/TemplatePool.h"
+#include "engine/scene/Component.h"
+#include "foundation/pooling/InstanceHandler.h"
+#include "foundation/pooling/TemplatePoolGroup.h"
+#include "foundation/pooling/TemplatesDict.h"
 
 #include <functional>
 
 namespace VORN {
 
 class AudioSource;
-
-struct TemplatePoolGroup {
-    std::string name;
-    std::vector<Shared<TemplatePool>> templatePools;
-};
-
-/// Replacements for how pools make and destroy instances; empty for the engine's way. A pool's own come first.
-struct InstanceHandler {
-    using InstantiateDelegate = std::function<Ref<SceneObject>(SceneObject& original, Vec3 position, Quat rotation)>;
-    using DestroyDelegate = std::function<void(SceneObject& instance)>;
-
-    static inline InstantiateDelegate InstantiateDelegates;
-    static inline DestroyDelegate DestroyDelegates;
-};
 
 /// Hands out instances of templates and takes them back, inactive, for reuse; neither allocates once there are enough.
 /// Templates are told apart by name, and each has one TemplatePool in the whole game, whichever pool is asked.

@@ -2,6 +2,7 @@
 
 #include "core/Reflect.h"
 #include "foundation/logging/AppLegacyLoggers.h"
+#include "foundation/pooling/ITemplateBehaviour.h"
 #include "foundation/pooling/PoolManager.h"
 
 namespace VORN {

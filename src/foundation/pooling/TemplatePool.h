@@ -1,27 +1,11 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "foundation/collections/DoubleLinkedList.h"
+#include "foundation/pooling/PooledInstanceData.h"
 
 namespace VORN {
 
 class SpawnPool;
-class TemplatePool;
-
-/// For a component on a template: called once, on the template itself, before its first pooled instance is made.
-class ITemplateBehaviour {
-public:
-    virtual ~ITemplateBehaviour() = default;
-    virtual void Initialize() = 0;
-};
-
-/// What the pools know of one instance. PoolManager owns it; it is a link of its pool's spawned or despawned list.
-struct PooledInstanceData : ILink<PooledInstanceData> {
-    Ref<Transform> transform;
-    int instanceId = 0;
-    bool inUse = false;
-    Shared<TemplatePool> pool;
-};
 
 /// The instances of one template. A SpawnPool owns it: authored there, or added when the template is first spawned.
 class TemplatePool : public std::enable_shared_from_this<TemplatePool> {

@@ -1,6 +1,7 @@
 #include "foundation/random/VornRandom.h"
 
 #include "core/DateTime.h"
+#include "foundation/random/MTRandomGen.h"
 
 #include <limits>
 
@@ -9,7 +10,6 @@ namespace VORN {
 namespace {
 
 constexpr std::uint32_t LargestValue = std::numeric_limits<std::uint32_t>::max();
-
 } // namespace
 
 VornRandom::VornRandom() : VornRandom(DateTime::Now().Ticks() % LargestValue) {}
@@ -30,11 +30,6 @@ int VornRandom::Range(int min, int max) {
         value = NextUint();
     }
     return static_cast<int>(std::int64_t{min} + value % span);
-}
-
-VornRandomContainer& VornRandomContainer::Instance() {
-    static VornRandomContainer instance;
-    return instance;
 }
 
 } // namespace VORN

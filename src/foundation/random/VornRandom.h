@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Exception.h"
-#include "foundation/random/RandomGen.h"
+#include "foundation/random/IRandomGen.h"
 
 #include <algorithm>
 #include <concepts>
@@ -114,17 +114,6 @@ private:
     }
 
     std::shared_ptr<IRandomGen> _randomGen;
-};
-
-/// The game's one clock-seeded generator, for decisions that need not repeat. Main thread only.
-class VornRandomContainer {
-public:
-    static VornRandomContainer& Instance();
-
-    /// -1, 0 or 1.
-    int RandomLaneNumber() { return static_cast<int>(Random.NextUint() % 3) - 1; }
-
-    VornRandom Random;
 };
 
 } // namespace VORN

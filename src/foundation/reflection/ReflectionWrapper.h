@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/Attributed.h"
+#include "core/Field.h"
+#include "core/Instance.h"
 #include "core/Type.h"
 
 namespace VORN {

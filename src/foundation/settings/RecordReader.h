@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Attributed.h"
 #include "core/Type.h"
 
 #include <concepts>

@@ -1,8 +1,11 @@
 #include "foundation/storage/FileStorage.h"
 
 #include "core/Digest.h"
-#include "foundation/storage/FileSystem.h"
+#include "foundation/storage/IDirectory.h"
+#include "foundation/storage/IFile.h"
 #include "foundation/storage/Paths.h"
+#include "foundation/storage/SystemDirectory.h"
+#include "foundation/storage/SystemFile.h"
 #include "platform/Files.h"
 
 #include <fstream>
@@ -147,11 +150,6 @@ Task<> FileStorage::OnWorker(CancellationToken token, std::function<void(FileSto
         token.ThrowIfCancellationRequested();
         work(storage);
     });
-}
-
-Shared<IStorage> FileStorageFactory::Create(std::vector<std::string> paths) const {
-    paths.insert(paths.begin(), _root);
-    return New<FileStorage>(Paths::Join(paths), _logger);
 }
 
 } // namespace VORN

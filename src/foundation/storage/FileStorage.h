@@ -1,9 +1,7 @@
 #pragma once
 
-#include "core/Ref.h"
-#include "core/Task.h"
 #include "foundation/logging/Log.h"
-#include "foundation/storage/Convert.h"
+#include "foundation/storage/IStorage.h"
 
 #include <string>
 #include <vector>
@@ -15,27 +13,6 @@ public:
     explicit FileNotFoundException(std::string path) : IOException("File not found: " + path), Path(std::move(path)) {}
 
     std::string Path;
-};
-
-/// Blobs by key. The forms that take a token are for the main thread. A write reads its stream from where it stands
-/// to its end; leave the stream alone until the task has ended.
-class IStorage {
-public:
-    virtual ~IStorage() = default;
-
-    virtual bool Exists(const std::string& key) const = 0;
-    /// Both forms throw FileNotFoundException at the call; the task has already ended.
-    virtual Task<InputStream> ReadStream(const std::string& key, CancellationToken token) const = 0;
-    virtual InputStream ReadStream(const std::string& key) const = 0;
-    /// A failure leaves the entry cut short.
-    virtual Task<> Write(std::string key, InputStream data, CancellationToken token) = 0;
-    /// Whatever happens, even to the process, the entry is wholly old or wholly new.
-    virtual Task<> WriteTransactional(std::string key, InputStream data, CancellationToken token) = 0;
-    /// A missing entry is no error.
-    virtual Task<> Delete(std::string key, CancellationToken token) = 0;
-    /// Deletes every other entry.
-    virtual Task<> Prune(std::vector<std::string> keysToKeep, CancellationToken token) = 0;
-    virtual Task<> Clear(CancellationToken token) = 0;
 };
 
 /// One file for each key, holding exactly the bytes written, in a directory that the first write creates. It keeps
@@ -71,20 +48,6 @@ private:
 
     std::string _directory;
     Log _logger;
-};
-
-/// Makes storages below one root folder.
-class FileStorageFactory {
-public:
-    FileStorageFactory(Log logger, std::string path) : _logger(std::move(logger)), _root(std::move(path)) {}
-    virtual ~FileStorageFactory() = default;
-
-    /// Creates nothing on disk.
-    virtual Shared<IStorage> Create(std::vector<std::string> paths) const;
-
-private:
-    Log _logger;
-    std::string _root;
 };
 
 } // namespace VORN

@@ -1,4 +1,7 @@
-#include "foundation/storage/FileSystem.h"
+#include "foundation/storage/IDirectory.h"
+#include "foundation/storage/IFile.h"
+#include "foundation/storage/SystemDirectory.h"
+#include "foundation/storage/SystemFile.h"
 
 #include "foundation/utilities/StringUtility.h"
 #include "platform/Files.h"
@@ -281,26 +284,6 @@ private:
 };
 
 } // namespace
-
-string IFile::ReadAllText(const string& path, TextEncoding encoding) const {
-    return Convert::Decode(ReadAllBytes(path), encoding);
-}
-
-std::vector<string> IFile::ReadAllLines(const string& path, TextEncoding encoding) const {
-    auto lines = StringUtility::SplitStringOnNewlines(ReadAllText(path, encoding));
-    if (lines.back().empty()) {
-        lines.pop_back();
-    }
-    return lines;
-}
-
-void IFile::WriteAllText(const string& path, std::string_view text, TextEncoding encoding) {
-    WriteAllBytes(path, Convert::Encode(text, encoding));
-}
-
-void IFile::WriteAllLines(const string& path, const std::vector<string>& lines, TextEncoding encoding) {
-    WriteAllText(path, Join(lines, "", [](const string& line) { return line + '\n'; }), encoding);
-}
 
 IFile& SystemFile::GetWrapper() {
     static FileWrapper instance;

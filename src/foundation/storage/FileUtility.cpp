@@ -2,9 +2,14 @@
 
 #include "core/Exception.h"
 #include "core/Guid.h"
+#include "core/Instance.h"
 #include "core/Text.h"
 #include "core/Type.h"
 #include "foundation/logging/AppLegacyLoggers.h"
+#include "foundation/storage/IDirectory.h"
+#include "foundation/storage/IFile.h"
+#include "foundation/storage/SystemDirectory.h"
+#include "foundation/storage/SystemFile.h"
 
 #include <algorithm>
 #include <filesystem>

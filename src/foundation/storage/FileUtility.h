@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/storage/FileSystem.h"
+#include "foundation/storage/IFileInfo.h"
 
 #include <deque>
 #include <iterator>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Format.h"
+#include "core/Instance.h"
 #include "core/Text.h"
 #include "core/Type.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Field.h"
+#include "core/Instance.h"
 #include "core/Type.h"
 #include "json/mapping/JsonFieldInfo.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Instance.h"
 #include "json/JsonDict.h"
 #include "json/JsonList.h"
 

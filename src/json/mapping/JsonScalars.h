@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Instance.h"
 #include "core/Type.h"
 #include "json/JsonValue.h"
 

@@ -6,6 +6,7 @@
 #include "core/Text.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "foundation/signals/EventVariable.h"
+#include "foundation/signals/IntVariable.h"
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/ads/SessionManager.h"
 #include "profile/ProfileManager.h"

@@ -3,7 +3,7 @@
 #include "content/gamedata/GameDataManager.h"
 #include "core/Reflect.h"
 #include "foundation/logging/AppLegacyLoggers.h"
-#include "foundation/random/RandomGen.h"
+#include "foundation/random/MTRandomGen.h"
 #include "foundation/random/VornRandom.h"
 #include "meta/economy/RewardsManager.h"
 #include "profile/ProfileManager.h"

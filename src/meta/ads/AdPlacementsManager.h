@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/logging/LogChannels.h"
 #include "meta/economy/AdPlacementCaps.h"
 #include "records/ads/AdPlacementOptionsId.h"
 #include "records/ads/AdPlacementsData.h"

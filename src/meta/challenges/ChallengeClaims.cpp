@@ -1,5 +1,6 @@
 #include "meta/challenges/ChallengeManager.h"
 
+#include "foundation/common/SystemProvider.h"
 #include "meta/challenges/ChallengeParts.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"

@@ -5,6 +5,7 @@
 #include "core/Format.h"
 #include "core/Reflect.h"
 #include "core/Text.h"
+#include "foundation/common/SystemProvider.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "foundation/utilities/DateTimeUtils.h"
 #include "foundation/utilities/StringUtility.h"

@@ -4,6 +4,7 @@
 #include "core/Event.h"
 #include "core/Ref.h"
 #include "core/Task.h"
+#include "core/TimeSpan.h"
 #include "foundation/logging/Log.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "records/challenges/Milestone.h"

@@ -2,8 +2,10 @@
 
 #include "content/gamedata/GameDataManager.h"
 #include "core/Lists.h"
+#include "foundation/logging/ILogChannel.h"
 #include "foundation/logging/Log.h"
-#include "foundation/random/VornRandom.h"
+#include "foundation/logging/LogChannels.h"
+#include "foundation/random/VornRandomContainer.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "foundation/reporting/TarnoxException.h"
 #include "meta/crew/CrewListing.h"

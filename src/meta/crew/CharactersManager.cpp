@@ -1,6 +1,7 @@
 #include "meta/crew/CharactersManager.h"
 
 #include "content/gamedata/GameDataManager.h"
+#include "core/EngineLog.h"
 #include "core/Lists.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "foundation/reporting/TarnoxException.h"

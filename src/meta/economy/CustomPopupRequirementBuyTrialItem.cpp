@@ -6,7 +6,6 @@
 
 #include "content/gamedata/GameDataManager.h"
 #include "foundation/logging/AppLegacyLoggers.h"
-#include "foundation/random/VornRandom.h"
 #include "meta/economy/ShopManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"

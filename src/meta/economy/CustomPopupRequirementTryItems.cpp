@@ -7,6 +7,7 @@
 #include "content/gamedata/GameDataManager.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "foundation/random/VornRandom.h"
+#include "foundation/random/VornRandomContainer.h"
 #include "meta/economy/ShopManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"

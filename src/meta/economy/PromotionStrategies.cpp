@@ -1,9 +1,11 @@
 #include "meta/economy/PromotionStrategies.h"
 
 #include "content/gamedata/GameDataManager.h"
+#include "core/EngineLog.h"
 #include "core/Lists.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "foundation/random/VornRandom.h"
+#include "foundation/random/VornRandomContainer.h"
 #include "meta/economy/ShopManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"

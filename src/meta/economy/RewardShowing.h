@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/common/SystemProvider.h"
+#include "foundation/common/AssetSystem.h"
 #include "records/economy/RewardItemData.h"
 
 namespace VORN::Tarnox {

@@ -2,7 +2,6 @@
 
 #include "content/gamedata/GameDataManager.h"
 #include "foundation/logging/AppLegacyLoggers.h"
-#include "foundation/random/VornRandom.h"
 #include "meta/economy/ShopManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"

@@ -5,6 +5,7 @@
 #include "core/EngineLog.h"
 #include "core/Lists.h"
 #include "core/Text.h"
+#include "foundation/common/SystemProvider.h"
 #include "meta/economy/RewardShowing.h"
 #include "meta/economy/season/SeasonStatus.h"
 #include "meta/scheduler/SchedulerManager.h"

@@ -2,6 +2,7 @@
 #include "core/EngineLog.h"
 #include "core/Lists.h"
 #include "foundation/random/VornRandom.h"
+#include "foundation/random/VornRandomContainer.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/economy/season/SeasonStatus.h"
 #include "profile/ProfileManager.h"

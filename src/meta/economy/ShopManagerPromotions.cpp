@@ -1,6 +1,8 @@
 #include "content/gamedata/GameDataManager.h"
 #include "core/Lists.h"
+#include "foundation/logging/ILogChannel.h"
 #include "foundation/logging/Log.h"
+#include "foundation/logging/LogChannels.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/economy/season/SeasonStatus.h"
 #include "meta/scheduler/SchedulerManager.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/signals/TypedEventChannel.h"
 #include "meta/base/banners/Dropdown.h"
 
 namespace VORN {

@@ -7,6 +7,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
+#include "foundation/common/SystemProvider.h"
+#include "foundation/signals/TypedEventChannel.h"
 #include "foundation/utilities/StringBuilderExtensions.h"
 #include "meta/events/AchievementCompleteDropdown.h"
 #include "meta/events/EventChannelAchievement.h"

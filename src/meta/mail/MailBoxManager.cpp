@@ -2,7 +2,9 @@
 
 #include "content/gamedata/GameDataManager.h"
 #include "core/Format.h"
+#include "foundation/logging/ILogChannel.h"
 #include "foundation/logging/Log.h"
+#include "foundation/logging/LogChannels.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "meta/scheduler/SchedulerManager.h"

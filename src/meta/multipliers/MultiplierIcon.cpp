@@ -4,6 +4,7 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
+#include "foundation/common/SystemProvider.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/economy/season/SeasonStatus.h"
 #include "profile/ProfileManager.h"

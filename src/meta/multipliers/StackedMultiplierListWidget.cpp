@@ -1,6 +1,7 @@
 #include "meta/multipliers/StackedMultiplierListWidget.h"
 
 #include "content/gamedata/GameDataManager.h"
+#include "core/EngineLog.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"

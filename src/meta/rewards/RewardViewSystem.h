@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Event.h"
-#include "foundation/common/SystemProvider.h"
 #include "meta/economy/RewardShowing.h"
 #include "meta/rewards/IRewardViewProvider.h"
 #include "meta/rewards/RewardViewPair.h"

@@ -1,7 +1,9 @@
 #include "meta/scheduler/SchedulerManager.h"
 
 #include "content/gamedata/GameDataManager.h"
+#include "foundation/logging/ILogChannel.h"
 #include "foundation/logging/Log.h"
+#include "foundation/logging/LogChannels.h"
 #include "foundation/utilities/DateTimeUtils.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"

@@ -3,8 +3,11 @@
 #include "core/Event.h"
 #include "core/Ref.h"
 #include "core/Task.h"
+#include "foundation/logging/ILogChannel.h"
 #include "foundation/logging/Log.h"
+#include "foundation/logging/LogChannels.h"
 #include "meta/social/PromoCodeRedeemResult.h"
+
 #include <deque>
 
 namespace VORN::Tarnox {

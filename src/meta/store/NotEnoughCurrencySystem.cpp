@@ -1,6 +1,7 @@
 #include "meta/store/NotEnoughCurrencySystem.h"
 
 #include "core/Reflect.h"
+#include "foundation/signals/BoolVariable.h"
 #include "foundation/signals/EventChannel.h"
 #include "foundation/signals/EventVariable.h"
 #include "meta/store/NotEnoughCurrencyStateInfo.h"

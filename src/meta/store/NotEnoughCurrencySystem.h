@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Event.h"
-#include "foundation/common/SystemProvider.h"
+#include "foundation/common/AssetSystem.h"
 #include "records/economy/Currency.h"
 
 namespace VORN {

@@ -2,6 +2,7 @@
 
 #include "core/DateTime.h"
 #include "core/Ref.h"
+#include "core/TimeSpan.h"
 #include "records/accounts/MetaPlayer.h"
 
 #include <vector>

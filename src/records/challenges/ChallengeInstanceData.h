@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DateTime.h"
+#include "core/TimeSpan.h"
 #include "records/challenges/ChallengeData.h"
 #include "records/challenges/ChallengeRequirements.h"
 #include "records/challenges/ChallengeSetEntry.h"

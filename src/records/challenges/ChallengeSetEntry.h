@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DateTime.h"
+#include "core/TimeSpan.h"
 #include "records/challenges/MilestoneDisplayData.h"
 #include "records/economy/Currency.h"
 #include "records/economy/RewardItemData.h"

@@ -2,6 +2,7 @@
 
 #include "core/DateTime.h"
 #include "core/OrderedMap.h"
+#include "core/TimeSpan.h"
 #include "records/accounts/MetaPlayer.h"
 #include "records/challenges/TopRunData.h"
 #include "records/economy/RewardItemData.h"

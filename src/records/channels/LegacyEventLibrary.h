@@ -1,7 +1,11 @@
 #pragma once
 
-#include "foundation/common/SystemProvider.h"
+#include "foundation/common/AssetSystem.h"
 #include "foundation/signals/EventChannel.h"
+#include "foundation/signals/EventChannelFloat.h"
+#include "foundation/signals/EventChannelString.h"
+#include "foundation/signals/EventChannelUserWarning.h"
+#include "foundation/signals/UserWarning.h"
 
 namespace VORN::Tarnox {
 

@@ -2,6 +2,7 @@
 
 #include "core/Lists.h"
 #include "foundation/random/VornRandom.h"
+#include "foundation/random/VornRandomContainer.h"
 #include "records/content/KeyReference.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
 #include "json/EnumAsString.h"

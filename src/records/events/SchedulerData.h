@@ -3,6 +3,7 @@
 #include "core/DateTime.h"
 #include "core/FunctionRef.h"
 #include "core/Ref.h"
+#include "core/TimeSpan.h"
 
 #include <vector>
 

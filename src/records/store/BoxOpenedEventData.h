@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/signals/EventChannel.h"
+#include "foundation/signals/TypedEventChannel.h"
 #include "records/economy/RewardOrigin.h"
 
 namespace VORN::Tarnox {

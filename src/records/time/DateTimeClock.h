@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DateTime.h"
+#include "core/TimeSpan.h"
 
 #include <mutex>
 

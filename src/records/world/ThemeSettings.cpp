@@ -1,7 +1,7 @@
 #include "records/world/ThemeSettings.h"
 
 #include "core/Reflect.h"
-#include "foundation/settings/Settings.h"
+#include "foundation/settings/SettingsAttribute.h"
 
 namespace VORN::Tarnox {
 

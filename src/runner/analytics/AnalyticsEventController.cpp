@@ -1,6 +1,7 @@
 #include "runner/analytics/AnalyticsEventController.h"
 
 #include "content/device/AppLifeCycle.h"
+#include "core/EngineLog.h"
 #include "core/Format.h"
 #include "core/Reflect.h"
 #include "foundation/common/SystemProvider.h"

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "foundation/signals/BoolVariable.h"
 #include "foundation/signals/EventChannel.h"
-#include "foundation/signals/EventVariable.h"
+#include "foundation/signals/EventChannelInt.h"
 #include "records/powers/ReviveChoiceInfo.h"
 #include "runner/analytics/AnalyticsHelper.h"
 #include "runner/analytics/RunFinishedEvent.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/common/AssetSystem.h"
 #include "foundation/common/SystemProvider.h"
 #include "records/powers/ReviveChoiceInfo.h"
 #include "runner/analytics/RunStats.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/signals/BoolVariable.h"
 #include "foundation/signals/EventChannel.h"
 #include "runner/character/CharacterStumble.h"
 #include "runner/character/DeathCause.h"

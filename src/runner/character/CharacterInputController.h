@@ -1,8 +1,9 @@
 #pragma once
 
 #include "foundation/input/GestureInputType.h"
+#include "foundation/signals/BoolVariable.h"
 #include "foundation/signals/EventChannel.h"
-#include "foundation/signals/EventVariable.h"
+#include "foundation/signals/IntVariable.h"
 
 namespace VORN::Tarnox {
 

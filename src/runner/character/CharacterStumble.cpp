@@ -1,6 +1,7 @@
 #include "runner/character/CharacterStumble.h"
 
 #include "core/EngineRandom.h"
+#include "foundation/common/SystemProvider.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "runner/character/DeathCause.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/signals/BoolVariable.h"
+#include "foundation/signals/EventChannel.h"
 #include "runner/character/DeathAnimationSet.h"
 #include "runner/character/DeathCause.h"
 #include "runner/character/StumbleData.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "foundation/signals/EventChannel.h"
-
 namespace VORN::Tarnox {
 
 /// How the chaser makes a catch.

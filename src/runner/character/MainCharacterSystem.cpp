@@ -3,6 +3,7 @@
 #include "runner/character/motor/CharacterMotor.h"
 
 #include "engine/scene/Scene.h"
+#include "foundation/common/SystemProvider.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/camera/CameraController.h"
 #include "runner/character/camera/CameraRigController.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/common/SystemProvider.h"
 #include "runner/world/Runner.h"
 
 namespace VORN::Tarnox {

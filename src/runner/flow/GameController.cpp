@@ -6,6 +6,7 @@
 #include "content/gamedata/GameDataManager.h"
 #include "core/Reflect.h"
 #include "engine/scene/Scene.h"
+#include "foundation/signals/BoolVariable.h"
 #include "foundation/signals/EventChannel.h"
 #include "foundation/signals/EventVariable.h"
 #include "meta/ads/AdPlacementsManager.h"

@@ -3,6 +3,7 @@
 #include "core/Reflect.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "foundation/common/SystemProvider.h"
 #include "meta/events/missions/MissionConditionHelper.h"
 #include "meta/events/missions/MissionTargetHelper.h"
 #include "records/AppManagers.h"

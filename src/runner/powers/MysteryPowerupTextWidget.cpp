@@ -1,4 +1,5 @@
 #include "core/Reflect.h"
+#include "foundation/common/SystemProvider.h"
 #include "records/AppManagers.h"
 #include "records/channels/LegacyEventLibrary.h"
 #include "ui/localization/LocalizationManager.h"

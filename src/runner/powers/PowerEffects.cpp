@@ -1,7 +1,9 @@
 // What the powers that are picked up on the track do. Those of boards are in boards/BoardPowerEffects.cpp.
 
 #include "core/Reflect.h"
+#include "foundation/signals/EventChannelFloat.h"
 #include "foundation/signals/EventVariable.h"
+#include "foundation/signals/FloatVariable.h"
 #include "meta/multipliers/CoreRunMultiplier.h"
 #include "records/AppManagers.h"
 #include "runner/character/CharacterInfo.h"

@@ -1,6 +1,8 @@
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
 #include "foundation/random/VornRandom.h"
+#include "foundation/random/VornRandomContainer.h"
+#include "foundation/signals/EventChannelBool.h"
 #include "meta/economy/ShopManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"

@@ -1,5 +1,7 @@
 #include "runner/session/ActivePowerups.h"
+#include "foundation/signals/BoolVariable.h"
 #include "foundation/signals/EventVariable.h"
+#include "foundation/signals/IntVariable.h"
 #include "meta/multipliers/CoreRunMultiplier.h"
 #include "records/AppManagers.h"
 #include "runner/session/CoreRunnerManager.h"

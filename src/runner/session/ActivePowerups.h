@@ -1,6 +1,7 @@
 #pragma once
 
-#include "foundation/signals/EventVariable.h"
+#include "foundation/signals/BoolVariable.h"
+#include "foundation/signals/IntVariable.h"
 
 namespace VORN::Tarnox {
 

@@ -1,5 +1,6 @@
 #include "runner/session/CoreRunnerManager.h"
 
+#include "core/EngineLog.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/TopRunManager.h"
 #include "meta/economy/ShopManager.h"

@@ -1,6 +1,7 @@
 #include "runner/world/Runner.h"
 
 #include "core/Reflect.h"
+#include "foundation/common/SystemProvider.h"
 
 namespace VORN::Tarnox {
 

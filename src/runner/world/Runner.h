@@ -2,7 +2,7 @@
 
 #include "core/Event.h"
 #include "core/Math.h"
-#include "foundation/common/SystemProvider.h"
+#include "foundation/common/AssetSystem.h"
 
 namespace VORN::Tarnox {
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/Event.h"
+#include "foundation/logging/ILogChannel.h"
 #include "foundation/logging/Log.h"
+#include "foundation/logging/LogChannels.h"
 #include "services/accounts/auth/AuthIdentityToken.h"
 #include "services/accounts/auth/AuthUser.h"
 #include "services/accounts/auth/AuthUserLink.h"

@@ -1,5 +1,6 @@
 #include "services/accounts/LegacyAuthMigrationStorage.h"
 
+#include "core/EngineLog.h"
 #include "core/Reflect.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "foundation/storage/Convert.h"

@@ -1,8 +1,8 @@
 #include "tools/debug/AdManagerDebugItem.h"
 
 #include "core/Format.h"
+#include "core/Instance.h"
 #include "core/Reflect.h"
-#include "core/Type.h"
 #include "meta/ads/AdPlacementsManager.h"
 #include "platform/FacebookSdk.h"
 #include "records/AppManagers.h"

@@ -5,6 +5,8 @@
 #include "engine/animation/Pose.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
+#include "foundation/logging/LogChannels.h"
+#include "foundation/settings/SettingsAttribute.h"
 #include "tools/debug/DebugContentInjector.h"
 
 #include <algorithm>

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "foundation/settings/SerializableVector3.h"
+#include "foundation/settings/SerializableVector4.h"
+
 #include <optional>
 #include <string>
 #include <vector>

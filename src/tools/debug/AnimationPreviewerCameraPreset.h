@@ -1,6 +1,7 @@
 #pragma once
 
-#include "foundation/settings/SerializableVector.h"
+#include "foundation/settings/SerializableVector3.h"
+#include "foundation/settings/SerializableVector4.h"
 
 #include <string>
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/Attributed.h"
 #include "core/Type.h"
-#include "foundation/singletons/Singletons.h"
+#include "foundation/singletons/Singleton.h"
 #include "tools/debug/ParamInfo.h"
+
 #include <functional>
 #include <string>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Type.h"
+#include "core/Instance.h"
 #include "engine/scene/Component.h"
 #include "tools/debug/DravikBridge.h"
 

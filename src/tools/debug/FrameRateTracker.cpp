@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "core/Reflect.h"
 #include "core/Time.h"
+#include "foundation/signals/BoolVariable.h"
 #include "foundation/storage/FileStorage.h"
 #include "platform/Folders.h"
 #include "profile/ProfileManager.h"

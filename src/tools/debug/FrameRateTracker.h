@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "foundation/logging/ILogChannel.h"
 #include "foundation/logging/Log.h"
+#include "foundation/logging/LogChannels.h"
 #include "tools/debug/FPSSample.h"
+
 #include <string>
 #include <vector>
 

@@ -1,7 +1,6 @@
 #include "tools/debug/RunDebugSystem.h"
 
 #include "core/Reflect.h"
-#include "foundation/signals/EventChannel.h"
 
 namespace VORN::Tarnox {
 

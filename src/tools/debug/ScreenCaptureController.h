@@ -2,7 +2,9 @@
 
 #include "core/Event.h"
 #include "engine/scene/Component.h"
+#include "foundation/logging/ILogChannel.h"
 #include "foundation/logging/Log.h"
+#include "foundation/logging/LogChannels.h"
 #include "tools/debug/AnimPreviewerPlayer.h"
 #include "tools/debug/AnimationPreviewer.h"
 #include "tools/debug/AnimationPreviewerCameraPreset.h"

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "foundation/logging/ILogChannel.h"
 #include "foundation/logging/Log.h"
+#include "foundation/logging/LogChannels.h"
 #include "platform/Input.h"
 
 #include <set>

@@ -2,6 +2,7 @@
 
 #include "core/Reflect.h"
 #include "engine/scene/Scene.h"
+#include "foundation/logging/LogChannels.h"
 #include "foundation/settings/Settings.h"
 #include "platform/Application.h"
 #include "tools/testlab/TestlabScenario.h"

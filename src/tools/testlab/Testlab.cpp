@@ -1,5 +1,7 @@
 #include "tools/testlab/Testlab.h"
 
+#include "foundation/settings/Settings.h"
+#include "foundation/settings/SettingsAttribute.h"
 #include "platform/Files.h"
 #include "tools/testlab/ITestlabContext.h"
 #include "tools/testlab/TestlabScenario.h"

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "foundation/logging/Log.h"
+#include "foundation/settings/ISettingsMergable.h"
+
 #include <filesystem>
 
 namespace VORN::Build {

@@ -2,6 +2,7 @@
 
 #include "core/Reflect.h"
 #include "engine/ui/Image.h"
+#include "foundation/common/SystemProvider.h"
 #include "ui/images/UIItemVisualsSystem.h"
 
 namespace VORN::Tarnox {

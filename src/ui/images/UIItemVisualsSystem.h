@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/common/SystemProvider.h"
+#include "foundation/common/AssetSystem.h"
 #include "ui/images/AddressableItemVisualSet.h"
 #include "ui/images/AddressableRewardVisuals.h"
 #include "ui/images/CurrencyVisuals.h"

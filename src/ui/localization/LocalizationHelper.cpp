@@ -1,6 +1,7 @@
 #include "ui/localization/LocalizationHelper.h"
 
 #include "content/gamedata/GameDataManager.h"
+#include "core/EngineLog.h"
 #include "core/Text.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"

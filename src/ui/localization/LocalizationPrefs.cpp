@@ -8,7 +8,6 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/ui/text/FontAsset.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
-#include "foundation/settings/Settings.h"
 #include "foundation/utilities/StringUtility.h"
 #include "platform/Preferences.h"
 #include "records/AppCore.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/logging/Log.h"
 #include "ui/localization/IPluralRule.h"
 
 namespace VORN::Tarnox {

@@ -2,6 +2,7 @@
 
 #include "core/Reflect.h"
 #include "engine/render/Camera.h"
+#include "foundation/common/SystemProvider.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "records/channels/LegacyEventLibrary.h"
 #include "ui/UIManager.h"

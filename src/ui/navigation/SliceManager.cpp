@@ -1,5 +1,6 @@
 #include "ui/navigation/SliceManager.h"
 
+#include "core/EngineLog.h"
 #include "core/Reflect.h"
 #include "core/Text.h"
 #include "foundation/logging/AppLegacyLoggers.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/signals/EventChannel.h"
 #include "ui/navigation/Slice.h"
 #include "ui/navigation/ViewConfig.h"
 #include "ui/navigation/ViewConfigId.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "foundation/signals/EventChannel.h"
 #include "ui/navigation/EventChannelTabNavigation.h"
 #include "ui/navigation/Slice.h"
 #include "ui/navigation/ViewConfig.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/signals/EventChannel.h"
 #include "ui/navigation/DefaultNavigationContextBase.h"
 #include "ui/navigation/NavigationContext.h"
 #include "ui/navigation/Slice.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/signals/EventChannel.h"
 #include "ui/navigation/EventChannelTabNavigation.h"
 #include "ui/navigation/Slice.h"
 #include "ui/navigation/TabbedPanel.h"

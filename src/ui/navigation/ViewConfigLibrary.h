@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/OrderedMap.h"
-#include "foundation/common/SystemProvider.h"
+#include "foundation/common/AssetSystem.h"
 #include "ui/navigation/ProductViewConfigMapping.h"
 #include "ui/navigation/PromotionPopupTypeMapping.h"
 #include "ui/navigation/SliceViewConfigMapping.h"

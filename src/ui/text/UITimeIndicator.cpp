@@ -1,5 +1,6 @@
 #include "ui/text/UITimeIndicator.h"
 
+#include "core/EngineLog.h"
 #include "core/Reflect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"

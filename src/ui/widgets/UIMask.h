@@ -3,7 +3,6 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/EngineEvent.h"
 #include "engine/ui/input/PointerEvents.h"
-#include "foundation/pooling/SpawnPool.h"
 
 namespace VORN::Tarnox {
 

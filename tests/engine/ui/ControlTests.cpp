@@ -1,7 +1,9 @@
 #include "UITest.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/DropdownList.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/controls/Toggle.h"
 #include "engine/ui/input/EventSystem.h"
 
 namespace VORN {

@@ -1,4 +1,5 @@
 #include "UITest.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/input/EventSystem.h"
 

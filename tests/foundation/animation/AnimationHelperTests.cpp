@@ -2,9 +2,10 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "foundation/animation/AnimationComponentAdapter.h"
-#include "foundation/animation/Storyboard.h"
+#include "foundation/animation/StoryboardClip.h"
+#include "foundation/animation/StoryboardTrack.h"
 #include "foundation/common/DebugUtils.h"
-#include "foundation/common/Validation.h"
+#include "foundation/common/SwitchDefaultException.h"
 #include "support/EngineTest.h"
 
 namespace VORN {

@@ -1,4 +1,5 @@
 #include "core/Reflect.h"
+#include "foundation/pooling/ITemplateBehaviour.h"
 #include "foundation/pooling/PoolManager.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"

@@ -1,8 +1,11 @@
 #include "foundation/async/AsyncWrapper.h"
 #include "foundation/async/Retriable.h"
+#include "foundation/async/WaitGroup.h"
 #include "foundation/async/WorkerQueue.h"
+#include "foundation/singletons/SceneSingletonManager.h"
 #include "foundation/singletons/Singletons.h"
 #include "foundation/ticking/DelayedTickTimer.h"
+#include "foundation/ticking/ITickable.h"
 #include "foundation/ticking/TickableScheduler.h"
 #include "support/EngineTest.h"
 

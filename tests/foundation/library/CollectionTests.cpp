@@ -1,9 +1,10 @@
 #include "foundation/collections/Context.h"
 #include "foundation/collections/Dictionaries.h"
 #include "foundation/collections/DoubleLinkedList.h"
+#include "foundation/collections/ILink.h"
 #include "foundation/collections/ListExtensions.h"
 #include "foundation/common/NumericToggle.h"
-#include "foundation/common/Validation.h"
+#include "foundation/common/SwitchDefaultException.h"
 #include "json/JsonApi.h"
 
 #include <gmock/gmock.h>

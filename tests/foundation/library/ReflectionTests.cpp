@@ -1,8 +1,11 @@
 #include "foundation/environments/EnvironmentUtility.h"
-#include "foundation/reflection/EditorAnnotations.h"
+#include "foundation/reflection/EasyAsset.h"
+#include "foundation/reflection/LimitTypeSelectionAttribute.h"
 #include "foundation/reflection/ReflectionWrapper.h"
 #include "foundation/reflection/TypeDiscovery.h"
+#include "foundation/signals/BoolVariable.h"
 #include "foundation/signals/EventVariable.h"
+#include "foundation/signals/IntVariable.h"
 #include "support/LogCapture.h"
 #include "json/JsonApi.h"
 

@@ -1,3 +1,4 @@
+#include "foundation/logging/ILogChannel.h"
 #include "foundation/logging/Log.h"
 #include "foundation/utilities/DateTimeUtils.h"
 #include "foundation/utilities/EnumUtility.h"

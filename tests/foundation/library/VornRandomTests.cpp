@@ -1,3 +1,4 @@
+#include "foundation/random/MTRandomGen.h"
 #include "foundation/random/VornRandom.h"
 
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+#include "core/DateTime.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "foundation/reporting/FirebaseInitHelper.h"
 #include "platform/Folders.h"

@@ -1,6 +1,9 @@
 #include "foundation/storage/FileStorage.h"
 #include "foundation/storage/FileUtility.h"
+#include "foundation/storage/IDirectoryInfo.h"
+#include "foundation/storage/IFile.h"
 #include "foundation/storage/PersistentDataPathUtility.h"
+#include "foundation/storage/SystemFile.h"
 #include "platform/Files.h"
 #include "support/EngineTest.h"
 

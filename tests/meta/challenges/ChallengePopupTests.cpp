@@ -3,6 +3,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/layout/Layout.h"
 #include "foundation/signals/EventChannel.h"
+#include "foundation/signals/EventChannelUserWarning.h"
+#include "foundation/signals/UserWarning.h"
 #include "game_support/GameTest.h"
 #include "meta/base/popups/PopupManager.h"
 #include "meta/challenges/ChallengeManager.h"

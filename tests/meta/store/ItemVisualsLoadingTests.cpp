@@ -1,5 +1,6 @@
 #include "content/gamedata/GameDataManager.h"
 #include "engine/render/Sprite.h"
+#include "foundation/common/SystemProvider.h"
 #include "game_support/GameTest.h"
 #include "records/economy/IntInterval.h"
 #include "records/economy/RewardItemData.h"

@@ -2,6 +2,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
+#include "foundation/common/SystemProvider.h"
 #include "game_support/GameTest.h"
 #include "meta/store/CurrencyRewardContainer.h"
 #include "meta/store/LootBoxRewardContainer.h"

@@ -1,4 +1,6 @@
 #include "content/gamedata/GameDataManager.h"
+#include "core/Field.h"
+#include "core/Instance.h"
 #include "core/Type.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"

@@ -1,5 +1,5 @@
 #include "content/gamedata/GameDataManager.h"
-#include "core/Type.h"
+#include "core/Instance.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/ScrollRect.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
+#include "foundation/common/SystemProvider.h"
 #include "foundation/input/VornInput.h"
 #include "foundation/signals/EventChannel.h"
 #include "runner/character/CharacterInfo.h"

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/scene/Scene.h"
+#include "foundation/common/SystemProvider.h"
 #include "game_support/GameTest.h"
 #include "records/profile/SettingsModel.h"
 #include "runner/character/MainCharacterSystem.h"

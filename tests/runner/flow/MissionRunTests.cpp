@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "foundation/signals/EventChannel.h"
+#include "foundation/signals/EventChannelInt.h"
 #include "game_support/GameTest.h"
 #include "meta/events/missions/MissionsManager.h"
 #include "records/economy/WalletModel.h"

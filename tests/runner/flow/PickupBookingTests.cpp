@@ -1,6 +1,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
+#include "foundation/common/SystemProvider.h"
 #include "foundation/signals/EventChannel.h"
+#include "foundation/signals/EventChannelInt.h"
 #include "game_support/GameTest.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/CharacterStumble.h"

@@ -1,6 +1,7 @@
 #include "content/gamedata/GameDataManager.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
+#include "foundation/common/SystemProvider.h"
 #include "game_support/AlwaysOnline.h"
 #include "game_support/GameTest.h"
 #include "meta/ads/controls/BaseInterstitialAd.h"

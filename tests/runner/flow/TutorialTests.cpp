@@ -1,6 +1,5 @@
 #include "core/Format.h"
 #include "engine/assets/Assets.h"
-#include "foundation/signals/EventVariable.h"
 #include "game_support/GameTest.h"
 #include "records/economy/WalletModel.h"
 #include "records/run/TutorialModel.h"

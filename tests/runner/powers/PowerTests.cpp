@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/text/TextLabel.h"
+#include "foundation/signals/EventChannelInt.h"
 #include "game_support/GameTest.h"
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/multipliers/CoreRunMultiplier.h"

@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "foundation/common/SystemProvider.h"
 #include "foundation/signals/EventChannel.h"
 #include "game_support/GameTest.h"
 #include "meta/crew/BoardsManager.h"

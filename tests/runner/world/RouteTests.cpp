@@ -7,6 +7,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/FrameLoop.h"
 #include "foundation/signals/EventChannel.h"
+#include "foundation/signals/EventChannelFloat.h"
 #include "records/world/Layers.h"
 #include "runner/world/chunks/Chunk.h"
 #include "runner/world/chunks/TarnoxChunk.h"

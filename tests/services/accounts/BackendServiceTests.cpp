@@ -1,3 +1,4 @@
+#include "foundation/logging/LogChannels.h"
 #include "foundation/settings/Settings.h"
 #include "game_support/FaultyServer.h"
 #include "game_support/GameTest.h"

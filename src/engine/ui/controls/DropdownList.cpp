@@ -1,6 +1,7 @@
 #include "engine/ui/controls/DropdownList.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/text/TextLabel.h"
 
 namespace VORN {

@@ -39,36 +39,6 @@ void Selectable::Release() {
         GetTransform().SetLocalScale(*scale);
 }
 
-void Button::OnPointerClick(const PointerEventData&) {
-    if (IsInteractable())
-        OnClick.Raise();
-}
-
-void Toggle::SetIsOn(bool on) {
-    if (on == _isOn)
-        return;
-    SetIsOnWithoutNotify(on);
-    OnValueChanged.Raise(on);
-}
-
-void Toggle::SetIsOnWithoutNotify(bool on) {
-    _isOn = on;
-    if (_onLook)
-        _onLook->SetActive(on);
-    if (_offLook)
-        _offLook->SetActive(!on);
-}
-
-void Toggle::OnPointerClick(const PointerEventData&) {
-    if (IsInteractable())
-        SetIsOn(!_isOn);
-}
-
-void Toggle::OnEnable() {
-    Selectable::OnEnable();
-    SetIsOnWithoutNotify(_isOn);
-}
-
 void Slider::SetValue(float value) {
     const float before = _value;
     SetValueWithoutNotify(value);
@@ -112,15 +82,6 @@ void Slider::OnEnable() {
 VORN_REFLECT(Selectable, Component) {
     FIELDS(_interactable, _disabledLook, _pressScale);
     METHOD(SetInteractable);
-}
-
-VORN_REFLECT(Button, Selectable) {
-    FIELD(OnClick);
-}
-
-VORN_REFLECT(Toggle, Selectable) {
-    FIELDS(_isOn, _onLook, _offLook, OnValueChanged);
-    METHOD(SetIsOn);
 }
 
 VORN_REFLECT(Slider, Selectable) {

@@ -33,37 +33,6 @@ private:
     std::optional<Vec3> _restScale; ///< Set while it is held.
 };
 
-class Button : public Selectable {
-public:
-    Button() : Selectable(0.94f) {}
-    void OnPointerClick(const PointerEventData& pointer) override;
-
-    EngineEvent<> OnClick;
-};
-
-class Toggle : public Selectable {
-public:
-    Toggle() : Selectable(0.94f) {}
-
-    bool IsOn() const { return _isOn; }
-    /// Raises `OnValueChanged` if that is a change.
-    void SetIsOn(bool on);
-    void SetIsOnWithoutNotify(bool on);
-    void OnPointerClick(const PointerEventData& pointer) override;
-
-    EngineEvent<bool> OnValueChanged;
-
-protected:
-    void OnEnable() override;
-
-private:
-    VORN_REFLECTED;
-
-    bool _isOn = false;
-    Ref<SceneObject> _onLook;  ///< Active while it is on.
-    Ref<SceneObject> _offLook; ///< Active while it is off.
-};
-
 /// A value chosen from left to right. It drives the x anchors of its fill and its handle within their parents.
 class Slider : public Selectable, public IDragHandler {
 public:

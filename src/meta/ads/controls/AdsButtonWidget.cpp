@@ -5,6 +5,7 @@
 #include "foundation/common/SystemProvider.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "foundation/signals/EventChannel.h"
+#include "foundation/signals/UserWarning.h"
 #include "meta/ads/controls/IContinuationAd.h"
 #include "meta/ads/controls/InterstitialContinuationAd.h"
 #include "meta/ads/controls/NullContinuationAd.h"

@@ -4,7 +4,6 @@
 #include "core/Reflect.h"
 #include "engine/animation/Animation.h"
 #include "engine/ui/text/TextLabel.h"
-#include "foundation/common/SystemProvider.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/rewards/RewardViewSystem.h"

@@ -2,10 +2,11 @@
 
 #include "core/Task.h"
 #include "foundation/logging/Log.h"
-#include "foundation/singletons/Singletons.h"
+#include "foundation/singletons/Singleton.h"
 #include "meta/ads/crosspromo/AnalyticsLayer.h"
 #include "meta/ads/crosspromo/CrossPromoData.h"
 #include "meta/ads/crosspromo/Impression.h"
+
 #include <functional>
 #include <memory>
 #include <string>

@@ -4,6 +4,7 @@
 #include "content/gamedata/GameDataManager.h"
 #include "content/network/HttpRequester.h"
 #include "core/EngineLog.h"
+#include "core/Instance.h"
 #include "core/Type.h"
 #include "foundation/common/SystemProvider.h"
 #include "meta/ads/crosspromo/CrossPromoManager.h"

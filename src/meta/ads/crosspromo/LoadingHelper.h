@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "foundation/logging/Log.h"
 #include "meta/ads/crosspromo/CrossPromoPresenter.h"
 #include "meta/ads/crosspromo/XpRenderer.h"
 

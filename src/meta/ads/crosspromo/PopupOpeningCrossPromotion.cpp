@@ -6,7 +6,6 @@
 #include "content/gamedata/GameDataManager.h"
 #include "content/network/HttpRequester.h"
 #include "core/Type.h"
-#include "foundation/common/SystemProvider.h"
 #include "meta/ads/crosspromo/CrossPromoManager.h"
 #include "meta/ads/crosspromo/CrossPromoPopupManager.h"
 #include "meta/ads/crosspromo/CrossPromoStateInfo.h"

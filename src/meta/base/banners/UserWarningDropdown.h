@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "foundation/signals/EventChannel.h"
+#include "foundation/signals/UserWarning.h"
 #include "meta/base/banners/Dropdown.h"
 #include "ui/navigation/ViewConfig.h"
 

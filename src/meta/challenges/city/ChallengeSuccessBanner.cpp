@@ -1,7 +1,6 @@
 #include "meta/challenges/city/ChallengeSuccessBanner.h"
 
 #include "core/Reflect.h"
-#include "foundation/common/SystemProvider.h"
 #include "meta/base/tooltips/TooltipArrowAnchorPosition.h"
 #include "meta/base/tooltips/TooltipManager.h"
 #include "meta/store/NotEnoughCurrencySystem.h"

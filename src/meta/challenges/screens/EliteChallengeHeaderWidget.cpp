@@ -7,6 +7,8 @@
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/text/TextLabel.h"
 #include "foundation/signals/EventChannel.h"
+#include "foundation/signals/EventChannelUserWarning.h"
+#include "foundation/signals/UserWarning.h"
 #include "meta/base/tooltips/TooltipArrowAnchorPosition.h"
 #include "meta/base/tooltips/TooltipManager.h"
 #include "meta/challenges/ChallengeManager.h"

@@ -6,7 +6,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/text/TextLabel.h"
-#include "foundation/signals/EventChannel.h"
 #include "meta/base/tooltips/TooltipArrowAnchorPosition.h"
 #include "meta/base/tooltips/TooltipManager.h"
 #include "meta/challenges/ChallengeManager.h"

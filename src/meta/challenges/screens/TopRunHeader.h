@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "core/DateTime.h"
+#include "core/TimeSpan.h"
 #include "engine/scene/Component.h"
 #include "ui/navigation/TabNavigation.h"
 #include "ui/scrolling/UIRecycleScrolling.h"

@@ -3,7 +3,6 @@
 #include "content/gamedata/GameDataManager.h"
 #include "core/Reflect.h"
 #include "engine/scene/SceneObject.h"
-#include "foundation/signals/EventChannel.h"
 #include "meta/base/WorldTourStateInfo.h"
 #include "meta/base/home/UIViewController.h"
 #include "meta/challenges/ChallengeManager.h"

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/DateTime.h"
+#include "core/TimeSpan.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
 #include "records/economy/Currency.h"
+
 #include <functional>
 #include <optional>
 

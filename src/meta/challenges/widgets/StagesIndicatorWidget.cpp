@@ -6,7 +6,6 @@
 #include "core/Reflect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
-#include "foundation/common/SystemProvider.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/economy/PurchaseEventData.h"

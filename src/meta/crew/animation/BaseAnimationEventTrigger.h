@@ -3,7 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/StateBehaviour.h"
 #include "engine/scene/EngineEvent.h"
-#include "foundation/common/NamedAsset.h"
 #include "meta/crew/animation/ICharacterAnimationEventListener.h"
 #include "meta/crew/animation/ICharacterAnimationEventTrigger.h"
 

@@ -1,8 +1,8 @@
 #include "meta/crew/animation/BaseAnimatorRandomizer.h"
 
 #include "engine/animation/Animator.h"
-#include "foundation/random/VornRandom.h"
-#include "foundation/signals/EventVariable.h"
+#include "foundation/random/VornRandomContainer.h"
+#include "foundation/signals/IntVariable.h"
 
 #include <algorithm>
 

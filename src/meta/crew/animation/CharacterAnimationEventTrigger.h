@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/EngineEvent.h"
-#include "foundation/common/NamedAsset.h"
 #include "meta/crew/animation/AnimationClipEventInfo.h"
 #include "meta/crew/animation/BaseAnimationEventTrigger.h"
 #include "meta/crew/animation/CharacterAnimatorStateEvents.h"

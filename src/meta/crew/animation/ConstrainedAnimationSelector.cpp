@@ -4,7 +4,6 @@
 
 #include "engine/animation/Animator.h"
 #include "foundation/random/VornRandom.h"
-#include "foundation/signals/EventVariable.h"
 
 namespace VORN::Tarnox {
 

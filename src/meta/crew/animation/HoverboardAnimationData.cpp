@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
-#include "foundation/signals/EventVariable.h"
 
 namespace VORN::Tarnox {
 

@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/EngineEvent.h"
-#include "foundation/common/NamedAsset.h"
 #include "meta/crew/animation/CharacterAnimationEventType.h"
 
 namespace VORN::Tarnox {

@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "foundation/random/VornRandom.h"
 #include "foundation/signals/EventVariable.h"
+#include "foundation/signals/IntVariable.h"
 
 namespace VORN::Tarnox {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "foundation/common/NamedAsset.h"
 #include "meta/crew/model/ModelAttachPoint.h"
 #include "meta/crew/model/ModelAttachPointType.h"
 

@@ -2,7 +2,6 @@
 
 #include "core/Reflect.h"
 #include "foundation/logging/AppLegacyLoggers.h"
-#include "foundation/signals/EventChannel.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/crew/widgets/SkinnableItemDetailsWidget.h"

@@ -2,7 +2,6 @@
 
 #include "core/Format.h"
 #include "engine/ui/text/TextLabel.h"
-#include "foundation/signals/EventChannel.h"
 #include "meta/crew/AvailableCharacter.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"

@@ -4,6 +4,7 @@
 #include "core/Reflect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
+#include "foundation/common/SystemProvider.h"
 #include "meta/economy/currency/CurrencyImage.h"
 #include "records/AppManagers.h"
 #include "ui/images/UIItemVisualsSystem.h"

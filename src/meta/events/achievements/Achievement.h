@@ -6,7 +6,6 @@
 
 #include "core/Event.h"
 #include "core/Ref.h"
-#include "foundation/logging/Log.h"
 #include "records/events/AchievementData.h"
 
 namespace VORN::Tarnox {

@@ -2,6 +2,7 @@
 
 #include "core/Reflect.h"
 #include "core/Time.h"
+#include "foundation/common/SystemProvider.h"
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"

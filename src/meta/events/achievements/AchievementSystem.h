@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/common/SystemProvider.h"
+#include "foundation/common/AssetSystem.h"
+#include "foundation/signals/BoolVariable.h"
 #include "foundation/signals/EventChannel.h"
-#include "foundation/signals/EventVariable.h"
 #include "records/events/MissionsData.h"
 
 #include <map>

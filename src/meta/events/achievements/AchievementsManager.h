@@ -2,9 +2,12 @@
 
 #include "core/Event.h"
 #include "core/Ref.h"
+#include "foundation/logging/ILogChannel.h"
 #include "foundation/logging/Log.h"
+#include "foundation/logging/LogChannels.h"
 #include "meta/events/achievements/Achievement.h"
 #include "records/events/AchievementData.h"
+
 #include <string>
 #include <string_view>
 #include <vector>

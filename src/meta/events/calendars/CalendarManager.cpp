@@ -1,7 +1,8 @@
 #include "meta/events/calendars/CalendarManager.h"
 
 #include "content/gamedata/GameDataManager.h"
-#include "foundation/random/RandomGen.h"
+#include "foundation/common/SystemProvider.h"
+#include "foundation/random/MTRandomGen.h"
 #include "foundation/random/VornRandom.h"
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/crew/BoardsManager.h"

@@ -3,7 +3,9 @@
 #include "core/DateTime.h"
 #include "core/Event.h"
 #include "core/Ref.h"
+#include "foundation/logging/ILogChannel.h"
 #include "foundation/logging/Log.h"
+#include "foundation/logging/LogChannels.h"
 #include "records/economy/Currency.h"
 #include "records/events/CalendarModel.h"
 

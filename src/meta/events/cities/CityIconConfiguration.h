@@ -2,7 +2,6 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
-#include "foundation/signals/EventVariable.h"
 
 namespace VORN::Tarnox {
 

@@ -3,6 +3,7 @@
 #include "content/gamedata/GameDataManager.h"
 #include "core/Reflect.h"
 #include "core/Text.h"
+#include "foundation/logging/LogChannels.h"
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/economy/RewardsManager.h"

@@ -2,6 +2,7 @@
 
 #include "content/gamedata/GameDataManager.h"
 #include "core/Text.h"
+#include "foundation/logging/LogChannels.h"
 #include "meta/economy/RewardsManager.h"
 #include "meta/scheduler/SchedulerManager.h"
 #include "profile/ProfileManager.h"

@@ -2,6 +2,7 @@
 
 #include "content/gamedata/GameDataManager.h"
 #include "core/Text.h"
+#include "foundation/logging/LogChannels.h"
 #include "meta/events/hunts/CharacterHuntManager.h"
 #include "meta/events/live/LiveEventInstance.h"
 #include "meta/scheduler/SchedulerManager.h"

@@ -3,8 +3,7 @@
 #include <cstdint>
 
 #include "core/Event.h"
-#include "foundation/common/NamedAsset.h"
-#include "foundation/common/SystemProvider.h"
+#include "foundation/common/AssetSystem.h"
 #include "foundation/signals/EventChannel.h"
 #include "records/economy/Currency.h"
 #include "records/events/MissionsData.h"

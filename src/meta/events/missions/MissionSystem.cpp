@@ -5,6 +5,7 @@
 
 #include "core/Reflect.h"
 #include "core/Time.h"
+#include "foundation/common/SystemProvider.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/events/hunts/WordHuntManager.h"
 #include "meta/events/missions/MissionsManager.h"

@@ -3,8 +3,7 @@
 #include <cstdint>
 
 #include "core/Event.h"
-#include "foundation/common/NamedAsset.h"
-#include "foundation/common/SystemProvider.h"
+#include "foundation/common/AssetSystem.h"
 #include "foundation/signals/EventChannel.h"
 #include "meta/events/missions/MissionConditionHelper.h"
 #include "meta/events/missions/MissionTargetHelper.h"

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/Event.h"
-#include "foundation/common/NamedAsset.h"
-#include "foundation/common/SystemProvider.h"
+#include "foundation/common/AssetSystem.h"
+#include "foundation/common/KeyAsset.h"
 #include "foundation/signals/EventChannel.h"
+#include "foundation/signals/EventChannelInt.h"
 #include "records/economy/Currency.h"
 #include "records/economy/RewardOrigin.h"
 #include "records/events/MissionsData.h"
+
 #include <cstdint>
 
 namespace VORN::Tarnox {

@@ -2,13 +2,16 @@
 
 #include "core/Event.h"
 #include "core/Ref.h"
+#include "foundation/logging/ILogChannel.h"
 #include "foundation/logging/Log.h"
+#include "foundation/logging/LogChannels.h"
 #include "meta/economy/Spending.h"
 #include "meta/economy/season/SeasonHunt.h"
 #include "meta/economy/season/SeasonHuntProgressSnapshot.h"
 #include "meta/economy/season/SeasonStatus.h"
 #include "meta/events/season/ISeasonHuntManager.h"
 #include "records/economy/Currency.h"
+
 #include <functional>
 
 namespace VORN::Tarnox {

@@ -2,6 +2,7 @@
 
 #include "content/device/AppNetwork.h"
 #include "core/Reflect.h"
+#include "foundation/signals/BoolVariable.h"
 #include "foundation/signals/EventVariable.h"
 #include "records/AppCore.h"
 #include "records/channels/LegacyEventLibrary.h"

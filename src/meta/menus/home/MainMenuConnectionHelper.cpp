@@ -2,7 +2,7 @@
 
 #include "content/device/AppNetwork.h"
 #include "core/Reflect.h"
-#include "foundation/signals/EventVariable.h"
+#include "foundation/common/SystemProvider.h"
 #include "records/AppCore.h"
 #include "records/channels/LegacyEventLibrary.h"
 #include "ui/localization/LocalizationHelper.h"

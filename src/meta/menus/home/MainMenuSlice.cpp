@@ -2,6 +2,7 @@
 
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
+#include "foundation/common/SystemProvider.h"
 #include "meta/ads/controls/DailyVideoAdWatchingControl.h"
 #include "meta/ads/controls/MainMenuAdWatchingControl.h"
 #include "meta/ads/controls/MainMenuInterstitialsControl.h"

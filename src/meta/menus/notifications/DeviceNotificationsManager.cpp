@@ -2,6 +2,7 @@
 
 #include "content/device/AppLifeCycle.h"
 #include "core/Reflect.h"
+#include "foundation/logging/LogChannels.h"
 #include "meta/menus/notifications/GoogleDeviceNotificationsImplementation.h"
 #include "meta/menus/notifications/NotificationsScheduler.h"
 #include "profile/ProfileManager.h"

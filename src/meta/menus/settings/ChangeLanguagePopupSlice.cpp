@@ -1,6 +1,7 @@
 #include "meta/menus/settings/ChangeLanguagePopupSlice.h"
 
 #include "content/device/AppLanguage.h"
+#include "core/EngineLog.h"
 #include "engine/ui/text/TextLabel.h"
 #include "meta/menus/settings/ChangeLanguagePopupStateInfo.h"
 #include "ui/ThinkingOverlay.h"

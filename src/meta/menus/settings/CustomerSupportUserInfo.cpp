@@ -6,6 +6,7 @@
 #include "content/network/NetworkConnectionListener.h"
 #include "content/vantor/ClientManifest.h"
 #include "core/Format.h"
+#include "core/Instance.h"
 #include "core/Text.h"
 #include "core/Type.h"
 #include "meta/menus/notifications/DeviceNotificationsManager.h"

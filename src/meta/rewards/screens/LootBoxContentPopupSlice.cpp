@@ -1,7 +1,7 @@
 #include "meta/rewards/screens/LootBoxContentPopupSlice.h"
 
+#include "core/Instance.h"
 #include "core/Reflect.h"
-#include "core/Type.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "foundation/common/SystemProvider.h"

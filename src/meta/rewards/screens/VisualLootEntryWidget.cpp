@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Instance.h"
 #include "core/Reflect.h"
 #include "core/Type.h"
 #include "engine/scene/Transform.h"

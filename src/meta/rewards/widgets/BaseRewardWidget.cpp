@@ -6,7 +6,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
-#include "foundation/common/SystemProvider.h"
 #include "meta/economy/currency/CurrencyImage.h"
 #include "meta/economy/season/SeasonStatus.h"
 #include "meta/rewards/season/SeasonHuntTokenImageLoader.h"

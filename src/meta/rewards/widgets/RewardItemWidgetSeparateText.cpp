@@ -6,7 +6,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
-#include "foundation/common/SystemProvider.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/economy/UpgradesMetaHelper.h"
 #include "meta/economy/currency/CurrencyImage.h"

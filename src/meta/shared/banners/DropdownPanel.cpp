@@ -3,6 +3,7 @@
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
 #include "core/Text.h"
+#include "foundation/common/SystemProvider.h"
 #include "meta/rewards/RewardViewSystem.h"
 #include "meta/shared/banners/BannerSource.h"
 #include "profile/ProfileManager.h"

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/Culture.h"
+#include "foundation/signals/EventChannel.h"
+#include "foundation/signals/EventChannelBool.h"
+#include "foundation/signals/EventChannelString.h"
 #include "meta/base/banners/Dropdown.h"
 #include "meta/base/banners/GenericDropdown.h"
 #include "meta/base/banners/UserWarningDropdown.h"

@@ -1,5 +1,6 @@
 #include "meta/shared/purchase/PurchaseFlowController.h"
 
+#include "foundation/common/SystemProvider.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "meta/economy/ShopManager.h"

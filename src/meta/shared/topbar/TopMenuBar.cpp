@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/text/TextLabel.h"
+#include "foundation/common/SystemProvider.h"
 #include "meta/base/tooltips/TooltipData.h"
 #include "meta/base/tooltips/TooltipManager.h"
 #include "meta/economy/ShopManager.h"

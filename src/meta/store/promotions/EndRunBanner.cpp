@@ -2,6 +2,7 @@
 
 #include "content/device/AppNetwork.h"
 #include "core/Format.h"
+#include "core/Instance.h"
 #include "core/Reflect.h"
 #include "core/Type.h"
 #include "foundation/logging/AppLegacyLoggers.h"

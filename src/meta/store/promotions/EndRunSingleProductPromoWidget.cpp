@@ -2,8 +2,8 @@
 
 #include "content/device/AppNetwork.h"
 #include "core/Format.h"
+#include "core/Instance.h"
 #include "core/Reflect.h"
-#include "core/Type.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/ads/controls/DailyVideoAdWatchingControl.h"

@@ -2,7 +2,6 @@
 
 #include "core/Reflect.h"
 #include "engine/ui/Image.h"
-#include "foundation/common/SystemProvider.h"
 #include "meta/ads/controls/CrossPromotionButton.h"
 #include "meta/ads/crosspromo/CrossPromoPopupManager.h"
 #include "meta/economy/ShopManager.h"

@@ -3,6 +3,7 @@
 #include "content/gamedata/GameDataManager.h"
 #include "core/EngineLog.h"
 #include "core/Format.h"
+#include "core/Instance.h"
 #include "core/Type.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/base/WorldTourStateInfo.h"

@@ -1,5 +1,6 @@
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
+#include "foundation/common/SystemProvider.h"
 #include "meta/shared/firsttime/FTUEPopups.h"
 #include "meta/store/NotEnoughCurrencySystem.h"
 #include "profile/ProfileManager.h"

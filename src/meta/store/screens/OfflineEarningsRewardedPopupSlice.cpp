@@ -5,7 +5,6 @@
 #include "core/Reflect.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
-#include "foundation/common/SystemProvider.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "foundation/random/VornRandom.h"
 #include "meta/ads/AdPlacementsManager.h"

@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "foundation/common/SystemProvider.h"
 #include "foundation/logging/AppLegacyLoggers.h"
-#include "foundation/random/VornRandom.h"
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/ads/controls/AdsButtonWidget.h"
 #include "meta/crew/CharactersManager.h"

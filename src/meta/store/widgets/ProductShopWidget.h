@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DateTime.h"
+#include "core/TimeSpan.h"
 #include "meta/store/widgets/ProductWidget.h"
 #include "meta/store/widgets/ShopWidget.h"
 

@@ -3,7 +3,6 @@
 #include "core/Reflect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
-#include "foundation/common/SystemProvider.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"

@@ -1,7 +1,6 @@
 #include "runner/character/animation/AnimationClipPlayer.h"
 
 #include "engine/animation/Animation.h"
-#include "foundation/signals/EventChannel.h"
 
 namespace VORN::Tarnox {
 

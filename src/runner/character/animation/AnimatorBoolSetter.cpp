@@ -1,6 +1,7 @@
 #include "runner/character/animation/AnimatorBoolSetter.h"
 
 #include "engine/animation/Animator.h"
+#include "foundation/signals/BoolVariable.h"
 #include "foundation/signals/EventVariable.h"
 
 namespace VORN::Tarnox {

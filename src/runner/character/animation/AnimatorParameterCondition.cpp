@@ -1,7 +1,5 @@
 #include "runner/character/animation/AnimatorParameterCondition.h"
 
-#include "foundation/signals/EventChannel.h"
-
 namespace VORN::Tarnox {
 
 bool AnimatorParameterCondition::IsTrue(const Animator& animator) const {

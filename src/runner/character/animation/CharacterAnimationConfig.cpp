@@ -1,6 +1,5 @@
 #include "runner/character/animation/CharacterAnimationConfig.h"
 
-#include "foundation/signals/EventChannel.h"
 #include "runner/world/chunks/Block.h"
 
 namespace VORN::Tarnox {

@@ -1,7 +1,5 @@
 #include "runner/character/animation/CharacterCapsuleAnimations.h"
 
-#include "foundation/signals/EventChannel.h"
-
 namespace VORN::Tarnox {
 
 VORN_REFLECT(CharacterCapsuleAnimations, Component) {

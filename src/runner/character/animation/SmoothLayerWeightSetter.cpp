@@ -1,7 +1,6 @@
 #include "runner/character/animation/SmoothLayerWeightSetter.h"
 
 #include "engine/animation/Animator.h"
-#include "foundation/signals/EventChannel.h"
 
 #include <algorithm>
 

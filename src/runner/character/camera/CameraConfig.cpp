@@ -1,7 +1,5 @@
 #include "runner/character/camera/CameraConfig.h"
 
-#include "foundation/signals/EventChannel.h"
-
 namespace VORN::Tarnox {
 
 void CameraConfig::ApplyModifiers(CameraContext& context) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/Camera.h"
-#include "foundation/signals/EventVariable.h"
+#include "foundation/signals/BoolVariable.h"
 #include "runner/character/camera/CameraConfig.h"
 #include "runner/character/camera/CameraConfigEventWrapper.h"
 #include "runner/character/camera/CameraConfigWrapper.h"

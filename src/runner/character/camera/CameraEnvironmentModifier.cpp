@@ -1,7 +1,5 @@
 #include "runner/character/camera/CameraEnvironmentModifier.h"
 
-#include "foundation/signals/EventChannel.h"
-
 namespace VORN::Tarnox {
 
 void CameraEnvironmentModifier::Register(Ref<ICameraEnvironment> environment) {

@@ -1,5 +1,6 @@
 #include "runner/character/camera/CameraMotorModifier.h"
 
+#include "foundation/common/SystemProvider.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/motor/CharacterMotor.h"

@@ -2,6 +2,7 @@
 
 #include "core/Reflect.h"
 #include "engine/physics/Collider.h"
+#include "foundation/common/SystemProvider.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/camera/CameraController.h"
 #include "runner/world/Runner.h"

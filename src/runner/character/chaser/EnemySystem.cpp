@@ -1,7 +1,6 @@
 #include "runner/character/chaser/EnemySystem.h"
 
 #include "engine/scene/Scene.h"
-#include "foundation/signals/EventChannel.h"
 
 namespace VORN::Tarnox {
 

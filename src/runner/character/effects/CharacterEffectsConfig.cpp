@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/render/effects/ParticleSystem.h"
-#include "foundation/signals/EventChannel.h"
 #include "runner/character/effects/DizzyStarsEffectsController.h"
 #include "runner/character/effects/JetpackEffectsController.h"
 

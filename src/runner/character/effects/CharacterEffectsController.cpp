@@ -7,6 +7,7 @@
 #include "foundation/pooling/PoolManager.h"
 #include "foundation/pooling/SpawnPool.h"
 #include "foundation/signals/EventChannel.h"
+#include "foundation/signals/EventChannelBool.h"
 #include "runner/character/effects/DizzyStarsEffectsController.h"
 #include "runner/character/effects/JetpackEffectsController.h"
 #include "runner/character/effects/PogostickEffectsController.h"

@@ -1,6 +1,7 @@
 #include "runner/character/graphics/CharacterGraphicsController.h"
 
 #include "engine/render/Camera.h"
+#include "foundation/signals/EventChannel.h"
 #include "meta/crew/animation/CharacterAnimatorConstants.h"
 #include "runner/character/CharacterStumble.h"
 #include "runner/character/DeathCause.h"

@@ -1,5 +1,6 @@
 #include "runner/character/graphics/CharacterGraphicsController.h"
 
+#include "foundation/common/SystemProvider.h"
 #include "foundation/signals/EventChannel.h"
 #include "meta/crew/animation/CharacterAnimatorConstants.h"
 #include "runner/character/animation/AnimationOverrideSet.h"

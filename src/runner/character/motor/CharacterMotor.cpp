@@ -1,6 +1,7 @@
 #include "runner/character/motor/CharacterMotor.h"
 
 #include "core/EngineLog.h"
+#include "foundation/common/SystemProvider.h"
 #include "runner/character/motor/CharacterAbilityInstance.h"
 #include "runner/character/motor/CustomJumpSettings.h"
 #include "runner/character/motor/CustomJumpingState.h"

@@ -1,7 +1,6 @@
 #include "runner/character/triggers/TeleportExitPad.h"
 
 #include "core/EngineLog.h"
-#include "foundation/signals/EventChannel.h"
 
 namespace VORN::Tarnox {
 

@@ -1,5 +1,4 @@
 #include "runner/character/triggers/TeleporterJumpCurve.h"
-#include "foundation/signals/EventChannel.h"
 
 namespace VORN::Tarnox {
 

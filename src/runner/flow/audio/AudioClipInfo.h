@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioSource.h"
-#include "foundation/signals/EventVariable.h"
+#include "foundation/signals/BoolVariable.h"
 
 namespace VORN::Tarnox {
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/animation/AnimationCurve.h"
+#include "foundation/signals/EventChannelBool.h"
 #include "runner/flow/audio/AnimationEventAudioMapping.h"
 #include "runner/flow/audio/AudioClipInfo.h"
 #include "runner/flow/audio/AudioHandler.h"
 #include "runner/flow/audio/ChannelListeners.h"
+
 #include <array>
 
 namespace VORN::Tarnox {

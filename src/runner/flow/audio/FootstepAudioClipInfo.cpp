@@ -2,6 +2,7 @@
 
 #include "core/EngineLog.h"
 #include "core/Format.h"
+#include "foundation/common/SystemProvider.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/character/motor/CharacterMotor.h"

@@ -3,6 +3,7 @@
 #include "content/assets/AbstractAssetLoader.h"
 #include "core/OrderedMap.h"
 #include "engine/audio/AudioClip.h"
+#include "foundation/signals/EventChannelFloat.h"
 #include "runner/flow/audio/AudioClipInfo.h"
 #include "runner/flow/audio/AudioHandler.h"
 #include "runner/flow/audio/ChannelListeners.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/common/SystemProvider.h"
 #include "runner/flow/audio/AudioClipInfo.h"
 #include "runner/world/entities/MovingTrainListener.h"
 

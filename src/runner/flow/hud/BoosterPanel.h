@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
+#include "foundation/signals/BoolVariable.h"
 #include "foundation/signals/EventVariable.h"
 #include "records/economy/Currency.h"
 

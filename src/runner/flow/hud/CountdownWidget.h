@@ -2,7 +2,8 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
-#include "foundation/signals/EventVariable.h"
+#include "foundation/signals/BoolVariable.h"
+#include "foundation/signals/IntVariable.h"
 
 namespace VORN {
 class TextLabel;

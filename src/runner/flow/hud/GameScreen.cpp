@@ -3,6 +3,7 @@
 #include "core/Reflect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/text/TextLabel.h"
+#include "foundation/common/SystemProvider.h"
 #include "foundation/environments/EnvironmentHandler.h"
 #include "foundation/utilities/StringBuilderExtensions.h"
 #include "meta/challenges/ChallengeManager.h"

@@ -2,7 +2,8 @@
 
 #include "engine/animation/Gradient.h"
 #include "engine/scene/Component.h"
-#include "foundation/signals/EventVariable.h"
+#include "foundation/signals/FloatVariable.h"
+#include "foundation/signals/IntVariable.h"
 
 namespace VORN {
 class Animation;

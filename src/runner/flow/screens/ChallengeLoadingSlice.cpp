@@ -5,6 +5,7 @@
 #include "core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/random/VornRandom.h"
+#include "foundation/random/VornRandomContainer.h"
 #include "meta/base/WorldTourStateInfo.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/ChallengeUIHelper.h"

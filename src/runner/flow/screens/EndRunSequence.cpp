@@ -3,6 +3,7 @@
 #include "core/Reflect.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/text/TextLabel.h"
+#include "foundation/common/SystemProvider.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "records/AppManagers.h"

@@ -2,6 +2,7 @@
 
 #include "core/Reflect.h"
 #include "foundation/signals/EventVariable.h"
+#include "foundation/signals/FloatVariable.h"
 #include "records/AppManagers.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/CharacterStumble.h"

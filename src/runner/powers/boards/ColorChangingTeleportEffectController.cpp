@@ -2,7 +2,7 @@
 
 #include "core/Reflect.h"
 #include "engine/render/Material.h"
-#include "foundation/random/RandomGen.h"
+#include "foundation/random/EngineRandomGen.h"
 #include "foundation/random/VornRandom.h"
 #include "runner/character/CharacterInfo.h"
 

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/Event.h"
-#include "foundation/common/SystemProvider.h"
+#include "foundation/common/AssetSystem.h"
 #include "meta/crew/BoardPowerVisuals.h"
 #include "runner/powers/boards/CustomHoverboardPowerConfigMapping.h"
 #include "runner/powers/boards/CustomHoverboardPowerMapping.h"
 #include "runner/powers/boards/HoverboardPowerMapping.h"
 #include "runner/session/Hoverboard.h"
+
 #include <array>
 
 namespace VORN {

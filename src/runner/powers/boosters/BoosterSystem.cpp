@@ -2,7 +2,9 @@
 
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
+#include "foundation/common/SystemProvider.h"
 #include "foundation/random/VornRandom.h"
+#include "foundation/random/VornRandomContainer.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/multipliers/CoreRunMultiplier.h"
 #include "profile/ProfileManager.h"

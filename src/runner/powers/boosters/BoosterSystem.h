@@ -1,8 +1,9 @@
 #pragma once
 
-#include "foundation/common/SystemProvider.h"
+#include "foundation/common/AssetSystem.h"
 #include "foundation/signals/EventChannel.h"
-#include "foundation/signals/EventVariable.h"
+#include "foundation/signals/EventChannelFloat.h"
+#include "foundation/signals/FloatVariable.h"
 #include "records/economy/Currency.h"
 
 namespace VORN::Tarnox {

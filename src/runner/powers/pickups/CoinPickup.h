@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/signals/EventChannelBool.h"
+#include "foundation/signals/EventChannelInt.h"
 #include "runner/powers/pickups/Pickup.h"
 
 namespace VORN::Tarnox {

@@ -2,6 +2,7 @@
 
 #include "core/Reflect.h"
 #include "foundation/random/VornRandom.h"
+#include "foundation/random/VornRandomContainer.h"
 #include "runner/world/WorldConstants.h"
 
 namespace VORN::Tarnox {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
-#include "foundation/signals/EventChannel.h"
 
 namespace VORN::Tarnox {
 

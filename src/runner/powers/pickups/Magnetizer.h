@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/signals/EventChannel.h"
 #include "runner/powers/pickups/Magnetizable.h"
 
 namespace VORN::Tarnox {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/signals/BoolVariable.h"
 #include "foundation/signals/EventChannel.h"
-#include "foundation/signals/EventVariable.h"
 #include "runner/powers/pickups/PickupRotator.h"
 #include "runner/world/spawning/SpawnedItem.h"
 

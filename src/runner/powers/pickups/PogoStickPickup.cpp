@@ -1,5 +1,6 @@
 #include "runner/powers/pickups/PogoStickPickup.h"
 
+#include "foundation/common/SystemProvider.h"
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/powers/boosters/BoosterSystem.h"
 

@@ -2,7 +2,8 @@
 
 #include "content/gamedata/GameDataManager.h"
 #include "core/Reflect.h"
-#include "foundation/random/VornRandom.h"
+#include "foundation/common/SystemProvider.h"
+#include "foundation/random/VornRandomContainer.h"
 #include "records/world/SpawnData.h"
 #include "runner/world/WorldConstants.h"
 #include "runner/world/spawning/SpawnController.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/signals/EventVariable.h"
+#include "foundation/signals/BoolVariable.h"
 #include "meta/challenges/widgets/ChallengeHeaderWidget.h"
 
 namespace VORN::Tarnox {

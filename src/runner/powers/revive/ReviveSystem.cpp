@@ -2,6 +2,7 @@
 
 #include "content/gamedata/GameDataManager.h"
 #include "core/EngineLog.h"
+#include "foundation/common/SystemProvider.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/economy/RewardsManager.h"
 #include "profile/ProfileManager.h"

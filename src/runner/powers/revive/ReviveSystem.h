@@ -1,9 +1,10 @@
 #pragma once
 
 #include "core/OrderedMap.h"
-#include "foundation/common/SystemProvider.h"
+#include "foundation/common/AssetSystem.h"
 #include "foundation/signals/EventChannel.h"
 #include "foundation/signals/EventVariable.h"
+#include "foundation/signals/IntVariable.h"
 #include "runner/powers/revive/BaseActiveReviveBonus.h"
 
 namespace VORN::Tarnox {

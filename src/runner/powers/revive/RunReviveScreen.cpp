@@ -3,6 +3,7 @@
 #include "content/gamedata/GameDataManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
+#include "foundation/common/SystemProvider.h"
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/ads/controls/AdsButtonWidget.h"
 #include "meta/challenges/ChallengeManager.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/signals/BoolVariable.h"
 #include "foundation/signals/EventVariable.h"
 #include "records/powers/ReviveChoiceInfo.h"
 #include "runner/powers/revive/RunReviveStateInfo.h"

@@ -1,5 +1,6 @@
 #include "core/Reflect.h"
 #include "foundation/signals/EventChannel.h"
+#include "foundation/signals/EventChannelInt.h"
 #include "foundation/signals/EventVariable.h"
 #include "meta/multipliers/CoreRunMultiplier.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"

@@ -1,7 +1,6 @@
 #include "runner/world/chunks/ChunkRandomizer.h"
 
 #include "core/Reflect.h"
-#include "foundation/random/VornRandom.h"
 
 namespace VORN::Tarnox {
 

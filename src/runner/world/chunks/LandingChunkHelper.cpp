@@ -2,6 +2,7 @@
 
 #include "core/Reflect.h"
 #include "foundation/signals/EventChannel.h"
+#include "foundation/signals/EventChannelFloat.h"
 #include "runner/world/chunks/Chunk.h"
 
 namespace VORN::Tarnox {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/common/NamedAsset.h"
+#include "foundation/common/KeyAsset.h"
 
 namespace VORN::Tarnox {
 

@@ -1,6 +1,7 @@
 #include "runner/world/entities/MovingTrain.h"
 
 #include "core/Reflect.h"
+#include "foundation/common/SystemProvider.h"
 #include "runner/world/Runner.h"
 #include "runner/world/chunks/Chunk.h"
 #include "runner/world/entities/MovingTrainListener.h"

@@ -3,6 +3,7 @@
 #include "core/EngineLog.h"
 #include "engine/scene/Scene.h"
 #include "foundation/pooling/PoolManager.h"
+#include "foundation/random/MTRandomGen.h"
 #include "runner/world/chunks/BoundarySlotAssetType.h"
 #include "runner/world/chunks/Chunk.h"
 #include "runner/world/chunks/ChunkBlockRenderer.h"

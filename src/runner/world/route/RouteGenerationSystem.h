@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/common/SystemProvider.h"
+#include "foundation/common/AssetSystem.h"
 #include "foundation/random/VornRandom.h"
 #include "runner/world/route/ChunkBuilder.h"
 #include "runner/world/route/QuickPlayChunkManager.h"

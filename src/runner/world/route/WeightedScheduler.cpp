@@ -4,6 +4,7 @@
 #include "core/Reflect.h"
 #include "foundation/random/VornRandom.h"
 #include "foundation/signals/EventChannel.h"
+#include "foundation/signals/EventChannelFloat.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"

@@ -4,6 +4,7 @@
 #include "core/EngineLog.h"
 #include "core/Text.h"
 #include "foundation/random/VornRandom.h"
+#include "foundation/random/VornRandomContainer.h"
 #include "meta/events/hunts/CharacterHuntManager.h"
 #include "meta/events/hunts/WordHuntManager.h"
 #include "meta/events/live/LiveEventsManager.h"

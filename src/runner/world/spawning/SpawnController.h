@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/common/SystemProvider.h"
+#include "foundation/common/AssetSystem.h"
 #include "records/world/SpawnData.h"
 #include "runner/world/spawning/SpawnID.h"
 #include "runner/world/spawning/SpawnIDCollection.h"

@@ -2,6 +2,7 @@
 
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
+#include "foundation/common/SystemProvider.h"
 #include "runner/world/CharacterMotorEvents.h"
 #include "runner/world/Runner.h"
 #include "runner/world/entities/AutoDespawner.h"

@@ -2,6 +2,7 @@
 
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
+#include "foundation/signals/BoolVariable.h"
 #include "foundation/signals/EventVariable.h"
 #include "runner/world/Runner.h"
 #include "runner/world/themes/ThemeSystem.h"

@@ -2,6 +2,7 @@
 
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
+#include "foundation/random/EngineRandomGen.h"
 #include "foundation/random/VornRandom.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Math.h"
-#include "foundation/common/NamedAsset.h"
+#include "foundation/common/KeyAsset.h"
 #include "runner/world/themes/BackgroundLayer.h"
 #include "runner/world/themes/LegendaryPieceConfig.h"
 

@@ -3,6 +3,7 @@
 #include "core/Reflect.h"
 #include "core/Text.h"
 #include "engine/scene/FrameLoop.h"
+#include "foundation/common/SystemProvider.h"
 #include "foundation/settings/Settings.h"
 #include "meta/events/cities/CitiesManager.h"
 #include "records/AppManagers.h"

@@ -1,7 +1,7 @@
 #include "runner/world/themes/ThemedAssetRandomizerController.h"
 
 #include "core/Reflect.h"
-#include "foundation/random/VornRandom.h"
+#include "foundation/random/EngineRandomGen.h"
 #include "runner/world/chunks/ChunkRandomizer.h"
 #include "runner/world/themes/ThemedAsset.h"
 

@@ -1,6 +1,7 @@
 #include "services/accounts/backend/AppServices.h"
 
 #include "content/gamedata/VantorHelperAsync.h"
+#include "foundation/logging/LogChannels.h"
 #include "records/AppManagers.h"
 #include "records/menus/Mail.h"
 #include "ui/localization/LocalizationManager.h"

@@ -2,7 +2,8 @@
 
 #include "core/Reflect.h"
 #include "foundation/settings/RecordReader.h"
-#include "foundation/settings/Settings.h"
+#include "foundation/settings/SettingsAttribute.h"
+#include "foundation/settings/SettingsPresentationAttribute.h"
 #include "services/accounts/backend/AppServiceSettingIdAttribute.h"
 #include "services/accounts/backend/AppServiceSettings.h"
 

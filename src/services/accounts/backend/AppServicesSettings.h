@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Type.h"
+#include "core/Attributed.h"
 #include "services/accounts/backend/AppServiceSettings.h"
 
 namespace VORN::Tarnox {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/Ref.h"
+#include "foundation/logging/ILogChannel.h"
 #include "foundation/logging/Log.h"
+#include "foundation/logging/LogChannels.h"
 #include "services/accounts/social/SocialProvider.h"
 
 namespace VORN::Tarnox {

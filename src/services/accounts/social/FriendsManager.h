@@ -2,7 +2,9 @@
 
 #include "core/Ref.h"
 #include "core/Task.h"
+#include "foundation/logging/ILogChannel.h"
 #include "foundation/logging/Log.h"
+#include "foundation/logging/LogChannels.h"
 #include "records/accounts/MetaPlayer.h"
 
 #include <unordered_map>

@@ -3,6 +3,7 @@
 #include "core/Reflect.h"
 #include "engine/assets/Assets.h"
 #include "foundation/settings/Settings.h"
+#include "foundation/settings/SettingsAttribute.h"
 #include "services/ads/library/AdSystemConstants.h"
 #include "services/ads/library/ClientCappingConditionalList.h"
 

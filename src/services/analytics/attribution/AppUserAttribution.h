@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/logging/LogChannels.h"
 #include "services/analytics/attribution/UserAttributionManager.h"
 
 namespace VORN::Tarnox {

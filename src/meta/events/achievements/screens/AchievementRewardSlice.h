@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/signals/EventChannel.h"
 #include "meta/rewards/BaseRewardSlice.h"
 #include "records/economy/RewardItemData.h"
 #include "ui/navigation/TabNavigation.h"

@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
+#include "foundation/common/SystemProvider.h"
 #include "meta/events/achievements/Achievement.h"
 #include "meta/events/achievements/AchievementRewardStateInfo.h"
 #include "meta/events/achievements/AchievementsManager.h"

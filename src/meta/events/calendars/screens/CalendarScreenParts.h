@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/DateTime.h"
+#include "foundation/logging/ILogChannel.h"
 #include "foundation/logging/Log.h"
+#include "foundation/logging/LogChannels.h"
 #include "meta/base/tooltips/GenericTooltip.h"
 #include "meta/base/tooltips/TooltipManager.h"
 #include "records/AppCore.h"

@@ -5,7 +5,6 @@
 #include "core/Time.h"
 #include "engine/animation/Tween.h"
 #include "engine/ui/text/TextLabel.h"
-#include "foundation/common/SystemProvider.h"
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/ads/controls/AdsButtonWidget.h"
 #include "meta/base/tooltips/TooltipArrowAnchorPosition.h"

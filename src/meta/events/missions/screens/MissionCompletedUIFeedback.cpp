@@ -4,7 +4,6 @@
 
 #include "content/gamedata/GameDataManager.h"
 #include "engine/ui/text/TextLabel.h"
-#include "foundation/common/SystemProvider.h"
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/ads/controls/AdsButtonWidget.h"
 #include "meta/economy/ShopManager.h"

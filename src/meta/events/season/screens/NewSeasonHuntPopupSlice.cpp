@@ -1,7 +1,6 @@
 #include "meta/events/season/screens/NewSeasonHuntPopupSlice.h"
 
 #include "core/Reflect.h"
-#include "foundation/common/SystemProvider.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/economy/purchase/PriceDisplay.h"
 #include "meta/events/cities/CitiesManager.h"

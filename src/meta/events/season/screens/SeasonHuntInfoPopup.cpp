@@ -1,7 +1,6 @@
 #include "meta/events/season/screens/SeasonHuntInfoPopup.h"
 
 #include "core/Reflect.h"
-#include "foundation/common/SystemProvider.h"
 #include "meta/economy/PurchaseEventData.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/economy/purchase/PriceDisplay.h"

@@ -1,7 +1,6 @@
 #include "meta/events/season/screens/SeasonInfoWidget.h"
 
 #include "core/Reflect.h"
-#include "foundation/common/SystemProvider.h"
 #include "meta/economy/purchase/PriceDisplay.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "ui/UIManager.h"

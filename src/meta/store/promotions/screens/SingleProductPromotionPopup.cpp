@@ -4,7 +4,6 @@
 #include "core/EngineLog.h"
 #include "core/Format.h"
 #include "core/Reflect.h"
-#include "foundation/common/SystemProvider.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/base/popups/PopupManager.h"
 #include "meta/crew/BoardsManager.h"

@@ -2,6 +2,7 @@
 
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
+#include "foundation/common/SystemProvider.h"
 #include "platform/Clipboard.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"

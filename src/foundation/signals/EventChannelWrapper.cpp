@@ -1,0 +1,9 @@
+#include "foundation/signals/EventChannelWrapper.h"
+
+namespace VORN {
+
+VORN_REFLECT(EventChannelWrapper) {
+    FIELDS(Channel, Event);
+}
+
+} // namespace VORN

@@ -1,0 +1,7 @@
+#include "foundation/signals/FloatVariable.h"
+
+namespace VORN {
+
+VORN_REFLECT(FloatVariable, EventVariable<float>) {}
+
+} // namespace VORN

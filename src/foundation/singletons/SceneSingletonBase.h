@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Component.h"
+
+namespace VORN {
+
+/// The part of SceneSingleton that does not depend on the type.
+class SceneSingletonBase : public Component {
+public:
+    /// The `HideFlags` of an object that belongs to no authored scene.
+    static constexpr int HideAndDontSave = 61;
+    static constexpr bool IsShuttingDown = false;
+
+    /// A copy of the template; null, with an error logged, when there is none.
+    static Ref<SceneObject> InstantiateSceneObjectFromPath(std::string_view path);
+
+    int ID() const { return GetTransform().InstanceId(); }
+    bool IsInitialized() const { return _isInitialized; }
+    bool IsSavedInHierarchy() const;
+    void SetIsSavedInHierarchy(bool saved);
+    std::string ToString() const;
+
+    /// Set as soon as its destruction is decided.
+    bool IsDestroyed = false;
+
+protected:
+    using Slot = Ref<SceneSingletonBase>;
+
+    /// Runs once, when the instance has taken its place. Override this rather than `OnCreate`.
+    virtual void SubclassInitialize() {}
+    /// An override must call this one.
+    void OnDestroy() override;
+
+    /// Fills an empty `slot`, from the type's template or else by `construct`. Null when that fails.
+    static SceneSingletonBase* Provide(Slot& slot, const Type& type, FunctionRef<SceneSingletonBase*()> construct);
+    void BaseInitialization(Slot& slot);
+
+private:
+    /// The newer replaces the older, unless only the older is part of an authored scene.
+    void DestroyNewMeOrOldInstance(Slot& slot);
+
+    bool _isInitialized = false;
+};
+
+} // namespace VORN

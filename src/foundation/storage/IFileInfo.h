@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "foundation/storage/FileSystem.h"
+#include "foundation/storage/IFileSystemInfo.h"
+
+namespace VORN {
+
+class IDirectoryInfo;
+
+class IFileInfo : public virtual IFileSystemInfo {
+public:
+    virtual int64_t Length() const = 0;
+    virtual std::string DirectoryName() const = 0;
+    virtual std::shared_ptr<IDirectoryInfo> Directory() const = 0;
+    virtual bool IsReadOnly() const = 0;
+    virtual void SetReadOnly(bool readOnly) = 0;
+    virtual FileStream Open(FileMode mode, FileAccess access = FileAccess::ReadWrite) = 0;
+    /// These give the destination.
+    virtual std::shared_ptr<IFileInfo> CopyTo(const std::string& destination, bool overwrite = false) = 0;
+    virtual std::shared_ptr<IFileInfo> Replace(const std::string& destination, const std::string& backup) = 0;
+};
+
+} // namespace VORN

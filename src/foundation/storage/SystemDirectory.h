@@ -1,0 +1,11 @@
+#pragma once
+
+namespace VORN {
+
+class IDirectory;
+
+struct SystemDirectory {
+    static IDirectory& GetWrapper();
+};
+
+} // namespace VORN
