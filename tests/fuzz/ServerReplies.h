@@ -26,6 +26,7 @@
 #include "records/challenges/ChallengeGroup.h"
 #include "records/challenges/TopRunData.h"
 #include "records/challenges/TopRunGroup.h"
+#include "records/challenges/TournamentMetaPlayer.h"
 #include "records/events/SchedulerData.h"
 #include "records/menus/Mail.h"
 #include "services/accounts/auth/AuthJson.h"

@@ -3,6 +3,7 @@
 #include "profile/versioning/ModelMergers.h"
 #include "profile/versioning/ModelMigrators.h"
 #include "records/challenges/TopRunModel.h"
+#include "records/challenges/UnsubmittedScore.h"
 #include "records/crew/BoardsInventoryModel.h"
 #include "records/crew/CharactersInventoryModel.h"
 #include "records/economy/WalletModel.h"

@@ -3,6 +3,7 @@
 #include "core/Text.h"
 #include "records/content/KeyReference.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
+#include "records/content/TypedKeyReferences.h"
 #include "json/schema/JsonSchemaAttributes.h"
 
 #include <algorithm>

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "meta/economy/AdPlacementCaps.h"
+#include "records/ads/AdPlacementData.h"
 #include "records/ads/AdPlacementOptionsId.h"
-#include "records/ads/AdPlacementsData.h"
 #include "records/ads/AdPlacementsModel.h"
+#include "records/ads/AdPlacementsViews.h"
+#include "records/ads/BaseAdPlacementData.h"
+#include "records/ads/InterstitialPlacementData.h"
+#include "records/ads/InterstitialsGlobalCapData.h"
 #include "services/ads/library/AbstractAds.h"
 #include "services/ads/library/AdRequestManager.h"
 

@@ -4,6 +4,7 @@
 #include "meta/base/WorldTourStateInfo.h"
 #include "records/challenges/ChallengeData.h"
 #include "records/challenges/ChallengeSetEntry.h"
+#include "records/challenges/ParticipationCost.h"
 #include "records/challenges/TopRunResult.h"
 #include "ui/dialogs/StateInfoWithCallbacks.h"
 #include "ui/navigation/DefaultNavigationContextBase.h"

@@ -11,6 +11,7 @@
 #include "records/events/MissionsData.h"
 #include "records/events/SeasonHuntData.h"
 #include "records/powers/ActiveGameModifiers.h"
+#include "records/requirements/RequirementWithOperatorInstance.h"
 #include "records/requirements/RequirementsFactory.h"
 #include "records/run/RunStatus.h"
 #include "records/run/TutorialModel.h"

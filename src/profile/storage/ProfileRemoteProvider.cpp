@@ -6,6 +6,7 @@
 #include "profile/imports/ProfileImports.h"
 #include "profile/imports/ProfileLegacy.h"
 #include "profile/storage/ModelLocalStreamer.h"
+#include "records/profile/CloudSyncModel.h"
 #include "records/profile/IdentityModel.h"
 
 namespace VORN::Tarnox {

@@ -5,6 +5,7 @@
 #include "profile/versioning/ModelMergers.h"
 #include "records/challenges/ChallengeModel.h"
 #include "records/challenges/TopRunModel.h"
+#include "records/challenges/UnsubmittedScore.h"
 #include "records/events/AchievementsModel.h"
 #include "records/events/CalendarModel.h"
 #include "records/events/CharacterHuntModel.h"

@@ -1,10 +1,19 @@
 #include "profile/versioning/ModelMigrators.h"
 
 #include "records/crew/BoardsInventoryModel.h"
+#include "records/crew/BoardsInventoryModelV1.h"
+#include "records/crew/BoardsInventoryModelV2.h"
 #include "records/crew/CharactersInventoryModel.h"
+#include "records/crew/CharactersInventoryModelV1.h"
+#include "records/crew/CharactersInventoryModelV2.h"
+#include "records/crew/OwnedBoardEntry.h"
+#include "records/crew/OwnedBoardEntryV1.h"
+#include "records/crew/OwnedCharacterState.h"
+#include "records/crew/OwnedCharacterStateV1.h"
 #include "records/economy/WalletModel.h"
 #include "records/events/SeasonHuntModel.h"
 #include "records/powers/UpgradesModel.h"
+#include "records/powers/UpgradesModelV1.h"
 
 namespace VORN::Tarnox {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "core/DateTime.h"
 #include "core/Ref.h"
+#include "records/accounts/ChallengeMetaPlayer.h"
 #include "records/accounts/MetaPlayer.h"
 
 #include <vector>

@@ -48,6 +48,8 @@ struct Currency {
     /// Reads a currency inside free-form data, where the value is called "amount". A bad one is reported and gives
     /// null.
     static Shared<Currency> Parse(const JsonDict& json);
+    /// Both set and equal; a missing price matches nothing.
+    static bool IsSamePrice(const Shared<Currency>& a, const Shared<Currency>& b) { return a && b && *a == *b; }
 
     bool IsToken() const { return IsTokenType(CurrencyType); }
     bool IsAdCost() const { return CurrencyType == CurrencyType::None && !AdPlacement.empty(); }

@@ -16,24 +16,20 @@ JsonSchema Text() {
     return JsonSchema(JsonSchema::Type::String);
 }
 
-JsonSchema Constant(std::string value) {
-    return JsonSchema().SetConstValue(std::move(value));
-}
-
 JsonSchema Items() {
     return JsonSchema(JsonSchema::Type::Array);
 }
 
 /// These product types are named like their reward types.
 JsonSchema GetProductItemTypeSchema(RewardType rewardType) {
-    const JsonSchema name = Constant(EnumName(rewardType));
+    const JsonSchema name = JsonSchema().SetConstValue(EnumName(rewardType));
     const JsonSchema item = JsonSchema(JsonSchema::Type::Object).AddProperty("type", name);
     return JsonSchema().If("productType", name).Then("items", Items().SetItemsSchema(item));
 }
 
 JsonSchema GetIdRewardSchema(RewardType rewardType, const Type& referenceType) {
     return JsonSchema()
-        .If("type", Constant(EnumName(rewardType)))
+        .If("type", JsonSchema().SetConstValue(EnumName(rewardType)))
         .Then("id", Text().SetVornClassReference(referenceType));
 }
 
@@ -41,7 +37,9 @@ JsonSchema GetIdRewardSchema(RewardType rewardType, const Type& referenceType) {
 
 void ProductItemsValidator::AddConstraint(JsonSchema& objectSchema, const JsonFieldInfo&) const {
     objectSchema.AddAllOf({
-        JsonSchema().If("productType", JsonSchema().Not(Constant("Bundle"))).Then("items", Items().SetMaxItems(1)),
+        JsonSchema()
+            .If("productType", JsonSchema().Not(JsonSchema().SetConstValue("Bundle")))
+            .Then("items", Items().SetMaxItems(1)),
         GetProductItemTypeSchema(RewardType::Character),
         GetProductItemTypeSchema(RewardType::Hoverboard),
         GetProductItemTypeSchema(RewardType::City),
@@ -60,7 +58,7 @@ void RewardIDValidator::AddConstraint(JsonSchema& objectSchema, const JsonFieldI
         GetIdRewardSchema(RewardType::Character, TypeOf<CharacterData>()),
         GetIdRewardSchema(RewardType::Hoverboard, TypeOf<BoardData>()),
         GetIdRewardSchema(RewardType::City, TypeOf<CityData>()),
-        JsonSchema().If("type", Constant("Trophy")).Then("id", Text()),
+        JsonSchema().If("type", JsonSchema().SetConstValue("Trophy")).Then("id", Text()),
     });
 }
 

@@ -5,6 +5,7 @@
 #include "core/Lists.h"
 #include "core/Text.h"
 #include "records/content/KeyReference.h"
+#include "records/content/TypedKeyReferences.h"
 #include "records/economy/GameDataValidators.h"
 #include "records/economy/PromotionData.h"
 
@@ -24,10 +25,6 @@ std::optional<ProductType> ProductTypeOf(RewardType type) {
     case RewardType::SeasonHuntToken: return ProductType::SeasonHuntToken;
     default: return std::nullopt;
     }
-}
-
-bool IsSamePrice(const Shared<Currency>& a, const Shared<Currency>& b) {
-    return a && b && *a == *b;
 }
 
 } // namespace
@@ -126,11 +123,11 @@ DynamicProductData::DynamicProductData(const ProductData& templateProduct) : Pro
 
 bool DynamicProductData::MatchesSale(const SalesData& sale) const {
     return ProductData::MatchesSale(sale) && GetMainQuantity() == sale.ItemAmount &&
-           IsSamePrice(Cost, sale.DiscountPrice);
+           Currency::IsSamePrice(Cost, sale.DiscountPrice);
 }
 
 bool DynamicProductContent::MatchesContent(const SalesData& sale) const {
-    return ItemAmount == sale.ItemAmount && IsSamePrice(Price, sale.DiscountPrice);
+    return ItemAmount == sale.ItemAmount && Currency::IsSamePrice(Price, sale.DiscountPrice);
 }
 
 void ProductDataCollection::RegisterReferences() {

@@ -2,6 +2,7 @@
 
 #include "records/economy/RewardItemData.h"
 #include "records/powers/ModifierData.h"
+#include "records/powers/ProductModifier.h"
 
 namespace VORN::Tarnox {
 

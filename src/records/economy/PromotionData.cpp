@@ -4,6 +4,7 @@
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "records/content/KeyReference.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
+#include "records/content/TypedKeyReferences.h"
 #include "records/economy/ShopModel.h"
 #include "records/requirements/RequirementsCollection.h"
 

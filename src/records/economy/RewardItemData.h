@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/OrderedMap.h"
-#include "records/crew/ItemIdentifiers.h"
+#include "records/crew/BoardUpgradeIdentifier.h"
+#include "records/crew/CharacterOutfitIdentifier.h"
 #include "records/economy/Currency.h"
 #include "records/economy/RewardOrigin.h"
 

@@ -4,6 +4,7 @@
 #include "foundation/random/VornRandom.h"
 #include "records/content/KeyReference.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
+#include "records/content/TypedKeyReferences.h"
 
 namespace VORN::Tarnox {
 

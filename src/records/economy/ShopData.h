@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/content/KeyReference.h"
+#include "records/content/TypedKeyReferences.h"
 #include "records/economy/ProductData.h"
 
 namespace VORN::Tarnox {

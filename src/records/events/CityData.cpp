@@ -3,6 +3,7 @@
 #include "core/Lists.h"
 #include "records/content/KeyReference.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
+#include "records/content/TypedKeyReferences.h"
 
 namespace VORN::Tarnox {
 

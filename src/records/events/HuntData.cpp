@@ -2,7 +2,9 @@
 
 #include "records/content/KeyReference.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
+#include "records/content/TypedKeyReferences.h"
 #include "records/crew/CharacterData.h"
+#include "records/crew/CharacterSetData.h"
 #include "json/schema/JsonSchemaAttributes.h"
 
 namespace VORN::Tarnox {

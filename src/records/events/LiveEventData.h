@@ -5,6 +5,7 @@
 #include "records/powers/MutatorData.h"
 #include "records/powers/TemporaryMultiplierData.h"
 #include "records/world/SpawnData.h"
+#include "records/world/SpawnSetData.h"
 
 #include <string>
 #include <string_view>

@@ -2,6 +2,7 @@
 
 #include "core/Lists.h"
 #include "records/content/KeyReference.h"
+#include "records/content/TypedKeyReferences.h"
 #include "json/schema/JsonSchemaAttributes.h"
 
 namespace VORN::Tarnox {

@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "records/content/KeyReference.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
+#include "records/content/TypedKeyReferences.h"
 #include "json/schema/JsonSchemaAttributes.h"
 
 namespace VORN::Tarnox {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "records/crew/ItemIdentifiers.h"
+#include "records/crew/BoardUpgradeIdentifier.h"
+#include "records/crew/CharacterOutfitIdentifier.h"
 #include "records/economy/Currency.h"
 #include "records/economy/RewardItemData.h"
 

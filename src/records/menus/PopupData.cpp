@@ -1,20 +1,8 @@
 #include "records/menus/PopupData.h"
 
-#include "records/ads/CrossPromotionPopupEntry.h"
 #include "json/schema/JsonSchemaAttributes.h"
 
 namespace VORN::Tarnox {
-
-VORN_REFLECT(PopupEntry) {
-    FIELD(Type, SerializedAs("type"), RequiredAttribute(), EnumAsString());
-    FIELD(ViewConfig, SerializedAs("viewConfig"));
-    FIELD(RuntimeGroup, SerializedAs("runtimeGroup"));
-    FIELD(PopupIntervalMinutes, SerializedAs("popupIntervalMinutes"));
-    FIELD(SessionCap, SerializedAs("sessionCap"));
-    FIELD(DailyCap, SerializedAs("dailyCap"));
-    FIELD(TotalCap, SerializedAs("totalCap"));
-    FIELD(Requirements, SerializedAs("requirements"));
-}
 
 VORN_REFLECT(PopupData) {
     type.Attribute(ValidatableDataAttribute());

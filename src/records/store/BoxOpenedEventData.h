@@ -1,7 +1,8 @@
 #pragma once
 
-#include "foundation/signals/EventChannel.h"
 #include "records/economy/RewardOrigin.h"
+
+#include <string>
 
 namespace VORN::Tarnox {
 
@@ -10,7 +11,5 @@ struct BoxOpenedEventData {
     std::string Id;
     RewardOrigin Origin{};
 };
-
-class BoxOpenedEventChannel : public TypedEventChannel<BoxOpenedEventData> {};
 
 } // namespace VORN::Tarnox

@@ -8,6 +8,8 @@
 #include "meta/economy/ShopManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
+#include "records/crew/BoardDataCollection.h"
+#include "records/crew/CharacterDataCollection.h"
 #include "records/economy/GameDataValidators.h"
 #include "records/economy/WalletModel.h"
 #include "records/events/CityData.h"

@@ -6,6 +6,7 @@
 #include "records/AppManagers.h"
 #include "records/economy/WalletModel.h"
 #include "records/events/CalendarModel.h"
+#include "records/requirements/RequirementData.h"
 #include "records/requirements/RequirementsCollection.h"
 #include "records/requirements/RequirementsFactory.h"
 #include "records/time/AppTime.h"

@@ -5,6 +5,7 @@
 #include "meta/events/live/MutatorManager.h"
 #include "records/AppManagers.h"
 #include "records/crew/CharacterData.h"
+#include "records/crew/CharacterDataCollection.h"
 #include "records/economy/LootTableData.h"
 #include "records/events/SchedulerData.h"
 

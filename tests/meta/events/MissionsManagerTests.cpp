@@ -9,6 +9,7 @@
 #include "records/AppManagers.h"
 #include "records/economy/WalletModel.h"
 #include "records/events/MissionsModel.h"
+#include "records/requirements/RequirementData.h"
 #include "records/requirements/RequirementsCollection.h"
 #include "records/requirements/RequirementsFactory.h"
 

@@ -7,6 +7,7 @@
 #include "meta/events/missions/MissionsManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "records/challenges/ChallengeInstanceData.h"
+#include "records/challenges/EliteChallengeInstanceData.h"
 #include "records/challenges/RewardTierData.h"
 #include "records/economy/ProductData.h"
 #include "records/events/CalendarModel.h"

@@ -2,6 +2,7 @@
 
 #include "core/Event.h"
 #include "records/AppManagers.h"
+#include "records/menus/TooltipEntry.h"
 #include "records/menus/UserIngameCommunicationData.h"
 #include "ui/localization/LocalizationManager.h"
 

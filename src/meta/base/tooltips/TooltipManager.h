@@ -3,6 +3,7 @@
 #include "core/FunctionRef.h"
 #include "core/OrderedMap.h"
 #include "core/Ref.h"
+#include "records/menus/TooltipEntry.h"
 #include "records/menus/UserIngameCommunicationData.h"
 
 #include <span>

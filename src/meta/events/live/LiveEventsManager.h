@@ -9,6 +9,7 @@
 #include "records/events/LiveEventData.h"
 #include "records/events/SchedulerData.h"
 #include "records/world/SpawnData.h"
+#include "records/world/SpawnSetData.h"
 
 #include <optional>
 

@@ -15,6 +15,8 @@
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeData.h"
+#include "records/challenges/ChallengeDataCollection.h"
+#include "records/challenges/ChallengeSet.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/PromotionData.h"
 #include "records/economy/RewardItemData.h"

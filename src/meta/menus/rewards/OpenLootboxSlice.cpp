@@ -22,6 +22,7 @@
 #include "records/economy/LootTableData.h"
 #include "records/economy/WalletModel.h"
 #include "records/events/CharacterHuntModel.h"
+#include "records/store/BoxOpenedEventChannel.h"
 #include "records/store/BoxOpenedEventData.h"
 #include "ui/UIHelper.h"
 #include "ui/UIManager.h"

@@ -19,6 +19,7 @@
 #include "records/economy/ProductData.h"
 #include "records/economy/RewardItemData.h"
 #include "records/powers/ModifierData.h"
+#include "records/powers/ProductModifier.h"
 #include "records/powers/ScoreMultiplierType.h"
 #include "ui/images/CurrencyVisuals.h"
 #include "ui/images/ImageLoader.h"

@@ -12,6 +12,7 @@
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
 #include "records/economy/ShopData.h"
+#include "records/menus/InGameNotificationInstance.h"
 #include "records/menus/InGameNotificationsModel.h"
 #include "ui/UIManager.h"
 #include "ui/scrolling/ScrollListSnapping.h"

@@ -7,6 +7,8 @@
 #include "meta/crew/preview/CharacterRenderImage.h"
 #include "records/AppManagers.h"
 #include "records/crew/CharacterData.h"
+#include "records/crew/CharacterDataCollection.h"
+#include "records/crew/OutfitData.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/ShopData.h"
 #include "ui/UIManager.h"

@@ -3,8 +3,11 @@
 // What the backend's services are sent, and what they answer.
 
 #include "core/Ref.h"
+#include "records/accounts/BaseMetaPlayer.h"
+#include "records/accounts/FriendMetaPlayer.h"
 #include "records/accounts/FriendMetrics.h"
 #include "records/accounts/MetaPlayer.h"
+#include "records/accounts/MetricData.h"
 #include "services/accounts/backend/RestResponse.h"
 
 namespace VORN::Tarnox {

@@ -3,6 +3,7 @@
 #include "core/Ref.h"
 #include "core/Task.h"
 #include "foundation/logging/Log.h"
+#include "records/accounts/FriendMetaPlayer.h"
 #include "records/accounts/MetaPlayer.h"
 
 #include <unordered_map>

@@ -1,0 +1,12 @@
+#include "records/accounts/LeaderboardEntryData.h"
+
+#include "json/schema/JsonSchemaAttributes.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(LeaderboardEntryData) {
+    FIELD(Name, SerializedAs("name"));
+    FIELD(Score, SerializedAs("score"), MinimumValueAttribute(0));
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,14 @@
+#include "records/ads/BaseAdPlacementData.h"
+
+#include "json/schema/JsonSchemaAttributes.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(BaseAdPlacementData) {
+    FIELD(ID, SerializedAs("id"), RequiredAttribute());
+    FIELD(AdPlacementID, SerializedAs("adPlacementId"), RequiredAttribute());
+    FIELD(DailyCap, SerializedAs("dailyCap"), MinimumValueAttribute(-1));
+    FIELD(SessionCap, SerializedAs("sessionCap"), MinimumValueAttribute(-1));
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,14 @@
+#include "records/ads/InterstitialsGlobalCapData.h"
+
+#include "json/schema/JsonSchemaAttributes.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(InterstitialsGlobalCapData) {
+    FIELD(SessionCap, SerializedAs("sessionCap"), RequiredAttribute());
+    FIELD(DailyCap, SerializedAs("dailyCap"), RequiredAttribute());
+    FIELD(MinInterval, SerializedAs("minInterval"), RequiredAttribute());
+    FIELD(Requirements, SerializedAs("requirements"));
+}
+
+} // namespace VORN::Tarnox

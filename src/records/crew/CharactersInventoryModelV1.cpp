@@ -1,0 +1,11 @@
+#include "records/crew/CharactersInventoryModelV1.h"
+#include "json/JsonAttributes.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(CharactersInventoryModelV1, ModelBase) {
+    FIELD(SelectedCharacter, SerializedAs("selected"));
+    FIELD(OwnedCharacters, SerializedAs("owned"));
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,12 @@
+#include "records/crew/OwnedCharacterStateV1.h"
+#include "json/JsonAttributes.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(OwnedCharacterStateV1) {
+    FIELD(ID, SerializedAs("id"));
+    FIELD(OwnedOutfits, SerializedAs("ownedOutfits"));
+    FIELD(LastSelectedOutfit, SerializedAs("lastOutfit"));
+}
+
+} // namespace VORN::Tarnox

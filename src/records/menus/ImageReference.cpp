@@ -1,0 +1,16 @@
+#include "records/menus/ImageReference.h"
+
+#include "json/JsonAttributes.h"
+
+#include <charconv>
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(ImageReference) {
+    FIELD(URL, SerializedAs("url"));
+    FIELD(Key, SerializedAs("key"));
+    FIELD(Width, SerializedAs("width"));
+    FIELD(Height, SerializedAs("height"));
+}
+
+} // namespace VORN::Tarnox

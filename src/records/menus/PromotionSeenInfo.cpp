@@ -1,0 +1,12 @@
+#include "records/menus/PromotionSeenInfo.h"
+
+#include "json/JsonAttributes.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(PromotionSeenInfo) {
+    FIELD(NextShowTime, SerializedAs("lastSeenTime"));
+    FIELD(RemoveAtTime, SerializedAs("removeAtTime"));
+}
+
+} // namespace VORN::Tarnox
