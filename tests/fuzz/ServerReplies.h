@@ -28,6 +28,7 @@
 #include "records/challenges/TopRunGroup.h"
 #include "records/challenges/TournamentMetaPlayer.h"
 #include "records/events/SchedulerData.h"
+#include "records/events/TimeSlotStatus.h"
 #include "records/menus/Mail.h"
 #include "services/accounts/auth/AuthJson.h"
 #include "services/accounts/backend/ServiceRecords.h"

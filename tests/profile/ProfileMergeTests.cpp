@@ -7,6 +7,7 @@
 #include "records/crew/BoardsInventoryModel.h"
 #include "records/crew/CharactersInventoryModel.h"
 #include "records/economy/WalletModel.h"
+#include "records/economy/WalletModelV1.h"
 #include "records/events/WordHuntModel.h"
 #include "records/powers/UpgradesModel.h"
 #include "records/profile/IdentityModel.h"

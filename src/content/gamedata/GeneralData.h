@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/OrderedMap.h"
+#include "records/economy/GlobalFallbackEntry.h"
 #include "records/economy/RewardItemData.h"
 
 #include <string>

@@ -18,6 +18,8 @@
 #include "records/crew/CharacterData.h"
 #include "records/crew/CharacterDataCollection.h"
 #include "records/crew/CharactersInventoryModel.h"
+#include "records/economy/LootBoxDataCollection.h"
+#include "records/economy/ProductDataCollection.h"
 #include "records/economy/ShopModel.h"
 #include "records/economy/WalletModel.h"
 #include "records/powers/UpgradesModel.h"

@@ -8,6 +8,8 @@
 #include "records/AppManagers.h"
 #include "records/crew/BoardsInventoryModel.h"
 #include "records/crew/CharactersInventoryModel.h"
+#include "records/events/CrewBonusData.h"
+#include "records/events/CrewBonusEntryData.h"
 #include "records/events/MissionsData.h"
 #include "records/events/SeasonHuntData.h"
 #include "records/powers/ActiveGameModifiers.h"

@@ -6,8 +6,10 @@
 #include "records/crew/OwnedBoardEntryV1.h"
 #include "records/crew/OwnedCharacterStateV1.h"
 #include "records/economy/WalletModel.h"
+#include "records/events/MissionEntry.h"
 #include "records/events/MissionsModel.h"
 #include "records/events/SeasonHuntModel.h"
+#include "records/events/SeasonHuntRewardStateV1.h"
 #include "records/menus/InGameNotificationInstance.h"
 #include "records/menus/InGameNotificationsModel.h"
 

@@ -11,7 +11,12 @@
 #include "records/crew/OwnedCharacterState.h"
 #include "records/crew/OwnedCharacterStateV1.h"
 #include "records/economy/WalletModel.h"
+#include "records/economy/WalletModelV1.h"
+#include "records/economy/WalletModelV2.h"
 #include "records/events/SeasonHuntModel.h"
+#include "records/events/SeasonHuntModelV1.h"
+#include "records/events/SeasonHuntRewardState.h"
+#include "records/events/SeasonHuntRewardStateV1.h"
 #include "records/powers/UpgradesModel.h"
 #include "records/powers/UpgradesModelV1.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "records/ads/LinkData.h"
-#include "records/economy/PromotionDisplayData.h"
+#include "records/economy/HomeButtonPromotionDisplayData.h"
 #include "records/economy/RewardItemData.h"
 #include "records/menus/PopupData.h"
 #include "records/menus/PopupEntry.h"

@@ -9,6 +9,7 @@
 #include "records/content/KeyReference.h"
 #include "records/content/TypedKeyReferences.h"
 #include "records/economy/Currency.h"
+#include "records/economy/CurrencyConversionData.h"
 #include "records/events/SchedulerData.h"
 #include "records/requirements/RequirementsCollection.h"
 

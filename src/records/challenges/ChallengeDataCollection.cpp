@@ -2,6 +2,7 @@
 
 #include "core/Text.h"
 #include "foundation/collections/FindRecord.h"
+#include "records/content/KeyReference.h"
 #include "json/schema/JsonSchemaAttributes.h"
 
 namespace VORN::Tarnox {

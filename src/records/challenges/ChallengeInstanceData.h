@@ -9,6 +9,7 @@
 #include "records/challenges/ParticipationCost.h"
 #include "records/challenges/RewardTierData.h"
 #include "records/economy/Currency.h"
+#include "records/economy/IChallengeProgress.h"
 #include "records/economy/IRewardProgress.h"
 #include "records/economy/RewardItemData.h"
 

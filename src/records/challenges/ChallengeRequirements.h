@@ -8,6 +8,7 @@
 #include "records/challenges/RequirementSelectedCharacter.h"
 #include "records/challenges/RequirementSelectedHoverboard.h"
 #include "records/economy/Currency.h"
+#include "records/economy/CurrencyConversionData.h"
 #include "records/economy/RewardItemData.h"
 #include "records/requirements/RequirementsCollection.h"
 

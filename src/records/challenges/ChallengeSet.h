@@ -5,6 +5,8 @@
 #include "records/content/KeyReference.h"
 #include "records/content/TypedKeyReferences.h"
 #include "records/events/SchedulerData.h"
+#include "records/events/TimeSlotData.h"
+#include "records/events/TimeSlotStatus.h"
 #include "records/requirements/RequirementsCollection.h"
 
 #include <string>

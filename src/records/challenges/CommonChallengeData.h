@@ -2,6 +2,7 @@
 
 #include "records/challenges/DefaultChallengeHintData.h"
 #include "records/economy/Currency.h"
+#include "records/economy/CurrencyConversionData.h"
 
 namespace VORN::Tarnox {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/economy/RewardItemData.h"
+#include "records/economy/RewardWithFallback.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "records/crew/CharacterDataCollection.h"
 
 #include "core/EngineLog.h"
+#include "records/content/KeyReference.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
 
 namespace VORN::Tarnox {

@@ -14,7 +14,12 @@
 #include "records/crew/CharacterData.h"
 #include "records/crew/CharacterDataCollection.h"
 #include "records/economy/ProductData.h"
+#include "records/economy/ProductDataCollection.h"
+#include "records/economy/ProductGroupData.h"
 #include "records/economy/PromotionData.h"
+#include "records/economy/PromotionDataCollection.h"
+#include "records/economy/SalesData.h"
+#include "records/economy/ScheduledPromotionData.h"
 #include "records/economy/ShopData.h"
 
 #include <algorithm>

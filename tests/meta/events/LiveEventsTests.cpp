@@ -7,7 +7,9 @@
 #include "records/crew/CharacterData.h"
 #include "records/crew/CharacterDataCollection.h"
 #include "records/economy/LootTableData.h"
+#include "records/economy/LootTableDataCollection.h"
 #include "records/events/SchedulerData.h"
+#include "records/events/TimeSlotStatus.h"
 
 namespace VORN::Tarnox {
 

@@ -8,6 +8,7 @@
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
 #include "records/economy/WalletModel.h"
+#include "records/events/MissionEntry.h"
 #include "records/events/MissionsModel.h"
 #include "records/requirements/RequirementData.h"
 #include "records/requirements/RequirementsCollection.h"

@@ -12,6 +12,8 @@
 #include "records/crew/CharacterDataCollection.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/PromotionData.h"
+#include "records/economy/PromotionDataCollection.h"
+#include "records/economy/ScheduledPromotionData.h"
 #include "records/economy/ShopData.h"
 #include "records/economy/WalletModel.h"
 

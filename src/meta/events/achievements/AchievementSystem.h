@@ -3,6 +3,7 @@
 #include "foundation/common/SystemProvider.h"
 #include "foundation/signals/EventChannel.h"
 #include "foundation/signals/EventVariable.h"
+#include "records/events/MissionData.h"
 #include "records/events/MissionsData.h"
 
 #include <map>

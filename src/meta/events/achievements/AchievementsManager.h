@@ -5,6 +5,7 @@
 #include "foundation/logging/Log.h"
 #include "meta/events/achievements/Achievement.h"
 #include "records/events/AchievementData.h"
+#include "records/events/TrophyData.h"
 #include <string>
 #include <string_view>
 #include <vector>

@@ -5,7 +5,9 @@
 #include "core/Ref.h"
 #include "foundation/logging/Log.h"
 #include "records/economy/Currency.h"
+#include "records/events/CalendarInstanceData.h"
 #include "records/events/CalendarModel.h"
+#include "records/events/CalendarRewardStateData.h"
 
 #include <vector>
 

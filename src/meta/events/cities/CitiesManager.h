@@ -3,6 +3,7 @@
 #include "core/Event.h"
 #include "meta/economy/RewardKeeper.h"
 #include "records/events/CityData.h"
+#include "records/events/FeatureCityData.h"
 
 namespace VORN::Tarnox {
 

@@ -6,6 +6,7 @@
 #include "meta/economy/Spending.h"
 #include "meta/events/hunts/WordHuntManager.h"
 #include "records/events/SchedulerData.h"
+#include "records/events/TimeSlotStatus.h"
 
 #include <optional>
 #include <set>

@@ -19,6 +19,8 @@
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/channels/LegacyEventLibrary.h"
+#include "records/economy/LootBoxData.h"
+#include "records/economy/LootBoxDataCollection.h"
 #include "records/economy/LootTableData.h"
 #include "records/economy/WalletModel.h"
 #include "records/events/CharacterHuntModel.h"

@@ -12,6 +12,8 @@
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
 #include "records/economy/ShopData.h"
+#include "records/economy/ShopLayoutData.h"
+#include "records/economy/ShopWidgetData.h"
 #include "records/menus/InGameNotificationInstance.h"
 #include "records/menus/InGameNotificationsModel.h"
 #include "ui/UIManager.h"

@@ -11,6 +11,7 @@
 #include "records/crew/OutfitData.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/ShopData.h"
+#include "records/economy/ShopWidgetData.h"
 #include "ui/UIManager.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/navigation/ViewConfigIds.h"

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "records/economy/RewardOrigin.h"
+#include "records/events/MissionData.h"
+#include "records/events/MissionEntry.h"
 #include "records/events/MissionsData.h"
 #include "records/events/MissionsModel.h"
 #include "services/analytics/AnalyticsDataEvent.h"

@@ -11,9 +11,4 @@ struct ProductItemsValidator : JsonPropertyValidationAttribute {
     void AddConstraint(JsonSchema& objectSchema, const JsonFieldInfo& fieldInfo) const override;
 };
 
-/// On a reward's id: it must name something of the reward's type.
-struct RewardIDValidator : JsonPropertyValidationAttribute {
-    void AddConstraint(JsonSchema& objectSchema, const JsonFieldInfo& fieldInfo) const override;
-};
-
 } // namespace VORN::Tarnox

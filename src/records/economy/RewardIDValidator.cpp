@@ -1,4 +1,4 @@
-#include "records/economy/GameDataValidators.h"
+#include "records/economy/RewardIDValidator.h"
 
 #include "records/economy/RewardItemData.h"
 #include "json/schema/JsonSchema.h"
@@ -16,37 +16,12 @@ JsonSchema Text() {
     return JsonSchema(JsonSchema::Type::String);
 }
 
-JsonSchema Items() {
-    return JsonSchema(JsonSchema::Type::Array);
-}
-
-/// These product types are named like their reward types.
-JsonSchema GetProductItemTypeSchema(RewardType rewardType) {
-    const JsonSchema name = JsonSchema().SetConstValue(EnumName(rewardType));
-    const JsonSchema item = JsonSchema(JsonSchema::Type::Object).AddProperty("type", name);
-    return JsonSchema().If("productType", name).Then("items", Items().SetItemsSchema(item));
-}
-
 JsonSchema GetIdRewardSchema(RewardType rewardType, const Type& referenceType) {
     return JsonSchema()
         .If("type", JsonSchema().SetConstValue(EnumName(rewardType)))
         .Then("id", Text().SetVornClassReference(referenceType));
 }
-
 } // namespace
-
-void ProductItemsValidator::AddConstraint(JsonSchema& objectSchema, const JsonFieldInfo&) const {
-    objectSchema.AddAllOf({
-        JsonSchema()
-            .If("productType", JsonSchema().Not(JsonSchema().SetConstValue("Bundle")))
-            .Then("items", Items().SetMaxItems(1)),
-        GetProductItemTypeSchema(RewardType::Character),
-        GetProductItemTypeSchema(RewardType::Hoverboard),
-        GetProductItemTypeSchema(RewardType::City),
-        GetProductItemTypeSchema(RewardType::LootBox),
-        GetProductItemTypeSchema(RewardType::Upgrade),
-    });
-}
 
 void RewardIDValidator::AddConstraint(JsonSchema& objectSchema, const JsonFieldInfo&) const {
     JsonList currencies;

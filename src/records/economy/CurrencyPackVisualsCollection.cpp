@@ -1,0 +1,12 @@
+#include "records/economy/CurrencyPackVisualsCollection.h"
+#include "json/JsonAttributes.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(CurrencyPackVisualsCollection) {
+    FIELD(ID, SerializedAs("id"));
+    FIELD(IconId, SerializedAs("iconId"));
+    FIELD(Packs, SerializedAs("packs"));
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,16 @@
+#include "records/economy/DynamicProductContent.h"
+#include "records/economy/SalesData.h"
+#include "json/JsonAttributes.h"
+
+namespace VORN::Tarnox {
+
+bool DynamicProductContent::MatchesContent(const SalesData& sale) const {
+    return ItemAmount == sale.ItemAmount && Currency::IsSamePrice(Price, sale.DiscountPrice);
+}
+
+VORN_REFLECT(DynamicProductContent) {
+    FIELD(ItemAmount, SerializedAs("itemAmount"));
+    FIELD(Price, SerializedAs("price"));
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,14 @@
+#include "records/economy/PendingLootboxItem.h"
+
+#include "json/JsonAttributes.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(PendingLootboxItem) {
+    FIELD(LootboxID, SerializedAs("lootboxId"));
+    FIELD(Priority, SerializedAs("priority"));
+    FIELD(Origin, SerializedAs("origin"), EnumAsString());
+    FIELD(AnalyticsOrigin, SerializedAs("analyticsOrigin"), EnumAsString());
+}
+
+} // namespace VORN::Tarnox

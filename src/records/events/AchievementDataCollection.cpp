@@ -1,0 +1,17 @@
+#include "records/events/AchievementDataCollection.h"
+
+#include "foundation/collections/FindRecord.h"
+#include "json/schema/JsonSchemaAttributes.h"
+
+namespace VORN::Tarnox {
+
+Shared<AchievementData> AchievementDataCollection::GetData(std::string_view achievementType) const {
+    return FindRecord(Achievements, [&](const auto& achievement) { return achievement.Type == achievementType; });
+}
+
+VORN_REFLECT(AchievementDataCollection) {
+    type.Attribute(ValidatableDataAttribute());
+    FIELD(Achievements, SerializedAs("achievementData"), RequiredAttribute());
+}
+
+} // namespace VORN::Tarnox

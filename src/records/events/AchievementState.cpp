@@ -1,0 +1,20 @@
+#include "records/events/AchievementState.h"
+
+#include "json/schema/JsonSchemaAttributes.h"
+
+#include <algorithm>
+
+namespace VORN::Tarnox {
+
+void AchievementState::Merge(const AchievementState& other) {
+    Progress = std::max(Progress, other.Progress);
+    Tier = std::max(Tier, other.Tier);
+}
+
+VORN_REFLECT(AchievementState) {
+    FIELD(Type, SerializedAs("type"));
+    FIELD(Progress, SerializedAs("progress"), MinimumValueAttribute(0));
+    FIELD(Tier, SerializedAs("tier"), MinimumValueAttribute(0));
+}
+
+} // namespace VORN::Tarnox

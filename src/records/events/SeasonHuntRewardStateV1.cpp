@@ -1,0 +1,14 @@
+#include "records/events/SeasonHuntRewardStateV1.h"
+
+#include "json/JsonAttributes.h"
+
+#include <limits>
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(SeasonHuntRewardStateV1) {
+    FIELD(TierIndex, SerializedAs("tierIndex"));
+    FIELD(MainRewardsStatus, SerializedAs("mainRewardStatus"));
+}
+
+} // namespace VORN::Tarnox

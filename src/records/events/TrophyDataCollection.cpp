@@ -1,0 +1,17 @@
+#include "records/events/TrophyDataCollection.h"
+
+#include "foundation/collections/FindRecord.h"
+#include "json/schema/JsonSchemaAttributes.h"
+
+namespace VORN::Tarnox {
+
+Shared<TrophyData> TrophyDataCollection::GetDataById(std::string_view id) const {
+    return FindRecord(Sets, [&](const auto& set) { return set.Id == id; });
+}
+
+VORN_REFLECT(TrophyDataCollection) {
+    type.Attribute(ValidatableDataAttribute());
+    FIELD(Sets, SerializedAs("sets"));
+}
+
+} // namespace VORN::Tarnox
