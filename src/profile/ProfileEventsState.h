@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/events/SchedulerData.h"
+#include "records/events/TimeSlotStatus.h"
 
 #include <string>
 

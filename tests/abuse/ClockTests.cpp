@@ -16,6 +16,7 @@
 #include "records/economy/PromotionData.h"
 #include "records/economy/ShopModel.h"
 #include "records/events/CalendarModel.h"
+#include "records/events/CalendarRewardStateData.h"
 #include "records/events/WordHuntModel.h"
 #include "records/time/AppTime.h"
 #include "runner/session/CoreRunnerManager.h"

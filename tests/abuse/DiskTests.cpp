@@ -6,6 +6,7 @@
 #include "meta/events/calendars/CalendarManager.h"
 #include "profile/storage/ProfileLocalProvider.h"
 #include "records/events/CalendarModel.h"
+#include "records/events/CalendarRewardStateData.h"
 #include "runner/session/CoreRunnerManager.h"
 #include "runner/session/RunSessionData.h"
 

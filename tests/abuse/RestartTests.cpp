@@ -1,6 +1,7 @@
 #include "abuse/AbuseTest.h"
 #include "drive/Script.h"
 #include "records/economy/WalletModel.h"
+#include "records/economy/WalletOnRunModel.h"
 #include "runner/session/CoreRunnerManager.h"
 #include "runner/session/RunSessionData.h"
 #include "ui/ThinkingOverlay.h"

@@ -4,6 +4,8 @@
 #include "platform/Device.h"
 #include "platform/UrlOpener.h"
 #include "records/AppCore.h"
+#include "records/time/AppClientTime.h"
+#include "records/time/AppServerTime.h"
 #include "records/time/AppTime.h"
 
 #include <gtest/gtest.h>

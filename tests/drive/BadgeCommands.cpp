@@ -5,6 +5,7 @@
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
+#include "records/menus/InGameNotificationInstance.h"
 #include "records/menus/InGameNotificationsModel.h"
 #include "json/JsonDict.h"
 #include "json/JsonList.h"

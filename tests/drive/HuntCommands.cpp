@@ -10,7 +10,7 @@
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/ads/AdPlacementOptionsId.h"
-#include "records/ads/AdPlacementsData.h"
+#include "records/ads/BaseAdPlacementData.h"
 #include "records/economy/RewardItemData.h"
 #include "records/events/CharacterHuntModel.h"
 #include "records/events/WordHuntModel.h"

@@ -7,8 +7,9 @@
 #include "engine/ui/text/TextLabel.h"
 #include "meta/store/promotions/PromotionsHelper.h"
 #include "platform/Screen.h"
+#include "records/economy/BasePromotionDisplayData.h"
 #include "records/economy/ProductData.h"
-#include "records/economy/PromotionDisplayData.h"
+#include "records/economy/ProductDataCollection.h"
 
 #include <nlohmann/json.hpp>
 

@@ -8,6 +8,7 @@
 #include "meta/shared/banners/DropdownPanel.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
+#include "records/economy/RewardedPopupDataCollection.h"
 #include "records/economy/WalletModel.h"
 #include "ui/UIManager.h"
 

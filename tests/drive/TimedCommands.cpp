@@ -19,6 +19,7 @@
 #include "records/challenges/TopRunModel.h"
 #include "records/challenges/TopRunResult.h"
 #include "records/economy/PromotionData.h"
+#include "records/events/CalendarInstanceData.h"
 #include "records/events/CalendarModel.h"
 #include "records/events/MissionsModel.h"
 #include "records/events/WordHuntModel.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "profile/ProfileModel.h"
-#include "records/time/DateTimeClock.h"
+#include "records/time/IDateTimeClock.h"
 #include "support/EngineTest.h"
 #include "json/JsonDict.h"
 #include "json/JsonValue.h"

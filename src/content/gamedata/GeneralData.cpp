@@ -2,6 +2,7 @@
 
 #include "content/gamedata/MusicEntry.h"
 #include "core/Text.h"
+#include "records/content/TypedKeyReferences.h"
 #include "json/SerializedAs.h"
 #include "json/schema/RequiredAttribute.h"
 #include "json/schema/ValidatableDataAttribute.h"

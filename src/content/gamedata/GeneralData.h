@@ -3,6 +3,7 @@
 #include "content/gamedata/MusicEntry.h"
 #include "content/gamedata/PickupDecorationEntry.h"
 #include "core/OrderedMap.h"
+#include "records/economy/GlobalFallbackEntry.h"
 #include "records/economy/RewardItemData.h"
 
 #include <string>

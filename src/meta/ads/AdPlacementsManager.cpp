@@ -9,6 +9,8 @@
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
+#include "records/ads/AdPlacementsDataCollection.h"
+#include "records/ads/DailyVideoPlacement.h"
 #include "records/requirements/RequirementsFactory.h"
 #include "records/time/AppTime.h"
 #include "services/ads/AdManager.h"

@@ -17,6 +17,7 @@
 #include "records/challenges/ChallengeRequirements.h"
 #include "records/crew/SkinnableItemData.h"
 #include "records/economy/PromotionData.h"
+#include "records/economy/ScheduledPromotionData.h"
 #include "records/economy/WalletModel.h"
 #include "records/powers/UpgradesModel.h"
 #include "records/time/AppTime.h"

@@ -6,6 +6,7 @@
 #include "meta/shared/banners/DropdownPanel.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeData.h"
+#include "records/challenges/ChallengeDataCollection.h"
 #include "records/challenges/Milestone.h"
 #include "records/run/RunStatus.h"
 

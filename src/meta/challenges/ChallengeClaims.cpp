@@ -13,7 +13,8 @@
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/challenges/ChallengeModel.h"
-#include "records/crew/ItemIdentifiers.h"
+#include "records/crew/BoardUpgradeIdentifier.h"
+#include "records/crew/CharacterOutfitIdentifier.h"
 #include "records/economy/WalletModel.h"
 #include "records/menus/InGameNotificationsHelper.h"
 

@@ -6,6 +6,7 @@
 #include "meta/challenges/TopRunManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
+#include "records/accounts/ChallengeMetaPlayer.h"
 #include "records/accounts/MetaPlayer.h"
 #include "records/challenges/ChallengeGroup.h"
 #include "records/challenges/ChallengeModel.h"

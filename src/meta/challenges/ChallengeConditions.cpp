@@ -7,7 +7,8 @@
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/challenges/TopRunGroup.h"
-#include "records/requirements/RequirementInstances.h"
+#include "records/requirements/RequirementTextInstance.h"
+#include "records/requirements/RequirementWithOperatorInstance.h"
 #include "records/requirements/RequirementsFactory.h"
 #include "records/time/AppTime.h"
 

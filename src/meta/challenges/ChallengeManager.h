@@ -15,6 +15,7 @@
 #include "records/challenges/ChallengeData.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/challenges/ChallengeRunResult.h"
+#include "records/challenges/EliteRewardTierData.h"
 #include "records/challenges/Milestone.h"
 #include "records/challenges/RewardTierData.h"
 #include "records/economy/ProductIds.h"

@@ -2,6 +2,7 @@
 
 #include "content/gamedata/GameDataManager.h"
 #include "records/challenges/ChallengeData.h"
+#include "records/challenges/ChallengeDataCollection.h"
 #include "records/challenges/ChallengeInstanceData.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/economy/IChallengeProgress.h"
 #include "records/economy/IRewardProgress.h"
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include "core/Event.h"
 #include "records/challenges/Milestone.h"
+#include "records/challenges/ReviveHintData.h"
 
 #include <cstdint>
 #include <string>

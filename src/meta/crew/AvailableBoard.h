@@ -2,9 +2,12 @@
 
 #include "meta/crew/ISkinnableItem.h"
 #include "records/crew/BoardData.h"
+#include "records/crew/BoardVariationData.h"
 #include "records/crew/BoardsInventoryModel.h"
 #include "records/crew/CharacterData.h"
 #include "records/crew/CharactersInventoryModel.h"
+#include "records/crew/HoverboardPower.h"
+#include "records/crew/OwnedBoardEntry.h"
 #include "records/economy/ProductData.h"
 
 namespace VORN::Tarnox {

@@ -5,6 +5,8 @@
 #include "records/crew/BoardsInventoryModel.h"
 #include "records/crew/CharacterData.h"
 #include "records/crew/CharactersInventoryModel.h"
+#include "records/crew/OutfitData.h"
+#include "records/crew/OwnedCharacterState.h"
 #include "records/economy/ProductData.h"
 
 namespace VORN::Tarnox {

@@ -2,6 +2,7 @@
 
 #include "engine/render/Sprite.h"
 #include "records/crew/BoardData.h"
+#include "records/crew/HoverboardPower.h"
 
 namespace VORN::Tarnox {
 

@@ -17,6 +17,7 @@
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
+#include "records/crew/BoardDataCollection.h"
 #include "records/menus/InGameNotificationsHelper.h"
 #include "records/run/RunStatus.h"
 #include "records/time/AppTime.h"

@@ -15,6 +15,7 @@
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
+#include "records/crew/CharacterDataCollection.h"
 #include "records/economy/WalletModel.h"
 #include "records/menus/InGameNotificationsHelper.h"
 #include "records/run/RunStatus.h"

@@ -5,6 +5,7 @@
 #include "records/crew/CharacterData.h"
 #include "records/crew/CharactersInventoryModel.h"
 #include "records/economy/ProductData.h"
+#include "records/economy/ProductDataCollection.h"
 
 namespace VORN::Tarnox {
 

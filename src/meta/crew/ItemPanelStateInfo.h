@@ -1,6 +1,7 @@
 #pragma once
 
-#include "records/crew/ItemIdentifiers.h"
+#include "records/crew/BoardUpgradeIdentifier.h"
+#include "records/crew/CharacterOutfitIdentifier.h"
 #include "ui/navigation/StateInfo.h"
 
 #include <variant>

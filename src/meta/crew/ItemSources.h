@@ -3,6 +3,7 @@
 #include "core/Event.h"
 #include "core/Ref.h"
 #include "records/events/SchedulerData.h"
+#include "records/events/TimeSlotStatus.h"
 
 #include <string>
 #include <string_view>

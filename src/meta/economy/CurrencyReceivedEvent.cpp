@@ -3,7 +3,7 @@
 #include "meta/economy/season/SeasonStatus.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
-#include "records/crew/ItemIdentifiers.h"
+#include "records/crew/ItemSkinIdentifier.h"
 #include "records/economy/ProductData.h"
 #include "records/events/SeasonHuntData.h"
 #include "records/profile/UserStatsModel.h"

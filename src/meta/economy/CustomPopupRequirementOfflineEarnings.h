@@ -3,6 +3,7 @@
 #include "meta/base/popups/ICustomPopupRequirement.h"
 #include "meta/base/popups/PopupOpening.h"
 #include "meta/economy/CustomPopupRequirementRewardedpopup.h"
+#include "records/economy/OfflineEarningsRewardedPopupData.h"
 #include "records/economy/RewardedPopupData.h"
 
 namespace VORN::Tarnox {

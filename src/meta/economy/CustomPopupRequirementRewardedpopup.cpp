@@ -8,9 +8,13 @@
 #include "profile/ProfileModel.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
+#include "records/economy/OfflineEarningsRewardedPopupData.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/RewardItemData.h"
 #include "records/economy/RewardedPopupModel.h"
+#include "records/economy/SurpriseGiftRewardedPopupData.h"
+#include "records/economy/TimedRichesRewardedPopupData.h"
+#include "records/economy/TryItemPopupData.h"
 #include "records/profile/UserStatsModel.h"
 #include "records/time/AppTime.h"
 

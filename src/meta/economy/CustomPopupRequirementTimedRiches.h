@@ -4,6 +4,7 @@
 #include "meta/base/popups/PopupOpening.h"
 #include "meta/economy/CustomPopupRequirementRewardedpopup.h"
 #include "records/economy/RewardedPopupData.h"
+#include "records/economy/TimedRichesRewardedPopupData.h"
 
 namespace VORN::Tarnox {
 

@@ -14,8 +14,10 @@
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/economy/ProductData.h"
+#include "records/economy/ProductDataCollection.h"
 #include "records/economy/RewardItemData.h"
 #include "records/economy/RewardedPopupModel.h"
+#include "records/economy/TryItemPopupState.h"
 #include "records/profile/UserStatsModel.h"
 #include "records/time/AppTime.h"
 

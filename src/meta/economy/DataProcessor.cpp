@@ -8,6 +8,8 @@
 #include "meta/scheduler/SchedulerManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
+#include "records/economy/ProductDataCollection.h"
+#include "records/economy/PromotionDataCollection.h"
 #include "records/requirements/RequirementsFactory.h"
 
 namespace VORN::Tarnox {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/economy/ProductData.h"
+#include "records/economy/ProductGroupData.h"
 #include "records/economy/ShopData.h"
 
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/economy/LootTableData.h"
+#include "records/economy/LootTableOverride.h"
 
 #include <string>
 #include <string_view>

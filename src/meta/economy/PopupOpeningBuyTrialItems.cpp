@@ -7,6 +7,7 @@
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
 #include "records/economy/RewardedPopupData.h"
+#include "records/economy/RewardedPopupDataCollection.h"
 #include "records/economy/RewardedPopupModel.h"
 #include "ui/UIManager.h"
 

@@ -5,6 +5,7 @@
 #include "meta/economy/CustomPopupRequirementTryItems.h"
 #include "meta/economy/RewardedPopupHelper.h"
 #include "records/economy/RewardedPopupData.h"
+#include "records/economy/RewardedPopupDataCollection.h"
 
 namespace VORN::Tarnox {
 

@@ -10,7 +10,11 @@
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
+#include "records/economy/DynamicProductData.h"
+#include "records/economy/ProductDataCollection.h"
+#include "records/economy/ResolvedPromotionInstance.h"
 #include "records/economy/ShopModel.h"
+#include "records/economy/UserCateredPromotionData.h"
 #include "records/time/AppTime.h"
 
 namespace VORN::Tarnox {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "records/economy/PromotionData.h"
+#include "records/economy/SalesData.h"
+#include "records/economy/ScheduledPromotionData.h"
 
 namespace VORN::Tarnox {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "records/crew/CharacterData.h"
-#include "records/crew/ItemIdentifiers.h"
+#include "records/crew/CharacterOutfitIdentifier.h"
 #include "records/economy/RewardItemData.h"
 
 namespace VORN::Tarnox {

@@ -2,6 +2,7 @@
 
 #include "profile/ProfileModel.h"
 #include "records/economy/RewardedPopupData.h"
+#include "records/economy/RewardedPopupDataCollection.h"
 #include "records/economy/RewardedPopupModel.h"
 #include <cmath>
 

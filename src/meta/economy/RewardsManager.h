@@ -5,9 +5,14 @@
 #include "meta/economy/RewardBonuses.h"
 #include "meta/economy/RewardKeeper.h"
 #include "meta/economy/UpgradesMetaHelper.h"
+#include "records/economy/GlobalFallbackReward.h"
 #include "records/economy/LootTableData.h"
+#include "records/economy/LootTableEntryData.h"
+#include "records/economy/PendingLootboxItem.h"
 #include "records/economy/PendingLootboxes.h"
 #include "records/economy/RewardItemData.h"
+#include "records/economy/RewardWithFallback.h"
+#include "records/powers/ProductModifier.h"
 
 #include <map>
 

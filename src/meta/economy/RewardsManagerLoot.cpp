@@ -7,10 +7,14 @@
 #include "meta/economy/season/SeasonStatus.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
+#include "records/economy/LootBoxDataCollection.h"
 #include "records/economy/LootRolledModel.h"
+#include "records/economy/LootTableDataCollection.h"
 #include "records/economy/WalletModel.h"
+#include "records/economy/WeightedToken.h"
 #include "records/events/AchievementData.h"
 #include "records/events/TrophiesModel.h"
+#include "records/events/TrophyDataCollection.h"
 
 namespace VORN::Tarnox {
 

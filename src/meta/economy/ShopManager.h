@@ -5,7 +5,9 @@
 #include "meta/economy/PurchaseEventData.h"
 #include "meta/economy/Spending.h"
 #include "records/economy/PromotionData.h"
+#include "records/economy/ScheduledPromotionData.h"
 #include "records/economy/ShopData.h"
+#include "records/economy/ShopWidgetData.h"
 
 namespace VORN::Tarnox {
 

@@ -4,6 +4,8 @@
 #include "meta/scheduler/SchedulerManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
+#include "records/economy/ProductDataCollection.h"
+#include "records/requirements/RequirementTextInstance.h"
 #include "records/requirements/RequirementsFactory.h"
 #include "services/accounts/AuthManager.h"
 

@@ -2,7 +2,7 @@
 
 #include "meta/economy/season/SeasonStatus.h"
 #include "profile/ProfileManager.h"
-#include "records/crew/ItemIdentifiers.h"
+#include "records/crew/BoardUpgradeIdentifier.h"
 #include "records/economy/ProductData.h"
 #include "records/events/SeasonHuntData.h"
 #include "records/profile/UserStatsModel.h"

@@ -4,7 +4,9 @@
 #include "meta/economy/RewardsManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
+#include "records/economy/ProductDataCollection.h"
 #include "records/economy/ShopData.h"
+#include "records/economy/UpgradesList.h"
 #include "records/powers/UpgradesModel.h"
 
 namespace VORN::Tarnox {

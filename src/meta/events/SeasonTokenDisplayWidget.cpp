@@ -25,6 +25,7 @@
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/events/AchievementData.h"
+#include "records/events/MissionEntry.h"
 #include "records/events/MissionsModel.h"
 #include "records/time/AppTime.h"
 #include "ui/images/UIItemVisualsSystem.h"

@@ -14,6 +14,7 @@
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/menus/MailBoxData.h"
+#include "records/menus/MailBoxEntry.h"
 #include "records/menus/UISeenModel.h"
 #include "records/requirements/RequirementsFactory.h"
 #include "records/time/AppTime.h"

@@ -2,6 +2,7 @@
 
 #include "core/Event.h"
 #include "records/events/SchedulerData.h"
+#include "records/events/TimeSlotStatus.h"
 
 #include <string>
 #include <string_view>

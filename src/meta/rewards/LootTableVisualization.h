@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/economy/LootTableData.h"
+#include "records/economy/LootTableEntryData.h"
 
 #include <string>
 #include <vector>

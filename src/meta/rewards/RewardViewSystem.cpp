@@ -5,6 +5,7 @@
 #include "meta/rewards/OpenLootboxStateInfo.h"
 #include "meta/rewards/RewardSliceStateInfo.h"
 #include "records/AppManagers.h"
+#include "records/economy/PendingLootboxItem.h"
 #include "records/economy/PendingLootboxes.h"
 #include "records/economy/ProductData.h"
 #include "ui/UIManager.h"

@@ -3,6 +3,7 @@
 #include "core/OrderedMap.h"
 #include "core/Ref.h"
 #include "records/events/SchedulerData.h"
+#include "records/events/TimeSlotData.h"
 
 #include <string>
 

@@ -4,6 +4,7 @@
 #include "meta/scheduler/GameDataPass.h"
 #include "meta/scheduler/NextEventEntry.h"
 #include "records/events/SchedulerData.h"
+#include "records/events/TimeSlotData.h"
 
 namespace VORN::Tarnox {
 

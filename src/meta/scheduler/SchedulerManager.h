@@ -3,6 +3,7 @@
 #include "meta/scheduler/NextEventHandler.h"
 #include "meta/scheduler/SeasonEnd.h"
 #include "records/powers/ModifierData.h"
+#include "records/powers/ProductModifier.h"
 
 namespace VORN::Tarnox {
 

@@ -6,6 +6,8 @@
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
+#include "records/accounts/DefaultLeaderboardMetaPlayer.h"
+#include "records/accounts/LeaderboardEntryData.h"
 #include "records/accounts/LeaderboardsData.h"
 #include "records/challenges/TopRunModel.h"
 #include "records/economy/RewardItemData.h"

@@ -4,6 +4,8 @@
 #include "core/Event.h"
 #include "core/Ref.h"
 #include "core/Task.h"
+#include "records/accounts/FriendMetaPlayer.h"
+#include "records/accounts/LeaderboardMetaPlayer.h"
 #include "records/accounts/MetaPlayer.h"
 #include "records/challenges/Milestone.h"
 

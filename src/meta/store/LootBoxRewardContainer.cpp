@@ -7,6 +7,8 @@
 #include "meta/multipliers/MultiplierIcon.h"
 #include "meta/rewards/LootTableContentPopupStateInfo.h"
 #include "records/AppManagers.h"
+#include "records/economy/LootBoxData.h"
+#include "records/economy/LootBoxDataCollection.h"
 #include "records/economy/LootTableData.h"
 #include "ui/UIManager.h"
 #include "ui/images/ImageLoader.h"

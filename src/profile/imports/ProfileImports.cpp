@@ -6,6 +6,8 @@
 #include "profile/storage/ProfileLocalProvider.h"
 #include "records/AppCore.h"
 #include "records/economy/ProductData.h"
+#include "records/economy/ProductDataCollection.h"
+#include "records/powers/ProductModifier.h"
 #include "records/powers/UpgradesModel.h"
 #include "json/JsonApi.h"
 

@@ -5,9 +5,14 @@
 #include "records/analytics/DataConsentModel.h"
 #include "records/crew/BoardsInventoryModel.h"
 #include "records/crew/CharactersInventoryModel.h"
+#include "records/crew/OwnedBoardEntryV1.h"
+#include "records/crew/OwnedCharacterStateV1.h"
 #include "records/economy/WalletModel.h"
+#include "records/events/MissionEntry.h"
 #include "records/events/MissionsModel.h"
 #include "records/events/SeasonHuntModel.h"
+#include "records/events/SeasonHuntRewardStateV1.h"
+#include "records/menus/InGameNotificationInstance.h"
 #include "records/menus/InGameNotificationsModel.h"
 
 // The single file in which earlier releases kept the whole profile. It is only read, and only what is imported is

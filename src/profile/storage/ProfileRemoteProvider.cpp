@@ -10,6 +10,7 @@
 #include "profile/storage/ModelLocalStreamer.h"
 #include "profile/storage/ModelStoredData.h"
 #include "profile/storage/ProfileHash.h"
+#include "records/profile/CloudSyncModel.h"
 #include "records/profile/IdentityModel.h"
 
 namespace VORN::Tarnox {

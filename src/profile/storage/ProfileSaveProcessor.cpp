@@ -1,6 +1,7 @@
 #include "profile/storage/ProfileSaveProcessor.h"
 
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
+#include "records/profile/CloudSyncModel.h"
 #include "records/profile/IdentityModel.h"
 
 #include <cerrno>

@@ -1,10 +1,24 @@
 #include "profile/versioning/ModelMigrators.h"
 
 #include "records/crew/BoardsInventoryModel.h"
+#include "records/crew/BoardsInventoryModelV1.h"
+#include "records/crew/BoardsInventoryModelV2.h"
 #include "records/crew/CharactersInventoryModel.h"
+#include "records/crew/CharactersInventoryModelV1.h"
+#include "records/crew/CharactersInventoryModelV2.h"
+#include "records/crew/OwnedBoardEntry.h"
+#include "records/crew/OwnedBoardEntryV1.h"
+#include "records/crew/OwnedCharacterState.h"
+#include "records/crew/OwnedCharacterStateV1.h"
 #include "records/economy/WalletModel.h"
+#include "records/economy/WalletModelV1.h"
+#include "records/economy/WalletModelV2.h"
 #include "records/events/SeasonHuntModel.h"
+#include "records/events/SeasonHuntModelV1.h"
+#include "records/events/SeasonHuntRewardState.h"
+#include "records/events/SeasonHuntRewardStateV1.h"
 #include "records/powers/UpgradesModel.h"
+#include "records/powers/UpgradesModelV1.h"
 
 namespace VORN::Tarnox {
 

@@ -5,13 +5,6 @@
 
 namespace VORN::Tarnox {
 
-VORN_ENUM(Metric, Highscore, NumOfRuns);
-
-VORN_REFLECT(MetricData) {
-    FIELD(id);
-    FIELD(value);
-}
-
 VORN_REFLECT(FriendMetrics) {
     FIELD(uid);
     FIELD(entries);

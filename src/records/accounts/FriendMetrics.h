@@ -1,18 +1,12 @@
 #pragma once
 
 #include "core/OrderedMap.h"
+#include "records/accounts/MetricData.h"
 
 #include <cstdint>
 #include <string>
 
 namespace VORN::Tarnox {
-
-enum class Metric { Highscore, NumOfRuns };
-
-struct MetricData {
-    Metric id = Metric::Highscore; ///< Which figure; an unknown name reads as Highscore.
-    int64_t value = 0;             ///< A score in points, or a count of runs.
-};
 
 /// What the backend knows of one friend's play.
 struct FriendMetrics {

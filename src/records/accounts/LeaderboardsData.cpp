@@ -8,11 +8,6 @@
 
 namespace VORN::Tarnox {
 
-VORN_REFLECT(LeaderboardEntryData) {
-    FIELD(Name, SerializedAs("name"));
-    FIELD(Score, SerializedAs("score"), MinimumValueAttribute(0));
-}
-
 VORN_REFLECT(LeaderboardsData) {
     type.Attribute(ValidatableDataAttribute());
     FIELD(UpdateFrequency, SerializedAs("updateFrequency"), RequiredAttribute(), MinimumValueAttribute(1));

@@ -1,15 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include "records/accounts/LeaderboardEntryData.h"
+
 #include <vector>
 
 namespace VORN::Tarnox {
-
-struct LeaderboardEntryData {
-    std::string Name;  ///< The rival's shown name, as is; nothing reads it yet.
-    int64_t Score = 0; ///< 0 or more; nothing reads it yet.
-};
 
 /// The game-data section "leaderboards".
 struct LeaderboardsData {

@@ -5,30 +5,7 @@
 #include "records/time/AppTime.h"
 #include "json/SerializedAs.h"
 
-#include <utility>
-
 namespace VORN::Tarnox {
-
-void AdPlacementsViews::AddVisualization(std::string_view adPlacementId, DateTime time) {
-    ++AdsShown[adPlacementId];
-    LastTimeShown = time;
-}
-
-void AdPlacementsViews::Reset(DateTime time) {
-    AdsShown.clear();
-    LastCapReset = time;
-}
-
-void InterstitialViews::ShowNow(DateTime nowTime) {
-    ++DailyShowCount;
-    ++SessionShowCount;
-    LastTimeShown = nowTime;
-}
-
-void InterstitialViews::Reset() {
-    DailyShowCount = 0;
-    LastTimeShown = DateTime::MinValue();
-}
 
 void AdPlacementsModel::UpdateVisualizations(std::string_view adPlacementId) {
     AdPlacementsDailyViews.AddVisualization(adPlacementId, AppCore::Time().ClientTime());
@@ -90,18 +67,6 @@ void AdPlacementsModel::UseMultipleRevive() {
     }
     ++MultipleReviveCount;
     NotifyChanges();
-}
-
-VORN_REFLECT(AdPlacementsViews) {
-    FIELD(AdsShown, SerializedAs("adsShown"));
-    FIELD(LastCapReset, SerializedAs("lastCapReset"));
-    FIELD(LastTimeShown, SerializedAs("lastTimeShown"));
-}
-
-VORN_REFLECT(InterstitialViews) {
-    FIELD(DailyShowCount, SerializedAs("dailyShowCount"));
-    FIELD(SessionShowCount);
-    FIELD(LastTimeShown, SerializedAs("lastTimeShown"));
 }
 
 VORN_REFLECT(AdPlacementsModel, ModelBase) {

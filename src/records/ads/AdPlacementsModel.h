@@ -1,39 +1,13 @@
 #pragma once
 
-#include "core/OrderedMap.h"
+#include "records/ads/AdPlacementsViews.h"
+#include "records/ads/InterstitialViews.h"
 #include "records/profile/ModelBase.h"
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace VORN::Tarnox {
-
-/// Views counted by placement.
-struct AdPlacementsViews {
-    /// Views by `AdPlacementID`; a count at or over a cap holds the placement back.
-    OrderedMap<std::string, int> AdsShown;
-    /// When the counts were last cleared; a day of the year other than today's clears them at start.
-    DateTime LastCapReset;
-    DateTime LastTimeShown; ///< Of the last view; read by nothing.
-
-    int GetAdsShown(std::string_view placementId) const { return AdsShown.ValueOr(placementId); }
-    void AddVisualization(std::string_view adPlacementId, DateTime time);
-    void Reset(std::string_view placementId) { AdsShown.erase(placementId); }
-    /// Forgets every count.
-    void Reset(DateTime time);
-};
-
-struct InterstitialViews {
-    int DailyShowCount = 0;   ///< Interstitials shown today; checked against the global daily cap.
-    int SessionShowCount = 0; ///< Interstitials shown in this start of the game; cleared at each start.
-    /// Of the last interstitial; the next waits the global interval, unless this is in the future.
-    DateTime LastTimeShown;
-
-    void ShowNow(DateTime nowTime);
-    /// The daily reset: the session count stays.
-    void Reset();
-};
 
 /// Today's ad views, and the player's place in the day's daily-video rewards.
 class AdPlacementsModel : public ModelBase {

@@ -5,15 +5,6 @@
 
 namespace VORN::Tarnox {
 
-VORN_REFLECT(LinkData) {
-    FIELD(Singular);
-    FIELD(ViewAttribution);
-    FIELD(Android);
-    FIELD(IOS);
-    FIELD(Amazon);
-    FIELD(SchemaId);
-}
-
 VORN_REFLECT(CrossPromotionPopupEntry, PopupEntry) {
     FIELD(Id);
     FIELD(CreativeId);

@@ -1,25 +1,15 @@
 #pragma once
 
-#include "records/economy/PromotionDisplayData.h"
+#include "records/ads/LinkData.h"
+#include "records/economy/HomeButtonPromotionDisplayData.h"
 #include "records/economy/RewardItemData.h"
 #include "records/menus/PopupData.h"
+#include "records/menus/PopupEntry.h"
 
 #include <string>
 #include <vector>
 
 namespace VORN::Tarnox {
-
-/// Where a promoted game is found. Nothing reads these links yet.
-struct LinkData {
-    std::string Singular;        ///< The preferred link, an address; empty gives the Android one.
-    std::string ViewAttribution; ///< An address told about each impression.
-    std::string Android;         ///< The store address on Android.
-    std::string IOS;             ///< The store address on iOS.
-    std::string Amazon;          ///< The store address on Amazon devices.
-    std::string SchemaId;        ///< The promoted game's link scheme, and its id in analytics.
-
-    const std::string& GetLink() const { return Singular.empty() ? Android : Singular; }
-};
 
 /// A popup or a main-menu button that promotes another game. Here a negative cap is no cap. Nothing shows these
 /// entries yet, so no value has an effect beyond being loaded.

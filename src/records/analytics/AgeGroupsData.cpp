@@ -6,11 +6,6 @@
 
 namespace VORN::Tarnox {
 
-VORN_REFLECT(MinimumAgeData) {
-    FIELD(DefaultAge, SerializedAs("default"), RequiredAttribute());
-    FIELD(CustomAgeEntries, SerializedAs("custom"));
-}
-
 VORN_REFLECT(AgeGroupsData) {
     type.Attribute(ValidatableDataAttribute());
     FIELD(DataConsentAge, SerializedAs("dataConsent"), RequiredAttribute());

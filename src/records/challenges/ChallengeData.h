@@ -1,66 +1,26 @@
 #pragma once
 
 #include "core/DateTime.h"
-#include "core/OrderedMap.h"
+#include "records/challenges/ChallengeSet.h"
 #include "records/challenges/ChallengeSetEntry.h"
 #include "records/challenges/ChallengeUIData.h"
 #include "records/challenges/MilestoneDisplayData.h"
+#include "records/challenges/MultiplierMapping.h"
 #include "records/content/KeyReference.h"
+#include "records/content/TypedKeyReferences.h"
 #include "records/economy/Currency.h"
+#include "records/economy/CurrencyConversionData.h"
 #include "records/events/SchedulerData.h"
 #include "records/requirements/RequirementsCollection.h"
-#include "records/run/RunHint.h"
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace VORN::Tarnox {
 
-class ChallengeSet;
-
 /// These are bits, so that kinds can be asked for together.
 enum class ChallengeKind { Daily = 1, Meter = 2, City = 4, None = 65536 };
-
-/// The entry that is live at some date.
-struct LiveChallengeEntry {
-    Shared<ChallengeSetEntry> Entry; ///< Null when there is none.
-    DateTime Start;
-    Shared<ChallengeSet> Set; ///< Null for a fallback entry.
-};
-
-/// Entries that follow each other inside a time slot.
-class ChallengeSet {
-public:
-    Shared<TimeSlotData> TimeSlot() const;
-    /// Null at each unknown id.
-    const std::vector<Shared<ChallengeSetEntry>>& Challenges() const;
-    /// Its slot's status; not happening for an unknown slot.
-    TimeSlotStatus GetStatus(SlotStatusLookup statusOf) const;
-    /// None once the entries have run out.
-    LiveChallengeEntry GetChallengeEntry(DateTime date, SlotStatusLookup statusOf) const;
-    /// When its last entry ends.
-    DateTime GetEndDate(SlotStatusLookup statusOf) const;
-
-    std::string Id; ///< Required; nothing reads it yet.
-    /// Required; a scheduler time slot's id. An unknown one never happens, so the set is never live.
-    std::string TimeSlotId;
-    /// Required, one or more entry ids, run one after another from the slot's start; an unknown id ends the set there.
-    std::vector<std::string> ChallengesIds;
-    Shared<RequirementsCollection> Participation; ///< May be absent; nothing reads it yet.
-
-private:
-    ReferenceCacheKey _challengesIdsKey;
-};
-
-/// How required scores are scaled for players from some base score multiplier up.
-struct MultiplierMapping {
-    int ScoreMultiplierMinimum = 0; ///< Required; the row with the highest minimum at or below the player's applies.
-    /// Required; the factor on each tier's score, e.g. 1.5. At or below 0 every tier needs a score of 0.
-    float RequirementsMultiplier = 0;
-    int MultiplierRounding = 0; ///< Required; scores round down to a multiple of it. Below 1 for none.
-};
 
 /// A challenge of the world tour, the daily challenge or a coin meter. Dates are the client's local time.
 class ChallengeData {
@@ -110,41 +70,6 @@ public:
 
 private:
     ReferenceCacheKey _fallbackChallengesIdsKey;
-};
-
-struct DefaultChallengeHintData {
-    Shared<RunHint> HoverboardHint; ///< Required; for challenges that count only on a board. Nothing reads it yet.
-};
-
-/// What all challenges share.
-struct CommonChallengeData {
-    DefaultChallengeHintData DefaultHints;   ///< Required.
-    Shared<Currency> DefaultSkipStageValue;  ///< May be absent; nothing reads it yet.
-    int MinHoursBetweenChallengesPopups = 4; ///< Hours, 0 or more; nothing reads it yet.
-    /// May be absent to keep the listed prices; scales a skip's price by the rest that is left. Nothing reads it yet.
-    Shared<CurrencyConversionData> SkipCooldownConfiguration;
-    /// May be absent: then no stage opens early. The price in `SkipStageCurrency` of opening the next stage now, by
-    /// the seconds left until it opens.
-    Shared<CurrencyConversionData> SkipStageConfiguration;
-    /// May be absent: then no stage opens early. Only its currency type is read; an unknown one is free.
-    Shared<Currency> SkipStageCurrency;
-};
-
-/// The game-data section "challenges".
-struct ChallengeDataCollection {
-    CommonChallengeData Common; ///< Required.
-    /// Required, may be empty; nothing reads it yet.
-    std::vector<Shared<ChallengeUiCategory>> ChallengeUiCategories;
-    OrderedMap<std::string, Shared<EliteChallenge>> EliteChallenges; ///< Required, may be empty; by elite id.
-    std::vector<Shared<ChallengeData>> Challenges; ///< Required, may be empty; of two with one id, the first is found.
-    /// May be absent; the entries that sets and fallbacks name by id.
-    std::vector<Shared<ChallengeSetEntry>> ChallengeDefinitions;
-
-    void RegisterReferences() const;
-    /// Ignores case.
-    Shared<ChallengeData> GetById(std::string_view challengeId) const;
-    const std::vector<Shared<ChallengeSetEntry>>& GetChallengeDefinitions() const { return ChallengeDefinitions; }
-    const OrderedMap<std::string, Shared<EliteChallenge>>& GetEliteChallenges() const { return EliteChallenges; }
 };
 
 } // namespace VORN::Tarnox

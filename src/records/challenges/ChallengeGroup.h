@@ -3,6 +3,7 @@
 #include "core/DateTime.h"
 #include "core/Ref.h"
 #include "core/TimeSpan.h"
+#include "records/accounts/ChallengeMetaPlayer.h"
 #include "records/accounts/MetaPlayer.h"
 
 #include <vector>

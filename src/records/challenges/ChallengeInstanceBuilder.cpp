@@ -4,6 +4,8 @@
 #include "core/Format.h"
 #include "foundation/random/VornRandom.h"
 #include "records/economy/RewardItemData.h"
+#include "records/economy/RewardWithFallback.h"
+#include "records/requirements/RequirementData.h"
 #include "records/requirements/RequirementsCollection.h"
 
 #include <algorithm>

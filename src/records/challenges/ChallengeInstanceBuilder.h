@@ -5,6 +5,8 @@
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/challenges/ChallengeRequirements.h"
 #include "records/challenges/ChallengeSetEntry.h"
+#include "records/challenges/EliteChallenge.h"
+#include "records/challenges/EliteChallengeInstanceData.h"
 #include "records/challenges/RewardTierData.h"
 
 #include <string>

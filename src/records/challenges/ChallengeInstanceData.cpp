@@ -4,6 +4,7 @@
 #include "foundation/collections/FindRecord.h"
 #include "records/AppCore.h"
 #include "records/events/SchedulerData.h"
+#include "records/events/TimeSlotData.h"
 #include "records/requirements/RequirementsFactory.h"
 #include "records/time/AppTime.h"
 #include "json/IgnoreIfDefault.h"

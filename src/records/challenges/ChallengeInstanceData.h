@@ -5,8 +5,12 @@
 #include "records/challenges/ChallengeData.h"
 #include "records/challenges/ChallengeRequirements.h"
 #include "records/challenges/ChallengeSetEntry.h"
+#include "records/challenges/EliteChallenge.h"
+#include "records/challenges/EliteChallengeInstanceData.h"
+#include "records/challenges/ParticipationCost.h"
 #include "records/challenges/RewardTierData.h"
 #include "records/economy/Currency.h"
+#include "records/economy/IChallengeProgress.h"
 #include "records/economy/IRewardProgress.h"
 #include "records/economy/RewardItemData.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/Reflect.h"
 #include "core/Type.h"
-#include "records/challenges/ChallengeData.h"
+#include "records/requirements/RequirementWithOperatorInstance.h"
 #include "records/requirements/RequirementsFactory.h"
 #include "json/IgnoreIfDefault.h"
 #include "json/SerializedAs.h"
@@ -98,13 +98,6 @@ Shared<Currency> ChallengeRequirements::ScaleByRestLeft(std::string_view itemId,
         return price;
     const double secondsLeft = (GetCoolDownEndTime(itemId, now) - now).TotalSeconds();
     return New<Currency>(price->CurrencyType, skipCurve->Convert(static_cast<float>(price->Value), secondsLeft));
-}
-
-VORN_REFLECT(CooldownItem) {
-    FIELD(LastUsedDateTime, SerializedAs("lastUsedDatetime"));
-    FIELD(CooldownTime, SerializedAs("cooldownTime"));
-    FIELD(CurrentSkipCooldownCostIndex, SerializedAs("currentSkipCooldownCostIndex"));
-    FIELD(NextSkipCooldownCost, SerializedAs("nextSkipCooldownCost"));
 }
 
 VORN_REFLECT(ChallengeRequirements) {

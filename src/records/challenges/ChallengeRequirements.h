@@ -3,8 +3,12 @@
 #include "core/DateTime.h"
 #include "core/OrderedMap.h"
 #include "core/Text.h"
-#include "records/challenges/RequirementSelectedItem.h"
+#include "records/challenges/ChallengeRequirementMetaItem.h"
+#include "records/challenges/CooldownItem.h"
+#include "records/challenges/RequirementSelectedCharacter.h"
+#include "records/challenges/RequirementSelectedHoverboard.h"
 #include "records/economy/Currency.h"
+#include "records/economy/CurrencyConversionData.h"
 #include "records/economy/RewardItemData.h"
 #include "records/requirements/RequirementsCollection.h"
 
@@ -14,18 +18,6 @@
 #include <vector>
 
 namespace VORN::Tarnox {
-
-/// The rest of a required item after a run, and how dear its next skip is.
-struct CooldownItem {
-    DateTime LastUsedDateTime; ///< The client's local time at which the rest began; the minimum once skipped.
-    int CooldownTime = 0;      ///< Seconds of rest; 0 or less for none.
-    /// Which of the item's skip prices is next, from 0; past its last price, a skip has no price in keys.
-    int CurrentSkipCooldownCostIndex = 0;
-    int NextSkipCooldownCost = 0; ///< Nothing reads it yet.
-
-    DateTime EndTime() const { return LastUsedDateTime.AddSeconds(CooldownTime); }
-    bool IsActive(DateTime clientTime) const { return EndTime() > clientTime; }
-};
 
 /// Who may enter a challenge instance, with which characters and boards, and where its progress counts.
 /// `T` is RequirementSelectedCharacter or RequirementSelectedHoverboard. Times are the client's local time.

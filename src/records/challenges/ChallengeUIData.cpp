@@ -6,8 +6,6 @@
 
 namespace VORN::Tarnox {
 
-VORN_ENUM(ChallengeUiCategoryType, SeasonHeader, SectionHeader);
-
 VORN_REFLECT(ChallengeUIData) {
     FIELD(Order, SerializedAs("order"));
     FIELD(HeaderColorSchema, SerializedAs("headerColorSchema"));
@@ -33,16 +31,6 @@ VORN_REFLECT(ChallengeUIData) {
     FIELD(LoadingScreenSprite, SerializedAs("loadingScreenSprite"));
     FIELD(StagesImage, SerializedAs("stagesImage"));
     FIELD(SelectionScreenSprite, SerializedAs("selectionScreenSprite"));
-}
-
-VORN_REFLECT(ChallengeUiCategory) {
-    FIELD(Type, SerializedAs("type"), RequiredAttribute(), EnumAsString());
-    FIELD(Label, SerializedAs("label"), RequiredAttribute());
-    FIELD(SubLabel, SerializedAs("subLabel"));
-    FIELD(EmptyLabel, SerializedAs("emptyLabel"));
-    FIELD(ShowEmpty, SerializedAs("showEmpty"));
-    FIELD(RequiresActiveSeason, SerializedAs("requiresActiveSeason"));
-    FIELD(ChallengeIds, SerializedAs("challengeIds"), RequiredAttribute());
 }
 
 } // namespace VORN::Tarnox

@@ -5,8 +5,6 @@
 
 namespace VORN::Tarnox {
 
-const ReviveHintData ReviveHintData::Default;
-
 VORN_REFLECT(MilestoneDisplayData) {
     FIELD(TitleTextKey, SerializedAs("titleTextKey"));
     FIELD(ImageId, SerializedAs("imageId"));

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "records/challenges/ChallengeRequirementMetaItem.h"
 #include "records/economy/Currency.h"
-#include "records/requirements/RequirementInstances.h"
+#include "records/requirements/RequirementArrayInstance.h"
+#include "records/requirements/RequirementData.h"
 #include "records/requirements/RequirementsCollection.h"
 #include "json/JsonDict.h"
 #include "json/JsonValue.h"
@@ -11,19 +13,6 @@
 #include <vector>
 
 namespace VORN::Tarnox {
-
-/// What a challenge says about one character or board that it requires.
-struct ChallengeRequirementMetaItem {
-    int Index = 0;     ///< Its place in the "items" list.
-    std::string ID;    ///< "id": the character or board id, matched exactly; an item with another id is not described.
-    int LimitRuns = 0; ///< "limitRuns": nothing reads it yet.
-    bool Tryable = false; ///< "tryable": the player may run with it without owning it.
-    int Cooldown = 0;     ///< "cooldown": seconds that it rests after a run; 0 or less for no rest.
-    /// "skipCostKeys": the prices in keys of successive skips of that rest, the last repeating; empty for none.
-    std::vector<int> SkipCostKeys;
-    /// "alternativeSkipCost": currencies, of which only the first is used; empty gives an empty currency.
-    std::vector<Shared<Currency>> AlternativeSkipCost;
-};
 
 /// Answers the id of the item that the player has selected now; empty when there is none.
 using SelectedItemSource = std::string (*)();
@@ -63,16 +52,6 @@ private:
 
     SelectedItemSource _selected;
     std::vector<ChallengeRequirementMetaItem> _metaItems;
-};
-
-class RequirementSelectedCharacter final : public RequirementSelectedItem {
-public:
-    using RequirementSelectedItem::RequirementSelectedItem;
-};
-
-class RequirementSelectedHoverboard final : public RequirementSelectedItem {
-public:
-    using RequirementSelectedItem::RequirementSelectedItem;
 };
 
 } // namespace VORN::Tarnox

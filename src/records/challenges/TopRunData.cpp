@@ -4,17 +4,6 @@
 
 namespace VORN::Tarnox {
 
-VORN_REFLECT(TopRunBracketData) {
-    FIELD(Bracket);
-    FIELD(Name);
-    FIELD(SortingOrder);
-    FIELD(Rewards);
-}
-
-VORN_REFLECT(TopRunRulesData) {
-    FIELD(Brackets);
-}
-
 VORN_REFLECT(TopRunData) {
     type.Attribute(ValidatableDataAttribute());
     FIELD(UpdateFrequency);

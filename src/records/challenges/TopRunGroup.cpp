@@ -1,15 +1,16 @@
 #include "records/challenges/TopRunGroup.h"
 
 #include "core/Reflect.h"
-#include "core/Text.h"
 #include "records/AppCore.h"
+#include "records/challenges/TopRunTournamentDefinition.h"
+#include "records/challenges/TournamentScoreSet.h"
 #include "records/time/AppTime.h"
 #include "json/SerializedAs.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace VORN::Tarnox {
+
 namespace {
 
 /// Fills the brackets from the top with `players`, who are sorted best first. One whom no bracket takes is left alone.
@@ -33,41 +34,7 @@ void EvaluateBrackets(const TopRunGroup::Players& players, const std::vector<std
         }
     }
 }
-
 } // namespace
-
-std::vector<PlayerMetaData> TournamentMetaPlayer::ConvertToMetadataArray(const TopRunScoreMetadata& scoreMetadata) {
-    return {{std::string(MultiplierKey), std::to_string(scoreMetadata.Multiplier)},
-            {std::string(CharacterKey), scoreMetadata.Character},
-            {std::string(BoardKey), scoreMetadata.Board}};
-}
-
-void TournamentMetaPlayer::SetScoreMetadata(const TopRunScoreMetadata& scoreMetadata) {
-    for (const auto& [key, value] : ConvertToMetadataArray(scoreMetadata))
-        SetData(key, value);
-}
-
-int TournamentMetaPlayer::GetMultiplier() const {
-    return TryParseInt(GetData(MultiplierKey)).value_or(0);
-}
-
-void TopRunTournamentDefinition::Initialize() {
-    for (const auto& [bracketId, limit] : matchmaking.bracketMaxUsers)
-        bounds.try_emplace(bracketId, 0);
-}
-
-int64_t TopRunTournamentDefinition::GetBracketEntryCondition(std::string_view bracketId,
-                                                             const std::vector<std::string>& sortedBracketIds) const {
-    const auto bracket = std::ranges::find(sortedBracketIds, bracketId);
-    if (bracket == sortedBracketIds.begin() || bracket == sortedBracketIds.end() || bounds.ValueOr(bracketId) == 0)
-        return 0;
-    return bounds.ValueOr(*(bracket - 1));
-}
-
-void TopRunBracketDefinitions::Initialize() {
-    past.Initialize();
-    current.Initialize();
-}
 
 void TopRunGroup::Initialize(std::vector<Shared<TopRunBracketData>>& bracketsData) {
     brackets.Initialize();
@@ -120,29 +87,6 @@ Shared<TournamentMetaPlayer> TopRunGroup::GetNextMilestone(int64_t runScore) con
             next = player;
     }
     return next;
-}
-
-VORN_REFLECT(TournamentScoreSet) {
-    FIELD(current);
-    FIELD(past);
-}
-
-VORN_REFLECT(TournamentMetaPlayer, MetaPlayer) {
-    FIELD(scores);
-}
-
-VORN_REFLECT(TopRunMatchmakingRules) {
-    FIELD(bracketMaxUsers);
-}
-
-VORN_REFLECT(TopRunTournamentDefinition) {
-    FIELD(matchmaking);
-    FIELD(bounds);
-}
-
-VORN_REFLECT(TopRunBracketDefinitions) {
-    FIELD(past);
-    FIELD(current);
 }
 
 VORN_REFLECT(TopRunGroup) {

@@ -3,8 +3,10 @@
 #include "core/DateTime.h"
 #include "core/OrderedMap.h"
 #include "core/TimeSpan.h"
-#include "records/accounts/MetaPlayer.h"
+#include "records/challenges/TopRunBracketData.h"
+#include "records/challenges/TopRunBracketDefinitions.h"
 #include "records/challenges/TopRunData.h"
+#include "records/challenges/TournamentMetaPlayer.h"
 #include "records/economy/RewardItemData.h"
 
 #include <cstdint>
@@ -13,71 +15,6 @@
 #include <vector>
 
 namespace VORN::Tarnox {
-
-/// What a score was made with.
-struct TopRunScoreMetadata {
-    int Multiplier = 0;
-    std::string Board;
-    std::string Character;
-};
-
-/// A player's best scores of the running week and of the one before.
-struct TournamentScoreSet {
-    int64_t current = 0; ///< 0 or more; at 0 only the lowest bracket takes the player.
-    int64_t past = 0;    ///< As `current`, for the week before.
-};
-
-struct TournamentMetaPlayer : MetaPlayer {
-    static std::vector<PlayerMetaData> ConvertToMetadataArray(const TopRunScoreMetadata& scoreMetadata);
-    void SetScoreMetadata(const TopRunScoreMetadata& scoreMetadata);
-    int GetMultiplier() const;
-    std::string GetCharacterId() const { return GetData(CharacterKey); }
-    std::string GetBoardId() const { return GetData(BoardKey); }
-
-    TournamentScoreSet scores;  ///< Its best scores; absent for none.
-    std::string CurrentBracket; ///< Worked out by the client; empty for none.
-    std::string PastBracket;    ///< Last week's medal.
-};
-
-struct TopRunMatchmakingRules {
-    /// By bracket id, the most players it takes; absent or 0 for no limit. A bracket named here is part of the week.
-    OrderedMap<std::string, int> bracketMaxUsers;
-};
-
-/// The brackets of one week. Lists of bracket ids are sorted lowest first.
-struct TopRunTournamentDefinition {
-    TopRunMatchmakingRules matchmaking; ///< The player limits.
-    /// By bracket id, the score at which each bracket ends; a bracket whose own bound is 0 takes any score.
-    OrderedMap<std::string, int64_t> bounds;
-
-    /// Makes every bracket that has a player limit part of the week.
-    void Initialize();
-    int Count() const { return static_cast<int>(bounds.size()); }
-    bool IsBracketInTournament(std::string_view bracketId) const { return bounds.contains(bracketId); }
-    /// The bound of the bracket below; 0 for the lowest, an unknown one, and one whose own bound is 0.
-    int64_t GetBracketEntryCondition(std::string_view bracketId,
-                                     const std::vector<std::string>& sortedBracketIds) const;
-    int GetBracketMaxUsers(std::string_view bracketId) const { return matchmaking.bracketMaxUsers.ValueOr(bracketId); }
-};
-
-struct TopRunBracketDefinitions {
-    TopRunTournamentDefinition past;    ///< Last week's brackets.
-    TopRunTournamentDefinition current; ///< The running week's brackets.
-
-    void Initialize();
-    int CurrentCount() const { return current.Count(); }
-    int PastCount() const { return past.Count(); }
-    bool IsBracketInCurrentTournament(std::string_view id) const { return current.IsBracketInTournament(id); }
-    bool IsBracketInPastTournament(std::string_view id) const { return past.IsBracketInTournament(id); }
-    int GetCurrentBracketMaxUsers(std::string_view id) const { return current.GetBracketMaxUsers(id); }
-    int GetPastBracketMaxUsers(std::string_view id) const { return past.GetBracketMaxUsers(id); }
-    int64_t GetCurrentBracketEntryCondition(std::string_view id, const std::vector<std::string>& sortedIds) const {
-        return current.GetBracketEntryCondition(id, sortedIds);
-    }
-    int64_t GetPastBracketEntryCondition(std::string_view id, const std::vector<std::string>& sortedIds) const {
-        return past.GetBracketEntryCondition(id, sortedIds);
-    }
-};
 
 /// One week of the tournament as the backend sends it, and the ranking of its players into brackets.
 class TopRunGroup {

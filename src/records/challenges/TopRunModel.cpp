@@ -6,13 +6,13 @@
 #include <utility>
 
 namespace VORN::Tarnox {
+
 namespace {
 
 /// The Monday that starts the date's ISO week. Unlike week numbers, these keep their order across years.
 DateTime StartOfWeek(DateTime date) {
     return date.Date().AddDays(-((static_cast<int>(date.DayOfWeek()) + 6) % 7));
 }
-
 } // namespace
 
 void TopRunModel::SetNextCountry(std::string_view country) {
@@ -93,12 +93,6 @@ void TopRunModel::ApplyUnsubmittedScore() {
     CurrentScore = UnsubmittedScore.Score;
     CurrentTopScoreMetadata = UnsubmittedScore.Metadata;
     DiscardUnsubmittedScore();
-}
-
-VORN_REFLECT(UnsubmittedScore) {
-    FIELD(Score);
-    FIELD(ScoreDate);
-    FIELD(Metadata);
 }
 
 VORN_REFLECT(TopRunModel, ModelBase) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/OrderedMap.h"
-#include "records/accounts/MetaPlayer.h"
+#include "records/accounts/FriendMetaPlayer.h"
+#include "records/accounts/PlayerMetaData.h"
+#include "records/challenges/UnsubmittedScore.h"
 #include "records/profile/ModelBase.h"
 
 #include <cstdint>
@@ -10,13 +12,6 @@
 #include <vector>
 
 namespace VORN::Tarnox {
-
-/// A score that could not be sent; 0 while there is none.
-struct UnsubmittedScore {
-    int64_t Score = 0;                    ///< 0 or less for none.
-    DateTime ScoreDate;                   ///< When it was made; of two unsent scores, the later week's wins.
-    std::vector<PlayerMetaData> Metadata; ///< The multiplier, character and board it was made with.
-};
 
 /// The player's place in the weekly tournament, and the friends' runs that were already rewarded.
 class TopRunModel : public ModelBase {

@@ -1,5 +1,7 @@
 #include "records/content/KeyReference.h"
 
+#include <atomic>
+
 namespace VORN::Tarnox {
 
 ReferenceCacheKey::ReferenceCacheKey() {

@@ -2,81 +2,14 @@
 
 #include "core/OrderedMap.h"
 #include "core/Ref.h"
+#include "records/content/TypedKeyReferences.h"
 
-#include <functional>
 #include <unordered_map>
 
 namespace VORN::Tarnox {
 
 // Game-data records name each other by text keys. A section registers its records when it is installed, and
 // `KeyReference<T>` resolves keys to them. Main thread only.
-
-/// A record that knows its own key.
-template <class T>
-concept IJsonKey = requires(const T& record) { std::string_view(record.JsonKey()); };
-
-/// The sources of one record type, asked in the order registered. Each is read at the first question that it gets.
-template <class T>
-class TypeEntry {
-public:
-    using Map = OrderedMap<std::string, Shared<T>>;
-
-    /// Later changes to the map are seen.
-    TypeEntry& Register(std::function<const Map&()> dicFunc) {
-        _providers.push_back([dicFunc](std::string_view id) { return dicFunc().ValueOr(id); });
-        return *this;
-    }
-
-    /// The list is indexed once; of two records with one key the later wins.
-    TypeEntry& Register(std::function<std::vector<Shared<T>>()> listFunc)
-        requires IJsonKey<T>
-    {
-        _providers.push_back([listFunc, cache = std::optional<Map>()](std::string_view id) mutable {
-            if (!cache) {
-                cache.emplace();
-                for (const Shared<T>& item : listFunc()) {
-                    if (item)
-                        (*cache)[item->JsonKey()] = item;
-                }
-            }
-            return cache->ValueOr(id);
-        });
-        return *this;
-    }
-
-    Shared<T> GetFrom(std::string_view id) {
-        for (auto& provider : _providers) {
-            if (Shared<T> found = provider(id))
-                return found;
-        }
-        return nullptr;
-    }
-
-private:
-    std::vector<std::function<Shared<T>(std::string_view)>> _providers;
-};
-
-template <class T>
-class KeyReference;
-
-class TypedKeyReferences {
-public:
-    /// Forgets all that was known of `T`. Sources must keep what they read alive, so capture a `Shared` or a copy.
-    template <class T>
-    static TypeEntry<T>& CreateEntry() {
-        KeyReference<T>::ClearReferences();
-        return Entry<T> = {};
-    }
-
-    template <class T>
-    static Shared<T> Get(std::string_view id) {
-        return id.empty() ? nullptr : Entry<T>.GetFrom(id);
-    }
-
-private:
-    template <class T>
-    static inline TypeEntry<T> Entry;
-};
 
 /// Names one record's resolved lists in `KeyReference`. Each one made, or copied, is a new key.
 class ReferenceCacheKey {

@@ -1,6 +1,5 @@
 #include "records/crew/BoardData.h"
 
-#include "core/EngineLog.h"
 #include "core/Lists.h"
 #include "core/Text.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
@@ -12,13 +11,7 @@
 namespace VORN::Tarnox {
 
 struct ProductData;
-
 namespace {
-
-void LogAdded(const std::string& id, bool wasKnown) {
-    EngineLog::Info((wasKnown ? " [Add new content] Added upgrade to board " : " [Add new content] Added new board ") +
-                    id);
-}
 
 Shared<BoardVariationData> CreateVariation(const std::string& boardId, std::string_view variationId) {
     const auto variation = New<BoardVariationData>();
@@ -26,12 +19,7 @@ Shared<BoardVariationData> CreateVariation(const std::string& boardId, std::stri
     variation->ReferenceId = BoardUpgradeIdentifier::BuildString(boardId, variationId);
     return variation;
 }
-
 } // namespace
-
-std::string HoverboardPower::ToString() const {
-    return EnumName(PowerType);
-}
 
 Shared<BoardData> BoardData::CreateBoardDataFromID(const std::string& id, const std::vector<std::string>& variationIds,
                                                    int priority) {
@@ -78,58 +66,10 @@ Shared<BoardVariationData> BoardData::GetVariationData(std::string_view variatio
     return upgrade ? upgrade->Variation : nullptr;
 }
 
-void BoardDataCollection::AddBoardsData(const std::vector<Shared<BoardData>>& data) {
-    for (const auto& board : data) {
-        const auto [entry, isNew] = Boards.try_emplace(board->ID, board);
-        if (!isNew)
-            std::ranges::copy(std::vector(board->Upgrades), std::back_inserter(entry->second->Upgrades));
-        if (isNew || !board->Upgrades.empty())
-            LogAdded(board->ID, !isNew);
-    }
-}
-
-void BoardDataCollection::AddBoardsData(const std::vector<Shared<BoardData>>& data, BoardDataCollection& collection) {
-    for (const auto& board : data)
-        LogAdded(board->ID, std::exchange(collection.Boards[board->ID], board) != nullptr);
-}
-
-VORN_ENUM(HoverboardPowerType, None, SuperJump, StayLow, SuperSpeed, Speed, DoubleJump, SmoothDrift, ZapSideways,
-          Vanity);
-
-VORN_REFLECT(HoverboardPower) {
-    FIELDS(PowerType, CustomPowerEffectId);
-}
-
-VORN_REFLECT(BoardVariationData) {
-    FIELD(PowerType, SerializedAs("powerType"), EnumAsString());
-    FIELD(UnlockProduct, SerializedAs("unlockProduct"), TypedKeyReference<ProductData>());
-    FIELD(ReferenceId, SerializedAs("referenceId"));
-    FIELD(OverrideIcon, SerializedAs("overrideIcon"));
-    FIELD(IconForegroundColor, SerializedAs("iconForeground"));
-    FIELD(IconBackgroundColor, SerializedAs("iconBackground"));
-    FIELD(Name, SerializedAs("name"));
-    FIELD(CustomPowerEffectId, SerializedAs("customPowerEffect"));
-}
-
-VORN_REFLECT(BoardUpgradeData) {
-    FIELD(ID, SerializedAs("id"), RequiredAttribute());
-    FIELD(Variation, SerializedAs("variation"));
-}
-
 VORN_REFLECT(BoardData, SkinnableItemData) {
     FIELD(Upgrades, SerializedAs("upgrades"));
     FIELD(DefaultVariation, SerializedAs("defaultVariation"));
     FIELD(ShowDescriptionLabel, SerializedAs("showDescriptionLabel"));
-}
-
-VORN_REFLECT(DefaultBoardsData) {
-    FIELD(StartingBoardIDs, SerializedAs("startingBoards"));
-}
-
-VORN_REFLECT(BoardDataCollection) {
-    type.Attribute(ValidatableDataAttribute());
-    FIELD(DefaultBoards, SerializedAs("defaultBoards"));
-    FIELD(Boards, SerializedAs("boards"));
 }
 
 } // namespace VORN::Tarnox

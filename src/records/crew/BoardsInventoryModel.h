@@ -1,25 +1,11 @@
 #pragma once
 
-#include "records/crew/ItemIdentifiers.h"
+#include "records/crew/BoardUpgradeIdentifier.h"
+#include "records/crew/OwnedBoardEntry.h"
 #include "records/profile/ExpirableValue.h"
 #include "records/profile/ModelBase.h"
 
 namespace VORN::Tarnox {
-
-/// The upgrades owned of one board; several may be switched on at once. Upgrade ids are matched exactly.
-struct OwnedBoardEntry {
-    /// One that is already owned is logged and left alone.
-    void AddUpgrade(std::string_view upgradeId, bool automaticallyTurnOn);
-    bool HasUpgrade(std::string_view upgradeId) const { return OwnedUpgrades.contains(upgradeId); }
-    bool IsUpgradeOn(std::string_view upgradeId) const { return OwnedUpgrades.ValueOr(upgradeId).Value; }
-    void SetUpgradeState(std::string_view upgradeId, bool isOn);
-    std::vector<std::string> GetActiveUpgrades() const;
-    /// An upgrade that is on, or owned for good, on either side ends up so.
-    void Merge(const OwnedBoardEntry& otherBoard);
-
-    std::string ID;                                              ///< The board's id.
-    OrderedMap<std::string, ExpirableValue<bool>> OwnedUpgrades; ///< True while switched on.
-};
 
 /// The boards that the player owns, and the one selected.
 class BoardsInventoryModel : public ModelBase {
@@ -54,29 +40,6 @@ public:
         LastPermanentSelectedBoard; ///< Absent until a borrowed board is selected; empty once restored.
     /// By board id; a borrowed one expires.
     OrderedMap<std::string, ExpirableValue<Shared<OwnedBoardEntry>>> OwnedBoards;
-};
-
-struct OwnedBoardEntryV1 {
-    std::string ID;                              ///< The board's id.
-    OrderedMap<std::string, bool> OwnedUpgrades; ///< True while switched on.
-};
-
-class BoardsInventoryModelV1 : public ModelBase {
-public:
-    std::string_view Identifier() const override { return "boards"; }
-    std::string_view FileName() const override { return {}; }
-
-    std::string SelectedBoard;
-    std::vector<Shared<OwnedBoardEntryV1>> OwnedBoards;
-};
-
-class BoardsInventoryModelV2 : public ModelBase {
-public:
-    std::string_view Identifier() const override { return "boards"; }
-    std::string_view FileName() const override { return {}; }
-
-    std::string SelectedBoard;
-    OrderedMap<std::string, Shared<OwnedBoardEntryV1>> OwnedBoards;
 };
 
 } // namespace VORN::Tarnox

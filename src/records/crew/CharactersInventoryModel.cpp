@@ -2,41 +2,6 @@
 
 namespace VORN::Tarnox {
 
-namespace {
-
-using Outfit = ExpirableValue<std::string>;
-
-void GrantOutfit(OwnedCharacterState& state, const Outfit& granted) {
-    const auto held = std::ranges::find(state.OwnedOutfits, granted.Value, &Outfit::Value);
-    if (held == state.OwnedOutfits.end())
-        state.OwnedOutfits.push_back(granted);
-    else if (granted.IsPermanent())
-        held->MakePermanent();
-}
-
-} // namespace
-
-void OwnedCharacterState::AddOutfit(std::string outfitId, ExpirationType expirationType, int64_t expirationValue) {
-    OwnedOutfits.push_back(ExpirableFactory::From(std::move(outfitId), expirationType, expirationValue));
-}
-
-bool OwnedCharacterState::HasOutfit(std::string_view outfitId) const {
-    return !outfitId.empty() && std::ranges::find(OwnedOutfits, outfitId, &Outfit::Value) != OwnedOutfits.end();
-}
-
-void OwnedCharacterState::RemoveOutfit(std::string_view outfitId) {
-    std::erase_if(OwnedOutfits, [id = std::string(outfitId)](const Outfit& outfit) {
-        return outfit.Value.empty() || outfit.Value == id;
-    });
-}
-
-void OwnedCharacterState::Merge(const OwnedCharacterState& otherCharacter) {
-    for (const Outfit& outfit : otherCharacter.OwnedOutfits) {
-        if (!outfit.Value.empty())
-            GrantOutfit(*this, outfit);
-    }
-}
-
 Shared<OwnedCharacterState> CharactersInventoryModel::GetFirstAvailable() const {
     return OwnedCharacters.empty() ? nullptr : OwnedCharacters.begin()->second.Value;
 }
@@ -53,7 +18,7 @@ bool CharactersInventoryModel::HasOutfit(const CharacterOutfitIdentifier& identi
 bool CharactersInventoryModel::IsTemporaryOwnership(const CharacterOutfitIdentifier& identifier) const {
     const auto character = OwnedCharacters.ValueOr(identifier.Character);
     return !character.Value || !character.IsPermanent() ||
-           std::ranges::any_of(character.Value->OwnedOutfits, [&](const Outfit& outfit) {
+           std::ranges::any_of(character.Value->OwnedOutfits, [&](const OwnedCharacterState::Outfit& outfit) {
                return outfit.Value == identifier.Outfit && !outfit.IsPermanent();
            });
 }
@@ -67,7 +32,9 @@ int CharactersInventoryModel::NumberOfOwnedOutfits() const {
     int count = 0;
     for (const auto& [id, character] : OwnedCharacters) {
         if (character.IsPermanent() && character.Value)
-            count += static_cast<int>(std::ranges::count_if(character.Value->OwnedOutfits, &Outfit::IsPermanent)) - 1;
+            count += static_cast<int>(std::ranges::count_if(character.Value->OwnedOutfits,
+                                                            &OwnedCharacterState::Outfit::IsPermanent)) -
+                     1;
     }
     return count;
 }
@@ -84,7 +51,7 @@ Shared<OwnedCharacterState> CharactersInventoryModel::AddCharacter(const Charact
                                                                    int64_t expirationValue) {
     auto& character = OwnedCharacters[identifier.Character];
     if (character.Value) {
-        GrantOutfit(*character.Value, ExpirableFactory::From(identifier.Outfit, expirationType, expirationValue));
+        character.Value->GrantOutfit(ExpirableFactory::From(identifier.Outfit, expirationType, expirationValue));
         if (expirationType == ExpirationType::None)
             character.MakePermanent();
     } else {
@@ -102,7 +69,7 @@ void CharactersInventoryModel::ConsumeCharacterUsage() {
     if (!character || !character->Value)
         return;
     bool consumed = character->ConsumeRun();
-    for (Outfit& outfit : character->Value->OwnedOutfits) {
+    for (OwnedCharacterState::Outfit& outfit : character->Value->OwnedOutfits) {
         if (outfit.Value == SelectedCharacter.Outfit)
             consumed |= outfit.ConsumeRun();
     }
@@ -114,37 +81,16 @@ void CharactersInventoryModel::CheckExpired(int64_t clientUnixTime) {
     size_t removed = OwnedCharacters.EraseIf(
         [&](const auto& entry) { return !entry.second.Value || entry.second.IsExpired(clientUnixTime); });
     for (const auto& [id, character] : OwnedCharacters)
-        removed += std::erase_if(character.Value->OwnedOutfits,
-                                 [&](const Outfit& outfit) { return outfit.IsExpired(clientUnixTime); });
+        removed += std::erase_if(character.Value->OwnedOutfits, [&](const OwnedCharacterState::Outfit& outfit) {
+            return outfit.IsExpired(clientUnixTime);
+        });
     if (removed > 0)
         NotifyChanges();
-}
-
-VORN_REFLECT(OwnedCharacterState) {
-    FIELD(ID, SerializedAs("id"));
-    FIELD(OwnedOutfits, SerializedAs("ownedOutfits"));
-    FIELD(LastSelectedOutfit, SerializedAs("lastOutfit"));
 }
 
 VORN_REFLECT(CharactersInventoryModel, ModelBase) {
     FIELD(SelectedCharacter, SerializedAs("selected"));
     FIELD(LastPermanentSelectedCharacter, SerializedAs("lastPermanentSelectedCharacter"));
-    FIELD(OwnedCharacters, SerializedAs("owned"));
-}
-
-VORN_REFLECT(OwnedCharacterStateV1) {
-    FIELD(ID, SerializedAs("id"));
-    FIELD(OwnedOutfits, SerializedAs("ownedOutfits"));
-    FIELD(LastSelectedOutfit, SerializedAs("lastOutfit"));
-}
-
-VORN_REFLECT(CharactersInventoryModelV1, ModelBase) {
-    FIELD(SelectedCharacter, SerializedAs("selected"));
-    FIELD(OwnedCharacters, SerializedAs("owned"));
-}
-
-VORN_REFLECT(CharactersInventoryModelV2, ModelBase) {
-    FIELD(SelectedCharacter, SerializedAs("selected"));
     FIELD(OwnedCharacters, SerializedAs("owned"));
 }
 

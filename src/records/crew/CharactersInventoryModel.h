@@ -1,24 +1,11 @@
 #pragma once
 
-#include "records/crew/ItemIdentifiers.h"
+#include "records/crew/CharacterOutfitIdentifier.h"
+#include "records/crew/OwnedCharacterState.h"
 #include "records/profile/ExpirableValue.h"
 #include "records/profile/ModelBase.h"
 
 namespace VORN::Tarnox {
-
-/// The outfits owned of one character. Outfit ids are matched exactly.
-struct OwnedCharacterState {
-    void AddOutfit(std::string outfitId, ExpirationType expirationType = ExpirationType::None,
-                   int64_t expirationValue = 0);
-    bool HasOutfit(std::string_view outfitId) const;
-    void RemoveOutfit(std::string_view outfitId);
-    /// Adds the outfits that this lacks; one that either side owns for good is owned for good.
-    void Merge(const OwnedCharacterState& otherCharacter);
-
-    std::string ID;                                        ///< The character's id.
-    std::vector<ExpirableValue<std::string>> OwnedOutfits; ///< Outfit ids; one on trial expires.
-    std::string LastSelectedOutfit;                        ///< The outfit last worn; empty for none.
-};
 
 /// The characters that the player owns or is trying, and the one selected.
 class CharactersInventoryModel : public ModelBase {
@@ -56,30 +43,6 @@ public:
     CharacterOutfitIdentifier LastPermanentSelectedCharacter; ///< `None` unless a trial is selected.
     /// By character id; one on trial expires.
     OrderedMap<std::string, ExpirableValue<Shared<OwnedCharacterState>>> OwnedCharacters;
-};
-
-struct OwnedCharacterStateV1 {
-    std::string ID;
-    std::vector<std::string> OwnedOutfits;
-    std::string LastSelectedOutfit;
-};
-
-class CharactersInventoryModelV1 : public ModelBase {
-public:
-    std::string_view Identifier() const override { return "characters"; }
-    std::string_view FileName() const override { return {}; }
-
-    CharacterOutfitIdentifier SelectedCharacter;
-    std::vector<Shared<OwnedCharacterStateV1>> OwnedCharacters;
-};
-
-class CharactersInventoryModelV2 : public ModelBase {
-public:
-    std::string_view Identifier() const override { return "characters"; }
-    std::string_view FileName() const override { return {}; }
-
-    CharacterOutfitIdentifier SelectedCharacter;
-    OrderedMap<std::string, Shared<OwnedCharacterStateV1>> OwnedCharacters;
 };
 
 } // namespace VORN::Tarnox

@@ -1,16 +1,9 @@
 #pragma once
 
+#include "records/crew/ISkinData.h"
 #include "records/economy/RewardItemData.h"
 
 namespace VORN::Tarnox {
-
-/// An outfit of a character, or a variation of a board.
-struct ISkinData {
-    virtual ~ISkinData() = default;
-    virtual std::string_view SkinId() const = 0;
-    /// The product that unlocks it; may be empty.
-    virtual std::string_view SkinProductId() const = 0;
-};
 
 /// What characters and boards have in common, so that screens and the shop can treat them alike.
 struct SkinnableItemData {

@@ -2,7 +2,6 @@
 
 #include "core/EngineLog.h"
 #include "core/Format.h"
-#include "core/Math.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "json/EnumAsString.h"
 #include "json/IgnoreIfDefault.h"
@@ -37,10 +36,6 @@ std::string Currency::ToString() const {
     return Format("[Type: {0}, Amount: {1}]", CurrencyType, Value);
 }
 
-int CurrencyConversionData::Convert(float baseValue, double timeLeftSeconds) const {
-    return CeilToInt(baseValue / (1 + Steepness * std::exp(-Sheerness * static_cast<float>(timeLeftSeconds))));
-}
-
 VORN_ENUM(CurrencyType, None, Coins, Keys, Hoverboards, HeadStarts, ScoreBoosters, EventCoins, Tickets, SprayCan,
           Boombox, Hat, Guitar, UFO);
 
@@ -48,12 +43,6 @@ VORN_REFLECT(Currency) {
     FIELD(CurrencyType, SerializedAs("currencyType"), EnumAsString(), RequiredAttribute(), IgnoreIfDefault());
     FIELD(Value, SerializedAs("value"), MinimumValueAttribute(0), IgnoreIfDefault());
     FIELD(AdPlacement, SerializedAs("adPlacement"));
-}
-
-VORN_REFLECT(CurrencyConversionData) {
-    FIELD(Max, SerializedAs("max"));
-    FIELD(Steepness, SerializedAs("steepness"), RequiredAttribute());
-    FIELD(Sheerness, SerializedAs("sheerness"), RequiredAttribute());
 }
 
 } // namespace VORN::Tarnox

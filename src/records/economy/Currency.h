@@ -3,6 +3,7 @@
 #include "core/Ref.h"
 
 #include <string>
+#include <string_view>
 
 namespace VORN {
 class JsonDict;
@@ -48,6 +49,8 @@ struct Currency {
     /// Reads a currency inside free-form data, where the value is called "amount". A bad one is reported and gives
     /// null.
     static Shared<Currency> Parse(const JsonDict& json);
+    /// Both set and equal; a missing price matches nothing.
+    static bool IsSamePrice(const Shared<Currency>& a, const Shared<Currency>& b) { return a && b && *a == *b; }
 
     bool IsToken() const { return IsTokenType(CurrencyType); }
     bool IsAdCost() const { return CurrencyType == CurrencyType::None && !AdPlacement.empty(); }
@@ -61,17 +64,6 @@ struct Currency {
     Tarnox::CurrencyType CurrencyType = CurrencyType::None;
     int Value = 0; ///< How many; a negative amount adds nothing to a wallet, and as a price is always affordable.
     std::string AdPlacement; ///< Set when an advertisement pays.
-};
-
-/// A logistic curve that turns an amount, or a time left, into a price.
-struct CurrencyConversionData {
-    int Convert(double value) const { return Convert(Max, value); }
-    /// The same curve with `baseValue` as its ceiling.
-    int Convert(float baseValue, double timeLeftSeconds) const;
-
-    float Max = 0;       ///< The ceiling, neared as the time (or amount) left grows; prices are rounded up.
-    float Steepness = 0; ///< With nothing left the price is `Max / (1 + Steepness)`; 0 keeps it at `Max`.
-    float Sheerness = 0; ///< Per second (or unit) left: how fast the price climbs to `Max`; 0 keeps it at its floor.
 };
 
 } // namespace VORN::Tarnox

@@ -15,9 +15,4 @@ public:
     virtual bool HasUnclaimedReward() const = 0;
 };
 
-class IChallengeProgress : public IRewardProgress {
-public:
-    virtual bool IsComplete() const = 0;
-};
-
 } // namespace VORN::Tarnox

@@ -13,7 +13,6 @@ namespace {
 DateTime Today() {
     return AppCore::Time().ClientLocalTime().ToUniversalTime().Date();
 }
-
 } // namespace
 
 int LootRolledModel::NumRolled(const std::string& lootTableId) {
@@ -42,12 +41,6 @@ LootRolledEntry& LootRolledModel::UpdateEntryIfRequired(LootRolledEntry& entry) 
         NotifyChanges();
     }
     return entry;
-}
-
-VORN_REFLECT(LootRolledEntry) {
-    FIELD(Id, SerializedAs("id"));
-    FIELD(LastUpdateDay, SerializedAs("lastUpdateDay"));
-    FIELD(NextRollIndex, SerializedAs("nextRolledIndex"));
 }
 
 VORN_REFLECT(LootRolledModel, ModelBase) {

@@ -1,14 +1,9 @@
 #pragma once
 
+#include "records/economy/LootRolledEntry.h"
 #include "records/profile/ModelBase.h"
 
 namespace VORN::Tarnox {
-
-struct LootRolledEntry {
-    std::string Id;         ///< The loot table's id.
-    DateTime LastUpdateDay; ///< The UTC midnight that starts the day counted.
-    int NextRollIndex = 0;  ///< Rolls of the table that day; a day before today counts again from 0.
-};
 
 /// Counts how often each loot table was rolled today, by the UTC day.
 class LootRolledModel : public ModelBase {

@@ -36,26 +36,7 @@ void PendingLootboxes::Merge(const PendingLootboxes& other) {
     UnopenedLootBoxes.insert(UnopenedLootBoxes.end(), other.UnopenedLootBoxes.begin(), other.UnopenedLootBoxes.end());
 }
 
-std::vector<Shared<PendingLootboxItem>> PendingLootboxesV1::UnopenedToList() const {
-    std::vector<Shared<PendingLootboxItem>> all;
-    for (const auto& [origin, boxes] : UnopenedLootBoxes)
-        all.insert(all.end(), boxes.begin(), boxes.end());
-    std::erase(all, nullptr);
-    return all;
-}
-
-VORN_REFLECT(PendingLootboxItem) {
-    FIELD(LootboxID, SerializedAs("lootboxId"));
-    FIELD(Priority, SerializedAs("priority"));
-    FIELD(Origin, SerializedAs("origin"), EnumAsString());
-    FIELD(AnalyticsOrigin, SerializedAs("analyticsOrigin"), EnumAsString());
-}
-
 VORN_REFLECT(PendingLootboxes) {
-    FIELD(UnopenedLootBoxes, SerializedAs("unopenedLootboxes"));
-}
-
-VORN_REFLECT(PendingLootboxesV1) {
     FIELD(UnopenedLootBoxes, SerializedAs("unopenedLootboxes"));
 }
 

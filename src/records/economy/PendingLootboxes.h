@@ -1,18 +1,13 @@
 #pragma once
 
-#include "core/OrderedMap.h"
 #include "core/Ref.h"
+#include "records/economy/PendingLootboxItem.h"
 #include "records/economy/RewardOrigin.h"
 
-namespace VORN::Tarnox {
+#include <string>
+#include <vector>
 
-/// A box that was won and is not yet opened.
-struct PendingLootboxItem {
-    std::string LootboxID;                                ///< A loot box id; an unknown one opens to nothing, logged.
-    int Priority = 0;                                     ///< Lower opens first.
-    RewardOrigin Origin = RewardOrigin::Default;          ///< Why it was won; an unknown name reads as `Default`.
-    RewardOrigin AnalyticsOrigin = RewardOrigin::Default; ///< Reported when the box is opened.
-};
+namespace VORN::Tarnox {
 
 /// A queue of unopened boxes. The wallet has one, and so has the current run.
 struct PendingLootboxes {
@@ -29,13 +24,6 @@ struct PendingLootboxes {
     void OnAfterDeserialize() { std::erase(UnopenedLootBoxes, nullptr); }
 
     std::vector<Shared<PendingLootboxItem>> UnopenedLootBoxes; ///< Head first.
-};
-
-/// The queue of wallet versions 1 and 2: one list for each origin.
-struct PendingLootboxesV1 {
-    std::vector<Shared<PendingLootboxItem>> UnopenedToList() const;
-
-    OrderedMap<RewardOrigin, std::vector<Shared<PendingLootboxItem>>> UnopenedLootBoxes;
 };
 
 } // namespace VORN::Tarnox

@@ -5,8 +5,9 @@
 #include "core/Lists.h"
 #include "core/Text.h"
 #include "records/content/KeyReference.h"
-#include "records/economy/GameDataValidators.h"
-#include "records/economy/PromotionData.h"
+#include "records/content/TypedKeyReferences.h"
+#include "records/economy/ProductItemsValidator.h"
+#include "records/economy/SalesData.h"
 #include "json/EnumAsString.h"
 #include "json/JsonKey.h"
 #include "json/SerializedAs.h"
@@ -32,11 +33,6 @@ std::optional<ProductType> ProductTypeOf(RewardType type) {
     default: return std::nullopt;
     }
 }
-
-bool IsSamePrice(const Shared<Currency>& a, const Shared<Currency>& b) {
-    return a && b && *a == *b;
-}
-
 } // namespace
 
 Shared<RewardItemData> ProductData::GetMainItem() const {
@@ -124,45 +120,8 @@ void ProductData::OverwriteProductContent(const ProductData& other) {
     Items = other.Items;
 }
 
-DynamicProductData::DynamicProductData(const ProductData& templateProduct) : ProductData(templateProduct) {
-    ProductSalesInfo = nullptr;
-    Origin = ProductOrigin::Default;
-    for (auto& item : Items)
-        item = item->Clone();
-}
-
-bool DynamicProductData::MatchesSale(const SalesData& sale) const {
-    return ProductData::MatchesSale(sale) && GetMainQuantity() == sale.ItemAmount &&
-           IsSamePrice(Cost, sale.DiscountPrice);
-}
-
-bool DynamicProductContent::MatchesContent(const SalesData& sale) const {
-    return ItemAmount == sale.ItemAmount && IsSamePrice(Price, sale.DiscountPrice);
-}
-
-void ProductDataCollection::RegisterReferences() {
-    TypedKeyReferences::CreateEntry<ProductData>().Register(
-        [self = shared_from_this()]() -> auto& { return self->Products; });
-}
-
-void ProductDataCollection::AddProductsData(const std::vector<Shared<ProductData>>& products) {
-    for (const auto& product : products)
-        Products.try_emplace(product->Id, product);
-}
-
-void ProductDataCollection::CleanSalesInfo() {
-    for (const auto& [id, product] : Products) {
-        const auto sale = product ? std::exchange(product->ProductSalesInfo, nullptr) : nullptr;
-        if (sale && sale->ReplacedProduct)
-            product->OverwriteProductContent(*sale->ReplacedProduct);
-        else if (sale && sale->ReplacedPrice)
-            product->Cost = sale->ReplacedPrice;
-    }
-}
-
 VORN_ENUM(ProductType, CurrencyPack, LootBox, Character, Hoverboard, City, Upgrade, Bundle, Powerup, SeasonHuntToken);
 VORN_ENUM(ProductOrigin, Default, Promotion, PromotionBundle, Event);
-VORN_ENUM(DiscountType, NoDiscount, DiscountPercentage, DiscountPrice);
 
 VORN_REFLECT(ProductData) {
     FIELD(Id, SerializedAs("id"), JsonKey());
@@ -175,31 +134,6 @@ VORN_REFLECT(ProductData) {
     FIELD(AlternativeCost, SerializedAs("alternativeCost"));
     FIELD(CanOnlyBeBoughtOnce, SerializedAs("canOnlyBeBoughtOnce"));
     FIELD(Items, SerializedAs("items"), RequiredAttribute(), ArrayMinItemsAttribute(1), ProductItemsValidator());
-}
-
-VORN_REFLECT(DynamicProductContent) {
-    FIELD(ItemAmount, SerializedAs("itemAmount"));
-    FIELD(Price, SerializedAs("price"));
-}
-
-VORN_REFLECT(CurrencyPackVisualData) {
-    FIELD(IconId, SerializedAs("iconId"));
-    FIELD(ModelId, SerializedAs("modelId"));
-    FIELD(Min, SerializedAs("min"));
-    FIELD(Max, SerializedAs("max"));
-}
-
-VORN_REFLECT(CurrencyPackVisualsCollection) {
-    FIELD(ID, SerializedAs("id"));
-    FIELD(IconId, SerializedAs("iconId"));
-    FIELD(Packs, SerializedAs("packs"));
-}
-
-VORN_REFLECT(ProductDataCollection) {
-    type.Attribute(ValidatableDataAttribute());
-    FIELD(Products, SerializedAs("products"), RequiredAttribute());
-    FIELD(Modifiers, SerializedAs("modifiers"), RequiredAttribute());
-    FIELD(CurrencyPackVisuals, SerializedAs("currencyPackVisuals"));
 }
 
 } // namespace VORN::Tarnox

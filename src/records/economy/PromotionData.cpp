@@ -2,10 +2,8 @@
 
 #include "core/Lists.h"
 #include "foundation/logging/AppLegacyLoggers.h"
-#include "records/content/KeyReference.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
-#include "records/economy/ShopModel.h"
-#include "records/requirements/RequirementsCollection.h"
+#include "records/economy/ResolvedPromotionProduct.h"
 #include "json/EnumAsString.h"
 #include "json/IgnoreIfDefault.h"
 #include "json/JsonKey.h"
@@ -86,66 +84,7 @@ Shared<SalesData> PromotionData::FindSalesFromResolvedProduct(const ResolvedProm
     return FindFirst(ProductSales, [&](const SalesData& sale) { return product.MatchesSale(sale); });
 }
 
-Shared<TimeSlotData> ScheduledPromotionData::TimeSlot() const {
-    return KeyReference<TimeSlotData>::Get(TimeSlotId);
-}
-
-bool ScheduledPromotionData::InitTimeSlotData() const {
-    if (TimeSlot())
-        return true;
-    AppLegacyLoggers::Instance().Meta.ErrorFormat("The timeSlot {0} from the ad-hoc promotion {1} is not valid.",
-                                                  TimeSlotId, ID);
-    return false;
-}
-
-void ScheduledPromotionData::InitPromotionData(Shared<Tarnox::PromotionData> promotionData) {
-    PromotionData = std::move(promotionData);
-    PromotionData->ApplyDisplaysOverride();
-}
-
-bool ScheduledPromotionData::IsPromotingAnyNonConsumables(const RewardList& rewards) const {
-    return PromotionData && std::ranges::any_of(rewards, [&](const auto& reward) {
-               return !reward->IsConsumable() &&
-                      std::ranges::any_of(PromotionData->ProductsData,
-                                          [&](const auto& product) { return product->ContainsItem(*reward); });
-           });
-}
-
-void PromotionDataCollection::CollectAllPromotions() {
-    std::ranges::stable_sort(UserCateredPromotions, {}, &UserCateredPromotionData::Priority);
-    AllPromotions = AdHocPromotions;
-    AllPromotions.insert(AllPromotions.end(), UserCateredPromotions.begin(), UserCateredPromotions.end());
-    PromotionsMap.clear();
-    for (const auto& promotion : Promotions)
-        PromotionsMap.try_emplace(promotion->ID, promotion);
-}
-
-Shared<ScheduledPromotionData> PromotionDataCollection::GetScheduledDataPromotion(std::string_view promotionId,
-                                                                                  bool activeOnly) const {
-    return FindFirst(AllPromotions, [&](const ScheduledPromotionData& promotion) {
-        return promotion.ID == promotionId && (!activeOnly || promotion.PromotionData);
-    });
-}
-
-bool PromotionDataCollection::HasActivePromotion(std::string_view promotionId, SlotStatusLookup statusOf) const {
-    const auto promotion = GetScheduledDataPromotion(promotionId, true);
-    const auto slot = promotion ? promotion->TimeSlot() : nullptr;
-    return slot && statusOf(*slot).Happening;
-}
-
 VORN_ENUM(PromotionType, Default, Recurring, RandomNotOwned, RandomNotOwnedNested, RandomNotOnSale);
-
-VORN_REFLECT(SalesData) {
-    FIELD(ProductGroupID, SerializedAs("productGroupID"), TypedKeyReference<ProductGroupData>());
-    FIELD(ProductID, SerializedAs("productID"), TypedKeyReference<ProductData>());
-    FIELD(NestedPromotionID, SerializedAs("nestedPromotionID"), TypedKeyReference<PromotionData>());
-    FIELD(ItemAmount, SerializedAs("itemAmount"), MinimumValueAttribute(0));
-    FIELD(DiscountPrice, SerializedAs("discountPrice"));
-    FIELD(DiscountPercentage, SerializedAs("discountPercentage"), MinimumValueAttribute(0), MaximumValueAttribute(1));
-    FIELD(ReplacementProductID, SerializedAs("replacementProduct"), TypedKeyReference<ProductData>());
-    FIELD(PurchaseCap, SerializedAs("purchaseCap"), MinimumValueAttribute(0));
-    FIELD(Weight, SerializedAs("weight"), MinimumValueAttribute(0));
-}
 
 VORN_REFLECT(PromotionData) {
     FIELD(ID, SerializedAs("id"), JsonKey());
@@ -162,24 +101,6 @@ VORN_REFLECT(PromotionData) {
     FIELD(EndRunBannerDisplayData, SerializedAs("endRunBanner"), IgnoreIfDefault());
     FIELD(CommonDisplayData, SerializedAs("sharedDisplay"), IgnoreIfDefault());
     FIELD(Requirements, SerializedAs("requirements"));
-}
-
-VORN_REFLECT(ScheduledPromotionData) {
-    FIELD(ID, SerializedAs("id"), RequiredAttribute(), TypedKeyReference<PromotionData>());
-    FIELD(TimeSlotId, SerializedAs("timeSlot"), RequiredAttribute(), TypedKeyReference<TimeSlotData>());
-    FIELD(PromotionGroupID, SerializedAs("promotionGroupId"), IgnoreIfDefault());
-}
-
-VORN_REFLECT(UserCateredPromotionData, ScheduledPromotionData) {
-    FIELD(OfferFrequency, SerializedAs("offerFrequency"), RequiredAttribute(), MinimumValueAttribute(1));
-    FIELD(Priority, SerializedAs("priority"));
-}
-
-VORN_REFLECT(PromotionDataCollection) {
-    type.Attribute(ValidatableDataAttribute());
-    FIELD(Promotions, SerializedAs("promotions"));
-    FIELD(AdHocPromotions, SerializedAs("adHocPromotions"));
-    FIELD(UserCateredPromotions, SerializedAs("userCateredPromotions"));
 }
 
 } // namespace VORN::Tarnox

@@ -1,39 +1,19 @@
 #pragma once
 
+#include "records/economy/BasePromotionDisplayData.h"
+#include "records/economy/EndRunBannerDisplayData.h"
+#include "records/economy/HomeButtonPromotionDisplayData.h"
+#include "records/economy/MeMenuPromotionDisplayData.h"
+#include "records/economy/PopupPromotionDisplayData.h"
 #include "records/economy/ProductData.h"
-#include "records/economy/PromotionDisplayData.h"
-#include "records/events/SchedulerData.h"
+#include "records/economy/SalesData.h"
+#include "records/economy/SharedPromotionDisplayData.h"
+#include "records/economy/ShopPromotionDisplayData.h"
 
 namespace VORN::Tarnox {
 
-struct PromotionData;
 struct RequirementsCollection;
 struct ResolvedPromotionProduct;
-
-/// One line of a promotion: it offers a product, or changes a product or a whole group while the promotion runs.
-/// Of a fixed price, a percentage and a replacement only the first that is set applies.
-struct SalesData {
-    bool IsProductSale() const { return !ProductID.empty(); }
-    bool IsGroupSale() const { return !ProductGroupID.empty(); }
-    bool IsValidSale() const { return IsProductSale() || IsGroupSale(); }
-
-    std::string ProductGroupID;     ///< A shop group whose products all go on sale; an unknown one changes nothing.
-    std::string ProductID;          ///< The product offered or changed; an unknown one is left out, logged.
-    std::string NestedPromotionID;  ///< For `RandomNotOwnedNested`: the promotion whose first sale this one takes.
-    int ItemAmount = 0;             ///< For a dynamic product.
-    Shared<Currency> DiscountPrice; ///< The price while on sale; also a dynamic product's price.
-    /// The factor paid, from 0 to 1: 0.7 takes 30 % off; 0 for none. The price is rounded down.
-    float DiscountPercentage = 0;
-    /// A product whose content this one takes while on sale; an unknown one changes nothing.
-    std::string ReplacementProductID;
-    int PurchaseCap = 0; ///< Purchases in one offer, after which the product counts as sold out; 0 for none.
-    int Weight = 0;      ///< Odds for the random types; 0 or more, 0 is drawn only when alone.
-
-    // Set by the data pass.
-    Shared<PromotionData> NestedPromotion;
-    Shared<TimeSlotData> TimeSlot;
-    Shared<ProductData> ReplacementProduct;
-};
 
 /// Which of its sales a promotion offers.
 enum class PromotionType { Default, Recurring, RandomNotOwned, RandomNotOwnedNested, RandomNotOnSale };
@@ -78,51 +58,6 @@ struct PromotionData {
 
 private:
     std::vector<Shared<BasePromotionDisplayData>> AllPromotionDisplays() const;
-};
-
-/// A promotion in a time slot.
-struct ScheduledPromotionData {
-    virtual ~ScheduledPromotionData() = default;
-
-    Shared<TimeSlotData> TimeSlot() const;
-    /// By its own id or its group's.
-    bool MatchesId(std::string_view id) const {
-        return ID == id || (!PromotionGroupID.empty() && PromotionGroupID == id);
-    }
-    /// False, and logged, when the time slot does not exist.
-    bool InitTimeSlotData() const;
-    void InitPromotionData(Shared<Tarnox::PromotionData> promotionData);
-    bool IsPromotingAnyNonConsumables(const RewardList& rewards) const;
-
-    std::string ID;                              ///< Required; a promotion's id. An unknown one never runs, logged.
-    std::string TimeSlotId;                      ///< Required; when it runs. An unknown slot never runs, logged.
-    std::string PromotionGroupID;                ///< Names the shop widgets' group; empty for none.
-    Shared<Tarnox::PromotionData> PromotionData; ///< Null until a data pass has resolved the promotion.
-};
-
-/// A promotion whose offer is drawn for each player.
-struct UserCateredPromotionData : ScheduledPromotionData {
-    int OfferFrequency = 0; ///< Seconds for which a draw stays.
-    int Priority = 0;       ///< Lower is resolved first.
-};
-
-/// The game-data section "promotions".
-struct PromotionDataCollection {
-    /// Builds `AllPromotions` and `PromotionsMap`.
-    void CollectAllPromotions();
-    /// The first with that id; with `activeOnly`, the first that a data pass has resolved.
-    Shared<ScheduledPromotionData> GetScheduledDataPromotion(std::string_view promotionId, bool activeOnly) const;
-    /// It is resolved and its time slot is happening, as `statusOf` tells (the scheduler's status).
-    bool HasActivePromotion(std::string_view promotionId, SlotStatusLookup statusOf) const;
-    Shared<PromotionData> GetPromotionData(std::string_view promotionId) const {
-        return PromotionsMap.ValueOr(promotionId);
-    }
-
-    std::vector<Shared<PromotionData>> Promotions;               ///< What each promotion offers, with its display.
-    std::vector<Shared<ScheduledPromotionData>> AdHocPromotions; ///< Promotions in time slots.
-    std::vector<Shared<UserCateredPromotionData>> UserCateredPromotions; ///< Promotions drawn for each player.
-    std::vector<Shared<ScheduledPromotionData>> AllPromotions;           ///< Ad hoc, then user-catered by priority.
-    OrderedMap<std::string, Shared<PromotionData>> PromotionsMap;
 };
 
 } // namespace VORN::Tarnox

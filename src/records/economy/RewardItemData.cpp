@@ -1,6 +1,6 @@
 #include "records/economy/RewardItemData.h"
 
-#include "records/economy/GameDataValidators.h"
+#include "records/economy/RewardIDValidator.h"
 #include "json/EnumAsString.h"
 #include "json/IgnoreIfDefault.h"
 #include "json/SerializedAs.h"
@@ -41,7 +41,6 @@ VORN_ENUM(RewardOrigin, Default, Pickup, SeasonHunt, WordHunt, Mission, Shop, Ma
           FacebookConnect, SocialUnlock, FreeUnlock, TokenUnlock, DailyGift, FTUE, ZodovEzuzavo, Run, SurpriseGift,
           OfflineEarnings, SocialInstagram, SocialTiktok, TopRun, MissionSkip, DailyChallenge, CurrencyExchange,
           TryAnItem, SocialPartnerCampaign, Calendar, CrossPromotion);
-VORN_ENUM(GlobalFallbackRewardType, Flat, Ratio);
 
 VORN_REFLECT(RewardItemData) {
     FIELD(Type, SerializedAs("type"), EnumAsString(), IgnoreIfDefault());
@@ -49,22 +48,6 @@ VORN_REFLECT(RewardItemData) {
     FIELD(Value, SerializedAs("value"), MinimumValueAttribute(1));
     FIELD(Multiplier, SerializedAs("multiplier"), IgnoreIfDefault(), MinimumValueAttribute(0));
     FIELD(Claimed, SerializedAs("claimed"), IgnoreIfDefault());
-}
-
-VORN_REFLECT(RewardWithFallback) {
-    FIELD(Reward, SerializedAs("reward"), RequiredAttribute());
-    FIELD(FallbackReward, SerializedAs("fallbackReward"), IgnoreIfDefault());
-}
-
-VORN_REFLECT(GlobalFallbackReward) {
-    FIELD(Type, SerializedAs("type"), RequiredAttribute(), EnumAsString());
-    FIELD(Amount, SerializedAs("amount"), RequiredAttribute());
-    FIELD(Reward, SerializedAs("reward"), RequiredAttribute());
-}
-
-VORN_REFLECT(GlobalFallbackEntry) {
-    FIELD(Default, SerializedAs("default"), RequiredAttribute());
-    FIELD(CustomIds, SerializedAs("customIds"));
 }
 
 } // namespace VORN::Tarnox

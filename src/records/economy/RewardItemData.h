@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/OrderedMap.h"
-#include "records/crew/ItemIdentifiers.h"
+#include "records/crew/BoardUpgradeIdentifier.h"
+#include "records/crew/CharacterOutfitIdentifier.h"
 #include "records/economy/Currency.h"
 #include "records/economy/RewardOrigin.h"
 
@@ -56,27 +56,5 @@ struct RewardItemData {
 };
 
 using RewardList = std::vector<Shared<RewardItemData>>;
-
-struct RewardWithFallback {
-    Shared<RewardItemData> Reward;
-    Shared<RewardItemData> FallbackReward; ///< Given when `Reward` no longer can be; without it a global fallback is.
-};
-
-enum class GlobalFallbackRewardType {
-    Flat,
-    Ratio, ///< The amount is multiplied by the replaced reward's value.
-};
-
-struct GlobalFallbackReward {
-    GlobalFallbackRewardType Type = GlobalFallbackRewardType::Flat; ///< Required; an unknown name reads as `Flat`.
-    float Amount = 0; ///< Required; the amount given, or the factor of the replaced value; the fraction is cut.
-    Shared<RewardItemData> Reward; ///< Its value is not used.
-};
-
-/// What replaces the rewards of one type.
-struct GlobalFallbackEntry {
-    Shared<GlobalFallbackReward> Default;                            ///< Required; for the ids that `CustomIds` lacks.
-    OrderedMap<std::string, Shared<GlobalFallbackReward>> CustomIds; ///< By reward id.
-};
 
 } // namespace VORN::Tarnox

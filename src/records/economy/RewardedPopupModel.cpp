@@ -59,18 +59,6 @@ void RewardedPopupModel::CleanExistingPromos(DateTime now) {
         NotifyChanges();
 }
 
-VORN_REFLECT(TryItemPopupState) {
-    FIELD(MinRunToShow, SerializedAs("minRunToShow"));
-    FIELD(CurrentImpressions, SerializedAs("currentImpressions"));
-    FIELD(LastOfferedProducts, SerializedAs("lastOfferedProducts"));
-    FIELD(ShouldOfferPurchase, SerializedAs("shouldOfferPurchase"));
-}
-
-VORN_REFLECT(PromoRewardGivenInfo) {
-    FIELD(TimesGiven, SerializedAs("timesGiven"));
-    FIELD(RemoveAtTime, SerializedAs("removeAtTime"));
-}
-
 VORN_REFLECT(RewardedPopupModel, ModelBase) {
     FIELD(TryItemPopupStates, SerializedAs("tryItemPopupStates"));
     FIELD(LastTriedPopupIndex, SerializedAs("lastTriedPopupIndex"));

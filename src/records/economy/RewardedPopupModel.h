@@ -1,22 +1,11 @@
 #pragma once
 
 #include "core/OrderedMap.h"
+#include "records/economy/PromoRewardGivenInfo.h"
+#include "records/economy/TryItemPopupState.h"
 #include "records/profile/ModelBase.h"
 
 namespace VORN::Tarnox {
-
-struct TryItemPopupState {
-    int MinRunToShow = 0;                         ///< The total of runs from which the popup may show again.
-    int CurrentImpressions = 0;                   ///< Stored, never read.
-    std::vector<std::string> LastOfferedProducts; ///< Product ids, in the order offered; those are not offered again.
-    bool ShouldOfferPurchase = false;             ///< The trial was played, and its offer is due.
-};
-
-/// How often a cross promotion has paid.
-struct PromoRewardGivenInfo {
-    int TimesGiven = 0;
-    DateTime RemoveAtTime; ///< When the record is dropped; a past time drops it at the next start.
-};
 
 /// The timers and trial states of the rewarded popups.
 class RewardedPopupModel : public ModelBase {

@@ -3,24 +3,11 @@
 #include "core/Lists.h"
 #include "core/Reflect.h"
 #include "records/economy/PromotionData.h"
+#include "records/economy/SalesData.h"
+#include "records/economy/ScheduledPromotionData.h"
 #include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
-
-bool ResolvedPromotionProduct::MatchesSale(const SalesData& sale) const {
-    return sale.ProductID == Id && (!ProductContent || ProductContent->MatchesContent(sale));
-}
-
-void ResolvedPromotionInstance::AddProduct(const ProductData& product) {
-    AddProduct(product.Id, product.IsDynamic ? New<DynamicProductContent>(
-                                                   DynamicProductContent{product.GetMainQuantity(), product.Cost})
-                                             : nullptr);
-}
-
-void ResolvedPromotionInstance::AddProduct(const std::string& id, Shared<DynamicProductContent> content) {
-    if (!GetProduct(id))
-        ProductsOffered[id] = New<ResolvedPromotionProduct>(ResolvedPromotionProduct{id, 0, std::move(content)});
-}
 
 void ShopModel::ReplaceResolvedPromotion(const ScheduledPromotionData& promotionData, DateTime resolutionTime) {
     const auto instance = New<ResolvedPromotionInstance>();
@@ -143,18 +130,6 @@ Shared<ResolvedPromotionProduct> ShopModel::FindProduct(std::string_view promoti
                                                         const ProductData& productData) const {
     const auto instance = GetResolvedPromotion(promotionId);
     return instance ? instance->GetProduct(productData.Id) : nullptr;
-}
-
-VORN_REFLECT(ResolvedPromotionProduct) {
-    FIELD(Id, SerializedAs("id"));
-    FIELD(PurchaseCount, SerializedAs("purchaseCount"));
-    FIELD(ProductContent, SerializedAs("productContent"));
-}
-
-VORN_REFLECT(ResolvedPromotionInstance) {
-    FIELD(OfferTime, SerializedAs("offerTime"));
-    FIELD(TimeSlotId, SerializedAs("timeSlotId"));
-    FIELD(ProductsOffered, SerializedAs("productsOffered"));
 }
 
 VORN_REFLECT(ShopModel, ModelBase) {

@@ -1,31 +1,12 @@
 #pragma once
 
 #include "records/economy/ProductData.h"
+#include "records/economy/ResolvedPromotionInstance.h"
+#include "records/economy/ResolvedPromotionProduct.h"
+#include "records/economy/ScheduledPromotionData.h"
 #include "records/profile/ModelBase.h"
 
 namespace VORN::Tarnox {
-
-/// A product that a promotion offered to this player.
-struct ResolvedPromotionProduct {
-    bool IsDynamicProduct() const { return ProductContent != nullptr; }
-    bool MatchesSale(const SalesData& sale) const;
-
-    std::string Id;        ///< The product's id.
-    int PurchaseCount = 0; ///< Bought in this offer; at the promotion's cap the product counts as sold out.
-    Shared<DynamicProductContent> ProductContent; ///< Null for a fixed product; else the amount and price offered.
-};
-
-/// What a promotion offered to this player and when, so that the choice and its purchase counts survive a restart.
-struct ResolvedPromotionInstance {
-    /// A dynamic product keeps its price and amount. Of two with one id the first stays.
-    void AddProduct(const ProductData& product);
-    void AddProduct(const std::string& id, Shared<DynamicProductContent> content = nullptr);
-    Shared<ResolvedPromotionProduct> GetProduct(std::string_view id) const { return ProductsOffered.ValueOr(id); }
-
-    DateTime OfferTime;     ///< When it was offered; a later offer in the slot's span keeps it.
-    std::string TimeSlotId; ///< The slot it was offered in.
-    OrderedMap<std::string, Shared<ResolvedPromotionProduct>> ProductsOffered; ///< By product id.
-};
 
 /// The shop's memory: the promotions offered, and the free things collected.
 class ShopModel : public ModelBase {

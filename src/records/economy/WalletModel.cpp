@@ -11,7 +11,6 @@ namespace {
 int Saturated(int64_t value) {
     return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
-
 } // namespace
 
 Currency WalletModel::GetMissingCurrency(CurrencyType type, int amount) const {
@@ -121,59 +120,12 @@ void WalletModel::Clear() {
     OwnedOnlyBuyOnceProducts.clear();
 }
 
-void WalletOnRunModel::SetCoins(int totalCoins) {
-    if (std::exchange(Coins, totalCoins) != totalCoins)
-        NotifyChanges();
-}
-
-void WalletOnRunModel::SetKeys(int totalKeys) {
-    if (std::exchange(Keys, totalKeys) != totalKeys)
-        NotifyChanges();
-}
-
-void WalletOnRunModel::TransferTo(WalletModel& wallet) const {
-    if (Coins > 0)
-        wallet.AddCurrency(CurrencyType::Coins, Coins, RewardOrigin::Run);
-    if (Keys > 0)
-        wallet.AddCurrency(CurrencyType::Keys, Keys, RewardOrigin::Run);
-}
-
-void WalletOnRunModel::Reset() {
-    Coins = Keys = 0;
-    NotifyChanges();
-}
-
-void WalletOnRunModel::Clear() {
-    if (Coins > 0 || Keys > 0)
-        Reset();
-}
-
 VORN_REFLECT(WalletModel, ModelBase) {
     FIELD(Currencies, SerializedAs("currencies"));
     FIELD(LootboxQueue, SerializedAs("lootboxQueue"));
     FIELD(CurrencyAllowedInRun, SerializedAs("currencyAllowedInRun"));
     FIELD(LootBoxesOpened, SerializedAs("lootBoxesOpened"));
     FIELD(OwnedOnlyBuyOnceProducts, SerializedAs("ownedOnlyBuyOnceProducts"));
-}
-
-VORN_REFLECT(WalletOnRunModel, ModelBase) {
-    FIELD(Coins, SerializedAs("coins"));
-    FIELD(Keys, SerializedAs("keys"));
-}
-
-VORN_REFLECT(OldWalletModel, ModelBase) {
-    FIELD(LootboxQueue, SerializedAs("lootboxQueue"));
-    FIELD(CurrencyAllowedInRun, SerializedAs("currencyAllowedInRun"));
-    FIELD(LootBoxesOpened, SerializedAs("lootBoxesOpened"));
-    FIELD(OwnedOnlyBuyOnceProducts, SerializedAs("ownedOnlyBuyOnceProducts"));
-}
-
-VORN_REFLECT(WalletModelV1, OldWalletModel) {
-    FIELD(Currencies, SerializedAs("currencies"));
-}
-
-VORN_REFLECT(WalletModelV2, OldWalletModel) {
-    FIELD(Currencies, SerializedAs("currencies"));
 }
 
 } // namespace VORN::Tarnox

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/economy/Currency.h"
+#include "records/economy/PendingLootboxItem.h"
 #include "records/economy/PendingLootboxes.h"
 #include "records/profile/ExpirableValue.h"
 #include "records/profile/ModelBase.h"
@@ -67,50 +68,6 @@ public:
 private:
     void Store(CurrencyType type, int value, int64_t expiration, RewardOrigin origin);
     void NotifyCurrencyChanged(CurrencyType type, int change, RewardOrigin origin);
-};
-
-/// The coins and keys of a run that is paused or has just died, so that a killed process cannot lose them.
-class WalletOnRunModel : public ModelBase {
-public:
-    static constexpr std::string_view FilePath = "wallet_on_run.json";
-
-    std::string_view Identifier() const override { return "walletOnRun"; }
-    std::string_view FileName() const override { return FilePath; }
-
-    void SetCoins(int totalCoins);
-    void SetKeys(int totalKeys);
-    void TransferTo(WalletModel& wallet) const;
-    void Reset();
-    /// Like `Reset`, but saves nothing when there is nothing to clear.
-    void Clear();
-
-    int Coins = 0; ///< Of the run, added to the wallet when it ends; 0 or less adds nothing.
-    int Keys = 0;  ///< The same for keys.
-};
-
-/// What stored versions 1 and 2 share; they differ in their balances.
-class OldWalletModel : public ModelBase {
-public:
-    std::string_view Identifier() const override { return "wallet"; }
-
-    PendingLootboxesV1 LootboxQueue;
-    OrderedMap<CurrencyType, bool> CurrencyAllowedInRun;
-    OrderedMap<std::string, int> LootBoxesOpened;
-    std::vector<std::string> OwnedOnlyBuyOnceProducts;
-};
-
-class WalletModelV1 : public OldWalletModel {
-public:
-    std::string_view FileName() const override { return {}; }
-
-    OrderedMap<CurrencyType, int> Currencies; ///< Plain balances, without expiry.
-};
-
-class WalletModelV2 : public OldWalletModel {
-public:
-    std::string_view FileName() const override { return WalletModel::FilePath; }
-
-    OrderedMap<CurrencyType, ExpirableValue<int>> Currencies;
 };
 
 } // namespace VORN::Tarnox

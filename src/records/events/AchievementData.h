@@ -1,34 +1,13 @@
 #pragma once
 
-#include "records/economy/RewardItemData.h"
+#include "records/events/AchievementDefinition.h"
+#include "records/events/AchievementTierData.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace VORN::Tarnox {
-
-/// The built-in attributes of a known achievement type.
-struct AchievementDefinition {
-    static constexpr int None = 0;
-    static constexpr int Facebook = 2;      ///< Needs social rewards to be allowed, and a connection.
-    static constexpr int SingleRun = 4;     ///< Reset at each run's start.
-    static constexpr int TimeBased = 8;     ///< The goal is in seconds, shown as minutes.
-    static constexpr int Trophy = 16;       ///< Follows the trophy set that has the type as its id.
-    static constexpr int KeepProgress = 32; ///< Collecting a tier does not reset the progress.
-    static constexpr int Exact = 64;        ///< A run's count must equal the goal.
-
-    std::string_view StringId;
-    int Attributes = None;
-
-    /// Null for a type without one.
-    static const AchievementDefinition* Get(std::string_view id);
-};
-
-struct AchievementTierData {
-    int Goal = 0; ///< Required; a count, or seconds for a time-based type; 0 or more. Only a save import reads it.
-    Shared<RewardItemData> Reward; ///< Required; for collecting the tier. Nothing reads it yet.
-};
 
 /// A long-term goal with four tiers: bronze, silver, gold and diamond.
 struct AchievementData {
@@ -73,27 +52,6 @@ struct AchievementData {
     bool IsTrophy() const { return Has(AchievementDefinition::Trophy); }
     bool KeepsProgressBetweenTiers() const { return Has(AchievementDefinition::KeepProgress); }
     bool IsTrackedExactly() const { return Has(AchievementDefinition::Exact); }
-};
-
-/// The game-data section "achievements".
-struct AchievementDataCollection {
-    std::vector<Shared<AchievementData>> Achievements; ///< Required; of a type listed twice the first is found.
-
-    Shared<AchievementData> GetData(std::string_view achievementType) const;
-};
-
-/// A set of collectable trophies.
-struct TrophyData {
-    std::string Id; ///< What a trophy loot entry names; an entry naming no set can never be drawn.
-    /// The ids of its trophies; a draw grants one the player lacks, and an entry whose set is complete is not drawn.
-    std::vector<std::string> Targets;
-};
-
-/// The game-data section "trophies".
-struct TrophyDataCollection {
-    std::vector<Shared<TrophyData>> Sets; ///< Of an id listed twice the first is found.
-
-    Shared<TrophyData> GetDataById(std::string_view id) const;
 };
 
 } // namespace VORN::Tarnox

@@ -1,7 +1,5 @@
 #include "records/events/CalendarData.h"
 
-#include "core/Text.h"
-#include "foundation/collections/FindRecord.h"
 #include "foundation/utilities/DateTimeUtils.h"
 #include "json/EnumAsString.h"
 #include "json/IgnoreIfDefault.h"
@@ -18,35 +16,8 @@ DateTime CalendarData::LocalStartTime() const {
     return DateTimeExtensions::ToGameDataLocal(StartTime);
 }
 
-Shared<CalendarData> CalendarDataCollection::GetById(std::string_view calendarId) const {
-    return FindRecord(Calendars, [&](const auto& calendar) { return EqualsIgnoreCase(calendar.ID, calendarId); });
-}
-
 VORN_ENUM(CalendarType, Static, Rolling);
 VORN_ENUM(CalendarClaimBehaviour, FreeClaim, StreakClaim);
-
-VORN_REFLECT(CalendarRewardDayData) {
-    FIELD(Day, SerializedAs("day"));
-    FIELD(Rewards, SerializedAs("rewards"));
-    FIELD(IsSpecial, SerializedAs("isSpecial"));
-}
-
-VORN_REFLECT(MegaReward) {
-    FIELD(TotalClaimsToUnlock, SerializedAs("totalClaimsToUnlock"), MinimumValueAttribute(1));
-    FIELD(ExpirationUnlock, SerializedAs("expirationUnlock"));
-    FIELD(MainRewardPool, SerializedAs("mainRewardPool"), ArrayMinItemsAttribute(1));
-    FIELD(FallbackReward, SerializedAs("fallbackReward"), RequiredAttribute());
-}
-
-VORN_REFLECT(CalendarUI) {
-    FIELD(AccesPointIcon, SerializedAs("accesPointIcon"));
-    FIELD(HeaderImage, SerializedAs("headerImage"));
-    FIELD(HeaderTitleKey, SerializedAs("headerTitleKey"));
-    FIELD(SubtitleKey, SerializedAs("subtitleKey"));
-    FIELD(MegaRewardKey, SerializedAs("megaRewardKey"));
-    FIELD(DailyGiftTitleKey, SerializedAs("dailyGiftTitleKey"));
-    FIELD(ColorSchemaId, SerializedAs("colorSchema"));
-}
 
 VORN_REFLECT(CalendarData) {
     FIELD(ID, SerializedAs("id"), RequiredAttribute());
@@ -66,11 +37,6 @@ VORN_REFLECT(CalendarData) {
     FIELD(UIData, SerializedAs("ui"));
     FIELD(PastRewardClaimCost, SerializedAs("pastRewardClaimCost"), RequiredAttribute());
     FIELD(PastRewardAdsCost, SerializedAs("pastRewardAdsCost"), RequiredAttribute());
-}
-
-VORN_REFLECT(CalendarDataCollection) {
-    type.Attribute(ValidatableDataAttribute());
-    FIELD(Calendars, SerializedAs("calendars"));
 }
 
 } // namespace VORN::Tarnox

@@ -2,11 +2,12 @@
 
 #include "core/DateTime.h"
 #include "records/economy/Currency.h"
-#include "records/economy/RewardItemData.h"
+#include "records/events/CalendarRewardDayData.h"
+#include "records/events/CalendarUI.h"
+#include "records/events/MegaReward.h"
 #include "records/requirements/RequirementsCollection.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace VORN::Tarnox {
@@ -17,33 +18,6 @@ enum class CalendarType {
 };
 
 enum class CalendarClaimBehaviour { FreeClaim, StreakClaim };
-
-struct CalendarRewardDayData {
-    int Day = 0; ///< From 1. Nothing reads it yet.
-    /// What the day grants, each with its fallback. Nothing reads it yet.
-    std::vector<Shared<RewardWithFallback>> Rewards;
-    bool IsSpecial = false; ///< Shown as a special day. Nothing reads it yet.
-};
-
-/// The prize for claiming enough days.
-struct MegaReward {
-    int TotalClaimsToUnlock = 0;   ///< Days claimed, 1 or more. Nothing reads it yet.
-    bool ExpirationUnlock = false; ///< It counts as unlocked only while the calendar is active. Nothing reads it yet.
-    RewardList MainRewardPool;     ///< One or more, in order of preference. Nothing reads it yet.
-    /// Required; when no reward of the pool can be granted. Nothing reads it yet.
-    Shared<RewardItemData> FallbackReward;
-};
-
-/// A calendar's pictures and text keys.
-struct CalendarUI {
-    std::string AccesPointIcon;    ///< An image asset id; nothing reads it yet.
-    std::string HeaderImage;       ///< An image asset id: the popup's picture.
-    std::string HeaderTitleKey;    ///< A text key; nothing reads it yet.
-    std::string SubtitleKey;       ///< A text key; nothing reads it yet.
-    std::string MegaRewardKey;     ///< A text key; nothing reads it yet.
-    std::string DailyGiftTitleKey; ///< A text key; nothing reads it yet.
-    std::string ColorSchemaId;     ///< A colour scheme's id, as "colorSchema"; nothing reads it yet.
-};
 
 /// A run of daily login rewards.
 struct CalendarData {
@@ -69,14 +43,6 @@ struct CalendarData {
     Shared<Currency> PastRewardAdsCost;   ///< Required; the ad that pays for a missed day. Nothing reads it yet.
 
     DateTime LocalStartTime() const;
-};
-
-/// The game-data section "calendars".
-struct CalendarDataCollection {
-    std::vector<Shared<CalendarData>> Calendars; ///< Of an id listed twice the first is found.
-
-    /// Ignores case.
-    Shared<CalendarData> GetById(std::string_view calendarId) const;
 };
 
 } // namespace VORN::Tarnox

@@ -1,40 +1,17 @@
 #pragma once
 
-#include "core/OrderedMap.h"
 #include "core/Ref.h"
+#include "records/events/RecurringLiveEventData.h"
 #include "records/powers/MutatorData.h"
-#include "records/powers/TemporaryMultiplierData.h"
-#include "records/world/SpawnData.h"
+#include "records/world/SpawnSetData.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace VORN::Tarnox {
 
-struct CharacterSetSelectionData;
 struct LootTableOverride;
-struct ProductData;
-struct ProductGroupData;
 struct TimeSlotData;
-
-struct AddProductToGroupData {
-    std::string ProductId; ///< Required; a product's id; an unknown one adds nothing.
-    std::string GroupId;   ///< Required; a shop group's id, which the product joins; an unknown one adds nothing.
-
-    Shared<ProductData> Product() const;
-    Shared<ProductGroupData> Group() const;
-};
-
-/// What one occurrence of a live event brings.
-struct RecurringLiveEventData {
-    std::vector<AddProductToGroupData> ProductToGroups;       ///< Products offered while it happens; may be empty.
-    std::vector<Shared<TemporaryMultiplierData>> Multipliers; ///< Score multipliers while it happens; may be empty.
-    Shared<CharacterSetSelectionData> CharacterSetSelection;  ///< Starts a character hunt; null for none.
-
-    Shared<TemporaryMultiplierData> FindMultiplier(TemporaryMultiplierType type, std::string_view id) const;
-    bool IsAddingProduct(std::string_view productId) const;
-};
 
 /// A change to the game that lasts while its time slot is happening; the game-data processing applies it, and the
 /// next processing after its end takes it back.
@@ -56,22 +33,6 @@ struct LiveEventData {
     Shared<TimeSlotData> TimeSlot() const;
     /// Null when the event has none.
     Shared<RecurringLiveEventData> GetRecurringData(int occurrenceIndex) const;
-};
-
-struct DefaultEventsConfigurationData {
-    std::string DailyEventsGroupId;       ///< The EventGroupId of the daily events; others are not a day's event.
-    std::string CharacterThursdayEventId; ///< A live event's id, whose reminder names its character.
-};
-
-/// The game-data section "liveEvents".
-struct LiveEventDataCollection {
-    DefaultEventsConfigurationData DefaultEvents;          ///< May be absent.
-    OrderedMap<std::string, Shared<LiveEventData>> Events; ///< By event id, which promotions and multipliers name.
-
-    /// Null for an empty or unknown id.
-    Shared<LiveEventData> GetLiveEventData(std::string_view id) const {
-        return id.empty() ? nullptr : Events.ValueOr(id);
-    }
 };
 
 } // namespace VORN::Tarnox

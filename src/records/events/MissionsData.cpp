@@ -14,32 +14,9 @@ std::string MissionsData::GetIconId(MissionTarget target) const {
     const auto mapping = std::ranges::find(Icons, target, &TargetIconMapping::Target);
     return mapping == Icons.end() ? std::string() : mapping->Icon;
 }
-
-VORN_ENUM(MissionTarget, None, BeatHighScore, BuyMysteryBox, BoardTrain, CollectCoins, CollectHeadstarts,
-          CollectHoverboards, CollectKeys, CollectScore, CollectScoreBoosters, CompleteWords, DodgeBarriers, Jump,
-          JumpTrains, LoseBefore, PickupCoins, PickupJetpacks, PickupKeys, PickupMagnets, PickupMysteryBoxes,
-          PickupPogoSticks, PickupPowerups, PickupScoreMultiplers, PickupSneakers, PickupWordTokens, Roll, SkipMissions,
-          SpendCoins, SpendHeadstarts, SpendHoverboards, SpendKeys, SpendScoreBoosters, StayInLane, StumbleIntoBarriers,
-          StumbleIntoBushes, StumbleIntoLights, StumbleIntoTrains, DailyChallengeClaim, DailyChallengeComplete);
 VORN_FLAGS(MissionCondition, None, Exactly, SingleRun, OnLeftLane, OnMiddleLane, OnRightLane, WithJetpack, WithMagnet,
            WithPogoStick, WithSneakers, WithScoreBooster, WithoutCoins, WithoutJumps, WithoutRolls, WithoutPowerups,
            WithoutScoreBooster, WhileInAir);
-
-VORN_REFLECT(MissionData) {
-    FIELD(Target, SerializedAs("target"), RequiredAttribute(), EnumAsString());
-    FIELD(Condition, SerializedAs("condition"), EnumAsString());
-    FIELD(Goal, SerializedAs("goal"), RequiredAttribute(), MinimumValueAttribute(0));
-}
-
-VORN_REFLECT(MissionSetData) {
-    FIELD(Missions, SerializedAs("missionSet"), RequiredAttribute());
-    FIELD(Reward, SerializedAs("reward"));
-}
-
-VORN_REFLECT(TargetIconMapping) {
-    FIELD(Target, SerializedAs("target"), EnumAsString());
-    FIELD(Icon, SerializedAs("icon"));
-}
 
 VORN_REFLECT(MissionsData) {
     type.Attribute(ValidatableDataAttribute());

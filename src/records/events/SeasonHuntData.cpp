@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "records/content/KeyReference.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
+#include "records/content/TypedKeyReferences.h"
 #include "json/SerializedAs.h"
 #include "json/schema/ArrayMinItemsAttribute.h"
 #include "json/schema/RequiredAttribute.h"
@@ -56,51 +57,6 @@ Shared<SeasonHuntRewardData> SeasonHuntData::GetRewardDataForRepeatingTier(int i
     return tier;
 }
 
-VORN_REFLECT(SeasonHuntRewardData) {
-    FIELD(TierRewards, SerializedAs("tierRewards"), RequiredAttribute());
-    FIELD(HasSpecialVisuals, SerializedAs("specialVisuals"));
-    FIELD(TokensRequired, SerializedAs("tokensRequired"), RequiredAttribute());
-}
-
-VORN_REFLECT(SeasonPartData) {
-    FIELD(TotalTokens, SerializedAs("totalTokens"), RequiredAttribute());
-    FIELD(Rewards, SerializedAs("rewards"), RequiredAttribute(), ArrayMinItemsAttribute(1));
-}
-
-VORN_REFLECT(RepeatingTierData) {
-    FIELD(FixedTiers, SerializedAs("fixedTiers"), RequiredAttribute());
-    FIELD(IncrementallyRepeatingTier, SerializedAs("incrementallyRepeatingTier"), RequiredAttribute());
-}
-
-namespace {
-
-template <class Identifier>
-const CrewBonusEntryData* FirstFor(const std::vector<CrewBonusEntryData>& crew, const Identifier& id) {
-    const auto entry = std::ranges::find_if(
-        crew, [&](const CrewBonusEntryData& member) { return Identifier::FromID(member.CrewId) == id; });
-    return entry == crew.end() ? nullptr : &*entry;
-}
-
-} // namespace
-
-const CrewBonusEntryData* CrewBonusData::BonusEntryForCharacter(const CharacterOutfitIdentifier& id) const {
-    return FirstFor(CharacterCrew, id);
-}
-
-const CrewBonusEntryData* CrewBonusData::BonusEntryForBoard(const BoardUpgradeIdentifier& id) const {
-    return FirstFor(BoardCrew, id);
-}
-
-VORN_REFLECT(CrewBonusEntryData) {
-    FIELD(CrewId, SerializedAs("crewId"));
-    FIELD(Bonus, SerializedAs("bonus"));
-}
-
-VORN_REFLECT(CrewBonusData) {
-    FIELD(CharacterCrew, SerializedAs("characterCrew"));
-    FIELD(BoardCrew, SerializedAs("boardCrew"));
-}
-
 VORN_REFLECT(SeasonHuntData) {
     FIELD(TimeSlotId, SerializedAs("timeSlot"), RequiredAttribute(), TypedKeyReference<TimeSlotData>());
     FIELD(SeasonTokenId, SerializedAs("seasonTokenId"), RequiredAttribute());
@@ -109,12 +65,6 @@ VORN_REFLECT(SeasonHuntData) {
     FIELD(RepeatingTierData, SerializedAs("repeatingTierData"), RequiredAttribute());
     FIELD(UIColors, SerializedAs("uiColors"), ArrayMinItemsAttribute(1));
     FIELD(CurrencyVisualsId, SerializedAs("currencyVisualsId"));
-}
-
-VORN_REFLECT(SeasonHuntConfigurationData) {
-    FIELD(SkipPricePerToken, SerializedAs("skipPricePerToken"), RequiredAttribute());
-    FIELD(EventCoinsToCoins, SerializedAs("eventCoinsToCoins"), RequiredAttribute());
-    FIELD(KeysToEventCoins, SerializedAs("keysToEventCoins"), RequiredAttribute());
 }
 
 } // namespace VORN::Tarnox

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "records/crew/ItemIdentifiers.h"
 #include "records/economy/Currency.h"
-#include "records/economy/RewardItemData.h"
+#include "records/events/CrewBonusData.h"
+#include "records/events/RepeatingTierData.h"
+#include "records/events/SeasonHuntRewardData.h"
+#include "records/events/SeasonPartData.h"
 
 #include <string>
 #include <vector>
@@ -10,47 +12,6 @@
 namespace VORN::Tarnox {
 
 struct TimeSlotData;
-
-/// One tier of a season hunt.
-struct SeasonHuntRewardData {
-    /// Required, one or more; each with its fallback. A regular tier without any skips its season, logged.
-    std::vector<Shared<RewardWithFallback>> TierRewards;
-    bool HasSpecialVisuals = false; ///< As "specialVisuals": shown with extra decorations.
-    /// Required; tokens counted from the season's start, 0 making the tier a gift. Falling over a season's regular
-    /// tiers skips the season, logged. Of the repeating tier, the step: 0 or less means no repeating tiers, logged.
-    int TokensRequired = 0;
-    int AvailableOnDay = 0; ///< The index of its part, set when the hunt is built; not stored.
-};
-
-/// One day of a season.
-struct SeasonPartData {
-    int TotalTokens = 0; ///< Required; the day's cap in tokens, counted from the season's start, 0 or more.
-    /// Required, one or more tiers, in order; a part without any skips its season, logged.
-    std::vector<Shared<SeasonHuntRewardData>> Rewards;
-};
-
-/// The tiers after the regular ones: some fixed, then one repeated without end.
-struct RepeatingTierData {
-    std::vector<Shared<SeasonHuntRewardData>> FixedTiers; ///< Required; may be empty.
-    /// Required; its TokensRequired is the step between two repeating tiers.
-    Shared<SeasonHuntRewardData> IncrementallyRepeatingTier;
-};
-
-struct CrewBonusEntryData {
-    std::string CrewId; ///< "character.outfit" or "board.upgrade"; an item the player lacks, or unknown, adds nothing.
-    int Bonus = 0;      ///< Added to the score multiplier while the player owns the item; may be negative.
-};
-
-/// What owning an item adds to the score multiplier during the season.
-struct CrewBonusData {
-    /// The first entry for that character in that outfit; null without one.
-    const CrewBonusEntryData* BonusEntryForCharacter(const CharacterOutfitIdentifier& id) const;
-    /// The first entry for that board with that upgrade; null without one.
-    const CrewBonusEntryData* BonusEntryForBoard(const BoardUpgradeIdentifier& id) const;
-
-    std::vector<CrewBonusEntryData> CharacterCrew; ///< Each owned entry counts, an item listed twice twice.
-    std::vector<CrewBonusEntryData> BoardCrew;     ///< Each owned entry counts, an item listed twice twice.
-};
 
 /// One season's collection track. Tiers are numbered over the whole hunt: regular, then fixed, then repeating.
 class SeasonHuntData {
@@ -77,14 +38,6 @@ public:
 
 private:
     mutable std::vector<Shared<SeasonHuntRewardData>> _regularTiers;
-};
-
-/// The prices that all seasons share.
-struct SeasonHuntConfigurationData {
-    Shared<Currency> SkipPricePerToken; ///< Required; the price of each token skipped; null: no skips.
-    /// Required; coins for the event coins left at a season's end; null exchanges nothing.
-    Shared<CurrencyConversionData> EventCoinsToCoins;
-    Shared<CurrencyConversionData> KeysToEventCoins; ///< Required; the keys that stand in for missing event coins.
 };
 
 } // namespace VORN::Tarnox

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <limits>
-#include <utility>
 
 namespace VORN::Tarnox {
+
 namespace {
 
 /// An unset time may drift from the minimum on its way through time zones, but never this far.
@@ -17,29 +17,7 @@ constexpr int FirstRealYear = 1900;
 Shared<SeasonHuntRewardState> NewState(int tierIndex, SeasonRewardStatus status, int numRewards) {
     return New<SeasonHuntRewardState>(SeasonHuntRewardState{tierIndex, std::vector(std::max(numRewards, 0), status)});
 }
-
 } // namespace
-
-bool SeasonHuntRewardState::IsClaimed() const {
-    return std::ranges::all_of(MainRewardsStatus, [](SeasonRewardStatus status) {
-        return status == SeasonRewardStatus::Claimed || status == SeasonRewardStatus::ClaimedAsFallback;
-    });
-}
-
-bool SeasonHuntRewardState::StatusEqual(SeasonRewardStatus status) const {
-    return std::ranges::count(MainRewardsStatus, status) == std::ssize(MainRewardsStatus);
-}
-
-void SeasonHuntRewardState::SetStatus(SeasonRewardStatus status) {
-    std::ranges::fill(MainRewardsStatus, status);
-}
-
-void SeasonHuntRewardState::ValidateRewardsStatus(int count) {
-    if (std::ssize(MainRewardsStatus) >= count)
-        return;
-    const SeasonRewardStatus first = MainRewardsStatus.empty() ? SeasonRewardStatus::None : MainRewardsStatus.front();
-    MainRewardsStatus.resize(count, first);
-}
 
 void SeasonHuntModel::SetNewActiveSeasonHunt(std::string seasonHuntId) {
     CollectedTokens = 0;
@@ -140,13 +118,6 @@ void SeasonHuntModel::EnsureRewardsConsistency() {
     SortRewards();
 }
 
-VORN_ENUM(SeasonRewardStatus, None, Unlocked, Claimed, ClaimedAsFallback);
-
-VORN_REFLECT(SeasonHuntRewardState) {
-    FIELD(TierIndex, SerializedAs("tierIndex"));
-    FIELD(MainRewardsStatus, SerializedAs("mainRewardStatus"));
-}
-
 VORN_REFLECT(SeasonHuntModel, ModelBase) {
     FIELD(CollectedTokens, SerializedAs("collectedTokens"));
     FIELD(CurrentTimeSlotId, SerializedAs("currentTimeSlotId"));
@@ -155,20 +126,6 @@ VORN_REFLECT(SeasonHuntModel, ModelBase) {
     FIELD(LastUnlockedTierSeen, SerializedAs("lastUnlockedTierSeen"));
     FIELD(HasClaimedFirstSeasonHuntReward, SerializedAs("hasClaimedSeasonHuntReward"));
     FIELD(UnlockedRewardTime, SerializedAs("unlockedRewardTime"));
-}
-
-VORN_REFLECT(SeasonHuntRewardStateV1) {
-    FIELD(TierIndex, SerializedAs("tierIndex"));
-    FIELD(MainRewardsStatus, SerializedAs("mainRewardStatus"));
-}
-
-VORN_REFLECT(SeasonHuntModelV1, ModelBase) {
-    FIELD(CollectedTokens, SerializedAs("collectedTokens"));
-    FIELD(CurrentTimeSlotId, SerializedAs("currentTimeSlotId"));
-    FIELD(Rewards, SerializedAs("rewardsThisSeason"));
-    FIELD(ShownNewSeasonPopup, SerializedAs("shownNewSeasonPopup"));
-    FIELD(LastUnlockedTierSeen, SerializedAs("lastUnlockedTierSeen"));
-    FIELD(HasClaimedFirstSeasonHuntReward, SerializedAs("hasClaimedSeasonHuntReward"));
 }
 
 } // namespace VORN::Tarnox

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/events/SeasonHuntRewardState.h"
 #include "records/profile/ModelBase.h"
 
 #include <string>
@@ -7,23 +8,6 @@
 #include <vector>
 
 namespace VORN::Tarnox {
-
-enum class SeasonRewardStatus { None, Unlocked, Claimed, ClaimedAsFallback };
-
-/// One unlocked tier. Each test of "every status" holds for an empty list.
-struct SeasonHuntRewardState {
-    int TierIndex = 0; ///< 0 or more; a repair puts each state at the position of its index.
-    /// As "mainRewardStatus", by number, one for each of the tier's rewards; padding copies the first.
-    std::vector<SeasonRewardStatus> MainRewardsStatus;
-
-    bool IsClaimed() const;
-    bool IsUnlocked() const { return StatusEqual(SeasonRewardStatus::Unlocked); }
-    bool StatusEqual(SeasonRewardStatus status) const;
-    bool StatusEqual(const std::vector<SeasonRewardStatus>& statuses) const { return MainRewardsStatus == statuses; }
-    void SetStatus(SeasonRewardStatus status);
-    /// Pads the list to `count` with copies of its first status.
-    void ValidateRewardsStatus(int count);
-};
 
 /// The player's progress in one season hunt.
 class SeasonHuntModel : public ModelBase {
@@ -65,26 +49,6 @@ public:
     int LastUnlockedTierSeen = 0;                       ///< A tier index, 0 or more: unlocks up to it were watched.
     bool HasClaimedFirstSeasonHuntReward = false;       ///< As "hasClaimedSeasonHuntReward"; tokens may then spawn.
     DateTime UnlockedRewardTime; ///< Before 1900 while no unlock is unclaimed; a merge keeps the device's.
-};
-
-struct SeasonHuntRewardStateV1 {
-    int TierIndex = 0; ///< As in SeasonHuntRewardState.
-    /// By number, one for the whole tier; the migration gives it as the only status of the tier's state.
-    SeasonRewardStatus MainRewardsStatus = SeasonRewardStatus::None;
-};
-
-/// The first stored shape, with one status for each tier. Only read, to be migrated.
-class SeasonHuntModelV1 : public ModelBase {
-public:
-    std::string_view Identifier() const override { return "seasonHunt"; }
-    std::string_view FileName() const override { return {}; }
-
-    int CollectedTokens = 0;                      ///< Migrated as it is; as in SeasonHuntModel.
-    std::string CurrentTimeSlotId;                ///< Migrated as it is.
-    std::vector<SeasonHuntRewardStateV1> Rewards; ///< As "rewardsThisSeason"; each becomes one state.
-    bool ShownNewSeasonPopup = false;             ///< Migrated as it is.
-    int LastUnlockedTierSeen = 0;                 ///< Migrated as it is.
-    bool HasClaimedFirstSeasonHuntReward = false; ///< As "hasClaimedSeasonHuntReward"; migrated as it is.
 };
 
 } // namespace VORN::Tarnox

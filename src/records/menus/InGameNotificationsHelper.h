@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/Text.h"
-#include "records/crew/ItemIdentifiers.h"
+#include "records/crew/BoardUpgradeIdentifier.h"
+#include "records/crew/CharacterOutfitIdentifier.h"
 
 #include <string>
 #include <string_view>

@@ -1,37 +1,10 @@
 #include "records/menus/InGameNotificationsModel.h"
 
 #include "core/Reflect.h"
-#include "core/Text.h"
 #include "foundation/collections/FindRecord.h"
 #include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
-
-bool InGameNotificationInstance::IsExpired(DateTime now) const {
-    const bool expires = Type == UINotificationType::LimitedTimeOffer || Type == UINotificationType::Event ||
-                         Type == UINotificationType::Sale;
-    return expires && now > Expiration;
-}
-
-bool InGameNotificationInstance::IsPartiallySeen(std::string_view subPath) const {
-    return Contains(SeenPath, subPath);
-}
-
-bool InGameNotificationInstance::MarkPathSeen(std::string_view nodePath) {
-    if (!CanBeSeen || IsPartiallySeen(nodePath))
-        return false;
-    SeenPath = nodePath;
-    return true;
-}
-
-void InGameNotificationInstance::Merge(const InGameNotificationInstance& other) {
-    if (other.CreationTime >= CreationTime)
-        return;
-    CreationTime = other.CreationTime;
-    Expiration = other.Expiration;
-    SeenPath = other.SeenPath;
-    CanBeSeen = other.CanBeSeen;
-}
 
 void InGameNotificationsModel::AddNotification(Shared<InGameNotificationInstance> instance) {
     CurrentNotifications.push_back(std::move(instance));
@@ -63,17 +36,6 @@ void InGameNotificationsModel::RemoveExpired(DateTime currentTime) {
 void InGameNotificationsModel::MarkAsSeen(InGameNotificationInstance& instance) {
     if (instance.MarkPathSeen(instance.Path))
         NotifyChanges();
-}
-
-VORN_ENUM(UINotificationType, None, Generic, Gift, LimitedTimeOffer, Event, Sale, AdReward);
-
-VORN_REFLECT(InGameNotificationInstance) {
-    FIELD(Path, SerializedAs("path"));
-    FIELD(Type, SerializedAs("type"));
-    FIELD(CreationTime, SerializedAs("startTime"));
-    FIELD(Expiration, SerializedAs("expiration"));
-    FIELD(SeenPath, SerializedAs("seenPath"));
-    FIELD(CanBeSeen, SerializedAs("canBeSeen"));
 }
 
 VORN_REFLECT(InGameNotificationsModel, ModelBase) {

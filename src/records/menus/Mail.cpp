@@ -48,7 +48,6 @@ std::string_view ValueOf(std::string_view attribute) {
     const size_t equals = attribute.find('=');
     return equals == std::string_view::npos ? std::string_view() : attribute.substr(equals + 1);
 }
-
 } // namespace
 
 void Mail::MarkAsRead() {
@@ -83,17 +82,6 @@ void Mail::Process(std::string_view defaultLinkLabel) {
 
 VORN_ENUM(MailSourceType, Local, Remote);
 VORN_ENUM(MailReadStrategy, DeleteAfterRead, KeepUntilExpired, KeepAfterRead);
-
-VORN_REFLECT(MailActor) {
-    FIELD(UID, SerializedAs("uid"));
-    FIELD(Name, SerializedAs("name"));
-}
-VORN_REFLECT(ImageReference) {
-    FIELD(URL, SerializedAs("url"));
-    FIELD(Key, SerializedAs("key"));
-    FIELD(Width, SerializedAs("width"));
-    FIELD(Height, SerializedAs("height"));
-}
 VORN_REFLECT(Mail) {
     FIELD(ID, SerializedAs("id"));
     FIELD(Sent, SerializedAs("sent"));

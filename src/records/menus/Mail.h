@@ -3,6 +3,8 @@
 #include "core/DateTime.h"
 #include "core/Event.h"
 #include "records/economy/RewardItemData.h"
+#include "records/menus/ImageReference.h"
+#include "records/menus/MailActor.h"
 
 #include <string>
 #include <string_view>
@@ -14,19 +16,6 @@ enum class MailSourceType { Local, Remote };
 
 /// What becomes of a mail once it is read.
 enum class MailReadStrategy { DeleteAfterRead, KeepUntilExpired, KeepAfterRead };
-
-struct MailActor {
-    std::string UID;
-    std::string Name;
-};
-
-/// A picture: downloaded from `URL` when it has one, else the image asset `Key`.
-struct ImageReference {
-    std::string URL;
-    std::string Key; ///< An image asset id, never a path.
-    int Width = 0;   ///< In pixels; 0 or less takes the picture's own.
-    int Height = 0;
-};
 
 /// One mail of the mail box, from the mail service or from the game data. Its texts may be text keys. Shared by the
 /// manager's list and the screens that show it; main thread only.

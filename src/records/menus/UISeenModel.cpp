@@ -1,6 +1,5 @@
 #include "records/menus/UISeenModel.h"
 
-#include "core/Format.h"
 #include "core/Reflect.h"
 #include "records/ads/CrossPromotionPopupEntry.h"
 #include "json/SerializedAs.h"
@@ -8,6 +7,7 @@
 #include <algorithm>
 
 namespace VORN::Tarnox {
+
 namespace {
 
 constexpr int PromotionMemoryDays = 14;
@@ -18,25 +18,7 @@ Shared<T> OrCreate(Shared<T>& slot) {
         slot = New<T>();
     return slot;
 }
-
 } // namespace
-
-void PopupSeenInfo::CheckIfNeedsDailyReset(DateTime time) {
-    if (time.DayOfYear() != LastSeenTime.DayOfYear())
-        DailyTimesSeen = 0;
-}
-
-void PopupSeenInfo::SetSeenAt(DateTime time) {
-    CheckIfNeedsDailyReset(time);
-    LastSeenTime = time;
-    ++TotalTimesSeen;
-    ++DailyTimesSeen;
-    ++SessionTimesSeen;
-}
-
-std::string PopupSeenInfo::ToString() const {
-    return Format("{0} - {1}, {2}, {3}", LastSeenTime, TotalTimesSeen, DailyTimesSeen, SessionTimesSeen);
-}
 
 void UISeenModel::UpdateAppUpdatedViewLastSeen() {
     UpdateAppViewLastSeen = DateTime::UtcNow();
@@ -136,17 +118,6 @@ void UISeenModel::ClearOldPromotionSeenInfos(DateTime nowTime) {
     if (PromotionsSeenInfo.EraseIf(
             [&](const auto& entry) { return !entry.second || entry.second->RemoveAtTime < nowTime; }))
         NotifyChanges();
-}
-
-VORN_REFLECT(PopupSeenInfo) {
-    FIELD(LastSeenTime, SerializedAs("lastSeenTime"));
-    FIELD(TotalTimesSeen, SerializedAs("totalTimesSeen"));
-    FIELD(DailyTimesSeen, SerializedAs("dailyTimesSeen"));
-}
-
-VORN_REFLECT(PromotionSeenInfo) {
-    FIELD(NextShowTime, SerializedAs("lastSeenTime"));
-    FIELD(RemoveAtTime, SerializedAs("removeAtTime"));
 }
 
 VORN_REFLECT(UISeenModel, ModelBase) {

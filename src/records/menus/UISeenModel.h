@@ -2,7 +2,9 @@
 
 #include "core/OrderedMap.h"
 #include "records/economy/RewardItemData.h"
+#include "records/menus/PopupSeenInfo.h"
 #include "records/menus/PopupType.h"
+#include "records/menus/PromotionSeenInfo.h"
 #include "records/profile/ModelBase.h"
 
 #include <string>
@@ -12,27 +14,6 @@
 namespace VORN::Tarnox {
 
 struct CrossPromotionPopupEntry;
-
-/// How often a popup was shown.
-struct PopupSeenInfo {
-    DateTime LastSeenTime;    ///< Of the last display; a daily count holds only on its day of the year.
-    int TotalTimesSeen = 0;   ///< Displays for good; checked against the popup's total cap.
-    int DailyTimesSeen = 0;   ///< On the day of LastSeenTime; checked against the daily cap.
-    int SessionTimesSeen = 0; ///< Since the game started; not stored.
-
-    /// Compares the day of the year only.
-    void CheckIfNeedsDailyReset(DateTime time);
-    /// Counts a display; the caller saves.
-    void SetSeenAt(DateTime time);
-    std::string ToString() const;
-};
-
-/// The cool-down of a promotion's popup.
-struct PromotionSeenInfo {
-    DateTime NextShowTime; ///< Before this the promotion's popup does not open by itself.
-    DateTime RemoveAtTime; ///< From this the entry is forgotten, at the next start.
-};
-
 /// What the player has already been shown. The get-or-create methods alone do not save.
 class UISeenModel : public ModelBase {
 public:

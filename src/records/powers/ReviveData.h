@@ -1,69 +1,12 @@
 #pragma once
 
-#include <span>
-#include <string>
-#include <string_view>
-#include <vector>
-
 namespace VORN::Tarnox {
-
-enum class GrowthModel { Multiplicative, Additive };
-
-/// What a revive costs, and how many are offered.
-struct ReviveCostsData {
-    float ReviveTime = 0;       ///< Seconds until the revive screen closes by itself.
-    float MinTimeToDismiss = 0; ///< Seconds until the player may close it.
-    int BaseKeyCost = 0;        ///< Keys for a run's first revive.
-    int KeyCostMultiplier = 0; ///< With `Multiplicative`, each revive multiplies the cost by it; 0 makes the next free.
-    int KeyCostCap = 0;        ///< A dearer revive is not offered.
-    int ReviveWithAdsPerRunCap = 3;             ///< Ad revives in one run; also those that may draw a single bonus.
-    int ReviveWithBonusPerRunCap = 3;           ///< Ad revives that may still draw from the secondary tables.
-    int FirstAllowedRunForAdsRevive = 1;        ///< The player's run number from which an advertisement may revive.
-    int FirstAllowedRunForKeysRevive = 5;       ///< The same for keys.
-    int ReviveWithMultipleAdsPerRunCapMain = 0; ///< Ad revives that draw from the main tables.
-    /// Ad revives draw several bonuses, from `ReviveWithMultipleBonusData`, else one.
-    bool ReviveWithMultipleAdsEnabled = false;
-    int ReviveWithMultipleAdsDailyCap = 0; ///< Ad revives a day that may draw from the main tables.
-    int ShortRunTimeSec = 0;               ///< The first revive of a shorter run costs ShortRunBaseKeyCost.
-    int ShortRunBaseKeyCost = 1;           ///< Keys for that revive.
-    /// How the cost grows after a revive; an unknown name reads as `Multiplicative`.
-    GrowthModel KeyCostGrowthModel = GrowthModel::Multiplicative;
-    int KeyCostInflation = 0;                   ///< The step of additive growth.
-    bool IncreaseKeyCostWhenAdReviving = false; ///< An ad revive raises the key cost as a key revive does.
-};
 
 /// The revive screen's timing, in seconds, while it offers a bonus.
 struct ReviveData {
     float ReviveTimeoutOverride = 0; ///< Seconds until the screen closes by itself, in place of `ReviveTime`.
     /// Seconds until the player may close it, in place of `MinTimeToDismiss`.
     float ReviveDelayBeforeInputOverride = 0;
-};
-
-/// The loot tables of the bonus that comes with the first ad revive of a run, and with later ones.
-struct ReviveWithSingleBonusData : ReviveData {
-    /// A loot table id, for a run's first ad revive; an unknown one gives no bonus, logged.
-    std::string InitialBonusTable;
-    std::string SubsequentBonusTable; ///< The same, for later ad revives.
-};
-
-/// Two reward ids that are never offered together.
-struct IllegalBonusCombination {
-    std::string ValueA; ///< A reward id,
-    std::string ValueB; ///< and the one never drawn beside it.
-
-    bool IsIllegalCombination(std::span<const std::string> drawnIds, std::string_view candidateId) const;
-};
-
-/// The loot tables of a revive with several bonuses; each table gives one.
-struct ReviveWithMultipleBonusData : ReviveData {
-    /// Required; loot table ids. A table that gives a double or a banned pair in four draws gives way to the fallback.
-    std::vector<std::string> MainBonusTables;
-    std::vector<std::string> SecondayBonusTables; ///< Once the main caps are reached.
-    /// Required; a loot table id. Unknown, or empty, a failed bonus is left out, logged.
-    std::string FallbackBonusTable;
-    std::vector<IllegalBonusCombination> IllegalBonusCombinations; ///< Required; may be empty.
-
-    bool IsIllegalCombination(std::span<const std::string> drawnIds, std::string_view candidateId) const;
 };
 
 } // namespace VORN::Tarnox

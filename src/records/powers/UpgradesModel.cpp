@@ -65,20 +65,8 @@ const ActiveModifierEntry* UpgradesModel::FindModifier(ModifierType type, Modifi
     return nullptr;
 }
 
-VORN_REFLECT(ActiveModifierEntry) {
-    FIELD(Id, SerializedAs("id"));
-    FIELD(Type, SerializedAs("type"));
-    FIELD(SubType, SerializedAs("subType"));
-    FIELD(Value, SerializedAs("value"));
-}
-
 VORN_REFLECT(UpgradesModel, ModelBase) {
     FIELD(ActiveModifiers, SerializedAs("activeModifiers"));
-    FIELD(PowerupLevels, SerializedAs("powerupLevels"));
-}
-
-VORN_REFLECT(UpgradesModelV1, ModelBase) {
-    FIELD(DoubleCoinsActive, SerializedAs("doubleCoinsActive"));
     FIELD(PowerupLevels, SerializedAs("powerupLevels"));
 }
 

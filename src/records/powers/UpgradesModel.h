@@ -1,19 +1,12 @@
 #pragma once
 
 #include "records/economy/RewardOrigin.h"
+#include "records/powers/ActiveModifierEntry.h"
 #include "records/powers/ModifierData.h"
 #include "records/profile/ExpirableValue.h"
 #include "records/profile/ModelBase.h"
 
 namespace VORN::Tarnox {
-
-/// A modifier as the profile stores it.
-struct ActiveModifierEntry {
-    std::string Id;                                  ///< The modifier's id.
-    ModifierType Type = ModifierType::RunMultiplier; ///< Stored as its number.
-    ModifierSubType SubType = ModifierSubType::Coin; ///< Stored as its number.
-    float Value = 0;                                 ///< The factor, or the amount added.
-};
 
 /// The player's lasting improvements: the level of each power-up, and the modifiers held.
 class UpgradesModel : public ModelBase {
@@ -56,15 +49,6 @@ public:
 
 private:
     const ActiveModifierEntry* FindModifier(ModifierType type, ModifierSubType subType) const;
-};
-
-class UpgradesModelV1 : public ModelBase {
-public:
-    std::string_view Identifier() const override { return "upgrades"; }
-    std::string_view FileName() const override { return {}; }
-
-    bool DoubleCoinsActive = false; ///< The coin doubler was bought.
-    OrderedMap<std::string, int> PowerupLevels;
 };
 
 } // namespace VORN::Tarnox

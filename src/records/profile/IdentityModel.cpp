@@ -25,11 +25,6 @@ void IdentityModel::SetNameAndProfilePicture(const std::string& name,
     NotifyChanges();
 }
 
-void CloudSyncModel::SetLastSync(std::string hash) {
-    LastSync = std::move(hash);
-    NotifyChanges();
-}
-
 VORN_REFLECT(IdentityModel, ModelBase) {
     FIELD(ProfileID, SerializedAs("profileID"));
     FIELD(Name, SerializedAs("name"));
@@ -39,10 +34,6 @@ VORN_REFLECT(IdentityModel, ModelBase) {
     FIELD(GameVersion, SerializedAs("gameVersion"));
     FIELD(NeedsToRefreshToken, SerializedAs("needsToRefreshToken"));
     FIELD(PreviousGameVersion, SerializedAs("previousGameVersion"));
-}
-
-VORN_REFLECT(CloudSyncModel, ModelBase) {
-    FIELD(LastSync, SerializedAs("lastSync"));
 }
 
 } // namespace VORN::Tarnox

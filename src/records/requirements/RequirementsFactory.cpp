@@ -1,6 +1,7 @@
 #include "records/requirements/RequirementsFactory.h"
 
 #include "foundation/random/VornRandom.h"
+#include "records/requirements/RequirementsCollection.h"
 
 namespace VORN::Tarnox {
 

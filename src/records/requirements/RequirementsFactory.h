@@ -1,6 +1,7 @@
 #pragma once
 
-#include "records/requirements/RequirementInstances.h"
+#include "records/requirements/EmptyRequirementInstance.h"
+#include "records/requirements/RequirementsCollection.h"
 
 #include <map>
 

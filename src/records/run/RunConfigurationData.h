@@ -2,7 +2,10 @@
 
 #include "core/OrderedMap.h"
 #include "records/economy/Currency.h"
+#include "records/powers/ReviveCostsData.h"
 #include "records/powers/ReviveData.h"
+#include "records/powers/ReviveWithMultipleBonusData.h"
+#include "records/powers/ReviveWithSingleBonusData.h"
 
 #include <string>
 #include <string_view>

@@ -7,6 +7,5 @@ namespace VORN::Tarnox {
 VORN_REFLECT(BoxOpenedEventData) {
     FIELDS(Id, Origin);
 }
-VORN_REFLECT(BoxOpenedEventChannel, TypedEventChannel<BoxOpenedEventData>) {}
 
 } // namespace VORN::Tarnox

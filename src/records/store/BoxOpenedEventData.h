@@ -3,6 +3,8 @@
 #include "foundation/signals/TypedEventChannel.h"
 #include "records/economy/RewardOrigin.h"
 
+#include <string>
+
 namespace VORN::Tarnox {
 
 /// Which loot box was opened, and where it came from.
@@ -10,7 +12,5 @@ struct BoxOpenedEventData {
     std::string Id;
     RewardOrigin Origin{};
 };
-
-class BoxOpenedEventChannel : public TypedEventChannel<BoxOpenedEventData> {};
 
 } // namespace VORN::Tarnox

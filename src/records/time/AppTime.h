@@ -1,36 +1,10 @@
 #pragma once
 
-#include "core/Event.h"
-#include "records/time/DateTimeClock.h"
+#include "records/time/AppClientTime.h"
+#include "records/time/AppServerTime.h"
+#include "records/time/IDateTimeClock.h"
 
 namespace VORN::Tarnox {
-
-/// The time as this device tells it.
-class AppClientTime {
-public:
-    DateTime Now() const { return Clock->Now(); }
-    DateTime Today() const { return Now().Date(); }
-
-    Shared<IDateTimeClock> Clock = New<CurrentDateTimeClock>();
-    Event<> OnTimeChanged; ///< For whoever replaces the clock to raise.
-};
-
-/// The server's last known time plus the client time since. Before the first sample it is the client time, and so
-/// local; afterwards it is UTC. The device services give it a sample at every change of the network's availability.
-class AppServerTime {
-public:
-    void Initialize(const AppClientTime& clientTime);
-    void SetServerTime(DateTime serverTime);
-    DateTime ServerTime() const;
-
-private:
-    DateTime ClientNow() const { return _clientTime ? _clientTime->Now() : DateTime::Now(); }
-
-    const AppClientTime* _clientTime = nullptr;
-    DateTime _lastServerTime;
-    DateTime _lastSyncTime;
-    OneSecondCache _cache;
-};
 
 /// The clocks that every time-dependent rule of the game reads, as `AppCore::Time()`. They move once a second.
 class AppTime {

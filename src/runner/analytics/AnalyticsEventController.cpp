@@ -23,6 +23,7 @@
 #include "records/powers/UpgradesModel.h"
 #include "records/profile/IdentityModel.h"
 #include "records/profile/UserStatsModel.h"
+#include "records/store/BoxOpenedEventChannel.h"
 #include "records/store/BoxOpenedEventData.h"
 #include "runner/analytics/AnalyticsHelper.h"
 #include "runner/analytics/ChallengeRewardClaimedEvent.h"

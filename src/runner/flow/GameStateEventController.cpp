@@ -21,6 +21,7 @@
 #include "records/AppManagers.h"
 #include "records/channels/LegacyEventLibrary.h"
 #include "records/economy/WalletModel.h"
+#include "records/events/ActiveMissionsSnapshot.h"
 #include "records/events/MissionsModel.h"
 #include "records/profile/UserStatsModel.h"
 #include "records/run/RunConfigurationData.h"

@@ -8,7 +8,9 @@
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
 #include "records/economy/ProductData.h"
+#include "records/economy/ProductGroupData.h"
 #include "records/economy/ShopData.h"
+#include "records/economy/ShopWidgetData.h"
 #include "records/powers/UpgradesModel.h"
 #include "runner/powers/PowerupUpgradeProductWidget.h"
 

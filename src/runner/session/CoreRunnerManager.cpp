@@ -14,6 +14,7 @@
 #include "records/crew/BoardsInventoryModel.h"
 #include "records/crew/CharactersInventoryModel.h"
 #include "records/economy/WalletModel.h"
+#include "records/economy/WalletOnRunModel.h"
 #include "records/powers/ActiveGameModifiers.h"
 #include "records/powers/UpgradesModel.h"
 #include "records/profile/UserStatsModel.h"

@@ -2,6 +2,7 @@
 
 #include "core/Ref.h"
 #include "records/crew/BoardData.h"
+#include "records/crew/HoverboardPower.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/crew/ItemIdentifiers.h"
+#include "records/crew/CharacterOutfitIdentifier.h"
 #include "records/economy/PendingLootboxes.h"
 #include "runner/session/RunVariableGroup.h"
 

@@ -3,7 +3,8 @@
 #include "core/Digest.h"
 #include "core/Reflect.h"
 #include "core/Text.h"
-#include "records/crew/ItemIdentifiers.h"
+#include "records/crew/CharacterOutfitIdentifier.h"
+#include "records/crew/ItemSkinIdentifier.h"
 #include "records/economy/ProductData.h"
 
 namespace VORN::Tarnox {

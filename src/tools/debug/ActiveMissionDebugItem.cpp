@@ -4,6 +4,8 @@
 #include "core/Reflect.h"
 #include "meta/events/missions/MissionsManager.h"
 #include "records/AppManagers.h"
+#include "records/events/MissionData.h"
+#include "records/events/MissionEntry.h"
 #include "records/events/MissionsData.h"
 #include "records/events/MissionsModel.h"
 #include "tools/debug/DebugPanelParts.h"

@@ -11,9 +11,17 @@
 #include "meta/crew/CharactersManager.h"
 #include "platform/Folders.h"
 #include "records/crew/BoardData.h"
+#include "records/crew/BoardDataCollection.h"
+#include "records/crew/BoardVariationData.h"
 #include "records/crew/CharacterData.h"
+#include "records/crew/CharacterDataCollection.h"
 #include "records/economy/ProductData.h"
+#include "records/economy/ProductDataCollection.h"
+#include "records/economy/ProductGroupData.h"
 #include "records/economy/PromotionData.h"
+#include "records/economy/PromotionDataCollection.h"
+#include "records/economy/SalesData.h"
+#include "records/economy/ScheduledPromotionData.h"
 #include "records/economy/ShopData.h"
 
 #include <algorithm>

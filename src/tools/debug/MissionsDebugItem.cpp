@@ -5,6 +5,7 @@
 #include "meta/events/missions/MissionsManager.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "records/AppManagers.h"
+#include "records/events/MissionEntry.h"
 #include "records/events/MissionsModel.h"
 #include "tools/debug/DebugPanelParts.h"
 #include "ui/text/BaseLocalized.h"

@@ -13,6 +13,7 @@
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/economy/WalletModel.h"
+#include "records/powers/ReviveCostsData.h"
 #include "records/powers/ReviveData.h"
 #include "records/profile/UserStatsModel.h"
 #include "records/run/RunConfigurationData.h"

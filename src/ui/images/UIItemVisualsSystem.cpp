@@ -7,6 +7,7 @@
 #include "core/Text.h"
 #include "engine/render/Sprite.h"
 #include "records/economy/LootTableData.h"
+#include "records/economy/LootTableEntryData.h"
 
 namespace VORN::Tarnox {
 

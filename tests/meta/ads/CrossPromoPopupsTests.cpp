@@ -10,6 +10,7 @@
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/ads/CrossPromotionPopupEntry.h"
+#include "records/ads/LinkData.h"
 #include "records/economy/RewardedPopupModel.h"
 #include "records/economy/WalletModel.h"
 #include "records/menus/UISeenModel.h"

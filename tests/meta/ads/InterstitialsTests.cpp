@@ -4,6 +4,7 @@
 #include "profile/ProfileModel.h"
 #include "records/AppCore.h"
 #include "records/ads/AdPlacementsModel.h"
+#include "records/ads/InterstitialViews.h"
 #include "records/profile/IdentityModel.h"
 #include "records/profile/UserStatsModel.h"
 #include "records/time/AppTime.h"

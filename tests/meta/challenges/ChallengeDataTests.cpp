@@ -1,6 +1,7 @@
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/TarnoxGameData.h"
 #include "records/AppCore.h"
+#include "records/challenges/ChallengeDataCollection.h"
 #include "records/challenges/ChallengeInstanceBuilder.h"
 #include "records/challenges/ChallengeModel.h"
 #include "records/time/AppTime.h"

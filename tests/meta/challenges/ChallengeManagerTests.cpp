@@ -12,6 +12,7 @@
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/analytics/DataConsentModel.h"
+#include "records/challenges/ChallengeDataCollection.h"
 #include "records/challenges/ChallengeModel.h"
 #include "records/challenges/ChallengeRequirements.h"
 #include "records/challenges/ChallengeRunResult.h"

@@ -20,6 +20,7 @@
 #include "meta/challenges/screens/EliteChallengeTierClaimWidget.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
+#include "records/accounts/ChallengeMetaPlayer.h"
 #include "records/accounts/MetaPlayer.h"
 #include "records/challenges/ChallengeGroup.h"
 #include "records/challenges/ChallengeInstanceData.h"

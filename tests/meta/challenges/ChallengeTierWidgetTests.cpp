@@ -9,6 +9,7 @@
 #include "meta/challenges/screens/PlayerIndicatorTooltip.h"
 #include "meta/store/ModularRewardWidget.h"
 #include "records/AppManagers.h"
+#include "records/accounts/ChallengeMetaPlayer.h"
 #include "records/accounts/MetaPlayer.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/challenges/ChallengeUIData.h"

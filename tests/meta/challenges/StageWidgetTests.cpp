@@ -10,6 +10,7 @@
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeData.h"
+#include "records/challenges/ChallengeDataCollection.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/challenges/ChallengeModel.h"
 #include "records/economy/WalletModel.h"

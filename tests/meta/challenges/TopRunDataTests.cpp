@@ -1,5 +1,6 @@
 #include "records/challenges/TopRunGroup.h"
 #include "records/challenges/TopRunModel.h"
+#include "records/challenges/UnsubmittedScore.h"
 #include "json/JsonApi.h"
 
 #include <gmock/gmock.h>

@@ -7,6 +7,7 @@
 #include "platform/HttpClient.h"
 #include "records/challenges/TopRunGroup.h"
 #include "records/challenges/TopRunModel.h"
+#include "records/challenges/TournamentMetaPlayer.h"
 #include "records/economy/WalletModel.h"
 #include "server/Database.h"
 #include "server/ServerFolder.h"

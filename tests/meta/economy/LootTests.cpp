@@ -4,6 +4,7 @@
 #include "meta/economy/RewardsManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
+#include "records/economy/LootTableDataCollection.h"
 #include "records/economy/WalletModel.h"
 
 namespace VORN::Tarnox {

@@ -8,6 +8,7 @@
 #include "meta/economy/CustomPopupRequirementTryItems.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
+#include "records/economy/RewardedPopupDataCollection.h"
 #include "records/economy/RewardedPopupModel.h"
 #include "records/economy/WalletModel.h"
 #include "records/profile/UserStatsModel.h"

@@ -10,6 +10,8 @@
 #include "records/AppManagers.h"
 #include "records/crew/BoardsInventoryModel.h"
 #include "records/economy/WalletModel.h"
+#include "records/events/AchievementDataCollection.h"
+#include "records/events/AchievementState.h"
 #include "records/events/AchievementsModel.h"
 #include "records/events/TrophiesModel.h"
 

@@ -7,7 +7,9 @@
 #include "meta/events/calendars/screens/ClaimMissedRewardSlice.h"
 #include "meta/events/season/SkinnedRewardWidgetColorReceiver.h"
 #include "records/economy/WalletModel.h"
+#include "records/events/CalendarInstanceData.h"
 #include "records/events/CalendarModel.h"
+#include "records/events/CalendarRewardStateData.h"
 #include "ui/schemas/SkinRewardColorData.h"
 
 #include <gmock/gmock.h>

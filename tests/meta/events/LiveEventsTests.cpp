@@ -6,8 +6,11 @@
 #include "meta/events/live/MutatorManager.h"
 #include "records/AppManagers.h"
 #include "records/crew/CharacterData.h"
+#include "records/crew/CharacterDataCollection.h"
 #include "records/economy/LootTableData.h"
+#include "records/economy/LootTableDataCollection.h"
 #include "records/events/SchedulerData.h"
+#include "records/events/TimeSlotStatus.h"
 
 namespace VORN::Tarnox {
 

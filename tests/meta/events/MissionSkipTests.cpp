@@ -4,6 +4,7 @@
 #include "meta/events/missions/screens/MissionDisplayWidget.h"
 #include "profile/ProfileModel.h"
 #include "records/economy/WalletModel.h"
+#include "records/events/MissionEntry.h"
 #include "records/events/MissionsModel.h"
 #include "ui/UIManager.h"
 #include "ui/widgets/VORNButton.h"

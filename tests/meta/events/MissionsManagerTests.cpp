@@ -8,7 +8,9 @@
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
 #include "records/economy/WalletModel.h"
+#include "records/events/MissionEntry.h"
 #include "records/events/MissionsModel.h"
+#include "records/requirements/RequirementData.h"
 #include "records/requirements/RequirementsCollection.h"
 #include "records/requirements/RequirementsFactory.h"
 

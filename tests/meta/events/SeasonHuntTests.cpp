@@ -8,6 +8,7 @@
 #include "records/economy/WalletModel.h"
 #include "records/events/HuntData.h"
 #include "records/events/SeasonHuntModel.h"
+#include "records/requirements/RequirementData.h"
 #include "records/requirements/RequirementsCollection.h"
 #include "records/requirements/RequirementsFactory.h"
 #include "records/time/AppTime.h"

@@ -5,6 +5,7 @@
 #include "meta/shared/firsttime/FTUEPopupItem.h"
 #include "meta/shared/firsttime/ShowFTUEItemUIFeedback.h"
 #include "records/economy/ProductData.h"
+#include "records/economy/ProductDataCollection.h"
 #include "records/economy/WalletModel.h"
 #include "records/profile/UserStatsModel.h"
 #include "ui/UIManager.h"

@@ -6,6 +6,7 @@
 #include "profile/ProfileModel.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
+#include "records/menus/PopupSeenInfo.h"
 #include "records/menus/UISeenModel.h"
 #include "records/time/AppTime.h"
 #include "support/EngineTest.h"

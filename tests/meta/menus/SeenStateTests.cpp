@@ -1,3 +1,4 @@
+#include "records/menus/InGameNotificationInstance.h"
 #include "records/menus/InGameNotificationsHelper.h"
 #include "records/menus/InGameNotificationsModel.h"
 #include "records/menus/UISeenModel.h"

@@ -5,6 +5,7 @@
 #include "meta/multipliers/FlyingScoreMultiplierUIFeedback.h"
 #include "meta/multipliers/MultiplierIcon.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
+#include "records/crew/CharacterDataCollection.h"
 #include "records/crew/CharactersInventoryModel.h"
 
 namespace VORN::Tarnox {

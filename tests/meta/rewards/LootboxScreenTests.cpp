@@ -4,6 +4,8 @@
 #include "meta/menus/rewards/OpenLootboxSlice.h"
 #include "meta/rewards/screens/LootBoxContentPopupSlice.h"
 #include "meta/rewards/screens/VisualLootEntryWidget.h"
+#include "records/economy/LootBoxData.h"
+#include "records/economy/LootBoxDataCollection.h"
 #include "records/economy/LootTableData.h"
 #include "records/economy/WalletModel.h"
 

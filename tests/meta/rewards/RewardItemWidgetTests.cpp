@@ -8,6 +8,7 @@
 #include "meta/rewards/widgets/RewardItemWidget.h"
 #include "meta/shared/banners/DropdownPanel.h"
 #include "records/AppManagers.h"
+#include "records/economy/LootBoxDataCollection.h"
 #include "records/economy/LootTableData.h"
 #include "records/economy/RewardItemData.h"
 #include "ui/UIManager.h"

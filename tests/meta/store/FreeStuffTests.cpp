@@ -19,6 +19,7 @@
 #include "records/economy/ProductData.h"
 #include "records/economy/ShopData.h"
 #include "records/economy/ShopModel.h"
+#include "records/economy/ShopWidgetData.h"
 #include "records/economy/WalletModel.h"
 #include "ui/UIManager.h"
 

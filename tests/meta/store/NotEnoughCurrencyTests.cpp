@@ -13,6 +13,7 @@
 #include "meta/store/widgets/CurrencyShopWidget.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/ShopData.h"
+#include "records/economy/ShopWidgetData.h"
 #include "records/economy/WalletModel.h"
 #include "ui/UIManager.h"
 

@@ -25,8 +25,10 @@
 #include "meta/store/screens/ShopWidgetInfo.h"
 #include "platform/Folders.h"
 #include "records/economy/ProductData.h"
+#include "records/economy/ProductDataCollection.h"
 #include "records/economy/PromotionData.h"
 #include "records/economy/ShopData.h"
+#include "records/economy/ShopWidgetData.h"
 #include "ui/UIManager.h"
 #include "ui/images/GradientImageEffect.h"
 

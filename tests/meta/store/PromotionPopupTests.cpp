@@ -23,6 +23,7 @@
 #include "meta/store/widgets/ThumbnailsElasticRowWidget.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/PromotionData.h"
+#include "records/economy/ScheduledPromotionData.h"
 #include "records/economy/WalletModel.h"
 #include "records/menus/UISeenModel.h"
 #include "ui/UIManager.h"

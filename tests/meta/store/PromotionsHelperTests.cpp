@@ -8,6 +8,7 @@
 #include "records/AppManagers.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/PromotionData.h"
+#include "records/economy/ScheduledPromotionData.h"
 #include "records/economy/ShopModel.h"
 #include "records/economy/WalletModel.h"
 

@@ -18,6 +18,7 @@
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/economy/ProductData.h"
+#include "records/economy/RewardedPopupDataCollection.h"
 #include "records/economy/RewardedPopupModel.h"
 #include "records/economy/WalletModel.h"
 #include "records/profile/UserStatsModel.h"

@@ -11,6 +11,7 @@
 #include "records/economy/ProductData.h"
 #include "records/economy/PromotionData.h"
 #include "records/economy/ShopData.h"
+#include "records/economy/ShopWidgetData.h"
 #include "records/economy/WalletModel.h"
 #include "ui/UIManager.h"
 

@@ -12,6 +12,7 @@
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/challenges/ChallengeSetEntry.h"
+#include "records/challenges/ParticipationCost.h"
 #include "records/challenges/RewardTierData.h"
 #include "records/economy/WalletModel.h"
 #include "runner/flow/hud/ChallengeObjectiveBanner.h"

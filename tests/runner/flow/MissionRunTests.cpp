@@ -4,6 +4,7 @@
 #include "game_support/GameTest.h"
 #include "meta/events/missions/MissionsManager.h"
 #include "records/economy/WalletModel.h"
+#include "records/events/MissionEntry.h"
 #include "records/events/MissionsModel.h"
 
 #include <gmock/gmock.h>

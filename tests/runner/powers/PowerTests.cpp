@@ -13,6 +13,7 @@
 #include "records/powers/UpgradesModel.h"
 #include "records/profile/UserStatsModel.h"
 #include "records/world/SpawnData.h"
+#include "records/world/SpawnSetData.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/CharacterStumble.h"
 #include "runner/character/MainCharacterSystem.h"

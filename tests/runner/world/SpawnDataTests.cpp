@@ -1,5 +1,6 @@
 #include "core/Exception.h"
 #include "records/world/SpawnData.h"
+#include "records/world/SpawnSetData.h"
 #include "json/JsonApi.h"
 
 #include <gmock/gmock.h>

@@ -5,6 +5,7 @@
 #include "records/AppCore.h"
 #include "records/crew/CharactersInventoryModel.h"
 #include "records/economy/WalletModel.h"
+#include "records/profile/CloudSyncModel.h"
 #include "records/profile/IdentityModel.h"
 #include "records/profile/UserStatsModel.h"
 #include "records/requirements/RequirementsFactory.h"

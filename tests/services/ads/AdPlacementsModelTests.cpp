@@ -1,4 +1,5 @@
 #include "records/ads/AdPlacementsModel.h"
+#include "records/ads/InterstitialViews.h"
 
 #include <gmock/gmock.h>
 

@@ -7,9 +7,13 @@
 #include "meta/crew/CharactersManager.h"
 #include "meta/economy/ShopManager.h"
 #include "records/crew/BoardData.h"
+#include "records/crew/BoardDataCollection.h"
 #include "records/crew/CharacterData.h"
+#include "records/crew/CharacterDataCollection.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/PromotionData.h"
+#include "records/economy/PromotionDataCollection.h"
+#include "records/economy/ScheduledPromotionData.h"
 #include "records/economy/ShopData.h"
 #include "records/economy/WalletModel.h"
 

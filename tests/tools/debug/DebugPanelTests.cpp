@@ -3,6 +3,7 @@
 #include "tools/debug/DebugPanel.h"
 
 #include "engine/scene/SceneObject.h"
+#include "records/events/MissionEntry.h"
 #include "records/events/MissionsModel.h"
 #include "support/EngineTest.h"
 

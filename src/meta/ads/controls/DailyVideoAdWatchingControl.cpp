@@ -17,6 +17,8 @@
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/ads/AdPlacementsModel.h"
+#include "records/economy/LootBoxData.h"
+#include "records/economy/LootBoxDataCollection.h"
 #include "records/economy/LootTableData.h"
 #include "records/economy/RewardItemData.h"
 #include "records/menus/UISeenModel.h"

@@ -23,6 +23,7 @@
 #include "records/AppManagers.h"
 #include "records/ads/CrossPromotionPopupEntry.h"
 #include "records/economy/RewardedPopupModel.h"
+#include "records/menus/PopupSeenInfo.h"
 #include "records/menus/UISeenModel.h"
 #include "records/requirements/RequirementsFactory.h"
 #include "records/time/AppTime.h"

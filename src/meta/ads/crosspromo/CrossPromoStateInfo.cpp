@@ -2,6 +2,7 @@
 
 #include "core/Type.h"
 #include "records/ads/CrossPromotionPopupEntry.h"
+#include "records/ads/LinkData.h"
 
 namespace VORN::Tarnox {
 

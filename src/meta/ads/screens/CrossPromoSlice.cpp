@@ -16,6 +16,7 @@
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
 #include "records/ads/CrossPromotionPopupEntry.h"
+#include "records/ads/LinkData.h"
 #include "records/channels/LegacyEventLibrary.h"
 #include "records/profile/SettingsModel.h"
 #include "services/analytics/AnalyticsManager.h"

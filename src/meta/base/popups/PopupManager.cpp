@@ -9,6 +9,7 @@
 #include "profile/ProfileModel.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
+#include "records/menus/PopupSeenInfo.h"
 #include "records/menus/UISeenModel.h"
 #include "records/requirements/RequirementsFactory.h"
 #include "records/time/AppTime.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/menus/PopupData.h"
+#include "records/menus/PopupEntry.h"
 #include <any>
 
 namespace VORN::Tarnox {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/AppManagers.h"
+#include "records/menus/TooltipEntry.h"
 #include "records/menus/UserIngameCommunicationData.h"
 #include "ui/localization/LocalizationManager.h"
 #include <functional>

@@ -3,7 +3,9 @@
 #include "core/OrderedMap.h"
 #include "core/Ref.h"
 #include "meta/base/tooltips/TooltipMapping.h"
+#include "records/menus/TooltipEntry.h"
 #include "records/menus/UserIngameCommunicationData.h"
+
 #include <span>
 
 namespace VORN {

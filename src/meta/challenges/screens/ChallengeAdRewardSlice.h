@@ -2,6 +2,7 @@
 
 #include "core/Event.h"
 #include "records/economy/RewardItemData.h"
+#include "records/economy/RewardWithFallback.h"
 #include "ui/navigation/Slice.h"
 
 #include <vector>

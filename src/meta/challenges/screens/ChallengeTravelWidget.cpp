@@ -14,6 +14,7 @@
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/challenges/ChallengeSetEntry.h"
+#include "records/challenges/ParticipationCost.h"
 #include "ui/UIHelper.h"
 #include "ui/UIManager.h"
 #include "ui/dialogs/UIDialogWindowStateInfo.h"

@@ -22,6 +22,7 @@
 #include "meta/economy/RewardsManager.h"
 #include "meta/rewards/RewardViewSystem.h"
 #include "records/AppManagers.h"
+#include "records/accounts/ChallengeMetaPlayer.h"
 #include "records/accounts/MetaPlayer.h"
 #include "records/challenges/ChallengeGroup.h"
 #include "records/challenges/ChallengeInstanceData.h"

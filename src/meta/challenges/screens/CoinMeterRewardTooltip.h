@@ -11,6 +11,7 @@
 #include "meta/challenges/screens/BaseChallengeWidget.h"
 #include "meta/challenges/screens/CoinMeterRewardTooltipData.h"
 #include "records/economy/RewardItemData.h"
+#include "records/economy/RewardWithFallback.h"
 
 namespace VORN::Tarnox {
 

@@ -10,6 +10,7 @@
 #include "meta/challenges/screens/AdEnabledChallengeTierWidget.h"
 #include "meta/challenges/screens/BaseChallengeWidget.h"
 #include "records/economy/RewardItemData.h"
+#include "records/economy/RewardWithFallback.h"
 
 namespace VORN::Tarnox {
 

@@ -16,6 +16,7 @@
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeData.h"
+#include "records/challenges/ChallengeDataCollection.h"
 #include "records/challenges/ChallengeRequirements.h"
 #include "records/challenges/ChallengeUIData.h"
 #include "records/time/AppTime.h"

@@ -20,6 +20,7 @@
 #include "meta/social/widgets/ProfileImageLoaderWidget.h"
 #include "meta/store/ModularRewardWidget.h"
 #include "records/AppManagers.h"
+#include "records/accounts/ChallengeMetaPlayer.h"
 #include "records/accounts/MetaPlayer.h"
 #include "records/ads/AdPlacementOptionsId.h"
 #include "records/challenges/ChallengeInstanceData.h"

@@ -15,6 +15,7 @@
 #include "meta/rewards/widgets/OptionalParts.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"
+#include "records/challenges/EliteRewardTierData.h"
 #include "records/challenges/RewardTierData.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"

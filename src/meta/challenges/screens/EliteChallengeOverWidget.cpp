@@ -12,6 +12,8 @@
 #include "meta/rewards/widgets/OptionalParts.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"
+#include "records/challenges/EliteChallengeInstanceData.h"
+#include "records/challenges/EliteRewardTierData.h"
 #include "records/challenges/RewardTierData.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"

@@ -3,6 +3,7 @@
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
 #include "records/AppManagers.h"
+#include "records/accounts/ChallengeMetaPlayer.h"
 #include "records/accounts/MetaPlayer.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"

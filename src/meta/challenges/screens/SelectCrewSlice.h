@@ -1,6 +1,7 @@
 #pragma once
 
-#include "records/crew/ItemIdentifiers.h"
+#include "records/crew/BoardUpgradeIdentifier.h"
+#include "records/crew/ItemSkinIdentifier.h"
 #include "records/economy/RewardOrigin.h"
 #include "ui/navigation/Slice.h"
 

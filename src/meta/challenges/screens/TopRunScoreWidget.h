@@ -8,6 +8,7 @@
 #include "meta/challenges/screens/TopRunMedalWidget.h"
 #include "meta/social/widgets/ScoreWidget.h"
 #include "records/challenges/TopRunGroup.h"
+#include "records/challenges/TournamentMetaPlayer.h"
 #include "records/economy/RewardItemData.h"
 
 namespace VORN::Tarnox {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "records/challenges/ChallengeUIData.h"
+#include "records/challenges/ChallengeUiCategory.h"
 
 namespace VORN {
 

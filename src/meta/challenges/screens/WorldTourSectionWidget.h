@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "meta/challenges/screens/WorldTourCategoryWidget.h"
 #include "records/challenges/ChallengeUIData.h"
+#include "records/challenges/ChallengeUiCategory.h"
 
 namespace VORN {
 

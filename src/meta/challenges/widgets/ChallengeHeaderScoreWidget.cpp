@@ -8,6 +8,7 @@
 #include "meta/events/cities/CitiesManager.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeData.h"
+#include "records/challenges/ChallengeDataCollection.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/challenges/ChallengeUIData.h"
 #include "ui/UIManager.h"

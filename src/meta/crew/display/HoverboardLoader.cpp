@@ -1,7 +1,7 @@
 #include "meta/crew/display/HoverboardLoader.h"
 
 #include "core/Text.h"
-#include "records/crew/ItemIdentifiers.h"
+#include "records/crew/CharacterOutfitIdentifier.h"
 
 namespace VORN::Tarnox {
 

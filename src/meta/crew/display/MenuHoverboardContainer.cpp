@@ -6,6 +6,7 @@
 #include "meta/crew/display/MenuCharacter.h"
 #include "meta/crew/display/MenuTeleportEffectController.h"
 #include "records/crew/BoardData.h"
+#include "records/crew/BoardDataCollection.h"
 
 namespace VORN::Tarnox {
 

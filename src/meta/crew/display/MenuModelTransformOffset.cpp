@@ -1,7 +1,7 @@
 #include "meta/crew/display/MenuModelTransformOffset.h"
 
 #include "meta/crew/model/CharacterEyesConfig.h"
-#include "records/crew/ItemIdentifiers.h"
+#include "records/crew/ItemSkinIdentifier.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "meta/crew/model/CharacterEyesConfig.h"
-#include "records/crew/ItemIdentifiers.h"
+#include "records/crew/CharacterOutfitIdentifier.h"
 
 namespace VORN::Tarnox {
 

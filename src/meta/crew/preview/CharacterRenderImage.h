@@ -2,7 +2,7 @@
 
 #include "meta/crew/display/MenuModelTransformOffset.h"
 #include "meta/crew/preview/IContentRenderImage.h"
-#include "records/crew/ItemIdentifiers.h"
+#include "records/crew/CharacterOutfitIdentifier.h"
 
 namespace VORN {
 class Camera;

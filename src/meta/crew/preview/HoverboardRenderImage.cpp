@@ -3,6 +3,7 @@
 #include "content/gamedata/GameDataManager.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "records/crew/BoardData.h"
+#include "records/crew/BoardDataCollection.h"
 #include "ui/images/RenderImage.h"
 
 namespace VORN::Tarnox {

@@ -3,6 +3,7 @@
 #include "meta/crew/display/HoverboardLoader.h"
 #include "meta/crew/preview/CharacterRenderImage.h"
 #include "meta/crew/preview/IContentRenderImage.h"
+#include "records/crew/BoardUpgradeIdentifier.h"
 
 namespace VORN::Tarnox {
 

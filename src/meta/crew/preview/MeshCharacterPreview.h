@@ -2,7 +2,7 @@
 
 #include "meta/crew/preview/HoverboardRenderImage.h"
 #include "meta/crew/preview/MeshPreview.h"
-#include "records/crew/ItemIdentifiers.h"
+#include "records/crew/CharacterOutfitIdentifier.h"
 
 namespace VORN::Tarnox {
 

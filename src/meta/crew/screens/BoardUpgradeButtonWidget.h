@@ -4,6 +4,7 @@
 
 #include "meta/crew/screens/NonConsumableItemSkinButton.h"
 #include "records/crew/BoardData.h"
+#include "records/crew/BoardVariationData.h"
 #include "records/crew/CharacterData.h"
 
 namespace VORN {

@@ -16,6 +16,8 @@
 #include "meta/rewards/season/SeasonHuntTokenImageLoader.h"
 #include "records/channels/LegacyEventLibrary.h"
 #include "records/crew/BoardData.h"
+#include "records/crew/BoardDataCollection.h"
+#include "records/crew/BoardVariationData.h"
 #include "records/crew/CharacterData.h"
 #include "records/economy/RewardItemData.h"
 #include "ui/localization/LocalizationHelper.h"

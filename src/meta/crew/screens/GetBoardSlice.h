@@ -2,7 +2,7 @@
 
 #include "core/Math.h"
 #include "meta/rewards/BaseRewardSlice.h"
-#include "records/crew/ItemIdentifiers.h"
+#include "records/crew/BoardUpgradeIdentifier.h"
 
 namespace VORN::Tarnox {
 

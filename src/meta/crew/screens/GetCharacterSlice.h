@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meta/rewards/BaseRewardSlice.h"
-#include "records/crew/ItemIdentifiers.h"
+#include "records/crew/CharacterOutfitIdentifier.h"
 
 namespace VORN {
 class Transform;

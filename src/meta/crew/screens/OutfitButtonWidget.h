@@ -4,6 +4,7 @@
 
 #include "meta/crew/screens/NonConsumableItemSkinButton.h"
 #include "records/crew/CharacterData.h"
+#include "records/crew/OutfitData.h"
 
 namespace VORN::Tarnox {
 

@@ -7,7 +7,7 @@
 #include "meta/crew/ISkinnableItem.h"
 #include "meta/crew/screens/NonConsumableItemSkinButton.h"
 #include "meta/crew/widgets/SkinnableItemDetailsWidget.h"
-#include "records/crew/ItemIdentifiers.h"
+#include "records/crew/CharacterOutfitIdentifier.h"
 #include "records/powers/TemporaryMultiplierData.h"
 
 namespace VORN::Tarnox {

@@ -3,7 +3,7 @@
 #include "meta/crew/ItemPanelStateInfo.h"
 #include "meta/crew/widgets/SkinnableItemActionButton.h"
 #include "meta/shared/purchase/PurchaseFlowController.h"
-#include "records/crew/ItemIdentifiers.h"
+#include "records/crew/CharacterOutfitIdentifier.h"
 #include "ui/widgets/MultiStateButton.h"
 
 namespace VORN {

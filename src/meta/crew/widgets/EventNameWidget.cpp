@@ -11,7 +11,9 @@
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "records/AppManagers.h"
 #include "records/crew/BoardData.h"
+#include "records/crew/BoardDataCollection.h"
 #include "records/crew/CharacterData.h"
+#include "records/crew/CharacterDataCollection.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/text/BaseLocalized.h"
 

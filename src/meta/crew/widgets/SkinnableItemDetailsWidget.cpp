@@ -23,6 +23,7 @@
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/economy/PromotionData.h"
+#include "records/economy/ScheduledPromotionData.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/text/RichTextLocalized.h"
 #include "ui/text/UITimeIndicator.h"

@@ -7,6 +7,9 @@
 #include "records/events/SchedulerData.h"
 #include "records/events/SeasonHuntData.h"
 #include "records/events/SeasonHuntModel.h"
+#include "records/events/SeasonHuntRewardData.h"
+#include "records/events/SeasonPartData.h"
+#include "records/events/TimeSlotStatus.h"
 
 #include <string>
 #include <vector>

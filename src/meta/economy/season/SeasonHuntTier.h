@@ -4,6 +4,8 @@
 #include "records/economy/RewardItemData.h"
 #include "records/events/SeasonHuntData.h"
 #include "records/events/SeasonHuntModel.h"
+#include "records/events/SeasonHuntRewardData.h"
+#include "records/events/SeasonHuntRewardState.h"
 
 #include <vector>
 

@@ -5,7 +5,8 @@
 #include "core/Ref.h"
 #include "meta/economy/season/SeasonHunt.h"
 #include "meta/scheduler/SeasonEnd.h"
-#include "records/crew/ItemIdentifiers.h"
+#include "records/crew/BoardUpgradeIdentifier.h"
+#include "records/crew/CharacterOutfitIdentifier.h"
 #include "records/economy/RewardItemData.h"
 
 #include <optional>

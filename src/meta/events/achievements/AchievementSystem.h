@@ -3,6 +3,7 @@
 #include "foundation/common/AssetSystem.h"
 #include "foundation/signals/BoolVariable.h"
 #include "foundation/signals/EventChannel.h"
+#include "records/events/MissionData.h"
 #include "records/events/MissionsData.h"
 
 #include <map>

@@ -10,8 +10,11 @@
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
 #include "records/crew/BoardsInventoryModel.h"
+#include "records/events/AchievementDataCollection.h"
+#include "records/events/AchievementState.h"
 #include "records/events/AchievementsModel.h"
 #include "records/events/TrophiesModel.h"
+#include "records/events/TrophyDataCollection.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/events/AchievementCollectedEvent.h"
 

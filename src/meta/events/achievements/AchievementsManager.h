@@ -7,6 +7,7 @@
 #include "foundation/logging/LogChannels.h"
 #include "meta/events/achievements/Achievement.h"
 #include "records/events/AchievementData.h"
+#include "records/events/TrophyData.h"
 
 #include <string>
 #include <string_view>

@@ -5,7 +5,7 @@
 #include "meta/events/calendars/CalendarStateInfo.h"
 #include "records/AppManagers.h"
 #include "records/menus/PopupData.h"
-#include "records/requirements/RequirementInstances.h"
+#include "records/menus/PopupEntry.h"
 #include "records/requirements/RequirementsFactory.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/Navigation.h"

@@ -2,6 +2,7 @@
 
 #include "meta/events/calendars/CalendarManager.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
+#include "records/events/CalendarInstanceData.h"
 #include "records/events/CalendarModel.h"
 #include "records/menus/InGameNotificationsHelper.h"
 

@@ -2,7 +2,8 @@
 
 #include "meta/events/calendars/CalendarManager.h"
 #include "records/AppManagers.h"
-#include "records/requirements/RequirementInstances.h"
+#include "records/requirements/RequirementArrayInstance.h"
+#include "records/requirements/RequirementTextInstance.h"
 #include "records/requirements/RequirementsFactory.h"
 
 namespace VORN::Tarnox {

@@ -7,7 +7,9 @@
 #include "foundation/logging/Log.h"
 #include "foundation/logging/LogChannels.h"
 #include "records/economy/Currency.h"
+#include "records/events/CalendarInstanceData.h"
 #include "records/events/CalendarModel.h"
+#include "records/events/CalendarRewardStateData.h"
 
 #include <vector>
 

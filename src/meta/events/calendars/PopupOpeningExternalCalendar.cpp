@@ -4,6 +4,7 @@
 #include "meta/events/calendars/CalendarManager.h"
 #include "records/AppManagers.h"
 #include "records/menus/PopupData.h"
+#include "records/menus/PopupEntry.h"
 
 namespace VORN::Tarnox {
 

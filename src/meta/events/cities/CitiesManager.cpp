@@ -9,6 +9,7 @@
 #include "meta/scheduler/SchedulerManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
+#include "records/events/CityDataCollection.h"
 #include "records/menus/UISeenModel.h"
 #include "records/world/ThemeSettings.h"
 

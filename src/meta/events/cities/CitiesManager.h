@@ -4,6 +4,7 @@
 #include "meta/economy/RewardKeeper.h"
 #include "meta/events/cities/MapCity.h"
 #include "records/events/CityData.h"
+#include "records/events/FeatureCityData.h"
 
 namespace VORN::Tarnox {
 

@@ -7,6 +7,8 @@
 #include "meta/events/hunts/CharacterHuntInstanceData.h"
 #include "meta/events/hunts/WordHuntManager.h"
 #include "records/events/SchedulerData.h"
+#include "records/events/TimeSlotStatus.h"
+
 #include <optional>
 #include <set>
 #include <string>

@@ -10,6 +10,7 @@
 #include "records/AppManagers.h"
 #include "records/economy/RewardItemData.h"
 #include "records/events/HuntData.h"
+#include "records/events/WordHuntData.h"
 #include "records/events/WordHuntModel.h"
 #include "records/profile/UserStatsModel.h"
 #include "records/time/AppTime.h"

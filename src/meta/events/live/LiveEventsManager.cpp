@@ -11,6 +11,9 @@
 #include "records/crew/BoardData.h"
 #include "records/crew/CharacterData.h"
 #include "records/economy/LootTableData.h"
+#include "records/economy/LootTableEntryData.h"
+#include "records/economy/LootTableOverride.h"
+#include "records/events/LiveEventDataCollection.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"
 

@@ -8,8 +8,12 @@
 #include "meta/events/live/LiveEventInstance.h"
 #include "meta/multipliers/ScoreMultiplierSources.h"
 #include "records/events/LiveEventData.h"
+#include "records/events/RecurringLiveEventData.h"
 #include "records/events/SchedulerData.h"
+#include "records/events/TimeSlotStatus.h"
 #include "records/world/SpawnData.h"
+#include "records/world/SpawnSetData.h"
+
 #include <optional>
 
 namespace VORN::Tarnox {

@@ -10,6 +10,9 @@
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "records/AppManagers.h"
 #include "records/economy/LootTableData.h"
+#include "records/economy/LootTableDataCollection.h"
+#include "records/economy/LootTableEntryData.h"
+#include "records/economy/LootTableOverride.h"
 
 namespace VORN::Tarnox {
 

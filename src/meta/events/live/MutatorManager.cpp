@@ -5,6 +5,7 @@
 #include "meta/events/live/Mutator.h"
 #include "records/AppManagers.h"
 #include "records/world/SpawnData.h"
+#include "records/world/SpawnSetData.h"
 
 namespace VORN::Tarnox {
 

@@ -6,6 +6,7 @@
 #include "meta/events/missions/MissionsManager.h"
 #include "meta/shared/banners/DropdownPanel.h"
 #include "records/AppManagers.h"
+#include "records/events/MissionSetData.h"
 #include "records/events/MissionsData.h"
 
 namespace VORN::Tarnox {

@@ -6,6 +6,7 @@
 #include "foundation/common/AssetSystem.h"
 #include "foundation/signals/EventChannel.h"
 #include "records/economy/Currency.h"
+#include "records/events/MissionData.h"
 #include "records/events/MissionsData.h"
 
 namespace VORN::Tarnox {

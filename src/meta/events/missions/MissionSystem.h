@@ -8,6 +8,7 @@
 #include "meta/events/missions/MissionConditionHelper.h"
 #include "meta/events/missions/MissionTargetHelper.h"
 #include "records/economy/Currency.h"
+#include "records/events/MissionData.h"
 #include "records/events/MissionsData.h"
 
 namespace VORN::Tarnox {

@@ -7,6 +7,7 @@
 #include "foundation/signals/EventChannelInt.h"
 #include "records/economy/Currency.h"
 #include "records/economy/RewardOrigin.h"
+#include "records/events/MissionData.h"
 #include "records/events/MissionsData.h"
 
 #include <cstdint>

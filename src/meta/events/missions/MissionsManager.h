@@ -9,6 +9,9 @@
 #include "meta/multipliers/ScoreMultiplierSources.h"
 #include "records/analytics/SharedFeaturePlacementType.h"
 #include "records/economy/Currency.h"
+#include "records/events/ActiveMissionsSnapshot.h"
+#include "records/events/MissionEntry.h"
+#include "records/events/MissionSetData.h"
 #include "records/events/MissionsModel.h"
 
 #include <vector>

@@ -11,6 +11,7 @@
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "records/AppManagers.h"
 #include "records/economy/ShopData.h"
+#include "records/economy/ShopWidgetData.h"
 #include "ui/UIManager.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"

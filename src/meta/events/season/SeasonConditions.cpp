@@ -4,7 +4,7 @@
 #include "meta/events/season/SeasonHuntManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
-#include "records/requirements/RequirementInstances.h"
+#include "records/requirements/RequirementWithOperatorInstance.h"
 #include "records/requirements/RequirementsFactory.h"
 #include "records/time/AppTime.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meta/store/widgets/ShopWidget.h"
+#include "records/events/CrewBonusEntryData.h"
 #include "records/events/SeasonHuntData.h"
 
 namespace VORN {

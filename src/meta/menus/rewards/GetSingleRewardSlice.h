@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meta/menus/rewards/RewardSlice.h"
-#include "records/crew/ItemIdentifiers.h"
+#include "records/crew/CharacterOutfitIdentifier.h"
 
 namespace VORN {
 class Animator;

@@ -6,7 +6,7 @@
 #include "meta/menus/rewards/CharacterEventRewardInfoWidget.h"
 #include "meta/menus/rewards/MenuLootboxController.h"
 #include "meta/menus/rewards/RewardSlice.h"
-#include "records/crew/ItemIdentifiers.h"
+#include "records/crew/CharacterOutfitIdentifier.h"
 #include "records/economy/Currency.h"
 #include "records/economy/RewardItemData.h"
 

@@ -9,6 +9,7 @@
 #include "meta/rewards/screens/VisualLootEntryWidget.h"
 #include "records/AppManagers.h"
 #include "records/economy/Currency.h"
+#include "records/economy/LootBoxData.h"
 #include "records/economy/RewardItemData.h"
 #include "ui/images/UIItemVisualsSystem.h"
 #include "ui/localization/LocalizationHelper.h"

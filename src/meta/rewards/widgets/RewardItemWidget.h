@@ -2,7 +2,8 @@
 
 #include "engine/scene/Component.h"
 #include "meta/rewards/widgets/BaseRewardWidget.h"
-#include "records/crew/ItemIdentifiers.h"
+#include "records/crew/BoardUpgradeIdentifier.h"
+#include "records/crew/CharacterOutfitIdentifier.h"
 #include "records/economy/Currency.h"
 
 namespace VORN {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/menus/InGameNotificationInstance.h"
 #include "records/menus/InGameNotificationsModel.h"
 #include "ui/navigation/TabbedPanel.h"
 #include <string>

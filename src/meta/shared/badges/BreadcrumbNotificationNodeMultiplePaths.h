@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "meta/shared/badges/NotificationPathSet.h"
+#include "records/menus/InGameNotificationInstance.h"
 #include "records/menus/InGameNotificationsModel.h"
 #include "ui/navigation/TabNavigation.h"
 

@@ -3,6 +3,7 @@
 #include "core/Event.h"
 #include "core/Ref.h"
 #include "meta/shared/badges/BadgeSource.h"
+#include "records/menus/InGameNotificationInstance.h"
 #include "records/menus/InGameNotificationsModel.h"
 
 #include <optional>

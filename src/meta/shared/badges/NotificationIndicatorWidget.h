@@ -2,7 +2,9 @@
 
 #include "engine/scene/Component.h"
 #include "meta/shared/badges/NotificationVisuals.h"
+#include "records/menus/InGameNotificationInstance.h"
 #include "records/menus/InGameNotificationsModel.h"
+
 #include <vector>
 
 namespace VORN::Tarnox {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/accounts/LeaderboardMetaPlayer.h"
 #include "records/accounts/MetaPlayer.h"
 #include "ui/navigation/TabbedPanel.h"
 #include "ui/scrolling/IRecycleScrollingProvider.h"

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "meta/social/widgets/ScoreWidget.h"
+#include "records/accounts/FriendMetaPlayer.h"
+#include "records/accounts/LeaderboardMetaPlayer.h"
 #include "records/accounts/MetaPlayer.h"
 
 namespace VORN::Tarnox {

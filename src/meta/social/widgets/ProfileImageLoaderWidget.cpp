@@ -5,6 +5,7 @@
 #include "core/Text.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
+#include "records/accounts/DefaultLeaderboardMetaPlayer.h"
 #include "records/profile/IdentityModel.h"
 #include "services/accounts/AuthManager.h"
 

@@ -19,6 +19,7 @@
 #include "records/AppManagers.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/PromotionData.h"
+#include "records/economy/ScheduledPromotionData.h"
 #include "records/powers/UpgradesModel.h"
 #include "ui/UIManager.h"
 #include "ui/images/ImageLoader.h"

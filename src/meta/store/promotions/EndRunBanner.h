@@ -3,7 +3,7 @@
 #include "meta/shared/purchase/PurchaseFlowController.h"
 #include "meta/store/promotions/EndRunPromotionBannerMapping.h"
 #include "meta/store/promotions/EndRunSingleProductPromoWidget.h"
-#include "records/economy/PromotionDisplayData.h"
+#include "records/economy/SharedPromotionDisplayData.h"
 
 namespace VORN::Tarnox {
 

@@ -2,7 +2,7 @@
 
 #include "meta/shared/purchase/PurchaseFlowController.h"
 #include "meta/store/promotions/EndRunSingleProductPromoWidget.h"
-#include "records/economy/PromotionDisplayData.h"
+#include "records/economy/EndRunBannerDisplayData.h"
 
 namespace VORN::Tarnox {
 

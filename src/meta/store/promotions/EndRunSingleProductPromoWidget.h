@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "meta/shared/purchase/PurchaseFlowController.h"
-#include "records/economy/PromotionDisplayData.h"
+#include "records/economy/BasePromotionDisplayData.h"
 
 namespace VORN::Tarnox {
 

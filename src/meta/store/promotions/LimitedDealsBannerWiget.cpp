@@ -7,6 +7,7 @@
 #include "records/AppManagers.h"
 #include "records/economy/PromotionData.h"
 #include "records/economy/ShopData.h"
+#include "records/economy/ShopWidgetData.h"
 #include "ui/schemas/UIElementColorReceiver.h"
 #include "ui/text/BaseLocalized.h"
 #include "ui/text/UITimeUpdater.h"

@@ -8,6 +8,7 @@
 #include "records/crew/BoardsInventoryModel.h"
 #include "records/crew/CharactersInventoryModel.h"
 #include "records/economy/PromotionData.h"
+#include "records/economy/ScheduledPromotionData.h"
 #include "records/menus/InGameNotificationsHelper.h"
 
 namespace VORN::Tarnox {

@@ -7,7 +7,9 @@
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/economy/PromotionData.h"
+#include "records/economy/ScheduledPromotionData.h"
 #include "records/economy/ShopData.h"
+#include "records/economy/ShopWidgetData.h"
 #include "records/time/AppTime.h"
 #include "ui/text/UITimeUpdater.h"
 

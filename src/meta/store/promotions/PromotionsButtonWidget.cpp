@@ -12,6 +12,7 @@
 #include "records/AppManagers.h"
 #include "records/ads/CrossPromotionPopupEntry.h"
 #include "records/economy/PromotionData.h"
+#include "records/economy/ScheduledPromotionData.h"
 #include "records/time/AppTime.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/images/UIItemVisualsSystem.h"

@@ -25,6 +25,8 @@
 #include "records/AppManagers.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/PromotionData.h"
+#include "records/economy/ScheduledPromotionData.h"
+#include "records/menus/PromotionSeenInfo.h"
 #include "records/menus/UISeenModel.h"
 #include "records/time/AppTime.h"
 #include "ui/UIManager.h"

@@ -3,7 +3,9 @@
 #include "core/DateTime.h"
 #include "core/Event.h"
 #include "core/OrderedMap.h"
-#include "records/economy/PromotionDisplayData.h"
+#include "records/economy/BasePromotionDisplayData.h"
+#include "records/economy/EndRunBannerDisplayData.h"
+#include "records/economy/PopupPromotionDisplayData.h"
 
 #include <string>
 

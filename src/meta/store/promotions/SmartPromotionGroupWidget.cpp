@@ -10,10 +10,13 @@
 #include "meta/store/screens/ShopLayoutGroupCollection.h"
 #include "meta/store/screens/ShopScrollablePanel.h"
 #include "records/AppManagers.h"
+#include "records/economy/BasePromotionDisplayData.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/PromotionData.h"
-#include "records/economy/PromotionDisplayData.h"
+#include "records/economy/ScheduledPromotionData.h"
 #include "records/economy/ShopData.h"
+#include "records/economy/ShopPromotionDisplayData.h"
+#include "records/economy/ShopWidgetData.h"
 
 namespace VORN::Tarnox {
 

@@ -20,6 +20,7 @@
 #include "records/AppManagers.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/PromotionData.h"
+#include "records/economy/ScheduledPromotionData.h"
 #include "ui/UIManager.h"
 #include "ui/text/UITimeIndicator.h"
 

@@ -6,6 +6,7 @@
 #include "meta/shared/purchase/PurchaseFlowController.h"
 #include "records/AppManagers.h"
 #include "records/economy/ProductData.h"
+#include "records/economy/ProductDataCollection.h"
 #include "records/menus/InGameNotificationsHelper.h"
 #include "ui/UIManager.h"
 

@@ -9,6 +9,8 @@
 #include "meta/store/widgets/ShopWidgetCollection.h"
 #include "records/AppManagers.h"
 #include "records/economy/ShopData.h"
+#include "records/economy/ShopLayoutData.h"
+#include "records/economy/ShopWidgetData.h"
 
 namespace VORN::Tarnox {
 

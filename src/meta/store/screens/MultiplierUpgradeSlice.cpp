@@ -10,6 +10,7 @@
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/economy/ProductData.h"
+#include "records/economy/ProductDataCollection.h"
 #include "records/time/AppTime.h"
 #include "ui/UIManager.h"
 #include "ui/images/ImageLoader.h"

@@ -16,6 +16,7 @@
 #include "records/AppManagers.h"
 #include "records/channels/LegacyEventLibrary.h"
 #include "records/economy/ProductData.h"
+#include "records/economy/ProductDataCollection.h"
 #include "records/economy/WalletModel.h"
 #include "records/menus/InGameNotificationsHelper.h"
 #include "ui/UIManager.h"

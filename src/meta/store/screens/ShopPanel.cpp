@@ -9,6 +9,7 @@
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
 #include "records/economy/ShopData.h"
+#include "records/economy/ShopLayoutData.h"
 #include "records/menus/InGameNotificationsModel.h"
 #include "ui/UIManager.h"
 #include "ui/scrolling/ScrollListSnapping.h"

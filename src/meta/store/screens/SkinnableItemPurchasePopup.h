@@ -1,7 +1,8 @@
 #pragma once
 
 #include "meta/shared/purchase/PurchaseFlowController.h"
-#include "records/crew/ItemIdentifiers.h"
+#include "records/crew/BoardUpgradeIdentifier.h"
+#include "records/crew/CharacterOutfitIdentifier.h"
 #include "records/economy/RewardOrigin.h"
 #include "ui/navigation/Slice.h"
 

@@ -27,6 +27,7 @@
 #include "records/economy/LootTableData.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/RewardedPopupModel.h"
+#include "records/economy/TimedRichesRewardedPopupData.h"
 #include "records/profile/UserStatsModel.h"
 #include "records/time/AppTime.h"
 #include "services/analytics/AnalyticsManager.h"

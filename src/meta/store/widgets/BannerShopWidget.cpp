@@ -2,6 +2,7 @@
 
 #include "core/Reflect.h"
 #include "records/economy/ShopData.h"
+#include "records/economy/ShopWidgetData.h"
 #include "ui/text/RichTextLocalized.h"
 
 namespace VORN::Tarnox {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meta/store/widgets/ProductShopWidget.h"
-#include "records/crew/ItemIdentifiers.h"
+#include "records/crew/CharacterOutfitIdentifier.h"
 
 namespace VORN::Tarnox {
 

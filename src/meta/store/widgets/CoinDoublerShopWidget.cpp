@@ -16,6 +16,7 @@
 #include "records/AppManagers.h"
 #include "records/economy/PromotionData.h"
 #include "records/economy/ShopData.h"
+#include "records/economy/ShopWidgetData.h"
 #include "records/economy/WalletModel.h"
 #include "records/menus/InGameNotificationsHelper.h"
 #include "records/powers/UpgradesModel.h"

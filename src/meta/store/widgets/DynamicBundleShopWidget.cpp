@@ -15,6 +15,7 @@
 #include "records/economy/ProductData.h"
 #include "records/economy/PromotionData.h"
 #include "records/economy/ShopData.h"
+#include "records/economy/ShopWidgetData.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/text/BaseLocalized.h"

@@ -10,6 +10,7 @@
 #include "records/AppManagers.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/ShopData.h"
+#include "records/economy/ShopWidgetData.h"
 #include "records/menus/InGameNotificationsHelper.h"
 #include "services/accounts/AuthManager.h"
 #include "services/analytics/privacy/DataProtectionManager.h"

@@ -8,6 +8,7 @@
 #include "meta/economy/season/SeasonStatus.h"
 #include "records/AppManagers.h"
 #include "records/economy/ShopData.h"
+#include "records/economy/ShopWidgetData.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/text/RichTextLocalized.h"
 #include "ui/widgets/VORNButton.h"

@@ -22,6 +22,7 @@
 #include "records/AppManagers.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/ShopData.h"
+#include "records/economy/ShopWidgetData.h"
 #include "records/powers/UpgradesModel.h"
 #include "records/time/AppTime.h"
 #include "ui/UIManager.h"

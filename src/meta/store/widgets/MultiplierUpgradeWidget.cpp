@@ -7,6 +7,8 @@
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/economy/ProductData.h"
+#include "records/economy/ProductDataCollection.h"
+#include "records/powers/ProductModifier.h"
 #include "records/powers/UpgradesModel.h"
 #include "records/time/AppTime.h"
 #include "ui/localization/LocalizationManager.h"

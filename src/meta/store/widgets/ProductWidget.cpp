@@ -16,6 +16,7 @@
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/economy/PromotionData.h"
+#include "records/economy/ScheduledPromotionData.h"
 #include "records/economy/ShopData.h"
 #include "records/economy/WalletModel.h"
 #include "records/menus/InGameNotificationsHelper.h"

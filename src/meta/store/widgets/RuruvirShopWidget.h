@@ -2,7 +2,7 @@
 
 #include "meta/store/widgets/ProductWidget.h"
 #include "meta/store/widgets/ShopWidget.h"
-#include "records/crew/ItemIdentifiers.h"
+#include "records/crew/CharacterOutfitIdentifier.h"
 
 namespace VORN::Tarnox {
 

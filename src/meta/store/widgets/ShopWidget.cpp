@@ -7,6 +7,7 @@
 #include "meta/store/screens/MultiplierUpgradeStateInfo.h"
 #include "records/AppManagers.h"
 #include "records/economy/ShopData.h"
+#include "records/economy/ShopWidgetData.h"
 #include "records/menus/InGameNotificationsHelper.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/ViewConfigIds.h"

@@ -26,6 +26,7 @@
 #include "records/economy/ProductData.h"
 #include "records/economy/PromotionData.h"
 #include "records/economy/ShopData.h"
+#include "records/economy/ShopWidgetData.h"
 #include "records/menus/InGameNotificationsHelper.h"
 #include "ui/schemas/UIElementColorReceiver.h"
 #include "ui/text/BaseLocalized.h"

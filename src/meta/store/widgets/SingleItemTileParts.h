@@ -6,6 +6,7 @@
 #include "records/economy/ProductData.h"
 #include "records/economy/PromotionData.h"
 #include "records/economy/ShopData.h"
+#include "records/economy/ShopWidgetData.h"
 #include "ui/schemas/UIElementColorReceiver.h"
 
 namespace VORN::Tarnox {

@@ -6,6 +6,7 @@
 #include "records/AppManagers.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/ShopData.h"
+#include "records/economy/ShopWidgetData.h"
 #include "services/analytics/privacy/DataProtectionManager.h"
 #include "ui/UIManager.h"
 #include "ui/dialogs/UIDialogWindowStateInfo.h"

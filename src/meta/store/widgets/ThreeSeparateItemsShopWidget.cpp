@@ -14,6 +14,7 @@
 #include "records/AppManagers.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/PromotionData.h"
+#include "records/economy/ScheduledPromotionData.h"
 #include "records/economy/ShopData.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationManager.h"

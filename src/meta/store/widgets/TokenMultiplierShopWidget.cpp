@@ -26,6 +26,7 @@
 #include "records/ads/AdPlacementOptionsId.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/ShopData.h"
+#include "records/economy/ShopWidgetData.h"
 #include "records/menus/InGameNotificationsHelper.h"
 #include "records/powers/UpgradesModel.h"
 #include "records/time/AppTime.h"

@@ -6,6 +6,7 @@
 #include "meta/crew/animation/CharacterAnimationEventType.h"
 #include "meta/crew/model/CharacterGraphics.h"
 #include "records/crew/BoardData.h"
+#include "records/crew/HoverboardPower.h"
 #include "runner/character/CharacterStumble.h"
 #include "runner/character/DeathCause.h"
 #include "runner/character/graphics/CharacterGraphicsController.h"

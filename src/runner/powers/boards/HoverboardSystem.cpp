@@ -10,6 +10,7 @@
 #include "meta/crew/display/RunBoardController.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
+#include "records/crew/BoardDataCollection.h"
 #include "records/crew/BoardsInventoryModel.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/MainCharacterSystem.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/economy/RewardItemData.h"
+#include "records/menus/TooltipEntry.h"
 #include "records/menus/UserIngameCommunicationData.h"
 #include "runner/powers/revive/RunReviveScreen.h"
 

@@ -10,6 +10,7 @@
 #include "records/AppManagers.h"
 #include "records/ads/AdPlacementsModel.h"
 #include "records/economy/LootTableData.h"
+#include "records/economy/LootTableDataCollection.h"
 #include "records/economy/RewardItemData.h"
 #include "records/run/RunConfigurationData.h"
 #include "records/time/AppTime.h"

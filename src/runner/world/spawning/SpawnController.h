@@ -2,6 +2,8 @@
 
 #include "foundation/common/AssetSystem.h"
 #include "records/world/SpawnData.h"
+#include "records/world/SpawnEntryData.h"
+#include "records/world/SpawnSetData.h"
 #include "runner/world/spawning/SpawnID.h"
 #include "runner/world/spawning/SpawnIDCollection.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/world/SpawnData.h"
+#include "records/world/SpawnEntryData.h"
 #include "runner/world/entities/TarnoxEntity.h"
 
 namespace VORN::Tarnox {

@@ -1,3 +1,4 @@
+#include "records/requirements/RequirementArrayInstance.h"
 #include "records/requirements/RequirementsFactory.h"
 #include "runner/world/themes/ThemeSystem.h"
 

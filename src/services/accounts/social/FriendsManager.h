@@ -5,6 +5,7 @@
 #include "foundation/logging/ILogChannel.h"
 #include "foundation/logging/Log.h"
 #include "foundation/logging/LogChannels.h"
+#include "records/accounts/FriendMetaPlayer.h"
 #include "records/accounts/MetaPlayer.h"
 
 #include <unordered_map>

@@ -1,5 +1,6 @@
 // The game data's conditions on the other apps of the device.
 
+#include "records/requirements/RequirementTextInstance.h"
 #include "records/requirements/RequirementsFactory.h"
 #include "services/analytics/attribution/AppUserAttribution.h"
 

@@ -3,7 +3,7 @@
 #include "core/Type.h"
 #include "platform/Preferences.h"
 #include "records/AppManagers.h"
-#include "records/requirements/RequirementInstances.h"
+#include "records/requirements/RequirementWithOperatorInstance.h"
 #include "records/requirements/RequirementsFactory.h"
 #include "services/analytics/privacy/DataProtectionManager.h"
 

@@ -4,6 +4,7 @@
 #include "meta/events/calendars/screens/DailyRewardWidget.h"
 #include "meta/events/calendars/screens/MegaRewardWidget.h"
 #include "records/economy/Currency.h"
+#include "records/events/CalendarInstanceData.h"
 #include "records/events/CalendarModel.h"
 #include "ui/navigation/Slice.h"
 #include "ui/schemas/UIElementColorReceiver.h"

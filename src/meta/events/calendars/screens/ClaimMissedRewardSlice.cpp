@@ -26,6 +26,8 @@
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/ads/AdPlacementOptionsId.h"
+#include "records/economy/LootBoxData.h"
+#include "records/economy/LootBoxDataCollection.h"
 #include "records/economy/LootTableData.h"
 #include "records/time/AppTime.h"
 #include "ui/UIManager.h"

@@ -2,7 +2,9 @@
 
 #include "engine/scene/Component.h"
 #include "records/economy/Currency.h"
+#include "records/events/CalendarInstanceData.h"
 #include "records/events/CalendarModel.h"
+#include "records/events/CalendarRewardStateData.h"
 #include "ui/navigation/Slice.h"
 #include "ui/schemas/UIElementColorReceiver.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/Ref.h"
 #include "meta/events/live/screens/DailyEventPanel.h"
-#include "records/crew/ItemIdentifiers.h"
+#include "records/crew/CharacterOutfitIdentifier.h"
 
 namespace VORN {
 

@@ -18,6 +18,7 @@
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/economy/LootTableData.h"
+#include "records/economy/LootTableEntryData.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/RewardItemData.h"
 #include "records/time/AppTime.h"

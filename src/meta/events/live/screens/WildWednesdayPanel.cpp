@@ -19,6 +19,7 @@
 #include "records/AppManagers.h"
 #include "records/economy/LootTableData.h"
 #include "records/economy/ProductData.h"
+#include "records/economy/ProductDataCollection.h"
 #include "records/economy/RewardItemData.h"
 #include "records/time/AppTime.h"
 #include "ui/UIManager.h"

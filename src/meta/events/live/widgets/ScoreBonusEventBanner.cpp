@@ -5,6 +5,7 @@
 #include "meta/events/live/LiveEventsManager.h"
 #include "records/AppManagers.h"
 #include "records/economy/PromotionData.h"
+#include "records/events/LiveEventDataCollection.h"
 #include "ui/text/RichTextLocalized.h"
 #include "ui/text/UITimeIndicator.h"
 

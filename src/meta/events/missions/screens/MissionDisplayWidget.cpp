@@ -14,6 +14,7 @@
 #include "meta/events/missions/screens/MissionSwapUIFeedback.h"
 #include "records/AppManagers.h"
 #include "records/channels/LegacyEventLibrary.h"
+#include "records/events/MissionsData.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/text/RichTextLocalized.h"

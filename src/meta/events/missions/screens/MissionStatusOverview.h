@@ -3,6 +3,7 @@
 #include "meta/shared/firsttime/FTUEPopupItem.h"
 #include "meta/shared/firsttime/FTUEPopups.h"
 #include "records/analytics/SharedFeaturePlacementType.h"
+#include "records/events/ActiveMissionsSnapshot.h"
 #include "records/events/MissionsModel.h"
 #include "ui/dialogs/InfoSlice.h"
 #include "ui/dialogs/UIFeedbackQueue.h"

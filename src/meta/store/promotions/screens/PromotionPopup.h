@@ -3,6 +3,7 @@
 #include "meta/shared/purchase/PurchaseFlowController.h"
 #include "meta/store/promotions/PromotionPopupBanner.h"
 #include "records/events/SchedulerData.h"
+#include "records/events/TimeSlotStatus.h"
 #include "ui/navigation/Slice.h"
 
 namespace VORN {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace VORN::Tarnox {
+
+struct LeaderboardEntryData {
+    std::string Name;  ///< The rival's shown name, as is; nothing reads it yet.
+    int64_t Score = 0; ///< 0 or more; nothing reads it yet.
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,12 @@
+#include "records/accounts/PlayerMetaData.h"
+
+#include "core/Reflect.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(PlayerMetaData) {
+    FIELD(key);
+    FIELD(value);
+}
+
+} // namespace VORN::Tarnox

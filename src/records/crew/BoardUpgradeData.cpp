@@ -1,0 +1,12 @@
+#include "records/crew/BoardUpgradeData.h"
+
+#include "records/content/TypedKeyReferenceAttribute.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(BoardUpgradeData) {
+    FIELD(ID, SerializedAs("id"), RequiredAttribute());
+    FIELD(Variation, SerializedAs("variation"));
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,19 @@
+#include "records/crew/BoardVariationData.h"
+
+#include "records/content/TypedKeyReferenceAttribute.h"
+#include "records/economy/ProductData.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(BoardVariationData) {
+    FIELD(PowerType, SerializedAs("powerType"), EnumAsString());
+    FIELD(UnlockProduct, SerializedAs("unlockProduct"), TypedKeyReference<ProductData>());
+    FIELD(ReferenceId, SerializedAs("referenceId"));
+    FIELD(OverrideIcon, SerializedAs("overrideIcon"));
+    FIELD(IconForegroundColor, SerializedAs("iconForeground"));
+    FIELD(IconBackgroundColor, SerializedAs("iconBackground"));
+    FIELD(Name, SerializedAs("name"));
+    FIELD(CustomPowerEffectId, SerializedAs("customPowerEffect"));
+}
+
+} // namespace VORN::Tarnox

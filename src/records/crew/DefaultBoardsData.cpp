@@ -1,0 +1,11 @@
+#include "records/crew/DefaultBoardsData.h"
+
+#include "records/content/TypedKeyReferenceAttribute.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(DefaultBoardsData) {
+    FIELD(StartingBoardIDs, SerializedAs("startingBoards"));
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,12 @@
+#include "records/economy/BoostsData.h"
+
+#include "records/content/TypedKeyReferenceAttribute.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(BoostsData) {
+    FIELD(SingleUseGroupId, SerializedAs("singleUseGroup"), TypedKeyReference<ProductGroupData>());
+    FIELD(UpgradesList, SerializedAs("upgrades"));
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,15 @@
+#include "records/economy/FreeStuffData.h"
+
+#include "records/content/TypedKeyReferenceAttribute.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(FreeStuffData) {
+    FIELD(WeeklyFacebookGiftTimeSlotId, SerializedAs("weeklyFacebookGiftTimeSlot"), RequiredAttribute(),
+          TypedKeyReference<TimeSlotData>());
+    FIELD(FreeLootBoxTime, SerializedAs("freeLootBoxTime"), RequiredAttribute(), MinimumValueAttribute(0));
+    FIELD(MaxAdLootBoxes, SerializedAs("maxAdLootBoxes"), RequiredAttribute(), MinimumValueAttribute(0));
+    FIELD(AdditionalFacebookConnectRewards, SerializedAs("additionalfacebookConnectRewards"), RequiredAttribute());
+}
+
+} // namespace VORN::Tarnox

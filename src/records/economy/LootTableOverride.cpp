@@ -1,0 +1,13 @@
+#include "records/economy/LootTableOverride.h"
+
+#include "records/content/TypedKeyReferenceAttribute.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(LootTableOverride) {
+    FIELD(LootTableId, SerializedAs("lootTableId"));
+    FIELD(ToOverride, SerializedAs("toOverride"));
+    FIELD(ToOverrideWith, SerializedAs("toOverrideWith"));
+}
+
+} // namespace VORN::Tarnox

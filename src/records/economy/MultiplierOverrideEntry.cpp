@@ -1,0 +1,13 @@
+#include "records/economy/MultiplierOverrideEntry.h"
+
+#include "records/content/TypedKeyReferenceAttribute.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(MultiplierOverrideEntry) {
+    FIELD(Index, SerializedAs("index"), RequiredAttribute());
+    FIELD(ActivationChance, SerializedAs("activationChance"), RequiredAttribute(), MinimumValueAttribute(0),
+          MaximumValueAttribute(1));
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,14 @@
+#include "records/economy/RollFallbackData.h"
+
+#include "records/content/TypedKeyReferenceAttribute.h"
+
+namespace VORN::Tarnox {
+
+VORN_ENUM(RollFallbackBehaviour, None, Reroll, Reward);
+
+VORN_REFLECT(RollFallbackData) {
+    FIELD(Behaviour, SerializedAs("behaviour"), RequiredAttribute(), EnumAsString());
+    FIELD(Reward, SerializedAs("reward"));
+}
+
+} // namespace VORN::Tarnox

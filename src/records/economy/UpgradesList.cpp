@@ -1,0 +1,12 @@
+#include "records/economy/UpgradesList.h"
+
+#include "records/content/TypedKeyReferenceAttribute.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(UpgradesList) {
+    FIELD(UpgradeType, SerializedAs("upgradeType"));
+    FIELD(LevelIds, SerializedAs("levels"), TypedKeyReference<ProductData>());
+}
+
+} // namespace VORN::Tarnox

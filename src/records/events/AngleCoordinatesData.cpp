@@ -1,0 +1,12 @@
+#include "records/events/AngleCoordinatesData.h"
+
+#include "records/content/TypedKeyReferenceAttribute.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(AngleCoordinatesData) {
+    FIELD(X, SerializedAs("xCoordinate"), RequiredAttribute());
+    FIELD(Y, SerializedAs("yCoordinate"), RequiredAttribute());
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,13 @@
+#include "records/events/CalendarRewardDayData.h"
+
+#include "core/Reflect.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(CalendarRewardDayData) {
+    FIELD(Day, SerializedAs("day"));
+    FIELD(Rewards, SerializedAs("rewards"));
+    FIELD(IsSpecial, SerializedAs("isSpecial"));
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,18 @@
+#include "records/events/CalendarRewardStateData.h"
+
+#include "core/Reflect.h"
+#include "json/SerializedAs.h"
+
+namespace VORN::Tarnox {
+
+VORN_ENUM(CalendarRewardStatus, Locked, Unclaimed, Claimed);
+
+VORN_REFLECT(CalendarRewardStateData) {
+    FIELD(Index, SerializedAs("index"));
+    FIELD(ClaimDate, SerializedAs("claimDate"));
+    FIELD(Status, SerializedAs("status"));
+    FIELD(Rewards, SerializedAs("rewards"));
+    FIELD(IsSpecial, SerializedAs("isSpecial"));
+}
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,12 @@
+#include "records/events/CrewBonusEntryData.h"
+
+#include "records/content/TypedKeyReferenceAttribute.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(CrewBonusEntryData) {
+    FIELD(CrewId, SerializedAs("crewId"));
+    FIELD(Bonus, SerializedAs("bonus"));
+}
+
+} // namespace VORN::Tarnox

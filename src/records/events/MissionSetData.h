@@ -1,0 +1,15 @@
+#pragma once
+
+#include "records/economy/RewardItemData.h"
+#include "records/events/MissionData.h"
+
+#include <vector>
+
+namespace VORN::Tarnox {
+
+struct MissionSetData {
+    std::vector<MissionData> Missions; ///< Required, as "missionSet". Nothing reads it yet.
+    Shared<RewardItemData> Reward;     ///< Null when the set grants nothing. Nothing reads it yet.
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,13 @@
+#include "records/events/RepeatingTierData.h"
+
+#include "core/Reflect.h"
+#include "json/schema/RequiredAttribute.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(RepeatingTierData) {
+    FIELD(FixedTiers, SerializedAs("fixedTiers"), RequiredAttribute());
+    FIELD(IncrementallyRepeatingTier, SerializedAs("incrementallyRepeatingTier"), RequiredAttribute());
+}
+
+} // namespace VORN::Tarnox

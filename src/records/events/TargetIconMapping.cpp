@@ -1,0 +1,12 @@
+#include "records/events/TargetIconMapping.h"
+
+#include "core/Reflect.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(TargetIconMapping) {
+    FIELD(Target, SerializedAs("target"), EnumAsString());
+    FIELD(Icon, SerializedAs("icon"));
+}
+
+} // namespace VORN::Tarnox

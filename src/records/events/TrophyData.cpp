@@ -1,0 +1,12 @@
+#include "records/events/TrophyData.h"
+
+#include "core/Reflect.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(TrophyData) {
+    FIELD(Id, SerializedAs("id"));
+    FIELD(Targets, SerializedAs("targets"));
+}
+
+} // namespace VORN::Tarnox

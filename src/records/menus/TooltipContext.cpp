@@ -1,0 +1,13 @@
+#include "records/menus/TooltipContext.h"
+
+#include "core/Reflect.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(TooltipContext) {
+    FIELD(Id, SerializedAs("id"));
+    FIELD(MaxTooltipsPerSession, SerializedAs("maxTooltipsPerSession"));
+    FIELD(Entries, SerializedAs("entries"));
+}
+
+} // namespace VORN::Tarnox
