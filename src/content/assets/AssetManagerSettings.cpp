@@ -2,6 +2,7 @@
 
 #include "core/Reflect.h"
 #include "foundation/settings/Settings.h"
+#include "foundation/settings/SettingsAttribute.h"
 
 namespace VORN::Tarnox {
 

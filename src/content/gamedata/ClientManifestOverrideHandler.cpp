@@ -1,6 +1,8 @@
 #include "content/gamedata/ClientManifestOverrideHandler.h"
 
+#include "core/EngineLog.h"
 #include "core/Reflect.h"
+#include "foundation/logging/LogChannels.h"
 #include "foundation/storage/FileStorage.h"
 #include "platform/Folders.h"
 #include "json/JsonApi.h"

@@ -2,6 +2,7 @@
 
 #include "core/Reflect.h"
 #include "core/Text.h"
+#include "foundation/settings/SettingsAttribute.h"
 
 namespace VORN::Network {
 

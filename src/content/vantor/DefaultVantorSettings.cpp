@@ -4,6 +4,7 @@
 #include "content/vantor/GamedataIdentifier.h"
 #include "core/Reflect.h"
 #include "core/Text.h"
+#include "foundation/settings/SettingsAttribute.h"
 
 namespace VORN::Vantor {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/crew/BoardsInventoryModel.h"
+#include "records/crew/OwnedBoardEntryV1.h"
 
 namespace VORN::Tarnox {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/crew/CharactersInventoryModel.h"
+#include "records/crew/OwnedCharacterStateV1.h"
 
 namespace VORN::Tarnox {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/events/SeasonHuntModel.h"
+#include "records/events/SeasonHuntRewardStateV1.h"
 
 namespace VORN::Tarnox {
 

@@ -1,6 +1,7 @@
 #include "records/accounts/LeaderboardEntryData.h"
 
 #include "core/Reflect.h"
+#include "json/SerializedAs.h"
 #include "json/schema/MinimumValueAttribute.h"
 
 namespace VORN::Tarnox {

@@ -1,6 +1,7 @@
 #include "records/ads/AdPlacementsDataCollection.h"
 
 #include "core/Reflect.h"
+#include "json/SerializedAs.h"
 #include "json/schema/RequiredAttribute.h"
 #include "json/schema/ValidatableDataAttribute.h"
 

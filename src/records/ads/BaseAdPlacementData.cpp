@@ -1,6 +1,7 @@
 #include "records/ads/BaseAdPlacementData.h"
 
 #include "core/Reflect.h"
+#include "json/SerializedAs.h"
 #include "json/schema/MinimumValueAttribute.h"
 #include "json/schema/RequiredAttribute.h"
 

@@ -1,6 +1,7 @@
 #include "records/ads/InterstitialPlacementData.h"
 
 #include "core/Reflect.h"
+#include "json/SerializedAs.h"
 #include "json/schema/RequiredAttribute.h"
 
 namespace VORN::Tarnox {

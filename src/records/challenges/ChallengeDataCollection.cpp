@@ -4,6 +4,7 @@
 #include "core/Text.h"
 #include "foundation/collections/FindRecord.h"
 #include "records/content/KeyReference.h"
+#include "json/SerializedAs.h"
 #include "json/schema/RequiredAttribute.h"
 #include "json/schema/ValidatableDataAttribute.h"
 

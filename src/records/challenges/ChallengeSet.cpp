@@ -2,6 +2,7 @@
 
 #include "core/Reflect.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
+#include "json/SerializedAs.h"
 #include "json/schema/ArrayMinItemsAttribute.h"
 #include "json/schema/RequiredAttribute.h"
 

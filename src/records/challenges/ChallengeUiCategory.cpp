@@ -1,6 +1,8 @@
 #include "records/challenges/ChallengeUiCategory.h"
 
 #include "core/Reflect.h"
+#include "json/EnumAsString.h"
+#include "json/SerializedAs.h"
 #include "json/schema/JsonSchema.h"
 #include "json/schema/RequiredAttribute.h"
 

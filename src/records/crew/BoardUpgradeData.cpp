@@ -1,6 +1,8 @@
 #include "records/crew/BoardUpgradeData.h"
 
 #include "records/content/TypedKeyReferenceAttribute.h"
+#include "json/SerializedAs.h"
+#include "json/schema/RequiredAttribute.h"
 
 namespace VORN::Tarnox {
 

@@ -2,6 +2,8 @@
 
 #include "records/content/TypedKeyReferenceAttribute.h"
 #include "records/economy/ProductData.h"
+#include "json/EnumAsString.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

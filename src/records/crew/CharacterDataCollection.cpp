@@ -3,6 +3,9 @@
 #include "core/EngineLog.h"
 #include "records/content/KeyReference.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
+#include "json/SerializedAs.h"
+#include "json/schema/RequiredAttribute.h"
+#include "json/schema/ValidatableDataAttribute.h"
 
 namespace VORN::Tarnox {
 namespace {

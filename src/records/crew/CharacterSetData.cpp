@@ -1,6 +1,8 @@
 #include "records/crew/CharacterSetData.h"
 
 #include "records/content/TypedKeyReferenceAttribute.h"
+#include "json/JsonKey.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

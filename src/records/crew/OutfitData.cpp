@@ -2,6 +2,8 @@
 
 #include "records/content/TypedKeyReferenceAttribute.h"
 #include "records/economy/ProductData.h"
+#include "json/SerializedAs.h"
+#include "json/schema/RequiredAttribute.h"
 
 namespace VORN::Tarnox {
 

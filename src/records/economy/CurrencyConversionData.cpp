@@ -2,6 +2,7 @@
 
 #include "core/Math.h"
 #include "core/Reflect.h"
+#include "json/SerializedAs.h"
 #include "json/schema/RequiredAttribute.h"
 
 namespace VORN::Tarnox {

@@ -5,6 +5,11 @@
 #include "records/content/KeyReference.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
 #include "records/content/TypedKeyReferences.h"
+#include "json/SerializedAs.h"
+#include "json/schema/ArrayMinItemsAttribute.h"
+#include "json/schema/DictionaryMinItemsAttribute.h"
+#include "json/schema/RequiredAttribute.h"
+#include "json/schema/ValidatableDataAttribute.h"
 
 namespace VORN::Tarnox {
 

@@ -1,6 +1,7 @@
 #include "records/economy/LootTableOverride.h"
 
 #include "records/content/TypedKeyReferenceAttribute.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

@@ -4,6 +4,9 @@
 #include "records/content/TypedKeyReferenceAttribute.h"
 #include "records/content/TypedKeyReferences.h"
 #include "records/economy/LootTableData.h"
+#include "json/SerializedAs.h"
+#include "json/schema/MinimumValueAttribute.h"
+#include "json/schema/RequiredAttribute.h"
 
 namespace VORN::Tarnox {
 

@@ -1,6 +1,10 @@
 #include "records/economy/MultiplierOverrideEntry.h"
 
 #include "records/content/TypedKeyReferenceAttribute.h"
+#include "json/SerializedAs.h"
+#include "json/schema/MaximumValueAttribute.h"
+#include "json/schema/MinimumValueAttribute.h"
+#include "json/schema/RequiredAttribute.h"
 
 namespace VORN::Tarnox {
 

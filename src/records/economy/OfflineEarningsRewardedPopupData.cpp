@@ -1,6 +1,8 @@
 #include "records/economy/OfflineEarningsRewardedPopupData.h"
 
 #include "records/content/TypedKeyReferenceAttribute.h"
+#include "json/SerializedAs.h"
+#include "json/schema/MinimumValueAttribute.h"
 
 namespace VORN::Tarnox {
 

@@ -2,6 +2,9 @@
 
 #include "core/Lists.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
+#include "json/JsonKey.h"
+#include "json/SerializedAs.h"
+#include "json/schema/RequiredAttribute.h"
 
 namespace VORN::Tarnox {
 

@@ -2,6 +2,8 @@
 
 #include "core/Lists.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
+#include "json/SerializedAs.h"
+#include "json/schema/ValidatableDataAttribute.h"
 
 namespace VORN::Tarnox {
 

@@ -3,6 +3,7 @@
 #include "foundation/random/VornRandomContainer.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
 #include "json/EnumAsString.h"
+#include "json/SerializedAs.h"
 #include "json/schema/ArrayMinItemsAttribute.h"
 #include "json/schema/MinimumValueAttribute.h"
 #include "json/schema/RequiredAttribute.h"

@@ -2,6 +2,8 @@
 
 #include "core/Lists.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
+#include "json/schema/RequiredAttribute.h"
+#include "json/schema/ValidatableDataAttribute.h"
 
 namespace VORN::Tarnox {
 

@@ -1,6 +1,9 @@
 #include "records/economy/RollFallbackData.h"
 
 #include "records/content/TypedKeyReferenceAttribute.h"
+#include "json/EnumAsString.h"
+#include "json/SerializedAs.h"
+#include "json/schema/RequiredAttribute.h"
 
 namespace VORN::Tarnox {
 

@@ -3,6 +3,9 @@
 #include "records/content/TypedKeyReferenceAttribute.h"
 #include "records/economy/ProductGroupData.h"
 #include "records/economy/PromotionData.h"
+#include "json/SerializedAs.h"
+#include "json/schema/MaximumValueAttribute.h"
+#include "json/schema/MinimumValueAttribute.h"
 
 namespace VORN::Tarnox {
 

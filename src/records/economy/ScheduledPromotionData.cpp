@@ -4,6 +4,9 @@
 #include "records/content/KeyReference.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
 #include "records/content/TypedKeyReferences.h"
+#include "json/IgnoreIfDefault.h"
+#include "json/SerializedAs.h"
+#include "json/schema/RequiredAttribute.h"
 
 namespace VORN::Tarnox {
 

@@ -3,6 +3,7 @@
 #include "records/content/KeyReference.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
 #include "records/content/TypedKeyReferences.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

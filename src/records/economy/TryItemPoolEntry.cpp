@@ -2,6 +2,9 @@
 
 #include "records/content/TypedKeyReferenceAttribute.h"
 #include "records/economy/ProductData.h"
+#include "json/SerializedAs.h"
+#include "json/schema/MinimumValueAttribute.h"
+#include "json/schema/RequiredAttribute.h"
 
 namespace VORN::Tarnox {
 

@@ -2,7 +2,10 @@
 
 #include "core/Lists.h"
 #include "foundation/random/VornRandom.h"
+#include "foundation/random/VornRandomContainer.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
+#include "json/EnumAsString.h"
+#include "json/schema/ArrayMinItemsAttribute.h"
 
 namespace VORN::Tarnox {
 

@@ -1,6 +1,9 @@
 #include "records/economy/UserCateredPromotionData.h"
 
 #include "records/content/TypedKeyReferenceAttribute.h"
+#include "json/SerializedAs.h"
+#include "json/schema/MinimumValueAttribute.h"
+#include "json/schema/RequiredAttribute.h"
 
 namespace VORN::Tarnox {
 

@@ -2,6 +2,7 @@
 
 #include "core/Reflect.h"
 #include "foundation/collections/FindRecord.h"
+#include "json/SerializedAs.h"
 #include "json/schema/JsonSchema.h"
 #include "json/schema/RequiredAttribute.h"
 #include "json/schema/ValidatableDataAttribute.h"

@@ -1,6 +1,7 @@
 #include "records/events/AchievementState.h"
 
 #include "core/Reflect.h"
+#include "json/SerializedAs.h"
 #include "json/schema/JsonSchema.h"
 #include "json/schema/MinimumValueAttribute.h"
 

@@ -3,6 +3,7 @@
 #include "core/Reflect.h"
 #include "core/Text.h"
 #include "foundation/collections/FindRecord.h"
+#include "json/SerializedAs.h"
 #include "json/schema/ValidatableDataAttribute.h"
 
 namespace VORN::Tarnox {

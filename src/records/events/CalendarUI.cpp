@@ -1,6 +1,7 @@
 #include "records/events/CalendarUI.h"
 
 #include "core/Reflect.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

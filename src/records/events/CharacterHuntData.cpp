@@ -1,6 +1,7 @@
 #include "records/events/CharacterHuntData.h"
 
 #include "core/Reflect.h"
+#include "json/SerializedAs.h"
 #include "json/schema/RequiredAttribute.h"
 
 namespace VORN::Tarnox {

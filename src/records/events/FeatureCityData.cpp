@@ -3,6 +3,8 @@
 #include "records/content/KeyReference.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
 #include "records/content/TypedKeyReferences.h"
+#include "json/SerializedAs.h"
+#include "json/schema/RequiredAttribute.h"
 
 namespace VORN::Tarnox {
 

@@ -1,6 +1,7 @@
 #include "records/events/LiveEventDataCollection.h"
 
 #include "core/Reflect.h"
+#include "json/SerializedAs.h"
 #include "json/schema/ReferenceableDictionaryAttribute.h"
 #include "json/schema/ValidatableDataAttribute.h"
 

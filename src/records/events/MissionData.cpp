@@ -1,6 +1,8 @@
 #include "records/events/MissionData.h"
 
 #include "core/Reflect.h"
+#include "json/EnumAsString.h"
+#include "json/SerializedAs.h"
 #include "json/schema/MinimumValueAttribute.h"
 #include "json/schema/RequiredAttribute.h"
 

@@ -2,6 +2,7 @@
 
 #include "foundation/collections/FindRecord.h"
 #include "records/content/TypedKeyReferenceAttribute.h"
+#include "json/SerializedAs.h"
 
 #include <algorithm>
 

@@ -1,6 +1,8 @@
 #include "records/events/TargetIconMapping.h"
 
 #include "core/Reflect.h"
+#include "json/EnumAsString.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

@@ -1,6 +1,9 @@
 #include "records/events/TimeSlotData.h"
 
 #include "core/Reflect.h"
+#include "json/EnumAsString.h"
+#include "json/JsonKey.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

@@ -1,6 +1,7 @@
 #include "records/events/TrophyData.h"
 
 #include "core/Reflect.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

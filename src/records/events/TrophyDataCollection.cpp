@@ -2,6 +2,7 @@
 
 #include "core/Reflect.h"
 #include "foundation/collections/FindRecord.h"
+#include "json/SerializedAs.h"
 #include "json/schema/ValidatableDataAttribute.h"
 
 namespace VORN::Tarnox {

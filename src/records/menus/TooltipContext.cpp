@@ -1,6 +1,7 @@
 #include "records/menus/TooltipContext.h"
 
 #include "core/Reflect.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

@@ -1,6 +1,8 @@
 #include "records/menus/TooltipEntry.h"
 
 #include "core/Reflect.h"
+#include "json/EnumAsString.h"
+#include "json/SerializedAs.h"
 #include "json/schema/RequiredAttribute.h"
 
 namespace VORN::Tarnox {

@@ -1,6 +1,7 @@
 #include "records/powers/IllegalBonusCombination.h"
 
 #include "core/Reflect.h"
+#include "json/SerializedAs.h"
 
 #include <algorithm>
 

@@ -1,6 +1,8 @@
 #include "records/powers/ProductModifier.h"
 
 #include "core/Reflect.h"
+#include "json/EnumAsString.h"
+#include "json/SerializedAs.h"
 #include "json/schema/ArrayMinItemsAttribute.h"
 #include "json/schema/MinimumValueAttribute.h"
 #include "json/schema/RequiredAttribute.h"

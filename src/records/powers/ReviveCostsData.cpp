@@ -1,6 +1,8 @@
 #include "records/powers/ReviveCostsData.h"
 
 #include "core/Reflect.h"
+#include "json/EnumAsString.h"
+#include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
 

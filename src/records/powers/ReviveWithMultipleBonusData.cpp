@@ -1,6 +1,7 @@
 #include "records/powers/ReviveWithMultipleBonusData.h"
 
 #include "core/Reflect.h"
+#include "json/SerializedAs.h"
 #include "json/schema/ArrayMinItemsAttribute.h"
 #include "json/schema/RequiredAttribute.h"
 

@@ -1,6 +1,9 @@
 #include "records/requirements/RequirementData.h"
 
 #include "core/Reflect.h"
+#include "json/EnumAsString.h"
+#include "json/IgnoreIfDefault.h"
+#include "json/SerializedAs.h"
 #include "json/schema/JsonSchema.h"
 #include "json/schema/RequiredAttribute.h"
 

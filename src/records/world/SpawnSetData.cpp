@@ -3,6 +3,8 @@
 #include "core/Exception.h"
 #include "core/Format.h"
 #include "core/Reflect.h"
+#include "json/EnumAsString.h"
+#include "json/SerializedAs.h"
 #include "json/schema/MinimumValueAttribute.h"
 #include "json/schema/RequiredAttribute.h"
 

@@ -2,7 +2,9 @@
 
 #include "core/Reflect.h"
 #include "engine/render/Camera.h"
+#include "foundation/logging/LogChannels.h"
 #include "foundation/settings/Settings.h"
+#include "foundation/settings/SettingsAttribute.h"
 #include "foundation/storage/Convert.h"
 #include "foundation/storage/FileStorage.h"
 #include "platform/Folders.h"

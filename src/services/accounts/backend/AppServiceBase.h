@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/accounts/backend/RequestResolver.h"
+#include "json/JsonDict.h"
 
 namespace VORN::Tarnox {
 

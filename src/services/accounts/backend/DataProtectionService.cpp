@@ -2,6 +2,7 @@
 
 #include "content/gamedata/VantorHelperAsync.h"
 #include "ui/localization/LocalizationManager.h"
+#include "json/JsonDict.h"
 
 namespace VORN::Tarnox {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Ref.h"
+#include "records/accounts/FriendMetaPlayer.h"
 #include "records/accounts/MetaPlayer.h"
 #include "services/accounts/backend/BaseResponse.h"
 
