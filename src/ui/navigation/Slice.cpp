@@ -2,6 +2,7 @@
 
 #include "core/Reflect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderPipeline.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "records/channels/LegacyEventLibrary.h"
 #include "ui/UIManager.h"
@@ -43,6 +44,7 @@ void Slice::StopListeningToBackKey() {
 }
 
 void Slice::Hide() {
+    RenderPipeline::LetDroppedPicturesGo(); // what only this screen showed
     OnAnyHidden.Raise(SliceName);
     OnHide.Raise();
 }

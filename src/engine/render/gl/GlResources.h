@@ -79,8 +79,16 @@ struct GlTexture : GpuCopy {
     /// Once a frame. Gives up the copies of pictures from files that have not been drawn for ten seconds, as the
     /// loading picture after the start; they are decoded again when next drawn. Written textures keep theirs.
     static void ForgetUnused();
+    /// Once the pictures from files that the last drawn frame drew and the next few drawn frames do not draw have
+    /// gone: what a screen that has just closed showed, and no screen still open shows.
+    static void ForgetDropped();
+    /// At the end of each frame that is drawn.
+    static void EndDrawnFrame();
 
 private:
+    template <class Test>
+    static void Forget(Test isUnused);
+
     GpuSlot* _forgettableFrom = nullptr; ///< The slot of the picture from a file that owns this copy.
     uint64_t _lastDrawn = 0;             ///< In the frames that ForgetUnused counts.
 };
