@@ -302,7 +302,9 @@ void GlTexture::EndDrawnFrame() {
     // Drawn in the frames before a screen closed, and in none since: what is still on the screen has been drawn
     // again in these frames.
     const auto [first, last] = *std::exchange(dropped, std::nullopt);
-    Forget([first, last](const GlTexture& copy) { return copy._lastDrawn >= first && copy._lastDrawn <= last; });
+    Forget([first, last](const GlTexture& copy) {
+        return !copy._isWorlds && copy._lastDrawn >= first && copy._lastDrawn <= last;
+    });
 }
 
 GlTexture& GlTexture::Bind(const Texture& texture) {
@@ -324,6 +326,7 @@ GlTexture& GlTexture::Bind(const Texture& texture) {
         if (!texture._file.empty()) {
             UploadFile(texture.Decode(), mipmapped);
             copy._forgettableFrom = &texture._gpu;
+            copy._isWorlds = mipmapped;
             forgettableTextures.push_back(&copy);
             return copy;
         }
