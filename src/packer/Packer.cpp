@@ -1,6 +1,7 @@
 #include "packer/Packer.h"
 
 #include "engine/assets/AssetFile.h"
+#include "engine/render/import/ModelFile.h"
 #include "packer/Yaml.h"
 
 #include <fstream>
@@ -113,6 +114,11 @@ void Packer::PackFile(const fs::path& file) {
     }();
 
     // A packed file has its source's path and time stamp, which is how it is known to be current.
+    // A model keeps its path, which the developers' tools read ids from, and holds the converted form.
+    if (asset.Kind == ".glb") {
+        ConvertModel(file, source);
+        return List(asset.Name, asset.Kind, file, source);
+    }
     if (!asset.IsAuthored) {
         Copy(file, source);
         return List(asset.Name, asset.Kind, file, source);
@@ -132,6 +138,23 @@ void Packer::PackFile(const fs::path& file) {
         List(definition.Key, asset.Kind, file, member);
         Write(member, definition.Pack());
     }
+}
+
+void Packer::ConvertModel(const fs::path& file, const std::string& outputPath) {
+    _written.insert(_output / outputPath);
+    if (IsCurrent(file, outputPath)) {
+        std::array<char, 8> head{};
+        std::ifstream(_output / outputPath, std::ios::binary).read(head.data(), head.size());
+        if (IsCurrentModelFile(std::as_bytes(std::span(head))))
+            return;
+    }
+    const std::string bytes = Read(file);
+    try {
+        Write(outputPath, WriteModel(ReadGlb(std::as_bytes(std::span(bytes)))));
+    } catch (const Exception& error) {
+        throw AssetException(fmt::format("{}: {}", SourceName(file), error.what()));
+    }
+    fs::last_write_time(_output / outputPath, fs::last_write_time(file));
 }
 
 DataNode Packer::ImportSettings(const fs::path& file, const std::string& id) {

@@ -26,6 +26,7 @@ struct CatalogEntry {
     std::optional<DataNode> data;
     std::vector<std::shared_ptr<Object>> objects; ///< The asset, then its sub-assets; empty until loaded.
     std::shared_ptr<void> readAhead;              ///< By its importer's reader, until it is imported.
+    std::shared_ptr<DataNode> dataReadAhead;      ///< Its packed data, parsed on a worker, until it is read.
     bool referenced = false;
 };
 
@@ -86,6 +87,8 @@ CatalogEntry& GetEntry(std::string_view id) {
 const DataNode& DataOf(CatalogEntry& entry) {
     if (!entry.data && entry.kind.starts_with('.'))
         throw AssetException(fmt::format("{}: is not authored data", entry.source));
+    if (!entry.data && entry.dataReadAhead)
+        entry.data = std::move(*std::exchange(entry.dataReadAhead, nullptr));
     if (!entry.data)
         entry.data = ReadPacked(TheCatalog().folder / entry.file);
     return *entry.data;
@@ -134,35 +137,45 @@ struct EntryOnFile {
 };
 using CatalogOnFile = std::map<std::string, EntryOnFile, std::less<>>;
 
+/// What a worker found for a scene or asset to be loaded.
+struct FoundOnFile {
+    std::vector<std::pair<std::string, const EntryOnFile*>> files; ///< To read with their importers' readers.
+    /// The authored assets' packed data that it parsed on the way, for loading them to use rather than parse again.
+    std::vector<std::pair<std::string, std::shared_ptr<DataNode>>> parsed;
+};
+
 /// The ids of the files not yet loaded that the data names, directly or through the authored assets that it names,
 /// and that have a reader. Reads the authored assets' packed data itself, so that it may run on a worker.
 void FindFilesToRead(const CatalogOnFile& catalog, const DataNode& node, std::set<std::string, std::less<>>& seen,
-                     std::vector<std::pair<std::string, const EntryOnFile*>>& files) {
+                     FoundOnFile& found) {
     if (node.IsScalar()) {
         if (node.Text.empty())
             return;
         std::string id = AssetFile::IdOf(std::string_view(node.Text).substr(0, node.Text.find('#')));
-        const auto found = catalog.find(id);
-        if (found == catalog.end() || !seen.insert(std::move(id)).second)
+        const auto known = catalog.find(id);
+        if (known == catalog.end() || !seen.insert(std::move(id)).second)
             return;
-        const EntryOnFile& entry = found->second;
+        const EntryOnFile& entry = known->second;
         if (entry.read) {
-            files.emplace_back(found->first, &entry);
+            found.files.emplace_back(known->first, &entry);
         } else if (entry.kind == "asset" || entry.kind == "template" || entry.kind == "scene") {
             if (entry.data) {
-                FindFilesToRead(catalog, *entry.data, seen, files);
+                FindFilesToRead(catalog, *entry.data, seen, found);
             } else if (!entry.file.empty()) {
+                std::shared_ptr<DataNode> data;
                 try {
-                    FindFilesToRead(catalog, ReadPacked(entry.file), seen, files);
+                    data = std::make_shared<DataNode>(ReadPacked(entry.file));
                 } catch (const AssetException&) {
-                    // loading it reports what is wrong
+                    return; // loading it reports what is wrong
                 }
+                found.parsed.emplace_back(known->first, data);
+                FindFilesToRead(catalog, *data, seen, found);
             }
         }
         return;
     }
     for (const DataNode& item : node.Items)
-        FindFilesToRead(catalog, item, seen, files);
+        FindFilesToRead(catalog, item, seen, found);
 }
 
 RefBase AsType(Object& object, const Type& type) {
@@ -309,16 +322,23 @@ Task<> Assets::ReadAhead(std::string_view id) {
             copy.read = copy.file.empty() ? nullptr : importer->second.read;
     }
     const std::string root = AssetFile::IdOf(GetEntry(id).name);
-    const auto found = co_await RunOnWorker([catalog, root] {
-        std::vector<std::pair<std::string, const EntryOnFile*>> files;
+    const FoundOnFile found = co_await RunOnWorker([catalog, root] {
+        FoundOnFile found;
         std::set<std::string, std::less<>> seen;
-        FindFilesToRead(*catalog, DataNode::Scalar("", root), seen, files);
-        return files;
+        FindFilesToRead(*catalog, DataNode::Scalar("", root), seen, found);
+        return found;
     });
 
     std::vector<std::pair<std::string, Task<std::shared_ptr<void>>>> reads;
-    for (const auto& [file, entry] : found)
+    for (const auto& [file, entry] : found.files)
         reads.emplace_back(file, RunOnWorker([catalog, entry] { return entry->read(entry->file); }));
+    // Only where the catalog still reads that same file: it may have been mounted again meanwhile, or the data
+    // replaced or read.
+    for (const auto& [id, data] : found.parsed) {
+        CatalogEntry* entry = FindEntry(id);
+        if (entry && !entry->data && !entry->file.empty() && TheCatalog().folder / entry->file == catalog->at(id).file)
+            entry->dataReadAhead = data;
+    }
     for (auto& [file, read] : reads) {
         std::shared_ptr<void> data;
         try {
@@ -342,8 +362,10 @@ Ref<SceneObject> Assets::BuildScene(std::string_view id) {
     const Ref<SceneObject> root = SceneObject::CreateTemplate(entry.name);
     // What was read ahead for it and not used, as a name that only looked like an asset's, is not kept.
     const Finally forget([] {
-        for (auto& [_, other] : TheCatalog().entries)
+        for (auto& [_, other] : TheCatalog().entries) {
             other.readAhead.reset();
+            other.dataReadAhead.reset();
+        }
     });
     try {
         TemplateBuilder(entry.objects).Build(*root, DataOf(entry), entry.source);

@@ -2,13 +2,17 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
-#include "engine/render/import/GlbReader.h"
+#include "engine/render/import/ModelFile.h"
 #include "engine/scene/SceneObject.h"
+#include "packer/Packer.h"
+#include "platform/Files.h"
 #include "support/EngineTest.h"
+#include "support/GlbFixture.h"
 
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <functional>
 #include <random>
 
 namespace VORN {
@@ -16,47 +20,64 @@ namespace {
 
 using testing::ElementsAre;
 
-/// One triangle on a node "Arm" under "Body", with a clip that moves the arm.
-constexpr std::string_view Triangle = R"({"asset":{"version":"2.0"},"scenes":[{"nodes":[1]}],
-"nodes":[{"name":"Arm","mesh":0,"translation":[1,2,3],"rotation":[0,0.6,0,0.8]},{"name":"Body","children":[0]}],
-"meshes":[{"name":"Tri","primitives":[{"attributes":{"POSITION":0,"COLOR_0":0},"material":0}]}],
-"materials":[{"name":"paint"}],
-"animations":[{"name":"wave","samplers":[{"input":1,"output":0}],
-               "channels":[{"sampler":0,"target":{"node":0,"path":"translation"}}]}],
-"accessors":[{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3"},
-             {"bufferView":0,"byteOffset":36,"componentType":5126,"count":3,"type":"SCALAR"}],
-"bufferViews":[{"buffer":0,"byteLength":48}],"buffers":[{"byteLength":48}]})";
-
-std::vector<std::byte> Glb(std::string_view from = {}, std::string_view to = {}) {
-    std::string json(Triangle);
-    json.replace(json.find(from), from.size(), to);
-    json.resize((json.size() + 3) / 4 * 4, ' ');
-    const std::array<float, 12> data{0, 0, 0, 0.5f, 0, 0, 0, 1, 0, 0, 1, 2};
-    const auto length = static_cast<uint32_t>(json.size());
-
-    std::vector<std::byte> file;
-    const auto append = [&](const auto& part) {
-        std::ranges::copy(std::as_bytes(std::span(part)), back_inserter(file));
-    };
-    append(std::array<uint32_t, 5>{0x46546C67, 2, length + 76, length, 0x4E4F534A});
-    append(json);
-    append(std::array<uint32_t, 2>{48, 0x004E4942});
-    append(data);
-    return file;
+std::vector<std::byte> Packed(const Model& model) {
+    const std::string bytes = WriteModel(model);
+    const auto span = std::as_bytes(std::span(bytes));
+    return {span.begin(), span.end()};
 }
 
-TEST(GlbReader, ConvertsToTheGamesSpaceAndColours) {
-    const Model model = ReadGlb(Glb());
+TEST(GlbReader, ConvertsToTheGamesSpaceAndColoursAndThePackedFormKeepsIt) {
+    const std::vector<std::byte> glb = Glb(R"("material":0)", R"("material":0,"targets":[{"POSITION":0}])");
+    const Model models[] = {ReadGlb(glb), ReadModel(Packed(ReadGlb(glb))), ReadAnyModel(Packed(ReadGlb(glb)))};
+    for (const Model& model : models) {
+        EXPECT_EQ(model.PathOf(1), "Body/Arm");
+        EXPECT_EQ(model.Nodes[1].Position, Vec3(-1, 2, 3));
+        EXPECT_NEAR(model.Nodes[1].Rotation.y, -0.6f, 1e-6f);
+        EXPECT_NEAR(model.Nodes[1].Rotation.w, 0.8f, 1e-6f);
+        EXPECT_EQ(model.Nodes[1].Mesh, 0);
+        const MeshData& mesh = model.Meshes[0].Data;
+        EXPECT_EQ(mesh.Vertices[1].Position, Vec3(-0.5f, 0, 0));
+        EXPECT_EQ(mesh.Vertices[1].Color, Color32(188, 0, 0, 255));
+        EXPECT_THAT(mesh.Indices, ElementsAre(0, 2, 1));
+        ASSERT_EQ(mesh.BlendShapes.size(), 1);
+        EXPECT_EQ(mesh.BlendShapes[0].Deltas.size(), 2); // the first vertex does not move
+        EXPECT_THAT(model.Meshes[0].Materials, ElementsAre("paint"));
+        EXPECT_EQ(model.Clips[0].Name, "wave");
+        EXPECT_EQ(model.Clips[0].Channels[0].Values[3], -0.5f);
+        EXPECT_THAT(model.Clips[0].Channels[0].Times, ElementsAre(0, 1, 2));
+    }
+}
 
-    EXPECT_EQ(model.PathOf(1), "Body/Arm");
-    EXPECT_EQ(model.Nodes[1].Position, Vec3(-1, 2, 3));
-    EXPECT_NEAR(model.Nodes[1].Rotation.y, -0.6f, 1e-6f);
-    const MeshData& mesh = model.Meshes[0].Data;
-    EXPECT_EQ(mesh.Vertices[1].Position, Vec3(-0.5f, 0, 0));
-    EXPECT_EQ(mesh.Vertices[1].Color, Color32(188, 0, 0, 255));
-    EXPECT_THAT(mesh.Indices, ElementsAre(0, 2, 1));
-    EXPECT_THAT(model.Meshes[0].Materials, ElementsAre("paint"));
-    EXPECT_EQ(model.Clips[0].Channels[0].Values[3], -0.5f);
+TEST(ModelFile, RefusesDamagedAndOlderFilesAndIndicesThatPointOutside) {
+    const Model model = ReadGlb(Glb());
+    const std::vector<std::byte> file = Packed(model);
+    EXPECT_TRUE(IsCurrentModelFile(file));
+    for (size_t length = 0; length < file.size(); ++length) {
+        EXPECT_THROW(ReadModel(std::span(file).first(length)), Exception) << length;
+    }
+    std::vector<std::byte> older = file;
+    older[4] = std::byte(0);
+    EXPECT_FALSE(IsCurrentModelFile(older));
+    EXPECT_THROW(ReadModel(older), Exception);
+    std::vector<std::byte> longer = file;
+    longer.push_back(std::byte(0));
+    EXPECT_THROW(ReadModel(longer), Exception);
+
+    const std::function<void(Model&)> faults[] = {
+        [](Model& m) { m.Nodes[0].Parent = 0; },
+        [](Model& m) { m.Nodes[1].Parent = 2; },
+        [](Model& m) { m.Nodes[1].Mesh = 1; },
+        [](Model& m) { m.Nodes[1].Bones = {0, 2}; },
+        [](Model& m) { m.Clips[0].Channels[0].Node = -1; },
+        [](Model& m) { m.Clips[0].Channels[0].Values.pop_back(); },
+        [](Model& m) { m.Clips[0].Channels[0].Times = {}; },
+        [](Model& m) { m.Clips[0].Channels[0].Property = Model::Channel::Target::BlendShapeWeights; },
+    };
+    for (size_t i = 0; i < std::size(faults); ++i) {
+        Model broken = model;
+        faults[i](broken);
+        EXPECT_THROW(ReadModel(Packed(broken)), Exception) << i;
+    }
 }
 
 TEST(GlbReader, RefusesInconsistentFiles) {
@@ -79,6 +100,7 @@ TEST(Import, DamagedFilesGiveAnErrorOrAResult) {
     const Bitmap image{4, 4, std::vector<uint8_t>(64, 200)};
     const std::pair<std::vector<std::byte>, void (*)(std::span<const std::byte>)> readers[] = {
         {Glb(), [](std::span<const std::byte> file) { ReadGlb(file); }},
+        {Packed(ReadGlb(Glb())), [](std::span<const std::byte> file) { ReadModel(file); }},
         {image.EncodePng(), [](std::span<const std::byte> file) { Bitmap::Decode(file); }},
     };
     std::minstd_rand random;
@@ -123,26 +145,49 @@ TEST(Mesh, CombinesPartsAndKeepsAMirroredOneFacingOut) {
 
 using ReadAhead = EngineTest;
 
-TEST_F(ReadAhead, TheModelsThatATemplateNamesAreReadOnWorkersAndABrokenOneFailsWhereItIsLoaded) {
+TEST_F(ReadAhead, TheModelsThatATemplateNamesAreReadOnWorkersInEitherFormAndABrokenOneFailsWhereItIsLoaded) {
     const std::filesystem::path folder = testing::TempDir() + "read_ahead";
     std::filesystem::create_directories(folder);
-    const auto write = [&](const std::string& name, std::span<const std::byte> bytes) {
-        std::ofstream(folder / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        Assets::AddFile(name, folder / name);
+    const auto write = [&](const std::string& name, const std::string& file, std::span<const std::byte> bytes) {
+        std::ofstream(folder / file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        Assets::AddFile(name, folder / file);
     };
     const std::vector<std::byte> model = Glb(R"(,"material":0)", ""); // a part with no material is hidden
-    write("puppet_arm.glb", model);
+    write("puppet_arm.glb", "puppet_arm.glb", model);
+    // As the packer leaves a shipped model, and as a download comes.
+    write("puppet_leg.glb", "puppet_leg.model", Packed(ReadGlb(model)));
+    write("puppet_foot.glb", "puppet_foot.model", Packed(ReadGlb(model)));
     const std::vector<std::byte> broken = model;
-    write("puppet_head.glb", std::span(broken).first(40));
-    Author("puppet.template.yaml", "children: {Arm: {template: puppet_arm}, Head: {template: puppet_head}}");
+    write("puppet_head.glb", "puppet_head.glb", std::span(broken).first(40));
+    Author("puppet.template.yaml", "children: {Arm: {template: puppet_arm}, Leg: {template: puppet_leg}, "
+                                   "Head: {template: puppet_head}}");
 
     Await(Assets::ReadAhead("puppet"));
     std::filesystem::remove(folder / "puppet_arm.glb"); // what was read ahead needs its file no more
+    std::filesystem::remove(folder / "puppet_leg.model");
 
-    const auto arm = Assets::Load<SceneObject>("puppet_arm");
-    EXPECT_EQ(arm->GetComponentInChildren<MeshRenderer>()->SharedMesh->Data().Vertices.size(), 3);
+    for (const char* part : {"puppet_arm", "puppet_leg", "puppet_foot"}) {
+        const auto loaded = Assets::Load<SceneObject>(part);
+        EXPECT_EQ(loaded->GetComponentInChildren<MeshRenderer>()->SharedMesh->Data().Vertices.size(), 3) << part;
+    }
     EXPECT_THROW(Assets::Load<SceneObject>("puppet_head"), AssetException);
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(ReadAhead, AScenesPackedDataAndModelsAreReadOnceOnWorkers) {
+    const Platform::TemporaryFolder work;
+    Platform::WriteFile(work.Path() / "assets/puppet.template.yaml", "children: {Arm: {template: puppet_arm}}\n");
+    const std::vector<std::byte> model = Glb(R"(,"material":0)", "");
+    Platform::WriteFile(work.Path() / "assets/models/puppet_arm.glb",
+                        {reinterpret_cast<const char*>(model.data()), model.size()});
+    Packer(work.Path() / "assets", work.Path() / "packed").Run();
+    Assets::Mount(work.Path() / "packed");
+
+    Await(Assets::ReadAhead("puppet"));
+    std::filesystem::remove_all(work.Path() / "packed/assets"); // loading reads neither again
+
+    const auto puppet = Assets::Load<SceneObject>("puppet");
+    EXPECT_EQ(puppet->GetComponentInChildren<MeshRenderer>()->SharedMesh->Data().Vertices.size(), 3);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/import/GlbReader.h"
+#include "engine/render/import/ModelFile.h"
 
 #include <fstream>
 
@@ -111,8 +111,10 @@ void ImportClips(const Model& model, AssetImport& import) {
 void ImportModel(AssetImport& import) {
     if (!import.Settings.IsNull())
         DataReader("import.yaml").RejectUnknownKeys(import.Settings, {"loop", "clips"});
-    Model model =
-        import.ReadAhead ? std::move(*std::static_pointer_cast<Model>(import.ReadAhead)) : ReadGlb(BytesOf(import));
+    Model model = import.ReadAhead ? std::move(*std::static_pointer_cast<Model>(import.ReadAhead)) : [&] {
+        const std::string bytes = import.ReadBytes();
+        return ReadAnyModel(std::as_bytes(std::span(bytes)));
+    }();
     const Ref<SceneObject> root = SceneObject::CreateTemplate(import.Name);
     import.Add(root->shared_from_this());
 
@@ -125,11 +127,11 @@ void ImportModel(AssetImport& import) {
 
 const AssetImporter pictureImporter(".png", &ImportPicture);
 const AssetImporter modelImporter(".glb", &ImportModel, [](const std::filesystem::path& file) -> std::shared_ptr<void> {
-    std::ifstream stream(file, std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(stream), {}};
-    if (!stream && !stream.eof())
+    std::ifstream stream(file, std::ios::binary | std::ios::ate);
+    std::vector<char> bytes(stream ? static_cast<std::size_t>(stream.tellg()) : 0);
+    if (!stream.seekg(0).read(bytes.data(), std::ssize(bytes)))
         throw AssetException(file.string() + ": cannot be read");
-    return std::make_shared<Model>(ReadGlb(std::as_bytes(std::span(bytes))));
+    return std::make_shared<Model>(ReadAnyModel(std::as_bytes(std::span(bytes))));
 });
 
 } // namespace
