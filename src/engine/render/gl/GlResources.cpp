@@ -253,7 +253,7 @@ namespace {
 constexpr uint64_t FramesBeforeForgetting = 600;
 
 /// Drawn frames that a picture dropped from the screen must stay undrawn before its copy goes. The world behind the
-/// home screen is drawn only every other frame, so one frame without a picture does not yet say that it has gone.
+/// home screen is drawn only every third frame, so a frame without a picture does not yet say that it has gone.
 constexpr int DrawnFramesToSettle = 4;
 
 uint64_t textureFrame = 0;
