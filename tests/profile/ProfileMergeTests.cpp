@@ -1,5 +1,6 @@
 #include "profile/ProfileModel.h"
 #include "profile/storage/ModelLocalStreamer.h"
+#include "profile/storage/ModelStoredData.h"
 #include "profile/versioning/ModelMergers.h"
 #include "profile/versioning/ModelMigrators.h"
 #include "records/challenges/TopRunModel.h"

@@ -12,8 +12,11 @@
 #include "records/profile/UserStatsModel.h"
 #include "records/time/AppTime.h"
 #include "services/ads/AdManager.h"
+#include "services/ads/library/AdUserData.h"
+#include "services/ads/library/ImpressionData.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "services/analytics/events/AppEvents.h"
+#include "services/analytics/events/AdImpressionDataEvent.h"
+#include "services/analytics/events/AdLoadingTimeDataEvent.h"
 
 namespace VORN::Tarnox {
 

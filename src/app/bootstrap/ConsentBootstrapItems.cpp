@@ -3,9 +3,10 @@
 #include "app/bootstrap/BootstrapItemAsync.h"
 #include "core/Reflect.h"
 #include "records/AppManagers.h"
+#include "services/analytics/privacy/AgeGateStateInfo.h"
 #include "services/analytics/privacy/AppDataConsentDialog.h"
+#include "services/analytics/privacy/DataHandlingStateInfo.h"
 #include "services/analytics/privacy/DataProtectionManager.h"
-#include "services/analytics/privacy/PrivacyStateInfos.h"
 #include "ui/UIManager.h"
 
 namespace VORN::Tarnox {

@@ -20,7 +20,7 @@
 #include "records/time/AppTime.h"
 #include "runner/analytics/AnalyticsEventController.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "services/analytics/events/AppEvents.h"
+#include "services/analytics/events/SaveGameTransferEvent.h"
 
 namespace VORN::Tarnox {
 

@@ -24,7 +24,7 @@
 #include "runner/world/themes/BendShaderController.h"
 #include "runner/world/themes/ThemeSystem.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "services/analytics/events/AppEvents.h"
+#include "services/analytics/events/BootstrapCompletedEvent.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/SliceManager.h"
 

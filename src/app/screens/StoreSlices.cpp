@@ -10,6 +10,7 @@
 #include "records/menus/UISeenModel.h"
 #include "records/profile/UserStatsModel.h"
 #include "services/analytics/events/FTUEStepEvent.h"
+#include "services/analytics/events/SendFTUEStepEvent.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/Slice.h"
 

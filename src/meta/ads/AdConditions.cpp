@@ -17,6 +17,7 @@
 #include "records/run/RunConfigurationData.h"
 #include "records/time/AppTime.h"
 #include "services/ads/library/AdConfiguration.h"
+#include "services/ads/library/ClientCappingConditional.h"
 
 namespace VORN::Tarnox {
 namespace {

@@ -4,8 +4,10 @@
 #include "records/ads/AdPlacementOptionsId.h"
 #include "records/ads/AdPlacementsData.h"
 #include "records/ads/AdPlacementsModel.h"
-#include "services/ads/library/AbstractAds.h"
+#include "services/ads/library/AbstractInterstitial.h"
 #include "services/ads/library/AdRequestManager.h"
+#include "services/ads/library/AdResponse.h"
+#include "services/ads/library/IInterstitialListener.h"
 
 #include <map>
 

@@ -11,6 +11,7 @@
 #include "records/AppManagers.h"
 #include "records/time/AppTime.h"
 #include "services/ads/AdManager.h"
+#include "services/ads/library/AdSystemConstants.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/ViewConfig.h"

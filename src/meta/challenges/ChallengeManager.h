@@ -18,7 +18,8 @@
 #include "records/challenges/RewardTierData.h"
 #include "records/economy/ProductIds.h"
 #include "records/economy/RewardItemData.h"
-#include "services/accounts/backend/ServiceRecords.h"
+#include "services/accounts/backend/ChallengeResponse.h"
+#include "services/accounts/backend/ChallengeScore.h"
 
 #include <map>
 #include <optional>

@@ -3,7 +3,6 @@
 #include "core/Task.h"
 #include "meta/challenges/IChallengeProgressProvider.h"
 #include "records/challenges/ChallengeRunResult.h"
-#include "services/accounts/backend/ServiceRecords.h"
 #include <optional>
 #include <vector>
 

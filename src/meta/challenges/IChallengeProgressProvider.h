@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "records/challenges/ChallengeRunResult.h"
-#include "services/accounts/backend/ServiceRecords.h"
+#include "services/accounts/backend/ChallengeScore.h"
 
 namespace VORN::Tarnox {
 

@@ -26,6 +26,7 @@
 #include "records/time/AppTime.h"
 #include "services/accounts/AuthManager.h"
 #include "services/accounts/backend/AppServices.h"
+#include "services/accounts/backend/TopRunService.h"
 #include "services/analytics/AnalyticsDataEvent.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/localization/LocalizationHelper.h"

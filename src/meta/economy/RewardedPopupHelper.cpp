@@ -3,7 +3,7 @@
 #include "meta/economy/RewardedPopupStateInfo.h"
 #include "records/AppManagers.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "services/analytics/events/AppEvents.h"
+#include "services/analytics/events/PopupDisplayedEvent.h"
 #include "ui/UIManager.h"
 
 namespace VORN::Tarnox {

@@ -16,6 +16,7 @@
 #include "records/requirements/RequirementsFactory.h"
 #include "records/time/AppTime.h"
 #include "services/accounts/backend/AppServices.h"
+#include "services/accounts/backend/MailBoxService.h"
 #include "services/analytics/AnalyticsDataEvent.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/localization/LocalizationManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "services/accounts/auth/AuthRecords.h"
+#include "services/accounts/auth/AuthProvider.h"
 
 namespace VORN {
 

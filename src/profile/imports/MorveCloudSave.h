@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/OrderedMap.h"
+#include "profile/imports/AwardProgress.h"
+#include "profile/imports/BoardThemeLevel.h"
 
 #include <string>
 
@@ -8,61 +10,8 @@
 
 namespace VORN::Tarnox {
 
-enum class AwardTierType { Bronze, Silver, Gold, Diamond };
 enum class BundleTier { None, BundleTier1, BundleTier2, BundleTier3, BundleTier4, BundleTier5 };
-/// An index into `MorveCloudSave::statValues`.
-enum class Stat {
-    NotSet,
-    Diamond,
-    Goldbar,
-    GoldChainClock,
-    GoldChainDollar,
-    GoldSkull,
-    Headphones,
-    LpBlack,
-    TapeBlack,
-    CoinsFriends,
-    AllCoinsJetpack,
-    OwnCharacters,
-    MissionSetCompleted,
-    MissionCompleted,
-    TopRunRank1,
-    TopRunRank2,
-    TopRunRank3,
-    TopRunRank4,
-    TopRunRank5,
-    TopRunRank6,
-    TopRunRank7,
-    TopRunRank8,
-    TopRunRank9,
-    TopRunRank10,
-    TopRunRank5orBetter,
-    PickupPowerup,
-    PokeFriend,
-    KeysCollected,
-    TopRunRank0,
-    MysteryBoxesOpened,
-    TopRunFriendsBeaten,
-    ZodovEzuzavoChallengesCompleted,
-    JackpotsWon,
-    TotalJackpotsWon,
-    ZodovEzuzavoChallengesCompletedOneWeekend,
-    SuperMysteryBoxesOpened,
-    HuntsCompletedInOneRun,
-    VideoAdsWatchedForKeys
-};
-
-struct BoardThemeLevel {
-    bool isOwned = false;
-    bool isActive = false;
-};
 using BoardThemeLevels = OrderedMap<std::string, BoardThemeLevel>;
-
-struct AwardProgress {
-    AwardTierType activeTierType = AwardTierType::Bronze;
-    std::string currentActiveAwardState;
-    OrderedMap<Stat, int> statOffset;
-};
 
 struct MorveCloudSave {
     bool HasDoneIAPPurchase() const {

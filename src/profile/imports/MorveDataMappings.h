@@ -1,5 +1,6 @@
 #pragma once
 
+#include "profile/imports/AwardProgress.h"
 #include "profile/imports/MorveCloudSave.h"
 #include "records/economy/Currency.h"
 

@@ -1,20 +1,15 @@
 #include "profile/storage/ModelLocalStreamer.h"
 
-#include "core/Digest.h"
 #include "core/Format.h"
 #include "core/Reflect.h"
-#include "core/Text.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "foundation/reporting/TarnoxException.h"
+#include "profile/storage/ModelStoredData.h"
 #include "profile/storage/ProfileFolder.h"
 #include "profile/versioning/ModelMigrators.h"
 #include "json/JsonAttributes.h"
 
 namespace VORN::Tarnox {
-
-std::string ProfileHash::CalculateHash(std::string_view bytes) {
-    return ToHex(Sha1(bytes));
-}
 
 Shared<ModelBase> ModelLocalStreamer::Read(ProfileFolder& folder) const {
     Shared<ModelBase> model;
@@ -48,11 +43,6 @@ Shared<ModelBase> ModelLocalStreamer::FromStoredData(const ModelStoredData& data
     FirebaseCrashlyticsWrapper::LogException(std::make_exception_ptr(
         TarnoxException(Format("ProfileManager::Failed to read version - {0} - {1}", data.Version, data.Data))));
     return nullptr;
-}
-
-VORN_REFLECT(ModelStoredData) {
-    FIELD(Version, SerializedAs("version"));
-    FIELD(Data, SerializedAs("data"));
 }
 
 } // namespace VORN::Tarnox

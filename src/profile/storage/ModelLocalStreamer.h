@@ -1,5 +1,6 @@
 #pragma once
 
+#include "profile/storage/ModelStoredData.h"
 #include "records/profile/ModelBase.h"
 #include "json/JsonApi.h"
 
@@ -10,18 +11,6 @@ namespace VORN::Tarnox {
 
 class ModelMigrators;
 class ProfileFolder;
-
-/// What a model's file holds, and what the cloud document holds for each model.
-struct ModelStoredData {
-    int Version = 0;  ///< Of the model's stored shape.
-    std::string Data; ///< The model's own JSON text.
-};
-
-/// The tag of a cloud copy: the SHA-1 of its bytes as 40 lower-case hexadecimal digits.
-class ProfileHash {
-public:
-    static std::string CalculateHash(std::string_view bytes);
-};
 
 /// Turns one kind of model into its stored form and back, from every version that was ever written.
 /// It does not change after set-up, so any thread may use it.

@@ -5,7 +5,11 @@
 #include "profile/ProfileAccount.h"
 #include "profile/imports/ProfileImports.h"
 #include "profile/imports/ProfileLegacy.h"
+#include "profile/imports/ProfileLegacyModelMigrator.h"
+#include "profile/imports/ProfileLegacyState.h"
 #include "profile/storage/ModelLocalStreamer.h"
+#include "profile/storage/ModelStoredData.h"
+#include "profile/storage/ProfileHash.h"
 #include "records/profile/IdentityModel.h"
 
 namespace VORN::Tarnox {

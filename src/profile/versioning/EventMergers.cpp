@@ -1,6 +1,7 @@
 // What a player keeps of their progress in missions and events when two devices meet. A field that is not named stays
 // the device's.
 
+#include "profile/versioning/MergeGameSnapshot.h"
 #include "profile/versioning/MergeRules.h"
 #include "profile/versioning/ModelMergers.h"
 #include "records/challenges/ChallengeModel.h"

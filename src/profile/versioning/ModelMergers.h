@@ -1,24 +1,12 @@
 #pragma once
 
+#include "profile/versioning/MergeGameSnapshot.h"
+#include "profile/versioning/ModelMerger.h"
 #include "records/profile/ModelBase.h"
 
 #include <unordered_map>
 
 namespace VORN::Tarnox {
-
-/// The state of the game when a merge starts.
-struct MergeGameSnapshot {
-    VORN::DateTime DateTime;
-    std::string CurrentSeasonHuntId; ///< Empty when no hunt is on.
-};
-
-/// Folds the cloud's copy of a model into the device's, in place and without announcing it. Entries that are taken
-/// from the cloud's copy are shared with it, not copied.
-class ModelMerger {
-public:
-    virtual ~ModelMerger() = default;
-    virtual void Merge(ModelBase& source, const ModelBase& otherModel, const MergeGameSnapshot& gameSnapshot) const = 0;
-};
 
 template <class TBase>
 class TypedModelMerger : public ModelMerger {

@@ -7,6 +7,7 @@
 #include "records/powers/UpgradesModel.h"
 
 namespace VORN::Tarnox {
+
 namespace {
 
 using namespace ExpirableMigratorUtils;
@@ -136,7 +137,6 @@ class SeasonHuntModelMigratorV1 final : public TypedModelMigrator<SeasonHuntMode
         return model;
     }
 };
-
 } // namespace
 
 ModelMigrators::ModelMigrators() {

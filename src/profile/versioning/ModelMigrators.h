@@ -1,17 +1,11 @@
 #pragma once
 
+#include "profile/versioning/ModelMigrator.h"
 #include "records/profile/ModelBase.h"
 
 #include <unordered_map>
 
 namespace VORN::Tarnox {
-
-/// Turns a model that was read in an old stored shape straight into today's model. Stateless; runs on a worker.
-class ModelMigrator {
-public:
-    virtual ~ModelMigrator() = default;
-    virtual Shared<ModelBase> Migrate(const ModelBase& baseModel) const = 0;
-};
 
 template <class TBase, class TOutput>
 class TypedModelMigrator : public ModelMigrator {

@@ -15,6 +15,7 @@
 #include "json/JsonValue.h"
 
 namespace VORN::Tarnox {
+
 namespace {
 
 /// The coin doubler was once stored under its product's id.
@@ -167,7 +168,6 @@ class ChallengesModelRequirementsMetaPatch final : public TypedModelPatcher<Chal
         return record;
     }
 };
-
 } // namespace
 
 ModelPatchers::ModelPatchers(const IProfileAccount& account) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "profile/versioning/ModelPatcher.h"
 #include "records/profile/ModelBase.h"
 
 #include <unordered_map>
@@ -7,13 +8,6 @@
 namespace VORN::Tarnox {
 
 class IProfileAccount;
-
-/// A correction that runs once on a stored model. Some read the game data, so that must be installed.
-class ModelPatcher {
-public:
-    virtual ~ModelPatcher() = default;
-    virtual void ApplyPatches(ModelBase& baseModel) const = 0;
-};
 
 template <class TOutput>
 class TypedModelPatcher : public ModelPatcher {

@@ -1,5 +1,6 @@
 // What a player keeps of their things and settings when two devices meet. A field that is not named stays the device's.
 
+#include "profile/versioning/MergeGameSnapshot.h"
 #include "profile/versioning/MergeRules.h"
 #include "profile/versioning/ModelMergers.h"
 #include "records/ads/AdPlacementsModel.h"

@@ -31,8 +31,14 @@
 #include "runner/session/RunSessionVariable.h"
 #include "services/accounts/AuthManager.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "services/analytics/events/AppEvents.h"
-#include "services/analytics/events/ProgressEvents.h"
+#include "services/analytics/events/BoxOpenedEvent.h"
+#include "services/analytics/events/MissionCompletedEvent.h"
+#include "services/analytics/events/NewProfileCreatedDataEvent.h"
+#include "services/analytics/events/PermanentlyUnlockedEvent.h"
+#include "services/analytics/events/PromoCodeRedeemedEvent.h"
+#include "services/analytics/events/SeasonHuntRewardClaimedEvent.h"
+#include "services/analytics/events/SeasonHuntRewardUnlockedEvent.h"
+#include "services/analytics/events/SocialProviderLinkEvent.h"
 
 namespace VORN::Tarnox {
 namespace {

@@ -7,8 +7,14 @@
 #include "records/AppManagers.h"
 #include "records/profile/IdentityModel.h"
 #include "services/accounts/LegacyAuthMigrationStorage.h"
-#include "services/accounts/auth/AuthExceptions.h"
+#include "services/accounts/auth/AuthException.h"
 #include "services/accounts/auth/DefaultAuthService.h"
+#include "services/accounts/auth/DefaultAuthServiceBuilder.h"
+#include "services/accounts/auth/IdentityNotAvailableException.h"
+#include "services/accounts/auth/InvalidIdentityTokenException.h"
+#include "services/accounts/auth/InvalidResponseException.h"
+#include "services/accounts/auth/ParseException.h"
+#include "services/accounts/auth/ProviderConflictException.h"
 #include "services/accounts/social/FriendsManager.h"
 
 #include <algorithm>

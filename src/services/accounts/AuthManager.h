@@ -2,6 +2,9 @@
 
 #include "core/Event.h"
 #include "foundation/logging/Log.h"
+#include "services/accounts/auth/AuthIdentityToken.h"
+#include "services/accounts/auth/AuthUser.h"
+#include "services/accounts/auth/AuthUserLink.h"
 #include "services/accounts/social/AuthSocialIntegration.h"
 
 namespace VORN::Platform {

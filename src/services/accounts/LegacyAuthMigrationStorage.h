@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/storage/FileStorage.h"
-#include "services/accounts/auth/AuthStorage.h"
+#include "services/accounts/auth/IAuthStorage.h"
 
 namespace VORN::Tarnox {
 

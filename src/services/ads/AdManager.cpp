@@ -1,8 +1,16 @@
 #include "services/ads/AdManager.h"
 
+#include "services/ads/AdManagerNotInitialized.h"
 #include "services/ads/library/AdManagerProvider.h"
+#include "services/ads/library/AdSystemConstants.h"
+#include "services/ads/library/AdUserData.h"
+#include "services/ads/library/BaseAdManagerProvider.h"
+#include "services/ads/library/IAdapterOnPostInit.h"
+#include "services/ads/library/IAdapterOnPreInit.h"
+#include "services/ads/library/ImpressionData.h"
 
 namespace VORN::Ads {
+
 namespace {
 
 using AdUnit = ClientCappingConditionalList::AdUnit;
@@ -20,7 +28,6 @@ void Forget(OrderedMap<std::string, Shared<Ad>>& ready, const Shared<Ad>& ad) {
     if (ready.ValueOr(ad->PlacementName) == ad)
         ready.erase(ad->PlacementName);
 }
-
 } // namespace
 
 AdManager& AdManager::Instance() {

@@ -1,18 +1,22 @@
 #pragma once
 
 #include "core/Event.h"
+#include "core/OrderedMap.h"
 #include "records/ads/ATTrackingManagerAuthorizationStatus.h"
-#include "services/ads/library/AbstractAds.h"
+#include "services/ads/library/AbstractInterstitial.h"
+#include "services/ads/library/AbstractRewardedAd.h"
 #include "services/ads/library/AdConfiguration.h"
 #include "services/ads/library/AdRequestManager.h"
+#include "services/ads/library/AdResponse.h"
+#include "services/ads/library/AdUserData.h"
+#include "services/ads/library/ClientCappingConditionalList.h"
+#include "services/ads/library/IInterstitialListener.h"
+#include "services/ads/library/IRewardedAdListener.h"
+#include "services/ads/library/ImpressionData.h"
 
 namespace VORN::Ads {
 
 class BaseAdManagerProvider;
-
-struct AdManagerNotInitialized : Exception {
-    AdManagerNotInitialized() : Exception("AdManager is not initialized.") {}
-};
 
 /// The identifier, whether tracking is allowed, and an error or nothing.
 using AdvertisingIdCallback = Delegate<std::string, bool, std::string>;

@@ -3,13 +3,13 @@
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "platform/Device.h"
 #include "services/ads/AdManager.h"
+#include "services/analytics/AnalyticsIdentifiers.h"
 
 namespace VORN::Tarnox {
 
 namespace {
 
 using Platform::AnalyticsSdk;
-
 } // namespace
 
 Task<> AbstractAnalyticsImplementation::RequestIDFA(bool isAllowed) {

@@ -2,20 +2,11 @@
 
 #include "core/Task.h"
 #include "services/analytics/AnalyticsDataEvent.h"
+#include "services/analytics/AnalyticsIdentifiers.h"
 
 #include <optional>
 
 namespace VORN::Tarnox {
-
-/// The device's identifiers for analytics, as the implementation found them.
-struct AnalyticsIdentifiers {
-    std::string IDFV;           ///< The device's own identifier.
-    std::string IDFA;           ///< The advertising identifier; all zeros when it may not be read.
-    bool IDFASupported = false; ///< There was a working ad manager to ask.
-    bool IDFAEnabled = false;   ///< The device lets the advertising identifier be used for tracking.
-    std::string IDFAError;      ///< The request's error; empty when it succeeded.
-    bool Ready = false;         ///< The request for the advertising identifier has ended.
-};
 
 /// What the analytics manager sends through, and the device identifiers that it publishes. Owned by the manager;
 /// main thread only.

@@ -9,19 +9,20 @@
 #include "foundation/reporting/FirebaseInitHelper.h"
 #include "platform/Preferences.h"
 #include "records/AppCore.h"
+#include "services/analytics/AnalyticsSampleConfiguration.h"
 #include "services/analytics/FirebaseAnalyticsImplementation.h"
-#include "services/analytics/events/AppEvents.h"
+#include "services/analytics/events/AssetLoadCompletionDataEvent.h"
 #include "json/JsonApi.h"
 
 #include <random>
 
 namespace VORN::Tarnox {
+
 namespace {
 
 using Platform::Preferences;
 
 const std::string SampleDataFile = "sample_data.json";
-
 } // namespace
 
 AnalyticsManager::AnalyticsManager()
@@ -128,10 +129,6 @@ int AnalyticsManager::GetSample() {
 void AnalyticsManager::ClearSample() {
     _sampleConfiguration = {};
     _storage.Delete(SampleDataFile);
-}
-
-VORN_REFLECT(AnalyticsSampleConfiguration) {
-    FIELDS(DidSampleRun, SampleValue, IsIAPConverted);
 }
 
 } // namespace VORN::Tarnox

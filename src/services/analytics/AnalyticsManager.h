@@ -4,19 +4,14 @@
 #include "core/Task.h"
 #include "foundation/storage/FileStorage.h"
 #include "services/analytics/AbstractAnalyticsImplementation.h"
+#include "services/analytics/AnalyticsIdentifiers.h"
+#include "services/analytics/AnalyticsSampleConfiguration.h"
 
 #include <memory>
 
 namespace VORN::Tarnox {
 
 class AssetRequest;
-
-/// This install's place in the analytics sample, as it is stored.
-struct AnalyticsSampleConfiguration {
-    bool DidSampleRun = false;
-    int SampleValue = 0; ///< 0 to 98.
-    bool IsIAPConverted = false;
-};
 
 /// The one front through which the game sends analytics events, as `AppManagers::Analytics()`. Only sampled installs,
 /// paying players and players in an experiment send; nothing is queued. Main thread only.

@@ -7,7 +7,8 @@
 #include "platform/FacebookSdk.h"
 #include "records/AppManagers.h"
 #include "services/ads/AdManager.h"
-#include "services/ads/library/AdData.h"
+#include "services/ads/library/ImpressionData.h"
+#include "services/ads/library/Placement.h"
 #include "tools/debug/DebugPanelParts.h"
 #include "ui/text/BaseLocalized.h"
 

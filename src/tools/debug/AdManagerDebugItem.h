@@ -4,7 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/text/TextLabel.h"
 #include "meta/ads/controls/InterstitialAd.h"
-#include "services/ads/library/AbstractAds.h"
+#include "services/ads/library/IRewardedAdListener.h"
 #include "tools/debug/BaseDebugItem.h"
 
 #include <string>

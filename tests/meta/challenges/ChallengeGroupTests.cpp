@@ -10,6 +10,7 @@
 #include "records/time/AppTime.h"
 #include "services/accounts/AuthManager.h"
 #include "services/accounts/auth/DefaultAuthService.h"
+#include "services/accounts/auth/DefaultAuthServiceBuilder.h"
 #include "services/accounts/backend/AppServices.h"
 
 #include <nlohmann/json.hpp>

@@ -13,6 +13,7 @@
 #include "server/TopRun.h"
 #include "services/accounts/AuthManager.h"
 #include "services/accounts/backend/AppServices.h"
+#include "services/accounts/backend/TopRunService.h"
 #include "json/JsonApi.h"
 
 #include <nlohmann/json.hpp>

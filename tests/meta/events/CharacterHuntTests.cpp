@@ -5,6 +5,8 @@
 #include "profile/ProfileManager.h"
 #include "profile/imports/ProfileImports.h"
 #include "profile/imports/ProfileLegacy.h"
+#include "profile/imports/ProfileLegacyModelMigrator.h"
+#include "profile/imports/ProfileLegacyState.h"
 #include "profile/versioning/ModelMigrators.h"
 #include "records/AppManagers.h"
 #include "records/economy/WalletModel.h"

@@ -9,6 +9,7 @@
 #include "server/Promo.h"
 #include "services/accounts/AuthManager.h"
 #include "services/accounts/auth/DefaultAuthService.h"
+#include "services/accounts/auth/DefaultAuthServiceBuilder.h"
 #include "ui/ThinkingOverlay.h"
 #include "ui/navigation/ViewConfigIds.h"
 

@@ -8,7 +8,12 @@
 #include "records/menus/Mail.h"
 #include "services/accounts/backend/AppServices.h"
 #include "services/accounts/backend/AppServicesSettings.h"
-#include "services/accounts/backend/MockBackends.h"
+#include "services/accounts/backend/FriendsService.h"
+#include "services/accounts/backend/MailBoxService.h"
+#include "services/accounts/backend/MockHttpClientEditor.h"
+#include "services/accounts/backend/MockMailBoxServiceResolver.h"
+#include "services/accounts/backend/MockRequestResolver.h"
+#include "services/accounts/backend/TopRunService.h"
 
 namespace VORN::Tarnox {
 namespace {

@@ -10,6 +10,7 @@
 #include "records/requirements/RequirementsFactory.h"
 #include "services/accounts/AuthManager.h"
 #include "services/accounts/auth/DefaultAuthService.h"
+#include "services/accounts/auth/DefaultAuthServiceBuilder.h"
 #include "services/accounts/backend/AppServices.h"
 #include "services/analytics/privacy/DataProtectionManager.h"
 #include "json/JsonApi.h"

@@ -2,9 +2,13 @@
 #include "foundation/settings/Settings.h"
 #include "platform/Input.h"
 #include "services/ads/AdManager.h"
+#include "services/ads/AdManagerNotInitialized.h"
+#include "services/ads/library/AdStatus.h"
+#include "services/ads/library/AdSystemConstants.h"
 #include "services/ads/library/NativeBridgeHelper.h"
 #include "services/ads/library/NativeBridgeService.h"
 #include "services/ads/library/NativeServiceRequest.h"
+#include "services/ads/library/NativeServiceResponse.h"
 #include "support/EngineTest.h"
 
 namespace VORN::Ads {

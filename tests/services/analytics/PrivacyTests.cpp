@@ -5,7 +5,7 @@
 #include "platform/Journal.h"
 #include "platform/UrlOpener.h"
 #include "records/AppCore.h"
-#include "services/accounts/backend/MockBackends.h"
+#include "services/accounts/backend/MockRequestResolver.h"
 #include "services/analytics/attribution/AppUserAttribution.h"
 #include "services/analytics/privacy/DataProtectionManager.h"
 #include "ui/UIManager.h"

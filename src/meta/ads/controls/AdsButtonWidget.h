@@ -1,7 +1,8 @@
 #pragma once
 
-#include "services/ads/library/AbstractAds.h"
 #include "services/ads/library/AdRequestManager.h"
+#include "services/ads/library/AdResponse.h"
+#include "services/ads/library/IRewardedAdListener.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

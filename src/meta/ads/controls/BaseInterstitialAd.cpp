@@ -10,7 +10,6 @@
 #include "records/ads/AdPlacementsModel.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "services/analytics/events/AppEvents.h"
 #include "ui/UIManager.h"
 
 namespace VORN::Tarnox {

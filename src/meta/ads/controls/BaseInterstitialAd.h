@@ -2,8 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "meta/ads/AdPlacementsManager.h"
-#include "services/ads/library/AbstractAds.h"
-#include "services/analytics/events/AppEvents.h"
+#include "services/ads/library/IInterstitialListener.h"
 #include "ui/dialogs/UIFeedbackQueue.h"
 
 namespace VORN::Tarnox {

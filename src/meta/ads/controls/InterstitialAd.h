@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meta/ads/controls/BaseInterstitialAd.h"
-#include "services/analytics/events/AppEvents.h"
+#include "services/analytics/events/InterstitialAdServedEvent.h"
 
 namespace VORN::Tarnox {
 

@@ -4,7 +4,7 @@
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/ads/controls/IContinuationAd.h"
 #include "services/ads/AdManager.h"
-#include "services/ads/library/AbstractAds.h"
+#include "services/ads/library/IInterstitialListener.h"
 
 namespace VORN::Tarnox {
 

@@ -3,8 +3,6 @@
 #include "engine/scene/Component.h"
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/ads/controls/InterstitialsControl.h"
-#include "services/ads/library/AbstractAds.h"
-#include "services/analytics/events/AppEvents.h"
 #include "ui/dialogs/UIEnqueueFeedback.h"
 #include "ui/dialogs/UIFeedbackQueue.h"
 

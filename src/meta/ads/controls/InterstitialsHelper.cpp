@@ -15,7 +15,6 @@
 #include "records/time/AppTime.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "services/analytics/events/AppEvents.h"
 #include "ui/UIManager.h"
 
 namespace VORN::Tarnox {

@@ -3,7 +3,6 @@
 #include "engine/scene/Component.h"
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/ads/controls/InterstitialsControl.h"
-#include "services/analytics/events/AppEvents.h"
 
 namespace VORN::Tarnox {
 

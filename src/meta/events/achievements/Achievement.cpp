@@ -11,7 +11,6 @@
 #include "records/events/AchievementsModel.h"
 #include "records/events/TrophiesModel.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "services/analytics/events/ProgressEvents.h"
 
 namespace VORN::Tarnox {
 namespace {

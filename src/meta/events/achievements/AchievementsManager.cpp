@@ -13,7 +13,7 @@
 #include "records/events/AchievementsModel.h"
 #include "records/events/TrophiesModel.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "services/analytics/events/ProgressEvents.h"
+#include "services/analytics/events/AchievementCollectedEvent.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "core/Event.h"
 #include "core/Ref.h"
 #include "foundation/logging/Log.h"
-#include "services/analytics/events/ProgressEvents.h"
+#include "services/analytics/events/WordHuntCompletedDataEvent.h"
 
 #include <optional>
 #include <set>

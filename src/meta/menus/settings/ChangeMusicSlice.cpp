@@ -11,7 +11,7 @@
 #include "records/channels/LegacyEventLibrary.h"
 #include "records/profile/SettingsModel.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "services/analytics/events/AppEvents.h"
+#include "services/analytics/events/SelectedMusicChangedDataEvent.h"
 #include "ui/ThinkingOverlay.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"

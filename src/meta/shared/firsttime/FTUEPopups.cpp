@@ -6,6 +6,7 @@
 #include "records/AppManagers.h"
 #include "records/menus/UISeenModel.h"
 #include "services/analytics/events/FTUEStepEvent.h"
+#include "services/analytics/events/SendFTUEStepEvent.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/ViewConfigIds.h"
 

@@ -32,7 +32,7 @@
 #include "records/profile/UserStatsModel.h"
 #include "records/time/AppTime.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "services/analytics/events/AppEvents.h"
+#include "services/analytics/events/PopupClosedEvent.h"
 #include "ui/UIManager.h"
 #include "ui/images/UIItemVisualsSystem.h"
 #include "ui/localization/LocalizationHelper.h"

@@ -3,7 +3,7 @@
 #include "meta/shared/purchase/PurchaseFlowController.h"
 #include "records/economy/RewardItemData.h"
 #include "records/economy/RewardedPopupData.h"
-#include "services/analytics/events/AppEvents.h"
+#include "services/analytics/events/PopupClosedEvent.h"
 #include "ui/navigation/Slice.h"
 
 namespace VORN {

@@ -4,7 +4,6 @@
 #include "meta/store/screens/RewardedPopupSlice.h"
 #include "records/economy/RewardItemData.h"
 #include "records/economy/RewardedPopupData.h"
-#include "services/analytics/events/AppEvents.h"
 #include "ui/navigation/Slice.h"
 
 namespace VORN {

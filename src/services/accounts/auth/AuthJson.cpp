@@ -1,10 +1,16 @@
 #include "services/accounts/auth/AuthJson.h"
 
-#include "services/accounts/auth/AuthExceptions.h"
+#include "services/accounts/auth/AuthStoredIdentity.h"
+#include "services/accounts/auth/AuthUser.h"
+#include "services/accounts/auth/AuthUserLink.h"
+#include "services/accounts/auth/ParseException.h"
+#include "services/accounts/auth/RefreshRequest.h"
+#include "services/accounts/auth/StateResponse.h"
 
 #include <nlohmann/json.hpp>
 
 namespace VORN::Auth::AuthJson {
+
 namespace {
 
 using Json = nlohmann::json;
@@ -95,7 +101,6 @@ auto Parse(std::string_view text, Reader read) {
         throw ParseException(std::current_exception());
     }
 }
-
 } // namespace
 
 std::string Serialize(const RefreshRequest& request) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/accounts/auth/AuthRecords.h"
+#include "services/accounts/auth/AuthProvider.h"
 #include "json/JsonValue.h"
 
 namespace VORN::Auth {

@@ -1,19 +1,19 @@
 #include "services/accounts/auth/DefaultAuthService.h"
 
-#include "services/accounts/auth/AuthExceptions.h"
+#include "services/accounts/auth/IdentityAlreadyLoadedException.h"
+#include "services/accounts/auth/IdentityNotAvailableException.h"
+#include "services/accounts/auth/InvalidIdentityTokenException.h"
+#include "services/accounts/auth/InvalidRefreshTokenException.h"
+#include "services/accounts/auth/InvalidUserException.h"
+#include "services/accounts/auth/ProviderCredentialsException.h"
+#include "services/accounts/auth/ProviderException.h"
+#include "services/accounts/auth/ProviderNotLinkedException.h"
 
 namespace VORN::Auth {
+
 namespace {
 
 constexpr const char* TokenRefused = "Backend reported our identity token invalid";
-
-template <class Builder, class Interface, class... Args>
-Builder& Emplace(Shared<Interface>& slot, Args... args) {
-    const auto builder = New<Builder>(std::move(args)...);
-    slot = builder;
-    return *builder;
-}
-
 } // namespace
 
 DefaultAuthService::DefaultAuthService(Log log, Shared<IAuthClock> clock, Shared<IAuthStorage> storage,
@@ -190,33 +190,6 @@ Task<> DefaultAuthService::Verify(AuthStoredIdentity identity, CancellationToken
 void DefaultAuthService::Warn(std::string_view failure, const std::exception& error) const {
     _log.Warning(failure);
     _log.WarningFormat("-- message: {0}", error);
-}
-
-HttpBackendBuilder& DefaultAuthServiceBuilder::WithHttpBackend(std::string endpoint, std::string version) {
-    return Emplace<HttpBackendBuilder>(_backendBuilder, std::move(endpoint), std::move(version));
-}
-
-PersistentStorageBuilder& DefaultAuthServiceBuilder::WithPersistentStorage() {
-    return Emplace<PersistentStorageBuilder>(_storageBuilder);
-}
-
-StaticStorageBuilder& DefaultAuthServiceBuilder::WithMigrationFromStorage(Shared<IAuthStorage> migrateFromStorage) {
-    return Emplace<StaticStorageBuilder>(_storageBuilderForMigration, std::move(migrateFromStorage));
-}
-
-Shared<DefaultAuthService> DefaultAuthServiceBuilder::Build() const {
-    if (RefreshIdentityMargin <= TimeSpan::Zero())
-        throw ArgumentException("Invalid RefreshIdentityMargin in DefaultAuthServiceBuilder, please specificy a non "
-                                "zero or negative value");
-
-    Shared<IAuthStorage> storage = _storageBuilder->Build(Logger);
-    if (_storageBuilderForMigration)
-        storage = New<AuthMigratingStorage>(storage, _storageBuilderForMigration->Build(Logger));
-    if (WithStorageCacheEnabled)
-        storage = New<AuthCachingStorage>(storage);
-    const auto clock = New<WallClock>();
-    return New<DefaultAuthService>(Logger, clock, storage, _backendBuilder->Build(Logger, clock),
-                                   RefreshIdentityMargin);
 }
 
 } // namespace VORN::Auth

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "services/accounts/auth/AuthIdentityToken.h"
 #include "services/accounts/auth/AuthProviderCredentials.h"
+#include "services/accounts/auth/AuthRefreshToken.h"
+#include "services/accounts/auth/AuthStoredIdentity.h"
+#include "services/accounts/auth/AuthUser.h"
 
 namespace VORN::Auth {
 

@@ -4,8 +4,13 @@
 #include "platform/Folders.h"
 #include "records/AppManagers.h"
 #include "services/accounts/AuthManager.h"
+#include "services/accounts/backend/AppServiceSettings.h"
 #include "services/accounts/backend/AppServicesSettings.h"
-#include "services/accounts/backend/MockBackends.h"
+#include "services/accounts/backend/DefaultRequestResolver.h"
+#include "services/accounts/backend/MockHttpClientEditor.h"
+#include "services/accounts/backend/MockHttpClientStreamingAssets.h"
+#include "services/accounts/backend/MockMailBoxServiceResolver.h"
+#include "services/accounts/backend/MockRequestResolver.h"
 #include "json/JsonApi.h"
 
 namespace VORN::Tarnox {

@@ -3,6 +3,8 @@
 #include "core/Reflect.h"
 #include "foundation/settings/RecordReader.h"
 #include "foundation/settings/Settings.h"
+#include "services/accounts/backend/AppServiceSettingIdAttribute.h"
+#include "services/accounts/backend/AppServiceSettings.h"
 
 namespace VORN::Tarnox {
 
@@ -13,13 +15,6 @@ const AppServiceSettings& AppServicesSettings::Get(std::string_view id) const {
             return *static_cast<const AppServiceSettings*>(field.Address(this));
     }
     return none;
-}
-
-VORN_ENUM(AppServiceMockStrategy, None, HttpClient, Resolver);
-
-VORN_REFLECT(AppServiceSettings) {
-    FIELDS(Mock, EnforceStatusCode, DelayInMS);
-    FIELD(DefaultStatusCode, DefaultValue(200));
 }
 
 VORN_REFLECT(AppServicesSettings) {

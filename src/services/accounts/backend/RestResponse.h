@@ -40,10 +40,4 @@ struct RestResponse {
     int64_t Duration = 0; ///< Milliseconds, the wait for the token included.
 };
 
-struct BaseResponse : RestResponse {
-    DateTime ts;
-    std::string error;
-    int kind = 0; ///< Each service has its own codes.
-};
-
 } // namespace VORN::Tarnox

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "records/accounts/SocialProviderID.h"
-#include "services/accounts/auth/AuthRecords.h"
+#include "services/accounts/auth/AuthProvider.h"
 
 namespace VORN::Tarnox {
 

@@ -2,6 +2,8 @@
 
 #include "foundation/reporting/TarnoxException.h"
 #include "platform/FacebookSdk.h"
+#include "services/accounts/signin/facebook/FacebookAuthException.h"
+#include "services/accounts/signin/facebook/NetworkErrorException.h"
 
 namespace VORN::Tarnox {
 using Platform::FacebookSdk;

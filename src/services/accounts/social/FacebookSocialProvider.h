@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/accounts/signin/FacebookAuthentication.h"
+#include "services/accounts/signin/facebook/FacebookAuthentication.h"
 #include "services/accounts/social/SocialProvider.h"
 
 namespace VORN::Tarnox {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "services/accounts/signin/AppleDeviceAuthentication.h"
+#include "services/accounts/signin/gamecenter/GameCenterAuthentication.h"
+#include "services/accounts/signin/gamecenter/GameCenterCredentials.h"
 #include "services/accounts/social/SocialProvider.h"
 
 namespace VORN::Tarnox {

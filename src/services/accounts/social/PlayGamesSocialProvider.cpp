@@ -1,5 +1,7 @@
 #include "services/accounts/social/PlayGamesSocialProvider.h"
 
+#include "services/accounts/signin/playgames/NetworkErrorException.h"
+
 namespace VORN::Tarnox {
 
 bool PlayGamesSocialProvider::IsAllowed() const {

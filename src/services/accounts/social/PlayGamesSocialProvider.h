@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/accounts/signin/GooglePlayGamesAuthentication.h"
+#include "services/accounts/signin/playgames/GooglePlayGamesAuthentication.h"
 #include "services/accounts/social/SocialProvider.h"
 
 namespace VORN::Tarnox {

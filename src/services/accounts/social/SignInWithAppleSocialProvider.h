@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/accounts/signin/AppleDeviceAuthentication.h"
+#include "services/accounts/signin/applesignin/AppleSignInAuthentication.h"
 #include "services/accounts/social/SocialProvider.h"
 
 namespace VORN::Tarnox {

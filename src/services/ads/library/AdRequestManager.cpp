@@ -3,8 +3,13 @@
 #include "core/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "platform/Application.h"
+#include "services/ads/library/AdRequest.h"
+#include "services/ads/library/BaseAdService.h"
+#include "services/ads/library/BaseInterstitialAdService.h"
+#include "services/ads/library/BaseRewardedAdService.h"
 
 namespace VORN::Ads {
+
 namespace {
 
 template <class Service>
@@ -20,19 +25,7 @@ void Enqueue(const Shared<BaseAdService>& service, Shared<AdRequest> request) {
         throw InvalidOperationException("There is no service for this kind of ad.");
     service->EnqueueRequest(std::move(request));
 }
-
 } // namespace
-
-void AdDispatcher::Enqueue(std::function<void()> action) {
-    if (_executionQueue.IsFull())
-        throw ConcurrentRingBufferException("AdDispatcher");
-    _executionQueue.Enqueue(std::move(action));
-}
-
-void AdDispatcher::Update() {
-    if (const auto action = _executionQueue.TryDequeue())
-        (*action)();
-}
 
 AdRequestManager& AdRequestManager::Instance() {
     static Ref<AdRequestManager> instance;

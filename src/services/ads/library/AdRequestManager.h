@@ -2,36 +2,15 @@
 
 #include "engine/scene/Component.h"
 #include "services/ads/library/AdDiscovery.h"
+#include "services/ads/library/AdDispatcher.h"
+#include "services/ads/library/AdRequest.h"
+#include "services/ads/library/BaseAdService.h"
 #include "services/ads/library/BaseService.h"
 
 namespace VORN::Ads {
 
 /// Whether a request that times out is tried again.
 enum class RequestType { Single, Multiple };
-
-struct AdResponse : BaseServiceResponse {};
-
-/// Asks whether an ad is available for a placement.
-struct AdRequest : BaseServiceRequest<AdResponse> {
-    using BaseServiceRequest::BaseServiceRequest;
-
-    std::string Placement;
-};
-
-class BaseAdService : public BaseService<AdRequest, AdResponse>, public IInstanceValidator {};
-class BaseRewardedAdService : public BaseAdService {};
-class BaseInterstitialAdService : public BaseAdService {};
-
-/// Carries the ads' notifications out of their source's callbacks and into the frame, one a frame.
-class AdDispatcher {
-public:
-    /// Throws `ConcurrentRingBufferException` when four are waiting.
-    void Enqueue(std::function<void()> action);
-    void Update();
-
-private:
-    ConcurrentRingBuffer<std::function<void()>> _executionQueue{4};
-};
 
 /// Ticks the dispatcher and the two request services. It lives on an object of its own that outlasts the scenes.
 class AdRequestManager : public Component {

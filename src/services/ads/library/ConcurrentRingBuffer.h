@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/Exception.h"
-
 #include <atomic>
 #include <bit>
 #include <optional>
@@ -9,11 +7,6 @@
 #include <vector>
 
 namespace VORN::Ads {
-
-struct ConcurrentRingBufferException : Exception {
-    explicit ConcurrentRingBufferException(const std::string& owner)
-        : Exception(owner + " queue is at capacity and can not handle any more enqueues. This should not happen!") {}
-};
 
 /// A bounded queue without locks, for one producing and one consuming thread.
 template <class T>

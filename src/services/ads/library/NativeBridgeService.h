@@ -2,16 +2,13 @@
 
 #include "engine/scene/Scene.h"
 #include "services/ads/library/BaseService.h"
+#include "services/ads/library/BaseServiceResponse.h"
 #include "services/ads/library/NativeBridgeHelper.h"
 #include "services/ads/library/NativeServiceRequest.h"
+#include "services/ads/library/NativeServiceResponse.h"
 #include "json/JsonApi.h"
 
 namespace VORN::Ads {
-
-/// A derived response describes the fields that the plug-in's JSON fills.
-struct NativeServiceResponse : BaseServiceResponse {
-    std::string Error;
-};
 
 /// Serves requests by way of a native plug-in that answers in JSON.
 template <std::derived_from<NativeBridgeHelper> TBridge, std::derived_from<NativeServiceResponse> TResponse>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/ads/library/BaseService.h"
+#include "services/ads/library/BaseServiceRequest.h"
 
 namespace VORN::Ads {
 

@@ -9,6 +9,9 @@
 #include "engine/ui/text/TextLabel.h"
 #include "platform/Input.h"
 #include "services/ads/library/AdManagerProvider.h"
+#include "services/ads/library/BaseAdManagerProvider.h"
+#include "services/ads/library/BaseInterstitialAdService.h"
+#include "services/ads/library/BaseRewardedAdService.h"
 
 namespace VORN::Ads {
 

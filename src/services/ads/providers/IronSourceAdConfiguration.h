@@ -1,7 +1,7 @@
 #pragma once
 
 #include "services/ads/library/AdConfiguration.h"
-#include "services/ads/library/AdData.h"
+#include "services/ads/library/UserDataSet.h"
 
 namespace VORN::Ads {
 

@@ -4,6 +4,12 @@
 #include "core/Text.h"
 #include "platform/Device.h"
 #include "services/ads/library/AdManagerProvider.h"
+#include "services/ads/library/AdSystemConstants.h"
+#include "services/ads/library/BaseAdManagerProvider.h"
+#include "services/ads/library/BaseInterstitialAdService.h"
+#include "services/ads/library/BaseRewardedAdService.h"
+#include "services/ads/library/IAdapterOnPostInit.h"
+#include "services/ads/library/IAdapterOnPreInit.h"
 #include "services/ads/providers/IronSourceAdConfiguration.h"
 
 #include <algorithm>

@@ -11,6 +11,7 @@
 #include "records/AppManagers.h"
 #include "records/analytics/DataConsentModel.h"
 #include "records/profile/IdentityModel.h"
+#include "services/analytics/attribution/UserAttributionInitException.h"
 #include "json/JsonApi.h"
 
 namespace VORN::Tarnox {

@@ -1,43 +1,13 @@
 #pragma once
 
 #include "core/Event.h"
-#include "core/Exception.h"
-#include "core/OrderedMap.h"
 #include "foundation/logging/Log.h"
+#include "services/analytics/attribution/AdRevenueData.h"
+#include "services/analytics/attribution/CustomRevenueData.h"
 #include "services/analytics/attribution/ProviderConfiguration.h"
+#include "services/analytics/attribution/UserData.h"
 
 namespace VORN::UserAttribution {
-
-using AttributionData = OrderedMap<std::string, std::string>;
-
-struct UserAttributionInitException : Exception {
-    using Exception::Exception;
-};
-
-struct UserData {
-    bool Validate() const { return !UserID.empty(); }
-
-    std::string UserID;
-    bool GDPRConsentGiven = false;
-};
-
-struct CustomRevenueData {
-    std::string EventName;
-    std::string Currency;
-    double Amount = 0;
-    std::optional<std::string> ProductSKU; ///< Without it, the rest is not sent.
-    std::string ProductName;
-    std::string ProductCategory;
-    int ProductQuantity = 0;
-    double ProductPrice = 0;
-};
-
-struct AdRevenueData {
-    std::string MediationName;
-    std::string CurrencyCode;
-    float Revenue = 0;
-    AttributionData ImpressionData;
-};
 
 /// Speaks to one attribution service for the `UserAttributionManager`, which owns it. Main thread only.
 class BaseProvider : public Trackable {

@@ -2,6 +2,7 @@
 
 #include "platform/AttributionSdk.h"
 #include "services/analytics/attribution/SingularSDKConfiguration.h"
+#include "services/analytics/attribution/UserAttributionInitException.h"
 
 namespace VORN::UserAttribution {
 

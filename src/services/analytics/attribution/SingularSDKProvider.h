@@ -1,6 +1,8 @@
 #pragma once
 
+#include "services/analytics/attribution/AdRevenueData.h"
 #include "services/analytics/attribution/BaseProvider.h"
+#include "services/analytics/attribution/CustomRevenueData.h"
 #include "services/analytics/attribution/ProviderConfiguration.h"
 
 namespace VORN::UserAttribution {

@@ -7,6 +7,7 @@
 #include "platform/AttributionSdk.h"
 #include "platform/MediationSdk.h"
 #include "services/analytics/attribution/SingularSDKProvider.h"
+#include "services/analytics/attribution/UserAttributionInitException.h"
 
 namespace VORN::UserAttribution {
 namespace {

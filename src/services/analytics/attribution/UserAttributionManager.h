@@ -1,6 +1,8 @@
 #pragma once
 
+#include "services/analytics/attribution/AdRevenueData.h"
 #include "services/analytics/attribution/BaseProvider.h"
+#include "services/analytics/attribution/UserData.h"
 
 namespace VORN::UserAttribution {
 

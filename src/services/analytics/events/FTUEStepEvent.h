@@ -36,18 +36,4 @@ struct FTUEStepEvent : AnalyticsDataEvent {
     AnalyticsDataEvent& Configure(FTUEStep step) { return Clear().AddParameter("step", step); }
 };
 
-/// Reports an authored step when code or a wired event calls it.
-class SendFTUEStepEvent : public Component {
-public:
-    /// Sends nothing for `None`.
-    void SendAnalyticsEvent() const;
-    /// Through `sender`, or else the one beside `screen`; warns when there is neither.
-    static void SendFrom(Ref<SendFTUEStepEvent> sender, Component& screen);
-
-private:
-    VORN_REFLECTED;
-
-    FTUEStep _step = FTUEStep::None;
-};
-
 } // namespace VORN::Tarnox

@@ -1,8 +1,8 @@
 #include "services/analytics/privacy/AppDataConsentDialog.h"
 
 #include "records/AppManagers.h"
+#include "services/analytics/privacy/DataConsentStateInfo.h"
 #include "services/analytics/privacy/DataProtectionManager.h"
-#include "services/analytics/privacy/PrivacyStateInfos.h"
 #include "ui/UIManager.h"
 
 namespace VORN::Tarnox {

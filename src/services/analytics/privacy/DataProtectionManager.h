@@ -3,6 +3,7 @@
 #include "records/analytics/AgeGroupsData.h"
 #include "records/analytics/DataConsentModel.h"
 #include "services/accounts/backend/AppServices.h"
+#include "services/accounts/backend/DataProtectionService.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #include "services/analytics/privacy/screens/AgeGateSlice.h"
 
 #include "records/AppManagers.h"
+#include "services/analytics/privacy/AgeGateStateInfo.h"
 #include "services/analytics/privacy/DataProtectionManager.h"
-#include "services/analytics/privacy/PrivacyStateInfos.h"
 
 namespace VORN::Tarnox {
 

@@ -3,8 +3,8 @@
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
 #include "records/analytics/DataConsentModel.h"
+#include "services/analytics/privacy/DataConsentStateInfo.h"
 #include "services/analytics/privacy/DataProtectionManager.h"
-#include "services/analytics/privacy/PrivacyStateInfos.h"
 
 namespace VORN::Tarnox {
 

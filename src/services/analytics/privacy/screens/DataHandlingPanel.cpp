@@ -4,7 +4,7 @@
 #include "platform/UrlOpener.h"
 #include "records/AppManagers.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "services/analytics/events/AppEvents.h"
+#include "services/analytics/events/DataHandlingEvent.h"
 #include "ui/text/RichTextClickLink.h"
 
 namespace VORN::Tarnox {

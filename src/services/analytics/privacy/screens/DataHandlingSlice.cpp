@@ -1,6 +1,6 @@
 #include "services/analytics/privacy/screens/DataHandlingSlice.h"
 
-#include "services/analytics/privacy/PrivacyStateInfos.h"
+#include "services/analytics/privacy/DataHandlingStateInfo.h"
 
 namespace VORN::Tarnox {
 

@@ -1,0 +1,11 @@
+#include "profile/imports/BoardThemeLevel.h"
+
+#include "json/JsonAttributes.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(BoardThemeLevel) {
+    FIELDS(isOwned, isActive);
+}
+
+} // namespace VORN::Tarnox

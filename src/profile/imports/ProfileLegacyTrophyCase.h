@@ -1,0 +1,9 @@
+#pragma once
+
+namespace VORN::Tarnox {
+
+struct ProfileLegacyTrophyCase {
+    std::vector<std::string> TrophiesEarned;
+};
+
+} // namespace VORN::Tarnox

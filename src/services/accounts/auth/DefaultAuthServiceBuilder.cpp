@@ -1,0 +1,45 @@
+#include "services/accounts/auth/DefaultAuthServiceBuilder.h"
+
+#include "services/accounts/auth/AuthCachingStorage.h"
+#include "services/accounts/auth/AuthMigratingStorage.h"
+#include "services/accounts/auth/WallClock.h"
+
+namespace VORN::Auth {
+namespace {
+
+template <class Builder, class Interface, class... Args>
+Builder& Emplace(Shared<Interface>& slot, Args... args) {
+    const auto builder = New<Builder>(std::move(args)...);
+    slot = builder;
+    return *builder;
+}
+} // namespace
+
+HttpBackendBuilder& DefaultAuthServiceBuilder::WithHttpBackend(std::string endpoint, std::string version) {
+    return Emplace<HttpBackendBuilder>(_backendBuilder, std::move(endpoint), std::move(version));
+}
+
+PersistentStorageBuilder& DefaultAuthServiceBuilder::WithPersistentStorage() {
+    return Emplace<PersistentStorageBuilder>(_storageBuilder);
+}
+
+StaticStorageBuilder& DefaultAuthServiceBuilder::WithMigrationFromStorage(Shared<IAuthStorage> migrateFromStorage) {
+    return Emplace<StaticStorageBuilder>(_storageBuilderForMigration, std::move(migrateFromStorage));
+}
+
+Shared<DefaultAuthService> DefaultAuthServiceBuilder::Build() const {
+    if (RefreshIdentityMargin <= TimeSpan::Zero())
+        throw ArgumentException("Invalid RefreshIdentityMargin in DefaultAuthServiceBuilder, please specificy a non "
+                                "zero or negative value");
+
+    Shared<IAuthStorage> storage = _storageBuilder->Build(Logger);
+    if (_storageBuilderForMigration)
+        storage = New<AuthMigratingStorage>(storage, _storageBuilderForMigration->Build(Logger));
+    if (WithStorageCacheEnabled)
+        storage = New<AuthCachingStorage>(storage);
+    const auto clock = New<WallClock>();
+    return New<DefaultAuthService>(Logger, clock, storage, _backendBuilder->Build(Logger, clock),
+                                   RefreshIdentityMargin);
+}
+
+} // namespace VORN::Auth

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace VORN::Tarnox {
+
+struct CreateChallengeGroupRequest {
+    int MatchMakingStartValue = 0;
+    std::string GamedataHash;
+    std::string ChallengeID;
+    std::string MatchmakingId;
+};
+
+} // namespace VORN::Tarnox

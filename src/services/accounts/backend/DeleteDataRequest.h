@@ -1,0 +1,10 @@
+#pragma once
+
+namespace VORN::Tarnox {
+
+struct DeleteDataRequest {
+    std::optional<std::string> Idfa;
+    std::string Gaid;
+};
+
+} // namespace VORN::Tarnox

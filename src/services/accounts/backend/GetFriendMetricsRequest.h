@@ -1,0 +1,13 @@
+#pragma once
+
+namespace VORN::Tarnox {
+
+struct GetFriendMetricsRequest {
+    /// Consecutive runs of at most `maxRequestSize` ids, which must be positive.
+    static std::vector<GetFriendMetricsRequest> GenerateRequests(const std::vector<std::string>& uids,
+                                                                 size_t maxRequestSize);
+
+    std::vector<std::string> uids;
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace VORN::Tarnox {
+
+struct MailRequest {
+    std::string ID;
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace VORN::Tarnox {
+
+struct TournamentRequest {
+    std::string tournamentId;
+    std::string gamedataHash;
+};
+
+} // namespace VORN::Tarnox

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace VORN::Auth::Amazon {
+
+struct AmazonCredentials {
+    std::string UserID, UserName, AuthToken;
+};
+
+} // namespace VORN::Auth::Amazon

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace VORN::Auth::Facebook {
+
+struct FacebookCredentials {
+    std::string UserID;
+    std::string AuthToken; ///< The access token.
+};
+
+} // namespace VORN::Auth::Facebook

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace VORN::Auth::GameCenter {
+
+struct GameCenterCredentials {
+    std::string PlayerId, PlayerName, PublicKeyUrl, Salt, Signature;
+    uint64_t Timestamp = 0;
+};
+
+} // namespace VORN::Auth::GameCenter

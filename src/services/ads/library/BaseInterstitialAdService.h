@@ -1,0 +1,9 @@
+#pragma once
+
+#include "services/ads/library/BaseAdService.h"
+
+namespace VORN::Ads {
+
+class BaseInterstitialAdService : public BaseAdService {};
+
+} // namespace VORN::Ads
