@@ -163,6 +163,7 @@ public:
         _lastChanges = DrawnChanges::Count();
         if (IsPictureNew) {
             Replay();
+            _device->EndFrame();
         }
     }
 
@@ -589,6 +590,10 @@ Bitmap RenderPipeline::ReadPixels(const RenderTexture* target) {
 bool RenderPipeline::WarmUp(const Shader& shader, std::span<const PropertyId> keywords, bool textured) {
     GraphicsDevice* device = Drawer().Device();
     return device && device->WarmUp(shader, keywords, textured);
+}
+
+void RenderPipeline::LetDroppedPicturesGo() {
+    GraphicsDevice::ForgetDroppedPictures();
 }
 
 Event<DrawList&>& RenderPipeline::DrawingOverlay() {

@@ -43,6 +43,10 @@ public:
     /// it does not compile.
     static bool WarmUp(const Shader& shader, std::span<const PropertyId> keywords, bool textured);
 
+    /// For when a screen closes: the device's copies of pictures from files that the last frame drawn showed, and
+    /// that the next few frames drawn no longer show, go then. They are decoded again if drawn later.
+    static void LetDroppedPicturesGo();
+
     /// Raised after the last camera, for batches given in screen pixels (z = 0) that go over everything.
     static Event<DrawList&>& DrawingOverlay();
 };

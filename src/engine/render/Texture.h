@@ -49,6 +49,9 @@ public:
     /// All that was written; empty before the first write, and always for a texture kept on the device only.
     std::span<const std::uint8_t> Pixels() const { return _pixels; }
 
+    /// Whether a graphics device holds a copy of it now.
+    bool IsOnDevice() const { return _gpu.copy != nullptr; }
+
     /// From now on what is written is kept only until the device has it, for a texture that nothing reads back.
     /// When the device loses its copy (a new context), `writeAgain` is called to write the whole of it once more.
     void KeepOnDeviceOnly(std::function<void(Texture&)> writeAgain);

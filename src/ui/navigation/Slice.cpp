@@ -2,6 +2,7 @@
 
 #include "core/Reflect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderPipeline.h"
 #include "foundation/common/SystemProvider.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "records/channels/LegacyEventLibrary.h"
@@ -44,6 +45,7 @@ void Slice::StopListeningToBackKey() {
 }
 
 void Slice::Hide() {
+    RenderPipeline::LetDroppedPicturesGo(); // what only this screen showed
     OnAnyHidden.Raise(SliceName);
     OnHide.Raise();
 }

@@ -493,6 +493,40 @@ TEST_F(Drawing, APictureUnseenForLongIsGivenUpAndDecodedAgain) {
     EXPECT_THAT(Seen({0, 0, 10}), IsColor(Red));
 }
 
+TEST_F(Drawing, APictureThatAClosedScreenAloneShowedIsGivenUpOnceTheScreenHasSettled) {
+    const auto picture = [&](Vec3 at, bool isWorlds = false) {
+        const auto shown = Place(Paint(Colors::White), at, Vec3(0.5f));
+        const std::vector<std::byte> file = Bitmap{1, 1, {255, 0, 0, 255}}.EncodePng();
+        shown->SharedMaterial()->SetMainTexture(New<Texture>(file, TextureSettings{.Mipmaps = isWorlds}));
+        return shown;
+    };
+    const auto kept = picture({-5, 0, 10});
+    const auto closed = picture({5, 0, 10});
+    const auto everyOther = picture({0, 5, 10}); // as the world behind the home screen is drawn
+    const auto hiddenBefore = picture({0, -5, 10});
+    const auto worlds = picture({5, 5, 10}, true); // hidden by the screens over it, not closed with them
+    const auto texture = [](const Ref<MeshRenderer>& shown) { return shown->SharedMaterial()->MainTexture(); };
+    EXPECT_THAT(Seen({5, 0, 10}), IsColor(Red));
+    hiddenBefore->SetEnabled(false);
+    RenderPipeline::Draw();
+
+    closed->SetEnabled(false);
+    worlds->SetEnabled(false);
+    RenderPipeline::LetDroppedPicturesGo();
+    for (int frame = 0; frame < 6; ++frame) {
+        everyOther->SetEnabled(frame % 2 == 1);
+        RenderPipeline::Draw();
+        EXPECT_EQ(texture(closed)->IsOnDevice(), frame < 3) << frame;
+    }
+    EXPECT_TRUE(texture(kept)->IsOnDevice());
+    EXPECT_TRUE(texture(everyOther)->IsOnDevice());
+    EXPECT_TRUE(texture(hiddenBefore)->IsOnDevice()); // not what the screen that closed showed
+    EXPECT_TRUE(texture(worlds)->IsOnDevice());
+
+    closed->SetEnabled(true);
+    EXPECT_THAT(Seen({5, 0, 10}), IsColor(Red));
+}
+
 TEST_F(Drawing, EveryShaderCompilesWithItsKeywords) {
     std::string errors;
     const EngineLog::Hook hook([&](LogType, std::string_view line) { errors += line; });

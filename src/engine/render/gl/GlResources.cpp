@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <list>
+#include <optional>
 
 namespace VORN {
 namespace {
@@ -75,6 +76,18 @@ void UploadFile(Bitmap image, bool mipmapped) {
             return;
         }
         image = image.Halved();
+    }
+}
+
+/// Level 0 of the bound texture all zero, a band of rows at a time, so that a large picture needs no block of its
+/// own size for it: a full-screen one would otherwise add its size to the peak once more.
+void WriteZeros(int width, int height, GLenum format, std::size_t rowSize) {
+    constexpr std::size_t BandBytes = 64 << 10;
+    const int rows = static_cast<int>(std::max<std::size_t>(BandBytes / rowSize, 1));
+    const std::vector<std::uint8_t> zeros(rowSize * std::min(rows, height));
+    for (int y = 0; y < height; y += rows) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, std::min(rows, height - y), format, GL_UNSIGNED_BYTE,
+                        zeros.data());
     }
 }
 
@@ -239,10 +252,31 @@ namespace {
 /// during a run; decoding it again costs a few milliseconds once.
 constexpr uint64_t FramesBeforeForgetting = 600;
 
+/// Drawn frames that a picture dropped from the screen must stay undrawn before its copy goes. The world behind the
+/// home screen is drawn only every third frame, so a frame without a picture does not yet say that it has gone.
+constexpr int DrawnFramesToSettle = 4;
+
 uint64_t textureFrame = 0;
 std::vector<GlTexture*> forgettableTextures; ///< Copies of pictures from files, which can always be made again.
+uint64_t lastDrawnFrame = 0;                 ///< The last frame that was drawn, in the frames that textureFrame counts.
+/// The last frames drawn before the first and the latest ForgetDropped since the last settling, while one is pending.
+std::optional<std::pair<uint64_t, uint64_t>> dropped;
+int drawnSinceDropped = 0;
 
 } // namespace
+
+template <class Test>
+void GlTexture::Forget(Test isUnused) {
+    std::vector<GpuSlot*> unused;
+    for (const GlTexture* copy : forgettableTextures) {
+        if (isUnused(*copy)) {
+            unused.push_back(copy->_forgettableFrom);
+        }
+    }
+    for (GpuSlot* slot : unused) {
+        slot->copy.reset();
+    }
+}
 
 GlTexture::~GlTexture() {
     if (_forgettableFrom) {
@@ -252,15 +286,25 @@ GlTexture::~GlTexture() {
 
 void GlTexture::ForgetUnused() {
     ++textureFrame;
-    std::vector<GpuSlot*> unused;
-    for (const GlTexture* copy : forgettableTextures) {
-        if (textureFrame - copy->_lastDrawn > FramesBeforeForgetting) {
-            unused.push_back(copy->_forgettableFrom);
-        }
+    Forget([](const GlTexture& copy) { return textureFrame - copy._lastDrawn > FramesBeforeForgetting; });
+}
+
+void GlTexture::ForgetDropped() {
+    dropped = {dropped ? dropped->first : lastDrawnFrame, lastDrawnFrame};
+    drawnSinceDropped = 0;
+}
+
+void GlTexture::EndDrawnFrame() {
+    lastDrawnFrame = textureFrame;
+    if (!dropped || ++drawnSinceDropped < DrawnFramesToSettle) {
+        return;
     }
-    for (GpuSlot* slot : unused) {
-        slot->copy.reset();
-    }
+    // Drawn in the frames before a screen closed, and in none since: what is still on the screen has been drawn
+    // again in these frames.
+    const auto [first, last] = *std::exchange(dropped, std::nullopt);
+    Forget([first, last](const GlTexture& copy) {
+        return !copy._isWorlds && copy._lastDrawn >= first && copy._lastDrawn <= last;
+    });
 }
 
 GlTexture& GlTexture::Bind(const Texture& texture) {
@@ -282,12 +326,15 @@ GlTexture& GlTexture::Bind(const Texture& texture) {
         if (!texture._file.empty()) {
             UploadFile(texture.Decode(), mipmapped);
             copy._forgettableFrom = &texture._gpu;
+            copy._isWorlds = mipmapped;
             forgettableTextures.push_back(&copy);
             return copy;
         }
-        const std::vector<std::uint8_t> blank(texture._pixels.empty() ? texture.RowSize() * texture.Height() : 0);
         glTexImage2D(GL_TEXTURE_2D, 0, single ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height(), 0, format,
-                     GL_UNSIGNED_BYTE, blank.empty() ? texture._pixels.data() : blank.data());
+                     GL_UNSIGNED_BYTE, texture._pixels.empty() ? nullptr : texture._pixels.data());
+        if (texture._pixels.empty()) {
+            WriteZeros(texture.Width(), texture.Height(), format, texture.RowSize());
+        }
     } else if (firstRow < endRow) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.Width(), endRow - firstRow, format, GL_UNSIGNED_BYTE,
                         texture._pixels.data() + texture.RowSize() * firstRow);

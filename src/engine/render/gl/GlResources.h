@@ -79,10 +79,20 @@ struct GlTexture : GpuCopy {
     /// Once a frame. Gives up the copies of pictures from files that have not been drawn for ten seconds, as the
     /// loading picture after the start; they are decoded again when next drawn. Written textures keep theirs.
     static void ForgetUnused();
+    /// Once the pictures from files that the last drawn frame drew and the next few drawn frames do not draw have
+    /// gone: what a screen that has just closed showed, and no screen still open shows. Those with smaller levels
+    /// are the world's, which a screen over it hides for a while, and wait for ForgetUnused.
+    static void ForgetDropped();
+    /// At the end of each frame that is drawn.
+    static void EndDrawnFrame();
 
 private:
+    template <class Test>
+    static void Forget(Test isUnused);
+
     GpuSlot* _forgettableFrom = nullptr; ///< The slot of the picture from a file that owns this copy.
     uint64_t _lastDrawn = 0;             ///< In the frames that ForgetUnused counts.
+    bool _isWorlds = false;              ///< With smaller levels: the world draws it, whatever screen is open.
 };
 
 /// One variant of a shader, with the values that its uniforms hold now.

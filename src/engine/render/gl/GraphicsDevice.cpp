@@ -133,6 +133,14 @@ void GraphicsDevice::BeginFrame(int samples, bool smoothScreen) {
     }
 }
 
+void GraphicsDevice::EndFrame() {
+    GlTexture::EndDrawnFrame();
+}
+
+void GraphicsDevice::ForgetDroppedPictures() {
+    GlTexture::ForgetDropped();
+}
+
 void GraphicsDevice::BeginPass(const RenderTexture* target, const PixelRect& viewport) {
     State& state = *_state;
     state.passTexture = target ? &state.TargetOf(*target) : nullptr;

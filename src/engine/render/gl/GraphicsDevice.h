@@ -28,6 +28,11 @@ public:
 
     /// `samples` above 1 multisamples render textures, and the screen too (until ResolveScreen) if `smoothScreen`.
     void BeginFrame(int samples, bool smoothScreen);
+    /// After the passes of a frame that was drawn.
+    void EndFrame();
+    /// Lets the copies of pictures from files go once the screen has settled without them, as after a screen
+    /// closes: those that the frame before drew and the next few drawn frames no longer draw.
+    static void ForgetDroppedPictures();
     /// Directs what follows at a part of `target`, or of the screen when that is null.
     void BeginPass(const RenderTexture* target, const PixelRect& viewport);
     void Clear(const std::optional<Color>& color, bool depth);
