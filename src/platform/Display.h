@@ -31,6 +31,8 @@ public:
 protected:
     Display();
     void LosePicture() { _isPictureLost = true; }
+    /// Before the driver loads: what it is told of this machine, unless the player's environment says otherwise.
+    static void PrepareDriver();
 
 private:
     bool _isPictureLost = true; ///< A display made afresh shows nothing yet, whatever the one before it showed.

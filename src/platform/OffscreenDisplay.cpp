@@ -22,9 +22,14 @@ void Require(bool succeeded) {
 } // namespace
 
 struct OffscreenDisplay::Egl {
-    EGLDisplay Connection = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    EGLDisplay Connection = Connect();
     EGLSurface Surface = EGL_NO_SURFACE;
     EGLContext Context = EGL_NO_CONTEXT;
+
+    static EGLDisplay Connect() {
+        PrepareDriver();
+        return eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    }
 
     // The connection stays initialised: terminating it unloads the driver, which the next display would load again.
     ~Egl() {
