@@ -11,6 +11,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace VORN {
 namespace {
 
@@ -68,9 +72,22 @@ private:
             Guarded(job);
             job = nullptr;
             lock.lock();
-            if (--_unfinished == 0)
+            if (--_unfinished == 0) {
                 _idle.notify_all();
+                lock.unlock();
+                GiveBackFreePages();
+                lock.lock();
+            }
         }
+    }
+
+    /// What the jobs freed lies between blocks still in use, in the arena that the workers share, and stays
+    /// resident: after the start, nine tenths of it hold nothing. Once no job runs, those pages go back to the
+    /// system; the allocator gives back only what lies above the last block in use by itself.
+    static void GiveBackFreePages() {
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
     }
 
     std::mutex _mutex;
