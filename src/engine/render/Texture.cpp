@@ -3,6 +3,7 @@
 #include "core/EngineLog.h"
 #include "core/Exception.h"
 #include "core/Reflect.h"
+#include "core/Threads.h"
 #include "engine/render/DrawnChanges.h"
 #include "engine/render/RenderPipeline.h"
 
@@ -36,11 +37,26 @@ const Shared<Texture>& Texture::White() {
 
 Bitmap Texture::Decode() const {
     try {
+        if (_decodedAhead.valid()) {
+            return std::exchange(_decodedAhead, {}).get();
+        }
         return Bitmap::Decode(_file);
     } catch (const Exception& error) {
         EngineLog::Error(fmt::format("Texture {}: {}", Name(), error.what()));
         return {1, 1, {255, 255, 255, 255}};
     }
+}
+
+void Texture::DecodeAhead() const {
+    // The job holds the texture, whose file it reads, until it has run; an error reaches the Decode that takes it.
+    const std::shared_ptr<const Object> owner = weak_from_this().lock();
+    if (_file.empty() || _decodedAhead.valid() || !owner) {
+        return;
+    }
+    auto decode = std::make_shared<std::packaged_task<Bitmap()>>(
+        [texture = std::static_pointer_cast<const Texture>(owner)] { return Bitmap::Decode(texture->_file); });
+    _decodedAhead = decode->get_future();
+    Workers::Post([decode] { (*decode)(); });
 }
 
 void Texture::SetPixels(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
