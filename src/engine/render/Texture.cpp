@@ -8,6 +8,8 @@
 #include "engine/render/RenderPipeline.h"
 
 #include <algorithm>
+#include <atomic>
+#include <future>
 
 namespace VORN {
 
@@ -35,10 +37,17 @@ const Shared<Texture>& Texture::White() {
     return white;
 }
 
+/// Whoever claims it decodes: the worker, or a Decode that comes before the worker has begun.
+struct Texture::DecodingAhead {
+    std::atomic<bool> Claimed = false;
+    std::promise<Bitmap> Pixels;
+    std::future<Bitmap> Taken = Pixels.get_future();
+};
+
 Bitmap Texture::Decode() const {
     try {
-        if (_decodedAhead.valid()) {
-            return std::exchange(_decodedAhead, {}).get();
+        if (const auto ahead = std::exchange(_decodingAhead, nullptr); ahead && ahead->Claimed.exchange(true)) {
+            return ahead->Taken.get();
         }
         return Bitmap::Decode(_file);
     } catch (const Exception& error) {
@@ -48,15 +57,31 @@ Bitmap Texture::Decode() const {
 }
 
 void Texture::DecodeAhead() const {
-    // The job holds the texture, whose file it reads, until it has run; an error reaches the Decode that takes it.
+    constexpr double HeldSeconds = 2;
     const std::shared_ptr<const Object> owner = weak_from_this().lock();
-    if (_file.empty() || _decodedAhead.valid() || !owner) {
+    if (_file.empty() || _decodingAhead || !owner || !MainThread::IsCurrent()) {
         return;
     }
-    auto decode = std::make_shared<std::packaged_task<Bitmap()>>(
-        [texture = std::static_pointer_cast<const Texture>(owner)] { return Bitmap::Decode(texture->_file); });
-    _decodedAhead = decode->get_future();
-    Workers::Post([decode] { (*decode)(); });
+    _decodingAhead = std::make_shared<DecodingAhead>();
+    // The job reads a copy of the file, so that the texture may go meanwhile, and only ever on the main thread. An
+    // error reaches the Decode that takes the pixels.
+    Workers::Post([ahead = _decodingAhead, file = _file] {
+        if (ahead->Claimed.exchange(true)) {
+            return;
+        }
+        try {
+            ahead->Pixels.set_value(Bitmap::Decode(file));
+        } catch (...) {
+            ahead->Pixels.set_exception(std::current_exception());
+        }
+    });
+    // Pixels that no draw took are let go.
+    MainThread::PostAfter(HeldSeconds, [weak = std::weak_ptr(owner), ahead = std::weak_ptr(_decodingAhead)] {
+        const auto texture = std::static_pointer_cast<const Texture>(weak.lock());
+        if (texture && texture->_decodingAhead && texture->_decodingAhead == ahead.lock()) {
+            texture->_decodingAhead = nullptr;
+        }
+    });
 }
 
 void Texture::SetPixels(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
