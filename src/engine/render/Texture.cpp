@@ -63,17 +63,17 @@ void Texture::DecodeAhead() const {
         return;
     }
     _decodingAhead = std::make_shared<DecodingAhead>();
-    // The job reads a copy of the file, so that the texture may go meanwhile, and only ever on the main thread. An
+    // The job holds the texture, whose file it reads, and hands it back to the main thread, where alone it may go. An
     // error reaches the Decode that takes the pixels.
-    Workers::Post([ahead = _decodingAhead, file = _file] {
-        if (ahead->Claimed.exchange(true)) {
-            return;
+    Workers::Post([ahead = _decodingAhead, texture = std::static_pointer_cast<const Texture>(owner)]() mutable {
+        if (!ahead->Claimed.exchange(true)) {
+            try {
+                ahead->Pixels.set_value(Bitmap::Decode(texture->_file));
+            } catch (...) {
+                ahead->Pixels.set_exception(std::current_exception());
+            }
         }
-        try {
-            ahead->Pixels.set_value(Bitmap::Decode(file));
-        } catch (...) {
-            ahead->Pixels.set_exception(std::current_exception());
-        }
+        MainThread::Post([texture = std::move(texture)] {});
     });
     // Pixels that no draw took are let go.
     MainThread::PostAfter(HeldSeconds, [weak = std::weak_ptr(owner), ahead = std::weak_ptr(_decodingAhead)] {
