@@ -108,7 +108,7 @@ void GameHost::Step(float seconds) {
     Input::BeginFrame();
     FrameLoop::Step(seconds);
     if (_display && RenderPipeline::IsPictureNew()) {
-        _display->Present();
+        _display->Present(RenderPipeline::ChangedParts());
     }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/Screen.h"
+
 #include <cstdint>
+#include <span>
 #include <utility>
 
 namespace VORN::Platform {
@@ -24,6 +27,11 @@ public:
     virtual void PumpEvents() {}
     /// Shows the frame that was drawn.
     virtual void Present() = 0;
+    /// Shows the frame that was drawn, of which nothing outside `changed` differs from the frame shown before.
+    virtual void Present(std::span<const PixelRect> changed) { Present(); }
+    /// Whether what was drawn on the screen is still there, unchanged, after it was shown: a frame may then draw
+    /// only what changes.
+    virtual bool KeepsPicture() const { return false; }
     /// Whether what was shown has been lost since the last call, say under another window, so that the next frame
     /// must be drawn even if it is the same as the last.
     bool TakePictureLost() { return std::exchange(_isPictureLost, false); }

@@ -15,6 +15,8 @@ public:
 
     /// Waits until the frame is drawn, so that a timed frame includes its drawing.
     void Present() override;
+    /// What was drawn stays: there is only the one buffer.
+    bool KeepsPicture() const override { return true; }
 
 private:
     struct Egl;

@@ -4,6 +4,7 @@
 #include "platform/Application.h"
 #include "platform/Clipboard.h"
 #include "platform/Input.h"
+#include "platform/PartCopier.h"
 #include "platform/Screen.h"
 
 #include <SDL.h>
@@ -144,6 +145,7 @@ Window::Window(std::optional<glm::ivec2> size)
     if (SDL_GL_SetSwapInterval(-1) != 0) {
         SDL_GL_SetSwapInterval(1);
     }
+    _partCopier = PartCopier::For(_window.get());
     Measure();
 }
 
@@ -158,7 +160,19 @@ void Window::PumpEvents() {
 }
 
 void Window::Present() {
+    if (_partCopier) {
+        return _partCopier->Copy({0, 0, Screen::Width(), Screen::Height()});
+    }
     SDL_GL_SwapWindow(_window.get());
+}
+
+void Window::Present(std::span<const PixelRect> changed) {
+    if (!_partCopier) {
+        return Present();
+    }
+    for (const PixelRect& part : changed) {
+        _partCopier->Copy(part);
+    }
 }
 
 // A touch screen needs no case of its own: SDL reports its first finger as the mouse.

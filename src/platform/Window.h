@@ -11,6 +11,8 @@ union SDL_Event;
 
 namespace VORN::Platform {
 
+class PartCopier;
+
 /// The game's resizable desktop window. The mouse is the finger, arrows and WASD swipe, Space double-taps and Escape
 /// is the back key. Minimising pauses the application, and closing quits it.
 class Window final : public Display {
@@ -22,6 +24,8 @@ public:
 
     void PumpEvents() override;
     void Present() override;
+    void Present(std::span<const PixelRect> changed) override;
+    bool KeepsPicture() const override { return _partCopier != nullptr; }
 
 private:
     /// Keeps SDL's video system alive, also when the constructor gives up half-way.
@@ -40,6 +44,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
     glm::vec2 _pixelsPerPoint{1, 1};
+    std::unique_ptr<PartCopier> _partCopier; ///< Null where the driver swaps frames.
 };
 
 } // namespace VORN::Platform

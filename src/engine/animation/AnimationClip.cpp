@@ -52,7 +52,7 @@ void AnimationClip::OnAfterDeserialize() {
                                               track.Property, track.Path, "EulerAngles" + track.Property.substr(8)));
         Length = std::max(Length, track.Keys.back().Time);
         if (std::ranges::count(track.Keys, track.Keys.front().Value, &ClipKey::Value) == std::ssize(track.Keys))
-            track.Keys = {track.Keys.front()};
+            track.Keys = std::vector{track.Keys.front()}; // a fresh vector: assigning a list would keep the capacity
     }
 }
 

@@ -5,8 +5,10 @@
 #include "engine/render/DrawnChanges.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/PixelRects.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenDamage.h"
 #include "engine/render/Texture.h"
 #include "engine/render/ViewVolume.h"
 #include "engine/render/gl/GraphicsDevice.h"
@@ -107,6 +109,8 @@ public:
         if (!isHeld) {
             _held.reset();
         }
+        _heldPasses = 0;
+        _heldSerial += isHeldNew;
         const bool isHeldDrawnOnScreen = isHeldNew && isHeldFromScreen;
         const auto firstLive = isHeld && !isHeldDrawnOnScreen ? holder : firstSeen;
         _smoothScreen = afterSmoothed > firstLive;
@@ -133,6 +137,9 @@ public:
             } else if (at == holder && isHeld) {
                 ShowHeld();
             }
+            if (at == holder && isHeld) {
+                _heldPasses = _recorded;
+            }
             if (isUnderHolder && !isHeldNew) {
                 continue;
             }
@@ -157,11 +164,15 @@ public:
         const std::size_t signature = Signature();
         const bool isPictureLost = Platform::Display::Current()->TakePictureLost();
         _isDeviceNew = false;
-        IsPictureNew =
-            isPictureLost || isDeviceNew || signature != _lastSignature || DrawnChanges::Count() != _lastChanges;
+        const bool isChanged = DrawnChanges::Count() != _lastChanges;
+        IsPictureNew = isPictureLost || isDeviceNew || signature != _lastSignature || isChanged;
         _lastSignature = signature;
         _lastChanges = DrawnChanges::Count();
         if (IsPictureNew) {
+            ChangedParts = PartsToDraw(isPictureLost || isDeviceNew || isChanged || isHeldNew);
+            if (ChangedParts.size() != 1 || ChangedParts.front() != WholeScreen()) {
+                _device->ClipScreen(ChangedParts);
+            }
             Replay();
             _device->EndFrame();
         }
@@ -188,8 +199,9 @@ public:
     }
 
     FrameStats Stats;
-    bool IsPictureNew = true; ///< The last frame was drawn, rather than left as the one before it.
-    bool IsLeftOut = false;   ///< The next frame is not to be drawn.
+    bool IsPictureNew = true;                ///< The last frame was drawn, rather than left as the one before it.
+    std::span<const PixelRect> ChangedParts; ///< What the last frame drawn changed of the screen.
+    bool IsLeftOut = false;                  ///< The next frame is not to be drawn.
     Event<DrawList&> Overlay;
     std::vector<std::pair<int, std::function<void(Bitmap)>>> Captures;
 
@@ -419,9 +431,38 @@ private:
         MakeSlot();
     }
 
-    /// What the gathered passes draw, and with what, in one number.
-    std::size_t Signature() const {
+    /// Where the display keeps what was drawn, and only the draws on the screen changed, the parts of it that they
+    /// changed; otherwise all of it. `isWhole`: something changed that the passes do not show.
+    std::span<const PixelRect> PartsToDraw(bool isWhole) {
+        const std::size_t around = Signature(false);
+        const bool isAroundSame = around == std::exchange(_lastAround, around);
+        const bool isSmoothed = _smoothScreen && SamplesFor(*_device) > 1;
+        if (isWhole || !isAroundSame || isSmoothed || !Platform::Display::Current()->KeepsPicture()) {
+            _damage.Invalidate();
+        }
+        _damage.Begin();
+        for (std::size_t at = _heldPasses; at < _recorded; ++at) {
+            const RecordedPass& pass = *_slots[at];
+            if (!pass.target) {
+                _damage.AddScreenPass(pass.list, pass.viewProjection, pass.viewport, pass.cameraState.time);
+            }
+        }
+        const std::span<const PixelRect> parts = _damage.End(WholeScreen());
+        // A frame whose draws are those of the last one was drawn only because of something they do not show.
+        if (parts.empty()) {
+            _whole = WholeScreen();
+            return {&_whole, 1};
+        }
+        return parts;
+    }
+
+    /// What the gathered passes draw, and with what, in one number; without `withScreenDraws`, all but the draws of
+    /// the passes on the screen.
+    std::size_t Signature(bool withScreenDraws = true) const {
         std::size_t signature = _smoothScreen;
+        if (!withScreenDraws) {
+            signature = _heldSerial; // what the passes up to the held picture's showing draw is that picture
+        }
         const auto add = [&signature]<class T>(std::span<const T> items) {
             const std::string_view bytes(reinterpret_cast<const char*>(items.data()), items.size_bytes());
             signature = signature * 1'000'003 ^ std::hash<std::string_view>()(bytes);
@@ -429,6 +470,9 @@ private:
         const auto addValue = [&add]<class T>(const T& value) { add(std::span<const T>(&value, 1)); };
         for (std::size_t at = 0; at < _recorded; ++at) {
             const RecordedPass& pass = *_slots[at];
+            if (!withScreenDraws && at < _heldPasses && (!pass.target || pass.target == _held.get())) {
+                continue;
+            }
             addValue(pass.target);
             addValue(pass.copied);
             addValue(pass.copiesScreen);
@@ -436,6 +480,12 @@ private:
             addValue(pass.viewProjection);
             addValue(pass.clearColor.value_or(Color(-1, -1, -1, -1)));
             addValue(static_cast<int>(pass.clearColor.has_value()) * 4 + pass.clearDepth * 2 + pass.resolveScreen);
+            const CameraState& state = pass.cameraState;
+            addValue(std::array{state.position, state.bendAxis, state.fogRange,
+                                Vec4(state.fogColor.r, state.fogColor.g, state.fogColor.b, state.fogColor.a)});
+            if (!withScreenDraws && !pass.target) {
+                continue;
+            }
             bool isAnimated = false;
             for (const DrawList::Call& call : pass.list.Calls()) {
                 isAnimated = isAnimated || call.Material->AnimatesWithTime();
@@ -449,9 +499,6 @@ private:
             add(pass.list.Instances());
             add(pass.list.BatchVertices());
             add(pass.list.BatchIndices());
-            const CameraState& state = pass.cameraState;
-            addValue(std::array{state.position, state.bendAxis, state.fogRange,
-                                Vec4(state.fogColor.r, state.fogColor.g, state.fogColor.b, state.fogColor.a)});
             addValue(isAnimated ? state.time : 0.0f);
         }
         return signature;
@@ -512,12 +559,17 @@ private:
     const Camera* _valuesCamera = nullptr; ///< The one whose values the next pass takes.
     bool _smoothScreen = false;
     std::size_t _lastSignature = 0;
+    std::size_t _lastAround = 0; ///< The signature of the last frame drawn, but for the screen's draws.
+    ScreenDamage _damage;
+    PixelRect _whole;
     std::uint64_t _lastChanges = 0;
     Mesh _skySheet{SkySheet()};
     std::unique_ptr<RenderTexture> _held; ///< What the cameras under a holder drew; none while there is no holder.
     HeldKey _heldKey;
     HeldKey _nextHeldKey;
-    int _heldFrames = 0; ///< Since the held picture was drawn.
+    int _heldFrames = 0;           ///< Since the held picture was drawn.
+    std::size_t _heldPasses = 0;   ///< The passes that lead to the held picture and show it, from the first.
+    std::uint64_t _heldSerial = 0; ///< Counts the held picture's drawings.
     std::unique_ptr<Material> _heldMaterial;
 };
 
@@ -565,6 +617,10 @@ void RenderPipeline::CaptureScreen(int scale, std::function<void(Bitmap)> done) 
 
 bool RenderPipeline::IsPictureNew() {
     return Drawer().IsPictureNew;
+}
+
+std::span<const PixelRect> RenderPipeline::ChangedParts() {
+    return Drawer().ChangedParts;
 }
 
 void RenderPipeline::LeaveOutNextFrame() {

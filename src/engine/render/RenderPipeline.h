@@ -12,6 +12,7 @@ class DrawList;
 class PropertyId;
 class RenderTexture;
 class Shader;
+struct PixelRect;
 
 struct FrameStats {
     int Triangles = 0;
@@ -27,6 +28,9 @@ public:
     /// Whether the last frame was drawn. It is not when it would have given the picture already shown, which then
     /// needs no presenting either, or when it was left out.
     static bool IsPictureNew();
+    /// What the last frame drawn changed of the screen, in a few parts; the rest of it shows what the frame before
+    /// showed. Good until the next frame.
+    static std::span<const PixelRect> ChangedParts();
     /// Leaves the next frame undrawn, the picture shown as it was, for a host that has no display due to show it on.
     /// The next frame drawn shows what has changed meanwhile. Captures are still made.
     static void LeaveOutNextFrame();

@@ -162,6 +162,18 @@ TEST_F(AnimatorTest, AClipThatKeysDegreesAsAQuaternionsPartFailsToLoad) {
     }
 }
 
+TEST_F(AnimatorTest, ATrackThatHoldsOneValueKeepsOneKeyAndNoRoomForMore) {
+    std::string keys = "[0, 2]";
+    for (int key = 1; key < 64; ++key)
+        keys += fmt::format(", [{}, 2]", key);
+    Author("still.asset.yaml",
+           fmt::format("{{type: AnimationClip, tracks: [{{property: Scale.x, keys: [{}]}}]}}", keys));
+    const std::vector<ClipKey>& kept = Assets::Load<AnimationClip>("still")->Tracks.at(0).Keys;
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept.front().Value.x, 2);
+    EXPECT_EQ(kept.capacity(), 1u);
+}
+
 TEST_F(AnimatorTest, TheSimplePlayerPlaysOnceAndLeavesTheLastFrame) {
     const auto object = Spawn("{Animation: {clip: fading}, Puppet: }");
     const auto player = object->GetComponent<Animation>();

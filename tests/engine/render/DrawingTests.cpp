@@ -410,6 +410,71 @@ TEST_F(Drawing, WhatAHolderCoversIsDrawnOnceAndShownUntilTheCamerasBelowChange) 
     }
 }
 
+// Where the display keeps what was drawn, a frame in which only draws on the screen changed draws only where they were
+// and are, and the picture is the one that drawing all of it gives.
+TEST_F(Drawing, AFrameDrawsOnlyWhereItsDrawsChangedAndShowsWhatAWholeFrameWould) {
+    ASSERT_TRUE(display->KeepsPicture());
+    Place(Paint(Red), {0, 0, 10}, Vec3(6));
+    const auto holder = Spawn("Camera: {depth: 1, clear: Depth, orthographic: true, cullingMask: UI, holdsBelow: true}")
+                            ->GetComponent<Camera>();
+    const auto still = Paint(Blue.WithAlpha(0.5f), "ui");
+    const auto moving = Paint(Green, "ui");
+    // Two small squares, at the left and at the right of the screen; the right one moves up and down.
+    const auto square = [](float x, float y) {
+        return std::array<BatchVertex, 4>{{{{x, y, 10}}, {{x, y + 2, 10}}, {{x + 2, y + 2, 10}}, {{x + 2, y, 10}}}};
+    };
+    const std::array<BatchVertex, 4> left = square(-4, -1);
+    std::array<BatchVertex, 4> right = square(2, -4);
+    const uint32_t indices[] = {0, 1, 2, 2, 3, 0};
+    holder->Drawing.Add([&](DrawList& list) {
+        list.Add({.Vertices = left, .Indices = indices, .Material = still.get(), .SortPoint = Vec3(0, 0, 10)});
+        list.Add({.Vertices = right, .Indices = indices, .Material = moving.get(), .SortPoint = Vec3(0, 0, 10)});
+    });
+    // A capture draws all of it anew, into a picture of its own, and the frame after it draws the screen whole.
+    const auto wholeFrame = [] {
+        std::optional<Bitmap> captured;
+        RenderPipeline::CaptureScreen(1, [&](Bitmap picture) { captured = std::move(picture); });
+        RenderPipeline::Draw();
+        RenderPipeline::Draw();
+        return std::move(captured).value();
+    };
+    const PixelRect screen{0, 0, Side, Side};
+    const auto isWhole = [&] {
+        const auto parts = RenderPipeline::ChangedParts();
+        return parts.size() == 1 && parts.front() == screen;
+    };
+
+    RenderPipeline::Draw();
+    EXPECT_TRUE(isWhole()) << "a first frame";
+    RenderPipeline::Draw(); // the held picture shown in place of the world
+    RenderPipeline::Draw();
+    EXPECT_FALSE(RenderPipeline::IsPictureNew());
+    for (const float y : {-2.0f, 2.0f, -4.0f}) {
+        const float was = right[0].Position.y;
+        right = square(2, y);
+        RenderPipeline::Draw();
+        ASSERT_TRUE(RenderPipeline::IsPictureNew()) << y;
+        const auto covers = [&](Vec3 point) {
+            const Vec2 at = holder->WorldToScreenPoint(point);
+            return std::ranges::any_of(RenderPipeline::ChangedParts(), [&](const PixelRect& part) {
+                return at.x >= part.X && at.x < part.X + part.Width && at.y >= part.Y && at.y < part.Y + part.Height;
+            });
+        };
+        EXPECT_TRUE(covers({3, was + 1, 10}) && covers({3, y + 1, 10})) << "where it was and is, " << y;
+        EXPECT_FALSE(covers({-3, 0, 10})) << "the still square, " << y;
+        EXPECT_EQ(RenderPipeline::ReadPixels().Pixels, wholeFrame().Pixels) << y;
+    }
+
+    // What the draws do not show, and what the cameras below draw, changes all of it.
+    still->SetMainColor(Red.WithAlpha(0.5f));
+    RenderPipeline::Draw();
+    EXPECT_TRUE(isWhole()) << "a material's value";
+    camera->SetEnabled(false);
+    RenderPipeline::Draw();
+    EXPECT_TRUE(isWhole()) << "the world below drawn again";
+    EXPECT_EQ(RenderPipeline::ReadPixels().Pixels, wholeFrame().Pixels);
+}
+
 // A holder over a slow world draws it anew every so many frames; on a smoothed screen, which cannot take a copy, the
 // held picture is drawn, and looks the same.
 TEST_F(Drawing, AHolderCanDrawWhatIsBelowAtALowerRate) {

@@ -1,6 +1,7 @@
 #include "engine/render/gl/GraphicsDevice.h"
 
 #include "engine/render/Material.h"
+#include "engine/render/PixelRects.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlResources.h"
 #include "platform/Device.h"
@@ -18,6 +19,13 @@ void SetEnabled(GLenum capability, bool enabled) {
 
 void SetScissor(const PixelRect& rect) {
     glScissor(rect.X, rect.Y, std::max(rect.Width, 0), std::max(rect.Height, 0));
+}
+
+/// Pixel for pixel, as far as `part` reaches.
+void Blit(const PixelRect& part) {
+    const int right = part.X + part.Width;
+    const int top = part.Y + part.Height;
+    glBlitFramebuffer(part.X, part.Y, right, top, part.X, part.Y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void SetBlend(BlendMode mode) {
@@ -85,6 +93,22 @@ struct GraphicsDevice::State {
     std::unique_ptr<RenderTexture> screen; ///< Stands in for the screen while multisampling.
     const GlTarget* passTexture = nullptr;
     PixelRect viewport;
+    std::vector<PixelRect> screenParts; ///< What the frame may change of the screen, when not all of it.
+    bool isScreenClipped = false;
+    bool isPassClipped = false; ///< The pass draws on a clipped screen.
+
+    /// Where the pass draws what would cover `rect`: that, or its parts within the screen's parts.
+    template <class F>
+    void ForEachPart(const PixelRect& rect, F&& draw) const {
+        if (!isPassClipped) {
+            return draw(rect);
+        }
+        for (const PixelRect& part : screenParts) {
+            if (const PixelRect inside = Intersection(rect, part); !IsEmpty(inside)) {
+                draw(inside);
+            }
+        }
+    }
     GlName instances{GlName::Kind::Buffer};
     std::unique_ptr<GlGeometry> batches = GlGeometry::ForBatches();
 
@@ -122,6 +146,7 @@ bool GraphicsDevice::IsSoftware() const {
 void GraphicsDevice::BeginFrame(int samples, bool smoothScreen) {
     GlTexture::ForgetUnused();
     State& state = *_state;
+    state.isScreenClipped = false;
     state.samples = std::max(std::min(samples, state.maxSamples), 1);
     state.smoothingScreen = smoothScreen && state.samples > 1;
     const bool fits =
@@ -141,10 +166,16 @@ void GraphicsDevice::ForgetDroppedPictures() {
     GlTexture::ForgetDropped();
 }
 
+void GraphicsDevice::ClipScreen(std::span<const PixelRect> parts) {
+    _state->screenParts.assign(parts.begin(), parts.end());
+    _state->isScreenClipped = true;
+}
+
 void GraphicsDevice::BeginPass(const RenderTexture* target, const PixelRect& viewport) {
     State& state = *_state;
     state.passTexture = target ? &state.TargetOf(*target) : nullptr;
     state.viewport = viewport;
+    state.isPassClipped = !target && state.isScreenClipped;
     const RenderTexture* drawn = target || !state.smoothingScreen ? target : state.screen.get();
     glBindFramebuffer(GL_FRAMEBUFFER, drawn ? state.TargetOf(*drawn).DrawFramebuffer() : 0);
     glViewport(viewport.X, viewport.Y, viewport.Width, viewport.Height);
@@ -152,13 +183,15 @@ void GraphicsDevice::BeginPass(const RenderTexture* target, const PixelRect& vie
 }
 
 void GraphicsDevice::Clear(const std::optional<Color>& color, bool depth) {
-    SetScissor(_state->viewport);
     if (color) {
         glClearColor(color->r, color->g, color->b, color->a);
     }
     glDepthMask(GL_TRUE);
     // The unused stencil shares its words with depth; clearing both spares a pass that would preserve it.
-    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
+    _state->ForEachPart(_state->viewport, [&](const PixelRect& part) {
+        SetScissor(part);
+        glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
+    });
 }
 
 void GraphicsDevice::Draw(const DrawList& list, const Mat4& viewProjection, const ShaderProperties& pass,
@@ -198,11 +231,13 @@ void GraphicsDevice::Draw(const DrawList& list, const Mat4& viewProjection, cons
         }
         call.Mesh ? GlGeometry::Bind(*call.Mesh) : glBindVertexArray(state.batches->layout);
         PointAtInstances(state.instances, call.FirstInstance);
-        SetScissor(call.Scissor.value_or(state.viewport));
         glFrontFace(call.Mirrored ? GL_CCW : GL_CW);
-        glDrawElementsInstanced(GL_TRIANGLES, call.Range.IndexCount, GL_UNSIGNED_INT,
-                                reinterpret_cast<const void*>(call.Range.FirstIndex * sizeof(std::uint32_t)),
-                                call.InstanceCount);
+        state.ForEachPart(call.Scissor.value_or(state.viewport), [&](const PixelRect& part) {
+            SetScissor(part);
+            glDrawElementsInstanced(GL_TRIANGLES, call.Range.IndexCount, GL_UNSIGNED_INT,
+                                    reinterpret_cast<const void*>(call.Range.FirstIndex * sizeof(std::uint32_t)),
+                                    call.InstanceCount);
+        });
     }
 }
 
@@ -214,7 +249,7 @@ void GraphicsDevice::Copy(const RenderTexture& source) {
     const GlTarget& from = _state->TargetOf(source);
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from.resolved);
-    glBlitFramebuffer(0, 0, from.width, from.height, 0, 0, from.width, from.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    _state->ForEachPart({0, 0, from.width, from.height}, Blit);
     glEnable(GL_SCISSOR_TEST);
 }
 

@@ -33,6 +33,9 @@ public:
     /// Lets the copies of pictures from files go once the screen has settled without them, as after a screen
     /// closes: those that the frame before drew and the next few drawn frames no longer draw.
     static void ForgetDroppedPictures();
+    /// Until the frame ends, what is drawn or copied on the screen stays inside `parts`, and the rest of the screen
+    /// keeps what the last frame left there. Each part costs a draw of every call that reaches it.
+    void ClipScreen(std::span<const PixelRect> parts);
     /// Directs what follows at a part of `target`, or of the screen when that is null.
     void BeginPass(const RenderTexture* target, const PixelRect& viewport);
     void Clear(const std::optional<Color>& color, bool depth);

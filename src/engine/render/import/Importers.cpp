@@ -74,6 +74,7 @@ void AddTracks(const Model& model, const Model::Channel& channel, AnimationClip&
         track.Path = model.PathOf(channel.Node);
         track.Property = isWeights ? fmt::format("BlendShape.{}", first) : Properties[size_t(channel.Property)];
         track.Stepped = channel.Stepped;
+        track.Keys.reserve(channel.Times.size());
         for (size_t key = 0; key < channel.Times.size(); ++key) {
             Vec4 value;
             std::copy_n(&channel.Values[key * stride + first], lanes, &value.x);
