@@ -25,7 +25,7 @@ void AudioClip::PlayOn(Voice& voice, float fromSeconds) const {
         voice.Play(OpenVorbis(_file), fromSeconds);
         return;
     }
-    if (!_decoded || !_decoded->IsValid()) {
+    if (!_decoded) {
         _decoded = std::make_shared<SoundBuffer>(*OpenVorbis(_file));
     }
     voice.Play(_decoded, fromSeconds);

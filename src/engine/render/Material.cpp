@@ -26,8 +26,13 @@ void ReadMaterial(Material& material, const DataNode& node, DataReader& reader) 
             reader.Fail(name, error.what());
         }
     }
-    if (const DataNode* texture = node.Find("texture"))
+    // A material that data describes is loaded with what draws with it, and its pictures are decoded on a worker
+    // meanwhile, rather than on the main thread at the first draw.
+    if (const DataNode* texture = node.Find("texture")) {
         material.SetMainTexture(reader.Read<Shared<Texture>>(*texture));
+        if (const Shared<Texture> main = material.MainTexture())
+            main->DecodeAhead();
+    }
     if (const DataNode* color = node.Find("color"))
         material.SetMainColor(reader.Read<Color>(*color));
     if (const DataNode* queue = node.Find("queue"))
@@ -40,8 +45,12 @@ void ReadMaterial(Material& material, const DataNode& node, DataReader& reader) 
         material.SetColor(std::string_view(entry.Key), reader.Read<Color>(entry));
     for (const DataNode& entry : node["vectors"].Items)
         material.SetVector(std::string_view(entry.Key), reader.Read<Vec4>(entry));
-    for (const DataNode& entry : node["textures"].Items)
-        material.SetTexture(std::string_view(entry.Key), reader.Read<Shared<Texture>>(entry));
+    for (const DataNode& entry : node["textures"].Items) {
+        const Shared<Texture> texture = reader.Read<Shared<Texture>>(entry);
+        material.SetTexture(std::string_view(entry.Key), texture);
+        if (texture)
+            texture->DecodeAhead();
+    }
 }
 
 } // namespace

@@ -3,10 +3,13 @@
 #include "core/EngineLog.h"
 #include "core/Exception.h"
 #include "core/Reflect.h"
+#include "core/Threads.h"
 #include "engine/render/DrawnChanges.h"
 #include "engine/render/RenderPipeline.h"
 
 #include <algorithm>
+#include <atomic>
+#include <future>
 
 namespace VORN {
 
@@ -34,13 +37,51 @@ const Shared<Texture>& Texture::White() {
     return white;
 }
 
+/// Whoever claims it decodes: the worker, or a Decode that comes before the worker has begun.
+struct Texture::DecodingAhead {
+    std::atomic<bool> Claimed = false;
+    std::promise<Bitmap> Pixels;
+    std::future<Bitmap> Taken = Pixels.get_future();
+};
+
 Bitmap Texture::Decode() const {
     try {
+        if (const auto ahead = std::exchange(_decodingAhead, nullptr); ahead && ahead->Claimed.exchange(true)) {
+            return ahead->Taken.get();
+        }
         return Bitmap::Decode(_file);
     } catch (const Exception& error) {
         EngineLog::Error(fmt::format("Texture {}: {}", Name(), error.what()));
         return {1, 1, {255, 255, 255, 255}};
     }
+}
+
+void Texture::DecodeAhead() const {
+    constexpr double HeldSeconds = 2;
+    const std::shared_ptr<const Object> owner = weak_from_this().lock();
+    if (_file.empty() || _decodingAhead || !owner || !MainThread::IsCurrent()) {
+        return;
+    }
+    _decodingAhead = std::make_shared<DecodingAhead>();
+    // The job holds the texture, whose file it reads, and hands it back to the main thread, where alone it may go. An
+    // error reaches the Decode that takes the pixels.
+    Workers::Post([ahead = _decodingAhead, texture = std::static_pointer_cast<const Texture>(owner)]() mutable {
+        if (!ahead->Claimed.exchange(true)) {
+            try {
+                ahead->Pixels.set_value(Bitmap::Decode(texture->_file));
+            } catch (...) {
+                ahead->Pixels.set_exception(std::current_exception());
+            }
+        }
+        MainThread::Post([texture = std::move(texture)] {});
+    });
+    // Pixels that no draw took are let go.
+    MainThread::PostAfter(HeldSeconds, [weak = std::weak_ptr(owner), ahead = std::weak_ptr(_decodingAhead)] {
+        const auto texture = std::static_pointer_cast<const Texture>(weak.lock());
+        if (texture && texture->_decodingAhead && texture->_decodingAhead == ahead.lock()) {
+            texture->_decodingAhead = nullptr;
+        }
+    });
 }
 
 void Texture::SetPixels(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -39,8 +40,13 @@ public:
     const TextureSettings& Settings() const { return _settings; }
 
     bool IsFromFile() const { return !_file.empty(); }
-    /// The file's pixels, decoded anew. A damaged file is logged and gives one white pixel.
+    /// The file's pixels, decoded anew, or those that DecodeAhead made, waiting for them if need be. A damaged file
+    /// is logged and gives one white pixel.
     Bitmap Decode() const;
+    /// Starts decoding a texture from a file on a worker, for the next Decode to take, where it is about to be drawn.
+    /// The pixels are held for two seconds at most. A Decode that comes before the worker has begun decodes itself.
+    /// Does nothing for a texture of another kind, or one already decoding. Main thread only.
+    void DecodeAhead() const;
 
     /// Replaces a rectangle with tightly packed rows, the bottom one first. Throws when it does not fit, or when
     /// the texture came from a file.
@@ -73,6 +79,8 @@ private:
     TextureFormat _format = TextureFormat::Rgba8;
     TextureSettings _settings;
     std::vector<std::byte> _file;
+    struct DecodingAhead;
+    mutable std::shared_ptr<DecodingAhead> _decodingAhead; ///< From DecodeAhead to the Decode that takes it.
     std::vector<std::uint8_t> _pixels;
     mutable std::pair<int, int> _changedRows; ///< [first, end) that the device has not seen.
     mutable std::vector<Write> _writes;       ///< What the device has not seen, when it alone keeps the pixels.

@@ -2,8 +2,10 @@
 
 #include "core/Reflect.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Alignment.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/draw/SpriteAtlas.h"
 
 namespace VORN {
 
@@ -47,9 +49,18 @@ bool Graphic::Place(const Placement& placement) {
     return true;
 }
 
+void Graphic::DecodePictureAhead() const {
+    // The pictures of a screen that opens are decoded side by side while it is built, rather than one after another
+    // by the frame that first draws them.
+    const Shared<Texture> picture = GetAppearance().Picture;
+    if (picture && picture->IsFromFile() && !picture->IsOnDevice() && !SpriteAtlas::Holds(*picture))
+        picture->DecodeAhead();
+}
+
 void Graphic::OnEnable() {
     SetVerticesDirty();
     Canvas::NoteStructureChange();
+    DecodePictureAhead();
 }
 
 void Graphic::OnDisable() {

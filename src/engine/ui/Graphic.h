@@ -41,6 +41,9 @@ protected:
     /// For a change that no setter announces; asked in every frame that is drawn.
     virtual bool IsMeshStale() const { return false; }
 
+    /// Has a picture from a file that is not drawn yet decoded on a worker, for its first draw to take.
+    void DecodePictureAhead() const;
+
     // Overrides must call these.
     void OnEnable() override;
     void OnDisable() override;

@@ -32,6 +32,8 @@ void Image::SetSprite(Shared<Sprite> sprite) {
     if (sprite == _sprite)
         return;
     Change(_sprite, std::move(sprite));
+    if (IsActiveAndEnabled())
+        DecodePictureAhead();
     if (GetComponent<ContentSizeFitter>())
         Layout::MarkDirty(GetTransform());
 }

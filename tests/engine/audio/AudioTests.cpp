@@ -56,6 +56,30 @@ TEST_F(AudioTest, ASpatialSoundComesFromItsSideAndFadesLinearly) {
     EXPECT_LT(heardFrom(110).y, 1e-6f);
 }
 
+TEST_F(AudioTest, PitchSetsHowFastAClipPlaysAndALoopPlaysOn) {
+    // The last moment at which anything is heard, within two seconds.
+    const auto heardUntil = [&](const std::string& fields) {
+        AudioSource& source = Source("clip: sfx_speed_pad, " + fields);
+        float until = 0;
+        for (int frame = 1; frame <= 120; ++frame) {
+            RunFrames();
+            const auto samples = Device->Render(AudioDevice::LoopbackSampleRate / 60);
+            if (std::ranges::max(samples) > 1e-3f) {
+                until = static_cast<float>(frame) / 60;
+            }
+        }
+        DestroyImmediate(&source.Owner());
+        return until;
+    };
+    const float length = Assets::Load<AudioClip>("sfx_speed_pad")->Length();
+    ASSERT_LT(length, 1.5f);
+    const float normal = heardUntil("pitch: 1");
+    EXPECT_GT(normal, 0.5f * length);
+    EXPECT_NEAR(heardUntil("pitch: 2") / normal, 0.5, 0.05);
+    EXPECT_NEAR(heardUntil("pitch: 0.5") / normal, 2, 0.1);
+    EXPECT_GT(heardUntil("loop: true"), 1.9f);
+}
+
 TEST_F(AudioTest, StreamedMusicSeeksAndPlaysOnAcrossItsLoop) {
     AudioSource& music = Source("clip: music_newyork, loop: true");
     music.SetPlaybackTime(music.Clip()->Length() - 1);

@@ -1,3 +1,4 @@
+#include "core/EngineLog.h"
 #include "core/Exception.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -11,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -124,6 +126,26 @@ TEST(Bitmap, SurvivesPngAndRefusesAbsurdSizes) {
 
     file[17] = std::byte(1); // the width becomes 65537
     EXPECT_THROW(Texture{file}, Exception);
+}
+
+TEST(Texture, APictureDecodedAheadGivesTheFilesPixelsOnceAndADamagedOneGivesWhite) {
+    std::vector<uint8_t> pixels(16 * 16 * 4);
+    std::ranges::generate(pixels, std::minstd_rand());
+    const Bitmap image{16, 16, pixels};
+    const auto texture = New<Texture>(image.EncodePng());
+    texture->DecodeAhead();
+    texture->DecodeAhead(); // one decoding at a time
+    EXPECT_EQ(texture->Decode().Pixels, image.Pixels);
+    EXPECT_EQ(texture->Decode().Pixels, image.Pixels); // decoded anew
+
+    std::vector<std::byte> damaged = image.EncodePng();
+    damaged.resize(damaged.size() / 2);
+    const auto broken = New<Texture>(damaged);
+    std::string errors;
+    const EngineLog::Hook hook([&](LogType, std::string_view line) { errors += line; });
+    broken->DecodeAhead();
+    EXPECT_EQ(broken->Decode().Pixels, std::vector<uint8_t>(4, 255));
+    EXPECT_THAT(errors, testing::HasSubstr("damaged"));
 }
 
 TEST(Bitmap, ClearPixelsDoNotDarkenTheirNeighbours) {

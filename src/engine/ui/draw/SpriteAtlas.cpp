@@ -73,10 +73,15 @@ Page::Page() {
     });
 }
 
+std::deque<Page>& Pages() {
+    static std::deque<Page> pages;
+    return pages;
+}
+
 } // namespace
 
 AtlasSlot Place(const Shared<Texture>& texture, float texelsPerPixel) {
-    static std::deque<Page> pages;
+    std::deque<Page>& pages = Pages();
 
     const int halvings = HalvingsFor(*texture, texelsPerPixel);
     const TextureSettings& settings = texture->Settings();
@@ -105,6 +110,12 @@ AtlasSlot Place(const Shared<Texture>& texture, float texelsPerPixel) {
     const Rect uv = Rect::FromMinMax(Vec2(*corner + 1) / float{PageSide}, Vec2(*corner + size - 1) / float{PageSide});
     page.Entries->push_back({texture, halvings, *corner, uv});
     return {page.Pixels, uv};
+}
+
+bool Holds(const Texture& texture) {
+    return std::ranges::any_of(Pages(), [&](const Page& page) {
+        return std::ranges::any_of(*page.Entries, [&](const Entry& entry) { return entry.Source.Get() == &texture; });
+    });
 }
 
 } // namespace VORN::SpriteAtlas

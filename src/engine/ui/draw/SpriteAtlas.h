@@ -21,6 +21,8 @@ namespace SpriteAtlas {
 /// `texelsPerPixel` is how much the picture is shrunk on screen. A texture that is large, repeats or can be
 /// written to stays on its own.
 AtlasSlot Place(const Shared<Texture>& texture, float texelsPerPixel);
+/// Whether a page holds the texture's picture at some size.
+bool Holds(const Texture& texture);
 
 } // namespace SpriteAtlas
 } // namespace VORN
