@@ -1,4 +1,5 @@
-# Every target shares one precompiled header, in two flavours: the dev preset optimises the layers under the game.
+# Every target shares one precompiled header, in three flavours: the dev preset optimises the layers under the game, and
+# the release preset compiles the game's layers that are never hot for size.
 set(TARNOX_LAYER_RULES ${PROJECT_BINARY_DIR}/LayerRules.cmake)
 file(WRITE ${TARNOX_LAYER_RULES} "")
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Precompiled.cpp CONTENT "")
@@ -14,18 +15,26 @@ endfunction()
 tarnox_precompiled(precompiled_game ${PROJECT_SOURCE_DIR}/cmake/PrecompiledGame.h)
 tarnox_precompiled(precompiled_engine)
 target_compile_options(precompiled_engine PRIVATE ${TARNOX_ENGINE_OPTIONS})
+if(TARNOX_COLD_OPTIONS)
+    tarnox_precompiled(precompiled_cold ${PROJECT_SOURCE_DIR}/cmake/PrecompiledGame.h)
+    target_compile_options(precompiled_cold PRIVATE ${TARNOX_COLD_OPTIONS})
+endif()
 
-# tarnox_module(<name> FOLDERS <under src/>... [USES <module>...] [LIBRARIES <library>...])
-# An object library, so that the linker drops no type that only registers itself.
+# tarnox_module(<name> FOLDERS <under src/>... [USES <module>...] [LIBRARIES <library>...] [GAME [COLD]])
+# An object library, so that the linker drops no type that only registers itself. COLD marks a game layer that is never
+# hot (the menus, the records and the services, not the run's simulation), which takes TARNOX_COLD_OPTIONS.
 function(tarnox_module name)
-    cmake_parse_arguments(ARG "GAME" "" "FOLDERS;USES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "GAME;COLD" "" "FOLDERS;USES;LIBRARIES" ${ARGN})
     list(TRANSFORM ARG_FOLDERS REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/src/\\1/*.cpp" OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
 
     add_library(${name} OBJECT ${sources} ${PROJECT_BINARY_DIR}/Precompiled.cpp)
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
-    if(ARG_GAME)
+    if(ARG_COLD AND TARNOX_COLD_OPTIONS)
+        target_precompile_headers(${name} REUSE_FROM precompiled_cold)
+        target_compile_options(${name} PRIVATE ${TARNOX_COLD_OPTIONS})
+    elseif(ARG_GAME)
         target_precompile_headers(${name} REUSE_FROM precompiled_game)
     else()
         target_precompile_headers(${name} REUSE_FROM precompiled_engine)

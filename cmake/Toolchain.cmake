@@ -12,6 +12,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 set(TARNOX_SANITIZERS "" CACHE STRING "Value of -fsanitize=, or empty for none")
 set(TARNOX_ENGINE_OPTIONS "" CACHE STRING "Extra compiler options for the layers under the game")
+set(TARNOX_COLD_OPTIONS "" CACHE STRING "Extra compiler options for the game's layers that are never hot")
 
 find_program(CCACHE ccache)
 if(CCACHE)
