@@ -13,6 +13,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 set(TARNOX_SANITIZERS "" CACHE STRING "Value of -fsanitize=, or empty for none")
 set(TARNOX_ENGINE_OPTIONS "" CACHE STRING "Extra compiler options for the layers under the game")
 set(TARNOX_COLD_OPTIONS "" CACHE STRING "Extra compiler options for the game's layers that are never hot")
+set(TARNOX_LINK_OPTIONS "" CACHE STRING "Extra options for linking the programs, given to mold")
 
 find_program(CCACHE ccache)
 if(CCACHE)
@@ -25,7 +26,7 @@ add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-fie
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT GLM_FORCE_XYZW_ONLY FMT_SHARED)
 # mold 1.10 can start the read-only-after-relocation range inside an unmapped page when a small thread-local block
 # follows the code, and the program then fails to load; page-aligned segments keep that range mapped.
-add_link_options(-fuse-ld=mold -no-pie -Wl,--as-needed -Wl,-z,separate-loadable-segments)
+add_link_options(-fuse-ld=mold -no-pie -Wl,--as-needed -Wl,-z,separate-loadable-segments ${TARNOX_LINK_OPTIONS})
 include_directories(${PROJECT_SOURCE_DIR}/src)
 
 if(TARNOX_SANITIZERS)
