@@ -34,8 +34,9 @@ add_link_options(-fuse-ld=${TARNOX_LINKER} -no-pie -Wl,--as-needed -Wl,-z,separa
 # listed ones, and one that no longer exists is passed over: a stale list costs memory, never the build.
 if(TARNOX_FUNCTION_ORDER AND EXISTS ${TARNOX_FUNCTION_ORDER})
     add_link_options(-Wl,--symbol-ordering-file=${TARNOX_FUNCTION_ORDER} -Wl,--no-warn-symbol-ordering)
-    # The programs that players run and the benchmarks, linked again when it changes.
+    # The programs that players run and the benchmarks, linked again when it changes; configured again when it goes.
     set(TARNOX_LINK_DEPENDS ${TARNOX_FUNCTION_ORDER})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TARNOX_FUNCTION_ORDER})
 endif()
 include_directories(${PROJECT_SOURCE_DIR}/src)
 
