@@ -509,6 +509,24 @@ TEST_F(Drawing, ACommandBufferDrawsItsRenderersIntoATextureWhateverTheMask) {
     EXPECT_THAT(PixelOf(buffer->Target->ReadPixels(), {8, 4}), IsColor(Colors::Clear));
 }
 
+// Targets of one size draw with one depth buffer, one pass after another: each pass finds it cleared, whatever the
+// pass before left in it.
+TEST_F(Drawing, CommandBuffersOfOneSizeEachFindDepthCleared) {
+    camera->CullingMask = {};
+    const auto near =
+        New<CommandBuffer>(CommandBuffer{New<RenderTexture>(16, 16), {}, {Place(Paint(Red), {0, 0, 5}, Vec3(12))}});
+    const auto far =
+        New<CommandBuffer>(CommandBuffer{New<RenderTexture>(16, 16), {}, {Place(Paint(Blue), {0, 0, 20}, Vec3(48))}});
+    camera->AddCommandBuffer(near);
+    camera->AddCommandBuffer(far);
+    for (int frame = 0; frame < 2; ++frame) {
+        far->Renderers.front()->GetTransform().SetLocalPosition({0, 0, 20.0f + static_cast<float>(frame)});
+        RenderPipeline::Draw();
+        EXPECT_THAT(PixelOf(near->Target->ReadPixels(), {8, 8}), IsColor(Red)) << frame;
+        EXPECT_THAT(PixelOf(far->Target->ReadPixels(), {8, 8}), IsColor(Blue)) << frame;
+    }
+}
+
 TEST_F(Drawing, WritesToATextureShowAtTheNextDraw) {
     const auto texture = New<Texture>(1, 2, TextureFormat::R8, TextureSettings{.Filter = TextureFilter::Point});
     Place(Paint(Colors::White), {0, 0, 10}, Vec3(10))->SharedMaterial()->SetMainTexture(texture);

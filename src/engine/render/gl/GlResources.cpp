@@ -219,8 +219,9 @@ std::unique_ptr<GlGeometry> GlGeometry::ForBatches() {
     return geometry;
 }
 
-GlTarget::GlTarget(unsigned colorTexture, int width, int height, int samples, bool hasDepth)
-    : width(width), height(height), samples(samples) {
+GlTarget::GlTarget(unsigned colorTexture, int width, int height, int samples, bool hasDepth,
+                   std::shared_ptr<const GlName> sharedDepth)
+    : width(width), height(height), samples(samples), sharedDepth(std::move(sharedDepth)) {
     glBindFramebuffer(GL_FRAMEBUFFER, resolved);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture, 0);
     if (samples > 1) {
@@ -229,12 +230,38 @@ GlTarget::GlTarget(unsigned colorTexture, int width, int height, int samples, bo
         glBindFramebuffer(GL_FRAMEBUFFER, multisampled);
         AttachRenderbuffer(multisampledColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, *this);
     }
-    if (hasDepth) {
+    if (hasDepth && this->sharedDepth) {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, *this->sharedDepth);
+    } else if (hasDepth) {
+        depth = GlName(GlName::Kind::Renderbuffer);
         AttachRenderbuffer(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, *this);
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw Exception(fmt::format("Cannot draw into a target of {}x{} with {} samples", width, height, samples));
     }
+}
+
+std::shared_ptr<const GlName> GlTarget::SharedDepth(int width, int height, int samples) {
+    struct Shared {
+        int width;
+        int height;
+        int samples;
+        std::weak_ptr<const GlName> depth;
+    };
+    static std::vector<Shared> shared;
+    std::erase_if(shared, [](const Shared& entry) { return entry.depth.expired(); });
+    for (const Shared& entry : shared) {
+        if (entry.width == width && entry.height == height && entry.samples == samples) {
+            if (auto depth = entry.depth.lock(); depth->IsLive()) {
+                return depth;
+            }
+        }
+    }
+    auto depth = std::make_shared<GlName>(GlName::Kind::Renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, *depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_DEPTH_COMPONENT24, width, height);
+    shared.push_back({width, height, samples, depth});
+    return depth;
 }
 
 void GlTarget::Resolve() const {

@@ -112,11 +112,15 @@ struct GraphicsDevice::State {
     GlName instances{GlName::Kind::Buffer};
     std::unique_ptr<GlGeometry> batches = GlGeometry::ForBatches();
 
-    GlTarget& TargetOf(const RenderTexture& texture) const {
+    /// `sharesDepth` matters only to the pass that makes the target.
+    GlTarget& TargetOf(const RenderTexture& texture, bool sharesDepth = false) const {
         GlTexture& copy = GlTexture::Bind(texture);
         if (!copy.target || copy.target->samples != samples) {
-            copy.target =
-                std::make_unique<GlTarget>(copy.name, texture.Width(), texture.Height(), samples, texture.HasDepth());
+            const int width = texture.Width();
+            const int height = texture.Height();
+            copy.target = std::make_unique<GlTarget>(
+                copy.name, width, height, samples, texture.HasDepth(),
+                sharesDepth && texture.HasDepth() ? GlTarget::SharedDepth(width, height, samples) : nullptr);
         }
         return *copy.target;
     }
@@ -171,9 +175,9 @@ void GraphicsDevice::ClipScreen(std::span<const PixelRect> parts) {
     _state->isScreenClipped = true;
 }
 
-void GraphicsDevice::BeginPass(const RenderTexture* target, const PixelRect& viewport) {
+void GraphicsDevice::BeginPass(const RenderTexture* target, const PixelRect& viewport, bool depthWithinPass) {
     State& state = *_state;
-    state.passTexture = target ? &state.TargetOf(*target) : nullptr;
+    state.passTexture = target ? &state.TargetOf(*target, depthWithinPass) : nullptr;
     state.viewport = viewport;
     state.isPassClipped = !target && state.isScreenClipped;
     const RenderTexture* drawn = target || !state.smoothingScreen ? target : state.screen.get();
