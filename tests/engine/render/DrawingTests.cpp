@@ -611,6 +611,30 @@ TEST_F(Drawing, EveryShaderCompilesWithItsKeywords) {
     EXPECT_EQ(errors, "");
 }
 
+TEST_F(Drawing, ShadersThatCompileAlikeStillBlendAndTintEachTheirOwnWay) {
+    // Half-transparent red over grey, drawn far to near so that each shader follows one that compiles alike.
+    Place(Paint({0.5f, 0.5f, 0.5f}), {0, 0, 20}, Vec3(20));
+    const Color half{1, 0, 0, 0.5f};
+    const struct {
+        const char* shader;
+        Vec3 at;
+        Color seen;
+    } cases[] = {
+        {"unlit_alpha", {-6, 5, 10.2f}, {0.75f, 0.25f, 0.25f}},
+        {"additive", {6, 5, 10.1f}, {1, 0.5f, 0.5f}},
+        {"ui", {-6, -5, 10}, {0.75f, 0.25f, 0.25f}},
+        {"ui_premultiplied", {0, -5, 9.9f}, {0.75f, 0.25f, 0.25f}},
+        {"ui_add", {6, -5, 9.8f}, {1, 0.5f, 0.5f}},
+        {"ui", {0, 5, 9.7f}, {0.75f, 0.25f, 0.25f}},
+    };
+    for (const auto& drawn : cases)
+        Place(Paint(half, drawn.shader), drawn.at, Vec3(1.5f));
+    RenderPipeline::Draw();
+    const Bitmap picture = RenderPipeline::ReadPixels();
+    for (const auto& drawn : cases)
+        EXPECT_THAT(PixelOf(picture, camera->WorldToScreenPoint(drawn.at)), IsColor(drawn.seen)) << drawn.shader;
+}
+
 TEST_F(Drawing, TheCommonVariantsWarmUpOnlyWhileDrawing) {
     const auto variants = Assets::Load<ShaderVariantCollection>("common_shader_variants");
     ASSERT_FALSE(variants->Variants.empty());

@@ -1,6 +1,7 @@
 #include "engine/ui/draw/Placement.h"
 
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/ui/draw/SpriteAtlas.h"
 
@@ -66,7 +67,12 @@ void PlacedMesh::Build(const UIMesh& local, const Placement& placement, const Ap
         ClipMesh(Mesh, placement.Clip);
 
     Paint = material ? material : BuiltInMaterial(appearance.Shade, placement.DepthTest);
-    if (material || !appearance.Picture || appearance.TexelsPerUnit <= 0) {
+    if (!material && !appearance.Picture) {
+        // Plain colour is the white picture tinted, so that the canvas keeps one program in the driver.
+        Page = Texture::White();
+        return;
+    }
+    if (material || appearance.TexelsPerUnit <= 0) {
         Page = appearance.Picture;
         return;
     }
