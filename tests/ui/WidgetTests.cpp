@@ -1,4 +1,6 @@
 #include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/text/TextLabel.h"
@@ -10,6 +12,7 @@
 #include "ui/flying/FlyingSpriteController.h"
 #include "ui/images/FilledSlicedImage.h"
 #include "ui/images/GradientImageEffect.h"
+#include "ui/images/RenderImage.h"
 #include "ui/scrolling/ScrollListSnapping.h"
 #include "ui/scrolling/ScrollingGridController.h"
 #include "ui/scrolling/ScrollingSelector.h"
@@ -265,6 +268,25 @@ TEST_F(Widgets, AVideoPlaysOnATapAndAgainAfterItsEnd) {
     }
     Tap("Close");
     game.WaitForView("home");
+}
+
+TEST_F(Widgets, APictureOfAModelFollowsItsRectangleInEitherSide) {
+    const Ref<RenderImage> image = Show<RenderImage>("{Preview: {rect: [256, 256], RenderImage: }}");
+    const Ref<Camera> camera = SceneObject::Create("Preview camera")->AddComponent<Camera>();
+    image->SetCamera(camera);
+    image->SetTarget(SceneObject::Create("Model"));
+    const auto drawn = [&] {
+        game.Frames(1);
+        EXPECT_EQ(camera->CommandBuffers().size(), 1u);
+        const Shared<RenderTexture>& target = camera->CommandBuffers().front()->Target;
+        return glm::ivec2(target->Width(), target->Height());
+    };
+    EXPECT_EQ(drawn(), glm::ivec2(256, 256));
+    for (const glm::ivec2& size : {glm::ivec2(256, 128), glm::ivec2(64, 128), glm::ivec2(512, 512)}) {
+        image->GetRectTransform().SetSize(size);
+        image->SetDirty();
+        EXPECT_EQ(drawn(), size);
+    }
 }
 
 } // namespace

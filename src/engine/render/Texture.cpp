@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fstream>
 #include <future>
 
 namespace VORN {
@@ -26,6 +27,31 @@ Texture::Texture(std::vector<std::byte> file, TextureSettings settings) : _setti
     _width = width;
     _height = height;
     DrawnChanges::Note();
+}
+
+namespace {
+
+std::vector<std::byte> ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    std::vector<std::byte> bytes(file ? static_cast<std::size_t>(file.tellg()) : 0);
+    if (!file || !file.seekg(0).read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes))) {
+        throw Exception(fmt::format("{} cannot be read", path.string()));
+    }
+    return bytes;
+}
+
+} // namespace
+
+Texture::Texture(const std::filesystem::path& file, TextureSettings settings)
+    : _settings(settings), _path(std::filesystem::absolute(file)) {
+    const auto [width, height] = Bitmap::Measure(ReadFile(file));
+    _width = width;
+    _height = height;
+    DrawnChanges::Note();
+}
+
+Bitmap Texture::DecodeFile() const {
+    return _path.empty() ? Bitmap::Decode(_file) : Bitmap::Decode(ReadFile(_path));
 }
 
 const Shared<Texture>& Texture::White() {
@@ -49,7 +75,7 @@ Bitmap Texture::Decode() const {
         if (const auto ahead = std::exchange(_decodingAhead, nullptr); ahead && ahead->Claimed.exchange(true)) {
             return ahead->Taken.get();
         }
-        return Bitmap::Decode(_file);
+        return DecodeFile();
     } catch (const Exception& error) {
         EngineLog::Error(fmt::format("Texture {}: {}", Name(), error.what()));
         return {1, 1, {255, 255, 255, 255}};
@@ -59,7 +85,7 @@ Bitmap Texture::Decode() const {
 void Texture::DecodeAhead() const {
     constexpr double HeldSeconds = 2;
     const std::shared_ptr<const Object> owner = weak_from_this().lock();
-    if (_file.empty() || _decodingAhead || !owner || !MainThread::IsCurrent()) {
+    if (!IsFromFile() || _decodingAhead || !owner || !MainThread::IsCurrent()) {
         return;
     }
     _decodingAhead = std::make_shared<DecodingAhead>();
@@ -68,7 +94,7 @@ void Texture::DecodeAhead() const {
     Workers::Post([ahead = _decodingAhead, texture = std::static_pointer_cast<const Texture>(owner)]() mutable {
         if (!ahead->Claimed.exchange(true)) {
             try {
-                ahead->Pixels.set_value(Bitmap::Decode(texture->_file));
+                ahead->Pixels.set_value(texture->DecodeFile());
             } catch (...) {
                 ahead->Pixels.set_exception(std::current_exception());
             }
@@ -87,7 +113,7 @@ void Texture::DecodeAhead() const {
 void Texture::SetPixels(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
     const std::size_t rowSize = PixelSize() * width;
     const bool inside = x >= 0 && y >= 0 && width >= 0 && height >= 0 && width <= _width - x && height <= _height - y;
-    if (!_file.empty() || !inside || pixels.size() != rowSize * height) {
+    if (IsFromFile() || !inside || pixels.size() != rowSize * height) {
         throw Exception(fmt::format("Cannot write {}x{} pixels at ({}, {}) of this texture", width, height, x, y));
     }
     if (_writeAgain) {

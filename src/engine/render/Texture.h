@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <span>
@@ -30,6 +31,9 @@ public:
     /// From a PNG or JPEG file, which is decoded only when first drawn. Throws when its header is bad or its size
     /// absurd; damage further in is logged then, and draws as white.
     explicit Texture(std::vector<std::byte> file, TextureSettings settings = {});
+    /// From a PNG or JPEG file on disk that stays there: only its size is kept, and it is read again each time it is
+    /// decoded. Throws as above, and when the file cannot be read now; a file that goes later draws as white.
+    explicit Texture(const std::filesystem::path& file, TextureSettings settings = {});
 
     /// One white pixel.
     static const Shared<Texture>& White();
@@ -39,7 +43,7 @@ public:
     TextureFormat Format() const { return _format; }
     const TextureSettings& Settings() const { return _settings; }
 
-    bool IsFromFile() const { return !_file.empty(); }
+    bool IsFromFile() const { return !_file.empty() || !_path.empty(); }
     /// The file's pixels, decoded anew, or those that DecodeAhead made, waiting for them if need be. A damaged file
     /// is logged and gives one white pixel.
     Bitmap Decode() const;
@@ -71,6 +75,8 @@ private:
         std::vector<std::uint8_t> Pixels;
     };
 
+    /// Throws when the file is damaged or cannot be read.
+    Bitmap DecodeFile() const;
     std::size_t PixelSize() const { return _format == TextureFormat::R8 ? 1 : 4; }
     std::size_t RowSize() const { return PixelSize() * _width; }
 
@@ -78,7 +84,9 @@ private:
     int _height = 0;
     TextureFormat _format = TextureFormat::Rgba8;
     TextureSettings _settings;
+    /// The bytes of the file, held; else the file's path, read again at each decode.
     std::vector<std::byte> _file;
+    std::filesystem::path _path;
     struct DecodingAhead;
     mutable std::shared_ptr<DecodingAhead> _decodingAhead; ///< From DecodeAhead to the Decode that takes it.
     std::vector<std::uint8_t> _pixels;

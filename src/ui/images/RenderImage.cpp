@@ -74,7 +74,7 @@ void RenderImage::Record() {
 
     const glm::ivec2 size = Resolution();
     Shared<RenderTexture>& texture = _commandBuffer->Target;
-    if (!texture || (texture->Width() != size.x && texture->Height() != size.y))
+    if (!texture || texture->Width() != size.x || texture->Height() != size.y)
         texture = New<RenderTexture>(size.x, size.y);
 
     // The rectangle's proportions, not the texture's: the texture is stretched over it.

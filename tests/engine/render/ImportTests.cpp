@@ -148,6 +148,35 @@ TEST(Texture, APictureDecodedAheadGivesTheFilesPixelsOnceAndADamagedOneGivesWhit
     EXPECT_THAT(errors, testing::HasSubstr("damaged"));
 }
 
+using PictureFile = EngineTest;
+
+TEST_F(PictureFile, AnImportedPictureIsReadFromItsFileAtEachDecodeAndOneWhoseFileWentDrawsWhite) {
+    const Platform::TemporaryFolder work;
+    std::vector<uint8_t> pixels(8 * 4 * 4);
+    std::ranges::generate(pixels, std::minstd_rand());
+    const Bitmap image{8, 4, pixels};
+    const std::vector<std::byte> png = image.EncodePng();
+    const std::filesystem::path file = work.Path() / "banner.png";
+    Platform::WriteFile(file, {reinterpret_cast<const char*>(png.data()), png.size()});
+    Assets::AddFile("banner.png", file);
+
+    const auto texture = Assets::Load<Texture>("banner");
+    EXPECT_TRUE(texture->IsFromFile());
+    EXPECT_EQ(texture->Width(), 8);
+    texture->DecodeAhead();
+    EXPECT_EQ(texture->Decode().Pixels, image.Pixels);
+    EXPECT_EQ(texture->Decode().Pixels, image.Pixels);
+
+    std::filesystem::remove(file); // the texture holds no copy of the file's bytes
+    std::string errors;
+    const EngineLog::Hook hook([&](LogType, std::string_view line) { errors += line; });
+    EXPECT_EQ(texture->Decode().Pixels, std::vector<uint8_t>(4, 255));
+    texture->DecodeAhead();
+    EXPECT_EQ(texture->Decode().Pixels, std::vector<uint8_t>(4, 255));
+    EXPECT_THAT(errors, testing::HasSubstr("banner.png cannot be read"));
+    EXPECT_THROW(Texture{file}, Exception);
+}
+
 TEST(Bitmap, ClearPixelsDoNotDarkenTheirNeighbours) {
     Bitmap image{2, 1, {255, 200, 0, 255, 0, 0, 0, 0}};
     EXPECT_THAT(image.Halved().Pixels, ElementsAre(254, 199, 0, 128));

@@ -6,6 +6,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/FrameLoop.h"
+#include "foundation/pooling/PoolManager.h"
 #include "foundation/signals/EventChannel.h"
 #include "foundation/signals/EventChannelFloat.h"
 #include "records/world/Layers.h"
@@ -134,6 +135,50 @@ TEST_F(Route, StaysWholeAndWithinBudgetPastTheWorldShift) {
         EXPECT_LT(Z, 50000);
         EXPECT_THAT(log.Lines, IsEmpty());
     }
+}
+
+TEST_F(Route, TheHomeScreensRouteMakesOnlyWhatItLaysAndTheRunFillsThePoolsAhead) {
+    PoolManager::SetBalancingEnabled(true); // as from the start's synchronisation on
+    const struct Disable {
+        ~Disable() { PoolManager::SetBalancingEnabled(false); }
+    } disable;
+    const auto made = [](const SpawnPool& pool) {
+        int count = 0;
+        for (int index = 0; index < pool.TemplatePoolCount(); ++index) {
+            count += pool.GetTemplatePool(index)->totalCount();
+        }
+        return count;
+    };
+    const ChunkTemplates scheduled = Assets::Load<Scheduler>("route_scheduler")->GetAllChunkTemplates();
+    const auto pooled = [&] {
+        return std::ranges::count_if(scheduled, [](const Ref<Chunk>& original) {
+            const auto pool = PoolManager::FindTemplatePool(original->GetTransform());
+            return pool && pool->totalCount() > 0;
+        });
+    };
+    const SpawnPool& chunks = *System->Context().ChunkPool;
+    const SpawnPool& blocks = *System->Context().BlockPool;
+    Restart(1);
+    RunUntil([] { return !PoolManager::Working(); });
+    const auto chunksBefore = pooled();
+    const int blocksBefore = made(blocks);
+    EXPECT_GT(chunksBefore, 0);
+    EXPECT_LT(chunksBefore, std::ssize(scheduled) / 2);
+
+    System->PreloadForRun();
+    EXPECT_TRUE(PoolManager::Working());
+    ASSERT_TRUE(RunUntil([] { return !PoolManager::Working(); }));
+    EXPECT_EQ(pooled(), std::ssize(scheduled));
+    EXPECT_GT(made(blocks), blocksBefore + 100);
+
+    // The next home screen's route finds them made: a run that begins then asks for nothing more.
+    const int chunksMade = made(chunks);
+    const int blocksMade = made(blocks);
+    Restart(2);
+    System->PreloadForRun();
+    EXPECT_FALSE(PoolManager::Working());
+    EXPECT_EQ(made(chunks), chunksMade);
+    EXPECT_EQ(made(blocks), blocksMade);
 }
 
 TEST_F(Route, ASeedReplaysItsObstaclesAndASecondRunHasAllItsScenery) {

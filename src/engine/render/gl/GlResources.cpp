@@ -321,9 +321,9 @@ GlTexture& GlTexture::Bind(const Texture& texture) {
     }
     texture._isOnDevice = true;
     if (fresh) {
-        const bool mipmapped = texture.Settings().Mipmaps && !texture._file.empty();
+        const bool mipmapped = texture.Settings().Mipmaps && texture.IsFromFile();
         ApplySettings(texture.Settings(), mipmapped);
-        if (!texture._file.empty()) {
+        if (texture.IsFromFile()) {
             UploadFile(texture.Decode(), mipmapped);
             copy._forgettableFrom = &texture._gpu;
             copy._isWorlds = mipmapped;

@@ -14,17 +14,12 @@
 namespace VORN {
 namespace {
 
-std::vector<std::byte> BytesOf(const AssetImport& import) {
-    const std::string file = import.ReadBytes();
-    const auto bytes = std::as_bytes(std::span(file));
-    return {bytes.begin(), bytes.end()};
-}
-
 void ImportPicture(AssetImport& import) {
     DataReader reader("import.yaml");
     TextureSettings settings;
     reader.ReadFields(import.Settings, TypeOf<TextureSettings>(), &settings, {"border", "pixelsPerUnit"});
-    const auto texture = New<Texture>(BytesOf(import), settings);
+    // The packed file stays where it is, so its bytes are read again when the picture is decoded anew.
+    const auto texture = New<Texture>(import.File, settings);
     const auto sprite = New<Sprite>(texture);
     reader.ReadFields(import.Settings, TypeOf<Sprite>(), sprite.get(), {"wrap", "filter", "mipmaps"});
     import.Add(texture);

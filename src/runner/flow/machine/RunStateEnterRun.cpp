@@ -25,6 +25,7 @@ void RunStateEnterRun::OnEnterState() {
     AppManagers::WordHunt().Refresh();
     _spawns->ResetSpawnController();
     _variables->IsInPlayState->SetValue(true);
+    _route->PreloadForRun();
 }
 
 void RunStateEnterRun::OnStateUpdate() {

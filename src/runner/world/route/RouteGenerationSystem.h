@@ -25,8 +25,12 @@ public:
 
     void Initialize() override;
     void PrepareTheme(Ref<ThemeConfig> themeConfig);
-    /// Drops the route and begins a new one, by default from its own config. Needs a theme.
+    /// Drops the route and begins a new one, by default from its own config. Needs a theme. Only what the route's first
+    /// stretch shows is made now: the pools fill up ahead for the route when the run is about to begin.
     void PrepareRoute(Ref<RouteConfig> routeConfig = nullptr);
+    /// Makes the instances that the prepared route's chunks and blocks keep ahead, over the next frames, within the
+    /// pools' budget. Call it as the run begins; it does nothing once they are made.
+    void PreloadForRun();
     /// Drops the route and all instances of the theme's templates.
     void UnloadTheme();
 
@@ -55,7 +59,6 @@ private:
 
     Shared<WorkerQueue::Task> Enqueue(Routine job);
     void ClearRoute();
-    Routine PreloadSpawnPools(ChunkTemplates templates, int amount);
     Routine SpawnChunks();
     bool BeginNextSection(float depth);
     void PlaceNextChunk();
@@ -80,6 +83,9 @@ private:
     bool _shouldResetWorld = false;
     Ref<QuickPlayChunkManager> _quickPlayChunk;
     Ref<QuickPlaySectionConfigManager> _quickPlaySection;
+    /// The chunks that the prepared route may lay, and how many of each the run keeps ahead.
+    ChunkTemplates _preloadedChunks;
+    int _chunksAhead = 0;
 };
 
 } // namespace VORN::Tarnox
