@@ -13,7 +13,8 @@
 
 #include <algorithm>
 #include <array>
-#include <list>
+#include <map>
+#include <memory>
 #include <optional>
 
 namespace VORN {
@@ -91,19 +92,38 @@ void WriteZeros(int width, int height, GLenum format, std::size_t rowSize) {
     }
 }
 
+/// The programs of one shader's variants, as it has asked for them.
 struct GlVariants : GpuCopy {
+    struct Variant {
+        std::vector<PropertyId> keywords;
+        bool textured = false;
+        std::shared_ptr<GlProgram> program;
+    };
+
     GlName witness{GlName::Kind::Buffer};
-    std::list<GlProgram> programs;
+    std::vector<Variant> variants;
 };
 
-void CompileStage(const GlProgram& program, GLenum stage, const Shader& shader) {
+/// The programs that some shader's variants hold, by their source without the stage.
+std::map<std::string, std::weak_ptr<GlProgram>> programsBySource;
+
+/// The defines and the text of a variant: only the keywords that the text names, and the texture only where it asks.
+std::string SourceOf(const Shader& shader, std::span<const PropertyId> keywords, bool textured) {
+    const std::string& text = shader.Source();
+    std::string source =
+        textured && text.find("TEXTURE_ENABLED") != std::string::npos ? "#define TEXTURE_ENABLED\n" : "";
+    for (const PropertyId keyword : keywords) {
+        if (text.find(keyword.Name()) != std::string::npos) {
+            source += fmt::format("#define {}\n", keyword.Name());
+        }
+    }
+    return source + text;
+}
+
+void CompileStage(const GlProgram& program, GLenum stage, const Shader& shader, std::string_view variantSource) {
     std::string source = "#version 300 es\nprecision highp float;\n";
     source += stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "#define FRAGMENT\n";
-    source += program.textured ? "#define TEXTURE_ENABLED\n" : "";
-    for (const PropertyId keyword : program.keywords) {
-        source += fmt::format("#define {}\n", keyword.Name());
-    }
-    source += shader.Source();
+    source += variantSource;
 
     const GLuint object = glCreateShader(stage);
     const char* text = source.c_str();
@@ -141,9 +161,9 @@ void ListUniforms(GlProgram& program) {
     }
 }
 
-void Link(GlProgram& program, const Shader& shader) {
-    CompileStage(program, GL_VERTEX_SHADER, shader);
-    CompileStage(program, GL_FRAGMENT_SHADER, shader);
+void Link(GlProgram& program, const Shader& shader, std::string_view source) {
+    CompileStage(program, GL_VERTEX_SHADER, shader, source);
+    CompileStage(program, GL_FRAGMENT_SHADER, shader, source);
     glLinkProgram(program.name);
     GLint linked = GL_FALSE;
     glGetProgramiv(program.name, GL_LINK_STATUS, &linked);
@@ -351,7 +371,12 @@ GlTexture& GlTexture::Bind(const Texture& texture) {
         const bool mipmapped = texture.Settings().Mipmaps && texture.IsFromFile();
         ApplySettings(texture.Settings(), mipmapped);
         if (texture.IsFromFile()) {
-            UploadFile(texture.Decode(), mipmapped);
+            Bitmap picture = texture.Decode();
+            texture._halvedOnDevice = texture.DeviceHalvings();
+            for (int i = 0; i < texture._halvedOnDevice; ++i) {
+                picture = picture.Halved();
+            }
+            UploadFile(std::move(picture), mipmapped);
             copy._forgettableFrom = &texture._gpu;
             copy._isWorlds = mipmapped;
             forgettableTextures.push_back(&copy);
@@ -374,15 +399,24 @@ GlTexture& GlTexture::Bind(const Texture& texture) {
 }
 
 GlProgram* GlProgram::For(const Shader& shader, std::span<const PropertyId> keywords, bool textured) {
-    auto& programs = Obtain(shader._gpu, &GlVariants::witness).first.programs;
-    auto found = std::ranges::find_if(programs, [&](const GlProgram& program) {
-        return program.textured == textured && std::ranges::equal(program.keywords, keywords);
+    auto& variants = Obtain(shader._gpu, &GlVariants::witness).first.variants;
+    auto found = std::ranges::find_if(variants, [&](const GlVariants::Variant& variant) {
+        return variant.textured == textured && std::ranges::equal(variant.keywords, keywords);
     });
-    if (found == programs.end()) {
-        found = programs.insert(found, GlProgram{.keywords = {keywords.begin(), keywords.end()}, .textured = textured});
-        Link(*found, shader);
+    if (found == variants.end()) {
+        std::string source = SourceOf(shader, keywords, textured);
+        auto shared = programsBySource.find(source);
+        std::shared_ptr<GlProgram> program = shared == programsBySource.end() ? nullptr : shared->second.lock();
+        if (!program || !program->name.IsLive()) {
+            program = std::make_shared<GlProgram>();
+            Link(*program, shader, source);
+            std::erase_if(programsBySource, [](const auto& entry) { return entry.second.expired(); });
+            programsBySource.insert_or_assign(std::move(source), program);
+        }
+        variants.push_back({.keywords = {keywords.begin(), keywords.end()}, .textured = textured, .program = program});
+        found = variants.end() - 1;
     }
-    return found->linked ? &*found : nullptr;
+    return found->program->linked ? found->program.get() : nullptr;
 }
 
 } // namespace VORN

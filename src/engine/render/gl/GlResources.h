@@ -102,7 +102,9 @@ private:
     bool _isWorlds = false;              ///< With smaller levels: the world draws it, whatever screen is open.
 };
 
-/// One variant of a shader, with the values that its uniforms hold now.
+/// One variant of a shader, with the values that its uniforms hold now. Variants whose sources come out the same
+/// share one: shaders that differ only in their pragmas (as one that blends otherwise), and keywords or a texture
+/// that the source never asks about. Each costs the driver most of a megabyte.
 struct GlProgram {
     struct Uniform {
         PropertyId id;
@@ -111,8 +113,6 @@ struct GlProgram {
         Vec4 value{0};
     };
 
-    std::vector<PropertyId> keywords;
-    bool textured = false;
     bool linked = false;
     GlName name{GlName::Kind::Program};
     std::vector<Uniform> uniforms;
