@@ -1,14 +1,19 @@
 #include "engine/audio/AudioClip.h"
 
+#include "core/EngineLog.h"
+#include "core/Exception.h"
 #include "core/Reflect.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioDevice.h"
+
+#include <fmt/format.h>
 
 namespace VORN {
 namespace {
 
 const AssetImporter importer(".ogg", [](AssetImport& import) {
-    import.Add(New<AudioClip>(import.ReadBytes(), import.Settings["stream"].Text == "true"));
+    // The packed file stays where it is, so it is read again when the clip is heard.
+    import.Add(New<AudioClip>(import.File, import.Settings["stream"].Text == "true"));
 });
 
 } // namespace
@@ -17,18 +22,31 @@ AudioClip::AudioClip(std::string oggFile, bool streamed)
     : _file(std::make_shared<std::string>(std::move(oggFile))), _streamed(streamed),
       _length(static_cast<float>(OpenVorbis(_file)->Seconds())) {}
 
+AudioClip::AudioClip(const std::filesystem::path& oggFile, bool streamed)
+    : _path(std::filesystem::absolute(oggFile)), _streamed(streamed),
+      _length(static_cast<float>(OpenVorbis(_path)->Seconds())) {}
+
+std::unique_ptr<SampleStream> AudioClip::Open() const {
+    return _path.empty() ? OpenVorbis(_file) : OpenVorbis(_path);
+}
+
 void AudioClip::PlayOn(Voice& voice, float fromSeconds) const {
-    if (!AudioDevice::IsOpen()) {
+    if (!AudioDevice::IsOpen() || _failed) {
         return;
     }
-    if (_streamed) {
-        voice.Play(OpenVorbis(_file), fromSeconds);
-        return;
+    try {
+        if (_streamed) {
+            voice.Play(Open(), fromSeconds);
+            return;
+        }
+        if (!_decoded) {
+            _decoded = std::make_shared<SoundBuffer>(*Open());
+        }
+        voice.Play(_decoded, fromSeconds);
+    } catch (const Exception& error) {
+        _failed = true;
+        EngineLog::Error(fmt::format("Sound {}: {}", Name(), error.what()));
     }
-    if (!_decoded) {
-        _decoded = std::make_shared<SoundBuffer>(*OpenVorbis(_file));
-    }
-    voice.Play(_decoded, fromSeconds);
 }
 
 VORN_REFLECT(AudioClip, DataAsset) {}
