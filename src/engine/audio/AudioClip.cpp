@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
+
 namespace VORN {
 namespace {
 
@@ -27,7 +29,19 @@ AudioClip::AudioClip(const std::filesystem::path& oggFile, bool streamed)
       _length(static_cast<float>(OpenVorbis(_path)->Seconds())) {}
 
 std::unique_ptr<SampleStream> AudioClip::Open() const {
-    return _path.empty() ? OpenVorbis(_file) : OpenVorbis(_path);
+    if (_path.empty()) {
+        return OpenVorbis(_file);
+    }
+    if (_streamed) {
+        return OpenVorbis(_path);
+    }
+    // A short clip is decoded whole at once, from the file read in one go; its bytes go once it is decoded.
+    std::ifstream file(_path, std::ios::binary | std::ios::ate);
+    auto bytes = std::make_shared<std::string>(file ? static_cast<std::size_t>(file.tellg()) : 0, '\0');
+    if (!file || !file.seekg(0).read(bytes->data(), std::ssize(*bytes))) {
+        throw Exception(fmt::format("{} cannot be read", _path.string()));
+    }
+    return OpenVorbis(std::move(bytes));
 }
 
 void AudioClip::PlayOn(Voice& voice, float fromSeconds) const {

@@ -30,6 +30,7 @@ public:
     void PlayOn(Voice& voice, float fromSeconds) const;
 
 private:
+    /// Throws when the file cannot be read or is damaged.
     std::unique_ptr<SampleStream> Open() const;
 
     /// The bytes of the file, held; else the file's path, opened at each play.

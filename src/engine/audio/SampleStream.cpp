@@ -121,6 +121,8 @@ std::unique_ptr<SampleStream> OpenVorbis(const std::filesystem::path& file) {
     if (!disk) {
         throw Exception(fmt::format("{} cannot be read", file.string()));
     }
+    // The decoder reads 2 KB at a time; a larger buffer saves most of the calls to the system as it plays.
+    std::setvbuf(disk.get(), nullptr, _IOFBF, 16 * 1024);
     return std::make_unique<VorbisStream>(std::move(disk));
 }
 
