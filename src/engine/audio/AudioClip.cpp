@@ -1,14 +1,21 @@
 #include "engine/audio/AudioClip.h"
 
+#include "core/EngineLog.h"
+#include "core/Exception.h"
 #include "core/Reflect.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioDevice.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
 
 namespace VORN {
 namespace {
 
 const AssetImporter importer(".ogg", [](AssetImport& import) {
-    import.Add(New<AudioClip>(import.ReadBytes(), import.Settings["stream"].Text == "true"));
+    // The packed file stays where it is, so it is read again when the clip is heard.
+    import.Add(New<AudioClip>(import.File, import.Settings["stream"].Text == "true"));
 });
 
 } // namespace
@@ -17,18 +24,43 @@ AudioClip::AudioClip(std::string oggFile, bool streamed)
     : _file(std::make_shared<std::string>(std::move(oggFile))), _streamed(streamed),
       _length(static_cast<float>(OpenVorbis(_file)->Seconds())) {}
 
-void AudioClip::PlayOn(Voice& voice, float fromSeconds) const {
-    if (!AudioDevice::IsOpen()) {
-        return;
+AudioClip::AudioClip(const std::filesystem::path& oggFile, bool streamed)
+    : _path(std::filesystem::absolute(oggFile)), _streamed(streamed),
+      _length(static_cast<float>(OpenVorbis(_path)->Seconds())) {}
+
+std::unique_ptr<SampleStream> AudioClip::Open() const {
+    if (_path.empty()) {
+        return OpenVorbis(_file);
     }
     if (_streamed) {
-        voice.Play(OpenVorbis(_file), fromSeconds);
+        return OpenVorbis(_path);
+    }
+    // A short clip is decoded whole at once, from the file read in one go; its bytes go once it is decoded.
+    std::ifstream file(_path, std::ios::binary | std::ios::ate);
+    auto bytes = std::make_shared<std::string>(file ? static_cast<std::size_t>(file.tellg()) : 0, '\0');
+    if (!file || !file.seekg(0).read(bytes->data(), std::ssize(*bytes))) {
+        throw Exception(fmt::format("{} cannot be read", _path.string()));
+    }
+    return OpenVorbis(std::move(bytes));
+}
+
+void AudioClip::PlayOn(Voice& voice, float fromSeconds) const {
+    if (!AudioDevice::IsOpen() || _failed) {
         return;
     }
-    if (!_decoded) {
-        _decoded = std::make_shared<SoundBuffer>(*OpenVorbis(_file));
+    try {
+        if (_streamed) {
+            voice.Play(Open(), fromSeconds);
+            return;
+        }
+        if (!_decoded) {
+            _decoded = std::make_shared<SoundBuffer>(*Open());
+        }
+        voice.Play(_decoded, fromSeconds);
+    } catch (const Exception& error) {
+        _failed = true;
+        EngineLog::Error(fmt::format("Sound {}: {}", Name(), error.what()));
     }
-    voice.Play(_decoded, fromSeconds);
 }
 
 VORN_REFLECT(AudioClip, DataAsset) {}

@@ -2,6 +2,8 @@
 
 #include "core/Exception.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <bit>
 #include <cstdio>
@@ -15,21 +17,18 @@ namespace {
 
 constexpr long MaxSampleRate = 192'000;
 
+/// Closes a file that a stream reads as it plays.
+struct CloseDisk {
+    void operator()(std::FILE* disk) const { std::fclose(disk); }
+};
+using DiskFile = std::unique_ptr<std::FILE, CloseDisk>;
+
 class VorbisStream final : public SampleStream {
 public:
     explicit VorbisStream(std::shared_ptr<const std::string> bytes) : _bytes(std::move(bytes)) {
-        if (ov_open_callbacks(this, &_file, nullptr, 0, {ReadBytes, SeekBytes, nullptr, TellBytes}) != 0) {
-            throw Exception("Not an Ogg Vorbis sound");
-        }
-        const vorbis_info& info = *ov_info(&_file, 0);
-        _channels = info.channels;
-        _sampleRate = static_cast<int>(info.rate);
-        _seconds = ov_time_total(&_file, -1);
-        if (ov_streams(&_file) != 1 || _channels > 2 || info.rate > MaxSampleRate || !(_seconds > 0)) {
-            ov_clear(&_file);
-            throw Exception("A sound must be one mono or stereo stream that is not empty");
-        }
+        Open({ReadBytes, SeekBytes, nullptr, TellBytes});
     }
+    explicit VorbisStream(DiskFile disk) : _disk(std::move(disk)) { Open({ReadDisk, SeekDisk, nullptr, TellDisk}); }
     VorbisStream(const VorbisStream&) = delete;
     VorbisStream& operator=(const VorbisStream&) = delete;
     ~VorbisStream() override { ov_clear(&_file); }
@@ -55,6 +54,20 @@ public:
     }
 
 private:
+    void Open(const ov_callbacks& callbacks) {
+        if (ov_open_callbacks(this, &_file, nullptr, 0, callbacks) != 0) {
+            throw Exception("Not an Ogg Vorbis sound");
+        }
+        const vorbis_info& info = *ov_info(&_file, 0);
+        _channels = info.channels;
+        _sampleRate = static_cast<int>(info.rate);
+        _seconds = ov_time_total(&_file, -1);
+        if (ov_streams(&_file) != 1 || _channels > 2 || info.rate > MaxSampleRate || !(_seconds > 0)) {
+            ov_clear(&_file);
+            throw Exception("A sound must be one mono or stereo stream that is not empty");
+        }
+    }
+
     static size_t ReadBytes(void* target, size_t size, size_t count, void* opaque) {
         auto& self = *static_cast<VorbisStream*>(opaque);
         count = std::min(count, (self._bytes->size() - self._offset) / size);
@@ -76,7 +89,20 @@ private:
 
     static long TellBytes(void* opaque) { return static_cast<long>(static_cast<VorbisStream*>(opaque)->_offset); }
 
+    static size_t ReadDisk(void* target, size_t size, size_t count, void* opaque) {
+        return std::fread(target, size, count, static_cast<VorbisStream*>(opaque)->_disk.get());
+    }
+
+    static int SeekDisk(void* opaque, ogg_int64_t offset, int whence) {
+        return std::fseek(static_cast<VorbisStream*>(opaque)->_disk.get(), static_cast<long>(offset), whence) == 0 ? 0
+                                                                                                                   : -1;
+    }
+
+    static long TellDisk(void* opaque) { return std::ftell(static_cast<VorbisStream*>(opaque)->_disk.get()); }
+
+    /// Where the compressed sound comes from: bytes held in memory, or a file read as it plays.
     std::shared_ptr<const std::string> _bytes;
+    DiskFile _disk;
     size_t _offset = 0;
     OggVorbis_File _file{};
     int _channels = 0;
@@ -88,6 +114,16 @@ private:
 
 std::unique_ptr<SampleStream> OpenVorbis(std::shared_ptr<const std::string> bytes) {
     return std::make_unique<VorbisStream>(std::move(bytes));
+}
+
+std::unique_ptr<SampleStream> OpenVorbis(const std::filesystem::path& file) {
+    DiskFile disk(std::fopen(file.string().c_str(), "rb"));
+    if (!disk) {
+        throw Exception(fmt::format("{} cannot be read", file.string()));
+    }
+    // The decoder reads 2 KB at a time; a larger buffer saves most of the calls to the system as it plays.
+    std::setvbuf(disk.get(), nullptr, _IOFBF, 16 * 1024);
+    return std::make_unique<VorbisStream>(std::move(disk));
 }
 
 } // namespace VORN

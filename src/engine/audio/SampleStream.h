@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
@@ -22,5 +23,8 @@ public:
 
 /// Decodes the bytes of an Ogg Vorbis file. Throws when they are anything else.
 std::unique_ptr<SampleStream> OpenVorbis(std::shared_ptr<const std::string> bytes);
+/// Decodes an Ogg Vorbis file on disk, read piece by piece as the stream is read. Throws as above, and when the file
+/// cannot be opened.
+std::unique_ptr<SampleStream> OpenVorbis(const std::filesystem::path& file);
 
 } // namespace VORN

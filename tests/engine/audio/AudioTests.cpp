@@ -1,5 +1,9 @@
+#include "core/EngineLog.h"
 #include "engine/audio/AudioSource.h"
+#include "platform/Files.h"
 #include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
 
 namespace VORN {
 namespace {
@@ -107,7 +111,7 @@ TEST_F(AudioTest, ASourceKeepsTheSameTimeWithAndWithoutADevice) {
 
 TEST_F(AudioTest, DamagedFilesAreRefusedOrPlayWhatIsLeft) {
     const std::string file = Assets::ReadBytes("sfx_speed_pad");
-    EXPECT_THROW(AudioClip("not a sound", false), Exception);
+    EXPECT_THROW(AudioClip(std::string("not a sound"), false), Exception);
     EXPECT_THROW(AudioClip(file.substr(0, 100), false), Exception);
 
     std::string holed = Assets::ReadBytes("music_newyork");
@@ -116,6 +120,52 @@ TEST_F(AudioTest, DamagedFilesAreRefusedOrPlayWhatIsLeft) {
     AudioClip(holed, true).PlayOn(voice, 0);
     voice.Feed();
     Listen(0.1f);
+}
+
+TEST_F(AudioTest, AClipReadsItsFileWhenHeardAndOneWhoseFileWentPlaysSilenceWithAnError) {
+    const Platform::TemporaryFolder work;
+    const auto copy = [&](std::string_view id, const std::string& name) {
+        const std::filesystem::path file = work.Path() / name;
+        Platform::WriteFile(file, Assets::ReadBytes(id));
+        return file;
+    };
+    const auto heard = [&](Shared<AudioClip> clip) {
+        AudioSource& source = Source("");
+        source.SetClip(std::move(clip));
+        source.Play();
+        const float loudness = Listen(0.3f).x;
+        DestroyImmediate(&source.Owner());
+        Listen(0.1f);
+        return loudness;
+    };
+    const std::filesystem::path kept = copy("sfx_speed_pad", "pad_kept.ogg");
+    const std::filesystem::path gone = copy("sfx_speed_pad", "pad_gone.ogg");
+    const std::filesystem::path goneStream = copy("music_newyork", "music_gone.ogg");
+    Assets::AddFile("pad_kept.ogg", kept);
+    Assets::AddFile("pad_gone.ogg", gone);
+    const auto imported = [](std::string_view id) {
+        return std::static_pointer_cast<AudioClip>(Assets::Load<AudioClip>(id)->shared_from_this());
+    };
+    const Shared<AudioClip> keptClip = imported("pad_kept");
+    const Shared<AudioClip> shortClip = imported("pad_gone");
+    const auto streamedClip = New<AudioClip>(goneStream, true);
+    EXPECT_NEAR(shortClip->Length(), Assets::Load<AudioClip>("sfx_speed_pad")->Length(), 1e-4f);
+    EXPECT_GT(heard(keptClip), 0.01f);
+    EXPECT_GT(heard(streamedClip), 0.005f);
+
+    // Neither clip holds a copy of its file; the one already heard keeps its samples.
+    for (const auto& file : {kept, gone, goneStream}) {
+        std::filesystem::remove(file);
+    }
+    std::string errors;
+    const EngineLog::Hook hook([&](LogType, std::string_view line) { errors += line; });
+    EXPECT_GT(heard(keptClip), 0.01f);
+    EXPECT_LT(heard(shortClip), 1e-6f);
+    EXPECT_LT(heard(streamedClip), 1e-6f);
+    EXPECT_THAT(errors, testing::HasSubstr("pad_gone.ogg cannot be read"));
+    EXPECT_THAT(errors, testing::HasSubstr("music_gone.ogg cannot be read"));
+    EXPECT_THAT(errors, testing::Not(testing::HasSubstr("pad_kept")));
+    EXPECT_THROW(AudioClip(gone, false), Exception);
 }
 
 } // namespace
