@@ -347,6 +347,7 @@ GlTexture& GlTexture::Bind(const Texture& texture) {
 }
 
 GlProgram* GlProgram::For(const Shader& shader, std::span<const PropertyId> keywords, bool textured) {
+    textured = textured || shader.IsAlwaysTextured();
     auto& programs = Obtain(shader._gpu, &GlVariants::witness).first.programs;
     auto found = std::ranges::find_if(programs, [&](const GlProgram& program) {
         return program.textured == textured && std::ranges::equal(program.keywords, keywords);
