@@ -243,13 +243,17 @@ void MenuWalk(benchmark::State& state) {
         std::vector<double> opens;
         std::vector<MoveFigures> figures(std::size(Walk));
         double settled = 0;
+        std::cerr << "VmRSS after each walk, MB:";
         for (int walk = 0; walk < Walks; ++walk) {
             WalkEveryView(game, frames, opens, figures);
             // The driver's record of the analytics events is no memory of the game's.
             game.SentEvents = {};
+            const double resident = MemoryMB("VmRSS");
+            std::cerr << Format(" {0:F1}", resident) << std::flush;
             if (walk == 0)
-                settled = MemoryMB("VmRSS");
+                settled = resident;
         }
+        std::cerr << '\n';
         state.counters["rss_growth_mb_walks"] = MemoryMB("VmRSS") - settled;
         state.counters["menu_frame_ms_p99"] = Percentile(frames.Milliseconds, 0.99);
         state.counters["menu_allocations_p50"] = Percentile(frames.AllocationCounts, 0.5);

@@ -5,6 +5,7 @@
 #pragma property _ZWrite 0
 #pragma property _ZTest 0
 #pragma property _CullMode 0
+#pragma property _Premultiplied 0
 #include "common"
 
 varying vec4 vTint;
@@ -13,12 +14,12 @@ varying vec2 vUv;
 #endif
 
 #ifdef VERTEX
+uniform float _Premultiplied; // 1 for a picture whose colours are already multiplied by alpha
+
 void main() {
     gl_Position = Project(ModelPoint(aPosition));
     vTint = aColor * _Color;
-#ifdef PREMULTIPLIED
-    vTint.rgb *= vTint.a;
-#endif
+    vTint.rgb *= _Premultiplied > 0.5 ? vTint.a : 1.0;
 #ifdef TEXTURE_ENABLED
     vUv = MainUv();
 #endif

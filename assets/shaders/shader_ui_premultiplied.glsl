@@ -1,4 +1,4 @@
 // A render texture on a canvas: its colours are already multiplied by alpha.
-#define PREMULTIPLIED
 #include "ui"
 #pragma blend premultiplied
+#pragma property _Premultiplied 1

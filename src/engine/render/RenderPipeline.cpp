@@ -215,6 +215,7 @@ private:
         bool resolveScreen = false;            ///< After it, the multisampled screen is resolved.
         const RenderTexture* copied = nullptr; ///< Copied whole onto the target after the clear, before the list.
         bool copiesScreen = false;             ///< The screen is copied whole onto the target, as `copied`.
+        bool depthWithinPass = false;          ///< Every pass into the target clears its depth, and leaves none.
     };
 
     /// What a pass's camera gives its shaders, as the frame's signature sees it.
@@ -360,7 +361,8 @@ private:
         RunPass({.target = buffer.Target.get(),
                  .viewport = {0, 0, buffer.Target->Width(), buffer.Target->Height()},
                  .viewProjection = buffer.Projection.value_or(camera.ProjectionMatrix()) * camera.ViewRotation(),
-                 .clearColor = Color{0, 0, 0, 0}});
+                 .clearColor = Color{0, 0, 0, 0},
+                 .depthWithinPass = true});
     }
 
     static PixelRect Scaled(const PixelRect& rect, int scale) {
@@ -535,7 +537,7 @@ private:
                 !pass.copiesScreen && (isDepthClearOwed || !clearsDepth)) {
                 continue;
             }
-            _device->BeginPass(pass.target, pass.viewport);
+            _device->BeginPass(pass.target, pass.viewport, pass.depthWithinPass);
             _device->Clear(pass.clearColor, clearsDepth && !isDepthClearOwed);
             if (pass.copied) {
                 _device->Copy(*pass.copied);

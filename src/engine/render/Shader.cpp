@@ -46,6 +46,9 @@ void Shader::Append(std::string_view source, const IncludeReader& readInclude, s
         std::istringstream words(line);
         std::string word;
         words >> word;
+        if (word.starts_with("//")) {
+            continue; // so that shaders whose code is the same have the same source, and share their programs
+        }
         if (word == "#pragma") {
             ReadPragma(words);
         } else if (word != "#include") {

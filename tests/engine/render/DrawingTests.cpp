@@ -509,6 +509,24 @@ TEST_F(Drawing, ACommandBufferDrawsItsRenderersIntoATextureWhateverTheMask) {
     EXPECT_THAT(PixelOf(buffer->Target->ReadPixels(), {8, 4}), IsColor(Colors::Clear));
 }
 
+// Targets of one size draw with one depth buffer, one pass after another: each pass finds it cleared, whatever the
+// pass before left in it.
+TEST_F(Drawing, CommandBuffersOfOneSizeEachFindDepthCleared) {
+    camera->CullingMask = {};
+    const auto near =
+        New<CommandBuffer>(CommandBuffer{New<RenderTexture>(16, 16), {}, {Place(Paint(Red), {0, 0, 5}, Vec3(12))}});
+    const auto far =
+        New<CommandBuffer>(CommandBuffer{New<RenderTexture>(16, 16), {}, {Place(Paint(Blue), {0, 0, 20}, Vec3(48))}});
+    camera->AddCommandBuffer(near);
+    camera->AddCommandBuffer(far);
+    for (int frame = 0; frame < 2; ++frame) {
+        far->Renderers.front()->GetTransform().SetLocalPosition({0, 0, 20.0f + static_cast<float>(frame)});
+        RenderPipeline::Draw();
+        EXPECT_THAT(PixelOf(near->Target->ReadPixels(), {8, 8}), IsColor(Red)) << frame;
+        EXPECT_THAT(PixelOf(far->Target->ReadPixels(), {8, 8}), IsColor(Blue)) << frame;
+    }
+}
+
 TEST_F(Drawing, WritesToATextureShowAtTheNextDraw) {
     const auto texture = New<Texture>(1, 2, TextureFormat::R8, TextureSettings{.Filter = TextureFilter::Point});
     Place(Paint(Colors::White), {0, 0, 10}, Vec3(10))->SharedMaterial()->SetMainTexture(texture);
@@ -556,6 +574,39 @@ TEST_F(Drawing, APictureUnseenForLongIsGivenUpAndDecodedAgain) {
         RenderPipeline::Draw();
     picture->SetEnabled(true);
     EXPECT_THAT(Seen({0, 0, 10}), IsColor(Red));
+}
+
+TEST_F(Drawing, APictureShownSmallGoesToTheDeviceHalvedAndWholeAgainOnceShownLarger) {
+    Bitmap picture{64, 32, {}};
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const std::array<uint8_t, 4> pixel =
+                x < 32 ? std::array<uint8_t, 4>{255, 0, 0, 255} : std::array<uint8_t, 4>{0, 0, 255, 255};
+            picture.Pixels.insert(picture.Pixels.end(), pixel.begin(), pixel.end());
+        }
+    }
+    const auto texture = New<Texture>(picture.EncodePng(), TextureSettings{.Mipmaps = false});
+    Place(Paint(Colors::White), {0, 0, 10}, Vec3(10))->SharedMaterial()->SetMainTexture(texture);
+
+    texture->NoteShownAt(20, 10);
+    texture->NoteShownAt(12, 4); // smaller than before: the largest counts
+    EXPECT_EQ(texture->DeviceHalvings(), 1);
+    EXPECT_THAT(Seen({-5, 0, 10}), IsColor(Red));
+    EXPECT_THAT(Seen({5, 0, 10}), IsColor(Blue));
+
+    texture->NoteShownAt(40, 12);
+    EXPECT_EQ(texture->DeviceHalvings(), 0);
+    EXPECT_FALSE(texture->IsOnDevice());
+    EXPECT_THAT(Seen({-5, 0, 10}), IsColor(Red));
+    EXPECT_TRUE(texture->IsOnDevice());
+
+    // Pictures with levels, and those written rather than read from a file, always go whole.
+    const auto withLevels = New<Texture>(picture.EncodePng());
+    const auto written = New<Texture>(64, 32);
+    for (const auto& whole : {withLevels, written}) {
+        whole->NoteShownAt(8, 4);
+        EXPECT_EQ(whole->DeviceHalvings(), 0);
+    }
 }
 
 TEST_F(Drawing, APictureThatAClosedScreenAloneShowedIsGivenUpOnceTheScreenHasSettled) {
@@ -630,6 +681,30 @@ TEST_F(Drawing, AShaderWithOneProgramReadsWhiteForAMaterialWithoutATexture) {
         back->Owner().SetActive(false);
         front->Owner().SetActive(false);
     }
+}
+
+TEST_F(Drawing, ShadersThatCompileAlikeStillBlendAndTintEachTheirOwnWay) {
+    // Half-transparent red over grey, drawn far to near so that each shader follows one that compiles alike.
+    Place(Paint({0.5f, 0.5f, 0.5f}), {0, 0, 20}, Vec3(20));
+    const Color half{1, 0, 0, 0.5f};
+    const struct {
+        const char* shader;
+        Vec3 at;
+        Color seen;
+    } cases[] = {
+        {"unlit_alpha", {-6, 5, 10.2f}, {0.75f, 0.25f, 0.25f}},
+        {"additive", {6, 5, 10.1f}, {1, 0.5f, 0.5f}},
+        {"ui", {-6, -5, 10}, {0.75f, 0.25f, 0.25f}},
+        {"ui_premultiplied", {0, -5, 9.9f}, {0.75f, 0.25f, 0.25f}},
+        {"ui_add", {6, -5, 9.8f}, {1, 0.5f, 0.5f}},
+        {"ui", {0, 5, 9.7f}, {0.75f, 0.25f, 0.25f}},
+    };
+    for (const auto& drawn : cases)
+        Place(Paint(half, drawn.shader), drawn.at, Vec3(1.5f));
+    RenderPipeline::Draw();
+    const Bitmap picture = RenderPipeline::ReadPixels();
+    for (const auto& drawn : cases)
+        EXPECT_THAT(PixelOf(picture, camera->WorldToScreenPoint(drawn.at)), IsColor(drawn.seen)) << drawn.shader;
 }
 
 TEST_F(Drawing, TheCommonVariantsWarmUpOnlyWhileDrawing) {

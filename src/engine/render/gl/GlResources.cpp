@@ -13,7 +13,8 @@
 
 #include <algorithm>
 #include <array>
-#include <list>
+#include <map>
+#include <memory>
 #include <optional>
 
 namespace VORN {
@@ -91,19 +92,38 @@ void WriteZeros(int width, int height, GLenum format, std::size_t rowSize) {
     }
 }
 
+/// The programs of one shader's variants, as it has asked for them.
 struct GlVariants : GpuCopy {
+    struct Variant {
+        std::vector<PropertyId> keywords;
+        bool textured = false;
+        std::shared_ptr<GlProgram> program;
+    };
+
     GlName witness{GlName::Kind::Buffer};
-    std::list<GlProgram> programs;
+    std::vector<Variant> variants;
 };
 
-void CompileStage(const GlProgram& program, GLenum stage, const Shader& shader) {
+/// The programs that some shader's variants hold, by their source without the stage.
+std::map<std::string, std::weak_ptr<GlProgram>> programsBySource;
+
+/// The defines and the text of a variant: only the keywords that the text names, and the texture only where it asks.
+std::string SourceOf(const Shader& shader, std::span<const PropertyId> keywords, bool textured) {
+    const std::string& text = shader.Source();
+    std::string source =
+        textured && text.find("TEXTURE_ENABLED") != std::string::npos ? "#define TEXTURE_ENABLED\n" : "";
+    for (const PropertyId keyword : keywords) {
+        if (text.find(keyword.Name()) != std::string::npos) {
+            source += fmt::format("#define {}\n", keyword.Name());
+        }
+    }
+    return source + text;
+}
+
+void CompileStage(const GlProgram& program, GLenum stage, const Shader& shader, std::string_view variantSource) {
     std::string source = "#version 300 es\nprecision highp float;\n";
     source += stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "#define FRAGMENT\n";
-    source += program.textured ? "#define TEXTURE_ENABLED\n" : "";
-    for (const PropertyId keyword : program.keywords) {
-        source += fmt::format("#define {}\n", keyword.Name());
-    }
-    source += shader.Source();
+    source += variantSource;
 
     const GLuint object = glCreateShader(stage);
     const char* text = source.c_str();
@@ -141,9 +161,9 @@ void ListUniforms(GlProgram& program) {
     }
 }
 
-void Link(GlProgram& program, const Shader& shader) {
-    CompileStage(program, GL_VERTEX_SHADER, shader);
-    CompileStage(program, GL_FRAGMENT_SHADER, shader);
+void Link(GlProgram& program, const Shader& shader, std::string_view source) {
+    CompileStage(program, GL_VERTEX_SHADER, shader, source);
+    CompileStage(program, GL_FRAGMENT_SHADER, shader, source);
     glLinkProgram(program.name);
     GLint linked = GL_FALSE;
     glGetProgramiv(program.name, GL_LINK_STATUS, &linked);
@@ -219,8 +239,9 @@ std::unique_ptr<GlGeometry> GlGeometry::ForBatches() {
     return geometry;
 }
 
-GlTarget::GlTarget(unsigned colorTexture, int width, int height, int samples, bool hasDepth)
-    : width(width), height(height), samples(samples) {
+GlTarget::GlTarget(unsigned colorTexture, int width, int height, int samples, bool hasDepth,
+                   std::shared_ptr<const GlName> sharedDepth)
+    : width(width), height(height), samples(samples), sharedDepth(std::move(sharedDepth)) {
     glBindFramebuffer(GL_FRAMEBUFFER, resolved);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture, 0);
     if (samples > 1) {
@@ -229,12 +250,38 @@ GlTarget::GlTarget(unsigned colorTexture, int width, int height, int samples, bo
         glBindFramebuffer(GL_FRAMEBUFFER, multisampled);
         AttachRenderbuffer(multisampledColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, *this);
     }
-    if (hasDepth) {
+    if (hasDepth && this->sharedDepth) {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, *this->sharedDepth);
+    } else if (hasDepth) {
+        depth = GlName(GlName::Kind::Renderbuffer);
         AttachRenderbuffer(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, *this);
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw Exception(fmt::format("Cannot draw into a target of {}x{} with {} samples", width, height, samples));
     }
+}
+
+std::shared_ptr<const GlName> GlTarget::SharedDepth(int width, int height, int samples) {
+    struct Shared {
+        int width;
+        int height;
+        int samples;
+        std::weak_ptr<const GlName> depth;
+    };
+    static std::vector<Shared> shared;
+    std::erase_if(shared, [](const Shared& entry) { return entry.depth.expired(); });
+    for (const Shared& entry : shared) {
+        if (entry.width == width && entry.height == height && entry.samples == samples) {
+            if (auto depth = entry.depth.lock(); depth->IsLive()) {
+                return depth;
+            }
+        }
+    }
+    auto depth = std::make_shared<GlName>(GlName::Kind::Renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, *depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_DEPTH_COMPONENT24, width, height);
+    shared.push_back({width, height, samples, depth});
+    return depth;
 }
 
 void GlTarget::Resolve() const {
@@ -324,7 +371,12 @@ GlTexture& GlTexture::Bind(const Texture& texture) {
         const bool mipmapped = texture.Settings().Mipmaps && texture.IsFromFile();
         ApplySettings(texture.Settings(), mipmapped);
         if (texture.IsFromFile()) {
-            UploadFile(texture.Decode(), mipmapped);
+            Bitmap picture = texture.Decode();
+            texture._halvedOnDevice = texture.DeviceHalvings();
+            for (int i = 0; i < texture._halvedOnDevice; ++i) {
+                picture = picture.Halved();
+            }
+            UploadFile(std::move(picture), mipmapped);
             copy._forgettableFrom = &texture._gpu;
             copy._isWorlds = mipmapped;
             forgettableTextures.push_back(&copy);
@@ -348,15 +400,24 @@ GlTexture& GlTexture::Bind(const Texture& texture) {
 
 GlProgram* GlProgram::For(const Shader& shader, std::span<const PropertyId> keywords, bool textured) {
     textured = textured || shader.IsAlwaysTextured();
-    auto& programs = Obtain(shader._gpu, &GlVariants::witness).first.programs;
-    auto found = std::ranges::find_if(programs, [&](const GlProgram& program) {
-        return program.textured == textured && std::ranges::equal(program.keywords, keywords);
+    auto& variants = Obtain(shader._gpu, &GlVariants::witness).first.variants;
+    auto found = std::ranges::find_if(variants, [&](const GlVariants::Variant& variant) {
+        return variant.textured == textured && std::ranges::equal(variant.keywords, keywords);
     });
-    if (found == programs.end()) {
-        found = programs.insert(found, GlProgram{.keywords = {keywords.begin(), keywords.end()}, .textured = textured});
-        Link(*found, shader);
+    if (found == variants.end()) {
+        std::string source = SourceOf(shader, keywords, textured);
+        auto shared = programsBySource.find(source);
+        std::shared_ptr<GlProgram> program = shared == programsBySource.end() ? nullptr : shared->second.lock();
+        if (!program || !program->name.IsLive()) {
+            program = std::make_shared<GlProgram>();
+            Link(*program, shader, source);
+            std::erase_if(programsBySource, [](const auto& entry) { return entry.second.expired(); });
+            programsBySource.insert_or_assign(std::move(source), program);
+        }
+        variants.push_back({.keywords = {keywords.begin(), keywords.end()}, .textured = textured, .program = program});
+        found = variants.end() - 1;
     }
-    return found->linked ? &*found : nullptr;
+    return found->program->linked ? found->program.get() : nullptr;
 }
 
 } // namespace VORN

@@ -5,6 +5,7 @@
 #include "engine/render/GpuCopy.h"
 #include "engine/render/ShaderProperties.h"
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -49,9 +50,14 @@ struct GlGeometry : GpuCopy {
 };
 
 /// Colour, and depth unless it is not wanted, to draw into. With multisampling, drawing goes to a second set that
-/// Resolve folds down.
+/// Resolve folds down. The depth is its own, or `sharedDepth`: a buffer of its size and samples that other targets
+/// draw with too, for targets whose passes each clear depth and need it no longer than the pass.
 struct GlTarget {
-    GlTarget(unsigned colorTexture, int width, int height, int samples, bool hasDepth);
+    GlTarget(unsigned colorTexture, int width, int height, int samples, bool hasDepth,
+             std::shared_ptr<const GlName> sharedDepth = nullptr);
+
+    /// A depth buffer of that size and samples for targets to share; it lasts while one of them does.
+    static std::shared_ptr<const GlName> SharedDepth(int width, int height, int samples);
 
     unsigned DrawFramebuffer() const { return samples > 1 ? multisampled : resolved; }
     void Resolve() const;
@@ -60,7 +66,8 @@ struct GlTarget {
     int height;
     int samples;
     GlName resolved{GlName::Kind::Framebuffer};
-    GlName depth{GlName::Kind::Renderbuffer};
+    GlName depth;
+    std::shared_ptr<const GlName> sharedDepth;
     GlName multisampled;
     GlName multisampledColor;
 };
@@ -95,7 +102,9 @@ private:
     bool _isWorlds = false;              ///< With smaller levels: the world draws it, whatever screen is open.
 };
 
-/// One variant of a shader, with the values that its uniforms hold now.
+/// One variant of a shader, with the values that its uniforms hold now. Variants whose sources come out the same
+/// share one: shaders that differ only in their pragmas (as one that blends otherwise), and keywords or a texture
+/// that the source never asks about. Each costs the driver most of a megabyte.
 struct GlProgram {
     struct Uniform {
         PropertyId id;
@@ -104,8 +113,6 @@ struct GlProgram {
         Vec4 value{0};
     };
 
-    std::vector<PropertyId> keywords;
-    bool textured = false;
     bool linked = false;
     GlName name{GlName::Kind::Program};
     std::vector<Uniform> uniforms;

@@ -36,8 +36,10 @@ public:
     /// Until the frame ends, what is drawn or copied on the screen stays inside `parts`, and the rest of the screen
     /// keeps what the last frame left there. Each part costs a draw of every call that reaches it.
     void ClipScreen(std::span<const PixelRect> parts);
-    /// Directs what follows at a part of `target`, or of the screen when that is null.
-    void BeginPass(const RenderTexture* target, const PixelRect& viewport);
+    /// Directs what follows at a part of `target`, or of the screen when that is null. `depthWithinPass`: every pass
+    /// into `target` clears its depth and needs it no longer than the pass, so that it may share its depth buffer
+    /// with other such targets of its size, as passes never overlap.
+    void BeginPass(const RenderTexture* target, const PixelRect& viewport, bool depthWithinPass = false);
     void Clear(const std::optional<Color>& color, bool depth);
     /// Draws a finished list. `pass` holds the values that come from the camera; they override `globals`.
     void Draw(const DrawList& list, const Mat4& viewProjection, const ShaderProperties& pass,

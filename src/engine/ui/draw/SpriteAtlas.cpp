@@ -1,7 +1,7 @@
 #include "engine/ui/draw/SpriteAtlas.h"
 
 #include "engine/render/Texture.h"
-#include "engine/ui/draw/ShelfPacker.h"
+#include "engine/ui/draw/SkylinePacker.h"
 
 #include <deque>
 
@@ -25,7 +25,7 @@ struct Page {
     Page();
 
     Shared<Texture> Pixels = New<Texture>(PageSide, PageSide);
-    ShelfPacker Space{PageSide};
+    SkylinePacker Space{PageSide};
     std::shared_ptr<std::vector<Entry>> Entries = std::make_shared<std::vector<Entry>>();
 };
 

@@ -1,0 +1,116 @@
+#include "engine/render/Texture.h"
+#include "engine/ui/draw/SkylinePacker.h"
+#include "engine/ui/draw/SpriteAtlas.h"
+
+#include <gtest/gtest.h>
+
+#include <ranges>
+#include <set>
+
+namespace VORN {
+namespace {
+
+struct Size {
+    int Width;
+    int Height;
+};
+
+/// Sizes in the order in which a screen's pictures come: icons, wide bars, tall panels and badges mixed.
+std::vector<Size> MixedSizes(int count) {
+    std::vector<Size> sizes;
+    for (int i = 0; i < count; ++i)
+        sizes.push_back({18 + (i * 37) % 190, 14 + (i * 53) % 230});
+    return sizes;
+}
+
+int AreaOf(const std::vector<Size>& sizes) {
+    int area = 0;
+    for (const Size& size : sizes)
+        area += size.Width * size.Height;
+    return area;
+}
+
+/// Packs the sizes in order until the first refusal, checking that each place lies inside the page and clear of the
+/// others, and gives the area placed.
+int PackAndCheck(const std::vector<Size>& sizes, int side) {
+    SkylinePacker packer(side);
+    std::vector<std::pair<glm::ivec2, Size>> placed;
+    for (const Size& size : sizes) {
+        const std::optional<glm::ivec2> corner = packer.Allocate(size.Width, size.Height);
+        if (!corner)
+            break;
+        EXPECT_TRUE(corner->x >= 0 && corner->y >= 0 && corner->x + size.Width <= side &&
+                    corner->y + size.Height <= side)
+            << "at " << placed.size();
+        for (const auto& [other, otherSize] : placed) {
+            const bool apart = corner->x + size.Width <= other.x || other.x + otherSize.Width <= corner->x ||
+                               corner->y + size.Height <= other.y || other.y + otherSize.Height <= corner->y;
+            if (!apart)
+                ADD_FAILURE() << "at " << placed.size() << ", " << size.Width << "x" << size.Height << " overlaps";
+        }
+        placed.emplace_back(*corner, size);
+    }
+    return AreaOf({std::views::values(placed).begin(), std::views::values(placed).end()});
+}
+
+TEST(SkylinePacker, PutsEachInsideThePageClearOfTheOthersAndFillsMostOfIt) {
+    constexpr int Side = 1024;
+    // The page is mostly used before the first refusal, whatever the order of heights.
+    EXPECT_GT(PackAndCheck(MixedSizes(100000), Side), Side * Side * 2 / 3);
+    // A row of like icons, then bars that end level with them.
+    std::vector<Size> icons(40, Size{64, 64});
+    icons.insert(icons.end(), 20, Size{100, 64});
+    EXPECT_EQ(PackAndCheck(icons, Side), 40 * 64 * 64 + 20 * 100 * 64);
+    EXPECT_EQ(PackAndCheck(std::vector<Size>(1000, Size{128, 128}), Side), Side * Side);
+
+    EXPECT_FALSE(SkylinePacker(64).Allocate(65, 1));
+    EXPECT_FALSE(SkylinePacker(64).Allocate(0, 8));
+    SkylinePacker exact(64);
+    EXPECT_EQ(exact.Allocate(64, 64), glm::ivec2(0, 0));
+    EXPECT_FALSE(exact.Allocate(1, 1));
+}
+
+Shared<Texture> Picture(Size size, uint8_t shade) {
+    Bitmap picture{size.Width, size.Height, {}};
+    picture.Pixels.assign(static_cast<size_t>(size.Width) * size.Height * 4, shade);
+    return New<Texture>(picture.EncodePng());
+}
+
+/// Places large pictures until one goes on a page after the one in use, and gives its slot.
+AtlasSlot OnANewPage(std::vector<Shared<Texture>>& kept) {
+    const Texture* before = SpriteAtlas::Place(kept.emplace_back(Picture({8, 8}, 1)), 1).Page.get();
+    for (;;) {
+        AtlasSlot slot = SpriteAtlas::Place(kept.emplace_back(Picture({300, 300}, 2)), 1);
+        if (slot.Page.get() != before)
+            return slot;
+    }
+}
+
+TEST(SpriteAtlas, PicturesOfMixedHeightsThatFillMostOfAPageShareIt) {
+    std::vector<Shared<Texture>> kept;
+    const AtlasSlot first = OnANewPage(kept);
+
+    // With their gutters and the first, four fifths of the page.
+    const std::vector<Size> sizes = MixedSizes(50);
+    ASSERT_GT(AreaOf(sizes), 1024 * 1024 * 2 / 3);
+    std::set<const Texture*> pages;
+    std::vector<Rect> uvs{first.Uv};
+    uint8_t shade = 3;
+    for (const Size& size : sizes) {
+        const AtlasSlot slot = SpriteAtlas::Place(kept.emplace_back(Picture(size, shade++)), 1);
+        pages.insert(slot.Page.get());
+        uvs.push_back(slot.Uv);
+    }
+    EXPECT_EQ(pages, std::set<const Texture*>{first.Page.get()});
+
+    // Each keeps to its own place, with room for its gutter.
+    for (size_t i = 0; i < uvs.size(); ++i) {
+        for (size_t j = i + 1; j < uvs.size(); ++j) {
+            const Rect grown = Rect::FromMinMax(uvs[i].Min() - Vec2(1.0f / 1024), uvs[i].Max() + Vec2(1.0f / 1024));
+            EXPECT_FALSE(grown.Overlaps(uvs[j])) << i << " and " << j;
+        }
+    }
+}
+
+} // namespace
+} // namespace VORN
