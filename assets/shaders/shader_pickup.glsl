@@ -1,4 +1,5 @@
 // Coins and power-ups: never in shade, with a glint as they turn, and seen further through the fog than scenery.
+#pragma textured
 #pragma property _FogMultiplier 0.8
 #pragma animated
 #include "surface"

@@ -1,4 +1,5 @@
 // Blob shadows, decals and clouds: unlit and blended. Fog fades it away, which suits any colour behind it.
+#pragma textured
 #pragma queue 3000
 #pragma blend alpha
 #pragma property _ZWrite 0

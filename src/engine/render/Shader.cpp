@@ -75,6 +75,10 @@ void Shader::ReadPragma(std::istream& words) {
         _animated = true;
         return;
     }
+    if (kind == "textured") {
+        _alwaysTextured = true;
+        return;
+    }
     words >> name;
     if (const auto mode = std::ranges::find(BlendNames, name); kind == "blend" && mode != BlendNames.end()) {
         _blend = static_cast<BlendMode>(mode - BlendNames.begin());

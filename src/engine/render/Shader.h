@@ -26,6 +26,9 @@ inline constexpr int Transparent = 3000;
 ///     #pragma animated              its picture changes with _Time alone, so a still frame is drawn again as time
 ///                                   passes (a texture that scrolls by _ScrollSpeed needs no pragma)
 ///     #pragma property _Name 1 0 0  what a material holds until it sets its own value
+///     #pragma textured              one program for all its materials: one without a main texture reads the white
+///                                   picture, which gives what its untextured lines would, for a texture read a pixel
+///                                   (each program kept compiled holds about a megabyte in a software driver)
 /// Three properties set drawing state: _ZWrite (1), _ZTest (1) and _CullMode (0 none, 1 front, 2 back: the default).
 class Shader : public Object {
 public:
@@ -42,6 +45,7 @@ public:
     BlendMode Blend() const { return _blend; }
     bool Bends() const { return _bends; }
     bool IsAnimated() const { return _animated; }
+    bool IsAlwaysTextured() const { return _alwaysTextured; }
     const ShaderProperties& Defaults() const { return _defaults; }
 
 private:
@@ -55,6 +59,7 @@ private:
     BlendMode _blend = BlendMode::Off;
     bool _bends = true;
     bool _animated = false;
+    bool _alwaysTextured = false;
     ShaderProperties _defaults;
     mutable GpuSlot _gpu;
 };

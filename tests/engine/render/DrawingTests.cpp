@@ -662,6 +662,27 @@ TEST_F(Drawing, EveryShaderCompilesWithItsKeywords) {
     EXPECT_EQ(errors, "");
 }
 
+TEST_F(Drawing, AShaderWithOneProgramReadsWhiteForAMaterialWithoutATexture) {
+    // A green picture drawn first, behind: were it left bound for the material that has none, red would turn black.
+    const auto green = New<Texture>(1, 1);
+    green->SetPixels(std::array<std::uint8_t, 4>{0, 255, 0, 255});
+    for (const std::string_view shader : {"unlit_alpha", "pickup"}) {
+        SCOPED_TRACE(shader);
+        const auto behind = Paint(Color(1, 1, 1), shader);
+        behind->SetMainTexture(green);
+        const auto back = Place(behind, {0, 0, 14}, Vec3(20));
+        const auto red = Paint(Red, shader);
+        const auto front = Place(red, {0, 0, 10});
+        const Color bare = Seen({0, 0, 10});
+        red->SetMainTexture(Texture::White());
+        EXPECT_THAT(bare, IsColor(Seen({0, 0, 10})));
+        EXPECT_GT(bare.r, 0.5f);
+        EXPECT_LT(bare.g, 0.2f);
+        back->Owner().SetActive(false);
+        front->Owner().SetActive(false);
+    }
+}
+
 TEST_F(Drawing, ShadersThatCompileAlikeStillBlendAndTintEachTheirOwnWay) {
     // Half-transparent red over grey, drawn far to near so that each shader follows one that compiles alike.
     Place(Paint({0.5f, 0.5f, 0.5f}), {0, 0, 20}, Vec3(20));

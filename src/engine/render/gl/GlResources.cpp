@@ -399,6 +399,7 @@ GlTexture& GlTexture::Bind(const Texture& texture) {
 }
 
 GlProgram* GlProgram::For(const Shader& shader, std::span<const PropertyId> keywords, bool textured) {
+    textured = textured || shader.IsAlwaysTextured();
     auto& variants = Obtain(shader._gpu, &GlVariants::witness).first.variants;
     auto found = std::ranges::find_if(variants, [&](const GlVariants::Variant& variant) {
         return variant.textured == textured && std::ranges::equal(variant.keywords, keywords);

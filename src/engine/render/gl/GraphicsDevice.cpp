@@ -145,6 +145,9 @@ GraphicsDevice::GraphicsDevice() : _state(std::make_unique<State>()) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
+    // What stands in for a missing texture is made now: made at its first draw, it would count as a change after the
+    // frame that drew with it, and the still frame after it would be drawn again.
+    Texture::White();
 }
 
 GraphicsDevice::~GraphicsDevice() = default;
