@@ -110,6 +110,30 @@ void Texture::DecodeAhead() const {
     });
 }
 
+void Texture::NoteShownAt(float width, float height) const {
+    if (!(width > _shownWidth || height > _shownHeight)) {
+        return;
+    }
+    _shownWidth = std::max(width, _shownWidth);
+    _shownHeight = std::max(height, _shownHeight);
+    if (IsOnDevice() && DeviceHalvings() < _halvedOnDevice) {
+        _gpu.copy.reset();
+        DrawnChanges::Note();
+    }
+}
+
+int Texture::DeviceHalvings() const {
+    if (!IsFromFile() || _settings.Mipmaps || !(_shownWidth > 0 && _shownHeight > 0)) {
+        return 0;
+    }
+    int halvings = 0;
+    while (static_cast<float>(_width >> (halvings + 1)) >= _shownWidth &&
+           static_cast<float>(_height >> (halvings + 1)) >= _shownHeight) {
+        ++halvings;
+    }
+    return halvings;
+}
+
 void Texture::SetPixels(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
     const std::size_t rowSize = PixelSize() * width;
     const bool inside = x >= 0 && y >= 0 && width >= 0 && height >= 0 && width <= _width - x && height <= _height - y;

@@ -62,6 +62,13 @@ public:
     /// Whether a graphics device holds a copy of it now.
     bool IsOnDevice() const { return _gpu.copy != nullptr; }
 
+    /// Notes the size in pixels at which a draw shows the whole picture. A texture from a file without levels goes
+    /// to the device halved as often as it stays at least as large as the largest size noted so far, as no pixel
+    /// shows more; where a later draw shows it larger than the device's copy, the copy is made again. Main thread.
+    void NoteShownAt(float width, float height) const;
+    /// How often the device's next copy is halved.
+    int DeviceHalvings() const;
+
     /// From now on what is written is kept only until the device has it, for a texture that nothing reads back.
     /// When the device loses its copy (a new context), `writeAgain` is called to write the whole of it once more.
     void KeepOnDeviceOnly(std::function<void(Texture&)> writeAgain);
@@ -94,6 +101,9 @@ private:
     mutable std::vector<Write> _writes;       ///< What the device has not seen, when it alone keeps the pixels.
     std::function<void(Texture&)> _writeAgain;
     mutable bool _isOnDevice = false; ///< Whether a device has had a copy, so that one made afresh has lost it.
+    mutable float _shownWidth = 0;    ///< The largest noted, in pixels; 0 while none is: the copy is whole.
+    mutable float _shownHeight = 0;
+    mutable int _halvedOnDevice = 0; ///< How often the device's copy was halved.
     mutable GpuSlot _gpu;
 };
 

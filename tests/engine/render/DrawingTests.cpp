@@ -558,6 +558,39 @@ TEST_F(Drawing, APictureUnseenForLongIsGivenUpAndDecodedAgain) {
     EXPECT_THAT(Seen({0, 0, 10}), IsColor(Red));
 }
 
+TEST_F(Drawing, APictureShownSmallGoesToTheDeviceHalvedAndWholeAgainOnceShownLarger) {
+    Bitmap picture{64, 32, {}};
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const std::array<uint8_t, 4> pixel =
+                x < 32 ? std::array<uint8_t, 4>{255, 0, 0, 255} : std::array<uint8_t, 4>{0, 0, 255, 255};
+            picture.Pixels.insert(picture.Pixels.end(), pixel.begin(), pixel.end());
+        }
+    }
+    const auto texture = New<Texture>(picture.EncodePng(), TextureSettings{.Mipmaps = false});
+    Place(Paint(Colors::White), {0, 0, 10}, Vec3(10))->SharedMaterial()->SetMainTexture(texture);
+
+    texture->NoteShownAt(20, 10);
+    texture->NoteShownAt(12, 4); // smaller than before: the largest counts
+    EXPECT_EQ(texture->DeviceHalvings(), 1);
+    EXPECT_THAT(Seen({-5, 0, 10}), IsColor(Red));
+    EXPECT_THAT(Seen({5, 0, 10}), IsColor(Blue));
+
+    texture->NoteShownAt(40, 12);
+    EXPECT_EQ(texture->DeviceHalvings(), 0);
+    EXPECT_FALSE(texture->IsOnDevice());
+    EXPECT_THAT(Seen({-5, 0, 10}), IsColor(Red));
+    EXPECT_TRUE(texture->IsOnDevice());
+
+    // Pictures with levels, and those written rather than read from a file, always go whole.
+    const auto withLevels = New<Texture>(picture.EncodePng());
+    const auto written = New<Texture>(64, 32);
+    for (const auto& whole : {withLevels, written}) {
+        whole->NoteShownAt(8, 4);
+        EXPECT_EQ(whole->DeviceHalvings(), 0);
+    }
+}
+
 TEST_F(Drawing, APictureThatAClosedScreenAloneShowedIsGivenUpOnceTheScreenHasSettled) {
     const auto picture = [&](Vec3 at, bool isWorlds = false) {
         const auto shown = Place(Paint(Colors::White), at, Vec3(0.5f));

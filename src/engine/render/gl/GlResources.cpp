@@ -344,7 +344,12 @@ GlTexture& GlTexture::Bind(const Texture& texture) {
         const bool mipmapped = texture.Settings().Mipmaps && texture.IsFromFile();
         ApplySettings(texture.Settings(), mipmapped);
         if (texture.IsFromFile()) {
-            UploadFile(texture.Decode(), mipmapped);
+            Bitmap picture = texture.Decode();
+            texture._halvedOnDevice = texture.DeviceHalvings();
+            for (int i = 0; i < texture._halvedOnDevice; ++i) {
+                picture = picture.Halved();
+            }
+            UploadFile(std::move(picture), mipmapped);
             copy._forgettableFrom = &texture._gpu;
             copy._isWorlds = mipmapped;
             forgettableTextures.push_back(&copy);

@@ -69,10 +69,19 @@ void ApplyUniforms(GlProgram& program, const Material& material, const ShaderPro
     }
 }
 
+/// Writes a list's vertices, indices or instances into a buffer that keeps its storage from list to list, grown to the
+/// largest: storage made anew for each list would cost the driver an allocation, the first touch of its pages and
+/// their return to the system, several times a frame. `capacity` is the buffer's storage in bytes.
 template <class T>
-void Stream(GLenum binding, const GlName& buffer, std::span<const T> data) {
+void Stream(GLenum binding, const GlName& buffer, std::size_t& capacity, std::span<const T> data) {
     glBindBuffer(binding, buffer);
-    glBufferData(binding, data.size_bytes(), data.data(), GL_STREAM_DRAW);
+    if (data.size_bytes() > capacity) {
+        capacity = std::max(data.size_bytes(), capacity + capacity / 2);
+        glBufferData(binding, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    }
+    if (!data.empty()) {
+        glBufferSubData(binding, 0, static_cast<GLsizeiptr>(data.size_bytes()), data.data());
+    }
 }
 
 /// ES 3.0 cannot start a draw at a given instance, so the attributes are pointed at it instead.
@@ -111,6 +120,8 @@ struct GraphicsDevice::State {
     }
     GlName instances{GlName::Kind::Buffer};
     std::unique_ptr<GlGeometry> batches = GlGeometry::ForBatches();
+    /// Bytes of storage of the three buffers that each list is streamed into.
+    std::size_t instanceCapacity = 0, vertexCapacity = 0, indexCapacity = 0;
 
     GlTarget& TargetOf(const RenderTexture& texture) const {
         GlTexture& copy = GlTexture::Bind(texture);
@@ -197,11 +208,11 @@ void GraphicsDevice::Clear(const std::optional<Color>& color, bool depth) {
 void GraphicsDevice::Draw(const DrawList& list, const Mat4& viewProjection, const ShaderProperties& pass,
                           const ShaderProperties& globals) {
     State& state = *_state;
-    Stream(GL_ARRAY_BUFFER, state.instances, list.Instances());
+    Stream(GL_ARRAY_BUFFER, state.instances, state.instanceCapacity, list.Instances());
     if (!list.BatchIndices().empty()) {
         glBindVertexArray(state.batches->layout);
-        Stream(GL_ARRAY_BUFFER, state.batches->vertices, list.BatchVertices());
-        Stream(GL_ELEMENT_ARRAY_BUFFER, state.batches->indices, list.BatchIndices());
+        Stream(GL_ARRAY_BUFFER, state.batches->vertices, state.vertexCapacity, list.BatchVertices());
+        Stream(GL_ELEMENT_ARRAY_BUFFER, state.batches->indices, state.indexCapacity, list.BatchIndices());
     }
 
     const GlProgram* lastProgram = nullptr;

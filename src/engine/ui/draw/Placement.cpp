@@ -44,6 +44,24 @@ std::optional<Vec2> Placement::ToLocal(Vec2 canvasPoint) const {
     return glm::inverse(Axes) * (canvasPoint - Origin);
 }
 
+namespace {
+
+/// How large the whole picture shows, in pixels, where `mesh` shows the part of it that its UVs cover over `drawn`.
+void NoteShownSize(const Texture& picture, const UIMesh& mesh, const Rect& drawn, float pixelsPerUnit) {
+    Vec2 min(INFINITY), max(-INFINITY);
+    for (const BatchVertex& vertex : mesh.Vertices) {
+        min = glm::min(min, vertex.Uv);
+        max = glm::max(max, vertex.Uv);
+    }
+    const Vec2 covered = max - min;
+    if (covered.x > 0 && covered.y > 0) {
+        const Vec2 shown = drawn.Size() * pixelsPerUnit / covered;
+        picture.NoteShownAt(shown.x, shown.y);
+    }
+}
+
+} // namespace
+
 void PlacedMesh::Build(const UIMesh& local, const Placement& placement, const Appearance& appearance,
                        const Shared<Material>& material) {
     Place = placement;
@@ -74,6 +92,9 @@ void PlacedMesh::Build(const UIMesh& local, const Placement& placement, const Ap
     }
     if (material || appearance.TexelsPerUnit <= 0) {
         Page = appearance.Picture;
+        if (Page && !material) {
+            NoteShownSize(*Page, local, whole, placement.PixelsPerUnit);
+        }
         return;
     }
     // The object's own scale is left out: it is mostly a passing animation, which should not fill the atlas.
