@@ -4,6 +4,7 @@
 #include "core/Reflect.h"
 #include "engine/scene/Cloner.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/FinishBeforeCopy.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -335,6 +336,12 @@ Ref<SceneObject> Instantiate(SceneObject* original, Transform* parent, FunctionR
     if (!original)
         throw NullReferenceException("The object to instantiate is missing.");
 
+    if (original->IsTemplate()) {
+        for (const auto& component : original->_components) {
+            if (const auto* finish = component->Reflected().ValueType->FindInherited<FinishBeforeCopy>())
+                finish->Finish(*component);
+        }
+    }
     Cloner cloner;
     std::vector<std::pair<Object*, Object*>> pairs;
     const Ref<SceneObject> copy = &original->CloneTree(cloner, pairs);

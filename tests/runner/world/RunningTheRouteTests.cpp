@@ -1,15 +1,20 @@
 #include "../character/RunnerTest.h"
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/TarnoxGameData.h"
+#include "engine/assets/Assets.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "runner/character/triggers/CharacterTrigger.h"
+#include "runner/world/WorldConstants.h"
 #include "runner/world/chunks/Chunk.h"
+#include "runner/world/chunks/ChunkPlan.h"
+#include "runner/world/chunks/TarnoxChunk.h"
 #include "runner/world/effects/ThemeEffect.h"
 #include "runner/world/entities/EntityType.h"
 #include "runner/world/entities/MovingTrain.h"
+#include "runner/world/entities/TrackController.h"
 #include "runner/world/entities/TrainMaterialHelper.h"
 #include "runner/world/route/QuickPlayChunkManager.h"
 #include "runner/world/route/RouteGenerationSystem.h"
@@ -106,6 +111,31 @@ TEST_F(RunningTheRoute, EveryChunkHasAWayThroughFromEveryLaneAtTopSpeed) {
     const auto walled =
         Spawn(R"({template: chunk_base, ChunkPlan: {left: "....W...", middle: "....W...", right: "....W..."}})");
     EXPECT_FALSE(HasWayThrough(*walled->GetComponent<Chunk>(), 0, TopSpeedTime));
+}
+
+// A chunk that no route has reached holds no pieces; its first copy lays them in the template, once.
+TEST_F(RunningTheRoute, AChunksPiecesAreLaidWhenItsTemplateIsFirstCopied) {
+    Author("walls.template.yaml",
+           R"({template: chunk_base, ChunkPlan: {left: "....W...", middle: "....W...", right: "....W..."}})");
+    const Ref<SceneObject> original = Assets::Load<SceneObject>("walls");
+    const Chunk& unlaid = *original->GetComponent<Chunk>();
+    EXPECT_EQ(original->GetTransform().Children().size(), 0u);
+    EXPECT_EQ(unlaid.Depth(), 8 * ChunkPlan::CellsPerSign * WorldConstants::CellDepth);
+    EXPECT_FALSE(unlaid.Info().BoundarySlots.empty());
+
+    const Ref<SceneObject> first = Instantiate(original);
+    const size_t pieces = original->GetTransform().Children().size();
+    EXPECT_GT(pieces, 3u); // the three walls and the track under them
+    EXPECT_FALSE(original->GetComponent<TarnoxChunk>()->Tracks.empty());
+    const Ref<SceneObject> second = Instantiate(original);
+    EXPECT_EQ(original->GetTransform().Children().size(), pieces);
+    for (const Ref<SceneObject>& copy : {first, second}) {
+        EXPECT_EQ(copy->GetTransform().Children().size(), pieces);
+        const TarnoxChunk& chunk = *copy->GetComponent<TarnoxChunk>();
+        ASSERT_FALSE(chunk.Tracks.empty());
+        EXPECT_EQ(chunk.Tracks.front()->Owner().GetTransform().Parent(), &copy->GetTransform());
+        EXPECT_GE(chunk.Colliders.size(), 3u);
+    }
 }
 
 TEST_F(RunningTheRoute, TogglingAChunksCollidersFlipsEachOfThemAndTwiceRestoresThem) {

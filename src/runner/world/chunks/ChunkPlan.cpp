@@ -1,6 +1,7 @@
 #include "runner/world/chunks/ChunkPlan.h"
 
 #include "core/Reflect.h"
+#include "engine/scene/FinishBeforeCopy.h"
 #include "runner/world/WorldConstants.h"
 #include "runner/world/chunks/BoundarySlotAssetType.h"
 #include "runner/world/chunks/Chunk.h"
@@ -18,18 +19,32 @@ void ChunkPlan::Read(ChunkPlan& plan, const DataNode& node, DataReader& reader) 
     if (!middle) {
         return; // A base for other chunks.
     }
-    plan.LayTrack(*middle, reader);
+    plan.PlanTrack(*middle, reader);
     for (const auto [key, lane] : {std::pair("left", -1), {"middle", 0}, {"right", 1}, {"across", 0}}) {
         if (const DataNode* row = node.Find(key)) {
             if (row->Text.size() != middle->Text.size()) {
                 reader.Fail(*row, "the rows differ in length");
             }
-            plan.LayRow(*row, lane, reader);
+            plan.PlanRow(*row, lane, reader);
         }
     }
 }
 
-void ChunkPlan::LayTrack(const DataNode& row, const DataReader& reader) {
+void ChunkPlan::LayOut(ChunkPlan& plan) {
+    if (plan._unlaid.empty()) {
+        return;
+    }
+    TarnoxChunk& chunk = *plan.GetComponent<TarnoxChunk>();
+    for (const Placement& placement : std::exchange(plan._unlaid, {})) {
+        const Ref<SceneObject> laid = plan.Lay(*placement.Piece, placement.Offset);
+        if (placement.IsTrack) {
+            chunk.Tracks.push_back(laid->GetComponent<TrackController>());
+        }
+    }
+    plan.GetComponent<ChunkTrackHandler>()->_trackControllers = chunk.Tracks;
+}
+
+void ChunkPlan::PlanTrack(const DataNode& row, const DataReader& reader) {
     TarnoxChunk& chunk = *GetComponent<TarnoxChunk>();
     ChunkInfo& info = chunk._info;
     info.ExitAnchorOffset.z = static_cast<int>(row.Text.size()) * CellsPerSign;
@@ -37,9 +52,8 @@ void ChunkPlan::LayTrack(const DataNode& row, const DataReader& reader) {
         reader.Fail(row, "the row is not a whole number of track pieces long");
     }
     for (float z = 0; z < chunk.Depth(); z += _track->Depth()) {
-        chunk.Tracks.push_back(Lay(_track->Owner(), {0, 0, z})->GetComponent<TrackController>());
+        _unlaid.push_back({&_track->Owner(), {0, 0, z}, true});
     }
-    GetComponent<ChunkTrackHandler>()->_trackControllers = chunk.Tracks;
 
     for (int z = 0; z < info.ExitAnchorOffset.z; z += WorldConstants::ChunkBorderCellDepth) {
         info.BoundarySlots.push_back({ChunkBoundarySlot::SideType::Left, {-2, 0, z}});
@@ -48,7 +62,7 @@ void ChunkPlan::LayTrack(const DataNode& row, const DataReader& reader) {
     info.BoundaryStreaks = ComputeBoundaryStreaks(info.BoundarySlots);
 }
 
-void ChunkPlan::LayRow(const DataNode& row, int lane, const DataReader& reader) {
+void ChunkPlan::PlanRow(const DataNode& row, int lane, const DataReader& reader) {
     for (size_t at = row.Text.find_first_not_of('.'); at != std::string::npos;
          at = row.Text.find_first_not_of('.', at)) {
         const std::string_view rest = std::string_view(row.Text).substr(at);
@@ -63,7 +77,8 @@ void ChunkPlan::LayRow(const DataNode& row, int lane, const DataReader& reader) 
         if (!piece) {
             reader.Fail(row, fmt::format("the legend has nothing for '{}'", rest));
         }
-        Lay(*piece, WorldConstants::WorldFromCellPosition(Vector3i{lane, 0, static_cast<int>(at) * CellsPerSign}));
+        _unlaid.push_back(
+            {piece, WorldConstants::WorldFromCellPosition(Vector3i{lane, 0, static_cast<int>(at) * CellsPerSign})});
         at += longest.size();
     }
 }
@@ -81,6 +96,7 @@ VORN_REFLECT(ChunkLegend, DataAsset) {
 VORN_REFLECT(ChunkPlan, Component) {
     FIELDS(_legend, _track);
     type.Attribute(ReadWith(&ChunkPlan::Read));
+    type.Attribute(FinishBeforeCopy(&ChunkPlan::LayOut));
 }
 
 } // namespace VORN::Tarnox

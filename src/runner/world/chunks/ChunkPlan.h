@@ -20,8 +20,9 @@ public:
 ///     middle: "..ooo.....J......ooo....."
 ///     right:  "........[=======]........"
 ///
-/// When the template is loaded, the drawing becomes its children, length, tracks and boundary slots. A fourth row,
-/// `across`, is for pieces that span the lanes. The component does nothing afterwards.
+/// When the template is loaded, the drawing gives its length and boundary slots, and becomes its children and tracks
+/// before it is first copied: a chunk that no route has reached yet holds no pieces. A fourth row, `across`, is for
+/// pieces that span the lanes. The component does nothing afterwards.
 class ChunkPlan final : public Component {
 public:
     /// Cells of depth for each character of a row.
@@ -30,13 +31,22 @@ public:
 private:
     VORN_REFLECTED;
 
+    /// A piece of the drawing, not yet laid.
+    struct Placement {
+        Ref<SceneObject> Piece;
+        Vec3 Offset;
+        bool IsTrack = false;
+    };
+
     static void Read(ChunkPlan& plan, const DataNode& node, DataReader& reader);
-    void LayTrack(const DataNode& row, const DataReader& reader);
-    void LayRow(const DataNode& row, int lane, const DataReader& reader);
+    static void LayOut(ChunkPlan& plan);
+    void PlanTrack(const DataNode& row, const DataReader& reader);
+    void PlanRow(const DataNode& row, int lane, const DataReader& reader);
     Ref<SceneObject> Lay(SceneObject& piece, Vec3 offset);
 
     Ref<ChunkLegend> _legend;
-    Ref<TrackController> _track; ///< Repeated along the chunk, whose length must be a multiple of its own.
+    Ref<TrackController> _track;    ///< Repeated along the chunk, whose length must be a multiple of its own.
+    std::vector<Placement> _unlaid; ///< In the order that they become children; copies get none.
 };
 
 } // namespace VORN::Tarnox
