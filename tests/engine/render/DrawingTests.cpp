@@ -662,6 +662,33 @@ TEST_F(Drawing, EveryShaderCompilesWithItsKeywords) {
     EXPECT_EQ(errors, "");
 }
 
+TEST_F(Drawing, GrowingSceneryShrinksAndGreysAwayFromTheRunnerWhereItsMaterialAsks) {
+    // The runner at the camera: the squares at z = 10 lie outside radii of nothing, and inside radii of 50.
+    ShaderProperties& globals = RenderSettings::Current().Globals;
+    globals.SetVector("_PlayerPos", Vec4(0));
+    const auto plain = Paint(Red, "world");
+    const auto growing = Paint(Red, "world");
+    growing->SetFloat("_Grow", 1);
+    const auto greying = Paint(Red, "world");
+    greying->SetFloat("_AlternateColors", 1);
+    Place(plain, {-5, 0, 10});
+    Place(growing, {0, 5, 10});
+    Place(greying, {5, 0, 10});
+
+    const Color red = Seen({-5, 0, 10});
+    EXPECT_GT(red.r, 0.2f);
+    EXPECT_LT(red.g, 0.05f);
+    EXPECT_THAT(Seen({0, 5, 10}), IsColor(Color(0, 0, 0))) << "shrunk to its floor";
+    const Color grey = Seen({5, 0, 10});
+    EXPECT_GT(grey.g, 0.05f);
+    EXPECT_NEAR(grey.r, grey.g, 0.02f);
+
+    globals.SetVector("_MeshSize", Vec4(50, 60, 0, 0));
+    globals.SetVector("_ColorSize", Vec4(50, 60, 0, 0));
+    EXPECT_THAT(Seen({0, 5, 10}), IsColor(red));
+    EXPECT_THAT(Seen({5, 0, 10}), IsColor(red));
+}
+
 TEST_F(Drawing, AShaderWithOneProgramReadsWhiteForAMaterialWithoutATexture) {
     // A green picture drawn first, behind: were it left bound for the material that has none, red would turn black.
     const auto green = New<Texture>(1, 1);
