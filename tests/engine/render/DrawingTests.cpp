@@ -718,6 +718,7 @@ TEST_F(Drawing, ShadersThatCompileAlikeStillBlendAndTintEachTheirOwnWay) {
         const char* shader;
         Vec3 at;
         Color seen;
+        bool textured = false;
     } cases[] = {
         {"unlit_alpha", {-6, 5, 10.2f}, {0.75f, 0.25f, 0.25f}},
         {"additive", {6, 5, 10.1f}, {1, 0.5f, 0.5f}},
@@ -725,9 +726,16 @@ TEST_F(Drawing, ShadersThatCompileAlikeStillBlendAndTintEachTheirOwnWay) {
         {"ui_premultiplied", {0, -5, 9.9f}, {0.75f, 0.25f, 0.25f}},
         {"ui_add", {6, -5, 9.8f}, {1, 0.5f, 0.5f}},
         {"ui", {0, 5, 9.7f}, {0.75f, 0.25f, 0.25f}},
+        {"particle_alpha", {-6, 0, 9.6f}, {0.75f, 0.25f, 0.25f}, true},
+        {"particle_add", {0, 0, 9.5f}, {1, 0.5f, 0.5f}, true},
+        {"particle_alpha", {6, 0, 9.4f}, {0.75f, 0.25f, 0.25f}}, // the soft dot's middle
     };
-    for (const auto& drawn : cases)
-        Place(Paint(half, drawn.shader), drawn.at, Vec3(1.5f));
+    for (const auto& drawn : cases) {
+        const auto material = Paint(half, drawn.shader);
+        if (drawn.textured)
+            material->SetMainTexture(Texture::White());
+        Place(material, drawn.at, Vec3(1.5f));
+    }
     RenderPipeline::Draw();
     const Bitmap picture = RenderPipeline::ReadPixels();
     for (const auto& drawn : cases)
