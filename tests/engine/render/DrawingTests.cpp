@@ -742,6 +742,27 @@ TEST_F(Drawing, ShadersThatCompileAlikeStillBlendAndTintEachTheirOwnWay) {
         EXPECT_THAT(PixelOf(picture, camera->WorldToScreenPoint(drawn.at)), IsColor(drawn.seen)) << drawn.shader;
 }
 
+TEST_F(Drawing, TheSkyAndTheSkylineDrawTheirOwnColoursInTurn) {
+    // Skyline, sky, skyline: whichever drew last, each material gives its own colour.
+    RenderSettings::Current().Globals.SetVector("_SunColor", Vec4(0));
+    const auto sky = Paint(Red, "sky");
+    sky->SetColor("_TopColor", Green);
+    sky->SetColor("_BottomColor", Green);
+    const auto flat = Paint(Blue, "skyline");
+    flat->EnableKeyword("COLOR_MODE_FULL");
+    Place(Paint(Red, "skyline"), {-6, 0, 10});
+    Place(sky, {0, 0, 10});
+    Place(flat, {6, 0, 10});
+    RenderPipeline::Draw();
+    const Bitmap picture = RenderPipeline::ReadPixels();
+    EXPECT_THAT(PixelOf(picture, camera->WorldToScreenPoint({-6, 0, 10})), IsColor(Color(1, 1, 1))) << "vertex colour";
+    EXPECT_THAT(PixelOf(picture, camera->WorldToScreenPoint({0, 0, 10})), IsColor(Color(0, 0, 0))) << "green * red";
+    EXPECT_THAT(PixelOf(picture, camera->WorldToScreenPoint({6, 0, 10})), IsColor(Blue));
+    sky->SetColor("_TopColor", Color(1, 1, 1));
+    sky->SetColor("_BottomColor", Color(1, 1, 1));
+    EXPECT_THAT(Seen({0, 0, 10}), IsColor(Red));
+}
+
 TEST_F(Drawing, TheCommonVariantsWarmUpOnlyWhileDrawing) {
     const auto variants = Assets::Load<ShaderVariantCollection>("common_shader_variants");
     ASSERT_FALSE(variants->Variants.empty());
