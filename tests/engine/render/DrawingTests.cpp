@@ -742,8 +742,11 @@ TEST_F(Drawing, ShadersThatCompileAlikeStillBlendAndTintEachTheirOwnWay) {
         EXPECT_THAT(PixelOf(picture, camera->WorldToScreenPoint(drawn.at)), IsColor(drawn.seen)) << drawn.shader;
 }
 
-TEST_F(Drawing, TheSkyAndTheSkylineDrawTheirOwnColoursInTurn) {
-    // Skyline, sky, skyline: whichever drew last, each material gives its own colour.
+TEST_F(Drawing, ShadersThatShareAProgramDrawTheirOwnColoursInTurn) {
+    // Skyline, sky, skyline, and unlit between characters: whichever drew last, each material gives its own colour.
+    Place(Paint(Red, "character"), {-6, -6, 10});
+    Place(Paint(Red, "unlit"), {0, -6, 10.1f});
+    Place(Paint(Red, "character"), {6, -6, 10.2f});
     RenderSettings::Current().Globals.SetVector("_SunColor", Vec4(0));
     const auto sky = Paint(Red, "sky");
     sky->SetColor("_TopColor", Green);
@@ -758,6 +761,9 @@ TEST_F(Drawing, TheSkyAndTheSkylineDrawTheirOwnColoursInTurn) {
     EXPECT_THAT(PixelOf(picture, camera->WorldToScreenPoint({-6, 0, 10})), IsColor(Color(1, 1, 1))) << "vertex colour";
     EXPECT_THAT(PixelOf(picture, camera->WorldToScreenPoint({0, 0, 10})), IsColor(Color(0, 0, 0))) << "green * red";
     EXPECT_THAT(PixelOf(picture, camera->WorldToScreenPoint({6, 0, 10})), IsColor(Blue));
+    EXPECT_THAT(PixelOf(picture, camera->WorldToScreenPoint({0, -6, 10.1f})), IsColor(Red));
+    for (const float x : {-6.0f, 6.0f})
+        EXPECT_THAT(PixelOf(picture, camera->WorldToScreenPoint({x, -6, 10})), testing::Not(IsColor(Red))) << "lit";
     sky->SetColor("_TopColor", Color(1, 1, 1));
     sky->SetColor("_BottomColor", Color(1, 1, 1));
     EXPECT_THAT(Seen({0, 0, 10}), IsColor(Red));
