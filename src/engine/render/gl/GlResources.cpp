@@ -309,6 +309,7 @@ uint64_t lastDrawnFrame = 0;                 ///< The last frame that was drawn,
 /// The last frames drawn before the first and the latest ForgetDropped since the last settling, while one is pending.
 std::optional<std::pair<uint64_t, uint64_t>> dropped;
 int drawnSinceDropped = 0;
+bool isStorageLetGo = false; ///< A copy has gone since TakeStorageLetGo last asked.
 
 } // namespace
 
@@ -329,6 +330,11 @@ GlTexture::~GlTexture() {
     if (_forgettableFrom) {
         std::erase(forgettableTextures, this);
     }
+    isStorageLetGo = isStorageLetGo || name.IsLive();
+}
+
+bool GlTexture::TakeStorageLetGo() {
+    return std::exchange(isStorageLetGo, false);
 }
 
 void GlTexture::ForgetUnused() {

@@ -92,6 +92,8 @@ struct GlTexture : GpuCopy {
     static void ForgetDropped();
     /// At the end of each frame that is drawn.
     static void EndDrawnFrame();
+    /// Whether a copy has gone since the last call: storage that the driver may still hold for work it has drawn.
+    static bool TakeStorageLetGo();
 
 private:
     template <class Test>

@@ -9,6 +9,9 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string_view>
 
 namespace VORN {
 namespace {
@@ -93,9 +96,50 @@ void PointAtInstances(const GlName& buffer, std::size_t first) {
     }
 }
 
+/// The software driver keeps each batch of drawing that it has finished, with the textures and targets that the batch
+/// drew with, until it takes that batch for new drawing, and it takes the first one that is free. Batches made while
+/// many were in flight at once, as when a screen draws several pictures of its own, are seldom taken again, and hold
+/// the storage of pictures long gone, megabytes each, as long as the game runs. Trivial batches, each queued behind
+/// the last, take the free ones in turn, and so let go of what they held.
+class FinishedWork {
+public:
+    FinishedWork() {
+        for (std::size_t i = 0; i < std::size(_targets); ++i) {
+            constexpr std::uint32_t Clear = 0;
+            glBindTexture(GL_TEXTURE_2D, _pictures[i]);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &Clear);
+            glBindFramebuffer(GL_FRAMEBUFFER, _targets[i]);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _pictures[i], 0);
+        }
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    /// After the passes of a frame, which are the first in the queue.
+    void LetGo() const {
+        glDisable(GL_SCISSOR_TEST);
+        for (int batch = 0; batch < Batches; ++batch) {
+            glBindFramebuffer(GL_FRAMEBUFFER, _targets[batch % std::size(_targets)]);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+private:
+    /// More than the game's frames keep in flight; a batch too many costs the driver one more batch to keep.
+    static constexpr int Batches = 8;
+
+    // Two, so that each clear is a batch of its own: a switch of target ends one.
+    std::array<GlName, 2> _pictures{GlName(GlName::Kind::Texture), GlName(GlName::Kind::Texture)};
+    std::array<GlName, 2> _targets{GlName(GlName::Kind::Framebuffer), GlName(GlName::Kind::Framebuffer)};
+};
+
 } // namespace
 
 struct GraphicsDevice::State {
+    bool software = false;
+    /// Only on the software driver, which keeps what it drew with; null elsewhere.
+    std::unique_ptr<FinishedWork> finishedWork;
     int maxSamples = 1;
     int samples = 1;
     bool smoothingScreen = false;
@@ -145,6 +189,11 @@ GraphicsDevice::GraphicsDevice() : _state(std::make_unique<State>()) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
+    const std::string_view renderer = info.Name;
+    _state->software = renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+    if (_state->software) {
+        _state->finishedWork = std::make_unique<FinishedWork>();
+    }
     // What stands in for a missing texture is made now: made at its first draw, it would count as a change after the
     // frame that drew with it, and the still frame after it would be drawn again.
     Texture::White();
@@ -157,8 +206,7 @@ bool GraphicsDevice::IsLive() const {
 }
 
 bool GraphicsDevice::IsSoftware() const {
-    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+    return _state->software;
 }
 
 void GraphicsDevice::BeginFrame(int samples, bool smoothScreen) {
@@ -178,6 +226,9 @@ void GraphicsDevice::BeginFrame(int samples, bool smoothScreen) {
 
 void GraphicsDevice::EndFrame() {
     GlTexture::EndDrawnFrame();
+    if (GlTexture::TakeStorageLetGo() && _state->finishedWork) {
+        _state->finishedWork->LetGo();
+    }
 }
 
 void GraphicsDevice::ForgetDroppedPictures() {
