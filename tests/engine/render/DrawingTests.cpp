@@ -609,7 +609,7 @@ TEST_F(Drawing, APictureShownSmallGoesToTheDeviceHalvedAndWholeAgainOnceShownLar
     }
 }
 
-TEST_F(Drawing, APictureThatAClosedScreenAloneShowedIsGivenUpOnceTheScreenHasSettled) {
+TEST_F(Drawing, APictureThatAClosedScreenAloneShowedIsGivenUpBeforeTheNextFrameIsDrawn) {
     const auto picture = [&](Vec3 at, bool isWorlds = false) {
         const auto shown = Place(Paint(Colors::White), at, Vec3(0.5f));
         const std::vector<std::byte> file = Bitmap{1, 1, {255, 0, 0, 255}}.EncodePng();
@@ -632,15 +632,36 @@ TEST_F(Drawing, APictureThatAClosedScreenAloneShowedIsGivenUpOnceTheScreenHasSet
     for (int frame = 0; frame < 6; ++frame) {
         everyOther->SetEnabled(frame % 2 == 1);
         RenderPipeline::Draw();
-        EXPECT_EQ(texture(closed)->IsOnDevice(), frame < 3) << frame;
+        EXPECT_FALSE(texture(closed)->IsOnDevice()) << frame;
     }
     EXPECT_TRUE(texture(kept)->IsOnDevice());
     EXPECT_TRUE(texture(everyOther)->IsOnDevice());
-    EXPECT_TRUE(texture(hiddenBefore)->IsOnDevice()); // not what the screen that closed showed
+    EXPECT_FALSE(texture(hiddenBefore)->IsOnDevice()); // no screen still open shows it, however long it was hidden
     EXPECT_TRUE(texture(worlds)->IsOnDevice());
 
     closed->SetEnabled(true);
     EXPECT_THAT(Seen({5, 0, 10}), IsColor(Red));
+}
+
+TEST_F(Drawing, BelowAHolderThatIsNotDrawnAnewAClosedPictureWaitsForTheScreenToSettle) {
+    const auto shown = Place(Paint(Colors::White), {0, 0, 10}, Vec3(0.5f));
+    shown->SharedMaterial()->SetMainTexture(
+        New<Texture>(Bitmap{1, 1, {255, 0, 0, 255}}.EncodePng(), TextureSettings{.Mipmaps = false}));
+    const auto texture = shown->SharedMaterial()->MainTexture();
+    const auto holder = Spawn("Camera: {depth: 1, clear: Depth, orthographic: true, cullingMask: UI, holdsBelow: true, "
+                              "redrawBelowEvery: 3}")
+                            ->GetComponent<Camera>();
+    EXPECT_THAT(Seen({0, 0, 10}), IsColor(Red));
+    RenderPipeline::Draw(); // the held picture is shown, and what is below it is not gathered
+
+    RenderPipeline::LetDroppedPicturesGo();
+    RenderPipeline::Draw();
+    EXPECT_TRUE(texture->IsOnDevice()) << "not known to have gone";
+    shown->SetEnabled(false);
+    for (int frame = 0; frame < 12; ++frame)
+        RenderPipeline::Draw();
+    EXPECT_FALSE(texture->IsOnDevice());
+    EXPECT_TRUE(holder);
 }
 
 TEST_F(Drawing, EveryShaderCompilesWithItsKeywords) {
