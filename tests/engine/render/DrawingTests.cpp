@@ -10,8 +10,11 @@
 #include "engine/render/Texture.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/effects/TrailRenderer.h"
+#include "platform/Device.h"
 #include "platform/OffscreenDisplay.h"
 #include "support/EngineTest.h"
+
+#include <malloc.h>
 
 namespace VORN {
 namespace {
@@ -525,6 +528,43 @@ TEST_F(Drawing, CommandBuffersOfOneSizeEachFindDepthCleared) {
         EXPECT_THAT(PixelOf(near->Target->ReadPixels(), {8, 8}), IsColor(Red)) << frame;
         EXPECT_THAT(PixelOf(far->Target->ReadPixels(), {8, 8}), IsColor(Blue)) << frame;
     }
+}
+
+// The software driver keeps the targets and textures of its finished drawing until it draws there again, and a
+// frame of many passes leaves it more places than a quiet frame draws in.
+TEST_F(Drawing, PicturesOfABusyFrameLeaveTheDriverNoStorageOnceTheyHaveGone) {
+    Place(Paint(Red), {0, 0, 10}, Vec3(3));
+    RenderPipeline::Draw();
+    if (!Platform::Device::Graphics.Name.starts_with("llvmpipe")) {
+        GTEST_SKIP() << "only the software driver is known to keep it";
+    }
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+    };
+    const auto busyFrameAndBack = [&] {
+        std::vector<Shared<CommandBuffer>> buffers;
+        for (int i = 0; i < 6; ++i) {
+            buffers.push_back(
+                New<CommandBuffer>(CommandBuffer{New<RenderTexture>(512, 512), {}, {Place(Paint(Blue), {50, 0, 10})}}));
+            camera->AddCommandBuffer(buffers.back());
+        }
+        RenderPipeline::Draw();
+        for (const Shared<CommandBuffer>& buffer : buffers) {
+            camera->RemoveCommandBuffer(buffer);
+            DestroyImmediate(&buffer->Renderers.front()->Owner());
+        }
+        buffers.clear();
+        for (int frame = 0; frame < 6; ++frame) {
+            camera->GetTransform().SetLocalPosition({0, 0, 0.01f * static_cast<float>(frame)});
+            EXPECT_THAT(Seen({0, 0, 10}), IsColor(Red));
+        }
+    };
+    const double before = heapInUse();
+    busyFrameAndBack();
+    busyFrameAndBack();
+    // Each picture is a megabyte, and so is its depth; the driver's batches themselves take most of one.
+    EXPECT_LT(heapInUse() - before, 1.5);
 }
 
 TEST_F(Drawing, WritesToATextureShowAtTheNextDraw) {

@@ -99,8 +99,8 @@ void PointAtInstances(const GlName& buffer, std::size_t first) {
 /// The software driver keeps each batch of drawing that it has finished, with the textures and targets that the batch
 /// drew with, until it takes that batch for new drawing, and it takes the first one that is free. Batches made while
 /// many were in flight at once, as when a screen draws several pictures of its own, are seldom taken again, and hold
-/// the storage of pictures long gone, megabytes each, as long as the game runs. Trivial batches, each queued behind
-/// the last, take the free ones in turn, and so let go of what they held.
+/// the storage of pictures long gone, megabytes each, as long as the game runs. Trivial batches queued at once, each
+/// behind the last, take the free ones in turn, and so let go of what they held.
 class FinishedWork {
 public:
     FinishedWork() {
@@ -115,8 +115,18 @@ public:
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
-    /// After the passes of a frame, which are the first in the queue.
-    void LetGo() const {
+    /// A texture's copy has gone: the next few drawn frames end by letting go, as a batch is taken only while the
+    /// one before is still queued, which its drawing does not always outlast.
+    void NoteLetGo() { _framesToTry = FramesToTry; }
+
+    /// After the passes of a drawn frame.
+    void EndFrame() {
+        if (_framesToTry == 0) {
+            return;
+        }
+        --_framesToTry;
+        // With the driver idle, the first batch waits for a thread to wake, and those after it queue behind it.
+        glFinish();
         glDisable(GL_SCISSOR_TEST);
         for (int batch = 0; batch < Batches; ++batch) {
             glBindFramebuffer(GL_FRAMEBUFFER, _targets[batch % std::size(_targets)]);
@@ -126,12 +136,14 @@ public:
     }
 
 private:
-    /// More than the game's frames keep in flight; a batch too many costs the driver one more batch to keep.
+    /// More than the game's frames keep in flight; one too many costs the driver one more batch to keep.
     static constexpr int Batches = 8;
+    static constexpr int FramesToTry = 4;
 
     // Two, so that each clear is a batch of its own: a switch of target ends one.
     std::array<GlName, 2> _pictures{GlName(GlName::Kind::Texture), GlName(GlName::Kind::Texture)};
     std::array<GlName, 2> _targets{GlName(GlName::Kind::Framebuffer), GlName(GlName::Kind::Framebuffer)};
+    int _framesToTry = 0;
 };
 
 } // namespace
@@ -226,9 +238,13 @@ void GraphicsDevice::BeginFrame(int samples, bool smoothScreen) {
 
 void GraphicsDevice::EndFrame() {
     GlTexture::EndDrawnFrame();
-    if (GlTexture::TakeStorageLetGo() && _state->finishedWork) {
-        _state->finishedWork->LetGo();
+    if (!_state->finishedWork) {
+        return;
     }
+    if (GlTexture::TakeStorageLetGo()) {
+        _state->finishedWork->NoteLetGo();
+    }
+    _state->finishedWork->EndFrame();
 }
 
 void GraphicsDevice::ForgetDroppedPictures() {
