@@ -32,8 +32,9 @@ struct CatalogEntry {
     std::string file;        ///< Within the packed folder, for a file named otherwise than `packedAs` says.
     PackedAs packedAs = PackedAs::Given;
     std::shared_ptr<const DataNode> settings; ///< Null when its folder's import.yaml names it not.
-    /// Its tree while it is read: an asset or template with a packed file lets it go once the objects are made.
+    /// Its tree while it is read: an asset or template with a packed file lets it go once its objects are made.
     std::shared_ptr<DataNode> data;
+    bool dataAskedFor = false; ///< By `Assets::ReadData`, as a base is: its tree stays until `UnloadAll`.
     std::vector<std::shared_ptr<Object>> objects; ///< The asset, then its sub-assets; empty until loaded.
     std::shared_ptr<void> readAhead;              ///< By its importer's reader, until it is imported.
     std::shared_ptr<DataNode> dataReadAhead;      ///< Its packed data, parsed on a worker, until it is read.
@@ -124,10 +125,15 @@ const DataNode& DataOf(CatalogEntry& entry) {
     entry.data = std::exchange(entry.dataReadAhead, nullptr);
     if (!entry.data)
         entry.data = std::make_shared<DataNode>(ReadPacked(TheCatalog().folder / FileOf(entry)));
-    // Once its objects are made, nothing reads an asset's or a template's tree until it is loaded anew.
-    if (TheCatalog().loadDepth > 0 && (entry.kind == "asset" || entry.kind == "template"))
-        TheCatalog().readWhileLoading.push_back(&entry);
     return *entry.data;
+}
+
+/// The tree of an asset or template that is being made. Once its objects are made nothing reads it until it is
+/// loaded anew, so a tree read from its file for that alone is let go as the outermost load ends.
+const DataNode& DataToBuild(CatalogEntry& entry) {
+    if (!entry.data && HasFile(entry) && TheCatalog().loadDepth > 0)
+        TheCatalog().readWhileLoading.push_back(&entry);
+    return DataOf(entry);
 }
 
 /// Counts a load in for as long as it lives; the outermost one lets go of the trees read during it as it ends.
@@ -138,8 +144,10 @@ public:
         Catalog& catalog = TheCatalog();
         if (--catalog.loadDepth > 0)
             return;
-        for (CatalogEntry* entry : std::exchange(catalog.readWhileLoading, {}))
-            entry->data.reset();
+        for (CatalogEntry* entry : std::exchange(catalog.readWhileLoading, {})) {
+            if (!entry->dataAskedFor)
+                entry->data.reset();
+        }
     }
     Loading(const Loading&) = delete;
     Loading& operator=(const Loading&) = delete;
@@ -173,11 +181,11 @@ void Import(CatalogEntry& entry) {
 /// Objects are listed before their fields are read, so that assets may refer to each other in a cycle.
 void Build(CatalogEntry& entry) {
     if (entry.kind == "asset") {
-        DataReader(std::string(entry.source), &entry.objects).ReadAsset(DataOf(entry), entry.name);
+        DataReader(std::string(entry.source), &entry.objects).ReadAsset(DataToBuild(entry), entry.name);
     } else if (entry.kind == "template") {
         const Ref<SceneObject> root = SceneObject::CreateTemplate(entry.name);
         entry.objects.push_back(root->shared_from_this());
-        TemplateBuilder(entry.objects).Build(*root, DataOf(entry), std::string(entry.source));
+        TemplateBuilder(entry.objects).Build(*root, DataToBuild(entry), std::string(entry.source));
     } else {
         Import(entry);
     }
@@ -339,7 +347,9 @@ std::string Assets::ReadFile(const std::filesystem::path& file) {
 }
 
 const DataNode& Assets::ReadData(std::string_view id) {
-    return DataOf(GetEntry(id));
+    CatalogEntry& entry = GetEntry(id);
+    entry.dataAskedFor = true;
+    return DataOf(entry);
 }
 
 std::string Assets::SourceOf(std::string_view id) {
