@@ -341,6 +341,28 @@ void GlTexture::ForgetDropped() {
     drawnSinceDropped = 0;
 }
 
+bool GlTexture::IsDropPending() {
+    return dropped.has_value();
+}
+
+void GlTexture::ForgetDroppedUnlike(std::span<const Texture* const> shown) {
+    if (!dropped) {
+        return;
+    }
+    std::vector<const GpuSlot*> slots;
+    slots.reserve(shown.size());
+    for (const Texture* texture : shown) {
+        slots.push_back(&texture->_gpu);
+    }
+    std::ranges::sort(slots);
+    // Whenever it was last drawn: below a holder, or on a still part of the screen, a closed screen's picture may
+    // not have been drawn in the frames just before it closed.
+    const uint64_t last = dropped->second;
+    Forget([&](const GlTexture& copy) {
+        return !copy._isWorlds && copy._lastDrawn <= last && !std::ranges::binary_search(slots, copy._forgettableFrom);
+    });
+}
+
 void GlTexture::EndDrawnFrame() {
     lastDrawnFrame = textureFrame;
     if (!dropped || ++drawnSinceDropped < DrawnFramesToSettle) {
