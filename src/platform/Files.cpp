@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace VORN::Platform {
@@ -53,14 +54,27 @@ void ThrowFileError(const char* action, const fs::path& path) {
 
 std::string ReadFile(const fs::path& path) {
     const Descriptor file(path, O_RDONLY);
-    std::string bytes;
-    std::array<char, 65536> chunk;
-    while (const ssize_t count = TEMP_FAILURE_RETRY(read(file.Number(), chunk.data(), chunk.size()))) {
+    // Read into storage of the file's length, so that a large file is never copied while it grows; a file that
+    // gives more than its length said (one that is still written, or one of the system's) is read on to its end.
+    struct stat facts{};
+    std::string bytes(fstat(file.Number(), &facts) == 0 && facts.st_size > 0 ? static_cast<size_t>(facts.st_size) : 0,
+                      '\0');
+    size_t length = 0;
+    constexpr size_t Chunk = 65536;
+    while (true) {
+        if (length == bytes.size()) {
+            bytes.resize(length + Chunk);
+        }
+        const ssize_t count = TEMP_FAILURE_RETRY(read(file.Number(), bytes.data() + length, bytes.size() - length));
         if (count < 0) {
             ThrowFileError("cannot read", path);
         }
-        bytes.append(chunk.data(), static_cast<size_t>(count));
+        if (count == 0) {
+            break;
+        }
+        length += static_cast<size_t>(count);
     }
+    bytes.resize(length);
     return bytes;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Preferences.h"
 #include "platform/UrlOpener.h"
 
+#include <algorithm>
 #include <csignal>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -113,6 +114,19 @@ TEST(DataFolder, HasOneOwnerAndMustBeWritable) {
     }
     EXPECT_NO_THROW(DataFolderLock again(folder.Path()));
     EXPECT_THROW(DataFolderLock belowAFile(folder.Path() / "lock" / "data"), std::runtime_error);
+}
+
+TEST(Files, AreReadWholeWhateverLengthTheyGive) {
+    const TemporaryFolder folder;
+    std::string large(200'000, '\0');
+    std::ranges::generate(large, [n = 0]() mutable { return static_cast<char>(n++ * 7); });
+    WriteFile(folder.Path() / "large", large);
+    WriteFile(folder.Path() / "empty", "");
+    EXPECT_EQ(ReadFile(folder.Path() / "large"), large);
+    EXPECT_EQ(ReadFile(folder.Path() / "empty"), "");
+    // The system's own files give their length as nothing, and are read to their end all the same.
+    EXPECT_THAT(ReadFile("/proc/self/status"), testing::HasSubstr("VmRSS"));
+    EXPECT_THROW(ReadFile(folder.Path() / "missing"), std::filesystem::filesystem_error);
 }
 
 TEST(Preferences, KeepOnlyWhatWasSaved) {

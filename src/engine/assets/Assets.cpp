@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "platform/Files.h"
 #include "platform/Folders.h"
 
 #include "core/Task.h"
@@ -8,7 +9,6 @@
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/scene/Component.h"
 
-#include <fstream>
 #include <map>
 #include <set>
 
@@ -55,16 +55,8 @@ Catalog& TheCatalog() {
     return catalog;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    std::string bytes(file ? static_cast<size_t>(file.tellg()) : 0, '\0');
-    if (!file.seekg(0).read(bytes.data(), std::ssize(bytes)))
-        throw AssetException(fmt::format("{}: cannot be read", path.string()));
-    return bytes;
-}
-
 DataNode ReadPacked(const std::filesystem::path& path) {
-    const std::string bytes = ReadFile(path);
+    const std::string bytes = Assets::ReadFile(path);
     try {
         return DataNode::Unpack(bytes);
     } catch (const AssetException& error) {
@@ -188,7 +180,7 @@ RefBase AsType(Object& object, const Type& type) {
 } // namespace
 
 std::string AssetImport::ReadBytes() const {
-    return ReadFile(File);
+    return Assets::ReadFile(File);
 }
 
 void AssetImport::Add(std::shared_ptr<Object> object, std::string name) {
@@ -264,6 +256,14 @@ RefBase Assets::Load(std::string_view id, const Type& type) {
 
 std::string Assets::ReadBytes(std::string_view id) {
     return ReadFile(TheCatalog().folder / GetEntry(id).file);
+}
+
+std::string Assets::ReadFile(const std::filesystem::path& file) {
+    try {
+        return Platform::ReadFile(file);
+    } catch (const std::filesystem::filesystem_error& error) {
+        throw AssetException(fmt::format("{} cannot be read: {}", file.string(), error.code().message()));
+    }
 }
 
 const DataNode& Assets::ReadData(std::string_view id) {

@@ -73,6 +73,9 @@ public:
 
     /// The bytes of a file that is not authored YAML, such as a shader.
     static std::string ReadBytes(std::string_view id);
+    /// The bytes of a packed file, for an importer's reader or an asset that reads its file again when it needs it.
+    /// Throws `AssetException`, which names the file, when it cannot be read.
+    static std::string ReadFile(const std::filesystem::path& file);
     /// The tree of an authored file, valid until `UnloadAll`.
     static const DataNode& ReadData(std::string_view id);
     /// The authored file of an id, for messages.

@@ -8,8 +8,6 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-
 namespace VORN {
 namespace {
 
@@ -36,12 +34,7 @@ std::unique_ptr<SampleStream> AudioClip::Open() const {
         return OpenVorbis(_path);
     }
     // A short clip is decoded whole at once, from the file read in one go; its bytes go once it is decoded.
-    std::ifstream file(_path, std::ios::binary | std::ios::ate);
-    auto bytes = std::make_shared<std::string>(file ? static_cast<std::size_t>(file.tellg()) : 0, '\0');
-    if (!file || !file.seekg(0).read(bytes->data(), std::ssize(*bytes))) {
-        throw Exception(fmt::format("{} cannot be read", _path.string()));
-    }
-    return OpenVorbis(std::move(bytes));
+    return OpenVorbis(std::make_shared<std::string>(Assets::ReadFile(_path)));
 }
 
 void AudioClip::PlayOn(Voice& voice, float fromSeconds) const {

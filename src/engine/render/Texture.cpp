@@ -4,12 +4,12 @@
 #include "core/Exception.h"
 #include "core/Reflect.h"
 #include "core/Threads.h"
+#include "engine/assets/Assets.h"
 #include "engine/render/DrawnChanges.h"
 #include "engine/render/RenderPipeline.h"
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
 #include <future>
 
 namespace VORN {
@@ -29,29 +29,21 @@ Texture::Texture(std::vector<std::byte> file, TextureSettings settings) : _setti
     DrawnChanges::Note();
 }
 
-namespace {
-
-std::vector<std::byte> ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    std::vector<std::byte> bytes(file ? static_cast<std::size_t>(file.tellg()) : 0);
-    if (!file || !file.seekg(0).read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes))) {
-        throw Exception(fmt::format("{} cannot be read", path.string()));
-    }
-    return bytes;
-}
-
-} // namespace
-
 Texture::Texture(const std::filesystem::path& file, TextureSettings settings)
     : _settings(settings), _path(std::filesystem::absolute(file)) {
-    const auto [width, height] = Bitmap::Measure(ReadFile(file));
+    const std::string bytes = Assets::ReadFile(file);
+    const auto [width, height] = Bitmap::Measure(std::as_bytes(std::span(bytes)));
     _width = width;
     _height = height;
     DrawnChanges::Note();
 }
 
 Bitmap Texture::DecodeFile() const {
-    return _path.empty() ? Bitmap::Decode(_file) : Bitmap::Decode(ReadFile(_path));
+    if (_path.empty()) {
+        return Bitmap::Decode(_file);
+    }
+    const std::string bytes = Assets::ReadFile(_path);
+    return Bitmap::Decode(std::as_bytes(std::span(bytes)));
 }
 
 const Shared<Texture>& Texture::White() {

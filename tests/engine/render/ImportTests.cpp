@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "packer/Packer.h"
 #include "platform/Files.h"
+#include "platform/Folders.h"
 #include "support/EngineTest.h"
 #include "support/GlbFixture.h"
 
@@ -239,6 +240,7 @@ TEST_F(ReadAhead, AScenesPackedDataAndModelsAreReadOnceOnWorkers) {
 
     const auto puppet = Assets::Load<SceneObject>("puppet");
     EXPECT_EQ(puppet->GetComponentInChildren<MeshRenderer>()->SharedMesh->Data().Vertices.size(), 3);
+    Assets::Mount(Platform::Folders::Data()); // the tests after this one find the game's own catalog again
 }
 
 } // namespace

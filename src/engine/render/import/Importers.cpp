@@ -9,8 +9,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/import/ModelFile.h"
 
-#include <fstream>
-
 namespace VORN {
 namespace {
 
@@ -123,10 +121,7 @@ void ImportModel(AssetImport& import) {
 
 const AssetImporter pictureImporter(".png", &ImportPicture);
 const AssetImporter modelImporter(".glb", &ImportModel, [](const std::filesystem::path& file) -> std::shared_ptr<void> {
-    std::ifstream stream(file, std::ios::binary | std::ios::ate);
-    std::vector<char> bytes(stream ? static_cast<std::size_t>(stream.tellg()) : 0);
-    if (!stream.seekg(0).read(bytes.data(), std::ssize(bytes)))
-        throw AssetException(file.string() + ": cannot be read");
+    const std::string bytes = Assets::ReadFile(file);
     return std::make_shared<Model>(ReadAnyModel(std::as_bytes(std::span(bytes))));
 });
 
