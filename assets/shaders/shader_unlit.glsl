@@ -1,8 +1,4 @@
-// Lamps, signs and backdrops: vertex colour * texture as painted, bent and fogged.
-#include "surface"
-
-#ifdef VERTEX
-void main() {
-    Surface(ModelPoint(aPosition), aColor.rgb * _Color.rgb, vec3(0.0));
-}
-#endif
+// Lamps, signs and backdrops: vertex colour * texture as painted, bent and fogged. Its code is the character's, whose
+// program it shares.
+#include "character"
+#pragma property _Unlit 1

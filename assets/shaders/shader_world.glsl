@@ -1,8 +1,12 @@
 // Scenery, trains and obstacles: vertex colour * texture, lit, bent and fogged.
-//   ALTERNATE_COLORS_ENABLED  grey until the global _AlternateColorValue rises to 1, or the runner comes near
-//   GROW_ENABLED              shrinks to its own floor outside _MeshSize (inner, outer radius) of the runner
+//   _Grow 1                   shrinks to its own floor outside _MeshSize (inner, outer radius) of the runner
+//   _AlternateColors 1        grey until the global _AlternateColorValue rises to 1, or the runner comes near
 //   INDENT_ENABLED            sinks by _IndentDepth and darkens where _IndentTex is painted
+// The first two are uniforms rather than keywords, so that the growing plants draw with the scenery's own program:
+// they change only the vertex stage, where the test costs next to nothing.
 #pragma property _IndentDepth 1.5
+#pragma property _Grow 0
+#pragma property _AlternateColors 0
 #include "surface"
 
 #ifdef VERTEX
@@ -11,6 +15,8 @@ uniform vec2 _MeshSize;
 uniform vec2 _ColorSize;
 uniform float _AlternateColorValue;
 uniform float _IndentDepth;
+uniform float _Grow;
+uniform float _AlternateColors;
 uniform sampler2D _IndentTex;
 
 float NearRunner(vec3 p, vec2 radii) {
@@ -20,12 +26,13 @@ float NearRunner(vec3 p, vec2 radii) {
 void main() {
     vec3 p = ModelPoint(aPosition);
     vec3 color = aColor.rgb * _Color.rgb;
-#ifdef GROW_ENABLED
-    p.y = mix(aModelY.w - 0.5, p.y, NearRunner(p, _MeshSize));
-#endif
-#ifdef ALTERNATE_COLORS_ENABLED
-    color = mix(vec3(dot(color, vec3(0.3, 0.59, 0.11))), color, max(_AlternateColorValue, NearRunner(p, _ColorSize)));
-#endif
+    if (_Grow > 0.5) {
+        p.y = mix(aModelY.w - 0.5, p.y, NearRunner(p, _MeshSize));
+    }
+    if (_AlternateColors > 0.5) {
+        color =
+            mix(vec3(dot(color, vec3(0.3, 0.59, 0.11))), color, max(_AlternateColorValue, NearRunner(p, _ColorSize)));
+    }
 #ifdef INDENT_ENABLED
     float indent = textureLod(_IndentTex, aUv, 0.0).r;
     p.y -= indent * _IndentDepth;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetFile.h"
 #include "engine/render/import/ModelFile.h"
+#include "packer/BlockEncoder.h"
 #include "packer/Yaml.h"
 
 #include <fstream>
@@ -119,6 +120,11 @@ void Packer::PackFile(const fs::path& file) {
         ConvertModel(file, source);
         return List(asset.Name, asset.Kind, file, source);
     }
+    if (asset.Kind == ".png" && ImportSettings(file, AssetFile::IdOf(asset.Name))["blocks"].Text == "true") {
+        const std::string packed = source + ".blocks";
+        EncodePicture(file, packed, ImportSettings(file, AssetFile::IdOf(asset.Name))["mipmaps"].Text != "false");
+        return List(asset.Name, asset.Kind, file, packed);
+    }
     if (!asset.IsAuthored) {
         Copy(file, source);
         return List(asset.Name, asset.Kind, file, source);
@@ -151,6 +157,25 @@ void Packer::ConvertModel(const fs::path& file, const std::string& outputPath) {
     const std::string bytes = Read(file);
     try {
         Write(outputPath, WriteModel(ReadGlb(std::as_bytes(std::span(bytes)))));
+    } catch (const Exception& error) {
+        throw AssetException(fmt::format("{}: {}", SourceName(file), error.what()));
+    }
+    fs::last_write_time(_output / outputPath, fs::last_write_time(file));
+}
+
+void Packer::EncodePicture(const fs::path& file, const std::string& outputPath, bool mipmaps) {
+    _written.insert(_output / outputPath);
+    if (IsCurrent(file, outputPath)) {
+        std::array<char, PictureBlocks::HeaderSize> head{};
+        std::ifstream(_output / outputPath, std::ios::binary).read(head.data(), head.size());
+        if (PictureBlocks::IsOne(std::as_bytes(std::span(head))))
+            return;
+    }
+    const std::string bytes = Read(file);
+    try {
+        const std::vector<std::byte> blocks =
+            EncodeBlocks(Bitmap::Decode(std::as_bytes(std::span(bytes))), mipmaps).Write();
+        Write(outputPath, {reinterpret_cast<const char*>(blocks.data()), blocks.size()});
     } catch (const Exception& error) {
         throw AssetException(fmt::format("{}: {}", SourceName(file), error.what()));
     }

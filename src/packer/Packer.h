@@ -9,9 +9,9 @@
 namespace VORN {
 
 /// Packs the authored `assets/` tree into the folder that the game reads: YAML in binary form, models in the form that
-/// the engine keeps them, other files as they are, and a catalog by id. Only what changed is written, and what no
-/// longer has a source is removed. A top-level folder with a `PackStep` is left to that step; `builtin/` is copied by
-/// path.
+/// the engine keeps them, pictures marked `blocks: true` in their `import.yaml` in blocks, other files as they are, and
+/// a catalog by id. Only what changed is written, and what no longer has a source is removed. A top-level folder with a
+/// `PackStep` is left to that step; `builtin/` is copied by path.
 class Packer {
 public:
     Packer(std::filesystem::path assets, std::filesystem::path output);
@@ -34,6 +34,8 @@ private:
     void PackFile(const std::filesystem::path& file);
     void Copy(const std::filesystem::path& file, const std::string& outputPath);
     void ConvertModel(const std::filesystem::path& file, const std::string& outputPath);
+    /// A picture whose import settings ask for `blocks`, in the blocks that a device samples as they are.
+    void EncodePicture(const std::filesystem::path& file, const std::string& outputPath, bool mipmaps);
     void List(const std::string& name, const std::string& kind, const std::filesystem::path& source,
               const std::string& outputPath);
     DataNode ImportSettings(const std::filesystem::path& file, const std::string& id);

@@ -1,6 +1,7 @@
 #include "engine/render/Bitmap.h"
 
 #include "core/Exception.h"
+#include "engine/render/PictureBlocks.h"
 
 #include <fmt/format.h>
 #include <stb/stb_image.h>
@@ -40,6 +41,9 @@ std::vector<std::uint8_t> Flipped(const std::uint8_t* pixels, int width, int hei
 } // namespace
 
 Bitmap::Size Bitmap::Measure(std::span<const std::byte> file) {
+    if (PictureBlocks::IsOne(file)) {
+        return PictureBlocks::Measure(file);
+    }
     Size size;
     if (!IsPngOrJpeg(file) ||
         !stbi_info_from_memory(Bytes(file), static_cast<int>(file.size()), &size.Width, &size.Height, nullptr)) {
@@ -52,6 +56,9 @@ Bitmap::Size Bitmap::Measure(std::span<const std::byte> file) {
 }
 
 Bitmap Bitmap::Decode(std::span<const std::byte> file) {
+    if (PictureBlocks::IsOne(file)) {
+        return PictureBlocks::Read({file.begin(), file.end()}).Expand(0);
+    }
     auto [width, height] = Measure(file);
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
         stbi_load_from_memory(Bytes(file), static_cast<int>(file.size()), &width, &height, nullptr, 4),

@@ -22,9 +22,10 @@ struct Bitmap {
     int Height = 0;
     std::vector<std::uint8_t> Pixels;
 
-    /// Reads only the header of a PNG or JPEG file. Throws when it is neither, or larger than MaxSide.
+    /// Reads only the header of a PNG or JPEG file, or of a picture of blocks (PictureBlocks). Throws when it is none
+    /// of them, or larger than MaxSide.
     static Size Measure(std::span<const std::byte> file);
-    /// Throws as Measure does, and when the file is damaged.
+    /// Throws as Measure does, and when the file is damaged. Of a picture of blocks, its largest level.
     static Bitmap Decode(std::span<const std::byte> file);
 
     /// Gives clear pixels the colour of a visible neighbour, so that filtering draws no dark fringe round a shape.

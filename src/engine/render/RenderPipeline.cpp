@@ -160,6 +160,10 @@ public:
         if (!Device()) {
             return;
         }
+        // Below a holder that is not drawing it anew, what is drawn is not known: the screen settles first.
+        if (GraphicsDevice::IsForgettingDropped() && (!isHeld || isHeldNew)) {
+            GraphicsDevice::ForgetDroppedUnlike(ShownTextures());
+        }
         _device->BeginFrame(SamplesFor(*_device), _smoothScreen); // also lets unused copies of pictures go
         const std::size_t signature = Signature();
         const bool isPictureLost = Platform::Display::Current()->TakePictureLost();
@@ -506,6 +510,24 @@ private:
         return signature;
     }
 
+    /// Every texture that the gathered passes draw with, whether their parts of the screen are drawn or not.
+    std::span<const Texture* const> ShownTextures() {
+        _shown.clear();
+        for (std::size_t at = 0; at < _recorded; ++at) {
+            for (const DrawList::Call& call : _slots[at]->list.Calls()) {
+                if (call.Texture) {
+                    _shown.push_back(call.Texture);
+                }
+                for (const auto& [id, texture] : call.Material->Textures()) {
+                    if (texture) {
+                        _shown.push_back(texture.get());
+                    }
+                }
+            }
+        }
+        return _shown;
+    }
+
     /// Whether a draw of the list tests or writes depth. The canvases' and the overlay's draws do neither.
     static bool UsesDepth(const DrawList& list) {
         static const PropertyId ZTest = "_ZTest";
@@ -573,6 +595,7 @@ private:
     std::size_t _heldPasses = 0;   ///< The passes that lead to the held picture and show it, from the first.
     std::uint64_t _heldSerial = 0; ///< Counts the held picture's drawings.
     std::unique_ptr<Material> _heldMaterial;
+    std::vector<const Texture*> _shown;
 };
 
 FrameDrawer& Drawer() {

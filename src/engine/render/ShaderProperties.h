@@ -3,6 +3,7 @@
 #include "core/Math.h"
 #include "core/Ref.h"
 
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -51,6 +52,7 @@ public:
 
     const Vec4* Find(PropertyId id) const;
     const Texture* FindTexture(PropertyId id) const;
+    std::span<const std::pair<PropertyId, Shared<Texture>>> Textures() const { return _textures; }
 
 private:
     std::vector<std::pair<PropertyId, Vec4>> _values;

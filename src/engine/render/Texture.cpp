@@ -26,6 +26,7 @@ Texture::Texture(std::vector<std::byte> file, TextureSettings settings) : _setti
     const auto [width, height] = Bitmap::Measure(_file);
     _width = width;
     _height = height;
+    _isBlocks = PictureBlocks::IsOne(_file);
     DrawnChanges::Note();
 }
 
@@ -35,6 +36,7 @@ Texture::Texture(const std::filesystem::path& file, TextureSettings settings)
     const auto [width, height] = Bitmap::Measure(std::as_bytes(std::span(bytes)));
     _width = width;
     _height = height;
+    _isBlocks = PictureBlocks::IsOne(std::as_bytes(std::span(bytes)));
     DrawnChanges::Note();
 }
 
@@ -44,6 +46,22 @@ Bitmap Texture::DecodeFile() const {
     }
     const std::string bytes = Assets::ReadFile(_path);
     return Bitmap::Decode(std::as_bytes(std::span(bytes)));
+}
+
+std::optional<PictureBlocks> Texture::ReadBlocks() const {
+    if (!_isBlocks) {
+        return std::nullopt;
+    }
+    try {
+        if (_path.empty()) {
+            return PictureBlocks::Read(_file);
+        }
+        const std::string file = Assets::ReadFile(_path);
+        const auto bytes = std::as_bytes(std::span(file));
+        return PictureBlocks::Read({bytes.begin(), bytes.end()});
+    } catch (const Exception&) {
+        return std::nullopt;
+    }
 }
 
 const Shared<Texture>& Texture::White() {
@@ -77,7 +95,7 @@ Bitmap Texture::Decode() const {
 void Texture::DecodeAhead() const {
     constexpr double HeldSeconds = 2;
     const std::shared_ptr<const Object> owner = weak_from_this().lock();
-    if (!IsFromFile() || _decodingAhead || !owner || !MainThread::IsCurrent()) {
+    if (!IsFromFile() || _isBlocks || _decodingAhead || !owner || !MainThread::IsCurrent()) {
         return;
     }
     _decodingAhead = std::make_shared<DecodingAhead>();

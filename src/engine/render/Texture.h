@@ -2,12 +2,14 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/GpuCopy.h"
+#include "engine/render/PictureBlocks.h"
 #include "engine/scene/Object.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -28,8 +30,8 @@ class Texture : public Object {
 public:
     /// A texture to write pixels into; it starts as all zero.
     Texture(int width, int height, TextureFormat format = TextureFormat::Rgba8, TextureSettings settings = {});
-    /// From a PNG or JPEG file, which is decoded only when first drawn. Throws when its header is bad or its size
-    /// absurd; damage further in is logged then, and draws as white.
+    /// From a PNG or JPEG file, or a picture of blocks (PictureBlocks), which is decoded only when first drawn. Throws
+    /// when its header is bad or its size absurd; damage further in is logged then, and draws as white.
     explicit Texture(std::vector<std::byte> file, TextureSettings settings = {});
     /// From a PNG or JPEG file on disk that stays there: only its size is kept, and it is read again each time it is
     /// decoded. Throws as above, and when the file cannot be read now; a file that goes later draws as white.
@@ -44,12 +46,18 @@ public:
     const TextureSettings& Settings() const { return _settings; }
 
     bool IsFromFile() const { return !_file.empty() || !_path.empty(); }
+    /// Whether its file is a picture of blocks, which a device may take as it is.
+    bool IsBlocks() const { return _isBlocks; }
+    /// The blocks of a picture of blocks, read anew; nothing for a texture of another kind or a damaged file, which
+    /// Decode then reports.
+    std::optional<PictureBlocks> ReadBlocks() const;
     /// The file's pixels, decoded anew, or those that DecodeAhead made, waiting for them if need be. A damaged file
     /// is logged and gives one white pixel.
     Bitmap Decode() const;
     /// Starts decoding a texture from a file on a worker, for the next Decode to take, where it is about to be drawn.
     /// The pixels are held for two seconds at most. A Decode that comes before the worker has begun decodes itself.
-    /// Does nothing for a texture of another kind, or one already decoding. Main thread only.
+    /// Does nothing for a texture of another kind, one of blocks (read in a moment where it is drawn), or one already
+    /// decoding. Main thread only.
     void DecodeAhead() const;
 
     /// Replaces a rectangle with tightly packed rows, the bottom one first. Throws when it does not fit, or when
@@ -94,6 +102,7 @@ private:
     /// The bytes of the file, held; else the file's path, read again at each decode.
     std::vector<std::byte> _file;
     std::filesystem::path _path;
+    bool _isBlocks = false;
     struct DecodingAhead;
     mutable std::shared_ptr<DecodingAhead> _decodingAhead; ///< From DecodeAhead to the Decode that takes it.
     std::vector<std::uint8_t> _pixels;

@@ -609,7 +609,7 @@ TEST_F(Drawing, APictureShownSmallGoesToTheDeviceHalvedAndWholeAgainOnceShownLar
     }
 }
 
-TEST_F(Drawing, APictureThatAClosedScreenAloneShowedIsGivenUpOnceTheScreenHasSettled) {
+TEST_F(Drawing, APictureThatAClosedScreenAloneShowedIsGivenUpBeforeTheNextFrameIsDrawn) {
     const auto picture = [&](Vec3 at, bool isWorlds = false) {
         const auto shown = Place(Paint(Colors::White), at, Vec3(0.5f));
         const std::vector<std::byte> file = Bitmap{1, 1, {255, 0, 0, 255}}.EncodePng();
@@ -632,15 +632,36 @@ TEST_F(Drawing, APictureThatAClosedScreenAloneShowedIsGivenUpOnceTheScreenHasSet
     for (int frame = 0; frame < 6; ++frame) {
         everyOther->SetEnabled(frame % 2 == 1);
         RenderPipeline::Draw();
-        EXPECT_EQ(texture(closed)->IsOnDevice(), frame < 3) << frame;
+        EXPECT_FALSE(texture(closed)->IsOnDevice()) << frame;
     }
     EXPECT_TRUE(texture(kept)->IsOnDevice());
     EXPECT_TRUE(texture(everyOther)->IsOnDevice());
-    EXPECT_TRUE(texture(hiddenBefore)->IsOnDevice()); // not what the screen that closed showed
+    EXPECT_FALSE(texture(hiddenBefore)->IsOnDevice()); // no screen still open shows it, however long it was hidden
     EXPECT_TRUE(texture(worlds)->IsOnDevice());
 
     closed->SetEnabled(true);
     EXPECT_THAT(Seen({5, 0, 10}), IsColor(Red));
+}
+
+TEST_F(Drawing, BelowAHolderThatIsNotDrawnAnewAClosedPictureWaitsForTheScreenToSettle) {
+    const auto shown = Place(Paint(Colors::White), {0, 0, 10}, Vec3(0.5f));
+    shown->SharedMaterial()->SetMainTexture(
+        New<Texture>(Bitmap{1, 1, {255, 0, 0, 255}}.EncodePng(), TextureSettings{.Mipmaps = false}));
+    const auto texture = shown->SharedMaterial()->MainTexture();
+    const auto holder = Spawn("Camera: {depth: 1, clear: Depth, orthographic: true, cullingMask: UI, holdsBelow: true, "
+                              "redrawBelowEvery: 3}")
+                            ->GetComponent<Camera>();
+    EXPECT_THAT(Seen({0, 0, 10}), IsColor(Red));
+    RenderPipeline::Draw(); // the held picture is shown, and what is below it is not gathered
+
+    RenderPipeline::LetDroppedPicturesGo();
+    RenderPipeline::Draw();
+    EXPECT_TRUE(texture->IsOnDevice()) << "not known to have gone";
+    shown->SetEnabled(false);
+    for (int frame = 0; frame < 12; ++frame)
+        RenderPipeline::Draw();
+    EXPECT_FALSE(texture->IsOnDevice());
+    EXPECT_TRUE(holder);
 }
 
 TEST_F(Drawing, EveryShaderCompilesWithItsKeywords) {
@@ -660,6 +681,33 @@ TEST_F(Drawing, EveryShaderCompilesWithItsKeywords) {
         RenderPipeline::Draw();
     }
     EXPECT_EQ(errors, "");
+}
+
+TEST_F(Drawing, GrowingSceneryShrinksAndGreysAwayFromTheRunnerWhereItsMaterialAsks) {
+    // The runner at the camera: the squares at z = 10 lie outside radii of nothing, and inside radii of 50.
+    ShaderProperties& globals = RenderSettings::Current().Globals;
+    globals.SetVector("_PlayerPos", Vec4(0));
+    const auto plain = Paint(Red, "world");
+    const auto growing = Paint(Red, "world");
+    growing->SetFloat("_Grow", 1);
+    const auto greying = Paint(Red, "world");
+    greying->SetFloat("_AlternateColors", 1);
+    Place(plain, {-5, 0, 10});
+    Place(growing, {0, 5, 10});
+    Place(greying, {5, 0, 10});
+
+    const Color red = Seen({-5, 0, 10});
+    EXPECT_GT(red.r, 0.2f);
+    EXPECT_LT(red.g, 0.05f);
+    EXPECT_THAT(Seen({0, 5, 10}), IsColor(Color(0, 0, 0))) << "shrunk to its floor";
+    const Color grey = Seen({5, 0, 10});
+    EXPECT_GT(grey.g, 0.05f);
+    EXPECT_NEAR(grey.r, grey.g, 0.02f);
+
+    globals.SetVector("_MeshSize", Vec4(50, 60, 0, 0));
+    globals.SetVector("_ColorSize", Vec4(50, 60, 0, 0));
+    EXPECT_THAT(Seen({0, 5, 10}), IsColor(red));
+    EXPECT_THAT(Seen({5, 0, 10}), IsColor(red));
 }
 
 TEST_F(Drawing, AShaderWithOneProgramReadsWhiteForAMaterialWithoutATexture) {
@@ -691,6 +739,7 @@ TEST_F(Drawing, ShadersThatCompileAlikeStillBlendAndTintEachTheirOwnWay) {
         const char* shader;
         Vec3 at;
         Color seen;
+        bool textured = false;
     } cases[] = {
         {"unlit_alpha", {-6, 5, 10.2f}, {0.75f, 0.25f, 0.25f}},
         {"additive", {6, 5, 10.1f}, {1, 0.5f, 0.5f}},
@@ -698,13 +747,47 @@ TEST_F(Drawing, ShadersThatCompileAlikeStillBlendAndTintEachTheirOwnWay) {
         {"ui_premultiplied", {0, -5, 9.9f}, {0.75f, 0.25f, 0.25f}},
         {"ui_add", {6, -5, 9.8f}, {1, 0.5f, 0.5f}},
         {"ui", {0, 5, 9.7f}, {0.75f, 0.25f, 0.25f}},
+        {"particle_alpha", {-6, 0, 9.6f}, {0.75f, 0.25f, 0.25f}, true},
+        {"particle_add", {0, 0, 9.5f}, {1, 0.5f, 0.5f}, true},
+        {"particle_alpha", {6, 0, 9.4f}, {0.75f, 0.25f, 0.25f}}, // the soft dot's middle
     };
-    for (const auto& drawn : cases)
-        Place(Paint(half, drawn.shader), drawn.at, Vec3(1.5f));
+    for (const auto& drawn : cases) {
+        const auto material = Paint(half, drawn.shader);
+        if (drawn.textured)
+            material->SetMainTexture(Texture::White());
+        Place(material, drawn.at, Vec3(1.5f));
+    }
     RenderPipeline::Draw();
     const Bitmap picture = RenderPipeline::ReadPixels();
     for (const auto& drawn : cases)
         EXPECT_THAT(PixelOf(picture, camera->WorldToScreenPoint(drawn.at)), IsColor(drawn.seen)) << drawn.shader;
+}
+
+TEST_F(Drawing, ShadersThatShareAProgramDrawTheirOwnColoursInTurn) {
+    // Skyline, sky, skyline, and unlit between characters: whichever drew last, each material gives its own colour.
+    Place(Paint(Red, "character"), {-6, -6, 10});
+    Place(Paint(Red, "unlit"), {0, -6, 10.1f});
+    Place(Paint(Red, "character"), {6, -6, 10.2f});
+    RenderSettings::Current().Globals.SetVector("_SunColor", Vec4(0));
+    const auto sky = Paint(Red, "sky");
+    sky->SetColor("_TopColor", Green);
+    sky->SetColor("_BottomColor", Green);
+    const auto flat = Paint(Blue, "skyline");
+    flat->EnableKeyword("COLOR_MODE_FULL");
+    Place(Paint(Red, "skyline"), {-6, 0, 10});
+    Place(sky, {0, 0, 10});
+    Place(flat, {6, 0, 10});
+    RenderPipeline::Draw();
+    const Bitmap picture = RenderPipeline::ReadPixels();
+    EXPECT_THAT(PixelOf(picture, camera->WorldToScreenPoint({-6, 0, 10})), IsColor(Color(1, 1, 1))) << "vertex colour";
+    EXPECT_THAT(PixelOf(picture, camera->WorldToScreenPoint({0, 0, 10})), IsColor(Color(0, 0, 0))) << "green * red";
+    EXPECT_THAT(PixelOf(picture, camera->WorldToScreenPoint({6, 0, 10})), IsColor(Blue));
+    EXPECT_THAT(PixelOf(picture, camera->WorldToScreenPoint({0, -6, 10.1f})), IsColor(Red));
+    for (const float x : {-6.0f, 6.0f})
+        EXPECT_THAT(PixelOf(picture, camera->WorldToScreenPoint({x, -6, 10})), testing::Not(IsColor(Red))) << "lit";
+    sky->SetColor("_TopColor", Color(1, 1, 1));
+    sky->SetColor("_BottomColor", Color(1, 1, 1));
+    EXPECT_THAT(Seen({0, 0, 10}), IsColor(Red));
 }
 
 TEST_F(Drawing, TheCommonVariantsWarmUpOnlyWhileDrawing) {

@@ -4,6 +4,7 @@
 #include "core/Exception.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/PictureBlocks.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "platform/Display.h"
@@ -16,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace VORN {
 namespace {
@@ -77,6 +79,46 @@ void UploadFile(Bitmap image, bool mipmapped) {
             return;
         }
         image = image.Halved();
+    }
+}
+
+/// The formats of blocks of the S3 family that PictureBlocks holds: four bits a pixel without alpha, eight with it.
+constexpr GLenum BlocksOpaque = 0x83F0;
+constexpr GLenum BlocksAlpha = 0x83F3;
+
+/// Whether the current context samples blocks of the S3 family as they are, asked once for each context.
+bool TakesBlocks() {
+    static std::optional<std::pair<int, bool>> known;
+    if (!known || known->first != Platform::Display::CurrentSerial()) {
+        GLint count = 0;
+        glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+        bool takes = false;
+        for (GLint i = 0; i < count && !takes; ++i) {
+            const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+            takes = name && std::string_view(name) == "GL_EXT_texture_compression_s3tc";
+        }
+        known = {Platform::Display::CurrentSerial(), takes};
+    }
+    return known->second;
+}
+
+/// Blocks go to the device as they are where it takes them, and are expanded a level at a time where it does not.
+void UploadBlocks(const PictureBlocks& picture, bool mipmapped) {
+    const int levels = mipmapped ? picture.Levels : 1;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+    const bool asTheyAre = TakesBlocks();
+    for (int level = 0; level < levels; ++level) {
+        const auto [width, height] = picture.SizeOf(level);
+        if (asTheyAre) {
+            const std::span<const std::byte> blocks = picture.Level(level);
+            glCompressedTexImage2D(GL_TEXTURE_2D, level,
+                                   picture.Format == BlockFormat::Opaque ? BlocksOpaque : BlocksAlpha, width, height, 0,
+                                   static_cast<GLsizei>(blocks.size()), blocks.data());
+        } else {
+            const Bitmap pixels = picture.Expand(level);
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         pixels.Pixels.data());
+        }
     }
 }
 
@@ -341,6 +383,28 @@ void GlTexture::ForgetDropped() {
     drawnSinceDropped = 0;
 }
 
+bool GlTexture::IsDropPending() {
+    return dropped.has_value();
+}
+
+void GlTexture::ForgetDroppedUnlike(std::span<const Texture* const> shown) {
+    if (!dropped) {
+        return;
+    }
+    std::vector<const GpuSlot*> slots;
+    slots.reserve(shown.size());
+    for (const Texture* texture : shown) {
+        slots.push_back(&texture->_gpu);
+    }
+    std::ranges::sort(slots);
+    // Whenever it was last drawn: below a holder, or on a still part of the screen, a closed screen's picture may
+    // not have been drawn in the frames just before it closed.
+    const uint64_t last = dropped->second;
+    Forget([&](const GlTexture& copy) {
+        return !copy._isWorlds && copy._lastDrawn <= last && !std::ranges::binary_search(slots, copy._forgettableFrom);
+    });
+}
+
 void GlTexture::EndDrawnFrame() {
     lastDrawnFrame = textureFrame;
     if (!dropped || ++drawnSinceDropped < DrawnFramesToSettle) {
@@ -371,12 +435,16 @@ GlTexture& GlTexture::Bind(const Texture& texture) {
         const bool mipmapped = texture.Settings().Mipmaps && texture.IsFromFile();
         ApplySettings(texture.Settings(), mipmapped);
         if (texture.IsFromFile()) {
-            Bitmap picture = texture.Decode();
             texture._halvedOnDevice = texture.DeviceHalvings();
-            for (int i = 0; i < texture._halvedOnDevice; ++i) {
-                picture = picture.Halved();
+            if (auto blocks = texture._halvedOnDevice == 0 ? texture.ReadBlocks() : std::nullopt) {
+                UploadBlocks(*blocks, mipmapped);
+            } else {
+                Bitmap picture = texture.Decode();
+                for (int i = 0; i < texture._halvedOnDevice; ++i) {
+                    picture = picture.Halved();
+                }
+                UploadFile(std::move(picture), mipmapped);
             }
-            UploadFile(std::move(picture), mipmapped);
             copy._forgettableFrom = &texture._gpu;
             copy._isWorlds = mipmapped;
             forgettableTextures.push_back(&copy);

@@ -90,6 +90,11 @@ struct GlTexture : GpuCopy {
     /// gone: what a screen that has just closed showed, and no screen still open shows. Those with smaller levels
     /// are the world's, which a screen over it hides for a while, and wait for ForgetUnused.
     static void ForgetDropped();
+    /// While a ForgetDropped waits for the screen to settle: gives up at once the copies drawn before it, whenever,
+    /// that `shown`, every texture that the frame about to be drawn draws, leaves out (but the world's). So what a
+    /// closed screen alone showed has gone before the next screen's pictures are uploaded.
+    static void ForgetDroppedUnlike(std::span<const Texture* const> shown);
+    static bool IsDropPending();
     /// At the end of each frame that is drawn.
     static void EndDrawnFrame();
 

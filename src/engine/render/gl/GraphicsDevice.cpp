@@ -184,6 +184,14 @@ void GraphicsDevice::ForgetDroppedPictures() {
     GlTexture::ForgetDropped();
 }
 
+bool GraphicsDevice::IsForgettingDropped() {
+    return GlTexture::IsDropPending();
+}
+
+void GraphicsDevice::ForgetDroppedUnlike(std::span<const Texture* const> shown) {
+    GlTexture::ForgetDroppedUnlike(shown);
+}
+
 void GraphicsDevice::ClipScreen(std::span<const PixelRect> parts) {
     _state->screenParts.assign(parts.begin(), parts.end());
     _state->isScreenClipped = true;

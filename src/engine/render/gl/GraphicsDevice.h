@@ -13,6 +13,7 @@ class PropertyId;
 class RenderTexture;
 class Shader;
 class ShaderProperties;
+class Texture;
 
 /// Turns draw lists into OpenGL ES 3.0 calls. Main thread only. It serves the Display that is current when it is
 /// made; resources may outlive both, and are uploaded again for the next.
@@ -33,6 +34,11 @@ public:
     /// Lets the copies of pictures from files go once the screen has settled without them, as after a screen
     /// closes: those that the frame before drew and the next few drawn frames no longer draw.
     static void ForgetDroppedPictures();
+    /// Whether a ForgetDroppedPictures waits for the screen to settle.
+    static bool IsForgettingDropped();
+    /// While one waits: lets go at once the copies that it would let go and that `shown`, all that the frame about to
+    /// be drawn draws, leaves out.
+    static void ForgetDroppedUnlike(std::span<const Texture* const> shown);
     /// Until the frame ends, what is drawn or copied on the screen stays inside `parts`, and the rest of the screen
     /// keeps what the last frame left there. Each part costs a draw of every call that reaches it.
     void ClipScreen(std::span<const PixelRect> parts);

@@ -15,11 +15,11 @@ namespace {
 void ImportPicture(AssetImport& import) {
     DataReader reader("import.yaml");
     TextureSettings settings;
-    reader.ReadFields(import.Settings, TypeOf<TextureSettings>(), &settings, {"border", "pixelsPerUnit"});
+    reader.ReadFields(import.Settings, TypeOf<TextureSettings>(), &settings, {"border", "pixelsPerUnit", "blocks"});
     // The packed file stays where it is, so its bytes are read again when the picture is decoded anew.
     const auto texture = New<Texture>(import.File, settings);
     const auto sprite = New<Sprite>(texture);
-    reader.ReadFields(import.Settings, TypeOf<Sprite>(), sprite.get(), {"wrap", "filter", "mipmaps"});
+    reader.ReadFields(import.Settings, TypeOf<Sprite>(), sprite.get(), {"wrap", "filter", "mipmaps", "blocks"});
     import.Add(texture);
     import.Add(sprite);
 }
