@@ -87,6 +87,13 @@ void RunDescription(const Type* described) {
         RunDescription(base.BaseType);
     PrependInherited(type, type.Fields, &Type::Fields);
     PrependInherited(type, type.Methods, &Type::Methods);
+    // Described once for the whole run: room left by their growth would stay empty.
+    type.Fields.shrink_to_fit();
+    type.Methods.shrink_to_fit();
+    type.Bases.shrink_to_fit();
+    type.Attributes.shrink_to_fit();
+    for (Field& field : type.Fields)
+        field.Attributes.shrink_to_fit();
 }
 
 template <class Member>

@@ -17,13 +17,24 @@
 namespace VORN {
 namespace {
 
+/// Where an entry's packed file is, as the packer names it from the entry's authored file.
+enum class PackedAs : uint8_t {
+    Given,  ///< `CatalogEntry::file` says.
+    Source, ///< The authored file's own path: a copied or converted file.
+    Packed, ///< The authored file's path and ".bin".
+    Member, ///< That of its set, ".bin.", and its name.
+};
+
 struct CatalogEntry {
     std::string name;
     std::string kind;
-    std::string source;
-    std::string file; ///< Within the packed folder.
-    DataNode settings;
-    std::optional<DataNode> data;
+    std::string_view source; ///< Held once in the catalog for every entry of that authored file.
+    std::string file;        ///< Within the packed folder, for a file named otherwise than `packedAs` says.
+    PackedAs packedAs = PackedAs::Given;
+    std::shared_ptr<const DataNode> settings; ///< Null when its folder's import.yaml names it not.
+    /// Its tree while it is read: an asset or template with a packed file lets it go once its objects are made.
+    std::shared_ptr<DataNode> data;
+    bool dataAskedFor = false; ///< By `Assets::ReadData`, as a base is: its tree stays until `UnloadAll`.
     std::vector<std::shared_ptr<Object>> objects; ///< The asset, then its sub-assets; empty until loaded.
     std::shared_ptr<void> readAhead;              ///< By its importer's reader, until it is imported.
     std::shared_ptr<DataNode> dataReadAhead;      ///< Its packed data, parsed on a worker, until it is read.
@@ -38,8 +49,11 @@ struct Importer {
 struct Catalog {
     std::filesystem::path folder;
     std::map<std::string, CatalogEntry, std::less<>> entries;
+    std::set<std::string, std::less<>> sources; ///< The entries' authored files, each held once.
     std::map<std::string, Importer, std::less<>> importers;
     int loadDepth = 0;
+    /// The entries whose trees were read during the outermost load, to be let go when it ends.
+    std::vector<CatalogEntry*> readWhileLoading;
 };
 
 Catalog& Unmounted() {
@@ -64,6 +78,33 @@ DataNode ReadPacked(const std::filesystem::path& path) {
     }
 }
 
+std::string_view SourceNamed(std::string_view source) {
+    auto& sources = Unmounted().sources;
+    auto found = sources.find(source);
+    if (found == sources.end())
+        found = sources.emplace(source).first;
+    return *found;
+}
+
+std::string FileOf(const CatalogEntry& entry) {
+    switch (entry.packedAs) {
+    case PackedAs::Source: return std::string(entry.source);
+    case PackedAs::Packed: return fmt::format("{}.bin", entry.source);
+    case PackedAs::Member: return fmt::format("{}.bin.{}", entry.source, entry.name);
+    case PackedAs::Given: break;
+    }
+    return entry.file;
+}
+
+bool HasFile(const CatalogEntry& entry) {
+    return entry.packedAs != PackedAs::Given || !entry.file.empty();
+}
+
+const DataNode& SettingsOf(const CatalogEntry& entry) {
+    static const DataNode none;
+    return entry.settings ? *entry.settings : none;
+}
+
 CatalogEntry* FindEntry(std::string_view id) {
     auto& entries = TheCatalog().entries;
     const auto found = entries.find(AssetFile::IdOf(id.substr(0, id.find('#'))));
@@ -79,12 +120,38 @@ CatalogEntry& GetEntry(std::string_view id) {
 const DataNode& DataOf(CatalogEntry& entry) {
     if (!entry.data && entry.kind.starts_with('.'))
         throw AssetException(fmt::format("{}: is not authored data", entry.source));
-    if (!entry.data && entry.dataReadAhead)
-        entry.data = std::move(*std::exchange(entry.dataReadAhead, nullptr));
+    if (entry.data)
+        return *entry.data;
+    entry.data = std::exchange(entry.dataReadAhead, nullptr);
     if (!entry.data)
-        entry.data = ReadPacked(TheCatalog().folder / entry.file);
+        entry.data = std::make_shared<DataNode>(ReadPacked(TheCatalog().folder / FileOf(entry)));
     return *entry.data;
 }
+
+/// The tree of an asset or template that is being made. Once its objects are made nothing reads it until it is
+/// loaded anew, so a tree read from its file for that alone is let go as the outermost load ends.
+const DataNode& DataToBuild(CatalogEntry& entry) {
+    if (!entry.data && HasFile(entry) && TheCatalog().loadDepth > 0)
+        TheCatalog().readWhileLoading.push_back(&entry);
+    return DataOf(entry);
+}
+
+/// Counts a load in for as long as it lives; the outermost one lets go of the trees read during it as it ends.
+class Loading {
+public:
+    Loading() { ++TheCatalog().loadDepth; }
+    ~Loading() {
+        Catalog& catalog = TheCatalog();
+        if (--catalog.loadDepth > 0)
+            return;
+        for (CatalogEntry* entry : std::exchange(catalog.readWhileLoading, {})) {
+            if (!entry->dataAskedFor)
+                entry->data.reset();
+        }
+    }
+    Loading(const Loading&) = delete;
+    Loading& operator=(const Loading&) = delete;
+};
 
 void Release(CatalogEntry& entry) {
     for (const auto& object : std::exchange(entry.objects, {}))
@@ -96,9 +163,13 @@ void Import(CatalogEntry& entry) {
     if (importer == TheCatalog().importers.end())
         throw AssetException(fmt::format("{}: a '{}' is not loaded as an object", entry.source, entry.kind));
     try {
-        AssetImport import{
-            AssetFile::IdOf(entry.name), entry.name,   entry.source, TheCatalog().folder / entry.file, entry.settings,
-            std::move(entry.readAhead),  entry.objects};
+        AssetImport import{AssetFile::IdOf(entry.name),
+                           entry.name,
+                           std::string(entry.source),
+                           TheCatalog().folder / FileOf(entry),
+                           SettingsOf(entry),
+                           std::move(entry.readAhead),
+                           entry.objects};
         importer->second.import(import);
         if (entry.objects.empty())
             throw AssetException("it holds nothing");
@@ -110,11 +181,11 @@ void Import(CatalogEntry& entry) {
 /// Objects are listed before their fields are read, so that assets may refer to each other in a cycle.
 void Build(CatalogEntry& entry) {
     if (entry.kind == "asset") {
-        DataReader(entry.source, &entry.objects).ReadAsset(DataOf(entry), entry.name);
+        DataReader(std::string(entry.source), &entry.objects).ReadAsset(DataToBuild(entry), entry.name);
     } else if (entry.kind == "template") {
         const Ref<SceneObject> root = SceneObject::CreateTemplate(entry.name);
         entry.objects.push_back(root->shared_from_this());
-        TemplateBuilder(entry.objects).Build(*root, DataOf(entry), entry.source);
+        TemplateBuilder(entry.objects).Build(*root, DataToBuild(entry), std::string(entry.source));
     } else {
         Import(entry);
     }
@@ -197,9 +268,20 @@ void Assets::Mount(const std::filesystem::path& folder) {
     DataNode listing = ReadPacked(folder / "catalog");
     UnloadAll();
     Unmounted().folder = folder;
-    for (const DataNode& item : listing.Items) {
-        Unmounted().entries[item.Key] = {item["name"].Text, item["kind"].Text, item["source"].Text, item["file"].Text,
-                                         item["settings"]};
+    for (DataNode& item : listing.Items) {
+        CatalogEntry entry{item["name"].Text, item["kind"].Text, SourceNamed(item["source"].Text)};
+        const std::string& file = item["file"].Text;
+        for (const PackedAs form : {PackedAs::Source, PackedAs::Packed, PackedAs::Member}) {
+            entry.packedAs = form;
+            if (FileOf(entry) == file)
+                break;
+            entry.packedAs = PackedAs::Given;
+        }
+        if (entry.packedAs == PackedAs::Given)
+            entry.file = file;
+        if (const DataNode& settings = item["settings"]; !settings.IsNull())
+            entry.settings = std::make_shared<const DataNode>(settings);
+        Unmounted().entries.emplace(std::move(item.Key), std::move(entry));
     }
 }
 
@@ -224,13 +306,11 @@ std::string Assets::KindOf(std::string_view id) {
 
 std::span<const std::shared_ptr<Object>> Assets::LoadAll(std::string_view id) {
     CatalogEntry& entry = GetEntry(id);
-    int& depth = TheCatalog().loadDepth;
-    entry.referenced |= depth > 0;
+    entry.referenced |= TheCatalog().loadDepth > 0;
     if (!entry.objects.empty())
         return entry.objects;
 
-    ++depth;
-    const Finally leave([&] { --depth; });
+    const Loading loading;
     try {
         Build(entry);
     } catch (...) {
@@ -255,7 +335,7 @@ RefBase Assets::Load(std::string_view id, const Type& type) {
 }
 
 std::string Assets::ReadBytes(std::string_view id) {
-    return ReadFile(TheCatalog().folder / GetEntry(id).file);
+    return ReadFile(TheCatalog().folder / FileOf(GetEntry(id)));
 }
 
 std::string Assets::ReadFile(const std::filesystem::path& file) {
@@ -267,11 +347,13 @@ std::string Assets::ReadFile(const std::filesystem::path& file) {
 }
 
 const DataNode& Assets::ReadData(std::string_view id) {
-    return DataOf(GetEntry(id));
+    CatalogEntry& entry = GetEntry(id);
+    entry.dataAskedFor = true;
+    return DataOf(entry);
 }
 
 std::string Assets::SourceOf(std::string_view id) {
-    return GetEntry(id).source;
+    return std::string(GetEntry(id).source);
 }
 
 void Assets::Add(std::string_view fileName, DataNode data) {
@@ -279,7 +361,9 @@ void Assets::Add(std::string_view fileName, DataNode data) {
     const auto add = [&](const std::string& name, DataNode definition) {
         CatalogEntry& entry = TheCatalog().entries[AssetFile::IdOf(name)];
         Release(entry);
-        entry = {name, file.Kind, std::string(fileName), {}, {}, std::move(definition)};
+        std::erase(TheCatalog().readWhileLoading, &entry);
+        entry = {name, file.Kind, SourceNamed(fileName)};
+        entry.data = std::make_shared<DataNode>(std::move(definition));
     };
     if (!file.IsSet)
         return add(file.Name, std::move(data));
@@ -292,7 +376,10 @@ void Assets::AddFile(std::string_view fileName, const std::filesystem::path& pac
     CatalogEntry& entry = TheCatalog().entries[AssetFile::IdOf(file.Name)];
     if (!entry.objects.empty())
         return;
-    entry = {file.Name, file.Kind, std::string(fileName), std::filesystem::absolute(packed), std::move(entry.settings)};
+    std::shared_ptr<const DataNode> settings = std::move(entry.settings);
+    std::erase(TheCatalog().readWhileLoading, &entry);
+    entry = {file.Name, file.Kind, SourceNamed(fileName), std::filesystem::absolute(packed).string()};
+    entry.settings = std::move(settings);
 }
 
 void Assets::Unload(std::string_view id) {
@@ -303,7 +390,9 @@ void Assets::Unload(std::string_view id) {
 void Assets::UnloadAll() {
     for (auto& [id, entry] : Unmounted().entries)
         Release(entry);
+    Unmounted().readWhileLoading.clear();
     Unmounted().entries.clear();
+    Unmounted().sources.clear();
 }
 
 Task<> Assets::ReadAhead(std::string_view id) {
@@ -314,8 +403,8 @@ Task<> Assets::ReadAhead(std::string_view id) {
             continue;
         EntryOnFile& copy = (*catalog)[key];
         copy.kind = entry.kind;
-        if (!entry.file.empty())
-            copy.file = TheCatalog().folder / entry.file;
+        if (HasFile(entry))
+            copy.file = TheCatalog().folder / FileOf(entry);
         else if (entry.data)
             copy.data = std::make_shared<const DataNode>(*entry.data);
         if (const auto importer = TheCatalog().importers.find(entry.kind); importer != TheCatalog().importers.end())
@@ -336,7 +425,7 @@ Task<> Assets::ReadAhead(std::string_view id) {
     // replaced or read.
     for (const auto& [id, data] : found.parsed) {
         CatalogEntry* entry = FindEntry(id);
-        if (entry && !entry->data && !entry->file.empty() && TheCatalog().folder / entry->file == catalog->at(id).file)
+        if (entry && !entry->data && HasFile(*entry) && TheCatalog().folder / FileOf(*entry) == catalog->at(id).file)
             entry->dataReadAhead = data;
     }
     for (auto& [file, read] : reads) {
@@ -357,8 +446,7 @@ Ref<SceneObject> Assets::BuildScene(std::string_view id) {
     if (entry.kind != "scene")
         throw AssetException(fmt::format("{}: is not a scene", entry.source));
 
-    int& depth = ++TheCatalog().loadDepth;
-    const Finally leave([&] { --depth; });
+    const Loading loading;
     const Ref<SceneObject> root = SceneObject::CreateTemplate(entry.name);
     // What was read ahead for it and not used, as a name that only looked like an asset's, is not kept.
     const Finally forget([] {
@@ -368,7 +456,7 @@ Ref<SceneObject> Assets::BuildScene(std::string_view id) {
         }
     });
     try {
-        TemplateBuilder(entry.objects).Build(*root, DataOf(entry), entry.source);
+        TemplateBuilder(entry.objects).Build(*root, DataOf(entry), std::string(entry.source));
     } catch (...) {
         DestroyImmediate(root);
         throw;

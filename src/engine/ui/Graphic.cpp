@@ -43,7 +43,7 @@ const UIMesh& Graphic::GetMesh() {
 
 bool Graphic::Place(const Placement& placement) {
     const UIMesh& mesh = GetMesh();
-    if (!std::exchange(_placedDirty, false) && placement == _placed.Place)
+    if (!std::exchange(_placedDirty, false) && placement == _placed.Place && !SpriteAtlas::IsRetired(_placed.Page))
         return false;
     _placed.Build(mesh, placement, GetAppearance(), _material);
     return true;

@@ -243,5 +243,41 @@ TEST_F(ReadAhead, AScenesPackedDataAndModelsAreReadOnceOnWorkers) {
     Assets::Mount(Platform::Folders::Data()); // the tests after this one find the game's own catalog again
 }
 
+using Catalog = EngineTest;
+
+TEST_F(Catalog, ATemplatesOwnTreeGoesOnceItIsMadeWhileABaseAndOneAddedInMemoryStay) {
+    const Platform::TemporaryFolder work;
+    Platform::WriteFile(work.Path() / "assets/base.template.yaml", "children: {Arm: {template: puppet_arm}}\n");
+    Platform::WriteFile(work.Path() / "assets/first.template.yaml", "template: base\nchildren: {Leg: {}}\n");
+    Platform::WriteFile(work.Path() / "assets/second.template.yaml", "template: base\n");
+    const std::vector<std::byte> model = Glb(R"(,"material":0)", "");
+    Platform::WriteFile(work.Path() / "assets/models/puppet_arm.glb",
+                        {reinterpret_cast<const char*>(model.data()), model.size()});
+    Packer(work.Path() / "assets", work.Path() / "packed").Run();
+    Assets::Mount(work.Path() / "packed");
+
+    const auto first = Assets::Load<SceneObject>("first");
+    const auto second = Assets::Load<SceneObject>("second");
+    EXPECT_TRUE(first->GetTransform().Find("Arm"));
+    EXPECT_TRUE(first->GetTransform().Find("Leg"));
+    EXPECT_TRUE(second->GetTransform().Find("Arm"));
+    EXPECT_EQ(second->GetComponentInChildren<MeshRenderer>()->SharedMesh->Data().Vertices.size(), 3);
+    // The base that both applied is kept; the tree of "first" was let go and is read from its file as it is now.
+    Platform::WriteFile(work.Path() / "assets/first.template.yaml", "template: base\nchildren: {Hand: {}}\n");
+    Packer(work.Path() / "assets", work.Path() / "packed").Run();
+    std::filesystem::remove(work.Path() / "packed/assets/base.template.yaml.bin");
+    EXPECT_TRUE(Assets::ReadData("first")["children"].Find("Hand"));
+
+    // A template that has no file keeps its tree, to be made again after it is unloaded.
+    Author("held.template.yaml", "template: first\nchildren: {Tail: {}}");
+    for (int load = 0; load < 2; ++load) {
+        const auto held = Assets::Load<SceneObject>("held");
+        EXPECT_TRUE(held->GetTransform().Find("Tail")) << load;
+        EXPECT_TRUE(held->GetTransform().Find("Hand")) << load;
+        EXPECT_TRUE(held->GetTransform().Find("Arm")) << load;
+        Assets::Unload("held");
+    }
+}
+
 } // namespace
 } // namespace VORN

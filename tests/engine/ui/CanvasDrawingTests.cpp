@@ -1,6 +1,8 @@
 #include "UITest.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/draw/SpriteAtlas.h"
 #include "engine/ui/input/EventSystem.h"
 #include "platform/OffscreenDisplay.h"
 
@@ -71,6 +73,36 @@ TEST_F(CanvasDrawing, SpritesShowTheSameInANewContext) {
     Draw();
     EXPECT_TRUE(RenderPipeline::IsPictureNew()); // the new display has shown nothing yet
     EXPECT_EQ(RenderPipeline::ReadPixels().Pixels, before.Pixels);
+}
+
+TEST_F(CanvasDrawing, ASpriteOnAFullPageMovesToTheNextAndThePageGoesThoughAHiddenOneStillRefersToIt) {
+    Show(R"(Card: {rect: {anchor: bottom-left, size: [400, 160]}, Image: {sprite: card_white}},
+        Faded: {rect: {anchor: top-left, size: [200, 200]}, CanvasGroup: , children: {
+            Icon: {rect: , Image: {sprite: icon_coins}}}})");
+    Draw();
+    const Bitmap whole = RenderPipeline::ReadPixels();
+    std::vector<Ref<const Texture>> pages;
+    for (const CanvasBatcher::Draw& draw : canvas->BuildDraws())
+        pages.emplace_back(draw.Key.Page);
+    Get<CanvasGroup>("Faded").Alpha = 0;
+    Draw();
+    const Bitmap cardAlone = RenderPipeline::ReadPixels();
+
+    // Another screen fills the last page a while later.
+    Step(60);
+    std::vector<Shared<Texture>> others;
+    for (int shade = 0; std::ranges::any_of(pages, [](const Ref<const Texture>& page) { return bool(page); });
+         ++shade) {
+        Bitmap picture{300, 300, {}};
+        picture.Pixels.assign(size_t{300} * 300 * 4, static_cast<uint8_t>(shade));
+        SpriteAtlas::Place(others.emplace_back(New<Texture>(picture.EncodePng())), 1);
+        Draw();
+        ASSERT_LT(shade, 40) << "a page that was drawn from stays";
+    }
+    EXPECT_EQ(RenderPipeline::ReadPixels().Pixels, cardAlone.Pixels);
+    Get<CanvasGroup>("Faded").Alpha = 1;
+    Draw();
+    EXPECT_EQ(RenderPipeline::ReadPixels().Pixels, whole.Pixels);
 }
 
 TEST_F(CanvasDrawing, TheCanvasOfTheLaterCameraIsSeenAndHit) {

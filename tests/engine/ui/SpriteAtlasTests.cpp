@@ -78,10 +78,11 @@ Shared<Texture> Picture(Size size, uint8_t shade) {
 
 /// Places large pictures until one goes on a page after the one in use, and gives its slot.
 AtlasSlot OnANewPage(std::vector<Shared<Texture>>& kept) {
-    const Texture* before = SpriteAtlas::Place(kept.emplace_back(Picture({8, 8}, 1)), 1).Page.get();
+    // Held, so that a page let go cannot lend its address to the next.
+    const AtlasSlot before = SpriteAtlas::Place(kept.emplace_back(Picture({8, 8}, 1)), 1);
     for (;;) {
         AtlasSlot slot = SpriteAtlas::Place(kept.emplace_back(Picture({300, 300}, 2)), 1);
-        if (slot.Page.get() != before)
+        if (slot.Page.get() != before.Page.get())
             return slot;
     }
 }
@@ -110,6 +111,29 @@ TEST(SpriteAtlas, PicturesOfMixedHeightsThatFillMostOfAPageShareIt) {
             EXPECT_FALSE(grown.Overlaps(uvs[j])) << i << " and " << j;
         }
     }
+}
+
+TEST(SpriteAtlas, AFullPageGoesAtOnceWhereNothingDrawsFromItAndStaysWhileItIsNew) {
+    std::vector<Shared<Texture>> kept;
+    AtlasSlot held = OnANewPage(kept);
+    const Ref<Texture> heldPage = held.Page.get();
+    const Shared<Texture> heldPicture = kept.back();
+    // A screen whose pictures need more than a page keeps both open: nothing has to move.
+    const AtlasSlot next = OnANewPage(kept);
+    ASSERT_NE(next.Page.get(), heldPage.Get());
+    EXPECT_TRUE(heldPage);
+    EXPECT_FALSE(SpriteAtlas::IsRetired(held.Page));
+    EXPECT_FALSE(SpriteAtlas::IsRetired(next.Page));
+    EXPECT_EQ(SpriteAtlas::Place(heldPicture, 1).Page.get(), heldPage.Get()); // found again where it is
+
+    // Once no slot refers to it, a full page goes when the next one begins.
+    held = {};
+    const Ref<Texture> nextPage = next.Page.get();
+    AtlasSlot last = SpriteAtlas::Place(kept.emplace_back(Picture({300, 300}, 2)), 1);
+    while (last.Page.get() == nextPage.Get())
+        last = SpriteAtlas::Place(kept.emplace_back(Picture({300, 300}, 2)), 1);
+    EXPECT_FALSE(heldPage);
+    EXPECT_TRUE(nextPage); // still held, and new
 }
 
 } // namespace

@@ -1,16 +1,21 @@
 #include "engine/ui/draw/SpriteAtlas.h"
 
 #include "engine/render/Texture.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/ui/draw/SkylinePacker.h"
-
-#include <deque>
 
 namespace VORN::SpriteAtlas {
 namespace {
 
 constexpr int PageSide = 1024;
-constexpr size_t PagesKept = 2;
 constexpr int LargestSide = 384;
+/// A full page younger than this, in frames, stays open beside the next one rather than being retired, so that the
+/// pictures of one screen that need more than a page do not chase each other from page to page.
+constexpr int64_t FramesBeforeRetiring = 30;
+
+struct Lease {
+    bool Retired = false;
+};
 
 struct Entry {
     Ref<const Texture> Source;
@@ -27,6 +32,27 @@ struct Page {
     Shared<Texture> Pixels = New<Texture>(PageSide, PageSide);
     SkylinePacker Space{PageSide};
     std::shared_ptr<std::vector<Entry>> Entries = std::make_shared<std::vector<Entry>>();
+    /// What a slot holds in place of the page: the atlas alone decides how long the pixels live.
+    std::shared_ptr<Lease> Use = std::make_shared<Lease>();
+    int64_t Begun = 0; ///< The frame.
+};
+
+/// A page whose pictures are to be placed again: its pixels stay for the frame in which it was retired and the next,
+/// in which what is drawn from it moves, unless nothing holds it before.
+struct RetiredPage {
+    Shared<Texture> Pixels;
+    std::weak_ptr<const Lease> Use;
+    int64_t Since = 0; ///< The frame.
+};
+
+/// The pages that take pictures, oldest first; new pictures go on the last. A full page is retired when the next one
+/// begins; one that nothing holds goes at once, or at the end of the frame for those before the last.
+struct Pages {
+    std::vector<Page> Open;
+    std::vector<RetiredPage> Retired;
+    /// Of every page whose slots are still held, to tell a retired one from an open one.
+    std::vector<std::weak_ptr<Lease>> Leases;
+    int64_t Frame = 0;
 };
 
 /// Bilinear filtering is sound for up to two texels to a pixel.
@@ -73,15 +99,42 @@ Page::Page() {
     });
 }
 
-std::deque<Page>& Pages() {
-    static std::deque<Page> pages;
+/// A slot still holds it.
+bool IsDrawnFrom(const Page& page) {
+    return page.Use.use_count() > 1;
+}
+
+/// The page as a slot holds it: it points at the pixels but keeps only the lease alive.
+Shared<Texture> Leased(Page& page) {
+    return Shared<Texture>(std::shared_ptr<Texture>(page.Use, page.Pixels.get()));
+}
+
+Pages& State() {
+    static Pages pages;
     return pages;
 }
+
+void LetGoOfUnusedPages() {
+    Pages& pages = State();
+    ++pages.Frame;
+    // The last page stays while nothing draws from it, for the pictures of the next screen, which are often those of
+    // the screen before; it goes when a page begins after it.
+    if (!pages.Open.empty()) {
+        const auto last = pages.Open.end() - 1;
+        pages.Open.erase(std::remove_if(pages.Open.begin(), last, [](const Page& page) { return !IsDrawnFrom(page); }),
+                         last);
+    }
+    std::erase_if(pages.Retired,
+                  [&](const RetiredPage& page) { return page.Use.expired() || pages.Frame - page.Since >= 2; });
+    std::erase_if(pages.Leases, [](const std::weak_ptr<Lease>& lease) { return lease.expired(); });
+}
+
+const FrameHook letGo(FramePhase::EndOfFrame, &LetGoOfUnusedPages);
 
 } // namespace
 
 AtlasSlot Place(const Shared<Texture>& texture, float texelsPerPixel) {
-    std::deque<Page>& pages = Pages();
+    Pages& pages = State();
 
     const int halvings = HalvingsFor(*texture, texelsPerPixel);
     const TextureSettings& settings = texture->Settings();
@@ -89,31 +142,52 @@ AtlasSlot Place(const Shared<Texture>& texture, float texelsPerPixel) {
         std::max(texture->Width(), texture->Height()) >> halvings > LargestSide)
         return {texture};
 
-    for (const Page& page : pages | std::views::reverse) {
+    for (Page& page : pages.Open | std::views::reverse) {
         for (const Entry& entry : *page.Entries) {
             if (entry.Source.Get() == texture.get() && entry.Halvings == halvings)
-                return {page.Pixels, entry.Uv};
+                return {Leased(page), entry.Uv};
         }
     }
 
     const Bitmap picture = Reduced(*texture, halvings);
     const glm::ivec2 size(picture.Width + 2, picture.Height + 2);
-    std::optional<glm::ivec2> corner = pages.empty() ? std::nullopt : pages.back().Space.Allocate(size.x, size.y);
+    std::optional<glm::ivec2> corner =
+        pages.Open.empty() ? std::nullopt : pages.Open.back().Space.Allocate(size.x, size.y);
     if (!corner) {
-        if (pages.size() == PagesKept)
-            pages.pop_front();
-        corner = pages.emplace_back().Space.Allocate(size.x, size.y);
+        // The pages before the new one go: at once where nothing draws from them, else once what still draws from
+        // them has moved to the new page. One begun a moment ago stays open.
+        std::erase_if(pages.Open, [&](const Page& page) {
+            if (!IsDrawnFrom(page))
+                return true;
+            if (pages.Frame - page.Begun < FramesBeforeRetiring)
+                return false;
+            page.Use->Retired = true;
+            pages.Retired.push_back({page.Pixels, page.Use, pages.Frame});
+            return true;
+        });
+        pages.Open.emplace_back().Begun = pages.Frame;
+        pages.Leases.push_back(pages.Open.back().Use);
+        corner = pages.Open.back().Space.Allocate(size.x, size.y);
     }
 
-    Page& page = pages.back();
+    Page& page = pages.Open.back();
     page.Pixels->SetPixels(corner->x, corner->y, size.x, size.y, WithGutter(picture));
     const Rect uv = Rect::FromMinMax(Vec2(*corner + 1) / float{PageSide}, Vec2(*corner + size - 1) / float{PageSide});
     page.Entries->push_back({texture, halvings, *corner, uv});
-    return {page.Pixels, uv};
+    return {Leased(page), uv};
+}
+
+bool IsRetired(const std::shared_ptr<Texture>& page) {
+    // A slot's page shares its lease's ownership, which no other texture can have while the slot holds it.
+    for (const std::weak_ptr<Lease>& lease : State().Leases) {
+        if (!lease.owner_before(page) && !page.owner_before(lease))
+            return lease.lock()->Retired;
+    }
+    return false;
 }
 
 bool Holds(const Texture& texture) {
-    return std::ranges::any_of(Pages(), [&](const Page& page) {
+    return std::ranges::any_of(State().Open, [&](const Page& page) {
         return std::ranges::any_of(*page.Entries, [&](const Entry& entry) { return entry.Source.Get() == &texture; });
     });
 }
