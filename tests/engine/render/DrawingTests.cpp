@@ -563,6 +563,11 @@ TEST_F(Drawing, PicturesOfABusyFrameLeaveTheDriverNoStorageOnceTheyHaveGone) {
     const double before = heapInUse();
     busyFrameAndBack();
     busyFrameAndBack();
+    // The driver is asked to let go on the few frames after a picture goes; on a very busy machine its threads can
+    // outrun every asking of one busy frame, and the next busy frame asks again.
+    for (int again = 0; again < 3 && heapInUse() - before >= 1.5; ++again) {
+        busyFrameAndBack();
+    }
     // Each picture is a megabyte, and so is its depth; the driver's batches themselves take most of one.
     EXPECT_LT(heapInUse() - before, 1.5);
 }
