@@ -226,35 +226,44 @@ TEST_F(ReadAhead, TheModelsThatATemplateNamesAreReadOnWorkersInEitherFormAndABro
     std::filesystem::remove_all(folder);
 }
 
-TEST_F(ReadAhead, AScenesPackedDataAndModelsAreReadOnceOnWorkers) {
+/// A catalog packed in a folder of the test's own, with the model of an arm that its templates use; the game's own
+/// catalog is mounted again when the test ends, for the tests after it.
+class PackedCatalog : public EngineTest {
+protected:
+    ~PackedCatalog() override { Assets::Mount(Platform::Folders::Data()); }
+
+    /// Packs what the test wrote under "assets" in `work`, and mounts it.
+    void Pack() const {
+        const std::vector<std::byte> model = Glb(R"(,"material":0)", "");
+        Platform::WriteFile(work.Path() / "assets/models/puppet_arm.glb",
+                            {reinterpret_cast<const char*>(model.data()), model.size()});
+        Packer(work.Path() / "assets", work.Path() / "packed").Run();
+        Assets::Mount(work.Path() / "packed");
+    }
+
     const Platform::TemporaryFolder work;
+};
+
+using PackedReadAhead = PackedCatalog;
+
+TEST_F(PackedReadAhead, AScenesPackedDataAndModelsAreReadOnceOnWorkers) {
     Platform::WriteFile(work.Path() / "assets/puppet.template.yaml", "children: {Arm: {template: puppet_arm}}\n");
-    const std::vector<std::byte> model = Glb(R"(,"material":0)", "");
-    Platform::WriteFile(work.Path() / "assets/models/puppet_arm.glb",
-                        {reinterpret_cast<const char*>(model.data()), model.size()});
-    Packer(work.Path() / "assets", work.Path() / "packed").Run();
-    Assets::Mount(work.Path() / "packed");
+    Pack();
 
     Await(Assets::ReadAhead("puppet"));
     std::filesystem::remove_all(work.Path() / "packed/assets"); // loading reads neither again
 
     const auto puppet = Assets::Load<SceneObject>("puppet");
     EXPECT_EQ(puppet->GetComponentInChildren<MeshRenderer>()->SharedMesh->Data().Vertices.size(), 3);
-    Assets::Mount(Platform::Folders::Data()); // the tests after this one find the game's own catalog again
 }
 
-using Catalog = EngineTest;
+using Catalog = PackedCatalog;
 
 TEST_F(Catalog, ATemplatesOwnTreeGoesOnceItIsMadeWhileABaseAndOneAddedInMemoryStay) {
-    const Platform::TemporaryFolder work;
     Platform::WriteFile(work.Path() / "assets/base.template.yaml", "children: {Arm: {template: puppet_arm}}\n");
     Platform::WriteFile(work.Path() / "assets/first.template.yaml", "template: base\nchildren: {Leg: {}}\n");
     Platform::WriteFile(work.Path() / "assets/second.template.yaml", "template: base\n");
-    const std::vector<std::byte> model = Glb(R"(,"material":0)", "");
-    Platform::WriteFile(work.Path() / "assets/models/puppet_arm.glb",
-                        {reinterpret_cast<const char*>(model.data()), model.size()});
-    Packer(work.Path() / "assets", work.Path() / "packed").Run();
-    Assets::Mount(work.Path() / "packed");
+    Pack();
 
     const auto first = Assets::Load<SceneObject>("first");
     const auto second = Assets::Load<SceneObject>("second");
