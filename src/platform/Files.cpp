@@ -52,22 +52,38 @@ void ThrowFileError(const char* action, const fs::path& path) {
     throw fs::filesystem_error(action, path, error);
 }
 
-std::string ReadFile(const fs::path& path) {
-    const Descriptor file(path, O_RDONLY);
+namespace {
+
+/// The whole file, or nothing with `failed` naming the step and errno telling why: a missing file is found without
+/// throwing, for the readers to which it is an ordinary case.
+std::optional<std::string> ReadWhole(const fs::path& path, const char*& failed) {
+    const int number = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (number < 0) {
+        failed = "cannot open";
+        return std::nullopt;
+    }
+    struct Closing {
+        int number;
+        ~Closing() {
+            const int error = errno; // what a failed read left, for the caller to report
+            close(number);
+            errno = error;
+        }
+    } closing{number};
     // Read into storage of the file's length, so that a large file is never copied while it grows; a file that
     // gives more than its length said (one that is still written, or one of the system's) is read on to its end.
     struct stat facts{};
-    std::string bytes(fstat(file.Number(), &facts) == 0 && facts.st_size > 0 ? static_cast<size_t>(facts.st_size) : 0,
-                      '\0');
+    std::string bytes(fstat(number, &facts) == 0 && facts.st_size > 0 ? static_cast<size_t>(facts.st_size) : 0, '\0');
     size_t length = 0;
     constexpr size_t Chunk = 65536;
     while (true) {
         if (length == bytes.size()) {
             bytes.resize(length + Chunk);
         }
-        const ssize_t count = TEMP_FAILURE_RETRY(read(file.Number(), bytes.data() + length, bytes.size() - length));
+        const ssize_t count = TEMP_FAILURE_RETRY(read(number, bytes.data() + length, bytes.size() - length));
         if (count < 0) {
-            ThrowFileError("cannot read", path);
+            failed = "cannot read";
+            return std::nullopt;
         }
         if (count == 0) {
             break;
@@ -78,12 +94,20 @@ std::string ReadFile(const fs::path& path) {
     return bytes;
 }
 
-std::optional<std::string> TryReadFile(const fs::path& path) {
-    try {
-        return ReadFile(path);
-    } catch (const fs::filesystem_error&) {
-        return std::nullopt;
+} // namespace
+
+std::string ReadFile(const fs::path& path) {
+    const char* failed = nullptr;
+    std::optional<std::string> bytes = ReadWhole(path, failed);
+    if (!bytes) {
+        ThrowFileError(failed, path);
     }
+    return std::move(*bytes);
+}
+
+std::optional<std::string> TryReadFile(const fs::path& path) {
+    const char* failed = nullptr;
+    return ReadWhole(path, failed);
 }
 
 void WriteFile(const fs::path& path, std::string_view bytes) {

@@ -6,10 +6,12 @@
 namespace VORN::Vantor {
 
 Task<ClientManifest> DefaultClientManifestManager::Load(ClientIdentifier identifier, CancellationToken ct) {
-    try {
-        co_return Validated::Deserialize<ClientManifest>(co_await _stored->ReadClientManifest(identifier, ct));
-    } catch (const std::exception&) {
-        // The built-in copy is what lets the game start whatever happened to the stored one.
+    // The built-in copy is what lets the game start whatever happened to the stored one.
+    if (!_stored->Lacks(identifier)) {
+        try {
+            co_return Validated::Deserialize<ClientManifest>(co_await _stored->ReadClientManifest(identifier, ct));
+        } catch (const std::exception&) {
+        }
     }
     co_return Validated::Deserialize<ClientManifest>(co_await _builtin->ReadClientManifest(identifier, ct));
 }

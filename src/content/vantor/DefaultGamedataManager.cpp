@@ -97,10 +97,12 @@ Task<GamedataObject> DefaultGamedataManager::LoadObject(GamedataObjectIdentifier
 }
 
 Task<GamedataManifest> DefaultGamedataManager::PullManifest(GamedataIdentifier identifier, CancellationToken ct) {
-    try {
-        co_return Validated::Deserialize<GamedataManifest>(co_await _stored->ReadManifest(identifier, ct));
-    } catch (...) {
-        WarnOfStored("manifest", identifier.ToString(), std::current_exception());
+    if (!_stored->Lacks(identifier)) {
+        try {
+            co_return Validated::Deserialize<GamedataManifest>(co_await _stored->ReadManifest(identifier, ct));
+        } catch (...) {
+            WarnOfStored("manifest", identifier.ToString(), std::current_exception());
+        }
     }
     try {
         const std::string json = co_await _source.ReadManifest(identifier, ct);
@@ -115,11 +117,13 @@ Task<GamedataManifest> DefaultGamedataManager::PullManifest(GamedataIdentifier i
 }
 
 Task<> DefaultGamedataManager::PullObject(GamedataObjectIdentifier identifier, CancellationToken ct) {
-    try {
-        co_await _stored->ReadObject(identifier, ct);
-        co_return;
-    } catch (...) {
-        WarnOfStored("object", identifier.ToString(), std::current_exception());
+    if (!_stored->Lacks(identifier)) {
+        try {
+            co_await _stored->ReadObject(identifier, ct);
+            co_return;
+        } catch (...) {
+            WarnOfStored("object", identifier.ToString(), std::current_exception());
+        }
     }
     try {
         co_await _stored->WriteObject(identifier, co_await _source.ReadObject(identifier, ct), ct);

@@ -18,12 +18,15 @@ inline std::string ReadDocument(const IStorage& storage, const std::string& key,
     }
 }
 
-/// Asks the readers in order and gives the first answer, or the last failure.
+/// Asks the readers in order and gives the first answer, or the last failure. One that is not the last and sees at
+/// once that it lacks the document is passed over, as its failure would be.
 template <class Reader, class Identifier>
 Task<std::string> ReadFirst(std::vector<Shared<Reader>> readers,
                             Task<std::string> (Reader::*read)(Identifier, CancellationToken), Identifier identifier,
                             CancellationToken ct, std::string_view what) {
     for (const Shared<Reader>& reader : readers) {
+        if (&reader != &readers.back() && reader->Lacks(identifier))
+            continue;
         try {
             co_return co_await (*reader.*read)(identifier, ct);
         } catch (...) {

@@ -10,6 +10,8 @@ public:
 
     /// The manifest's JSON, unchecked. Fails with `NotfoundException` when this source has none.
     virtual Task<std::string> ReadClientManifest(ClientIdentifier identifier, CancellationToken ct) = 0;
+    /// True only where this source sees at once, without reading, that it has none; false where it cannot tell.
+    virtual bool Lacks(const ClientIdentifier&) const { return false; }
 };
 
 } // namespace VORN::Vantor

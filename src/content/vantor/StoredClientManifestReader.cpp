@@ -14,6 +14,10 @@ Task<std::string> StoredClientManifestReader::ReadClientManifest(ClientIdentifie
     co_return ReadDocument(*_storage, KeyOf(identifier), Format("Stored client manifest not found: {0}", identifier));
 }
 
+bool StoredClientManifestReader::Lacks(const ClientIdentifier& identifier) const {
+    return !_storage->Exists(KeyOf(identifier));
+}
+
 Task<> StoredClientManifestReader::WriteClientManifest(ClientIdentifier identifier, std::string json,
                                                        CancellationToken ct) {
     return _storage->WriteTransactional(KeyOf(identifier), Convert::ToStream(json), ct);

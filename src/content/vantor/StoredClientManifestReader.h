@@ -12,6 +12,7 @@ public:
     explicit StoredClientManifestReader(Shared<IStorage> storage) : _storage(std::move(storage)) {}
 
     Task<std::string> ReadClientManifest(ClientIdentifier identifier, CancellationToken ct) override;
+    bool Lacks(const ClientIdentifier& identifier) const override;
     Task<> WriteClientManifest(ClientIdentifier identifier, std::string json, CancellationToken ct) override;
 
 private:

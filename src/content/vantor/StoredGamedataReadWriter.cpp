@@ -14,6 +14,14 @@ Task<std::string> StoredGamedataReadWriter::ReadObject(GamedataObjectIdentifier 
                            Format("Stored gamedata object not found: {0}", identifier));
 }
 
+bool StoredGamedataReadWriter::Lacks(const GamedataIdentifier& identifier) const {
+    return !_manifestStorage->Exists(identifier.Key);
+}
+
+bool StoredGamedataReadWriter::Lacks(const GamedataObjectIdentifier& identifier) const {
+    return !_objectStorage->Exists(ObjectKey(identifier));
+}
+
 Task<> StoredGamedataReadWriter::WriteManifest(GamedataIdentifier identifier, std::string data, CancellationToken ct) {
     return _manifestStorage->WriteTransactional(identifier.Key, Convert::ToStream(data), ct);
 }

@@ -19,6 +19,8 @@ public:
 
     Task<std::string> ReadManifest(GamedataIdentifier identifier, CancellationToken ct) override;
     Task<std::string> ReadObject(GamedataObjectIdentifier identifier, CancellationToken ct) override;
+    bool Lacks(const GamedataIdentifier& identifier) const override;
+    bool Lacks(const GamedataObjectIdentifier& identifier) const override;
     Task<> WriteManifest(GamedataIdentifier identifier, std::string data, CancellationToken ct) override;
     Task<> WriteObject(GamedataObjectIdentifier identifier, std::string data, CancellationToken ct) override;
     Task<> PruneManifests(std::vector<GamedataIdentifier> keepIdentifiers, CancellationToken ct) override;
