@@ -152,8 +152,8 @@ Response GetGroup(const Request& request) {
     const std::string user = Authenticate(request);
     const std::string challenge = RequireGroupId(request.Param("id"));
     const std::optional<Group> group = LatestGroupOf(request.Db, user, challenge);
-    if (!group)
-        throw HttpError(404, "The player has no group in this challenge.");
+    if (!group) // as ordinary as having one
+        return Refusal(404, "The player has no group in this challenge.");
     return GroupAnswer(request.Db, *group);
 }
 

@@ -23,20 +23,21 @@ constexpr Database::Sql Schema = R"(
         game TEXT, reference TEXT, key TEXT NOT NULL, PRIMARY KEY (game, reference));
 )";
 
-Row Found(std::optional<Row> row) {
-    if (!row)
-        throw HttpError(404, "Nothing is published here.");
-    return std::move(*row);
+// A miss is an ordinary answer: the game asks for its variant's manifest before the default one.
+Response NothingPublished() {
+    return Refusal(404, "Nothing is published here.");
 }
 
 Response GetClientManifest(const Request& request) {
     const std::string variant = request.Params.contains("variant") ? request.Param("variant") : "default";
-    const Row manifest = Found(request.Db.QueryOne(
+    const std::optional<Row> manifest = request.Db.QueryOne(
         "SELECT secret, body FROM client_manifests WHERE game = ? AND version = ? AND platform = ? AND variant = ?",
-        {request.Param("game"), request.Param("version"), request.Param("platform"), variant}));
-    if (Sha256(manifest.Text(0)) != Sha256(request.Param("secret")))
+        {request.Param("game"), request.Param("version"), request.Param("platform"), variant});
+    if (!manifest)
+        return NothingPublished();
+    if (Sha256(manifest->Text(0)) != Sha256(request.Param("secret")))
         throw HttpError(403, "The secret is wrong.");
-    return {.Body = manifest.Text(1)};
+    return {.Body = manifest->Text(1)};
 }
 
 Response GetGamedata(const Request& request) {
@@ -49,9 +50,11 @@ Response GetGamedata(const Request& request) {
                                     {game, path.substr(0, slash), path.substr(slash + 1)}))
             return {.Body = file->Text(0)};
     }
-    const Row reference = Found(
-        request.Db.QueryOne("SELECT key FROM gamedata_references WHERE game = ? AND reference = ?", {game, path}));
-    return {.Body = reference.Text(0), .ContentType = "text/plain"};
+    const std::optional<Row> reference =
+        request.Db.QueryOne("SELECT key FROM gamedata_references WHERE game = ? AND reference = ?", {game, path});
+    if (!reference)
+        return NothingPublished();
+    return {.Body = reference->Text(0), .ContentType = "text/plain"};
 }
 
 /// Catalogs and bundles are plain files under the server's folder "cdn".

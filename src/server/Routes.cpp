@@ -43,10 +43,14 @@ std::optional<std::map<std::string, std::string>> MatchPath(std::string_view pat
 }
 
 Response Refusal(const HttpError& error) {
-    return Response::Json({{"error", error.Message()}, {"kind", error.Kind}}, error.Status);
+    return Server::Refusal(error.Status, error.Message(), error.Kind);
 }
 
 } // namespace
+
+Response Refusal(int status, std::string message, int kind) {
+    return Response::Json({{"error", std::move(message)}, {"kind", kind}}, status);
+}
 
 std::string Request::Header(const std::string& name) const {
     return ValueOf(Headers, name);

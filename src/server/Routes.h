@@ -59,6 +59,10 @@ struct Response {
     std::map<std::string, std::string> Headers;
 };
 
+/// The answer that a thrown `HttpError` gives, for a handler that answers so without changes to undo: a read that
+/// finds nothing is an ordinary answer.
+Response Refusal(int status, std::string message, int kind = 0);
+
 using Handler = std::function<Response(const Request&)>;
 
 /// What a route's handler does with the server's state.

@@ -199,8 +199,8 @@ Response GetGroup(const Request& request) {
     const std::string user = Authenticate(request);
     const DateTime now = DateTime::UtcNow();
     const auto group = LatestGroupOf(request.Db, user);
-    if (!group)
-        throw HttpError(404, "The user has no group yet.");
+    if (!group) // as ordinary as having one
+        return Refusal(404, "The user has no group yet.");
     if (now >= group->End() && now < group->End() + SettlingTime)
         throw HttpError(412, "The week is being settled.");
     // A finished group stays the answer until the player asks for the next, so that its reward is offered.

@@ -158,8 +158,10 @@ DefaultAuthService& AuthManager::Service() const {
 
 Task<> AuthManager::LoadLocalIdentityToken() {
     try {
-        co_await Service().Load();
-        co_return;
+        if (co_await Service().TryLoad())
+            co_return;
+        // Nothing stored: a first start, which registers. Logged as a failure to load has always been.
+        _logger.ErrorFormat("{0} {1}", "LoadLocalIdentityToken", "IdentityNotAvailableException");
     } catch (const std::exception&) {
         LogFailure("LoadLocalIdentityToken");
         if (!IsException<IdentityNotAvailableException>(std::current_exception()))

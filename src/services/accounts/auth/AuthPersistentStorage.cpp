@@ -14,6 +14,8 @@ constexpr const char* IdentityKey = "identity";
 Task<AuthStoredIdentity> AuthPersistentStorage::FetchIdentity(CancellationToken ct) {
     co_await _turn.Wait(ct);
     const Finally release([this] { _turn.Release(); });
+    if (!_storage->Exists(IdentityKey))
+        co_return AuthStoredIdentity::Invalid(); // A first start.
     try {
         co_return AuthJson::DeserializeIdentity(Convert::ToString(co_await _storage->ReadStream(IdentityKey, ct)));
     } catch (const FileNotFoundException&) {

@@ -22,14 +22,20 @@ DefaultAuthService::DefaultAuthService(Log log, Shared<IAuthClock> clock, Shared
       _identityTTLMargin(identityTTLMargin > TimeSpan::Zero() ? identityTTLMargin : DefaultMargin) {}
 
 Task<> DefaultAuthService::Load(CancellationToken ct) {
+    if (!co_await TryLoad(ct))
+        throw IdentityNotAvailableException("Failed to load stored identity, please register");
+}
+
+Task<bool> DefaultAuthService::TryLoad(CancellationToken ct) {
     if (_state != AuthState::None)
         throw IdentityAlreadyLoadedException("Identity is already loaded");
     const int account = _account;
     const AuthStoredIdentity stored = co_await _storage->FetchIdentity(ct);
     RequireSameAccount(account);
     if (!stored.RefreshToken.IsValid() && !stored.User.IsValid())
-        throw IdentityNotAvailableException("Failed to load stored identity, please register");
+        co_return false;
     SwitchAccount(AuthState::Loaded, stored);
+    co_return true;
 }
 
 Task<> DefaultAuthService::Register(CancellationToken ct) {

@@ -33,6 +33,8 @@ public:
 
     // These need the state None.
     Task<> Load(CancellationToken ct = {});
+    /// As `Load`, but false, with the state left None, where the device holds no identity: a first start.
+    Task<bool> TryLoad(CancellationToken ct = {});
     Task<> Register(CancellationToken ct = {});
     Task<> LoginWithProvider(AuthProviderCredentials credentials, CancellationToken ct = {});
 
