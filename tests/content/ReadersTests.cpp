@@ -1,8 +1,6 @@
 #include "content/vantor/NotfoundException.h"
 #include "content/vantor/PrioritizedGamedataReader.h"
 #include "content/vantor/StoredGamedataReadWriter.h"
-#include "core/Ref.h"
-#include "core/Task.h"
 #include "foundation/storage/FileStorage.h"
 #include "platform/Files.h"
 
