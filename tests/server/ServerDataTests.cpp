@@ -190,6 +190,24 @@ TEST_F(ServerData, NumbersAreTakenWholeOrRefused) {
     }
 }
 
+// What a new player asks for at every start and is not there yet: the refusal's status and body.
+TEST_F(ServerData, WhatIsNotThereYetIsRefusedAsNotFound) {
+    const std::string token = Register().IdToken;
+    const std::pair<Reply, std::string> misses[] = {
+        {Get("/v3.0/tournament/group", token), "The user has no group yet."},
+        {Get("/v2.0/challenge/daily_cz/group", token), "The player has no group in this challenge."},
+        {Call(HttpMethod::Get, "content", "/v1.0/tarnox/1.0.0/android/secret/manifest.json"),
+         "Nothing is published here."},
+        {Call(HttpMethod::Get, "content", "/v1.0/tarnox/1.0.0/android/secret/summer/manifest.json"),
+         "Nothing is published here."},
+        {Call(HttpMethod::Get, "content", "/v1.0/tarnox/latest"), "Nothing is published here."},
+    };
+    for (const auto& [reply, error] : misses) {
+        EXPECT_EQ(reply.Status, 404) << error;
+        EXPECT_EQ(reply.Body, (Json{{"error", error}, {"kind", 0}}));
+    }
+}
+
 TEST_F(ServerData, ATopRunSeatKeepsOnlyShortMetadata) {
     const std::string token = Register().IdToken;
     ASSERT_EQ(Call(HttpMethod::Post, "api", "/v3.0/tournament/group", token, Json{{"tournamentId", "cz"}}).Status, 200);

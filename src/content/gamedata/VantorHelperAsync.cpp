@@ -75,9 +75,11 @@ Task<> VantorHelperAsync::SetupClientManifest(Vantor::ClientExperiment experimen
     if (Settings::Fetch<DebugInGameSettings>()->GameDataType == GameDataType::Remote) {
         try {
             co_await _service->SetExperiment(std::move(experiment), token);
-            auto update = co_await _service->UpdateManifest(token);
-            manifest = New<Vantor::ClientManifest>(std::move(update.Manifest));
-            _dataUpdatedNeeded = update.UpdateAvailable;
+            // None published is no failure: the stored or built-in one serves.
+            if (auto update = co_await _service->UpdateManifest(token)) {
+                manifest = New<Vantor::ClientManifest>(std::move(update->Manifest));
+                _dataUpdatedNeeded = update->UpdateAvailable;
+            }
         } catch (const std::exception&) {
             // Being offline is ordinary, and the transport has logged anything else.
         }

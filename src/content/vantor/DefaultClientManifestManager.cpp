@@ -1,6 +1,5 @@
 #include "content/vantor/DefaultClientManifestManager.h"
 
-#include "content/vantor/NotfoundException.h"
 #include "content/vantor/VantorJson.h"
 
 namespace VORN::Vantor {
@@ -16,21 +15,22 @@ Task<ClientManifest> DefaultClientManifestManager::Load(ClientIdentifier identif
     co_return Validated::Deserialize<ClientManifest>(co_await _builtin->ReadClientManifest(identifier, ct));
 }
 
-Task<ClientManifest> DefaultClientManifestManager::Pull(ClientIdentifier identifier, CancellationToken ct) {
-    const std::string json = co_await PullAnyVersion(identifier, ct);
-    ClientManifest manifest = Validated::Deserialize<ClientManifest>(json);
-    co_await _stored->WriteClientManifest(identifier, json, ct);
+Task<std::optional<ClientManifest>> DefaultClientManifestManager::Pull(ClientIdentifier identifier,
+                                                                       CancellationToken ct) {
+    const std::optional<std::string> json = co_await PullAnyVersion(identifier, ct);
+    if (!json)
+        co_return std::nullopt;
+    ClientManifest manifest = Validated::Deserialize<ClientManifest>(*json);
+    co_await _stored->WriteClientManifest(identifier, *json, ct);
     co_return manifest;
 }
 
-Task<std::string> DefaultClientManifestManager::PullAnyVersion(ClientIdentifier identifier, CancellationToken ct) {
-    try {
-        co_return co_await _source->ReadClientManifest(identifier, ct);
-    } catch (const NotfoundException&) {
-        if (!identifier.IsVariant())
-            throw;
-    }
-    co_return co_await _source->ReadClientManifest(identifier.WithoutVariant(), ct);
+Task<std::optional<std::string>> DefaultClientManifestManager::PullAnyVersion(ClientIdentifier identifier,
+                                                                              CancellationToken ct) {
+    std::optional<std::string> json = co_await _source->TryReadClientManifest(identifier, ct);
+    if (!json && identifier.IsVariant())
+        json = co_await _source->TryReadClientManifest(identifier.WithoutVariant(), ct);
+    co_return json;
 }
 
 } // namespace VORN::Vantor

@@ -15,10 +15,10 @@ public:
         : _stored(std::move(stored)), _builtin(std::move(builtin)), _source(std::move(remote)) {}
 
     Task<ClientManifest> Load(ClientIdentifier identifier, CancellationToken ct) override;
-    Task<ClientManifest> Pull(ClientIdentifier identifier, CancellationToken ct) override;
+    Task<std::optional<ClientManifest>> Pull(ClientIdentifier identifier, CancellationToken ct) override;
 
 private:
-    Task<std::string> PullAnyVersion(ClientIdentifier identifier, CancellationToken ct);
+    Task<std::optional<std::string>> PullAnyVersion(ClientIdentifier identifier, CancellationToken ct);
 
     Shared<IClientManifestReadWriter> _stored;
     Shared<IClientManifestReader> _builtin;

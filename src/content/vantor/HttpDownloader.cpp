@@ -64,9 +64,19 @@ std::string URL::ForGamedataReference(std::string_view hostname, std::string_vie
 }
 
 Task<std::string> HttpDownloader::Download(std::string url, CancellationToken ct) {
+    co_return *co_await Get(std::move(url), false, ct);
+}
+
+Task<std::optional<std::string>> HttpDownloader::TryDownload(std::string url, CancellationToken ct) {
+    return Get(std::move(url), true, ct);
+}
+
+Task<std::optional<std::string>> HttpDownloader::Get(std::string url, bool missingIsAnAnswer, CancellationToken ct) {
     const std::string shown = Network::MaskSecret(url);
     try {
         Platform::HttpResponse response = co_await _requester->Request({.Url = url}, ct);
+        if (missingIsAnAnswer && (response.StatusCode == 403 || response.StatusCode == 404))
+            co_return std::nullopt;
         if (!response.IsSuccessStatusCode())
             ThrowForStatus(shown, response);
         co_return std::move(response.Body);

@@ -26,8 +26,11 @@ public:
         : _logger(std::move(logger)), _requester(std::move(requester)) {}
 
     Task<std::string> Download(std::string url, CancellationToken ct) override;
+    Task<std::optional<std::string>> TryDownload(std::string url, CancellationToken ct) override;
 
 private:
+    Task<std::optional<std::string>> Get(std::string url, bool missingIsAnAnswer, CancellationToken ct);
+
     Log _logger;
     Shared<Network::IHttpRequester> _requester;
 };

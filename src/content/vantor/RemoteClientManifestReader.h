@@ -13,8 +13,11 @@ public:
         : _downloader(std::move(downloader)), _hostname(std::move(hostname)) {}
 
     Task<std::string> ReadClientManifest(ClientIdentifier identifier, CancellationToken ct) override;
+    Task<std::optional<std::string>> TryReadClientManifest(ClientIdentifier identifier, CancellationToken ct) override;
 
 private:
+    std::string AddressOf(const ClientIdentifier& identifier) const;
+
     Shared<IDownloader> _downloader;
     std::string _hostname;
 };

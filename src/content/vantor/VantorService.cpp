@@ -32,8 +32,12 @@ Task<ClientManifest> DefaultVantorService::LoadManifest(CancellationToken ct) {
     co_return manifest;
 }
 
-Task<DefaultVantorService::ManifestUpdate> DefaultVantorService::UpdateManifest(CancellationToken ct) {
-    ClientManifest manifest = co_await _manifestManager->Pull(_identifier.WithVariant(_experimentTarget.Variant), ct);
+Task<std::optional<DefaultVantorService::ManifestUpdate>> DefaultVantorService::UpdateManifest(CancellationToken ct) {
+    std::optional<ClientManifest> pulled =
+        co_await _manifestManager->Pull(_identifier.WithVariant(_experimentTarget.Variant), ct);
+    if (!pulled)
+        co_return std::nullopt;
+    ClientManifest manifest = std::move(*pulled);
     const GamedataIdentifier current = co_await ReadCurrentGamedataIdentifier(ct);
 
     GamedataIdentifier wanted;
@@ -42,7 +46,7 @@ Task<DefaultVantorService::ManifestUpdate> DefaultVantorService::UpdateManifest(
     else if (!manifest.Gamedata.empty())
         wanted = {_identifier.Game, manifest.Gamedata};
     _gamedataLatest = GamedataIdentifier::IsNullOrEmpty(_gamedataForced) ? wanted : _gamedataForced;
-    co_return {std::move(manifest), !GamedataIdentifier::IsNullOrEmpty(wanted) && wanted != current};
+    co_return ManifestUpdate{std::move(manifest), !GamedataIdentifier::IsNullOrEmpty(wanted) && wanted != current};
 }
 
 Task<GamedataSet> DefaultVantorService::StageGamedataUpdate(CancellationToken ct) {

@@ -48,7 +48,8 @@ public:
 
     /// The stored manifest, else the built-in one.
     Task<ClientManifest> LoadManifest(CancellationToken ct = {});
-    Task<ManifestUpdate> UpdateManifest(CancellationToken ct = {});
+    /// Empty where no manifest is published for this client.
+    Task<std::optional<ManifestUpdate>> UpdateManifest(CancellationToken ct = {});
     Task<GamedataSet> StageGamedataUpdate(CancellationToken ct = {});
     Task<> ApplyGamedataUpdate(CancellationToken ct = {});
 
