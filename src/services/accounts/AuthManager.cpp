@@ -80,6 +80,12 @@ bool AuthManager::IsConnectedToAnyProvider() const {
 }
 
 Task<AuthIdentityToken> AuthManager::ProvideIdentityToken(CancellationToken ct) {
+    // No identity, as after a first start that could not register: none to give, and no failure to throw for it.
+    // Logged as the service's refusal has always been.
+    if (_service && _service->State() == AuthState::None) {
+        _logger.ErrorFormat("{0} {1}", "ProvideIdentityToken", "IdentityNotAvailableException");
+        co_return AuthIdentityToken::Invalid();
+    }
     try {
         co_return co_await Service().ProvideIdentityToken(ct);
     } catch (const std::exception&) {
