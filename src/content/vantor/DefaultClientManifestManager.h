@@ -5,13 +5,14 @@
 #include "content/vantor/IClientManifestManager.h"
 #include "content/vantor/IClientManifestReadWriter.h"
 #include "content/vantor/IClientManifestReader.h"
+#include "content/vantor/RemoteClientManifestReader.h"
 
 namespace VORN::Vantor {
 
 class DefaultClientManifestManager final : public IClientManifestManager {
 public:
     DefaultClientManifestManager(Shared<IClientManifestReadWriter> stored, Shared<IClientManifestReader> builtin,
-                                 Shared<IClientManifestReader> remote)
+                                 Shared<RemoteClientManifestReader> remote)
         : _stored(std::move(stored)), _builtin(std::move(builtin)), _source(std::move(remote)) {}
 
     Task<ClientManifest> Load(ClientIdentifier identifier, CancellationToken ct) override;
@@ -22,7 +23,7 @@ private:
 
     Shared<IClientManifestReadWriter> _stored;
     Shared<IClientManifestReader> _builtin;
-    Shared<IClientManifestReader> _source;
+    Shared<RemoteClientManifestReader> _source;
 };
 
 } // namespace VORN::Vantor

@@ -13,7 +13,8 @@ public:
         : _downloader(std::move(downloader)), _hostname(std::move(hostname)) {}
 
     Task<std::string> ReadClientManifest(ClientIdentifier identifier, CancellationToken ct) override;
-    Task<std::optional<std::string>> TryReadClientManifest(ClientIdentifier identifier, CancellationToken ct) override;
+    /// The same, but empty where the server has none.
+    Task<std::optional<std::string>> TryReadClientManifest(ClientIdentifier identifier, CancellationToken ct);
 
 private:
     std::string AddressOf(const ClientIdentifier& identifier) const;
