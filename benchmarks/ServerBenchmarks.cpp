@@ -47,20 +47,14 @@ struct Tally {
 /// One game: one connection, kept open as the game keeps its own, to the server's hosts on loopback.
 class Game {
 public:
-    Game(const Server::LocalServer& server, Tally& tally)
+    /// Trusts only the certificate in `certificateFile`, the server's own.
+    Game(const Server::LocalServer& server, const std::string& certificateFile, Tally& tally)
         : _tally(tally), _client("api.tarnox.example", server.Port()) {
-        const std::string certificate = server.Certificate();
-        const std::unique_ptr<BIO, decltype(&BIO_free)> text(
-            BIO_new_mem_buf(certificate.data(), static_cast<int>(certificate.size())), &BIO_free);
-        X509_STORE* const store = X509_STORE_new();
-        while (X509* const trusted = PEM_read_bio_X509(text.get(), nullptr, nullptr, nullptr)) {
-            X509_STORE_add_cert(store, trusted);
-            X509_free(trusted);
-        }
-        _client.set_ca_cert_store(store);
+        _client.set_ca_cert_path(certificateFile.c_str());
         _client.enable_server_certificate_verification(true);
         _client.set_hostname_addr_map({{"api.tarnox.example", "127.0.0.1"}});
         _client.set_keep_alive(true);
+        _client.set_tcp_nodelay(true);
         _client.set_decompress(false);
         _client.set_connection_timeout(30);
         _client.set_read_timeout(30);
@@ -154,6 +148,8 @@ void ServerUnderLoad(benchmark::State& state) {
                                              .Expires = DateTime::UtcNow().AddHours(24).ToIso8601(),
                                              .Keep = "until-expired"});
         const Server::LocalServer server(folder.Path(), 0, Server::LocalServer::SharedConnections);
+        const std::string certificateFile = (folder.Path() / "trusted.pem").string();
+        Platform::WriteFile(certificateFile, server.Certificate());
 
         // The log of commits, watched through the load: a checkpoint that never starts it afresh lets it grow.
         std::atomic<bool> loaded = false;
@@ -176,7 +172,7 @@ void ServerUnderLoad(benchmark::State& state) {
         std::vector<std::jthread> games;
         for (Tally& tally : tallies)
             games.emplace_back([&] {
-                Game game(server, tally);
+                Game game(server, certificateFile, tally);
                 game.Start(mail);
                 started.arrive_and_wait();
                 for (int round = 1; Clock::now() < end.load(); ++round)
