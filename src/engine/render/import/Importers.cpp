@@ -113,8 +113,18 @@ void ImportModel(AssetImport& import) {
     import.Add(root->shared_from_this());
 
     std::vector<Shared<Mesh>> meshes;
-    for (Model::Geometry& geometry : model.Meshes)
-        import.Add(meshes.emplace_back(New<Mesh>(std::move(geometry.Data))), geometry.Name);
+    const auto file = std::make_shared<const std::filesystem::path>(import.File); // one for all its meshes
+    for (Model::Geometry& geometry : model.Meshes) {
+        const Shared<Mesh>& mesh = meshes.emplace_back(New<Mesh>(std::move(geometry.Data)));
+        // A static part's triangles are read by the device alone, which reads them from the packed file when it
+        // needs them; bones and blend shapes move a part's vertices on the CPU at every pose.
+        if (!mesh->IsBoned() && mesh->BlendShapeCount() == 0)
+            mesh->KeepOnDeviceOnly([file, index = meshes.size() - 1] {
+                const std::string bytes = Assets::ReadFile(*file);
+                return std::move(ReadAnyModel(std::as_bytes(std::span(bytes))).Meshes.at(index).Data);
+            });
+        import.Add(mesh, geometry.Name);
+    }
     BuildHierarchy(model, meshes, *root);
     ImportClips(model, import);
 }
