@@ -91,6 +91,12 @@ void ImportClips(const Model& model, AssetImport& import) {
 
     for (const Model::Clip& source : model.Clips) {
         const auto clip = New<AnimationClip>();
+        std::size_t tracks = 0;
+        for (const Model::Channel& channel : source.Channels) {
+            const bool isWeights = channel.Property == Model::Channel::Target::BlendShapeWeights;
+            tracks += isWeights ? channel.Values.size() / channel.Times.size() : 1;
+        }
+        clip->Tracks.reserve(tracks);
         for (const Model::Channel& channel : source.Channels)
             AddTracks(model, channel, *clip);
         if (std::ranges::count(looping, source.Name, &DataNode::Text) > 0)
