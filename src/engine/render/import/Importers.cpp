@@ -119,14 +119,15 @@ void ImportModel(AssetImport& import) {
     import.Add(root->shared_from_this());
 
     std::vector<Shared<Mesh>> meshes;
-    const auto file = std::make_shared<const std::filesystem::path>(import.File); // one for all its meshes
+    // One name for all its meshes, held as text: a path holds each of its parts as a path of its own.
+    const auto file = std::make_shared<const std::string>(import.File.native());
     for (Model::Geometry& geometry : model.Meshes) {
         const Shared<Mesh>& mesh = meshes.emplace_back(New<Mesh>(std::move(geometry.Data)));
         // A static part's triangles are read by the device alone, which reads them from the packed file when it
         // needs them; bones and blend shapes move a part's vertices on the CPU at every pose.
         if (!mesh->IsBoned() && mesh->BlendShapeCount() == 0)
             mesh->KeepOnDeviceOnly([file, index = meshes.size() - 1] {
-                const std::string bytes = Assets::ReadFile(*file);
+                const std::string bytes = Assets::ReadFile(std::filesystem::path(*file));
                 return std::move(ReadAnyModel(std::as_bytes(std::span(bytes))).Meshes.at(index).Data);
             });
         import.Add(mesh, geometry.Name);
