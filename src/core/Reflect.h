@@ -130,7 +130,7 @@ public:
 
     template <class A>
     TypeBuilder& Attribute(A attribute) {
-        _type.Attributes.push_back(std::make_shared<A>(std::move(attribute)));
+        _type.Attributes = Detail::WithAttributes(_type.Attributes, std::move(attribute));
         return *this;
     }
 
@@ -168,7 +168,7 @@ private:
 
     template <class... A>
     TypeBuilder& Mark(VORN::Field& field, A... attributes) {
-        (field.Attributes.push_back(std::make_shared<A>(std::move(attributes))), ...);
+        field.Attributes = Detail::WithAttributes(field.Attributes, std::move(attributes)...);
         return *this;
     }
 

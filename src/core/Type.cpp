@@ -41,6 +41,7 @@ struct Registry {
         mutex; ///< Guards `storage` and `text`: a container type is first mentioned on whichever thread needs it.
     Blocks<Type, 64> storage;
     Blocks<char, 16384> text; ///< The types' names.
+    Blocks<std::shared_ptr<const Attribute>, 512> attributes;
     std::unordered_map<const Type*, void (*)(Type&)> undescribed;
     std::vector<const Type*> sorted;
     std::vector<std::pair<std::type_index, const Type*>> byInfo;  ///< Sorted once frozen.
@@ -123,9 +124,6 @@ void RunDescription(const Type* described) {
     type.Fields.shrink_to_fit();
     type.Methods.shrink_to_fit();
     type.Bases.shrink_to_fit();
-    type.Attributes.shrink_to_fit();
-    for (Field& field : type.Fields)
-        field.Attributes.shrink_to_fit();
 }
 
 template <class Member>
@@ -134,6 +132,11 @@ const Member* FindLast(const std::vector<Member>& members, std::string_view name
     return found == members.rend() ? nullptr : &*found;
 }
 } // namespace
+
+std::span<std::shared_ptr<const Attribute>> Detail::KeepAttributes(size_t count) {
+    const std::scoped_lock lock(TheRegistry().mutex);
+    return {TheRegistry().attributes.Take(count), count};
+}
 
 Type& Detail::NewType(TypeKind kind, const Type* element, const Type* key) {
     const std::scoped_lock lock(TheRegistry().mutex);

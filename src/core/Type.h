@@ -109,11 +109,11 @@ struct Type : Attributed {
         std::string_view Text;
     };
 
-    TypeKind Kind = TypeKind::Record;
     // The names are views of text that the registry keeps for the whole run.
     std::string_view Name;     ///< "WalletModel"; see `DisplayName` for types that have none.
     std::string_view FullName; ///< "VORN.Tarnox.WalletModel".
     std::string_view Module;   ///< The library that the type belongs to; by default its namespace.
+    TypeKind Kind = TypeKind::Record;
     bool IsDescribed = false;
     bool IsAbstract = false;
     bool IsFlags = false;
