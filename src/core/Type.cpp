@@ -37,8 +37,8 @@ private:
 };
 
 struct Registry {
-    std::mutex
-        mutex; ///< Guards `storage` and `text`: a container type is first mentioned on whichever thread needs it.
+    // Guards the storage, text and attributes: a container type is first mentioned on whichever thread needs it.
+    std::mutex mutex;
     Blocks<Type, 64> storage;
     Blocks<char, 16384> text; ///< The types' names.
     Blocks<std::shared_ptr<const Attribute>, 512> attributes;
