@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "core/Attributed.h"
@@ -13,9 +14,9 @@ struct Field : Attributed {
     std::string_view Name;
     const Type* ValueType = nullptr;
     const Type* DeclaringType = nullptr;
-    ptrdiff_t Offset = 0;          ///< Within the type whose list holds this field.
-    void* StaticAddress = nullptr; ///< Set for a static field.
+    int32_t Offset = 0;            ///< Within the type whose list holds this field.
     bool Serialized = true;        ///< False when marked `NotSerialized`.
+    void* StaticAddress = nullptr; ///< Set for a static field.
 
     bool IsStatic() const { return StaticAddress != nullptr; }
     bool IsPublic() const { return !Name.starts_with('_'); }

@@ -66,7 +66,9 @@ namespace VORN {
 namespace Detail {
 
 void QueueDescription(Type& type, const std::type_info& info, void (*describe)(Type&));
+/// Both keep a copy of the text for the whole run.
 void SetFullName(Type& type, std::string_view fullName);
+void SetModule(Type& type, std::string_view module);
 Field& AddField(Type& type, std::string_view name, const Type& valueType, ptrdiff_t offset, void* staticAddress);
 
 template <class C, class... Args>
@@ -115,7 +117,7 @@ public:
     }
 
     TypeBuilder& Module(std::string_view module) {
-        _type.Module = module;
+        Detail::SetModule(_type, module);
         return *this;
     }
 
@@ -128,7 +130,7 @@ public:
 
     template <class A>
     TypeBuilder& Attribute(A attribute) {
-        _type.Attributes.push_back(std::make_shared<A>(std::move(attribute)));
+        _type.Attributes = Detail::WithAttributes(_type.Attributes, std::move(attribute));
         return *this;
     }
 
@@ -166,7 +168,7 @@ private:
 
     template <class... A>
     TypeBuilder& Mark(VORN::Field& field, A... attributes) {
-        (field.Attributes.push_back(std::make_shared<A>(std::move(attributes))), ...);
+        field.Attributes = Detail::WithAttributes(field.Attributes, std::move(attributes)...);
         return *this;
     }
 
@@ -176,24 +178,34 @@ private:
 namespace Detail {
 
 template <class T>
-void DescribeOperations(Type& type) {
-    type.IsAbstract = std::is_abstract_v<T>;
-    if constexpr (std::is_default_constructible_v<T>)
-        type.Create = &CreateValue<T>;
+consteval TypeOperations RecordOperations() {
+    TypeOperations operations;
     if constexpr (std::is_base_of_v<Trackable, T>)
-        type.AsTrackable = [](const void* record) -> const Trackable* { return static_cast<const T*>(record); };
+        operations.AsTrackable = [](const void* record) -> const Trackable* { return static_cast<const T*>(record); };
     else if constexpr (std::is_copy_assignable_v<T>)
-        type.Assign = [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); };
+        operations.Assign = [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); };
     if constexpr (requires(T& record) { record.OnAfterDeserialize(); })
-        type.AfterRead = [](void* record) { static_cast<T*>(record)->OnAfterDeserialize(); };
+        operations.AfterRead = [](void* record) { static_cast<T*>(record)->OnAfterDeserialize(); };
     if constexpr (requires(T& record) { record.OnBeforeSerialize(); })
-        type.BeforeWrite = [](void* record) { static_cast<T*>(record)->OnBeforeSerialize(); };
+        operations.BeforeWrite = [](void* record) { static_cast<T*>(record)->OnBeforeSerialize(); };
     if constexpr (std::is_polymorphic_v<T>) {
-        type.Identify = [](void* record) {
+        operations.Identify = [](void* record) {
             T* typed = static_cast<T*>(record);
             return std::pair(dynamic_cast<void*>(typed), &typeid(*typed));
         };
     }
+    return operations;
+}
+
+template <class T>
+inline constexpr TypeOperations RecordOperationsOf = RecordOperations<T>();
+
+template <class T>
+void DescribeOperations(Type& type) {
+    type.IsAbstract = std::is_abstract_v<T>;
+    if constexpr (std::is_default_constructible_v<T>)
+        type.Create = &CreateValue<T>;
+    type.Ops = &RecordOperationsOf<T>;
 }
 
 template <class T>

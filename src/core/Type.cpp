@@ -15,18 +15,51 @@ namespace VORN {
 
 namespace {
 
+/// Storage that is never given back, in blocks, so that thousands of small pieces cost no allocation each.
+template <class T, size_t BlockSize>
+class Blocks {
+public:
+    T* Take(size_t count) {
+        if (_used + count > _room) {
+            _room = std::max(count, BlockSize);
+            _blocks.push_back(std::make_unique<T[]>(_room));
+            _used = 0;
+        }
+        T* taken = _blocks.back().get() + _used;
+        _used += count;
+        return taken;
+    }
+
+private:
+    std::vector<std::unique_ptr<T[]>> _blocks;
+    size_t _used = 0;
+    size_t _room = 0;
+};
+
 struct Registry {
-    std::mutex mutex; ///< Guards `storage` only: a container type is first mentioned on whichever thread needs it.
-    std::deque<Type> storage;
+    // Guards the storage, text and attributes: a container type is first mentioned on whichever thread needs it.
+    std::mutex mutex;
+    Blocks<Type, 64> storage;
+    Blocks<char, 16384> text; ///< The types' names.
+    Blocks<std::shared_ptr<const Attribute>, 512> attributes;
     std::unordered_map<const Type*, void (*)(Type&)> undescribed;
     std::vector<const Type*> sorted;
-    std::unordered_map<std::type_index, const Type*> byInfo;
-    std::unordered_multimap<std::string_view, const Type*> byName;
+    std::vector<std::pair<std::type_index, const Type*>> byInfo;  ///< Sorted once frozen.
+    std::vector<std::pair<std::string_view, const Type*>> byName; ///< Full and short names, sorted once frozen.
 };
 
 Registry& TheRegistry() {
     static Registry& registry = *new Registry; // Never destroyed: descriptions outlive every static.
     return registry;
+}
+
+/// A copy of the text that lasts for the whole run.
+std::string_view KeepText(std::string_view text) {
+    Registry& registry = TheRegistry();
+    const std::scoped_lock lock(registry.mutex);
+    char* kept = registry.text.Take(text.size());
+    std::ranges::copy(text, kept);
+    return {kept, text.size()};
 }
 
 /// Calls `visit` with each trimmed piece of a comma-separated list.
@@ -60,7 +93,7 @@ void Enlist(Type& type, const std::type_info& info) {
     type.IsDescribed = true;
     Detail::SetFullName(type, DottedName(info));
     TheRegistry().sorted.push_back(&type);
-    TheRegistry().byInfo.emplace(info, &type);
+    TheRegistry().byInfo.emplace_back(info, &type);
 }
 
 template <class Member>
@@ -91,9 +124,6 @@ void RunDescription(const Type* described) {
     type.Fields.shrink_to_fit();
     type.Methods.shrink_to_fit();
     type.Bases.shrink_to_fit();
-    type.Attributes.shrink_to_fit();
-    for (Field& field : type.Fields)
-        field.Attributes.shrink_to_fit();
 }
 
 template <class Member>
@@ -103,9 +133,14 @@ const Member* FindLast(const std::vector<Member>& members, std::string_view name
 }
 } // namespace
 
+std::span<std::shared_ptr<const Attribute>> Detail::KeepAttributes(size_t count) {
+    const std::scoped_lock lock(TheRegistry().mutex);
+    return {TheRegistry().attributes.Take(count), count};
+}
+
 Type& Detail::NewType(TypeKind kind, const Type* element, const Type* key) {
     const std::scoped_lock lock(TheRegistry().mutex);
-    Type& type = TheRegistry().storage.emplace_back();
+    Type& type = *TheRegistry().storage.Take(1);
     type.Kind = kind;
     type.Element = element;
     type.Key = key;
@@ -118,6 +153,7 @@ void Detail::QueueDescription(Type& type, const std::type_info& info, void (*des
 }
 
 void Detail::SetFullName(Type& type, std::string_view fullName) {
+    fullName = KeepText(fullName);
     const std::string_view definition = fullName.substr(0, fullName.find('<'));
     const size_t dot = definition.rfind('.');
     type.FullName = fullName;
@@ -127,8 +163,18 @@ void Detail::SetFullName(Type& type, std::string_view fullName) {
         type.GenericDefinition = definition;
 }
 
+void Detail::SetModule(Type& type, std::string_view module) {
+    type.Module = KeepText(module);
+}
+
 Field& Detail::AddField(Type& type, std::string_view name, const Type& valueType, ptrdiff_t offset, void* address) {
-    return type.Fields.emplace_back(Field{{}, name, &valueType, &type, offset, address});
+    Field& field = type.Fields.emplace_back();
+    field.Name = name;
+    field.ValueType = &valueType;
+    field.DeclaringType = &type;
+    field.Offset = static_cast<int32_t>(offset);
+    field.StaticAddress = address;
+    return field;
 }
 
 bool Detail::RegisterEnum(Type& type, const std::type_info& info, std::string_view names,
@@ -147,7 +193,7 @@ std::string Type::DisplayName() const {
                                                 "UInt32",   "Int64", "UInt64", "Single", "Double", "String", "Enum",
                                                 "Optional", "List",  "Map",    "Shared", "Ref",    "Record"};
     if (!Name.empty())
-        return Name;
+        return std::string(Name);
     const char* kind = KindNames[static_cast<int>(Kind)];
     if (Key)
         return fmt::format("{}<{}, {}>", kind, Key->DisplayName(), Element->DisplayName());
@@ -170,8 +216,8 @@ void* Type::Upcast(void* instance, const Type& base) const {
 }
 
 Instance Type::MostDerived(void* instance) const {
-    if (instance && Identify) {
-        const auto [address, info] = Identify(instance);
+    if (instance && Ops->Identify) {
+        const auto [address, info] = Ops->Identify(instance);
         if (const Type* dynamic = TypeRegistry::Find(*info))
             return {dynamic, address};
     }
@@ -231,11 +277,16 @@ void TypeRegistry::Freeze() {
         for (const Type* type : registry.sorted)
             RunDescription(type);
         std::ranges::sort(registry.sorted, {}, &Type::FullName);
+        registry.byName.reserve(registry.sorted.size() * 2);
         for (const Type* type : registry.sorted) {
-            registry.byName.emplace(type->FullName, type);
+            registry.byName.emplace_back(type->FullName, type);
             if (type->Name != type->FullName)
-                registry.byName.emplace(type->Name, type);
+                registry.byName.emplace_back(type->Name, type);
         }
+        std::ranges::stable_sort(registry.byName, {}, &std::pair<std::string_view, const Type*>::first);
+        std::ranges::sort(registry.byInfo, {}, &std::pair<std::type_index, const Type*>::first);
+        registry.byInfo.shrink_to_fit();
+        registry.sorted.shrink_to_fit();
         freezing = false;
         return true;
     }();
@@ -248,7 +299,8 @@ std::span<const Type* const> TypeRegistry::All() {
 
 const Type* TypeRegistry::Find(std::string_view name) {
     Freeze();
-    const auto [first, last] = TheRegistry().byName.equal_range(name);
+    const auto [first, last] =
+        std::ranges::equal_range(TheRegistry().byName, name, {}, &std::pair<std::string_view, const Type*>::first);
     if (first == last)
         return nullptr;
     if (std::next(first) != last) {
@@ -260,8 +312,10 @@ const Type* TypeRegistry::Find(std::string_view name) {
 
 const Type* TypeRegistry::Find(const std::type_info& type) {
     Freeze();
-    const auto found = TheRegistry().byInfo.find(type);
-    return found == TheRegistry().byInfo.end() ? nullptr : found->second;
+    const auto& byInfo = TheRegistry().byInfo;
+    const auto found =
+        std::ranges::lower_bound(byInfo, std::type_index(type), {}, &std::pair<std::type_index, const Type*>::first);
+    return found != byInfo.end() && found->first == type ? found->second : nullptr;
 }
 
 } // namespace VORN

@@ -62,42 +62,9 @@ enum class TypeKind {
     Record,   ///< Any other class. Readers tell dates, GUIDs and the like by `Is<T>()`.
 };
 
-/// The description of one type: plain data, and the few operations that need the real type. There is one for each
-/// type, so its address is its identity. Immutable once the registry is frozen, and then safe on any thread.
-struct Type : Attributed {
-    struct Base {
-        const Type* BaseType;
-        ptrdiff_t Offset;
-    };
-    struct Member {
-        std::string_view Name;
-        int32_t Value;
-    };
-    struct Constant {
-        std::string_view Name;
-        std::string_view Text;
-    };
-
-    TypeKind Kind = TypeKind::Record;
-    std::string Name;     ///< "WalletModel"; see `DisplayName` for types that have none.
-    std::string FullName; ///< "VORN.Tarnox.WalletModel".
-    std::string Module;   ///< The library that the type belongs to; by default its namespace.
-    bool IsDescribed = false;
-    bool IsAbstract = false;
-    bool IsFlags = false;
-
-    std::vector<Base> Bases;     ///< Direct ones: the base class first, then interfaces.
-    std::vector<Field> Fields;   ///< Inherited ones first, then in declaration order.
-    std::vector<Method> Methods; ///< Inherited ones first.
-    std::vector<Member> Members; ///< Of an enumeration, in declaration order.
-    std::vector<Constant> Constants;
-    std::string GenericDefinition; ///< "VORN.Tarnox.ExpirableValue" for an instantiation of that template.
-    std::vector<const Type*> GenericArguments;
-    const Type* Element = nullptr;
-    const Type* Key = nullptr;
-
-    /// A default-made value. Null for a record that is abstract, undescribed or has no default constructor.
-    std::shared_ptr<void> (*Create)() = nullptr;
+/// The operations of a type that need the real type, kept in one constant table for each C++ type rather than in
+/// every description: the table lies in the program's read-only data, and most types leave most of it null.
+struct TypeOperations {
     /// Copy assignment of a record; null for one with identity (a `Trackable`) or one that cannot be copied.
     void (*Assign)(void* to, const void* from) = nullptr;
     /// Calls the record's `OnAfterDeserialize()` or `OnBeforeSerialize()`; null when it has none.
@@ -122,6 +89,49 @@ struct Type : Attributed {
     /// Shared: the pointer, as one to `Element`.
     std::shared_ptr<void> (*GetShared)(const void* shared) = nullptr;
     void (*SetShared)(void* shared, std::shared_ptr<void> element) = nullptr;
+};
+
+inline constexpr TypeOperations NoOperations{};
+
+/// The description of one type: plain data, and the few operations that need the real type. There is one for each
+/// type, so its address is its identity. Immutable once the registry is frozen, and then safe on any thread.
+struct Type : Attributed {
+    struct Base {
+        const Type* BaseType;
+        ptrdiff_t Offset;
+    };
+    struct Member {
+        std::string_view Name;
+        int32_t Value;
+    };
+    struct Constant {
+        std::string_view Name;
+        std::string_view Text;
+    };
+
+    // The names are views of text that the registry keeps for the whole run.
+    std::string_view Name;     ///< "WalletModel"; see `DisplayName` for types that have none.
+    std::string_view FullName; ///< "VORN.Tarnox.WalletModel".
+    std::string_view Module;   ///< The library that the type belongs to; by default its namespace.
+    TypeKind Kind = TypeKind::Record;
+    bool IsDescribed = false;
+    bool IsAbstract = false;
+    bool IsFlags = false;
+
+    std::vector<Base> Bases;     ///< Direct ones: the base class first, then interfaces.
+    std::vector<Field> Fields;   ///< Inherited ones first, then in declaration order.
+    std::vector<Method> Methods; ///< Inherited ones first.
+    std::vector<Member> Members; ///< Of an enumeration, in declaration order.
+    std::vector<Constant> Constants;
+    std::string_view GenericDefinition; ///< "VORN.Tarnox.ExpirableValue" for an instantiation of that template.
+    std::vector<const Type*> GenericArguments;
+    const Type* Element = nullptr;
+    const Type* Key = nullptr;
+
+    /// A default-made value. Null for a record that is abstract, undescribed or has no default constructor.
+    std::shared_ptr<void> (*Create)() = nullptr;
+    /// What else only the real type can do; one table for all types of the same shape.
+    const TypeOperations* Ops = &NoOperations;
 
     template <class T>
     bool Is() const;
@@ -221,17 +231,58 @@ std::shared_ptr<void> CreateValue() {
 Type& NewType(TypeKind kind, const Type* element = nullptr, const Type* key = nullptr);
 
 template <class T>
+inline constexpr TypeOperations OptionalOperations{
+    .Size = [](const void* value) -> size_t { return static_cast<const T*>(value)->has_value(); },
+    .Resize =
+        [](void* value, size_t size) {
+            T& optional = *static_cast<T*>(value);
+            if (size == 0)
+                optional.reset();
+            else if (!optional)
+                optional.emplace();
+        },
+    .At = [](void* value, size_t) -> void* { return &**static_cast<T*>(value); },
+};
+
+template <class T>
+inline constexpr TypeOperations ListOperations{
+    .Size = [](const void* list) { return static_cast<const T*>(list)->size(); },
+    .Resize = [](void* list, size_t size) { static_cast<T*>(list)->resize(size); },
+    .At = [](void* list, size_t index) -> void* { return &(*static_cast<T*>(list))[index]; },
+};
+
+template <class T>
+inline constexpr TypeOperations MapOperations{
+    .Size = [](const void* map) { return static_cast<const T*>(map)->size(); },
+    .Resize = [](void* map, size_t) { static_cast<T*>(map)->clear(); },
+    .ForEach =
+        [](void* map, FunctionRef<void(const void*, void*)> visit) {
+            for (auto& [key, value] : *static_cast<T*>(map))
+                visit(&key, &value);
+        },
+    .Insert = [](void* map, FunctionRef<bool(void*)> makeKey) -> void* {
+        typename T::key_type key{};
+        return makeKey(&key) ? &((*static_cast<T*>(map))[key] = typename T::mapped_type()) : nullptr;
+    },
+};
+
+template <class T, class Element = std::remove_const_t<typename T::element_type>>
+inline constexpr TypeOperations SharedOperations{
+    .GetShared =
+        [](const void* value) {
+            const T& shared = *static_cast<const T*>(value);
+            return std::shared_ptr<void>(shared, const_cast<Element*>(shared.get()));
+        },
+    .SetShared =
+        [](void* value, std::shared_ptr<void> element) {
+            *static_cast<T*>(value) = std::static_pointer_cast<Element>(std::move(element));
+        },
+};
+
+template <class T>
 Type& MakeOptionalType() {
     Type& type = NewType(TypeKind::Optional, &TypeSlot<typename T::value_type>());
-    type.Size = [](const void* value) -> size_t { return static_cast<const T*>(value)->has_value(); };
-    type.Resize = [](void* value, size_t size) {
-        T& optional = *static_cast<T*>(value);
-        if (size == 0)
-            optional.reset();
-        else if (!optional)
-            optional.emplace();
-    };
-    type.At = [](void* value, size_t) -> void* { return &**static_cast<T*>(value); };
+    type.Ops = &OptionalOperations<T>;
     return type;
 }
 
@@ -239,39 +290,21 @@ template <class T>
 Type& MakeListType() {
     static_assert(!std::is_same_v<T, std::vector<bool>>, "Its elements have no address: use std::deque<bool>.");
     Type& type = NewType(TypeKind::List, &TypeSlot<typename T::value_type>());
-    type.Size = [](const void* list) { return static_cast<const T*>(list)->size(); };
-    type.Resize = [](void* list, size_t size) { static_cast<T*>(list)->resize(size); };
-    type.At = [](void* list, size_t index) -> void* { return &(*static_cast<T*>(list))[index]; };
+    type.Ops = &ListOperations<T>;
     return type;
 }
 
 template <class T>
 Type& MakeMapType() {
     Type& type = NewType(TypeKind::Map, &TypeSlot<typename T::mapped_type>(), &TypeSlot<typename T::key_type>());
-    type.Size = [](const void* map) { return static_cast<const T*>(map)->size(); };
-    type.Resize = [](void* map, size_t) { static_cast<T*>(map)->clear(); };
-    type.ForEach = [](void* map, FunctionRef<void(const void*, void*)> visit) {
-        for (auto& [key, value] : *static_cast<T*>(map))
-            visit(&key, &value);
-    };
-    type.Insert = [](void* map, FunctionRef<bool(void*)> makeKey) -> void* {
-        typename T::key_type key{};
-        return makeKey(&key) ? &((*static_cast<T*>(map))[key] = typename T::mapped_type()) : nullptr;
-    };
+    type.Ops = &MapOperations<T>;
     return type;
 }
 
 template <class T>
 Type& MakeSharedType() {
-    using Element = std::remove_const_t<typename T::element_type>;
-    Type& type = NewType(TypeKind::Shared, &TypeSlot<Element>());
-    type.GetShared = [](const void* value) {
-        const T& shared = *static_cast<const T*>(value);
-        return std::shared_ptr<void>(shared, const_cast<Element*>(shared.get()));
-    };
-    type.SetShared = [](void* value, std::shared_ptr<void> element) {
-        *static_cast<T*>(value) = std::static_pointer_cast<Element>(std::move(element));
-    };
+    Type& type = NewType(TypeKind::Shared, &TypeSlot<std::remove_const_t<typename T::element_type>>());
+    type.Ops = &SharedOperations<T>;
     return type;
 }
 

@@ -73,6 +73,41 @@ TEST(TypeRegistry, ReachesFieldsAndMethodsThroughTheDynamicType) {
     EXPECT_TRUE(boxed.FindField("Value")->ValueType->Is<int>());
 }
 
+namespace Uptown {
+struct Carriage {};
+VORN_REFLECT(Carriage) {}
+} // namespace Uptown
+namespace Downtown {
+struct Carriage {};
+VORN_REFLECT(Carriage) {}
+} // namespace Downtown
+
+struct Lamp {};
+VORN_REFLECT(Lamp) {
+    // Names from text that is gone once the description has run.
+    type.Name(std::string("VORN.Idioms.Street.") + "Lamp").Module(std::string("Lighting"));
+}
+
+TEST(TypeRegistry, FindsByEitherNameAndRefusesAShortNameThatTwoShare) {
+    const Type* lamp = TypeRegistry::Find("Lamp");
+    ASSERT_TRUE(lamp);
+    EXPECT_EQ(lamp, &TypeOf<Lamp>());
+    EXPECT_EQ(TypeRegistry::Find("VORN.Idioms.Street.Lamp"), lamp);
+    EXPECT_EQ(lamp->Module, "Lighting");
+    EXPECT_EQ(lamp->DisplayName(), "Lamp");
+    EXPECT_EQ(TypeRegistry::Find(typeid(Lamp)), lamp);
+    EXPECT_EQ(TypeRegistry::Find("VORN.Idioms.Lamp"), nullptr);
+
+    const Type* uptown = TypeRegistry::Find("VORN.Idioms.Uptown.Carriage");
+    ASSERT_TRUE(uptown);
+    EXPECT_EQ(uptown, TypeRegistry::Find(typeid(Uptown::Carriage)));
+    EXPECT_NE(uptown, TypeRegistry::Find("VORN.Idioms.Downtown.Carriage"));
+    EXPECT_EQ(uptown->Module, "VORN.Idioms.Uptown");
+    EXPECT_THROW(TypeRegistry::Find("Carriage"), ArgumentException);
+    EXPECT_EQ(TypeRegistry::Find("Wagon"), nullptr);
+    EXPECT_EQ(TypeRegistry::Find(typeid(long double)), nullptr);
+}
+
 TEST(TypeRegistry, FlagsAndUnnamedNumbersSurviveAsText) {
     EXPECT_EQ(EnumName(static_cast<Side>(3)), "Left, Right");
     EXPECT_EQ(EnumName(static_cast<Side>(9)), "9");

@@ -81,15 +81,15 @@ void DataReader::Read(const DataNode& node, const Type& type, void* value) {
     case String: *static_cast<std::string*>(value) = ScalarText(node); return;
     case Enum: return ReadEnum(node, type, value);
     case Optional:
-        type.Resize(value, !node.IsNull());
+        type.Ops->Resize(value, !node.IsNull());
         if (!node.IsNull())
-            Read(node, *type.Element, type.At(value, 0));
+            Read(node, *type.Element, type.Ops->At(value, 0));
         return;
     case List:
-        type.Resize(value, 0);
-        type.Resize(value, node.AsList().size());
+        type.Ops->Resize(value, 0);
+        type.Ops->Resize(value, node.AsList().size());
         for (size_t i = 0; i < node.AsList().size(); ++i)
-            Read(node.AsList()[i], *type.Element, type.At(value, i));
+            Read(node.AsList()[i], *type.Element, type.Ops->At(value, i));
         return;
     case Map: return ReadMap(node, type, value);
     case Shared: return ReadShared(node, type, value);
@@ -112,9 +112,9 @@ void DataReader::ReadEnum(const DataNode& node, const Type& type, void* value) c
 void DataReader::ReadMap(const DataNode& node, const Type& type, void* value) {
     if (!node.IsMap() && !node.IsNull())
         Fail(node, "expected a map");
-    type.Resize(value, 0);
+    type.Ops->Resize(value, 0);
     for (const DataNode& entry : node.Items) {
-        Read(entry, *type.Element, type.Insert(value, [&](void* key) {
+        Read(entry, *type.Element, type.Ops->Insert(value, [&](void* key) {
             Read({DataNode::Form::Scalar, entry.Line, entry.Key, entry.Key}, *type.Key, key);
             return true;
         }));
@@ -133,11 +133,11 @@ const Type& DataReader::FindType(const DataNode& node, std::string_view name) {
 
 void DataReader::ReadShared(const DataNode& node, const Type& type, void* value) {
     if (node.IsNull())
-        return type.SetShared(value, nullptr);
+        return type.Ops->SetShared(value, nullptr);
     if (type.Element->IsA(TypeOf<Object>())) {
         void* address = ReadReference(node, *type.Element).Address();
         auto* asset = static_cast<Object*>(type.Element->Upcast(address, TypeOf<Object>()));
-        return type.SetShared(value, {asset->shared_from_this(), address});
+        return type.Ops->SetShared(value, {asset->shared_from_this(), address});
     }
 
     // A record that has a field called "type" cannot be of a derived type.
@@ -147,7 +147,7 @@ void DataReader::ReadShared(const DataNode& node, const Type& type, void* value)
         Fail(node, fmt::format("expected a concrete {}", type.Element->DisplayName()));
     const std::shared_ptr<void> record = actual.Create();
     Read(node, actual, record.get());
-    type.SetShared(value, {record, actual.Upcast(record.get(), *type.Element)});
+    type.Ops->SetShared(value, {record, actual.Upcast(record.get(), *type.Element)});
 }
 
 bool DataReader::ReadMathValue(const DataNode& node, const Type& type, void* value) {
@@ -172,8 +172,8 @@ void DataReader::ReadRecord(const DataNode& node, const Type& type, void* value)
         custom->Read(value, node, *this);
     else if (!ReadMathValue(node, type, value))
         ReadFields(node, type, value);
-    if (type.AfterRead)
-        type.AfterRead(value);
+    if (type.Ops->AfterRead)
+        type.Ops->AfterRead(value);
 }
 
 const Field* DataReader::FindField(const Type& type, std::string_view key) {
@@ -267,7 +267,7 @@ RefBase DataReader::ReadReference(const DataNode& node, const Type& target) {
         Fail(node, fmt::format("'{}' gives no {}", text, target.DisplayName()));
     if (&wanted == &target)
         return found;
-    return {wanted.Upcast(found.Address(), target), wanted.AsTrackable(found.Address())};
+    return {wanted.Upcast(found.Address(), target), wanted.Ops->AsTrackable(found.Address())};
 }
 
 const Type* DataReader::AssetType(const DataNode& node, int depth) {

@@ -50,21 +50,21 @@ void Cloner::CopyFields(Object& from, Object& to) const {
 
 void Cloner::CopyRecord(const Type& type, void* from, void* to) const {
     // Assignment also carries what a record keeps outside its described fields, such as a curve's keys.
-    if (type.Assign)
-        type.Assign(to, from);
+    if (type.Ops->Assign)
+        type.Ops->Assign(to, from);
     for (const Field& field : type.Fields) {
-        if (field.Serialized && !field.IsStatic() && !(type.Assign && field.ValueType->IsPrimitive()))
+        if (field.Serialized && !field.IsStatic() && !(type.Ops->Assign && field.ValueType->IsPrimitive()))
             Copy(*field.ValueType, field.Address(from), field.Address(to));
     }
-    if (type.AfterRead)
-        type.AfterRead(to);
+    if (type.Ops->AfterRead)
+        type.Ops->AfterRead(to);
 }
 
 RefBase Cloner::Remapped(const Type& target, const RefBase& reference) const {
     void* address = reference.Address();
-    if (!address || !target.Identify)
+    if (!address || !target.Ops->Identify)
         return reference;
-    void* whole = target.Identify(address).first;
+    void* whole = target.Ops->Identify(address).first;
     const auto twin = _twins.find(whole);
     if (twin == _twins.end())
         return reference;
@@ -79,28 +79,28 @@ void Cloner::Copy(const Type& type, void* from, void* to) const {
     case TypeKind::Ref: *static_cast<RefBase*>(to) = Remapped(*type.Element, *static_cast<RefBase*>(from)); break;
     case TypeKind::Optional:
     case TypeKind::List:
-        type.Resize(to, type.Size(from));
-        for (size_t i = 0; i < type.Size(from); ++i)
-            Copy(*type.Element, type.At(from, i), type.At(to, i));
+        type.Ops->Resize(to, type.Ops->Size(from));
+        for (size_t i = 0; i < type.Ops->Size(from); ++i)
+            Copy(*type.Element, type.Ops->At(from, i), type.Ops->At(to, i));
         break;
     case TypeKind::Map:
-        type.Resize(to, 0);
-        type.ForEach(from, [&](const void* key, void* value) {
-            Copy(*type.Element, value, type.Insert(to, [&](void* newKey) {
+        type.Ops->Resize(to, 0);
+        type.Ops->ForEach(from, [&](const void* key, void* value) {
+            Copy(*type.Element, value, type.Ops->Insert(to, [&](void* newKey) {
                 Copy(*type.Key, const_cast<void*>(key), newKey);
                 return true;
             }));
         });
         break;
     case TypeKind::Shared: {
-        std::shared_ptr<void> record = type.GetShared(from);
+        std::shared_ptr<void> record = type.Ops->GetShared(from);
         const Instance source = type.Element->MostDerived(record.get());
         if (record && source.ValueType->Create && !source.ValueType->IsA(TypeOf<Object>())) {
             const std::shared_ptr<void> copy = source.ValueType->Create();
             Copy(*source.ValueType, source.Address, copy.get());
             record = {copy, source.ValueType->Upcast(copy.get(), *type.Element)};
         }
-        type.SetShared(to, std::move(record));
+        type.Ops->SetShared(to, std::move(record));
         break;
     }
     default: std::memcpy(to, from, SizeOfScalar(type.Kind));

@@ -10,7 +10,7 @@ void AssetVerificationHelper::VerifyAssetFields(const Type& type) {
     for (const Field* field : ReflectionWrapper::GetFields(type, BindingFlags::Public | BindingFlags::Static)) {
         const Type& held = *field->ValueType;
         if ((held.Kind == TypeKind::Ref && !static_cast<const RefBase*>(field->StaticAddress)->Address()) ||
-            (held.Kind == TypeKind::Shared && !held.GetShared(field->StaticAddress))) {
+            (held.Kind == TypeKind::Shared && !held.Ops->GetShared(field->StaticAddress))) {
             AppLegacyLoggers::Instance().Utilities.ErrorFormat("Field {0} was found to be null", field->Name);
         }
     }

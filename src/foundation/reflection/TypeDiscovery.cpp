@@ -71,7 +71,7 @@ std::string SerializableSystemType::ToString() const {
     if (!_typeFullName.empty()) {
         return _typeFullName;
     }
-    return SystemType ? SystemType->FullName : "null";
+    return std::string(SystemType ? SystemType->FullName : "null");
 }
 
 void SerializableSystemType::OnBeforeSerialize() {

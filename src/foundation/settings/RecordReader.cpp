@@ -86,26 +86,26 @@ private:
     }
 
     void ReadOptional(const Json& json, const Type& type, void* optional) const {
-        type.Resize(optional, json.is_null() ? 0 : 1);
+        type.Ops->Resize(optional, json.is_null() ? 0 : 1);
         if (!json.is_null()) {
-            Read(json, *type.Element, type.At(optional, 0));
+            Read(json, *type.Element, type.Ops->At(optional, 0));
         }
     }
 
     void ReadList(const Json& json, const Type& type, void* list) const {
         Require(json.is_null() || json.is_array(), type);
-        type.Resize(list, 0);
-        type.Resize(list, json.size());
+        type.Ops->Resize(list, 0);
+        type.Ops->Resize(list, json.size());
         for (size_t i = 0; i < json.size(); ++i) {
-            Read(json[i], *type.Element, type.At(list, i));
+            Read(json[i], *type.Element, type.Ops->At(list, i));
         }
     }
 
     void ReadMap(const Json& json, const Type& type, void* map) const {
         Require(json.is_null() || json.is_object(), type);
-        type.Resize(map, 0);
+        type.Ops->Resize(map, 0);
         for (auto entry = json.begin(); entry != json.end(); ++entry) {
-            void* const value = type.Insert(map, [&](void* key) {
+            void* const value = type.Ops->Insert(map, [&](void* key) {
                 Read(Json(entry.key()), *type.Key, key);
                 return true;
             });
@@ -120,7 +120,7 @@ private:
             element = type.Element->Create();
             Read(json, *type.Element, element.get());
         }
-        type.SetShared(shared, std::move(element));
+        type.Ops->SetShared(shared, std::move(element));
     }
 
     void ReadRecord(const Json& json, const Type& type, void* record) const {

@@ -17,7 +17,7 @@ std::shared_ptr<void> SettingsHelper::MakeDefault(const Type& type) {
 
 std::string SettingsHelper::MakeID(const Type& type) {
     const auto* attribute = type.FindInherited<SettingsAttribute>();
-    return attribute && !attribute->ID.empty() ? attribute->ID : type.Name;
+    return attribute && !attribute->ID.empty() ? attribute->ID : std::string(type.Name);
 }
 
 std::string SettingsReaderHelper::SafeFilename(std::string_view filename) {

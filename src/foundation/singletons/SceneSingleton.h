@@ -35,7 +35,7 @@ public:
     }
 
     /// `T` may hide this to build its object another way.
-    static Ref<T> Construct() { return SceneObject::Create(TypeOf<T>().Name)->template AddComponent<T>(); }
+    static Ref<T> Construct() { return SceneObject::Create(std::string(TypeOf<T>().Name))->template AddComponent<T>(); }
 
     static void Describe(TypeBuilder<SceneSingleton>& type) { type.template Base<Component>().Abstract(); }
 

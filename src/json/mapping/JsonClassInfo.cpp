@@ -32,9 +32,9 @@ Instance WithoutNullability(Instance value) {
     }
     void* inner = nullptr;
     if (address && type->Kind == TypeKind::Shared) {
-        inner = type->GetShared(address).get();
-    } else if (address && type->Size(address) > 0) {
-        inner = type->At(address, 0);
+        inner = type->Ops->GetShared(address).get();
+    } else if (address && type->Ops->Size(address) > 0) {
+        inner = type->Ops->At(address, 0);
     }
     return WithoutNullability({type->Element, inner});
 }

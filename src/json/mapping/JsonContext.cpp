@@ -94,8 +94,8 @@ void JsonContext::RegisterSerializeByKeyReference(const JsonFieldInfo& field, st
 }
 
 void JsonContext::RegisterSerializationCallBack(const Type& type, const std::shared_ptr<void>& record) {
-    if (record && type.AfterRead) {
-        _serializationCallbacks.push_back({record, type.AfterRead});
+    if (record && type.Ops->AfterRead) {
+        _serializationCallbacks.push_back({record, type.Ops->AfterRead});
     }
 }
 

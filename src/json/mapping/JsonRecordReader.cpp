@@ -41,7 +41,7 @@ void JsonRecordReader::RecursiveReadValue(Instance target, const JsonValue& json
     } else if (JsonScalars::IsScalar(type)) {
         JsonScalars::Read(target, json);
     } else if (type.Kind == TypeKind::Shared) {
-        type.SetShared(target.Address, ReadShared(*type.Element, json));
+        type.Ops->SetShared(target.Address, ReadShared(*type.Element, json));
     } else if (type.Is<JsonValue>()) {
         *static_cast<JsonValue*>(target.Address) = json;
     } else if (type.Is<JsonDict>()) {
@@ -93,8 +93,8 @@ void JsonRecordReader::ReadFields(Instance record, const JsonDict& json) const {
 
         // A record held by value starts from its own defaults, as a shared one would.
         const Instance value = field.GetValue(record.Address);
-        if (value.ValueType->Assign && value.ValueType->Create) {
-            value.ValueType->Assign(value.Address, value.ValueType->Create().get());
+        if (value.ValueType->Ops->Assign && value.ValueType->Create) {
+            value.ValueType->Ops->Assign(value.Address, value.ValueType->Create().get());
         }
         RecursiveReadValue(value, *member);
     });
@@ -107,7 +107,7 @@ void JsonRecordReader::ReadReference(Instance target, const JsonValue& json) con
         return;
     }
     if (type.Kind == TypeKind::Shared) {
-        type.SetShared(target.Address, _context.ObjectStore.Get(*type.Element, json.ToString()));
+        type.Ops->SetShared(target.Address, _context.ObjectStore.Get(*type.Element, json.ToString()));
     } else if (!ReadContainer(target, json, &JsonRecordReader::ReadReference)) {
         AppLegacyLoggers::Instance().Json.ErrorFormat("Unsupported data type in Settings: {0}",
                                                       type.FullName.empty() ? type.DisplayName() : type.FullName);
@@ -118,9 +118,9 @@ bool JsonRecordReader::ReadContainer(Instance target, const JsonValue& json, Ite
     const Type& type = *target.ValueType;
     switch (type.Kind) {
     case TypeKind::Optional:
-        type.Resize(target.Address, 0);
-        type.Resize(target.Address, 1);
-        (this->*readItem)({type.Element, type.At(target.Address, 0)}, json);
+        type.Ops->Resize(target.Address, 0);
+        type.Ops->Resize(target.Address, 1);
+        (this->*readItem)({type.Element, type.Ops->At(target.Address, 0)}, json);
         return true;
     case TypeKind::List:
         if (json.AsList()) {
@@ -136,19 +136,19 @@ bool JsonRecordReader::ReadContainer(Instance target, const JsonValue& json, Ite
 
 void JsonRecordReader::ReadList(Instance list, const JsonList& items, ItemReader readItem) const {
     const Type& type = *list.ValueType;
-    type.Resize(list.Address, 0);
-    type.Resize(list.Address, items.size());
+    type.Ops->Resize(list.Address, 0);
+    type.Ops->Resize(list.Address, items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
-        (this->*readItem)({type.Element, type.At(list.Address, i)}, items[i]);
+        (this->*readItem)({type.Element, type.Ops->At(list.Address, i)}, items[i]);
     }
 }
 
 void JsonRecordReader::ReadMap(Instance map, const JsonDict& members, ItemReader readItem) const {
     const Type& type = *map.ValueType;
     const auto insert = [&](const std::string& name) {
-        return type.Insert(map.Address, [&](void* key) { return DictionaryResolveKey({type.Key, key}, name); });
+        return type.Ops->Insert(map.Address, [&](void* key) { return DictionaryResolveKey({type.Key, key}, name); });
     };
-    type.Resize(map.Address, 0);
+    type.Ops->Resize(map.Address, 0);
 
     if (type.Element->Kind == TypeKind::Shared || JsonScalars::IsScalar(*type.Element)) {
         for (const auto& [name, json] : members) {
@@ -168,8 +168,8 @@ void JsonRecordReader::ReadMap(Instance map, const JsonDict& members, ItemReader
     for (const auto& [name, json] : members) {
         sources[insert(name)] = &json;
     }
-    type.ForEach(map.Address,
-                 [&](const void*, void* value) { (this->*readItem)({type.Element, value}, *sources.at(value)); });
+    type.Ops->ForEach(map.Address,
+                      [&](const void*, void* value) { (this->*readItem)({type.Element, value}, *sources.at(value)); });
 }
 
 bool JsonRecordReader::DictionaryResolveKey(Instance key, const std::string& name) const {

@@ -56,10 +56,11 @@ JsonValue JsonRecordWriter::RecursiveWriteValue(Instance value, const JsonFieldI
 
     switch (type.Kind) {
     case TypeKind::Optional:
-        return type.Size(value.Address) > 0 ? RecursiveWriteValue({type.Element, type.At(value.Address, 0)}, field)
-                                            : nullptr;
+        return type.Ops->Size(value.Address) > 0
+                   ? RecursiveWriteValue({type.Element, type.Ops->At(value.Address, 0)}, field)
+                   : nullptr;
     case TypeKind::Shared: {
-        const std::shared_ptr<void> shared = type.GetShared(value.Address);
+        const std::shared_ptr<void> shared = type.Ops->GetShared(value.Address);
         return shared ? JsonRecordWriter(_context, shared).RecursiveWriteValue({type.Element, shared.get()}, field)
                       : nullptr;
     }
@@ -121,18 +122,18 @@ JsonValue JsonRecordWriter::WriteReference(Instance record, const JsonFieldInfo&
 
 JsonList JsonRecordWriter::WriteList(Instance list, const JsonFieldInfo& field) const {
     const Type& type = *list.ValueType;
-    const std::size_t size = type.Size(list.Address);
+    const std::size_t size = type.Ops->Size(list.Address);
     JsonList json(size);
     for (std::size_t i = 0; i < size; ++i) {
-        json.push_back(RecursiveWriteValue({type.Element, type.At(list.Address, i)}, field));
+        json.push_back(RecursiveWriteValue({type.Element, type.Ops->At(list.Address, i)}, field));
     }
     return json;
 }
 
 JsonDict JsonRecordWriter::WriteMap(Instance map, const JsonFieldInfo& field) const {
     const Type& type = *map.ValueType;
-    JsonDict json(type.Size(map.Address));
-    type.ForEach(map.Address, [&](const void* key, void* value) {
+    JsonDict json(type.Ops->Size(map.Address));
+    type.Ops->ForEach(map.Address, [&](const void* key, void* value) {
         json[GetKey({type.Key, const_cast<void*>(key)}, field)] = RecursiveWriteValue({type.Element, value}, field);
     });
     return json;
