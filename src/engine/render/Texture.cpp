@@ -151,7 +151,8 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const std
         throw Exception(fmt::format("Cannot write {}x{} pixels at ({}, {}) of this texture", width, height, x, y));
     }
     if (_writeAgain) {
-        _writes.push_back({x, y, width, height, {pixels.begin(), pixels.end()}});
+        _writes.push_back(
+            {x, y, width, height, std::make_shared<const std::vector<uint8_t>>(pixels.begin(), pixels.end())});
         DrawnChanges::Note();
         return;
     }
@@ -167,10 +168,23 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const std
 
 void Texture::KeepOnDeviceOnly(std::function<void(Texture&)> writeAgain) {
     if (!_pixels.empty()) {
-        _writes.push_back({0, 0, _width, _height, std::exchange(_pixels, {})});
+        _writes.push_back(
+            {0, 0, _width, _height, std::make_shared<const std::vector<uint8_t>>(std::exchange(_pixels, {}))});
     }
     _changedRows = {};
     _writeAgain = std::move(writeAgain);
+}
+
+void Texture::StartFrom(const Shared<Texture>& smaller) {
+    if (!_writeAgain || !smaller->_writeAgain || !_writes.empty() || smaller->_format != _format ||
+        smaller->_width > _width || smaller->_height > _height) {
+        throw Exception(fmt::format("A texture of {}x{} cannot start from one of {}x{}", _width, _height,
+                                    smaller->_width, smaller->_height));
+    }
+    // What the device already holds of the smaller one is its copy, or that of the one it started from.
+    _startFrom = smaller->IsOnDevice() ? smaller : smaller->_startFrom;
+    _writes = smaller->_writes;
+    DrawnChanges::Note();
 }
 
 Bitmap RenderTexture::ReadPixels() const {

@@ -80,6 +80,10 @@ public:
     /// From now on what is written is kept only until the device has it, for a texture that nothing reads back.
     /// When the device loses its copy (a new context), `writeAgain` is called to write the whole of it once more.
     void KeepOnDeviceOnly(std::function<void(Texture&)> writeAgain);
+    /// For a texture kept on the device only that takes the place of a smaller one, of its format, that has filled: it
+    /// starts with the smaller one's pixels where they were. The device copies what it holds of them; what it has yet
+    /// to take is written to both, and the smaller one draws as before. Throws unless called before the first write.
+    void StartFrom(const Shared<Texture>& smaller);
 
 private:
     friend struct GlTexture;
@@ -87,7 +91,7 @@ private:
     /// A rectangle written to a texture kept on the device only, which the device has yet to take.
     struct Write {
         int X, Y, Width, Height;
-        std::vector<std::uint8_t> Pixels;
+        std::shared_ptr<const std::vector<std::uint8_t>> Pixels; ///< Shared with a larger texture that starts from it.
     };
 
     /// Throws when the file is damaged or cannot be read.
@@ -109,6 +113,7 @@ private:
     mutable std::pair<int, int> _changedRows; ///< [first, end) that the device has not seen.
     mutable std::vector<Write> _writes;       ///< What the device has not seen, when it alone keeps the pixels.
     std::function<void(Texture&)> _writeAgain;
+    mutable std::shared_ptr<const Texture> _startFrom; ///< On the device, whose pixels its first copy starts with.
     mutable bool _isOnDevice = false; ///< Whether a device has had a copy, so that one made afresh has lost it.
     mutable float _shownWidth = 0;    ///< The largest noted, in pixels; 0 while none is: the copy is whole.
     mutable float _shownHeight = 0;

@@ -1,9 +1,11 @@
 #include "UITest.h"
+#include "core/Text.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/draw/SpriteAtlas.h"
 #include "engine/ui/input/EventSystem.h"
+#include "engine/ui/text/GlyphAtlas.h"
 #include "platform/OffscreenDisplay.h"
 
 #include <optional>
@@ -103,6 +105,41 @@ TEST_F(CanvasDrawing, ASpriteOnAFullPageMovesToTheNextAndThePageGoesThoughAHidde
     Get<CanvasGroup>("Faded").Alpha = 1;
     Draw();
     EXPECT_EQ(RenderPipeline::ReadPixels().Pixels, whole.Pixels);
+}
+
+TEST_F(CanvasDrawing, TextDrawsTheSameOnceItsGlyphPageHasGrownAndFromThatPageAlone) {
+    Show(R"(Name: {rect: [600, 100], TextLabel: {text: Бег ラン, style: text_outline}})");
+    Draw();
+    const Bitmap before = RenderPipeline::ReadPixels();
+    const Ref<const Texture> page = GlyphAtlas::Instance().Page().get();
+    const int rows = page->Height();
+    ASSERT_TRUE(page->IsOnDevice());
+
+    // Another canvas's text, out of sight, in glyphs new to the page, a line at a time until the page has grown.
+    const Ref<Canvas> first = canvas;
+    for (char32_t letter = U'\u3041'; GlyphAtlas::Instance().Page()->Height() == rows;) {
+        std::string line;
+        for (int i = 0; i < 20; ++i)
+            AppendUtf8(line, letter++);
+        Show(fmt::format(R"(Far: {{rect: {{anchor: bottom-left, pos: [-4000, 0], size: [4000, 100]}},
+            TextLabel: {{text: "{}"}}}})",
+                         line));
+        Draw();
+        ASSERT_LT(letter, U'\u30FA') << "the page never grew";
+    }
+    EXPECT_FALSE(GlyphAtlas::Instance().IsOutgrown(GlyphAtlas::Instance().Page()));
+    EXPECT_LE(GlyphAtlas::Instance().Page()->Height(), rows + 256);
+
+    // The first label is built again on the larger page, and the smaller one goes.
+    Draw();
+    EXPECT_FALSE(page);
+    for (const CanvasBatcher::Draw& draw : first->BuildDraws())
+        EXPECT_EQ(draw.Key.Page, GlyphAtlas::Instance().Page().get());
+    const Bitmap after = RenderPipeline::ReadPixels();
+    int off = 0;
+    for (size_t i = 0; i < after.Pixels.size(); ++i)
+        off += std::abs(after.Pixels[i] - before.Pixels[i]) > 1;
+    EXPECT_EQ(off, 0); // the glyphs' v are measured in the new height, which may round a sample the other way
 }
 
 TEST_F(CanvasDrawing, TheCanvasOfTheLaterCameraIsSeenAndHit) {

@@ -134,6 +134,23 @@ void WriteZeros(int width, int height, GLenum format, std::size_t rowSize) {
     }
 }
 
+/// Copies what the device holds of `from` into the lower left of the bound texture, which is at least as large; false
+/// where it holds nothing of it.
+bool CopyToBound(const GpuSlot& from, int width, int height) {
+    const auto* copy = dynamic_cast<const GlTexture*>(from.copy.get());
+    if (!copy || !copy->name.IsLive()) {
+        return false;
+    }
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    const GlName frame(GlName::Kind::Framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy->name, 0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    return true;
+}
+
 /// The programs of one shader's variants, as it has asked for them.
 struct GlVariants : GpuCopy {
     struct Variant {
@@ -448,9 +465,13 @@ GlTexture& GlTexture::Bind(const Texture& texture) {
     const bool single = texture.Format() == TextureFormat::R8;
     const GLenum format = single ? GL_RED : GL_RGBA;
     const auto [firstRow, endRow] = std::exchange(texture._changedRows, {});
-    if (fresh && texture._writeAgain && std::exchange(texture._isOnDevice, false)) {
+    const auto writeAgain = [&texture] {
         texture._writes.clear();
+        texture._startFrom = nullptr;
         texture._writeAgain(const_cast<Texture&>(texture)); // every texture is made mutable; draws see it as const
+    };
+    if (fresh && texture._writeAgain && std::exchange(texture._isOnDevice, false)) {
+        writeAgain();
     }
     texture._isOnDevice = true;
     if (fresh) {
@@ -477,13 +498,17 @@ GlTexture& GlTexture::Bind(const Texture& texture) {
         if (texture._pixels.empty()) {
             WriteZeros(texture.Width(), texture.Height(), format, texture.RowSize());
         }
+        if (const auto from = std::exchange(texture._startFrom, nullptr);
+            from && !CopyToBound(from->_gpu, from->Width(), from->Height())) {
+            writeAgain(); // the smaller one's copy went with a device that has gone
+        }
     } else if (firstRow < endRow) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.Width(), endRow - firstRow, format, GL_UNSIGNED_BYTE,
                         texture._pixels.data() + texture.RowSize() * firstRow);
     }
     for (const Texture::Write& write : std::exchange(texture._writes, {})) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, write.X, write.Y, write.Width, write.Height, format, GL_UNSIGNED_BYTE,
-                        write.Pixels.data());
+                        write.Pixels->data());
     }
     return copy;
 }

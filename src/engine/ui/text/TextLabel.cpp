@@ -3,6 +3,7 @@
 #include "core/Reflect.h"
 #include "core/Text.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/text/GlyphAtlas.h"
 #include "engine/ui/text/TextMesh.h"
 
 namespace VORN {
@@ -147,6 +148,10 @@ Appearance TextLabel::GetAppearance() const {
 void TextLabel::OnEnable() {
     Graphic::OnEnable();
     Rearrange();
+}
+
+bool TextLabel::IsMeshStale() const {
+    return _fontVersion != FontAsset::Version() || GlyphAtlas::Instance().IsOutgrown(_glyphPage);
 }
 
 void TextLabel::OnDisable() {

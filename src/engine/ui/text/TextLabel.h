@@ -51,7 +51,7 @@ public:
 protected:
     void PopulateMesh(UIMesh& mesh) override;
     Appearance GetAppearance() const override;
-    bool IsMeshStale() const override { return _fontVersion != FontAsset::Version(); }
+    bool IsMeshStale() const override;
     void OnEnable() override;
     void OnDisable() override;
 
