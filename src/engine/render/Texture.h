@@ -59,6 +59,9 @@ public:
     /// Does nothing for a texture of another kind, one of blocks (read in a moment where it is drawn), or one already
     /// decoding. Main thread only.
     void DecodeAhead() const;
+    /// A Decode to be called once, on any thread, while the texture lives: it takes what DecodeAhead is making, or
+    /// decodes anew where that has not begun, which it then never will. Asked on the main thread.
+    std::function<Bitmap()> DecodeElsewhere() const;
 
     /// Replaces a rectangle with tightly packed rows, the bottom one first. Throws when it does not fit, or when
     /// the texture came from a file.
@@ -90,8 +93,13 @@ private:
         std::vector<std::uint8_t> Pixels;
     };
 
+    struct DecodingAhead;
+
     /// Throws when the file is damaged or cannot be read.
     Bitmap DecodeFile() const;
+    /// DecodeFile, or the pixels that a worker decoded ahead, waiting for them; a damaged file is logged and gives one
+    /// white pixel.
+    Bitmap DecodeOrTake(const std::shared_ptr<DecodingAhead>& ahead) const;
     std::size_t PixelSize() const { return _format == TextureFormat::R8 ? 1 : 4; }
     std::size_t RowSize() const { return PixelSize() * _width; }
 
@@ -103,7 +111,6 @@ private:
     std::vector<std::byte> _file;
     std::filesystem::path _path;
     bool _isBlocks = false;
-    struct DecodingAhead;
     mutable std::shared_ptr<DecodingAhead> _decodingAhead; ///< From DecodeAhead to the Decode that takes it.
     std::vector<std::uint8_t> _pixels;
     mutable std::pair<int, int> _changedRows; ///< [first, end) that the device has not seen.
