@@ -83,6 +83,9 @@ public:
     /// From now on what is written is kept only until the device has it, for a texture that nothing reads back.
     /// When the device loses its copy (a new context), `writeAgain` is called to write the whole of it once more.
     void KeepOnDeviceOnly(std::function<void(Texture&)> writeAgain);
+    /// For a texture of which nothing is ever sampled but what was written: the device's copy does not start all
+    /// zero, which spares writing every pixel of it and leaves the storage below what nothing covers untouched.
+    void LeaveUnwrittenUnset() { _startsZero = false; }
 
 private:
     friend struct GlTexture;
@@ -117,6 +120,7 @@ private:
     mutable std::vector<Write> _writes;       ///< What the device has not seen, when it alone keeps the pixels.
     std::function<void(Texture&)> _writeAgain;
     mutable bool _isOnDevice = false; ///< Whether a device has had a copy, so that one made afresh has lost it.
+    bool _startsZero = true;          ///< What was never written reads as zero.
     mutable float _shownWidth = 0;    ///< The largest noted, in pixels; 0 while none is: the copy is whole.
     mutable float _shownHeight = 0;
     mutable int _halvedOnDevice = 0; ///< How often the device's copy was halved.

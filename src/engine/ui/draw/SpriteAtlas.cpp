@@ -110,6 +110,8 @@ Framed Reduced(Bitmap picture, int halvings) {
 }
 
 Page::Page() {
+    // A picture is sampled only within its gutter.
+    Pixels->LeaveUnwrittenUnset();
     Pixels->KeepOnDeviceOnly([entries = Entries](Texture& pixels) {
         for (const Entry& entry : *entries) {
             if (const Texture* source = entry.Source.Get()) {
