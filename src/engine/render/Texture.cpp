@@ -81,11 +81,22 @@ struct Texture::DecodingAhead {
 };
 
 Bitmap Texture::Decode() const {
+    const auto ahead = std::exchange(_decodingAhead, nullptr);
+    return DecodeOrTake(ahead && ahead->Claimed.exchange(true) ? ahead : nullptr);
+}
+
+std::function<Bitmap()> Texture::DecodeElsewhere() const {
+    // Claimed here, the worker of the decode ahead leaves it.
+    auto ahead = std::exchange(_decodingAhead, nullptr);
+    if (ahead && !ahead->Claimed.exchange(true)) {
+        ahead = nullptr;
+    }
+    return [this, ahead = std::move(ahead)] { return DecodeOrTake(ahead); };
+}
+
+Bitmap Texture::DecodeOrTake(const std::shared_ptr<DecodingAhead>& ahead) const {
     try {
-        if (const auto ahead = std::exchange(_decodingAhead, nullptr); ahead && ahead->Claimed.exchange(true)) {
-            return ahead->Taken.get();
-        }
-        return DecodeFile();
+        return ahead ? ahead->Taken.get() : DecodeFile();
     } catch (const Exception& error) {
         EngineLog::Error(fmt::format("Texture {}: {}", Name(), error.what()));
         return {1, 1, {255, 255, 255, 255}};

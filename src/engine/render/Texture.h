@@ -59,6 +59,9 @@ public:
     /// Does nothing for a texture of another kind, one of blocks (read in a moment where it is drawn), or one already
     /// decoding. Main thread only.
     void DecodeAhead() const;
+    /// A Decode to be called once, on any thread, while the texture lives: it takes what DecodeAhead is making, or
+    /// decodes anew where that has not begun, which it then never will. Asked on the main thread.
+    std::function<Bitmap()> DecodeElsewhere() const;
 
     /// Replaces a rectangle with tightly packed rows, the bottom one first. Throws when it does not fit, or when
     /// the texture came from a file.
@@ -84,6 +87,9 @@ public:
     /// starts with the smaller one's pixels where they were. The device copies what it holds of them; what it has yet
     /// to take is written to both, and the smaller one draws as before. Throws unless called before the first write.
     void StartFrom(const Shared<Texture>& smaller);
+    /// For a texture of which nothing is ever sampled but what was written: the device's copy does not start all
+    /// zero, which spares writing every pixel of it and leaves the storage below what nothing covers untouched.
+    void LeaveUnwrittenUnset() { _startsZero = false; }
 
 private:
     friend struct GlTexture;
@@ -94,8 +100,13 @@ private:
         std::shared_ptr<const std::vector<std::uint8_t>> Pixels; ///< Shared with a larger texture that starts from it.
     };
 
+    struct DecodingAhead;
+
     /// Throws when the file is damaged or cannot be read.
     Bitmap DecodeFile() const;
+    /// DecodeFile, or the pixels that a worker decoded ahead, waiting for them; a damaged file is logged and gives one
+    /// white pixel.
+    Bitmap DecodeOrTake(const std::shared_ptr<DecodingAhead>& ahead) const;
     std::size_t PixelSize() const { return _format == TextureFormat::R8 ? 1 : 4; }
     std::size_t RowSize() const { return PixelSize() * _width; }
 
@@ -107,7 +118,6 @@ private:
     std::vector<std::byte> _file;
     std::filesystem::path _path;
     bool _isBlocks = false;
-    struct DecodingAhead;
     mutable std::shared_ptr<DecodingAhead> _decodingAhead; ///< From DecodeAhead to the Decode that takes it.
     std::vector<std::uint8_t> _pixels;
     mutable std::pair<int, int> _changedRows; ///< [first, end) that the device has not seen.
@@ -115,6 +125,7 @@ private:
     std::function<void(Texture&)> _writeAgain;
     mutable std::shared_ptr<const Texture> _startFrom; ///< On the device, whose pixels its first copy starts with.
     mutable bool _isOnDevice = false; ///< Whether a device has had a copy, so that one made afresh has lost it.
+    bool _startsZero = true;          ///< What was never written reads as zero.
     mutable float _shownWidth = 0;    ///< The largest noted, in pixels; 0 while none is: the copy is whole.
     mutable float _shownHeight = 0;
     mutable int _halvedOnDevice = 0; ///< How often the device's copy was halved.

@@ -253,11 +253,15 @@ void Canvas::ForEachVisible(FunctionRef<void(SceneObject&, const Rect&)> visit) 
 
 std::span<const CanvasBatcher::Draw> Canvas::BuildDraws() {
     PlaceNodes();
+    const auto isDrawn = [](const Node& node) {
+        return node.Visual && node.Place.Alpha * node.Visual->Alpha() >= LeastAlpha;
+    };
+    // The pictures that go into the atlas now are made side by side on the workers, before the first is placed.
+    for (const Node& node : _nodes | std::views::filter(isDrawn))
+        Guarded([&] { node.Visual->PlaceAhead(node.Place); });
     bool changed = false;
     size_t count = 0;
-    for (const Node& node : _nodes) {
-        if (!node.Visual || node.Place.Alpha * node.Visual->Alpha() < LeastAlpha)
-            continue;
+    for (const Node& node : _nodes | std::views::filter(isDrawn)) {
         Guarded([&] { changed |= node.Visual->Place(node.Place); });
         if (count == _batched.size())
             _batched.push_back(nullptr);

@@ -49,6 +49,16 @@ bool Graphic::Place(const Placement& placement) {
     return true;
 }
 
+void Graphic::PlaceAhead(const Placement& placement) {
+    const UIMesh& mesh = GetMesh();
+    if (_material || (!_placedDirty && placement == _placed.Place && !SpriteAtlas::IsRetired(_placed.Page)) ||
+        !placement.Shows(mesh))
+        return;
+    const Appearance appearance = GetAppearance();
+    if (appearance.Picture && appearance.TexelsPerUnit > 0)
+        SpriteAtlas::PlaceAhead(appearance.Picture, appearance.TexelsPerUnit / placement.PixelsPerUnit);
+}
+
 void Graphic::DecodePictureAhead() const {
     // The pictures of a screen that opens are decoded side by side while it is built, rather than one after another
     // by the frame that first draws them.

@@ -64,6 +64,8 @@ private:
 
     /// Brings `_placed` up to date, and says whether that changed it.
     bool Place(const Placement& placement);
+    /// Where the next Place will put the picture into the sprite atlas, has it made ready on a worker.
+    void PlaceAhead(const Placement& placement);
 
     Color _color;
     Shared<Material> _material;

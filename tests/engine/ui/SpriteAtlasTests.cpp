@@ -1,9 +1,13 @@
+#include "UITest.h"
+#include "core/Threads.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/draw/SkylinePacker.h"
 #include "engine/ui/draw/SpriteAtlas.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <ranges>
 #include <set>
 
@@ -134,6 +138,41 @@ TEST(SpriteAtlas, AFullPageGoesAtOnceWhereNothingDrawsFromItAndStaysWhileItIsNew
         last = SpriteAtlas::Place(kept.emplace_back(Picture({300, 300}, 2)), 1);
     EXPECT_FALSE(heldPage);
     EXPECT_TRUE(nextPage); // still held, and new
+}
+
+using SpriteAtlasAhead = UITest;
+
+/// A square picture written to a file, which a texture made from its path reads again at each decode.
+void WritePicture(const std::filesystem::path& file, int side) {
+    Bitmap picture{side, side, {}};
+    picture.Pixels.assign(static_cast<size_t>(side) * side * 4, 200);
+    const std::vector<std::byte> png = picture.EncodePng();
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::ssize(png));
+}
+
+TEST_F(SpriteAtlasAhead, APictureMadeAheadIsWhatTheNextPlaceTakesUntilTheFrameAfterAndThenGoes) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "sprite_atlas_ahead";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "picture.png";
+    const auto widthOnPage = [](const AtlasSlot& slot) { return static_cast<int>(std::lround(slot.Uv.width * 1024)); };
+
+    // Each texture is new to the atlas; the file that it reads is changed once the worker has read it, so that a
+    // Place that decodes the file itself shows the new size.
+    const auto placed = [&](int framesBetween, bool ahead) {
+        WritePicture(file, 64);
+        const Shared<Texture> texture = New<Texture>(file);
+        if (ahead)
+            SpriteAtlas::PlaceAhead(texture, 1);
+        Workers::WaitUntilIdle();
+        WritePicture(file, 32);
+        Step(framesBetween);
+        return widthOnPage(SpriteAtlas::Place(texture, 1));
+    };
+    EXPECT_EQ(placed(0, false), 32);
+    EXPECT_EQ(placed(0, true), 64);
+    EXPECT_EQ(placed(1, true), 64);
+    EXPECT_EQ(placed(2, true), 32); // let go with its pixels
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -495,7 +495,7 @@ GlTexture& GlTexture::Bind(const Texture& texture) {
         }
         glTexImage2D(GL_TEXTURE_2D, 0, single ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height(), 0, format,
                      GL_UNSIGNED_BYTE, texture._pixels.empty() ? nullptr : texture._pixels.data());
-        if (texture._pixels.empty()) {
+        if (texture._pixels.empty() && texture._startsZero) {
             WriteZeros(texture.Width(), texture.Height(), format, texture.RowSize());
         }
         if (const auto from = std::exchange(texture._startFrom, nullptr);

@@ -44,6 +44,18 @@ std::optional<Vec2> Placement::ToLocal(Vec2 canvasPoint) const {
     return glm::inverse(Axes) * (canvasPoint - Origin);
 }
 
+bool Placement::Shows(const UIMesh& mesh) const {
+    if (mesh.Indices.empty())
+        return false;
+    Vec2 min(INFINITY), max(-INFINITY);
+    for (const BatchVertex& vertex : mesh.Vertices) {
+        const Vec2 position = ToCanvas(Vec2(vertex.Position));
+        min = glm::min(min, position);
+        max = glm::max(max, position);
+    }
+    return Rect::FromMinMax(min, max).Overlaps(Clip);
+}
+
 namespace {
 
 /// How large the whole picture shows, in pixels, where `mesh` shows the part of it that its UVs cover over `drawn`.

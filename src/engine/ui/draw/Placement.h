@@ -19,6 +19,8 @@ struct Placement {
     Rect ToCanvas(const Rect& local) const;
     /// Nothing when it is scaled flat.
     std::optional<Vec2> ToLocal(Vec2 canvasPoint) const;
+    /// Whether any of the mesh shows within the clip, as a PlacedMesh built from it would.
+    bool Shows(const UIMesh& mesh) const;
     bool operator==(const Placement&) const = default;
 };
 

@@ -1,8 +1,11 @@
 #include "engine/ui/draw/SpriteAtlas.h"
 
+#include "core/Threads.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/ui/draw/SkylinePacker.h"
+
+#include <future>
 
 namespace VORN::SpriteAtlas {
 namespace {
@@ -45,6 +48,20 @@ struct RetiredPage {
     int64_t Since = 0; ///< The frame.
 };
 
+/// A picture as it goes into a page, with its gutter.
+struct Framed {
+    glm::ivec2 Size; ///< With the gutter.
+    std::vector<uint8_t> Pixels;
+};
+
+/// A picture being made ready on a worker for a placement about to come.
+struct Ahead {
+    Ref<const Texture> Source;
+    int Halvings;
+    std::shared_future<Framed> Picture;
+    int64_t Since = 0; ///< The frame.
+};
+
 /// The pages that take pictures, oldest first; new pictures go on the last. A full page is retired when the next one
 /// begins; one that nothing holds goes at once, or at the end of the frame for those before the last.
 struct Pages {
@@ -52,8 +69,12 @@ struct Pages {
     std::vector<RetiredPage> Retired;
     /// Of every page whose slots are still held, to tell a retired one from an open one.
     std::vector<std::weak_ptr<Lease>> Leases;
+    std::vector<Ahead> Aheads;
     int64_t Frame = 0;
 };
+
+/// An Ahead not taken by the end of the frame after its own is let go, with its pixels once the worker is done.
+constexpr int64_t FramesToTakeAhead = 2;
 
 /// Bilinear filtering is sound for up to two texels to a pixel.
 int HalvingsFor(const Texture& texture, float texelsPerPixel) {
@@ -67,33 +88,35 @@ int HalvingsFor(const Texture& texture, float texelsPerPixel) {
 
 /// The pixels with the outermost ones repeated once all round, so that filtering never reaches a neighbour.
 std::vector<uint8_t> WithGutter(const Bitmap& picture) {
-    std::vector<uint8_t> pixels;
-    pixels.reserve(static_cast<size_t>(picture.Width + 2) * (picture.Height + 2) * 4);
+    const auto width = static_cast<size_t>(picture.Width);
+    const size_t rowSize = (width + 2) * 4;
+    std::vector<uint8_t> pixels(rowSize * (picture.Height + 2));
     for (int y = -1; y <= picture.Height; ++y) {
-        for (int x = -1; x <= picture.Width; ++x) {
-            const auto pixel = picture.At(std::clamp(x, 0, picture.Width - 1), std::clamp(y, 0, picture.Height - 1));
-            pixels.insert(pixels.end(), pixel.begin(), pixel.end());
-        }
+        const uint8_t* in = picture.At(0, std::clamp(y, 0, picture.Height - 1)).data();
+        uint8_t* out = pixels.data() + rowSize * (y + 1);
+        std::copy_n(in, 4, out);
+        std::copy_n(in, width * 4, out + 4);
+        std::copy_n(in + (width - 1) * 4, 4, out + 4 + width * 4);
     }
     return pixels;
 }
 
-/// The picture reduced as it goes into a page, with its edges bled.
-Bitmap Reduced(const Texture& texture, int halvings) {
-    Bitmap picture = texture.Decode();
+/// The picture reduced as it goes into a page, with its edges bled and its gutter.
+Framed Reduced(Bitmap picture, int halvings) {
     for (int i = 0; i < halvings; ++i)
         picture = picture.Halved();
     picture.BleedEdges();
-    return picture;
+    return {{picture.Width + 2, picture.Height + 2}, WithGutter(picture)};
 }
 
 Page::Page() {
+    // A picture is sampled only within its gutter.
+    Pixels->LeaveUnwrittenUnset();
     Pixels->KeepOnDeviceOnly([entries = Entries](Texture& pixels) {
         for (const Entry& entry : *entries) {
             if (const Texture* source = entry.Source.Get()) {
-                const Bitmap picture = Reduced(*source, entry.Halvings);
-                pixels.SetPixels(entry.Corner.x, entry.Corner.y, picture.Width + 2, picture.Height + 2,
-                                 WithGutter(picture));
+                const Framed picture = Reduced(source->Decode(), entry.Halvings);
+                pixels.SetPixels(entry.Corner.x, entry.Corner.y, picture.Size.x, picture.Size.y, picture.Pixels);
             }
         }
     });
@@ -127,30 +150,79 @@ void LetGoOfUnusedPages() {
     std::erase_if(pages.Retired,
                   [&](const RetiredPage& page) { return page.Use.expired() || pages.Frame - page.Since >= 2; });
     std::erase_if(pages.Leases, [](const std::weak_ptr<Lease>& lease) { return lease.expired(); });
+    std::erase_if(pages.Aheads, [&](const Ahead& ahead) {
+        return !ahead.Source.Get() || pages.Frame - ahead.Since >= FramesToTakeAhead;
+    });
+}
+
+/// A texture that is large, repeats or can be written to stays out of the pages.
+bool StaysOnItsOwn(const Texture& texture, int halvings) {
+    const TextureSettings& settings = texture.Settings();
+    return !texture.IsFromFile() || settings.Wrap != TextureWrap::Clamp || settings.Filter != TextureFilter::Bilinear ||
+           std::max(texture.Width(), texture.Height()) >> halvings > LargestSide;
+}
+
+/// Where an open page holds the picture at that size, the newest first.
+std::optional<AtlasSlot> FindPlaced(const Texture& texture, int halvings) {
+    for (Page& page : State().Open | std::views::reverse) {
+        for (const Entry& entry : *page.Entries) {
+            if (entry.Source.Get() == &texture && entry.Halvings == halvings)
+                return AtlasSlot{Leased(page), entry.Uv};
+        }
+    }
+    return std::nullopt;
+}
+
+/// The picture that a PlaceAhead made for that size, taken; waits for the worker if need be.
+std::optional<Framed> TakeAhead(const Texture& texture, int halvings) {
+    std::vector<Ahead>& aheads = State().Aheads;
+    const auto found = std::ranges::find_if(
+        aheads, [&](const Ahead& ahead) { return ahead.Source.Get() == &texture && ahead.Halvings == halvings; });
+    if (found == aheads.end())
+        return std::nullopt;
+    const std::shared_future<Framed> picture = found->Picture;
+    aheads.erase(found);
+    return picture.get();
 }
 
 const FrameHook letGo(FramePhase::EndOfFrame, &LetGoOfUnusedPages);
 
 } // namespace
 
+void PlaceAhead(const Shared<Texture>& texture, float texelsPerPixel) {
+    Pages& pages = State();
+    const int halvings = HalvingsFor(*texture, texelsPerPixel);
+    if (StaysOnItsOwn(*texture, halvings) || FindPlaced(*texture, halvings) ||
+        std::ranges::any_of(pages.Aheads, [&](const Ahead& ahead) {
+            return ahead.Source.Get() == texture.get() && ahead.Halvings == halvings;
+        }))
+        return;
+    auto promise = std::make_shared<std::promise<Framed>>();
+    pages.Aheads.push_back({texture.get(), halvings, promise->get_future().share(), pages.Frame});
+    // The job holds the texture, whose file it reads, and hands it back to the main thread, where alone it may go.
+    Workers::Post([promise, halvings, decode = texture->DecodeElsewhere(),
+                   source = std::shared_ptr<const Texture>(texture)]() mutable {
+        try {
+            promise->set_value(Reduced(decode(), halvings));
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+        }
+        MainThread::Post([source = std::move(source)] {});
+    });
+}
+
 AtlasSlot Place(const Shared<Texture>& texture, float texelsPerPixel) {
     Pages& pages = State();
 
     const int halvings = HalvingsFor(*texture, texelsPerPixel);
-    const TextureSettings& settings = texture->Settings();
-    if (!texture->IsFromFile() || settings.Wrap != TextureWrap::Clamp || settings.Filter != TextureFilter::Bilinear ||
-        std::max(texture->Width(), texture->Height()) >> halvings > LargestSide)
+    if (StaysOnItsOwn(*texture, halvings))
         return {texture};
+    if (std::optional<AtlasSlot> placed = FindPlaced(*texture, halvings))
+        return *std::move(placed);
 
-    for (Page& page : pages.Open | std::views::reverse) {
-        for (const Entry& entry : *page.Entries) {
-            if (entry.Source.Get() == texture.get() && entry.Halvings == halvings)
-                return {Leased(page), entry.Uv};
-        }
-    }
-
-    const Bitmap picture = Reduced(*texture, halvings);
-    const glm::ivec2 size(picture.Width + 2, picture.Height + 2);
+    std::optional<Framed> ahead = TakeAhead(*texture, halvings);
+    const Framed picture = ahead ? *std::move(ahead) : Reduced(texture->Decode(), halvings);
+    const glm::ivec2 size = picture.Size;
     std::optional<glm::ivec2> corner =
         pages.Open.empty() ? std::nullopt : pages.Open.back().Space.Allocate(size.x, size.y);
     if (!corner) {
@@ -171,7 +243,7 @@ AtlasSlot Place(const Shared<Texture>& texture, float texelsPerPixel) {
     }
 
     Page& page = pages.Open.back();
-    page.Pixels->SetPixels(corner->x, corner->y, size.x, size.y, WithGutter(picture));
+    page.Pixels->SetPixels(corner->x, corner->y, size.x, size.y, picture.Pixels);
     const Rect uv = Rect::FromMinMax(Vec2(*corner + 1) / float{PageSide}, Vec2(*corner + size - 1) / float{PageSide});
     page.Entries->push_back({texture, halvings, *corner, uv});
     return {Leased(page), uv};

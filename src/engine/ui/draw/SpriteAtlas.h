@@ -23,6 +23,10 @@ namespace SpriteAtlas {
 /// `texelsPerPixel` is how much the picture is shrunk on screen. A texture that is large, repeats or can be
 /// written to stays on its own.
 AtlasSlot Place(const Shared<Texture>& texture, float texelsPerPixel);
+/// Has the picture that a Place with the same arguments would decode made ready on a worker, for that Place to take
+/// if it comes within the next frame: the pictures of a frame are then made side by side, off the main thread. Does
+/// nothing where the picture is already on a page, stays on its own, or is already being made. Main thread.
+void PlaceAhead(const Shared<Texture>& texture, float texelsPerPixel);
 /// Whether a page that takes pictures holds the texture's picture at some size.
 bool Holds(const Texture& texture);
 /// Whether a slot's page has been retired: its picture is to be placed again, as the page's pixels may be gone.
