@@ -882,6 +882,11 @@ TEST_F(Drawing, ALinkedProgramIsStoredAndALaterContextLinksFromWhatIsStoredUnles
         EXPECT_EQ(Platform::ReadFile(skyline), stored);
     }
     EXPECT_EQ(storedSoFar().size(), 2u) << "no file left half written";
+
+    // Where nothing can be stored, programs are linked from their source each time.
+    Platform::Folders::SetMachineCache(skyline / "below a file");
+    renewContext();
+    EXPECT_THAT(Seen({0, 0, 10}), IsColor(Colors::White));
 }
 
 TEST_F(Drawing, TheCommonVariantsWarmUpOnlyWhileDrawing) {

@@ -284,7 +284,10 @@ public:
         } catch (const std::exception& error) {
             std::error_code ignored;
             std::filesystem::remove(finished, ignored);
-            EngineLog::Warning(fmt::format("A linked program was not stored: {}", error.what()));
+            static bool told = false; // once: the next programs would fail alike
+            if (!std::exchange(told, true)) {
+                EngineLog::Warning(fmt::format("Linked programs are not stored: {}", error.what()));
+            }
         }
     }
 
