@@ -2,7 +2,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 link_libraries(Threads::Threads)
 
-pkg_check_modules(Core REQUIRED IMPORTED_TARGET fmt icu-uc icu-i18n libcrypto zlib)
+pkg_check_modules(Core REQUIRED IMPORTED_TARGET fmt icu-uc libcrypto zlib)
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 egl glesv2 libcurl)
 pkg_check_modules(Engine REQUIRED IMPORTED_TARGET
     glesv2 bullet tinygltf stb freetype2 harfbuzz fontconfig sdl2 vorbisfile)

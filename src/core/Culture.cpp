@@ -3,9 +3,10 @@
 #include "core/Exception.h"
 #include "core/Text.h"
 
+#include <initializer_list>
 #include <memory>
-#include <unicode/decimfmt.h>
 #include <unicode/locid.h>
+#include <unicode/ures.h>
 
 namespace VORN {
 namespace {
@@ -30,23 +31,74 @@ std::string DisplayName(const icu::Locale& locale, const icu::Locale& inLanguage
     return Narrow(locale.getDisplayName(inLanguage, name));
 }
 
-NumberFormat NumbersOf(icu::Locale locale) {
+std::string Narrow(const UChar* text, int32_t length) {
+    return Narrow(icu::UnicodeString(text, length));
+}
+
+/// The text at that path of keys in this bundle alone, none when the bundle leaves it to a parent.
+std::optional<std::string> OwnText(const UResourceBundle& bundle, std::initializer_list<const char*> path) {
     UErrorCode status = U_ZERO_ERROR;
-    locale.setKeywordValue("numbers", "latn", status); // digits are always 0 to 9, so take the separators for those
-    const std::unique_ptr<icu::NumberFormat> format(icu::NumberFormat::createInstance(locale, status));
-    const auto* decimal = dynamic_cast<const icu::DecimalFormat*>(format.get());
-    if (!decimal || decimal->getGroupingSize() <= 0) {
+    const UResourceBundle* table = &bundle;
+    std::unique_ptr<UResourceBundle, decltype(&ures_close)> item(nullptr, &ures_close);
+    for (const char* key : path) {
+        item.reset(ures_getByKey(table, key, nullptr, &status));
+        table = item.get();
+    }
+    int32_t length = 0;
+    const UChar* text = ures_getString(item.get(), &length, &status);
+    return U_SUCCESS(status) ? std::optional(Narrow(text, length)) : std::nullopt;
+}
+
+/// The text at that path of keys as the locale has it, inheriting from its parents and then from the root as the
+/// locale data's own rules say: a bundle may stand for another ("zh_TW" for "zh_Hant_TW"), name its parent ("en_IN"
+/// inherits from "en_001"), or else inherit from its name without the last part.
+std::string InheritedText(std::string name, std::initializer_list<const char*> path) {
+    for (;;) {
+        UErrorCode status = U_ZERO_ERROR;
+        const std::unique_ptr<UResourceBundle, decltype(&ures_close)> bundle(
+            ures_openDirect(nullptr, name.empty() ? "root" : name.c_str(), &status), &ures_close);
+        std::optional<std::string> parent;
+        if (U_SUCCESS(status)) {
+            if (auto text = OwnText(*bundle, path))
+                return std::move(*text);
+            parent = OwnText(*bundle, {"%%Parent"});
+            if (const char* actual = ures_getLocaleByType(bundle.get(), ULOC_ACTUAL_LOCALE, &status);
+                U_SUCCESS(status) && actual)
+                name = actual;
+        }
+        if (name.empty() || name == "root")
+            return {};
+        if (parent)
+            name = std::move(*parent);
+        else if (const size_t last = name.rfind('_'); last != std::string::npos)
+            name.resize(last);
+        else
+            name.clear();
+    }
+}
+
+/// The separators and grouping of the digits 0 to 9 in the locale's data, as its decimal pattern gives them
+/// ("#,##,##0.###" groups by three and then by two).
+NumberFormat NumbersOf(const icu::Locale& locale) {
+    const std::string name = locale.getBaseName();
+    const std::string pattern = InheritedText(name, {"NumberElements", "latn", "patterns", "decimalFormat"});
+    const std::string_view whole = std::string_view(pattern).substr(0, pattern.find_first_of(".;"));
+    const size_t last = whole.rfind(',');
+    if (last == std::string_view::npos || last + 1 == whole.size()) {
         return {};
     }
-    const icu::DecimalFormatSymbols& symbols = *decimal->getDecimalFormatSymbols();
-    const int secondary = decimal->getSecondaryGroupingSize();
+    const int group = static_cast<int>(whole.size() - last - 1);
+    const size_t before = last > 0 ? whole.rfind(',', last - 1) : std::string_view::npos;
+    const int secondary =
+        before != std::string_view::npos && before + 1 < last ? static_cast<int>(last - before - 1) : group;
+    std::string decimal = InheritedText(name, {"NumberElements", "latn", "symbols", "decimal"});
+    std::string separator = InheritedText(name, {"NumberElements", "latn", "symbols", "group"});
     return {
-        .DecimalSeparator = Narrow(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol)),
+        .DecimalSeparator = decimal.empty() ? "." : std::move(decimal),
         // Few fonts have the narrow no-break space.
-        .GroupSeparator =
-            Replace(Narrow(symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol)), "\u202F", "\u00A0"),
-        .GroupSize = decimal->getGroupingSize(),
-        .SecondaryGroupSize = secondary > 0 ? secondary : decimal->getGroupingSize(),
+        .GroupSeparator = Replace(separator.empty() ? "," : separator, "\u202F", "\u00A0"),
+        .GroupSize = group,
+        .SecondaryGroupSize = secondary,
     };
 }
 

@@ -56,6 +56,20 @@ TEST(Formatting, WritesEachKindOfItem) {
         EXPECT_THROW(Format(bad, 1), FormatException) << bad;
 }
 
+// Each culture writes numbers as its locale data says, inheriting what it leaves out from the cultures it stands
+// for or descends from: its own pattern (Hindi groups by three, then by two), a parent named in the data (Spanish in
+// Mexico writes as Latin America does, not as Spain), a bundle that stands for another (Chinese in Taiwan, Uzbek in
+// Afghanistan), the root's separators.
+TEST(Cultures, WriteNumbersAsTheirDataSays) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"hi", "12,34,567.3"},    {"en-IN", "12,34,567.3"}, {"de-CH", "1’234’567.3"}, {"zh-TW", "1,234,567.3"},
+        {"es", "1.234.567,3"},    {"pt-PT", "1 234 567,3"}, {"uz-AF", "1.234.567,3"}, {"ar", "1,234,567.3"},
+        {"es-MX", "1,234,567.3"}, {"", "1,234,567.3"},
+    };
+    for (const auto& [name, written] : cases)
+        EXPECT_EQ(Format(Culture(name), "{0:N1}", 1234567.25), written) << name;
+}
+
 TEST(Cultures, HaveCanonicalNamesAndParents) {
     EXPECT_EQ(Culture("pt_br").Name(), "pt-BR");
     EXPECT_EQ(Culture("pt-br").Parent().Name(), "pt");
