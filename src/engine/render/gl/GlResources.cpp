@@ -277,10 +277,11 @@ public:
         std::string file(reinterpret_cast<const char*>(&format), sizeof format);
         file += Sha1(binary) + binary;
         // A name of its own until it is whole, as games on other data folders may store the same program at once.
+        // Not flushed to the disk on the way, which would hold up the start: what a crash cuts short fails its digest.
         const std::filesystem::path finished = _path.native() + fmt::format(".{}.new", getpid());
         try {
             Platform::WriteFile(finished, file);
-            Platform::CommitFile(finished, _path);
+            std::filesystem::rename(finished, _path);
         } catch (const std::exception& error) {
             std::error_code ignored;
             std::filesystem::remove(finished, ignored);
