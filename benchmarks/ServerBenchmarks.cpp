@@ -16,8 +16,8 @@
 #include <thread>
 
 #include <benchmark/benchmark.h>
-#include <curl/curl.h>
 #include <fmt/format.h>
+#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 namespace VORN {
@@ -47,58 +47,41 @@ struct Tally {
 /// One game: one connection, kept open as the game keeps its own, to the server's hosts on loopback.
 class Game {
 public:
-    Game(const Server::LocalServer& server, Tally& tally) : _tally(tally), _curl(curl_easy_init()) {
-        const std::string port = std::to_string(server.Port());
-        for (const char* host : {"api.tarnox.example", "signin.tarnox.example"})
-            _resolve = curl_slist_append(_resolve, fmt::format("{}:{}:127.0.0.1", host, port).c_str());
-        _certificate = server.Certificate();
-        _base = "https://api.tarnox.example:" + port;
+    /// Trusts only the certificate in `certificateFile`, the server's own.
+    Game(const Server::LocalServer& server, const std::string& certificateFile, Tally& tally)
+        : _tally(tally), _client("api.tarnox.example", server.Port()) {
+        _client.set_ca_cert_path(certificateFile.c_str());
+        _client.enable_server_certificate_verification(true);
+        _client.set_hostname_addr_map({{"api.tarnox.example", "127.0.0.1"}});
+        _client.set_keep_alive(true);
+        _client.set_tcp_nodelay(true);
+        _client.set_decompress(false);
+        _client.set_connection_timeout(30);
+        _client.set_read_timeout(30);
+        _client.set_write_timeout(30);
     }
-    ~Game() {
-        curl_slist_free_all(_resolve);
-        curl_easy_cleanup(_curl);
-    }
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
 
     /// Null after a failure, which the tally counts.
     Json Call(const char* method, const std::string& path, const Json& body = nullptr) {
-        const std::string text = body.is_null() ? std::string() : body.dump();
-        std::string answer;
-        curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
+        httplib::Request request;
+        request.method = method;
+        request.path = path;
+        request.set_header("Content-Type", "application/json");
         if (!_token.empty())
-            headers = curl_slist_append(headers, ("Authorization: Bearer " + _token).c_str());
-        curl_easy_reset(_curl);
-        curl_blob certificate{_certificate.data(), _certificate.size(), CURL_BLOB_NOCOPY};
-        curl_easy_setopt(_curl, CURLOPT_CAINFO_BLOB, &certificate);
-        curl_easy_setopt(_curl, CURLOPT_RESOLVE, _resolve);
-        curl_easy_setopt(_curl, CURLOPT_URL, (_base + path).c_str());
-        curl_easy_setopt(_curl, CURLOPT_CUSTOMREQUEST, method);
-        curl_easy_setopt(_curl, CURLOPT_HTTPHEADER, headers);
-        curl_easy_setopt(_curl, CURLOPT_TIMEOUT, 30L);
-        if (std::string_view(method) != "GET") {
-            curl_easy_setopt(_curl, CURLOPT_POSTFIELDS, text.c_str());
-            curl_easy_setopt(_curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(text.size()));
-        }
-        curl_easy_setopt(_curl, CURLOPT_WRITEDATA, &answer);
-        curl_easy_setopt(
-            _curl, CURLOPT_WRITEFUNCTION, +[](char* data, size_t, size_t size, void* into) {
-                static_cast<std::string*>(into)->append(data, size);
-                return size;
-            });
+            request.set_header("Authorization", "Bearer " + _token);
+        if (std::string_view(method) != "GET")
+            request.body = body.is_null() ? std::string() : body.dump();
         const Clock::time_point start = Clock::now();
-        const CURLcode code = curl_easy_perform(_curl);
+        const httplib::Result result = _client.send(request);
         _tally.Milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        curl_slist_free_all(headers);
-        long status = 0;
-        curl_easy_getinfo(_curl, CURLINFO_RESPONSE_CODE, &status);
-        if (code != CURLE_OK || status < 200 || status >= 300) {
+        if (!result || result->status < 200 || result->status >= 300) {
             if (_tally.Failed++ == 0)
-                _tally.FirstFailure = fmt::format("{} {}: {} {} {}", method, path, curl_easy_strerror(code), status,
-                                                  answer.substr(0, 200));
+                _tally.FirstFailure =
+                    fmt::format("{} {}: {} {} {}", method, path, httplib::to_string(result.error()),
+                                result ? result->status : 0, result ? result->body.substr(0, 200) : std::string());
             return nullptr;
         }
-        return answer.empty() ? Json::object() : Json::parse(answer, nullptr, false);
+        return result->body.empty() ? Json::object() : Json::parse(result->body, nullptr, false);
     }
 
     /// Once, as a new install does.
@@ -146,10 +129,7 @@ public:
 
 private:
     Tally& _tally;
-    CURL* _curl;
-    curl_slist* _resolve = nullptr;
-    std::string _certificate;
-    std::string _base;
+    httplib::SSLClient _client;
     std::string _token;
     std::string _refreshToken;
     std::string _mail;
@@ -158,7 +138,6 @@ private:
 };
 
 void ServerUnderLoad(benchmark::State& state) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
     for (auto _ : state) {
         const Platform::TemporaryFolder folder;
         Server::AddPromoCode(folder.Path(), {.Code = "LOAD", .Rewards = {"Currency:Coins:100"}});
@@ -169,6 +148,8 @@ void ServerUnderLoad(benchmark::State& state) {
                                              .Expires = DateTime::UtcNow().AddHours(24).ToIso8601(),
                                              .Keep = "until-expired"});
         const Server::LocalServer server(folder.Path(), 0, Server::LocalServer::SharedConnections);
+        const std::string certificateFile = (folder.Path() / "trusted.pem").string();
+        Platform::WriteFile(certificateFile, server.Certificate());
 
         // The log of commits, watched through the load: a checkpoint that never starts it afresh lets it grow.
         std::atomic<bool> loaded = false;
@@ -191,7 +172,7 @@ void ServerUnderLoad(benchmark::State& state) {
         std::vector<std::jthread> games;
         for (Tally& tally : tallies)
             games.emplace_back([&] {
-                Game game(server, tally);
+                Game game(server, certificateFile, tally);
                 game.Start(mail);
                 started.arrive_and_wait();
                 for (int round = 1; Clock::now() < end.load(); ++round)
@@ -226,7 +207,6 @@ void ServerUnderLoad(benchmark::State& state) {
         if (!sum.FirstFailure.empty())
             state.SetLabel(sum.FirstFailure);
     }
-    curl_global_cleanup();
 }
 BENCHMARK(ServerUnderLoad)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 

@@ -107,3 +107,5 @@ foreach(source IN LISTS benchmarks)
     add_dependencies(${name} assets)
     add_dependencies(benchmarks ${name})
 endforeach()
+# The games that load the server speak to it with the client of the library that it serves with.
+target_link_libraries(bench_Server PRIVATE PkgConfig::Server)

@@ -3,6 +3,7 @@
 #include "engine/assets/AssetFile.h"
 #include "engine/render/import/ModelFile.h"
 #include "packer/BlockEncoder.h"
+#include "packer/ClipKeys.h"
 #include "packer/Yaml.h"
 
 #include <fstream>
@@ -156,7 +157,9 @@ void Packer::ConvertModel(const fs::path& file, const std::string& outputPath) {
     }
     const std::string bytes = Read(file);
     try {
-        Write(outputPath, WriteModel(ReadGlb(std::as_bytes(std::span(bytes)))));
+        Model model = ReadGlb(std::as_bytes(std::span(bytes)));
+        ThinKeys(model);
+        Write(outputPath, WriteModel(model));
     } catch (const Exception& error) {
         throw AssetException(fmt::format("{}: {}", SourceName(file), error.what()));
     }

@@ -2,6 +2,7 @@
 #include "platform/HttpClient.h"
 #include "server/LocalServer.h"
 #include "server/Routes.h"
+#include "server/ServerFolder.h"
 #include "support/EngineTest.h"
 
 #include <nlohmann/json.hpp>
@@ -67,6 +68,7 @@ protected:
         return _client.Send({Platform::HttpMethod::Post, "https://notes.tarnox.example/" + name, {}, body});
     }
     Platform::HttpResponse Post(std::string name, std::string body) { return Await(SendPost(name, body)); }
+    const LocalServer& Server() const { return *_server; }
 
 private:
     Platform::TemporaryFolder _folder;
@@ -109,6 +111,36 @@ TEST_F(LocalServerTest, ReadsGoOnBesideAWriteAndWritesThatWaitTogetherAreKeptOrU
     EXPECT_EQ(Get("notes.tarnox.example/sneak").StatusCode, 500);
     Restart();
     EXPECT_EQ(Get("notes.tarnox.example/").Body, "first,second,kept,third");
+}
+
+TEST_F(LocalServerTest, ItsCertificateIsTrustedOnlyWhereARouteGivesItAndOnlyForTheNamesItHolds) {
+    const Platform::TemporaryFolder otherFolder;
+    const ServerFolder other(otherFolder.Path());
+    other.EnsureCertificate();
+    struct Case {
+        std::string Host;
+        std::string Certificate;
+        bool Trusted;
+    };
+    const Case cases[] = {
+        {"notes.tarnox.example", Server().Certificate(), true},
+        {"127.0.0.1", Server().Certificate(), true}, // its address, which it names too
+        {"notes.tarnox.example", ReadFile(other.CertificateFile()).value(), false},
+        {"notes.tarnox.example", "", false}, // the system's trust holds no certificate made here
+        {"notes.elsewhere.example", Server().Certificate(), false},
+        {"deep.notes.tarnox.example", Server().Certificate(), false}, // a name's wildcard covers one level
+    };
+    for (const Case& test : cases) {
+        Platform::HttpNetwork::ClearRoutes();
+        Platform::HttpNetwork::AddRoute({test.Host, Server().Address(), test.Certificate});
+        try {
+            Get(test.Host + "/");
+            EXPECT_TRUE(test.Trusted) << test.Host;
+        } catch (const Platform::HttpException& error) {
+            EXPECT_FALSE(test.Trusted) << test.Host << ": " << error.what();
+            EXPECT_EQ(error.Reason, Platform::HttpException::Cause::Other) << test.Host;
+        }
+    }
 }
 
 TEST_F(LocalServerTest, NoPathLeavesTheFolderOfAssets) {

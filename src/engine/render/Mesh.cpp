@@ -117,13 +117,53 @@ Mesh::Mesh(MeshData data) : _data(std::move(data)) {
     if (_data.SubMeshes.empty()) {
         _data.SubMeshes.push_back({0, static_cast<std::uint32_t>(_data.Indices.size())});
     }
+    _vertexCount = static_cast<int>(_data.Vertices.size());
+    _indexCount = static_cast<std::uint32_t>(_data.Indices.size());
     RecalculateBounds();
     // Skinned and blend-shaped meshes move their triangles about, so that no order holds for long.
     _isViewOrdered =
         _data.BoneWeights.empty() && _data.BlendShapes.empty() && _data.Indices.size() / 3 >= LeastViewOrderedTriangles;
 }
 
+const MeshData& Mesh::Held() const {
+    if (!_isOnDeviceOnly) {
+        return _data;
+    }
+    MeshData again = _readAgain();
+    if (again.Vertices.size() != std::size_t(_vertexCount) || again.Indices.size() != _indexCount) {
+        throw Exception("A mesh read again is not the one that was loaded");
+    }
+    _data.Vertices = std::move(again.Vertices);
+    _data.Indices = std::move(again.Indices);
+    _isOnDeviceOnly = false;
+    return _data;
+}
+
+const MeshData& Mesh::Read() const {
+    _keptByReader = true;
+    return Held();
+}
+
+void Mesh::KeepOnDeviceOnly(std::function<MeshData()> readAgain) {
+    _readAgain = std::move(readAgain);
+    _keptByReader = false;
+    LetGo();
+}
+
+void Mesh::LetGo() const {
+    _data.Vertices = std::vector<Vertex>(); // a fresh vector, which lets the storage go
+    _data.Indices = std::vector<std::uint32_t>();
+    _isOnDeviceOnly = true;
+}
+
+void Mesh::Uploaded() const {
+    if (_readAgain && !_keptByReader) {
+        LetGo();
+    }
+}
+
 std::vector<std::uint32_t> Mesh::DrawnIndices() const {
+    Held();
     if (!_isViewOrdered) {
         return _data.Indices;
     }
@@ -159,7 +199,7 @@ std::uint32_t Mesh::ViewOrderStart(const Vec3& localForward) const {
     const Vec3 size = glm::abs(localForward);
     const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
     const auto order = static_cast<std::uint32_t>(axis * 2 + (localForward[axis] < 0));
-    return (1 + order) * static_cast<std::uint32_t>(_data.Indices.size());
+    return (1 + order) * _indexCount;
 }
 
 Shared<Mesh> Mesh::Combine(std::span<const Placement> parts) {
@@ -188,12 +228,15 @@ int Mesh::BlendShapeIndex(std::string_view name) const {
 }
 
 std::span<Vertex> Mesh::EditVertices() {
+    Read();
+    _readAgain = nullptr;
     _verticesChanged = true;
     DrawnChanges::Note();
     return _data.Vertices;
 }
 
 void Mesh::RecalculateBounds() {
+    Read();
     Vec3 low = _data.Vertices.empty() ? Vec3(0) : _data.Vertices.front().Position;
     Vec3 high = low;
     for (const Vertex& vertex : _data.Vertices) {

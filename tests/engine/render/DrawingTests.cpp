@@ -15,6 +15,7 @@
 #include "platform/Folders.h"
 #include "platform/OffscreenDisplay.h"
 #include "support/EngineTest.h"
+#include "support/LogCapture.h"
 
 #include <filesystem>
 #include <malloc.h>
@@ -232,6 +233,56 @@ TEST_F(Drawing, BonesAndBlendShapesMoveVertices) {
     EXPECT_THAT(Seen({5.7f, 3, 10}), IsColor(Colors::Black));
     skin->GetTransform().SetLocalScale({-1, 1, 1});
     EXPECT_THAT(Seen({-4.5f, 3, 10}), IsColor(Red));
+}
+
+TEST_F(Drawing, AMeshKeptOnTheDeviceOnlyIsReadAgainForEachNewContextAndByAnyOtherReader) {
+    int readAgain = 0;
+    square->KeepOnDeviceOnly([&] {
+        ++readAgain;
+        return Square();
+    });
+    EXPECT_FALSE(square->HoldsArrays());
+    EXPECT_EQ(square->VertexCount(), 4);
+    Place(Paint(Red), {0, 0, 10}, Vec3(10));
+
+    EXPECT_THAT(Seen({0, 0, 10}), IsColor(Red));
+    EXPECT_THAT(Seen({0, 0, 10}), IsColor(Red));
+    EXPECT_EQ(readAgain, 1);
+    EXPECT_FALSE(square->HoldsArrays()) << "the device has its copy";
+
+    display.reset();
+    display.emplace(Side, Side);
+    EXPECT_THAT(Seen({0, 0, 10}), IsColor(Red));
+    EXPECT_EQ(readAgain, 2);
+    EXPECT_FALSE(square->HoldsArrays());
+
+    // Any other reader keeps what it read, through a new context too.
+    EXPECT_EQ(square->Vertices()[2].Position, Vec3(1, 1, 0));
+    EXPECT_EQ(square->Indices().size(), 6);
+    display.reset();
+    display.emplace(Side, Side);
+    EXPECT_THAT(Seen({0, 0, 10}), IsColor(Red));
+    EXPECT_EQ(readAgain, 3);
+    EXPECT_TRUE(square->HoldsArrays());
+}
+
+TEST_F(Drawing, AMeshWhoseArraysCannotBeReadAgainIsLeftOutAndTheRestIsDrawn) {
+    const auto gone = New<Mesh>(Square());
+    gone->SetName("gone");
+    gone->KeepOnDeviceOnly([]() -> MeshData { throw Exception("its file went"); });
+    const auto changed = New<Mesh>(Square());
+    changed->KeepOnDeviceOnly([] { return MeshData{.Vertices = {{}}, .Indices = {0, 0, 0}}; });
+    Place(Paint(Red), {-5, 0, 10})->SharedMesh = gone;
+    Place(Paint(Red), {5, 0, 10})->SharedMesh = changed;
+    Place(Paint(Green), {0, 5, 10});
+
+    const LogCapture log;
+    EXPECT_THAT(Seen({0, 5, 10}), IsColor(Green));
+    EXPECT_THAT(Seen({-5, 0, 10}), IsColor(Colors::Black));
+    EXPECT_THAT(Seen({5, 0, 10}), IsColor(Colors::Black)) << "a mesh read again with other counts is refused";
+    EXPECT_EQ(log.Lines.size(), 2) << "each is reported once";
+    EXPECT_THAT(log.Lines, testing::Contains(testing::HasSubstr("its file went")));
+    EXPECT_THROW(gone->Vertices(), Exception);
 }
 
 TEST_F(Drawing, AFrameLikeTheLastIsNotDrawnAgainAndEveryChangeIsDrawn) {

@@ -220,7 +220,7 @@ TEST_F(ReadAhead, TheModelsThatATemplateNamesAreReadOnWorkersInEitherFormAndABro
 
     for (const char* part : {"puppet_arm", "puppet_leg", "puppet_foot"}) {
         const auto loaded = Assets::Load<SceneObject>(part);
-        EXPECT_EQ(loaded->GetComponentInChildren<MeshRenderer>()->SharedMesh->Data().Vertices.size(), 3) << part;
+        EXPECT_EQ(loaded->GetComponentInChildren<MeshRenderer>()->SharedMesh->VertexCount(), 3) << part;
     }
     EXPECT_THROW(Assets::Load<SceneObject>("puppet_head"), AssetException);
     std::filesystem::remove_all(folder);
@@ -254,7 +254,28 @@ TEST_F(PackedReadAhead, AScenesPackedDataAndModelsAreReadOnceOnWorkers) {
     std::filesystem::remove_all(work.Path() / "packed/assets"); // loading reads neither again
 
     const auto puppet = Assets::Load<SceneObject>("puppet");
-    EXPECT_EQ(puppet->GetComponentInChildren<MeshRenderer>()->SharedMesh->Data().Vertices.size(), 3);
+    EXPECT_EQ(puppet->GetComponentInChildren<MeshRenderer>()->SharedMesh->VertexCount(), 3);
+}
+
+using PackedModel = PackedCatalog;
+
+TEST_F(PackedModel, AStaticPartHoldsNoArraysAndReadsThemFromItsFileWhileABlendShapedOneKeepsThem) {
+    const std::vector<std::byte> face = Glb(R"(,"material":0)", R"(,"targets":[{"POSITION":0}])");
+    Platform::WriteFile(work.Path() / "assets/models/puppet_face.glb",
+                        {reinterpret_cast<const char*>(face.data()), face.size()});
+    Pack();
+    const auto meshOf = [](std::string_view id) {
+        return Assets::Load<SceneObject>(id)->GetComponentInChildren<MeshRenderer>()->SharedMesh;
+    };
+    EXPECT_TRUE(meshOf("puppet_face")->HoldsArrays()) << "its vertices are moved on the CPU";
+
+    const Shared<Mesh> arm = meshOf("puppet_arm");
+    EXPECT_FALSE(arm->HoldsArrays());
+    EXPECT_EQ(arm->VertexCount(), 3);
+    EXPECT_EQ(arm->GetBounds().Extents, Vec3(0.25f, 0.5f, 0));
+    EXPECT_EQ(arm->Vertices()[1].Position, Vec3(-0.5f, 0, 0));
+    EXPECT_THAT(arm->Indices(), ElementsAre(0, 2, 1));
+    EXPECT_TRUE(arm->HoldsArrays());
 }
 
 using Catalog = PackedCatalog;

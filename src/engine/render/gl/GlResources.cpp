@@ -361,8 +361,19 @@ bool GlName::IsLive() const {
     return _context == Platform::Display::CurrentSerial();
 }
 
-void GlGeometry::Bind(const Mesh& mesh) {
+bool GlGeometry::Bind(const Mesh& mesh) {
     auto [geometry, fresh] = Obtain(mesh._gpu, &GlGeometry::layout);
+    if (fresh) {
+        try {
+            mesh.Held();
+        } catch (const std::exception& fault) { // a mesh kept on the device only whose file went
+            EngineLog::Error(fmt::format("Mesh {} is not drawn: {}", mesh.Name(), fault.what()));
+            geometry.isMissing = true;
+        }
+    }
+    if (geometry.isMissing) {
+        return false;
+    }
     if (fresh) {
         DescribeCommonLayout<Vertex>(geometry);
         DescribeAttribute<Vertex>(AtNormal, 3, GL_FLOAT, offsetof(Vertex, Normal));
@@ -372,9 +383,14 @@ void GlGeometry::Bind(const Mesh& mesh) {
     glBindVertexArray(geometry.layout);
     if (const bool changed = std::exchange(mesh._verticesChanged, false); changed || fresh) {
         glBindBuffer(GL_ARRAY_BUFFER, geometry.vertices);
-        glBufferData(GL_ARRAY_BUFFER, mesh.Vertices().size_bytes(), mesh.Vertices().data(),
+        const std::span<const Vertex> vertices = mesh.Held().Vertices;
+        glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(),
                      changed ? GL_STREAM_DRAW : GL_STATIC_DRAW);
     }
+    if (fresh) {
+        mesh.Uploaded();
+    }
+    return true;
 }
 
 std::unique_ptr<GlGeometry> GlGeometry::ForBatches() {

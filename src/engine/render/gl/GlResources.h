@@ -42,9 +42,10 @@ struct GlGeometry : GpuCopy {
     GlName layout{GlName::Kind::VertexArray};
     GlName vertices{GlName::Kind::Buffer};
     GlName indices{GlName::Kind::Buffer};
+    bool isMissing = false; ///< The mesh's arrays could not be read again; nothing of it is drawn.
 
-    /// Uploads what has changed, and binds it.
-    static void Bind(const Mesh& mesh);
+    /// Uploads what has changed, and binds it. False, with nothing bound, for a mesh that cannot be drawn.
+    static bool Bind(const Mesh& mesh);
     /// Geometry laid out for BatchVertex, with no data yet.
     static std::unique_ptr<GlGeometry> ForBatches();
 };

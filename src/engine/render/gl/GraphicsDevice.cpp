@@ -322,7 +322,11 @@ void GraphicsDevice::Draw(const DrawList& list, const Mat4& viewProjection, cons
             glActiveTexture(unit++);
             GlTexture::Bind(texture ? *texture : *Texture::White());
         }
-        call.Mesh ? GlGeometry::Bind(*call.Mesh) : glBindVertexArray(state.batches->layout);
+        if (!call.Mesh) {
+            glBindVertexArray(state.batches->layout);
+        } else if (!GlGeometry::Bind(*call.Mesh)) {
+            continue;
+        }
         PointAtInstances(state.instances, call.FirstInstance);
         glFrontFace(call.Mirrored ? GL_CCW : GL_CW);
         state.ForEachPart(call.Scissor.value_or(state.viewport), [&](const PixelRect& part) {

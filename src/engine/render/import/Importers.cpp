@@ -91,6 +91,12 @@ void ImportClips(const Model& model, AssetImport& import) {
 
     for (const Model::Clip& source : model.Clips) {
         const auto clip = New<AnimationClip>();
+        std::size_t tracks = 0;
+        for (const Model::Channel& channel : source.Channels) {
+            const bool isWeights = channel.Property == Model::Channel::Target::BlendShapeWeights;
+            tracks += isWeights ? channel.Values.size() / channel.Times.size() : 1;
+        }
+        clip->Tracks.reserve(tracks);
         for (const Model::Channel& channel : source.Channels)
             AddTracks(model, channel, *clip);
         if (std::ranges::count(looping, source.Name, &DataNode::Text) > 0)
@@ -113,8 +119,19 @@ void ImportModel(AssetImport& import) {
     import.Add(root->shared_from_this());
 
     std::vector<Shared<Mesh>> meshes;
-    for (Model::Geometry& geometry : model.Meshes)
-        import.Add(meshes.emplace_back(New<Mesh>(std::move(geometry.Data))), geometry.Name);
+    // One name for all its meshes, held as text: a path holds each of its parts as a path of its own.
+    const auto file = std::make_shared<const std::string>(import.File.native());
+    for (Model::Geometry& geometry : model.Meshes) {
+        const Shared<Mesh>& mesh = meshes.emplace_back(New<Mesh>(std::move(geometry.Data)));
+        // A static part's triangles are read by the device alone, which reads them from the packed file when it
+        // needs them; bones and blend shapes move a part's vertices on the CPU at every pose.
+        if (!mesh->IsBoned() && mesh->BlendShapeCount() == 0)
+            mesh->KeepOnDeviceOnly([file, index = meshes.size() - 1] {
+                const std::string bytes = Assets::ReadFile(std::filesystem::path(*file));
+                return std::move(ReadAnyModel(std::as_bytes(std::span(bytes))).Meshes.at(index).Data);
+            });
+        import.Add(mesh, geometry.Name);
+    }
     BuildHierarchy(model, meshes, *root);
     ImportClips(model, import);
 }

@@ -16,9 +16,9 @@ namespace {
 static_assert(std::endian::native == std::endian::little, "models are stored little-endian, as they are kept");
 
 constexpr std::array<char, 4> Magic{'T', 'X', 'M', 'D'};
-/// Raised whenever the layout, or what the reader makes of an authored file, changes: the packer then converts its
-/// models again, as it takes one whose time stamp is its source's to be current.
-constexpr std::uint32_t Version = 1;
+/// Raised whenever the layout, or what the reader or the packer makes of an authored file, changes: the packer then
+/// converts its models again, as it takes one whose time stamp is its source's to be current. 2: clips' keys thinned.
+constexpr std::uint32_t Version = 2;
 
 // The arrays go into the file as they lie in memory.
 static_assert(sizeof(Vertex) == 36 && sizeof(SubMesh) == 8 && sizeof(BoneWeights) == 24 && sizeof(Mat4) == 64 &&
