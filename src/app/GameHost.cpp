@@ -7,6 +7,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "platform/Application.h"
+#include "platform/Folders.h"
 #include "platform/HttpClient.h"
 #include "platform/Input.h"
 #include "platform/OffscreenDisplay.h"
@@ -31,6 +32,9 @@ constexpr auto PausedPollInterval = 50ms;
 std::filesystem::path AdoptDataFolder(const std::filesystem::path& folder) {
     if (!folder.empty()) {
         Platform::Folders::SetPersistent(folder);
+    }
+    if (Platform::Folders::MachineCache().empty()) {
+        Platform::Folders::SetMachineCache(Platform::Folders::DefaultMachineCache());
     }
     return Platform::Folders::Persistent();
 }

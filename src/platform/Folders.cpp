@@ -20,6 +20,11 @@ fs::path& ChosenPersistent() {
     return folder;
 }
 
+fs::path& ChosenMachineCache() {
+    static fs::path folder;
+    return folder;
+}
+
 fs::path& ChosenBuiltIn() {
     static fs::path folder;
     return folder;
@@ -52,6 +57,23 @@ fs::path Folders::DefaultPersistent() {
     const fs::path dataHome = FromEnvironment("XDG_DATA_HOME");
     return fs::absolute((dataHome.is_absolute() ? dataHome : FromEnvironment("HOME") / ".local/share") /
                         "tarnox-ploders");
+}
+
+fs::path Folders::MachineCache() {
+    return ChosenMachineCache();
+}
+
+void Folders::SetMachineCache(const fs::path& folder) {
+    ChosenMachineCache() = AbsoluteUnlessEmpty(folder);
+}
+
+fs::path Folders::DefaultMachineCache() {
+    const fs::path cacheHome = FromEnvironment("XDG_CACHE_HOME");
+    if (cacheHome.is_absolute()) {
+        return cacheHome / "tarnox-ploders";
+    }
+    const fs::path home = FromEnvironment("HOME");
+    return home.is_absolute() ? home / ".cache/tarnox-ploders" : fs::path();
 }
 
 fs::path Folders::Data() {

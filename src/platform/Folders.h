@@ -14,6 +14,12 @@ public:
     static std::filesystem::path DefaultPersistent();
     /// For files that can be made again.
     static std::filesystem::path Cache() { return Persistent() / "cache"; }
+    /// For files made again from the shipped ones and this machine's drivers, which every data folder here shares.
+    /// Empty, and then unused, until one is set, so that no test writes there.
+    static std::filesystem::path MachineCache();
+    static void SetMachineCache(const std::filesystem::path& folder);
+    /// "tarnox-ploders" in the XDG cache folder; empty when there is no home to put it in.
+    static std::filesystem::path DefaultMachineCache();
 
     /// The packed assets, beside the program.
     static std::filesystem::path Data();

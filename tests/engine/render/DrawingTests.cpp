@@ -11,10 +11,13 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/effects/TrailRenderer.h"
 #include "platform/Device.h"
+#include "platform/Files.h"
+#include "platform/Folders.h"
 #include "platform/OffscreenDisplay.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 
+#include <filesystem>
 #include <malloc.h>
 
 namespace VORN {
@@ -884,6 +887,57 @@ TEST_F(Drawing, ShadersThatShareAProgramDrawTheirOwnColoursInTurn) {
     sky->SetColor("_TopColor", Color(1, 1, 1));
     sky->SetColor("_BottomColor", Color(1, 1, 1));
     EXPECT_THAT(Seen({0, 0, 10}), IsColor(Red));
+}
+
+TEST_F(Drawing, ALinkedProgramIsStoredAndALaterContextLinksFromWhatIsStoredUnlessItIsDamaged) {
+    namespace fs = std::filesystem;
+    const Platform::TemporaryFolder machine;
+    Platform::Folders::SetMachineCache(machine.Path());
+    const struct Unset {
+        ~Unset() { Platform::Folders::SetMachineCache({}); }
+    } unset;
+    const auto storedSoFar = [&] {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(machine.Path() / "programs"))
+            files.push_back(entry.path());
+        return files;
+    };
+    const auto renewContext = [&] {
+        display.reset();
+        display.emplace(Side, Side);
+    };
+
+    // The unlit shader shows its colour; the skyline's, the square's white vertex colour.
+    const auto thing = Place(Paint(Red, "unlit"), {0, 0, 10});
+    EXPECT_THAT(Seen({0, 0, 10}), IsColor(Red));
+    ASSERT_EQ(storedSoFar().size(), 1u);
+    const fs::path unlit = storedSoFar()[0];
+    thing->SetSharedMaterial(Paint(Red, "skyline"));
+    EXPECT_THAT(Seen({0, 0, 10}), IsColor(Colors::White));
+    ASSERT_EQ(storedSoFar().size(), 2u);
+    const fs::path skyline = storedSoFar()[storedSoFar()[0] == unlit ? 1 : 0];
+    const std::string stored = Platform::ReadFile(skyline);
+
+    // The unlit program stored in the skyline's place: a later context draws the skyline with it.
+    Platform::WriteFile(skyline, Platform::ReadFile(unlit));
+    renewContext();
+    EXPECT_THAT(Seen({0, 0, 10}), IsColor(Red));
+
+    // What is cut short or damaged never reaches the driver: the skyline is linked from its source, and stored again.
+    std::string changed = stored;
+    changed.back() ^= 1;
+    for (const std::string& damaged : {stored.substr(0, 10), stored.substr(0, stored.size() / 2), changed}) {
+        Platform::WriteFile(skyline, damaged);
+        renewContext();
+        EXPECT_THAT(Seen({0, 0, 10}), IsColor(Colors::White));
+        EXPECT_EQ(Platform::ReadFile(skyline), stored);
+    }
+    EXPECT_EQ(storedSoFar().size(), 2u) << "no file left half written";
+
+    // Where nothing can be stored, programs are linked from their source each time.
+    Platform::Folders::SetMachineCache(skyline / "below a file");
+    renewContext();
+    EXPECT_THAT(Seen({0, 0, 10}), IsColor(Colors::White));
 }
 
 TEST_F(Drawing, TheCommonVariantsWarmUpOnlyWhileDrawing) {

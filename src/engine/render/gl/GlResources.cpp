@@ -1,23 +1,30 @@
 #include "engine/render/gl/GlResources.h"
 
+#include "core/Digest.h"
 #include "core/EngineLog.h"
 #include "core/Exception.h"
+#include "core/Text.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/PictureBlocks.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "platform/Display.h"
+#include "platform/Files.h"
+#include "platform/Folders.h"
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unistd.h>
 
 namespace VORN {
 namespace {
@@ -220,9 +227,105 @@ void ListUniforms(GlProgram& program) {
     }
 }
 
+/// Linked programs as the driver gives them back, kept between starts by their source, so that a later start
+/// compiles none: a software driver's compiler, once it has compiled anything, holds some 6 MB of its own for as long
+/// as the context lives, and compiling costs the start its time. A stored program is the driver's own format, which
+/// it may refuse (another driver, or another version of it); it is then linked from its source and stored again.
+/// The file: the format, the SHA-1 of what follows, and the program as the driver gave it.
+class ProgramStore {
+public:
+    explicit ProgramStore(std::string_view source) {
+        const std::filesystem::path folder = Platform::Folders::MachineCache();
+        if (folder.empty()) {
+            return;
+        }
+        // The driver and its version are in the key: a program that another one made is not even offered to it.
+        const std::string key = fmt::format("{}\n{}\n{}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                                            reinterpret_cast<const char*>(glGetString(GL_VERSION)), source);
+        _path = folder / "programs" / (ToHex(Sha1(key)) + ".bin");
+    }
+
+    /// Whether `program` is linked from what was stored.
+    bool Read(const GlName& program) const {
+        if (_path.empty()) {
+            return false;
+        }
+        const std::optional<std::string> file = Platform::TryReadFile(_path);
+        if (!file || file->size() <= HeaderSize) {
+            return false;
+        }
+        const std::string_view binary = std::string_view(*file).substr(HeaderSize);
+        if (file->compare(sizeof(GLenum), DigestSize, Sha1(binary)) != 0) {
+            return false; // cut short or damaged: never handed to the driver
+        }
+        GLenum format = 0;
+        std::memcpy(&format, file->data(), sizeof format);
+        glProgramBinary(program, format, binary.data(), static_cast<GLsizei>(binary.size()));
+        GLint linked = GL_FALSE;
+        glGetProgramiv(program, GL_LINK_STATUS, &linked);
+        return linked == GL_TRUE;
+    }
+
+    /// Before linking from the source: a driver may keep back what it would not be asked for.
+    void PrepareToWrite(const GlName& program) const {
+        if (!_path.empty()) {
+            glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+        }
+    }
+
+    /// Stores a program just linked from its source, where the driver gives one back. A program not stored is
+    /// linked from its source again at the next start.
+    void Write(const GlName& program) const {
+        GLint formats = 0;
+        GLint length = 0;
+        glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+        glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+        if (_path.empty() || formats == 0 || length <= 0) {
+            return;
+        }
+        std::string binary(static_cast<std::size_t>(length), '\0');
+        GLenum format = 0;
+        GLsizei written = 0;
+        glGetProgramBinary(program, length, &written, &format, binary.data());
+        binary.resize(static_cast<std::size_t>(std::max(written, 0)));
+        if (binary.empty()) {
+            return;
+        }
+        std::string file(reinterpret_cast<const char*>(&format), sizeof format);
+        file += Sha1(binary) + binary;
+        // A name of its own until it is whole, as games on other data folders may store the same program at once.
+        // Not flushed to the disk on the way, which would hold up the start: what a crash cuts short fails its digest.
+        const std::filesystem::path finished = _path.native() + fmt::format(".{}.new", getpid());
+        try {
+            Platform::WriteFile(finished, file);
+            std::filesystem::rename(finished, _path);
+        } catch (const std::exception& error) {
+            std::error_code ignored;
+            std::filesystem::remove(finished, ignored);
+            static bool told = false; // once: the next programs would fail alike
+            if (!std::exchange(told, true)) {
+                EngineLog::Warning(fmt::format("Linked programs are not stored: {}", error.what()));
+            }
+        }
+    }
+
+private:
+    static constexpr std::size_t DigestSize = 20;
+    static constexpr std::size_t HeaderSize = sizeof(GLenum) + DigestSize;
+
+    std::filesystem::path _path; ///< Empty where programs are not stored.
+};
+
 void Link(GlProgram& program, const Shader& shader, std::string_view source) {
+    const ProgramStore store(source);
+    if (store.Read(program.name)) {
+        program.linked = true;
+        ListUniforms(program);
+        return;
+    }
     CompileStage(program, GL_VERTEX_SHADER, shader, source);
     CompileStage(program, GL_FRAGMENT_SHADER, shader, source);
+    store.PrepareToWrite(program.name);
     glLinkProgram(program.name);
     GLint linked = GL_FALSE;
     glGetProgramiv(program.name, GL_LINK_STATUS, &linked);
@@ -233,6 +336,7 @@ void Link(GlProgram& program, const Shader& shader, std::string_view source) {
         return;
     }
     program.linked = true;
+    store.Write(program.name);
     ListUniforms(program);
 }
 
