@@ -366,11 +366,14 @@ public:
         BodySink sink(response.Body, request.BodyFile);
         std::string refusal;
         bool toTheClose = false;
+        bool bodiless = false;
         uint64_t received = 0;
         out.response_handler = [&](const httplib::Response& answer) {
             refusal = FramingFault(answer, request.MaxBodyBytes);
+            // The library would wait for a body that these never have; stopping here gives up the connection.
+            bodiless = refusal.empty() && (answer.status == 204 || answer.status == 304);
             toTheClose = !answer.has_header("Content-Length") && !answer.has_header("Transfer-Encoding");
-            return refusal.empty();
+            return refusal.empty() && !bodiless;
         };
         out.content_receiver = [&](const char* bytes, size_t count, uint64_t, uint64_t) {
             if (count > request.MaxBodyBytes - received) {
@@ -411,12 +414,15 @@ public:
             throw *ended;
         if (!refusal.empty())
             throw Failure(refusal);
-        if (!sent)
+        if (bodiless) {
+            _closed = true;
+        } else if (!sent) {
             return Failed(error, answer.status, opened);
+        }
         // The handler does not see the answer to a HEAD, nor one without a body.
         if (std::string fault = FramingFault(answer, SIZE_MAX); !fault.empty())
             throw Failure(fault);
-        if (toTheClose) {
+        if (toTheClose && !bodiless) {
             _closed = true;
             // Over TLS only the server's close_notify tells the body's end from a cut connection.
             if (_secure && !_closeNotified)

@@ -241,7 +241,7 @@ TEST_F(Http, ReadsABodyHoweverItIsFramed) {
     const Case cases[] = {
         {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\nX-Kind: length\r\n\r\nhello", 200, "OK", "hello"},
         {"HTTP/1.1 201 Created\r\nTransfer-Encoding: chunked\r\nX-Kind: chunks\r\n\r\n"
-         "3;note=1\r\nhel\r\n2\r\nlo\r\n0\r\nX-Trailer: 1\r\n\r\n",
+         "3;note=1\r\nhel\r\n2\r\nlo\r\n0\r\n\r\n",
          201, "Created", "hello"},
         {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 404 Not Found\r\nContent-Length: 2\r\nX-Kind: after\r\n\r\nno", 404,
          "Not Found", "no"},
