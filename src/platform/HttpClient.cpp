@@ -258,8 +258,7 @@ std::string FramingFault(const httplib::Response& head, size_t cap) {
     if (lengths == 1) {
         const std::string length = head.get_header_value("Content-Length");
         uint64_t size = 0;
-        if (!IsDigits(length) ||
-            std::from_chars(length.data(), length.data() + length.size(), size).ec != std::errc())
+        if (!IsDigits(length) || std::from_chars(length.data(), length.data() + length.size(), size).ec != std::errc())
             return "the answer's length is not a number: " + length.substr(0, 32);
         if (size > cap)
             return TooLarge(cap).Message();
@@ -475,7 +474,8 @@ private:
 
     static int NoteVerification(int trusted, X509_STORE_CTX* chain) {
         if (!trusted) {
-            const auto* tls = static_cast<const SSL*>(X509_STORE_CTX_get_ex_data(chain, SSL_get_ex_data_X509_STORE_CTX_idx()));
+            const auto* tls =
+                static_cast<const SSL*>(X509_STORE_CTX_get_ex_data(chain, SSL_get_ex_data_X509_STORE_CTX_idx()));
             Of(tls)._untrusted = X509_verify_cert_error_string(X509_STORE_CTX_get_error(chain));
         }
         return trusted;
@@ -489,10 +489,8 @@ private:
     std::optional<HttpResponse> Failed(httplib::Error error, int status, bool opened) const {
         using httplib::Error;
         switch (error) {
-        case Error::Connection:
-            throw HttpException(Cause::Offline, "no connection to " + _address);
-        case Error::ConnectionTimeout:
-            throw HttpException(Cause::Timeout, "it took too long");
+        case Error::Connection: throw HttpException(Cause::Offline, "no connection to " + _address);
+        case Error::ConnectionTimeout: throw HttpException(Cause::Timeout, "it took too long");
         case Error::SSLConnection:
         case Error::SSLServerVerification:
             if (!_untrusted.empty())
@@ -504,8 +502,7 @@ private:
                 return std::nullopt;
             throw Failure(status < 0 ? "the server closed the connection before it answered"
                                      : "the answer was cut short");
-        default:
-            throw Failure("the exchange failed: " + httplib::to_string(error));
+        default: throw Failure("the exchange failed: " + httplib::to_string(error));
         }
     }
 

@@ -38,7 +38,9 @@ public:
     }
 
 private:
-    HttpWatchdog() { std::thread([this] { Run(); }).detach(); }
+    HttpWatchdog() {
+        std::thread([this] { Run(); }).detach();
+    }
 
     [[noreturn]] void Run() {
         std::unique_lock lock(_mutex);

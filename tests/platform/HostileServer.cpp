@@ -16,7 +16,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-template <class T, void (*Free)(T*)> using Owned = std::unique_ptr<T, decltype([](T* p) { Free(p); })>;
+template <class T, void (*Free)(T*)>
+using Owned = std::unique_ptr<T, decltype([](T* p) { Free(p); })>;
 
 std::string PemOf(int (*write)(BIO*, void*), void* object) {
     const Owned<BIO, BIO_free_all> out(BIO_new(BIO_s_mem()));
@@ -42,7 +43,8 @@ TestCredentials MakeCertificate(const std::string& name) {
     const Owned<EVP_PKEY, EVP_PKEY_free> key(EVP_EC_gen("P-256"));
     const Owned<X509, X509_free> certificate(X509_new());
     X509_set_version(certificate.get(), 2);
-    ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), static_cast<long>(Clock::now().time_since_epoch().count() & 0x7fffffff));
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()),
+                     static_cast<long>(Clock::now().time_since_epoch().count() & 0x7fffffff));
     X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 24 * 60 * 60);
     X509_NAME* const subject = X509_get_subject_name(certificate.get());
@@ -54,10 +56,9 @@ TestCredentials MakeCertificate(const std::string& name) {
     X509V3_set_ctx_nodb(&context);
     X509V3_set_ctx(&context, certificate.get(), certificate.get(), nullptr, nullptr, 0);
     const std::string names = "DNS:" + name;
-    for (const auto& [id, value] : {std::pair{NID_subject_alt_name, names.c_str()},
-                                    std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
-        const Owned<X509_EXTENSION, X509_EXTENSION_free> extension(
-            X509V3_EXT_conf_nid(nullptr, &context, id, value));
+    for (const auto& [id, value] :
+         {std::pair{NID_subject_alt_name, names.c_str()}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+        const Owned<X509_EXTENSION, X509_EXTENSION_free> extension(X509V3_EXT_conf_nid(nullptr, &context, id, value));
         X509_add_ext(certificate.get(), extension.get(), -1);
     }
     X509_sign(certificate.get(), key.get(), EVP_sha256());

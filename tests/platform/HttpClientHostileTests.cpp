@@ -67,8 +67,8 @@ TEST_F(HttpHostile, TrustsOverTlsOnlyTheRoutesCertificateForTheHostItNames) {
     EXPECT_EQ(Await(client.Send({.Url = "https://a.secure.example/"})).Body, "ok");
 
     // The system's certificates are stood in for by a file that trusts the server.
-    const std::filesystem::path system = std::filesystem::temp_directory_path() /
-                                         ("tarnox-trust-" + std::to_string(getpid()) + ".pem");
+    const std::filesystem::path system =
+        std::filesystem::temp_directory_path() / ("tarnox-trust-" + std::to_string(getpid()) + ".pem");
     std::ofstream(system) << credentials.Certificate;
     setenv("SSL_CERT_FILE", system.c_str(), 1);
     struct Case {
@@ -125,15 +125,14 @@ TEST_F(HttpHostile, EndsAnAnswerThatKeepsComingAtItsDeadlineOrItsCap) {
         Cause Expected;
     };
     const Case cases[] = {
-        {"a header line without end", {"HTTP/1.1 200 OK\r\nX-Long: ", repeat(std::string(65536, 'a'))},
-         Cause::Other},
+        {"a header line without end", {"HTTP/1.1 200 OK\r\nX-Long: ", repeat(std::string(65536, 'a'))}, Cause::Other},
         {"headers without end",
          {"HTTP/1.1 200 OK\r\n", [](int count) { return "X-" + std::to_string(count) + ": v\r\n"; }},
          Cause::Other},
-        {"one-byte chunks", {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", repeat("1\r\na\r\n")},
+        {"one-byte chunks",
+         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", repeat("1\r\na\r\n")},
          Cause::Other},
-        {"a body to the close without end", {"HTTP/1.1 200 OK\r\n\r\n", repeat(std::string(65536, 'a'))},
-         Cause::Other},
+        {"a body to the close without end", {"HTTP/1.1 200 OK\r\n\r\n", repeat(std::string(65536, 'a'))}, Cause::Other},
         {"headers that come slowly", {"HTTP/1.1 200 OK\r\n", repeat("X-Slow: v\r\n"), 20ms}, Cause::Timeout},
         {"a body that comes slowly",
          {"HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n", repeat("a"), 20ms},
@@ -166,9 +165,9 @@ TEST_F(HttpHostile, StreamsABodyToItsFileWithinItsCap) {
     // Larger than the cap, as its length says or as it comes: nothing is left.
     for (int i = 0; i < 2; ++i) {
         std::filesystem::remove(file);
-        EXPECT_EQ(Outcome({.Url = "http://a.hostile.example/", .MaxBodyBytes = body.size() - 1, .BodyFile = file})
-                      .first,
-                  Cause::Other);
+        EXPECT_EQ(
+            Outcome({.Url = "http://a.hostile.example/", .MaxBodyBytes = body.size() - 1, .BodyFile = file}).first,
+            Cause::Other);
         EXPECT_FALSE(std::filesystem::exists(file));
     }
 }

@@ -279,7 +279,8 @@ TEST_F(Http, RefusesAResponseItCannotReadWhole) {
              // Framing that leaves the body's end in doubt.
              "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 5\r\n\r\nhello",
              "HTTP/1.1 200 OK\r\nContent-Length: 5abc\r\n\r\nhello",
-             "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nTransfer-Encoding: identity\r\n\r\n5\r\nhello\r\n0\r\n\r\n",
+             "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nTransfer-Encoding: "
+             "identity\r\n\r\n5\r\nhello\r\n0\r\n\r\n",
              "HTTP/1.1 200 OK\r\nTransfer-Encoding: notchunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n",
              "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nContent-Length: 5\r\n\r\n5\r\nhello\r\n0\r\n\r\n",
              // Versions that are not 1.0 or 1.1, and lines that are not headers.
@@ -309,9 +310,9 @@ TEST_F(Http, SendsTheHeadersItIsGivenAndOnlyThoseItNeeds) {
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_THAT(requests[0].Text, testing::StartsWith("POST /path?q=1 HTTP/1.1\r\n"));
     EXPECT_THAT(requests[0].Text, testing::EndsWith("\r\n\r\n{}"));
-    for (const char* line : {"\r\nHost: a.scripted.example:8080\r\n", "\r\nAccept: */*\r\n",
-                             "\r\nX-Both: from the request\r\n", "\r\nX-Default: from the client\r\n",
-                             "\r\nContent-Length: 2\r\n"})
+    for (const char* line :
+         {"\r\nHost: a.scripted.example:8080\r\n", "\r\nAccept: */*\r\n", "\r\nX-Both: from the request\r\n",
+          "\r\nX-Default: from the client\r\n", "\r\nContent-Length: 2\r\n"})
         EXPECT_THAT(requests[0].Text, testing::HasSubstr(line));
     EXPECT_THAT(requests[0].Text, testing::Not(testing::HasSubstr("X-Both: from the client")));
     EXPECT_THAT(requests[1].Text, testing::StartsWith("PUT / HTTP/1.1\r\n"));
