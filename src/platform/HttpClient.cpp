@@ -563,10 +563,10 @@ public:
             const std::string key = url.Scheme + "://" + url.Host + ":" + url.PortOrDefault() + " via " +
                                     route.Address + "\n" + route.Certificate;
             HttpWatch watch(_timeoutSeconds, _token);
-            // Only a request that changes nothing may go twice.
-            bool again = _request.Method == HttpMethod::Get || _request.Method == HttpMethod::Head;
-            while (true) {
-                std::unique_ptr<Connection> connection = TakeIdle(key);
+            // Only a request that changes nothing may go twice, and the second time on a new connection.
+            const bool repeatable = _request.Method == HttpMethod::Get || _request.Method == HttpMethod::Head;
+            for (bool fresh = false;; fresh = true) {
+                std::unique_ptr<Connection> connection = fresh ? nullptr : TakeIdle(key);
                 if (!connection)
                     connection = std::make_unique<Connection>(url, route, key);
                 std::optional<HttpResponse> response = connection->Send(_request, url.Target, host, watch);
@@ -575,7 +575,7 @@ public:
                         KeepAlive(std::move(connection));
                     return std::move(*response);
                 }
-                if (!std::exchange(again, false))
+                if (!repeatable || fresh)
                     throw Failure("the server closed the connection before it answered");
             }
         } catch (const HttpException& error) {
