@@ -41,6 +41,19 @@ protected:
                                  R"(}], "userCateredPromotions": [], "adHocPromotions": [{"id": "p", "timeSlot": ")" +
                                  slot + R"("}]})");
     }
+    // A promotion of a capped pack and a character the player lacks, in that order or the other; the pack is bought up
+    // to its cap. Says whether the promotion then counts as owned.
+    bool OwnedOnceThePackIsAtItsCap(bool capFirst) {
+        const std::string capped = R"({"productID": "hoverboard_single", "purchaseCap": 1})";
+        const std::string character = R"({"productID": "manta_default"})";
+        Promote(R"("productSales": [)" + (capFirst ? capped + ", " + character : character + ", " + capped) + "]");
+        Start();
+        SetCoins(9000);
+        EXPECT_FALSE(ShopManager::ArePromotionProductsOwned("p"));
+        EXPECT_EQ(Buy("hoverboard_single").Status, Success);
+        DataProcessor::ProcessData();
+        return ShopManager::ArePromotionProductsOwned("p");
+    }
 };
 
 TEST_F(Shop, TakesExactlyThePriceOrNothing) {
@@ -147,6 +160,14 @@ TEST_F(Shop, PurchaseCapHoldsUntilTheNextOccurrence) {
 
     SetTime("2025-01-07T00:00:01");
     EXPECT_EQ(Buy("hoverboard_single").Status, Success);
+}
+
+TEST_F(Shop, APackAtItsCapEndsThePromotionWhateverFollowsIt) {
+    EXPECT_TRUE(OwnedOnceThePackIsAtItsCap(true));
+}
+
+TEST_F(Shop, APackAtItsCapLeavesWhatComesBeforeItToBuy) {
+    EXPECT_FALSE(OwnedOnceThePackIsAtItsCap(false));
 }
 
 TEST_F(Shop, RandomOfferStaysForItsFrequencyAndEndsWhenAllIsOwned) {
