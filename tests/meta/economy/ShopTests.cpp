@@ -1,4 +1,6 @@
 #include "content/gamedata/GameDataManager.h"
+#include "foundation/random/VornRandom.h"
+#include "foundation/random/VornRandomContainer.h"
 #include "game_support/MetaTest.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
@@ -193,6 +195,27 @@ TEST_F(Shop, RandomOfferStaysForItsFrequencyAndEndsWhenAllIsOwned) {
     Buy(second);
     EXPECT_EQ(offerAt("2025-01-06T15:00"), "");
     EXPECT_TRUE(ShopManager::ArePromotionProductsOwned("p"));
+}
+
+TEST_F(Shop, DrawingARandomOfferLeavesTheSharedSequenceAsItWas) {
+    Change(
+        "promotions",
+        R"({"adHocPromotions": [], "userCateredPromotions": [{"id": "p", "timeSlot": "weekly", "offerFrequency": 60}],
+        "promotions": [{"id": "p", "type": "RandomNotOwned", "productSales": [{"productID": "tempo", "weight": 1}, {"productID": "frost", "weight": 1}, {"productID": "riff", "weight": 1}]}]})");
+    Start();
+    const auto nextDraws = [] {
+        VornRandom& shared = VornRandomContainer::Instance().Random;
+        return std::vector{shared.NextUint(), shared.NextUint(), shared.NextUint()};
+    };
+    VornRandomContainer::Instance().Random = VornRandom(7);
+    const auto undisturbed = nextDraws();
+    for (const char* time : {"2025-01-06T12:00", "2025-01-06T12:02", "2025-01-06T12:04"}) {
+        VornRandomContainer::Instance().Random = VornRandom(7);
+        SetTime(time);
+        DataProcessor::ProcessData();
+        ASSERT_EQ(ShopManager::GetPromotionData("p")->ProductsData.size(), 1u) << "drew an offer at " << time;
+        EXPECT_EQ(nextDraws(), undisturbed) << time;
+    }
 }
 
 TEST_F(Shop, FreeBoxComesBackAfterItsWait) {
