@@ -225,9 +225,9 @@ TEST_F(Contrast, TheTrackReadsAsTrackUnderTheBoardsSnowAndIsAllBackAfterIt) {
         const float ahead = Feet().z + 45;
         for (const int lane : {-1, 0, 1}) {
             const LaneReading reading = ReadLane(snowy, lane * CellWidth(), ahead);
-            std::cout << fmt::format("lane {:>2} at {:.1f} s: rails {:.2f} (bare {:.2f}), sleepers {:.3f} (bare {:.3f})\n",
-                                     lane, seconds, reading.Rails, bare[lane + 1].Rails, reading.Sleepers,
-                                     bare[lane + 1].Sleepers);
+            std::cout << fmt::format(
+                "lane {:>2} at {:.1f} s: rails {:.2f} (bare {:.2f}), sleepers {:.3f} (bare {:.3f})\n", lane, seconds,
+                reading.Rails, bare[lane + 1].Rails, reading.Sleepers, bare[lane + 1].Sleepers);
             EXPECT_GE(reading.Rails, 3) << "the rails of lane " << lane << " stand clear of the snow";
             EXPECT_GE(reading.Sleepers, 0.1f) << "the sleepers of lane " << lane << " show through the snow";
         }

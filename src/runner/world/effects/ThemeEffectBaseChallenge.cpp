@@ -63,9 +63,10 @@ Vec3 ThemeEffectBaseChallenge::RunnerPosition() {
 
 void ThemeEffectBaseChallenge::BoardStateChanged(bool active) {
     if (_effectRequiresBoard) {
-        const bool wasActive = std::exchange(
-            _isEffectActive, active && (_specialBoardRequired.empty() ||
-                                        AppManagers::Profiles().Current->Boards->SelectedBoard == _specialBoardRequired));
+        const bool wasActive =
+            std::exchange(_isEffectActive,
+                          active && (_specialBoardRequired.empty() ||
+                                     AppManagers::Profiles().Current->Boards->SelectedBoard == _specialBoardRequired));
         if (wasActive && !_isEffectActive) {
             EndEffect();
         }

@@ -54,7 +54,7 @@ private:
     Ref<Transform> _staticSegment;            ///< Plain ground that reaches on from the segments.
     Ref<ParticleSystem> _playerParticleSpray; ///< May be null.
     std::array<Trail, 2> _trails;
-    Shared<VORN::Texture> _untrodden; ///< What the static ground reads: no trail, rather than a missing texture's white.
+    Shared<VORN::Texture> _untrodden; ///< The static ground's trail: none, where a missing one would read as deep.
     bool _isIndenting = false;
 };
 
