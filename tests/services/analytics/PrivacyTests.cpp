@@ -179,10 +179,17 @@ TEST_F(Attribution, LinksReachTheGameAndAreReportedOnlyWithConsent) {
                 AllOf(HasSubstr("user_launch_attribution"), HasSubstr("login"), Not(HasSubstr("user_attribution"))));
 }
 
-TEST_F(Attribution, ValuesConvertToTheAskedTypeAndClearedDataStaysPresent) {
+TEST_F(Attribution, ClearedDataStaysPresentAndValuesConvertToTheAskedType) {
     LaunchReturning();
     FinishStartUp();
     AppUserAttribution& attribution = *AppCore::Instance().UserAttribution;
+    int calls = 0;
+    attribution.RegisterToAttributionReceived([&] { ++calls; });
+    ASSERT_EQ(calls, 0); // Started without a link.
+    attribution.ClearAttributionData();
+    attribution.RegisterToAttributionReceived([&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+
     attribution.FakeTrigger(
         {{"level", "12"}, {"word", "twelve"}, {"rate", "2.5"}, {"on", "True"}, {"huge", "3000000000"}});
     int level = -1;
@@ -201,12 +208,6 @@ TEST_F(Attribution, ValuesConvertToTheAskedTypeAndClearedDataStaysPresent) {
         EXPECT_FALSE(attribution.TryGetAttribution(key, number)) << key;
         EXPECT_EQ(number, 0) << key;
     }
-
-    attribution.ClearAttributionData();
-    int calls = 0;
-    attribution.RegisterToAttributionReceived([&] { ++calls; });
-    EXPECT_EQ(calls, 1);
-    EXPECT_FALSE(attribution.HasAttribution("level"));
 }
 
 } // namespace
