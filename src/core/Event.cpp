@@ -4,36 +4,56 @@
 
 namespace VORN::Detail {
 
-std::vector<Listener>& ListenerList::Edit() {
-    if (!_listeners)
-        _listeners = std::make_shared<std::vector<Listener>>();
-    else if (_listeners.use_count() > 1)
-        _listeners = std::make_shared<std::vector<Listener>>(*_listeners);
-    std::erase_if(*_listeners, [](const Listener& listener) { return listener.Lapsed(); });
-    return *_listeners;
+template <class F>
+void ListenerList::Update(F change) {
+    std::shared_ptr<const Listeners> current = Snapshot();
+    for (;;) {
+        auto edited = current ? std::make_shared<Listeners>(*current) : std::make_shared<Listeners>();
+        std::erase_if(*edited, [](const Listener& listener) { return listener.Lapsed(); });
+        if (!change(*edited)) {
+            return;
+        }
+        if (_listeners.compare_exchange_weak(current, std::move(edited), std::memory_order_acq_rel)) {
+            return;
+        }
+    }
 }
 
 void ListenerList::Append(const Listener& listener) {
-    if (listener.Thunk)
-        Edit().push_back(listener);
+    if (!listener.Thunk) {
+        return;
+    }
+    Update([&](Listeners& listeners) {
+        listeners.push_back(listener);
+        return true;
+    });
 }
 
 void ListenerList::RemoveLast(const Listener& listener) {
-    if (!_listeners)
-        return;
-    std::vector<Listener>& listeners = Edit();
-    const auto found = std::find(listeners.rbegin(), listeners.rend(), listener);
-    if (found != listeners.rend())
+    if (const auto snapshot = Snapshot(); !snapshot || std::ranges::find(*snapshot, listener) == snapshot->end()) {
+        return; // Costs no copy.
+    }
+    Update([&](Listeners& listeners) {
+        const auto found = std::find(listeners.rbegin(), listeners.rend(), listener);
+        if (found == listeners.rend()) {
+            return false;
+        }
         listeners.erase(std::next(found).base());
+        return true;
+    });
 }
 
 void ListenerList::RemoveAll(const Trackable* target) {
-    if (_listeners && target)
-        std::erase_if(Edit(), [target](const Listener& listener) { return listener.Target.Identity() == target; });
+    const auto addedWith = [target](const Listener& listener) { return listener.Target.Identity() == target; };
+    if (const auto snapshot = Snapshot(); !target || !snapshot || std::ranges::none_of(*snapshot, addedWith)) {
+        return;
+    }
+    Update([&](Listeners& listeners) { return std::erase_if(listeners, addedWith) > 0; });
 }
 
 size_t ListenerList::Count() const {
-    return _listeners ? std::ranges::count(*_listeners, false, &Listener::Lapsed) : 0;
+    const auto snapshot = Snapshot();
+    return snapshot ? std::ranges::count(*snapshot, false, &Listener::Lapsed) : 0;
 }
 
 } // namespace VORN::Detail

@@ -6,6 +6,20 @@
 
 namespace VORN::ReflectionWrapper {
 
+std::vector<std::shared_ptr<void> (*)()> GetConstructors(const Type& type, BindingFlags bindingFlags) {
+    const bool selected = (static_cast<int>(bindingFlags) & static_cast<int>(BindingFlags::Public)) != 0 &&
+                          (static_cast<int>(bindingFlags) & static_cast<int>(BindingFlags::Instance)) != 0;
+    if (!selected || !type.Create) {
+        return {};
+    }
+    return {type.Create};
+}
+
+bool IsInterface(const Type& type) {
+    return type.Kind == TypeKind::Record && (type.IsAbstract || !type.IsDescribed) && type.Fields.empty() &&
+           std::ranges::all_of(type.Bases, [](const Type::Base& base) { return IsInterface(*base.BaseType); });
+}
+
 std::vector<const Attribute*> GetCustomAttributes(const Type& type, bool inherit) {
     std::vector<const Attribute*> attributes;
     for (const Type* each = &type; each; each = inherit ? each->BaseType() : nullptr) {

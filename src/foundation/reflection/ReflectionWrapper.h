@@ -40,10 +40,27 @@ inline const Method* GetMethod(const Type& type, std::string_view methodName) {
 inline auto GetConstructor(const Type& type) {
     return type.Create;
 }
+/// The constructor that takes exactly `types`. A description knows only the default one, so any parameter list
+/// other than none answers null.
+inline auto GetConstructor(const Type& type, std::span<const Type* const> types) {
+    return types.empty() ? type.Create : nullptr;
+}
+/// The described constructors that the flags select: the default one, which is public and per instance.
+std::vector<std::shared_ptr<void> (*)()> GetConstructors(const Type& type, BindingFlags bindingFlags);
 
-/// Through base classes and interfaces; a type derives from itself.
+/// A new instance whose fields are all zero, false or null, made without running any constructor. Null for a type
+/// that C++ does not let begin its life that way: one with members that need constructing, such as text or lists.
+inline std::shared_ptr<void> GetUninitializedObject(const Type& type) {
+    return type.Ops->Uninitialized ? type.Ops->Uninitialized() : nullptr;
+}
+
+/// What C++ has of an interface: a class that cannot be made (abstract, or never described) with no fields, whose
+/// bases are interfaces too.
+bool IsInterface(const Type& type);
+
+/// Through base classes and interfaces; a class derives from itself, an interface does not.
 inline bool DerivesFrom(const Type& type, const Type& parentType) {
-    return type.IsA(parentType);
+    return type.IsA(parentType) && !(&type == &parentType && IsInterface(type));
 }
 /// Through base classes only.
 bool IsDerivedOrEqual(const Type* a, const Type* b);
