@@ -3,6 +3,8 @@
 #include "core/EngineLog.h"
 #include "platform/Input.h"
 
+#include <SDL.h>
+
 #include <atomic>
 #include <csignal>
 #include <utility>
@@ -13,6 +15,7 @@ namespace {
 bool isFocused = true;
 bool isPaused = false;
 std::atomic<bool> isQuitRequested = false;
+bool isScreenKeptAwake = false;
 
 } // namespace
 
@@ -26,6 +29,15 @@ bool Application::IsFocused() {
 
 bool Application::IsPaused() {
     return isPaused;
+}
+
+void Application::KeepScreenAwake() {
+    isScreenKeptAwake = true;
+    SDL_DisableScreenSaver(); // Without a window nothing is shown, and this does nothing.
+}
+
+bool Application::IsScreenKeptAwake() {
+    return isScreenKeptAwake;
 }
 
 void Application::Quit() {
@@ -68,6 +80,7 @@ void Application::Reset() {
     isFocused = true;
     isPaused = false;
     isQuitRequested = false;
+    isScreenKeptAwake = false;
     IsStarting = true;
 }
 

@@ -8,6 +8,7 @@
 namespace VORN::Tarnox {
 
 void AppLifeCycle::OnCreate() {
+    Application::KeepScreenAwake();
     Application::Quitting.Add(this, &AppLifeCycle::OnApplicationQuit);
     Application::FocusChanged.Add(this, &AppLifeCycle::OnApplicationFocus);
     Application::PauseChanged.Add(this, &AppLifeCycle::OnApplicationPause);

@@ -92,6 +92,25 @@ std::vector<const Type*> GetGenericArguments(const Type& type);
 inline bool IsEnum(const Type& type) {
     return type.Kind == TypeKind::Enum;
 }
+inline bool IsPrimitive(const Type& type) {
+    return type.IsPrimitive();
+}
+inline bool IsAbstract(const Type& type) {
+    return type.IsAbstract;
+}
+/// Copied rather than shared: scalars, enumerations and records without identity (not a `Trackable`).
+inline bool IsValueType(const Type& type) {
+    return type.IsPrimitive() || type.Kind == TypeKind::Enum ||
+           (type.Kind == TypeKind::Record && !type.Ops->AsTrackable && !IsInterface(type) && !type.IsAbstract);
+}
+/// The library that declares the type.
+inline std::string_view GetAssembly(const Type& type) {
+    return type.Module;
+}
+/// Null for a type without a base class.
+inline const Type* GetBaseType(const Type& type) {
+    return type.BaseType();
+}
 inline bool IsNullablePrimitive(const Type& type) {
     return type.Kind == TypeKind::Optional && type.Element->IsPrimitive();
 }
