@@ -39,8 +39,8 @@ TEST(AppLanguage, AFailingLocalePartIsReportedAndTheNextSourceUsed) {
     const AppLanguage badRegion;
     EXPECT_EQ(badRegion.DeviceCultureInfo.Name(), "de") << "the language, after the language id failed";
     EXPECT_EQ(badRegion.DeviceRegion, "us");
-    EXPECT_THAT(log.Lines, ElementsAre(HasSubstr("region '1%' is not well formed"),
-                                       HasSubstr("region '1%' is not well formed")));
+    EXPECT_THAT(log.Lines,
+                ElementsAre(HasSubstr("region '1%' is not well formed"), HasSubstr("region '1%' is not well formed")));
 
     log.Lines.clear();
     Device::Override.Locale = Platform::DeviceLocale{"d3", "AT"};
