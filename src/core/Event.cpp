@@ -1,59 +1,54 @@
 #include "core/Event.h"
 
+#include "core/Threads.h"
+
 #include <algorithm>
+#include <mutex>
 
 namespace VORN::Detail {
+namespace {
 
-template <class F>
-void ListenerList::Update(F change) {
-    std::shared_ptr<const Listeners> current = Snapshot();
-    for (;;) {
-        auto edited = current ? std::make_shared<Listeners>(*current) : std::make_shared<Listeners>();
-        std::erase_if(*edited, [](const Listener& listener) { return listener.Lapsed(); });
-        if (!change(*edited)) {
-            return;
-        }
-        if (_listeners.compare_exchange_weak(current, std::move(edited), std::memory_order_acq_rel)) {
-            return;
-        }
-    }
+/// One for all lists: changes are rare and short, and one lock keeps every list's changes from losing each other.
+std::mutex editMutex;
+
+} // namespace
+
+// A raise, on the main thread, holds its own copy of the pointer. So the main thread may change a list that no raise
+// holds in place, and any other thread swaps in a changed copy whole; a change from either is never lost.
+std::vector<Listener>& ListenerList::Edit() {
+    if (!_listeners)
+        _listeners = std::make_shared<std::vector<Listener>>();
+    else if (_listeners.use_count() > 1 || !MainThread::IsCurrent())
+        _listeners = std::make_shared<std::vector<Listener>>(*_listeners);
+    std::erase_if(*_listeners, [](const Listener& listener) { return listener.Lapsed(); });
+    return *_listeners;
 }
 
 void ListenerList::Append(const Listener& listener) {
-    if (!listener.Thunk) {
+    if (!listener.Thunk)
         return;
-    }
-    Update([&](Listeners& listeners) {
-        listeners.push_back(listener);
-        return true;
-    });
+    const std::scoped_lock lock(editMutex);
+    Edit().push_back(listener);
 }
 
 void ListenerList::RemoveLast(const Listener& listener) {
-    if (const auto snapshot = Snapshot(); !snapshot || std::ranges::find(*snapshot, listener) == snapshot->end()) {
-        return; // Costs no copy.
-    }
-    Update([&](Listeners& listeners) {
-        const auto found = std::find(listeners.rbegin(), listeners.rend(), listener);
-        if (found == listeners.rend()) {
-            return false;
-        }
+    const std::scoped_lock lock(editMutex);
+    if (!_listeners || std::ranges::find(*_listeners, listener) == _listeners->end())
+        return;
+    std::vector<Listener>& listeners = Edit();
+    const auto found = std::find(listeners.rbegin(), listeners.rend(), listener);
+    if (found != listeners.rend())
         listeners.erase(std::next(found).base());
-        return true;
-    });
 }
 
 void ListenerList::RemoveAll(const Trackable* target) {
-    const auto addedWith = [target](const Listener& listener) { return listener.Target.Identity() == target; };
-    if (const auto snapshot = Snapshot(); !target || !snapshot || std::ranges::none_of(*snapshot, addedWith)) {
-        return;
-    }
-    Update([&](Listeners& listeners) { return std::erase_if(listeners, addedWith) > 0; });
+    const std::scoped_lock lock(editMutex);
+    if (_listeners && target)
+        std::erase_if(Edit(), [target](const Listener& listener) { return listener.Target.Identity() == target; });
 }
 
 size_t ListenerList::Count() const {
-    const auto snapshot = Snapshot();
-    return snapshot ? std::ranges::count(*snapshot, false, &Listener::Lapsed) : 0;
+    return _listeners ? std::ranges::count(*_listeners, false, &Listener::Lapsed) : 0;
 }
 
 } // namespace VORN::Detail

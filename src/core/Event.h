@@ -3,9 +3,7 @@
 #include "core/Ref.h"
 
 #include <array>
-#include <atomic>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 namespace VORN {
@@ -24,36 +22,23 @@ struct Listener {
     bool operator==(const Listener& other) const { return Self == other.Self && Function == other.Function; }
 };
 
-/// Copy-on-write, so that a raise holds its snapshot without allocating. Every change builds a new list and swaps it
-/// in whole, again when another thread swapped first, so adds and removes from any threads are never lost.
+/// Copy-on-write, so that a raise holds its snapshot without allocating.
 class ListenerList {
 public:
-    ListenerList() = default;
-    ListenerList(const ListenerList& other) : _listeners(other.Snapshot()) {}
-    ListenerList& operator=(const ListenerList& other) {
-        _listeners.store(other.Snapshot(), std::memory_order_release);
-        return *this;
-    }
-
     /// Removes every listener that was added with `target`, lambdas included.
     void RemoveAll(const Trackable* target);
-    void Clear() { _listeners.store(nullptr, std::memory_order_release); }
+    void Clear() { _listeners = nullptr; }
     bool HasListeners() const { return Count() > 0; }
     size_t Count() const;
 
 protected:
-    using Listeners = std::vector<Listener>;
-
     void Append(const Listener& listener);
     void RemoveLast(const Listener& listener);
-    std::shared_ptr<const Listeners> Snapshot() const { return _listeners.load(std::memory_order_acquire); }
+
+    std::shared_ptr<std::vector<Listener>> _listeners;
 
 private:
-    /// Applies `change` to a copy of the current list and swaps the copy in; nothing when `change` declines.
-    template <class F>
-    void Update(F change);
-
-    std::atomic<std::shared_ptr<const Listeners>> _listeners;
+    std::vector<Listener>& Edit();
 };
 
 } // namespace Detail
@@ -144,7 +129,7 @@ private:
 
 /// Calls its listeners in the order added, over a snapshot: one added during a raise waits for the next, one removed
 /// during a raise is still called. The same listener may be added twice. Copying an event copies its listeners.
-/// Raised on the main thread; listeners may be added and removed on any.
+/// Main thread only.
 ///
 ///     wallet.OnChanged.Add(this, &TopBar::Refresh);     // lapses with `this`
 ///     wallet.OnChanged.Remove(this, &TopBar::Refresh);
@@ -170,7 +155,7 @@ public:
 
     /// An error thrown by a listener leaves the raise; later listeners are not called.
     void Raise(const Args&... args) const {
-        const auto snapshot = Snapshot();
+        const auto snapshot = _listeners;
         if (!snapshot)
             return;
         for (const Detail::Listener& listener : *snapshot)

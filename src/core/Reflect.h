@@ -5,8 +5,6 @@
 #include "core/Type.h"
 
 #include <bit>
-#include <cstring>
-#include <new>
 
 // How types describe themselves; include this in the .cpp, and write the description at its foot, in the type's own
 // namespace:
@@ -180,15 +178,6 @@ private:
 namespace Detail {
 
 template <class T>
-std::shared_ptr<void> CreateZeroFilled() {
-    // Allocation and the filling of the bytes begin the life of a trivially copyable object: no constructor runs.
-    void* storage = ::operator new(sizeof(T), std::align_val_t(alignof(T)));
-    std::memset(storage, 0, sizeof(T));
-    return {static_cast<void*>(std::launder(static_cast<T*>(storage))),
-            +[](void* value) { ::operator delete(value, std::align_val_t(alignof(T))); }};
-}
-
-template <class T>
 consteval TypeOperations RecordOperations() {
     TypeOperations operations;
     if constexpr (std::is_base_of_v<Trackable, T>)
@@ -199,8 +188,6 @@ consteval TypeOperations RecordOperations() {
         operations.AfterRead = [](void* record) { static_cast<T*>(record)->OnAfterDeserialize(); };
     if constexpr (requires(T& record) { record.OnBeforeSerialize(); })
         operations.BeforeWrite = [](void* record) { static_cast<T*>(record)->OnBeforeSerialize(); };
-    if constexpr (std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T> && !std::is_abstract_v<T>)
-        operations.Uninitialized = &CreateZeroFilled<T>;
     if constexpr (std::is_polymorphic_v<T>) {
         operations.Identify = [](void* record) {
             T* typed = static_cast<T*>(record);

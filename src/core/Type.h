@@ -72,9 +72,6 @@ struct TypeOperations {
     void (*BeforeWrite)(void* record) = nullptr;
     /// The record as a `Trackable`; null when it is none.
     const Trackable* (*AsTrackable)(const void* record) = nullptr;
-    /// A record whose bytes are all zero, made without running a constructor; null for a type that C++ does not let
-    /// begin its life that way (one that is not trivially copyable and destructible).
-    std::shared_ptr<void> (*Uninitialized)() = nullptr;
     /// Set for polymorphic records: the most derived object and its C++ type.
     std::pair<void*, const std::type_info*> (*Identify)(void* record) = nullptr;
 

@@ -3,8 +3,6 @@
 #include "core/EngineLog.h"
 #include "platform/Input.h"
 
-#include <SDL.h>
-
 #include <atomic>
 #include <csignal>
 #include <utility>
@@ -15,7 +13,6 @@ namespace {
 bool isFocused = true;
 bool isPaused = false;
 std::atomic<bool> isQuitRequested = false;
-bool isScreenKeptAwake = false;
 
 } // namespace
 
@@ -29,15 +26,6 @@ bool Application::IsFocused() {
 
 bool Application::IsPaused() {
     return isPaused;
-}
-
-void Application::KeepScreenAwake() {
-    isScreenKeptAwake = true;
-    SDL_DisableScreenSaver(); // Without a window nothing is shown, and this does nothing.
-}
-
-bool Application::IsScreenKeptAwake() {
-    return isScreenKeptAwake;
 }
 
 void Application::Quit() {
@@ -80,7 +68,6 @@ void Application::Reset() {
     isFocused = true;
     isPaused = false;
     isQuitRequested = false;
-    isScreenKeptAwake = false;
     IsStarting = true;
 }
 

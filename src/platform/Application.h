@@ -34,10 +34,6 @@ public:
 
     static bool IsFocused();
     static bool IsPaused();
-    /// Keeps the screen from dimming or locking for the rest of the run, as a game that is watched, not touched,
-    /// for long stretches must.
-    static void KeepScreenAwake();
-    static bool IsScreenKeptAwake();
 
     /// Asks the host to quit after this frame. Safe on any thread and in a signal handler.
     static void Quit();

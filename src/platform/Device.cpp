@@ -1,6 +1,5 @@
 #include "platform/Device.h"
 
-#include "core/Exception.h"
 #include "core/Guid.h"
 #include "core/Text.h"
 #include "platform/Files.h"
@@ -104,46 +103,6 @@ DeviceLocale Device::Locale() {
         }
     }
     return {};
-}
-
-namespace {
-
-bool IsWellFormed(std::string_view part, bool region) {
-    const auto all = [&](int (*test)(int)) {
-        return std::ranges::all_of(part, [test](char each) { return test(static_cast<unsigned char>(each)) != 0; });
-    };
-    if (part.empty()) {
-        return true;
-    }
-    if (region) {
-        return (part.size() == 2 && all(&isalpha)) || (part.size() == 3 && all(&isdigit));
-    }
-    return (part.size() == 2 || part.size() == 3) && all(&isalpha);
-}
-
-const std::string& Checked(const std::string& part, bool region) {
-    if (!IsWellFormed(part, region)) {
-        throw FormatException("The locale's " + std::string(region ? "region" : "language") + " '" + part +
-                              "' is not well formed.");
-    }
-    return part;
-}
-
-} // namespace
-
-std::string Device::LocaleLanguageId() {
-    const DeviceLocale locale = Locale();
-    Checked(locale.Language, false);
-    Checked(locale.Region, true);
-    return locale.LanguageId();
-}
-
-std::string Device::LocaleLanguage() {
-    return Checked(Locale().Language, false);
-}
-
-std::string Device::LocaleRegion() {
-    return Checked(Locale().Region, true);
 }
 
 int64_t Device::FreeMegabytes() {

@@ -52,11 +52,6 @@ public:
 
     /// From LC_ALL, LC_MESSAGES or LANG.
     static DeviceLocale Locale();
-    /// The parts of `Locale()` one by one, as a phone's locale bridge gives them. Each throws FormatException when
-    /// its part is not well formed: a language of two or three letters, a region of two letters or three digits.
-    static std::string LocaleLanguageId();
-    static std::string LocaleLanguage();
-    static std::string LocaleRegion();
     /// The zone's name and its minutes ahead of UTC, both without summer time.
     static std::pair<std::string, int> StandardTimeZone();
     /// The room left for the data folder, in whole units of 1,048,576 bytes; 0 when it cannot be told.

@@ -9,7 +9,7 @@
 #include "records/time/AppTime.h"
 
 #include "content/device/AppLifeCycle.h"
-#include "platform/Application.h"
+#include "platform/ScreenSleep.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 
@@ -55,9 +55,8 @@ TEST(AppLanguage, AFailingLocalePartIsReportedAndTheNextSourceUsed) {
 using LifeCycle = EngineTest;
 
 TEST_F(LifeCycle, KeepsTheScreenAwake) {
-    Application::Reset();
     SceneObject::Create("Loader")->AddComponent<AppLifeCycle>();
-    EXPECT_TRUE(Application::IsScreenKeptAwake());
+    EXPECT_TRUE(Platform::ScreenSleep::IsNever());
 }
 
 TEST(AppStorageSpace, NeedsNinetySixMegabytes) {

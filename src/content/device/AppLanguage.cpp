@@ -4,7 +4,7 @@
 #include "core/Text.h"
 #include "engine/assets/Assets.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
-#include "platform/Device.h"
+#include "platform/LocaleBridge.h"
 #include "json/JsonApi.h"
 
 #include <algorithm>
@@ -47,7 +47,7 @@ Shared<LanguageData> AppLanguage::FindLanguage(std::string_view code) {
 
 AppLanguage::AppLanguage() : DeviceCultureInfo(GetLanguageFromDevice()) {
     try {
-        DeviceRegion = ToLower(Platform::Device::LocaleRegion());
+        DeviceRegion = ToLower(Platform::LocaleBridge::Region());
     } catch (...) {
         FirebaseCrashlyticsWrapper::LogTarnoxException("Error when trying to fetch locale", std::current_exception());
     }
@@ -63,7 +63,7 @@ Culture AppLanguage::GetLanguageFromDevice() {
 
 std::string AppLanguage::GetLanguageID() {
     try {
-        return Sanitize(Platform::Device::LocaleLanguageId());
+        return Sanitize(Platform::LocaleBridge::LanguageId());
     } catch (...) {
         FirebaseCrashlyticsWrapper::LogTarnoxException("Error when trying to fetch language ID",
                                                        std::current_exception());
@@ -73,7 +73,7 @@ std::string AppLanguage::GetLanguageID() {
 
 std::string AppLanguage::GetLanguage() {
     try {
-        return Sanitize(Platform::Device::LocaleLanguage());
+        return Sanitize(Platform::LocaleBridge::Language());
     } catch (...) {
         FirebaseCrashlyticsWrapper::LogTarnoxException("Error when trying to fetch language", std::current_exception());
         return {};

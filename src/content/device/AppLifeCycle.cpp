@@ -4,11 +4,12 @@
 #include "core/Format.h"
 #include "core/Reflect.h"
 #include "platform/Application.h"
+#include "platform/ScreenSleep.h"
 
 namespace VORN::Tarnox {
 
 void AppLifeCycle::OnCreate() {
-    Application::KeepScreenAwake();
+    Platform::ScreenSleep::Never();
     Application::Quitting.Add(this, &AppLifeCycle::OnApplicationQuit);
     Application::FocusChanged.Add(this, &AppLifeCycle::OnApplicationFocus);
     Application::PauseChanged.Add(this, &AppLifeCycle::OnApplicationPause);

@@ -5,6 +5,10 @@
 #include "core/Instance.h"
 #include "core/Type.h"
 
+#include <cstring>
+#include <new>
+#include <type_traits>
+
 namespace VORN {
 
 /// Which fields to list. A field must match in both visibility and kind.
@@ -48,11 +52,36 @@ inline auto GetConstructor(const Type& type, std::span<const Type* const> types)
 /// The described constructors that the flags select: the default one, which is public and per instance.
 std::vector<std::shared_ptr<void> (*)()> GetConstructors(const Type& type, BindingFlags bindingFlags);
 
-/// A new instance whose fields are all zero, false or null, made without running any constructor. Null for a type
-/// that C++ does not let begin its life that way: one with members that need constructing, such as text or lists.
-inline std::shared_ptr<void> GetUninitializedObject(const Type& type) {
-    return type.Ops->Uninitialized ? type.Ops->Uninitialized() : nullptr;
+/// Whether C++ lets a T begin its life in zero-filled storage, without a constructor.
+template <class T>
+inline constexpr bool CanBeUninitialized =
+    std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T> && !std::is_abstract_v<T>;
+
+/// A new T whose fields are all zero, false or null, made without running any constructor.
+template <class T>
+    requires CanBeUninitialized<T>
+std::shared_ptr<T> GetUninitializedObject() {
+    // Allocation and the filling of the bytes begin the life of a trivially copyable object: no constructor runs.
+    void* storage = ::operator new(sizeof(T), std::align_val_t(alignof(T)));
+    std::memset(storage, 0, sizeof(T));
+    return std::shared_ptr<T>(std::launder(static_cast<T*>(storage)),
+                              [](T* object) { ::operator delete(object, std::align_val_t(alignof(T))); });
 }
+
+namespace Detail {
+void AddUninitializedMaker(const Type& type, std::shared_ptr<void> (*make)());
+}
+
+/// Lets the untyped `GetUninitializedObject` make a T; does nothing for a T that C++ cannot make that way.
+template <class T>
+void KnowUninitialized() {
+    if constexpr (CanBeUninitialized<T>) {
+        Detail::AddUninitializedMaker(TypeOf<T>(), [] { return std::shared_ptr<void>(GetUninitializedObject<T>()); });
+    }
+}
+/// A zero-filled instance of a type that `KnowUninitialized` was told of; null for any other, such as one with text or
+/// list members, which C++ cannot bring to life without constructing them.
+std::shared_ptr<void> GetUninitializedObject(const Type& type);
 
 /// What C++ has of an interface: a class that cannot be made (abstract, or never described) with no fields, whose
 /// bases are interfaces too.
