@@ -26,6 +26,9 @@ VORN_REFLECT(TemplateSingleton, SceneSingleton<TemplateSingleton>) {
     type.Attribute(TemplatePathAttribute("singletons/probe_singleton.template.yaml"));
 }
 
+struct PlainComponent : Component {};
+VORN_REFLECT(PlainComponent, Component) {}
+
 struct FirstStays : Singletons::SceneSingleton<FirstStays> {
     void Initialize() override { ++Initializations; }
     static inline int Initializations = 0;
@@ -66,7 +69,7 @@ TEST_F(Scheduling, SingletonsOfOneObjectAreEqualAndALiveOneCannotBeSetOver) {
     EXPECT_TRUE(first->Equals(twin.Get()));
     EXPECT_EQ(first->GetHashCode(), twin->GetHashCode());
     EXPECT_FALSE(first->Equals(nullptr));
-    EXPECT_FALSE(first->Equals(first->Owner().AddComponent<FirstStays>().Get()));
+    EXPECT_FALSE(first->Equals(first->Owner().AddComponent<PlainComponent>().Get())) << "not a ProbeSingleton";
     RunFrames();
 
     const auto live = ProbeSingleton::Instance();
