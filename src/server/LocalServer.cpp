@@ -71,10 +71,13 @@ void Answer(DatabasePool& databases, const ServerFolder& folder, const httplib::
     const Route* route =
         RouteFamily::Match(host != headers.end() ? host->second : std::string(), from.method, path, params);
 
+    // Here, before the request takes its turn, so that a large body holds up no one else.
+    const ParsedJson parsed = ParseJson(from.body);
     const Response response = RouteFamily::Dispatch(databases, route, [&](Database& database) {
         Request request{database, folder.Path(), from.method, path, headers, {}, from.body, params};
         request.Query.insert(from.params.begin(), from.params.end());
         request.Address = from.remote_addr;
+        request.Parsed = parsed;
         return request;
     });
     to.status = response.Status;
