@@ -32,8 +32,9 @@ std::optional<size_t> LengthOf(const httplib::Request& request) {
     return length;
 }
 
-/// Set while a request is answered whose body, if it has one, is left unread, so that its connection ends after it.
-thread_local bool bodyLeftUnread = false;
+/// Set while a request is answered once it reaches a route. One that the library or `RefuseUnboundedBodies` refused
+/// before then ends its connection, since what follows it may be the rest of what was refused.
+thread_local bool routed = false;
 
 /// The library bounds only a plain body whose length is announced, so no other kind is read. A request without a
 /// length has no body, so one of a method that may have a body without saying so is answered before any is read.
@@ -52,7 +53,6 @@ httplib::Server::HandlerResponse RefuseUnboundedBodies(const httplib::Request& r
         return httplib::Server::HandlerResponse::Handled;
     } else
         return httplib::Server::HandlerResponse::Unhandled;
-    bodyLeftUnread = true;
     response.set_header("Connection", "close");
     return httplib::Server::HandlerResponse::Handled;
 }
@@ -93,9 +93,9 @@ public:
     using SSLServer::SSLServer;
 
     bool Serve(httplib::Stream& stream, bool last, bool& closed) {
-        bodyLeftUnread = false;
+        routed = false;
         const bool served = process_request(stream, last, closed, [](httplib::Request&) {});
-        closed = closed || bodyLeftUnread;
+        closed = closed || !routed;
         return served;
     }
 };
@@ -109,6 +109,7 @@ LocalServer::LocalServer(const std::filesystem::path& dataFolder, int port, size
         throw IOException("The server's certificate cannot be used.");
 
     const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
+        routed = true;
         Answer(_databases, _folder, request, response);
     };
     _http->Get(".*", answer).Post(".*", answer).Put(".*", answer).Delete(".*", answer);
@@ -123,7 +124,8 @@ LocalServer::LocalServer(const std::filesystem::path& dataFolder, int port, size
         [this](httplib::Stream& stream, bool last, bool& closed) { return _http->Serve(stream, last, closed); },
         Connections::Limits{.Workers = connections,
                             .PerAddress = std::max<size_t>(1, connections / 2),
-                            .MostBytes = MaxHeaderBytes + MaxBodyBytes,
+                            .MostHeadBytes = MaxHeaderBytes,
+                            .MostBodyBytes = MaxBodyBytes,
                             .MostRequests = RequestsPerConnection,
                             .RequestDeadline = RequestDeadline,
                             .KeepAlive = std::chrono::seconds(KeepAliveSeconds)},
