@@ -32,6 +32,8 @@ using Clock = std::chrono::steady_clock;
 /// How often the reader looks for connections whose time is up.
 constexpr std::chrono::milliseconds Sweep{50};
 constexpr size_t ReadChunk = 16 << 10;
+/// What a client that asks before it sends its body waits for.
+constexpr std::string_view GoOn = "HTTP/1.1 100 Continue\r\n\r\n";
 
 /// Until `socket` has one of `events`, an error or its end, or the deadline passes.
 bool WaitFor(int socket, short events, Clock::time_point deadline) {
@@ -88,8 +90,10 @@ bool SameName(std::string_view a, std::string_view b) {
 /// A request that a worker answers: what it reads is the request as it arrived, and what it writes goes to the client.
 class RequestStream final : public httplib::Stream {
 public:
-    RequestStream(SSL* ssl, int socket, std::string_view request, std::chrono::milliseconds writeTime)
-        : _ssl(ssl), _socket(socket), _request(request), _writeTime(writeTime) {}
+    /// `wentOn` says that the client was told to go on with its body, so that the request parser's telling it again
+    /// is dropped.
+    RequestStream(SSL* ssl, int socket, std::string_view request, bool wentOn, std::chrono::milliseconds writeTime)
+        : _ssl(ssl), _socket(socket), _request(request), _wentOn(wentOn), _writeTime(writeTime) {}
 
     bool is_readable() const override { return _read < _request.size(); }
     bool is_writable() const override { return WaitFor(_socket, POLLOUT, Clock::now() + _writeTime); }
@@ -102,6 +106,8 @@ public:
     }
 
     ssize_t write(const char* from, size_t size) override {
+        if (std::exchange(_wentOn, false) && std::string_view(from, size) == GoOn)
+            return static_cast<ssize_t>(size);
         const int most = static_cast<int>(std::min(size, size_t{INT_MAX}));
         const Clock::time_point deadline = Clock::now() + _writeTime;
         while (true) {
@@ -123,6 +129,7 @@ private:
     SSL* _ssl;
     int _socket;
     std::string_view _request;
+    bool _wentOn;
     size_t _read = 0;
     std::chrono::milliseconds _writeTime;
 };
@@ -137,6 +144,7 @@ Framing FrameOf(std::string_view bytes, size_t mostHead, size_t mostBody) {
     ++position; // Past the request line.
     std::optional<size_t> length;
     bool refused = false;
+    bool goOn = false;
     while (true) {
         const size_t end = head.find('\n', position);
         if (end == std::string_view::npos)
@@ -154,6 +162,8 @@ Framing FrameOf(std::string_view bytes, size_t mostHead, size_t mostBody) {
         value.remove_suffix(value.size() - (value.find_last_not_of(" \t") + 1));
         if (SameName(name, "Transfer-Encoding")) {
             refused = true;
+        } else if (SameName(name, "Expect")) {
+            goOn = SameName(value, "100-continue");
         } else if (SameName(name, "Content-Length")) {
             size_t given = 0;
             const auto [last, error] = std::from_chars(value.data(), value.data() + value.size(), given);
@@ -163,8 +173,8 @@ Framing FrameOf(std::string_view bytes, size_t mostHead, size_t mostBody) {
         }
     }
     if (refused)
-        return {position, 0, true};
-    return {position, length.value_or(0), false};
+        return {position, 0, true, false};
+    return {position, length.value_or(0), false, goOn && length.value_or(0) > 0};
 }
 
 struct Connections::Connection {
@@ -186,6 +196,7 @@ struct Connections::Connection {
     std::string Bytes;    ///< Of the request being read, and at most the start of the next one after its head.
     Framing Frame;        ///< Once its head has come.
     size_t Scanned = 0;   ///< Of `Bytes`, looked through for the end of the head.
+    bool WentOn = false; ///< Told to go on with the body of the request being read.
     size_t Answered = 0;
     size_t Dropped = 0; ///< Bytes, once it is ending.
     bool Ending = false; ///< Set by its worker: it ends when it comes back.
@@ -385,6 +396,11 @@ bool Connections::ReadSome(Connection& connection) {
             if (ended)
                 connection.Frame = FrameOf(connection.Bytes, _limits.MostHeadBytes, _limits.MostBodyBytes);
         }
+        if (connection.Frame.Continue && !connection.WentOn && !connection.IsWhole()) {
+            // At once, without a worker; a client that does not hear it goes on after a while all the same.
+            ERR_clear_error();
+            connection.WentOn = SSL_write(connection.Ssl, GoOn.data(), static_cast<int>(GoOn.size())) > 0;
+        }
         if (connection.IsWhole())
             return true;
         // Never beyond the request, so that nothing after a refused one is read, and one whole is answered first.
@@ -502,7 +518,7 @@ void Connections::WorkWhileOpen() {
 
 void Connections::Answer(Connection& connection, bool closing) {
     RequestStream stream(connection.Ssl, connection.Socket,
-                         std::string_view(connection.Bytes).substr(0, connection.FrameBytes()),
+                         std::string_view(connection.Bytes).substr(0, connection.FrameBytes()), connection.WentOn,
                          _limits.RequestDeadline);
     const bool last = ++connection.Answered >= _limits.MostRequests || closing || connection.Frame.Refused;
     bool closed = false;
@@ -511,6 +527,7 @@ void Connections::Answer(Connection& connection, bool closing) {
     connection.Bytes.erase(0, connection.FrameBytes());
     connection.Frame = {};
     connection.Scanned = 0;
+    connection.WentOn = false;
 }
 
 } // namespace VORN::Server

@@ -26,6 +26,7 @@ struct Framing {
     size_t Body = 0;      ///< Bytes of its body that follow them.
     bool Refused = false; ///< Its body is not read: a length that is too large or no plain number, one given twice,
                           ///< or a transfer coding. Its connection ends after its answer.
+    bool Continue = false; ///< The client waits for "100 Continue" before it sends the body.
 };
 
 /// Frames the request at the front of `bytes`. Only lines that end in CRLF count, as the request parser reads them.

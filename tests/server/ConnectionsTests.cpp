@@ -37,6 +37,7 @@ TEST(Connections, FramesARequestByItsLinesAndRefusesWhatCouldHideAnother) {
         {"POST / HTTP/1.1\r\nContent-Length: 1x\r\n\r\n", {39, 0, true}},
         {"POST / HTTP/1.1\r\nContent-Length: -1\r\n\r\n", {39, 0, true}},
         {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", {47, 0, true}},
+        {"POST / HTTP/1.1\r\nExpect: 100-Continue\r\nContent-Length: 1\r\n\r\n", {60, 1, false, true}},
         // A head that does not end within the limit is refused whole, wherever its line breaks are.
         {"GET / HTTP/1.1\r\nX: " + std::string(300, 'x'), {200, 0, true}},
         {std::string(300, 'x'), {200, 0, true}},
@@ -46,6 +47,7 @@ TEST(Connections, FramesARequestByItsLinesAndRefusesWhatCouldHideAnother) {
         EXPECT_EQ(framing.Head, test.Expected.Head) << test.Bytes;
         EXPECT_EQ(framing.Body, test.Expected.Body) << test.Bytes;
         EXPECT_EQ(framing.Refused, test.Expected.Refused) << test.Bytes;
+        EXPECT_EQ(framing.Continue, test.Expected.Continue) << test.Bytes;
     }
 }
 

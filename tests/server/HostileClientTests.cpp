@@ -110,6 +110,23 @@ TEST(LocalServer, HeadsStillArrivingHoldNoWorkerOfAGamesOwnServer) {
     EXPECT_TRUE(idle.Receive(1s).has_value());
 }
 
+TEST(LocalServer, AClientThatAsksBeforeItSendsItsBodyIsToldOnceToGoOn) {
+    const Platform::TemporaryFolder folder;
+    const LocalServer server(folder.Path());
+    RawClient client(server.Port(), server.Certificate(), "127.0.0.1", 5s);
+    ASSERT_TRUE(client.Send("POST /v2.0/auth/register HTTP/1.1\r\nHost: api.tarnox.example\r\n"
+                            "Expect: 100-continue\r\nContent-Length: 2\r\n\r\n"));
+    const auto goOn = client.Receive(1s);
+    ASSERT_TRUE(goOn.has_value());
+    EXPECT_EQ(goOn->Status, 100);
+    ASSERT_TRUE(client.Send("{}"));
+    const auto answer = client.Receive(2s);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->Status, 200);
+    ASSERT_TRUE(client.Send(Ping));
+    EXPECT_EQ(client.Receive(2s)->Body, "{}");
+}
+
 TEST_F(HostileClientTest, ABodyIsBoundedWhateverItsMethodAndADeleteWithoutLengthHasNone) {
     RawClient client(Server);
     ASSERT_TRUE(client.Send("DELETE /v1.0/profile HTTP/1.1\r\nHost: api.tarnox.example\r\n\r\n"));
