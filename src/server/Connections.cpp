@@ -84,7 +84,8 @@ void BlockBrokenPipes() {
 }
 
 bool SameName(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 /// A request that a worker answers: what it reads is the request as it arrived, and what it writes goes to the client.
@@ -196,9 +197,9 @@ struct Connections::Connection {
     std::string Bytes;    ///< Of the request being read, and at most the start of the next one after its head.
     Framing Frame;        ///< Once its head has come.
     size_t Scanned = 0;   ///< Of `Bytes`, looked through for the end of the head.
-    bool WentOn = false; ///< Told to go on with the body of the request being read.
+    bool WentOn = false;  ///< Told to go on with the body of the request being read.
     size_t Answered = 0;
-    size_t Dropped = 0; ///< Bytes, once it is ending.
+    size_t Dropped = 0;  ///< Bytes, once it is ending.
     bool Ending = false; ///< Set by its worker: it ends when it comes back.
 
     size_t FrameBytes() const { return Frame.Head + (Frame.Refused ? 0 : Frame.Body); }
@@ -257,7 +258,8 @@ void Connections::ReadWhileOpen() {
     Clock::time_point swept = Clock::now();
     epoll_event events[64];
     while (true) {
-        const int count = epoll_wait(_events, events, static_cast<int>(std::size(events)), static_cast<int>(Sweep.count()));
+        const int count =
+            epoll_wait(_events, events, static_cast<int>(std::size(events)), static_cast<int>(Sweep.count()));
         bool closing = false;
         std::vector<Connection*> returned;
         {
@@ -294,8 +296,7 @@ void Connections::ReadWhileOpen() {
         for (const auto& [key, connection] : _open) {
             const Connection::Phase phase = connection->Now;
             if (phase != Connection::Phase::Out &&
-                (connection->Deadline <= now ||
-                 (closing && phase != Connection::Phase::Reading)))
+                (connection->Deadline <= now || (closing && phase != Connection::Phase::Reading)))
                 ended.push_back(key);
         }
         for (Connection* connection : ended)
@@ -406,8 +407,8 @@ bool Connections::ReadSome(Connection& connection) {
         // Never beyond the request, so that nothing after a refused one is read, and one whole is answered first.
         const size_t wanted = connection.Frame.Head != 0 ? connection.FrameBytes() : _limits.MostHeadBytes;
         ERR_clear_error();
-        const int count = SSL_read(connection.Ssl, chunk,
-                                   static_cast<int>(std::min(sizeof chunk, wanted - connection.Bytes.size())));
+        const int count =
+            SSL_read(connection.Ssl, chunk, static_cast<int>(std::min(sizeof chunk, wanted - connection.Bytes.size())));
         if (count > 0) {
             if (connection.Now == Connection::Phase::Idle) {
                 connection.Now = Connection::Phase::Reading;
@@ -452,9 +453,7 @@ void Connections::Watch(Connection& connection, unsigned events) {
     if (events == connection.Watched)
         return;
     epoll_event wanted{events, {.ptr = &connection}};
-    const int change = events == 0              ? EPOLL_CTL_DEL
-                       : connection.Watched == 0 ? EPOLL_CTL_ADD
-                                                 : EPOLL_CTL_MOD;
+    const int change = events == 0 ? EPOLL_CTL_DEL : connection.Watched == 0 ? EPOLL_CTL_ADD : EPOLL_CTL_MOD;
     if (epoll_ctl(_events, change, connection.Socket, &wanted) == 0)
         connection.Watched = events;
 }

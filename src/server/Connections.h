@@ -22,10 +22,10 @@ namespace VORN::Server {
 
 /// Where the first request in a connection's bytes ends, by its line, its headers and the length that they announce.
 struct Framing {
-    size_t Head = 0;      ///< Bytes of its line and headers, through the empty line; 0 while they are still arriving.
-    size_t Body = 0;      ///< Bytes of its body that follow them.
-    bool Refused = false; ///< Its body is not read: a length that is too large or no plain number, one given twice,
-                          ///< or a transfer coding. Its connection ends after its answer.
+    size_t Head = 0;       ///< Bytes of its line and headers, through the empty line; 0 while they are still arriving.
+    size_t Body = 0;       ///< Bytes of its body that follow them.
+    bool Refused = false;  ///< Its body is not read: a length that is too large or no plain number, one given twice,
+                           ///< or a transfer coding. Its connection ends after its answer.
     bool Continue = false; ///< The client waits for "100 Continue" before it sends the body.
 };
 

@@ -29,8 +29,8 @@ struct ParsedJson {
     std::string Fault;                            ///< Why not.
 };
 
-/// Reads `body` in time linear in its size; `{}` when it is empty. A document nested deeper than the server can copy and
-/// write safely is refused before it is parsed.
+/// Reads `body` in time linear in its size; `{}` when it is empty. A document nested deeper than the server can copy
+/// and write safely is refused before it is parsed.
 ParsedJson ParseJson(std::string_view body);
 
 struct Request {

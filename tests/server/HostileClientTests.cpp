@@ -99,7 +99,8 @@ TEST(LocalServer, HeadsStillArrivingHoldNoWorkerOfAGamesOwnServer) {
     ASSERT_TRUE(idle.Send(Ping) && idle.Receive());
     std::deque<RawClient> slow;
     for (int index = 0; index < 4; ++index)
-        ASSERT_TRUE(slow.emplace_back(server.Port(), server.Certificate(), "127.0.0.1", 5s).Send("GET /ping HTTP/1.1\r\n"));
+        ASSERT_TRUE(
+            slow.emplace_back(server.Port(), server.Certificate(), "127.0.0.1", 5s).Send("GET /ping HTTP/1.1\r\n"));
 
     const Clock::time_point asked = Clock::now();
     RawClient waiting = connect();
@@ -168,7 +169,8 @@ TEST_F(HostileClientTest, NothingThatFollowsARefusedRequestIsRun) {
     const auto hidden = [&](size_t index) {
         return RawClient::Post("api", "/v1.0/profile", R"({"profile":"smuggled","version":1})", tokens[index]);
     };
-    const std::string head = "POST /v1.0/profile HTTP/1.1\r\nHost: api.tarnox.example\r\nContent-Length: 3000000\r\n\r\n";
+    const std::string head =
+        "POST /v1.0/profile HTTP/1.1\r\nHost: api.tarnox.example\r\nContent-Length: 3000000\r\n\r\n";
     struct Case {
         std::string Name;
         std::string Bytes; ///< With the hidden save where the server would go on reading.
@@ -181,10 +183,11 @@ TEST_F(HostileClientTest, NothingThatFollowsARefusedRequestIsRun) {
         {"too long a header line",
          "GET /ping HTTP/1.1\r\nHost: api.tarnox.example\r\nX-Long: " + std::string(9000, 'x') + "\r\n\r\n" + hidden(1),
          400, true},
-        {"no length for a POST", "POST /v2.0/auth/register HTTP/1.1\r\nHost: api.tarnox.example\r\n\r\n" + hidden(2), 411,
-         true},
-        {"a GET's body", fmt::format("GET /ping HTTP/1.1\r\nHost: api.tarnox.example\r\nContent-Length: {}\r\n\r\n{}",
-                                     hidden(3).size(), hidden(3)),
+        {"no length for a POST", "POST /v2.0/auth/register HTTP/1.1\r\nHost: api.tarnox.example\r\n\r\n" + hidden(2),
+         411, true},
+        {"a GET's body",
+         fmt::format("GET /ping HTTP/1.1\r\nHost: api.tarnox.example\r\nContent-Length: {}\r\n\r\n{}", hidden(3).size(),
+                     hidden(3)),
          200, false},
     };
     for (size_t index = 0; index < cases.size(); ++index) {
@@ -204,9 +207,9 @@ TEST_F(HostileClientTest, NothingThatFollowsARefusedRequestIsRun) {
             ASSERT_TRUE(next.has_value()) << test.Name;
             EXPECT_EQ(next->Body, "{}") << test.Name << ": the ping is the answer after the GET's";
         }
-        const std::string read = fmt::format(
-            "GET /v1.0/profile HTTP/1.1\r\nHost: api.tarnox.example\r\nAuthorization: Bearer {}\r\n\r\n",
-            tokens[index]);
+        const std::string read =
+            fmt::format("GET /v1.0/profile HTTP/1.1\r\nHost: api.tarnox.example\r\nAuthorization: Bearer {}\r\n\r\n",
+                        tokens[index]);
         EXPECT_EQ(Ask(Server, read)->Status, 404) << test.Name << ": the hidden save was stored";
     }
 }
