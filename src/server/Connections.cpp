@@ -316,8 +316,11 @@ void Connections::Accept() {
         socklen_t length = sizeof address;
         const int socket =
             accept4(_listening, reinterpret_cast<sockaddr*>(&address), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (socket < 0)
-            return; // None left, or out of descriptors until others close theirs.
+        if (socket < 0) {
+            if (errno == EMFILE || errno == ENFILE) // Out of descriptors: give others time to close theirs.
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return;
+        }
         const int yes = 1;
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
         std::string from = AddressOf(address);
