@@ -188,6 +188,7 @@ struct Connections::Connection {
                  ///< that the answer is not lost to a reset, until the client ends too or the connection's time is up.
     };
 
+    Reader* Owner = nullptr;
     int Socket = -1;
     SSL* Ssl = nullptr;
     std::string Address;
@@ -206,6 +207,21 @@ struct Connections::Connection {
     bool IsWhole() const { return Frame.Head != 0 && Bytes.size() >= FrameBytes(); }
 };
 
+/// One thread's connections, and how it is woken.
+struct Connections::Reader {
+    int Events = -1;        ///< Its epoll.
+    int Wake[2] = {-1, -1}; ///< Written to wake it: on closing, and when a worker gives back a connection to end.
+    std::map<Connection*, std::unique_ptr<Connection>> Open; ///< Its alone.
+    std::vector<Connection*> Returned;                       ///< Given back by workers to be ended; under the mutex.
+    std::thread Thread;
+
+    void Close() {
+        for (const int descriptor : {Wake[0], Wake[1], Events})
+            if (descriptor >= 0)
+                close(descriptor);
+    }
+};
+
 Connections::Connections(ssl_ctx_st* tls, Serve serve, Limits limits, int port)
     : _tls(tls), _serve(std::move(serve)), _limits(limits) {
     _limits.Workers = std::max<size_t>(1, _limits.Workers);
@@ -219,23 +235,33 @@ Connections::Connections(ssl_ctx_st* tls, Serve serve, Limits limits, int port)
     address.sin_port = htons(static_cast<uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    epoll_event listen{EPOLLIN, {.ptr = &_listening}};
-    epoll_event wake{EPOLLIN, {.ptr = _wake}};
     if (_listening < 0 || bind(_listening, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         ::listen(_listening, SOMAXCONN) != 0 ||
-        getsockname(_listening, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
-        pipe2(_wake, O_CLOEXEC | O_NONBLOCK) != 0 || (_events = epoll_create1(EPOLL_CLOEXEC)) < 0 ||
-        epoll_ctl(_events, EPOLL_CTL_ADD, _listening, &listen) != 0 ||
-        epoll_ctl(_events, EPOLL_CTL_ADD, _wake[0], &wake) != 0) {
-        for (const int descriptor : {_listening, _wake[0], _wake[1], _events})
-            if (descriptor >= 0)
-                close(descriptor);
+        getsockname(_listening, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        if (_listening >= 0)
+            close(_listening);
         throw IOException(fmt::format("The server cannot listen on port {}.", port));
     }
     _port = ntohs(address.sin_port);
+    for (size_t index = 0; index < std::max<size_t>(1, _limits.Readers); ++index) {
+        auto& reader = *_readers.emplace_back(std::make_unique<Reader>());
+        // Each reader takes new connections as it has time for them, so that a burst spreads over them.
+        epoll_event listen{EPOLLIN | EPOLLEXCLUSIVE, {.ptr = &_listening}};
+        epoll_event wake{EPOLLIN, {.ptr = reader.Wake}};
+        if (pipe2(reader.Wake, O_CLOEXEC | O_NONBLOCK) != 0 || (reader.Events = epoll_create1(EPOLL_CLOEXEC)) < 0 ||
+            epoll_ctl(reader.Events, EPOLL_CTL_ADD, _listening, &listen) != 0 ||
+            epoll_ctl(reader.Events, EPOLL_CTL_ADD, reader.Wake[0], &wake) != 0) {
+            for (const auto& made : _readers)
+                made->Close();
+            close(_listening);
+            throw IOException(fmt::format("The server cannot listen on port {}.", port));
+        }
+    }
     for (size_t index = 0; index < _limits.Workers; ++index)
         _workers.emplace_back([this] { WorkWhileOpen(); });
-    _reader = std::thread([this] { ReadWhileOpen(); });
+    _readersLeft = _readers.size();
+    for (const auto& reader : _readers)
+        reader->Thread = std::thread([this, &reader = *reader] { ReadWhileOpen(reader); });
 }
 
 Connections::~Connections() {
@@ -244,38 +270,43 @@ Connections::~Connections() {
         _closing = true;
         _changed.notify_all();
     }
-    [[maybe_unused]] const ssize_t written = write(_wake[1], "", 1);
-    _reader.join(); // Once every connection has ended.
+    for (const auto& reader : _readers) {
+        [[maybe_unused]] const ssize_t written = write(reader->Wake[1], "", 1);
+    }
+    for (const auto& reader : _readers)
+        reader->Thread.join(); // Once every connection has ended.
     for (std::thread& worker : _workers)
         worker.join();
-    for (const int descriptor : {_listening, _wake[0], _wake[1], _events})
-        close(descriptor);
+    for (const auto& reader : _readers)
+        reader->Close();
+    close(_listening);
 }
 
-void Connections::ReadWhileOpen() {
+void Connections::ReadWhileOpen(Reader& reader) {
     BlockBrokenPipes();
     bool listening = true;
     Clock::time_point swept = Clock::now();
     epoll_event events[64];
     while (true) {
         const int count =
-            epoll_wait(_events, events, static_cast<int>(std::size(events)), static_cast<int>(Sweep.count()));
+            epoll_wait(reader.Events, events, static_cast<int>(std::size(events)), static_cast<int>(Sweep.count()));
         bool closing = false;
         std::vector<Connection*> returned;
         {
             const std::scoped_lock lock(_mutex);
             closing = _closing;
-            returned.swap(_returned);
+            returned.swap(reader.Returned);
         }
         for (int index = 0; index < count; ++index) {
             void* what = events[index].data.ptr;
             if (what == &_listening) {
-                Accept();
-            } else if (what == _wake) {
+                Accept(reader);
+            } else if (what == reader.Wake) {
                 char drained[64];
-                while (read(_wake[0], drained, sizeof drained) > 0) {
+                while (read(reader.Wake[0], drained, sizeof drained) > 0) {
                 }
-            } else if (const auto found = _open.find(static_cast<Connection*>(what)); found == _open.end()) {
+            } else if (const auto found = reader.Open.find(static_cast<Connection*>(what));
+                       found == reader.Open.end()) {
                 continue;
             } else if (found->second->Now == Connection::Phase::Ending) {
                 Drain(*found->second);
@@ -291,9 +322,9 @@ void Connections::ReadWhileOpen() {
             continue;
         swept = now;
         if (closing && std::exchange(listening, false))
-            epoll_ctl(_events, EPOLL_CTL_DEL, _listening, nullptr);
+            epoll_ctl(reader.Events, EPOLL_CTL_DEL, _listening, nullptr);
         std::vector<Connection*> ended;
-        for (const auto& [key, connection] : _open) {
+        for (const auto& [key, connection] : reader.Open) {
             const Connection::Phase phase = connection->Now;
             if (phase != Connection::Phase::Out &&
                 (connection->Deadline <= now || (closing && phase != Connection::Phase::Reading)))
@@ -301,17 +332,18 @@ void Connections::ReadWhileOpen() {
         }
         for (Connection* connection : ended)
             End(*connection);
-        if (closing && _open.empty()) {
+        if (closing && reader.Open.empty()) {
             const std::scoped_lock lock(_mutex);
-            _readerDone = true;
+            _readerDone = --_readersLeft == 0;
             _changed.notify_all();
             return;
         }
     }
 }
 
-void Connections::Accept() {
-    while (true) {
+void Connections::Accept(Reader& reader) {
+    // A few at a time, so that the other readers take their share of a burst.
+    for (int taken = 0; taken < 16; ++taken) {
         sockaddr_in address{};
         socklen_t length = sizeof address;
         const int socket =
@@ -324,35 +356,49 @@ void Connections::Accept() {
         const int yes = 1;
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
         std::string from = AddressOf(address);
-        // One address may hold a quarter of the connections beyond its workers, so that it cannot shut others out.
-        const bool full = _open.size() >= _limits.Workers + _limits.Waiting ||
-                          _openFrom[from] >= _limits.PerAddress + std::max<size_t>(1, _limits.Waiting / 4);
-        SSL* ssl = full && !LetIdleGo(from) ? nullptr : SSL_new(_tls);
+        SSL* ssl = IsFull(from) && !LetIdleGo(reader, from) ? nullptr : SSL_new(_tls);
         if (!ssl || SSL_set_fd(ssl, socket) != 1) {
             if (ssl)
                 SSL_free(ssl);
             close(socket);
-            if (_openFrom[from] == 0)
-                _openFrom.erase(from);
             continue;
         }
         auto connection = std::make_unique<Connection>();
+        connection->Owner = &reader;
         connection->Socket = socket;
         connection->Ssl = ssl;
         connection->Address = std::move(from);
         // The handshake and the first request share one deadline, as a client sends them at once.
         connection->Deadline = Clock::now() + _limits.RequestDeadline;
         Connection& added = *connection;
-        ++_openFrom[added.Address];
-        _open.emplace(&added, std::move(connection));
+        {
+            const std::scoped_lock lock(_mutex);
+            ++_openCount;
+            ++_openFrom[added.Address];
+        }
+        reader.Open.emplace(&added, std::move(connection));
         Advance(added);
     }
 }
 
-bool Connections::LetIdleGo(const std::string& address) {
-    const bool fromThere = _openFrom[address] >= _limits.PerAddress + std::max<size_t>(1, _limits.Waiting / 4);
+bool Connections::IsFull(const std::string& address) {
+    const std::scoped_lock lock(_mutex);
+    const auto from = _openFrom.find(address);
+    // One address may hold a quarter of the connections beyond its workers, so that it cannot shut others out.
+    return _openCount >= _limits.Workers + _limits.Waiting ||
+           (from != _openFrom.end() && from->second >= _limits.PerAddress + std::max<size_t>(1, _limits.Waiting / 4));
+}
+
+bool Connections::LetIdleGo(Reader& reader, const std::string& address) {
+    bool fromThere = false;
+    {
+        const std::scoped_lock lock(_mutex);
+        const auto from = _openFrom.find(address);
+        fromThere =
+            from != _openFrom.end() && from->second >= _limits.PerAddress + std::max<size_t>(1, _limits.Waiting / 4);
+    }
     Connection* longest = nullptr;
-    for (const auto& [key, connection] : _open)
+    for (const auto& [key, connection] : reader.Open)
         if (connection->Now == Connection::Phase::Idle && (!fromThere || connection->Address == address) &&
             (!longest || connection->Deadline < longest->Deadline))
             longest = key;
@@ -457,7 +503,7 @@ void Connections::Watch(Connection& connection, unsigned events) {
         return;
     epoll_event wanted{events, {.ptr = &connection}};
     const int change = events == 0 ? EPOLL_CTL_DEL : connection.Watched == 0 ? EPOLL_CTL_ADD : EPOLL_CTL_MOD;
-    if (epoll_ctl(_events, change, connection.Socket, &wanted) == 0)
+    if (epoll_ctl(connection.Owner->Events, change, connection.Socket, &wanted) == 0)
         connection.Watched = events;
 }
 
@@ -468,9 +514,13 @@ void Connections::End(Connection& connection) {
     SSL_free(connection.Ssl);
     ERR_clear_error(); // What a shutdown on a connection that the client has closed left.
     close(connection.Socket);
-    if (const auto from = _openFrom.find(connection.Address); from != _openFrom.end() && --from->second == 0)
-        _openFrom.erase(from);
-    _open.erase(&connection);
+    {
+        const std::scoped_lock lock(_mutex);
+        --_openCount;
+        if (const auto from = _openFrom.find(connection.Address); from != _openFrom.end() && --from->second == 0)
+            _openFrom.erase(from);
+    }
+    connection.Owner->Open.erase(&connection);
 }
 
 void Connections::WorkWhileOpen() {
@@ -505,8 +555,8 @@ void Connections::WorkWhileOpen() {
             _served.erase(address);
         if (connection.Ending || gone) {
             connection.Ending = true;
-            _returned.push_back(&connection);
-            [[maybe_unused]] const ssize_t written = write(_wake[1], "", 1);
+            connection.Owner->Returned.push_back(&connection);
+            [[maybe_unused]] const ssize_t written = write(connection.Owner->Wake[1], "", 1);
         } else if (connection.IsWhole()) {
             _ready.push_back(&connection);
         } else {

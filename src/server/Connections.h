@@ -34,17 +34,18 @@ struct Framing {
 Framing FrameOf(std::string_view bytes, size_t mostHead, size_t mostBody);
 
 /// Takes TLS connections on loopback and hands each request on them to `Serve`, on workers of its own, once it has
-/// arrived whole: one thread completes the handshakes and reads every connection, so that a client that sends slowly
-/// holds no worker. Each request, from its first byte to the end of its body, must arrive within
-/// `Limits::RequestDeadline`, or its connection is closed; so must the handshake and the first request together. A
-/// worker takes the request that has waited longest of those from addresses that hold fewer than `Limits::PerAddress`
-/// workers. Requests that come one after another on a connection, even inside one TLS record, are answered in turn,
-/// and none is read after one whose body was refused. An idle connection is closed after `Limits::KeepAlive`, and at
-/// once when a new one comes while the server holds as many as it may. Thread-safe; answers from the end of its
-/// construction to its destruction.
+/// arrived whole: a few readers of their own complete the handshakes and read the connections, each those that it
+/// took, so that a client that sends slowly holds no worker. Each request, from its first byte to the end of its body,
+/// must arrive within `Limits::RequestDeadline`, or its connection is closed; so must the handshake and the first
+/// request together. A worker takes the request that has waited longest of those from addresses that hold fewer than
+/// `Limits::PerAddress` workers. Requests that come one after another on a connection, even inside one TLS record, are
+/// answered in turn, and none is read after one whose body was refused. An idle connection is closed after
+/// `Limits::KeepAlive`, and at once when a new one comes to its reader while the server holds as many as it may.
+/// Thread-safe; answers from the end of its construction to its destruction.
 class Connections {
 public:
     struct Limits {
+        size_t Readers = 1;         ///< Threads that take and read connections; at least 1.
         size_t Workers = 12;        ///< Requests answered at once; at least 1.
         size_t PerAddress = 6;      ///< Of those, from one address; at least 1. A fewer is a lock-out of a busy client.
         size_t Waiting = 1024;      ///< Connections held beside `Workers`; one more is closed at once, unless an idle
@@ -72,10 +73,11 @@ public:
 
 private:
     struct Connection;
+    struct Reader;
 
-    void ReadWhileOpen();
+    void ReadWhileOpen(Reader& reader);
     void WorkWhileOpen();
-    void Accept();
+    void Accept(Reader& reader);
     /// Hands the connection to a worker once its request is whole, and ends it when it fails or its time is up.
     void Advance(Connection& connection);
     /// Reads what has come, up to the end of the request being read; false when the client has gone. Called by the
@@ -90,29 +92,28 @@ private:
     void Drain(Connection& connection);
     /// Serves the connection's whole request on a worker. `closing` makes it the last.
     void Answer(Connection& connection, bool closing);
-    /// Makes room for one more connection from `address` by closing an idle one; false when none can go.
-    bool LetIdleGo(const std::string& address);
+    /// Whether the server holds as many connections as it may, or as many from `address`.
+    bool IsFull(const std::string& address);
+    /// Makes room for one more connection from `address` by closing an idle one of the reader's; false when none can
+    /// go.
+    bool LetIdleGo(Reader& reader, const std::string& address);
 
     ssl_ctx_st* _tls;
     Serve _serve;
     Limits _limits;
     int _listening = -1;
-    int _events = -1;        ///< The reader's epoll.
-    int _wake[2] = {-1, -1}; ///< Written to wake the reader: on closing, and when a worker gives back a connection.
     int _port = 0;
-    std::thread _reader;
-
-    /// The reader's alone, but for `_returned`.
-    std::map<Connection*, std::unique_ptr<Connection>> _open;
-    std::map<std::string, size_t> _openFrom; ///< Connections by address.
+    std::vector<std::unique_ptr<Reader>> _readers;
 
     std::mutex _mutex;
     std::condition_variable _changed;
-    std::deque<Connection*> _ready;        ///< Whole requests, oldest first, waiting for a worker.
-    std::vector<Connection*> _returned;    ///< Given back by workers to be ended.
-    std::map<std::string, size_t> _served; ///< Workers busy with requests, by address.
+    std::deque<Connection*> _ready;          ///< Whole requests, oldest first, waiting for a worker.
+    std::map<std::string, size_t> _served;   ///< Workers busy with requests, by address.
+    size_t _openCount = 0;                   ///< Connections, of every reader.
+    std::map<std::string, size_t> _openFrom; ///< Of those, by address.
     bool _closing = false;
-    bool _readerDone = false;
+    size_t _readersLeft = 0;
+    bool _readerDone = false; ///< Every reader has ended its connections.
     std::vector<std::thread> _workers;
 };
 

@@ -122,7 +122,8 @@ LocalServer::LocalServer(const std::filesystem::path& dataFolder, int port, size
     _connections.emplace(
         _http->ssl_context(),
         [this](httplib::Stream& stream, bool last, bool& closed) { return _http->Serve(stream, last, closed); },
-        Connections::Limits{.Workers = connections,
+        Connections::Limits{.Readers = std::clamp<size_t>(std::thread::hardware_concurrency() / 4, 1, 4),
+                            .Workers = connections,
                             .PerAddress = std::max<size_t>(1, connections / 2),
                             .MostHeadBytes = MaxHeaderBytes,
                             .MostBodyBytes = MaxBodyBytes,
