@@ -27,7 +27,7 @@ void DebugLines::LateUpdate() {
 }
 
 void DebugLines::OnDestroy() {
-    if (_instance.get() == this) {
+    if (_instance.Get() == this) {
         _instance = nullptr;
     }
 }
@@ -50,7 +50,7 @@ void DebugLines::Submit(DrawList& list) {
         // A ribbon that faces the eye.
         const Vec3 side = Normalized(glm::cross(line.to - line.from, line.from - list.Eye())) * (Width / 2);
         const auto at = static_cast<std::uint32_t>(quads.Vertices.size());
-        for (const Vec3 end : {line.from, line.to}) {
+        for (const Vec3& end : {line.from, line.to}) {
             quads.Vertices.push_back({end - side, line.color, Vec2(0, 0.5f)});
             quads.Vertices.push_back({end + side, line.color, Vec2(0, 0.5f)});
         }

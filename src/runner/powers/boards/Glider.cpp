@@ -40,6 +40,7 @@ public:
         Initialize(minSpeedAddition, maxSpeedAddition, gravity, gravityMultiplier, glideTime, std::move(curve));
     }
 
+    using MovementAbilityInstance::Initialize;
     /// Takes new values; a glide under way goes on toward the new gravity.
     void Initialize(ToggleFloat minSpeedAddition, ToggleFloat maxSpeedAddition, float gravity,
                     ToggleFloat gravityMultiplier, float glideTime, AnimationCurve curve) {
