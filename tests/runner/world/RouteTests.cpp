@@ -279,6 +279,10 @@ TEST_F(Route, ASectionRestsForItsLongestChunkAndTheRepeatDistanceAndTheFallbackF
     const Ref<Scheduler> scheduler = Assets::Load<Scheduler>("lonely");
     VornRandom random(1);
     float requested = 0;
+    scheduler->OnPrepare(random);
+    while (scheduler->HasQueuedSection()) { // the intro, and the tutorial of a new player
+        scheduler->GetNextSection(0, random, requested);
+    }
     const auto next = [&](int distance) { return scheduler->GetNextSection(distance, random, requested)->Name(); };
     const LogCapture log;
     // The deck lays its three chunks, but is booked for its longest alone.
