@@ -42,8 +42,8 @@ private:
     std::vector<SpawnEntry> _entryPool; ///< The entries of the current route.
     std::vector<SpawnEntry> _entryQueue;
     std::vector<const SpawnEntry*> _candidates;
-    std::unordered_map<Ref<SectionConfig>, float>
-        _lastSpawnEndPositions; ///< The booked end of each section's last use.
+    /// The booked end of each section's last use.
+    std::unordered_map<Ref<SectionConfig>, float> _lastSpawnEndPositions;
 };
 
 } // namespace VORN::Tarnox
