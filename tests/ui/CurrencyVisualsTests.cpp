@@ -49,13 +49,14 @@ broken_pack:
 
     /// What the visuals reported within a second of being asked to load.
     std::vector<CurrencyType> Preload(std::string_view id) {
-        std::vector<CurrencyType> reported;
-        Assets::Load<BaseCurrencyVisuals>(id)->PreloadAssets({this, [&](CurrencyType type) {
-                                                                  reported.push_back(type);
-                                                              }});
+        Reported.clear();
+        Assets::Load<BaseCurrencyVisuals>(id)->PreloadAssets(
+            {this, [this](CurrencyType type) { Reported.push_back(type); }});
         RunSeconds(1);
-        return reported;
+        return Reported;
     }
+
+    std::vector<CurrencyType> Reported;
 };
 
 TEST_F(CurrencyLooks, AnAmountTakesThePackWhoseRangeHoldsItAndTheLastStandsForAllAbove) {
