@@ -65,9 +65,9 @@ TEST_F(CurrencyLooks, AnAmountTakesThePackWhoseRangeHoldsItAndTheLastStandsForAl
         int Amount;
         const char* Icon; ///< Null: no pack.
     };
-    for (const auto& [amount, icon] : {Case{1, "icon_coins_small"}, Case{100, "icon_coins_small"},
-                                       Case{101, "icon_coins_medium"}, Case{5000, "icon_coins_large"},
-                                       Case{20000, "icon_coins_large"}, Case{0, nullptr}, Case{-5, nullptr}}) {
+    for (const auto& [amount, icon] :
+         {Case{1, "icon_coins_small"}, Case{100, "icon_coins_small"}, Case{101, "icon_coins_medium"},
+          Case{5000, "icon_coins_large"}, Case{20000, "icon_coins_large"}, Case{0, nullptr}, Case{-5, nullptr}}) {
         SCOPED_TRACE(amount);
         const BaseCurrencyPackVisuals* pack = coins->GetPackVisuals(amount);
         if (!icon) {
@@ -85,8 +85,7 @@ TEST_F(CurrencyLooks, AnAmountTakesThePackWhoseRangeHoldsItAndTheLastStandsForAl
 TEST_F(CurrencyLooks, TheSeasonAddressFallsBackToThePurpleCoinWithoutARunningSeason) {
     EXPECT_EQ(AddressableCurrencyVisuals::GetVisualAddress(CurrencyVisualAddressType::Season, "menu_{0}"),
               "menu_event_coin_purple");
-    EXPECT_EQ(AddressableCurrencyVisuals::GetVisualAddress(CurrencyVisualAddressType::Default, "menu_{0}"),
-              "menu_{0}");
+    EXPECT_EQ(AddressableCurrencyVisuals::GetVisualAddress(CurrencyVisualAddressType::Default, "menu_{0}"), "menu_{0}");
 
     EXPECT_THAT(Preload("season_look"), ElementsAre(CurrencyType::EventCoins));
     const Ref<BaseCurrencyVisuals> season = Assets::Load<BaseCurrencyVisuals>("season_look");

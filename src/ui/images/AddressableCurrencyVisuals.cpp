@@ -13,8 +13,7 @@ namespace VORN::Tarnox {
 std::string AddressableCurrencyVisuals::GetVisualAddress(CurrencyVisualAddressType addressType,
                                                          std::string_view addressFormat) {
     switch (addressType) {
-    case CurrencyVisualAddressType::Default:
-        return std::string(addressFormat);
+    case CurrencyVisualAddressType::Default: return std::string(addressFormat);
     case CurrencyVisualAddressType::Season:
         return Format(addressFormat, AddressableSeasonalCurrencyVisualSet::SeasonVisualsId());
     }
