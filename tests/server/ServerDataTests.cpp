@@ -219,7 +219,8 @@ TEST_F(ServerData, NoTopRunBoardShowsOneNameTwice) {
             Call(HttpMethod::Post, "api", "/v3.0/tournament/group", token, Json{{"tournamentId", country}}).Status,
             200);
         std::set<std::string> names;
-        for (const Json& player : Get("/v3.0/tournament/group", token).Body["group"]["players"])
+        const Reply group = Get("/v3.0/tournament/group", token);
+        for (const Json& player : group.Body["group"]["players"])
             if (const std::string name = player["name"]; !name.empty())
                 EXPECT_TRUE(names.insert(name).second) << country << ": " << name;
     }
