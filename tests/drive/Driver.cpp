@@ -12,6 +12,7 @@
 #include "foundation/random/VornRandom.h"
 #include "foundation/random/VornRandomContainer.h"
 #include "meta/base/popups/PopupManager.h"
+#include "meta/economy/DataProcessor.h"
 #include "platform/Alerts.h"
 #include "platform/Application.h"
 #include "records/AppCore.h"
@@ -88,6 +89,7 @@ Driver::Driver(const Options& options) : _clockFile(options.ClockFile), _unhandl
     const uint32_t seed = options.Seed.value_or(static_cast<uint32_t>(start.Ticks() / TimeSpan::TicksPerSecond));
     EngineRandom::Seed(seed);
     VornRandomContainer::Instance().Random = VornRandom(seed);
+    DataProcessor::Random() = VornRandom(seed);
     try {
         _host.emplace(options.Host);
         AppManagers::Analytics().OnEvent.Add(&_eventListener, [this](const AnalyticsDataEvent& event) {
@@ -239,7 +241,9 @@ void Driver::Shot(const std::filesystem::path& file) {
     if (_frames == 0) {
         Step();
     }
-    RenderPipeline::ReadPixels().SavePng(file);
+    // A script names its pictures; whoever runs it says where they are kept.
+    const char* folder = std::getenv("TARNOX_PICTURES");
+    RenderPipeline::ReadPixels().SavePng(file.is_relative() && folder ? std::filesystem::path(folder) / file : file);
 }
 
 void Driver::Quit() {
