@@ -195,17 +195,16 @@ void NotEnoughOtherCurrencySlice::OnTokenBoxButtonPressed() {
     if (_closed || !UIManager::Navigation().GoBack())
         return;
     _closed = true;
-    // Marked with the grant, in the frame in which the shop answers, never before.
-    AppManagers::Shop().PurchaseComplete.Add(this, [this](const Shared<ProductData>& product) {
-        if (product->Id != FreeTokenBoxProductId)
-            return;
-        ShopManager::SetFreeTokenBoxClaimed();
-        _boughtCurrency = true;
-        InGameNotificationsManager& badges = AppManagers::InGameNotifications();
-        badges.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxGift());
-        badges.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxMain());
-    });
-    _purchaseFlowController.DoPurchase(_buyableProduct, {}, {}, RewardOrigin::FreeUnlock, RewardPlacement::Store, true);
+    // The shop marks the box taken with its grant; the badges that offered it go once the grant has succeeded.
+    _purchaseFlowController.DoPurchase(_buyableProduct,
+                                       {this,
+                                        [this] {
+                                            _boughtCurrency = true;
+                                            InGameNotificationsManager& badges = AppManagers::InGameNotifications();
+                                            badges.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxGift());
+                                            badges.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxMain());
+                                        }},
+                                       {}, RewardOrigin::FreeUnlock, RewardPlacement::Store, true);
 }
 
 void NotEnoughOtherCurrencySlice::OnAdWatched() {
