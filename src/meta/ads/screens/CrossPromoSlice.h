@@ -69,7 +69,7 @@ private:
     bool _isSeedGameInstalled = false;
     bool _muted = false;
     bool _followed = false; ///< The action pays once, and only while the screen is up.
-    std::string _impressionUuid;
+    std::string _impressionUuid; ///< The id of this showing, in its events and its link alike.
 };
 
 } // namespace VORN::Tarnox
