@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/vantor/VantorJson.h"
+#include "core/Ref.h"
 #include "foundation/storage/FileStorage.h"
 #include "foundation/storage/IStorage.h"
 
