@@ -202,11 +202,11 @@ BUNS = "M26 58Q26 26 64 24Q102 26 102 58ZM22 34A13 13 0 1 1 40 22ZM106 34A13 13 
 CURLS = ("M24 60Q16 44 28 34Q26 18 44 20Q52 8 64 16Q76 8 84 20Q102 18 100 34Q112 44 104 60Q96 44 64 42Q32 44 "
          "24 60Z")
 PORTRAITS = {
-    "juno_profile_image": portrait(CORAL, "#F2B48C", PLUM, SUN, BUNS),
-    "pax_profile_image": portrait(TEAL, "#C98A5E", INK, CORAL, SPIKY),
-    "mika_profile_image": portrait(SUN, "#FFD2AE", CORAL, TEAL, ROUND),
-    "otto_profile_image": portrait(SKY, "#8E5B3C", "#2B2B3A", SUN, CURLS),
-    "lulu_profile_image": portrait(PLUM, "#F7C6A3", SUN, LEAF, BUNS),
+    "Juno_profile_image": portrait(CORAL, "#F2B48C", PLUM, SUN, BUNS),
+    "Pax_profile_image": portrait(TEAL, "#C98A5E", INK, CORAL, SPIKY),
+    "Mika_profile_image": portrait(SUN, "#FFD2AE", CORAL, TEAL, ROUND),
+    "Otto_profile_image": portrait(SKY, "#8E5B3C", "#2B2B3A", SUN, CURLS),
+    "Lulu_profile_image": portrait(PLUM, "#F7C6A3", SUN, LEAF, BUNS),
     "profile_image_me": portrait(LEAF, "#FFC596", PLUM, TEAL, SPIKY),
     "profile_image_fallback_0": portrait(STEEL, "#F2B48C", NAVY, CREAM, ROUND),
     "profile_image_fallback_1": portrait(SLATE, "#C98A5E", WOOD, SKY, CURLS),

@@ -12,6 +12,7 @@
 #include "foundation/random/VornRandom.h"
 #include "foundation/random/VornRandomContainer.h"
 #include "meta/base/popups/PopupManager.h"
+#include "meta/economy/DataProcessor.h"
 #include "platform/Alerts.h"
 #include "platform/Application.h"
 #include "records/AppCore.h"
@@ -88,6 +89,7 @@ Driver::Driver(const Options& options) : _clockFile(options.ClockFile), _unhandl
     const uint32_t seed = options.Seed.value_or(static_cast<uint32_t>(start.Ticks() / TimeSpan::TicksPerSecond));
     EngineRandom::Seed(seed);
     VornRandomContainer::Instance().Random = VornRandom(seed);
+    DataProcessor::Random() = VornRandom(seed);
     try {
         _host.emplace(options.Host);
         AppManagers::Analytics().OnEvent.Add(&_eventListener, [this](const AnalyticsDataEvent& event) {

@@ -13,6 +13,7 @@
 #include "foundation/random/VornRandom.h"
 #include "foundation/random/VornRandomContainer.h"
 #include "meta/base/popups/PopupManager.h"
+#include "meta/economy/DataProcessor.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
 #include "runner/flow/machine/RunStateSystem.h"
@@ -116,6 +117,7 @@ int Monkey::Play(int moves) {
     // Left alone they start from the machine's entropy, and the next route with them.
     EngineRandom::Seed(_seed);
     VornRandomContainer::Instance().Random = VornRandom(_seed);
+    DataProcessor::Random() = VornRandom(_seed);
     // A player meets the popups that wait for the home screen.
     PopupManager::HeldPlacements = PopupPlacement::None;
     // A load or a request that a loaded machine finishes a few frames later would lead the same seed elsewhere; the

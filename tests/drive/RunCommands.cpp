@@ -11,6 +11,7 @@
 #include "foundation/random/VornRandomContainer.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/crew/BoardsManager.h"
+#include "meta/economy/DataProcessor.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/mail/MailBoxManager.h"
 #include "meta/multipliers/CoreRunMultiplier.h"
@@ -143,6 +144,7 @@ void Seed(Line line) {
     const int seed = line.Int(0);
     System<RouteGenerationSystem>()->DefaultRouteConfig()->OverrideSeed(seed);
     VornRandomContainer::Instance().Random = VornRandom(seed);
+    DataProcessor::Random() = VornRandom(seed);
     EngineRandom::Seed(seed);
     if (RunState() != "MainMenu")
         return;

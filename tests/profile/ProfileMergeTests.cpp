@@ -141,20 +141,29 @@ TEST(ProfileStorage, EveryModelSurvivesAWriteAndARead) {
     setZone("UTC0");
 }
 
-TEST(ProfileStorage, AFirstVersionWalletIsMigrated) {
+TEST(ProfileStorage, AFirstVersionWalletIsMigratedWithTheRetiredCoinDoublersOwnedOnceAtTheEnd) {
     const ModelMigrators migrators;
     ModelStreamers streamers(migrators);
     ProfileModel::AddStreamers(streamers);
-    WalletModelV1 old;
-    old.Currencies[CurrencyType::Coins] = 1200;
-    old.OwnedOnlyBuyOnceProducts = {"pemba_coin_doubler_android", "pemba_coin_doubler_android"};
+    using Products = std::vector<std::string>;
+    const std::pair<Products, Products> cases[] = {
+        {{"pemba_coin_doubler_android", "pemba_coin_doubler_ios"}, {"coin_doubler"}},
+        {{"pemba_coin_doubler_ios", "starter_pack"}, {"starter_pack", "coin_doubler"}},
+        {{"coin_doubler", "pemba_coin_doubler_ios"}, {"coin_doubler"}},
+        {{"starter_pack"}, {"starter_pack"}},
+    };
+    for (const auto& [owned, migrated] : cases) {
+        WalletModelV1 old;
+        old.Currencies[CurrencyType::Coins] = 1200;
+        old.OwnedOnlyBuyOnceProducts = owned;
 
-    const auto wallet = std::dynamic_pointer_cast<WalletModel>(
-        streamers.For(WalletModel()).FromStoredData({1, JsonApi::Serialize(old)}));
-    ASSERT_TRUE(wallet);
-    EXPECT_EQ(wallet->GetCurrency(CurrencyType::Coins), 1200);
-    EXPECT_EQ(wallet->OwnedOnlyBuyOnceProducts, std::vector<std::string>{"coin_doubler"});
-    EXPECT_TRUE(wallet->Dirty);
+        const auto wallet = std::dynamic_pointer_cast<WalletModel>(
+            streamers.For(WalletModel()).FromStoredData({1, JsonApi::Serialize(old)}));
+        ASSERT_TRUE(wallet);
+        EXPECT_EQ(wallet->GetCurrency(CurrencyType::Coins), 1200);
+        EXPECT_EQ(wallet->OwnedOnlyBuyOnceProducts, migrated) << testing::PrintToString(owned);
+        EXPECT_TRUE(wallet->Dirty);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "content/gamedata/GameDataManager.h"
 #include "core/Math.h"
 #include "foundation/logging/AppLegacyLoggers.h"
+#include "foundation/random/VornRandom.h"
 #include "meta/economy/PromotionStrategies.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/scheduler/SchedulerManager.h"
@@ -167,6 +168,11 @@ void DataProcessor::ProcessData() {
     GameDataManager::Instance().DataObject()->RegisterReferences();
     ProcessPreparedData();
     GameDataManager::Instance().OnGameDataProcessed.Raise();
+}
+
+VornRandom& DataProcessor::Random() {
+    static VornRandom random;
+    return random;
 }
 
 } // namespace VORN::Tarnox

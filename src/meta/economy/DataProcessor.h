@@ -6,6 +6,10 @@
 
 #include <string>
 
+namespace VORN {
+class VornRandom;
+}
+
 namespace VORN::Tarnox {
 
 /// What a feature makes of the game data at each pass: it takes back what the last pass applied, then applies what is
@@ -36,6 +40,10 @@ public:
     /// Once; nothing for a null product or group.
     static void AddProductToGroup(const Shared<ProductData>& product, const Shared<ProductGroupData>& group,
                                   ProductOrigin origin);
+
+    /// The random promotions' own generator, seeded from the clock when first asked for; each pass goes on with its
+    /// sequence. Apart from the game's shared one, so that drawing offers leaves the loot rolls' sequence as it was.
+    static VornRandom& Random();
 
     static inline bool ProcessInProgress = false;
 };

@@ -5,7 +5,7 @@
 #include "core/Lists.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "foundation/random/VornRandom.h"
-#include "foundation/random/VornRandomContainer.h"
+#include "meta/economy/DataProcessor.h"
 #include "meta/economy/ShopManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
@@ -57,10 +57,9 @@ public:
         if (TryUseResolvedPromotion())
             return;
 
-        // The game's generator, so that a session that seeds it draws the same offers.
         const auto candidates =
             _data.PromotionType == PromotionType::RandomNotOnSale ? NotOnSaleCandidates() : NotOwnedCandidates();
-        if (const auto sale = VornRandomContainer::Instance().Random.WeightedElement(candidates)) {
+        if (const auto sale = DataProcessor::Random().WeightedElement(candidates)) {
             TryAdd(sale);
             SaveToProfile();
         }

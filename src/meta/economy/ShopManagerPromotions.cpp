@@ -124,13 +124,26 @@ bool ShopManager::ArePromotionProductsOwned(const PromotionData& promotion) {
             .ErrorFormat("None product added to Promotion {0}", promotion.ID);
         return false;
     }
-    return std::ranges::all_of(promotion.ProductsData, [&](const auto& product) {
-        if (product->CanOnlyBeBoughtOnce && AppManagers::Profiles().Current->Wallet->OwnsProduct(product->Id))
-            return true;
+    // A random promotion that draws only what the player lacks draws nothing once all is owned: nothing is left to
+    // buy, so it counts as owned rather than as an error.
+    const auto& profile = *AppManagers::Profiles().Current;
+    // Once a capped pack has reached its cap, the products after it are not examined: the promotion has nothing left
+    // that the player would buy from it.
+    bool cappedReached = false;
+    for (const auto& product : promotion.ProductsData) {
+        if (product->ProductType == ProductType::Bundle && product->CanOnlyBeBoughtOnce &&
+            profile.Wallet->OwnsProduct(product->Id))
+            continue;
         const int cap = product->ContainsNonConsumable() ? 0 : promotion.GetPurchaseCapForProduct(*product);
-        return cap > 0 ? AppManagers::Profiles().Current->Shop->GetPurchaseCount(promotion.ID, *product) >= cap
-                       : !HasNotOwnedItems(*product);
-    });
+        if (cap > 0) {
+            if (profile.Shop->GetPurchaseCount(promotion.ID, *product) < cap)
+                return false;
+            cappedReached = true;
+        } else if (!cappedReached && HasNotOwnedItems(*product)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool ShopManager::AllPromotionsInGroupOwned(std::string_view promotionGroupId) const {

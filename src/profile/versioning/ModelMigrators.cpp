@@ -43,8 +43,11 @@ public:
     }
 
     /// The two stores' coin doublers become the one product.
+    /// The store's two retired coin doublers become the one that replaced them, never owned twice.
     static void MigrateCoinDoubler(std::vector<std::string>& products) {
-        if (std::erase(products, "pemba_coin_doubler_android") + std::erase(products, "pemba_coin_doubler_ios") > 0)
+        const bool retiredOwned =
+            std::erase(products, "pemba_coin_doubler_android") + std::erase(products, "pemba_coin_doubler_ios") > 0;
+        if (retiredOwned && std::ranges::find(products, "coin_doubler") == products.end())
             products.emplace_back("coin_doubler");
     }
 

@@ -12,6 +12,7 @@
 #include "meta/economy/CurrencyReceivedEvent.h"
 #include "meta/economy/CurrencySpentEvent.h"
 #include "meta/economy/ShopManager.h"
+#include "meta/events/calendars/CalendarManager.h"
 #include "meta/events/missions/MissionsManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/social/PromoCodesManager.h"
@@ -26,6 +27,7 @@
 #include "records/store/BoxOpenedEventChannel.h"
 #include "records/store/BoxOpenedEventData.h"
 #include "runner/analytics/AnalyticsHelper.h"
+#include "runner/analytics/CalendarRewardClaimedEvent.h"
 #include "runner/analytics/ChallengeRewardClaimedEvent.h"
 #include "runner/analytics/ChallengeRewardUnlockedEvent.h"
 #include "runner/analytics/GameStartedEvent.h"
@@ -104,6 +106,7 @@ void AnalyticsEventController::ListenToManagers() {
     ListenToMissions();
     ListenToSeasonHunt();
     ListenToChallenges();
+    ListenToCalendars();
     AppManagers::Profiles().OnProfileLoaded.Add(this, &AnalyticsEventController::OnProfileLoaded);
     AppManagers::Profiles().OnNewProfileConfigured.Add(
         this, [](const ProfileModel& profile) { Send<NewProfileCreatedDataEvent>(profile.Identity->ProfileID); });
@@ -165,6 +168,18 @@ void AnalyticsEventController::ListenToMissions() {
                                                     _helper ? _helper->Stats.RunNumber : 0);
             });
         });
+}
+
+void AnalyticsEventController::ListenToCalendars() {
+    AppManagers::Calendars().OnRewardClaimed.Add(this, [](const CalendarInstanceData& calendar, int index,
+                                                          CalendarClaimMethod method, const RewardList& rewards) {
+        const bool isMegaReward = index < 0;
+        Send<CalendarRewardClaimedEvent>(calendar.CalendarID, index, method, rewards, isMegaReward);
+        SendShared("feature_rw_claim", [&] {
+            return isMegaReward ? CalendarSharedEvent::AsMegaRewardClaim(calendar, method)
+                                : CalendarSharedEvent::AsClaim(calendar, method, index);
+        });
+    });
 }
 
 void AnalyticsEventController::ListenToSeasonHunt() {

@@ -29,6 +29,7 @@ private:
     void ListenToManagers();
     /// Tiers reached and claimed, and the elite part joined.
     void ListenToChallenges();
+    void ListenToCalendars();
     static int CurrentGame();
     void ListenToRun();
     void ListenToMissions();

@@ -188,7 +188,7 @@ Task<> AuthManager::RefreshIdentityToken(std::string fbAccessToken, Cancellation
     try {
         co_await Service().RefreshIdentityToken(fbAccessToken, ct);
     } catch (const std::exception&) {
-        LogFailure("RefreshIdentityToken");
+        LogFailure("RefreshIdentityToken", "{0} Exception {1}");
     }
 }
 
@@ -249,7 +249,7 @@ Task<> AuthManager::OnNetworkChanged(bool status) {
         co_await AppManagers::Friends().FetchAndCacheFriendsAsync();
 }
 
-void AuthManager::LogFailure(std::string_view operation) const {
+void AuthManager::LogFailure(std::string_view operation, std::string_view otherFormat) const {
     try {
         throw;
     } catch (const AuthException& error) {
@@ -259,9 +259,9 @@ void AuthManager::LogFailure(std::string_view operation) const {
             const std::string type = Demangle(typeid(error).name());
             return _logger.ErrorFormat("{0} {1}", operation, type.substr(type.rfind(':') + 1));
         }
-        _logger.ErrorFormat("{0} Exception: {1}", operation, error);
+        _logger.ErrorFormat(otherFormat, operation, error);
     } catch (const std::exception& error) {
-        _logger.ErrorFormat("{0} Exception: {1}", operation, error);
+        _logger.ErrorFormat(otherFormat, operation, error);
     }
 }
 

@@ -81,7 +81,9 @@ private:
     Task<> OnNetworkChanged(bool status);
     void ForgetFacebookIdentityWhenUnlinked(const ProfileModel& profile);
     /// Logs the error that is being handled.
-    void LogFailure(std::string_view operation) const;
+    /// Logs the exception being handled: a refusal by its class, anything else by `otherFormat` (the operation, then
+    /// the exception).
+    void LogFailure(std::string_view operation, std::string_view otherFormat = "{0} Exception: {1}") const;
 
     Log _logger = LogChannels::Engine("AuthManager", LogLevel::Error);
     Shared<Auth::DefaultAuthService> _service;

@@ -11,4 +11,9 @@ struct StateInfoWithCallbacks : StateInfo {
     Event<> OnOpen;  ///< For whoever opens the screen to raise.
 };
 
+/// The payload of a screen that calls back once, as its screen decides.
+struct SimpleCallbackStateInfo : StateInfo {
+    Delegate<> Callback; ///< May be empty.
+};
+
 } // namespace VORN::Tarnox

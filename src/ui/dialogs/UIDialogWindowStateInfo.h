@@ -47,25 +47,32 @@ struct UIDialogWindowStateInfo : StateInfo {
     Callback OnResultCallback; ///< Called after the dialog has begun to close; may be empty.
 };
 
-/// The usual button labels, in the current language.
+/// The usual button labels, in the current language, read anew at each call.
 namespace UIDialogWindowHelper {
+inline constexpr std::string_view OkKey = "ui.common.ok";
+inline constexpr std::string_view CancelKey = "ui.common.cancel";
+inline constexpr std::string_view YesKey = "ui.common.yes";
+inline constexpr std::string_view NoKey = "ui.common.no";
+inline constexpr std::string_view LeaveKey = "ui.common.leave";
+inline constexpr std::string_view StayKey = "ui.common.stay";
+
 inline std::string DefaultOKText() {
-    return LocalizationHelper::GetCommonText("ok");
+    return LocalizationHelper::Text(OkKey);
 }
 inline std::string DefaultCancelText() {
-    return LocalizationHelper::GetCommonText("cancel");
+    return LocalizationHelper::Text(CancelKey);
 }
 inline std::string DefaultYesText() {
-    return LocalizationHelper::GetCommonText("yes");
+    return LocalizationHelper::Text(YesKey);
 }
 inline std::string DefaultNoText() {
-    return LocalizationHelper::GetCommonText("no");
+    return LocalizationHelper::Text(NoKey);
 }
 inline std::string DefaultLeaveText() {
-    return LocalizationHelper::GetCommonText("leave");
+    return LocalizationHelper::Text(LeaveKey);
 }
 inline std::string DefaultStayText() {
-    return LocalizationHelper::GetCommonText("stay");
+    return LocalizationHelper::Text(StayKey);
 }
 } // namespace UIDialogWindowHelper
 

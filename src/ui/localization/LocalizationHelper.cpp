@@ -100,6 +100,10 @@ std::string Text(std::string_view space, std::string_view entry, std::string_vie
     return Texts().GetString(space, entry, field);
 }
 
+std::string Text(std::string_view key) {
+    return Texts().GetString(key);
+}
+
 std::string GetStringWithFallback(std::string_view key, std::string fallback) {
     return Texts().GetOrDefault(key, std::move(fallback));
 }

@@ -134,6 +134,8 @@ inline constexpr std::string_view MeKey = "ui.common.me";
 inline constexpr std::string_view MeFormattedKey = "ui.common.leaderboardMe";
 std::string Key(std::string_view space, std::string_view entry, std::string_view field);
 std::string Text(std::string_view space, std::string_view entry, std::string_view field);
+/// The text of a whole dotted key; empty when the language lacks it.
+std::string Text(std::string_view key);
 std::string GetStringWithFallback(std::string_view key, std::string fallback);
 
 // Characters, boards and rewards.

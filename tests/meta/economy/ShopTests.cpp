@@ -1,4 +1,6 @@
 #include "content/gamedata/GameDataManager.h"
+#include "foundation/random/VornRandom.h"
+#include "foundation/random/VornRandomContainer.h"
 #include "game_support/MetaTest.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
@@ -40,6 +42,19 @@ protected:
         Change("promotions", R"({"promotions": [{"id": "p", )" + promotion +
                                  R"(}], "userCateredPromotions": [], "adHocPromotions": [{"id": "p", "timeSlot": ")" +
                                  slot + R"("}]})");
+    }
+    // A promotion of a capped pack and a character the player lacks, in that order or the other; the pack is bought up
+    // to its cap. Says whether the promotion then counts as owned.
+    bool OwnedOnceThePackIsAtItsCap(bool capFirst) {
+        const std::string capped = R"({"productID": "hoverboard_single", "purchaseCap": 1})";
+        const std::string character = R"({"productID": "manta_default"})";
+        Promote(R"("productSales": [)" + (capFirst ? capped + ", " + character : character + ", " + capped) + "]");
+        Start();
+        SetCoins(9000);
+        EXPECT_FALSE(ShopManager::ArePromotionProductsOwned("p"));
+        EXPECT_EQ(Buy("hoverboard_single").Status, Success);
+        DataProcessor::ProcessData();
+        return ShopManager::ArePromotionProductsOwned("p");
     }
 };
 
@@ -194,6 +209,14 @@ TEST_F(Shop, PurchaseCapHoldsUntilTheNextOccurrence) {
     EXPECT_EQ(Buy("hoverboard_single").Status, Success);
 }
 
+TEST_F(Shop, APackAtItsCapEndsThePromotionWhateverFollowsIt) {
+    EXPECT_TRUE(OwnedOnceThePackIsAtItsCap(true));
+}
+
+TEST_F(Shop, APackAtItsCapLeavesWhatComesBeforeItToBuy) {
+    EXPECT_FALSE(OwnedOnceThePackIsAtItsCap(false));
+}
+
 TEST_F(Shop, RandomOfferStaysForItsFrequencyAndEndsWhenAllIsOwned) {
     Change(
         "promotions",
@@ -217,6 +240,27 @@ TEST_F(Shop, RandomOfferStaysForItsFrequencyAndEndsWhenAllIsOwned) {
     Buy(second);
     EXPECT_EQ(offerAt("2025-01-06T15:00"), "");
     EXPECT_TRUE(ShopManager::ArePromotionProductsOwned("p"));
+}
+
+TEST_F(Shop, DrawingARandomOfferLeavesTheSharedSequenceAsItWas) {
+    Change(
+        "promotions",
+        R"({"adHocPromotions": [], "userCateredPromotions": [{"id": "p", "timeSlot": "weekly", "offerFrequency": 60}],
+        "promotions": [{"id": "p", "type": "RandomNotOwned", "productSales": [{"productID": "tempo", "weight": 1}, {"productID": "frost", "weight": 1}, {"productID": "riff", "weight": 1}]}]})");
+    Start();
+    const auto nextDraws = [] {
+        VornRandom& shared = VornRandomContainer::Instance().Random;
+        return std::vector{shared.NextUint(), shared.NextUint(), shared.NextUint()};
+    };
+    VornRandomContainer::Instance().Random = VornRandom(7);
+    const auto undisturbed = nextDraws();
+    for (const char* time : {"2025-01-06T12:00", "2025-01-06T12:02", "2025-01-06T12:04"}) {
+        VornRandomContainer::Instance().Random = VornRandom(7);
+        SetTime(time);
+        DataProcessor::ProcessData();
+        ASSERT_EQ(ShopManager::GetPromotionData("p")->ProductsData.size(), 1u) << "drew an offer at " << time;
+        EXPECT_EQ(nextDraws(), undisturbed) << time;
+    }
 }
 
 TEST_F(Shop, FreeBoxComesBackAfterItsWait) {

@@ -102,12 +102,20 @@ TEST_F(Calendars, TheMegaRewardWaitsForFiveClaimsAndPaysOnce) {
         Manager().ClaimDailyGift(*Week(), day, CalendarClaimMethod::Regular);
     EXPECT_TRUE(Week()->CanCollectMegaReward());
     EXPECT_TRUE(Holds(RequirementType::UnclaimedCalendarMegaReward));
+    std::vector<std::pair<int, size_t>> claims;
+    Manager().OnRewardClaimed.Add(
+        [&](const CalendarInstanceData& calendar, int index, CalendarClaimMethod, const RewardList& rewards) {
+            EXPECT_EQ(&calendar, Week().get());
+            claims.emplace_back(index, rewards.size());
+        });
     Day("2026-06-21T09:00");
     Manager().ClaimDailyGift(*Week(), 5, CalendarClaimMethod::Regular);
     Manager().ClaimDailyGift(*Week(), 6, CalendarClaimMethod::Regular);
     Manager().ClaimMegaReward(*Week());
     Manager().ClaimMegaReward(*Week());
     EXPECT_EQ(Keys(), keys + 3 + 9) << "day 7's keys and, once, the mega reward: its fallback, as keys are no crew";
+    EXPECT_THAT(claims, testing::ElementsAre(testing::Pair(5, 1u), testing::Pair(6, 1u), testing::Pair(-1, 1u)))
+        << "each claim that paid, and no other";
 }
 
 TEST_F(Calendars, AClockSetBackHidesTheCalendarAndSetRightItIsBackWithItsClaims) {

@@ -83,7 +83,7 @@ TEST_F(LeaderboardsScreen, WithoutFriendsItListsTheRivalsAndThePlayerAndInvitesT
          "expect-text Connect with friends\n");
     EXPECT_THAT(Game->Tree(), Not(HasSubstr("Collect"))) << "Built-in rivals have no friend reward";
     EXPECT_THAT(Pictures(),
-                AllOf(Contains(Pair("Juno", "juno_profile_image")), Contains(Pair("Lulu", "lulu_profile_image"))));
+                AllOf(Contains(Pair("Juno", "Juno_profile_image")), Contains(Pair("Lulu", "Lulu_profile_image"))));
     const auto rows = Scene::FindComponents<ProfileImageLoaderWidget>();
     EXPECT_TRUE(std::ranges::any_of(rows, [](const Ref<ProfileImageLoaderWidget>& row) {
         return row->Player() && row->Player()->IsMe && row->RequestedImageId() == "profile_image_me";

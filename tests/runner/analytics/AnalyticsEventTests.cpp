@@ -4,6 +4,7 @@
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/economy/CurrencyReceivedEvent.h"
 #include "meta/economy/season/SeasonHunt.h"
+#include "meta/events/calendars/CalendarManager.h"
 #include "meta/events/missions/MissionsManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "records/challenges/ChallengeInstanceData.h"
@@ -107,6 +108,19 @@ TEST_F(AnalyticsEvents, EachSegmentOfARunIsReportedOnce) {
 TEST_F(AnalyticsEvents, QuittingAtHomeEndsNoRun) {
     Game->Quit();
     EXPECT_THAT(Sent("run_finished"), IsEmpty());
+}
+
+TEST_F(AnalyticsEvents, ACalendarClaimIsReportedOnItsOwnAndAsASharedClaim) {
+    const CalendarInstanceData week{.CalendarID = "week", .DailyRewardStates = {nullptr, nullptr, nullptr}};
+    const RewardList rewards = {New<RewardItemData>(RewardType::Currency, "coins", 100)};
+    AppManagers::Calendars().OnRewardClaimed.Raise(week, 2, CalendarClaimMethod::LateAds, rewards);
+    AppManagers::Calendars().OnRewardClaimed.Raise(week, -1, CalendarClaimMethod::Regular, rewards);
+    EXPECT_THAT(Sent("calendar_reward_claimed"),
+                ElementsAre(AllOf(HasSubstr("calendar_id=week is_mega_reward=False entry_index=2 "),
+                                  HasSubstr("reward_0=coins reward_amount_0=100 ")),
+                            HasSubstr("calendar_id=week is_mega_reward=True entry_index=-1 ")));
+    EXPECT_THAT(Sent("feature_rw_claim"), ElementsAre(HasSubstr("claim_type=1 tiers=2 tier_no=2 "),
+                                                      HasSubstr("claim_type=0 tiers=2 tier_no=999 ")));
 }
 
 TEST_F(AnalyticsEvents, RewardFeaturesNumberTheirTiersAlike) {

@@ -241,6 +241,12 @@ TEST(AuthDocuments, AreWrittenWholeAndReadStrictly) {
     EXPECT_EQ(AuthJson::Serialize(AuthJson::DeserializeIdentity(stored)), stored);
     EXPECT_EQ(AuthJson::Serialize(RefreshRequest{"r"}), R"({"refreshToken":"r","fbAccessToken":null})");
     EXPECT_FALSE(AuthJson::DeserializeState("null").User);
+    EXPECT_THAT([] { AuthJson::DeserializeIdentity("null"); },
+                testing::ThrowsMessage<InvalidOperationException>("typecode is null, struct not supported"))
+        << "a stored identity is a record, and not as a broken text";
+    EXPECT_EQ(AuthJsonHttpSerializer::Instance.Serialize(RefreshRequest{"r"}),
+              AuthJson::Serialize(RefreshRequest{"r"}));
+    EXPECT_EQ(AuthJsonHttpSerializer::Instance.Deserialize<AuthStoredIdentity>(stored).RefreshToken.Token, "r");
     for (const char* broken :
          {"", "[]", R"({"idTokenTtl":"3600"})", R"({"idTokenTtl":4294967296})", R"({"idToken":1})"})
         EXPECT_THROW(AuthJson::DeserializeState(broken), ParseException) << broken;

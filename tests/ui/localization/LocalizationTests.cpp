@@ -63,7 +63,7 @@ TEST_F(Localization, CountedTextsTakeTheFormOfTheirCount) {
     const Case cases[] = {
         {"en", "achievements.ZodovsCompleteSingleEvent.description", 1, "Spell 1 name in one character hunt"},
         {"en", "achievements.ZodovsCompleteSingleEvent.description", 3, "Spell 3 names in one character hunt"},
-        {"en", "ui.flow.keysNeeded", 1, "1 Key needed"},
+        {"en", "missions.CollectCoins_None.description", 1, "Collect 1 coin"},
         {"en", "ui.common.cancel", 2, "Cancel"},
         {"fr", "missions.Jump_None.description", 0, "Saute 0 fois"},
         {"fr", "achievements.OwnBoards.description", 1, "Possède 1 planche"},

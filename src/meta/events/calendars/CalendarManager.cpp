@@ -422,6 +422,7 @@ void CalendarManager::ClaimDailyGift(CalendarInstanceData& instance, int index, 
     } else {
         OnRegularRewardClaimed.Raise();
     }
+    OnRewardClaimed.Raise(instance, index, claimMethod, rewards);
     OnCalendarUpdate.Raise();
 }
 
@@ -441,6 +442,7 @@ void CalendarManager::ClaimMegaReward(CalendarInstanceData& instance) {
     } else {
         OnMegaRewardClaimed.Raise();
     }
+    OnRewardClaimed.Raise(instance, -1, CalendarClaimMethod::Regular, RewardList{instance.MegaReward});
     OnCalendarUpdate.Raise();
 }
 

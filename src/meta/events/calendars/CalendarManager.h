@@ -65,6 +65,9 @@ public:
     Event<> OnRegularRewardClaimed;
     Event<> OnMegaRewardClaimed;
     Event<> OnCalendarUpdate;
+    /// Raised at each claim once its rewards are granted, for the analytics: a day's, with its index in
+    /// `DailyRewardStates` and how it was claimed, or the mega reward's, with index -1 and `Regular`.
+    Event<const CalendarInstanceData&, int, CalendarClaimMethod, const RewardList&> OnRewardClaimed;
 
 private:
     bool IsValid(DateTime now, const CalendarData& data) const;

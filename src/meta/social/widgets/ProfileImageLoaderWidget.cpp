@@ -39,7 +39,7 @@ std::string ProfileImageLoaderWidget::FallbackId() const {
     if (_metaPlayer->IsMe && !_meImageId.empty())
         return _meImageId;
     if (dynamic_cast<const DefaultLeaderboardMetaPlayer*>(_metaPlayer.get()))
-        return ToLower(_metaPlayer->Name) + "_profile_image";
+        return _metaPlayer->Name + "_profile_image";
     if (_fallbackImages.empty())
         return {};
     const auto count = static_cast<int>(_fallbackImages.size());

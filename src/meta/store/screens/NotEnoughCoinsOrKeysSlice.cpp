@@ -66,8 +66,8 @@ void NotEnoughCoinsOrKeysSlice::PrepareShow() {
     const std::string name = LocalizationHelper::GetCurrencyName(type);
     _currencyTypeText->SetText(name + "!");
     _currencyNeededText->SetText(
-        AppManagers::Localization().FormatPlural(type == CurrencyType::Coins ? CoinsNeededKey : KeysNeededKey,
-                                                 _stateInfo->AmountNeeded, _stateInfo->AmountNeeded));
+        fmt::format("{} {} {}", _stateInfo->AmountNeeded, name,
+                    LocalizationHelper::Text(LocalizationHelper::NAMESPACE_UI, "flow", NeededTextId)));
     if (_ruruvirWidget)
         RuruvirShopWidget::UpdateOffer(*_ruruvirWidget);
     _coinsHeaderIcon->SetActive(type == CurrencyType::Coins);

@@ -23,9 +23,8 @@ struct ShopWidgetData;
 /// two screens of coins and keys, stacked over or under it, is that screen's to answer.
 class NotEnoughCoinsOrKeysSlice final : public Slice {
 public:
-    /// "{0} Coins needed", {0} the amount missing: each language orders and inflects its own sentence.
-    static constexpr const char* CoinsNeededKey = "ui.flow.coinsNeeded";
-    static constexpr const char* KeysNeededKey = "ui.flow.keysNeeded";
+    /// The field of "ui.flow" that follows the amount and the currency's name: "500 Coins needed".
+    static constexpr const char* NeededTextId = "needed";
     static constexpr int WidgetCount = 3;
 
     void PrepareShow() override;

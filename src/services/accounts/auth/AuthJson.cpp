@@ -143,6 +143,8 @@ StateResponse DeserializeState(std::string_view text) {
 
 AuthStoredIdentity DeserializeIdentity(std::string_view text) {
     return Parse(text, [](const Json& document) {
+        if (document.is_null())
+            throw InvalidOperationException("typecode is null, struct not supported");
         const Json& token = Record(document, "identityToken");
         return AuthStoredIdentity{ReadUser(Record(document, "user"), ReadStoredLink),
                                   {Text(Record(document, "refreshToken"), "token")},

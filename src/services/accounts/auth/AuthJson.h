@@ -14,10 +14,35 @@ namespace AuthJson {
 std::string Serialize(const RefreshRequest& request);
 std::string Serialize(const AuthProviderCredentials& credentials);
 std::string Serialize(const AuthStoredIdentity& identity);
-/// "null" reads as a reply without parts.
+/// "null" reads as a reply without parts, which the caller refuses for want of a user.
 StateResponse DeserializeState(std::string_view text);
+/// "null" throws `InvalidOperationException`, not wrapped: a stored identity is a record, never absent.
 AuthStoredIdentity DeserializeIdentity(std::string_view text);
 
 } // namespace AuthJson
+
+/// The account documents in the dialect of the game's requester (`Network::WriteJson`, `Network::ReadJson`). Holds
+/// nothing; any thread may use `Instance`.
+struct AuthJsonHttpSerializer {
+    static const AuthJsonHttpSerializer Instance;
+
+    template <class T>
+    std::string Serialize(const T& value) const {
+        return AuthJson::Serialize(value);
+    }
+    template <class T>
+    T Deserialize(const std::string& text) const;
+};
+
+inline const AuthJsonHttpSerializer AuthJsonHttpSerializer::Instance{};
+
+template <>
+inline StateResponse AuthJsonHttpSerializer::Deserialize<StateResponse>(const std::string& text) const {
+    return AuthJson::DeserializeState(text);
+}
+template <>
+inline AuthStoredIdentity AuthJsonHttpSerializer::Deserialize<AuthStoredIdentity>(const std::string& text) const {
+    return AuthJson::DeserializeIdentity(text);
+}
 
 } // namespace VORN::Auth

@@ -22,6 +22,10 @@ Task<AuthStoredIdentity> AuthPersistentStorage::FetchIdentity(CancellationToken 
         // A first start.
     } catch (const ParseException& error) {
         _logger.Error("Failed parsing stored identity, error was: (" + error.Message() + ")");
+    } catch (const InvalidOperationException& error) {
+        // A file that holds only null is as damaged as a broken one: refusing it at every start would lock the
+        // player out of the account, where an older copy may still serve.
+        _logger.Error("Failed parsing stored identity, error was: (" + error.Message() + ")");
     }
     co_return AuthStoredIdentity::Invalid();
 }

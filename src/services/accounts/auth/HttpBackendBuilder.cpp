@@ -69,7 +69,7 @@ public:
 
     Task<AuthStoredIdentity> Refresh(AuthRefreshToken token, std::string fbAccessToken, CancellationToken ct) override {
         HttpRequest request = Post("refresh");
-        Network::WriteJson(request, AuthJson::Serialize(RefreshRequest{token.Token, fbAccessToken}));
+        Network::WriteJson(request, AuthJsonHttpSerializer::Instance, RefreshRequest{token.Token, fbAccessToken});
         const Refusals refusals = [](int status, const std::string& reason) {
             if (status == 400)
                 throw InvalidRefreshTokenException("Invalid refresh token: " + reason);
@@ -91,7 +91,7 @@ public:
 
     Task<AuthStoredIdentity> Login(AuthProviderCredentials credentials, CancellationToken ct) override {
         HttpRequest request = Post(credentials.Provider, "login");
-        Network::WriteJson(request, AuthJson::Serialize(credentials));
+        Network::WriteJson(request, AuthJsonHttpSerializer::Instance, credentials);
         const Refusals refusals = [provider = credentials.Provider](int status, const std::string& reason) {
             RefuseBadCredentials(provider, status, reason);
             RefuseUnknownUser(status, reason);
@@ -103,7 +103,7 @@ public:
                                      CancellationToken ct) override {
         HttpRequest request = Post(credentials.Provider, "connect");
         Network::Bearer(request, token.Token);
-        Network::WriteJson(request, AuthJson::Serialize(credentials));
+        Network::WriteJson(request, AuthJsonHttpSerializer::Instance, credentials);
         const Refusals refusals = [provider = credentials.Provider](int status, const std::string& reason) {
             RefuseBadCredentials(provider, status, reason);
             RefuseBadToken(status, reason);
@@ -144,7 +144,7 @@ private:
     Task<StateResponse> Send(HttpRequest request, Refusals refusals, CancellationToken ct) const {
         const HttpResponse response = co_await _requester->Request(request, ct);
         if (response.IsSuccessStatusCode())
-            co_return AuthJson::DeserializeState(response.Body);
+            co_return Network::ReadJson<StateResponse>(response, AuthJsonHttpSerializer::Instance);
         if (refusals)
             refusals(response.StatusCode, response.ReasonPhrase);
         throw InvalidResponseException(Format("Failed POST {0}, reason: {1}", request.Url, response.ReasonPhrase));

@@ -1,0 +1,7 @@
+#include "services/accounts/social/EventChannelSocialProvider.h"
+
+namespace VORN::Tarnox {
+
+VORN_REFLECT(EventChannelSocialProvider, TypedEventChannel<Auth::AuthProvider>) {}
+
+} // namespace VORN::Tarnox
