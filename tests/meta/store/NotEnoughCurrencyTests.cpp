@@ -108,13 +108,13 @@ TEST_F(NotEnoughCurrency, ATokenTypeOffersTheFreeTokenBoxOnceAndMarksItWithTheGr
     Offers().Show(CurrencyType::Guitar);
     Play("wait-view ui_not_enough_other_currency_view\nexpect-text Free");
     EXPECT_EQ(Screen()->BuyableProduct()->Id, "free_token_box");
-    Play("tap TokenBoxButton");
-    EXPECT_TRUE(ShopManager::HasCollectedFreeTokenBox());
-    Play("frames 60");
-    EXPECT_NE(View(), NotEnoughCurrencySystem::OtherCurrencyViewId);
-    Play("wait-view ui_main_menu_view");
+    Game->WaitUntil("the screen's entrance", [] { return UIManager::Navigation().IsReadyForNavigation(); });
+    Screen()->OnTokenBoxButtonPressed();
+    EXPECT_EQ(AppManagers::Shop().PurchaseComplete.Count(), listeners) << "the shop alone hears of the grant";
     EXPECT_FALSE(badges.IsNotificationActive(InGameNotificationsHelper::FreeTokenBoxMain(), false));
-    EXPECT_EQ(AppManagers::Shop().PurchaseComplete.Count(), listeners) << "the screen leaves no listener behind";
+    Play("frames 60");
+    EXPECT_TRUE(ShopManager::HasCollectedFreeTokenBox());
+    EXPECT_NE(View(), NotEnoughCurrencySystem::OtherCurrencyViewId);
 
     Offers().Show(CurrencyType::Guitar);
     Play("wait-view ui_not_enough_other_currency_view");

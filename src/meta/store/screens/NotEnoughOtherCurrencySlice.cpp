@@ -195,16 +195,13 @@ void NotEnoughOtherCurrencySlice::OnTokenBoxButtonPressed() {
     if (_closed || !UIManager::Navigation().GoBack())
         return;
     _closed = true;
-    // The shop marks the box taken with its grant; the badges that offered it go once the grant has succeeded.
-    _purchaseFlowController.DoPurchase(_buyableProduct,
-                                       {this,
-                                        [this] {
-                                            _boughtCurrency = true;
-                                            InGameNotificationsManager& badges = AppManagers::InGameNotifications();
-                                            badges.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxGift());
-                                            badges.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxMain());
-                                        }},
-                                       {}, RewardOrigin::FreeUnlock, RewardPlacement::Store, true);
+    // The shop marks the box taken with its grant. Its badges go now: should the grant fail, the next count of the
+    // free gifts shows them again.
+    _purchaseFlowController.DoPurchase(_buyableProduct, {}, {}, RewardOrigin::FreeUnlock, RewardPlacement::Store, true);
+    _boughtCurrency = true;
+    InGameNotificationsManager& badges = AppManagers::InGameNotifications();
+    badges.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxGift());
+    badges.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxMain());
 }
 
 void NotEnoughOtherCurrencySlice::OnAdWatched() {
