@@ -113,7 +113,8 @@ TEST_F(Shop, AnActThatBreaksOffGivesThePriceBack) {
 }
 
 TEST_F(Shop, AnItemThatCannotBeGrantedRefundsTheWholeProduct) {
-    Change("products", R"({"products": {"manta_pack": {"cost": {"currencyType": "Keys", "value": 20},
+    Change("products",
+           R"({"products": {"manta_pack": {"id": "manta_pack", "cost": {"currencyType": "Keys", "value": 20},
         "canOnlyBeBoughtOnce": true, "items": [{"type": "Hoverboard", "id": "manta"}]}}})");
     Start();
     Profile->Wallet->SetCurrency(CurrencyType::Keys, 30);
