@@ -1,10 +1,8 @@
 // Scenery, trains and obstacles: vertex colour * texture, lit, bent and fogged.
 //   _Grow 1                   shrinks to its own floor outside _MeshSize (inner, outer radius) of the runner
 //   _AlternateColors 1        grey until the global _AlternateColorValue rises to 1, or the runner comes near
-//   INDENT_ENABLED            sinks by _IndentDepth and darkens where _IndentTex is painted
-// The first two are uniforms rather than keywords, so that the growing plants draw with the scenery's own program:
+// Both are uniforms rather than keywords, so that the growing plants draw with the scenery's own program:
 // they change only the vertex stage, where the test costs next to nothing.
-#pragma property _IndentDepth 1.5
 #pragma property _Grow 0
 #pragma property _AlternateColors 0
 #include "surface"
@@ -14,10 +12,8 @@ uniform vec3 _PlayerPos;
 uniform vec2 _MeshSize;
 uniform vec2 _ColorSize;
 uniform float _AlternateColorValue;
-uniform float _IndentDepth;
 uniform float _Grow;
 uniform float _AlternateColors;
-uniform sampler2D _IndentTex;
 
 float NearRunner(vec3 p, vec2 radii) {
     return 1.0 - smoothstep(radii.x, radii.y + 0.001, distance(p.xz, _PlayerPos.xz - _CameraPosition.xz));
@@ -33,11 +29,6 @@ void main() {
         color =
             mix(vec3(dot(color, vec3(0.3, 0.59, 0.11))), color, max(_AlternateColorValue, NearRunner(p, _ColorSize)));
     }
-#ifdef INDENT_ENABLED
-    float indent = textureLod(_IndentTex, aUv, 0.0).r;
-    p.y -= indent * _IndentDepth;
-    color *= mix(vec3(1.0), vec3(0.72, 0.78, 0.9), indent);
-#endif
     Surface(p, color * Light(ModelNormal()), vec3(0.0));
 }
 #endif

@@ -120,7 +120,7 @@ const Feature Features[] = {
          for (const char* price : {"450", "1,100", "1,600"}) {
              const auto shown = EventSystem::VisibleObjects();
              if (std::ranges::any_of(shown, [&](const VisibleObject& object) { return object.Text == price; }))
-                 return fmt::format("tap-row {} Face\nframes 120", price);
+                 return fmt::format("tap-row Face {}\nframes 120", price);
          }
          return std::string();
      },

@@ -332,7 +332,7 @@ bool Always(Driver&) {
 }
 
 constexpr auto BuyThePack = "tap StoreButton\nwait-view ui_store_view\nframes 30\ntap StoreTab\nframes 30\n"
-                            "tap-row 3k Buy\nwait-view ui_get_single_reward_view\nwait 1.5\ntap OkButton\n"
+                            "tap-row Buy Coins ×3k\nwait-view ui_get_single_reward_view\nwait 1.5\ntap OkButton\n"
                             "wait-view ui_store_view";
 bool PackPaid(const Tally& before, const Tally& now) {
     return Changed(before, now, {{HeldKeys, -10}, {HeldCoins, 3000}});
@@ -371,7 +371,7 @@ const std::vector<Act>& Acts() {
                  return true;
              },
          .Steps = {{Script("tap StoreButton\nwait-view ui_store_view\nframes 30\ntap StoreTab\nframes 5\n"
-                           "drag List 0 120\nframes 90\ntap-row 500 Buy\nwait-view ui_open_lootbox_view"),
+                           "drag List 0 120\nframes 90\ntap-row Buy 500\nwait-view ui_open_lootbox_view"),
                     [](const Tally& before, const Tally& now) {
                         return Changed(before, now, {{HeldCoins, -500}, {BoxesWaiting, 1}});
                     }},

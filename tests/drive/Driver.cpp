@@ -241,7 +241,9 @@ void Driver::Shot(const std::filesystem::path& file) {
     if (_frames == 0) {
         Step();
     }
-    RenderPipeline::ReadPixels().SavePng(file);
+    // A script names its pictures; whoever runs it says where they are kept.
+    const char* folder = std::getenv("TARNOX_PICTURES");
+    RenderPipeline::ReadPixels().SavePng(file.is_relative() && folder ? std::filesystem::path(folder) / file : file);
 }
 
 void Driver::Quit() {

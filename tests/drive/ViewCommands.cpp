@@ -39,25 +39,27 @@ const ScriptCommand commands[] = {
          }
          throw DriveException("No text on the screen holds \"" + text + "\".");
      }},
-    // The rows of a list share their parts' names: this taps the NAME beside the visible text TEXT, as the player
-    // finds a pack's button by its amount.
-    {"tap-row TEXT NAME",
+    // The rows of a list share their parts' names: this taps the NAME beside the visible text TEXT (which may hold
+    // spaces), as the player finds a pack's button by its amount.
+    {"tap-row NAME TEXT...",
      [](Line line) {
          const std::vector<VisibleObject> objects = EventSystem::VisibleObjects();
+         const std::string& name = line.Words[0];
+         const std::string wanted = line.Rest(1);
          const auto text =
-             std::ranges::find_if(objects, [&](const VisibleObject& each) { return each.Text == line.Words[0]; });
+             std::ranges::find_if(objects, [&](const VisibleObject& each) { return each.Text == wanted; });
          if (text == objects.end())
-             throw DriveException("No text on the screen is \"" + line.Words[0] + "\".");
+             throw DriveException("No text on the screen is \"" + wanted + "\".");
          const float row = text->ScreenRect.Center().y;
          for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
-             if (object->Name != line.Words[1] || row < object->ScreenRect.y ||
+             if (object->Name != name || row < object->ScreenRect.y ||
                  row > object->ScreenRect.y + object->ScreenRect.height)
                  continue;
              Input::QueuePointerDown(object->ScreenRect.Center());
              Input::QueuePointerUp(object->ScreenRect.Center());
              return line.Game.DeliverInput();
          }
-         throw DriveException("No " + line.Words[1] + " is beside \"" + line.Words[0] + "\".");
+         throw DriveException("No " + name + " is beside \"" + wanted + "\".");
      }},
     // A tile of a list whose parts share their names with those of the other tiles: this taps its NAME.
     {"tap-in TILE NAME",

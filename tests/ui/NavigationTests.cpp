@@ -81,6 +81,21 @@ TEST_F(Navigating, AViewThatCannotOpenLeavesInputWorking) {
     EXPECT_FALSE(ThinkingOverlay::IsShowing());
 }
 
+TEST_F(Navigating, GoingBackWhileAViewLoadsLeavesThatViewUnopened) {
+    Author("late_popup.asset.yaml", "{base: ui_dialog_window_popup_view}");
+    Open("home");
+    Open(Dialog, UIDialogWindowStateInfo::AsMessage("Title", "Text", "OK"));
+    Navigator().QueueNavigation("late_popup", UIDialogWindowStateInfo::AsMessage("Late", "Text", "OK"));
+    ASSERT_TRUE(ThinkingOverlay::IsShowing()) << "it loads";
+    EXPECT_TRUE(Navigator().GoBack()) << "going back is allowed while a view loads";
+    game.WaitForView("home");
+    game.Frames(60);
+    EXPECT_EQ(Navigator().CurrentViewId(), "home");
+    EXPECT_FALSE(Shows("Late"));
+    EXPECT_FALSE(Navigator().HasNavigationQueued());
+    EXPECT_FALSE(ThinkingOverlay::IsShowing());
+}
+
 TEST_F(Navigating, TheSpinnerFadesInOnlyAfterAMoment) {
     ThinkingOverlay::Show();
     const auto spinner =

@@ -56,7 +56,12 @@ Shared<Object> MakeAsset(const AssetType& type, std::string content) {
 }
 } // namespace
 
+ExternalAssetRequest::ExternalAssetRequest(AssetManager& manager, std::string assetId, std::string url, AssetType type)
+    : AssetRequest(manager, std::move(assetId), type), _url(std::move(url)), _httpClient(manager._httpClient) {}
+
 Task<> ExternalAssetRequest::WaitForCompletion() {
+    if (!_httpClient || !_manager._tempStorage)
+        throw InvalidOperationException("A download asked for before the asset manager was initialised: " + _url);
     _content.clear();
     _isStored = _manager._tempStorage->Exists(AssetId());
     if (_isStored)
@@ -73,7 +78,7 @@ Task<std::string> ExternalAssetRequest::Download() {
 
     // Addresses come from mails and player records, so each hop must be a web address.
     for (int hop = 0; hop <= MaxRedirects && Network::IsWebAddress(request.Url); ++hop) {
-        Platform::HttpResponse response = co_await _manager._httpClient->Send(request, _cancellation.Token());
+        Platform::HttpResponse response = co_await _httpClient->Send(request, _cancellation.Token());
         if (response.IsSuccessStatusCode()) {
             // Not kept either, so that the next start does not read it again.
             if (IsPicture(GetAssetType()) && response.Body.size() > MaxPictureBytes) {

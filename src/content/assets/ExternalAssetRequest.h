@@ -3,13 +3,17 @@
 #include "content/assets/AssetRequest.h"
 #include "content/assets/AssetType.h"
 
+namespace VORN::Platform {
+class HttpClient;
+}
+
 namespace VORN::Tarnox {
 
 /// Downloads a picture or a text, and keeps its bytes in a file until the next start of the game.
 class ExternalAssetRequest final : public AssetRequest {
 public:
-    ExternalAssetRequest(AssetManager& manager, std::string assetId, std::string url, AssetType type)
-        : AssetRequest(manager, std::move(assetId), type), _url(std::move(url)) {}
+    /// Takes the manager's HTTP client as it is now: one made before the manager is initialised never downloads.
+    ExternalAssetRequest(AssetManager& manager, std::string assetId, std::string url, AssetType type);
 
     float GetProgress() const override { return 1; }
 
@@ -23,6 +27,7 @@ private:
     Task<std::string> Download();
 
     std::string _url;
+    Shared<Platform::HttpClient> _httpClient;
     CancellationSource _cancellation;
     std::string _content; ///< Between the two steps of a load.
     bool _isStored = false;

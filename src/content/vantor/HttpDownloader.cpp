@@ -18,13 +18,73 @@ std::string Address(std::string_view hostname, std::initializer_list<std::string
                   Network::EscapePath(file));
 }
 
+/// The standard name of a status, or its number when it has none. Sorted by status.
 std::string StatusName(int status) {
     static constexpr std::pair<int, std::string_view> Names[] = {
-        {400, "BadRequest"},     {401, "Unauthorized"},  {405, "MethodNotAllowed"}, {408, "RequestTimeout"},
-        {409, "Conflict"},       {410, "Gone"},          {429, "TooManyRequests"},  {500, "InternalServerError"},
-        {501, "NotImplemented"}, {504, "GatewayTimeout"}};
-    const auto known = std::ranges::find(Names, status, [](const auto& entry) { return entry.first; });
-    return known != std::end(Names) ? std::string(known->second) : std::to_string(status);
+        {100, "Continue"},
+        {101, "SwitchingProtocols"},
+        {102, "Processing"},
+        {103, "EarlyHints"},
+        {200, "OK"},
+        {201, "Created"},
+        {202, "Accepted"},
+        {203, "NonAuthoritativeInformation"},
+        {204, "NoContent"},
+        {205, "ResetContent"},
+        {206, "PartialContent"},
+        {207, "MultiStatus"},
+        {208, "AlreadyReported"},
+        {226, "IMUsed"},
+        {300, "MultipleChoices"},
+        {301, "MovedPermanently"},
+        {302, "Found"},
+        {303, "SeeOther"},
+        {304, "NotModified"},
+        {305, "UseProxy"},
+        {306, "Unused"},
+        {307, "TemporaryRedirect"},
+        {308, "PermanentRedirect"},
+        {400, "BadRequest"},
+        {401, "Unauthorized"},
+        {402, "PaymentRequired"},
+        {403, "Forbidden"},
+        {404, "NotFound"},
+        {405, "MethodNotAllowed"},
+        {406, "NotAcceptable"},
+        {407, "ProxyAuthenticationRequired"},
+        {408, "RequestTimeout"},
+        {409, "Conflict"},
+        {410, "Gone"},
+        {411, "LengthRequired"},
+        {412, "PreconditionFailed"},
+        {413, "RequestEntityTooLarge"},
+        {414, "RequestUriTooLong"},
+        {415, "UnsupportedMediaType"},
+        {416, "RequestedRangeNotSatisfiable"},
+        {417, "ExpectationFailed"},
+        {421, "MisdirectedRequest"},
+        {422, "UnprocessableEntity"},
+        {423, "Locked"},
+        {424, "FailedDependency"},
+        {426, "UpgradeRequired"},
+        {428, "PreconditionRequired"},
+        {429, "TooManyRequests"},
+        {431, "RequestHeaderFieldsTooLarge"},
+        {451, "UnavailableForLegalReasons"},
+        {500, "InternalServerError"},
+        {501, "NotImplemented"},
+        {502, "BadGateway"},
+        {503, "ServiceUnavailable"},
+        {504, "GatewayTimeout"},
+        {505, "HttpVersionNotSupported"},
+        {506, "VariantAlsoNegotiates"},
+        {507, "InsufficientStorage"},
+        {508, "LoopDetected"},
+        {510, "NotExtended"},
+        {511, "NetworkAuthenticationRequired"},
+    };
+    const auto known = std::ranges::lower_bound(Names, status, {}, [](const auto& entry) { return entry.first; });
+    return known != std::end(Names) && known->first == status ? std::string(known->second) : std::to_string(status);
 }
 
 [[noreturn]] void ThrowForStatus(const std::string& url, const Platform::HttpResponse& response) {

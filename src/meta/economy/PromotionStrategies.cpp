@@ -21,185 +21,256 @@ namespace VORN::Tarnox {
 
 namespace {
 
-/// One promotion being resolved in one pass.
-class Resolution {
-public:
-    Resolution(Shared<ScheduledPromotionData> promotion, std::vector<Shared<SalesData>>& activeSales)
-        : _promotion(std::move(promotion)), _data(*_promotion->PromotionData), _activeSales(activeSales),
-          _stored(AppManagers::Profiles().Current->Shop->GetResolvedPromotion(_promotion->ID)) {}
+ShopModel& Shop() {
+    return *AppManagers::Profiles().Current->Shop;
+}
 
-    void OfferAll() {
-        for (const auto& sale : _data.ProductSales)
-            TryAdd(sale);
-        if (NeedsInstance() && !IsStoredForThisSlot())
-            SaveToProfile();
-    }
+/// Those that match, or all when none does.
+template <class Matches>
+std::vector<Shared<SalesData>> Prefer(const std::vector<Shared<SalesData>>& sales, Matches matches) {
+    auto preferred = FindAll(sales, matches);
+    return preferred.empty() ? sales : preferred;
+}
 
-    /// Each occurrence offers the next sale, and counts its purchases anew; one that the clock comes back to keeps its
-    /// count.
-    void OfferRecurring(const TimeSlotStatus& status) {
-        TryAdd(_data.ProductSales[static_cast<size_t>(status.Occurrence) % _data.ProductSales.size()]);
-        const bool isCurrent =
-            IsStoredForThisSlot() &&
-            (!status.Happening || (_stored->OfferTime >= status.StartTime && _stored->OfferTime < status.EndTime));
-        if (!NeedsInstance() || isCurrent)
-            return;
-        if (status.Happening)
-            AppManagers::Profiles().Current->Shop->ResumeResolvedPromotion(*_promotion, AppCore::Time().ClientTime(),
-                                                                           status.StartTime, status.EndTime);
-        else
-            SaveToProfile();
-    }
-
-    void OfferRandom() {
-        if (_data.PromotionType == PromotionType::RandomNotOwnedNested)
-            ImportNestedPromotions();
-        if (TryUseResolvedPromotion())
-            return;
-
-        const auto candidates =
-            _data.PromotionType == PromotionType::RandomNotOnSale ? NotOnSaleCandidates() : NotOwnedCandidates();
-        if (const auto sale = DataProcessor::Random().WeightedElement(candidates)) {
-            TryAdd(sale);
-            SaveToProfile();
-        }
-    }
-
-private:
-    /// Seconds by which a stored offer may lie in the future, as when the clock was corrected.
-    static constexpr double MinOfferStartOffset = -60;
-
-    static Shared<ProductData> ProductOf(const SalesData& sale) {
-        return GameDataManager::Instance().Products()->GetProduct(sale.ProductID);
-    }
-    static bool IsWanted(const SalesData& sale) { return ShopManager::HasNotOwnedItems(*ProductOf(sale)); }
-    static bool IsNotPromoted(const SalesData& sale) {
-        return !ShopManager::AreProductItemsInPromotion(*ProductOf(sale));
-    }
-
-    /// Those that match, or all when none does.
-    static std::vector<Shared<SalesData>> Prefer(const std::vector<Shared<SalesData>>& sales,
-                                                 bool (*matches)(const SalesData&)) {
-        const auto preferred = FindAll(sales, matches);
-        return preferred.empty() ? sales : preferred;
-    }
-
-    static void LogUnknownProduct(const SalesData& sale) {
-        AppLegacyLoggers::Instance().Meta.ErrorFormat(
-            " Trying to retrieve a ProductData from an unexisting/non-valid productId: {0}", sale.ProductID);
-    }
-
-    bool NeedsInstance() const {
-        return std::ranges::any_of(_data.ProductSales,
-                                   [](const auto& sale) { return sale->PurchaseCap > 0 || sale->ItemAmount > 0; });
-    }
-    bool IsStoredForThisSlot() const { return _stored && _stored->TimeSlotId == _promotion->TimeSlotId; }
-    void SaveToProfile() const {
-        AppManagers::Profiles().Current->Shop->ReplaceResolvedPromotion(*_promotion, AppCore::Time().ClientTime());
-    }
-
-    void TryAdd(const Shared<SalesData>& sale) {
-        if (sale->IsProductSale())
-            TryAddProductFromSale(*sale);
-        if (sale->IsValidSale() && !Includes(_activeSales, sale)) {
-            sale->TimeSlot = _promotion->TimeSlot();
-            _activeSales.push_back(sale);
-        }
-        if (sale->NestedPromotion)
-            _data.ImportVisuals(*sale->NestedPromotion);
-    }
-
-    void TryAddProductFromSale(const SalesData& sale) {
-        auto product = ProductOf(sale);
-        if (!product)
-            return LogUnknownProduct(sale);
-        if (product->IsDynamic) {
-            const auto dynamic = New<DynamicProductData>(*product);
-            dynamic->Cost = sale.DiscountPrice;
-            dynamic->ContainerPromotion = _promotion;
-            if (!dynamic->Items.empty())
-                dynamic->Items[0]->Value = sale.ItemAmount;
-            product = dynamic;
-        }
-        _data.ProductsData.push_back(product);
-    }
-
-    bool TryUseResolvedPromotion() {
-        if (!_stored)
-            return false;
-        for (const auto& [id, product] : _stored->ProductsOffered) {
-            if (product && (_previousSale = _data.FindSalesFromResolvedProduct(*product))) {
-                _previousWasDynamic = product->IsDynamicProduct();
-                break;
-            }
-        }
-        if (!_previousSale)
-            return false;
-        if (const auto catered = _promotion.As<UserCateredPromotionData>()) {
-            const double elapsed = (AppCore::Time().ClientTime() - _stored->OfferTime).TotalSeconds();
-            if (elapsed > catered->OfferFrequency || elapsed < MinOfferStartOffset)
-                return false;
-        }
-        TryAdd(_previousSale);
-        return true;
-    }
-
-    std::vector<Shared<SalesData>> SalesWithProducts() const {
-        return FindAll(_data.ProductSales, [&](const SalesData& sale) {
-            if (!sale.IsProductSale())
-                EngineLog::Error("Empty product id found on sales for " + _data.ID);
-            else if (!ProductOf(sale))
-                LogUnknownProduct(sale);
-            return ProductOf(sale) != nullptr;
-        });
-    }
-
-    std::vector<Shared<SalesData>> WithoutPrevious(std::vector<Shared<SalesData>> sales) const {
-        if (sales.size() > 1 && !_previousWasDynamic)
-            std::erase(sales, _previousSale);
-        return sales;
-    }
-
-    std::vector<Shared<SalesData>> NotOwnedCandidates() const {
-        return WithoutPrevious(Prefer(FindAll(SalesWithProducts(), IsWanted), IsNotPromoted));
-    }
-
-    std::vector<Shared<SalesData>> NotOnSaleCandidates() const {
-        const auto sales = SalesWithProducts();
-        const auto candidates = WithoutPrevious(Prefer(FindAll(sales, IsNotPromoted), IsWanted));
-        return candidates.empty() ? sales : candidates;
-    }
-
-    void ImportNestedPromotions() const {
-        for (const auto& sale : _data.ProductSales) {
-            const std::string& nestedId = sale->NestedPromotionID;
-            if (sale->NestedPromotion)
-                continue;
-            sale->NestedPromotion = ShopManager::GetPromotionData(nestedId);
-            if (nestedId.empty())
-                EngineLog::Error("Sales in " + _data.ID +
-                                 " should have a importFromPromotionID defined to use a "
-                                 "RandomNotOwnedNestedPromotionStrategy type.");
-            else if (!sale->NestedPromotion)
-                EngineLog::Error("No promotion with id " + nestedId + " found to import for sales in " + _data.ID +
-                                 ".");
-            else if (sale->NestedPromotion->ProductSales.empty())
-                EngineLog::Error("Nested promotion " + nestedId + " has no product sales to import inside " + _data.ID +
-                                 ".");
-            else
-                sale->ProductID = sale->NestedPromotion->ProductSales[0]->ProductID;
-        }
-    }
-
-    Shared<ScheduledPromotionData> _promotion;
-    PromotionData& _data;
-    std::vector<Shared<SalesData>>& _activeSales;
-    Shared<ResolvedPromotionInstance> _stored;
-    Shared<SalesData> _previousSale; ///< What the stored instance offered.
-    bool _previousWasDynamic = false;
-};
+void LogUnknownProduct(const SalesData& sale) {
+    AppLegacyLoggers::Instance().Meta.ErrorFormat(
+        " Trying to retrieve a ProductData from an unexisting/non-valid productId: {0}", sale.ProductID);
+}
 
 } // namespace
+
+// The strategies' shared operations.
+
+void AbstractPromotionStrategy::TryAdd(const Shared<SalesData>& sale, const Shared<ScheduledPromotionData>& promotion,
+                                       std::vector<Shared<SalesData>>& activeSales) {
+    if (sale->IsProductSale())
+        TryAddProductFromSale(promotion->PromotionData->ProductsData, *sale, promotion);
+    if (sale->IsValidSale() && !Includes(activeSales, sale)) {
+        sale->TimeSlot = promotion->TimeSlot();
+        activeSales.push_back(sale);
+    }
+}
+
+bool AbstractPromotionStrategy::IsInstanceActive(const ScheduledPromotionData& promotion,
+                                                 const ResolvedPromotionInstance* instance,
+                                                 const TimeSlotStatus&) const {
+    return instance && instance->TimeSlotId == promotion.TimeSlotId;
+}
+
+void AbstractPromotionStrategy::TryAddProductFromSale(std::vector<Shared<ProductData>>& products, const SalesData& sale,
+                                                      const Shared<ScheduledPromotionData>& promotion) const {
+    Shared<ProductData> product = GetProduct(sale.ProductID);
+    if (!product)
+        return LogUnknownProduct(sale);
+    if (product->IsDynamic) {
+        const auto dynamic = New<DynamicProductData>(*product);
+        dynamic->Cost = sale.DiscountPrice;
+        dynamic->ContainerPromotion = promotion;
+        if (!dynamic->Items.empty())
+            dynamic->Items[0]->Value = sale.ItemAmount;
+        product = dynamic;
+    }
+    products.push_back(product);
+}
+
+Shared<ProductData> AbstractPromotionStrategy::GetProduct(std::string_view id) const {
+    return _productDataCollection ? _productDataCollection->GetProduct(id) : nullptr;
+}
+
+void AbstractPromotionStrategy::SaveToProfile(const ScheduledPromotionData& promotion) {
+    // Replaced whatever its age: a user-catered offer drawn again, sooner than its slot is long, must be kept.
+    Shop().ReplaceResolvedPromotion(promotion, AppCore::Time().ClientTime());
+}
+
+Shared<ResolvedPromotionInstance>
+AbstractPromotionStrategy::GetResolvedPromotionInstance(const ScheduledPromotionData& promotion) {
+    return Shop().GetResolvedPromotion(promotion.ID);
+}
+
+bool AbstractPromotionStrategy::ShouldSaveToProfile(const ScheduledPromotionData& promotion,
+                                                    const TimeSlotStatus& timeSlotStatus) const {
+    const bool needsInstance = std::ranges::any_of(promotion.PromotionData->ProductSales, [](const auto& sale) {
+        return sale->PurchaseCap > 0 || sale->ItemAmount > 0;
+    });
+    return needsInstance && !IsInstanceActive(promotion, GetResolvedPromotionInstance(promotion).get(), timeSlotStatus);
+}
+
+// Default and recurring.
+
+void DefaultPromotionStrategy::ResolveProductSales(const Shared<ScheduledPromotionData>& promotion,
+                                                   std::vector<Shared<SalesData>>& activeSales,
+                                                   const TimeSlotStatus& timeSlotStatus) {
+    for (const auto& sale : promotion->PromotionData->ProductSales)
+        TryAdd(sale, promotion, activeSales);
+    if (ShouldSaveToProfile(*promotion, timeSlotStatus))
+        SaveToProfile(*promotion);
+}
+
+void RecurringPromotionStrategy::ResolveProductSales(const Shared<ScheduledPromotionData>& promotion,
+                                                     std::vector<Shared<SalesData>>& activeSales,
+                                                     const TimeSlotStatus& timeSlotStatus) {
+    const auto& sales = promotion->PromotionData->ProductSales;
+    TryAdd(sales[static_cast<size_t>(timeSlotStatus.Occurrence) % sales.size()], promotion, activeSales);
+    if (!ShouldSaveToProfile(*promotion, timeSlotStatus))
+        return;
+    // An occurrence that the clock comes back to keeps its count.
+    if (timeSlotStatus.Happening)
+        Shop().ResumeResolvedPromotion(*promotion, AppCore::Time().ClientTime(), timeSlotStatus.StartTime,
+                                       timeSlotStatus.EndTime);
+    else
+        SaveToProfile(*promotion);
+}
+
+bool RecurringPromotionStrategy::IsInstanceActive(const ScheduledPromotionData& promotion,
+                                                  const ResolvedPromotionInstance* instance,
+                                                  const TimeSlotStatus& timeSlotStatus) const {
+    return AbstractPromotionStrategy::IsInstanceActive(promotion, instance, timeSlotStatus) &&
+           (!timeSlotStatus.Happening ||
+            (instance->OfferTime >= timeSlotStatus.StartTime && instance->OfferTime < timeSlotStatus.EndTime));
+}
+
+// The random ones.
+
+void BaseRandomPromotionStrategy::ResolveProductSales(const Shared<ScheduledPromotionData>& promotion,
+                                                      std::vector<Shared<SalesData>>& activeSales,
+                                                      const TimeSlotStatus&) {
+    PreviousOffer previous;
+    if (!TryUseResolvedPromotion(promotion, activeSales, previous))
+        ChooseRandomProduct(promotion, activeSales, previous);
+}
+
+bool BaseRandomPromotionStrategy::TryUseResolvedPromotion(const Shared<ScheduledPromotionData>& promotion,
+                                                          std::vector<Shared<SalesData>>& activeSales,
+                                                          PreviousOffer& previous) {
+    const Shared<ResolvedPromotionInstance> stored = GetResolvedPromotionInstance(*promotion);
+    if (!stored)
+        return false;
+    for (const auto& [id, product] : stored->ProductsOffered) {
+        if (product && (previous.Sale = promotion->PromotionData->FindSalesFromResolvedProduct(*product))) {
+            previous.IsDynamic = product->IsDynamicProduct();
+            break;
+        }
+    }
+    if (!previous.Sale)
+        return false;
+    if (const auto* catered = dynamic_cast<const UserCateredPromotionData*>(promotion.get())) {
+        const double elapsed = (AppCore::Time().ClientTime() - stored->OfferTime).TotalSeconds();
+        if (elapsed > catered->OfferFrequency || elapsed < MIN_OFFER_START_OFFSET)
+            return false;
+    }
+    TryAdd(previous.Sale, promotion, activeSales);
+    return true;
+}
+
+Shared<SalesData> BaseRandomPromotionStrategy::ChooseRandomSale(const std::vector<Shared<SalesData>>& sales) const {
+    return _vornRandom.WeightedElement(sales);
+}
+
+std::vector<Shared<SalesData>> BaseRandomPromotionStrategy::SalesWithProducts(const PromotionData& data) const {
+    return FindAll(data.ProductSales, [&](const SalesData& sale) {
+        if (!sale.IsProductSale())
+            EngineLog::Error("Empty product id found on sales for " + data.ID);
+        else if (!GetProduct(sale.ProductID))
+            LogUnknownProduct(sale);
+        return GetProduct(sale.ProductID) != nullptr;
+    });
+}
+
+bool BaseRandomPromotionStrategy::IsWanted(const SalesData& sale) const {
+    return ShopManager::HasNotOwnedItems(*GetProduct(sale.ProductID));
+}
+
+bool BaseRandomPromotionStrategy::IsNotPromoted(const SalesData& sale) const {
+    return !ShopManager::AreProductItemsInPromotion(*GetProduct(sale.ProductID));
+}
+
+std::vector<Shared<SalesData>> BaseRandomPromotionStrategy::WithoutPrevious(std::vector<Shared<SalesData>> sales,
+                                                                            const PreviousOffer& previous) {
+    if (sales.size() > 1 && !previous.IsDynamic)
+        std::erase(sales, previous.Sale);
+    return sales;
+}
+
+void RandomNotOnSalePromotionStrategy::ChooseRandomProduct(const Shared<ScheduledPromotionData>& promotion,
+                                                           std::vector<Shared<SalesData>>& activeSales,
+                                                           const PreviousOffer& previous) {
+    const auto sales = SalesWithProducts(*promotion->PromotionData);
+    auto candidates =
+        WithoutPrevious(Prefer(FindAll(sales, [this](const SalesData& sale) { return IsNotPromoted(sale); }),
+                               [this](const SalesData& sale) { return IsWanted(sale); }),
+                        previous);
+    if (candidates.empty())
+        candidates = sales;
+    if (const Shared<SalesData> sale = ChooseRandomSale(candidates)) {
+        TryAdd(sale, promotion, activeSales);
+        SaveToProfile(*promotion);
+    }
+}
+
+void RandomNotOwnedPromotionStrategy::ChooseRandomProduct(const Shared<ScheduledPromotionData>& promotion,
+                                                          std::vector<Shared<SalesData>>& activeSales,
+                                                          const PreviousOffer& previous) {
+    const auto candidates = WithoutPrevious(Prefer(FindAll(SalesWithProducts(*promotion->PromotionData),
+                                                           [this](const SalesData& sale) { return IsWanted(sale); }),
+                                                   [this](const SalesData& sale) { return IsNotPromoted(sale); }),
+                                            previous);
+    if (const Shared<SalesData> sale = ChooseRandomSale(candidates)) {
+        TryAdd(sale, promotion, activeSales);
+        SaveToProfile(*promotion);
+    }
+}
+
+void RandomNotOwnedNestedPromotionStrategy::ResolveProductSales(const Shared<ScheduledPromotionData>& promotion,
+                                                                std::vector<Shared<SalesData>>& activeSales,
+                                                                const TimeSlotStatus& timeSlotStatus) {
+    ImportNestedPromotions(*promotion->PromotionData);
+    RandomNotOwnedPromotionStrategy::ResolveProductSales(promotion, activeSales, timeSlotStatus);
+}
+
+void RandomNotOwnedNestedPromotionStrategy::TryAdd(const Shared<SalesData>& sale,
+                                                   const Shared<ScheduledPromotionData>& promotion,
+                                                   std::vector<Shared<SalesData>>& activeSales) {
+    RandomNotOwnedPromotionStrategy::TryAdd(sale, promotion, activeSales);
+    if (sale->NestedPromotion)
+        promotion->PromotionData->ImportVisuals(*sale->NestedPromotion);
+}
+
+void RandomNotOwnedNestedPromotionStrategy::ImportNestedPromotions(const PromotionData& data) {
+    for (const auto& sale : data.ProductSales) {
+        const std::string& nestedId = sale->NestedPromotionID;
+        if (sale->NestedPromotion)
+            continue;
+        sale->NestedPromotion = ShopManager::GetPromotionData(nestedId);
+        if (nestedId.empty())
+            EngineLog::Error("Sales in " + data.ID +
+                             " should have a importFromPromotionID defined to use a "
+                             "RandomNotOwnedNestedPromotionStrategy type.");
+        else if (!sale->NestedPromotion)
+            EngineLog::Error("No promotion with id " + nestedId + " found to import for sales in " + data.ID + ".");
+        else if (sale->NestedPromotion->ProductSales.empty())
+            EngineLog::Error("Nested promotion " + nestedId + " has no product sales to import inside " + data.ID +
+                             ".");
+        else
+            sale->ProductID = sale->NestedPromotion->ProductSales[0]->ProductID;
+    }
+}
+
+// One object of each, for every pass.
+
+AbstractPromotionStrategy& StrategyFor(PromotionType type) {
+    static DefaultPromotionStrategy defaultStrategy;
+    static RecurringPromotionStrategy recurring;
+    static RandomNotOwnedPromotionStrategy notOwned(DataProcessor::Random());
+    static RandomNotOwnedNestedPromotionStrategy notOwnedNested(DataProcessor::Random());
+    static RandomNotOnSalePromotionStrategy notOnSale(DataProcessor::Random());
+    switch (type) {
+    case PromotionType::Recurring: return recurring;
+    case PromotionType::RandomNotOwned: return notOwned;
+    case PromotionType::RandomNotOwnedNested: return notOwnedNested;
+    case PromotionType::RandomNotOnSale: return notOnSale;
+    default: return defaultStrategy;
+    }
+}
 
 void ResolveProductSales(const Shared<ScheduledPromotionData>& promotion, std::vector<Shared<SalesData>>& activeSales,
                          const TimeSlotStatus& timeSlotStatus) {
@@ -207,14 +278,9 @@ void ResolveProductSales(const Shared<ScheduledPromotionData>& promotion, std::v
     data.ProductsData.clear();
     if (data.ProductSales.empty())
         return;
-    Resolution resolution(promotion, activeSales);
-    switch (data.PromotionType) {
-    case PromotionType::Recurring: resolution.OfferRecurring(timeSlotStatus); break;
-    case PromotionType::RandomNotOwned:
-    case PromotionType::RandomNotOwnedNested:
-    case PromotionType::RandomNotOnSale: resolution.OfferRandom(); break;
-    default: resolution.OfferAll();
-    }
+    AbstractPromotionStrategy& strategy = StrategyFor(data.PromotionType);
+    strategy.SetProductCollection(GameDataManager::Instance().Products());
+    strategy.ResolveProductSales(promotion, activeSales, timeSlotStatus);
 }
 
 } // namespace VORN::Tarnox

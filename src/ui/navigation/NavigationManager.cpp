@@ -112,12 +112,14 @@ void NavigationManager::OnViewLoaded(Ref<ViewConfig> view) {
         return ShowLoadError();
 
     const std::string id = ToLower(view->Name());
+    // A go-back during the load made what it returned to current: the player left before the view arrived.
+    if (id != _currentContext->ViewConfigId) {
+        if (!IsInHistory(id))
+            _viewProvider->UnloadView(id);
+        return;
+    }
     _loadedViewIds.insert(id);
-    if (id != _currentContext->ViewConfigId)
-        return UnloadViewsThatLeftTheHistory();
     _currentContext->ViewConfig = view;
-    if (!_isReady) // A go-back that came during the load is under way: the view opens once it ends.
-        return _navigationQueue.push_front(_currentContext);
     StartNavigation(_currentContext);
 }
 
@@ -272,9 +274,8 @@ bool NavigationManager::GoBack() {
 std::set<std::string> NavigationManager::RestoreCoveredSlices() {
     const auto visible = std::span(_historyStack).last(GetVisibleViews().size());
     const Shared<NavigationContext> returning = visible.front().Context;
-    // A view that is loading keeps its navigation, and opens over what this one returns to.
-    if (!_viewProvider->IsLoading())
-        _currentContext = returning;
+    // A view still loading is left behind: it is unloaded when it arrives.
+    _currentContext = returning;
 
     // A slice that several of the views use belongs to the newest of them.
     struct Returning {

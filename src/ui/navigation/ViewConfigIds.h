@@ -43,7 +43,6 @@ inline constexpr const char* UiChangeLanguagePopupView = "ui_change_language_pop
 inline constexpr const char* UiDebugSettingsView = "ui_debug_settings_view";
 inline constexpr const char* UiDebugSpawnSettingsView = "ui_debug_spawn_settings_view";
 inline constexpr const char* UiDebugAchievementSettingsView = "ui_debug_achievement_settings_view";
-inline constexpr const char* UiDebugPanelView = "ui_debug_panel_view";
 inline constexpr const char* UiFacebookConnectPopupView = "ui_facebook_connect_popup_view";
 inline constexpr const char* UiCityLoadingView = "ui_city_loading_view";
 inline constexpr const char* UiBoostsView = "ui_boosts_view";
@@ -146,7 +145,6 @@ inline constexpr std::array ViewIdsArray = {UiGetSingleReward,
                                             UiDebugSettingsView,
                                             UiDebugSpawnSettingsView,
                                             UiDebugAchievementSettingsView,
-                                            UiDebugPanelView,
                                             UiFacebookConnectPopupView,
                                             UiCityLoadingView,
                                             UiBoostsView,

@@ -64,7 +64,7 @@ void UIElementColorReceiver::ApplyReceiverData(UIElementColorReceiver* receiver,
 
 VORN_REFLECT(UIElementColorReceiver, Component) {
     type.Abstract();
-    FIELD(DefaultColorSchemaId);
+    FIELDS(DefaultColorSchemaId, ChoiceIndex);
     METHOD(ApplySchema);
 }
 

@@ -26,6 +26,7 @@ public:
     virtual void ApplyStateColorData(std::span<const Shared<StateColorData>> /*data*/, SkinState /*currentState*/) {}
 
     std::string DefaultColorSchemaId;
+    int ChoiceIndex = 0; ///< Where the default id stands in the authors' list of schemas; the game never reads it.
 
 protected:
     template <class T>

@@ -1,5 +1,7 @@
 #include "ui/scrolling/ScrollListSnapping.h"
 
+#include "core/EngineLog.h"
+#include "core/Format.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "ui/UIHelper.h"
 
@@ -17,12 +19,17 @@ Tween ScrollListSnapping::ScrollToElement(const RectTransform& element, float fo
     const float delta = view.Center()[axis] - UIExtensions::GetLocalRectRelativeTo(element, View()).Center()[axis];
     const float range =
         UIExtensions::GetLocalRectRelativeTo(*_scrollRect->Content(), View()).Size()[axis] - view.Size()[axis];
-    const float target = range > 0 ? Clamp01(current - delta / range) : current;
+    const float wanted = range > 0 ? current - delta / range : current;
+    const float target = Clamp01(wanted);
+    if (_debug)
+        EngineLog::Info(Format("Scrolling to {0}", wanted));
     if (forceDuration == 0) {
         SetScrollPos(target);
         return {};
     }
     const float farness = InverseLerp(0, _referenceScrollDistance, std::abs(target - current));
+    if (_debug)
+        EngineLog::Info(Format("Scroll time factor {0}", farness));
     const float seconds = forceDuration > 0 ? forceDuration : Lerp(_minScrollTime, _maxScrollTime, farness);
     return DOScroll(target, seconds).SetEase(Ease::Linear).SetEase(forcedCurve.IsEmpty() ? _scrollEase : forcedCurve);
 }
@@ -47,7 +54,8 @@ float ScrollListSnapping::GetNormalizedPos() const {
 
 VORN_ENUM(ScrollDirection, Vertical, Horizontal);
 VORN_REFLECT(ScrollListSnapping, Component) {
-    FIELDS(_scrollRect, _scrollDirection, _minScrollTime, _maxScrollTime, _referenceScrollDistance, _scrollEase);
+    FIELDS(_scrollRect, _scrollDirection, _minScrollTime, _maxScrollTime, _referenceScrollDistance, _scrollEase,
+           _debug);
 }
 
 } // namespace VORN::Tarnox

@@ -31,6 +31,7 @@ private:
     float _maxScrollTime = 1.5f;
     float _referenceScrollDistance = 0.5f; ///< The share of the range that takes the longest time.
     AnimationCurve _scrollEase;            ///< Linear when empty.
+    bool _debug = false;                   ///< Logs each scroll's target and its time factor.
 };
 
 } // namespace VORN::Tarnox

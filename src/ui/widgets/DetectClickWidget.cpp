@@ -1,6 +1,8 @@
 #include "ui/widgets/DetectClickWidget.h"
 
+#include "core/EngineLog.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "platform/Input.h"
 #include "ui/InteractionBlocker.h"
@@ -22,11 +24,22 @@ void DetectClickWidget::Update() {
     }
 }
 
+void DetectClickWidget::FindCamera() {
+    if (_referenceCamera || !_getCameraFromCanvas)
+        return;
+    if (const Ref<Canvas> canvas = GetComponentInParent<Canvas>())
+        _referenceCamera = canvas->WorldCamera();
+    else
+        EngineLog::Warning("TouchOutsideButton: 'Get Camera from Canvas' selected, but no Canvas found in parent "
+                           "hierarchy (" +
+                           Owner().Name() + ")");
+}
+
 bool DetectClickWidget::IsOutsideArea(Vec2 screenPoint) const {
     return !_useNegativeAreaCheck || !ContainsScreenPoint(*_noClickArea, screenPoint);
 }
 VORN_REFLECT(DetectClickWidget, Component) {
-    FIELDS(_useNegativeAreaCheck, _activateOnTouchDown, _noClickArea, _onClick);
+    FIELDS(_referenceCamera, _useNegativeAreaCheck, _getCameraFromCanvas, _activateOnTouchDown, _noClickArea, _onClick);
 }
 
 } // namespace VORN::Tarnox

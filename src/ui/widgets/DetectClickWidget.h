@@ -4,6 +4,10 @@
 #include "engine/scene/EngineEvent.h"
 #include "ui/widgets/Clickable.h"
 
+namespace VORN {
+class Camera;
+}
+
 namespace VORN::Tarnox {
 
 /// Reports touches anywhere on the screen, or outside one rectangle, without catching them.
@@ -15,10 +19,16 @@ public:
 private:
     VORN_REFLECTED;
 
+    void Start() override { FindCamera(); }
+    void OnEnable() override { FindCamera(); }
     void Update() override;
+    void FindCamera();
     bool IsOutsideArea(Vec2 screenPoint) const;
 
+    /// The camera that sees the area; none means the camera of the area's canvas, through which touches map to it.
+    Ref<Camera> _referenceCamera;
     bool _useNegativeAreaCheck = false;
+    bool _getCameraFromCanvas = false; ///< Without a reference camera, takes the nearest parent canvas's camera.
     bool _activateOnTouchDown = false;
     Ref<RectTransform> _noClickArea;
     EngineEvent<> _onClick;

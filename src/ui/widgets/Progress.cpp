@@ -46,7 +46,7 @@ void Progress::UpdateVisuals(bool updateImmediate) {
     updateImmediate ? UpdateVisualsImmediate() : UpdateVisualsAnimated();
 }
 VORN_REFLECT(Progress, Component) {
-    FIELDS(_isInitializeOnAwake, _minimumValue, _maximumValue, _updateVisualsOnValueChanged, _value);
+    FIELDS(_isInitializeOnAwake, _minimumValue, _maximumValue, _isWholeNumbers, _updateVisualsOnValueChanged, _value);
     METHOD(SetValue);
 }
 

@@ -23,6 +23,8 @@ public:
 
 protected:
     void OnCreate() override;
+    /// Authors may still tick it; a bar only warns that it does nothing.
+    bool IsWholeNumbers() const { return _isWholeNumbers; }
 
 private:
     VORN_REFLECTED;
@@ -30,6 +32,7 @@ private:
     bool _isInitializeOnAwake = true;
     float _minimumValue = 0;
     float _maximumValue = 1;
+    bool _isWholeNumbers = false; ///< Obsolete: values are never rounded, and a bar that has it set warns so.
     bool _updateVisualsOnValueChanged = true;
     float _value = 0;
 };

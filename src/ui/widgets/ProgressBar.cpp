@@ -27,6 +27,8 @@ void ProgressBar::Initialize() {
         return UILog().Error("No object with an Image has been referenced for the feedback. This must be addressed.");
     if (!_fillImage->GetSprite())
         UILog().Error("No Source Image has been assigned for this progressBar's fill Image. This must be addressed.");
+    if (IsWholeNumbers())
+        UILog().Warning("The IsWholeNumbers check is obsolete.");
     UpdateVisualsImmediate();
 }
 

@@ -10,6 +10,8 @@ class Camera;
 
 namespace VORN::Tarnox {
 
+class UIAnimation;
+
 /// Carries its object from a point of the screen to a rectangle while the `UIAnimation` beside it plays.
 class UIAnimationPositioner : public Component {
     VORN_REFLECTED;
@@ -26,11 +28,15 @@ class UIAnimationPositioner : public Component {
     float _startScreenY = 0.5f;
     Ref<RectTransform> _endRect;
     Ref<Camera> _camera;
+    bool _debug = false; ///< Logs where the move ends and where each play starts it.
 
+    Ref<UIAnimation> _animation;
     Vec3 _start;
     Vec3 _end;
+    float _length = 0; ///< Seconds of the play that started the move.
     float _elapsed = 0;
     bool _isAnimating = false;
+    bool _isMoving = false;
 };
 
 } // namespace VORN::Tarnox

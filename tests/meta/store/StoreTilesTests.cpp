@@ -404,9 +404,9 @@ TEST_F(StoreTilesOnSale, APackOnSaleShowsTheAmountItReplacesAndTheSalesBadgePath
     const Ref<CurrencyShopWidget> sale = Tile<CurrencyShopWidget>("coins_medium_sale");
     const Ref<CurrencyShopWidget> plain = Tile<CurrencyShopWidget>("coins_small");
     ASSERT_TRUE(sale && plain);
-    EXPECT_EQ(Text(*sale, "Amount"), "4.5k");
+    EXPECT_EQ(Text(*sale, "Amount"), "Coins ×4.5k");
     EXPECT_TRUE(Shows(*sale, "Was"));
-    EXPECT_EQ(Text(*sale, "Was"), "3k");
+    EXPECT_EQ(Text(*sale, "Was"), "Coins ×3k");
     EXPECT_EQ(sale->GetBreadcrumbNotificationPath(*sale->ShopWidgetData), "shop.store.coinOrKeySale");
     EXPECT_FALSE(Shows(*plain, "Was"));
     EXPECT_EQ(plain->GetBreadcrumbNotificationPath(*plain->ShopWidgetData), "");

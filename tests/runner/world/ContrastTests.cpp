@@ -4,7 +4,10 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "platform/OffscreenDisplay.h"
+#include "records/AppManagers.h"
+#include "runner/session/CoreRunnerManager.h"
 #include "runner/world/WorldConstants.h"
+#include "runner/world/effects/ThemeEffectBaseChallenge.h"
 #include "runner/world/themes/ThemeConfig.h"
 
 #include <cstdlib>
@@ -145,9 +148,99 @@ protected:
         return ratio;
     }
 
+    /// How a lane reads round `front`: its rails against the ground between them, and the spread of light and dark
+    /// along a line across its sleepers (10th to 90th percentile of luminance).
+    struct LaneReading {
+        float Rails = 0;
+        float Sleepers = 0;
+    };
+    LaneReading ReadLane(const Bitmap& picture, float lane, float front) const {
+        const Camera& camera = *View->Camera();
+        const auto seen = [&](Vec3 point, std::vector<float>& into) {
+            const Vec3 at = camera.WorldToScreenPoint(point);
+            if (at.x >= 0 && at.y >= 0 && at.x < picture.Width && at.y < picture.Height)
+                into.push_back(Luminance(picture.At(int(at.x), int(at.y))));
+        };
+        std::vector<float> rails, along;
+        for (float z = front - 15; z <= front + 15; z += 0.25f) {
+            seen({lane - 4.5f, 0.8f, z}, rails);
+            seen({lane + 4.5f, 0.8f, z}, rails);
+            seen({lane - 6, 0, z}, along);
+        }
+        const float rail = Median(rails), ground = Median(along);
+        std::ranges::sort(along);
+        return {(std::max(rail, ground) + 0.05f) / (std::min(rail, ground) + 0.05f),
+                along.empty() ? 0 : along[along.size() * 9 / 10] - along[along.size() / 10]};
+    }
+
     Platform::OffscreenDisplay display{270, 480};
     std::vector<Ref<SceneObject>> Laid;
 };
+
+TEST_F(Contrast, TheTrackReadsAsTrackUnderTheBoardsSnowAndIsAllBackAfterIt) {
+    Assets::Load<ThemeConfig>("NewYork_Config")->ApplyRenderSettings();
+    const Ref<ThemeEffect> snow = Instantiate(Assets::Load<ThemeEffect>("effect_snow_newyork_board"));
+    snow->Initialize(Runner->GetTransform());
+    const auto ride = [&](float seconds) {
+        for (int frame = RoundToInt(seconds / Step); frame > 0; --frame) {
+            Tick();
+            snow->UpdateEffect();
+        }
+    };
+    // The picture without the effect's parts, drawn at the same moment.
+    const auto without = [&] {
+        const auto parts = dynamic_cast<ThemeEffectBaseChallenge&>(*snow).DetachedParts();
+        std::vector<std::pair<Ref<SceneObject>, bool>> shown;
+        for (const Ref<SceneObject>& part : parts)
+            shown.emplace_back(part, part->ActiveSelf()), part->SetActive(false);
+        const Bitmap picture = Picture();
+        for (const auto& [part, active] : shown)
+            part->SetActive(active);
+        return picture;
+    };
+    const auto differing = [](const Bitmap& a, const Bitmap& b) {
+        int count = 0;
+        for (int y = 0; y < a.Height; ++y)
+            for (int x = 0; x < a.Width; ++x)
+                count += !std::ranges::equal(a.At(x, y), b.At(x, y));
+        return count;
+    };
+    LayGround("newyork", "track_normal");
+    ride(0.5f);
+    const Bitmap before = Picture();
+    Keep(before, "newyork_snow_before");
+    EXPECT_EQ(differing(before, without()), 0) << "no snow before the board";
+    const float front = Feet().z + 45;
+    std::array<LaneReading, 3> bare;
+    for (const int lane : {-1, 0, 1})
+        bare[lane + 1] = ReadLane(before, lane * CellWidth(), front);
+
+    CoreRunnerManager& runs = AppManagers::CoreRunner();
+    runs.ActivateHoverboard(this, true);
+    for (const float seconds : {0.1f, 1.0f}) {
+        ride(seconds);
+        const Bitmap snowy = Picture();
+        Keep(snowy, fmt::format("newyork_snow_{}", seconds));
+        EXPECT_GT(differing(snowy, without()), snowy.Width * snowy.Height / 10) << "the snow lies on the track";
+        const float ahead = Feet().z + 45;
+        for (const int lane : {-1, 0, 1}) {
+            const LaneReading reading = ReadLane(snowy, lane * CellWidth(), ahead);
+            std::cout << fmt::format(
+                "lane {:>2} at {:.1f} s: rails {:.2f} (bare {:.2f}), sleepers {:.3f} (bare {:.3f})\n", lane, seconds,
+                reading.Rails, bare[lane + 1].Rails, reading.Sleepers, bare[lane + 1].Sleepers);
+            EXPECT_GE(reading.Rails, 3) << "the rails of lane " << lane << " stand clear of the snow";
+            EXPECT_GE(reading.Sleepers, 0.1f) << "the sleepers of lane " << lane << " show through the snow";
+        }
+    }
+
+    runs.ActivateHoverboard(this, false);
+    ride(3.5f); // the last flakes fall
+    const Bitmap after = Picture();
+    Keep(after, "newyork_snow_after");
+    EXPECT_EQ(differing(after, without()), 0) << "the snow is all gone after the board";
+    DestroyImmediate(&snow->Owner());
+    ClearGround();
+}
 
 TEST_F(Contrast, EveryObstacleStandsOutFromTheGroundInEachCity) {
     PrintHead("obstacle", "face");

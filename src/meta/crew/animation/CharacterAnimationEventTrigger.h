@@ -4,6 +4,7 @@
 #include "engine/scene/EngineEvent.h"
 #include "meta/crew/animation/AnimationClipEventInfo.h"
 #include "meta/crew/animation/BaseAnimationEventTrigger.h"
+#include "meta/crew/animation/CharacterAnimationEventInfo.h"
 #include "meta/crew/animation/CharacterAnimatorStateEvents.h"
 
 namespace VORN::Tarnox {
@@ -22,14 +23,16 @@ public:
 private:
     VORN_REFLECTED;
 
+    /// Where one clip's events stand in its current loop.
     struct Cursor {
+        std::vector<CharacterAnimationEventInfo> Events; ///< The clip's, by time.
         size_t NextEvent = 0;
-        float LastTime = 0;
+        float LastTriggeredTime = 0; ///< Of the last event fired: a state time below it is a new loop.
     };
 
     const std::vector<AnimationClipEventInfo>& EventsInUse() const { return _overrides ? *_overrides : _eventsByClip; }
-    void Rewind() { _cursors.assign(EventsInUse().size(), {}); }
-    void FireDue(size_t clipIndex, float stateTime);
+    void Rewind();
+    void FireDue(size_t clipIndex, float stateTime, float weight, bool isExit);
 
     std::string _state;
     std::vector<AnimationClipEventInfo> _eventsByClip;

@@ -52,7 +52,7 @@ void CurrencyShopWidget::BuildProduct() {
     ProductShopWidget::BuildProduct();
     const auto amountOf = [](const Tarnox::ProductData& product) {
         const Shared<RewardItemData> item = product.GetMainItem();
-        return item ? LocalizationHelper::ShortenValue(item->Value) : std::string();
+        return item ? LocalizationHelper::GetShortenCurrencyValue(*item) : std::string();
     };
     if (_previousProductName)
         _previousProductName->Owner().SetActive(false);

@@ -9,6 +9,8 @@
 #include "meta/economy/ShopManager.h"
 #include "meta/economy/purchase/PriceDisplay.h"
 #include "meta/economy/purchase/PurchaseDisplay.h"
+#include "meta/economy/season/SeasonHunt.h"
+#include "meta/economy/season/SeasonStatus.h"
 #include "meta/scheduler/SchedulerManager.h"
 #include "meta/store/promotions/PromotionsHelper.h"
 #include "profile/ProfileManager.h"
@@ -65,8 +67,14 @@ void ProductWidget::SetNameAndDescription(const Tarnox::ProductData& product) {
 void ProductWidget::SetProductItemVisuals(const Tarnox::ProductData& product) {
     if (_ownedGroup)
         _ownedGroup->SetActive(_isOwned);
-    if (_productIconLoader && !product.Icon.empty())
-        _productIconLoader->Request(product.Icon, nullptr);
+    std::string icon = product.Icon;
+    // A token pack without a picture of its own shows the token of the hunt that is on.
+    if (icon.empty() && product.ProductType == ProductType::SeasonHuntToken) {
+        if (const Shared<SeasonHunt>& hunt = AppManagers::Season().CurrentSeasonHunt)
+            icon = hunt->TokenPreviewId();
+    }
+    if (_productIconLoader && !icon.empty())
+        _productIconLoader->Request(icon, nullptr);
 }
 
 void ProductWidget::SetPrice(const Tarnox::ProductData& product) {

@@ -63,8 +63,13 @@ Vec3 ThemeEffectBaseChallenge::RunnerPosition() {
 
 void ThemeEffectBaseChallenge::BoardStateChanged(bool active) {
     if (_effectRequiresBoard) {
-        _isEffectActive = active && (_specialBoardRequired.empty() ||
-                                     AppManagers::Profiles().Current->Boards->SelectedBoard == _specialBoardRequired);
+        const bool wasActive =
+            std::exchange(_isEffectActive,
+                          active && (_specialBoardRequired.empty() ||
+                                     AppManagers::Profiles().Current->Boards->SelectedBoard == _specialBoardRequired));
+        if (wasActive && !_isEffectActive) {
+            EndEffect();
+        }
         Play();
     }
     active ? OnBoardEnabled() : OnBoardDisabled();

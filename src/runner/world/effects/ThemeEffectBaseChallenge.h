@@ -17,6 +17,8 @@ public:
 
 protected:
     virtual void StartEffect() {}
+    /// The board that the effect needed has gone: it puts back everything that it laid on the world.
+    virtual void EndEffect() {}
     virtual void OnUpdateActiveEffect() {}
     virtual void OnBoardEnabled() {}
     virtual void OnBoardDisabled() {}

@@ -13,6 +13,7 @@ public:
 
 protected:
     void StartEffect() override;
+    void EndEffect() override { ShowSegments(false); }
     void OnUpdateActiveEffect() override;
     /// The active segment has just moved ahead.
     virtual void OnSegmentSwap() {}

@@ -19,19 +19,49 @@ constexpr int ExplosionRadius = 8; ///< In pixels.
 } // namespace
 
 void ThemeEffectTextureIndent::Initialize(Transform& root) {
-    ThemeEffectSegments::Initialize(root);
-    Detach(_staticSegment);
+    // The trails come first: ground that needs no board starts within the segments' own Initialize.
     for (Trail& trail : _trails) {
         trail.Texture = New<Texture>(TextureSize, TextureSize, TextureFormat::R8);
         trail.Texture->SetPixels(trail.Pixels);
     }
     _rendererSegmentA->OwnMaterial()->SetTexture(ShaderConstants::_IndentTex, _trails[0].Texture);
     _rendererSegmentB->OwnMaterial()->SetTexture(ShaderConstants::_IndentTex, _trails[1].Texture);
+    _untrodden = New<Texture>(1, 1, TextureFormat::R8);
+    _untrodden->SetPixels(std::array<uint8_t, 1>{0});
+    for (const Ref<MeshRenderer>& renderer : _staticSegment->Owner().GetComponentsInChildren<MeshRenderer>(true)) {
+        renderer->OwnMaterial()->SetTexture(ShaderConstants::_IndentTex, _untrodden);
+    }
+    Detach(_staticSegment);
+    _staticSegment->Owner().SetActive(false);
+    ThemeEffectSegments::Initialize(root);
 }
 
 void ThemeEffectTextureIndent::OnEnable() {
     ThemeEffectSegments::OnEnable();
     _isIndenting = true; // So that the first frame without a trail stops the spray.
+}
+
+void ThemeEffectTextureIndent::StartEffect() {
+    ThemeEffectSegments::StartEffect();
+    ClearTrails();
+    _staticSegment->SetPosition(Segment(ActiveSegment()).Position() + Axis::Forward * (SegmentSize() / 2));
+    _staticSegment->Owner().SetActive(true);
+}
+
+void ThemeEffectTextureIndent::EndEffect() {
+    ThemeEffectSegments::EndEffect();
+    _staticSegment->Owner().SetActive(false);
+    ClearTrails();
+    if (std::exchange(_isIndenting, false)) {
+        OnIndentChange(false);
+    }
+}
+
+void ThemeEffectTextureIndent::ClearTrails() {
+    for (Trail& trail : _trails) {
+        trail.Pixels = {};
+        trail.Texture->SetPixels(trail.Pixels);
+    }
 }
 
 void ThemeEffectTextureIndent::OnUpdateActiveEffect() {

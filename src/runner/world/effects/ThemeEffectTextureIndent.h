@@ -22,6 +22,8 @@ public:
 
 protected:
     void OnEnable() override;
+    void StartEffect() override;
+    void EndEffect() override;
     void OnUpdateActiveEffect() override;
     void OnSegmentSwap() override;
     virtual void OnIndentChange(bool isIndenting);
@@ -42,6 +44,8 @@ private:
     glm::ivec2 PixelOn(size_t segment) const;
     /// Whether the runner is low enough to leave a mark.
     bool FillIn(size_t segment);
+    /// Smooths over every trail.
+    void ClearTrails();
 
     Ref<MeshRenderer> _rendererSegmentA;
     Ref<MeshRenderer> _rendererSegmentB;
@@ -50,6 +54,7 @@ private:
     Ref<Transform> _staticSegment;            ///< Plain ground that reaches on from the segments.
     Ref<ParticleSystem> _playerParticleSpray; ///< May be null.
     std::array<Trail, 2> _trails;
+    Shared<VORN::Texture> _untrodden; ///< The static ground's trail: none, where a missing one would read as deep.
     bool _isIndenting = false;
 };
 
