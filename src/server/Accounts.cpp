@@ -4,8 +4,15 @@
 
 #include "core/DateTime.h"
 #include "core/Digest.h"
+#include "core/EngineLog.h"
 #include "core/Text.h"
 
+#include <chrono>
+#include <deque>
+#include <mutex>
+#include <unordered_map>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace VORN::Server {
@@ -86,7 +93,49 @@ Response SignIn(Database& db, const std::string& user) {
     return StateOf(db, user, session, refreshToken);
 }
 
+/// The registrations of the last ten minutes, by address.
+class Registrations {
+public:
+    static constexpr size_t PerAddress = 100;
+    static constexpr std::chrono::minutes Window{10};
+
+    int64_t Start(const std::string& address) {
+        const std::scoped_lock lock(_mutex);
+        const auto now = Clock::now();
+        if (_made.size() > MostKept)
+            std::erase_if(_made, [&](const auto& entry) { return entry.second.Times.back() + Window <= now; });
+        Made& made = _made[address];
+        while (!made.Times.empty() && made.Times.front() + Window <= now)
+            made.Times.pop_front();
+        if (made.Times.size() < PerAddress) {
+            made.Times.push_back(now);
+            made.Logged = false;
+            return 0;
+        }
+        if (!std::exchange(made.Logged, true))
+            EngineLog::Warning(fmt::format(
+                "server: {} registrations in ten minutes from {}; more are refused for a while", PerAddress, address));
+        return std::max<int64_t>(1, std::chrono::ceil<std::chrono::seconds>(made.Times.front() + Window - now).count());
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr size_t MostKept = 10'000;
+
+    struct Made {
+        std::deque<Clock::time_point> Times; ///< Oldest first, within the window.
+        bool Logged = false;
+    };
+
+    std::mutex _mutex;
+    std::unordered_map<std::string, Made> _made;
+};
+
+Registrations registrations;
+
 Response Register(const Request& request) {
+    if (const int64_t wait = StartRegistration(request.Address); wait > 0)
+        return TooManyTries("There were too many registrations.", wait);
     const std::string user = ToHex(SecureRandomBytes(12));
     request.Db.Execute("INSERT INTO users (id) VALUES (?)", {user});
     return SignIn(request.Db, user);
@@ -201,6 +250,16 @@ const PersonalData accountData("account", &DescribeUser, [](Database& db, const 
 });
 
 } // namespace
+
+int64_t StartRegistration(const std::string& address) {
+    return registrations.Start(address);
+}
+
+Response TooManyTries(std::string message, int64_t wait) {
+    Response refused = Refusal(429, std::move(message));
+    refused.Headers["Retry-After"] = std::to_string(wait);
+    return refused;
+}
 
 std::string Authenticate(const Request& request) {
     return SignedInBy(request).User;

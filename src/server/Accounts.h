@@ -26,6 +26,14 @@ std::optional<ProviderAccount> RedeemProviderCredential(Database& db, const std:
 /// Deletes the provider accounts linked to a user, with their tokens and codes.
 void ForgetProviderAccounts(Database& db, const std::string& user);
 
+/// Counts an account about to be made for a client at `address`: each may keep a profile, so no address makes more
+/// than 100 within ten minutes. Gives the seconds until it may make another, 0 when it may make this one. Kept in
+/// memory: a restart forgets the counts. Thread-safe.
+int64_t StartRegistration(const std::string& address);
+
+/// 429, with the seconds to wait in `Retry-After`.
+Response TooManyTries(std::string message, int64_t wait);
+
 /// A new secret for a client. Keep only its `TokenHash`.
 std::string NewToken();
 std::string TokenHash(std::string_view token);

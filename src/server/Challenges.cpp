@@ -161,7 +161,7 @@ Response GetGroup(const Request& request) {
 /// that has one free, else a new group.
 Response CreateGroup(const Request& request) {
     const std::string user = Authenticate(request);
-    const Json body = request.Json();
+    const Json& body = request.Json();
     const std::string challenge = RequireGroupId(body.at("challengeID").get<std::string>());
     const std::string matchmaking = body.value("matchmakingId", std::string());
     const int64_t startValue = WholeNumber(body.at("matchmakingStartValue"));
@@ -212,7 +212,7 @@ int64_t ScoreOf(const Json& entry) {
 /// before its group. Entries under a bare country are Top Run's and are left to it.
 Response PostScores(const Request& request) {
     const std::string user = Authenticate(request);
-    const Json scores = request.Json().at("scores");
+    const Json& scores = request.Json().at("scores");
     if (!scores.is_array() || scores.size() > MostScoresPosted)
         throw HttpError(400, "Post at most 50 scores.");
     for (const Json& entry : scores) {

@@ -3,8 +3,13 @@
 #include "core/Exception.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <charconv>
 #include <climits>
 #include <csignal>
+#include <cstring>
+#include <optional>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -12,8 +17,10 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -22,8 +29,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// How often a connection that waits for its next request looks whether it should give up its worker.
-constexpr std::chrono::milliseconds IdleLook{50};
+/// How often the reader looks for connections whose time is up.
+constexpr std::chrono::milliseconds Sweep{50};
+constexpr size_t ReadChunk = 16 << 10;
+/// What a client that asks before it sends its body waits for.
+constexpr std::string_view GoOn = "HTTP/1.1 100 Continue\r\n\r\n";
 
 /// Until `socket` has one of `events`, an error or its end, or the deadline passes.
 bool WaitFor(int socket, short events, Clock::time_point deadline) {
@@ -40,7 +50,8 @@ bool WaitFor(int socket, short events, Clock::time_point deadline) {
     }
 }
 
-/// What OpenSSL asks to wait for before its call is tried again; 0 for a failure.
+/// What OpenSSL asks to wait for before its call is tried again; 0 for a failure. The thread's queue of errors must
+/// have been empty before the call, or an old failure would be taken for this one's.
 short Awaited(SSL* ssl, int result) {
     switch (SSL_get_error(ssl, result)) {
     case SSL_ERROR_WANT_READ: return POLLIN;
@@ -64,37 +75,44 @@ void EndOf(int socket, decltype(&getsockname) name, std::string& ip, int& port) 
     port = ntohs(address.sin_port);
 }
 
-/// One request's side of a connection: what it reads must come before its deadline and within its bytes.
-class TlsStream final : public httplib::Stream {
-public:
-    TlsStream(SSL* ssl, int socket, Clock::time_point deadline, size_t bytes, std::chrono::milliseconds writeTime)
-        : _ssl(ssl), _socket(socket), _deadline(deadline), _bytesLeft(bytes), _writeTime(writeTime) {}
+void BlockBrokenPipes() {
+    // A write to a client that has gone fails with EPIPE on this thread rather than end the process.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+}
 
-    bool is_readable() const override { return SSL_pending(_ssl) > 0 || WaitFor(_socket, POLLIN, _deadline); }
+bool SameName(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+/// A request that a worker answers: what it reads is the request as it arrived, and what it writes goes to the client.
+class RequestStream final : public httplib::Stream {
+public:
+    /// `wentOn` says that the client was told to go on with its body, so that the request parser's telling it again
+    /// is dropped.
+    RequestStream(SSL* ssl, int socket, std::string_view request, bool wentOn, std::chrono::milliseconds writeTime)
+        : _ssl(ssl), _socket(socket), _request(request), _wentOn(wentOn), _writeTime(writeTime) {}
+
+    bool is_readable() const override { return _read < _request.size(); }
     bool is_writable() const override { return WaitFor(_socket, POLLOUT, Clock::now() + _writeTime); }
 
     ssize_t read(char* into, size_t size) override {
-        if (_bytesLeft == 0)
-            return -1;
-        const int most = static_cast<int>(std::min({size, _bytesLeft, size_t{INT_MAX}}));
-        while (true) {
-            const int count = SSL_read(_ssl, into, most);
-            if (count > 0) {
-                _bytesLeft -= static_cast<size_t>(count);
-                return count;
-            }
-            if (SSL_get_error(_ssl, count) == SSL_ERROR_ZERO_RETURN)
-                return 0;
-            const short events = Awaited(_ssl, count);
-            if (events == 0 || !WaitFor(_socket, events, _deadline))
-                return -1;
-        }
+        const size_t count = std::min(size, _request.size() - _read);
+        std::memcpy(into, _request.data() + _read, count);
+        _read += count;
+        return static_cast<ssize_t>(count);
     }
 
     ssize_t write(const char* from, size_t size) override {
+        if (std::exchange(_wentOn, false) && std::string_view(from, size) == GoOn)
+            return static_cast<ssize_t>(size);
         const int most = static_cast<int>(std::min(size, size_t{INT_MAX}));
         const Clock::time_point deadline = Clock::now() + _writeTime;
         while (true) {
+            ERR_clear_error();
             const int count = SSL_write(_ssl, from, most);
             if (count > 0)
                 return count;
@@ -111,18 +129,104 @@ public:
 private:
     SSL* _ssl;
     int _socket;
-    Clock::time_point _deadline;
-    size_t _bytesLeft;
+    std::string_view _request;
+    bool _wentOn;
+    size_t _read = 0;
     std::chrono::milliseconds _writeTime;
 };
 
 } // namespace
 
+Framing FrameOf(std::string_view bytes, size_t mostHead, size_t mostBody) {
+    const std::string_view head = bytes.substr(0, mostHead);
+    size_t position = head.find('\n');
+    if (position == std::string_view::npos)
+        return bytes.size() >= mostHead ? Framing{mostHead, 0, true} : Framing{};
+    ++position; // Past the request line.
+    std::optional<size_t> length;
+    bool refused = false;
+    bool goOn = false;
+    while (true) {
+        const size_t end = head.find('\n', position);
+        if (end == std::string_view::npos)
+            return bytes.size() >= mostHead ? Framing{mostHead, 0, true} : Framing{};
+        const std::string_view line = head.substr(position, end + 1 - position);
+        position = end + 1;
+        if (line == "\r\n")
+            break;
+        const size_t colon = line.find(':');
+        if (!line.ends_with("\r\n") || colon == std::string_view::npos)
+            continue; // The parser passes over it too.
+        const std::string_view name = line.substr(0, colon);
+        std::string_view value = line.substr(colon + 1, line.size() - colon - 3);
+        value.remove_prefix(std::min(value.find_first_not_of(" \t"), value.size()));
+        value.remove_suffix(value.size() - (value.find_last_not_of(" \t") + 1));
+        if (SameName(name, "Transfer-Encoding")) {
+            refused = true;
+        } else if (SameName(name, "Expect")) {
+            goOn = SameName(value, "100-continue");
+        } else if (SameName(name, "Content-Length")) {
+            size_t given = 0;
+            const auto [last, error] = std::from_chars(value.data(), value.data() + value.size(), given);
+            refused = refused || length || value.empty() || error != std::errc() ||
+                      last != value.data() + value.size() || given > mostBody;
+            length = given;
+        }
+    }
+    if (refused)
+        return {position, 0, true, false};
+    return {position, length.value_or(0), false, goOn && length.value_or(0) > 0};
+}
+
+struct Connections::Connection {
+    enum class Phase {
+        Handshake,
+        Reading, ///< A request, or after the handshake the first, is arriving.
+        Idle,    ///< Between requests.
+        Out,     ///< Its request waits for a worker or is being answered; the reader leaves it alone.
+        Ending,  ///< Answered for the last time: what the client still sends, up to a request's worth, is dropped so
+                 ///< that the answer is not lost to a reset, until the client ends too or the connection's time is up.
+    };
+
+    Reader* Owner = nullptr;
+    int Socket = -1;
+    SSL* Ssl = nullptr;
+    std::string Address;
+    std::atomic<Phase> Now = Phase::Handshake; ///< Set by a worker only while `Out`, last of what it changes.
+    Clock::time_point Deadline;
+    unsigned Watched = 0; ///< Epoll events; 0 while it is not watched.
+    std::string Bytes;    ///< Of the request being read, and at most the start of the next one after its head.
+    Framing Frame;        ///< Once its head has come.
+    size_t Scanned = 0;   ///< Of `Bytes`, looked through for the end of the head.
+    bool WentOn = false;  ///< Told to go on with the body of the request being read.
+    size_t Answered = 0;
+    size_t Dropped = 0;  ///< Bytes, once it is ending.
+    bool Ending = false; ///< Set by its worker: it ends when it comes back.
+
+    size_t FrameBytes() const { return Frame.Head + (Frame.Refused ? 0 : Frame.Body); }
+    bool IsWhole() const { return Frame.Head != 0 && Bytes.size() >= FrameBytes(); }
+};
+
+/// One thread's connections, and how it is woken.
+struct Connections::Reader {
+    int Events = -1;        ///< Its epoll.
+    int Wake[2] = {-1, -1}; ///< Written to wake it: on closing, and when a worker gives back a connection to end.
+    std::map<Connection*, std::unique_ptr<Connection>> Open; ///< Its alone.
+    std::vector<Connection*> Returned;                       ///< Given back by workers to be ended; under the mutex.
+    std::thread Thread;
+
+    void Close() {
+        for (const int descriptor : {Wake[0], Wake[1], Events})
+            if (descriptor >= 0)
+                close(descriptor);
+    }
+};
+
 Connections::Connections(ssl_ctx_st* tls, Serve serve, Limits limits, int port)
     : _tls(tls), _serve(std::move(serve)), _limits(limits) {
     _limits.Workers = std::max<size_t>(1, _limits.Workers);
     _limits.PerAddress = std::clamp<size_t>(_limits.PerAddress, 1, _limits.Workers);
-    _listening = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    _listening = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     const int yes = 1;
     // Without it a restarted server could not take its port back while old connections linger.
     setsockopt(_listening, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
@@ -133,15 +237,31 @@ Connections::Connections(ssl_ctx_st* tls, Serve serve, Limits limits, int port)
     socklen_t length = sizeof address;
     if (_listening < 0 || bind(_listening, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         ::listen(_listening, SOMAXCONN) != 0 ||
-        getsockname(_listening, reinterpret_cast<sockaddr*>(&address), &length) != 0 || pipe2(_wake, O_CLOEXEC) != 0) {
+        getsockname(_listening, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         if (_listening >= 0)
             close(_listening);
         throw IOException(fmt::format("The server cannot listen on port {}.", port));
     }
     _port = ntohs(address.sin_port);
+    for (size_t index = 0; index < std::max<size_t>(1, _limits.Readers); ++index) {
+        auto& reader = *_readers.emplace_back(std::make_unique<Reader>());
+        // Each reader takes new connections as it has time for them, so that a burst spreads over them.
+        epoll_event listen{EPOLLIN | EPOLLEXCLUSIVE, {.ptr = &_listening}};
+        epoll_event wake{EPOLLIN, {.ptr = reader.Wake}};
+        if (pipe2(reader.Wake, O_CLOEXEC | O_NONBLOCK) != 0 || (reader.Events = epoll_create1(EPOLL_CLOEXEC)) < 0 ||
+            epoll_ctl(reader.Events, EPOLL_CTL_ADD, _listening, &listen) != 0 ||
+            epoll_ctl(reader.Events, EPOLL_CTL_ADD, reader.Wake[0], &wake) != 0) {
+            for (const auto& made : _readers)
+                made->Close();
+            close(_listening);
+            throw IOException(fmt::format("The server cannot listen on port {}.", port));
+        }
+    }
     for (size_t index = 0; index < _limits.Workers; ++index)
         _workers.emplace_back([this] { WorkWhileOpen(); });
-    _accepting = std::thread([this] { AcceptWhileOpen(); });
+    _readersLeft = _readers.size();
+    for (const auto& reader : _readers)
+        reader->Thread = std::thread([this, &reader = *reader] { ReadWhileOpen(reader); });
 }
 
 Connections::~Connections() {
@@ -150,26 +270,80 @@ Connections::~Connections() {
         _closing = true;
         _changed.notify_all();
     }
-    [[maybe_unused]] const ssize_t written = write(_wake[1], "", 1);
-    _accepting.join();
+    for (const auto& reader : _readers) {
+        [[maybe_unused]] const ssize_t written = write(reader->Wake[1], "", 1);
+    }
+    for (const auto& reader : _readers)
+        reader->Thread.join(); // Once every connection has ended.
     for (std::thread& worker : _workers)
         worker.join();
-    for (const Waiting& waiting : _waiting)
-        close(waiting.Socket);
+    for (const auto& reader : _readers)
+        reader->Close();
     close(_listening);
-    close(_wake[0]);
-    close(_wake[1]);
 }
 
-void Connections::AcceptWhileOpen() {
-    pollfd wanted[2] = {{_listening, POLLIN, 0}, {_wake[0], POLLIN, 0}};
+void Connections::ReadWhileOpen(Reader& reader) {
+    BlockBrokenPipes();
+    bool listening = true;
+    Clock::time_point swept = Clock::now();
+    epoll_event events[64];
     while (true) {
-        if (poll(wanted, 2, -1) < 0 && errno != EINTR)
-            return;
-        if (wanted[1].revents != 0)
-            return;
-        if (wanted[0].revents == 0)
+        const int count =
+            epoll_wait(reader.Events, events, static_cast<int>(std::size(events)), static_cast<int>(Sweep.count()));
+        bool closing = false;
+        std::vector<Connection*> returned;
+        {
+            const std::scoped_lock lock(_mutex);
+            closing = _closing;
+            returned.swap(reader.Returned);
+        }
+        for (int index = 0; index < count; ++index) {
+            void* what = events[index].data.ptr;
+            if (what == &_listening) {
+                Accept(reader);
+            } else if (what == reader.Wake) {
+                char drained[64];
+                while (read(reader.Wake[0], drained, sizeof drained) > 0) {
+                }
+            } else if (const auto found = reader.Open.find(static_cast<Connection*>(what));
+                       found == reader.Open.end()) {
+                continue;
+            } else if (found->second->Now == Connection::Phase::Ending) {
+                Drain(*found->second);
+            } else if (found->second->Now != Connection::Phase::Out) {
+                Advance(*found->second); // While a worker has it, it is told again once the worker lets go.
+            }
+        }
+        for (Connection* connection : returned)
+            Linger(*connection);
+
+        const Clock::time_point now = Clock::now();
+        if (!closing && now - swept < Sweep)
             continue;
+        swept = now;
+        if (closing && std::exchange(listening, false))
+            epoll_ctl(reader.Events, EPOLL_CTL_DEL, _listening, nullptr);
+        std::vector<Connection*> ended;
+        for (const auto& [key, connection] : reader.Open) {
+            const Connection::Phase phase = connection->Now;
+            if (phase != Connection::Phase::Out &&
+                (connection->Deadline <= now || (closing && phase != Connection::Phase::Reading)))
+                ended.push_back(key);
+        }
+        for (Connection* connection : ended)
+            End(*connection);
+        if (closing && reader.Open.empty()) {
+            const std::scoped_lock lock(_mutex);
+            _readerDone = --_readersLeft == 0;
+            _changed.notify_all();
+            return;
+        }
+    }
+}
+
+void Connections::Accept(Reader& reader) {
+    // A few at a time, so that the other readers take their share of a burst.
+    for (int taken = 0; taken < 16; ++taken) {
         sockaddr_in address{};
         socklen_t length = sizeof address;
         const int socket =
@@ -177,112 +351,235 @@ void Connections::AcceptWhileOpen() {
         if (socket < 0) {
             if (errno == EMFILE || errno == ENFILE) // Out of descriptors: give others time to close theirs.
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            continue;
+            return;
         }
         const int yes = 1;
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
         std::string from = AddressOf(address);
-
-        const std::scoped_lock lock(_mutex);
-        // One address may fill a quarter of the queue, so that it cannot shut the others out of it either.
-        const auto fromThere = std::ranges::count(_waiting, from, &Waiting::Address);
-        if (_waiting.size() >= _limits.Waiting ||
-            static_cast<size_t>(fromThere) >= std::max<size_t>(1, _limits.Waiting / 4)) {
+        SSL* ssl = IsFull(from) && !LetIdleGo(reader, from) ? nullptr : SSL_new(_tls);
+        if (!ssl || SSL_set_fd(ssl, socket) != 1) {
+            if (ssl)
+                SSL_free(ssl);
             close(socket);
             continue;
         }
-        _waiting.push_back({socket, std::move(from)});
-        _changed.notify_all();
+        auto connection = std::make_unique<Connection>();
+        connection->Owner = &reader;
+        connection->Socket = socket;
+        connection->Ssl = ssl;
+        connection->Address = std::move(from);
+        // The handshake and the first request share one deadline, as a client sends them at once.
+        connection->Deadline = Clock::now() + _limits.RequestDeadline;
+        Connection& added = *connection;
+        {
+            const std::scoped_lock lock(_mutex);
+            ++_openCount;
+            ++_openFrom[added.Address];
+        }
+        reader.Open.emplace(&added, std::move(connection));
+        Advance(added);
     }
+}
+
+bool Connections::IsFull(const std::string& address) {
+    const std::scoped_lock lock(_mutex);
+    const auto from = _openFrom.find(address);
+    // One address may hold a quarter of the connections beyond its workers, so that it cannot shut others out.
+    return _openCount >= _limits.Workers + _limits.Waiting ||
+           (from != _openFrom.end() && from->second >= _limits.PerAddress + std::max<size_t>(1, _limits.Waiting / 4));
+}
+
+bool Connections::LetIdleGo(Reader& reader, const std::string& address) {
+    bool fromThere = false;
+    {
+        const std::scoped_lock lock(_mutex);
+        const auto from = _openFrom.find(address);
+        fromThere =
+            from != _openFrom.end() && from->second >= _limits.PerAddress + std::max<size_t>(1, _limits.Waiting / 4);
+    }
+    Connection* longest = nullptr;
+    for (const auto& [key, connection] : reader.Open)
+        if (connection->Now == Connection::Phase::Idle && (!fromThere || connection->Address == address) &&
+            (!longest || connection->Deadline < longest->Deadline))
+            longest = key;
+    if (!longest)
+        return false;
+    End(*longest);
+    return true;
+}
+
+void Connections::Advance(Connection& connection) {
+    if (connection.Now == Connection::Phase::Handshake) {
+        ERR_clear_error();
+        const int result = SSL_accept(connection.Ssl);
+        if (result != 1) {
+            const short events = Awaited(connection.Ssl, result);
+            if (events == 0)
+                End(connection);
+            else
+                Watch(connection, events == POLLIN ? EPOLLIN : EPOLLOUT);
+            return;
+        }
+        connection.Now = Connection::Phase::Reading;
+    }
+    if (!ReadSome(connection)) {
+        End(connection);
+        return;
+    }
+    if (!connection.IsWhole())
+        return;
+    Watch(connection, 0);
+    connection.Now = Connection::Phase::Out;
+    const std::scoped_lock lock(_mutex);
+    _ready.push_back(&connection);
+    _changed.notify_one();
+}
+
+bool Connections::ReadSome(Connection& connection) {
+    char chunk[ReadChunk];
+    while (true) {
+        if (connection.Frame.Head == 0 && !connection.Bytes.empty()) {
+            // The head is framed once its end has come, so that one arriving a byte at a time is looked through once.
+            const bool ended = connection.Bytes.find("\n\r\n", connection.Scanned) != std::string::npos ||
+                               connection.Bytes.size() >= _limits.MostHeadBytes;
+            connection.Scanned = std::max<size_t>(connection.Bytes.size(), 2) - 2;
+            if (ended)
+                connection.Frame = FrameOf(connection.Bytes, _limits.MostHeadBytes, _limits.MostBodyBytes);
+        }
+        if (connection.Frame.Continue && !connection.WentOn && !connection.IsWhole()) {
+            // At once, without a worker; a client that does not hear it goes on after a while all the same.
+            ERR_clear_error();
+            connection.WentOn = SSL_write(connection.Ssl, GoOn.data(), static_cast<int>(GoOn.size())) > 0;
+        }
+        if (connection.IsWhole())
+            return true;
+        // Never beyond the request, so that nothing after a refused one is read, and one whole is answered first.
+        const size_t wanted = connection.Frame.Head != 0 ? connection.FrameBytes() : _limits.MostHeadBytes;
+        ERR_clear_error();
+        const int count =
+            SSL_read(connection.Ssl, chunk, static_cast<int>(std::min(sizeof chunk, wanted - connection.Bytes.size())));
+        if (count > 0) {
+            if (connection.Now == Connection::Phase::Idle) {
+                connection.Now = Connection::Phase::Reading;
+                connection.Deadline = Clock::now() + _limits.RequestDeadline;
+            }
+            connection.Bytes.append(chunk, static_cast<size_t>(count));
+            continue;
+        }
+        const short events = Awaited(connection.Ssl, count);
+        if (events == 0)
+            return false; // The client has gone, or failed.
+        Watch(connection, events == POLLIN ? EPOLLIN : EPOLLOUT);
+        return true;
+    }
+}
+
+void Connections::Linger(Connection& connection) {
+    SSL_shutdown(connection.Ssl);
+    shutdown(connection.Socket, SHUT_WR);
+    connection.Now = Connection::Phase::Ending;
+    connection.Deadline = Clock::now() + _limits.KeepAlive;
+    Drain(connection);
+}
+
+void Connections::Drain(Connection& connection) {
+    char dropped[ReadChunk];
+    // A bounded amount at a time, so that one client cannot keep the reader from the others.
+    for (int turn = 0; turn < 16; ++turn) {
+        const ssize_t count = recv(connection.Socket, dropped, sizeof dropped, 0);
+        if (count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) ||
+            (connection.Dropped += std::max<ssize_t>(count, 0)) > _limits.MostHeadBytes + _limits.MostBodyBytes) {
+            End(connection);
+            return;
+        }
+        if (count < 0)
+            break;
+    }
+    Watch(connection, EPOLLIN);
+}
+
+void Connections::Watch(Connection& connection, unsigned events) {
+    if (events == connection.Watched)
+        return;
+    epoll_event wanted{events, {.ptr = &connection}};
+    const int change = events == 0 ? EPOLL_CTL_DEL : connection.Watched == 0 ? EPOLL_CTL_ADD : EPOLL_CTL_MOD;
+    if (epoll_ctl(connection.Owner->Events, change, connection.Socket, &wanted) == 0)
+        connection.Watched = events;
+}
+
+void Connections::End(Connection& connection) {
+    Watch(connection, 0);
+    if (connection.Now != Connection::Phase::Ending)
+        SSL_shutdown(connection.Ssl); // Without waiting for the client's answer.
+    SSL_free(connection.Ssl);
+    ERR_clear_error(); // What a shutdown on a connection that the client has closed left.
+    close(connection.Socket);
+    {
+        const std::scoped_lock lock(_mutex);
+        --_openCount;
+        if (const auto from = _openFrom.find(connection.Address); from != _openFrom.end() && --from->second == 0)
+            _openFrom.erase(from);
+    }
+    connection.Owner->Open.erase(&connection);
 }
 
 void Connections::WorkWhileOpen() {
-    // A write to a client that has gone fails with EPIPE on this thread rather than end the process.
-    sigset_t pipe;
-    sigemptyset(&pipe);
-    sigaddset(&pipe, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+    BlockBrokenPipes();
     std::unique_lock lock(_mutex);
-    ++_idle;
     while (true) {
-        auto next = _waiting.end();
+        auto next = _ready.end();
         _changed.wait(lock, [&] {
-            next = std::ranges::find_if(_waiting, [&](const Waiting& waiting) {
-                const auto served = _served.find(waiting.Address);
+            next = std::ranges::find_if(_ready, [&](const Connection* waiting) {
+                const auto served = _served.find(waiting->Address);
                 return served == _served.end() || served->second < _limits.PerAddress;
             });
-            return _closing || next != _waiting.end();
+            return _readerDone || next != _ready.end();
         });
-        if (_closing)
+        if (next == _ready.end())
             return;
-        const Waiting taken = *next;
-        _waiting.erase(next);
-        --_idle;
-        ++_served[taken.Address];
+        Connection& connection = **next;
+        _ready.erase(next);
+        // One at a time, and each that takes a request wakes the next, as hundreds of workers may wait.
+        if (!_ready.empty())
+            _changed.notify_one();
+        const std::string address = connection.Address;
+        ++_served[address];
+        const bool closing = _closing;
         lock.unlock();
-        Converse(taken.Socket, taken.Address);
+        Answer(connection, closing);
+        // The next request may have come with this one or while it was answered: one that is whole goes straight
+        // back in line, and the reader watches for the rest.
+        const bool gone = !connection.Ending && !ReadSome(connection);
         lock.lock();
-        if (--_served[taken.Address] == 0)
-            _served.erase(taken.Address);
-        ++_idle;
-        _changed.notify_all();
+        if (--_served[address] == 0)
+            _served.erase(address);
+        if (connection.Ending || gone) {
+            connection.Ending = true;
+            connection.Owner->Returned.push_back(&connection);
+            [[maybe_unused]] const ssize_t written = write(connection.Owner->Wake[1], "", 1);
+        } else if (connection.IsWhole()) {
+            _ready.push_back(&connection);
+        } else {
+            const bool idle = connection.Bytes.empty();
+            connection.Deadline = Clock::now() + (idle ? _limits.KeepAlive : _limits.RequestDeadline);
+            connection.Now = idle ? Connection::Phase::Idle : Connection::Phase::Reading;
+        }
+        // No one to wake: this worker looks at what waits, and what its address's share now lets in, itself.
     }
 }
 
-void Connections::Converse(int socket, const std::string& address) {
-    SSL* ssl = SSL_new(_tls);
-    const auto end = [&] {
-        if (ssl) {
-            SSL_shutdown(ssl); // Without waiting for the client's answer.
-            SSL_free(ssl);
-        }
-        close(socket);
-    };
-    if (!ssl || SSL_set_fd(ssl, socket) != 1) {
-        end();
-        return;
-    }
-    // The handshake and the first request share one deadline, as a client sends them at once.
-    Clock::time_point deadline = Clock::now() + _limits.RequestDeadline;
-    for (int result = 0; (result = SSL_accept(ssl)) != 1;) {
-        const short events = Awaited(ssl, result);
-        if (events == 0 || !WaitFor(socket, events, deadline)) {
-            SSL_free(std::exchange(ssl, nullptr));
-            end();
-            return;
-        }
-    }
-    for (size_t count = 1; count <= _limits.MostRequests; ++count) {
-        if (count > 1) {
-            // What came with the request before it is already here, and is answered at once.
-            const Clock::time_point idleUntil = Clock::now() + _limits.KeepAlive;
-            bool arrived = SSL_has_pending(ssl) == 1;
-            while (!arrived && Clock::now() < idleUntil && !IsClosing() && !ShouldLetGo(address))
-                arrived = WaitFor(socket, POLLIN, std::min(idleUntil, Clock::now() + IdleLook));
-            if (!arrived)
-                break;
-            deadline = Clock::now() + _limits.RequestDeadline;
-        }
-        TlsStream stream(ssl, socket, deadline, _limits.MostBytes, _limits.RequestDeadline);
-        bool closed = false;
-        if (!_serve(stream, count == _limits.MostRequests || IsClosing(), closed) || closed)
-            break;
-    }
-    end();
-}
-
-bool Connections::ShouldLetGo(const std::string& address) {
-    const std::scoped_lock lock(_mutex);
-    return std::ranges::any_of(_waiting, [&](const Waiting& waiting) {
-        const auto served = _served.find(waiting.Address);
-        const bool atShare = served != _served.end() && served->second >= _limits.PerAddress;
-        return waiting.Address == address ? atShare : _idle == 0 && !atShare;
-    });
-}
-
-bool Connections::IsClosing() {
-    const std::scoped_lock lock(_mutex);
-    return _closing;
+void Connections::Answer(Connection& connection, bool closing) {
+    RequestStream stream(connection.Ssl, connection.Socket,
+                         std::string_view(connection.Bytes).substr(0, connection.FrameBytes()), connection.WentOn,
+                         _limits.RequestDeadline);
+    const bool last = ++connection.Answered >= _limits.MostRequests || closing || connection.Frame.Refused;
+    bool closed = false;
+    connection.Ending = !_serve(stream, last, closed) || closed || last;
+    // A body that the request did not read, as a GET's, goes with it; the start of the next request stays.
+    connection.Bytes.erase(0, connection.FrameBytes());
+    connection.Frame = {};
+    connection.Scanned = 0;
+    connection.WentOn = false;
 }
 
 } // namespace VORN::Server

@@ -33,7 +33,7 @@ Response GetFriends(const Request& request) {
 
 Response GetFriendMetrics(const Request& request) {
     const std::string user = Authenticate(request);
-    const Json uids = request.Json().at("uids");
+    const Json& uids = request.Json().at("uids");
     if (!uids.is_array() || uids.size() > MostUidsAsked)
         throw HttpError(400, "Ask for at most 150 user ids.");
     std::set<std::string> friends;

@@ -32,8 +32,9 @@ std::optional<size_t> LengthOf(const httplib::Request& request) {
     return length;
 }
 
-/// Set while a request is answered whose body, if it has one, is left unread, so that its connection ends after it.
-thread_local bool bodyLeftUnread = false;
+/// Set while a request is answered once it reaches a route. One that the library or `RefuseUnboundedBodies` refused
+/// before then ends its connection, since what follows it may be the rest of what was refused.
+thread_local bool routed = false;
 
 /// The library bounds only a plain body whose length is announced, so no other kind is read. A request without a
 /// length has no body, so one of a method that may have a body without saying so is answered before any is read.
@@ -52,7 +53,6 @@ httplib::Server::HandlerResponse RefuseUnboundedBodies(const httplib::Request& r
         return httplib::Server::HandlerResponse::Handled;
     } else
         return httplib::Server::HandlerResponse::Unhandled;
-    bodyLeftUnread = true;
     response.set_header("Connection", "close");
     return httplib::Server::HandlerResponse::Handled;
 }
@@ -71,10 +71,13 @@ void Answer(DatabasePool& databases, const ServerFolder& folder, const httplib::
     const Route* route =
         RouteFamily::Match(host != headers.end() ? host->second : std::string(), from.method, path, params);
 
+    // Here, before the request takes its turn, so that a large body holds up no one else.
+    const ParsedJson parsed = ParseJson(from.body);
     const Response response = RouteFamily::Dispatch(databases, route, [&](Database& database) {
         Request request{database, folder.Path(), from.method, path, headers, {}, from.body, params};
         request.Query.insert(from.params.begin(), from.params.end());
         request.Address = from.remote_addr;
+        request.Parsed = parsed;
         return request;
     });
     to.status = response.Status;
@@ -90,9 +93,9 @@ public:
     using SSLServer::SSLServer;
 
     bool Serve(httplib::Stream& stream, bool last, bool& closed) {
-        bodyLeftUnread = false;
+        routed = false;
         const bool served = process_request(stream, last, closed, [](httplib::Request&) {});
-        closed = closed || bodyLeftUnread;
+        closed = closed || !routed;
         return served;
     }
 };
@@ -106,6 +109,7 @@ LocalServer::LocalServer(const std::filesystem::path& dataFolder, int port, size
         throw IOException("The server's certificate cannot be used.");
 
     const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
+        routed = true;
         Answer(_databases, _folder, request, response);
     };
     _http->Get(".*", answer).Post(".*", answer).Put(".*", answer).Delete(".*", answer);
@@ -118,9 +122,11 @@ LocalServer::LocalServer(const std::filesystem::path& dataFolder, int port, size
     _connections.emplace(
         _http->ssl_context(),
         [this](httplib::Stream& stream, bool last, bool& closed) { return _http->Serve(stream, last, closed); },
-        Connections::Limits{.Workers = connections,
+        Connections::Limits{.Readers = std::clamp<size_t>(std::thread::hardware_concurrency() / 4, 1, 4),
+                            .Workers = connections,
                             .PerAddress = std::max<size_t>(1, connections / 2),
-                            .MostBytes = MaxHeaderBytes + MaxBodyBytes,
+                            .MostHeadBytes = MaxHeaderBytes,
+                            .MostBodyBytes = MaxBodyBytes,
                             .MostRequests = RequestsPerConnection,
                             .RequestDeadline = RequestDeadline,
                             .KeepAlive = std::chrono::seconds(KeepAliveSeconds)},

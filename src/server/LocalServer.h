@@ -22,8 +22,8 @@ public:
     /// A larger body is answered with 413.
     static constexpr size_t MaxBodyBytes = size_t{2} << 20;
 
-    /// Each open connection holds one of the connections answered at once, and a game keeps up to four; one more
-    /// waits for a free one. A game's own server has room for that game. One address holds at most half of them.
+    /// Requests answered at once: a game sends up to four together, so a game's own server has room for that game.
+    /// One address holds at most half of them; others wait their turn.
     static constexpr size_t OneGameConnections = 12;
     /// For a server that many games share, as `tarnox-server` is.
     static constexpr size_t SharedConnections = 256;

@@ -29,7 +29,7 @@ std::string Now() {
 /// The mail of that id that reaches the user and has not expired; 404 for any other, so that another account's
 /// mail cannot even be told from a missing one.
 Row MailFor(const Request& request, const std::string& user) {
-    const Json body = request.Json();
+    const Json& body = request.Json();
     const std::string id = body.at("id").get<std::string>();
     if (id.size() > LongestId)
         throw HttpError(404, "There is no such mail.");

@@ -13,6 +13,8 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int64_t MetricCount = 2;
+/// Well above the largest profile that a player builds up (some 28 KB), so that no account fills the disk.
+constexpr size_t MostProfileBytes = size_t{256} << 10;
 
 /// Null without one.
 Json ProfileOf(Database& db, const std::string& user) {
@@ -46,22 +48,28 @@ Response GetProfile(const Request& request) {
 
 Response StoreProfile(const Request& request) {
     const std::string user = Authenticate(request);
-    const Json body = request.Json();
-    request.Db.Execute(
-        "INSERT OR REPLACE INTO profiles VALUES (?, ?, ?, ?)",
-        {user, body.at("profile").get<std::string>(), IntegerOf(body, "version"), DateTime::UtcNow().ToIso8601()});
+    const Json& body = request.Json();
+    const auto& profile = body.at("profile").get_ref<const std::string&>();
+    if (profile.size() > MostProfileBytes)
+        throw HttpError(413, "The profile is too large.");
+    request.Db.Execute("INSERT OR REPLACE INTO profiles VALUES (?, ?, ?, ?)",
+                       {user, profile, IntegerOf(body, "version"), DateTime::UtcNow().ToIso8601()});
     return Response::Json(Json::object());
 }
 
 Response PostMetrics(const Request& request) {
     const std::string user = Authenticate(request);
-    const Json body = request.Json();
-    for (const Json& metric : body.at("metrics")) {
+    // The last value of each metric is the one kept, so a long list costs one write a metric, not one an entry.
+    std::optional<int64_t> values[MetricCount];
+    for (const Json& metric : request.Json().at("metrics")) {
         const int64_t id = IntegerOf(metric, "id");
         if (id < 0 || id >= MetricCount)
             throw HttpError(400, "There is no such metric.");
-        request.Db.Execute("INSERT OR REPLACE INTO metrics VALUES (?, ?, ?)", {user, id, IntegerOf(metric, "value")});
+        values[id] = IntegerOf(metric, "value");
     }
+    for (int64_t id = 0; id < MetricCount; ++id)
+        if (values[id])
+            request.Db.Execute("INSERT OR REPLACE INTO metrics VALUES (?, ?, ?)", {user, id, *values[id]});
     return Response::Json({{"ts", DateTime::UtcNow().ToIso8601()}});
 }
 

@@ -43,7 +43,7 @@ bool IsKey(std::string_view key) {
 /// is a new attempt each time.
 Response Redeem(const Request& request) {
     const std::string user = Authenticate(request);
-    const Json body = request.Json();
+    const Json& body = request.Json();
     const auto code = body.at("code").get<std::string>();
     const int64_t platform = WholeNumber(body.at("platform"));
     const std::string key = body.contains("key") ? body.at("key").get<std::string>() : "";

@@ -46,7 +46,45 @@ Response Refusal(const HttpError& error) {
     return Server::Refusal(error.Status, error.Message(), error.Kind);
 }
 
+/// Whether containers in `text` nest deeper than `most`, looking at brackets outside strings only. A malformed text is
+/// left for the parser to refuse.
+bool NestsDeeperThan(std::string_view text, int most) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t index = 0; index < text.size(); ++index) {
+        const char byte = text[index];
+        if (inString) {
+            if (byte == '\\')
+                ++index;
+            else if (byte == '"')
+                inString = false;
+        } else if (byte == '"') {
+            inString = true;
+        } else if (byte == '[' || byte == '{') {
+            if (++depth > most)
+                return true;
+        } else if (byte == ']' || byte == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 } // namespace
+
+ParsedJson ParseJson(std::string_view body) {
+    if (body.empty())
+        return {std::make_shared<const nlohmann::json>(nlohmann::json::object()), {}};
+    // Copying and writing a document recurse, so a deep one could exhaust the stack.
+    if (NestsDeeperThan(body, MaxJsonDepth))
+        return {nullptr, "The body is nested too deeply."};
+    auto object = std::make_shared<nlohmann::json>(nlohmann::json::parse(body, nullptr, false));
+    if (object->is_discarded())
+        return {nullptr, "The body is malformed."};
+    if (!object->is_object())
+        return {nullptr, "The body is not a JSON object."};
+    return {std::move(object), {}};
+}
 
 Response Refusal(int status, std::string message, int kind) {
     return Response::Json({{"error", std::move(message)}, {"kind", kind}}, status);
@@ -66,16 +104,10 @@ std::string Request::BearerToken() const {
     return authorization.starts_with(Scheme) ? authorization.substr(Scheme.size()) : "";
 }
 
-nlohmann::json Request::Json() const {
-    if (Body.empty())
-        return nlohmann::json::object();
-    // Copying and writing a document recurse, so a deep one could exhaust the stack.
-    nlohmann::json body = nlohmann::json::parse(Body, [](int depth, auto, const auto&) {
-        return depth <= MaxJsonDepth ? true : throw HttpError(400, "The body is nested too deeply.");
-    });
-    if (!body.is_object())
-        throw HttpError(400, "The body is not a JSON object.");
-    return body;
+const nlohmann::json& Request::Json() const {
+    if (!Parsed.Object)
+        throw HttpError(400, Parsed.Fault);
+    return *Parsed.Object;
 }
 
 int64_t WholeNumber(const nlohmann::json& value) {

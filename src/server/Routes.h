@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -21,6 +22,17 @@ struct HttpError : Exception {
     int Kind;
 };
 
+/// A body read as JSON, once and before its request takes its turn to read or write, so that a large one holds up no
+/// other request.
+struct ParsedJson {
+    std::shared_ptr<const nlohmann::json> Object; ///< Null when the body is not a JSON object.
+    std::string Fault;                            ///< Why not.
+};
+
+/// Reads `body` in time linear in its size; `{}` when it is empty. A document nested deeper than the server can copy
+/// and write safely is refused before it is parsed.
+ParsedJson ParseJson(std::string_view body);
+
 struct Request {
     /// The decoded text in place of "{name}" in the route's pattern.
     const std::string& Param(const std::string& name) const { return Params.at(name); }
@@ -31,7 +43,7 @@ struct Request {
     std::string BearerToken() const;
     /// The body as a JSON object, `{}` when there is none. Anything else answers 400, and so does a member that the
     /// handler reads and finds missing or of another type.
-    nlohmann::json Json() const;
+    const nlohmann::json& Json() const;
 
     Database& Db;
     const std::filesystem::path& Folder; ///< The server's own.
@@ -42,6 +54,7 @@ struct Request {
     std::string Body;
     std::map<std::string, std::string> Params;
     std::string Address; ///< The client's, as "127.0.0.1".
+    ParsedJson Parsed;   ///< `ParseJson(Body)`, which `Json` gives.
     /// For a route that `Transacts`: runs `work` in a transaction of its own, as `DatabasePool::Transact` does.
     std::function<void(Database::Access access, FunctionRef<void(Database&)> work)> Transact;
 };

@@ -167,7 +167,7 @@ std::string IssueToken(Database& db, const std::string& provider, const std::str
 Response SignIn(const Request& request) {
     const std::string& provider = request.Param("provider");
     CheckProvider(provider);
-    const Json body = request.Json();
+    const Json& body = request.Json();
     const auto name = body.at("name").get<std::string>();
     const auto password = body.at("password").get<std::string>();
     if (!IsGoodName(name))
@@ -175,17 +175,18 @@ Response SignIn(const Request& request) {
     if (password.size() < ShortestPassword || password.size() > LongestPassword)
         throw HttpError(400, "A password has 8 to 256 characters.");
     const std::string account = provider + "/" + name;
-    if (const int64_t wait = failedSignIns.Start(account, request.Address); wait > 0) {
-        Response refused = Response::Json({{"error", "There were too many failed sign-ins."}, {"kind", 0}}, 429);
-        refused.Headers["Retry-After"] = std::to_string(wait);
-        return refused;
-    }
+    if (const int64_t wait = failedSignIns.Start(account, request.Address); wait > 0)
+        return TooManyTries("There were too many failed sign-ins.", wait);
 
     constexpr Database::Sql Find = "SELECT id, salt, hash FROM signin_accounts WHERE provider = ? AND name = ?";
     // Only an account made or erased meanwhile under the same name takes another turn.
     for (int turn = 0; turn < 3; ++turn) {
         std::optional<Row> known;
         request.Transact(Database::Access::Reads, [&](Database& db) { known = db.QueryOne(Find, {provider, name}); });
+        if (const int64_t wait = known ? 0 : StartRegistration(request.Address); wait > 0) {
+            failedSignIns.Succeeded(account, request.Address); // Not a guess: its tries stay as they were.
+            return TooManyTries("There were too many registrations.", wait);
+        }
         std::string id = known ? known->Text(0) : ToHex(SecureRandomBytes(8));
         const std::string salt = known ? known->Text(1) : SecureRandomBytes(16);
         const std::string hash = PasswordHash(password, salt);

@@ -209,7 +209,7 @@ Response GetGroup(const Request& request) {
 
 Response CreateGroup(const Request& request) {
     const std::string user = Authenticate(request);
-    const Json body = request.Json();
+    const Json& body = request.Json();
     const auto country = body.at("tournamentId").get<std::string>();
     if (!IsCountryCode(country))
         throw HttpError(400, "A tournament is a country's two lower-case letters.");

@@ -8,11 +8,18 @@
 #include "records/time/AppServerTime.h"
 #include "records/time/AppTime.h"
 
-#include <gtest/gtest.h>
+#include "content/device/AppLifeCycle.h"
+#include "platform/ScreenSleep.h"
+#include "support/EngineTest.h"
+#include "support/LogCapture.h"
+
+#include <gmock/gmock.h>
 
 namespace VORN::Tarnox {
 
 using Platform::Device;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST(AppLanguage, PicksTheNearestAvailableLanguage) {
     const std::pair<const char*, const char*> cases[] = {
@@ -24,6 +31,32 @@ TEST(AppLanguage, PicksTheNearestAvailableLanguage) {
     }
     Device::Override.Locale = {"de", ""};
     EXPECT_EQ(AppLanguage().DeviceRegion, "us");
+}
+
+TEST(AppLanguage, AFailingLocalePartIsReportedAndTheNextSourceUsed) {
+    LogCapture log;
+    Device::Override.Locale = Platform::DeviceLocale{"de", "1%"};
+    const AppLanguage badRegion;
+    EXPECT_EQ(badRegion.DeviceCultureInfo.Name(), "de") << "the language, after the language id failed";
+    EXPECT_EQ(badRegion.DeviceRegion, "us");
+    EXPECT_THAT(log.Lines,
+                ElementsAre(HasSubstr("region '1%' is not well formed"), HasSubstr("region '1%' is not well formed")));
+
+    log.Lines.clear();
+    Device::Override.Locale = Platform::DeviceLocale{"d3", "AT"};
+    const AppLanguage badLanguage;
+    EXPECT_EQ(badLanguage.DeviceCultureInfo.Name(), "en");
+    EXPECT_EQ(badLanguage.DeviceRegion, "at");
+    EXPECT_THAT(log.Lines, ElementsAre(HasSubstr("language 'd3' is not well formed"),
+                                       HasSubstr("language 'd3' is not well formed")));
+    Device::Override.Locale.reset();
+}
+
+using LifeCycle = EngineTest;
+
+TEST_F(LifeCycle, KeepsTheScreenAwake) {
+    SceneObject::Create("Loader")->AddComponent<AppLifeCycle>();
+    EXPECT_TRUE(Platform::ScreenSleep::IsNever());
 }
 
 TEST(AppStorageSpace, NeedsNinetySixMegabytes) {

@@ -8,6 +8,9 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 namespace VORN::Idioms {
 
 using testing::ElementsAre;
@@ -159,6 +162,31 @@ TEST(Event, ListenerLapsesWithItsTargetEvenDuringARaise) {
     event.Add(ear.get(), [&] { ++calls; });
     event.Raise(1);
     EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(event.HasListeners());
+}
+
+TEST(Event, AddsAndRemovesFromManyThreadsAreNeverLost) {
+    Event<int> event;
+    constexpr int Threads = 4, Each = 300;
+    std::atomic<int> heard = 0;
+    std::vector<std::vector<Delegate<int>>> added(Threads);
+    for (auto& listeners : added)
+        for (int i = 0; i < Each; ++i)
+            listeners.emplace_back([&heard](int) { ++heard; });
+    const auto onEveryThread = [&](auto work) {
+        std::vector<std::thread> threads;
+        for (int thread = 0; thread < Threads; ++thread)
+            threads.emplace_back([&, thread] {
+                for (const Delegate<int>& listener : added[thread])
+                    work(listener);
+            });
+        for (std::thread& thread : threads)
+            thread.join();
+    };
+    onEveryThread([&](const Delegate<int>& listener) { event.Add(listener); });
+    event.Raise(0);
+    EXPECT_EQ(heard, Threads * Each);
+    onEveryThread([&](const Delegate<int>& listener) { event.Remove(listener); });
     EXPECT_FALSE(event.HasListeners());
 }
 

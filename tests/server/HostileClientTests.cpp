@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <set>
 #include <thread>
 
@@ -45,62 +46,86 @@ protected:
     ServerProcess Server{Folder.Path()};
 };
 
-TEST_F(HostileClientTest, SlowClientsAtOneAddressLeaveRoomForOthersAndEachRequestHasADeadline) {
-    // Each sends a header line every three seconds, so that no single read waits long.
-    constexpr int Slow = 300;
-    const Clock::time_point end = Clock::now() + 13s;
+TEST_F(HostileClientTest, SlowClientsHoldNoWorkerEvenAtThePlayersOwnAddressAndEachRequestHasADeadline) {
+    // Each sends a header line every three seconds, so that no single read waits long: half of them from the address
+    // that every game on the machine comes from, the rest from three others.
+    constexpr int Slow = 600;
+    const Clock::time_point end = Clock::now() + 15s;
     std::atomic<int> started = 0;
     std::atomic<int> cut = 0;
     std::vector<std::jthread> slow;
     for (int index = 0; index < Slow; ++index)
-        slow.emplace_back([&] {
-            RawClient client(Server, "127.0.0.1", 12s);
+        slow.emplace_back([&, index] {
+            RawClient client(Server, index % 2 == 0 ? "127.0.0.1" : fmt::format("127.0.0.{}", 2 + index % 3), 12s);
             if (!client.IsOpen() || !client.Send("GET /ping HTTP/1.1\r\nHost: api.tarnox.example\r\n"))
                 return;
             ++started;
-            while (Clock::now() < end) {
+            const Clock::time_point givenUp = std::min(end, Clock::now() + 11s);
+            while (Clock::now() < givenUp) {
                 if (client.IsEnded(std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::min<Clock::duration>(3s, end - Clock::now())))) {
+                        std::min<Clock::duration>(3s, givenUp - Clock::now())))) {
                     ++cut;
                     return;
                 }
                 client.Send("X-Slow: yes\r\n");
             }
         });
-    while (started < 100 && Clock::now() < end)
+    while (started < Slow && Clock::now() < end - 12s)
         std::this_thread::sleep_for(10ms);
     std::this_thread::sleep_for(500ms);
 
-    const Clock::time_point asked = Clock::now();
-    const auto answer = Ask(Server, Ping, "127.0.0.2", 2s);
-    ASSERT_TRUE(answer.has_value()) << "no answer within 2 s beside " << started << " slow clients";
-    EXPECT_EQ(answer->Status, 200);
-    EXPECT_LT(Clock::now() - asked, 2s);
+    for (const std::string from : {"127.0.0.1", "127.0.0.5", "127.0.0.1"}) {
+        const Clock::time_point asked = Clock::now();
+        const auto answer = Ask(Server, Ping, from, 2s);
+        ASSERT_TRUE(answer.has_value()) << "no answer at " << from << " within 2 s beside " << started
+                                        << " slow clients";
+        EXPECT_EQ(answer->Status, 200);
+        EXPECT_LT(Clock::now() - asked, 1s) << from;
+    }
 
-    // Those that got a worker first are cut at their deadline, ten seconds after their start.
+    // Each is cut at its deadline, ten seconds after its start.
     slow.clear();
-    EXPECT_GE(cut, 100) << "of " << started;
+    EXPECT_EQ(cut, started);
+    EXPECT_GE(started, Slow - 10);
     EXPECT_EQ(Ask(Server, Ping)->Status, 200);
 }
 
-TEST(LocalServer, AnIdleConnectionGivesUpItsWorkerToOneThatWaits) {
+TEST(LocalServer, HeadsStillArrivingHoldNoWorkerOfAGamesOwnServer) {
     const Platform::TemporaryFolder folder;
+    // Two workers, of which one address holds one.
     const LocalServer server(folder.Path(), 0, 2);
-    const auto connect = [&](const std::string& from) {
-        return RawClient(server.Port(), server.Certificate(), from, 5s);
-    };
-    RawClient idle = connect("127.0.0.1");
+    const auto connect = [&] { return RawClient(server.Port(), server.Certificate(), "127.0.0.1", 5s); };
+    RawClient idle = connect();
     ASSERT_TRUE(idle.Send(Ping) && idle.Receive());
-    RawClient slow = connect("127.0.0.3");
-    ASSERT_TRUE(slow.Send("GET /ping HTTP/1.1\r\n"));
+    std::deque<RawClient> slow;
+    for (int index = 0; index < 4; ++index)
+        ASSERT_TRUE(
+            slow.emplace_back(server.Port(), server.Certificate(), "127.0.0.1", 5s).Send("GET /ping HTTP/1.1\r\n"));
 
-    // Both workers are taken, one by a connection that only waits for its next request.
     const Clock::time_point asked = Clock::now();
-    RawClient waiting = connect("127.0.0.2");
+    RawClient waiting = connect();
     ASSERT_TRUE(waiting.Send(Ping));
     ASSERT_TRUE(waiting.Receive(2s).has_value());
     EXPECT_LT(Clock::now() - asked, 1s);
-    EXPECT_TRUE(idle.IsEnded(1s));
+    ASSERT_TRUE(idle.Send(Ping));
+    EXPECT_TRUE(idle.Receive(1s).has_value());
+}
+
+TEST(LocalServer, AClientThatAsksBeforeItSendsItsBodyIsToldOnceToGoOn) {
+    const Platform::TemporaryFolder folder;
+    const LocalServer server(folder.Path());
+    RawClient client(server.Port(), server.Certificate(), "127.0.0.1", 5s);
+    ASSERT_TRUE(client.Send("POST /v2.0/auth/register HTTP/1.1\r\nHost: api.tarnox.example\r\n"
+                            "Expect: 100-continue\r\nContent-Length: 2\r\n\r\n"));
+    const auto goOn = client.Receive(1s);
+    ASSERT_TRUE(goOn.has_value());
+    EXPECT_EQ(goOn->Status, 100);
+    ASSERT_TRUE(client.Send("{}"));
+    const auto answer = client.Receive(2s);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->Status, 200);
+    ASSERT_TRUE(client.Send(Ping));
+    EXPECT_EQ(client.Receive(2s)->Body, "{}");
 }
 
 TEST_F(HostileClientTest, ABodyIsBoundedWhateverItsMethodAndADeleteWithoutLengthHasNone) {
@@ -136,6 +161,149 @@ TEST_F(HostileClientTest, ABodyIsBoundedWhateverItsMethodAndADeleteWithoutLength
             ->Status,
         400);
     EXPECT_EQ(Ask(Server, Ping)->Status, 200);
+}
+
+TEST_F(HostileClientTest, NothingThatFollowsARefusedRequestIsRun) {
+    // Each case's save is its own player's.
+    const std::vector<std::string> tokens = Register(4);
+    const auto hidden = [&](size_t index) {
+        return RawClient::Post("api", "/v1.0/profile", R"({"profile":"smuggled","version":1})", tokens[index]);
+    };
+    const std::string head =
+        "POST /v1.0/profile HTTP/1.1\r\nHost: api.tarnox.example\r\nContent-Length: 3000000\r\n\r\n";
+    struct Case {
+        std::string Name;
+        std::string Bytes; ///< With the hidden save where the server would go on reading.
+        int Status;
+        bool Ends; ///< Whether the connection ends after the answer.
+    };
+    const std::vector<Case> cases = {
+        // Where the bytes that the server reads for one request run out.
+        {"too long a body", head + std::string((2 << 20) + (64 << 10) - head.size(), 'x') + hidden(0), 413, true},
+        {"too long a header line",
+         "GET /ping HTTP/1.1\r\nHost: api.tarnox.example\r\nX-Long: " + std::string(9000, 'x') + "\r\n\r\n" + hidden(1),
+         400, true},
+        {"no length for a POST", "POST /v2.0/auth/register HTTP/1.1\r\nHost: api.tarnox.example\r\n\r\n" + hidden(2),
+         411, true},
+        {"a GET's body",
+         fmt::format("GET /ping HTTP/1.1\r\nHost: api.tarnox.example\r\nContent-Length: {}\r\n\r\n{}", hidden(3).size(),
+                     hidden(3)),
+         200, false},
+    };
+    for (size_t index = 0; index < cases.size(); ++index) {
+        const Case& test = cases[index];
+        RawClient client(Server);
+        // The server may end the connection before it has read all of it.
+        for (size_t sent = 0; sent < test.Bytes.size() && client.Send(test.Bytes.substr(sent, 16'000));)
+            sent += 16'000;
+        const auto answer = client.Receive(5s);
+        ASSERT_TRUE(answer.has_value()) << test.Name;
+        EXPECT_EQ(answer->Status, test.Status) << test.Name;
+        if (test.Ends) {
+            EXPECT_TRUE(client.IsEnded(2s)) << test.Name;
+        } else {
+            ASSERT_TRUE(client.Send(Ping)) << test.Name;
+            const auto next = client.Receive(5s);
+            ASSERT_TRUE(next.has_value()) << test.Name;
+            EXPECT_EQ(next->Body, "{}") << test.Name << ": the ping is the answer after the GET's";
+        }
+        const std::string read =
+            fmt::format("GET /v1.0/profile HTTP/1.1\r\nHost: api.tarnox.example\r\nAuthorization: Bearer {}\r\n\r\n",
+                        tokens[index]);
+        EXPECT_EQ(Ask(Server, read)->Status, 404) << test.Name << ": the hidden save was stored";
+    }
+}
+
+TEST_F(HostileClientTest, ABodyOfManyContainersIsReadQuicklyAndHoldsUpNoOneElse) {
+    constexpr int Players = 4;
+    const std::vector<std::string> tokens = Register(Players);
+    std::string many = R"({"refreshToken":[)";
+    while (many.size() < (2 << 20) - 8)
+        many += "{},";
+    many += "{}]}";
+    std::string metrics = R"({"metrics":[)";
+    for (int index = 0; index < 100'000; ++index)
+        metrics += fmt::format(R"({{"id":{},"value":{}}},)", index % 2, index % 10);
+    metrics.back() = ']';
+    metrics += '}';
+    ASSERT_LE(metrics.size(), size_t{2} << 20);
+
+    std::atomic<bool> stop = false;
+    std::vector<std::vector<double>> milliseconds(Players);
+    std::vector<std::jthread> players;
+    for (int index = 0; index < Players; ++index)
+        players.emplace_back([&, index] {
+            RawClient client(Server, "127.0.0.2");
+            for (int round = 1; !stop && round < 100'000; ++round) {
+                const Clock::time_point start = Clock::now();
+                const std::string body = Json{{"profile", fmt::format("round {}", round)}, {"version", round}}.dump();
+                if (!client.Send(RawClient::Post("api", "/v1.0/profile", body, tokens[index])))
+                    break;
+                const auto saved = client.Receive(10s);
+                if (!saved || saved->Status != 200)
+                    break;
+                milliseconds[index].push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            }
+        });
+    std::this_thread::sleep_for(200ms);
+    for (int round = 0; round < 3; ++round) {
+        Clock::time_point asked = Clock::now();
+        const auto refused = Ask(Server, RawClient::Post("api", "/v2.0/auth/refresh", many), "127.0.0.1", 5s);
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(refused->Status, 400);
+        EXPECT_LT(Clock::now() - asked, 1s);
+        asked = Clock::now();
+        const auto posted = Ask(Server, RawClient::Post("api", "/v1.0/metrics", metrics, tokens[0]), "127.0.0.1", 5s);
+        ASSERT_TRUE(posted.has_value());
+        EXPECT_EQ(posted->Status, 200);
+        EXPECT_LT(Clock::now() - asked, 1s);
+    }
+    stop = true;
+    players.clear();
+
+    std::vector<double> all;
+    for (const auto& times : milliseconds)
+        all.insert(all.end(), times.begin(), times.end());
+    std::ranges::sort(all);
+    ASSERT_GT(all.size(), 100u);
+    EXPECT_LT(all[all.size() * 99 / 100], 50) << all.size() << " saves";
+}
+
+TEST_F(HostileClientTest, RegistrationsAreLimitedByAddressAndProfilesBySize) {
+    ASSERT_EQ(Ask(Server, SignIn("known", "the right one"), "127.0.0.9")->Status, 200);
+    RawClient client(Server, "127.0.0.7");
+    const std::string registration = RawClient::Post("api", "/v2.0/auth/register", "{}");
+    std::string token;
+    for (int index = 0; index < 100; ++index) {
+        ASSERT_TRUE(client.Send(registration));
+        const auto answer = client.Receive(5s);
+        ASSERT_TRUE(answer.has_value()) << index;
+        ASSERT_EQ(answer->Status, 200) << index;
+        token = Json::parse(answer->Body).value("idToken", "");
+    }
+    for (const std::string& refusedOne : {registration, SignIn("newcomer", "the right one")}) {
+        const auto refused = Ask(Server, refusedOne, "127.0.0.7");
+        ASSERT_TRUE(refused.has_value());
+        ASSERT_EQ(refused->Status, 429);
+        const auto wait = refused->Headers.find("Retry-After: ");
+        ASSERT_NE(wait, std::string::npos);
+        EXPECT_THAT(std::stoi(refused->Headers.substr(wait + 13)), testing::AllOf(testing::Ge(1), testing::Le(600)));
+    }
+    // An account that is there signs in, and another address registers.
+    EXPECT_EQ(Ask(Server, SignIn("known", "the right one"), "127.0.0.7")->Status, 200);
+    EXPECT_EQ(Ask(Server, registration, "127.0.0.8")->Status, 200);
+
+    for (const auto& [size, status] : std::vector<std::pair<size_t, int>>{{256 << 10, 200}, {(256 << 10) + 1, 413}}) {
+        const std::string body = Json{{"profile", std::string(size, 'p')}, {"version", 1}}.dump();
+        const auto saved = Ask(Server, RawClient::Post("api", "/v1.0/profile", body, token));
+        ASSERT_TRUE(saved.has_value());
+        EXPECT_EQ(saved->Status, status) << size;
+    }
+    const auto stored = Ask(Server, fmt::format("GET /v1.0/profile HTTP/1.1\r\nHost: api.tarnox.example\r\n"
+                                                "Authorization: Bearer {}\r\n\r\n",
+                                                token));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(Json::parse(stored->Body).value("profile", "").size(), size_t{256} << 10);
 }
 
 TEST_F(HostileClientTest, RequestsThatComeInOneRecordAreEachAnsweredInTurn) {

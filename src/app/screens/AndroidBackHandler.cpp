@@ -27,6 +27,19 @@ public:
 private:
     VORN_REFLECTED;
 
+    // The view on top answers the back event as one of the channel's listeners, the first to be added.
+    void OnEnable() override {
+        if (_eventLibrary && _eventLibrary->BackHandling)
+            _eventLibrary->BackHandling->AddListener(this, &AndroidBackHandler::PassToTopView);
+    }
+
+    void OnDisable() override {
+        if (_eventLibrary && _eventLibrary->BackHandling)
+            _eventLibrary->BackHandling->RemoveListener(this, &AndroidBackHandler::PassToTopView);
+    }
+
+    void PassToTopView() { UIManager::Navigation().HandleBackKey(); }
+
     void Update() override {
         if (!Input::BackPressed() || IsBusy())
             return;
@@ -54,8 +67,6 @@ private:
         case BackHandling::FirePauseEvent: return _eventLibrary->PlayerPausedRun->Raise();
         case BackHandling::QuitApplication: return AskToQuit();
         case BackHandling::FireAndroidBackEvent:
-            // The screen on top answers it; what data hangs on the channel hears it after.
-            UIManager::Navigation().HandleBackKey();
             if (_eventLibrary && _eventLibrary->BackHandling)
                 _eventLibrary->BackHandling->Raise();
             return;

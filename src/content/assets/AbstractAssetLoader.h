@@ -35,6 +35,8 @@ public:
     bool IsLoading() const;
     bool IsLoading(std::string_view id) const { return IsLoading() && _request->AssetId() == id; }
     float GetProgress() const { return _request ? _request->GetProgress() : 0; }
+    /// After `OnRequestError`: what the failed load threw, or null when it simply found nothing.
+    std::exception_ptr RequestError() const { return _request ? _request->Error() : nullptr; }
 
     Event<> OnRequestStarted;
     Event<> OnRequestStopped;

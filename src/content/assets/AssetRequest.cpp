@@ -48,6 +48,7 @@ bool AssetRequest::HasClients() const {
 Task<> AssetRequest::Run() {
     AsyncSemaphore& slots = _manager.GetSemaphore(_type);
     _skipped = false;
+    _error = nullptr;
     _status = RequestStatus::WaitingForLoadingSlot;
     co_await slots.Wait();
     _status = RequestStatus::Loading;
@@ -60,7 +61,8 @@ Task<> AssetRequest::Run() {
         if (!_skipped)
             _asset = co_await GetResult();
     } catch (...) {
-        ReportFailure(std::current_exception());
+        _error = std::current_exception();
+        ReportFailure(_error);
     }
     _elapsed = static_cast<int64_t>(stopwatch.ElapsedMilliseconds());
     OnResolved();

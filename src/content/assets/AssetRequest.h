@@ -37,6 +37,8 @@ public:
 
     /// Null while nothing is loaded.
     Ref<Object> Asset() const { return _asset; }
+    /// What made the last load fail, when something was thrown; null otherwise.
+    const std::exception_ptr& Error() const { return _error; }
     /// Throws when the asset is no `T`, as happens when its id was first requested as another type.
     template <class T>
     Ref<T> GetAsset() const {
@@ -76,6 +78,7 @@ private:
     AssetType _type;
     RequestStatus _status = RequestStatus::Idle;
     Ref<Object> _asset;
+    std::exception_ptr _error;
     std::vector<Ref<IAssetClient>> _registeredClients;
     std::vector<Ref<IAssetClient>> _delayedCompletionNotifications; ///< Those who joined after the others were told.
     int64_t _elapsed = 0;

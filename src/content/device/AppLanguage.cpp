@@ -3,7 +3,8 @@
 #include "core/Lists.h"
 #include "core/Text.h"
 #include "engine/assets/Assets.h"
-#include "platform/Device.h"
+#include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
+#include "platform/LocaleBridge.h"
 #include "json/JsonApi.h"
 
 #include <algorithm>
@@ -44,8 +45,12 @@ Shared<LanguageData> AppLanguage::FindLanguage(std::string_view code) {
     return FindBy(Table().Languages, &LanguageData::Code, code);
 }
 
-AppLanguage::AppLanguage()
-    : DeviceCultureInfo(GetLanguageFromDevice()), DeviceRegion(ToLower(Platform::Device::Locale().Region)) {
+AppLanguage::AppLanguage() : DeviceCultureInfo(GetLanguageFromDevice()) {
+    try {
+        DeviceRegion = ToLower(Platform::LocaleBridge::Region());
+    } catch (...) {
+        FirebaseCrashlyticsWrapper::LogTarnoxException("Error when trying to fetch locale", std::current_exception());
+    }
     if (DeviceRegion.empty())
         DeviceRegion = FallbackRegion;
 }
@@ -57,11 +62,22 @@ Culture AppLanguage::GetLanguageFromDevice() {
 }
 
 std::string AppLanguage::GetLanguageID() {
-    return Sanitize(Platform::Device::Locale().LanguageId());
+    try {
+        return Sanitize(Platform::LocaleBridge::LanguageId());
+    } catch (...) {
+        FirebaseCrashlyticsWrapper::LogTarnoxException("Error when trying to fetch language ID",
+                                                       std::current_exception());
+        return {};
+    }
 }
 
 std::string AppLanguage::GetLanguage() {
-    return Sanitize(Platform::Device::Locale().Language);
+    try {
+        return Sanitize(Platform::LocaleBridge::Language());
+    } catch (...) {
+        FirebaseCrashlyticsWrapper::LogTarnoxException("Error when trying to fetch language", std::current_exception());
+        return {};
+    }
 }
 
 std::optional<Culture> AppLanguage::GetCultureInfo(std::string_view language) {

@@ -4,10 +4,12 @@
 #include "core/Format.h"
 #include "core/Reflect.h"
 #include "platform/Application.h"
+#include "platform/ScreenSleep.h"
 
 namespace VORN::Tarnox {
 
 void AppLifeCycle::OnCreate() {
+    Platform::ScreenSleep::Never();
     Application::Quitting.Add(this, &AppLifeCycle::OnApplicationQuit);
     Application::FocusChanged.Add(this, &AppLifeCycle::OnApplicationFocus);
     Application::PauseChanged.Add(this, &AppLifeCycle::OnApplicationPause);

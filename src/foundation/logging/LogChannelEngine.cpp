@@ -9,7 +9,7 @@ void WriteToEngineLog(LogType type, std::string_view tag, std::string_view messa
 }
 
 LogChannelEngine::LogChannelEngine(std::string name, LogLevel level, LogSink logger)
-    : _name(std::move(name)), _currentLevel(level), _logger(std::move(logger)) {}
+    : _name(std::move(name)), _initialLevel(level), _currentLevel(level), _logger(std::move(logger)) {}
 
 void LogChannelEngine::Info(std::string_view message) {
     if (ShouldLog(LogLevel::Info)) {

@@ -25,6 +25,8 @@ public:
 
     std::string Name() const override { return _name; }
     LogLevel Level() const override { return _currentLevel; }
+    /// The mask the opener asked for, before any levels file.
+    LogLevel InitialLevel() const { return _initialLevel; }
     void SetLevel(LogLevel level) override { _currentLevel = level; }
     void Info(std::string_view message) override;
     void Warning(std::string_view message) override;
@@ -33,6 +35,7 @@ public:
 
 private:
     std::string _name;
+    LogLevel _initialLevel; ///< The mask given at construction; the writes test the current one.
     std::atomic<LogLevel> _currentLevel;
     LogSink _logger;
 };

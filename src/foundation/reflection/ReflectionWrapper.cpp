@@ -3,8 +3,45 @@
 #include "core/Exception.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 namespace VORN::ReflectionWrapper {
+namespace {
+
+std::mutex uninitializedMutex;
+
+std::map<const Type*, std::shared_ptr<void> (*)()>& UninitializedMakers() {
+    static std::map<const Type*, std::shared_ptr<void> (*)()> makers;
+    return makers;
+}
+
+} // namespace
+
+void Detail::AddUninitializedMaker(const Type& type, std::shared_ptr<void> (*make)()) {
+    const std::scoped_lock lock(uninitializedMutex);
+    UninitializedMakers().emplace(&type, make);
+}
+
+std::shared_ptr<void> GetUninitializedObject(const Type& type) {
+    const std::scoped_lock lock(uninitializedMutex);
+    const auto found = UninitializedMakers().find(&type);
+    return found == UninitializedMakers().end() ? nullptr : found->second();
+}
+
+std::vector<std::shared_ptr<void> (*)()> GetConstructors(const Type& type, BindingFlags bindingFlags) {
+    const bool selected = (static_cast<int>(bindingFlags) & static_cast<int>(BindingFlags::Public)) != 0 &&
+                          (static_cast<int>(bindingFlags) & static_cast<int>(BindingFlags::Instance)) != 0;
+    if (!selected || !type.Create) {
+        return {};
+    }
+    return {type.Create};
+}
+
+bool IsInterface(const Type& type) {
+    return type.Kind == TypeKind::Record && (type.IsAbstract || !type.IsDescribed) && type.Fields.empty() &&
+           std::ranges::all_of(type.Bases, [](const Type::Base& base) { return IsInterface(*base.BaseType); });
+}
 
 std::vector<const Attribute*> GetCustomAttributes(const Type& type, bool inherit) {
     std::vector<const Attribute*> attributes;

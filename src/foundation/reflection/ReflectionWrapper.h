@@ -5,6 +5,10 @@
 #include "core/Instance.h"
 #include "core/Type.h"
 
+#include <cstring>
+#include <new>
+#include <type_traits>
+
 namespace VORN {
 
 /// Which fields to list. A field must match in both visibility and kind.
@@ -40,10 +44,52 @@ inline const Method* GetMethod(const Type& type, std::string_view methodName) {
 inline auto GetConstructor(const Type& type) {
     return type.Create;
 }
+/// The constructor that takes exactly `types`. A description knows only the default one, so any parameter list
+/// other than none answers null.
+inline auto GetConstructor(const Type& type, std::span<const Type* const> types) {
+    return types.empty() ? type.Create : nullptr;
+}
+/// The described constructors that the flags select: the default one, which is public and per instance.
+std::vector<std::shared_ptr<void> (*)()> GetConstructors(const Type& type, BindingFlags bindingFlags);
 
-/// Through base classes and interfaces; a type derives from itself.
+/// Whether C++ lets a T begin its life in zero-filled storage, without a constructor.
+template <class T>
+inline constexpr bool CanBeUninitialized =
+    std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T> && !std::is_abstract_v<T>;
+
+/// A new T whose fields are all zero, false or null, made without running any constructor.
+template <class T>
+    requires CanBeUninitialized<T>
+std::shared_ptr<T> GetUninitializedObject() {
+    // Allocation and the filling of the bytes begin the life of a trivially copyable object: no constructor runs.
+    void* storage = ::operator new(sizeof(T), std::align_val_t(alignof(T)));
+    std::memset(storage, 0, sizeof(T));
+    return std::shared_ptr<T>(std::launder(static_cast<T*>(storage)),
+                              [](T* object) { ::operator delete(object, std::align_val_t(alignof(T))); });
+}
+
+namespace Detail {
+void AddUninitializedMaker(const Type& type, std::shared_ptr<void> (*make)());
+}
+
+/// Lets the untyped `GetUninitializedObject` make a T; does nothing for a T that C++ cannot make that way.
+template <class T>
+void KnowUninitialized() {
+    if constexpr (CanBeUninitialized<T>) {
+        Detail::AddUninitializedMaker(TypeOf<T>(), [] { return std::shared_ptr<void>(GetUninitializedObject<T>()); });
+    }
+}
+/// A zero-filled instance of a type that `KnowUninitialized` was told of; null for any other, such as one with text or
+/// list members, which C++ cannot bring to life without constructing them.
+std::shared_ptr<void> GetUninitializedObject(const Type& type);
+
+/// What C++ has of an interface: a class that cannot be made (abstract, or never described) with no fields, whose
+/// bases are interfaces too.
+bool IsInterface(const Type& type);
+
+/// Through base classes and interfaces; a class derives from itself, an interface does not.
 inline bool DerivesFrom(const Type& type, const Type& parentType) {
-    return type.IsA(parentType);
+    return type.IsA(parentType) && !(&type == &parentType && IsInterface(type));
 }
 /// Through base classes only.
 bool IsDerivedOrEqual(const Type* a, const Type* b);
@@ -74,6 +120,25 @@ std::vector<const Type*> GetGenericArguments(const Type& type);
 
 inline bool IsEnum(const Type& type) {
     return type.Kind == TypeKind::Enum;
+}
+inline bool IsPrimitive(const Type& type) {
+    return type.IsPrimitive();
+}
+inline bool IsAbstract(const Type& type) {
+    return type.IsAbstract;
+}
+/// Copied rather than shared: scalars, enumerations and records without identity (not a `Trackable`).
+inline bool IsValueType(const Type& type) {
+    return type.IsPrimitive() || type.Kind == TypeKind::Enum ||
+           (type.Kind == TypeKind::Record && !type.Ops->AsTrackable && !IsInterface(type) && !type.IsAbstract);
+}
+/// The library that declares the type.
+inline std::string_view GetAssembly(const Type& type) {
+    return type.Module;
+}
+/// Null for a type without a base class.
+inline const Type* GetBaseType(const Type& type) {
+    return type.BaseType();
 }
 inline bool IsNullablePrimitive(const Type& type) {
     return type.Kind == TypeKind::Optional && type.Element->IsPrimitive();

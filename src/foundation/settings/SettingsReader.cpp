@@ -2,6 +2,7 @@
 
 #include "core/Exception.h"
 #include "core/Format.h"
+#include "foundation/reflection/ReflectionWrapper.h"
 #include "foundation/settings/RecordReader.h"
 #include "foundation/settings/SettingsAttribute.h"
 #include "foundation/storage/Paths.h"
@@ -9,10 +10,11 @@
 namespace VORN {
 
 std::shared_ptr<void> SettingsHelper::MakeDefault(const Type& type) {
-    if (!type.Create) {
+    std::shared_ptr<void> made = type.Create ? type.Create() : ReflectionWrapper::GetUninitializedObject(type);
+    if (!made) {
         throw InvalidOperationException(Format("Could not create default instance of ${0}", type.FullName));
     }
-    return type.Create();
+    return made;
 }
 
 std::string SettingsHelper::MakeID(const Type& type) {

@@ -12,7 +12,7 @@ inline constexpr std::string_view SettingsFolderName = "settings";
 
 namespace SettingsHelper {
 
-/// Throws when the type has no default constructor.
+/// By the default constructor, else zero-filled when C++ allows; throws when neither can be made.
 std::shared_ptr<void> MakeDefault(const Type& type);
 /// The id of the type's SettingsAttribute, else its name.
 std::string MakeID(const Type& type);

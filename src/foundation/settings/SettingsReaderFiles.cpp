@@ -9,14 +9,8 @@ namespace VORN {
 
 SettingsReader::Outcome SettingsReaderFiles::ReadWithExceptions(const Type& type) const {
     try {
-        std::optional<SettingsFile> file = Read(type);
-        // A file of the data folder is written by hand, and may be damaged: it is skipped, but not in silence.
-        if (!file && HasContainer(type)) {
-            return {.Errors = {std::make_exception_ptr(
-                        FormatException(Format("{0} is not JSON; its defaults are used.",
-                                               SettingsReaderHelper::GetFilePath(type, _path).string())))}};
-        }
-        return {.Value = std::move(file)};
+        // Text that is not JSON at all reads as nothing, and the file is passed over without a word.
+        return {.Value = Read(type)};
     } catch (...) {
         return {.Errors = {std::current_exception()}};
     }

@@ -37,11 +37,20 @@ public:
     /// `T` may hide this to build its object another way.
     static Ref<T> Construct() { return SceneObject::Create(std::string(TypeOf<T>().Name))->template AddComponent<T>(); }
 
+    /// Two components of one object are equal: they share the transform whose id is `ID()`.
+    bool Equals(const Component* other) const {
+        const T* same = dynamic_cast<const T*>(other);
+        return same && same->ID() == ID();
+    }
+    size_t GetHashCode() const { return std::hash<int>()(ID()); }
+
     static void Describe(TypeBuilder<SceneSingleton>& type) { type.template Base<Component>().Abstract(); }
 
 protected:
     /// An override must call this one.
     void OnCreate() override { BaseInitialization(_instance); }
+    /// Null empties the place; throws while another live instance holds it.
+    static void SetInstance(T* value) { SceneSingletonBase::SetInstance(_instance, value); }
 
 private:
     static inline Slot _instance;

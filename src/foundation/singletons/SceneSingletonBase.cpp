@@ -1,5 +1,6 @@
 #include "foundation/singletons/SceneSingletonBase.h"
 
+#include "core/Exception.h"
 #include "core/Text.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
@@ -46,24 +47,51 @@ SceneSingletonBase* SceneSingletonBase::Provide(Slot& slot, const Type& type,
         Logger().ErrorFormat("Singleton<{0}>.Instance - invoked Construct but didn't return a {0}", type.FullName);
     } else if (!slot) {
         // It was made on an inactive object, so it has not claimed the place itself.
-        SceneSingletonManager::Instance().RegisterSingleton(*made);
+        SetInstance(slot, made);
         made->BaseInitialization(slot);
     }
     return slot;
 }
 
 void SceneSingletonBase::BaseInitialization(Slot& slot) {
-    if (std::exchange(_isInitialized, true)) {
+    if (_isSingletonInitializing || _isInitialized) {
         return;
     }
-    KeepAcrossScenes(GetTransform().Root().Owner());
-    if (slot) {
-        DestroyNewMeOrOldInstance(slot);
-    } else {
-        slot = this;
-        SetIsSavedInHierarchy(false);
-    }
+    _isSingletonInitializing = true;
+    Initialization(slot);
     SubclassInitialize();
+    _isSingletonInitializing = false;
+}
+
+void SceneSingletonBase::Initialization(Slot& slot) {
+    if (_isInitialized) {
+        Logger().WarningFormat("Initialization() called 2+ times on the same object {0}", ToString());
+        return;
+    }
+    _isInitialized = true;
+    KeepAcrossScenes(GetTransform().Root().Owner());
+    if (slot && slot.Get() != this) {
+        DestroyNewMeOrOldInstance(slot);
+        return;
+    }
+    slot = this;
+    SetIsSavedInHierarchy(false);
+}
+
+void SceneSingletonBase::SetInstance(Slot& slot, SceneSingletonBase* value) {
+    if (!value) {
+        slot = nullptr;
+        return;
+    }
+    if (slot.Get() == value) {
+        return;
+    }
+    if (slot) {
+        throw InvalidOperationException(
+            Format("Attempting to set the {0}.Instance it has already been set.", value->TypeName()));
+    }
+    slot = value;
+    SceneSingletonManager::Instance().RegisterSingleton(*value);
 }
 
 void SceneSingletonBase::DestroyNewMeOrOldInstance(Slot& slot) {
@@ -73,8 +101,8 @@ void SceneSingletonBase::DestroyNewMeOrOldInstance(Slot& slot) {
         return;
     }
     manager.UnregisterAndDestroySingleton(*slot);
-    slot = this;
-    manager.RegisterSingleton(*this);
+    SetInstance(slot, nullptr);
+    SetInstance(slot, this);
 }
 
 void SceneSingletonBase::OnDestroy() {
@@ -88,6 +116,11 @@ bool SceneSingletonBase::IsSavedInHierarchy() const {
 
 void SceneSingletonBase::SetIsSavedInHierarchy(bool saved) {
     Owner().HideFlags = saved ? Owner().HideFlags & ~HideAndDontSave : HideAndDontSave;
+}
+
+std::string_view SceneSingletonBase::TypeName() const {
+    const Type* described = TypeRegistry::Find(typeid(*this));
+    return described ? described->Name : TypeOf<Component>().Name;
 }
 
 std::string SceneSingletonBase::ToString() const {

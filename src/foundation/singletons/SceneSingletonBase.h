@@ -22,6 +22,8 @@ public:
     bool IsSavedInHierarchy() const;
     void SetIsSavedInHierarchy(bool saved);
     std::string ToString() const;
+    /// The short name of its described type.
+    std::string_view TypeName() const;
 
     /// Set as soon as its destruction is decided.
     bool IsDestroyed = false;
@@ -36,13 +38,18 @@ protected:
 
     /// Fills an empty `slot`, from the type's template or else by `construct`. Null when that fails.
     static SceneSingletonBase* Provide(Slot& slot, const Type& type, FunctionRef<SceneSingletonBase*()> construct);
+    /// Does nothing once initialised, or while initialising.
     void BaseInitialization(Slot& slot);
+    /// Null empties the slot; another singleton than the live one in it throws; a new one is registered.
+    static void SetInstance(Slot& slot, SceneSingletonBase* value);
 
 private:
+    void Initialization(Slot& slot);
     /// The newer replaces the older, unless only the older is part of an authored scene.
     void DestroyNewMeOrOldInstance(Slot& slot);
 
     bool _isInitialized = false;
+    bool _isSingletonInitializing = false;
 };
 
 } // namespace VORN

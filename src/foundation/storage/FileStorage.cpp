@@ -33,22 +33,50 @@ std::string RandomFilename() {
     return name;
 }
 
-void CopyToFile(std::istream& data, const fs::path& path, const CancellationToken& token) {
+using OutputFile = std::shared_ptr<std::ofstream>;
+
+/// Creates the folder, then creates or truncates the file.
+OutputFile OpenForWriting(const fs::path& path) {
     fs::create_directories(path.parent_path());
-    std::ofstream file(path, std::ios::binary);
-    std::vector<char> chunk(CopyBufferSize);
-    // Through the stream's buffer, because the stream itself would swallow an error of its source.
-    while (file) {
-        token.ThrowIfCancellationRequested();
-        const std::streamsize count = data.rdbuf()->sgetn(chunk.data(), CopyBufferSize);
-        if (count <= 0) {
-            file.close();
-            break;
-        }
-        file.write(chunk.data(), count);
+    auto file = std::make_shared<std::ofstream>(path, std::ios::binary);
+    if (!*file) {
+        Platform::ThrowFileError("cannot open", path);
     }
+    return file;
+}
+
+/// Copies the rest of `data` and closes the file, also when the copy fails.
+void CopyInto(std::istream& data, std::ofstream& file, const fs::path& path, const CancellationToken& token) {
+    std::vector<char> chunk(CopyBufferSize);
+    try {
+        // Through the stream's buffer, because the stream itself would swallow an error of its source.
+        while (file) {
+            token.ThrowIfCancellationRequested();
+            const std::streamsize count = data.rdbuf()->sgetn(chunk.data(), CopyBufferSize);
+            if (count <= 0) {
+                break;
+            }
+            file.write(chunk.data(), count);
+        }
+    } catch (...) {
+        file.close();
+        throw;
+    }
+    file.close();
     if (!file) {
         Platform::ThrowFileError("cannot write", path);
+    }
+}
+
+void CopyToFile(std::istream& data, const fs::path& path, const CancellationToken& token) {
+    CopyInto(data, *OpenForWriting(path), path, token);
+}
+
+/// Removes a buffer that a failed write left; a failure to do so is only logged.
+void CleanUpBuffer(const std::string& buffer, const Log& logger) {
+    std::error_code error;
+    if (SystemFile::GetWrapper().Exists(buffer) && !fs::remove(buffer, error)) {
+        logger.Warning("Unable to cleanup buffer file: " + buffer);
     }
 }
 
@@ -72,11 +100,11 @@ InputStream FileStorage::ReadStream(const std::string& key) const {
 }
 
 Task<> FileStorage::Write(std::string key, InputStream data, CancellationToken token) {
-    return OnWorker(token, [=](FileStorage& storage) { CopyToFile(*data, storage.FilepathFromKey(key), token); });
+    return WriteAsync(*this, std::move(key), std::move(data), std::move(token));
 }
 
 Task<> FileStorage::WriteTransactional(std::string key, InputStream data, CancellationToken token) {
-    return OnWorker(token, [=](FileStorage& storage) { storage.WriteThroughBuffer(key, *data, token); });
+    return WriteThroughBufferAsync(*this, std::move(key), std::move(data), std::move(token));
 }
 
 Task<> FileStorage::Delete(std::string key, CancellationToken token) {
@@ -137,9 +165,31 @@ void FileStorage::WriteThroughBuffer(const std::string& key, std::istream& data,
         CopyToFile(data, buffer, token);
         Platform::CommitFile(buffer, target);
     } catch (...) {
-        std::error_code error;
-        if (SystemFile::GetWrapper().Exists(buffer) && !fs::remove(buffer, error)) {
-            _logger.Warning("Unable to cleanup buffer file: " + buffer);
+        CleanUpBuffer(buffer, _logger);
+        throw;
+    }
+}
+
+Task<> FileStorage::WriteAsync(FileStorage storage, std::string key, InputStream data, CancellationToken token) {
+    const std::string path = storage.FilepathFromKey(key);
+    const OutputFile file = OpenForWriting(path);
+    co_await RunOnWorker([data, file, path, token] { CopyInto(*data, *file, path, token); });
+}
+
+Task<> FileStorage::WriteThroughBufferAsync(FileStorage storage, std::string key, InputStream data,
+                                            CancellationToken token) {
+    const std::string target = storage.FilepathFromKey(key);
+    const std::string buffer = storage.FilepathFromKey(RandomFilename());
+    bool bufferPending = false;
+    try {
+        const OutputFile file = OpenForWriting(buffer);
+        bufferPending = true;
+        co_await RunOnWorker([data, file, buffer, token] { CopyInto(*data, *file, buffer, token); });
+        Platform::CommitFile(buffer, target);
+        bufferPending = false;
+    } catch (...) {
+        if (bufferPending) {
+            CleanUpBuffer(buffer, storage._logger);
         }
         throw;
     }

@@ -16,8 +16,9 @@ public:
 };
 
 /// One file for each key, holding exactly the bytes written, in a directory that the first write creates. It keeps
-/// no state: copies are interchangeable, the forms without a token may run on any thread, and the tasks, which run on
-/// a worker, do not need it to live. Tasks that overlap end in any order.
+/// no state: copies are interchangeable, the forms without a token may run on any thread, and the tasks do not need
+/// it to live. Delete, Prune and Clear run wholly on a worker; an asynchronous write opens its file in the call, copies
+/// on a worker and finishes back on the main thread. Tasks that overlap end in any order.
 ///
 /// The keys "", "." and ".." name no file: they do not exist, and anything else done with them throws.
 class FileStorage : public IStorage {
@@ -44,6 +45,9 @@ public:
 private:
     std::string FilepathFromKey(const std::string& key) const;
     void WriteThroughBuffer(const std::string& key, std::istream& data, const CancellationToken& token) const;
+    static Task<> WriteAsync(FileStorage storage, std::string key, InputStream data, CancellationToken token);
+    static Task<> WriteThroughBufferAsync(FileStorage storage, std::string key, InputStream data,
+                                          CancellationToken token);
     Task<> OnWorker(CancellationToken token, std::function<void(FileStorage&)> work) const;
 
     std::string _directory;

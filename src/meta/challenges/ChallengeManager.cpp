@@ -77,8 +77,7 @@ std::string FeaturedOrBuiltInCity() {
 
 // Life.
 
-ChallengeManager::ChallengeManager()
-    : _logger(LogChannels::Engine("DailyChallengeManager", LogLevel::Error | LogLevel::Warning)) {}
+ChallengeManager::ChallengeManager() : _logger(LogChannels::Engine("DailyChallengeManager", LogLevel::All)) {}
 
 void ChallengeManager::Initialize(Collaborators collaborators) {
     _with = std::move(collaborators);

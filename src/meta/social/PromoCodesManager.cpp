@@ -56,8 +56,8 @@ void PromoCodesManager::Initialize() {
 
 void PromoCodesManager::OnAttributionReceived() {
     AppUserAttribution& attribution = *AppCore::Instance().UserAttribution;
-    if (const auto code = attribution.TryGetAttribution(RedeemCodeAttributionKey))
-        _pendingCodeToRedeem = *code;
+    if (std::string code; attribution.TryGetAttribution(RedeemCodeAttributionKey, code))
+        _pendingCodeToRedeem = std::move(code);
     if (_lazyClaiming && HasPendingRedeems()) {
         attribution.ClearAttribution(RedeemCodeAttributionKey);
         LazyClaim();

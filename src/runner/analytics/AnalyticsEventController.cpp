@@ -142,20 +142,27 @@ void AnalyticsEventController::ListenToManagers() {
 
 void AnalyticsEventController::ListenToMissions() {
     MissionsManager& missions = AppManagers::Missions();
-    missions.OnMissionPurchased.Add(this, [](const Shared<MissionEntry>&) {
+    missions.OnMissionPurchased.Add(this, [](const Shared<MissionEntry>& mission) {
         const Currency cost = AppManagers::Missions().GetMissionSkipCost();
+        // The product is the skipped mission itself: "<target>, <condition>,<goal>".
+        const std::string product =
+            fmt::format("{}, {},{}", EnumName(mission->Target), EnumName(mission->Condition), mission->Goal);
         Send<CurrencySpentEvent>(cost.CurrencyType, cost.Value, WalletBalance(cost.CurrencyType),
                                  GetCurrencyBalance(cost.CurrencyType),
-                                 EnumName(AnalyticsProgressActionType::MissionSkip), "Mission", 1);
+                                 EnumName(AnalyticsProgressActionType::MissionSkip), product, 1);
     });
-    missions.OnMissionCompleted.Add(this, [this](const Shared<MissionEntry>& mission) {
+    missions.OnMissionCompleted.Add(this, [](const Shared<MissionEntry>& mission) {
         if (mission->CompletionType == MissionCompletion::Debug)
             return;
-        const MissionsManager& manager = AppManagers::Missions();
-        const int set = manager.CurrentMissionSetIndex() + 1;
+        const int set = AppManagers::Missions().CurrentMissionSetIndex() + 1;
         Send<MissionCompletedEvent>(mission->Target, mission->Condition, mission->Goal, set, mission->CompletionType);
+    });
+    // A second listener: the shared unlock goes out for every completion, the debug tool's included.
+    missions.OnMissionCompleted.Add(this, [this](const Shared<MissionEntry>& mission) {
+        const MissionsManager& manager = AppManagers::Missions();
         SendShared("feature_rw_unlock", [&] {
-            return MissionsSharedEvent::AsUnlock(*mission, set, static_cast<int>(manager.ActiveMissions().size()),
+            return MissionsSharedEvent::AsUnlock(*mission, manager.CurrentMissionSetIndex() + 1,
+                                                 static_cast<int>(manager.ActiveMissions().size()),
                                                  _helper ? _helper->Stats.RunNumber : 0);
         });
     });

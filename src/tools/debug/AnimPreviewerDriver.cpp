@@ -85,8 +85,12 @@ void AnimPreviewerDriver::OnUpgradeChanged(std::string upgrade) {
 void AnimPreviewerDriver::OnClipChanged(std::string clip) {
     if (!_player)
         return;
-    const Shared<AnimationClip> chosen =
-        _clips && _clips->IsDefaultSelected() ? nullptr : AnimPreviewerSelectorHelper::GetCharacterAnimationClip(clip);
+    // A board shown alone has no character: any clip of the shared set then serves.
+    const std::string character = _characters ? _characters->CurrentSelection() : std::string();
+    const Shared<AnimationClip> chosen = _clips && _clips->IsDefaultSelected() ? nullptr
+                                         : character.empty()
+                                             ? AnimPreviewerSelectorHelper::GetCharacterAnimationClip(clip)
+                                             : AnimPreviewerSelectorHelper::GetCharacterAnimationClip(character, clip);
     if (chosen && _model)
         _player->Init(_model, chosen);
     else

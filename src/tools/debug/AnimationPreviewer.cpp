@@ -7,6 +7,10 @@
 #include "engine/scene/Scene.h"
 #include "foundation/logging/LogChannels.h"
 #include "foundation/settings/SettingsAttribute.h"
+#include "meta/crew/display/CharacterConfig.h"
+#include "meta/crew/display/OutfitIdleConfig.h"
+#include "meta/crew/display/OutfitMenuConfig.h"
+#include "meta/crew/display/OutfitRunConfig.h"
 #include "tools/debug/DebugContentInjector.h"
 
 #include <algorithm>
@@ -28,8 +32,9 @@ namespace {
 
 // Built on first use and kept for the process. Every runner shares the clips of `ClipsAsset`.
 struct Lists {
-    std::map<std::string, std::vector<std::string>> _charactersData; ///< Id → outfits.
-    std::map<std::string, std::vector<std::string>> _boardsData;     ///< Id → upgrades.
+    std::map<std::string, std::vector<std::string>> _charactersData;   ///< Id → outfits.
+    std::map<std::string, std::vector<std::string>> _boardsData;       ///< Id → upgrades.
+    std::map<std::string, CharacterPreviewData> _characterPreviewData; ///< Lower-case id → what it shows.
     std::vector<Shared<AnimationClip>> _allCharacterAnimationClip;
     std::vector<std::string> _allCharacterAnimationNames;
     bool Built = false;
@@ -71,7 +76,21 @@ const Lists& Built() {
             }
         }
     }
+    for (const auto& [id, outfits] : lists._charactersData) {
+        const std::string folder = Lower(id);
+        lists._characterPreviewData.emplace(folder,
+                                            CharacterPreviewData{.Clips = lists._allCharacterAnimationClip,
+                                                                 .AnimationNames = lists._allCharacterAnimationNames,
+                                                                 .FolderName = folder});
+    }
     return lists;
+}
+
+/// The outfit's configuration for that mode, when the game data has one.
+template <class Config>
+Ref<Config> OutfitConfig(const std::string& characterId, const std::string& outfitId, OutfitVisualMode mode) {
+    const std::string id = OutfitBaseConfig::IdToOutfitConfig(characterId, outfitId, mode);
+    return Assets::Contains(id) ? Assets::Load<Config>(id) : nullptr;
 }
 
 } // namespace
@@ -98,6 +117,31 @@ std::optional<std::vector<std::string>> GetCharacterOutfits(const std::string& c
     return found->second;
 }
 
+Shared<CharacterConfig> GetCharacterConfig(const std::string& characterId) {
+    Lists& lists = TheLists();
+    Built();
+    const auto found = lists._characterPreviewData.find(Lower(characterId));
+    if (found == lists._characterPreviewData.end())
+        return nullptr;
+    Shared<CharacterConfig>& config = found->second.Config;
+    if (config)
+        return config;
+    // The configurations load the outfits' meshes, so they wait until a character is asked for.
+    const auto character = std::ranges::find_if(lists._charactersData,
+                                                [&](const auto& entry) { return Lower(entry.first) == found->first; });
+    config = New<CharacterConfig>();
+    config->CharacterId = character->first;
+    for (const std::string& outfit : character->second) {
+        config->Outfits.push_back({
+            .OutfitId = outfit,
+            .Run = OutfitConfig<OutfitRunConfig>(character->first, outfit, OutfitVisualMode::Run),
+            .Idle = OutfitConfig<OutfitIdleConfig>(character->first, outfit, OutfitVisualMode::Idle),
+            .Menu = OutfitConfig<OutfitMenuConfig>(character->first, outfit, OutfitVisualMode::Menu),
+        });
+    }
+    return config;
+}
+
 std::vector<std::string> GetBoardsList() {
     std::vector<std::string> ids;
     for (const auto& [id, upgrades] : Built()._boardsData)
@@ -113,8 +157,10 @@ std::optional<std::vector<std::string>> GetBoardUpgrades(const std::string& boar
     return found->second;
 }
 
-std::vector<std::string> GetCharacterAnimationsFor(const std::string& /*characterId*/) {
-    return Built()._allCharacterAnimationNames;
+std::vector<std::string> GetCharacterAnimationsFor(const std::string& characterId) {
+    const auto& entries = Built()._characterPreviewData;
+    const auto found = entries.find(Lower(characterId));
+    return found != entries.end() ? found->second.AnimationNames : std::vector<std::string>{};
 }
 
 std::vector<std::string> GetAllCharacterAnimations(const std::string& initiallySelectedCharacter) {
@@ -135,6 +181,15 @@ Shared<AnimationClip> GetCharacterAnimationClip(const std::string& clipName) {
         if (clip->Name() == clipName)
             return clip;
     return nullptr;
+}
+
+Shared<AnimationClip> GetCharacterAnimationClip(const std::string& characterId, const std::string& clipName) {
+    const auto& entries = Built()._characterPreviewData;
+    const auto found = entries.find(Lower(characterId));
+    if (found == entries.end())
+        return nullptr;
+    const auto clip = std::ranges::find(found->second.Clips, clipName, &AnimationClip::Name);
+    return clip != found->second.Clips.end() ? *clip : nullptr;
 }
 
 std::string CharacterModelId(const std::string& characterId, const std::string& outfitId) {

@@ -15,6 +15,7 @@ using Scheduling = EngineTest;
 using TaskState = WorkerQueue::Task::TaskState;
 
 struct ProbeSingleton : SceneSingleton<ProbeSingleton> {
+    static void Take(ProbeSingleton* value) { SetInstance(value); }
     void SubclassInitialize() override { ++Initializations; }
     int Initializations = 0;
 };
@@ -24,6 +25,9 @@ struct TemplateSingleton : SceneSingleton<TemplateSingleton> {};
 VORN_REFLECT(TemplateSingleton, SceneSingleton<TemplateSingleton>) {
     type.Attribute(TemplatePathAttribute("singletons/probe_singleton.template.yaml"));
 }
+
+struct PlainComponent : Component {};
+VORN_REFLECT(PlainComponent, Component) {}
 
 struct FirstStays : Singletons::SceneSingleton<FirstStays> {
     void Initialize() override { ++Initializations; }
@@ -57,6 +61,25 @@ TEST_F(Scheduling, ANewerSingletonReplacesTheOlder) {
     DestroyImmediate(authored);
     EXPECT_FALSE(ProbeSingleton::IsInstantiated());
     EXPECT_TRUE(ProbeSingleton::Instance());
+}
+
+TEST_F(Scheduling, SingletonsOfOneObjectAreEqualAndALiveOneCannotBeSetOver) {
+    const auto first = ProbeSingleton::Instance();
+    const auto twin = first->Owner().AddComponent<ProbeSingleton>();
+    EXPECT_TRUE(first->Equals(twin.Get()));
+    EXPECT_EQ(first->GetHashCode(), twin->GetHashCode());
+    EXPECT_FALSE(first->Equals(nullptr));
+    EXPECT_FALSE(first->Equals(first->Owner().AddComponent<PlainComponent>().Get())) << "not a ProbeSingleton";
+    RunFrames();
+
+    const auto live = ProbeSingleton::Instance();
+    ProbeSingleton::Take(live.Get());
+    const auto inactive = SceneObject::Create("Inactive");
+    inactive->SetActive(false);
+    const auto waiting = inactive->AddComponent<ProbeSingleton>();
+    EXPECT_THROW(ProbeSingleton::Take(waiting.Get()), InvalidOperationException);
+    EXPECT_FALSE(live->Equals(waiting.Get()));
+    EXPECT_EQ(ProbeSingleton::Instance(), live);
 }
 
 TEST_F(Scheduling, OtherSingletonsComeFromATemplateOrKeepTheFirst) {

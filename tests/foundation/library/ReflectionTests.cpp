@@ -2,6 +2,7 @@
 #include "foundation/reflection/EasyAsset.h"
 #include "foundation/reflection/LimitTypeSelectionAttribute.h"
 #include "foundation/reflection/ReflectionWrapper.h"
+#include "foundation/reflection/StringInList.h"
 #include "foundation/reflection/TypeDiscovery.h"
 #include "foundation/signals/BoolVariable.h"
 #include "foundation/signals/EventVariable.h"
@@ -69,6 +70,47 @@ TEST(Reflection, FindsTypes) {
     EXPECT_FALSE(ReflectionWrapper::IsDerivedOrEqual(&TypeOf<Local>(), &TypeOf<IPlugin>()));
 }
 
+TEST(Reflection, AClassDerivesFromItselfAndAnInterfaceDoesNot) {
+    using namespace ReflectionWrapper;
+    EXPECT_TRUE(DerivesFrom(TypeOf<Local>(), TypeOf<Local>()));
+    EXPECT_TRUE(DerivesFrom(TypeOf<Provider>(), TypeOf<Provider>()));
+    EXPECT_TRUE(DerivesFrom(TypeOf<Remote>(), TypeOf<IPlugin>()));
+    EXPECT_FALSE(DerivesFrom(TypeOf<IPlugin>(), TypeOf<IPlugin>()));
+    EXPECT_THAT(Names(GetDerivedTypes(TypeOf<IPlugin>())), ElementsAre("Local", "Remote"));
+}
+
+struct Sized {
+    explicit Sized(int width) : Width(width), Height(width) {}
+    int Width;
+    float Height;
+    bool Shown;
+};
+VORN_REFLECT(Sized) {
+    FIELDS(Width, Height, Shown);
+}
+
+TEST(Reflection, AnObjectWithoutADefaultConstructorComesZeroFilled) {
+    using namespace ReflectionWrapper;
+    const Type& sized = TypeOf<Sized>();
+    EXPECT_EQ(GetConstructor(sized), nullptr);
+    EXPECT_EQ(GetUninitializedObject(sized), nullptr) << "not yet known";
+    KnowUninitialized<Sized>();
+    const auto made = std::static_pointer_cast<Sized>(GetUninitializedObject(sized));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Width, 0);
+    EXPECT_EQ(made->Height, 0);
+    EXPECT_FALSE(made->Shown);
+    KnowUninitialized<BoolVariable>();
+    EXPECT_EQ(GetUninitializedObject(TypeOf<BoolVariable>()), nullptr) << "has members to construct";
+
+    const Type& local = TypeOf<Local>();
+    EXPECT_EQ(GetConstructor(local, {}), local.Create);
+    EXPECT_EQ(GetConstructor(local, std::vector{&TypeOf<int>()}), nullptr);
+    EXPECT_EQ(GetConstructors(local, BindingFlags::Public | BindingFlags::Instance).size(), 1u);
+    EXPECT_TRUE(GetConstructors(local, BindingFlags::NonPublic | BindingFlags::Instance).empty());
+    EXPECT_TRUE(GetConstructors(TypeOf<Provider>(), BindingFlags::Public | BindingFlags::Instance).empty());
+}
+
 TEST(Reflection, ListsFieldsAndGenericArguments) {
     using namespace ReflectionWrapper;
     constexpr auto AllInstance = BindingFlags::Public | BindingFlags::NonPublic | BindingFlags::Instance;
@@ -80,6 +122,17 @@ TEST(Reflection, ListsFieldsAndGenericArguments) {
     LogCapture log;
     AssetVerificationHelper::VerifyAssetFields<Provider>();
     EXPECT_THAT(log.Lines, ElementsAre(testing::HasSubstr("Field Fallback was found to be null")));
+}
+
+TEST(Reflection, AListOfTextsComesFromAFunctionFoundByName) {
+    StringInList::AddSource(TypeOf<Local>(), "Ports", [] { return std::vector<std::string>{"80", "443"}; });
+    EXPECT_THAT(StringInList(TypeOf<Local>(), "Ports").List, ElementsAre("80", "443"));
+
+    LogCapture log;
+    EXPECT_THAT(StringInList(TypeOf<Remote>(), "Ports").List, testing::IsEmpty()) << "not inherited";
+    EXPECT_THAT(StringInList(TypeOf<Local>(), "Hosts").List, testing::IsEmpty());
+    EXPECT_THAT(log.Lines, ElementsAre("NO SUCH METHOD Ports FOR VORN.ReflectionTests.Remote",
+                                       "NO SUCH METHOD Hosts FOR VORN.ReflectionTests.Local"));
 }
 
 TEST(Reflection, AStoredTypeComesBackByName) {

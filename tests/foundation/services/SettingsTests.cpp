@@ -30,6 +30,18 @@ VORN_REFLECT(SampleSettings) {
     FIELDS(Count, Label, Tags);
 }
 
+struct SizedSettings {
+    explicit SizedSettings(int width) : Width(width), Height(width) {}
+    int Width;
+    int Height;
+    bool Shown;
+};
+
+VORN_REFLECT(SizedSettings) {
+    type.Attribute(SettingsAttribute(""));
+    FIELDS(Width, Height, Shown);
+}
+
 namespace {
 
 using testing::ElementsAre;
@@ -64,15 +76,22 @@ TEST_F(Configuration, TheDeviceFileWinsAndZeroesTheNumbersThatItOmits) {
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "device/a_b.json"));
 }
 
-TEST_F(Configuration, ABrokenFileAndAMisfitAreSkippedWithAWarning) {
+TEST_F(Configuration, ABrokenFileIsSkippedInSilenceAndAMisfitWithAWarning) {
     EXPECT_EQ(FetchWith<SampleSettings>(R"({"Count": 5})", "{")->Count, 5);
-    EXPECT_THAT(logged, ElementsAre(HasSubstr("a_b.json is not JSON; its defaults are used.")));
-    logged.clear();
+    EXPECT_THAT(logged, IsEmpty());
 
     const auto settings = FetchWith<SampleSettings>(R"({"Count": 5})", R"({"Count": 6, "Tags": 3})");
     EXPECT_EQ(settings->Count, 5);
     EXPECT_EQ(settings->Label, "coded");
     EXPECT_THAT(logged, ElementsAre(HasSubstr("SettingsReader: The value of Tags")));
+}
+
+TEST_F(Configuration, ARecordWithoutADefaultConstructorStartsZeroFilled) {
+    const auto settings = FetchWith<SizedSettings>(R"({"Width": 4, "Shown": true})", R"({"Width": 6})");
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "device/SizedSettings.json"));
+    EXPECT_EQ(settings->Width, 6);
+    EXPECT_EQ(settings->Height, 0);
+    EXPECT_FALSE(settings->Shown);
 }
 
 TEST_F(Configuration, LevelsMergeNameByName) {

@@ -81,6 +81,24 @@ TEST_F(Storage, AFailedCancelledOrKilledWriteLeavesTheOldContent) {
     EXPECT_EQ(Convert::ToString(storage.ReadStream("profile")), "old");
 }
 
+TEST_F(Storage, AnAsynchronousWriteOpensItsFileInTheCallAndFailsOnlyThroughItsTask) {
+    const CancellationSource cancellation;
+    cancellation.Cancel();
+    const Task<> plain = storage.Write("plain", Convert::ToStream("text"), cancellation.Token());
+    EXPECT_THAT(Files(), ElementsAre("store/plain"));
+    EXPECT_THROW(Await(plain), OperationCanceledException);
+
+    const Task<> buffered = storage.WriteTransactional("buffered", Convert::ToStream("text"), cancellation.Token());
+    EXPECT_THROW(Await(buffered), OperationCanceledException);
+    EXPECT_THAT(Files(), ElementsAre("store/plain"));
+
+    Task<> misnamed;
+    EXPECT_NO_THROW(misnamed = storage.Write("..", Convert::ToStream("text"), {}));
+    EXPECT_THROW(Await(misnamed), ArgumentException);
+    Await(storage.Write("plain", Convert::ToStream("new"), {}));
+    EXPECT_EQ(Convert::ToString(storage.ReadStream("plain")), "new");
+}
+
 TEST_F(Storage, ALocationMustBeStrictlyBelowItsParent) {
     const PersistentDataPathUtility utility(root + "/data");
     Platform::WriteFile(utility.CreateStorageLocation("a/b", "file"), "");

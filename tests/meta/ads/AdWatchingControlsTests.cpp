@@ -1,4 +1,7 @@
+#include "content/gamedata/GameDataManager.h"
+#include "content/gamedata/GeneralData.h"
 #include "engine/assets/Assets.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game_support/AlwaysOnline.h"
 #include "game_support/GameTest.h"
@@ -6,6 +9,7 @@
 #include "meta/ads/controls/AdsButtonWidget.h"
 #include "meta/ads/controls/DailyKeysAdWatchingControl.h"
 #include "meta/ads/controls/FreeCoinsAdWatchingControl.h"
+#include "meta/ads/controls/MainMenuAdWatchingControl.h"
 #include "meta/rewards/widgets/RewardItemWidget.h"
 #include "records/ads/AdPlacementsModel.h"
 #include "records/economy/RewardItemData.h"
@@ -19,6 +23,17 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+
+/// The first descendant of that name, depth first.
+const Transform* Descendant(const Transform& under, std::string_view name) {
+    for (const Transform* child : under.Children()) {
+        if (child->Owner().Name() == name)
+            return child;
+        if (const Transform* found = Descendant(*child, name))
+            return found;
+    }
+    return nullptr;
+}
 
 class AdWatchingControls : public GameTest {
 protected:
@@ -142,6 +157,38 @@ TEST_F(AdWatchingControls, TheDaysFirstVideoLeadsThroughTheFixedPrizesAndTheButt
     EXPECT_GT(Currency(CurrencyType::Coins), coins);
     Play("tap WatchButton\nwait 6\ntap FinishAd\nwait 2\ntap OkButton\nwait-view ui_main_menu_view\nwait 1");
     EXPECT_EQ(shown("DailyVideo"), 0);
+}
+
+TEST_F(AdWatchingControls, TheHomeCountdownToTheResetRunsOnlyWhileAFixedPrizeIsLeft) {
+    Play("frames 5");
+    const auto control = Scene::FindComponent<MainMenuAdWatchingControl>();
+    ASSERT_TRUE(control);
+    // The button's template places the gold face somewhere inside it.
+    const Transform* timer = Descendant(control->Owner().GetTransform(), "Timer");
+    const Transform* gold = Descendant(control->Owner().GetTransform(), "Gold");
+    ASSERT_TRUE(timer && gold);
+    float& threshold = GameDataManager::Instance().General()->DailyVideoPopupTimerThreshold;
+    const float shipped = threshold;
+    // The start clock is ten in the morning: the reset is some fourteen hours away.
+    const struct {
+        int watched;
+        float thresholdHours;
+        bool gold, timer;
+    } cases[] = {
+        {0, 24, true, true},   // A fixed prize left and the reset near enough.
+        {2, 24, true, true},   // The last fixed prize is still to be had.
+        {0, 2, true, false},   // The reset is further off than the threshold.
+        {3, 24, false, false}, // The fixed prizes are paid: no gold and no countdown.
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.watched);
+        Profile().AdPlacement->TotalDailyCount = c.watched;
+        threshold = c.thresholdHours;
+        control->UpdateVisuals();
+        EXPECT_EQ(gold->Owner().ActiveSelf(), c.gold);
+        EXPECT_EQ(timer->Owner().ActiveSelf(), c.timer);
+    }
+    threshold = shipped;
 }
 
 } // namespace

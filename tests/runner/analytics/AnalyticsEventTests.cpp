@@ -85,6 +85,24 @@ TEST_F(AnalyticsEvents, ASharedEventThatCannotBeFilledIsDroppedAndTheActionGoesO
     EXPECT_THAT(Sent("feature_rw_unlock"), SizeIs(1));
 }
 
+TEST_F(AnalyticsEvents, ASkipNamesItsMissionAndADebugCompletionIsSharedButNotReported) {
+    const auto mission = New<MissionEntry>();
+    mission->Target = MissionTarget::BeatHighScore;
+    mission->Condition = MissionCondition::SingleRun;
+    mission->Goal = 9;
+    AppManagers::Missions().OnMissionPurchased.Raise(mission);
+    EXPECT_THAT(Sent("currency_spent"),
+                ElementsAre(HasSubstr("product_type=MissionSkip product_id=BeatHighScore, SingleRun,9 ")));
+
+    for (const MissionCompletion completion : {MissionCompletion::Debug, MissionCompletion::Objective}) {
+        mission->CompletionType = completion;
+        AppManagers::Missions().OnMissionCompleted.Raise(mission);
+    }
+    EXPECT_THAT(Sent("mission_completed"), ElementsAre(HasSubstr("completion=Objective")));
+    EXPECT_THAT(Sent("feature_rw_unlock"),
+                ElementsAre(HasSubstr("unlock_type=Debug "), HasSubstr("unlock_type=Objective ")));
+}
+
 TEST_F(AnalyticsEvents, EachSegmentOfARunIsReportedOnce) {
     const std::string game = fmt::format("game_no={} ", Profile().Stats->CurrentRun());
     Play("tap PlayButton");

@@ -3,12 +3,15 @@
 #include "platform/Input.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdManagerNotInitialized.h"
+#include "services/ads/library/AdRequest.h"
 #include "services/ads/library/AdStatus.h"
 #include "services/ads/library/AdSystemConstants.h"
+#include "services/ads/library/BaseService.h"
 #include "services/ads/library/NativeBridgeHelper.h"
 #include "services/ads/library/NativeBridgeService.h"
 #include "services/ads/library/NativeServiceRequest.h"
 #include "services/ads/library/NativeServiceResponse.h"
+#include "services/analytics/events/AdImpressionDataEvent.h"
 #include "support/EngineTest.h"
 
 namespace VORN::Ads {
@@ -178,6 +181,36 @@ TEST_F(AdLibrary, ABridgeDeliversOnlyAnswersThatParse) {
         RunFrames();
     }
     EXPECT_THAT(values, ElementsAre(7));
+}
+
+TEST(AdRequestService, AFullAnswerBufferNamesTheService) {
+    struct FloodedService final : BaseService<AdRequest, AdResponse> {
+        void OnStartRequest(AdRequest&) override {}
+        bool IsRequestCompleted(AdRequest&) override { return true; }
+    };
+    const auto service = New<FloodedService>();
+    service->EnqueueResponse({});
+    service->EnqueueResponse({});
+    try {
+        service->EnqueueResponse({});
+        ADD_FAILURE() << "A third answer fitted.";
+    } catch (const ConcurrentRingBufferException& error) {
+        EXPECT_THAT(error.what(), testing::StartsWith("FloodedService queue is at capacity"));
+    }
+}
+
+TEST(AdImpressionEvent, EndsWithTheDisplayTimeThePlacementAndNoScreen) {
+    ImpressionData impression;
+    impression.AdNetwork = "house";
+    impression.Placement = "freeCoins";
+    impression.AdDisplayTimeMS = 1234;
+    std::vector<std::string> tail;
+    for (const auto& [key, value] : Tarnox::AdImpressionDataEvent().Configure(impression).GetParameters())
+        tail.push_back(key + "=" + std::visit([](const auto& held) { return fmt::format("{}", held); }, value));
+    ASSERT_GE(tail.size(), 6u);
+    tail.erase(tail.begin(), tail.end() - 6);
+    EXPECT_THAT(tail, ElementsAre("conversion_value=0", "lifetime_revenue=0", "display_time_ms=1234",
+                                  "placement=freeCoins", "screen=-1", testing::StartsWith("event_id=")));
 }
 
 } // namespace

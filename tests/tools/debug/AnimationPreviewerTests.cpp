@@ -1,3 +1,4 @@
+#include "meta/crew/display/CharacterConfig.h"
 #include "tools/debug/AnimPreviewerPlayer.h"
 #include "tools/debug/AnimationPreviewer.h"
 #include "tools/debug/AnimationPreviewerCameraPreset.h"
@@ -39,6 +40,21 @@ TEST_F(AnimationPreviewer, ListsTheOutfitsAndUpgradesOfThePackedModels) {
     EXPECT_EQ(Selector::GetBoardUpgrades(""), std::nullopt);
     EXPECT_THAT(Selector::GetAllCharacterAnimations({}), Contains("run"));
     EXPECT_NE(Selector::GetCharacterAnimationClip("run"), nullptr);
+
+    // A character's own clips and configuration, by its id in any case.
+    EXPECT_EQ(Selector::GetCharacterAnimationClip("Brisk", "run"), Selector::GetCharacterAnimationClip("run"));
+    EXPECT_EQ(Selector::GetCharacterAnimationClip("brisk", "no_such_clip"), nullptr);
+    EXPECT_EQ(Selector::GetCharacterAnimationClip("dog", "run"), nullptr);
+    EXPECT_THAT(Selector::GetCharacterAnimationsFor("brisk"), Contains("run"));
+    EXPECT_THAT(Selector::GetCharacterAnimationsFor("dog"), testing::IsEmpty());
+    const Shared<CharacterConfig> config = Selector::GetCharacterConfig("BRISK");
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->CharacterId, "brisk");
+    ASSERT_EQ(config->Outfits.size(), 2u);
+    EXPECT_EQ(config->Outfits[1].OutfitId, "default");
+    EXPECT_TRUE(config->Outfits[1].Run && config->Outfits[1].Idle && config->Outfits[1].Menu);
+    EXPECT_EQ(Selector::GetCharacterConfig("brisk"), config);
+    EXPECT_EQ(Selector::GetCharacterConfig("dog"), nullptr);
 }
 
 TEST(AnimationPreviewerNames, AnIdIsReadBetweenTheFirstAndTheLastSeparator) {

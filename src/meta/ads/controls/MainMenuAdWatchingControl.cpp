@@ -101,7 +101,8 @@ void MainMenuAdWatchingControl::RefreshVisualState() {
     SetShown(_timerPadding, false);
     if (_timer)
         _timer->Owner().SetActive(false);
-    if (fixedPrizeLeft)
+    // The countdown urges the player on while a fixed prize is still to be had today; after the last one it is moot.
+    if (!fixedPrizeLeft)
         return;
     const DateTime now = AppCore::Time().ClientTime();
     const DateTime reset =

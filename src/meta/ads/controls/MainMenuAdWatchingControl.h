@@ -12,8 +12,8 @@ namespace VORN::Tarnox {
 
 class UITimeUpdater;
 
-/// The home screen's daily video: it counts down to tomorrow once the fixed prizes are paid, shows a gold background
-/// while one is left, and opens the daily-video popup after a video that paid a fixed prize. It also remembers, in
+/// The home screen's daily video: while a fixed prize is left it shows a gold background and, near the day's reset,
+/// counts down to it; it opens the daily-video popup after a video that paid a fixed prize. It also remembers, in
 /// the device's preferences, that the player is coming back from a video, so that no interstitial follows at once.
 class MainMenuAdWatchingControl final : public DailyVideoAdWatchingControl {
 public:

@@ -28,8 +28,12 @@ protected:
                 return this->OnPrepareError("Could not load addressable id " + AssetId);
             OnAddressablePrepared(*target, std::static_pointer_cast<T2>(asset->shared_from_this()));
         });
-        _assetHandle->OnRequestError.Add(this,
-                                         [this] { this->OnPrepareError("Could not load addressable id " + AssetId); });
+        _assetHandle->OnRequestError.Add(this, [this] {
+            if (const std::exception_ptr error = _assetHandle->RequestError())
+                return this->OnPrepareError("Addressable load exception: " + ExceptionMessage(error) +
+                                            " for asset: " + AssetId);
+            this->OnPrepareError("Could not load addressable id " + AssetId);
+        });
         try {
             _assetHandle->Request(AssetId);
         } catch (const std::exception& error) {

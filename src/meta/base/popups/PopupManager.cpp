@@ -201,11 +201,11 @@ std::optional<std::string> PopupManager::GetExternalPopupRequest(std::string_vie
 
 void PopupManager::OnAttributionReceived() {
     AppUserAttribution& attribution = *AppCore::Instance().UserAttribution;
-    const std::optional<std::string> request = attribution.TryGetAttribution(ExternalPopupRequestAttributionKey);
-    if (!request)
+    std::string request;
+    if (!attribution.TryGetAttribution(ExternalPopupRequestAttributionKey, request))
         return;
     attribution.ClearAttribution(ExternalPopupRequestAttributionKey);
-    ReceiveExternalPopupRequest(*request);
+    ReceiveExternalPopupRequest(request);
 }
 
 } // namespace VORN::Tarnox

@@ -5,7 +5,7 @@
 #include "core/Ref.h"
 #include "foundation/logging/ILogChannel.h"
 #include "foundation/logging/Log.h"
-#include "foundation/logging/LogChannels.h"
+#include "foundation/logging/LogChannelEngine.h"
 #include "meta/multipliers/ScoreMultiplierSources.h"
 #include "records/analytics/SharedFeaturePlacementType.h"
 #include "records/economy/Currency.h"
@@ -105,7 +105,8 @@ private:
 
     Shared<MissionsModel> _missionsModel;
     std::vector<Shared<MissionEntry>> _toCompleteMissions;
-    Log _logger = LogChannels::Engine("MissionsManager", LogLevel::Error | LogLevel::Info);
+    /// Built outside the registry, so the levels file does not reach this channel.
+    Log _logger{std::make_shared<LogChannelEngine>("MissionsManager", LogLevel::Error | LogLevel::Info)};
 };
 
 } // namespace VORN::Tarnox

@@ -9,6 +9,8 @@
 #include "services/ads/library/ConcurrentRingBuffer.h"
 #include "services/ads/library/ConcurrentRingBufferException.h"
 
+#include <typeinfo>
+
 namespace VORN::Ads {
 
 /// Serves requests one at a time: starts one, polls it until it completes, times out or is cancelled, and answers from
@@ -23,6 +25,13 @@ public:
     void EnqueueRequest(Shared<TRequest> request) {
         request->Id = ++_idCounter;
         _requestQueue.push_back(std::move(request));
+    }
+
+    /// Throws `ConcurrentRingBufferException`, naming the service's own class, when the answers are not being taken.
+    void EnqueueResponse(const TResponse& response) {
+        if (_responseQueue.IsFull())
+            throw ConcurrentRingBufferException(ClassName());
+        _responseQueue.Enqueue(response);
     }
 
     /// Call it every frame; it works on every second.
@@ -75,9 +84,14 @@ private:
         } catch (const std::exception&) {
             // A request that cannot be served ends like a cancelled one, and the queue moves on.
         }
-        if (_responseQueue.IsFull())
-            throw ConcurrentRingBufferException("BaseService");
-        _responseQueue.Enqueue(GenerateNewResponse(status, request->Id));
+        EnqueueResponse(GenerateNewResponse(status, request->Id));
+    }
+
+    /// The concrete service's name without its namespace, as a log reader knows it.
+    std::string ClassName() const {
+        const std::string name = Demangle(typeid(*this).name());
+        const size_t scope = name.rfind("::", name.find('<'));
+        return scope == std::string::npos ? name : name.substr(scope + 2);
     }
 
     Task<ResponseStatus> Poll(Shared<TRequest> request) {

@@ -41,6 +41,8 @@ public:
     bool CanRetry() const { return Retries > 0; }
 
     void Retry() {
+        if (!CanRetry())
+            return;
         Status = RequestStatus::Inactive;
         --Retries;
     }

@@ -44,6 +44,9 @@ struct RewardedAdRequestConfiguration : EditorRequestConfiguration {
 
 struct InterstitialRequestConfiguration : EditorRequestConfiguration {
     float RequestFailureRate = 0;
+    /// Seconds to pause before asking for the next interstitial, 0 or more; kept for configurations that set it,
+    /// though the simulated services ask again at once.
+    float RequestRestartDelay = 5;
 };
 
 class EditorAdConfiguration : public AdConfiguration {
@@ -279,7 +282,7 @@ VORN_REFLECT(RewardedAdRequestConfiguration, EditorRequestConfiguration) {
 }
 
 VORN_REFLECT(InterstitialRequestConfiguration, EditorRequestConfiguration) {
-    FIELD(RequestFailureRate);
+    FIELDS(RequestFailureRate, RequestRestartDelay);
 }
 
 VORN_REFLECT(EditorAdConfiguration, AdConfiguration) {

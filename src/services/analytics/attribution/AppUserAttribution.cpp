@@ -1,10 +1,13 @@
 #include "services/analytics/attribution/AppUserAttribution.h"
 
+#include "content/device/AppLanguage.h"
 #include "content/device/AppNetwork.h"
 #include "core/Reflect.h"
 #include "core/Text.h"
 #include "core/Threads.h"
 #include "foundation/reporting/FirebaseInitHelper.h"
+#include "foundation/reporting/TarnoxException.h"
+#include "foundation/settings/SettingsAttribute.h"
 #include "platform/Preferences.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
@@ -23,12 +26,19 @@ void AppUserAttribution::Initialize() {
     UserAttributionManager::Instance().OnReceivedAttributionData.Add(
         this, &AppUserAttribution::OnUserAttributionDataReceived);
     if (FirebaseInitHelper::IsFirebaseAvailable()) {
-        FirebaseInitHelper::RequestToken([](std::string token) {
-            if (!token.empty())
-                MainThread::Post([token] { UserAttributionManager::Instance().SetUninstallToken(token); });
-        });
+        FirebaseInitHelper::RequestToken(&AppUserAttribution::OnTokenReceived);
     }
     TryToInitialize();
+}
+
+void AppUserAttribution::OnTokenReceived(std::string token) {
+    if (token.empty())
+        return;
+    MainThread::Post([token] {
+        // Without a started library there is nobody to tell; the token is not kept for later.
+        if (UserAttributionManager& manager = UserAttributionManager::Instance(); manager.IsInitialized())
+            manager.SetUninstallToken(token);
+    });
 }
 
 void AppUserAttribution::OnNetworkChanged(bool isAvailable) {
@@ -55,7 +65,7 @@ void AppUserAttribution::TryToInitialize() {
         manager.TrackCompleteRegistration();
     }
     if (const auto status = FirebaseInitHelper::FirebaseStatus.load(); status != Platform::DependencyStatus::Available)
-        manager.TrackEvent("firebase_disabled", {{"status", EnumName(status)}});
+        manager.TrackEvent(FirebaseStatusDisabledEventName, {{FirebaseStatusParamName, EnumName(status)}});
     if (manager.ApplicationLaunchAttributionData)
         OnUserAttributionDataReceived(*manager.ApplicationLaunchAttributionData);
 }
@@ -71,8 +81,30 @@ void AppUserAttribution::RegisterToAttributionReceived(const Delegate<>& callbac
         callback();
 }
 
-std::optional<std::string> AppUserAttribution::TryGetAttribution(std::string_view key) const {
-    return HasAttribution(key) ? std::optional(_attributionData.ValueOr(key)) : std::nullopt;
+void AppUserAttribution::LogParseFailure(std::string_view key, const FormatArgument& value) const {
+    _logger.Exception(
+        std::make_exception_ptr(TarnoxException(Format("Failed to parse attribution {0} - {1}", key, value))));
+}
+
+std::optional<int64_t> AppUserAttribution::ParseInteger(std::string_view text) {
+    return TryParseLong(text);
+}
+
+std::optional<double> AppUserAttribution::ParseNumber(std::string_view text) {
+    // A link written on the player's device carries its number in the device's own way: "1.234,5" in German.
+    const NumberFormat& numbers = AppCore::Instance().Language().DeviceCultureInfo.Numbers();
+    std::string plain;
+    for (size_t at = 0; at < text.size();) {
+        if (!numbers.GroupSeparator.empty() && text.substr(at).starts_with(numbers.GroupSeparator)) {
+            at += numbers.GroupSeparator.size();
+        } else if (text.substr(at).starts_with(numbers.DecimalSeparator)) {
+            plain += '.';
+            at += numbers.DecimalSeparator.size();
+        } else {
+            plain += text[at++];
+        }
+    }
+    return TryParseDouble(plain);
 }
 
 void AppUserAttribution::FakeTrigger(const Data& data) {
@@ -105,6 +137,11 @@ void AppUserAttribution::UnpackPassThrough() {
         if (!_attributionData.contains(key))
             _attributionData[key] = value;
     }
+}
+
+VORN_REFLECT(AppUserAttributionDebugSettings) {
+    type.Attribute(SettingsAttribute("debug_user_attribution"));
+    FIELD(DebugStrings);
 }
 
 } // namespace VORN::Tarnox

@@ -1,10 +1,10 @@
 #include "services/analytics/events/AdImpressionDataEvent.h"
 
-#include "platform/MediationSdk.h"
+#include "services/ads/library/ImpressionData.h"
 
 namespace VORN::Tarnox {
 
-AnalyticsDataEvent& AdImpressionDataEvent::Configure(const Platform::MediationImpression& data) {
+AnalyticsDataEvent& AdImpressionDataEvent::Configure(const Ads::ImpressionData& data) {
     return Clear()
         .AddParameter("ab", data.Ab)
         .AddParameter("country", data.Country)
@@ -18,7 +18,10 @@ AnalyticsDataEvent& AdImpressionDataEvent::Configure(const Platform::MediationIm
         .AddParameter("encrypted_cpm", data.EncryptedCPM)
         .AddParameter("revenue", data.Revenue)
         .AddParameter("conversion_value", data.ConversionValue)
-        .AddParameter("lifetime_revenue", data.LifetimeRevenue);
+        .AddParameter("lifetime_revenue", data.LifetimeRevenue)
+        .AddParameter("display_time_ms", data.AdDisplayTimeMS)
+        .AddParameter("placement", data.Placement)
+        .AddParameter("screen", NoScreen);
 }
 
 } // namespace VORN::Tarnox

@@ -8,9 +8,12 @@
 
 namespace VORN::Tarnox {
 
-/// The consent question of start-up. It must outlive its `Show`.
+/// The consent question of start-up: the game's own consent view, which stores the answer. It must outlive its `Show`.
 class AppDataConsentDialog {
 public:
+    /// The device preference that keeps the system tracking prompt's answer, as a status number; absent until asked.
+    static constexpr const char* ATTPlayerPref = "ATTShownPrompt";
+
     explicit AppDataConsentDialog(Ref<ViewConfig> dataConsentView);
 
     bool NeedsToBeShown() const { return _implementation->NeedsToBeShown(); }

@@ -5,6 +5,7 @@
 #include "records/AppManagers.h"
 #include "records/requirements/RequirementWithOperatorInstance.h"
 #include "records/requirements/RequirementsFactory.h"
+#include "services/analytics/privacy/AppDataConsentDialog.h"
 #include "services/analytics/privacy/DataProtectionManager.h"
 
 namespace VORN::Tarnox {
@@ -23,13 +24,12 @@ VORN_REQUIREMENT(NonCoppa, RequirementNonCoppa);
 /// Compares the answer to the system's tracking prompt, "not determined" where there is none, with a status by name.
 struct RequirementATTPermission final : RequirementWithOperatorIntInstance {
     using Status = Ads::ATTrackingManagerAuthorizationStatus;
-    static constexpr const char* ATTPlayerPref = "ATTShownPrompt";
 
     RequirementATTPermission(const std::string& rawValue, RequirementOperation operation)
         : RequirementWithOperatorInstance(operation,
                                           static_cast<int>(TryParseEnum<Status>(rawValue).value_or(Status()))) {}
 
-    bool Validate() override { return Compare(Platform::Preferences::GetInt(ATTPlayerPref)); }
+    bool Validate() override { return Compare(Platform::Preferences::GetInt(AppDataConsentDialog::ATTPlayerPref)); }
 };
 VORN_REQUIREMENT(ATTPermission, RequirementATTPermission);
 
