@@ -136,10 +136,10 @@ void DropdownPanel::Subscribe() {
     AppManagers::Localization().OnLocalizationFailed.Add(this, &DropdownPanel::HandleLocalizationFailed);
     AppManagers::Profiles().OnStorageFull.Add(this, [this] { _storageFullPending = !_toldOfFullStorage; });
     AppManagers::Auth().OnProviderConnected.Add(this, [this](const Auth::AuthProvider& provider) {
-        HandleProviderChanged(provider, "ui.dropdown.connectedTo");
+        HandleProviderChanged(provider, ConnectedToKey);
     });
     AppManagers::Auth().OnProviderDisconnected.Add(this, [this](const Auth::AuthProvider& provider) {
-        HandleProviderChanged(provider, "ui.dropdown.disconnectedFrom");
+        HandleProviderChanged(provider, DisconnectedFromKey);
     });
 }
 
