@@ -102,6 +102,15 @@ Task<> AuthManager::RefreshIdentityAfterExpiration() {
     co_await FetchWhoAmIInfo(true);
 }
 
+Task<AuthUser> AuthManager::WhoAmI(CancellationToken ct) {
+    try {
+        co_return co_await Service().WhoAmI(ct);
+    } catch (const std::exception& error) {
+        _logger.Error(std::string("WhoAmI Exception - ") + error.what());
+    }
+    co_return AuthUser::Invalid();
+}
+
 Task<> AuthManager::FetchWhoAmIInfo(bool forceRefresh) {
     co_await Yield();
     const Shared<ProfileModel> profile = AppManagers::Profiles().Current;
@@ -110,7 +119,7 @@ Task<> AuthManager::FetchWhoAmIInfo(bool forceRefresh) {
     if (!forceRefresh && profile->Identity->HasNameAndProfile())
         co_return;
     // A failed call says nothing about the player, so what the profile holds stays.
-    const AuthUser user = co_await Service().WhoAmI();
+    const AuthUser user = co_await WhoAmI({});
     if (user.IsValid() && user.ID == User().ID)
         profile->Identity->SetNameAndProfilePicture(user.Name, user.ProfilePictureUrl);
 }

@@ -73,6 +73,8 @@ private:
     Task<> LoadLocalIdentityToken();
     Task<> Register();
     Task<> RefreshIdentityToken(std::string fbAccessToken, CancellationToken ct);
+    /// The invalid user when the call fails; never throws.
+    Task<Auth::AuthUser> WhoAmI(CancellationToken ct);
     Task<AuthConnectionResult> SignInAndConnect(Shared<SocialProvider> provider, CancellationToken ct);
     Task<AuthConnectionResult> ConnectProvider(Auth::AuthProviderCredentials credentials,
                                                Shared<SocialProvider> provider, CancellationToken ct);
@@ -80,7 +82,6 @@ private:
                                                         CancellationToken ct);
     Task<> OnNetworkChanged(bool status);
     void ForgetFacebookIdentityWhenUnlinked(const ProfileModel& profile);
-    /// Logs the error that is being handled.
     /// Logs the exception being handled: a refusal by its class, anything else by `otherFormat` (the operation, then
     /// the exception).
     void LogFailure(std::string_view operation, std::string_view otherFormat = "{0} Exception: {1}") const;
