@@ -82,9 +82,10 @@ private:
                                                         CancellationToken ct);
     Task<> OnNetworkChanged(bool status);
     void ForgetFacebookIdentityWhenUnlinked(const ProfileModel& profile);
-    /// Logs the exception being handled: a refusal by its class, anything else by `otherFormat` (the operation, then
-    /// the exception).
-    void LogFailure(std::string_view operation, std::string_view otherFormat = "{0} Exception: {1}") const;
+    /// Logs the exception being handled: one of the `named` refusals by its class, anything else by `otherFormat` (the
+    /// operation, then the exception).
+    void LogFailure(std::string_view operation, std::initializer_list<std::string_view> named,
+                    std::string_view otherFormat = "{0} Exception: {1}") const;
 
     Log _logger = LogChannels::Engine("AuthManager", LogLevel::Error);
     Shared<Auth::DefaultAuthService> _service;
