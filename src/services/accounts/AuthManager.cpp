@@ -87,7 +87,8 @@ Task<AuthIdentityToken> AuthManager::ProvideIdentityToken(CancellationToken ct) 
     try {
         co_return co_await Service().ProvideIdentityToken(ct);
     } catch (const std::exception&) {
-        LogFailure("ProvideIdentityToken", {"IdentityNotAvailableException", "InvalidRefreshTokenException", "InvalidUserException"});
+        LogFailure("ProvideIdentityToken",
+                   {"IdentityNotAvailableException", "InvalidRefreshTokenException", "InvalidUserException"});
         co_return AuthIdentityToken::Invalid();
     }
 }
@@ -221,7 +222,8 @@ Task<AuthConnectionResult> AuthManager::ConnectProvider(AuthProviderCredentials 
         _logger.WarningFormat("ConnectProvider ProviderConflictException: {0}", error);
         failure = std::current_exception();
     } catch (const std::exception&) {
-        LogFailure("ConnectProvider", {"ProviderAlreadyLinkedException", "ProviderCredentialsException", "InvalidIdentityTokenException", "InvalidUserException"});
+        LogFailure("ConnectProvider", {"ProviderAlreadyLinkedException", "ProviderCredentialsException",
+                                       "InvalidIdentityTokenException", "InvalidUserException"});
         failure = std::current_exception();
     }
 
@@ -242,7 +244,8 @@ Task<AuthConnectionResult> AuthManager::ResolveProvidersConflict(AuthProviderCre
         co_await Service().LoginWithProvider(credentials, ct);
         co_return AuthConnectionResult::ConflictResolved;
     } catch (const std::exception&) {
-        LogFailure("UnloadAndLoginWithProvider", {"IdentityAlreadyLoadedException", "ProviderCredentialsException", "InvalidUserException"});
+        LogFailure("UnloadAndLoginWithProvider",
+                   {"IdentityAlreadyLoadedException", "ProviderCredentialsException", "InvalidUserException"});
     }
     if (!User().IsValid())
         co_await LoadLocalIdentityToken();
