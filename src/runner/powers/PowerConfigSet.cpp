@@ -5,7 +5,7 @@
 namespace VORN::Tarnox {
 
 VORN_REFLECT(PowerConfigSet, DataAsset) {
-    FIELD(_powerLevels);
+    FIELDS(_powerLevelVariable, _powerLevels);
 }
 
 } // namespace VORN::Tarnox

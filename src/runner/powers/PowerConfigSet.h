@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/signals/IntVariable.h"
 #include "runner/powers/PowerConfig.h"
 
 namespace VORN::Tarnox {
@@ -11,10 +12,13 @@ public:
     Ref<PowerConfig> GetPowerAtLevel(int level) const {
         return _powerLevels.at(std::clamp<ptrdiff_t>(level, 0, std::ssize(_powerLevels) - 1));
     }
+    /// At the level that the set's own variable holds.
+    Ref<PowerConfig> GetPower() const { return GetPowerAtLevel(_powerLevelVariable.Value()); }
 
 private:
     VORN_REFLECTED;
 
+    IntReference _powerLevelVariable; ///< The level that `GetPower` reads; out of range, the nearest level.
     std::vector<Ref<PowerConfig>> _powerLevels;
 };
 

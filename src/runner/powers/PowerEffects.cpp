@@ -1,5 +1,6 @@
 // What the powers that are picked up on the track do. Those of boards are in boards/BoardPowerEffects.cpp.
 
+#include "core/EngineLog.h"
 #include "core/Reflect.h"
 #include "foundation/signals/EventChannelFloat.h"
 #include "foundation/signals/EventVariable.h"
@@ -47,6 +48,14 @@ private:
 
 /// An effect that is no more than a switch.
 class SwitchPowerEffect : public TimeTrackedPowerEffect {
+protected:
+    /// "<what> activated", or deactivated, when `debug`.
+    static void Trace(bool debug, std::string_view what, bool on) {
+        if (debug)
+            EngineLog::Info(fmt::format("{} {}", what, on ? "activated" : "deactivated"));
+    }
+
+private:
     virtual void Set(bool on) = 0;
 
     void OnActivated() final {
@@ -60,23 +69,35 @@ class SwitchPowerEffect : public TimeTrackedPowerEffect {
 };
 
 class DoubleCoinsPowerEffect final : public SwitchPowerEffect {
-    void Set(bool on) override { _activePowerups->DoubleCoinsPowerupActive->SetValue(on); }
+    void Set(bool on) override {
+        _activePowerups->DoubleCoinsPowerupActive->SetValue(on);
+        Trace(_debug, "Double coins", on);
+    }
 
     VORN_REFLECTED;
     Ref<ActivePowerups> _activePowerups;
+    bool _debug = false; ///< Logs each switch.
 };
 
 class DoubleScorePowerEffect final : public SwitchPowerEffect {
-    void Set(bool on) override { AppManagers::CoreRunner().RunMultiplier->SetDoubleScorePowerupActive(on); }
+    void Set(bool on) override {
+        AppManagers::CoreRunner().RunMultiplier->SetDoubleScorePowerupActive(on);
+        Trace(_debug, "Double score", on);
+    }
+
+    VORN_REFLECTED;
+    bool _debug = false; ///< Logs each switch.
 };
 
 class PlusTenScoreMultiplierPowerEffect final : public SwitchPowerEffect {
     void Set(bool on) override {
         AppManagers::CoreRunner().RunMultiplier->SetMysteryPowerupMultiplier(on ? _mysteryPowerupMultiplierValue : 0);
+        Trace(_debug, "Plus ten score multiplier", on);
     }
 
     VORN_REFLECTED;
     int _mysteryPowerupMultiplierValue = 10;
+    bool _debug = false; ///< Logs each switch.
 };
 
 /// The pull itself is the `Magnetizer`'s, which the power's channels switch.
@@ -188,11 +209,13 @@ VORN_REFLECT(TimeTrackedPowerEffect, PowerEffect) {
     FIELD(_durationVariable);
 }
 VORN_REFLECT(DoubleCoinsPowerEffect, TimeTrackedPowerEffect) {
-    FIELD(_activePowerups);
+    FIELDS(_activePowerups, _debug);
 }
-VORN_REFLECT(DoubleScorePowerEffect, TimeTrackedPowerEffect) {}
+VORN_REFLECT(DoubleScorePowerEffect, TimeTrackedPowerEffect) {
+    FIELD(_debug);
+}
 VORN_REFLECT(PlusTenScoreMultiplierPowerEffect, TimeTrackedPowerEffect) {
-    FIELD(_mysteryPowerupMultiplierValue);
+    FIELDS(_mysteryPowerupMultiplierValue, _debug);
 }
 VORN_REFLECT(MagnetPowerEffect, TimeTrackedPowerEffect) {}
 VORN_REFLECT(JumpAbilityPowerEffect, TimeTrackedPowerEffect) {

@@ -90,6 +90,8 @@ class PowerupEventController final : public Component {
         const WeightedPowerConfig* drawn = VornRandomContainer::Instance().Random.WeightedElement(_mysteryPowerConfigs);
         if (!drawn || !drawn->PowerConfig)
             return EngineLog::Warning("Mystery Powerup - power config is null");
+        if (_debug)
+            EngineLog::Info("Triggering power for mystery pickup: " + drawn->PowerConfig->Name());
         const bool isBoard = drawn->PowerConfig == _randomBoardPowerConfig;
         if (_mysteryPowerupSelected)
             _mysteryPowerupSelected->Raise(isBoard);
@@ -131,6 +133,7 @@ class PowerupEventController final : public Component {
     Ref<EventChannel> _mysteryPowerupEventChannel;
     std::vector<WeightedPowerConfig> _mysteryPowerConfigs;
     Ref<EventChannelBool> _mysteryPowerupSelected; ///< With whether it is the board.
+    bool _debug = false;                           ///< Logs each mystery result.
 };
 
 VORN_REFLECT(WeightedPowerConfig) {
@@ -141,7 +144,7 @@ VORN_REFLECT(PowerupEventController, Component) {
            _activateHoverboardEventChannel, _randomBoardPowerConfig);
     FIELDS(_magnetEventChannel, _jetpackEventChannel, _superSneakersEventChannel, _doubleScoreEventChannel,
            _debugDoubleJumpEventChannel, _doubleJumpPowerConfig, _mysteryPowerupEventChannel, _mysteryPowerConfigs,
-           _mysteryPowerupSelected);
+           _mysteryPowerupSelected, _debug);
 }
 
 } // namespace VORN::Tarnox

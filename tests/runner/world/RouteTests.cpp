@@ -14,6 +14,7 @@
 #include "runner/world/chunks/TarnoxChunk.h"
 #include "runner/world/route/RouteGenerationSystem.h"
 #include "runner/world/route/Scheduler.h"
+#include "runner/world/route/SectionConfig.h"
 #include "runner/world/themes/BendShaderController.h"
 #include "runner/world/themes/Theme.h"
 #include "runner/world/themes/ThemeSystem.h"
@@ -137,7 +138,7 @@ TEST_F(Route, StaysWholeAndWithinBudgetPastTheWorldShift) {
     }
 }
 
-TEST_F(Route, TheHomeScreensRouteMakesOnlyWhatItLaysAndTheRunFillsThePoolsAhead) {
+TEST_F(Route, IsReadyOnlyOnceThePoolsOfEveryChunkItMayLayAreFilledAndASecondRouteMakesNoMore) {
     PoolManager::SetBalancingEnabled(true); // as from the start's synchronisation on
     const struct Disable {
         ~Disable() { PoolManager::SetBalancingEnabled(false); }
@@ -159,24 +160,13 @@ TEST_F(Route, TheHomeScreensRouteMakesOnlyWhatItLaysAndTheRunFillsThePoolsAhead)
     const SpawnPool& chunks = *System->Context().ChunkPool;
     const SpawnPool& blocks = *System->Context().BlockPool;
     Restart(1);
-    RunUntil([] { return !PoolManager::Working(); });
-    const auto chunksBefore = pooled();
-    const int blocksBefore = made(blocks);
-    EXPECT_GT(chunksBefore, 0);
-    EXPECT_LT(chunksBefore, std::ssize(scheduled) / 2);
-
-    System->PreloadForRun();
-    EXPECT_TRUE(PoolManager::Working());
-    ASSERT_TRUE(RunUntil([] { return !PoolManager::Working(); }));
+    EXPECT_FALSE(PoolManager::Working());
     EXPECT_EQ(pooled(), std::ssize(scheduled));
-    EXPECT_GT(made(blocks), blocksBefore + 100);
+    EXPECT_GT(made(blocks), 100);
 
-    // The next home screen's route finds them made: a run that begins then asks for nothing more.
     const int chunksMade = made(chunks);
     const int blocksMade = made(blocks);
     Restart(2);
-    System->PreloadForRun();
-    EXPECT_FALSE(PoolManager::Working());
     EXPECT_EQ(made(chunks), chunksMade);
     EXPECT_EQ(made(blocks), blocksMade);
 }
@@ -283,18 +273,27 @@ TEST_F(Route, FromMinuteThreeToEightNoChunkComesBackWithinThreeMinutes) {
     EXPECT_THAT(log.Lines, IsEmpty());
 }
 
-TEST_F(Route, ASectionRestsForTheRepeatDistanceAndTheFallbackFillsIn) {
-    Author("lonely.asset.yaml", "{base: route_scheduler, entries: [[section_trains, 1, 1000]]}");
+TEST_F(Route, ASectionRestsForItsLongestChunkAndTheRepeatDistanceAndTheFallbackFillsIn) {
+    Author("lonely.asset.yaml",
+           "{base: route_scheduler, minimumRepeatDistance: 1900, entries: [[section_long_tunnel, 1, 1000]]}");
     const Ref<Scheduler> scheduler = Assets::Load<Scheduler>("lonely");
     VornRandom random(1);
     float requested = 0;
+    scheduler->OnPrepare(random);
+    while (scheduler->HasQueuedSection()) { // the intro, and the tutorial of a new player
+        scheduler->GetNextSection(0, random, requested);
+    }
     const auto next = [&](int distance) { return scheduler->GetNextSection(distance, random, requested)->Name(); };
     const LogCapture log;
+    // The deck lays its three chunks, but is booked for its longest alone.
+    const float longest = Assets::Load<SectionConfig>("section_long_tunnel")->MaxSize();
+    ASSERT_LT(longest, Assets::Load<SectionConfig>("section_long_tunnel")->GetEstimatedLength());
 
+    const auto free = static_cast<int>(std::ceil(1001 + longest + 1900));
     EXPECT_EQ(next(1000), "section_fallback");
-    EXPECT_EQ(next(1001), "section_trains");
-    EXPECT_EQ(next(1001 + 720 + 1899), "section_fallback");
-    EXPECT_EQ(next(1001 + 720 + 1900), "section_trains");
+    EXPECT_EQ(next(1001), "section_long_tunnel");
+    EXPECT_EQ(next(free - 1), "section_fallback");
+    EXPECT_EQ(next(free), "section_long_tunnel");
     EXPECT_THAT(log.Lines, Contains("LevelGen: No available section to spawn. Using fallback").Times(2));
 }
 

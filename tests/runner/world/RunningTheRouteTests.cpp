@@ -95,7 +95,10 @@ protected:
 };
 
 TEST_F(RunningTheRoute, EveryChunkHasAWayThroughFromEveryLaneAtTopSpeed) {
-    const ChunkTemplates scheduled = Assets::Load<Scheduler>("route_scheduler")->GetAllChunkTemplates();
+    const Ref<Scheduler> scheduler = Assets::Load<Scheduler>("route_scheduler");
+    VornRandom routeRandom(1);
+    scheduler->OnPrepare(routeRandom); // as a route begins
+    const ChunkTemplates scheduled = scheduler->GetAllChunkTemplates();
     const std::set<Chunk*> originals(scheduled.begin(), scheduled.end());
     EXPECT_GE(originals.size(), 40);
     for (Chunk* original : originals) {

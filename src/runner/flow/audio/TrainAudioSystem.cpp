@@ -43,6 +43,10 @@ void TrainAudioSystem::Initialize() {
     ApplyMuteState();
 }
 
+void TrainAudioSystem::Cleanup() {
+    Trace("Train audio system disabled");
+}
+
 float TrainAudioSystem::SortComparerHelper::Distance(const MovingTrain& train) const {
     return std::abs(train.GetTransform().Position().z - SubstractValue);
 }

@@ -16,6 +16,8 @@ class MovingTrain;
 class TrainAudioSystem final : public MovingTrainListener {
 public:
     void Initialize() override;
+    /// Its listeners lapse with the sources, when their scene goes.
+    void Cleanup() override;
     void RegisterMovingTrain(Ref<MovingTrain> train) override;
     void UnregisterMovingTrain(Ref<MovingTrain> train) override;
     /// Once a frame of play. Does nothing while muted.

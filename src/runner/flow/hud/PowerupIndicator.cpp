@@ -5,6 +5,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
+#include "foundation/logging/Log.h"
+#include "foundation/logging/LogChannels.h"
 #include "runner/powers/Power.h"
 #include "runner/powers/PowerSystem.h"
 #include "ui/widgets/ProgressBar.h"
@@ -84,8 +86,11 @@ void PowerupIndicator::Update() {
         return;
     if (_uiAnimation)
         UpdateBlink();
-    if (FillDegree() <= 0 && !InCooldown())
+    if (FillDegree() <= 0 && !InCooldown()) {
+        static const Log log = LogChannels::Engine("PowerupIndicator", LogLevel::Error | LogLevel::Warning);
+        log.Info("active power removed " + _activePower->Name());
         _activePower = nullptr;
+    }
 }
 
 void PowerupIndicator::UpdateBlink() {

@@ -25,7 +25,6 @@ void RunStateEnterRun::OnEnterState() {
     AppManagers::WordHunt().Refresh();
     _spawns->ResetSpawnController();
     _variables->IsInPlayState->SetValue(true);
-    _route->PreloadForRun();
 }
 
 void RunStateEnterRun::OnStateUpdate() {

@@ -74,34 +74,76 @@ class HoverboardPowerEffect final : public PowerEffect {
     bool _finished = false;
 };
 
-/// Lets the board's model react to the runner's moves.
+/// Lets the board's model react to the runner's moves. Set up by itself, it follows them while its object is enabled,
+/// on the board that it names, whatever its power does.
 class HoverboardVisualPowerEffect final : public PowerEffect {
     static constexpr float LandEventTriggerThreshold = -20; ///< A softer landing plays nothing.
 
-    void OnActivated() override {
-        using Board = RunHoverboardEventPropagator;
-        CharacterMotorEvents& events = Character().Motor()->Events();
-        events.OnJumpStarted.Add(this, [](const JumpEventData&) { Board::PlayJump(Character()); });
-        events.OnLaneChangeStarted.Add(this, [](int) { Play(&Board::LaneChangeStarted); });
-        events.OnLaneChangeFinished.Add(this, [] { Play(&Board::LaneChangeFinished); });
-        events.OnLand.Add(this, [] {
-            if (Character().Motor()->LastImpactVelocity().y <= LandEventTriggerThreshold)
-                Play(&Board::Land);
+    void OnCreate() override {
+        if (_selfSetup && _propagator)
+            _eventPropagator = _propagator;
+    }
+
+    void OnEnable() override {
+        if (_selfSetup)
+            Subscribe();
+    }
+
+    void OnDisable() override {
+        if (_selfSetup)
+            Unsubscribe();
+    }
+
+    void OnActivated() override { Subscribe(); }
+    void OnDeactivated() override { Unsubscribe(); }
+
+    void Subscribe() {
+        const Ref<SystemProvider> provider = SystemProvider::Instance();
+        const Ref<MainCharacterSystem> characters = provider ? provider->GetSystem<MainCharacterSystem>() : nullptr;
+        if (_motor || !characters || !characters->MainCharacter())
+            return;
+        _motor = characters->MainCharacter()->Motor();
+        CharacterMotorEvents& events = _motor->Events();
+        events.OnJumpStarted.Add(this, [this](const JumpEventData&) {
+            if (const Ref<RunHoverboardEventPropagator> board = Propagator())
+                _motor->Grounded() || !_motor->IsAirJumping() ? board->Jump() : board->DoubleJump();
+        });
+        events.OnLaneChangeStarted.Add(this, [this](int) { Play(&RunHoverboardEventPropagator::LaneChangeStarted); });
+        events.OnLaneChangeFinished.Add(this, [this] { Play(&RunHoverboardEventPropagator::LaneChangeFinished); });
+        events.OnLand.Add(this, [this] {
+            if (_motor->LastImpactVelocity().y <= LandEventTriggerThreshold)
+                Play(&RunHoverboardEventPropagator::Land);
         });
     }
 
-    void OnDeactivated() override {
-        CharacterMotorEvents& events = Character().Motor()->Events();
+    void Unsubscribe() {
+        if (!_motor)
+            return;
+        CharacterMotorEvents& events = _motor->Events();
         events.OnJumpStarted.RemoveAll(this);
         events.OnLaneChangeStarted.RemoveAll(this);
         events.OnLaneChangeFinished.RemoveAll(this);
         events.OnLand.RemoveAll(this);
+        _motor = nullptr;
     }
 
-    static void Play(void (RunHoverboardEventPropagator::*move)()) {
-        if (const auto board = RunHoverboardEventPropagator::Of(Character()))
+    /// The first found is kept; without one, the board that the runner rides now is searched on each move.
+    Ref<RunHoverboardEventPropagator> Propagator() {
+        if (!_eventPropagator)
+            _eventPropagator = RunHoverboardEventPropagator::Of(Character());
+        return _eventPropagator;
+    }
+
+    void Play(void (RunHoverboardEventPropagator::*move)()) {
+        if (const Ref<RunHoverboardEventPropagator> board = Propagator())
             (*board.*move)();
     }
+
+    VORN_REFLECTED;
+    bool _selfSetup = false; ///< Follows the moves while enabled, on `_propagator`, rather than while its power is on.
+    Ref<RunHoverboardEventPropagator> _propagator;
+    Ref<RunHoverboardEventPropagator> _eventPropagator;
+    Ref<CharacterMotor> _motor; ///< The one whose events it hears, while it hears them.
 };
 
 /// Keeps the runner low enough to pass under barriers.
@@ -260,7 +302,9 @@ class TeleportPowerEffect final : public PowerEffect {
 VORN_REFLECT(HoverboardPowerEffect, PowerEffect) {
     FIELDS(_reviveEvent, _cooldownVariable);
 }
-VORN_REFLECT(HoverboardVisualPowerEffect, PowerEffect) {}
+VORN_REFLECT(HoverboardVisualPowerEffect, PowerEffect) {
+    FIELDS(_selfSetup, _propagator);
+}
 VORN_REFLECT(LowriderPowerEffect, PowerEffect) {}
 VORN_REFLECT(TeleportPowerEffect, PowerEffect) {
     FIELDS(_characterSystem, _laneChangeAbility, _collisionAbility, _jetpackEnabled, _jetpackDisabled,

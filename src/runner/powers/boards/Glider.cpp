@@ -29,11 +29,25 @@ public:
 class GliderAbilityInstance final : public MovementAbilityInstance, public Trackable {
 public:
     explicit GliderAbilityInstance(const GliderAbility& blueprint)
-        : MovementAbilityInstance(
-              {blueprint.MinSpeedAddition, blueprint.MaxSpeedAddition, {false, 0}, blueprint.GravityMultiplier},
-              blueprint.AbilityID()),
-          _originalGravity(blueprint.Gravity.Value), _glideCurve(blueprint.GlidingCurve),
-          _glideTime(blueprint.GlideTime) {
+        : GliderAbilityInstance(blueprint.AbilityID(), blueprint.MinSpeedAddition, blueprint.MaxSpeedAddition,
+                                blueprint.Gravity.Value, blueprint.GravityMultiplier, blueprint.GlideTime,
+                                blueprint.GlidingCurve) {}
+
+    /// With values of its own rather than a blueprint's; `gravity` is that of a glide in full.
+    GliderAbilityInstance(std::string abilityId, ToggleFloat minSpeedAddition, ToggleFloat maxSpeedAddition,
+                          float gravity, ToggleFloat gravityMultiplier, float glideTime, AnimationCurve curve)
+        : MovementAbilityInstance(MovementAbilityValues{.Gravity = {false, 0}}, std::move(abilityId)) {
+        Initialize(minSpeedAddition, maxSpeedAddition, gravity, gravityMultiplier, glideTime, std::move(curve));
+    }
+
+    using MovementAbilityInstance::Initialize;
+    /// Takes new values; a glide under way goes on toward the new gravity.
+    void Initialize(ToggleFloat minSpeedAddition, ToggleFloat maxSpeedAddition, float gravity,
+                    ToggleFloat gravityMultiplier, float glideTime, AnimationCurve curve) {
+        MovementAbilityInstance::Initialize({minSpeedAddition, maxSpeedAddition, Gravity, gravityMultiplier});
+        _originalGravity = gravity;
+        _glideTime = glideTime;
+        _glideCurve = std::move(curve);
         SetT(1);
     }
 
@@ -56,9 +70,9 @@ private:
         Gravity.Value = std::min(_originalGravity * _glideCurve.Evaluate(t), WeakestGravity);
     }
 
-    float _originalGravity;
+    float _originalGravity = 0;
     AnimationCurve _glideCurve;
-    float _glideTime;
+    float _glideTime = 0;
     Tween _tweener;
 };
 

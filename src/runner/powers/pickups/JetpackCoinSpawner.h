@@ -23,11 +23,13 @@ private:
     VORN_REFLECTED;
     Routine LayTrail();
     void PlaceCoin(float lane) const;
+    void Trace(std::string_view message) const;
 
     Ref<SingleSpawner> _spawner;
     float _coinYOffset = 6;
     float _distanceBetweenCoins = 30;
     int _coinsBetweenPathNodes = 2; ///< On one lane, before the trail may change it.
+    bool _debug = false;            ///< Logs each step of the trail.
 
     Ref<Transform> _coinParent;
     Ref<Component> _routineRunner;

@@ -16,8 +16,20 @@ void Magnetizer::OnEnable() {
     _collider->SetEnabled(false);
     if (_isSneakersMagnet)
         return;
-    _enableChannel->AddListener(this, [this] { _collider->SetEnabled(true); });
-    _disableChannel->AddListener(this, [this] { _collider->SetEnabled(false); });
+    _enableChannel->AddListener(this, &Magnetizer::MagnetizerEnabled);
+    _disableChannel->AddListener(this, &Magnetizer::MagnetizerDisabled);
+}
+
+void Magnetizer::MagnetizerEnabled() {
+    _collider->SetEnabled(true);
+}
+
+void Magnetizer::MagnetizerDisabled() {
+    _collider->SetEnabled(false);
+}
+
+void Magnetizer::RefreshState() {
+    _collider->SetEnabled(!_magnetOwners.empty());
 }
 
 void Magnetizer::OnDisable() {
@@ -31,17 +43,17 @@ void Magnetizer::AddMagnetOwner(const void* owner) {
     if (std::ranges::count(_magnetOwners, owner) > 0)
         return EngineLog::Warning("Attempting to add magnet owner twice");
     _magnetOwners.push_back(owner);
-    _collider->SetEnabled(true);
+    RefreshState();
 }
 
 void Magnetizer::RemoveMagnetOwner(const void* owner) {
     if (std::erase(_magnetOwners, owner) == 0)
         return EngineLog::Warning("Attempting to remove unregistered magnet owner");
-    _collider->SetEnabled(!_magnetOwners.empty());
+    RefreshState();
 }
 
 void Magnetizer::OnTriggerEnter(Collider& other) {
-    const auto magnetizable = other.GetComponent<Magnetizable>();
+    const auto magnetizable = other.GetComponentInChildren<Magnetizable>();
     const CharacterMotor& motor = *_characterMotor;
     if (!magnetizable || (_isSneakersMagnet && (motor.IsFlying() || motor.Grounded())))
         return;
@@ -59,6 +71,7 @@ void Magnetizer::HandleMagnetizeCompleted(Ref<Magnetizable> magnetizable) {
 VORN_REFLECT(Magnetizer, Component, ITriggerListener) {
     FIELDS(_enableChannel, _disableChannel, _collider, _magnetizerAttachPoint, _speed, _characterMotor,
            _characterGraphicsController, _isSneakersMagnet);
+    METHODS(MagnetizerEnabled, MagnetizerDisabled);
 }
 
 } // namespace VORN::Tarnox

@@ -16,6 +16,9 @@ public:
     /// Any address will do as an owner.
     void AddMagnetOwner(const void* owner);
     void RemoveMagnetOwner(const void* owner);
+    /// The coin magnet's switches.
+    void MagnetizerEnabled();
+    void MagnetizerDisabled();
 
 private:
     VORN_REFLECTED;
@@ -23,6 +26,8 @@ private:
     void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;
     void HandleMagnetizeCompleted(Ref<Magnetizable> magnetizable);
+    /// On while it has owners.
+    void RefreshState();
 
     Ref<EventChannel> _enableChannel;
     Ref<EventChannel> _disableChannel;

@@ -1,7 +1,9 @@
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
+#include "core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/effects/DebugLines.h"
 #include "records/world/Layers.h"
 #include "runner/character/graphics/CharacterGraphicsController.h"
 #include "runner/character/motor/CharacterCollision.h"
@@ -39,6 +41,10 @@ class PickupDetector final : public Component {
     }
 
     void PickUpAlong(Vec3 origin, Vec3 direction, float length) {
+        if (_debug && !_debugColors.empty()) {
+            const Color color = _debugColors[Time::FrameCount() % std::ssize(_debugColors)];
+            DebugLines::DrawRay(origin, Normalized(direction) * length, color, DebugRaySeconds);
+        }
         const int count = Physics::Raycast(origin, direction, _hits, length, Layers::Pickup.Mask());
         for (const RaycastHit& hit : std::span(_hits).first(count)) {
             // The pickup before it may have swept it away.
@@ -51,6 +57,8 @@ class PickupDetector final : public Component {
         }
     }
 
+    static constexpr float DebugRaySeconds = 10;
+
     VORN_REFLECTED;
     Ref<CharacterMotor> _motor;
     Ref<CharacterGraphicsController> _graphicsController;
@@ -60,6 +68,8 @@ class PickupDetector final : public Component {
     Vec3 _raycastOutsetOffset{};
     float _lookaheadModifier = 1; ///< The ray's length, in frames of travel.
     int _maxNumHitsPerFrame = 2;
+    bool _debug = false; ///< Draws each ray for a while, in the next of `_debugColors` each frame.
+    std::vector<Color> _debugColors{Colors::White, {0, 1, 1, 1}, {1, 0.92f, 0.016f, 1}, {1, 0, 1, 1}};
 
     Vec3 _lastPosition{}; ///< Zero in the first frame of a run.
     std::vector<RaycastHit> _hits;
@@ -67,7 +77,7 @@ class PickupDetector final : public Component {
 
 VORN_REFLECT(PickupDetector, Component) {
     FIELDS(_motor, _graphicsController, _characterCollision, _runStartedEvent, _offset, _raycastOutsetOffset,
-           _lookaheadModifier, _maxNumHitsPerFrame);
+           _lookaheadModifier, _maxNumHitsPerFrame, _debug, _debugColors);
 }
 
 } // namespace VORN::Tarnox

@@ -140,10 +140,7 @@ void ReviveSystem::ActivateReviveBonus() {
     const Shared<BaseActiveReviveBonus> bonus = std::exchange(_activeBonus, nullptr);
     if (!bonus || !bonus->HasBonus())
         return;
-    const auto raise = [this](const std::string& id) {
-        if (const Ref<EventChannel> channel = _bonusIdsToEventChannels.ValueOr(id))
-            channel->Raise();
-    };
+    const auto raise = [this](const std::string& id) { _bonusIdsToEventChannels.TryInvokeEvent(id); };
     if (const auto single = bonus.As<ActiveSingleReviveBonus>())
         return raise(single->ReviveBonus());
     for (const Shared<RewardItemData>& item : bonus.As<ActiveMultipleReviveBonus>()->UnlockedBonusDatas)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/OrderedMap.h"
 #include "foundation/common/AssetSystem.h"
 #include "foundation/signals/EventChannel.h"
 #include "foundation/signals/EventVariable.h"
 #include "foundation/signals/IntVariable.h"
+#include "runner/powers/pickups/StringsToEventChannels.h"
 #include "runner/powers/revive/BaseActiveReviveBonus.h"
 
 namespace VORN::Tarnox {
@@ -52,7 +52,7 @@ private:
     Ref<IntVariable> _currentReviveCost;
     Ref<IntVariable> _reviveWithAdsCount;
     Ref<EntityType> _gateEntityType;
-    OrderedMap<std::string, Ref<EventChannel>> _bonusIdsToEventChannels;
+    StringsToEventChannels _bonusIdsToEventChannels; ///< For each bonus, the channel that its pickup raises.
     Shared<BaseActiveReviveBonus> _activeBonus;
 };
 

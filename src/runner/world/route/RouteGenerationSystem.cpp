@@ -66,16 +66,14 @@ void RouteGenerationSystem::PrepareRoute(Ref<RouteConfig> routeConfig) {
 
     if (const Ref<SectionConfig> tried = _quickPlaySection->Asset) {
         _currentSection = tried->MakeInstance(_context.Random);
-        _preloadedChunks = tried->GetChunkTemplates();
-        _chunksAhead = 2;
+        Enqueue(PreloadSpawnPools(tried->GetChunkTemplates(), 2));
     } else if (const Ref<Scheduler> scheduler = config.Scheduler()) {
         if (config.IsSeedForced()) {
             scheduler->Reset();
         }
         scheduler->OnPrepare(_context.Random);
         if (BeginNextSection(0)) {
-            _preloadedChunks = scheduler->GetAllChunkTemplates();
-            _chunksAhead = 1;
+            Enqueue(PreloadSpawnPools(scheduler->GetAllChunkTemplates(), 1));
         }
     }
 }
@@ -97,7 +95,6 @@ void RouteGenerationSystem::ClearRoute() {
     _chunkSpawnQueue.clear();
     _currentSection = {};
     _currentSectionRequestedZ = 0;
-    _preloadedChunks.clear();
     _shouldResetWorld = false;
     _context.ChunkBuilder->CleanAllChunks();
     _context.EntityManager->CleanupAllEntities();
@@ -148,21 +145,20 @@ Shared<WorkerQueue::Task> RouteGenerationSystem::Enqueue(Routine job) {
     return _jobs.emplace_back(WorkerQueue::Instance()->Enqueue(std::move(job)));
 }
 
-void RouteGenerationSystem::PreloadForRun() {
-    // On the home screen the route shows its first chunks alone, which are made as they are laid; the rest would wait
-    // in memory for a run that may never come.
-    if (!_currentThemeAdapter || !_context.ChunkPool) {
-        return;
-    }
-    for (const Ref<Chunk>& original : std::exchange(_preloadedChunks, {})) {
+Routine RouteGenerationSystem::PreloadSpawnPools(ChunkTemplates templates, int amount) {
+    for (const Ref<Chunk>& original : templates) {
         if (original) {
-            _context.ChunkPool->GetTemplatePool(original->GetTransform())->preloadAmount = _chunksAhead;
+            _context.ChunkPool->GetTemplatePool(original->GetTransform())->preloadAmount = amount;
         }
     }
     _currentThemeAdapter->SetBlockPreloadAmounts(*_context.BlockPool);
-    // A pass restarts any under way, so it is asked for only where there is something to make.
-    if (_context.ChunkPool->GetBalanceOperations() + _context.BlockPool->GetBalanceOperations() > 0) {
-        PoolManager::BeginBalancing();
+    // A pass takes frames even with nothing to do, and the world would stand empty for them at the end of every run.
+    if (_context.ChunkPool->GetBalanceOperations() + _context.BlockPool->GetBalanceOperations() == 0) {
+        co_return;
+    }
+    PoolManager::BeginBalancing();
+    while (PoolManager::Working()) {
+        co_await NextFrame{};
     }
 }
 

@@ -25,12 +25,9 @@ public:
 
     void Initialize() override;
     void PrepareTheme(Ref<ThemeConfig> themeConfig);
-    /// Drops the route and begins a new one, by default from its own config. Needs a theme. Only what the route's first
-    /// stretch shows is made now: the pools fill up ahead for the route when the run is about to begin.
+    /// Drops the route and begins a new one, by default from its own config. Needs a theme. The pools of every chunk
+    /// that the route may lay, and of the city's blocks, fill up on the worker queue before the route counts as ready.
     void PrepareRoute(Ref<RouteConfig> routeConfig = nullptr);
-    /// Makes the instances that the prepared route's chunks and blocks keep ahead, over the next frames, within the
-    /// pools' budget. Call it as the run begins; it does nothing once they are made.
-    void PreloadForRun();
     /// Drops the route and all instances of the theme's templates.
     void UnloadTheme();
 
@@ -59,6 +56,8 @@ private:
 
     Shared<WorkerQueue::Task> Enqueue(Routine job);
     void ClearRoute();
+    /// Sets how many instances each template's pool keeps made, and runs while the pools are being filled.
+    Routine PreloadSpawnPools(ChunkTemplates templates, int amount);
     Routine SpawnChunks();
     bool BeginNextSection(float depth);
     void PlaceNextChunk();
@@ -83,9 +82,6 @@ private:
     bool _shouldResetWorld = false;
     Ref<QuickPlayChunkManager> _quickPlayChunk;
     Ref<QuickPlaySectionConfigManager> _quickPlaySection;
-    /// The chunks that the prepared route may lay, and how many of each the run keeps ahead.
-    ChunkTemplates _preloadedChunks;
-    int _chunksAhead = 0;
 };
 
 } // namespace VORN::Tarnox

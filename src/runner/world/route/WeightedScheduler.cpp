@@ -22,6 +22,7 @@ void WeightedScheduler::Reset() {
 }
 
 void WeightedScheduler::OnPrepare(VornRandom&) {
+    _entryPool = _entries;
     _entryQueue = {{_introSection}};
     const Shared<ProfileModel> profile = AppManagers::Profiles().Current;
     if (profile && !profile->Tutorial->RunTutorialCompleted) {
@@ -41,16 +42,14 @@ Ref<SectionConfig> WeightedScheduler::GetNextSection(int distance, VornRandom& r
         return _fallbackSection;
     }
     requestedPosition = entry->RequestedZ;
-    const float end = position + std::max(entry->Section->MaxSize(), entry->Section->GetEstimatedLength());
-    for (const Ref<Chunk>& chunk : entry->Section->GetChunkTemplates()) {
-        _lastSpawnEndPositions[chunk] = end;
-    }
+    _lastSpawnEndPositions[entry->Section] = entry->Section->MaxSize() + position;
     return entry->Section;
 }
 
 ChunkTemplates WeightedScheduler::GetAllChunkTemplates() const {
     ChunkTemplates templates;
-    for (const SpawnEntry& entry : _entries) {
+    templates.reserve(256);
+    for (const SpawnEntry& entry : _entryPool) {
         if (entry.Section) {
             std::ranges::copy(entry.Section->GetChunkTemplates(), std::back_inserter(templates));
         }
@@ -64,7 +63,7 @@ std::optional<SpawnEntry> WeightedScheduler::TakeEntry(float position, VornRando
         _entryQueue.erase(_entryQueue.begin());
         return due;
     }
-    const SpawnEntry* picked = ChooseFromList(_entries, position, random);
+    const SpawnEntry* picked = ChooseFromList(_entryPool, position, random);
     return picked ? std::optional(*picked) : std::nullopt;
 }
 
@@ -84,21 +83,18 @@ bool WeightedScheduler::IsAdmissible(const SpawnEntry& entry, float position) co
         (entry.MaximumZ > 0 && position >= entry.MaximumZ)) {
         return false;
     }
-    const float rest =
-        _topSpeedDepth > 0 && position >= _topSpeedDepth ? _topSpeedRepeatDistance : _minimumRepeatDistance;
-    return std::ranges::none_of(entry.Section->GetChunkTemplates(), [&](const Ref<Chunk>& chunk) {
-        const auto booked = _lastSpawnEndPositions.find(chunk);
-        return booked != _lastSpawnEndPositions.end() && position < booked->second + rest;
-    });
+    const auto booked = _lastSpawnEndPositions.find(entry.Section);
+    return booked == _lastSpawnEndPositions.end() || position >= booked->second + _minimumRepeatDistance;
 }
 
 void WeightedScheduler::HandleOnLandingScheduled(float position) {
     const auto place = std::ranges::upper_bound(_entryQueue, position, {}, &SpawnEntry::RequestedZ);
     _entryQueue.insert(place, {.Section = _landingSection, .RequestedZ = position});
 }
+
 VORN_REFLECT(WeightedScheduler, Scheduler) {
     FIELDS(_entries, _introSection, _tutorialSection, _fallbackSection, _landingSection, _scheduleLandingEvent,
-           _minimumRepeatDistance, _topSpeedDepth, _topSpeedRepeatDistance);
+           _minimumRepeatDistance);
 }
 
 } // namespace VORN::Tarnox

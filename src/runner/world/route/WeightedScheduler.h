@@ -10,8 +10,8 @@ class EventChannelFloat;
 
 namespace VORN::Tarnox {
 
-/// The intro, a new player's tutorial, then weighted picks among the sections that suit the depth and none of whose
-/// chunks was laid lately, with a landing wherever a flight asks for one.
+/// The intro, a new player's tutorial, then weighted picks among the sections that suit the depth and were not used
+/// lately, with a landing wherever a flight asks for one.
 class WeightedScheduler final : public Scheduler {
 public:
     void Reset() override;
@@ -35,16 +35,15 @@ private:
     Ref<SectionConfig> _fallbackSection;
     Ref<SectionConfig> _landingSection;
     Ref<EventChannelFloat> _scheduleLandingEvent;
-    float _minimumRepeatDistance = 1900; ///< From the booked end of a section that may lay a chunk to the next such.
-    /// From this depth on, the rest is `_topSpeedRepeatDistance` instead; 0 never. Units of depth.
-    float _topSpeedDepth = 0;
-    /// Units of depth, at least `_minimumRepeatDistance` to mean anything. Too long for the sections that the depth
-    /// admits, and the fallback fills in.
-    float _topSpeedRepeatDistance = 0;
+    /// Units of depth from the booked end of a section's use (its start plus its `MaxSize`) to its next use, 0 or more;
+    /// longer than the sections of a stretch of depth can fill, and the fallback fills in.
+    float _minimumRepeatDistance = 1900;
 
+    std::vector<SpawnEntry> _entryPool; ///< The entries of the current route.
     std::vector<SpawnEntry> _entryQueue;
     std::vector<const SpawnEntry*> _candidates;
-    std::unordered_map<Ref<Chunk>, float> _lastSpawnEndPositions; ///< By chunk template.
+    /// The booked end of each section's last use.
+    std::unordered_map<Ref<SectionConfig>, float> _lastSpawnEndPositions;
 };
 
 } // namespace VORN::Tarnox
