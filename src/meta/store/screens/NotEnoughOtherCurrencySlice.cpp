@@ -2,6 +2,7 @@
 
 #include "content/gamedata/GameDataManager.h"
 #include "core/Reflect.h"
+#include "engine/ui/input/KeyboardControl.h"
 #include "engine/ui/text/TextLabel.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "foundation/signals/EventChannel.h"
@@ -104,6 +105,9 @@ void NotEnoughOtherCurrencySlice::ShowTokenBox() {
     _regularWidget->SetActive(false);
     _tokenBoxWidget->SetActive(true);
     _tokenBoxIsFree = !ShopManager::HasCollectedFreeTokenBox();
+    // Enter takes the box while it is free; once it costs, Enter goes to the close button instead.
+    if (KeyboardControl* keys = _purchaseTokenBoxButton->Owner().GetComponent<KeyboardControl>().Get())
+        keys->Primary = _tokenBoxIsFree;
     if (_tokenBoxIsFree) {
         _buyableProduct = Product(FreeTokenBoxProductId);
         _tokenBoxPriceDisplay->ForcePriceText([] { return AppManagers::Localization().GetString(FreePurchaseKey); },
@@ -195,17 +199,13 @@ void NotEnoughOtherCurrencySlice::OnTokenBoxButtonPressed() {
     if (_closed || !UIManager::Navigation().GoBack())
         return;
     _closed = true;
-    // Marked with the grant, in the frame in which the shop answers, never before.
-    AppManagers::Shop().PurchaseComplete.Add(this, [this](const Shared<ProductData>& product) {
-        if (product->Id != FreeTokenBoxProductId)
-            return;
-        ShopManager::SetFreeTokenBoxClaimed();
-        _boughtCurrency = true;
-        InGameNotificationsManager& badges = AppManagers::InGameNotifications();
-        badges.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxGift());
-        badges.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxMain());
-    });
+    // The shop marks the box taken with its grant. Its badges go now: should the grant fail, the next count of the
+    // free gifts shows them again.
     _purchaseFlowController.DoPurchase(_buyableProduct, {}, {}, RewardOrigin::FreeUnlock, RewardPlacement::Store, true);
+    _boughtCurrency = true;
+    InGameNotificationsManager& badges = AppManagers::InGameNotifications();
+    badges.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxGift());
+    badges.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxMain());
 }
 
 void NotEnoughOtherCurrencySlice::OnAdWatched() {
