@@ -4,7 +4,7 @@
 #include "core/Reflect.h"
 #include "engine/scene/Cloner.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/FinishBeforeCopy.h"
+#include "engine/scene/FinishEachCopy.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -336,12 +336,6 @@ Ref<SceneObject> Instantiate(SceneObject* original, Transform* parent, FunctionR
     if (!original)
         throw NullReferenceException("The object to instantiate is missing.");
 
-    if (original->IsTemplate()) {
-        for (const auto& component : original->_components) {
-            if (const auto* finish = component->Reflected().ValueType->FindInherited<FinishBeforeCopy>())
-                finish->Finish(*component);
-        }
-    }
     Cloner cloner;
     std::vector<std::pair<Object*, Object*>> pairs;
     const Ref<SceneObject> copy = &original->CloneTree(cloner, pairs);
@@ -349,6 +343,14 @@ Ref<SceneObject> Instantiate(SceneObject* original, Transform* parent, FunctionR
         cloner.CopyFields(*from, *to);
     copy->SetName(original->Name() + "(Clone)");
     copy->MoveUnder(parent);
+    // The copy is not active yet, so what is made under it here gets its callbacks with the rest of the copy.
+    if (original->IsTemplate()) {
+        for (size_t i = 0; i < original->_components.size(); ++i) {
+            Component& component = *original->_components[i];
+            if (const auto* finish = component.Reflected().ValueType->FindInherited<FinishEachCopy>())
+                finish->Finish(component, *copy->_components[i]);
+        }
+    }
     copy->ForEachComponentInChildren<RectTransform>([](RectTransform& rect) { rect.OnFieldsChanged(); }, true);
     prepare(*copy);
     copy->AnnounceMove(nullptr);

@@ -116,29 +116,33 @@ TEST_F(RunningTheRoute, EveryChunkHasAWayThroughFromEveryLaneAtTopSpeed) {
     EXPECT_FALSE(HasWayThrough(*walled->GetComponent<Chunk>(), 0, TopSpeedTime));
 }
 
-// A chunk that no route has reached holds no pieces; its first copy lays them in the template, once.
-TEST_F(RunningTheRoute, AChunksPiecesAreLaidWhenItsTemplateIsFirstCopied) {
+// A chunk's template keeps its drawing and never its pieces: each copy lays its own, so a pool pays for one tree each.
+TEST_F(RunningTheRoute, EachCopyOfAChunkLaysItsOwnPiecesAndTheTemplateHoldsNone) {
     Author("walls.template.yaml",
            R"({template: chunk_base, ChunkPlan: {left: "....W...", middle: "....W...", right: "....W..."}})");
     const Ref<SceneObject> original = Assets::Load<SceneObject>("walls");
     const Chunk& unlaid = *original->GetComponent<Chunk>();
-    EXPECT_EQ(original->GetTransform().Children().size(), 0u);
     EXPECT_EQ(unlaid.Depth(), 8 * ChunkPlan::CellsPerSign * WorldConstants::CellDepth);
     EXPECT_FALSE(unlaid.Info().BoundarySlots.empty());
 
     const Ref<SceneObject> first = Instantiate(original);
-    const size_t pieces = original->GetTransform().Children().size();
-    EXPECT_GT(pieces, 3u); // the three walls and the track under them
-    EXPECT_FALSE(original->GetComponent<TarnoxChunk>()->Tracks.empty());
     const Ref<SceneObject> second = Instantiate(original);
-    EXPECT_EQ(original->GetTransform().Children().size(), pieces);
+    EXPECT_EQ(original->GetTransform().Children().size(), 0u);
+    EXPECT_TRUE(original->GetComponent<TarnoxChunk>()->Tracks.empty());
+    const size_t pieces = first->GetTransform().Children().size();
+    EXPECT_GT(pieces, 3u); // the three walls and the track under them
     for (const Ref<SceneObject>& copy : {first, second}) {
         EXPECT_EQ(copy->GetTransform().Children().size(), pieces);
         const TarnoxChunk& chunk = *copy->GetComponent<TarnoxChunk>();
         ASSERT_FALSE(chunk.Tracks.empty());
         EXPECT_EQ(chunk.Tracks.front()->Owner().GetTransform().Parent(), &copy->GetTransform());
         EXPECT_GE(chunk.Colliders.size(), 3u);
+        // Laid before the copy's first callback, so the chunk found its walls as it was made.
+        EXPECT_GE(chunk.Entities.size(), 3u);
     }
+    // A copy of a laid copy takes its pieces along and lays none again.
+    const Ref<SceneObject> third = Instantiate(first);
+    EXPECT_EQ(third->GetTransform().Children().size(), pieces);
 }
 
 TEST_F(RunningTheRoute, TogglingAChunksCollidersFlipsEachOfThemAndTwiceRestoresThem) {

@@ -1,7 +1,7 @@
 #include "runner/world/chunks/ChunkPlan.h"
 
 #include "core/Reflect.h"
-#include "engine/scene/FinishBeforeCopy.h"
+#include "engine/scene/FinishEachCopy.h"
 #include "runner/world/WorldConstants.h"
 #include "runner/world/chunks/BoundarySlotAssetType.h"
 #include "runner/world/chunks/Chunk.h"
@@ -30,18 +30,18 @@ void ChunkPlan::Read(ChunkPlan& plan, const DataNode& node, DataReader& reader) 
     }
 }
 
-void ChunkPlan::LayOut(ChunkPlan& plan) {
-    if (plan._unlaid.empty()) {
+void ChunkPlan::LayOut(const ChunkPlan& plan, ChunkPlan& copy) {
+    if (plan._placements.empty()) {
         return;
     }
-    TarnoxChunk& chunk = *plan.GetComponent<TarnoxChunk>();
-    for (const Placement& placement : std::exchange(plan._unlaid, {})) {
-        const Ref<SceneObject> laid = plan.Lay(*placement.Piece, placement.Offset);
+    TarnoxChunk& chunk = *copy.GetComponent<TarnoxChunk>();
+    for (const Placement& placement : plan._placements) {
+        const Ref<SceneObject> laid = copy.Lay(*placement.Piece, placement.Offset);
         if (placement.IsTrack) {
             chunk.Tracks.push_back(laid->GetComponent<TrackController>());
         }
     }
-    plan.GetComponent<ChunkTrackHandler>()->_trackControllers = chunk.Tracks;
+    copy.GetComponent<ChunkTrackHandler>()->_trackControllers = chunk.Tracks;
 }
 
 void ChunkPlan::PlanTrack(const DataNode& row, const DataReader& reader) {
@@ -52,7 +52,7 @@ void ChunkPlan::PlanTrack(const DataNode& row, const DataReader& reader) {
         reader.Fail(row, "the row is not a whole number of track pieces long");
     }
     for (float z = 0; z < chunk.Depth(); z += _track->Depth()) {
-        _unlaid.push_back({&_track->Owner(), {0, 0, z}, true});
+        _placements.push_back({&_track->Owner(), {0, 0, z}, true});
     }
 
     for (int z = 0; z < info.ExitAnchorOffset.z; z += WorldConstants::ChunkBorderCellDepth) {
@@ -77,7 +77,7 @@ void ChunkPlan::PlanRow(const DataNode& row, int lane, const DataReader& reader)
         if (!piece) {
             reader.Fail(row, fmt::format("the legend has nothing for '{}'", rest));
         }
-        _unlaid.push_back(
+        _placements.push_back(
             {piece, WorldConstants::WorldFromCellPosition(Vector3i{lane, 0, static_cast<int>(at) * CellsPerSign})});
         at += longest.size();
     }
@@ -96,7 +96,7 @@ VORN_REFLECT(ChunkLegend, DataAsset) {
 VORN_REFLECT(ChunkPlan, Component) {
     FIELDS(_legend, _track);
     type.Attribute(ReadWith(&ChunkPlan::Read));
-    type.Attribute(FinishBeforeCopy(&ChunkPlan::LayOut));
+    type.Attribute(FinishEachCopy(&ChunkPlan::LayOut));
 }
 
 } // namespace VORN::Tarnox

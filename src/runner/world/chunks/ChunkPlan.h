@@ -20,9 +20,10 @@ public:
 ///     middle: "..ooo.....J......ooo....."
 ///     right:  "........[=======]........"
 ///
-/// When the template is loaded, the drawing gives its length and boundary slots, and becomes its children and tracks
-/// before it is first copied: a chunk that no route has reached yet holds no pieces. A fourth row, `across`, is for
-/// pieces that span the lanes. The component does nothing afterwards.
+/// When the template is loaded, the drawing gives its length and boundary slots. The template keeps the drawing and
+/// never holds its pieces: they become the children and tracks of each copy, before the copy's first callback, so a
+/// pool's instances do not pay for a second tree in the template. A fourth row, `across`, is for pieces that span the
+/// lanes. The component does nothing on a copy.
 class ChunkPlan final : public Component {
 public:
     /// Cells of depth for each character of a row.
@@ -31,7 +32,7 @@ public:
 private:
     VORN_REFLECTED;
 
-    /// A piece of the drawing, not yet laid.
+    /// A piece of the drawing, laid anew in each copy.
     struct Placement {
         Ref<SceneObject> Piece;
         Vec3 Offset;
@@ -39,14 +40,14 @@ private:
     };
 
     static void Read(ChunkPlan& plan, const DataNode& node, DataReader& reader);
-    static void LayOut(ChunkPlan& plan);
+    static void LayOut(const ChunkPlan& plan, ChunkPlan& copy);
     void PlanTrack(const DataNode& row, const DataReader& reader);
     void PlanRow(const DataNode& row, int lane, const DataReader& reader);
     Ref<SceneObject> Lay(SceneObject& piece, Vec3 offset);
 
     Ref<ChunkLegend> _legend;
-    Ref<TrackController> _track;    ///< Repeated along the chunk, whose length must be a multiple of its own.
-    std::vector<Placement> _unlaid; ///< In the order that they become children; copies get none.
+    Ref<TrackController> _track;        ///< Repeated along the chunk, whose length must be a multiple of its own.
+    std::vector<Placement> _placements; ///< In the order that they become a copy's children; copies keep none.
 };
 
 } // namespace VORN::Tarnox
