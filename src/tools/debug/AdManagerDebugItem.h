@@ -23,6 +23,7 @@ class AdManagerDebugItem : public BaseDebugItem, public Ads::IRewardedAdListener
 public:
     /// Fits the item's height to the rows of its panel that are shown, with the panel's spacing after each.
     void Resize();
+    void SetPanelLayoutGroup(Ref<VerticalLayoutGroup> panel) { _panelLayoutGroup = std::move(panel); }
     void ValidateIntegration();
     void TriggerInsterstitial();
     void TriggerRV();
