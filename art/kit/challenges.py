@@ -55,7 +55,8 @@ def bali():
 def daily():
     page = (solid(rect(66, 70, 168, 170, 20, CREAM)) + rect(66, 70, 168, 46, 18, CORAL)
             + rect(66, 100, 168, 16, 0, CORAL) + group(*(disc(x, 80, 9, INK) for x in (104, 196)))
-            + text("24", 150, 200, 78, INK))
+            # A tick, not a date: the picture is the same on every day of the challenge.
+            + line("M108 172L138 202L194 138", LEAF, 22, stroke_linejoin="round"))
     return postcard("daily", "#9C78EA", "#4A2C8F", rays(150, 150, 220, 18, WHITE, opacity=0.12), page,
                     place(solid(shape(star_path(64, 64, 40, 18), SUN, 4)), 232, 72, 0.9, -12), sparkle(52, 64, 14),
                     sparkle(246, 232, 10))

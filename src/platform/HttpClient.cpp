@@ -1,29 +1,27 @@
 #include "platform/HttpClient.h"
 
 #include "core/Text.h"
+#include "platform/HttpWatch.h"
+
+#include <httplib.h>
 
 #include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
-#include <cerrno>
 #include <charconv>
 #include <chrono>
-#include <climits>
 #include <csignal>
+#include <cstdint>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <netdb.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 #include <poll.h>
-#include <sys/socket.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace VORN::Platform {
 
@@ -47,29 +45,10 @@ namespace {
 using Cause = HttpException::Cause;
 using Clock = std::chrono::steady_clock;
 
-constexpr size_t MaxBodyBytes = size_t{256} << 20;
-constexpr size_t MaxHeadBytes = size_t{1}
-                                << 20; ///< A response's status line and headers, or one line of a chunked body.
 constexpr size_t MaxIdleConnections = 4;
-constexpr int64_t SliceMilliseconds = 50; ///< How soon a wait notices a cancellation or going offline.
-
-/// The peer closed or reset the connection; a reused connection that did so before answering is tried afresh.
-struct Closed {};
 
 HttpException Failure(std::string message) {
     return HttpException(Cause::Other, std::move(message));
-}
-
-std::string SystemError(int error) {
-    return std::generic_category().message(error);
-}
-
-std::string OpenSslError() {
-    char text[256] = "unknown";
-    if (const unsigned long error = ERR_get_error(); error != 0)
-        ERR_error_string_n(error, text, sizeof text);
-    ERR_clear_error();
-    return text;
 }
 
 bool IsDigits(std::string_view text) {
@@ -78,6 +57,11 @@ bool IsDigits(std::string_view text) {
 
 std::string Unbracketed(std::string_view host) {
     return std::string(host.starts_with('[') && host.ends_with(']') ? host.substr(1, host.size() - 2) : host);
+}
+
+bool IsAddress(const std::string& host) {
+    unsigned char address[16];
+    return inet_pton(AF_INET, host.c_str(), address) == 1 || inet_pton(AF_INET6, host.c_str(), address) == 1;
 }
 
 /// The parts of a request's address that the exchange needs.
@@ -134,40 +118,6 @@ Url ParseUrl(std::string_view text) {
     return url;
 }
 
-/// When an exchange gives up, and what ends it sooner.
-class Watch {
-public:
-    Watch(double seconds, const CancellationToken& token)
-        : _end(Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds))),
-          _token(token) {}
-
-    /// Throws when the caller cancelled or the network went offline.
-    void Check() const {
-        if (_token.IsCancellationRequested() || HttpNetwork::IsOffline())
-            throw HttpException(Cause::Offline, "it was ended");
-    }
-
-    /// Until the socket is ready for `events`, or throws.
-    void Wait(int socket, short events) const {
-        while (true) {
-            Check();
-            const int64_t left = std::chrono::ceil<std::chrono::milliseconds>(_end - Clock::now()).count();
-            if (left <= 0)
-                throw HttpException(Cause::Timeout, "it took too long");
-            pollfd ready{.fd = socket, .events = events, .revents = 0};
-            const int count = poll(&ready, 1, static_cast<int>(std::min(left, SliceMilliseconds)));
-            if (count > 0)
-                return;
-            if (count < 0 && errno != EINTR)
-                throw Failure(SystemError(errno));
-        }
-    }
-
-private:
-    Clock::time_point _end;
-    const CancellationToken& _token;
-};
-
 /// A write to a peer that has gone fails with EPIPE on this thread rather than end the process.
 class QuietPipe {
 public:
@@ -197,212 +147,19 @@ private:
     bool _wasPending = false;
 };
 
-using Context = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
-
-/// Trusts only the given certificates (in PEM), or the system's when there are none.
-Context MakeContext(const std::string& certificates) {
-    Context context(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free);
-    if (!context)
-        throw Failure("no secure connection can be made: " + OpenSslError());
-    SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION);
-    SSL_CTX_set_options(context.get(), SSL_OP_IGNORE_UNEXPECTED_EOF);
-    SSL_CTX_set_verify(context.get(), SSL_VERIFY_PEER, nullptr);
-    if (certificates.empty()) {
-        SSL_CTX_set_default_verify_paths(context.get());
-        return context;
-    }
-    X509_STORE* const store = X509_STORE_new();
-    SSL_CTX_set_cert_store(context.get(), store); // owns it from here
-    const std::unique_ptr<BIO, decltype(&BIO_free)> text(
-        BIO_new_mem_buf(certificates.data(), static_cast<int>(certificates.size())), &BIO_free);
-    int added = 0;
-    while (X509* const certificate = PEM_read_bio_X509(text.get(), nullptr, nullptr, nullptr)) {
-        added += X509_STORE_add_cert(store, certificate);
-        X509_free(certificate);
-    }
-    ERR_clear_error(); // the end of the text
-    if (added == 0)
-        throw Failure("the route's certificate is not in PEM");
-    // The route's certificate is trusted itself, whoever signed it.
-    X509_STORE_set_flags(store, X509_V_FLAG_PARTIAL_CHAIN);
-    return context;
-}
-
-/// One connection to a server, plain or secure, with what it received and the exchange has not read yet.
-class Connection {
-public:
-    Connection(std::string key, uint64_t generation) : Key(std::move(key)), Generation(generation) {}
-    ~Connection() {
-        if (_tls)
-            SSL_free(_tls);
-        if (_socket >= 0)
-            close(_socket);
-    }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-
-    void Connect(const std::string& host, const std::string& port, const Watch& watch) {
-        const addrinfo hints{.ai_flags = AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
-        addrinfo* found = nullptr;
-        if (const int error = getaddrinfo(host.c_str(), port.c_str(), &hints, &found); error != 0)
-            throw HttpException(Cause::Offline, host + " has no address: " + gai_strerror(error));
-        const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> addresses(found, &freeaddrinfo);
-        int lastError = 0;
-        for (const addrinfo* address = found; address; address = address->ai_next) {
-            _socket =
-                socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, address->ai_protocol);
-            if (_socket < 0) {
-                lastError = errno;
-                continue;
-            }
-            int error = connect(_socket, address->ai_addr, address->ai_addrlen) == 0 ? 0 : errno;
-            if (error == EINPROGRESS) {
-                watch.Wait(_socket, POLLOUT);
-                socklen_t size = sizeof error;
-                getsockopt(_socket, SOL_SOCKET, SO_ERROR, &error, &size);
-            }
-            if (error == 0) {
-                const int on = 1;
-                setsockopt(_socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-                return;
-            }
-            lastError = error;
-            close(_socket);
-            _socket = -1;
-        }
-        throw HttpException(Cause::Offline, "no connection to " + host + ":" + port + ": " + SystemError(lastError));
-    }
-
-    /// Checks the server's certificate against the trusted ones and `host`, which it also names to the server.
-    void Secure(SSL_CTX* context, const std::string& host, const Watch& watch) {
-        _tls = SSL_new(context);
-        if (!_tls || SSL_set_fd(_tls, _socket) != 1)
-            throw Failure("no secure connection can be made: " + OpenSslError());
-        const std::string name = Unbracketed(host);
-        unsigned char address[sizeof(in6_addr)];
-        if (inet_pton(AF_INET, name.c_str(), address) == 1 || inet_pton(AF_INET6, name.c_str(), address) == 1) {
-            X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(_tls), name.c_str());
-        } else {
-            SSL_set_tlsext_host_name(_tls, name.c_str());
-            SSL_set_hostflags(_tls, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
-            SSL_set1_host(_tls, name.c_str());
-        }
-        while (true) {
-            ERR_clear_error();
-            const int result = SSL_connect(_tls);
-            if (result == 1)
-                return;
-            const int error = SSL_get_error(_tls, result);
-            if (error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE) {
-                watch.Wait(_socket, error == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT);
-                continue;
-            }
-            if (const long verified = SSL_get_verify_result(_tls); verified != X509_V_OK)
-                throw Failure("the server's certificate is not trusted for " + name + ": " +
-                              X509_verify_cert_error_string(verified));
-            throw Failure("the secure connection failed: " +
-                          (error == SSL_ERROR_SYSCALL ? std::string("the server closed it") : OpenSslError()));
-        }
-    }
-
-    void Write(std::string_view bytes, const Watch& watch) {
-        while (!bytes.empty()) {
-            watch.Check();
-            if (_tls) {
-                ERR_clear_error();
-                // After a wait, the same bytes are offered again, as the library asks.
-                const int written =
-                    SSL_write(_tls, bytes.data(), static_cast<int>(std::min<size_t>(bytes.size(), INT_MAX)));
-                if (written > 0)
-                    bytes.remove_prefix(static_cast<size_t>(written));
-                else
-                    AwaitTls(SSL_get_error(_tls, written), watch);
-            } else if (const ssize_t written = send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); written >= 0) {
-                bytes.remove_prefix(static_cast<size_t>(written));
-            } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-                watch.Wait(_socket, POLLOUT);
-            } else if (errno != EINTR) {
-                throw Closed{};
-            }
-        }
-    }
-
-    /// Adds what arrives next to `In`; false at the end of the stream.
-    bool Fill(const Watch& watch) {
-        constexpr size_t Chunk = 16384;
-        const size_t before = In.size();
-        while (true) {
-            watch.Check();
-            In.resize(before + Chunk);
-            ssize_t count = 0;
-            int error = 0;
-            if (_tls) {
-                ERR_clear_error();
-                count = SSL_read(_tls, In.data() + before, static_cast<int>(Chunk));
-                error = count > 0 ? SSL_ERROR_NONE : SSL_get_error(_tls, static_cast<int>(count));
-            } else {
-                count = recv(_socket, In.data() + before, Chunk, 0);
-                error = errno;
-            }
-            In.resize(before + static_cast<size_t>(std::max<ssize_t>(count, 0)));
-            if (count > 0) {
-                Received = true;
-                return true;
-            }
-            if (_tls) {
-                if (error == SSL_ERROR_ZERO_RETURN)
-                    return false;
-                AwaitTls(error, watch);
-            } else if (count == 0) {
-                return false;
-            } else if (error == EAGAIN || error == EWOULDBLOCK) {
-                watch.Wait(_socket, POLLIN);
-            } else if (error != EINTR) {
-                throw Closed{};
-            }
-        }
-    }
-
-    /// An idle connection that the server has neither closed nor sent anything on.
-    bool IsQuiet() const {
-        pollfd ready{.fd = _socket, .events = POLLIN, .revents = 0};
-        return In.empty() && poll(&ready, 1, 0) == 0;
-    }
-
-    const std::string Key;     ///< Which requests may reuse it.
-    const uint64_t Generation; ///< Of the routes and offline state it was opened under.
-    std::string In;            ///< Received and not read yet.
-    bool Received = false;     ///< Anything at all, since it was taken for the exchange.
-
-private:
-    void AwaitTls(int error, const Watch& watch) const {
-        switch (error) {
-        case SSL_ERROR_WANT_READ: watch.Wait(_socket, POLLIN); return;
-        case SSL_ERROR_WANT_WRITE: watch.Wait(_socket, POLLOUT); return;
-        case SSL_ERROR_SYSCALL: throw Closed{};
-        default: throw Failure("the secure connection failed: " + OpenSslError());
-        }
-    }
-
-    int _socket = -1;
-    SSL* _tls = nullptr;
-};
+class Connection;
 
 struct Network {
     std::mutex Mutex;
     std::vector<HttpNetwork::Route> Routes;
     std::shared_future<void> Routed;
     std::vector<std::unique_ptr<Connection>> Idle;
-    std::map<std::string, Context> Contexts; ///< By the certificates they trust.
-    uint64_t Generation = 0;                 ///< Counts changes of route and of going offline.
+    std::map<std::string, X509_STORE*> Stores; ///< By the certificates they trust; each holds one reference here.
+    uint64_t Generation = 0;                   ///< Counts changes of route and of going offline.
     std::atomic<bool> IsOffline = false;
 
     /// Forgets idle connections and what they were opened under.
-    void Reset() {
-        Idle.clear();
-        Contexts.clear();
-        ++Generation;
-    }
+    void Reset();
 };
 
 Network& TheNetwork() {
@@ -410,45 +167,42 @@ Network& TheNetwork() {
     return network;
 }
 
-/// An idle connection for requests of that key that is still open, or none.
-std::unique_ptr<Connection> TakeIdle(const std::string& key) {
-    Network& network = TheNetwork();
-    const std::scoped_lock lock(network.Mutex);
-    while (true) {
-        const auto idle =
-            std::ranges::find_if(network.Idle, [&](const auto& connection) { return connection->Key == key; });
-        if (idle == network.Idle.end())
-            return nullptr;
-        std::unique_ptr<Connection> connection = std::move(*idle);
-        network.Idle.erase(idle);
-        if (connection->IsQuiet()) {
-            connection->Received = false;
-            return connection;
-        }
-    }
-}
-
-void KeepAlive(std::unique_ptr<Connection> connection) {
-    Network& network = TheNetwork();
-    const std::scoped_lock lock(network.Mutex);
-    if (!network.IsOffline && connection->Generation == network.Generation && network.Idle.size() < MaxIdleConnections)
-        network.Idle.push_back(std::move(connection));
-}
-
 uint64_t CurrentGeneration() {
     const std::scoped_lock lock(TheNetwork().Mutex);
     return TheNetwork().Generation;
 }
 
-/// Shared with the network's cache, which may let it go while a connection is being made with it.
-Context ContextFor(const std::string& certificates) {
+/// Trusts only the given certificates (in PEM), or the system's when there are none. The caller owns a reference.
+X509_STORE* StoreFor(const std::string& certificates) {
     Network& network = TheNetwork();
     const std::scoped_lock lock(network.Mutex);
-    auto found = network.Contexts.find(certificates);
-    if (found == network.Contexts.end())
-        found = network.Contexts.emplace(certificates, MakeContext(certificates)).first;
-    SSL_CTX_up_ref(found->second.get());
-    return Context(found->second.get(), &SSL_CTX_free);
+    auto found = network.Stores.find(certificates);
+    if (found == network.Stores.end()) {
+        X509_STORE* const store = X509_STORE_new();
+        if (!store)
+            throw Failure("no secure connection can be made");
+        if (certificates.empty()) {
+            X509_STORE_set_default_paths(store);
+        } else {
+            const std::unique_ptr<BIO, decltype(&BIO_free)> text(
+                BIO_new_mem_buf(certificates.data(), static_cast<int>(certificates.size())), &BIO_free);
+            int added = 0;
+            while (X509* const certificate = PEM_read_bio_X509(text.get(), nullptr, nullptr, nullptr)) {
+                added += X509_STORE_add_cert(store, certificate);
+                X509_free(certificate);
+            }
+            ERR_clear_error(); // the end of the text
+            if (added == 0) {
+                X509_STORE_free(store);
+                throw Failure("the route's certificate is not in PEM");
+            }
+            // The route's certificate is trusted itself, whoever signed it.
+            X509_STORE_set_flags(store, X509_V_FLAG_PARTIAL_CHAIN);
+        }
+        found = network.Stores.emplace(certificates, store).first;
+    }
+    X509_STORE_up_ref(found->second);
+    return found->second;
 }
 
 /// Loopback needs no route, and gets an empty one.
@@ -475,135 +229,322 @@ HttpNetwork::Route RouteTo(const std::string& host) {
 }
 
 /// "127.0.0.1:8443" or "[::1]:8443" as host and port.
-std::pair<std::string, std::string> SplitAddress(std::string_view address) {
+std::pair<std::string, int> SplitAddress(std::string_view address) {
     const size_t colon = address.rfind(':');
-    if (colon == std::string_view::npos || !IsDigits(address.substr(colon + 1)) ||
-        (address.find(':') != colon && !address.starts_with('[')))
+    const std::string_view port = colon == std::string_view::npos ? "" : address.substr(colon + 1);
+    if (!IsDigits(port) || port.size() > 5 || (address.find(':') != colon && !address.starts_with('[')))
         throw Failure("the route's address has no port: " + std::string(address));
-    return {Unbracketed(address.substr(0, colon)), std::string(address.substr(colon + 1))};
+    return {Unbracketed(address.substr(0, colon)), TryParseInt(port).value_or(0)};
 }
 
-/// Reads one response from a connection.
-class ResponseReader {
+HttpException TooLarge(size_t cap) {
+    return Failure("the answer is larger than " + std::to_string(cap) + " bytes");
+}
+
+/// What makes a response's end unclear, so that reading it could take part of the next one, or none when it is sound.
+/// The library reads the head; these are the cases where it would guess.
+std::string FramingFault(const httplib::Response& head, size_t cap) {
+    for (const auto& [name, value] : head.headers) {
+        // A folded line, or a name with a space before its colon.
+        if (name.empty() || name.find_first_of(" \t") != std::string::npos)
+            return "the answer's headers are malformed";
+    }
+    const size_t codings = head.get_header_value_count("Transfer-Encoding");
+    const size_t lengths = head.get_header_value_count("Content-Length");
+    if (codings > 1 || (codings == 1 && !EqualsIgnoreCase(head.get_header_value("Transfer-Encoding"), "chunked")))
+        return "the answer's transfer coding is not chunked alone";
+    if (lengths > 1 || (lengths == 1 && codings == 1))
+        return "the answer's length is given twice";
+    if (lengths == 1) {
+        const std::string length = head.get_header_value("Content-Length");
+        uint64_t size = 0;
+        if (!IsDigits(length) || std::from_chars(length.data(), length.data() + length.size(), size).ec != std::errc())
+            return "the answer's length is not a number: " + length.substr(0, 32);
+        if (size > cap)
+            return TooLarge(cap).Message();
+    }
+    return {};
+}
+
+/// Where a body goes: the response, or a file.
+class BodySink {
 public:
-    ResponseReader(Connection& connection, const Watch& watch) : _connection(connection), _watch(watch) {}
+    BodySink(std::string& body, const std::filesystem::path& file) : _body(body), _path(file) {
+        _body.clear();
+        if (_path.empty())
+            return;
+        _file = std::fopen(_path.c_str(), "wb");
+        if (!_file)
+            throw Failure("the answer's file cannot be written: " + _path.string());
+    }
+    ~BodySink() {
+        if (_file)
+            std::fclose(_file);
+        if (!_kept && !_path.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove(_path, ignored);
+        }
+    }
+    BodySink(const BodySink&) = delete;
+    BodySink& operator=(const BodySink&) = delete;
 
-    /// `reusable` tells whether the connection may carry another request.
-    HttpResponse Read(bool head, bool& reusable) {
-        HttpResponse response;
-        size_t headBudget = MaxHeadBytes;
-        bool isHttp11 = true;
-        do { // an interim answer ("100 Continue") comes before the response
-            response = {};
-            const std::string status = Line(headBudget);
-            const std::string_view code = std::string_view(status).substr(std::min<size_t>(9, status.size()), 3);
-            if (!status.starts_with("HTTP/1.") || status.size() < 12 || status[8] != ' ' || !IsDigits(code) ||
-                (status.size() > 12 && status[12] != ' '))
-                throw Failure("the server did not answer in HTTP/1: " + status.substr(0, 64));
-            isHttp11 = status[7] != '0';
-            response.StatusCode = TryParseInt(code).value_or(0);
-            response.ReasonPhrase = Trim(std::string_view(status).substr(12));
-            for (std::string line = Line(headBudget); !line.empty(); line = Line(headBudget)) {
-                if (const size_t colon = line.find(':'); colon != std::string::npos)
-                    response.Headers.Set(line.substr(0, colon), Trim(std::string_view(line).substr(colon + 1)));
-            }
-        } while (response.StatusCode >= 100 && response.StatusCode < 200);
+    bool Write(const char* bytes, size_t count) {
+        if (!_file) {
+            _body.append(bytes, count);
+            return true;
+        }
+        return std::fwrite(bytes, 1, count, _file) == count;
+    }
 
-        const std::optional<std::string> connection = response.Headers.Find("Connection");
-        reusable = isHttp11 ? !(connection && ContainsIgnoreCase(*connection, "close"))
-                            : connection && ContainsIgnoreCase(*connection, "keep-alive");
-        if (head || response.StatusCode == 204 || response.StatusCode == 304)
-            return response;
-        if (const auto coding = response.Headers.Find("Transfer-Encoding");
-            coding && ContainsIgnoreCase(*coding, "chunked")) {
-            ReadChunks(response.Body);
-        } else if (const auto length = response.Headers.Find("Content-Length")) {
-            uint64_t size = 0;
-            if (!IsDigits(*length) ||
-                std::from_chars(length->data(), length->data() + length->size(), size).ec != std::errc())
-                throw Failure("the response's length is not a number: " + length->substr(0, 32));
-            if (size > MaxBodyBytes)
-                throw TooLarge();
-            ReadUntilSize(response.Body, size);
+    /// Flushes the file; the sink no longer removes it.
+    void Keep() {
+        if (_file && std::fclose(std::exchange(_file, nullptr)) != 0)
+            throw Failure("the answer's file cannot be written: " + _path.string());
+        _kept = true;
+    }
+
+private:
+    std::string& _body;
+    const std::filesystem::path& _path;
+    std::FILE* _file = nullptr;
+    bool _kept = false;
+};
+
+/// The library's client for one scheme, host and route, which keeps its connection open between requests. Over TLS it
+/// trusts only the route's certificates, or the system's when the route gives none, and checks the host name during
+/// the handshake. The library's own check is left off: it would add the system's certificates to the route's.
+class Connection {
+public:
+    Connection(const Url& url, const HttpNetwork::Route& route, std::string key)
+        : Key(std::move(key)), Generation(CurrentGeneration()), _host(Unbracketed(url.Host)) {
+        const auto [address, port] = route.Address.empty()
+                                         ? std::pair(_host, TryParseInt(url.PortOrDefault()).value_or(0))
+                                         : SplitAddress(route.Address);
+        _address = address + ":" + std::to_string(port);
+        if (url.IsSecure()) {
+            auto secure = std::make_unique<httplib::SSLClient>(_host, port);
+            secure->enable_server_certificate_verification(false);
+            Secure(secure->ssl_context(), route.Certificate);
+            _client = std::move(secure);
+            _secure = true;
         } else {
-            reusable = false; // the body ends where the connection does
-            while (true) {
-                Take(response.Body, _connection.In.size());
-                if (!_connection.Fill(_watch))
-                    break;
+            _client = std::make_unique<httplib::ClientImpl>(_host, port);
+        }
+        if (address != _host)
+            _client->set_hostname_addr_map({{_host, address}});
+        _client->set_keep_alive(true);
+        _client->set_tcp_nodelay(true);
+        _client->set_url_encode(false); // the target goes as the caller wrote it
+        _client->set_decompress(false); // the body too
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    /// The response, or none when a connection that carried a request before closed without a word of an answer.
+    std::optional<HttpResponse> Send(const HttpRequest& request, const std::string& target, const std::string& host,
+                                     HttpWatch& watch) {
+        static constexpr const char* MethodNames[] = {"GET", "HEAD", "POST", "PUT", "DELETE"};
+        httplib::Request out;
+        out.method = MethodNames[static_cast<int>(request.Method)];
+        out.path = target;
+        if (!request.Headers.Find("Host"))
+            out.headers.emplace("Host", host);
+        if (!request.Headers.Find("Accept"))
+            out.headers.emplace("Accept", "*/*");
+        for (const auto& [name, value] : request.Headers) {
+            if (name.find_first_of("\r\n") != std::string::npos || value.find_first_of("\r\n") != std::string::npos)
+                throw Failure("A request header holds a line break.");
+            // The body's own length is sent; a header without a value is not sent at all.
+            if (!value.empty() && !EqualsIgnoreCase(name, "Content-Length"))
+                out.headers.emplace(name, value);
+        }
+        if (request.Method == HttpMethod::Post || request.Method == HttpMethod::Put)
+            out.body = request.Body; // the library sends its length, 0 when it is empty
+
+        HttpResponse response;
+        BodySink sink(response.Body, request.BodyFile);
+        std::string refusal;
+        bool toTheClose = false;
+        bool bodiless = false;
+        uint64_t received = 0;
+        out.response_handler = [&](const httplib::Response& answer) {
+            refusal = FramingFault(answer, request.MaxBodyBytes);
+            // The library would wait for a body that these never have; stopping here gives up the connection.
+            bodiless = refusal.empty() && (answer.status == 204 || answer.status == 304);
+            toTheClose = !answer.has_header("Content-Length") && !answer.has_header("Transfer-Encoding");
+            return refusal.empty() && !bodiless;
+        };
+        out.content_receiver = [&](const char* bytes, size_t count, uint64_t, uint64_t) {
+            if (count > request.MaxBodyBytes - received) {
+                refusal = TooLarge(request.MaxBodyBytes).Message();
+                return false;
             }
+            if (!sink.Write(bytes, count)) {
+                refusal = "the answer's file cannot be written: " + request.BodyFile.string();
+                return false;
+            }
+            received += count;
+            watch.Received(received);
+            return true;
+        };
+
+        // The watch ends the exchange at its deadline; the library's own time-outs come after it.
+        const auto left = std::max(watch.Deadline() - Clock::now(), Clock::duration::zero()) + std::chrono::seconds(1);
+        _client->set_connection_timeout(left);
+        _client->set_read_timeout(left);
+        _client->set_write_timeout(left);
+        bool opened = false;
+        _client->set_socket_options([&](int socket) {
+            opened = true;
+            watch.Follow(socket);
+        });
+        if (_client->is_socket_open())
+            watch.Follow(_client->socket());
+        _closed = false;
+        _closeNotified = false;
+        _untrusted.clear();
+
+        httplib::Response answer;
+        httplib::Error error = httplib::Error::Success;
+        const bool sent = _client->send(out, answer, error);
+        watch.Unfollow();
+        _client->set_socket_options(nullptr);
+        if (const std::optional<HttpException> ended = watch.Ended())
+            throw *ended;
+        if (!refusal.empty())
+            throw Failure(refusal);
+        if (bodiless) {
+            _closed = true;
+        } else if (!sent) {
+            return Failed(error, answer.status, opened);
+        }
+        // The handler does not see the answer to a HEAD, nor one without a body.
+        if (std::string fault = FramingFault(answer, SIZE_MAX); !fault.empty())
+            throw Failure(fault);
+        if (toTheClose && !bodiless) {
+            _closed = true;
+            // Over TLS only the server's close_notify tells the body's end from a cut connection.
+            if (_secure && !_closeNotified)
+                throw Failure("the connection was cut before the answer ended");
+        }
+        sink.Keep();
+
+        response.StatusCode = answer.status;
+        response.ReasonPhrase = answer.reason;
+        // Lines of one name come together; the last of them counts, as a header set again does.
+        for (auto line = answer.headers.begin(); line != answer.headers.end(); ++line) {
+            if (const auto next = std::next(line);
+                next == answer.headers.end() || !EqualsIgnoreCase(next->first, line->first))
+                response.Headers.Add(line->first, line->second);
         }
         return response;
     }
 
+    /// Whether another request may go on its connection: it is open, nothing arrived on it unasked, and its last
+    /// answer did not end with it.
+    bool IsReusable() const {
+        if (_closed || !_client->is_socket_open())
+            return false;
+        pollfd ready{.fd = _client->socket(), .events = POLLIN, .revents = 0};
+        return poll(&ready, 1, 0) == 0;
+    }
+
+    const std::string Key;     ///< Which requests may reuse it.
+    const uint64_t Generation; ///< Of the routes and offline state it was opened under.
+
 private:
-    static HttpException TooLarge() { return Failure("the response is larger than 256 MB"); }
-
-    void More() {
-        if (!_connection.Fill(_watch))
-            throw Closed{};
+    void Secure(SSL_CTX* context, const std::string& certificates) {
+        SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION);
+        SSL_CTX_set_cert_store(context, StoreFor(certificates)); // takes the reference
+        X509_VERIFY_PARAM* const checks = SSL_CTX_get0_param(context);
+        if (IsAddress(_host)) {
+            X509_VERIFY_PARAM_set1_ip_asc(checks, _host.c_str());
+        } else {
+            X509_VERIFY_PARAM_set_hostflags(checks, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
+            X509_VERIFY_PARAM_set1_host(checks, _host.c_str(), _host.size());
+        }
+        SSL_CTX_set_app_data(context, this);
+        SSL_CTX_set_verify(context, SSL_VERIFY_PEER, &NoteVerification);
+        SSL_CTX_set_info_callback(context, &NoteAlert);
     }
 
-    /// One line without its line break, counted against `budget`.
-    std::string Line(size_t& budget) {
-        size_t searched = 0;
-        while (true) {
-            const size_t end = _connection.In.find('\n', searched);
-            if (end != std::string::npos && end < budget) {
-                std::string line = _connection.In.substr(0, end);
-                _connection.In.erase(0, end + 1);
-                budget -= end + 1;
-                if (line.ends_with('\r'))
-                    line.pop_back();
-                return line;
-            }
-            if (_connection.In.size() >= budget)
-                throw Failure("the response's head is too long");
-            searched = _connection.In.size();
-            More();
+    static Connection& Of(const SSL* tls) {
+        return *static_cast<Connection*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(tls)));
+    }
+
+    static int NoteVerification(int trusted, X509_STORE_CTX* chain) {
+        if (!trusted) {
+            const auto* tls =
+                static_cast<const SSL*>(X509_STORE_CTX_get_ex_data(chain, SSL_get_ex_data_X509_STORE_CTX_idx()));
+            Of(tls)._untrusted = X509_verify_cert_error_string(X509_STORE_CTX_get_error(chain));
+        }
+        return trusted;
+    }
+
+    static void NoteAlert(const SSL* tls, int where, int alert) {
+        if ((where & SSL_CB_READ_ALERT) && (alert & 0xff) == SSL_AD_CLOSE_NOTIFY)
+            Of(tls)._closeNotified = true;
+    }
+
+    std::optional<HttpResponse> Failed(httplib::Error error, int status, bool opened) const {
+        using httplib::Error;
+        switch (error) {
+        case Error::Connection: throw HttpException(Cause::Offline, "no connection to " + _address);
+        case Error::ConnectionTimeout: throw HttpException(Cause::Timeout, "it took too long");
+        case Error::SSLConnection:
+        case Error::SSLServerVerification:
+            if (!_untrusted.empty())
+                throw Failure("the server's certificate is not trusted for " + _host + ": " + _untrusted);
+            throw Failure("the secure connection failed");
+        case Error::Read:
+        case Error::Write:
+            if (status < 0 && !opened)
+                return std::nullopt;
+            throw Failure(status < 0 ? "the server closed the connection before it answered"
+                                     : "the answer was cut short");
+        default: throw Failure("the exchange failed: " + httplib::to_string(error));
         }
     }
 
-    void Take(std::string& body, size_t count) {
-        if (body.size() + count > MaxBodyBytes)
-            throw TooLarge();
-        body.append(_connection.In, 0, count);
-        _connection.In.erase(0, count);
-    }
-
-    void ReadUntilSize(std::string& body, uint64_t size) {
-        while (body.size() < size) {
-            if (_connection.In.empty())
-                More();
-            Take(body, std::min<uint64_t>(_connection.In.size(), size - body.size()));
-        }
-    }
-
-    void ReadChunks(std::string& body) {
-        while (true) {
-            size_t budget = MaxHeadBytes;
-            const std::string line = Line(budget);
-            const std::string digits = Trim(std::string_view(line).substr(0, line.find(';')));
-            uint64_t size = 0;
-            const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), size, 16);
-            if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
-                throw Failure("the response's chunks are malformed");
-            if (size == 0)
-                break;
-            if (size > MaxBodyBytes - body.size())
-                throw TooLarge();
-            ReadUntilSize(body, body.size() + size);
-            if (!Line(budget).empty())
-                throw Failure("the response's chunks are malformed");
-        }
-        size_t budget = MaxHeadBytes;
-        while (!Line(budget).empty()) {
-        } // trailing headers, which nothing reads
-    }
-
-    Connection& _connection;
-    const Watch& _watch;
+    std::unique_ptr<httplib::ClientImpl> _client;
+    const std::string _host; ///< As the URL names it, without brackets: what the certificate must name.
+    std::string _address;    ///< Where the connection goes.
+    bool _secure = false;
+    bool _closed = false;        ///< The last answer ended with the connection.
+    bool _closeNotified = false; ///< The server closed its side of TLS, rather than cut it.
+    std::string _untrusted;      ///< Why the last handshake refused the server's certificate.
 };
+
+void Network::Reset() {
+    for (const auto& [certificates, store] : Stores)
+        X509_STORE_free(store);
+    Stores.clear();
+    Idle.clear();
+    ++Generation;
+}
+
+/// An idle connection for requests of that key that may carry another, or none.
+std::unique_ptr<Connection> TakeIdle(const std::string& key) {
+    Network& network = TheNetwork();
+    const std::scoped_lock lock(network.Mutex);
+    while (true) {
+        const auto idle =
+            std::ranges::find_if(network.Idle, [&](const auto& connection) { return connection->Key == key; });
+        if (idle == network.Idle.end())
+            return nullptr;
+        std::unique_ptr<Connection> connection = std::move(*idle);
+        network.Idle.erase(idle);
+        if (connection->IsReusable())
+            return connection;
+    }
+}
+
+void KeepAlive(std::unique_ptr<Connection> connection) {
+    Network& network = TheNetwork();
+    const std::scoped_lock lock(network.Mutex);
+    if (!network.IsOffline && connection->Generation == network.Generation && network.Idle.size() < MaxIdleConnections)
+        network.Idle.push_back(std::move(connection));
+}
 
 /// One request and its response, on a worker thread.
 class Exchange {
@@ -618,28 +559,24 @@ public:
         try {
             if (url.Scheme != "http" && url.Scheme != "https")
                 throw Failure("only http and https are spoken");
-            const std::string request = Describe(url);
-            const Watch watch(_timeoutSeconds, _token);
+            const std::string host = url.Host + (url.PortOrDefault() == url.DefaultPort() ? "" : ":" + url.Port);
             const std::string key = url.Scheme + "://" + url.Host + ":" + url.PortOrDefault() + " via " +
                                     route.Address + "\n" + route.Certificate;
-            while (true) {
-                std::unique_ptr<Connection> connection = TakeIdle(key);
-                const bool reused = connection != nullptr;
-                if (!reused)
-                    connection = Open(url, route, key, watch);
-                try {
-                    connection->Write(request, watch);
-                    bool reusable = false;
-                    HttpResponse response =
-                        ResponseReader(*connection, watch).Read(_request.Method == HttpMethod::Head, reusable);
-                    if (reusable && connection->In.empty())
+            HttpWatch watch(_timeoutSeconds, _token);
+            // Only a request that changes nothing may go twice, and the second time on a new connection.
+            const bool repeatable = _request.Method == HttpMethod::Get || _request.Method == HttpMethod::Head;
+            for (bool fresh = false;; fresh = true) {
+                std::unique_ptr<Connection> connection = fresh ? nullptr : TakeIdle(key);
+                if (!connection)
+                    connection = std::make_unique<Connection>(url, route, key);
+                std::optional<HttpResponse> response = connection->Send(_request, url.Target, host, watch);
+                if (response) {
+                    if (connection->IsReusable())
                         KeepAlive(std::move(connection));
-                    return response;
-                } catch (const Closed&) {
-                    // A server may close an idle connection just as it is reused; then the request goes again.
-                    if (!reused || connection->Received)
-                        throw Failure("the server closed the connection before it answered");
+                    return std::move(*response);
                 }
+                if (!repeatable || fresh)
+                    throw Failure("the server closed the connection before it answered");
             }
         } catch (const HttpException& error) {
             throw HttpException(error.Reason, "The request to " + url.Host + " failed: " + error.Message());
@@ -647,42 +584,6 @@ public:
     }
 
 private:
-    /// The request as sent: the method, the headers given and those the exchange needs, and the body.
-    std::string Describe(const Url& url) const {
-        static constexpr const char* MethodNames[] = {"GET", "HEAD", "POST", "PUT", "DELETE"};
-        const bool hasBody = _request.Method == HttpMethod::Post || _request.Method == HttpMethod::Put;
-        std::string text =
-            std::string(MethodNames[static_cast<int>(_request.Method)]) + " " + url.Target + " HTTP/1.1\r\n";
-        if (!_request.Headers.Find("Host"))
-            text += "Host: " + url.Host + (url.PortOrDefault() == url.DefaultPort() ? "" : ":" + url.Port) + "\r\n";
-        if (!_request.Headers.Find("Accept"))
-            text += "Accept: */*\r\n";
-        for (const auto& [name, value] : _request.Headers) {
-            if (name.find_first_of("\r\n") != std::string::npos || value.find_first_of("\r\n") != std::string::npos)
-                throw Failure("A request header holds a line break.");
-            // The body's own length is sent; a header without a value is not sent at all.
-            if (!value.empty() && !EqualsIgnoreCase(name, "Content-Length"))
-                text += name + ": " + value + "\r\n";
-        }
-        if (hasBody)
-            text += "Content-Length: " + std::to_string(_request.Body.size()) + "\r\n";
-        text += "\r\n";
-        if (hasBody)
-            text += _request.Body;
-        return text;
-    }
-
-    static std::unique_ptr<Connection> Open(const Url& url, const HttpNetwork::Route& route, const std::string& key,
-                                            const Watch& watch) {
-        auto connection = std::make_unique<Connection>(key, CurrentGeneration());
-        const auto [host, port] =
-            route.Address.empty() ? std::pair(Unbracketed(url.Host), url.PortOrDefault()) : SplitAddress(route.Address);
-        connection->Connect(host, port, watch);
-        if (url.IsSecure())
-            connection->Secure(ContextFor(route.Certificate).get(), url.Host, watch);
-        return connection;
-    }
-
     HttpRequest _request;
     double _timeoutSeconds;
     CancellationToken _token;
@@ -692,6 +593,10 @@ private:
 
 void HttpHeaders::Set(std::string name, std::string value) {
     Remove(name);
+    _lines.emplace_back(std::move(name), std::move(value));
+}
+
+void HttpHeaders::Add(std::string name, std::string value) {
     _lines.emplace_back(std::move(name), std::move(value));
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/Task.h"
 
+#include <cstddef>
+#include <filesystem>
 #include <future>
 #include <optional>
 #include <string>
@@ -15,6 +17,8 @@ class HttpHeaders {
 public:
     /// Replaces any header of that name.
     void Set(std::string name, std::string value);
+    /// Adds a line after the others without looking for one of that name: for lines known to differ in name.
+    void Add(std::string name, std::string value);
     void Remove(std::string_view name);
     std::optional<std::string> Find(std::string_view name) const;
 
@@ -32,6 +36,14 @@ struct HttpRequest {
     std::string Url;
     HttpHeaders Headers;
     std::string Body; ///< Sent with Post and Put, even when empty.
+    /// The most that the answer's body may hold, in bytes; a larger answer fails as HttpException's Other. An API
+    /// answer is a few MB at most; a download sets a cap of its own.
+    size_t MaxBodyBytes = DefaultMaxBodyBytes;
+    /// Where the answer's body goes, whatever its status, in place of the response's Body. It is written afresh, and
+    /// removed when the request fails.
+    std::filesystem::path BodyFile;
+
+    static constexpr size_t DefaultMaxBodyBytes = size_t{8} << 20;
 };
 
 struct HttpResponse {
@@ -57,6 +69,8 @@ public:
 };
 
 /// Sends requests from worker threads, without a proxy and without following redirects. Main thread only.
+/// A request that changes something (any but Get and Head) is sent once: when its connection closes before it is
+/// answered, it fails. A Get or Head on a kept connection that closes so goes again once, on a new connection.
 /// Derive from it to answer requests in a test.
 class HttpClient {
 public:

@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace VORN::Server {
 namespace {
@@ -167,6 +168,11 @@ Json Describe(Database& db, const Group& group, DateTime now) {
             {"picture", row.Text(5)},
             {"metadata", Metadata(row.Text(3))},
             {"scores", {{"current", row.Integer(2)}, {"past", PastScoreOf(db, row.Text(1), group)}}}};
+    // Rivals draw their names apart from each other, so two of them, or a rival and a player, may draw the same one;
+    // a board must never show one name twice, so a name already on it takes the first free number.
+    std::set<std::string> names;
+    for (const auto& [seat, player] : taken)
+        names.insert(player["name"].get<std::string>());
     Json players = Json::array();
     for (int seat = 0; seat < SeatsInGroup; ++seat) {
         if (const auto player = taken.find(seat); player != taken.end()) {
@@ -174,8 +180,11 @@ Json Describe(Database& db, const Group& group, DateTime now) {
             continue;
         }
         const Rival rival(group, seat);
+        std::string name = rival.Name;
+        for (int number = 2; !names.insert(name).second; ++number)
+            name = rival.Name + std::to_string(number);
         players.push_back({{"uid", rival.Uid},
-                           {"name", rival.Name},
+                           {"name", name},
                            {"picture", ""},
                            {"metadata", {{{"key", "multiplier"}, {"value", std::to_string(rival.Multiplier)}}}},
                            {"scores", {{"current", rival.BestBy(now)}, {"past", rival.Past}}}});

@@ -14,6 +14,8 @@
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "records/AppCore.h"
+#include "records/accounts/MetaPlayer.h"
+#include "records/accounts/SocialProviderID.h"
 #include "support/EngineTest.h"
 
 namespace VORN::Tarnox {
@@ -62,6 +64,22 @@ TEST_F(AssetLoaders, ClientsShareOneLoadAndTheLastOneUnloadsIt) {
     RunFrames(2);
     EXPECT_FALSE(asset);
     EXPECT_EQ(StatusOf("a"), RequestStatus::Idle);
+}
+
+TEST_F(AssetLoaders, APlayersAssetIsReleasedByItsProviderAndUid) {
+    Author("players.templates.yaml", "{playgames_ab7: {}}");
+    AbstractAssetLoader<SceneObject> loader(this, true);
+    loader.Request("PlayGames_AB7");
+    RunFrames(3);
+    const Ref<Object> asset = AssetManager::Instance().GetRequest<SceneObject>("playgames_ab7")->Asset();
+    ASSERT_TRUE(asset);
+
+    MetaPlayer player;
+    player.uid = "AB7";
+    AssetManager::Instance().ReleaseRequest(SocialProviderID::PlayGames, player, &loader);
+    RunFrames(2);
+    EXPECT_FALSE(asset);
+    EXPECT_EQ(StatusOf("playgames_ab7"), RequestStatus::Idle);
 }
 
 TEST_F(AssetLoaders, AClientThatJoinsInsideACallbackIsTold) {

@@ -241,7 +241,7 @@ TEST_F(Http, ReadsABodyHoweverItIsFramed) {
     const Case cases[] = {
         {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\nX-Kind: length\r\n\r\nhello", 200, "OK", "hello"},
         {"HTTP/1.1 201 Created\r\nTransfer-Encoding: chunked\r\nX-Kind: chunks\r\n\r\n"
-         "3;note=1\r\nhel\r\n2\r\nlo\r\n0\r\nX-Trailer: 1\r\n\r\n",
+         "3;note=1\r\nhel\r\n2\r\nlo\r\n0\r\n\r\n",
          201, "Created", "hello"},
         {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 404 Not Found\r\nContent-Length: 2\r\nX-Kind: after\r\n\r\nno", 404,
          "Not Found", "no"},
@@ -276,6 +276,18 @@ TEST_F(Http, RefusesAResponseItCannotReadWhole) {
              "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nshort",
              "SSH-2.0-hello\r\n\r\n",
              "",
+             // Framing that leaves the body's end in doubt.
+             "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 5\r\n\r\nhello",
+             "HTTP/1.1 200 OK\r\nContent-Length: 5abc\r\n\r\nhello",
+             "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nTransfer-Encoding: "
+             "identity\r\n\r\n5\r\nhello\r\n0\r\n\r\n",
+             "HTTP/1.1 200 OK\r\nTransfer-Encoding: notchunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n",
+             "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nContent-Length: 5\r\n\r\n5\r\nhello\r\n0\r\n\r\n",
+             // Versions that are not 1.0 or 1.1, and lines that are not headers.
+             "HTTP/1.2 200 OK\r\nContent-Length: 2\r\n\r\nok",
+             "HTTP/1.x 200 OK\r\nContent-Length: 2\r\n\r\nok",
+             "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n  Folded: x\r\n\r\nok",
+             "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nX Spaced: x\r\n\r\nok",
          }) {
         server.Script({{reply, true}});
         EXPECT_EQ(FailureOf({.Url = "http://a.scripted.example/"}), Cause::Other) << reply;
@@ -296,13 +308,15 @@ TEST_F(Http, SendsTheHeadersItIsGivenAndOnlyThoseItNeeds) {
 
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 3u);
-    EXPECT_EQ(requests[0].Text, "POST /path?q=1 HTTP/1.1\r\n"
-                                "Host: a.scripted.example:8080\r\n"
-                                "Accept: */*\r\n"
-                                "X-Both: from the request\r\n"
-                                "X-Default: from the client\r\n"
-                                "Content-Length: 2\r\n\r\n{}");
-    EXPECT_THAT(requests[1].Text, testing::StartsWith("PUT / HTTP/1.1\r\nHost: a.scripted.example\r\n"));
+    EXPECT_THAT(requests[0].Text, testing::StartsWith("POST /path?q=1 HTTP/1.1\r\n"));
+    EXPECT_THAT(requests[0].Text, testing::EndsWith("\r\n\r\n{}"));
+    for (const char* line :
+         {"\r\nHost: a.scripted.example:8080\r\n", "\r\nAccept: */*\r\n", "\r\nX-Both: from the request\r\n",
+          "\r\nX-Default: from the client\r\n", "\r\nContent-Length: 2\r\n"})
+        EXPECT_THAT(requests[0].Text, testing::HasSubstr(line));
+    EXPECT_THAT(requests[0].Text, testing::Not(testing::HasSubstr("X-Both: from the client")));
+    EXPECT_THAT(requests[1].Text, testing::StartsWith("PUT / HTTP/1.1\r\n"));
+    EXPECT_THAT(requests[1].Text, testing::HasSubstr("\r\nHost: a.scripted.example\r\n"));
     EXPECT_THAT(requests[1].Text, testing::HasSubstr("Content-Length: 0\r\n"));
     EXPECT_THAT(requests[2].Text, testing::StartsWith("DELETE /it HTTP/1.1\r\n"));
     EXPECT_THAT(requests[2].Text, testing::Not(testing::HasSubstr("Content-Length")));

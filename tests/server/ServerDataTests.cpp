@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <set>
 #include <thread>
 
 namespace VORN::Server {
@@ -205,6 +206,23 @@ TEST_F(ServerData, WhatIsNotThereYetIsRefusedAsNotFound) {
     for (const auto& [reply, error] : misses) {
         EXPECT_EQ(reply.Status, 404) << error;
         EXPECT_EQ(reply.Body, (Json{{"error", error}, {"kind", 0}}));
+    }
+}
+
+// Rivals draw their names one by one: on one board in seven or so two of them draw the same, as they would on some of
+// forty countries' boards, and no board may show it.
+TEST_F(ServerData, NoTopRunBoardShowsOneNameTwice) {
+    for (int number = 0; number < 40; ++number) {
+        const std::string country{static_cast<char>('a' + number / 20), static_cast<char>('a' + number % 20)};
+        const std::string token = Register().IdToken;
+        ASSERT_EQ(
+            Call(HttpMethod::Post, "api", "/v3.0/tournament/group", token, Json{{"tournamentId", country}}).Status,
+            200);
+        std::set<std::string> names;
+        const Reply group = Get("/v3.0/tournament/group", token);
+        for (const Json& player : group.Body["group"]["players"])
+            if (const std::string name = player["name"]; !name.empty())
+                EXPECT_TRUE(names.insert(name).second) << country << ": " << name;
     }
 }
 

@@ -18,6 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* CatalogFile = "catalog.json";
+/// A bundle's file, in bytes, from 1: a larger download fails, and what the game shipped under its id stays in use.
+constexpr size_t MaxBundleBytes = size_t{64} << 20;
 
 fs::path BundleFolder() {
     return Platform::Folders::Cache() / "bundles";
@@ -69,15 +71,23 @@ void AssetBundles::Release(std::string_view key) {
 }
 
 Task<> AssetBundles::Mount(Bundle bundle) {
-    FileStorage cache(BundleFolder());
-    if (!cache.Exists(bundle.Hash)) {
-        const auto response =
-            co_await _httpClient->Send({.Url = AddressOf(bundle.File, ResourceLocation::Kind::Bundle)});
-        if (!response.IsSuccessStatusCode() || ToHex(Sha1(response.Body)) != bundle.Hash)
-            throw AssetException(Format("the bundle '{0}' is missing or damaged", bundle.File));
-        co_await cache.WriteTransactional(bundle.Hash, Convert::ToStream(response.Body), {});
-    }
     const fs::path file = BundleFolder() / bundle.Hash;
+    if (!FileStorage(BundleFolder()).Exists(bundle.Hash)) {
+        // The bundle goes to a file of its own as it comes, and takes its name once its digest holds.
+        static int downloads = 0;
+        const fs::path download = fs::path(file).concat(".download" + std::to_string(++downloads));
+        fs::create_directories(BundleFolder());
+        const auto response = co_await _httpClient->Send({.Url = AddressOf(bundle.File, ResourceLocation::Kind::Bundle),
+                                                          .MaxBodyBytes = MaxBundleBytes,
+                                                          .BodyFile = download});
+        const auto bytes = response.IsSuccessStatusCode() ? Platform::TryReadFile(download) : std::nullopt;
+        std::error_code ignored;
+        if (!bytes || ToHex(Sha1(*bytes)) != bundle.Hash) {
+            fs::remove(download, ignored);
+            throw AssetException(Format("the bundle '{0}' is missing or damaged", bundle.File));
+        }
+        fs::rename(download, file);
+    }
     fs::last_write_time(file, fs::file_time_type::clock::now());
     Assets::AddFile(bundle.File, file);
 }

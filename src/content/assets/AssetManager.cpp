@@ -9,6 +9,7 @@
 #include "content/assets/SpriteAtlasRequestResolver.h"
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/GeneralData.h"
+#include "core/Format.h"
 #include "core/Reflect.h"
 #include "core/Text.h"
 #include "engine/render/Sprite.h"
@@ -19,6 +20,8 @@
 #include "foundation/storage/FileStorage.h"
 #include "foundation/storage/IStorage.h"
 #include "platform/Folders.h"
+#include "records/accounts/MetaPlayer.h"
+#include "records/accounts/SocialProviderID.h"
 
 namespace VORN::Tarnox {
 
@@ -84,6 +87,10 @@ void AssetManager::ReleaseRequest(std::string_view assetId, IAssetClient* client
         return _logger.WarningFormat("Releasing a client that was never requested - {0} - {1}", assetId,
                                      client ? client->Identifier : "");
     found->second->RemoveClient(client);
+}
+
+void AssetManager::ReleaseRequest(SocialProviderID provider, const MetaPlayer& metaPlayer, IAssetClient* client) {
+    ReleaseRequest(ToLower(Format("{0}_{1}", provider, metaPlayer.uid)), client);
 }
 
 AsyncSemaphore& AssetManager::GetSemaphore(const AssetType& type) {

@@ -20,6 +20,8 @@ namespace VORN::Tarnox {
 
 class AssetBundles;
 class SpriteAtlasRequestResolver;
+struct MetaPlayer;
+enum class SocialProviderID;
 
 /// Keeps one shared request for each asset id, whatever its case, from the catalogs or from a URL. Features use it
 /// through `AbstractAssetLoader` and `AbstractAssetLoaderGroup`. Main thread only.
@@ -51,6 +53,8 @@ public:
     }
     Ref<AssetRequest> GetExternalRequest(std::string_view assetId, std::string_view url, AssetType type);
     void ReleaseRequest(std::string_view assetId, IAssetClient* client);
+    /// For an asset requested under the id "{provider}_{uid}" of a player at a sign-in provider.
+    void ReleaseRequest(SocialProviderID provider, const MetaPlayer& metaPlayer, IAssetClient* client);
 
     /// Pictures share one set of loading slots, and all other types another.
     AsyncSemaphore& GetSemaphore(const AssetType& type);

@@ -208,7 +208,9 @@ EliteChallengeStatus ChallengeManager::GetEliteChallengeStatus(const ChallengeIn
         return EliteChallengeStatus::Ineligible;
     if (instanceData.EliteChallenge->Participating)
         return EliteChallengeStatus::Joined;
-    return instanceData.EliteChallenge->Unlocked ? EliteChallengeStatus::Eligible : EliteChallengeStatus::Ineligible;
+    // Once the challenge is over its elite part can no longer be joined, so nothing may offer it as open.
+    return instanceData.EliteChallenge->Unlocked && IsRunning(instanceData) ? EliteChallengeStatus::Eligible
+                                                                            : EliteChallengeStatus::Ineligible;
 }
 
 bool ChallengeManager::GetEliteChallengeEligibility(const ChallengeInstanceData& instanceData) const {

@@ -14,11 +14,21 @@ void ChallengeProgressTracker::RegisterProgressProvider(IChallengeProgressProvid
 }
 
 Task<> ChallengeProgressTracker::SubmitChallengesProgress(std::optional<ChallengeRunResult> run) {
+    co_await SubmitChangedProgress(run ? CountRun(*run) : _progressProviders);
+}
+
+std::vector<IChallengeProgressProvider*> ChallengeProgressTracker::CountRun(const ChallengeRunResult& run) {
+    std::vector<IChallengeProgressProvider*> changed;
+    for (IChallengeProgressProvider* provider : _progressProviders)
+        if (provider->UpdateLocalChallengeProgress(run))
+            changed.push_back(provider);
+    return changed;
+}
+
+Task<> ChallengeProgressTracker::SubmitChangedProgress(std::vector<IChallengeProgressProvider*> changed) {
     SubmitChallengeScoresRequest request;
     std::vector<IChallengeProgressProvider*> sent;
-    for (IChallengeProgressProvider* provider : _progressProviders) {
-        if (run && !provider->UpdateLocalChallengeProgress(*run))
-            continue;
+    for (IChallengeProgressProvider* provider : changed) {
         if (!provider->ShouldSubmitProgress())
             continue;
         std::vector<ChallengeScore> scores = provider->PackChallengeProgressForSubmission();

@@ -5,7 +5,7 @@
 #include "meta/economy/currency/CurrencyImage.h"
 #include "meta/multipliers/MultiplierIcon.h"
 #include "meta/rewards/widgets/OptionalParts.h"
-#include "ui/images/CurrencyVisuals.h"
+#include "ui/images/BaseCurrencyVisuals.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/images/UIItemVisualsSystem.h"
 #include "ui/localization/LocalizationHelper.h"
@@ -31,7 +31,7 @@ void CurrencyRewardContainer::SetData(const RewardItemData& reward) {
         _currencyImage->SetCurrencyAsPack(_currencyType, _currencyValue);
     else if (_iconImage)
         _iconImage->SetSprite(_itemVisualsSystem->GetCurrencyPackIcon(_currencyType, _currencyValue));
-    const Ref<CurrencyVisuals> visuals = _itemVisualsSystem->GetCurrencyVisuals(_currencyType);
+    const Ref<BaseCurrencyVisuals> visuals = _itemVisualsSystem->GetCurrencyVisuals(_currencyType);
     if (_inLineCurrencyImage) {
         _inLineCurrencyImage->SetCurrency(_currencyType);
         SetActive(_inLineCurrencyImage, visuals && visuals->ShowIconWithAmount);

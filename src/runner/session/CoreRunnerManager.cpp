@@ -150,17 +150,23 @@ void CoreRunnerManager::FinishRun() {
     stats.SetHighscore(endScore);
 
     IsInActiveRun = IsRunPaused = RunSessionData.PausedRunOnce = false;
-    PostRun(RunSessionData);
+    // The end screen, which opens next, shows the challenges with this run counted: they count it now, and only
+    // the sending waits for the services.
+    std::vector<IChallengeProgressProvider*> changedChallenges;
+    try {
+        const ChallengeRunResult result = ChallengeResultOf(RunSessionData);
+        AppManagers::Challenges().SetCurrentChallengeFinish(result);
+        changedChallenges = AppManagers::Challenges().ProgressTracker.CountRun(result);
+    } catch (const std::exception& error) {
+        EngineLog::Error(std::string("Counting the run for the challenges failed: ") + error.what());
+    }
+    PostRun(std::move(changedChallenges));
 }
 
-// It works on a copy, since the next run may start before the services have answered.
-Task<> CoreRunnerManager::PostRun(Tarnox::RunSessionData finishedRun) {
+Task<> CoreRunnerManager::PostRun(std::vector<IChallengeProgressProvider*> changedChallenges) {
     co_await Attempt([] { return AppManagers::Leaderboards().RefreshLeaderboards(); });
-    co_await Attempt([&] {
-        const ChallengeRunResult result = ChallengeResultOf(finishedRun);
-        AppManagers::Challenges().SetCurrentChallengeFinish(result);
-        return AppManagers::Challenges().ProgressTracker.SubmitChallengesProgress(result);
-    });
+    co_await Attempt(
+        [&] { return AppManagers::Challenges().ProgressTracker.SubmitChangedProgress(std::move(changedChallenges)); });
     try {
         PostMetricsRequest metrics;
         metrics.AddMetric(Metric::Highscore, _profile->Stats->Highscore);

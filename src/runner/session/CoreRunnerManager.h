@@ -10,6 +10,7 @@
 
 namespace VORN::Tarnox {
 
+class IChallengeProgressProvider;
 class MilestoneProvider;
 class ProfileModel;
 class RunHintsManager;
@@ -75,7 +76,7 @@ private:
     void RefreshModifiers();
     void BuildMilestones();
     void CleanUpMilestones();
-    Task<> PostRun(Tarnox::RunSessionData finishedRun);
+    Task<> PostRun(std::vector<IChallengeProgressProvider*> changedChallenges);
 
     bool _runScoringShown = false;
     Shared<ProfileModel> _profile; ///< Empty before the first run.

@@ -6,7 +6,7 @@
 
 namespace VORN::Tarnox {
 
-std::string AddressableSeasonalCurrencyVisualSet::GetVisualsId() const {
+std::string AddressableSeasonalCurrencyVisualSet::SeasonVisualsId() {
     const SeasonHuntData* season = SavedSeason();
     return season && !season->CurrencyVisualsId.empty() ? season->CurrencyVisualsId : std::string(DefaultId);
 }

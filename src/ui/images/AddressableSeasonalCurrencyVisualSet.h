@@ -9,7 +9,9 @@ namespace VORN::Tarnox {
 class AddressableSeasonalCurrencyVisualSet : public AddressableItemVisualSet {
 public:
     static constexpr std::string_view DefaultId = "event_coin_purple";
-    std::string GetVisualsId() const override;
+    /// What `GetVisualsId` gives, for whatever else follows the season's look.
+    static std::string SeasonVisualsId();
+    std::string GetVisualsId() const override { return SeasonVisualsId(); }
 };
 
 } // namespace VORN::Tarnox

@@ -4,8 +4,8 @@
 
 namespace VORN::Tarnox {
 
-VORN_REFLECT(CurrencyPackVisuals) {
-    FIELDS(CurrencyRange, Visuals);
+VORN_REFLECT(CurrencyPackVisuals, BaseCurrencyPackVisuals) {
+    FIELDS(_itemVisualSet);
 }
 
 } // namespace VORN::Tarnox

@@ -1,24 +1,18 @@
 #pragma once
 
-#include "engine/scene/SceneObject.h"
-#include "records/economy/IntInterval.h"
-#include "ui/images/ItemVisualSet.h"
-
-namespace VORN {
-class Sprite;
-} // namespace VORN
+#include "ui/images/BaseCurrencyPackVisuals.h"
 
 namespace VORN::Tarnox {
 
-/// The look of the amounts above the range's start, up to and with its end.
-struct CurrencyPackVisuals {
-    bool IsInRange(int amount) const { return amount > CurrencyRange.Start() && amount <= CurrencyRange.End(); }
-    /// Both null without a set.
-    Shared<Sprite> GetIcon() const { return Visuals ? Visuals->Icon : nullptr; }
-    Ref<SceneObject> GetMenuModelTemplate() const { return Visuals ? Visuals->MenuModel : nullptr; }
+/// A pack whose icon and model are in the data itself.
+class CurrencyPackVisuals final : public BaseCurrencyPackVisuals {
+public:
+    const Tarnox::ItemVisualSet& ItemVisualSet() const override { return _itemVisualSet; }
 
-    IntInterval CurrencyRange{0, 100};
-    Shared<ItemVisualSet> Visuals;
+private:
+    VORN_REFLECTED;
+
+    Tarnox::ItemVisualSet _itemVisualSet;
 };
 
 } // namespace VORN::Tarnox

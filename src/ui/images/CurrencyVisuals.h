@@ -1,39 +1,24 @@
 #pragma once
 
-#include "core/Event.h"
-#include "ui/images/AddressableItemVisualSet.h"
+#include "ui/images/BaseCurrencyVisuals.h"
 #include "ui/images/CurrencyPackVisuals.h"
-#include "ui/images/ItemVisualSet.h"
-
-namespace VORN {
-
-class Sprite;
-
-} // namespace VORN
 
 namespace VORN::Tarnox {
 
-enum class CurrencyType;
-
-/// The look of one currency and of its packs. Each set is fixed, or is an `AddressableItemVisualSet`.
-class CurrencyVisuals : public DataAsset {
+/// Visuals whose pictures are in the data itself: nothing is loaded.
+class CurrencyVisuals final : public BaseCurrencyVisuals {
 public:
-    /// Null while it is loading.
-    Shared<Sprite> Icon() const { return Visuals->Icon; }
-    /// The last pack also stands for all above it. Null when none fits.
-    const CurrencyPackVisuals* GetPackVisuals(int amount) const;
-    /// Reports once all addressable sets have loaded, so never when there are none.
-    void PreloadAssets(Delegate<Tarnox::CurrencyType> onDone);
-    void CleanupAssets();
+    static constexpr std::string_view MenuItem = "CurrencyVisuals";
 
-    Tarnox::CurrencyType CurrencyType{};
-    std::string CustomFormat; ///< Replaces the screens' format of an amount, unless empty.
-    bool ShowIconWithAmount = false;
-    Shared<ItemVisualSet> Visuals;
-    std::vector<CurrencyPackVisuals> Packs;
+    Shared<Sprite> Icon() const override { return _icon; }
+    int PackCount() const override { return static_cast<int>(_packs.size()); }
+    const BaseCurrencyPackVisuals& GetPack(int index) const override { return _packs.at(index); }
 
 private:
-    std::vector<Shared<AddressableItemVisualSet>> AddressableSets() const;
+    VORN_REFLECTED;
+
+    Shared<Sprite> _icon;
+    std::vector<CurrencyPackVisuals> _packs;
 };
 
 } // namespace VORN::Tarnox

@@ -28,32 +28,32 @@ void UIItemVisualsSystem::Initialize() {
 
 void UIItemVisualsSystem::Cleanup() {
     GameDataManager::Instance().OnGameDataProcessed.RemoveAll(this);
-    for (const Ref<CurrencyVisuals>& visuals : _currencyVisuals)
+    for (const Ref<BaseCurrencyVisuals>& visuals : _currencyVisuals)
         visuals->CleanupAssets();
     for (const Ref<AddressableRewardVisuals>& visuals : _rewardVisuals)
         visuals->CleanupAssets();
 }
 
 void UIItemVisualsSystem::Refresh() {
-    for (const Ref<CurrencyVisuals>& visuals : _currencyVisuals)
+    for (const Ref<BaseCurrencyVisuals>& visuals : _currencyVisuals)
         visuals->PreloadAssets({this, [this](CurrencyType type) { OnCurrencyVisualsRefreshed.Raise(type); }});
     for (const Ref<AddressableRewardVisuals>& visuals : _rewardVisuals)
         visuals->PreloadAssets({this, [this](RewardType type) { OnRewardVisualsRefreshed.Raise(type); }});
 }
 
-Ref<CurrencyVisuals> UIItemVisualsSystem::GetCurrencyVisuals(CurrencyType currencyType) const {
-    return FirstWith(_currencyVisuals, &CurrencyVisuals::CurrencyType, currencyType);
+Ref<BaseCurrencyVisuals> UIItemVisualsSystem::GetCurrencyVisuals(CurrencyType currencyType) const {
+    return FirstWith(_currencyVisuals, &BaseCurrencyVisuals::CurrencyType, currencyType);
 }
 
 Shared<Sprite> UIItemVisualsSystem::GetCurrencyIcon(CurrencyType currencyType) const {
-    const Ref<CurrencyVisuals> visuals = GetCurrencyVisuals(currencyType);
+    const Ref<BaseCurrencyVisuals> visuals = GetCurrencyVisuals(currencyType);
     return visuals ? visuals->Icon() : nullptr;
 }
 
 ItemVisualSet UIItemVisualsSystem::Pack(CurrencyType type, int value) const {
-    const Ref<CurrencyVisuals> visuals = GetCurrencyVisuals(type);
-    const CurrencyPackVisuals* pack = visuals ? visuals->GetPackVisuals(value) : nullptr;
-    return pack ? *pack->Visuals : ItemVisualSet();
+    const Ref<BaseCurrencyVisuals> visuals = GetCurrencyVisuals(type);
+    const BaseCurrencyPackVisuals* pack = visuals ? visuals->GetPackVisuals(value) : nullptr;
+    return pack ? pack->ItemVisualSet() : ItemVisualSet();
 }
 
 Ref<LootboxVisuals> UIItemVisualsSystem::GetLootboxVisuals(std::string_view id) const {

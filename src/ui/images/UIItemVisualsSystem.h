@@ -3,7 +3,7 @@
 #include "foundation/common/AssetSystem.h"
 #include "ui/images/AddressableItemVisualSet.h"
 #include "ui/images/AddressableRewardVisuals.h"
-#include "ui/images/CurrencyVisuals.h"
+#include "ui/images/BaseCurrencyVisuals.h"
 #include "ui/images/ItemVisualSet.h"
 #include "ui/images/LootboxVisuals.h"
 #include "ui/images/ScoreMultiplierItemVisual.h"
@@ -20,7 +20,7 @@ public:
     void Initialize() override;
     void Cleanup() override;
 
-    Ref<CurrencyVisuals> GetCurrencyVisuals(CurrencyType currencyType) const;
+    Ref<BaseCurrencyVisuals> GetCurrencyVisuals(CurrencyType currencyType) const;
     Shared<Sprite> GetCurrencyIcon(CurrencyType currencyType) const;
     Shared<Sprite> GetCurrencyPackIcon(CurrencyType type, int value) const { return Pack(type, value).Icon; }
     Ref<SceneObject> GetCurrencyPackMenuModel(CurrencyType type, int value) const {
@@ -62,7 +62,7 @@ private:
     ItemVisualSet Reward(RewardType type) const;
 
     std::vector<Ref<LootboxVisuals>> _lootBoxVisuals;
-    std::vector<Ref<CurrencyVisuals>> _currencyVisuals;
+    std::vector<Ref<BaseCurrencyVisuals>> _currencyVisuals;
     std::vector<Shared<Sprite>> _achievementTierIcons;
     std::vector<Ref<TrophyVisuals>> _trophyVisuals;
     std::vector<Shared<ScoreMultiplierItemVisual>> _scoreMultiplierVisuals;

@@ -1,6 +1,7 @@
 #include "UITest.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/Selectable.h"
 #include "engine/ui/input/EventSystem.h"
 
 namespace VORN {
@@ -51,6 +52,25 @@ TEST_F(Keyboard, AMainButtonOutranksTheBackdrop) {
     Press(Key::Enter);
     EXPECT_EQ(ok, 1);
     EXPECT_EQ(onward, 0);
+}
+
+// ← → set a slider: with nothing focused they go to the screen's slider and move it, not to its main button, which
+// the other keys still reach.
+TEST_F(Keyboard, TheSideArrowsGoToASliderBeforeTheMainButton) {
+    Show(R"(Age: {template: control_slider, rect: {pos: [0, 300]}, Slider: {max: 65, wholeNumbers: true}},
+        Ok: {rect: {pos: [0, -500], size: [400, 150]}, Image: , Button: , KeyboardControl: {main: true}})");
+    int ok = 0;
+    Get<Button>("Ok").OnClick.Add([&] { ++ok; });
+    Press(Key::Right);
+    EXPECT_EQ(EventSystem::Focused().Get(), &Get<Slider>("Age").Owner());
+    EXPECT_EQ(Get<Slider>("Age").Value(), 1);
+    Press(Key::Left);
+    Press(Key::Left);
+    EXPECT_EQ(Get<Slider>("Age").Value(), 0);
+    Press(Key::Enter);
+    EXPECT_EQ(ok, 1) << "Enter on a slider presses the main button";
+    Press(Key::Down);
+    EXPECT_EQ(EventSystem::Focused().Get(), &Get<Button>("Ok").Owner());
 }
 
 // A list's cells are visited in turn by Tab and the arrows, the list scrolling each into view, down to those that no

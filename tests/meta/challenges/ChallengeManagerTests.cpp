@@ -453,6 +453,17 @@ TEST_F(Challenges, AStagedChallengeMovesStageByStageRescalingOnlyTheStagesAhead)
     EXPECT_EQ(moves, 4) << "One move for each stage opened";
 }
 
+TEST_F(Challenges, AnEndedChallengeOffersItsUnjoinedElitePartNoMore) {
+    Play();
+    const auto daily = Manager().GetChallenge("dailyChallenge");
+    Run(6500);
+    ASSERT_EQ(Manager().GetEliteChallengeStatus(*daily), EliteChallengeStatus::Eligible);
+    // Two days on, the day's tiers still wait to be claimed, but the elite part can no longer be joined.
+    SetTime("2026-06-22T10:00");
+    EXPECT_TRUE(Manager().NeedsToClaimPreviousChallenge(daily));
+    EXPECT_EQ(Manager().GetEliteChallengeStatus(*daily), EliteChallengeStatus::Ineligible);
+}
+
 TEST_F(Challenges, TheElitePartIsJoinedOnceAndOnlyItsHighestReachedTierUnlocks) {
     Play();
     const auto daily = Manager().GetChallenge("dailyChallenge");

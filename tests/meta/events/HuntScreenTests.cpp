@@ -206,6 +206,9 @@ class DailyEventPopup : public GameTest {
 protected:
     DailyEventPopup() {
         LaunchReturning();
+        // The calendar's gift, first on a new day's return home, was announced already today.
+        Game->WaitUntil("the profile", [this] { return !Steps.empty() && AppManagers::Profiles().Current; });
+        AppManagers::Popups().MarkAsSeen(PopupType::Calendar, true, true);
         Play("post-popups release\nwait-view ui_daily_event_popup_view\nframes 30");
     }
 };

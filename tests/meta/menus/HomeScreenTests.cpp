@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "game_support/FakeSocialProvider.h"
 #include "game_support/GameTest.h"
+#include "meta/base/popups/PopupManager.h"
 #include "meta/base/tooltips/TooltipBehavior.h"
 #include "meta/base/tooltips/TooltipManager.h"
 #include "meta/base/tooltips/TooltipTemplate.h"
@@ -146,7 +147,8 @@ TEST_F(HomeScreen, AGoneButtonTakesOnlyItsOwnTooltipPlaceWithIt) {
 }
 
 TEST_F(HomeScreen, AsksForARatingAfterTheTenthRunAndNotAgainThatDay) {
-    Play("post-popups release"); // The rating is a Post popup.
+    Play("post-popups release");                                       // The rating is a Post popup.
+    AppManagers::Popups().MarkAsSeen(PopupType::Calendar, true, true); // today's gift, first on a new day's return
     Profile().Stats->AddTotalRuns(9);
     const std::string runAndGoHome = "frames 20\ntap PlayButton\nwait-state Playing\nframes 30\nback\n"
                                      "wait-view ui_pause_view\nframes 20\ntap QuitButton\n"

@@ -351,6 +351,17 @@ private:
             if (std::vector<KeyTarget> fields = TextFields(visitable); isTab && !fields.empty())
                 return Focus(forward ? std::ranges::min(fields, ReadsBefore) : std::ranges::max(fields, ReadsBefore),
                              true);
+            // ← → set a slider, so on a screen that has one they go to it, and move it, before any button.
+            if (key == NavigationKey::Left || key == NavigationKey::Right) {
+                const auto hasSlider = [](const KeyTarget& target) {
+                    return target.Object->GetComponent<Slider>().Get() != nullptr;
+                };
+                if (std::vector<KeyTarget> sliders = Only(visitable, hasSlider); !sliders.empty()) {
+                    const KeyTarget first = std::ranges::min(sliders, ReadsBefore);
+                    Focus(first, false);
+                    return Nudge(*first.Object->GetComponent<Slider>().Get(), key == NavigationKey::Right ? 1 : -1);
+                }
+            }
             if (main.Target && !main.TakesAnyKey && !main.Target->IsBackdrop)
                 return Focus(*main.Target, isTab);
             return Focus(forward ? std::ranges::min(visitable, ReadsBefore) : std::ranges::max(visitable, ReadsBefore),
@@ -378,9 +389,14 @@ private:
 
     void Press(const KeyTarget& target) { tracker.Click(*target.Object, target.Area.Center()); }
 
-    static std::vector<KeyTarget> TextFields(std::vector<KeyTarget> targets) {
-        std::erase_if(targets, [](const KeyTarget& target) { return !target.Object->GetComponent<InputField>(); });
+    static std::vector<KeyTarget> Only(std::vector<KeyTarget> targets, auto keep) {
+        std::erase_if(targets, [&](const KeyTarget& target) { return !keep(target); });
         return targets;
+    }
+
+    static std::vector<KeyTarget> TextFields(std::vector<KeyTarget> targets) {
+        return Only(std::move(targets),
+                    [](const KeyTarget& target) { return target.Object->GetComponent<InputField>().Get() != nullptr; });
     }
 
     /// Scrolls the control into view, as a list's cells are only partly shown. Tab into a text field starts the

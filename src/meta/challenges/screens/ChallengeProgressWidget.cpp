@@ -3,6 +3,7 @@
 #include "core/Reflect.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/ChallengeStateInfo.h"
+#include "meta/challenges/ChallengeUIHelper.h"
 #include "meta/challenges/screens/ChallengeTierColorSchemaReceiver.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"
@@ -78,10 +79,12 @@ void ChallengeProgressWidget::LoadAddressableItems() {
     const Shared<ChallengeInstanceData> challenge = AppManagers::Challenges().GetCurrentChallenge();
     if (!challenge || !_iconLoader)
         return;
-    if (const Shared<MilestoneDisplayData> display =
-            AppManagers::Challenges().GetMilestoneDisplayData(challenge->ChallengeID);
-        display && !display->ImageId.empty())
-        _iconLoader->Request(display->ImageId);
+    // Without a milestone picture of its own the bar wears the challenge's header picture, never the one that the
+    // template was drawn with, which is the daily challenge's.
+    const Shared<MilestoneDisplayData> display =
+        AppManagers::Challenges().GetMilestoneDisplayData(challenge->ChallengeID);
+    _iconLoader->Request(display && !display->ImageId.empty() ? display->ImageId
+                                                              : ChallengeUIHelper::GetHeaderIconId(*challenge));
 }
 
 void ChallengeProgressWidget::Navigation() {

@@ -11,7 +11,7 @@
 #include "meta/rewards/season/SeasonHuntTokenImageLoader.h"
 #include "meta/rewards/widgets/OptionalParts.h"
 #include "meta/rewards/widgets/RewardItemPart.h"
-#include "ui/images/CurrencyVisuals.h"
+#include "ui/images/BaseCurrencyVisuals.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/images/UIItemVisualsSystem.h"
 #include "ui/text/BaseLocalized.h"

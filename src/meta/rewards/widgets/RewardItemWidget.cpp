@@ -24,7 +24,7 @@
 #include "records/powers/ModifierData.h"
 #include "records/powers/ProductModifier.h"
 #include "records/powers/ScoreMultiplierType.h"
-#include "ui/images/CurrencyVisuals.h"
+#include "ui/images/BaseCurrencyVisuals.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/images/UIItemVisualsSystem.h"
 #include "ui/localization/LocalizationHelper.h"
@@ -119,7 +119,7 @@ void RewardItemWidget::ShowCurrency(CurrencyType type, int value, bool show3DMod
     if (!_itemVisualsSystem)
         return;
     SetActive(_nonCityRewardDisplayRoot, true);
-    const Ref<CurrencyVisuals> visuals = _itemVisualsSystem->GetCurrencyVisuals(type);
+    const Ref<BaseCurrencyVisuals> visuals = _itemVisualsSystem->GetCurrencyVisuals(type);
     if (show3DModel) {
         if (const Ref<SceneObject> model = _itemVisualsSystem->GetCurrencyPackMenuModel(type, value))
             Instantiate(model.Get(), _3DModelRoot ? _3DModelRoot.Get() : &GetTransform());
@@ -204,7 +204,7 @@ void RewardItemWidget::SetMultiplierText(int value) {
     SetNameText([value] { return Format("+{0}", std::to_string(value)); });
 }
 
-void RewardItemWidget::SetCurrencyText(const CurrencyVisuals& visuals, int value) {
+void RewardItemWidget::SetCurrencyText(const BaseCurrencyVisuals& visuals, int value) {
     if (!_nameText)
         return;
     _currencyFormat = DefaultCurrencyFormat;

@@ -16,7 +16,7 @@ class Transform;
 namespace VORN::Tarnox {
 
 class CurrencyImage;
-class CurrencyVisuals;
+class BaseCurrencyVisuals;
 class ImageLoader;
 class RichTextLocalized;
 class SeasonHuntTokenImageLoader;
@@ -47,7 +47,7 @@ public:
 
 protected:
     virtual void SetMultiplierText(int value);
-    virtual void SetCurrencyText(const CurrencyVisuals& visuals, int value);
+    virtual void SetCurrencyText(const BaseCurrencyVisuals& visuals, int value);
     virtual void SetSeasonTokenText(int value);
     void SetNameText(std::function<std::string()> text);
 

@@ -15,7 +15,7 @@
 #include "meta/rewards/widgets/RewardItemPart.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/RewardItemData.h"
-#include "ui/images/CurrencyVisuals.h"
+#include "ui/images/BaseCurrencyVisuals.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/images/UIItemVisualsSystem.h"
 #include "ui/localization/LocalizationHelper.h"
@@ -24,7 +24,7 @@
 
 namespace VORN::Tarnox {
 
-void RewardItemWidgetSeparateText::SetCurrencyText(const CurrencyVisuals& visuals, int value) {
+void RewardItemWidgetSeparateText::SetCurrencyText(const BaseCurrencyVisuals& visuals, int value) {
     SetNameText([type = visuals.CurrencyType] { return LocalizationHelper::GetCurrencyName(type); });
     if (_numberText)
         _numberText->SetText(Format(_numberFormat, std::to_string(value)));

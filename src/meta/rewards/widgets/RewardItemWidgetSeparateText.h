@@ -5,13 +5,13 @@
 
 namespace VORN::Tarnox {
 
-class CurrencyVisuals;
+class BaseCurrencyVisuals;
 
 /// The currency's name in the name label and its amount in the number label.
 class RewardItemWidgetSeparateText final : public RewardItemWidget {
 protected:
     void SetMultiplierText(int value) override;
-    void SetCurrencyText(const CurrencyVisuals& visuals, int value) override;
+    void SetCurrencyText(const BaseCurrencyVisuals& visuals, int value) override;
 
 private:
     VORN_REFLECTED;

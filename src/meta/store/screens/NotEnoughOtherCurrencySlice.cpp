@@ -2,6 +2,7 @@
 
 #include "content/gamedata/GameDataManager.h"
 #include "core/Reflect.h"
+#include "engine/ui/input/KeyboardControl.h"
 #include "engine/ui/text/TextLabel.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "foundation/signals/EventChannel.h"
@@ -104,6 +105,9 @@ void NotEnoughOtherCurrencySlice::ShowTokenBox() {
     _regularWidget->SetActive(false);
     _tokenBoxWidget->SetActive(true);
     _tokenBoxIsFree = !ShopManager::HasCollectedFreeTokenBox();
+    // Enter takes the box while it is free; once it costs, Enter goes to the close button instead.
+    if (KeyboardControl* keys = _purchaseTokenBoxButton->Owner().GetComponent<KeyboardControl>().Get())
+        keys->Primary = _tokenBoxIsFree;
     if (_tokenBoxIsFree) {
         _buyableProduct = Product(FreeTokenBoxProductId);
         _tokenBoxPriceDisplay->ForcePriceText([] { return AppManagers::Localization().GetString(FreePurchaseKey); },

@@ -8,8 +8,8 @@
 #include "meta/crew/CharactersManager.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
 #include "records/AppManagers.h"
-#include "ui/images/CurrencyPackVisuals.h"
-#include "ui/images/CurrencyVisuals.h"
+#include "ui/images/BaseCurrencyPackVisuals.h"
+#include "ui/images/BaseCurrencyVisuals.h"
 #include "ui/images/UIItemVisualsSystem.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/text/RichTextLocalized.h"
@@ -56,8 +56,8 @@ void PromotionInfoItem::SetData(const RewardItemData& item) {
     case RewardType::LootBox: text = [id = item.ID] { return LocalizationHelper::GetLootBoxDescription(id); }; break;
     case RewardType::Currency: {
         if (_itemVisualsSystem)
-            if (const Ref<CurrencyVisuals> visuals = _itemVisualsSystem->GetCurrencyVisuals(item.GetCurrencyType()))
-                if (const CurrencyPackVisuals* pack = visuals->GetPackVisuals(1))
+            if (const Ref<BaseCurrencyVisuals> visuals = _itemVisualsSystem->GetCurrencyVisuals(item.GetCurrencyType()))
+                if (const BaseCurrencyPackVisuals* pack = visuals->GetPackVisuals(1))
                     showIcon(pack->GetIcon());
         text = [value = item.Value] { return std::to_string(value); };
         break;

@@ -141,9 +141,11 @@ void EndRunSequence::ChooseProgressWidget() {
 void EndRunSequence::StartProgressAnimation(float seconds) {
     if (!_progressWidget)
         return;
-    if (!_progressWidget->CurrentProgress || !_progressWidget->CurrentProgress->HasUnclaimedReward())
-        _progressWidget->AnimateProgress(seconds);
-    else
+    // A reward left unclaimed before the run must not hold the bar at the run before: it shows what this run added,
+    // and the claim mark pops once the count ends.
+    const bool unclaimed = _progressWidget->CurrentProgress && _progressWidget->CurrentProgress->HasUnclaimedReward();
+    _progressWidget->AnimateProgress(seconds);
+    if (unclaimed)
         Tween::Delay(*this, seconds, [this] { _progressWidget->PlayClaimButtonPopAnimation(); }).SetUnscaled();
 }
 

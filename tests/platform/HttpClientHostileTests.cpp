@@ -1,0 +1,176 @@
+#include "platform/HostileServer.h"
+#include "platform/HttpClient.h"
+#include "support/EngineTest.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace VORN::Platform {
+namespace {
+
+using Cause = HttpException::Cause;
+using Ending = HostileServer::Reply::Ending;
+using namespace std::chrono_literals;
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// Routes "*.hostile.example" to a plain server and "*.secure.example" to one over TLS whose certificate names
+/// "a.secure.example" alone, trusting that certificate.
+class HttpHostile : public EngineTest {
+protected:
+    HttpHostile() {
+        HttpNetwork::AddRoute({"*.hostile.example", Address(plain)});
+        Route("*.secure.example", credentials.Certificate);
+    }
+
+    ~HttpHostile() override {
+        HttpNetwork::ClearRoutes();
+        Workers::WaitUntilIdle();
+        unsetenv("SSL_CERT_FILE");
+    }
+
+    static std::string Address(const HostileServer& server) { return "127.0.0.1:" + std::to_string(server.Port()); }
+    void Route(std::string host, std::string certificate) {
+        HttpNetwork::AddRoute({std::move(host), Address(secure), std::move(certificate)});
+    }
+
+    /// The failure's cause and how long the request took.
+    std::pair<std::optional<Cause>, std::chrono::duration<double>> Outcome(HttpRequest request) {
+        const auto start = std::chrono::steady_clock::now();
+        std::optional<Cause> cause;
+        try {
+            Await(client.Send(std::move(request)));
+        } catch (const HttpException& error) {
+            cause = error.Reason;
+        }
+        return {cause, std::chrono::steady_clock::now() - start};
+    }
+
+    HttpClient client;
+    HostileServer plain;
+    const TestCredentials credentials = MakeCertificate("a.secure.example");
+    HostileServer secure{credentials};
+};
+
+TEST_F(HttpHostile, TrustsOverTlsOnlyTheRoutesCertificateForTheHostItNames) {
+    const std::string ok = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+    secure.Script({{ok}});
+    EXPECT_EQ(Await(client.Send({.Url = "https://a.secure.example/"})).Body, "ok");
+
+    // The system's certificates are stood in for by a file that trusts the server.
+    const std::filesystem::path system =
+        std::filesystem::temp_directory_path() / ("tarnox-trust-" + std::to_string(getpid()) + ".pem");
+    std::ofstream(system) << credentials.Certificate;
+    setenv("SSL_CERT_FILE", system.c_str(), 1);
+    struct Case {
+        const char* What;
+        std::string Host;
+        std::string Certificate; ///< That the route trusts.
+        bool Trusted;
+    };
+    const Case cases[] = {
+        {"another certificate", "a.secure.example", MakeCertificate("a.secure.example").Certificate, false},
+        {"a name the certificate lacks", "b.secure.example", credentials.Certificate, false},
+        {"the system's, where the route names another", "a.secure.example",
+         MakeCertificate("a.secure.example").Certificate, false},
+        {"the system's, where the route names none", "a.secure.example", "", true},
+    };
+    for (const Case& test : cases) {
+        HttpNetwork::ClearRoutes();
+        Route(test.Host, test.Certificate);
+        secure.Script({{ok}});
+        const auto [cause, took] = Outcome({.Url = "https://" + test.Host + "/"});
+        EXPECT_EQ(cause, test.Trusted ? std::nullopt : std::optional(Cause::Other)) << test.What;
+    }
+    std::filesystem::remove(system);
+}
+
+TEST_F(HttpHostile, TakesABodyThatEndsWithATlsConnectionOnlyWhenTheServerClosedIt) {
+    const std::string reply = "HTTP/1.1 200 OK\r\n\r\n{\"coins\":10";
+    secure.Script({{reply, {}, 0ms, Ending::Cut}, {reply, {}, 0ms, Ending::Close}});
+    EXPECT_EQ(Outcome({.Url = "https://a.secure.example/"}).first, Cause::Other);
+    EXPECT_EQ(Await(client.Send({.Url = "https://a.secure.example/"})).Body, "{\"coins\":10");
+}
+
+TEST_F(HttpHostile, SendsARequestThatChangesSomethingOnceWhenItsConnectionCloses) {
+    const std::string ok = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+    // Each first request keeps its connection, which closes on the next before answering it.
+    plain.Script({{ok, {}, 0ms, Ending::Keep}, {"", {}, 0ms, Ending::Close}});
+    EXPECT_EQ(Await(client.Send({.Url = "http://a.hostile.example/"})).Body, "ok");
+    EXPECT_EQ(Outcome({.Method = HttpMethod::Post, .Url = "http://a.hostile.example/register", .Body = "{}"}).first,
+              Cause::Other);
+    EXPECT_EQ(plain.Requests().size(), 2u);
+
+    // A GET changes nothing, and goes again on a new connection.
+    plain.Script({{ok, {}, 0ms, Ending::Keep}, {"", {}, 0ms, Ending::Close}, {ok}});
+    EXPECT_EQ(Await(client.Send({.Url = "http://a.hostile.example/"})).Body, "ok");
+    EXPECT_EQ(Await(client.Send({.Url = "http://a.hostile.example/"})).Body, "ok");
+    EXPECT_EQ(plain.Requests().size(), 5u);
+}
+
+TEST_F(HttpHostile, EndsAnAnswerThatKeepsComingAtItsDeadlineOrItsCap) {
+    const auto repeat = [](std::string text) { return [text](int) { return text; }; };
+    struct Case {
+        const char* What;
+        HostileServer::Reply Reply;
+        Cause Expected;
+    };
+    const Case cases[] = {
+        {"a header line without end", {"HTTP/1.1 200 OK\r\nX-Long: ", repeat(std::string(65536, 'a'))}, Cause::Other},
+        {"headers without end",
+         {"HTTP/1.1 200 OK\r\n", [](int count) { return "X-" + std::to_string(count) + ": v\r\n"; }},
+         Cause::Other},
+        {"one-byte chunks",
+         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", repeat("1\r\na\r\n")},
+         Cause::Other},
+        {"a body to the close without end", {"HTTP/1.1 200 OK\r\n\r\n", repeat(std::string(65536, 'a'))}, Cause::Other},
+        {"headers that come slowly", {"HTTP/1.1 200 OK\r\n", repeat("X-Slow: v\r\n"), 20ms}, Cause::Timeout},
+        {"a body that comes slowly",
+         {"HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n", repeat("a"), 20ms},
+         Cause::Timeout},
+    };
+    client.TimeoutSeconds = 2;
+    const double peakBefore = PeakMegabytes();
+    for (const Case& test : cases) {
+        plain.Script({test.Reply});
+        const auto [cause, took] = Outcome({.Url = "http://a.hostile.example/", .MaxBodyBytes = 1 << 20});
+        EXPECT_EQ(cause, test.Expected) << test.What;
+        EXPECT_LT(took, 2.5s) << test.What;
+    }
+    EXPECT_LT(PeakMegabytes() - peakBefore, 100);
+}
+
+TEST_F(HttpHostile, StreamsABodyToItsFileWithinItsCap) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("tarnox-body-" + std::to_string(getpid()));
+    const std::string body(100000, 'b');
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+    plain.Script({{head + body}, {head + body}, {"HTTP/1.1 200 OK\r\n\r\n" + body}});
+
+    const HttpResponse response =
+        Await(client.Send({.Url = "http://a.hostile.example/", .MaxBodyBytes = body.size(), .BodyFile = file}));
+    EXPECT_EQ(response.Body, "");
+    std::ifstream written(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), body);
+
+    // Larger than the cap, as its length says or as it comes: nothing is left.
+    for (int i = 0; i < 2; ++i) {
+        std::filesystem::remove(file);
+        EXPECT_EQ(
+            Outcome({.Url = "http://a.hostile.example/", .MaxBodyBytes = body.size() - 1, .BodyFile = file}).first,
+            Cause::Other);
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+}
+
+} // namespace
+} // namespace VORN::Platform
