@@ -118,12 +118,6 @@ void AppendFile(const fs::path& path, std::string_view bytes) {
     Write(path, bytes, O_APPEND);
 }
 
-void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
-    const fs::path buffer = path.native() + ".new";
-    WriteFile(buffer, bytes);
-    CommitFile(buffer, path);
-}
-
 void WriteSecretFile(const fs::path& path, std::string_view bytes) {
     const fs::path buffer = path.native() + ".new";
     WriteFile(buffer, {});

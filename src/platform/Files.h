@@ -17,10 +17,8 @@ std::optional<std::string> TryReadFile(const std::filesystem::path& path);
 /// These create the folder when it is missing.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 void AppendFile(const std::filesystem::path& path, std::string_view bytes);
-/// However the process ends, the file is wholly old or wholly new. One writer at a time for a path.
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
-
-/// The same, and only the owner can ever read it.
+/// However the process ends, the file is wholly old or wholly new, and only the owner can ever read it. One writer at
+/// a time for a path.
 void WriteSecretFile(const std::filesystem::path& path, std::string_view bytes);
 /// Flushes a finished file to the disk, then renames it over `target` in one step. Both are in one folder.
 void CommitFile(const std::filesystem::path& finished, const std::filesystem::path& target);

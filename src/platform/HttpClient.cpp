@@ -225,7 +225,8 @@ HttpNetwork::Route RouteTo(const std::string& host) {
             return {};
         }
     }
-    throw HttpException(Cause::Offline, "The host " + host + " cannot be reached.");
+    throw HttpException(network.IsOffline ? Cause::Offline : Cause::NameResolution,
+                        "The host " + host + " cannot be reached.");
 }
 
 /// "127.0.0.1:8443" or "[::1]:8443" as host and port.

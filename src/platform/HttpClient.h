@@ -61,7 +61,9 @@ std::string StatusName(int status);
 /// A request got no response.
 class HttpException : public Exception {
 public:
-    enum class Cause { Offline, Timeout, Other };
+    /// `NameResolution`: no route leads to the host's name while the network is up; `Offline`: the network is down
+    /// or the host refused the connection.
+    enum class Cause { Offline, NameResolution, Timeout, Other };
 
     HttpException(Cause reason, std::string message) : Exception(std::move(message)), Reason(reason) {}
 

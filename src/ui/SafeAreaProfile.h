@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/Math.h"
+
+#include <string>
+
 namespace VORN::Tarnox {
 
 struct SafeAreaProfile {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/scene/Object.h"
 #include "ui/SafeAreaProfile.h"
+
+#include <vector>
 
 namespace VORN::Tarnox {
 

@@ -27,14 +27,27 @@ void ThinkingOverlay::OnCreate() {
 }
 
 void ThinkingOverlay::Retain(bool show) {
-    const bool wasShowing = _retainCount > 0;
-    _retainCount = std::max(_retainCount + (show ? 1 : -1), 0);
-    if (wasShowing != (_retainCount > 0))
-        Display(show);
+    if (!show && _retainCount == 0)
+        return;
+    _retainCount += show ? 1 : -1;
+    if (_retainCount == 1) {
+        if (!_showing)
+            Display(true);
+        else if (show)
+            EngineLog::Error("Retain count on loading overlay is at 1, but the overlay is already showing");
+    } else if (_retainCount == 0) {
+        if (_showing)
+            Display(false);
+        else
+            EngineLog::Error("Retain count on loading overlay is at 0, but the overlay is already hidden");
+    }
 }
 
 void ThinkingOverlay::Display(bool show) {
+    if (show == _showing)
+        return;
     _showSequence.Kill();
+    _showing = show;
     _mainLayer->SetActive(show);
     if (!show)
         return;

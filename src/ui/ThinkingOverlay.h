@@ -24,7 +24,7 @@ public:
         task.ContinueWith(&Hide);
         return task;
     }
-    static bool IsShowing() { return _instance && _instance->_retainCount > 0; }
+    static bool IsShowing() { return _instance && _instance->_showing; }
 
 private:
     VORN_REFLECTED;
@@ -43,6 +43,7 @@ private:
     Ref<EventChannelBool> _updateChannel; ///< True shows, false hides; may be unset.
 
     int _retainCount = 0;
+    bool _showing = false;
     float _defaultAlpha = 0;
     Tween _showSequence;
 };

@@ -53,7 +53,7 @@ void Spoil(httplib::Response& response, Fault fault) {
     case Fault::Unauthorized: response.status = 401; break;
     case Fault::NotFound: response.status = 404; break;
     case Fault::ServerError: response.status = 500; break;
-    case Fault::Unavailable: response.status = 503; break;
+    case Fault::Unavailable: response.status = 503, response.body = R"({"error":"down"})"; break;
     }
 }
 

@@ -17,8 +17,9 @@ namespace VORN {
 /// lead to it. Its state is in the game's data folder.
 class FaultyServer {
 public:
-    /// `Slow` answers after five seconds; `Hostile` answers with the true reply twisted: every text a number too large
-    /// for any field, every number a text, every other value an object, and a null at the end of every list.
+    /// `Unavailable` answers 503 with the reason {"error":"down"}; `Slow` answers after five seconds; `Hostile` answers
+    /// with the true reply twisted: every text a number too large for any field, every number a text, every other value
+    /// an object, and a null at the end of every list.
     enum class Fault {
         Stall,
         CutShort,

@@ -199,7 +199,7 @@ private:
 TEST_F(Http, TellsOfflineFromTimeOut) {
     client.TimeoutSeconds = 0.05;
     EXPECT_EQ(FailureOf({.Url = "http://a.silent.example/"}), Cause::Timeout);
-    EXPECT_EQ(FailureOf({.Url = "http://notsilent.example/"}), Cause::Offline);
+    EXPECT_EQ(FailureOf({.Url = "http://notsilent.example/"}), Cause::NameResolution) << "no route leads there";
 
     HttpRequest smuggling{.Url = "http://a.silent.example/"};
     smuggling.Headers.Set("A", "1\r\nB: 2");

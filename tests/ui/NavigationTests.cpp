@@ -5,6 +5,7 @@
 #include "meta/menus/backgrounds/BackgroundCylinderParticles.h"
 #include "meta/rewards/RewardSliceStateInfo.h"
 #include "records/economy/RewardItemData.h"
+#include "support/LogCapture.h"
 #include "ui/InteractionBlocker.h"
 #include "ui/ScreenTest.h"
 #include "ui/ThinkingOverlay.h"
@@ -106,6 +107,22 @@ TEST_F(Navigating, TheSpinnerFadesInOnlyAfterAMoment) {
     EXPECT_THAT(spinner->Alpha(), testing::AllOf(testing::Gt(0), testing::Lt(1)));
     game.Frames(18);
     EXPECT_EQ(spinner->Alpha(), 1);
+}
+
+TEST_F(Navigating, TheSpinnerShowsFromTheFirstRetainToTheLastRelease) {
+    LogCapture log;
+    ThinkingOverlay::Show();
+    ThinkingOverlay::Show();
+    ThinkingOverlay::Hide();
+    EXPECT_TRUE(ThinkingOverlay::IsShowing()) << "one retain is still out";
+    ThinkingOverlay::Hide();
+    EXPECT_FALSE(ThinkingOverlay::IsShowing());
+    ThinkingOverlay::Hide();
+    ThinkingOverlay::Show();
+    EXPECT_TRUE(ThinkingOverlay::IsShowing()) << "the release too many was not counted";
+    ThinkingOverlay::Hide();
+    EXPECT_FALSE(ThinkingOverlay::IsShowing());
+    EXPECT_THAT(log.Lines, testing::Not(testing::Contains(testing::HasSubstr("Retain count"))));
 }
 
 TEST_F(Navigating, GoingBackReopensTheTabAndOnlyChosenTabsSound) {

@@ -289,6 +289,26 @@ TEST_F(Widgets, APictureOfAModelFollowsItsRectangleInEitherSide) {
     }
 }
 
+TEST_F(Widgets, APictureDrawnForAFewFramesStartsThemAgainOnEnablingOnlyIfAskedTo) {
+    for (const bool restart : {true, false}) {
+        const Ref<RenderImage> image =
+            Show<RenderImage>(std::string("{Preview: {rect: [64, 64], RenderImage: ") +
+                              "{renderOneFrame: true, setDirtyOnEnable: " + (restart ? "true" : "false") + "}}}");
+        const Ref<Camera> camera = SceneObject::Create("Preview camera")->AddComponent<Camera>();
+        image->SetCamera(camera);
+        image->SetTarget(SceneObject::Create("Model"));
+        game.Frames(1);
+        EXPECT_EQ(camera->CommandBuffers().size(), 1u);
+        game.Frames(25);
+        EXPECT_TRUE(camera->CommandBuffers().empty()) << "drawn for its frames, then kept";
+
+        image->SetEnabled(false);
+        image->SetEnabled(true);
+        game.Frames(3);
+        EXPECT_EQ(camera->CommandBuffers().size(), restart ? 1u : 0u) << "restart " << restart;
+    }
+}
+
 } // namespace
 
 } // namespace VORN::Tarnox

@@ -5,6 +5,7 @@
 #include "ui/navigation/StateInfo.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace VORN::Tarnox {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Ref.h"
+
 #include <string>
 
 namespace VORN::Tarnox {

@@ -48,8 +48,11 @@ void HttpRequester::ThrowFailure(const std::string& failed, const std::exception
         throw TimeoutException(failed, error);
     } catch (const HttpException& failure) {
         _log.WarningFormat("{0}, error: {1}", failed, failure);
-        if (failure.Reason == HttpException::Cause::Offline)
-            throw OfflineException(Format("{0}, status: ConnectFailure, message: {1}", failed, failure), error);
+        if (failure.Reason == HttpException::Cause::Offline || failure.Reason == HttpException::Cause::NameResolution) {
+            const char* status =
+                failure.Reason == HttpException::Cause::NameResolution ? "NameResolutionFailure" : "ConnectFailure";
+            throw OfflineException(Format("{0}, status: {1}, message: {2}", failed, status, failure), error);
+        }
         if (failure.Reason == HttpException::Cause::Timeout)
             throw TimeoutException(failed, error);
         throw NetworkException(failed, error);

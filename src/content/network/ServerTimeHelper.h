@@ -3,6 +3,8 @@
 #include "core/DateTime.h"
 #include "foundation/logging/Log.h"
 
+#include <chrono>
+
 namespace VORN::Network {
 
 /// The servers' time, carried on by a clock that the player cannot set.

@@ -2,6 +2,7 @@
 
 #include "content/vantor/NotfoundException.h"
 #include "content/vantor/UnavailableException.h"
+#include "core/Ref.h"
 #include "foundation/storage/FileStorage.h"
 #include "foundation/storage/IStorage.h"
 

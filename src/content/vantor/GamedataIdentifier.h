@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // A game-data set is a manifest and the objects that it lists. Each is named by the SHA-1 of its bytes, in lower-case
 // hexadecimal, so whatever is fetched can be checked and whatever is stored never goes stale.
 

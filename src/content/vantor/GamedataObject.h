@@ -2,6 +2,9 @@
 
 #include "content/vantor/GamedataObjectIdentifier.h"
 
+#include <string>
+#include <vector>
+
 namespace VORN::Vantor {
 
 struct GamedataObject {

@@ -2,6 +2,7 @@
 
 #include "content/network/IHttpRequester.h"
 #include "content/vantor/IDownloader.h"
+#include "core/Ref.h"
 #include "foundation/logging/Log.h"
 
 namespace VORN::Vantor {

@@ -2,6 +2,10 @@
 
 #include "content/vantor/ClientIdentifier.h"
 #include "content/vantor/ClientManifest.h"
+#include "core/Cancellation.h"
+#include "core/Task.h"
+
+#include <optional>
 
 namespace VORN::Vantor {
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "content/vantor/ClientIdentifier.h"
+#include "core/Cancellation.h"
+#include "core/Task.h"
 
 namespace VORN::Vantor {
 

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "core/Cancellation.h"
+#include "core/Task.h"
+
+#include <optional>
+#include <string>
+
 namespace VORN::Vantor {
 
 class IDownloader {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/vantor/GamedataObject.h"
 #include "content/vantor/GamedataSet.h"
 #include "content/vantor/IGamedataReaderStatic.h"
 #include "content/vantor/IGamedataStatic.h"

@@ -2,6 +2,10 @@
 
 #include "content/vantor/GamedataIdentifier.h"
 #include "content/vantor/GamedataObjectIdentifier.h"
+#include "core/Cancellation.h"
+#include "core/Task.h"
+
+#include <vector>
 
 namespace VORN::Vantor {
 

@@ -1,5 +1,7 @@
 #pragma once
 #include "content/vantor/GamedataIdentifier.h"
+#include "core/Cancellation.h"
+#include "core/Task.h"
 
 namespace VORN::Vantor {
 

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "core/Cancellation.h"
+#include "core/Task.h"
+
+#include <string>
+
 namespace VORN::Vantor {
 
 class IGamedataStatic {

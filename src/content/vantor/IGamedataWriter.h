@@ -2,6 +2,8 @@
 
 #include "content/vantor/GamedataIdentifier.h"
 #include "content/vantor/GamedataObjectIdentifier.h"
+#include "core/Cancellation.h"
+#include "core/Task.h"
 
 namespace VORN::Vantor {
 

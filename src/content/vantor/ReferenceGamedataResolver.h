@@ -3,7 +3,10 @@
 #include "content/vantor/GamedataIdentifier.h"
 #include "content/vantor/IDownloader.h"
 #include "content/vantor/IGamedataResolver.h"
+#include "core/Ref.h"
 #include "foundation/logging/Log.h"
+
+#include <map>
 
 namespace VORN::Vantor {
 

@@ -2,6 +2,7 @@
 
 #include "content/vantor/ClientIdentifier.h"
 #include "content/vantor/IClientManifestReadWriter.h"
+#include "core/Ref.h"
 #include "foundation/storage/FileStorage.h"
 
 namespace VORN::Vantor {

@@ -2,6 +2,8 @@
 
 #include "core/Attributed.h"
 
+#include <vector>
+
 // Marks on fields that shape a property panel. The game only stores them.
 
 namespace VORN {

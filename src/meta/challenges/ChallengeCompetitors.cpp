@@ -142,7 +142,8 @@ std::vector<ChallengeScore> ChallengeManager::PackChallengeProgressForSubmission
     std::vector<ChallengeScore> scores;
     if (const ChallengeModel* model = Model())
         for (const auto& [id, instance] : model->ChallengeInstances) {
-            if (!instance || instance->MatchmakingId.empty())
+            // A challenge that no run has counted towards has no score to tell, and would enter its group with 0.
+            if (!instance || instance->MatchmakingId.empty() || instance->CurrentScore == 0)
                 continue;
             ChallengeScore& score = scores.emplace_back();
             score.TournamentId = GetSubmissionChallengeId(id);

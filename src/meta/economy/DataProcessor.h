@@ -2,6 +2,7 @@
 
 #include "records/economy/ProductData.h"
 #include "records/economy/ProductGroupData.h"
+#include "records/economy/PromotionData.h"
 #include "records/economy/ShopData.h"
 
 #include <string>
@@ -11,6 +12,8 @@ class VornRandom;
 }
 
 namespace VORN::Tarnox {
+
+class AbstractPromotionStrategy;
 
 /// What a feature makes of the game data at each pass: it takes back what the last pass applied, then applies what is
 /// on now, changing the records in place. The feature registers it with `DataProcessor::AddStep` as it initialises; it
@@ -44,6 +47,8 @@ public:
     /// The random promotions' own generator, seeded from the clock when first asked for; each pass goes on with its
     /// sequence. Apart from the game's shared one, so that drawing offers leaves the loot rolls' sequence as it was.
     static VornRandom& Random();
+    /// The strategy of a promotion type, one object for each, kept for the process; `Default` for any other value.
+    static AbstractPromotionStrategy& GetStrategy(PromotionType type);
 
     static inline bool ProcessInProgress = false;
 };

@@ -257,7 +257,7 @@ void RandomNotOwnedNestedPromotionStrategy::ImportNestedPromotions(const Promoti
 
 // One object of each, for every pass.
 
-AbstractPromotionStrategy& StrategyFor(PromotionType type) {
+AbstractPromotionStrategy& DataProcessor::GetStrategy(PromotionType type) {
     static DefaultPromotionStrategy defaultStrategy;
     static RecurringPromotionStrategy recurring;
     static RandomNotOwnedPromotionStrategy notOwned(DataProcessor::Random());
@@ -278,7 +278,7 @@ void ResolveProductSales(const Shared<ScheduledPromotionData>& promotion, std::v
     data.ProductsData.clear();
     if (data.ProductSales.empty())
         return;
-    AbstractPromotionStrategy& strategy = StrategyFor(data.PromotionType);
+    AbstractPromotionStrategy& strategy = DataProcessor::GetStrategy(data.PromotionType);
     strategy.SetProductCollection(GameDataManager::Instance().Products());
     strategy.ResolveProductSales(promotion, activeSales, timeSlotStatus);
 }

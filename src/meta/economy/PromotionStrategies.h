@@ -158,9 +158,6 @@ private:
     static void ImportNestedPromotions(const PromotionData& data);
 };
 
-/// The strategy of a promotion type, one object for each.
-AbstractPromotionStrategy& StrategyFor(PromotionType type);
-
 /// Resolves a running promotion by the strategy of its type, with the installed products.
 void ResolveProductSales(const Shared<ScheduledPromotionData>& promotion, std::vector<Shared<SalesData>>& activeSales,
                          const TimeSlotStatus& timeSlotStatus);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace VORN::Tarnox {
 
 /// Why a purchase failed, and the texts that say so.
@@ -8,6 +11,8 @@ struct PurchaseError {
     static const PurchaseError InsuffientFunds;
     static const PurchaseError AlreadyPurchased;
     static const PurchaseError ProductNotFound;
+    static const PurchaseError Unavailable; ///< What was asked for cannot happen now; nothing was charged.
+    static const PurchaseError ActFailed;   ///< What was paid for broke off; the price was given back.
 
     std::string ToString() const { return std::string(Id); }
     std::string GetInternalCodeFormatted() const { return "Code: " + std::to_string(ErrorInternalCode); }
@@ -25,5 +30,9 @@ inline constexpr PurchaseError PurchaseError::AlreadyPurchased{"AlreadyPurchased
                                                                "ui.dropdown.tryAgainLater", 1001};
 inline constexpr PurchaseError PurchaseError::ProductNotFound{"ProductNotFound", "ui.dropdown.purchaseFailed",
                                                               "ui.dropdown.tryAgainLater", 1002};
+inline constexpr PurchaseError PurchaseError::Unavailable{"Unavailable", "ui.dropdown.purchaseFailed",
+                                                          "ui.dropdown.tryAgainLater", 1003};
+inline constexpr PurchaseError PurchaseError::ActFailed{"ActFailed", "ui.dropdown.purchaseFailed",
+                                                        "ui.dropdown.tryAgainLater", 1004};
 
 } // namespace VORN::Tarnox

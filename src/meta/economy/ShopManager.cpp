@@ -101,7 +101,8 @@ PurchaseEventData ShopManager::Purchase(const Shared<ProductData>& product, Shor
             Format("The product {0} has no cost, or holds something that cannot be granted.", product->Id));
     if (IsProductOwned(*product) && !EndsATrial(*product))
         return PurchaseEventData::BuildAlreadyPurchased(product);
-    // Once it is paid for, a listener's error must not turn the purchase into a failure.
+    // A grant that breaks off gives the price back; once the product is in the profile, a listener's error is only
+    // logged.
     return Pay({.Price = *product->Cost,
                 .Act = [this, product] { ProcessPurchasedProduct(product); },
                 .Product = product,
@@ -116,12 +117,14 @@ void ShopManager::ProcessPurchasedProduct(const Shared<ProductData>& product) {
     AddProductToProfile(*product, product->IsFree()          ? RewardOrigin::FreeUnlock
                                   : product->Cost->IsToken() ? RewardOrigin::TokenUnlock
                                                              : RewardOrigin::IngameCurrencyPurchase);
-    const auto promotion = FindPromotionOf(*product);
-    if (promotion && !Profile().Shop->IncrementPurchaseCount(*promotion, *product) &&
-        promotion->PromotionData->GetPurchaseCapForProduct(*product) > 0)
-        ForceSavePurchaseCountForProduct(*promotion, *product);
-    MarkFreeThingTaken(*product);
-    PurchaseComplete.Raise(product);
+    Guarded([&] {
+        const auto promotion = FindPromotionOf(*product);
+        if (promotion && !Profile().Shop->IncrementPurchaseCount(*promotion, *product) &&
+            promotion->PromotionData->GetPurchaseCapForProduct(*product) > 0)
+            ForceSavePurchaseCountForProduct(*promotion, *product);
+        MarkFreeThingTaken(*product);
+        PurchaseComplete.Raise(product);
+    });
 }
 
 void ShopManager::MarkFreeThingTaken(const ProductData& product) {
@@ -133,19 +136,20 @@ void ShopManager::MarkFreeThingTaken(const ProductData& product) {
 }
 
 void ShopManager::AddProductToProfile(const ProductData& product, RewardOrigin origin) {
-    if (product.CanOnlyBeBoughtOnce) {
-        if (Profile().Wallet->OwnsProduct(product.Id)) {
-            EngineLog::Error("Trying to buy product " + product.Id + ", which is already owned");
-            return;
-        }
-        Profile().Wallet->AddOwnedProduct(product.Id);
+    if (product.CanOnlyBeBoughtOnce && Profile().Wallet->OwnsProduct(product.Id)) {
+        EngineLog::Error("Trying to buy product " + product.Id + ", which is already owned");
+        return;
     }
     if (product.ProductType == ProductType::Upgrade)
         RewardsManager::AddPurchasedUpgrade(product);
     else if (product.ProductType == ProductType::Powerup)
         RewardsManager::AddPurchasedPowerup(product.Items, origin);
+    // An item that cannot be granted ends the grant with an error, so that the purchase can give the price back; the
+    // product counts as bought only once every item is in.
     for (const auto& item : product.Items)
-        Guarded([&] { AppManagers::Rewards().AddRewardToWallet(item, origin); });
+        AppManagers::Rewards().AddRewardToWallet(item, origin);
+    if (product.CanOnlyBeBoughtOnce)
+        Profile().Wallet->AddOwnedProduct(product.Id);
 }
 
 void ShopManager::ForceSavePurchaseCountForProduct(const ScheduledPromotionData& promotionData,

@@ -37,8 +37,8 @@ public:
     // Spending. Every spend of the game's own currencies goes through `Pay`.
     /// Asks whether the thing can happen, then whether the wallet can pay; only when both hold, charges the price and
     /// acts, in this frame. A wallet that cannot pay opens the not-enough screen where the payment asks for it.
-    /// Outcomes: `Success`; `Error` with `ProductNotFound` when the thing cannot happen or no profile is loaded;
-    /// `InsufficientFunds` with what is missing.
+    /// Outcomes: `Success`; `Error` with `Unavailable` when the thing cannot happen or no profile is loaded, and with
+    /// `ActFailed` when the act threw, after the price was given back; `InsufficientFunds` with what is missing.
     PurchaseEventData Pay(Payment payment);
     /// Goes back from the not-enough screen that a payment's offer opened.
     void DismissShortfallOffer(bool unpause);

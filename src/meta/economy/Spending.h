@@ -33,8 +33,9 @@ struct Payment {
     Currency Price; ///< Of `CurrencyType::None` (an ad cost, or free): nothing is charged and the act runs alone.
     RewardOrigin Origin = RewardOrigin::Default; ///< Told to the wallet's listeners with the charge.
     std::function<bool()> CanHappen; ///< Asked before anything is charged; false charges nothing. Empty: it can.
-    /// Runs right after the charge, in the same frame; `CanHappen` is what makes sure that it cannot fall short. Empty
-    /// where the caller acts at once on the outcome.
+    /// Runs right after the charge, in the same frame; `CanHappen` is what makes sure that it cannot fall short. If
+    /// it throws anyway, the price is given back and the outcome is an error. Empty where the caller acts at once on
+    /// the outcome.
     std::function<void()> Act;
     Shared<ProductData> Product; ///< Named in the outcome and on the not-enough screen; may be null.
     ShortfallOffer Shortfall;

@@ -23,5 +23,7 @@ struct BaseWordHuntInstanceData;
 
 /// Raised with an achievement whose tier has just been reached.
 class EventChannelAchievement final : public TypedEventChannel<Shared<Achievement>> {};
+/// Its twin, for channel assets declared under this name.
+class AchievementEventChannel final : public TypedEventChannel<Shared<Achievement>> {};
 
 } // namespace VORN::Tarnox

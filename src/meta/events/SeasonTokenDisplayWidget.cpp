@@ -238,6 +238,7 @@ VORN_REFLECT(SeasonHuntRewardDropdown, Dropdown) {
     FIELDS(_imageLoader, _message);
 }
 VORN_REFLECT(EventChannelAchievement, TypedEventChannel<Shared<Achievement>>) {}
+VORN_REFLECT(AchievementEventChannel, TypedEventChannel<Shared<Achievement>>) {}
 VORN_REFLECT(SeasonTokenDisplayWidget, Component) {
     FIELDS(_seasonHuntImage, _seasonHuntGroup, _seasonHuntText, _progressTextGroup, _timeGatedGroup, _animation,
            _rotationGlowAnimation, _slideOutDelay, _debug);

@@ -3,6 +3,7 @@
 #include "records/economy/LootTableData.h"
 #include "records/economy/LootTableEntryData.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 

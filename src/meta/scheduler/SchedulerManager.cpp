@@ -164,6 +164,10 @@ TimeSlotStatus SchedulerManager::GetDerivedTimeSlotStatus(const TimeSlotData& ti
     const auto& repetition = timeSlotData.RepetitionData;
     if (!repetition || now > repetition->LastInstant())
         return TimeSlotStatus::NotHappening;
+    // In its first week a weekly slot can run only in its first occurrence, which ended above; the inclusive window
+    // would still take its very last instant.
+    if (repetition->Frequency == Frequency::Weekly && (now - start).Days() <= 6)
+        return TimeSlotStatus::NotHappening;
     const TimeSlotStatus status = CurrentPeriod(now, start, timeSlotData);
     return status.Occurrence > repetition->LastOccurrence() ? TimeSlotStatus::NotHappening : IfHappening(status);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace VORN::Tarnox {
 
 /// What a model's file holds, and what the cloud document holds for each model.

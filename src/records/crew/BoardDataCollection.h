@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/OrderedMap.h"
 #include "records/crew/BoardData.h"
 #include "records/crew/DefaultBoardsData.h"
 #include "records/crew/SkinnableItemData.h"

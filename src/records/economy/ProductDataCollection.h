@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/OrderedMap.h"
 #include "records/economy/CurrencyPackVisualsCollection.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/RewardItemData.h"

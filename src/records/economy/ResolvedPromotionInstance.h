@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/OrderedMap.h"
 #include "records/economy/DynamicProductContent.h"
 #include "records/economy/ProductData.h"
 #include "records/economy/ResolvedPromotionProduct.h"

@@ -1,5 +1,6 @@
 #include "records/economy/WalletModel.h"
 
+#include "core/EngineLog.h"
 #include "core/Lists.h"
 #include "records/AppCore.h"
 #include "records/time/AppTime.h"
@@ -61,8 +62,9 @@ void WalletModel::Store(CurrencyType type, int value, int64_t expiration, Reward
 
 void WalletModel::NotifyCurrencyChanged(CurrencyType type, int change, RewardOrigin origin) {
     NotifyChanges();
+    // The change is made and saved whatever a listener does; a listener's error is logged, never thrown into a spend.
     if (!SilenceCurrencyUpdates)
-        OnCurrencyUpdated.Raise({type, GetCurrency(type)}, change, origin);
+        Guarded([&] { OnCurrencyUpdated.Raise({type, GetCurrency(type)}, change, origin); });
 }
 
 void WalletModel::AddPendingLootBox(std::string lootBoxId, RewardOrigin origin, bool addToFrontOfQueue) {

@@ -25,7 +25,9 @@ public:
     const Type& GetCachedType() const;
 
     Event<ModelBase&> OnChanged;
-    DateTime LastSaved; ///< When the file was last written; set on every save, read by nothing.
+    /// When the file was last written; set on every save. Every model file carries it, as its stored form says; the
+    /// game decides nothing by it.
+    DateTime LastSaved;
     /// How many of this model's patches have been applied; a lower one has the rest applied at load, a higher none.
     int Patch = 0;
     bool Dirty = false; ///< It holds changes that are not yet on disk.

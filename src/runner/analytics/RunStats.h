@@ -2,6 +2,9 @@
 
 #include "runner/analytics/RunStatsGroup.h"
 
+#include <string>
+#include <utility>
+
 namespace VORN::Tarnox {
 
 /// A game lasts from the play button to the end screen; each revive starts a new segment of it.

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "core/Type.h"
+#include "engine/scene/Object.h"
+
+#include <string>
+
 namespace VORN::Tarnox {
 
 /// How the chaser makes a catch.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Ref.h"
 #include "runner/character/DeathAnimationSet.h"
 #include "runner/world/CollisionEventData.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Event.h"
 #include "foundation/common/AssetSystem.h"
 
 namespace VORN::Tarnox {

@@ -12,8 +12,6 @@
 #include "services/accounts/auth/DefaultAuthServiceBuilder.h"
 #include "services/accounts/auth/IdentityNotAvailableException.h"
 #include "services/accounts/auth/InvalidIdentityTokenException.h"
-#include "services/accounts/auth/InvalidResponseException.h"
-#include "services/accounts/auth/ParseException.h"
 #include "services/accounts/auth/ProviderConflictException.h"
 #include "services/accounts/social/FriendsManager.h"
 
@@ -89,7 +87,8 @@ Task<AuthIdentityToken> AuthManager::ProvideIdentityToken(CancellationToken ct) 
     try {
         co_return co_await Service().ProvideIdentityToken(ct);
     } catch (const std::exception&) {
-        LogFailure("ProvideIdentityToken");
+        LogFailure("ProvideIdentityToken",
+                   {"IdentityNotAvailableException", "InvalidRefreshTokenException", "InvalidUserException"});
         co_return AuthIdentityToken::Invalid();
     }
 }
@@ -102,6 +101,15 @@ Task<> AuthManager::RefreshIdentityAfterExpiration() {
     co_await FetchWhoAmIInfo(true);
 }
 
+Task<AuthUser> AuthManager::WhoAmI(CancellationToken ct) {
+    try {
+        co_return co_await Service().WhoAmI(ct);
+    } catch (const std::exception& error) {
+        _logger.Error(std::string("WhoAmI Exception - ") + error.what());
+    }
+    co_return AuthUser::Invalid();
+}
+
 Task<> AuthManager::FetchWhoAmIInfo(bool forceRefresh) {
     co_await Yield();
     const Shared<ProfileModel> profile = AppManagers::Profiles().Current;
@@ -110,7 +118,7 @@ Task<> AuthManager::FetchWhoAmIInfo(bool forceRefresh) {
     if (!forceRefresh && profile->Identity->HasNameAndProfile())
         co_return;
     // A failed call says nothing about the player, so what the profile holds stays.
-    const AuthUser user = co_await Service().WhoAmI();
+    const AuthUser user = co_await WhoAmI({});
     if (user.IsValid() && user.ID == User().ID)
         profile->Identity->SetNameAndProfilePicture(user.Name, user.ProfilePictureUrl);
 }
@@ -135,7 +143,7 @@ Task<> AuthManager::DisconnectProvider(AuthProvider authProvider, CancellationTo
         OnProviderDisconnected.Raise(authProvider);
         co_return;
     } catch (const std::exception&) {
-        LogFailure("DisconnectProvider");
+        LogFailure("DisconnectProvider", {"InvalidIdentityTokenException", "ProviderNotLinkedException"});
         if (!IsException<InvalidIdentityTokenException>(std::current_exception()))
             co_return;
     }
@@ -169,7 +177,7 @@ Task<> AuthManager::LoadLocalIdentityToken() {
         // Nothing stored: a first start, which registers. Logged as a failure to load has always been.
         _logger.ErrorFormat("{0} {1}", "LoadLocalIdentityToken", "IdentityNotAvailableException");
     } catch (const std::exception&) {
-        LogFailure("LoadLocalIdentityToken");
+        LogFailure("LoadLocalIdentityToken", {"IdentityAlreadyLoadedException", "IdentityNotAvailableException"});
         if (!IsException<IdentityNotAvailableException>(std::current_exception()))
             co_return;
     }
@@ -180,7 +188,7 @@ Task<> AuthManager::Register() {
     try {
         co_await Service().Register();
     } catch (const std::exception&) {
-        LogFailure("Register");
+        LogFailure("Register", {"IdentityAlreadyLoadedException"});
     }
 }
 
@@ -188,7 +196,9 @@ Task<> AuthManager::RefreshIdentityToken(std::string fbAccessToken, Cancellation
     try {
         co_await Service().RefreshIdentityToken(fbAccessToken, ct);
     } catch (const std::exception&) {
-        LogFailure("RefreshIdentityToken", "{0} Exception {1}");
+        LogFailure("RefreshIdentityToken",
+                   {"IdentityNotAvailableException", "InvalidRefreshTokenException", "InvalidUserException"},
+                   "{0} Exception {1}");
     }
 }
 
@@ -212,7 +222,8 @@ Task<AuthConnectionResult> AuthManager::ConnectProvider(AuthProviderCredentials 
         _logger.WarningFormat("ConnectProvider ProviderConflictException: {0}", error);
         failure = std::current_exception();
     } catch (const std::exception&) {
-        LogFailure("ConnectProvider");
+        LogFailure("ConnectProvider", {"ProviderAlreadyLinkedException", "ProviderCredentialsException",
+                                       "InvalidIdentityTokenException", "InvalidUserException"});
         failure = std::current_exception();
     }
 
@@ -233,7 +244,8 @@ Task<AuthConnectionResult> AuthManager::ResolveProvidersConflict(AuthProviderCre
         co_await Service().LoginWithProvider(credentials, ct);
         co_return AuthConnectionResult::ConflictResolved;
     } catch (const std::exception&) {
-        LogFailure("UnloadAndLoginWithProvider");
+        LogFailure("UnloadAndLoginWithProvider",
+                   {"IdentityAlreadyLoadedException", "ProviderCredentialsException", "InvalidUserException"});
     }
     if (!User().IsValid())
         co_await LoadLocalIdentityToken();
@@ -249,16 +261,16 @@ Task<> AuthManager::OnNetworkChanged(bool status) {
         co_await AppManagers::Friends().FetchAndCacheFriendsAsync();
 }
 
-void AuthManager::LogFailure(std::string_view operation, std::string_view otherFormat) const {
+void AuthManager::LogFailure(std::string_view operation, std::initializer_list<std::string_view> named,
+                             std::string_view otherFormat) const {
     try {
         throw;
     } catch (const AuthException& error) {
-        const std::exception_ptr failure = std::current_exception();
-        if (!IsException<InvalidResponseException>(failure) && !IsException<ParseException>(failure)) {
-            // The class of a refusal says it all.
-            const std::string type = Demangle(typeid(error).name());
-            return _logger.ErrorFormat("{0} {1}", operation, type.substr(type.rfind(':') + 1));
-        }
+        // The class of an expected refusal says it all.
+        const std::string type = Demangle(typeid(error).name());
+        const std::string_view name = std::string_view(type).substr(type.rfind(':') + 1);
+        if (std::ranges::find(named, name) != named.end())
+            return _logger.ErrorFormat("{0} {1}", operation, name);
         _logger.ErrorFormat(otherFormat, operation, error);
     } catch (const std::exception& error) {
         _logger.ErrorFormat(otherFormat, operation, error);

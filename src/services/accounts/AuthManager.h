@@ -73,6 +73,8 @@ private:
     Task<> LoadLocalIdentityToken();
     Task<> Register();
     Task<> RefreshIdentityToken(std::string fbAccessToken, CancellationToken ct);
+    /// The invalid user when the call fails; never throws.
+    Task<Auth::AuthUser> WhoAmI(CancellationToken ct);
     Task<AuthConnectionResult> SignInAndConnect(Shared<SocialProvider> provider, CancellationToken ct);
     Task<AuthConnectionResult> ConnectProvider(Auth::AuthProviderCredentials credentials,
                                                Shared<SocialProvider> provider, CancellationToken ct);
@@ -80,10 +82,10 @@ private:
                                                         CancellationToken ct);
     Task<> OnNetworkChanged(bool status);
     void ForgetFacebookIdentityWhenUnlinked(const ProfileModel& profile);
-    /// Logs the error that is being handled.
-    /// Logs the exception being handled: a refusal by its class, anything else by `otherFormat` (the operation, then
-    /// the exception).
-    void LogFailure(std::string_view operation, std::string_view otherFormat = "{0} Exception: {1}") const;
+    /// Logs the exception being handled: one of the `named` refusals by its class, anything else by `otherFormat` (the
+    /// operation, then the exception).
+    void LogFailure(std::string_view operation, std::initializer_list<std::string_view> named,
+                    std::string_view otherFormat = "{0} Exception: {1}") const;
 
     Log _logger = LogChannels::Engine("AuthManager", LogLevel::Error);
     Shared<Auth::DefaultAuthService> _service;

@@ -20,14 +20,28 @@ struct LegacyAuthUser {
     std::vector<LegacyAuthLink> links;
 };
 
-struct LegacyAuthToken {
+struct LegacyAuthRefreshToken {
     std::string Data;
 };
 
+/// Older versions wrote the token's validity and lifetime beside it; the expiry of the document is what counts.
+struct LegacyAuthIdentityToken {
+    std::string Data;
+    bool IsValid = false;
+    int TimeToLive = 0;
+};
+
+/// The older versions' in-memory state, of the same three records; no file holds it.
+struct LegacyAuthState {
+    Shared<LegacyAuthUser> legacyAuthUser;
+    Shared<LegacyAuthRefreshToken> legacyAuthRefresh;
+    Shared<LegacyAuthIdentityToken> legacyAuthIdentity;
+};
+
 struct LegacyAuthStoredData {
-    Shared<LegacyAuthUser> User;
-    LegacyAuthToken RefreshToken;
-    Shared<LegacyAuthToken> IdentityToken;
+    Shared<LegacyAuthUser> legacyAuthUser;
+    Shared<LegacyAuthRefreshToken> legacyAuthRefreshToken;
+    Shared<LegacyAuthIdentityToken> legacyAuthIdentityToken;
     DateTime Expiration;
 };
 
@@ -35,12 +49,13 @@ namespace {
 
 Auth::AuthStoredIdentity IdentityOf(const LegacyAuthStoredData& stored) {
     Auth::AuthStoredIdentity identity;
-    identity.User.ID = stored.User->id;
-    for (const LegacyAuthLink& link : stored.User->links)
+    identity.User.ID = stored.legacyAuthUser->id;
+    for (const LegacyAuthLink& link : stored.legacyAuthUser->links)
         identity.User.Links.push_back({Auth::AuthProvider::FromId(link.type), link.id});
-    identity.RefreshToken = {stored.RefreshToken.Data};
-    if (stored.IdentityToken)
-        identity.IdentityToken = {stored.IdentityToken->Data, stored.Expiration.ToUniversalTime()};
+    if (stored.legacyAuthRefreshToken)
+        identity.RefreshToken = {stored.legacyAuthRefreshToken->Data};
+    if (stored.legacyAuthIdentityToken)
+        identity.IdentityToken = {stored.legacyAuthIdentityToken->Data, stored.Expiration.ToUniversalTime()};
     return identity;
 }
 
@@ -49,21 +64,31 @@ Auth::AuthStoredIdentity IdentityOf(const LegacyAuthStoredData& stored) {
 LegacyAuthMigrationStorage::LegacyAuthMigrationStorage() : _storage(AppCore::PersistentPath() + "/Pemba") {}
 
 Task<Auth::AuthStoredIdentity> LegacyAuthMigrationStorage::FetchIdentity(CancellationToken ct) {
-    if (!_storage.Exists(AuthFile))
-        co_return {};
-    try {
-        const std::string text = Convert::ToString(co_await _storage.ReadStream(AuthFile, ct));
-        const auto stored = JsonApi::Deserialize<LegacyAuthStoredData>(text);
-        if (!stored)
-            throw FormatException("The file holds no document.");
-        if (stored->User)
-            co_return IdentityOf(*stored);
-        EngineLog::Error("[LegacyAuthMigrationStorage] Corrupted legacy auth file");
-    } catch (const std::exception&) {
-        FirebaseCrashlyticsWrapper::LogTarnoxException("[LegacyAuthMigrationStorage] Cannot load local storage.",
-                                                       std::current_exception());
+    if (_storage.Exists(AuthFile)) {
+        try {
+            const std::string text = Convert::ToString(co_await _storage.ReadStream(AuthFile, ct));
+            const auto stored = JsonApi::Deserialize<LegacyAuthStoredData>(text);
+            if (!stored)
+                throw FormatException("The file holds no document.");
+            if (stored->legacyAuthUser)
+                co_return IdentityOf(*stored);
+            EngineLog::Error("[LegacyAuthMigrationStorage] Corrupted legacy auth file");
+            co_return {};
+        } catch (const std::exception&) {
+            FirebaseCrashlyticsWrapper::LogTarnoxException("[LegacyAuthMigrationStorage] Cannot load local storage.",
+                                                           std::current_exception());
+        }
     }
+    // No answer comes before the caller has awaited, file or none.
+    co_await Yield();
     co_return {};
+}
+
+Task<> LegacyAuthMigrationStorage::Clear(CancellationToken ct) {
+    if (_storage.Exists(AuthFile))
+        co_await _storage.Delete(AuthFile, ct);
+    else
+        co_await Yield();
 }
 
 VORN_REFLECT(LegacyAuthLink) {
@@ -72,11 +97,22 @@ VORN_REFLECT(LegacyAuthLink) {
 VORN_REFLECT(LegacyAuthUser) {
     FIELDS(id, links);
 }
-VORN_REFLECT(LegacyAuthToken) {
+VORN_REFLECT(LegacyAuthRefreshToken) {
     FIELD(Data);
 }
+VORN_REFLECT(LegacyAuthIdentityToken) {
+    FIELDS(Data, IsValid, TimeToLive);
+}
+VORN_REFLECT(LegacyAuthState) {
+    FIELD(legacyAuthUser, SerializedAs("User"));
+    FIELD(legacyAuthRefresh, SerializedAs("Refresh"));
+    FIELD(legacyAuthIdentity, SerializedAs("Identity"));
+}
 VORN_REFLECT(LegacyAuthStoredData) {
-    FIELDS(User, RefreshToken, IdentityToken, Expiration);
+    FIELD(legacyAuthUser, SerializedAs("User"));
+    FIELD(legacyAuthRefreshToken, SerializedAs("RefreshToken"));
+    FIELD(legacyAuthIdentityToken, SerializedAs("IdentityToken"));
+    FIELD(Expiration);
 }
 
 } // namespace VORN::Tarnox

@@ -15,7 +15,8 @@ public:
     /// Never fails: a file that cannot be read is reported, and counts as none.
     Task<Auth::AuthStoredIdentity> FetchIdentity(CancellationToken ct) override;
     Task<> StoreIdentity(Auth::AuthStoredIdentity, CancellationToken) override { return CompletedTask(); }
-    Task<> Clear(CancellationToken ct) override { return _storage.Delete(AuthFile, ct); }
+    /// Deletes the file; with none, touches nothing.
+    Task<> Clear(CancellationToken ct) override;
 
 private:
     FileStorage _storage;

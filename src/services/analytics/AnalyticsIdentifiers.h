@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace VORN::Tarnox {
 
 /// The device's identifiers for analytics, as the implementation found them.

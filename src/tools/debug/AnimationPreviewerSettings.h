@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Ref.h"
 #include "tools/debug/AnimationPreviewerCameraPreset.h"
 
 #include <string>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace VORN::Build {
 
 /// The link to whoever started the test.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Object.h"
 #include "ui/images/IDReferencedIcon.h"
 
 namespace VORN {

@@ -46,7 +46,11 @@ void RenderImage::SetDirty() {
 
 void RenderImage::OnEnable() {
     Graphic::OnEnable();
-    SetDirty();
+    // The texture went with the disabling, so it is drawn again either way.
+    if (_setDirtyOnEnable)
+        SetDirty();
+    else
+        _isDirty = true;
 }
 
 void RenderImage::OnDisable() {
@@ -59,8 +63,7 @@ void RenderImage::OnDisable() {
 void RenderImage::LateUpdate() {
     if (std::exchange(_isDirty, false))
         Record();
-    else if (_renderOneFrame && _renderOneFrameCount <= RenderFrameCountTolerance &&
-             ++_renderOneFrameCount > RenderFrameCountTolerance)
+    else if (_renderOneFrame && _hasBuffer && ++_renderOneFrameCount > RenderFrameCountTolerance)
         Detach();
 }
 
@@ -83,12 +86,13 @@ void RenderImage::Record() {
     projection[0][0] = projection[1][1] * shown.y / shown.x;
     _commandBuffer->Projection = projection;
     _commandBuffer->Renderers = _target->GetComponentsInChildren<Renderer>();
-    _camera->AddCommandBuffer(_commandBuffer);
+    if (!std::exchange(_hasBuffer, true))
+        _camera->AddCommandBuffer(_commandBuffer);
     SetVerticesDirty();
 }
 
 void RenderImage::Detach() {
-    if (_camera && _commandBuffer)
+    if (std::exchange(_hasBuffer, false) && _camera && _commandBuffer)
         _camera->RemoveCommandBuffer(_commandBuffer);
 }
 
@@ -103,7 +107,7 @@ Appearance RenderImage::GetAppearance() const {
 }
 
 VORN_REFLECT(RenderImage, Graphic) {
-    FIELDS(_camera, _target, _forceResolution, _renderOneFrame);
+    FIELDS(_camera, _target, _forceResolution, _renderOneFrame, _setDirtyOnEnable);
     METHOD(SetDirty);
 }
 

@@ -48,10 +48,12 @@ private:
     Ref<SceneObject> _target;
     Vec2 _forceResolution; ///< An upper limit, when both are 1 or more.
     bool _renderOneFrame = false;
+    bool _setDirtyOnEnable = true; ///< Off, enabling draws again but restarts no one-frame count nor its camera.
 
     Shared<CommandBuffer> _commandBuffer;
     int _renderOneFrameCount = 0;
     bool _isDirty = false;
+    bool _hasBuffer = false; ///< Whether the camera runs the drawing.
 };
 
 } // namespace VORN::Tarnox

@@ -1,27 +1,124 @@
 #include "ui/localization/IPluralRule.h"
-#include "ui/localization/PluralRule_0.h"
-#include "ui/localization/PluralRule_1.h"
-#include "ui/localization/PluralRule_10.h"
-#include "ui/localization/PluralRule_11.h"
-#include "ui/localization/PluralRule_12.h"
-#include "ui/localization/PluralRule_13.h"
-#include "ui/localization/PluralRule_15.h"
-#include "ui/localization/PluralRule_16.h"
-#include "ui/localization/PluralRule_17.h"
-#include "ui/localization/PluralRule_18.h"
-#include "ui/localization/PluralRule_19.h"
-#include "ui/localization/PluralRule_2.h"
-#include "ui/localization/PluralRule_3.h"
-#include "ui/localization/PluralRule_4.h"
-#include "ui/localization/PluralRule_5.h"
-#include "ui/localization/PluralRule_6.h"
-#include "ui/localization/PluralRule_7.h"
-#include "ui/localization/PluralRule_8.h"
-#include "ui/localization/PluralRule_9.h"
+#include "ui/localization/PluralRuleOf.h"
 
 #include "core/Text.h"
 
 namespace VORN::Tarnox {
+
+/// One form: Japanese, Korean, Chinese, Turkish, Persian, Lao, Thai.
+class PluralRule_0 final : public PluralRuleOf<1> {
+public:
+    int GetPluralFormIndex(int64_t number) const override;
+};
+
+/// One and other: English and most of Europe; also every language without a rule of its own.
+class PluralRule_1 final : public PluralRuleOf<2> {
+public:
+    int GetPluralFormIndex(int64_t number) const override;
+};
+
+/// Zero and one together, then other: French, Brazilian Portuguese, Lingala.
+class PluralRule_2 final : public PluralRuleOf<2> {
+public:
+    int GetPluralFormIndex(int64_t number) const override;
+};
+
+/// Latvian, Latgalian.
+class PluralRule_3 final : public PluralRuleOf<3> {
+public:
+    int GetPluralFormIndex(int64_t number) const override;
+};
+
+/// Scottish Gaelic.
+class PluralRule_4 final : public PluralRuleOf<4> {
+public:
+    int GetPluralFormIndex(int64_t number) const override;
+};
+
+/// Romanian.
+class PluralRule_5 final : public PluralRuleOf<3> {
+public:
+    int GetPluralFormIndex(int64_t number) const override;
+};
+
+/// Lithuanian.
+class PluralRule_6 final : public PluralRuleOf<3> {
+public:
+    int GetPluralFormIndex(int64_t number) const override;
+};
+
+/// Russian, Ukrainian, Belarusian.
+class PluralRule_7 final : public PluralRuleOf<3> {
+public:
+    int GetPluralFormIndex(int64_t number) const override;
+};
+
+/// Czech, Slovak.
+class PluralRule_8 final : public PluralRuleOf<3> {
+public:
+    int GetPluralFormIndex(int64_t number) const override;
+};
+
+/// Polish.
+class PluralRule_9 final : public PluralRuleOf<3> {
+public:
+    int GetPluralFormIndex(int64_t number) const override;
+};
+
+/// Slovenian, Sorbian.
+class PluralRule_10 final : public PluralRuleOf<4> {
+public:
+    int GetPluralFormIndex(int64_t number) const override;
+};
+
+/// Irish.
+class PluralRule_11 final : public PluralRuleOf<5> {
+public:
+    int GetPluralFormIndex(int64_t number) const override;
+};
+
+/// Arabic.
+class PluralRule_12 final : public PluralRuleOf<6> {
+public:
+    int GetPluralFormIndex(int64_t number) const override;
+};
+
+/// Maltese.
+class PluralRule_13 final : public PluralRuleOf<4> {
+public:
+    int GetPluralFormIndex(int64_t number) const override;
+};
+
+/// Icelandic, Macedonian.
+class PluralRule_15 final : public PluralRuleOf<2> {
+public:
+    int GetPluralFormIndex(int64_t number) const override;
+};
+
+/// Breton.
+class PluralRule_16 final : public PluralRuleOf<5> {
+public:
+    int GetPluralFormIndex(int64_t number) const override;
+};
+
+/// Zero, then other: Jivaro.
+class PluralRule_17 final : public PluralRuleOf<2> {
+public:
+    int GetPluralFormIndex(int64_t number) const override;
+};
+
+/// Welsh.
+class PluralRule_18 final : public PluralRuleOf<6> {
+public:
+    int GetPluralFormIndex(int64_t number) const override;
+};
+
+/// Bosnian, Croatian, Serbian: the same choice as rule 7.
+class PluralRule_19 final : public PluralRuleOf<3> {
+public:
+    int GetPluralFormIndex(int64_t number) const override;
+};
+
 namespace {
 
 using N = int64_t;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace VORN::Tarnox {
 
 /// The id of a view, in data that must not load the view. An id that no asset has fails the load.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/assets/AssetRequest.h"
+#include "core/Event.h"
 #include "ui/navigation/ViewConfig.h"
 
 namespace VORN::Tarnox {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Math.h"
+#include "core/Ref.h"
 #include "ui/schemas/ColorData.h"
 #include "ui/schemas/StripedBackgroundColorData.h"
 

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "core/Ref.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
 namespace VORN {
 class Graphic;
 } // namespace VORN

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Ref.h"
 #include "ui/schemas/MilestoneColorData.h"
 
 namespace VORN::Tarnox {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Math.h"
 #include "ui/schemas/ColorData.h"
 
 namespace VORN::Tarnox {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace VORN::Tarnox {
 
 /// A named look. Its id is unique among those of its type.

@@ -52,6 +52,13 @@ void UIAnimatedCounting::UpdateValue() {
         _showTarget && _target != -1 ? value + _separator + LocalizationExtensions::ToFormattedNumber(_target) : value);
 }
 
+void UIAnimatedCounting::Reset() {
+    _currentValue = 0;
+    _target = 0;
+    _tween.Kill();
+    _tween = {};
+}
+
 Tween TweenExtensions::DOValueNormalized(Progress& progress, float targetValue, float duration) {
     return Tween::To(
         progress, [&progress] { return progress.ValueNormalized(); },
@@ -78,6 +85,7 @@ Tween TweenExtensions::DOValueCountUp(TextLabel& label, float currentValue, floa
 
 VORN_REFLECT(UIAnimatedCounting, Component) {
     FIELDS(_countTimePerThousand, _minCountTime, _countTimeCap, _separator, _showTarget, _valueText);
+    METHOD(Reset);
 }
 
 } // namespace VORN::Tarnox

@@ -21,6 +21,8 @@ public:
     /// nothing to count the callback runs at once and the tween is empty.
     Tween CreateTween(int target, float forcedDuration = -1, int currentValue = -1, Delegate<> callback = {});
     void UpdateValue();
+    /// Back to 0 with no maximum shown, the running count dropped; for authoring, as the game never calls it.
+    void Reset();
 
 private:
     VORN_REFLECTED;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DateTime.h"
 #include "core/Event.h"
 #include "engine/scene/Component.h"
 #include "ui/text/TimeFormatter.h"

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/Ref.h"
+#include "engine/scene/SceneObject.h"
 #include "ui/widgets/ImageState.h"
 #include "ui/widgets/RectTransformState.h"
 #include "ui/widgets/TransformState.h"
+
+#include <string>
 
 namespace VORN::Tarnox {
 

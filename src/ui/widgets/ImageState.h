@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/Math.h"
+#include "core/Ref.h"
+
 namespace VORN {
 class Image;
 class Sprite;

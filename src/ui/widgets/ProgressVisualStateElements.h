@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/scene/SceneObject.h"
+
+#include <vector>
+
 namespace VORN::Tarnox {
 
 enum class ProgressVisualState { Default, ClaimableReward, TimeGated, Completed, Expired, NoData };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Math.h"
+
 namespace VORN::Tarnox {
 
 struct RectTransformState {

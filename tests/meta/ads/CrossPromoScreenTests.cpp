@@ -69,6 +69,7 @@ TEST_F(CrossPromoScreen, ALocalPosterShowsAndTheActionOpensTheLinkWithTheShowing
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].substr(0, 14), "xp_impression ");
     EXPECT_EQ(events[1], "xp_click " + events[0].substr(14)) << "one uuid ties the click to its showing";
+    EXPECT_EQ(carried->ImpressionId, events[0].substr(14)) << "and the link to both";
     EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), coins + 250);
 
     EXPECT_FALSE(AppManagers::CrossPromotions().GiveRewardIfApplicable(entry)) << "followed again: nothing more";

@@ -138,6 +138,9 @@ TEST_F(ChallengeGroups, ScoresGoOnlyWhenLinkedAndAnotherPlayerTakesARivalsPlace)
 
     Link();
     EXPECT_TRUE(Manager().ShouldSubmitProgress());
+    const std::vector<ChallengeScore> packed = Manager().PackChallengeProgressForSubmission();
+    ASSERT_EQ(packed.size(), 1u) << "the challenges that the run did not count towards send no zero";
+    EXPECT_EQ(packed[0].TournamentId, "dailyChallenge_us");
     server->Fail("/v1.0/challenge/score", Fault::ServerError);
     Await(Manager().ProgressTracker.SubmitChallengesProgress(std::nullopt));
     EXPECT_TRUE(Manager().ShouldSubmitProgress()) << "A failed submission leaves the scores unsent";

@@ -88,6 +88,52 @@ TEST_F(Shop, NoFailureKeepsTheMoney) {
     EXPECT_TRUE(AppManagers::Boards().IsOwned("manta"));
 }
 
+TEST_F(Shop, AnActThatBreaksOffGivesThePriceBack) {
+    Start();
+    SetCoins(300);
+    Profile->Wallet->AddCurrency(CurrencyType::EventCoins, 40, RewardOrigin::Run, 1234);
+    bool acted = false;
+    const auto act = [&] { acted = true; };
+    const auto broken = [] { throw IOException("a grant that cannot finish"); };
+    ShopManager& shop = AppManagers::Shop();
+
+    EXPECT_EQ(shop.Pay({.Price = {CurrencyType::Coins, 100}, .CanHappen = [] { return false; }, .Act = act}).Error,
+              &PurchaseError::Unavailable);
+    EXPECT_EQ(shop.Pay({.Price = {CurrencyType::None, 5}, .Act = act}).Status, Success) << "an ad cost is not charged";
+    EXPECT_TRUE(acted);
+
+    ExpectedErrors = 2;
+    const PurchaseEventData failed = shop.Pay({.Price = {CurrencyType::Coins, 100}, .Act = broken});
+    EXPECT_EQ(failed.Status, Error);
+    EXPECT_EQ(failed.Error, &PurchaseError::ActFailed);
+    EXPECT_EQ(Coins(), 300);
+    EXPECT_EQ(shop.Pay({.Price = {CurrencyType::EventCoins, 15}, .Act = broken}).Error, &PurchaseError::ActFailed);
+    EXPECT_EQ(Profile->Wallet->Currencies.ValueOr(CurrencyType::EventCoins).Value, 40);
+    EXPECT_EQ(Profile->Wallet->Currencies.ValueOr(CurrencyType::EventCoins).ExpirationValue, 1234);
+}
+
+TEST_F(Shop, AnItemThatCannotBeGrantedRefundsTheWholeProduct) {
+    Change("products",
+           R"({"products": {"manta_pack": {"id": "manta_pack", "cost": {"currencyType": "Keys", "value": 20},
+        "canOnlyBeBoughtOnce": true, "items": [{"type": "Hoverboard", "id": "manta"}]}}})");
+    Start();
+    Profile->Wallet->SetCurrency(CurrencyType::Keys, 30);
+    bool broken = true;
+    AppManagers::Rewards().OnNonConsumableAdded.Add([&] {
+        if (broken)
+            throw IOException("the board's keeper failed");
+    });
+    ExpectedErrors = 1;
+    EXPECT_EQ(Buy("manta_pack").Error, &PurchaseError::ActFailed);
+    EXPECT_EQ(Profile->Wallet->GetCurrency(CurrencyType::Keys), 30);
+    EXPECT_FALSE(Profile->Wallet->OwnsProduct("manta_pack")) << "a refunded product can be bought again";
+
+    broken = false;
+    EXPECT_EQ(Buy("manta_pack").Status, Success);
+    EXPECT_EQ(Profile->Wallet->GetCurrency(CurrencyType::Keys), 10);
+    EXPECT_TRUE(Profile->Wallet->OwnsProduct("manta_pack"));
+}
+
 TEST_F(Shop, WalletSaturatesIgnoresNegativeAmountsAndKeepsItsStoredForm) {
     WalletModel wallet;
     wallet.AddCurrency(CurrencyType::Coins, INT32_MAX, RewardOrigin::Run);

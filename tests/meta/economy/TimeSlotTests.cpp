@@ -55,6 +55,10 @@ TEST_P(TimeSlots, StartAndEndByTheDevicesClock) {
                 << repeats << ' ' << day << time;
         }
     }
+    // The last instant of the first occurrence: a daily slot's second window takes it, a weekly one has none yet.
+    SetTime("2025-01-31T12:00");
+    EXPECT_TRUE(SchedulerManager::GetTimeSlotStatus(Slot(R"("frequency": "Daily")")).Happening);
+    EXPECT_FALSE(SchedulerManager::GetTimeSlotStatus(Slot(R"("frequency": "Weekly")")).Happening);
     const auto acrossTheChange = JsonApi::Deserialize<TimeSlotData>(
         R"({"startTime": "2025-03-01T10:00:00Z", "endTime": "2025-04-01T10:00:00Z"})");
     EXPECT_EQ(acrossTheChange->Duration(), TimeSpan::FromDays(31));

@@ -6,6 +6,7 @@
 #include "meta/base/home/UIViewController.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/rewards/RewardViewSystem.h"
+#include "meta/shared/badges/InGameNotificationsManager.h"
 #include "meta/store/NotEnoughCurrencySystem.h"
 #include "meta/store/screens/MiniStoreSlice.h"
 #include "meta/store/screens/NotEnoughCoinsOrKeysSlice.h"
@@ -15,6 +16,7 @@
 #include "records/economy/ShopData.h"
 #include "records/economy/ShopWidgetData.h"
 #include "records/economy/WalletModel.h"
+#include "records/menus/InGameNotificationsHelper.h"
 #include "ui/UIManager.h"
 
 namespace VORN::Tarnox {
@@ -100,12 +102,18 @@ TEST_F(NotEnoughCurrency, TheBackKeyOnEitherCoinsOrKeysScreenTellsItsCallerAlone
 
 TEST_F(NotEnoughCurrency, ATokenTypeOffersTheFreeTokenBoxOnceAndMarksItWithTheGrant) {
     ASSERT_FALSE(ShopManager::HasCollectedFreeTokenBox());
+    const InGameNotificationsManager& badges = AppManagers::InGameNotifications();
+    ASSERT_TRUE(badges.IsNotificationActive(InGameNotificationsHelper::FreeTokenBoxMain(), false));
+    const size_t listeners = AppManagers::Shop().PurchaseComplete.Count();
     Offers().Show(CurrencyType::Guitar);
     Play("wait-view ui_not_enough_other_currency_view\nexpect-text Free");
     EXPECT_EQ(Screen()->BuyableProduct()->Id, "free_token_box");
-    Play("tap TokenBoxButton");
-    EXPECT_TRUE(ShopManager::HasCollectedFreeTokenBox());
+    Game->WaitUntil("the screen's entrance", [] { return UIManager::Navigation().IsReadyForNavigation(); });
+    Screen()->OnTokenBoxButtonPressed();
+    EXPECT_EQ(AppManagers::Shop().PurchaseComplete.Count(), listeners) << "the shop alone hears of the grant";
+    EXPECT_FALSE(badges.IsNotificationActive(InGameNotificationsHelper::FreeTokenBoxMain(), false));
     Play("frames 60");
+    EXPECT_TRUE(ShopManager::HasCollectedFreeTokenBox());
     EXPECT_NE(View(), NotEnoughCurrencySystem::OtherCurrencyViewId);
 
     Offers().Show(CurrencyType::Guitar);

@@ -90,6 +90,11 @@ TEST_F(Friends, AreThoseWhoLinkedTheSameProviderWithTheirFigures) {
     server->Fail("/v2.0/friends", Fault::Unavailable);
     EXPECT_FALSE(Await(friends.FetchAndCacheFriendsAsync()));
     EXPECT_THAT(Board(), IsEmpty());
+    // A failing server's reason reaches the log line; its record stays empty.
+    const GetFriendsResponse down = Await(AppServices::Instance().Friends.GetFriends());
+    EXPECT_EQ(down.StatusCode, 503);
+    EXPECT_EQ(down.error, "down");
+    EXPECT_FALSE(down.friends);
 }
 
 TEST_F(Friends, TheServerAnswersOnlyForTheCallersFriendsAndAtMost150) {

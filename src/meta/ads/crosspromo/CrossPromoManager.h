@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Ref.h"
 #include "core/Task.h"
 #include "foundation/logging/Log.h"
 #include "foundation/singletons/Singleton.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Cancellation.h"
+#include "core/Event.h"
 #include "core/Task.h"
 #include "engine/scene/Component.h"
 

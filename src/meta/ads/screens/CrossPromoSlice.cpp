@@ -110,6 +110,9 @@ void CrossPromoSlice::Prepare(T data, const Ref<SceneObject>& container) {
         container->SetActive(true);
     _presenter->Present(Log::Null(), std::move(data), _info->ToCrossPromoData(),
                         &CrossPromo::CrossPromoManager::Instance());
+    // The showing's events carry the id that its link carries, so that a click joins its impression.
+    if (const auto& shown = _presenter->CurrentImpression().Id)
+        _impressionUuid = *shown;
     if (_info->AutoPlay && _playButton)
         _playButton->ForcePlayClick();
 }

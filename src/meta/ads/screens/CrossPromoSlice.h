@@ -68,8 +68,8 @@ private:
     Shared<CrossPromoStateInfo> _info;
     bool _isSeedGameInstalled = false;
     bool _muted = false;
-    bool _followed = false; ///< The action pays once, and only while the screen is up.
-    std::string _impressionUuid;
+    bool _followed = false;      ///< The action pays once, and only while the screen is up.
+    std::string _impressionUuid; ///< The id of this showing, in its events and its link alike.
 };
 
 } // namespace VORN::Tarnox

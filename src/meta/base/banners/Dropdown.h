@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Event.h"
 #include "engine/scene/Component.h"
 #include "ui/navigation/ViewConfig.h"
 #include "ui/navigation/ViewConfigId.h"

@@ -6,6 +6,9 @@
 namespace VORN::Tarnox {
 
 struct GenericDoubleTooltipData : GenericTooltipData {
+    /// In the current language; empty without a second text.
+    std::string GetLocalizedSubText() const { return SubLocalizedText ? SubLocalizedText() : std::string(); }
+
     TooltipLocale SubLocalizedText;
 };
 

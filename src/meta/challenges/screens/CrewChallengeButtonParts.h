@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DateTime.h"
 #include "meta/challenges/screens/CharacterCrewActionButtonWidget.h"
 
 namespace VORN {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/SceneObject.h"
+
 namespace VORN::Tarnox {
 
 /// What a world tour card shows. `RefreshNeed` is never shown: it asks the evaluation to run again.

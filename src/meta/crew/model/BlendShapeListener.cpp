@@ -31,8 +31,9 @@ float BlendShapeListener::GetAdjustedValue(float value) {
 }
 
 void BlendShapeListener::LateUpdate() {
-    if (!_blendShapeController)
+    if (!_blendShapeController || !_renderer || !_renderer->SharedMesh)
         return;
+    // The renderer skips an index past the mesh's shapes.
     for (const BlendShapeConnection& connection : _connections) {
         if (connection.Disabled)
             continue;

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "core/Ref.h"
+
+#include <cstddef>
+#include <vector>
+
 namespace VORN {
 class Material;
 class SkinnedMeshRenderer;

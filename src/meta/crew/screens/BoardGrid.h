@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/scene/Transform.h"
 #include "meta/crew/ISkinnableItem.h"
 #include "meta/crew/widgets/SkinnableItemGrid.h"
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/scene/SceneObject.h"
 #include "meta/crew/screens/NonConsumableItemSkinButton.h"
 #include "records/crew/BoardData.h"
 #include "records/crew/BoardVariationData.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 #include "records/crew/BoardData.h"
 #include "records/crew/CharacterData.h"
 #include <functional>

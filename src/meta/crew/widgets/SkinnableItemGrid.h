@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Component.h"
 #include "meta/crew/ISkinnableItem.h"
 #include "meta/crew/screens/ISkinnableItemGrid.h"
 #include <functional>

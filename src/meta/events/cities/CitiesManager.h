@@ -17,6 +17,8 @@ public:
     void Setup();
     void RefreshActiveCities();
     void DetermineCurrentlyFeaturedCity();
+    /// The featured city again, as when a slot begins or ends.
+    void RefreshCityStates() { DetermineCurrentlyFeaturedCity(); }
     /// Null for none.
     void SetFeaturedCity(const Shared<FeatureCityData>& featureData);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/SceneObject.h"
 #include "records/menus/InGameNotificationsModel.h"
 
 #include <string>

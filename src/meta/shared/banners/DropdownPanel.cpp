@@ -135,12 +135,10 @@ void DropdownPanel::Subscribe() {
     _genericDropdownShow->AddListener(this, &DropdownPanel::HandleGenericDropdown);
     AppManagers::Localization().OnLocalizationFailed.Add(this, &DropdownPanel::HandleLocalizationFailed);
     AppManagers::Profiles().OnStorageFull.Add(this, [this] { _storageFullPending = !_toldOfFullStorage; });
-    AppManagers::Auth().OnProviderConnected.Add(this, [this](const Auth::AuthProvider& provider) {
-        HandleProviderChanged(provider, "ui.dropdown.connectedTo");
-    });
-    AppManagers::Auth().OnProviderDisconnected.Add(this, [this](const Auth::AuthProvider& provider) {
-        HandleProviderChanged(provider, "ui.dropdown.disconnectedFrom");
-    });
+    AppManagers::Auth().OnProviderConnected.Add(
+        this, [this](const Auth::AuthProvider& provider) { HandleProviderChanged(provider, ConnectedToKey); });
+    AppManagers::Auth().OnProviderDisconnected.Add(
+        this, [this](const Auth::AuthProvider& provider) { HandleProviderChanged(provider, DisconnectedFromKey); });
 }
 
 void DropdownPanel::HandleProviderChanged(const Auth::AuthProvider& provider, const char* key) {

@@ -22,6 +22,10 @@ namespace VORN::Tarnox {
 /// as `UIManager::Instance()->DropdownPanel`; the features' banners come from the `BannerSource`s beside it.
 class DropdownPanel final : public Component {
 public:
+    /// The lines above a social provider's name when it is connected or disconnected.
+    static constexpr const char* ConnectedToKey = "ui.dropdown.connectedTo";
+    static constexpr const char* DisconnectedFromKey = "ui.dropdown.disconnectedFrom";
+
     /// Fills a banner just before it is shown; may be empty.
     using Build = std::function<void(Dropdown&)>;
 

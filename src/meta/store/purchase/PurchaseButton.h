@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Event.h"
 #include "engine/scene/Component.h"
 #include "records/economy/Currency.h"
 

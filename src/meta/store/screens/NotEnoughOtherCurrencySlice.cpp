@@ -199,17 +199,13 @@ void NotEnoughOtherCurrencySlice::OnTokenBoxButtonPressed() {
     if (_closed || !UIManager::Navigation().GoBack())
         return;
     _closed = true;
-    // Marked with the grant, in the frame in which the shop answers, never before.
-    AppManagers::Shop().PurchaseComplete.Add(this, [this](const Shared<ProductData>& product) {
-        if (product->Id != FreeTokenBoxProductId)
-            return;
-        ShopManager::SetFreeTokenBoxClaimed();
-        _boughtCurrency = true;
-        InGameNotificationsManager& badges = AppManagers::InGameNotifications();
-        badges.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxGift());
-        badges.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxMain());
-    });
+    // The shop marks the box taken with its grant. Its badges go now: should the grant fail, the next count of the
+    // free gifts shows them again.
     _purchaseFlowController.DoPurchase(_buyableProduct, {}, {}, RewardOrigin::FreeUnlock, RewardPlacement::Store, true);
+    _boughtCurrency = true;
+    InGameNotificationsManager& badges = AppManagers::InGameNotifications();
+    badges.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxGift());
+    badges.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxMain());
 }
 
 void NotEnoughOtherCurrencySlice::OnAdWatched() {

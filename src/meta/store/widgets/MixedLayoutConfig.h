@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Transform.h"
 #include "records/economy/RewardItemData.h"
 
 namespace VORN::Tarnox {

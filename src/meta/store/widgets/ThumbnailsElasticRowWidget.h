@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 #include "records/economy/RewardItemData.h"
 
 namespace VORN {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Math.h"
+#include "core/Ref.h"
 
 namespace VORN {
 class Camera;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/SceneObject.h"
+
 namespace VORN::Tarnox {
 
 struct LaneStateInfo {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/signals/EventChannel.h"
+
 #include <ranges>
 
 namespace VORN::Tarnox {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Component.h"
 #include "foundation/signals/BoolVariable.h"
 #include "foundation/signals/IntVariable.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Event.h"
 #include "ui/navigation/StateInfo.h"
 
 namespace VORN::Tarnox {

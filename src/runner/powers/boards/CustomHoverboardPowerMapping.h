@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/Ref.h"
+
+#include <string>
+
 namespace VORN::Tarnox {
 
 class PowerEffect;

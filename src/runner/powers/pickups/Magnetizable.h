@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Event.h"
 #include "engine/physics/Collider.h"
 
 namespace VORN::Tarnox {

@@ -2,6 +2,8 @@
 
 #include "records/powers/ReviveData.h"
 
+#include <utility>
+
 namespace VORN::Tarnox {
 
 /// The powers that come with the revive by ad which is on offer for one death. Made by

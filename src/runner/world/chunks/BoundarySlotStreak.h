@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Ref.h"
 #include "foundation/math/Vector3i.h"
 #include "runner/world/chunks/ChunkBoundarySlot.h"
 

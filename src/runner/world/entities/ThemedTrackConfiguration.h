@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/Ref.h"
+
+#include <vector>
+
 namespace VORN {
 class Material;
 class Mesh;

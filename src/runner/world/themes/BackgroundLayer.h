@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/Math.h"
+#include "core/Ref.h"
+
+#include <vector>
 
 namespace VORN::Tarnox {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Ref.h"
+
 namespace VORN {
 class SceneObject;
 } // namespace VORN

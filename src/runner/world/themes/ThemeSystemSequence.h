@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Event.h"
 #include "runner/world/themes/ThemeSystemStep.h"
 
 namespace VORN::Tarnox {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/assets/AssetIdAttribute.h"
+#include "core/Event.h"
 
 namespace VORN::Tarnox {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Cancellation.h"
+#include "core/Task.h"
 #include "services/accounts/auth/AuthIdentityToken.h"
 #include "services/accounts/auth/AuthProviderCredentials.h"
 #include "services/accounts/auth/AuthRefreshToken.h"

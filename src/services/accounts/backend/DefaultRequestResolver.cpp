@@ -45,6 +45,9 @@ Task<> DefaultRequestResolver::Resolve(std::string url, Platform::HttpMethod met
             _logger.ErrorFormat("Failed to parse Json Response\n{0}", error);
             record->Reset();
         }
+    } else if (!read) {
+        // A failing server's record stays empty, but for the reason it gave, which the caller's log line shows.
+        record->ReadError(answer.Body);
     }
     RestResponse& transport = record->Transport();
     transport.StatusCode = answer.StatusCode;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
 namespace VORN::Tarnox {
 
 struct GetFriendMetricsRequest {

@@ -4,6 +4,7 @@
 #include "records/AppManagers.h"
 #include "services/accounts/AuthManager.h"
 #include "json/JsonApi.h"
+#include "json/JsonDict.h"
 
 namespace VORN::Tarnox {
 
@@ -25,6 +26,18 @@ bool ResponseRecord::Read(const std::string& body) {
     const bool gave = read != nullptr;
     Replace(std::move(read));
     return gave;
+}
+
+void ResponseRecord::ReadError(std::string_view body) {
+    // Only what looks like an object is parsed: a proxy's page of HTML is no broken answer worth a log line.
+    const size_t start = body.find_first_not_of(" \t\r\n");
+    if (!_error || start == std::string_view::npos || body[start] != '{')
+        return;
+    const JsonValue answer = JsonApi::DeserializeDom(body);
+    const JsonDict* fields = answer.AsDict();
+    const JsonValue* error = fields ? fields->Find("error") : nullptr;
+    if (error && error->AsString())
+        _error(_record.get()) = *error->AsString();
 }
 
 RequestResolver::RequestResolver(Log logger, Shared<Platform::HttpClient> httpClient)

@@ -4,9 +4,13 @@
 #include "core/Task.h"
 #include "core/Type.h"
 #include "foundation/logging/Log.h"
+#include "services/accounts/backend/BaseResponse.h"
 #include "services/accounts/backend/RestResponse.h"
 
 #include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
 
 namespace VORN::Tarnox {
 
@@ -22,6 +26,8 @@ public:
     static Shared<ResponseRecord> Of(BodyTransform<T> transform) {
         auto record =
             New<ResponseRecord>(TypeOf<T>(), [](void* value) -> RestResponse& { return *static_cast<T*>(value); });
+        if constexpr (std::is_base_of_v<BaseResponse, T>)
+            record->_error = [](void* value) -> std::string& { return static_cast<T*>(value)->error; };
         if (transform)
             record->_transform = [transform = std::move(transform)](const std::string& body) {
                 return std::shared_ptr<void>(std::make_shared<T>(transform(body)));
@@ -41,6 +47,9 @@ public:
     /// Reads the body with the transform when there is one, else as JSON; false when that gave nothing, which leaves
     /// a new empty record. Throws what the transform throws.
     bool Read(const std::string& body);
+    /// Takes the "error" text of a JSON object body into a record that has one, and nothing else; for an answer whose
+    /// body is not read, so that its log line can still say what went wrong. Any other body changes nothing.
+    void ReadError(std::string_view body);
 
     template <class T>
     T Take() {
@@ -50,6 +59,7 @@ public:
 private:
     const Type* _type;
     RestResponse& (*_transport)(void*);
+    std::string& (*_error)(void*) = nullptr; ///< The record's "error" field; null for a record without one.
     std::shared_ptr<void> _record;
     std::function<std::shared_ptr<void>(const std::string&)> _transform;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace VORN::UserAttribution {
 
 struct CustomRevenueData {

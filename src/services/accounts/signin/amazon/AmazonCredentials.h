@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace VORN::Auth::Amazon {
 
 struct AmazonCredentials {

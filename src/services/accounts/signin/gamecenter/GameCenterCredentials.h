@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 namespace VORN::Auth::GameCenter {
 
 struct GameCenterCredentials {
