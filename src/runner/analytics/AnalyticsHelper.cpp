@@ -7,6 +7,7 @@
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/MainCharacterSystem.h"
 #include "runner/session/CoreRunnerManager.h"
+#include "runner/world/route/RouteGenerationSystem.h"
 #include "runner/world/themes/ThemeSystem.h"
 
 namespace VORN::Tarnox {
@@ -36,7 +37,8 @@ void AnalyticsHelper::UpdateRunEndStats() {
     const Ref<SystemProvider> systems = SystemProvider::Instance();
     const Ref<MainCharacterSystem> characters = systems ? systems->GetSystem<MainCharacterSystem>() : nullptr;
     const Ref<CharacterInfo> character = characters ? characters->MainCharacter() : nullptr;
-    if (!character)
+    // Without the track there is no run whose speed the segment could report.
+    if (!character || !systems->GetSystem<RouteGenerationSystem>())
         return;
     Stats.CurrentRunStats.RunSpeed = Stats.TotalRunStats.RunSpeed = static_cast<int>(character->Motor()->Velocity.z);
     Stats.CurrentRunStats.AvgFps = AppManagers::CoreRunner().PerformanceTracker.AverageFps();

@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/Instance.h"
 #include "core/Reflect.h"
+#include "engine/scene/RectTransform.h"
 #include "meta/ads/AdPlacementsManager.h"
 #include "platform/FacebookSdk.h"
 #include "records/AppManagers.h"
@@ -57,6 +58,18 @@ void AdManagerDebugItem::Start() {
     const bool loggedIn = Platform::FacebookSdk::Current().IsLoggedIn();
     SetActive(_toggleFacebook, loggedIn);
     SetActive(_labelFacebookLogin, !loggedIn);
+    Resize();
+}
+
+void AdManagerDebugItem::Resize() {
+    if (!_panelLayoutGroup)
+        return;
+    float height = 0;
+    for (const Transform* child : _panelLayoutGroup->GetTransform().Children()) {
+        if (const auto* row = dynamic_cast<const RectTransform*>(child); row && row->Owner().ActiveSelf())
+            height += row->Size().y + _panelLayoutGroup->Spacing();
+    }
+    GetRectTransform().SetSizeOnAxis(1, height);
 }
 
 void AdManagerDebugItem::OnEnable() {
@@ -116,9 +129,9 @@ void AdManagerDebugItem::OnRewardedAdWatchFailure() {
 }
 
 VORN_REFLECT(AdManagerDebugItem, BaseDebugItem) {
-    FIELDS(_labelAppId, _labelSegment, _userDataWarning, _toggleFacebook, _labelFacebookLogin, _lastInfoAboutAds,
-           _lastAdapter);
-    METHODS(ValidateIntegration, TriggerInsterstitial, TriggerRV);
+    FIELDS(_panelLayoutGroup, _labelAppId, _labelSegment, _userDataWarning, _toggleFacebook, _labelFacebookLogin,
+           _lastInfoAboutAds, _lastAdapter);
+    METHODS(Resize, ValidateIntegration, TriggerInsterstitial, TriggerRV);
 }
 
 } // namespace VORN::Tarnox

@@ -2,6 +2,7 @@
 
 #include "core/Cancellation.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/layout/LayoutGroup.h"
 #include "engine/ui/text/TextLabel.h"
 #include "meta/ads/controls/InterstitialAd.h"
 #include "services/ads/library/IRewardedAdListener.h"
@@ -20,6 +21,9 @@ namespace VORN::Tarnox {
 /// and writes how each went into its labels. Its labels are its only report.
 class AdManagerDebugItem : public BaseDebugItem, public Ads::IRewardedAdListener {
 public:
+    /// Fits the item's height to the rows of its panel that are shown, with the panel's spacing after each.
+    void Resize();
+    void SetPanelLayoutGroup(Ref<VerticalLayoutGroup> panel) { _panelLayoutGroup = std::move(panel); }
     void ValidateIntegration();
     void TriggerInsterstitial();
     void TriggerRV();
@@ -40,6 +44,7 @@ private:
     void OnImpression(const Ads::ImpressionData& impression);
     void SetInfo(std::string text);
 
+    Ref<VerticalLayoutGroup> _panelLayoutGroup; ///< Unset: the item keeps its height.
     Ref<TextLabel> _labelAppId;
     Ref<TextLabel> _labelSegment;
     Ref<SceneObject> _userDataWarning;

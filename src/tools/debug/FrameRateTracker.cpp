@@ -59,7 +59,8 @@ int FrameRateTracker::TotalRuns() {
 }
 
 bool FrameRateTracker::ShouldTrack() const {
-    if (!_monitor || _sampleData.empty())
+    // A monitor that is switched off has no rate to give.
+    if (!_monitor || !_monitor->Enabled() || _sampleData.empty())
         return false;
     const RunStatus& run = AppManagers::Run();
     if (!run.IsInActiveRun && _trackMode != FPSTrackMode::Default)

@@ -1,8 +1,12 @@
 #include "tools/debug/ActiveMissionDebugItem.h"
+#include "tools/debug/AdManagerDebugItem.h"
 #include "tools/debug/BaseDebugItem.h"
 #include "tools/debug/DebugPanel.h"
 
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/layout/LayoutGroup.h"
+#include "game_support/GameTest.h"
 #include "records/events/MissionEntry.h"
 #include "records/events/MissionsModel.h"
 #include "support/EngineTest.h"
@@ -58,6 +62,30 @@ TEST_F(DebugPanel, AnItemHidesInTheBuildTypesItNames) {
         item->HideIfNeeded(c.build);
         EXPECT_EQ(!object->ActiveSelf(), c.hidden) << static_cast<int>(c.hideOn) << " " << static_cast<int>(c.build);
     }
+}
+
+class AdTester : public GameTest {
+protected:
+    void SetUp() override {
+        LaunchReturning();
+        Play("wait-view ui_main_menu_view");
+    }
+    void TearDown() override { Game.reset(); }
+};
+
+TEST_F(AdTester, FitsItsHeightToTheRowsOfItsPanelThatAreShown) {
+    const Ref<SceneObject> item = SceneObject::CreateRect("AdTester");
+    const Ref<SceneObject> panel = SceneObject::CreateRect("Panel", &item->GetTransform());
+    const Ref<VerticalLayoutGroup> layout = panel->AddComponent<VerticalLayoutGroup>();
+    layout->SetSpacing(4);
+    for (const float height : {30.0f, 50.0f, 70.0f})
+        SceneObject::CreateRect("Row", &panel->GetTransform())->GetRectTransform().SetSizeOnAxis(1, height);
+    panel->GetTransform().GetChild(1).Owner().SetActive(false);
+
+    const Ref<AdManagerDebugItem> tester = item->AddComponent<AdManagerDebugItem>();
+    tester->SetPanelLayoutGroup(layout);
+    tester->Resize();
+    EXPECT_FLOAT_EQ(item->GetRectTransform().Size().y, 30 + 4 + 70 + 4);
 }
 
 } // namespace

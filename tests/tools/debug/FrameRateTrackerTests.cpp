@@ -41,6 +41,10 @@ TEST_F(FrameRateReport, KeepsTheLastTenMinutesOldestFirstWithASeparatorBetweenRu
     tracker->Track(0.25f);
     EXPECT_EQ(tracker->SampleCount(), 1);
     EXPECT_THAT(tracker->GetCsvReport(), EndsWith(fmt::format("\n0.25,60,,{}\n", runs)));
+    monitor->SetEnabled(false);
+    tracker->Track(0.25f);
+    EXPECT_EQ(tracker->SampleCount(), 1) << "a monitor switched off samples nothing";
+    monitor->SetEnabled(true);
 
     Profile().Stats->TotalRuns = runs + 1;
     for (int sample = 0; sample < 6100; ++sample)
