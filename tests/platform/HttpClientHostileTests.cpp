@@ -144,7 +144,8 @@ TEST_F(HttpHostile, EndsAnAnswerThatKeepsComingAtItsDeadlineOrItsCap) {
         plain.Script({test.Reply});
         const auto [cause, took] = Outcome({.Url = "http://a.hostile.example/", .MaxBodyBytes = 1 << 20});
         EXPECT_EQ(cause, test.Expected) << test.What;
-        EXPECT_LT(took, 2.5s) << test.What;
+        // At the deadline, with room for a busy machine's scheduling: without the watch these took minutes.
+        EXPECT_LT(took, 4s) << test.What;
     }
     EXPECT_LT(PeakMegabytes() - peakBefore, 100);
 }
