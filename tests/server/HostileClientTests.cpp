@@ -42,6 +42,30 @@ protected:
         return tokens;
     }
 
+    /// One honest player a token, from another address, saving its profile again and again until `stop`; each save's
+    /// milliseconds go to its list of `milliseconds`, which must have a list a token.
+    std::vector<std::jthread> SaveUntilStopped(const std::vector<std::string>& tokens, const std::atomic<bool>& stop,
+                                               std::vector<std::vector<double>>& milliseconds) {
+        std::vector<std::jthread> players;
+        for (size_t index = 0; index < tokens.size(); ++index)
+            players.emplace_back([&, index] {
+                RawClient client(Server, "127.0.0.2");
+                for (int round = 1; !stop && round < 100'000; ++round) {
+                    const Clock::time_point start = Clock::now();
+                    const std::string body =
+                        Json{{"profile", fmt::format("round {}", round)}, {"version", round}}.dump();
+                    if (!client.Send(RawClient::Post("api", "/v1.0/profile", body, tokens[index])))
+                        break;
+                    const auto saved = client.Receive(10s);
+                    if (!saved || saved->Status != 200)
+                        break;
+                    milliseconds[index].push_back(
+                        std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+                }
+            });
+        return players;
+    }
+
     Platform::TemporaryFolder Folder;
     ServerProcess Server{Folder.Path()};
 };
@@ -230,21 +254,7 @@ TEST_F(HostileClientTest, ABodyOfManyContainersIsReadQuicklyAndHoldsUpNoOneElse)
 
     std::atomic<bool> stop = false;
     std::vector<std::vector<double>> milliseconds(Players);
-    std::vector<std::jthread> players;
-    for (int index = 0; index < Players; ++index)
-        players.emplace_back([&, index] {
-            RawClient client(Server, "127.0.0.2");
-            for (int round = 1; !stop && round < 100'000; ++round) {
-                const Clock::time_point start = Clock::now();
-                const std::string body = Json{{"profile", fmt::format("round {}", round)}, {"version", round}}.dump();
-                if (!client.Send(RawClient::Post("api", "/v1.0/profile", body, tokens[index])))
-                    break;
-                const auto saved = client.Receive(10s);
-                if (!saved || saved->Status != 200)
-                    break;
-                milliseconds[index].push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-            }
-        });
+    std::vector<std::jthread> players = SaveUntilStopped(tokens, stop, milliseconds);
     std::this_thread::sleep_for(200ms);
     for (int round = 0; round < 3; ++round) {
         Clock::time_point asked = Clock::now();
@@ -382,21 +392,7 @@ TEST_F(HostileClientTest, GuessersHoldUpNeitherOtherPlayersSavesNorTheOperator) 
             }
         });
     std::vector<std::vector<double>> milliseconds(Players);
-    std::vector<std::jthread> players;
-    for (int index = 0; index < Players; ++index)
-        players.emplace_back([&, index] {
-            RawClient client(Server, "127.0.0.2");
-            for (int round = 1; !stop && round < 100'000; ++round) {
-                const Clock::time_point start = Clock::now();
-                const std::string body = Json{{"profile", fmt::format("round {}", round)}, {"version", round}}.dump();
-                if (!client.Send(RawClient::Post("api", "/v1.0/profile", body, tokens[index])))
-                    break;
-                const auto saved = client.Receive(10s);
-                if (!saved || saved->Status != 200)
-                    break;
-                milliseconds[index].push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-            }
-        });
+    std::vector<std::jthread> players = SaveUntilStopped(tokens, stop, milliseconds);
 
     std::this_thread::sleep_for(500ms);
     // An operator's command meanwhile waits for its turn to write.

@@ -166,6 +166,15 @@ Shared<SalesData> BaseRandomPromotionStrategy::ChooseRandomSale(const std::vecto
     return _vornRandom.WeightedElement(sales);
 }
 
+void BaseRandomPromotionStrategy::OfferDrawnSale(const Shared<SalesData>& sale,
+                                                 const Shared<ScheduledPromotionData>& promotion,
+                                                 std::vector<Shared<SalesData>>& activeSales) {
+    if (!sale)
+        return;
+    TryAdd(sale, promotion, activeSales);
+    SaveToProfile(*promotion);
+}
+
 std::vector<Shared<SalesData>> BaseRandomPromotionStrategy::SalesWithProducts(const PromotionData& data) const {
     return FindAll(data.ProductSales, [&](const SalesData& sale) {
         if (!sale.IsProductSale())
@@ -201,10 +210,7 @@ void RandomNotOnSalePromotionStrategy::ChooseRandomProduct(const Shared<Schedule
                         previous);
     if (candidates.empty())
         candidates = sales;
-    if (const Shared<SalesData> sale = ChooseRandomSale(candidates)) {
-        TryAdd(sale, promotion, activeSales);
-        SaveToProfile(*promotion);
-    }
+    OfferDrawnSale(ChooseRandomSale(candidates), promotion, activeSales);
 }
 
 void RandomNotOwnedPromotionStrategy::ChooseRandomProduct(const Shared<ScheduledPromotionData>& promotion,
@@ -214,10 +220,7 @@ void RandomNotOwnedPromotionStrategy::ChooseRandomProduct(const Shared<Scheduled
                                                            [this](const SalesData& sale) { return IsWanted(sale); }),
                                                    [this](const SalesData& sale) { return IsNotPromoted(sale); }),
                                             previous);
-    if (const Shared<SalesData> sale = ChooseRandomSale(candidates)) {
-        TryAdd(sale, promotion, activeSales);
-        SaveToProfile(*promotion);
-    }
+    OfferDrawnSale(ChooseRandomSale(candidates), promotion, activeSales);
 }
 
 void RandomNotOwnedNestedPromotionStrategy::ResolveProductSales(const Shared<ScheduledPromotionData>& promotion,

@@ -103,6 +103,9 @@ protected:
 
     /// None for an empty list.
     Shared<SalesData> ChooseRandomSale(const std::vector<Shared<SalesData>>& sales) const;
+    /// Offers the sale drawn, and stores the offer; nothing when none was drawn.
+    void OfferDrawnSale(const Shared<SalesData>& sale, const Shared<ScheduledPromotionData>& promotion,
+                        std::vector<Shared<SalesData>>& activeSales);
     /// The sales with a product; each without one is logged.
     std::vector<Shared<SalesData>> SalesWithProducts(const PromotionData& data) const;
     bool IsWanted(const SalesData& sale) const;
