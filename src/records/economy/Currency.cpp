@@ -10,6 +10,7 @@
 #include "json/schema/RequiredAttribute.h"
 
 #include <map>
+#include <mutex>
 
 namespace VORN::Tarnox {
 
@@ -21,7 +22,10 @@ bool Currency::IsNormalCurrencyOrScoreBooster(Tarnox::CurrencyType type) {
 CurrencyType Currency::ToCurrency(std::string_view text) {
     // Condition and patch texts name the same few currencies over and over; only a parse that worked is kept, so a
     // bad name is logged each time it is asked for.
+    // Game data is read on workers, so the cache is shared between threads.
+    static std::mutex lock;
     static std::map<std::string, Tarnox::CurrencyType, std::less<>> parsed;
+    const std::scoped_lock guard(lock);
     if (const auto cached = parsed.find(text); cached != parsed.end())
         return cached->second;
     if (const auto type = TryParseEnum<Tarnox::CurrencyType>(text))
