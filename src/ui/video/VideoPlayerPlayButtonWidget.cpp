@@ -40,7 +40,7 @@ void VideoPlayerPlayButtonWidget::InitializeUrl(std::string id, std::string url,
     _textureLoader->RequestExternal(std::move(id), std::move(url));
 }
 
-void VideoPlayerPlayButtonWidget::InitializeAddressables(std::string assetId, bool allowReplay) {
+void VideoPlayerPlayButtonWidget::InitializeAddressable(std::string assetId, bool allowReplay) {
     _allowReplay = allowReplay;
     _imageLoader->Owner().SetActive(!assetId.empty());
     _imageLoader->Request(std::move(assetId));

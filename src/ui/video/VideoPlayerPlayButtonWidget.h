@@ -25,7 +25,7 @@ class VideoPlayerPlayButtonWidget : public Component {
 public:
     /// The preview comes from an http or https address, or from an asset.
     void InitializeUrl(std::string id, std::string url, bool allowReplay);
-    void InitializeAddressables(std::string assetId, bool allowReplay);
+    void InitializeAddressable(std::string assetId, bool allowReplay);
     void ForcePlayClick();
     void SetButtonActiveState(bool newState);
     /// Drives another renderer's player than the scene's `renderer`; `play` and `pause` are that renderer's own.
