@@ -43,8 +43,10 @@ private:
     Ref<VORNButton> _playButton;
     Ref<SceneObject> _playIcon;
     Ref<SceneObject> _previewContainer;
-    Ref<TextureLoader> _textureLoader; ///< Both loaders' objects are inactive until they are used.
+    Ref<TextureLoader> _textureLoader;
+    Ref<SceneObject> _textureLoaderContainer; ///< Inactive until the loader is used; left unset, the loader's object.
     Ref<ImageLoader> _imageLoader;
+    Ref<SceneObject> _imageLoaderContainer; ///< Likewise.
 
     Ref<VideoPlayer> _player;
     std::function<void()> _play;
