@@ -1,8 +1,13 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/signals/EventChannel.h"
 #include "game_support/GameTest.h"
+#include "meta/events/missions/MissionsManager.h"
+#include "profile/ProfileModel.h"
 #include "records/challenges/Milestone.h"
+#include "records/events/MissionEntry.h"
+#include "records/events/MissionsModel.h"
 #include "runner/flow/hud/MilestoneWidgetController.h"
 #include "runner/flow/hud/PowerupIndicator.h"
 #include "runner/session/CoreRunnerManager.h"
@@ -90,6 +95,21 @@ TEST_F(Hud, SetsThePowersInTwoColumnsFullestFirst) {
     EXPECT_EQ(PlaceOf("DoubleScoreLeft"), second);
     EXPECT_EQ(PlaceOf("MagnetLeft").x, first.x) << "The third goes below the first";
     EXPECT_NE(PlaceOf("MagnetLeft").y, first.y);
+}
+
+// A mission set finished in the middle of a run fades the pause button away, in real time, so also while paused.
+TEST_F(Hud, ThePauseButtonFadesAwayOnceTheMissionsAreDoneEvenWhilePaused) {
+    for (const Shared<MissionEntry>& mission : Profile().Missions->ActiveMissions) {
+        mission->Completed = true;
+        mission->Progress = mission->ClaimedProgress + 1; // Done, and not yet claimed.
+    }
+    ASSERT_TRUE(AppManagers::Missions().IsActiveSetClaimable());
+    AppManagers::Missions().OnMissionSetClaimable.Raise();
+    Play("back\nwait-view ui_pause_view\nwait 1");
+    const auto groups = Scene::FindComponents<CanvasGroup>(true);
+    const auto pause = std::ranges::find_if(groups, [](const auto& group) { return group->Name() == "PauseButton"; });
+    ASSERT_NE(pause, groups.end());
+    EXPECT_EQ((*pause)->Alpha, 0);
 }
 
 } // namespace
