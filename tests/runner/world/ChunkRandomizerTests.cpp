@@ -3,6 +3,7 @@
 #include "foundation/random/VornRandom.h"
 #include "runner/character/triggers/SequenceActivator.h"
 #include "runner/world/chunks/MirrorRandomizer.h"
+#include "runner/world/chunks/TransformRandomizer.h"
 #include "runner/world/chunks/WeightedChildRandomizer.h"
 #include "support/EngineTest.h"
 
@@ -74,6 +75,21 @@ TEST_F(ChunkRandomizers, AWeightedPickReplacesTheLastUsesPick) {
         randomizer.ApplyRandomizer(random);
         const std::vector<bool> active = ActiveChildren(*holder);
         EXPECT_EQ(std::ranges::count(active, true), 1) << use;
+    }
+}
+
+// A themed asset initialises its randomizers before every use: the jitter stays about the authored place instead of
+// wandering off from use to use.
+TEST_F(ChunkRandomizers, AJitterStaysAboutItsPlaceHoweverOftenItIsInitialised) {
+    const Ref<SceneObject> prop = Spawn("{position: [20, 0, 100], TransformRandomizer: {offsetJitter: [2, 0, 2]}}");
+    auto& jitter = *prop->GetComponent<TransformRandomizer>();
+    VornRandom random(1);
+    for (int use = 0; use < 200; ++use) {
+        jitter.Initialize();
+        jitter.ApplyRandomizer(random);
+        const Vec3 place = prop->GetTransform().LocalPosition();
+        ASSERT_LE(std::abs(place.x - 20), 2) << use;
+        ASSERT_LE(std::abs(place.z - 100), 2) << use;
     }
 }
 
