@@ -99,6 +99,19 @@ TEST_F(StartUp, TheLoadingViewShowsATipOfTheTableThatLoadsAfterIt) {
     EXPECT_THAT(shown("TipName"), MatchesRegex("- .+ -"));
 }
 
+TEST_F(StartUp, AManifestWithoutTheBackendStartsWithoutAnAccount) {
+    BootstrapItemAsync::OnStartRefresh.Add(this, [](const std::string& name) {
+        if (name == "bootstrap_authentication")
+            VantorHelperAsync::Instance().Manifest->Services.erase(VantorHelperAsync::MetaService);
+    });
+    std::atomic<int> accountRequests = 0;
+    const EngineLog::Hook hook(
+        [&](LogType, std::string_view line) { accountRequests += line.find("auth/") != line.npos; });
+    LaunchReturning();
+    FinishStartUp();
+    EXPECT_EQ(accountRequests, 0);
+}
+
 TEST_F(StartUp, ANearlyFullDiskIsAnnouncedInTheDeviceLanguage) {
     Platform::Device::Override = {.Locale = Platform::DeviceLocale{"de", "DE"}, .FreeMegabytes = 95};
     std::atomic<int> alerts = 0;
