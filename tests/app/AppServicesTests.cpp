@@ -114,8 +114,7 @@ struct SwitchedCheck final : AbstractNetworkCheck {
 
 TEST(AppNetwork, IsOfflineUntilItHasACheckAndKeepsWhoListenedBefore) {
     AppNetwork network;
-    EXPECT_EQ(network.HttpClient->DefaultRequestHeaders.Find(AppNetwork::ClientVersionHeader),
-              Application::Version());
+    EXPECT_EQ(network.HttpClient->DefaultRequestHeaders.Find(AppNetwork::ClientVersionHeader), Application::Version());
     EXPECT_EQ(network.CurrentNetworkStatus(), NetworkStatus::Invalid);
     EXPECT_TRUE(network.IsCompletelyOffline());
     const Task<bool> firstCheck = network.ScheduleInternetConnectionCheck();

@@ -81,7 +81,7 @@ class AdManagerBootstrapItemAsync : public BootstrapItemAsync {
         return isForced.value_or(true);
     }
 
-    const Shared<AdImpressionDataEvent> _adImpressionEvent = New<AdImpressionDataEvent>();   ///< Reused by every ad.
+    const Shared<AdImpressionDataEvent> _adImpressionEvent = New<AdImpressionDataEvent>();    ///< Reused by every ad.
     const Shared<AdLoadingTimeDataEvent> _adLoadingTimeEvent = New<AdLoadingTimeDataEvent>(); ///< Reused by every ad.
 };
 

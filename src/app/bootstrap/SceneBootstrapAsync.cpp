@@ -32,8 +32,8 @@
 #include "services/analytics/events/BootstrapCompletedEvent.h"
 #include "ui/UIManager.h"
 #include "ui/flying/FlyingSpriteController.h"
-#include "ui/schemas/UIColorSchemaProvider.h"
 #include "ui/navigation/SliceManager.h"
+#include "ui/schemas/UIColorSchemaProvider.h"
 
 namespace VORN::Tarnox {
 
