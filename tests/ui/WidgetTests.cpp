@@ -251,6 +251,8 @@ TEST_F(Widgets, CoinsFlyAsIconsThatShareTheAmount) {
                                                 "{destinations: [{rewardType: Currency, rewardID: Coins, root: $}]}}}");
     game.Frames(1);
     FlyingSpriteController& flying = *UIManager::Instance()->FlyingSprite;
+    // What the main scene hands it.
+    flying.Initialize({{Assets::Load<FlyingSprite>("flying_coin"), RewardType::Currency, "Coins", {{1, 1}, {100, 5}}}});
     const auto claim = [&](int coins) {
         flying.TriggerFlyingSprite({RewardType::Currency, "Coins", coins}, flying.GetTransform());
     };
