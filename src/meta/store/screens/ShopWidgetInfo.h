@@ -15,6 +15,7 @@ struct ShopWidgetData;
 /// One kept cell of a page; its place in the page's list is its slot's index.
 struct ShopWidgetInfo {
     Ref<Transform> Parent; ///< Its section, or the page's root.
+    std::string Section;   ///< The identifier of its section in the shop's layout.
     Ref<ShopWidget> WidgetTemplate;
     Shared<ShopWidgetData> Data;
     Shared<InGameNotificationInstance> InGameNotificationInstance; ///< Its badge; null without one.
