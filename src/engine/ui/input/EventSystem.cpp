@@ -276,7 +276,8 @@ MainControl MainOf(const std::vector<KeyTarget>& targets) {
     return main;
 }
 
-/// Where a control lies below its root canvas, by names, so that the same control of a screen built afresh is found.
+/// Where a control lies, by the names from the scene's root down, so that the same control of a screen built afresh
+/// is found: a popup's close button is not another popup's.
 class ControlPath {
 public:
     ControlPath() = default;
@@ -286,19 +287,20 @@ public:
             if (each->GetComponent<Canvas>())
                 root = each;
         }
-        _root = root->Name();
+        for (const SceneObject* each = root; each; each = ParentOf(*each))
+            _rootUp.push_back(each->Name());
         for (const SceneObject* each = &control; each != root; each = ParentOf(*each))
             _below = each->Name() + (_below.empty() ? "" : "/") + _below;
     }
 
-    bool empty() const { return _root.empty(); }
+    bool empty() const { return _rootUp.empty(); }
 
-    /// The first active match under a root canvas of that name, or null.
+    /// The first active match under a root canvas of that place, or null.
     SceneObject* Find() const {
         if (empty() || _below.empty())
             return nullptr;
         for (const Canvas* canvas : Canvas::Roots()) {
-            if (canvas->Owner().Name() != _root)
+            if (!IsRoot(canvas->Owner()))
                 continue;
             if (const Ref<Transform> found = canvas->GetTransform().Find(_below);
                 found && found->Owner().ActiveInHierarchy())
@@ -308,7 +310,17 @@ public:
     }
 
 private:
-    std::string _root;
+    bool IsRoot(const SceneObject& object) const {
+        const SceneObject* each = &object;
+        for (const std::string& name : _rootUp) {
+            if (!each || each->Name() != name)
+                return false;
+            each = ParentOf(*each);
+        }
+        return !each;
+    }
+
+    std::vector<std::string> _rootUp; ///< The root canvas's name, then its ancestors'.
     std::string _below;
 };
 
