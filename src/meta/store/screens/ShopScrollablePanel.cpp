@@ -18,6 +18,7 @@
 #include "records/menus/InGameNotificationsModel.h"
 #include "ui/UIManager.h"
 #include "ui/scrolling/ScrollListSnapping.h"
+#include "ui/widgets/ViewportCatcher.h"
 
 namespace VORN::Tarnox {
 
@@ -108,7 +109,8 @@ void ShopScrollablePanel::AddShopWidget(Ref<Transform> parent, const Shared<Shop
     const ProfileModel* profile = AppManagers::Profiles().Current.get();
     if (!path.empty() && profile && profile->InGameNotifications)
         notification = profile->InGameNotifications->GetById(path, UINotificationType::Generic);
-    _widgetInfo.push_back({std::move(parent), {}, source, widgetData, std::move(notification)});
+    _widgetInfo.push_back(
+        {std::move(parent), source, widgetData, std::move(notification), source->GetComponent<ViewportCatcher>()});
 }
 
 void ShopScrollablePanel::HideEmptyLayoutGroups() {
