@@ -20,6 +20,7 @@ struct ShopWidgetInfo {
     Shared<ShopWidgetData> Data;
     Shared<InGameNotificationInstance> InGameNotificationInstance; ///< Its badge; null without one.
     Ref<ViewportCatcher> ViewportCatcher; ///< The template's; null without one. Its live tile reports through it.
+    std::string Section;                  ///< The identifier of its section in the shop's layout.
 };
 
 } // namespace VORN::Tarnox
