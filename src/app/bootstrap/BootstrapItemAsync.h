@@ -35,6 +35,8 @@ public:
     static inline Event<std::string> OnEndRefresh;
 
 protected:
+    /// Each load of the asset is initialised anew.
+    void OnEnable() override { _isInitialized = false; }
     virtual Task<> RefreshImplementation() { co_return; }
     void OnLoadStepComplete(float progress) { OnItemLoading.Raise(progress); }
 

@@ -18,6 +18,7 @@ private:
     Ref<BootstrapAsync> _bootstrapsTemplate;
     Ref<ViewConfig> _loadingViewConfig; ///< May be unset.
     Shared<BootstrapItemStateInfoAsync> _loadingSliceContext;
+    Ref<BootstrapAsync> _bootstrap; ///< Made from the template.
 };
 
 } // namespace VORN::Tarnox

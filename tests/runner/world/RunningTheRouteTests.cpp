@@ -6,6 +6,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "meta/events/live/Mutator.h"
+#include "meta/events/live/MutatorManager.h"
+#include "records/AppManagers.h"
 #include "runner/character/triggers/CharacterTrigger.h"
 #include "runner/world/WorldConstants.h"
 #include "runner/world/chunks/Block.h"
@@ -310,6 +313,29 @@ TEST_F(RunningTheRoute, SpawnSetsFillLocationsByPriorityDistanceAndGroup) {
     controller->UpdateSpawns();
     EXPECT_TRUE(underFlight->HasBeenFilled());
     EXPECT_FALSE(underFlight->Spawner());
+}
+
+// Whether mystery powers may come is read before the sets are rebuilt: a set of them alone, which blocks the rest,
+// must be there in the first run of the mutator that allows them, not only from the next one.
+TEST_F(RunningTheRoute, ASetOfMysteryPowersTakesPartFromTheFirstRunOfItsMutator) {
+    Author("mystery.assets.yaml", R"(
+        mystery: {type: SpawnID, spawner: {template: piece_bush}}
+        controller: {type: SpawnController, mysteryPowerupID: mystery, spawnIds: {loadedAssets: [mystery]}})");
+    GameDataManager::Instance().SetDataObject(JsonApi::Deserialize<TarnoxGameData>(R"({
+        "lootboxes": {}, "loottables": {}, "characters": {}, "products": {}, "shop": {}, "scheduler": {}, "challenges": {},
+        "spawnChances": {"spawnSets": [{"id": "mysteries", "priority": 9, "allowsOtherSpawnSets": false,
+            "activationMode": "Always", "spawnEntries": [{"spawnId": "mystery", "weight": 1, "groups": ["Easy"]}]}]}})"),
+                                              "", false);
+    Spawn("SystemProvider: {systems: [main_character_system, controller]}");
+    const auto controller = Assets::Load<SpawnController>("controller");
+    controller->ResetSpawnController(); // Without the mutator the set could place nothing and is dropped.
+    AppManagers::Mutators().AddMutator(New<Mutator>(MutatorKind::SpawnMutator, MutatorManager::MysteryMutatorId));
+    controller->ResetSpawnController();
+    const Ref<SpawnLocation> location =
+        Spawn("{position: [0, 0, 300], SpawnLocation: {spawnGroup: Easy}}")->GetComponent<SpawnLocation>();
+    controller->UpdateSpawns();
+    AppManagers::Mutators().DisableAll();
+    EXPECT_EQ(location->Spawner(), Assets::Load<SpawnID>("mystery")->Spawner());
 }
 
 TEST_F(RunningTheRoute, AJumpPadThrowsTheRunnerOntoTheRoofAtAnySpeed) {
