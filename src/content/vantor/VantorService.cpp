@@ -33,12 +33,14 @@ Task<ClientManifest> DefaultVantorService::LoadManifest(CancellationToken ct) {
 }
 
 Task<std::optional<DefaultVantorService::ManifestUpdate>> DefaultVantorService::UpdateManifest(CancellationToken ct) {
+    // The state files and the download use different folders: read the data in use while the manifest arrives.
+    Task<GamedataIdentifier> reading = ReadCurrentGamedataIdentifier(ct);
     std::optional<ClientManifest> pulled =
         co_await _manifestManager->Pull(_identifier.WithVariant(_experimentTarget.Variant), ct);
+    const GamedataIdentifier current = co_await reading;
     if (!pulled)
         co_return std::nullopt;
     ClientManifest manifest = std::move(*pulled);
-    const GamedataIdentifier current = co_await ReadCurrentGamedataIdentifier(ct);
 
     GamedataIdentifier wanted;
     if (!GamedataIdentifier::IsNullOrEmpty(_gamedataForced))
@@ -99,9 +101,10 @@ DefaultVantorService::LoadGamedataWithMetaInformation(ObjectNames objectNames, C
 }
 
 Task<DefaultVantorService::CurrentGamedata> DefaultVantorService::ReadCurrentGamedataKey(CancellationToken ct) {
-    if (const auto forced = _stateManager.Read<GamedataReference>(OverrideState); !forced.Reference.empty())
+    if (const auto forced = co_await _stateManager.Read<GamedataReference>(OverrideState, {}, ct);
+        !forced.Reference.empty())
         co_return {forced.Reference, {}, GamedataOrigin::Override};
-    if (const auto pin = _stateManager.Read<PinnedGamedata>(PinnedState);
+    if (const auto pin = co_await _stateManager.Read<PinnedGamedata>(PinnedState, {}, ct);
         pin.Version == _identifier.Version && !pin.Key.empty())
         co_return {pin.Key, pin.Experiment, GamedataOrigin::Pinned};
 
