@@ -1,3 +1,4 @@
+#include "content/vantor/DefaultVantorSettings.h"
 #include "content/vantor/UnavailableException.h"
 #include "content/vantor/VantorException.h"
 #include "content/vantor/VantorService.h"
@@ -99,6 +100,28 @@ TEST_F(ContentDelivery, AnUpdateIsAvailableOnlyWhenTheManifestNamesAnotherSet) {
             EXPECT_THAT([&] { Await(service->StageGamedataUpdate()); },
                         ThrowsMessage<VantorException>(HasSubstr("No pending gamedata update")));
     }
+}
+
+TEST(ContentDeliverySettings, AFileReplacesOnlyWhatItSays) {
+    DefaultVantorSettings settings;
+    settings.Game = "tarnox";
+    DefaultVantorSettings file;
+    file.Game = " \t";
+    file.Secret = "s3";
+    file.Version = "";
+    file.PersistantPath = "";
+    file.Platform = DefaultVantorSettingsPlatform::Kind::Default;
+    settings.MergeSettings(file);
+    EXPECT_EQ(settings.Game, "tarnox");
+    EXPECT_EQ(settings.Secret, "s3");
+    EXPECT_EQ(settings.Version, DefaultVantorSettings().Version);
+    EXPECT_EQ(settings.PersistantPath, "vantor");
+    EXPECT_EQ(settings.MakeClientIdentifier().Platform, "android");
+
+    file.Platform = DefaultVantorSettingsPlatform::Kind::IOS;
+    settings.MergeSettings(file);
+    EXPECT_EQ(settings.MakeClientIdentifier().Platform, "ios");
+    EXPECT_EQ(DefaultVantorSettings::Merge("kept", " "), "kept");
 }
 
 } // namespace

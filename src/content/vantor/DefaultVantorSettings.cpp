@@ -13,11 +13,18 @@ void DefaultVantorSettings::MergeSettings(const DefaultVantorSettings& other) {
     for (const auto text :
          {&Self::Game, &Self::Secret, &Self::Version, &Self::ForcedGamedataReference, &Self::PersistantPath,
           &Self::BuiltinPath, &Self::HostnameManifests, &Self::HostnameGamedata, &Self::HostnameGamedataReferences}) {
-        if (!IsBlank(other.*text))
-            this->*text = other.*text;
+        this->*text = Merge(this->*text, other.*text);
     }
-    if (other.Platform != DefaultVantorSettingsPlatform::Kind::Default)
-        Platform = other.Platform;
+    Platform = Merge(Platform, other.Platform);
+}
+
+std::string DefaultVantorSettings::Merge(const std::string& current, const std::string& other) {
+    return IsBlank(other) ? current : other;
+}
+
+DefaultVantorSettingsPlatform::Kind DefaultVantorSettings::Merge(DefaultVantorSettingsPlatform::Kind current,
+                                                                 DefaultVantorSettingsPlatform::Kind other) {
+    return other == DefaultVantorSettingsPlatform::Kind::Default ? current : other;
 }
 
 ClientIdentifier DefaultVantorSettings::MakeClientIdentifier() const {

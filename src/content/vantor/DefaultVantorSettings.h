@@ -13,6 +13,10 @@ struct DefaultVantorSettings final : ISettingsMergable<DefaultVantorSettings> {
 
     /// A blank text, or the platform `Default`, replaces nothing.
     void MergeSettings(const DefaultVantorSettings& other) override;
+    /// The rule for one field: `other` when it says something, else `current`.
+    static std::string Merge(const std::string& current, const std::string& other);
+    static DefaultVantorSettingsPlatform::Kind Merge(DefaultVantorSettingsPlatform::Kind current,
+                                                     DefaultVantorSettingsPlatform::Kind other);
     ClientIdentifier MakeClientIdentifier() const;
     /// Empty when nothing is forced.
     GamedataIdentifier MakeForcedGamedataIdentifier() const;
