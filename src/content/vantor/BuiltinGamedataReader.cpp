@@ -22,6 +22,7 @@ Task<std::string> BuiltinGamedataReader::ReadManifest(GamedataIdentifier identif
 }
 
 Task<std::string> BuiltinGamedataReader::ReadObject(GamedataObjectIdentifier identifier, CancellationToken ct) {
+    EnsureLoaded();
     const std::string path = ToLower(Paths::Filename(identifier.File));
     std::optional<std::string> bytes = TryLoad(path);
     if (!bytes)
