@@ -119,7 +119,7 @@ Task<GamedataManifest> DefaultGamedataManager::PullManifest(GamedataIdentifier i
 Task<> DefaultGamedataManager::PullObject(GamedataObjectIdentifier identifier, CancellationToken ct) {
     if (!_stored->Lacks(identifier)) {
         try {
-            co_await _stored->ReadObject(identifier, ct);
+            _stored->OpenObject(identifier);
             co_return;
         } catch (...) {
             WarnOfStored("object", identifier.ToString(), std::current_exception());

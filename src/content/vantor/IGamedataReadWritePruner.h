@@ -6,6 +6,11 @@
 
 namespace VORN::Vantor {
 
-class IGamedataReadWritePruner : public IGamedataReader, public IGamedataWriter, public IGamedataPruner {};
+class IGamedataReadWritePruner : public IGamedataReader, public IGamedataWriter, public IGamedataPruner {
+public:
+    /// Opens the stored object and reads none of it: a stored file is named by the hash of what was checked before it
+    /// was written. Throws `NotfoundException` where there is none.
+    virtual void OpenObject(const GamedataObjectIdentifier& identifier) const = 0;
+};
 
 } // namespace VORN::Vantor

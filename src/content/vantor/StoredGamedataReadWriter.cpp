@@ -14,6 +14,14 @@ Task<std::string> StoredGamedataReadWriter::ReadObject(GamedataObjectIdentifier 
                            Format("Stored gamedata object not found: {0}", identifier));
 }
 
+void StoredGamedataReadWriter::OpenObject(const GamedataObjectIdentifier& identifier) const {
+    try {
+        _objectStorage->ReadStream(ObjectKey(identifier));
+    } catch (const FileNotFoundException&) {
+        throw NotfoundException(Format("Stored gamedata object not found: {0}", identifier), std::current_exception());
+    }
+}
+
 bool StoredGamedataReadWriter::Lacks(const GamedataIdentifier& identifier) const {
     return !_manifestStorage->Exists(identifier.Key);
 }

@@ -19,6 +19,7 @@ public:
 
     Task<std::string> ReadManifest(GamedataIdentifier identifier, CancellationToken ct) override;
     Task<std::string> ReadObject(GamedataObjectIdentifier identifier, CancellationToken ct) override;
+    void OpenObject(const GamedataObjectIdentifier& identifier) const override;
     bool Lacks(const GamedataIdentifier& identifier) const override;
     bool Lacks(const GamedataObjectIdentifier& identifier) const override;
     Task<> WriteManifest(GamedataIdentifier identifier, std::string data, CancellationToken ct) override;
