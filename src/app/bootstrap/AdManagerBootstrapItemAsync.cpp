@@ -4,6 +4,7 @@
 #include "core/Reflect.h"
 #include "core/Text.h"
 #include "foundation/logging/LogChannels.h"
+#include "foundation/singletons/RoutineHost.h"
 #include "profile/ProfileManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
@@ -32,6 +33,8 @@ class AdManagerBootstrapItemAsync : public BootstrapItemAsync {
             co_return;
         const Log log = LogChannels::Engine("AdManager", LogLevel::Error);
         Ads::AdUserData user = DescribePlayer(*AppManagers::Profiles().Current);
+        // The host of the routines that must outlive their starters, such as an ad's, exists from here on.
+        RoutineHost::Instance();
         user.ForceCOPPAOnlyConfiguration = IsCoppaForced(log);
         ads.Initialize(log, user, false);
 

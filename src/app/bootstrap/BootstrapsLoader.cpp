@@ -22,13 +22,16 @@ Routine BootstrapsLoader::Load() {
     for (int frame = 0; frame < 3; ++frame)
         co_await EndOfFrame();
 
-    const Ref<BootstrapAsync> bootstrap = Instantiate(_bootstrapsTemplate);
+    _bootstrap = Instantiate(_bootstrapsTemplate);
     if (_loadingSliceContext)
-        _loadingSliceContext->Follow(*bootstrap);
-    bootstrap->BootstrapComplete.Add(this, &BootstrapsLoader::OnBootstrapComplete);
+        _loadingSliceContext->Follow(*_bootstrap);
+    _bootstrap->BootstrapComplete.Add(this, &BootstrapsLoader::OnBootstrapComplete);
 }
 
 void BootstrapsLoader::OnBootstrapComplete() {
+    if (_loadingSliceContext)
+        _loadingSliceContext->Unfollow(*_bootstrap);
+    _bootstrap->BootstrapComplete.Remove(this, &BootstrapsLoader::OnBootstrapComplete);
     Application::TargetFrameRate = Screen::RefreshRate();
     AppManagers::Session().StartSession();
     DeviceVersionLogging::AttemptLog();

@@ -62,7 +62,10 @@ private:
 class DataHandlingBootstrapItemAsync : public AgeConsentStepBootstrapItemAsync {
     VORN_REFLECTED;
 
-    bool NeedsToBeShown() const override { return _dataConsentStep->NeedsToBeShown(); }
+    /// Only for a player of consent age who is still to be asked for consent.
+    bool NeedsToBeShown() const override {
+        return AppManagers::DataProtection().IsOfLegalAgeForConsent() && _dataConsentStep->NeedsToBeShown();
+    }
 
     Task<> RefreshImplementation() override {
         co_await Yield();

@@ -31,7 +31,11 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/events/BootstrapCompletedEvent.h"
 #include "ui/UIManager.h"
+#include "ui/flying/FlyingSpriteController.h"
+#include "ui/flying/FlyingSpriteSetup.h"
 #include "ui/navigation/SliceManager.h"
+#include "ui/schemas/UIColorSchemaCollection.h"
+#include "ui/schemas/UIColorSchemaProvider.h"
 
 namespace VORN::Tarnox {
 
@@ -45,13 +49,20 @@ protected:
         InitializeItems(LogChannels::Engine("BootstrapStartAsync", LogLevel::All));
         const Shared<NavigationContext> view = UIManager::Navigation().CurrentViewContext();
         if (const auto loadingSliceCtx = view ? view->TryGet<BootstrapItemStateInfoAsync>() : nullptr) {
-            loadingSliceCtx->Follow(*this);
-            BootstrapComplete.Add(&LogCompletion);
+            _loadingSliceCtx = loadingSliceCtx;
+            _loadingSliceCtx->Follow(*this);
+            BootstrapComplete.Add(this, &SceneBootstrapAsync::OnBootstrapComplete);
         }
         Refresh();
     }
 
 private:
+    void OnBootstrapComplete() {
+        BootstrapComplete.Remove(this, &SceneBootstrapAsync::OnBootstrapComplete);
+        _loadingSliceCtx->Unfollow(*this);
+        LogCompletion();
+    }
+
     static void LogCompletion() {
         std::string sequenceId = ToBase64(SecureRandomBytes(16));
         std::erase(sequenceId, '=');
@@ -60,12 +71,20 @@ private:
             sequenceId, consent.Consent, static_cast<int>(consent.ATTAuthorizationStatus), consent.GetAge(),
             consent.Region, AppCore::Network().IsAvailable(), AppCore::Time().GetAppElapsedTime()));
     }
+
+    Shared<BootstrapItemStateInfoAsync> _loadingSliceCtx; ///< The loading view's bar, when one is showing.
 };
 
 /// The main scene's pipeline, which first hands the UI what was too heavy for the first scene.
 class BootstrapStartAsync final : public SceneBootstrapAsync {
     void Start() override {
-        UIManager::Instance()->DropdownPanel->InitializeWidgets(_dropdownsWidgets);
+        UIManager& ui = *UIManager::Instance();
+        ui.DropdownPanel->InitializeWidgets(_dropdownsWidgets);
+        // The UI root carries its own, which screens shown before this scene use; the scene's take their place.
+        if (!_flyingSpritesSetups.empty())
+            ui.FlyingSprite->Initialize(_flyingSpritesSetups);
+        if (_uiSchemas)
+            ui.Schemas->SetSchemas(_uiSchemas);
         AppManagers::Tooltips().SetMapping(_tooltipMapping);
         if (_topBarTemplate)
             UIManager::Navigation().SliceManager->AssignTopBarTemplate(_topBarTemplate);
@@ -79,6 +98,8 @@ class BootstrapStartAsync final : public SceneBootstrapAsync {
     VORN_REFLECTED;
     std::vector<PickupDecorationMapping> _pickupDecorationMappings;
     std::vector<Ref<Dropdown>> _dropdownsWidgets;
+    std::vector<FlyingSpriteSetup> _flyingSpritesSetups; ///< Empty keeps the UI root's.
+    Ref<UIColorSchemaCollection> _uiSchemas;             ///< Unset keeps the UI root's.
     std::vector<TooltipMapping> _tooltipMapping;
     Ref<BaseTopBar> _topBarTemplate;
     Ref<SceneObject> _debugToolsTemplate; ///< May be unset.
@@ -129,7 +150,8 @@ class WaitForFirstRouteGenerationBootstrapItemAsync final : public BootstrapItem
 
 VORN_REFLECT(SceneBootstrapAsync, Component, BootstrapItemList) {}
 VORN_REFLECT(BootstrapStartAsync, SceneBootstrapAsync) {
-    FIELDS(_dropdownsWidgets, _tooltipMapping, _topBarTemplate, _pickupDecorationMappings, _debugToolsTemplate);
+    FIELDS(_dropdownsWidgets, _flyingSpritesSetups, _tooltipMapping, _uiSchemas, _topBarTemplate,
+           _pickupDecorationMappings, _debugToolsTemplate);
 }
 VORN_REFLECT(RunSystemsBootstrapItemAsync, BootstrapItemAsync) {
     FIELD(_systems);
