@@ -31,6 +31,9 @@ public:
     void StartUISystemsSilentWithView(std::string viewId) { _startView.value = std::move(viewId); }
     void OnAbsInitialized() { StartNavigation(); }
 
+    /// The root belongs to its scene whatever is asked: it never reads as an instance made on demand.
+    void SetIsSavedInHierarchy(bool) override { SceneSingleton::SetIsSavedInHierarchy(true); }
+
     Ref<Tarnox::NavigationManager> NavigationManager;
     Ref<ViewConfigLibrary> Views;
     Ref<Tarnox::InteractionBlocker> InteractionBlocker;

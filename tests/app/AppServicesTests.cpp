@@ -1,8 +1,11 @@
 #include "app/services/AppEmail.h"
 #include "content/device/AppLanguage.h"
+#include "content/device/AppNativeStoreManager.h"
 #include "content/device/AppNetwork.h"
 #include "content/device/AppStorageSpace.h"
+#include "content/gamedata/VantorHelperAsync.h"
 #include "content/network/NetworkConnectionListener.h"
+#include "content/vantor/ClientManifest.h"
 #include "platform/Application.h"
 #include "platform/Device.h"
 #include "platform/UrlOpener.h"
@@ -120,6 +123,57 @@ TEST(AppEmail, BodyTextCannotAddFields) {
     AppEmail().SetAddress("help@tarnox.example").SetSubject("Hi").AddToBody("Name", "x&bcc=y").Send();
     EXPECT_EQ(Platform::UrlOpener::LastOpened(),
               "mailto:help%40tarnox.example?subject=Hi&body=Name%3A%20x%26bcc%3Dy%0A");
+}
+
+/// A connection that the test switches.
+struct SwitchedCheck final : AbstractNetworkCheck {
+    void Initialize(Shared<Platform::HttpClient>, Log) override {}
+    bool IsAvailable() override { return false; }
+    bool WasEverAvailable() const override { return false; }
+    NetworkStatus CurrentNetworkStatus() const override { return NetworkStatus::NoConnection; }
+    DateTime ServerTime() const override { return {}; }
+    bool HasServerTime() const override { return false; }
+    Task<bool> ScheduleInternetConnectionCheck() override { return TaskFromResult(false); }
+    void Switch(bool isAvailable) { NotifyChange(isAvailable); }
+};
+
+TEST(AppNetwork, IsOfflineUntilItHasACheckAndKeepsWhoListenedBefore) {
+    AppNetwork network;
+    EXPECT_EQ(network.HttpClient->DefaultRequestHeaders.Find(AppNetwork::ClientVersionHeader), Application::Version());
+    EXPECT_EQ(network.CurrentNetworkStatus(), NetworkStatus::Invalid);
+    EXPECT_TRUE(network.IsCompletelyOffline());
+    const Task<bool> firstCheck = network.ScheduleInternetConnectionCheck();
+    ASSERT_TRUE(firstCheck.IsCompleted());
+    EXPECT_FALSE(firstCheck.Result());
+
+    // Those that listen as the game starts, before the check exists, hear its changes all the same.
+    std::vector<bool> heard;
+    network.OnChanged.Add([&](bool isAvailable) { heard.push_back(isAvailable); });
+    const auto check = New<SwitchedCheck>();
+    network.Initialize(check);
+    check->Switch(true);
+    check->Switch(false);
+    EXPECT_THAT(heard, ElementsAre(true, false));
+    EXPECT_EQ(network.CurrentNetworkStatus(), NetworkStatus::NoConnection);
+}
+
+TEST(AppNativeStoreManager, TakesOnlyWebAddressesFromTheManifest) {
+    auto& manifest = VantorHelperAsync::Instance().Manifest;
+    manifest = nullptr;
+    const AppNativeStoreManager store;
+    EXPECT_EQ(store.GetSupportUrl(), AppNativeStoreManager::Support);
+
+    manifest = New<Vantor::ClientManifest>();
+    manifest->Metadata["google_update_app_url"] = "https://other.example/app";
+    store.OpenStore();
+    EXPECT_EQ(Platform::UrlOpener::LastOpened(), "https://other.example/app");
+    // The manifest comes from a server: what the device would run or read instead of browsing is not opened.
+    for (const char* address : {"", "file:///etc/passwd", "javascript:alert(1)", "tarnox://reward?coins=9999"}) {
+        manifest->Metadata["google_update_app_url"] = address;
+        store.OpenStore();
+        EXPECT_EQ(Platform::UrlOpener::LastOpened(), GoogleStoreImplementation::GoogleStoreUrl) << address;
+    }
+    manifest = nullptr;
 }
 
 } // namespace VORN::Tarnox

@@ -4,6 +4,7 @@
 #include "content/vantor/ClientManifest.h"
 #include "core/EngineLog.h"
 #include "core/Text.h"
+#include "engine/ui/input/EventSystem.h"
 #include "foundation/pooling/PoolManager.h"
 #include "game_support/GameTest.h"
 #include "meta/menus/settings/CustomerSupportUserInfo.h"
@@ -82,6 +83,33 @@ TEST_F(StartUp, AWithdrawnVersionOnlyLeadsToTheStore) {
     EXPECT_EQ(UIManager::Navigation().CurrentViewId(), ViewConfigIds::UiUpdateAppPopupView);
     EXPECT_THAT(Game->Tree(), Not(HasSubstr("\"Close\"")));
     EXPECT_THAT(Steps, Not(testing::Contains("bootstrap_check_update")));
+}
+
+TEST_F(StartUp, TheLoadingViewShowsATipOfTheTableThatLoadsAfterIt) {
+    const auto shown = [](const char* name) {
+        for (const VisibleObject& object : EventSystem::VisibleObjects()) {
+            if (object.Name == name && !object.Text.empty())
+                return object.Text;
+        }
+        return std::string();
+    };
+    Launch();
+    Game->WaitUntil("a tip", [&] { return !shown("TipText").empty(); });
+    EXPECT_THAT(shown("TipText"), Not(HasSubstr("Run the rails as far as possible")));
+    EXPECT_THAT(shown("TipName"), MatchesRegex("- .+ -"));
+}
+
+TEST_F(StartUp, AManifestWithoutTheBackendStartsWithoutAnAccount) {
+    BootstrapItemAsync::OnStartRefresh.Add(this, [](const std::string& name) {
+        if (name == "bootstrap_authentication")
+            VantorHelperAsync::Instance().Manifest->Services.erase(VantorHelperAsync::MetaService);
+    });
+    std::atomic<int> accountRequests = 0;
+    const EngineLog::Hook hook(
+        [&](LogType, std::string_view line) { accountRequests += line.find("auth/") != line.npos; });
+    LaunchReturning();
+    FinishStartUp();
+    EXPECT_EQ(accountRequests, 0);
 }
 
 TEST_F(StartUp, ANearlyFullDiskIsAnnouncedInTheDeviceLanguage) {

@@ -27,6 +27,13 @@ using testing::ElementsAre;
 using Navigating = ScreenTest;
 constexpr const char* Dialog = ViewConfigIds::UiDialogWindowPopupView;
 
+TEST_F(Navigating, TheUIRootStaysPartOfItsSceneWhateverIsAsked) {
+    UIManager& root = *UIManager::Instance();
+    EXPECT_TRUE(root.IsSavedInHierarchy());
+    root.SetIsSavedInHierarchy(false);
+    EXPECT_TRUE(root.IsSavedInHierarchy());
+}
+
 TEST_F(Navigating, APopupDimsWhatIsBelowAndBackClosesOnlyIt) {
     Open("home");
     Time::TimeScale = 0;

@@ -13,6 +13,7 @@
 #include "ui/images/FilledSlicedImage.h"
 #include "ui/images/GradientImageEffect.h"
 #include "ui/images/RenderImage.h"
+#include "ui/navigation/TabController.h"
 #include "ui/scrolling/ScrollListSnapping.h"
 #include "ui/scrolling/ScrollingGridController.h"
 #include "ui/scrolling/ScrollingSelector.h"
@@ -26,6 +27,7 @@
 #include "ui/widgets/BaseProgressWidget.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/RadioGroup.h"
+#include "ui/widgets/StateSwitcher.h"
 #include "ui/widgets/ToggleButton.h"
 #include "ui/widgets/VORNButton.h"
 
@@ -109,6 +111,27 @@ TEST_F(Widgets, ARadioGroupSwitchesTheOthersOffBeforeItReports) {
     Tap("A");
     Tap("B");
     EXPECT_THAT(heard, ElementsAre("A off", "chose 1", "B on"));
+}
+
+TEST_F(Widgets, TabPanesAreMadeAtTheCentreOfTheirRootAndKeptOnlyWhenCached) {
+    Author("tab_panes.templates.yaml", "{pane_a: {rect: [50, 50], position: [40, 0, 0]}, pane_b: {rect: [50, 50]}}");
+    for (const bool cached : {true, false}) {
+        const auto tabs = Show<TabController>(
+            std::string("{Bar: {template: ui_tab_bar, TabController: {displayRoot: $Panes, tabDisplayTemplates: "
+                        "[pane_a, pane_b], chacheNonCurrentDisplays: ") +
+            (cached ? "true" : "false") +
+            "}, children: {A: {template: ui_tab}, B: {template: ui_tab}}}, Panes: {rect: [100, 100]}}");
+        const Transform& panes = *tabs->Owner().GetTransform().Parent()->Find("Panes");
+        tabs->Initialize();
+        ASSERT_EQ(panes.ChildCount(), 1) << cached;
+        EXPECT_EQ(panes.GetChild(0).LocalPosition(), Vec3(0)) << "whatever the template's own placement";
+        Tap("B");
+        Tap("A");
+        game.Frames(2);
+        EXPECT_EQ(panes.ChildCount(), cached ? 2 : 1) << cached;
+        Destroy(&tabs->GetTransform().Root().Owner());
+        game.Frames(1);
+    }
 }
 
 TEST_F(Widgets, TimeLeftShowsItsTwoLargestUnits) {
@@ -228,6 +251,8 @@ TEST_F(Widgets, CoinsFlyAsIconsThatShareTheAmount) {
                                                 "{destinations: [{rewardType: Currency, rewardID: Coins, root: $}]}}}");
     game.Frames(1);
     FlyingSpriteController& flying = *UIManager::Instance()->FlyingSprite;
+    // What the main scene hands it.
+    flying.Initialize({{Assets::Load<FlyingSprite>("flying_coin"), RewardType::Currency, "Coins", {{1, 1}, {100, 5}}}});
     const auto claim = [&](int coins) {
         flying.TriggerFlyingSprite({RewardType::Currency, "Coins", coins}, flying.GetTransform());
     };
@@ -307,6 +332,44 @@ TEST_F(Widgets, APictureDrawnForAFewFramesStartsThemAgainOnEnablingOnlyIfAskedTo
         game.Frames(3);
         EXPECT_EQ(camera->CommandBuffers().size(), restart ? 1u : 0u) << "restart " << restart;
     }
+}
+
+using StateSwitching = EngineTest;
+
+TEST_F(StateSwitching, TakesTheFirstOfANameAndFallsBackToTheFirstStateWhenTheCurrentOneGoes) {
+    const auto root = SceneObject::Create("Root");
+    const auto panel = SceneObject::Create("Panel", &root->GetTransform());
+    const auto badge = SceneObject::Create("Badge", &root->GetTransform());
+    StateSwitcher& switcher = *root->AddComponent<StateSwitcher>();
+    switcher.AddTarget(panel);
+    const auto captureAt = [&](float x, std::string name) {
+        panel->GetTransform().SetLocalPosition({x, 0, 0});
+        switcher.AddState(std::move(name));
+    };
+    captureAt(1, "open");
+    captureAt(2, "open");
+    captureAt(3, "closed");
+    switcher.AddTarget(badge); // never captured: switching leaves it alone
+    badge->GetTransform().SetLocalPosition({9, 0, 0});
+    const auto panelX = [&] { return panel->GetTransform().LocalPosition().x; };
+
+    switcher.SwitchState(std::string("open"));
+    EXPECT_EQ(panelX(), 1);
+    EXPECT_EQ(badge->GetTransform().LocalPosition().x, 9);
+    switcher.SwitchStateUsingID(switcher.States()[1].StateID());
+    EXPECT_EQ(panelX(), 2);
+    switcher.SwitchState(std::string("missing"));
+    switcher.SwitchState(static_cast<const StateSwitcher::State*>(nullptr));
+    EXPECT_EQ(panelX(), 2);
+
+    switcher.SwitchState(&switcher.States()[2]);
+    const std::string closed = switcher.CurrentStateID();
+    switcher.DeleteState(switcher.States()[1]);
+    EXPECT_EQ(switcher.CurrentStateID(), closed);
+    switcher.DeleteState(switcher.States()[1]);
+    EXPECT_EQ(switcher.CurrentStateID(), switcher.States()[0].StateID());
+    EXPECT_EQ(panelX(), 1);
+    ASSERT_EQ(switcher.Targets()[0].States().size(), 1u);
 }
 
 } // namespace

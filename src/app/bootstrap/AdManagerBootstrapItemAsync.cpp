@@ -31,22 +31,29 @@ class AdManagerBootstrapItemAsync : public BootstrapItemAsync {
         Ads::AdManager& ads = Ads::AdManager::Instance();
         if (ads.IsInitialized())
             co_return;
-        const Log log = LogChannels::Engine("AdManager", LogLevel::Error);
         Ads::AdUserData user = DescribePlayer(*AppManagers::Profiles().Current);
-        // The host of the routines that must outlive their starters, such as an ad's, exists from here on.
         RoutineHost::Instance();
+        const Log log = LogChannels::Engine("AdManager", LogLevel::Error);
         user.ForceCOPPAOnlyConfiguration = IsCoppaForced(log);
         ads.Initialize(log, user, false);
 
-        ads.OnAnyAdOpened.Add([] { AppManagers::Profiles().Current->Settings->MuteTemporary(); });
-        ads.OnAnyAdClosed.Add([] { AppManagers::Profiles().Current->Settings->RestoreFromTemporaryMute(); });
-        ads.OnAdImpressionSuccess.Add([](const Ads::ImpressionData& data) {
-            AppManagers::Analytics().LogEvent(AdImpressionDataEvent().Configure(data), true);
-        });
-        ads.OnRewardedAdLoaded.Add([](int64_t timeMs) {
-            AppManagers::Analytics().LogEvent(AdLoadingTimeDataEvent().Configure(timeMs), true);
-        });
+        // The library keeps these for the whole process, so they hold what they need rather than the item.
+        ads.OnAnyAdOpened.Add(&OnAnyAdOpened);
+        ads.OnAnyAdClosed.Add(&OnAnyAdClosed);
+        ads.OnAdImpressionSuccess.Add(
+            [event = _adImpressionEvent](const Ads::ImpressionData& data) { OnImpressionData(*event, data); });
+        ads.OnRewardedAdLoaded.Add(
+            [event = _adLoadingTimeEvent](int64_t timeMs) { OnRewardedAdLoaded(*event, timeMs); });
         co_await AppManagers::Analytics().RequestAdvertisingId(user.ConsentGiven() && !user.IsCoppaUser());
+    }
+
+    static void OnAnyAdOpened() { AppManagers::Profiles().Current->Settings->MuteTemporary(); }
+    static void OnAnyAdClosed() { AppManagers::Profiles().Current->Settings->RestoreFromTemporaryMute(); }
+    static void OnImpressionData(AdImpressionDataEvent& event, const Ads::ImpressionData& data) {
+        AppManagers::Analytics().LogEvent(event.Configure(data), true);
+    }
+    static void OnRewardedAdLoaded(AdLoadingTimeDataEvent& event, int64_t timeMs) {
+        AppManagers::Analytics().LogEvent(event.Configure(timeMs), true);
     }
 
     static Ads::AdUserData DescribePlayer(const ProfileModel& profile) {
@@ -73,6 +80,9 @@ class AdManagerBootstrapItemAsync : public BootstrapItemAsync {
             log.ErrorFormat("\"{0}\" is neither true nor false: {1}", entry->first, entry->second);
         return isForced.value_or(true);
     }
+
+    const Shared<AdImpressionDataEvent> _adImpressionEvent = New<AdImpressionDataEvent>();    ///< Reused by every ad.
+    const Shared<AdLoadingTimeDataEvent> _adLoadingTimeEvent = New<AdLoadingTimeDataEvent>(); ///< Reused by every ad.
 };
 
 VORN_REFLECT(AdManagerBootstrapItemAsync, BootstrapItemAsync) {}

@@ -17,12 +17,12 @@ Task<> BootstrapAsync::Run() {
     _logger = LogChannels::Engine("BootstrapAsync", LogLevel::All);
     AssetManager::Instance().PreInitialize();
     SceneManager& scenes = AppManagers::Scenes();
-    const Task<> sceneLoadingTask = scenes.Load(MainSceneName, LoadSceneMode::Additive);
+    _sceneLoadingTask = scenes.Load(MainSceneName, LoadSceneMode::Additive);
     co_await Initialize();
     co_await Yield();
 
     const Task<bool> internetCheck = AppCore::Network().ScheduleInternetConnectionCheck();
-    const std::vector<AnyTask> tasks = {sceneLoadingTask, internetCheck, Refresh()};
+    const std::vector<AnyTask> tasks = {_sceneLoadingTask, internetCheck, Refresh()};
     co_await WhenAll(tasks);
     scenes.Activate(MainSceneName);
     scenes.SetAsEngineActiveScene(MainSceneName);

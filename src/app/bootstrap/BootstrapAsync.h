@@ -21,6 +21,7 @@ private:
 
     Log _logger;
     bool _isInitialized = false;
+    Task<> _sceneLoadingTask; ///< Of the main scene; awaited once the items have run.
 };
 
 } // namespace VORN::Tarnox

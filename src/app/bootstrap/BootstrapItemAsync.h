@@ -35,7 +35,7 @@ public:
     static inline Event<std::string> OnEndRefresh;
 
 protected:
-    /// Each time the asset is loaded it starts uninitialised, so that every launch initialises it once.
+    /// Each load of the asset is initialised anew.
     void OnEnable() override { _isInitialized = false; }
     virtual Task<> RefreshImplementation() { co_return; }
     void OnLoadStepComplete(float progress) { OnItemLoading.Raise(progress); }

@@ -18,10 +18,6 @@ public:
         pipeline.ItemComplete.Add(this, &BootstrapItemStateInfoAsync::EndUpdateCurrentItem);
     }
 
-    void Unfollow(BootstrapItemList& pipeline) {
-        pipeline.ItemStartRefresh.Remove(this, &BootstrapItemStateInfoAsync::StartUpdateCurrentItem);
-        pipeline.ItemComplete.Remove(this, &BootstrapItemStateInfoAsync::EndUpdateCurrentItem);
-    }
     void StartUpdateCurrentItem(Ref<BootstrapItemAsync> item, float startProgress, float endProgress) {
         BootstrapItem = item;
         StartProgress = startProgress;

@@ -29,9 +29,10 @@ Routine BootstrapsLoader::Load() {
 }
 
 void BootstrapsLoader::OnBootstrapComplete() {
-    if (_loadingSliceContext)
-        _loadingSliceContext->Unfollow(*_bootstrap);
-    _bootstrap->BootstrapComplete.Remove(this, &BootstrapsLoader::OnBootstrapComplete);
+    // The main scene's pipeline moves the bar from here on.
+    _bootstrap->ItemStartRefresh.RemoveAll(_loadingSliceContext.get());
+    _bootstrap->ItemComplete.RemoveAll(_loadingSliceContext.get());
+    _bootstrap->BootstrapComplete.RemoveAll(this);
     Application::TargetFrameRate = Screen::RefreshRate();
     AppManagers::Session().StartSession();
     DeviceVersionLogging::AttemptLog();

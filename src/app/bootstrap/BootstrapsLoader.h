@@ -18,7 +18,7 @@ private:
     Ref<BootstrapAsync> _bootstrapsTemplate;
     Ref<ViewConfig> _loadingViewConfig; ///< May be unset.
     Shared<BootstrapItemStateInfoAsync> _loadingSliceContext;
-    Ref<BootstrapAsync> _bootstrap; ///< The pipeline, once it is created.
+    Ref<BootstrapAsync> _bootstrap; ///< Made from the template.
 };
 
 } // namespace VORN::Tarnox

@@ -10,71 +10,81 @@
 #include "ui/UIManager.h"
 
 namespace VORN::Tarnox {
-namespace {
-
-/// Opens the view, and ends when it calls that member of its payload.
-template <class Info>
-Task<> Ask(Ref<ViewConfig> view, Delegate<> Info::* onAnswered) {
-    const TaskSource<> answered;
-    const auto info = New<Info>();
-    (*info).*onAnswered = [answered] { answered.TrySetResult(); };
-    UIManager::Navigation().NavigateDirectlyTo(view, info);
-    return answered.GetTask();
-}
-
-} // namespace
-
 class AgeConsentStepBootstrapItemAsync : public BootstrapItemAsync {
 public:
     virtual bool NeedsToBeShown() const = 0;
 };
 
 class AgeGateBootstrapItemAsync : public AgeConsentStepBootstrapItemAsync {
-    VORN_REFLECTED;
-
+public:
     bool NeedsToBeShown() const override { return !AppManagers::DataProtection().HasAgeData(); }
+
+    /// Ends the wait of the latest run, even when an older view calls it; once per run.
+    void OnAgeProvided() { _completion.TrySetResult(true); }
+
+private:
+    VORN_REFLECTED;
 
     Task<> RefreshImplementation() override {
         co_await Yield();
-        if (NeedsToBeShown())
-            co_await Ask(_ageGateView, &AgeGateStateInfo::OnAgeProvided);
+        if (!NeedsToBeShown())
+            co_return;
+        _completion = TaskSource<bool>();
+        const auto info = New<AgeGateStateInfo>();
+        info->OnAgeProvided = [this] { OnAgeProvided(); };
+        UIManager::Navigation().NavigateDirectlyTo(_ageGateView, info);
+        co_await _completion.GetTask();
     }
 
     Ref<ViewConfig> _ageGateView;
+    TaskSource<bool> _completion; ///< Made anew by each run that opens the view.
 };
 
 class DataConsentBootstrapItemAsync : public AgeConsentStepBootstrapItemAsync {
 public:
     bool NeedsToBeShown() const override {
         return AppManagers::DataProtection().IsOfLegalAgeForConsent() &&
-               AppDataConsentDialog(_dataConsentView).NeedsToBeShown();
+               AppDataConsentDialog(_dataConsentView, _dataConsentAttInfoView).NeedsToBeShown();
     }
 
 private:
     VORN_REFLECTED;
 
-    Task<> RefreshImplementation() override { co_await AppDataConsentDialog(_dataConsentView).Show(); }
+    Task<> RefreshImplementation() override {
+        co_await AppDataConsentDialog(_dataConsentView, _dataConsentAttInfoView).Show();
+    }
 
     Ref<ViewConfig> _dataConsentView;
+    Ref<ViewConfig> _dataConsentAttInfoView;
 };
 
 /// The notice that precedes the consent question, whenever that is due.
 class DataHandlingBootstrapItemAsync : public AgeConsentStepBootstrapItemAsync {
-    VORN_REFLECTED;
-
-    /// Only for a player of consent age who is still to be asked for consent.
+public:
     bool NeedsToBeShown() const override {
         return AppManagers::DataProtection().IsOfLegalAgeForConsent() && _dataConsentStep->NeedsToBeShown();
     }
 
+    /// Ends the wait of the latest showing; once per showing.
+    void OnInformationSeen() { _completion.TrySetResult(true); }
+
+private:
+    VORN_REFLECTED;
+
     Task<> RefreshImplementation() override {
         co_await Yield();
-        if (AppManagers::DataProtection().IsOfLegalAgeForConsent())
-            co_await Ask(_dataHandlingView, &DataHandlingStateInfo::OnInformationSeen);
+        if (!AppManagers::DataProtection().IsOfLegalAgeForConsent())
+            co_return;
+        _completion = TaskSource<bool>();
+        const auto info = New<DataHandlingStateInfo>();
+        info->OnInformationSeen = [this] { OnInformationSeen(); };
+        UIManager::Navigation().NavigateDirectlyTo(_dataHandlingView, info);
+        co_await _completion.GetTask();
     }
 
     Ref<ViewConfig> _dataHandlingView;
     Ref<DataConsentBootstrapItemAsync> _dataConsentStep;
+    TaskSource<bool> _completion; ///< Made anew by each showing.
 };
 
 /// Shows the steps that are due over one backdrop. Each is asked just before its turn, as an answer decides the next.
@@ -84,7 +94,7 @@ class AgeConsentSequenceBootstrapItemAsync : public BootstrapItemAsync {
     void Initialize(Log logger) override {
         BootstrapItemAsync::Initialize(logger);
         for (const auto& step : _bootstrapItems) {
-            if (step->IsEnabled())
+            if (step && step->IsEnabled())
                 step->Initialize(logger);
         }
     }
@@ -113,7 +123,7 @@ VORN_REFLECT(AgeGateBootstrapItemAsync, AgeConsentStepBootstrapItemAsync) {
     FIELD(_ageGateView);
 }
 VORN_REFLECT(DataConsentBootstrapItemAsync, AgeConsentStepBootstrapItemAsync) {
-    FIELD(_dataConsentView);
+    FIELDS(_dataConsentView, _dataConsentAttInfoView);
 }
 VORN_REFLECT(DataHandlingBootstrapItemAsync, AgeConsentStepBootstrapItemAsync) {
     FIELDS(_dataHandlingView, _dataConsentStep);

@@ -52,11 +52,11 @@ class FinishProfileBootstrapItemAsync : public BootstrapItemAsync {
     Task<> RefreshImplementation() override {
         AppManagers::Instance().Initialize();
         _analyticsEventController->Initialize();
-        co_await FinishProfile();
-        RecordInstall();
+        if (co_await FinishProfile())
+            RecordInstall();
     }
 
-    static Task<> FinishProfile() {
+    Task<Shared<ProfileModel>> FinishProfile() {
         VantorHelperAsync::Instance().DeserializedAndApplyFirstTimeData();
         ProfileManager& profiles = AppManagers::Profiles();
         const DateTime now = AppCore::Time().ClientTime();
@@ -79,10 +79,11 @@ class FinishProfileBootstrapItemAsync : public BootstrapItemAsync {
         profile->UISeen->ClearOldPromotionSeenInfos(now);
         profile->RewardedPopups->CleanExistingPromos(now);
         identity.MarkAsDirty();
+        co_return profile;
     }
 
-    static void SendMigrationSuccessEvent() {
-        AppManagers::Analytics().LogEvent(SaveGameTransferEvent().Configure(false, TransferStatus::Successful));
+    void SendMigrationSuccessEvent() {
+        AppManagers::Analytics().LogEvent(_saveGameTransferEvent.Configure(false, TransferStatus::Successful));
     }
 
     static void RecordInstall() {
@@ -96,6 +97,7 @@ class FinishProfileBootstrapItemAsync : public BootstrapItemAsync {
 
     VORN_REFLECTED;
     Ref<AnalyticsEventController> _analyticsEventController;
+    SaveGameTransferEvent _saveGameTransferEvent; ///< Reused by every start that imports a profile.
 };
 
 class NotifyProfileLoadedBootstrapItemAsync : public BootstrapItemAsync {

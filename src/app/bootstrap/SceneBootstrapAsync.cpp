@@ -32,9 +32,7 @@
 #include "services/analytics/events/BootstrapCompletedEvent.h"
 #include "ui/UIManager.h"
 #include "ui/flying/FlyingSpriteController.h"
-#include "ui/flying/FlyingSpriteSetup.h"
 #include "ui/navigation/SliceManager.h"
-#include "ui/schemas/UIColorSchemaCollection.h"
 #include "ui/schemas/UIColorSchemaProvider.h"
 
 namespace VORN::Tarnox {
@@ -48,8 +46,7 @@ protected:
     void Start() override {
         InitializeItems(LogChannels::Engine("BootstrapStartAsync", LogLevel::All));
         const Shared<NavigationContext> view = UIManager::Navigation().CurrentViewContext();
-        if (const auto loadingSliceCtx = view ? view->TryGet<BootstrapItemStateInfoAsync>() : nullptr) {
-            _loadingSliceCtx = loadingSliceCtx;
+        if ((_loadingSliceCtx = view ? view->TryGet<BootstrapItemStateInfoAsync>() : nullptr)) {
             _loadingSliceCtx->Follow(*this);
             BootstrapComplete.Add(this, &SceneBootstrapAsync::OnBootstrapComplete);
         }
@@ -58,8 +55,9 @@ protected:
 
 private:
     void OnBootstrapComplete() {
-        BootstrapComplete.Remove(this, &SceneBootstrapAsync::OnBootstrapComplete);
-        _loadingSliceCtx->Unfollow(*this);
+        BootstrapComplete.RemoveAll(this);
+        ItemStartRefresh.RemoveAll(_loadingSliceCtx.get());
+        ItemComplete.RemoveAll(_loadingSliceCtx.get());
         LogCompletion();
     }
 
@@ -72,19 +70,18 @@ private:
             consent.Region, AppCore::Network().IsAvailable(), AppCore::Time().GetAppElapsedTime()));
     }
 
-    Shared<BootstrapItemStateInfoAsync> _loadingSliceCtx; ///< The loading view's bar, when one is showing.
+    Shared<BootstrapItemStateInfoAsync> _loadingSliceCtx; ///< The loading view's, when it was found.
 };
 
 /// The main scene's pipeline, which first hands the UI what was too heavy for the first scene.
 class BootstrapStartAsync final : public SceneBootstrapAsync {
     void Start() override {
-        UIManager& ui = *UIManager::Instance();
-        ui.DropdownPanel->InitializeWidgets(_dropdownsWidgets);
-        // The UI root carries its own, which screens shown before this scene use; the scene's take their place.
-        if (!_flyingSpritesSetups.empty())
-            ui.FlyingSprite->Initialize(_flyingSpritesSetups);
+        const Ref<UIManager> ui = UIManager::Instance();
+        ui->DropdownPanel->InitializeWidgets(_dropdownsWidgets);
+        ui->FlyingSprite->Initialize(_flyingSpritesSetups);
+        // The first scene's views are drawn with the root's own schemas until then.
         if (_uiSchemas)
-            ui.Schemas->SetSchemas(_uiSchemas);
+            ui->Schemas->SetSchemas(_uiSchemas);
         AppManagers::Tooltips().SetMapping(_tooltipMapping);
         if (_topBarTemplate)
             UIManager::Navigation().SliceManager->AssignTopBarTemplate(_topBarTemplate);
@@ -98,8 +95,8 @@ class BootstrapStartAsync final : public SceneBootstrapAsync {
     VORN_REFLECTED;
     std::vector<PickupDecorationMapping> _pickupDecorationMappings;
     std::vector<Ref<Dropdown>> _dropdownsWidgets;
-    std::vector<FlyingSpriteSetup> _flyingSpritesSetups; ///< Empty keeps the UI root's.
-    Ref<UIColorSchemaCollection> _uiSchemas;             ///< Unset keeps the UI root's.
+    std::vector<FlyingSpriteSetup> _flyingSpritesSetups;
+    Ref<UIColorSchemaCollection> _uiSchemas; ///< Unset keeps the UI root's.
     std::vector<TooltipMapping> _tooltipMapping;
     Ref<BaseTopBar> _topBarTemplate;
     Ref<SceneObject> _debugToolsTemplate; ///< May be unset.
@@ -124,9 +121,14 @@ class WaitForFirstRouteGenerationBootstrapItemAsync final : public BootstrapItem
     static constexpr float Step = 0.05f; ///< Of this item's progress, for each wait.
     static constexpr int PoolBudgetWhilePlayingMS = 10;
 
+    void Initialize(Log logger) override {
+        BootstrapItemAsync::Initialize(std::move(logger));
+        _themeSystem = &ThemeSystem::Instance();
+    }
+
     Task<> RefreshImplementation() override {
         co_await WaitUntil([] { return !PoolManager::Working(); });
-        ThemeSystem& themes = ThemeSystem::Instance();
+        ThemeSystem& themes = *_themeSystem;
         // The bar moves in steps, but the route is looked at every frame: nobody waits out a step.
         float progress = 0;
         for (float waited = 0; !themes.IsRouteReady(); waited += Time::UnscaledDeltaTime()) {
@@ -146,12 +148,13 @@ class WaitForFirstRouteGenerationBootstrapItemAsync final : public BootstrapItem
 
     VORN_REFLECTED;
     Ref<EventChannelBool> _uiDropdownsAllowedEvent;
+    ThemeSystem* _themeSystem = nullptr; ///< The one of the run's world; lives for the process.
 };
 
 VORN_REFLECT(SceneBootstrapAsync, Component, BootstrapItemList) {}
 VORN_REFLECT(BootstrapStartAsync, SceneBootstrapAsync) {
-    FIELDS(_dropdownsWidgets, _flyingSpritesSetups, _tooltipMapping, _uiSchemas, _topBarTemplate,
-           _pickupDecorationMappings, _debugToolsTemplate);
+    FIELDS(_dropdownsWidgets, _flyingSpritesSetups, _tooltipMapping, _topBarTemplate, _pickupDecorationMappings,
+           _uiSchemas, _debugToolsTemplate);
 }
 VORN_REFLECT(RunSystemsBootstrapItemAsync, BootstrapItemAsync) {
     FIELD(_systems);

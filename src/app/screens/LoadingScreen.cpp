@@ -50,6 +50,8 @@ private:
 
     void OnLocalizationLoaded() {
         AppManagers::Localization().OnLocalizationLoaded.RemoveAll(this);
+        // Drawn once there is a table: at start-up it loads after the view opens, and a draw over none would always
+        // give the fallback.
         ShowTip(FindValidTip());
         for (const auto& item : _localizedItems)
             item->SetActive(true);

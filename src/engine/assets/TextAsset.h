@@ -5,7 +5,7 @@
 namespace VORN {
 
 /// The bytes of a ".json" or ".txt" file, or of one that a pack step made, as an asset.
-class TextAsset : public Object {
+class TextAsset : public NamedObject {
 public:
     explicit TextAsset(std::string text = {}) : Text(std::move(text)) {}
 

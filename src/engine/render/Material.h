@@ -8,7 +8,7 @@ namespace VORN {
 
 /// A shader with values for it. A material asset is shared by everything that names it: Clone it before changing
 /// it for one object. Renderers that share a material and a mesh are drawn together.
-class Material : public Object, public ShaderProperties {
+class Material : public NamedObject, public ShaderProperties {
 public:
     /// Unusable until it has a shader.
     Material() = default;

@@ -11,7 +11,7 @@
 namespace VORN {
 
 /// Triangles that renderers share. A change shows in every renderer that uses the mesh. Main thread only.
-class Mesh : public Object {
+class Mesh : public NamedObject {
 public:
     struct Placement {
         const Mesh* Source;

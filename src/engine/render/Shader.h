@@ -30,7 +30,7 @@ inline constexpr int Transparent = 3000;
 ///                                   picture, which gives what its untextured lines would, for a texture read a pixel
 ///                                   (each program kept compiled holds about a megabyte in a software driver)
 /// Three properties set drawing state: _ZWrite (1), _ZTest (1) and _CullMode (0 none, 1 front, 2 back: the default).
-class Shader : public Object {
+class Shader : public NamedObject {
 public:
     using IncludeReader = std::function<std::string(std::string_view name)>;
 

@@ -16,7 +16,7 @@ struct ShaderVariant {
 
 /// The variants that the game draws with early, so that they can be compiled before they are first needed. An asset,
 /// shared like any other. Main thread only.
-class ShaderVariantCollection : public Object {
+class ShaderVariantCollection : public NamedObject {
 public:
     /// Compiles every variant now on the current display. Returns how many are ready; with drawing off, none.
     /// A shader that does not exist throws, one that does not compile is logged and left out.

@@ -6,7 +6,7 @@
 namespace VORN {
 
 /// A part of a texture for the UI to show, with the border that stays unstretched when it is sliced.
-class Sprite : public Object {
+class Sprite : public NamedObject {
 public:
     /// The whole of the texture.
     explicit Sprite(Shared<Texture> texture);

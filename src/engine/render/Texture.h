@@ -26,7 +26,7 @@ struct TextureSettings {
 };
 
 /// A picture that shaders can sample; row 0 and v = 0 are at the bottom. Shared by whoever draws with it.
-class Texture : public Object {
+class Texture : public NamedObject {
 public:
     /// A texture to write pixels into; it starts as all zero.
     Texture(int width, int height, TextureFormat format = TextureFormat::Rgba8, TextureSettings settings = {});

@@ -6,6 +6,11 @@
 
 namespace VORN {
 
+const std::string& Component::Name() const {
+    static const std::string unattached;
+    return _owner ? _owner->Name() : unattached;
+}
+
 void Component::SetEnabled(bool enabled) {
     _enabled = enabled;
     Refresh();

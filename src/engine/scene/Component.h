@@ -27,7 +27,7 @@ public:
     /// Throws unless the object has a rectangle.
     RectTransform& GetRectTransform() const { return _owner->GetRectTransform(); }
 
-    const std::string& Name() const final { return _owner ? _owner->Name() : Object::Name(); }
+    const std::string& Name() const final;
     void SetName(std::string name) final { _owner->SetName(std::move(name)); }
 
     bool Enabled() const { return _enabled; }

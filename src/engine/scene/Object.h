@@ -19,9 +19,9 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    /// A component goes by the name of its object.
-    virtual const std::string& Name() const { return _name; }
-    virtual void SetName(std::string name) { _name = std::move(name); }
+    /// A component and a transform go by the name of their object, and keep none of their own: a pool holds thousands.
+    virtual const std::string& Name() const = 0;
+    virtual void SetName(std::string name) = 0;
     /// Unique in this process; positive for a loaded asset, negative for anything made at run time.
     int InstanceId() const { return _instanceId; }
 
@@ -46,8 +46,17 @@ private:
     friend class Assets;
     friend void DestroyImmediate(Object* object);
 
-    std::string _name;
     int _instanceId;
+};
+
+/// An object that keeps its name itself: a scene object or an asset.
+class NamedObject : public Object {
+public:
+    const std::string& Name() const override { return _name; }
+    void SetName(std::string name) override { _name = std::move(name); }
+
+private:
+    std::string _name;
 };
 
 /// Destroys `object` (with its components and children) at the end of the frame, or of the first frame that is
@@ -68,7 +77,7 @@ Shared<T> Clone(T& original) {
 
 /// A designer-authored asset: tuning, a channel, a system. One instance is shared by all who refer to its id, and
 /// it keeps its state until the game ends; nothing is written back.
-class DataAsset : public Object {
+class DataAsset : public NamedObject {
 protected:
     /// After its fields were read. An asset that it refers to in a cycle may still be unread.
     virtual void OnEnable() {}

@@ -15,7 +15,7 @@ class Scene;
 /// A named node of a scene or a template, with a transform and components. It lives until it, an ancestor or its scene
 /// is destroyed. Look-ups take components and interfaces alike, and go in hierarchy order: self first, then depth
 /// first.
-class SceneObject final : public Object {
+class SceneObject final : public NamedObject {
 public:
     /// An empty, active object; without a parent it is a root of the active scene.
     static Ref<SceneObject> Create(std::string name, Transform* parent = nullptr);

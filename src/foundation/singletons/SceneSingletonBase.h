@@ -19,8 +19,8 @@ public:
 
     int ID() const { return GetTransform().InstanceId(); }
     bool IsInitialized() const { return _isInitialized; }
-    bool IsSavedInHierarchy() const;
-    void SetIsSavedInHierarchy(bool saved);
+    virtual bool IsSavedInHierarchy() const;
+    virtual void SetIsSavedInHierarchy(bool saved);
     std::string ToString() const;
     /// The short name of its described type.
     std::string_view TypeName() const;

@@ -95,6 +95,9 @@ Shared<RewardItemData> ChallengeManager::GetFinalStageReward(const ChallengeInst
                                                              bool* wasAvailable) const {
     if (wasAvailable)
         *wasAvailable = false;
+    // Only a staged challenge has a final stage; its last tier of any other is no stage's prize.
+    if (!challengeInstance.IsStagedChallenge())
+        return nullptr;
     const ChallengeInstanceData::Tiers last =
         challengeInstance.GetRewardTiersByGroup(challengeInstance.GetHighestGroupId());
     if (last.empty() || !last.back() || last.back()->Rewards.empty() || !last.back()->Rewards.front())

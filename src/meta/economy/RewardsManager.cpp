@@ -173,8 +173,10 @@ RewardList RewardsManager::GetClaimableRewardsForTier(const RewardTierData& tier
     RewardList rewards;
     if (!tier.IsUnclaimed() || !tier.IsGroup(groupId))
         return rewards;
-    for (const auto& reward : tier.Rewards)
-        rewards.push_back(GetAvailableReward(*reward));
+    for (const auto& reward : tier.Rewards) {
+        if (auto available = reward && reward->Reward ? GetAvailableReward(*reward) : nullptr)
+            rewards.push_back(std::move(available));
+    }
     return rewards;
 }
 

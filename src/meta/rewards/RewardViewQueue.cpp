@@ -18,24 +18,36 @@ void RewardViewQueue::QueueView(const Shared<NavigationContext>& context, Reward
     _queue.push_back(context);
 }
 
-void RewardViewQueue::GoThroughQueue() {
-    NavigationManager& navigation = UIManager::Navigation();
+bool RewardViewQueue::OwnScreenUp() const {
     // Only a screen of this pass goes back. Something else may have taken the one shown away without its close, as a
     // trip home does: a go-back then would close whatever is up now, such as a revive offer that waits for the next
-    // pass. A screen that was refused, as one of the same view over it is, leaves the one under it to close.
-    const bool ownScreenUp = std::ranges::any_of(
+    // pass. A screen that was refused, as one of the same view over it is, leaves the one under it to close. The first
+    // screen of a pass finds none of its own.
+    const NavigationManager& navigation = UIManager::Navigation();
+    return std::ranges::any_of(
         _opened, [&](const Shared<NavigationContext>& opened) { return navigation.IsInHistory(*opened); });
+}
+
+void RewardViewQueue::NavigateTo(const Shared<NavigationContext>& context) {
+    NavigationManager& navigation = UIManager::Navigation();
+    if (OwnScreenUp())
+        navigation.GoBack();
+    _opened.push_back(context);
+    navigation.QueueNavigation(context);
+}
+
+void RewardViewQueue::NavigateTo(const std::string& viewConfigId) {
+    UIManager::Navigation().QueueNavigation(viewConfigId);
+}
+
+void RewardViewQueue::GoThroughQueue() {
     if (!_queue.empty()) {
         DisplayedContext = _queue.front();
         _queue.pop_front();
-        if (ownScreenUp)
-            navigation.GoBack();
-        _opened.push_back(DisplayedContext);
-        navigation.QueueNavigation(DisplayedContext);
-        return;
+        return NavigateTo(DisplayedContext);
     }
-    if (ownScreenUp)
-        navigation.QueueGoBackNavigation();
+    if (OwnScreenUp())
+        UIManager::Navigation().QueueGoBackNavigation();
     _opened.clear();
     DisplayedContext = nullptr;
     // Taken out first: the callback may start the next pass.
@@ -44,7 +56,7 @@ void RewardViewQueue::GoThroughQueue() {
     const std::string viewAfterQueue = std::move(_viewAfterQueue);
     _viewAfterQueue.clear();
     if (!viewAfterQueue.empty())
-        navigation.QueueNavigation(viewAfterQueue);
+        NavigateTo(viewAfterQueue);
     else if (ended)
         ended();
 }

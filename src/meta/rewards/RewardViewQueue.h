@@ -30,6 +30,11 @@ public:
     Shared<NavigationContext> DisplayedContext;
 
 private:
+    bool OwnScreenUp() const;
+    /// Closes this pass's screen shown before, if it is still up, and opens the context's.
+    void NavigateTo(const Shared<NavigationContext>& context);
+    void NavigateTo(const std::string& viewConfigId);
+
     std::string _viewAfterQueue;
     std::deque<Shared<NavigationContext>> _queue;
     std::function<void()> _queueEndedCallback;

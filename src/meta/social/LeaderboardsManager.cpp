@@ -16,6 +16,7 @@
 #include "records/time/AppTime.h"
 #include "services/accounts/AuthManager.h"
 #include "services/accounts/social/FriendsManager.h"
+#include "ui/localization/LocalizationHelper.h"
 
 #include <algorithm>
 
@@ -90,7 +91,8 @@ void LeaderboardsManager::GetRunMilestones(Milestones& milestones, int64_t curre
         milestone->Player = player;
         milestone->MilestoneType = MilestoneType::Leaderboard;
         milestone->Target = player->GetScore();
-        milestone->DisplayData = New<MilestoneDisplayData>(MilestoneDisplayData{.TitleTextKey = "ui.run.highScore"});
+        milestone->DisplayData = New<MilestoneDisplayData>(
+            MilestoneDisplayData{.TitleTextKey = LocalizationHelper::GetMilestoneLeaderboardKey()});
         milestones.push_back(milestone);
     }
 }

@@ -9,6 +9,9 @@
 #include "json/schema/MinimumValueAttribute.h"
 #include "json/schema/RequiredAttribute.h"
 
+#include <map>
+#include <mutex>
+
 namespace VORN::Tarnox {
 
 bool Currency::IsNormalCurrencyOrScoreBooster(Tarnox::CurrencyType type) {
@@ -17,8 +20,16 @@ bool Currency::IsNormalCurrencyOrScoreBooster(Tarnox::CurrencyType type) {
 }
 
 CurrencyType Currency::ToCurrency(std::string_view text) {
+    // Condition and patch texts name the same few currencies over and over; only a parse that worked is kept, so a
+    // bad name is logged each time it is asked for.
+    // Game data is read on workers, so the cache is shared between threads.
+    static std::mutex lock;
+    static std::map<std::string, Tarnox::CurrencyType, std::less<>> parsed;
+    const std::scoped_lock guard(lock);
+    if (const auto cached = parsed.find(text); cached != parsed.end())
+        return cached->second;
     if (const auto type = TryParseEnum<Tarnox::CurrencyType>(text))
-        return *type;
+        return parsed.emplace(std::string(text), *type).first->second;
     EngineLog::Info(Format("Failed to parse currency {0}", text));
     return CurrencyType::None;
 }

@@ -347,9 +347,10 @@ void AnalyticsEventController::OnReviveChoiceMade(const ReviveChoiceInfo& choice
     const Ref<SystemProvider> systems = SystemProvider::Instance();
     const Ref<ReviveSystem> revive = systems ? systems->GetSystem<ReviveSystem>() : nullptr;
     const Shared<MilestoneProvider> hint = revive ? revive->CurrentMilestoneProvider : nullptr;
+    // Every revive hint is reported as the high-score kind; the milestone's own type is not sent.
     Send<ReviveOfferedEvent>(choiceInfo, AppManagers::Profiles().Current->Stats->CurrentRun(), _helper->Stats.RunNumber,
-                             hint != nullptr, hint ? hint->GetAnalyticsReviveType() : std::string("HighScore"),
-                             hint ? hint->GetDifference() : 0);
+                             revive && revive->HasMilestoneHint(), ReviveHintType::HighScore,
+                             hint ? hint->GetDifference() : int64_t{0});
     if (actualRevive && choiceInfo.Revived)
         _helper->HandleRevive(choiceInfo.Choice);
 }

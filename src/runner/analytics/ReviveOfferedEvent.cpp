@@ -1,16 +1,19 @@
 #include "runner/analytics/ReviveOfferedEvent.h"
 
 #include "core/Format.h"
+#include "core/Reflect.h"
 #include "core/Text.h"
 #include "records/powers/ReviveChoiceInfo.h"
 #include "runner/analytics/RunEventParameters.h"
 
 namespace VORN::Tarnox {
 
+VORN_ENUM(ReviveHintType, None, HighScore, DailyChallenge, CoinMeter, CityChallege);
+
 using namespace RunEventParameters;
 
 AnalyticsDataEvent& ReviveOfferedEvent::Configure(const ReviveChoiceInfo& choiceInfo, int currentGameNumber,
-                                                  int runNumber, bool hasReviveHint, std::string_view reviveHintType,
+                                                  int runNumber, bool hasReviveHint, ReviveHintType reviveHintType,
                                                   int64_t reviveHintValue) {
     return Clear()
         .AddParameter(Keys::GameNumber, currentGameNumber)

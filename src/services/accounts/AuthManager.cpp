@@ -22,12 +22,11 @@ namespace VORN::Tarnox {
 using namespace VORN::Auth;
 
 void AuthManager::Setup(const std::string& endpoint, Shared<Platform::HttpClient> client) {
-    DefaultAuthServiceBuilder builder;
-    builder.Logger = _logger;
-    builder.WithHttpBackend(endpoint, "v2.0").Requester = New<Network::HttpRequester>(_logger, std::move(client));
-    builder.WithMigrationFromStorage(New<LegacyAuthMigrationStorage>());
-    builder.WithPersistentStorage().Workspace = "tarnox-prod";
-    _service = builder.Build();
+    _service = DefaultAuthServiceBuilder::Build(_logger, [&](DefaultAuthServiceBuilder& builder) {
+        builder.WithHttpBackend(endpoint, "v2.0").Requester = New<Network::HttpRequester>(_logger, std::move(client));
+        builder.WithMigrationFromStorage(New<LegacyAuthMigrationStorage>());
+        builder.WithPersistentStorage().Workspace = "tarnox-prod";
+    });
 }
 
 void AuthManager::Initialize() {

@@ -7,6 +7,9 @@
 #include "json/JsonApi.h"
 
 #include <cstddef>
+#include <istream>
+#include <iterator>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,10 +34,21 @@ public:
     static Shared<T> Deserialize(std::span<const std::byte> bytes) {
         return Deserialize<T>(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     }
+    /// Reads the stream to its end.
+    template <class T>
+    static Shared<T> Deserialize(std::istream& stream) {
+        const std::string json{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+        return Deserialize<T>(std::string_view(json));
+    }
 
     template <class T>
     static std::string Serialize(const T& value) {
         return JsonApi::Serialize(value);
+    }
+    /// Writes the text into `stream`, and gives that stream back.
+    template <class T>
+    static std::ostream& Serialize(const T& value, std::ostream& stream) {
+        return stream << Serialize(value);
     }
     /// The same text, indented.
     template <class T>

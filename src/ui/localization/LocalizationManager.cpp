@@ -77,6 +77,9 @@ LocalizationManager::LocalizationManager()
     : _log(LogChannels::Engine("LocalizationManager", LogLevel::Error | LogLevel::Warning)) {
     const std::string delimiter = Settings::Fetch<LocalizationSettings>()->PluralizationDelimiter;
     _pluralDelimiter = delimiter.empty() ? ',' : delimiter.front();
+    FixBreakingSpaces(FontAsset::Default());
+    for (const Shared<FontAsset>& font : FontAsset::GlobalFallbacks())
+        FixBreakingSpaces(*font);
 }
 
 LocalizationManager::~LocalizationManager() = default;
@@ -134,7 +137,6 @@ bool LocalizationManager::Install(const AbstractAssetLoaderGroup& assets, const 
         return false;
     Locales = std::move(*table);
 
-    FixBreakingSpaces(FontAsset::Default());
     if (_fallbackFonts) {
         for (const Ref<FontAsset>& font : _fallbackFonts->RichTextFontAssets)
             FontAsset::RemoveGlobalFallback(Share(*font));
@@ -142,6 +144,7 @@ bool LocalizationManager::Install(const AbstractAssetLoaderGroup& assets, const 
     const std::string fonts = FallbackFontId(language);
     _fallbackFonts = fonts.empty() ? nullptr : assets.GetAsset<FontAssetConfiguration>(fonts);
     if (_fallbackFonts) {
+        // Every face is drawn by the one text shader, so a fallback needs no material of the display face's.
         for (const Ref<FontAsset>& font : _fallbackFonts->RichTextFontAssets) {
             FixBreakingSpaces(*font);
             FontAsset::AddGlobalFallback(Share(*font));

@@ -39,19 +39,21 @@ void TabController::ChoosePane(int index) {
         return log.Error(
             "TabController was unable to instantiate a display for index less than 0, this should never happen.");
     }
-    if (_currentDisplay && _cacheNonCurrentDisplays)
+    if (_currentDisplay && _chacheNonCurrentDisplays)
         _currentDisplay->SetActive(false);
     else
         Destroy(_currentDisplay);
 
     Ref<SceneObject>& pane = _cache[index];
-    if (!pane || !_cacheNonCurrentDisplays)
+    if (!pane || !_chacheNonCurrentDisplays) {
         pane = Instantiate(tabDisplayTemplates[index], _displayRoot);
+        pane->GetTransform().SetLocal({}, {}, Vec3(1)); // at the root's centre, whatever the template's own placement
+    }
     _currentDisplay = pane;
     pane->SetActive(true);
 }
 VORN_REFLECT(TabController, Component) {
-    FIELDS(_initializeOnAwake, _silentInitialize, _silentInitializeIndex, _displayRoot, _cacheNonCurrentDisplays,
+    FIELDS(_initializeOnAwake, _silentInitialize, _silentInitializeIndex, _displayRoot, _chacheNonCurrentDisplays,
            tabDisplayTemplates);
     METHOD(Initialize);
 }

@@ -24,7 +24,7 @@ private:
     bool _silentInitialize = false;
     int _silentInitializeIndex = 0; ///< The tab that it starts on.
     Ref<Transform> _displayRoot;
-    bool _cacheNonCurrentDisplays = false;
+    bool _chacheNonCurrentDisplays = false;
 
     std::unordered_map<int, Ref<SceneObject>> _cache;
     Ref<SceneObject> _currentDisplay;

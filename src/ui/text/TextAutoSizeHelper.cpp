@@ -38,6 +38,7 @@ void TextAutoSizeHelper::Resize() {
     label.SetAutoSize(false);
     label.SetFontSize(fitted);
 }
+VORN_ENUM(TextAutoSizeHelper::UpdateType, Disabled, TextChange, NumberChange);
 VORN_REFLECT(TextAutoSizeHelper, Component) {
     FIELD(_label);
 }

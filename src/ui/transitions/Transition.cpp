@@ -1,5 +1,6 @@
 #include "ui/transitions/Transition.h"
 
+#include "core/EngineLog.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "foundation/logging/AppLegacyLoggers.h"
@@ -16,9 +17,10 @@ const Log& UILog() {
 
 void Transition::StartTransition() {
     if (_targets)
-        DoTransition(*_targets);
-    else
-        UILog().Warning("Trying to start transition without target");
+        return DoTransition(*_targets);
+    constexpr std::string_view warning = "Trying to start transition without target";
+    UILog().Warning(warning);
+    EngineLog::Warning(warning); // the channel passes only errors by default, and this one is a slice's own fault
 }
 
 void Transition::StopTransition() {

@@ -11,7 +11,7 @@ void GenericVideoPlayerSlice::PrepareShow() {
     Slice::PrepareShow();
     if (const auto info = Payload<GenericVideoPlayerStateInfo>()) {
         _renderer->Initialize(info->VideoData);
-        _playButton->InitializeAddressables(info->VideoPreviewImage, true);
+        _playButton->InitializeAddressable(info->VideoPreviewImage, true);
     }
     ListenToBackKey([this] { HandleCloseClick(); });
     _closeButton->OnClick.Add(this, &GenericVideoPlayerSlice::HandleCloseClick);

@@ -36,13 +36,13 @@ void VideoPlayerPlayButtonWidget::InitializeUrl(std::string id, std::string url,
     _allowReplay = allowReplay;
     if (!VideoPlayerDataUrl::AcceptUrl(url))
         return;
-    _textureLoader->Owner().SetActive(true);
+    (_textureLoaderContainer ? *_textureLoaderContainer : _textureLoader->Owner()).SetActive(true);
     _textureLoader->RequestExternal(std::move(id), std::move(url));
 }
 
-void VideoPlayerPlayButtonWidget::InitializeAddressables(std::string assetId, bool allowReplay) {
+void VideoPlayerPlayButtonWidget::InitializeAddressable(std::string assetId, bool allowReplay) {
     _allowReplay = allowReplay;
-    _imageLoader->Owner().SetActive(!assetId.empty());
+    (_imageLoaderContainer ? *_imageLoaderContainer : _imageLoader->Owner()).SetActive(!assetId.empty());
     _imageLoader->Request(std::move(assetId));
 }
 
@@ -73,7 +73,8 @@ void VideoPlayerPlayButtonWidget::SetButtonActiveState(bool newState) {
 }
 
 VORN_REFLECT(VideoPlayerPlayButtonWidget, Component) {
-    FIELDS(_renderer, _playButton, _playIcon, _previewContainer, _textureLoader, _imageLoader);
+    FIELDS(_renderer, _playButton, _playIcon, _previewContainer, _textureLoader, _textureLoaderContainer, _imageLoader,
+           _imageLoaderContainer);
 }
 
 } // namespace VORN::Tarnox

@@ -25,7 +25,7 @@ class VideoPlayerPlayButtonWidget : public Component {
 public:
     /// The preview comes from an http or https address, or from an asset.
     void InitializeUrl(std::string id, std::string url, bool allowReplay);
-    void InitializeAddressables(std::string assetId, bool allowReplay);
+    void InitializeAddressable(std::string assetId, bool allowReplay);
     void ForcePlayClick();
     void SetButtonActiveState(bool newState);
     /// Drives another renderer's player than the scene's `renderer`; `play` and `pause` are that renderer's own.
@@ -43,8 +43,10 @@ private:
     Ref<VORNButton> _playButton;
     Ref<SceneObject> _playIcon;
     Ref<SceneObject> _previewContainer;
-    Ref<TextureLoader> _textureLoader; ///< Both loaders' objects are inactive until they are used.
+    Ref<TextureLoader> _textureLoader;
+    Ref<SceneObject> _textureLoaderContainer; ///< Inactive until the loader is used; left unset, the loader's object.
     Ref<ImageLoader> _imageLoader;
+    Ref<SceneObject> _imageLoaderContainer; ///< Likewise.
 
     Ref<VideoPlayer> _player;
     std::function<void()> _play;

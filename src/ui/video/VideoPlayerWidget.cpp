@@ -35,6 +35,7 @@ void VideoPlayerWidget::Initialize(Shared<VideoPlayerData> data) {
 }
 
 void VideoPlayerWidget::Prepare() {
+    _videoPlayer->SetFrame(0);
     if (!_loadedRenderTexture)
         _loadedRenderTexture = New<Texture>(_renderTextureSize, _renderTextureSize);
     _videoPlayer->TargetTexture = _loadedRenderTexture;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/widgets/ImageState.h"
+#include "ui/widgets/ObjectState.h"
 #include "ui/widgets/RectTransformState.h"
 #include "ui/widgets/TransformState.h"
 
@@ -10,16 +10,30 @@
 
 namespace VORN::Tarnox {
 
-/// One object's look in one state. What was not captured is left as it is.
-struct BaseState {
-    void Save(SceneObject& target);
-    void Apply(SceneObject& target) const;
+/// One object's look in one state: whether it is active, its placement and its image. A part that was never captured
+/// is left as it is.
+class BaseState final : public ObjectState<SceneObject> {
+public:
+    BaseState() = default;
+    BaseState(std::string stateID, Ref<SceneObject> target);
 
-    std::string StateID;
-    bool ActiveSelf = true;
-    Shared<TransformState> Placement; ///< For an object without a rectangle.
-    Shared<RectTransformState> Rectangle;
-    Shared<ImageState> Picture;
+    void Save() override;
+    void Apply() override;
+
+    const std::string& StateID() const { return _stateID; }
+
+private:
+    VORN_REFLECTED;
+
+    /// Fits the parts to the components that the object has now: one that has gone is dropped, one that was replaced
+    /// starts again uncaptured.
+    void Validate();
+
+    std::string _stateID;
+    bool _activeSelf = true;
+    Shared<TransformState> _transformState; ///< Only for an object without a rectangle.
+    Shared<RectTransformState> _rectTransformState;
+    Shared<ImageState> _imageState;
 };
 
 } // namespace VORN::Tarnox

@@ -1,12 +1,20 @@
 #include "ui/widgets/ImageState.h"
 
-#include "core/Reflect.h"
-#include "engine/ui/Image.h"
-
 namespace VORN::Tarnox {
 
-VORN_REFLECT(ImageState) {
-    FIELDS(Target, Color, Sprite);
+void ImageState::Save() {
+    _savedColor = _target->GetColor();
+    _savedSprite = _target->GetSprite();
+    ObjectState::Save();
+}
+
+void ImageState::Apply() {
+    _target->SetColor(_savedColor);
+    _target->SetSprite(_savedSprite);
+}
+
+VORN_REFLECT(ImageState, ObjectState<Image>) {
+    FIELDS(_savedColor, _savedSprite);
 }
 
 } // namespace VORN::Tarnox

@@ -1,19 +1,26 @@
 #pragma once
 
 #include "core/Math.h"
-#include "core/Ref.h"
+#include "engine/ui/Image.h"
+#include "ui/widgets/ObjectState.h"
 
 namespace VORN {
-class Image;
 class Sprite;
 } // namespace VORN
 
 namespace VORN::Tarnox {
 
-struct ImageState {
-    Ref<Image> Target; ///< An image that has taken its place is left alone.
-    VORN::Color Color;
-    Shared<VORN::Sprite> Sprite;
+/// The colour and picture of an image.
+class ImageState final : public ObjectState<Image> {
+public:
+    void Save() override;
+    void Apply() override;
+
+private:
+    VORN_REFLECTED;
+
+    Color _savedColor;
+    Shared<Sprite> _savedSprite;
 };
 
 } // namespace VORN::Tarnox

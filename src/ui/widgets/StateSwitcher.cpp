@@ -2,66 +2,82 @@
 
 #include "core/Guid.h"
 #include "core/Reflect.h"
-#include "engine/ui/Image.h"
-#include "ui/widgets/BaseState.h"
 
 namespace VORN::Tarnox {
 
+StateSwitcher::State::State(std::string stateName)
+    : _stateName(std::move(stateName)), _stateID(Guid::NewGuid().ToString()) {}
+
 void StateSwitcher::StateTarget::Save(const std::string& stateID) {
-    const auto found = std::ranges::find(States, stateID, &BaseState::StateID);
-    (found == States.end() ? States.emplace_back(BaseState{.StateID = stateID}) : *found).Save(*Target);
+    const auto found = std::ranges::find(_states, stateID, &BaseState::StateID);
+    (found == _states.end() ? _states.emplace_back(stateID, _target) : *found).Save();
 }
 
-void StateSwitcher::StateTarget::Apply(const std::string& stateID) const {
-    if (const auto found = std::ranges::find(States, stateID, &BaseState::StateID); found != States.end())
-        found->Apply(*Target);
+void StateSwitcher::StateTarget::Apply(const std::string& stateID) {
+    if (const auto found = std::ranges::find(_states, stateID, &BaseState::StateID); found != _states.end())
+        found->Apply();
+}
+
+void StateSwitcher::StateTarget::RemoveState(const std::string& stateID) {
+    std::erase_if(_states, [&](const BaseState& each) { return each.StateID() == stateID; });
 }
 
 void StateSwitcher::SwitchState(const std::string& stateName) {
     if (const auto found = std::ranges::find(_states, stateName, &State::StateName); found != _states.end())
-        SwitchStateUsingID(found->StateID);
+        SwitchState(&*found);
 }
 
 void StateSwitcher::SwitchStateUsingID(const std::string& stateID) {
-    if (std::ranges::find(_states, stateID, &State::StateID) == _states.end())
+    if (const auto found = std::ranges::find(_states, stateID, &State::StateID); found != _states.end())
+        SwitchState(&*found);
+}
+
+void StateSwitcher::SwitchState(const State* state) {
+    if (!state)
         return;
-    for (const StateTarget& target : _targets)
-        target.Apply(stateID);
-    _currentStateID = stateID;
+    for (StateTarget& target : _targets)
+        target.Apply(state->StateID());
+    _currentStateID = state->StateID();
 }
 
 void StateSwitcher::AddState(std::string stateName) {
-    SaveState(_states.emplace_back(State{std::move(stateName), Guid::NewGuid().ToString()}));
+    SaveState(_states.emplace_back(std::move(stateName)));
     if (_states.size() == 1)
-        SwitchStateUsingID(_states.front().StateID);
+        SwitchState(&_states.front());
 }
 
 void StateSwitcher::SaveState(const State& state) {
     for (StateTarget& target : _targets)
-        target.Save(state.StateID);
+        target.Save(state.StateID());
 }
 
 void StateSwitcher::DeleteState(State state) {
-    const auto isDeleted = [&](const auto& each) { return each.StateID == state.StateID; };
-    std::erase_if(_states, isDeleted);
+    std::erase_if(_states, [&](const State& each) { return each.StateID() == state.StateID(); });
     for (StateTarget& target : _targets)
-        std::erase_if(target.States, isDeleted);
-    if (_currentStateID == state.StateID && !_states.empty())
-        SwitchStateUsingID(_states.front().StateID);
+        target.RemoveState(state.StateID());
+    if (_currentStateID == state.StateID() && !_states.empty())
+        SwitchState(_states.front().StateName());
 }
 
-void StateSwitcher::DeleteTarget(const SceneObject* target) {
-    std::erase_if(_targets, [&](const StateTarget& each) { return each.Target.Get() == target; });
+void StateSwitcher::DeleteTarget(const StateTarget& target) {
+    std::erase_if(_targets, [&](const StateTarget& each) { return &each == &target; });
 }
+
+void StateSwitcher::ValidateTargets() {
+    std::erase_if(_targets, [](const StateTarget& target) { return !target.Target(); });
+}
+
 VORN_REFLECT(StateSwitcher::State) {
-    FIELDS(StateName, StateID);
+    FIELDS(_stateName, _stateID);
 }
 VORN_REFLECT(StateSwitcher::StateTarget) {
-    FIELDS(Target, States);
+    FIELDS(_target, _states);
 }
 VORN_REFLECT(StateSwitcher, Component) {
     FIELDS(_states, _targets, _currentStateID);
-    METHODS(SwitchState, SwitchStateUsingID);
+    type.template Method<static_cast<void (StateSwitcher::*)(const std::string&)>(&StateSwitcher::SwitchState)>(
+        "SwitchState");
+    METHOD(SwitchStateUsingID);
 }
 
 } // namespace VORN::Tarnox

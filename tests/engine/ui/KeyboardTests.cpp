@@ -134,5 +134,53 @@ TEST_F(Keyboard, TabMovesBetweenTextFieldsAndEnterSendsTheForm) {
     EXPECT_EQ(sent.back(), "tester2/pw123");
 }
 
+// A popup over a screen: once it closes, the focus comes back to the control that opened it, but Enter is the
+// screen's main button's until Tab or an arrow moves the focus again; if that control has gone meanwhile, the focus
+// goes to the main button.
+TEST_F(Keyboard, TheFocusComesBackAfterAPopupAndEnterPressesTheMainButton) {
+    Show(R"(Play: {rect: {pos: [0, -500], size: [400, 150]}, Image: , Button: , KeyboardControl: {primary: true}},
+        Info: {rect: {anchor: top-right, pos: [-100, -100], size: [136, 136]}, Image: , Button: },
+        Popup: {active: false, rect: fill, Image: , children: {
+            Close: {rect: {pos: [0, 300], size: [300, 150]}, Image: , Button: , KeyboardControl: {primary: true}}}})");
+    int play = 0, info = 0;
+    Get<Button>("Play").OnClick.Add([&] { ++play; });
+    Get<Button>("Info").OnClick.Add([&] {
+        ++info;
+        Get("Popup").Owner().SetActive(true);
+    });
+    Get<Button>("Close").OnClick.Add([&] { Get("Popup").Owner().SetActive(false); });
+    const auto focused = [] { return EventSystem::Focused() ? EventSystem::Focused()->Name() : ""; };
+
+    Press(Key::Up); // the first arrow shows the focus on the main button
+    Press(Key::Up);
+    ASSERT_EQ(focused(), "Info");
+    Press(Key::Enter);
+    ASSERT_EQ(info, 1);
+    EXPECT_EQ(focused(), "") << "the popup covers it";
+    Press(Key::Enter);
+    EXPECT_EQ(focused(), "Info") << "the focus comes back to what opened the popup";
+    Press(Key::Enter);
+    EXPECT_EQ(play, 1) << "a focus that came back by itself takes no Enter";
+    EXPECT_EQ(info, 1);
+    Press(Key::Down);
+    EXPECT_EQ(focused(), "Play");
+    Press(Key::Up);
+    Press(Key::Enter);
+    EXPECT_EQ(info, 2) << "once the player moves it, the focus is theirs";
+
+    Get("Info").Owner().SetActive(false);
+    Press(Key::Enter);
+    EXPECT_EQ(focused(), "Play") << "what opened the popup went away meanwhile";
+    Press(Key::Enter);
+    EXPECT_EQ(play, 2);
+
+    // A touch ends it: a popup closed after one leaves no focus behind.
+    Get("Popup").Owner().SetActive(true);
+    Step();
+    Tap("Close");
+    Step();
+    EXPECT_EQ(focused(), "");
+}
+
 } // namespace
 } // namespace VORN

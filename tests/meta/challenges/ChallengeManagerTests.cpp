@@ -453,6 +453,17 @@ TEST_F(Challenges, AStagedChallengeMovesStageByStageRescalingOnlyTheStagesAhead)
     EXPECT_EQ(moves, 4) << "One move for each stage opened";
 }
 
+TEST_F(Challenges, OnlyAStagedChallengeHasAFinalStagePrize) {
+    Play();
+    bool wasAvailable = false;
+    EXPECT_TRUE(Manager().GetFinalStageReward(Get("city_bali"), &wasAvailable));
+    EXPECT_TRUE(wasAvailable);
+    ChallengeInstanceData& daily = Get("dailyChallenge");
+    ASSERT_FALSE(daily.IsStagedChallenge());
+    EXPECT_FALSE(Manager().GetFinalStageReward(daily, &wasAvailable));
+    EXPECT_FALSE(wasAvailable);
+}
+
 TEST_F(Challenges, AnEndedChallengeOffersItsUnjoinedElitePartNoMore) {
     Play();
     const auto daily = Manager().GetChallenge("dailyChallenge");

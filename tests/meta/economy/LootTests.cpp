@@ -4,6 +4,7 @@
 #include "meta/economy/RewardsManager.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
+#include "records/challenges/RewardTierData.h"
 #include "records/economy/LootTableDataCollection.h"
 #include "records/economy/WalletModel.h"
 
@@ -80,6 +81,21 @@ TEST_F(Loot, MultiplierOverrideFollowsTheDaysRolls) {
     EXPECT_EQ(Open("mystery_box")[0]->Multiplier, 2);
     SetTime("2025-01-07T12:00");
     EXPECT_EQ(Open("mystery_box")[0]->Multiplier, 3);
+}
+
+TEST_F(Loot, ATiersClaimableRewardsLeaveOutEntriesWithoutAReward) {
+    Start();
+    RewardTierData tier{.State = RewardState::Unclaimed, .GroupId = 1};
+    tier.Rewards = {nullptr, New<RewardWithFallback>(),
+                    New<RewardWithFallback>(RewardWithFallback{New<RewardItemData>(RewardType::Currency, "Coins", 5)})};
+    for (const int group : {1, -1}) {
+        const RewardList claimable = RewardsManager::GetClaimableRewardsForTier(tier, group);
+        ASSERT_EQ(claimable.size(), 1u) << group;
+        EXPECT_EQ(*claimable[0], RewardItemData(RewardType::Currency, "Coins", 5));
+    }
+    EXPECT_TRUE(RewardsManager::GetClaimableRewardsForTier(tier, 2).empty());
+    tier.State = RewardState::Claimed;
+    EXPECT_TRUE(RewardsManager::GetClaimableRewardsForTier(tier, 1).empty());
 }
 
 TEST_F(Loot, MergingLeavesItsInputAlone) {

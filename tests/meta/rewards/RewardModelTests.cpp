@@ -1,3 +1,4 @@
+#include "engine/render/Renderer.h"
 #include "support/EngineTest.h"
 
 #include <tuple>
@@ -38,6 +39,28 @@ TEST_F(RewardModels, TheyTurnAboutTheUprightAxisByTheKeyedDegreesWithoutAJump) {
         EXPECT_LT(largestStep, 15);
         EXPECT_LT(offAxis, 1e-4f);
         DestroyImmediate(reward);
+    }
+}
+
+// A reward that a run's prop stands in for is drawn as large, and as upright, as the pickups beside it: the spray can
+// showed as a dot, being modelled for a runner's hand and lying along the view.
+TEST_F(RewardModels, EachStandsAboutAsTallAsTheCoins) {
+    const auto size = [&](std::string_view name) {
+        const Ref<SceneObject> reward = Spawn("template: " + std::string(name));
+        RunFrames(120); // past the appear clip
+        Bounds box = reward->GetComponentInChildren<Renderer>()->WorldBounds();
+        for (const Renderer* part : reward->GetComponentsInChildren<Renderer>())
+            box.Encapsulate(part->WorldBounds());
+        DestroyImmediate(reward);
+        return box.Size();
+    };
+    const Vec3 coins = size("menu_coins");
+    for (const std::string_view name : {"menu_spray_can", "menu_keys", "menu_tokens"}) {
+        SCOPED_TRACE(name);
+        const Vec3 model = size(name);
+        EXPECT_GT(model.y, 0.6f * coins.y);
+        EXPECT_LT(model.y, 2.0f * coins.y);
+        EXPECT_GT(model.y, model.z) << "it stands up, facing the camera";
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "foundation/common/SystemProvider.h"
 #include "foundation/signals/EventChannel.h"
 #include "game_support/GameTest.h"
 #include "meta/challenges/ChallengeManager.h"
@@ -9,6 +10,7 @@
 #include "meta/events/season/SeasonHuntManager.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/challenges/EliteChallengeInstanceData.h"
+#include "records/challenges/Milestone.h"
 #include "records/challenges/RewardTierData.h"
 #include "records/economy/ProductData.h"
 #include "records/events/CalendarModel.h"
@@ -19,7 +21,9 @@
 #include "records/powers/ReviveChoiceInfo.h"
 #include "records/profile/UserStatsModel.h"
 #include "runner/analytics/SharedFeatureEvents.h"
+#include "runner/powers/revive/ReviveSystem.h"
 #include "runner/session/CoreRunnerManager.h"
+#include "runner/session/RunVariableMilestoneProvider.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace VORN::Tarnox {
@@ -121,6 +125,32 @@ TEST_F(AnalyticsEvents, EachSegmentOfARunIsReportedOnce) {
                 ElementsAre(AllOf(HasSubstr(game + "run_no=1 "), HasSubstr("end_reason=Stumble "),
                                   Not(HasSubstr("run_speed=0 "))),
                             AllOf(HasSubstr(game + "run_no=2 run_time=0 end_reason=Quit "), HasSubstr(" score=0 "))));
+}
+
+TEST_F(AnalyticsEvents, AReviveOfferTellsWhetherItHintedAtAMilestoneAsTheHighScoreKind) {
+    Play("tap PlayButton\nwait-state Playing");
+    ReviveSystem& revive = *SystemProvider::Instance()->GetSystem<ReviveSystem>();
+    CoreRunnerManager& runner = AppManagers::CoreRunner();
+    revive.CurrentMilestoneProvider = nullptr;
+    runner.MakeReviveChoice({.Choice = ReviveChoiceType::None}, false);
+
+    // A challenge's milestone still reports the high-score kind, with what is left to reach it.
+    const auto milestone = New<Milestone>();
+    milestone->ChallengeID = "dailyChallenge";
+    milestone->Target = 5000;
+    milestone->SuccessParameter = ChallengeSuccessParameter::Score;
+    milestone->SetTypeFromParameter();
+    revive.CurrentMilestoneProvider = MilestoneProviderFactory::GetProvider(milestone, runner.RunSessionData);
+    const int64_t left = revive.CurrentMilestoneProvider->GetDifference();
+    runner.MakeReviveChoice({.Choice = ReviveChoiceType::None}, false);
+    revive.CurrentMilestoneProvider = nullptr;
+
+    EXPECT_THAT(Sent("revive_offered"),
+                ElementsAre(HasSubstr("communication_offered=0 communication_type=HighScore communication_value=0 "),
+                            HasSubstr(fmt::format("communication_offered=1 communication_type=HighScore "
+                                                  "communication_value={} ",
+                                                  left))));
+    EXPECT_GT(left, 0);
 }
 
 TEST_F(AnalyticsEvents, QuittingAtHomeEndsNoRun) {

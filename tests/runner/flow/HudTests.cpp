@@ -1,10 +1,18 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/text/TextLabel.h"
 #include "foundation/signals/EventChannel.h"
 #include "game_support/GameTest.h"
+#include "meta/events/missions/MissionsManager.h"
+#include "meta/multipliers/CoreRunMultiplier.h"
+#include "profile/ProfileModel.h"
 #include "records/challenges/Milestone.h"
+#include "records/events/MissionEntry.h"
+#include "records/events/MissionsModel.h"
 #include "runner/flow/hud/MilestoneWidgetController.h"
 #include "runner/flow/hud/PowerupIndicator.h"
+#include "runner/powers/score/ScoreMultiplierEffects.h"
 #include "runner/session/CoreRunnerManager.h"
 #include "runner/session/RunSessionData.h"
 #include "runner/session/RunVariableMilestoneProvider.h"
@@ -90,6 +98,35 @@ TEST_F(Hud, SetsThePowersInTwoColumnsFullestFirst) {
     EXPECT_EQ(PlaceOf("DoubleScoreLeft"), second);
     EXPECT_EQ(PlaceOf("MagnetLeft").x, first.x) << "The third goes below the first";
     EXPECT_NE(PlaceOf("MagnetLeft").y, first.y);
+}
+
+// A blink of the run's multiplier is not cut short by the next: the doubler coming in the middle of the mystery
+// power's blink leaves it pulsing in the mystery colour.
+TEST_F(Hud, TheMultiplierKeepsTheMysteryBlinkWhenTheDoublerComesDuringIt) {
+    CoreRunMultiplier& multiplier = *AppManagers::CoreRunner().RunMultiplier;
+    const TextLabel& label = *Scene::FindComponent<ScoreMultiplierEffects>(true)->GetComponent<TextLabel>();
+    multiplier.SetMysteryPowerupMultiplier(10);
+    Play("frames 2");
+    multiplier.SetDoubleScorePowerupActive(true);
+    Play("frames 4");
+    const Color pulse = label.GetColor();
+    EXPECT_GT(pulse.b - pulse.r, 0.2f) << "white towards cyan, not towards green";
+    EXPECT_NEAR(pulse.g, 1, 0.01f);
+}
+
+// A mission set finished in the middle of a run fades the pause button away, in real time, so also while paused.
+TEST_F(Hud, ThePauseButtonFadesAwayOnceTheMissionsAreDoneEvenWhilePaused) {
+    for (const Shared<MissionEntry>& mission : Profile().Missions->ActiveMissions) {
+        mission->Completed = true;
+        mission->Progress = mission->ClaimedProgress + 1; // Done, and not yet claimed.
+    }
+    ASSERT_TRUE(AppManagers::Missions().IsActiveSetClaimable());
+    AppManagers::Missions().OnMissionSetClaimable.Raise();
+    Play("back\nwait-view ui_pause_view\nwait 1");
+    const auto groups = Scene::FindComponents<CanvasGroup>(true);
+    const auto pause = std::ranges::find_if(groups, [](const auto& group) { return group->Name() == "PauseButton"; });
+    ASSERT_NE(pause, groups.end());
+    EXPECT_EQ((*pause)->Alpha, 0);
 }
 
 } // namespace

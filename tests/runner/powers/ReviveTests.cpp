@@ -20,6 +20,7 @@
 #include "runner/powers/revive/ActiveMultipleReviveBonus.h"
 #include "runner/powers/revive/ActiveSingleReviveBonus.h"
 #include "runner/powers/revive/BaseActiveReviveBonus.h"
+#include "runner/powers/revive/ChallengeReviveHeaderWidget.h"
 #include "runner/powers/revive/ReviveSystem.h"
 #include "runner/powers/revive/RunReviveSingleAwardScreen.h"
 #include "runner/session/CoreRunnerManager.h"
@@ -160,6 +161,18 @@ TEST_F(Revives, TheNextMilestoneTakesTheHeadlinesPlace) {
     EXPECT_THAT(tree, testing::HasSubstr("for the next reward of Daily Challenge!"));
     EXPECT_THAT(tree, testing::HasSubstr("So close!"));
     EXPECT_THAT(tree, testing::Not(testing::HasSubstr("\"Headline\"")));
+}
+
+// The default challenge counts in every run: the revive names no challenge for it, even when it is played on purpose.
+TEST_F(Revives, TheDefaultChallengeIsNotNamedOnTheReviveScreen) {
+    const auto daily = AppManagers::Challenges().GetChallenge("dailyChallenge");
+    ASSERT_TRUE(daily && daily->Default);
+    AppManagers::Challenges().SetCurrentChallenge(daily);
+    Play("tap PlayButton\nwait-state Playing\nframes 30");
+    Die("ui_run_revive_view");
+    const auto header = Scene::FindComponent<ChallengeReviveHeaderWidget>(true);
+    ASSERT_TRUE(header);
+    EXPECT_FALSE(header->Owner().ActiveSelf());
 }
 
 TEST_F(Revives, ARivalsMilestoneShowsTheRivalsPictureInPlaceOfTheIcon) {

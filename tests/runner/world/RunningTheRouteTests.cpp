@@ -6,8 +6,13 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "meta/events/live/Mutator.h"
+#include "meta/events/live/MutatorManager.h"
+#include "records/AppManagers.h"
 #include "runner/character/triggers/CharacterTrigger.h"
 #include "runner/world/WorldConstants.h"
+#include "runner/world/chunks/Block.h"
+#include "runner/world/chunks/BlockCollider.h"
 #include "runner/world/chunks/Chunk.h"
 #include "runner/world/chunks/ChunkPlan.h"
 #include "runner/world/chunks/TarnoxChunk.h"
@@ -28,6 +33,7 @@
 #include "runner/world/themes/ThemeConfig.h"
 #include "json/JsonApi.h"
 
+#include <algorithm>
 #include <set>
 
 namespace VORN::Tarnox {
@@ -113,6 +119,8 @@ TEST_F(RunningTheRoute, EveryChunkHasAWayThroughFromEveryLaneAtTopSpeed) {
 
     const auto walled =
         Spawn(R"({template: chunk_base, ChunkPlan: {left: "....W...", middle: "....W...", right: "....W..."}})");
+    VornRandom random(1);
+    walled->GetComponent<Chunk>()->Prepare(random);
     EXPECT_FALSE(HasWayThrough(*walled->GetComponent<Chunk>(), 0, TopSpeedTime));
 }
 
@@ -136,8 +144,8 @@ TEST_F(RunningTheRoute, EachCopyOfAChunkLaysItsOwnPiecesAndTheTemplateHoldsNone)
         const TarnoxChunk& chunk = *copy->GetComponent<TarnoxChunk>();
         ASSERT_FALSE(chunk.Tracks.empty());
         EXPECT_EQ(chunk.Tracks.front()->Owner().GetTransform().Parent(), &copy->GetTransform());
-        EXPECT_GE(chunk.Colliders.size(), 3u);
         // Laid before the copy's first callback, so the chunk found its walls as it was made.
+        EXPECT_GE(chunk.Blocks.size(), 3u);
         EXPECT_GE(chunk.Entities.size(), 3u);
     }
     // A copy of a laid copy takes its pieces along and lays none again.
@@ -145,10 +153,41 @@ TEST_F(RunningTheRoute, EachCopyOfAChunkLaysItsOwnPiecesAndTheTemplateHoldsNone)
     EXPECT_EQ(third->GetTransform().Children().size(), pieces);
 }
 
+// A pool holds a copy of every chunk that a route may lay: its blocks get their colliders when it is first placed.
+TEST_F(RunningTheRoute, AChunksBlocksGetTheirCollidersAtItsFirstPlacementAndOnlyThen) {
+    Author("walls.template.yaml",
+           R"({template: chunk_base, ChunkPlan: {left: "....W...", middle: "........", right: "....W..."}})");
+    const Ref<SceneObject> copy = Instantiate(Assets::Load<SceneObject>("walls"));
+    Chunk& chunk = *copy->GetComponent<Chunk>();
+    ASSERT_GE(chunk.Blocks.size(), 3u); // the two walls and the floor under them
+    EXPECT_TRUE(copy->GetComponentsInChildren<BlockCollider>(true).empty());
+    const size_t others = chunk.Colliders.size();
+
+    VornRandom random(1);
+    for (int placement = 0; placement < 2; ++placement) {
+        chunk.Prepare(random);
+        for (const Ref<Block>& block : chunk.Blocks) {
+            const auto colliders = block->GetComponentsInChildren<BlockCollider>(true);
+            ASSERT_EQ(colliders.size(), 1u) << placement;
+            EXPECT_EQ(colliders[0]->Block, block);
+            EXPECT_TRUE(std::ranges::count(chunk.Colliders, colliders[0]->GetComponent<Collider>()));
+        }
+        EXPECT_EQ(chunk.Colliders.size(), others + chunk.Blocks.size()) << placement;
+    }
+    // A copy of a placed copy brings its blocks' colliders along and makes none again.
+    Chunk& again = *Instantiate(copy)->GetComponent<Chunk>();
+    again.Prepare(random);
+    for (const Ref<Block>& block : again.Blocks) {
+        EXPECT_EQ(block->GetComponentsInChildren<BlockCollider>(true).size(), 1u);
+    }
+}
+
 TEST_F(RunningTheRoute, TogglingAChunksCollidersFlipsEachOfThemAndTwiceRestoresThem) {
     const auto walled =
         Spawn(R"({template: chunk_base, ChunkPlan: {left: "....W...", middle: "........", right: "....W..."}})");
     Chunk& chunk = *walled->GetComponent<Chunk>();
+    VornRandom random(1);
+    chunk.Prepare(random);
     ASSERT_GE(chunk.Colliders.size(), 2u);
     chunk.Colliders[0]->SetEnabled(false);
     const auto states = [&] {
@@ -276,10 +315,35 @@ TEST_F(RunningTheRoute, SpawnSetsFillLocationsByPriorityDistanceAndGroup) {
     EXPECT_FALSE(underFlight->Spawner());
 }
 
+// Whether mystery powers may come is read before the sets are rebuilt: a set of them alone, which blocks the rest,
+// must be there in the first run of the mutator that allows them, not only from the next one.
+TEST_F(RunningTheRoute, ASetOfMysteryPowersTakesPartFromTheFirstRunOfItsMutator) {
+    Author("mystery.assets.yaml", R"(
+        mystery: {type: SpawnID, spawner: {template: piece_bush}}
+        controller: {type: SpawnController, mysteryPowerupID: mystery, spawnIds: {loadedAssets: [mystery]}})");
+    GameDataManager::Instance().SetDataObject(JsonApi::Deserialize<TarnoxGameData>(R"({
+        "lootboxes": {}, "loottables": {}, "characters": {}, "products": {}, "shop": {}, "scheduler": {}, "challenges": {},
+        "spawnChances": {"spawnSets": [{"id": "mysteries", "priority": 9, "allowsOtherSpawnSets": false,
+            "activationMode": "Always", "spawnEntries": [{"spawnId": "mystery", "weight": 1, "groups": ["Easy"]}]}]}})"),
+                                              "", false);
+    Spawn("SystemProvider: {systems: [main_character_system, controller]}");
+    const auto controller = Assets::Load<SpawnController>("controller");
+    controller->ResetSpawnController(); // Without the mutator the set could place nothing and is dropped.
+    AppManagers::Mutators().AddMutator(New<Mutator>(MutatorKind::SpawnMutator, MutatorManager::MysteryMutatorId));
+    controller->ResetSpawnController();
+    const Ref<SpawnLocation> location =
+        Spawn("{position: [0, 0, 300], SpawnLocation: {spawnGroup: Easy}}")->GetComponent<SpawnLocation>();
+    controller->UpdateSpawns();
+    AppManagers::Mutators().DisableAll();
+    EXPECT_EQ(location->Spawner(), Assets::Load<SpawnID>("mystery")->Spawner());
+}
+
 TEST_F(RunningTheRoute, AJumpPadThrowsTheRunnerOntoTheRoofAtAnySpeed) {
     Author("spring.template.yaml", R"({template: chunk_base, ChunkPlan: {middle: "^..[=======]...."}})");
     for (const float elapsed : {0.0f, TopSpeedTime}) {
         const Ref<SceneObject> chunk = Spawn("template: spring");
+        VornRandom random(1);
+        chunk->GetComponent<Chunk>()->Prepare(random); // as its placement does
         Begin({0, 0, -90}, elapsed);
         PlayTo(75);
         EXPECT_GT(Eye().y, Feet().y);

@@ -35,11 +35,11 @@ protected:
 
     /// A start of the install of that name.
     static Shared<DefaultAuthService> Start(std::string install) {
-        DefaultAuthServiceBuilder builder;
-        builder.WithHttpBackend(Api + std::string("/dropped"), "v2.0");
-        builder.WithPersistentStorage().Workspace = std::move(install);
-        builder.WithMigrationFromStorage(New<Tarnox::LegacyAuthMigrationStorage>());
-        return builder.Build();
+        return DefaultAuthServiceBuilder::Build({}, [&](DefaultAuthServiceBuilder& builder) {
+            builder.WithHttpBackend(Api + std::string("/dropped"), "v2.0");
+            builder.WithPersistentStorage().Workspace = std::move(install);
+            builder.WithMigrationFromStorage(New<Tarnox::LegacyAuthMigrationStorage>());
+        });
     }
     static Shared<DefaultAuthService> Registered(std::string install) {
         const auto service = Start(std::move(install));
@@ -98,6 +98,16 @@ TEST_F(Accounts, AnAccountOutlivesRestartsOfBothSidesAndRefreshesOnlyAfterTheMar
 
     DateTime::SetClock([token] { return token.ExpiresAt.AddHours(1); });
     EXPECT_EQ(Call(token.Token, "/v1.0/profile").StatusCode, 401);
+}
+
+TEST_F(Accounts, ABuilderRefusesAnEndpointAtOnceAndAMarginAtTheBuild) {
+    DefaultAuthServiceBuilder builder;
+    EXPECT_THROW(builder.WithHttpBackend("api.tarnox.example", "v2.0"), ArgumentException);
+    for (const TimeSpan margin : {TimeSpan::Zero(), TimeSpan::FromSeconds(-1)})
+        EXPECT_THROW(DefaultAuthServiceBuilder::Build(
+                         {}, [&](DefaultAuthServiceBuilder& each) { each.RefreshIdentityMargin = margin; }),
+                     ArgumentException);
+    EXPECT_NE(DefaultAuthServiceBuilder::Build({}, {}), nullptr); // The defaults build, over the null backend.
 }
 
 TEST_F(Accounts, AProviderAccountBelongsToOneUser) {

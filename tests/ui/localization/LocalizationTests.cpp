@@ -6,6 +6,7 @@
 #include "ui/localization/LocalizationPrefs.h"
 
 #include <map>
+#include <sstream>
 #include <utility>
 
 namespace VORN::Tarnox {
@@ -93,6 +94,9 @@ TEST(LocalizationJson, ReadsAndWritesATableAndThrowsOnABrokenText) {
     EXPECT_NE(pretty, text);
     EXPECT_EQ(*LocalizationJson::Deserialize<Table>(pretty), table);
     EXPECT_FALSE(LocalizationJson::Deserialize<Table>("null"));
+    std::stringstream stream;
+    EXPECT_EQ(&LocalizationJson::Serialize(table, stream), &stream);
+    EXPECT_EQ(*LocalizationJson::Deserialize<Table>(stream), table);
     EXPECT_THROW(LocalizationJson::Deserialize<Table>("{\"ui.common.ok\": "), Vantor::ParsingException);
 }
 

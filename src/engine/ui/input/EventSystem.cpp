@@ -276,16 +276,70 @@ MainControl MainOf(const std::vector<KeyTarget>& targets) {
     return main;
 }
 
+/// Where a control lies, by the names from the scene's root down, so that the same control of a screen built afresh
+/// is found: a popup's close button is not another popup's.
+class ControlPath {
+public:
+    ControlPath() = default;
+    explicit ControlPath(const SceneObject& control) {
+        const SceneObject* root = &control;
+        for (const SceneObject* each = &control; each; each = ParentOf(*each)) {
+            if (each->GetComponent<Canvas>())
+                root = each;
+        }
+        for (const SceneObject* each = root; each; each = ParentOf(*each))
+            _rootUp.push_back(each->Name());
+        for (const SceneObject* each = &control; each != root; each = ParentOf(*each))
+            _below = each->Name() + (_below.empty() ? "" : "/") + _below;
+    }
+
+    bool empty() const { return _rootUp.empty(); }
+
+    /// The first active match under a root canvas of that place, or null.
+    SceneObject* Find() const {
+        if (empty() || _below.empty())
+            return nullptr;
+        for (const Canvas* canvas : Canvas::Roots()) {
+            if (!IsRoot(canvas->Owner()))
+                continue;
+            if (const Ref<Transform> found = canvas->GetTransform().Find(_below);
+                found && found->Owner().ActiveInHierarchy())
+                return &found->Owner();
+        }
+        return nullptr;
+    }
+
+private:
+    bool IsRoot(const SceneObject& object) const {
+        const SceneObject* each = &object;
+        for (const std::string& name : _rootUp) {
+            if (!each || each->Name() != name)
+                return false;
+            each = ParentOf(*each);
+        }
+        return !each;
+    }
+
+    std::vector<std::string> _rootUp; ///< The root canvas's name, then its ancestors'.
+    std::string _below;
+};
+
 /// Moves the focus between controls and presses them for the keys of each frame.
 class KeyboardNavigator {
 public:
     void Step() {
         const Touch* touch = Input::CurrentTouch();
         if (touch && !touch->IsFromKey && touch->Phase == TouchPhase::Began)
-            _focused = nullptr;
-        // It loses the focus once it goes away or something covers it, and the next key starts afresh.
-        if (_focused && !IsReachable(*_focused))
-            _focused = nullptr;
+            *this = {};
+        // The control that the keys last used is set aside once something covers it or its screen goes (a screen may
+        // be built afresh when it comes back), and the next key starts afresh.
+        if (SceneObject* used = _focused ? _focused.Get() : _pressed.Get(); used && !IsReachable(*used)) {
+            SetAside(used);
+            _focused = _pressed = nullptr;
+        } else if (!used && !_usedPath.empty()) {
+            SetAside(nullptr);
+        }
+        ReturnFromCover();
         for (const NavigationKey key : Input::NavigationKeys())
             Handle(key);
     }
@@ -301,6 +355,73 @@ public:
     }
 
 private:
+    /// A control that the keys had used when something came over it (a popup, say) or its screen went, and that
+    /// something: the frontmost object under the control's centre, taken up to the branch that holds it.
+    struct SetAsideControl {
+        Ref<SceneObject> Control;
+        ControlPath Path; ///< Where to find it again once its screen is built afresh.
+        Ref<SceneObject> Cover;
+        bool Covered = false; ///< Something came over it; else its screen went.
+    };
+
+    /// Deep enough for popups over popups; the oldest goes first.
+    static constexpr size_t MostSetAside = 8;
+
+    static SceneObject* CoverOf(SceneObject& control) {
+        const auto* rect = dynamic_cast<const RectTransform*>(&control.GetTransform());
+        const Ref<Graphic> hit = rect ? EventSystem::Raycast(ScreenRectOf(*rect).Center()) : nullptr;
+        SceneObject* cover = hit ? &hit->Owner() : nullptr;
+        for (SceneObject* parent = cover ? ParentOf(*cover) : nullptr;
+             parent && !control.GetTransform().IsChildOf(&parent->GetTransform()); parent = ParentOf(*parent))
+            cover = parent;
+        return cover && !control.GetTransform().IsChildOf(&cover->GetTransform()) ? cover : nullptr;
+    }
+
+    /// `control` is null once it has been destroyed: then only its path is left.
+    void SetAside(SceneObject* control) {
+        SetAsideControl entry{control, std::exchange(_usedPath, {})};
+        if (control && control->ActiveInHierarchy()) {
+            entry.Cover = CoverOf(*control);
+            entry.Covered = entry.Cover;
+        }
+        if (_setAside.size() == MostSetAside)
+            _setAside.erase(_setAside.begin());
+        _setAside.push_back(std::move(entry));
+    }
+
+    /// While nothing has the focus, the last control set aside that shows again takes it back, and those set aside
+    /// after it are dropped; once the cover over the last covered one has gone and none shows, the main button of
+    /// what is on the screen now takes it. The focus is the screen's again: Enter presses the main button until a key
+    /// moves it. A control that something else covers next (the popup after the fade before it) waits for that too.
+    void ReturnFromCover() {
+        if (_focused || _setAside.empty())
+            return;
+        for (size_t i = _setAside.size(); i-- > 0;) {
+            const SetAsideControl& entry = _setAside[i];
+            SceneObject* control = entry.Control ? entry.Control.Get() : entry.Path.Find();
+            if (!control || !IsReachable(*control))
+                continue;
+            _setAside.resize(i);
+            const std::vector<KeyTarget> targets = KeyTargets();
+            if (const auto at = FindIn(targets, control); at != targets.end() && !at->IsBackdrop)
+                Focus(*at, false, false);
+            return;
+        }
+        const auto covered = std::ranges::find_if(_setAside.rbegin(), _setAside.rend(), &SetAsideControl::Covered);
+        if (covered == _setAside.rend() || (covered->Cover && covered->Cover->ActiveInHierarchy()))
+            return;
+        if (SceneObject* control = covered->Control.Get(); control && control->ActiveInHierarchy()) {
+            if (SceneObject* cover = CoverOf(*control)) {
+                covered->Cover = cover;
+                return;
+            }
+        }
+        _setAside.erase(std::prev(covered.base()), _setAside.end());
+        const std::vector<KeyTarget> targets = KeyTargets();
+        if (const MainControl main = MainOf(targets); main.Target && !main.TakesAnyKey && !main.Target->IsBackdrop)
+            Focus(*main.Target, false, false);
+    }
+
     static bool IsReachable(SceneObject& object) {
         const auto* rect = dynamic_cast<const RectTransform*>(&object.GetTransform());
         if (!object.ActiveInHierarchy() || !rect)
@@ -309,7 +430,8 @@ private:
         return hit && NearestWith<IPressHandler>(&hit->Owner()) == &object;
     }
 
-    static auto FindIn(const std::vector<KeyTarget>& targets, const SceneObject* object) {
+    static std::vector<KeyTarget>::const_iterator FindIn(const std::vector<KeyTarget>& targets,
+                                                         const SceneObject* object) {
         return std::ranges::find(targets, object, [](const KeyTarget& target) { return target.Object.Get(); });
     }
 
@@ -321,6 +443,7 @@ private:
         std::vector<KeyTarget> visitable = targets;
         std::erase_if(visitable, [](const KeyTarget& target) { return target.IsBackdrop; });
         const MainControl main = MainOf(targets);
+        _main = main.Target ? main.Target->Object : nullptr;
         const bool isTab = key == NavigationKey::Next || key == NavigationKey::Previous;
         const bool forward = key != NavigationKey::Previous;
 
@@ -333,8 +456,16 @@ private:
         }
 
         const auto focused = FindIn(visitable, _focused.Get());
-        if (focused == visitable.end()) {
+        if (focused == visitable.end() && _focused) {
+            SetAside(_focused.Get());
             _focused = nullptr;
+        }
+        // A focus that came back by itself, or that the player chose before this main button came (on the top bar,
+        // say, while the screen below still held its buttons back), moves with Tab and the arrows; Enter and the
+        // other keys are the screen's, as if nothing had it.
+        const bool chosen = _chosen && _mainWhenChosen.Get() == _main.Get();
+        const bool moves = isTab || (key != NavigationKey::Submit && key != NavigationKey::Other && !main.TakesAnyKey);
+        if (focused == visitable.end() || (!chosen && !moves)) {
             // Where any key goes on, Tab still reaches the other controls, such as a screen's (i) button.
             const bool others = std::ranges::any_of(visitable, [&](const KeyTarget& target) {
                 return !main.Target || target.Object.Get() != main.Target->Object.Get();
@@ -387,7 +518,13 @@ private:
         }
     }
 
-    void Press(const KeyTarget& target) { tracker.Click(*target.Object, target.Area.Center()); }
+    void Press(const KeyTarget& target) {
+        if (!_focused) {
+            _pressed = target.Object;
+            _usedPath = ControlPath(*target.Object);
+        }
+        tracker.Click(*target.Object, target.Area.Center());
+    }
 
     static std::vector<KeyTarget> Only(std::vector<KeyTarget> targets, auto keep) {
         std::erase_if(targets, [&](const KeyTarget& target) { return !keep(target); });
@@ -400,9 +537,12 @@ private:
     }
 
     /// Scrolls the control into view, as a list's cells are only partly shown. Tab into a text field starts the
-    /// typing there, as it does in every form.
-    void Focus(const KeyTarget& target, bool startTyping) {
+    /// typing there, as it does in every form. A focus that the player did not choose takes no Enter.
+    void Focus(const KeyTarget& target, bool startTyping, bool chosen = true) {
         _focused = target.Object;
+        _usedPath = ControlPath(*target.Object);
+        _chosen = chosen;
+        _mainWhenChosen = _main;
         if (const auto* rect = dynamic_cast<const RectTransform*>(&target.Object->GetTransform())) {
             for (SceneObject* each = ParentOf(*target.Object); each; each = ParentOf(*each)) {
                 if (ScrollRect* list = each->GetComponent<ScrollRect>().Get(); list && list->IsActiveAndEnabled())
@@ -472,7 +612,8 @@ private:
         const size_t slots = targets.size() + (throughNone ? 1 : 0);
         const size_t next = (index + (forward ? 1 : slots - 1)) % slots;
         if (next == targets.size()) {
-            _focused = nullptr;
+            _focused = _pressed = nullptr;
+            _usedPath = {};
             return;
         }
         Focus(targets[next], true);
@@ -486,6 +627,12 @@ private:
     }
 
     Ref<SceneObject> _focused;
+    bool _chosen = false;             ///< The player moved the focus there with Tab or the arrows.
+    Ref<SceneObject> _main;           ///< The main control when the last key came.
+    Ref<SceneObject> _mainWhenChosen; ///< The main control when the player chose the focus.
+    Ref<SceneObject> _pressed;        ///< What the keys pressed last while nothing had the focus.
+    ControlPath _usedPath;            ///< Of the focus, else of what the keys pressed last.
+    std::vector<SetAsideControl> _setAside;
 };
 
 KeyboardNavigator navigator;

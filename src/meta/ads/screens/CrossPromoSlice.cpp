@@ -121,7 +121,7 @@ void CrossPromoSlice::ShowPreviewImage() {
     if (!_info || !_info->IsVideo() || !_playButton)
         return;
     if (_info->IsAddressableVideoPreview())
-        _playButton->InitializeAddressables(_info->VideoPreviewImageKey, _info->AllowReplay);
+        _playButton->InitializeAddressable(_info->VideoPreviewImageKey, _info->AllowReplay);
     else
         _playButton->InitializeUrl(_info->Entry ? _info->Entry->Id : "", _info->VideoPreviewImageUrl,
                                    _info->AllowReplay);

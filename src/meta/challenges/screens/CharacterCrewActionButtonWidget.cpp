@@ -66,7 +66,8 @@ void CharacterCrewActionButtonWidget::UpdateButton(const std::string& state) {
     CharacterActionButtonWidget::UpdateButton(state);
     if (_cooldownTimerUpdater)
         _cooldownTimerUpdater->Owner().SetActive(cooldown);
-    SetActive(_totalCooldownElement, !cooldown);
+    // A runner still to be unlocked with tokens shows where they come from there instead.
+    SetActive(_totalCooldownElement, !cooldown && state != ItemActionState::Tokens);
 }
 
 void CharacterCrewActionButtonWidget::ShowCooldownOffer() {

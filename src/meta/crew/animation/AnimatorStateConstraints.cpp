@@ -10,12 +10,12 @@ std::vector<AnimationConstraint> AnimatorStateConstraints::Constraints() const {
     if (!_constraints.empty())
         return _constraints;
     std::vector<AnimationConstraint> even;
-    for (const std::string& clip : Animations)
+    for (const std::string& clip : _animations)
         even.push_back({.Clip = clip});
     return even;
 }
 VORN_REFLECT(AnimatorStateConstraints) {
-    FIELDS(State, Animations, _constraints);
+    FIELDS(_state, _animations, _constraints);
 }
 
 } // namespace VORN::Tarnox

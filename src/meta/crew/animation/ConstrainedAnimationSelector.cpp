@@ -7,7 +7,7 @@
 
 namespace VORN::Tarnox {
 
-void ConstrainedAnimationSelector::UpdateAnimationConstraints(const AnimatorStateConstraints* provider) {
+void ConstrainedAnimationSelector::UpdateAnimationConstraints(const IAnimationConstraintProvider* provider) {
     _constraints = provider ? std::optional(provider->Constraints()) : std::nullopt;
 }
 

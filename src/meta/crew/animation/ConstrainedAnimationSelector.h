@@ -21,7 +21,7 @@ class ConstrainedAnimationSelector final : public BaseAnimatorRandomizer {
 public:
     const std::string& State() const { return _state; }
     /// Null lifts the constraints.
-    void UpdateAnimationConstraints(const AnimatorStateConstraints* provider);
+    void UpdateAnimationConstraints(const IAnimationConstraintProvider* provider);
     void Reset(Animator& animator) override;
     void OnStateEnter(Animator& animator, const AnimatorStateInfo& state, int layer) override;
 

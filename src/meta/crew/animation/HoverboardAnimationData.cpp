@@ -12,7 +12,7 @@ const AnimatorStateConstraints* HoverboardAnimationData::GetAnimationsForState(s
 }
 
 void HoverboardAnimationData::RemoveState(std::string_view state) {
-    std::erase_if(States, [&](const AnimatorStateConstraints& entry) { return entry.State == state; });
+    std::erase_if(States, [&](const AnimatorStateConstraints& entry) { return entry.State() == state; });
 }
 
 void HoverboardAnimationData::UpdateAnimationConstraints(

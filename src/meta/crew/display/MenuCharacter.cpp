@@ -216,7 +216,7 @@ void MenuCharacter::ApplyHoverboardAnimationConstraints(const Constraints& const
     if (!constraints || constraints->Constraints().empty())
         return;
     const auto selectors = _characterGraphics->Animator()->GetBehaviours<ConstrainedAnimationSelector>();
-    const auto selector = std::ranges::find(selectors, constraints->State, &ConstrainedAnimationSelector::State);
+    const auto selector = std::ranges::find(selectors, constraints->State(), &ConstrainedAnimationSelector::State);
     if (selector != selectors.end())
         (*selector)->UpdateAnimationConstraints(constraints.get());
 }

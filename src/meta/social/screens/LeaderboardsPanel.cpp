@@ -34,8 +34,12 @@ void LeaderboardsPanel::RefreshFacebookWidget() {
     chosen->Owner().SetActive(chosen->ConnectionStatus() == SocialConnectionStatus::NotConnected);
 }
 
+LeaderboardsManager& LeaderboardsPanel::LeaderboardsController() {
+    return AppManagers::Leaderboards();
+}
+
 void LeaderboardsPanel::UpdateLeaderboards() {
-    _leaderboards = AppManagers::Leaderboards().GetLeaderboardsPlayers(true);
+    _leaderboards = LeaderboardsController().GetLeaderboardsPlayers(true);
     if (!_recycleScrolling)
         return;
     _recycleScrolling->SetProvider(this);

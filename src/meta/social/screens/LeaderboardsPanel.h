@@ -12,6 +12,7 @@
 namespace VORN::Tarnox {
 
 class ConnectSocialProviderWidget;
+class LeaderboardsManager;
 class LeaderboardsScoreWidget;
 
 /// The friends leaderboard tab: one row per player, best first, and an invitation to connect Facebook while it is not.
@@ -35,6 +36,8 @@ public:
     void BuildElement(UIRecycleScrollingElement& element, int index) override;
 
     const std::vector<Shared<LeaderboardMetaPlayer>>& Players() const { return _leaderboards; }
+    /// Where the players come from.
+    static LeaderboardsManager& LeaderboardsController();
 
 protected:
     void OnEnable() override;

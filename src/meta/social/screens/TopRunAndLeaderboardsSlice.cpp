@@ -7,12 +7,13 @@ namespace VORN::Tarnox {
 
 void TopRunAndLeaderboardsSlice::UpdateContext() {
     TabbedSlice::UpdateContext();
+    // The tournament's tab, by its own refresh: its connect widget, then its list.
+    if (_topRunPanel)
+        _topRunPanel->RefreshPanel();
     if (_leaderboardsPanel) {
         _leaderboardsPanel->RefreshFacebookWidget();
         _leaderboardsPanel->UpdateWhenEnabled();
     }
-    if (_topRunPanel)
-        _topRunPanel->RefreshPanel();
 }
 
 VORN_REFLECT(TopRunAndLeaderboardsSlice, TabbedSlice) {

@@ -28,8 +28,7 @@
 namespace VORN::Tarnox {
 
 bool BasePromotionShopWidget::ShouldShowWidget(const Tarnox::ShopWidgetData& data) {
-    return AppManagers::Shop().FindValidPromotionForWidget(data) &&
-           !ShopManager::ArePromotionProductsOwned(data.Promotion);
+    return FindValidPromotionData(data) && !ShopManager::ArePromotionProductsOwned(data.Promotion);
 }
 
 void BasePromotionShopWidget::BuildElement(Shared<Tarnox::ShopWidgetData> data, int index,
@@ -55,8 +54,7 @@ void BasePromotionShopWidget::SetLabel(const Ref<RichTextLocalized>& label, cons
 }
 
 void BasePromotionShopWidget::BuildPromotion() {
-    ScheduledPromotionData =
-        ShopWidgetData ? AppManagers::Shop().FindValidPromotionForWidget(*ShopWidgetData) : nullptr;
+    ScheduledPromotionData = ShopWidgetData ? FindValidPromotionData(*ShopWidgetData) : nullptr;
     PromotionData = ScheduledPromotionData ? ScheduledPromotionData->PromotionData : nullptr;
     if (!PromotionData || !TryValidatePromotion())
         return;

@@ -31,14 +31,19 @@ void BundleWithHighlightPromotionWidget::CleanupElement() {
 }
 
 void BundleWithHighlightPromotionWidget::SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot,
-                                                           Ref<Camera> /*orthoCamera*/,
-                                                           Delegate<bool> /*onViewportCatcherChange*/) {
+                                                           Ref<Camera> orthoCamera,
+                                                           Delegate<bool> onViewportCatcherChange) {
+    DefaultPromotionShopWidget::SetRenderElements(renderCamera, modelRoot, std::move(orthoCamera),
+                                                  std::move(onViewportCatcherChange));
     if (_highlightedItemWidget)
         _highlightedItemWidget->SetRenderElements(std::move(renderCamera), std::move(modelRoot));
 }
 
 void BundleWithHighlightPromotionWidget::BuildProducts() {
     DefaultPromotionShopWidget::BuildProducts();
+    if (PromotionData->ProductsData.empty())
+        return AppLegacyLoggers::Instance().UI.Warning(
+            "BundleWithHighlightPromotionWidget - Promotion contains no products or haven't been initialized.");
     const Shared<Tarnox::ProductData>& first = PromotionData->ProductsData.front();
     if (!first || first->Items.empty()) {
         AppLegacyLoggers::Instance().UI.Warning(

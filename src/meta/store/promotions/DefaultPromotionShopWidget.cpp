@@ -31,6 +31,14 @@ void DefaultPromotionShopWidget::CleanupElement() {
         _productWidget->Cleanup();
 }
 
+void DefaultPromotionShopWidget::SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot,
+                                                   Ref<Camera> orthoCamera, Delegate<bool> onViewportCatcherChange) {
+    BasePromotionShopWidget::SetRenderElements(renderCamera, modelRoot, std::move(orthoCamera),
+                                               std::move(onViewportCatcherChange));
+    if (_productWidget)
+        _productWidget->SetRenderElements(std::move(renderCamera), std::move(modelRoot));
+}
+
 std::string DefaultPromotionShopWidget::GetBreadcrumbNotificationPath(const Tarnox::ShopWidgetData& data) {
     return InGameNotificationsHelper::StoreLimitedTimeProducts(data.Promotion);
 }

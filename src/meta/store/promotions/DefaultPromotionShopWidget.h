@@ -11,6 +11,8 @@ class ProductWidget;
 class DefaultPromotionShopWidget : public BasePromotionShopWidget {
 public:
     void CleanupElement() override;
+    void SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot, Ref<Camera> orthoCamera,
+                           Delegate<bool> onViewportCatcherChange) override;
     std::string GetBreadcrumbNotificationPath(const Tarnox::ShopWidgetData& data) override;
     bool TryValidatePromotion() override;
     void BuildProducts() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Type.h"
 #include "meta/shared/purchase/PurchaseFlowController.h"
 #include "meta/store/promotions/EndRunSingleProductPromoWidget.h"
 #include "records/economy/EndRunBannerDisplayData.h"
@@ -10,6 +11,9 @@ namespace VORN::Tarnox {
 struct EndRunPromotionBannerMapping {
     PromotionEndRunBannerWidgetType Type = PromotionEndRunBannerWidgetType::Default;
     Ref<EndRunSingleProductPromoWidget> WidgetTemplate;
+
+    /// The name of its kind, by which an author tells the rows apart.
+    std::string ID() const { return EnumName(Type); }
 };
 
 } // namespace VORN::Tarnox

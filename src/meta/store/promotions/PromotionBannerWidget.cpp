@@ -29,10 +29,6 @@ bool PromotionBannerWidget::ShouldShowWidget(const Tarnox::ShopWidgetData& data)
     return FindValidPromotionData(data) != nullptr;
 }
 
-Shared<ScheduledPromotionData> PromotionBannerWidget::FindValidPromotionData(const Tarnox::ShopWidgetData& data) const {
-    return AppManagers::Shop().FindValidPromotionForWidget(data);
-}
-
 Shared<ShopPromotionDisplayData> PromotionBannerWidget::GetPromotionDisplayData() const {
     return _promotionData ? _promotionData->GetShopDisplayDataBySubtype(PromotionShopWidgetType::CurrencyBanner)
                           : nullptr;

@@ -19,8 +19,6 @@ public:
     bool ShouldShowWidget(const Tarnox::ShopWidgetData& data) override;
     void RefreshWidget() override;
 
-    /// The promotion that a cell shows now, or null.
-    virtual Shared<ScheduledPromotionData> FindValidPromotionData(const Tarnox::ShopWidgetData& data) const;
     /// The promotion's first currency-banner display, or null.
     virtual Shared<ShopPromotionDisplayData> GetPromotionDisplayData() const;
 

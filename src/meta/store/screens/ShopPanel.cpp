@@ -4,6 +4,7 @@
 #include "core/Reflect.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/shared/topbar/TopMenuBar.h"
+#include "meta/store/screens/ShopSectionStateInfo.h"
 #include "meta/store/widgets/ShopWidget.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
@@ -12,6 +13,7 @@
 #include "records/economy/ShopLayoutData.h"
 #include "records/menus/InGameNotificationsModel.h"
 #include "ui/UIManager.h"
+#include "ui/navigation/Slice.h"
 #include "ui/scrolling/ScrollListSnapping.h"
 
 namespace VORN::Tarnox {
@@ -26,6 +28,15 @@ Shared<ShopData> InstalledShop() {
 const std::vector<Shared<ShopLayoutData>>* ShopPanel::GetLayoutData() const {
     const Shared<ShopData> shop = InstalledShop();
     return shop ? &shop->GetShopLayout() : nullptr;
+}
+void ShopPanel::OnEnable() {
+    ShopScrollablePanel::OnEnable();
+    const Ref<Slice> slice = GetComponentInParent<Slice>();
+    const Shared<ShopSectionStateInfo> section = slice ? slice->Payload<ShopSectionStateInfo>() : nullptr;
+    if (!section || std::exchange(_shownSection, section) == section)
+        return;
+    if (!ShowSection(section->Section))
+        AppLegacyLoggers::Instance().UI.Warning("The store has no section '" + section->Section + "'");
 }
 VORN_REFLECT(ShopPanel, ShopScrollablePanel) {}
 

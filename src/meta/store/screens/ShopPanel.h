@@ -10,14 +10,20 @@
 namespace VORN::Tarnox {
 
 struct ShopLayoutData;
+struct ShopSectionStateInfo;
 
-/// The Store tab: the shop's "shopLayout".
+/// The Store tab: the shop's "shopLayout". Opened with a section in the navigation, it shows that section first.
 class ShopPanel final : public ShopScrollablePanel {
 public:
     const std::vector<Shared<ShopLayoutData>>* GetLayoutData() const override;
 
+protected:
+    void OnEnable() override;
+
 private:
     VORN_REFLECTED;
+
+    Shared<ShopSectionStateInfo> _shownSection; ///< The payload already shown, so that changing tabs leaves the page.
 };
 
 } // namespace VORN::Tarnox

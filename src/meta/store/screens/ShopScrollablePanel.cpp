@@ -18,6 +18,7 @@
 #include "records/menus/InGameNotificationsModel.h"
 #include "ui/UIManager.h"
 #include "ui/scrolling/ScrollListSnapping.h"
+#include "ui/widgets/ViewportCatcher.h"
 
 namespace VORN::Tarnox {
 
@@ -51,9 +52,12 @@ void ShopScrollablePanel::BuildShopPage() {
         if (!entry)
             continue;
         const Ref<Transform> parent = entry->Layout.empty() ? _panelRoot : AddShopLayoutGroup(entry->Layout);
+        const size_t first = _widgetInfo.size();
         for (const Shared<ShopWidgetData>& record : entry->Widgets)
             if (record)
                 AddShopWidget(parent, record);
+        for (size_t i = first; i < _widgetInfo.size(); ++i)
+            _widgetInfo[i].Section = entry->Identifier;
     }
     _recycleScrolling->NotifyNewData(true);
     HideEmptyLayoutGroups();
@@ -61,7 +65,23 @@ void ShopScrollablePanel::BuildShopPage() {
     const int snapTo = FindSnapToPosition();
     const auto& slots = _recycleScrolling->RecycleScrollingSlots();
     if (snapTo >= 0 && snapTo < std::ssize(slots) && slots[snapTo])
-        StartRoutine(Snap(slots[snapTo]->Owner().GetComponent<RectTransform>()));
+        _snapRoutine = StartRoutine(Snap(slots[snapTo]->Owner().GetComponent<RectTransform>()));
+}
+
+bool ShopScrollablePanel::ShowSection(std::string_view identifier) {
+    const auto cell = std::ranges::find(_widgetInfo, identifier,
+                                        [](const ShopWidgetInfo& info) -> const std::string& { return info.Section; });
+    const auto& slots = _recycleScrolling->RecycleScrollingSlots();
+    const ptrdiff_t index = cell - _widgetInfo.begin();
+    if (cell == _widgetInfo.end() || index >= std::ssize(slots) || !slots[index])
+        return false;
+    // The whole section, from its header, where it has its own group; else its first cell.
+    Ref<RectTransform> element = slots[index]->Owner().GetComponent<RectTransform>();
+    if (cell->Parent && cell->Parent.Get() != _panelRoot.Get())
+        element = cell->Parent->Owner().GetComponent<RectTransform>();
+    StopRoutine(_snapRoutine);
+    _snapRoutine = StartRoutine(JumpTo(element));
+    return true;
 }
 
 Ref<Transform> ShopScrollablePanel::AddShopLayoutGroup(const std::string& layoutName) {
@@ -89,7 +109,8 @@ void ShopScrollablePanel::AddShopWidget(Ref<Transform> parent, const Shared<Shop
     const ProfileModel* profile = AppManagers::Profiles().Current.get();
     if (!path.empty() && profile && profile->InGameNotifications)
         notification = profile->InGameNotifications->GetById(path, UINotificationType::Generic);
-    _widgetInfo.push_back({std::move(parent), source, widgetData, std::move(notification)});
+    _widgetInfo.push_back(
+        {std::move(parent), source, widgetData, std::move(notification), source->GetComponent<ViewportCatcher>()});
 }
 
 void ShopScrollablePanel::HideEmptyLayoutGroups() {
@@ -121,6 +142,12 @@ Routine ShopScrollablePanel::Snap(Ref<RectTransform> element) {
     co_await EndOfFrame{};
     if (_scrollListSnapping && element)
         _scrollListSnapping->ScrollToElement(*element, -1);
+}
+
+Routine ShopScrollablePanel::JumpTo(Ref<RectTransform> element) {
+    co_await EndOfFrame{};
+    if (_scrollListSnapping && element)
+        _scrollListSnapping->ScrollToElement(*element, 0);
 }
 
 int ShopScrollablePanel::GetNumberOfChildren(UIRecycleScrolling&) {

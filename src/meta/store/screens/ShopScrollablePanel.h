@@ -45,6 +45,9 @@ public:
     const std::vector<Ref<SceneObject>>& LayoutGroups() const { return _shopLayoutGroups; }
     /// The index of the first cell whose badge is unseen; -1 when none is.
     int FindSnapToPosition() const;
+    /// Jumps the page to that section of the layout, once the layout is done, in place of the scroll to an unseen
+    /// badge. Returns false, and leaves the page, when it has no such section.
+    bool ShowSection(std::string_view identifier);
 
 protected:
     void OnCreate() override;
@@ -62,6 +65,7 @@ private:
     void OnWidgetVisibilityUpdate(Ref<ShopWidget> widget);
     void OnDataProcessed() { BuildShopPage(); }
     Routine Snap(Ref<RectTransform> element);
+    Routine JumpTo(Ref<RectTransform> element);
 
     Ref<ScrollListSnapping> _scrollListSnapping; ///< May be unset: then it does not scroll.
     Ref<Transform> _panelRoot;
@@ -73,6 +77,7 @@ private:
 
     std::vector<Ref<SceneObject>> _shopLayoutGroups;
     std::vector<ShopWidgetInfo> _widgetInfo;
+    RoutineId _snapRoutine = 0;
     PurchaseFlowController _purchaseFlowController;
 };
 

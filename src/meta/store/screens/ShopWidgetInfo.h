@@ -9,6 +9,7 @@
 namespace VORN::Tarnox {
 
 class ShopWidget;
+class ViewportCatcher;
 struct InGameNotificationInstance;
 struct ShopWidgetData;
 
@@ -18,6 +19,8 @@ struct ShopWidgetInfo {
     Ref<ShopWidget> WidgetTemplate;
     Shared<ShopWidgetData> Data;
     Shared<InGameNotificationInstance> InGameNotificationInstance; ///< Its badge; null without one.
+    Ref<ViewportCatcher> ViewportCatcher; ///< The template's; null without one. Its live tile reports through it.
+    std::string Section;                  ///< The identifier of its section in the shop's layout.
 };
 
 } // namespace VORN::Tarnox

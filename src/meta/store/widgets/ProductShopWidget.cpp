@@ -51,7 +51,7 @@ void ProductShopWidget::OnDestroy() {
 }
 
 bool ProductShopWidget::ShouldShowWidget(const Tarnox::ShopWidgetData& data) {
-    return data.Product() != nullptr || AppManagers::Shop().FindValidPromotionForWidget(data) != nullptr;
+    return data.Product() != nullptr || FindValidPromotionData(data) != nullptr;
 }
 
 void ProductShopWidget::SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot, Ref<Camera> orthoCamera,
@@ -96,7 +96,7 @@ void ProductShopWidget::BuildProduct() {
 }
 
 void ProductShopWidget::BuildPromotion() {
-    ScheduledPromotionData = AppManagers::Shop().FindValidPromotionForWidget(*ShopWidgetData);
+    ScheduledPromotionData = FindValidPromotionData(*ShopWidgetData);
     if (!ScheduledPromotionData)
         return;
     PromotionData = ScheduledPromotionData->PromotionData ? ScheduledPromotionData->PromotionData

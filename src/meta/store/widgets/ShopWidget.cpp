@@ -18,6 +18,10 @@ std::string ShopWidget::GetBreadcrumbNotificationPath(const Tarnox::ShopWidgetDa
     return data.Promotion.empty() ? std::string() : InGameNotificationsHelper::ShopNotification(data.Promotion);
 }
 
+Shared<ScheduledPromotionData> ShopWidget::FindValidPromotionData(const Tarnox::ShopWidgetData& data) const {
+    return AppManagers::Shop().FindValidPromotionForWidget(data);
+}
+
 void ShopWidget::OnCreate() {
     UIRecycleScrollingElement::OnCreate();
     AppManagers::Shop().PurchaseComplete.Add(

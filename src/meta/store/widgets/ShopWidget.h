@@ -13,6 +13,7 @@ class Camera;
 
 namespace VORN::Tarnox {
 
+struct ScheduledPromotionData;
 struct ShopWidgetData;
 inline constexpr LayoutCellSize Size3x1{3, 1}; ///< A whole line.
 inline constexpr LayoutCellSize Size1x1{1, 1};
@@ -37,6 +38,8 @@ public:
     virtual void RefreshWidget() = 0;
     virtual void HandleOnClickPurchaseButton();
     virtual bool InterestedInProduct(const ProductData& product);
+    /// The promotion that backs a cell now, or null.
+    virtual Shared<ScheduledPromotionData> FindValidPromotionData(const Tarnox::ShopWidgetData& data) const;
 
     void Refresh() { RefreshWidget(); }
     /// Ignored without a product, or while this tile's last purchase is going on.

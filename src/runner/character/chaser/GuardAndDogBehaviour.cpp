@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "engine/physics/Physics.h"
 #include "foundation/common/SystemProvider.h"
+#include "foundation/utilities/RayCastHelper.h"
 #include "records/world/Layers.h"
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/MainCharacterSystem.h"
@@ -132,9 +133,8 @@ void GuardAndDogBehaviour::CatchUp(float duration) {
     StopTweens();
     const LayerMask ground = Layers::Environment.Mask() | Layers::Ground.Mask() | Layers::UpperFloor.Mask();
     Vec3 spot = Motor().WorldPlacerPosition();
-    if (const auto hit =
-            Physics::Raycast(Motor().WorldBodyCenterPosition(), Axis::Down, _deathRaycastDistance, ground)) {
-        spot.y = hit->Point.y;
+    if (RayCastHelper::RaycastNearest(Motor().WorldBodyCenterPosition(), Axis::Down, _deathRaycastDistance, ground)) {
+        spot.y = RayCastHelper::LastResult[0].Point.y;
     }
     _sequence = Tween::Sequence(*this)
                     .Append(Tween::LocalMove(GetTransform(), spot, duration))

@@ -143,8 +143,10 @@ void CharacterEffectsController::ShowPogostickEffects(bool show, const ModelAtta
 void CharacterEffectsController::ShowScoreBoosterEffects(int tier, bool maxed) {
     for (int index = 0; index < std::min(tier, ScoreBoosterTiers); ++index) {
         Ref<Animator>& ring = _scoreBoosterEffectAnimators[index];
-        if (!ring)
+        if (!ring) {
             ring = Spawn(_config->ScoreBoosterFx, _effectsRootUpper);
+            ring->GetTransform().SetLocalPosition({});
+        }
         StartRoutine(PlayRing(ring, _config->ScoreBoosterFxDelay * static_cast<float>(index)));
     }
     if (maxed)
@@ -214,9 +216,11 @@ void CharacterEffectsController::ShowReviveEffect() {
 
 void CharacterEffectsController::ShowMysteryPowerupEffect(bool board) {
     if (board)
-        PlayBurst(_mysteryPickupEffect, _config->MysteryPowerupFX, _mysteryPickupEffectRoot);
-    else if (const auto animation = GetComponentInChildren<PowerupPickupAnimation>())
-        animation->StartAnimation();
+        return PlayBurst(_mysterPickupEffect, _config->MysteryPowerupFX, _mysteryPickupEffectRoot);
+    if (!_powerupPickupAnimation)
+        _powerupPickupAnimation = GetComponentInChildren<PowerupPickupAnimation>();
+    if (_powerupPickupAnimation)
+        _powerupPickupAnimation->StartAnimation();
     else
         EngineLog::Warning("No powerup pickup animation found");
 }

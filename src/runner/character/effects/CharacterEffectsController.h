@@ -18,6 +18,7 @@ class SpawnPool;
 namespace VORN::Tarnox {
 
 class ThemeConfig;
+class PowerupPickupAnimation;
 class ThemeEffect;
 
 /// Plays the effects on and round a character; others say when. Showing what is shown, or hiding what is not, does
@@ -90,7 +91,8 @@ private:
 
     Ref<SpawnPool> _pool;
     Ref<ParticleSystem> _hoverboardCrashEffect;
-    Ref<ParticleSystem> _mysteryPickupEffect;
+    Ref<ParticleSystem> _mysterPickupEffect;
+    Ref<PowerupPickupAnimation> _powerupPickupAnimation; ///< Found among its children when first needed.
     Ref<ParticleSystem> _scoreBoosterMaxEffect;
     Ref<JetpackEffectsController> _jetpackEffects;
     Ref<PogostickEffectsController> _pogostickEffects;

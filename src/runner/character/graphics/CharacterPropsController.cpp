@@ -30,9 +30,13 @@ void CharacterPropsController::ShowMagnet(bool show) {
 
 void CharacterPropsController::ShowSprayCan(bool show, SceneObject* canTemplate,
                                             const ModelAttachPointType* attachPoint) {
+    const bool made = show && !_sprayCan;
     Show(show, _sprayCan, canTemplate ? canTemplate : _sprayCanTemplate.Get(),
          attachPoint ? attachPoint : _sprayCanAttachPoint.Get());
-    _sprayCanListener = show ? _sprayCan->GetComponent<ICharacterAnimationEventListener>() : nullptr;
+    if (!made)
+        return;
+    if (const auto listener = _sprayCan->GetComponent<ICharacterAnimationEventListener>())
+        _eventListeners.push_back(listener);
 }
 
 void CharacterPropsController::CleanupCustomProps() {
@@ -40,8 +44,10 @@ void CharacterPropsController::CleanupCustomProps() {
 }
 
 void CharacterPropsController::OnAnimationEventTriggered(Ref<CharacterAnimationEventType> eventType) {
-    if (_sprayCanListener)
-        _sprayCanListener->OnEventTriggered(eventType);
+    // A prop's listener goes with the prop, once its model has been replaced.
+    std::erase_if(_eventListeners, [](const Ref<ICharacterAnimationEventListener>& listener) { return !listener; });
+    for (const Ref<ICharacterAnimationEventListener>& listener : _eventListeners)
+        listener->OnEventTriggered(eventType);
 }
 
 VORN_REFLECT(CharacterPropsController, CharacterBoardPropsController) {

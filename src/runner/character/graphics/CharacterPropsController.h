@@ -40,7 +40,7 @@ private:
     Ref<SceneObject> _pogostick;
     Ref<SceneObject> _magnet;
     Ref<SceneObject> _sprayCan;
-    Ref<ICharacterAnimationEventListener> _sprayCanListener;
+    std::vector<Ref<ICharacterAnimationEventListener>> _eventListeners; ///< Of the props made so far that have one.
 };
 
 } // namespace VORN::Tarnox

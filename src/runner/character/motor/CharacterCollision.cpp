@@ -1,6 +1,7 @@
 #include "runner/character/motor/CharacterCollision.h"
 
 #include "engine/physics/Physics.h"
+#include "foundation/utilities/RayCastHelper.h"
 #include "records/world/Layers.h"
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/character/motor/ImpactFrameState.h"
@@ -20,7 +21,7 @@ constexpr float SideImpactThreshold = 0.5f;
 
 bool HasRoom(Vec3 origin, Vec3 direction) {
     constexpr float Reach = 2;
-    return !Physics::Raycast(origin, direction, Reach, Layers::Environment.Mask());
+    return !RayCastHelper::Raycast(origin, direction, Reach, Layers::Environment.Mask());
 }
 
 Vec3 FarTopCorner(const BoxCollider& box) {

@@ -2,6 +2,7 @@
 
 #include "core/EngineLog.h"
 #include "foundation/common/SystemProvider.h"
+#include "records/world/Layers.h"
 #include "runner/character/motor/CharacterAbilityInstance.h"
 #include "runner/character/motor/CustomJumpSettings.h"
 #include "runner/character/motor/CustomJumpingState.h"
@@ -31,6 +32,7 @@ void CharacterMotor::StartMotor(float elapsedRunTime) {
     IsActive = true;
     DisableBoundaryImpact = false;
     SetColliderEnable(true);
+    _surfaceLayerMask = Layers::Environment.Mask() | Layers::Ground.Mask() | Layers::UpperFloor.Mask();
     SwitchState<RunningState>();
     _events->OnLaneChangeFinished.Raise();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/LayerMask.h"
 #include "runner/character/motor/CharacterAbilityInstance.h"
 #include "runner/character/motor/CharacterCollision.h"
 #include "runner/character/motor/CharacterMotorAbilities.h"
@@ -186,6 +187,7 @@ private:
     ImpactFrameState _impactFrameState;
     Shared<MotorState> _currentState;
     Ref<RunTutorial> _tutorialSystem;
+    LayerMask _surfaceLayerMask; ///< What the runner can stand on, for the surface test; set when it starts running.
     float _gravityThisFrame = 0; ///< What gravity has added to the vertical speed for the coming move.
 };
 

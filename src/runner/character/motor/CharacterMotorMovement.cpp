@@ -1,4 +1,5 @@
 #include "engine/physics/Physics.h"
+#include "foundation/utilities/RayCastHelper.h"
 #include "records/world/Layers.h"
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/character/motor/FallingState.h"
@@ -25,9 +26,18 @@ Vec3 Project(Vec3 vector, Vec3 normal) {
 }
 
 std::optional<RaycastHit> FindRamp(Vec3 origin, Vec3 direction) {
-    const auto hit =
-        Physics::Raycast(origin, direction, kRampRayDistance, Layers::Environment.Mask(), TriggerRule::Ignore);
-    return hit && hit->Collider->Owner().Tag == RampTag ? hit : std::nullopt;
+    if (!RayCastHelper::Raycast(origin, direction, kRampRayDistance, Layers::Environment.Mask(), TriggerRule::Ignore))
+        return std::nullopt;
+    const RaycastHit& hit = RayCastHelper::LastResult[0];
+    return hit.Collider->Owner().Tag == RampTag ? std::optional(hit) : std::nullopt;
+}
+
+/// The hit, copied out of the shared slot.
+std::optional<RaycastHit> CastDown(Vec3 origin, float distance, LayerMask layers,
+                                   TriggerRule triggers = TriggerRule::Collide) {
+    if (!RayCastHelper::Raycast(origin, Axis::Down, distance, layers, triggers))
+        return std::nullopt;
+    return RayCastHelper::LastResult[0];
 }
 
 } // namespace
@@ -161,8 +171,8 @@ void CharacterMotor::StickToGround() {
     const float reach = _controller->Height() / 2 + 0.5f;
     const Vec3 lookahead = center + Axis::Forward * _config->SkipHolesLookaheadDistance;
 
-    const auto below = Physics::Raycast(center, Axis::Down, 2 * reach, ground);
-    if (const auto hit = below ? below : Physics::Raycast(lookahead, Axis::Down, reach, ground)) {
+    const auto below = CastDown(center, 2 * reach, ground);
+    if (const auto hit = below ? below : CastDown(lookahead, reach, ground)) {
         // Off a low ledge the ground is in reach but not touched: keep the speed of the drop, or the runner would
         // hover.
         const bool dropping = below && !_impactFrameState.Bottom;
@@ -193,9 +203,7 @@ bool CharacterMotor::CheckFalling() {
 }
 
 SurfaceKind CharacterMotor::GetSurfaceKind() const {
-    const LayerMask surfaces = Layers::Environment.Mask() | Layers::Ground.Mask() | Layers::UpperFloor.Mask();
-    const auto hit =
-        Physics::Raycast(WorldBodyCenterPosition(), Axis::Down, _controller->Height(), surfaces, TriggerRule::Ignore);
+    const auto hit = CastDown(WorldBodyCenterPosition(), _controller->Height(), _surfaceLayerMask, TriggerRule::Ignore);
     const Ref<IEntityProvider> entity = hit ? hit->Collider->GetComponent<IEntityProvider>() : nullptr;
     const EntityType* type = entity ? entity->EntityType() : nullptr;
     const bool onTrain =

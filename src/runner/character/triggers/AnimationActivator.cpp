@@ -12,6 +12,13 @@ void AnimationActivator::OnCreate() {
     }
 }
 
+void AnimationActivator::OnEnable() {
+    // It drives the animation of what it holds; with nothing below it there is nothing to start.
+    if (GetTransform().ChildCount() == 0) {
+        SetEnabled(false);
+    }
+}
+
 VORN_REFLECT(AnimationActivator, Component) {
     FIELDS(_triggerOrNull, _animator, _triggerName);
 }

@@ -16,6 +16,7 @@ private:
     VORN_REFLECTED;
 
     void OnCreate() override;
+    void OnEnable() override;
 
     Ref<CharacterTrigger> _triggerOrNull;
     Ref<Animator> _animator;

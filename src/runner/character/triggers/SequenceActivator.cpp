@@ -14,15 +14,29 @@ void SequenceActivator::OnCreate() {
 void SequenceActivator::OnEnable() {
     _timer = 0;
     _running = !_triggerOrNull;
+    _activeIndex = -1;
+    if (GetTransform().ChildCount() == 0) {
+        SetEnabled(false);
+        return;
+    }
     if (_hideAllByDefault) {
         ShowOnly(-1);
     }
 }
 
+void SequenceActivator::OnDisable() {
+    _running = false;
+}
+
 void SequenceActivator::Update() {
-    if (_running && GetTransform().ChildCount() > 0) {
-        _timer += Time::DeltaTime() / _interval;
-        ShowOnly(FloorToInt(_timer) % GetTransform().ChildCount());
+    if (!_running || GetTransform().ChildCount() == 0) {
+        return;
+    }
+    _timer += Time::DeltaTime() / _interval;
+    const int index = FloorToInt(_timer) % GetTransform().ChildCount();
+    if (index != _activeIndex) {
+        ShowOnly(index);
+        _activeIndex = index;
     }
 }
 

@@ -13,6 +13,7 @@ private:
 
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void Restart();
     void ShowOnly(int index);
@@ -22,6 +23,7 @@ private:
     bool _hideAllByDefault = false;
     float _timer = 0; ///< In intervals.
     bool _running = false;
+    int _activeIndex = -1; ///< The child shown now; -1 before the first.
 };
 
 } // namespace VORN::Tarnox

@@ -94,14 +94,19 @@ void PowerupIndicator::Update() {
 }
 
 void PowerupIndicator::UpdateBlink() {
-    const bool isNearItsEnd =
-        _activePower->Status == Power::StatusType::Active && _activePower->TimeLeft() < _finishAnimationTime;
+    if (InCooldown())
+        ResetBlinkScale();
+    // A paused power, as under a jetpack, holds its blink where it is.
+    if (const bool paused = _activePower->Status == Power::StatusType::Paused; paused != _uiAnimation->Paused)
+        _uiAnimation->SetPause(paused);
+    const bool isNearItsEnd = _activePower->TimeLeft() < _finishAnimationTime && !InCooldown();
     if (isNearItsEnd == _uiAnimation->Playing)
         return;
     Trace(isNearItsEnd ? "Playing UI Animation" : "Stopping UI Animation");
     if (isNearItsEnd)
         return _uiAnimation->Play();
     _uiAnimation->Stop();
+    _uiAnimation->Rewind();
     ResetBlinkScale();
 }
 

@@ -19,7 +19,8 @@ void MainMenuFTUE_Slice::OnCreate() {
 
 void MainMenuFTUE_Slice::PrepareShow() {
     BaseMainMenuSlice::PrepareShow();
-    StartRoutine(ConsumePromoCodes());
+    StopRoutine(std::exchange(_consumingPromoCodes, 0));
+    _consumingPromoCodes = StartRoutine(ConsumePromoCodes());
 }
 
 void MainMenuFTUE_Slice::HandleProfileMerged() {

@@ -14,6 +14,8 @@ private:
     /// The cloud may know a player whom this device does not.
     void HandleProfileMerged();
     Routine ConsumePromoCodes();
+
+    RoutineId _consumingPromoCodes = 0; ///< The one waiting to consume pending promo codes.
 };
 
 } // namespace VORN::Tarnox

@@ -174,7 +174,8 @@ Ref<PowerEffect> HoverboardSystem::EffectOf(const HoverboardPower& power) const 
 
 void HoverboardSystem::ConfigureBoardPower(PowerConfig& config) const {
     CustomHoverboardPowerConfigMapping groups;
-    for (const HoverboardPower& power : SelectedHoverboard->Powers) {
+    const std::vector<HoverboardPower> none;
+    for (const HoverboardPower& power : SelectedHoverboard ? SelectedHoverboard->Powers : none) {
         const auto found =
             std::ranges::find(_customPowerConfigs, power.PowerType, &CustomHoverboardPowerConfigMapping::PowerType);
         if (found != _customPowerConfigs.end())

@@ -12,6 +12,7 @@
 #include "meta/rewards/RewardViewSystem.h"
 #include "profile/ProfileManager.h"
 #include "records/AppManagers.h"
+#include "records/challenges/ChallengeInstanceData.h"
 #include "records/channels/LegacyEventLibrary.h"
 #include "records/economy/WalletModel.h"
 #include "records/run/RunConfigurationData.h"
@@ -90,9 +91,11 @@ void RunReviveScreen::PrepareShow() {
     _choiceInfo.BonusReviveOffered = HasBonus();
 
     if (_challengeHeader) {
+        // The default challenge counts in every run; only one that the player chose to play is named here.
         const Shared<ChallengeInstanceData> challenge = AppManagers::Challenges().GetCurrentChallenge();
-        _challengeHeader->Owner().SetActive(challenge != nullptr);
-        if (challenge) {
+        const bool named = challenge && !challenge->Default;
+        _challengeHeader->Owner().SetActive(named);
+        if (named) {
             _challengeHeader->Initialize(challenge);
             _challengeHeader->UpdateVisuals(true);
         }

@@ -17,21 +17,30 @@ CoreRunMultiplier& Multiplier() {
 } // namespace
 
 void ScoreMultiplierEffects::Initialize() {
+    _lastMultiplier = -1;
     UpdateMultiplierValue(true);
-    Update();
+    WriteValue();
+    HandleDoubleScoreChanged(Multiplier().DoubleScorePowerupActive());
+    _label->SetColor(CurrentColor());
 }
 
 void ScoreMultiplierEffects::OnEnable() {
+    _label->SetColor(CurrentColor());
     Multiplier().OnScoreBoosterMultiplierApplied.Add(this, [this](int added) {
         UpdateMultiplierValue(false);
         if (added > 0)
-            _boosterBlinkTime = 0;
+            _boosterBlink.Start();
     });
     Multiplier().OnMysteryPowerupMultiplierApplied.Add(this, [this](int added) {
         UpdateMultiplierValue(false);
-        _mysteryBlinkLeft = added > 0 ? _boosterBlinkingDuration : 0;
+        // A booster's or the doubler's blink says enough; the mystery colour shows once it ends.
+        if (added > 0 && !_boosterBlink.Running && !_doublerBlink.Running)
+            _mysteryBlink.Start();
     });
-    Multiplier().OnDoubleScorePowerupMultiplierApplied.Add(this, [this](bool) { UpdateMultiplierValue(true); });
+    Multiplier().OnDoubleScorePowerupMultiplierApplied.Add(this, [this](bool active) {
+        UpdateMultiplierValue(true);
+        HandleDoubleScoreChanged(active);
+    });
     AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.Add(
         this, [this] { UpdateMultiplierValue(!_tweener.IsActive()); });
 }
@@ -42,8 +51,14 @@ void ScoreMultiplierEffects::OnDisable() {
     Multiplier().OnDoubleScorePowerupMultiplierApplied.RemoveAll(this);
     AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.RemoveAll(this);
     _tweener.Kill();
-    _boosterBlinkTime = std::numeric_limits<float>::infinity();
-    _mysteryBlinkLeft = 0;
+    _lastMultiplier = -1;
+    for (Blink* blink : {&_boosterBlink, &_doublerBlink, &_mysteryBlink})
+        blink->Stop();
+}
+
+void ScoreMultiplierEffects::HandleDoubleScoreChanged(bool active) {
+    if (active && !_boosterBlink.Running && !_mysteryBlink.Running && !_doublerBlink.Running)
+        _doublerBlink.Start();
 }
 
 void ScoreMultiplierEffects::UpdateMultiplierValue(bool immediate) {
@@ -59,24 +74,36 @@ void ScoreMultiplierEffects::UpdateMultiplierValue(bool immediate) {
 }
 
 void ScoreMultiplierEffects::Update() {
-    _blinkClock += Time::UnscaledDeltaTime();
-    _boosterBlinkTime += Time::UnscaledDeltaTime();
-    _mysteryBlinkLeft -= Time::UnscaledDeltaTime();
+    for (Blink* blink : {&_boosterBlink, &_doublerBlink, &_mysteryBlink})
+        blink->Elapsed += blink->Running ? Time::UnscaledDeltaTime() : 0;
+    if (_boosterBlink.Running && _boosterBlink.Elapsed >= _boosterBlinkingDuration) {
+        _boosterBlink.Stop();
+        if (Multiplier().DoubleScorePowerupActive() && !_doublerBlink.Running)
+            _doublerBlink.Start();
+    }
+    if (_mysteryBlink.Running && _mysteryBlink.Elapsed >= _boosterBlinkingDuration)
+        _mysteryBlink.Stop();
+    if (_doublerBlink.Running && !Multiplier().DoubleScorePowerupActive())
+        _doublerBlink.Stop();
     _label->SetColor(CurrentColor());
+    WriteValue();
+}
+
+void ScoreMultiplierEffects::WriteValue() {
     if (std::exchange(_lastMultiplier, _multiplierDisplayValue) != _multiplierDisplayValue)
         _label->SetText(MultiplierPrefix + std::to_string(_multiplierDisplayValue));
 }
 
 Color ScoreMultiplierEffects::CurrentColor() const {
-    const auto blink = [this](Color color, float frequency) {
-        return Lerp(Color{1, 1, 1, 1}, color, PingPong(_blinkClock * frequency, 1));
+    const auto pulse = [](const Blink& blink, Color color, float frequency) {
+        return Lerp(Color{1, 1, 1, 1}, color, PingPong(blink.Elapsed * frequency, 1));
     };
-    if (_boosterBlinkTime < _boosterBlinkingDuration)
-        return blink(_scoreBoosterBlinkColor, _blinkFrequency);
-    if (Multiplier().DoubleScorePowerupActive())
-        return blink(_scoreDoublerPowerupBlinkColor, _blinkFrequency);
-    if (_mysteryBlinkLeft > 0)
-        return blink(_mysteryPowerupColor, _mysteryBlinkFrequency);
+    if (_boosterBlink.Running)
+        return pulse(_boosterBlink, _scoreBoosterBlinkColor, _blinkFrequency);
+    if (_doublerBlink.Running)
+        return pulse(_doublerBlink, _scoreDoublerPowerupBlinkColor, _blinkFrequency);
+    if (_mysteryBlink.Running)
+        return pulse(_mysteryBlink, _mysteryPowerupColor, _mysteryBlinkFrequency);
     return Multiplier().MysteryPowerupMultiplier() > 0 ? _mysteryPowerupColor : _idleColor;
 }
 

@@ -24,6 +24,8 @@ private:
     void OnDisable() override;
     void Update() override;
     void UpdateMultiplierValue(bool immediate);
+    void HandleDoubleScoreChanged(bool active);
+    void WriteValue();
     Color CurrentColor() const;
 
     Ref<TextLabel> _label;
@@ -36,10 +38,17 @@ private:
     float _mysteryBlinkFrequency = 6;
     float _boosterBlinkingDuration = 4;
 
-    /// Since the booster blink began; it ends at `_boosterBlinkingDuration`.
-    float _boosterBlinkTime = std::numeric_limits<float>::infinity();
-    float _mysteryBlinkLeft = 0;
-    float _blinkClock = 0;
+    /// A blink of the label: while it runs, the label pulses between white and its colour.
+    struct Blink {
+        bool Running = false;
+        float Elapsed = 0; ///< Real seconds since it began.
+
+        void Start() { *this = {.Running = true}; }
+        void Stop() { Running = false; }
+    };
+    Blink _boosterBlink;
+    Blink _doublerBlink;
+    Blink _mysteryBlink;
     int _lastMultiplier = -1; ///< What the label shows.
     int _multiplierDisplayValue = 0;
     Tween _tweener;

@@ -7,6 +7,10 @@ namespace VORN::Tarnox {
 
 void Block::Initialize(Ref<Chunk> parent) {
     Parent = parent;
+    // The copy of a chunk whose blocks already stood brings their colliders along.
+    if (GetComponentInChildren<BlockCollider>(true)) {
+        return;
+    }
     SceneObject::Create("Collider", &GetTransform())->AddComponent<BlockCollider>()->Initialize(*this);
 }
 

@@ -11,7 +11,7 @@ class Chunk;
 /// A box or ramp of whole cells in a chunk. The city supplies its looks.
 class Block final : public Component, public ICellMirrorable {
 public:
-    /// Gives it its collider. Its chunk calls this once.
+    /// Gives it its collider, unless it has one. Its chunk calls this when it is first placed.
     void Initialize(Ref<Chunk> parent);
 
     Vector3i CellSize() const { return _size; }

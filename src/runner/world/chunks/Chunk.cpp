@@ -9,6 +9,8 @@
 #include "runner/world/chunks/ChunkBlockRenderer.h"
 #include "runner/world/chunks/ChunkRandomizer.h"
 
+#include <utility>
+
 namespace VORN::Tarnox {
 
 namespace {
@@ -47,7 +49,7 @@ void Chunk::OnCreate() {
     _chunkBlockRenderer->Initialize(*this);
     Blocks = GetComponentsInChildren<Block>(true);
     for (const Ref<Block>& block : Blocks) {
-        block->Initialize(this);
+        block->Parent = this;
     }
     if (_info.BoundaryStreaks.empty()) {
         EngineLog::Warning("The boundary slot streaks for " + Name() + " is empty. Computing them at runtime !!");
@@ -63,6 +65,7 @@ void Chunk::OnCreate() {
 
 void Chunk::Prepare(VornRandom& random) {
     Random = &random;
+    MakeBlockColliders();
     for (const Ref<ChunkRandomizer>& randomizer : Randomizers) {
         randomizer->ApplyRandomizer(random);
     }
@@ -88,6 +91,18 @@ void Chunk::MirrorCallback() {
         streak.StartOffset.x *= -1;
         streak.Side = Opposite(streak.Side);
     }
+}
+
+void Chunk::MakeBlockColliders() {
+    // A pool holds a copy of every chunk that a route may lay, and most wait unused: their blocks' colliders are made
+    // at the first placement, once for the copy's life.
+    if (std::exchange(_blockCollidersMade, true)) {
+        return;
+    }
+    for (const Ref<Block>& block : Blocks) {
+        block->Initialize(this);
+    }
+    Colliders = GetComponentsInChildren<Collider>(true);
 }
 
 void Chunk::DisableColliders() {

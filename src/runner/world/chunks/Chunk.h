@@ -30,7 +30,8 @@ public:
     /// Forgets both neighbours, and is forgotten by them, without telling anybody.
     void Unlink();
 
-    /// Applies the randomizers. `random` must outlive this use of the chunk.
+    /// Applies the randomizers; the first time, it also gives the blocks their colliders. `random` must outlive this
+    /// use of the chunk.
     virtual void Prepare(VornRandom& random);
     virtual void Spawn();
     virtual void Despawn();
@@ -50,7 +51,7 @@ public:
     std::vector<Ref<Block>> Blocks;
     std::vector<Ref<ChunkRandomizer>> Randomizers;
     std::vector<Ref<ChunkAssetPlacer>> AssetPlacers;
-    std::vector<Ref<Collider>> Colliders;
+    std::vector<Ref<Collider>> Colliders; ///< Those of the blocks from the first `Prepare` on.
 
     Event<Ref<Chunk>> OnPrepared;
     Event<Ref<Chunk>> OnSpawned;
@@ -66,9 +67,12 @@ private:
     VORN_REFLECTED;
     friend class ChunkPlan;
 
+    void MakeBlockColliders();
+
     ChunkInfo _info;
     Ref<Tarnox::ChunkBlockRenderer> _chunkBlockRenderer;
     Ref<Chunk> _next;
+    bool _blockCollidersMade = false;
 };
 
 } // namespace VORN::Tarnox

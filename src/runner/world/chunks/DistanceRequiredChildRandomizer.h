@@ -17,10 +17,14 @@ public:
 private:
     VORN_REFLECTED;
 
+    void OnCreate() override;
+    float DrawStart() const;
+
     Ref<SceneObject> _uniqueFiller;
     Ref<SceneObject> _fallbackFiller;
     float _minimumDistance = 0;
     float _initialRandomizedDistance = 0; ///< The count starts at a random z up to this.
+    std::string _nameKey;                 ///< The unique filler's name, which its record is kept under.
 };
 
 } // namespace VORN::Tarnox

@@ -6,8 +6,12 @@
 namespace VORN::Tarnox {
 
 void WeightedChildRandomizer::ApplyRandomizer(VornRandom& random) {
+    if (_children.empty()) {
+        return;
+    }
+    // A pooled chunk is used again and again: the last use's pick goes first, or picks would pile up use after use.
     SetChildrenActive(false);
-    if (_children.empty() || random.Value() > _activationProbability) {
+    if (random.Value() > _activationProbability) {
         return;
     }
     if (const WeightedChild* picked = random.WeightedElement(_children)) {

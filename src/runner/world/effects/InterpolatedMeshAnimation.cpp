@@ -13,6 +13,9 @@ void InterpolatedMeshAnimation::Start() {
     _renderer->SharedMesh = _frames.at(0);
     _currentFrame = EngineRandom::Range(0, static_cast<int>(_frames.size()));
     _currentTime = _secondsPerFrame.at(_currentFrame) * EngineRandom::Value();
+    Material& material = *_renderer->OwnMaterial();
+    material.SetFloat(ShaderConstants::_FrameTime, _currentTime);
+    material.SetFloat(ShaderConstants::_SecondsPerFrame, _secondsPerFrame.front());
 }
 
 void InterpolatedMeshAnimation::Update() {

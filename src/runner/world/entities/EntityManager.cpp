@@ -12,21 +12,25 @@ void EntityManager::CleanupEntities(float observerPositionZ) {
             entity->Despawn();
         }
     }
-    ReturnDespawned();
+    ReturnDespawned(false);
 }
 
 void EntityManager::CleanupAllEntities() {
     std::ranges::for_each(_entities, &EntityController::ForceDespawnNow);
-    ReturnDespawned();
+    ReturnDespawned(true);
 }
 
-void EntityManager::ReturnDespawned() {
-    std::erase_if(_entities, [this](const Ref<EntityController>& entity) {
+void EntityManager::ReturnDespawned(bool keepCachedPosition) {
+    std::erase_if(_entities, [this, keepCachedPosition](const Ref<EntityController>& entity) {
         if (entity->SpawnState() != EntityController::SpawnStateType::Despawned) {
             return false;
         }
         _entitySpawnPool->Despawn(&entity->GetTransform());
-        entity->SetWorldPosition(OutOfBounds);
+        if (keepCachedPosition) {
+            entity->GetTransform().SetPosition(OutOfBounds);
+        } else {
+            entity->SetWorldPosition(OutOfBounds);
+        }
         return true;
     });
 }

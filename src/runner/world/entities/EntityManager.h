@@ -22,7 +22,8 @@ public:
 private:
     friend class EntityController;
 
-    void ReturnDespawned();
+    /// `keepCachedPosition`: park only the object, so that the controller still tells where it last was.
+    void ReturnDespawned(bool keepCachedPosition);
 
     std::vector<Ref<EntityController>> _entities;
     Ref<SpawnPool> _entitySpawnPool;

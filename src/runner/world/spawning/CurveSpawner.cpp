@@ -1,8 +1,11 @@
 #include "runner/world/spawning/CurveSpawner.h"
 
+#include "core/EngineLog.h"
+#include "core/Format.h"
 #include "core/Reflect.h"
 #include "runner/world/Runner.h"
 #include "runner/world/spawning/CurveItemRepositioner.h"
+#include "runner/world/spawning/SpawnedItem.h"
 
 namespace VORN::Tarnox {
 
@@ -26,6 +29,10 @@ void CurveSpawner::Spawn(Vec3 position, Transform* parent, Component*) {
         const float t = count == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(count - 1);
         const Vec3 place = position + GetCurvePositionAt(t, speedModifier);
         const Transform& coin = *SpawnItem(place, {}, parent);
+        if (!coin.Owner().GetComponent<SpawnedItem>()) {
+            return EngineLog::Error(
+                fmt::format("The curve spawner {} places {}, which is no coin", Name(), coin.Owner().Name()));
+        }
         TellPickup(coin, _isInAir && i > 0, place.z);
         if (_scaleWithSpeed && _repositionWithSpeed) {
             if (const auto repositioner = coin.Owner().GetComponent<CurveItemRepositioner>()) {

@@ -1,5 +1,6 @@
 #include "services/accounts/auth/DefaultAuthServiceBuilder.h"
 
+#include "content/network/Urls.h"
 #include "services/accounts/auth/AuthCachingStorage.h"
 #include "services/accounts/auth/AuthMigratingStorage.h"
 #include "services/accounts/auth/WallClock.h"
@@ -15,7 +16,19 @@ Builder& Emplace(Shared<Interface>& slot, Args... args) {
 }
 } // namespace
 
+Shared<DefaultAuthService>
+DefaultAuthServiceBuilder::Build(Log logger,
+                                 const std::function<void(DefaultAuthServiceBuilder&)>& withServiceBuilder) {
+    DefaultAuthServiceBuilder builder;
+    builder.Logger = std::move(logger);
+    if (withServiceBuilder)
+        withServiceBuilder(builder);
+    return builder.Build();
+}
+
 HttpBackendBuilder& DefaultAuthServiceBuilder::WithHttpBackend(std::string endpoint, std::string version) {
+    if (!Network::IsWebAddress(endpoint))
+        throw ArgumentException("Invalid endpoint uri in DefaultAuthServiceBuilder, please specify a valid URI");
     return Emplace<HttpBackendBuilder>(_backendBuilder, std::move(endpoint), std::move(version));
 }
 

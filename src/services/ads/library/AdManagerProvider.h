@@ -18,6 +18,7 @@ public:
     void Initialize(AdConfiguration& configuration, const AdUserData& user, bool disableAutoAdLoading) final {
         if (!user.Validate(_logger))
             return _logger.Error("Invalid AdUserData given. Check logs for more details.");
+        UserData = user;
         if (_configuration)
             _logger.Info("Reinitializing mobile ad provider");
         _configuration = dynamic_cast<T*>(&configuration);

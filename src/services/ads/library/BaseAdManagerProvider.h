@@ -54,6 +54,8 @@ public:
     }
     bool IsAnyRewardedAdPlaying() const { return _isAnyRewardedAdPlaying; }
 
+    AdUserData UserData; ///< What the last `Initialize` was told of the player.
+
     Event<> OnAnyAdPlayedAction; ///< Of rewarded ads, as is the next.
     Event<> OnAnyAdClosedAction;
     Event<> OnAnyInterstitialOpened;

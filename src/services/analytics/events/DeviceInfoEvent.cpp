@@ -40,7 +40,6 @@ AnalyticsDataEvent& DeviceInfoEvent::Configure() {
 
 void DeviceVersionLogging::AttemptLog() {
     using Platform::Preferences;
-    constexpr const char* GameVersionKey = "deviceRating.GameVersion";
     if (Preferences::GetString(GameVersionKey) == AppCore::Version())
         return;
     Preferences::SetString(GameVersionKey, AppCore::Version());

@@ -11,6 +11,8 @@ struct DeviceInfoEvent : AnalyticsDataEvent {
 };
 
 namespace DeviceVersionLogging {
+/// The device preference holding the last version whose device was reported.
+inline constexpr const char* GameVersionKey = "deviceRating.GameVersion";
 /// Reports the device once for each version of the game.
 void AttemptLog();
 } // namespace DeviceVersionLogging

@@ -12,7 +12,7 @@ void SendFTUEStepEvent::SendAnalyticsEvent() const {
         AppManagers::Analytics().LogEvent(FTUEStepEvent().Configure(_step));
 }
 
-void SendFTUEStepEvent::SendFrom(Ref<SendFTUEStepEvent> sender, Component& screen) {
+void SendFTUEStepEvent::SendFrom(Ref<SendFTUEStepEvent>& sender, Component& screen) {
     if (!sender)
         sender = screen.GetComponent<SendFTUEStepEvent>();
     if (sender)

@@ -10,8 +10,8 @@ class SendFTUEStepEvent : public Component {
 public:
     /// Sends nothing for `None`.
     void SendAnalyticsEvent() const;
-    /// Through `sender`, or else the one beside `screen`; warns when there is neither.
-    static void SendFrom(Ref<SendFTUEStepEvent> sender, Component& screen);
+    /// Through `sender`, or else the one beside `screen`, which `sender` then keeps; warns when there is neither.
+    static void SendFrom(Ref<SendFTUEStepEvent>& sender, Component& screen);
 
 private:
     VORN_REFLECTED;

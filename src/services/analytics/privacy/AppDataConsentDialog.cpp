@@ -31,7 +31,7 @@ private:
 
 } // namespace
 
-AppDataConsentDialog::AppDataConsentDialog(Ref<ViewConfig> dataConsentView)
+AppDataConsentDialog::AppDataConsentDialog(Ref<ViewConfig> dataConsentView, Ref<ViewConfig> /*dataConsentAttInfoView*/)
     : _implementation(std::make_unique<DefaultDataConsentDialogImplementation>(dataConsentView)) {}
 
 Task<> AppDataConsentDialog::Show() {

@@ -14,7 +14,8 @@ public:
     /// The device preference that keeps the system tracking prompt's answer, as a status number; absent until asked.
     static constexpr const char* ATTPlayerPref = "ATTShownPrompt";
 
-    explicit AppDataConsentDialog(Ref<ViewConfig> dataConsentView);
+    /// `dataConsentAttInfoView` explains the system tracking prompt, which this platform does not have: it is unused.
+    AppDataConsentDialog(Ref<ViewConfig> dataConsentView, Ref<ViewConfig> dataConsentAttInfoView);
 
     bool NeedsToBeShown() const { return _implementation->NeedsToBeShown(); }
     Task<> Show();

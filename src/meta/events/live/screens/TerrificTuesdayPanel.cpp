@@ -15,6 +15,7 @@
 #include "meta/events/live/LiveEventsManager.h"
 #include "meta/multipliers/MultiplierIcon.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
+#include "meta/store/screens/ShopSectionStateInfo.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/economy/LootTableData.h"
@@ -25,6 +26,7 @@
 #include "ui/UIManager.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/navigation/NavigationContext.h"
 #include "ui/navigation/TabbedSliceStateInfo.h"
 #include "ui/navigation/ViewConfigIds.h"
 #include "ui/text/BaseLocalized.h"
@@ -66,7 +68,10 @@ void TerrificTuesdayPanel::ShowJackpots() {
 }
 
 void TerrificTuesdayPanel::OpenStore() {
-    UIManager::Navigation().QueueNavigation(ViewConfigIds::UiStoreView, New<TabbedSliceStateInfo>(1));
+    const Shared<NavigationContext> context =
+        NavigationContext::Build(std::string(ViewConfigIds::UiStoreView), New<TabbedSliceStateInfo>(1));
+    context->Set(New<ShopSectionStateInfo>(std::string(BoxesSection)));
+    UIManager::Navigation().QueueNavigation(context);
 }
 VORN_REFLECT(TerrificTuesdayPanel, DailyEventPanel) {
     FIELDS(_mysteryJackpotText, _superMysteryJackpotText, _buttonCheck);

@@ -17,6 +17,9 @@ class VORNButton;
 /// Bigger jackpots in the mystery boxes: the two new amounts, and a button to the store's boxes.
 class TerrificTuesdayPanel final : public DailyEventPanel {
 public:
+    /// The section of the shop's layout that the button shows.
+    static constexpr std::string_view BoxesSection = "boxes";
+
     void SetData(std::string eventId) override;
 
 private:

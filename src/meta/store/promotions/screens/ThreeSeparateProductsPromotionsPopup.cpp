@@ -53,6 +53,8 @@ void ThreeSeparateProductsPromotionsPopup::ApplyStateInfo(const Shared<StateInfo
     SetButtons();
     if (_promotionImageLoader && _promotionDisplayData)
         _promotionImageLoader->Request(_promotionDisplayData->IconId, _defaultPromotionImage);
+    // Again once the products are in: the schema colours their widgets too.
+    ApplyColorSchema();
 }
 
 void ThreeSeparateProductsPromotionsPopup::SetProducts() {
@@ -64,7 +66,8 @@ void ThreeSeparateProductsPromotionsPopup::SetProducts() {
         return;
     }
     for (size_t i = 0; i < products.size(); ++i) {
-        const Shared<RewardItemData> item = products[i] ? products[i]->GetMainItem() : nullptr;
+        const Shared<RewardItemData> item =
+            products[i] && !products[i]->Items.empty() ? products[i]->Items.front() : nullptr;
         if (_rewardItemWidgets[i] && item)
             _rewardItemWidgets[i]->SetData(*item, false, true);
         if (item)
