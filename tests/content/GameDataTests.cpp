@@ -1,3 +1,4 @@
+#include "content/gamedata/ClientManifestOverrideHandler.h"
 #include "content/gamedata/GameDataManager.h"
 #include "content/gamedata/ManifestExtensions.h"
 #include "content/gamedata/VantorHelperAsync.h"
@@ -175,6 +176,39 @@ TEST_F(GameDataUpdates, TheManifestGivesTheBackendAndMetadata) {
     fs::remove_all(Folders::Persistent() / "vantor");
     Start();
     EXPECT_EQ(Helper->Manifest->Lifecycle, Vantor::ManifestLifecycle::production);
+}
+
+using ManifestOverride = EngineTest;
+
+// A development build's override: on with any field, its editable form only with all seven, merged over the manifest.
+TEST_F(ManifestOverride, IsOnWithAnyFieldAndItsEditableFormWithAllSevenAndItMergesOverTheManifest) {
+    MutableClientManifestOverride edited;
+    edited.Game = "tarnox";
+    EXPECT_FALSE(ClientManifestOverride().IsEnabled());
+    EXPECT_TRUE(ClientManifestOverride(edited).IsEnabled());
+    edited.Secret = edited.Version = edited.Platform = edited.Lifecycle = edited.GameData = "x";
+    EXPECT_FALSE(edited.IsEnabled()); // six of seven
+    edited.AssetBundle = "bundle";
+    EXPECT_TRUE(edited.IsEnabled());
+    const ClientManifestOverride stored(edited);
+    EXPECT_TRUE(edited.IsEqual(stored));
+    EXPECT_EQ(MutableClientManifestOverride(stored), edited);
+    EXPECT_EQ(stored.Experiment(), "");
+
+    using Lifecycle = Vantor::ManifestLifecycle;
+    EXPECT_EQ(ClientManifestOverride::Apply(std::string_view("Retired"), Lifecycle::production), Lifecycle::retired);
+    EXPECT_EQ(ClientManifestOverride::Apply(std::string_view("sunset"), Lifecycle::production), Lifecycle::production);
+    EXPECT_EQ(ClientManifestOverride::Apply(std::string(), std::string("kept")), "kept");
+    EXPECT_EQ(ClientManifestOverride::Apply({{"a", "1"}}, {{"a", "0"}, {"b", "2"}}),
+              (ClientManifestOverride::TextMap{{"a", "1"}, {"b", "2"}}));
+
+    ClientManifestOverrideHandler handler;
+    EXPECT_FALSE(handler.Override());
+    handler.SaveOverride(edited);
+    ASSERT_TRUE(handler.Override());
+    EXPECT_EQ(handler.Override()->AssetBundle(), "bundle");
+    const std::string written = Platform::ReadFile(Folders::Persistent() / "vantor/manifestoverride");
+    EXPECT_THAT(written, HasSubstr(R"("assetBundle":"bundle")"));
 }
 
 } // namespace

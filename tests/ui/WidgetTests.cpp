@@ -6,6 +6,7 @@
 #include "engine/ui/text/TextLabel.h"
 #include "engine/video/VideoPlayer.h"
 #include "meta/economy/currency/FlyingSpriteListener.h"
+#include "platform/Application.h"
 #include "records/economy/IRewardProgress.h"
 #include "ui/SafeAreaAnchoring.h"
 #include "ui/ScreenTest.h"
@@ -275,15 +276,19 @@ TEST_F(Widgets, CoinsFlyAsIconsThatShareTheAmount) {
     EXPECT_EQ(inTheAir(), 0u);
 }
 
-TEST_F(Widgets, AVideoPlaysOnATapAndAgainAfterItsEnd) {
-    EXPECT_FALSE(VideoPlayerDataUrl::AcceptUrl("file:///etc/passwd"));
+Shared<GenericVideoPlayerStateInfo> RedThenGreen() {
     const auto info = New<GenericVideoPlayerStateInfo>();
     std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "../fixtures/video/red_then_green.webm",
                        std::ios::binary);
     info->VideoData = New<VideoPlayerDataClip>(New<VideoClip>(std::string(std::istreambuf_iterator<char>(file), {})));
     info->VideoPreviewImage = "logo_tarnox_ploders";
+    return info;
+}
+
+TEST_F(Widgets, AVideoPlaysOnATapAndAgainAfterItsEnd) {
+    EXPECT_FALSE(VideoPlayerDataUrl::AcceptUrl("file:///etc/passwd"));
     Open("home");
-    Open(ViewConfigIds::UiVideoPopupView, info);
+    Open(ViewConfigIds::UiVideoPopupView, RedThenGreen());
     const auto player = Scene::FindComponent<VideoPlayer>();
     for (int pass = 0; pass < 2; ++pass) {
         Tap("Screen");
@@ -293,6 +298,30 @@ TEST_F(Widgets, AVideoPlaysOnATapAndAgainAfterItsEnd) {
     }
     Tap("Close");
     game.WaitForView("home");
+}
+
+TEST_F(Widgets, LeavingTheGamePausesAVideoAndComingBackResumesOnlyWhatItPaused) {
+    Open("home");
+    Open(ViewConfigIds::UiVideoPopupView, RedThenGreen());
+    const auto player = Scene::FindComponent<VideoPlayer>();
+    const auto focus = [&](bool hasFocus) {
+        Application::FocusChanged.Raise(hasFocus);
+        game.Frames(1);
+        return player->IsPlaying();
+    };
+    focus(false);
+    EXPECT_FALSE(focus(true)) << "a video that has not started stays stopped";
+
+    Tap("Screen");
+    game.WaitUntil("a picture past the first", [&] { return player->Frame() > 0; });
+    EXPECT_FALSE(focus(false));
+    EXPECT_TRUE(focus(true));
+
+    Tap("Screen");
+    game.WaitUntil("the pause", [&] { return !player->IsPlaying(); });
+    ASSERT_GT(player->Frame(), 0);
+    focus(false);
+    EXPECT_FALSE(focus(true)) << "the player paused it";
 }
 
 TEST_F(Widgets, APictureOfAModelFollowsItsRectangleInEitherSide) {

@@ -1,12 +1,26 @@
 #include "content/gamedata/ClientManifestOverride.h"
 
+#include "content/gamedata/MutableClientManifestOverride.h"
 #include "core/EngineLog.h"
 #include "core/Reflect.h"
 #include "core/Text.h"
 #include "foundation/logging/LogChannels.h"
 #include "json/SerializedAs.h"
 
+#include <algorithm>
+#include <array>
+
 namespace VORN::Tarnox {
+
+ClientManifestOverride::ClientManifestOverride(const MutableClientManifestOverride& edited)
+    : _game(edited.Game), _secret(edited.Secret), _version(edited.Version), _platform(edited.Platform),
+      _lifecycle(edited.Lifecycle), _gameData(edited.GameData), _assetBundle(edited.AssetBundle) {}
+
+bool ClientManifestOverride::IsEnabled() const {
+    return std::ranges::any_of(
+        std::array{&_game, &_secret, &_version, &_platform, &_lifecycle, &_gameData, &_experiment, &_assetBundle},
+        [](const std::string* field) { return !field->empty(); });
+}
 
 std::string ClientManifestOverride::Apply(std::string value, std::string fallback) {
     return value.empty() ? std::move(fallback) : std::move(value);
@@ -26,14 +40,14 @@ ClientManifestOverride::TextMap ClientManifestOverride::Apply(TextMap overrides,
 }
 
 VORN_REFLECT(ClientManifestOverride) {
-    FIELD(Game, SerializedAs("game"));
-    FIELD(Secret, SerializedAs("secret"));
-    FIELD(Version, SerializedAs("version"));
-    FIELD(Platform, SerializedAs("platform"));
-    FIELD(Lifecycle, SerializedAs("lifecycle"));
-    FIELD(GameData, SerializedAs("gameData"));
-    FIELD(Experiment, SerializedAs("experiment"));
-    FIELD(AssetBundle, SerializedAs("assetBundle"));
+    FIELD(_game, SerializedAs("game"));
+    FIELD(_secret, SerializedAs("secret"));
+    FIELD(_version, SerializedAs("version"));
+    FIELD(_platform, SerializedAs("platform"));
+    FIELD(_lifecycle, SerializedAs("lifecycle"));
+    FIELD(_gameData, SerializedAs("gameData"));
+    FIELD(_experiment, SerializedAs("experiment"));
+    FIELD(_assetBundle, SerializedAs("assetBundle"));
 }
 
 } // namespace VORN::Tarnox

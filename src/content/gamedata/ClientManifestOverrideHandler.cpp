@@ -9,12 +9,23 @@
 
 namespace VORN::Tarnox {
 
+ClientManifestOverrideHandler::ClientManifestOverrideHandler() = default;
+ClientManifestOverrideHandler::~ClientManifestOverrideHandler() = default;
+
+FileStorage& ClientManifestOverrideHandler::PersistentDataStorage() {
+    if (!_persistentDataStorage) {
+        _persistentDataStorage = std::make_unique<FileStorage>(
+            Platform::Folders::Persistent() / StorageFolder,
+            LogChannels::Engine("storage", LogLevel::Error | LogLevel::Warning | LogLevel::Info));
+    }
+    return *_persistentDataStorage;
+}
+
 void ClientManifestOverrideHandler::SaveOverride(const MutableClientManifestOverride& edited) {
-    _clientManifestOverride = New<ClientManifestOverride>(ClientManifestOverride{edited});
+    _clientManifestOverride = New<ClientManifestOverride>(edited);
     try {
-        FileStorage storage(Platform::Folders::Persistent() / StorageFolder,
-                            LogChannels::Engine("storage", LogLevel::Error | LogLevel::Warning | LogLevel::Info));
-        storage.WriteTransactional(StorageFilename, Convert::ToStream(JsonApi::Serialize(*_clientManifestOverride)));
+        PersistentDataStorage().WriteTransactional(StorageFilename,
+                                                   Convert::ToStream(JsonApi::Serialize(*_clientManifestOverride)));
     } catch (...) {
         EngineLog::Error(DescribeException(std::current_exception()));
     }

@@ -2,7 +2,14 @@
 
 #include "content/gamedata/ClientManifestOverride.h"
 
+#include <algorithm>
+#include <array>
+
 namespace VORN::Tarnox {
+
+MutableClientManifestOverride::MutableClientManifestOverride(const ClientManifestOverride& stored)
+    : Game(stored.Game()), Secret(stored.Secret()), Version(stored.Version()), Platform(stored.Platform()),
+      Lifecycle(stored.Lifecycle()), GameData(stored.GameData()), AssetBundle(stored.AssetBundle()) {}
 
 bool MutableClientManifestOverride::IsEnabled() const {
     return std::ranges::none_of(std::array{&Game, &Secret, &Version, &Platform, &Lifecycle, &GameData, &AssetBundle},
@@ -10,7 +17,7 @@ bool MutableClientManifestOverride::IsEnabled() const {
 }
 
 bool MutableClientManifestOverride::IsEqual(const ClientManifestOverride& other) const {
-    return *this == static_cast<const MutableClientManifestOverride&>(other);
+    return *this == MutableClientManifestOverride(other);
 }
 
 } // namespace VORN::Tarnox

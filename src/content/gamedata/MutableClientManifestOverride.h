@@ -4,12 +4,17 @@
 
 namespace VORN::Tarnox {
 
-struct ClientManifestOverride;
+class ClientManifestOverride;
 
-/// The form of an override that a tool edits.
+/// The form of an override that a tool edits. It has no experiment.
 struct MutableClientManifestOverride {
+    MutableClientManifestOverride() = default;
+    /// Takes the override's seven fields.
+    explicit MutableClientManifestOverride(const ClientManifestOverride& stored);
+
     /// Only when every field is filled in.
     bool IsEnabled() const;
+    /// The seven fields, exactly.
     bool IsEqual(const ClientManifestOverride& other) const;
     bool operator==(const MutableClientManifestOverride&) const = default;
 

@@ -75,6 +75,11 @@ void ModularRewardWidget::PrepareSpawning() {
         _spawnPool = PoolManager::Pools.Create(_spawnPoolName);
 }
 
+Ref<SpawnPool> ModularRewardWidget::SpawnPoolInUse() {
+    PrepareSpawning();
+    return _useSpawnPool ? _spawnPool : nullptr;
+}
+
 void ModularRewardWidget::DestroyCurrentContainer() {
     const Ref<ModularRewardContainer> container = std::exchange(_currentRewardContainer, nullptr);
     if (!container)

@@ -36,6 +36,10 @@ public:
     const Ref<ModularRewardContainer>& CurrentContainer() const { return _currentRewardContainer; }
     const Ref<Transform>& ContainerRoot() const { return _containerRoot; }
 
+protected:
+    /// The pool that this widget spawns from, named by its settings; null when it spawns no pooled copies.
+    Ref<SpawnPool> SpawnPoolInUse();
+
 private:
     VORN_REFLECTED;
 

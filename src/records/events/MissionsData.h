@@ -14,13 +14,13 @@ namespace VORN::Tarnox {
 struct MissionsData {
     /// Required; played once each, in order. Their number plus 1 caps the mission score multiplier.
     std::vector<Shared<MissionSetData>> StorySets;
-    /// Required; cycled for ever after those. Nothing reads them yet.
+    /// Required; cycled for ever after those.
     std::vector<Shared<MissionSetData>> RepeatableSets;
-    int SkipPriceMin = 0;                 ///< Coins, 0 or more, in the first set. Nothing reads it yet.
-    int SkipPriceMax = 0;                 ///< Coins, 0 or more: the cap of the skip price. Nothing reads it yet.
-    int SkipInflation = 0;                ///< Coins, 0 or more, added for each later set. Nothing reads it yet.
+    int SkipPriceMin = 0;                 ///< Coins, 0 or more, in the first set.
+    int SkipPriceMax = 0;                 ///< Coins, 0 or more: the cap of the skip price.
+    int SkipInflation = 0;                ///< Coins, 0 or more, added for each later set.
     std::vector<TargetIconMapping> Icons; ///< As "targetIconMapping"; a target listed twice gives the first.
-    /// Hours between two offers to complete a mission with an ad. Nothing reads it yet.
+    /// Hours between two offers to complete a mission with an ad.
     int CompletedMissionsAdsHoursInterval = 8;
 
     /// Empty for a target without an icon.

@@ -31,8 +31,8 @@ public:
     /// By position; a merge on the same set merges each with the other's at that position, and adds the rest.
     std::vector<Shared<MissionEntry>> ActiveMissions;
     DateTime MissionSetLastAdsCheckUpdateTime; ///< When the ad mission was last chosen; a merge keeps the later.
-    int CurrentSkipWithAdsMission = -1;        ///< The mission that an ad may complete, or -1. Nothing reads it yet.
-    bool HasVisitedMissionsScreen = false;     ///< A merge keeps the device's. Nothing reads it yet.
+    int CurrentSkipWithAdsMission = -1;        ///< The mission that an ad may complete, or -1.
+    bool HasVisitedMissionsScreen = false;     ///< A merge keeps the device's.
     /// -1 in a new model, 1 in a new profile; a merge that takes a further set makes it that set plus 1. Unread.
     int ScoreMultiplierLastVisit = -1;
 };

@@ -30,7 +30,8 @@ void ToggleButton::Initialize(Ref<RadioGroup> group, bool force) {
         _parametersMapped &= RequireParameter("ToggleButton", AnimatorParameterIsPressed);
         _parametersMapped &= RequireParameter("ToggleButton", AnimatorParameterToggleState);
     }
-    UpdateVisuals();
+    if (std::exchange(_visualUpdatePending, false))
+        UpdateVisuals();
 }
 
 void ToggleButton::SetToggleState(bool state) {
@@ -62,8 +63,10 @@ void ToggleButton::Clicked() {
 }
 
 void ToggleButton::UpdateVisuals() {
-    if (!_isInitialized)
+    if (!_isInitialized) {
+        _visualUpdatePending = true;
         return;
+    }
     if (!_animator) {
         return UILog().Error("ToggleButton was unable to update bool conditions in animator because animator is null - "
                              "this should not happen.");

@@ -48,6 +48,7 @@ private:
     bool _isInitialized = false;
     bool _toggleState = false;
     bool _parametersMapped = false;
+    bool _visualUpdatePending = false; ///< Asked for before the animator's parameters were looked up.
 };
 
 } // namespace VORN::Tarnox

@@ -4,12 +4,16 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "foundation/common/SystemProvider.h"
+#include "game_support/FakeSocialProvider.h"
 #include "game_support/GameTest.h"
 #include "meta/events/achievements/AchievementSystem.h"
 #include "meta/events/achievements/AchievementsManager.h"
+#include "meta/events/achievements/screens/AchievementsStatusOverview.h"
 #include "records/economy/WalletModel.h"
 #include "records/events/AchievementsModel.h"
 #include "records/events/MissionsModel.h"
+#include "services/accounts/AuthManager.h"
+#include "ui/scrolling/UIRecycleScrolling.h"
 
 #include <gmock/gmock.h>
 
@@ -59,6 +63,8 @@ TEST_F(AchievementScreens, TheCanOutOfTheBagComesInAFlashOfLightThatStaysBehindI
     EXPECT_TRUE(shownCans().empty()) << "no can before the bag opens";
 
     Play("tap Press\nframes 6");
+    EXPECT_TRUE(shownCans().empty()) << "the can waits for the bag to open far enough";
+    Play("wait 0.85");
     const auto cans = shownCans();
     ASSERT_EQ(cans.size(), 1u);
     const Transform& shine = *cans[0]->GetTransform().Find("Shine");
@@ -80,6 +86,27 @@ TEST_F(AchievementScreens, LeavingTheRewardViewGrantsNothing) {
     Play("tap Exit\nwait-view ui_missions_view\nframes 30");
     EXPECT_EQ(Keys(), before);
     EXPECT_TRUE(AppManagers::Achievements().GetAchievement(AchievementData::PickupKeys)->IsGoalReached());
+}
+
+TEST_F(AchievementScreens, WhileFacebookIsNotAllowedItsAchievementsLeaveTheTab) {
+    struct BarredFacebook : FakeFacebook {
+        bool IsAllowed() const override { return false; }
+    };
+    AppManagers::Auth().SocialIntegration.Register(New<FakeFacebook>());
+    OpenTab();
+    const Ref<AchievementsStatusOverview> tab = Scene::FindComponent<AchievementsStatusOverview>();
+    const Ref<UIRecycleScrolling> list = tab ? tab->GetComponentInChildren<UIRecycleScrolling>() : nullptr;
+    ASSERT_TRUE(tab && list);
+    const auto& all = AppManagers::Achievements().AllAchievements();
+    const auto facebook = std::ranges::count_if(all, [](const auto& each) { return each->RequiresFacebook(); });
+    ASSERT_GT(facebook, 0) << "the shipped data has achievements of friends";
+    tab->UpdatePanel();
+    EXPECT_EQ(tab->GetNumberOfChildren(*list), std::ssize(all));
+
+    AppManagers::Auth().SocialIntegration.Register(New<BarredFacebook>());
+    tab->UpdatePanel();
+    EXPECT_EQ(tab->GetNumberOfChildren(*list), std::ssize(all) - facebook);
+    EXPECT_EQ(std::ssize(AppManagers::Achievements().AllAchievements()), std::ssize(all)) << "only the tab hides them";
 }
 
 } // namespace

@@ -187,8 +187,13 @@ TEST_F(RunnerGraphics, ATextureSwapLeavesTheSharedMaterialAlone) {
 
 TEST_F(RunnerGraphics, PropsFollowTheirAttachPointAndLeaveWithTheOutfit) {
     Author("hats.template.yaml",
-           "{CharacterAnimationPropSet: , children: {Hat: {CharacterAnimationProp: {attachPoint: attach_head}}}}");
-    Figure->AddProps(Assets::Load<SceneObject>("hats"));
+           "{CharacterAnimationPropSet: , children: {Hat: {CharacterAnimationProp: {attachPoint: attach_head}, "
+           "children: {Feather: {active: false}}}}}");
+    const auto spawned = Figure->AddProps(Assets::Load<SceneObject>("hats"));
+    ASSERT_TRUE(spawned);
+    EXPECT_EQ(spawned->size(), 3u) << "the root, the hat and its hidden feather";
+    EXPECT_TRUE(std::ranges::all_of(
+        *spawned, [&](const Ref<SceneObject>& spawn) { return spawn->Layer() == Figure->RendererLayer(); }));
     EXPECT_EQ(Figure->GetComponentInChildren<CharacterAnimationProp>()->GetTransform().Parent()->Name(), "Attach_Head");
     EXPECT_TRUE(Load("nimble"));
     EXPECT_FALSE(Shows("Hat"));

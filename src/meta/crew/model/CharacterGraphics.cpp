@@ -143,19 +143,23 @@ void CharacterGraphics::OnEventTriggered(Ref<CharacterAnimationEventType> eventT
     OnAnimationEventTriggered.Raise(eventType);
 }
 
-Ref<SceneObject> CharacterGraphics::AddProps(SceneObject* propsTemplate) {
+std::optional<std::vector<Ref<SceneObject>>> CharacterGraphics::AddProps(SceneObject* propsTemplate) {
     Cleanup();
     if (!propsTemplate)
-        return nullptr;
+        return std::nullopt;
     const Ref<SceneObject> props = Instantiate(propsTemplate);
-    props->SetLayerRecursively(RendererLayer());
+    std::vector<Ref<SceneObject>> spawned;
+    for (const Ref<Transform>& transform : props->GetComponentsInChildren<Transform>(true)) {
+        transform->Owner().SetLayer(RendererLayer());
+        spawned.push_back(&transform->Owner());
+    }
     _currentProps = props->GetComponent<ICharacterAnimationProp>();
     if (!_currentProps) {
         EngineLog::Error(fmt::format("The props \"{}\" have no prop component on their root", propsTemplate->Name()));
-        return nullptr;
+        return std::nullopt;
     }
     _currentProps->Initialize(*this);
-    return props;
+    return spawned;
 }
 
 void CharacterGraphics::RefreshProps() {

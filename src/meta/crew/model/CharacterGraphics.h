@@ -6,6 +6,8 @@
 #include "meta/crew/model/ModelAttachPoints.h"
 #include "meta/crew/model/TextureSetObject.h"
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace VORN {
 
@@ -61,8 +63,9 @@ public:
     void UnpauseAnimator() { _animator->Speed = 1; }
 
     // Props.
-    /// Replaces the props. Gives their root; null without a template, or with one that is no prop.
-    Ref<SceneObject> AddProps(SceneObject* propsTemplate);
+    /// Replaces the props. Gives every object spawned, inactive ones too; none without a template, or with one that
+    /// is no prop.
+    std::optional<std::vector<Ref<SceneObject>>> AddProps(SceneObject* propsTemplate);
     void RefreshProps();
     void Cleanup();
 

@@ -11,6 +11,8 @@
 #include "ui/schemas/StateColorData.h"
 #include "ui/schemas/StripedBackgroundColorReceiver.h"
 
+#include <algorithm>
+
 namespace VORN::Tarnox {
 
 void SkinnedRewardWidgetColorReceiver::ApplyColorData(const Shared<ColorData>& data) {
@@ -25,20 +27,13 @@ void SkinnedRewardWidgetColorReceiver::ApplyColorData(const Shared<ColorData>& d
 
 void SkinnedRewardWidgetColorReceiver::ApplyStateColorData(std::span<const Shared<StateColorData>> data,
                                                            SkinState currentState) {
-    Shared<SkinRewardColorData> chosen;
-    for (const auto& entry : data) {
-        const auto skin = entry.As<SkinRewardColorData>();
-        if (!skin)
-            continue;
-        if (skin->State == currentState) {
-            chosen = skin;
-            break;
-        }
-        if (skin->UseAsDefault && !chosen)
-            chosen = skin;
-    }
-    if (chosen)
-        Apply(chosen, true);
+    // A state that the schema leaves out keeps the look applied last.
+    const auto entry =
+        std::ranges::find_if(data, [&](const auto& each) { return each && each->State == currentState; });
+    if (entry == data.end())
+        return;
+    if (const auto skin = entry->As<SkinRewardColorData>())
+        Apply(skin, true);
 }
 
 void SkinnedRewardWidgetColorReceiver::Apply(const Shared<SkinRewardColorData>& data, bool throughReceivers) {

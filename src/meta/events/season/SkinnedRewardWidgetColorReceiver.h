@@ -14,7 +14,7 @@ class SkinnedRewardWidgetColorReceiver final : public UIElementColorReceiver {
 public:
     /// Anything but a `SkinRewardColorData` is forgotten, with a warning.
     void ApplyColorData(const Shared<ColorData>& data) override;
-    /// The entry whose state matches, else the one marked as default; without either nothing changes.
+    /// The first entry whose state matches; without one nothing changes.
     void ApplyStateColorData(std::span<const Shared<StateColorData>> data, SkinState currentState) override;
 
     const Shared<SkinRewardColorData>& Applied() const { return _applied; }

@@ -72,6 +72,7 @@ void AchievementRewardSlice::PrepareShow() {
     _speed = 1;
     _spedUp = false;
     _touched = false;
+    StopRoutine(std::exchange(_canRoutine, 0));
     SetState(ScreenState::ClosedBag);
 }
 
@@ -126,6 +127,15 @@ void AchievementRewardSlice::OpenBag() {
         _eventLibrary->PlayBagOpenAudioEvent->Raise();
     if (_onBagOpen)
         _onBagOpen->Raise();
+    StopRoutine(_canRoutine);
+    _canRoutine = StartRoutine(ShowCanLater());
+}
+
+Routine AchievementRewardSlice::ShowCanLater() {
+    co_await WaitRealSeconds{CanShowDelay};
+    _canRoutine = 0;
+    if (_state == ScreenState::Exiting)
+        co_return;
     if (const Ref<SceneObject> can = CurrentCan()) {
         can->SetActive(true);
         if (const Ref<Animator> shine = can->GetComponentInChildren<Animator>())

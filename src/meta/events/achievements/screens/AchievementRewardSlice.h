@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Routine.h"
 #include "foundation/signals/EventChannel.h"
 #include "meta/rewards/BaseRewardSlice.h"
 #include "records/economy/RewardItemData.h"
@@ -28,6 +29,7 @@ public:
     static constexpr const char* SqueezeTrigger = "Squeeze";
     static constexpr const char* OpenTrigger = "Open";
     static constexpr const char* ShineFxShowTrigger = "Show"; ///< Of the shown can's own animator, when it has one.
+    static constexpr float CanShowDelay = 0.85f;              ///< Real seconds from the bag's opening to its can.
 
     void PrepareShow() override;
     void PrepareHide() override;
@@ -42,6 +44,8 @@ private:
 
     void Update() override;
     void OpenBag();
+    /// Shows the tier's can once the bag has opened far enough to let it out.
+    Routine ShowCanLater();
     /// The can of the achievement's tier; null when the template has none for it.
     Ref<SceneObject> CurrentCan() const;
     void SpeedUp();
@@ -72,6 +76,7 @@ private:
     bool _spedUp = false;
     Shared<RewardItemData> _receivedReward;
     Shared<Achievement> _achievement;
+    RoutineId _canRoutine = 0;
 };
 
 } // namespace VORN::Tarnox

@@ -16,6 +16,7 @@
 #include "meta/rewards/RewardViewSystem.h"
 #include "meta/shared/badges/BreadcrumbNotificationNode.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
+#include "meta/social/ConnectSocialProviderWidget.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
@@ -46,12 +47,16 @@ void AchievementsStatusOverview::OnEnable() {
 
 void AchievementsStatusOverview::UpdatePanel() {
     _shown = AppManagers::Achievements().AllAchievements();
+    if (!AppManagers::Auth().SocialIntegration.IsProviderAllowed(Auth::AuthProvider::Facebook))
+        std::erase_if(_shown, [](const Shared<Achievement>& achievement) { return achievement->RequiresFacebook(); });
     RefreshAchievements(false);
     if (_scrollList)
         _scrollList->NotifyNewData(true);
 }
 
 void AchievementsStatusOverview::RefreshPanel() {
+    if (_facebookConnectWidget)
+        _facebookConnectWidget->RefreshState();
     RefreshAchievements(true);
 }
 
@@ -101,7 +106,7 @@ void AchievementsStatusOverview::CollectReward(const Shared<Achievement>& achiev
 }
 
 VORN_REFLECT(AchievementsStatusOverview, TabbedPanel) {
-    FIELDS(_scrollList, _contentParent, _rowTemplate, _trophyRowTemplate);
+    FIELDS(_facebookConnectWidget, _scrollList, _contentParent, _rowTemplate, _trophyRowTemplate);
     METHOD(UpdatePanel);
 }
 

@@ -11,6 +11,7 @@
 namespace VORN::Tarnox {
 
 class Achievement;
+class ConnectSocialProviderWidget;
 
 /// The achievements tab of the missions screen: every achievement, those to collect first.
 class AchievementsStatusOverview final : public TabbedPanel, public IRecycleScrollingProvider {
@@ -31,6 +32,7 @@ private:
     void OnEnable() override;
     void CollectReward(const Shared<Achievement>& achievement);
 
+    Ref<ConnectSocialProviderWidget> _facebookConnectWidget; ///< May be unset.
     Ref<UIRecycleScrolling> _scrollList;
     Ref<Transform> _contentParent;
     Ref<AchievementWidget> _rowTemplate;

@@ -5,6 +5,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
+#include "foundation/pooling/SpawnPool.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "records/AppManagers.h"
 #include "ui/widgets/VORNButton.h"
@@ -41,10 +42,17 @@ void SeasonRewardItemWidget::SetIcon(bool claimed) {
 void SeasonRewardItemWidget::ShowSpecialVisuals() {
     if (!_currentVisuals.empty())
         return;
+    const Ref<SpawnPool> pool = SpawnPoolInUse();
     for (const SpecialVisualElement& element : _specialVisualElements) {
         if (!element.Template || !element.Root)
             continue;
-        const Ref<SceneObject> decoration = Instantiate(element.Template.Get(), element.Root.Get());
+        Ref<SceneObject> decoration;
+        if (!pool)
+            decoration = Instantiate(element.Template.Get(), element.Root.Get());
+        else if (const Ref<Transform> spawned = pool->Spawn(element.Template, element.Root.Get()))
+            decoration = &spawned->Owner();
+        if (!decoration)
+            continue;
         decoration->GetTransform().SetLocalPosition(Vec3(0));
         decoration->SetActive(true);
         _currentVisuals.push_back(decoration);
@@ -52,9 +60,15 @@ void SeasonRewardItemWidget::ShowSpecialVisuals() {
 }
 
 void SeasonRewardItemWidget::DestroyCurrentVisuals() {
-    for (const Ref<SceneObject>& decoration : _currentVisuals)
-        if (decoration)
+    const Ref<SpawnPool> pool = SpawnPoolInUse();
+    for (const Ref<SceneObject>& decoration : _currentVisuals) {
+        if (!decoration)
+            continue;
+        if (pool && pool->IsSpawned(&decoration->GetTransform()))
+            pool->Despawn(&decoration->GetTransform());
+        else
             Destroy(decoration.Get());
+    }
     _currentVisuals.clear();
 }
 VORN_REFLECT(SeasonRewardItemWidget::SpecialVisualElement) {
