@@ -2,6 +2,7 @@
 #include "core/Format.h"
 #include "drive/Script.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/draw/Placement.h"
 #include "engine/ui/input/EventSystem.h"
 #include "engine/ui/text/TextLabel.h"
@@ -18,7 +19,8 @@
 // The commands of the picture walk (scripts/pictures): one that opens a product's panel as the home screen's offer
 // button does, and one that finds what a player would see as a broken layout from the rectangles rather than the
 // picture: text that spills out of its label or lies over other text, and text or buttons that the screen's edge or a
-// notch cuts off.
+// notch cuts off. And the checks of one object's look: where it lies, whether it is see-through, how large its text is
+// set.
 
 namespace VORN::Tarnox {
 namespace {
@@ -249,8 +251,52 @@ void ExpectApart(Line line) {
     }
 }
 
+/// The frontmost visible object that answers to `name`: a popup's over what lies under it. Fails if there is none.
+SceneObject& Frontmost(const std::string& name) {
+    SceneObject* found = nullptr;
+    // Back to front.
+    for (const VisibleObject& visible : EventSystem::VisibleObjects()) {
+        if (visible.Object && Answers(visible, name))
+            found = visible.Object.Get();
+    }
+    if (!found)
+        throw DriveException("No visible object is named " + name + ".");
+    return *found;
+}
+
+/// Fails when the frontmost visible object that answers to NAME is drawn see-through, so that what lies behind it
+/// shows: a panel painted with a plate's half-clear colour, say.
+void ExpectOpaque(Line line) {
+    const SceneObject& object = Frontmost(line.Words[0]);
+    const Ref<Graphic> graphic = object.GetComponent<Graphic>();
+    if (!graphic)
+        throw DriveException(line.Words[0] + " draws nothing.");
+    if (const Color color = graphic->GetColor(); color.a < 1)
+        throw DriveException(Format("{0} is drawn see-through, in {1}.", line.Words[0], color.ToHex()));
+}
+
+/// Fails when the glyphs of the frontmost visible label whose text holds TEXT are smaller than SIZE, in units of the
+/// reference screen: a long name that its label has shrunk to fit, say.
+void ExpectTextSize(Line line) {
+    const std::string text = line.Rest(1);
+    std::optional<Ink> found;
+    // Back to front.
+    for (const VisibleObject& visible : EventSystem::VisibleObjects()) {
+        const Ref<TextLabel> label = visible.Object ? visible.Object->GetComponent<TextLabel>() : nullptr;
+        if (label && visible.Text.find(text) != std::string::npos)
+            if (const std::optional<Ink> ink = InkOf(*label))
+                found = ink;
+    }
+    if (!found)
+        throw DriveException("No text on the screen holds \"" + text + "\".");
+    if (found->SmallestSize < line.Number(0))
+        throw DriveException(Format("\"{0}\" is set at {1}, below {2}.", text, found->SmallestSize, line.Words[0]));
+}
+
 const ScriptCommand commands[] = {
     {"expect-apart ONE OTHER...", &ExpectApart},
+    {"expect-opaque NAME", &ExpectOpaque},
+    {"expect-text-size SIZE TEXT...", &ExpectTextSize},
     {"expect-inside INNER OUTER [across]", &ExpectInside},
     {"inspect PRODUCT", &Inspect},
     {"layout-faults", [](Line line) { line.Out << LayoutFaults() << std::endl; }},

@@ -23,6 +23,7 @@
 #include "ui/UIHelper.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/text/BaseLocalized.h"
 #include "ui/text/UITimeUpdater.h"
 
 namespace VORN::Tarnox::CrewChallengeButtonParts {
@@ -52,15 +53,23 @@ void RequestIcon(const Ref<ImageLoader>& loader, const Shared<ChallengeUIData>& 
         loader->Request(uiData->Icon);
 }
 
-/// The rest's length in the label; below a second the element goes away. The element is not shown here.
+/// A label with a localized text takes the line as its provider, which it asks again at each change of language: the
+/// button hears of no such change, and a player may make one while the screen is open.
 void ShowCooldownText(const Ref<SceneObject>& element, const Ref<TextLabel>& text, int seconds) {
     if (seconds < 1) {
         SetActive(element, false);
         return;
     }
-    if (text)
-        text->SetText(AppManagers::Localization().FormatString(CharacterCrewActionButtonWidget::CooldownTextKey,
-                                                               UIHelper::FormatTime(static_cast<float>(seconds))));
+    if (!text)
+        return;
+    const auto line = [seconds] {
+        return AppManagers::Localization().FormatString(CharacterCrewActionButtonWidget::CooldownTextKey,
+                                                        UIHelper::FormatTime(static_cast<float>(seconds)));
+    };
+    if (const Ref<BaseLocalized> localized = text->Owner().GetComponent<BaseLocalized>())
+        localized->SetText(line);
+    else
+        text->SetText(line());
 }
 
 /// The regular skip is paid here: nothing is charged unless the challenge can still end the rest, and a short wallet

@@ -30,7 +30,8 @@ const CurrencyConversionData* SkipCurve();
 /// The challenge's icon on the button; none without one.
 void RequestIcon(const Ref<ImageLoader>& loader, const Shared<ChallengeUIData>& uiData);
 
-/// The rest's length in the label; below a second the element goes away. The element is not shown here.
+/// The rest's length in the label, in the current language, and again at each change of language when the label has a
+/// localized text; below a second the element goes away. The element is not shown here.
 void ShowCooldownText(const Ref<SceneObject>& element, const Ref<TextLabel>& text, int seconds);
 
 /// The regular skip is paid here: nothing is charged unless the challenge can still end the rest, and a short wallet
