@@ -74,7 +74,7 @@ std::vector<Obstacle> ObstaclesAhead(float z) {
         using enum Obstacle::Kind;
         if (collider->GetComponent<Tarnox::JumpPad>())
             obstacles.push_back({JumpPad, low, high});
-        else if (collider->Owner().Tag == RampTag)
+        else if (collider->Owner().Tag() == RampTag)
             obstacles.push_back(RampOf(*collider));
         else if (collider->GetComponent<StumbleTrigger>() ||
                  (!collider->IsTrigger && !collider->GetComponent<CharacterInfo>()))

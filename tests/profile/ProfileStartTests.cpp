@@ -10,6 +10,8 @@
 #include "records/crew/BoardsInventoryModel.h"
 #include "records/crew/CharactersInventoryModel.h"
 #include "records/economy/WalletModel.h"
+#include "records/events/AchievementState.h"
+#include "records/events/AchievementsModel.h"
 #include "records/events/MissionsModel.h"
 #include "records/profile/IdentityModel.h"
 #include "records/profile/SettingsModel.h"
@@ -195,11 +197,72 @@ TEST_F(ProfileStart, ImportsTheSingleFileProfileWithoutAgeingAChild) {
         EXPECT_EQ(RequirementsFactory::Generate(New<RequirementData>(condition))->Validate(), holds) << condition.Value;
 }
 
+TEST_F(ProfileStart, ImportsTheInnerRecordOfTheSingleFileProfileBlockByBlock) {
+    Put("Pemba/local_storage.json", R"({"Profile":{"ownedOnlyBuyOnceProducts":["pemba_coin_doubler_ios"],
+        "achievementsState":{"achievements":[{"type":5,"progress":4,"tier":1},{"type":26,"progress":9}]}}})");
+    const ProfileModel& profile = Start();
+    EXPECT_THAT(profile.Wallet->OwnedOnlyBuyOnceProducts, testing::ElementsAre("coin_doubler"));
+    // Every other achievement is filled in at its start; the number that names none is dropped.
+    const auto& achievements = profile.Achievements->Achievements;
+    EXPECT_THAT(achievements, testing::Contains(testing::Pointee(
+                                  testing::AllOf(testing::Field(&AchievementState::Type, "CompleteDailyInRow"),
+                                                 testing::Field(&AchievementState::Progress, 4)))));
+    EXPECT_THAT(achievements,
+                testing::Not(testing::Contains(testing::Pointee(testing::Field(&AchievementState::Progress, 9)))));
+    EXPECT_FALSE(profile.Identity->ProfileID.empty());
+    EXPECT_EQ(Get("profile/profile_flag.json"), "FromLegacy");
+}
+
+TEST_F(ProfileStart, ASingleFileProfileOfTheWrongShapeCountsAsNoneInsteadOfStoppingTheStart) {
+    Put("Pemba/local_storage.json",
+        R"({"Profile":{"totalRuns":5,"creationDate":5,"wallet":{"currencies":{"Coins":900}}}})");
+    const ProfileModel& profile = Start();
+    EXPECT_EQ(profile.Stats->TotalRuns, 0);
+    EXPECT_EQ(profile.Wallet->GetCurrency(CurrencyType::Coins), 0);
+}
+
 TEST(Requirements, EveryTypeHasOneKind) {
     for (int type = 0; type <= static_cast<int>(RequirementType::Platform); ++type)
         if (type != static_cast<int>(RequirementType::Unused))
             EXPECT_EQ(RequirementsFactory::RegistrationCount(static_cast<RequirementType>(type)), 1u)
                 << EnumName(static_cast<RequirementType>(type));
+}
+
+TEST(MorveBsonParser, ReadsEachKindAsItsText) {
+    std::string uuid;
+    for (int byte = 0; byte < 16; ++byte)
+        uuid += static_cast<char>(0xa0 + byte);
+    const struct {
+        std::string Element;
+        std::string Text;
+    } cases[] = {
+        {Element(0x09, "a", std::string(8, '\0')), "1970-01-01T00:00:00Z"},
+        {Element(0x09, "a", std::string(7, '\x7f') + '\x7f'), "9999-12-31T23:59:59.999Z"},
+        {Element(0x05, "a", Int32(16) + '\x04' + uuid), "a0a1a2a3-a4a5-a6a7-a8a9-aaabacadaeaf"},
+        {Element(0x05, "a", Int32(2) + '\x00' + "\x01\xff"), "01ff"},
+        {Element(0x05, "a", Int32(2) + '\x04' + "\x01\xff"), "01ff"},
+    };
+    for (const auto& [element, text] : cases)
+        EXPECT_EQ(MorveBsonParser::Parse(Document(element)).GetString("a"), text);
+}
+
+TEST(MorveBsonParser, NamesTheElementThatItCannotRead) {
+    const struct {
+        char Kind;
+        std::string Message;
+    } cases[] = {
+        {0x0B, "Unsupported element key=re kind=0xB pos=0x8"},
+        {0x06, "Deprecated element kind, key=re kind=0x6 pos=0x8"},
+        {0x20, "Unknown element key=re kind=0x20 pos=0x8"},
+    };
+    for (const auto& [kind, message] : cases) {
+        try {
+            MorveBsonParser::Parse(Document(Element(kind, "re", "")));
+            ADD_FAILURE() << message;
+        } catch (const std::exception& error) {
+            EXPECT_EQ(error.what(), message);
+        }
+    }
 }
 
 TEST(MorveBsonParser, RefusesWhatIsNotAWholeDocument) {

@@ -89,7 +89,7 @@ bool ReadObjectKey(SceneObject& object, const DataNode& entry, DataReader& reade
     } else if (entry.Key == "layer") {
         object.SetLayerRecursively(reader.ReadLayer(entry));
     } else if (entry.Key == "tag") {
-        reader.Read(entry, object.Tag);
+        object.SetTag(reader.Read<std::string>(entry));
     } else if (entry.Key == "position") {
         transform.SetLocalPosition(reader.Read<Vec3>(entry));
     } else if (entry.Key == "rotation") {

@@ -4,7 +4,58 @@
 #include "core/Reflect.h"
 #include "engine/scene/ComponentScheduler.h"
 
+#include <mutex>
+#include <ranges>
+
 namespace VORN {
+namespace {
+
+/// The objects that ended components still point at. Nearly every component goes in the frame that it ends, last
+/// in, first out, so the search from the back is short; few are ever kept longer, and a table for them costs less
+/// than a pointer in each of the thousands alive. Components may end on a worker, hence the lock.
+struct FormerOwners {
+    std::mutex Guard;
+    std::vector<std::pair<const Component*, std::shared_ptr<SceneObject>>> Kept;
+
+    /// Never destroyed: a component may end after the statics.
+    static FormerOwners& Instance() {
+        static auto* owners = new FormerOwners;
+        return *owners;
+    }
+
+    /// Where the component's entry lies; it has one.
+    auto Of(const Component& component) {
+        const auto found =
+            std::ranges::find(Kept | std::views::reverse, &component, [](const auto& entry) { return entry.first; });
+        return std::prev(found.base());
+    }
+};
+
+} // namespace
+
+Component::~Component() {
+    if (!_keepsOwner)
+        return;
+    std::shared_ptr<SceneObject> owner;
+    {
+        FormerOwners& owners = FormerOwners::Instance();
+        const std::scoped_lock lock(owners.Guard);
+        const auto kept = owners.Of(*this);
+        owner = std::move(kept->second);
+        owners.Kept.erase(kept);
+    }
+    // Released outside the lock: the object's end may end other components.
+}
+
+void Component::KeepOwner(std::shared_ptr<SceneObject> owner) {
+    FormerOwners& owners = FormerOwners::Instance();
+    const std::scoped_lock lock(owners.Guard);
+    if (std::exchange(_keepsOwner, true)) {
+        owners.Of(*this)->second = std::move(owner);
+        return;
+    }
+    owners.Kept.emplace_back(this, std::move(owner));
+}
 
 const std::string& Component::Name() const {
     static const std::string unattached;
@@ -72,7 +123,7 @@ void Component::Dismantle() {
     if (_owner->_dismantling)
         return;
     EndLifetime();
-    _formerOwner = _owner->_self;
+    KeepOwner(_owner->_self);
     Bury(_owner->Detach(*this));
 }
 

@@ -21,6 +21,8 @@ using RoutineId = uint64_t;
 /// An error that leaves a callback is logged and the frame goes on. Templates get no callbacks.
 class Component : public Object {
 public:
+    ~Component() override;
+
     /// The object that it sits on. Valid from `OnCreate` on (and on a template), not in the constructor.
     SceneObject& Owner() const { return *_owner; }
     Transform& GetTransform() const { return _owner->GetTransform(); }
@@ -101,9 +103,11 @@ private:
     void Create();
     /// Calls `OnEnable` or `OnDisable` if the state asks for it.
     void Refresh();
+    /// Keeps `_owner` readable for as long as this lives, for a task that outlives both.
+    void KeepOwner(std::shared_ptr<SceneObject> owner);
 
     SceneObject* _owner = nullptr;
-    std::shared_ptr<SceneObject> _formerOwner; ///< Keeps `_owner` readable for a task that outlives both.
+    bool _keepsOwner = false;
     bool _enabled = true;
     bool _created = false;
     bool _running = false;

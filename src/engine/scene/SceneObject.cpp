@@ -1,6 +1,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include "core/EngineLog.h"
+#include "core/Format.h"
 #include "core/Reflect.h"
 #include "engine/scene/Cloner.h"
 #include "engine/scene/Component.h"
@@ -8,11 +9,41 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <array>
+#include <mutex>
+#include <span>
+#include <stdexcept>
 
 namespace VORN {
 namespace {
 
 uint64_t hierarchyVersion = 0;
+
+/// Every tag in use, the first none: a handful in the whole game, kept once for the thousands of objects. A tag is
+/// written before any object holds its number, so readers need no lock.
+struct Tags {
+    std::mutex Adding;
+    std::array<std::string, 256> Names;
+    size_t Count = 1;
+
+    static Tags& Instance() {
+        static Tags tags;
+        return tags;
+    }
+
+    uint8_t NumberOf(std::string_view tag) {
+        if (tag.empty())
+            return 0;
+        const std::scoped_lock lock(Adding);
+        const auto used = std::span(Names).first(Count);
+        if (const auto found = std::ranges::find(used, tag); found != used.end())
+            return static_cast<uint8_t>(found - used.begin());
+        if (Count == Names.size())
+            throw std::length_error(Format("No room for the tag {0}: {1} are in use.", tag, Count - 1));
+        Names[Count] = tag;
+        return static_cast<uint8_t>(Count++);
+    }
+};
 
 /// The components that a walk must call, gathered first because callbacks change the hierarchy. All walks share one
 /// stack, nested ones on top, so switching a pooled object allocates nothing.
@@ -105,6 +136,14 @@ void SceneObject::SetLayer(int layer) {
     TouchHierarchy();
     if (_transform->_watched)
         Notify(&Component::OnTransformChanged);
+}
+
+std::string_view SceneObject::Tag() const {
+    return Tags::Instance().Names[_tag];
+}
+
+void SceneObject::SetTag(std::string_view tag) {
+    _tag = Tags::Instance().NumberOf(tag);
 }
 
 void SceneObject::SetLayerRecursively(int layer) {
@@ -306,7 +345,7 @@ void SceneObject::Dismantle() {
         object->_transform->_parent = nullptr;
         object->_transform->_children.clear();
         for (auto& component : std::exchange(object->_components, {})) {
-            component->_formerOwner = object->_self;
+            component->KeepOwner(object->_self);
             Bury(std::move(component));
         }
         Bury(std::move(object->_self));
@@ -369,7 +408,7 @@ Ref<SceneObject> Instantiate(SceneObject* original, Vec3 position, Quat rotation
 }
 
 VORN_REFLECT(SceneObject, Object) {
-    FIELDS(_activeSelf, _layer, Tag);
+    FIELDS(_activeSelf, _layer, _tag);
     METHOD(SetActive);
 }
 

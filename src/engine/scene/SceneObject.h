@@ -40,7 +40,10 @@ public:
     int Layer() const { return _layer; }
     void SetLayer(int layer);
     void SetLayerRecursively(int layer);
-    std::string Tag;
+    /// What game code tells it by, such as a ramp; empty for most.
+    std::string_view Tag() const;
+    /// Throws `std::length_error` past 255 different tags in the process.
+    void SetTag(std::string_view tag);
 
     /// Its `OnCreate` and `OnEnable` run inside the call if the object is active.
     template <class T>
@@ -167,6 +170,7 @@ private:
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
+    uint8_t _tag = 0; ///< Into the process's few tags, which every object shares; 0 for none.
 };
 
 /// A copy of a template or a live object, named "...(Clone)", with the original's local placement under `parent` (or

@@ -2,6 +2,7 @@
 
 #include "core/DateTime.h"
 #include "core/Exception.h"
+#include "core/Guid.h"
 #include "core/Text.h"
 
 #include <bit>
@@ -97,9 +98,14 @@ std::string_view MorveBsonParser::ReadNullTerminatedString() {
 }
 
 std::string MorveBsonParser::ReadBinary() {
+    constexpr uint8_t UuidSubtype = 4;
     const auto size = Read<int32_t>();
-    ReadBytes(1); // the subtype
-    return ToHex(ReadBytes(size));
+    const auto subtype = Read<uint8_t>();
+    const std::string bytes = ToHex(ReadBytes(size));
+    if (subtype == UuidSubtype)
+        if (const std::optional<Guid> id = Guid::TryParse(bytes))
+            return id->ToString();
+    return bytes;
 }
 
 std::string MorveBsonParser::ReadDatetime() {

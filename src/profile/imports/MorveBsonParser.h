@@ -6,7 +6,8 @@
 
 namespace VORN::Tarnox {
 
-/// Reads one BSON document. Binary values and object ids become hexadecimal text, and dates text in UTC.
+/// Reads one BSON document. Binary values and object ids become hexadecimal text, a UUID its hyphenated text, and
+/// dates text in UTC.
 class MorveBsonParser {
 public:
     static constexpr int MaxDepth = 64;

@@ -19,8 +19,10 @@ void ProfileImportProvider::Delete() const {
 }
 
 Task<bool> ProfileImportProvider::Load(CancellationToken ct) {
-    if (!HasData())
+    if (!HasData()) {
+        co_await Yield();
         co_return false;
+    }
     try {
         _preparedProfile = co_await RunOnWorker([this] { return Parse(Platform::ReadFile(_fileName)); });
     } catch (const std::exception&) {
@@ -30,8 +32,10 @@ Task<bool> ProfileImportProvider::Load(CancellationToken ct) {
 }
 
 Task<Shared<ProfileModel>> ProfileImportProvider::Migrate(CancellationToken ct) {
-    if (!_preparedProfile)
+    if (!_preparedProfile) {
+        co_await Yield();
         co_return nullptr;
+    }
     const Shared<ProfileModel> profile = _preparedProfile();
     co_await _localProvider.Write(profile, _origin);
     co_return profile;

@@ -170,6 +170,11 @@ void ApplyPlayer(const ProfileLegacyState& state, ProfileModel& profile) {
 
 } // namespace
 
+ProfileLegacyModelMigrator::ProfileLegacyModelMigrator(const ModelMigrators& migrators,
+                                                       const IProfileEventsState& events)
+    : _migrators(migrators), _events(events),
+      _lastSeasonTokenTierSeen(Platform::Preferences::GetInt(LastUnlockedTierSeen)) {}
+
 template <class Model, class Stored>
 Shared<Model> ProfileLegacyModelMigrator::Migrate(const Shared<Stored>& stored) const {
     return std::static_pointer_cast<Model>(_migrators.Migrate(stored));
@@ -214,7 +219,7 @@ void ProfileLegacyModelMigrator::ApplyEvents(const ProfileLegacyState& state, Pr
     season->ShownNewSeasonPopup = state.SeasonHuntInfo.ShownNewSeasonPopup;
     season->CurrentTimeSlotId = state.SeasonHuntInfo.ThisSeasonTimeSlotId;
     season->Rewards = state.SeasonHuntInfo.RewardsThisSeason;
-    season->LastUnlockedTierSeen = Platform::Preferences::GetInt(LastUnlockedTierSeen);
+    season->LastUnlockedTierSeen = _lastSeasonTokenTierSeen;
     profile.SeasonHunt = Migrate<SeasonHuntModel>(season);
 }
 

@@ -15,8 +15,8 @@ public:
 
     /// The old file held several models in their first stored shape, which `migrators` knows. Its word hunt counted
     /// words, which `events` turns into days, and its character hunt occurrences, which it turns into their start.
-    ProfileLegacyModelMigrator(const ModelMigrators& migrators, const IProfileEventsState& events)
-        : _migrators(migrators), _events(events) {}
+    /// The last tier seen was kept apart from the old file, so it is read once, as the profile is set up.
+    ProfileLegacyModelMigrator(const ModelMigrators& migrators, const IProfileEventsState& events);
 
     Shared<ProfileModel> From(const ProfileLegacy& legacyProfile) const;
     /// Of an old cloud document. Its consent model is a blank one, which no merge takes anything from.
@@ -30,6 +30,7 @@ private:
 
     const ModelMigrators& _migrators;
     const IProfileEventsState& _events;
+    int _lastSeasonTokenTierSeen;
 };
 
 } // namespace VORN::Tarnox

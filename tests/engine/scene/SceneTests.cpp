@@ -111,6 +111,7 @@ TEST_F(SceneTest, ClonesRemapInnerReferencesAndShareAssets) {
             Lamp: {partner: $Right, onFlash: [$Right.Brightness, {call: $Bulb.SetActive, value: false}]}
           Right:
             template: lamp
+            tag: Lit
             Lamp: {style: slow}
             children: {Bulb: {position: [0, 2, 0]}})");
     const auto original = Assets::Load<SceneObject>("pair");
@@ -123,6 +124,8 @@ TEST_F(SceneTest, ClonesRemapInnerReferencesAndShareAssets) {
     EXPECT_EQ(lamps[0]->Style->Next, lamps[1]->Style);
     EXPECT_EQ(lamps[1]->Style->Period, 3);
     EXPECT_EQ(lamps[1]->Style->Tint.ToHex(), "FF8000FF");
+    EXPECT_EQ(lamps[1]->Owner().Tag(), "Lit");
+    EXPECT_EQ(lamps[0]->Owner().Tag(), "");
 
     lamps[0]->OnFlash.Raise(7);
     EXPECT_EQ(lamps[1]->Brightness, 7);
@@ -188,9 +191,17 @@ TEST_F(SceneTest, TheNextFrameIsAwaitedByFrameWaitsAndRepliesButNotByTimedWaits)
 }
 
 TEST_F(SceneTest, ATaskMayOutliveItsComponent) {
+    // One ends with its object, one alone while its object stays, and one with its object after that object went.
     const auto lamp = Spawn("{name: L, Lamp: }")->GetComponent<Lamp>();
+    const auto alone = Spawn("{name: A, Lamp: }")->GetComponent<Lamp>();
     const auto task = lamp->NameLater();
+    const auto aloneTask = alone->NameLater();
     Destroy(&lamp->Owner());
+    Destroy(&*alone);
+    RunFrames(1);
+    Destroy(&Spawn("{name: B, Lamp: }")->GetComponent<Lamp>()->Owner());
+    RunFrames(1);
+    EXPECT_EQ(Await(aloneTask), "the late A(Clone)");
     EXPECT_EQ(Await(task), "the late L(Clone)");
 }
 

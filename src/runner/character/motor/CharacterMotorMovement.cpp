@@ -29,7 +29,7 @@ std::optional<RaycastHit> FindRamp(Vec3 origin, Vec3 direction) {
     if (!RayCastHelper::Raycast(origin, direction, kRampRayDistance, Layers::Environment.Mask(), TriggerRule::Ignore))
         return std::nullopt;
     const RaycastHit& hit = RayCastHelper::LastResult[0];
-    return hit.Collider->Owner().Tag == RampTag ? std::optional(hit) : std::nullopt;
+    return hit.Collider->Owner().Tag() == RampTag ? std::optional(hit) : std::nullopt;
 }
 
 /// The hit, copied out of the shared slot.

@@ -29,7 +29,7 @@ Bounds BlockCollider::LayOnSlope() {
     const float rise = whole.Size().y;
     const float run = whole.Size().z;
     const bool descends = Block->ColliderType() == BlockColliderType::ReverseRamp;
-    Owner().Tag = RampTag;
+    Owner().SetTag(RampTag);
     GetTransform().SetLocalPosition({0, descends ? rise : 0, 0});
     GetTransform().SetLocalEulerAngles({std::atan2(descends ? rise : -rise, run) * Rad2Deg, 0, 0});
 
