@@ -6,6 +6,7 @@
 #include "content/device/AppNativeStoreManager.h"
 #include "content/device/AppNetwork.h"
 #include "content/device/AppStorageSpace.h"
+#include "core/EngineLog.h"
 #include "core/Text.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "records/time/AppTime.h"
@@ -17,6 +18,8 @@ namespace VORN::Tarnox {
 const bool AppCore::_buildInstalled = (_build = [] { return new AppCore; }, true);
 
 AppCore::AppCore() {
+    // Plain information lines are many and their callers plain; warnings and errors keep their stack traces.
+    EngineLog::SetStackTrace(LogType::Info, false);
     _storageSpace = New<AppStorageSpace>();
     _language = New<AppLanguage>();
     _nativeDialog = New<AppNativeDialog>();

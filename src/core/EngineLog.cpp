@@ -2,9 +2,12 @@
 
 #include "core/Exception.h"
 
+#include <array>
 #include <atomic>
 #include <cstdio>
+#include <execinfo.h>
 #include <mutex>
+#include <unistd.h>
 #include <vector>
 
 namespace VORN::EngineLog {
@@ -22,6 +25,18 @@ Hooks& AllHooks() {
 
 std::atomic<int> unhandledCount = 0;
 
+constexpr size_t TypeCount = static_cast<size_t>(LogType::Exception) + 1;
+std::array<std::atomic<bool>, TypeCount> stackTraces = {true, true, true, true};
+
+/// The frames that called `Write`, one a line. Written straight to the descriptor, so that nothing is allocated.
+[[gnu::noinline]] void WriteStackTrace() {
+    constexpr int MaxFrames = 32, OwnFrames = 2; // This function and `Write`.
+    std::array<void*, MaxFrames> frames{};
+    const int count = backtrace(frames.data(), MaxFrames);
+    if (count > OwnFrames)
+        backtrace_symbols_fd(frames.data() + OwnFrames, count - OwnFrames, STDERR_FILENO);
+}
+
 } // namespace
 
 void Write(LogType type, std::string_view message) {
@@ -30,8 +45,14 @@ void Write(LogType type, std::string_view message) {
     const std::scoped_lock lock(hooks.mutex);
     std::fprintf(stderr, "[%s] %.*s\n", Labels[static_cast<int>(type)], static_cast<int>(message.size()),
                  message.data());
+    if (stackTraces[static_cast<size_t>(type)].load(std::memory_order_relaxed))
+        WriteStackTrace();
     for (size_t i = 0; i < hooks.list.size(); ++i)
         hooks.list[i]->_onLine(type, message);
+}
+
+void SetStackTrace(LogType type, bool enabled) {
+    stackTraces[static_cast<size_t>(type)].store(enabled, std::memory_order_relaxed);
 }
 
 void Unhandled(const std::exception_ptr& error) {

@@ -11,7 +11,10 @@ enum class LogType { Info, Warning, Error, Exception };
 /// The process's log, on standard error. Safe on any thread. Game code usually writes through a named channel.
 namespace EngineLog {
 
+/// Writes one line; a type that carries a stack trace is followed by the calling frames.
 void Write(LogType type, std::string_view message);
+/// Whether lines of `type` carry a stack trace. Every type does until the app says otherwise.
+void SetStackTrace(LogType type, bool enabled);
 inline void Info(std::string_view message) {
     Write(LogType::Info, message);
 }

@@ -3,6 +3,7 @@
 #include "core/Ref.h"
 
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <vector>
 
@@ -22,23 +23,48 @@ struct Listener {
     bool operator==(const Listener& other) const { return Self == other.Self && Function == other.Function; }
 };
 
-/// Copy-on-write, so that a raise holds its snapshot without allocating.
+/// Copy-on-write, so that a raise holds its snapshot without allocating. The main thread raises and owns the current
+/// list; another thread's change goes into a newer list that the main thread takes up at its next raise or change, so
+/// that no change from any thread is lost and a raise never waits for a lock.
 class ListenerList {
 public:
+    ListenerList() = default;
+    ListenerList(const ListenerList& other);
+    ListenerList& operator=(const ListenerList& other);
+    ~ListenerList() = default;
+
     /// Removes every listener that was added with `target`, lambdas included.
     void RemoveAll(const Trackable* target);
-    void Clear() { _listeners = nullptr; }
+    void Clear();
     bool HasListeners() const { return Count() > 0; }
     size_t Count() const;
 
 protected:
+    using List = std::vector<Listener>;
+    using Snapshot = std::shared_ptr<const List>;
+
     void Append(const Listener& listener);
     void RemoveLast(const Listener& listener);
-
-    std::shared_ptr<std::vector<Listener>> _listeners;
+    /// The current list, or null when it is empty; it stays as it is while it is held. Main thread only.
+    Snapshot Load() const {
+        if (_hasNewer.load(std::memory_order_acquire))
+            TakeUpNewer();
+        return _listeners;
+    }
 
 private:
-    std::vector<Listener>& Edit();
+    /// The list that the latest change made; under the lock.
+    const std::shared_ptr<List>& Latest() const {
+        return _hasNewer.load(std::memory_order_relaxed) ? _newer : _listeners;
+    }
+    /// The list to change, under the lock: the current one itself when only the main thread can see it.
+    List& Edit();
+    /// Makes another thread's newer list the current one, unless that thread is changing it at this very moment.
+    void TakeUpNewer() const;
+
+    mutable std::shared_ptr<List> _listeners; ///< Written by the main thread only, under the lock.
+    mutable std::shared_ptr<List> _newer;     ///< Another thread's change, not yet taken up; under the lock.
+    mutable std::atomic<bool> _hasNewer = false;
 };
 
 } // namespace Detail
@@ -129,7 +155,7 @@ private:
 
 /// Calls its listeners in the order added, over a snapshot: one added during a raise waits for the next, one removed
 /// during a raise is still called. The same listener may be added twice. Copying an event copies its listeners.
-/// Main thread only.
+/// Raised on the main thread; listeners may be added and removed on any thread, and no change is lost.
 ///
 ///     wallet.OnChanged.Add(this, &TopBar::Refresh);     // lapses with `this`
 ///     wallet.OnChanged.Remove(this, &TopBar::Refresh);
@@ -155,7 +181,7 @@ public:
 
     /// An error thrown by a listener leaves the raise; later listeners are not called.
     void Raise(const Args&... args) const {
-        const auto snapshot = _listeners;
+        const Snapshot snapshot = Load();
         if (!snapshot)
             return;
         for (const Detail::Listener& listener : *snapshot)

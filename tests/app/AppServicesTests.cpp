@@ -18,6 +18,7 @@
 #include "platform/ScreenSleep.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "support/StderrCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -63,6 +64,30 @@ using LifeCycle = EngineTest;
 TEST_F(LifeCycle, KeepsTheScreenAwake) {
     SceneObject::Create("Loader")->AddComponent<AppLifeCycle>();
     EXPECT_TRUE(Platform::ScreenSleep::IsNever());
+}
+
+TEST(AppCore, LeavesStackTracesToWarningsAndErrors) {
+    AppCore::Instance();
+    const auto linesOf = [](LogType type) {
+        StderrCapture captured;
+        EngineLog::Write(type, "line");
+        const std::string text = captured.Text();
+        return std::count(text.begin(), text.end(), '\n');
+    };
+    EXPECT_EQ(linesOf(LogType::Info), 1);
+    EXPECT_GT(linesOf(LogType::Warning), 1);
+    EXPECT_GT(linesOf(LogType::Error), 1);
+}
+
+TEST(AppNetwork, NamesTheClientAndStaysOfflineWithoutALifeCycle) {
+    ASSERT_FALSE(AppCore::Instance().LifeCycle);
+    AppNetwork network;
+    network.Initialize();
+    EXPECT_EQ(network.CurrentNetworkStatus(), Network::NetworkStatus::Invalid);
+    EXPECT_TRUE(network.IsCompletelyOffline());
+    EXPECT_EQ(network.HttpClient->DefaultRequestHeaders.Find(AppNetwork::ClientVersionHeader), Application::Version());
+    EXPECT_THAT(network.HttpClient->DefaultRequestHeaders.Find("User-Agent").value_or(""),
+                testing::EndsWith("/" + Application::Version()));
 }
 
 TEST(AppStorageSpace, NeedsNinetySixMegabytes) {

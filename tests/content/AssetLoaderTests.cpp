@@ -5,6 +5,7 @@
 #include "content/assets/Catalogs.h"
 #include "content/assets/SpriteAtlasRequest.h"
 #include "content/assets/TextureLoader.h"
+#include "content/device/AppLifeCycle.h"
 #include "content/device/AppNetwork.h"
 #include "core/Digest.h"
 #include "core/Text.h"
@@ -167,6 +168,9 @@ TEST_F(AssetLoaders, AnAtlasAnswersThoseWhoWaitedAndThoseWhoComeLater) {
 class AssetDownloads : public AssetLoaders {
 protected:
     AssetDownloads() {
+        if (!AppCore::Instance().LifeCycle) {
+            AppCore::Instance().LifeCycle = SceneObject::Create("Loader")->AddComponent<AppLifeCycle>();
+        }
         AppCore::Network().Initialize();
         EXPECT_TRUE(Await(AppCore::Network().ScheduleInternetConnectionCheck()));
         Await(AssetManager::Instance().Initialize(AppCore::Network().HttpClient));

@@ -5,6 +5,7 @@
 #include "core/Reflect.h"
 #include "core/Routine.h"
 #include "core/Time.h"
+#include "support/StderrCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -188,6 +189,49 @@ TEST(Event, AddsAndRemovesFromManyThreadsAreNeverLost) {
     EXPECT_EQ(heard, Threads * Each);
     onEveryThread([&](const Delegate<int>& listener) { event.Remove(listener); });
     EXPECT_FALSE(event.HasListeners());
+}
+
+TEST(Event, AWorkersChangesDuringMainThreadRaisesAreKeptAndSeenWhole) {
+    Event<> event;
+    constexpr int Each = 2000;
+    std::atomic<int> heard = 0;
+    std::atomic<bool> done = false;
+    std::vector<Delegate<>> added;
+    for (int i = 0; i < Each; ++i)
+        added.emplace_back([&heard] { ++heard; });
+    std::thread worker([&] {
+        for (const Delegate<>& listener : added)
+            event.Add(listener);
+        for (int i = 0; i < Each; i += 2)
+            event.Remove(added[i]);
+        done = true;
+    });
+    // The main thread raises and edits its own listener in place while the worker swaps whole lists in.
+    const Delegate<> own([] {});
+    while (!done) {
+        event.Raise();
+        event.Add(own);
+        event.Remove(own);
+    }
+    worker.join();
+    heard = 0;
+    event.Raise();
+    EXPECT_EQ(heard, Each / 2);
+}
+
+TEST(EngineLog, LinesCarryAStackTraceUnlessTheirTypeIsToldNotTo) {
+    const auto linesOf = [](LogType type) {
+        StderrCapture captured;
+        EngineLog::Write(type, "line");
+        const std::string text = captured.Text();
+        return std::count(text.begin(), text.end(), '\n');
+    };
+    for (const LogType type : {LogType::Info, LogType::Warning, LogType::Error, LogType::Exception})
+        EXPECT_GT(linesOf(type), 1) << static_cast<int>(type);
+    EngineLog::SetStackTrace(LogType::Info, false);
+    EXPECT_EQ(linesOf(LogType::Info), 1);
+    EXPECT_GT(linesOf(LogType::Warning), 1);
+    EngineLog::SetStackTrace(LogType::Info, true);
 }
 
 TEST(OrderedMap, KeepsInsertionOrderPastItsLinearSize) {

@@ -136,6 +136,16 @@ VORN_REFLECT(Book) {
     FIELD(First, SerializeFile("first"));
 }
 
+/// Has no constructor that reading could run.
+struct Pinned {
+    explicit Pinned(int count) : Count(count), Spare(count) {}
+    int Count;
+    int Spare;
+};
+VORN_REFLECT(Pinned) {
+    FIELDS(Count, Spare);
+}
+
 /// Reads a value that is not a record.
 template <class T>
 T Read(std::string_view json) {
@@ -149,6 +159,13 @@ TEST(JsonMapping, WritesFieldsInOrderAndReadsLeniently) {
     const auto item =
         JsonApi::Deserialize<Item>(R"({"ID":"a",,"Count":null,"count":9,"Kind":"big","Tags":"x, y","Other":1})");
     EXPECT_EQ(JsonApi::Serialize(item), R"({"ID":"a","Count":1,"Kind":"Big","Tags":["x","y"]})");
+}
+
+TEST(JsonMapping, ARecordWithoutADefaultConstructorStartsZeroFilled) {
+    const auto pinned = JsonApi::Deserialize<Pinned>(R"({"Count":4})");
+    ASSERT_TRUE(pinned);
+    EXPECT_EQ(pinned->Count, 4);
+    EXPECT_EQ(pinned->Spare, 0);
 }
 
 TEST(JsonMapping, ABrokenTextGivesNullOrDefaults) {

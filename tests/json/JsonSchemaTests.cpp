@@ -64,6 +64,14 @@ TEST(JsonSchema, WritesOnlyKeywordsThatItsTypeAllows) {
     EXPECT_THROW(JsonSchema().SetPropertyNamesSchema(JsonSchema(Integer)), JsonSchemaGenerationException);
     EXPECT_THROW(JsonSchema().AddType(Null), KeyNotFoundException);
     EXPECT_THROW(OfferSchema().AddProperty("Name", {}), ArgumentException);
+
+    JsonList conditions;
+    conditions.emplace_back(JsonDict{{"const", 1}});
+    EXPECT_EQ(JsonSchema()
+                  .AddAllOf({JsonSchema(Integer)})
+                  .AddSchemaCombination(JsonSchemaCombinationMethod::AllOf, conditions)
+                  .Serialize(),
+              R"({"allOf":[{"type":"integer"},{"const":1}]})");
 }
 
 TEST(JsonSchema, AttributesAddTheirConstraints) {

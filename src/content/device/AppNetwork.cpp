@@ -5,6 +5,10 @@
 #include "content/network/NetworkConnectionListener.h"
 #include "foundation/logging/LogChannels.h"
 #include "platform/Application.h"
+#include "records/AppCore.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace VORN::Tarnox {
 
@@ -31,16 +35,32 @@ private:
     Network::NetworkConnectionListener& _status = Network::NetworkConnectionListener::Instance();
     bool _wasEverAvailable = false;
 };
+
+/// Whether `text` may stand as the name or the version of a product in a User-Agent header.
+bool IsProductToken(std::string_view text) {
+    constexpr std::string_view Punctuation = "!#$%&'*+-.^_`|~";
+    return !text.empty() && std::ranges::all_of(text, [&](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || Punctuation.find(c) != std::string_view::npos;
+    });
+}
+
 } // namespace
 
 AppNetwork::AppNetwork() : HttpClient(New<Platform::HttpClient>()) {
     HttpClient->TimeoutSeconds = HttpClientTimeout / 1000.0;
     HttpClient->DefaultRequestHeaders.Set(ClientVersionHeader, Application::Version());
-    HttpClient->DefaultRequestHeaders.Set("User-Agent",
-                                          Format("{0}/{1}", Application::Identifier, Application::Version()));
+    // A version that is no token leaves the client without a product rather than with a header that servers refuse.
+    if (IsProductToken(Application::Identifier) && IsProductToken(Application::Version())) {
+        HttpClient->DefaultRequestHeaders.Set("User-Agent",
+                                              Format("{0}/{1}", Application::Identifier, Application::Version()));
+    }
 }
 
 void AppNetwork::Initialize() {
+    // The listener pauses with the application, so it starts only once the life cycle is there to tell it.
+    if (!AppCore::Instance().LifeCycle) {
+        return;
+    }
     Initialize(New<NativeNetworkCheck>());
 }
 

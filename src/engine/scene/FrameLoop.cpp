@@ -11,7 +11,7 @@ namespace {
 /// An event whose listeners fail alone.
 struct Phase : Event<> {
     void Run() const {
-        const auto snapshot = _listeners;
+        const Snapshot snapshot = Load();
         if (!snapshot)
             return;
         for (const Detail::Listener& listener : *snapshot)

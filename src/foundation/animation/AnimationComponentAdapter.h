@@ -48,7 +48,10 @@ public:
     bool IsLegacyAnimationClip() const { return IsReady() && _animationClip->Legacy; }
     /// Clips here always key joints by path; there are no retargeted humanoid rigs.
     bool IsHumanMotion() const { return false; }
-    bool AreCompatibleModelAndAnimationClip() const { return IsLegacyAnimationClip() == IsLegacySupportedByModel(); }
+    /// A legacy clip suits only a ready Animation, any other clip anything but one.
+    bool AreCompatibleModelAndAnimationClip() const {
+        return (_animationClip && _animationClip->Legacy) == IsLegacySupportedByModel();
+    }
 
 private:
     Animation* AsPlayer() const;

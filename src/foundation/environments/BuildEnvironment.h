@@ -32,7 +32,13 @@ public:
     /// Takes `client` only when it has the id that this record names.
     void TryMatchClientEnvironmentId(Shared<Build::ClientEnvironment> client);
 
-    std::string XCodeVersion() const { return _xcodeVersion.empty() ? DefaultXCodeVersion : _xcodeVersion; }
+    /// An empty version becomes the latest, which the record then holds.
+    const std::string& XCodeVersion() const {
+        if (_xcodeVersion.empty()) {
+            _xcodeVersion = DefaultXCodeVersion;
+        }
+        return _xcodeVersion;
+    }
     /// Its own symbol, then the client environment's.
     std::vector<std::string> AllScriptingDefines() const;
     std::string ScriptingDefineString() const { return Join(AllScriptingDefines(), ","); }
@@ -55,7 +61,7 @@ public:
 private:
     VORN_REFLECTED;
 
-    std::string _xcodeVersion;
+    mutable std::string _xcodeVersion;
     Shared<Build::ClientEnvironment> _loadedEnvironment;
 };
 

@@ -24,7 +24,7 @@ void VornInput::Update() {
 
 void VornInput::HandleControls(const Touch& touch) {
     if (touch.Phase == TouchPhase::Began) {
-        _currentSwipe = Swipe{.start = touch.Position};
+        _currentSwipe = Swipe{.start = touch.Position, .startTime = static_cast<float>(Time::RealTime())};
         _isTouchOverUI = EventSystem::IsPointerOverUI();
         return;
     }
@@ -33,6 +33,7 @@ void VornInput::HandleControls(const Touch& touch) {
     }
 
     _currentSwipe->end = touch.Position;
+    _currentSwipe->endTime = static_cast<float>(Time::RealTime());
     if (const GestureInputType direction = AnalyzeSwipe(*_currentSwipe); direction != GestureInputType::None) {
         _currentSwipe.reset();
         CheckSwipeDir(direction);

@@ -43,10 +43,12 @@ public:
 private:
     VORN_REFLECTED;
 
-    /// Screen pixels.
+    /// Screen pixels, and seconds of real time since start-up.
     struct Swipe {
         Vec2 start;
         Vec2 end;
+        float startTime = 0;
+        float endTime = 0;
     };
 
     void Update() override;

@@ -5,7 +5,11 @@
 namespace VORN {
 
 void VornInputHandler::OnEnable() {
-    VornInput& input = *VornInput::Instance();
+    const Ref<VornInput> found = VornInput::Instance();
+    if (!found) {
+        return;
+    }
+    VornInput& input = *found;
     input.OnGestureInput.Add(this, [this](GestureInputType gesture) { OnSwipe.Raise(gesture); });
     input.OnDoubleTap.Add(this, [this] { OnDoubleTap.Raise(); });
 }

@@ -31,8 +31,8 @@ ReflectionUtils::GetAllInterfaceImplementations(std::string_view assemblyPrefixF
 }
 
 std::vector<const Type*> SubTypeReflector::GetSubTypes(const Type& typeT) {
-    if (typeT.Kind != TypeKind::Record) {
-        throw ArgumentException("Given type must be a class.");
+    if (typeT.Kind != TypeKind::Record || ReflectionWrapper::IsInterface(typeT)) {
+        throw ArgumentException("Given type must be a class. (Parameter 'typeT')");
     }
     return FindTypes([&](const Type& type) { return !IsUnwantedAssembly(type.Module) && IsCorrectType(type, typeT); });
 }
@@ -56,10 +56,41 @@ bool SubTypeReflector::IsSubclassOfGenericType(const Type& type, std::string_vie
            (type.BaseType() && IsSubclassOfGenericType(*type.BaseType(), genericDefinition));
 }
 
-const Type* AssemblyHelper::GetTypeOrNull(std::string_view typeName) {
-    const auto types = TypeRegistry::All();
-    const auto found = std::ranges::lower_bound(types, typeName, std::less(), &Type::FullName);
-    return found != types.end() && (*found)->FullName == typeName ? *found : nullptr;
+AssemblyHelper::AssemblyHelper() {
+    for (const Type* type : TypeRegistry::All()) {
+        _assemblyMap[type->Module].push_back(type);
+    }
+}
+
+AssemblyHelper& AssemblyHelper::Instance() {
+    static AssemblyHelper _instance;
+    return _instance;
+}
+
+const Type* AssemblyHelper::GetTypeOrNull(std::string_view typeName, std::string_view assemblyNameHint) {
+    AssemblyHelper& helper = Instance();
+    // Stored references are resolved while loading, which workers do too.
+    const std::scoped_lock lock(helper._mutex);
+    std::string key(typeName);
+    if (const auto cached = helper._typeMap.find(key); cached != helper._typeMap.end()) {
+        return cached->second;
+    }
+    const auto findIn = [&](const std::vector<const Type*>& types) -> const Type* {
+        const auto found = std::ranges::find(types, typeName, &Type::FullName);
+        return found != types.end() ? *found : nullptr;
+    };
+    const Type* type = nullptr;
+    if (const auto hinted = helper._assemblyMap.find(assemblyNameHint);
+        !assemblyNameHint.empty() && hinted != helper._assemblyMap.end()) {
+        type = findIn(hinted->second);
+    }
+    for (auto each = helper._assemblyMap.begin(); !type && each != helper._assemblyMap.end(); ++each) {
+        type = findIn(each->second);
+    }
+    if (type) {
+        helper._typeMap.emplace(std::move(key), type);
+    }
+    return type;
 }
 
 SerializableSystemType::SerializableSystemType(std::string shortName, std::string fullName, std::string assemblyHint)
@@ -74,6 +105,10 @@ std::string SerializableSystemType::ToString() const {
     return std::string(SystemType ? SystemType->FullName : "null");
 }
 
+std::size_t SerializableSystemType::GetHashCode() const {
+    return SystemType ? std::hash<const Type*>()(SystemType) : std::hash<const void*>()(this);
+}
+
 void SerializableSystemType::OnBeforeSerialize() {
     _typeName = SystemType ? SystemType->Name : "";
     _typeFullName = SystemType ? SystemType->FullName : "";
@@ -81,7 +116,7 @@ void SerializableSystemType::OnBeforeSerialize() {
 }
 
 void SerializableSystemType::OnAfterDeserialize() {
-    SystemType = AssemblyHelper::GetTypeOrNull(_typeFullName);
+    SystemType = _typeFullName.empty() ? nullptr : AssemblyHelper::GetTypeOrNull(_typeFullName, _assemblyHint);
 }
 
 VORN_REFLECT(SerializableSystemType) {

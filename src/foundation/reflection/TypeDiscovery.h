@@ -2,6 +2,12 @@
 
 #include "core/Type.h"
 
+#include <map>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 // Searches over all described types. Results are sorted by full name; an "assembly" is a `Type::Module`, which is the
 // type's namespace unless its description says otherwise.
 
@@ -36,12 +42,21 @@ bool IsSubclassOfGenericType(const Type& type, std::string_view genericDefinitio
 
 } // namespace SubTypeReflector
 
-namespace AssemblyHelper {
+/// Finds a type by its full name, asking the hinted module first. The modules are those described when the first lookup
+/// is made; a found type is kept for later lookups, a miss is searched for again. Safe on any thread.
+class AssemblyHelper {
+public:
+    /// An empty hint, or one that names no module, asks every module in turn.
+    static const Type* GetTypeOrNull(std::string_view typeName, std::string_view assemblyNameHint = {});
 
-/// By full name, which is unique across modules.
-const Type* GetTypeOrNull(std::string_view typeName);
+private:
+    AssemblyHelper();
+    static AssemblyHelper& Instance();
 
-} // namespace AssemblyHelper
+    std::map<std::string_view, std::vector<const Type*>> _assemblyMap;
+    std::unordered_map<std::string, const Type*> _typeMap;
+    std::mutex _mutex;
+};
 
 /// A field that names a type. It keeps the stored name, and has no type, when that type no longer exists.
 class SerializableSystemType {
@@ -60,7 +75,10 @@ public:
     void OnAfterDeserialize();
 
     operator const Type*() const { return SystemType; }
+    /// Equal when both name the same type, or neither names one.
     bool operator==(const SerializableSystemType& other) const { return SystemType == other.SystemType; }
+    /// The type's, or this object's own when it names none.
+    std::size_t GetHashCode() const;
 
     const Type* SystemType = nullptr;
 

@@ -29,7 +29,8 @@ public:
     }
 
     static void Describe(TypeBuilder<EventVariable>& type) {
-        type.template Base<DataAsset>().Abstract();
+        // Where tools that make data offer the kinds of variable.
+        type.template Base<DataAsset>().Abstract().Constant("AssetMenu", "Common/Variable/");
         FIELDS(_value, OnChanged);
         METHOD(SetValue);
     }

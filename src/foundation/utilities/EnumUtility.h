@@ -105,9 +105,14 @@ bool HasAnyEnumFlag(T enumInstance, const std::vector<T>& entries) {
     return std::ranges::any_of(entries, [=](T entry) { return HasEnumFlag(enumInstance, entry); });
 }
 
+/// Exactly `enumFlag`; false, not an error, for an enumeration that is not of flags.
 template <Enumeration T>
 bool HasMatchingEnumFlags(T enumInstance, T enumFlag) {
-    return CheckFlagsAttribute<T>() && enumInstance == enumFlag;
+    try {
+        return CheckFlagsAttribute<T>() && enumInstance == enumFlag;
+    } catch (const Exception&) {
+        return false;
+    }
 }
 
 /// The members that are set, without the zero one.

@@ -1,6 +1,7 @@
 #include "json/mapping/JsonClassInfo.h"
 
 #include "core/Format.h"
+#include "foundation/reflection/ReflectionWrapper.h"
 #include "json/JsonFieldInfoModifierAttribute.h"
 #include "json/JsonReflectionException.h"
 #include "json/SerializedAs.h"
@@ -92,10 +93,14 @@ const Type& JsonClassInfo::LookupValueType(const Field& field) {
 }
 
 std::shared_ptr<void> JsonClassInfo::Construct(JsonContext& context) const {
-    if (!_type->Create) {
+    if (_type->IsAbstract) {
         return nullptr;
     }
-    std::shared_ptr<void> record = _type->Create();
+    // Without a constructor to run, a record begins zero-filled; null when C++ cannot make it so.
+    std::shared_ptr<void> record = _type->Create ? _type->Create() : ReflectionWrapper::GetUninitializedObject(*_type);
+    if (!record) {
+        return nullptr;
+    }
     AttachContext(record.get(), context);
     return record;
 }

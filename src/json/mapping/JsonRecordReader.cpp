@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/Text.h"
 #include "foundation/logging/AppLegacyLoggers.h"
+#include "foundation/reflection/ReflectionWrapper.h"
 #include "json/JsonReflectionException.h"
 #include "json/mapping/JsonClassInfo.h"
 #include "json/mapping/JsonScalars.h"
@@ -63,11 +64,14 @@ std::shared_ptr<void> JsonRecordReader::ReadShared(const Type& type, const JsonV
         _context.EndDeserialize();
         return value;
     }
-    if (!type.Create) {
+    // Without a constructor to run, a record begins zero-filled when C++ lets it.
+    std::shared_ptr<void> value = type.Create       ? type.Create()
+                                  : type.IsAbstract ? nullptr
+                                                    : ReflectionWrapper::GetUninitializedObject(type);
+    if (!value) {
         throw JsonReflectionException(Format(
             "Cannot make a {0}: it is abstract, or has no VORN_REFLECT or default constructor.", type.DisplayName()));
     }
-    std::shared_ptr<void> value = type.Create();
     JsonRecordReader(_context, value).RecursiveReadValue({&type, value.get()}, json);
     return value;
 }

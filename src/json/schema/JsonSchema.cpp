@@ -207,6 +207,12 @@ JsonSchema& JsonSchema::AddSchemaCombination(JsonSchemaCombinationMethod method,
     return *this;
 }
 
+JsonSchema& JsonSchema::AddSchemaCombination(JsonSchemaCombinationMethod method, const JsonList& conditions) {
+    JsonList& list = GetOrCreateList(GetCombinationMethodKey(method));
+    list.insert(list.end(), conditions.begin(), conditions.end());
+    return *this;
+}
+
 JsonSchema& JsonSchema::AddAllOf(std::vector<JsonSchema> conditions) {
     return AddSchemaCombination(JsonSchemaCombinationMethod::AllOf, std::move(conditions));
 }

@@ -111,6 +111,8 @@ public:
     JsonSchema& Then(JsonSchema thenSchema);
     /// Repeated calls add to the same list.
     JsonSchema& AddSchemaCombination(JsonSchemaCombinationMethod method, std::vector<JsonSchema> conditions);
+    /// The same for conditions that are already a list of values.
+    JsonSchema& AddSchemaCombination(JsonSchemaCombinationMethod method, const JsonList& conditions);
     JsonSchema& AddAllOf(std::vector<JsonSchema> conditions);
     JsonSchema& AddOneOf(std::vector<JsonSchema> conditions);
     JsonSchema& AddAnyOf(std::vector<JsonSchema> conditions);

@@ -4,16 +4,23 @@ namespace VORN::Tarnox {
 
 void AppServerTime::Initialize(const AppClientTime& clientTime) {
     _clientTime = &clientTime;
+    const std::scoped_lock lock(_updateLock);
     _lastServerTime = _lastSyncTime = clientTime.Now();
 }
 
 void AppServerTime::SetServerTime(DateTime serverTime) {
+    const DateTime syncTime = ClientNow();
+    const std::scoped_lock lock(_updateLock);
     _lastServerTime = serverTime;
-    _lastSyncTime = ClientNow();
+    _lastSyncTime = syncTime;
 }
 
 DateTime AppServerTime::ServerTime() const {
-    return _cache.Get([this] { return _lastServerTime + (ClientNow() - _lastSyncTime); });
+    return _cache.Get([this] {
+        const DateTime now = ClientNow();
+        const std::scoped_lock lock(_updateLock);
+        return _lastServerTime + (now - _lastSyncTime);
+    });
 }
 
 } // namespace VORN::Tarnox

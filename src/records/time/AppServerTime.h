@@ -3,6 +3,8 @@
 #include "records/time/AppClientTime.h"
 #include "records/time/CurrentDateTimeClock.h"
 
+#include <mutex>
+
 namespace VORN::Tarnox {
 
 /// The server's last known time plus the client time since. Before the first sample it is the client time, and so
@@ -17,6 +19,7 @@ private:
     DateTime ClientNow() const { return _clientTime ? _clientTime->Now() : DateTime::Now(); }
 
     const AppClientTime* _clientTime = nullptr;
+    mutable std::mutex _updateLock; ///< Keeps the sample and its client time together for readers on any thread.
     DateTime _lastServerTime;
     DateTime _lastSyncTime;
     OneSecondCache _cache;

@@ -71,6 +71,14 @@ TEST_F(AnimationHelperTest, TheAdapterScrubsAnAnimatorAndStopsAtTheEnd) {
     adapter.Tick(0.75f);
     EXPECT_THAT(times, testing::ElementsAre(0.5f, 1.25f, 1));
     EXPECT_FALSE(adapter.IsPlaying());
+
+    EXPECT_TRUE(adapter.AreCompatibleModelAndAnimationClip());
+    const auto legacy = New<AnimationClip>();
+    legacy->Legacy = true;
+    adapter.SetAnimationClip(legacy);
+    EXPECT_FALSE(adapter.AreCompatibleModelAndAnimationClip());
+    animator->SetEnabled(false);
+    EXPECT_FALSE(adapter.AreCompatibleModelAndAnimationClip()) << "a legacy clip suits no animator, ready or not";
 }
 
 TEST_F(AnimationHelperTest, RandomBehavioursDrawBothEndsAndWaitForTheirCooldown) {

@@ -46,6 +46,25 @@ TEST(DoubleLinkedList, AppendPutsTheOtherListInFront) {
     EXPECT_FALSE(list.Contains(&b));
 }
 
+TEST(DoubleLinkedList, KeepsItsLinksSoundAgainstLooseLinksAndNestedWalks) {
+    Link a{{}, 'a'}, b{{}, 'b'}, stranger{{}, 's'};
+    DoubleLinkedList<Link> list;
+    list.AddLast(&a);
+    EXPECT_THROW(list.AddLast(&a), InvalidOperationException) << "its only link is loose too";
+    EXPECT_THROW(list.Remove(&stranger), InvalidOperationException) << "loose, and not this list's";
+    EXPECT_EQ(list.PeekFirst(), &a);
+    EXPECT_EQ(list.Count(), 1);
+
+    list.AddLast(&b);
+    std::string pairs;
+    for (const Link& outer : list) {
+        for (const Link& inner : list) {
+            pairs += {outer.Name, inner.Name, ' '};
+        }
+    }
+    EXPECT_EQ(pairs, "aa ab ba bb ") << "an inner walk does not restart the outer one";
+}
+
 TEST(ListExtensions, SearchesSumsAndRemoves) {
     using namespace IListExtensions;
     using namespace ListExtensions;

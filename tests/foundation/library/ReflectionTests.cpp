@@ -67,6 +67,7 @@ TEST(Reflection, FindsTypes) {
     EXPECT_THAT(Names(SubTypeReflector::GetSubTypes("VORN.EventVariable")),
                 testing::IsSupersetOf({"IntVariable", "BoolVariable"}));
     EXPECT_THROW(SubTypeReflector::GetSubTypes<int>(), ArgumentException);
+    EXPECT_THROW(SubTypeReflector::GetSubTypes<IPlugin>(), ArgumentException) << "an interface is no class";
     EXPECT_FALSE(ReflectionWrapper::IsDerivedOrEqual(&TypeOf<Local>(), &TypeOf<IPlugin>()));
 }
 
@@ -143,6 +144,12 @@ TEST(Reflection, AStoredTypeComesBackByName) {
     const SerializableSystemType gone("Gone", "VORN.Gone", "VORN");
     EXPECT_TRUE(gone == SerializableSystemType());
     EXPECT_EQ(gone.ToString(), "VORN.Gone");
+
+    const SerializableSystemType wrongHint("Remote", "VORN.ReflectionTests.Remote", "VORN");
+    EXPECT_EQ(wrongHint.SystemType, &TypeOf<Remote>()) << "found in its own module all the same";
+    EXPECT_EQ(wrongHint.GetHashCode(), stored.GetHashCode());
+    EXPECT_EQ(AssemblyHelper::GetTypeOrNull("VORN.ReflectionTests.Remote"), &TypeOf<Remote>()) << "from the cache";
+    EXPECT_EQ(AssemblyHelper::GetTypeOrNull("VORN.Gone", "Elsewhere"), nullptr);
 }
 
 TEST(EnvironmentUtility, AnEmptyVariableCountsAsAbsent) {

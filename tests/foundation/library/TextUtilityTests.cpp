@@ -67,6 +67,8 @@ TEST(EnumUtility, WorksOnFlagsOnly) {
     for (const char* unknown : {"info", "5"})
         EXPECT_EQ(EnumUtility::Parse(unknown, LogLevel::None), LogLevel::None);
     EXPECT_THROW(EnumUtility::GetEnumNames<DayOfWeek>(), Exception);
+    EXPECT_TRUE(EnumExtensions::HasMatchingEnumFlags(LogLevel{5}, LogLevel{5}));
+    EXPECT_FALSE(EnumExtensions::HasMatchingEnumFlags(DayOfWeek::Monday, DayOfWeek::Monday));
 }
 
 } // namespace
