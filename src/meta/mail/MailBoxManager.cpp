@@ -212,7 +212,7 @@ Task<> MailBoxManager::MarkRead(Shared<Mail> mail) {
     co_await Yield();
     MarkReadNow(mail);
     if (mail->MailSourceType == MailSourceType::Remote)
-        co_await Service->ReadMail({.ID = mail->ID});
+        co_await Service->ReadMail(MailRequest::From(*mail));
     OnMailUpdated.Raise();
 }
 
@@ -253,8 +253,8 @@ Task<std::vector<Shared<RewardItemData>>> MailBoxManager::ClaimMail(Shared<Mail>
 
     // A claim reads the mail first, on the server too. The answer is not looked at: the claim decides, and a read
     // whose claim then fails is settled by the pending claim at the next fetch.
-    co_await Service->ReadMail({.ID = mail->ID});
-    const MailClaimResponse response = co_await Service->ClaimMail({.ID = mail->ID});
+    co_await Service->ReadMail(MailRequest::From(*mail));
+    const MailClaimResponse response = co_await Service->ClaimMail(MailRequest::From(*mail));
     if (!response.IsSuccess) {
         _logger->Error(Format(" Error claiming mail. Status Code: {0}", response.StatusCode));
         // The server may have given the gift before the answer was lost, so the next fetch settles it; only a mail that

@@ -9,6 +9,7 @@
 #include "records/menus/Mail.h"
 #include "services/accounts/backend/AppServices.h"
 #include "services/accounts/backend/AppServicesSettings.h"
+#include "services/accounts/backend/ChallengesService.h"
 #include "services/accounts/backend/FriendsService.h"
 #include "services/accounts/backend/MailBoxService.h"
 #include "services/accounts/backend/MockHttpClientEditor.h"
@@ -95,6 +96,16 @@ TEST_F(Backend, ACallGoesUnderItsVersionWithTheTokenAndAnUnsignedOneWithout) {
     EXPECT_EQ(recorder->Sent[1].Url, "https://c.example/latest.json?branch=main");
     EXPECT_EQ(recorder->Sent[1].Headers.Find("Authorization"), std::nullopt);
     EXPECT_EQ(recorder->Sent[2].Url, "https://b.example/v3.0/tournament/group");
+}
+
+TEST_F(Backend, AChallengeIdFromTheDataStaysOneSegmentOfItsPath) {
+    FinishStartUp();
+    ChallengesService challenges;
+    challenges.Setup("https://b.example");
+    challenges.Setup(Logger, recorder);
+    Await(challenges.GetChallengeGroup("daily/../profile?x"));
+    ASSERT_EQ(recorder->Sent.size(), 1u);
+    EXPECT_EQ(recorder->Sent[0].Url, "https://b.example/v2.0/challenge/daily%2F..%2Fprofile%3Fx/group");
 }
 
 TEST_F(Backend, WithoutAnIdentityEvenAnUnsignedCallSendsNothing) {
