@@ -42,6 +42,15 @@ protected:
         return tokens;
     }
 
+    /// Every player's save times together, in order; the honest players' side of the load tests.
+    static std::vector<double> AllSaves(const std::vector<std::vector<double>>& milliseconds) {
+        std::vector<double> all;
+        for (const auto& times : milliseconds)
+            all.insert(all.end(), times.begin(), times.end());
+        std::ranges::sort(all);
+        return all;
+    }
+
     /// One honest player a token, from another address, saving its profile again and again until `stop`; each save's
     /// milliseconds go to its list of `milliseconds`, which must have a list a token.
     std::vector<std::jthread> SaveUntilStopped(const std::vector<std::string>& tokens, const std::atomic<bool>& stop,
@@ -271,10 +280,7 @@ TEST_F(HostileClientTest, ABodyOfManyContainersIsReadQuicklyAndHoldsUpNoOneElse)
     stop = true;
     players.clear();
 
-    std::vector<double> all;
-    for (const auto& times : milliseconds)
-        all.insert(all.end(), times.begin(), times.end());
-    std::ranges::sort(all);
+    const std::vector<double> all = AllSaves(milliseconds);
     ASSERT_GT(all.size(), 100u);
     EXPECT_LT(all[all.size() * 99 / 100], 50) << all.size() << " saves";
 }
@@ -402,10 +408,7 @@ TEST_F(HostileClientTest, GuessersHoldUpNeitherOtherPlayersSavesNorTheOperator) 
     guessers.clear();
     players.clear();
 
-    std::vector<double> all;
-    for (const auto& times : milliseconds)
-        all.insert(all.end(), times.begin(), times.end());
-    std::ranges::sort(all);
+    const std::vector<double> all = AllSaves(milliseconds);
     ASSERT_GT(all.size(), 100u);
     EXPECT_LT(all[all.size() * 99 / 100], 50) << all.size() << " saves beside " << guesses << " guesses";
     EXPECT_GT(guesses, Guessers * 10) << "each guesser is refused quickly once it has had its tries";
