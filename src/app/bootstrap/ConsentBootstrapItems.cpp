@@ -13,14 +13,26 @@ namespace VORN::Tarnox {
 class AgeConsentStepBootstrapItemAsync : public BootstrapItemAsync {
 public:
     virtual bool NeedsToBeShown() const = 0;
+
+protected:
+    /// Opens the step's view and waits until its answer calls `Complete`.
+    Task<> ShowAndWait(Ref<ViewConfig> view, Shared<StateInfo> info) {
+        _completion = TaskSource<bool>();
+        UIManager::Navigation().NavigateDirectlyTo(std::move(view), std::move(info));
+        co_await _completion.GetTask();
+    }
+    /// Ends the wait of the latest showing, even when an older view calls it; once per showing.
+    void Complete() { _completion.TrySetResult(true); }
+
+private:
+    TaskSource<bool> _completion; ///< Made anew by each showing.
 };
 
 class AgeGateBootstrapItemAsync : public AgeConsentStepBootstrapItemAsync {
 public:
     bool NeedsToBeShown() const override { return !AppManagers::DataProtection().HasAgeData(); }
 
-    /// Ends the wait of the latest run, even when an older view calls it; once per run.
-    void OnAgeProvided() { _completion.TrySetResult(true); }
+    void OnAgeProvided() { Complete(); }
 
 private:
     VORN_REFLECTED;
@@ -29,15 +41,12 @@ private:
         co_await Yield();
         if (!NeedsToBeShown())
             co_return;
-        _completion = TaskSource<bool>();
         const auto info = New<AgeGateStateInfo>();
         info->OnAgeProvided = [this] { OnAgeProvided(); };
-        UIManager::Navigation().NavigateDirectlyTo(_ageGateView, info);
-        co_await _completion.GetTask();
+        co_await ShowAndWait(_ageGateView, info);
     }
 
     Ref<ViewConfig> _ageGateView;
-    TaskSource<bool> _completion; ///< Made anew by each run that opens the view.
 };
 
 class DataConsentBootstrapItemAsync : public AgeConsentStepBootstrapItemAsync {
@@ -65,8 +74,7 @@ public:
         return AppManagers::DataProtection().IsOfLegalAgeForConsent() && _dataConsentStep->NeedsToBeShown();
     }
 
-    /// Ends the wait of the latest showing; once per showing.
-    void OnInformationSeen() { _completion.TrySetResult(true); }
+    void OnInformationSeen() { Complete(); }
 
 private:
     VORN_REFLECTED;
@@ -75,16 +83,13 @@ private:
         co_await Yield();
         if (!AppManagers::DataProtection().IsOfLegalAgeForConsent())
             co_return;
-        _completion = TaskSource<bool>();
         const auto info = New<DataHandlingStateInfo>();
         info->OnInformationSeen = [this] { OnInformationSeen(); };
-        UIManager::Navigation().NavigateDirectlyTo(_dataHandlingView, info);
-        co_await _completion.GetTask();
+        co_await ShowAndWait(_dataHandlingView, info);
     }
 
     Ref<ViewConfig> _dataHandlingView;
     Ref<DataConsentBootstrapItemAsync> _dataConsentStep;
-    TaskSource<bool> _completion; ///< Made anew by each showing.
 };
 
 /// Shows the steps that are due over one backdrop. Each is asked just before its turn, as an answer decides the next.
