@@ -104,7 +104,9 @@ Bitmap Texture::DecodeOrTake(const std::shared_ptr<DecodingAhead>& ahead) const 
 }
 
 void Texture::DecodeAhead() const {
-    constexpr double HeldSeconds = 2;
+    // A screen that is built draws within a few frames, even at the start, when frames are long; pictures of what is
+    // built for later, or that a screen replaces as it opens, would otherwise sit beside everything the screen holds.
+    constexpr double HeldSeconds = 0.5;
     const std::shared_ptr<const Object> owner = weak_from_this().lock();
     if (!IsFromFile() || _isBlocks || _decodingAhead || !owner || !MainThread::IsCurrent()) {
         return;

@@ -55,7 +55,7 @@ public:
     /// is logged and gives one white pixel.
     Bitmap Decode() const;
     /// Starts decoding a texture from a file on a worker, for the next Decode to take, where it is about to be drawn.
-    /// The pixels are held for two seconds at most. A Decode that comes before the worker has begun decodes itself.
+    /// The pixels are held for half a second at most. A Decode that comes before the worker has begun decodes itself.
     /// Does nothing for a texture of another kind, one of blocks (read in a moment where it is drawn), or one already
     /// decoding. Main thread only.
     void DecodeAhead() const;

@@ -42,6 +42,15 @@ T* FindEnabled(const SceneObject& object) {
 
 } // namespace
 
+bool Canvas::IsTooFaintToDraw(const Graphic& graphic) {
+    float alpha = graphic.Alpha();
+    for (const Transform* at = &graphic.GetTransform(); at && alpha >= LeastAlpha; at = at->Parent()) {
+        if (const CanvasGroup* group = FindEnabled<CanvasGroup>(at->Owner()))
+            alpha *= Clamp01(group->Alpha);
+    }
+    return alpha < LeastAlpha;
+}
+
 void CanvasGroup::OnEnable() {
     Canvas::NoteStructureChange();
 }

@@ -46,6 +46,8 @@ public:
     static void ForceUpdateCanvases();
     /// For components that change what a canvas draws by being enabled or disabled.
     static void NoteStructureChange();
+    /// Whether what the graphic draws is now too faint to be drawn at all, by its own colour or a group above it.
+    static bool IsTooFaintToDraw(const Graphic& graphic);
 
     /// Null for an overlay.
     Ref<Camera> WorldCamera() const { return _camera; }

@@ -61,9 +61,11 @@ void Graphic::PlaceAhead(const Placement& placement) {
 
 void Graphic::DecodePictureAhead() const {
     // The pictures of a screen that opens are decoded side by side while it is built, rather than one after another
-    // by the frame that first draws them.
+    // by the frame that first draws them. One that is hidden for now is left to the frame that first shows it, as the
+    // pieces of a screen kept for later, which would otherwise hold their pixels for nothing.
     const Shared<Texture> picture = GetAppearance().Picture;
-    if (picture && picture->IsFromFile() && !picture->IsOnDevice() && !SpriteAtlas::Holds(*picture))
+    if (picture && picture->IsFromFile() && !picture->IsOnDevice() && !SpriteAtlas::Holds(*picture) &&
+        !Canvas::IsTooFaintToDraw(*this))
         picture->DecodeAhead();
 }
 

@@ -83,9 +83,12 @@ Shared<Texture> Picture(Size size, uint8_t shade) {
 /// Places large pictures until one goes on a page after the one in use, and gives its slot.
 AtlasSlot OnANewPage(std::vector<Shared<Texture>>& kept) {
     // Held, so that a page let go cannot lend its address to the next.
-    const AtlasSlot before = SpriteAtlas::Place(kept.emplace_back(Picture({8, 8}, 1)), 1);
+    const Shared<Texture> small = kept.emplace_back(Picture({8, 8}, 1));
+    AtlasSlot before = SpriteAtlas::Place(small, 1);
     for (;;) {
         AtlasSlot slot = SpriteAtlas::Place(kept.emplace_back(Picture({300, 300}, 2)), 1);
+        if (SpriteAtlas::IsRetired(before.Page)) // the page was made higher
+            before = SpriteAtlas::Place(small, 1);
         if (slot.Page.get() != before.Page.get())
             return slot;
     }
@@ -98,15 +101,22 @@ TEST(SpriteAtlas, PicturesOfMixedHeightsThatFillMostOfAPageShareIt) {
     // With their gutters and the first, four fifths of the page.
     const std::vector<Size> sizes = MixedSizes(50);
     ASSERT_GT(AreaOf(sizes), 1024 * 1024 * 2 / 3);
-    std::set<const Texture*> pages;
-    std::vector<Rect> uvs{first.Uv};
+    std::vector<AtlasSlot> slots{first};
     uint8_t shade = 3;
-    for (const Size& size : sizes) {
-        const AtlasSlot slot = SpriteAtlas::Place(kept.emplace_back(Picture(size, shade++)), 1);
-        pages.insert(slot.Page.get());
-        uvs.push_back(slot.Uv);
+    for (const Size& size : sizes)
+        slots.push_back(SpriteAtlas::Place(kept.emplace_back(Picture(size, shade++)), 1));
+
+    // Those placed while the page was half as high are placed again, on the same page.
+    const size_t firstPicture = kept.size() - slots.size();
+    std::set<const Texture*> pages;
+    std::vector<Rect> uvs;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if (SpriteAtlas::IsRetired(slots[i].Page))
+            slots[i] = SpriteAtlas::Place(kept[firstPicture + i], 1);
+        pages.insert(slots[i].Page.get());
+        uvs.push_back(slots[i].Uv);
     }
-    EXPECT_EQ(pages, std::set<const Texture*>{first.Page.get()});
+    EXPECT_EQ(pages.size(), 1U);
 
     // Each keeps to its own place, with room for its gutter.
     for (size_t i = 0; i < uvs.size(); ++i) {
@@ -117,13 +127,44 @@ TEST(SpriteAtlas, PicturesOfMixedHeightsThatFillMostOfAPageShareIt) {
     }
 }
 
+TEST(SpriteAtlas, APageBeginsHalfAsHighAndIsMadeFullHeightWithItsPicturesWhereTheyWere) {
+    std::vector<Shared<Texture>> kept;
+    const AtlasSlot first = OnANewPage(kept);
+    const Shared<Texture> firstPicture = kept.back();
+    ASSERT_EQ(first.Page->Width(), 1024);
+    ASSERT_EQ(first.Page->Height(), 512);
+    const Rect firstUv = first.Uv;
+
+    // Rows of pictures until one goes below the first half.
+    AtlasSlot slot;
+    do
+        slot = SpriteAtlas::Place(kept.emplace_back(Picture({200, 200}, 4)), 1);
+    while (slot.Page.get() == first.Page.get());
+    EXPECT_EQ(slot.Page->Height(), 1024);
+    EXPECT_GT(slot.Uv.Max().y, 0.5f);
+    EXPECT_TRUE(SpriteAtlas::IsRetired(first.Page));
+    EXPECT_FALSE(SpriteAtlas::IsRetired(slot.Page));
+
+    // The first picture is where it was, on the higher page, at half the height in its coordinates.
+    const AtlasSlot again = SpriteAtlas::Place(firstPicture, 1);
+    EXPECT_EQ(again.Page.get(), slot.Page.get());
+    EXPECT_FLOAT_EQ(again.Uv.x, firstUv.x);
+    EXPECT_FLOAT_EQ(again.Uv.width, firstUv.width);
+    EXPECT_FLOAT_EQ(again.Uv.y, firstUv.y / 2);
+    EXPECT_FLOAT_EQ(again.Uv.height, firstUv.height / 2);
+}
+
 TEST(SpriteAtlas, AFullPageGoesAtOnceWhereNothingDrawsFromItAndStaysWhileItIsNew) {
     std::vector<Shared<Texture>> kept;
     AtlasSlot held = OnANewPage(kept);
-    const Ref<Texture> heldPage = held.Page.get();
     const Shared<Texture> heldPicture = kept.back();
-    // A screen whose pictures need more than a page keeps both open: nothing has to move.
+    // A screen whose pictures need more than a page keeps both open: nothing has to move but what moved as the first
+    // was made full height.
     const AtlasSlot next = OnANewPage(kept);
+    const Shared<Texture> nextPicture = kept.back();
+    if (SpriteAtlas::IsRetired(held.Page))
+        held = SpriteAtlas::Place(heldPicture, 1);
+    const Ref<Texture> heldPage = held.Page.get();
     ASSERT_NE(next.Page.get(), heldPage.Get());
     EXPECT_TRUE(heldPage);
     EXPECT_FALSE(SpriteAtlas::IsRetired(held.Page));
@@ -132,12 +173,13 @@ TEST(SpriteAtlas, AFullPageGoesAtOnceWhereNothingDrawsFromItAndStaysWhileItIsNew
 
     // Once no slot refers to it, a full page goes when the next one begins.
     held = {};
-    const Ref<Texture> nextPage = next.Page.get();
-    AtlasSlot last = SpriteAtlas::Place(kept.emplace_back(Picture({300, 300}, 2)), 1);
-    while (last.Page.get() == nextPage.Get())
-        last = SpriteAtlas::Place(kept.emplace_back(Picture({300, 300}, 2)), 1);
+    AtlasSlot nextHeld = next;
+    const AtlasSlot last = OnANewPage(kept);
+    if (SpriteAtlas::IsRetired(nextHeld.Page))
+        nextHeld = SpriteAtlas::Place(nextPicture, 1);
+    EXPECT_NE(last.Page.get(), nextHeld.Page.get());
     EXPECT_FALSE(heldPage);
-    EXPECT_TRUE(nextPage); // still held, and new
+    EXPECT_FALSE(SpriteAtlas::IsRetired(nextHeld.Page)); // still held, and new
 }
 
 using SpriteAtlasAhead = UITest;

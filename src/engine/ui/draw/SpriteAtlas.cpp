@@ -11,6 +11,9 @@ namespace VORN::SpriteAtlas {
 namespace {
 
 constexpr int PageSide = 1024;
+/// A page begins this many rows high, which holds the pictures of most screens, and is made as high as the side once
+/// they need more: its pixels cost half as much meanwhile.
+constexpr int FirstPageRows = PageSide / 2;
 constexpr int LargestSide = 384;
 /// A full page younger than this, in frames, stays open beside the next one rather than being retired, so that the
 /// pictures of one screen that need more than a page do not chase each other from page to page.
@@ -24,7 +27,7 @@ struct Entry {
     Ref<const Texture> Source;
     int Halvings;
     glm::ivec2 Corner; ///< Of the picture with its gutter.
-    Rect Uv;
+    glm::ivec2 Size;   ///< With the gutter.
 };
 
 /// A page's pixels live on the device only. When the device loses them, each picture is decoded and placed again;
@@ -32,9 +35,9 @@ struct Entry {
 struct Page {
     Page();
 
-    Shared<Texture> Pixels = New<Texture>(PageSide, PageSide);
-    SkylinePacker Space{PageSide};
     std::shared_ptr<std::vector<Entry>> Entries = std::make_shared<std::vector<Entry>>();
+    Shared<Texture> Pixels;
+    SkylinePacker Space{PageSide};
     /// What a slot holds in place of the page: the atlas alone decides how long the pixels live.
     std::shared_ptr<Lease> Use = std::make_shared<Lease>();
     int64_t Begun = 0; ///< The frame.
@@ -109,10 +112,12 @@ Framed Reduced(Bitmap picture, int halvings) {
     return {{picture.Width + 2, picture.Height + 2}, WithGutter(picture)};
 }
 
-Page::Page() {
+/// The pixels of a page of that many rows that holds the entries.
+Shared<Texture> PixelsFor(int rows, const std::shared_ptr<std::vector<Entry>>& entries) {
+    auto pixels = New<Texture>(PageSide, rows);
     // A picture is sampled only within its gutter.
-    Pixels->LeaveUnwrittenUnset();
-    Pixels->KeepOnDeviceOnly([entries = Entries](Texture& pixels) {
+    pixels->LeaveUnwrittenUnset();
+    pixels->KeepOnDeviceOnly([entries](Texture& pixels) {
         for (const Entry& entry : *entries) {
             if (const Texture* source = entry.Source.Get()) {
                 const Framed picture = Reduced(source->Decode(), entry.Halvings);
@@ -120,6 +125,15 @@ Page::Page() {
             }
         }
     });
+    return pixels;
+}
+
+Page::Page() : Pixels(PixelsFor(FirstPageRows, Entries)) {}
+
+/// Where on its page the entry's picture is sampled, within its gutter.
+Rect UvOf(const Entry& entry, const Page& page) {
+    const Vec2 side(page.Pixels->Width(), page.Pixels->Height());
+    return Rect::FromMinMax(Vec2(entry.Corner + 1) / side, Vec2(entry.Corner + entry.Size - 1) / side);
 }
 
 /// A slot still holds it.
@@ -167,10 +181,22 @@ std::optional<AtlasSlot> FindPlaced(const Texture& texture, int halvings) {
     for (Page& page : State().Open | std::views::reverse) {
         for (const Entry& entry : *page.Entries) {
             if (entry.Source.Get() == &texture && entry.Halvings == halvings)
-                return AtlasSlot{Leased(page), entry.Uv};
+                return AtlasSlot{Leased(page), UvOf(entry, page)};
         }
     }
     return std::nullopt;
+}
+
+/// Retires a page's pixels, which stay while what still draws from them moves, in favour of pixels as high as the
+/// side that start with theirs on the device. The page keeps its pictures where they are, under a new lease.
+void MakeFullHeight(Page& page) {
+    Pages& pages = State();
+    Shared<Texture> higher = PixelsFor(PageSide, page.Entries);
+    higher->StartFrom(page.Pixels);
+    page.Use->Retired = true;
+    pages.Retired.push_back({std::exchange(page.Pixels, std::move(higher)), page.Use, pages.Frame});
+    page.Use = std::make_shared<Lease>();
+    pages.Leases.push_back(page.Use);
 }
 
 /// The picture that a PlaceAhead made for that size, taken; waits for the worker if need be.
@@ -243,10 +269,11 @@ AtlasSlot Place(const Shared<Texture>& texture, float texelsPerPixel) {
     }
 
     Page& page = pages.Open.back();
+    if (corner->y + size.y > page.Pixels->Height())
+        MakeFullHeight(page);
     page.Pixels->SetPixels(corner->x, corner->y, size.x, size.y, picture.Pixels);
-    const Rect uv = Rect::FromMinMax(Vec2(*corner + 1) / float{PageSide}, Vec2(*corner + size - 1) / float{PageSide});
-    page.Entries->push_back({texture, halvings, *corner, uv});
-    return {Leased(page), uv};
+    page.Entries->push_back({texture, halvings, *corner, size});
+    return {Leased(page), UvOf(page.Entries->back(), page)};
 }
 
 bool IsRetired(const std::shared_ptr<Texture>& page) {
