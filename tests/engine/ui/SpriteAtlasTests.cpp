@@ -127,10 +127,10 @@ TEST(SpriteAtlas, PicturesOfMixedHeightsThatFillMostOfAPageShareIt) {
     }
 }
 
-TEST(SpriteAtlas, APageBeginsHalfAsHighAndIsMadeFullHeightWithItsPicturesWhereTheyWere) {
+TEST(SpriteAtlas, TheFirstPageBeginsHalfAsHighAndIsMadeWholeWithItsPicturesWhereTheyWereAndThePagesAfterBeginWhole) {
     std::vector<Shared<Texture>> kept;
-    const AtlasSlot first = OnANewPage(kept);
-    const Shared<Texture> firstPicture = kept.back();
+    const Shared<Texture> firstPicture = kept.emplace_back(Picture({300, 300}, 1));
+    const AtlasSlot first = SpriteAtlas::Place(firstPicture, 1);
     ASSERT_EQ(first.Page->Width(), 1024);
     ASSERT_EQ(first.Page->Height(), 512);
     const Rect firstUv = first.Uv;
@@ -152,6 +152,9 @@ TEST(SpriteAtlas, APageBeginsHalfAsHighAndIsMadeFullHeightWithItsPicturesWhereTh
     EXPECT_FLOAT_EQ(again.Uv.width, firstUv.width);
     EXPECT_FLOAT_EQ(again.Uv.y, firstUv.y / 2);
     EXPECT_FLOAT_EQ(again.Uv.height, firstUv.height / 2);
+
+    // Once the pictures have filled a page, the next begins whole.
+    EXPECT_EQ(OnANewPage(kept).Page->Height(), 1024);
 }
 
 TEST(SpriteAtlas, AFullPageGoesAtOnceWhereNothingDrawsFromItAndStaysWhileItIsNew) {

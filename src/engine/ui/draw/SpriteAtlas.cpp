@@ -11,8 +11,9 @@ namespace VORN::SpriteAtlas {
 namespace {
 
 constexpr int PageSide = 1024;
-/// A page begins this many rows high, which holds the pictures of most screens, and is made as high as the side once
-/// they need more: its pixels cost half as much meanwhile.
+/// The first page begins this many rows high, which holds the pictures of the first screens, and is made as high as
+/// the side once they need more: its pixels cost half as much meanwhile. Once a page has been filled, the pictures
+/// need whole pages, and the pages after begin whole.
 constexpr int FirstPageRows = PageSide / 2;
 constexpr int LargestSide = 384;
 /// A full page younger than this, in frames, stays open beside the next one rather than being retired, so that the
@@ -33,7 +34,7 @@ struct Entry {
 /// A page's pixels live on the device only. When the device loses them, each picture is decoded and placed again;
 /// one whose texture has gone since leaves its place clear, as nothing can still show it.
 struct Page {
-    Page();
+    explicit Page(int rows);
 
     std::shared_ptr<std::vector<Entry>> Entries = std::make_shared<std::vector<Entry>>();
     Shared<Texture> Pixels;
@@ -74,6 +75,7 @@ struct Pages {
     std::vector<std::weak_ptr<Lease>> Leases;
     std::vector<Ahead> Aheads;
     int64_t Frame = 0;
+    bool HasFilledAPage = false;
 };
 
 /// An Ahead not taken by the end of the frame after its own is let go, with its pixels once the worker is done.
@@ -128,7 +130,7 @@ Shared<Texture> PixelsFor(int rows, const std::shared_ptr<std::vector<Entry>>& e
     return pixels;
 }
 
-Page::Page() : Pixels(PixelsFor(FirstPageRows, Entries)) {}
+Page::Page(int rows) : Pixels(PixelsFor(rows, Entries)) {}
 
 /// Where on its page the entry's picture is sampled, within its gutter.
 Rect UvOf(const Entry& entry, const Page& page) {
@@ -252,6 +254,7 @@ AtlasSlot Place(const Shared<Texture>& texture, float texelsPerPixel) {
     std::optional<glm::ivec2> corner =
         pages.Open.empty() ? std::nullopt : pages.Open.back().Space.Allocate(size.x, size.y);
     if (!corner) {
+        pages.HasFilledAPage = pages.HasFilledAPage || !pages.Open.empty();
         // The pages before the new one go: at once where nothing draws from them, else once what still draws from
         // them has moved to the new page. One begun a moment ago stays open.
         std::erase_if(pages.Open, [&](const Page& page) {
@@ -263,7 +266,7 @@ AtlasSlot Place(const Shared<Texture>& texture, float texelsPerPixel) {
             pages.Retired.push_back({page.Pixels, page.Use, pages.Frame});
             return true;
         });
-        pages.Open.emplace_back().Begun = pages.Frame;
+        pages.Open.emplace_back(pages.HasFilledAPage ? PageSide : FirstPageRows).Begun = pages.Frame;
         pages.Leases.push_back(pages.Open.back().Use);
         corner = pages.Open.back().Space.Allocate(size.x, size.y);
     }
