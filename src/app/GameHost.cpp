@@ -42,11 +42,12 @@ std::filesystem::path AdoptDataFolder(const std::filesystem::path& folder) {
 /// The allocator's defaults favour speed over memory in ways this game does not need: an arena for each worker
 /// that ever allocated, and a threshold for handing large blocks to the system that rises as large pictures and
 /// files are read and freed, so that they are kept in the heap afterwards. Frames allocate nothing, so neither
-/// buys time here; together they cost some 5 MB at the peak. The workers share the main thread's arena: what one
-/// frees during the start, another takes, where an arena of their own kept some 2 MB that only they could use.
+/// buys time here; together they cost some 5 MB at the peak. The workers share one arena beside the main thread's:
+/// one arena for every thread would keep under half a megabyte less, but the start, when workers read and decode
+/// beside the main thread, would wait some 40 ms on its lock.
 void KeepTheHeapSmall() {
     constexpr int LargeBlockBytes = 128 << 10;
-    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_ARENA_MAX, 2);
     mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
     mallopt(M_TRIM_THRESHOLD, LargeBlockBytes);
 }
