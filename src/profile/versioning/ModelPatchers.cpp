@@ -30,7 +30,9 @@ class UpgradesModelPatcherV1 final : public TypedModelPatcher<UpgradesModel> {
             return;
         auto doubler = model.ActiveModifiers.at("coin_doubler");
         doubler.Value.Id = "doubleCoins";
+        // Both go, so the renamed entry stands last, where an assignment would leave an older "doubleCoins" in place.
         model.ActiveModifiers.erase("coin_doubler");
+        model.ActiveModifiers.erase("doubleCoins");
         model.ActiveModifiers["doubleCoins"] = doubler;
     }
 };
