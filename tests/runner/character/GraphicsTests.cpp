@@ -63,13 +63,25 @@ TEST_F(RunnerGraphics, TheRollDustTakesEachCitysColourAndKeepsItsAuthoredBlend) 
         EXPECT_FALSE(dust->StartColor2) << city << ": the dust is authored in one colour";
     }
 
-    const auto blended = Spawn("{RollDirtEffectController: {rockEffect: $Rocks, dustEffect: $Dust}, children: "
-                               "{Rocks: {ParticleSystem: {materials: fx_dot}}, Dust: {ParticleSystem: {startColor2: \"#000000\"}}}}");
+    const auto blended =
+        Spawn("{RollDirtEffectController: {rockEffect: $Rocks, dustEffect: $Dust}, children: "
+              "{Rocks: {ParticleSystem: {materials: fx_dot}}, Dust: {ParticleSystem: {startColor2: \"#000000\"}}}}");
     const auto theme = Assets::Load<ThemeConfig>("Bali_Config");
     blended->GetComponent<RollDirtEffectController>()->ApplyTheme(*theme);
     const Ref<ParticleSystem> dust = dustOf(*blended->GetComponent<RollDirtEffectController>());
     EXPECT_EQ(dust->StartColor, theme->RollDirtDustColorMin);
     EXPECT_EQ(dust->StartColor2, theme->RollDirtDustColorMax);
+}
+
+TEST_F(RunnerGraphics, TheModelLeansIntoALaneChangeOnlyWhenHeadingForward) {
+    for (const float speed : {100.0f, -40.0f}) {
+        Motor->Velocity.z = speed;
+        Motor->Events().OnLaneChangeStarted.Raise(1);
+        Play(0.05f);
+        EXPECT_EQ(Figure->GetTransform().Rotation() != Quat(), speed > 0) << speed;
+        Play(1);
+        EXPECT_EQ(Figure->GetTransform().Rotation(), Quat()) << speed;
+    }
 }
 
 TEST_F(RunnerGraphics, RollingWorksAgainAfterAResetInMidRoll) {
