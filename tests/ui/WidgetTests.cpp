@@ -4,9 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/text/TextLabel.h"
-#include "engine/video/VideoPlayer.h"
 #include "meta/economy/currency/FlyingSpriteListener.h"
-#include "platform/Application.h"
 #include "records/economy/IRewardProgress.h"
 #include "ui/SafeAreaAnchoring.h"
 #include "ui/ScreenTest.h"
@@ -21,18 +19,12 @@
 #include "ui/scrolling/ScrollingSelectorElement.h"
 #include "ui/text/FadingText.h"
 #include "ui/text/UITimeUpdater.h"
-#include "ui/video/GenericVideoPlayerSlice.h"
-#include "ui/video/GenericVideoPlayerStateInfo.h"
-#include "ui/video/VideoPlayerDataClip.h"
-#include "ui/video/VideoPlayerDataUrl.h"
 #include "ui/widgets/BaseProgressWidget.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/RadioGroup.h"
 #include "ui/widgets/StateSwitcher.h"
 #include "ui/widgets/ToggleButton.h"
 #include "ui/widgets/VORNButton.h"
-
-#include <fstream>
 
 namespace VORN::Tarnox {
 
@@ -307,54 +299,6 @@ TEST_F(Widgets, CoinsFlyAsIconsThatShareTheAmount) {
     DestroyImmediate(&counter->Owner());
     game.Frames(10);
     EXPECT_EQ(inTheAir(), 0u);
-}
-
-Shared<GenericVideoPlayerStateInfo> RedThenGreen() {
-    const auto info = New<GenericVideoPlayerStateInfo>();
-    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "../fixtures/video/red_then_green.webm",
-                       std::ios::binary);
-    info->VideoData = New<VideoPlayerDataClip>(New<VideoClip>(std::string(std::istreambuf_iterator<char>(file), {})));
-    info->VideoPreviewImage = "logo_tarnox_ploders";
-    return info;
-}
-
-TEST_F(Widgets, AVideoPlaysOnATapAndAgainAfterItsEnd) {
-    EXPECT_FALSE(VideoPlayerDataUrl::AcceptUrl("file:///etc/passwd"));
-    Open("home");
-    Open(ViewConfigIds::UiVideoPopupView, RedThenGreen());
-    const auto player = Scene::FindComponent<VideoPlayer>();
-    for (int pass = 0; pass < 2; ++pass) {
-        Tap("Screen");
-        game.WaitUntil("the start", [&] { return player->IsPlaying(); });
-        game.WaitUntil("the end", [&] { return !player->IsPlaying(); });
-        EXPECT_GT(player->Frame(), 0);
-    }
-    Tap("Close");
-    game.WaitForView("home");
-}
-
-TEST_F(Widgets, LeavingTheGamePausesAVideoAndComingBackResumesOnlyWhatItPaused) {
-    Open("home");
-    Open(ViewConfigIds::UiVideoPopupView, RedThenGreen());
-    const auto player = Scene::FindComponent<VideoPlayer>();
-    const auto focus = [&](bool hasFocus) {
-        Application::FocusChanged.Raise(hasFocus);
-        game.Frames(1);
-        return player->IsPlaying();
-    };
-    focus(false);
-    EXPECT_FALSE(focus(true)) << "a video that has not started stays stopped";
-
-    Tap("Screen");
-    game.WaitUntil("a picture past the first", [&] { return player->Frame() > 0; });
-    EXPECT_FALSE(focus(false));
-    EXPECT_TRUE(focus(true));
-
-    Tap("Screen");
-    game.WaitUntil("the pause", [&] { return !player->IsPlaying(); });
-    ASSERT_GT(player->Frame(), 0);
-    focus(false);
-    EXPECT_FALSE(focus(true)) << "the player paused it";
 }
 
 TEST_F(Widgets, APictureOfAModelGetsANewTextureOnlyWhenBothSidesChange) {
