@@ -523,8 +523,12 @@ void Connections::End(Connection& connection) {
     connection.Owner->Open.erase(&connection);
 }
 
+namespace {
+
 /// The server whose worker the thread is, if it is one.
 thread_local Connections* workingFor = nullptr;
+
+} // namespace
 
 bool Connections::AsideFromWorkers(const std::function<void()>& work) {
     Connections* server = workingFor;
