@@ -11,6 +11,7 @@
 #include "records/AppManagers.h"
 #include "records/analytics/DataConsentModel.h"
 #include "records/crew/CharacterData.h"
+#include "records/economy/ProductDataCollection.h"
 #include "records/economy/ShopModel.h"
 #include "records/economy/WalletModel.h"
 #include "records/powers/UpgradesModel.h"
@@ -208,6 +209,19 @@ TEST_F(Shop, PurchaseCapHoldsUntilTheNextOccurrence) {
 
     SetTime("2025-01-07T00:00:01");
     EXPECT_EQ(Buy("hoverboard_single").Status, Success);
+}
+
+TEST_F(Shop, GameDataWithoutPromotionsForgetsNoStoredPromotionNorItsCount) {
+    Promote(R"("type": "Recurring", "productSales": [{"productID": "hoverboard_single", "purchaseCap": 2}])");
+    Start();
+    SetCoins(9000);
+    EXPECT_EQ(Buy("hoverboard_single").Status, Success);
+    Change("promotions", R"({"promotions": [], "userCateredPromotions": [], "adHocPromotions": []})");
+    DataProcessor::ProcessData();
+    ASSERT_TRUE(Profile->Shop->GetResolvedPromotion("p"));
+    EXPECT_EQ(
+        Profile->Shop->GetPurchaseCount("p", *GameDataManager::Instance().Products()->GetProduct("hoverboard_single")),
+        1);
 }
 
 TEST_F(Shop, APackAtItsCapEndsThePromotionWhateverFollowsIt) {
