@@ -323,13 +323,16 @@ TEST_F(Crew, NewProfileHasTheStartersAndSeesTheRestByPriority) {
 
 TEST_F(Crew, TrialEndsWithItsRunAndCanBeBoughtAfterwards) {
     Start();
-    for (const std::string_view id : {"nimble.default", "brisk.astro"}) {
-        TryOn(id);
-        EXPECT_EQ(Selected(), id);
-        Profile->ConsumeExpirable();
-        EXPECT_EQ(Selected(), "brisk.default");
-        EXPECT_FALSE(Characters.IsOwned(id));
-    }
+    TryOn("nimble.default");
+    EXPECT_EQ(Selected(), "nimble.default");
+    Profile->ConsumeExpirable();
+    EXPECT_EQ(Selected(), "brisk.default");
+    EXPECT_FALSE(Characters.IsOwned("nimble.default"));
+
+    TryOn("brisk.astro");
+    Profile->ConsumeExpirable();
+    EXPECT_EQ(Selected(), "brisk.astro") << "A new outfit of a character already held is kept for good";
+    EXPECT_TRUE(Profile->Characters->OwnsForGood(CharacterOutfitIdentifier::FromID("brisk.astro")));
     SetCoins(5000);
     EXPECT_EQ(Buy("nimble").Status, Success);
     EXPECT_TRUE(Profile->Characters->OwnsForGood(CharacterOutfitIdentifier::FromID("nimble")));
