@@ -10,12 +10,15 @@
 #include <atomic>
 #include <charconv>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <netinet/in.h>
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
@@ -242,11 +245,38 @@ HttpException TooLarge(size_t cap) {
     return Failure("the answer is larger than " + std::to_string(cap) + " bytes");
 }
 
+/// The most that the heads of an answer may take, interim answers' included: all that the watch allows them.
+constexpr size_t MaxHeadBytes = HttpWatch::HeadBytes;
+
+/// Whether the head as it came holds a line that is no header: a folded one, which goes on the line before it, or one
+/// without a colon. The library passes over such a line unseen, where another reader would take it.
+bool HasStrayLine(std::string_view lines) {
+    bool statusLine = true; // the first, and after the blank line that ends an interim answer
+    while (!lines.empty()) {
+        const size_t end = std::min(lines.find('\n'), lines.size());
+        std::string_view line = lines.substr(0, end);
+        lines.remove_prefix(std::min(end + 1, lines.size()));
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (line.empty())
+            statusLine = true;
+        else if (std::exchange(statusLine, false))
+            continue;
+        else if (line.starts_with(' ') || line.starts_with('\t') || line.find(':') == std::string_view::npos)
+            return true;
+    }
+    return false;
+}
+
 /// What makes a response's end unclear, so that reading it could take part of the next one, or none when it is sound.
-/// The library reads the head; these are the cases where it would guess.
-std::string FramingFault(const httplib::Response& head, size_t cap) {
+/// The library reads the head; these are the cases where it would guess. `lines` is the head as it came.
+std::string FramingFault(const httplib::Response& head, std::string_view lines, size_t cap) {
+    if (lines.size() > MaxHeadBytes)
+        return "the answer's head is too long";
+    if (HasStrayLine(lines))
+        return "the answer's headers are malformed";
     for (const auto& [name, value] : head.headers) {
-        // A folded line, or a name with a space before its colon.
+        // A name with a space before its colon.
         if (name.empty() || name.find_first_of(" \t") != std::string::npos)
             return "the answer's headers are malformed";
     }
@@ -311,6 +341,150 @@ private:
     bool _kept = false;
 };
 
+/// What the streams of a connection saw of its last exchange.
+struct Reading {
+    std::string Head;    ///< The answer's head as it came, up to its body.
+    bool InHead = false; ///< Whether what is read still goes to `Head`.
+    bool Unread = false; ///< Whether bytes came after the answer that nothing took.
+};
+
+/// The library's side of one exchange on a connection: it reads and writes the socket, or the secure layer over it, as
+/// the library's own streams do, but keeps the answer's head as it came and tells what came after the answer. The
+/// library's plain stream reads ahead and drops what is left when the exchange ends, where this one keeps it in
+/// sight; over TLS what is left stays in the secure layer.
+class ExchangeStream final : public httplib::Stream {
+public:
+    ExchangeStream(int socket, SSL* tls, Reading& reading, std::chrono::microseconds readTimeout,
+                   std::chrono::microseconds writeTimeout)
+        : _socket(socket), _tls(tls), _reading(reading), _readTimeout(readTimeout), _writeTimeout(writeTimeout) {}
+
+    bool is_readable() const override {
+        return _begin < _end || (_tls && SSL_pending(_tls) > 0) || Await(POLLIN, _readTimeout);
+    }
+    bool is_writable() const override { return Await(POLLOUT, _writeTimeout); }
+
+    ssize_t read(char* bytes, size_t size) override {
+        const ssize_t count = _tls ? ReadSecure(bytes, size) : ReadPlain(bytes, size);
+        // One byte over the most that a head may take tells that it took more.
+        if (const size_t room = MaxHeadBytes + 1 - std::min(_reading.Head.size(), MaxHeadBytes + 1);
+            count > 0 && _reading.InHead)
+            _reading.Head.append(bytes, std::min(static_cast<size_t>(count), room));
+        return count;
+    }
+
+    ssize_t write(const char* bytes, size_t size) override {
+        if (!is_writable())
+            return -1;
+        if (!_tls)
+            return send(_socket, bytes, size, MSG_NOSIGNAL);
+        const int part = static_cast<int>(std::min<size_t>(size, INT_MAX));
+        for (int tries = 0;; ++tries) {
+            const int count = SSL_write(_tls, bytes, part);
+            if (count > 0 || SSL_get_error(_tls, count) != SSL_ERROR_WANT_WRITE || tries == 1000 || !is_writable())
+                return count;
+        }
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { AddressOf(&getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { AddressOf(&getsockname, ip, port); }
+    socket_t socket() const override { return _socket; }
+    SSL* Tls() const { return _tls; }
+
+    /// Whether bytes that came have not been taken, here or in the secure layer. Only while the connection is open:
+    /// the library closes one whose answer says so, and frees its secure layer with it.
+    bool HoldsUnread() const { return _begin < _end || (_tls && (SSL_pending(_tls) > 0 || SSL_has_pending(_tls))); }
+
+private:
+    bool Await(short events, std::chrono::microseconds timeout) const {
+        pollfd ready{.fd = _socket, .events = events, .revents = 0};
+        const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(timeout).count();
+        return poll(&ready, 1, static_cast<int>(std::min<int64_t>(milliseconds, INT_MAX))) > 0;
+    }
+
+    ssize_t ReadPlain(char* bytes, size_t size) {
+        if (_begin == _end) {
+            if (!is_readable())
+                return -1;
+            // A large read goes straight to its caller; a small one, such as the head's byte by byte, reads ahead.
+            if (size >= sizeof _buffer)
+                return recv(_socket, bytes, size, 0);
+            const ssize_t count = recv(_socket, _buffer, sizeof _buffer, 0);
+            if (count <= 0)
+                return count;
+            _begin = 0;
+            _end = static_cast<size_t>(count);
+        }
+        const size_t count = std::min(size, _end - _begin);
+        std::memcpy(bytes, _buffer + _begin, count);
+        _begin += count;
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t ReadSecure(char* bytes, size_t size) {
+        const int part = static_cast<int>(std::min<size_t>(size, INT_MAX));
+        for (int tries = 0;; ++tries) {
+            if (SSL_pending(_tls) == 0 && !Await(POLLIN, _readTimeout))
+                return -1;
+            const int count = SSL_read(_tls, bytes, part);
+            if (count > 0 || SSL_get_error(_tls, count) != SSL_ERROR_WANT_READ || tries == 1000)
+                return count;
+        }
+    }
+
+    void AddressOf(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+        sockaddr_storage address{};
+        socklen_t size = sizeof address;
+        char host[INET6_ADDRSTRLEN] = "";
+        ip.clear();
+        port = 0;
+        if (name(_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            return;
+        if (address.ss_family == AF_INET) {
+            const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
+            inet_ntop(AF_INET, &v4.sin_addr, host, sizeof host);
+            port = ntohs(v4.sin_port);
+        } else if (address.ss_family == AF_INET6) {
+            const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
+            inet_ntop(AF_INET6, &v6.sin6_addr, host, sizeof host);
+            port = ntohs(v6.sin6_port);
+        }
+        ip = host;
+    }
+
+    const int _socket;
+    SSL* const _tls;
+    Reading& _reading;
+    const std::chrono::microseconds _readTimeout;
+    const std::chrono::microseconds _writeTimeout;
+    char _buffer[4096];
+    size_t _begin = 0;
+    size_t _end = 0;
+};
+
+/// The library's client, plain or over TLS, whose exchanges go through an `ExchangeStream`.
+template <class Library>
+class ReadingClient final : public Library {
+public:
+    ReadingClient(const std::string& host, int port, Reading& reading) : Library(host, port), _reading(reading) {}
+
+private:
+    bool process_socket(const typename Library::Socket& socket,
+                        std::function<bool(httplib::Stream&)> callback) override {
+        using std::chrono::seconds, std::chrono::microseconds;
+        _reading.Head.clear();
+        _reading.InHead = true;
+        ExchangeStream stream(socket.sock, socket.ssl, _reading,
+                              seconds(this->read_timeout_sec_) + microseconds(this->read_timeout_usec_),
+                              seconds(this->write_timeout_sec_) + microseconds(this->write_timeout_usec_));
+        const bool done = callback(stream);
+        _reading.InHead = false;
+        _reading.Unread = socket.is_open() && socket.ssl == stream.Tls() && stream.HoldsUnread();
+        return done;
+    }
+
+    Reading& _reading;
+};
+
 /// The library's client for one scheme, host and route, which keeps its connection open between requests. Over TLS it
 /// trusts only the route's certificates, or the system's when the route gives none, and checks the host name during
 /// the handshake. The library's own check is left off: it would add the system's certificates to the route's.
@@ -323,13 +497,13 @@ public:
                                          : SplitAddress(route.Address);
         _address = address + ":" + std::to_string(port);
         if (url.IsSecure()) {
-            auto secure = std::make_unique<httplib::SSLClient>(_host, port);
+            auto secure = std::make_unique<ReadingClient<httplib::SSLClient>>(_host, port, _reading);
             secure->enable_server_certificate_verification(false);
             Secure(secure->ssl_context(), route.Certificate);
             _client = std::move(secure);
             _secure = true;
         } else {
-            _client = std::make_unique<httplib::ClientImpl>(_host, port);
+            _client = std::make_unique<ReadingClient<httplib::ClientImpl>>(_host, port, _reading);
         }
         if (address != _host)
             _client->set_hostname_addr_map({{_host, address}});
@@ -369,13 +543,14 @@ public:
         bool bodiless = false;
         uint64_t received = 0;
         out.response_handler = [&](const httplib::Response& answer) {
-            refusal = FramingFault(answer, request.MaxBodyBytes);
+            refusal = FramingFault(answer, _reading.Head, request.MaxBodyBytes);
+            _reading.InHead = false;
             // The library would wait for a body that these never have; stopping here gives up the connection.
             bodiless = refusal.empty() && (answer.status == 204 || answer.status == 304);
             toTheClose = !answer.has_header("Content-Length") && !answer.has_header("Transfer-Encoding");
             return refusal.empty() && !bodiless;
         };
-        out.content_receiver = [&](const char* bytes, size_t count, uint64_t, uint64_t) {
+        out.content_receiver = [&](const char* bytes, size_t count, uint64_t, uint64_t length) {
             if (count > request.MaxBodyBytes - received) {
                 refusal = TooLarge(request.MaxBodyBytes).Message();
                 return false;
@@ -386,6 +561,9 @@ public:
             }
             received += count;
             watch.Received(received);
+            if (request.Progress && length > 0)
+                request.Progress->store(static_cast<float>(std::min(received, length)) / static_cast<float>(length),
+                                        std::memory_order_relaxed);
             return true;
         };
 
@@ -420,7 +598,7 @@ public:
             return Failed(error, answer.status, opened);
         }
         // The handler does not see the answer to a HEAD, nor one without a body.
-        if (std::string fault = FramingFault(answer, SIZE_MAX); !fault.empty())
+        if (std::string fault = FramingFault(answer, _reading.Head, SIZE_MAX); !fault.empty())
             throw Failure(fault);
         if (toTheClose && !bodiless) {
             _closed = true;
@@ -441,10 +619,10 @@ public:
         return response;
     }
 
-    /// Whether another request may go on its connection: it is open, nothing arrived on it unasked, and its last
-    /// answer did not end with it.
+    /// Whether another request may go on its connection: it is open, nothing arrived on it unasked, whether still on
+    /// the socket or already read, and its last answer did not end with it.
     bool IsReusable() const {
-        if (_closed || !_client->is_socket_open())
+        if (_closed || _reading.Unread || !_client->is_socket_open())
             return false;
         pollfd ready{.fd = _client->socket(), .events = POLLIN, .revents = 0};
         return poll(&ready, 1, 0) == 0;
@@ -507,6 +685,7 @@ private:
         }
     }
 
+    Reading _reading; ///< Before the client, which reads into it.
     std::unique_ptr<httplib::ClientImpl> _client;
     const std::string _host; ///< As the URL names it, without brackets: what the certificate must name.
     std::string _address;    ///< Where the connection goes.

@@ -147,6 +147,7 @@ Task<> ProfileManager::CatchUpWithCloud() {
 }
 
 void ProfileManager::ConfigureAsNewProfile() {
+    OnNewProfileStarted.Raise(*Current);
     const auto& startingBoards = GameDataManager::Instance().Boards()->DefaultBoards->StartingBoardIDs;
     Current->Boards->AddMissingBoards(startingBoards);
     if (!startingBoards.empty())

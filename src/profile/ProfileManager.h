@@ -30,7 +30,8 @@ public:
     Task<Shared<ProfileModel>> ApplyMigration(CancellationToken ct = {});
     void SetActiveProfile(Shared<ProfileModel> profile);
     Task<> MergeRemoteIfNeeded(CancellationToken ct = {});
-    /// Hands out the board and character that a new player starts with; `OnNewProfileConfigured` then adds the rest.
+    /// Grants a new player's starting rewards (through `OnNewProfileStarted`), then the board and character that it
+    /// starts with; `OnNewProfileConfigured` reports the new account.
     void ConfigureAsNewProfile();
     void ApplyPatches(const Shared<ProfileModel>& profile);
     /// From now on every change is saved.
@@ -69,7 +70,10 @@ public:
 
     Event<ProfileModel&> OnProfileLoaded;
     Event<ProfileModel&> OnProfileMerged; ///< Only after a sign-in; other merges are silent.
-    /// The starting rewards are granted, and the new account reported, on it.
+    /// The starting rewards are granted on it, before the starting board and character, so that a character among
+    /// them counts as owned.
+    Event<ProfileModel&> OnNewProfileStarted;
+    /// The new account is reported on it, once the new profile is set up.
     Event<ProfileModel&> OnNewProfileConfigured;
     Event<ModelBase&> OnAnyModelChanged;
     Event<ModelBase&, bool> OnModelSaved; ///< With whether the write succeeded.

@@ -120,6 +120,7 @@ void HostileServer::Serve() {
         const int socket = accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (socket < 0)
             continue;
+        ++_connections;
         // A client that stops reading ends the reply rather than hold the server.
         const timeval second{.tv_sec = 1, .tv_usec = 0};
         setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &second, sizeof second);
@@ -154,8 +155,16 @@ void HostileServer::Answer(int socket) {
         size_t length = 0;
         if (const size_t at = in.find("Content-Length: "); at < headEnd)
             length = std::stoul(in.substr(at + 16));
-        // Bodies of the requests here are small and come with their head.
-        const size_t end = std::min(in.size(), headEnd + 4 + length);
+        // A body may come after its head, over TLS in a record of its own; an answer that leaves it unread would be
+        // cut by the close.
+        const size_t end = headEnd + 4 + length;
+        while (in.size() < end) {
+            char bytes[4096];
+            const long count = read(bytes, sizeof bytes);
+            if (count <= 0)
+                return;
+            in.append(bytes, static_cast<size_t>(count));
+        }
         Reply reply;
         {
             const std::scoped_lock lock(_mutex);

@@ -49,6 +49,8 @@ public:
     void Script(std::vector<Reply> replies);
     /// The requests received, each as its head and body.
     std::vector<std::string> Requests() const;
+    /// The connections accepted so far.
+    int Connections() const { return _connections; }
 
 private:
     struct Tls;
@@ -62,6 +64,7 @@ private:
     mutable std::mutex _mutex;
     std::vector<Reply> _replies;
     std::vector<std::string> _requests;
+    std::atomic<int> _connections = 0;
     std::atomic<bool> _stopping = false;
     std::jthread _thread;
 };

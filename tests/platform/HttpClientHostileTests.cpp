@@ -117,6 +117,54 @@ TEST_F(HttpHostile, SendsARequestThatChangesSomethingOnceWhenItsConnectionCloses
     EXPECT_EQ(plain.Requests().size(), 5u);
 }
 
+TEST_F(HttpHostile, TakesNothingThatCameUnaskedAfterAnAnswer) {
+    const auto answer = [](const std::string& token) {
+        const std::string body = R"({"token":")" + token + R"("})";
+        return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    };
+    // Six registrations' answers, each with a token of the server's, written with the first answer at once: over TLS
+    // in its record, which the secure layer holds once the answer is read, and plain in the library's read-ahead.
+    std::string unasked;
+    for (int i = 0; i < 6; ++i)
+        unasked += answer("planted-" + std::to_string(i));
+    struct Case {
+        const char* What;
+        HostileServer& Server;
+        std::string Url;
+    };
+    for (const Case& test : {Case{"over TLS", secure, "https://a.secure.example/v2.0/auth/register"},
+                             Case{"plain", plain, "http://a.hostile.example/v2.0/auth/register"}}) {
+        const int connections = test.Server.Connections();
+        test.Server.Script({{answer("first") + unasked, {}, 0ms, Ending::Keep}, {answer("second")}});
+        const HttpRequest request{.Method = HttpMethod::Post, .Url = test.Url, .Body = "{}"};
+        EXPECT_EQ(Await(client.Send(request)).Body, R"({"token":"first"})") << test.What;
+        EXPECT_EQ(Await(client.Send(request)).Body, R"({"token":"second"})") << test.What;
+        EXPECT_EQ(test.Server.Connections() - connections, 2) << test.What << ": the first connection was reused";
+    }
+}
+
+TEST_F(HttpHostile, RefusesAHeaderLineThatIsNoHeader) {
+    for (const std::string reply : {
+             "HTTP/1.1 200 OK\r\nX-A: 1\r\n folded\r\nContent-Length: 2\r\n\r\nok",
+             "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\tchunked\r\n\r\n2\r\nok\r\n0\r\n\r\n",
+             "HTTP/1.1 200 OK\r\nX-A: 1\r\nno colon\r\nContent-Length: 2\r\n\r\nok",
+         }) {
+        for (const std::string url : {"http://a.hostile.example/", "https://a.secure.example/"}) {
+            HostileServer& server = url.starts_with("https") ? secure : plain;
+            server.Script({{reply}});
+            EXPECT_EQ(Outcome({.Url = url}).first, Cause::Other) << url << " " << reply;
+            // Nor is the answer to a HEAD taken, which the library reads without a body.
+            server.Script({{reply}});
+            EXPECT_EQ(Outcome({.Method = HttpMethod::Head, .Url = url}).first, Cause::Other) << url << " " << reply;
+        }
+    }
+    // A value with a colon in it, and one that is empty, are still headers.
+    plain.Script({{"HTTP/1.1 200 OK\r\nX-At: 12:30\r\nX-Empty:\r\nContent-Length: 2\r\n\r\nok"}});
+    const HttpResponse response = Await(client.Send({.Url = "http://a.hostile.example/"}));
+    EXPECT_EQ(response.Body, "ok");
+    EXPECT_EQ(response.Headers.Find("X-At"), "12:30");
+}
+
 TEST_F(HttpHostile, EndsAnAnswerThatKeepsComingAtItsDeadlineOrItsCap) {
     const auto repeat = [](std::string text) { return [text](int) { return text; }; };
     struct Case {

@@ -13,6 +13,7 @@
 #include "records/events/AchievementState.h"
 #include "records/events/AchievementsModel.h"
 #include "records/events/MissionsModel.h"
+#include "records/powers/UpgradesModel.h"
 #include "records/profile/IdentityModel.h"
 #include "records/profile/SettingsModel.h"
 #include "records/profile/UserStatsModel.h"
@@ -219,6 +220,19 @@ TEST_F(ProfileStart, ASingleFileProfileOfTheWrongShapeCountsAsNoneInsteadOfStopp
     const ProfileModel& profile = Start();
     EXPECT_EQ(profile.Stats->TotalRuns, 0);
     EXPECT_EQ(profile.Wallet->GetCurrency(CurrencyType::Coins), 0);
+}
+
+TEST_F(ProfileStart, TheCoinDoublerStoredUnderItsProductTakesTheNameDoubleCoinsAndStandsLast) {
+    PutModel("identity.json", 1, R"({"profileID":"returning"})");
+    PutModel("upgrades.json", 2, R"({"activeModifiers":{
+        "doubleCoins":{"value":{"id":"doubleCoins","type":0,"subType":0,"value":2}},
+        "coin_doubler":{"value":{"id":"coin_doubler","type":0,"subType":0,"value":3}},
+        "magnet_boost":{"value":{"id":"magnet_boost","type":0,"subType":1,"value":1}}}})");
+    const ProfileModel& profile = Start();
+    std::vector<std::string> ids;
+    for (const auto& [id, modifier] : profile.Upgrades->ActiveModifiers)
+        ids.push_back(id + '=' + modifier.Value.Id + ':' + std::to_string(static_cast<int>(modifier.Value.Value)));
+    EXPECT_THAT(ids, testing::ElementsAre("magnet_boost=magnet_boost:1", "doubleCoins=doubleCoins:3"));
 }
 
 TEST(Requirements, EveryTypeHasOneKind) {

@@ -19,6 +19,18 @@ bool IsVector(const Type& type) {
     return type.Is<Vec2>() || type.Is<Vec3>() || type.Is<Vec4>();
 }
 
+/// True when a "type" entry names `type` or a type it derives from.
+bool NamesTypeOf(const DataNode& entry, const Type& type) {
+    if (!entry.IsScalar())
+        return false;
+    try {
+        const Type* named = TypeRegistry::Find(entry.Text);
+        return named && type.IsA(*named);
+    } catch (const ArgumentException&) {
+        return false;
+    }
+}
+
 } // namespace
 
 void DataReader::Fail(const DataNode& node, std::string_view problem) const {
@@ -200,8 +212,13 @@ void DataReader::ReadFields(const DataNode& node, const Type& type, void* record
             continue;
         const Field* field = node.IsList() ? &type.Fields[i] : FindField(type, entry.Key);
         // "type" names the record's own type, except where it sets a field, as an image's or a reward's does.
-        if (node.IsMap() && entry.Key == "type" && (!field || entry.Text == type.Name))
+        // Where it sets none, it must name this type or one it derives from, so a misspelt field is not lost.
+        if (node.IsMap() && entry.Key == "type" && (!field || entry.Text == type.Name)) {
+            if (!field && !NamesTypeOf(entry, type))
+                Fail(entry,
+                     fmt::format("{} has no such field, and '{}' is not its type", type.DisplayName(), entry.Text));
             continue;
+        }
         if (!field || !field->Serialized)
             Fail(entry, fmt::format("{} has no such field", type.DisplayName()));
         Read(entry, *field->ValueType, field->Address(record));

@@ -100,7 +100,6 @@ DateTime ChallengeManager::Now() {
 }
 
 void ChallengeManager::HandleProfileLoaded() {
-    _currentChallenge = nullptr;
     CheckProfileChallenges();
     HandleGameData();
 }

@@ -98,6 +98,7 @@ public:
     // Life and reconciliation.
     /// Keeps `collaborators` and subscribes to them.
     void Initialize(Collaborators collaborators);
+    /// The current challenge stays: it follows its id to the instance the new profile holds, if any.
     void HandleProfileLoaded();
     void HandleProfileMerged() { HandleProfileLoaded(); }
     void HandleGameData();

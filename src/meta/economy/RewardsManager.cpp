@@ -52,7 +52,7 @@ void RewardsManager::AddRewardToWallet(const Shared<RewardItemData>& reward, Rew
 }
 
 void RewardsManager::Initialize() {
-    AppManagers::Profiles().OnNewProfileConfigured.Add(this, [this] {
+    AppManagers::Profiles().OnNewProfileStarted.Add(this, [this] {
         AddRewardsToWallet(GameDataManager::Instance().General()->NewProfileRewards, RewardOrigin::Default);
     });
 }

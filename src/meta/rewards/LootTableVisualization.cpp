@@ -58,9 +58,7 @@ std::vector<LootTableVisualEntry> ConvertToVisualEntries(std::vector<LootTableEn
         LootTableVisualEntry line{first.Type, first.ID, first.Min, first.Max, share(first.Weight)};
         for (size_t i = entries.size(); i-- > 0;) {
             const LootTableEntryData& other = entries[i];
-            // Every set's trophies show as one reward, under one name and picture: two such lines would read as a
-            // repeat.
-            if (other.Type != first.Type || (other.ID != first.ID && first.Type != LootTableEntryType::Trophy))
+            if (other.Type != first.Type || other.ID != first.ID)
                 continue;
             line.Chance += share(other.Weight);
             line.Min = std::min(line.Min, other.Min);

@@ -19,6 +19,8 @@
 #include "json/JsonList.h"
 #include "json/JsonValue.h"
 
+#include <utility>
+
 namespace VORN::Tarnox {
 
 namespace {
@@ -30,7 +32,9 @@ class UpgradesModelPatcherV1 final : public TypedModelPatcher<UpgradesModel> {
             return;
         auto doubler = model.ActiveModifiers.at("coin_doubler");
         doubler.Value.Id = "doubleCoins";
+        // Both go, so the renamed entry stands last, where an assignment would leave an older "doubleCoins" in place.
         model.ActiveModifiers.erase("coin_doubler");
+        model.ActiveModifiers.erase("doubleCoins");
         model.ActiveModifiers["doubleCoins"] = doubler;
     }
 };
@@ -157,13 +161,18 @@ class ChallengesModelRequirementsMetaPatch final : public TypedModelPatcher<Chal
             const JsonList& list = meta.GetList(field);
             return index < list.size() ? &list[index] : nullptr;
         };
+        // An entry of another kind than the list's takes the default; nothing is converted.
+        const auto integer = [](const JsonValue& value, std::int32_t fallback) {
+            const std::optional<std::int64_t> number = value.AsInteger();
+            return number && std::in_range<std::int32_t>(*number) ? static_cast<std::int32_t>(*number) : fallback;
+        };
         JsonDict record{{IdField, id}};
         if (const JsonValue* runs = entry(LimitRunsField))
-            record.Add(LimitRunsField, runs->ToInt().value_or(0));
+            record.Add(LimitRunsField, integer(*runs, 0));
         if (const JsonValue* tryable = entry(TryableField))
             record.Add(TryableField, tryable->AsBool().value_or(false));
         if (const JsonValue* cooldown = entry(CooldownField))
-            record.Add(CooldownField, cooldown->ToInt().value_or(-1));
+            record.Add(CooldownField, integer(*cooldown, -1));
         if (const JsonValue* cost = entry(SkipCostField); cost && cost->AsDict()) {
             if (const Shared<Currency> keys = Currency::Parse(*cost->AsDict()))
                 record.Add(SkipCostKeysField, JsonList{keys->Value});

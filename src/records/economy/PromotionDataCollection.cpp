@@ -5,6 +5,8 @@
 #include "json/SerializedAs.h"
 #include "json/schema/ValidatableDataAttribute.h"
 
+#include <algorithm>
+
 namespace VORN::Tarnox {
 
 void PromotionDataCollection::CollectAllPromotions() {
@@ -23,10 +25,13 @@ Shared<ScheduledPromotionData> PromotionDataCollection::GetScheduledDataPromotio
     });
 }
 
-bool PromotionDataCollection::HasActivePromotion(std::string_view promotionId, SlotStatusLookup statusOf) const {
-    const auto promotion = GetScheduledDataPromotion(promotionId, true);
-    const auto slot = promotion ? promotion->TimeSlot() : nullptr;
-    return slot && statusOf(*slot).Happening;
+bool PromotionDataCollection::HasActivePromotion(std::string_view promotionGroupId, SlotStatusLookup statusOf) const {
+    return std::ranges::any_of(AllPromotions, [&](const Shared<ScheduledPromotionData>& promotion) {
+        if (!promotion || promotion->PromotionGroupID != promotionGroupId)
+            return false;
+        const auto slot = promotion->TimeSlot();
+        return slot && statusOf(*slot).Happening;
+    });
 }
 
 VORN_REFLECT(PromotionDataCollection) {

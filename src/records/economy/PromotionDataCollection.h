@@ -15,8 +15,8 @@ struct PromotionDataCollection {
     void CollectAllPromotions();
     /// The first with that id; with `activeOnly`, the first that a data pass has resolved.
     Shared<ScheduledPromotionData> GetScheduledDataPromotion(std::string_view promotionId, bool activeOnly) const;
-    /// It is resolved and its time slot is happening, as `statusOf` tells (the scheduler's status).
-    bool HasActivePromotion(std::string_view promotionId, SlotStatusLookup statusOf) const;
+    /// A promotion of that group has a time slot that is happening, as `statusOf` tells (the scheduler's status).
+    bool HasActivePromotion(std::string_view promotionGroupId, SlotStatusLookup statusOf) const;
     Shared<PromotionData> GetPromotionData(std::string_view promotionId) const {
         return PromotionsMap.ValueOr(promotionId);
     }

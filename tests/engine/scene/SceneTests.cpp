@@ -137,6 +137,7 @@ TEST_F(SceneTest, BrokenDataNamesItsFileAndKey) {
     const std::pair<const char*, const char*> cases[] = {
         {"Lump: {}", "bad.template.yaml:1: Lump: there is no type 'Lump'"},
         {"Lamp:\n  colour: red", "bad.template.yaml:2: colour: Lamp has no such field"},
+        {"Lamp: {type: Vertical}", "type: Lamp has no such field, and 'Vertical' is not its type"},
         {"Lamp: {brightness: 1.5}", "brightness: '1.5' is not a Int32"},
         {"Lamp: {style: missing}", "style: there is no asset 'missing'"},
         {"Lamp: {partner: $Nobody}", "partner: there is no object 'Nobody'"},

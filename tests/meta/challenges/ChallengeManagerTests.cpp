@@ -349,6 +349,24 @@ TEST_F(Challenges, AStagedRunStopsAtItsStagesCapAndCountsOnlyForTheCurrentChalle
     EXPECT_EQ(Get("dailyChallenge").CurrentScore, 1200);
 }
 
+TEST_F(Challenges, ASignInWhileInACityKeepsItsChallengeCurrent) {
+    Play();
+    Manager().SetCurrentChallenge(Manager().GetChallenge("city_bali"));
+    AppManagers::Profiles().NotifyProfileMerged();
+    ASSERT_TRUE(Manager().HasCurrentChallenge());
+    EXPECT_EQ(Manager().GetCurrentChallenge()->ChallengeID, "city_bali");
+    Get("city_bali").Requirements->Progress = nullptr;
+    Run(838);
+    EXPECT_EQ(Get("city_bali").CurrentScore, 838);
+    EXPECT_EQ(Get("dailyChallenge").CurrentScore, 0);
+
+    // Once the game data no longer has it, a load leaves none current.
+    std::erase_if(GameDataManager::Instance().Challenges()->Challenges,
+                  [](const auto& challenge) { return challenge->Id == "city_bali"; });
+    AppManagers::Profiles().OnProfileLoaded.Raise(*Profile);
+    EXPECT_FALSE(Manager().HasCurrentChallenge());
+}
+
 TEST_F(Challenges, TheDailyChallengeTravelledForCountsWithItsMeterAndFollowsItsNewDay) {
     Play();
     Manager().SetCurrentChallenge(Manager().GetChallenge("dailyChallenge"));

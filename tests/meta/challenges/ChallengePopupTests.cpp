@@ -2,6 +2,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/layout/Layout.h"
+#include "engine/ui/text/TextLabel.h"
 #include "foundation/signals/EventChannel.h"
 #include "foundation/signals/EventChannelUserWarning.h"
 #include "foundation/signals/UserWarning.h"
@@ -18,6 +19,7 @@
 #include "meta/challenges/screens/EliteChallengeJoinReminder.h"
 #include "meta/challenges/screens/EliteChallengeOverWidget.h"
 #include "meta/challenges/screens/EliteChallengeTierClaimWidget.h"
+#include "meta/challenges/widgets/ChallengeHeaderScoreWidget.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
 #include "records/accounts/ChallengeMetaPlayer.h"
@@ -232,6 +234,17 @@ TEST_F(ChallengePopup, TheEliteSectionOpensAtItsScoreAndJoiningOfflineOnlyWarns)
     EXPECT_FLOAT_EQ(widget->EliteExpander()->Height(), 140 + 3 * 240) << "the description and three tiers";
 }
 
+TEST_F(ChallengePopup, UnderTheEliteSectionOnlyTheLowestTierCarriesAnEndStrip) {
+    const auto widget = OpenDaily(0);
+    ASSERT_TRUE(widget);
+    const auto& tiers = widget->TierWidgets();
+    ASSERT_EQ(tiers.size(), 3u);
+    for (size_t index = 0; index < tiers.size(); ++index) {
+        EXPECT_FALSE(Shown(tiers[index]->GetTransform(), "Top")) << index << ": the elite header is the list's top";
+        EXPECT_EQ(Shown(tiers[index]->GetTransform(), "Bottom"), index == 0) << index;
+    }
+}
+
 TEST_F(ChallengePopup, AfterTheEndTheEliteWinnerIsGoldAndEveryButtonClaimsAllOnce) {
     ChallengeManager& challenges = AppManagers::Challenges();
     const auto daily = Daily();
@@ -250,6 +263,12 @@ TEST_F(ChallengePopup, AfterTheEndTheEliteWinnerIsGoldAndEveryButtonClaimsAllOnc
     EXPECT_TRUE(gold(*panel->ClaimWidgets()[1])) << "the tier reached is gold";
     EXPECT_FALSE(gold(*panel->ClaimWidgets()[0]));
     EXPECT_EQ(panel->GetMainBodyText(), "You scored 13,000 and made the top 10%!");
+    // The final score as the header shows it: what it counts, the number and the button that explains.
+    ASSERT_TRUE(panel->Score());
+    const Transform& score = panel->Score()->GetTransform();
+    EXPECT_EQ(score.Find("Caption")->Owner().GetComponent<TextLabel>()->Text(), "High score");
+    EXPECT_EQ(score.Find("Number")->Owner().GetComponent<TextLabel>()->Text(), "13,000");
+    EXPECT_TRUE(Shown(score, "InfoButton"));
     EXPECT_EQ(daily->EliteChallenge->GetUnlockedTierIndex(), 1) << "only the highest tier reached is claimable";
 
     const int keys = Keys();

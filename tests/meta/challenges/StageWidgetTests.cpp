@@ -4,6 +4,8 @@
 #include "engine/ui/text/TextLabel.h"
 #include "game_support/GameTest.h"
 #include "meta/challenges/ChallengeManager.h"
+#include "meta/challenges/screens/ChallengeWidget.h"
+#include "meta/challenges/screens/DailyChallengeTierWidget.h"
 #include "meta/challenges/widgets/NextStageWidget.h"
 #include "meta/challenges/widgets/StagesIndicatorWidget.h"
 #include "profile/ProfileModel.h"
@@ -134,6 +136,31 @@ TEST_F(StageWidgets, WithoutEnoughKeysTheShortageScreenAsksForTheRestAndClosingI
     TapSkip(*widget);
     EXPECT_EQ(Bali()->LastSeenGroupId, 1);
     EXPECT_EQ(Keys(), 0);
+}
+
+TEST_F(StageWidgets, AStageOpenedInTheListClaimsItsOwnTiers) {
+    Profile().Wallet->SetCurrency(CurrencyType::Keys, 25);
+    OpenGated(24);
+    TapSkip(*Widget());
+    Play("wait 1");
+    const Shared<ChallengeInstanceData> bali = Bali();
+    ASSERT_EQ(bali->GetIndexOffset(), 2);
+    bali->RewardTiers[2]->State = RewardState::Unclaimed;
+    const Ref<ChallengeWidget> list = Scene::FindComponent<ChallengeWidget>();
+    ASSERT_TRUE(list && !list->TierWidgets().empty());
+    const Ref<DailyChallengeTierWidget> first = list->TierWidgets().front();
+    first->RefreshState();
+
+    std::vector<RewardState> updates;
+    AppManagers::Challenges().OnChallengeUpdated.Add(
+        this, [&updates](const std::string& /*id*/, RewardState state) { updates.push_back(state); });
+    const int coins = Profile().Wallet->GetCurrency(CurrencyType::Coins);
+    first->ButtonClicked();
+    Play("wait 1");
+    AppManagers::Challenges().OnChallengeUpdated.RemoveAll(this);
+    EXPECT_EQ(bali->RewardTiers[2]->State, RewardState::Claimed) << "the new stage's first tier";
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), coins + 500);
+    EXPECT_EQ(updates, std::vector<RewardState>{RewardState::Claimed});
 }
 
 TEST_F(StageWidgets, AStageWhoseTimeHasComeOpensAtTheNextShowingForNothing) {

@@ -134,7 +134,7 @@ TEST_F(WorldTour, EachCardShowsTheStateOfItsChallenge) {
         R"({"data": [{"type": "BaseMultiplier", "operator": "GreaterEqual", "value": "5"}]})");
     const auto locked = Card("city_bali");
     EXPECT_EQ(locked->State(), EventState::Locked);
-    EXPECT_EQ(Text(*locked, "LockedVisuals/Info/UnlockValue"), "x5");
+    EXPECT_EQ(Text(*locked, "LockedVisuals/Info/UnlockValue"), "5") << "the multiplier alone";
     EXPECT_FALSE(Shown(*locked, "Buttons"));
     EXPECT_TRUE(Shown(*locked, "LockedVisuals/LockedButtons/MissionsButton"));
 

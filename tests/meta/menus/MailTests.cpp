@@ -1,4 +1,5 @@
 #include "content/gamedata/GameDataManager.h"
+#include "core/EngineLog.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
@@ -34,6 +35,7 @@
 #include "json/JsonApi.h"
 
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 namespace VORN::Tarnox {
@@ -494,6 +496,76 @@ TEST_F(MailboxScreens, TheBackKeyClosesThePopupAsItsCloseButtonDoes) {
     EXPECT_FALSE(Find(gift)->IsRead) << "A gift is read only by claiming it";
     EXPECT_EQ(Coins(), coins);
     EXPECT_FALSE(Find(note)) << "Read, and gone";
+}
+
+/// A server's mail as the mail list gives it, with a picture.
+std::string ServerMail(const std::string& id, const std::string& url, const std::string& key,
+                       const std::string& icon = "") {
+    return R"({"id": ")" + id + R"(", "sent": "2026-03-04T11:00:00Z", "header": ")" + id +
+           R"(", "body": "Look", "attachments": [], "mailReadStrategy": 0, "inboxIcon": ")" + icon +
+           R"(", "bodyImage": {"url": ")" + url + R"(", "key": ")" + key + R"(", "width": 64, "height": 64}})";
+}
+
+/// The warnings logged while it lives that name `id`.
+class WarningsAbout {
+public:
+    explicit WarningsAbout(std::string id) : _id(std::move(id)) {}
+    int Count() const {
+        const std::scoped_lock lock(_mutex);
+        return _count;
+    }
+
+private:
+    std::string _id;
+    mutable std::mutex _mutex; // a worker may log too
+    int _count = 0;
+    EngineLog::Hook _hook{[this](LogType type, std::string_view line) {
+        const std::scoped_lock lock(_mutex);
+        _count += type == LogType::Warning && line.find(_id) != std::string_view::npos;
+    }};
+};
+
+TEST_F(MailboxScreens, APictureThatNamesASpriteIsLeftOutAndTheMailOpens) {
+    // What a server may send: a picture named by the inbox icon's id, which the home screen holds as a sprite, and a
+    // downloaded one under a mail's id that is that same id.
+    server->Serve("/v1.0/mail", R"({"mail": [)" + ServerMail("named", "", "default_inbox_icon") + ", " +
+                                    ServerMail("default_inbox_icon", "https://tarnox.example/p.png", "") + "]}");
+    const WarningsAbout warnings("default_inbox_icon");
+    Home();
+    ASSERT_EQ(InboxIcon(), "default_inbox_icon");
+    for (const std::string id : {"named", "default_inbox_icon"}) {
+        Open(id);
+        Game->Frames(TransitionFrames);
+        EXPECT_TRUE(Shown("Close")) << id;
+        // Only what is shown is found.
+        const auto elements = Scene::FindComponents<LayoutElement>();
+        EXPECT_FALSE(std::ranges::any_of(elements, [](const auto& e) { return e->Owner().Name() == "Picture"; })) << id;
+        Tap("Close");
+        WaitForList();
+    }
+    EXPECT_EQ(warnings.Count(), 2);
+}
+
+TEST_F(MailboxScreens, AnIconThatAShownPictureHoldsIsLeftOut) {
+    // The popup shows a sprite's id as a picture while nothing holds it as a sprite; a mail that comes later names it
+    // as its icon.
+    server->Serve("/v1.0/mail", R"({"mail": [)" + ServerMail("picture", "", "icon_gift") + "]}");
+    Home();
+    Open("picture");
+    const Ref<RawImage> image = Scene::FindComponent<MailboxPopupSlice>()->Owner().GetComponentInChildren<RawImage>();
+    Game->WaitUntil("the picture", [&] { return image && image->GetTexture(); });
+    Tap("Close");
+    WaitForList();
+    const WarningsAbout warnings("icon_gift");
+    server->Serve("/v1.0/mail", R"({"mail": [)" + ServerMail("icon", "", "", "icon_gift") + "]}");
+    Fetch();
+    Game->Frames(TransitionFrames);
+    EXPECT_TRUE(Shown("Mail_0"));
+    EXPECT_EQ(warnings.Count(), 1) << "by its entry";
+    Game->Back();
+    Game->WaitForView(ViewConfigIds::UiMainMenuView);
+    Game->Frames(2);
+    EXPECT_EQ(warnings.Count(), 2) << "by the inbox button";
 }
 
 TEST_F(MailboxScreens, ADownloadedPictureTooLargeInBytesOrPixelsIsRefusedAndTheMailStillOpens) {

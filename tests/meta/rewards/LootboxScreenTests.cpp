@@ -118,18 +118,20 @@ TEST_F(LootboxScreen, TheMysteryBoxListsItsContentsByRarityWithEachRewardsShare)
     for (const LootTableVisualEntry& line : LootTableVisualizationHelper::GetLootTableVisualization(*table))
         lines.push_back(Format("{0} {1}-{2} {3}", line.ID.empty() ? EnumName(line.Type) : line.ID, line.Min, line.Max,
                                VisualLootEntryWidget::FormatChance(line.Chance)));
-    EXPECT_THAT(lines, testing::ElementsAre("Coins 150-500 40.8%", "Hoverboards 1-3 15%", "HeadStarts 1-1 5%",
-                                            "ScoreBoosters 1-1 4%", "Coins 800-1500 9%", "Keys 1-2 6%",
-                                            "Token 1-2 18.98%", "TrophySet1 1-1 1.2%", "Coins 250000-250000 0.02%"));
+    EXPECT_THAT(lines,
+                testing::ElementsAre("Coins 150-500 40.8%", "Hoverboards 1-3 15%", "HeadStarts 1-1 5%",
+                                     "ScoreBoosters 1-1 4%", "Coins 800-1500 9%", "Keys 1-2 6%", "Token 1-2 18.98%",
+                                     "TrophySet1 1-1 0.6%", "TrophySet2 1-1 0.6%", "Coins 250000-250000 0.02%"));
     // The super box's big coins are no rarity of the jackpot's, whose line would else read 5000-500000.
     const auto super = GameDataManager::Instance().LootBoxes()->GetLootBoxData("super_mystery_box")->LootTable();
     lines.clear();
     for (const LootTableVisualEntry& line : LootTableVisualizationHelper::GetLootTableVisualization(*super))
         lines.push_back(Format("{0} {1}-{2} {3}", line.ID.empty() ? EnumName(line.Type) : line.ID, line.Min, line.Max,
                                VisualLootEntryWidget::FormatChance(line.Chance)));
-    EXPECT_THAT(lines, testing::ElementsAre("Coins 1000-2500 36%", "Hoverboards 4-8 11%", "HeadStarts 2-3 8%",
-                                            "ScoreBoosters 2-3 7%", "Coins 5000-5000 6%", "Keys 3-6 12.7%",
-                                            "Token 3-5 17%", "TrophySet1 1-1 2%", "Coins 500000-500000 0.3%"));
+    EXPECT_THAT(lines,
+                testing::ElementsAre("Coins 1000-2500 36%", "Hoverboards 4-8 11%", "HeadStarts 2-3 8%",
+                                     "ScoreBoosters 2-3 7%", "Coins 5000-5000 6%", "Keys 3-6 12.7%", "Token 3-5 17%",
+                                     "TrophySet1 1-1 1%", "TrophySet2 1-1 1%", "Coins 500000-500000 0.3%"));
     EXPECT_EQ(VisualLootEntryWidget::FormatChance(1.0f / 3), "33.33%");
     EXPECT_EQ(VisualLootEntryWidget::FormatChance(0.125f), "12.5%");
 }

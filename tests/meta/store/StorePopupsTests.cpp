@@ -9,6 +9,8 @@
 #include "meta/crew/display/MenuCharacter.h"
 #include "meta/crew/preview/MeshCharacterPreview.h"
 #include "meta/crew/preview/MeshPreview.h"
+#include "meta/crew/screens/NonConsumableItemSkinButton.h"
+#include "meta/crew/widgets/SkinnableItemDetailsWidget.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/store/NotEnoughCurrencySystem.h"
 #include "meta/store/promotions/PromotionsHelper.h"
@@ -103,17 +105,24 @@ TEST_F(StorePopups, AnInspectedBoardShowsItsFirstSkinAndClosesOnceThatSkinIsBoug
     Play("wait 1\nback\nwait-view ui_store_view");
 }
 
-TEST_F(StorePopups, AnotherOutfitThanTheOneShownLeavesTheCharacterPopupOpen) {
+TEST_F(StorePopups, AnotherOutfitLookedAtAndBoughtLeavesTheCharacterPopupOpen) {
     auto info = New<SkinnableItemPurchasePopupStateInfo>();
     info->Item = AppManagers::Characters().GetCharacter("brisk");
-    info->SelectedSkinId = "astro";
+    info->SelectedSkinId = "default";
     UIManager::Navigation().QueueNavigation("ui_non_consumable_inspect_popup_view", info);
     Play("wait-view ui_non_consumable_inspect_popup_view\nframes 30");
-    ASSERT_EQ(Scene::FindComponent<SkinnableItemPurchasePopup>()->SelectedSkin(), "astro");
-    // Another character arriving, with its reward views, is not what the popup sells.
-    Profile().Wallet->SetCurrency(CurrencyType::Coins, 5000);
-    AppManagers::Characters().AddCharacter(CharacterOutfitIdentifier::FromID("nimble.default"), RewardOrigin::Default);
-    Play("frames 60");
+    const Ref<SkinnableItemPurchasePopup> popup = Scene::FindComponent<SkinnableItemPurchasePopup>();
+    ASSERT_TRUE(popup && popup->ShownWidget());
+    // The player looks at the astronaut outfit instead, and buys it with the popup's own button.
+    Profile().Wallet->SetCurrency(CurrencyType::UFO, 20);
+    for (const Ref<NonConsumableItemSkinButton>& button : popup->ShownWidget()->SkinButtons())
+        if (button && button->SkinId() == "astro")
+            button->OnButtonSelected();
+    ASSERT_EQ(popup->ShownWidget()->SelectedSkin(), "astro");
+    EXPECT_EQ(popup->SelectedSkin(), "default") << "the popup still sells what it was opened for";
+    Play("frames 10\ntap Action\nwait-view ui_get_character_view");
+    EXPECT_TRUE(AppManagers::Characters().IsOwned(CharacterOutfitIdentifier::FromID("brisk.astro")));
+    Play("wait 1\nback\nframes 60");
     EXPECT_EQ(View(), "ui_non_consumable_inspect_popup_view");
 }
 

@@ -171,7 +171,10 @@ void ChallengeWidget::RefreshUI(bool isAnimating) {
         _contentLayoutGroup->SetPadding(padding);
     }
 
+    // The stage shown may have opened since the display (a skip, or a stage fallen due): its tiers are claimed
+    // through its own offset.
     const ChallengeInstanceData::Tiers tiers = _challengeInstance->GetRewardTiers();
+    _indexOffset = _challengeInstance->GetIndexOffset();
     std::vector<int> required;
     for (const Shared<RewardTierData>& tier : tiers)
         required.push_back(tier ? tier->RequiredScore : 0);
@@ -191,15 +194,21 @@ void ChallengeWidget::RefreshUI(bool isAnimating) {
             scrollTarget = widget;
         _tierWidgets.push_back(widget);
     }
-    // The highest tier on top, under the elite section.
-    int sibling = 0;
-    for (Transform* entry : eliteEntries)
-        entry->SetSiblingIndex(sibling++);
+    // The highest tier on top, under the elite section. Every tier is told its place among all the entries, so
+    // only the list's own top and bottom carry the end strips.
     const int count = static_cast<int>(_tierWidgets.size());
+    const int total = static_cast<int>(eliteEntries.size()) + count;
+    int sibling = 0;
+    for (Transform* entry : eliteEntries) {
+        for (const Ref<EliteChallengeTierWidget>& tier : _eliteTierWidgets)
+            if (tier && &tier->GetTransform() == entry)
+                tier->SetWidgetIndex(sibling, total);
+        entry->SetSiblingIndex(sibling++);
+    }
     for (int index = 0; index < count; ++index) {
         const Ref<DailyChallengeTierWidget>& widget = _tierWidgets[count - 1 - index];
-        widget->GetTransform().SetSiblingIndex(sibling++);
-        widget->SetWidgetIndex(index, count);
+        widget->GetTransform().SetSiblingIndex(sibling);
+        widget->SetWidgetIndex(sibling++, total);
     }
     if (!isAnimating && _scrollSnapping) {
         if (scrollTarget) {

@@ -5,10 +5,10 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/layout/Layout.h"
-#include "engine/ui/text/TextLabel.h"
 #include "meta/base/tooltips/TooltipArrowAnchorPosition.h"
 #include "meta/base/tooltips/TooltipManager.h"
 #include "meta/challenges/ChallengeManager.h"
+#include "meta/challenges/widgets/ChallengeHeaderScoreWidget.h"
 #include "meta/rewards/widgets/OptionalParts.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"
@@ -51,8 +51,10 @@ void EliteChallengeOverWidget::Initialize(Shared<ChallengeInstanceData> instance
     if (!_instanceData)
         return;
     ChallengeManager& challenges = AppManagers::Challenges();
-    if (_score)
-        _score->SetText(LocalizationExtensions::ToFormattedNumber(_instanceData->CurrentScore));
+    if (_score) {
+        _score->Initialize(_instanceData);
+        _score->ShowPlayerScore(true);
+    }
     challenges.TryUnlockEliteReward(*_instanceData);
 
     const Shared<EliteChallengeInstanceData>& elite = _instanceData->EliteChallenge;

@@ -9,13 +9,9 @@
 #include "meta/challenges/screens/ChallengeTierColorSchemaReceiver.h"
 #include "meta/challenges/screens/EliteChallengeTierClaimWidget.h"
 
-namespace VORN {
-
-class TextLabel;
-} // namespace VORN
-
 namespace VORN::Tarnox {
 
+class ChallengeHeaderScoreWidget;
 class ScrollListSnapping;
 class VORNButton;
 
@@ -33,6 +29,7 @@ public:
     void OnClaimEliteTier(int index);
 
     const std::vector<Ref<EliteChallengeTierClaimWidget>>& ClaimWidgets() const { return _claimEliteTierWidgets; }
+    const Ref<ChallengeHeaderScoreWidget>& Score() const { return _score; }
 
 private:
     VORN_REFLECTED;
@@ -46,7 +43,7 @@ private:
     Ref<VORNButton> _startNewButton;
     Ref<VORNButton> _claimOldButton;
     Ref<RichTextLocalized> _mainBodyText;
-    Ref<TextLabel> _score; ///< The player's final score.
+    Ref<ChallengeHeaderScoreWidget> _score; ///< The player's final score, with what it counts and the info button.
     Ref<Transform> _scrollViewContent;
     Ref<ScrollListSnapping> _scrollSnapping;
     std::function<void()> _handleClaimAllPressed;

@@ -290,7 +290,7 @@ void WorldTourEventWidget::ShowLockedPart() {
         return Texts().FormatString(ChallengeLockedKey, multiplier, ChallengeUIHelper::GetChallengeTitle(*challenge));
     });
     if (_unlockValueText)
-        _unlockValueText->SetText(fmt::format("x{}", multiplier));
+        _unlockValueText->SetText(fmt::format("{}", multiplier));
 
     Bind(_missionsButton, this, &WorldTourEventWidget::HandleOnClickMissions);
     Bind(_offersButton, this, &WorldTourEventWidget::HandleOnClickOffers);

@@ -3,6 +3,7 @@
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
 #include "meta/mail/MailBoxManager.h"
+#include "meta/mail/screens/MailAssets.h"
 #include "meta/mail/screens/MailboxNavigationStateInfo.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
@@ -53,7 +54,10 @@ std::string MailBoxEntryWidget::GetIcon() const {
 }
 
 void MailBoxEntryWidget::ApplyState() {
-    _iconLoader->Request(GetIcon(), nullptr);
+    if (std::string icon = GetIcon(); CanShowMailAsset<Sprite>(icon))
+        _iconLoader->Request(std::move(icon), nullptr);
+    else
+        _iconLoader->Clean();
     for (const Ref<SceneObject>& unread : _unreadObjects)
         unread->SetActive(!Data->IsRead);
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/text/TextLabel.h"
 #include "foundation/common/SystemProvider.h"
 #include "meta/mail/MailBoxManager.h"
+#include "meta/mail/screens/MailAssets.h"
 #include "meta/mail/screens/MailboxNavigationStateInfo.h"
 #include "meta/rewards/RewardViewSystem.h"
 #include "meta/store/ModularRewardWidget.h"
@@ -124,12 +125,13 @@ void MailboxPopupSlice::DisplayMail(Shared<Mail> mail) {
         }
     }
 
-    if (const Shared<ImageReference>& picture = current.BodyImageReference) {
+    _dynamicImage->Clean();
+    if (const Shared<ImageReference>& picture = current.BodyImageReference;
+        picture && CanShowMailAsset<Texture>(picture->URL.empty() ? picture->Key : current.ID, picture->URL)) {
         _dynamicImageContainer->Owner().SetActive(true);
         const auto [width, height] = PictureLayoutSize(picture->Width, picture->Height);
         _dynamicImageContainer->SetPreferredWidth(width);
         _dynamicImageContainer->SetPreferredHeight(height);
-        _dynamicImage->Clean();
         if (picture->URL.empty())
             _dynamicImage->Request(picture->Key);
         else

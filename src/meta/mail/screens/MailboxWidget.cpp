@@ -2,6 +2,7 @@
 
 #include "core/Reflect.h"
 #include "meta/mail/MailBoxManager.h"
+#include "meta/mail/screens/MailAssets.h"
 #include "meta/shared/badges/NotificationIndicatorWidget.h"
 #include "records/AppManagers.h"
 #include "ui/UIManager.h"
@@ -39,7 +40,10 @@ void MailboxWidget::UpdateState() {
         if (const Shared<Mail> first = mailbox.GetFirstUnreadWithIcon())
             icon = first->InboxIcon;
     }
-    _iconLoader->Request(std::move(icon), nullptr);
+    if (CanShowMailAsset<Sprite>(icon))
+        _iconLoader->Request(std::move(icon), nullptr);
+    else
+        _iconLoader->Clean();
 }
 
 VORN_REFLECT(MailboxWidget, Component) {

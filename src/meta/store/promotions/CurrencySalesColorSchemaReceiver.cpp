@@ -34,13 +34,13 @@ void CurrencySalesColorSchemaReceiver::Apply(Shared<CurrencySaleWidgetColorSchem
         ApplyColor(banner.Get(), s.BannerBg);
     ApplyColor(_bannerText.Get(), s.BannerText);
     if (!s.BackgroundColorsData.empty())
-        PassOn(_backgroundColorReceiver.Get(), s.BackgroundColorsData.front());
+        ApplyReceiverData(_backgroundColorReceiver.Get(), s.BackgroundColorsData.front());
     ApplyColor(_headline.Get(), s.HeadlineText);
     ApplyColor(_description.Get(), s.DescriptionText);
     ApplyFontStyle(_purchaseDisplayPriceText.Get(), s.PriceFontData);
     ApplyFontStyle(_purchaseDisplayInspectText.Get(), s.InspectFontData);
     ApplyColor(_purchaseDisplayBackground.Get(), s.PurchaseDisplayBackgroundColor);
-    PassOn(_timerColorReceiver.Get(), s.TimerColorData);
+    ApplyReceiverData(_timerColorReceiver.Get(), s.TimerColorData);
 }
 
 VORN_REFLECT(CurrencySalesColorSchemaReceiver, UIElementColorReceiver) {

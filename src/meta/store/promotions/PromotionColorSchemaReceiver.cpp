@@ -34,11 +34,11 @@ void PromotionColorSchemaReceiver::Apply(Shared<PromotionMixedContentWidgetColor
     ApplyFontStyle(_priceText.Get(), s.PriceFontData);
     ApplyFontStyle(_purchaseInspectText.Get(), s.InspectFontData);
     ApplyColor(_purchaseOrInspectRibbon.Get(), s.PurchaseDisplayBackgroundColor);
-    PassOn(_timerColorReceiver.Get(), s.TimerColorData);
-    PassOn(_discountBadgeColorReceiver.Get(), s.DiscountBadgeColorData);
-    PassOn(_thumbnailsContainerColorReceiver.Get(), s.ThumbnailColorData);
+    ApplyReceiverData(_timerColorReceiver.Get(), s.TimerColorData);
+    ApplyReceiverData(_discountBadgeColorReceiver.Get(), s.DiscountBadgeColorData);
+    ApplyReceiverData(_thumbnailsContainerColorReceiver.Get(), s.ThumbnailColorData);
     for (size_t i = 0; i < std::min(_backgroundColorReceivers.size(), s.BackgroundColorsData.size()); ++i)
-        PassOn(_backgroundColorReceivers[i].Get(), s.BackgroundColorsData[i]);
+        ApplyReceiverData(_backgroundColorReceivers[i].Get(), s.BackgroundColorsData[i]);
     for (size_t i = 0; i < std::min(_rewardBackgrounds.size(), s.RewardLayoutData.size()); ++i)
         if (s.RewardLayoutData[i])
             ApplyColor(_rewardBackgrounds[i].Get(), s.RewardLayoutData[i]->BaseColor);

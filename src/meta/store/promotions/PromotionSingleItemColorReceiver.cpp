@@ -26,13 +26,14 @@ void PromotionSingleItemColorReceiver::Apply(Shared<PromotionSingleItemWidgetCol
     if (!_schema)
         return AppLegacyLoggers::Instance().UI.Warning(NotValid);
     const PromotionSingleItemWidgetColorSchema& s = *_schema;
-    PassOn(_rewardContainerColorReceiver.Get(), s.RewardColorData);
+    if (_rewardContainerColorReceiver)
+        ApplyReceiverData(_rewardContainerColorReceiver.Get(), s.RewardColorData);
     ApplyFontStyle(_priceText.Get(), s.PriceFontData);
     ApplyFontStyle(_ownedText.Get(), s.LabelOwnedFontData);
     ApplyColor(_priceRibbon.Get(), s.PriceRibbonColor);
     ApplyColor(_ownedRibbon.Get(), s.OwnedRibbonColor);
-    PassOn(_bgColorReceiver.Get(), s.BgColorData);
-    PassOn(_ownedBgColorReceiver.Get(), s.OwnedBgColorData);
+    ApplyReceiverData(_bgColorReceiver.Get(), s.BgColorData);
+    ApplyReceiverData(_ownedBgColorReceiver.Get(), s.OwnedBgColorData);
 }
 
 VORN_REFLECT(PromotionSingleItemColorReceiver, UIElementColorReceiver) {

@@ -116,8 +116,8 @@ void SkinnableItemPurchasePopup::ShowItem(const Ref<SkinnableItemDetailsWidget>&
 }
 
 void SkinnableItemPurchasePopup::OnSelectedItemChanged(std::string skin) {
-    _selectedSkin = std::move(skin);
-    ShowEventCoinsTemporary(_currentItem && CostsEventCoins(_currentItem->GetProduct(_selectedSkin)));
+    // The popup sells the skin it was opened for: another one looked at and bought keeps it open.
+    ShowEventCoinsTemporary(_currentItem && CostsEventCoins(_currentItem->GetProduct(skin)));
 }
 
 void SkinnableItemPurchasePopup::OnCharacterAdded(CharacterOutfitIdentifier characterOutfitIdentifier,

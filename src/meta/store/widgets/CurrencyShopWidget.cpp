@@ -71,9 +71,7 @@ void CurrencyShopWidget::BuildProduct() {
     }
     if (_currentProductName)
         _currentProductName->SetText([amount = amountOf(*ProductData)] { return amount; });
-    // A pack that no sale touches keeps its own colours where the tile has no receiver.
-    if (replaced || _colorSchemaReceiver)
-        ApplyColorSchema(schema);
+    ApplyColorSchema(schema);
 }
 
 void CurrencyShopWidget::ApplyColorSchema(const std::string& schemaId) {

@@ -119,7 +119,7 @@ void SingleItemProductShopWidget::UpdatePrice(const Tarnox::ProductData& product
     const auto& challenges = AppManagers::Characters().Sources().Challenges;
     if (product.ProductType == ProductType::Hoverboard) {
         const BoardUpgradeIdentifier board = item.GetBoardUpgradeId();
-        givenElsewhere = BoardsManager::IsSeasonHuntRewardBoard(board.Board) ||
+        givenElsewhere = BoardsManager::IsSeasonHuntRewardBoard(board.Board, board.Upgrade) ||
                          (challenges && challenges->ChallengeRewardingBoard(board.Board, board.Upgrade));
     } else if (product.ProductType == ProductType::Character) {
         const CharacterOutfitIdentifier character = item.GetCharacterOutfitId();

@@ -15,6 +15,7 @@
 #include "meta/economy/season/SeasonStatus.h"
 #include "meta/rewards/LootTableContentPopupStateInfo.h"
 #include "meta/rewards/season/SeasonHuntTokenImageLoader.h"
+#include "meta/scheduler/SchedulerManager.h"
 #include "meta/shared/badges/BreadcrumbNotificationNode.h"
 #include "meta/shared/badges/InGameNotificationsManager.h"
 #include "meta/store/widgets/MultiplierUpgradeWidget.h"
@@ -24,6 +25,7 @@
 #include "records/AppManagers.h"
 #include "records/ads/AdPlacementOptionsId.h"
 #include "records/economy/ProductData.h"
+#include "records/economy/PromotionDataCollection.h"
 #include "records/economy/ShopData.h"
 #include "records/economy/ShopWidgetData.h"
 #include "records/menus/InGameNotificationsHelper.h"
@@ -85,10 +87,12 @@ bool TimeLimitedShopWidget::ShouldShowWidget(const Tarnox::ShopWidgetData& data)
         return false;
     if (data.PromotionGroupId.empty())
         return true;
-    return std::ranges::any_of(AppManagers::Shop().FindPromotionsByGroupId(data.PromotionGroupId),
-                               [](const Shared<ScheduledPromotionData>& promotion) {
-                                   return promotion && ShopManager::IsPromotionActive(*promotion);
-                               });
+    const Shared<PromotionDataCollection> promotions = GameDataManager::Instance().Promotions();
+    const ProfileModel* profile = AppManagers::Profiles().Current.get();
+    return promotions && profile &&
+           promotions->HasActivePromotion(data.PromotionGroupId, [profile](const TimeSlotData& slot) {
+               return SchedulerManager::GetDerivedTimeSlotStatus(slot, *profile);
+           });
 }
 
 void TimeLimitedShopWidget::RefreshWidget() {

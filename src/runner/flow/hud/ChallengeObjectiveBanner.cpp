@@ -1,9 +1,9 @@
 #include "runner/flow/hud/ChallengeObjectiveBanner.h"
 
-#include "core/EngineLog.h"
 #include "core/Reflect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"
@@ -71,7 +71,8 @@ int64_t ChallengeObjectiveBanner::GetTargetScore(const ChallengeInstanceData& cu
     case ChallengeSuccessBehaviour::Sum:
         if (const int64_t left = score - currentChallenge.CurrentScore; left > 0)
             return left;
-        EngineLog::Error("We're past the last tier's score! The Objective banner shouldn't appear");
+        AppLegacyLoggers::Instance().UI.Error(
+            "We're past the last tier's score! The Objective banner shouldn't appear");
         return 0;
     }
     return 0;
