@@ -550,7 +550,7 @@ public:
             toTheClose = !answer.has_header("Content-Length") && !answer.has_header("Transfer-Encoding");
             return refusal.empty() && !bodiless;
         };
-        out.content_receiver = [&](const char* bytes, size_t count, uint64_t, uint64_t) {
+        out.content_receiver = [&](const char* bytes, size_t count, uint64_t, uint64_t length) {
             if (count > request.MaxBodyBytes - received) {
                 refusal = TooLarge(request.MaxBodyBytes).Message();
                 return false;
@@ -561,6 +561,9 @@ public:
             }
             received += count;
             watch.Received(received);
+            if (request.Progress && length > 0)
+                request.Progress->store(static_cast<float>(std::min(received, length)) / static_cast<float>(length),
+                                        std::memory_order_relaxed);
             return true;
         };
 

@@ -2,9 +2,11 @@
 
 #include "core/Task.h"
 
+#include <atomic>
 #include <cstddef>
 #include <filesystem>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -42,6 +44,9 @@ struct HttpRequest {
     /// Where the answer's body goes, whatever its status, in place of the response's Body. It is written afresh, and
     /// removed when the request fails.
     std::filesystem::path BodyFile;
+    /// When set, the share of the answer's body that has come, from 0 to 1, as its length tells; it stays 0 for an
+    /// answer that gives none. Written on a worker, read on any thread.
+    std::shared_ptr<std::atomic<float>> Progress;
 
     static constexpr size_t DefaultMaxBodyBytes = size_t{8} << 20;
 };

@@ -272,5 +272,22 @@ TEST_F(AssetDownloads, ANewContentTagBringsItsCatalogAndBundles) {
     EXPECT_EQ(Outcome(), "error");
 }
 
+TEST_F(AssetDownloads, ABundleOnItsWayTellsHowMuchOfItHasCome) {
+    AssetManager::Instance().Bundles().InternalIdTransform = &CDN::InternalIdTransformFunc;
+    Await(AssetManager::Instance().Bundles().Initialize(AppCore::Network().HttpClient, "b7"));
+    CDN::SetForceCatalogTag("2.0");
+    const std::string body(64 << 10, 'x');
+    Serve("tarnox/b7/catalog/2.0/catalog.json", fmt::format(R"({{"big.txt": "{0}"}})", ToHex(Sha1(body))));
+    Serve("tarnox/b7/bundle/2.0/big.txt", body);
+    Await(Catalogs::Update("b7", "2.0"));
+    Server.Fail("big.txt", FaultyServer::Fault::HalfThenStall);
+
+    AbstractAssetLoader<TextAsset> loader(this, true);
+    EXPECT_EQ(loader.GetProgress(), 0);
+    loader.Request("big.txt");
+    ASSERT_TRUE(RunUntil([&] { return loader.GetProgress() > 0; }));
+    EXPECT_FLOAT_EQ(loader.GetProgress(), 0.5f);
+}
+
 } // namespace
 } // namespace VORN::Tarnox

@@ -39,6 +39,20 @@ const ScriptCommand commands[] = {
          }
          throw DriveException("No text on the screen holds \"" + text + "\".");
      }},
+    // The whole text of a label, where expect-text would also pass on a longer one that holds it.
+    {"expect-label NAME TEXT...",
+     [](Line line) {
+         std::string seen;
+         for (const VisibleObject& object : EventSystem::VisibleObjects()) {
+             if (object.Name != line.Words[0])
+                 continue;
+             if (object.Text == line.Rest(1))
+                 return;
+             seen = object.Text;
+         }
+         throw DriveException(seen.empty() ? line.Words[0] + " shows no text."
+                                           : line.Words[0] + " shows \"" + seen + "\".");
+     }},
     // The rows of a list share their parts' names: this taps the NAME beside the visible text TEXT (which may hold
     // spaces), as the player finds a pack's button by its amount.
     {"tap-row NAME TEXT...",

@@ -37,7 +37,8 @@ void Twist(nlohmann::json& value) {
 void Spoil(httplib::Response& response, Fault fault) {
     switch (fault) {
     case Fault::Stall:
-    case Fault::Slow: break;
+    case Fault::Slow:
+    case Fault::HalfThenStall: break;
     case Fault::Hostile: {
         nlohmann::json body = nlohmann::json::parse(response.body, nullptr, false);
         if (!body.is_discarded())
@@ -75,8 +76,18 @@ FaultyServer::FaultyServer() : _folder(Platform::Folders::Persistent()), _databa
             return;
         }
         Server::Answer(_databases, _folder, request, response);
-        if (fault)
+        if (fault == Fault::HalfThenStall) {
+            auto body = std::make_shared<std::string>(std::exchange(response.body, {}));
+            response.set_content_provider(body->size(), "application/octet-stream",
+                                          [body, stopping](size_t offset, size_t, httplib::DataSink& sink) {
+                                              if (offset < body->size() / 2)
+                                                  return sink.write(body->data(), body->size() / 2);
+                                              std::shared_future(stopping).wait();
+                                              return false;
+                                          });
+        } else if (fault) {
             Spoil(response, *fault);
+        }
     };
     _http->Get(".*", answer).Post(".*", httplib::Server::Handler(answer)).set_tcp_nodelay(true);
     _http->set_keep_alive_timeout(1);

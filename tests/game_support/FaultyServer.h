@@ -19,7 +19,8 @@ class FaultyServer {
 public:
     /// `Unavailable` answers 503 with the reason {"error":"down"}; `Slow` answers after five seconds; `Hostile` answers
     /// with the true reply twisted: every text a number too large for any field, every number a text, every other value
-    /// an object, and a null at the end of every list.
+    /// an object, and a null at the end of every list; `HalfThenStall` sends the first half of the true reply's body,
+    /// with its whole length, and then nothing until the server ends.
     enum class Fault {
         Stall,
         CutShort,
@@ -30,7 +31,8 @@ public:
         ServerError,
         Unavailable,
         Slow,
-        Hostile
+        Hostile,
+        HalfThenStall
     };
 
     FaultyServer();

@@ -64,6 +64,14 @@ Task<Ref<Object>> AssetBundles::Acquire(std::string key, Loader load) {
     co_return Assets::Contains(id) ? load(key) : nullptr;
 }
 
+float AssetBundles::DownloadProgress(std::string_view key) const {
+    const auto bundle = _bundles.find(AssetOf(key));
+    if (bundle == _bundles.end())
+        return 0;
+    const auto download = _downloads.find(bundle->second.File);
+    return download == _downloads.end() ? 0 : download->second->load(std::memory_order_relaxed);
+}
+
 void AssetBundles::Release(std::string_view key) {
     const std::string id = AssetOf(key);
     if (--_holders[id] == 0)
@@ -77,9 +85,13 @@ Task<> AssetBundles::Mount(Bundle bundle) {
         static int downloads = 0;
         const fs::path download = fs::path(file).concat(".download" + std::to_string(++downloads));
         fs::create_directories(BundleFolder());
+        const auto progress = std::make_shared<std::atomic<float>>(0.f);
+        _downloads[bundle.File] = progress;
+        const Finally forget([this, file = bundle.File] { _downloads.erase(file); });
         const auto response = co_await _httpClient->Send({.Url = AddressOf(bundle.File, ResourceLocation::Kind::Bundle),
                                                           .MaxBodyBytes = MaxBundleBytes,
-                                                          .BodyFile = download});
+                                                          .BodyFile = download,
+                                                          .Progress = progress});
         const auto bytes = response.IsSuccessStatusCode() ? Platform::TryReadFile(download) : std::nullopt;
         std::error_code ignored;
         if (!bytes || ToHex(Sha1(*bytes)) != bundle.Hash) {

@@ -3,8 +3,10 @@
 #include "core/Task.h"
 #include "engine/scene/Object.h"
 
+#include <atomic>
 #include <filesystem>
 #include <map>
+#include <memory>
 
 namespace VORN::Platform {
 class HttpClient;
@@ -37,6 +39,8 @@ public:
 
     /// Null for an unknown key. However it ends, pair it with a `Release`.
     Task<Ref<Object>> Acquire(std::string key, Loader load);
+    /// The share, from 0 to 1, of the bundle that holds the key that has downloaded so far; 0 while none downloads.
+    float DownloadProgress(std::string_view key) const;
     void Release(std::string_view key);
 
     /// The ids of the catalogs that the network has in another state; none while no address leads to it.
@@ -69,6 +73,8 @@ private:
     std::string _catalog;                   ///< The text that `_bundles` was read from.
     std::string _newerCatalog;
     std::map<std::string, int> _holders; ///< By asset id, which the keys of its sub-assets share.
+    /// The bundles on their way, by file, with the share of each that has come.
+    std::map<std::string, std::shared_ptr<std::atomic<float>>, std::less<>> _downloads;
 };
 
 } // namespace VORN::Tarnox

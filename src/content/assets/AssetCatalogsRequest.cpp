@@ -11,6 +11,12 @@ Task<> AssetCatalogsRequest::WaitForCompletion() {
     co_await _loadAssetTask;
 }
 
+float AssetCatalogsRequest::GetProgress() const {
+    if (!_loadAssetTask.IsValid())
+        return 0;
+    return _loadAssetTask.IsCompleted() ? 1 : AssetManager::Instance().Bundles().DownloadProgress(AssetId());
+}
+
 void AssetCatalogsRequest::OnUnload() {
     if (std::exchange(_loadAssetTask, {}).IsValid())
         AssetManager::Instance().Bundles().Release(AssetId());

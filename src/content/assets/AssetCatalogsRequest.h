@@ -11,7 +11,8 @@ public:
     AssetCatalogsRequest(AssetManager& manager, std::string assetId, AssetType type)
         : AssetRequest(manager, std::move(assetId), type) {}
 
-    float GetProgress() const override { return _loadAssetTask.IsValid() && _loadAssetTask.IsCompleted() ? 1 : 0; }
+    /// 0 before the load starts, 1 once it is done, and meanwhile the share of its bundle that has downloaded.
+    float GetProgress() const override;
 
 private:
     Task<> WaitForCompletion() override;

@@ -6,8 +6,8 @@
 namespace VORN::Tarnox {
 
 struct LeaderboardEntryData {
-    std::string Name;  ///< The rival's shown name, as is; nothing reads it yet.
-    int64_t Score = 0; ///< 0 or more; nothing reads it yet.
+    std::string Name;  ///< The rival's shown name, as is.
+    int64_t Score = 0; ///< 0 or more.
 };
 
 } // namespace VORN::Tarnox

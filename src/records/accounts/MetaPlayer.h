@@ -20,7 +20,7 @@ struct MetaPlayer : BaseMetaPlayer {
     std::string GetProfilePictureId() const { return uid + "_profile_picture"; }
 
     std::string Name;              ///< As the backend sends it; empty shows a made-up name.
-    std::string ProfilePictureUrl; ///< The picture's address, or empty; nothing shows it yet.
+    std::string ProfilePictureUrl; ///< The picture's address, or empty.
     std::string uid;               ///< The backend's player id; keys a friend's run count and orders a Top Run group.
     bool IsMe = false;
     int FakeDataIndex = 0; ///< Picks the made-up name and picture of a player who has none.

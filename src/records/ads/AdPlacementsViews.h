@@ -14,7 +14,7 @@ struct AdPlacementsViews {
     OrderedMap<std::string, int> AdsShown;
     /// When the counts were last cleared; a day of the year other than today's clears them at start.
     DateTime LastCapReset;
-    DateTime LastTimeShown; ///< Of the last view; read by nothing.
+    DateTime LastTimeShown; ///< Of the last view.
 
     int GetAdsShown(std::string_view placementId) const { return AdsShown.ValueOr(placementId); }
     void AddVisualization(std::string_view adPlacementId, DateTime time);

@@ -11,8 +11,7 @@
 
 namespace VORN::Tarnox {
 
-/// A popup or a main-menu button that promotes another game. Here a negative cap is no cap. Nothing shows these
-/// entries yet, so no value has an effect beyond being loaded.
+/// A popup or a main-menu button that promotes another game. Here a negative cap is no cap.
 struct CrossPromotionPopupEntry : PopupEntry {
     std::string Id;                                     ///< Unique; keys the seen counts in the save file.
     std::string CreativeId;                             ///< The creative's id in analytics.

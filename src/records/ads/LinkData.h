@@ -4,7 +4,7 @@
 
 namespace VORN::Tarnox {
 
-/// Where a promoted game is found. Nothing reads these links yet.
+/// Where a promoted game is found.
 struct LinkData {
     std::string Singular;        ///< The preferred link, an address; empty gives the Android one.
     std::string ViewAttribution; ///< An address told about each impression.

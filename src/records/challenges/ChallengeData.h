@@ -64,9 +64,9 @@ public:
     /// May be absent for open access; copied into each instance, where it also sets the base multiplier needed.
     Shared<RequirementsCollection> AccessRequirement;
     Shared<RequirementsCollection> VisibilityRequirement; ///< May be absent for always visible.
-    int SunsetPeriodInSeconds = 0; ///< How long unclaimed rewards outlast the end; 0 for ever. Nothing reads it yet.
-    Shared<ChallengeUIData> UI;    ///< May be absent for the screens' own looks.
-    Shared<CurrencyConversionData> CooldownSkipCost; ///< May be absent; nothing reads it yet.
+    int SunsetPeriodInSeconds = 0;                        ///< How long unclaimed rewards outlast the end; 0 for ever.
+    Shared<ChallengeUIData> UI;                           ///< May be absent for the screens' own looks.
+    Shared<CurrencyConversionData> CooldownSkipCost;      ///< May be absent; nothing reads it yet.
 
 private:
     ReferenceCacheKey _fallbackChallengesIdsKey;

@@ -17,7 +17,7 @@ namespace VORN::Tarnox {
 /// The game-data section "challenges".
 struct ChallengeDataCollection {
     CommonChallengeData Common; ///< Required.
-    /// Required, may be empty; nothing reads it yet.
+    /// Required, may be empty.
     std::vector<Shared<ChallengeUiCategory>> ChallengeUiCategories;
     OrderedMap<std::string, Shared<EliteChallenge>> EliteChallenges; ///< Required, may be empty; by elite id.
     std::vector<Shared<ChallengeData>> Challenges; ///< Required, may be empty; of two with one id, the first is found.

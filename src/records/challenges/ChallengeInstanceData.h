@@ -127,7 +127,7 @@ public:
     /// it, "yyyy-MM-ddTHH:mm:ss" without a zone; empty for an entry of a set, whose times are instants. The dates are
     /// saved as instants, so one read in another zone is moved back onto the same readings of the clock.
     std::string WallClockStart;
-    int SunsetPeriodInSeconds = 0; ///< As the challenge's; nothing reads it yet.
+    int SunsetPeriodInSeconds = 0; ///< As the challenge's.
     /// The base score multiplier it was made for, 1 or more; a merge keeps the copy made for the higher one.
     int MultiplierOnStart = 1;
     Shared<EliteChallengeInstanceData> EliteChallenge; ///< Null without an elite part.
@@ -147,9 +147,9 @@ public:
     Shared<ChallengeRequirements> Requirements; ///< Null for no requirements: then access and progress are open.
     ChallengeKind Kind{};                       ///< As the challenge's, as a number.
     std::string TargetCity;                     ///< As the challenge's, "default" already replaced; empty for any city.
-    Shared<Tarnox::ParticipationCost> ParticipationCost; ///< Null for free access; nothing reads it yet.
-    bool MarkAsSeen = false;                             ///< The player has seen it; nothing reads it yet.
-    bool Accessed = false;                               ///< The player has entered it once; nothing reads it yet.
+    Shared<Tarnox::ParticipationCost> ParticipationCost; ///< Null for free access.
+    bool MarkAsSeen = false;                             ///< The player has seen it.
+    bool Accessed = false;                               ///< The player has entered it once.
     Shared<Currency> PendingAccessTransaction;           ///< Paid, but the city has not loaded yet; not stored.
     Shared<TimeSlotData> EntryTimeSlot;                  ///< Made by BuildTimeSlot; not stored.
 

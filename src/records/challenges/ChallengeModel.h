@@ -69,8 +69,8 @@ public:
 
     /// By challenge id. A merge keeps the copy for the higher multiplier, else the newer one, else joins the two.
     OrderedMap<std::string, Shared<ChallengeInstanceData>> ChallengeInstances;
-    float WorldTourLastScrollPos = -1; ///< The world tour list's scroll position; -1 for none. Nothing reads it yet.
-    DateTime WorldTourLastScrollTime;  ///< When it was left there; nothing reads it yet.
+    float WorldTourLastScrollPos = -1; ///< The world tour list's scroll position; -1 for none.
+    DateTime WorldTourLastScrollTime;  ///< When it was left there.
 
 private:
     bool SaveIf(bool changed);

@@ -22,7 +22,7 @@ enum class ChallengeSuccessBehaviour { SingleRun, Sum };
 struct ChallengeSetEntry {
     std::string ID;               ///< The section's key, which sets and fallbacks name. Copied into each instance.
     std::string EliteChallengeId; ///< An elite challenge's id; empty or unknown for no elite part.
-    std::string RuleSetId;        ///< Copied into each instance; nothing reads it yet.
+    std::string RuleSetId;        ///< Copied into each instance.
     /// Required: "Score", "Coins", "ScoreOnBoard" and so on; an unknown name reads as "Score".
     ChallengeSuccessParameter SuccessParameter = ChallengeSuccessParameter::Score;
     /// Required: "SingleRun" or "Sum"; an unknown name reads as "SingleRun".

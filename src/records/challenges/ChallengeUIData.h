@@ -11,17 +11,17 @@ namespace VORN::Tarnox {
 
 /// The text keys, pictures and colour schemas of a challenge's screens. All are optional.
 struct ChallengeUIData {
-    int Order = 0;                 ///< In lists of challenges, lowest first; nothing reads it yet.
-    std::string HeaderColorSchema; ///< A colour schema id; nothing reads it yet.
-    std::string PopupTitleKey;     ///< A text key; nothing reads it yet.
-    std::string HeaderTitleKey;    ///< A text key; nothing reads it yet.
-    std::string HeaderSubTitleKey; ///< A text key; nothing reads it yet.
-    std::string PopupSprite;       ///< An image asset id; nothing reads it yet.
-    std::string HeaderSprite; ///< An image asset id that also stands in for the other pictures; nothing reads it yet.
-    std::string TabTitleKey;  ///< A text key; nothing reads it yet.
-    std::string Icon;         ///< An image asset id; the run's milestones show it.
-    std::string AvatarDecorationSprite; ///< An image asset id; nothing reads it yet.
-    std::string LoadingTitleKey;        ///< A text key; nothing reads it yet.
+    int Order = 0;                      ///< In lists of challenges, lowest first.
+    std::string HeaderColorSchema;      ///< A colour schema id.
+    std::string PopupTitleKey;          ///< A text key.
+    std::string HeaderTitleKey;         ///< A text key.
+    std::string HeaderSubTitleKey;      ///< A text key.
+    std::string PopupSprite;            ///< An image asset id.
+    std::string HeaderSprite;           ///< An image asset id that also stands in for the other pictures.
+    std::string TabTitleKey;            ///< A text key.
+    std::string Icon;                   ///< An image asset id; the run's milestones show it.
+    std::string AvatarDecorationSprite; ///< An image asset id.
+    std::string LoadingTitleKey;        ///< A text key.
     /// The loading background's colour schema id while travelling to the challenge; empty for the background's own.
     std::string LoadingColorSchema;
     /// Text keys with {0} for the city's name, one drawn at random a trip; empty for "ui.loading.travelingTo".
@@ -36,7 +36,7 @@ struct ChallengeUIData {
     std::string EventWidgetSprite;                 ///< A sprite id for its world tour card; empty for `HeaderSprite`.
     std::string LoadingScreenSprite;               ///< A sprite id for its loading screen; empty for `HeaderSprite`.
     std::string StagesImage;                       ///< A sprite id beside the stages' count; empty for none.
-    std::string SelectionScreenSprite;             ///< An image asset id; nothing reads it yet.
+    std::string SelectionScreenSprite;             ///< An image asset id.
 };
 
 } // namespace VORN::Tarnox

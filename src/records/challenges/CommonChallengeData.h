@@ -10,8 +10,8 @@ namespace VORN::Tarnox {
 struct CommonChallengeData {
     DefaultChallengeHintData DefaultHints;   ///< Required.
     Shared<Currency> DefaultSkipStageValue;  ///< May be absent; nothing reads it yet.
-    int MinHoursBetweenChallengesPopups = 4; ///< Hours, 0 or more; nothing reads it yet.
-    /// May be absent to keep the listed prices; scales a skip's price by the rest that is left. Nothing reads it yet.
+    int MinHoursBetweenChallengesPopups = 4; ///< Hours, 0 or more.
+    /// May be absent to keep the listed prices; scales a skip's price by the rest that is left.
     Shared<CurrencyConversionData> SkipCooldownConfiguration;
     /// May be absent: then no stage opens early. The price in `SkipStageCurrency` of opening the next stage now, by
     /// the seconds left until it opens.

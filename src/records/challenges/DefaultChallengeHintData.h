@@ -6,7 +6,7 @@
 namespace VORN::Tarnox {
 
 struct DefaultChallengeHintData {
-    Shared<RunHint> HoverboardHint; ///< Required; for challenges that count only on a board. Nothing reads it yet.
+    Shared<RunHint> HoverboardHint; ///< Required; for challenges that count only on a board.
 };
 
 } // namespace VORN::Tarnox

@@ -20,7 +20,7 @@ struct RewardTierData {
     bool ClaimedWithOptionalMultiplier = false;      ///< The optional ad was watched, so the rewards are multiplied.
     int GroupId = 0;                                 ///< Its stage, from 0.
     std::vector<Shared<RewardWithFallback>> Rewards; ///< Its own copies; claiming marks them. Empty grants nothing.
-    bool IsUnique = false;                           ///< As the game data's tier; nothing else reads it yet.
+    bool IsUnique = false;                           ///< As the game data's tier.
 
     bool MustWatchAdToClaim() const { return AdRequired && OptionalMultiplier == 0; }
     bool HasOptionalAd() const { return AdRequired && OptionalMultiplier > 0; }

@@ -41,7 +41,7 @@ struct PromotionData {
     /// Of the promotions that want one display the highest shows, the later on a tie; a negative one never.
     int Priority = 0;
     int AdvertisedAddedValueAmount = 0; ///< The extra value advertised, in percent; 0 or less shows none.
-    std::string LinkedEventId;          ///< A live event's id, or empty; nothing reads it yet.
+    std::string LinkedEventId;          ///< A live event's id, or empty.
     std::string LinkedChallengeId;      ///< A challenge's id, or empty; the world tour opens on it.
     /// Which sales it offers; an unknown name reads as `Default`, which offers them all.
     Tarnox::PromotionType PromotionType = PromotionType::Default;

@@ -21,26 +21,26 @@ enum class CalendarClaimBehaviour { FreeClaim, StreakClaim };
 
 /// A run of daily login rewards.
 struct CalendarData {
-    std::string ID;       ///< Required; unique, found ignoring case. Nothing reads it yet.
-    bool Enabled = true;  ///< False leaves the calendar out. Nothing reads it yet.
-    DateTime StartTime;   ///< Required; an ISO 8601 time, read as the device's local time. Nothing reads it yet.
-    int DurationDays = 0; ///< Required, 1 or more. Nothing reads it yet.
-    int SunsetPeriodInSeconds = 0; ///< 0 or more: extra time in which to claim the mega reward. Nothing reads it yet.
-    /// Required for a rolling calendar: the latest start, not converted to local time. Nothing reads it yet.
+    std::string ID;                ///< Required; unique, found ignoring case.
+    bool Enabled = true;           ///< False leaves the calendar out.
+    DateTime StartTime;            ///< Required; an ISO 8601 time, read as the device's local time.
+    int DurationDays = 0;          ///< Required, 1 or more.
+    int SunsetPeriodInSeconds = 0; ///< 0 or more: extra time in which to claim the mega reward.
+    /// Required for a rolling calendar: the latest start, not converted to local time.
     DateTime CutoffDate;
-    CalendarType Type = CalendarType::Static; ///< Required, by name; an unknown name is Static. Nothing reads it yet.
+    CalendarType Type = CalendarType::Static; ///< Required, by name; an unknown name is Static.
     /// By name, copied into the player's copy; an unknown name is FreeClaim. Nothing branches on it.
     CalendarClaimBehaviour ClaimBehaviour = CalendarClaimBehaviour::FreeClaim;
-    int AdsClaimCap = -1;      ///< Late claims that ads may pay for; 0 or less for none. Nothing reads it yet.
-    bool ShowRealDate = false; ///< Days show their dates instead of their numbers. Nothing reads it yet.
-    Shared<RequirementsCollection> VisibilityRequirement; ///< Null shows it to everybody. Nothing reads it yet.
-    /// When set, the days' rewards are drawn from that loot table instead of RewardDays. Nothing reads it yet.
+    int AdsClaimCap = -1;                                 ///< Late claims that ads may pay for; 0 or less for none.
+    bool ShowRealDate = false;                            ///< Days show their dates instead of their numbers.
+    Shared<RequirementsCollection> VisibilityRequirement; ///< Null shows it to everybody.
+    /// When set, the days' rewards are drawn from that loot table instead of RewardDays.
     std::string LootTableId;
-    std::vector<CalendarRewardDayData> RewardDays; ///< One per day, in order. Nothing reads it yet.
-    Shared<Tarnox::MegaReward> MegaReward;         ///< Null for a calendar without one. Nothing reads it yet.
-    Shared<CalendarUI> UIData;                     ///< Nothing reads it yet.
-    Shared<Currency> PastRewardClaimCost; ///< Required; the price of claiming a missed day. Nothing reads it yet.
-    Shared<Currency> PastRewardAdsCost;   ///< Required; the ad that pays for a missed day. Nothing reads it yet.
+    std::vector<CalendarRewardDayData> RewardDays; ///< One per day, in order.
+    Shared<Tarnox::MegaReward> MegaReward;         ///< Null for a calendar without one.
+    Shared<CalendarUI> UIData;
+    Shared<Currency> PastRewardClaimCost; ///< Required; the price of claiming a missed day.
+    Shared<Currency> PastRewardAdsCost;   ///< Required; the ad that pays for a missed day.
 
     DateTime LocalStartTime() const;
 };

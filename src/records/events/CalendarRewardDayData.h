@@ -8,10 +8,10 @@
 namespace VORN::Tarnox {
 
 struct CalendarRewardDayData {
-    int Day = 0; ///< From 1. Nothing reads it yet.
-    /// What the day grants, each with its fallback. Nothing reads it yet.
+    int Day = 0; ///< From 1.
+    /// What the day grants, each with its fallback.
     std::vector<Shared<RewardWithFallback>> Rewards;
-    bool IsSpecial = false; ///< Shown as a special day. Nothing reads it yet.
+    bool IsSpecial = false; ///< Shown as a special day.
 };
 
 } // namespace VORN::Tarnox

@@ -22,7 +22,7 @@ struct LiveEventData {
     /// A text key, shown with the event's score multipliers; empty gives a daily event "dailyEvents.<id>.fullName"
     /// and any other event no name.
     std::string DisplayNameKey;
-    std::string DescriptionKey;                ///< A text key; nothing reads it yet.
+    std::string DescriptionKey;                ///< A text key.
     Shared<Tarnox::SpawnSetData> SpawnSetData; ///< Spawned in runs while it happens; null for none.
     /// Of a jackpot event: mega, then super mega; each holds while the event happens.
     std::vector<Shared<LootTableOverride>> LootTableOverrides;

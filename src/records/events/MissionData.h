@@ -69,10 +69,10 @@ enum class MissionCondition {
 };
 
 struct MissionData {
-    MissionTarget Target = MissionTarget::None; ///< Required, by name; an unknown name is None. Nothing reads it yet.
-    /// Names joined by ", ", or absent for None; one unknown name makes it None. Nothing reads it yet.
+    MissionTarget Target = MissionTarget::None; ///< Required, by name; an unknown name is None.
+    /// Names joined by ", ", or absent for None; one unknown name makes it None.
     MissionCondition Condition = MissionCondition::None;
-    int Goal = 0; ///< Required; how many of the target, 0 or more. Nothing reads it yet.
+    int Goal = 0; ///< Required; how many of the target, 0 or more.
 };
 
 } // namespace VORN::Tarnox

@@ -8,8 +8,8 @@
 namespace VORN::Tarnox {
 
 struct MissionSetData {
-    std::vector<MissionData> Missions; ///< Required, as "missionSet". Nothing reads it yet.
-    Shared<RewardItemData> Reward;     ///< Null when the set grants nothing. Nothing reads it yet.
+    std::vector<MissionData> Missions; ///< Required, as "missionSet".
+    Shared<RewardItemData> Reward;     ///< Null when the set grants nothing.
 };
 
 } // namespace VORN::Tarnox

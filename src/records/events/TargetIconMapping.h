@@ -9,7 +9,7 @@ namespace VORN::Tarnox {
 
 struct TargetIconMapping {
     MissionTarget Target = MissionTarget::None; ///< By name; None's icon is the fallback, and an unknown name is None.
-    std::string Icon;                           ///< An image asset id; nothing reads it yet.
+    std::string Icon;                           ///< An image asset id.
 };
 
 } // namespace VORN::Tarnox

@@ -50,10 +50,10 @@ public:
     /// Ids of the first-time popups already shown; a listed id is not shown again.
     std::vector<std::string> FTUEPopupsSeen;
     bool HasSeenFirstTimeWelcome = false; ///< Whether the first-time welcome was shown; only merges read it.
-    std::string LastSeenDailyEvent;       ///< The daily event last announced; nothing reads it yet.
+    std::string LastSeenDailyEvent;       ///< The daily event last announced.
     /// The featured city that was last announced, in any letter case; another city announces again.
     std::string LastSeasonShownId;
-    std::string LastChallengePopupSeen;           ///< The challenge whose popup was last shown; nothing reads it yet.
+    std::string LastChallengePopupSeen;           ///< The challenge whose popup was last shown.
     OrderedMap<std::string, bool> LocalMailsSeen; ///< By mail id; true for read. Conditions on read mail ask it.
     /// By mail id: a claim that the server may have answered before its gift was saved. The gift is granted once,
     /// from here when the server has nothing left to give, and the entry goes in the same save.
@@ -70,7 +70,7 @@ public:
     OrderedMap<std::string, Shared<PromotionSeenInfo>> PromotionsSeenInfo;
     /// By challenge id: the start of the instance that was introduced; only merges read it.
     OrderedMap<std::string, DateTime> ChallengesSeenData;
-    /// By cross-promotion id; read by nothing yet.
+    /// By cross-promotion id.
     OrderedMap<std::string, Shared<Tarnox::PopupSeenInfo>> CrossPromotionsPopupSeen;
 };
 

@@ -33,7 +33,7 @@ public:
     std::string SelectedMusicVersion;
     bool SoundEnabled = true;         ///< False silences the sound effects.
     bool RemindersEnabled = true;     ///< The settings screen's reminders switch: off, no reminder is scheduled.
-    bool TopRunFriendsVisible = true; ///< The settings screen's Top Run friends switch; nothing else reads it yet.
+    bool TopRunFriendsVisible = true; ///< The settings screen's Top Run friends switch.
 
 private:
     bool _tempMuted = false;

@@ -1,4 +1,5 @@
 #include "runner/session/CoreRunnerManager.h"
+#include "content/gamedata/GameDataManager.h"
 
 #include "core/EngineLog.h"
 #include "meta/challenges/ChallengeManager.h"
@@ -18,6 +19,7 @@
 #include "records/powers/ActiveGameModifiers.h"
 #include "records/powers/UpgradesModel.h"
 #include "records/profile/UserStatsModel.h"
+#include "records/run/RunConfigurationData.h"
 #include "records/run/TutorialModel.h"
 #include "runner/session/PickupDecorationManager.h"
 #include "runner/session/RunHintsManager.h"
@@ -240,10 +242,11 @@ void CoreRunnerManager::BuildMilestones() {
     AppManagers::TopRun().GetRunMilestone(milestones, previousScore);
     AppManagers::Leaderboards().GetRunMilestones(milestones, previousScore);
     AppManagers::Challenges().GetRunMilestones(milestones);
-    const float coinRate =
-        static_cast<float>(PointsPerCoin) * static_cast<float>(AppManagers::ScoreMultiplier().BaseMultiplierSum());
+    const Shared<RunConfigurationData> configuration = GameDataManager::Instance().RunConfiguration();
+    const float pointsPerCoin = configuration ? configuration->GetConvertionRateToPoints(CurrencyType::Coins) : 1;
+    const float coinRate = pointsPerCoin * static_cast<float>(AppManagers::ScoreMultiplier().BaseMultiplierSum());
     for (const Shared<Milestone>& milestone : milestones) {
-        // Coins count as the points that they give, so that both kinds share one order.
+        // Coins count as the points that the run configuration rates them at, so that both kinds share one order.
         milestone->ConvertionRate = milestone->SuccessParameter == ChallengeSuccessParameter::Coins ? coinRate : 1.0f;
         milestone->ConvertedTarget =
             static_cast<int64_t>(static_cast<float>(milestone->Target) * milestone->ConvertionRate);

@@ -61,7 +61,6 @@ public:
     Shared<MilestoneProvider> GetNextMilestone(const std::string& groupId);
 
     Tarnox::RunSessionData RunSessionData;
-    int PointsPerCoin = 2; ///< The points that a coin gives before multipliers; the score controller sets it.
     Shared<RunHintsManager> RunHints;
     RunPerformanceTracker PerformanceTracker;
 

@@ -2,6 +2,7 @@
 #include "engine/assets/Assets.h"
 #include "game_support/GameTest.h"
 #include "meta/economy/ShopManager.h"
+#include "meta/shared/badges/InGameNotificationsManager.h"
 #include "meta/shared/firsttime/FTUEPopupItem.h"
 #include "meta/shared/firsttime/ShowFTUEItemUIFeedback.h"
 #include "records/economy/ProductData.h"
@@ -43,8 +44,24 @@ TEST_F(FirstTimePopups, AnItemIsDueFromItsRunOnUntilSeen) {
 TEST_F(FirstTimePopups, TheHomeScreenGivesThreeBoardsOnce) {
     GoHomeAfter(2);
     const int boards = Profile().Wallet->GetCurrency(CurrencyType::Hoverboards);
+    const auto badged = [] {
+        return AppManagers::InGameNotifications().IsNotificationActive("main.hoverboards", false);
+    };
+    EXPECT_TRUE(badged());
+
+    // Closed without taking them, by its cross or the back key, the gift stays with its badge.
+    Play("tap BoardsGiftButton \n wait-view ui_ftue_hoverboards_view \n frames 30 \n tap Close \n"
+         "wait-view ui_main_menu_view \n frames 30");
+    EXPECT_TRUE(Item("ftue_hoverboards")->ShouldShow());
+    EXPECT_TRUE(badged());
+    Play("tap BoardsGiftButton \n wait-view ui_ftue_hoverboards_view \n frames 30 \n back \n"
+         "wait-view ui_main_menu_view \n frames 30");
+    EXPECT_TRUE(badged());
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Hoverboards), boards);
+
     Play("tap BoardsGiftButton \n wait-view ui_ftue_hoverboards_view \n tap Action \n wait-view ui_main_menu_view");
     EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Hoverboards), boards + 3);
+    EXPECT_FALSE(badged());
     EXPECT_THROW(Game->Tap("BoardsGiftButton"), DriveException);
 }
 

@@ -1,7 +1,11 @@
+#include "content/gamedata/GameDataManager.h"
 #include "game_support/GameTest.h"
 #include "meta/challenges/ChallengeManager.h"
+#include "meta/multipliers/ScoreMultiplierManager.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "records/challenges/Milestone.h"
+#include "records/challenges/RewardTierData.h"
+#include "records/run/RunConfigurationData.h"
 #include "runner/session/CoreRunnerManager.h"
 #include "runner/session/RunSessionData.h"
 #include "runner/session/RunVariableMilestoneProvider.h"
@@ -87,6 +91,30 @@ TEST_F(RunMilestones, TheDailyTiersAreTheRunsNextMilestonesAndTheReviveScreenNam
     EXPECT_THAT(provider->GetLocalizedReviveHintDescription(),
                 testing::HasSubstr("Only 1,800 more for the next reward"));
     EXPECT_EQ(provider->GetLocalizedReviveHintHeadline(), "So close!");
+}
+
+// The coin meter's tiers are put on the points' scale at the run configuration's rate for coins, times the base
+// multiplier, so that they take their place among the score milestones.
+TEST_F(RunMilestones, CoinMilestonesCountAtTheRunConfigurationsRate) {
+    LaunchReturning();
+    Play("wait-view ui_main_menu_view\nframes 30");
+    RunConfigurationData& configuration = *GameDataManager::Instance().RunConfiguration();
+    EXPECT_EQ(configuration.GetConvertionRateToPoints(CurrencyType::Coins), 2); // as a coin scores
+    configuration.ConversationRate["Coins"]["Points"] = 5;
+    // With the daily's tiers reached, whose score milestones would come first, the meter leads the default group.
+    const auto daily = AppManagers::Challenges().GetChallenge("dailyChallenge");
+    for (const Shared<RewardTierData>& tier : daily->GetCurrentRewards())
+        tier->State = RewardState::Claimed;
+    if (daily->EliteChallenge)
+        daily->EliteChallenge->Unlocked = true;
+    const float multiplier = static_cast<float>(AppManagers::ScoreMultiplier().BaseMultiplierSum());
+    Play("seed 1\ntap PlayButton\nwait-state Playing");
+    const auto next = AppManagers::CoreRunner().GetNextMilestone("default");
+    ASSERT_TRUE(next);
+    ASSERT_EQ(next->data->ChallengeID, "dailyCoinMeter"); // 100 coins, nearer than any rival's score
+    EXPECT_FLOAT_EQ(next->data->ConvertionRate, 5 * multiplier);
+    EXPECT_EQ(next->data->ConvertedTarget,
+              static_cast<int64_t>(static_cast<float>(next->data->Target) * 5 * multiplier));
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "runner/character/CharacterInfo.h"
 #include "runner/character/CharacterStumble.h"
 #include "runner/character/MainCharacterSystem.h"
+#include "runner/character/effects/PogostickEffectsController.h"
 #include "runner/character/graphics/CharacterGraphicsController.h"
 #include "runner/character/motor/CharacterMotor.h"
 #include "runner/character/motor/CharacterMotorAbilities.h"
@@ -35,6 +36,7 @@
 #include "runner/session/ActivePowerups.h"
 #include "runner/session/CoreRunnerManager.h"
 #include "runner/session/RunSessionData.h"
+#include "runner/world/effects/SmoothFollow.h"
 #include "runner/world/spawning/SingleSpawner.h"
 #include "support/LogCapture.h"
 
@@ -365,6 +367,25 @@ TEST_F(Powers, APogostickLaysThreeLaneRowsAndOnePowerup) {
     GameDataManager::Instance().SpawnData()->PogostickSpawnEntries.clear();
     Raise("PogostickStarted");
     EXPECT_EQ(placed.size(), 30u);
+}
+
+TEST_F(Powers, ThePogostickCloudSwaysAboutItsFollowedPose) {
+    StartRun();
+    Raise("PogostickStarted");
+    Game->Frames(2);
+    const Ref<PogostickEffectsController> effect = Scene::FindComponent<PogostickEffectsController>();
+    ASSERT_TRUE(effect);
+    const Ref<SmoothFollow> cloud = effect->GetComponentInChildren<SmoothFollow>();
+    float lowest = 360, highest = -360;
+    for (int frame = 0; frame < 60; ++frame) {
+        Game->Frames(1);
+        const float yaw = std::remainder(cloud->GetTransform().LocalEulerAngles().y - 180, 360.0f);
+        lowest = std::min(lowest, yaw);
+        highest = std::max(highest, yaw);
+    }
+    EXPECT_GT(highest - lowest, 8.0f);
+    EXPECT_LE(highest, 5.5f + 1e-3f);
+    EXPECT_GE(lowest, -5.5f - 1e-3f);
 }
 
 TEST_F(Powers, HeadstartTiersPayTheirAwardOnTopOfTheDistance) {

@@ -332,9 +332,15 @@ TEST_F(Teleport, AMenuBoardWarpsItsRiderWhenTheRiderSaysSo) {
     EXPECT_TRUE(body.Enabled());
     EXPECT_EQ(body.SharedMaterial(), own);
 
-    // An end without a start changes nothing, and a clean-up mid-way puts everything back.
+    // An end without a start still shows the warp of the rider's return, which then goes as after a start.
     warp->TeleportEnd();
+    EXPECT_EQ(warp->State(), Appearing);
+    Game->Frames(13);
     EXPECT_EQ(warp->State(), None);
+    EXPECT_TRUE(body.Enabled());
+    EXPECT_EQ(body.SharedMaterial(), own);
+
+    // A clean-up mid-way puts everything back.
     warp->TeleportStart();
     warp->TeleportStart();
     Game->Frames(12);

@@ -40,8 +40,6 @@ void DefaultMenuTeleportEffectController::TeleportStart() {
 }
 
 void DefaultMenuTeleportEffectController::TeleportEnd() {
-    if (_teleportState != TeleportEffectState::Disappearing && _teleportState != TeleportEffectState::Invisible)
-        return;
     _scaleTween.Kill();
     if (const Ref<Transform> root = RootTransform())
         root->SetLocalScale(Vec3(1));

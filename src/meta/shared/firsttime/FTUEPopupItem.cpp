@@ -55,7 +55,8 @@ std::string_view FTUEPopupItem::ReasonNotToShow() const {
 }
 
 void FTUEPopupItem::ShowPopup(Shared<StateInfo> stateInfo) const {
-    MarkAsSeen();
+    if (!_seenOnceClaimed)
+        MarkAsSeen();
     NavigationManager& navigation = UIManager::Navigation();
     if (!_hostViewId.empty() && navigation.CurrentViewId() != _hostViewId)
         navigation.QueueNavigation(_hostViewId);
@@ -77,7 +78,8 @@ void FTUEPopupItem::AddOrUpdateNotification() const {
 
 VORN_REFLECT(FTUEPopupItem, DataAsset) {
     FIELDS(_notificationPath, _targetViewId, _hostViewId, _id, _runTargets, _requiresSocialProvider, _requiresFacebook,
-           _showWhenConnectedToFacebook, _activeOnExactRuns, _checkRewardsEnabled, _requiresInternetConnection, _debug);
+           _showWhenConnectedToFacebook, _activeOnExactRuns, _checkRewardsEnabled, _requiresInternetConnection,
+           _seenOnceClaimed, _debug);
 }
 
 } // namespace VORN::Tarnox

@@ -19,6 +19,7 @@ public:
     void AddOrUpdateNotification() const;
 
     const std::string& ID() const { return _id; }
+    bool SeenOnceClaimed() const { return _seenOnceClaimed; }
     const std::string& NotificationPath() const { return _notificationPath; }
     static int TotalRuns();
 
@@ -40,6 +41,8 @@ private:
     bool _activeOnExactRuns = false; ///< Due only while the run count equals a target.
     bool _checkRewardsEnabled = false;
     bool _requiresInternetConnection = false;
+    /// A gift: showing its popup leaves it due, with its badge, until the popup's button has given it.
+    bool _seenOnceClaimed = false;
     bool _debug = false;
 };
 

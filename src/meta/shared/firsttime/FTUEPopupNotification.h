@@ -6,7 +6,8 @@
 
 namespace VORN::Tarnox {
 
-/// A badge or button that is there only while its popup is due.
+/// A badge or button that is there only while its popup is due. A gift's stays while its popup is open, and goes when
+/// the popup has given it, as the badges change then.
 class FTUEPopupNotification final : public Component {
 public:
     bool ShouldShow() const { return _ftuePopupItem->ShouldShow(); }
@@ -15,7 +16,10 @@ public:
 private:
     VORN_REFLECTED;
 
-    void OnEnable() override { Owner().SetActive(ShouldShow()); }
+    void OnCreate() override;
+    void OnEnable() override { Refresh(); }
+    void OnDestroy() override;
+    void Refresh() { Owner().SetActive(ShouldShow()); }
 
     Shared<FTUEPopupItem> _ftuePopupItem;
 };

@@ -1,6 +1,7 @@
 #include "meta/shared/firsttime/FTUEPopups.h"
 
 #include "core/Reflect.h"
+#include "meta/shared/firsttime/FTUEPopupItem.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
@@ -14,8 +15,16 @@ namespace VORN::Tarnox {
 
 void FTUEPopupBase::Show() {
     InfoSlice::Show();
-    AppManagers::Profiles().Current->UISeen->AddFTUEPopup(_id);
+    if (!_ftuePopupItem || !_ftuePopupItem->SeenOnceClaimed())
+        AppManagers::Profiles().Current->UISeen->AddFTUEPopup(_id);
     SendFTUEStepEvent::SendFrom(_ftueStepEvent, *this);
+}
+
+void FTUEPopupBase::MarkClaimed() const {
+    if (_ftuePopupItem)
+        _ftuePopupItem->MarkAsSeen();
+    else
+        AppManagers::Profiles().Current->UISeen->AddFTUEPopup(_id);
 }
 
 void FTUEPopupBase::ButtonAction() {
@@ -28,7 +37,7 @@ class FTUEConnectFBCollectSaurus final : public FTUEPopupBase {
 };
 
 VORN_REFLECT(FTUEPopupBase, InfoSlice) {
-    FIELDS(_ftueStepEvent, _id);
+    FIELDS(_ftueStepEvent, _id, _ftuePopupItem);
     METHOD(ButtonAction);
 }
 VORN_REFLECT(FTUEConnectFBCollectSaurus, FTUEPopupBase) {}

@@ -28,6 +28,7 @@ class FTUEHoverboardSlice final : public FTUEPopupBase {
     }
 
     void ButtonAction() override {
+        MarkClaimed();
         Close();
         AppManagers::Profiles().Current->Wallet->AddCurrency(CurrencyType::Hoverboards, FreeHoverboardCount,
                                                              RewardOrigin::Run);

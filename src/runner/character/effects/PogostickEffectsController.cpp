@@ -7,15 +7,16 @@ namespace VORN::Tarnox {
 
 void PogostickEffectsController::AttachToPogostick(const ModelAttachPoints& modelAttachPoints) {
     _cloud->Target = modelAttachPoints.GetAttachPoint(_cloudAttachPoint);
+    _cloud->OnFollowed.Remove(this, &PogostickEffectsController::Sway);
+    _cloud->OnFollowed.Add(this, &PogostickEffectsController::Sway);
 }
 
 void PogostickEffectsController::Dettach() {
     _cloud->Target = nullptr;
+    _cloud->OnFollowed.Remove(this, &PogostickEffectsController::Sway);
 }
 
-void PogostickEffectsController::LateUpdate() {
-    if (!_cloud->Target)
-        return;
+void PogostickEffectsController::Sway() {
     const float sway = std::sin(_extraRotationOffset + _extraRotationSpeed * static_cast<float>(Time::Now())) *
                        _cloudRotationIntensity;
     Transform& cloud = _cloud->GetTransform();

@@ -6,7 +6,8 @@ namespace VORN::Tarnox {
 
 class SmoothFollow;
 
-/// The cloud that trails the pogo stick and sways.
+/// The cloud that trails the pogo stick and sways. The sway is added each frame just after the cloud's follower has set
+/// its pose, which would otherwise undo it.
 class PogostickEffectsController final : public Component {
 public:
     void AttachToPogostick(const ModelAttachPoints& modelAttachPoints);
@@ -15,7 +16,7 @@ public:
 private:
     VORN_REFLECTED;
 
-    void LateUpdate() override;
+    void Sway();
 
     float _cloudRotationIntensity = 5.5f; ///< Degrees.
     Ref<SmoothFollow> _cloud;

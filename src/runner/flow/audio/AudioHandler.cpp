@@ -24,10 +24,16 @@ Ref<AudioSource> AudioHandler::PlayClip(const AudioClipInfo& info) {
         return nullptr;
     }
 
-    const auto idle = std::ranges::find(_audioSources, false, &AudioSource::IsPlaying);
+    // A source whose object has gone is not available; the pool keeps its place, as it never shrinks.
+    const auto idle =
+        std::ranges::find_if(_audioSources, [](const Ref<AudioSource>& each) { return each && !each->IsPlaying(); });
     if (idle == _audioSources.end() && _debug)
         EngineLog::Info(Format("All {0} sources are in use. Adding a new one", _audioSources.size()));
     const Ref<AudioSource> source = idle != _audioSources.end() ? *idle : AddSource();
+    if (!source) {
+        EngineLog::Warning("Cannot find an available source to play clip " + info.Name() + ". Ignoring :(");
+        return nullptr;
+    }
     info.ApplyTo(*source);
     source->Output = group;
     source->Play();
@@ -35,8 +41,10 @@ Ref<AudioSource> AudioHandler::PlayClip(const AudioClipInfo& info) {
 }
 
 void AudioHandler::StopAllSources() {
-    for (const Ref<AudioSource>& source : _audioSources)
-        source->Stop();
+    for (const Ref<AudioSource>& source : _audioSources) {
+        if (source)
+            source->Stop();
+    }
 }
 
 Shared<AudioMixerGroup> AudioHandler::GetAudioMixerGroup(TarnoxMixerGroup group) const {

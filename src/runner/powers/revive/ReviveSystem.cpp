@@ -9,6 +9,7 @@
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/ads/AdPlacementsModel.h"
+#include "records/challenges/ChallengeDataCollection.h"
 #include "records/economy/LootTableData.h"
 #include "records/economy/LootTableDataCollection.h"
 #include "records/economy/RewardItemData.h"
@@ -171,10 +172,12 @@ void ReviveSystem::SelectReviveHint() {
     CoreRunnerManager& runner = AppManagers::CoreRunner();
     ChallengeManager& challenges = AppManagers::Challenges();
     const Shared<ChallengeInstanceData> challenge = challenges.GetCurrentChallenge();
-    const Shared<MilestoneDisplayData> display =
-        challenge ? challenges.GetMilestoneDisplayData(challenge->ChallengeID) : nullptr;
+    const Shared<ChallengeDataCollection> data = GameDataManager::Instance().Challenges();
+    const Shared<ChallengeData> challengeData = challenge && data ? data->GetById(challenge->ChallengeID) : nullptr;
+    // A challenge's milestones without a look of their own are in the default group, and so is the hint for them.
+    const Shared<MilestoneDisplayData> display = challengeData ? challengeData->MilestoneDisplayData : nullptr;
     const Shared<MilestoneProvider> next =
-        display ? runner.GetNextMilestone(display->GroupId) : runner.GetNextMilestone();
+        challengeData ? runner.GetNextMilestone(display ? display->GroupId : std::string()) : runner.GetNextMilestone();
     // A provider of its own, which does not listen: the screen reads it while the run stands still.
     CurrentMilestoneProvider =
         next ? MilestoneProviderFactory::GetProvider(next->data, runner.RunSessionData) : nullptr;

@@ -22,7 +22,7 @@ void RunReviveSingleAwardScreen::SetupBonusInformation() {
     const Shared<RewardItemData> reward = bonus->BonusData;
     if (_bonusIcon)
         _bonusIcon->SetSprite(_bonusIcons.ValueOr(reward->ID));
-    _bonusName->SetText([reward] { return "+ " + LocalizationHelper::GetReviveBonusName(*reward); });
+    _bonusName->SetText([reward] { return LocalizationHelper::GetReviveBonusName(*reward); });
 }
 
 void RunReviveSingleAwardScreen::OnBonusAnimationPlay() {

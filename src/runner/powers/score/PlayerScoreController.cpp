@@ -17,7 +17,6 @@ class PlayerScoreController final : public Component {
     static constexpr float HeadStartAwardDuration = 5;
 
     void OnEnable() override {
-        AppManagers::CoreRunner().PointsPerCoin = _pointsPerCoin;
         ResetHeadstartAward();
         _playerPausedRun->AddListener(this, [this] { _onRunLocalPause = true; });
         _gameCountdownStarted->AddListener(this, [this] { _onRunLocalPause = false; });

@@ -11,7 +11,9 @@ float MeshSequence::Advance(size_t count) {
     }
     const auto last = static_cast<float>(count - 1);
     _animTime += Time::DeltaTime() * last / _loopDuration;
-    return WrapTime(_animTime, last, _wrapMode);
+    // Only a single play and ping-pong keep their own ways; every other mode repeats.
+    const bool ownWay = _wrapMode == WrapMode::Once || _wrapMode == WrapMode::PingPong;
+    return WrapTime(_animTime, last, ownWay ? _wrapMode : WrapMode::Loop);
 }
 
 VORN_REFLECT(MeshSequence, Component) {

@@ -19,7 +19,7 @@ protected:
     float Advance(size_t count);
 
     Ref<MeshRenderer> _renderer;
-    WrapMode _wrapMode = WrapMode::Loop;
+    WrapMode _wrapMode = WrapMode::Loop; ///< Once plays a single time, PingPong turns at the ends; any other repeats.
     float _animTime = 0;
 
 private:

@@ -40,6 +40,7 @@ void SmoothFollow::LateUpdate() {
     }
     GetTransform().SetPosition(position);
     GetTransform().SetLocalEulerAngles(angles);
+    OnFollowed.Raise();
 }
 
 VORN_REFLECT(SmoothFollow, Component) {

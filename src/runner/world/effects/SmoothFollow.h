@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Event.h"
 #include "engine/scene/Component.h"
 #include "foundation/common/ToggleValue.h"
 
@@ -12,6 +13,8 @@ public:
     void FastForward();
 
     Ref<Transform> Target; ///< Null holds it still.
+    /// After each frame's step, for whoever adds to the pose that it has just set.
+    Event<> OnFollowed;
 
 private:
     VORN_REFLECTED;

@@ -26,6 +26,10 @@ void ThemeEffectGreenJam::OnEnable() {
         _totalTiers = static_cast<int>(challenge->RewardTiers.size());
         _completedTiers =
             _totalTiers - static_cast<int>(std::ranges::count_if(challenge->RewardTiers, &RewardTierData::IsLocked));
+    } else {
+        // Without its challenge the world starts grey again, whatever an earlier tour had grown.
+        _totalTiers = TiersWithoutChallenge;
+        _completedTiers = 0;
     }
     ShowProgress();
 }

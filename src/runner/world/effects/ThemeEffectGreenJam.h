@@ -25,8 +25,10 @@ private:
     float _delayTime = 0; ///< Real seconds from a milestone to its trees.
     ParticleSystems _particles;
     ParticleSystems _delayedParticles;
+    static constexpr int TiersWithoutChallenge = 8; ///< The greying's scale while the profile holds no such challenge.
+
     int _completedTiers = 0;
-    int _totalTiers = 8;
+    int _totalTiers = TiersWithoutChallenge;
 };
 
 } // namespace VORN::Tarnox
