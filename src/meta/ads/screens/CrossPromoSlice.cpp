@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
+#include "meta/ads/controls/VideoPlayerPlayButtonWidget.h"
 #include "meta/ads/crosspromo/CrossPromoManager.h"
 #include "meta/ads/crosspromo/CrossPromoPopupManager.h"
 #include "meta/ads/crosspromo/CrossPromoPresenter.h"
@@ -25,7 +26,6 @@
 #include "ui/dialogs/UIDialogWindowStateInfo.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/navigation/ViewConfigLibrary.h"
-#include "ui/video/VideoPlayerPlayButtonWidget.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {
@@ -58,19 +58,6 @@ void CrossPromoSlice::PrepareShow() {
     if (_renderer) {
         _renderer->Player().OnPrepared.RemoveAll(this);
         _renderer->Player().OnPrepared.Add(this, &CrossPromoSlice::OnPlayerPrepared);
-        if (_playButton) {
-            const Ref<CrossPromo::VideoXpRenderer> renderer = _renderer;
-            _playButton->Bind(
-                &renderer->Player(),
-                [renderer] {
-                    if (renderer)
-                        renderer->Play();
-                },
-                [renderer] {
-                    if (renderer)
-                        renderer->Pause();
-                });
-        }
     }
 
     _info = Payload<CrossPromoStateInfo>();
@@ -236,8 +223,6 @@ void CrossPromoSlice::OnPlayerErrorReceived(const std::string& message) {
 void CrossPromoSlice::OnPlayerPrepared() {
     if (_videoRendererImage)
         _videoRendererImage->Owner().SetActive(true);
-    if (_playButton)
-        _playButton->NotifyPrepared();
 }
 
 VORN_REFLECT(CrossPromoSlice, Slice) {
