@@ -80,6 +80,16 @@ TEST_F(AssetLoaders, AnIdHeldAsAnotherKindFailsToLoadWithAWarning) {
     EXPECT_THAT(Heard, ElementsAre("error", "a"));
     EXPECT_EQ(other.RequestError(), nullptr);
     EXPECT_THAT(log.Lines, ElementsAre(testing::HasSubstr("'a' is held as another kind")));
+
+    AbstractAssetLoaderGroup group(this);
+    group.OnRequestsError.Add(this, [&] { Heard.push_back("group error"); });
+    group.Register<TextAsset>("a");
+    group.Load();
+    RunFrames(3);
+    EXPECT_THAT(Heard, ElementsAre("error", "a", "group error"));
+    EXPECT_EQ(group.GetFirstFailed(), "a");
+    EXPECT_EQ(group.GetAsset<TextAsset>("a"), nullptr);
+    EXPECT_THAT(log.Lines, testing::SizeIs(2));
 }
 
 TEST_F(AssetLoaders, APlayersAssetIsReleasedByItsProviderAndUid) {
