@@ -108,6 +108,15 @@ VORN_REFLECT(Shop) {
     FIELD(Stock);
 }
 
+struct Ranked {
+    int Level = 7;
+    Size Tier = Size::Big;
+};
+VORN_REFLECT(Ranked) {
+    FIELD(Level, JsonSerializeKeyOnly());
+    FIELD(Tier, JsonSerializeKeyOnly());
+}
+
 struct Node {
     std::string Name;
     Shared<Node> Next;
@@ -273,6 +282,26 @@ TEST(JsonContext, BindsKeysWhenTheReadEnds) {
     JsonContext tolerant;
     tolerant.TolerateBlindReferencesOnSerialize = true;
     EXPECT_THROW(Read<Shop>(JsonApi::Serialize(shop, &tolerant)), JsonReferenceException);
+}
+
+TEST(JsonContext, AByKeyValueFieldIsLeftAtZero) {
+    // Bound newest first, whether the read ends or the job resolves what it can.
+    const auto newestFirst = ElementsAre("Json: Unsupported data type in Settings: VORN.JsonMappingTests.Size",
+                                         "Json: Unsupported data type in Settings: Int32");
+    LogCapture log;
+    const Ranked ranked = Read<Ranked>(R"({"Level":3,"Tier":"Big"})");
+    EXPECT_EQ(ranked.Level, 0);
+    EXPECT_EQ(ranked.Tier, Size::Small);
+    EXPECT_THAT(std::exchange(log.Lines, {}), newestFirst);
+
+    JsonContext context;
+    context.BeginDeserialize();
+    const auto partial = JsonApi::Deserialize<Ranked>(R"({"Level":3,"Tier":"Big"})", &context);
+    context.ResolveKnownReferences();
+    EXPECT_EQ(partial->Level, 0);
+    EXPECT_THAT(std::exchange(log.Lines, {}), newestFirst);
+    context.EndDeserialize();
+    EXPECT_THAT(log.Lines, testing::IsEmpty());
 }
 
 TEST(JsonContext, RefusesTwoRecordsWithOneKey) {

@@ -9,6 +9,7 @@
 #include "foundation/signals/IntVariable.h"
 #include "support/LogCapture.h"
 #include "json/JsonApi.h"
+#include "json/schema/ValidatedDataContainer.h"
 
 #include <gmock/gmock.h>
 
@@ -138,8 +139,12 @@ TEST(Reflection, AListOfTextsComesFromAFunctionFoundByName) {
 
 TEST(Reflection, AStoredTypeComesBackByName) {
     SerializableSystemType stored(&TypeOf<Remote>());
-    stored.OnBeforeSerialize();
+    EXPECT_EQ(JsonApi::Serialize(stored),
+              R"({"_typeName":"Remote","_typeFullName":"VORN.ReflectionTests.Remote","_assemblyHint":"Elsewhere"})");
     EXPECT_EQ(JsonApi::Deserialize<SerializableSystemType>(JsonApi::Serialize(stored))->SystemType, &TypeOf<Remote>());
+    const auto container = New<ValidatedDataContainer>();
+    container->DataSources.push_back({.DataType = SerializableSystemType(&TypeOf<Local>())});
+    EXPECT_EQ(Clone(*container)->DataSources.at(0).DataType.SystemType, &TypeOf<Local>()) << "stored, then read back";
 
     const SerializableSystemType gone("Gone", "VORN.Gone", "VORN");
     EXPECT_TRUE(gone == SerializableSystemType());
