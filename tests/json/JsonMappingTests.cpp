@@ -155,6 +155,25 @@ VORN_REFLECT(Pinned) {
     FIELDS(Count, Spare);
 }
 
+/// Another such record, which only reading its holder makes.
+struct Tethered {
+    explicit Tethered(int count) : Count(count), Spare(count) {}
+    int Count;
+    int Spare;
+};
+VORN_REFLECT(Tethered) {
+    FIELDS(Count, Spare);
+}
+
+/// Holds such a record, and a list of them.
+struct PinnedHolder {
+    Shared<Tethered> Inner;
+    std::vector<Shared<Tethered>> Others;
+};
+VORN_REFLECT(PinnedHolder) {
+    FIELDS(Inner, Others);
+}
+
 /// Reads a value that is not a record.
 template <class T>
 T Read(std::string_view json) {
@@ -175,6 +194,14 @@ TEST(JsonMapping, ARecordWithoutADefaultConstructorStartsZeroFilled) {
     ASSERT_TRUE(pinned);
     EXPECT_EQ(pinned->Count, 4);
     EXPECT_EQ(pinned->Spare, 0);
+
+    const auto holder = JsonApi::Deserialize<PinnedHolder>(R"({"Inner":{"Spare":2},"Others":[{"Count":5}]})");
+    ASSERT_TRUE(holder && holder->Inner);
+    EXPECT_EQ(holder->Inner->Count, 0);
+    EXPECT_EQ(holder->Inner->Spare, 2);
+    ASSERT_EQ(holder->Others.size(), 1u);
+    ASSERT_TRUE(holder->Others[0]);
+    EXPECT_EQ(holder->Others[0]->Count, 5);
 }
 
 TEST(JsonMapping, ABrokenTextGivesNullOrDefaults) {

@@ -95,15 +95,13 @@ TEST(Reflection, AnObjectWithoutADefaultConstructorComesZeroFilled) {
     using namespace ReflectionWrapper;
     const Type& sized = TypeOf<Sized>();
     EXPECT_EQ(GetConstructor(sized), nullptr);
-    EXPECT_EQ(GetUninitializedObject(sized), nullptr) << "not yet known";
-    KnowUninitialized<Sized>();
     const auto made = std::static_pointer_cast<Sized>(GetUninitializedObject(sized));
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->Width, 0);
     EXPECT_EQ(made->Height, 0);
     EXPECT_FALSE(made->Shown);
-    KnowUninitialized<BoolVariable>();
     EXPECT_EQ(GetUninitializedObject(TypeOf<BoolVariable>()), nullptr) << "has members to construct";
+    EXPECT_EQ(GetUninitializedObject(TypeOf<Local>()), nullptr) << "has a constructor to run";
 
     const Type& local = TypeOf<Local>();
     EXPECT_EQ(GetConstructor(local, {}), local.Create);
