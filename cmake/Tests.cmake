@@ -79,6 +79,12 @@ set_tests_properties(Play.popups_on_return PROPERTIES LABELS play TIMEOUT 600)
 # The day turns over at midnight in the device's zone, whichever it is.
 add_test(NAME Play.midnight COMMAND ${tests}/play/midnight $<TARGET_FILE:tarnox-drive>)
 set_tests_properties(Play.midnight PROPERTIES LABELS play TIMEOUT 600)
+# A calendar day that has passed stays passed when a move west brings its date round again.
+add_test(NAME Play.calendar_west COMMAND ${tests}/play/calendar_west $<TARGET_FILE:tarnox-drive>)
+set_tests_properties(Play.calendar_west PROPERTIES LABELS play TIMEOUT 600)
+# The next season gives the last one's unclaimed items: at midnight, at the next start, and in another zone.
+add_test(NAME Play.season_turnover COMMAND ${tests}/play/season_turnover $<TARGET_FILE:tarnox-drive>)
+set_tests_properties(Play.season_turnover PROPERTIES LABELS play TIMEOUT 600)
 # Two weeks on one profile, across midnights, restarts and three zones: every timed feature counts each day.
 add_test(NAME Play.two_weeks COMMAND ${tests}/play/two_weeks $<TARGET_FILE:tarnox-drive>)
 set_tests_properties(Play.two_weeks PROPERTIES LABELS play TIMEOUT 600)

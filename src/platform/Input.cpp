@@ -5,6 +5,7 @@
 #include "platform/Screen.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <optional>
 #include <utility>
@@ -22,7 +23,7 @@ constexpr float KeySwipeLength = 0.2f;
 struct Queued {
     std::deque<Touch> Touches;
     std::deque<std::variant<std::string, EditKey>> Typing;
-    std::deque<NavigationKey> Navigation;
+    std::deque<std::pair<NavigationKey, uint64_t>> Navigation; ///< With the number of its press.
     bool PointerIsDown = false;
     glm::vec2 Pointer{};
     glm::vec2 Scroll{};
@@ -42,10 +43,18 @@ struct Frame {
     std::string Text;
     std::vector<EditKey> EditKeys;
     std::vector<NavigationKey> Navigation;
+    std::vector<uint64_t> NavigationPresses;
+};
+
+/// The presses so far, and the number of each key's last press, which its repeats carry.
+struct Presses {
+    uint64_t Count = 0;
+    std::array<uint64_t, static_cast<size_t>(Key::Other) + 1> Last{};
 };
 
 Queued queued;
 Frame frame;
+Presses presses;
 bool textInputActive = false;
 
 bool IsOver(TouchPhase phase) {
@@ -142,6 +151,14 @@ std::span<const NavigationKey> Input::NavigationKeys() {
     return frame.Navigation;
 }
 
+std::span<const uint64_t> Input::NavigationKeyPresses() {
+    return frame.NavigationPresses;
+}
+
+uint64_t Input::KeyPressCount() {
+    return presses.Count;
+}
+
 void Input::QueuePointerDown(glm::vec2 position) {
     QueuePointerCancel();
     queued.PointerIsDown = true;
@@ -209,35 +226,40 @@ void Input::QueueEditKey(EditKey key) {
 
 void Input::QueueKey(Key key) {
     queued.Presses.push_back(key);
+    const uint64_t press = presses.Last[static_cast<size_t>(key)] = ++presses.Count;
+    const auto toMenus = [press](NavigationKey navigation) { queued.Navigation.emplace_back(navigation, press); };
     switch (key) {
     case Key::Escape: return QueueBack();
     case Key::LeftControl: return QueueLeftControl();
-    case Key::Enter: return queued.Navigation.push_back(NavigationKey::Submit);
-    case Key::Space: QueueDoubleTap(); return queued.Navigation.push_back(NavigationKey::Submit);
-    case Key::Tab: return queued.Navigation.push_back(NavigationKey::Next);
-    case Key::BackTab: return queued.Navigation.push_back(NavigationKey::Previous);
-    case Key::Up: QueueSwipe(SwipeDirection::Up); return queued.Navigation.push_back(NavigationKey::Up);
-    case Key::Down: QueueSwipe(SwipeDirection::Down); return queued.Navigation.push_back(NavigationKey::Down);
-    case Key::Left: QueueSwipe(SwipeDirection::Left); return queued.Navigation.push_back(NavigationKey::Left);
-    case Key::Right: QueueSwipe(SwipeDirection::Right); return queued.Navigation.push_back(NavigationKey::Right);
+    case Key::Enter: return toMenus(NavigationKey::Submit);
+    case Key::Space: QueueDoubleTap(); return toMenus(NavigationKey::Submit);
+    case Key::Tab: return toMenus(NavigationKey::Next);
+    case Key::BackTab: return toMenus(NavigationKey::Previous);
+    case Key::Up: QueueSwipe(SwipeDirection::Up); return toMenus(NavigationKey::Up);
+    case Key::Down: QueueSwipe(SwipeDirection::Down); return toMenus(NavigationKey::Down);
+    case Key::Left: QueueSwipe(SwipeDirection::Left); return toMenus(NavigationKey::Left);
+    case Key::Right: QueueSwipe(SwipeDirection::Right); return toMenus(NavigationKey::Right);
     // Letters steer the runner, but would jump the focus about while a name is read.
-    case Key::W: QueueSwipe(SwipeDirection::Up); return queued.Navigation.push_back(NavigationKey::Other);
-    case Key::A: QueueSwipe(SwipeDirection::Left); return queued.Navigation.push_back(NavigationKey::Other);
-    case Key::S: QueueSwipe(SwipeDirection::Down); return queued.Navigation.push_back(NavigationKey::Other);
-    case Key::D: QueueSwipe(SwipeDirection::Right); return queued.Navigation.push_back(NavigationKey::Other);
+    case Key::W: QueueSwipe(SwipeDirection::Up); return toMenus(NavigationKey::Other);
+    case Key::A: QueueSwipe(SwipeDirection::Left); return toMenus(NavigationKey::Other);
+    case Key::S: QueueSwipe(SwipeDirection::Down); return toMenus(NavigationKey::Other);
+    case Key::D: QueueSwipe(SwipeDirection::Right); return toMenus(NavigationKey::Other);
     case Key::F:
     case Key::Digit0:
     case Key::F12:
-    case Key::Other: return queued.Navigation.push_back(NavigationKey::Other);
+    case Key::Other: return toMenus(NavigationKey::Other);
     }
 }
 
 void Input::QueueKeyRepeat(Key key) {
+    const auto toMenus = [press = presses.Last[static_cast<size_t>(key)]](NavigationKey navigation) {
+        queued.Navigation.emplace_back(navigation, press);
+    };
     switch (key) {
-    case Key::Up: return queued.Navigation.push_back(NavigationKey::Up);
-    case Key::Down: return queued.Navigation.push_back(NavigationKey::Down);
-    case Key::Left: return queued.Navigation.push_back(NavigationKey::Left);
-    case Key::Right: return queued.Navigation.push_back(NavigationKey::Right);
+    case Key::Up: return toMenus(NavigationKey::Up);
+    case Key::Down: return toMenus(NavigationKey::Down);
+    case Key::Left: return toMenus(NavigationKey::Left);
+    case Key::Right: return toMenus(NavigationKey::Right);
     default: return;
     }
 }
@@ -259,8 +281,10 @@ void Input::BeginFrame() {
     frame.LeftControl = std::exchange(queued.LeftControl, false);
     // One a frame, like the touches, so that a key's menu press and its gesture stay in step.
     frame.Navigation.clear();
+    frame.NavigationPresses.clear();
     if (!queued.Navigation.empty()) {
-        frame.Navigation.push_back(queued.Navigation.front());
+        frame.Navigation.push_back(queued.Navigation.front().first);
+        frame.NavigationPresses.push_back(queued.Navigation.front().second);
         queued.Navigation.pop_front();
     }
     // A press a frame as well, so that a key pressed twice is seen twice.
@@ -276,6 +300,7 @@ void Input::BeginFrame() {
 void Input::Reset() {
     queued = {};
     frame = {};
+    presses = {};
     textInputActive = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <span>
 #include <string>
@@ -85,6 +86,11 @@ public:
     static std::span<const EditKey> EditKeys();
     /// The keys of this frame, for the menus. A key in a run is also a gesture, and the menus of a run ignore it.
     static std::span<const NavigationKey> NavigationKeys();
+    /// Beside each of NavigationKeys(), the number of the press that it comes from, as KeyPressCount() counts: a
+    /// repeat's is that of its key's press, 0 for a key held since before the game heard any.
+    static std::span<const uint64_t> NavigationKeyPresses();
+    /// How many keys have been pressed so far, queued ones included. A repeat is no press.
+    static uint64_t KeyPressCount();
 
     static void QueuePointerDown(glm::vec2 position);
     static void QueuePointerMove(glm::vec2 position);

@@ -1,4 +1,5 @@
 #include "drive/Script.h"
+#include "platform/Input.h"
 
 #include <ostream>
 
@@ -32,6 +33,16 @@ const ScriptCommand commands[] = {
                                         Key::D,     Key::F,     Key::Digit0, Key::F12,     Key::Other};
          line.Game.Key(
              keys[line.Choice(0, "enter|space|tab|shift-tab|up|down|left|right|escape|w|a|s|d|f|0|F12|other")]);
+     }},
+    // An arrow held down: the window sends a repeat of it about every 30 ms, which moves the focus on.
+    {"repeat up|down|left|right [N]",
+     [](Line line) {
+         static constexpr Key keys[] = {Key::Up, Key::Down, Key::Left, Key::Right};
+         const Key key = keys[line.Choice(0, "up|down|left|right")];
+         for (int i = line.Words.size() > 1 ? line.Int(1) : 1; i > 0; --i) {
+             Input::QueueKeyRepeat(key);
+             line.Game.DeliverInput();
+         }
      }},
     {"focus on|off", [](Line line) { line.Game.Focus(line.Choice(0, "on|off") == 0); }},
     {"tree", [](Line line) { line.Out << line.Game.Tree() << std::endl; }},

@@ -1,6 +1,8 @@
 #include "core/Format.h"
 #include "drive/Driver.h"
 #include "drive/Script.h"
+#include "meta/crew/BoardsManager.h"
+#include "meta/crew/CharactersManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "records/AppManagers.h"
 #include "json/JsonDict.h"
@@ -8,7 +10,7 @@
 
 #include <ostream>
 
-// The commands that read the season hunt and claim its tiers as its screen would.
+// The commands that read the season hunt, claim its tiers as its screen would, and tell what it paid.
 
 namespace VORN::Tarnox {
 namespace {
@@ -45,9 +47,17 @@ void ClaimTier(Line line) {
         throw DriveException(Format("season-claim: tier {0} pays nothing", index));
 }
 
+/// Whether the player owns a character or a board, by its id, as what a season paid: {"owns": ID, "owned": BOOL}.
+void Owns(Line line) {
+    const std::string& id = line.Words[0];
+    const bool owned = AppManagers::Characters().IsOwned(id) || AppManagers::Boards().IsOwned(id);
+    line.Out << JsonDict{{"owns", id}, {"owned", owned}}.Serialize() << std::endl;
+}
+
 const ScriptCommand commands[] = {
     {"season", &Season},
     {"season-claim TIER", &ClaimTier},
+    {"owns ITEM", &Owns},
 };
 
 } // namespace

@@ -96,6 +96,18 @@ TEST(Input, AKeyIsAGestureAndAMenuKeyInTheSameFrame) {
     EXPECT_THAT(Input::NavigationKeys(), ElementsAre(NavigationKey::Right));
     EXPECT_EQ(Input::CurrentTouch(), nullptr);
     EXPECT_FALSE(Input::HasQueuedEvents());
+    // A menu key carries the number of its press, and a repeat that of its key's last press: none for a key held
+    // since before the game heard it.
+    Input::Reset();
+    Input::QueueKey(Key::Left);
+    Input::QueueKey(Key::Enter);
+    Input::QueueKeyRepeat(Key::Left);
+    Input::QueueKeyRepeat(Key::Up);
+    EXPECT_EQ(Input::KeyPressCount(), 2u);
+    for (const uint64_t press : {1u, 2u, 1u, 0u}) {
+        Input::BeginFrame();
+        EXPECT_THAT(Input::NavigationKeyPresses(), ElementsAre(press));
+    }
     Input::Reset();
 }
 

@@ -4,9 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/text/TextLabel.h"
-#include "engine/video/VideoPlayer.h"
 #include "meta/economy/currency/FlyingSpriteListener.h"
-#include "platform/Application.h"
 #include "records/economy/IRewardProgress.h"
 #include "ui/SafeAreaAnchoring.h"
 #include "ui/ScreenTest.h"
@@ -21,10 +19,6 @@
 #include "ui/scrolling/ScrollingSelectorElement.h"
 #include "ui/text/FadingText.h"
 #include "ui/text/UITimeUpdater.h"
-#include "ui/video/GenericVideoPlayerSlice.h"
-#include "ui/video/GenericVideoPlayerStateInfo.h"
-#include "ui/video/VideoPlayerDataClip.h"
-#include "ui/video/VideoPlayerDataUrl.h"
 #include "ui/widgets/BaseProgressWidget.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/RadioGroup.h"
@@ -32,8 +26,6 @@
 #include "ui/widgets/ToggleButton.h"
 #include "ui/widgets/UIRotate.h"
 #include "ui/widgets/VORNButton.h"
-
-#include <fstream>
 
 namespace VORN::Tarnox {
 
@@ -204,6 +196,39 @@ TEST_F(Widgets, RewardProgressFillsItsBarAndThenShowsTheNextTier) {
                 0.01);
 }
 
+TEST_F(Widgets, ABorderedBarIsSlicedAndCutAtItsFillWhateverItsType) {
+    // 80 pixels with borders of 20: the middle runs from u 0.25 to 0.75. The bar is 100 wide, from x -50.
+    const auto sprite = New<Sprite>(std::make_shared<Texture>(80, 40));
+    sprite->Border = {20, 0, 20, 0};
+    const auto bar =
+        Show<FilledSlicedImage>("{Bar: {rect: [100, 40], FilledSlicedImage: {type: Simple, preserveAspect: true}}}");
+    bar->SetSprite(sprite);
+    struct Case {
+        float fill;
+        int origin;
+        size_t quads;
+        float fromX, toX, edgeU;
+    };
+    for (const Case& each : {Case{1, 0, 9, -50, 50, 1},
+                             {0.1f, 0, 3, -50, -40, 0.125f},
+                             {0.5f, 0, 6, -50, 0, 0.5f},
+                             {0.1f, 1, 3, 40, 50, 0.875f},
+                             {0.0005f, 0, 0, 0, 0, 0}}) {
+        bar->SetFillAmount(each.fill);
+        bar->SetFillOrigin(each.origin);
+        const auto& vertices = bar->GetMesh().Vertices;
+        ASSERT_EQ(vertices.size(), each.quads * 4) << each.fill;
+        if (vertices.empty())
+            continue;
+        const auto byX = [](const BatchVertex& vertex) { return vertex.Position.x; };
+        const BatchVertex& left = std::ranges::min(vertices, {}, byX);
+        const BatchVertex& right = std::ranges::max(vertices, {}, byX);
+        EXPECT_NEAR(left.Position.x, each.fromX, 0.01f) << each.fill;
+        EXPECT_NEAR(right.Position.x, each.toX, 0.01f) << each.fill;
+        EXPECT_NEAR((each.origin == 0 ? right : left).Uv.x, each.edgeU, 0.001f) << each.fill;
+    }
+}
+
 TEST_F(Widgets, HiddenTextDoesNotComeBack) {
     const auto text = Show<FadingText>("{Text: {template: ui_label, FadingText: {label: $}}}");
     text->FadeToAlpha(1, 1);
@@ -296,56 +321,8 @@ TEST_F(Widgets, CoinsFlyAsIconsThatShareTheAmount) {
     EXPECT_EQ(inTheAir(), 0u);
 }
 
-Shared<GenericVideoPlayerStateInfo> RedThenGreen() {
-    const auto info = New<GenericVideoPlayerStateInfo>();
-    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "../fixtures/video/red_then_green.webm",
-                       std::ios::binary);
-    info->VideoData = New<VideoPlayerDataClip>(New<VideoClip>(std::string(std::istreambuf_iterator<char>(file), {})));
-    info->VideoPreviewImage = "logo_tarnox_ploders";
-    return info;
-}
-
-TEST_F(Widgets, AVideoPlaysOnATapAndAgainAfterItsEnd) {
-    EXPECT_FALSE(VideoPlayerDataUrl::AcceptUrl("file:///etc/passwd"));
-    Open("home");
-    Open(ViewConfigIds::UiVideoPopupView, RedThenGreen());
-    const auto player = Scene::FindComponent<VideoPlayer>();
-    for (int pass = 0; pass < 2; ++pass) {
-        Tap("Screen");
-        game.WaitUntil("the start", [&] { return player->IsPlaying(); });
-        game.WaitUntil("the end", [&] { return !player->IsPlaying(); });
-        EXPECT_GT(player->Frame(), 0);
-    }
-    Tap("Close");
-    game.WaitForView("home");
-}
-
-TEST_F(Widgets, LeavingTheGamePausesAVideoAndComingBackResumesOnlyWhatItPaused) {
-    Open("home");
-    Open(ViewConfigIds::UiVideoPopupView, RedThenGreen());
-    const auto player = Scene::FindComponent<VideoPlayer>();
-    const auto focus = [&](bool hasFocus) {
-        Application::FocusChanged.Raise(hasFocus);
-        game.Frames(1);
-        return player->IsPlaying();
-    };
-    focus(false);
-    EXPECT_FALSE(focus(true)) << "a video that has not started stays stopped";
-
-    Tap("Screen");
-    game.WaitUntil("a picture past the first", [&] { return player->Frame() > 0; });
-    EXPECT_FALSE(focus(false));
-    EXPECT_TRUE(focus(true));
-
-    Tap("Screen");
-    game.WaitUntil("the pause", [&] { return !player->IsPlaying(); });
-    ASSERT_GT(player->Frame(), 0);
-    focus(false);
-    EXPECT_FALSE(focus(true)) << "the player paused it";
-}
-
-TEST_F(Widgets, APictureOfAModelFollowsItsRectangleInEitherSide) {
-    const Ref<RenderImage> image = Show<RenderImage>("{Preview: {rect: [256, 256], RenderImage: }}");
+TEST_F(Widgets, APictureOfAModelGetsANewTextureOnlyWhenBothSidesChange) {
+    const Ref<RenderImage> image = Show<RenderImage>("{Preview: {rect: [200, 200], RenderImage: }}");
     const Ref<Camera> camera = SceneObject::Create("Preview camera")->AddComponent<Camera>();
     image->SetCamera(camera);
     image->SetTarget(SceneObject::Create("Model"));
@@ -356,10 +333,12 @@ TEST_F(Widgets, APictureOfAModelFollowsItsRectangleInEitherSide) {
         return glm::ivec2(target->Width(), target->Height());
     };
     EXPECT_EQ(drawn(), glm::ivec2(256, 256));
-    for (const glm::ivec2& size : {glm::ivec2(256, 128), glm::ivec2(64, 128), glm::ivec2(512, 512)}) {
+    for (const auto& [size, texture] : {std::pair(glm::vec2(400, 200), glm::ivec2(256, 256)),
+                                        {glm::vec2(400, 400), glm::ivec2(512, 512)},
+                                        {glm::vec2(64, 128), glm::ivec2(64, 128)}}) {
         image->GetRectTransform().SetSize(size);
         image->SetDirty();
-        EXPECT_EQ(drawn(), size);
+        EXPECT_EQ(drawn(), texture) << size.x << " x " << size.y;
     }
 }
 

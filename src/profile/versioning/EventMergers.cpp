@@ -203,7 +203,7 @@ class CalendarModelMerger final : public TypedModelMerger<CalendarModel> {
             Day& ours = *source.DailyRewardStates[i];
             const Day& theirs = *other.DailyRewardStates[i];
             if (ours.Rewards.size() == theirs.Rewards.size())
-                KeepHighestOf(ours, theirs, &Day::Status, &Day::ClaimDate, &Day::IsSpecial);
+                KeepHighestOf(ours, theirs, &Day::Status, &Day::ClaimDate, &Day::IsSpecial, &Day::HasPassed);
         }
         KeepHighest(source.MegaRewardStatus, other.MegaRewardStatus);
     }

@@ -5,6 +5,8 @@
 #include "records/AppCore.h"
 #include "records/time/AppTime.h"
 
+#include <utility>
+
 namespace VORN::Tarnox {
 
 namespace {
@@ -108,8 +110,10 @@ void WalletModel::MarkCurrencyAsAllowedInRun(CurrencyType boosterType) {
 }
 
 void WalletModel::TransferFrom(int totalCoins, int availableKeys, const PendingLootboxes& runLootboxes) {
+    const bool outer = std::exchange(_transferringRun, true);
     AddCurrency(CurrencyType::Coins, totalCoins, RewardOrigin::Run);
     AddCurrency(CurrencyType::Keys, availableKeys, RewardOrigin::Run);
+    _transferringRun = outer;
     LootboxQueue.Merge(runLootboxes);
     NotifyChanges();
 }

@@ -52,6 +52,9 @@ public:
 
     /// Takes in what a finished run brought home.
     void TransferFrom(int totalCoins, int availableKeys, const PendingLootboxes& runLootboxes);
+    /// While a run's coins and keys are being brought home, by `TransferFrom` or by `WalletOnRunModel::TransferTo`:
+    /// they were counted as they were picked up, and their listeners may tell the transfer from a gift of the run.
+    bool IsTransferringRun() const { return _transferringRun; }
     /// Empties everything without telling anyone.
     void Clear();
 
@@ -66,8 +69,12 @@ public:
     std::vector<std::string> OwnedOnlyBuyOnceProducts; ///< Ids of the products bought that sell only once.
 
 private:
+    friend class WalletOnRunModel;
+
     void Store(CurrencyType type, int value, int64_t expiration, RewardOrigin origin);
     void NotifyCurrencyChanged(CurrencyType type, int change, RewardOrigin origin);
+
+    bool _transferringRun = false;
 };
 
 } // namespace VORN::Tarnox

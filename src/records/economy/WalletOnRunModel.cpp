@@ -13,10 +13,12 @@ void WalletOnRunModel::SetKeys(int totalKeys) {
 }
 
 void WalletOnRunModel::TransferTo(WalletModel& wallet) const {
+    const bool outer = std::exchange(wallet._transferringRun, true);
     if (Coins > 0)
         wallet.AddCurrency(CurrencyType::Coins, Coins, RewardOrigin::Run);
     if (Keys > 0)
         wallet.AddCurrency(CurrencyType::Keys, Keys, RewardOrigin::Run);
+    wallet._transferringRun = outer;
 }
 
 void WalletOnRunModel::Reset() {

@@ -1,6 +1,7 @@
 #include "records/events/CalendarRewardStateData.h"
 
 #include "core/Reflect.h"
+#include "json/IgnoreIfDefault.h"
 #include "json/SerializedAs.h"
 
 namespace VORN::Tarnox {
@@ -13,6 +14,7 @@ VORN_REFLECT(CalendarRewardStateData) {
     FIELD(Status, SerializedAs("status"));
     FIELD(Rewards, SerializedAs("rewards"));
     FIELD(IsSpecial, SerializedAs("isSpecial"));
+    FIELD(HasPassed, SerializedAs("hasPassed"), IgnoreIfDefault());
 }
 
 } // namespace VORN::Tarnox

@@ -18,8 +18,12 @@ struct CalendarRewardStateData {
     /// Copied from the day's data; a merge leaves a day alone whose reward counts differ.
     std::vector<Shared<RewardWithFallback>> Rewards;
     bool IsSpecial = false; ///< Copied from the day's data; a merge keeps true.
+    /// A later date has been seen since its own: the day has passed, and stays passed when a move west (or a clock set
+    /// back) brings its date round again. Saved, so that a start in another zone knows it too; a merge keeps true.
+    bool HasPassed = false;
 
-    bool IsDailyGift(DateTime time) const { return ClaimDate.Date() == time.Date(); }
+    /// Today's gift: its date is today's, and it has not passed already.
+    bool IsDailyGift(DateTime time) const { return !HasPassed && ClaimDate.Date() == time.Date(); }
 };
 
 } // namespace VORN::Tarnox

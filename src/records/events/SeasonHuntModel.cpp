@@ -20,15 +20,20 @@ Shared<SeasonHuntRewardState> NewState(int tierIndex, SeasonRewardStatus status,
 } // namespace
 
 void SeasonHuntModel::SetNewActiveSeasonHunt(std::string seasonHuntId) {
+    const bool changed = CollectedTokens != 0 || !Rewards.empty() || ShownNewSeasonPopup ||
+                         CurrentTimeSlotId != seasonHuntId || HasClaimedFirstSeasonHuntReward;
     CollectedTokens = 0;
     Rewards.clear();
     ShownNewSeasonPopup = false;
     CurrentTimeSlotId = std::move(seasonHuntId);
     HasClaimedFirstSeasonHuntReward = false;
-    NotifyChanges();
+    if (changed)
+        NotifyChanges();
 }
 
 void SeasonHuntModel::AddTokens(int value) {
+    if (value == 0)
+        return;
     CollectedTokens += value;
     NotifyChanges();
 }
@@ -39,13 +44,13 @@ void SeasonHuntModel::SetRewardClaimed() {
 }
 
 void SeasonHuntModel::SetNewSeasonPopupShown() {
-    ShownNewSeasonPopup = true;
-    NotifyChanges();
+    if (!std::exchange(ShownNewSeasonPopup, true))
+        NotifyChanges();
 }
 
 void SeasonHuntModel::SetLastUnlockedTierSeen(int value) {
-    LastUnlockedTierSeen = value;
-    NotifyChanges();
+    if (std::exchange(LastUnlockedTierSeen, value) != value)
+        NotifyChanges();
 }
 
 void SeasonHuntModel::MarkRewardsAsUnlocked(DateTime now) {
@@ -89,15 +94,22 @@ void SeasonHuntModel::AddOrModifyReward(int tierIndex, SeasonRewardStatus status
 void SeasonHuntModel::ModifyReward(int tierIndex, SeasonRewardStatus status) {
     if (tierIndex >= RewardCount())
         return;
+    bool changed = false;
     for (const auto& state : Rewards) {
-        if (state->TierIndex == tierIndex)
+        if (state->TierIndex == tierIndex && !state->StatusEqual(status)) {
             state->SetStatus(status);
+            changed = true;
+        }
     }
-    NotifyChanges();
+    if (changed)
+        NotifyChanges();
 }
 
 void SeasonHuntModel::SortRewards() {
-    std::ranges::stable_sort(Rewards, {}, [](const auto& state) { return state->TierIndex; });
+    const auto byTier = [](const auto& state) { return state->TierIndex; };
+    if (std::ranges::is_sorted(Rewards, {}, byTier))
+        return;
+    std::ranges::stable_sort(Rewards, {}, byTier);
     NotifyChanges();
 }
 
@@ -116,6 +128,7 @@ void SeasonHuntModel::EnsureRewardsConsistency() {
             Rewards.push_back(NewState(tier, SeasonRewardStatus::Unlocked, 1));
     }
     SortRewards();
+    NotifyChanges();
 }
 
 VORN_REFLECT(SeasonHuntModel, ModelBase) {

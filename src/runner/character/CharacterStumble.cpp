@@ -15,29 +15,36 @@ namespace {
 
 using Owners = std::vector<const void*>;
 
-void ReportMisuse(std::string_view attempt, const void* owner) {
-    const std::string message = fmt::format("[CharacterStumble] Attempting to {}. Owner is {}", attempt, owner);
+void ReportMisuse(std::string_view attempt, const StumbleOwner& owner) {
+    const std::string message = fmt::format("[CharacterStumble] Attempting to {}. Owner is {}", attempt, owner.Text());
     AppLegacyLoggers::Instance().Meta.Warning(message);
     FirebaseCrashlyticsWrapper::Log(message);
 }
 
-bool AddOwner(Owners& owners, const void* owner, std::string_view what) {
-    if (std::ranges::find(owners, owner) != owners.end()) {
+bool AddOwner(Owners& owners, const StumbleOwner& owner, std::string_view what) {
+    if (std::ranges::find(owners, owner.Address()) != owners.end()) {
         ReportMisuse(fmt::format("add {} twice", what), owner);
         return false;
     }
-    owners.push_back(owner);
+    owners.push_back(owner.Address());
     return true;
 }
 
-bool RemoveOwner(Owners& owners, const void* owner, std::string_view what) {
-    if (std::erase(owners, owner) == 0) {
+bool RemoveOwner(Owners& owners, const StumbleOwner& owner, std::string_view what) {
+    if (std::erase(owners, owner.Address()) == 0) {
         ReportMisuse(fmt::format("remove unregistered {}", what), owner);
         return false;
     }
     return true;
 }
 } // namespace
+
+std::string StumbleOwner::Text() const {
+    if (!_object)
+        return fmt::format("{}", _address);
+    const Type* type = TypeOf<Object>().MostDerived(const_cast<Object*>(_object)).ValueType;
+    return fmt::format("{} ({})", _object->Name(), type->DisplayName());
+}
 
 bool CharacterStumble::HeadstartAllowed() const {
     return _state == State::Normal || _state == State::Stumbling || _state == State::Invincible;
@@ -147,7 +154,7 @@ void CharacterStumble::RecoverIfStumbling() {
     }
 }
 
-void CharacterStumble::AddInvincibilityOwner(const void* owner, bool) {
+void CharacterStumble::AddInvincibilityOwner(StumbleOwner owner, bool) {
     if (!AddOwner(_invincibleOwners, owner, "invincibility")) {
         return;
     }
@@ -157,13 +164,13 @@ void CharacterStumble::AddInvincibilityOwner(const void* owner, bool) {
     Enter(State::Invincible);
 }
 
-void CharacterStumble::RemoveInvincibilityOwner(const void* owner) {
+void CharacterStumble::RemoveInvincibilityOwner(StumbleOwner owner) {
     if (RemoveOwner(_invincibleOwners, owner, "invincibility") && _invincibleOwners.empty()) {
         Enter(State::Normal);
     }
 }
 
-void CharacterStumble::SetAutoRevive(const void* power, bool enable) {
+void CharacterStumble::SetAutoRevive(StumbleOwner power, bool enable) {
     if (enable) {
         AddAutoReviveOwner(power);
     } else {
@@ -171,11 +178,11 @@ void CharacterStumble::SetAutoRevive(const void* power, bool enable) {
     }
 }
 
-void CharacterStumble::AddAutoReviveOwner(const void* owner) {
+void CharacterStumble::AddAutoReviveOwner(StumbleOwner owner) {
     AddOwner(_autoreviveOwners, owner, "autorevive");
 }
 
-void CharacterStumble::RemoveAutoReviveOwner(const void* owner) {
+void CharacterStumble::RemoveAutoReviveOwner(StumbleOwner owner) {
     RemoveOwner(_autoreviveOwners, owner, "autorevive");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Object.h"
 #include "foundation/signals/BoolVariable.h"
 #include "foundation/signals/EventChannel.h"
 #include "runner/character/DeathAnimationSet.h"
@@ -8,6 +9,24 @@
 #include "runner/world/CharacterMotorEvents.h"
 
 namespace VORN::Tarnox {
+
+/// Who holds invincibility or auto-revive: told apart by address, and named in warnings by the object's name and
+/// type when it is one.
+class StumbleOwner {
+public:
+    template <class T>
+    StumbleOwner(const T* owner) : _address(owner) {
+        if constexpr (std::is_base_of_v<Object, T>)
+            _object = owner;
+    }
+
+    const void* Address() const { return _address; }
+    std::string Text() const;
+
+private:
+    const void* _address;
+    const Object* _object = nullptr;
+};
 
 class RunTutorial;
 
@@ -37,11 +56,11 @@ public:
     void RecoverIfStumbling();
 
     // Each holds while it has any owner. Any address will do as one.
-    void AddInvincibilityOwner(const void* owner, bool allowSafeStumble = false);
-    void RemoveInvincibilityOwner(const void* owner);
-    void SetAutoRevive(const void* power, bool enable);
-    void AddAutoReviveOwner(const void* owner);
-    void RemoveAutoReviveOwner(const void* owner);
+    void AddInvincibilityOwner(StumbleOwner owner, bool allowSafeStumble = false);
+    void RemoveInvincibilityOwner(StumbleOwner owner);
+    void SetAutoRevive(StumbleOwner power, bool enable);
+    void AddAutoReviveOwner(StumbleOwner owner);
+    void RemoveAutoReviveOwner(StumbleOwner owner);
     bool IsAutoReviveEnabled() const { return !_autoreviveOwners.empty(); }
 
     StumbleType GetStumbleType(const DeathCause& cause) const;

@@ -5,7 +5,7 @@
 namespace VORN::Tarnox {
 
 /// An image that is sliced and filled at once: its end caps keep their shape, and the moving edge cuts the picture.
-/// It fills along x or y, by the fill fields alone: leave its type as it is.
+/// It fills along x or y, by the fill fields alone; its type and aspect settings play no part.
 class FilledSlicedImage : public Image {
 public:
     /// The fill methods that it fills by; each value is the index of its axis.

@@ -22,7 +22,9 @@ void ImageLoader::CaptureImage() {
 }
 
 void ImageLoader::Show(Shared<Sprite> sprite) {
-    CaptureImage();
+    // The own colour is taken only at creation and as a request starts: here the image may wear the loading colour.
+    if (!_image)
+        _image = GetComponent<Image>();
     _image->SetColor(_originalColor);
     _image->SetSprite(std::move(sprite));
 }

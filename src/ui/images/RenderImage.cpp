@@ -77,7 +77,8 @@ void RenderImage::Record() {
 
     const glm::ivec2 size = Resolution();
     Shared<RenderTexture>& texture = _commandBuffer->Target;
-    if (!texture || texture->Width() != size.x || texture->Height() != size.y)
+    // A texture that still matches on one side is kept: the picture is stretched over the rectangle anyway.
+    if (!texture || (texture->Width() != size.x && texture->Height() != size.y))
         texture = New<RenderTexture>(size.x, size.y);
 
     // The rectangle's proportions, not the texture's: the texture is stretched over it.

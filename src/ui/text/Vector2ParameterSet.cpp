@@ -3,7 +3,7 @@
 namespace VORN::Tarnox {
 
 Tween Vector2ParameterSet::DOScale() const {
-    return Target ? Tween::Scale(*Target, Vec3(Value, Target->LocalScale().z), Duration).SetEase(Curve) : Tween();
+    return Target ? Tween::Scale(*Target, Vec3(Value, 0), Duration).SetEase(Curve) : Tween();
 }
 VORN_REFLECT(Vector2ParameterSet, TweenParameterSet<Vec2>) {}
 

@@ -22,9 +22,13 @@ protected:
     std::vector<Ref<T>> _members;
 
 private:
-    void Start() override { Sync(); }
+    // Without members there is nothing to push to, and nothing is remembered.
+    void Start() override {
+        if (!_members.empty())
+            Sync();
+    }
     void LateUpdate() override {
-        if (HasPropertiesChanged())
+        if (!_members.empty() && HasPropertiesChanged())
             Sync();
     }
 };

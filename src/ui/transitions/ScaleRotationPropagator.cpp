@@ -5,8 +5,23 @@
 
 namespace VORN::Tarnox {
 
+namespace {
+
+// Changes too small to see push nothing: scales within 1e-5, rotations within about a sixth of a degree.
+bool Approximately(Vec3 a, Vec3 b) {
+    constexpr float Distance = 1e-5f;
+    return glm::dot(b - a, b - a) < Distance * Distance;
+}
+
+bool Approximately(const Quat& a, const Quat& b) {
+    return std::abs(glm::dot(a, b)) > 1 - 1e-6f; // a rotation and its negation turn alike
+}
+
+} // namespace
+
 bool ScaleRotationPropagator::HasPropertiesChanged() const {
-    return GetTransform().LocalScale() != _pushedScale || GetTransform().Rotation() != _pushedRotation;
+    return !Approximately(GetTransform().LocalScale(), _pushedScale) ||
+           !Approximately(GetTransform().Rotation(), _pushedRotation);
 }
 
 void ScaleRotationPropagator::Sync() {

@@ -9,6 +9,25 @@
 
 namespace VORN::Tarnox {
 
+namespace {
+
+/// Whether the ray from `camera` through a screen point meets the rectangle's plane, ahead, inside the rectangle.
+bool ContainsAsSeenBy(const RectTransform& rect, Vec2 screenPoint, const Camera& camera) {
+    const Vec3 near = camera.ScreenToWorldPoint({screenPoint, camera.NearClip});
+    const Vec3 direction = camera.ScreenToWorldPoint({screenPoint, camera.NearClip + 1}) - near;
+    const Vec3 normal = rect.Forward();
+    const float approach = glm::dot(direction, normal);
+    if (std::abs(approach) < 1e-6f)
+        return false;
+    const float distance = glm::dot(rect.Position() - near, normal) / approach;
+    if (distance < 0)
+        return false;
+    const Vec3 local = rect.InverseTransformPoint(near + direction * distance);
+    return rect.GetRect().Contains(Vec2(local));
+}
+
+} // namespace
+
 void DetectClickWidget::Update() {
     const Touch* touch = Input::CurrentTouch();
     if (!touch || touch->IsFromKey)
@@ -36,7 +55,12 @@ void DetectClickWidget::FindCamera() {
 }
 
 bool DetectClickWidget::IsOutsideArea(Vec2 screenPoint) const {
-    return !_useNegativeAreaCheck || !ContainsScreenPoint(*_noClickArea, screenPoint);
+    if (!_useNegativeAreaCheck)
+        return true;
+    const Ref<Camera> camera = _referenceCamera ? _referenceCamera : Camera::Main();
+    // With no camera at all, the area's canvas maps the point itself.
+    return camera ? !ContainsAsSeenBy(*_noClickArea, screenPoint, *camera)
+                  : !ContainsScreenPoint(*_noClickArea, screenPoint);
 }
 VORN_REFLECT(DetectClickWidget, Component) {
     FIELDS(_referenceCamera, _useNegativeAreaCheck, _getCameraFromCanvas, _activateOnTouchDown, _noClickArea, _onClick);

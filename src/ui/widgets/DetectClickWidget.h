@@ -25,7 +25,7 @@ private:
     void FindCamera();
     bool IsOutsideArea(Vec2 screenPoint) const;
 
-    /// The camera that sees the area; none means the camera of the area's canvas, through which touches map to it.
+    /// The camera through which the area is seen; none means the main camera.
     Ref<Camera> _referenceCamera;
     bool _useNegativeAreaCheck = false;
     bool _getCameraFromCanvas = false; ///< Without a reference camera, takes the nearest parent canvas's camera.

@@ -5,18 +5,20 @@
 namespace VORN::Tarnox {
 
 void PaginationWidget::SetData(int pages, int currentPage) {
+    // Set first, so that a listener of a new dot already knows the page.
+    SetCurrentPage(currentPage);
     for (int page = 0; page < pages; ++page) {
         const Ref<PageIndicator> dot = _uiElementSpawner->Spawn(_indicatorTemplate);
         dot->OnClicked.Add(this, [this, page] { OnPageIndicatorClicked.Raise(page); });
         OnPageIndicatorBuilt.Raise(dot, page);
         _pages.push_back(dot);
     }
-    SetCurrentPage(currentPage);
+    Refresh();
 }
 
 void PaginationWidget::SetCurrentPage(int page) {
-    _currentPage = page;
-    Refresh();
+    if (std::exchange(_currentPage, page) != page)
+        Refresh();
 }
 
 void PaginationWidget::Refresh() {

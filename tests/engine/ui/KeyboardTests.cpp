@@ -134,14 +134,15 @@ TEST_F(Keyboard, TabMovesBetweenTextFieldsAndEnterSendsTheForm) {
     EXPECT_EQ(sent.back(), "tester2/pw123");
 }
 
-// A popup over a screen: once it closes, the focus comes back to the control that opened it, but Enter is the
-// screen's main button's until Tab or an arrow moves the focus again; if that control has gone meanwhile, the focus
-// goes to the main button.
-TEST_F(Keyboard, TheFocusComesBackAfterAPopupAndEnterPressesTheMainButton) {
+// A popup over a screen: once it closes, the focus comes back to the control that opened it, and Enter presses what
+// the focus shows; if that control has gone meanwhile, the focus goes to the main button. A run in between (where the
+// keys are gestures) makes the screens after it new, and a touch leaves no focus behind.
+TEST_F(Keyboard, TheFocusComesBackAfterAPopupAndEnterPressesIt) {
     Show(R"(Play: {rect: {pos: [0, -500], size: [400, 150]}, Image: , Button: , KeyboardControl: {primary: true}},
         Info: {rect: {anchor: top-right, pos: [-100, -100], size: [136, 136]}, Image: , Button: },
         Popup: {active: false, rect: fill, Image: , children: {
-            Close: {rect: {pos: [0, 300], size: [300, 150]}, Image: , Button: , KeyboardControl: {primary: true}}}})");
+            Close: {rect: {pos: [0, 300], size: [300, 150]}, Image: , Button: , KeyboardControl: {primary: true}}}},
+        Run: {active: false, rect: fill, Image: , KeyboardControl: {skip: true}})");
     int play = 0, info = 0;
     Get<Button>("Play").OnClick.Add([&] { ++play; });
     Get<Button>("Info").OnClick.Add([&] {
@@ -160,19 +161,29 @@ TEST_F(Keyboard, TheFocusComesBackAfterAPopupAndEnterPressesTheMainButton) {
     Press(Key::Enter);
     EXPECT_EQ(focused(), "Info") << "the focus comes back to what opened the popup";
     Press(Key::Enter);
-    EXPECT_EQ(play, 1) << "a focus that came back by itself takes no Enter";
-    EXPECT_EQ(info, 1);
-    Press(Key::Down);
-    EXPECT_EQ(focused(), "Play");
-    Press(Key::Up);
-    Press(Key::Enter);
-    EXPECT_EQ(info, 2) << "once the player moves it, the focus is theirs";
+    EXPECT_EQ(info, 2) << "the focus shown is what Enter presses";
+    EXPECT_EQ(play, 0);
+    Press(Key::Space); // closes the popup
+    Press(Key::Space);
+    EXPECT_EQ(info, 3);
+    EXPECT_EQ(play, 0);
 
     Get("Info").Owner().SetActive(false);
     Press(Key::Enter);
     EXPECT_EQ(focused(), "Play") << "what opened the popup went away meanwhile";
     Press(Key::Enter);
-    EXPECT_EQ(play, 2);
+    EXPECT_EQ(play, 1);
+
+    Get("Info").Owner().SetActive(true);
+    Press(Key::Up);
+    Press(Key::Enter);
+    ASSERT_EQ(info, 4);
+    Get("Popup").Owner().SetActive(false);
+    Get("Run").Owner().SetActive(true);
+    Step();
+    Get("Run").Owner().SetActive(false);
+    Step(2);
+    EXPECT_EQ(focused(), "") << "nothing comes back across a run";
 
     // A touch ends it: a popup closed after one leaves no focus behind.
     Get("Popup").Owner().SetActive(true);
@@ -180,6 +191,71 @@ TEST_F(Keyboard, TheFocusComesBackAfterAPopupAndEnterPressesTheMainButton) {
     Tap("Close");
     Step();
     EXPECT_EQ(focused(), "");
+}
+
+// A price is never the screen's main button, not even its only button, and no focus comes back to it by itself: Enter
+// buys only once the player has moved the focus onto it.
+TEST_F(Keyboard, APriceTakesEnterOnlyOnceThePlayerMovesTheFocusOntoIt) {
+    Show(
+        R"(Buy: {rect: {pos: [0, -300], size: [400, 150]}, Image: , Button: , KeyboardControl: {main: true, spends: true}},
+        Popup: {active: false, rect: fill, Image: , children: {
+            Close: {rect: {pos: [0, 300], size: [300, 150]}, Image: , Button: , KeyboardControl: {primary: true}}}})");
+    int bought = 0;
+    Get<Button>("Buy").OnClick.Add([&] {
+        ++bought;
+        Get("Popup").Owner().SetActive(true);
+    });
+    Get<Button>("Close").OnClick.Add([&] { Get("Popup").Owner().SetActive(false); });
+    const auto focused = [] { return EventSystem::Focused() ? EventSystem::Focused()->Name() : ""; };
+
+    Press(Key::Enter);
+    Press(Key::Space);
+    EXPECT_EQ(bought, 0);
+    Press(Key::Down);
+    ASSERT_EQ(focused(), "Buy");
+    Press(Key::Enter);
+    ASSERT_EQ(bought, 1);
+    Press(Key::Enter); // closes the popup
+    Step(2);
+    EXPECT_EQ(focused(), "") << "no focus comes back to a price";
+    Press(Key::Enter);
+    EXPECT_EQ(bought, 1);
+}
+
+// While an area holds the screen back (results that count up), no key presses or moves anything, not even on a bar in
+// front of it; and a key pressed or held from then does nothing once it has gone. Only a new press does.
+TEST_F(Keyboard, AKeyFromWhileTheScreenWasHeldBackDoesNothing) {
+    Show(R"(Play: {rect: {pos: [0, -500], size: [400, 150]}, Image: , Button: , KeyboardControl: {primary: true}},
+        Video: {rect: {pos: [0, -200], size: [400, 150]}, Image: , Button: },
+        Holder: {rect: fill, HitArea: , KeyboardControl: {holds: true}},
+        Bar: {rect: {anchor: top, pos: [0, -80], size: [400, 120]}, Image: , Button: })");
+    int play = 0, video = 0, bar = 0;
+    Get<Button>("Play").OnClick.Add([&] { ++play; });
+    Get<Button>("Video").OnClick.Add([&] { ++video; });
+    Get<Button>("Bar").OnClick.Add([&] { ++bar; });
+    const auto focused = [] { return EventSystem::Focused() ? EventSystem::Focused()->Name() : ""; };
+
+    for (const Key key : {Key::Up, Key::Tab, Key::Enter})
+        Press(key);
+    EXPECT_EQ(focused(), "") << "the bar in front takes no key either";
+    EXPECT_EQ(bar, 0);
+    Input::QueueKey(Key::Down);
+    Input::QueueKey(Key::Enter);
+    Step();
+    Get("Holder").Owner().SetActive(false);
+    Step(4);
+    Input::QueueKeyRepeat(Key::Down);
+    Step();
+    EXPECT_EQ(focused(), "") << "keys pressed and held while it held the screen";
+    EXPECT_EQ(play + video + bar, 0);
+
+    Press(Key::Up);
+    EXPECT_EQ(focused(), "Play");
+    Input::QueueKeyRepeat(Key::Up);
+    Step();
+    EXPECT_EQ(focused(), "Video") << "a key pressed since moves on as it is held";
+    Press(Key::Enter);
+    EXPECT_EQ(video, 1);
 }
 
 } // namespace

@@ -193,6 +193,51 @@ TEST_F(Calendars, ADayFollowsTheClockOfTheZoneThatThePlayerIsIn) {
     inZone("UTC0");
 }
 
+/// Tokyo's Thursday ends unclaimed while the game runs; half an hour later the player is in New York, where it is
+/// Thursday morning again. The day stays missed there, after a restart too, and costs its price; Friday, still to
+/// come in New York, waits for New York's Friday, and is then today's gift.
+TEST_F(Calendars, ADayThatHasPassedStaysPassedWhenAMoveWestBringsItsDateBack) {
+    const auto inZone = [](const char* zone) {
+        setenv("TZ", zone, 1);
+        tzset();
+    };
+    const auto statuses = [] {
+        std::vector<int> all;
+        for (const auto& day : Week()->DailyRewardStates)
+            all.push_back(static_cast<int>(day->Status));
+        return all;
+    };
+    const auto reload = [&](const char* zone) {
+        const std::string saved = JsonApi::Serialize(*Profile->Calendar);
+        inZone(zone);
+        Profile->Calendar = JsonApi::Deserialize<CalendarModel>(saved);
+    };
+    Change("calendars", WeekData);
+    inZone("<+09>-9");
+    SetTime("2026-06-18T23:50"); // Thursday, the fourth day, in Tokyo.
+    Start();
+    ASSERT_EQ(Manager().GetDailyGiftIndex(*Week()), 3);
+    Day("2026-06-19T00:10"); // Midnight passed while the game ran.
+    ASSERT_EQ(Manager().GetDailyGiftIndex(*Week()), 4);
+
+    reload("<-05>5");
+    Day("2026-06-18T10:40"); // Half an hour later: Thursday morning in New York.
+    EXPECT_THAT(statuses(), ElementsAre(1, 1, 1, 1, 0, 0, 0)) << "Thursday is missed; Friday has not come here";
+    EXPECT_EQ(Manager().GetDailyGiftIndex(*Week()), -1);
+    EXPECT_TRUE(Manager().IsDailyGiftCollected(*Week()));
+    EXPECT_EQ(Manager().GetUnclaimedRewardCost(*Week(), 3).front().CurrencyType, CurrencyType::Keys);
+    reload("<-05>5");
+    Day("2026-06-18T11:00"); // A restart, still there.
+    EXPECT_EQ(Manager().GetDailyGiftIndex(*Week()), -1);
+    EXPECT_EQ(Manager().GetUnclaimedRewardCost(*Week(), 3).front().CurrencyType, CurrencyType::Keys);
+
+    Day("2026-06-19T00:05"); // New York's Friday.
+    EXPECT_THAT(statuses(), ElementsAre(1, 1, 1, 1, 1, 0, 0));
+    EXPECT_EQ(Manager().GetDailyGiftIndex(*Week()), 4);
+    EXPECT_THAT(Manager().GetUnclaimedRewardCost(*Week(), 4), ElementsAre(Currency()));
+    inZone("UTC0");
+}
+
 TEST_F(Calendars, NoCalendarWithoutItsLootTableDaysNorOnceItsWeekIsOver) {
     Change("calendars", R"({"calendars": [{"id": "drawn", "startTime": "2026-06-15T00:00:00Z", "durationDays": 3,
         "type": "Static", "lootTableId": "no_such_table",

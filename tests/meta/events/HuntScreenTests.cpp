@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/input/EventSystem.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game_support/GameTest.h"
 #include "meta/base/popups/PopupManager.h"
 #include "meta/crew/CharactersManager.h"
@@ -173,6 +174,12 @@ TEST_F(WednesdayPanel, WithoutAProductShowsNoModelAndNoButton) {
     const Ref<DailyEventTab> tab = Scene::FindComponent<DailyEventTab>();
     ASSERT_TRUE(tab && tab->EventPanel());
     EXPECT_FALSE(tab->EventPanel().As<WildWednesdayPanel>()->EventProductItem());
+    // Its name shows, and nothing more: no headline or description with a product's place left empty.
+    for (const char* part : {"Box/Headline", "Box/Description"}) {
+        const Transform* label = tab->EventPanel()->GetTransform().Find(part);
+        ASSERT_TRUE(label) << part;
+        EXPECT_EQ(label->Owner().GetComponent<TextLabel>()->Text(), "") << part;
+    }
 }
 
 TEST_F(ThursdayPanel, WithoutItsMultiplierShowsItsDescriptionUnformattedAndNoCharacter) {

@@ -1,4 +1,5 @@
 #include "engine/scene/Scene.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game_support/GameTest.h"
 #include "meta/events/missions/MissionsManager.h"
 #include "meta/events/missions/screens/MissionDisplayWidget.h"
@@ -8,6 +9,9 @@
 #include "records/events/MissionsModel.h"
 #include "ui/UIManager.h"
 #include "ui/widgets/VORNButton.h"
+
+#include <set>
+#include <string>
 
 namespace VORN::Tarnox {
 namespace {
@@ -73,6 +77,36 @@ TEST_F(MissionSkips, ARowWhoseMissionIsGoneChargesNothingAndSkipsNothing) {
     Game->Frames(10);
     EXPECT_EQ(Coins(), Wealth - price);
     EXPECT_EQ(Completed(), 1);
+}
+
+/// A row plays its progress step over a mission that went past its goal, as one does whose goal was lowered: 15 of 10
+/// with 4 shown before.
+TEST_F(MissionSkips, ARowCountsItsProgressUpToItsGoalAndNoFurther) {
+    const std::vector<Ref<MissionDisplayWidget>> rows = Scene::FindComponents<MissionDisplayWidget>();
+    ASSERT_FALSE(rows.empty());
+    MissionDisplayWidget& row = *rows.front();
+    auto mission = New<MissionEntry>(*row.ActiveMission());
+    mission->Goal = 10;
+    mission->ClaimedProgress = 4;
+    mission->Progress = 15;
+    mission->Completed = false; // the row's in-progress look, where the count shows
+    row.InitDisplay(mission);
+    EXPECT_EQ(row.ProgressText().Text(), "4/10");
+
+    const Shared<UIEnqueueFeedback> step = row.TryGetProgressEnqueueFeedback();
+    ASSERT_TRUE(step);
+    bool done = false;
+    step->OnDone.Add([&](Ref<UIEnqueueFeedback>) { done = true; });
+    step->Execute();
+    std::set<std::string> shown;
+    for (int frame = 0; frame < 120 && !done; ++frame) {
+        Game->Frames(1);
+        shown.insert(row.ProgressText().Text());
+    }
+    EXPECT_TRUE(done);
+    EXPECT_EQ(row.ProgressText().Text(), "10/10");
+    for (const std::string& text : shown)
+        EXPECT_LE(std::stoi(text), 10) << text;
 }
 
 } // namespace

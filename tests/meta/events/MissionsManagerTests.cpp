@@ -8,6 +8,7 @@
 #include "profile/ProfileModel.h"
 #include "records/AppManagers.h"
 #include "records/economy/WalletModel.h"
+#include "records/economy/WalletOnRunModel.h"
 #include "records/events/MissionEntry.h"
 #include "records/events/MissionsModel.h"
 #include "records/requirements/RequirementData.h"
@@ -97,7 +98,10 @@ TEST_F(Missions, ConditionsGateProgressAndABrokenWithoutStartsAgain) {
     Begin();
     Count(MissionTarget::PickupCoins, 300);
     Count(MissionTarget::Roll, 1);
-    EXPECT_THAT(Progress(), ElementsAre(300, 0, 1)) << "a run starts in the middle lane";
+    EXPECT_THAT(Progress(), ElementsAre(300, 0, 0)) << "no lane holds before the run's first lane change";
+    Conditions->HandleCharacterChangedLane(0);
+    Count(MissionTarget::Roll, 1);
+    EXPECT_THAT(Progress(), ElementsAre(300, 0, 1));
 
     Manager().OnConditionReset(MissionCondition::WithoutCoins);
     Conditions->HandleCharacterChangedLane(-20);
@@ -183,20 +187,27 @@ TEST_F(Missions, APurchaseCompletesAMissionOnlyOnce) {
     EXPECT_EQ(Mission(0).Progress, 5);
 }
 
-TEST_F(Missions, TheWalletCountsSpendingButNotTheSkipsOwnPriceNorARunsTransfer) {
-    FirstSet(R"({"target": "SpendCoins", "goal": 5000}, {"target": "CollectCoins", "goal": 5000})");
+/// A run's coins come home by the end's transfer, or at the next start when the game was closed in the run; both were
+/// counted as they were picked up. The first boards, given in a run, count.
+TEST_F(Missions, TheWalletCountsSpendingAndTheRunsGiftsButNotTheSkipsOwnPriceNorARunsTransfer) {
+    FirstSet(R"({"target": "SpendCoins", "goal": 5000}, {"target": "CollectCoins", "goal": 5000},
+                {"target": "CollectHoverboards", "goal": 10})");
     Begin();
     const auto helper = Assets::Load<MissionTargetHelper>("mission_target_helper");
     helper->Initialize();
     helper->TargetUpdate.Add([this](MissionTarget target, int amount) { Count(target, amount); });
     WalletModel& wallet = *Profile->Wallet;
     wallet.AddCurrency(CurrencyType::Coins, 3000, RewardOrigin::Default);
-    wallet.AddCurrency(CurrencyType::Coins, 200, RewardOrigin::Run);
+    wallet.TransferFrom(200, 2, {});
+    Profile->WalletOnRun->SetCoins(70);
+    Profile->ApplyOnRunWallet();
+    wallet.AddCurrency(CurrencyType::Hoverboards, 3, RewardOrigin::Run);
     wallet.RemoveCurrency(CurrencyType::Coins, 1500, RewardOrigin::MissionSkip);
     wallet.RemoveCurrency(CurrencyType::Coins, 500, RewardOrigin::Default);
-    EXPECT_THAT(Progress(), ElementsAre(500, 3000));
+    EXPECT_EQ(wallet.GetCurrency(CurrencyType::Coins), 3000 + 200 + 70 - 1500 - 500);
+    EXPECT_THAT(Progress(), ElementsAre(500, 3000, 3));
     helper->HandleEvent(MissionTarget::CollectCoins, 2);
-    EXPECT_THAT(Progress(), ElementsAre(500, 3002));
+    EXPECT_THAT(Progress(), ElementsAre(500, 3002, 3));
     helper->TargetUpdate.Clear();
     helper->Cleanup();
 }

@@ -1,8 +1,11 @@
 #include "content/gamedata/GameDataManager.h"
 #include "game_support/MetaTest.h"
+#include "meta/crew/BoardsManager.h"
+#include "meta/crew/CharactersManager.h"
 #include "meta/economy/PurchaseEventData.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/scheduler/SchedulerManager.h"
+#include "profile/ProfileManager.h"
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/economy/WalletModel.h"
@@ -123,25 +126,39 @@ TEST_F(SeasonHunts, ASkipBuysTheMissingTokensOrReportsTheKeysThatAreMissing) {
     EXPECT_EQ(Hunt().CurrentTierIndex(), 2);
 }
 
-TEST_F(SeasonHunts, TheNextSeasonSettlesTheOldOneGrantingItemsOnlyAndStartsAfresh) {
-    StartOn("2027-01-10T10:00");
-    Claim(0);
-    Manager().AddSeasonTokens(290, false);
-    const auto character = std::ranges::find_if(
-        Hunt().Tiers, [](const auto& tier) { return tier->MainRewardData->TierRewards[0]->Reward->IsCharacter(); });
-    ASSERT_NE(character, Hunt().Tiers.end());
-    ASSERT_TRUE((*character)->HasBeenUnlocked());
-    const int coins = Currency(CurrencyType::Coins);
+/// On the first season's last day its board (prism, 150 tokens) and character (nimble, 290) wait unclaimed; the next
+/// season gives the player both, whether it begins while the game runs or is found by the next start, and drops the
+/// old season's coins.
+TEST_F(SeasonHunts, TheNextSeasonGivesTheOldOnesUnclaimedItemsAndStartsAfresh) {
+    for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "found at the next start" : "a minute past midnight, while the game runs");
+        Profile = New<ProfileModel>();
+        StartOn("2027-01-10T22:00");
+        Claim(0);
+        Manager().AddSeasonTokens(290, false);
+        ASSERT_EQ(Hunt().ID(), "season_2026_12_28");
+        ASSERT_FALSE(AppManagers::Boards().IsOwned("prism"));
+        ASSERT_FALSE(AppManagers::Characters().IsOwned("nimble"));
+        const int coins = Currency(CurrencyType::Coins);
 
-    MoveTo("2027-01-11T10:00");
-    EXPECT_EQ(Hunt().ID(), "season_2027_01_11");
-    EXPECT_EQ(Hunt().TokenId(), "taxi");
-    EXPECT_EQ(Profile->SeasonHunt->CurrentTimeSlotId, "season_2027_01_11");
-    EXPECT_EQ(Profile->SeasonHunt->CollectedTokens, 0);
-    EXPECT_EQ(Hunt().CurrentTierIndex(), 1) << "the new gift";
-    EXPECT_EQ(Currency(CurrencyType::Coins), coins) << "the old season's coins are dropped";
-    EXPECT_TRUE(Manager().FindSeasonHuntCharacterReward(CharacterOutfitIdentifier::FromID("tagger.default")));
-    EXPECT_FALSE(Manager().ShouldSpawnToken()) << "until the new gift is claimed";
+        if (restart) {
+            // The game was closed; its next start builds the hunt afresh, on the new season.
+            Manager().CurrentSeasonHunt = nullptr;
+            SetTime("2027-01-11T10:00");
+            AppManagers::Profiles().OnProfileLoaded.Raise(*Profile);
+        } else {
+            MoveTo("2027-01-11T00:01");
+        }
+        EXPECT_EQ(Hunt().ID(), "season_2027_01_11");
+        EXPECT_EQ(Hunt().TokenId(), "taxi");
+        EXPECT_TRUE(AppManagers::Boards().IsOwned("prism"));
+        EXPECT_TRUE(AppManagers::Characters().IsOwned("nimble"));
+        EXPECT_EQ(Currency(CurrencyType::Coins), coins) << "the old season's coins are dropped";
+        EXPECT_EQ(Profile->SeasonHunt->CurrentTimeSlotId, "season_2027_01_11");
+        EXPECT_EQ(Profile->SeasonHunt->CollectedTokens, 0);
+        EXPECT_EQ(Hunt().CurrentTierIndex(), 1) << "the new gift";
+        EXPECT_FALSE(Manager().ShouldSpawnToken()) << "until the new gift is claimed";
+    }
 }
 
 TEST_F(SeasonHunts, LeftoverEventCoinsTurnIntoCoinsOnTheCurve) {
@@ -157,13 +174,14 @@ TEST_F(SeasonHunts, LeftoverEventCoinsTurnIntoCoinsOnTheCurve) {
     EXPECT_EQ(Currency(CurrencyType::EventCoins), 0);
 }
 
-/// Damaged seasons: a step of 0 would repeat without end, and falling thresholds are skipped.
+/// Damaged seasons: a step of 0 would repeat without end, and a tier without rewards would stay the next to claim for
+/// good, so its season is skipped.
 TEST_F(SeasonHunts, ASeasonWithoutARepeatingStepEndsAtItsLastTierAndABrokenOneIsSkipped) {
     Change("hunts", R"({"seasonHunts": [
         {"timeSlot": "season_2026_12_28", "seasonTokenId": "shell", "uiColors": ["#FFFFFF"],
          "seasonParts": [{"totalTokens": 30, "rewards": [
-             {"tierRewards": [{"reward": {"type": "Currency", "id": "Coins", "value": 5}}], "tokensRequired": 20},
-             {"tierRewards": [{"reward": {"type": "Currency", "id": "Coins", "value": 5}}], "tokensRequired": 10}]}],
+             {"tierRewards": [{"reward": {"type": "Currency", "id": "Coins", "value": 5}}], "tokensRequired": 10},
+             {"tierRewards": [], "tokensRequired": 20}]}],
          "repeatingTierData": {"fixedTiers": [], "incrementallyRepeatingTier": {"tierRewards": [], "tokensRequired": 1}}},
         {"timeSlot": "season_2026_12_28", "seasonTokenId": "taxi", "uiColors": ["#FFFFFF"],
          "seasonParts": [{"totalTokens": 30, "rewards": [
@@ -171,7 +189,7 @@ TEST_F(SeasonHunts, ASeasonWithoutARepeatingStepEndsAtItsLastTierAndABrokenOneIs
              {"tierRewards": [{"reward": {"type": "Currency", "id": "Coins", "value": 5}}], "tokensRequired": 10}]}],
          "repeatingTierData": {"fixedTiers": [], "incrementallyRepeatingTier": {"tierRewards": [], "tokensRequired": 0}}}]})");
     StartOn("2026-12-28T10:00");
-    EXPECT_EQ(Hunt().TokenId(), "taxi") << "the season with falling thresholds is skipped";
+    EXPECT_EQ(Hunt().TokenId(), "taxi") << "the season with a tier without rewards is skipped";
     Manager().AddSeasonTokens(25, false);
     EXPECT_EQ(Hunt().Tiers.size(), 2u) << "no repeating tiers";
     EXPECT_EQ(Hunt().CurrentTierIndex(), 2);

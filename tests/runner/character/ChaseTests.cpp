@@ -1,6 +1,8 @@
 #include "RunnerTest.h"
+#include "foundation/logging/AppLegacyLoggers.h"
 #include "runner/character/motor/DeathState.h"
 #include "runner/character/motor/RunningState.h"
+#include "support/LogCapture.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -90,6 +92,28 @@ TEST_F(Chase, AReviveKeepsTheInvincibilityOfItsBonus) {
     Tracker->Revive();
     Tracker->Kill({});
     EXPECT_TRUE(Tracker->IsAlive());
+}
+
+TEST_F(Chase, AnOwnerAddedTwiceOrRemovedUnknownIsNamedInTheWarning) {
+    const Log& meta = AppLegacyLoggers::Instance().Meta;
+    const LogLevel level = meta.Channel->Level();
+    meta.Channel->SetLevel(LogLevel::All);
+    const LogCapture log;
+    const CharacterInfo* owner = Runner.Get();
+    Tracker->AddInvincibilityOwner(owner);
+    Tracker->AddInvincibilityOwner(owner);
+    Tracker->RemoveAutoReviveOwner(owner);
+    const std::string named = "Owner is " + Runner->Owner().Name() + " (";
+    const auto warned = [&](std::string_view attempt) {
+        return std::ranges::any_of(log.Lines, [&](const std::string& line) {
+            return line.find(fmt::format("[CharacterStumble] Attempting to {}. {}", attempt, named)) !=
+                       std::string::npos &&
+                   line.find("CharacterInfo)") != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(warned("add invincibility twice")) << testing::PrintToString(log.Lines);
+    EXPECT_TRUE(warned("remove unregistered autorevive")) << testing::PrintToString(log.Lines);
+    meta.Channel->SetLevel(level);
 }
 
 TEST_F(Chase, ACrashOnAPadsArcLeavesTheRunnerDead) {

@@ -4,11 +4,14 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "meta/crew/display/MenuCharacter.h"
 #include "meta/crew/display/MenuHoverboardContainer.h"
 #include "meta/crew/model/CharacterAnimationProp.h"
 #include "meta/crew/model/CharacterAnimationPropSet.h"
+#include "runner/character/effects/RollDirtEffectController.h"
 #include "runner/session/ActivePowerups.h"
+#include "runner/world/themes/ThemeConfig.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -42,6 +45,43 @@ TEST_F(RunnerGraphics, ADiveEndsInADustyRollThatALaneChangeBreaksOff) {
     EXPECT_EQ(Clip(), "lane_left");
     EXPECT_FALSE(Graphics->IsRolling());
     EXPECT_FALSE(Shows("effect_roll_dirt"));
+}
+
+TEST_F(RunnerGraphics, TheRollDustTakesEachCitysColourAndKeepsItsAuthoredBlend) {
+    const auto dustOf = [](const Component& root) {
+        for (const Ref<ParticleSystem>& system : root.GetComponentsInChildren<ParticleSystem>(true))
+            if (system->Owner().Name() == "Dust")
+                return system;
+        return Ref<ParticleSystem>();
+    };
+    for (const char* city : {"NewYork_Config", "Bali_Config"}) {
+        const auto theme = Assets::Load<ThemeConfig>(city);
+        Graphics->EffectsController()->SetTheme(theme);
+        const Ref<ParticleSystem> dust = dustOf(*Runner);
+        ASSERT_TRUE(dust) << city;
+        EXPECT_EQ(dust->StartColor, theme->RollDirtDustColorMin) << city;
+        EXPECT_FALSE(dust->StartColor2) << city << ": the dust is authored in one colour";
+    }
+
+    const auto blended =
+        Spawn("{RollDirtEffectController: {rockEffect: $Rocks, dustEffect: $Dust}, children: "
+              "{Rocks: {ParticleSystem: {materials: fx_dot}}, Dust: {ParticleSystem: {startColor2: \"#000000\"}}}}");
+    const auto theme = Assets::Load<ThemeConfig>("Bali_Config");
+    blended->GetComponent<RollDirtEffectController>()->ApplyTheme(*theme);
+    const Ref<ParticleSystem> dust = dustOf(*blended->GetComponent<RollDirtEffectController>());
+    EXPECT_EQ(dust->StartColor, theme->RollDirtDustColorMin);
+    EXPECT_EQ(dust->StartColor2, theme->RollDirtDustColorMax);
+}
+
+TEST_F(RunnerGraphics, TheModelLeansIntoALaneChangeOnlyWhenHeadingForward) {
+    for (const float speed : {100.0f, -40.0f}) {
+        Motor->Velocity.z = speed;
+        Motor->Events().OnLaneChangeStarted.Raise(1);
+        Play(0.05f);
+        EXPECT_EQ(Figure->GetTransform().Rotation() != Quat(), speed > 0) << speed;
+        Play(1);
+        EXPECT_EQ(Figure->GetTransform().Rotation(), Quat()) << speed;
+    }
 }
 
 TEST_F(RunnerGraphics, RollingWorksAgainAfterAResetInMidRoll) {

@@ -220,6 +220,15 @@ TEST_F(Running, AFlightTakesOnlyLaneChangesAndEndsOnce) {
     EXPECT_NEAR(Feet().y, Skin, 0.05f);
 }
 
+TEST_F(Running, ALowEdgeSteppedOntoDuringAPadJumpEndsItInAFall) {
+    PlaceEntity(40, 0, 1.5f);
+    int falls = 0;
+    Motor->Events().OnFallStarted.Add(this, [&] { ++falls; });
+    Motor->ForceJumpTo(Feet().z + 60, 0, 45, 120);
+    PlayTo(45);
+    EXPECT_EQ(falls, 1);
+}
+
 TEST_F(Running, PadsLaunchAlongTheirArcAndATapPadWaitsForTheTap) {
     Spawn("{position: [0, 0, 50], CharacterTrigger: {colliderType: LowCell}, JumpPad: {targetSpeed: 120, height: 45}}");
     Spawn("{position: [0, 0, 400], CharacterTrigger: {colliderType: LowCell}, TapLaunchPad: {trigger: $, targetSpeed: "

@@ -3,6 +3,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ViewVolume.h"
+#include "runner/character/camera/MainCameraController.h"
 #include "runner/world/WorldConstants.h"
 #include "runner/world/themes/BendShaderController.h"
 #include "runner/world/themes/ThemeConfig.h"
@@ -98,6 +99,35 @@ TEST_F(Sight, WhatTheRunnerHasPassedIsNotDrawnWhereItWouldCoverHim) {
 
     Play(5.4f);
     EXPECT_TRUE(ChaserVisible()) << "the chaser behind him stays in view";
+}
+
+using CameraFollower = RunnerTest;
+
+TEST_F(CameraFollower, AShakeSwingsAtRandomInTheScreensPlaneAndSettlesWhereItBegan) {
+    const auto target = Spawn("{position: [1, 2, 3]}");
+    const auto follower =
+        Spawn("{MainCameraController: {shakeStrength: 1.5, shakeDuration: 0.4}}")->GetComponent<MainCameraController>();
+    follower->CurrentTransformTarget = &target->GetTransform();
+    const auto shake = [&] {
+        follower->Shake();
+        std::vector<Vec3> path;
+        for (int frame = 0; frame < 30; ++frame) {
+            RunFrames(1, 1.0f / 60);
+            path.push_back(follower->GetTransform().Position() - target->GetTransform().Position());
+        }
+        return path;
+    };
+    const std::vector<Vec3> first = shake(), second = shake();
+    float widest = 0;
+    for (const Vec3& offset : first) {
+        EXPECT_NEAR(offset.z, 0, 1e-4f);
+        EXPECT_LE(glm::length(offset), 1.5f + 1e-4f);
+        widest = std::max(widest, glm::length(offset));
+    }
+    EXPECT_GT(widest, 0.5f);
+    EXPECT_NEAR(glm::length(first.back()), 0, 1e-4f);
+    EXPECT_NEAR(glm::length(second.back()), 0, 1e-4f);
+    EXPECT_NE(first, second) << "each shake takes its own way";
 }
 
 } // namespace

@@ -177,7 +177,8 @@ struct KeyTarget {
     /// It covers nearly the whole screen: a "tap to go on" area, not a button to visit with Tab or the arrows.
     bool IsBackdrop = false;
 
-    bool IsPrimary() const { return Role && (Role->Primary || Role->AnyKey); }
+    bool IsPrimary() const { return Role && !Role->Spends && (Role->Primary || Role->AnyKey); }
+    bool Spends() const { return Role && Role->Spends; }
 };
 
 /// The share of the screen above which a control is a backdrop.
@@ -256,7 +257,7 @@ struct MainControl {
 };
 
 /// The frontmost primary control; else the only one that looks like the screen's main action; else the frontmost
-/// backdrop, which says "tap to go on" and so takes any key.
+/// backdrop, which says "tap to go on" and so takes any key. A control that spends is none of them.
 MainControl MainOf(const std::vector<KeyTarget>& targets) {
     MainControl main;
     for (const KeyTarget& target : targets) { // the frontmost, as they come back to front
@@ -265,12 +266,12 @@ MainControl MainOf(const std::vector<KeyTarget>& targets) {
     }
     if (main.Target)
         return main;
-    const auto isMain = [](const KeyTarget& target) { return target.Role && target.Role->Main; };
+    const auto isMain = [](const KeyTarget& target) { return target.Role && target.Role->Main && !target.Spends(); };
     if (const auto found = std::ranges::find_if(targets, isMain);
         found != targets.end() && std::ranges::count_if(targets, isMain) == 1)
         return {&*found, false};
     for (const KeyTarget& target : targets) {
-        if (target.IsBackdrop)
+        if (target.IsBackdrop && !target.Spends())
             main = {&target, true};
     }
     return main;
@@ -330,7 +331,17 @@ public:
     void Step() {
         const Touch* touch = Input::CurrentTouch();
         if (touch && !touch->IsFromKey && touch->Phase == TouchPhase::Began)
-            *this = {};
+            Forget();
+        // Once the keys have been the player's gestures (in a run), the screens after are new: nothing comes back.
+        if (const uint64_t skips = KeyboardControl::SkipsShown(); skips != _skipsSeen) {
+            Forget();
+            _skipsSeen = skips;
+        }
+        // Nothing is done for a key pressed, or held, while something held the screen back: it was meant for what
+        // was there before.
+        _held = IsHeld();
+        if (_held)
+            _staleUpTo = Input::KeyPressCount();
         // The control that the keys last used is set aside once something covers it or its screen goes (a screen may
         // be built afresh when it comes back), and the next key starts afresh.
         if (SceneObject* used = _focused ? _focused.Get() : _pressed.Get(); used && !IsReachable(*used)) {
@@ -340,8 +351,12 @@ public:
             SetAside(nullptr);
         }
         ReturnFromCover();
-        for (const NavigationKey key : Input::NavigationKeys())
-            Handle(key);
+        const std::span<const NavigationKey> keys = Input::NavigationKeys();
+        const std::span<const uint64_t> presses = Input::NavigationKeyPresses();
+        for (size_t i = 0; i < keys.size(); ++i) {
+            if (presses[i] > _staleUpTo)
+                Handle(keys[i]);
+        }
     }
 
     Ref<SceneObject> Focused() const { return _focused; }
@@ -355,6 +370,14 @@ public:
     }
 
 private:
+    /// Drops the focus and what was set aside, as after a touch.
+    void Forget() {
+        KeyboardNavigator fresh;
+        fresh._skipsSeen = _skipsSeen;
+        fresh._staleUpTo = _staleUpTo;
+        *this = std::move(fresh);
+    }
+
     /// A control that the keys had used when something came over it (a popup, say) or its screen went, and that
     /// something: the frontmost object under the control's centre, taken up to the branch that holds it.
     struct SetAsideControl {
@@ -394,7 +417,7 @@ private:
     /// what is on the screen now takes it. The focus is the screen's again: Enter presses the main button until a key
     /// moves it. A control that something else covers next (the popup after the fade before it) waits for that too.
     void ReturnFromCover() {
-        if (_focused || _setAside.empty())
+        if (_focused || _setAside.empty() || _held)
             return;
         for (size_t i = _setAside.size(); i-- > 0;) {
             const SetAsideControl& entry = _setAside[i];
@@ -403,7 +426,8 @@ private:
                 continue;
             _setAside.resize(i);
             const std::vector<KeyTarget> targets = KeyTargets();
-            if (const auto at = FindIn(targets, control); at != targets.end() && !at->IsBackdrop)
+            // A price is pressed only where the player has just taken the focus.
+            if (const auto at = FindIn(targets, control); at != targets.end() && !at->IsBackdrop && !at->Spends())
                 Focus(*at, false, false);
             return;
         }
@@ -422,12 +446,27 @@ private:
             Focus(*main.Target, false, false);
     }
 
-    static bool IsReachable(SceneObject& object) {
+    /// While the screen is held back, nothing is.
+    bool IsReachable(SceneObject& object) const {
         const auto* rect = dynamic_cast<const RectTransform*>(&object.GetTransform());
-        if (!object.ActiveInHierarchy() || !rect)
+        if (_held || !object.ActiveInHierarchy() || !rect)
+            return false;
+        if (const auto* selectable = object.GetComponent<Selectable>().Get();
+            selectable && !selectable->IsInteractable())
             return false;
         const Ref<Graphic> hit = EventSystem::Raycast(ScreenRectOf(*rect).Center());
         return hit && NearestWith<IPressHandler>(&hit->Owner()) == &object;
+    }
+
+    /// Whether a Holds area is what a finger at its centre would reach.
+    static bool IsHeld() {
+        for (KeyboardControl* holder : KeyboardControl::Holders()) {
+            const auto* rect = dynamic_cast<const RectTransform*>(&holder->GetTransform());
+            const Ref<Graphic> hit = rect ? EventSystem::Raycast(ScreenRectOf(*rect).Center()) : nullptr;
+            if (hit && hit->GetTransform().IsChildOf(&holder->GetTransform()))
+                return true;
+        }
+        return false;
     }
 
     static std::vector<KeyTarget>::const_iterator FindIn(const std::vector<KeyTarget>& targets,
@@ -443,7 +482,6 @@ private:
         std::vector<KeyTarget> visitable = targets;
         std::erase_if(visitable, [](const KeyTarget& target) { return target.IsBackdrop; });
         const MainControl main = MainOf(targets);
-        _main = main.Target ? main.Target->Object : nullptr;
         const bool isTab = key == NavigationKey::Next || key == NavigationKey::Previous;
         const bool forward = key != NavigationKey::Previous;
 
@@ -460,12 +498,10 @@ private:
             SetAside(_focused.Get());
             _focused = nullptr;
         }
-        // A focus that came back by itself, or that the player chose before this main button came (on the top bar,
-        // say, while the screen below still held its buttons back), moves with Tab and the arrows; Enter and the
-        // other keys are the screen's, as if nothing had it.
-        const bool chosen = _chosen && _mainWhenChosen.Get() == _main.Get();
-        const bool moves = isTab || (key != NavigationKey::Submit && key != NavigationKey::Other && !main.TakesAnyKey);
-        if (focused == visitable.end() || (!chosen && !moves)) {
+        // The focus shown is what Enter and Space press. One that came back by itself moves with Tab and the arrows,
+        // but where any key goes on, the other keys are the screen's, as if nothing had it.
+        const bool moves = isTab || (key != NavigationKey::Other && !main.TakesAnyKey);
+        if (focused == visitable.end() || (!_chosen && !moves && key != NavigationKey::Submit)) {
             // Where any key goes on, Tab still reaches the other controls, such as a screen's (i) button.
             const bool others = std::ranges::any_of(visitable, [&](const KeyTarget& target) {
                 return !main.Target || target.Object.Get() != main.Target->Object.Get();
@@ -474,7 +510,7 @@ private:
                 return Press(*main.Target);
             if (main.Target && key == NavigationKey::Submit)
                 return Press(*main.Target);
-            if (key == NavigationKey::Submit && visitable.size() == 1)
+            if (key == NavigationKey::Submit && visitable.size() == 1 && !visitable.front().Spends())
                 return Press(visitable.front());
             if (key == NavigationKey::Submit || key == NavigationKey::Other || visitable.empty())
                 return;
@@ -504,7 +540,9 @@ private:
         case NavigationKey::Submit:
             if (slider && main.Target)
                 return Press(*main.Target);
-            return slider ? void() : Press(*focused);
+            if (slider || (focused->Spends() && !_chosen))
+                return;
+            return Press(*focused);
         case NavigationKey::Other: return;
         case NavigationKey::Next:
         case NavigationKey::Previous: return Cycle(visitable, *focused, forward, main.TakesAnyKey);
@@ -542,7 +580,6 @@ private:
         _focused = target.Object;
         _usedPath = ControlPath(*target.Object);
         _chosen = chosen;
-        _mainWhenChosen = _main;
         if (const auto* rect = dynamic_cast<const RectTransform*>(&target.Object->GetTransform())) {
             for (SceneObject* each = ParentOf(*target.Object); each; each = ParentOf(*each)) {
                 if (ScrollRect* list = each->GetComponent<ScrollRect>().Get(); list && list->IsActiveAndEnabled())
@@ -627,12 +664,13 @@ private:
     }
 
     Ref<SceneObject> _focused;
-    bool _chosen = false;             ///< The player moved the focus there with Tab or the arrows.
-    Ref<SceneObject> _main;           ///< The main control when the last key came.
-    Ref<SceneObject> _mainWhenChosen; ///< The main control when the player chose the focus.
-    Ref<SceneObject> _pressed;        ///< What the keys pressed last while nothing had the focus.
-    ControlPath _usedPath;            ///< Of the focus, else of what the keys pressed last.
+    bool _chosen = false; ///< The player moved the focus there with Tab or the arrows; it has stayed in reach since.
+    bool _held = false;   ///< A Holds area holds the screen back.
+    Ref<SceneObject> _pressed; ///< What the keys pressed last while nothing had the focus.
+    ControlPath _usedPath;     ///< Of the focus, else of what the keys pressed last.
     std::vector<SetAsideControl> _setAside;
+    uint64_t _skipsSeen = 0;
+    uint64_t _staleUpTo = 0; ///< The last key press that came while the screen was held back.
 };
 
 KeyboardNavigator navigator;

@@ -7,7 +7,35 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/input/EventSystem.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace VORN {
+namespace {
+
+std::vector<KeyboardControl*> holders;
+uint64_t skipsShown = 0;
+
+} // namespace
+
+std::span<KeyboardControl* const> KeyboardControl::Holders() {
+    return holders;
+}
+
+uint64_t KeyboardControl::SkipsShown() {
+    return skipsShown;
+}
+
+void KeyboardControl::OnEnable() {
+    if (Holds)
+        holders.push_back(this);
+    if (Skip)
+        ++skipsShown;
+}
+
+void KeyboardControl::OnDisable() {
+    std::erase(holders, this);
+}
 
 void FocusRing::LateUpdate() {
     if (!_ring)
@@ -26,7 +54,7 @@ void FocusRing::LateUpdate() {
 }
 
 VORN_REFLECT(KeyboardControl, Component) {
-    FIELDS(Primary, AnyKey, Skip, Main);
+    FIELDS(Primary, AnyKey, Skip, Main, Spends, Holds);
 }
 VORN_REFLECT(FocusRing, Component) {
     FIELDS(_ring, _margin);

@@ -2,6 +2,9 @@
 
 #include "engine/scene/Component.h"
 
+#include <cstdint>
+#include <span>
+
 namespace VORN {
 
 class Image;
@@ -16,9 +19,25 @@ public:
     /// A screen's main action by its look: while no control is Primary and it is the only such control in reach, it
     /// is the primary one. Several, as on a list of prices, and none is.
     bool Main = false;
+    /// Pressing it spends coins, keys or money. Enter and Space press it only once the player has moved the focus
+    /// onto it on this screen: it is never the screen's main control, and no focus comes back to it by itself.
+    bool Spends = false;
+    /// On an area that holds its screen back while something plays on it (a transition, results that count up):
+    /// while a finger at its centre would reach it, the keys press and move nothing, and a key pressed or held from
+    /// before it went does nothing after.
+    bool Holds = false;
+
+    /// The Holds areas that are active now, in no order.
+    static std::span<KeyboardControl* const> Holders();
+    /// Goes up each time a Skip area becomes active: the keys are the player's gestures there (a run), and the
+    /// screens after it are new ones.
+    static uint64_t SkipsShown();
 
 private:
     VORN_REFLECTED;
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 /// Draws its `Ring` over the control that has the focus. Put it on a canvas in front of every view.

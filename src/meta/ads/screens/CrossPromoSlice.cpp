@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
+#include "meta/ads/controls/VideoPlayerPlayButtonWidget.h"
 #include "meta/ads/crosspromo/CrossPromoManager.h"
 #include "meta/ads/crosspromo/CrossPromoPopupManager.h"
 #include "meta/ads/crosspromo/CrossPromoPresenter.h"
@@ -25,7 +26,6 @@
 #include "ui/dialogs/UIDialogWindowStateInfo.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/navigation/ViewConfigLibrary.h"
-#include "ui/video/VideoPlayerPlayButtonWidget.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {
@@ -57,20 +57,9 @@ void CrossPromoSlice::PrepareShow() {
     _presenter->OnXPromoClosed.Add(this, &CrossPromoSlice::UnmuteIfNeeded);
     if (_renderer) {
         _renderer->Player().OnPrepared.RemoveAll(this);
+        _renderer->Player().OnError.RemoveAll(this);
         _renderer->Player().OnPrepared.Add(this, &CrossPromoSlice::OnPlayerPrepared);
-        if (_playButton) {
-            const Ref<CrossPromo::VideoXpRenderer> renderer = _renderer;
-            _playButton->Bind(
-                &renderer->Player(),
-                [renderer] {
-                    if (renderer)
-                        renderer->Play();
-                },
-                [renderer] {
-                    if (renderer)
-                        renderer->Pause();
-                });
-        }
+        _renderer->Player().OnError.Add(this, &CrossPromoSlice::OnPlayerErrorReceived);
     }
 
     _info = Payload<CrossPromoStateInfo>();
@@ -163,8 +152,10 @@ void CrossPromoSlice::OnDestroy() {
         _presenter->OnXPromoPlaying.RemoveAll(this);
         _presenter->OnXPromoClosed.RemoveAll(this);
     }
-    if (_renderer)
+    if (_renderer) {
         _renderer->Player().OnPrepared.RemoveAll(this);
+        _renderer->Player().OnError.RemoveAll(this);
+    }
 }
 
 void CrossPromoSlice::HandleCloseClick() {
@@ -208,9 +199,6 @@ void CrossPromoSlice::UnmuteIfNeeded() {
 
 void CrossPromoSlice::HandleRendererError(const std::string& error) {
     EngineLog::Warning("A promotion could not be shown: " + error);
-    // Whether the download or the decoder failed, a video that cannot play is reported.
-    if (_info && _info->IsVideo())
-        OnPlayerErrorReceived(error);
     ShowPreviewImage();
     if (_playButton)
         _playButton->SetButtonActiveState(false);
@@ -236,8 +224,6 @@ void CrossPromoSlice::OnPlayerErrorReceived(const std::string& message) {
 void CrossPromoSlice::OnPlayerPrepared() {
     if (_videoRendererImage)
         _videoRendererImage->Owner().SetActive(true);
-    if (_playButton)
-        _playButton->NotifyPrepared();
 }
 
 VORN_REFLECT(CrossPromoSlice, Slice) {

@@ -219,11 +219,20 @@ void CalendarManager::RefreshCalendar(DateTime now) {
         if (instance->StartedInThePast(now))
             continue;
         for (const auto& day : instance->DailyRewardStates) {
-            if (day && day->Status != CalendarRewardStatus::Claimed && now.Date() >= day->ClaimDate.Date() &&
+            if (!day)
+                continue;
+            // Once a later date has come, the day has passed: a move west, or a clock set back, that brings its date
+            // round again makes it neither today's gift again nor a day still to come.
+            if (now.Date() > day->ClaimDate.Date() && !day->HasPassed) {
+                day->HasPassed = true;
+                model->NotifyChanges();
+            }
+            if (day->Status != CalendarRewardStatus::Claimed && now.Date() >= day->ClaimDate.Date() &&
                 now.Date() >= instance->StartTime.Date())
                 SetRegularDay(*model, *instance, *day, CalendarRewardStatus::Unclaimed, now);
             // A day that a clock set back has not reached yet waits again, and cannot be claimed as one missed.
-            else if (day && day->Status == CalendarRewardStatus::Unclaimed && now.Date() < day->ClaimDate.Date())
+            else if (day->Status == CalendarRewardStatus::Unclaimed && now.Date() < day->ClaimDate.Date() &&
+                     !day->HasPassed)
                 SetRegularDay(*model, *instance, *day, CalendarRewardStatus::Locked, now);
         }
     }

@@ -16,8 +16,8 @@ namespace VORN::Tarnox {
 /// only.
 class MissionConditionHelper : public AssetSystem {
 public:
-    /// What a run starts with: the "without" conditions, and the middle lane.
-    static constexpr int RunStartMask = 0x7C00 | static_cast<int>(MissionCondition::OnMiddleLane);
+    /// What a run starts with: the "without" conditions. No lane holds until the runner's first lane change.
+    static constexpr int RunStartMask = 0x7C00;
 
     void Initialize() override;
     void Cleanup() override;

@@ -101,8 +101,9 @@ void MissionTargetHelper::HandleCurrencyUpdated(const Currency& currency, int de
     // A skip's own price does not count for the SpendCoins mission that it skips.
     if (origin == RewardOrigin::MissionSkip)
         return;
-    // A run's coins and keys were counted as they were picked up; their transfer home does not count again.
-    if (origin == RewardOrigin::Run && delta > 0)
+    // A run's coins and keys were counted as they were picked up; their transfer home does not count again. Other
+    // gifts of the run, as the first boards given for free, count as they come.
+    if (delta > 0 && _listenedProfile && _listenedProfile->Wallet && _listenedProfile->Wallet->IsTransferringRun())
         return;
     MissionTarget increase = MissionTarget::None;
     MissionTarget decrease = MissionTarget::None;

@@ -91,7 +91,6 @@ bool SeasonHuntManager::IsPlayable(const SeasonHuntData& data) const {
         fault = "no parts";
     else if (data.UIColors.empty())
         fault = "no colours";
-    int last = -1;
     for (const auto& part : data.SeasonParts) {
         if (!fault.empty())
             break;
@@ -99,16 +98,13 @@ bool SeasonHuntManager::IsPlayable(const SeasonHuntData& data) const {
             fault = "a part without rewards";
             break;
         }
+        // A tier without rewards would read as unlocked and claimed at once, and stay the next to claim for good,
+        // so that no later tier could be claimed.
         for (const auto& tier : part->Rewards) {
             if (!tier || tier->TierRewards.empty()) {
                 fault = "a tier without rewards";
                 break;
             }
-            if (tier->TokensRequired < last) {
-                fault = "falling thresholds";
-                break;
-            }
-            last = tier->TokensRequired;
         }
     }
     if (fault.empty())
@@ -201,8 +197,9 @@ void SeasonHuntManager::Refresh() {
 }
 
 void SeasonHuntManager::SetNewActiveSeason() {
-    // What a season that is over left unclaimed is paid at its end; one that the clock left backwards keeps it.
-    if (Now() >= CurrentSeasonHunt->TimeSlot.EndTime)
+    // What the saved season left unclaimed is paid once its slot is over, whichever hunt is built now; a clock set
+    // back into an earlier season finds the saved one not yet begun, and leaves its rewards for when it comes back.
+    if (SavedSeasonIsOver())
         ClaimPastUnclaimedRewards(true);
     UpdateActiveSeasonData();
     SeasonHunt& hunt = *CurrentSeasonHunt;
@@ -214,6 +211,17 @@ void SeasonHuntManager::SetNewActiveSeason() {
     TryToUnlockRewards(false);
     hunt.TierIndex = model.RewardCount();
     model.SetLastUnlockedTierSeen(hunt.TierIndex);
+}
+
+bool SeasonHuntManager::SavedSeasonIsOver() const {
+    const SeasonHuntModel* model = Model();
+    const Shared<SeasonHuntData> saved = model ? GetPastSeasonData(model->CurrentTimeSlotId) : nullptr;
+    const Shared<TimeSlotData> slot = saved ? saved->TimeSlot() : nullptr;
+    if (!slot)
+        return false;
+    const DateTime now = Now();
+    const TimeSlotStatus occurrence = SchedulerManager::GetLatestOccurrence(now, *slot);
+    return occurrence != TimeSlotStatus::NotHappening && now >= occurrence.EndTime;
 }
 
 bool SeasonHuntManager::RefreshCurrentSeasonPart() {

@@ -93,6 +93,8 @@ private:
     SeasonHuntModel* Model() const;
     void UpdateActiveSeasonData();
     void SetNewActiveSeason();
+    /// The season that the saved progress belongs to has ended; false while it runs, before it begins, or unknown.
+    bool SavedSeasonIsOver() const;
     bool RefreshCurrentSeasonPart();
     void UnlockNextReward(const SeasonHuntRewardData& next, bool isPurchase);
     bool ShouldSpawnTokens();

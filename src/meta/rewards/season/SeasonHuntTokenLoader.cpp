@@ -11,6 +11,12 @@ void SeasonHuntTokenLoader::LoadToken() {
     const Shared<SeasonHunt>& hunt = AppManagers::Season().CurrentSeasonHunt;
     if (!hunt || !hunt->Data)
         return;
+    // Each load starts afresh: the model made last goes, and so does its request, so the model comes again.
+    if (_token)
+        Destroy(_token.Get());
+    _token = nullptr;
+    _tokenTemplate = nullptr;
+    Clean();
     const std::string id = std::string(SeasonHunt::AssetPrefix) + hunt->TokenId();
     RegisterAssetFallback(id, std::string(SeasonHunt::DefaultTemplateId));
     Request(id);

@@ -6,10 +6,10 @@
 namespace VORN::Tarnox {
 
 /// Shows the running season's token as a model, "hunt_token_<id>" (else "hunt_token_default"), made under this object.
-/// The model lives as long as this loader and is made again only when another token loads.
+/// Each `LoadToken` drops the model made last and its request, and makes the model again once it has loaded.
 class SeasonHuntTokenLoader final : public AbstractAssetLoaderBehavior<SceneObject> {
 public:
-    /// Nothing without a season.
+    /// Nothing without a season. On enabling too, unless told otherwise.
     void LoadToken();
     Ref<SceneObject> Token() const { return _token; }
 

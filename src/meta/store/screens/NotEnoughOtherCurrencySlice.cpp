@@ -106,8 +106,10 @@ void NotEnoughOtherCurrencySlice::ShowTokenBox() {
     _tokenBoxWidget->SetActive(true);
     _tokenBoxIsFree = !ShopManager::HasCollectedFreeTokenBox();
     // Enter takes the box while it is free; once it costs, Enter goes to the close button instead.
-    if (KeyboardControl* keys = _purchaseTokenBoxButton->Owner().GetComponent<KeyboardControl>().Get())
+    if (KeyboardControl* keys = _purchaseTokenBoxButton->Owner().GetComponent<KeyboardControl>().Get()) {
         keys->Primary = _tokenBoxIsFree;
+        keys->Spends = !_tokenBoxIsFree;
+    }
     if (_tokenBoxIsFree) {
         _buyableProduct = Product(FreeTokenBoxProductId);
         _tokenBoxPriceDisplay->ForcePriceText([] { return AppManagers::Localization().GetString(FreePurchaseKey); },

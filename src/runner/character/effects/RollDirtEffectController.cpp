@@ -9,8 +9,10 @@ namespace VORN::Tarnox {
 
 void RollDirtEffectController::ApplyTheme(const ThemeConfig& theme) {
     _rockEffect->OwnMaterial()->SetMainColor(theme.RollDirtRockColor);
+    // Dust authored in one colour stays in one colour: only a blend that was authored takes the second.
     _dustEffect->StartColor = theme.RollDirtDustColorMin;
-    _dustEffect->StartColor2 = theme.RollDirtDustColorMax;
+    if (_dustEffect->StartColor2)
+        _dustEffect->StartColor2 = theme.RollDirtDustColorMax;
 }
 
 VORN_REFLECT(RollDirtEffectController, Component) {

@@ -14,7 +14,11 @@ void CharacterRotationController::OnCreate() {
 float CharacterRotationController::LeanDuration() const {
     if (!_abilities)
         return DefaultLaneChangeDuration;
-    const float speedRatio = _motor->Velocity.z > 0 ? _motor->Velocity.z / _abilities->MinSpeed() : 1;
+    // Backwards there is no lean. Standing still would give a lean without end, so it takes the plain duration.
+    const float speed = _motor->Velocity.z;
+    if (speed < 0)
+        return 0;
+    const float speedRatio = speed > 0 ? speed / _abilities->MinSpeed() : 1;
     return _abilities->LaneChangeDuration() / speedRatio;
 }
 

@@ -1,5 +1,6 @@
 #include "runner/character/motor/DeterministicJumpingState.h"
 
+#include "runner/character/motor/DeathState.h"
 #include "runner/character/motor/FallingState.h"
 #include "runner/character/motor/JumpUtils.h"
 #include "runner/character/motor/RunningState.h"
@@ -32,8 +33,9 @@ void DeterministicJumpingState::OnBeforeMovement() {
 
 void DeterministicJumpingState::OnAfterMovement(const ImpactFrameState& impactState) {
     if (Motor->CheckFrontalImpact(impactState)) {
-        // A fatal impact has put the runner into another state, which must stand.
-        if (Motor->CurrentState().get() == this) {
+        // A fatal impact has put the runner into the death state, which must stand; a step-up onto a low edge
+        // falls like any other handled impact.
+        if (!Motor->IsIn<DeathState>()) {
             Motor->SwitchState<FallingState>();
         }
     } else if (_jumpT > _apexTime && !Motor->CheckFalling() && impactState.Bottom) {

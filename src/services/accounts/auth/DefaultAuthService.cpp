@@ -1,5 +1,6 @@
 #include "services/accounts/auth/DefaultAuthService.h"
 
+#include "core/Format.h"
 #include "services/accounts/auth/IdentityAlreadyLoadedException.h"
 #include "services/accounts/auth/IdentityNotAvailableException.h"
 #include "services/accounts/auth/InvalidIdentityTokenException.h"
@@ -27,26 +28,26 @@ Task<> DefaultAuthService::Load(CancellationToken ct) {
 }
 
 Task<bool> DefaultAuthService::TryLoad(CancellationToken ct) {
-    if (_state != AuthState::None)
+    if (_identity.State != AuthState::None)
         throw IdentityAlreadyLoadedException("Identity is already loaded");
     const int account = _account;
     const AuthStoredIdentity stored = co_await _storage->FetchIdentity(ct);
     RequireSameAccount(account);
     if (!stored.RefreshToken.IsValid() && !stored.User.IsValid())
         co_return false;
-    SwitchAccount(AuthState::Loaded, stored);
+    SwitchAccount(InternalState::Loaded(stored.User, stored.RefreshToken, stored.IdentityToken));
     co_return true;
 }
 
 Task<> DefaultAuthService::Register(CancellationToken ct) {
-    if (_state != AuthState::None)
+    if (_identity.State != AuthState::None)
         throw IdentityAlreadyLoadedException(
             "Unable to register while an identity is loaded, please clear or delete first");
     const int account = _account;
     try {
         const AuthStoredIdentity identity = co_await _backend->Register(ct);
         RequireSameAccount(account);
-        SwitchAccount(AuthState::Verified, identity);
+        SwitchAccount(InternalState::Verified(identity.User, identity.RefreshToken, identity.IdentityToken));
         co_await _storage->StoreIdentity(identity, ct);
     } catch (const std::exception& error) {
         Warn("Error while registering new user", error);
@@ -55,14 +56,14 @@ Task<> DefaultAuthService::Register(CancellationToken ct) {
 }
 
 Task<> DefaultAuthService::LoginWithProvider(AuthProviderCredentials credentials, CancellationToken ct) {
-    if (_state != AuthState::None)
+    if (_identity.State != AuthState::None)
         throw IdentityAlreadyLoadedException(
             "Unable to login while an identity is loaded, please clear or delete first");
     const int account = _account;
     try {
         const AuthStoredIdentity identity = co_await _backend->Login(credentials, ct);
         RequireSameAccount(account);
-        SwitchAccount(AuthState::Verified, identity);
+        SwitchAccount(InternalState::Verified(identity.User, identity.RefreshToken, identity.IdentityToken));
         co_await _storage->StoreIdentity(identity, ct);
     } catch (const ProviderCredentialsException&) {
         throw;
@@ -76,13 +77,13 @@ Task<> DefaultAuthService::LoginWithProvider(AuthProviderCredentials credentials
 }
 
 void DefaultAuthService::Unload() {
-    if (_state == AuthState::None)
+    if (_identity.State == AuthState::None)
         throw IdentityNotAvailableException("No identity loaded");
-    SwitchAccount(AuthState::None, {});
+    SwitchAccount(InternalState::None());
 }
 
 Task<> DefaultAuthService::Delete(CancellationToken ct) {
-    SwitchAccount(AuthState::None, {});
+    SwitchAccount(InternalState::None());
     co_await _storage->Clear(ct);
 }
 
@@ -170,7 +171,7 @@ Task<AuthUser> DefaultAuthService::WhoAmI(CancellationToken ct) {
 }
 
 void DefaultAuthService::RequireIdentity() const {
-    if (_state == AuthState::None)
+    if (_identity.State == AuthState::None)
         throw IdentityNotAvailableException("No identity available, please load or register first");
 }
 
@@ -179,18 +180,27 @@ void DefaultAuthService::RequireSameAccount(int account) const {
         throw IdentityNotAvailableException("The identity was replaced meanwhile");
 }
 
-void DefaultAuthService::SwitchAccount(AuthState state, AuthStoredIdentity identity) {
+void DefaultAuthService::SwitchAccount(InternalState identity) {
     ++_account;
-    _state = state;
     _identity = std::move(identity);
 }
 
 Task<> DefaultAuthService::Verify(AuthStoredIdentity identity, CancellationToken ct) {
-    if (!identity.RefreshToken.IsValid())
-        identity.RefreshToken = _identity.RefreshToken;
-    _state = AuthState::Verified;
-    _identity = std::move(identity);
-    return _storage->StoreIdentity(_identity, ct);
+    // A reply without a refresh token (a connect or a disconnect) keeps the one held.
+    _identity = InternalState::Verified(std::move(identity.User),
+                                        identity.RefreshToken.IsValid() ? std::move(identity.RefreshToken)
+                                                                        : _identity.RefreshToken,
+                                        std::move(identity.IdentityToken));
+    return _storage->StoreIdentity(_identity.Identity(), ct);
+}
+
+std::string InternalState::ToString() const {
+    switch (State) {
+    case AuthState::None: return "None";
+    case AuthState::Loaded: return Format("Loaded({0}, {1}, {2})", User, RefreshToken, IdentityToken);
+    case AuthState::Verified: return Format("Verified({0}, {1}, {2})", User, RefreshToken, IdentityToken);
+    }
+    return "Unknown";
 }
 
 void DefaultAuthService::Warn(std::string_view failure, const std::exception& error) const {

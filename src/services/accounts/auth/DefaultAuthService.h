@@ -17,6 +17,28 @@ enum class AuthState {
     Verified, ///< From an exchange of this process.
 };
 
+/// What the service holds: its state and the identity in it. A new one replaces the old at every change.
+struct InternalState {
+    /// The state None: no identity, a new record on every use.
+    static InternalState None() { return {}; }
+    static InternalState Loaded(AuthUser user, AuthRefreshToken refreshToken, AuthIdentityToken identityToken) {
+        return {AuthState::Loaded, std::move(user), std::move(refreshToken), std::move(identityToken)};
+    }
+    static InternalState Verified(AuthUser user, AuthRefreshToken refreshToken, AuthIdentityToken identityToken) {
+        return {AuthState::Verified, std::move(user), std::move(refreshToken), std::move(identityToken)};
+    }
+
+    /// For logs: "None", or "Loaded(user, refresh token, identity token)" and the same for Verified; "Unknown" for a
+    /// state that is none of the three.
+    std::string ToString() const;
+    AuthStoredIdentity Identity() const { return {User, RefreshToken, IdentityToken}; }
+
+    AuthState State = AuthState::None;
+    AuthUser User = AuthUser::Invalid();
+    AuthRefreshToken RefreshToken = AuthRefreshToken::Invalid();
+    AuthIdentityToken IdentityToken = AuthIdentityToken::Invalid();
+};
+
 /// Holds the player's identity, and stores each one that the backend confirms. Calls may overlap; a reply that arrives
 /// after the account was left or changed is dropped, and fails its operation with `IdentityNotAvailableException`.
 /// Made by `DefaultAuthServiceBuilder`. Main thread only.
@@ -28,7 +50,7 @@ public:
     DefaultAuthService(Log log, Shared<IAuthClock> clock, Shared<IAuthStorage> storage, Shared<IAuthBackend> backend,
                        TimeSpan identityTTLMargin);
 
-    AuthState State() const { return _state; }
+    AuthState State() const { return _identity.State; }
     const AuthUser& User() const { return _identity.User; }
 
     // These need the state None.
@@ -56,7 +78,7 @@ public:
 private:
     void RequireIdentity() const;
     void RequireSameAccount(int account) const;
-    void SwitchAccount(AuthState state, AuthStoredIdentity identity);
+    void SwitchAccount(InternalState identity);
     Task<> Verify(AuthStoredIdentity identity, CancellationToken ct);
     void Warn(std::string_view failure, const std::exception& error) const;
 
@@ -65,8 +87,7 @@ private:
     Shared<IAuthBackend> _backend;
     Shared<IAuthStorage> _storage;
     TimeSpan _identityTTLMargin;
-    AuthState _state = AuthState::None;
-    AuthStoredIdentity _identity;
+    InternalState _identity = InternalState::None();
     int _account = 0; ///< Counts the switches, so that a late reply can tell that it is late.
 };
 

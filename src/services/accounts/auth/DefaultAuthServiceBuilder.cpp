@@ -1,6 +1,7 @@
 #include "services/accounts/auth/DefaultAuthServiceBuilder.h"
 
 #include "content/network/Urls.h"
+#include "services/accounts/auth/AuthArgumentException.h"
 #include "services/accounts/auth/AuthCachingStorage.h"
 #include "services/accounts/auth/AuthMigratingStorage.h"
 #include "services/accounts/auth/WallClock.h"
@@ -41,18 +42,19 @@ StaticStorageBuilder& DefaultAuthServiceBuilder::WithMigrationFromStorage(Shared
 }
 
 Shared<DefaultAuthService> DefaultAuthServiceBuilder::Build() const {
-    if (RefreshIdentityMargin <= TimeSpan::Zero())
-        throw ArgumentException("Invalid RefreshIdentityMargin in DefaultAuthServiceBuilder, please specificy a non "
-                                "zero or negative value");
-
+    const auto clock = New<WallClock>();
     Shared<IAuthStorage> storage = _storageBuilder->Build(Logger);
     if (_storageBuilderForMigration)
         storage = New<AuthMigratingStorage>(storage, _storageBuilderForMigration->Build(Logger));
     if (WithStorageCacheEnabled)
         storage = New<AuthCachingStorage>(storage);
-    const auto clock = New<WallClock>();
-    return New<DefaultAuthService>(Logger, clock, storage, _backendBuilder->Build(Logger, clock),
-                                   RefreshIdentityMargin);
+    Shared<IAuthBackend> backend = _backendBuilder->Build(Logger, clock);
+    // Checked once all else is built, so that a bad backend setting is the error that a caller hears first.
+    if (RefreshIdentityMargin <= TimeSpan::Zero())
+        throw AuthArgumentException("Invalid RefreshIdentityMargin in DefaultAuthServiceBuilder, please specificy a "
+                                    "non zero or negative value",
+                                    "RefreshIdentityMargin");
+    return New<DefaultAuthService>(Logger, clock, std::move(storage), std::move(backend), RefreshIdentityMargin);
 }
 
 } // namespace VORN::Auth

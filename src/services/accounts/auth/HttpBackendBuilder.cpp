@@ -1,6 +1,7 @@
 #include "services/accounts/auth/HttpBackendBuilder.h"
 
 #include "content/network/Urls.h"
+#include "services/accounts/auth/AuthArgumentException.h"
 #include "services/accounts/auth/AuthJson.h"
 #include "services/accounts/auth/AuthRefreshToken.h"
 #include "services/accounts/auth/AuthStoredIdentity.h"
@@ -173,9 +174,11 @@ private:
 
 Shared<IAuthBackend> HttpBackendBuilder::Build(const Log& logger, Shared<IAuthClock> clock) const {
     if (!Network::IsWebAddress(Endpoint))
-        throw ArgumentException("Invalid endpoint uri in HttpBackendBuilder, please specify a valid URI");
+        throw AuthArgumentException("Invalid endpoint uri in HttpBackendBuilder, please specify a valid URI",
+                                    "Endpoint");
     if (Version.empty())
-        throw ArgumentException("Invalid endpoint uri in HttpBackendBuilder, please specify a valid version");
+        throw AuthArgumentException("Invalid endpoint uri in HttpBackendBuilder, please specify a valid version",
+                                    "Version");
     Shared<Network::IHttpRequester> requester = Requester;
     if (!requester)
         requester = New<Network::HttpRequester>(logger);

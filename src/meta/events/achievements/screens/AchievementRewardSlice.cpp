@@ -58,10 +58,8 @@ void AchievementRewardSlice::PrepareShow() {
     BaseRewardSlice::PrepareShow();
     if (_eventLibrary && _eventLibrary->StopAllGameAudio)
         _eventLibrary->StopAllGameAudio->Raise();
-    ListenToBackKey([this] {
-        _touched = true;
-        HandlePointerUp();
-    });
+    // Back is a release: like one without a touch before it, it does nothing.
+    ListenToBackKey([this] { HandlePointerUp(); });
     SetActive(_rewardTextGroup, false);
     for (const auto& can : _cans)
         SetActive(can, false);

@@ -145,10 +145,10 @@ std::string DailyRewardWidget::DayLabel() const {
 }
 
 void DailyRewardWidget::RefreshText() {
-    // An unclaimed day that is not today's gift was missed; it says so, apart from the claimed days at a glance.
-    const std::string text = _day->Status != CalendarRewardStatus::Unclaimed ? DayLabel()
-                             : IsTodaysGift()                                ? Texts().GetString(CalendarClaimKey)
-                                                                             : Texts().GetString(CalendarMissedKey);
+    // Every day but today's gift keeps its label; a missed day stands apart from the claimed ones by its colours.
+    const std::string text = _day->Status == CalendarRewardStatus::Unclaimed && IsTodaysGift()
+                                 ? Texts().GetString(CalendarClaimKey)
+                                 : DayLabel();
     for (const auto& label : {_dayText, _claimedDayText})
         if (label)
             label->SetText(text);

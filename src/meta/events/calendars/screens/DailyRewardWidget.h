@@ -30,7 +30,6 @@ public:
     static constexpr const char* CalendarRewardTooltipLockedSpecialKey = "ui.calendar.tooltip_special_reward_locked";
     static constexpr const char* CalendarDayKey = "ui.calendar.format_day";
     static constexpr const char* CalendarClaimKey = "ui.common.claimUpperCase";
-    static constexpr const char* CalendarMissedKey = "ui.calendar.missed_day";
 
     void SetData(Shared<CalendarRewardStateData> day, Shared<CalendarInstanceData> instance,
                  Shared<CalendarWidgetColorSchema> schema, bool leftmost, bool rightmost);

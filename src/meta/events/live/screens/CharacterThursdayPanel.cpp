@@ -50,6 +50,8 @@ void CharacterThursdayPanel::OnDestroy() {
 void CharacterThursdayPanel::SetData(std::string eventId) {
     DailyEventPanel::SetData(std::move(eventId));
     _eventMultiplierData = AppManagers::LiveEvents().GetEventCharacterMultiplierData(EventId());
+    // Without a multiplier the description still shows, as its text stands.
+    SetDescriptionBoxTexts();
     if (!_eventMultiplierData) {
         PanelLog().Error("Thursday event: No multiplier found for event " + EventId() + "!");
         if (_vornButton)
@@ -58,7 +60,6 @@ void CharacterThursdayPanel::SetData(std::string eventId) {
             _scoreMultiplier->Hide();
         return;
     }
-    SetDescriptionBoxTexts();
     const std::string& character = _eventMultiplierData->Id;
     if (_eventRender) {
         _eventRender->Owner().SetActive(true);

@@ -23,7 +23,6 @@ namespace VORN::Tarnox {
 void DailyEventPanel::SetData(std::string eventId) {
     _eventId = std::move(eventId);
     SetEventName();
-    SetDescriptionBoxTexts();
 }
 
 void DailyEventPanel::SetEventName() {

@@ -20,6 +20,7 @@ class UITimeIndicator;
 /// tab or popup that shows it, which destroys it again.
 class DailyEventPanel : public Component {
 public:
+    /// Shows the event's name; the description box is the template's, or a weekday panel's to fill in.
     virtual void SetData(std::string eventId);
     /// The camera and the model root that draw 3D models into the panel; the base shows none.
     virtual void SetRenderElements(Ref<Camera> /*renderCamera*/, Ref<Transform> /*modelsRoot*/) {}

@@ -50,10 +50,17 @@ void MissionProgressUIFeedback::StartProgress() {
         bar.ForceAnimationTime(config.ProgressBarDuration);
         bar.SetValueNormalized(target);
     }
+    // The label stops at the goal, as "10/10" for 15 of 10, while the count still takes the time of the whole
+    // distance from the claimed progress.
+    const float goal = static_cast<float>(std::max(_data->Goal, 0));
+    const float from = static_cast<float>(_data->ClaimedProgress);
+    const float to = static_cast<float>(_data->Progress);
+    const float seconds = std::max(
+        0.0f, std::min(config.MinCountTime + (to - from) / 1000 * config.CountTimePerThousand, config.MaxCountTime));
     _progressCountTween = TweenExtensions::DOValueCountUp(
-        _widget->ProgressText(), static_cast<float>(_data->ClaimedProgress), static_cast<float>(_data->Progress),
-        static_cast<float>(_data->Goal), config.CountTimePerThousand, config.MinCountTime, config.MaxCountTime, -1,
-        config.CountingUpDelay, config.ProgressFormat, Delegate<>(this, &MissionProgressUIFeedback::OnNumberDone));
+        _widget->ProgressText(), std::min(from, goal), std::min(to, goal), goal, config.CountTimePerThousand,
+        config.MinCountTime, config.MaxCountTime, seconds, config.CountingUpDelay, config.ProgressFormat,
+        Delegate<>(this, &MissionProgressUIFeedback::OnNumberDone));
 }
 
 void MissionProgressUIFeedback::OnBarDone() {

@@ -22,10 +22,11 @@ namespace VORN::Tarnox {
 
 void SkipSeasonTierPopup::PrepareShow() {
     Slice::PrepareShow();
-    // Opened without a payload (by a link or a script) it offers the current tier of the running season.
+    // Only the season screen's skip names a price and a manager; opened without them the popup buys nothing.
     const auto info = Payload<SkipSeasonTierPopupStateInfo>();
-    _seasonHuntManager = info ? info->SeasonHuntManager : &AppManagers::SeasonHunt();
-    _skipPriceDisplay->SetPrice(info ? info->SkipPrice : AppManagers::SeasonHunt().GetSkipTierPrice(), false);
+    _seasonHuntManager = info ? info->SeasonHuntManager : nullptr;
+    if (info && _skipPriceDisplay)
+        _skipPriceDisplay->SetPrice(info->SkipPrice, false);
 }
 
 void SkipSeasonTierPopup::OnConfirmSkip() {

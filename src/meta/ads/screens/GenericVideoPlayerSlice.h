@@ -1,11 +1,14 @@
 #pragma once
 
 #include "ui/navigation/Slice.h"
-#include "ui/video/VideoPlayerPlayButtonWidget.h"
+
+namespace VORN::CrossPromo {
+class VideoXpRenderer;
+} // namespace VORN::CrossPromo
 
 namespace VORN::Tarnox {
 
-class VideoPlayerWidget;
+class VideoPlayerPlayButtonWidget;
 
 class VORNButton;
 
@@ -21,7 +24,7 @@ private:
 
     Ref<VideoPlayerPlayButtonWidget> _playButton;
     Ref<VORNButton> _closeButton;
-    Ref<VideoPlayerWidget> _renderer;
+    Ref<CrossPromo::VideoXpRenderer> _renderer;
 };
 
 } // namespace VORN::Tarnox

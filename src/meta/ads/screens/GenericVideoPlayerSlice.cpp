@@ -1,8 +1,9 @@
-#include "ui/video/GenericVideoPlayerSlice.h"
+#include "meta/ads/screens/GenericVideoPlayerSlice.h"
 
+#include "meta/ads/controls/VideoPlayerPlayButtonWidget.h"
+#include "meta/ads/crosspromo/VideoXpRenderer.h"
+#include "meta/ads/screens/GenericVideoPlayerStateInfo.h"
 #include "ui/UIManager.h"
-#include "ui/video/GenericVideoPlayerStateInfo.h"
-#include "ui/video/VideoPlayerWidget.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "meta/ads/crosspromo/RendererData.h"
 #include "ui/navigation/StateInfo.h"
 
 namespace VORN::Tarnox {
 
-class VideoPlayerData;
-
 struct GenericVideoPlayerStateInfo : StateInfo {
-    Shared<VideoPlayerData> VideoData;
+    Shared<CrossPromo::Data::VideoData> VideoData;
     std::string VideoPreviewImage; ///< A sprite's id.
 };
 
