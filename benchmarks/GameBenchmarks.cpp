@@ -3,13 +3,16 @@
 // comes back. The results are the counters.
 
 #include "GameBench.h"
+#include "drive/Script.h"
 #include "engine/render/RenderPipeline.h"
 #include "platform/Application.h"
 #include "ui/navigation/ViewConfigIds.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <fstream>
+#include <sstream>
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
@@ -76,9 +79,17 @@ double IdleCpuMSPerFrame(Driver& game) {
     return (ProcessCpuMS() - before) / (Seconds * Driver::FramesPerSecond);
 }
 
-/// The home screen, clear and under a popup, and the pause screen in the real window at 768x1024, held to 60 frames a
-/// second, as a player who leaves the phone on the table sees them; ./bench gives it a display. The memory is read
-/// before the popup opens.
+/// Runs lines of the driver's script.
+void Play(Driver& game, std::string_view lines) {
+    std::istringstream script{std::string(lines)};
+    std::ostringstream out;
+    PlayScript(game, script, out);
+}
+
+/// The home screen, clear and under a popup, the screens that turn a model (a board won, on the menu character; a box
+/// bought, before and after it opens), and the pause screen in the real window at 768x1024, held to 60 frames a second,
+/// as a player who leaves the phone on the table sees them; ./bench gives it a display. The memory is read before the
+/// popup opens.
 void MenuIdle(benchmark::State& state) {
     for (auto _ : state) {
         Driver::Options options = GameOptions(GameHost::Output::Window);
@@ -96,6 +107,22 @@ void MenuIdle(benchmark::State& state) {
         game.WaitForView(ViewConfigIds::UiMainMenuView);
         PlayPaced(game, 1); // a button takes no tap so soon after the last
 
+        // "You got" with a board that the player has not had, turning from side to side.
+        Play(game, "grant Hoverboard glider.default 1");
+        game.WaitForView(ViewConfigIds::UiGetBoardView);
+        const double board = IdleCpuMSPerFrame(game);
+        game.Tap("Continue");
+        game.WaitForView(ViewConfigIds::UiMainMenuView);
+        PlayPaced(game, 1);
+
+        // A box bought in the store, rocking as it waits to be opened, then the prize that came out of it, turning.
+        Play(game, "tap StoreButton\nwait-view ui_store_view\nwait 1\ntap BoostsTab\nwait 1\nset-currency Coins 500\n"
+                   "tap-in Boost4 Buy\nwait-view ui_open_lootbox_view\n");
+        const double box = IdleCpuMSPerFrame(game);
+        Play(game, "tap Touch\nwait 2\n");
+        const double prize = IdleCpuMSPerFrame(game);
+        Play(game, "tap Touch\nwait-view ui_store_view\nwait 1\nback\nwait-view ui_main_menu_view\nwait 1\n");
+
         game.Tap("PlayButton");
         game.WaitForView(ViewConfigIds::UiRunView);
         PlayPaced(game, 1.5);
@@ -105,6 +132,10 @@ void MenuIdle(benchmark::State& state) {
         state.counters["menu_cpu_ms_per_frame_home"] = home;
         state.counters["menu_cpu_ms_per_frame_pause"] = pause;
         state.counters["menu_cpu_ms_per_frame_popup"] = popup;
+        state.counters["menu_cpu_ms_per_frame_board"] = board;
+        state.counters["menu_cpu_ms_per_frame_box"] = box;
+        state.counters["menu_cpu_ms_per_frame_prize"] = prize;
+        state.counters["menu_cpu_ms_per_frame_model"] = std::max({board, box, prize});
         state.counters["menu_cpu_ms_per_frame"] = std::max(home, pause);
     }
 }

@@ -24,6 +24,7 @@
 #include "ui/widgets/RadioGroup.h"
 #include "ui/widgets/StateSwitcher.h"
 #include "ui/widgets/ToggleButton.h"
+#include "ui/widgets/UIRotate.h"
 #include "ui/widgets/VORNButton.h"
 
 namespace VORN::Tarnox {
@@ -243,6 +244,25 @@ TEST_F(Widgets, AGradientShowsNewColoursAtOnce) {
     image->GetComponent<GradientImageEffect>()->ApplyColors({1, 0, 0, 1}, Colors::Black);
     EXPECT_EQ(image->GetMesh().Vertices[0].Color, Color32(255, 0, 0, 255));
     EXPECT_EQ(image->GetMesh().Vertices[1].Color, Color32(Colors::Black));
+}
+
+TEST_F(Widgets, ATurnInStepsKeepsThePaceOfASmoothOneAndMovesEveryThirdFrame) {
+    const auto stepped =
+        Show<UIRotate>("{Rays: {rect: [100, 100], UIRotate: {degreesPerSecond: 60, stepsPerSecond: 20}}}");
+    const auto smooth = Show<UIRotate>("{Rays: {rect: [100, 100], UIRotate: {degreesPerSecond: 60}}}");
+    const auto angle = [](const Ref<UIRotate>& rays) { return rays->GetTransform().LocalEulerAngles().z; };
+    std::vector<float> seen;
+    for (int frame = 0; frame < 6; ++frame) {
+        game.Frames(1);
+        seen.push_back(angle(stepped));
+    }
+    // 60 frames a second: the smooth one turns a degree a frame, the stepped one three degrees every third frame.
+    EXPECT_NEAR(seen[0], seen[1], 1e-3f);
+    EXPECT_NEAR(seen[3], seen[4], 1e-3f);
+    EXPECT_NEAR(std::abs(seen[5] - seen[2]), 3, 0.01f);
+    EXPECT_NEAR(seen[5], angle(smooth), 0.01f);
+    game.Frames(54);
+    EXPECT_NEAR(angle(stepped), angle(smooth), 0.01f) << "after a second";
 }
 
 TEST_F(Widgets, ContentStaysInsideTheSafeArea) {

@@ -6,9 +6,9 @@
 namespace VORN {
 
 /// Counts the changes to what the frames are drawn from that their draw lists do not show: pixels written into a
-/// texture, vertices edited, a material's values or keywords, and any of these made anew (which may take the place
-/// of one just gone). A frame whose passes and lists are those of the last one, with no such change between them,
-/// gives the same picture, and is not drawn again.
+/// texture, a material's values or keywords, and any of these or a mesh made anew (which may take the place of one
+/// just gone). A mesh's edited vertices show in the lists, by its version. A frame whose passes and lists are those of
+/// the last one, with no such change between them, gives the same picture, and is not drawn again.
 class DrawnChanges {
 public:
     static void Note() { _count.fetch_add(1, std::memory_order_relaxed); }

@@ -18,6 +18,16 @@ constexpr std::size_t LeastViewOrderedTriangles = 64;
 /// Looking along +x, -x, +y, -y, +z and -z.
 constexpr std::uint32_t ViewOrders = 6;
 
+Bounds BoundsOf(std::span<const Vertex> vertices) {
+    Vec3 low = vertices.empty() ? Vec3(0) : vertices.front().Position;
+    Vec3 high = low;
+    for (const Vertex& vertex : vertices) {
+        low = glm::min(low, vertex.Position);
+        high = glm::max(high, vertex.Position);
+    }
+    return Bounds::FromMinMax(low, high);
+}
+
 /// Triangles that keep their order among themselves, wherever they are drawn: those that lie in one plane and may
 /// cover the same pixels, where the depth test lets the one drawn last win, such as a face's eyes on its head.
 struct Piece {
@@ -120,6 +130,7 @@ Mesh::Mesh(MeshData data) : _data(std::move(data)) {
     _vertexCount = static_cast<int>(_data.Vertices.size());
     _indexCount = static_cast<std::uint32_t>(_data.Indices.size());
     RecalculateBounds();
+    _vertexBounds = _bounds;
     // Skinned and blend-shaped meshes move their triangles about, so that no order holds for long.
     _isViewOrdered =
         _data.BoneWeights.empty() && _data.BlendShapes.empty() && _data.Indices.size() / 3 >= LeastViewOrderedTriangles;
@@ -231,19 +242,20 @@ std::span<Vertex> Mesh::EditVertices() {
     Read();
     _readAgain = nullptr;
     _verticesChanged = true;
-    DrawnChanges::Note();
+    _isVertexBoundsStale = true;
+    ++_version;
     return _data.Vertices;
 }
 
-void Mesh::RecalculateBounds() {
-    Read();
-    Vec3 low = _data.Vertices.empty() ? Vec3(0) : _data.Vertices.front().Position;
-    Vec3 high = low;
-    for (const Vertex& vertex : _data.Vertices) {
-        low = glm::min(low, vertex.Position);
-        high = glm::max(high, vertex.Position);
+const Bounds& Mesh::VertexBounds() const {
+    if (std::exchange(_isVertexBoundsStale, false)) {
+        _vertexBounds = BoundsOf(_data.Vertices); // an edited mesh keeps its arrays
     }
-    _bounds = Bounds::FromMinMax(low, high);
+    return _vertexBounds;
+}
+
+void Mesh::RecalculateBounds() {
+    _bounds = BoundsOf(Read().Vertices);
 }
 
 VORN_REFLECT(Mesh, Object) {

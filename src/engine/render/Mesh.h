@@ -39,6 +39,8 @@ public:
     /// For changing vertices in place, until the next draw. The bounds stay as they are. The mesh then keeps its
     /// arrays, which no longer are what `readAgain` would give.
     std::span<Vertex> EditVertices();
+    /// Counts the edits of its vertices, which is how a frame that draws it sees them.
+    std::uint64_t Version() const { return _version; }
 
     /// Gives up the vertices and indices, as a static mesh does that only the graphics device reads: `readAgain`
     /// gives the same arrays back when the device makes its copy, which it then lets go of again, or when anything
@@ -63,6 +65,8 @@ public:
     const Bounds& GetBounds() const { return _bounds; }
     void SetBounds(const Bounds& bounds) { _bounds = bounds; }
     void RecalculateBounds();
+    /// The box round its vertices as they are now, edited or not, in its own space: where it draws.
+    const Bounds& VertexBounds() const;
 
 private:
     friend struct GlGeometry;
@@ -83,6 +87,9 @@ private:
     int _vertexCount = 0;
     std::uint32_t _indexCount = 0;
     Bounds _bounds;
+    mutable Bounds _vertexBounds;
+    mutable bool _isVertexBoundsStale = false; ///< The vertices were edited since it was worked out.
+    std::uint64_t _version = 0;
     bool _isViewOrdered = false;
     mutable bool _verticesChanged = false;
     mutable GpuSlot _gpu;

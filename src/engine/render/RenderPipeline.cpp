@@ -450,7 +450,8 @@ private:
         for (std::size_t at = _heldPasses; at < _recorded; ++at) {
             const RecordedPass& pass = *_slots[at];
             if (!pass.target) {
-                _damage.AddScreenPass(pass.list, pass.viewProjection, pass.viewport, pass.cameraState.time);
+                _damage.AddScreenPass(pass.list, pass.viewProjection, pass.viewport, pass.cameraState.time,
+                                      pass.cameraState.bendAxis != Vec4(0));
             }
         }
         const std::span<const PixelRect> parts = _damage.End(WholeScreen());
@@ -498,6 +499,7 @@ private:
                 addValue(call.Material);
                 addValue(call.Texture);
                 addValue(call.Mesh);
+                addValue(call.Mesh ? call.Mesh->Version() : 0);
                 addValue(std::array{call.Range.FirstIndex, call.Range.IndexCount, call.FirstInstance,
                                     call.InstanceCount, static_cast<std::uint32_t>(call.Mirrored)});
                 addValue(call.Scissor.value_or(PixelRect{-1, -1, -1, -1}));

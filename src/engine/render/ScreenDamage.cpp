@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/PixelRects.h"
 
 #include <algorithm>
@@ -41,6 +42,32 @@ PixelRect Around(const Vec2& low, const Vec2& high) {
             static_cast<int>(std::ceil(high.y)) + Margin - bottom};
 }
 
+/// Where a mesh's copies may draw in the viewport: round the corners of the box round its vertices, or all of it when
+/// a corner lies behind the eye.
+PixelRect MeshBounds(const Mesh& mesh, std::span<const DrawList::Instance> copies, const Mat4& viewProjection,
+                     const PixelRect& viewport) {
+    const Bounds box = mesh.VertexBounds();
+    const Vec2 origin(viewport.X, viewport.Y);
+    const Vec2 size(viewport.Width, viewport.Height);
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(-std::numeric_limits<float>::max());
+    for (const DrawList::Instance& rows : copies) {
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 side((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+            const Vec4 local(box.Center + box.Extents * side, 1);
+            const Vec4 clip =
+                viewProjection * Vec4(glm::dot(rows[0], local), glm::dot(rows[1], local), glm::dot(rows[2], local), 1);
+            if (clip.w <= 1e-6f) {
+                return viewport;
+            }
+            const Vec2 at = origin + (Vec2(clip) / clip.w * 0.5f + 0.5f) * size;
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+    }
+    return low.x <= high.x ? Intersection(Around(low, high), viewport) : viewport;
+}
+
 PixelRect Grown(const PixelRect& rect, int by) {
     return {rect.X - by, rect.Y - by, rect.Width + 2 * by, rect.Height + 2 * by};
 }
@@ -58,7 +85,8 @@ void ScreenDamage::Begin() {
 }
 
 void ScreenDamage::AddScreenPass(const DrawList& list, const Mat4& viewProjection, const PixelRect& viewport,
-                                 float time) {
+                                 float time, bool isBent) {
+    static const PropertyId Displacement = "_Displacement";
     const std::span<const std::uint32_t> indices = list.BatchIndices();
     const std::span<const BatchVertex> vertices = list.BatchVertices();
     const Vec2 origin(viewport.X, viewport.Y);
@@ -68,6 +96,7 @@ void ScreenDamage::AddScreenPass(const DrawList& list, const Mat4& viewProjectio
         signer.AddValue(call.Material);
         signer.AddValue(call.Texture);
         signer.AddValue(call.Mesh);
+        signer.AddValue(call.Mesh ? call.Mesh->Version() : 0);
         signer.AddValue(
             std::array{call.Range.IndexCount, call.InstanceCount, static_cast<std::uint32_t>(call.Mirrored)});
         signer.AddValue(call.Scissor.value_or(PixelRect{-1, -1, -1, -1}));
@@ -77,6 +106,11 @@ void ScreenDamage::AddScreenPass(const DrawList& list, const Mat4& viewProjectio
         Drawn drawn{.bounds = viewport};
         if (call.Mesh || call.Range.IndexCount == 0) {
             signer.AddValue(call.Range.FirstIndex);
+            // A mesh stays within its box, unless its shader moves its vertices: bent by the camera or pushed along.
+            // (Time changes only the colours of the shaders that animate with it.)
+            if (call.Mesh && !isBent && call.Material->GetFloat(Displacement) == 0) {
+                drawn.bounds = MeshBounds(*call.Mesh, copies, viewProjection, viewport);
+            }
         } else {
             // A batch's vertices are its own run of the list's; its indices count from the list's start.
             const auto own = indices.subspan(call.Range.FirstIndex, call.Range.IndexCount);

@@ -14,7 +14,8 @@ class DrawList;
 
 /// What changed on the screen since the last frame drawn there, from the draws of the frame's passes on the screen:
 /// a draw that is not the same as the one at its place in the last frame changes the pixels that it covers now and
-/// those that it covered then, and of a batch whose vertices alone changed, only its triangles that moved or changed.
+/// those that it covered then (for a mesh, the box round its vertices), and of a batch whose vertices alone changed,
+/// only its triangles that moved or changed.
 /// Everything else that a frame is drawn from (the passes, what the cameras see, what draws into pictures, values that
 /// the lists do not show) the owner compares itself, and calls Invalidate when it changed. Keeps its memory from
 /// frame to frame.
@@ -22,8 +23,10 @@ class ScreenDamage {
 public:
     /// For a frame's passes on the screen, given next in their order.
     void Begin();
-    /// `time` is the camera's, which a draw whose material animates with it shows.
-    void AddScreenPass(const DrawList& list, const Mat4& viewProjection, const PixelRect& viewport, float time);
+    /// `time` is the camera's, which a draw whose material animates with it shows. `isBent`: the camera bends the
+    /// world, which moves a mesh's vertices out of its box.
+    void AddScreenPass(const DrawList& list, const Mat4& viewProjection, const PixelRect& viewport, float time,
+                       bool isBent = false);
     /// The whole screen is to be drawn: what it showed is unknown, or it was drawn from something else.
     void Invalidate() { _isWhole = true; }
     /// The parts of `screen` to draw again, a few rectangles apart that hold every pixel that changed: none when

@@ -532,6 +532,59 @@ TEST_F(Drawing, AFrameDrawsOnlyWhereItsDrawsChangedAndShowsWhatAWholeFrameWould)
     EXPECT_EQ(RenderPipeline::ReadPixels().Pixels, wholeFrame().Pixels);
 }
 
+// A mesh that a camera without a bend sees draws only round the box of its vertices, as they are now: a frame in which
+// one moves draws again where it was and is, and leaves the rest; under a bending camera, which moves vertices out of
+// their box, such a frame draws all of it.
+TEST_F(Drawing, AMovingMeshDrawsAgainOnlyRoundItsBoxUnlessTheCameraBendsIt) {
+    ASSERT_TRUE(display->KeepsPicture());
+    const auto moving = Place(Paint(Red, "pickup"), {-6, -5, 10}); // animated, which changes only its colours
+    const auto still = Place(Paint(Green), {6, 5, 10});
+    still->SharedMesh = New<Mesh>(Square());
+    const auto covers = [&](Vec3 point) {
+        const Vec2 at = camera->WorldToScreenPoint(point);
+        return std::ranges::any_of(RenderPipeline::ChangedParts(), [&](const PixelRect& part) {
+            return at.x >= part.X && at.x < part.X + part.Width && at.y >= part.Y && at.y < part.Y + part.Height;
+        });
+    };
+    const auto wholeFrame = [] {
+        std::optional<Bitmap> captured;
+        RenderPipeline::CaptureScreen(1, [&](Bitmap picture) { captured = std::move(picture); });
+        RenderPipeline::Draw();
+        RenderPipeline::Draw();
+        return std::move(captured).value();
+    };
+
+    camera->BendAndFog = false;
+    RenderPipeline::Draw();
+    moving->GetTransform().SetLocalPosition({-4, -5, 10});
+    RenderPipeline::Draw();
+    ASSERT_TRUE(RenderPipeline::IsPictureNew());
+    EXPECT_TRUE(covers({-6.5f, -5, 10}) && covers({-3.5f, -5, 10})) << "where it was and is";
+    EXPECT_FALSE(covers({6, 5, 10})) << "the still one";
+    EXPECT_EQ(RenderPipeline::ReadPixels().Pixels, wholeFrame().Pixels);
+
+    // Its vertices spread to twice as far from its middle, as a pose moves a skinned model's: the frame draws round
+    // them as they were and are, and so does a move after it.
+    for (Vertex& vertex : square->EditVertices())
+        vertex.Position *= 2.0f;
+    RenderPipeline::Draw();
+    ASSERT_TRUE(RenderPipeline::IsPictureNew());
+    EXPECT_TRUE(covers({-5.8f, -6.8f, 10}) && covers({-2.2f, -3.2f, 10})) << "its edited corners";
+    EXPECT_FALSE(covers({6, 5, 10})) << "the still one, at the edit";
+    EXPECT_EQ(RenderPipeline::ReadPixels().Pixels, wholeFrame().Pixels);
+    moving->GetTransform().SetLocalPosition({-4, -4, 10});
+    RenderPipeline::Draw();
+    EXPECT_TRUE(covers({-5.8f, -5.8f, 10}) && covers({-2.2f, -2.2f, 10})) << "its edited corners, moved";
+    EXPECT_FALSE(covers({6, 5, 10})) << "the still one, after the edit";
+    EXPECT_EQ(RenderPipeline::ReadPixels().Pixels, wholeFrame().Pixels);
+
+    camera->BendAndFog = true;
+    RenderPipeline::Draw();
+    moving->GetTransform().SetLocalPosition({-6, -4, 10});
+    RenderPipeline::Draw();
+    EXPECT_TRUE(covers({6, 5, 10})) << "bent, all of it";
+}
+
 // A holder over a slow world draws it anew every so many frames; on a smoothed screen, which cannot take a copy, the
 // held picture is drawn, and looks the same.
 TEST_F(Drawing, AHolderCanDrawWhatIsBelowAtALowerRate) {

@@ -10,9 +10,11 @@
 #include "runner/world/effects/ThemeEffectBaseChallenge.h"
 #include "runner/world/themes/ThemeConfig.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <span>
 
 namespace VORN::Tarnox {
 namespace {
@@ -173,6 +175,40 @@ protected:
                 along.empty() ? 0 : along[along.size() * 9 / 10] - along[along.size() / 10]};
     }
 
+    /// How alike two pictures are at the same world points: the correlation of their luminances, from -1 to 1.
+    float Likeness(const Bitmap& a, const Bitmap& b, std::span<const Vec3> points) const {
+        const Camera& camera = *View->Camera();
+        std::vector<std::pair<float, float>> pairs;
+        for (const Vec3& point : points) {
+            const Vec3 at = camera.WorldToScreenPoint(point);
+            if (at.x >= 0 && at.y >= 0 && at.x < a.Width && at.y < a.Height)
+                pairs.emplace_back(Luminance(a.At(int(at.x), int(at.y))), Luminance(b.At(int(at.x), int(at.y))));
+        }
+        const auto n = static_cast<float>(pairs.size());
+        float meanA = 0, meanB = 0;
+        for (const auto& [x, y] : pairs)
+            meanA += x / n, meanB += y / n;
+        float ab = 0, aa = 0, bb = 0;
+        for (const auto& [x, y] : pairs)
+            ab += (x - meanA) * (y - meanB), aa += (x - meanA) * (x - meanA), bb += (y - meanB) * (y - meanB);
+        return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
+    }
+
+    /// The share of the world points at which two pictures differ visibly.
+    float Differing(const Bitmap& a, const Bitmap& b, std::span<const Vec3> points) const {
+        const Camera& camera = *View->Camera();
+        int seen = 0, differing = 0;
+        for (const Vec3& point : points) {
+            const Vec3 at = camera.WorldToScreenPoint(point);
+            if (at.x < 0 || at.y < 0 || at.x >= a.Width || at.y >= a.Height)
+                continue;
+            const auto p = a.At(int(at.x), int(at.y)), q = b.At(int(at.x), int(at.y));
+            ++seen;
+            differing += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 24;
+        }
+        return seen ? float(differing) / float(seen) : 1;
+    }
+
     Platform::OffscreenDisplay display{270, 480};
     std::vector<Ref<SceneObject>> Laid;
 };
@@ -206,7 +242,17 @@ TEST_F(Contrast, TheTrackReadsAsTrackUnderTheBoardsSnowAndIsAllBackAfterIt) {
         return count;
     };
     LayGround("newyork", "track_normal");
+    // A train in the right lane, kept a little ahead: the snow lies under its floor, which stands just clear of the
+    // track.
+    const Ref<SceneObject> train = Place("newyork_train_metro_1", {CellWidth(), 0, 0});
+    Laid.push_back(train);
+    const auto trainAhead = [&] {
+        const float z = Feet().z + 65;
+        train->GetTransform().SetPosition({CellWidth(), 0, z});
+        return z;
+    };
     ride(0.5f);
+    trainAhead();
     const Bitmap before = Picture();
     Keep(before, "newyork_snow_before");
     EXPECT_EQ(differing(before, without()), 0) << "no snow before the board";
@@ -219,6 +265,7 @@ TEST_F(Contrast, TheTrackReadsAsTrackUnderTheBoardsSnowAndIsAllBackAfterIt) {
     runs.ActivateHoverboard(this, true);
     for (const float seconds : {0.1f, 1.0f}) {
         ride(seconds);
+        const float trainZ = trainAhead();
         const Bitmap snowy = Picture();
         Keep(snowy, fmt::format("newyork_snow_{}", seconds));
         EXPECT_GT(differing(snowy, without()), snowy.Width * snowy.Height / 10) << "the snow lies on the track";
@@ -231,6 +278,24 @@ TEST_F(Contrast, TheTrackReadsAsTrackUnderTheBoardsSnowAndIsAllBackAfterIt) {
             EXPECT_GE(reading.Rails, 3) << "the rails of lane " << lane << " stand clear of the snow";
             EXPECT_GE(reading.Sleepers, 0.1f) << "the sleepers of lane " << lane << " show through the snow";
         }
+        // The track's own sleepers and grain, off the rails, are still there under the snow; and the snow draws
+        // nothing on the train's floor beside its wheels.
+        std::vector<Vec3> ground, floor;
+        for (float z = ahead - 15; z <= ahead + 15; z += 0.5f) {
+            for (const int lane : {-1, 0})
+                for (const float x : {-8.0f, -6.5f, -2.5f, -1.0f, 1.0f, 2.5f, 6.5f, 8.0f})
+                    ground.emplace_back(lane * CellWidth() + x, 0, z);
+        }
+        for (float z = trainZ + 4; z <= trainZ + 60; z += 0.5f)
+            floor.emplace_back(CellWidth() - 8.5f, 0.3f, z);
+        const Bitmap bareNow = without();
+        const float likeness = Likeness(snowy, bareNow, ground);
+        const float streaks = Differing(snowy, bareNow, floor);
+        std::cout << fmt::format("at {:.1f} s: the ground is {:.2f} like the bare track; {:.3f} of the train's floor "
+                                 "is changed\n",
+                                 seconds, likeness, streaks);
+        EXPECT_GE(likeness, 0.8f) << "the track's grain and sleepers show through the snow";
+        EXPECT_LE(streaks, 0.01f) << "the snow stays under the train's floor";
     }
 
     runs.ActivateHoverboard(this, false);
