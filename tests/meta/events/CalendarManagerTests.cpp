@@ -50,6 +50,22 @@ protected:
     }
     static Shared<CalendarInstanceData> Week() { return Manager().GetCalendar("week"); }
     static CalendarRewardStatus Status(int index) { return Week()->DailyRewardStates.at(index)->Status; }
+    static void InZone(const char* zone) {
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    static std::vector<int> Statuses() {
+        std::vector<int> all;
+        for (const auto& day : Week()->DailyRewardStates)
+            all.push_back(static_cast<int>(day->Status));
+        return all;
+    }
+    /// The profile as it would be read back by a start in another zone.
+    void Reload(const char* zone) {
+        const std::string saved = JsonApi::Serialize(*Profile->Calendar);
+        InZone(zone);
+        Profile->Calendar = JsonApi::Deserialize<CalendarModel>(saved);
+    }
     static bool Holds(RequirementType type) {
         return RequirementsFactory::Generate(
                    New<RequirementData>(RequirementData{type, RequirementOperation::GreaterEqual, "1", {}}))
@@ -145,97 +161,66 @@ TEST_F(Calendars, AnInstanceKeepsItsDaysThroughASaveAndALoad) {
 }
 
 TEST_F(Calendars, ADayFollowsTheClockOfTheZoneThatThePlayerIsIn) {
-    const auto inZone = [](const char* zone) {
-        setenv("TZ", zone, 1);
-        tzset();
-    };
-    const auto statuses = [] {
-        std::vector<int> all;
-        for (const auto& day : Week()->DailyRewardStates)
-            all.push_back(static_cast<int>(day->Status));
-        return all;
-    };
-    // The profile as it would be read back by a start in another zone.
-    const auto reload = [&](const char* zone) {
-        const std::string saved = JsonApi::Serialize(*Profile->Calendar);
-        inZone(zone);
-        Profile->Calendar = JsonApi::Deserialize<CalendarModel>(saved);
-    };
     Change("calendars", WeekData);
-    inZone("UTC0");
+    InZone("UTC0");
     SetTime("2026-06-17T10:00"); // Wednesday, the third day.
     Start();
     Manager().ClaimDailyGift(*Week(), 2, CalendarClaimMethod::Regular);
-    ASSERT_THAT(statuses(), ElementsAre(1, 1, 10, 0, 0, 0, 0));
+    ASSERT_THAT(Statuses(), ElementsAre(1, 1, 10, 0, 0, 0, 0));
 
-    reload("<-05>5");
+    Reload("<-05>5");
     Day("2026-06-17T05:00"); // The same moment, still Wednesday there.
-    EXPECT_THAT(statuses(), ElementsAre(1, 1, 10, 0, 0, 0, 0));
+    EXPECT_THAT(Statuses(), ElementsAre(1, 1, 10, 0, 0, 0, 0));
     EXPECT_EQ(Manager().GetDailyGiftIndex(*Week()), 2);
     Day("2026-06-17T23:30");
-    EXPECT_THAT(statuses(), ElementsAre(1, 1, 10, 0, 0, 0, 0)) << "Thursday has not come yet";
+    EXPECT_THAT(Statuses(), ElementsAre(1, 1, 10, 0, 0, 0, 0)) << "Thursday has not come yet";
     Day("2026-06-18T00:30");
-    EXPECT_THAT(statuses(), ElementsAre(1, 1, 10, 1, 0, 0, 0));
+    EXPECT_THAT(Statuses(), ElementsAre(1, 1, 10, 1, 0, 0, 0));
     EXPECT_EQ(Manager().GetDailyGiftIndex(*Week()), 3);
 
-    reload("<+09>-9");
+    Reload("<+09>-9");
     Day("2026-06-18T14:30"); // The same moment, Thursday afternoon there.
-    EXPECT_THAT(statuses(), ElementsAre(1, 1, 10, 1, 0, 0, 0));
+    EXPECT_THAT(Statuses(), ElementsAre(1, 1, 10, 1, 0, 0, 0));
     EXPECT_EQ(Manager().GetDailyGiftIndex(*Week()), 3);
     Manager().ClaimDailyGift(*Week(), 3, CalendarClaimMethod::Regular);
     Day("2026-06-18T23:50");
-    EXPECT_THAT(statuses(), ElementsAre(1, 1, 10, 10, 0, 0, 0));
+    EXPECT_THAT(Statuses(), ElementsAre(1, 1, 10, 10, 0, 0, 0));
 
-    reload("UTC0");
+    Reload("UTC0");
     Day("2026-06-18T15:00"); // Still Thursday in UTC.
-    EXPECT_THAT(statuses(), ElementsAre(1, 1, 10, 10, 0, 0, 0));
+    EXPECT_THAT(Statuses(), ElementsAre(1, 1, 10, 10, 0, 0, 0));
     EXPECT_EQ(Week()->StartTime.Ticks(), DateTime(2026, 6, 15).Ticks());
-    inZone("UTC0");
+    InZone("UTC0");
 }
 
 /// Tokyo's Thursday ends unclaimed while the game runs; half an hour later the player is in New York, where it is
 /// Thursday morning again. The day stays missed there, after a restart too, and costs its price; Friday, still to
 /// come in New York, waits for New York's Friday, and is then today's gift.
 TEST_F(Calendars, ADayThatHasPassedStaysPassedWhenAMoveWestBringsItsDateBack) {
-    const auto inZone = [](const char* zone) {
-        setenv("TZ", zone, 1);
-        tzset();
-    };
-    const auto statuses = [] {
-        std::vector<int> all;
-        for (const auto& day : Week()->DailyRewardStates)
-            all.push_back(static_cast<int>(day->Status));
-        return all;
-    };
-    const auto reload = [&](const char* zone) {
-        const std::string saved = JsonApi::Serialize(*Profile->Calendar);
-        inZone(zone);
-        Profile->Calendar = JsonApi::Deserialize<CalendarModel>(saved);
-    };
     Change("calendars", WeekData);
-    inZone("<+09>-9");
+    InZone("<+09>-9");
     SetTime("2026-06-18T23:50"); // Thursday, the fourth day, in Tokyo.
     Start();
     ASSERT_EQ(Manager().GetDailyGiftIndex(*Week()), 3);
     Day("2026-06-19T00:10"); // Midnight passed while the game ran.
     ASSERT_EQ(Manager().GetDailyGiftIndex(*Week()), 4);
 
-    reload("<-05>5");
+    Reload("<-05>5");
     Day("2026-06-18T10:40"); // Half an hour later: Thursday morning in New York.
-    EXPECT_THAT(statuses(), ElementsAre(1, 1, 1, 1, 0, 0, 0)) << "Thursday is missed; Friday has not come here";
+    EXPECT_THAT(Statuses(), ElementsAre(1, 1, 1, 1, 0, 0, 0)) << "Thursday is missed; Friday has not come here";
     EXPECT_EQ(Manager().GetDailyGiftIndex(*Week()), -1);
     EXPECT_TRUE(Manager().IsDailyGiftCollected(*Week()));
     EXPECT_EQ(Manager().GetUnclaimedRewardCost(*Week(), 3).front().CurrencyType, CurrencyType::Keys);
-    reload("<-05>5");
+    Reload("<-05>5");
     Day("2026-06-18T11:00"); // A restart, still there.
     EXPECT_EQ(Manager().GetDailyGiftIndex(*Week()), -1);
     EXPECT_EQ(Manager().GetUnclaimedRewardCost(*Week(), 3).front().CurrencyType, CurrencyType::Keys);
 
     Day("2026-06-19T00:05"); // New York's Friday.
-    EXPECT_THAT(statuses(), ElementsAre(1, 1, 1, 1, 1, 0, 0));
+    EXPECT_THAT(Statuses(), ElementsAre(1, 1, 1, 1, 1, 0, 0));
     EXPECT_EQ(Manager().GetDailyGiftIndex(*Week()), 4);
     EXPECT_THAT(Manager().GetUnclaimedRewardCost(*Week(), 4), ElementsAre(Currency()));
-    inZone("UTC0");
+    InZone("UTC0");
 }
 
 TEST_F(Calendars, NoCalendarWithoutItsLootTableDaysNorOnceItsWeekIsOver) {
