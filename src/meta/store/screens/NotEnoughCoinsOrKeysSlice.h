@@ -24,7 +24,8 @@ struct ShopWidgetData;
 class NotEnoughCoinsOrKeysSlice final : public Slice {
 public:
     /// The field of "ui.flow" that follows the amount and the currency's name: "500 Coins needed".
-    static constexpr const char* NeededTextId = "needed";
+    static constexpr const char* CoinsNeededKey = "ui.noCurrency.coinsNeeded";
+    static constexpr const char* KeysNeededKey = "ui.noCurrency.keysNeeded";
     static constexpr int WidgetCount = 3;
 
     void PrepareShow() override;
