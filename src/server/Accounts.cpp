@@ -7,9 +7,11 @@
 #include "core/EngineLog.h"
 #include "core/Text.h"
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <mutex>
+#include <ostream>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -25,6 +27,11 @@ constexpr int64_t IdentityTokenSeconds = 3600;
 constexpr int64_t GraceSeconds = 60;
 /// How many answers to refreshes with one token stay good at once: the game sends up to four requests together.
 constexpr int64_t MostOverlappingRefreshes = 4;
+/// Identity tokens of one session that stay good together, the newest: an install uses the last it was given, and
+/// its requests under way the few before. So refreshing again and again fills no disk.
+constexpr int64_t MostIdentityTokensPerSession = 8;
+/// Sessions of one account, one an install that signed in; a login beyond them ends the one refreshed least lately.
+constexpr int64_t MostSessionsPerUser = 32;
 
 std::vector<const PersonalData*>& AllPersonalData() {
     static std::vector<const PersonalData*> all;
@@ -78,6 +85,9 @@ Response StateOf(Database& db, const std::string& user, const std::string& sessi
     db.Execute("DELETE FROM session_identity_tokens WHERE expires < ?", {Now()});
     db.Execute("INSERT INTO session_identity_tokens VALUES (?, ?, ?, ?)",
                {TokenHash(token), user, session, Now() + IdentityTokenSeconds + GraceSeconds});
+    db.Execute("DELETE FROM session_identity_tokens WHERE user = ? AND session = ? AND rowid NOT IN "
+               "(SELECT rowid FROM session_identity_tokens WHERE user = ? AND session = ? ORDER BY rowid DESC LIMIT ?)",
+               {user, session, user, session, MostIdentityTokensPerSession});
     return Response::Json({{"idToken", token},
                            {"idTokenTtl", IdentityTokenSeconds},
                            {"refreshToken", refreshToken},
@@ -90,6 +100,12 @@ Response SignIn(Database& db, const std::string& user) {
     const std::string session = ToHex(SecureRandomBytes(12));
     const std::string refreshToken = NewToken();
     db.Execute("INSERT INTO session_refresh_tokens VALUES (?, ?, ?, NULL)", {TokenHash(refreshToken), user, session});
+    for (const Row& stale : db.Query("SELECT session FROM session_refresh_tokens WHERE user = ? GROUP BY session "
+                                     "ORDER BY MAX(rowid) DESC LIMIT -1 OFFSET ?",
+                                     {user, MostSessionsPerUser})) {
+        db.Execute("DELETE FROM session_refresh_tokens WHERE user = ? AND session = ?", {user, stale.Text(0)});
+        db.Execute("DELETE FROM session_identity_tokens WHERE user = ? AND session = ?", {user, stale.Text(0)});
+    }
     return StateOf(db, user, session, refreshToken);
 }
 
@@ -116,6 +132,12 @@ public:
             EngineLog::Warning(fmt::format(
                 "server: {} registrations in ten minutes from {}; more are refused for a while", PerAddress, address));
         return std::max<int64_t>(1, std::chrono::ceil<std::chrono::seconds>(made.Times.front() + Window - now).count());
+    }
+
+    void Withdraw(const std::string& address) {
+        const std::scoped_lock lock(_mutex);
+        if (const auto found = _made.find(address); found != _made.end() && !found->second.Times.empty())
+            found->second.Times.pop_back();
     }
 
 private:
@@ -255,6 +277,10 @@ int64_t StartRegistration(const std::string& address) {
     return registrations.Start(address);
 }
 
+void WithdrawRegistration(const std::string& address) {
+    registrations.Withdraw(address);
+}
+
 Response TooManyTries(std::string message, int64_t wait) {
     Response refused = Refusal(429, std::move(message));
     refused.Headers["Retry-After"] = std::to_string(wait);
@@ -290,6 +316,17 @@ nlohmann::json PersonalData::ExportAll(Database& db, const std::string& user) {
     for (const PersonalData* data : AllPersonalData())
         all[data->_name] = data->_export(db, user);
     return all;
+}
+
+void PersonalData::WriteAll(Database& db, const std::string& user, std::ostream& out) {
+    // In the order of an object's members, as `ExportAll`'s document is written.
+    std::vector<const PersonalData*> all = AllPersonalData();
+    std::ranges::sort(all, {}, &PersonalData::_name);
+    out << '{';
+    for (size_t index = 0; index < all.size(); ++index)
+        out << (index == 0 ? "" : ",") << Json(all[index]->_name).dump() << ':'
+            << all[index]->_export(db, user).dump(-1, ' ', false, Json::error_handler_t::replace);
+    out << '}';
 }
 
 void PersonalData::EraseAll(Database& db, const std::string& user) {

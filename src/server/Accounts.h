@@ -2,6 +2,8 @@
 
 #include "server/Routes.h"
 
+#include <iosfwd>
+
 namespace VORN::Server {
 
 /// The id of the user whose bearer token the request carries. Answers 401 for any other request.
@@ -30,6 +32,8 @@ void ForgetProviderAccounts(Database& db, const std::string& user);
 /// than 100 within ten minutes. Gives the seconds until it may make another, 0 when it may make this one. Kept in
 /// memory: a restart forgets the counts. Thread-safe.
 int64_t StartRegistration(const std::string& address);
+/// Uncounts the last that `StartRegistration` counted for `address`, when its account was not made after all.
+void WithdrawRegistration(const std::string& address);
 
 /// 429, with the seconds to wait in `Retry-After`.
 Response TooManyTries(std::string message, int64_t wait);
@@ -49,6 +53,8 @@ public:
     PersonalData(std::string name, Exporter exporter, Eraser eraser);
 
     static nlohmann::json ExportAll(Database& db, const std::string& user);
+    /// The same document as `ExportAll`'s, written a family at a time, so that only one family's part is held at once.
+    static void WriteAll(Database& db, const std::string& user, std::ostream& out);
     static void EraseAll(Database& db, const std::string& user);
 
 private:

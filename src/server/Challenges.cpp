@@ -20,7 +20,13 @@ using Json = nlohmann::json;
 constexpr int64_t GroupSize = 10;
 constexpr double GroupHours = 24;
 constexpr size_t LongestGroupId = 100;
+/// The game's are a word such as "daily" or "city".
+constexpr size_t LongestMatchmakingId = 100;
 constexpr size_t MostScoresPosted = 50;
+/// What one account may hold, far above what the game's challenges give a player over years, so that no account fills
+/// the disk: the groups it is in that still run (a day each), and its scores, one a challenge and country.
+constexpr int64_t MostRunningGroups = 100;
+constexpr int64_t MostScoresKept = 1000;
 constexpr int64_t LowestRivalFactor = 500;
 constexpr int64_t HighestRivalFactor = 8000;
 
@@ -164,11 +170,19 @@ Response CreateGroup(const Request& request) {
     const Json& body = request.Json();
     const std::string challenge = RequireGroupId(body.at("challengeID").get<std::string>());
     const std::string matchmaking = body.value("matchmakingId", std::string());
+    if (matchmaking.size() > LongestMatchmakingId)
+        throw HttpError(400, "A matchmaking id has at most 100 bytes.");
     const int64_t startValue = WholeNumber(body.at("matchmakingStartValue"));
     Database& db = request.Db;
     const DateTime now = DateTime::UtcNow();
     if (const std::optional<Group> mine = LatestGroupOf(db, user, challenge); mine && now < TimeOf(mine->End))
         return GroupAnswer(db, *mine);
+    // Ends are stored as the same ISO 8601 text throughout, so they compare as text.
+    if (db.QueryOne("SELECT COUNT(*) FROM challenge_members m JOIN challenge_groups g ON g.id = m.grp "
+                    "WHERE m.user = ? AND g.end > ?",
+                    {user, now.ToIso8601()})
+            ->Integer(0) >= MostRunningGroups)
+        throw HttpError(429, "The player is in too many running groups.");
     for (const Row& row : db.Query("SELECT g.id, g.challenge, g.start, g.end, g.start_value FROM challenge_groups g "
                                    "WHERE g.challenge = ? AND g.matchmaking = ? AND "
                                    "(SELECT COUNT(*) FROM challenge_members m WHERE m.grp = g.id) < ? "
@@ -209,7 +223,8 @@ int64_t ScoreOf(const Json& entry) {
 }
 
 /// Each entry holds a score of one challenge, which replaces the caller's score there; a challenge's scores may come
-/// before its group. Entries under a bare country are Top Run's and are left to it.
+/// before its group. Entries under a bare country are Top Run's and are left to it. A request that cannot be kept
+/// whole changes nothing, so that the game sends all of it again.
 Response PostScores(const Request& request) {
     const std::string user = Authenticate(request);
     const Json& scores = request.Json().at("scores");
@@ -222,7 +237,8 @@ Response PostScores(const Request& request) {
             const int64_t value = WholeNumber(entry.value("matchmakingValue", Json(0)));
             if (value < 0)
                 throw HttpError(400, "A tournament's score is a whole number, 0 or more.");
-            SubmitTopRunScore(request.Db, user, id, value, entry.value("metadata", Json::array()));
+            if (!SubmitTopRunScore(request.Db, user, id, value, entry.value("metadata", Json::array())))
+                throw HttpError(409, "The player has no running tournament group of that country.");
             continue;
         }
         const int64_t score = ScoreOf(entry);
@@ -230,6 +246,9 @@ Response PostScores(const Request& request) {
         request.Db.Execute("INSERT OR REPLACE INTO challenge_scores VALUES (?, ?, ?, ?, ?)",
                            {user, RequireGroupId(id), score, matchmaking, Now()});
     }
+    if (request.Db.QueryOne("SELECT COUNT(*) FROM challenge_scores WHERE user = ?", {user})->Integer(0) >
+        MostScoresKept)
+        throw HttpError(429, "The player holds too many challenge scores.");
     return Response::Json({{"ts", Now()}, {"error", ""}});
 }
 

@@ -523,18 +523,59 @@ void Connections::End(Connection& connection) {
     connection.Owner->Open.erase(&connection);
 }
 
+namespace {
+
+/// The server whose worker the thread is, if it is one.
+thread_local Connections* workingFor = nullptr;
+
+} // namespace
+
+bool Connections::AsideFromWorkers(const std::function<void()>& work) {
+    Connections* server = workingFor;
+    if (!server) {
+        work();
+        return true;
+    }
+    {
+        const std::scoped_lock lock(server->_mutex);
+        if (server->_aside >= server->_limits.Aside)
+            return false;
+        ++server->_aside;
+        --server->_working;
+        // A thread more, unless one waits for a request already; they stay for the next time.
+        if (server->_idle == 0 && !server->_closing)
+            server->_workers.emplace_back([server] { server->WorkWhileOpen(); });
+        server->_changed.notify_one();
+    }
+    const struct Back {
+        ~Back() {
+            const std::scoped_lock lock(server->_mutex);
+            --server->_aside;
+            ++server->_working;
+        }
+        Connections* server;
+    } back{server};
+    work();
+    return true;
+}
+
 void Connections::WorkWhileOpen() {
     BlockBrokenPipes();
+    workingFor = this;
     std::unique_lock lock(_mutex);
     while (true) {
         auto next = _ready.end();
+        ++_idle;
         _changed.wait(lock, [&] {
-            next = std::ranges::find_if(_ready, [&](const Connection* waiting) {
-                const auto served = _served.find(waiting->Address);
-                return served == _served.end() || served->second < _limits.PerAddress;
-            });
+            next = _working >= _limits.Workers
+                       ? _ready.end()
+                       : std::ranges::find_if(_ready, [&](const Connection* waiting) {
+                             const auto served = _served.find(waiting->Address);
+                             return served == _served.end() || served->second < _limits.PerAddress;
+                         });
             return _readerDone || next != _ready.end();
         });
+        --_idle;
         if (next == _ready.end())
             return;
         Connection& connection = **next;
@@ -544,6 +585,7 @@ void Connections::WorkWhileOpen() {
             _changed.notify_one();
         const std::string address = connection.Address;
         ++_served[address];
+        ++_working;
         const bool closing = _closing;
         lock.unlock();
         Answer(connection, closing);
@@ -551,6 +593,7 @@ void Connections::WorkWhileOpen() {
         // back in line, and the reader watches for the rest.
         const bool gone = !connection.Ending && !ReadSome(connection);
         lock.lock();
+        --_working;
         if (--_served[address] == 0)
             _served.erase(address);
         if (connection.Ending || gone) {

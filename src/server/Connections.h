@@ -56,6 +56,7 @@ public:
         std::chrono::milliseconds RequestDeadline{
             10'000};                                ///< For the handshake, and each request after its first byte.
         std::chrono::milliseconds KeepAlive{2'000}; ///< An idle connection waits this long for its next request.
+        size_t Aside = 24; ///< Requests that wait at once `AsideFromWorkers`, each on a thread beside the workers.
     };
     /// Answers one request, which `stream` holds whole; false when the connection must end. `last` says it is its
     /// last; `closed` is set when the connection must end after it.
@@ -70,6 +71,12 @@ public:
     Connections& operator=(const Connections&) = delete;
 
     int Port() const { return _port; }
+
+    /// Runs `work`, which waits long for something other than the server's work, such as a hash that only a few may
+    /// compute at once, on the calling worker's thread while that no longer counts as a worker: another thread takes
+    /// the next request meanwhile, so that many such waits hold up no other request. False, without running it, when
+    /// `Limits::Aside` requests of the caller's server wait so already. Run on any other thread, it simply runs `work`.
+    static bool AsideFromWorkers(const std::function<void()>& work);
 
 private:
     struct Connection;
@@ -113,8 +120,11 @@ private:
     std::map<std::string, size_t> _openFrom; ///< Of those, by address.
     bool _closing = false;
     size_t _readersLeft = 0;
-    bool _readerDone = false; ///< Every reader has ended its connections.
-    std::vector<std::thread> _workers;
+    bool _readerDone = false;          ///< Every reader has ended its connections.
+    std::vector<std::thread> _workers; ///< `Limits::Workers` of them, and more once some have waited aside.
+    size_t _working = 0;               ///< Workers answering a request, less those that wait aside.
+    size_t _aside = 0;                 ///< Workers that wait aside.
+    size_t _idle = 0;                  ///< Workers waiting for a request.
 };
 
 } // namespace VORN::Server

@@ -6,6 +6,8 @@
 #include "server/Routes.h"
 #include "server/ServerFolder.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 
 namespace VORN::Server {
@@ -14,12 +16,26 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr size_t MaxIdLength = 128;
+/// A promotion's id is this and the name of its game's folder of media, as "xp_kitewake".
+constexpr std::string_view IdPrefix = "xp_";
 
-/// A showing; the client ignores the answer.
+/// Letters, digits, '-' and '_', so that the id names a folder and nothing else.
+bool IsWellFormedId(std::string_view id) {
+    return !id.empty() && id.size() <= MaxIdLength && std::ranges::all_of(id, [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+    });
+}
+
+/// A showing; the client ignores the answer. Only a promotion whose media the server holds is counted, so that no
+/// client can add a row for any id it makes up.
 Response CountView(const Request& request) {
     const std::string& id = request.Param("id");
-    if (id.empty() || id.size() > MaxIdLength)
+    if (!IsWellFormedId(id))
         throw HttpError(400, "The promotion id is malformed.");
+    std::error_code error;
+    if (!id.starts_with(IdPrefix) || id.size() == IdPrefix.size() ||
+        !fs::is_directory(request.Folder / "cdn" / "promo" / id.substr(IdPrefix.size()), error))
+        return Refusal(404, "There is no such promotion.");
     request.Db.Execute("INSERT INTO promo_views (id, count) VALUES (?, 1) "
                        "ON CONFLICT (id) DO UPDATE SET count = count + 1",
                        {id});

@@ -5,6 +5,9 @@
 #include "server/Routes.h"
 
 #include <charconv>
+#include <fcntl.h>
+#include <fstream>
+#include <unistd.h>
 
 #include <fmt/chrono.h>
 #include <httplib.h>
@@ -16,6 +19,8 @@ constexpr int KeepAliveSeconds = 2;
 constexpr size_t RequestsPerConnection = 1000;
 /// Room for a request's line and headers beside its body.
 constexpr size_t MaxHeaderBytes = size_t{64} << 10;
+/// Of a file that an answer sends, read and sent at a time.
+constexpr size_t FilePiece = size_t{64} << 10;
 
 /// More readers than cores would only wait for each other.
 size_t ReadersAtMost() {
@@ -48,6 +53,8 @@ httplib::Server::HandlerResponse RefuseUnboundedBodies(const httplib::Request& r
         response.status = 415;
     else if (hasLength && !LengthOf(request))
         response.status = 400;
+    else if (hasLength && *LengthOf(request) > LocalServer::MaxBodyBytes)
+        response.status = 413; // Whatever the method: a GET's is dropped unread, and with it the connection.
     else if (request.method == "DELETE" && !hasLength) {
         answerWithoutBody();
         return httplib::Server::HandlerResponse::Handled;
@@ -81,7 +88,24 @@ void Answer(DatabasePool& databases, const ServerFolder& folder, const httplib::
         return request;
     });
     to.status = response.Status;
-    to.set_content(response.Body, response.ContentType);
+    if (response.File.empty()) {
+        to.set_content(response.Body, response.ContentType);
+    } else if (auto file = std::make_shared<std::ifstream>(response.File, std::ios::binary);
+               file->is_open() && file->seekg(0, std::ios::end)) {
+        const auto size = static_cast<size_t>(file->tellg());
+        to.set_content_provider(size, response.ContentType,
+                                [file](size_t offset, size_t length, httplib::DataSink& sink) {
+                                    char piece[FilePiece];
+                                    const size_t count = std::min(length, sizeof piece);
+                                    file->seekg(static_cast<std::streamoff>(offset));
+                                    if (!file->read(piece, static_cast<std::streamsize>(count)))
+                                        return false; // Cut short: the client sees the answer end early.
+                                    return sink.write(piece, count);
+                                });
+    } else {
+        to.status = 404;
+        to.set_content(R"({"error":"There is no such file.","kind":0})", "application/json");
+    }
     to.set_header("Date", fmt::format("{:%a, %d %b %Y %H:%M:%S} GMT", fmt::gmtime(DateTime::UtcNow().ToUnixSeconds())));
     for (const auto& [name, value] : response.Headers)
         to.set_header(name, value);
@@ -90,7 +114,15 @@ void Answer(DatabasePool& databases, const ServerFolder& folder, const httplib::
 /// Reads and answers requests on streams that `Connections` gives it.
 class LocalServer::Https final : public httplib::SSLServer {
 public:
-    using SSLServer::SSLServer;
+    Https(const char* certificate, const char* key) : SSLServer(certificate, key) {
+        // The library sends a body that comes in pieces only while it deems itself listening, by its socket's being
+        // set. `Connections` listens in its place, so it holds a descriptor of nothing, which it never uses.
+        svr_sock_ = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    }
+    ~Https() override {
+        if (const int held = svr_sock_.exchange(INVALID_SOCKET); held >= 0)
+            close(held);
+    }
 
     bool Serve(httplib::Stream& stream, bool last, bool& closed) {
         routed = false;
@@ -129,7 +161,8 @@ LocalServer::LocalServer(const std::filesystem::path& dataFolder, int port, size
                             .MostBodyBytes = MaxBodyBytes,
                             .MostRequests = RequestsPerConnection,
                             .RequestDeadline = RequestDeadline,
-                            .KeepAlive = std::chrono::seconds(KeepAliveSeconds)},
+                            .KeepAlive = std::chrono::seconds(KeepAliveSeconds),
+                            .Aside = 2 * connections},
         port);
 }
 

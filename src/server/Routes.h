@@ -70,6 +70,10 @@ struct Response {
     std::string Body;
     std::string ContentType = "application/json";
     std::map<std::string, std::string> Headers;
+    /// In place of `Body`, unless empty: a file sent as it is read, a piece at a time, so that an answer of any size
+    /// costs a reader only a piece of memory however slowly it reads. The file is opened once the handler has
+    /// returned; one that is gone by then answers 404.
+    std::filesystem::path File;
 };
 
 /// The answer that a thrown `HttpError` gives, for a handler that answers so without changes to undo: a read that

@@ -6,6 +6,7 @@
 #include "core/EngineLog.h"
 #include "core/Text.h"
 #include "server/Accounts.h"
+#include "server/Connections.h"
 
 #include <chrono>
 #include <deque>
@@ -29,6 +30,7 @@ constexpr size_t LongestPassword = 256;
 constexpr int PasswordRounds = 100'000;
 /// How long a one-time code may wait for its first use.
 constexpr int64_t CodeSeconds = 600;
+constexpr int64_t MostCodesPerAccount = 4;
 
 int64_t Now() {
     return DateTime::UtcNow().ToUnixSeconds();
@@ -53,19 +55,34 @@ bool IsGoodName(std::string_view name) {
 
 /// A hash keeps a core busy for about a tenth of a second. A quarter of the cores at most do it at once, so that
 /// sign-ins, even many at once, leave the others to the other players' requests.
-std::counting_semaphore<> hashing(std::max(1u, std::thread::hardware_concurrency() / 4));
+const unsigned HashingSlots = std::max(1u, std::thread::hardware_concurrency() / 4);
+std::counting_semaphore<> hashing(HashingSlots);
 
-std::string PasswordHash(std::string_view password, std::string_view salt) {
-    hashing.acquire();
-    const struct Release {
-        ~Release() { hashing.release(); }
-    } release;
-    unsigned char hash[32];
-    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
-                          reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
-                          PasswordRounds, EVP_sha256(), sizeof hash, hash) != 1)
-        throw Exception("The password could not be hashed.");
-    return ToHex({reinterpret_cast<const char*>(hash), sizeof hash});
+/// How long a sign-in waits for its turn to hash, beside the workers, before it is told to come back: long enough that
+/// a storm of sign-ins keeps its clients waiting rather than asking again and again, short enough that the game is
+/// answered within its deadline.
+constexpr std::chrono::seconds LongestHashWait{5};
+/// What a sign-in that was turned away is told to wait, in seconds.
+constexpr int64_t BusyRetrySeconds = 5;
+
+/// None when the sign-in was turned away: too many wait already, or its turn did not come in time. The wait and the
+/// hash hold no worker, so that a storm of sign-ins holds up no other request.
+std::optional<std::string> PasswordHash(std::string_view password, std::string_view salt) {
+    std::optional<std::string> hashed;
+    Connections::AsideFromWorkers([&] {
+        if (!hashing.try_acquire_for(LongestHashWait))
+            return;
+        const struct Release {
+            ~Release() { hashing.release(); }
+        } release;
+        unsigned char hash[32];
+        if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                              reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
+                              PasswordRounds, EVP_sha256(), sizeof hash, hash) != 1)
+            throw Exception("The password could not be hashed.");
+        hashed = ToHex({reinterpret_cast<const char*>(hash), sizeof hash});
+    });
+    return hashed;
 }
 
 /// Compares in a time that does not depend on where two hashes differ.
@@ -110,11 +127,15 @@ public:
     void Succeeded(const std::string& account, const std::string& address) {
         const std::scoped_lock lock(_mutex);
         _tries.erase(AccountKey(account));
-        if (const auto found = _tries.find(AddressKey(address)); found != _tries.end()) {
-            found->second.Times.pop_back();
-            if (found->second.Times.empty())
-                _tries.erase(found);
-        }
+        Uncount(AddressKey(address));
+    }
+
+    /// A try that was turned away before its password was looked at counts neither for the account nor for the
+    /// address.
+    void Withdrawn(const std::string& account, const std::string& address) {
+        const std::scoped_lock lock(_mutex);
+        Uncount(AccountKey(account));
+        Uncount(AddressKey(address));
     }
 
 private:
@@ -125,6 +146,14 @@ private:
         std::deque<Clock::time_point> Times; ///< Oldest first, within the window; never empty.
         bool Logged = false;
     };
+
+    void Uncount(const std::string& key) {
+        if (const auto found = _tries.find(key); found != _tries.end()) {
+            found->second.Times.pop_back();
+            if (found->second.Times.empty())
+                _tries.erase(found);
+        }
+    }
 
     static std::string AccountKey(const std::string& account) { return "account " + account; }
     static std::string AddressKey(const std::string& address) { return "address " + address; }
@@ -189,7 +218,16 @@ Response SignIn(const Request& request) {
         }
         std::string id = known ? known->Text(0) : ToHex(SecureRandomBytes(8));
         const std::string salt = known ? known->Text(1) : SecureRandomBytes(16);
-        const std::string hash = PasswordHash(password, salt);
+        const std::optional<std::string> hashed = PasswordHash(password, salt);
+        if (!hashed) {
+            failedSignIns.Withdrawn(account, request.Address);
+            if (!known)
+                WithdrawRegistration(request.Address);
+            Response busy = Refusal(503, "Too many sign-ins are under way; try again shortly.");
+            busy.Headers["Retry-After"] = std::to_string(BusyRetrySeconds);
+            return busy;
+        }
+        const std::string& hash = *hashed;
         if (known && !SameHash(hash, known->Text(2)))
             throw HttpError(401, "The name or the password is wrong.");
         std::string token;
@@ -221,6 +259,10 @@ Response NewPlayCode(const Request& request) {
     const std::string code = NewToken();
     request.Db.Execute("DELETE FROM play_codes WHERE created < ?", {Now() - CodeSeconds});
     request.Db.Execute("INSERT INTO play_codes VALUES (?, ?, ?)", {TokenHash(code), row->Text(0), Now()});
+    // The newest few of an account's codes stay good, so that asking again and again fills no disk.
+    request.Db.Execute("DELETE FROM play_codes WHERE account = ? AND rowid NOT IN "
+                       "(SELECT rowid FROM play_codes WHERE account = ? ORDER BY rowid DESC LIMIT ?)",
+                       {row->Text(0), row->Text(0), MostCodesPerAccount});
     return Response::Json({{"code", code}});
 }
 

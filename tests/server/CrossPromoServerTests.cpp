@@ -32,14 +32,20 @@ private:
     Platform::HttpClient _client;
 };
 
-TEST_F(PromoServer, CountsEachShowingAndServesPublishedMediaOnlyWhenChanged) {
+TEST_F(PromoServer, CountsEachShowingOfAPublishedPromotionAndServesItsMediaOnlyWhenChanged) {
+    EXPECT_EQ(Get("promo.tarnox.example/v1.0/views/xp_kitewake").StatusCode, 404) << "nothing is published yet";
+    Platform::WriteFile(_media.Path() / "kitewake/preview.png", "one");
+    EXPECT_EQ(PublishMedia(_folder.Path(), _media.Path()), 1);
     EXPECT_EQ(Get("promo.tarnox.example/v1.0/views/xp_kitewake").StatusCode, 204);
     EXPECT_EQ(Get("promo.tarnox.example/v1.0/views/xp_kitewake").StatusCode, 204);
     EXPECT_EQ(Views("xp_kitewake"), 2);
+    // Only a published game's promotion is counted, and an id names nothing but one game's folder.
+    for (const std::string& id : {"xp_burrowbells", "kitewake", "xp_", "xp_kitewake%2F..", "xp_..%2Fkitewake"})
+        EXPECT_GE(Get("promo.tarnox.example/v1.0/views/" + id).StatusCode, 400) << id;
     EXPECT_EQ(Get("promo.tarnox.example/v1.0/views/" + std::string(200, 'x')).StatusCode, 400);
+    Database database(ServerFolder(_folder.Path()).DatabaseFile());
+    EXPECT_EQ(database.QueryOne("SELECT COUNT(*) FROM promo_views")->Integer(0), 1);
 
-    Platform::WriteFile(_media.Path() / "kitewake/preview.png", "one");
-    EXPECT_EQ(PublishMedia(_folder.Path(), _media.Path()), 1);
     EXPECT_EQ(PublishMedia(_folder.Path(), _media.Path()), 0) << "nothing changed";
     EXPECT_EQ(Get("cdn.tarnox.example/v1.0/promo/kitewake/preview.png").Body, "one");
     Platform::WriteFile(_media.Path() / "kitewake/preview.png", "two");

@@ -1,7 +1,9 @@
 // The shared server, in a process of its own, against clients that are slow, send too much, send many requests at
 // once or guess passwords: none of them may keep the other players from their answers.
 
+#include "core/DateTime.h"
 #include "platform/Files.h"
+#include "server/Database.h"
 #include "server/LocalServer.h"
 #include "server/ServerProcess.h"
 
@@ -11,6 +13,8 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <functional>
+#include <iostream>
 #include <set>
 #include <thread>
 
@@ -25,6 +29,12 @@ const std::string Ping = "GET /ping HTTP/1.1\r\nHost: api.tarnox.example\r\n\r\n
 
 std::string SignIn(const std::string& name, const std::string& password) {
     return RawClient::Post("signin", "/v1.0/facebook", Json{{"name", name}, {"password", password}}.dump());
+}
+
+/// A GET of `path`, by a token's holder unless it is empty.
+std::string Get(const std::string& path, const std::string& token = "") {
+    return fmt::format("GET {} HTTP/1.1\r\nHost: api.tarnox.example\r\n{}\r\n", path,
+                       token.empty() ? "" : "Authorization: Bearer " + token + "\r\n");
 }
 
 class HostileClientTest : public testing::Test {
@@ -58,25 +68,44 @@ protected:
         std::vector<std::jthread> players;
         for (size_t index = 0; index < tokens.size(); ++index)
             players.emplace_back([&, index] {
-                RawClient client(Server, "127.0.0.2");
+                std::optional<RawClient> client;
                 for (int round = 1; !stop && round < 100'000; ++round) {
+                    if (!client)
+                        client.emplace(Server, "127.0.0.2");
                     const Clock::time_point start = Clock::now();
                     const std::string body =
                         Json{{"profile", fmt::format("round {}", round)}, {"version", round}}.dump();
-                    if (!client.Send(RawClient::Post("api", "/v1.0/profile", body, tokens[index])))
+                    const auto saved = client->Send(RawClient::Post("api", "/v1.0/profile", body, tokens[index]))
+                                           ? client->Receive(10s)
+                                           : std::nullopt;
+                    if (!saved || saved->Status != 200) {
+                        ++FailedSaves;
                         break;
-                    const auto saved = client.Receive(10s);
-                    if (!saved || saved->Status != 200)
-                        break;
+                    }
                     milliseconds[index].push_back(
                         std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+                    // The last answer of a connection says so, as each connection takes so many requests.
+                    if (saved->Headers.find("Connection: close") != std::string::npos)
+                        client.reset();
                 }
             });
         return players;
     }
 
+    /// The bytes that the server's database holds, by its pages, the log of commits included.
+    int64_t DatabaseBytes() const {
+        Database database(Folder.Path() / "server" / "state.db", Database::Access::Reads);
+        int64_t bytes = 0;
+        database.Transact([&] {
+            bytes =
+                database.QueryOne("PRAGMA page_count")->Integer(0) * database.QueryOne("PRAGMA page_size")->Integer(0);
+        });
+        return bytes;
+    }
+
     Platform::TemporaryFolder Folder;
     ServerProcess Server{Folder.Path()};
+    std::atomic<int> FailedSaves = 0; ///< Saves of `SaveUntilStopped` that were not answered 200.
 };
 
 TEST_F(HostileClientTest, SlowClientsHoldNoWorkerEvenAtThePlayersOwnAddressAndEachRequestHasADeadline) {
@@ -179,14 +208,18 @@ TEST_F(HostileClientTest, ABodyIsBoundedWhateverItsMethodAndADeleteWithoutLength
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(answer->Status, 404);
 
-    // A body of any method is held to its limit, and one that takes a body needs its length.
+    // A body of any method is held to its limit, the connection ending after the refusal, and one that takes a body
+    // needs its length.
     const std::string tooMuch((2 << 20) + 1, 'x');
-    for (const std::string method : {"DELETE", "POST", "PUT"}) {
-        const auto tooLong = Ask(Server, fmt::format("{} /v1.0/profile HTTP/1.1\r\nHost: api.tarnox.example\r\n"
-                                                     "Content-Length: {}\r\n\r\n{}",
-                                                     method, tooMuch.size(), tooMuch));
+    for (const std::string method : {"GET", "HEAD", "OPTIONS", "DELETE", "POST", "PUT"}) {
+        RawClient client(Server);
+        ASSERT_TRUE(client.Send(fmt::format(
+            "{} /ping HTTP/1.1\r\nHost: api.tarnox.example\r\nContent-Length: {}\r\n\r\n", method, tooMuch.size())));
+        client.Send(tooMuch); // The server may end the connection before it has read all of it.
+        const auto tooLong = client.Receive(5s, method == "HEAD");
         ASSERT_TRUE(tooLong.has_value()) << method;
         EXPECT_EQ(tooLong->Status, 413) << method;
+        EXPECT_TRUE(client.IsEnded(3s)) << method;
     }
     EXPECT_EQ(Ask(Server, "POST /v2.0/auth/register HTTP/1.1\r\nHost: api.tarnox.example\r\n\r\n{}")->Status, 411);
     EXPECT_EQ(
@@ -451,6 +484,253 @@ TEST_F(HostileClientTest, TheLogOfCommitsStaysNearItsSizeUnderLoad) {
     EXPECT_GT(saves, 1000);
     // It is meant to start afresh at 16 MB.
     EXPECT_LT(most, uintmax_t{32} << 20) << saves << " saves";
+}
+
+TEST_F(HostileClientTest, AStormOfSignInsHoldsUpNoOtherPlayersSave) {
+    // Each address within its own limits, with more sign-ins in flight together than the server has workers.
+    constexpr int Addresses = 64;
+    constexpr int InFlight = 5;
+    constexpr int Players = 4;
+    const std::vector<std::string> tokens = Register(Players);
+    std::atomic<bool> stop = false;
+    std::atomic<int> answered = 0;
+    std::atomic<int> turnedAway = 0;
+    std::atomic<int> waitsWithoutRetryAfter = 0;
+    std::vector<std::jthread> storm;
+    for (int address = 0; address < Addresses; ++address)
+        for (int slot = 0; slot < InFlight; ++slot)
+            storm.emplace_back([&, address, slot] {
+                RawClient client(Server, fmt::format("127.0.3.{}", address + 1), 10s);
+                const std::string name = fmt::format("storm {} {}", address, slot);
+                // A new name, then wrong passwords for it, each sent as soon as the last is answered.
+                for (int round = 0; !stop && round < 100'000; ++round) {
+                    const auto answer = client.Send(SignIn(name, fmt::format("password {:04}", round)))
+                                            ? client.Receive(20s)
+                                            : std::nullopt;
+                    if (!answer)
+                        return;
+                    ++answered;
+                    if (answer->Status == 503) {
+                        ++turnedAway;
+                        waitsWithoutRetryAfter += answer->Headers.find("Retry-After: ") == std::string::npos;
+                    }
+                }
+            });
+    std::this_thread::sleep_for(1s);
+    std::vector<std::vector<double>> milliseconds(Players);
+    std::vector<std::jthread> players = SaveUntilStopped(tokens, stop, milliseconds);
+    std::this_thread::sleep_for(8s);
+    stop = true;
+    players.clear();
+    storm.clear();
+
+    const std::vector<double> all = AllSaves(milliseconds);
+    EXPECT_EQ(FailedSaves, 0);
+    ASSERT_GT(all.size(), 200u) << "saves beside " << answered << " sign-ins";
+    EXPECT_LT(all[all.size() * 99 / 100], 50) << all.size() << " saves beside " << answered << " sign-ins";
+    EXPECT_EQ(waitsWithoutRetryAfter, 0) << "a sign-in turned away is told when to come back";
+    std::cout << "saves p99 " << all[all.size() * 99 / 100] << " ms of " << all.size() << " beside " << answered
+              << " sign-ins, " << turnedAway << " turned away\n";
+}
+
+TEST_F(HostileClientTest, NeitherOneAccountNorAClientWithoutOneCanFillTheDisk) {
+    // An account linked to Facebook, whose access token logs it in again and again.
+    const auto facebook = Ask(Server, SignIn("hoarder", "the right one"));
+    ASSERT_EQ(facebook->Status, 200);
+    const std::string accessToken = Json::parse(facebook->Body)["accessToken"];
+    const auto registered = Ask(Server, RawClient::Post("api", "/v2.0/auth/register", "{}"));
+    const Json session = Json::parse(registered->Body);
+    const std::string token = session["idToken"];
+    const std::string user = session["user"]["id"];
+    ASSERT_EQ(
+        Ask(Server, RawClient::Post("api", "/v2.0/auth/facebook/connect", Json{{"token", accessToken}}.dump(), token))
+            ->Status,
+        200);
+
+    struct Attack {
+        std::string Name;
+        std::function<std::string(int)> Request; ///< The n-th.
+        Database::Sql Held;                      ///< What it leaves in the database, counted, for the user `?`.
+        int64_t MostHeld;
+    };
+    const auto group = [&](int n, size_t length) {
+        return RawClient::Post("api", "/v1.0/challenge/group",
+                               Json{{"challengeID", fmt::format("hoard{}_cz", n)},
+                                    {"matchmakingId", std::string(length, 'm')},
+                                    {"matchmakingStartValue", 1}}
+                                   .dump(),
+                               token);
+    };
+    const std::vector<Attack> attacks = {
+        {"long matchmaking ids", [&](int n) { return group(n, 100'000); },
+         "SELECT COUNT(*) FROM challenge_groups g JOIN challenge_members m ON m.grp = g.id "
+         "WHERE m.user = ? AND length(g.matchmaking) > 100",
+         0},
+        {"groups of new challenges", [&](int n) { return group(n, 100); },
+         "SELECT COUNT(*) FROM challenge_members WHERE user = ?", 100},
+        {"scores under new group ids",
+         [&](int n) {
+             Json scores = Json::array();
+             for (int index = 0; index < 50; ++index)
+                 scores.push_back({{"tournamentId", fmt::format("hoard{}_{}_cz", n, index)},
+                                   {"matchmakingValue", 1},
+                                   {"metadata", Json::array({{{"key", "score"}, {"value", "1"}}})}});
+             return RawClient::Post("api", "/v1.0/challenge/score", Json{{"scores", scores}}.dump(), token);
+         },
+         "SELECT COUNT(*) FROM challenge_scores WHERE user = ?", 1000},
+        {"views of made-up promotions, without an account",
+         [](int n) {
+             return fmt::format("GET /v1.0/views/xp_made_up_{} HTTP/1.1\r\nHost: promo.tarnox.example\r\n\r\n", n);
+         },
+         "SELECT COUNT(*) FROM promo_views WHERE ? IS NOT NULL", 0},
+        {"refreshes of one session",
+         [&](int) {
+             return RawClient::Post("api", "/v2.0/auth/refresh",
+                                    Json{{"refreshToken", session["refreshToken"]}}.dump());
+         },
+         "SELECT COUNT(*) FROM session_identity_tokens WHERE user = ?", 8},
+        {"logins of one account",
+         [&](int) { return RawClient::Post("api", "/v2.0/auth/facebook/login", Json{{"token", accessToken}}.dump()); },
+         "SELECT COUNT(DISTINCT session) FROM session_refresh_tokens WHERE user = ?", 32},
+    };
+    const int64_t before = DatabaseBytes();
+    for (const Attack& attack : attacks) {
+        // From 8 connections for two seconds, each request sent as soon as the last is answered.
+        const int64_t start = DatabaseBytes();
+        std::atomic<int> next = 0;
+        std::atomic<int> sent = 0;
+        {
+            std::vector<std::jthread> clients;
+            const Clock::time_point end = Clock::now() + 2s;
+            for (int index = 0; index < 8; ++index)
+                clients.emplace_back([&] {
+                    RawClient client(Server, "127.0.0.6");
+                    while (Clock::now() < end && client.Send(attack.Request(next++)) && client.Receive(10s))
+                        ++sent;
+                });
+        }
+        Database database(Folder.Path() / "server" / "state.db", Database::Access::Reads);
+        int64_t held = 0;
+        database.Transact([&] { held = database.QueryOne(attack.Held, {user})->Integer(0); });
+        EXPECT_LE(held, attack.MostHeld) << attack.Name << ", of " << sent << " requests";
+        std::cout << attack.Name << ": " << sent << " requests, " << held << " held, "
+                  << (DatabaseBytes() - start) / 1024 << " KB\n";
+    }
+    const int64_t grown = DatabaseBytes() - before;
+    EXPECT_LT(grown, int64_t{2} << 20) << "in 12 seconds";
+    std::cout << "the database grew by " << grown / 1024 << " KB in 12 seconds\n";
+}
+
+/// An export's link, once asked for; empty when none was given.
+std::string ExportLink(const std::function<std::optional<RawAnswer>(const std::string&)>& ask,
+                       const std::string& token) {
+    const auto queued = ask(RawClient::Post("api", "/v1.0/gdpr/assemble", "{}", token));
+    const auto status = ask(Get("/v1.0/gdpr/status", token));
+    if (!queued || queued->Status != 200 || !status || status->Status != 200)
+        return "";
+    const std::string url = Json::parse(status->Body)["job"]["url"];
+    return url.substr(url.find("/v1.0/"));
+}
+
+TEST_F(HostileClientTest, SlowReadersOfAnExportShareOneCopyOfItOnDisk) {
+    const auto registered = Ask(Server, RawClient::Post("api", "/v2.0/auth/register", "{}"));
+    const Json session = Json::parse(registered->Body);
+    const std::string token = session["idToken"];
+    // Far more than one account can post now: some 9 MB of scores, as an older server may have kept.
+    constexpr int64_t Rows = 100'000;
+    {
+        Database database(Folder.Path() / "server" / "state.db");
+        database.Transact([&] {
+            database.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                             "INSERT INTO challenge_scores SELECT ?, 'hoarded_challenge_' || i || '_cz', i, 1, "
+                             "'2026-12-31T00:00:00.0000000Z' FROM n",
+                             {Rows, std::string(session["user"]["id"])});
+        });
+    }
+    const std::string link = ExportLink([&](const std::string& request) { return Ask(Server, request); }, token);
+    ASSERT_FALSE(link.empty());
+
+    const double before = Server.MemoryMb();
+    std::atomic<double> most = before;
+    std::atomic<bool> reading = true;
+    std::jthread watch([&] {
+        while (reading) {
+            most = std::max<double>(most, Server.MemoryMb());
+            std::this_thread::sleep_for(50ms);
+        }
+    });
+    {
+        // Ten readers that take 64 KB a tenth of a second, from addresses of their own.
+        std::vector<std::jthread> readers;
+        std::atomic<size_t> read = 0;
+        for (int index = 0; index < 10; ++index)
+            readers.emplace_back([&, index] {
+                RawClient client(Server, fmt::format("127.0.4.{}", index + 1));
+                if (!client.Send(Get(link)))
+                    return;
+                for (const Clock::time_point end = Clock::now() + 5s; Clock::now() < end;) {
+                    read += client.ReadSome(64 << 10, 2s);
+                    std::this_thread::sleep_for(100ms);
+                }
+            });
+        readers.clear();
+        EXPECT_GT(read, size_t{2} << 20) << "each read some";
+    }
+    std::this_thread::sleep_for(500ms);
+    const double after = Server.MemoryMb();
+    reading = false;
+    watch.join();
+
+    // The whole document, to a reader that takes it at once.
+    RawClient client(Server);
+    ASSERT_TRUE(client.Send(Get(link)));
+    const auto whole = client.Receive(30s);
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_EQ(whole->Status, 200);
+    const Json exported = Json::parse(whole->Body, nullptr, false);
+    ASSERT_TRUE(exported.is_object());
+    EXPECT_EQ(exported["challenges"]["scores"].size(), size_t{Rows});
+    EXPECT_EQ(exported["profile"], nullptr);
+
+    EXPECT_LT(most - before, 150) << "MB with ten slow readers of a " << whole->Body.size() / (1 << 20) << " MB export";
+    EXPECT_LT(after - before, 150) << "MB after they closed";
+    std::cout << "server memory " << before << " MB, " << most << " MB with ten slow readers of a "
+              << whole->Body.size() / (1 << 20) << " MB export, " << after << " MB after they closed\n";
+}
+
+TEST(LocalServer, AnExportLinkAnswersForADayUntilTheNextOneReplacesIt) {
+    const Platform::TemporaryFolder folder;
+    DateTime now = DateTime::UtcNow();
+    DateTime::SetClock([&] { return now; });
+    {
+        const LocalServer server(folder.Path());
+        const auto ask = [&](const std::string& request) -> std::optional<RawAnswer> {
+            RawClient client(server.Port(), server.Certificate(), "127.0.0.1", 5s);
+            return client.Send(request) ? client.Receive(5s) : std::nullopt;
+        };
+        const auto registered = ask(RawClient::Post("api", "/v2.0/auth/register", "{}"));
+        ASSERT_TRUE(registered.has_value());
+        const std::string token = Json::parse(registered->Body)["idToken"];
+        const auto status = [&](const std::string& link) { return ask(Get(link))->Status; };
+        const std::filesystem::path exports = folder.Path() / "server" / "exports";
+        const auto files = [&] {
+            std::error_code error;
+            return std::distance(std::filesystem::directory_iterator(exports, error),
+                                 std::filesystem::directory_iterator());
+        };
+
+        const std::string first = ExportLink(ask, token);
+        EXPECT_EQ(status(first), 200);
+        EXPECT_EQ(files(), 1) << "written once, to be read again";
+        const std::string second = ExportLink(ask, token);
+        EXPECT_EQ(status(first), 404) << "replaced";
+        EXPECT_EQ(files(), 0) << "with its file";
+        now = now.AddHours(23);
+        EXPECT_EQ(status(second), 200);
+        now = now.AddHours(2);
+        EXPECT_EQ(status(second), 404) << "a day after it was given";
+    }
+    DateTime::SetClock({});
 }
 
 } // namespace

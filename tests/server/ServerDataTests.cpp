@@ -248,5 +248,35 @@ TEST_F(ServerData, ATopRunSeatKeepsOnlyShortMetadata) {
         }
 }
 
+TEST_F(ServerData, ATopRunScoreThatIsNotKeptIsRefusedWithWhatCameWithIt) {
+    const std::string token = Register().IdToken;
+    const std::string me = Post("/v2.0/auth/whoami", token).Body["user"]["id"];
+    // A challenge's score and the tournament's in one request, as the game sends them.
+    const auto post = [&](const std::string& country, int64_t score) {
+        const Json challenge = {{"tournamentId", "daily_" + country},
+                                {"matchmakingValue", 1},
+                                {"metadata", Json::array({{{"key", "score"}, {"value", std::to_string(score)}}})}};
+        const Json tournament = {{"tournamentId", country}, {"matchmakingValue", score}};
+        return Post("/v1.0/challenge/score", token, {{"scores", Json::array({challenge, tournament})}}).Status;
+    };
+    const auto mine = [&](const Reply& reply) {
+        for (const Json& player : reply.Body["group"]["players"])
+            if (player["uid"] == me)
+                return player;
+        return Json();
+    };
+    EXPECT_EQ(post("xx", 700), 409) << "before any group";
+    ASSERT_EQ(Post("/v3.0/tournament/group", token, {{"tournamentId", "xx"}}).Status, 200);
+    EXPECT_EQ(post("cz", 900), 409) << "for another country than the group's";
+    EXPECT_EQ(mine(Get("/v3.0/tournament/group", token))["scores"]["current"], 0);
+    const Reply group = Post("/v1.0/challenge/group", token,
+                             {{"challengeID", "daily_cz"}, {"matchmakingId", "daily"}, {"matchmakingStartValue", 1}});
+    EXPECT_EQ(mine(group)["metadata"][0]["value"], "0") << "nor is the challenge's score that came with it kept";
+
+    // Sent again under the group's country, it is kept.
+    EXPECT_EQ(post("xx", 900), 200);
+    EXPECT_EQ(mine(Get("/v3.0/tournament/group", token))["scores"]["current"], 900);
+}
+
 } // namespace
 } // namespace VORN::Server

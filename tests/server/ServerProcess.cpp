@@ -217,7 +217,13 @@ long RawClient::Read(char* into, size_t size, Clock::time_point deadline) {
     return 0;
 }
 
-std::optional<RawAnswer> RawClient::Receive(std::chrono::milliseconds within) {
+size_t RawClient::ReadSome(size_t most, std::chrono::milliseconds within) {
+    std::string buffer(most, '\0');
+    const long count = Read(buffer.data(), most, Clock::now() + within);
+    return count > 0 ? static_cast<size_t>(count) : 0;
+}
+
+std::optional<RawAnswer> RawClient::Receive(std::chrono::milliseconds within, bool headOnly) {
     const Clock::time_point deadline = Clock::now() + within;
     char buffer[16384];
     const auto more = [&] {
@@ -237,7 +243,7 @@ std::optional<RawAnswer> RawClient::Receive(std::chrono::milliseconds within) {
     answer.Status = std::stoi(answer.Headers.substr(9, 3));
     size_t length = 0;
     for (const char* name : {"Content-Length: ", "content-length: "})
-        if (const size_t at = answer.Headers.find(name); at != std::string::npos)
+        if (const size_t at = answer.Headers.find(name); !headOnly && at != std::string::npos)
             length = std::stoul(answer.Headers.substr(at + std::string_view(name).size()));
     while (_pending.size() < end + 4 + length)
         if (!more())

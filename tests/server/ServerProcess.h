@@ -60,8 +60,12 @@ public:
     bool IsOpen() const { return _ssl != nullptr; }
     /// False when the connection has ended.
     bool Send(const std::string& bytes);
-    /// The next answer, by its Content-Length; none when the connection ends or `within` passes first.
-    std::optional<RawAnswer> Receive(std::chrono::milliseconds within = std::chrono::seconds(5));
+    /// The next answer, by its Content-Length; none when the connection ends or `within` passes first. The answer to
+    /// a HEAD, `headOnly`, has no body whatever its length says.
+    std::optional<RawAnswer> Receive(std::chrono::milliseconds within = std::chrono::seconds(5), bool headOnly = false);
+    /// Up to `most` bytes of what comes, as they come, for a client that reads slowly; 0 when the connection has
+    /// ended or `within` passes first.
+    size_t ReadSome(size_t most, std::chrono::milliseconds within);
     /// Whether the server has ended the connection by now, looking for up to `within`.
     bool IsEnded(std::chrono::milliseconds within = std::chrono::milliseconds(0));
 

@@ -4,7 +4,6 @@
 #include "app/bootstrap/BootstrapItemList.h"
 #include "app/bootstrap/BootstrapItemStateInfoAsync.h"
 #include "content/device/AppNetwork.h"
-#include "core/Digest.h"
 #include "core/Reflect.h"
 #include "core/Text.h"
 #include "foundation/common/AssetSystem.h"
@@ -62,8 +61,7 @@ private:
     }
 
     static void LogCompletion() {
-        std::string sequenceId = ToBase64(SecureRandomBytes(16));
-        std::erase(sequenceId, '=');
+        const std::string sequenceId = AnalyticsDataEvent::GenerateEventId();
         const DataConsentModel& consent = *AppManagers::Profiles().Current->DataConsent;
         AppManagers::Analytics().LogEvent(BootstrapCompletedEvent().Configure(
             sequenceId, consent.Consent, static_cast<int>(consent.ATTAuthorizationStatus), consent.GetAge(),

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "foundation/logging/LogChannels.h"
-#include "meta/economy/AdPlacementCaps.h"
 #include "records/ads/AdPlacementData.h"
 #include "records/ads/AdPlacementOptionsId.h"
 #include "records/ads/AdPlacementsModel.h"
@@ -23,7 +22,7 @@ enum class InterstitialLocation { AppOpen, ReturnFromRun, ReturnToMain, BeforeEn
 
 /// The game's side of advertising, as `AppManagers::AdPlacements()`: which placements there are, how often each may be
 /// seen, and what it pays. Screens ask it rather than the ad library. Main thread only.
-class AdPlacementsManager : public Trackable, public IAdPlacementCaps {
+class AdPlacementsManager : public Trackable {
 public:
     static constexpr int Uncapped = -1;
     static constexpr int AlwaysCapped = 0;
@@ -43,7 +42,7 @@ public:
 
     // A missing placement is capped.
     bool IsAdPlacementCapped(const Shared<BaseAdPlacementData>& data) const;
-    bool IsAdPlacementCapped(const std::string& id) const override { return IsRewardedAdCapped({id}); }
+    bool IsAdPlacementCapped(const std::string& id) const { return IsRewardedAdCapped({id}); }
     bool IsRewardedAdCapped(const AdPlacementOptionsId& id) const {
         return IsAdPlacementCapped(GetAdPlacementData(id));
     }

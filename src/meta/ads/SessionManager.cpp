@@ -46,6 +46,7 @@ void SessionManager::Update() {
     if (_timeUntilSessionRestart > 0)
         return;
     AdsWatcher.SessionEnd();
+    Clean();
     BeginSession();
 }
 
@@ -63,11 +64,18 @@ void SessionManager::OnAppFocus(bool onFocus) {
 }
 
 void SessionManager::OnAppQuit() {
-    if (!std::exchange(_hasStarted, false))
-        return;
-    AdsWatcher.SessionEnd();
+    if (std::exchange(_hasStarted, false))
+        AdsWatcher.SessionEnd();
+    if (const Ref<AppLifeCycle> lifeCycle = AppCore::Instance().LifeCycle) {
+        lifeCycle->OnApplicationQuitEvent.RemoveAll(this);
+        lifeCycle->OnApplicationFocusEvent.RemoveAll(this);
+    }
     AdsWatcher.Destroy();
     ViewWatcher.Destroy();
+}
+
+void SessionManager::Clean() {
+    AdsWatcher.Clean();
 }
 
 } // namespace VORN::Tarnox

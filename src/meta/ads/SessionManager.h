@@ -22,6 +22,8 @@ public:
     /// Once, when start-up has finished.
     void StartSession();
     void Update();
+    /// Forgets the session's ad tallies without sending them.
+    void Clean();
     /// The session ends in the next frame without the focus.
     void Debug_ForceEndSession() { _timeUntilSessionRestart = 0; }
 

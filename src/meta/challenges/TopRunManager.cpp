@@ -76,6 +76,11 @@ std::vector<PlayerMetaData> SelectionMetadata(int multiplier) {
         {multiplier, BoardsManager::SelectedBoard(), CharactersManager::SelectedCharacter().Character});
 }
 
+/// Two lower-case letters, as the backend names a country's tournament.
+bool IsCountryCode(std::string_view code) {
+    return code.size() == 2 && std::ranges::all_of(code, [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
 /// A group that can be shown and timed. One without its dates is refused before anything changes.
 bool IsUsable(const Shared<TopRunGroup>& group) {
     return group && group->start != DateTime() && group->end != DateTime();
@@ -329,12 +334,13 @@ void TopRunManager::SetActiveTopRunGroup(const Shared<TopRunGroup>& group) {
         if (!ActiveTopRun || ActiveTopRun->start < group->start)
             model->SetStartDate(group->start);
         if (model->CurrentCountry != group->tournamentId) {
-            // The code names pictures and texts, so only a listed one is taken.
-            if (IsListedCountry(group->tournamentId))
+            // The group's country is the one its scores go to, listed or not (an unlisted one shows the generic
+            // flag). The code also goes into the challenges' request paths, so one that is no country's is refused.
+            if (IsCountryCode(group->tournamentId))
                 model->ReplaceCountry(group->tournamentId);
             else
-                _logger.ErrorFormat("The tournament's country {0} is not offered; keeping {1}", group->tournamentId,
-                                    model->CurrentCountry);
+                _logger.ErrorFormat("The tournament's country {0} is not a country's code; keeping {1}",
+                                    group->tournamentId, model->CurrentCountry);
         }
     }
     ActiveTopRun = group;

@@ -164,6 +164,10 @@ bool BoardsManager::IsOwned(const BoardUpgradeIdentifier& boardUpgradeId) const 
     return board && (boardUpgradeId.IsDefault() ? board->IsOwned() : board->IsUpgradeOwned(boardUpgradeId.Upgrade));
 }
 
+bool BoardsManager::IsOwnedForGood(const BoardUpgradeIdentifier& boardUpgradeId) const {
+    return IsOwned(boardUpgradeId) && !Inventory().IsTemporaryOwnership(boardUpgradeId.Board);
+}
+
 bool BoardsManager::IsSeasonHuntRewardBoard(std::string_view boardId) {
     return AppManagers::Season().FindSeasonHuntBoardReward(BoardUpgradeIdentifier::FromID(boardId)) != nullptr;
 }
@@ -238,10 +242,11 @@ void BoardsManager::AddBoardOrUpgrade(const BoardUpgradeIdentifier& identifier, 
         board = MakeBoard(data, ItemAvailability::None);
         InsertBoardByPriority(board);
     }
-    if (IsOwned(identifier))
+    if (IsOwnedForGood(identifier))
         return;
 
-    const bool wasOwned = board->IsOwned();
+    // A board held on trial is granted as a new one, for good.
+    const bool wasOwned = board->IsOwned() && !Inventory().IsTemporaryOwnership(identifier.Board);
     const bool isUpgrade = data->GetUpgrade(identifier.Upgrade) != nullptr;
     if (wasOwned && !isUpgrade) {
         FirebaseCrashlyticsWrapper::LogException(

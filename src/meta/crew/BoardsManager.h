@@ -48,6 +48,8 @@ public:
     bool IsAvailable(std::string_view boardId, std::string_view upgrade = {}) const;
     bool IsOwned(const BoardUpgradeIdentifier& boardUpgradeId) const;
     bool IsOwned(std::string_view id) const override { return IsOwned(BoardUpgradeIdentifier::FromID(id)); }
+    /// Owned, and not on trial.
+    bool IsOwnedForGood(const BoardUpgradeIdentifier& boardUpgradeId) const;
     void ListenForCrewChanges(const Delegate<>& selectionChanged, const Delegate<>& added) override {
         OnSelectedBoardChanged.Add([selectionChanged] { selectionChanged(); });
         OnBoardAdded.Add([added] { added(); });
@@ -71,7 +73,10 @@ public:
     void KeepReward(const RewardItemData& reward, RewardOrigin origin) override {
         AddBoardOrUpgrade(reward.GetBoardUpgradeId(), origin);
     }
-    bool CanReceiveReward(const RewardItemData& reward) const override { return !IsOwned(reward.GetBoardUpgradeId()); }
+    /// A board held on trial may still be won, and is then kept for good.
+    bool CanReceiveReward(const RewardItemData& reward) const override {
+        return !IsOwnedForGood(reward.GetBoardUpgradeId());
+    }
     static void RemoveBoardUpgradeNotification(const BoardUpgradeIdentifier& boardUpgradeId, UINotificationType type);
 
     Event<Shared<AvailableBoard>> OnSelectedBoardChanged; ///< With null for a board that is not listed.

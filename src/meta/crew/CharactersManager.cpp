@@ -275,6 +275,7 @@ void CharactersManager::AddInnerCharacter(CharacterOutfitIdentifier identifier, 
     if (isHeld(identifier))
         return;
 
+    const bool hadCharacter = inventory.GetCharacter(data->ID) != nullptr;
     const auto character = Prepare(data);
     if (!GetCharacter(data->ID))
         InsertCharacterByPriority(character);
@@ -283,7 +284,14 @@ void CharactersManager::AddInnerCharacter(CharacterOutfitIdentifier identifier, 
         OnCharacterAdded.Raise(plain, origin);
     }
     if (!identifier.IsDefault()) {
-        inventory.AddCharacter(identifier, expirationType, expirationValue);
+        // A new outfit of a character already held is kept for good, whatever expiry it came with; the character
+        // keeps its own.
+        if (hadCharacter) {
+            inventory.GetCharacter(data->ID)->GrantOutfit(ExpirableFactory::Permanent(identifier.Outfit));
+            inventory.NotifyChanges();
+        } else {
+            inventory.AddCharacter(identifier, expirationType, expirationValue);
+        }
         OnOutfitAdded.Raise(identifier, origin);
     }
 

@@ -11,8 +11,6 @@ namespace VORN::Tarnox {
 class CustomPopupRequirementOfflineEarnings final
     : public CustomPopupRequirementRewardedpopup<OfflineEarningsRewardedPopupData> {
 public:
-    using CustomPopupRequirementRewardedpopup::CustomPopupRequirementRewardedpopup;
-
     /// The coins gathered since they were last given; the first call on a profile starts the clock and gives 0.
     static int GetOfflineEarnings(const OfflineEarningsRewardedPopupData& popup);
     /// Whole hours since the coins were last given.

@@ -17,6 +17,7 @@
 #include "records/economy/TryItemPopupData.h"
 #include "records/profile/UserStatsModel.h"
 #include "records/time/AppTime.h"
+#include "services/ads/AdManager.h"
 
 #include <cmath>
 
@@ -27,7 +28,7 @@ bool CustomPopupRequirementRewardedpopup<T>::Validate(PopupPlacement) {
     const Shared<T> popup = GetPopup();
     if (!popup)
         return false;
-    if (!popup->AdPlacementID.empty() && _ads && _ads->IsAdPlacementCapped(popup->AdPlacementID))
+    if (!popup->AdPlacementID.empty() && Ads::AdManager::Instance().IsRewardedAdCapped(popup->AdPlacementID))
         return false;
     return OnValidate(*popup);
 }

@@ -10,9 +10,6 @@ namespace VORN::Tarnox {
 
 class CustomPopupRequirementSurpriseGift final
     : public CustomPopupRequirementRewardedpopup<SurpriseGiftRewardedPopupData> {
-public:
-    using CustomPopupRequirementRewardedpopup::CustomPopupRequirementRewardedpopup;
-
 private:
     Shared<SurpriseGiftRewardedPopupData> GetPopup() override;
     bool OnValidate(const SurpriseGiftRewardedPopupData& popup) override;

@@ -10,9 +10,6 @@ namespace VORN::Tarnox {
 
 class CustomPopupRequirementTimedRiches final
     : public CustomPopupRequirementRewardedpopup<TimedRichesRewardedPopupData> {
-public:
-    using CustomPopupRequirementRewardedpopup::CustomPopupRequirementRewardedpopup;
-
 private:
     Shared<TimedRichesRewardedPopupData> GetPopup() override;
     bool OnValidate(const TimedRichesRewardedPopupData& popup) override;

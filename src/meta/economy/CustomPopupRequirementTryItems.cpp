@@ -5,9 +5,8 @@
 #include <cmath>
 
 #include "content/gamedata/GameDataManager.h"
+#include "core/EngineRandom.h"
 #include "foundation/logging/AppLegacyLoggers.h"
-#include "foundation/random/VornRandom.h"
-#include "foundation/random/VornRandomContainer.h"
 #include "meta/economy/ShopManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileModel.h"
@@ -43,8 +42,7 @@ Shared<TryItemPopupData> CustomPopupRequirementTryItems::GetPopup() {
         return nullptr;
     }
     const int count = static_cast<int>(popups->TryItemPopups.size());
-    _candidate =
-        popups->TryItemPopups[static_cast<std::size_t>(VornRandomContainer::Instance().Random.Range(0, count))];
+    _candidate = popups->TryItemPopups[static_cast<std::size_t>(EngineRandom::Range(0, count))];
     return _candidate;
 }
 

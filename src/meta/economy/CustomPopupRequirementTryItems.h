@@ -11,8 +11,6 @@ namespace VORN::Tarnox {
 /// Tests one try-item popup drawn at random, and remembers the one that passed for the opening.
 class CustomPopupRequirementTryItems final : public CustomPopupRequirementRewardedpopup<TryItemPopupData> {
 public:
-    using CustomPopupRequirementRewardedpopup::CustomPopupRequirementRewardedpopup;
-
     /// The popup that last passed the test; null before one has.
     static Shared<TryItemPopupData> PassedPopup() { return _passed; }
     /// A product that may be tried: a character of the catalogue.

@@ -116,6 +116,10 @@ void JoinCrewGroup(const Shared<ProductData>& product, std::string_view groupId,
 void ProcessPromotions() {
     PromotionDataCollection& promotions = *GameDataManager::Instance().Promotions();
     promotions.CollectAllPromotions();
+    // Game data with no promotions at all, as when it failed to arrive, leaves the shop and the stored promotions as
+    // they are: nothing is resolved, no sale applied, and no player's promotion or purchase count is forgotten.
+    if (promotions.AllPromotions.empty())
+        return;
     ShopManager::CleanupResolvedPromotions();
 
     std::vector<Shared<SalesData>> sales;

@@ -111,13 +111,7 @@ void RecurringPromotionStrategy::ResolveProductSales(const Shared<ScheduledPromo
                                                      const TimeSlotStatus& timeSlotStatus) {
     const auto& sales = promotion->PromotionData->ProductSales;
     TryAdd(sales[static_cast<size_t>(timeSlotStatus.Occurrence) % sales.size()], promotion, activeSales);
-    if (!ShouldSaveToProfile(*promotion, timeSlotStatus))
-        return;
-    // An occurrence that the clock comes back to keeps its count.
-    if (timeSlotStatus.Happening)
-        Shop().ResumeResolvedPromotion(*promotion, AppCore::Time().ClientTime(), timeSlotStatus.StartTime,
-                                       timeSlotStatus.EndTime);
-    else
+    if (ShouldSaveToProfile(*promotion, timeSlotStatus))
         SaveToProfile(*promotion);
 }
 

@@ -31,4 +31,9 @@ struct PurchaseEventData {
     Currency MissingCurrency; ///< For `InsufficientFunds`.
 };
 
+/// A product that has come into the player's hands.
+struct ProductAcquiredEventData {
+    Shared<Tarnox::ProductData> ProductData;
+};
+
 } // namespace VORN::Tarnox

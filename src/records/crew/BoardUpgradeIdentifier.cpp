@@ -3,13 +3,19 @@
 #include "core/Reflect.h"
 #include "json/SerializedAs.h"
 
+#include <map>
+
 namespace VORN::Tarnox {
 
 const BoardUpgradeIdentifier BoardUpgradeIdentifier::None;
 
 BoardUpgradeIdentifier BoardUpgradeIdentifier::FromID(std::string_view id) {
-    auto [board, upgrade] = ItemSkinIdentifier::FromId(id);
-    return {std::move(board), std::move(upgrade)};
+    // Each text is parsed once for the whole process, and never forgotten.
+    static std::map<std::string, BoardUpgradeIdentifier, std::less<>> parsed;
+    if (const auto found = parsed.find(id); found != parsed.end())
+        return found->second;
+    const auto& [board, upgrade] = ItemSkinIdentifier::FromId(id);
+    return parsed.try_emplace(std::string(id), BoardUpgradeIdentifier{board, upgrade}).first->second;
 }
 
 std::string BoardUpgradeIdentifier::BuildString(std::string_view board, std::string_view upgrade) {

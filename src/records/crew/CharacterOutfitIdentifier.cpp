@@ -3,15 +3,22 @@
 #include "core/Reflect.h"
 #include "json/SerializedAs.h"
 
+#include <map>
+
 namespace VORN::Tarnox {
 
 const CharacterOutfitIdentifier CharacterOutfitIdentifier::None;
 
 CharacterOutfitIdentifier CharacterOutfitIdentifier::FromID(std::string_view id) {
-    auto [character, outfit] = ItemSkinIdentifier::FromId(id);
-    if (character.size() == id.size())
-        return DefaultFromCharacter(std::move(character));
-    return {std::move(character), std::move(outfit)};
+    // Each text is parsed once for the whole process, and never forgotten.
+    static std::map<std::string, CharacterOutfitIdentifier, std::less<>> parsed;
+    if (const auto found = parsed.find(id); found != parsed.end())
+        return found->second;
+    const auto& [character, outfit] = ItemSkinIdentifier::FromId(id);
+    return parsed
+        .try_emplace(std::string(id), character.size() == id.size() ? DefaultFromCharacter(character)
+                                                                    : CharacterOutfitIdentifier{character, outfit})
+        .first->second;
 }
 
 std::string CharacterOutfitIdentifier::BuildString(std::string_view character, std::string_view outfit) {

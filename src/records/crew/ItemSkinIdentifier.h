@@ -16,8 +16,9 @@ inline bool IsDefaultSkin(std::string_view skinId) {
 struct ItemSkinIdentifier {
     static constexpr char StringSeparator = '.';
 
-    /// Splits at the first dot; without one the skin is empty.
-    static ItemSkinIdentifier FromId(std::string_view id);
+    /// Splits at the first dot; without one the skin is empty. Ids are parsed very often, so each text is parsed once
+    /// for the whole process: the same text gives the same instance, good until the process ends. Main thread only.
+    static const ItemSkinIdentifier& FromId(std::string_view id);
     /// "item.skin".
     static std::string Join(std::string_view item, std::string_view skin);
     /// An empty skin and the default one are the same.

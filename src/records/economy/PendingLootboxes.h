@@ -17,7 +17,8 @@ struct PendingLootboxes {
     /// Both give null for an empty queue.
     Shared<PendingLootboxItem> PeekNextPendingLootBox() const;
     Shared<PendingLootboxItem> DequeueLootBox();
-    void ClearAll() { UnopenedLootBoxes.clear(); }
+    void ClearQueue() { UnopenedLootBoxes.clear(); }
+    void ClearAll() { ClearQueue(); }
     /// Appends the other queue as it is, doubles included.
     void Merge(const PendingLootboxes& other);
     /// A null entry in a file would read as an empty queue and hide the boxes behind it.

@@ -27,41 +27,6 @@ void ShopModel::SaveResolvedPromotion(const ScheduledPromotionData& promotionDat
     ReplaceResolvedPromotion(promotionData, resolutionTime);
 }
 
-void ShopModel::ResumeResolvedPromotion(const ScheduledPromotionData& promotionData, DateTime resolutionTime,
-                                        DateTime start, DateTime end) {
-    constexpr size_t KeptOccurrences = 8;
-    std::vector<Shared<ResolvedPromotionInstance>> earlier = EarlierResolvedPromotions.ValueOr(promotionData.ID);
-    if (const auto stored = GetResolvedPromotion(promotionData.ID))
-        earlier.push_back(stored);
-    const auto resumed = std::ranges::find_if(earlier, [&](const auto& instance) {
-        return instance && instance->TimeSlotId == promotionData.TimeSlotId && instance->OfferTime >= start &&
-               instance->OfferTime < end;
-    });
-    if (resumed == earlier.end()) {
-        ReplaceResolvedPromotion(promotionData, resolutionTime);
-        // An occurrence before the newest one offered, and no longer kept, is one that the clock was set back to.
-        const bool past = std::ranges::any_of(earlier, [&](const auto& instance) {
-            return instance && instance->TimeSlotId == promotionData.TimeSlotId && instance->OfferTime >= end;
-        });
-        if (past) {
-            for (const auto& product : promotionData.PromotionData->ProductsData) {
-                if (const auto offered = FindProduct(promotionData.ID, *product))
-                    offered->PurchaseCount = std::max(offered->PurchaseCount,
-                                                      promotionData.PromotionData->GetPurchaseCapForProduct(*product));
-            }
-        }
-    } else {
-        ResolvedPromotions[promotionData.ID] = *resumed;
-        earlier.erase(resumed);
-    }
-    std::erase(earlier, nullptr);
-    std::ranges::stable_sort(earlier, {}, &ResolvedPromotionInstance::OfferTime);
-    if (earlier.size() > KeptOccurrences)
-        earlier.erase(earlier.begin(), earlier.end() - KeptOccurrences);
-    EarlierResolvedPromotions[promotionData.ID] = std::move(earlier);
-    NotifyChanges();
-}
-
 void ShopModel::AddProductToResolvedPromotion(const ScheduledPromotionData& promotionData,
                                               const ProductData& productData) {
     if (FindProduct(promotionData.ID, productData))
@@ -134,7 +99,6 @@ Shared<ResolvedPromotionProduct> ShopModel::FindProduct(std::string_view promoti
 
 VORN_REFLECT(ShopModel, ModelBase) {
     FIELD(ResolvedPromotions, SerializedAs("resolvedPromotions"));
-    FIELD(EarlierResolvedPromotions, SerializedAs("earlierResolvedPromotions"));
     FIELD(SocialMediaRewardsClaimed, SerializedAs("socialMediaLinksClicked"));
     FIELD(LastCollectedFreeLootboxTime, SerializedAs("lastCollectedFreeLootboxTime"));
     FIELD(AdLootBoxesClaimedCount, SerializedAs("adLootBoxesClaimedCount"));

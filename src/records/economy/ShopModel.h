@@ -23,12 +23,6 @@ public:
     void ReplaceResolvedPromotion(const ScheduledPromotionData& promotionData, DateTime resolutionTime);
     /// The same, unless the stored instance is younger than the promotion's time slot is long.
     void SaveResolvedPromotion(const ScheduledPromotionData& promotionData, DateTime resolutionTime);
-    /// Stores the instance of the occurrence of a recurring promotion that runs from `start` to `end`: the one that it
-    /// had, when a clock set back took the player away from it, else a new one, which is sold out when a later
-    /// occurrence was offered already. The one replaced is kept for the same, so that going back and forth across an
-    /// occurrence never sells its products anew.
-    void ResumeResolvedPromotion(const ScheduledPromotionData& promotionData, DateTime resolutionTime, DateTime start,
-                                 DateTime end);
     /// The promotion must have an instance.
     void AddProductToResolvedPromotion(const ScheduledPromotionData& promotionData, const ProductData& productData);
     /// False when there is no entry to count in.
@@ -46,8 +40,6 @@ public:
     void AddSocialMediaRewardsClaimed(const std::string& id);
 
     OrderedMap<std::string, Shared<ResolvedPromotionInstance>> ResolvedPromotions; ///< By promotion id.
-    /// Other occurrences of recurring promotions, by promotion id: the few newest, oldest first.
-    OrderedMap<std::string, std::vector<Shared<ResolvedPromotionInstance>>> EarlierResolvedPromotions;
     std::vector<std::string> SocialMediaRewardsClaimed; ///< Product ids of the social-media rewards taken.
     DateTime LastCollectedFreeLootboxTime;              ///< The free box's wait counts from here.
     /// Boxes paid by advertisements since the free box; the shop's maximum stops more.

@@ -1,5 +1,6 @@
 #include "records/economy/TryItemPopupData.h"
 
+#include "core/EngineRandom.h"
 #include "core/Lists.h"
 #include "foundation/random/VornRandom.h"
 #include "foundation/random/VornRandomContainer.h"
@@ -23,7 +24,7 @@ std::string TryItemPopupData::GetReferenceProductId(std::string_view productId) 
 }
 
 int TryItemPopupData::GetRandomCooldown() const {
-    return VornRandomContainer::Instance().Random.Range(MinRunsCooldown, MaxRunsCooldown);
+    return EngineRandom::Range(MinRunsCooldown, MaxRunsCooldown);
 }
 
 VORN_REFLECT(TryItemPopupData, RewardedPopupData) {

@@ -13,6 +13,7 @@
 #include "meta/economy/CurrencySpentEvent.h"
 #include "meta/economy/ShopManager.h"
 #include "meta/events/calendars/CalendarManager.h"
+#include "meta/events/hunts/WordHuntManager.h"
 #include "meta/events/missions/MissionsManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "meta/social/PromoCodesManager.h"
@@ -20,6 +21,7 @@
 #include "records/AppCore.h"
 #include "records/AppManagers.h"
 #include "records/economy/WalletModel.h"
+#include "records/events/WordHuntModel.h"
 #include "records/powers/ReviveChoiceInfo.h"
 #include "records/powers/UpgradesModel.h"
 #include "records/profile/IdentityModel.h"
@@ -47,6 +49,7 @@
 #include "services/analytics/events/SeasonHuntRewardClaimedEvent.h"
 #include "services/analytics/events/SeasonHuntRewardUnlockedEvent.h"
 #include "services/analytics/events/SocialProviderLinkEvent.h"
+#include "services/analytics/events/WordHuntCompletedDataEvent.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -107,6 +110,14 @@ void AnalyticsEventController::ListenToManagers() {
     ListenToSeasonHunt();
     ListenToChallenges();
     ListenToCalendars();
+    // The word is done in a run, whose segment the run statistics number.
+    AppManagers::WordHunt().OnWordHuntCompleted.Add(this, [this] {
+        const ProfileModel* profile = AppManagers::Profiles().Current.get();
+        if (!profile || !profile->WordHunt || !profile->Stats)
+            return;
+        Send<WordHuntCompletedDataEvent>(AppManagers::WordHunt().CurrentWord(), profile->WordHunt->CurrentStreak,
+                                         profile->Stats->TotalRuns, _helper ? _helper->Stats.RunNumber : 0);
+    });
     AppManagers::Profiles().OnProfileLoaded.Add(this, &AnalyticsEventController::OnProfileLoaded);
     AppManagers::Profiles().OnNewProfileConfigured.Add(
         this, [](const ProfileModel& profile) { Send<NewProfileCreatedDataEvent>(profile.Identity->ProfileID); });
@@ -312,6 +323,13 @@ void AnalyticsEventController::ListenToChallenges() {
             SendShared("feature_rw_unlock", [&] {
                 return EliteChallengesSharedEvent::AsUnlock(*challenge, *first, _helper ? _helper->Stats.RunNumber : 0);
             });
+    });
+    challenges.OnSkipCooldown.Add(this, [](const std::string& itemId, const Shared<Currency>& cost) {
+        if (!cost)
+            return;
+        Send<CurrencySpentEvent>(cost->CurrencyType, cost->Value, WalletBalance(cost->CurrencyType),
+                                 GetCurrencyBalance(cost->CurrencyType),
+                                 EnumName(AnalyticsProgressActionType::CooldownSkip), itemId, 1);
     });
     challenges.OnChallengeStartedFirstTime.Add(this, [](const ChallengeManager::Instance& challenge) {
         if (challenge)

@@ -107,12 +107,18 @@ void AdManager::RequestInterstitial(const std::string& placementName, RequestTyp
 
 Shared<AbstractRewardedAd> AdManager::CreateRewardedAd(const std::string& placementName,
                                                        Ref<IRewardedAdListener> listener) {
-    return _readyRewardedVideos[placementName] = Provider().CreateRewardedAd(placementName, listener);
+    Shared<AbstractRewardedAd> ad = Provider().CreateRewardedAd(placementName, listener);
+    if (ad)
+        _readyRewardedVideos[placementName] = ad;
+    return ad;
 }
 
 Shared<AbstractInterstitial> AdManager::CreateInterstitial(const std::string& placementName,
                                                            Ref<IInterstitialListener> listener) {
-    return _readyInterstitials[placementName] = Provider().CreateInterstitial(placementName, listener);
+    Shared<AbstractInterstitial> ad = Provider().CreateInterstitial(placementName, listener);
+    if (ad)
+        _readyInterstitials[placementName] = ad;
+    return ad;
 }
 
 bool AdManager::Play(Shared<AbstractRewardedAd> ad) {

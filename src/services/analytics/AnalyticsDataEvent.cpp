@@ -1,11 +1,13 @@
 #include "services/analytics/AnalyticsDataEvent.h"
 
-#include "core/Digest.h"
+#include "core/Guid.h"
 #include "core/Reflect.h"
 #include "core/Text.h"
 #include "records/crew/CharacterOutfitIdentifier.h"
 #include "records/crew/ItemSkinIdentifier.h"
 #include "records/economy/ProductData.h"
+
+#include <algorithm>
 
 namespace VORN::Tarnox {
 
@@ -16,7 +18,13 @@ std::vector<Platform::AnalyticsParameter> AnalyticsDataEvent::GetParameters() co
 }
 
 std::string AnalyticsDataEvent::GenerateEventId() {
-    return TrimEnd(ToBase64(SecureRandomBytes(16)), "=");
+    // A new version-4 GUID in the byte order of the GUID's native layout: its first three fields least significant
+    // byte first, the last eight bytes as written.
+    std::string bytes = *FromHex(Guid::NewGuid().ToCompactString());
+    std::ranges::reverse(bytes.begin(), bytes.begin() + 4);
+    std::ranges::reverse(bytes.begin() + 4, bytes.begin() + 6);
+    std::ranges::reverse(bytes.begin() + 6, bytes.begin() + 8);
+    return TrimEnd(ToBase64(bytes), "=");
 }
 
 bool AnalyticsDataEvent::CheckIfCharacterIsDefault(const ProductData& product) {

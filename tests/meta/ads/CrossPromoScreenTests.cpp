@@ -2,7 +2,10 @@
 #include "game_support/AlwaysOnline.h"
 #include "game_support/GameTest.h"
 #include "meta/ads/crosspromo/CrossPromoPopupManager.h"
+#include "meta/ads/crosspromo/CrossPromoPresenter.h"
+#include "meta/ads/crosspromo/ImageDataUrl.h"
 #include "meta/ads/crosspromo/Utils.h"
+#include "meta/ads/crosspromo/VideoDataUrl.h"
 #include "platform/Files.h"
 #include "platform/UrlOpener.h"
 #include "records/ads/CrossPromotionPopupEntry.h"
@@ -91,20 +94,34 @@ TEST_F(CrossPromoScreen, BrokenOrMissingMediaShowTheMessageAndTheScreenStaysUsab
     EXPECT_EQ(std::ranges::count_if(events, [](const std::string& e) { return e.starts_with("xp_click"); }), 0);
 }
 
-TEST_F(CrossPromoScreen, AVideoThatCannotBeFetchedKeepsItsButtonsAndIsReported) {
+// Only the video player's own errors are filed as crash reports; a download that fails only shows the message.
+TEST_F(CrossPromoScreen, AVideoThatCannotBeFetchedKeepsItsButtonsAndOnlyAPlayerErrorIsReported) {
+    const std::filesystem::path reportsFile = Platform::Folders::Persistent() / "journals/crash_reports.jsonl";
     const auto entry = AppManagers::CrossPromotions().GetEntryById("xp_kitewake");
     Open(entry, "ui_dialog_window_popup_view");
     Play("tap Positive\nwait-view ui_cross_promo_video_popup_view\nwait 1");
     EXPECT_TRUE(Profile().Settings->ShouldPlayMusic()) << "nothing plays, so nothing is muted";
-    const auto reports = Platform::TryReadFile(Platform::Folders::Persistent() / "journals/crash_reports.jsonl");
-    ASSERT_TRUE(reports);
-    EXPECT_THAT(*reports, HasSubstr("Error showing xpromo video"));
+    EXPECT_THAT(Platform::TryReadFile(reportsFile).value_or(""), Not(HasSubstr("Error showing xpromo video")));
 
     const int coins = Profile().Wallet->GetCurrency(CurrencyType::Coins);
     Play("tap ActionButton\nwait 1");
     EXPECT_NE(UIManager::Navigation().CurrentViewId(), "ui_cross_promo_video_popup_view");
     EXPECT_THAT(Platform::UrlOpener::LastOpened(), testing::StartsWith("https://get.kitewake.example/tarnox?_p="));
     EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), coins + 250);
+
+    const std::filesystem::path broken = Platform::Folders::Persistent() / "broken_trailer.mp4";
+    Platform::WriteFile(broken, std::string("\0\0\0\x18"
+                                            "ftypmp42",
+                                            12) +
+                                    std::string(400, 'x'));
+    auto copy = New<CrossPromotionPopupEntry>(*entry);
+    copy->Id = "xp_test_broken_trailer";
+    copy->ExternalVideoURL = broken.string();
+    copy->AutoPlay = true;
+    Open(copy, "ui_dialog_window_popup_view");
+    const auto reports = Platform::TryReadFile(reportsFile);
+    ASSERT_TRUE(reports);
+    EXPECT_THAT(*reports, HasSubstr("Error showing xpromo video: "));
 }
 
 TEST_F(CrossPromoScreen, TheBuiltTrailerIsSixSecondsOfPicturesWithSound) {
@@ -147,13 +164,31 @@ TEST_F(CrossPromoScreen, PlayingTheTrailerSilencesTheGameUntilTheScreenCloses) {
     EXPECT_EQ(std::ranges::count_if(events, [](const std::string& e) { return e.starts_with("xp_click"); }), 0);
 }
 
-TEST_F(CrossPromoScreen, AnEntryWithoutAPromotionViewOpensNothingAndCountsNothing) {
+TEST_F(CrossPromoScreen, AnEntryOpensTheViewItNamesAndWithoutOneOpensNothing) {
     auto entry = Poster("");
-    entry->ViewConfig = "ui_settings_view";
-    EXPECT_FALSE(CrossPromoPopupManager::ShowCrossPromotionEntry(entry));
     entry->ViewConfig.clear();
     EXPECT_FALSE(CrossPromoPopupManager::ShowCrossPromotionEntry(entry));
     EXPECT_EQ(Profile().UISeen->GetOrCreateCrossPromotionPopupSeenInfo(entry->Id)->TotalTimesSeen, 0);
+
+    entry->ViewConfig = "ui_settings_view";
+    Open(entry, "ui_settings_view");
+    EXPECT_EQ(Profile().UISeen->GetOrCreateCrossPromotionPopupSeenInfo(entry->Id)->TotalTimesSeen, 1);
+}
+
+TEST_F(CrossPromoScreen, APresenterWithoutARendererNamesTheKindOfContent) {
+    const auto presenter = SceneObject::Create("Presenter")->AddComponent<CrossPromo::CrossPromoPresenter>();
+    const auto fails = [&](auto data, const char* kind) {
+        try {
+            presenter->Present(Log::Null(), std::move(data), {}, nullptr);
+            ADD_FAILURE() << "no renderer, yet it presented";
+        } catch (const CrossPromo::RenderNotFoundException& error) {
+            EXPECT_STREQ(error.what(), (std::string("Could not find a renderer for this data type: ") + kind).c_str());
+        }
+    };
+    fails(Shared<CrossPromo::Data::VideoData>(New<CrossPromo::Data::VideoDataUrl>("https://a.example/v.mp4")),
+          "VideoDataUrl");
+    fails(Shared<CrossPromo::Data::ImageData>(New<CrossPromo::Data::ImageDataUrl>("https://a.example/p.png")),
+          "ImageDataUrl");
 }
 
 } // namespace

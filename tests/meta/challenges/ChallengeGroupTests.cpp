@@ -160,8 +160,10 @@ TEST_F(ChallengeGroups, ScoresGoOnlyWhenLinkedAndAnotherPlayerTakesARivalsPlace)
     // Another player of the same challenge and country fills the group's next place, in place of a rival.
     const std::string token = Other("Bob");
     EXPECT_EQ(
-        Post(token, "/v1.0/challenge/score", {{"scores", {Score("dailyChallenge_us", "5200"), Score("us", "9")}}}), 200)
-        << "A score may come before its group, and a bare country is the tournament's";
+        Post(token, "/v1.0/challenge/score", {{"scores", {Score("dailyChallenge_us", "5200"), Score("us", "9")}}}), 409)
+        << "A bare country is the tournament's, and a score for it without a group refuses what came with it";
+    EXPECT_EQ(Post(token, "/v1.0/challenge/score", {{"scores", {Score("dailyChallenge_us", "5200")}}}), 200)
+        << "A score may come before its group";
     EXPECT_EQ(Post(token, "/v1.0/challenge/group",
                    {{"challengeID", "dailyChallenge_us"}, {"matchmakingId", "daily"}, {"matchmakingStartValue", 1}}),
               200);

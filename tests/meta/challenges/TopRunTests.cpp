@@ -232,6 +232,41 @@ TEST_F(TopRun, OnlyALinkedPlayersBestReachesTheServerAndABadScoreChangesNothing)
     EXPECT_EQ(serverScore(), 20'000);
 }
 
+TEST_F(TopRun, AGroupOfAnUnlistedCountryIsAdoptedAndAScoreRefusedForAnotherIsSentAgainUnderIt) {
+    const auto serverScore = [&] {
+        const TournamentResponse response = Await(AppServices::Instance().TopRun.GetTournamentGroup());
+        const auto me = std::ranges::find(response.group->players, User, &TournamentMetaPlayer::uid);
+        return me != response.group->players.end() ? (*me)->scores.current : -1;
+    };
+    const auto submit = [&](std::optional<ChallengeRunResult> run) {
+        Game->WaitUntil("the scores", [task = AppManagers::Challenges().ProgressTracker.SubmitChallengesProgress(run)] {
+            return task.IsCompleted();
+        });
+    };
+    Play("sign-in facebook topRunner password1");
+    User = AppManagers::Auth().GetUserId();
+    ASSERT_TRUE(Refresh());
+    Manager().SetWantedCountry("de");
+    // The backend holds the player's seat in a group of a country that this game's data does not list, as a group
+    // that another version of the game asked for would be.
+    Server::Database db = Database();
+    db.Transact([&] { db.Execute("UPDATE top_run_groups SET country = 'xx'"); });
+
+    submit(ChallengeRunResult{.Score = 30'000, .Multiplier = 2});
+    EXPECT_EQ(serverScore(), 0) << "sent for the country the game still has, and refused";
+    EXPECT_TRUE(Group().ShouldUpdateRemoteScore) << "so it is kept to send again";
+    EXPECT_EQ(Model().CurrentScore, 30'000);
+
+    ASSERT_TRUE(Refresh());
+    EXPECT_EQ(Group().tournamentId, "xx");
+    EXPECT_EQ(Manager().CurrentCountry(), "xx");
+    EXPECT_EQ(Model().NextCountry, "") << "the group's country replaces the one asked for";
+    EXPECT_EQ(TopRunManager::FlagSpriteId(Manager().CurrentCountry()), "icon_flag");
+    submit(std::nullopt);
+    EXPECT_EQ(serverScore(), 30'000) << "sent again, under the group's country";
+    EXPECT_FALSE(Group().ShouldUpdateRemoteScore);
+}
+
 TEST_F(TopRun, TheResultButtonPaysTheMedalOnceShowsItAndItsRewardsAndTheNextWeekFollows) {
     ASSERT_TRUE(Run(12'000));
     const int coins = Profile().Wallet->GetCurrency(CurrencyType::Coins);

@@ -1,4 +1,6 @@
 #include "content/gamedata/GameDataManager.h"
+#include "foundation/random/VornRandom.h"
+#include "foundation/random/VornRandomContainer.h"
 #include "game_support/MetaTest.h"
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/economy/CustomPopupRequirementBuyTrialItem.h"
@@ -36,7 +38,7 @@ protected:
 
 TEST_F(RewardedPopupConditions, OfflineEarningsStartTheClockThenPayEachWholeStepUpToTheCap) {
     Begin();
-    CustomPopupRequirementOfflineEarnings offline{&AppManagers::AdPlacements()};
+    CustomPopupRequirementOfflineEarnings offline;
     EXPECT_FALSE(offline.Validate(Pre)) << "the first test only starts the clock";
     const auto data = GameDataManager::Instance().RewardedPopups()->OfflineEarningsPopup;
     struct Case {
@@ -52,19 +54,19 @@ TEST_F(RewardedPopupConditions, OfflineEarningsStartTheClockThenPayEachWholeStep
     EXPECT_FALSE(offline.Validate(Pre)) << "a clock set back earns nothing";
 }
 
-TEST_F(RewardedPopupConditions, ACappedAdvertisementOrAnUnresolvedPrizeMakesAPopupIneligible) {
+TEST_F(RewardedPopupConditions, AnUnresolvedPrizeMakesAPopupIneligibleButTheGamesOwnViewCountsDoNot) {
     Begin(R"({"surpriseGiftPopup": {"lootBoxType": "no_such_box"}})");
-    CustomPopupRequirementTimedRiches riches{&AppManagers::AdPlacements()};
-    CustomPopupRequirementSurpriseGift gift{&AppManagers::AdPlacements()};
+    CustomPopupRequirementTimedRiches riches;
+    CustomPopupRequirementSurpriseGift gift;
     EXPECT_FALSE(gift.Validate(Pre)) << "its box does not exist";
 
+    // Only the ad library caps a popup's video: the placement's own daily and session counts are not asked.
     const auto placement = AppManagers::AdPlacements().GetAdPlacementData({"timedRiches"});
     ASSERT_TRUE(placement);
-    for (int view = 0; view < placement->SessionCap; ++view) {
-        EXPECT_TRUE(riches.Validate(Pre));
+    for (int view = 0; view < placement->DailyCap + 1; ++view)
         AppManagers::AdPlacements().NotifyRewardedAdShown(*placement);
-    }
-    EXPECT_FALSE(riches.Validate(Pre)) << "capped";
+    ASSERT_TRUE(AppManagers::AdPlacements().IsAdPlacementCapped(placement));
+    EXPECT_TRUE(riches.Validate(Pre)) << "offered again after its session's video";
 }
 
 TEST_F(RewardedPopupConditions, TryItemsOfferOnlyCatalogueCharactersNotOwnedOrOfferedYet) {
@@ -73,7 +75,7 @@ TEST_F(RewardedPopupConditions, TryItemsOfferOnlyCatalogueCharactersNotOwnedOrOf
               "availableProducts": [{"referenceProductId": "nimble", "productsId": "nimble", "weight": 1},
                                     {"referenceProductId": "x", "productsId": "coins_small", "weight": 1},
                                     {"referenceProductId": "tempo", "productsId": "tempo", "weight": 1}]}]})");
-    CustomPopupRequirementTryItems tries{&AppManagers::AdPlacements()};
+    CustomPopupRequirementTryItems tries;
     EXPECT_TRUE(tries.Validate(Pre));
     ASSERT_TRUE(CustomPopupRequirementTryItems::PassedPopup());
     EXPECT_EQ(CustomPopupRequirementTryItems::PassedPopup()->ID, "tryCharacter");
@@ -93,9 +95,26 @@ TEST_F(RewardedPopupConditions, TryItemsOfferOnlyCatalogueCharactersNotOwnedOrOf
     EXPECT_FALSE(CustomPopupRequirementTryItems::PassedPopup());
 }
 
+TEST_F(RewardedPopupConditions, ATryItemTestLeavesTheLootRollsSequenceAlone) {
+    Begin(R"({"tryItemPopups": [
+        {"id": "a", "viewId": "v", "adPlacementId": "", "minRunsCooldown": 3, "maxRunsCooldown": 6,
+         "itemExpirationType": "Runs", "itemExpirationValue": 1,
+         "availableProducts": [{"referenceProductId": "nimble", "productsId": "nimble", "weight": 1}]},
+        {"id": "b", "viewId": "v", "adPlacementId": "", "minRunsCooldown": 3, "maxRunsCooldown": 6,
+         "itemExpirationType": "Runs", "itemExpirationValue": 1,
+         "availableProducts": [{"referenceProductId": "tempo", "productsId": "tempo", "weight": 1}]}]})");
+    VornRandom& loot = VornRandomContainer::Instance().Random;
+    loot = VornRandom(7);
+    const std::uint32_t untouched = VornRandom(7).NextUint();
+    CustomPopupRequirementTryItems tries;
+    EXPECT_TRUE(tries.Validate(Pre));
+    EXPECT_GE(CustomPopupRequirementTryItems::PassedPopup()->GetRandomCooldown(), 3);
+    EXPECT_EQ(loot.NextUint(), untouched) << "the pick and the cool-down draw from the engine's source";
+}
+
 TEST_F(RewardedPopupConditions, AnEmptyListOfTryItemsIsNeverEligible) {
     Begin(R"({"tryItemPopups": []})");
-    CustomPopupRequirementTryItems tries{&AppManagers::AdPlacements()};
+    CustomPopupRequirementTryItems tries;
     EXPECT_FALSE(tries.Validate(Pre));
 }
 

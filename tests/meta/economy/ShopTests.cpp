@@ -11,6 +11,7 @@
 #include "records/AppManagers.h"
 #include "records/analytics/DataConsentModel.h"
 #include "records/crew/CharacterData.h"
+#include "records/economy/ProductDataCollection.h"
 #include "records/economy/ShopModel.h"
 #include "records/economy/WalletModel.h"
 #include "records/powers/UpgradesModel.h"
@@ -210,6 +211,19 @@ TEST_F(Shop, PurchaseCapHoldsUntilTheNextOccurrence) {
     EXPECT_EQ(Buy("hoverboard_single").Status, Success);
 }
 
+TEST_F(Shop, GameDataWithoutPromotionsForgetsNoStoredPromotionNorItsCount) {
+    Promote(R"("type": "Recurring", "productSales": [{"productID": "hoverboard_single", "purchaseCap": 2}])");
+    Start();
+    SetCoins(9000);
+    EXPECT_EQ(Buy("hoverboard_single").Status, Success);
+    Change("promotions", R"({"promotions": [], "userCateredPromotions": [], "adHocPromotions": []})");
+    DataProcessor::ProcessData();
+    ASSERT_TRUE(Profile->Shop->GetResolvedPromotion("p"));
+    EXPECT_EQ(
+        Profile->Shop->GetPurchaseCount("p", *GameDataManager::Instance().Products()->GetProduct("hoverboard_single")),
+        1);
+}
+
 TEST_F(Shop, APackAtItsCapEndsThePromotionWhateverFollowsIt) {
     EXPECT_TRUE(OwnedOnceThePackIsAtItsCap(true));
 }
@@ -309,13 +323,16 @@ TEST_F(Crew, NewProfileHasTheStartersAndSeesTheRestByPriority) {
 
 TEST_F(Crew, TrialEndsWithItsRunAndCanBeBoughtAfterwards) {
     Start();
-    for (const std::string_view id : {"nimble.default", "brisk.astro"}) {
-        TryOn(id);
-        EXPECT_EQ(Selected(), id);
-        Profile->ConsumeExpirable();
-        EXPECT_EQ(Selected(), "brisk.default");
-        EXPECT_FALSE(Characters.IsOwned(id));
-    }
+    TryOn("nimble.default");
+    EXPECT_EQ(Selected(), "nimble.default");
+    Profile->ConsumeExpirable();
+    EXPECT_EQ(Selected(), "brisk.default");
+    EXPECT_FALSE(Characters.IsOwned("nimble.default"));
+
+    TryOn("brisk.astro");
+    Profile->ConsumeExpirable();
+    EXPECT_EQ(Selected(), "brisk.astro") << "A new outfit of a character already held is kept for good";
+    EXPECT_TRUE(Profile->Characters->OwnsForGood(CharacterOutfitIdentifier::FromID("brisk.astro")));
     SetCoins(5000);
     EXPECT_EQ(Buy("nimble").Status, Success);
     EXPECT_TRUE(Profile->Characters->OwnsForGood(CharacterOutfitIdentifier::FromID("nimble")));

@@ -68,7 +68,7 @@ TEST_F(RewardedPopupScreens, OfflineEarningsPayOnceByClaimOrAdAndDismissingForfe
     Play("tap Claim\nwait 1");
     EXPECT_EQ(Coins(), start + 150);
     EXPECT_TRUE(ClockRestarted());
-    CustomPopupRequirementOfflineEarnings offline{&AppManagers::AdPlacements()};
+    CustomPopupRequirementOfflineEarnings offline;
     EXPECT_FALSE(offline.Validate(PopupPlacement::Pre)) << "none again within 2 h";
     Play("wait-view ui_get_single_reward_view\nwait 1.5\ntap Continue\nwait 1");
 

@@ -6,6 +6,7 @@
 #include "meta/economy/CurrencyReceivedEvent.h"
 #include "meta/economy/season/SeasonHunt.h"
 #include "meta/events/calendars/CalendarManager.h"
+#include "meta/events/hunts/WordHuntManager.h"
 #include "meta/events/missions/MissionsManager.h"
 #include "meta/events/season/SeasonHuntManager.h"
 #include "records/challenges/ChallengeInstanceData.h"
@@ -25,6 +26,7 @@
 #include "runner/session/CoreRunnerManager.h"
 #include "runner/session/RunVariableMilestoneProvider.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/events/DataConsentEvent.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -125,6 +127,37 @@ TEST_F(AnalyticsEvents, EachSegmentOfARunIsReportedOnce) {
                 ElementsAre(AllOf(HasSubstr(game + "run_no=1 "), HasSubstr("end_reason=Stumble "),
                                   Not(HasSubstr("run_speed=0 "))),
                             AllOf(HasSubstr(game + "run_no=2 run_time=0 end_reason=Quit "), HasSubstr(" score=0 "))));
+}
+
+TEST_F(AnalyticsEvents, AWordDoneInARunNamesTheGameAndTheSegment) {
+    Profile().Stats->TotalRuns = 7;
+    Play("tap PlayButton");
+    Game->WaitUntil("the run", [&] { return !Sent("game_started").empty(); });
+    const int games = Profile().Stats->TotalRuns;
+    AppManagers::WordHunt().NotifyWordHuntCompleted();
+    AppManagers::CoreRunner().MakeReviveChoice({.Choice = ReviveChoiceType::Key, .Revived = true}, true);
+    AppManagers::WordHunt().NotifyWordHuntCompleted();
+    EXPECT_THAT(Sent("wordhunt_completed"), ElementsAre(HasSubstr(fmt::format("game_no={} run_no=1 ", games)),
+                                                        HasSubstr(fmt::format("game_no={} run_no=2 ", games))));
+}
+
+TEST_F(AnalyticsEvents, ASkippedCooldownIsSpendingOnTheItem) {
+    AppManagers::Challenges().OnSkipCooldown.Raise("nimble", New<Currency>(CurrencyType::Keys, 4));
+    EXPECT_THAT(Sent("currency_spent"),
+                ElementsAre(AllOf(HasSubstr("currency_spent=4 "),
+                                  HasSubstr("product_type=CooldownSkip product_id=nimble item_quantity=1 "))));
+}
+
+TEST(DataConsentEvent, AnUnknownStatusAddsNoOutcome) {
+    const std::tuple<int, const char*> cases[] = {{0, "NotAsked"}, {1, "NotAsked"}, {2, "Given"}, {3, "Refused"}};
+    for (const auto& [status, outcome] : cases) {
+        DataConsentEvent event;
+        event.Configure(static_cast<ConsentStatus>(status));
+        EXPECT_THAT(Describe(event), StartsWith(fmt::format("data_consent outcome={} event_id=", outcome)));
+    }
+    DataConsentEvent unknown;
+    unknown.Configure(static_cast<ConsentStatus>(7));
+    EXPECT_THAT(Describe(unknown), StartsWith("data_consent event_id="));
 }
 
 TEST_F(AnalyticsEvents, AReviveOfferTellsWhetherItHintedAtAMilestoneAsTheHighScoreKind) {

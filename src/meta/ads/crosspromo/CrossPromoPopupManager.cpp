@@ -28,7 +28,6 @@
 #include "records/requirements/RequirementsFactory.h"
 #include "records/time/AppTime.h"
 #include "ui/UIManager.h"
-#include "ui/navigation/ViewConfigIds.h"
 
 #include <algorithm>
 
@@ -42,10 +41,6 @@ ProfileModel& Profile() {
 
 bool UnderCap(int seen, int cap) {
     return cap < 0 || seen < cap;
-}
-
-bool IsPromotionView(std::string_view view) {
-    return view == ViewConfigIds::UiCrossPromoVideoPopupView || view == ViewConfigIds::UiCrossPromoImagePopupView;
 }
 
 /// A shipped video is named by a plain file name; anything that could leave the videos folder is refused.
@@ -180,9 +175,8 @@ void CrossPromoPopupManager::MarkCrossPromoAsSeen(std::string_view id) {
 }
 
 bool CrossPromoPopupManager::ShowCrossPromotionEntry(const Shared<CrossPromotionPopupEntry>& entry) {
-    if (!entry || !IsPromotionView(entry->ViewConfig)) {
-        EngineLog::Warning("No promotion screen for " + (entry ? entry->Id + " (view '" + entry->ViewConfig + "')"
-                                                               : std::string("a missing entry")));
+    if (!entry || entry->ViewConfig.empty()) {
+        EngineLog::Warning("No promotion screen for " + (entry ? entry->Id : std::string("a missing entry")));
         return false;
     }
     UIManager::Navigation().QueueNavigation(entry->ViewConfig, GetStateInfo(entry));

@@ -1,11 +1,19 @@
 #include "meta/ads/crosspromo/CrossPromoPresenter.h"
 
+#include "core/Exception.h"
 #include "core/Reflect.h"
 #include "core/Time.h"
 #include "meta/ads/crosspromo/CrossPromoManager.h"
 #include "platform/UrlOpener.h"
 
 namespace VORN::CrossPromo {
+
+std::string CrossPromoPresenter::DataTypeName(const std::type_info& type) {
+    std::string name = Demangle(type.name());
+    const size_t arguments = name.find('<');
+    const size_t scope = name.rfind("::", arguments);
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
 
 void CrossPromoPresenter::Begin(Log logger, CrossPromoData xpData, CrossPromoManager* manager) {
     _logger = std::move(logger);

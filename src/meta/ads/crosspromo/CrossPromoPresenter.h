@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Format.h"
 #include "engine/scene/Component.h"
 #include "foundation/logging/Log.h"
 #include "meta/ads/crosspromo/CrossPromoData.h"
@@ -9,8 +10,10 @@
 #include "meta/ads/crosspromo/StringReceiver.h"
 #include "meta/ads/crosspromo/XPRendererBase.h"
 #include "meta/ads/crosspromo/XpRenderer.h"
+
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 namespace VORN::CrossPromo {
 
@@ -32,7 +35,7 @@ public:
     void Present(Log logger, Shared<Data::RendererData<T>> rendererData, CrossPromoData xpData,
                  CrossPromoManager* manager) {
         Begin(std::move(logger), std::move(xpData), manager);
-        XpRenderer<T>& renderer = FindRenderer<T>();
+        XpRenderer<T>& renderer = FindRenderer<T>(rendererData.get());
         Attach(renderer);
         InitAdditionalLayers();
         renderer.Initialize(std::move(rendererData));
@@ -54,13 +57,16 @@ private:
 
     /// The first renderer for `T` on this object or under it, inactive ones included.
     template <class T>
-    XpRenderer<T>& FindRenderer() {
+    XpRenderer<T>& FindRenderer(const Data::RendererData<T>* rendererData) {
         const Ref<XpRenderer<T>> renderer = GetComponentInChildren<XpRenderer<T>>(true);
         if (!renderer)
-            throw RenderNotFoundException(std::string("Could not find a renderer for this data type: ") +
-                                          typeid(Data::RendererData<T>).name());
+            throw RenderNotFoundException(
+                Format("Could not find a renderer for this data type: {0}",
+                       DataTypeName(rendererData ? typeid(*rendererData) : typeid(Data::RendererData<T>))));
         return *renderer;
     }
+    /// The class's own name, without its namespaces.
+    static std::string DataTypeName(const std::type_info& type);
 
     void OnDisable() override;
     void InitAdditionalLayers();

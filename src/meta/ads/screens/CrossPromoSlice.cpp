@@ -57,7 +57,9 @@ void CrossPromoSlice::PrepareShow() {
     _presenter->OnXPromoClosed.Add(this, &CrossPromoSlice::UnmuteIfNeeded);
     if (_renderer) {
         _renderer->Player().OnPrepared.RemoveAll(this);
+        _renderer->Player().OnError.RemoveAll(this);
         _renderer->Player().OnPrepared.Add(this, &CrossPromoSlice::OnPlayerPrepared);
+        _renderer->Player().OnError.Add(this, &CrossPromoSlice::OnPlayerErrorReceived);
     }
 
     _info = Payload<CrossPromoStateInfo>();
@@ -150,8 +152,10 @@ void CrossPromoSlice::OnDestroy() {
         _presenter->OnXPromoPlaying.RemoveAll(this);
         _presenter->OnXPromoClosed.RemoveAll(this);
     }
-    if (_renderer)
+    if (_renderer) {
         _renderer->Player().OnPrepared.RemoveAll(this);
+        _renderer->Player().OnError.RemoveAll(this);
+    }
 }
 
 void CrossPromoSlice::HandleCloseClick() {
@@ -195,9 +199,6 @@ void CrossPromoSlice::UnmuteIfNeeded() {
 
 void CrossPromoSlice::HandleRendererError(const std::string& error) {
     EngineLog::Warning("A promotion could not be shown: " + error);
-    // Whether the download or the decoder failed, a video that cannot play is reported.
-    if (_info && _info->IsVideo())
-        OnPlayerErrorReceived(error);
     ShowPreviewImage();
     if (_playButton)
         _playButton->SetButtonActiveState(false);

@@ -66,8 +66,7 @@ void CharacterCrewActionButtonWidget::UpdateButton(const std::string& state) {
     CharacterActionButtonWidget::UpdateButton(state);
     if (_cooldownTimerUpdater)
         _cooldownTimerUpdater->Owner().SetActive(cooldown);
-    // A runner still to be unlocked with tokens shows where they come from there instead.
-    SetActive(_totalCooldownElement, !cooldown && state != ItemActionState::Tokens);
+    SetActive(_totalCooldownElement, !cooldown);
 }
 
 void CharacterCrewActionButtonWidget::ShowCooldownOffer() {

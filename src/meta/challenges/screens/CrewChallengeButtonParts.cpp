@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "core/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
+#include "meta/ads/AdPlacementsManager.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/crew/AvailableBoard.h"
 #include "meta/crew/AvailableCharacter.h"
@@ -117,8 +118,11 @@ void SetUpSkipButton(const Ref<PurchaseButton>& button, const Shared<Currency>& 
                      const Delegate<PurchaseButton::PurchaseButtonResult>& handler, const std::string& challengeId) {
     if (!button)
         return;
-    // A price of no currency, as a challenge that names no alternative gives, is no price: nothing is free here.
-    if (!cost || cost->CurrencyType == CurrencyType::None || cost->Value <= 0) {
+    // A price of no currency and no video, as a challenge that names no alternative gives, is no price: nothing is
+    // free here. A video that may not be watched again today is no price either: the button would pay with nothing.
+    const bool byAd = cost && cost->IsAdCost();
+    if (!cost || (byAd && AppManagers::AdPlacements().IsAdPlacementCapped(cost->AdPlacement)) ||
+        (!byAd && (cost->CurrencyType == CurrencyType::None || cost->Value <= 0))) {
         button->Owner().SetActive(false);
         return;
     }

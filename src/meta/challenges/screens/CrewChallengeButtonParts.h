@@ -43,7 +43,7 @@ void PayAndSkip(const CrewChallengeBinding& challenge, const std::string& itemId
 void SkipPaid(const CrewChallengeBinding& challenge, const std::string& itemId, bool isBoard, Trackable* owner,
               const Delegate<>& refresh, PurchaseButton::PurchaseButtonResult result);
 
-/// The alternative price on the skip button; a price of no currency hides it.
+/// The alternative price on the skip button, in a currency or a video; none, or a video capped for now, hides it.
 void SetUpSkipButton(const Ref<PurchaseButton>& button, const Shared<Currency>& cost,
                      const Delegate<PurchaseButton::PurchaseButtonResult>& handler, const std::string& challengeId);
 

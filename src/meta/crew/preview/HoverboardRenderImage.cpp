@@ -26,17 +26,23 @@ void HoverboardRenderImage::ShowBoard(const BoardUpgradeIdentifier& boardIdentif
     const Shared<BoardData> board = GameDataManager::Instance().Boards()->GetBoard(boardIdentifier.Board);
     if (!board) {
         AppLegacyLoggers::Instance().UI.Error("No board " + boardIdentifier.Board + " to show");
-        SetThinking(false);
-        _renderImage->SetEnabled(false);
-        _renderImage->SetTarget(nullptr);
-        _currentBoard = BoardUpgradeIdentifier::None;
+        HandleLoadFailed();
         return;
     }
     _currentBoard = boardIdentifier;
     SetThinking(true);
     _loader = New<HoverboardLoader>(board->ID, _boardPurpose, boardIdentifier.Upgrades(),
-                                    Delegate<>(this, &HoverboardRenderImage::HandleLoaded));
+                                    Delegate<>(this, &HoverboardRenderImage::HandleLoaded),
+                                    Delegate<>(this, &HoverboardRenderImage::HandleLoadFailed));
     _loader->Load();
+}
+
+// As the character's render image does: a load that failed ends its wait, and the next show loads again.
+void HoverboardRenderImage::HandleLoadFailed() {
+    SetThinking(false);
+    _renderImage->SetEnabled(false);
+    _renderImage->SetTarget(nullptr);
+    _currentBoard = BoardUpgradeIdentifier::None;
 }
 
 void HoverboardRenderImage::HandleLoaded() {

@@ -27,6 +27,7 @@ private:
 
     void OnDestroy() override { ReleaseLoader(); }
     void HandleLoaded();
+    void HandleLoadFailed();
     void Show();
     void ReleaseLoader();
     void SetThinking(bool thinking);

@@ -11,6 +11,7 @@
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/crew/display/MenuCharacter.h"
+#include "meta/crew/model/CharacterGraphics.h"
 #include "meta/rewards/RewardSliceStateInfo.h"
 #include "meta/rewards/season/SeasonHuntRewardStateInfo.h"
 #include "meta/rewards/season/SeasonHuntTokenImageLoader.h"
@@ -44,11 +45,12 @@ void GetBoardSlice::SetData(const RewardSliceStateInfo& stateInfo) {
     if (!board || (!_boardUpgradeId.IsDefault() && !_purchasedVariationData) || !_characterModel) {
         AppLegacyLoggers::Instance().UI.Error("No board data found for " + _boardUpgradeId.ToString() + ".");
         if (_characterModel)
-            _characterModel->Owner().SetActive(false);
+            ShowRider(false);
         return;
     }
     const CharacterOutfitIdentifier rider = CharactersManager::SelectedCharacter();
-    _characterModel->Owner().SetActive(false);
+    // The rider's looks stay away until the board is under it: its loading shows the menu character itself again.
+    ShowRider(false);
     _characterModel->EnableFallback = true;
     _characterModel->LoadAndShowCharacter(rider.Character, rider.Outfit, OutfitVisualMode::Menu, false,
                                           {this, &GetBoardSlice::HandleCharacterLoaded});
@@ -59,8 +61,13 @@ void GetBoardSlice::HandleCharacterLoaded() {
     _characterModel->LoadAndShowHoverboard(_boardUpgradeId.Board, upgrades, {this, &GetBoardSlice::HandleBoardLoaded});
 }
 
+void GetBoardSlice::ShowRider(bool show) const {
+    if (const Ref<CharacterGraphics> graphics = _characterModel->CharacterGraphics())
+        graphics->Owner().SetActive(show);
+}
+
 void GetBoardSlice::HandleBoardLoaded() {
-    _characterModel->Owner().SetActive(true);
+    ShowRider(true);
     _characterModel->PrepareForHoverboardPreview();
     if (_localizedBoardName) {
         _localizedBoardName->Owner().SetActive(true);

@@ -24,6 +24,8 @@ private:
 
     void HandleCharacterLoaded();
     void HandleBoardLoaded();
+    /// The rider's looks, not the menu character, which its loading shows again.
+    void ShowRider(bool show) const;
 
     Ref<MenuCharacter> _characterModel;
     Ref<RichTextLocalized> _localizedBoardName;

@@ -178,7 +178,8 @@ void BoardDetailsWidget::BuildSkinButton(NonConsumableItemSkinButton& button, in
         upgradeButton->SetUpgradePurchaseState(false);
         upgradeButton->SetUpgradeOn(true);
         upgradeButton->SetLocked(false);
-        upgradeButton->UpdateButtonNotifications(board.ID, _boardMetaData->IsOwned());
+        // The base look is never bought on its own: its badge is the board's, until a refresh sets it by ownership.
+        upgradeButton->UpdateButtonNotifications(board.ID, false);
         return;
     }
     if (index - 1 >= static_cast<int>(board.Upgrades.size()))

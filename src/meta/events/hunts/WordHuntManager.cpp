@@ -14,7 +14,6 @@
 #include "records/events/WordHuntModel.h"
 #include "records/profile/UserStatsModel.h"
 #include "records/time/AppTime.h"
-#include "services/analytics/AnalyticsManager.h"
 
 #include <cmath>
 
@@ -128,12 +127,7 @@ void WordHuntManager::WordHuntLetterPickedUp() {
 }
 
 void WordHuntManager::NotifyWordHuntCompleted() {
-    const WordHuntModel* model = Model();
-    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current;
-    if (model && profile && profile->Stats)
-        AppManagers::Analytics().LogEvent(_analyticsEvent.Configure(
-            CurrentWord(), model->CurrentStreak, profile->Stats->TotalRuns, profile->Stats->CurrentRun()));
-    OnWordHuntCompleted.Raise();
+    OnWordHuntCompleted.Raise(); // The analytics event controller reports it, with the run's segment.
 }
 
 std::vector<Shared<RewardItemData>> WordHuntManager::GetWordHuntRewards() const {

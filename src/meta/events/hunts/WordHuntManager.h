@@ -4,7 +4,6 @@
 #include "core/Ref.h"
 #include "foundation/logging/Log.h"
 #include "meta/events/hunts/WordHuntInstanceData.h"
-#include "services/analytics/events/WordHuntCompletedDataEvent.h"
 
 #include <optional>
 #include <set>
@@ -50,7 +49,6 @@ public:
     Event<> OnWordHuntCompleted;
 
 private:
-    WordHuntCompletedDataEvent _analyticsEvent;
     Log _logger;
     mutable std::set<std::string> _loggedWords; ///< Each word that is not a hunt word is logged once.
 };

@@ -207,7 +207,8 @@ void NotificationsScheduler::ScheduleSeasonHunt(DateTime now, std::vector<LocalN
     if (!slot)
         return;
     const NotificationsData& data = *Notifications();
-    const DateTime start = SchedulerManager::GetActualStartTime(*slot, true).ToLocalTime();
+    // Game-data times are wall-clock times, the same on every device: their dates are used as they stand.
+    const DateTime start = SchedulerManager::GetActualStartTime(*slot, true);
     const DateTime end = start + slot->Duration();
     const DateTime startReminder = CreateDeliveryTime(TimeOfDayOn(data.SeasonHuntStartReminderTime, start));
     const DateTime endReminder = ClampDeliveryTime(CreateDeliveryTime(end.AddHours(-data.SeasonHuntEndReminderHours)));
@@ -256,18 +257,18 @@ void NotificationsScheduler::ScheduleDailyVideo(DateTime now, std::vector<LocalN
 void NotificationsScheduler::ScheduleCalendars(DateTime now, std::vector<LocalNotification>& queue) const {
     const CalendarManager& calendars = AppManagers::Calendars();
     for (const Shared<CalendarData>& calendar : calendars.GetFutureCalendars(now))
-        TryToEnqueue(now, queue, Texts().GetString(CalendarStartKey),
-                     ClampDeliveryTime(calendar->LocalStartTime().ToLocalTime()), NewCalendarPriority);
+        TryToEnqueue(now, queue, Texts().GetString(CalendarStartKey), ClampDeliveryTime(calendar->LocalStartTime()),
+                     NewCalendarPriority);
     const Shared<CalendarInstanceData> active = calendars.GetActiveCalendar();
     if (!active)
         return;
     for (const Shared<CalendarRewardStateData>& day : active->DailyRewardStates)
         if (day && day->Status == CalendarRewardStatus::Locked)
-            TryToEnqueue(now, queue, Texts().GetString(CalendarReminderKey),
-                         ClampDeliveryTime(day->ClaimDate.ToLocalTime()), CalendarRewardsPriority);
+            TryToEnqueue(now, queue, Texts().GetString(CalendarReminderKey), ClampDeliveryTime(day->ClaimDate),
+                         CalendarRewardsPriority);
     if (active->MegaReward && active->MegaRewardStatus == CalendarRewardStatus::Locked)
-        TryToEnqueue(now, queue, Texts().GetString(CalendarEndRewardKey),
-                     ClampDeliveryTime(active->EndTime.ToLocalTime()), CalendarMegaRewardsPriority);
+        TryToEnqueue(now, queue, Texts().GetString(CalendarEndRewardKey), ClampDeliveryTime(active->EndTime),
+                     CalendarMegaRewardsPriority);
 }
 
 void NotificationsScheduler::ScheduleChallenges(DateTime now, std::vector<LocalNotification>& queue) const {

@@ -32,8 +32,6 @@ namespace VORN::Tarnox {
 
 void RegisterFeaturePopups(PopupManager& popups) {
     using enum PopupType;
-    // The rewarded popups are offered while their advertisement is not capped.
-    const Ref<IAdPlacementCaps> ads = &AppManagers::AdPlacements();
     const Shared<PopupOpening> rewarded = New<PopupOpeningRewarded>();
     for (const PopupType type :
          {Rewarded_OfflineEarnings, Rewarded_TimedRiches, Rewarded_SurpriseGift, Rewarded_TryItem})
@@ -41,10 +39,10 @@ void RegisterFeaturePopups(PopupManager& popups) {
     popups.Register(ChallengeStarted, New<CustomPopupRequirementChallenges>(), New<PopupOpeningChallengeStarted>());
     popups.Register(External_Request_GenericChallenge, nullptr, New<PopupOpeningExternalChallenge>());
     popups.Register(CrossPromotion, New<CustomPopupRequirementCrossPromotion>(), New<PopupOpeningCrossPromotion>());
-    popups.Register(Rewarded_OfflineEarnings, New<CustomPopupRequirementOfflineEarnings>(ads), nullptr);
-    popups.Register(Rewarded_TimedRiches, New<CustomPopupRequirementTimedRiches>(ads), nullptr);
-    popups.Register(Rewarded_SurpriseGift, New<CustomPopupRequirementSurpriseGift>(ads), nullptr);
-    popups.Register(Rewarded_TryItem, New<CustomPopupRequirementTryItems>(ads), nullptr);
+    popups.Register(Rewarded_OfflineEarnings, New<CustomPopupRequirementOfflineEarnings>(), nullptr);
+    popups.Register(Rewarded_TimedRiches, New<CustomPopupRequirementTimedRiches>(), nullptr);
+    popups.Register(Rewarded_SurpriseGift, New<CustomPopupRequirementSurpriseGift>(), nullptr);
+    popups.Register(Rewarded_TryItem, New<CustomPopupRequirementTryItems>(), nullptr);
     popups.Register(BuyTrialItems, New<CustomPopupRequirementBuyTrialItem>(), New<PopupOpeningBuyTrialItems>());
     popups.Register(Promotions, New<CustomPopupRequirementPromotions>(), New<PopupOpeningPromotions>());
     popups.Register(External_Request_Promotion, nullptr, New<PopupOpeningExternalPromotion>());

@@ -2,13 +2,12 @@
 
 #include "content/assets/AssetLoaderGroup.h"
 #include "content/gamedata/GameDataManager.h"
+#include "core/EngineRandom.h"
 #include "core/Reflect.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "foundation/common/SystemProvider.h"
 #include "foundation/logging/AppLegacyLoggers.h"
-#include "foundation/random/VornRandom.h"
-#include "foundation/random/VornRandomContainer.h"
 #include "meta/ads/AdPlacementsManager.h"
 #include "meta/ads/controls/AdsButtonWidget.h"
 #include "meta/crew/CharactersManager.h"
@@ -83,9 +82,8 @@ void TryItemRewardedPopupSlice::InitializeRewardedPopup() {
         state->ShouldOfferPurchase = false;
         model.LastTriedPopupIndex = -1;
     } else {
-        state->MinRunToShow =
-            AppManagers::Profiles().Current->Stats->TotalRuns +
-            VornRandomContainer::Instance().Random.Range(popup.MinRunsCooldown, popup.MaxRunsCooldown);
+        state->MinRunToShow = AppManagers::Profiles().Current->Stats->TotalRuns +
+                              EngineRandom::Range(popup.MinRunsCooldown, popup.MaxRunsCooldown);
         productId = popup.GetNextProductId(state->LastOfferedProducts);
         model.LastTriedPopupIndex = -1;
         if (const auto popups = GameDataManager::Instance().RewardedPopups())

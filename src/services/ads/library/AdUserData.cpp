@@ -5,6 +5,17 @@
 
 namespace VORN::Ads {
 
+AdUserData AdUserData::CopyOf(const AdUserData& other, Parameters customParams) {
+    return {.UserId = other.UserId,
+            .Level = other.Level,
+            .Age = other.Age,
+            .NumberOfIAPs = other.NumberOfIAPs,
+            .ExplicitConsent = other.ConsentGiven(),
+            .UserCreationDate = other.UserCreationDate,
+            .ClientCustomParameters = std::move(customParams),
+            .ForceCOPPAOnlyConfiguration = other.ForceCOPPAOnlyConfiguration};
+}
+
 AdUserData::Parameters AdUserData::AllCustomParameters() const {
     Parameters all = ClientCustomParameters;
     all[CustomParamKeyConsent] = ParameterText(ConsentGiven());

@@ -18,6 +18,9 @@ struct AdUserData {
     static constexpr int SafeAgeForAdvertisingNonCoppa = 16;
     static constexpr const char* CustomParamKeyConsent = "consentGiven";
 
+    /// A copy of `other` with other custom parameters; it keeps the consent only where the player may give it.
+    static AdUserData CopyOf(const AdUserData& other, Parameters customParams);
+
     bool ConsentGiven() const { return Age >= MinimumConsentingAge && ExplicitConsent; }
     bool IsCoppaUser() const { return Age < SafeAgeForAdvertisingNonCoppa; }
     bool IsPaying() const { return NumberOfIAPs > 0; }

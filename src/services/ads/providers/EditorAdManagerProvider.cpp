@@ -93,11 +93,14 @@ private:
         _titleLabel->SetText(Format("SHOWING {0}\n\nTap LeftCtrl\n to close", ToUpper(options.Name)));
         options.OnShow();
 
-        for (float left = options.Timing.WatchDuration; left > 0; left -= Time::UnscaledDeltaTime()) {
-            co_await Yield();
+        // The key is read before each frame's wait: a press in the frame that shows the overlay closes it, and one
+        // in the frame that ends the countdown is read by the wait for the close, after the ad has paid.
+        for (float elapsed = 0; elapsed < options.Timing.WatchDuration; elapsed += Time::UnscaledDeltaTime()) {
             if (CloseButtonHit())
                 co_return;
-            _timerLabel->SetText(Format("{0} will finish in {1}", options.Name, left));
+            co_await Yield();
+            _timerLabel->SetText(
+                Format("{0} will finish in {1}", options.Name, options.Timing.WatchDuration - elapsed));
         }
 
         const bool hasFailed = options.Timing.WatchFailureRate > EngineRandom::Value();

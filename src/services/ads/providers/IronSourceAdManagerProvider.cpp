@@ -213,7 +213,8 @@ private:
         return ad;
     }
 
-    void InitializeInternal(const AdUserData& user, bool disableAutoAdLoading) override {
+    void InitializeInternal(const AdUserData& player, bool disableAutoAdLoading) override {
+        const AdUserData user = AdUserData::CopyOf(player, player.ClientCustomParameters);
         const MediationSdk::Settings settings{
             .AppKey = _configuration->GetAppId(user.Age, user.ForceCOPPAOnlyConfiguration),
             .AdUnits = _configuration->AdUnits(),

@@ -3,8 +3,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
+#include "platform/Input.h"
 #include "platform/MediationSdk.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace VORN::Ads {
@@ -30,6 +33,11 @@ private:
     VORN_REFLECTED;
 
     void Update() override {
+        // Escape closes where the close button may; the ad goes a frame later, so that the screen under it does not
+        // take the same press for its own back.
+        if (_closeByBack)
+            return Close();
+        _closeByBack = Input::BackPressed() && CanClose();
         if (_elapsed >= _duration)
             return;
         _elapsed += Time::UnscaledDeltaTime();
@@ -39,6 +47,12 @@ private:
         _whileCounting->SetActive(false);
         _whenDone->SetActive(true);
         _ad.OnWatched();
+    }
+
+    bool CanClose() const {
+        return std::ranges::any_of(std::array{_closeButton, _finishButton}, [](const Ref<SceneObject>& button) {
+            return button && button->ActiveInHierarchy();
+        });
     }
 
     void ShowCountdown() {
@@ -52,15 +66,18 @@ private:
     Ref<SceneObject> _rewardHint;
     Ref<SceneObject> _whileCounting;
     Ref<SceneObject> _whenDone;
+    Ref<SceneObject> _closeButton;
+    Ref<SceneObject> _finishButton;
 
     Platform::PlaceholderAd _ad;
     float _elapsed = 0;
+    bool _closeByBack = false;
 };
 
 [[maybe_unused]] static const bool isPresenter = (Platform::PlaceholderAd::Present = &PlaceholderAdScreen::Present);
 
 VORN_REFLECT(PlaceholderAdScreen, Component) {
-    FIELDS(_duration, _countdown, _progress, _rewardHint, _whileCounting, _whenDone);
+    FIELDS(_duration, _countdown, _progress, _rewardHint, _whileCounting, _whenDone, _closeButton, _finishButton);
     METHOD(Close);
 }
 
