@@ -290,6 +290,8 @@ TEST_F(ChallengePopup, TheJoinReminderShowsWhileAnEligiblePlayerScrollsThroughTh
         list->SetScrollPos(position);
         Play("frames 5");
         EXPECT_EQ(reminder->IsShowingTooltip(), shown) << position;
+        if (shown) // Clear of the list, it covers none of the tiers that scroll under it.
+            Play("frames 20\nexpect-apart Bubble List");
     }
     Daily()->EliteChallenge->Participating = true;
     list->SetScrollPos(0.85f);
