@@ -5,6 +5,9 @@
 #include "core/Type.h"
 
 #include <bit>
+#include <cstring>
+#include <memory>
+#include <new>
 
 // How types describe themselves; include this in the .cpp, and write the description at its foot, in the type's own
 // namespace:
@@ -188,6 +191,16 @@ consteval TypeOperations RecordOperations() {
         operations.AfterRead = [](void* record) { static_cast<T*>(record)->OnAfterDeserialize(); };
     if constexpr (requires(T& record) { record.OnBeforeSerialize(); })
         operations.BeforeWrite = [](void* record) { static_cast<T*>(record)->OnBeforeSerialize(); };
+    if constexpr (!std::is_default_constructible_v<T> && !std::is_abstract_v<T> && std::is_trivially_copyable_v<T> &&
+                  std::is_trivially_destructible_v<T>) {
+        // Allocating and filling the bytes begins the life of a trivially copyable object: no constructor runs.
+        operations.MakeZeroed = [] {
+            void* storage = ::operator new(sizeof(T), std::align_val_t(alignof(T)));
+            std::memset(storage, 0, sizeof(T));
+            return std::shared_ptr<void>(std::launder(static_cast<T*>(storage)),
+                                         [](T* object) { ::operator delete(object, std::align_val_t(alignof(T))); });
+        };
+    }
     if constexpr (std::is_polymorphic_v<T>) {
         operations.Identify = [](void* record) {
             T* typed = static_cast<T*>(record);

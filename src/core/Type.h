@@ -89,6 +89,10 @@ struct TypeOperations {
     /// Shared: the pointer, as one to `Element`.
     std::shared_ptr<void> (*GetShared)(const void* shared) = nullptr;
     void (*SetShared)(void* shared, std::shared_ptr<void> element) = nullptr;
+    /// A record without a default constructor, its fields all zero, false or null, made without running any
+    /// constructor; null for a record that has one, or that C++ cannot bring to life in zero-filled storage (one with
+    /// text, list or other members to construct).
+    std::shared_ptr<void> (*MakeZeroed)() = nullptr;
 };
 
 inline constexpr TypeOperations NoOperations{};

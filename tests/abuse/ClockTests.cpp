@@ -124,7 +124,12 @@ const Feature Features[] = {
          }
          return std::string();
      },
-     [] { return "daily deal " + LocalDay(); }, 2,
+     // A clock set back draws the deal afresh, and the new draw has counts of its own.
+     [] {
+         const auto offered = AppManagers::Profiles().Current->Shop->GetResolvedPromotion("daily_deal");
+         return "daily deal " + LocalDay() + (offered ? " drawn at " + offered->OfferTime.ToIso8601() : "");
+     },
+     2,
      []() -> std::optional<std::string> {
          // The deal on offer is the day's, which ends within the day.
          const auto deal = ShopManager::GetScheduledPromotionData("daily_deal");

@@ -13,6 +13,7 @@
 #include "records/time/AppClientTime.h"
 #include "records/time/AppServerTime.h"
 #include "records/time/AppTime.h"
+#include "records/time/CustomDateTimeClock.h"
 
 #include "content/device/AppLifeCycle.h"
 #include "platform/ScreenSleep.h"
@@ -21,6 +22,7 @@
 #include "support/StderrCapture.h"
 
 #include <gmock/gmock.h>
+#include <thread>
 
 namespace VORN::Tarnox {
 
@@ -99,6 +101,12 @@ TEST(AppStorageSpace, NeedsNinetySixMegabytes) {
     EXPECT_EQ(space.GetWarningHeader(Culture("pt")), "Low disk space!");
     EXPECT_EQ(space.GetWarningHeader(Culture("de")), "Geringer Speicherplatz!");
     EXPECT_EQ(space.GetConfirmLabel(Culture("zh-HK")), "確定");
+    EXPECT_EQ(space.GetWarningHeader(Culture("ar")), "مساحة القرص غير كافية!");
+    EXPECT_EQ(space.GetConfirmLabel(Culture("ar")), "موافق");
+    EXPECT_EQ(space.GetWarningHeader(Culture("th")), "พื้นที่ดิสก์น้อย!");
+    EXPECT_EQ(space.GetWarningBody(Culture("th")),
+              "พื้นที่ดิสก์ในอุปกรณ์ของคุณใกล้จะเต็ม เพิ่มพื้นที่ว่างเพื่อให้ระบบดำเนินการได้อย่างต่อเนื่อง!");
+    EXPECT_EQ(space.GetConfirmLabel(Culture("th-TH")), "Ok") << "only exact names match";
     EXPECT_EQ(AppStorageSpace::GetFormattedBytes(5'000'000), "4.77 MB");
     EXPECT_EQ(AppStorageSpace::GetFormattedBytes(500), "500.00 B");
 }
@@ -117,6 +125,15 @@ TEST(AppTime, ServerTimeRunsOnFromItsSampleOnceASecond) {
     now = now.AddMilliseconds(500);
     EXPECT_EQ(server.ServerTime(), noon.AddMinutes(10));
     DateTime::SetClock({});
+}
+
+TEST(CustomDateTimeClock, RunsOnTheMachineClockBetweenFrames) {
+    const DateTime start(2021, 6, 1, 10, 0, 0);
+    const CustomDateTimeClock clock(start);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_GE(clock.Now(), start.AddMilliseconds(30)) << "no frame has run";
+    EXPECT_EQ(clock.ToString(), "StartingDateTime: 01/06/21 10:00:00 ActualStartingDateTime: " +
+                                    clock.ActualStartingDateTime.ToString("dd/MM/yy HH:mm:ss"));
 }
 
 TEST(AppEmail, BodyTextCannotAddFields) {

@@ -18,6 +18,7 @@
 #include "records/accounts/MetaPlayer.h"
 #include "records/accounts/SocialProviderID.h"
 #include "support/EngineTest.h"
+#include "support/LogCapture.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -65,6 +66,30 @@ TEST_F(AssetLoaders, ClientsShareOneLoadAndTheLastOneUnloadsIt) {
     RunFrames(2);
     EXPECT_FALSE(asset);
     EXPECT_EQ(StatusOf("a"), RequestStatus::Idle);
+}
+
+TEST_F(AssetLoaders, AnIdHeldAsAnotherKindFailsToLoadWithAWarning) {
+    AbstractAssetLoader<SceneObject> first(this, true);
+    AbstractAssetLoader<TextAsset> other(this, true);
+    Watch(first);
+    Watch(other);
+    first.Request("a");
+    other.Request("a");
+    LogCapture log;
+    RunFrames(3);
+    EXPECT_THAT(Heard, ElementsAre("error", "a"));
+    EXPECT_EQ(other.RequestError(), nullptr);
+    EXPECT_THAT(log.Lines, ElementsAre(testing::HasSubstr("'a' is held as another kind")));
+
+    AbstractAssetLoaderGroup group(this);
+    group.OnRequestsError.Add(this, [&] { Heard.push_back("group error"); });
+    group.Register<TextAsset>("a");
+    group.Load();
+    RunFrames(3);
+    EXPECT_THAT(Heard, ElementsAre("error", "a", "group error"));
+    EXPECT_EQ(group.GetFirstFailed(), "a");
+    EXPECT_EQ(group.GetAsset<TextAsset>("a"), nullptr);
+    EXPECT_THAT(log.Lines, testing::SizeIs(2));
 }
 
 TEST_F(AssetLoaders, APlayersAssetIsReleasedByItsProviderAndUid) {

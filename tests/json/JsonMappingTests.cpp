@@ -108,6 +108,15 @@ VORN_REFLECT(Shop) {
     FIELD(Stock);
 }
 
+struct Ranked {
+    int Level = 7;
+    Size Tier = Size::Big;
+};
+VORN_REFLECT(Ranked) {
+    FIELD(Level, JsonSerializeKeyOnly());
+    FIELD(Tier, JsonSerializeKeyOnly());
+}
+
 struct Node {
     std::string Name;
     Shared<Node> Next;
@@ -146,6 +155,25 @@ VORN_REFLECT(Pinned) {
     FIELDS(Count, Spare);
 }
 
+/// Another such record, which only reading its holder makes.
+struct Tethered {
+    explicit Tethered(int count) : Count(count), Spare(count) {}
+    int Count;
+    int Spare;
+};
+VORN_REFLECT(Tethered) {
+    FIELDS(Count, Spare);
+}
+
+/// Holds such a record, and a list of them.
+struct PinnedHolder {
+    Shared<Tethered> Inner;
+    std::vector<Shared<Tethered>> Others;
+};
+VORN_REFLECT(PinnedHolder) {
+    FIELDS(Inner, Others);
+}
+
 /// Reads a value that is not a record.
 template <class T>
 T Read(std::string_view json) {
@@ -166,6 +194,14 @@ TEST(JsonMapping, ARecordWithoutADefaultConstructorStartsZeroFilled) {
     ASSERT_TRUE(pinned);
     EXPECT_EQ(pinned->Count, 4);
     EXPECT_EQ(pinned->Spare, 0);
+
+    const auto holder = JsonApi::Deserialize<PinnedHolder>(R"({"Inner":{"Spare":2},"Others":[{"Count":5}]})");
+    ASSERT_TRUE(holder && holder->Inner);
+    EXPECT_EQ(holder->Inner->Count, 0);
+    EXPECT_EQ(holder->Inner->Spare, 2);
+    ASSERT_EQ(holder->Others.size(), 1u);
+    ASSERT_TRUE(holder->Others[0]);
+    EXPECT_EQ(holder->Others[0]->Count, 5);
 }
 
 TEST(JsonMapping, ABrokenTextGivesNullOrDefaults) {
@@ -273,6 +309,26 @@ TEST(JsonContext, BindsKeysWhenTheReadEnds) {
     JsonContext tolerant;
     tolerant.TolerateBlindReferencesOnSerialize = true;
     EXPECT_THROW(Read<Shop>(JsonApi::Serialize(shop, &tolerant)), JsonReferenceException);
+}
+
+TEST(JsonContext, AByKeyValueFieldIsLeftAtZero) {
+    // Bound newest first, whether the read ends or the job resolves what it can.
+    const auto newestFirst = ElementsAre("Json: Unsupported data type in Settings: VORN.JsonMappingTests.Size",
+                                         "Json: Unsupported data type in Settings: Int32");
+    LogCapture log;
+    const Ranked ranked = Read<Ranked>(R"({"Level":3,"Tier":"Big"})");
+    EXPECT_EQ(ranked.Level, 0);
+    EXPECT_EQ(ranked.Tier, Size::Small);
+    EXPECT_THAT(std::exchange(log.Lines, {}), newestFirst);
+
+    JsonContext context;
+    context.BeginDeserialize();
+    const auto partial = JsonApi::Deserialize<Ranked>(R"({"Level":3,"Tier":"Big"})", &context);
+    context.ResolveKnownReferences();
+    EXPECT_EQ(partial->Level, 0);
+    EXPECT_THAT(std::exchange(log.Lines, {}), newestFirst);
+    context.EndDeserialize();
+    EXPECT_THAT(log.Lines, testing::IsEmpty());
 }
 
 TEST(JsonContext, RefusesTwoRecordsWithOneKey) {

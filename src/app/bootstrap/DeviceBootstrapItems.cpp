@@ -118,18 +118,17 @@ class AssetCatalogsBootstrapItemAsync : public BootstrapItemAsync {
             HandleShaderVariantsError();
     }
 
-    /// One variant a frame, so that compiling takes its time from frames that start-up spends waiting anyway.
-    Task<> PrewarmShaders(std::vector<ShaderVariant> variants) {
+    /// All at once: the common variants take a few milliseconds together.
+    void PrewarmShaders(const std::vector<ShaderVariant>& variants) {
         _logger.Info("Shader variants loaded");
         for (const ShaderVariant& variant : variants) {
             try {
                 ShaderVariantCollection::WarmUp(variant);
             } catch (const std::exception& error) {
-                // Such a variant is compiled, or reported, at its first draw.
+                // Such a variant is compiled, or reported, at its first draw; the others are warmed all the same.
                 _logger.Error(
                     fmt::format("Failure to warm up the shader variant {}: {}", variant.Shader, error.what()));
             }
-            co_await Yield();
         }
         _preloadedAssetsLoader->Release<ShaderVariantCollection>(ShaderVariantsKey);
     }

@@ -1,6 +1,8 @@
 #include "content/assets/AbstractAssetLoader.h"
 
 #include "content/assets/AssetManager.h"
+#include "core/EngineLog.h"
+#include "core/Format.h"
 
 namespace VORN::Tarnox {
 
@@ -39,6 +41,12 @@ void AssetLoaderBase::RegisterAssetFallback(std::string source, std::string targ
 
 bool AssetLoaderBase::IsLoading() const {
     return _request && _request->Status() != RequestStatus::Idle && !_request->IsResolved();
+}
+
+void AssetLoaderBase::OnAssetOfAnotherKind(AssetRequest& request) {
+    EngineLog::Warning(Format("The asset '{0}' is held as another kind than the one asked for, and its load fails",
+                              request.AssetId()));
+    OnAssetLoadError(request);
 }
 
 void AssetLoaderBase::OnAssetLoadError(AssetRequest& request) {

@@ -46,6 +46,10 @@ protected:
     AssetLoaderBase(AssetType type, Trackable* owner, bool ready);
     ~AssetLoaderBase() { Hold(nullptr); }
 
+    /// The assets keep one load of an id, of the kind that it was first asked as. When that is another kind than this
+    /// loader's, the load fails here, with a warning.
+    void OnAssetOfAnotherKind(AssetRequest& request);
+
 private:
     void OnAssetLoadError(AssetRequest& request) override;
     /// Lets go of the current request, and loads this one.
@@ -75,7 +79,11 @@ public:
     Event<Ref<T>> OnRequestSuccess;
 
 private:
-    void OnAssetLoadSuccess(AssetRequest& request) override { OnRequestSuccess.Raise(request.GetAsset<T>()); }
+    void OnAssetLoadSuccess(AssetRequest& request) override {
+        if (request.Asset() && !request.Asset().template As<T>())
+            return OnAssetOfAnotherKind(request);
+        OnRequestSuccess.Raise(request.GetAsset<T>());
+    }
 };
 
 } // namespace VORN::Tarnox

@@ -1,6 +1,8 @@
 #include "content/assets/AssetLoaderGroup.h"
 
 #include "content/assets/AssetManager.h"
+#include "core/EngineLog.h"
+#include "core/Format.h"
 #include "core/Text.h"
 
 namespace VORN::Tarnox {
@@ -11,13 +13,31 @@ AbstractAssetLoaderGroup::~AbstractAssetLoaderGroup() {
 }
 
 void AbstractAssetLoaderGroup::Register(std::string_view id, AssetType type) {
-    if (const Ref<AssetRequest> request = AssetManager::Instance().GetRequest(id, type))
+    if (const Ref<AssetRequest> request = AssetManager::Instance().GetRequest(id, type)) {
         _requests.push_back(request);
+        _kinds.emplace_back(request, type);
+    }
 }
 
 void AbstractAssetLoaderGroup::RegisterFallback(std::string_view id, std::string_view fallbackId, AssetType type) {
-    if (const Ref<AssetRequest> request = AssetManager::Instance().GetRequest(fallbackId, type))
+    if (const Ref<AssetRequest> request = AssetManager::Instance().GetRequest(fallbackId, type)) {
         _assetFallbacks[ToLower(id)] = request;
+        _kinds.emplace_back(request, type);
+    }
+}
+
+bool AbstractAssetLoaderGroup::IsOfAnotherKind(const AssetRequest& request) const {
+    return request.Asset() && std::ranges::any_of(_kinds, [&](const auto& kind) {
+               return kind.first.Get() == &request && !kind.second.Holds(request.Asset());
+           });
+}
+
+void AbstractAssetLoaderGroup::OnAssetLoadSuccess(AssetRequest& request) {
+    if (!IsOfAnotherKind(request))
+        return Report(request, OnRequestSingleSuccess);
+    EngineLog::Warning(Format("The asset '{0}' is held as another kind than the one asked for, and its load fails",
+                              request.AssetId()));
+    OnAssetLoadError(request);
 }
 
 void AbstractAssetLoaderGroup::Load() {
@@ -36,12 +56,16 @@ void AbstractAssetLoaderGroup::Release(std::string_view id, AssetType type) {
     std::erase(_awaited, request);
     if (const auto listing = std::ranges::find(_requests, request); listing != _requests.end())
         _requests.erase(listing);
+    if (const auto kind = std::ranges::find(_kinds, request, &decltype(_kinds)::value_type::first);
+        kind != _kinds.end())
+        _kinds.erase(kind);
 }
 
 void AbstractAssetLoaderGroup::ReleaseAll() {
     for (; !_requests.empty(); _requests.pop_back())
         _requests.back()->RemoveClient(this);
     _assetFallbacks.clear();
+    _kinds.clear();
     _awaited.clear();
     _notified = false;
     OnRequestsStopped.Raise();
@@ -52,19 +76,21 @@ bool AbstractAssetLoaderGroup::IsComplete() const {
 }
 
 bool AbstractAssetLoaderGroup::IsFullyLoaded() const {
-    return std::ranges::all_of(_requests,
-                               [](const auto& request) { return request->Status() == RequestStatus::Completed; });
+    return std::ranges::all_of(_requests, [this](const auto& request) {
+        return request->Status() == RequestStatus::Completed && !IsOfAnotherKind(*request);
+    });
 }
 
 std::string AbstractAssetLoaderGroup::GetFirstFailed() const {
-    const auto failed = std::find_if(_requests.rbegin(), _requests.rend(),
-                                     [](const auto& request) { return request->Status() == RequestStatus::Failed; });
+    const auto failed = std::find_if(_requests.rbegin(), _requests.rend(), [this](const auto& request) {
+        return request->Status() == RequestStatus::Failed || IsOfAnotherKind(*request);
+    });
     return failed != _requests.rend() ? (*failed)->AssetId() : "";
 }
 
 Ref<AssetRequest> AbstractAssetLoaderGroup::RequestOrFallback(std::string_view id, AssetType type) const {
     const Ref<AssetRequest> request = AssetManager::Instance().GetRequest(id, type);
-    return !request || request->Asset() ? request : FallbackOf(*request);
+    return !request || (request->Asset() && type.Holds(request->Asset())) ? request : FallbackOf(*request);
 }
 
 Ref<AssetRequest> AbstractAssetLoaderGroup::FallbackOf(const AssetRequest& request) const {

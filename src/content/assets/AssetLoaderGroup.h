@@ -69,9 +69,12 @@ public:
     Event<Ref<AssetRequest>> OnRequestSingleError;
 
 private:
-    void OnAssetLoadSuccess(AssetRequest& request) override { Report(request, OnRequestSingleSuccess); }
+    void OnAssetLoadSuccess(AssetRequest& request) override;
     void OnAssetLoadError(AssetRequest& request) override;
 
+    /// The assets keep one load of an id, of the kind that it was first asked as; a listing of another kind than that
+    /// fails.
+    bool IsOfAnotherKind(const AssetRequest& request) const;
     void Register(std::string_view id, AssetType type);
     void RegisterFallback(std::string_view id, std::string_view fallbackId, AssetType type);
     void Release(std::string_view id, AssetType type);
@@ -81,6 +84,7 @@ private:
     void Report(AssetRequest& request, const Event<Ref<AssetRequest>>& outcome);
 
     std::vector<Ref<AssetRequest>> _requests;
+    std::vector<std::pair<Ref<AssetRequest>, AssetType>> _kinds; ///< What each listing and fallback was asked as.
     std::map<std::string, Ref<AssetRequest>> _assetFallbacks;
     std::vector<Ref<AssetRequest>> _awaited;  ///< Not heard from yet, though they may have resolved.
     std::vector<Ref<AssetRequest>> _replaced; ///< In this load; ends a cycle of fallbacks.

@@ -11,7 +11,8 @@ namespace VORN::Tarnox {
 struct AssetType {
     template <class T>
     static AssetType Of() {
-        return {typeid(T), [](std::string_view id) -> Ref<Object> { return Assets::Load<T>(id); }};
+        return {typeid(T), [](std::string_view id) -> Ref<Object> { return Assets::Load<T>(id); },
+                [](const Ref<Object>& asset) { return asset.As<T>().Get() != nullptr; }};
     }
     template <class T>
     bool Is() const {
@@ -20,6 +21,8 @@ struct AssetType {
 
     std::type_index Id;
     Ref<Object> (*LoadFromCatalog)(std::string_view id);
+    /// Whether a loaded asset can be had as this kind.
+    bool (*Holds)(const Ref<Object>& asset);
 };
 
 } // namespace VORN::Tarnox

@@ -436,6 +436,10 @@ void Animator::Advance(float seconds) {
     }
 }
 
+void Animator::StopPlayback() {
+    FrameLoop::Remove(FramePhase::Animation, {this, &Animator::Animate});
+}
+
 void Animator::Rebind() {
     if (_pose) {
         _pose->Unbind();

@@ -78,6 +78,8 @@ public:
 
     /// Moves on by that much time, whether enabled or not, and poses the objects at once.
     void Advance(float seconds);
+    /// Stops it moving on by itself each frame, so that only `Advance` moves it, until it is enabled again.
+    void StopPlayback();
     /// Goes back to the start and finds the animated objects anew; for when the hierarchy has changed.
     void Rebind();
 

@@ -8,7 +8,10 @@
 #include "engine/assets/DataReader.h"
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -461,6 +464,19 @@ Ref<SceneObject> Assets::BuildScene(std::string_view id) {
         DestroyImmediate(root);
         throw;
     }
+    // What a scene is made of counts as loaded, not as made while the game runs.
+    const auto markLoaded = [](Object& object) { object._instanceId = std::abs(object._instanceId); };
+    for (const auto& object : entry.objects)
+        markLoaded(*object);
+    const std::function<void(SceneObject&)> markTree = [&](SceneObject& object) {
+        markLoaded(object);
+        markLoaded(object.GetTransform());
+        for (const auto& component : object.Components())
+            markLoaded(*component);
+        for (Transform* child : object.GetTransform().Children())
+            markTree(child->Owner());
+    };
+    markTree(*root);
     return root;
 }
 

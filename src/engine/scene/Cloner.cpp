@@ -49,6 +49,9 @@ void Cloner::CopyFields(Object& from, Object& to) const {
 }
 
 void Cloner::CopyRecord(const Type& type, void* from, void* to) const {
+    // As if the original were stored and the copy read back.
+    if (type.Ops->BeforeWrite)
+        type.Ops->BeforeWrite(from);
     // Assignment also carries what a record keeps outside its described fields, such as a curve's keys.
     if (type.Ops->Assign)
         type.Ops->Assign(to, from);

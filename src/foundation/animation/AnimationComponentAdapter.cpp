@@ -22,6 +22,9 @@ void AnimationComponentAdapter::Initialize(Component* behaviour) {
         SwitchDefaultException::Throw(behaviour ? behaviour->Name() : std::string());
     }
     _isAnimationBehaviour = AsPlayer() != nullptr;
+    if (Animator* animator = AsAnimator()) {
+        animator->StopPlayback(); // From now on only the adapter moves it, or it would run at twice the speed.
+    }
     _animationEventsHandler = behaviour->GetComponent<AnimationEventsHandler>();
     if (!_animationEventsHandler) {
         _animationEventsHandler = behaviour->Owner().AddComponent<AnimationEventsHandler>();
@@ -66,6 +69,9 @@ bool AnimationComponentAdapter::Scrub(float seconds) {
     const AnimatorStateInfo state = animator->CurrentState();
     animator->Play(state.Name, Animator::AnyLayer, state.Length > 0 ? seconds / state.Length : 0);
     animator->Advance(TickDeltaTime);
+    if (!_shouldBePlaying) {
+        animator->StopPlayback();
+    }
     return true;
 }
 
@@ -103,6 +109,8 @@ void AnimationComponentAdapter::Stop() {
     _shouldBePlaying = false;
     if (Animation* player = AsPlayer()) {
         player->Stop();
+    } else if (Animator* animator = AsAnimator()) {
+        animator->StopPlayback();
     }
 }
 

@@ -7,26 +7,8 @@
 #include <mutex>
 
 namespace VORN::ReflectionWrapper {
-namespace {
-
-std::mutex uninitializedMutex;
-
-std::map<const Type*, std::shared_ptr<void> (*)()>& UninitializedMakers() {
-    static std::map<const Type*, std::shared_ptr<void> (*)()> makers;
-    return makers;
-}
-
-} // namespace
-
-void Detail::AddUninitializedMaker(const Type& type, std::shared_ptr<void> (*make)()) {
-    const std::scoped_lock lock(uninitializedMutex);
-    UninitializedMakers().emplace(&type, make);
-}
-
 std::shared_ptr<void> GetUninitializedObject(const Type& type) {
-    const std::scoped_lock lock(uninitializedMutex);
-    const auto found = UninitializedMakers().find(&type);
-    return found == UninitializedMakers().end() ? nullptr : found->second();
+    return type.Ops->MakeZeroed ? type.Ops->MakeZeroed() : nullptr;
 }
 
 std::vector<std::shared_ptr<void> (*)()> GetConstructors(const Type& type, BindingFlags bindingFlags) {

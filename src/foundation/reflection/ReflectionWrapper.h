@@ -68,19 +68,9 @@ std::shared_ptr<T> GetUninitializedObject() {
                               [](T* object) { ::operator delete(object, std::align_val_t(alignof(T))); });
 }
 
-namespace Detail {
-void AddUninitializedMaker(const Type& type, std::shared_ptr<void> (*make)());
-}
-
-/// Lets the untyped `GetUninitializedObject` make a T; does nothing for a T that C++ cannot make that way.
-template <class T>
-void KnowUninitialized() {
-    if constexpr (CanBeUninitialized<T>) {
-        Detail::AddUninitializedMaker(TypeOf<T>(), [] { return std::shared_ptr<void>(GetUninitializedObject<T>()); });
-    }
-}
-/// A zero-filled instance of a type that `KnowUninitialized` was told of; null for any other, such as one with text or
-/// list members, which C++ cannot bring to life without constructing them.
+/// A zero-filled instance of a described record that has no default constructor, wherever it stands (a field of
+/// another record too); null for any other, such as one with text or list members, which C++ cannot bring to life
+/// without constructing them.
 std::shared_ptr<void> GetUninitializedObject(const Type& type);
 
 /// What C++ has of an interface: a class that cannot be made (abstract, or never described) with no fields, whose

@@ -24,7 +24,6 @@ public:
     /// Throws when T has no SettingsAttribute. A file that cannot be used is skipped.
     template <class T>
     Shared<T> Fetch(bool fresh = false) {
-        ReflectionWrapper::KnowUninitialized<T>();
         Merge merge = nullptr;
         if constexpr (std::is_base_of_v<ISettingsMergable<T>, T>) {
             merge = [](void* target, const void* source) {

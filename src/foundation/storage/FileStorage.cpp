@@ -162,6 +162,7 @@ void FileStorage::WriteThroughBuffer(const std::string& key, std::istream& data,
     const std::string target = FilepathFromKey(key);
     const std::string buffer = FilepathFromKey(RandomFilename());
     try {
+        fs::create_directories(fs::path(target).parent_path());
         CopyToFile(data, buffer, token);
         Platform::CommitFile(buffer, target);
     } catch (...) {
@@ -182,6 +183,7 @@ Task<> FileStorage::WriteThroughBufferAsync(FileStorage storage, std::string key
     const std::string buffer = storage.FilepathFromKey(RandomFilename());
     bool bufferPending = false;
     try {
+        fs::create_directories(fs::path(target).parent_path());
         const OutputFile file = OpenForWriting(buffer);
         bufferPending = true;
         co_await RunOnWorker([data, file, buffer, token] { CopyInto(*data, *file, buffer, token); });

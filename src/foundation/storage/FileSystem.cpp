@@ -75,11 +75,17 @@ public:
 
     string FullName() const override { return _wrappedInfo; }
     string Name() const override { return _wrappedInfo.filename(); }
-    string Extension() const override { return _wrappedInfo.extension(); }
+    string Extension() const override {
+        const string name = Name();
+        const size_t dot = name.rfind('.');
+        return dot == string::npos || dot + 1 == name.size() ? string() : name.substr(dot);
+    }
     DateTime LastAccessTimeUtc() const override { return SystemFileTimes().GetLastAccessTimeUtc(_wrappedInfo); }
     DateTime LastWriteTimeUtc() const override { return SystemFileTimes().GetLastWriteTimeUtc(_wrappedInfo); }
     void SetLastAccessTime(DateTime time) override { SystemFileTimes().SetLastAccessTime(_wrappedInfo, time); }
     void SetLastWriteTime(DateTime time) override { SystemFileTimes().SetLastWriteTime(_wrappedInfo, time); }
+
+    void Refresh() override {} // Every answer is read afresh.
 
     void MoveTo(const string& destination) override {
         MoveWithoutOverwriting(_wrappedInfo, destination);

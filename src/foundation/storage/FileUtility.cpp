@@ -135,7 +135,7 @@ void DirectoryCopy(const std::string& sourceDirName, const std::string& destDirN
     const auto subdirectories = copySubDirs ? Directories().GetDirectories(sourceDirName) : IDirectory::Listing();
     fs::create_directories(destDirName);
     for (const fs::path file : Directories().GetFiles(sourceDirName)) {
-        if (file.extension() != ".meta") {
+        if (SystemFile::GetWrapper().GetInfo(file)->Extension() != ".meta") {
             fs::copy_file(file, destDirName / file.filename());
         }
     }

@@ -32,6 +32,8 @@ public:
     FileStream OpenRead(const std::string& path) { return Open(path, FileMode::Open, FileAccess::Read); }
     FileStream OpenWrite(const std::string& path) { return Open(path, FileMode::OpenOrCreate, FileAccess::Write); }
     FileStream AppendText(const std::string& path) { return Open(path, FileMode::Append, FileAccess::Write); }
+    FileStream CreateText(const std::string& path) { return Open(path, FileMode::Create, FileAccess::Write); }
+    FileStream OpenText(const std::string& path) { return OpenRead(path); }
 
     std::string ReadAllText(const std::string& path, TextEncoding encoding = {}) const;
     std::vector<std::string> ReadAllLines(const std::string& path, TextEncoding encoding = {}) const;

@@ -22,6 +22,13 @@ public:
     /// These give the destination.
     virtual std::shared_ptr<IFileInfo> CopyTo(const std::string& destination, bool overwrite = false) = 0;
     virtual std::shared_ptr<IFileInfo> Replace(const std::string& destination, const std::string& backup) = 0;
+
+    FileStream Create() { return Open(FileMode::Create); }
+    FileStream CreateText() { return Open(FileMode::Create, FileAccess::Write); }
+    FileStream AppendText() { return Open(FileMode::Append, FileAccess::Write); }
+    FileStream OpenRead() { return Open(FileMode::Open, FileAccess::Read); }
+    FileStream OpenText() { return OpenRead(); }
+    FileStream OpenWrite() { return Open(FileMode::OpenOrCreate, FileAccess::Write); }
 };
 
 } // namespace VORN

@@ -22,6 +22,7 @@ public:
     DateTime GetLastAccessTime(const std::string& path) const { return GetLastAccessTimeUtc(path).ToLocalTime(); }
     DateTime GetLastWriteTime(const std::string& path) const { return GetLastWriteTimeUtc(path).ToLocalTime(); }
     void SetCreationTime(const std::string& path, DateTime time) { SetLastWriteTime(path, time); }
+    void SetCreationTimeUtc(const std::string& path, DateTime time) { SetLastWriteTime(path, time); }
 };
 
 } // namespace VORN

@@ -110,14 +110,17 @@ void JsonContext::ResolveReferences() {
 }
 
 void JsonContext::ResolveKnownReferences() {
-    std::erase_if(_referenceDataToBeResolved, [this](const DeserializeByKeyReferenceData& reference) {
+    // Newest first, as at the end of a read. A field is bound only when the store has all that it names, so that none
+    // is left half bound.
+    for (size_t index = _referenceDataToBeResolved.size(); index-- > 0;) {
         KeysByType unknown;
+        const DeserializeByKeyReferenceData& reference = _referenceDataToBeResolved[index];
         CollectUnknown(*reference.Field->Field->ValueType, reference.Json, ObjectStore, unknown);
         if (unknown.empty()) {
             Bind(reference);
+            _referenceDataToBeResolved.erase(_referenceDataToBeResolved.begin() + static_cast<ptrdiff_t>(index));
         }
-        return unknown.empty();
-    });
+    }
 }
 
 KeysByType JsonContext::CollectUnknownReferences() const {

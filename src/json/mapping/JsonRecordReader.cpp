@@ -105,6 +105,32 @@ void JsonRecordReader::ReadFields(Instance record, const JsonDict& json) const {
     StoreByKey(info, record);
 }
 
+namespace {
+
+/// What a by-key field that cannot hold a reference is left at: zero, false, empty or null.
+void SetToZero(Instance target) {
+    const Type& type = *target.ValueType;
+    if (type.Kind == TypeKind::String) {
+        static_cast<std::string*>(target.Address)->clear();
+    } else if (type.Kind == TypeKind::Ref) {
+        *static_cast<RefBase*>(target.Address) = RefBase();
+    } else if (type.Kind == TypeKind::Bool) {
+        JsonScalars::Read(target, false);
+    } else if (type.IsPrimitive() || type.Kind == TypeKind::Enum) {
+        JsonScalars::Read(target, int64_t{0});
+    } else if (type.Ops->Assign) {
+        std::shared_ptr<void> zero = ReflectionWrapper::GetUninitializedObject(type);
+        if (!zero && type.Create) {
+            zero = type.Create();
+        }
+        if (zero) {
+            type.Ops->Assign(target.Address, zero.get());
+        }
+    }
+}
+
+} // namespace
+
 void JsonRecordReader::ReadReference(Instance target, const JsonValue& json) const {
     const Type& type = *target.ValueType;
     if (json.IsNull()) {
@@ -115,6 +141,7 @@ void JsonRecordReader::ReadReference(Instance target, const JsonValue& json) con
     } else if (!ReadContainer(target, json, &JsonRecordReader::ReadReference)) {
         AppLegacyLoggers::Instance().Json.ErrorFormat("Unsupported data type in Settings: {0}",
                                                       type.FullName.empty() ? type.DisplayName() : type.FullName);
+        SetToZero(target);
     }
 }
 

@@ -93,6 +93,9 @@ JsonValue JsonRecordWriter::RecursiveWriteObject(Instance record) const {
 }
 
 JsonDict JsonRecordWriter::WriteFields(Instance record) const {
+    if (record.ValueType->Ops->BeforeWrite) {
+        record.ValueType->Ops->BeforeWrite(record.Address);
+    }
     const JsonClassInfo& info = ClassInfoOf(*record.ValueType);
     StoreByKey(info, record);
     JsonDict json(info.CachedSerializedFields.size());

@@ -26,10 +26,6 @@ public:
             DeserializeContainer(TypeOf<T>(), container, json, context);
             return container;
         } else {
-            if constexpr (!std::is_default_constructible_v<T>) {
-                // A record that has no constructor to run starts zero-filled, when C++ lets it.
-                ReflectionWrapper::KnowUninitialized<T>();
-            }
             return std::static_pointer_cast<T>(Deserialize(TypeOf<T>(), json, context));
         }
     }

@@ -1,8 +1,9 @@
 #include "records/time/CustomDateTimeClock.h"
 
-#include "core/Time.h"
 #include "records/time/CustomDateTimeClockData.h"
 #include "records/time/SerializedDateTime.h"
+
+#include <chrono>
 
 namespace VORN::Tarnox {
 
@@ -15,7 +16,9 @@ bool CustomDateTimeClock::Compare(const IDateTimeClock* other) const {
 }
 
 int64_t CustomDateTimeClock::GetMilliseconds() {
-    return static_cast<int64_t>(Time::RealTime() * 1000);
+    // The machine's monotonic clock, which also runs while the game is paused or between frames.
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 std::string CustomDateTimeClock::ToString() const {

@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "foundation/animation/AnimationComponentAdapter.h"
 #include "foundation/animation/StoryboardClip.h"
@@ -65,11 +66,20 @@ TEST_F(AnimationHelperTest, TheAdapterScrubsAnAnimatorAndStopsAtTheEnd) {
 
     adapter.SetTimeCurrent(0.5f);
     adapter.SetTimeCurrent(0.5f);
-    EXPECT_FLOAT_EQ(animator->CurrentState().NormalizedTime, 0.6f);
+    RunFrames(6);
+    EXPECT_FLOAT_EQ(animator->CurrentState().NormalizedTime, 0.6f) << "a scrubbed animator stands still";
     adapter.SetIsLooped(false);
     adapter.Play();
-    adapter.Tick(0.75f);
-    EXPECT_THAT(times, testing::ElementsAre(0.5f, 1.25f, 1));
+    for (int frame = 0; frame < 6; ++frame) {
+        adapter.Tick(0.05f);
+        RunFrames(1, 0.05f);
+    }
+    EXPECT_NEAR(animator->CurrentState().NormalizedTime, 0.9f, 1e-4f) << "moved by the adapter's ticks alone";
+    adapter.Tick(0.45f);
+    EXPECT_EQ(times.size(), 9u);
+    EXPECT_EQ(times.front(), 0.5f);
+    EXPECT_NEAR(times.at(6), 0.8f, 1e-4f);
+    EXPECT_THAT(std::vector(times.end() - 2, times.end()), testing::ElementsAre(testing::FloatNear(1.25f, 1e-4f), 1));
     EXPECT_FALSE(adapter.IsPlaying());
 
     EXPECT_TRUE(adapter.AreCompatibleModelAndAnimationClip());
@@ -124,6 +134,16 @@ TEST_F(AnimationHelperTest, DebugHelpersListAHierarchyAndSampleACurve) {
     DebugUtils::DrawFunction([](float t) { return Vec3(t); }, 1, 5, 3,
                              [&](Vec3 from, Vec3 to) { ends.insert(ends.end(), {from.x, to.x}); });
     EXPECT_THAT(ends, testing::ElementsAre(1, 3, 3, 5));
+
+    Author("yard.scene.yaml", "children: {Gate: {Animator: {controller: marcher}, children: {Post: }}}");
+    const Ref<SceneObject> gate = Scene::Load("Yard").Roots().front();
+    const SceneObject& post = gate->GetTransform().GetChild(0).Owner();
+    for (const Object* loaded : {static_cast<const Object*>(gate.Get()), static_cast<const Object*>(&post),
+                                 static_cast<const Object*>(gate->GetComponent<Animator>().Get()),
+                                 static_cast<const Object*>(&post.GetTransform())})
+        EXPECT_FALSE(EngineExtensions::IsRuntimeInstantiated(*loaded)) << loaded->Name();
+    EXPECT_TRUE(EngineExtensions::IsRuntimeInstantiated(*inner));
+    EXPECT_TRUE(EngineExtensions::IsRuntimeInstantiated(*Instantiate(gate)));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "foundation/signals/IntVariable.h"
 #include "support/LogCapture.h"
 #include "json/JsonApi.h"
+#include "json/schema/ValidatedDataContainer.h"
 
 #include <gmock/gmock.h>
 
@@ -94,15 +95,13 @@ TEST(Reflection, AnObjectWithoutADefaultConstructorComesZeroFilled) {
     using namespace ReflectionWrapper;
     const Type& sized = TypeOf<Sized>();
     EXPECT_EQ(GetConstructor(sized), nullptr);
-    EXPECT_EQ(GetUninitializedObject(sized), nullptr) << "not yet known";
-    KnowUninitialized<Sized>();
     const auto made = std::static_pointer_cast<Sized>(GetUninitializedObject(sized));
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->Width, 0);
     EXPECT_EQ(made->Height, 0);
     EXPECT_FALSE(made->Shown);
-    KnowUninitialized<BoolVariable>();
     EXPECT_EQ(GetUninitializedObject(TypeOf<BoolVariable>()), nullptr) << "has members to construct";
+    EXPECT_EQ(GetUninitializedObject(TypeOf<Local>()), nullptr) << "has a constructor to run";
 
     const Type& local = TypeOf<Local>();
     EXPECT_EQ(GetConstructor(local, {}), local.Create);
@@ -138,8 +137,12 @@ TEST(Reflection, AListOfTextsComesFromAFunctionFoundByName) {
 
 TEST(Reflection, AStoredTypeComesBackByName) {
     SerializableSystemType stored(&TypeOf<Remote>());
-    stored.OnBeforeSerialize();
+    EXPECT_EQ(JsonApi::Serialize(stored),
+              R"({"_typeName":"Remote","_typeFullName":"VORN.ReflectionTests.Remote","_assemblyHint":"Elsewhere"})");
     EXPECT_EQ(JsonApi::Deserialize<SerializableSystemType>(JsonApi::Serialize(stored))->SystemType, &TypeOf<Remote>());
+    const auto container = New<ValidatedDataContainer>();
+    container->DataSources.push_back({.DataType = SerializableSystemType(&TypeOf<Local>())});
+    EXPECT_EQ(Clone(*container)->DataSources.at(0).DataType.SystemType, &TypeOf<Local>()) << "stored, then read back";
 
     const SerializableSystemType gone("Gone", "VORN.Gone", "VORN");
     EXPECT_TRUE(gone == SerializableSystemType());

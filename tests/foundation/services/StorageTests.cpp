@@ -110,17 +110,35 @@ TEST_F(Storage, ALocationMustBeStrictlyBelowItsParent) {
 }
 
 TEST_F(Storage, DirectoriesAreCopiedMovedAndWalkedBreadthFirst) {
-    for (const char* file : {"/Data/z.txt", "/Data/z.meta", "/Data/a/deep.txt"})
+    for (const char* file : {"/Data/z.txt", "/Data/z.meta", "/Data/.meta", "/Data/a/deep.txt"})
         SystemFile::GetWrapper().WriteAllLines(root + file, {"one", "two"});
     FileUtility::DirectoryCopy(root + "/Data", root + "/copy", true);
     FileUtility::MoveDirectory(root + "/Data", root + "/data");
     FileUtility::DirectoryCopySafe(root + "/none", root + "/unmade", true);
     EXPECT_THROW(FileUtility::DirectoryCopy(root + "/none", root + "/unmade", true), IOException);
 
-    EXPECT_THAT(Files(), ElementsAre("copy/z.txt", "data/z.meta", "data/z.txt", "copy/a/deep.txt", "data/a/deep.txt"));
+    EXPECT_THAT(Files(), ElementsAre("copy/z.txt", "data/.meta", "data/z.meta", "data/z.txt", "copy/a/deep.txt",
+                                     "data/a/deep.txt"));
     EXPECT_THAT(SystemFile::GetWrapper().ReadAllLines(root + "/copy/z.txt"), ElementsAre("one", "two"));
     const auto copy = SystemFile::GetWrapper().GetInfo(root + "/copy/z.txt")->Directory();
     EXPECT_EQ(copy->GetFiles("d*.txt", SearchOption::AllDirectories).at(0)->Length(), 8);
+}
+
+TEST_F(Storage, AnExtensionRunsFromTheLastDotOfTheName) {
+    const std::pair<const char*, const char*> cases[] = {{"z.txt", ".txt"}, {".meta", ".meta"}, {"a.b.c", ".c"},
+                                                         {"ends.", ""},     {"none", ""},       {"d.ir/file", ""}};
+    for (const auto& [name, extension] : cases)
+        EXPECT_EQ(SystemFile::GetWrapper().GetInfo(root + "/" + name)->Extension(), extension) << name;
+
+    const auto info = SystemFile::GetWrapper().GetInfo(root + "/notes.txt");
+    *info->CreateText() << "one";
+    *info->AppendText() << "two";
+    std::string text;
+    *info->OpenText() >> text;
+    EXPECT_EQ(text, "onetwo");
+    info->SetCreationTimeUtc(DateTime(2024, 1, 2, 3, 4, 5, DateTimeKind::Utc));
+    info->Refresh();
+    EXPECT_EQ(info->CreationTimeUtc(), DateTime(2024, 1, 2, 3, 4, 5, DateTimeKind::Utc));
 }
 
 } // namespace
