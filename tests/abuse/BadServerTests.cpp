@@ -382,7 +382,9 @@ TEST_P(BadServerScreens, EachOnlineFeatureSaysWhatIsWrongAndRecovers) {
         server.Heal();
         server.TakeRequests();
         game.WaitUntil("the game to see that it is online", [] { return AppCore::Network().IsAvailable(); });
-        Play(game, "wait-view ui_main_menu_view\ntap TopRunButton\nwait-view ui_top_run_and_leaderboards_view");
+        // The way home from the run may end with a tap, and taps share one debounce: a player's next comes later.
+        Play(game,
+             "wait-view ui_main_menu_view\nframes 30\ntap TopRunButton\nwait-view ui_top_run_and_leaderboards_view");
         game.WaitUntil("the Top Run panel to show the group again",
                        [] { return !Shows("No connection") && !Spins() && Shows("Week"); });
         Leave(game, "Top Run");
