@@ -67,6 +67,20 @@ TEST_F(StartUp, AChildIsAskedOnlyForTheAgeAndIsNotTracked) {
     EXPECT_FALSE(std::filesystem::exists(Platform::Journal("attribution").Path()));
 }
 
+TEST_F(StartUp, AFirstStartSaysInOneInfoLineThatItHasNoIdentityYet) {
+    std::vector<std::pair<LogType, std::string>> lines;
+    const EngineLog::Hook hook([&](LogType type, std::string_view line) {
+        if (line.find("LoadLocalIdentityToken") != line.npos)
+            lines.emplace_back(type, line);
+    });
+    Launch();
+    Play("wait-view ui_age_gate_view\ndrag AgeSlider -112 0\ntap ConfirmAge");
+    FinishStartUp();
+    ASSERT_EQ(lines.size(), 1u) << (lines.empty() ? "" : lines.back().second);
+    EXPECT_EQ(lines[0].first, LogType::Info);
+    EXPECT_THAT(lines[0].second, HasSubstr("LoadLocalIdentityToken IdentityNotAvailableException"));
+}
+
 TEST_F(StartUp, AReturningPlayerOfADeprecatedVersionIsAskedNothing) {
     SetLifecycle(Vantor::ManifestLifecycle::deprecated);
     LaunchReturning();

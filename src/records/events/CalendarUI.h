@@ -11,7 +11,7 @@ struct CalendarUI {
     std::string HeaderTitleKey;    ///< A text key.
     std::string SubtitleKey;       ///< A text key.
     std::string MegaRewardKey;     ///< A text key; nothing reads it yet.
-    std::string DailyGiftTitleKey; ///< A text key; nothing reads it yet.
+    std::string DailyGiftTitleKey; ///< A text key: the title under the home screen's calendar button.
     std::string ColorSchemaId;     ///< A colour scheme's id, as "colorSchema".
 };
 

@@ -173,8 +173,8 @@ Task<> AuthManager::LoadLocalIdentityToken() {
     try {
         if (co_await Service().TryLoad())
             co_return;
-        // Nothing stored: a first start, which registers. Logged as a failure to load has always been.
-        _logger.ErrorFormat("{0} {1}", "LoadLocalIdentityToken", "IdentityNotAvailableException");
+        // Nothing stored: a first start, which registers. Expected, so one line and no trace.
+        _logger.InfoFormat("{0} {1}", "LoadLocalIdentityToken", "IdentityNotAvailableException");
     } catch (const std::exception&) {
         LogFailure("LoadLocalIdentityToken", {"IdentityAlreadyLoadedException", "IdentityNotAvailableException"});
         if (!IsException<IdentityNotAvailableException>(std::current_exception()))

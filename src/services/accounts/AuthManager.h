@@ -87,7 +87,7 @@ private:
     void LogFailure(std::string_view operation, std::initializer_list<std::string_view> named,
                     std::string_view otherFormat = "{0} Exception: {1}") const;
 
-    Log _logger = LogChannels::Engine("AuthManager", LogLevel::Error);
+    Log _logger = LogChannels::Engine("AuthManager", LogLevel::Error | LogLevel::Info);
     Shared<Auth::DefaultAuthService> _service;
     bool _hasBeenInitialized = false;
 };

@@ -165,6 +165,17 @@ TEST_F(ChallengePopup, AnEndedChallengeOffersClaimAllWhichPaysOnceAndRebuildsIt)
     EXPECT_EQ(AppManagers::Challenges().GetClaimAllRewards(daily).size(), 0u) << "nothing is left to pay";
 }
 
+// A box has no sprite to fly: claimed with the rest, every reward is shown on its screen, the box last to be opened.
+TEST_F(ChallengePopup, ClaimAllWithABoxShowsEachRewardOnItsScreen) {
+    const auto daily = Daily();
+    AppManagers::Challenges().UpdateChallengeInstance(*daily, daily->ChallengeID, 6'500);
+    daily->ForceExpire(DateTime::Now());
+    Play("open-challenge dailyChallenge\nwait-view ui_generic_challenge_popup_view\nframes 10");
+    Play("tap ClaimAllButton\nwait-view ui_get_single_reward_view\nwait 1.5\nexpect-text Coins ×500\ntap OkButton\n"
+         "wait 1\nexpect view = ui_get_single_reward_view\nwait 1.5\ntap OkButton\nwait-view ui_open_lootbox_view");
+    EXPECT_TRUE(AppManagers::Challenges().GetClaimAllRewards(daily).empty()) << "nothing is left to pay";
+}
+
 TEST_F(ChallengePopup, TheQueueAnnouncesAStartedCityChallengeWhoseViewLandsOnTheWorldTourWithItsPopupOnTop) {
     ChallengeManager& challenges = AppManagers::Challenges();
     const auto due = challenges.GetNextChallengeToShow();
@@ -290,6 +301,8 @@ TEST_F(ChallengePopup, TheJoinReminderShowsWhileAnEligiblePlayerScrollsThroughTh
         list->SetScrollPos(position);
         Play("frames 5");
         EXPECT_EQ(reminder->IsShowingTooltip(), shown) << position;
+        if (shown) // Clear of the list, it covers none of the tiers that scroll under it.
+            Play("frames 20\nexpect-apart Bubble List");
     }
     Daily()->EliteChallenge->Participating = true;
     list->SetScrollPos(0.85f);

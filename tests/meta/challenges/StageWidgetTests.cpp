@@ -127,7 +127,7 @@ TEST_F(StageWidgets, WithoutEnoughKeysTheShortageScreenAsksForTheRestAndClosingI
     TapSkip(*widget);
     TapSkip(*widget);
     Play("wait-view ui_not_enough_coins_or_keys_view\nframes 30");
-    Play("expect-text 17 Keys needed\nback\nwait-view ui_generic_challenge_popup_view\nframes 30");
+    Play("expect-text 17 keys needed\nback\nwait-view ui_generic_challenge_popup_view\nframes 30");
     EXPECT_EQ(Keys(), 3);
     EXPECT_EQ(Bali()->LastSeenGroupId, 0);
     ASSERT_TRUE(widget);

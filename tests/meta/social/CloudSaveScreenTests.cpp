@@ -1,3 +1,5 @@
+#include "engine/scene/Scene.h"
+#include "engine/ui/controls/InputField.h"
 #include "game_support/FakeSocialProvider.h"
 #include "game_support/FaultyServer.h"
 #include "game_support/GameTest.h"
@@ -42,13 +44,27 @@ protected:
 TEST_F(CloudSaveScreen, ASignInTakesTheRightPasswordOnlyAndNeverShowsIt) {
     Play("open ui_settings_view\nexpect-text Facebook\nexpect-text Play Games\n");
     OpenSignIn("CloudSaveFacebook");
+    Play("expect-text A name has 1 to 32 characters, a password at least 8.\n"); // before any try
     Type("Ann", "not-anns-password");
     EXPECT_THAT(Game->Tree(), AllOf(HasSubstr("\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022"),
                                     Not(HasSubstr("not-anns-password"))));
     Play("tap SignInButton\nframes 60\nexpect-text That name has another password.\n");
     EXPECT_FALSE(IsLinked(Auth::AuthProvider::Facebook));
 
-    Play("tap SignInPassword\nwrite anns-password\n"); // The name stays, the password goes.
+    // What was typed stays, the password still as dots: the player mends it rather than typing it all again.
+    const auto fieldNamed = [](std::string_view name) {
+        for (const Ref<InputField>& field : Scene::FindComponents<InputField>())
+            if (field->Owner().Name() == name)
+                return field;
+        return Ref<InputField>();
+    };
+    const Ref<InputField> name = fieldNamed("SignInName"), password = fieldNamed("SignInPassword");
+    ASSERT_TRUE(name && password);
+    EXPECT_EQ(name->Text(), "Ann");
+    EXPECT_EQ(password->Text(), "not-anns-password");
+    EXPECT_THAT(Game->Tree(), Not(HasSubstr("not-anns-password")));
+    password->SetTextWithoutNotify("anns-");
+    Play("tap SignInPassword\nwrite password\n");
     Play("tap SignInButton\nwait-view ui_settings_view\nframes 60\nexpect-text Connected\n");
     EXPECT_TRUE(IsLinked(Auth::AuthProvider::Facebook));
     EXPECT_EQ(Profile().Identity->Name, "Ann");

@@ -167,7 +167,7 @@ TEST_F(NotEnoughCurrency, AKeyReviveWithoutKeysSellsTheSmallestPackThatCoversItA
     Profile().Wallet->SetCurrency(CurrencyType::Coins, 1500);
     Profile().Wallet->SetCurrency(CurrencyType::Keys, 0);
     Play("tap PlayButton\nwait-view ui_run_revive_view\nwait 0.5\ntap KeysButton\n"
-         "wait-view ui_not_enough_coins_or_keys_view\nexpect-text 1 Keys needed");
+         "wait-view ui_not_enough_coins_or_keys_view\nexpect-text 1 key needed");
     std::vector<std::string> shown;
     for (const Shared<ShopWidgetData>& cell : Scene::FindComponent<NotEnoughCoinsOrKeysSlice>()->ShownCells())
         shown.push_back(cell->Product()->Id);

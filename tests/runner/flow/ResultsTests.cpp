@@ -166,7 +166,7 @@ TEST_F(Results, TheDoublerIsOfferedToAllAndATapShortOfKeysOpensTheOfferOfKeys) {
     const auto offer = Scene::FindComponent<EndRunCoinWidget>(true);
     offer->Owner().SetActive(true);
     offer->ShowCoinDoubler();
-    Play("tap BuyDoubler\nwait-view ui_not_enough_coins_or_keys_view\nexpect-text 60 Keys needed");
+    Play("tap BuyDoubler\nwait-view ui_not_enough_coins_or_keys_view\nexpect-text 60 keys needed");
     EXPECT_FALSE(EndRunCoinWidget::OwnsCoinDoubler());
     Play("back\nwait-view ui_end_run_view");
 }

@@ -149,6 +149,26 @@ TEST_F(Revives, ABackTooSoonIsIgnoredAndALaterOneEndsTheRun) {
     EXPECT_FALSE(Revive().HasRevived);
 }
 
+// The panel is laid out once, as it opens: the bonus that pops in later has its place from the start, so the buttons
+// do not move under the player's finger.
+TEST_F(Revives, TheButtonsStayWhereTheyFirstShowWhileTheBonusPopsIn) {
+    Play("tap PlayButton\nwait-state Playing\nframes 30");
+    Die("ui_run_revive_view");
+    ASSERT_EQ(Offered().size(), 1u);
+    const auto rectOf = [this](std::string_view name) {
+        const std::string tree = Game->Tree();
+        const std::size_t at = tree.find("\"" + std::string(name) + "\"");
+        return at == tree.npos ? std::string() : tree.substr(at, tree.find(']', at) - at);
+    };
+    Play("frames 1");
+    const std::string keys = rectOf("KeysButton"), ad = rectOf("AdButton");
+    ASSERT_FALSE(keys.empty());
+    Play("wait 1.5");
+    ASSERT_FALSE(rectOf("BonusName").empty()) << "the bonus has popped in";
+    EXPECT_EQ(rectOf("KeysButton"), keys);
+    EXPECT_EQ(rectOf("AdButton"), ad);
+}
+
 // The hint is chosen as the offer is made, from the milestones that the run built at its start; the screen opens on it.
 TEST_F(Revives, TheNextMilestoneTakesTheHeadlinesPlace) {
     Play("tap PlayButton\nwait-state Playing\nframes 30");

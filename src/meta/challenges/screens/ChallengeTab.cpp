@@ -280,7 +280,11 @@ void ChallengeTab::HandleClaimAllPressed() {
     const RewardList rewards = AppManagers::Challenges().GetClaimAllRewards(_challengeInstance);
     if (rewards.empty())
         return FinishClaimAll();
-    if (RewardsManager::ContainsNotConsumableReward(rewards)) {
+    // A character or a board, and a box too, which has no sprite to fly and would otherwise be given unseen, is
+    // shown with all the rest on the reward screens.
+    const bool unseenOtherwise = std::ranges::any_of(
+        rewards, [](const Shared<RewardItemData>& reward) { return reward && !reward->HasFlyingFeedback(); });
+    if (RewardsManager::ContainsNotConsumableReward(rewards) || unseenOtherwise) {
         if (RewardViewSystem* views = RewardViews()) {
             _waitingForRewardViews = true;
             views->OnLastRewardShown.Add(this, &ChallengeTab::FinishClaimAll);

@@ -82,8 +82,8 @@ Task<> SignInSlice::Submit(std::function<Task<std::optional<Platform::SignInRefu
     _busy->SetActive(false);
     if (!refusal)
         co_return Close();
+    // What was typed stays for the next try; the password stays drawn as dots.
     ShowRefusal(refusal);
-    _passwordField->SetTextWithoutNotify("");
 }
 
 void SignInSlice::Cancel() {
@@ -99,6 +99,9 @@ void SignInSlice::ShowRefusal(std::optional<Platform::SignInRefusal> refusal) {
     _errorText->Owner().SetActive(refusal.has_value());
     if (refusal)
         _errorText->SetKey(RefusalKey(*refusal));
+    // The rule in red says it once: the hint gives way to it.
+    if (_ruleText)
+        _ruleText->Owner().SetActive(refusal != Platform::SignInRefusal::BadInput);
 }
 
 void SignInSlice::Close() {
@@ -110,7 +113,7 @@ void SignInSlice::Close() {
 [[maybe_unused]] static const bool isPresenter = (Platform::SignInPrompt::Present = &SignInSlice::Present);
 
 VORN_REFLECT(SignInSlice, Slice) {
-    FIELDS(_serviceName, _nameField, _passwordField, _errorText, _busy);
+    FIELDS(_serviceName, _nameField, _passwordField, _errorText, _ruleText, _busy);
     METHODS(SignIn, Cancel);
 }
 

@@ -38,6 +38,7 @@ private:
     Ref<InputField> _nameField;
     Ref<InputField> _passwordField;
     Ref<RichTextLocalized> _errorText;
+    Ref<RichTextLocalized> _ruleText; ///< What a name and a password must be; shown from the start.
     Ref<SceneObject> _busy;
 
     std::optional<Platform::SignInPrompt> _prompt;

@@ -65,9 +65,10 @@ void NotEnoughCoinsOrKeysSlice::PrepareShow() {
     const CurrencyType type = _stateInfo->Currency;
     const std::string name = LocalizationHelper::GetCurrencyName(type);
     _currencyTypeText->SetText(name + "!");
+    // The amount and the currency's name agree in number, by the language's plural rules.
     _currencyNeededText->SetText(
-        fmt::format("{} {} {}", _stateInfo->AmountNeeded, name,
-                    LocalizationHelper::Text(LocalizationHelper::NAMESPACE_UI, "flow", NeededTextId)));
+        AppManagers::Localization().FormatPlural(type == CurrencyType::Coins ? CoinsNeededKey : KeysNeededKey,
+                                                 _stateInfo->AmountNeeded, _stateInfo->AmountNeeded));
     if (_ruruvirWidget)
         RuruvirShopWidget::UpdateOffer(*_ruruvirWidget);
     _coinsHeaderIcon->SetActive(type == CurrencyType::Coins);

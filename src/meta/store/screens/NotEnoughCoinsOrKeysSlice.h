@@ -23,8 +23,9 @@ struct ShopWidgetData;
 /// two screens of coins and keys, stacked over or under it, is that screen's to answer.
 class NotEnoughCoinsOrKeysSlice final : public Slice {
 public:
-    /// The field of "ui.flow" that follows the amount and the currency's name: "500 Coins needed".
-    static constexpr const char* NeededTextId = "needed";
+    /// The missing amount with the currency's name in the plural form the amount takes: "1 key needed".
+    static constexpr const char* CoinsNeededKey = "ui.noCurrency.coinsNeeded";
+    static constexpr const char* KeysNeededKey = "ui.noCurrency.keysNeeded";
     static constexpr int WidgetCount = 3;
 
     void PrepareShow() override;

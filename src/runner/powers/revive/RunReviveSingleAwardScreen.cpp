@@ -23,6 +23,10 @@ void RunReviveSingleAwardScreen::SetupBonusInformation() {
     if (_bonusIcon)
         _bonusIcon->SetSprite(_bonusIcons.ValueOr(reward->ID));
     _bonusName->SetText([reward] { return LocalizationHelper::GetReviveBonusName(*reward); });
+    // The row takes its place in the panel at once, too small to see until it pops, so that the panel keeps its
+    // size and its buttons stay where the player first sees them.
+    _bonusRoot->GetTransform().SetLocalScale(Vec3{0});
+    _bonusRoot->SetActive(true);
 }
 
 void RunReviveSingleAwardScreen::OnBonusAnimationPlay() {

@@ -26,7 +26,7 @@ public:
     void UpdateUserContent() const { InitializeProviders(); }
 
 private:
-    Log _logger = LogChannels::Engine("AuthManager", LogLevel::Error);
+    Log _logger = LogChannels::Engine("AuthManager", LogLevel::Error | LogLevel::Info);
     std::vector<Shared<SocialProvider>> _providers;
 };
 

@@ -1,5 +1,7 @@
 #include "meta/events/calendars/screens/CalendarAccessWidget.h"
 
+#include "ui/text/RichTextLocalized.h"
+
 #include "content/gamedata/GameDataManager.h"
 #include "core/Reflect.h"
 #include "core/Time.h"
@@ -79,6 +81,12 @@ void CalendarAccessWidget::UpdateState() {
         return;
     if (_iconLoader)
         _iconLoader->Request(_instance->UIData ? _instance->UIData->AccesPointIcon : std::string{}, _defaultIcon);
+    if (_title) {
+        const std::string key = _instance->UIData ? _instance->UIData->DailyGiftTitleKey : std::string{};
+        _title->Owner().SetActive(!key.empty());
+        if (!key.empty())
+            _title->SetKey(key);
+    }
     const bool gold = _instance->MegaRewardStatus == CalendarRewardStatus::Unclaimed;
     SetActive(_goldBackground, gold);
     SetActive(_defaultBackground, !gold);
@@ -97,7 +105,7 @@ void CalendarAccessWidget::HandleOpenPopup() {
 
 VORN_REFLECT(CalendarAccessWidget, Component) {
     FIELDS(_tooltipAnchor, _notificationBadge, _iconLoader, _defaultIcon, _defaultBackground, _goldBackground, _button,
-           _content);
+           _content, _title);
     METHODS(UpdateState, HandleOpenPopup);
 }
 

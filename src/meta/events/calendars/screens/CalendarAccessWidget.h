@@ -14,6 +14,7 @@ namespace VORN::Tarnox {
 
 class BreadcrumbNotificationNodeMultiplePaths;
 class ImageLoader;
+class RichTextLocalized;
 class VORNButton;
 
 /// The home screen's way into the active calendar: shown only while one runs, gold while its mega reward waits.
@@ -35,7 +36,8 @@ private:
     Ref<SceneObject> _defaultBackground;
     Ref<SceneObject> _goldBackground;
     Ref<VORNButton> _button;
-    Ref<SceneObject> _content; ///< Hidden while no calendar runs; the widget itself stays awake to listen.
+    Ref<SceneObject> _content;     ///< Hidden while no calendar runs; the widget itself stays awake to listen.
+    Ref<RichTextLocalized> _title; ///< The calendar's daily-gift title, under the button; hidden when it names none.
 
     Shared<CalendarInstanceData> _instance;
 };

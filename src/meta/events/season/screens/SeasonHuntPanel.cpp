@@ -319,7 +319,7 @@ void SeasonHuntPanel::Repopulate() {
         if (_seasonHuntExpired)
             _seasonHuntExpired->SetActive(false);
         if (_topBanner)
-            _topBanner->ShowExpired();
+            _topBanner->ShowExpired(false);
         if (_infoButton)
             _infoButton->Owner().SetActive(false);
         return;

@@ -63,11 +63,11 @@ void SeasonHuntTopBanner::Refresh() {
         _progressWidget->ShowProgress();
 }
 
-void SeasonHuntTopBanner::ShowExpired() {
+void SeasonHuntTopBanner::ShowExpired(bool seasonShown) {
     if (_timeIndicator)
         _timeIndicator->Owner().SetActive(false);
     if (_timerExpiredParent)
-        _timerExpiredParent->SetActive(true);
+        _timerExpiredParent->SetActive(seasonShown);
     Refresh();
 }
 

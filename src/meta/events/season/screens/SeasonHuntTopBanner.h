@@ -21,7 +21,9 @@ class SeasonHuntTopBanner final : public Component {
 public:
     void SetData(Shared<SeasonHunt> seasonHunt);
     void Refresh();
-    void ShowExpired();
+    /// The countdown gives way to the season-over flag; without a season (`seasonShown` false) there is nothing for
+    /// the flag to say, and both stay hidden.
+    void ShowExpired(bool seasonShown = true);
     /// Every frame from the screen.
     void UpdateTimer();
 
