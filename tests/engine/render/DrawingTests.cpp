@@ -69,6 +69,23 @@ protected:
         return Color32(p[0], p[1], p[2], p[3]).ToColor();
     }
 
+    /// A capture draws all of it anew, into a picture of its own, and the frame after it draws the screen whole.
+    static Bitmap WholeFrame() {
+        std::optional<Bitmap> captured;
+        RenderPipeline::CaptureScreen(1, [&](Bitmap picture) { captured = std::move(picture); });
+        RenderPipeline::Draw();
+        RenderPipeline::Draw();
+        return std::move(captured).value();
+    }
+
+    /// Whether the last frame drew again where that camera sees the point.
+    static bool Covers(const Camera& seenBy, Vec3 point) {
+        const Vec2 at = seenBy.WorldToScreenPoint(point);
+        return std::ranges::any_of(RenderPipeline::ChangedParts(), [&](const PixelRect& part) {
+            return at.x >= part.X && at.x < part.X + part.Width && at.y >= part.Y && at.y < part.Y + part.Height;
+        });
+    }
+
     /// Draws, and reads the pixel at which the camera says that a point lies.
     Color Seen(Vec3 point) {
         RenderPipeline::Draw();
@@ -487,14 +504,6 @@ TEST_F(Drawing, AFrameDrawsOnlyWhereItsDrawsChangedAndShowsWhatAWholeFrameWould)
         list.Add({.Vertices = left, .Indices = indices, .Material = still.get(), .SortPoint = Vec3(0, 0, 10)});
         list.Add({.Vertices = right, .Indices = indices, .Material = moving.get(), .SortPoint = Vec3(0, 0, 10)});
     });
-    // A capture draws all of it anew, into a picture of its own, and the frame after it draws the screen whole.
-    const auto wholeFrame = [] {
-        std::optional<Bitmap> captured;
-        RenderPipeline::CaptureScreen(1, [&](Bitmap picture) { captured = std::move(picture); });
-        RenderPipeline::Draw();
-        RenderPipeline::Draw();
-        return std::move(captured).value();
-    };
     const PixelRect screen{0, 0, Side, Side};
     const auto isWhole = [&] {
         const auto parts = RenderPipeline::ChangedParts();
@@ -511,15 +520,10 @@ TEST_F(Drawing, AFrameDrawsOnlyWhereItsDrawsChangedAndShowsWhatAWholeFrameWould)
         right = square(2, y);
         RenderPipeline::Draw();
         ASSERT_TRUE(RenderPipeline::IsPictureNew()) << y;
-        const auto covers = [&](Vec3 point) {
-            const Vec2 at = holder->WorldToScreenPoint(point);
-            return std::ranges::any_of(RenderPipeline::ChangedParts(), [&](const PixelRect& part) {
-                return at.x >= part.X && at.x < part.X + part.Width && at.y >= part.Y && at.y < part.Y + part.Height;
-            });
-        };
+        const auto covers = [&](Vec3 point) { return Covers(*holder, point); };
         EXPECT_TRUE(covers({3, was + 1, 10}) && covers({3, y + 1, 10})) << "where it was and is, " << y;
         EXPECT_FALSE(covers({-3, 0, 10})) << "the still square, " << y;
-        EXPECT_EQ(RenderPipeline::ReadPixels().Pixels, wholeFrame().Pixels) << y;
+        EXPECT_EQ(RenderPipeline::ReadPixels().Pixels, WholeFrame().Pixels) << y;
     }
 
     // What the draws do not show, and what the cameras below draw, changes all of it.
@@ -529,7 +533,7 @@ TEST_F(Drawing, AFrameDrawsOnlyWhereItsDrawsChangedAndShowsWhatAWholeFrameWould)
     camera->SetEnabled(false);
     RenderPipeline::Draw();
     EXPECT_TRUE(isWhole()) << "the world below drawn again";
-    EXPECT_EQ(RenderPipeline::ReadPixels().Pixels, wholeFrame().Pixels);
+    EXPECT_EQ(RenderPipeline::ReadPixels().Pixels, WholeFrame().Pixels);
 }
 
 // A mesh that a camera without a bend sees draws only round the box of its vertices, as they are now: a frame in which
@@ -540,19 +544,7 @@ TEST_F(Drawing, AMovingMeshDrawsAgainOnlyRoundItsBoxUnlessTheCameraBendsIt) {
     const auto moving = Place(Paint(Red, "pickup"), {-6, -5, 10}); // animated, which changes only its colours
     const auto still = Place(Paint(Green), {6, 5, 10});
     still->SharedMesh = New<Mesh>(Square());
-    const auto covers = [&](Vec3 point) {
-        const Vec2 at = camera->WorldToScreenPoint(point);
-        return std::ranges::any_of(RenderPipeline::ChangedParts(), [&](const PixelRect& part) {
-            return at.x >= part.X && at.x < part.X + part.Width && at.y >= part.Y && at.y < part.Y + part.Height;
-        });
-    };
-    const auto wholeFrame = [] {
-        std::optional<Bitmap> captured;
-        RenderPipeline::CaptureScreen(1, [&](Bitmap picture) { captured = std::move(picture); });
-        RenderPipeline::Draw();
-        RenderPipeline::Draw();
-        return std::move(captured).value();
-    };
+    const auto covers = [&](Vec3 point) { return Covers(*camera, point); };
 
     camera->BendAndFog = false;
     RenderPipeline::Draw();
@@ -561,7 +553,7 @@ TEST_F(Drawing, AMovingMeshDrawsAgainOnlyRoundItsBoxUnlessTheCameraBendsIt) {
     ASSERT_TRUE(RenderPipeline::IsPictureNew());
     EXPECT_TRUE(covers({-6.5f, -5, 10}) && covers({-3.5f, -5, 10})) << "where it was and is";
     EXPECT_FALSE(covers({6, 5, 10})) << "the still one";
-    EXPECT_EQ(RenderPipeline::ReadPixels().Pixels, wholeFrame().Pixels);
+    EXPECT_EQ(RenderPipeline::ReadPixels().Pixels, WholeFrame().Pixels);
 
     // Its vertices spread to twice as far from its middle, as a pose moves a skinned model's: the frame draws round
     // them as they were and are, and so does a move after it.
@@ -571,12 +563,12 @@ TEST_F(Drawing, AMovingMeshDrawsAgainOnlyRoundItsBoxUnlessTheCameraBendsIt) {
     ASSERT_TRUE(RenderPipeline::IsPictureNew());
     EXPECT_TRUE(covers({-5.8f, -6.8f, 10}) && covers({-2.2f, -3.2f, 10})) << "its edited corners";
     EXPECT_FALSE(covers({6, 5, 10})) << "the still one, at the edit";
-    EXPECT_EQ(RenderPipeline::ReadPixels().Pixels, wholeFrame().Pixels);
+    EXPECT_EQ(RenderPipeline::ReadPixels().Pixels, WholeFrame().Pixels);
     moving->GetTransform().SetLocalPosition({-4, -4, 10});
     RenderPipeline::Draw();
     EXPECT_TRUE(covers({-5.8f, -5.8f, 10}) && covers({-2.2f, -2.2f, 10})) << "its edited corners, moved";
     EXPECT_FALSE(covers({6, 5, 10})) << "the still one, after the edit";
-    EXPECT_EQ(RenderPipeline::ReadPixels().Pixels, wholeFrame().Pixels);
+    EXPECT_EQ(RenderPipeline::ReadPixels().Pixels, WholeFrame().Pixels);
 
     camera->BendAndFog = true;
     RenderPipeline::Draw();
