@@ -1,22 +1,32 @@
 #include "records/AppCore.h"
 
 #include "core/Exception.h"
+#include "engine/scene/FrameLoop.h"
 #include "platform/Application.h"
 #include "platform/Device.h"
 #include "platform/Folders.h"
 
+#include <utility>
+
 namespace VORN::Tarnox {
+
+namespace {
+
+AppCore* current = nullptr; // Not destroyed at exit: tasks and workers may still refer to it then.
+
+} // namespace
 
 AppCore* (*AppCore::_build)() = nullptr;
 
 AppCore& AppCore::Instance() {
-    // Never destroyed: tasks and workers may still refer to it at exit.
-    static AppCore& instance = []() -> AppCore& {
+    if (!current) {
         if (!_build)
             throw InvalidOperationException("The device services are built by the app, which is not linked.");
-        return *_build();
-    }();
-    return instance;
+        current = _build();
+        // A game that ends takes its device services along, so that the next one in this process starts its own.
+        FrameLoop::DestroyAtShutdown([] { delete std::exchange(current, nullptr); });
+    }
+    return *current;
 }
 
 std::string AppCore::DeviceName() {

@@ -42,9 +42,17 @@ protected:
         if (child == 0) {
             close(channel[0]);
             _channel = channel[1];
-            start();
-            if (Game && !Game->HasQuit())
-                Game->Quit();
+            // Whatever happens, the child ends here: a failure that left `start` would otherwise run the rest of the
+            // tests in it too, while this one waits for its answer.
+            try {
+                start();
+                if (Game && !Game->HasQuit())
+                    Game->Quit();
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << "the earlier start threw: " << error.what();
+            } catch (...) {
+                ADD_FAILURE() << "the earlier start threw";
+            }
             std::_Exit(HasFailure() ? 1 : 0);
         }
         close(channel[1]);

@@ -13,6 +13,7 @@
 #include "core/Reflect.h"
 #include "core/Text.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/FrameLoop.h"
 #include "foundation/environments/Details.h"
 #include "foundation/logging/LogChannels.h"
 #include "foundation/settings/Settings.h"
@@ -33,11 +34,18 @@ int ConcurrentLoads() {
     const int configured = Settings::Fetch<AssetManagerSettings>()->MaxConcurrentLoads;
     return configured >= 1 ? configured : AssetManagerSettings::DefaultConcurrentLoads;
 }
+
+AssetManager* instance = nullptr; // Not destroyed at exit: loaders in other statics release into it then.
+
 } // namespace
 
 AssetManager& AssetManager::Instance() {
-    static AssetManager& instance = *new AssetManager; // Never destroyed: loaders in other statics release into it.
-    return instance;
+    if (!instance) {
+        instance = new AssetManager;
+        // A game that ends takes it along, so that the next one in this process starts from a new one.
+        FrameLoop::DestroyAtShutdown([] { delete std::exchange(instance, nullptr); });
+    }
+    return *instance;
 }
 
 AssetManager::AssetManager()

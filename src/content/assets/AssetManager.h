@@ -31,6 +31,8 @@ public:
     static constexpr int CacheExpiration = 604'800;
 
     static AssetManager& Instance();
+    /// At the end of the game, which takes its requests along.
+    ~AssetManager();
 
     void PreInitialize() {}
     /// The bundles and catalogs that the catalog requests load from. Lives as long as this manager.
@@ -75,7 +77,6 @@ private:
     friend class ExternalAssetRequest;
 
     AssetManager();
-    ~AssetManager();
     /// Raises `OnLoadTracked` for a load that failed or was slow, when the game data asks for that.
     void TrackCompletion(const AssetRequest& request) const;
 

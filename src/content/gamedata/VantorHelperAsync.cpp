@@ -9,6 +9,7 @@
 #include "content/network/TimeoutException.h"
 #include "content/vantor/NotfoundException.h"
 #include "content/vantor/VantorBuilder.h"
+#include "engine/scene/FrameLoop.h"
 #include "foundation/logging/LogChannels.h"
 #include "foundation/reporting/FirebaseCrashlyticsWrapper.h"
 #include "foundation/settings/Settings.h"
@@ -47,11 +48,17 @@ bool MakeAWholeRecord(const JsonValue& objects) {
     }
 }
 
+VantorHelperAsync* instance = nullptr; // Not destroyed at exit: its load may still run then.
+
 } // namespace
 
 VantorHelperAsync& VantorHelperAsync::Instance() {
-    static VantorHelperAsync& instance = *new VantorHelperAsync; // Never destroyed: its load may still run at exit.
-    return instance;
+    if (!instance) {
+        instance = new VantorHelperAsync;
+        // A game that ends takes it along, so that the next one in this process starts from a new one.
+        FrameLoop::DestroyAtShutdown([] { delete std::exchange(instance, nullptr); });
+    }
+    return *instance;
 }
 
 void VantorHelperAsync::Initialize(Shared<Platform::HttpClient> httpClient) {

@@ -5,6 +5,7 @@
 #include "content/network/NCListenerSettings.h"
 #include "core/Reflect.h"
 #include "core/Time.h"
+#include "engine/scene/FrameLoop.h"
 #include "foundation/settings/SettingsAttribute.h"
 #include "platform/Application.h"
 
@@ -25,11 +26,18 @@ std::optional<DateTime> ParseHttpDate(const std::string& text) {
     return DateTime::TryCreate(time.tm_year + 1900, time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min,
                                time.tm_sec, DateTimeKind::Utc);
 }
+
+NetworkConnectionListener* instance = nullptr; // Not destroyed at exit: its tasks may still wait then.
+
 } // namespace
 
 NetworkConnectionListener& NetworkConnectionListener::Instance() {
-    static auto& instance = *new NetworkConnectionListener; // Never destroyed: its tasks may still wait at exit.
-    return instance;
+    if (!instance) {
+        instance = new NetworkConnectionListener;
+        // A game that ends takes it along, so that the next one in this process starts from a new one.
+        FrameLoop::DestroyAtShutdown([] { delete std::exchange(instance, nullptr); });
+    }
+    return *instance;
 }
 
 void NetworkConnectionListener::Initialize(Shared<IHttpRequester> requester, Log logger) {

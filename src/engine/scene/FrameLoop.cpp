@@ -19,6 +19,12 @@ struct Phase : Event<> {
     }
 };
 
+/// What `DestroyAtShutdown` was given, oldest first.
+std::vector<std::function<void()>>& Endings() {
+    static std::vector<std::function<void()>> endings;
+    return endings;
+}
+
 Phase& At(FramePhase phase) {
     static std::array<Phase, static_cast<size_t>(FramePhase::Shutdown) + 1> phases;
     return phases[static_cast<size_t>(phase)];
@@ -68,6 +74,16 @@ void FrameLoop::Shutdown() {
     Assets::UnloadAll();
     FlushDestroyed();
     At(FramePhase::Shutdown).Run();
+    // The newest first, as statics end at exit; one that is made meanwhile goes too.
+    for (std::vector<std::function<void()>>& endings = Endings(); !endings.empty();) {
+        const std::function<void()> end = std::move(endings.back());
+        endings.pop_back();
+        Guarded(end);
+    }
+}
+
+void FrameLoop::DestroyAtShutdown(std::function<void()> destroy) {
+    Endings().push_back(std::move(destroy));
 }
 
 } // namespace VORN

@@ -1,5 +1,6 @@
 #include "services/ads/AdManager.h"
 
+#include "engine/scene/FrameLoop.h"
 #include "services/ads/AdManagerNotInitialized.h"
 #include "services/ads/library/AdManagerProvider.h"
 #include "services/ads/library/AdSystemConstants.h"
@@ -28,11 +29,18 @@ void Forget(OrderedMap<std::string, Shared<Ad>>& ready, const Shared<Ad>& ad) {
     if (ready.ValueOr(ad->PlacementName) == ad)
         ready.erase(ad->PlacementName);
 }
+
+AdManager* instance = nullptr; // Not destroyed at exit: the ad library may still call back then.
+
 } // namespace
 
 AdManager& AdManager::Instance() {
-    static AdManager instance;
-    return instance;
+    if (!instance) {
+        instance = new AdManager;
+        // A game that ends takes it along, so that the next one in this process starts from a new one.
+        FrameLoop::DestroyAtShutdown([] { delete std::exchange(instance, nullptr); });
+    }
+    return *instance;
 }
 
 void AdManager::Initialize(Log logger, AdUserData user, bool disableAutoAdLoading) {

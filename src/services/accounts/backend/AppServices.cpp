@@ -1,6 +1,7 @@
 #include "services/accounts/backend/AppServices.h"
 
 #include "content/gamedata/VantorHelperAsync.h"
+#include "engine/scene/FrameLoop.h"
 #include "foundation/logging/LogChannels.h"
 #include "records/AppManagers.h"
 #include "records/menus/Mail.h"
@@ -9,9 +10,19 @@
 
 namespace VORN::Tarnox {
 
+namespace {
+
+AppServices* instance = nullptr; // Not destroyed at exit: requests may still end then.
+
+} // namespace
+
 AppServices& AppServices::Instance() {
-    static AppServices instance;
-    return instance;
+    if (!instance) {
+        instance = new AppServices;
+        // A game that ends takes it along, so that the next one in this process starts from a new one.
+        FrameLoop::DestroyAtShutdown([] { delete std::exchange(instance, nullptr); });
+    }
+    return *instance;
 }
 
 void AppServices::Initialize(const Shared<Platform::HttpClient>& httpClient) {

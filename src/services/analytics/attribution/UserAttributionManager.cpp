@@ -3,6 +3,7 @@
 #include "core/Reflect.h"
 #include "core/Text.h"
 #include "engine/assets/Assets.h"
+#include "engine/scene/FrameLoop.h"
 #include "platform/Application.h"
 #include "platform/AttributionSdk.h"
 #include "platform/MediationSdk.h"
@@ -25,9 +26,19 @@ Ref<ProviderConfiguration> ProviderConfiguration::ActiveConfiguration() {
     return Assets::TryLoad<ProviderConfiguration>("UserAttributionConfiguration");
 }
 
+namespace {
+
+UserAttributionManager* instance = nullptr; // Not destroyed at exit: the attribution library may still call back then.
+
+} // namespace
+
 UserAttributionManager& UserAttributionManager::Instance() {
-    static UserAttributionManager instance;
-    return instance;
+    if (!instance) {
+        instance = new UserAttributionManager;
+        // A game that ends takes it along, so that the next one in this process starts from a new one.
+        FrameLoop::DestroyAtShutdown([] { delete std::exchange(instance, nullptr); });
+    }
+    return *instance;
 }
 
 static AdRevenueData RevenueOf(const Platform::MediationImpression& impression) {
