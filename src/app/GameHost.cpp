@@ -146,6 +146,8 @@ void GameHost::Quit() {
     Workers::WaitUntilIdle();
     MainThread::Clear();
     Platform::Preferences::Save();
+    // A game started after this one in the process begins its clocks and input as the first one did.
+    Time::Reset();
     Input::Reset();
     Application::Reset();
 }

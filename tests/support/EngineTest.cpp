@@ -8,6 +8,8 @@
 namespace VORN {
 
 EngineTest::~EngineTest() {
+    // What the workers still do may refer to what the shutdown destroys.
+    Workers::WaitUntilIdle();
     FrameLoop::Shutdown();
     Time::Reset();
     EXPECT_EQ(EngineLog::UnhandledCount() - _errorsBefore, ExpectedErrors) << "errors reached the frame loop";

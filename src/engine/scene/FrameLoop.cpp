@@ -5,6 +5,9 @@
 #include "engine/scene/ComponentScheduler.h"
 #include "engine/scene/Scene.h"
 
+#include <mutex>
+#include <vector>
+
 namespace VORN {
 namespace {
 
@@ -20,8 +23,23 @@ struct Phase : Event<> {
 };
 
 /// What `DestroyAtShutdown` was given, oldest first.
-std::vector<std::function<void()>>& Endings() {
-    static std::vector<std::function<void()>> endings;
+struct Endings {
+    std::mutex Mutex;
+    std::vector<std::function<void()>> Waiting;
+
+    /// The newest, or nothing once there is none.
+    std::function<void()> TakeLast() {
+        const std::scoped_lock lock(Mutex);
+        if (Waiting.empty())
+            return nullptr;
+        std::function<void()> last = std::move(Waiting.back());
+        Waiting.pop_back();
+        return last;
+    }
+};
+
+Endings& TheEndings() {
+    static Endings& endings = *new Endings; // Never destroyed: a worker may still make something at exit.
     return endings;
 }
 
@@ -75,15 +93,13 @@ void FrameLoop::Shutdown() {
     FlushDestroyed();
     At(FramePhase::Shutdown).Run();
     // The newest first, as statics end at exit; one that is made meanwhile goes too.
-    for (std::vector<std::function<void()>>& endings = Endings(); !endings.empty();) {
-        const std::function<void()> end = std::move(endings.back());
-        endings.pop_back();
+    while (const std::function<void()> end = TheEndings().TakeLast())
         Guarded(end);
-    }
 }
 
 void FrameLoop::DestroyAtShutdown(std::function<void()> destroy) {
-    Endings().push_back(std::move(destroy));
+    const std::scoped_lock lock(TheEndings().Mutex);
+    TheEndings().Waiting.push_back(std::move(destroy));
 }
 
 } // namespace VORN

@@ -35,8 +35,9 @@ bool IsNextFrameAwaited();
 /// `DestroyAtShutdown` was given. Frames may be run again afterwards. The game calls it as it quits, and a test as it
 /// ends, so that the next game or test in the process starts from nothing of the last one.
 void Shutdown();
-/// For the process-wide objects that a game makes on first use: `destroy` runs at the next `Shutdown`, after the
-/// `Shutdown` phase, those given later first. The object is made again when it is next asked for. Main thread only.
+/// For the process-wide objects that a game makes on first use: `destroy` runs on the main thread at the next
+/// `Shutdown`, after the `Shutdown` phase, those given later first. The object is made again when it is next asked
+/// for. Safe on any thread.
 void DestroyAtShutdown(std::function<void()> destroy);
 
 } // namespace FrameLoop

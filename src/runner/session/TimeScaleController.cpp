@@ -1,8 +1,15 @@
 #include "runner/session/TimeScaleController.h"
 
 #include "engine/scene/Component.h"
+#include "engine/scene/FrameLoop.h"
 
 namespace VORN::Tarnox {
+namespace {
+
+// A game that ends paused or slowed leaves the next one in the process at normal speed.
+const FrameHook forget(FramePhase::Shutdown, &TimeScaleController::Reset);
+
+} // namespace
 
 void TimeScaleController::Start() {
     _currentTimeScale = Time::TimeScale;
