@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <pthread.h>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -35,8 +36,18 @@ MainQueue& Queue() {
     return queue;
 }
 
+class WorkerPool;
+WorkerPool& Pool();
+
 class WorkerPool {
 public:
+    /// A child that fork() makes has none of its parent's threads: it starts its own for the jobs that it posts, and
+    /// for those that were waiting. Neither side finds a lock held by a thread that the child lacks.
+    WorkerPool() {
+        pthread_atfork([] { Pool().BeforeFork(); }, [] { Pool().AfterForkInParent(); },
+                       [] { Pool().AfterForkInChild(); });
+    }
+
     void Post(Job job) {
         const std::scoped_lock lock(_mutex);
         _jobs.push_back(std::move(job));
@@ -56,6 +67,28 @@ public:
     void WaitUntilIdle() {
         std::unique_lock lock(_mutex);
         _idle.wait(lock, [this] { return _unfinished == 0; });
+    }
+
+    void BeforeFork() {
+        Queue().mutex.lock();
+        _mutex.lock();
+    }
+    void AfterForkInParent() {
+        _mutex.unlock();
+        Queue().mutex.unlock();
+    }
+    void AfterForkInChild() {
+        // The parent's workers waited on these, and the child has none of them to wake.
+        new (&_jobPosted) std::condition_variable;
+        new (&_idle) std::condition_variable;
+        _threads = 0;
+        _unfinished = static_cast<int>(_jobs.size()); // those that ran on the parent's threads are not here
+        for (size_t waiting = 0; waiting < _jobs.size() && _threads < MaximumThreads; ++waiting) {
+            ++_threads;
+            std::thread(&WorkerPool::Work, this).detach();
+        }
+        _mutex.unlock();
+        Queue().mutex.unlock();
     }
 
 private:

@@ -4,6 +4,16 @@
 
 namespace VORN::Platform {
 
+/// Puts a new desktop stand-in in place of every phone service that has been used, as at the start of the process,
+/// so that a game that ends leaves the next one in this process none of its services' state. The frame loop's
+/// shutdown calls it. Main thread only, with no worker running.
+void RestoreDefaultServices();
+
+namespace Detail {
+/// Has `RestoreDefaultServices` call `restore`.
+void AddServiceRestore(void (*restore)());
+} // namespace Detail
+
 /// Base of the interface to a phone service. `Interface::CreateDefault()` makes the desktop's stand-in.
 template <class Interface>
 class Service {
@@ -19,7 +29,8 @@ public:
 private:
     static std::shared_ptr<Interface>& Installed() {
         // Never destroyed: destructors of other statics may still report.
-        static auto& installed = *new std::shared_ptr<Interface>(Interface::CreateDefault());
+        static auto& installed = *new std::shared_ptr<Interface>(
+            (Detail::AddServiceRestore([] { Install(nullptr); }), Interface::CreateDefault()));
         return installed;
     }
 };

@@ -27,8 +27,8 @@ using Platform::UrlOpener;
 
 class StartUp : public GameTest {
 protected:
-    static void SetLifecycle(Vantor::ManifestLifecycle stage) {
-        BootstrapItemAsync::OnStartRefresh.Add([stage](const std::string& name) {
+    void SetLifecycle(Vantor::ManifestLifecycle stage) {
+        BootstrapItemAsync::OnStartRefresh.Add(this, [stage](const std::string& name) {
             if (name == "bootstrap_check_update")
                 VantorHelperAsync::Instance().Manifest->Lifecycle = stage;
         });

@@ -1,3 +1,7 @@
+#include "core/Threads.h"
+#include "core/Time.h"
+#include "engine/scene/FrameLoop.h"
+#include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
 
@@ -7,16 +11,22 @@
 
 namespace {
 
-/// Gives every test a data folder of its own, new and empty, before its fixture is built, and deletes it once the
-/// fixture is gone: what one test writes there is never what the next one reads, whatever ran before it in the process.
-class FreshDataFolder : public testing::EmptyTestEventListener {
+/// Starts every test from a clean state, whatever ran before it in the process. Before its fixture is built, the test
+/// gets a data folder of its own, new and empty. Once the fixture is gone, the frame loop shuts down as a game that
+/// ends does, which also forgets what a test without a fixture had the game make; then the folder is deleted and the
+/// machine says again what it is.
+class CleanState : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         _folder.emplace();
         VORN::Platform::Folders::SetPersistent(_folder->Path());
     }
     void OnTestEnd(const testing::TestInfo&) override {
+        VORN::Workers::WaitUntilIdle();
+        VORN::FrameLoop::Shutdown();
+        VORN::Time::Reset();
         VORN::Platform::Folders::SetPersistent({});
         _folder.reset();
+        VORN::Platform::Device::Override = {};
     }
 
     std::optional<VORN::Platform::TemporaryFolder> _folder;
@@ -26,6 +36,6 @@ class FreshDataFolder : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    testing::UnitTest::GetInstance()->listeners().Append(new FreshDataFolder);
+    testing::UnitTest::GetInstance()->listeners().Append(new CleanState);
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/ComponentScheduler.h"
 #include "engine/scene/Scene.h"
+#include "platform/Service.h"
 
 #include <mutex>
 #include <vector>
@@ -95,6 +96,7 @@ void FrameLoop::Shutdown() {
     // The newest first, as statics end at exit; one that is made meanwhile goes too.
     while (const std::function<void()> end = TheEndings().TakeLast())
         Guarded(end);
+    Platform::RestoreDefaultServices();
 }
 
 void FrameLoop::DestroyAtShutdown(std::function<void()> destroy) {

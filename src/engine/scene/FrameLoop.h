@@ -31,9 +31,10 @@ void Remove(FramePhase phase, const Delegate<>& listener);
 /// Whether work waits for the next frame: a job or a task posted to the main thread, a component to start, or a
 /// routine that waits a frame. Waits for a time or a condition do not count.
 bool IsNextFrameAwaited();
-/// Destroys all scenes, drops pending tasks and unloads all assets, then runs the `Shutdown` phase and destroys what
-/// `DestroyAtShutdown` was given. Frames may be run again afterwards. The game calls it as it quits, and a test as it
-/// ends, so that the next game or test in the process starts from nothing of the last one.
+/// Destroys all scenes, drops pending tasks and unloads all assets, then runs the `Shutdown` phase, destroys what
+/// `DestroyAtShutdown` was given and puts new stand-ins in place of the phone services. Frames may be run again
+/// afterwards. The game calls it as it quits, and a test as it ends, so that the next game or test in the process
+/// starts from nothing of the last one.
 void Shutdown();
 /// For the process-wide objects that a game makes on first use: `destroy` runs on the main thread at the next
 /// `Shutdown`, after the `Shutdown` phase, those given later first. The object is made again when it is next asked

@@ -5,6 +5,7 @@
 #include "core/Format.h"
 #include "core/Instance.h"
 #include "core/Type.h"
+#include "engine/scene/FrameLoop.h"
 #include "foundation/logging/AppLegacyLoggers.h"
 #include "meta/base/WorldTourStateInfo.h"
 #include "meta/crew/BoardsManager.h"
@@ -89,6 +90,13 @@ DateTime Now() {
 } // namespace
 
 OrderedMap<std::string, DateTime> PromotionsHelper::_promotionSessionData;
+
+namespace {
+
+// A session lasts as long as its game: the next game in this process shows its promotions anew.
+const FrameHook forgetSession(FramePhase::Shutdown, &PromotionsHelper::ResetSession);
+
+} // namespace
 
 PromotionsHelper::Action PromotionsHelper::GetAction(PurchaseFlowController* controller,
                                                      const Shared<BasePromotionDisplayData>& display,
