@@ -214,6 +214,8 @@ std::optional<Framed> TakeAhead(const Texture& texture, int halvings) {
 }
 
 const FrameHook letGo(FramePhase::EndOfFrame, &LetGoOfUnusedPages);
+// What was drawn is gone: the next game's first page begins half as high again, as the first one did.
+const FrameHook forget(FramePhase::Shutdown, [] { State() = {}; });
 
 } // namespace
 
