@@ -36,6 +36,8 @@ class CleanState : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    // What the tests' own statics had the game make, such as settings read from no test's folder, is made again.
+    VORN::FrameLoop::Shutdown();
     testing::UnitTest::GetInstance()->listeners().Append(new CleanState);
     return RUN_ALL_TESTS();
 }

@@ -52,6 +52,8 @@ LocalServices::~LocalServices() {
     if (_started.valid())
         _started.wait();
     HttpNetwork::ClearRoutes(); // Closes the idle connections, which the server would wait for.
+    // As before the game: with no route, its hosts stay out of reach all the same.
+    HttpNetwork::SetOffline(false);
 }
 
 } // namespace VORN::Network

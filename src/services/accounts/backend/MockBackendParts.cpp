@@ -6,8 +6,8 @@
 namespace VORN::Tarnox::MockBackendParts {
 
 const AppServiceSettings& SettingsOf(std::string_view id) {
-    static const Shared<AppServicesSettings> settings = Settings::Fetch<AppServicesSettings>();
-    return settings->Get(id);
+    // Those of the game that runs, which keeps them until it ends; the next game in the process reads its own.
+    return Settings::Fetch<AppServicesSettings>()->Get(id);
 }
 
 Task<> Wait(const AppServiceSettings& settings) {
