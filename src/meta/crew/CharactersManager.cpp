@@ -166,8 +166,8 @@ void CharactersManager::InitializeCharacters() {
             inventory.AddCharacter(starter);
         }
     }
-    // Sorted too, so that the crew keeps to the game data's priorities after every rebuild.
-    ForceRebuildAvailableCharacters();
+    // In catalogue order: the refresh and the rebuild at run end sort it.
+    InitializeAvailableCharacters();
     if (const auto first = inventory.GetFirstAvailable(); first && !inventory.OwnsSelectedOutfit())
         inventory.SelectedCharacter = {first->ID, first->OwnedOutfits.empty() ? std::string(DefaultSkinId)
                                                                               : first->OwnedOutfits[0].Value};
@@ -247,9 +247,13 @@ void CharactersManager::SelectCharacter(CharacterOutfitIdentifier characterOutfi
     else if (!data->GetOutfit(characterOutfitId.Outfit))
         characterOutfitId.Outfit = data->GetDefaultOutfitId();
 
-    if (const auto state = Inventory().GetCharacter(characterOutfitId.Character))
-        state->LastSelectedOutfit = characterOutfitId.Outfit;
     Inventory().SelectCharacterOutfit(characterOutfitId);
+    // The listed character remembers the outfit, owned or not; one that the list left out is not touched.
+    if (const auto character = GetCharacter(characterOutfitId.Character)) {
+        if (!character->State)
+            character->State = New<OwnedCharacterState>();
+        character->State->LastSelectedOutfit = characterOutfitId.Outfit;
+    }
     OnSelectedCharacterChanged.Raise(characterOutfitId);
 }
 

@@ -32,7 +32,7 @@ public:
     void ForceRebuildAvailableCharacters();
     /// Owned characters and those that can be had, in catalogue order; not sorted.
     void InitializeAvailableCharacters();
-    /// By priority, highest first.
+    /// By priority, highest first; in catalogue order from a season hunt's refresh until the next refresh or rebuild.
     const std::vector<Shared<AvailableCharacter>>& GetAvailableCharacters() const { return _available; }
     /// Whether an unowned character can be had now, and why (`availability`, `None` when not).
     static bool IsCharacterAvailableForPurchase(const CharacterData& characterData, ItemAvailability& availability);
@@ -63,7 +63,8 @@ public:
     CharacterOutfitIdentifier GetFirstAvailableCharacterIdentifier(const std::vector<std::string>& characters) const;
     CharacterOutfitIdentifier GetHuntCharacterBundle(const std::string& characterId) const;
 
-    /// Ownership is not checked. What the catalogue lacks becomes the default character, or the first outfit.
+    /// Ownership is not checked. What the catalogue lacks becomes the default character, or the first outfit. The
+    /// listed character remembers the outfit as its last selected one.
     void SelectCharacter(CharacterOutfitIdentifier characterOutfitId);
     void SelectCharacter(const AvailableCharacter& character) {
         SelectCharacter(character.ID(), character.GetLastSelectedOutfitOrDefault());

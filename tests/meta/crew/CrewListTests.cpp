@@ -2,7 +2,9 @@
 #include "game_support/GameTest.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
+#include "meta/economy/season/SeasonStatus.h"
 #include "meta/events/hunts/CharacterHuntManager.h"
+#include "records/crew/CharacterDataCollection.h"
 #include "records/crew/CharactersInventoryModel.h"
 #include "records/economy/ShopData.h"
 #include "records/run/RunStatus.h"
@@ -127,6 +129,46 @@ TEST_F(CrewLists, AGrantListsTheCharacterAtOnceInItsPlaceAndSelectsItOnlyOutside
     AppManagers::Run().IsInActiveRun = false;
     EXPECT_TRUE(characters.IsOwned(CharacterOutfitIdentifier::FromID("tagger")));
     EXPECT_EQ(CharactersManager::SelectedCharacter().Character, "boltbot");
+}
+
+// The season hunt's refresh lists everything anew in catalogue order; the rebuild at run end also sorts.
+TEST_F(CrewLists, ASeasonHuntRefreshListsInCatalogueOrderAndTheRebuildSortsByPriority) {
+    CharactersManager& characters = AppManagers::Characters();
+    GameDataManager::Instance().Characters()->GetCharacter("tagger")->Priority = 95;
+    std::vector<std::string> catalogue;
+    for (const auto& [id, data] : GameDataManager::Instance().Characters()->Characters)
+        if (Has(Characters(), id))
+            catalogue.push_back(id);
+    ASSERT_TRUE(Has(catalogue, "nimble") && Has(catalogue, "tagger"));
+
+    AppManagers::Season().OnSeasonHuntRefreshed.Raise();
+    EXPECT_EQ(Characters(), catalogue);
+    EXPECT_FALSE(ByPriority(characters.GetAvailableCharacters())) << "tagger (95) after nimble (90)";
+
+    characters.ForceRebuildAvailableCharacters();
+    EXPECT_TRUE(ByPriority(characters.GetAvailableCharacters()));
+}
+
+// A listed character remembers the outfit selected, owned or not; a state that the list left out keeps its own.
+TEST_F(CrewLists, SelectingGivesTheListedCharacterItsOutfitAndLeavesAnUnlistedStateAlone) {
+    CharactersManager& characters = AppManagers::Characters();
+    const Shared<AvailableCharacter> nimble = characters.GetCharacter("nimble");
+    ASSERT_TRUE(nimble);
+    ASSERT_FALSE(nimble->IsOwned());
+    characters.SelectCharacter("nimble", "default");
+    EXPECT_EQ(nimble->LastSelectedOutfit(), "default");
+    EXPECT_FALSE(nimble->IsOwned());
+    EXPECT_FALSE(Profile().Characters->GetCharacter("nimble")) << "The inventory gets no state";
+
+    Ungroup(CharactersManager::CharactersProductGroupId, "tagger");
+    characters.ForceRefreshAvailableCharacters();
+    ASSERT_FALSE(Has(Characters(), "tagger"));
+    const Shared<OwnedCharacterState> tagger =
+        Profile().Characters->AddCharacter(CharacterOutfitIdentifier::FromID("tagger.default"));
+    tagger->LastSelectedOutfit = "";
+    characters.SelectCharacter("tagger", "default");
+    EXPECT_EQ(CharactersManager::SelectedCharacter().ToString(), "tagger.default");
+    EXPECT_EQ(tagger->LastSelectedOutfit, "");
 }
 
 TEST_F(CrewLists, BoardsFollowTheShopAtTheirRefreshAndAGrantIsInsertedByPriority) {
