@@ -166,8 +166,9 @@ void CharactersManager::InitializeCharacters() {
             inventory.AddCharacter(starter);
         }
     }
-    // In catalogue order: the refresh and the rebuild at run end sort it.
-    InitializeAvailableCharacters();
+    // Sorted too: the season hunt refreshes after every data pass and at every start, so a list left in catalogue order
+    // here would nearly always ignore the priorities that the game data sorts the crew by.
+    ForceRebuildAvailableCharacters();
     if (const auto first = inventory.GetFirstAvailable(); first && !inventory.OwnsSelectedOutfit())
         inventory.SelectedCharacter = {first->ID, first->OwnedOutfits.empty() ? std::string(DefaultSkinId)
                                                                               : first->OwnedOutfits[0].Value};

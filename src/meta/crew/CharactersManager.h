@@ -32,7 +32,7 @@ public:
     void ForceRebuildAvailableCharacters();
     /// Owned characters and those that can be had, in catalogue order; not sorted.
     void InitializeAvailableCharacters();
-    /// By priority, highest first; in catalogue order from a season hunt's refresh until the next refresh or rebuild.
+    /// By priority, highest first.
     const std::vector<Shared<AvailableCharacter>>& GetAvailableCharacters() const { return _available; }
     /// Whether an unowned character can be had now, and why (`availability`, `None` when not).
     static bool IsCharacterAvailableForPurchase(const CharacterData& characterData, ItemAvailability& availability);

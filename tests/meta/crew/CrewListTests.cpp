@@ -131,22 +131,13 @@ TEST_F(CrewLists, AGrantListsTheCharacterAtOnceInItsPlaceAndSelectsItOnlyOutside
     EXPECT_EQ(CharactersManager::SelectedCharacter().Character, "boltbot");
 }
 
-// The season hunt's refresh lists everything anew in catalogue order; the rebuild at run end also sorts.
-TEST_F(CrewLists, ASeasonHuntRefreshListsInCatalogueOrderAndTheRebuildSortsByPriority) {
-    CharactersManager& characters = AppManagers::Characters();
+// The season hunt's refresh, which follows every data pass and every start, lists everything anew and by priority.
+TEST_F(CrewLists, ASeasonHuntRefreshListsTheCrewByPriorityWhateverTheCatalogueOrder) {
     GameDataManager::Instance().Characters()->GetCharacter("tagger")->Priority = 95;
-    std::vector<std::string> catalogue;
-    for (const auto& [id, data] : GameDataManager::Instance().Characters()->Characters)
-        if (Has(Characters(), id))
-            catalogue.push_back(id);
-    ASSERT_TRUE(Has(catalogue, "nimble") && Has(catalogue, "tagger"));
-
     AppManagers::Season().OnSeasonHuntRefreshed.Raise();
-    EXPECT_EQ(Characters(), catalogue);
-    EXPECT_FALSE(ByPriority(characters.GetAvailableCharacters())) << "tagger (95) after nimble (90)";
-
-    characters.ForceRebuildAvailableCharacters();
-    EXPECT_TRUE(ByPriority(characters.GetAvailableCharacters()));
+    const std::vector<std::string> listed = Characters();
+    ASSERT_TRUE(Has(listed, "nimble") && Has(listed, "tagger"));
+    EXPECT_TRUE(ByPriority(AppManagers::Characters().GetAvailableCharacters())) << "tagger (95) before nimble (90)";
 }
 
 // A listed character remembers the outfit selected, owned or not; a state that the list left out keeps its own.
