@@ -1,3 +1,4 @@
+#include "core/EngineRandom.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
@@ -362,6 +363,7 @@ TEST_F(Widgets, AFlyingCoinWobblesAsWidelyAtTheEndAsAtTheStart) {
     game.Frames(1);
     FlyingSpriteController& flying = *UIManager::Instance()->FlyingSprite;
     flying.Initialize({{Assets::Load<FlyingSprite>("flying_coin"), RewardType::Currency, "Coins", {{100, 5}}}});
+    EngineRandom::Seed(5);
     flying.TriggerFlyingSprite({RewardType::Currency, "Coins", 250}, flying.GetTransform());
     std::map<const FlyingSprite*, std::vector<float>> tilts; // Of each icon, in degrees, a frame at a time.
     for (int frame = 0; frame < 180; ++frame) {
