@@ -54,13 +54,19 @@ public:
     std::string Id;
 
 private:
+    /// On a kept connection that the server closed while it idled, the request goes again on a new one.
     std::optional<RawAnswer> Ask(const std::string& request) {
-        if (!_client || !_client->IsOpen())
-            _client.emplace(_server);
-        auto answer = _client->Send(request) ? _client->Receive(10s) : std::nullopt;
-        if (!answer || answer->Headers.find("Connection: close") != std::string::npos)
-            _client.reset();
-        return answer;
+        for (int tries = 0; tries < 2; ++tries) {
+            const bool kept = _client && _client->IsOpen();
+            if (!kept)
+                _client.emplace(_server);
+            auto answer = _client->Send(request) ? _client->Receive(10s) : std::nullopt;
+            if (!answer || answer->Headers.find("Connection: close") != std::string::npos)
+                _client.reset();
+            if (answer || !kept)
+                return answer;
+        }
+        return std::nullopt;
     }
 
     const ServerProcess& _server;
