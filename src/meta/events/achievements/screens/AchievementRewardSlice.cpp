@@ -157,9 +157,6 @@ void AchievementRewardSlice::SpeedUp() {
 }
 
 void AchievementRewardSlice::OnOpenAnimationEnded() {
-    // Left by `ExitView` while the bag opened, the view is closing and takes no further tap.
-    if (_state == ScreenState::Exiting)
-        return;
     SetState(ScreenState::OpenBag);
     ShowRewardDetails();
 }
