@@ -134,22 +134,22 @@ TEST_F(LiveEvents, AnItemNamesTheFirstEventThatAffectsItAndItsMainEventIsTheDail
         "liveEvents",
         R"({"liveEvents": {)"
         R"("festival": {"timeSlot": "weekly", "recurringData": [{"multipliers": [)"
-        R"({"type": "Character", "id": "tempo", "value": 5}, {"type": "Hoverboard", "id": "glider", "value": 2}]}]},)"
+        R"({"type": "Character", "id": "tempo", "value": 5}, {"type": "Hoverboard", "id": "comet", "value": 2}]}]},)"
         R"("fair": {"timeSlot": "weekly", "recurringData": [{"multipliers": [)"
-        R"({"type": "Hoverboard", "id": "glider", "value": 3}]}]}}})");
+        R"({"type": "Hoverboard", "id": "comet", "value": 3}]}]}}})");
     Start();
     Process("2025-01-09T12:00");
     ASSERT_EQ(Manager().GetEventsHappening().size(), 3u);
-    const Shared<BoardData> glider = GameDataManager::Instance().Boards()->GetBoard("glider");
-    ASSERT_TRUE(glider);
+    const Shared<BoardData> comet = GameDataManager::Instance().Boards()->GetBoard("comet");
+    ASSERT_TRUE(comet);
 
     std::string eventId;
     EXPECT_TRUE(Manager().IsEventCharacter(*Character("tempo"), eventId));
     EXPECT_EQ(eventId, "characterThursday");
-    EXPECT_TRUE(Manager().IsEventBoard(*glider, eventId));
+    EXPECT_TRUE(Manager().IsEventBoard(*comet, eventId));
     EXPECT_EQ(eventId, "festival");
     EXPECT_EQ(Manager().GetMainEventForCharacter(*Character("tempo"))->EventId, "characterThursday");
-    EXPECT_EQ(Manager().GetMainEventForBoard(*glider)->EventId, "fair");
+    EXPECT_EQ(Manager().GetMainEventForBoard(*comet)->EventId, "fair");
     EXPECT_FALSE(Manager().IsEventBoard(*GameDataManager::Instance().Boards()->GetBoard("manta"), eventId));
     EXPECT_EQ(eventId, "");
 }
