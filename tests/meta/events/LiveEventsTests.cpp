@@ -130,13 +130,12 @@ TEST_F(LiveEvents, ADailyEventWinsOverOthersOnTheSameCharacter) {
 /// Two more events beside Character Thursday: the festival marks its character and board, the fair the same board.
 /// An item names the first happening event that affects it; its main event is the daily one, else the last.
 TEST_F(LiveEvents, AnItemNamesTheFirstEventThatAffectsItAndItsMainEventIsTheDailyOneElseTheLast) {
-    Change(
-        "liveEvents",
-        R"({"liveEvents": {)"
-        R"("festival": {"timeSlot": "weekly", "recurringData": [{"multipliers": [)"
-        R"({"type": "Character", "id": "tempo", "value": 5}, {"type": "Hoverboard", "id": "comet", "value": 2}]}]},)"
-        R"("fair": {"timeSlot": "weekly", "recurringData": [{"multipliers": [)"
-        R"({"type": "Hoverboard", "id": "comet", "value": 3}]}]}}})");
+    Change("liveEvents",
+           R"({"liveEvents": {)"
+           R"("festival": {"timeSlot": "weekly", "recurringData": [{"multipliers": [)"
+           R"({"type": "Character", "id": "tempo", "value": 5}, {"type": "Hoverboard", "id": "comet", "value": 2}]}]},)"
+           R"("fair": {"timeSlot": "weekly", "recurringData": [{"multipliers": [)"
+           R"({"type": "Hoverboard", "id": "comet", "value": 3}]}]}}})");
     Start();
     Process("2025-01-09T12:00");
     ASSERT_EQ(Manager().GetEventsHappening().size(), 3u);
