@@ -228,6 +228,32 @@ TEST_F(Challenges, PaidAccessIsBoughtOnceAndRefundedOnce) {
     EXPECT_EQ(Manager().GetAccessState(newYork, "paris"), AccessState::None);
 }
 
+TEST_F(Challenges, EachChallengeOfACityIsJudgedByItsOwnAccess) {
+    Start();
+    // New York holds a paid challenge, first in its city, beside the free board challenge.
+    ChallengeInstanceData& paid = Get("city_newyork");
+    ChallengeInstanceData& board = Get("city_newyork_board");
+    paid.ParticipationCost =
+        JsonApi::Deserialize<ParticipationCost>(R"({"duration": 2, "cost": {"currencyType": "Keys", "value": 5}})");
+    Profile->Wallet->SetCurrency(CurrencyType::Keys, 0);
+    ASSERT_EQ(Manager().GetChallengeInTargetCity("newyork").get(), &paid);
+    EXPECT_EQ(Manager().GetAccessState(board, "newyork"), AccessState::FreeAccess);
+    EXPECT_EQ(Manager().GetAccessState(board, "NewYork"), AccessState::FreeAccess);
+    EXPECT_EQ(Manager().GetAccessState(paid, "newyork"), AccessState::PurchaseAccessNotAvailable);
+    // A challenge of another city, or one without a city, stands for nothing here: the city's own decides.
+    EXPECT_EQ(Manager().GetAccessState(Get("dailyChallenge"), "newyork"), AccessState::PurchaseAccessNotAvailable);
+    EXPECT_EQ(Manager().GetAccessState(Get("city_bali"), "newyork"), AccessState::PurchaseAccessNotAvailable);
+    EXPECT_EQ(Manager().GetAccessState(board, "paris"), AccessState::None);
+
+    // Bought access shows the time left of the challenge bought, whichever the city finds first.
+    Profile->Wallet->SetCurrency(CurrencyType::Keys, 10);
+    board.ParticipationCost = paid.ParticipationCost;
+    Manager().PurchaseChallengeAccess(board, board.ParticipationCost->Cost, 2);
+    EXPECT_EQ(Manager().GetAccessState(board, "newyork"), AccessState::TravelStarted);
+    EXPECT_EQ(Manager().GetAccessState(paid, "newyork"), AccessState::PurchaseAccessAvailable);
+    EXPECT_NEAR(Manager().GetTimeLeftInChallenge(board), 7200, 1);
+}
+
 TEST_F(Challenges, AStagedChallengeWaitsForItsStageToBeClaimedThenForItsHour) {
     Start();
     ChallengeInstanceData& bali = Get("city_bali");
