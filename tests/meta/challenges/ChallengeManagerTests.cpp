@@ -5,6 +5,8 @@
 #include "meta/challenges/ChallengeUIHelper.h"
 #include "meta/challenges/TopRunManager.h"
 #include "meta/challenges/TravelingStateInfo.h"
+#include "meta/crew/BoardsManager.h"
+#include "meta/crew/CharactersManager.h"
 #include "meta/economy/PurchaseError.h"
 #include "meta/economy/PurchaseEventData.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
@@ -109,6 +111,33 @@ TEST_F(Challenges, BuildsTheDaysInstancesFromTheShippedData) {
     EXPECT_THAT(Manager().GetActiveMainChallenges(), testing::SizeIs(5)); // The meter is the daily one's.
     EXPECT_TRUE(Manager().IsRelatedChallenge(Get("dailyCoinMeter")));
     EXPECT_EQ(Manager().GetFirstUnclaimedOrReadyChallengeIndex(), -1);
+}
+
+TEST_F(Challenges, ANewPlayerCanRunEveryCrewChallengeWithARunnerOrBoardHeHasOrMayTry) {
+    Start();
+    int crews = 0;
+    for (const auto& instance : Manager().GetAllChallenges()) {
+        const ChallengeRequirements* requirements = instance->Requirements.get();
+        if (!requirements || !requirements->HasRequiredItems())
+            continue;
+        ++crews;
+        const auto playable = [&](const std::vector<std::string>& ids, auto owned, auto tryable) {
+            return ids.empty() || std::ranges::any_of(ids, [&](const std::string& id) {
+                       return owned(id) || (requirements->*tryable)(id);
+                   });
+        };
+        EXPECT_TRUE(playable(
+            requirements->GetRequiredCharacters(),
+            [](const std::string& id) { return AppManagers::Characters().IsOwned(std::string_view(id)); },
+            &ChallengeRequirements::IsTryableCharacter))
+            << instance->ChallengeID;
+        EXPECT_TRUE(playable(
+            requirements->GetRequiredHoverboards(),
+            [](const std::string& id) { return AppManagers::Boards().IsOwned(std::string_view(id)); },
+            &ChallengeRequirements::IsTryableBoard))
+            << instance->ChallengeID;
+    }
+    EXPECT_GT(crews, 0);
 }
 
 TEST_F(Challenges, KeepsAnInstanceWhileItRunsOrHasRewardsToClaim) {
