@@ -104,6 +104,7 @@ void NotEnoughOtherCurrencySlice::SetState(Shared<NotEnoughCurrencyStateInfo> st
 void NotEnoughOtherCurrencySlice::ShowTokenBox() {
     _regularWidget->SetActive(false);
     _tokenBoxWidget->SetActive(true);
+    _titleText->SetKey(NoCurrencyKey(NeedTokensTitle));
     _tokenBoxIsFree = !ShopManager::HasCollectedFreeTokenBox();
     // Enter takes the box while it is free; once it costs, Enter goes to the close button instead.
     if (KeyboardControl* keys = _purchaseTokenBoxButton->Owner().GetComponent<KeyboardControl>().Get()) {

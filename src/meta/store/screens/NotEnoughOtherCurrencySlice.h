@@ -29,6 +29,7 @@ public:
     static constexpr const char* NeedScoreBoosterDescription = "needScoreBoostersDescription";
     static constexpr const char* NeedHoverboardTitle = "needHoverboardsTitle";
     static constexpr const char* NeedHoverboardDescription = "needHoverboardsDescription";
+    static constexpr const char* NeedTokensTitle = "needTokensTitle";
     static constexpr const char* HeadstartProductId = "headstart_single";
     static constexpr const char* ScoreboosterProductId = "scoreBooster_single";
     static constexpr const char* HoverboardProductId = "hoverboard_single";
