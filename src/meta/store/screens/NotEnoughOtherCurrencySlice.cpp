@@ -129,6 +129,11 @@ void NotEnoughOtherCurrencySlice::ShowRegular(CurrencyType type) {
     _adWatchWidget->Owner().SetActive(false);
     _adWatchWidget->OnWatchedAdSuccess.RemoveAll(this);
     _adWatchWidget->OnWatchedAdSuccess.Add(this, &NotEnoughOtherCurrencySlice::OnAdWatched);
+    _adWatchWidget->OnStateChanged.RemoveAll(this);
+    _adWatchWidget->OnStateChanged.Add(this, &NotEnoughOtherCurrencySlice::OnAdStateChanged);
+    _adPlacement = nullptr;
+    if (_adTomorrow)
+        _adTomorrow->SetActive(false);
     RefreshYouHave();
 
     const auto offer = std::ranges::find(Offers, type, &CurrencyOffer::Type);
@@ -159,6 +164,10 @@ void NotEnoughOtherCurrencySlice::SetUpAdOffer(const std::string& placementId) {
     }
     if (!placement->Reward)
         return;
+    // The game may have run past midnight since it started: today's videos are counted afresh, as the screen said
+    // they would be once the day's were all watched.
+    AdPlacementsManager::ResetAdPlacementsCap();
+    _adPlacement = placement;
     _adWatchWidget->Owner().SetActive(true);
     _reward = placement->Reward;
     _adWatchButtonText->SetText(
@@ -220,8 +229,16 @@ void NotEnoughOtherCurrencySlice::OnAdWatched() {
     _freeCurrencyWithAds = type;
 }
 
+void NotEnoughOtherCurrencySlice::OnAdStateChanged(AdVisualState state) {
+    // The button goes once today's videos are all watched; what it leaves says when it comes back.
+    if (_adTomorrow)
+        _adTomorrow->SetActive(state == AdVisualState::Hidden && _adPlacement &&
+                               AppManagers::AdPlacements().IsDailyCapReached(*_adPlacement));
+}
+
 void NotEnoughOtherCurrencySlice::OnClosed() {
     _adWatchWidget->OnWatchedAdSuccess.RemoveAll(this);
+    _adWatchWidget->OnStateChanged.RemoveAll(this);
 }
 
 void NotEnoughOtherCurrencySlice::Hide() {
@@ -234,8 +251,8 @@ void NotEnoughOtherCurrencySlice::Hide() {
 
 VORN_REFLECT(NotEnoughOtherCurrencySlice, NotEnoughCurrencySlice) {
     FIELDS(_titleText, _youHaveText, _footerText, _adWatchButtonText, _tokenBoxPriceDisplay, _currencyPriceDisplay,
-           _purchaseTokenBoxButton, _purchaseButton, _adWatchWidget, _regularWidget, _tokenBoxWidget, _hoverboardModel,
-           _scoreBoosterModel, _headStartModel);
+           _purchaseTokenBoxButton, _purchaseButton, _adWatchWidget, _adTomorrow, _regularWidget, _tokenBoxWidget,
+           _hoverboardModel, _scoreBoosterModel, _headStartModel);
     METHODS(OnPurchaseButtonPressed, OnTokenBoxButtonPressed);
 }
 

@@ -11,6 +11,8 @@ namespace VORN::Tarnox {
 
 class AdsButtonWidget;
 class PriceDisplay;
+enum class AdVisualState;
+struct AdPlacementData;
 class RichTextLocalized;
 class VORNButton;
 struct ProductData;
@@ -54,6 +56,7 @@ private:
     void ShowRegular(CurrencyType type);
     void SetUpAdOffer(const std::string& placementId);
     void OnAdWatched();
+    void OnAdStateChanged(AdVisualState state);
     void RefreshYouHave();
 
     Ref<TextLabel> _youHaveText, _adWatchButtonText;
@@ -61,11 +64,13 @@ private:
     Ref<PriceDisplay> _tokenBoxPriceDisplay, _currencyPriceDisplay;
     Ref<VORNButton> _purchaseTokenBoxButton, _purchaseButton;
     Ref<AdsButtonWidget> _adWatchWidget; ///< Shown when the currency's video has a reward.
+    Ref<SceneObject> _adTomorrow;        ///< In the video's place once today's are all watched: it comes back tomorrow.
     Ref<SceneObject> _regularWidget, _tokenBoxWidget;
     Ref<SceneObject> _hoverboardModel, _scoreBoosterModel, _headStartModel;
 
     Shared<ProductData> _buyableProduct;
     Shared<RewardItemData> _reward;
+    Shared<AdPlacementData> _adPlacement; ///< Of the video on offer; null without one.
     CurrencyType _freeCurrencyWithAds = CurrencyType::None;
     bool _tokenBoxIsFree = false;
 };
