@@ -90,6 +90,7 @@ inline constexpr const char* UiNewHighScoreView = "ui_new_high_score_view";
 inline constexpr const char* UiEndRunView = "ui_end_run_view";
 inline constexpr const char* UiOpenLootboxView = "ui_open_lootbox_view";
 inline constexpr const char* UiCelebrationView = "ui_celebration_view";
+inline constexpr const char* UiCharacterEventRewardLootboxView = "ui_character_event_reward_lootbox_view";
 inline constexpr const char* UiOfflineEarningsRewardedPopupView = "ui_offline_earnings_rewarded_popup_view";
 inline constexpr const char* UiSurpriseGiftRewardedPopupView = "ui_surprise_gift_rewarded_popup_view";
 inline constexpr const char* UiTimedRichesRewardedPopupView = "ui_timed_riches_rewarded_popup_view";
@@ -191,6 +192,7 @@ inline constexpr std::array ViewIdsArray = {UiGetSingleReward,
                                             UiEndRunView,
                                             UiOpenLootboxView,
                                             UiCelebrationView,
+                                            UiCharacterEventRewardLootboxView,
                                             UiOfflineEarningsRewardedPopupView,
                                             UiSurpriseGiftRewardedPopupView,
                                             UiTimedRichesRewardedPopupView,
