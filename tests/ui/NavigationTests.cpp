@@ -73,6 +73,30 @@ TEST_F(Navigating, ADialogAnswersOnceForEachPayload) {
     game.WaitForView("home");
 }
 
+// The back key goes back; the dialog then answers as its corner button, or, without one, as its positive button.
+TEST_F(Navigating, GoingBackFromADialogGivesTheAnswerThatChangesNothing) {
+    using enum UIDialogWindowResult;
+    std::vector<UIDialogWindowResult> answers;
+    const UIDialogWindowStateInfo::Callback note = [&](UIDialogWindowResult answer) { answers.push_back(answer); };
+    const struct {
+        Shared<UIDialogWindowStateInfo> Payload;
+        UIDialogWindowResult Answer;
+    } cases[] = {
+        {UIDialogWindowStateInfo::AsMessage("Oops", "Text", "OK", false, Negative, note), Positive},
+        {UIDialogWindowStateInfo::AsChoice("Leaving?", "Text", "Stay", "Leave", false, Negative, note), Positive},
+        {UIDialogWindowStateInfo::AsChoice("Withdraw?", "Text", "Yes", "No", true, Negative, note), Negative},
+        {UIDialogWindowStateInfo::AsChoice("Quit?", "Text", "Stay", "Quit", true, Positive, note), Positive},
+    };
+    Open("home");
+    for (const auto& [payload, answer] : cases) {
+        answers.clear();
+        Open(Dialog, payload);
+        Navigator().GoBack();
+        game.WaitForView("home");
+        EXPECT_THAT(answers, ElementsAre(answer)) << payload->HeaderText;
+    }
+}
+
 TEST_F(Navigating, AViewThatCannotOpenLeavesInputWorking) {
     Author("hollow.asset.yaml", "{base: ui_screen_view_base}");
     Open("home");
@@ -87,6 +111,30 @@ TEST_F(Navigating, AViewThatCannotOpenLeavesInputWorking) {
     Tap("Positive");
     game.WaitForView("home");
     EXPECT_FALSE(ThinkingOverlay::IsShowing());
+}
+
+TEST_F(Navigating, ASliceWithNothingToMoveSaysSoAndStillOpensAndCloses) {
+    Author("bare.asset.yaml", "{base: ui_screen_view_base, sliceConfigList: bare_slice}");
+    Author("bare_slice.template.yaml", R"({layer: UI, Slice: , children: {Camera: {template: ui_camera},
+        Canvas: {rect: , Canvas: {camera: $Camera, planeDistance: 1000},
+                 children: {Note: {template: ui_label, TextLabel: {text: bare}}}}}})");
+    Open("home");
+    LogCapture log;
+    Open("bare");
+    EXPECT_TRUE(Shows("bare"));
+    EXPECT_THAT(log.Lines, testing::Contains(testing::HasSubstr("Trying to start transition without target")));
+    Navigator().GoBack();
+    game.WaitForView("home");
+    EXPECT_FALSE(Shows("bare"));
+}
+
+TEST_F(Navigating, ANavigationWithoutAContextIsRefusedAndTheViewStays) {
+    Open("home");
+    LogCapture log;
+    Navigator().QueueNavigation(Shared<NavigationContext>());
+    EXPECT_THAT(log.Lines, testing::Contains(testing::HasSubstr("Trying to Navigate with empty NavigationContext")));
+    EXPECT_EQ(Navigator().CurrentViewId(), "home");
+    Open("other");
 }
 
 TEST_F(Navigating, GoingBackWhileAViewLoadsLeavesThatViewUnopened) {
