@@ -27,7 +27,8 @@ if(TARGET tarnox-drive)
 endif()
 
 # One program for each folder of tests, two levels deep: tests/engine/scene/ gives test_engine_scene. It links only
-# the layers that the folder may use. CTest runs every test in a process of its own, as the game keeps global state.
+# the layers that the folder may use. CTest runs every test in a process of its own; scripts/whole-tests runs each
+# program whole, as no test may depend on what ran before it in its process.
 file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${tests} ${tests}/*.cpp)
 list(FILTER sources EXCLUDE REGEX "^(support|game_support|fuzz)/")
 foreach(source IN LISTS sources)

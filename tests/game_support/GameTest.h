@@ -12,7 +12,8 @@
 
 namespace VORN::Tarnox {
 
-/// A test that starts the whole game, undrawn and offline, in a temporary data folder. A process can do so once.
+/// A test that starts the whole game, undrawn and offline, in the test's own data folder, new and empty. A game that
+/// ends takes along all that it made, so the tests of a program may run one after another in one process.
 class GameTest : public testing::Test, public Trackable {
 protected:
     /// When `Launch` starts the game: a fixed weekday, so that no weekend offer depends on today's date.

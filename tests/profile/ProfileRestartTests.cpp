@@ -1,5 +1,5 @@
-// The profile over several starts of the game on one data folder. A process can start the game only once, so every
-// start but the last one plays in a process of its own.
+// The profile over several starts of the game on one data folder. Every start but the last one plays in a process of
+// its own, so that it can also be killed as the system would kill it.
 
 #include "game_support/FakeSocialProvider.h"
 #include "game_support/FaultyServer.h"
