@@ -7,7 +7,7 @@ namespace VORN {
 
 FileStream IFile::Create(const std::string& path, int bufferSize) {
     if (bufferSize < 0) {
-        throw ArgumentException("Positive number required. (Parameter 'bufferSize')");
+        throw ArgumentException("The buffer size cannot be negative.");
     }
     return Create(path);
 }
