@@ -49,7 +49,7 @@ Response WriteFromAReader(const Request& request) {
 const RouteFamily notes("notes", "CREATE TABLE IF NOT EXISTS test_notes (name TEXT)",
                         {{"POST", "/pending/{name}", &AddPendingNote},
                          {"POST", "/once/{name}", &AddNoteOnce, MostlyReads},
-                         {"POST", "/{name}", &AddNote},
+                         {"POST", "/{name}", &AddNote, Writes, FromAnyone},
                          {"GET", "/", &ListNotes, OnlyReads},
                          {"GET", "/sneak", &WriteFromAReader, OnlyReads}});
 
