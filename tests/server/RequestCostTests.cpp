@@ -17,6 +17,7 @@ namespace VORN::Server {
 namespace {
 
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 using Json = nlohmann::json;
 
 class RequestCostTest : public testing::Test {
@@ -58,6 +59,11 @@ std::string ManyEmptyObjects(const std::string& member) {
 TEST_F(RequestCostTest, LargeBodiesCostLittleUntilARouteReadsThemAndWhatTheyTookIsGivenBack) {
     const std::string token = Register();
     const std::string body = ManyEmptyObjects("metrics");
+    // As many values as a body may hold, nearly all of them texts of 200 bytes: it is read whole.
+    std::string texts = R"({"metrics":[],"padding":[)";
+    for (int index = 0; index < 9'990; ++index)
+        texts += fmt::format(R"({}"{}")", index == 0 ? "" : ",", std::string(200, 'a' + index % 26));
+    texts += "]}";
     struct Case {
         std::string Name;
         std::string Request;
@@ -68,15 +74,19 @@ TEST_F(RequestCostTest, LargeBodiesCostLittleUntilARouteReadsThemAndWhatTheyTook
         {"to no route, again", RawClient::Post("api", "/nothing-here", body), 404},
         {"to no route, a third time", RawClient::Post("api", "/nothing-here", body), 404},
         {"to a route that reads it, with a token", RawClient::Post("api", "/v1.0/metrics", body, token), 413},
+        {"of texts, read whole", RawClient::Post("api", "/v1.0/metrics", texts, token), 200},
+        {"of texts, read whole again", RawClient::Post("api", "/v1.0/metrics", texts, token), 200},
+        {"of texts, read whole a third time", RawClient::Post("api", "/v1.0/metrics", texts, token), 200},
     };
     const double start = Server.MemoryMb();
     for (const Case& burst : bursts) {
+        const Clock::time_point end = Clock::now() + 5s;
         EXPECT_THAT(Burst(burst.Request, 32), testing::Each(burst.Status)) << burst.Name;
-        // The last of them hands back what they took, just after its answer.
+        // The last of them hands back what they took, just after its answer: once it has settled.
         double after = Server.MemoryMb();
-        for (int wait = 0; wait < 20 && after - start >= 150; ++wait) {
-            std::this_thread::sleep_for(100ms);
-            after = Server.MemoryMb();
+        for (double before = 0; std::abs(after - before) > 1 && Clock::now() < end;) {
+            std::this_thread::sleep_for(200ms);
+            before = std::exchange(after, Server.MemoryMb());
         }
         EXPECT_LT(after - start, 150) << "MB more than at the start, after 32 bodies " << burst.Name;
         std::cout << "after 32 bodies " << burst.Name << ": " << after << " MB, at most " << Server.PeakMemoryMb()
