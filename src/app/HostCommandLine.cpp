@@ -21,6 +21,9 @@ void AddHostOptions(CLI::App& app, GameHost::Options& options) {
     };
     const auto setServer = [&options, parse](const std::string& text) {
         const auto [host, port] = parse("--server", text, "(.+):([0-9]{1,5})", "HOST:PORT");
+        if (const int number = std::stoi(port); number < 1 || number > 65535) {
+            throw CLI::ValidationError("--server", fmt::format("\"{}\" has no port from 1 to 65535", text));
+        }
         options.Services.Server = host + ":" + port;
     };
 

@@ -1,6 +1,8 @@
 #include "platform/HttpClient.h"
 
 #include "core/Text.h"
+#include "platform/ExchangeStream.h"
+#include "platform/HttpFraming.h"
 #include "platform/HttpWatch.h"
 
 #include <httplib.h>
@@ -8,17 +10,13 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
-#include <charconv>
 #include <chrono>
-#include <climits>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <netinet/in.h>
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
@@ -52,10 +50,6 @@ constexpr size_t MaxIdleConnections = 4;
 
 HttpException Failure(std::string message) {
     return HttpException(Cause::Other, std::move(message));
-}
-
-bool IsDigits(std::string_view text) {
-    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::string Unbracketed(std::string_view host) {
@@ -232,69 +226,16 @@ HttpNetwork::Route RouteTo(const std::string& host) {
                         "The host " + host + " cannot be reached.");
 }
 
-/// "127.0.0.1:8443" or "[::1]:8443" as host and port.
+/// "127.0.0.1:8443" or "[::1]:8443" as host and port, which is 1 to 65535.
 std::pair<std::string, int> SplitAddress(std::string_view address) {
     const size_t colon = address.rfind(':');
     const std::string_view port = colon == std::string_view::npos ? "" : address.substr(colon + 1);
     if (!IsDigits(port) || port.size() > 5 || (address.find(':') != colon && !address.starts_with('[')))
         throw Failure("the route's address has no port: " + std::string(address));
-    return {Unbracketed(address.substr(0, colon)), TryParseInt(port).value_or(0)};
-}
-
-HttpException TooLarge(size_t cap) {
-    return Failure("the answer is larger than " + std::to_string(cap) + " bytes");
-}
-
-/// The most that the heads of an answer may take, interim answers' included: all that the watch allows them.
-constexpr size_t MaxHeadBytes = HttpWatch::HeadBytes;
-
-/// Whether the head as it came holds a line that is no header: a folded one, which goes on the line before it, or one
-/// without a colon. The library passes over such a line unseen, where another reader would take it.
-bool HasStrayLine(std::string_view lines) {
-    bool statusLine = true; // the first, and after the blank line that ends an interim answer
-    while (!lines.empty()) {
-        const size_t end = std::min(lines.find('\n'), lines.size());
-        std::string_view line = lines.substr(0, end);
-        lines.remove_prefix(std::min(end + 1, lines.size()));
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        if (line.empty())
-            statusLine = true;
-        else if (std::exchange(statusLine, false))
-            continue;
-        else if (line.starts_with(' ') || line.starts_with('\t') || line.find(':') == std::string_view::npos)
-            return true;
-    }
-    return false;
-}
-
-/// What makes a response's end unclear, so that reading it could take part of the next one, or none when it is sound.
-/// The library reads the head; these are the cases where it would guess. `lines` is the head as it came.
-std::string FramingFault(const httplib::Response& head, std::string_view lines, size_t cap) {
-    if (lines.size() > MaxHeadBytes)
-        return "the answer's head is too long";
-    if (HasStrayLine(lines))
-        return "the answer's headers are malformed";
-    for (const auto& [name, value] : head.headers) {
-        // A name with a space before its colon.
-        if (name.empty() || name.find_first_of(" \t") != std::string::npos)
-            return "the answer's headers are malformed";
-    }
-    const size_t codings = head.get_header_value_count("Transfer-Encoding");
-    const size_t lengths = head.get_header_value_count("Content-Length");
-    if (codings > 1 || (codings == 1 && !EqualsIgnoreCase(head.get_header_value("Transfer-Encoding"), "chunked")))
-        return "the answer's transfer coding is not chunked alone";
-    if (lengths > 1 || (lengths == 1 && codings == 1))
-        return "the answer's length is given twice";
-    if (lengths == 1) {
-        const std::string length = head.get_header_value("Content-Length");
-        uint64_t size = 0;
-        if (!IsDigits(length) || std::from_chars(length.data(), length.data() + length.size(), size).ec != std::errc())
-            return "the answer's length is not a number: " + length.substr(0, 32);
-        if (size > cap)
-            return TooLarge(cap).Message();
-    }
-    return {};
+    const int number = TryParseInt(port).value_or(0);
+    if (number < 1 || number > 65535)
+        throw Failure("the route's port is not from 1 to 65535: " + std::string(address));
+    return {Unbracketed(address.substr(0, colon)), number};
 }
 
 /// Where a body goes: the response, or a file.
@@ -341,126 +282,6 @@ private:
     bool _kept = false;
 };
 
-/// What the streams of a connection saw of its last exchange.
-struct Reading {
-    std::string Head;    ///< The answer's head as it came, up to its body.
-    bool InHead = false; ///< Whether what is read still goes to `Head`.
-    bool Unread = false; ///< Whether bytes came after the answer that nothing took.
-};
-
-/// The library's side of one exchange on a connection: it reads and writes the socket, or the secure layer over it, as
-/// the library's own streams do, but keeps the answer's head as it came and tells what came after the answer. The
-/// library's plain stream reads ahead and drops what is left when the exchange ends, where this one keeps it in
-/// sight; over TLS what is left stays in the secure layer.
-class ExchangeStream final : public httplib::Stream {
-public:
-    ExchangeStream(int socket, SSL* tls, Reading& reading, std::chrono::microseconds readTimeout,
-                   std::chrono::microseconds writeTimeout)
-        : _socket(socket), _tls(tls), _reading(reading), _readTimeout(readTimeout), _writeTimeout(writeTimeout) {}
-
-    bool is_readable() const override {
-        return _begin < _end || (_tls && SSL_pending(_tls) > 0) || Await(POLLIN, _readTimeout);
-    }
-    bool is_writable() const override { return Await(POLLOUT, _writeTimeout); }
-
-    ssize_t read(char* bytes, size_t size) override {
-        const ssize_t count = _tls ? ReadSecure(bytes, size) : ReadPlain(bytes, size);
-        // One byte over the most that a head may take tells that it took more.
-        if (const size_t room = MaxHeadBytes + 1 - std::min(_reading.Head.size(), MaxHeadBytes + 1);
-            count > 0 && _reading.InHead)
-            _reading.Head.append(bytes, std::min(static_cast<size_t>(count), room));
-        return count;
-    }
-
-    ssize_t write(const char* bytes, size_t size) override {
-        if (!is_writable())
-            return -1;
-        if (!_tls)
-            return send(_socket, bytes, size, MSG_NOSIGNAL);
-        const int part = static_cast<int>(std::min<size_t>(size, INT_MAX));
-        for (int tries = 0;; ++tries) {
-            const int count = SSL_write(_tls, bytes, part);
-            if (count > 0 || SSL_get_error(_tls, count) != SSL_ERROR_WANT_WRITE || tries == 1000 || !is_writable())
-                return count;
-        }
-    }
-
-    void get_remote_ip_and_port(std::string& ip, int& port) const override { AddressOf(&getpeername, ip, port); }
-    void get_local_ip_and_port(std::string& ip, int& port) const override { AddressOf(&getsockname, ip, port); }
-    socket_t socket() const override { return _socket; }
-    SSL* Tls() const { return _tls; }
-
-    /// Whether bytes that came have not been taken, here or in the secure layer. Only while the connection is open:
-    /// the library closes one whose answer says so, and frees its secure layer with it.
-    bool HoldsUnread() const { return _begin < _end || (_tls && (SSL_pending(_tls) > 0 || SSL_has_pending(_tls))); }
-
-private:
-    bool Await(short events, std::chrono::microseconds timeout) const {
-        pollfd ready{.fd = _socket, .events = events, .revents = 0};
-        const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(timeout).count();
-        return poll(&ready, 1, static_cast<int>(std::min<int64_t>(milliseconds, INT_MAX))) > 0;
-    }
-
-    ssize_t ReadPlain(char* bytes, size_t size) {
-        if (_begin == _end) {
-            if (!is_readable())
-                return -1;
-            // A large read goes straight to its caller; a small one, such as the head's byte by byte, reads ahead.
-            if (size >= sizeof _buffer)
-                return recv(_socket, bytes, size, 0);
-            const ssize_t count = recv(_socket, _buffer, sizeof _buffer, 0);
-            if (count <= 0)
-                return count;
-            _begin = 0;
-            _end = static_cast<size_t>(count);
-        }
-        const size_t count = std::min(size, _end - _begin);
-        std::memcpy(bytes, _buffer + _begin, count);
-        _begin += count;
-        return static_cast<ssize_t>(count);
-    }
-
-    ssize_t ReadSecure(char* bytes, size_t size) {
-        const int part = static_cast<int>(std::min<size_t>(size, INT_MAX));
-        for (int tries = 0;; ++tries) {
-            if (SSL_pending(_tls) == 0 && !Await(POLLIN, _readTimeout))
-                return -1;
-            const int count = SSL_read(_tls, bytes, part);
-            if (count > 0 || SSL_get_error(_tls, count) != SSL_ERROR_WANT_READ || tries == 1000)
-                return count;
-        }
-    }
-
-    void AddressOf(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
-        sockaddr_storage address{};
-        socklen_t size = sizeof address;
-        char host[INET6_ADDRSTRLEN] = "";
-        ip.clear();
-        port = 0;
-        if (name(_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-            return;
-        if (address.ss_family == AF_INET) {
-            const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
-            inet_ntop(AF_INET, &v4.sin_addr, host, sizeof host);
-            port = ntohs(v4.sin_port);
-        } else if (address.ss_family == AF_INET6) {
-            const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
-            inet_ntop(AF_INET6, &v6.sin6_addr, host, sizeof host);
-            port = ntohs(v6.sin6_port);
-        }
-        ip = host;
-    }
-
-    const int _socket;
-    SSL* const _tls;
-    Reading& _reading;
-    const std::chrono::microseconds _readTimeout;
-    const std::chrono::microseconds _writeTimeout;
-    char _buffer[4096];
-    size_t _begin = 0;
-    size_t _end = 0;
-};
-
 /// The library's client, plain or over TLS, whose exchanges go through an `ExchangeStream`.
 template <class Library>
 class ReadingClient final : public Library {
@@ -476,7 +297,7 @@ private:
         ExchangeStream stream(socket.sock, socket.ssl, _reading,
                               seconds(this->read_timeout_sec_) + microseconds(this->read_timeout_usec_),
                               seconds(this->write_timeout_sec_) + microseconds(this->write_timeout_usec_));
-        const bool done = callback(stream);
+        const bool done = callback(stream.Library());
         _reading.InHead = false;
         _reading.Unread = socket.is_open() && socket.ssl == stream.Tls() && stream.HoldsUnread();
         return done;

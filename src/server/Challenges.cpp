@@ -279,8 +279,13 @@ Json ChallengesOf(Database& db, const std::string& user) {
     return {{"scores", std::move(scores)}, {"groups", std::move(groups)}};
 }
 
+// A group goes with the last player in it: its rivals are made up afresh from its id, so an empty group holds nothing
+// that anyone could see, and keeping it would let one account that erases again and again fill the disk.
 const PersonalData challengeData("challenges", &ChallengesOf, [](Database& db, const std::string& user) {
     db.Execute("DELETE FROM challenge_scores WHERE user = ?", {user});
+    db.Execute("DELETE FROM challenge_groups WHERE id IN (SELECT grp FROM challenge_members WHERE user = ?) AND "
+               "NOT EXISTS (SELECT 1 FROM challenge_members o WHERE o.grp = challenge_groups.id AND o.user <> ?)",
+               {user, user});
     db.Execute("DELETE FROM challenge_members WHERE user = ?", {user});
 });
 

@@ -57,7 +57,8 @@ Response GetGamedata(const Request& request) {
     return {.Body = reference->Text(0), .ContentType = "text/plain"};
 }
 
-/// Catalogs and bundles are plain files under the server's folder "cdn".
+/// Catalogs and bundles are plain files under the server's folder "cdn", each sent as it is read, a piece at a time, so
+/// that a reader of a large bundle costs the server only a piece of memory however slowly it reads.
 Response GetAssetFile(const Request& request) {
     const std::vector<std::string> segments = Split(request.Param("path"), '/');
     fs::path file = request.Folder / "cdn";
@@ -66,10 +67,10 @@ Response GetAssetFile(const Request& request) {
             throw HttpError(400, "The path is malformed.");
         file /= segment;
     }
-    std::optional<std::string> bytes = ReadFile(file);
-    if (!bytes)
+    std::error_code error;
+    if (!fs::is_regular_file(file, error))
         throw HttpError(404, "Nothing is published here.");
-    return {.Body = std::move(*bytes), .ContentType = "application/octet-stream"};
+    return {.ContentType = "application/octet-stream", .File = std::move(file)};
 }
 
 const RouteFamily content(

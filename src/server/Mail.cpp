@@ -122,9 +122,12 @@ const RouteFamily mail("api", R"(
                        });
 
 // Which mail paid the user is not erased, as the account outlasts an erasure and would be paid again: a claimed mail
-// keeps only its bare id beside the user.
+// keeps only its bare id beside the user. A mail to the user alone goes, and with it what the user did with it, as
+// nothing can pay it again.
 const PersonalData mailData("mail", &MailOf, [](Database& db, const std::string& user) {
-    db.Execute("DELETE FROM mail_state WHERE user = ? AND claimed = 0", {user});
+    db.Execute("DELETE FROM mail_state WHERE user = ? AND (claimed = 0 OR mail IN "
+               "(SELECT id FROM mail WHERE recipient = ?))",
+               {user, user});
     db.Execute("DELETE FROM mail WHERE recipient = ?", {user});
 });
 

@@ -287,7 +287,13 @@ const PersonalData topRunData(
                             {"metadata", Metadata(row.Text(4))}});
         return list;
     },
-    [](Database& db, const std::string& user) { db.Execute("DELETE FROM top_run_seats WHERE user = ?", {user}); });
+    // A group that only the user held goes with the seat, as its rivals come from its country, week and number alone.
+    [](Database& db, const std::string& user) {
+        db.Execute("DELETE FROM top_run_groups WHERE id IN (SELECT group_id FROM top_run_seats WHERE user = ?) AND "
+                   "NOT EXISTS (SELECT 1 FROM top_run_seats o WHERE o.group_id = top_run_groups.id AND o.user <> ?)",
+                   {user, user});
+        db.Execute("DELETE FROM top_run_seats WHERE user = ?", {user});
+    });
 
 } // namespace
 

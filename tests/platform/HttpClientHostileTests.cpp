@@ -2,7 +2,10 @@
 #include "platform/HttpClient.h"
 #include "support/EngineTest.h"
 
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -92,6 +95,42 @@ TEST_F(HttpHostile, TrustsOverTlsOnlyTheRoutesCertificateForTheHostItNames) {
         EXPECT_EQ(cause, test.Trusted ? std::nullopt : std::optional(Cause::Other)) << test.What;
     }
     std::filesystem::remove(system);
+}
+
+TEST_F(HttpHostile, RefusesARoutesPortOutsideOneTo65535RatherThanCutIt) {
+    // A listener on a port low enough that the same port plus 65536 still has five digits, which cut to 16 bits names
+    // it again.
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    int port = 20000;
+    for (sockaddr_in address{
+             .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+         port < 34000; ++port) {
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        if (bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+            break;
+    }
+    ASSERT_LT(port, 34000);
+    ASSERT_EQ(listen(listener, 4), 0);
+    client.TimeoutSeconds = 2;
+    for (const int routed : {port + 65536, 0}) {
+        HttpNetwork::AddRoute({"a.wrapped.example", "127.0.0.1:" + std::to_string(routed)});
+        std::optional<HttpException> failure;
+        try {
+            Await(client.Send({.Url = "http://a.wrapped.example/"}));
+        } catch (const HttpException& error) {
+            failure = error;
+        }
+        ASSERT_TRUE(failure.has_value()) << routed;
+        EXPECT_EQ(failure->Reason, Cause::Other) << routed << ": " << failure->what();
+        EXPECT_THAT(failure->what(), testing::HasSubstr("65535")) << routed;
+        pollfd waiting{.fd = listener, .events = POLLIN, .revents = 0};
+        const bool reached = poll(&waiting, 1, 0) > 0;
+        EXPECT_FALSE(reached) << routed << " reached port " << port;
+        if (reached)
+            close(accept(listener, nullptr, nullptr));
+    }
+    close(listener);
 }
 
 TEST_F(HttpHostile, TakesABodyThatEndsWithATlsConnectionOnlyWhenTheServerClosedIt) {

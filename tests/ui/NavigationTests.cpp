@@ -89,6 +89,30 @@ TEST_F(Navigating, AViewThatCannotOpenLeavesInputWorking) {
     EXPECT_FALSE(ThinkingOverlay::IsShowing());
 }
 
+TEST_F(Navigating, ASliceWithNothingToMoveSaysSoAndStillOpensAndCloses) {
+    Author("bare.asset.yaml", "{base: ui_screen_view_base, sliceConfigList: bare_slice}");
+    Author("bare_slice.template.yaml", R"({layer: UI, Slice: , children: {Camera: {template: ui_camera},
+        Canvas: {rect: , Canvas: {camera: $Camera, planeDistance: 1000},
+                 children: {Note: {template: ui_label, TextLabel: {text: bare}}}}}})");
+    Open("home");
+    LogCapture log;
+    Open("bare");
+    EXPECT_TRUE(Shows("bare"));
+    EXPECT_THAT(log.Lines, testing::Contains(testing::HasSubstr("Trying to start transition without target")));
+    Navigator().GoBack();
+    game.WaitForView("home");
+    EXPECT_FALSE(Shows("bare"));
+}
+
+TEST_F(Navigating, ANavigationWithoutAContextIsRefusedAndTheViewStays) {
+    Open("home");
+    LogCapture log;
+    Navigator().QueueNavigation(Shared<NavigationContext>());
+    EXPECT_THAT(log.Lines, testing::Contains(testing::HasSubstr("Trying to Navigate with empty NavigationContext")));
+    EXPECT_EQ(Navigator().CurrentViewId(), "home");
+    Open("other");
+}
+
 TEST_F(Navigating, GoingBackWhileAViewLoadsLeavesThatViewUnopened) {
     Author("late_popup.asset.yaml", "{base: ui_dialog_window_popup_view}");
     Open("home");

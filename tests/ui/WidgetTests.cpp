@@ -1,7 +1,9 @@
+#include "core/EngineRandom.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/text/TextLabel.h"
 #include "meta/economy/currency/FlyingSpriteListener.h"
@@ -26,6 +28,7 @@
 #include "ui/widgets/ToggleButton.h"
 #include "ui/widgets/UIRotate.h"
 #include "ui/widgets/VORNButton.h"
+#include "ui/widgets/ViewportCatcher.h"
 
 namespace VORN::Tarnox {
 
@@ -92,6 +95,39 @@ TEST_F(Widgets, TheWheelSnapsToTheNearestEntryAndToATappedOne) {
     game.Frames(14);
     EXPECT_NEAR(scrolledEntries(), 6, 0.01);
     EXPECT_THAT(byUser, ElementsAre(7, 6));
+
+    // A touch that ends within 50 pixels of where it began is a tap on its entry, however far the wheel followed it.
+    game.Drag("Entry 6", {0, 50});
+    game.Frames(14);
+    EXPECT_NEAR(scrolledEntries(), 6, 0.01);
+    game.Drag("Entry 6", {0, 51});
+    game.Frames(14);
+    EXPECT_NEAR(scrolledEntries(), 7, 0.01);
+    EXPECT_THAT(byUser, ElementsAre(7, 6, 6, 7));
+
+    UIRecycleScrolling& list = *wheel->GetComponent<UIRecycleScrolling>();
+    for (int index = 0; index < 100; ++index)
+        list.RemoveSpecificSlot(index);
+    game.Drag("Wheel", {0, 40});
+    game.Frames(14);
+    EXPECT_EQ(wheel->SelectedElementIndex(), -1) << "there is no entry left to choose";
+    EXPECT_EQ(byUser.back(), -1);
+}
+
+TEST_F(Widgets, AnAreaThatLeavesItsScrollViewButNotTheScreenStaysInside) {
+    const auto catcher = Show<ViewportCatcher>(R"({Box: {rect: {anchor: center, size: [300, 300]}, RectMask: ,
+        ScrollRect: {content: $Content, viewport: $}, children: {Content: {rect: {anchor: center, size: [300, 300]},
+        children: {Cell: {rect: {anchor: center, size: [100, 100]}, ViewportCatcher: {areaToCatchRect: $}}}}}}})");
+    std::vector<bool> heard;
+    catcher->SetRenderElements(catcher->GetComponentInParent<Canvas>()->WorldCamera(),
+                               [&](bool inside) { heard.push_back(inside); });
+    RectTransform& cell = catcher->GetRectTransform();
+    for (const auto& [y, inside] : {std::pair(250.0f, true), std::pair(5000.0f, false), std::pair(0.0f, true)}) {
+        cell.SetAnchoredPosition({0, y});
+        game.Frames(1);
+        EXPECT_EQ(catcher->IsInsideViewport(), inside) << y;
+    }
+    EXPECT_THAT(heard, ElementsAre(false, true)) << "only the screen's edge counts";
 }
 
 TEST_F(Widgets, ARadioGroupSwitchesTheOthersOffBeforeItReports) {
@@ -319,6 +355,30 @@ TEST_F(Widgets, CoinsFlyAsIconsThatShareTheAmount) {
     DestroyImmediate(&counter->Owner());
     game.Frames(10);
     EXPECT_EQ(inTheAir(), 0u);
+}
+
+TEST_F(Widgets, AFlyingCoinWobblesAsWidelyAtTheEndAsAtTheStart) {
+    Show<TallyingListener>("{Counter: {rect: {anchor: top}, TallyingListener: "
+                           "{destinations: [{rewardType: Currency, rewardID: Coins, root: $}]}}}");
+    game.Frames(1);
+    FlyingSpriteController& flying = *UIManager::Instance()->FlyingSprite;
+    flying.Initialize({{Assets::Load<FlyingSprite>("flying_coin"), RewardType::Currency, "Coins", {{100, 5}}}});
+    EngineRandom::Seed(5);
+    flying.TriggerFlyingSprite({RewardType::Currency, "Coins", 250}, flying.GetTransform());
+    std::map<const FlyingSprite*, std::vector<float>> tilts; // Of each icon, in degrees, a frame at a time.
+    for (int frame = 0; frame < 180; ++frame) {
+        game.Frames(1);
+        for (const auto& icon : flying.GetComponentsInChildren<FlyingSprite>()) {
+            if (!icon->Done)
+                tilts[&*icon].push_back(std::abs(std::remainder(icon->GetTransform().LocalEulerAngles().z, 360.0f)));
+        }
+    }
+    ASSERT_EQ(tilts.size(), 5u);
+    float widestLate = 0;
+    for (const auto& [icon, tilt] : tilts)
+        widestLate =
+            std::max(widestLate, *std::max_element(tilt.end() - static_cast<long>(tilt.size() * 3 / 10), tilt.end()));
+    EXPECT_GT(widestLate, 30) << "the wobble died away towards the counter";
 }
 
 TEST_F(Widgets, APictureOfAModelGetsANewTextureOnlyWhenBothSidesChange) {

@@ -1,6 +1,7 @@
 #include "engine/animation/Tween.h"
 
 #include "core/EngineLog.h"
+#include "core/EngineRandom.h"
 #include "core/Time.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Transform.h"
@@ -157,11 +158,25 @@ auto PunchOffset(Vec3 punch, float seconds, int vibrato, float elasticity) {
     return [=](float t) { return punch * Spring(t, swings, elasticity); };
 }
 
-auto ShakeOffset(Vec3 strength, float seconds, int vibrato) {
-    const float swings = std::max(2.0f, static_cast<float>(vibrato) * seconds);
-    // Rates with no common beat keep the axes from moving along one line.
-    return [=](float t) {
-        return strength * Vec3(Spring(t, swings, 1), -Spring(t, swings * 1.37f, 1), Spring(t, swings * 0.79f, 1));
+/// The offsets a shake passes through, one at the end of each swing; the last is zero. Each swing goes to the other
+/// side of the last, turned by up to `randomness` degrees, so it reaches the cosine of that turn of the strength.
+auto ShakeOffset(Vec3 strength, float seconds, int vibrato, float randomness, bool fadeOut) {
+    const int swings = std::max(2, static_cast<int>(std::lround(static_cast<float>(vibrato) * seconds)));
+    const float spread = std::clamp(randomness, 0.0f, 180.0f);
+    std::vector<Vec3> turns(static_cast<size_t>(swings), Vec3(0));
+    for (int swing = 0; swing + 1 < swings; ++swing) {
+        const float side = swing % 2 == 0 ? 1 : -1;
+        const float reach = fadeOut ? 1 - static_cast<float>(swing) / static_cast<float>(swings - 1) : 1;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float turn = glm::radians(EngineRandom::Range(-spread, spread));
+            turns[static_cast<size_t>(swing)][axis] = strength[axis] * side * reach * std::cos(turn);
+        }
+    }
+    return [turns = std::move(turns)](float t) {
+        const float at = std::clamp(t, 0.0f, 1.0f) * static_cast<float>(turns.size());
+        const size_t swing = std::min(static_cast<size_t>(at), turns.size() - 1);
+        const Vec3 from = swing == 0 ? Vec3(0) : turns[swing - 1];
+        return glm::mix(from, turns[swing], SmoothStep(0, 1, at - static_cast<float>(swing)));
     };
 }
 
@@ -224,14 +239,16 @@ Tween Tween::PunchPosition(Transform& target, Vec3 punch, float seconds, int vib
                     PunchOffset(punch, seconds, vibrato, elasticity));
 }
 
-Tween Tween::ShakePosition(Transform& target, Vec3 strength, float seconds, int vibrato) {
+Tween Tween::ShakePosition(Transform& target, Vec3 strength, float seconds, int vibrato, float randomness,
+                           bool fadeOut) {
     return Displace(target, &Transform::LocalPosition, &Transform::SetLocalPosition, seconds,
-                    ShakeOffset(strength, seconds, vibrato));
+                    ShakeOffset(strength, seconds, vibrato, randomness, fadeOut));
 }
 
-Tween Tween::ShakeRotation(Transform& target, Vec3 degrees, float seconds, int vibrato) {
+Tween Tween::ShakeRotation(Transform& target, Vec3 degrees, float seconds, int vibrato, float randomness,
+                           bool fadeOut) {
     return Displace(target, &Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles, seconds,
-                    ShakeOffset(degrees, seconds, vibrato));
+                    ShakeOffset(degrees, seconds, vibrato, randomness, fadeOut));
 }
 
 Tween Tween::Delay(const Trackable& owner, float seconds, Callback then) {

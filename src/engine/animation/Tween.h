@@ -66,9 +66,14 @@ public:
     /// swings past the starting value.
     static Tween PunchScale(Transform& target, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
     static Tween PunchPosition(Transform& target, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
-    /// Jitters by up to `strength` on each axis, dying away, and ends where it began.
-    static Tween ShakePosition(Transform& target, Vec3 strength, float seconds, int vibrato = 10);
-    static Tween ShakeRotation(Transform& target, Vec3 degrees, float seconds, int vibrato = 10);
+    /// Swings to and fro by up to `strength` on each axis and ends where it began. `vibrato` is swings a second (at
+    /// least two in all). `randomness` (degrees, 0 to 180) turns each swing off the line through the starting value:
+    /// at 0 every swing reaches the full strength, at 90 any share of it on the far side, at 180 either side. With
+    /// `fadeOut` the swings die away towards the end; without, they keep their strength to the last.
+    static Tween ShakePosition(Transform& target, Vec3 strength, float seconds, int vibrato = 10, float randomness = 90,
+                               bool fadeOut = true);
+    static Tween ShakeRotation(Transform& target, Vec3 degrees, float seconds, int vibrato = 10, float randomness = 90,
+                               bool fadeOut = true);
 
     static Tween Delay(const Trackable& owner, float seconds, Callback then);
 

@@ -1,6 +1,5 @@
 #include "ui/flying/FlyingSprite.h"
 
-#include "core/EngineRandom.h"
 #include "core/Reflect.h"
 #include "engine/ui/Image.h"
 #include "foundation/pooling/PoolManager.h"
@@ -20,7 +19,8 @@ void FlyingSprite::Init(float delay, float flightTime, Vec3 endPosition) {
                     .AppendDelay(delay)
                     .AppendCallback([this] { Owner().SetActive(true); })
                     .Append(Tween::Move(transform, endPosition, flightTime).SetEase(_speedCurve))
-                    .Join(Tween::ShakeRotation(transform, Axis::Forward * _rotationStrength, flightTime))
+                    .Join(Tween::ShakeRotation(transform, Axis::Forward * _rotationStrength, flightTime,
+                                               RotationVibrato, RotationRandomness, false))
                     .Insert(delay, Tween::Scale(transform, Vec3(1), _scaleUpEndsAt * flightTime))
                     .Insert(delay + _fadeStartsAt * flightTime,
                             Tween::Value(*this, 1.0f, 0.0f, (1 - _fadeStartsAt) * flightTime, setAlpha))

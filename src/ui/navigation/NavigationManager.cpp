@@ -37,6 +37,8 @@ Shared<Transition> ShowTransitionOf(const TransitionConfig* config) {
     return config ? config->GetShowTransition() : InstantTransitionConfig().GetShowTransition();
 }
 
+constexpr std::string_view EmptyContext = "Trying to Navigate with empty NavigationContext";
+
 Shared<Transition> HideTransitionOf(const TransitionConfig* config) {
     return config ? config->GetHideTransition() : InstantTransitionConfig().GetHideTransition();
 }
@@ -94,6 +96,8 @@ void NavigationManager::Update() {
 }
 
 void NavigationManager::NavigateTo(Shared<NavigationContext> context) {
+    if (!context)
+        return EngineLog::Error(EmptyContext); // The view that is open stays current.
     _currentContext = context;
     if (context->ViewConfig)
         return StartNavigation(context);
@@ -150,9 +154,9 @@ bool NavigationManager::Accepts(const NavigationContext& context) const {
 }
 
 void NavigationManager::StartNavigation(Shared<NavigationContext> context) {
-    const Ref<ViewConfig> view = context->ViewConfig;
+    const Ref<ViewConfig> view = context ? context->ViewConfig : nullptr;
     if (!view)
-        return EngineLog::Error("Trying to Navigate with empty NavigationContext");
+        return EngineLog::Error(EmptyContext);
     if (context->ShouldApplyDefaults)
         context->ApplyDefaultContextsFrom(view);
     OnNavigationStarted.Raise(context);

@@ -75,8 +75,13 @@ void SliceManager::RunTransition(Ref<Slice> slice, Shared<Transition> transition
     if (const auto running = _runningTransitions.extract(slice))
         running.mapped()->StopTransition();
     const Ref<AnimationTargets> targets = slice->GetAnimationTargets();
-    if (!transition || !targets)
+    if (!transition)
         return onDone();
+    if (!targets) {
+        transition->Initialize(nullptr);
+        transition->StartTransition(); // Says what the slice lacks, and moves nothing.
+        return onDone();               // A slice that cannot move still opens and closes.
+    }
 
     _runningTransitions[slice] = transition;
     transition->OnDone.Add(this, [this, slice, targets, onDone] {

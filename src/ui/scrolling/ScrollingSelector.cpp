@@ -5,6 +5,8 @@
 #include "engine/ui/controls/ScrollRect.h"
 #include "ui/scrolling/ScrollingSelectorElement.h"
 
+#include <limits>
+
 namespace VORN::Tarnox {
 
 void ScrollingSelector::OnCreate() {
@@ -77,7 +79,7 @@ void ScrollingSelector::OnBeginDrag(const PointerEventData&) {
 
 void ScrollingSelector::BuildElement(UIRecycleScrollingElement& element, int index) {
     auto& entry = dynamic_cast<ScrollingSelectorElement&>(element);
-    entry.Initialize({this, [this, index] { SnapToElement(index); }});
+    entry.Initialize(this, {this, [this, index] { SnapToElement(index); }});
     if (_build)
         _build(element, index);
     entry.SetDistanceFromCenter(DistanceFromFrame(entry));
@@ -100,9 +102,18 @@ float ScrollingSelector::DistanceFromFrame(const Component& component) const {
 
 int ScrollingSelector::NearestIndex() const {
     const auto& slots = _recycleScrolling->RecycleScrollingSlots();
-    const auto nearest = std::ranges::min_element(
-        slots, {}, [this](const auto& slot) { return slot ? DistanceFromFrame(*slot) : INFINITY; });
-    return nearest == slots.end() ? -1 : static_cast<int>(nearest - slots.begin());
+    int nearest = -1;
+    float best = std::numeric_limits<float>::max();
+    for (size_t index = 0; index < slots.size(); ++index) {
+        if (!slots[index])
+            continue;
+        // Strictly nearer: of two at one distance, the first.
+        if (const float distance = DistanceFromFrame(*slots[index]); distance < best) {
+            best = distance;
+            nearest = static_cast<int>(index);
+        }
+    }
+    return nearest;
 }
 
 void ScrollingSelector::RefreshDistances() {

@@ -37,7 +37,8 @@ public:
     VORN::ScrollRect& ScrollRect() const { return *_scrollRect; }
 
     void OnBeginDrag(const PointerEventData&) override;
-    void OnEndDrag(const PointerEventData&) override { _isSettling = true; }
+    /// Unless a tap that ended the drag has chosen an entry, the wheel settles on the nearest once it slows down.
+    void OnEndDrag(const PointerEventData&) override { _isSettling = !_snap; }
 
     int GetNumberOfChildren(UIRecycleScrolling&) override { return _count; }
     Ref<Transform> GetElementParent(UIRecycleScrolling&, int) override { return _elementsRoot; }

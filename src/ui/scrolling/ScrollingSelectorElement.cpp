@@ -3,10 +3,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/controls/ScrollRect.h"
+#include "ui/scrolling/ScrollingSelector.h"
 
 namespace VORN::Tarnox {
 
-void ScrollingSelectorElement::Initialize(Delegate<> onSelected) {
+void ScrollingSelectorElement::Initialize(Ref<ScrollingSelector> owner, Delegate<> onSelected) {
+    _owner = owner;
     _onSelected = std::move(onSelected);
 }
 
@@ -15,9 +17,50 @@ void ScrollingSelectorElement::SetDistanceFromCenter(float distance) {
         _animator->SetFloat(_animationBlendParameter, distance);
 }
 
-void ScrollingSelectorElement::OnPointerClick(const PointerEventData& pointer) {
-    if (glm::distance(pointer.Position, pointer.PressPosition) <= InteractionChangeThreshold)
+void ScrollingSelectorElement::OnPointerEnter(const PointerEventData&) {
+    _isPointerOnTop = true;
+    _isPressed = false;
+}
+
+void ScrollingSelectorElement::OnPointerExit(const PointerEventData&) {
+    _isPointerOnTop = _isPressed = false;
+}
+
+void ScrollingSelectorElement::OnPointerDown(const PointerEventData& pointer) {
+    if (!_isPointerOnTop)
+        return;
+    _isPressed = true;
+    _pressPosition = pointer.Position;
+}
+
+void ScrollingSelectorElement::OnPointerUp(const PointerEventData& pointer) {
+    const bool wasPressed = std::exchange(_isPressed, false);
+    if (_isPointerOnTop && wasPressed && glm::distance(pointer.Position, _pressPosition) <= InteractionChangeThreshold)
         Select();
+}
+
+void ScrollingSelectorElement::OnPotentialDrag(const PointerEventData& pointer) {
+    if (_owner)
+        _owner->ScrollRect().OnPotentialDrag(pointer);
+}
+
+void ScrollingSelectorElement::OnBeginDrag(const PointerEventData& pointer) {
+    if (!_owner)
+        return;
+    _owner->ScrollRect().OnBeginDrag(pointer);
+    _owner->OnBeginDrag(pointer);
+}
+
+void ScrollingSelectorElement::OnDrag(const PointerEventData& pointer) {
+    if (_owner)
+        _owner->ScrollRect().OnDrag(pointer);
+}
+
+void ScrollingSelectorElement::OnEndDrag(const PointerEventData& pointer) {
+    if (!_owner)
+        return;
+    _owner->ScrollRect().OnEndDrag(pointer);
+    _owner->OnEndDrag(pointer);
 }
 
 VORN_REFLECT(ScrollingSelectorElement, UIRecycleScrollingElement) {

@@ -14,15 +14,28 @@ class Animator;
 
 namespace VORN::Tarnox {
 
-/// An entry of a `ScrollingSelector`: a tap selects it, a drag scrolls the wheel.
-class ScrollingSelectorElement : public UIRecycleScrollingElement, public IPressHandler {
+class ScrollingSelector;
+
+/// An entry of a `ScrollingSelector`: a tap selects it, a drag that starts on it scrolls the wheel. A touch that ends
+/// on the entry within 50 pixels of where it went down is a tap, also when the wheel has begun to follow it.
+class ScrollingSelectorElement : public UIRecycleScrollingElement,
+                                 public IPressHandler,
+                                 public IHoverHandler,
+                                 public IDragHandler {
 public:
-    void Initialize(Delegate<> onSelected);
+    void Initialize(Ref<ScrollingSelector> owner, Delegate<> onSelected);
     void Select() { _onSelected(); }
     /// In the units of the list; it goes to the animator's blend parameter.
     virtual void SetDistanceFromCenter(float distance);
 
-    void OnPointerClick(const PointerEventData& pointer) override;
+    void OnPointerEnter(const PointerEventData& pointer) override;
+    void OnPointerExit(const PointerEventData& pointer) override;
+    void OnPointerDown(const PointerEventData& pointer) override;
+    void OnPointerUp(const PointerEventData& pointer) override;
+    void OnPotentialDrag(const PointerEventData& pointer) override;
+    void OnBeginDrag(const PointerEventData& pointer) override;
+    void OnDrag(const PointerEventData& pointer) override;
+    void OnEndDrag(const PointerEventData& pointer) override;
 
 private:
     VORN_REFLECTED;
@@ -30,7 +43,11 @@ private:
 
     Ref<Animator> _animator; ///< May be unset.
     std::string _animationBlendParameter = "Blend";
+    Ref<ScrollingSelector> _owner;
     Delegate<> _onSelected;
+    bool _isPointerOnTop = false;
+    bool _isPressed = false;
+    Vec2 _pressPosition{0};
 };
 
 } // namespace VORN::Tarnox

@@ -2,7 +2,6 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/controls/ScrollRect.h"
 #include "foundation/pooling/PoolManager.h"
 #include "ui/UIHelper.h"
 
@@ -16,10 +15,7 @@ void ViewportCatcher::SetRenderElements(Ref<Camera> camera, Delegate<bool> onInV
 bool ViewportCatcher::IsInsideViewport() const {
     if (!_renderCamera || !_areaToCatchRect)
         return _insideViewport;
-    if (_viewPortRect)
-        return UIExtensions::IsInsideViewport(*_areaToCatchRect, *_renderCamera, _viewPortRect);
-    const Ref<ScrollRect> scroll = GetComponentInParent<ScrollRect>();
-    return UIExtensions::IsInsideViewport(*_areaToCatchRect, *_renderCamera, scroll ? &scroll->Viewport() : nullptr);
+    return UIExtensions::IsInsideViewport(*_areaToCatchRect, *_renderCamera, _viewPortRect);
 }
 
 void ViewportCatcher::Update() {

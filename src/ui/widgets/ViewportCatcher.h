@@ -24,7 +24,7 @@ private:
     void Update() override;
 
     Ref<RectTransform> _areaToCatchRect;
-    Ref<RectTransform> _viewPortRect; ///< Unset: the enclosing scroll view's viewport, else the screen.
+    Ref<RectTransform> _viewPortRect; ///< Unset: the whole screen.
     Ref<Camera> _renderCamera;
     Delegate<bool> _onInViewport;
     bool _insideViewport = true;

@@ -1,3 +1,4 @@
+#include "core/EngineRandom.h"
 #include "engine/animation/Gradient.h"
 #include "engine/animation/Tween.h"
 #include "support/EngineTest.h"
@@ -87,6 +88,41 @@ TEST_F(TweenTest, APunchEndsWhereItBegan) {
     EXPECT_NEAR(Target.LocalScale().x, 2, 0.01);
     RunSeconds(1);
     EXPECT_EQ(Target.LocalScale(), Vec3(1));
+}
+
+TEST_F(TweenTest, AShakeSwingsToEachSideInTurnAndDiesAwayOnlyIfAsked) {
+    EngineRandom::Seed(11);
+    // Eight swings a second for 1.25 s: each of the ten ends on an eighth frame of 1/64 s.
+    const auto swings = [&](float randomness, bool fadeOut) {
+        Target.SetLocalEulerAngles(Vec3(0));
+        Tween::ShakeRotation(Target, Axis::Forward * 40.0f, 1.25f, 8, randomness, fadeOut);
+        std::vector<float> ends;
+        for (int swing = 0; swing < 10; ++swing) {
+            RunFrames(8, 1 / 64.0f);
+            ends.push_back(std::remainder(Target.LocalEulerAngles().z, 360.0f));
+        }
+        return ends;
+    };
+    const auto side = [](int swing) { return swing % 2 == 0 ? 1.0f : -1.0f; };
+
+    const std::vector<float> steady = swings(0, false);
+    for (int swing = 0; swing < 9; ++swing)
+        EXPECT_NEAR(steady[swing], 40 * side(swing), 0.05) << swing;
+    EXPECT_NEAR(steady[9], 0, 0.001) << "it ends where it began";
+
+    const std::vector<float> fading = swings(0, true);
+    EXPECT_NEAR(fading[0], 40, 0.05);
+    EXPECT_NEAR(fading[8], 40.0f / 9, 0.05);
+
+    const std::vector<float> random = swings(90, false);
+    float least = 40;
+    for (int swing = 0; swing < 9; ++swing) {
+        EXPECT_GE(random[swing] * side(swing), -0.001) << "a quarter turn off the line keeps to the far side";
+        EXPECT_LE(std::abs(random[swing]), 40.001) << swing;
+        least = std::min(least, std::abs(random[swing]));
+    }
+    EXPECT_LT(least, 39) << "every swing reached the full strength";
+    EXPECT_NEAR(random[9], 0, 0.001);
 }
 
 } // namespace

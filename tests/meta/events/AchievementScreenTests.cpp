@@ -8,6 +8,7 @@
 #include "game_support/GameTest.h"
 #include "meta/events/achievements/AchievementSystem.h"
 #include "meta/events/achievements/AchievementsManager.h"
+#include "meta/events/achievements/screens/AchievementRewardSlice.h"
 #include "meta/events/achievements/screens/AchievementsStatusOverview.h"
 #include "records/economy/WalletModel.h"
 #include "records/events/AchievementsModel.h"
@@ -47,6 +48,25 @@ TEST_F(AchievementScreens, OnlyTheLastTapOfTheBagCollectsTheTierOnce) {
     EXPECT_EQ(Keys(), before + 2);
     EXPECT_EQ(AppManagers::Achievements().GetAchievement(AchievementData::PickupKeys)->CurrentTier, 1);
     EXPECT_EQ(Profile().Achievements->GetByType(AchievementData::PickupKeys)->Tier, 1);
+}
+
+/// The reward's name, tier and amount come with the end of the bag's open clip (0.45 s), not at a fixed time after it.
+TEST_F(AchievementScreens, TheRewardShowsAsTheBagsOpenClipEnds) {
+    SystemProvider::Instance()->GetSystem<AchievementSystem>()->UpdateAchievementProgress(
+        AchievementData::PickupKeys, 5, false, AchievementSystem::AchievementSaveOption::SaveIfComplete);
+    OpenTab();
+    Play("tap Collect\nwait-view ui_achievement_reward_view\nframes 10\ntap Press\nframes 12");
+    const std::vector<Ref<AchievementRewardSlice>> slices = Scene::FindComponents<AchievementRewardSlice>();
+    ASSERT_EQ(slices.size(), 1u);
+    const AchievementRewardSlice& slice = *slices.front();
+    const Transform& texts = *slice.GetTransform().Find("Canvas/Root/Safe/Texts");
+    EXPECT_EQ(slice.State(), AchievementRewardSlice::ScreenState::OpeningBag);
+    EXPECT_FALSE(texts.Owner().ActiveSelf()) << "the bag is still opening";
+
+    Play("frames 30");
+    EXPECT_NE(slice.State(), AchievementRewardSlice::ScreenState::OpeningBag) << "0.7 s: the clip has ended";
+    EXPECT_TRUE(texts.Owner().ActiveSelf());
+    Play("expect-text +2\nexpect-text Tap to continue");
 }
 
 TEST_F(AchievementScreens, TheCanOutOfTheBagComesInAFlashOfLightThatStaysBehindIt) {

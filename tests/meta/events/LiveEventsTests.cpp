@@ -5,6 +5,8 @@
 #include "meta/events/live/LiveEventsManager.h"
 #include "meta/events/live/MutatorManager.h"
 #include "records/AppManagers.h"
+#include "records/crew/BoardData.h"
+#include "records/crew/BoardDataCollection.h"
 #include "records/crew/CharacterData.h"
 #include "records/crew/CharacterDataCollection.h"
 #include "records/economy/LootTableData.h"
@@ -123,6 +125,32 @@ TEST_F(LiveEvents, ADailyEventWinsOverOthersOnTheSameCharacter) {
     EXPECT_EQ(Manager().GetEventDisplayName("nosuchevent"), "");
     EXPECT_EQ(Manager().GetTimeStatusForEvent("nosuchevent"), TimeSlotStatus::NotHappening);
     EXPECT_FALSE(Manager().GetEventData("nosuchevent"));
+}
+
+/// Two more events beside Character Thursday: the festival marks its character and board, the fair the same board.
+/// An item names the first happening event that affects it; its main event is the daily one, else the last.
+TEST_F(LiveEvents, AnItemNamesTheFirstEventThatAffectsItAndItsMainEventIsTheDailyOneElseTheLast) {
+    Change("liveEvents",
+           R"({"liveEvents": {)"
+           R"("festival": {"timeSlot": "weekly", "recurringData": [{"multipliers": [)"
+           R"({"type": "Character", "id": "tempo", "value": 5}, {"type": "Hoverboard", "id": "comet", "value": 2}]}]},)"
+           R"("fair": {"timeSlot": "weekly", "recurringData": [{"multipliers": [)"
+           R"({"type": "Hoverboard", "id": "comet", "value": 3}]}]}}})");
+    Start();
+    Process("2025-01-09T12:00");
+    ASSERT_EQ(Manager().GetEventsHappening().size(), 3u);
+    const Shared<BoardData> comet = GameDataManager::Instance().Boards()->GetBoard("comet");
+    ASSERT_TRUE(comet);
+
+    std::string eventId;
+    EXPECT_TRUE(Manager().IsEventCharacter(*Character("tempo"), eventId));
+    EXPECT_EQ(eventId, "characterThursday");
+    EXPECT_TRUE(Manager().IsEventBoard(*comet, eventId));
+    EXPECT_EQ(eventId, "festival");
+    EXPECT_EQ(Manager().GetMainEventForCharacter(*Character("tempo"))->EventId, "characterThursday");
+    EXPECT_EQ(Manager().GetMainEventForBoard(*comet)->EventId, "fair");
+    EXPECT_FALSE(Manager().IsEventBoard(*GameDataManager::Instance().Boards()->GetBoard("manta"), eventId));
+    EXPECT_EQ(eventId, "");
 }
 
 } // namespace

@@ -109,5 +109,32 @@ TEST_F(MissionSkips, ARowCountsItsProgressUpToItsGoalAndNoFurther) {
         EXPECT_LE(std::stoi(text), 10) << text;
 }
 
+/// A row's two looks follow whether its mission is completed; the stamp and the tick wait until the completion has been
+/// shown, which the panel's completed step does for a mission completed since the player last looked.
+TEST_F(MissionSkips, ACompletedMissionShowsItsCompletedLookAndItsStampOnceItsProgressIsShown) {
+    const std::vector<Ref<MissionDisplayWidget>> rows = Scene::FindComponents<MissionDisplayWidget>();
+    ASSERT_FALSE(rows.empty());
+    MissionDisplayWidget& row = *rows.front();
+    struct Case {
+        bool Completed;
+        int ClaimedProgress;
+        bool InProgressLook, CompletedLook, Stamp;
+    };
+    for (const Case& c :
+         {Case{false, 4, true, false, false}, Case{true, 4, false, true, false}, Case{true, 10, false, true, true}}) {
+        auto mission = New<MissionEntry>(*row.ActiveMission());
+        mission->Goal = mission->Progress = 10;
+        mission->ClaimedProgress = c.ClaimedProgress;
+        mission->Completed = c.Completed;
+        row.InitDisplay(mission);
+        SCOPED_TRACE(testing::Message() << "completed " << c.Completed << ", " << c.ClaimedProgress << " shown");
+        EXPECT_EQ(row.InProgressGroupRoot().ActiveSelf(), c.InProgressLook);
+        EXPECT_EQ(row.CompletedGroupRoot().ActiveSelf(), c.CompletedLook);
+        EXPECT_EQ(row.Checkmark().ActiveSelf(), c.Stamp);
+        EXPECT_EQ(row.CompletedText().ActiveSelf(), c.Stamp);
+        EXPECT_EQ(row.TryGetCompletedEnqueueFeedback() != nullptr, c.Completed && !c.Stamp);
+    }
+}
+
 } // namespace
 } // namespace VORN::Tarnox

@@ -15,6 +15,9 @@
 #include "records/requirements/RequirementsCollection.h"
 #include "records/requirements/RequirementsFactory.h"
 #include "records/time/AppTime.h"
+#include "json/JsonList.h"
+
+#include <algorithm>
 
 #include <gmock/gmock.h>
 
@@ -40,6 +43,17 @@ protected:
         Manager().Refresh();
     }
     void Claim(int tier) { Manager().ClaimTierRewards(Hunt().Tiers.at(tier), false); }
+    /// Before `Start`: the next season is listed first and begins on 2027-01-08, while the first runs to 2027-01-11.
+    void OverlapTheSeasons() {
+        JsonDict scheduler = Section("scheduler");
+        for (JsonValue& slot : *scheduler["timeSlots"].AsList())
+            if (slot.AsDict()->GetString("id") == "season_2027_01_11")
+                (*slot.AsDict())["startTime"] = "2027-01-08T00:00:00Z";
+        Change("scheduler", scheduler.Serialize());
+        JsonDict hunts = Section("hunts");
+        std::ranges::reverse(*hunts["seasonHunts"].AsList());
+        Change("hunts", hunts.Serialize());
+    }
 };
 
 TEST_F(SeasonHunts, TheFirstDayUnlocksTheGiftUnseenAndTokensSpawnOnlyOnceItIsClaimed) {
@@ -158,6 +172,54 @@ TEST_F(SeasonHunts, TheNextSeasonGivesTheOldOnesUnclaimedItemsAndStartsAfresh) {
         EXPECT_EQ(Profile->SeasonHunt->CollectedTokens, 0);
         EXPECT_EQ(Hunt().CurrentTierIndex(), 1) << "the new gift";
         EXPECT_FALSE(Manager().ShouldSpawnToken()) << "until the new gift is claimed";
+    }
+}
+
+/// On the first season's tenth day its board (prism, 150 tokens, day 6) waits unclaimed when the next season begins
+/// beside it and takes over: the player is given the board before the progress starts afresh, whether the new season
+/// begins while the game runs or is found by the next start. A clock then set back to before the new season began
+/// keeps the new season's unclaimed gift for when it comes back.
+TEST_F(SeasonHunts, ASeasonThatBeginsWhileTheSavedOneRunsGivesItsItemsAndASetBackClockKeepsTheNewOnes) {
+    OverlapTheSeasons();
+    for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "found at the next start" : "a minute past midnight, while the game runs");
+        Profile = New<ProfileModel>();
+        StartOn("2027-01-07T22:00");
+        ASSERT_EQ(Hunt().ID(), "season_2026_12_28");
+        Claim(0);
+        Manager().AddSeasonTokens(150, false);
+        ASSERT_TRUE(Hunt().Tiers[17]->HasBeenUnlocked());
+        ASSERT_FALSE(AppManagers::Boards().IsOwned("prism"));
+        const int coins = Currency(CurrencyType::Coins);
+
+        if (restart) {
+            Manager().CurrentSeasonHunt = nullptr;
+            SetTime("2027-01-08T10:00");
+            AppManagers::Profiles().OnProfileLoaded.Raise(*Profile);
+        } else {
+            MoveTo("2027-01-08T00:01");
+        }
+        ASSERT_EQ(Hunt().ID(), "season_2027_01_11");
+        EXPECT_FALSE(Hunt().IsExpired);
+        EXPECT_TRUE(AppManagers::Boards().IsOwned("prism"))
+            << "the first season still runs, but its progress gives way";
+        EXPECT_EQ(Currency(CurrencyType::Coins), coins) << "its coins are dropped as at its end";
+        EXPECT_EQ(Profile->SeasonHunt->CurrentTimeSlotId, "season_2027_01_11");
+        EXPECT_EQ(Profile->SeasonHunt->CollectedTokens, 0);
+        ASSERT_EQ(Hunt().CurrentTierIndex(), 1) << "the new gift";
+
+        // The clock goes back to the evening before, while the hunt stands; the new season has not begun then.
+        SetTime("2027-01-07T23:00");
+        Manager().Refresh();
+        EXPECT_TRUE(Hunt().IsExpired);
+        EXPECT_EQ(Profile->SeasonHunt->CurrentTimeSlotId, "season_2027_01_11");
+        ASSERT_FALSE(Profile->SeasonHunt->Rewards.empty());
+        EXPECT_TRUE(Profile->SeasonHunt->Rewards[0]->IsUnlocked()) << "the new gift is not settled, so not lost";
+
+        MoveTo("2027-01-08T11:00");
+        ASSERT_EQ(Hunt().ID(), "season_2027_01_11");
+        Claim(0);
+        EXPECT_EQ(Currency(CurrencyType::Coins), coins + 250) << "the gift pays in full when it is claimed";
     }
 }
 

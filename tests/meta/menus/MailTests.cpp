@@ -34,6 +34,7 @@
 #include "ui/navigation/ViewConfigIds.h"
 #include "json/JsonApi.h"
 
+#include <atomic>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -544,6 +545,43 @@ TEST_F(MailboxScreens, APictureThatNamesASpriteIsLeftOutAndTheMailOpens) {
         WaitForList();
     }
     EXPECT_EQ(warnings.Count(), 2);
+}
+
+/// The errors logged while it lives.
+class ErrorsLogged {
+public:
+    int Count() const { return _count; }
+
+private:
+    std::atomic<int> _count = 0; // a worker may log too
+    EngineLog::Hook _hook{
+        [this](LogType type, std::string_view) { _count += type == LogType::Error || type == LogType::Exception; }};
+};
+
+TEST_F(MailboxScreens, AnIconOrAPictureThatNamesASoundOrAModelIsLeftOutWithAWarning) {
+    const std::string sound = "sfx_speed_pad";
+    const std::string model = "reward_token_box_model";
+    server->Serve("/v1.0/mail", R"({"mail": [)" + ServerMail("sounding", "", model, sound) + ", " +
+                                    ServerMail("modelled", "", sound, model) + "]}");
+    const ErrorsLogged errors;
+    const WarningsAbout soundWarnings(sound);
+    const WarningsAbout modelWarnings(model);
+    Home();
+    EXPECT_EQ(InboxIcon(), "default_inbox_icon") << "the button keeps its own";
+    for (const std::string id : {"sounding", "modelled"}) {
+        Open(id);
+        Game->Frames(TransitionFrames);
+        EXPECT_TRUE(Shown("Close")) << id;
+        const auto elements = Scene::FindComponents<LayoutElement>();
+        EXPECT_FALSE(std::ranges::any_of(elements, [](const auto& e) { return e->Owner().Name() == "Picture"; })) << id;
+        Tap("Close");
+        WaitForList();
+    }
+    EXPECT_EQ(errors.Count(), 0);
+    // Each as an entry's icon and as a picture of the popup, and one of them by the inbox button too.
+    EXPECT_GE(soundWarnings.Count(), 2);
+    EXPECT_GE(modelWarnings.Count(), 2);
+    EXPECT_GE(soundWarnings.Count() + modelWarnings.Count(), 5);
 }
 
 TEST_F(MailboxScreens, AnIconThatAShownPictureHoldsIsLeftOut) {

@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "meta/crew/animation/CharacterAnimationEventTrigger.h"
 #include "meta/crew/display/MenuCharacter.h"
 #include "meta/crew/display/MenuHoverboardContainer.h"
 #include "meta/crew/model/CharacterAnimationProp.h"
@@ -276,6 +277,57 @@ TEST_F(RunnerGraphics, AContainerShowsOneBoardAtATime) {
 }
 
 using AnimatorBehaviours = EngineTest;
+
+struct EventDiary : Trackable, ICharacterAnimationEventListener {
+    void OnEventTriggered(Ref<CharacterAnimationEventType> type) override { Heard += type->Name() + " "; }
+    std::string Heard;
+};
+
+TEST_F(AnimatorBehaviours, AnOutfitsEventsWaitForTheNextEntryAndTheDefaultsGoOnWhereTheyStood) {
+    Author("stride.assets.yaml", R"(
+stride: {type: AnimationClip, length: 1, wrap: Loop, tracks: [{property: Position.x, keys: [[0, 0]]}]}
+early: {type: CharacterAnimationEventType}
+late: {type: CharacterAnimationEventType}
+swapped: {type: CharacterAnimationEventType})");
+    const auto runner = Spawn(R"(
+        Animator:
+          controller:
+            layers:
+              - name: Base
+                states:
+                  - name: Run
+                    clip: stride
+                    behaviours:
+                      type: CharacterAnimationEventTrigger
+                      state: Run
+                      eventsByClip: [{clip: stride, events: [[0.3, early], [0.7, late]]}]
+                  - {name: Pause, clip: stride})");
+    const auto animator = runner->GetComponent<Animator>();
+    EventDiary diary;
+    CharacterAnimationEventTrigger& trigger = *animator->GetBehaviours<CharacterAnimationEventTrigger>().at(0);
+    trigger.SetListener(&diary);
+    RunSeconds(0.5f);
+    EXPECT_EQ(diary.Heard, "early ");
+
+    trigger.ResetToDefaultEvents(); // An outfit change in mid-stride.
+    RunSeconds(0.1f);
+    EXPECT_EQ(diary.Heard, "early ") << "fired again";
+    RunSeconds(0.25f);
+    EXPECT_EQ(diary.Heard, "early late ");
+
+    const auto stride =
+        std::static_pointer_cast<AnimationClip>(Assets::Load<AnimationClip>("stride")->shared_from_this());
+    const CharacterAnimationEventInfo swap{{0.9f}, Assets::Load<CharacterAnimationEventType>("swapped")};
+    trigger.OverrideEvents({"Run", {{stride, 1, {swap}}}});
+    RunSeconds(0.9f);
+    EXPECT_EQ(diary.Heard, "early late ") << "the outfit's events wait for the state to begin again";
+
+    animator->Play("Pause");
+    RunFrames(2);
+    animator->Play("Run");
+    RunSeconds(1);
+    EXPECT_EQ(diary.Heard, "early late swapped ");
+}
 
 TEST_F(AnimatorBehaviours, ASelectorPicksWhatItsConstraintsAllow) {
     const auto animator = Spawn(R"(

@@ -1,3 +1,5 @@
+#include "core/NotImplementedException.h"
+#include "foundation/logging/LogChannels.h"
 #include "game_support/FakeSocialProvider.h"
 #include "game_support/FaultyServer.h"
 #include "platform/Files.h"
@@ -10,6 +12,7 @@
 #include "services/accounts/auth/IdentityNotAvailableException.h"
 #include "services/accounts/auth/InvalidRefreshTokenException.h"
 #include "services/accounts/auth/InvalidUserException.h"
+#include "services/accounts/auth/NullBackendBuilder.h"
 #include "services/accounts/auth/ParseException.h"
 #include "services/accounts/auth/ProviderAlreadyLinkedException.h"
 #include "services/accounts/auth/ProviderConflictException.h"
@@ -261,6 +264,47 @@ TEST(AuthDocuments, AreWrittenWholeAndReadStrictly) {
          {"", "[]", R"({"idTokenTtl":"3600"})", R"({"idTokenTtl":4294967296})", R"({"idToken":1})"})
         EXPECT_THROW(AuthJson::DeserializeState(broken), ParseException) << broken;
     EXPECT_EQ(AuthRefreshToken{"twenty-characters-20"}.ToString(), "Refresh(\"..\")");
+}
+
+/// A name outside ASCII is written as its UTF-8, as the account service reads it, and control characters as escapes;
+/// files that older builds wrote with escapes still load. A record in a stored identity is never null.
+TEST(AuthDocuments, WriteTextAsUtf8AndRefuseANullRecordInAStoredIdentity) {
+    const std::string stored =
+        "{\"user\":{\"id\":\"u\",\"name\":\"Zo\u00EB \U0001F3C3\\u0001\\\"\",\"picture\":null,\"links\":[]},"
+        "\"refreshToken\":{\"token\":\"r\"},\"identityToken\":{\"token\":\"t\",\"expiresAt\":\"2024-01-02T03:04:05Z\"}"
+        "}";
+    const AuthStoredIdentity identity = AuthJson::DeserializeIdentity(stored);
+    EXPECT_EQ(identity.User.Name, "Zo\u00EB \U0001F3C3\x01\"");
+    EXPECT_EQ(AuthJson::Serialize(identity), stored);
+    EXPECT_EQ(AuthJson::DeserializeIdentity(R"({"user":{"name":"Zo\u00eb \ud83c\udfc3"}})").User.Name,
+              "Zo\u00EB \U0001F3C3")
+        << "as older builds wrote it";
+    EXPECT_EQ(AuthJson::Serialize(AuthProviderCredentials::ForFacebook("t\u00F6k")), "{\"token\":\"t\u00F6k\"}");
+    EXPECT_TRUE(AuthJson::DeserializeIdentity(R"({"user":{"links":null}})").User.Links.empty());
+
+    for (const char* nullRecord : {R"({"user":null})", R"({"refreshToken":null})", R"({"identityToken":null})",
+                                   R"({"user":{"id":"u","links":[null]}})"})
+        EXPECT_THAT([&] { AuthJson::DeserializeIdentity(nullRecord); },
+                    ThrowsMessage<InvalidOperationException>("typecode is null, struct not supported"))
+            << nullRecord;
+}
+
+/// The service builder's default backend provides nothing, and says so at the call, before any task exists.
+TEST(NullBackends, RefuseEveryOperationAtTheCall) {
+    const Shared<IAuthBackend> backend =
+        NullBackendBuilder().Build(LogChannels::Engine("AuthService", LogLevel::Error), nullptr);
+    const AuthProviderCredentials credentials = AuthProviderCredentials::ForFacebook("t");
+    const std::pair<const char*, std::function<void()>> calls[] = {
+        {"Register", [&] { (void)backend->Register({}); }},
+        {"Refresh", [&] { (void)backend->Refresh({"r"}, "", {}); }},
+        {"Whoami", [&] { (void)backend->WhoAmI({}, {}); }},
+        {"Login", [&] { (void)backend->Login(credentials, {}); }},
+        {"Connect", [&] { (void)backend->Connect({}, credentials, {}); }},
+        {"Disconnect", [&] { (void)backend->Disconnect({}, AuthProvider::Facebook, {}); }},
+    };
+    for (const auto& [operation, call] : calls)
+        EXPECT_THAT(call,
+                    ThrowsMessage<NotImplementedException>(std::string("NullBackend does not provide ") + operation));
 }
 
 } // namespace

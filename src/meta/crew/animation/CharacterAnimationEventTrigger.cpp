@@ -9,28 +9,37 @@
 namespace VORN::Tarnox {
 
 void CharacterAnimationEventTrigger::ResetToDefaultEvents() {
+    // The designer's events keep their progress, so an outfit change in mid-state fires nothing again.
     _overrides.reset();
-    Rewind();
+    ++_switches;
 }
 
 void CharacterAnimationEventTrigger::OverrideEvents(const CharacterAnimatorStateEvents& stateEvents) {
     if (stateEvents.State != _state)
         return;
     _overrides = stateEvents.EventsByClip;
-    Rewind();
+    _overrideCursors.assign(_overrides->size(), {}); // Sorted on the next entry into the state.
+    ++_switches;
 }
 
-void CharacterAnimationEventTrigger::Rewind() {
-    _cursors.clear();
-    for (const AnimationClipEventInfo& info : EventsInUse()) {
-        Cursor& cursor = _cursors.emplace_back();
-        cursor.Events = info.Events;
-        std::ranges::stable_sort(cursor.Events, {}, &CharacterAnimationEventInfo::Time);
-    }
+std::vector<CharacterAnimationEventTrigger::Cursor>& CharacterAnimationEventTrigger::CursorsInUse() {
+    if (_overrides)
+        return _overrideCursors;
+    _defaultCursors.resize(_eventsByClip.size());
+    return _defaultCursors;
 }
 
 void CharacterAnimationEventTrigger::OnStateEnter(Animator&, const AnimatorStateInfo&, int) {
-    Rewind();
+    const auto& clips = EventsInUse();
+    std::vector<Cursor>& cursors = CursorsInUse();
+    for (size_t clip = 0; clip < cursors.size(); ++clip) {
+        Cursor& cursor = cursors[clip];
+        if (!cursor.Events) {
+            cursor.Events = clips[clip].Events;
+            std::ranges::stable_sort(*cursor.Events, {}, &CharacterAnimationEventInfo::Time);
+        }
+        cursor.NextEvent = 0;
+    }
 }
 
 void CharacterAnimationEventTrigger::OnStateUpdate(Animator& animator, const AnimatorStateInfo& state, int layer) {
@@ -46,9 +55,11 @@ void CharacterAnimationEventTrigger::OnStateUpdate(Animator& animator, const Ani
 }
 
 void CharacterAnimationEventTrigger::OnStateExit(Animator&, const AnimatorStateInfo& state, int) {
-    for (size_t clip = 0; clip < _cursors.size(); ++clip) {
+    for (size_t clip = 0; clip < CursorsInUse().size(); ++clip) {
         FireDue(clip, state.NormalizedTime, 1, true);
-        _cursors[clip].LastTriggeredTime = 0;
+        if (clip >= CursorsInUse().size())
+            break;
+        CursorsInUse()[clip].LastTriggeredTime = 0;
         if (_debug)
             EngineLog::Info(fmt::format("Resetting animation events for {} at {}", EventsInUse()[clip].Clip->Name(),
                                         state.NormalizedTime));
@@ -56,11 +67,12 @@ void CharacterAnimationEventTrigger::OnStateExit(Animator&, const AnimatorStateI
 }
 
 void CharacterAnimationEventTrigger::FireDue(size_t clipIndex, float stateTime, float weight, bool isExit) {
-    if (!_listener || clipIndex >= _cursors.size())
+    std::vector<Cursor>& cursors = CursorsInUse();
+    if (!_listener || clipIndex >= cursors.size() || !cursors[clipIndex].Events)
         return;
     const AnimationClipEventInfo& info = EventsInUse()[clipIndex];
-    Cursor& cursor = _cursors[clipIndex];
-    const auto& events = cursor.Events;
+    Cursor& cursor = cursors[clipIndex];
+    const auto& events = *cursor.Events;
     if (_debug) {
         const bool hasNext = cursor.NextEvent < events.size();
         EngineLog::Info(fmt::format("{3}: Next event = {0} at {2}. weight {1}",
@@ -75,6 +87,7 @@ void CharacterAnimationEventTrigger::FireDue(size_t clipIndex, float stateTime, 
         cursor.NextEvent = 0;
         cursor.LastTriggeredTime = 0;
     }
+    const int switches = _switches;
     for (size_t fired = 0; fired < events.size(); ++fired) {
         if (cursor.NextEvent >= events.size() || stateTime < events[cursor.NextEvent].Time)
             return;
@@ -86,8 +99,8 @@ void CharacterAnimationEventTrigger::FireDue(size_t clipIndex, float stateTime, 
             EngineLog::Info(fmt::format("{3}: Triggering event = {0} time({2}). weight({1}). State exit? {4}",
                                         due.EventType->Name(), weight, due.Time, stateTime, isExit));
         _listener->OnEventTriggered(due.EventType);
-        // A listener that changes the character's animation may rewind every cursor.
-        if (clipIndex >= _cursors.size() || &_cursors[clipIndex] != &cursor)
+        // A listener that changes the outfit may have replaced the events in use.
+        if (_switches != switches)
             return;
     }
 }

@@ -9,7 +9,9 @@
 
 namespace VORN::Tarnox {
 
-/// Fires the events of whichever clips its state plays.
+/// Fires the events of whichever clips its state plays. An outfit may replace the events of its state: the
+/// replacement fires nothing until the state is entered again, and going back to the designer's events picks them up
+/// where they stood, so that no event fires twice in one pass.
 class CharacterAnimationEventTrigger final : public BaseAnimationEventTrigger {
 public:
     void ResetToDefaultEvents();
@@ -25,19 +27,21 @@ private:
 
     /// Where one clip's events stand in its current loop.
     struct Cursor {
-        std::vector<CharacterAnimationEventInfo> Events; ///< The clip's, by time.
+        std::optional<std::vector<CharacterAnimationEventInfo>> Events; ///< The clip's, by time; made on state entry.
         size_t NextEvent = 0;
         float LastTriggeredTime = 0; ///< Of the last event fired: a state time below it is a new loop.
     };
 
     const std::vector<AnimationClipEventInfo>& EventsInUse() const { return _overrides ? *_overrides : _eventsByClip; }
-    void Rewind();
+    std::vector<Cursor>& CursorsInUse();
     void FireDue(size_t clipIndex, float stateTime, float weight, bool isExit);
 
     std::string _state;
     std::vector<AnimationClipEventInfo> _eventsByClip;
     std::optional<std::vector<AnimationClipEventInfo>> _overrides;
-    std::vector<Cursor> _cursors; ///< One for each clip in use.
+    std::vector<Cursor> _defaultCursors;  ///< One for each of `_eventsByClip`.
+    std::vector<Cursor> _overrideCursors; ///< One for each of `_overrides`.
+    int _switches = 0;                    ///< Counts the changes of the events in use.
     std::vector<AnimatorClipInfo> _playing;
 };
 

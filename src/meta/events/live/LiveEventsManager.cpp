@@ -176,12 +176,12 @@ bool LiveEventsManager::IsEventAffectingContent(std::string_view eventId, Tempor
 }
 
 Shared<LiveEventInstance> LiveEventsManager::AffectingEvent(TemporaryMultiplierType type, std::string_view contentId,
-                                                            std::string_view productId, bool preferDaily) const {
+                                                            std::string_view productId, Pick pick) const {
     Shared<LiveEventInstance> found;
     for (const auto& [id, event] : _eventsHappening) {
         if (!IsEventAffectingContent(id, type, contentId, productId))
             continue;
-        if (preferDaily && IsDailyEvent(id))
+        if (pick == Pick::First || IsDailyEvent(id))
             return event;
         found = event;
     }
@@ -195,7 +195,7 @@ bool LiveEventsManager::IsEventCharacter(const CharacterData& character) const {
 
 bool LiveEventsManager::IsEventCharacter(const CharacterData& character, std::string& eventId) const {
     const Shared<LiveEventInstance> event =
-        AffectingEvent(TemporaryMultiplierType::Character, character.ID, DefaultOutfitProduct(character), false);
+        AffectingEvent(TemporaryMultiplierType::Character, character.ID, DefaultOutfitProduct(character), Pick::First);
     eventId = event ? event->EventId : std::string();
     return event != nullptr;
 }
@@ -207,17 +207,18 @@ bool LiveEventsManager::IsEventBoard(const BoardData& board) const {
 
 bool LiveEventsManager::IsEventBoard(const BoardData& board, std::string& eventId) const {
     const Shared<LiveEventInstance> event =
-        AffectingEvent(TemporaryMultiplierType::Hoverboard, board.ID, board.UnlockProduct(), false);
+        AffectingEvent(TemporaryMultiplierType::Hoverboard, board.ID, board.UnlockProduct(), Pick::First);
     eventId = event ? event->EventId : std::string();
     return event != nullptr;
 }
 
 Shared<LiveEventInstance> LiveEventsManager::GetMainEventForCharacter(const CharacterData& character) const {
-    return AffectingEvent(TemporaryMultiplierType::Character, character.ID, DefaultOutfitProduct(character), true);
+    return AffectingEvent(TemporaryMultiplierType::Character, character.ID, DefaultOutfitProduct(character),
+                          Pick::Main);
 }
 
 Shared<LiveEventInstance> LiveEventsManager::GetMainEventForBoard(const BoardData& board) const {
-    return AffectingEvent(TemporaryMultiplierType::Hoverboard, board.ID, board.UnlockProduct(), true);
+    return AffectingEvent(TemporaryMultiplierType::Hoverboard, board.ID, board.UnlockProduct(), Pick::Main);
 }
 
 std::optional<std::vector<std::string>> LiveEventsManager::GetProductsForEvent(std::string_view eventId) const {

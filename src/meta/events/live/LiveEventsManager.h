@@ -72,7 +72,7 @@ public:
     bool IsEventAffectingContent(std::string_view eventId, TemporaryMultiplierType type, std::string_view contentId,
                                  std::string_view productId) const;
     bool IsEventCharacter(const CharacterData& character) const;
-    /// Also gives the affecting event's id, empty when none.
+    /// Also gives the id of the first happening event that affects it, empty when none.
     bool IsEventCharacter(const CharacterData& character, std::string& eventId) const;
     bool IsEventBoard(const BoardData& board) const;
     bool IsEventBoard(const BoardData& board, std::string& eventId) const;
@@ -91,8 +91,11 @@ public:
 private:
     Shared<LootTableOverride> GetOverride(std::string_view eventId, int index) const;
     Shared<LootTableEntryData> GetRewardEntry(std::string_view eventId, int index) const;
+    /// Which of the happening events that affect an item: the first in the table, or the main one (the first daily
+    /// event, else the last).
+    enum class Pick { First, Main };
     Shared<LiveEventInstance> AffectingEvent(TemporaryMultiplierType type, std::string_view contentId,
-                                             std::string_view productId, bool preferDaily) const;
+                                             std::string_view productId, Pick pick) const;
 
     OrderedMap<std::string, Shared<LiveEventInstance>> _eventsHappening;
     Log _logger;

@@ -197,9 +197,10 @@ void SeasonHuntManager::Refresh() {
 }
 
 void SeasonHuntManager::SetNewActiveSeason() {
-    // What the saved season left unclaimed is paid once its slot is over, whichever hunt is built now; a clock set
-    // back into an earlier season finds the saved one not yet begun, and leaves its rewards for when it comes back.
-    if (SavedSeasonIsOver())
+    // What the saved season left unclaimed is paid before its progress gives way, whether its slot is over or still
+    // runs beside the new one. Only a clock set back to before the saved season began leaves its rewards for when it
+    // comes back, as the progress that holds them is kept.
+    if (!SavedSeasonNotBegun())
         ClaimPastUnclaimedRewards(true);
     UpdateActiveSeasonData();
     SeasonHunt& hunt = *CurrentSeasonHunt;
@@ -213,15 +214,11 @@ void SeasonHuntManager::SetNewActiveSeason() {
     model.SetLastUnlockedTierSeen(hunt.TierIndex);
 }
 
-bool SeasonHuntManager::SavedSeasonIsOver() const {
+bool SeasonHuntManager::SavedSeasonNotBegun() const {
     const SeasonHuntModel* model = Model();
     const Shared<SeasonHuntData> saved = model ? GetPastSeasonData(model->CurrentTimeSlotId) : nullptr;
     const Shared<TimeSlotData> slot = saved ? saved->TimeSlot() : nullptr;
-    if (!slot)
-        return false;
-    const DateTime now = Now();
-    const TimeSlotStatus occurrence = SchedulerManager::GetLatestOccurrence(now, *slot);
-    return occurrence != TimeSlotStatus::NotHappening && now >= occurrence.EndTime;
+    return slot && SchedulerManager::GetLatestOccurrence(Now(), *slot) == TimeSlotStatus::NotHappening;
 }
 
 bool SeasonHuntManager::RefreshCurrentSeasonPart() {

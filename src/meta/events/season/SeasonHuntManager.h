@@ -93,13 +93,14 @@ private:
     SeasonHuntModel* Model() const;
     void UpdateActiveSeasonData();
     void SetNewActiveSeason();
-    /// The season that the saved progress belongs to has ended; false while it runs, before it begins, or unknown.
-    bool SavedSeasonIsOver() const;
+    /// The clock is before the first start of the season that the saved progress belongs to, as a clock set back
+    /// makes it; false once it has begun, whether it still runs or is over, and for a season the data no longer has.
+    bool SavedSeasonNotBegun() const;
     bool RefreshCurrentSeasonPart();
     void UnlockNextReward(const SeasonHuntRewardData& next, bool isPurchase);
     bool ShouldSpawnTokens();
     void SkipTier(const Shared<SeasonHuntTier>& tier, const Currency& price);
-    /// Whether the season can be played: a known slot, parts with rewards, rising thresholds and colours.
+    /// Whether the season can be played: a known slot, colours, and parts whose every tier has rewards.
     bool IsPlayable(const SeasonHuntData& data) const;
 
     Log _log = LogChannels::Engine("SeasonHuntManager", LogLevel::Error | LogLevel::Info);

@@ -16,6 +16,37 @@ namespace {
 
 using Json = nlohmann::json;
 
+/// The writer of the account documents: compact, keys in their order, and text outside ASCII as UTF-8 rather than
+/// escaped, as the account service reads it. Bytes that are not UTF-8 become U+FFFD.
+nlohmann::ordered_json ToJson(const JsonValue& value) {
+    using enum JsonValue::Kind;
+    switch (value.GetKind()) {
+    case Null: return nullptr;
+    case Bool: return *value.AsBool();
+    case Int32:
+    case Int64: return *value.AsInteger();
+    case Double: return *value.AsDouble();
+    case String: return *value.AsString();
+    case Dict: {
+        nlohmann::ordered_json object = nlohmann::ordered_json::object();
+        for (const auto& [name, member] : *value.AsDict())
+            object[name] = ToJson(member);
+        return object;
+    }
+    case List: {
+        nlohmann::ordered_json array = nlohmann::ordered_json::array();
+        for (const JsonValue& item : *value.AsList())
+            array.push_back(ToJson(item));
+        return array;
+    }
+    }
+    return nullptr;
+}
+
+std::string Write(const JsonDict& document) {
+    return ToJson(JsonValue(document)).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 JsonValue TextOrNull(const std::string& text) {
     return text.empty() ? JsonValue() : JsonValue(text);
 }
@@ -37,11 +68,18 @@ const Json& Member(const Json& record, const char* key) {
     return member != record.end() ? *member : absent;
 }
 
+/// A stored record may be absent, but never null.
+const Json& NotNull(const Json& record) {
+    if (record.is_null())
+        throw InvalidOperationException("typecode is null, struct not supported");
+    return record;
+}
+
 /// An absent record is an empty one, but a null one cannot be read.
 const Json& Record(const Json& record, const char* key) {
     static const Json empty = Json::object();
     const Json& member = Member(record, key);
-    return record.contains(key) ? member : empty;
+    return record.contains(key) ? NotNull(member) : empty;
 }
 
 std::optional<std::string> OptionalText(const Json& record, const char* key) {
@@ -75,6 +113,7 @@ AuthUserLink ReadReplyLink(const Json& link) {
 }
 
 AuthUserLink ReadStoredLink(const Json& link) {
+    NotNull(link);
     return {link.contains("provider") ? AuthProvider::FromId(OptionalText(link, "provider")) : AuthProvider(),
             Text(link, "id")};
 }
@@ -105,13 +144,12 @@ auto Parse(std::string_view text, Reader read) {
 } // namespace
 
 std::string Serialize(const RefreshRequest& request) {
-    return JsonDict{{"refreshToken", TextOrNull(request.RefreshToken)},
-                    {"fbAccessToken", TextOrNull(request.FBAccessToken)}}
-        .Serialize();
+    return Write(JsonDict{{"refreshToken", TextOrNull(request.RefreshToken)},
+                          {"fbAccessToken", TextOrNull(request.FBAccessToken)}});
 }
 
 std::string Serialize(const AuthProviderCredentials& credentials) {
-    return credentials.Parameters.Serialize();
+    return Write(credentials.Parameters);
 }
 
 std::string Serialize(const AuthStoredIdentity& identity) {
@@ -127,7 +165,7 @@ std::string Serialize(const AuthStoredIdentity& identity) {
                                 {"links", std::move(links)}};
     document["refreshToken"] = JsonDict{{"token", TextOrNull(refresh.Token)}};
     document["identityToken"] = JsonDict{{"token", TextOrNull(token.Token)}, {"expiresAt", DateText(token.ExpiresAt)}};
-    return document.Serialize();
+    return Write(document);
 }
 
 StateResponse DeserializeState(std::string_view text) {
@@ -143,8 +181,7 @@ StateResponse DeserializeState(std::string_view text) {
 
 AuthStoredIdentity DeserializeIdentity(std::string_view text) {
     return Parse(text, [](const Json& document) {
-        if (document.is_null())
-            throw InvalidOperationException("typecode is null, struct not supported");
+        NotNull(document);
         const Json& token = Record(document, "identityToken");
         return AuthStoredIdentity{ReadUser(Record(document, "user"), ReadStoredLink),
                                   {Text(Record(document, "refreshToken"), "token")},

@@ -8,7 +8,8 @@
 namespace VORN::Auth {
 
 /// The account documents. Unlike the game's own JSON, reading is strict: a value of the wrong type, like a broken
-/// text, throws `ParseException`. Unknown keys are skipped, and every key is written. Any thread may call.
+/// text, throws `ParseException`. Unknown keys are skipped. Every key is written, compact, with text outside ASCII as
+/// UTF-8 rather than escaped. Any thread may call.
 namespace AuthJson {
 
 std::string Serialize(const RefreshRequest& request);
@@ -16,7 +17,8 @@ std::string Serialize(const AuthProviderCredentials& credentials);
 std::string Serialize(const AuthStoredIdentity& identity);
 /// "null" reads as a reply without parts, which the caller refuses for want of a user.
 StateResponse DeserializeState(std::string_view text);
-/// "null" throws `InvalidOperationException`, not wrapped: a stored identity is a record, never absent.
+/// "null", for the whole or for any record in it, throws `InvalidOperationException`, not wrapped: a stored identity
+/// is a record, and a record in it may be left out but is never null.
 AuthStoredIdentity DeserializeIdentity(std::string_view text);
 
 } // namespace AuthJson

@@ -1,5 +1,6 @@
 #include "services/accounts/auth/NullBackendBuilder.h"
 
+#include "core/NotImplementedException.h"
 #include "services/accounts/auth/AuthIdentityToken.h"
 #include "services/accounts/auth/AuthRefreshToken.h"
 #include "services/accounts/auth/AuthStoredIdentity.h"
@@ -19,7 +20,7 @@ class NullBackend final : public IAuthBackend {
     Reply Disconnect(AuthIdentityToken, AuthProvider, CancellationToken) override { Refuse("Disconnect"); }
 
     [[noreturn]] static void Refuse(const std::string& operation) {
-        throw InvalidOperationException("NullBackend does not provide " + operation);
+        throw NotImplementedException("NullBackend does not provide " + operation);
     }
 };
 } // namespace

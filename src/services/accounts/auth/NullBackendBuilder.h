@@ -8,7 +8,7 @@
 
 namespace VORN::Auth {
 
-/// Builds a backend whose every operation throws at the call.
+/// Builds a backend whose every operation throws `NotImplementedException` at the call, before any task exists.
 struct NullBackendBuilder final : IBackendBuilder {
     Shared<IAuthBackend> Build(const Log& logger, Shared<IAuthClock> clock) const override;
 };

@@ -156,6 +156,11 @@ void AchievementRewardSlice::SpeedUp() {
     _speed = _animatorBoostSpeed;
 }
 
+void AchievementRewardSlice::OnOpenAnimationEnded() {
+    SetState(ScreenState::OpenBag);
+    ShowRewardDetails();
+}
+
 void AchievementRewardSlice::ShowRewardDetails() {
     if (_tapToContinueText)
         _tapToContinueText->SetKey(TapToContinueKey);
@@ -179,7 +184,6 @@ void AchievementRewardSlice::Update() {
     if (_state == ScreenState::OpeningBag && _stateTime >= _rewardDetailsDisplayTime) {
         SetState(ScreenState::OpenBag);
         _speed = 1;
-        ShowRewardDetails();
     } else if (_state == ScreenState::OpenBag && _stateTime >= _tapToContinueTextDelay) {
         if (_tapToContinueText)
             _tapToContinueText->SetKey(TapToContinueKey);
@@ -199,7 +203,7 @@ VORN_REFLECT(AchievementRewardSlice, BaseRewardSlice) {
     FIELDS(_rootAnimator, _bagAnimator, _rewardTextGroup, _tapToContinueText, _achievementNameText, _tierText,
            _amountText, _rewardDetailsDisplayTime, _speedUpDelay, _animatorBoostSpeed, _tapToContinueTextDelay,
            _tapToContinueDelay, _onBagSqueeze, _onBagOpen, _onAllowTapToContinue, _cans);
-    METHODS(HandlePointerDown, HandlePointerUp, ExitView);
+    METHODS(HandlePointerDown, HandlePointerUp, ExitView, OnOpenAnimationEnded);
 }
 
 } // namespace VORN::Tarnox

@@ -37,6 +37,8 @@ public:
     void HandlePointerDown();
     void HandlePointerUp();
     void ExitView();
+    /// Called by the end of the bag's open clip: the bag is open, and the reward's name, tier and amount show.
+    void OnOpenAnimationEnded();
     ScreenState State() const { return _state; }
 
 private:
@@ -59,9 +61,10 @@ private:
     Ref<RichTextLocalized> _achievementNameText;
     Ref<RichTextLocalized> _tierText;
     Ref<TextLabel> _amountText;
-    float _rewardDetailsDisplayTime = 1;  ///< Seconds from the opening to the reward's details.
-    float _speedUpDelay = 0.6f;           ///< Seconds into opening after which a tap speeds it up.
-    float _animatorBoostSpeed = 2;        ///< The speed-up, as a factor.
+    float _rewardDetailsDisplayTime =
+        1;                         ///< Seconds of opening after which the bag counts as open, should its clip not end.
+    float _speedUpDelay = 0.6f;    ///< Seconds into opening after which a tap speeds it up.
+    float _animatorBoostSpeed = 2; ///< The speed-up, as a factor.
     float _tapToContinueTextDelay = 0.3f; ///< Seconds before "tap to continue".
     float _tapToContinueDelay = 0.3f;     ///< Seconds before that tap is taken.
     Ref<EventChannel> _onBagSqueeze;

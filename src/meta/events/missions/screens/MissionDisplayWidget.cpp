@@ -121,12 +121,12 @@ void MissionDisplayWidget::InitProgressBar() {
 
 void MissionDisplayWidget::InitCompletedGroups() {
     const MissionEntry& mission = *_activeMission;
-    // A mission completed since the player last looked keeps its bar until the panel has counted it up and stamped it.
-    const bool shownComplete = mission.CompletedAndClaimed();
+    // A mission completed since the player last looked shows its completed look without the stamp and the tick, which
+    // the panel's completed step then brings in.
     if (_inProgressGroupRoot)
-        _inProgressGroupRoot->SetActive(!shownComplete);
+        _inProgressGroupRoot->SetActive(!mission.Completed);
     if (_completedGroupRoot)
-        _completedGroupRoot->SetActive(shownComplete);
+        _completedGroupRoot->SetActive(mission.Completed);
     if (_checkmark)
         _checkmark->SetActive(mission.CompletedAndClaimed());
     if (_completedText) {
