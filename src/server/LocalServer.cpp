@@ -99,7 +99,7 @@ void Answer(DatabasePool& databases, const ServerFolder& folder, const httplib::
     };
 
     // Here, before the request takes its turn, so that a large body holds up no one else; and only for a route that
-    // reads it, from a client that it reads it from, so that a body costs no one else more than its bytes.
+    // reads it, and for a user's route only once the token is found good, so that until then a body costs its bytes.
     ParsedJson parsed = ParseJson({});
     if (route && route->Body == FromSignedIn) {
         bool known = false;
