@@ -85,6 +85,9 @@ set_tests_properties(Play.calendar_west PROPERTIES LABELS play TIMEOUT 600)
 # The next season gives the last one's unclaimed items: at midnight, at the next start, and in another zone.
 add_test(NAME Play.season_turnover COMMAND ${tests}/play/season_turnover $<TARGET_FILE:tarnox-drive>)
 set_tests_properties(Play.season_turnover PROPERTIES LABELS play TIMEOUT 600)
+# The board offer's video, once capped for the day, says it comes back tomorrow: after a restart, at midnight, east.
+add_test(NAME Play.boards_video_tomorrow COMMAND ${tests}/play/boards_video_tomorrow $<TARGET_FILE:tarnox-drive>)
+set_tests_properties(Play.boards_video_tomorrow PROPERTIES LABELS play TIMEOUT 600)
 # Two weeks on one profile, across midnights, restarts and three zones: every timed feature counts each day.
 add_test(NAME Play.two_weeks COMMAND ${tests}/play/two_weeks $<TARGET_FILE:tarnox-drive>)
 set_tests_properties(Play.two_weeks PROPERTIES LABELS play TIMEOUT 600)

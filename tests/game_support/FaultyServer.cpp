@@ -34,6 +34,27 @@ void Twist(nlohmann::json& value) {
     }
 }
 
+/// The whole body of an answer, which the server may send from a file a piece at a time: a fault spoils it as a whole.
+std::string TakeBody(httplib::Response& response) {
+    if (!response.content_provider_)
+        return std::exchange(response.body, {});
+    std::string body;
+    httplib::DataSink sink;
+    sink.write = [&body](const char* bytes, size_t count) { return body.append(bytes, count), true; };
+    sink.is_writable = [] { return true; };
+    while (body.size() < response.content_length_) {
+        const size_t before = body.size();
+        if (!response.content_provider_(before, response.content_length_ - before, sink) || body.size() == before)
+            break;
+    }
+    if (response.content_provider_resource_releaser_)
+        response.content_provider_resource_releaser_(true);
+    response.content_provider_ = nullptr;
+    response.content_provider_resource_releaser_ = nullptr;
+    response.content_length_ = 0;
+    return body;
+}
+
 void Spoil(httplib::Response& response, Fault fault) {
     switch (fault) {
     case Fault::Stall:
@@ -77,7 +98,7 @@ FaultyServer::FaultyServer() : _folder(Platform::Folders::Persistent()), _databa
         }
         Server::Answer(_databases, _folder, request, response);
         if (fault == Fault::HalfThenStall) {
-            auto body = std::make_shared<std::string>(std::exchange(response.body, {}));
+            auto body = std::make_shared<std::string>(TakeBody(response));
             response.set_content_provider(body->size(), "application/octet-stream",
                                           [body, stopping](size_t offset, size_t, httplib::DataSink& sink) {
                                               if (offset < body->size() / 2)
@@ -86,6 +107,7 @@ FaultyServer::FaultyServer() : _folder(Platform::Folders::Persistent()), _databa
                                               return false;
                                           });
         } else if (fault) {
+            response.body = TakeBody(response);
             Spoil(response, *fault);
         }
     };

@@ -73,6 +73,30 @@ TEST_F(Navigating, ADialogAnswersOnceForEachPayload) {
     game.WaitForView("home");
 }
 
+// The back key goes back; the dialog then answers as its corner button, or, without one, as its positive button.
+TEST_F(Navigating, GoingBackFromADialogGivesTheAnswerThatChangesNothing) {
+    using enum UIDialogWindowResult;
+    std::vector<UIDialogWindowResult> answers;
+    const UIDialogWindowStateInfo::Callback note = [&](UIDialogWindowResult answer) { answers.push_back(answer); };
+    const struct {
+        Shared<UIDialogWindowStateInfo> Payload;
+        UIDialogWindowResult Answer;
+    } cases[] = {
+        {UIDialogWindowStateInfo::AsMessage("Oops", "Text", "OK", false, Negative, note), Positive},
+        {UIDialogWindowStateInfo::AsChoice("Leaving?", "Text", "Stay", "Leave", false, Negative, note), Positive},
+        {UIDialogWindowStateInfo::AsChoice("Withdraw?", "Text", "Yes", "No", true, Negative, note), Negative},
+        {UIDialogWindowStateInfo::AsChoice("Quit?", "Text", "Stay", "Quit", true, Positive, note), Positive},
+    };
+    Open("home");
+    for (const auto& [payload, answer] : cases) {
+        answers.clear();
+        Open(Dialog, payload);
+        Navigator().GoBack();
+        game.WaitForView("home");
+        EXPECT_THAT(answers, ElementsAre(answer)) << payload->HeaderText;
+    }
+}
+
 TEST_F(Navigating, AViewThatCannotOpenLeavesInputWorking) {
     Author("hollow.asset.yaml", "{base: ui_screen_view_base}");
     Open("home");

@@ -96,6 +96,11 @@ bool AdPlacementsManager::IsAdPlacementCapped(const Shared<BaseAdPlacementData>&
            HasReached(data->SessionCap, GetSessionViews(id));
 }
 
+bool AdPlacementsManager::IsDailyCapReached(const BaseAdPlacementData& data) const {
+    return data.DailyCap != AlwaysCapped &&
+           HasReached(data.DailyCap, Model().AdPlacementsDailyViews.GetAdsShown(data.AdPlacementID));
+}
+
 void AdPlacementsManager::ResetAdPlacementsCap() {
     if (!AppManagers::Profiles().Current)
         return;

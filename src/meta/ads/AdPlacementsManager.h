@@ -46,6 +46,8 @@ public:
     bool IsRewardedAdCapped(const AdPlacementOptionsId& id) const {
         return IsAdPlacementCapped(GetAdPlacementData(id));
     }
+    /// Today's views have reached the placement's daily cap: it comes back tomorrow.
+    bool IsDailyCapReached(const BaseAdPlacementData& data) const;
     /// Clears the daily counts when the day has changed.
     static void ResetAdPlacementsCap();
 

@@ -61,10 +61,14 @@ AccessState ChallengeAccess::GetAccessState(const ChallengeInstanceData& challen
 
 // The facade's part.
 
-AccessState ChallengeManager::GetAccessState(const ChallengeInstanceData& /*instanceData*/,
+AccessState ChallengeManager::GetAccessState(const ChallengeInstanceData& instanceData,
                                              const std::string& targetCity) const {
     const Instance challenge = GetChallengeInTargetCity(targetCity);
-    return challenge ? Access.GetAccessState(*challenge) : AccessState::None;
+    if (!challenge)
+        return AccessState::None;
+    const bool inCity =
+        instanceData.Kind == ChallengeKind::City && EqualsIgnoreCase(instanceData.TargetCity, targetCity);
+    return Access.GetAccessState(inCity ? instanceData : *challenge);
 }
 
 bool ChallengeManager::IsAccessGranted(const ChallengeInstanceData& instanceData) const {

@@ -142,8 +142,9 @@ std::vector<ChallengeScore> ChallengeManager::PackChallengeProgressForSubmission
     std::vector<ChallengeScore> scores;
     if (const ChallengeModel* model = Model())
         for (const auto& [id, instance] : model->ChallengeInstances) {
-            // A challenge that no run has counted towards has no score to tell, and would enter its group with 0.
-            if (!instance || instance->MatchmakingId.empty() || instance->CurrentScore == 0)
+            // Every challenge played against a group tells its score, changed or not and 0 included, so that what
+            // the service holds under its id is the score of the challenge as it stands, even after a rebuild.
+            if (!instance || instance->MatchmakingId.empty())
                 continue;
             ChallengeScore& score = scores.emplace_back();
             score.TournamentId = GetSubmissionChallengeId(id);

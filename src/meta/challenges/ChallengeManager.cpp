@@ -115,6 +115,11 @@ void ChallengeManager::CheckProfileChallenges() {
     for (const std::string& id : ids) {
         const Shared<ChallengeData> challenge = data->GetById(id);
         const Instance instance = GetChallenge(id);
+        // Read in a zone west of the one it was played in, a day of the device's own can read as not begun yet: one
+        // that a run has counted for keeps the times of the day it was played on, and so runs on or waits to be
+        // claimed, instead of being dropped for a new one.
+        if (instance && instance->StartDate > Now() && instance->HoldsProgress() && instance->KeepTimesWherePlayed())
+            model->NotifyChanges();
         bool keep = false;
         if (challenge && instance && HasPendingChallenge(instance)) {
             if (instance->Requirements)
@@ -133,8 +138,12 @@ void ChallengeManager::HandleGameData() {
         return;
     const bool built = BuildFromGameData();
     UpdateNewChallengeNotification(built);
-    if (built)
+    if (built) {
+        // The crew lists refreshed before this, and a new challenge may offer a member that nothing else does.
+        _with.Characters->ForceRefreshAvailableCharacters();
+        _with.Boards->ForceRefreshAvailableBoards();
         model->NotifyChanges();
+    }
     const Shared<ProfileModel>& profile = _with.Profiles->Current;
     const DateTime now = AppCore::Time().ClientTime();
     for (const auto& [id, instance] : model->ChallengeInstances) {
@@ -317,8 +326,10 @@ bool ChallengeManager::HasPendingChallenge(const Instance& challengeInstance) co
     if (challengeInstance->IsRunning(now))
         return true;
     const double elapsed = (now - challengeInstance->EndDate).TotalSeconds();
+    // Not begun yet, so nothing to keep; unless a run has counted for it, when the clock or the zone has moved back
+    // since, and what it holds is never dropped unseen.
     if (elapsed < 0)
-        return false;
+        return challengeInstance->HoldsProgress();
     if (challengeInstance->HasNonAdsUnclaimedReward() || HasUnclaimedEliteTier(*challengeInstance))
         return challengeInstance->SunsetPeriodInSeconds == 0 || elapsed <= challengeInstance->SunsetPeriodInSeconds;
     const Instance related = GetChallenge(challengeInstance->RelatedChallenge);

@@ -173,7 +173,8 @@ public:
     // Access and item cooldowns.
     bool DoesPlayerQualify(const ChallengeInstanceData& instance) const { return Access.DoesPlayerQualify(instance); }
     AccessState GetAccessState(const ChallengeInstanceData& instance) const { return Access.GetAccessState(instance); }
-    /// Of the city's challenge; `None` when the city has none.
+    /// Of `instanceData` when it is one of the city's challenges, else of the city's first; `None` when the city has
+    /// none. A city may hold a free challenge beside a paid one, and each is judged by its own access.
     AccessState GetAccessState(const ChallengeInstanceData& instanceData, const std::string& targetCity) const;
     /// While bought time is left.
     bool IsAccessGranted(const ChallengeInstanceData& instanceData) const;

@@ -5,6 +5,7 @@
 #include "records/AppManagers.h"
 #include "records/challenges/ChallengeInstanceData.h"
 #include "ui/UIManager.h"
+#include "ui/navigation/AnalyticsNavigationContext.h"
 #include "ui/navigation/ViewConfigIds.h"
 
 namespace VORN::Tarnox {
@@ -27,8 +28,9 @@ Shared<ChallengeInstanceData> ChallengesItemSource::ChallengeRewardingBoard(std:
 
 void ChallengesItemSource::ShowChallenge(const ChallengeInstanceData& challenge) const {
     const Shared<ChallengeInstanceData> related = AppManagers::Challenges().GetChallenge(challenge.RelatedChallenge);
-    UIManager::Navigation().QueueNavigation(ViewConfigIds::UiGenericChallengePopupView,
-                                            ChallengeStateInfo::From(challenge, related.get(), true));
+    UIManager::Navigation().QueueNavigation(
+        AnalyticsNavigationContext::Build(ViewConfigIds::UiGenericChallengePopupView, challenge.ChallengeID,
+                                          ChallengeStateInfo::From(challenge, related.get(), true)));
 }
 
 } // namespace VORN::Tarnox

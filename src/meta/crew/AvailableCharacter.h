@@ -32,7 +32,9 @@ public:
     bool IsOutfitLocked(std::string_view outfitId) const;
 
     Shared<CharacterData> Data;
-    Shared<OwnedCharacterState> State; ///< The inventory's own; null while not owned.
+    /// The inventory's own while owned; else null, or an empty one, not in the inventory, that only remembers the
+    /// outfit last selected.
+    Shared<OwnedCharacterState> State;
 };
 
 } // namespace VORN::Tarnox

@@ -166,7 +166,8 @@ void CharactersManager::InitializeCharacters() {
             inventory.AddCharacter(starter);
         }
     }
-    // Sorted too, so that the crew keeps to the game data's priorities after every rebuild.
+    // Sorted too: the season hunt refreshes after every data pass and at every start, so a list left in catalogue order
+    // here would nearly always ignore the priorities that the game data sorts the crew by.
     ForceRebuildAvailableCharacters();
     if (const auto first = inventory.GetFirstAvailable(); first && !inventory.OwnsSelectedOutfit())
         inventory.SelectedCharacter = {first->ID, first->OwnedOutfits.empty() ? std::string(DefaultSkinId)
@@ -247,9 +248,13 @@ void CharactersManager::SelectCharacter(CharacterOutfitIdentifier characterOutfi
     else if (!data->GetOutfit(characterOutfitId.Outfit))
         characterOutfitId.Outfit = data->GetDefaultOutfitId();
 
-    if (const auto state = Inventory().GetCharacter(characterOutfitId.Character))
-        state->LastSelectedOutfit = characterOutfitId.Outfit;
     Inventory().SelectCharacterOutfit(characterOutfitId);
+    // The listed character remembers the outfit, owned or not; one that the list left out is not touched.
+    if (const auto character = GetCharacter(characterOutfitId.Character)) {
+        if (!character->State)
+            character->State = New<OwnedCharacterState>();
+        character->State->LastSelectedOutfit = characterOutfitId.Outfit;
+    }
     OnSelectedCharacterChanged.Raise(characterOutfitId);
 }
 

@@ -63,7 +63,8 @@ public:
     CharacterOutfitIdentifier GetFirstAvailableCharacterIdentifier(const std::vector<std::string>& characters) const;
     CharacterOutfitIdentifier GetHuntCharacterBundle(const std::string& characterId) const;
 
-    /// Ownership is not checked. What the catalogue lacks becomes the default character, or the first outfit.
+    /// Ownership is not checked. What the catalogue lacks becomes the default character, or the first outfit. The
+    /// listed character remembers the outfit as its last selected one.
     void SelectCharacter(CharacterOutfitIdentifier characterOutfitId);
     void SelectCharacter(const AvailableCharacter& character) {
         SelectCharacter(character.ID(), character.GetLastSelectedOutfitOrDefault());

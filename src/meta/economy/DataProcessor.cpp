@@ -122,20 +122,20 @@ void ProcessPromotions() {
         return;
     ShopManager::CleanupResolvedPromotions();
 
+    // The shop forgets the last pass's promotions before any is resolved, and learns each of this pass's in turn.
+    ShopManager& shop = AppManagers::Shop();
+    shop.SetNewProductPromotionMapping({}, {});
     std::vector<Shared<SalesData>> sales;
-    std::vector<Shared<ScheduledPromotionData>> resolved;
-    OrderedMap<std::string, std::string> productPromotions;
     for (const auto& scheduled : promotions.AllPromotions) {
         if (!Resolve(scheduled, sales))
             continue;
-        resolved.push_back(scheduled);
+        shop.ResolvedPromotions.push_back(scheduled);
         for (const auto& product : scheduled->PromotionData->ProductsData) {
-            productPromotions[product->Id] = scheduled->ID;
+            shop.ProductPromotions[product->Id] = scheduled->ID;
             for (const PromotedGroup& group : PromotedGroups())
                 JoinCrewGroup(product, group.GroupId, group.Type, group.ItemType);
         }
     }
-    AppManagers::Shop().SetNewProductPromotionMapping(std::move(productPromotions), std::move(resolved));
     ProcessShopSales(std::move(sales));
 }
 

@@ -202,8 +202,9 @@ void RandomNotOnSalePromotionStrategy::ChooseRandomProduct(const Shared<Schedule
         WithoutPrevious(Prefer(FindAll(sales, [this](const SalesData& sale) { return IsNotPromoted(sale); }),
                                [this](const SalesData& sale) { return IsWanted(sale); }),
                         previous);
+    // None has a product that no other promotion shows: any of its sales, also one of a whole group.
     if (candidates.empty())
-        candidates = sales;
+        candidates = promotion->PromotionData->ProductSales;
     OfferDrawnSale(ChooseRandomSale(candidates), promotion, activeSales);
 }
 

@@ -76,7 +76,7 @@ public:
     static Shared<ProductData> GetCoinDoublerProduct();
 
     // Promotions. Active means resolved and happening; valid, that it also has that kind of display.
-    bool IsPromotionProduct(std::string_view productId) const { return _productPromotions.contains(productId); }
+    bool IsPromotionProduct(std::string_view productId) const { return ProductPromotions.contains(productId); }
     /// The promotion that sells it, or null.
     Shared<ScheduledPromotionData> FindPromotionOf(std::string_view productId) const;
     Shared<ScheduledPromotionData> FindPromotionOf(const ProductData& product) const;
@@ -106,7 +106,9 @@ public:
     // For the data pass.
     /// Forgets the stored instances of promotions that the game data no longer schedules.
     static void CleanupResolvedPromotions();
-    /// `newMapping` leads from product id to promotion id.
+    /// `newMapping` leads from product id to promotion id. The pass then fills `ProductPromotions` and
+    /// `ResolvedPromotions` as it resolves, so that a promotion's requirements and strategy see those resolved before
+    /// it.
     void SetNewProductPromotionMapping(OrderedMap<std::string, std::string> newMapping,
                                        std::vector<Shared<ScheduledPromotionData>> resolvedPromotions);
 
@@ -128,7 +130,8 @@ public:
 
     Event<Shared<ProductData>> PurchaseComplete; ///< The product is already in the profile.
     Event<> OnAllSocialMediaClaimed;
-    std::vector<Shared<ScheduledPromotionData>> ResolvedPromotions; ///< By the last data pass.
+    std::vector<Shared<ScheduledPromotionData>> ResolvedPromotions; ///< By the last data pass, in its order.
+    OrderedMap<std::string, std::string> ProductPromotions;         ///< Product id to the promotion that sells it.
 
 private:
     PurchaseEventData Purchase(const Shared<ProductData>& product, ShortfallOffer shortfall);
@@ -136,7 +139,6 @@ private:
     static void ForceSavePurchaseCountForProduct(const ScheduledPromotionData& promotionData,
                                                  const ProductData& productData);
 
-    OrderedMap<std::string, std::string> _productPromotions;
     Shared<ICurrencyShortfall> _shortfall;
 };
 

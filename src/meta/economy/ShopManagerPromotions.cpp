@@ -29,7 +29,7 @@ bool IsShopWidget(const ScheduledPromotionData& promotion) {
 } // namespace
 
 Shared<ScheduledPromotionData> ShopManager::FindPromotionOf(std::string_view productId) const {
-    const std::string* promotionId = _productPromotions.Find(productId);
+    const std::string* promotionId = ProductPromotions.Find(productId);
     return promotionId ? Promotions().GetScheduledDataPromotion(*promotionId, true) : nullptr;
 }
 
@@ -192,7 +192,7 @@ void ShopManager::CleanupResolvedPromotions() {
 
 void ShopManager::SetNewProductPromotionMapping(OrderedMap<std::string, std::string> newMapping,
                                                 std::vector<Shared<ScheduledPromotionData>> resolvedPromotions) {
-    _productPromotions = std::move(newMapping);
+    ProductPromotions = std::move(newMapping);
     ResolvedPromotions = std::move(resolvedPromotions);
 }
 

@@ -95,10 +95,7 @@ Shared<NavigationContext> RewardViewSystem::ShowQueuedLootboxRewardView(const Pe
                                                                         const std::string& nextView) {
     RewardItemData reward(RewardType::LootBox, lootbox.LootboxID, 1);
     reward.RewardOrigin = lootbox.Origin;
-    // A box that the character hunt paid opens on the screen that names the completed character.
-    const RewardPlacement shownAt =
-        lootbox.Origin == RewardOrigin::ZodovEzuzavo ? RewardPlacement::CharacterEventRewards : placement;
-    return ShowRewardView(reward, shownAt, nextView, New<OpenLootboxStateInfo>());
+    return ShowRewardView(reward, placement, nextView, New<OpenLootboxStateInfo>());
 }
 
 bool RewardViewSystem::IsDisplaying() const {

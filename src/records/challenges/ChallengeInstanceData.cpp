@@ -183,9 +183,19 @@ void ChallengeInstanceData::OnAfterDeserialize() {
     const std::optional<DateTime> wallClock = DateTime::TryParse(WallClockStart);
     if (!wallClock)
         return;
-    const TimeSpan moved = wallClock->WithKind(StartDate.Kind()) - StartDate;
-    StartDate += moved;
-    EndDate += moved;
+    _wallClockMove = wallClock->WithKind(StartDate.Kind()) - StartDate;
+    StartDate += _wallClockMove;
+    EndDate += _wallClockMove;
+}
+
+bool ChallengeInstanceData::KeepTimesWherePlayed() {
+    if (_wallClockMove == TimeSpan::Zero())
+        return false;
+    StartDate -= _wallClockMove;
+    EndDate -= _wallClockMove;
+    _wallClockMove = TimeSpan::Zero();
+    WallClockStart.clear();
+    return true;
 }
 
 VORN_REFLECT(ChallengeInstanceData) {

@@ -111,6 +111,11 @@ public:
     void ForceExpire(DateTime nowTime) { EndDate = nowTime.AddHours(-1); }
     /// Notes the start as the clock reads it, for an instance whose days are the device's own.
     void NoteWallClockStart();
+    /// Whether a run has counted for it: a score, or a tier or elite tier still to claim.
+    bool HoldsProgress() const { return CurrentScore > 0 || HasClaimableRewards() || HasUnclaimedEliteReward(); }
+    /// Takes back the move onto the clock's readings that reading it in another zone made, and makes no more: it keeps
+    /// the instants of the day on which it was played, in every zone, until it ends. False when nothing was moved.
+    bool KeepTimesWherePlayed();
     void OnAfterDeserialize();
     void BuildTimeSlot();
 
@@ -154,6 +159,8 @@ public:
     Shared<TimeSlotData> EntryTimeSlot;                  ///< Made by BuildTimeSlot; not stored.
 
 private:
+    TimeSpan _wallClockMove; ///< How far reading it moved its dates onto the clock's readings; not stored.
+
     int Count(bool (RewardTierData::*test)() const, int groupId = -1) const;
 };
 

@@ -14,10 +14,10 @@ void UIDialogWindow::PrepareShow() {
 
 void UIDialogWindow::PrepareHide() {
     Slice::PrepareHide();
-    // The back key closed it. Whoever asked is still waiting, and gets the answer of the corner button.
+    // The back key closed it. Whoever asked is still waiting, and gets the answer that changes nothing.
     const bool isOnlyCovered = UIManager::Navigation().IsInHistory(ViewConfigIds::UiDialogWindowPopupView);
     if (!isOnlyCovered && !std::exchange(_hasReported, true))
-        _onResult(_cornerCloseResult);
+        _onResult(_backKeyResult);
 }
 
 void UIDialogWindow::UpdateContext() {
@@ -41,6 +41,9 @@ void UIDialogWindow::SetDialogContentFromStateInfo(const UIDialogWindowStateInfo
     _negativeButtonLabel->SetText(stateInfo.NegativeButtonText);
     _negativeButton->SetActive(stateInfo.DialogWindowType == UIDialogWindowType::Choice);
     _cornerCloseResult = stateInfo.CornerCloseButtonResult;
+    // Without a corner button the answer given for it means nothing, and may well be the choice's other one.
+    _backKeyResult =
+        stateInfo.ShowCornerCloseButton ? stateInfo.CornerCloseButtonResult : UIDialogWindowResult::Positive;
     _onResult = stateInfo.OnResultCallback;
     _hasReported = false;
 }

@@ -9,7 +9,9 @@ class TextLabel;
 
 namespace VORN::Tarnox {
 
-/// A message with one button or a choice with two. Only the first answer to a payload counts.
+/// A message with one button or a choice with two. Only the first answer to a payload counts. The back key answers as
+/// the corner button would, or, without one, as the positive button: a message's only answer, and a choice's answer
+/// that changes nothing (Stay, Cancel, No), which the game's choices put there.
 class UIDialogWindow : public Slice {
 public:
     void PrepareShow() override;
@@ -36,6 +38,7 @@ private:
     Ref<TextLabel> _negativeButtonLabel;
 
     UIDialogWindowResult _cornerCloseResult = UIDialogWindowResult::Positive;
+    UIDialogWindowResult _backKeyResult = UIDialogWindowResult::Positive;
     UIDialogWindowStateInfo::Callback _onResult;
     bool _hasReported = false;
 };

@@ -26,7 +26,8 @@ struct UIDialogWindowStateInfo : StateInfo {
         return info;
     }
 
-    /// `label` is the positive answer.
+    /// `label` is the positive answer. Without the corner button, the back key gives the positive answer, so it is the
+    /// one that changes nothing.
     static Shared<UIDialogWindowStateInfo> AsChoice(std::string title, std::string message, std::string label,
                                                     std::string cancelLabel, bool showCornerButton,
                                                     UIDialogWindowResult cornerButtonResult, Callback callback) {

@@ -3,6 +3,7 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/input/EventSystem.h"
+#include "engine/ui/input/KeyboardControl.h"
 
 namespace VORN {
 namespace {
@@ -220,6 +221,61 @@ TEST_F(Keyboard, APriceTakesEnterOnlyOnceThePlayerMovesTheFocusOntoIt) {
     EXPECT_EQ(focused(), "") << "no focus comes back to a price";
     Press(Key::Enter);
     EXPECT_EQ(bought, 1);
+}
+
+// A revive screen: whichever key first moves the focus (Down, Up, Tab), it goes to the way on that costs nothing, then
+// Tab goes to the price and the cross last; Shift+Tab starts from the cross. Without the free way, the price is first.
+TEST_F(Keyboard, TheOrderPutsTheFreeWayFirstAndTheCrossLast) {
+    Show(R"(Close: {rect: {anchor: top-right, pos: [-100, -100], size: [136, 136]}, Image: , Button: ,
+            KeyboardControl: {order: 1}},
+        Video: {rect: {pos: [0, -100], size: [600, 160]}, Image: , Button: , KeyboardControl: {order: -1}},
+        Keys: {rect: {pos: [0, -300], size: [600, 160]}, Image: , Button: , KeyboardControl: {spends: true}})");
+    const auto focused = [] { return EventSystem::Focused() ? EventSystem::Focused()->Name() : ""; };
+    const auto fresh = [&] {
+        Tap("Keys"); // a touch leaves no focus
+        Step(2);
+        ASSERT_EQ(focused(), "");
+    };
+    for (const Key first : {Key::Down, Key::Up, Key::Tab}) {
+        fresh();
+        Press(first);
+        EXPECT_EQ(focused(), "Video") << "key " << static_cast<int>(first);
+    }
+    for (const std::string_view next : {"Keys", "Close", "Video"}) {
+        Press(Key::Tab);
+        EXPECT_EQ(focused(), next);
+    }
+    fresh();
+    Press(Key::BackTab);
+    EXPECT_EQ(focused(), "Close");
+
+    Get("Video").Owner().SetActive(false);
+    fresh();
+    Press(Key::Down);
+    EXPECT_EQ(focused(), "Keys");
+    Press(Key::Tab);
+    EXPECT_EQ(focused(), "Close");
+}
+
+// A video's close while it counts down: though it is the only control, Enter and Space leave it alone, as a price;
+// only a focus that the player moved there presses it. Once the video has ended it is an ordinary close.
+TEST_F(Keyboard, AControlThatForfeitsTakesEnterOnlyOnceThePlayerMovesTheFocusOntoIt) {
+    Show(R"(Close: {rect: {anchor: top-right, pos: [-100, -100], size: [136, 136]}, Image: , Button: ,
+            KeyboardControl: {forfeits: true}})");
+    int closed = 0;
+    Get<Button>("Close").OnClick.Add([&] { ++closed; });
+    Press(Key::Enter);
+    Press(Key::Space);
+    EXPECT_EQ(closed, 0);
+    Press(Key::Tab);
+    Press(Key::Enter);
+    EXPECT_EQ(closed, 1);
+
+    Tap("Close");
+    ASSERT_EQ(closed, 2);
+    Get<KeyboardControl>("Close").Forfeits = false;
+    Press(Key::Enter);
+    EXPECT_EQ(closed, 3);
 }
 
 // While an area holds the screen back (results that count up), no key presses or moves anything, not even on a bar in

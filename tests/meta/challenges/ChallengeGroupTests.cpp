@@ -13,6 +13,7 @@
 #include "services/accounts/auth/DefaultAuthServiceBuilder.h"
 #include "services/accounts/backend/AppServices.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
 
 namespace VORN::Tarnox {
@@ -138,15 +139,21 @@ TEST_F(ChallengeGroups, ScoresGoOnlyWhenLinkedAndAnotherPlayerTakesARivalsPlace)
 
     Link();
     EXPECT_TRUE(Manager().ShouldSubmitProgress());
-    const std::vector<ChallengeScore> packed = Manager().PackChallengeProgressForSubmission();
-    ASSERT_EQ(packed.size(), 1u) << "the challenges that the run did not count towards send no zero";
-    EXPECT_EQ(packed[0].TournamentId, "dailyChallenge_us");
+    // Every challenge played against a group tells its score, changed or not: the daily the run's, the others 0.
+    std::map<std::string, int64_t> packed, expected;
+    for (const ChallengeScore& score : Manager().PackChallengeProgressForSubmission())
+        packed.emplace(score.TournamentId, score.GetScore());
+    for (const auto& instance : Manager().GetAllChallenges())
+        if (!instance->MatchmakingId.empty())
+            expected.emplace(instance->ChallengeID + "_us", instance->CurrentScore);
+    EXPECT_EQ(packed, expected);
+    EXPECT_THAT(packed, AllOf(testing::Contains(Pair("dailyChallenge_us", 3750)), testing::Contains(Pair(_, 0))));
     server->Fail("/v1.0/challenge/score", Fault::ServerError);
     Await(Manager().ProgressTracker.SubmitChallengesProgress(std::nullopt));
     EXPECT_TRUE(Manager().ShouldSubmitProgress()) << "A failed submission leaves the scores unsent";
     server->Heal();
     Await(Manager().ProgressTracker.SubmitChallengesProgress(std::nullopt));
-    EXPECT_FALSE(Manager().ShouldSubmitProgress());
+    EXPECT_FALSE(Manager().ShouldSubmitProgress()) << "The service takes the zeros with the rest";
     EXPECT_EQ(Daily().LastSubmittedScore, 3750);
     server->TakeRequests();
     Run(1000);

@@ -1,10 +1,14 @@
 #include "content/gamedata/GameDataManager.h"
+#include "core/Text.h"
 #include "game_support/MetaTest.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/ChallengeStateInfo.h"
 #include "meta/challenges/ChallengeUIHelper.h"
 #include "meta/challenges/TopRunManager.h"
 #include "meta/challenges/TravelingStateInfo.h"
+#include "meta/crew/AvailableCharacter.h"
+#include "meta/crew/BoardsManager.h"
+#include "meta/crew/CharactersManager.h"
 #include "meta/economy/PurchaseError.h"
 #include "meta/economy/PurchaseEventData.h"
 #include "meta/multipliers/ScoreMultiplierManager.h"
@@ -24,6 +28,8 @@
 #include "records/time/AppTime.h"
 #include "json/JsonApi.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <gmock/gmock.h>
 #include <optional>
 
@@ -109,6 +115,47 @@ TEST_F(Challenges, BuildsTheDaysInstancesFromTheShippedData) {
     EXPECT_EQ(Manager().GetFirstUnclaimedOrReadyChallengeIndex(), -1);
 }
 
+// The crew lists refresh as the profile loads before the challenges do, which build on what the cities and the
+// multipliers make of it; a member that only a newly built challenge offers is listed all the same.
+TEST_F(Challenges, ACrewMemberOfferedOnlyByANewChallengeIsListedAtOnce) {
+    const std::string shop = Section("shop").Serialize();
+    ASSERT_NE(shop.find(R"("frost","riff"])"), std::string::npos);
+    Change("shop", Replace(shop, R"("frost","riff"])", R"("frost"])")); // Riff is left to the crew challenge.
+    Start();
+
+    ASSERT_TRUE(Manager().GetChallenge("city_bali_crew"));
+    const Shared<AvailableCharacter> riff = AppManagers::Characters().GetCharacter("riff");
+    ASSERT_TRUE(riff) << "listed as soon as the profile is loaded";
+    EXPECT_EQ(riff->Availability, ItemAvailability::Challenge);
+}
+
+TEST_F(Challenges, ANewPlayerCanRunEveryCrewChallengeWithARunnerOrBoardHeHasOrMayTry) {
+    Start();
+    int crews = 0;
+    for (const auto& instance : Manager().GetAllChallenges()) {
+        const ChallengeRequirements* requirements = instance->Requirements.get();
+        if (!requirements || !requirements->HasRequiredItems())
+            continue;
+        ++crews;
+        const auto playable = [&](const std::vector<std::string>& ids, auto owned, auto tryable) {
+            return ids.empty() || std::ranges::any_of(ids, [&](const std::string& id) {
+                       return owned(id) || (requirements->*tryable)(id);
+                   });
+        };
+        EXPECT_TRUE(playable(
+            requirements->GetRequiredCharacters(),
+            [](const std::string& id) { return AppManagers::Characters().IsOwned(std::string_view(id)); },
+            &ChallengeRequirements::IsTryableCharacter))
+            << instance->ChallengeID;
+        EXPECT_TRUE(playable(
+            requirements->GetRequiredHoverboards(),
+            [](const std::string& id) { return AppManagers::Boards().IsOwned(std::string_view(id)); },
+            &ChallengeRequirements::IsTryableBoard))
+            << instance->ChallengeID;
+    }
+    EXPECT_GT(crews, 0);
+}
+
 TEST_F(Challenges, KeepsAnInstanceWhileItRunsOrHasRewardsToClaim) {
     Start();
     const ChallengeManager::Instance daily = Manager().GetChallenge("dailyChallenge");
@@ -144,9 +191,14 @@ TEST_F(Challenges, PendingEndsWithTheSunsetPeriod) {
     EXPECT_TRUE(Manager().HasPendingChallenge(newYork));
     newYork->EndDate = newYork->EndDate.AddSeconds(-1);
     EXPECT_FALSE(Manager().HasPendingChallenge(newYork));
-    // An instance that has not started is not pending.
+    // An instance that has not started is not pending, unless a run has counted for it: then the clock or the zone
+    // has moved back since, and what it holds is kept.
     newYork->StartDate = newYork->EndDate = AppCore::Time().ClientLocalTime().AddHours(1);
+    EXPECT_TRUE(Manager().HasPendingChallenge(newYork));
+    newYork->RewardTiers[0]->State = RewardState::Locked;
     EXPECT_FALSE(Manager().HasPendingChallenge(newYork));
+    newYork->CurrentScore = 10;
+    EXPECT_TRUE(Manager().HasPendingChallenge(newYork));
     EXPECT_FALSE(Manager().HasPendingChallenge(ChallengeManager::Instance()));
 }
 
@@ -226,6 +278,32 @@ TEST_F(Challenges, PaidAccessIsBoughtOnceAndRefundedOnce) {
     EXPECT_EQ(Manager().GetAccessState(newYork), AccessState::PurchaseAccessNotAvailable);
     EXPECT_TRUE(Manager().IsAccessInTargetCityFree("paris"));
     EXPECT_EQ(Manager().GetAccessState(newYork, "paris"), AccessState::None);
+}
+
+TEST_F(Challenges, EachChallengeOfACityIsJudgedByItsOwnAccess) {
+    Start();
+    // New York holds a paid challenge, first in its city, beside the free board challenge.
+    ChallengeInstanceData& paid = Get("city_newyork");
+    ChallengeInstanceData& board = Get("city_newyork_board");
+    paid.ParticipationCost =
+        JsonApi::Deserialize<ParticipationCost>(R"({"duration": 2, "cost": {"currencyType": "Keys", "value": 5}})");
+    Profile->Wallet->SetCurrency(CurrencyType::Keys, 0);
+    ASSERT_EQ(Manager().GetChallengeInTargetCity("newyork").get(), &paid);
+    EXPECT_EQ(Manager().GetAccessState(board, "newyork"), AccessState::FreeAccess);
+    EXPECT_EQ(Manager().GetAccessState(board, "NewYork"), AccessState::FreeAccess);
+    EXPECT_EQ(Manager().GetAccessState(paid, "newyork"), AccessState::PurchaseAccessNotAvailable);
+    // A challenge of another city, or one without a city, stands for nothing here: the city's own decides.
+    EXPECT_EQ(Manager().GetAccessState(Get("dailyChallenge"), "newyork"), AccessState::PurchaseAccessNotAvailable);
+    EXPECT_EQ(Manager().GetAccessState(Get("city_bali"), "newyork"), AccessState::PurchaseAccessNotAvailable);
+    EXPECT_EQ(Manager().GetAccessState(board, "paris"), AccessState::None);
+
+    // Bought access shows the time left of the challenge bought, whichever the city finds first.
+    Profile->Wallet->SetCurrency(CurrencyType::Keys, 10);
+    board.ParticipationCost = paid.ParticipationCost;
+    Manager().PurchaseChallengeAccess(board, board.ParticipationCost->Cost, 2);
+    EXPECT_EQ(Manager().GetAccessState(board, "newyork"), AccessState::TravelStarted);
+    EXPECT_EQ(Manager().GetAccessState(paid, "newyork"), AccessState::PurchaseAccessAvailable);
+    EXPECT_NEAR(Manager().GetTimeLeftInChallenge(board), 7200, 1);
 }
 
 TEST_F(Challenges, AStagedChallengeWaitsForItsStageToBeClaimedThenForItsHour) {
@@ -387,6 +465,78 @@ TEST_F(Challenges, TheDailyChallengeTravelledForCountsWithItsMeterAndFollowsItsN
     Run(1200);
     EXPECT_EQ(today->CurrentScore, 1200);
     EXPECT_THAT(States(*today), ElementsAre(1, 0, 0));
+}
+
+/// Puts the device in a zone for the rest of a test, and back in the one before at its end.
+class InZones {
+public:
+    InZones() : _before(std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt) {}
+    InZones(const InZones&) = delete;
+    InZones& operator=(const InZones&) = delete;
+    ~InZones() {
+        if (_before)
+            setenv("TZ", _before->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    static void Enter(const char* zone) {
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+
+private:
+    std::optional<std::string> _before;
+};
+
+TEST_F(Challenges, ADayPlayedInTheEastIsNeitherLostNorStartedAfreshByATripWest) {
+    const InZones zones;
+    // Reads the saved challenges back, as a start in that zone at that local time does.
+    const auto reload = [&](const char* zone, std::string_view localTime) {
+        const std::string saved = JsonApi::Serialize(*Profile->Challenge);
+        InZones::Enter(zone);
+        SetTime(localTime);
+        Profile->Challenge = JsonApi::Deserialize<ChallengeModel>(saved);
+        AppManagers::Profiles().OnProfileLoaded.Raise(*Profile);
+        for (const auto& instance : Manager().GetAllChallenges())
+            instance->Requirements->Progress = nullptr;
+        return Manager().GetChallenge("dailyChallenge");
+    };
+    InZones::Enter("JST-9");
+    SetTime("2026-06-18T01:00");
+    Play();
+    const std::string playedStart = Get("dailyChallenge").StartDate.ToIso8601();
+    EXPECT_EQ(playedStart, "2026-06-17T15:00:00Z");
+    Run(3982);
+    ASSERT_THAT(States(Get("dailyChallenge")), ElementsAre(1, 1, 0));
+    // The same evening in New York, and back in Tokyo, the day played goes on with its score and its tiers, after a
+    // second start in New York too.
+    for (const auto& [zone, time] : {std::pair("AAA4", "2026-06-17T22:00"),
+                                     {"AAA4", "2026-06-17T23:30"},
+                                     {"JST-9", "2026-06-18T14:00"},
+                                     {"AAA4", "2026-06-18T01:00"}}) {
+        const auto daily = reload(zone, time);
+        ASSERT_TRUE(daily) << zone << " " << time;
+        EXPECT_EQ(daily->StartDate.ToIso8601(), playedStart) << zone << " " << time;
+        EXPECT_TRUE(Manager().IsRunning(*daily)) << zone << " " << time;
+        EXPECT_EQ(daily->CurrentScore, 3982) << zone << " " << time;
+        EXPECT_THAT(States(*daily), ElementsAre(1, 1, 0)) << zone << " " << time;
+    }
+    // Once that day has ended where it was played, it waits to be claimed, in New York's new day as well.
+    const auto ended = reload("AAA4", "2026-06-18T12:00");
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ended->StartDate.ToIso8601(), playedStart);
+    EXPECT_FALSE(Manager().IsRunning(*ended));
+    EXPECT_TRUE(Manager().NeedsToClaimPreviousChallenge(ended));
+    const int coins = Profile->Wallet->GetCurrency(CurrencyType::Coins);
+    const int keys = Keys();
+    Manager().GetClaimAllRewards(ended);
+    EXPECT_EQ(Profile->Wallet->GetCurrency(CurrencyType::Coins), coins + 500);
+    EXPECT_EQ(Keys(), keys + 3);
+    Manager().RemoveIfNeeded(ended);
+    ASSERT_NE(Manager().GetChallenge("dailyChallenge"), ended);
+    EXPECT_TRUE(Manager().IsRunning(Get("dailyChallenge")));
+    EXPECT_EQ(Get("dailyChallenge").CurrentScore, 0);
 }
 
 TEST_F(Challenges, ABoardChallengeHintsAtTheBoard) {

@@ -2,6 +2,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game_support/GameTest.h"
+#include "meta/challenges/ChallengeManager.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/crew/widgets/BoardActionButtonWidget.h"
@@ -11,6 +12,8 @@
 #include "profile/ProfileModel.h"
 #include "records/economy/WalletModel.h"
 #include "ui/UIManager.h"
+#include "ui/navigation/AnalyticsNavigationContext.h"
+#include "ui/navigation/ViewConfigIds.h"
 
 namespace VORN::Tarnox {
 namespace {
@@ -152,6 +155,23 @@ TEST_F(ActionButtons, ABoughtUpgradeSwitchesOnAndItsToggleSwitchesItOff) {
     ShowBoard("manta", "glider");
     EXPECT_EQ(board->ButtonType, "Purchase");
     EXPECT_EQ(TextOf(*board, "Container/Purchase/PurchaseButton/Face/PurchasePrice/Amount"), "15");
+}
+
+// The returning player's running challenge "city_bali" awards frost, here nimble, which tokens do not unlock.
+TEST_F(ActionButtons, ViewChallengeOpensTheAwardingChallengeAndNamesItToTheAnalytics) {
+    ChallengeManager::Instance challenge;
+    const Shared<RewardItemData> reward =
+        AppManagers::Challenges().FindCharacterReward(CharacterOutfitIdentifier::FromID("frost.default"), challenge);
+    ASSERT_TRUE(reward);
+    reward->ID = "nimble.default";
+    ShowCharacter("nimble", "default");
+    ASSERT_EQ(character->ButtonType, "ViewChallenge");
+    Click(*character, "Container/ViewChallenge/ViewChallengeButton");
+    Game->WaitForView(ViewConfigIds::UiGenericChallengePopupView);
+    const auto* analytics =
+        dynamic_cast<const AnalyticsNavigationContext*>(UIManager::Navigation().CurrentViewContext().get());
+    ASSERT_TRUE(analytics);
+    EXPECT_EQ(analytics->TrackingData, "city_bali");
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 #include "game_support/GameTest.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
+#include "meta/economy/season/SeasonStatus.h"
 #include "meta/events/hunts/CharacterHuntManager.h"
+#include "records/crew/CharacterDataCollection.h"
 #include "records/crew/CharactersInventoryModel.h"
 #include "records/economy/ShopData.h"
 #include "records/run/RunStatus.h"
@@ -127,6 +129,37 @@ TEST_F(CrewLists, AGrantListsTheCharacterAtOnceInItsPlaceAndSelectsItOnlyOutside
     AppManagers::Run().IsInActiveRun = false;
     EXPECT_TRUE(characters.IsOwned(CharacterOutfitIdentifier::FromID("tagger")));
     EXPECT_EQ(CharactersManager::SelectedCharacter().Character, "boltbot");
+}
+
+// The season hunt's refresh, which follows every data pass and every start, lists everything anew and by priority.
+TEST_F(CrewLists, ASeasonHuntRefreshListsTheCrewByPriorityWhateverTheCatalogueOrder) {
+    GameDataManager::Instance().Characters()->GetCharacter("tagger")->Priority = 95;
+    AppManagers::Season().OnSeasonHuntRefreshed.Raise();
+    const std::vector<std::string> listed = Characters();
+    ASSERT_TRUE(Has(listed, "nimble") && Has(listed, "tagger"));
+    EXPECT_TRUE(ByPriority(AppManagers::Characters().GetAvailableCharacters())) << "tagger (95) before nimble (90)";
+}
+
+// A listed character remembers the outfit selected, owned or not; a state that the list left out keeps its own.
+TEST_F(CrewLists, SelectingGivesTheListedCharacterItsOutfitAndLeavesAnUnlistedStateAlone) {
+    CharactersManager& characters = AppManagers::Characters();
+    const Shared<AvailableCharacter> nimble = characters.GetCharacter("nimble");
+    ASSERT_TRUE(nimble);
+    ASSERT_FALSE(nimble->IsOwned());
+    characters.SelectCharacter("nimble", "default");
+    EXPECT_EQ(nimble->LastSelectedOutfit(), "default");
+    EXPECT_FALSE(nimble->IsOwned());
+    EXPECT_FALSE(Profile().Characters->GetCharacter("nimble")) << "The inventory gets no state";
+
+    Ungroup(CharactersManager::CharactersProductGroupId, "tagger");
+    characters.ForceRefreshAvailableCharacters();
+    ASSERT_FALSE(Has(Characters(), "tagger"));
+    const Shared<OwnedCharacterState> tagger =
+        Profile().Characters->AddCharacter(CharacterOutfitIdentifier::FromID("tagger.default"));
+    tagger->LastSelectedOutfit = "";
+    characters.SelectCharacter("tagger", "default");
+    EXPECT_EQ(CharactersManager::SelectedCharacter().ToString(), "tagger.default");
+    EXPECT_EQ(tagger->LastSelectedOutfit, "");
 }
 
 TEST_F(CrewLists, BoardsFollowTheShopAtTheirRefreshAndAGrantIsInsertedByPriority) {

@@ -278,6 +278,50 @@ TEST_F(Shop, DrawingARandomOfferLeavesTheSharedSequenceAsItWas) {
     }
 }
 
+// The shop forgets the last pass's promotions before the first is resolved and learns each in turn, so the start-up
+// pass too knows "a" when it asks for "b" that no promotion of a's group is left to buy.
+TEST_F(Shop, APromotionsRequirementsSeeThePromotionsResolvedBeforeItInTheSamePass) {
+    Change("promotions", R"({"userCateredPromotions": [],
+        "adHocPromotions": [{"id": "a", "timeSlot": "daily", "promotionGroupId": "g"}, {"id": "b", "timeSlot": "daily"}],
+        "promotions": [{"id": "a", "productSales": [{"productID": "nimble"}],
+                        "shopWidgets": [{"callToActionType": "PurchaseOrView", "widget": "widget_singleItemSlots"}]},
+                       {"id": "b", "productSales": [{"productID": "tempo"}],
+                        "requirements": {"data": [{"type": "NoPromotionsInGroup", "value": "g"}]}}]})");
+    Start();
+    const auto resolved = [] {
+        std::vector<std::string> ids;
+        for (const auto& promotion : AppManagers::Shop().ResolvedPromotions)
+            ids.push_back(promotion->ID);
+        return ids;
+    };
+    EXPECT_EQ(resolved(), std::vector<std::string>{"a"});
+    EXPECT_TRUE(AppManagers::Shop().IsPromotionProduct("nimble"));
+    EXPECT_FALSE(AppManagers::Shop().IsPromotionProduct("tempo"));
+
+    SetCoins(9000);
+    EXPECT_EQ(Buy("nimble").Status, Success);
+    DataProcessor::ProcessData();
+    EXPECT_EQ(resolved(), (std::vector<std::string>{"a", "b"})) << "Nothing of a is left to buy";
+    EXPECT_TRUE(AppManagers::Shop().IsPromotionProduct("tempo"));
+}
+
+// What the player owns is still offered when nothing else is; with no sale of a product that no other promotion shows,
+// the draw is over all of the sales.
+TEST_F(Shop, RandomNotOnSaleAlwaysOffersASale) {
+    Change("promotions", R"({"userCateredPromotions": [],
+        "adHocPromotions": [{"id": "owned", "timeSlot": "daily"}, {"id": "group", "timeSlot": "daily"}],
+        "promotions": [{"id": "owned", "type": "RandomNotOnSale", "productSales": [{"productID": "brisk"}]},
+                       {"id": "group", "type": "RandomNotOnSale",
+                        "productSales": [{"productGroupID": "single_use_boosts", "discountPercentage": 0.25}]}]})");
+    Start();
+    ASSERT_TRUE(AppManagers::Shop().IsProductOwned(*Product("brisk")));
+    const auto& offered = ShopManager::GetPromotionData("owned")->ProductsData;
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0]->Id, "brisk");
+    EXPECT_EQ(Product("headstart_single")->Cost->Value, 200) << "The only sale, on a group, was drawn";
+    EXPECT_TRUE(Profile->Shop->GetResolvedPromotion("group"));
+}
+
 TEST_F(Shop, FreeBoxComesBackAfterItsWait) {
     Start();
     EXPECT_TRUE(ShopManager::IsFreeLootBoxAvailable());

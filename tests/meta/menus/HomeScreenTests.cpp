@@ -5,6 +5,7 @@
 #include "game_support/FakeSocialProvider.h"
 #include "game_support/GameTest.h"
 #include "meta/base/popups/PopupManager.h"
+#include "meta/base/tooltips/GenericTooltip.h"
 #include "meta/base/tooltips/TooltipBehavior.h"
 #include "meta/base/tooltips/TooltipManager.h"
 #include "meta/base/tooltips/TooltipTemplate.h"
@@ -144,6 +145,39 @@ TEST_F(HomeScreen, AGoneButtonTakesOnlyItsOwnTooltipPlaceWithIt) {
     AppManagers::Tooltips().TryShowTooltips("test");
     Game->Frames(30);
     EXPECT_TRUE(Scene::FindComponent<TooltipTemplate>()) << "The newer button still holds the place";
+}
+
+TEST_F(HomeScreen, AForcedTooltipComesBackWithItsContainerAndGoesBackToItsPoolWhenTheContainerGoes) {
+    TooltipManager& tooltips = AppManagers::Tooltips();
+    Transform& screen = Scene::FindComponent<TooltipBehavior>()->Owner().GetTransform();
+    const Ref<SceneObject> container = SceneObject::CreateRect("TipBox", &screen);
+    const Ref<SceneObject> anchor = SceneObject::CreateRect("TipAnchor", &container->GetTransform());
+    const auto show = [&] {
+        return tooltips.ForceShowTooltip(
+            TooltipIdentifier::GenericClickable, anchor->GetTransform(), container->GetTransform(),
+            GenericTooltip::CreateData(TooltipLocalesRaw("ui.common.ok"), TooltipArrowAnchor::TopCenter));
+    };
+    const int id = show();
+    ASSERT_GT(id, 0);
+    Game->Frames(2);
+    const Ref<TooltipTemplate> tooltip = Scene::FindComponent<TooltipTemplate>();
+    ASSERT_TRUE(tooltip);
+    ASSERT_EQ(tooltip->GetTransform().Parent(), &container->GetTransform());
+
+    container->SetActive(false);
+    Game->Frames(2);
+    container->SetActive(true);
+    Game->Frames(2);
+    ASSERT_TRUE(tooltip);
+    EXPECT_EQ(tooltip->GetTransform().Parent(), &container->GetTransform());
+    EXPECT_TRUE(tooltip->Owner().ActiveInHierarchy()) << "Back with its container";
+    EXPECT_EQ(tooltip->TooltipInstanceId, id);
+
+    Destroy(container.Get());
+    Game->Frames(2);
+    ASSERT_TRUE(tooltip) << "Sent back to its pool before the container went";
+    EXPECT_FALSE(tooltip->Owner().ActiveInHierarchy());
+    EXPECT_FALSE(Scene::FindComponent<TooltipTemplate>());
 }
 
 TEST_F(HomeScreen, AsksForARatingAfterTheTenthRunAndNotAgainThatDay) {

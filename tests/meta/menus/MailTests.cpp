@@ -457,6 +457,23 @@ TEST_F(MailboxScreens, StayKeepsTheLinkMailOpenAndLeaveOpensTheAddressAndReadsIt
     EXPECT_FALSE(Find(link)) << "Read, and gone";
 }
 
+TEST_F(MailboxScreens, BackOnTheLeavingDialogStaysInTheMailAndOpensNothing) {
+    const std::string link = Send({.Header = "News", .Link = "https://tarnox.example/back", .LinkLabel = "Read"});
+    Home();
+    Open(link);
+    Tap("OpenLinkButton");
+    Game->WaitForView(ViewConfigIds::UiDialogWindowPopupView);
+    Game->Frames(TransitionFrames);
+    Game->Back();
+    Game->WaitUntil("the popup",
+                    [&] { return UIManager::Navigation().CurrentViewId() == ViewConfigIds::UiMailboxPopupView; });
+    Game->Frames(TransitionFrames);
+    EXPECT_EQ(UIManager::Navigation().CurrentViewId(), ViewConfigIds::UiMailboxPopupView);
+    EXPECT_FALSE(UIManager::Navigation().IsInHistory(ViewConfigIds::UiDialogWindowPopupView));
+    EXPECT_NE(Platform::UrlOpener::LastOpened(), "https://tarnox.example/back");
+    EXPECT_FALSE(Find(link)->IsRead);
+}
+
 TEST(MailPicture, SmallPicturesAreScaledUpWholeAndLargeOnesGetNoRoom) {
     const struct {
         int Width, Height;

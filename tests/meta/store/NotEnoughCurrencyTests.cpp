@@ -106,7 +106,8 @@ TEST_F(NotEnoughCurrency, ATokenTypeOffersTheFreeTokenBoxOnceAndMarksItWithTheGr
     ASSERT_TRUE(badges.IsNotificationActive(InGameNotificationsHelper::FreeTokenBoxMain(), false));
     const size_t listeners = AppManagers::Shop().PurchaseComplete.Count();
     Offers().Show(CurrencyType::Guitar);
-    Play("wait-view ui_not_enough_other_currency_view\nexpect-text Free");
+    // Titled for the tokens, not with another currency's words.
+    Play("wait-view ui_not_enough_other_currency_view\nexpect-text Free\nexpect-label Title Character tokens");
     EXPECT_EQ(Screen()->BuyableProduct()->Id, "free_token_box");
     Game->WaitUntil("the screen's entrance", [] { return UIManager::Navigation().IsReadyForNavigation(); });
     Screen()->OnTokenBoxButtonPressed();

@@ -218,13 +218,18 @@ TEST_F(Audio, EachMoveIsHeard) {
 
 TEST_F(Audio, CoinsInTheAirClimbASemitoneEach) {
     const Ref<CharacterAudio> audio = Scene::FindComponent<CharacterAudio>();
+    const auto sound = Assets::Load<AudioClipInfo>("sound_coin");
     std::vector<long> semitones;
     for (const bool inAir : {false, true, true, true, false}) {
         audio->StopAllSources();
         Assets::Load<EventChannelBool>("CoinAudioSelected")->Raise(inAir);
         for (const Ref<AudioSource>& source : audio->GetComponentsInChildren<AudioSource>()) {
-            if (source->IsPlaying())
+            if (source->IsPlaying()) {
                 semitones.push_back(std::lround(12 * std::log2(source->Pitch)));
+                // The sound's range is narrowed to the step itself, so that no draw can put it off the note.
+                EXPECT_EQ(sound->MinPitch(), source->Pitch);
+                EXPECT_EQ(sound->MaxPitch(), source->Pitch);
+            }
         }
     }
     EXPECT_THAT(semitones, ElementsAre(0, 1, 2, 3, 0));

@@ -1,4 +1,5 @@
 #include "content/gamedata/GameDataManager.h"
+#include "core/Format.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
 #include "game_support/AlwaysOnline.h"
@@ -138,6 +139,23 @@ TEST_F(Revives, EachVideoOfAMultipleOfferIsNumberedInTheAdEvents) {
     EXPECT_THAT(sent,
                 testing::ElementsAre("rewarded_ad_clicked reviveWithAds_1", "rewarded_ad_served reviveWithAds_1",
                                      "rewarded_ad_clicked reviveWithAds_2", "rewarded_ad_served reviveWithAds_2"));
+}
+
+// The revive's event numbers the bonus that the choice was for; an offer of several with nothing in it has none.
+TEST_F(Revives, AnEmptyOfferOfSeveralBonusesNumbersNoneInItsEvent) {
+    Costs().ReviveWithMultipleAdsEnabled = true;
+    Costs().ReviveWithMultipleAdsPerRunCapMain = Costs().ReviveWithBonusPerRunCap = 0;
+    std::vector<std::string> numbers;
+    AppManagers::Analytics().OnEvent.Add(this, [&numbers](const AnalyticsDataEvent& event) {
+        for (const auto& [key, value] : event.GetParameters())
+            if (event.Name == "revive_offered" && key == "bonus_number")
+                numbers.push_back(std::visit([](const auto& held) { return fmt::format("{}", held); }, value));
+    });
+    Play("tap PlayButton\nwait-state Playing\nframes 30");
+    Die("ui_run_revive_multiple_view");
+    ASSERT_THAT(Offered(), testing::IsEmpty());
+    Play("wait 0.6\nback\nframes 5\nexpect run_state = MainMenu");
+    EXPECT_THAT(numbers, testing::ElementsAre("0"));
 }
 
 // The player may still be swiping as the offer opens; only a later back or tap beside the panel declines it.

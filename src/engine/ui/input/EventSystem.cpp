@@ -177,8 +177,10 @@ struct KeyTarget {
     /// It covers nearly the whole screen: a "tap to go on" area, not a button to visit with Tab or the arrows.
     bool IsBackdrop = false;
 
-    bool IsPrimary() const { return Role && !Role->Spends && (Role->Primary || Role->AnyKey); }
-    bool Spends() const { return Role && Role->Spends; }
+    bool IsPrimary() const { return Role && !NeedsChoice() && (Role->Primary || Role->AnyKey); }
+    /// It spends, or gives something up: Enter and Space press it only where the player has moved the focus.
+    bool NeedsChoice() const { return Role && (Role->Spends || Role->Forfeits); }
+    int Order() const { return Role ? Role->Order : 0; }
 };
 
 /// The share of the screen above which a control is a backdrop.
@@ -232,6 +234,13 @@ bool ReadsBefore(const KeyTarget& a, const KeyTarget& b) {
     return a.Area.x < b.Area.x;
 }
 
+/// By the controls' order, then as a page is read: the way Tab goes round.
+bool GoesBefore(const KeyTarget& a, const KeyTarget& b) {
+    if (a.Order() != b.Order())
+        return a.Order() < b.Order();
+    return ReadsBefore(a, b);
+}
+
 /// The nearest control that lies that way, favouring those straight ahead; null if there is none.
 const KeyTarget* Toward(const std::vector<KeyTarget>& targets, const KeyTarget& from, Vec2 direction) {
     const KeyTarget* best = nullptr;
@@ -266,12 +275,14 @@ MainControl MainOf(const std::vector<KeyTarget>& targets) {
     }
     if (main.Target)
         return main;
-    const auto isMain = [](const KeyTarget& target) { return target.Role && target.Role->Main && !target.Spends(); };
+    const auto isMain = [](const KeyTarget& target) {
+        return target.Role && target.Role->Main && !target.NeedsChoice();
+    };
     if (const auto found = std::ranges::find_if(targets, isMain);
         found != targets.end() && std::ranges::count_if(targets, isMain) == 1)
         return {&*found, false};
     for (const KeyTarget& target : targets) {
-        if (target.IsBackdrop && !target.Spends())
+        if (target.IsBackdrop && !target.NeedsChoice())
             main = {&target, true};
     }
     return main;
@@ -427,7 +438,7 @@ private:
             _setAside.resize(i);
             const std::vector<KeyTarget> targets = KeyTargets();
             // A price is pressed only where the player has just taken the focus.
-            if (const auto at = FindIn(targets, control); at != targets.end() && !at->IsBackdrop && !at->Spends())
+            if (const auto at = FindIn(targets, control); at != targets.end() && !at->IsBackdrop && !at->NeedsChoice())
                 Focus(*at, false, false);
             return;
         }
@@ -510,7 +521,7 @@ private:
                 return Press(*main.Target);
             if (main.Target && key == NavigationKey::Submit)
                 return Press(*main.Target);
-            if (key == NavigationKey::Submit && visitable.size() == 1 && !visitable.front().Spends())
+            if (key == NavigationKey::Submit && visitable.size() == 1 && !visitable.front().NeedsChoice())
                 return Press(visitable.front());
             if (key == NavigationKey::Submit || key == NavigationKey::Other || visitable.empty())
                 return;
@@ -531,7 +542,7 @@ private:
             }
             if (main.Target && !main.TakesAnyKey && !main.Target->IsBackdrop)
                 return Focus(*main.Target, isTab);
-            return Focus(forward ? std::ranges::min(visitable, ReadsBefore) : std::ranges::max(visitable, ReadsBefore),
+            return Focus(forward ? std::ranges::min(visitable, GoesBefore) : std::ranges::max(visitable, GoesBefore),
                          isTab);
         }
         Slider* slider = _focused->GetComponent<Slider>().Get();
@@ -540,7 +551,7 @@ private:
         case NavigationKey::Submit:
             if (slider && main.Target)
                 return Press(*main.Target);
-            if (slider || (focused->Spends() && !_chosen))
+            if (slider || (focused->NeedsChoice() && !_chosen))
                 return;
             return Press(*focused);
         case NavigationKey::Other: return;
@@ -644,7 +655,7 @@ private:
             if (at != mates.end() && (forward ? at + 1 != mates.end() : at != mates.begin()))
                 return Focus(forward ? *(at + 1) : *(at - 1), true);
         }
-        std::ranges::stable_sort(targets, ReadsBefore);
+        std::ranges::stable_sort(targets, GoesBefore);
         const auto index = static_cast<size_t>(FindIn(targets, from.Object.Get()) - targets.begin());
         const size_t slots = targets.size() + (throughNone ? 1 : 0);
         const size_t next = (index + (forward ? 1 : slots - 1)) % slots;

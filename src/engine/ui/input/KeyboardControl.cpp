@@ -54,7 +54,7 @@ void FocusRing::LateUpdate() {
 }
 
 VORN_REFLECT(KeyboardControl, Component) {
-    FIELDS(Primary, AnyKey, Skip, Main, Spends, Holds);
+    FIELDS(Primary, AnyKey, Skip, Main, Spends, Holds, Forfeits, Order);
 }
 VORN_REFLECT(FocusRing, Component) {
     FIELDS(_ring, _margin);

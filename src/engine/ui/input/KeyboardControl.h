@@ -26,6 +26,13 @@ public:
     /// while a finger at its centre would reach it, the keys press and move nothing, and a key pressed or held from
     /// before it went does nothing after.
     bool Holds = false;
+    /// Pressing it gives up what the screen holds out, as a video's close does before the video has ended. As with a
+    /// price, Enter and Space press it only once the player has moved the focus onto it.
+    bool Forfeits = false;
+    /// Where the focus goes first and how Tab goes round: the first key that moves the focus from none goes to the
+    /// lowest that shows (a main control aside), and Tab visits the lowest first, those of one order as a page is
+    /// read. The arrows still go by where the controls lie. A screen's free way on comes first, its cross last.
+    int Order = 0;
 
     /// The Holds areas that are active now, in no order.
     static std::span<KeyboardControl* const> Holders();

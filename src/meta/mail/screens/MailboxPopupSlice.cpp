@@ -215,7 +215,7 @@ void MailboxPopupSlice::HandleOpenLink() {
     ViewConfigLibrary::ShowDialog(UIDialogWindowStateInfo::AsChoice(
         texts.GetString("ui.flow.leaving"), texts.GetString("ui.shortTexts.leaveAppExternalLink"),
         UIDialogWindowHelper::DefaultStayText(), UIDialogWindowHelper::DefaultLeaveText(), false,
-        UIDialogWindowResult::Negative, UIDialogWindowStateInfo::Callback(this, [this](UIDialogWindowResult result) {
+        UIDialogWindowResult::Positive, UIDialogWindowStateInfo::Callback(this, [this](UIDialogWindowResult result) {
             if (result != UIDialogWindowResult::Negative)
                 return;
             if (_currentMail && _currentMail->HasLink()) {

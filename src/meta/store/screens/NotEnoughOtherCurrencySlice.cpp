@@ -104,6 +104,7 @@ void NotEnoughOtherCurrencySlice::SetState(Shared<NotEnoughCurrencyStateInfo> st
 void NotEnoughOtherCurrencySlice::ShowTokenBox() {
     _regularWidget->SetActive(false);
     _tokenBoxWidget->SetActive(true);
+    _titleText->SetKey(NoCurrencyKey(NeedTokensTitle));
     _tokenBoxIsFree = !ShopManager::HasCollectedFreeTokenBox();
     // Enter takes the box while it is free; once it costs, Enter goes to the close button instead.
     if (KeyboardControl* keys = _purchaseTokenBoxButton->Owner().GetComponent<KeyboardControl>().Get()) {
@@ -129,6 +130,11 @@ void NotEnoughOtherCurrencySlice::ShowRegular(CurrencyType type) {
     _adWatchWidget->Owner().SetActive(false);
     _adWatchWidget->OnWatchedAdSuccess.RemoveAll(this);
     _adWatchWidget->OnWatchedAdSuccess.Add(this, &NotEnoughOtherCurrencySlice::OnAdWatched);
+    _adWatchWidget->OnStateChanged.RemoveAll(this);
+    _adWatchWidget->OnStateChanged.Add(this, &NotEnoughOtherCurrencySlice::OnAdStateChanged);
+    _adPlacement = nullptr;
+    if (_adTomorrow)
+        _adTomorrow->SetActive(false);
     RefreshYouHave();
 
     const auto offer = std::ranges::find(Offers, type, &CurrencyOffer::Type);
@@ -159,6 +165,10 @@ void NotEnoughOtherCurrencySlice::SetUpAdOffer(const std::string& placementId) {
     }
     if (!placement->Reward)
         return;
+    // The game may have run past midnight since it started: today's videos are counted afresh, as the screen said
+    // they would be once the day's were all watched.
+    AdPlacementsManager::ResetAdPlacementsCap();
+    _adPlacement = placement;
     _adWatchWidget->Owner().SetActive(true);
     _reward = placement->Reward;
     _adWatchButtonText->SetText(
@@ -220,8 +230,16 @@ void NotEnoughOtherCurrencySlice::OnAdWatched() {
     _freeCurrencyWithAds = type;
 }
 
+void NotEnoughOtherCurrencySlice::OnAdStateChanged(AdVisualState state) {
+    // The button goes once today's videos are all watched; what it leaves says when it comes back.
+    if (_adTomorrow)
+        _adTomorrow->SetActive(state == AdVisualState::Hidden && _adPlacement &&
+                               AppManagers::AdPlacements().IsDailyCapReached(*_adPlacement));
+}
+
 void NotEnoughOtherCurrencySlice::OnClosed() {
     _adWatchWidget->OnWatchedAdSuccess.RemoveAll(this);
+    _adWatchWidget->OnStateChanged.RemoveAll(this);
 }
 
 void NotEnoughOtherCurrencySlice::Hide() {
@@ -234,8 +252,8 @@ void NotEnoughOtherCurrencySlice::Hide() {
 
 VORN_REFLECT(NotEnoughOtherCurrencySlice, NotEnoughCurrencySlice) {
     FIELDS(_titleText, _youHaveText, _footerText, _adWatchButtonText, _tokenBoxPriceDisplay, _currencyPriceDisplay,
-           _purchaseTokenBoxButton, _purchaseButton, _adWatchWidget, _regularWidget, _tokenBoxWidget, _hoverboardModel,
-           _scoreBoosterModel, _headStartModel);
+           _purchaseTokenBoxButton, _purchaseButton, _adWatchWidget, _adTomorrow, _regularWidget, _tokenBoxWidget,
+           _hoverboardModel, _scoreBoosterModel, _headStartModel);
     METHODS(OnPurchaseButtonPressed, OnTokenBoxButtonPressed);
 }
 

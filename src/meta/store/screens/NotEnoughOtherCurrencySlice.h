@@ -11,6 +11,8 @@ namespace VORN::Tarnox {
 
 class AdsButtonWidget;
 class PriceDisplay;
+enum class AdVisualState;
+struct AdPlacementData;
 class RichTextLocalized;
 class VORNButton;
 struct ProductData;
@@ -27,6 +29,7 @@ public:
     static constexpr const char* NeedScoreBoosterDescription = "needScoreBoostersDescription";
     static constexpr const char* NeedHoverboardTitle = "needHoverboardsTitle";
     static constexpr const char* NeedHoverboardDescription = "needHoverboardsDescription";
+    static constexpr const char* NeedTokensTitle = "needTokensTitle";
     static constexpr const char* HeadstartProductId = "headstart_single";
     static constexpr const char* ScoreboosterProductId = "scoreBooster_single";
     static constexpr const char* HoverboardProductId = "hoverboard_single";
@@ -54,6 +57,7 @@ private:
     void ShowRegular(CurrencyType type);
     void SetUpAdOffer(const std::string& placementId);
     void OnAdWatched();
+    void OnAdStateChanged(AdVisualState state);
     void RefreshYouHave();
 
     Ref<TextLabel> _youHaveText, _adWatchButtonText;
@@ -61,11 +65,13 @@ private:
     Ref<PriceDisplay> _tokenBoxPriceDisplay, _currencyPriceDisplay;
     Ref<VORNButton> _purchaseTokenBoxButton, _purchaseButton;
     Ref<AdsButtonWidget> _adWatchWidget; ///< Shown when the currency's video has a reward.
+    Ref<SceneObject> _adTomorrow;        ///< In the video's place once today's are all watched: it comes back tomorrow.
     Ref<SceneObject> _regularWidget, _tokenBoxWidget;
     Ref<SceneObject> _hoverboardModel, _scoreBoosterModel, _headStartModel;
 
     Shared<ProductData> _buyableProduct;
     Shared<RewardItemData> _reward;
+    Shared<AdPlacementData> _adPlacement; ///< Of the video on offer; null without one.
     CurrencyType _freeCurrencyWithAds = CurrencyType::None;
     bool _tokenBoxIsFree = false;
 };

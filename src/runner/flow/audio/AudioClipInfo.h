@@ -13,6 +13,8 @@ public:
     virtual Shared<AudioClip> Clip() const { return _clip; }
     virtual float MinPitch() const { return _minPitch; }
     virtual float MaxPitch() const { return _maxPitch; }
+    virtual void SetMinPitch(float pitch) { _minPitch = pitch; }
+    virtual void SetMaxPitch(float pitch) { _maxPitch = pitch; }
     virtual float MinVolume() const { return _minVolume; }
     virtual float MaxVolume() const { return _maxVolume; }
     /// Gives the source the clip, and draws its volume and pitch.
@@ -27,8 +29,8 @@ public:
 private:
     VORN_REFLECTED;
     Shared<AudioClip> _clip;
-    float _minPitch = 0.8f;
-    float _maxPitch = 1.1f;
+    float _minPitch = 0.8f; ///< Playback rate, 1 as recorded; above 0: a draw of 0 or less holds the clip silent.
+    float _maxPitch = 1.1f; ///< Playback rate, from `_minPitch` up; below it, the draw just falls between the two.
     float _minVolume = 0.5f;
     float _maxVolume = 0.7f;
     AudioRolloffMode _rolloff = AudioRolloffMode::Linear;

@@ -109,8 +109,10 @@ void CharacterAudio::HandleCoin(bool inAir) {
     _scaleSequence = inAir && !flying ? std::min(_scaleSequence + 1, _pentatonicScale.size() - 1) : 0;
     const float octaves = flying ? _jetpackPitchCurve.Evaluate(std::min(_flySequence++ / FlightCoins, 1.0f))
                                  : _pentatonicScale[_scaleSequence] / 12.0f - 1;
-    if (const Ref<AudioSource> source = PlayClip(*_coinSound))
-        source->Pitch = std::exp2(octaves);
+    // The one pitch of the whole range, so that the step is heard exactly.
+    _coinSound->SetMinPitch(std::exp2(octaves));
+    _coinSound->SetMaxPitch(std::exp2(octaves));
+    PlayClip(*_coinSound);
 }
 
 void CharacterAudio::HandleJetpackStart() {

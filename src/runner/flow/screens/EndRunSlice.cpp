@@ -152,8 +152,11 @@ void EndRunSlice::ShowChallengePlayButton(const Shared<ChallengeInstanceData>& c
         Offer(*_playButton, &EndRunSlice::PlayButton_OnClicked);
     } else if (challenges.IsAccessGranted(*challenge)) {
         Offer(*_visitCityPlayButton, &EndRunSlice::PlayButton_OnClicked);
-        _travelTimeLeftText->SetText(
-            [city] { return UIHelper::FormatTime(AppManagers::Challenges().GetAccessToTargetCityTimeLeft(city)); });
+        // The time left of the challenge played, which need not be the first of its city.
+        _travelTimeLeftText->SetText([played = std::weak_ptr<ChallengeInstanceData>(challenge)] {
+            const std::shared_ptr<ChallengeInstanceData> instance = played.lock();
+            return UIHelper::FormatTime(instance ? AppManagers::Challenges().GetTimeLeftInChallenge(*instance) : 0);
+        });
     } else {
         _visitCityExpiredButton->Owner().SetActive(true);
         _travelTimeExpiredText->SetText([] { return UIHelper::FormatTime(0); });

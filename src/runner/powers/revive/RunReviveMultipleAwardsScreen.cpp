@@ -113,8 +113,7 @@ void RunReviveMultipleAwardsScreen::NotifyAnalytics(const ReviveChoiceInfo& info
             report.AllBonusItems.push_back(item->ID);
     }
     if (report.AllBonusItems.empty()) {
-        report.ChoiceNumber = 1;
-        return coreRunner.MakeReviveChoice(report, report.Revived);
+        return coreRunner.MakeReviveChoice(report, report.Revived); // numbers no bonus: there is none
     }
     if (_currentIndex == 0) {
         report.ChoiceNumber = 1;

@@ -11,7 +11,8 @@ public:
     float Width() const { return _zScale + _fixedLengthOffset; }
     float GetHeighAt(float t) const { return _animationCurve.Evaluate(t) * _yScale; }
     static float GetZAt(float t, float width) { return (t - 0.5f) * width; }
-    Vec3 GetRelativePositionAt(float t) const { return {0, GetHeighAt(t), GetZAt(t, Width())}; }
+    Vec3 GetRelativePositionAt(float t) const { return GetRelativePositionAt(t, Width()); }
+    Vec3 GetRelativePositionAt(float t, float width) const { return {0, GetHeighAt(t), GetZAt(t, width)}; }
     float CurveScaleStartZ(float scaleT) const { return GetZAt(scaleT, Width()); }
     /// With the curved part stretched by `speedModifier`, about the point `scaleT`.
     Vec3 SpeedScaledPosition(float t, float scaleT, float speedModifier) const;

@@ -2,6 +2,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/input/KeyboardControl.h"
 #include "engine/ui/text/TextLabel.h"
 #include "platform/Input.h"
 #include "platform/MediationSdk.h"
@@ -19,6 +20,9 @@ public:
         const auto screen = Instantiate(Assets::Load<PlaceholderAdScreen>("ad_placeholder"));
         KeepAcrossScenes(screen->Owner());
         screen->_rewardHint->SetActive(ad.IsRewarded);
+        // Closing a video before its end gives up its reward: no reflex Enter or Space may do that, only Escape or a
+        // press that the player aimed at the close button.
+        screen->SetCloseForfeits(ad.IsRewarded);
         screen->_ad = std::move(ad);
         screen->ShowCountdown();
     }
@@ -46,7 +50,13 @@ private:
             return;
         _whileCounting->SetActive(false);
         _whenDone->SetActive(true);
+        SetCloseForfeits(false);
         _ad.OnWatched();
+    }
+
+    void SetCloseForfeits(bool forfeits) {
+        if (KeyboardControl* keys = _closeButton ? _closeButton->GetComponent<KeyboardControl>().Get() : nullptr)
+            keys->Forfeits = forfeits;
     }
 
     bool CanClose() const {
