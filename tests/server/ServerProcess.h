@@ -26,6 +26,8 @@ public:
     std::string Certificate() const;
     /// The process's resident memory now, in MB.
     double MemoryMb() const;
+    /// The most that it has been since it started, in MB.
+    double PeakMemoryMb() const;
     /// Runs the program on the same data folder with `arguments`, as an operator's command such as
     /// {"mail", "send", ...}, to its end, and gives what it printed. Throws when it fails.
     std::string Command(const std::vector<std::string>& arguments) const;
