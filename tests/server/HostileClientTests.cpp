@@ -656,14 +656,7 @@ TEST_F(HostileClientTest, SlowReadersOfAnExportShareOneCopyOfItOnDisk) {
     ASSERT_FALSE(link.empty());
 
     const double before = Server.MemoryMb();
-    std::atomic<double> most = before;
-    std::atomic<bool> reading = true;
-    std::jthread watch([&] {
-        while (reading) {
-            most = std::max<double>(most, Server.MemoryMb());
-            std::this_thread::sleep_for(50ms);
-        }
-    });
+    MemoryWatch watch(Server);
     {
         // Ten readers that take 64 KB a tenth of a second, from addresses of their own.
         std::vector<std::jthread> readers;
@@ -683,8 +676,7 @@ TEST_F(HostileClientTest, SlowReadersOfAnExportShareOneCopyOfItOnDisk) {
     }
     std::this_thread::sleep_for(500ms);
     const double after = Server.MemoryMb();
-    reading = false;
-    watch.join();
+    const double most = watch.Stop();
 
     // The whole document, to a reader that takes it at once.
     RawClient client(Server);

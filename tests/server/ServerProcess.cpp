@@ -136,6 +136,21 @@ double ServerProcess::PeakMemoryMb() const {
     return StatusMb(_pid, "VmHWM:");
 }
 
+MemoryWatch::MemoryWatch(const ServerProcess& server)
+    : _server(server), _most(server.MemoryMb()), _sampler([this] {
+          while (_watching) {
+              _most = std::max<double>(_most, _server.MemoryMb());
+              std::this_thread::sleep_for(std::chrono::milliseconds(50));
+          }
+      }) {}
+
+double MemoryWatch::Stop() {
+    _watching = false;
+    if (_sampler.joinable())
+        _sampler.join();
+    return _most;
+}
+
 std::string ServerProcess::Command(const std::vector<std::string>& arguments) const {
     std::vector<std::string> all{"--data-dir", _folder.string()};
     all.insert(all.end(), arguments.begin(), arguments.end());
