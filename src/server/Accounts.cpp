@@ -193,10 +193,13 @@ struct SignedIn {
     std::string Session;
 };
 
+std::optional<Row> SessionOf(const Request& request) {
+    return request.Db.QueryOne("SELECT user, session FROM session_identity_tokens WHERE hash = ? AND expires >= ?",
+                               {TokenHash(request.BearerToken()), Now()});
+}
+
 SignedIn SignedInBy(const Request& request) {
-    const auto row =
-        request.Db.QueryOne("SELECT user, session FROM session_identity_tokens WHERE hash = ? AND expires >= ?",
-                            {TokenHash(request.BearerToken()), Now()});
+    const auto row = SessionOf(request);
     if (!row)
         throw HttpError(401, "The identity token is not valid.");
     return {row->Text(0), row->Text(1)};
@@ -257,10 +260,10 @@ const RouteFamily accounts("api", R"(
 )",
                            {
                                {"POST", "/v2.0/auth/register", &Register},
-                               {"POST", "/v2.0/auth/refresh", &Refresh},
+                               {"POST", "/v2.0/auth/refresh", &Refresh, Writes, FromAnyone},
                                {"POST", "/v2.0/auth/whoami", &WhoAmI, OnlyReads},
-                               {"POST", "/v2.0/auth/{provider}/login", &Login},
-                               {"POST", "/v2.0/auth/{provider}/connect", &Connect},
+                               {"POST", "/v2.0/auth/{provider}/login", &Login, Writes, FromAnyone},
+                               {"POST", "/v2.0/auth/{provider}/connect", &Connect, Writes, FromSignedIn},
                                {"POST", "/v2.0/auth/{provider}/disconnect", &Disconnect},
                            });
 
@@ -289,6 +292,10 @@ Response TooManyTries(std::string message, int64_t wait) {
 
 std::string Authenticate(const Request& request) {
     return SignedInBy(request).User;
+}
+
+bool IsSignedIn(const Request& request) {
+    return SessionOf(request).has_value();
 }
 
 void EndOtherSessions(const Request& request, const std::string& user) {

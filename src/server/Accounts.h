@@ -8,6 +8,8 @@ namespace VORN::Server {
 
 /// The id of the user whose bearer token the request carries. Answers 401 for any other request.
 std::string Authenticate(const Request& request);
+/// Whether `Authenticate` would find the request's bearer token good now.
+bool IsSignedIn(const Request& request);
 
 /// Ends the user's sessions, all but the one that signed `request`: their refresh and identity tokens stop working. An
 /// erasure ends them, and keeps the one that asked, so that its install learns that the erasure is done.

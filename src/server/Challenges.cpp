@@ -262,8 +262,8 @@ const RouteFamily challenges("api", R"(
 )",
                              {
                                  {"GET", "/v2.0/challenge/{id}/group", &GetGroup, OnlyReads},
-                                 {"POST", "/v1.0/challenge/group", &CreateGroup, MostlyReads},
-                                 {"POST", "/v1.0/challenge/score", &PostScores},
+                                 {"POST", "/v1.0/challenge/group", &CreateGroup, MostlyReads, FromSignedIn},
+                                 {"POST", "/v1.0/challenge/score", &PostScores, Writes, FromSignedIn},
                              });
 
 Json ChallengesOf(Database& db, const std::string& user) {

@@ -9,6 +9,7 @@
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <malloc.h>
 #include <optional>
 
 #include <arpa/inet.h>
@@ -34,6 +35,12 @@ constexpr std::chrono::milliseconds Sweep{50};
 constexpr size_t ReadChunk = 16 << 10;
 /// What a client that asks before it sends its body waits for.
 constexpr std::string_view GoOn = "HTTP/1.1 100 Continue\r\n\r\n";
+/// A request at least this long is large: what a connection keeps of its bytes between requests stays below it, and
+/// the memory that answering one took is given back to the system.
+constexpr size_t LargeRequest = 256 << 10;
+
+/// Large requests being answered, by the servers of the process.
+std::atomic<int> largeAnswering = 0;
 
 /// Until `socket` has one of `events`, an error or its end, or the deadline passes.
 bool WaitFor(int socket, short events, Clock::time_point deadline) {
@@ -443,8 +450,10 @@ bool Connections::ReadSome(Connection& connection) {
             const bool ended = connection.Bytes.find("\n\r\n", connection.Scanned) != std::string::npos ||
                                connection.Bytes.size() >= _limits.MostHeadBytes;
             connection.Scanned = std::max<size_t>(connection.Bytes.size(), 2) - 2;
-            if (ended)
+            if (ended) {
                 connection.Frame = FrameOf(connection.Bytes, _limits.MostHeadBytes, _limits.MostBodyBytes);
+                connection.Bytes.reserve(connection.FrameBytes()); // At once, not twice as much as it grows.
+            }
         }
         if (connection.Frame.Continue && !connection.WentOn && !connection.IsWhole()) {
             // At once, without a worker; a client that does not hear it goes on after a while all the same.
@@ -616,13 +625,21 @@ void Connections::Answer(Connection& connection, bool closing) {
                          std::string_view(connection.Bytes).substr(0, connection.FrameBytes()), connection.WentOn,
                          _limits.RequestDeadline);
     const bool last = ++connection.Answered >= _limits.MostRequests || closing || connection.Frame.Refused;
+    const bool large = connection.FrameBytes() >= LargeRequest;
+    largeAnswering += large;
     bool closed = false;
     connection.Ending = !_serve(stream, last, closed) || closed || last;
     // A body that the request did not read, as a GET's, goes with it; the start of the next request stays.
     connection.Bytes.erase(0, connection.FrameBytes());
+    if (connection.Bytes.capacity() >= LargeRequest)
+        connection.Bytes.shrink_to_fit();
     connection.Frame = {};
     connection.Scanned = 0;
     connection.WentOn = false;
+    // The allocator keeps what a thread freed for that thread's next use, and with hundreds of workers that adds up to
+    // many times what is in use at once. The last of large requests that overlap hands it back.
+    if (large && --largeAnswering == 0)
+        malloc_trim(0);
 }
 
 } // namespace VORN::Server

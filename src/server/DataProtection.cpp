@@ -101,13 +101,17 @@ Response GetStatus(const Request& request) {
 
 Response GetExport(const Request& request) {
     const std::string hash = TokenHash(request.Param("key"));
-    const auto job = request.Db.QueryOne("SELECT j.user FROM data_jobs j JOIN data_export_links l "
-                                         "ON l.user = j.user AND l.key_hash = j.key_hash "
-                                         "WHERE j.key_hash = ? AND l.expires > ?",
-                                         {hash, Now()});
-    if (!job)
-        throw HttpError(404, "There is no such export.");
+    const auto job = request.Db.QueryOne("SELECT j.user, l.expires FROM data_jobs j JOIN data_export_links l "
+                                         "ON l.user = j.user AND l.key_hash = j.key_hash WHERE j.key_hash = ?",
+                                         {hash});
     const fs::path file = ExportFile(request.Folder, hash);
+    const bool lapsed = job && job->Integer(1) <= Now();
+    if (lapsed) {
+        std::error_code error;
+        fs::remove(file, error); // It goes with its link.
+    }
+    if (!job || lapsed)
+        throw HttpError(404, "There is no such export.");
     const std::scoped_lock lock(writing);
     std::error_code error;
     if (!fs::exists(file, error)) {
@@ -132,8 +136,10 @@ const RouteFamily
                                                   expires INTEGER NOT NULL);
 )",
                    {
-                       {"POST", "/v1.0/gdpr/assemble", [](const Request& request) { return Queue(request, Assemble); }},
-                       {"POST", "/v1.0/gdpr/delete", [](const Request& request) { return Queue(request, Delete); }},
+                       {"POST", "/v1.0/gdpr/assemble", [](const Request& request) { return Queue(request, Assemble); },
+                        Writes, FromSignedIn},
+                       {"POST", "/v1.0/gdpr/delete", [](const Request& request) { return Queue(request, Delete); },
+                        Writes, FromSignedIn},
                        {"GET", "/v1.0/gdpr/status", &GetStatus},
                        {"GET", "/v1.0/gdpr/export/{key}", &GetExport, OnlyReads},
                    });

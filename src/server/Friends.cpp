@@ -56,7 +56,7 @@ Response GetFriendMetrics(const Request& request) {
 const RouteFamily friends("api", "",
                           {
                               {"GET", "/v2.0/friends", &GetFriends, OnlyReads},
-                              {"POST", "/v1.0/metrics/friends", &GetFriendMetrics, OnlyReads},
+                              {"POST", "/v1.0/metrics/friends", &GetFriendMetrics, OnlyReads, FromSignedIn},
                           });
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/DateTime.h"
 #include "core/Text.h"
+#include "server/Accounts.h"
 #include "server/Routes.h"
 
 #include <charconv>
@@ -42,10 +43,11 @@ std::optional<size_t> LengthOf(const httplib::Request& request) {
 thread_local bool routed = false;
 
 /// The library bounds only a plain body whose length is announced, so no other kind is read. A request without a
-/// length has no body, so one of a method that may have a body without saying so is answered before any is read.
+/// length has no body, so one of a method whose body the library would read without one is answered before any is.
 httplib::Server::HandlerResponse RefuseUnboundedBodies(const httplib::Request& request, httplib::Response& response,
                                                        const std::function<void()>& answerWithoutBody) {
-    const bool takesBody = request.method != "GET" && request.method != "HEAD" && request.method != "DELETE";
+    const bool takesBody =
+        request.method == "POST" || request.method == "PUT" || request.method == "PATCH" || request.method == "PRI";
     const bool hasLength = request.has_header("Content-Length");
     if (request.has_header("Transfer-Encoding") || (takesBody && !hasLength))
         response.status = 411;
@@ -60,8 +62,20 @@ httplib::Server::HandlerResponse RefuseUnboundedBodies(const httplib::Request& r
         return httplib::Server::HandlerResponse::Handled;
     } else
         return httplib::Server::HandlerResponse::Unhandled;
-    response.set_header("Connection", "close");
     return httplib::Server::HandlerResponse::Handled;
+}
+
+/// A refusal before any route ends its connection, so its answer says "Connection: close", once. The library writes
+/// that header itself for a request that asked to close, and else one that keeps the connection, so the request is
+/// made to ask.
+httplib::Server::HandlerResponse SayWhenClosing(const httplib::Request& request, httplib::Response&) {
+    if (!routed) {
+        // The library's own request, which it reads again as it writes the answer; it hands it over as const only.
+        auto& closing = const_cast<httplib::Request&>(request);
+        closing.headers.erase("Connection");
+        closing.headers.emplace("Connection", "close");
+    }
+    return httplib::Server::HandlerResponse::Unhandled;
 }
 
 const RouteFamily ping("api", "", {{"GET", "/ping", [](const Request&) { return Response{.Body = "{}"}; }, OnlyReads}});
@@ -77,13 +91,25 @@ void Answer(DatabasePool& databases, const ServerFolder& folder, const httplib::
     const auto host = headers.find("host");
     const Route* route =
         RouteFamily::Match(host != headers.end() ? host->second : std::string(), from.method, path, params);
-
-    // Here, before the request takes its turn, so that a large body holds up no one else.
-    const ParsedJson parsed = ParseJson(from.body);
-    const Response response = RouteFamily::Dispatch(databases, route, [&](Database& database) {
+    const auto receive = [&](Database& database) {
         Request request{database, folder.Path(), from.method, path, headers, {}, from.body, params};
         request.Query.insert(from.params.begin(), from.params.end());
         request.Address = from.remote_addr;
+        return request;
+    };
+
+    // Here, before the request takes its turn, so that a large body holds up no one else; and only for a route that
+    // reads it, and for a user's route only once the token is found good, so that until then a body costs its bytes.
+    ParsedJson parsed = ParseJson({});
+    if (route && route->Body == FromSignedIn) {
+        bool known = false;
+        databases.Transact(Database::Access::Reads, [&](Database& database) { known = IsSignedIn(receive(database)); });
+        parsed = known ? ParseJson(from.body) : ParsedJson{nullptr, "The identity token is not valid.", 401};
+    } else if (route && route->Body == FromAnyone) {
+        parsed = ParseJson(from.body);
+    }
+    const Response response = RouteFamily::Dispatch(databases, route, [&](Database& database) {
+        Request request = receive(database);
         request.Parsed = parsed;
         return request;
     });
@@ -148,6 +174,7 @@ LocalServer::LocalServer(const std::filesystem::path& dataFolder, int port, size
     _http->set_pre_routing_handler([answer](const httplib::Request& request, httplib::Response& response) {
         return RefuseUnboundedBodies(request, response, [&] { answer(request, response); });
     });
+    _http->set_error_handler(httplib::Server::HandlerWithResponse(&SayWhenClosing));
     _http->set_payload_max_length(MaxBodyBytes).set_keep_alive_timeout(KeepAliveSeconds);
     _http->set_keep_alive_max_count(RequestsPerConnection);
 

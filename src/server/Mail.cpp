@@ -117,8 +117,8 @@ const RouteFamily mail("api", R"(
 )",
                        {
                            {"GET", "/v1.0/mail", &GetMail, OnlyReads},
-                           {"POST", "/v1.0/mail/read", &ReadMail},
-                           {"POST", "/v1.0/mail/claim", &ClaimMail},
+                           {"POST", "/v1.0/mail/read", &ReadMail, Writes, FromSignedIn},
+                           {"POST", "/v1.0/mail/claim", &ClaimMail, Writes, FromSignedIn},
                        });
 
 // Which mail paid the user is not erased, as the account outlasts an erasure and would be paid again: a claimed mail

@@ -79,8 +79,8 @@ const RouteFamily playerData("api", R"(
 )",
                              {
                                  {"GET", "/v1.0/profile", &GetProfile, OnlyReads},
-                                 {"POST", "/v1.0/profile", &StoreProfile},
-                                 {"POST", "/v1.0/metrics", &PostMetrics},
+                                 {"POST", "/v1.0/profile", &StoreProfile, Writes, FromSignedIn},
+                                 {"POST", "/v1.0/metrics", &PostMetrics, Writes, FromSignedIn},
                              });
 
 const PersonalData profileData("profile", &ProfileOf, [](Database& db, const std::string& user) {

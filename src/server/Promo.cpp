@@ -81,7 +81,7 @@ const RouteFamily promo("api", R"(
         PRIMARY KEY (code, user));
 )",
                         {
-                            {"POST", "/v1.0/promocode/redeem", &Redeem},
+                            {"POST", "/v1.0/promocode/redeem", &Redeem, Writes, FromSignedIn},
                         });
 
 const PersonalData promoData(

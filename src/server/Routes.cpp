@@ -46,10 +46,18 @@ Response Refusal(const HttpError& error) {
     return Server::Refusal(error.Status, error.Message(), error.Kind);
 }
 
-/// Whether containers in `text` nest deeper than `most`, looking at brackets outside strings only. A malformed text is
-/// left for the parser to refuse.
-bool NestsDeeperThan(std::string_view text, int most) {
+/// What a JSON text would become, looking at it outside strings only: how deeply its containers nest and how many
+/// values and member names it holds, counted until either passes its bound. A malformed text is left for the parser to
+/// refuse; it stops at the first fault, so it never builds more than the text before it.
+struct Shape {
+    bool TooDeep = false;
+    bool TooMany = false;
+};
+
+Shape ShapeOf(std::string_view text, int mostDepth, size_t mostValues) {
     int depth = 0;
+    size_t values = 0;
+    bool awaited = true; // A value or a name may begin: at the start, and after "[", "{", "," and ":".
     bool inString = false;
     for (size_t index = 0; index < text.size(); ++index) {
         const char byte = text[index];
@@ -58,16 +66,36 @@ bool NestsDeeperThan(std::string_view text, int most) {
                 ++index;
             else if (byte == '"')
                 inString = false;
-        } else if (byte == '"') {
-            inString = true;
-        } else if (byte == '[' || byte == '{') {
-            if (++depth > most)
-                return true;
-        } else if (byte == ']' || byte == '}') {
-            --depth;
+            continue;
         }
+        switch (byte) {
+        case ' ':
+        case '\t':
+        case '\n':
+        case '\r': continue;
+        case '[':
+        case '{':
+            if (++depth > mostDepth)
+                return {.TooDeep = true};
+            values += awaited;
+            awaited = true;
+            break;
+        case ']':
+        case '}':
+            --depth;
+            awaited = false;
+            break;
+        case ',':
+        case ':': awaited = true; break;
+        default:
+            inString = byte == '"';
+            values += awaited;
+            awaited = false;
+        }
+        if (values > mostValues)
+            return {.TooMany = true};
     }
-    return false;
+    return {};
 }
 
 } // namespace
@@ -76,8 +104,11 @@ ParsedJson ParseJson(std::string_view body) {
     if (body.empty())
         return {std::make_shared<const nlohmann::json>(nlohmann::json::object()), {}};
     // Copying and writing a document recurse, so a deep one could exhaust the stack.
-    if (NestsDeeperThan(body, MaxJsonDepth))
+    const Shape shape = ShapeOf(body, MaxJsonDepth, MostJsonValues);
+    if (shape.TooDeep)
         return {nullptr, "The body is nested too deeply."};
+    if (shape.TooMany)
+        return {nullptr, "The body holds too many values.", 413};
     auto object = std::make_shared<nlohmann::json>(nlohmann::json::parse(body, nullptr, false));
     if (object->is_discarded())
         return {nullptr, "The body is malformed."};
@@ -106,7 +137,7 @@ std::string Request::BearerToken() const {
 
 const nlohmann::json& Request::Json() const {
     if (!Parsed.Object)
-        throw HttpError(400, Parsed.Fault);
+        throw HttpError(Parsed.Status, Parsed.Fault);
     return *Parsed.Object;
 }
 

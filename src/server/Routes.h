@@ -27,10 +27,15 @@ struct HttpError : Exception {
 struct ParsedJson {
     std::shared_ptr<const nlohmann::json> Object; ///< Null when the body is not a JSON object.
     std::string Fault;                            ///< Why not.
+    int Status = 400;                             ///< Of the answer that `Fault` gives.
 };
 
+/// What a body may become: a parsed value takes some 30 to 100 bytes whatever its text, so a body of many small ones
+/// would cost many times its size. A member's name counts as a value. Far above what any of the game's requests holds.
+inline constexpr size_t MostJsonValues = 10'000;
+
 /// Reads `body` in time linear in its size; `{}` when it is empty. A document nested deeper than the server can copy
-/// and write safely is refused before it is parsed.
+/// and write safely (400), or of more than `MostJsonValues` values (413), is refused before it is parsed.
 ParsedJson ParseJson(std::string_view body);
 
 struct Request {
@@ -51,10 +56,10 @@ struct Request {
     std::string Path; ///< As it was sent, without the query.
     std::map<std::string, std::string> Headers;
     std::map<std::string, std::string> Query;
-    std::string Body;
+    std::string_view Body; ///< Good while the request is answered.
     std::map<std::string, std::string> Params;
     std::string Address; ///< The client's, as "127.0.0.1".
-    ParsedJson Parsed;   ///< `ParseJson(Body)`, which `Json` gives.
+    ParsedJson Parsed;   ///< `ParseJson(Body)` where the route reads its body, which `Json` gives.
     /// For a route that `Transacts`: runs `work` in a transaction of its own, as `DatabasePool::Transact` does.
     std::function<void(Database::Access access, FunctionRef<void(Database&)> work)> Transact;
 };
@@ -93,11 +98,21 @@ enum class RouteAccess {
 };
 using enum RouteAccess;
 
+/// Whether a route reads its request's body. A body is parsed only for a route that reads it, and for one of a user
+/// only once the bearer token is found good, so that a body that no route wants costs no more than its bytes.
+enum class RouteBody {
+    Unread,       ///< `Request::Json` gives `{}`, whatever came.
+    FromAnyone,   ///< As a sign-in's.
+    FromSignedIn, ///< Its handler calls `Authenticate` first, so that an unknown token is answered 401 unparsed.
+};
+using enum RouteBody;
+
 struct Route {
     std::string Method;
     std::string Pattern; ///< "{name}" stands for one segment, and a last "{name...}" for one or more.
     Handler Handle;
     RouteAccess Access = Writes;
+    RouteBody Body = Unread;
 };
 
 /// Adds a family of routes to every server, from the family's own source file. Of a family's routes the first that

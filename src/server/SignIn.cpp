@@ -273,8 +273,8 @@ const RouteFamily signIn("signin", R"(
     CREATE TABLE IF NOT EXISTS play_codes (hash TEXT PRIMARY KEY, account TEXT NOT NULL, created INTEGER NOT NULL);
 )",
                          {
-                             {"POST", "/v1.0/play/code", &NewPlayCode},
-                             {"POST", "/v1.0/{provider}", &SignIn, Transacts},
+                             {"POST", "/v1.0/play/code", &NewPlayCode, Writes, FromAnyone},
+                             {"POST", "/v1.0/{provider}", &SignIn, Transacts, FromAnyone},
                          });
 
 // What a user has at the providers: the accounts linked to the user.

@@ -270,7 +270,7 @@ const RouteFamily topRun("api", R"(
 )",
                          {
                              {"GET", "/v3.0/tournament/group", &GetGroup, OnlyReads},
-                             {"POST", "/v3.0/tournament/group", &CreateGroup},
+                             {"POST", "/v3.0/tournament/group", &CreateGroup, Writes, FromSignedIn},
                          });
 
 const PersonalData topRunData(
@@ -303,6 +303,8 @@ bool IsCountryCode(std::string_view id) {
 
 bool SubmitTopRunScore(Database& db, const std::string& user, const std::string& tournamentId, int64_t value,
                        const nlohmann::json& metadata) {
+    if (!IsCountryCode(tournamentId))
+        throw HttpError(400, "A tournament is a country's two lower-case letters.");
     const std::string stored = metadata.is_array() ? metadata.dump() : std::string("[]");
     if (stored.size() > LongestTopRunMetadata)
         throw HttpError(400, "A tournament's metadata is too long.");

@@ -5,6 +5,7 @@
 #include "server/Promo.h"
 
 #include <csignal>
+#include <malloc.h>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -18,6 +19,11 @@ void ServeUntilSignalled(const std::string& dataFolder, int port) {
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    // The allocator raises these as it sees large blocks freed, after which each of hundreds of workers keeps a few
+    // megabytes of a body in its own arena for good. Fixed, a body's buffer is mapped for it and handed back with it,
+    // and an arena that has freed more than a little hands that back too.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_TRIM_THRESHOLD, 1 << 20);
 
     const VORN::Server::LocalServer server(dataFolder, port, VORN::Server::LocalServer::SharedConnections);
     fmt::print("listening on {}\n", server.Address());

@@ -174,6 +174,14 @@ VORN_REFLECT(PinnedHolder) {
     FIELDS(Inner, Others);
 }
 
+/// Holds such a record by value, away from the zeros that reading starts it from.
+struct PinnedByValue {
+    Pinned Held{7};
+};
+VORN_REFLECT(PinnedByValue) {
+    FIELDS(Held);
+}
+
 /// Reads a value that is not a record.
 template <class T>
 T Read(std::string_view json) {
@@ -202,6 +210,12 @@ TEST(JsonMapping, ARecordWithoutADefaultConstructorStartsZeroFilled) {
     ASSERT_EQ(holder->Others.size(), 1u);
     ASSERT_TRUE(holder->Others[0]);
     EXPECT_EQ(holder->Others[0]->Count, 5);
+
+    const auto byValue = JsonApi::Deserialize<PinnedByValue>(R"({"Held":{"Count":4}})");
+    ASSERT_TRUE(byValue);
+    EXPECT_EQ(byValue->Held.Count, 4);
+    EXPECT_EQ(byValue->Held.Spare, 0);
+    EXPECT_EQ(JsonApi::Deserialize<PinnedByValue>("{}")->Held.Spare, 7) << "a missing key keeps the default";
 }
 
 TEST(JsonMapping, ABrokenTextGivesNullOrDefaults) {

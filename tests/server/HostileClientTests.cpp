@@ -287,9 +287,14 @@ TEST_F(HostileClientTest, ABodyOfManyContainersIsReadQuicklyAndHoldsUpNoOneElse)
     while (many.size() < (2 << 20) - 8)
         many += "{},";
     many += "{}]}";
+    // As many values as a body may hold, most of its bytes in texts, which take longest to read.
     std::string metrics = R"({"metrics":[)";
-    for (int index = 0; index < 100'000; ++index)
+    for (int index = 0; index < 1'000; ++index)
         metrics += fmt::format(R"({{"id":{},"value":{}}},)", index % 2, index % 10);
+    metrics.back() = ']';
+    metrics += R"(,"padding":[)";
+    for (int index = 0; index < 2'000; ++index)
+        metrics += fmt::format(R"("{}",)", std::string(1'000, 'a' + index % 26));
     metrics.back() = ']';
     metrics += '}';
     ASSERT_LE(metrics.size(), size_t{2} << 20);
@@ -302,7 +307,7 @@ TEST_F(HostileClientTest, ABodyOfManyContainersIsReadQuicklyAndHoldsUpNoOneElse)
         Clock::time_point asked = Clock::now();
         const auto refused = Ask(Server, RawClient::Post("api", "/v2.0/auth/refresh", many), "127.0.0.1", 5s);
         ASSERT_TRUE(refused.has_value());
-        EXPECT_EQ(refused->Status, 400);
+        EXPECT_EQ(refused->Status, 413);
         EXPECT_LT(Clock::now() - asked, 1s);
         asked = Clock::now();
         const auto posted = Ask(Server, RawClient::Post("api", "/v1.0/metrics", metrics, tokens[0]), "127.0.0.1", 5s);
@@ -651,14 +656,7 @@ TEST_F(HostileClientTest, SlowReadersOfAnExportShareOneCopyOfItOnDisk) {
     ASSERT_FALSE(link.empty());
 
     const double before = Server.MemoryMb();
-    std::atomic<double> most = before;
-    std::atomic<bool> reading = true;
-    std::jthread watch([&] {
-        while (reading) {
-            most = std::max<double>(most, Server.MemoryMb());
-            std::this_thread::sleep_for(50ms);
-        }
-    });
+    MemoryWatch watch(Server);
     {
         // Ten readers that take 64 KB a tenth of a second, from addresses of their own.
         std::vector<std::jthread> readers;
@@ -678,8 +676,7 @@ TEST_F(HostileClientTest, SlowReadersOfAnExportShareOneCopyOfItOnDisk) {
     }
     std::this_thread::sleep_for(500ms);
     const double after = Server.MemoryMb();
-    reading = false;
-    watch.join();
+    const double most = watch.Stop();
 
     // The whole document, to a reader that takes it at once.
     RawClient client(Server);
@@ -729,6 +726,7 @@ TEST(LocalServer, AnExportLinkAnswersForADayUntilTheNextOneReplacesIt) {
         EXPECT_EQ(status(second), 200);
         now = now.AddHours(2);
         EXPECT_EQ(status(second), 404) << "a day after it was given";
+        EXPECT_EQ(files(), 0) << "with its file";
     }
     DateTime::SetClock({});
 }

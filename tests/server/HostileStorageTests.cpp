@@ -161,14 +161,7 @@ TEST_F(HostileStorage, SlowReadersOfALargeBundleEachHoldOnlyAPieceOfIt) {
     const std::string request = Get("cdn", "/v1.0/tarnox/b1/bundle/t/big.bundle");
 
     const double before = Server.MemoryMb();
-    std::atomic<double> most = before;
-    std::atomic<bool> reading = true;
-    std::jthread watch([&] {
-        while (reading) {
-            most = std::max<double>(most, Server.MemoryMb());
-            std::this_thread::sleep_for(50ms);
-        }
-    });
+    MemoryWatch watch(Server);
     {
         // Twenty readers that take 4 KB a tenth of a second, from addresses of their own.
         std::vector<std::jthread> readers;
@@ -188,8 +181,7 @@ TEST_F(HostileStorage, SlowReadersOfALargeBundleEachHoldOnlyAPieceOfIt) {
     }
     std::this_thread::sleep_for(500ms);
     const double after = Server.MemoryMb();
-    reading = false;
-    watch.join();
+    const double most = watch.Stop();
 
     // The whole file, to a reader that takes it at once; and nothing for a folder or a file that is not there.
     RawClient client(Server);

@@ -41,6 +41,12 @@ Response AddNoteOnce(const Request& request) {
     return {.Body = "added"};
 }
 
+/// What the route was given of its body. It asks for no token itself, so that only the server's check of one stands
+/// between a body and its reading.
+Response EchoBody(const Request& request) {
+    return {.Body = request.Json().dump()};
+}
+
 Response WriteFromAReader(const Request& request) {
     request.Db.Execute("INSERT INTO test_notes VALUES ('sneaked')");
     return {};
@@ -49,7 +55,9 @@ Response WriteFromAReader(const Request& request) {
 const RouteFamily notes("notes", "CREATE TABLE IF NOT EXISTS test_notes (name TEXT)",
                         {{"POST", "/pending/{name}", &AddPendingNote},
                          {"POST", "/once/{name}", &AddNoteOnce, MostlyReads},
-                         {"POST", "/{name}", &AddNote},
+                         {"POST", "/echo/unread", &EchoBody},
+                         {"POST", "/echo/signed-in", &EchoBody, Writes, FromSignedIn},
+                         {"POST", "/{name}", &AddNote, Writes, FromAnyone},
                          {"GET", "/", &ListNotes, OnlyReads},
                          {"GET", "/sneak", &WriteFromAReader, OnlyReads}});
 
@@ -68,6 +76,7 @@ protected:
         return _client.Send({Platform::HttpMethod::Post, "https://notes.tarnox.example/" + name, {}, body});
     }
     Platform::HttpResponse Post(std::string name, std::string body) { return Await(SendPost(name, body)); }
+    Platform::HttpResponse Send(Platform::HttpRequest request) { return Await(_client.Send(std::move(request))); }
     const LocalServer& Server() const { return *_server; }
 
 private:
@@ -111,6 +120,26 @@ TEST_F(LocalServerTest, ReadsGoOnBesideAWriteAndWritesThatWaitTogetherAreKeptOrU
     EXPECT_EQ(Get("notes.tarnox.example/sneak").StatusCode, 500);
     Restart();
     EXPECT_EQ(Get("notes.tarnox.example/").Body, "first,second,kept,third");
+}
+
+TEST_F(LocalServerTest, ABodyIsReadOnlyForARouteThatTakesOneAndOnlyOnceItsTokenIsFoundGood) {
+    const std::string body = R"({"read": true})";
+    EXPECT_EQ(Post("echo/unread", body).Body, "{}");
+    const auto registered =
+        Send({Platform::HttpMethod::Post, "https://api.tarnox.example/v2.0/auth/register", {}, "{}"});
+    const std::string good = nlohmann::json::parse(registered.Body)["idToken"];
+    for (const auto& [token, status] :
+         std::vector<std::pair<std::string, int>>{{"", 401}, {"unknown", 401}, {good, 200}}) {
+        Platform::HttpRequest request{
+            Platform::HttpMethod::Post, "https://notes.tarnox.example/echo/signed-in", {}, body};
+        if (!token.empty())
+            request.Headers.Set("Authorization", "Bearer " + token);
+        const Platform::HttpResponse answer = Send(request);
+        EXPECT_EQ(answer.StatusCode, status) << token;
+        EXPECT_EQ(answer.Body,
+                  status == 200 ? R"({"read":true})" : R"({"error":"The identity token is not valid.","kind":0})")
+            << token;
+    }
 }
 
 TEST_F(LocalServerTest, ItsCertificateIsTrustedOnlyWhereARouteGivesItAndOnlyForTheNamesItHolds) {

@@ -268,6 +268,7 @@ TEST_F(ServerData, ATopRunScoreThatIsNotKeptIsRefusedWithWhatCameWithIt) {
     EXPECT_EQ(post("xx", 700), 409) << "before any group";
     ASSERT_EQ(Post("/v3.0/tournament/group", token, {{"tournamentId", "xx"}}).Status, 200);
     EXPECT_EQ(post("cz", 900), 409) << "for another country than the group's";
+    EXPECT_EQ(post("USA", 900), 400) << "for an id that is no country at all";
     EXPECT_EQ(mine(Get("/v3.0/tournament/group", token))["scores"]["current"], 0);
     const Reply group = Post("/v1.0/challenge/group", token,
                              {{"challengeID", "daily_cz"}, {"matchmakingId", "daily"}, {"matchmakingStartValue", 1}});

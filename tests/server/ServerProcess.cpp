@@ -115,12 +115,40 @@ std::string ServerProcess::Certificate() const {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
-double ServerProcess::MemoryMb() const {
-    std::ifstream status(fmt::format("/proc/{}/status", _pid));
+namespace {
+
+/// A figure of /proc/PID/status in kB, given in MB.
+double StatusMb(pid_t pid, std::string_view key) {
+    std::ifstream status(fmt::format("/proc/{}/status", pid));
     for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmRSS:"))
-            return std::stod(line.substr(6)) / 1024;
+        if (line.starts_with(key))
+            return std::stod(line.substr(key.size())) / 1024;
     return 0;
+}
+
+} // namespace
+
+double ServerProcess::MemoryMb() const {
+    return StatusMb(_pid, "VmRSS:");
+}
+
+double ServerProcess::PeakMemoryMb() const {
+    return StatusMb(_pid, "VmHWM:");
+}
+
+MemoryWatch::MemoryWatch(const ServerProcess& server)
+    : _server(server), _most(server.MemoryMb()), _sampler([this] {
+          while (_watching) {
+              _most = std::max<double>(_most, _server.MemoryMb());
+              std::this_thread::sleep_for(std::chrono::milliseconds(50));
+          }
+      }) {}
+
+double MemoryWatch::Stop() {
+    _watching = false;
+    if (_sampler.joinable())
+        _sampler.join();
+    return _most;
 }
 
 std::string ServerProcess::Command(const std::vector<std::string>& arguments) const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/types.h>
@@ -26,6 +28,8 @@ public:
     std::string Certificate() const;
     /// The process's resident memory now, in MB.
     double MemoryMb() const;
+    /// The most that it has been since it started, in MB.
+    double PeakMemoryMb() const;
     /// Runs the program on the same data folder with `arguments`, as an operator's command such as
     /// {"mail", "send", ...}, to its end, and gives what it printed. Throws when it fails.
     std::string Command(const std::vector<std::string>& arguments) const;
@@ -87,5 +91,20 @@ private:
 std::optional<RawAnswer> Ask(const ServerProcess& server, const std::string& request,
                              const std::string& from = "127.0.0.1",
                              std::chrono::milliseconds within = std::chrono::seconds(10));
+
+/// The most resident memory that a server process holds while this watches, sampled every 50 ms, in MB: what a test
+/// of many slow readers sees at its peak, which the process's own high-water mark would mix with its start.
+class MemoryWatch {
+public:
+    explicit MemoryWatch(const ServerProcess& server);
+    /// Stops watching, and gives the most it saw.
+    double Stop();
+
+private:
+    const ServerProcess& _server;
+    std::atomic<double> _most;
+    std::atomic<bool> _watching = true;
+    std::jthread _sampler;
+};
 
 } // namespace VORN::Server

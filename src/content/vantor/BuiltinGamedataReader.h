@@ -19,12 +19,17 @@ public:
     Task<std::string> ReadObject(GamedataObjectIdentifier identifier, CancellationToken ct) override;
 
 private:
-    void EnsureLoaded();
-    std::optional<std::string> TryLoad(const std::string& path) const;
+    /// Looks for the shipped manifest once. A missing or unopenable one counts as none; a read that fails part way
+    /// is raised, and the next call tries again.
+    void EnsureLoaded(const CancellationToken& ct);
+    /// Opens a shipped file; none when it is missing, or (logged) cannot be opened.
+    InputStream TryLoad(const std::string& path) const;
+    /// The rest of `file`; a failing read is raised, not taken for its end.
+    static std::string ReadWhole(std::istream& file, const CancellationToken& ct);
 
     Log _logger;
     Shared<IStorage> _reader;
-    bool _loaded = false;
+    bool _loaded = false; ///< Set once the manifest has been looked for, or read whole.
     std::string _manifestRaw;
     std::string _manifestHash; ///< Empty when no set ships.
 };

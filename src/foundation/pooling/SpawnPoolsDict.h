@@ -11,6 +11,11 @@ class SpawnPool;
 /// "EnemiesPool" and "Enemies" find the same one.
 class SpawnPoolsDict {
 public:
+    SpawnPoolsDict() = default;
+    // PoolManager.Pools cannot be copied: a copy would list pools that it does not follow.
+    SpawnPoolsDict(const SpawnPoolsDict&) = delete;
+    SpawnPoolsDict& operator=(const SpawnPoolsDict&) = delete;
+
     /// On a new object, or on `owner`. Null, with a warning, when the name is taken.
     Ref<SpawnPool> Create(std::string_view poolName, SceneObject* owner = nullptr);
     /// Destroys the pool's object; false, with an error, for an unknown name.

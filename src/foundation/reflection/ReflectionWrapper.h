@@ -133,6 +133,12 @@ inline const Type* GetBaseType(const Type& type) {
 inline bool IsNullablePrimitive(const Type& type) {
     return type.Kind == TypeKind::Optional && type.Element->IsPrimitive();
 }
+/// Whether a compiler rather than a developer made the type, which tools leave out: one named as a closure's storey
+/// ("AnonStorey"). C++ marks none of the types that it makes (the closures of lambdas), and those are never described,
+/// so the name is all there is to go by.
+inline bool IsCompilerGenerated(const Type& type) {
+    return type.Name.find("AnonStorey") != std::string_view::npos;
+}
 
 } // namespace ReflectionWrapper
 

@@ -18,10 +18,6 @@ namespace fs = std::filesystem;
 
 constexpr std::streamsize CopyBufferSize = 81'920;
 
-bool NamesAFile(const std::string& key) {
-    return !key.empty() && key != "." && key != "..";
-}
-
 /// Eight characters, a dot and three more.
 std::string RandomFilename() {
     constexpr std::string_view Characters = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -83,7 +79,7 @@ void CleanUpBuffer(const std::string& buffer, const Log& logger) {
 } // namespace
 
 bool FileStorage::Exists(const std::string& key) const {
-    return NamesAFile(key) && SystemFile::GetWrapper().Exists(FilepathFromKey(key));
+    return SystemFile::GetWrapper().Exists(FilepathFromKey(key));
 }
 
 Task<InputStream> FileStorage::ReadStream(const std::string& key, CancellationToken token) const {
@@ -152,9 +148,6 @@ void FileStorage::Prune(const std::vector<std::string>& keysToKeep) {
 }
 
 std::string FileStorage::FilepathFromKey(const std::string& key) const {
-    if (!NamesAFile(key)) {
-        throw ArgumentException("\"" + key + "\" cannot be a storage key.");
-    }
     return Paths::Join({_directory, Paths::Filename(key)});
 }
 

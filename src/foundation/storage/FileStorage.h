@@ -20,7 +20,8 @@ public:
 /// it to live. Delete, Prune and Clear run wholly on a worker; an asynchronous write opens its file in the call, copies
 /// on a worker and finishes back on the main thread. Tasks that overlap end in any order.
 ///
-/// The keys "", "." and ".." name no file: they do not exist, and anything else done with them throws.
+/// The keys "", "." and ".." name the folder or its parent, never a file: they read as missing, deleting them does
+/// nothing and a write to them fails with the file system's error.
 class FileStorage : public IStorage {
 public:
     explicit FileStorage(std::string directory, Log logger = {})

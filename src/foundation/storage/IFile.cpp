@@ -5,6 +5,21 @@
 
 namespace VORN {
 
+FileStream IFile::Create(const std::string& path, int bufferSize) {
+    if (bufferSize < 0) {
+        throw ArgumentException("The buffer size cannot be negative.");
+    }
+    return Create(path);
+}
+
+void IFile::Encrypt(const std::string& path) {
+    throw PlatformNotSupportedException(FileEncryptionNotSupported);
+}
+
+void IFile::Decrypt(const std::string& path) {
+    throw PlatformNotSupportedException(FileEncryptionNotSupported);
+}
+
 std::string IFile::ReadAllText(const std::string& path, TextEncoding encoding) const {
     return Convert::Decode(ReadAllBytes(path), encoding);
 }

@@ -28,12 +28,25 @@ public:
     /// A missing file is no error.
     virtual void Delete(const std::string& path) = 0;
 
+    FileStream Open(const std::string& path, FileMode mode, FileAccess access, FileShare share) {
+        return Open(path, mode, access);
+    }
     FileStream Create(const std::string& path) { return Open(path, FileMode::Create); }
+    /// The standard stream sizes its own buffer, so `bufferSize` is only checked.
+    FileStream Create(const std::string& path, int bufferSize);
     FileStream OpenRead(const std::string& path) { return Open(path, FileMode::Open, FileAccess::Read); }
     FileStream OpenWrite(const std::string& path) { return Open(path, FileMode::OpenOrCreate, FileAccess::Write); }
     FileStream AppendText(const std::string& path) { return Open(path, FileMode::Append, FileAccess::Write); }
     FileStream CreateText(const std::string& path) { return Open(path, FileMode::Create, FileAccess::Write); }
     FileStream OpenText(const std::string& path) { return OpenRead(path); }
+    /// Linux keeps no metadata that a replace could fail to carry over, so there are no such errors to ignore.
+    void Replace(const std::string& source, const std::string& destination, const std::string& backup,
+                 bool ignoreMetadataErrors) {
+        Replace(source, destination, backup);
+    }
+    /// Throw PlatformNotSupportedException: Linux has no per-file encryption.
+    void Encrypt(const std::string& path);
+    void Decrypt(const std::string& path);
 
     std::string ReadAllText(const std::string& path, TextEncoding encoding = {}) const;
     std::vector<std::string> ReadAllLines(const std::string& path, TextEncoding encoding = {}) const;

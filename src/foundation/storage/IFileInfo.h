@@ -23,6 +23,15 @@ public:
     virtual std::shared_ptr<IFileInfo> CopyTo(const std::string& destination, bool overwrite = false) = 0;
     virtual std::shared_ptr<IFileInfo> Replace(const std::string& destination, const std::string& backup) = 0;
 
+    FileStream Open(FileMode mode, FileAccess access, FileShare share) { return Open(mode, access); }
+    /// Linux keeps no metadata that a replace could fail to carry over, so there are no such errors to ignore.
+    std::shared_ptr<IFileInfo> Replace(const std::string& destination, const std::string& backup,
+                                       bool ignoreMetadataErrors) {
+        return Replace(destination, backup);
+    }
+    /// Throw PlatformNotSupportedException: Linux has no per-file encryption.
+    void Encrypt() { throw PlatformNotSupportedException(FileEncryptionNotSupported); }
+    void Decrypt() { throw PlatformNotSupportedException(FileEncryptionNotSupported); }
     FileStream Create() { return Open(FileMode::Create); }
     FileStream CreateText() { return Open(FileMode::Create, FileAccess::Write); }
     FileStream AppendText() { return Open(FileMode::Append, FileAccess::Write); }

@@ -33,9 +33,15 @@ public:
     DateTime LastAccessTime() const { return LastAccessTimeUtc().ToLocalTime(); }
     DateTime LastWriteTime() const { return LastWriteTimeUtc().ToLocalTime(); }
     void SetCreationTime(DateTime time) { SetLastWriteTime(time); }
-    void SetCreationTimeUtc(DateTime time) { SetLastWriteTime(time); }
-    void SetLastAccessTimeUtc(DateTime time) { SetLastAccessTime(time); }
-    void SetLastWriteTimeUtc(DateTime time) { SetLastWriteTime(time); }
+    // The UTC forms read a time of no stated kind as UTC, where the others read it as local.
+    void SetCreationTimeUtc(DateTime time) { SetLastWriteTime(AsUtc(time)); }
+    void SetLastAccessTimeUtc(DateTime time) { SetLastAccessTime(AsUtc(time)); }
+    void SetLastWriteTimeUtc(DateTime time) { SetLastWriteTime(AsUtc(time)); }
+
+private:
+    static DateTime AsUtc(DateTime time) {
+        return time.Kind() == DateTimeKind::Unspecified ? time.WithKind(DateTimeKind::Utc) : time;
+    }
 };
 
 } // namespace VORN

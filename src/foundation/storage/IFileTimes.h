@@ -22,7 +22,15 @@ public:
     DateTime GetLastAccessTime(const std::string& path) const { return GetLastAccessTimeUtc(path).ToLocalTime(); }
     DateTime GetLastWriteTime(const std::string& path) const { return GetLastWriteTimeUtc(path).ToLocalTime(); }
     void SetCreationTime(const std::string& path, DateTime time) { SetLastWriteTime(path, time); }
-    void SetCreationTimeUtc(const std::string& path, DateTime time) { SetLastWriteTime(path, time); }
+    // The UTC forms read a time of no stated kind as UTC, where the others read it as local.
+    void SetCreationTimeUtc(const std::string& path, DateTime time) { SetLastWriteTime(path, AsUtc(time)); }
+    void SetLastAccessTimeUtc(const std::string& path, DateTime time) { SetLastAccessTime(path, AsUtc(time)); }
+    void SetLastWriteTimeUtc(const std::string& path, DateTime time) { SetLastWriteTime(path, AsUtc(time)); }
+
+protected:
+    static DateTime AsUtc(DateTime time) {
+        return time.Kind() == DateTimeKind::Unspecified ? time.WithKind(DateTimeKind::Utc) : time;
+    }
 };
 
 } // namespace VORN

@@ -95,10 +95,16 @@ void JsonRecordReader::ReadFields(Instance record, const JsonDict& json) const {
             return;
         }
 
-        // A record held by value starts from its own defaults, as a shared one would.
+        // A record held by value starts afresh, as a shared one would: from its own defaults, or zero-filled when
+        // it has no constructor to run.
         const Instance value = field.GetValue(record.Address);
-        if (value.ValueType->Ops->Assign && value.ValueType->Create) {
-            value.ValueType->Ops->Assign(value.Address, value.ValueType->Create().get());
+        const Type& valueType = *value.ValueType;
+        if (valueType.Ops->Assign) {
+            const std::shared_ptr<void> fresh =
+                valueType.Create ? valueType.Create() : ReflectionWrapper::GetUninitializedObject(valueType);
+            if (fresh) {
+                valueType.Ops->Assign(value.Address, fresh.get());
+            }
         }
         RecursiveReadValue(value, *member);
     });

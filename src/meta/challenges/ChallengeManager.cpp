@@ -138,8 +138,12 @@ void ChallengeManager::HandleGameData() {
         return;
     const bool built = BuildFromGameData();
     UpdateNewChallengeNotification(built);
-    if (built)
+    if (built) {
+        // The crew lists refreshed before this, and a new challenge may offer a member that nothing else does.
+        _with.Characters->ForceRefreshAvailableCharacters();
+        _with.Boards->ForceRefreshAvailableBoards();
         model->NotifyChanges();
+    }
     const Shared<ProfileModel>& profile = _with.Profiles->Current;
     const DateTime now = AppCore::Time().ClientTime();
     for (const auto& [id, instance] : model->ChallengeInstances) {

@@ -63,6 +63,11 @@ void AdManager::Initialize(Log logger, AdUserData user, bool disableAutoAdLoadin
     RunHooks(&IAdapterOnPreInit::OnPreInit, "Calling OnPreInit for class: {0}", _logger, _userData);
     provider->Initialize(*_configuration, _userData, disableAutoAdLoading);
     RunHooks(&IAdapterOnPostInit::OnPostInit, "Calling OnPostInit for class: {0}", _logger, _userData);
+    // Listening starts with the provider: what was subscribed before has no provider to hear and is dropped.
+    OnAnyAdOpened.Clear();
+    OnAnyAdClosed.Clear();
+    OnAdImpressionSuccess.Clear();
+    OnRewardedAdLoaded.Clear();
     ListenTo(*provider);
     _provider = provider;
 }
@@ -130,13 +135,16 @@ Shared<AbstractInterstitial> AdManager::CreateInterstitial(const std::string& pl
 }
 
 bool AdManager::Play(Shared<AbstractRewardedAd> ad) {
+    const bool played = Provider().Play(*ad);
     Forget(_readyRewardedVideos, ad);
-    return Provider().Play(*ad);
+    return played;
 }
 
+// What the interstitial answers: one that refused to play is not reported as played.
 bool AdManager::Play(Shared<AbstractInterstitial> ad) {
+    const bool played = Provider().Play(*ad);
     Forget(_readyInterstitials, ad);
-    return Provider().Play(*ad);
+    return played;
 }
 
 bool AdManager::PlayLoadedRewardedVideo(const std::string& placementName) {

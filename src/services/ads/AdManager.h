@@ -65,6 +65,7 @@ public:
     static Task<ATTrackingManagerAuthorizationStatus> RequestATTrackingAuthorization(CancellationToken token = {});
 
     bool IsAdPlaying = false;
+    // The provider's signals, from a successful `Initialize` on; a subscription made before it never fires.
     Event<> OnAnyAdOpened;
     Event<> OnAnyAdClosed;
     Event<ImpressionData> OnAdImpressionSuccess;

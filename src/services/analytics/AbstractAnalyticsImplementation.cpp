@@ -31,7 +31,6 @@ Task<> AbstractAnalyticsImplementation::RequestIDFA(bool isAllowed) {
         co_await Yield();
         co_return;
     }
-    identifiers.IDFASupported = true;
     const bool refused =
         ads.RequestAdvertisingIdentifierAsync({this, &AbstractAnalyticsImplementation::OnIDFARequestResponse})
             .WasRefused;

@@ -82,7 +82,7 @@ public:
 
     /// As they are sent: with a new "event_id" at the end.
     std::vector<Platform::AnalyticsParameter> GetParameters() const;
-    /// 22 characters: 16 random bytes in Base64.
+    /// 22 characters: the 16 bytes of a new GUID, in the GUID's native byte order, in Base64 without its padding.
     static std::string GenerateEventId();
 
     /// Whether a character product's main item is a character in its default outfit.

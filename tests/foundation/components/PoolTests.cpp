@@ -60,6 +60,12 @@ TEST_F(Pools, ReusesTheInstanceReturnedLast) {
     EXPECT_EQ(MessagesOf(first), "+-+");
     EXPECT_EQ(MessagesOf(Token), "i");
     EXPECT_THAT(pool->Spawned(), ElementsAre(first));
+
+    // Callers read the templates and the pools; only their owners add them, and the pools are never copied.
+    EXPECT_THAT(pool->templates.Keys(), ElementsAre("Token"));
+    EXPECT_THAT(pool->templates.Values(), ElementsAre(Token));
+    static_assert(TemplatesDict::IsReadOnly());
+    static_assert(!std::is_copy_constructible_v<SpawnPoolsDict> && !std::is_copy_assignable_v<SpawnPoolsDict>);
 }
 
 TEST_F(Pools, ReportsMisuse) {

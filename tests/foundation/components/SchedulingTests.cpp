@@ -204,10 +204,14 @@ TEST(AsyncWrapper, BringsTheFailureBack) {
             throw ArgumentException("negative");
         }
     });
-    check.BeginInvoke(-1);
+    std::promise<bool> failed;
+    check.BeginInvoke(-1, [&] { failed.set_value(check.Error != nullptr); });
+    EXPECT_TRUE(failed.get_future().get()) << "the callback sees the failure";
     EXPECT_THROW(check.EndInvoke(), ArgumentException);
+    EXPECT_THROW(std::rethrow_exception(check.Error), ArgumentException);
     check.BeginInvoke(1);
     EXPECT_NO_THROW(check.EndInvoke());
+    EXPECT_FALSE(check.Error);
 }
 
 } // namespace VORN::SchedulingTests

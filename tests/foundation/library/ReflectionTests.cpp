@@ -81,6 +81,21 @@ TEST(Reflection, AClassDerivesFromItselfAndAnInterfaceDoesNot) {
     EXPECT_THAT(Names(GetDerivedTypes(TypeOf<IPlugin>())), ElementsAre("Local", "Remote"));
 }
 
+/// Named as the class that a compiler makes for a closure's captures.
+struct ButtonAnonStorey0 {
+    int Captured = 0;
+};
+VORN_REFLECT(ButtonAnonStorey0) {
+    FIELD(Captured);
+}
+
+TEST(Reflection, OnlyAStoreysNameTellsACompilerGeneratedType) {
+    using ReflectionWrapper::IsCompilerGenerated;
+    EXPECT_TRUE(IsCompilerGenerated(TypeOf<ButtonAnonStorey0>()));
+    EXPECT_FALSE(IsCompilerGenerated(TypeOf<Provider>()));
+    EXPECT_FALSE(IsCompilerGenerated(TypeOf<std::vector<int>>())) << "a container has no name of its own";
+}
+
 struct Sized {
     explicit Sized(int width) : Width(width), Height(width) {}
     int Width;

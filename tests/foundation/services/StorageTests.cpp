@@ -1,14 +1,21 @@
 #include "foundation/storage/FileStorage.h"
 #include "foundation/storage/FileUtility.h"
+#include "foundation/storage/IDirectory.h"
 #include "foundation/storage/IDirectoryInfo.h"
 #include "foundation/storage/IFile.h"
 #include "foundation/storage/PersistentDataPathUtility.h"
+#include "foundation/storage/SystemDirectory.h"
 #include "foundation/storage/SystemFile.h"
 #include "platform/Files.h"
 #include "support/EngineTest.h"
 
 #include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <functional>
 #include <istream>
+#include <optional>
 
 namespace VORN {
 namespace {
@@ -50,14 +57,35 @@ TEST_F(Storage, KeysStayInsideTheFolderAndPruneKeepsOnlyThoseNamed) {
     EXPECT_THROW(storage.ReadStream("a/b"), FileNotFoundException);
     for (const char* key : {"a/b", "..\\..\\x", "other"})
         Await(storage.WriteTransactional(key, Convert::ToStream("\uFEFFtext"), {}));
-    for (const char* key : {"", ".", ".."})
-        EXPECT_THROW(storage.Write(key, Convert::ToStream("")), ArgumentException);
     EXPECT_THAT(Files(), ElementsAre("store/.._.._x", "store/a_b", "store/other"));
     EXPECT_EQ(Convert::ToString(storage.ReadStream("a/b")), "text");
 
     Platform::WriteFile(root + "/store/sub/kept", "");
     Await(storage.Prune({"a/b"}, {}));
     EXPECT_THAT(Files(), ElementsAre("store/a_b", "store/sub/kept"));
+}
+
+// These keys name the folder itself or its parent: never a file to read, delete or write.
+TEST_F(Storage, TheFolderAndItsParentAreNoEntry) {
+    storage.Write("kept", Convert::ToStream("text"));
+    for (const std::string key : {"", ".", ".."}) {
+        const std::string path = root + "/store/" + key;
+        EXPECT_FALSE(storage.Exists(key)) << key;
+        try {
+            storage.ReadStream(key);
+            ADD_FAILURE() << key << " was read";
+        } catch (const FileNotFoundException& missing) {
+            EXPECT_STREQ(missing.what(), ("File not found: " + path).c_str());
+            EXPECT_EQ(missing.Path, path);
+        }
+        EXPECT_THROW(storage.ReadStream(key, {}), FileNotFoundException) << key;
+        EXPECT_NO_THROW(storage.Delete(key)) << key;
+        EXPECT_NO_THROW(Await(storage.Delete(key, {}))) << key;
+        EXPECT_ANY_THROW(storage.Write(key, Convert::ToStream("lost"))) << key;
+        EXPECT_ANY_THROW(storage.WriteTransactional(key, Convert::ToStream("lost"))) << key;
+    }
+    EXPECT_THAT(Files(), ElementsAre("store/kept"));
+    EXPECT_EQ(Convert::ToString(storage.ReadStream("kept")), "text");
 }
 
 TEST_F(Storage, AFailedCancelledOrKilledWriteLeavesTheOldContent) {
@@ -94,7 +122,7 @@ TEST_F(Storage, AnAsynchronousWriteOpensItsFileInTheCallAndFailsOnlyThroughItsTa
 
     Task<> misnamed;
     EXPECT_NO_THROW(misnamed = storage.Write("..", Convert::ToStream("text"), {}));
-    EXPECT_THROW(Await(misnamed), ArgumentException);
+    EXPECT_THROW(Await(misnamed), std::filesystem::filesystem_error);
     Await(storage.Write("plain", Convert::ToStream("new"), {}));
     EXPECT_EQ(Convert::ToString(storage.ReadStream("plain")), "new");
 }
@@ -122,6 +150,53 @@ TEST_F(Storage, DirectoriesAreCopiedMovedAndWalkedBreadthFirst) {
     EXPECT_THAT(SystemFile::GetWrapper().ReadAllLines(root + "/copy/z.txt"), ElementsAre("one", "two"));
     const auto copy = SystemFile::GetWrapper().GetInfo(root + "/copy/z.txt")->Directory();
     EXPECT_EQ(copy->GetFiles("d*.txt", SearchOption::AllDirectories).at(0)->Length(), 8);
+}
+
+TEST_F(Storage, TheWrappersTakeEveryFormAndRefuseEncryption) {
+    IFile& files = SystemFile::GetWrapper();
+    const std::string path = root + "/file";
+    *files.Create(path, 4096) << "old";
+    EXPECT_THROW(files.Create(path, -1), ArgumentException);
+    std::string text;
+    *files.Open(path, FileMode::Open, FileAccess::Read, FileShare::None) >> text;
+    EXPECT_EQ(text, "old");
+
+    // A time of no stated kind is UTC to the UTC forms and local to the others, east and west.
+    const DateTime time(2020, 1, 2, 3, 4, 5);
+    const char* const zoneBefore = std::getenv("TZ");
+    const std::optional<std::string> savedZone = zoneBefore ? std::optional<std::string>(zoneBefore) : std::nullopt;
+    for (const char* zone : {"AAA-9", "AAA7"}) {
+        setenv("TZ", zone, 1);
+        tzset();
+        files.SetLastWriteTimeUtc(path, time);
+        files.SetLastAccessTimeUtc(path, time.WithKind(DateTimeKind::Utc).AddHours(1).ToLocalTime());
+        EXPECT_EQ(files.GetLastWriteTimeUtc(path), time) << zone;
+        EXPECT_EQ(files.GetLastAccessTimeUtc(path), time.AddHours(1)) << zone;
+        SystemDirectory::GetWrapper().SetLastWriteTimeUtc(root, time);
+        EXPECT_EQ(SystemDirectory::GetWrapper().GetLastWriteTimeUtc(root), time) << zone;
+        files.GetInfo(path)->SetLastWriteTimeUtc(time);
+        EXPECT_EQ(files.GetLastWriteTimeUtc(path), time) << zone;
+        files.SetLastWriteTime(path, time);
+        EXPECT_EQ(files.GetLastWriteTimeUtc(path), time.WithKind(DateTimeKind::Local).ToUniversalTime()) << zone;
+    }
+    savedZone ? setenv("TZ", savedZone->c_str(), 1) : unsetenv("TZ");
+    tzset();
+
+    files.WriteAllText(root + "/new", "new");
+    files.Replace(root + "/new", path, root + "/backup", true);
+    EXPECT_EQ(files.ReadAllText(path), "new");
+    EXPECT_EQ(files.ReadAllText(root + "/backup"), "old");
+    const auto info = files.GetInfo(root + "/backup");
+    *info->Open(FileMode::Open, FileAccess::Read, FileShare::ReadWrite) >> text;
+    EXPECT_EQ(text, "old");
+    EXPECT_EQ(info->Replace(path, "", true)->FullName(), path);
+    EXPECT_EQ(files.ReadAllText(path), "old");
+
+    for (const auto& encryption : std::initializer_list<std::function<void()>>{
+             [&] { files.Encrypt(path); }, [&] { files.Decrypt(path); }, [&] { files.GetInfo(path)->Encrypt(); },
+             [&] { files.GetInfo(path)->Decrypt(); }})
+        EXPECT_THROW(encryption(), PlatformNotSupportedException);
+    EXPECT_EQ(files.ReadAllText(path), "old");
 }
 
 TEST_F(Storage, AnExtensionRunsFromTheLastDotOfTheName) {

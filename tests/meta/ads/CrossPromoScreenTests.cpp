@@ -1,3 +1,4 @@
+#include "engine/ui/input/EventSystem.h"
 #include "engine/video/VideoDecoder.h"
 #include "game_support/AlwaysOnline.h"
 #include "game_support/GameTest.h"
@@ -15,6 +16,7 @@
 #include "services/analytics/AnalyticsDataEvent.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/UIManager.h"
+#include "ui/localization/LocalizationManager.h"
 #include "ui/navigation/Navigation.h"
 #include "ui/navigation/NavigationManager.h"
 
@@ -92,6 +94,38 @@ TEST_F(CrossPromoScreen, BrokenOrMissingMediaShowTheMessageAndTheScreenStaysUsab
     }
     EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), coins) << "closing pays nothing";
     EXPECT_EQ(std::ranges::count_if(events, [](const std::string& e) { return e.starts_with("xp_click"); }), 0);
+}
+
+// A payload with neither a picture nor a video (no picture address, or a shipped video name that was refused)
+// prepares nothing: the screen shows its texts and buttons, with no message, and its action still counts and closes.
+TEST_F(CrossPromoScreen, APromotionWithNothingToShowKeepsItsTextsAndButtonsWithoutAMessage) {
+    auto refused = New<CrossPromotionPopupEntry>(*AppManagers::CrossPromotions().GetEntryById("xp_kitewake"));
+    refused->Id = "xp_test_refused_trailer";
+    refused->ExternalVideoURL.clear();
+    refused->AddressableVideoKey.clear();
+    refused->InternalVideoURL = "../../trailer";
+    const struct {
+        Shared<CrossPromotionPopupEntry> entry;
+        const char* view;
+    } cases[] = {{Poster(""), "ui_cross_promo_image_popup_view"}, {refused, "ui_cross_promo_video_popup_view"}};
+    for (const auto& [entry, view] : cases) {
+        SCOPED_TRACE(entry->Id);
+        events.clear();
+        Open(entry, view);
+        Play("wait 0.5");
+        EXPECT_EQ(UIManager::Navigation().CurrentViewId(), view) << "no message covers the screen";
+        const std::string headline(AppManagers::Localization().GetString(entry->HeadlineKey));
+        const auto& shown = EventSystem::VisibleObjects();
+        EXPECT_TRUE(std::ranges::any_of(shown, [&](const VisibleObject& o) { return o.Text == headline; }))
+            << "the headline reads " << headline;
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_THAT(events[0], testing::StartsWith("xp_impression "));
+
+        Play("tap ActionButton\nwait 1");
+        EXPECT_NE(UIManager::Navigation().CurrentViewId(), view) << "the action closes the screen";
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_EQ(events[1], "xp_click " + events[0].substr(14));
+    }
 }
 
 // Only the video player's own errors are filed as crash reports; a download that fails only shows the message.

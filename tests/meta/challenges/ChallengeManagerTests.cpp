@@ -1,10 +1,12 @@
 #include "content/gamedata/GameDataManager.h"
+#include "core/Text.h"
 #include "game_support/MetaTest.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/ChallengeStateInfo.h"
 #include "meta/challenges/ChallengeUIHelper.h"
 #include "meta/challenges/TopRunManager.h"
 #include "meta/challenges/TravelingStateInfo.h"
+#include "meta/crew/AvailableCharacter.h"
 #include "meta/crew/BoardsManager.h"
 #include "meta/crew/CharactersManager.h"
 #include "meta/economy/PurchaseError.h"
@@ -111,6 +113,20 @@ TEST_F(Challenges, BuildsTheDaysInstancesFromTheShippedData) {
     EXPECT_THAT(Manager().GetActiveMainChallenges(), testing::SizeIs(5)); // The meter is the daily one's.
     EXPECT_TRUE(Manager().IsRelatedChallenge(Get("dailyCoinMeter")));
     EXPECT_EQ(Manager().GetFirstUnclaimedOrReadyChallengeIndex(), -1);
+}
+
+// The crew lists refresh as the profile loads before the challenges do, which build on what the cities and the
+// multipliers make of it; a member that only a newly built challenge offers is listed all the same.
+TEST_F(Challenges, ACrewMemberOfferedOnlyByANewChallengeIsListedAtOnce) {
+    const std::string shop = Section("shop").Serialize();
+    ASSERT_NE(shop.find(R"("frost","riff"])"), std::string::npos);
+    Change("shop", Replace(shop, R"("frost","riff"])", R"("frost"])")); // Riff is left to the crew challenge.
+    Start();
+
+    ASSERT_TRUE(Manager().GetChallenge("city_bali_crew"));
+    const Shared<AvailableCharacter> riff = AppManagers::Characters().GetCharacter("riff");
+    ASSERT_TRUE(riff) << "listed as soon as the profile is loaded";
+    EXPECT_EQ(riff->Availability, ItemAvailability::Challenge);
 }
 
 TEST_F(Challenges, ANewPlayerCanRunEveryCrewChallengeWithARunnerOrBoardHeHasOrMayTry) {

@@ -354,6 +354,20 @@ protected:
                         [&] { return UIManager::Navigation().CurrentViewId() == ViewConfigIds::UiMailboxView; });
         Game->Frames(2);
     }
+    /// Opens each mail and closes it again, checking that it opened without a picture.
+    void OpenEachWithoutAPicture(std::initializer_list<std::string> ids) {
+        for (const std::string& id : ids) {
+            Open(id);
+            Game->Frames(TransitionFrames);
+            EXPECT_TRUE(Shown("Close")) << id;
+            // Only what is shown is found.
+            const auto elements = Scene::FindComponents<LayoutElement>();
+            EXPECT_FALSE(std::ranges::any_of(elements, [](const auto& e) { return e->Owner().Name() == "Picture"; }))
+                << id;
+            Tap("Close");
+            WaitForList();
+        }
+    }
     /// Taps through the reward views until the list is back.
     void ThroughRewards() {
         Game->WaitUntil("the reward views", [&] {
@@ -551,16 +565,7 @@ TEST_F(MailboxScreens, APictureThatNamesASpriteIsLeftOutAndTheMailOpens) {
     const WarningsAbout warnings("default_inbox_icon");
     Home();
     ASSERT_EQ(InboxIcon(), "default_inbox_icon");
-    for (const std::string id : {"named", "default_inbox_icon"}) {
-        Open(id);
-        Game->Frames(TransitionFrames);
-        EXPECT_TRUE(Shown("Close")) << id;
-        // Only what is shown is found.
-        const auto elements = Scene::FindComponents<LayoutElement>();
-        EXPECT_FALSE(std::ranges::any_of(elements, [](const auto& e) { return e->Owner().Name() == "Picture"; })) << id;
-        Tap("Close");
-        WaitForList();
-    }
+    OpenEachWithoutAPicture({"named", "default_inbox_icon"});
     EXPECT_EQ(warnings.Count(), 2);
 }
 
@@ -585,15 +590,7 @@ TEST_F(MailboxScreens, AnIconOrAPictureThatNamesASoundOrAModelIsLeftOutWithAWarn
     const WarningsAbout modelWarnings(model);
     Home();
     EXPECT_EQ(InboxIcon(), "default_inbox_icon") << "the button keeps its own";
-    for (const std::string id : {"sounding", "modelled"}) {
-        Open(id);
-        Game->Frames(TransitionFrames);
-        EXPECT_TRUE(Shown("Close")) << id;
-        const auto elements = Scene::FindComponents<LayoutElement>();
-        EXPECT_FALSE(std::ranges::any_of(elements, [](const auto& e) { return e->Owner().Name() == "Picture"; })) << id;
-        Tap("Close");
-        WaitForList();
-    }
+    OpenEachWithoutAPicture({"sounding", "modelled"});
     EXPECT_EQ(errors.Count(), 0);
     // Each as an entry's icon and as a picture of the popup, and one of them by the inbox button too.
     EXPECT_GE(soundWarnings.Count(), 2);

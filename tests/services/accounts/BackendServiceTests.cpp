@@ -15,6 +15,7 @@
 #include "services/accounts/backend/MockHttpClientEditor.h"
 #include "services/accounts/backend/MockMailBoxServiceResolver.h"
 #include "services/accounts/backend/MockRequestResolver.h"
+#include "services/accounts/backend/PromoCodeService.h"
 #include "services/accounts/backend/TopRunService.h"
 
 namespace VORN::Tarnox {
@@ -106,6 +107,21 @@ TEST_F(Backend, AChallengeIdFromTheDataStaysOneSegmentOfItsPath) {
     Await(challenges.GetChallengeGroup("daily/../profile?x"));
     ASSERT_EQ(recorder->Sent.size(), 1u);
     EXPECT_EQ(recorder->Sent[0].Url, "https://b.example/v2.0/challenge/daily%2F..%2Fprofile%3Fx/group");
+}
+
+// The attempt's key travels only when there is one; the server takes a body without it as a plain redemption.
+TEST_F(Backend, ARedemptionSendsTheCodeAndPlatformAndItsKeyOnlyWhenItHasOne) {
+    FinishStartUp();
+    PromoCodeService promoCodes;
+    promoCodes.Setup("https://b.example");
+    promoCodes.Setup(Logger, recorder);
+    Await(promoCodes.RedeemPromoCode("SPRING"));
+    Await(promoCodes.RedeemPromoCode("SPRING", "attempt-0123456789"));
+    ASSERT_EQ(recorder->Sent.size(), 2u);
+    EXPECT_EQ(recorder->Sent[0].Method, HttpMethod::Post);
+    EXPECT_EQ(recorder->Sent[0].Url, "https://b.example/v1.0/promocode/redeem");
+    EXPECT_EQ(recorder->Sent[0].Body, R"({"code":"SPRING","platform":1})");
+    EXPECT_EQ(recorder->Sent[1].Body, R"({"code":"SPRING","platform":1,"key":"attempt-0123456789"})");
 }
 
 TEST_F(Backend, WithoutAnIdentityEvenAnUnsignedCallSendsNothing) {

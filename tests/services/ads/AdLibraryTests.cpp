@@ -78,12 +78,23 @@ TEST(ConcurrentRingBuffer, KeepsOrderBetweenThreads) {
     EXPECT_FALSE(buffer.TryDequeue());
 }
 
-TEST_F(AdLibrary, AnInvalidUserLeavesEverythingCapped) {
+TEST_F(AdLibrary, BeforeItStartsEverythingIsCappedAndNoSubscriptionLasts) {
+    int early = 0;
+    Manager.OnAnyAdClosed.Add(this, [&] { ++early; });
     Start(201);
     EXPECT_TRUE(Manager.IsRewardedAdCapped("freeCoins"));
     EXPECT_THROW(Manager.SetUserConsent(true), AdManagerNotInitialized);
     Start();
     EXPECT_FALSE(Manager.IsRewardedAdCapped("freeCoins"));
+
+    int late = 0;
+    Manager.OnAnyAdClosed.Add(this, [&] { ++late; });
+    Manager.Play(Manager.CreateRewardedAd("freeCoins", this));
+    Sdk->OnRewardedVideoClosed.Raise();
+    RunSeconds(3);
+    EXPECT_EQ(late, 1);
+    EXPECT_EQ(early, 0) << "subscribed before the start";
+    Manager.OnAnyAdClosed.RemoveAll(this);
 }
 
 TEST_F(AdLibrary, AChildGetsTheChildKeyAndNoIdentifier) {
@@ -136,6 +147,22 @@ TEST_F(AdLibrary, NeitherAFailureWithoutErrorNorARefusalLeavesAnAdPlaying) {
     Sdk->OnInterstitialFailed.Raise(std::nullopt);
     EXPECT_FALSE(Manager.IsAdPlaying);
     EXPECT_FALSE(Manager.Play(interstitial));
+    EXPECT_FALSE(Manager.IsAdPlaying);
+}
+
+TEST_F(AdLibrary, ANewerAdTakesItsPlacementsPlaceAndLeavesTheListWhenPlayed) {
+    Start();
+    const auto older = Manager.CreateRewardedAd("dailyVideo", this);
+    const auto newer = Manager.CreateRewardedAd("dailyVideo", this);
+    EXPECT_TRUE(Manager.HasRewardedVideoReady("dailyVideo"));
+    EXPECT_TRUE(Manager.PlayLoadedRewardedVideo("dailyVideo"));
+    EXPECT_EQ(newer->Status(), AdStatus::Playing);
+    EXPECT_EQ(older->Status(), AdStatus::Ready) << "the older one was dropped unplayed";
+    EXPECT_FALSE(Manager.HasRewardedVideoReady("dailyVideo"));
+    EXPECT_FALSE(Manager.PlayLoadedRewardedVideo("dailyVideo"));
+    EXPECT_FALSE(Manager.PlayLoadedInterstitial("dailyVideo"));
+    Sdk->OnRewardedVideoClosed.Raise();
+    RunSeconds(3);
     EXPECT_FALSE(Manager.IsAdPlaying);
 }
 

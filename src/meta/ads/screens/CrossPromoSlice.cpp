@@ -74,9 +74,8 @@ void CrossPromoSlice::PrepareShow() {
                 _presenter->MuteRenderer(settings && !settings->SoundEnabled && !settings->MusicEnabled);
             } else if (_info->IsImage()) {
                 Prepare(_info->ImageData, _imageContainer);
-            } else {
-                throw CrossPromo::RenderNotFoundException("This promotion has nothing to show");
             }
+            // A payload without either shows its texts and buttons alone.
         } catch (const CrossPromo::RenderNotFoundException& error) {
             EngineLog::Warning(error.what());
             HandleRendererError(error.what());
