@@ -229,32 +229,43 @@ void Report(const std::vector<MoveFigures>& figures) {
     }
 }
 
+/// The walk's game: drawn offscreen, at its day.
+Driver::Options WalkOptions() {
+    Driver::Options options = GameOptions(GameHost::Output::Offscreen);
+    options.Clock = DateTime::TryParse(Today);
+    return options;
+}
+
+/// Every walk: the memory after each goes to standard error. The growth of memory over the last ten.
+double WalkAll(Driver& game, const FrameRecorder& frames, std::vector<double>& opens,
+               std::vector<MoveFigures>& figures) {
+    double settled = 0;
+    std::cerr << "VmRSS after each walk, MB:";
+    for (int walk = 0; walk < Walks; ++walk) {
+        WalkEveryView(game, frames, opens, figures);
+        // The driver's record of the analytics events is no memory of the game's.
+        game.SentEvents = {};
+        const double resident = MemoryMB("VmRSS");
+        std::cerr << Format(" {0:F1}", resident) << std::flush;
+        if (walk == 0)
+            settled = resident;
+    }
+    std::cerr << '\n';
+    return MemoryMB("VmRSS") - settled;
+}
+
 /// The walk, then ten more, then six minutes of play: the frames and openings of every walk, the growth of memory
 /// over the last ten, and the most memory at the end.
 void MenuWalk(benchmark::State& state) {
     for (auto _ : state) {
-        Driver::Options options = GameOptions(GameHost::Output::Offscreen);
-        options.Clock = DateTime::TryParse(Today);
-        Driver game(options);
+        Driver game(WalkOptions());
         Play(game, FirstVisits);
         game.Frames(Driver::FramesPerSecond);
 
         const FrameRecorder frames(game);
         std::vector<double> opens;
         std::vector<MoveFigures> figures(std::size(Walk));
-        double settled = 0;
-        std::cerr << "VmRSS after each walk, MB:";
-        for (int walk = 0; walk < Walks; ++walk) {
-            WalkEveryView(game, frames, opens, figures);
-            // The driver's record of the analytics events is no memory of the game's.
-            game.SentEvents = {};
-            const double resident = MemoryMB("VmRSS");
-            std::cerr << Format(" {0:F1}", resident) << std::flush;
-            if (walk == 0)
-                settled = resident;
-        }
-        std::cerr << '\n';
-        state.counters["rss_growth_mb_walks"] = MemoryMB("VmRSS") - settled;
+        state.counters["rss_growth_mb_walks"] = WalkAll(game, frames, opens, figures);
         state.counters["menu_frame_ms_p99"] = Percentile(frames.Milliseconds, 0.99);
         state.counters["menu_allocations_p50"] = Percentile(frames.AllocationCounts, 0.5);
         state.counters["screen_open_ms_p99"] = Percentile(opens, 0.99);
@@ -267,7 +278,25 @@ void MenuWalk(benchmark::State& state) {
     }
 }
 
+/// The walks alone, for the growth of memory; ./bench runs them with the software driver drawing on the game's
+/// thread. With threads of its own, the driver keeps the storage of pictures that have gone with the finished batches
+/// that drew them, until it takes each again, which it does as its threads happen to run: the same walk, frame for
+/// frame, then ends from 0 to 7 MB above the least, and two readings differ by that, whatever the game holds.
+void MenuWalkMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        Driver game(WalkOptions());
+        Play(game, FirstVisits);
+        game.Frames(Driver::FramesPerSecond);
+
+        const FrameRecorder frames(game);
+        std::vector<double> opens;
+        std::vector<MoveFigures> figures(std::size(Walk));
+        state.counters["rss_growth_mb_walks"] = WalkAll(game, frames, opens, figures);
+    }
+}
+
 BENCHMARK(MenuWalk)->Iterations(1);
+BENCHMARK(MenuWalkMemory)->Iterations(1);
 
 } // namespace
 } // namespace VORN::Tarnox
