@@ -229,22 +229,37 @@ void Report(const std::vector<MoveFigures>& figures) {
     }
 }
 
-/// The walk's game: drawn offscreen, at its day.
-Driver::Options WalkOptions() {
-    Driver::Options options = GameOptions(GameHost::Output::Offscreen);
-    options.Clock = DateTime::TryParse(Today);
-    return options;
-}
+/// A game at the home screen at the walk's day, drawn offscreen, past what a player sees at a first visit only, with
+/// the record of its frames from then on and the worst of each move.
+struct WalkedGame {
+    WalkedGame() : Frames(PastFirstVisits(Game)) {}
+
+    static Driver::Options WalkOptions() {
+        Driver::Options options = GameOptions(GameHost::Output::Offscreen);
+        options.Clock = DateTime::TryParse(Today);
+        return options;
+    }
+
+    static Driver& PastFirstVisits(Driver& game) {
+        Play(game, FirstVisits);
+        game.Frames(Driver::FramesPerSecond);
+        return game;
+    }
+
+    Driver Game{WalkOptions()};
+    const FrameRecorder Frames;
+    std::vector<double> Opens;
+    std::vector<MoveFigures> Figures = std::vector<MoveFigures>(std::size(Walk));
+};
 
 /// Every walk: the memory after each goes to standard error. The growth of memory over the last ten.
-double WalkAll(Driver& game, const FrameRecorder& frames, std::vector<double>& opens,
-               std::vector<MoveFigures>& figures) {
+double WalkAll(WalkedGame& walked) {
     double settled = 0;
     std::cerr << "VmRSS after each walk, MB:";
     for (int walk = 0; walk < Walks; ++walk) {
-        WalkEveryView(game, frames, opens, figures);
+        WalkEveryView(walked.Game, walked.Frames, walked.Opens, walked.Figures);
         // The driver's record of the analytics events is no memory of the game's.
-        game.SentEvents = {};
+        walked.Game.SentEvents = {};
         const double resident = MemoryMB("VmRSS");
         std::cerr << Format(" {0:F1}", resident) << std::flush;
         if (walk == 0)
@@ -258,20 +273,14 @@ double WalkAll(Driver& game, const FrameRecorder& frames, std::vector<double>& o
 /// over the last ten, and the most memory at the end.
 void MenuWalk(benchmark::State& state) {
     for (auto _ : state) {
-        Driver game(WalkOptions());
-        Play(game, FirstVisits);
-        game.Frames(Driver::FramesPerSecond);
+        WalkedGame walked;
+        state.counters["rss_growth_mb_walks"] = WalkAll(walked);
+        state.counters["menu_frame_ms_p99"] = Percentile(walked.Frames.Milliseconds, 0.99);
+        state.counters["menu_allocations_p50"] = Percentile(walked.Frames.AllocationCounts, 0.5);
+        state.counters["screen_open_ms_p99"] = Percentile(walked.Opens, 0.99);
+        Report(walked.Figures);
 
-        const FrameRecorder frames(game);
-        std::vector<double> opens;
-        std::vector<MoveFigures> figures(std::size(Walk));
-        state.counters["rss_growth_mb_walks"] = WalkAll(game, frames, opens, figures);
-        state.counters["menu_frame_ms_p99"] = Percentile(frames.Milliseconds, 0.99);
-        state.counters["menu_allocations_p50"] = Percentile(frames.AllocationCounts, 0.5);
-        state.counters["screen_open_ms_p99"] = Percentile(opens, 0.99);
-        Report(figures);
-
-        Player player(game);
+        Player player(walked.Game);
         for (int frame = 0; frame < 6 * FramesPerMinute; ++frame)
             player.PlayFrame();
         state.counters["rss_mb"] = MemoryMB("VmHWM");
@@ -284,14 +293,8 @@ void MenuWalk(benchmark::State& state) {
 /// frame, then ends from 0 to 7 MB above the least, and two readings differ by that, whatever the game holds.
 void MenuWalkMemory(benchmark::State& state) {
     for (auto _ : state) {
-        Driver game(WalkOptions());
-        Play(game, FirstVisits);
-        game.Frames(Driver::FramesPerSecond);
-
-        const FrameRecorder frames(game);
-        std::vector<double> opens;
-        std::vector<MoveFigures> figures(std::size(Walk));
-        state.counters["rss_growth_mb_walks"] = WalkAll(game, frames, opens, figures);
+        WalkedGame walked;
+        state.counters["rss_growth_mb_walks"] = WalkAll(walked);
     }
 }
 

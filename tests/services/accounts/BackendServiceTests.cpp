@@ -59,6 +59,13 @@ protected:
         Platform::HttpNetwork::SetOffline(false);
     }
 
+    /// Points `service` at the test backend, its requests answered by `recorder`.
+    template <class Service>
+    void Attach(Service& service) {
+        service.Setup("https://b.example");
+        service.Setup(Logger, recorder);
+    }
+
     template <class T>
     T Await(const Task<T>& task) {
         Game->WaitUntil("the task", [&] { return task.IsCompleted(); });
@@ -72,8 +79,7 @@ protected:
 TEST_F(Backend, ACallGoesUnderItsVersionWithTheTokenAndAnUnsignedOneWithout) {
     FinishStartUp();
     Probe probe;
-    probe.Setup("https://b.example");
-    probe.Setup(Logger, recorder);
+    Attach(probe);
     probe.Setup(Logger, New<Recorder>()); // The first resolver stays, with its client.
     const BaseResponse called = Await(probe.Call("scores/top"));
     EXPECT_TRUE(called.IsSuccess);
@@ -86,8 +92,7 @@ TEST_F(Backend, ACallGoesUnderItsVersionWithTheTokenAndAnUnsignedOneWithout) {
     EXPECT_EQ(read.StatusCode, 200);
 
     TopRunService topRun;
-    topRun.Setup("https://b.example");
-    topRun.Setup(Logger, recorder);
+    Attach(topRun);
     Await(topRun.GetTournamentGroup());
     EXPECT_EQ(topRun.ServiceVersion(), "/v2.0");
 
@@ -102,8 +107,7 @@ TEST_F(Backend, ACallGoesUnderItsVersionWithTheTokenAndAnUnsignedOneWithout) {
 TEST_F(Backend, AChallengeIdFromTheDataStaysOneSegmentOfItsPath) {
     FinishStartUp();
     ChallengesService challenges;
-    challenges.Setup("https://b.example");
-    challenges.Setup(Logger, recorder);
+    Attach(challenges);
     Await(challenges.GetChallengeGroup("daily/../profile?x"));
     ASSERT_EQ(recorder->Sent.size(), 1u);
     EXPECT_EQ(recorder->Sent[0].Url, "https://b.example/v2.0/challenge/daily%2F..%2Fprofile%3Fx/group");
@@ -113,8 +117,7 @@ TEST_F(Backend, AChallengeIdFromTheDataStaysOneSegmentOfItsPath) {
 TEST_F(Backend, ARedemptionSendsTheCodeAndPlatformAndItsKeyOnlyWhenItHasOne) {
     FinishStartUp();
     PromoCodeService promoCodes;
-    promoCodes.Setup("https://b.example");
-    promoCodes.Setup(Logger, recorder);
+    Attach(promoCodes);
     Await(promoCodes.RedeemPromoCode("SPRING"));
     Await(promoCodes.RedeemPromoCode("SPRING", "attempt-0123456789"));
     ASSERT_EQ(recorder->Sent.size(), 2u);
